@@ -1,0 +1,52 @@
+# Warning and sanitizer settings shared by every target of ours.
+add_library(sarnholt_options INTERFACE)
+target_compile_options(sarnholt_options INTERFACE -Wall -Wextra)
+if(SARNHOLT_WERROR)
+  target_compile_options(sarnholt_options INTERFACE -Werror)
+endif()
+if(SARNHOLT_SANITIZE)
+  target_compile_options(sarnholt_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(sarnholt_options INTERFACE -fsanitize=address,undefined)
+endif()
+if(SARNHOLT_FUZZ)
+  target_compile_options(sarnholt_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined)
+  target_link_options(sarnholt_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# A layer is one static library globbed from its folders, so that a new
+# class needs no edit of the build files.
+function(sarnholt_layer name)
+  cmake_parse_arguments(L "" "" "DIRS;DEPS" ${ARGN})
+  set(sources "")
+  foreach(dir IN LISTS L_DIRS)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${dir}/*.cpp")
+    list(APPEND sources ${found})
+  endforeach()
+  if(NOT sources)
+    # A layer that has no classes yet still links.
+    set(stub "${CMAKE_BINARY_DIR}/stubs/${name}_empty.cpp")
+    file(WRITE "${stub}" "namespace { [[maybe_unused]] int ${name}_empty = 0; }\n")
+    list(APPEND sources "${stub}")
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}/src")
+  target_link_libraries(${name} PUBLIC sarnholt_options ${L_DEPS})
+endfunction()
+
+# One test executable per layer, discovered test by test so ctest runs them in parallel.
+function(sarnholt_test_exe name)
+  cmake_parse_arguments(T "" "" "DIRS;DEPS" ${ARGN})
+  set(sources "")
+  foreach(dir IN LISTS T_DIRS)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${dir}/*.cpp")
+    list(APPEND sources ${found})
+  endforeach()
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${T_DEPS} sarnholt_test_support GTest::gmock GTest::gtest)
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy;SARNHOLT_SAMPLE_APP=${CMAKE_BINARY_DIR}/sample-app;SARNHOLT_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+endfunction()
