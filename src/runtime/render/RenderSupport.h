@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "runtime/geom/Rectangle.h"
+#include "runtime/render/Texture.h"
+
+namespace rt {
+
+// One vertex in global (stage) coordinates; `color` is 0xRRGGBBAA and
+// multiplies the texture (straight alpha).
+struct RenderVertex {
+    float x = 0, y = 0;
+    float u = 0, v = 0;
+    uint32_t color = 0xffffffff;
+};
+
+// What display objects draw through. The renderer implements it over
+// SDL_Renderer; tests may implement it to record draw calls.
+class RenderSupport {
+public:
+    virtual ~RenderSupport() = default;
+    // Triangles of a texture (or of flat colour when `texture` is null).
+    virtual void drawTriangles(const Texture* texture, std::span<const RenderVertex> vertices,
+                               std::span<const int> indices) = 0;
+    // Clips everything drawn until the matching pop to a global rectangle
+    // (intersected with the current clip).
+    virtual void pushClipRect(const Rectangle& globalRect) = 0;
+    virtual void popClipRect() = 0;
+};
+
+}  // namespace rt

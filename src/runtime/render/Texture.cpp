@@ -1,0 +1,115 @@
+#include "runtime/render/Texture.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace rt {
+
+uint32_t PixelData::pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return 0;
+    size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
+    if (i + 3 >= rgba.size()) return 0;
+    return (uint32_t(rgba[i]) << 24) | (uint32_t(rgba[i + 1]) << 16) | (uint32_t(rgba[i + 2]) << 8) |
+           uint32_t(rgba[i + 3]);
+}
+
+std::shared_ptr<Texture> Texture::fromPixels(PixelData pixels) {
+    if (pixels.width < 0 || pixels.height < 0 ||
+        pixels.rgba.size() != static_cast<size_t>(pixels.width) * static_cast<size_t>(pixels.height) * 4)
+        throw std::invalid_argument("Texture::fromPixels: pixel buffer does not match its size");
+    auto t = std::shared_ptr<Texture>(new Texture());
+    t->_region = {0, 0, double(pixels.width), double(pixels.height)};
+    t->_pixels = std::move(pixels);
+    return t;
+}
+
+std::shared_ptr<Texture> Texture::solid(int width, int height, uint32_t rgba) {
+    PixelData p;
+    p.width = width;
+    p.height = height;
+    p.rgba.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    for (size_t i = 0; i < p.rgba.size(); i += 4) {
+        p.rgba[i] = uint8_t(rgba >> 24);
+        p.rgba[i + 1] = uint8_t(rgba >> 16);
+        p.rgba[i + 2] = uint8_t(rgba >> 8);
+        p.rgba[i + 3] = uint8_t(rgba);
+    }
+    return fromPixels(std::move(p));
+}
+
+std::shared_ptr<Texture> Texture::fromRegion(std::shared_ptr<Texture> parent, const Rectangle& region,
+                                             std::optional<Rectangle> frame, bool rotated) {
+    if (!parent) throw std::invalid_argument("Texture::fromRegion: parent texture is null");
+    auto t = std::shared_ptr<Texture>(new Texture());
+    // Regions are given relative to the parent; store them in root pixels.
+    t->_region = {parent->_region.x + region.x, parent->_region.y + region.y, region.width, region.height};
+    t->_frame = frame;
+    t->_rotated = rotated;
+    t->_parent = std::move(parent);
+    return t;
+}
+
+double Texture::width() const {
+    if (_frame) return _frame->width;
+    return _rotated ? _region.height : _region.width;
+}
+
+double Texture::height() const {
+    if (_frame) return _frame->height;
+    return _rotated ? _region.width : _region.height;
+}
+
+void Texture::rootUv(double fx, double fy, double& u, double& v) const {
+    // Shown area -> trimmed content area.
+    double cw = _rotated ? _region.height : _region.width;
+    double ch = _rotated ? _region.width : _region.height;
+    double px = fx * width(), py = fy * height();
+    if (_frame) {
+        px += _frame->x;
+        py += _frame->y;
+    }
+    double cx = cw > 0 ? px / cw : 0, cy = ch > 0 ? py / ch : 0;
+    double rx, ry;  // fractions of the stored region
+    if (_rotated) {
+        // Stored 90° clockwise: content (x, y) sits at region (1 - y, x).
+        rx = 1 - cy;
+        ry = cx;
+    } else {
+        rx = cx;
+        ry = cy;
+    }
+    const PixelData& p = pixels();
+    double rw = p.width > 0 ? p.width : 1, rh = p.height > 0 ? p.height : 1;
+    u = (_region.x + rx * _region.width) / rw;
+    v = (_region.y + ry * _region.height) / rh;
+}
+
+uint8_t Texture::alphaAt(double x, double y) const {
+    if (disposed()) return 0;
+    double w = width(), h = height();
+    if (x < 0 || y < 0 || x >= w || y >= h) return 0;
+    double cx = x + (_frame ? _frame->x : 0), cy = y + (_frame ? _frame->y : 0);
+    double cw = _rotated ? _region.height : _region.width;
+    double ch = _rotated ? _region.width : _region.height;
+    if (cx < 0 || cy < 0 || cx >= cw || cy >= ch) return 0;
+    double rx = _rotated ? (_region.width - 1 - cy) : cx;
+    double ry = _rotated ? cx : cy;
+    return pixels().alpha(int(std::floor(_region.x + rx)), int(std::floor(_region.y + ry)));
+}
+
+void Texture::dispose() {
+    Texture* r = root();
+    r->_disposed = true;
+    r->_pixels = PixelData{};
+    r->_gpu = GpuCache{};
+}
+
+void Texture::setPixels(PixelData pixels) {
+    if (_parent) throw std::logic_error("Texture::setPixels: only a root texture owns pixels");
+    _region = {0, 0, double(pixels.width), double(pixels.height)};
+    _pixels = std::move(pixels);
+    _disposed = false;
+    ++_version;
+}
+
+}  // namespace rt

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "runtime/geom/Rectangle.h"
+
+namespace rt {
+
+// Straight-alpha RGBA8 pixels, row by row, 4 bytes a pixel.
+struct PixelData {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> rgba;
+
+    uint32_t pixel(int x, int y) const;  // 0xRRGGBBAA; 0 outside
+    uint8_t alpha(int x, int y) const { return static_cast<uint8_t>(pixel(x, y) & 0xff); }
+};
+
+// A texture is a region of a root texture's pixels. Root textures own the
+// pixels on the CPU side; a renderer uploads them on first use and keeps its
+// GPU copy in `gpuCache` (so textures exist without any renderer, as in tests).
+// Sub-textures (atlas regions) may carry a trim frame: `frame` is the frame
+// rectangle in the region's own coordinates (x, y are zero or negative), so
+// the texture reports the untrimmed size.
+class Texture {
+public:
+    static std::shared_ptr<Texture> fromPixels(PixelData pixels);
+    // A texture of one colour (0xRRGGBBAA).
+    static std::shared_ptr<Texture> solid(int width, int height, uint32_t rgba);
+    static std::shared_ptr<Texture> fromRegion(std::shared_ptr<Texture> parent, const Rectangle& region,
+                                               std::optional<Rectangle> frame = {}, bool rotated = false);
+
+    // Width and height as shown: the frame size when trimmed, else the region size.
+    double width() const;
+    double height() const;
+    // The region in the root's pixels (rotated regions are stored 90° clockwise).
+    const Rectangle& region() const { return _region; }
+    const std::optional<Rectangle>& frame() const { return _frame; }
+    bool rotated() const { return _rotated; }
+
+    Texture* root() { return _parent ? _parent->root() : this; }
+    const Texture* root() const { return _parent ? _parent->root() : this; }
+    const PixelData& pixels() const { return root()->_pixels; }
+
+    // Maps a point given as fractions (0..1) of the region's shown, untrimmed
+    // area into root texture coordinates (0..1).
+    void rootUv(double fx, double fy, double& u, double& v) const;
+    // Alpha (0..255) at a point of the shown area, in pixels; 0 in the trimmed margin.
+    uint8_t alphaAt(double x, double y) const;
+
+    // Frees the pixels of a root texture (and its GPU copy); its regions then draw nothing.
+    void dispose();
+    bool disposed() const { return root()->_disposed; }
+
+    // Bumped whenever a root's pixels change so renderers re-upload.
+    uint64_t version() const { return root()->_version; }
+    // Replaces a root texture's pixels (render targets, text redraws).
+    void setPixels(PixelData pixels);
+
+    // A renderer's GPU copy of a root texture. Only renderers touch these.
+    struct GpuCache {
+        const void* owner = nullptr;
+        uint64_t version = 0;
+        std::shared_ptr<void> handle;
+    };
+    GpuCache& gpuCache() { return root()->_gpu; }
+
+private:
+    Texture() = default;
+
+    std::shared_ptr<Texture> _parent;
+    PixelData _pixels;
+    Rectangle _region;
+    std::optional<Rectangle> _frame;
+    bool _rotated = false;
+    bool _disposed = false;
+    uint64_t _version = 1;
+    GpuCache _gpu;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+}  // namespace rt
