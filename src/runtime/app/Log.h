@@ -29,9 +29,20 @@ void traceErrorf(fmt::format_string<Args...> format, Args&&... args) {
 // Switches console output on or off (the lines still reach captures).
 void setConsoleLogging(bool on);
 
+// Masks the values of secret fields (passwords, tokens, signatures, session
+// keys) in "name=value", "name: value", JSON-ish and XML-ish text. A field is
+// secret when its name, compared without case, "_", "-" or ".", is one of the
+// known secret names or contains one of the strong secret words (password,
+// token, secret, signature, sessionkey). Every trace line passes through it.
+std::string redact(std::string_view text);
+// Adds a field name that `redact` treats as secret from now on.
+void addSecretFieldName(std::string_view name);
+// Drops the names added by `addSecretFieldName` (tests).
+void resetSecretFieldNames();
+
 // Collects every trace line written while it lives; tests read it.
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -42,7 +53,7 @@ public:
     size_t count(std::string_view fragment) const;
     void clear();
 
-private:
+  private:
     friend void trace(std::string_view line);
     void append(std::string_view line);
 
