@@ -22,7 +22,9 @@ Value Value::object(std::string className) {
     return Value(std::move(o));
 }
 
-Value Value::bytes(Bytes data) { return Value(std::make_shared<Bytes>(std::move(data))); }
+Value Value::bytes(Bytes data) {
+    return Value(std::make_shared<Bytes>(std::move(data)));
+}
 
 bool Value::asBool(bool fallback) const {
     if (auto b = std::get_if<bool>(&_v)) return *b;
@@ -51,8 +53,10 @@ const std::string& Value::asString() const {
 
 std::string Value::toText() const {
     switch (type()) {
-        case Type::String: return asString();
-        case Type::Int: return std::to_string(std::get<int64_t>(_v));
+        case Type::String:
+            return asString();
+        case Type::Int:
+            return std::to_string(std::get<int64_t>(_v));
         case Type::Double: {
             double d = std::get<double>(_v);
             if (std::isnan(d)) return "NaN";
@@ -60,11 +64,16 @@ std::string Value::toText() const {
             if (d == std::trunc(d) && std::fabs(d) < 1e15) return fmt::format("{}", static_cast<int64_t>(d));
             return fmt::format("{}", d);
         }
-        case Type::Bool: return std::get<bool>(_v) ? "true" : "false";
-        case Type::Null: return "null";
-        case Type::Undefined: return "undefined";
-        case Type::Xml: return std::get<ValueXml>(_v).text;
-        default: return {};
+        case Type::Bool:
+            return std::get<bool>(_v) ? "true" : "false";
+        case Type::Null:
+            return "null";
+        case Type::Undefined:
+            return "undefined";
+        case Type::Xml:
+            return std::get<ValueXml>(_v).text;
+        default:
+            return {};
     }
 }
 
@@ -88,8 +97,12 @@ const Value::Bytes* Value::asBytes() const {
     auto p = std::get_if<std::shared_ptr<Bytes>>(&_v);
     return p ? p->get() : nullptr;
 }
-const ValueDate* Value::asDate() const { return std::get_if<ValueDate>(&_v); }
-const ValueXml* Value::asXml() const { return std::get_if<ValueXml>(&_v); }
+const ValueDate* Value::asDate() const {
+    return std::get_if<ValueDate>(&_v);
+}
+const ValueXml* Value::asXml() const {
+    return std::get_if<ValueXml>(&_v);
+}
 
 static const Value* findMember(const ValueMembers& members, std::string_view key) {
     for (auto& [name, value] : members)
@@ -99,8 +112,10 @@ static const Value* findMember(const ValueMembers& members, std::string_view key
 
 const Value& Value::operator[](std::string_view key) const {
     const Value* found = nullptr;
-    if (auto o = asObject()) found = findMember(o->members, key);
-    else if (auto a = asArray()) found = findMember(a->associative, key);
+    if (auto o = asObject())
+        found = findMember(o->members, key);
+    else if (auto a = asArray())
+        found = findMember(a->associative, key);
     return found ? *found : kUndefined;
 }
 
@@ -112,8 +127,10 @@ bool Value::has(std::string_view key) const {
 
 void Value::set(std::string_view key, Value value) {
     ValueMembers* members = nullptr;
-    if (auto o = asObject()) members = &o->members;
-    else if (auto a = asArray()) members = &a->associative;
+    if (auto o = asObject())
+        members = &o->members;
+    else if (auto a = asArray())
+        members = &a->associative;
     if (!members) return;
     for (auto& [name, v] : *members) {
         if (name == key) {
@@ -154,8 +171,10 @@ bool Value::operator==(const Value& other) const {
             auto b = other.asObject();
             return a == b || (a->className == b->className && a->members == b->members);
         }
-        case Type::Bytes: return *asBytes() == *other.asBytes();
-        default: return _v == other._v;
+        case Type::Bytes:
+            return *asBytes() == *other.asBytes();
+        default:
+            return _v == other._v;
     }
 }
 

@@ -44,7 +44,7 @@ struct ValueXml {
 
 // The dynamic value that AMF, JSON and the key/value store exchange.
 class Value {
-public:
+  public:
     enum class Type { Undefined, Null, Bool, Int, Double, String, Date, Array, Object, Bytes, Xml };
     struct Null {
         bool operator==(const Null&) const = default;
@@ -116,7 +116,7 @@ public:
     // Deep comparison (shared parts compare by content).
     bool operator==(const Value& other) const;
 
-private:
+  private:
     std::variant<Undefined, Null, bool, int64_t, double, std::string, ValueDate, std::shared_ptr<ValueArray>,
                  std::shared_ptr<ValueObject>, std::shared_ptr<Bytes>, ValueXml>
         _v;

@@ -22,7 +22,7 @@ TEST(Value, TextOfNumbers) {
         Value value;
         std::string text;
     };
-    const Case cases[] = {{Value(12), "12"},     {Value(12.0), "12"},  {Value(1.5), "1.5"},
+    const Case cases[] = {{Value(12), "12"},     {Value(12.0), "12"},   {Value(1.5), "1.5"},
                           {Value("ab"), "ab"},   {Value(true), "true"}, {Value(-0.25), "-0.25"},
                           {Value(1e20), "1e+20"}};
     for (auto& c : cases) EXPECT_EQ(c.value.toText(), c.text);
