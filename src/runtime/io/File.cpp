@@ -1,0 +1,187 @@
+#include "runtime/io/File.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+
+namespace rt {
+namespace fs = std::filesystem;
+
+namespace {
+
+[[noreturn]] void fail(std::string_view operation, const fs::path& path, int error) {
+    throw FileError(std::string(operation) + " " + path.string() + ": " + std::strerror(error));
+}
+
+// Closes a descriptor on every way out.
+class Descriptor {
+  public:
+    explicit Descriptor(int fd) : _fd(fd) {}
+    ~Descriptor() {
+        if (_fd >= 0) ::close(_fd);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return _fd; }
+    // Closes now so that a failing close is seen.
+    int close() {
+        int rc = ::close(_fd);
+        _fd = -1;
+        return rc;
+    }
+
+  private:
+    int _fd;
+};
+
+// Makes the folders above a file that is about to be written.
+void ensureParent(const fs::path& path) {
+    fs::path parent = path.parent_path();
+    if (parent.empty()) return;
+    std::error_code ec;
+    fs::create_directories(parent, ec);
+    if (ec) fail("cannot write", path, ec.value());
+    if (!fs::is_directory(parent, ec)) fail("cannot write", path, ENOTDIR);
+}
+
+void writeFully(int fd, std::span<const uint8_t> bytes, uint64_t offset, const fs::path& path) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            fail("cannot write", path, errno);
+        }
+        done += static_cast<size_t>(n);
+    }
+}
+
+void syncFolder(const fs::path& folder) {
+    Descriptor fd(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    // Folder sync is best effort: some file systems refuse it, the rename stands.
+    if (fd.get() >= 0) ::fsync(fd.get());
+}
+
+fs::path temporaryBeside(const fs::path& path) {
+    static std::atomic<uint64_t> counter{0};
+    fs::path temp = path;
+    temp += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1));
+    return temp;
+}
+
+}  // namespace
+
+bool File::exists(const fs::path& path) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(path, ec));
+}
+
+bool File::isDirectory(const fs::path& path) {
+    std::error_code ec;
+    return fs::is_directory(path, ec);
+}
+
+std::optional<uint64_t> File::size(const fs::path& path) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return std::nullopt;
+    uint64_t bytes = fs::file_size(path, ec);
+    if (ec) return std::nullopt;
+    return bytes;
+}
+
+std::vector<std::string> File::list(const fs::path& folder) {
+    std::error_code ec;
+    fs::directory_iterator it(folder, ec);
+    if (ec) fail("cannot list", folder, ec.value());
+    std::vector<std::string> names;
+    for (; it != fs::directory_iterator(); it.increment(ec)) {
+        if (ec) fail("cannot list", folder, ec.value());
+        names.push_back(it->path().filename().string());
+    }
+    if (ec) fail("cannot list", folder, ec.value());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+void File::makeFolders(const fs::path& folder) {
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec) fail("cannot make folder", folder, ec.value());
+    if (!fs::is_directory(folder, ec)) fail("cannot make folder", folder, ENOTDIR);
+}
+
+bool File::remove(const fs::path& path) {
+    std::error_code ec;
+    auto removed = fs::remove_all(path, ec);
+    if (ec) fail("cannot delete", path, ec.value());
+    return removed > 0;
+}
+
+std::vector<uint8_t> File::readAll(const fs::path& path, uint64_t maxBytes) {
+    Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0) fail("cannot open", path, errno);
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0) fail("cannot read", path, errno);
+    if (S_ISDIR(info.st_mode)) fail("cannot read", path, EISDIR);
+    if (static_cast<uint64_t>(info.st_size) > maxBytes) fail("cannot read", path, EFBIG);
+    std::vector<uint8_t> bytes;
+    bytes.reserve(static_cast<size_t>(info.st_size));
+    uint8_t buffer[64 * 1024];
+    for (;;) {
+        ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            fail("cannot read", path, errno);
+        }
+        if (n == 0) break;
+        // The file may grow while it is read; the limit still holds.
+        if (bytes.size() + static_cast<size_t>(n) > maxBytes) fail("cannot read", path, EFBIG);
+        bytes.insert(bytes.end(), buffer, buffer + n);
+    }
+    return bytes;
+}
+
+std::string File::readText(const fs::path& path, uint64_t maxBytes) {
+    std::vector<uint8_t> bytes = readAll(path, maxBytes);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+void File::writeAll(const fs::path& path, std::span<const uint8_t> bytes) {
+    if (isDirectory(path)) fail("cannot write", path, EISDIR);
+    ensureParent(path);
+    const fs::path temp = temporaryBeside(path);
+    try {
+        Descriptor fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+        if (fd.get() < 0) fail("cannot write", path, errno);
+        writeFully(fd.get(), bytes, 0, path);
+        if (::fsync(fd.get()) != 0) fail("cannot write", path, errno);
+        if (fd.close() != 0) fail("cannot write", path, errno);
+        if (::rename(temp.c_str(), path.c_str()) != 0) fail("cannot write", path, errno);
+    } catch (...) {
+        ::unlink(temp.c_str());
+        throw;
+    }
+    syncFolder(path.parent_path());
+}
+
+void File::writeText(const fs::path& path, std::string_view text) {
+    writeAll(path, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+}
+
+void File::writeAt(const fs::path& path, uint64_t offset, std::span<const uint8_t> bytes) {
+    if (offset > static_cast<uint64_t>(std::numeric_limits<off_t>::max()) - bytes.size())
+        fail("cannot write", path, EFBIG);
+    ensureParent(path);
+    Descriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
+    if (fd.get() < 0) fail("cannot write", path, errno);
+    writeFully(fd.get(), bytes, offset, path);
+    if (fd.close() != 0) fail("cannot write", path, errno);
+}
+
+}  // namespace rt

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "TempFolder.h"
+#include "runtime/io/File.h"
+
+namespace {
+
+using rt::File;
+using Bytes = std::vector<uint8_t>;
+
+Bytes bytesOf(std::string_view text) {
+    return Bytes(text.begin(), text.end());
+}
+
+class FileTest : public ::testing::Test {
+  protected:
+    iotest::TempFolder dir;
+};
+
+TEST_F(FileTest, QueriesOnFilesFoldersAndMissingPaths) {
+    File::writeText(dir / "a.txt", "hello");
+    File::makeFolders(dir / "sub/deeper");
+    struct Case {
+        std::string name;
+        bool exists, isDirectory;
+        std::optional<uint64_t> size;
+    };
+    const Case cases[] = {
+        {"a.txt", true, false, 5},
+        {"sub", true, true, std::nullopt},
+        {"sub/deeper", true, true, std::nullopt},
+        {"missing", false, false, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(File::exists(dir / c.name), c.exists) << c.name;
+        EXPECT_EQ(File::isDirectory(dir / c.name), c.isDirectory) << c.name;
+        EXPECT_EQ(File::size(dir / c.name), c.size) << c.name;
+    }
+    EXPECT_EQ(File::list(dir.path()), (std::vector<std::string>{"a.txt", "sub"}));
+    EXPECT_THROW(File::list(dir / "missing"), rt::FileError);
+    EXPECT_THROW(File::list(dir / "a.txt"), rt::FileError);
+}
+
+TEST_F(FileTest, WritesCreateFoldersAndReadsReturnTheBytes) {
+    Bytes data = {0, 1, 2, 255, 0};
+    File::writeAll(dir / "x/y/z.bin", data);
+    EXPECT_EQ(File::readAll(dir / "x/y/z.bin"), data);
+    File::writeText(dir / "x/y/z.bin", "shorter");
+    EXPECT_EQ(File::readText(dir / "x/y/z.bin"), "shorter");
+    File::writeAll(dir / "empty", {});
+    EXPECT_EQ(File::size(dir / "empty"), 0u);
+}
+
+TEST_F(FileTest, ReadErrorsNameThePathAndReason) {
+    File::writeText(dir / "big", "0123456789");
+    struct Case {
+        std::filesystem::path path;
+        uint64_t limit;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {dir / "missing", File::kNoLimit, "No such file"},
+        {dir.path(), File::kNoLimit, "Is a directory"},
+        {dir / "big", 9, "File too large"},
+    };
+    for (const auto& c : cases) {
+        try {
+            File::readAll(c.path, c.limit);
+            ADD_FAILURE() << c.path;
+        } catch (const rt::FileError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.path.string()), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_EQ(File::readAll(dir / "big", 10).size(), 10u);
+}
+
+TEST_F(FileTest, AtomicWriteLeavesNoTemporaryAndKeepsOldContentOnFailure) {
+    File::writeText(dir / "memo.xml", "old");
+    File::writeText(dir / "memo.xml", "new");
+    EXPECT_EQ(File::list(dir.path()), (std::vector<std::string>{"memo.xml"}));
+
+    // A folder where the temporary would go cannot be written: the target keeps its content.
+    File::makeFolders(dir / "locked");
+    File::writeText(dir / "locked/memo.xml", "old");
+    ASSERT_EQ(::chmod((dir / "locked").c_str(), 0500), 0);
+    if (::geteuid() != 0) {
+        EXPECT_THROW(File::writeText(dir / "locked/memo.xml", "new"), rt::FileError);
+        EXPECT_EQ(File::readText(dir / "locked/memo.xml"), "old");
+    }
+    ::chmod((dir / "locked").c_str(), 0700);
+    EXPECT_EQ(File::list(dir / "locked"), (std::vector<std::string>{"memo.xml"}));
+    EXPECT_THROW(File::writeText(dir / "locked", "x"), rt::FileError);
+}
+
+TEST_F(FileTest, WriteAtKeepsTheRestAndFillsGapsWithZeros) {
+    struct Step {
+        uint64_t offset;
+        std::string bytes;
+        std::string after;
+    };
+    const Step steps[] = {
+        {0, "abcdef", "abcdef"},
+        {2, "XY", "abXYef"},
+        {6, "gh", "abXYefgh"},
+        {10, "!", std::string("abXYefgh\0\0!", 11)},
+        {0, "", std::string("abXYefgh\0\0!", 11)},
+    };
+    for (const auto& s : steps) {
+        File::writeAt(dir / "part/file.zip", s.offset, bytesOf(s.bytes));
+        EXPECT_EQ(File::readText(dir / "part/file.zip"), s.after) << s.offset;
+    }
+}
+
+TEST_F(FileTest, RemoveDeletesFilesAndTreesButNotLinkTargets) {
+    File::writeText(dir / "keep/inside.txt", "x");
+    File::writeText(dir / "tree/a/b.txt", "x");
+    std::filesystem::create_symlink(dir / "keep", dir / "tree/link");
+    EXPECT_TRUE(File::remove(dir / "tree"));
+    EXPECT_FALSE(File::exists(dir / "tree"));
+    EXPECT_TRUE(File::exists(dir / "keep/inside.txt"));
+    EXPECT_TRUE(File::remove(dir / "keep/inside.txt"));
+    EXPECT_FALSE(File::remove(dir / "keep/inside.txt"));
+}
+
+}  // namespace
