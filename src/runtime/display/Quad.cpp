@@ -1,0 +1,73 @@
+#include "runtime/display/Quad.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace rt {
+
+namespace {
+
+void checkCorner(int corner) {
+    if (corner < 0 || corner > 3) throw std::out_of_range("Invalid vertex index");
+}
+
+}  // namespace
+
+Quad::Quad(double width, double height, uint32_t color) : _quadWidth(width), _quadHeight(height) {
+    _colors.fill(color & 0xffffff);
+}
+
+void Quad::setColor(uint32_t rgb) {
+    _colors.fill(rgb & 0xffffff);
+    setRequiresRedraw();
+}
+
+uint32_t Quad::vertexColor(int corner) const {
+    checkCorner(corner);
+    return _colors[static_cast<size_t>(corner)];
+}
+
+void Quad::setVertexColor(int corner, uint32_t rgb) {
+    checkCorner(corner);
+    _colors[static_cast<size_t>(corner)] = rgb & 0xffffff;
+    setRequiresRedraw();
+}
+
+void Quad::readjustSize(double width, double height) {
+    _quadWidth = width;
+    _quadHeight = height;
+    setRequiresRedraw();
+}
+
+Rectangle Quad::getBounds(const DisplayObject* targetSpace) const {
+    return localRectBounds({0, 0, _quadWidth, _quadHeight}, targetSpace);
+}
+
+uint32_t Quad::packColor(uint32_t rgb, double alpha) {
+    double a = std::isnan(alpha) ? 0 : std::clamp(alpha, 0.0, 1.0);
+    return ((rgb & 0xffffff) << 8) | static_cast<uint32_t>(std::lround(a * 255));
+}
+
+const std::array<int, 6>& Quad::quadIndices() {
+    static const std::array<int, 6> indices{0, 1, 2, 1, 3, 2};
+    return indices;
+}
+
+void Quad::buildVertices(const RenderState& state, std::array<RenderVertex, 4>& out) const {
+    const Point corners[4] = {{0, 0}, {_quadWidth, 0}, {0, _quadHeight}, {_quadWidth, _quadHeight}};
+    for (size_t i = 0; i < 4; ++i) {
+        Point p = state.matrix.transform(corners[i]);
+        out[i].x = static_cast<float>(p.x);
+        out[i].y = static_cast<float>(p.y);
+        out[i].color = packColor(_colors[i], state.alpha);
+    }
+}
+
+void Quad::render(RenderSupport& support, const RenderState& state) {
+    std::array<RenderVertex, 4> vertices;
+    buildVertices(state, vertices);
+    support.drawTriangles(nullptr, vertices, quadIndices());
+}
+
+}  // namespace rt

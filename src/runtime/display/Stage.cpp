@@ -1,0 +1,72 @@
+#include "runtime/display/Stage.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace rt {
+
+Stage::Stage(double stageWidth, double stageHeight, uint32_t color)
+    : _stageWidth(stageWidth), _stageHeight(stageHeight), _color(color & 0xffffff) {
+    _isStage = true;
+}
+
+Stage::~Stage() = default;
+
+void Stage::advanceTime(double passedTime) {
+    EnterFrameEvent event(passedTime);
+    broadcastEvent(event);
+}
+
+void Stage::dispatchKeyboardEvent(KeyboardEvent& event) {
+    broadcastEvent(event);
+}
+
+void Stage::addOverlay(DisplayObjectPtr object) {
+    if (!object) throw std::invalid_argument("Overlay cannot be null");
+    removeOverlay(object.get());
+    _overlays.push_back(std::move(object));
+}
+
+void Stage::removeOverlay(const DisplayObject* object) {
+    std::erase_if(_overlays, [&](const DisplayObjectPtr& o) { return o.get() == object; });
+}
+
+void Stage::disposeLater(DisplayObjectPtr object) {
+    if (object) _deferred.push_back(std::move(object));
+}
+
+void Stage::flushDeferred() {
+    // Disposing may queue more (a panel closing its children); those go in this flush too.
+    while (!_deferred.empty()) {
+        std::vector<DisplayObjectPtr> batch = std::move(_deferred);
+        _deferred.clear();
+        for (auto& object : batch) {
+            object->removeFromParent();
+            object->dispose();
+        }
+    }
+}
+
+DisplayObject* Stage::hitTest(const Point& localPoint) {
+    if (!visible() || !touchable()) return nullptr;
+    if (localPoint.x < 0 || localPoint.x > _stageWidth || localPoint.y < 0 || localPoint.y > _stageHeight)
+        return nullptr;
+    DisplayObject* hit = DisplayObjectContainer::hitTest(localPoint);
+    return hit ? hit : this;
+}
+
+void Stage::render(RenderSupport& support, const RenderState& state) {
+    DisplayObjectContainer::render(support, state);
+    std::vector<DisplayObjectPtr> overlays = _overlays;
+    for (const auto& overlay : overlays) overlay->renderFromParent(support, state);
+}
+
+void Stage::dispose() {
+    if (isDisposed()) return;
+    for (auto& overlay : _overlays) overlay->dispose();
+    _overlays.clear();
+    _deferred.clear();
+    DisplayObjectContainer::dispose();
+}
+
+}  // namespace rt
