@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace rt {
+
+enum class HttpMethod { Get, Post };
+
+using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
+
+// The first header of that name, compared without case; empty when absent.
+std::string findHeader(const HttpHeaders& headers, std::string_view name);
+
+// One HTTP request as the client sends it.
+struct HttpRequest {
+    HttpMethod method = HttpMethod::Get;
+    std::string url;
+    HttpHeaders headers;
+    std::vector<uint8_t> body;  // sent with POST
+    // The request fails with a time-out once no byte has moved for this long
+    // (0: never). Measured on the network clock, so a slow but steady download
+    // is not cut.
+    int64_t timeoutMs = 60000;
+    // Answers longer than this are refused rather than held in memory
+    // (downloads to a file are not limited).
+    size_t maxBodyBytes = 64u * 1024 * 1024;
+};
+
+}  // namespace rt

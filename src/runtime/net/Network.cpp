@@ -1,0 +1,68 @@
+#include "runtime/net/Network.h"
+
+#include <asio/io_context.hpp>
+#include <vector>
+
+#include "runtime/app/Clock.h"
+#include "runtime/net/CurlMulti.h"
+#include "runtime/net/NetTicker.h"
+
+namespace rt {
+
+namespace {
+
+struct NetworkState {
+    asio::io_context io;
+    CurlMulti curl;
+    std::vector<std::weak_ptr<NetTicker>> tickers;
+};
+
+// Never destroyed: sockets and transfers released late in shutdown must still
+// find their context alive.
+NetworkState& state() {
+    static NetworkState* instance = new NetworkState();
+    return *instance;
+}
+
+void tickAll() {
+    auto& tickers = state().tickers;
+    // Tickers may add tickers or destroy themselves while ticking: walk a snapshot.
+    std::vector<std::weak_ptr<NetTicker>> snapshot;
+    snapshot.swap(tickers);
+    const int64_t now = Network::nowMs();
+    std::vector<std::weak_ptr<NetTicker>> kept;
+    for (auto& weak : snapshot) {
+        auto ticker = weak.lock();
+        if (ticker && ticker->tick(now)) kept.push_back(std::move(weak));
+    }
+    kept.insert(kept.end(), tickers.begin(), tickers.end());
+    tickers.swap(kept);
+}
+
+}  // namespace
+
+void Network::poll() {
+    auto& io = state().io;
+    io.restart();
+    io.poll();
+    state().curl.perform();
+    tickAll();
+}
+
+asio::io_context& Network::io() {
+    return state().io;
+}
+
+CurlMulti& Network::curl() {
+    return state().curl;
+}
+
+void Network::addTicker(std::weak_ptr<NetTicker> ticker) {
+    state().tickers.push_back(std::move(ticker));
+}
+
+int64_t Network::nowMs() {
+    return Clock::millis();
+}
+
+}  // namespace rt

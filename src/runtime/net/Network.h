@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+namespace asio {
+class io_context;
+}
+
+namespace rt {
+
+class CurlMulti;
+class NetTicker;
+
+// The one place where sockets and HTTP transfers make progress. The app loop
+// calls `poll()` once a frame; it never blocks, and every network event and
+// callback of the process is dispatched from inside it, on the UI thread.
+class Network {
+  public:
+    // Runs ready socket handlers, moves HTTP transfers on, then checks time-outs.
+    static void poll();
+
+    // The shared I/O context of every socket (polled, never run blocking).
+    static asio::io_context& io();
+    // The shared transfer set of every HTTP client.
+    static CurlMulti& curl();
+
+    // Registers a ticker for the time-out checks; it is held weakly and
+    // dropped when it expires or its tick returns false.
+    static void addTicker(std::weak_ptr<NetTicker> ticker);
+
+    // The clock that time-outs are measured on: the app's virtual
+    // millisecond clock, which tests drive.
+    static int64_t nowMs();
+};
+
+}  // namespace rt

@@ -1,0 +1,284 @@
+#include "runtime/net/TcpSocket.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "runtime/app/Clock.h"
+#include "runtime/codec/ByteArray.h"
+#include "runtime/codec/DecodeError.h"
+#include "runtime/net/Network.h"
+#include "support/LoopbackServers.h"
+
+using testsupport::LoopbackTcpServer;
+using testsupport::pollUntil;
+
+namespace {
+
+std::string text(const std::vector<uint8_t>& bytes) {
+    return std::string(bytes.begin(), bytes.end());
+}
+std::vector<uint8_t> bytesOf(const std::string& s) {
+    return std::vector<uint8_t>(s.begin(), s.end());
+}
+
+// A socket with a record of the events it dispatched.
+struct RecordingSocket {
+    std::unique_ptr<rt::TcpSocket> socket = std::make_unique<rt::TcpSocket>();
+    std::vector<std::string> events;
+    std::string lastError;
+    size_t dataEvents = 0;
+    size_t bytesAnnounced = 0;
+
+    RecordingSocket() {
+        for (const auto& type : {rt::TcpSocket::CONNECT, rt::TcpSocket::SOCKET_DATA, rt::TcpSocket::IO_ERROR,
+                                 rt::TcpSocket::CLOSE, rt::TcpSocket::SECURITY_ERROR}) {
+            socket->addEventListener(type, [this](rt::Event& event) {
+                events.push_back(event.type());
+                if (auto* n = event.dataAs<size_t>()) {
+                    ++dataEvents;
+                    bytesAnnounced += *n;
+                }
+                if (auto* message = event.dataAs<std::string>()) lastError = *message;
+            });
+        }
+    }
+    size_t count(const std::string& type) const { return std::count(events.begin(), events.end(), type); }
+    bool has(const std::string& type) const { return count(type) > 0; }
+};
+
+class TcpSocketTest : public ::testing::Test {
+  protected:
+    // Connects `client` to `server` and waits until both sides see it.
+    void connectTo(RecordingSocket& client, LoopbackTcpServer& server, size_t index = 0) {
+        client.socket->connect("127.0.0.1", server.port());
+        ASSERT_TRUE(
+            pollUntil([&] { return client.has(rt::TcpSocket::CONNECT) && server.connection(index); }));
+    }
+};
+
+TEST_F(TcpSocketTest, ConnectsExchangesBytesInOrderAndReadsDataArrivingInPieces) {
+    LoopbackTcpServer server;
+    RecordingSocket client;
+    EXPECT_FALSE(client.socket->connected());
+    connectTo(client, server);
+    EXPECT_TRUE(client.socket->connected());
+    EXPECT_EQ(client.count(rt::TcpSocket::CONNECT), 1u);
+
+    // Writes wait for flush and keep their order across flushes.
+    client.socket->writeBytes(bytesOf("one,"));
+    client.socket->flush();
+    client.socket->writeBytes(bytesOf("two,"));
+    client.socket->writeBytes(bytesOf("three"));
+    client.socket->flush();
+    auto peer = server.connection(0);
+    ASSERT_TRUE(pollUntil([&] { return peer->receivedCount() == 13; }));
+    EXPECT_EQ(text(peer->received()), "one,two,three");
+
+    // Three pieces, each waited for, so that each is its own data event.
+    const std::string pieces[] = {"ab", "cde", "f"};
+    size_t expected = 0;
+    for (const auto& piece : pieces) {
+        peer->send(piece);
+        expected += piece.size();
+        ASSERT_TRUE(pollUntil([&] { return client.socket->bytesAvailable() == expected; }));
+    }
+    EXPECT_EQ(client.dataEvents, 3u);
+    EXPECT_EQ(client.bytesAnnounced, 6u);
+    EXPECT_EQ(text(client.socket->readBytes(2)), "ab");
+    EXPECT_EQ(client.socket->bytesAvailable(), 4u);
+    EXPECT_EQ(text(client.socket->readBytes()), "cdef");
+    EXPECT_EQ(client.socket->bytesAvailable(), 0u);
+    EXPECT_FALSE(client.has(rt::TcpSocket::IO_ERROR));
+    EXPECT_FALSE(client.has(rt::TcpSocket::CLOSE));
+}
+
+TEST_F(TcpSocketTest, ReadsAreBoundsCheckedAndFillByteArraysAtAnOffset) {
+    LoopbackTcpServer server;
+    RecordingSocket client;
+    connectTo(client, server);
+    server.connection(0)->send("wxyz");
+    ASSERT_TRUE(pollUntil([&] { return client.socket->bytesAvailable() == 4; }));
+
+    uint8_t raw[8] = {};
+    EXPECT_THROW(client.socket->readBytes(raw, 5), rt::DecodeError);
+    EXPECT_EQ(client.socket->bytesAvailable(), 4u) << "a refused read consumes nothing";
+
+    rt::ByteArray target(bytesOf("AB"));
+    target.setPosition(1);
+    client.socket->readBytes(target, 1, 2);
+    EXPECT_EQ(text(target.bytes()), "Awx");
+    EXPECT_EQ(target.position(), 1u);
+    client.socket->readBytes(target, 5);
+    EXPECT_EQ(target.length(), 7u);
+    EXPECT_EQ(target.bytes()[5], 'y');
+    EXPECT_EQ(target.bytes()[6], 'z');
+    EXPECT_THROW(client.socket->readBytes(target, 0, 1), rt::DecodeError);
+
+    rt::ByteArray source(bytesOf("0123456"));
+    client.socket->writeBytes(source, 2, 3);
+    client.socket->writeBytes(source, 5);
+    EXPECT_THROW(client.socket->writeBytes(source, 8), std::out_of_range);
+    client.socket->flush();
+    ASSERT_TRUE(pollUntil([&] { return server.connection(0)->receivedCount() == 5; }));
+    EXPECT_EQ(text(server.connection(0)->received()), "23456");
+}
+
+TEST_F(TcpSocketTest, PeerCloseDispatchesCloseOnceAndKeepsUnreadBytes) {
+    LoopbackTcpServer server;
+    RecordingSocket client;
+    connectTo(client, server);
+    server.connection(0)->send("last words");
+    server.connection(0)->close();
+    ASSERT_TRUE(pollUntil([&] { return client.has(rt::TcpSocket::CLOSE); }));
+    for (int i = 0; i < 5; ++i) rt::Network::poll();
+
+    EXPECT_EQ(client.count(rt::TcpSocket::CLOSE), 1u);
+    EXPECT_FALSE(client.has(rt::TcpSocket::IO_ERROR));
+    EXPECT_FALSE(client.socket->connected());
+    EXPECT_EQ(text(client.socket->readBytes()), "last words");
+    EXPECT_THROW(client.socket->writeBytes(bytesOf("x")), std::logic_error);
+}
+
+TEST_F(TcpSocketTest, LocalCloseSendsNoEventAndTheSocketCanConnectAgain) {
+    LoopbackTcpServer server;
+    RecordingSocket client;
+    connectTo(client, server);
+    server.connection(0)->send("unread");
+    ASSERT_TRUE(pollUntil([&] { return client.socket->bytesAvailable() == 6; }));
+
+    client.socket->close();
+    EXPECT_FALSE(client.socket->connected());
+    EXPECT_EQ(client.socket->bytesAvailable(), 0u);
+    ASSERT_TRUE(pollUntil([&] { return server.connection(0)->clientClosed(); }));
+    EXPECT_FALSE(client.has(rt::TcpSocket::CLOSE));
+    client.socket->close();  // closing twice is harmless
+
+    connectTo(client, server, 1);
+    EXPECT_EQ(client.count(rt::TcpSocket::CONNECT), 2u);
+    server.connection(1)->send("fresh");
+    ASSERT_TRUE(pollUntil([&] { return client.socket->bytesAvailable() == 5; }));
+    EXPECT_EQ(text(client.socket->readBytes()), "fresh");
+}
+
+TEST_F(TcpSocketTest, RefusedConnectReportsIoError) {
+    RecordingSocket client;
+    client.socket->connect("127.0.0.1", testsupport::closedLoopbackPort());
+    ASSERT_TRUE(pollUntil([&] { return !client.events.empty(); }));
+    for (int i = 0; i < 5; ++i) rt::Network::poll();
+    EXPECT_EQ(client.events, std::vector<std::string>{rt::TcpSocket::IO_ERROR});
+    EXPECT_FALSE(client.lastError.empty());
+    EXPECT_FALSE(client.socket->connected());
+    EXPECT_THROW(client.socket->writeBytes(bytesOf("x")), std::logic_error);
+}
+
+TEST_F(TcpSocketTest, MisuseThrows) {
+    rt::TcpSocket socket;
+    EXPECT_THROW(socket.connect("127.0.0.1", 0), std::invalid_argument);
+    EXPECT_THROW(socket.connect("127.0.0.1", 70000), std::invalid_argument);
+    EXPECT_THROW(socket.setTimeout(-1), std::invalid_argument);
+    EXPECT_THROW(socket.flush(), std::logic_error);
+    EXPECT_EQ(socket.timeout(), rt::TcpSocket::DEFAULT_TIMEOUT_MS);
+}
+
+struct TimeoutCase {
+    const char* name;
+    int64_t timeoutMs;  // < 0: keep the default
+};
+
+class TcpSocketTimeoutTest : public TcpSocketTest, public ::testing::WithParamInterface<TimeoutCase> {};
+
+TEST_P(TcpSocketTimeoutTest, UnansweredConnectFailsWithIoErrorWhenTheTimeOutHasPassed) {
+    testsupport::StalledListener stalled;
+    RecordingSocket client;
+    if (GetParam().timeoutMs >= 0) client.socket->setTimeout(GetParam().timeoutMs);
+    const int64_t timeout = client.socket->timeout();
+    client.socket->connect("127.0.0.1", stalled.port());
+
+    // Real time goes by, the virtual clock does not: nothing happens.
+    EXPECT_FALSE(pollUntil([&] { return !client.events.empty(); }, 50));
+    rt::Clock::advanceMs(timeout - 1);
+    rt::Network::poll();
+    EXPECT_TRUE(client.events.empty());
+
+    rt::Clock::advanceMs(1);
+    rt::Network::poll();
+    EXPECT_EQ(client.events, std::vector<std::string>{rt::TcpSocket::IO_ERROR});
+    EXPECT_FALSE(client.socket->connected());
+    rt::Clock::advanceMs(timeout);
+    for (int i = 0; i < 5; ++i) rt::Network::poll();
+    EXPECT_EQ(client.events.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(TcpSocket, TcpSocketTimeoutTest,
+                         ::testing::Values(TimeoutCase{"Default", -1}, TimeoutCase{"Short", 500}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The socket is destroyed by a listener of one of its own events; later polls
+// must not reach it (the sanitizers catch any use after free).
+enum class Trigger { Connect, SocketData, PeerClose, IoError };
+
+struct DestroyCase {
+    const char* name;
+    Trigger trigger;
+    std::string event;
+};
+
+class TcpSocketDestroyTest : public TcpSocketTest, public ::testing::WithParamInterface<DestroyCase> {};
+
+TEST_P(TcpSocketDestroyTest, ListenerMayDestroyTheSocketInsideItsOwnEvent) {
+    const auto& param = GetParam();
+    LoopbackTcpServer server;
+    auto socket = std::make_unique<rt::TcpSocket>();
+    int laterListenerCalls = 0;
+    bool destroyed = false;
+    socket->addEventListener(param.event, [&](rt::Event&) {
+        socket.reset();
+        destroyed = true;
+    });
+    socket->addEventListener(param.event, [&](rt::Event&) { ++laterListenerCalls; });
+    for (const auto& other : {rt::TcpSocket::CONNECT, rt::TcpSocket::SOCKET_DATA, rt::TcpSocket::CLOSE}) {
+        if (other != param.event) socket->addEventListener(other, [&](rt::Event&) {});
+    }
+
+    const uint16_t port =
+        param.trigger == Trigger::IoError ? testsupport::closedLoopbackPort() : server.port();
+    socket->connect("127.0.0.1", port);
+    if (param.trigger == Trigger::SocketData || param.trigger == Trigger::PeerClose) {
+        ASSERT_TRUE(pollUntil([&] { return server.connection(0) != nullptr; }));
+        server.connection(0)->send("data");
+        if (param.trigger == Trigger::PeerClose) {
+            ASSERT_TRUE(pollUntil([&] { return socket->bytesAvailable() == 4; }));
+            server.connection(0)->close();
+        }
+    }
+    ASSERT_TRUE(pollUntil([&] { return destroyed; }));
+    EXPECT_EQ(laterListenerCalls, 0);
+    if (server.connection(0)) server.connection(0)->send("more");
+    for (int i = 0; i < 20; ++i) rt::Network::poll();
+}
+
+INSTANTIATE_TEST_SUITE_P(TcpSocket, TcpSocketDestroyTest,
+                         ::testing::Values(DestroyCase{"Connect", Trigger::Connect, rt::TcpSocket::CONNECT},
+                                           DestroyCase{"SocketData", Trigger::SocketData,
+                                                       rt::TcpSocket::SOCKET_DATA},
+                                           DestroyCase{"PeerClose", Trigger::PeerClose, rt::TcpSocket::CLOSE},
+                                           DestroyCase{"IoError", Trigger::IoError, rt::TcpSocket::IO_ERROR}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TcpSocketTest, CloseInsideSocketDataStopsFurtherEvents) {
+    LoopbackTcpServer server;
+    RecordingSocket client;
+    client.socket->addEventListener(rt::TcpSocket::SOCKET_DATA, [&](rt::Event&) { client.socket->close(); });
+    connectTo(client, server);
+    server.connection(0)->send("first");
+    ASSERT_TRUE(pollUntil([&] { return client.dataEvents == 1; }));
+    server.connection(0)->send("second");
+    server.connection(0)->close();
+    for (int i = 0; i < 20; ++i) rt::Network::poll();
+    EXPECT_EQ(client.dataEvents, 1u);
+    EXPECT_FALSE(client.has(rt::TcpSocket::CLOSE));
+}
+
+}  // namespace
