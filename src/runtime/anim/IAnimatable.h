@@ -9,7 +9,7 @@ namespace rt {
 // `requestRemoval()` and every juggler holding it drops it before its next
 // advance, so nothing calls into a disposed object.
 class IAnimatable {
-  public:
+public:
     virtual ~IAnimatable() = default;
     virtual void advanceTime(double seconds) = 0;
 
@@ -26,7 +26,7 @@ class IAnimatable {
     // reset and re-added from its own completion callback).
     uint64_t removalRequests() const { return _removalRequests; }
 
-  private:
+private:
     bool _removalRequested = false;
     uint64_t _removalRequests = 0;
 };

@@ -8,7 +8,7 @@ namespace rt {
 // ("x", "y", "alpha", "scaleX", ... for display objects; any name a class
 // chooses to expose). Tweens hold their target weakly.
 class ITweenTarget {
-  public:
+public:
     virtual ~ITweenTarget() = default;
     // False when the target has no property of that name.
     virtual bool getTweenProperty(std::string_view name, double& value) const = 0;
