@@ -177,7 +177,7 @@ void LocalTime::setZoneOffset(int minutes) {
 
 bool LocalTime::setZoneName(const std::string& name) {
     if (!isPlainZoneName(name) || !isZoneFile(zoneFolder() + "/" + name)) {
-        traceErrorf("Unknown time zone refused: \"{}\"", name);
+        traceErrorf("Unknown time zone refused: \"{}\"", name.substr(0, 80));
         return false;
     }
     setTz(":" + name);
