@@ -30,8 +30,10 @@ class TcpSocket::Impl : public NetTicker, public std::enable_shared_from_this<Im
     TcpSocket* owner;
 
     void start(const std::string& host, uint32_t port) {
-        _deadline = Network::nowMs() + _timeoutMs;
-        Network::addTicker(weak_from_this());
+        if (_timeoutMs > 0) {
+            _deadline = Network::nowMs() + _timeoutMs;
+            Network::addTicker(weak_from_this());
+        }
         _resolver.async_resolve(
             host, std::to_string(port),
             [self = shared_from_this()](const asio::error_code& ec, tcp::resolver::results_type found) {

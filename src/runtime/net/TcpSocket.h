@@ -36,7 +36,8 @@ class TcpSocket : public EventDispatcher {
     // connection is closed first. Unread bytes of it are dropped.
     void connect(const std::string& host, uint32_t port);
     bool connected() const;
-    // The time allowed for a connect, in milliseconds of the network clock.
+    // The time allowed for a connect, in milliseconds of the network clock
+    // (0: no limit). It applies to connects made after it is set.
     int64_t timeout() const { return _timeoutMs; }
     void setTimeout(int64_t ms);
 

@@ -184,7 +184,7 @@ TEST_F(TcpSocketTest, MisuseThrows) {
 
 struct TimeoutCase {
     const char* name;
-    int64_t timeoutMs;  // < 0: keep the default
+    int64_t timeoutMs;  // < 0: keep the default; 0: no limit
 };
 
 class TcpSocketTimeoutTest : public TcpSocketTest, public ::testing::WithParamInterface<TimeoutCase> {};
@@ -198,6 +198,12 @@ TEST_P(TcpSocketTimeoutTest, UnansweredConnectFailsWithIoErrorWhenTheTimeOutHasP
 
     // Real time goes by, the virtual clock does not: nothing happens.
     EXPECT_FALSE(pollUntil([&] { return !client.events.empty(); }, 50));
+    if (timeout == 0) {
+        rt::Clock::advanceMs(3600 * 1000);
+        for (int i = 0; i < 5; ++i) rt::Network::poll();
+        EXPECT_TRUE(client.events.empty());
+        return;
+    }
     rt::Clock::advanceMs(timeout - 1);
     rt::Network::poll();
     EXPECT_TRUE(client.events.empty());
@@ -212,7 +218,8 @@ TEST_P(TcpSocketTimeoutTest, UnansweredConnectFailsWithIoErrorWhenTheTimeOutHasP
 }
 
 INSTANTIATE_TEST_SUITE_P(TcpSocket, TcpSocketTimeoutTest,
-                         ::testing::Values(TimeoutCase{"Default", -1}, TimeoutCase{"Short", 500}),
+                         ::testing::Values(TimeoutCase{"Default", -1}, TimeoutCase{"Short", 500},
+                                           TimeoutCase{"NoLimit", 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The socket is destroyed by a listener of one of its own events; later polls
