@@ -8,6 +8,7 @@
 
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Stage.h"
+#include "runtime/display/VertexColor.h"
 
 namespace rt {
 
@@ -42,12 +43,6 @@ class RecordingSupport : public RenderSupport {
     }
     void popClipRect() override { calls.push_back({Call::PopClip, nullptr, {}, {}, {}}); }
 };
-
-uint32_t scaleAlpha(uint32_t rgba, double alpha) {
-    double a = double(rgba & 0xff) * alpha;
-    auto ia = static_cast<uint32_t>(std::clamp(std::lround(a), 0L, 255L));
-    return (rgba & 0xffffff00u) | ia;
-}
 
 }  // namespace
 
@@ -292,7 +287,7 @@ void DisplayObject::replayFlattened(RenderSupport& support, const RenderState& s
                     Point p = state.matrix.transform(v.x, v.y);
                     v.x = static_cast<float>(p.x);
                     v.y = static_cast<float>(p.y);
-                    if (state.alpha != 1) v.color = scaleAlpha(v.color, state.alpha);
+                    if (state.alpha != 1) v.color = scaleVertexAlpha(v.color, state.alpha);
                 }
                 support.drawTriangles(call.texture, vertices, call.indices);
                 break;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "runtime/display/VertexColor.h"
+
 namespace rt {
 
 namespace {
@@ -44,11 +46,6 @@ Rectangle Quad::getBounds(const DisplayObject* targetSpace) const {
     return localRectBounds({0, 0, _quadWidth, _quadHeight}, targetSpace);
 }
 
-uint32_t Quad::packColor(uint32_t rgb, double alpha) {
-    double a = std::isnan(alpha) ? 0 : std::clamp(alpha, 0.0, 1.0);
-    return ((rgb & 0xffffff) << 8) | static_cast<uint32_t>(std::lround(a * 255));
-}
-
 const std::array<int, 6>& Quad::quadIndices() {
     static const std::array<int, 6> indices{0, 1, 2, 1, 3, 2};
     return indices;
@@ -60,7 +57,7 @@ void Quad::buildVertices(const RenderState& state, std::array<RenderVertex, 4>& 
         Point p = state.matrix.transform(corners[i]);
         out[i].x = static_cast<float>(p.x);
         out[i].y = static_cast<float>(p.y);
-        out[i].color = packColor(_colors[i], state.alpha);
+        out[i].color = packVertexColor(_colors[i], state.alpha);
     }
 }
 

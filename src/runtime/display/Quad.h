@@ -32,7 +32,6 @@ class Quad : public DisplayObject {
     // Fills `out` with the four corners in target space, tinted by the corner
     // colours and `state.alpha`; subclasses add texture coordinates.
     void buildVertices(const RenderState& state, std::array<RenderVertex, 4>& out) const;
-    static uint32_t packColor(uint32_t rgb, double alpha);
     static const std::array<int, 6>& quadIndices();
 
   private:
