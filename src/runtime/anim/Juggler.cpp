@@ -99,16 +99,23 @@ void Juggler::advanceTime(double seconds) {
     _elapsedTime += seconds;
 
     const std::shared_ptr<State> state = _state;
-    ++state->advancing;
-    const size_t count = state->entries.size();
-    for (size_t i = 0; i < count; ++i) {
-        // A copy: the call may add objects (moving the list) or remove this one.
-        const Entry entry = state->entries[i];
-        if (!entry.live()) continue;
-        entry.object->advanceTime(seconds);
-        if (state->destroyed) return;
+    // Counted down however the loop ends, a throwing callback included.
+    struct Advancing {
+        State& state;
+        explicit Advancing(State& s) : state(s) { ++state.advancing; }
+        ~Advancing() { --state.advancing; }
+    };
+    {
+        const Advancing advancing(*state);
+        const size_t count = state->entries.size();
+        for (size_t i = 0; i < count; ++i) {
+            // A copy: the call may add objects (moving the list) or remove this one.
+            const Entry entry = state->entries[i];
+            if (!entry.live()) continue;
+            entry.object->advanceTime(seconds);
+            if (state->destroyed) return;
+        }
     }
-    --state->advancing;
     if (state->advancing == 0) compact();
 }
 

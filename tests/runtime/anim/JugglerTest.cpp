@@ -231,4 +231,22 @@ TEST(Juggler, AFinishedTweenMovedToAnotherJugglerLeavesTheFirst) {
     EXPECT_DOUBLE_EQ((*target)["x"], 5);
 }
 
+TEST(Juggler, AThrowingCallbackLeavesTheJugglerUsable) {
+    Juggler juggler;
+    auto thrower = std::make_shared<Probe>();
+    auto other = std::make_shared<Probe>();
+    thrower->hook = [&] {
+        thrower->hook = nullptr;
+        throw std::runtime_error("boom");
+    };
+    juggler.add(thrower);
+    juggler.add(other);
+    EXPECT_THROW(juggler.advanceTime(0.1), std::runtime_error);
+    thrower->requestRemoval();
+    juggler.advanceTime(0.1);
+    EXPECT_EQ(thrower->advances, 1);
+    EXPECT_EQ(other->advances, 1);      // the throw ended the first advance before it
+    EXPECT_EQ(thrower.use_count(), 1);  // the juggler let go of it
+}
+
 }  // namespace
