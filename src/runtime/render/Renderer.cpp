@@ -1,0 +1,279 @@
+#include "runtime/render/Renderer.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <stdexcept>
+
+#include "runtime/app/Log.h"
+#include "runtime/display/Stage.h"
+
+namespace rt {
+namespace {
+
+// A renderer's copy of a root texture. SDL frees every texture of a renderer
+// when the renderer goes, so a copy that outlives its renderer must not.
+template <typename TokenT>
+struct GpuTexture {
+    SDL_Texture* texture = nullptr;
+    std::weak_ptr<TokenT> token;
+    ~GpuTexture() {
+        if (texture && !token.expired()) SDL_DestroyTexture(texture);
+    }
+};
+
+SDL_Color toSdlColor(uint32_t rgba) {
+    return SDL_Color{uint8_t(rgba >> 24), uint8_t(rgba >> 16), uint8_t(rgba >> 8), uint8_t(rgba)};
+}
+
+}  // namespace
+
+std::unique_ptr<Renderer> Renderer::createForWindow(SDL_Window* window, bool allowGpu) {
+    if (!window) throw std::invalid_argument("Renderer::createForWindow: window is null");
+    SDL_Renderer* r = nullptr;
+    if (allowGpu) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!r) throw std::runtime_error(std::string("cannot create a renderer: ") + SDL_GetError());
+    return std::unique_ptr<Renderer>(new Renderer(r, nullptr, 1.0));
+}
+
+std::unique_ptr<Renderer> Renderer::createOffscreen(int pixelWidth, int pixelHeight, double scale) {
+    if (pixelWidth <= 0 || pixelHeight <= 0)
+        throw std::invalid_argument("Renderer::createOffscreen: empty size");
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, pixelWidth, pixelHeight, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface)
+        throw std::runtime_error(std::string("cannot create an offscreen surface: ") + SDL_GetError());
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+    if (!r) {
+        SDL_FreeSurface(surface);
+        throw std::runtime_error(std::string("cannot create a software renderer: ") + SDL_GetError());
+    }
+    return std::unique_ptr<Renderer>(new Renderer(r, surface, scale));
+}
+
+Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* surface, double scale)
+    : _renderer(renderer), _surface(surface) {
+    setScale(scale);
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(_renderer, &info) == 0) _software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+}
+
+Renderer::~Renderer() {
+    _token.reset();  // GPU copies still held by textures now know their renderer is gone
+    SDL_DestroyRenderer(_renderer);
+    if (_surface) SDL_FreeSurface(_surface);
+}
+
+int Renderer::pixelWidth() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    return w;
+}
+
+int Renderer::pixelHeight() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    return h;
+}
+
+void Renderer::setScale(double scale) {
+    if (!(scale > 0) || !std::isfinite(scale))
+        throw std::invalid_argument("Renderer::setScale: scale must be positive");
+    flush();
+    _scale = scale;
+    applyClip();
+}
+
+void Renderer::clear(uint32_t rgba) {
+    flush();
+    _clipStack.clear();
+    applyClip();
+    SDL_Color c = toSdlColor(rgba);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(_renderer);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    _drawCalls = 0;
+}
+
+void Renderer::present() {
+    flush();
+    if (!_surface) SDL_RenderPresent(_renderer);
+}
+
+SDL_Texture* Renderer::gpuTexture(const Texture& texture) {
+    using Gpu = GpuTexture<Token>;
+    // The cache lives on the root texture; only renderers touch it.
+    Texture::GpuCache& cache = const_cast<Texture&>(texture).gpuCache();
+    if (cache.owner == _token.get() && cache.version == texture.version() && cache.handle) {
+        auto* gpu = static_cast<Gpu*>(cache.handle.get());
+        if (!gpu->token.expired()) return gpu->texture;
+    }
+    const PixelData& p = texture.pixels();
+    if (p.width <= 0 || p.height <= 0 || p.rgba.size() != size_t(p.width) * size_t(p.height) * 4)
+        return nullptr;
+    SDL_Texture* t =
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, p.width, p.height);
+    if (!t) {
+        traceErrorf("Renderer: cannot upload a {}x{} texture: {}", p.width, p.height, SDL_GetError());
+        cache = {};
+        return nullptr;
+    }
+    SDL_UpdateTexture(t, nullptr, p.rgba.data(), p.width * 4);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    auto gpu = std::make_shared<Gpu>();
+    gpu->texture = t;
+    gpu->token = _token;
+    cache.owner = _token.get();
+    cache.version = texture.version();
+    cache.handle = std::move(gpu);
+    return t;
+}
+
+void Renderer::drawTriangles(const Texture* texture, std::span<const RenderVertex> vertices,
+                             std::span<const int> indices) {
+    if (indices.size() % 3 != 0)
+        throw std::invalid_argument("drawTriangles: index count is not a multiple of 3");
+    for (int i : indices)
+        if (i < 0 || size_t(i) >= vertices.size())
+            throw std::invalid_argument("drawTriangles: index out of range");
+    if (_clipEmpty || indices.empty()) return;
+    SDL_Texture* sdlTexture = nullptr;
+    if (texture) {
+        if (texture->disposed()) return;
+        sdlTexture = gpuTexture(*texture);
+        if (!sdlTexture) return;
+    }
+    if (_batchOpen && sdlTexture != _batchTexture) flush();
+    _batchTexture = sdlTexture;
+    _batchOpen = true;
+    int base = int(_vertices.size());
+    float s = float(_scale);
+    for (const RenderVertex& v : vertices) {
+        SDL_Vertex out;
+        out.position = {v.x * s, v.y * s};
+        out.color = toSdlColor(v.color);
+        out.tex_coord = {v.u, v.v};
+        _vertices.push_back(out);
+    }
+    for (int i : indices) _indices.push_back(base + i);
+}
+
+void Renderer::flush() {
+    if (_batchOpen && !_indices.empty()) {
+        SDL_RenderGeometry(_renderer, _batchTexture, _vertices.data(), int(_vertices.size()), _indices.data(),
+                           int(_indices.size()));
+        ++_drawCalls;
+    }
+    _vertices.clear();
+    _indices.clear();
+    _batchOpen = false;
+    _batchTexture = nullptr;
+}
+
+void Renderer::pushClipRect(const Rectangle& globalRect) {
+    flush();
+    Rectangle r = _clipStack.empty() ? globalRect : globalRect.intersection(_clipStack.back());
+    _clipStack.push_back(r);
+    applyClip();
+}
+
+void Renderer::popClipRect() {
+    if (_clipStack.empty()) throw std::logic_error("Renderer::popClipRect: no clip to pop");
+    flush();
+    _clipStack.pop_back();
+    applyClip();
+}
+
+void Renderer::applyClip() {
+    if (_clipStack.empty()) {
+        _clipEmpty = false;
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        return;
+    }
+    const Rectangle& r = _clipStack.back();
+    double x0 = std::max(0.0, std::floor(r.x * _scale)), y0 = std::max(0.0, std::floor(r.y * _scale));
+    double x1 = std::min(double(pixelWidth()), std::ceil(r.right() * _scale));
+    double y1 = std::min(double(pixelHeight()), std::ceil(r.bottom() * _scale));
+    _clipEmpty = r.isEmpty() || x1 <= x0 || y1 <= y0;
+    if (_clipEmpty) return;
+    SDL_Rect rect{int(x0), int(y0), int(x1 - x0), int(y1 - y0)};
+    SDL_RenderSetClipRect(_renderer, &rect);
+}
+
+PixelData Renderer::readPixels() {
+    return readRect(0, 0, pixelWidth(), pixelHeight(), false);
+}
+
+PixelData Renderer::readRect(int x, int y, int w, int h, bool unpremultiply) {
+    flush();
+    PixelData out;
+    if (w <= 0 || h <= 0) return out;
+    out.width = w;
+    out.height = h;
+    out.rgba.assign(size_t(w) * size_t(h) * 4, 0);
+    SDL_Rect rect{x, y, w, h};
+    if (SDL_RenderReadPixels(_renderer, &rect, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), w * 4) != 0) {
+        traceErrorf("Renderer: cannot read pixels: {}", SDL_GetError());
+        std::fill(out.rgba.begin(), out.rgba.end(), 0);
+        return out;
+    }
+    if (unpremultiply) {
+        // Drawn onto transparent black, colours carry their alpha; give them back straight.
+        for (size_t i = 0; i < out.rgba.size(); i += 4) {
+            unsigned a = out.rgba[i + 3];
+            if (a == 0 || a == 255) continue;
+            for (size_t k = 0; k < 3; ++k)
+                out.rgba[i + k] = uint8_t(std::min(255u, (out.rgba[i + k] * 255u + a / 2) / a));
+        }
+    }
+    return out;
+}
+
+void Renderer::renderStage(Stage& stage) {
+    clear((stage.color() << 8) | 0xff);
+    stage.render(*this, RenderState{});
+    flush();
+}
+
+PixelData Renderer::copyToBitmap(DisplayObject& object) {
+    Rectangle bounds = object.getBounds(&object);
+    int w = int(std::ceil(std::min<double>(MAX_BITMAP_SIDE, std::max(0.0, bounds.right()))));
+    int h = int(std::ceil(std::min<double>(MAX_BITMAP_SIDE, std::max(0.0, bounds.bottom()))));
+    if (w <= 0 || h <= 0) return PixelData{};
+    RenderState state;
+    state.alpha = object.alpha();
+
+    SDL_Texture* target = nullptr;
+    if (SDL_RenderTargetSupported(_renderer))
+        target = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!target) {
+        // No render target here: draw on a private offscreen renderer.
+        auto offscreen = createOffscreen(w, h, 1.0);
+        offscreen->clear(0);
+        object.render(*offscreen, state);
+        return offscreen->readRect(0, 0, w, h, true);
+    }
+    flush();
+    SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
+    std::vector<Rectangle> clips = std::move(_clipStack);
+    double scale = _scale;
+    int drawCalls = _drawCalls;
+    SDL_SetRenderTarget(_renderer, target);
+    _scale = 1;
+    clear(0);
+    object.render(*this, state);
+    PixelData out = readRect(0, 0, w, h, true);
+    SDL_SetRenderTarget(_renderer, previous);
+    SDL_DestroyTexture(target);
+    _scale = scale;
+    _clipStack = std::move(clips);
+    _drawCalls = drawCalls;
+    applyClip();
+    return out;
+}
+
+}  // namespace rt

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "runtime/render/RenderSupport.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+struct SDL_Vertex;
+
+namespace rt {
+
+class DisplayObject;
+class Stage;
+
+// Draws through SDL_Renderer: on a window (GPU when present, software
+// otherwise) or offscreen into an RGBA surface (tests, headless runs).
+// Vertices arrive in logical (stage) units and are scaled to pixels here.
+// Triangles of one texture are batched into one SDL_RenderGeometry call.
+class Renderer : public RenderSupport {
+public:
+    static std::unique_ptr<Renderer> createForWindow(SDL_Window* window, bool allowGpu = true);
+    static std::unique_ptr<Renderer> createOffscreen(int pixelWidth, int pixelHeight, double scale = 1.0);
+    ~Renderer() override;
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    int pixelWidth() const;
+    int pixelHeight() const;
+    // Pixels per logical unit.
+    double scale() const { return _scale; }
+    void setScale(double scale);
+    bool isSoftware() const { return _software; }
+    bool isOffscreen() const { return _surface != nullptr; }
+
+    // One whole frame: the stage's colour, then the stage (its tree and overlays).
+    void renderStage(Stage& stage);
+    // Shows the frame on the window (nothing offscreen).
+    void present();
+
+    // Frame building blocks, for callers that draw something else than a stage.
+    void clear(uint32_t rgba);
+    void flush();
+
+    void drawTriangles(const Texture* texture, std::span<const RenderVertex> vertices,
+                       std::span<const int> indices) override;
+    void pushClipRect(const Rectangle& globalRect) override;
+    void popClipRect() override;
+
+    // The current target's pixels, straight alpha.
+    PixelData readPixels();
+
+    // Draws one object alone, in its own coordinates (its position, scale and
+    // parents ignored, its alpha kept) at scale 1 onto transparency, and
+    // returns the area from its local origin to the right and bottom of its
+    // bounds (at most MAX_BITMAP_SIDE on each side).
+    PixelData copyToBitmap(DisplayObject& object);
+    static constexpr int MAX_BITMAP_SIDE = 8192;
+
+    // SDL_RenderGeometry calls made since the last clear.
+    int drawCallCount() const { return _drawCalls; }
+
+private:
+    struct Token {};
+    Renderer(SDL_Renderer* renderer, SDL_Surface* surface, double scale);
+
+    SDL_Texture* gpuTexture(const Texture& texture);
+    void applyClip();
+    PixelData readRect(int x, int y, int w, int h, bool unpremultiply);
+
+    SDL_Renderer* _renderer = nullptr;
+    SDL_Surface* _surface = nullptr;  // offscreen target, owned
+    std::shared_ptr<Token> _token = std::make_shared<Token>();
+    double _scale = 1.0;
+    bool _software = false;
+
+    // The batch being built.
+    std::vector<SDL_Vertex> _vertices;
+    std::vector<int> _indices;
+    SDL_Texture* _batchTexture = nullptr;
+    bool _batchOpen = false;
+
+    std::vector<Rectangle> _clipStack;  // in logical units, intersected
+    bool _clipEmpty = false;
+    int _drawCalls = 0;
+};
+
+}  // namespace rt

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include "runtime/text/Font.h"
+
+namespace rt {
+
+// Opens and caches the fonts text fields draw with, by (name, size, bold).
+// Every name draws in a registered face; unknown names draw in the UI font,
+// so a view asking for a system font still shows its text.
+class FontManager {
+public:
+    static constexpr const char* DEFAULT_FONT_PATH = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
+    static constexpr const char* DEFAULT_BOLD_FONT_PATH =
+        "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
+    static constexpr const char* DEFAULT_FAMILY = "Noto Sans CJK SC";
+    static constexpr int MAX_PIXEL_SIZE = 512;
+
+    // A face inside a font file (collections hold several), picked by family
+    // name; an empty family takes the file's first face.
+    struct Face {
+        std::string path;
+        std::string family;
+        std::string boldPath;  // empty: the regular face drawn with a synthetic bold
+    };
+
+    static FontManager& getInstance();
+    static void resetForTests();
+
+    // The UI font, used for every name not registered (a setting: the path
+    // can point elsewhere on other systems).
+    void setDefaultFace(Face face);
+    const Face& defaultFace() const { return _default; }
+    void registerFont(const std::string& name, Face face);
+
+    // Null (with one error line per face) when the face cannot be opened or
+    // the size is not positive.
+    Font* font(const std::string& name, int pixelSize, bool bold);
+
+private:
+    FontManager();
+    Font* open(const Face& face, int pixelSize, bool bold);
+    long faceIndex(const std::string& path, const std::string& family);
+
+    Face _default;
+    std::map<std::string, Face> _faces;
+    std::map<std::tuple<std::string, int, bool>, std::unique_ptr<Font>> _cache;
+    std::map<std::pair<std::string, std::string>, long> _indices;  // -1: not found
+    std::map<std::string, bool> _reported;
+};
+
+}  // namespace rt

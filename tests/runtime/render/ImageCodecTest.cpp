@@ -1,0 +1,84 @@
+#include "runtime/render/ImageCodec.h"
+
+#include <gtest/gtest.h>
+
+#include "support/RenderTestSupport.h"
+
+using namespace rt;
+using testsupport::colorNear;
+using testsupport::makePixels;
+
+namespace {
+
+PixelData checker() {
+    return makePixels(4, 3, [](int x, int y) { return (x + y) % 2 ? 0xff000080u : 0x00ff00ffu; });
+}
+
+}  // namespace
+
+TEST(ImageCodecTest, SniffsTheTypeFromTheBytes) {
+    struct Case {
+        std::vector<uint8_t> bytes;
+        ImageType type;
+    };
+    const Case cases[] = {
+        {{0x89, 'P', 'N', 'G', 0x0d, 0x0a, 0x1a, 0x0a, 0}, ImageType::Png},
+        {{0xff, 0xd8, 0xff, 0xe0}, ImageType::Jpeg},
+        {{'G', 'I', 'F', '8', '9', 'a'}, ImageType::Gif},
+        {{0x89, 'P', 'N', 'G'}, ImageType::Unknown},  // cut short
+        {{'<', 'x', 'm', 'l'}, ImageType::Unknown},
+        {{}, ImageType::Unknown},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ImageCodec::sniff(c.bytes), c.type);
+}
+
+TEST(ImageCodecTest, DecodesPngAndJpegWithTheirPixels) {
+    PixelData original = checker();
+    auto png = ImageCodec::decode(testsupport::encodePng(original));
+    ASSERT_TRUE(png);
+    EXPECT_EQ(png->width, 4);
+    EXPECT_EQ(png->height, 3);
+    EXPECT_EQ(png->rgba, original.rgba);  // lossless, alpha kept straight
+
+    PixelData flat = makePixels(16, 16, [](int, int) { return 0x3366ccffu; });
+    auto jpeg = ImageCodec::decode(testsupport::encodeJpeg(flat));
+    ASSERT_TRUE(jpeg);
+    EXPECT_EQ(jpeg->width, 16);
+    EXPECT_TRUE(colorNear(jpeg->pixel(8, 8), 0x3366ccff, 6));
+}
+
+TEST(ImageCodecTest, RefusesBadBytesWithAReason) {
+    std::vector<uint8_t> png = testsupport::encodePng(checker());
+    std::vector<uint8_t> truncated(png.begin(), png.begin() + long(png.size() / 2));
+    std::vector<uint8_t> garbledBody = png;
+    for (size_t i = 40; i < garbledBody.size(); ++i) garbledBody[i] = uint8_t(i * 7);
+    std::vector<uint8_t> hugeHeader = png;  // claims 100000 x 100000
+    for (int i : {16, 20}) {
+        hugeHeader[size_t(i)] = 0x00;
+        hugeHeader[size_t(i) + 1] = 0x01;
+        hugeHeader[size_t(i) + 2] = 0x86;
+        hugeHeader[size_t(i) + 3] = 0xa0;
+    }
+    std::vector<uint8_t> jpegHeaderOnly = {0xff, 0xd8, 0xff, 0xe0, 0x00, 0x10};
+    std::vector<uint8_t> text = {'h', 'e', 'l', 'l', 'o'};
+
+    for (const auto* bytes : {&truncated, &garbledBody, &hugeHeader, &jpegHeaderOnly, &text}) {
+        std::string error;
+        EXPECT_FALSE(ImageCodec::decode(*bytes, &error));
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+TEST(ImageCodecTest, ReadsTheStatedSizeFromHeaders) {
+    EXPECT_EQ(ImageCodec::headerSize(testsupport::encodePng(checker())), (std::pair<int, int>{4, 3}));
+    PixelData wide = makePixels(20, 7, [](int, int) { return 0xffffffffu; });
+    EXPECT_EQ(ImageCodec::headerSize(testsupport::encodeJpeg(wide)), (std::pair<int, int>{20, 7}));
+    EXPECT_FALSE(ImageCodec::headerSize(std::vector<uint8_t>{0xff, 0xd8, 0xff}));
+}
+
+TEST(ImageCodecTest, SavePngRefusesEmptyPixelsAndBadPaths) {
+    std::string error;
+    EXPECT_FALSE(ImageCodec::savePng(PixelData{}, "/tmp/never.png", &error));
+    EXPECT_FALSE(ImageCodec::savePng(checker(), "/nonexistent-folder/x.png", &error));
+    EXPECT_FALSE(error.empty());
+}

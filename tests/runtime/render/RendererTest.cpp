@@ -1,0 +1,127 @@
+#include "runtime/render/Renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "support/RenderTestSupport.h"
+
+using namespace rt;
+using testsupport::colorNear;
+
+namespace {
+
+constexpr std::array<int, 6> QUAD = {0, 1, 2, 1, 3, 2};
+
+// A quad from (x, y) to (x + w, y + h) showing the whole of `texture` (or flat colour).
+void drawQuad(Renderer& r, const Texture* texture, float x, float y, float w, float h,
+              uint32_t color = 0xffffffff) {
+    std::array<RenderVertex, 4> v = {RenderVertex{x, y, 0, 0, color}, RenderVertex{x + w, y, 1, 0, color},
+                                     RenderVertex{x, y + h, 0, 1, color},
+                                     RenderVertex{x + w, y + h, 1, 1, color}};
+    r.drawTriangles(texture, v, QUAD);
+}
+
+}  // namespace
+
+TEST(RendererTest, DrawsFlatAndTexturedTrianglesWithStraightAlpha) {
+    auto r = Renderer::createOffscreen(40, 20);
+    r->clear(0x000000ff);
+    drawQuad(*r, nullptr, 0, 0, 10, 10, 0xff0000ff);
+    auto texture = Texture::solid(2, 2, 0x00ff00ff);
+    drawQuad(*r, texture.get(), 10, 0, 10, 10);
+    drawQuad(*r, texture.get(), 20, 0, 10, 10, 0xffffff80);  // half transparent over black
+    auto tinted = Texture::solid(2, 2, 0xffffffff);
+    drawQuad(*r, tinted.get(), 30, 0, 10, 10, 0x0000ffff);  // vertex colour tints the texture
+    PixelData p = r->readPixels();
+    EXPECT_TRUE(colorNear(p.pixel(5, 5), 0xff0000ff));
+    EXPECT_TRUE(colorNear(p.pixel(15, 5), 0x00ff00ff));
+    EXPECT_TRUE(colorNear(p.pixel(25, 5), 0x008000ff));
+    EXPECT_TRUE(colorNear(p.pixel(35, 5), 0x0000ffff));
+    EXPECT_TRUE(colorNear(p.pixel(5, 15), 0x000000ff));
+}
+
+TEST(RendererTest, ScalesLogicalUnitsToPixels) {
+    auto r = Renderer::createOffscreen(40, 40, 2.0);
+    r->clear(0x000000ff);
+    drawQuad(*r, nullptr, 5, 5, 5, 5, 0xffffffff);  // logical 5..10 -> pixels 10..20
+    PixelData p = r->readPixels();
+    EXPECT_TRUE(colorNear(p.pixel(15, 15), 0xffffffff));
+    EXPECT_TRUE(colorNear(p.pixel(8, 8), 0x000000ff));
+    EXPECT_TRUE(colorNear(p.pixel(22, 22), 0x000000ff));
+}
+
+TEST(RendererTest, ClipRectsNestAndIntersect) {
+    auto r = Renderer::createOffscreen(40, 40);
+    r->clear(0x000000ff);
+    r->pushClipRect({0, 0, 20, 40});
+    r->pushClipRect({10, 0, 30, 20});  // intersected: 10..20 x 0..20
+    drawQuad(*r, nullptr, 0, 0, 40, 40, 0xffffffff);
+    r->pushClipRect({30, 30, 5, 5});  // outside the current clip: draws nothing
+    drawQuad(*r, nullptr, 0, 0, 40, 40, 0xff0000ff);
+    r->popClipRect();
+    r->popClipRect();
+    r->popClipRect();
+    EXPECT_THROW(r->popClipRect(), std::logic_error);
+    PixelData p = r->readPixels();
+    EXPECT_TRUE(colorNear(p.pixel(15, 10), 0xffffffff));
+    EXPECT_TRUE(colorNear(p.pixel(5, 10), 0x000000ff));
+    EXPECT_TRUE(colorNear(p.pixel(15, 25), 0x000000ff));
+    EXPECT_TRUE(colorNear(p.pixel(32, 32), 0x000000ff));
+}
+
+TEST(RendererTest, BatchesTrianglesOfOneTexture) {
+    auto r = Renderer::createOffscreen(64, 64);
+    auto atlas = Texture::solid(8, 8, 0xffffffff);
+    auto regionA = Texture::fromRegion(atlas, {0, 0, 4, 4});
+    auto regionB = Texture::fromRegion(atlas, {4, 4, 4, 4});
+    auto other = Texture::solid(8, 8, 0xff00ffff);
+    r->clear(0x000000ff);
+    for (int i = 0; i < 10; ++i) drawQuad(*r, (i % 2 ? regionA : regionB).get(), float(i * 6), 0, 5, 5);
+    r->flush();
+    EXPECT_EQ(r->drawCallCount(), 1);  // regions of one atlas share its upload
+    drawQuad(*r, other.get(), 0, 10, 5, 5);
+    drawQuad(*r, atlas.get(), 0, 20, 5, 5);
+    drawQuad(*r, nullptr, 0, 30, 5, 5);
+    r->flush();
+    EXPECT_EQ(r->drawCallCount(), 4);
+}
+
+TEST(RendererTest, ReuploadsChangedPixelsAndSkipsDisposedTextures) {
+    auto r = Renderer::createOffscreen(20, 10);
+    auto texture = Texture::solid(2, 2, 0xff0000ff);
+    r->clear(0x000000ff);
+    drawQuad(*r, texture.get(), 0, 0, 10, 10);
+    EXPECT_TRUE(colorNear(r->readPixels().pixel(5, 5), 0xff0000ff));
+
+    texture->setPixels(Texture::solid(2, 2, 0x0000ffff)->pixels());
+    drawQuad(*r, texture.get(), 0, 0, 10, 10);
+    EXPECT_TRUE(colorNear(r->readPixels().pixel(5, 5), 0x0000ffff));
+
+    texture->dispose();
+    drawQuad(*r, texture.get(), 10, 0, 10, 10);
+    EXPECT_TRUE(colorNear(r->readPixels().pixel(15, 5), 0x000000ff));
+}
+
+TEST(RendererTest, TexturesMayOutliveTheirRenderer) {
+    auto texture = Texture::solid(2, 2, 0xffffffff);
+    for (int round = 0; round < 3; ++round) {
+        auto r = Renderer::createOffscreen(10, 10);
+        r->clear(0x000000ff);
+        drawQuad(*r, texture.get(), 0, 0, 10, 10);
+        EXPECT_TRUE(colorNear(r->readPixels().pixel(5, 5), 0xffffffff));
+    }
+    EXPECT_TRUE(texture->gpuCache().handle);  // the last renderer's copy, now inert
+}
+
+TEST(RendererTest, RefusesIndicesOutsideTheVertices) {
+    auto r = Renderer::createOffscreen(10, 10);
+    std::array<RenderVertex, 3> v{};
+    std::array<int, 3> bad = {0, 1, 3};
+    std::array<int, 2> partial = {0, 1};
+    std::array<int, 3> negative = {0, -1, 2};
+    EXPECT_THROW(r->drawTriangles(nullptr, v, bad), std::invalid_argument);
+    EXPECT_THROW(r->drawTriangles(nullptr, v, partial), std::invalid_argument);
+    EXPECT_THROW(r->drawTriangles(nullptr, v, negative), std::invalid_argument);
+    EXPECT_THROW(Renderer::createOffscreen(0, 10), std::invalid_argument);
+}

@@ -1,0 +1,206 @@
+#include "runtime/text/TextRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include "runtime/app/Log.h"
+#include "runtime/text/FontManager.h"
+#include "support/RenderTestSupport.h"
+
+using namespace rt;
+
+namespace {
+
+class TextRendererTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        FontManager::resetForTests();
+        TextFormat f;
+        f.fontName = "ui";
+        f.style = {20, 0x000000, false, -1};
+        f.hAlign = HAlign::Left;
+        f.vAlign = VAlign::Top;
+        text.setFormat(f);
+        text.setBox(400, 200);
+    }
+    void TearDown() override { FontManager::resetForTests(); }
+
+    // Width of a text in the real font at 20 px.
+    static double measure(const std::string& s, int size = 20, bool bold = false) {
+        return FontManager::getInstance().font("ui", size, bold)->measure(s, true);
+    }
+    static double lineHeight(int size = 20) {
+        return FontManager::getInstance().font("ui", size, false)->height();
+    }
+    void setAlign(HAlign h, VAlign v) {
+        TextFormat f = text.format();
+        f.hAlign = h;
+        f.vAlign = v;
+        text.setFormat(f);
+    }
+
+    TextRenderer text;
+};
+
+}  // namespace
+
+TEST_F(TextRendererTest, WrapsAtSpacesWhenTheLineIsFull) {
+    double whole = measure("hello world");
+    text.setText("hello world");
+    text.setBox(whole + 2 * TextRenderer::GUTTER, 100);
+    EXPECT_EQ(text.numLines(), 1u);
+    EXPECT_EQ(text.textWidth(), whole);
+
+    text.setBox(whole + 2 * TextRenderer::GUTTER - 1, 100);
+    EXPECT_EQ(text.numLines(), 2u);
+    EXPECT_EQ(text.textWidth(), std::max(measure("hello"), measure("world")));  // the space is not counted
+    EXPECT_EQ(text.textHeight(), 2 * lineHeight());
+
+    text.setWordWrap(false);
+    EXPECT_EQ(text.numLines(), 1u);
+}
+
+TEST_F(TextRendererTest, ChineseWrapsBetweenAnyTwoCharacters) {
+    double glyph = measure("中");
+    text.setBox(4 * glyph + 2 * TextRenderer::GUTTER, 100);
+    text.setText("中文中文中文");
+    EXPECT_EQ(text.numLines(), 2u);
+    EXPECT_EQ(text.textWidth(), measure("中文中文"));
+
+    text.setText("ab中文中文中");  // Latin then CJK: a break is allowed between them
+    text.setBox(measure("ab") + 2 * glyph + 2 * TextRenderer::GUTTER, 100);
+    EXPECT_EQ(text.numLines(), 2u);
+}
+
+TEST_F(TextRendererTest, WordsWiderThanTheLineBreakBetweenCharacters) {
+    text.setBox(60, 100);
+    text.setText("abcdefghijklmnopqrstuvwxyz");
+    EXPECT_GE(text.numLines(), 3u);
+    EXPECT_LE(text.textWidth(), 60 - 2 * TextRenderer::GUTTER);
+}
+
+TEST_F(TextRendererTest, AlignsLinesInTheBox) {
+    struct Case {
+        HAlign h;
+        VAlign v;
+        double x, y;  // expected top-left of the text
+    };
+    double w = measure("hello"), h = lineHeight();
+    const Case cases[] = {
+        {HAlign::Left, VAlign::Top, 2, 2},
+        {HAlign::Center, VAlign::Center, std::round((400 - w) / 2), std::round((200 - h) / 2)},
+        {HAlign::Right, VAlign::Bottom, 400 - 2 - w, 200 - 2 - h},
+    };
+    text.setHtmlText("<a href='event:t'>hello</a>");
+    for (const Case& c : cases) {
+        setAlign(c.h, c.v);
+        ASSERT_EQ(text.linkAreas().size(), 1u);
+        EXPECT_EQ(text.linkAreas()[0].rect, (Rectangle{c.x, c.y, w, h}));
+    }
+}
+
+TEST_F(TextRendererTest, ParagraphAlignmentOverridesTheField) {
+    text.setHtmlText("<p align='right'><a href='event:r'>right</a></p><a href='event:l'>left</a>");
+    ASSERT_EQ(text.linkAreas().size(), 2u);
+    EXPECT_EQ(text.linkAreas()[0].rect.right(), 400 - TextRenderer::GUTTER);
+    EXPECT_EQ(text.linkAreas()[1].rect.x, TextRenderer::GUTTER);
+}
+
+TEST_F(TextRendererTest, AutoSizeGrowsTheBox) {
+    std::string longText = "one two three four five six seven eight nine ten";
+    struct Case {
+        AutoSize mode;
+        bool wraps, widthFollows, heightFollows;
+    };
+    const Case cases[] = {
+        {AutoSize::None, true, false, false},
+        {AutoSize::Horizontal, false, true, false},
+        {AutoSize::Vertical, true, false, true},
+        {AutoSize::Both, false, true, true},
+    };
+    text.setText(longText);
+    for (const Case& c : cases) {
+        text.setBox(200, 10);
+        text.setAutoSize(c.mode);
+        SCOPED_TRACE(int(c.mode));
+        EXPECT_EQ(text.numLines() > 1, c.wraps);
+        EXPECT_EQ(text.width(), c.widthFollows ? text.textWidth() + 4 : 200);
+        EXPECT_EQ(text.height(), c.heightFollows ? text.textHeight() + 4 : 10);
+    }
+}
+
+TEST_F(TextRendererTest, MarkupSizesSetLineHeightsAndWidths) {
+    text.setHtmlText("small<br><font size='40'>BIG</font> and small");
+    EXPECT_EQ(text.numLines(), 2u);
+    auto* big = FontManager::getInstance().font("ui", 40, false);
+    auto* small = FontManager::getInstance().font("ui", 20, false);
+    EXPECT_EQ(text.textHeight(), lineHeight() + big->ascent() + std::max(big->descent(), small->descent()));
+    EXPECT_EQ(text.textWidth(), measure("BIG", 40) + measure(" and small"));
+    text.setHtmlText("<b>hello world</b>");
+    EXPECT_EQ(text.textWidth(), measure("hello world", 20, true));
+}
+
+TEST_F(TextRendererTest, LinksCoverTheirTextOnEveryLine) {
+    double glyph = measure("中");
+    text.setBox(3 * glyph + 4, 200);
+    text.setHtmlText("中<a href='event:go'>文中文中</a>文");
+    const auto& links = text.linkAreas();
+    ASSERT_EQ(links.size(), 2u);
+    EXPECT_EQ(links[0].target, "event:go");
+    EXPECT_EQ(links[0].rect, (Rectangle{2 + glyph, 2, 2 * glyph, lineHeight()}));
+    EXPECT_EQ(links[1].rect, (Rectangle{2, 2 + lineHeight(), 2 * glyph, lineHeight()}));
+}
+
+TEST_F(TextRendererTest, DrawsColoursOfTheMarkup) {
+    text.setHtmlText("<font color='#ff0000' size='40'>■</font><font color='#0000ff' size='40'>■</font>");
+    PixelData p = text.rasterize();
+    ASSERT_EQ(p.width, 400);
+    ASSERT_EQ(p.height, 200);
+    double square = measure("■", 40);
+    int midY = 2 + FontManager::getInstance().font("ui", 40, false)->ascent() - 12;
+    EXPECT_TRUE(testsupport::colorNear(p.pixel(int(2 + square / 2), midY), 0xff0000ff, 2));
+    EXPECT_TRUE(testsupport::colorNear(p.pixel(int(2 + square * 1.5), midY), 0x0000ffff, 2));
+    EXPECT_EQ(p.alpha(300, 150), 0);
+}
+
+TEST_F(TextRendererTest, ScaleDrawsSharperWithTheSameLayout) {
+    text.setText("hello");
+    double w1 = text.textWidth();
+    PixelData p1 = text.rasterize();
+    text.setScale(2);
+    EXPECT_NEAR(text.textWidth(), w1, 1.0);
+    PixelData p2 = text.rasterize();
+    EXPECT_EQ(p2.width, 2 * p1.width);
+    EXPECT_EQ(p2.height, 2 * p1.height);
+}
+
+TEST_F(TextRendererTest, EmptyTextTinyFontsAndHugeBoxesAreHarmless) {
+    text.setText("");
+    EXPECT_EQ(text.textWidth(), 0);
+    EXPECT_EQ(text.textHeight(), 0);
+    EXPECT_EQ(text.numLines(), 0u);
+
+    TextFormat f = text.format();
+    f.style.size = 0;
+    text.setFormat(f);
+    text.setText("invisible");
+    EXPECT_EQ(text.textWidth(), 0);
+    EXPECT_EQ(text.rasterize().alpha(10, 10), 0);
+
+    text.setBox(100000, 100000);
+    PixelData p = text.rasterize();
+    EXPECT_EQ(p.width, TextRenderer::MAX_TEXTURE_SIDE);
+    EXPECT_EQ(p.height, TextRenderer::MAX_TEXTURE_SIDE);
+
+    text.setBox(-5, std::nan(""));
+    EXPECT_EQ(text.rasterize().width, 0);
+}
+
+TEST_F(TextRendererTest, AMissingFontIsReportedOnceAndDrawsNothing) {
+    LogCapture log;
+    FontManager::getInstance().setDefaultFace({"/nonexistent/font.ttc", "Nothing", ""});
+    text.setText("abc");
+    EXPECT_EQ(text.textWidth(), 0);
+    text.setText("def");
+    EXPECT_EQ(text.textWidth(), 0);
+    EXPECT_EQ(log.count("[ERROR] "), 1u);
+}

@@ -1,0 +1,110 @@
+#include "support/RenderTestSupport.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include "runtime/display/Stage.h"
+#include "runtime/render/ImageCodec.h"
+
+namespace testsupport {
+namespace {
+
+std::vector<uint8_t> readAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+rt::PixelData makePixels(int width, int height, const std::function<uint32_t(int, int)>& color) {
+    rt::PixelData p;
+    p.width = width;
+    p.height = height;
+    p.rgba.resize(size_t(width) * size_t(height) * 4);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            uint32_t c = color(x, y);
+            size_t i = (size_t(y) * size_t(width) + size_t(x)) * 4;
+            p.rgba[i] = uint8_t(c >> 24);
+            p.rgba[i + 1] = uint8_t(c >> 16);
+            p.rgba[i + 2] = uint8_t(c >> 8);
+            p.rgba[i + 3] = uint8_t(c);
+        }
+    }
+    return p;
+}
+
+std::vector<uint8_t> encodePng(const rt::PixelData& pixels) {
+    TempDir dir;
+    std::string error;
+    if (!rt::ImageCodec::savePng(pixels, dir.file("p.png"), &error)) throw std::runtime_error(error);
+    return readAll(dir.file("p.png"));
+}
+
+std::vector<uint8_t> encodeJpeg(const rt::PixelData& pixels, int quality) {
+    TempDir dir;
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels.rgba.data()), pixels.width,
+                                           pixels.height, 32, pixels.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!s) throw std::runtime_error(SDL_GetError());
+    int rc = IMG_SaveJPG(s, dir.file("p.jpg").c_str(), quality);
+    SDL_FreeSurface(s);
+    if (rc != 0) throw std::runtime_error(IMG_GetError());
+    return readAll(dir.file("p.jpg"));
+}
+
+TempDir::TempDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "sarnholt-test-XXXXXX").string();
+    std::vector<char> buf(pattern.begin(), pattern.end());
+    buf.push_back('\0');
+    if (!mkdtemp(buf.data())) throw std::runtime_error("mkdtemp failed");
+    _path = buf.data();
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(_path, ec);
+}
+
+void TempDir::write(const std::string& name, const std::vector<uint8_t>& bytes) const {
+    std::filesystem::create_directories(std::filesystem::path(file(name)).parent_path());
+    std::ofstream out(file(name), std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+void TempDir::write(const std::string& name, const std::string& text) const {
+    write(name, std::vector<uint8_t>(text.begin(), text.end()));
+}
+
+::testing::AssertionResult colorNear(uint32_t actual, uint32_t expected, int tolerance) {
+    for (int shift = 0; shift < 32; shift += 8) {
+        int a = int((actual >> shift) & 0xff), e = int((expected >> shift) & 0xff);
+        if (std::abs(a - e) > tolerance)
+            return ::testing::AssertionFailure() << fmt::format(
+                       "colour {:08x} is not near {:08x} (tolerance {})", actual, expected, tolerance);
+    }
+    return ::testing::AssertionSuccess();
+}
+
+OffscreenRender::OffscreenRender(int pixelWidth, int pixelHeight, double scale)
+    : _renderer(rt::Renderer::createOffscreen(pixelWidth, pixelHeight, scale)) {}
+
+const rt::PixelData& OffscreenRender::render(rt::Stage& stage) {
+    _renderer->renderStage(stage);
+    _pixels = _renderer->readPixels();
+    return _pixels;
+}
+
+void OffscreenRender::saveIfAsked(const std::string& name) const {
+    const char* dir = std::getenv("SARNHOLT_TEST_SHOTS");
+    if (dir && *dir) rt::ImageCodec::savePng(_pixels, std::string(dir) + "/" + name + ".png");
+}
+
+}  // namespace testsupport
