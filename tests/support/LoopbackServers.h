@@ -21,7 +21,7 @@ namespace testsupport {
 
 // One accepted connection of a LoopbackTcpServer. Thread-safe.
 class LoopbackConnection {
-  public:
+public:
     explicit LoopbackConnection(int fd) : _fd(fd) {}
     ~LoopbackConnection();
     LoopbackConnection(const LoopbackConnection&) = delete;
@@ -40,7 +40,7 @@ class LoopbackConnection {
     size_t receivedCount() const;
     bool clientClosed() const { return _clientClosed; }
 
-  private:
+private:
     friend class LoopbackTcpServer;
     void serve(const std::function<void(LoopbackConnection&, std::string_view)>& onData);
 
@@ -53,7 +53,7 @@ class LoopbackConnection {
 
 // Accepts any number of connections on an ephemeral port of 127.0.0.1.
 class LoopbackTcpServer {
-  public:
+public:
     using AcceptHandler = std::function<void(LoopbackConnection&)>;
     using DataHandler = std::function<void(LoopbackConnection&, std::string_view chunk)>;
 
@@ -71,7 +71,7 @@ class LoopbackTcpServer {
     // Stops accepting and closes every connection (the destructor does it too).
     void stop();
 
-  private:
+private:
     void acceptLoop();
 
     AcceptHandler _onAccept;
@@ -91,14 +91,14 @@ uint16_t closedLoopbackPort();
 // A listener whose accept queue is full and never drained: a new connect to it
 // neither succeeds nor fails, as with a peer that does not answer.
 class StalledListener {
-  public:
+public:
     StalledListener();
     ~StalledListener();
     StalledListener(const StalledListener&) = delete;
     StalledListener& operator=(const StalledListener&) = delete;
     uint16_t port() const { return _port; }
 
-  private:
+private:
     int _listenFd = -1;
     std::vector<int> _fillers;
     uint16_t _port = 0;
@@ -127,7 +127,7 @@ struct LoopbackHttpResponse {
 
 // An HTTP/1.1 server answering one request per connection ("Connection: close").
 class LoopbackHttpServer {
-  public:
+public:
     using Handler = std::function<void(const LoopbackHttpRequest&, LoopbackHttpResponse&)>;
 
     LoopbackHttpServer();
@@ -140,7 +140,7 @@ class LoopbackHttpServer {
     // The requests received so far, in arrival order.
     std::vector<LoopbackHttpRequest> requests() const;
 
-  private:
+private:
     void onData(LoopbackConnection& connection, std::string_view chunk);
     void answer(LoopbackConnection& connection, const LoopbackHttpRequest& request);
 

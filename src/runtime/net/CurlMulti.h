@@ -11,7 +11,7 @@ class HttpTransfer;
 // The shared libcurl multi handle: every HTTP transfer of the process runs in
 // it, and `perform` moves them all on without blocking.
 class CurlMulti {
-  public:
+public:
     CurlMulti();
     ~CurlMulti();
     CurlMulti(const CurlMulti&) = delete;
@@ -25,7 +25,7 @@ class CurlMulti {
     void perform();
     size_t activeCount() const { return _transfers.size(); }
 
-  private:
+private:
     void* _multi;
     std::unordered_map<void*, std::weak_ptr<HttpTransfer>> _transfers;  // by easy handle
 };

@@ -16,7 +16,7 @@ namespace rt {
 // completes exactly once through its callback, on the UI thread, unless it is
 // cancelled; any number may be in flight. https certificates are verified.
 class HttpClient {
-  public:
+public:
     using RequestId = uint64_t;
 
     HttpClient();
@@ -42,7 +42,7 @@ class HttpClient {
     bool isPending(RequestId id) const { return _transfers.count(id) != 0; }
     size_t pendingCount() const { return _transfers.size(); }
 
-  private:
+private:
     RequestId start(HttpRequest request, std::string path, HttpProgress progress, HttpDone done);
 
     RequestId _nextId = 1;

@@ -19,7 +19,7 @@ using HttpDone = std::function<void(const HttpResponse&)>;
 // transfer keeps the answer's body; a download appends it to a file, resuming
 // from the file's current size. Its callbacks run from the network poll only.
 class HttpTransfer : public NetTicker, public std::enable_shared_from_this<HttpTransfer> {
-  public:
+public:
     // `downloadPath` empty: the body is kept in memory.
     HttpTransfer(HttpRequest request, std::string downloadPath, HttpProgress progress, HttpDone done);
     ~HttpTransfer() override;
@@ -38,7 +38,7 @@ class HttpTransfer : public NetTicker, public std::enable_shared_from_this<HttpT
     void complete(int curlCode);
     bool tick(int64_t nowMs) override;
 
-  private:
+private:
     static size_t onBody(char* data, size_t size, size_t count, void* self);
     static size_t onHeader(char* data, size_t size, size_t count, void* self);
     static int onProgress(void* self, int64_t dlTotal, int64_t dlNow, int64_t ulTotal, int64_t ulNow);

@@ -16,7 +16,7 @@ class NetTicker;
 // calls `poll()` once a frame; it never blocks, and every network event and
 // callback of the process is dispatched from inside it, on the UI thread.
 class Network {
-  public:
+public:
     // Runs ready socket handlers, moves HTTP transfers on, then checks time-outs.
     static void poll();
 

@@ -21,7 +21,7 @@ using asio::ip::tcp;
 // alive and checks `owner` before touching the socket object, which a
 // listener may have closed or destroyed.
 class TcpSocket::Impl : public NetTicker, public std::enable_shared_from_this<Impl> {
-  public:
+public:
     enum class State { Resolving, Connecting, Connected, Ended };
 
     Impl(TcpSocket* owner, int64_t timeoutMs)
@@ -77,7 +77,7 @@ class TcpSocket::Impl : public NetTicker, public std::enable_shared_from_this<Im
         return false;
     }
 
-  private:
+private:
     void onResolved(const asio::error_code& ec, const tcp::resolver::results_type& found) {
         if (!owner || _state != State::Resolving) return;
         if (ec) return fail("cannot resolve host: " + ec.message());

@@ -21,7 +21,7 @@ class ByteArray;
 // - "securityError" is never sent here and exists for listeners that expect it.
 // A listener may close, reconnect or destroy the socket inside any of its events.
 class TcpSocket : public EventDispatcher {
-  public:
+public:
     static inline const std::string CONNECT = "connect";
     static inline const std::string SOCKET_DATA = "socketData";
     static inline const std::string IO_ERROR = "ioError";
@@ -64,7 +64,7 @@ class TcpSocket : public EventDispatcher {
 
     class Impl;
 
-  private:
+private:
     std::shared_ptr<Impl> _impl;
     int64_t _timeoutMs = DEFAULT_TIMEOUT_MS;
 };

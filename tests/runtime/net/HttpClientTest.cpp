@@ -39,7 +39,7 @@ struct Outcome {
 };
 
 class HttpClientTest : public ::testing::Test {
-  protected:
+protected:
     LoopbackHttpServer server;
     rt::HttpClient client;
 
@@ -260,7 +260,7 @@ struct BlobServer {
 };
 
 class HttpDownloadTest : public HttpClientTest {
-  protected:
+protected:
     std::filesystem::path file;
     std::vector<std::pair<uint64_t, uint64_t>> progress;
 

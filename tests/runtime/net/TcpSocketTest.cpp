@@ -49,7 +49,7 @@ struct RecordingSocket {
 };
 
 class TcpSocketTest : public ::testing::Test {
-  protected:
+protected:
     // Connects `client` to `server` and waits until both sides see it.
     void connectTo(RecordingSocket& client, LoopbackTcpServer& server, size_t index = 0) {
         client.socket->connect("127.0.0.1", server.port());
