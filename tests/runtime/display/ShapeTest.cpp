@@ -59,7 +59,9 @@ TEST(Shape, EarClippingCoversSimplePolygonsExactly) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto t = Shape::triangulate(c.polygon);
-        if (c.triangles) EXPECT_EQ(t.size(), c.triangles * 3);
+        if (c.triangles) {
+            EXPECT_EQ(t.size(), c.triangles * 3);
+        }
         EXPECT_NEAR(trianglesArea(c.polygon, t), polygonArea(c.polygon), 1e-9);
         for (int i : t) EXPECT_LT(size_t(i), c.polygon.size());
     }
