@@ -13,6 +13,11 @@ uint32_t PixelData::pixel(int x, int y) const {
            uint32_t(rgba[i + 3]);
 }
 
+uint8_t PixelData::alphaAt(double x, double y) const {
+    if (!(x >= 0) || !(y >= 0) || x >= width || y >= height) return 0;  // NaN fails too
+    return alpha(int(std::floor(x)), int(std::floor(y)));
+}
+
 std::shared_ptr<Texture> Texture::fromPixels(PixelData pixels) {
     if (pixels.width < 0 || pixels.height < 0 ||
         pixels.rgba.size() != static_cast<size_t>(pixels.width) * static_cast<size_t>(pixels.height) * 4)

@@ -18,6 +18,9 @@ struct PixelData {
 
     uint32_t pixel(int x, int y) const;  // 0xRRGGBBAA; 0 outside
     uint8_t alpha(int x, int y) const { return static_cast<uint8_t>(pixel(x, y) & 0xff); }
+    // The alpha of the pixel holding a point (pixels are 1 x 1 from their
+    // top-left corner); 0 outside. Hit tests on drawn pixels use it.
+    uint8_t alphaAt(double x, double y) const;
 };
 
 // A texture is a region of a root texture's pixels. Root textures own the
