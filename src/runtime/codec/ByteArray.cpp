@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "runtime/codec/Amf3Reader.h"
+#include "runtime/codec/Amf3Writer.h"
 #include "runtime/codec/Lzma.h"
 #include "runtime/codec/Zlib.h"
 
@@ -76,6 +78,19 @@ std::span<const uint8_t> ByteArray::readSpan(size_t length) {
     std::span<const uint8_t> out(_data.data() + _position, length);
     _position += length;
     return out;
+}
+
+Value ByteArray::readObject() {
+    AmfInput input(remaining());
+    Amf3Reader reader(input);
+    Value value = reader.readValue();
+    _position += input.position();
+    return value;
+}
+
+void ByteArray::writeObject(const Value& value) {
+    std::vector<uint8_t> out = Amf3Writer::encode(value);
+    writeRaw(out.data(), out.size());
 }
 
 void ByteArray::writeUTF(std::string_view text) {

@@ -9,10 +9,9 @@
 #include <vector>
 
 #include "runtime/codec/DecodeError.h"
+#include "runtime/codec/Value.h"
 
 namespace rt {
-
-class Value;
 
 enum class Endian { Big, Little };
 
@@ -24,7 +23,7 @@ enum class CompressionAlgorithm { Zlib, Lzma };
 // Every read checks the bytes left and throws DecodeError when short; writes at
 // a position inside the buffer overwrite, writes past the end grow it.
 class ByteArray {
-  public:
+public:
     // Largest result of `uncompress` unless the caller allows more.
     static constexpr size_t kDefaultUncompressCap = size_t{64} << 20;
 
@@ -112,7 +111,7 @@ class ByteArray {
     void uncompress(CompressionAlgorithm algorithm = CompressionAlgorithm::Zlib,
                     size_t maxLength = kDefaultUncompressCap);
 
-  private:
+private:
     void need(size_t count) const {
         if (count > bytesAvailable()) throwShort(count);
     }

@@ -6,7 +6,7 @@ namespace rt {
 
 // Raised by every reader of outside bytes when the input is short or malformed.
 class DecodeError : public std::runtime_error {
-  public:
+public:
     using std::runtime_error::runtime_error;
 };
 

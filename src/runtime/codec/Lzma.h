@@ -10,7 +10,7 @@ namespace rt {
 // database: 5 property bytes, the uncompressed size as u64 little-endian
 // (all 0xFF: unknown, the stream then ends with an end marker), the stream.
 class Lzma {
-  public:
+public:
     static constexpr size_t kHeaderSize = 13;
 
     // Writes the size into the header and no end marker, as `xz -d` and the

@@ -159,6 +159,12 @@ void Value::push(Value value) {
 }
 
 bool Value::operator==(const Value& other) const {
+    // Numbers compare by value whatever their kind: codecs turn whole doubles
+    // into integers and back.
+    if (isNumber() && other.isNumber()) {
+        if (isInt() && other.isInt()) return asInt() == other.asInt();
+        return asDouble() == other.asDouble();
+    }
     if (type() != other.type()) return false;
     switch (type()) {
         case Type::Array: {

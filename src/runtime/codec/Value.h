@@ -28,8 +28,14 @@ struct ValueObject {
     size_t sealedCount = 0;
     bool isDynamic = true;
     // A typed record built from this object when its class name is registered
-    // (configuration rows, for instance); empty otherwise.
+    // with AmfClassRegistry (configuration rows, for instance); empty otherwise.
     std::any record;
+
+    // The record as the type its factory returned, or null.
+    template <typename T>
+    const T* recordAs() const {
+        return std::any_cast<T>(&record);
+    }
 };
 
 struct ValueDate {
@@ -39,12 +45,15 @@ struct ValueDate {
 
 struct ValueXml {
     std::string text;
+    // The legacy XML document kind rather than E4X XML; kept so that a value
+    // is written back as it was read.
+    bool document = false;
     bool operator==(const ValueXml&) const = default;
 };
 
 // The dynamic value that AMF, JSON and the key/value store exchange.
 class Value {
-  public:
+public:
     enum class Type { Undefined, Null, Bool, Int, Double, String, Date, Array, Object, Bytes, Xml };
     struct Null {
         bool operator==(const Null&) const = default;
@@ -113,10 +122,11 @@ class Value {
     size_t size() const;  // dense length of arrays, member count of objects
     void push(Value value);
 
-    // Deep comparison (shared parts compare by content).
+    // Deep comparison (shared parts compare by content); numbers compare by
+    // value, so 3 equals 3.0.
     bool operator==(const Value& other) const;
 
-  private:
+private:
     std::variant<Undefined, Null, bool, int64_t, double, std::string, ValueDate, std::shared_ptr<ValueArray>,
                  std::shared_ptr<ValueObject>, std::shared_ptr<Bytes>, ValueXml>
         _v;

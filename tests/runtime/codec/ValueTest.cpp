@@ -44,6 +44,10 @@ TEST(Value, ObjectMembersAndDeepEquality) {
     p.set("name", "b");
     EXPECT_FALSE(o == p);
 
+    EXPECT_EQ(Value(3), Value(3.0));
+    EXPECT_FALSE(Value(3) == Value(3.5));
+    EXPECT_FALSE(Value(3) == Value("3"));
+
     Value a = Value::array({1, "two"});
     EXPECT_EQ(a[1].asString(), "two");
     EXPECT_TRUE(a[5].isUndefined());
