@@ -23,7 +23,7 @@ double normalizeAngle(double radians) {
 
 // Records draw calls in the flattened object's own coordinates.
 class RecordingSupport : public RenderSupport {
-  public:
+public:
     struct Call {
         enum Kind { Draw, PushClip, PopClip } kind = Draw;
         const Texture* texture = nullptr;
@@ -188,10 +188,15 @@ void DisplayObject::dispose() {
 // --- transforms -------------------------------------------------------------
 
 Matrix DisplayObject::transformationMatrix() const {
-    // scale, then skew, then rotation; the pivot is taken off before all three.
-    double cosX = std::cos(_skewX), sinX = std::sin(_skewX);
-    double cosY = std::cos(_skewY), sinY = std::sin(_skewY);
-    Matrix m{_scaleX * cosY, _scaleX * sinY, -_scaleY * sinX, _scaleY * cosX, 0, 0};
+    // Scale, then skew, then rotation; the pivot is taken off before all three.
+    Matrix m{_scaleX, 0, 0, _scaleY, 0, 0};
+    if (_skewX != 0 || _skewY != 0)
+        m = {_scaleX * std::cos(_skewY),
+             _scaleX * std::sin(_skewY),
+             -_scaleY * std::sin(_skewX),
+             _scaleY * std::cos(_skewX),
+             0,
+             0};
     if (_rotation != 0) m = m.then(Matrix::rotation(_rotation));
     m.tx = _x - m.a * _pivotX - m.c * _pivotY;
     m.ty = _y - m.b * _pivotX - m.d * _pivotY;

@@ -30,7 +30,7 @@ using DisplayObjectPtr = std::shared_ptr<DisplayObject>;
 class DisplayObject : public EventDispatcher,
                       public ITweenTarget,
                       public std::enable_shared_from_this<DisplayObject> {
-  public:
+public:
     DisplayObject();
     ~DisplayObject() override;
 
@@ -123,7 +123,7 @@ class DisplayObject : public EventDispatcher,
     bool getTweenProperty(std::string_view name, double& value) const override;
     bool setTweenProperty(std::string_view name, double value) override;
 
-  protected:
+protected:
     EventDispatcher* bubbleParent() const override;
 
     // Subclasses call this when what they draw changes other than through the
@@ -134,8 +134,9 @@ class DisplayObject : public EventDispatcher,
     // The bounds of a local rectangle in `targetSpace`.
     Rectangle localRectBounds(const Rectangle& local, const DisplayObject* targetSpace) const;
 
-  private:
+private:
     friend class DisplayObjectContainer;
+    friend class Stage;
     friend class TouchProcessor;
     struct FlattenCache;
 
@@ -162,7 +163,6 @@ class DisplayObject : public EventDispatcher,
     // Set by the constructors of containers and of the stage.
     bool _isContainer = false;
     bool _isStage = false;
-    friend class Stage;
 };
 
 }  // namespace rt

@@ -23,7 +23,7 @@ namespace rt {
 // subtree that joins or leaves the stage. Listeners may change the tree while
 // these run; drawing, hit tests and broadcasts work on snapshots.
 class DisplayObjectContainer : public DisplayObject {
-  public:
+public:
     using Comparator = std::function<bool(const DisplayObject& a, const DisplayObject& b)>;
 
     ~DisplayObjectContainer() override;
@@ -81,10 +81,10 @@ class DisplayObjectContainer : public DisplayObject {
     // Disposes every child and drops them.
     void dispose() override;
 
-  protected:
+protected:
     DisplayObjectContainer();
 
-  private:
+private:
     friend class DisplayObject;
     static void collectListening(const DisplayObjectPtr& node, const std::string& type,
                                  std::vector<DisplayObjectPtr>& out);

@@ -7,14 +7,14 @@ namespace rt {
 // Sent every frame to every node on the stage that listens; the data is the
 // passed time in seconds as a double as well.
 class EnterFrameEvent : public Event {
-  public:
+public:
     static constexpr const char* ENTER_FRAME = "enterFrame";
 
     explicit EnterFrameEvent(double passedTime)
         : Event(ENTER_FRAME, false, passedTime), _passedTime(passedTime) {}
     double passedTime() const { return _passedTime; }
 
-  private:
+private:
     double _passedTime;
 };
 

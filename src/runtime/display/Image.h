@@ -11,7 +11,7 @@ namespace rt {
 // texture draws nothing. Texture coordinates are per corner, as fractions of
 // the texture's area (0..1).
 class Image : public Quad {
-  public:
+public:
     // The image takes the texture's size.
     explicit Image(TexturePtr texture = nullptr);
 
@@ -31,7 +31,7 @@ class Image : public Quad {
     void render(RenderSupport& support, const RenderState& state) override;
     void dispose() override;
 
-  private:
+private:
     TexturePtr _texture;
     std::array<Point, 4> _texCoords;
     bool _smoothing = true;

@@ -11,7 +11,7 @@ namespace rt {
 // (letters as their upper-case ASCII code, 16777238 for the back key; see
 // input/KeyCodes.h). Broadcast to every node on the stage that listens.
 class KeyboardEvent : public Event {
-  public:
+public:
     static constexpr const char* KEY_DOWN = "keyDown";
     static constexpr const char* KEY_UP = "keyUp";
 
@@ -34,7 +34,7 @@ class KeyboardEvent : public Event {
     void preventDefault() { _defaultPrevented = true; }
     bool isDefaultPrevented() const { return _defaultPrevented; }
 
-  private:
+private:
     uint32_t _keyCode;
     uint32_t _charCode;
     bool _ctrlKey;

@@ -13,7 +13,7 @@ namespace rt {
 // a clip that does not loop reaches the end of its last frame, and at every
 // end of a loop while somebody listens for it.
 class MovieClip : public Image, public IAnimatable {
-  public:
+public:
     // A step longer than this many loops (an app resumed after hours) skips the
     // rest of the loops without events, so that one step stays cheap.
     static constexpr int MAX_LOOPS_PER_ADVANCE = 100;
@@ -56,7 +56,7 @@ class MovieClip : public Image, public IAnimatable {
     // Releases the frames and asks the jugglers holding the clip to drop it.
     void dispose() override;
 
-  private:
+private:
     struct Frame {
         TexturePtr texture;
         double duration;

@@ -10,7 +10,7 @@ namespace rt {
 // A rectangle of flat colour, (0, 0) to (width, height) in local coordinates.
 // Corners are numbered 0 top left, 1 top right, 2 bottom left, 3 bottom right.
 class Quad : public DisplayObject {
-  public:
+public:
     explicit Quad(double width = 0, double height = 0, uint32_t color = 0xffffff);
 
     // The colour of corner 0 (0xRRGGBB); setting it colours every corner.
@@ -28,13 +28,13 @@ class Quad : public DisplayObject {
     Rectangle getBounds(const DisplayObject* targetSpace) const override;
     void render(RenderSupport& support, const RenderState& state) override;
 
-  protected:
+protected:
     // Fills `out` with the four corners in target space, tinted by the corner
     // colours and `state.alpha`; subclasses add texture coordinates.
     void buildVertices(const RenderState& state, std::array<RenderVertex, 4>& out) const;
     static const std::array<int, 6>& quadIndices();
 
-  private:
+private:
     double _quadWidth;
     double _quadHeight;
     std::array<uint32_t, 4> _colors;

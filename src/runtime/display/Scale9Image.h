@@ -14,7 +14,7 @@ namespace rt {
 // image is narrower (or lower) than its two corners, the corners shrink
 // alike.
 class Scale9Image : public DisplayObject {
-  public:
+public:
     // `scale9Grid` is in the texture's pixels; it is kept within the texture.
     Scale9Image(TexturePtr texture, const Rectangle& scale9Grid);
 
@@ -44,7 +44,7 @@ class Scale9Image : public DisplayObject {
     void render(RenderSupport& support, const RenderState& state) override;
     void dispose() override;
 
-  private:
+private:
     void clampGrid();
     // Column (or row) edges: 0, the first cut, the second cut and the full size.
     static std::array<double, 4> edges(double size, double textureSize, double cutStart, double cutEnd);

@@ -14,7 +14,7 @@ namespace rt {
 // triangulated by ear clipping (simple polygons; others fall back to a fan),
 // lines are drawn as quads.
 class Shape : public DisplayObject {
-  public:
+public:
     static constexpr double NO_LINE = std::numeric_limits<double>::quiet_NaN();
 
     // The triangles drawn, in local coordinates; `color` is 0xRRGGBBAA.
@@ -53,7 +53,7 @@ class Shape : public DisplayObject {
     DisplayObject* hitTest(const Point& localPoint) override;
     void render(RenderSupport& support, const RenderState& state) override;
 
-  private:
+private:
     void closePath();
     void addPolygon(const std::vector<Point>& points);
     void fillPolygon(const std::vector<Point>& points);

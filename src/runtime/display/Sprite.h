@@ -6,7 +6,7 @@ namespace rt {
 
 // The plain container that views are built from.
 class Sprite : public DisplayObjectContainer {
-  public:
+public:
     Sprite() = default;
 };
 

@@ -16,7 +16,7 @@ namespace rt {
 // Per frame the app loop calls, in order: input (TouchProcessor, `dispatchKeyboardEvent`),
 // `advanceTime` (enter-frame), `render`, `flushDeferred`.
 class Stage : public DisplayObjectContainer {
-  public:
+public:
     Stage(double stageWidth, double stageHeight, uint32_t color = 0x000000);
     ~Stage() override;
 
@@ -52,7 +52,7 @@ class Stage : public DisplayObjectContainer {
     void render(RenderSupport& support, const RenderState& state) override;
     void dispose() override;
 
-  private:
+private:
     double _stageWidth;
     double _stageHeight;
     uint32_t _color;

@@ -14,7 +14,7 @@ class DisplayObject;
 // object hit when the touch began (or, while hovering, the object under the
 // pointer); it keeps the touch until the touch ends.
 class Touch {
-  public:
+public:
     Touch(int id, TouchPhase phase, double globalX, double globalY);
 
     int id() const { return _id; }
@@ -42,7 +42,7 @@ class Touch {
     // and it ended over `object` as the stage hit test sees it.
     bool isTapOn(const DisplayObject* object) const;
 
-  private:
+private:
     friend class TouchProcessor;
     void setPosition(double x, double y);
     void setTarget(const std::shared_ptr<DisplayObject>& target);

@@ -12,7 +12,7 @@ namespace rt {
 // each of its ancestors) receives one such event per round of input, even
 // when several touches are on it.
 class TouchEvent : public Event {
-  public:
+public:
     static constexpr const char* TOUCH = "touch";
 
     TouchEvent(std::vector<Touch> touches, bool shiftKey = false, bool ctrlKey = false, double timestamp = 0);
@@ -32,7 +32,7 @@ class TouchEvent : public Event {
     // Whether any touch is on `target` or inside it.
     bool interactsWith(const DisplayObject* target) const;
 
-  private:
+private:
     std::vector<Touch> _touches;
     bool _shiftKey;
     bool _ctrlKey;

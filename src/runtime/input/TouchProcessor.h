@@ -19,7 +19,7 @@ namespace rt {
 // touch (id 1) mirrors the mouse around the centre of the stage; with Shift
 // as well, both move together.
 class TouchProcessor {
-  public:
+public:
     static constexpr int MOUSE_ID = 0;
     static constexpr int SIMULATED_ID = 1;
 
@@ -53,7 +53,7 @@ class TouchProcessor {
     // The simulated second finger's position (meaningful while Ctrl is held).
     Point simulatedTouchPosition() const;
 
-  private:
+private:
     struct Raw {
         int id;
         TouchPhase phase;
