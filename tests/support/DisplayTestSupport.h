@@ -14,7 +14,7 @@ namespace testsupport {
 // A RenderSupport that keeps every call, so tests can check geometry and
 // colours without pixels.
 class RecordingRenderSupport : public rt::RenderSupport {
-  public:
+public:
     struct Call {
         enum Kind { Draw, PushClip, PopClip } kind = Draw;
         const rt::Texture* texture = nullptr;
@@ -33,7 +33,7 @@ class RecordingRenderSupport : public rt::RenderSupport {
     std::vector<const Call*> draws() const;
     void clear() { _calls.clear(); }
 
-  private:
+private:
     std::vector<Call> _calls;
 };
 
