@@ -259,6 +259,29 @@ TEST_F(TouchProcessorTest, ListenersMayChangeTheTreeDuringATouch) {
     // The ended event went up the chain as it was when it was sent.
     EXPECT_EQ(stageEvents, 2);
 
+    // A target moved to another container on "began" keeps its touch; the
+    // events then bubble through its new ancestors.
+    auto from = stage->addChild(std::make_shared<Sprite>());
+    auto to = stage->addChild(std::make_shared<Sprite>());
+    from->setName("from");
+    to->setName("to");
+    auto dragged = addQuad(*from, "dragged", 0, 0);
+    watch(*from);
+    watch(*to);
+    watch(*dragged);
+    dragged->addEventListener(TouchEvent::TOUCH, [&](Event& e) {
+        if (static_cast<TouchEvent&>(e).getTouch(dragged.get(), TouchPhase::BEGAN)) to->addChild(dragged);
+    });
+    touches.enqueue(8, TouchPhase::BEGAN, 10, 10);
+    touches.enqueue(8, TouchPhase::MOVED, 300, 10);
+    step();
+    EXPECT_EQ(takeLog(),
+              (std::vector<std::string>{"dragged:8began", "from:8began", "dragged:8moved", "to:8moved"}));
+    touches.enqueue(8, TouchPhase::ENDED, 300, 10);
+    step();
+    takeLog();
+    listeners.clear();
+
     // A target that is gone by the time its touch moves gets nothing, and nothing breaks.
     auto temp = addQuad(*stage, "temp", 0, 0);
     watch(*temp);
