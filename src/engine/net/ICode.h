@@ -1,0 +1,32 @@
+#pragma once
+
+#include <any>
+#include <functional>
+#include <memory>
+
+namespace rt {
+class ByteArray;
+class TcpSocket;
+}  // namespace rt
+
+namespace engine {
+
+// Receives one frame buffer: the frame without its length field, protocol id first.
+using DecodePackageFun = std::function<void(rt::ByteArray& frame)>;
+
+// A frame codec of a socket.
+class ICode {
+public:
+    virtual ~ICode() = default;
+
+    // The connection to read from.
+    virtual void setSocket(std::shared_ptr<rt::TcpSocket> socket) = 0;
+    // Consumes what the connection has buffered.
+    virtual void decode() = 0;
+    // Writes one data object.
+    virtual void encode(const std::any& data) = 0;
+    // The callback that receives each frame.
+    virtual void setDecodePackageFun(DecodePackageFun callback) = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/net/IByteSource.h"
+#include "engine/net/ICode.h"
+
+namespace engine {
+
+// The frame splitter. A frame on the wire is a u16 little-endian length that
+// counts its own two bytes, then length - 2 bytes beginning with the u16
+// protocol id. A length field is read only once four bytes (length and
+// protocol id) are buffered; every complete frame of one data event is handed
+// over within that event, in arrival order; a frame whose body is incomplete
+// waits with its length already consumed.
+//
+// A length field below 4 cannot belong to any frame: the stream is out of step
+// and nothing after it can be trusted, so the splitter stops for good and the
+// connection is closed with an error line, followed by the close event that
+// leads to the socket's normal close handling.
+//
+// Own it by std::shared_ptr: a frame callback may drop every other reference.
+class SocketCode : public ICode, public std::enable_shared_from_this<SocketCode> {
+public:
+    static constexpr uint32_t MIN_FRAME_LENGTH = 4;
+
+    enum class Result { Waiting, ProtocolError };
+
+    void setSocket(std::shared_ptr<rt::TcpSocket> socket) override { _socket = std::move(socket); }
+    void setDecodePackageFun(DecodePackageFun callback) override { _decodePackageFun = std::move(callback); }
+    void decode() override;
+    // Requests do not pass through the codec.
+    void encode(const std::any&) override {}
+
+    // The splitter over any byte source; `decode` runs it over the connection.
+    Result decodeFrom(IByteSource& source);
+
+    // The body length awaited for the frame whose length field was read; 0: none.
+    uint32_t pendingLength() const { return _pendingLength; }
+    bool failed() const { return _failed; }
+
+protected:
+    // One frame: to the callback, or dropped when there is none.
+    virtual void read(rt::ByteArray& frame);
+
+private:
+    std::shared_ptr<rt::TcpSocket> _socket;
+    DecodePackageFun _decodePackageFun;
+    uint32_t _pendingLength = 0;
+    uint32_t _refusedLength = 0;
+    bool _failed = false;
+};
+
+}  // namespace engine

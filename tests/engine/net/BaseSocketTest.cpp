@@ -1,0 +1,203 @@
+#include "engine/net/BaseSocket.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/net/SocketCode.h"
+#include "runtime/app/Log.h"
+#include "runtime/codec/ByteArray.h"
+#include "runtime/net/Network.h"
+#include "runtime/net/TcpSocket.h"
+#include "support/LoopbackServers.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+using testsupport::LoopbackTcpServer;
+using testsupport::pollUntil;
+
+Bytes frame(uint16_t protocol, size_t bodyLength) {
+    size_t length = bodyLength + 4;
+    Bytes out{static_cast<uint8_t>(length), static_cast<uint8_t>(length >> 8), static_cast<uint8_t>(protocol),
+              static_cast<uint8_t>(protocol >> 8)};
+    for (size_t i = 0; i < bodyLength; ++i) out.push_back(static_cast<uint8_t>(i * 7 + protocol));
+    return out;
+}
+
+// A socket that counts its hooks and keeps the frames its codec hands over.
+class RecordingSocket : public engine::BaseSocket {
+public:
+    int connects = 0, ioErrors = 0, closes = 0;
+    std::vector<Bytes> frames;
+    std::function<void()> onFrame;
+
+    RecordingSocket() {
+        auto code = std::make_shared<engine::SocketCode>();
+        code->setDecodePackageFun([this](rt::ByteArray& f) {
+            frames.push_back(f.bytes());
+            if (onFrame) onFrame();
+        });
+        setCode(code);
+    }
+
+protected:
+    void onConnect(rt::Event&) override { ++connects; }
+    void ioError(rt::Event&) override { ++ioErrors; }
+    void onClose(rt::Event&) override { ++closes; }
+};
+
+// Hook counts kept outside the socket object, for tests that destroy it.
+struct Counts {
+    int frames = 0, closes = 0;
+};
+
+class CountingSocket : public engine::BaseSocket {
+public:
+    CountingSocket(Counts& counts, std::function<void()> onFrame) : _counts(counts) {
+        auto code = std::make_shared<engine::SocketCode>();
+        code->setDecodePackageFun([&counts, onFrame](rt::ByteArray&) {
+            ++counts.frames;
+            onFrame();
+        });
+        setCode(code);
+    }
+
+protected:
+    void onClose(rt::Event&) override { ++_counts.closes; }
+
+private:
+    Counts& _counts;
+};
+
+std::shared_ptr<testsupport::LoopbackConnection> connect(engine::BaseSocket& socket,
+                                                         LoopbackTcpServer& server, const int& connects) {
+    socket.connect("127.0.0.1", server.port());
+    EXPECT_TRUE(pollUntil([&] { return connects == 1 && server.connection(0); }));
+    return server.connection(0);
+}
+
+struct LoopbackCase {
+    std::string name;
+    size_t piece;  // bytes per send by the peer
+};
+
+class LoopbackFramesTest : public ::testing::TestWithParam<LoopbackCase> {};
+
+TEST_P(LoopbackFramesTest, FramesArriveWholeAndInOrder) {
+    LoopbackTcpServer server;
+    RecordingSocket socket;
+    auto peer = connect(socket, server, socket.connects);
+    ASSERT_TRUE(peer);
+
+    Bytes stream;
+    std::vector<uint16_t> sent;
+    for (uint16_t p = 1; p <= 40; ++p) {
+        Bytes f = frame(p, (p * 37) % 600);
+        stream.insert(stream.end(), f.begin(), f.end());
+        sent.push_back(p);
+    }
+    for (size_t at = 0; at < stream.size(); at += GetParam().piece) {
+        size_t n = std::min(GetParam().piece, stream.size() - at);
+        ASSERT_TRUE(peer->send(Bytes(stream.begin() + at, stream.begin() + at + n)));
+    }
+    ASSERT_TRUE(pollUntil([&] { return socket.frames.size() == sent.size(); }));
+    for (size_t i = 0; i < sent.size(); ++i) {
+        Bytes wire = frame(sent[i], (sent[i] * 37) % 600);
+        EXPECT_EQ(socket.frames[i], Bytes(wire.begin() + 2, wire.end()));
+    }
+    EXPECT_EQ(socket.closes, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pieces, LoopbackFramesTest,
+                         ::testing::Values(LoopbackCase{"OneByteAtATime", 1}, LoopbackCase{"ThreeBytes", 3},
+                                           LoopbackCase{"Uneven", 517}, LoopbackCase{"AllAtOnce", 1u << 20}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(BaseSocketTest, ForwardsConnectCloseAndIoErrorToTheHooks) {
+    LoopbackTcpServer server;
+    RecordingSocket socket;
+    auto peer = connect(socket, server, socket.connects);
+    ASSERT_TRUE(peer);
+    EXPECT_EQ(socket.host(), "127.0.0.1");
+    EXPECT_EQ(socket.port(), server.port());
+    EXPECT_TRUE(socket.socket()->connected());
+
+    peer->close();
+    ASSERT_TRUE(pollUntil([&] { return socket.closes == 1; }));
+
+    RecordingSocket refused;
+    refused.connect("127.0.0.1", testsupport::closedLoopbackPort());
+    ASSERT_TRUE(pollUntil([&] { return refused.ioErrors == 1; }));
+    EXPECT_EQ(refused.closes, 0);
+}
+
+TEST(BaseSocketTest, LengthFieldBelowFourClosesTheConnectionThroughTheCloseHook) {
+    LoopbackTcpServer server;
+    RecordingSocket socket;
+    auto peer = connect(socket, server, socket.connects);
+    ASSERT_TRUE(peer);
+    rt::LogCapture log;
+
+    Bytes stream = frame(5, 2);
+    stream.insert(stream.end(), {2, 0, 9, 9});
+    Bytes after = frame(6, 1);
+    stream.insert(stream.end(), after.begin(), after.end());
+    ASSERT_TRUE(peer->send(stream));
+
+    ASSERT_TRUE(pollUntil([&] { return socket.closes == 1; }));
+    EXPECT_EQ(socket.frames.size(), 1u);
+    EXPECT_FALSE(socket.socket()->connected());
+    EXPECT_EQ(log.count("[ERROR] "), 1u);
+    EXPECT_TRUE(pollUntil([&] { return peer->clientClosed(); }));
+    EXPECT_EQ(socket.closes, 1);
+}
+
+TEST(BaseSocketTest, DisposeClosesTheConnectionAndStopsItsEvents) {
+    LoopbackTcpServer server;
+    RecordingSocket socket;
+    auto peer = connect(socket, server, socket.connects);
+    ASSERT_TRUE(peer);
+
+    socket.dispose();
+    EXPECT_FALSE(socket.socket());
+    EXPECT_FALSE(socket.code());
+    EXPECT_TRUE(pollUntil([&] { return peer->clientClosed(); }));
+    EXPECT_THROW(socket.connect("127.0.0.1", server.port()), std::logic_error);
+    EXPECT_EQ(socket.closes, 0);
+}
+
+// The entrance reply drops its socket from inside the frame callback; the
+// frames already buffered in that data event are still handed over, and the
+// connection is closed once the event is over.
+TEST(BaseSocketTest, DestroyedFromItsFrameCallbackStillHandsOverTheBufferedFrames) {
+    LoopbackTcpServer server;
+    Counts counts;
+    std::unique_ptr<CountingSocket> socket;
+    socket = std::make_unique<CountingSocket>(counts, [&] { socket.reset(); });
+    auto raw = socket->socket();  // observed only to see the bytes buffered before the data event
+    socket->connect("127.0.0.1", server.port());
+    ASSERT_TRUE(pollUntil([&] { return raw->connected() && server.connection(0); }));
+    auto peer = server.connection(0);
+
+    Bytes stream;
+    for (uint16_t p = 1; p <= 3; ++p) {
+        Bytes f = frame(p, 3);
+        stream.insert(stream.end(), f.begin(), f.end());
+    }
+    ASSERT_TRUE(peer->send(stream));
+    ASSERT_TRUE(pollUntil([&] { return counts.frames > 0; }));
+    raw.reset();
+
+    EXPECT_FALSE(socket);
+    EXPECT_EQ(counts.frames, 3);
+    EXPECT_TRUE(pollUntil([&] { return peer->clientClosed(); }));
+    peer->send(frame(4, 0));
+    rt::Network::poll();
+    EXPECT_EQ(counts.frames, 3);
+    EXPECT_EQ(counts.closes, 0);
+}
+
+}  // namespace

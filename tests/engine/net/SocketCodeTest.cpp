@@ -1,0 +1,173 @@
+#include "engine/net/SocketCode.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "engine/net/MemoryByteSource.h"
+#include "runtime/codec/ByteArray.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+using engine::MemoryByteSource;
+using engine::SocketCode;
+
+// A frame on the wire: u16 little-endian length counting itself, then `content`
+// (protocol id first), which is what the callback must receive.
+Bytes onWire(const Bytes& content) {
+    size_t length = content.size() + 2;
+    Bytes out{static_cast<uint8_t>(length & 0xFF), static_cast<uint8_t>(length >> 8)};
+    out.insert(out.end(), content.begin(), content.end());
+    return out;
+}
+
+Bytes content(uint16_t protocol, size_t bodyLength) {
+    Bytes out{static_cast<uint8_t>(protocol & 0xFF), static_cast<uint8_t>(protocol >> 8)};
+    for (size_t i = 0; i < bodyLength; ++i) out.push_back(static_cast<uint8_t>(protocol + i));
+    return out;
+}
+
+struct Splitter {
+    std::shared_ptr<SocketCode> code = std::make_shared<SocketCode>();
+    MemoryByteSource source;
+    std::vector<Bytes> frames;
+
+    Splitter() {
+        code->setDecodePackageFun([this](rt::ByteArray& frame) {
+            EXPECT_EQ(frame.position(), 0u);
+            EXPECT_EQ(frame.endian(), rt::Endian::Little);
+            frames.push_back(frame.bytes());
+        });
+    }
+    SocketCode::Result feed(const Bytes& bytes) {
+        source.append(bytes);
+        return code->decodeFrom(source);
+    }
+};
+
+struct ArrivalCase {
+    std::string name;
+    std::vector<Bytes> frames;   // contents, protocol id first
+    std::vector<size_t> pieces;  // arrival sizes, repeated until the stream is fed
+};
+
+class FrameSplittingTest : public ::testing::TestWithParam<ArrivalCase> {};
+
+// Whatever the arrival pattern, each data event hands over exactly the frames
+// completed by the bytes fed so far, in order, each once and whole.
+TEST_P(FrameSplittingTest, EachArrivalHandsOverTheFramesItCompletes) {
+    const ArrivalCase& c = GetParam();
+    Bytes stream;
+    std::vector<size_t> frameEnds;
+    for (const auto& frame : c.frames) {
+        Bytes wire = onWire(frame);
+        stream.insert(stream.end(), wire.begin(), wire.end());
+        frameEnds.push_back(stream.size());
+    }
+
+    Splitter splitter;
+    size_t fed = 0;
+    for (size_t i = 0; fed < stream.size(); ++i) {
+        size_t n = std::min(c.pieces[i % c.pieces.size()], stream.size() - fed);
+        EXPECT_EQ(splitter.feed(Bytes(stream.begin() + fed, stream.begin() + fed + n)),
+                  SocketCode::Result::Waiting);
+        fed += n;
+        size_t complete =
+            std::count_if(frameEnds.begin(), frameEnds.end(), [&](size_t end) { return end <= fed; });
+        ASSERT_EQ(splitter.frames.size(), complete) << "after " << fed << " bytes";
+    }
+    EXPECT_EQ(splitter.frames, c.frames);
+    EXPECT_EQ(splitter.code->pendingLength(), 0u);
+    EXPECT_EQ(splitter.source.bytesAvailable(), 0u);
+}
+
+const std::vector<Bytes> kMixed = {content(1001, 10), content(5001, 0), content(7, 300), content(0xFFFF, 1),
+                                   content(1002, 65531)};
+
+INSTANTIATE_TEST_SUITE_P(Arrivals, FrameSplittingTest,
+                         ::testing::Values(ArrivalCase{"AllAtOnce", kMixed, {1u << 20}},
+                                           ArrivalCase{"OneByteAtATime", kMixed, {1}},
+                                           ArrivalCase{"ThreeBytesAtATime", kMixed, {3}},
+                                           ArrivalCase{"UnevenPieces", kMixed, {5, 1, 2, 7, 4000, 3}},
+                                           ArrivalCase{"ProtocolIdOnly", {content(42, 0)}, {1}},
+                                           ArrivalCase{"ManySmallFramesInOneArrival",
+                                                       std::vector<Bytes>(200, content(3, 4)),
+                                                       {1u << 20}}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(FrameSplitterTest, LengthFieldWaitsForFourBytesAndBodyWaitsWithItConsumed) {
+    Splitter splitter;
+    Bytes wire = onWire(content(1001, 6));  // 10 bytes
+
+    splitter.feed({wire.begin(), wire.begin() + 3});
+    EXPECT_EQ(splitter.source.bytesAvailable(), 3u);  // nothing consumed
+    EXPECT_EQ(splitter.code->pendingLength(), 0u);
+
+    splitter.feed({wire.begin() + 3, wire.begin() + 4});
+    EXPECT_EQ(splitter.code->pendingLength(), 8u);
+    EXPECT_EQ(splitter.source.bytesAvailable(), 2u);  // the protocol id waits with the body
+    EXPECT_TRUE(splitter.frames.empty());
+
+    splitter.feed({wire.begin() + 4, wire.end()});
+    ASSERT_EQ(splitter.frames.size(), 1u);
+    EXPECT_EQ(splitter.frames[0], content(1001, 6));
+}
+
+TEST(FrameSplitterTest, TwoFramesAndTheStartOfAThirdThenTheRest) {
+    Splitter splitter;
+    Bytes a = onWire(content(1, 3)), b = onWire(content(2, 0)), c = onWire(content(3, 9));
+    Bytes first = a;
+    first.insert(first.end(), b.begin(), b.end());
+    first.insert(first.end(), c.begin(), c.begin() + 5);
+
+    splitter.feed(first);
+    ASSERT_EQ(splitter.frames.size(), 2u);
+    EXPECT_EQ(splitter.frames[1], content(2, 0));
+    EXPECT_EQ(splitter.code->pendingLength(), 11u);  // the third's length field is consumed
+
+    splitter.feed({c.begin() + 5, c.end()});
+    ASSERT_EQ(splitter.frames.size(), 3u);
+    EXPECT_EQ(splitter.frames[2], content(3, 9));
+}
+
+TEST(FrameSplitterTest, ClosedSourceConsumesNothingAndNoCallbackDropsFrames) {
+    Splitter splitter;
+    splitter.source.setOpen(false);
+    splitter.feed(onWire(content(9, 2)));
+    EXPECT_EQ(splitter.source.bytesAvailable(), 6u);
+    EXPECT_TRUE(splitter.frames.empty());
+
+    splitter.source.setOpen(true);
+    splitter.code->setDecodePackageFun(nullptr);
+    splitter.feed({});
+    EXPECT_EQ(splitter.source.bytesAvailable(), 0u);  // read and dropped
+    EXPECT_TRUE(splitter.frames.empty());
+}
+
+class ShortLengthFieldTest : public ::testing::TestWithParam<uint16_t> {};
+
+// No frame is shorter than its length field and protocol id: the stream is
+// refused at once rather than waiting for a body of about 4 GB.
+TEST_P(ShortLengthFieldTest, StopsTheSplitterForGood) {
+    Splitter splitter;
+    Bytes stream = onWire(content(1, 2));
+    uint16_t bad = GetParam();
+    stream.insert(stream.end(), {static_cast<uint8_t>(bad), 0, 0x11, 0x22});
+    Bytes after = onWire(content(2, 2));
+    stream.insert(stream.end(), after.begin(), after.end());
+
+    EXPECT_EQ(splitter.feed(stream), SocketCode::Result::ProtocolError);
+    EXPECT_TRUE(splitter.code->failed());
+    ASSERT_EQ(splitter.frames.size(), 1u);
+    size_t left = splitter.source.bytesAvailable();
+    EXPECT_EQ(splitter.feed(onWire(content(3, 1))), SocketCode::Result::ProtocolError);
+    EXPECT_EQ(splitter.frames.size(), 1u);
+    EXPECT_EQ(splitter.source.bytesAvailable(), left + 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, ShortLengthFieldTest, ::testing::Values(0, 1, 2, 3));
+
+}  // namespace
