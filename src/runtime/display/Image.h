@@ -18,8 +18,9 @@ public:
     const TexturePtr& texture() const { return _texture; }
     // Swaps the texture; the size stays until `readjustSize()`.
     void setTexture(TexturePtr texture);
-    // Gives the image the size of its texture.
+    // Gives the image the size of its texture (or, with arguments, any size).
     void readjustSize();
+    using Quad::readjustSize;
 
     Point texCoords(int corner) const;
     void setTexCoords(int corner, double u, double v);  // throws std::out_of_range for a bad corner

@@ -83,6 +83,8 @@ TEST(Image, SwapsTexturesAndReadjustsOnlyWhenAsked) {
     image.readjustSize();
     EXPECT_DOUBLE_EQ(image.width(), 30);
     EXPECT_DOUBLE_EQ(image.height(), 20);
+    image.readjustSize(15, 10);
+    EXPECT_DOUBLE_EQ(image.width(), 15);
     auto rec = renderToRecording(image);
     EXPECT_EQ(rec.draws()[0]->texture, big.get());
     EXPECT_EQ(rec.draws()[0]->vertices[0].color, 0x808080ffu);  // the tint
