@@ -86,7 +86,8 @@ TEST(AmfClassRegistry, RegisteredExternalizableReadsItsOwnBody) {
     std::vector<uint8_t> bytes = {0x0A, 0x07, 0x43};
     std::string name = "flex.messaging.io.ArrayCollection";
     bytes.insert(bytes.end(), name.begin(), name.end());
-    for (int b : {0x09, 0x05, 0x01, 0x04, 0x05, 0x06, 0x03, int('z')}) bytes.push_back(static_cast<uint8_t>(b));
+    for (int b : {0x09, 0x05, 0x01, 0x04, 0x05, 0x06, 0x03, int('z')})
+        bytes.push_back(static_cast<uint8_t>(b));
     EXPECT_EQ(Amf3Reader::decode(bytes, registry), Value::array({5, "z"}));
     registry.unregister(name);
     EXPECT_THROW(Amf3Reader::decode(bytes, registry), rt::DecodeError);
