@@ -201,14 +201,14 @@ int App::run(int64_t maxFrames) {
     const uint64_t frequency = SDL_GetPerformanceFrequency();
     uint64_t last = SDL_GetPerformanceCounter();
     for (int64_t n = 0; (maxFrames <= 0 || n < maxFrames) && !exitRequested(); ++n) {
-        if (headless()) {
-            advanceFrame(step);
-            continue;
-        }
         uint64_t now = SDL_GetPerformanceCounter();
         double passed = double(now - last) / double(frequency);
         last = now;
-        advanceFrame(n == 0 ? step : passed);
+        if (headless() && maxFrames > 0) {
+            advanceFrame(step);
+            continue;
+        }
+        advanceFrame(headless() || n == 0 ? step : passed);
         double used = double(SDL_GetPerformanceCounter() - now) / double(frequency);
         if (used < step) SDL_Delay(uint32_t((step - used) * 1000));
     }

@@ -62,8 +62,9 @@ public:
     // One frame with `seconds` of passed time (tests and headless runs).
     void advanceFrame(double seconds);
     // Frames at FRAME_RATE until exit is asked or `maxFrames` (0: no limit)
-    // frames have run. Headless runs step 1/FRAME_RATE each without waiting.
-    // Returns the exit code.
+    // frames have run; returns the exit code. Headless frames step
+    // 1/FRAME_RATE each, and a headless run with a frame limit does not wait
+    // between them.
     int run(int64_t maxFrames = 0);
     void requestExit(int code = 0);
     bool exitRequested() const;

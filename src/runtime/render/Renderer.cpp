@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 
 #include "runtime/app/Log.h"
@@ -159,17 +160,91 @@ void Renderer::drawTriangles(const Texture* texture, std::span<const RenderVerte
         out.tex_coord = {v.u, v.v};
         _vertices.push_back(out);
     }
+    if (_software && addRect(std::span<const SDL_Vertex>(_vertices).subspan(size_t(base)), indices)) {
+        _vertices.resize(size_t(base));
+        return;
+    }
+    if (_pieces.empty() || _pieces.back().rect) {
+        Piece p;
+        p.firstIndex = int(_indices.size());
+        _pieces.push_back(p);
+    }
     for (int i : indices) _indices.push_back(base + i);
+    _pieces.back().indexCount += int(indices.size());
+}
+
+bool Renderer::addRect(std::span<const SDL_Vertex> q, std::span<const int> indices) {
+    // Two triangles over the diagonal 1-2 of corners 0 top left, 1 top right,
+    // 2 bottom left, 3 bottom right.
+    if (q.size() != 4 || indices.size() != 6) return false;
+    int counts[4] = {0, 0, 0, 0};
+    for (int i : indices) ++counts[i];
+    if (counts[0] != 1 || counts[1] != 2 || counts[2] != 2 || counts[3] != 1) return false;
+    const SDL_FPoint &p0 = q[0].position, &p1 = q[1].position, &p2 = q[2].position, &p3 = q[3].position;
+    if (p0.y != p1.y || p2.y != p3.y || p0.x != p2.x || p1.x != p3.x || p1.x <= p0.x || p2.y <= p0.y)
+        return false;
+    for (int i = 1; i < 4; ++i)
+        if (std::memcmp(&q[i].color, &q[0].color, sizeof(SDL_Color)) != 0) return false;
+    Piece piece;
+    piece.rect = true;
+    piece.dst[0] = p0.x;
+    piece.dst[1] = p0.y;
+    piece.dst[2] = p1.x - p0.x;
+    piece.dst[3] = p2.y - p0.y;
+    const SDL_Color& c = q[0].color;
+    piece.color = (uint32_t(c.r) << 24) | (uint32_t(c.g) << 16) | (uint32_t(c.b) << 8) | c.a;
+    if (_batchTexture) {
+        const SDL_FPoint &t0 = q[0].tex_coord, &t1 = q[1].tex_coord, &t2 = q[2].tex_coord,
+                         &t3 = q[3].tex_coord;
+        if (t0.x != t2.x || t1.x != t3.x || t0.y != t1.y || t2.y != t3.y || t1.x <= t0.x || t2.y <= t0.y)
+            return false;
+        int tw = 0, th = 0;
+        SDL_QueryTexture(_batchTexture, nullptr, nullptr, &tw, &th);
+        // Copies take whole texels; anything else stays triangles.
+        float edges[4] = {t0.x * float(tw), t0.y * float(th), t1.x * float(tw), t2.y * float(th)};
+        for (int i = 0; i < 4; ++i) {
+            float rounded = std::round(edges[i]);
+            if (std::fabs(edges[i] - rounded) > 1e-3f) return false;
+            edges[i] = rounded;
+        }
+        piece.src[0] = int(edges[0]);
+        piece.src[1] = int(edges[1]);
+        piece.src[2] = int(edges[2] - edges[0]);
+        piece.src[3] = int(edges[3] - edges[1]);
+    }
+    _pieces.push_back(piece);
+    return true;
 }
 
 void Renderer::flush() {
-    if (_batchOpen && !_indices.empty()) {
-        SDL_RenderGeometry(_renderer, _batchTexture, _vertices.data(), int(_vertices.size()), _indices.data(),
-                           int(_indices.size()));
+    if (_batchOpen && !_pieces.empty()) {
+        for (const Piece& p : _pieces) {
+            if (!p.rect) {
+                SDL_RenderGeometry(_renderer, _batchTexture, _vertices.data(), int(_vertices.size()),
+                                   _indices.data() + p.firstIndex, p.indexCount);
+                continue;
+            }
+            SDL_Color c = toSdlColor(p.color);
+            SDL_FRect dst{p.dst[0], p.dst[1], p.dst[2], p.dst[3]};
+            if (_batchTexture) {
+                SDL_Rect src{p.src[0], p.src[1], p.src[2], p.src[3]};
+                SDL_SetTextureColorMod(_batchTexture, c.r, c.g, c.b);
+                SDL_SetTextureAlphaMod(_batchTexture, c.a);
+                SDL_RenderCopyF(_renderer, _batchTexture, &src, &dst);
+            } else {
+                SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+                SDL_RenderFillRectF(_renderer, &dst);
+            }
+        }
+        if (_batchTexture) {
+            SDL_SetTextureColorMod(_batchTexture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(_batchTexture, 255);
+        }
         ++_drawCalls;
     }
     _vertices.clear();
     _indices.clear();
+    _pieces.clear();
     _batchOpen = false;
     _batchTexture = nullptr;
 }
@@ -258,22 +333,32 @@ PixelData Renderer::copyToBitmap(DisplayObject& object) {
         return offscreen->readRect(0, 0, w, h, true);
     }
     flush();
-    SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
-    std::vector<Rectangle> clips = std::move(_clipStack);
-    double scale = _scale;
-    int drawCalls = _drawCalls;
+    // Puts the frame's target, scale and clips back however drawing ends.
+    struct Restore {
+        Renderer& r;
+        SDL_Texture* target;
+        SDL_Texture* previous = SDL_GetRenderTarget(r._renderer);
+        std::vector<Rectangle> clips = std::move(r._clipStack);
+        double scale = r._scale;
+        int drawCalls = r._drawCalls;
+        ~Restore() {
+            r._vertices.clear();
+            r._indices.clear();
+            r._pieces.clear();
+            r._batchOpen = false;
+            SDL_SetRenderTarget(r._renderer, previous);
+            SDL_DestroyTexture(target);
+            r._scale = scale;
+            r._clipStack = std::move(clips);
+            r._drawCalls = drawCalls;
+            r.applyClip();
+        }
+    } restore{*this, target};
     SDL_SetRenderTarget(_renderer, target);
     _scale = 1;
     clear(0);
     object.render(*this, state);
-    PixelData out = readRect(0, 0, w, h, true);
-    SDL_SetRenderTarget(_renderer, previous);
-    SDL_DestroyTexture(target);
-    _scale = scale;
-    _clipStack = std::move(clips);
-    _drawCalls = drawCalls;
-    applyClip();
-    return out;
+    return readRect(0, 0, w, h, true);
 }
 
 }  // namespace rt

@@ -62,7 +62,7 @@ public:
     PixelData copyToBitmap(DisplayObject& object);
     static constexpr int MAX_BITMAP_SIDE = 8192;
 
-    // SDL_RenderGeometry calls made since the last clear.
+    // Batches submitted since the last clear (one per run of one texture).
     int drawCallCount() const { return _drawCalls; }
 
 private:
@@ -79,9 +79,20 @@ private:
     double _scale = 1.0;
     bool _software = false;
 
-    // The batch being built.
+    // The batch being built. On software renderers axis-aligned rectangles
+    // are kept apart and drawn as copies, which SDL blits far faster than
+    // it fills triangles; the order of everything in the batch is kept.
+    struct Piece {
+        bool rect = false;
+        int firstIndex = 0, indexCount = 0;  // triangles
+        float dst[4] = {0, 0, 0, 0};         // rectangle: x, y, w, h in pixels
+        int src[4] = {0, 0, 0, 0};           // rectangle: texels
+        uint32_t color = 0xffffffff;
+    };
+    bool addRect(std::span<const SDL_Vertex> quad, std::span<const int> indices);
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
+    std::vector<Piece> _pieces;
     SDL_Texture* _batchTexture = nullptr;
     bool _batchOpen = false;
 

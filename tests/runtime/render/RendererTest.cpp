@@ -125,3 +125,29 @@ TEST(RendererTest, RefusesIndicesOutsideTheVertices) {
     EXPECT_THROW(r->drawTriangles(nullptr, v, negative), std::invalid_argument);
     EXPECT_THROW(Renderer::createOffscreen(0, 10), std::invalid_argument);
 }
+
+TEST(RendererTest, RectanglesAndTrianglesDrawAlike) {
+    // The software renderer copies axis-aligned rectangles; split over the
+    // other diagonal the same quad goes through the triangle path.
+    constexpr std::array<int, 6> otherDiagonal = {0, 1, 3, 0, 3, 2};
+    auto texture = Texture::fromPixels(testsupport::makePixels(
+        4, 4, [](int x, int y) { return x < 2 ? 0xff8000ffu : (y < 2 ? 0x00ff0080u : 0x2040ffffu); }));
+    struct Case {
+        const Texture* texture;
+        uint32_t color;
+    };
+    const Case cases[] = {{texture.get(), 0xffffffff}, {texture.get(), 0x80ff40c0}, {nullptr, 0x3366cc80}};
+    for (const Case& c : cases) {
+        auto r = Renderer::createOffscreen(80, 40);
+        r->clear(0x202020ff);
+        drawQuad(*r, c.texture, 0, 0, 40, 40, c.color);
+        std::array<RenderVertex, 4> v = {
+            RenderVertex{40, 0, 0, 0, c.color}, RenderVertex{80, 0, 1, 0, c.color},
+            RenderVertex{40, 40, 0, 1, c.color}, RenderVertex{80, 40, 1, 1, c.color}};
+        r->drawTriangles(c.texture, v, otherDiagonal);
+        PixelData p = r->readPixels();
+        for (int y : {5, 15, 25, 35})
+            for (int x : {5, 15, 25, 35})
+                EXPECT_TRUE(colorNear(p.pixel(x, y), p.pixel(x + 40, y), 4)) << x << "," << y;
+    }
+}
