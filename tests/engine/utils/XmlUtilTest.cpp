@@ -1,10 +1,8 @@
 #include "engine/utils/XmlUtil.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <pugixml.hpp>
@@ -13,30 +11,13 @@
 #include <vector>
 
 #include "runtime/codec/DecodeError.h"
+#include "support/RenderTestSupport.h"
 
 namespace {
 
 using Bytes = std::vector<uint8_t>;
 using engine::XmlUtil;
-namespace fs = std::filesystem;
-
-// A folder of its own under the system's temp folder, removed afterwards.
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "xmlutil-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        _path = pattern;
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        fs::remove_all(_path, ignored);
-    }
-    std::string file(const std::string& name) const { return (_path / name).string(); }
-
-private:
-    fs::path _path;
-};
+using testsupport::TempDir;
 
 void writeFile(const std::string& path, const Bytes& bytes) {
     std::ofstream out(path, std::ios::binary);
