@@ -104,17 +104,31 @@ void Renderer::present() {
     if (!_surface) SDL_RenderPresent(_renderer);
 }
 
-SDL_Texture* Renderer::gpuTexture(const Texture& texture) {
+std::shared_ptr<void> Renderer::gpuTexture(const Texture& texture, SDL_Texture*& out) {
     using Gpu = GpuTexture<Token>;
+    out = nullptr;
     // The cache lives on the root texture; only renderers touch it.
     Texture::GpuCache& cache = const_cast<Texture&>(texture).gpuCache();
-    if (cache.owner == _token.get() && cache.version == texture.version() && cache.handle) {
-        auto* gpu = static_cast<Gpu*>(cache.handle.get());
-        if (!gpu->token.expired()) return gpu->texture;
-    }
     const PixelData& p = texture.pixels();
-    if (p.width <= 0 || p.height <= 0 || p.rgba.size() != size_t(p.width) * size_t(p.height) * 4)
-        return nullptr;
+    bool hasPixels = p.width > 0 && p.height > 0 && p.rgba.size() == size_t(p.width) * size_t(p.height) * 4;
+    auto* held = cache.owner == _token.get() ? static_cast<Gpu*>(cache.handle.get()) : nullptr;
+    if (held && !held->token.expired()) {
+        if (cache.version == texture.version()) {
+            out = held->texture;
+            return cache.handle;
+        }
+        // New pixels of the same size go into the same GPU texture.
+        int w = 0, h = 0;
+        SDL_QueryTexture(held->texture, nullptr, nullptr, &w, &h);
+        if (hasPixels && w == p.width && h == p.height) {
+            if (_batchOpen && _batchTexture == held->texture) flush();
+            SDL_UpdateTexture(held->texture, nullptr, p.rgba.data(), p.width * 4);
+            cache.version = texture.version();
+            out = held->texture;
+            return cache.handle;
+        }
+    }
+    if (!hasPixels) return nullptr;
     SDL_Texture* t =
         SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, p.width, p.height);
     if (!t) {
@@ -131,7 +145,8 @@ SDL_Texture* Renderer::gpuTexture(const Texture& texture) {
     cache.owner = _token.get();
     cache.version = texture.version();
     cache.handle = std::move(gpu);
-    return t;
+    out = t;
+    return cache.handle;
 }
 
 void Renderer::drawTriangles(const Texture* texture, std::span<const RenderVertex> vertices,
@@ -143,13 +158,15 @@ void Renderer::drawTriangles(const Texture* texture, std::span<const RenderVerte
             throw std::invalid_argument("drawTriangles: index out of range");
     if (_clipEmpty || indices.empty()) return;
     SDL_Texture* sdlTexture = nullptr;
+    std::shared_ptr<void> handle;
     if (texture) {
         if (texture->disposed()) return;
-        sdlTexture = gpuTexture(*texture);
+        handle = gpuTexture(*texture, sdlTexture);
         if (!sdlTexture) return;
     }
     if (_batchOpen && sdlTexture != _batchTexture) flush();
     _batchTexture = sdlTexture;
+    _batchHandle = std::move(handle);  // keeps the GPU copy alive until the batch is drawn
     _batchOpen = true;
     int base = int(_vertices.size());
     float s = float(_scale);
@@ -247,6 +264,7 @@ void Renderer::flush() {
     _pieces.clear();
     _batchOpen = false;
     _batchTexture = nullptr;
+    _batchHandle.reset();
 }
 
 void Renderer::pushClipRect(const Rectangle& globalRect) {
@@ -346,6 +364,8 @@ PixelData Renderer::copyToBitmap(DisplayObject& object) {
             r._indices.clear();
             r._pieces.clear();
             r._batchOpen = false;
+            r._batchTexture = nullptr;
+            r._batchHandle.reset();
             SDL_SetRenderTarget(r._renderer, previous);
             SDL_DestroyTexture(target);
             r._scale = scale;

@@ -69,7 +69,8 @@ private:
     struct Token {};
     Renderer(SDL_Renderer* renderer, SDL_Surface* surface, double scale);
 
-    SDL_Texture* gpuTexture(const Texture& texture);
+    // The renderer's copy of a texture's root (uploaded or updated as needed) and its keep-alive handle.
+    std::shared_ptr<void> gpuTexture(const Texture& texture, SDL_Texture*& out);
     void applyClip();
     PixelData readRect(int x, int y, int w, int h, bool unpremultiply);
 
@@ -94,6 +95,7 @@ private:
     std::vector<int> _indices;
     std::vector<Piece> _pieces;
     SDL_Texture* _batchTexture = nullptr;
+    std::shared_ptr<void> _batchHandle;
     bool _batchOpen = false;
 
     std::vector<Rectangle> _clipStack;  // in logical units, intersected
