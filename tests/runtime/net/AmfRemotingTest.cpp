@@ -59,9 +59,10 @@ public:
 
 private:
     Respond _respond;
-    testsupport::LoopbackHttpServer _server;
     mutable std::mutex _mutex;
     std::vector<rt::AmfPacket> _received;
+    // Last, so that its threads are stopped before the members they use go.
+    testsupport::LoopbackHttpServer _server;
 };
 
 // The result, fault and status reports of one connection.
