@@ -69,6 +69,7 @@ App::App(AppOptions options) : _options(std::move(options)) {
 
 App::~App() {
     g_current = nullptr;
+    TextField::setContentScale(1.0);
     _touch.reset();
     if (_stage) _stage->dispose();
     _stage.reset();

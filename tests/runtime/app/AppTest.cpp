@@ -13,6 +13,8 @@
 #include "runtime/input/KeyCodes.h"
 #include "runtime/input/TouchEvent.h"
 #include "runtime/input/TouchProcessor.h"
+#include "runtime/render/Renderer.h"
+#include "runtime/text/TextField.h"
 #include "support/RenderTestSupport.h"
 
 using namespace rt;
@@ -92,6 +94,8 @@ TEST_F(AppTest, MapsWindowInputToTheStage) {
     App app(headless);
     app.setStageSize(100, 50);  // the window shows the stage at twice its size
     EXPECT_EQ(app.windowToStage(20, 30), (Point{10, 15}));
+    EXPECT_EQ(app.renderer().scale(), 2);
+    EXPECT_EQ(TextField::contentScale(), 2);  // text is drawn at the screen's pixels
     auto quad = app.stage().addChild(std::make_shared<Quad>(20, 20));
     std::vector<Point> touches;
     quad->addEventListener(TouchEvent::TOUCH, [&](Event& e) {

@@ -24,7 +24,10 @@ constexpr uint32_t GREY = 0x404040ff;
 
 class OffscreenRenderTest : public ::testing::Test {
 protected:
-    void SetUp() override { FontManager::resetForTests(); }
+    void SetUp() override {
+        FontManager::resetForTests();
+        TextField::setContentScale(1.0);
+    }
     void TearDown() override { FontManager::resetForTests(); }
 
     std::shared_ptr<Stage> stage = std::make_shared<Stage>(200, 100, 0x404040);

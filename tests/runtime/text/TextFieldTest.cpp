@@ -31,7 +31,10 @@ protected:
 
 class TextFieldTest : public ::testing::Test {
 protected:
-    void SetUp() override { FontManager::resetForTests(); }
+    void SetUp() override {
+        FontManager::resetForTests();
+        TextField::setContentScale(1.0);
+    }
     void TearDown() override {
         stage->dispose();
         FontManager::resetForTests();
