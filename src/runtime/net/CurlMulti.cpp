@@ -36,28 +36,29 @@ void CurlMulti::remove(HttpTransfer& transfer) {
 }
 
 void CurlMulti::perform() {
-    if (_transfers.empty()) return;
+    if (_transfers.empty() && _finished.empty()) return;
     int running = 0;
     curl_multi_perform(static_cast<CURLM*>(_multi), &running);
 
     // Callbacks run below, outside libcurl, so that they may start, cancel or
-    // destroy transfers; every step therefore works on weak snapshots.
+    // destroy transfers; every step therefore works on weak references.
     std::vector<std::weak_ptr<HttpTransfer>> all;
     all.reserve(_transfers.size());
     for (auto& [easy, weak] : _transfers) all.push_back(weak);
 
-    std::vector<std::pair<std::weak_ptr<HttpTransfer>, int>> finished;
     int left = 0;
     while (CURLMsg* msg = curl_multi_info_read(static_cast<CURLM*>(_multi), &left)) {
         if (msg->msg != CURLMSG_DONE) continue;
         auto it = _transfers.find(msg->easy_handle);
-        if (it != _transfers.end()) finished.emplace_back(it->second, static_cast<int>(msg->data.result));
+        if (it != _transfers.end()) _finished.emplace_back(it->second, static_cast<int>(msg->data.result));
     }
 
     for (auto& weak : all) {
         if (auto transfer = weak.lock()) transfer->reportProgress();
     }
-    for (auto& [weak, result] : finished) {
+    while (!_finished.empty()) {
+        auto [weak, result] = std::move(_finished.front());
+        _finished.pop_front();
         auto transfer = weak.lock();
         if (!transfer || !_transfers.count(transfer->easyHandle())) continue;
         remove(*transfer);

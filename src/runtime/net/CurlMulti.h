@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 
 namespace rt {
 
@@ -28,6 +30,9 @@ public:
 private:
     void* _multi;
     std::unordered_map<void*, std::weak_ptr<HttpTransfer>> _transfers;  // by easy handle
+    // Finished transfers not yet completed; kept here so that a callback that
+    // throws leaves the others to the next poll instead of losing them.
+    std::deque<std::pair<std::weak_ptr<HttpTransfer>, int>> _finished;
 };
 
 }  // namespace rt
