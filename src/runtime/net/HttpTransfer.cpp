@@ -116,8 +116,8 @@ void HttpTransfer::configure() {
         list = curl_slist_append(list, "Expect:");
         curl_easy_setopt(easy, CURLOPT_POST, 1L);
         curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(_request.body.size()));
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDS,
-                         _request.body.empty() ? "" : (const char*)_request.body.data());
+        const char* body = _request.body.empty() ? "" : reinterpret_cast<const char*>(_request.body.data());
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, body);
     }
     _headerList = list;
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, list);
