@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "runtime/codec/AmfClassRegistry.h"
-#include "runtime/codec/DecodeError.h"
 #include "runtime/codec/AmfLimits.h"
+#include "runtime/codec/DecodeError.h"
 #include "runtime/codec/Value.h"
 
 namespace rt {
