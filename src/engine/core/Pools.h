@@ -3,15 +3,12 @@
 #include <memory>
 #include <string>
 
-namespace pugi {
-class xml_document;
-}
-
 namespace rt {
 class AssetPackRegistry;
 class AssetStore;
 class EventDispatcher;
 class Juggler;
+class XmlTree;
 }  // namespace rt
 
 namespace engine {
@@ -42,12 +39,13 @@ public:
     // The UI asset packs.
     static inline std::shared_ptr<rt::AssetPackRegistry> swfAssetsManager;
 
-    // The user-visible texts, read by key path such as "alert.title.hint".
-    static inline std::shared_ptr<pugi::xml_document> language;
+    // The user-visible texts, read by key path such as "alert.title.hint"
+    // (`Pools::language->get(keyPath)`; a missing key reads as "").
+    static inline std::shared_ptr<rt::XmlTree> language;
     // Names and descriptions of configuration rows, by the key a row carries.
-    static inline std::shared_ptr<pugi::xml_document> languageDataBaseName;
+    static inline std::shared_ptr<rt::XmlTree> languageDataBaseName;
     // The sensitive words, one child element of the root per word.
-    static inline std::shared_ptr<pugi::xml_document> languageWord;
+    static inline std::shared_ptr<rt::XmlTree> languageWord;
 
     static inline const std::string DEFAULT_PACK = "UiAssets";
 

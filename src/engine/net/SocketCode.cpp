@@ -56,8 +56,13 @@ SocketCode::Result SocketCode::decodeFrom(IByteSource& source) {
     return _failed ? Result::ProtocolError : Result::Waiting;
 }
 
+void SocketCode::setDecodePackageFun(DecodePackageFun callback) {
+    _decodePackageFun = callback ? std::make_shared<const DecodePackageFun>(std::move(callback)) : nullptr;
+}
+
 void SocketCode::read(rt::ByteArray& frame) {
-    if (_decodePackageFun) _decodePackageFun(frame);
+    auto callback = _decodePackageFun;
+    if (callback) (*callback)(frame);
 }
 
 }  // namespace engine

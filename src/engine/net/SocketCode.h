@@ -28,7 +28,7 @@ public:
     enum class Result { Waiting, ProtocolError };
 
     void setSocket(std::shared_ptr<rt::TcpSocket> socket) override { _socket = std::move(socket); }
-    void setDecodePackageFun(DecodePackageFun callback) override { _decodePackageFun = std::move(callback); }
+    void setDecodePackageFun(DecodePackageFun callback) override;
     void decode() override;
     // Requests do not pass through the codec.
     void encode(const std::any&) override {}
@@ -46,7 +46,8 @@ protected:
 
 private:
     std::shared_ptr<rt::TcpSocket> _socket;
-    DecodePackageFun _decodePackageFun;
+    // Shared, so that a callback may replace itself while it runs.
+    std::shared_ptr<const DecodePackageFun> _decodePackageFun;
     uint32_t _pendingLength = 0;
     uint32_t _refusedLength = 0;
     bool _failed = false;

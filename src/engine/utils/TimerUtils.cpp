@@ -3,12 +3,12 @@
 #include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
-#include <pugixml.hpp>
 #include <vector>
 
 #include "engine/core/Pools.h"
 #include "runtime/app/Clock.h"
 #include "runtime/app/LocalTime.h"
+#include "runtime/codec/XmlTree.h"
 
 namespace engine {
 
@@ -49,18 +49,8 @@ rt::LocalTime::Fields localFields(double ms) {
     return rt::LocalTime::fromMillis(static_cast<int64_t>(ms));
 }
 
-// The text at a key path of the language table: child elements by name, then
-// the last one's text; "" when any step is missing.
-std::string languageText(const char* keyPath) {
-    if (!Pools::language) return {};
-    pugi::xml_node node = Pools::language->document_element();
-    std::string_view rest = keyPath;
-    while (node && !rest.empty()) {
-        size_t dot = rest.find('.');
-        node = node.child(std::string(rest.substr(0, dot)).c_str());
-        rest = dot == std::string_view::npos ? std::string_view{} : rest.substr(dot + 1);
-    }
-    return node.text().get();
+std::string languageText(std::string_view keyPath) {
+    return Pools::language ? Pools::language->get(keyPath) : std::string();
 }
 
 }  // namespace

@@ -147,6 +147,21 @@ TEST(FrameSplitterTest, ClosedSourceConsumesNothingAndNoCallbackDropsFrames) {
     EXPECT_TRUE(splitter.frames.empty());
 }
 
+TEST(FrameSplitterTest, CallbackMayReplaceItselfWhileItRuns) {
+    Splitter splitter;
+    std::vector<std::string> seen;
+    std::string firstName(100, 'a');  // a capture too large to be stored inline
+    splitter.code->setDecodePackageFun([&, firstName](rt::ByteArray&) {
+        splitter.code->setDecodePackageFun([&](rt::ByteArray&) { seen.push_back("second"); });
+        seen.push_back(firstName.substr(0, 1));
+    });
+    Bytes stream = onWire(content(1, 0));
+    Bytes more = onWire(content(2, 0));
+    stream.insert(stream.end(), more.begin(), more.end());
+    splitter.feed(stream);
+    EXPECT_EQ(seen, (std::vector<std::string>{"a", "second"}));
+}
+
 class ShortLengthFieldTest : public ::testing::TestWithParam<uint16_t> {};
 
 // No frame is shorter than its length field and protocol id: the stream is

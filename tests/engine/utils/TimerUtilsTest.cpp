@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <pugixml.hpp>
 #include <string>
 #include <vector>
 
 #include "engine/core/Pools.h"
 #include "runtime/app/Clock.h"
 #include "runtime/app/LocalTime.h"
+#include "runtime/codec/XmlTree.h"
 
 namespace {
 
@@ -87,12 +87,10 @@ TEST_F(LocalTimeFormatTest, ClockTimeOfNowWhenTheTimeIsNotPositive) {
 }
 
 TEST_F(LocalTimeFormatTest, AgesInWordsOfTheLanguageTable) {
-    auto doc = std::make_shared<pugi::xml_document>();
-    ASSERT_TRUE(
-        doc->load_string("<root><alliance><hasJoinAlliance><allianceComment>"
-                         "<just>now</just><min> min</min><hours> h</hours><days> d</days>"
-                         "</allianceComment></hasJoinAlliance></alliance></root>"));
-    engine::Pools::language = doc;
+    engine::Pools::language = std::make_shared<rt::XmlTree>(
+        rt::XmlTree::parse("<root><alliance><hasJoinAlliance><allianceComment>"
+                           "<just>now</just><min> min</min><hours> h</hours><days> d</days>"
+                           "</allianceComment></hasJoinAlliance></alliance></root>"));
 
     const double minute = 60000, hour = 60 * minute;
     struct {

@@ -5,12 +5,11 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <pugixml.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "runtime/codec/DecodeError.h"
+#include "runtime/codec/XmlTree.h"
 #include "support/RenderTestSupport.h"
 
 namespace {
@@ -40,14 +39,6 @@ Bytes makeLanguageFile(const TempDir& dir, const std::string& xml) {
     return readFile(dir.file("text.lzma"));
 }
 
-// The text at a key path: element names below the root, then the last element's text.
-std::string textAt(const pugi::xml_document& doc, const std::string& keyPath) {
-    pugi::xml_node node = doc.document_element();
-    std::stringstream parts(keyPath);
-    for (std::string name; std::getline(parts, name, '.');) node = node.child(name.c_str());
-    return node.text().get();
-}
-
 const std::string kHint = "\xE6\x8F\x90\xE7\xA4\xBA";  // two CJK characters
 
 const std::string kLanguage =
@@ -75,9 +66,8 @@ TEST_P(LanguageFileTest, ReadsATextByKeyPathAfterDecoding) {
     EXPECT_EQ(text, kLanguage);
     EXPECT_EQ(bytes.bytesAvailable(), 0u);
 
-    pugi::xml_document doc;
-    ASSERT_TRUE(doc.load_string(text.c_str()));
-    EXPECT_EQ(textAt(doc, GetParam().keyPath), GetParam().expected);
+    rt::XmlTree language = rt::XmlTree::parse(text);
+    EXPECT_EQ(language.get(GetParam().keyPath), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, LanguageFileTest,
