@@ -35,8 +35,13 @@ void ByteArray::throwShort(size_t count) const {
 }
 
 std::string ByteArray::readUTF() {
+    // Check the prefix and the text before moving, so a short read moves nothing.
+    size_t start = _position;
     size_t length = readUnsignedShort();
-    need(length);
+    if (length > bytesAvailable()) {
+        _position = start;
+        throwShort(length + 2);
+    }
     std::string text(reinterpret_cast<const char*>(_data.data() + _position), length);
     _position += length;
     return text;

@@ -20,7 +20,8 @@ enum class CompressionAlgorithm { Zlib, Lzma };
 // A growable byte buffer with a read/write position and a byte order of its
 // own, in the manner of the phone runtime's byte array: the game protocol uses
 // little-endian buffers, the configuration and language files big-endian ones.
-// Every read checks the bytes left and throws DecodeError when short; writes at
+// Every read checks the bytes left and throws DecodeError when short, leaving
+// the position where it was; writes at
 // a position inside the buffer overwrite, writes past the end grow it.
 class ByteArray {
 public:

@@ -91,7 +91,8 @@ struct ShortReadCase {
     std::function<void(ByteArray&)> read;
 };
 
-// Three bytes 01 05 00: from 0, a u16 length of 0x0105 runs past the end.
+// Three bytes 01 05 00: from 0 a u16 length of 0x0105 runs past the end,
+// from 1 an AMF 3 double is cut short.
 TEST(ByteArray, ShortReadsThrowAndKeepThePosition) {
     const ShortReadCase cases[] = {
         {"u8", 3, [](ByteArray& b) { b.readUnsignedByte(); }},
@@ -100,6 +101,8 @@ TEST(ByteArray, ShortReadsThrowAndKeepThePosition) {
         {"f32", 0, [](ByteArray& b) { b.readFloat(); }},
         {"f64", 0, [](ByteArray& b) { b.readDouble(); }},
         {"utf bytes", 0, [](ByteArray& b) { b.readUTFBytes(9); }},
+        {"utf", 0, [](ByteArray& b) { b.readUTF(); }},
+        {"object", 1, [](ByteArray& b) { b.readObject(); }},
         {"raw bytes", 0,
          [](ByteArray& b) {
              uint8_t dest[9];
@@ -113,8 +116,6 @@ TEST(ByteArray, ShortReadsThrowAndKeepThePosition) {
         EXPECT_THROW(c.read(b), DecodeError) << c.name;
         EXPECT_EQ(b.position(), c.start) << c.name;
     }
-    ByteArray b(Bytes{0x01, 0x05, 0x00}, Endian::Big);
-    EXPECT_THROW(b.readUTF(), DecodeError);
 }
 
 TEST(ByteArray, PositionBeyondTheEnd) {
