@@ -1,6 +1,12 @@
 #include "engine/core/Pools.h"
 
+#include "runtime/assetpack/AssetPackRegistry.h"
+
 namespace engine {
+
+std::shared_ptr<rt::AssetStore> Pools::swfAsset(const std::string& packName) {
+    return swfAssetsManager ? swfAssetsManager->getPackTextures(packName) : nullptr;
+}
 
 void Pools::resetForTests() {
     juggler.reset();

@@ -49,6 +49,9 @@ public:
 
     static inline const std::string DEFAULT_PACK = "UiAssets";
 
+    // The texture store of the named UI asset pack; null when the pack is not loaded.
+    static std::shared_ptr<rt::AssetStore> swfAsset(const std::string& packName = DEFAULT_PACK);
+
     static void resetForTests();
 };
 

@@ -4,6 +4,9 @@
 
 #include "engine/core/GameConfig.h"
 #include "engine/core/StaticData.h"
+#include "runtime/assetpack/AssetPackRegistry.h"
+#include "runtime/assetpack/PackFixture.h"
+#include "runtime/assets/AssetStore.h"
 #include "runtime/events/EventDispatcher.h"
 
 namespace {
@@ -26,6 +29,28 @@ TEST(RegistryDefaultsTest, RegistryStartsEmptyAndResets) {
     Pools::resetForTests();
     EXPECT_FALSE(Pools::eventDispatcher);
     EXPECT_FALSE(Pools::staticData);
+}
+
+TEST(RegistryDefaultsTest, UiPackTexturesByPackNameWithUiAssetsByDefault) {
+    Pools::resetForTests();
+    EXPECT_EQ(Pools::swfAsset(), nullptr);  // no pack registry yet
+
+    packtest::PackFolder folder;
+    folder.writeAtlas();
+    folder.writeManifest(packtest::manifest(R"("img_red": {"texture": "red"})"));
+    Pools::swfAssetsManager = std::make_shared<rt::AssetPackRegistry>();
+    EXPECT_EQ(Pools::swfAsset(), nullptr);  // nothing loaded
+
+    bool done = false;
+    Pools::swfAssetsManager->loadPack("UiAssets", folder.path(), [&](double ratio) { done = ratio == 1; });
+    ASSERT_GT(packtest::runFrames([&] { return done; }), 0);
+
+    auto textures = Pools::swfAsset();
+    ASSERT_NE(textures, nullptr);
+    EXPECT_EQ(textures, Pools::swfAsset("UiAssets"));
+    EXPECT_NE(textures->getTexture("red"), nullptr);
+    EXPECT_EQ(Pools::swfAsset("UILogin"), nullptr);
+    Pools::resetForTests();
 }
 
 TEST(RegistryDefaultsTest, RunSettingsHaveTheirInitialValuesAfterReset) {
