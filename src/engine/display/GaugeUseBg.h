@@ -14,6 +14,11 @@ class GaugeUseBg : public BaseSprite {
 public:
     GaugeUseBg(rt::TexturePtr backgroundTexture, rt::TexturePtr fillTexture);
 
+    // The background, or the fill, takes the texture of that name from the UI
+    // asset pack; its ratio is kept. An unknown name is logged and changes nothing.
+    void changeSkin(const std::string& name);
+    void changeGaugeSkin(const std::string& name);
+
     const std::shared_ptr<Gauge>& gauge() const { return _gauge; }
     const std::shared_ptr<rt::Image>& background() const { return _background; }
 

@@ -2,10 +2,16 @@
 
 #include <cmath>
 
+#include "engine/core/Pools.h"
 #include "engine/display/Centering.h"
 #include "engine/display/Gauge.h"
 #include "engine/display/GaugeUseBg.h"
 #include "engine/display/LabelGauge.h"
+#include "runtime/app/Clock.h"
+#include "runtime/app/Log.h"
+#include "runtime/app/Timer.h"
+#include "runtime/assetpack/AssetPackRegistry.h"
+#include "runtime/assets/AssetStore.h"
 #include "runtime/display/Stage.h"
 #include "support/RenderTestSupport.h"
 
@@ -68,6 +74,41 @@ TEST(GaugeUseBgTest, FillIsCentredOnTheBackground) {
     gauge.dispose();
     EXPECT_TRUE(fill->isDisposed());
     EXPECT_EQ(gauge.numChildren(), 0);
+}
+
+TEST(GaugeUseBgTest, SkinsChangeToTexturesOfTheUiPack) {
+    testsupport::TempDir pack;
+    pack.write("ui.png",
+               testsupport::encodePng(testsupport::makePixels(30, 10, [](int, int) { return 0xffffffffu; })));
+    pack.write("ui.xml",
+               std::string("<TextureAtlas imagePath=\"ui.png\">"
+                           "<SubTexture name=\"barRed\" x=\"0\" y=\"0\" width=\"20\" height=\"10\"/>"
+                           "<SubTexture name=\"bgBlue\" x=\"20\" y=\"0\" width=\"10\" height=\"10\"/>"
+                           "</TextureAtlas>"));
+    pack.write("pack.json",
+               std::string(R"({"format": 1, "atlases": [{"image": "ui.png", "regions": "ui.xml"}],
+                                            "elements": {}})"));
+    Pools::swfAssetsManager = std::make_shared<rt::AssetPackRegistry>();
+    bool loaded = false;
+    Pools::swfAssetsManager->loadPack("UiAssets", pack.path(), [&](double ratio) { loaded = ratio >= 1; });
+    for (int i = 0; i < 20 && !loaded; ++i) {
+        rt::Clock::advanceMs(20);
+        rt::Timer::fireDue();
+    }
+    ASSERT_TRUE(Pools::swfAssetsManager->hasPack("UiAssets"));
+
+    GaugeUseBg gauge(solid(40, 12), solid(30, 8));
+    gauge.gauge()->setRatio(0.5);
+    gauge.changeSkin("bgBlue");
+    gauge.changeGaugeSkin("barRed");
+    EXPECT_EQ(gauge.background()->texture(), Pools::swfAsset()->getTexture("bgBlue"));
+    EXPECT_EQ(gauge.gauge()->texture(), Pools::swfAsset()->getTexture("barRed"));
+    EXPECT_DOUBLE_EQ(gauge.gauge()->ratio(), 0.5);
+    rt::LogCapture log;
+    gauge.changeSkin("none");
+    EXPECT_TRUE(log.contains("[ERROR] "));
+    EXPECT_EQ(gauge.background()->texture(), Pools::swfAsset()->getTexture("bgBlue"));
+    Pools::resetForTests();
 }
 
 TEST(LabelGaugeTest, LabelUnderOrOverTheGauge) {
