@@ -107,7 +107,7 @@ TEST(Amf0, TypedObjectsUseTheRegistry) {
 TEST(Amf0, RefusesMalformedInput) {
     auto nested = [](size_t depth) {
         Bytes out;
-        for (size_t i = 0; i < depth; ++i) out = out + Bytes{0x03, 0x00, 0x01, 'a'};
+        for (size_t i = 0; i < depth; ++i) out.insert(out.end(), {0x03, 0x00, 0x01, 'a'});
         return out + Bytes{0x05};
     };
     const std::pair<const char*, Bytes> cases[] = {
@@ -126,7 +126,7 @@ TEST(Amf0, RefusesMalformedInput) {
         {"strict array count beyond the input", {0x0A, 0xFF, 0xFF, 0xFF, 0xFF}},
         {"date without time zone", Bytes{0x0B} + kOne},
         {"bad AMF 3 value", {0x11, 0x0D}},
-        {"runaway nesting", nested(100000)},
+        {"runaway nesting", nested(1000)},
     };
     for (const auto& [name, bytes] : cases) EXPECT_THROW(decode(bytes), DecodeError) << name;
 }

@@ -21,7 +21,7 @@ Bytes operator+(Bytes a, const Bytes& b) {
 
 Bytes repeat(const Bytes& part, size_t times) {
     Bytes out;
-    for (size_t i = 0; i < times; ++i) out = out + part;
+    for (size_t i = 0; i < times; ++i) out.insert(out.end(), part.begin(), part.end());
     return out;
 }
 
@@ -169,10 +169,10 @@ TEST(Amf3Reader, RefusesMalformedInput) {
 
 TEST(Amf3Reader, CapsTheNestingDepth) {
     auto nested = [](size_t depth) { return repeat({0x09, 0x03, 0x01}, depth) + Bytes{0x01}; };
-    EXPECT_NO_THROW(decode(nested(200)));
-    EXPECT_THROW(decode(nested(100000)), DecodeError);
+    EXPECT_NO_THROW(decode(nested(rt::AmfLimits{}.maxDepth)));
+    EXPECT_THROW(decode(nested(rt::AmfLimits{}.maxDepth + 1)), DecodeError);
     auto objects = [](size_t depth) { return repeat({0x0A, 0x0B, 0x01, 0x03, 'a'}, depth) + Bytes{0x01}; };
-    EXPECT_THROW(decode(objects(100000)), DecodeError);
+    EXPECT_THROW(decode(objects(1000)), DecodeError);
 }
 
 TEST(Amf3Reader, CapsTextCopiedOutOfReferences) {
