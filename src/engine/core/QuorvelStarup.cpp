@@ -8,6 +8,7 @@
 #include "engine/configs/StageConstants.h"
 #include "engine/core/FPS.h"
 #include "engine/core/GameConfig.h"
+#include "engine/font/FontLibrary.h"
 #include "runtime/app/App.h"
 #include "runtime/app/Device.h"
 #include "runtime/display/Sprite.h"
@@ -80,6 +81,8 @@ void QuorvelStarup::startStage(const MainClass& mainClass, bool debug, bool isPc
     GameConfig::LANGUAGE = "zh-CN";
     GameConfig::LANGUGAE_PATH = "locale/" + GameConfig::LANGUAGE + "/";
     StageConstants::nativeStage = _app.stagePtr();
+    // The UI font must be known before the first text is drawn.
+    FontLibrary fontLibrary;
 
     double width = isPc ? _app.renderer().pixelWidth() : rt::Device::getInstance().screenWidth();
     double height = isPc ? _app.renderer().pixelHeight() : rt::Device::getInstance().screenHeight();

@@ -8,7 +8,7 @@ void CfgLoader::loadBytes(std::vector<uint8_t> bytes) {
     if (!announceArrival(static_cast<int64_t>(bytes.size()))) return;
     LoadedContent result;
     try {
-        result = read(std::move(bytes));
+        result = parse(std::move(bytes));
     } catch (const rt::DecodeError& e) {
         onErrorHandler(url() + ": " + e.what());
         return;
@@ -17,7 +17,7 @@ void CfgLoader::loadBytes(std::vector<uint8_t> bytes) {
     onCompleteHandler();
 }
 
-LoadedContent CfgLoader::read(std::vector<uint8_t> bytes) const {
+LoadedContent CfgLoader::parse(std::vector<uint8_t> bytes) {
     auto buffer = std::make_shared<rt::ByteArray>(std::move(bytes), rt::Endian::Big);
     buffer->uncompress(rt::CompressionAlgorithm::Lzma, MAX_UNPACKED_BYTES);
     auto record = std::make_shared<ContentRecord>();

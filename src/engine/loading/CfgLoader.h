@@ -21,10 +21,10 @@ public:
 protected:
     void loadBytes(std::vector<uint8_t> bytes) override;
 
-private:
-    // The content read from the bytes; throws rt::DecodeError for malformed
-    // or refused input.
-    LoadedContent read(std::vector<uint8_t> bytes) const;
+public:
+    // The content read from the file's bytes; throws rt::DecodeError for
+    // malformed or refused input.
+    static LoadedContent parse(std::vector<uint8_t> bytes);
 };
 
 }  // namespace engine

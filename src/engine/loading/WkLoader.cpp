@@ -15,7 +15,7 @@ void WkLoader::loadBytes(std::vector<uint8_t> bytes) {
     if (!announceArrival(static_cast<int64_t>(bytes.size()))) return;
     ContentRecordPtr record;
     try {
-        record = read(std::move(bytes));
+        record = parse(std::move(bytes));
     } catch (const rt::DecodeError& e) {
         onErrorHandler(url() + ": " + e.what());
         return;
@@ -25,7 +25,7 @@ void WkLoader::loadBytes(std::vector<uint8_t> bytes) {
     onCompleteHandler();
 }
 
-ContentRecordPtr WkLoader::read(std::vector<uint8_t> bytes) const {
+ContentRecordPtr WkLoader::parse(std::vector<uint8_t> bytes) {
     rt::ByteArray in(std::move(bytes), rt::Endian::Big);
     uint32_t descriptionLength = in.readUnsignedInt();
     std::span<const uint8_t> description = in.readSpan(descriptionLength);

@@ -11,9 +11,9 @@ class WkLoader : public DataLoader {
 protected:
     void loadBytes(std::vector<uint8_t> bytes) override;
 
-private:
-    // The record read from the bytes; throws rt::DecodeError on malformed input.
-    ContentRecordPtr read(std::vector<uint8_t> bytes) const;
+public:
+    // The record read from the file's bytes; throws rt::DecodeError on malformed input.
+    static ContentRecordPtr parse(std::vector<uint8_t> bytes);
 };
 
 }  // namespace engine
