@@ -13,7 +13,7 @@ namespace codectest {
 
 // A scratch folder of one test, removed with it.
 class TempDir {
-  public:
+public:
     TempDir() {
         auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string name = std::string("sarnholt-codec-") + (info ? info->name() : "x") + "-" +
@@ -31,7 +31,7 @@ class TempDir {
 
     std::string file(const std::string& name) const { return (_path / name).string(); }
 
-  private:
+private:
     std::filesystem::path _path;
 };
 
