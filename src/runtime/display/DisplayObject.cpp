@@ -183,6 +183,7 @@ void DisplayObject::dispose() {
     _disposed = true;
     removeEventListeners();
     _flattenCache.reset();
+    _filter.reset();
 }
 
 // --- transforms -------------------------------------------------------------
@@ -258,10 +259,20 @@ void DisplayObject::render(RenderSupport&, const RenderState&) {}
 void DisplayObject::renderFromParent(RenderSupport& support, const RenderState& parentState) {
     if (!hasVisibleArea()) return;
     RenderState state{transformationMatrix().then(parentState.matrix), parentState.alpha * _alpha};
-    if (_flattenCache)
+    if (_filter) {
+        // Held here: the filter's drawing may replace or drop it.
+        std::shared_ptr<DisplayObjectFilter> filter = _filter;
+        filter->render(*this, support, state);
+    } else if (_flattenCache)
         replayFlattened(support, state);
     else
         render(support, state);
+}
+
+void DisplayObject::setFilter(std::shared_ptr<DisplayObjectFilter> filter) {
+    if (filter == _filter) return;
+    _filter = std::move(filter);
+    setRequiresRedraw();
 }
 
 void DisplayObject::flatten() {

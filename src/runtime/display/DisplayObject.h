@@ -20,6 +20,15 @@ class DisplayObject;
 
 using DisplayObjectPtr = std::shared_ptr<DisplayObject>;
 
+// Draws an object in place of its own drawing, for effects on its pixels (a
+// colour matrix): it may draw the object into a bitmap and show that instead.
+class DisplayObjectFilter {
+public:
+    virtual ~DisplayObjectFilter() = default;
+    // `state` is the object's own transform and alpha, as `render` gets them.
+    virtual void render(DisplayObject& target, RenderSupport& support, const RenderState& state) = 0;
+};
+
 // A node of the display tree. Nodes are owned by std::shared_ptr (make them
 // with std::make_shared); a container owns its children and a child knows its
 // parent by a plain pointer.
@@ -108,6 +117,10 @@ public:
     void unflatten();
     bool isFlattened() const { return _flattenCache != nullptr; }
 
+    // The filter the object is drawn through (from `renderFromParent`), or null.
+    const std::shared_ptr<DisplayObjectFilter>& filter() const { return _filter; }
+    void setFilter(std::shared_ptr<DisplayObjectFilter> filter);
+
     // Draws the object with `state` as its own transform and alpha.
     virtual void render(RenderSupport& support, const RenderState& state);
     // Draws the object as a child of something drawn with `parentState`:
@@ -156,6 +169,7 @@ private:
     std::string _name;
     DisplayObjectContainer* _parent = nullptr;
     std::shared_ptr<FlattenCache> _flattenCache;
+    std::shared_ptr<DisplayObjectFilter> _filter;
     // Ends the bubbling of the next event dispatched through this object here
     // (used once by touch dispatch so that a container reached by two touched
     // children gets one touch event).
