@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "ContentFiles.h"
+#include "runtime/render/Texture.h"
+
+namespace rt {
+class Renderer;
+}
+
+namespace sample {
+
+// Draws placeholder art from a recipe with the runtime's own display objects
+// (Quad, Shape, TextField) and renderer, offscreen. A recipe:
+//   "width", "height"            the picture's size (required)
+//   "shape"                      "rect" (default) or "ellipse"
+//   "fill", "fillBottom"         "#RRGGBB"; fillBottom shades a plain rect downwards
+//   "fillAlpha"                  0 to 1 (default 1)
+//   "border", "borderWidth"      an outline inside the picture (default width 2)
+//   "radius"                     rounded corners of a rect
+//   "label"                      {"text", "size", "color", "bold"}, centred
+//   "marker"                     {"angle" (degrees), "distance", "size", "color"}: a dot
+//                                around the centre
+class ArtPainter {
+public:
+    ArtPainter();
+    ~ArtPainter();
+
+    rt::PixelData paint(const Json& recipe) const;
+
+    // "#RRGGBB", or `fallback` when the member is absent; anything else throws.
+    static uint32_t color(const Json& recipe, const char* key, uint32_t fallback);
+
+private:
+    std::unique_ptr<rt::Renderer> _renderer;
+};
+
+}  // namespace sample

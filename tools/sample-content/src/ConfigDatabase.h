@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+
+namespace sample {
+
+// The configuration database: header.txt and one JSON file per table,
+// {"key": <row field holding the key, default "id">, "rows": [...]}. Tables
+// are written in file-name order, each as one record (u32 size, u16-length
+// name, an AMF 3 object whose members are the rows by decimal key, each typed
+// with the table name as class name), after a u16-length header text, all
+// big-endian and compressed in the LZMA alone layout.
+class ConfigDatabase {
+public:
+    static void build(const std::filesystem::path& sourceFolder, const std::filesystem::path& outFile);
+};
+
+}  // namespace sample

@@ -1,0 +1,67 @@
+// Builds the sample app folder from the readable sources beside this tool:
+//   sample_content <sources folder> <app folder>
+// The app folder is emptied first; ".complete" is written last.
+
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <stdexcept>
+
+#include "ArtPainter.h"
+#include "ConfigDatabase.h"
+#include "ContentFiles.h"
+#include "LanguageFiles.h"
+#include "StartupImages.h"
+#include "TileMap.h"
+#include "UiPack.h"
+#include "runtime/app/Log.h"
+#include "runtime/io/SafePath.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Written first, so that the tool only ever empties a folder it made itself.
+constexpr const char* OWNER_MARK = ".sample-app";
+
+void prepare(const fs::path& out) {
+    if (fs::exists(out) && !fs::is_empty(out) && !fs::exists(out / OWNER_MARK))
+        throw std::runtime_error(out.string() + " is not a sample app folder; not emptying it");
+    fs::remove_all(out);
+    fs::create_directories(out);
+    sample::ContentFiles::writeText(out / OWNER_MARK, "");
+}
+
+void build(const fs::path& sources, const fs::path& out) {
+    sample::Json folders = sample::ContentFiles::readJson(sources / "folders.json");
+    auto place = [&](const char* key) { return rt::resolveUnder(out, folders.at(key).get<std::string>()); };
+    sample::LanguageFiles::build(sources / "locale" / "zh-CN", place("language"));
+    sample::ConfigDatabase::build(sources / "database", place("database"));
+    sample::ArtPainter painter;
+    sample::UiPack::build(sources / "ui", place("uiPack"), painter);
+    sample::StartupImages::build(sources / "startup" / "images.json", out, painter);
+    sample::TileMap::build(sources / "map", place("map"));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s <sources folder> <app folder>\n", argv[0]);
+        return 2;
+    }
+    fs::path sources = argv[1], out = argv[2];
+    try {
+        // The runtime's readers report bad input as error lines; any of them is a broken source.
+        rt::LogCapture log;
+        prepare(out);
+        build(sources, out);
+        for (const std::string& line : log.lines())
+            if (line.find("[ERROR] ") != std::string::npos) throw std::runtime_error(line);
+        sample::ContentFiles::writeText(out / ".complete", "");
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "sample_content: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
