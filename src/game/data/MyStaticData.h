@@ -1,0 +1,164 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "configs/database/ConfigTable.h"
+#include "configs/database/vo/Activity_schemeVo.h"
+#include "configs/database/vo/Activity_taskVo.h"
+#include "configs/database/vo/AllianceAuthCfgVo.h"
+#include "configs/database/vo/ArmyRestrainCfgVo.h"
+#include "configs/database/vo/ArmyTypeCfgVo.h"
+#include "configs/database/vo/BuildCommonCfgVo.h"
+#include "configs/database/vo/BuildDetailLevAddCfgVo.h"
+#include "configs/database/vo/BuildDetailsCfgVo.h"
+#include "configs/database/vo/BuildUplevCfgVo.h"
+#include "configs/database/vo/CheckPointDetailInfoCfgVo.h"
+#include "configs/database/vo/CheckPointInfoCfgVo.h"
+#include "configs/database/vo/CivilianCfgVo.h"
+#include "configs/database/vo/ConfigTextCfgVo.h"
+#include "configs/database/vo/CountryArmyCfgVo.h"
+#include "configs/database/vo/CountryBuildCfgVo.h"
+#include "configs/database/vo/CountryEffectMappingCfgVo.h"
+#include "configs/database/vo/EffectCfgVo.h"
+#include "configs/database/vo/EquipCfgVo.h"
+#include "configs/database/vo/EquipNeedPeiFangCfgVo.h"
+#include "configs/database/vo/GameExplainCfgVo.h"
+#include "configs/database/vo/GeneralCfgVo.h"
+#include "configs/database/vo/GeneralUpLevCfgVo.h"
+#include "configs/database/vo/GiftCfgVo.h"
+#include "configs/database/vo/HelpInfomationCfgVo.h"
+#include "configs/database/vo/HeroIconCfgVo.h"
+#include "configs/database/vo/HeroLevUpCfgVo.h"
+#include "configs/database/vo/HeroPropertyCfgVo.h"
+#include "configs/database/vo/IconChooseCfgVo.h"
+#include "configs/database/vo/IncrementCfgVo.h"
+#include "configs/database/vo/InternationalMoneyCfgVo.h"
+#include "configs/database/vo/ItemCfgVo.h"
+#include "configs/database/vo/ItemStarAttrCfgVo.h"
+#include "configs/database/vo/LivenessCfgVo.h"
+#include "configs/database/vo/MagicTreeCommCfgVo.h"
+#include "configs/database/vo/MagicUplevCfgVo.h"
+#include "configs/database/vo/MapTileCfgVo.h"
+#include "configs/database/vo/ModeCfgVo.h"
+#include "configs/database/vo/MonstorCfgVo.h"
+#include "configs/database/vo/MoreInfomationCfgVo.h"
+#include "configs/database/vo/OpenServiceActivityCfgVo.h"
+#include "configs/database/vo/PayCfgVo.h"
+#include "configs/database/vo/PrizeVo.h"
+#include "configs/database/vo/SignPrizeDayCfgVo.h"
+#include "configs/database/vo/SkillCfgVo.h"
+#include "configs/database/vo/SkilltreeCommCfgVo.h"
+#include "configs/database/vo/SystemCommCfgVo.h"
+#include "configs/database/vo/TechTreeCommCfgVo.h"
+#include "configs/database/vo/TechTreeTypeCfgVo.h"
+#include "configs/database/vo/TechTreeUplevCfgVo.h"
+#include "configs/database/vo/TitleOperationCfgVo.h"
+#include "configs/database/vo/VipCfgVo.h"
+#include "configs/database/vo/activitiesvo.h"
+#include "configs/database/vo/bankVo.h"
+#include "configs/database/vo/taskVo.h"
+#include "engine/core/StaticData.h"
+
+namespace game {
+
+// Every configuration table by its name in the file, rows keyed by id. The
+// table `effect` is the kit base's (kept there as the decoded value, with its
+// typed rows in `effectTable()`). Filled at start-up and after configuration
+// updates, never cleared.
+class MyStaticData : public engine::StaticData {
+public:
+    // A table decoded from the file, not yet in the store.
+    struct PreparedTable {
+        std::string name;
+        std::unique_ptr<ConfigTableBase> rows;
+        rt::Value value;  // kept for the kit's `effect` only
+        size_t dropped = 0;
+    };
+
+    MyStaticData();
+    MyStaticData(const MyStaticData&) = delete;
+    MyStaticData& operator=(const MyStaticData&) = delete;
+
+    // The store held by `Pools::staticData`, or null when there is none of this kind.
+    static std::shared_ptr<MyStaticData> current();
+
+    ConfigTable<SystemCommCfgVo> systemComm;
+    ConfigTable<CivilianCfgVo> civilian;
+    ConfigTable<BuildCommonCfgVo> buildCommon;
+    ConfigTable<BuildUplevCfgVo> buildUplev;
+    ConfigTable<TechTreeTypeCfgVo> techTreeType;
+    ConfigTable<TechTreeCommCfgVo> techTreeComm;
+    ConfigTable<TechTreeUplevCfgVo> techTreeUplev;
+    ConfigTable<VipCfgVo> vip;
+    ConfigTable<MagicTreeCommCfgVo> magicTreeComm;
+    ConfigTable<MagicUplevCfgVo> magicUplev;
+    ConfigTable<ArmyRestrainCfgVo> armyRestrain;
+    ConfigTable<ArmyTypeCfgVo> armyType;
+    ConfigTable<ItemCfgVo> item;
+    ConfigTable<SkillCfgVo> skilltype;
+    ConfigTable<CountryBuildCfgVo> countryBuild;
+    ConfigTable<CountryEffectMappingCfgVo> countryEffectMapping;
+    ConfigTable<ModeCfgVo> mode;
+    ConfigTable<MapTileCfgVo> mapTile;
+    ConfigTable<MonstorCfgVo> monster;
+    ConfigTable<AllianceAuthCfgVo> allianceAuth;
+    ConfigTable<CountryArmyCfgVo> countryArmy;
+    ConfigTable<bankVo> Bank;
+    ConfigTable<taskVo> task;
+    ConfigTable<IncrementCfgVo> increment;
+    ConfigTable<EquipCfgVo> equipment;
+    ConfigTable<EquipNeedPeiFangCfgVo> peifangType;
+    ConfigTable<ItemStarAttrCfgVo> itemStarAttr;
+    ConfigTable<InternationalMoneyCfgVo> internationalMoney;
+    ConfigTable<activitiesvo> activities;
+    ConfigTable<Activity_schemeVo> activity_scheme;
+    ConfigTable<Activity_taskVo> activity_task;
+    ConfigTable<PrizeVo> prize;
+    ConfigTable<ConfigTextCfgVo> configText;
+    ConfigTable<HeroLevUpCfgVo> herolvup;
+    ConfigTable<SkilltreeCommCfgVo> skilltreecomm;
+    ConfigTable<GeneralCfgVo> generals;
+    ConfigTable<GeneralUpLevCfgVo> generalUplev;
+    ConfigTable<BuildDetailLevAddCfgVo> buildLevDetail;
+    ConfigTable<BuildDetailsCfgVo> buildDetails;
+    ConfigTable<MoreInfomationCfgVo> moreInfomation;
+    ConfigTable<GameExplainCfgVo> gameExplain;
+    ConfigTable<TitleOperationCfgVo> titleoperation;
+    ConfigTable<IconChooseCfgVo> iconChoose;
+    ConfigTable<HeroIconCfgVo> heroIcon;
+    ConfigTable<HelpInfomationCfgVo> helpInfomation;
+    ConfigTable<HeroPropertyCfgVo> heroProperty;
+    ConfigTable<GiftCfgVo> gift;
+    ConfigTable<PayCfgVo> pay;
+    ConfigTable<CheckPointInfoCfgVo> checkPointInfo;
+    ConfigTable<CheckPointDetailInfoCfgVo> checkPointDetailInfo;
+    ConfigTable<SignPrizeDayCfgVo> signPrizeDay;
+    ConfigTable<LivenessCfgVo> liveness;
+    ConfigTable<OpenServiceActivityCfgVo> openServiceActivity;
+
+    const ConfigTable<EffectCfgVo>& effectTable() const { return _effectRows; }
+
+    bool hasTable(std::string_view name) const { return _tables.count(name) != 0; }
+    // The table names of the store, `effect` included.
+    std::vector<std::string_view> tableNames() const;
+    // The rows of the table `name` built from a decoded table value; none for
+    // a name that is no table of the store. Throws rt::DecodeError for a
+    // value that is neither an object nor an array.
+    std::optional<PreparedTable> prepareTable(const std::string& name, const rt::Value& value) const;
+    // Replaces each named table by its prepared rows, in order.
+    void commit(std::vector<PreparedTable>& tables);
+
+    // One table at once: prepare, then commit.
+    bool setTable(const std::string& tableName, rt::Value value) override;
+
+private:
+    ConfigTable<EffectCfgVo> _effectRows;
+    std::map<std::string_view, ConfigTableBase*> _tables;
+};
+
+}  // namespace game

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+namespace game {
+
+// The flags of buttons whose clicks wait for a server reply: every button of
+// one flag stays disabled until the reader of the matching reply releases it.
+class CdFlag {
+public:
+    static inline const std::string USE = "use";
+    static inline const std::string BUY = "buy";
+    static inline const std::string TASK = "task";
+    static inline const std::string HELP = "help";
+    static inline const std::string TIME = "time";
+    static inline const std::string GIFT = "gift";
+    static inline const std::string REVIVE = "revive";
+    static inline const std::string RECRUIT = "recruit";
+    static inline const std::string USE_QUICK = "use_quick";
+};
+
+}  // namespace game

@@ -1,0 +1,18 @@
+#include "game/data/type/TypeTexts.h"
+
+#include "engine/core/Pools.h"
+#include "runtime/codec/XmlTree.h"
+
+namespace game {
+
+std::string TypeTexts::word(std::string_view keyPath) {
+    if (keyPath.empty() || !engine::Pools::language) return {};
+    return engine::Pools::language->get(keyPath);
+}
+
+std::string TypeTexts::dbName(std::string_view key) {
+    if (key.empty() || key == "0" || !engine::Pools::languageDataBaseName) return {};
+    return engine::Pools::languageDataBaseName->get(key);
+}
+
+}  // namespace game

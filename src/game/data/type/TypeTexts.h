@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace game {
+
+// The two text tables the constant tables name things from, read safely
+// before the language files are loaded (everything then reads "").
+class TypeTexts {
+public:
+    // The interface text under a key path of `Pools::language`.
+    static std::string word(std::string_view keyPath);
+    // The text of a configuration row's text key in `Pools::languageDataBaseName`;
+    // the key "0" and the empty key mean no text.
+    static std::string dbName(std::string_view key);
+};
+
+}  // namespace game
