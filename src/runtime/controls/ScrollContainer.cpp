@@ -546,7 +546,8 @@ void ScrollContainer::advanceTime(double seconds) {
         }
     }
     for (Axis* axis : {&_horizontal, &_vertical}) {
-        if (!advanceMotion(*axis, ms) || !alive(life)) return;
+        // The finger rules an axis it drags; the release chooses the next motion.
+        if (!axis->dragging && (!advanceMotion(*axis, ms) || !alive(life))) return;
         // Content left past its bounds while at rest (it shrank, or was set there) springs back.
         if (_touchId < 0 && axis->motion == Axis::Motion::IDLE &&
             (axis->position < minOf(*axis) || axis->position > maxOf(*axis))) {

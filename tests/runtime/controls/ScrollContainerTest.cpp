@@ -480,3 +480,17 @@ TEST_F(PagedScrollContainerTest, ScrollToPageIndexClampsAndAnimates) {
     EXPECT_EQ(scroller->horizontalScrollPosition(), 200);
     EXPECT_EQ(completes, 1);
 }
+
+TEST_F(PagedScrollContainerTest, PageTurnAskedForDuringADragWaitsForTheRelease) {
+    down(200, 200);
+    moveTo(200, 200, 180, 200, 2);
+    // A listener of the scroll asks for a page turn while the finger is down.
+    scroller->scrollToPageIndex(2, 0, 0.5);
+    moveTo(180, 200, 160, 200, 4);
+    // The drag started at 190, where the finger passed the drag distance.
+    EXPECT_DOUBLE_EQ(scroller->horizontalScrollPosition(), 30) << "the content stays under the finger";
+    frames(6);
+    up(160, 200);
+    runUntilRest();
+    EXPECT_EQ(scroller->horizontalPageIndex(), 0) << "the slow release settles on the nearest page";
+}
