@@ -25,7 +25,11 @@ IsoView::IsoView(uint32_t width, uint32_t height, uint32_t mapType)
     addChild(_camera->container());
 }
 
-IsoView::~IsoView() = default;
+IsoView::~IsoView() {
+    // The camera's container holds the map, which holds the camera: a view
+    // dropped without `dispose` must not keep the two alive.
+    if (_camera) _camera->dispose();
+}
 
 void IsoView::setGesturesEnabled(bool enabled) {
     if (!_map) return;
