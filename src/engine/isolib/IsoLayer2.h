@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/isolib/IsoLayer.h"
 
 namespace engine {
@@ -15,6 +17,19 @@ public:
     explicit IsoLayer2(const std::shared_ptr<IsoMap>& map) : IsoLayer(map) {}
 
 protected:
+    // This frame's culling window in layer pixels (points strictly inside
+    // are shown) and the block of cells to visit around the centre cell,
+    // clamped to the map; none before the data came. Subclasses that
+    // replace the pass use the same window.
+    struct Window {
+        double left, top, right, bottom;
+        int64_t x0, x1, y0, y1;  // columns [x0, x1), rows [y0, y1)
+        bool contains(const IsoLayerData& r) const {
+            return left < r.x && r.x < right && top < r.y && r.y < bottom;
+        }
+    };
+    std::optional<Window> cullWindow() const;
+
     void initData() override;
     void checkSpriteVisibilites() override;
     size_t recordIndex(uint32_t x, uint32_t y) const override { return size_t(x) * _numCols + y; }
