@@ -24,8 +24,8 @@ TEST_F(IsoViewRenderTest, TilesAreDrawnWhereTheirCellsBelong) {
         uint32_t color;
     };
     const Probe probes[] = {
-        {1, 2, red},  {2, 2, green}, {2, 3, red}, {3, 3, green}, {1, 5, green},
-        {0, 2, black},  // column 0 is empty
+        {1, 2, red},   {2, 2, green}, {2, 3, red},
+        {3, 3, green}, {1, 5, green}, {0, 2, black},  // column 0 is empty
         {4, 4, black},  // inside the viewport, but its point lies past the culling window's right edge
     };
     for (const Probe& p : probes) {
