@@ -198,12 +198,19 @@ TEST_F(ZiplibTest, RefusesTheWholeArchiveForAnEntryThatCouldLeaveTheTarget) {
         bool isSplineHead;
         std::string fileName;
     };
+    // "/etc/passwd.txt" with the cut: the raw name counts, not only what the cut leaves.
     const Case cases[] = {
-        {"/abs.txt", false, ""},        {"/etc/passwd.txt", true, ""},  // the raw name counts, not only what
-                                                                        // the cut leaves
-        {"C:/x.txt", false, ""},        {"c:x.txt", false, ""},          {"a\\b.txt", false, ""},
-        {"../up.txt", false, ""},       {"pkg/../../up.txt", true, ""},  {"pkg/a/../b.txt", false, ""},
-        {"x.txt", false, "../sibling"}, {"link/escaped.txt", false, ""}, {"pkg/link/escaped.txt", true, ""},
+        {"/abs.txt", false, ""},
+        {"/etc/passwd.txt", true, ""},
+        {"C:/x.txt", false, ""},
+        {"c:x.txt", false, ""},
+        {"a\\b.txt", false, ""},
+        {"../up.txt", false, ""},
+        {"pkg/../../up.txt", true, ""},
+        {"pkg/a/../b.txt", false, ""},
+        {"x.txt", false, "../sibling"},
+        {"link/escaped.txt", false, ""},
+        {"pkg/link/escaped.txt", true, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
