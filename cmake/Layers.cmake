@@ -46,7 +46,6 @@ function(sarnholt_test_exe name)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${T_DEPS} sarnholt_test_support GTest::gmock GTest::gtest)
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy;SARNHOLT_SAMPLE_APP=${CMAKE_BINARY_DIR}/sample-app;SARNHOLT_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  # The environment the tests need is set by their shared main (tests/support/TestMain.cpp).
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
 endfunction()

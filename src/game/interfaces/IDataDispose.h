@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/interfaceCore/IBaseInterFace.h"
+
+namespace game {
+
+// Broadcast on logout and on a move to another server: clear every piece of
+// account state, including "already requested" flags, pending requests and timers.
+class IDataDispose : public virtual IBaseInterFace {
+public:
+    virtual void dataDispose() = 0;
+};
+
+}  // namespace game
