@@ -1,0 +1,14 @@
+#include "game/net/core/CommonNet.h"
+
+#include "engine/net/BaseSocket.h"
+
+namespace game {
+
+void CommonNet::resetForTests() {
+    ENTRANCE_SOCKET.reset();
+    GAME_SOCKET.reset();
+    isReconnection = false;
+    isGameCreated = false;
+}
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+
+namespace engine {
+class BaseSocket;
+}
+
+namespace game {
+
+// The live connections of the game protocol and the reconnection flags.
+// An empty holder means that there is no such connection; the request
+// writers reach their connection only through these holders.
+class CommonNet {
+public:
+    static inline std::shared_ptr<engine::BaseSocket> ENTRANCE_SOCKET;
+    static inline std::shared_ptr<engine::BaseSocket> GAME_SOCKET;
+    // A reconnection is running.
+    static inline bool isReconnection = false;
+    // The first "cityInitComplete" since the player pressed login has been seen.
+    static inline bool isGameCreated = false;
+
+    static void resetForTests();
+};
+
+}  // namespace game

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+
+namespace rt {
+class ByteArray;
+}
+
+namespace game {
+
+// Base of the reply readers. `processor` gets the frame buffer positioned on
+// the first body byte, right behind the protocol id, and consumes the body in
+// little-endian order. A body that does not hold what the reader needs is
+// refused by throwing rt::DecodeError (the typed reads of WireReader do so);
+// the registry then drops the frame with an error line. A reader decodes what
+// it needs before it changes any state, so a refused frame changes nothing.
+class ReceiveAction {
+public:
+    virtual ~ReceiveAction() = default;
+
+    virtual void processor(rt::ByteArray&) {}
+
+protected:
+    // A reply whose result is none of its message's success values: the
+    // error text for the protocol and result, in a dialog when `show`.
+    static void showResultError(uint32_t protocol, uint32_t result, bool show);
+};
+
+}  // namespace game

@@ -1,0 +1,57 @@
+#include "game/net/manager/ReceiveActionManger.h"
+
+#include "engine/net/ByteUtils.h"
+#include "game/net/core/LanguageText.h"
+#include "game/net/core/ZlibProtocol.h"
+#include "runtime/app/Log.h"
+#include "runtime/codec/ByteArray.h"
+
+namespace game {
+
+std::unique_ptr<ReceiveActionManger>& ReceiveActionManger::instance() {
+    static std::unique_ptr<ReceiveActionManger> registry;
+    return registry;
+}
+
+ReceiveActionManger& ReceiveActionManger::getInstance() {
+    auto& registry = instance();
+    if (!registry) registry.reset(new ReceiveActionManger());
+    return *registry;
+}
+
+void ReceiveActionManger::resetForTests() {
+    instance().reset();
+}
+
+ReceiveActionManger::ReceiveActionManger() {
+    initialize();
+}
+
+void ReceiveActionManger::receiveMsg(rt::ByteArray& frame) {
+    if (frame.length() < 2) {
+        rt::traceErrorf("frame of {} bytes dropped: no protocol id", frame.length());
+        return;
+    }
+    frame.setEndian(rt::Endian::Little);
+    uint32_t protocol = frame.data()[0] | (uint32_t{frame.data()[1]} << 8);
+    ReceiveAction* reader = action(protocol);
+    if (!reader) {
+        rt::tracef("{}{}", protocol, languageText("tempWord286"));
+        return;
+    }
+    try {
+        if (ZlibProtocol::has(protocol)) {
+            rt::ByteArray body = engine::ByteUtils::unzip(frame);
+            reader->processor(body);
+        } else {
+            frame.setPosition(2);
+            reader->processor(frame);
+        }
+    } catch (const rt::DecodeError& error) {
+        rt::traceErrorf("frame {} dropped: {}", protocol, error.what());
+    }
+}
+
+void ReceiveActionManger::initialize() {}
+
+}  // namespace game
