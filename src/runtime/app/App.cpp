@@ -11,8 +11,11 @@
 #include "runtime/app/Log.h"
 #include "runtime/app/NativeApplication.h"
 #include "runtime/app/Timer.h"
+#include "runtime/audio/AudioSystem.h"
 #include "runtime/assets/AssetStore.h"
+#include "runtime/controls/TextInputMethod.h"
 #include "runtime/display/Stage.h"
+#include "runtime/ext/ExtensionRegistry.h"
 #include "runtime/input/KeyCodes.h"
 #include "runtime/input/TouchProcessor.h"
 #include "runtime/io/FileIo.h"
@@ -61,6 +64,8 @@ App::App(AppOptions options) : _options(std::move(options)) {
     _poll = [] {
         Network::poll();
         FileIo::poll();
+        AudioSystem::getInstance().poll();
+        ExtensionRegistry::getInstance().poll();
     };
     g_current = this;
     setStageSize(_options.width, _options.height);
@@ -157,6 +162,11 @@ void App::handleEvent(const SDL_Event& event) {
             _touch->enqueue(FINGER_ID_BASE + int(event.tfinger.fingerId & 0xffff), phase, p.x, p.y);
             break;
         }
+        case SDL_TEXTINPUT:
+        case SDL_TEXTEDITING:
+        case SDL_TEXTEDITING_EXT:
+            TextInputMethod::handleSdlEvent(event);
+            break;
         default:
             break;
     }
