@@ -1,0 +1,25 @@
+#include "game/core/ShowError.h"
+
+#include "game/core/ErrorAlert.h"
+#include "game/data/type/TypeTexts.h"
+#include "runtime/app/Log.h"
+
+namespace game {
+
+std::string showError(uint32_t protocol, uint32_t result, bool show, std::optional<std::string> text,
+                      std::function<void()> onClose) {
+    const std::string p = std::to_string(protocol);
+    const std::string r = std::to_string(result);
+    std::string shown;
+    if (text) {
+        shown = std::move(*text);
+    } else {
+        shown = TypeTexts::word("errorCode.protocol" + p + ".result" + r);
+        if (shown.empty()) shown = TypeTexts::word("tempWord6") + p + "，result：" + r + "）";
+        rt::traceError(shown + "\t\t\t(protocol:" + p + ",result:" + r + ")");
+    }
+    if (show) ErrorAlert::open(TypeTexts::word("alert.title.warning"), shown, std::move(onClose));
+    return shown;
+}
+
+}  // namespace game
