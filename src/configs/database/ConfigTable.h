@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "configs/database/DataBaseVo.h"
 #include "runtime/codec/Value.h"
 
 namespace game {
@@ -24,6 +25,8 @@ public:
     // Takes over the rows of `other`, a table that `build` of this one made.
     virtual void replaceBy(ConfigTableBase& other) = 0;
     virtual size_t size() const = 0;
+    // The row under `key` whatever its type, or null.
+    virtual std::shared_ptr<const DataBaseVo> findRow(int64_t key) const = 0;
 
     // The key of a row as the file writes it: a whole number in decimal.
     static std::optional<int64_t> parseKey(std::string_view text);
@@ -57,6 +60,7 @@ public:
         return parsed ? get(*parsed) : nullptr;
     }
     bool has(int64_t key) const { return get(key) != nullptr; }
+    std::shared_ptr<const DataBaseVo> findRow(int64_t key) const override { return get(key); }
 
     size_t size() const override { return _rows.size(); }
     bool empty() const { return _rows.empty(); }

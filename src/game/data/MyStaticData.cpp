@@ -68,6 +68,11 @@ std::shared_ptr<MyStaticData> MyStaticData::current() {
     return std::dynamic_pointer_cast<MyStaticData>(engine::Pools::staticData);
 }
 
+const ConfigTableBase* MyStaticData::findTable(std::string_view name) const {
+    auto it = _tables.find(name);
+    return it == _tables.end() ? nullptr : it->second;
+}
+
 std::vector<std::string_view> MyStaticData::tableNames() const {
     std::vector<std::string_view> names;
     for (const auto& entry : _tables) names.push_back(entry.first);

@@ -144,6 +144,8 @@ public:
     const ConfigTable<EffectCfgVo>& effectTable() const { return _effectRows; }
 
     bool hasTable(std::string_view name) const { return _tables.count(name) != 0; }
+    // The table of that name whatever its row type, or null.
+    const ConfigTableBase* findTable(std::string_view name) const;
     // The table names of the store, `effect` included.
     std::vector<std::string_view> tableNames() const;
     // The rows of the table `name` built from a decoded table value; none for
