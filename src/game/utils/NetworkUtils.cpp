@@ -1,0 +1,18 @@
+#include "game/utils/NetworkUtils.h"
+
+#include <algorithm>
+
+#include "game/utils/Utf8Text.h"
+#include "runtime/app/Device.h"
+
+namespace game {
+
+bool NetworkUtils::isWifi() {
+    auto interfaces = rt::Device::getInstance().networkInterfaces();
+    if (!interfaces) return true;
+    return std::any_of(interfaces->begin(), interfaces->end(), [](const rt::NetworkInterfaceInfo& info) {
+        return info.active && Utf8Text::toLowerCase(info.name) == "wifi";
+    });
+}
+
+}  // namespace game
