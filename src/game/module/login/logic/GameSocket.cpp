@@ -1,0 +1,33 @@
+#include "game/module/login/logic/GameSocket.h"
+
+#include "game/core/SocketLogic.h"
+#include "game/module/login/logic/LoginNetLogic.h"
+#include "game/module/login/logic/SocketErrors.h"
+#include "runtime/app/Log.h"
+
+namespace game {
+
+namespace {
+const std::string kName = "GameSocket";
+}
+
+void GameSocket::onConnect(rt::Event&) {
+    SocketErrors::trace(kName, "tempWord227", host() + ":" + std::to_string(port()));
+    LoginNetLogic::getInstance().loginToGameServer();
+}
+
+void GameSocket::onClose(rt::Event&) {
+    rt::trace(kName + ": closed by the server");
+    SocketLogic::getInstance().tryReconnet();
+}
+
+void GameSocket::ioError(rt::Event& event) {
+    SocketErrors::ioError(kName, "tempWord228", event);
+    SocketErrors::trace(kName, "tempWord229");
+}
+
+void GameSocket::securityError(rt::Event&) {
+    SocketErrors::trace(kName, "tempWord230");
+}
+
+}  // namespace game

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/net/BaseSocket.h"
+
+namespace game {
+
+// The connection to the game server for the rest of the session: request
+// 1001 on connect; a close by the server starts the reconnection cycle
+// unless the player was kicked.
+class GameSocket : public engine::BaseSocket {
+protected:
+    void onConnect(rt::Event& event) override;
+    void onClose(rt::Event& event) override;
+    // Fatal (a dialog whose closing quits), except while a reconnection runs:
+    // then it is one failed attempt of the cycle, which goes on.
+    void ioError(rt::Event& event) override;
+    void securityError(rt::Event& event) override;
+};
+
+}  // namespace game

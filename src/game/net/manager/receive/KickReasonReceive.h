@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "game/net/manager/ReceiveAction.h"
+#include "runtime/events/EventDispatcher.h"
+
+namespace rt {
+class Timer;
+}
+
+namespace game {
+
+// The kick message (1005 during the login, 5005 in the game): u32 code, u32
+// time, u32 port and a 64-byte address (the other server's entrance, code 14).
+// Every kick marks the player as kicked. Code 0 does nothing more; 14 moves to
+// the other server's entrance when the country map shows a foreign kingdom and
+// the address is plausible; 15 drops both connections and logs in again from
+// the entrance 3 s later; any other code drops both connections and shows the
+// error of protocol 5005 for the code, whose closing quits.
+class KickReasonReceive : public ReceiveAction {
+public:
+    static constexpr size_t ADDRESS_WIDTH = 64;
+    static constexpr double RECONNECT_DELAY_MS = 3000;
+
+    KickReasonReceive();
+    ~KickReasonReceive() override;
+
+    void processor(rt::ByteArray& bytes) override;
+
+    // An address a connect may go to: an IPv4 or IPv6 literal or a host name,
+    // and a port other than 0.
+    static bool isPlausibleEntrance(const std::string& host, uint32_t port);
+
+private:
+    void moveToOtherServer(const std::string& host, uint32_t port);
+    void reconnectLater();
+
+    std::unique_ptr<rt::Timer> _reconnectTimer;
+    rt::ScopedListener _reconnectListener;
+};
+
+}  // namespace game

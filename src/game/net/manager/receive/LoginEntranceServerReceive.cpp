@@ -1,0 +1,22 @@
+#include "game/net/manager/receive/LoginEntranceServerReceive.h"
+
+#include "engine/core/GameConfig.h"
+#include "game/module/login/logic/LoginNetLogic.h"
+#include "game/net/core/WireReader.h"
+#include "runtime/app/Log.h"
+
+namespace game {
+
+void LoginEntranceServerReceive::processor(rt::ByteArray& bytes) {
+    WireReader in(bytes);
+    const uint32_t line = in.u32();
+    std::string host = in.fixedStr(ADDRESS_WIDTH);
+    const uint32_t port = in.u32();
+    engine::GameConfig::SERVER_LINE = line;
+    engine::GameConfig::GAME_SERVER_IP = std::move(host);
+    engine::GameConfig::GAME_SERVER_PORT = port;
+    rt::tracef("entrance: game server {}:{}, line {}", engine::GameConfig::GAME_SERVER_IP, port, line);
+    LoginNetLogic::getInstance().closeEntranceServerAndConnectGameServer();
+}
+
+}  // namespace game

@@ -1,0 +1,15 @@
+#include "game/net/manager/send/LoginGameServerSend.h"
+
+#include "game/net/core/WireWriter.h"
+#include "game/net/vo/send/LoginGameServerSendVo.h"
+
+namespace game {
+
+void LoginGameServerSend::processor(const rt::Value& obj) {
+    SendAction::processor(obj);
+    WireWriter::fixedStr(sendBytes, obj["userName"].asString(), LoginGameServerSendVo::USER_NAME_WIDTH);
+    WireWriter::fixedStr(sendBytes, obj["userPass"].asString(), LoginGameServerSendVo::USER_PASS_WIDTH);
+    sendByteArray();
+}
+
+}  // namespace game

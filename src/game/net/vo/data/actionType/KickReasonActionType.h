@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+
+namespace game {
+
+// The reasons of the kick message (1005 during the login, 5005 in the running game).
+class KickReasonActionType {
+public:
+    static constexpr uint32_t KICK_REASON_DEFAULT = 0;
+    static constexpr uint32_t KICK_REASON_PASSWORD_ERROR = 1;
+    static constexpr uint32_t KICK_REASON_BEKICK_ANOTHER = 2;
+    static constexpr uint32_t KICK_REASON_RELATION_SERVER = 3;
+    static constexpr uint32_t KICK_REASON_FULL = 4;
+    static constexpr uint32_t KICK_REASON_SYSTEM = 5;
+    static constexpr uint32_t KICK_REASON_NOT_ALLOW = 6;
+    static constexpr uint32_t KICK_REASON_GM_MAC_ERROR = 7;
+    static constexpr uint32_t KICK_REASON_CHECK_SPEED_TOO_FAST = 8;
+    static constexpr uint32_t KICK_REASON_GMCMD = 9;
+    static constexpr uint32_t KICK_REASON_LOGIN_TIMEOUT = 10;
+    static constexpr uint32_t KICK_REASON_ACCOUNT_STOP_BYTIME = 11;
+    static constexpr uint32_t KICK_REASON_ACCOUNT_STOP_FOREVER = 12;
+    static constexpr uint32_t KICK_REASON_CREATE_FAILED = 13;
+    // Move to the entrance of another server.
+    static constexpr uint32_t KICK_REASON_TRANSPORT_OTHER_SERVER = 14;
+    // Log in again from the entrance 3 s later.
+    static constexpr uint32_t KICK_REASON_RECONNECT = 15;
+    static constexpr uint32_t KICK_REASON_SERVER_GROUP_ERROR = 16;
+    static constexpr uint32_t KICK_REASON_SOCKET_USERD = 17;
+    static constexpr uint32_t KICK_REASON_CLOSE_SERVER = 18;
+};
+
+}  // namespace game

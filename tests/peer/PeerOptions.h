@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace testpeer {
+
+// The check value's constants, agreed between client and server.
+struct CheckConstants {
+    uint64_t multiplier = 0;
+    uint64_t addend = 0;
+    uint64_t modulus = 1;
+
+    // ((protocol + counter) * multiplier + addend) % modulus, in 64-bit arithmetic.
+    uint32_t checkValue(uint16_t protocol, uint32_t counter) const {
+        return static_cast<uint32_t>(((uint64_t{protocol} + counter) * multiplier + addend) % modulus);
+    }
+};
+
+// The default constants of the build settings.
+CheckConstants defaultCheckConstants();
+
+// One building record of the city stream.
+struct PeerBuilding {
+    uint64_t id = 0;
+    uint32_t type = 0;
+    uint16_t level = 1;
+    uint16_t index = 0;
+    uint32_t status = 0;
+};
+
+// A city of the account, as summarised in the city list and streamed after its selection.
+struct PeerCity {
+    uint32_t cityId = 0;
+    std::string cityName;
+    uint32_t heroId = 0;
+    std::string heroName;
+    uint32_t mainBuildLevel = 1;
+    uint32_t heroLevel = 1;
+    uint32_t cash = 0, coins = 0, stone = 0, wood = 0, mineral = 0, food = 0;
+    uint16_t serverGroup = 1;
+    int16_t posX = 0, posY = 0;
+    std::vector<PeerBuilding> buildings;
+};
+
+struct PeerAccount {
+    std::string userName = "player";
+    std::string userPass = "secret";
+    uint32_t playerId = 1;
+    std::vector<PeerCity> cities;
+};
+
+struct PeerOptions {
+    std::string host = "127.0.0.1";
+    // 0: an ephemeral port.
+    uint16_t entrancePort = 0;
+    uint16_t gamePort = 0;
+    // What the entrance reply names as the game server; the port defaults to the peer's own.
+    std::string advertisedGameHost = "127.0.0.1";
+    std::optional<uint32_t> advertisedGamePort;
+    uint32_t serverLine = 1;
+    // The entrance server closes its side after its reply.
+    bool closeEntranceAfterReply = false;
+
+    PeerAccount account;
+    // Building records per frame of the city stream.
+    size_t buildingsPerPage = 2;
+    // The server clock, milliseconds since 1970.
+    uint64_t serverTimeMs = 1767225600000;
+
+    CheckConstants check = defaultCheckConstants();
+    // The counter the first client frame must carry; unset: whatever it carries.
+    std::optional<uint32_t> firstCounter;
+    // A frame with a wrong counter or check value ends its connection.
+    bool closeOnFault = true;
+
+    // Receives the peer's log lines (the program prints them).
+    std::function<void(const std::string&)> log;
+
+    // One account with one city of a few buildings, ready for the login road.
+    static PeerOptions standard();
+};
+
+}  // namespace testpeer

@@ -1,0 +1,272 @@
+#include "peer/TestPeer.h"
+
+#include <algorithm>
+
+#include <asio/executor_work_guard.hpp>
+#include <asio/ip/address.hpp>
+
+#include "peer/PeerFrames.h"
+#include "peer/Wire.h"
+
+namespace testpeer {
+
+TestPeer::TestPeer(PeerOptions options) : _options(std::move(options)) {
+    _entrance.port = _options.entrancePort;
+    _game.port = _options.gamePort;
+    listen(Role::Entrance);
+    listen(Role::Game);
+    installDefaults();
+}
+
+TestPeer::~TestPeer() {
+    for (Server* s : {&_entrance, &_game}) {
+        if (s->acceptor) s->acceptor->close();
+        for (auto& connection : s->connections) connection->abort();
+    }
+}
+
+uint16_t TestPeer::port(Role role) const {
+    return server(role).port;
+}
+
+size_t TestPeer::poll() {
+    _io.restart();
+    return _io.poll();
+}
+
+void TestPeer::run() {
+    _io.restart();
+    auto work = asio::make_work_guard(_io);
+    _io.run();
+}
+
+void TestPeer::stop() {
+    _io.stop();
+}
+
+void TestPeer::listen(Role role) {
+    Server& s = server(role);
+    if (s.acceptor) return;
+    asio::ip::tcp::endpoint endpoint(asio::ip::make_address(_options.host), s.port);
+    s.acceptor = std::make_unique<asio::ip::tcp::acceptor>(_io, endpoint, true);
+    s.port = s.acceptor->local_endpoint().port();
+    accept(s);
+}
+
+void TestPeer::stopListening(Role role) {
+    Server& s = server(role);
+    if (!s.acceptor) return;
+    s.acceptor->close();
+    s.acceptor.reset();
+}
+
+void TestPeer::accept(Server& s) {
+    s.acceptor->async_accept(
+        [this, &s, acceptor = s.acceptor.get()](const asio::error_code& error, asio::ip::tcp::socket socket) {
+            // A handler of an acceptor closed by stopListening comes back aborted.
+            if (error || s.acceptor.get() != acceptor) return;
+            auto serial = static_cast<uint32_t>(s.connections.size());
+            auto connection = std::make_shared<PeerConnection>(
+                std::move(socket), s.role, serial,
+                [this](PeerConnection& c, std::vector<uint8_t> bytes) { onFrame(c, std::move(bytes)); },
+                [this](PeerConnection& c, const std::string& text) { fault(c, text); });
+            s.connections.push_back(connection);
+            log(std::string(roleName(s.role)) + "#" + std::to_string(serial) + " accepted");
+            connection->start();
+            accept(s);
+        });
+}
+
+void TestPeer::setHandler(Role role, uint16_t protocol, Handler handler) {
+    _handlers[{role, protocol}] = std::move(handler);
+}
+
+TestPeer::Handler TestPeer::defaultHandler(Role role, uint16_t protocol) {
+    using Member = void (TestPeer::*)(PeerConnection&, const ReceivedFrame&);
+    Member member = nullptr;
+    if (role == Role::Entrance && protocol == PeerFrames::ENTRANCE) member = &TestPeer::answerEntrance;
+    if (role == Role::Game && protocol == PeerFrames::GAME_LOGIN) member = &TestPeer::answerGameLogin;
+    if (role == Role::Game && protocol == PeerFrames::SELECT_CITY) member = &TestPeer::answerSelectCity;
+    if (role == Role::Game && protocol == PeerFrames::SYSTEM) member = &TestPeer::answerSystem;
+    if (!member) return nullptr;
+    return [this, member](PeerConnection& c, const ReceivedFrame& f) { (this->*member)(c, f); };
+}
+
+void TestPeer::installDefaults() {
+    for (auto [role, protocol] : {std::pair{Role::Entrance, PeerFrames::ENTRANCE},
+                                  {Role::Game, PeerFrames::GAME_LOGIN},
+                                  {Role::Game, PeerFrames::SELECT_CITY},
+                                  {Role::Game, PeerFrames::SYSTEM}})
+        setHandler(role, protocol, defaultHandler(role, protocol));
+}
+
+size_t TestPeer::connectionCount(Role role) const {
+    return server(role).connections.size();
+}
+
+std::shared_ptr<PeerConnection> TestPeer::connection(Role role, size_t index) const {
+    const auto& list = server(role).connections;
+    return index < list.size() ? list[index] : nullptr;
+}
+
+std::shared_ptr<PeerConnection> TestPeer::latest(Role role) const {
+    const auto& list = server(role).connections;
+    return list.empty() ? nullptr : list.back();
+}
+
+bool TestPeer::sendTo(Role role, std::vector<uint8_t> bytes) {
+    auto c = latest(role);
+    if (!c || !c->open()) return false;
+    c->send(std::move(bytes));
+    return true;
+}
+
+std::vector<ReceivedFrame> TestPeer::frames(Role role, uint16_t protocol) const {
+    std::vector<ReceivedFrame> out;
+    for (const auto& f : _frames)
+        if (f.role == role && f.protocol == protocol) out.push_back(f);
+    return out;
+}
+
+void TestPeer::clearRecords() {
+    _frames.clear();
+    _faults.clear();
+}
+
+void TestPeer::log(const std::string& line) const {
+    if (_options.log) _options.log(line);
+}
+
+void TestPeer::fault(PeerConnection& connection, const std::string& text, ReceivedFrame* frame) {
+    std::string line =
+        std::string(roleName(connection.role())) + "#" + std::to_string(connection.serial()) + ": " + text;
+    if (frame) frame->fault = text;
+    _faults.push_back(line);
+    log("fault: " + line);
+}
+
+void TestPeer::onFrame(PeerConnection& connection, std::vector<uint8_t> bytes) {
+    WireReader header(bytes);
+    header.u16();
+    ReceivedFrame frame;
+    frame.role = connection.role();
+    frame.connection = connection.serial();
+    frame.protocol = header.u16();
+    WireReader trailer(std::span<const uint8_t>(bytes).subspan(bytes.size() - 8));
+    frame.counter = trailer.u32();
+    frame.check = trailer.u32();
+    frame.bytes = std::move(bytes);
+
+    // One counter for the whole client, across both servers and every connection.
+    uint32_t expected = _expectedCounter ? *_expectedCounter : _options.firstCounter.value_or(frame.counter);
+    _expectedCounter = frame.counter + 1;
+    _frames.push_back(std::move(frame));
+    const size_t index = _frames.size() - 1;
+    ReceivedFrame& stored = _frames[index];
+    log(std::string(roleName(stored.role)) + "#" + std::to_string(stored.connection) + " <- " +
+        std::to_string(stored.protocol) + " (" + std::to_string(stored.bytes.size()) + " bytes, counter " +
+        std::to_string(stored.counter) + ")");
+
+    if (stored.counter != expected)
+        fault(connection,
+              "counter " + std::to_string(stored.counter) + ", expected " + std::to_string(expected),
+              &stored);
+    else if (stored.check != _options.check.checkValue(stored.protocol, stored.counter))
+        fault(connection,
+              "check value " + std::to_string(stored.check) + " of protocol " +
+                  std::to_string(stored.protocol) + " is wrong",
+              &stored);
+    if (!stored.fault.empty()) {
+        if (_options.closeOnFault) connection.abort();
+        return;
+    }
+
+    auto handler = _handlers.find({stored.role, stored.protocol});
+    if (handler == _handlers.end() || !handler->second) {
+        log("no answer to " + std::to_string(stored.protocol));
+        return;
+    }
+    const ReceivedFrame copy = stored;  // a test's handler may clear the records while it runs
+    try {
+        handler->second(connection, copy);
+    } catch (const WireError& error) {
+        fault(connection, "protocol " + std::to_string(copy.protocol) + " body: " + error.what(),
+              index < _frames.size() ? &_frames[index] : nullptr);
+    }
+}
+
+void TestPeer::answerEntrance(PeerConnection& connection, const ReceivedFrame& frame) {
+    WireReader(frame.body()).expectEnd();
+    connection.send(PeerFrames::entranceReply(_options.serverLine, _options.advertisedGameHost,
+                                              _options.advertisedGamePort.value_or(port(Role::Game))));
+    if (_options.closeEntranceAfterReply) connection.close();
+}
+
+void TestPeer::answerGameLogin(PeerConnection& connection, const ReceivedFrame& frame) {
+    WireReader body(frame.body());
+    std::string userName = body.fixedStr(64);
+    std::string userPass = body.fixedStr(128);
+    body.expectEnd();
+    const PeerAccount& account = _options.account;
+    if (userName != account.userName || userPass != account.userPass) {
+        log("login refused for \"" + userName + "\"");
+        connection.send(PeerFrames::kick(PeerFrames::LOGIN_KICK, PeerFrames::KICK_PASSWORD_ERROR));
+        connection.close();
+        return;
+    }
+    connection.loggedIn = true;
+    connection.send(PeerFrames::cityList(account));
+}
+
+void TestPeer::answerSelectCity(PeerConnection& connection, const ReceivedFrame& frame) {
+    WireReader body(frame.body());
+    uint16_t action = body.u16();
+    uint16_t result = body.u16();
+    uint32_t cityId = body.u32();
+    uint32_t reserved = body.u32();
+    body.expectEnd();
+    if (result != 0 || reserved != 0) throw WireError("result and reserved words must be 0");
+    if (!connection.loggedIn) {
+        fault(connection, "city selection before the login");
+        return;
+    }
+    const auto& cities = _options.account.cities;
+    auto city =
+        std::find_if(cities.begin(), cities.end(), [&](const PeerCity& c) { return c.cityId == cityId; });
+    if (city == cities.end()) {
+        log("no city " + std::to_string(cityId));
+        return;
+    }
+    if (action == 1) streamCity(connection, *city);
+}
+
+void TestPeer::streamCity(PeerConnection& connection, const PeerCity& city) {
+    connection.send(PeerFrames::cityFullInfo(_options.account, city));
+    const size_t perPage = std::max<size_t>(_options.buildingsPerPage, 1);
+    for (size_t first = 0; first < city.buildings.size(); first += perPage) {
+        auto begin = city.buildings.begin() + static_cast<std::ptrdiff_t>(first);
+        auto end = city.buildings.begin() +
+                   static_cast<std::ptrdiff_t>(std::min(first + perPage, city.buildings.size()));
+        connection.send(PeerFrames::buildingPage({begin, end}));
+    }
+    connection.send(PeerFrames::buildingEnd());
+}
+
+void TestPeer::answerSystem(PeerConnection& connection, const ReceivedFrame& frame) {
+    WireReader body(frame.body());
+    uint16_t action = body.u16();
+    uint16_t result = body.u16();
+    uint32_t reserved1 = body.u32();
+    uint32_t reserved2 = body.u32();
+    body.expectEnd();
+    if (result != 0 || reserved1 != 0 || reserved2 != 0)
+        throw WireError("result and reserved words must be 0");
+    if (!connection.loggedIn) {
+        fault(connection, "system message before the login");
+        return;
+    }
+    connection.send(action == 1 ? PeerFrames::serverTime(_options.serverTimeMs)
+                                : PeerFrames::systemReply(action, 0));
+}
+
+}  // namespace testpeer

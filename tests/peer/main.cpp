@@ -1,0 +1,145 @@
+// sarnholt-peer: the local test peer as a program, for end-to-end runs of the
+// client against the entrance and game servers on this machine.
+
+#include <algorithm>
+#include <charconv>
+#include <csignal>
+#include <cstdio>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <asio/signal_set.hpp>
+
+#include "peer/TestPeer.h"
+
+namespace {
+
+const char* const USAGE =
+    "usage: sarnholt-peer [options]\n"
+    "  --host ADDRESS          address to listen on (127.0.0.1)\n"
+    "  --entrance-port N       entrance server port (0: any free port)\n"
+    "  --game-port N           game server port (0: any free port)\n"
+    "  --advertise-host ADDR   game server address named by the entrance (127.0.0.1)\n"
+    "  --line N                line named by the entrance (1)\n"
+    "  --account NAME          game account name (player)\n"
+    "  --password TEXT         game account password (secret)\n"
+    "  --player-id N           player id (1)\n"
+    "  --city ID:NAME          a city of the account; repeat for more (default: one city)\n"
+    "  --buildings-per-page N  building records per frame of the city stream (2)\n"
+    "  --server-time MS        server clock, milliseconds since 1970\n"
+    "  --check-multiplier N, --check-addend N, --check-modulus N\n"
+    "                          check-value constants (the build settings' defaults)\n"
+    "  --quiet                 no log lines\n";
+
+template <typename T>
+std::optional<T> number(std::string_view text) {
+    T value{};
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+// Parses the command line into `options`; returns an error text, or empty.
+std::string parse(int argc, char** argv, testpeer::PeerOptions& options, bool& quiet) {
+    bool citiesGiven = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view flag = argv[i];
+        if (flag == "--quiet") {
+            quiet = true;
+            continue;
+        }
+        if (flag == "--help") return "help";
+        static const std::string_view valued[] = {"--host",         "--entrance-port",
+                                                  "--game-port",    "--advertise-host",
+                                                  "--line",         "--account",
+                                                  "--password",     "--player-id",
+                                                  "--city",         "--buildings-per-page",
+                                                  "--server-time",  "--check-multiplier",
+                                                  "--check-addend", "--check-modulus"};
+        if (std::find(std::begin(valued), std::end(valued), flag) == std::end(valued))
+            return "unknown option " + std::string(flag);
+        if (i + 1 >= argc) return "missing value after " + std::string(flag);
+        std::string_view value = argv[++i];
+        auto bad = [&] { return "bad value for " + std::string(flag) + ": " + std::string(value); };
+        if (flag == "--host") {
+            options.host = value;
+        } else if (flag == "--advertise-host") {
+            if (value.size() > 16) return bad();
+            options.advertisedGameHost = value;
+        } else if (flag == "--entrance-port" || flag == "--game-port") {
+            auto port = number<uint16_t>(value);
+            if (!port) return bad();
+            (flag == "--entrance-port" ? options.entrancePort : options.gamePort) = *port;
+        } else if (flag == "--line") {
+            auto line = number<uint32_t>(value);
+            if (!line) return bad();
+            options.serverLine = *line;
+        } else if (flag == "--account") {
+            if (value.size() > 64) return bad();
+            options.account.userName = value;
+        } else if (flag == "--password") {
+            if (value.size() > 128) return "password longer than 128 bytes";
+            options.account.userPass = value;
+        } else if (flag == "--player-id") {
+            auto id = number<uint32_t>(value);
+            if (!id) return bad();
+            options.account.playerId = *id;
+        } else if (flag == "--city") {
+            auto colon = value.find(':');
+            auto id = number<uint32_t>(value.substr(0, colon));
+            if (!id || colon == std::string_view::npos || value.size() - colon - 1 > 32) return bad();
+            if (!citiesGiven) options.account.cities.clear();
+            citiesGiven = true;
+            testpeer::PeerCity city = testpeer::PeerOptions::standard().account.cities.front();
+            city.cityId = *id;
+            city.cityName = value.substr(colon + 1);
+            options.account.cities.push_back(city);
+        } else if (flag == "--buildings-per-page") {
+            auto count = number<size_t>(value);
+            if (!count || *count == 0) return bad();
+            options.buildingsPerPage = *count;
+        } else if (flag == "--server-time") {
+            auto ms = number<uint64_t>(value);
+            if (!ms) return bad();
+            options.serverTimeMs = *ms;
+        } else if (flag == "--check-multiplier" || flag == "--check-addend" || flag == "--check-modulus") {
+            auto n = number<uint64_t>(value);
+            if (!n || (flag == "--check-modulus" && (*n == 0 || *n > 0xFFFFFFFFull))) return bad();
+            if (flag == "--check-multiplier") options.check.multiplier = *n;
+            if (flag == "--check-addend") options.check.addend = *n;
+            if (flag == "--check-modulus") options.check.modulus = *n;
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    testpeer::PeerOptions options = testpeer::PeerOptions::standard();
+    bool quiet = false;
+    std::string error = parse(argc, argv, options, quiet);
+    if (error == "help") {
+        std::cout << USAGE;
+        return 0;
+    }
+    if (!error.empty()) {
+        std::cerr << "sarnholt-peer: " << error << "\n" << USAGE;
+        return 2;
+    }
+    if (!quiet) options.log = [](const std::string& line) { std::cerr << "peer: " << line << "\n"; };
+    try {
+        testpeer::TestPeer peer(options);
+        std::cout << "entrance " << peer.port(testpeer::Role::Entrance) << " game "
+                  << peer.port(testpeer::Role::Game) << std::endl;
+        asio::signal_set signals(peer.io(), SIGINT, SIGTERM);
+        signals.async_wait([&peer](const asio::error_code&, int) { peer.stop(); });
+        peer.run();
+    } catch (const std::exception& e) {
+        std::cerr << "sarnholt-peer: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
