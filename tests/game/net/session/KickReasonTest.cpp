@@ -67,6 +67,12 @@ TEST_F(KickReasonTest, CodeZeroOnlyMarksTheKick) {
     EXPECT_EQ(game::LoginData::getInstance().kickCode, 0u);
     EXPECT_FALSE(game::ErrorAlert::isOpen());
     EXPECT_FALSE(bothDropped());
+
+    // The next completed city initialisation clears the mark.
+    game::CommonNet::isGameCreated = true;
+    game::SocketLogic::getInstance().initialize();
+    engine::Pools::eventDispatcher->dispatchEventWith(game::EventType::CITY_INIT_COMPLETE);
+    EXPECT_FALSE(game::LoginData::getInstance().kicking);
 }
 
 // Every code but 0, 14 and 15 ends the session: both connections go, then
