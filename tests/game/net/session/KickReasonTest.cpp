@@ -14,6 +14,7 @@ class KickReasonTest : public ::testing::Test {
 protected:
     void SetUp() override {
         resetClientState();
+        reader = std::make_unique<game::KickReasonReceive>();  // registers after the reset
         bus = std::make_unique<BusRecorder>();
         game::CommonNet::ENTRANCE_SOCKET = std::make_shared<engine::BaseSocket>();
         game::CommonNet::GAME_SOCKET = std::make_shared<engine::BaseSocket>();
@@ -21,6 +22,7 @@ protected:
         engine::GameConfig::SERVER_PORT = 7000;
     }
     void TearDown() override {
+        reader.reset();
         bus.reset();
         resetClientState();
         engine::Pools::eventDispatcher.reset();
@@ -29,7 +31,7 @@ protected:
     void kick(uint16_t protocol, uint32_t code, uint32_t port = 0, const std::string& host = {}) {
         auto frame = PeerFrames::kick(protocol, code, port, host);
         rt::ByteArray body(std::vector<uint8_t>(frame.begin() + 4, frame.end()), rt::Endian::Little);
-        reader.processor(body);
+        reader->processor(body);
     }
     static void advance(int64_t ms) {
         rt::Clock::advanceMs(ms);
@@ -37,7 +39,7 @@ protected:
     }
     bool bothDropped() const { return !game::CommonNet::ENTRANCE_SOCKET && !game::CommonNet::GAME_SOCKET; }
 
-    game::KickReasonReceive reader;
+    std::unique_ptr<game::KickReasonReceive> reader;
     std::unique_ptr<BusRecorder> bus;
     rt::LogCapture log;
 };
@@ -157,6 +159,13 @@ TEST_F(KickReasonTest, CodeFifteenReconnectsFromTheEntranceThreeSecondsAfterTheL
     advance(10000);
     EXPECT_EQ(game::CommonNet::ENTRANCE_SOCKET, first);  // one attempt only
     EXPECT_FALSE(game::ErrorAlert::isOpen());
+}
+
+TEST_F(KickReasonTest, ALogoutCancelsThePendingLoginOfCodeFifteen) {
+    kick(PeerFrames::KICK, 15);
+    game::InterFaceManager::getInstance().update(&game::IDataDispose::dataDispose);
+    advance(10000);
+    EXPECT_FALSE(game::CommonNet::ENTRANCE_SOCKET);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/core/SocketLogic.h"
 #include "game/data/type/EventType.h"
 #include "game/data/type/TypeTexts.h"
+#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/country/data/CountryData.h"
 #include "game/module/login/data/LoginData.h"
 #include "game/module/login/logic/LoginNetLogic.h"
@@ -73,8 +74,16 @@ void dropConnections() {
 
 }  // namespace
 
-KickReasonReceive::KickReasonReceive() = default;
+KickReasonReceive::KickReasonReceive() {
+    InterFaceManager::getInstance().add(this);
+}
+
 KickReasonReceive::~KickReasonReceive() = default;
+
+void KickReasonReceive::dataDispose() {
+    // The account is gone: its pending login from the entrance must not run.
+    if (_reconnectTimer) _reconnectTimer->stop();
+}
 
 bool KickReasonReceive::isPlausibleEntrance(const std::string& host, uint32_t port) {
     if (port == 0 || port > 65535) return false;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "game/interfaces/IDataDispose.h"
 #include "game/net/manager/ReceiveAction.h"
 #include "runtime/events/EventDispatcher.h"
 
@@ -19,8 +20,9 @@ namespace game {
 // the other server's entrance when the country map shows a foreign kingdom and
 // the address is plausible; 15 drops both connections and logs in again from
 // the entrance 3 s later; any other code drops both connections and shows the
-// error of protocol 5005 for the code, whose closing quits.
-class KickReasonReceive : public ReceiveAction {
+// error of protocol 5005 for the code, whose closing quits. A logout cancels
+// a pending login of code 15.
+class KickReasonReceive : public ReceiveAction, public IDataDispose {
 public:
     static constexpr size_t ADDRESS_WIDTH = 64;
     static constexpr double RECONNECT_DELAY_MS = 3000;
@@ -29,6 +31,7 @@ public:
     ~KickReasonReceive() override;
 
     void processor(rt::ByteArray& bytes) override;
+    void dataDispose() override;
 
     // An address a connect may go to: an IPv4 or IPv6 literal or a host name,
     // and a port other than 0.
