@@ -1,0 +1,77 @@
+// Frames per second through the reply registry for a mix of small replies,
+// each dispatched by its id and read whole by its reader. The frame buffers
+// are made once: what is measured is the dispatch and the reading, not the
+// frame splitter's copy.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "game/net/core/Protocol.h"
+#include "game/net/manager/ReceiveActionManger.h"
+#include "runtime/app/Log.h"
+#include "runtime/codec/ByteArray.h"
+
+namespace {
+
+class Frame {
+public:
+    explicit Frame(uint32_t protocol) { _bytes.writeShort(static_cast<int32_t>(protocol)); }
+    Frame& u16(uint32_t v) {
+        _bytes.writeShort(static_cast<int32_t>(v));
+        return *this;
+    }
+    Frame& u32(uint32_t v) {
+        _bytes.writeUnsignedInt(v);
+        return *this;
+    }
+    Frame& text(const char* t) {
+        _bytes.writeUTFBytes(t);
+        return *this;
+    }
+    rt::ByteArray& bytes() { return _bytes; }
+
+private:
+    rt::ByteArray _bytes{rt::Endian::Little};
+};
+
+std::vector<Frame> mix() {
+    using P = game::Protocol;
+    std::vector<Frame> frames;
+    frames.push_back(
+        std::move(Frame(P::GAME_TIPS).u16(1).u16(0).u32(3).u32(0x0001000C).u32(0x00020003).u32(7)));
+    frames.push_back(std::move(Frame(P::SMALL_ACTION).u16(6).u16(0).u32(3).u32(120).u32(80).u32(3600)));
+    frames.push_back(
+        std::move(Frame(P::GAME_HINT).u16(1).u16(0).u32(0).u32(0).u32(0).text("32010_x_7_alliance")));
+    frames.push_back(std::move(Frame(P::MINI_ITEMS).u16(1).u16(0).u32(0)));
+    frames.push_back(std::move(Frame(P::RESOURCE_COLLECT)
+                                   .u16(1)
+                                   .u16(0)
+                                   .u32(18)
+                                   .u32(9)
+                                   .u32(0)
+                                   .u32(250)
+                                   .u16(1)
+                                   .u16(1)
+                                   .u32(9)
+                                   .u32(0)
+                                   .u32(1)
+                                   .u32(2)
+                                   .u32(3)));
+    frames.push_back(std::move(
+        Frame(P::ITEM_ADD_EFFECT).u16(4).u16(0).u32(77).u32(1).u32(301).u32(5).u32(6).u32(1000).u32(2000)));
+    return frames;
+}
+
+void BM_ReplyDispatch(benchmark::State& state) {
+    rt::setConsoleLogging(false);
+    auto& registry = game::ReceiveActionManger::getInstance();
+    auto frames = mix();
+    for (auto _ : state) {
+        for (auto& frame : frames) registry.receiveMsg(frame.bytes());
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(frames.size()));
+}
+BENCHMARK(BM_ReplyDispatch);
+
+}  // namespace

@@ -1,0 +1,7 @@
+#include "game/net/manager/receive/ArmyInfoReceive.h"
+
+namespace game {
+
+ArmyInfoReceive::ArmyInfoReceive() = default;
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/net/manager/receive/CentralCityReceice.h"
+
+namespace game {
+
+CentralCityReceice::CentralCityReceice() = default;
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/net/manager/receive/CheckPointWarReceive.h"
+
+namespace game {
+
+CheckPointWarReceive::CheckPointWarReceive() = default;
+
+}  // namespace game

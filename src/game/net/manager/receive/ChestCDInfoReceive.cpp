@@ -1,0 +1,7 @@
+#include "game/net/manager/receive/ChestCDInfoReceive.h"
+
+namespace game {
+
+ChestCDInfoReceive::ChestCDInfoReceive() = default;
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/net/manager/receive/CureRepairInfoReceive.h"
+
+namespace game {
+
+CureRepairInfoReceive::CureRepairInfoReceive() = default;
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/net/manager/receive/DayLoginReceive.h"
+
+namespace game {
+
+DayLoginReceive::DayLoginReceive() = default;
+
+}  // namespace game

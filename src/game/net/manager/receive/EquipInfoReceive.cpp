@@ -1,0 +1,7 @@
+#include "game/net/manager/receive/EquipInfoReceive.h"
+
+namespace game {
+
+EquipInfoReceive::EquipInfoReceive() = default;
+
+}  // namespace game

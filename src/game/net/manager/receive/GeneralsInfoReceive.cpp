@@ -1,0 +1,7 @@
+#include "game/net/manager/receive/GeneralsInfoReceive.h"
+
+namespace game {
+
+GeneralsInfoReceive::GeneralsInfoReceive() = default;
+
+}  // namespace game

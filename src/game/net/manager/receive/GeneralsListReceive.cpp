@@ -1,0 +1,7 @@
+#include "game/net/manager/receive/GeneralsListReceive.h"
+
+namespace game {
+
+GeneralsListReceive::GeneralsListReceive() = default;
+
+}  // namespace game

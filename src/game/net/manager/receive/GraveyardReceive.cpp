@@ -1,0 +1,7 @@
+#include "game/net/manager/receive/GraveyardReceive.h"
+
+namespace game {
+
+GraveyardReceive::GraveyardReceive() = default;
+
+}  // namespace game

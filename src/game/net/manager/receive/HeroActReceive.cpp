@@ -1,0 +1,7 @@
+#include "game/net/manager/receive/HeroActReceive.h"
+
+namespace game {
+
+HeroActReceive::HeroActReceive() = default;
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/net/manager/receive/HeroInfoReceive.h"
+
+namespace game {
+
+HeroInfoReceive::HeroInfoReceive() = default;
+
+}  // namespace game

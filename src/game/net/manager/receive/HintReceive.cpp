@@ -1,0 +1,22 @@
+#include "game/net/manager/receive/HintReceive.h"
+
+#include "game/net/core/WireReader.h"
+
+namespace game {
+
+HintReceiveVo HintReceive::decodeHint(WireReader& in) {
+    HintReceiveVo vo;
+    vo.sTextType = in.i16();
+    vo.sParam = in.i16();
+    vo.nParam = in.i32();
+    vo.i64Param = in.u64Pair();
+    vo.szText = in.textToEnd();
+    return vo;
+}
+
+void HintReceive::processor(rt::ByteArray& bytes) {
+    WireReader in(bytes);
+    decodeHint(in);
+}
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstddef>
+
+#include "game/net/manager/ReceiveAction.h"
+#include "game/net/vo/receive/HintReceiveVo.h"
+
+namespace game {
+
+class WireReader;
+
+// Reply reader of 5215 (`GAME_HINT`), no action and result header: i16
+// `sTextType`, i16 `sParam`, i32 `nParam`, U64Pair `i64Param`, then the rest
+// of the frame as the UTF-8 text `szText`; decoded into a `HintReceiveVo` for
+// the hint views.
+class HintReceive : public ReceiveAction {
+public:
+    static constexpr size_t FIXED_SIZE = 16;
+
+    void processor(rt::ByteArray& bytes) override;
+
+    static HintReceiveVo decodeHint(WireReader& in);
+};
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/net/manager/receive/ItemInfoReceive.h"
+
+namespace game {
+
+ItemInfoReceive::ItemInfoReceive() = default;
+
+}  // namespace game

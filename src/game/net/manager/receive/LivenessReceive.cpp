@@ -1,0 +1,7 @@
+#include "game/net/manager/receive/LivenessReceive.h"
+
+namespace game {
+
+LivenessReceive::LivenessReceive() = default;
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/net/manager/receive/MapBuildDataReceive.h"
+
+namespace game {
+
+MapBuildDataReceive::MapBuildDataReceive() = default;
+
+}  // namespace game

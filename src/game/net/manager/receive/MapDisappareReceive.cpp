@@ -1,0 +1,7 @@
+#include "game/net/manager/receive/MapDisappareReceive.h"
+
+namespace game {
+
+MapDisappareReceive::MapDisappareReceive() = default;
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/net/manager/receive/MapHolyDataReceive.h"
+
+namespace game {
+
+MapHolyDataReceive::MapHolyDataReceive() = default;
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/net/manager/receive/MapMarchDataReceive.h"
+
+namespace game {
+
+MapMarchDataReceive::MapMarchDataReceive() = default;
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/net/manager/receive/MapMarchDisappareReceive.h"
+
+namespace game {
+
+MapMarchDisappareReceive::MapMarchDisappareReceive() = default;
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/net/manager/receive/MapMarchOperateReceive.h"
+
+namespace game {
+
+MapMarchOperateReceive::MapMarchOperateReceive() = default;
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/net/manager/receive/MapMonsterDataReceive.h"
+
+namespace game {
+
+MapMonsterDataReceive::MapMonsterDataReceive() = default;
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/net/manager/receive/MapQueryReceive.h"
+
+namespace game {
+
+MapQueryReceive::MapQueryReceive() = default;
+
+}  // namespace game

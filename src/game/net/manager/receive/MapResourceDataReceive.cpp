@@ -1,0 +1,7 @@
+#include "game/net/manager/receive/MapResourceDataReceive.h"
+
+namespace game {
+
+MapResourceDataReceive::MapResourceDataReceive() = default;
+
+}  // namespace game

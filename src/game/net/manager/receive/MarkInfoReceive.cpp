@@ -1,0 +1,7 @@
+#include "game/net/manager/receive/MarkInfoReceive.h"
+
+namespace game {
+
+MarkInfoReceive::MarkInfoReceive() = default;
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/net/manager/receive/MarketPlaceReceive.h"
+
+namespace game {
+
+MarketPlaceReceive::MarketPlaceReceive() = default;
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/net/manager/receive/MiniItemsReceive.h"
+
+namespace game {
+
+MiniItemsReceive::MiniItemsReceive() = default;
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/net/manager/receive/NewPlayerCardReceive.h"
+
+namespace game {
+
+NewPlayerCardReceive::NewPlayerCardReceive() = default;
+
+}  // namespace game

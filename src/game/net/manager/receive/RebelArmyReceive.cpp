@@ -1,0 +1,7 @@
+#include "game/net/manager/receive/RebelArmyReceive.h"
+
+namespace game {
+
+RebelArmyReceive::RebelArmyReceive() = default;
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/net/manager/receive/ServerGroupScoreReceive.h"
+
+namespace game {
+
+ServerGroupScoreReceive::ServerGroupScoreReceive() = default;
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/net/manager/receive/ShopInfoReceive.h"
+
+namespace game {
+
+ShopInfoReceive::ShopInfoReceive() = default;
+
+}  // namespace game

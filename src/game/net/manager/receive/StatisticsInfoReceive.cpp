@@ -1,0 +1,7 @@
+#include "game/net/manager/receive/StatisticsInfoReceive.h"
+
+namespace game {
+
+StatisticsInfoReceive::StatisticsInfoReceive() = default;
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/net/manager/receive/TaskReceive.h"
+
+namespace game {
+
+TaskReceive::TaskReceive() = default;
+
+}  // namespace game

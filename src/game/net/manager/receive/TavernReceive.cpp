@@ -1,0 +1,7 @@
+#include "game/net/manager/receive/TavernReceive.h"
+
+namespace game {
+
+TavernReceive::TavernReceive() = default;
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/net/manager/receive/TechInfoReceive.h"
+
+namespace game {
+
+TechInfoReceive::TechInfoReceive() = default;
+
+}  // namespace game

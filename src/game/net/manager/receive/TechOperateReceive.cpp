@@ -1,0 +1,7 @@
+#include "game/net/manager/receive/TechOperateReceive.h"
+
+namespace game {
+
+TechOperateReceive::TechOperateReceive() = default;
+
+}  // namespace game

@@ -1,0 +1,11 @@
+#include "game/net/manager/receive/TimeQueueReceive.h"
+
+#include "game/net/core/Protocol.h"
+
+namespace game {
+
+void TimeQueueReceive::body(uint16_t, uint16_t result, WireReader&) {
+    if (result != 0) showResultError(Protocol::TIME_QUEUE, result, true);
+}
+
+}  // namespace game

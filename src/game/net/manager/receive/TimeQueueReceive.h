@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/net/manager/HeaderReceive.h"
+
+namespace game {
+
+// Reply reader of 5082 (`TIME_QUEUE`): a result other than 0 is shown as an
+// error and ends the reading; the job lists of the actions are read by the
+// time-queue logic of the city feature.
+class TimeQueueReceive : public HeaderReceive {
+protected:
+    void body(uint16_t action, uint16_t result, WireReader& in) override;
+};
+
+}  // namespace game

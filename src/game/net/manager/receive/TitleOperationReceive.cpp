@@ -1,0 +1,7 @@
+#include "game/net/manager/receive/TitleOperationReceive.h"
+
+namespace game {
+
+TitleOperationReceive::TitleOperationReceive() = default;
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/net/manager/receive/TopEffectReceive.h"
+
+namespace game {
+
+TopEffectReceive::TopEffectReceive() = default;
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/net/manager/receive/UserCommentReadReceive.h"
+
+namespace game {
+
+UserCommentReadReceive::UserCommentReadReceive() = default;
+
+}  // namespace game

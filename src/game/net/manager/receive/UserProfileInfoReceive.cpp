@@ -1,0 +1,7 @@
+#include "game/net/manager/receive/UserProfileInfoReceive.h"
+
+namespace game {
+
+UserProfileInfoReceive::UserProfileInfoReceive() = default;
+
+}  // namespace game

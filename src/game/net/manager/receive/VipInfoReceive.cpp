@@ -1,0 +1,7 @@
+#include "game/net/manager/receive/VipInfoReceive.h"
+
+namespace game {
+
+VipInfoReceive::VipInfoReceive() = default;
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/net/manager/receive/WarMassReceive.h"
+
+namespace game {
+
+WarMassReceive::WarMassReceive() = default;
+
+}  // namespace game

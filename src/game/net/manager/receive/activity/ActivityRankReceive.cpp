@@ -1,0 +1,7 @@
+#include "game/net/manager/receive/activity/ActivityRankReceive.h"
+
+namespace game {
+
+ActivityRankReceive::ActivityRankReceive() = default;
+
+}  // namespace game

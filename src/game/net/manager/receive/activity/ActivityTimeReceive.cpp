@@ -1,0 +1,7 @@
+#include "game/net/manager/receive/activity/ActivityTimeReceive.h"
+
+namespace game {
+
+ActivityTimeReceive::ActivityTimeReceive() = default;
+
+}  // namespace game

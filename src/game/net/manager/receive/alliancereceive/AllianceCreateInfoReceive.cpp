@@ -1,0 +1,7 @@
+#include "game/net/manager/receive/alliancereceive/AllianceCreateInfoReceive.h"
+
+namespace game {
+
+AllianceCreateInfoReceive::AllianceCreateInfoReceive() = default;
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/net/manager/receive/alliancereceive/AllianceItemSignReceive.h"
+
+namespace game {
+
+AllianceItemSignReceive::AllianceItemSignReceive() = default;
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/net/manager/receive/alliancereceive/AllianceMainReceive.h"
+
+namespace game {
+
+AllianceMainReceive::AllianceMainReceive() = default;
+
+}  // namespace game

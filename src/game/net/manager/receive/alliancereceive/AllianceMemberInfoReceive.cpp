@@ -1,0 +1,7 @@
+#include "game/net/manager/receive/alliancereceive/AllianceMemberInfoReceive.h"
+
+namespace game {
+
+AllianceMemberInfoReceive::AllianceMemberInfoReceive() = default;
+
+}  // namespace game

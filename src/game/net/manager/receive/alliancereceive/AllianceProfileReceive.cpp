@@ -1,0 +1,7 @@
+#include "game/net/manager/receive/alliancereceive/AllianceProfileReceive.h"
+
+namespace game {
+
+AllianceProfileReceive::AllianceProfileReceive() = default;
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/net/manager/receive/alliancereceive/AllianceQueryCommentReceive.h"
+
+namespace game {
+
+AllianceQueryCommentReceive::AllianceQueryCommentReceive() = default;
+
+}  // namespace game

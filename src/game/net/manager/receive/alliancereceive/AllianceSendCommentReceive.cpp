@@ -1,0 +1,7 @@
+#include "game/net/manager/receive/alliancereceive/AllianceSendCommentReceive.h"
+
+namespace game {
+
+AllianceSendCommentReceive::AllianceSendCommentReceive() = default;
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/net/manager/receive/chat/ChatFriendReceive.h"
+
+namespace game {
+
+ChatFriendReceive::ChatFriendReceive() = default;
+
+}  // namespace game

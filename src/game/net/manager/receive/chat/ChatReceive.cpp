@@ -1,0 +1,7 @@
+#include "game/net/manager/receive/chat/ChatReceive.h"
+
+namespace game {
+
+ChatReceive::ChatReceive() = default;
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/net/manager/receive/chat/ChatRoomListReceive.h"
+
+namespace game {
+
+ChatRoomListReceive::ChatRoomListReceive() = default;
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/net/manager/receive/chat/ChatRoomReceive.h"
+
+namespace game {
+
+ChatRoomReceive::ChatRoomReceive() = default;
+
+}  // namespace game

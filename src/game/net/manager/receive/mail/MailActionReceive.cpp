@@ -1,0 +1,7 @@
+#include "game/net/manager/receive/mail/MailActionReceive.h"
+
+namespace game {
+
+MailActionReceive::MailActionReceive() = default;
+
+}  // namespace game

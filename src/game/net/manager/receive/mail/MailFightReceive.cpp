@@ -1,0 +1,7 @@
+#include "game/net/manager/receive/mail/MailFightReceive.h"
+
+namespace game {
+
+MailFightReceive::MailFightReceive() = default;
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/net/manager/receive/mail/MailListReceive.h"
+
+namespace game {
+
+MailListReceive::MailListReceive() = default;
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/net/manager/receive/mail/MailNullReceive.h"
+
+namespace game {
+
+MailNullReceive::MailNullReceive() = default;
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/net/manager/receive/pay/FreeGoldReceive.h"
+
+namespace game {
+
+FreeGoldReceive::FreeGoldReceive() = default;
+
+}  // namespace game

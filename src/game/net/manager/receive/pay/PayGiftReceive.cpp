@@ -1,0 +1,7 @@
+#include "game/net/manager/receive/pay/PayGiftReceive.h"
+
+namespace game {
+
+PayGiftReceive::PayGiftReceive() = default;
+
+}  // namespace game

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "game/net/core/Protocol.h"
+#include "game/net/core/WireReader.h"
+#include "game/net/manager/ReceiveActionManger.h"
+#include "game/net/manager/receive/GameTipsReceive.h"
+#include "game/net/manager/receive/HintReceive.h"
+#include "game/net/manager/receive/ItemAddEffectReceive.h"
+#include "game/net/manager/receive/OpenServiceScriptReceive.h"
+#include "game/net/manager/receive/ResourceCollectReceive.h"
+#include "game/net/manager/receive/SmallActionReceive.h"
+#include "game/net/support/NetTest.h"
+#include "game/net/support/WireBytes.h"
+#include "runtime/app/Log.h"
+#include "runtime/codec/ByteArray.h"
+#include "runtime/codec/DecodeError.h"
+
+namespace {
+
+using nettest::Bytes;
+using nettest::WireBytes;
+
+struct Body {
+    explicit Body(const Bytes& bytes) : bytes(bytes, rt::Endian::Little), in(this->bytes) {}
+    rt::ByteArray bytes;
+    game::WireReader in;
+};
+
+TEST(ResourceCollectReceive, ReadsTheReportsOnlyWhenBytesRemain) {
+    Body plain(WireBytes().u32(18).u64(9, 1).u32(250));
+    auto vo = game::ResourceCollectReceive::decodeCollect(1, 0, plain.in);
+    EXPECT_EQ(vo.buildType, 18u);
+    EXPECT_EQ(vo.buildId.toString(), "4294967305");
+    EXPECT_EQ(vo.collected, 250u);
+    EXPECT_FALSE(vo.endFlag);
+    EXPECT_TRUE(vo.reports.empty());
+
+    Body withReports(WireBytes()
+                         .u32(0)
+                         .u64(0, 0)
+                         .u32(0)
+                         .u16(1)
+                         .u16(2)
+                         .u64(5, 0)
+                         .u32(10)
+                         .u32(11)
+                         .u32(12)
+                         .u64(6, 0)
+                         .u32(20)
+                         .u32(21)
+                         .u32(22));
+    vo = game::ResourceCollectReceive::decodeCollect(1, 0, withReports.in);
+    EXPECT_EQ(vo.endFlag, 1);
+    ASSERT_EQ(vo.reports.size(), 2u);
+    EXPECT_EQ(vo.reports[1], (game::ResourceCollectReceiveVo::Report{game::UInt64(6, 0), 20, 21, 22}));
+}
+
+TEST(ResourceCollectReceive, ACountBeyondTheReportsIsRefused) {
+    Body body(WireBytes().u32(0).u64(0, 0).u32(0).u16(1).u16(0xFFFF).zeros(20));
+    EXPECT_THROW(game::ResourceCollectReceive::decodeCollect(1, 0, body.in), rt::DecodeError);
+}
+
+TEST(GameTipsReceive, ReadsEveryPair) {
+    Body body(WireBytes().u32(2).u16(12).u16(1).u16(3).u16(40));
+    auto vo = game::GameTipsReceive::decodeTips(1, 0, body.in);
+    EXPECT_EQ(vo.tips, (std::vector<game::GameTipsReceiveVo::Tip>{{12, 1}, {3, 40}}));
+}
+
+TEST(SmallActionReceive, ReadsItsParameters) {
+    Body body(WireBytes().u32(3).u32(1).u32(2).u32(0xFFFFFFFF));
+    auto vo = game::SmallActionReceive::decodeAction(13, 0, body.in);
+    EXPECT_EQ(vo.sAction, 13u);
+    EXPECT_EQ(vo.nParamNumber, 3u);
+    EXPECT_EQ(vo.nParam, (std::vector<uint32_t>{1, 2, 0xFFFFFFFF}));
+}
+
+TEST(ItemAddEffectReceive, ReadsTheEffects) {
+    Body body(WireBytes().u32(77).u32(1).u32(301).u32(5).u32(6).u32(1000).u32(2000));
+    auto vo = game::ItemAddEffectReceive::decodeEffects(4, 0, body.in);
+    EXPECT_EQ(vo.idUser, 77u);
+    ASSERT_EQ(vo.stItem.size(), 1u);
+    EXPECT_EQ(vo.stItem[0], (game::ItemAddEffectReceiveVo::Effect{301, 5, 6, 1000, 2000}));
+}
+
+TEST(HintReceive, SignedFieldsAndTheTextToTheEnd) {
+    Body body(WireBytes().u16(0xFFFF).u16(2).u32(0xFFFFFFFE).u64(1, 1).raw("32010_x_7"));
+    auto vo = game::HintReceive::decodeHint(body.in);
+    EXPECT_EQ(vo.sTextType, -1);
+    EXPECT_EQ(vo.sParam, 2);
+    EXPECT_EQ(vo.nParam, -2);
+    EXPECT_EQ(vo.i64Param.toString(), "4294967297");
+    EXPECT_EQ(vo.szText, "32010_x_7");
+}
+
+TEST(OpenServiceScriptReceive, ReadsTheFieldsBehindTheResult) {
+    Body body(WireBytes().u16(4).u32(8).u32(1).u32(2).u32(3).u32(4).u32(5));
+    auto vo = game::OpenServiceScriptReceive::decodeScript(body.in);
+    EXPECT_EQ(vo.sData, 4u);
+    EXPECT_EQ(vo.idAction, 8u);
+    EXPECT_EQ(vo.nParam5, 5u);
+}
+
+// Success values and refused results of the readers that check theirs. A
+// refused result ends the reading: the rest of the body, however short, is
+// not read, so the frame is not dropped as malformed.
+struct ResultCase {
+    const char* name;
+    uint32_t protocol;
+    Bytes body;
+    bool refused;
+};
+
+class ReplyResults : public nettest::NetTest, public ::testing::WithParamInterface<ResultCase> {};
+
+TEST_P(ReplyResults, RefuseOnlyTheirErrorResults) {
+    const auto& c = GetParam();
+    rt::LogCapture log;
+    Bytes frame = nettest::serverFrame(c.protocol, c.body);
+    rt::ByteArray bytes(frame, rt::Endian::Little);
+    game::ReceiveActionManger::getInstance().receiveMsg(bytes);
+    bool errorLine = false;
+    for (const auto& line : log.lines())
+        errorLine |=
+            line.rfind("[ERROR]", 0) == 0 && line.find(std::to_string(c.protocol)) != std::string::npos;
+    EXPECT_EQ(errorLine, c.refused);
+    EXPECT_FALSE(log.contains("dropped"));
+}
+
+Bytes header(uint32_t action, uint32_t result) {
+    return WireBytes().u16(action).u16(result);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Results, ReplyResults,
+    ::testing::Values(ResultCase{"build_page", game::Protocol::CITY_BUILD_INFO, header(8, 14), false},
+                      ResultCase{"build_end", game::Protocol::CITY_BUILD_INFO, header(8, 15), false},
+                      ResultCase{"build_error", game::Protocol::CITY_BUILD_INFO, header(1, 3), true},
+                      ResultCase{"queue_error", game::Protocol::TIME_QUEUE, header(1, 2), true},
+                      ResultCase{"collect_error", game::Protocol::RESOURCE_COLLECT, header(1, 1), true},
+                      ResultCase{"tips_error", game::Protocol::GAME_TIPS, header(1, 9), true},
+                      ResultCase{"small_error", game::Protocol::SMALL_ACTION, header(5, 3), true},
+                      ResultCase{"effect_error", game::Protocol::ITEM_ADD_EFFECT, header(2, 3), true},
+                      ResultCase{"ext_error", game::Protocol::USER_ATTR_EXT_INFO, header(1, 4), true},
+                      ResultCase{"script_error", game::Protocol::OPEN_SERVICE_SCRIPT, WireBytes().u16(6),
+                                 true},
+                      ResultCase{"script_ok", game::Protocol::OPEN_SERVICE_SCRIPT,
+                                 WireBytes().u16(0).u16(0).zeros(24), false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
