@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "game/customUI/others/TitleIconText.h"
+
+namespace game {
+
+// A gold amount: the money icon (30 x 24 unless `noChange`) over the row
+// background "s9_Sekuai2", the value in white, 4 sizes larger.
+class MoneyText : public TitleIconText {
+public:
+    static constexpr double ICON_WIDTH = 30;
+    static constexpr double ICON_HEIGHT = 24;
+
+    explicit MoneyText(double width, const std::string& img = "img_Money", bool noChange = false);
+
+    // A loaded picture keeps its own size.
+    void setScBo(bool value) { _scBo = value; }
+};
+
+}  // namespace game
