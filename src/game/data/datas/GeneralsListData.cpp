@@ -1,0 +1,76 @@
+#include "game/data/datas/GeneralsListData.h"
+
+#include <algorithm>
+
+#include "engine/core/Pools.h"
+#include "game/data/MyStaticData.h"
+#include "game/module/hint/HintView.h"
+#include "runtime/codec/XmlTree.h"
+
+namespace game {
+
+namespace {
+
+// The first "generals" row of that general type, or null.
+std::shared_ptr<const GeneralCfgVo> generalRow(uint32_t generalType) {
+    auto store = MyStaticData::current();
+    if (!store) return nullptr;
+    for (const auto& entry : store->generals)
+        if (entry.row->generalType == generalType) return entry.row;
+    return nullptr;
+}
+
+std::string text(const std::shared_ptr<rt::XmlTree>& table, const std::string& key) {
+    return table ? table->get(key) : std::string();
+}
+
+}  // namespace
+
+void GeneralsListData::updateGenerals(std::shared_ptr<GeneralsListVo> vo) {
+    if (!vo) return;
+    const uint32_t id = vo->idWarrior;
+    if (std::find(_generalsList.begin(), _generalsList.end(), id) == _generalsList.end())
+        _generalsList.push_back(id);
+    if (vo->sState == GeneralsListVo::STATE_STATIONED) _stationGeneralId = id;
+    if (_stationGeneralId == id && vo->sState != GeneralsListVo::STATE_STATIONED) _stationGeneralId = 0;
+    if (_checkPointGeneralId == id && vo->sState != GeneralsListVo::STATE_FREE &&
+        vo->sState != GeneralsListVo::STATE_AWAY)
+        _checkPointGeneralId = 0;
+    _generalsDic[id] = std::move(vo);
+}
+
+void GeneralsListData::removeOneGenerals(const GeneralsListVo& vo) {
+    auto general = getIdWarriorVo(vo.i64WarriorID.toString());
+    if (!general) return;
+    const uint32_t id = general->idWarrior;
+    auto row = generalRow(id);
+    if (!row) return;
+    if (_checkPointGeneralId == id) _checkPointGeneralId = 0;
+    _generalsDic.erase(id);
+    _generalsList.erase(std::remove(_generalsList.begin(), _generalsList.end(), id), _generalsList.end());
+    HintView::hint(text(engine::Pools::languageDataBaseName, row->name) +
+                   text(engine::Pools::language, "general.removeGeneralHint"));
+}
+
+std::shared_ptr<GeneralsListVo> GeneralsListData::getListVo(uint32_t id) const {
+    auto it = _generalsDic.find(id);
+    return it == _generalsDic.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<GeneralsListVo> GeneralsListData::getIdWarriorVo(const std::string& id) const {
+    for (uint32_t type : _generalsList) {
+        auto general = getListVo(type);
+        if (general && general->i64WarriorID.toString() == id) return general;
+    }
+    return nullptr;
+}
+
+void GeneralsListData::dataDispose() {
+    _generalsList.clear();
+    _generalsDic.clear();
+    _stationGeneralId = 0;
+    _checkPointGeneralId = 0;
+    _initQuery = false;
+}
+
+}  // namespace game

@@ -1,0 +1,154 @@
+#include "game/data/datas/ItemInfoData.h"
+
+#include <algorithm>
+#include <optional>
+#include <tuple>
+
+#include "game/data/MyStaticData.h"
+#include "game/data/type/ItemHeaderType.h"
+#include "game/module/item/logic/ItemCfgLogic.h"
+
+namespace game {
+
+namespace {
+
+bool contains(const ItemInfoData::Keys& list, const std::string& key) {
+    return std::find(list.begin(), list.end(), key) != list.end();
+}
+
+void appendOnce(ItemInfoData::Keys& list, const std::string& key) {
+    if (!contains(list, key)) list.push_back(key);
+}
+
+void erase(ItemInfoData::Keys& list, const std::string& key) {
+    list.erase(std::remove(list.begin(), list.end(), key), list.end());
+}
+
+// The gem kind of an item type from its star-attribute row; none without a row.
+std::optional<uint32_t> gemTypeOf(uint32_t itemType) {
+    auto store = MyStaticData::current();
+    auto row = store ? store->itemStarAttr.get(itemType) : nullptr;
+    return row ? std::optional<uint32_t>(row->gemtype) : std::nullopt;
+}
+
+}  // namespace
+
+void ItemInfoData::addItemVo(const ItemVo& vo) {
+    const std::string key = vo.id.toString();
+    appendOnce(_ids, key);
+    if (vo.header() == ItemHeaderType::ITEMTYPE_GEM) {
+        appendOnce(_gemList, key);
+        // A gem without a star-attribute row is filed in no kind list.
+        if (auto gemType = gemTypeOf(vo.itemType))
+            if (Keys* kind = gemKindList(*gemType)) appendOnce(*kind, key);
+    }
+    if (vo.header() == ItemHeaderType::TEMTYPE_MATERIAL) appendOnce(_materialList, key);
+    _itemDic[key] = std::make_shared<const ItemVo>(vo);
+}
+
+void ItemInfoData::addItemVos(const std::vector<ItemVo>& vos) {
+    for (const auto& vo : vos) addItemVo(vo);
+}
+
+void ItemInfoData::removeItemVo(const ItemVo* vo) {
+    if (!vo) return;
+    const std::string key = vo->id.toString();
+    if (!contains(_ids, key)) return;
+    for (Keys* list : {&_ids, &_gemList, &_armyGemList, &_attackGemList, &_resourceGemList, &_otherGemList,
+                       &_materialList})
+        erase(*list, key);
+    _itemDic.erase(key);
+}
+
+void ItemInfoData::removeItemVos(const std::vector<ItemVo>& vos) {
+    for (const auto& vo : vos) removeItemVo(&vo);
+}
+
+std::shared_ptr<const ItemVo> ItemInfoData::getItemVoById(const std::string& id) const {
+    auto it = _itemDic.find(id);
+    return it == _itemDic.end() ? nullptr : it->second;
+}
+
+uint32_t ItemInfoData::getItemNumByType(uint32_t type) const {
+    uint32_t total = 0;
+    for (const auto& [key, vo] : _itemDic)
+        if (vo->itemType == type) total += vo->amount;
+    return total;
+}
+
+std::shared_ptr<const ItemVo> ItemInfoData::getItemVoByType(uint32_t type, uint32_t data1,
+                                                            uint32_t data2) const {
+    for (const auto& key : _ids) {
+        auto vo = getItemVoById(key);
+        if (vo && vo->itemType == type && vo->nData1 == data1 && (data2 == 0 || vo->nData2 == data2))
+            return vo;
+    }
+    return nullptr;
+}
+
+ItemInfoData::Keys ItemInfoData::getIdsBySubType(uint32_t subType) const {
+    std::vector<std::shared_ptr<const ItemVo>> shown;
+    for (const auto& key : _ids) {
+        auto vo = getItemVoById(key);
+        auto row = vo ? ItemCfgLogic::getItemCfgVoByVimmoId(vo->itemType) : nullptr;
+        if (row && row->subType == subType && row->showpackage != 0) shown.push_back(vo);
+    }
+    std::stable_sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) {
+        return std::tie(a->itemType, a->nData1, a->nData2) < std::tie(b->itemType, b->nData1, b->nData2);
+    });
+    Keys keys;
+    for (const auto& vo : shown) keys.push_back(vo->id.toString());
+    return keys;
+}
+
+std::vector<int32_t> ItemInfoData::getTypeData(uint32_t itemType) const {
+    std::vector<int32_t> data;
+    for (const auto& key : _ids) {
+        auto vo = getItemVoById(key);
+        if (vo && vo->itemType == itemType) data.push_back(static_cast<int32_t>(vo->nData1));
+    }
+    return data;
+}
+
+void ItemInfoData::removeGemList(const std::vector<ItemVo>& vos) {
+    for (const auto& vo : vos) {
+        if (getItemNumByType(vo.itemType) != 0) continue;
+        const std::string key = vo.id.toString();
+        for (Keys* list : {&_gemList, &_armyGemList, &_attackGemList, &_resourceGemList, &_otherGemList})
+            erase(*list, key);
+    }
+}
+
+void ItemInfoData::dispose() {
+    for (Keys* list : {&_ids, &_gemList, &_armyGemList, &_attackGemList, &_resourceGemList, &_otherGemList,
+                       &_materialList})
+        list->clear();
+    _itemDic.clear();
+}
+
+const ItemInfoData::Keys& ItemInfoData::sortedSideList(Keys& list) {
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [&](const std::string& key) { return !_itemDic.count(key); }),
+               list.end());
+    std::stable_sort(list.begin(), list.end(), [&](const std::string& a, const std::string& b) {
+        return _itemDic.at(a)->itemType < _itemDic.at(b)->itemType;
+    });
+    return list;
+}
+
+ItemInfoData::Keys* ItemInfoData::gemKindList(uint32_t gemType) {
+    switch (gemType) {
+        case GEM_ARMY:
+            return &_armyGemList;
+        case GEM_ATTACK:
+            return &_attackGemList;
+        case GEM_RESOURCE:
+            return &_resourceGemList;
+        case GEM_OTHER:
+            return &_otherGemList;
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace game

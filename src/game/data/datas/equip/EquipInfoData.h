@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/data/datas/DataStore.h"
+#include "game/data/vo/equip/EquipInfoVo.h"
+
+namespace game {
+
+// The player's equipment by piece id (decimal text), with one key list per
+// slot and the worn pieces (at most one per slot); beside them the pieces of
+// the other player last looked at. Filled by the equipment reply.
+class EquipInfoData : public IDataDispose, public DataStore<EquipInfoData> {
+public:
+    using Keys = std::vector<std::string>;
+    using Piece = std::shared_ptr<EquipInfoVo>;
+
+    // Adds or updates an owned piece; wearing it takes off the piece worn in
+    // its slot. The reader may pass the stored record itself.
+    void upDateEquipInfo(Piece vo);
+    void removeEquipInfoVo(const EquipInfoVo& vo);
+    void findAndRemoveEquipInfoVo(const std::string& id);
+    void removeAllEquipInfoVo();
+    Piece getEquipInfoVo(const std::string& id) const;
+    // Owned pieces of that full equipment type.
+    uint32_t getEquipNum(uint32_t typeId) const;
+    Keys getEquipTotalList(uint32_t equipId) const;
+
+    const Keys& list() const { return _list; }
+    const Keys& weaponList() const { return _slotLists[0]; }
+    const Keys& helmetList() const { return _slotLists[1]; }
+    const Keys& armorList() const { return _slotLists[2]; }
+    const Keys& cuishList() const { return _slotLists[3]; }
+    const Keys& ringList() const { return _slotLists[4]; }
+    const Keys& ornamentList() const { return _slotLists[5]; }
+    const Keys& hufutList() const { return _slotLists[6]; }
+    const Keys& hasEquipList() const { return _hasEquipList; }
+
+    void updateOtherEquipInfo(Piece vo);
+    void clearOtherEquipInfo();
+    Piece getOtherVo(const std::string& id) const;
+    const Keys& otherEquipList() const { return _otherEquipList; }
+
+    // The gem types set in worn pieces that raise one of the attribute types
+    // given as decimal texts, each once, in order of discovery.
+    std::vector<int32_t> getAllStore(const std::vector<std::string>& arr) const;
+
+    // True once the player's own equipment list has arrived.
+    bool isGetListBo = false;
+
+    // Forgets the owned and the other player's pieces and the list flag.
+    void dataDispose() override;
+
+    static constexpr uint32_t FIRST_SLOT = 11;
+    static constexpr uint32_t LAST_SLOT = 17;
+
+private:
+    friend class DataStore<EquipInfoData>;
+    EquipInfoData() = default;
+
+    Keys* slotList(uint32_t slot);
+
+    Keys _list;
+    Keys _slotLists[LAST_SLOT - FIRST_SLOT + 1];
+    Keys _hasEquipList;
+    std::map<std::string, Piece> _dic;
+    Keys _otherEquipList;
+    std::map<std::string, Piece> _dicOther;
+};
+
+}  // namespace game

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+namespace game {
+
+class VipCfgVo;
+
+// Rules of the VIP state: the level of the player's points and what an
+// active VIP grants.
+class VIPLogic {
+public:
+    static VIPLogic& getInstance();
+
+    // The level of the player's points.
+    uint32_t vipLevel() const;
+    // The VIP end time lies strictly after the server clock.
+    bool isVipActivity() const;
+    // The server clock in whole seconds is at most the VIP end time.
+    bool isVip() const;
+    // The highest level L whose cumulative threshold (the `exp` of every
+    // lower level) is at most `exp`; 1 for no points, the top level at most.
+    uint32_t getVipLevelByExp(uint32_t exp) const;
+    // The largest id of the table; 0 for an empty table.
+    uint32_t getVipMaxLev() const;
+    // Minutes of free finishing of building jobs at the player's level,
+    // whether or not VIP is active.
+    uint32_t freeBuildTime() const;
+    // The current level's bonus for an effect id, in whole percent; 0 while
+    // VIP is not active and for effects the table does not carry.
+    double getTotalEffevtValue2(uint32_t effect) const;
+    // How many jobs of a queue type may run at once: 1 without active VIP;
+    // else the level's extra queues + 1 for types 1, 2 and 4, and 1 otherwise.
+    uint32_t getTimeQueueNum(uint32_t type = 1) const;
+
+private:
+    VIPLogic() = default;
+    // The row whose `lev` is the player's level, or null.
+    std::shared_ptr<const VipCfgVo> levelRow() const;
+};
+
+}  // namespace game

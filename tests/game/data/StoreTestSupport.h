@@ -1,0 +1,101 @@
+// Shared set-up of the store tests: a fresh configuration store and language
+// tables, fresh stores (registered anew for the logout broadcast), an empty
+// toast queue and a clock that starts where the test puts it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Pools.h"
+#include "game/data/CityData.h"
+#include "game/data/MyStaticData.h"
+#include "game/data/datas/ArmyInfoData.h"
+#include "game/data/datas/CureRepairData.h"
+#include "game/data/datas/GeneralsListData.h"
+#include "game/data/datas/HeroCatchedInfoData.h"
+#include "game/data/datas/IncrementData.h"
+#include "game/data/datas/ItemInfoData.h"
+#include "game/data/datas/ShopInfoData.h"
+#include "game/data/datas/SkillInfoData.h"
+#include "game/data/datas/TechInfoData.h"
+#include "game/data/datas/TimeQueueData.h"
+#include "game/data/datas/VIPData.h"
+#include "game/data/datas/equip/EquipInfoData.h"
+#include "game/data/vo/ResourceUpVo.h"
+#include "game/interfaceCore/InterFaceManager.h"
+#include "game/interfaces/IDataDispose.h"
+#include "game/module/heartBeat/HeartBeat.h"
+#include "game/module/hint/HintView.h"
+#include "game/module/markInfo/logic/MarkInfoLogic.h"
+#include "runtime/app/Clock.h"
+#include "runtime/codec/XmlTree.h"
+
+namespace storetest {
+
+inline void resetStores() {
+    game::ArmyInfoData::resetForTests();
+    game::CureRepairData::resetForTests();
+    game::GeneralsListData::resetForTests();
+    game::HeroCatchedInfoData::resetForTests();
+    game::IncrementData::resetForTests();
+    game::ItemInfoData::resetForTests();
+    game::ShopInfoData::resetForTests();
+    game::SkillInfoData::resetForTests();
+    game::TechInfoData::resetForTests();
+    game::TimeQueueData::resetForTests();
+    game::VIPData::resetForTests();
+    game::EquipInfoData::resetForTests();
+    game::MarkInfoLogic::resetForTests();
+    game::ResourceUpVo::resetBonusForTests();
+    game::HintView::resetForTests();
+    game::CityData::resetForTests();
+    game::HeartBeat::resetForTests();
+}
+
+// The logout broadcast.
+inline void logout() {
+    game::InterFaceManager::getInstance().update(&game::IDataDispose::dataDispose);
+}
+
+// Stores are reset as the fixture is made, so a derived fixture may bind
+// store references in its member initialisers.
+class StoreTest : public ::testing::Test {
+protected:
+    StoreTest() {
+        rt::Clock::resetForTests();
+        resetStores();
+        store = std::make_shared<game::MyStaticData>();
+        engine::Pools::staticData = store;
+    }
+    void SetUp() override {
+        engine::Pools::language = std::make_shared<rt::XmlTree>(rt::XmlTree::parse(languageXml()));
+        engine::Pools::languageDataBaseName = std::make_shared<rt::XmlTree>(rt::XmlTree::parse(namesXml()));
+    }
+    void TearDown() override {
+        resetStores();
+        engine::Pools::resetForTests();
+    }
+
+    virtual std::string languageXml() const { return "<language/>"; }
+    virtual std::string namesXml() const { return "<names/>"; }
+
+    // The server clock at `seconds` since 1970.
+    static void setNow(int64_t seconds) { game::HeartBeat::getInstance().setSeverTime(seconds * 1000); }
+
+    static game::ItemCfgVo itemRow(uint32_t id, uint32_t sort = 0, uint32_t effecttype = 0) {
+        game::ItemCfgVo row;
+        row.id = id;
+        row.sort = sort;
+        row.effecttype = effecttype;
+        row.catalog = "item";
+        row.icon = id;
+        return row;
+    }
+    void addItem(const game::ItemCfgVo& row) { store->item.add(row.id, row); }
+
+    std::shared_ptr<game::MyStaticData> store;
+};
+
+}  // namespace storetest
