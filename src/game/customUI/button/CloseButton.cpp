@@ -1,0 +1,10 @@
+#include "game/customUI/button/CloseButton.h"
+
+#include "engine/display/SkinAssets.h"
+#include "runtime/display/Image.h"
+
+namespace game {
+
+CloseButton::CloseButton() : engine::JButton(engine::SkinAssets::image(SKIN)) {}
+
+}  // namespace game

@@ -1,0 +1,12 @@
+#include "game/customUI/button/GreenButton.h"
+
+#include "engine/display/SkinAssets.h"
+#include "runtime/display/Scale9Image.h"
+
+namespace game {
+
+GreenButton::GreenButton(const std::string& label, double width, double height)
+    : engine::JButton(engine::SkinAssets::s9(SKIN, width, height), label,
+                      engine::SkinAssets::s9("s9_btn_Disabled", width, height)) {}
+
+}  // namespace game
