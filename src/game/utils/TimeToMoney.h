@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+namespace game {
+
+// Prices in gold of waiting time, missing resources and missing items, from
+// the goods of the gold shop, so that a price always equals what the player
+// would pay for the goods that cover the need. Prices are exact whole
+// numbers and do not wrap.
+class TimeToMoney {
+public:
+    // The cheapest cover of `time` seconds by one speed-up offer, or by the
+    // longest one bought as often as needed; 0 for no time or no offers.
+    static uint64_t calculateTimeToCost(uint32_t time);
+    // The same for `numb` of a resource (effect 102 coins, 103 stone, 104
+    // wood, 105 food, 106 ore); no amount still costs the smallest pack.
+    static uint64_t calculateNeedToCost(uint32_t reType, uint32_t numb);
+    // Items that buildings require: with `spe` the smallest pack's price per
+    // item; otherwise the first pack holding at least `numb`, else the largest.
+    static uint64_t calculateNeedItemToCost(uint32_t buildType, uint32_t numb, bool spe = false);
+    // Whether the player has less gold than `value`; then, with `isTips`, a
+    // dialog says so. The answer does not wait for the dialog.
+    static bool cheakNowCashNotEnough(uint64_t value, bool isTips = true);
+};
+
+}  // namespace game
