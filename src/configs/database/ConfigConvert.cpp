@@ -56,10 +56,13 @@ double parseDecimal(std::string_view text) {
     double value = 0;
     auto [end, ec] = std::from_chars(body.data(), body.data() + body.size(), value);
     if (end != body.data() + body.size()) return kNaN;
-    if (ec == std::errc::result_out_of_range)
-        value = std::fabs(value) < 1 ? 0.0 : HUGE_VAL;
-    else if (ec != std::errc())
+    if (ec == std::errc::result_out_of_range) {
+        // Too small a number is 0, too large an infinity.
+        size_t e = body.find_first_of("eE");
+        value = e != std::string_view::npos && e + 1 < body.size() && body[e + 1] == '-' ? 0.0 : HUGE_VAL;
+    } else if (ec != std::errc()) {
         return kNaN;
+    }
     return !text.empty() && text.front() == '-' ? -value : value;
 }
 

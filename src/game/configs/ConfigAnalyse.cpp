@@ -60,6 +60,12 @@ std::vector<MyStaticData::PreparedTable> readRecords(rt::ByteArray& bytes, const
     return tables;
 }
 
+// Rows become typed only for registered class names; reading before the
+// registration would replace every table by an empty one.
+void requireInitialized() {
+    if (!registry()) throw std::logic_error("ConfigAnalyse.analyse before ConfigAnalyse.initialize");
+}
+
 }  // namespace
 
 void ConfigAnalyse::initialize() {
@@ -77,10 +83,21 @@ bool ConfigAnalyse::analyse(rt::ByteArray& bytes) {
 }
 
 bool ConfigAnalyse::analyse(rt::ByteArray& bytes, MyStaticData& store) {
-    if (!registry()) throw std::logic_error("ConfigAnalyse.analyse before ConfigAnalyse.initialize");
-    std::vector<MyStaticData::PreparedTable> tables;
+    requireInitialized();
     try {
         decompress(bytes);
+    } catch (const rt::DecodeError& e) {
+        rt::traceErrorf("configuration database refused, the tables stay as they were: {}", e.what());
+        return false;
+    }
+    return analyseDecompressed(bytes, store);
+}
+
+bool ConfigAnalyse::analyseDecompressed(rt::ByteArray& bytes, MyStaticData& store) {
+    requireInitialized();
+    std::vector<MyStaticData::PreparedTable> tables;
+    try {
+        bytes.setPosition(0);
         tables = readRecords(bytes, store);
     } catch (const rt::DecodeError& e) {
         rt::traceErrorf("configuration database refused, the tables stay as they were: {}", e.what());

@@ -30,6 +30,8 @@ public:
     // taken. Throws std::logic_error before `initialize` or without a store.
     static bool analyse(rt::ByteArray& bytes);
     static bool analyse(rt::ByteArray& bytes, MyStaticData& store);
+    // The same reading of bytes already decompressed (by a worker thread, say).
+    static bool analyseDecompressed(rt::ByteArray& bytes, MyStaticData& store);
 };
 
 }  // namespace game

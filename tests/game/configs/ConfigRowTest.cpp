@@ -73,6 +73,9 @@ TEST(ConfigConvertTest, RealsAndTexts) {
     EXPECT_EQ(ConfigConvert::toNumber(rt::Value::null()), 0);
     EXPECT_TRUE(std::isnan(ConfigConvert::toNumber(rt::Value())));
     EXPECT_TRUE(std::isnan(ConfigConvert::toNumber(rt::Value("x"))));
+    EXPECT_TRUE(std::isinf(ConfigConvert::toNumber(rt::Value("1e999"))));
+    EXPECT_EQ(ConfigConvert::toNumber(rt::Value("1e-999")), 0);
+    EXPECT_EQ(ConfigConvert::toNumber(rt::Value("-Infinity")), -HUGE_VAL);
 
     const std::pair<rt::Value, const char*> texts[] = {
         {rt::Value("abc"), "abc"},
