@@ -1,6 +1,8 @@
 #include "game/data/CityData.h"
 
+#include "game/common/ResourceRecoverManager.h"
 #include "game/data/MoneyType.h"
+#include "game/data/UserAttrInfoType.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/interfaces/IResource.h"
 #include "game/module/hint/HintView.h"
@@ -22,24 +24,30 @@ uint32_t CityData::getCityMapItemType(uint32_t id) {
 
 namespace {
 
-// The field of the player record that holds a predicted amount, or null.
-uint32_t* amountOf(PlayerVo& player, uint32_t type) {
-    switch (type) {
-        case MoneyType::USER_MONEY_TYPE_CASH:
-            return &player.cash;
-        case MoneyType::USER_MONEY_TYPE_COINS:
-            return &player.coins;
-        case MoneyType::USER_MONEY_TYPE_FOOD:
-            return &player.food;
-        case MoneyType::USER_MONEY_TYPE_STONE:
-            return &player.stone;
-        case MoneyType::USER_MONEY_TYPE_WOOD:
-            return &player.wood;
-        case MoneyType::USER_MONEY_TYPE_MINE:
-            return &player.mineral;
-        default:
-            return nullptr;
-    }
+// A predicted amount: its field, the attributes of its income per hour and
+// of its capacity (0: no cap).
+struct Predicted {
+    uint32_t code;
+    const char* field;
+    uint32_t income, capacity;
+};
+
+constexpr Predicted PREDICTED[] = {
+    {MoneyType::USER_MONEY_TYPE_CASH, "cash", UserAttrInfoType::VAS_INCOME, 0},
+    {MoneyType::USER_MONEY_TYPE_COINS, "coins", UserAttrInfoType::MONEY_INCOME,
+     UserAttrInfoType::MONEY_CAPACITY},
+    {MoneyType::USER_MONEY_TYPE_FOOD, "food", UserAttrInfoType::FOOD_INCOME, UserAttrInfoType::FOOD_CAPACITY},
+    {MoneyType::USER_MONEY_TYPE_STONE, "stone", UserAttrInfoType::STONE_INCOME,
+     UserAttrInfoType::STONE_CAPACITY},
+    {MoneyType::USER_MONEY_TYPE_WOOD, "wood", UserAttrInfoType::WOOD_INCOME, UserAttrInfoType::WOOD_CAPACITY},
+    {MoneyType::USER_MONEY_TYPE_MINE, "mineral", UserAttrInfoType::MINE_INCOME,
+     UserAttrInfoType::MINE_CAPACITY},
+};
+
+const Predicted* predictedOf(uint32_t type) {
+    for (const auto& p : PREDICTED)
+        if (p.code == type) return &p;
+    return nullptr;
 }
 
 void setLoyalty(PlayerVo& player, uint32_t value) {
@@ -55,14 +63,15 @@ void setLoyalty(PlayerVo& player, uint32_t value) {
 
 }  // namespace
 
-void CityData::setResource(uint32_t type, uint32_t value, uint32_t /*time*/) {
-    // The one-second prediction restarts from these values once the shell
-    // that owns it exists; here the amounts are stored.
+void CityData::setResource(uint32_t type, uint32_t value, uint32_t time) {
     if (player) {
-        if (uint32_t* amount = amountOf(*player, type))
-            *amount = value;
-        else if (type == MoneyType::USER_MONEY_TYPE_LOYALTY)
+        if (const Predicted* p = predictedOf(type)) {
+            *player->amountByName(p->field) = value;
+            // The prediction starts again from the server's value at the server's time.
+            ResourceRecoverManager::getInstance().setRVO(time, p->field, p->income, p->capacity);
+        } else if (type == MoneyType::USER_MONEY_TYPE_LOYALTY) {
             setLoyalty(*player, value);
+        }
     }
     InterFaceManager::getInstance().update(&IResource::updateResource);
 }

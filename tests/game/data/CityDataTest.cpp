@@ -57,6 +57,34 @@ TEST_F(CityDataTest, SetResourceStoresEachCodeInItsFieldAndAlwaysTellsTheViews) 
     EXPECT_EQ(views.calls, 9);
 }
 
+TEST_F(CityDataTest, EachPredictedAmountRestartsItsPredictionWithItsIncomeAndCapacity) {
+    struct Case {
+        uint32_t code;
+        const char* field;
+        uint32_t income, capacity;  // attribute indexes; capacity 0 = no cap
+    };
+    const Case cases[] = {{998, "cash", 6, 0},   {102, "coins", 7, 1}, {105, "food", 8, 2},
+                          {103, "stone", 10, 4}, {104, "wood", 9, 3},  {106, "mineral", 11, 5}};
+    auto& atts = CityData::player->userAtts;
+    for (const auto& c : cases) {
+        atts.set(c.income, 3600 + c.income);
+        if (c.capacity) atts.set(c.capacity, 900000 + c.capacity);
+    }
+    setNow(5000);
+    auto& prediction = game::ResourceRecoverManager::getInstance();
+    for (const auto& c : cases) {
+        CityData::setResource(c.code, 10, 4990);
+        const game::RecoverObj* obj = prediction.recoverObj(c.field);
+        ASSERT_NE(obj, nullptr) << c.field;
+        EXPECT_EQ(obj->sIncome, 3600 + c.income) << c.field;
+        EXPECT_EQ(obj->sMax, c.capacity ? 900000 + c.capacity : game::ResourceRecoverManager::NO_CAP)
+            << c.field;
+        EXPECT_EQ(obj->chunzhi, 10 * (3600 + c.income)) << c.field << ": ten seconds since the server's time";
+    }
+    CityData::setResource(107, 10, 4990);
+    EXPECT_EQ(prediction.recoverObj("allianceLoyalty"), nullptr) << "loyalty has no prediction";
+}
+
 TEST_F(CityDataTest, LoyaltyGainShowsAToastOnlyAfterTheFirstValueOfTheRecord) {
     CityData::setResource(107, 20, 0);
     EXPECT_TRUE(HintView::saveItems().empty()) << "the first value of a login shows none";

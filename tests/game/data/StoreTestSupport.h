@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/Pools.h"
+#include "game/common/ResourceRecoverManager.h"
 #include "game/data/CityData.h"
 #include "game/data/MyStaticData.h"
 #include "game/data/datas/ArmyInfoData.h"
@@ -50,6 +51,7 @@ inline void resetStores() {
     game::MarkInfoLogic::resetForTests();
     game::ResourceUpVo::resetBonusForTests();
     game::HintView::resetForTests();
+    game::ResourceRecoverManager::resetForTests();
     game::CityData::resetForTests();
     game::HeartBeat::resetForTests();
 }
