@@ -108,16 +108,19 @@ void DefaultAlertRender::advanceJudgeSizeLayout() {
         _content->setX(GAP);
         _content->setY((_title ? _title->y() : GAP) + titleHeight + GAP);
     }
-    if (!_btns.empty()) {
-        double slot = std::floor(_renderWidth / static_cast<double>(_btns.size()));
-        for (size_t i = 0; i < _btns.size(); ++i) {
-            _btns[i]->setX(slot * static_cast<double>(i) + (slot - _btns[i]->width()) / 2);
-            _btns[i]->setY(_renderHeight - _btns[i]->height() - GAP);
-        }
-    }
+    layoutButtonRow(GAP);
     if (_bg) {
         _bg->setWidth(_renderWidth);
         _bg->setHeight(_renderHeight);
+    }
+}
+
+void DefaultAlertRender::layoutButtonRow(double bottomGap) {
+    if (_btns.empty()) return;
+    double slot = std::floor(_renderWidth / static_cast<double>(_btns.size()));
+    for (size_t i = 0; i < _btns.size(); ++i) {
+        _btns[i]->setX(slot * static_cast<double>(i) + (slot - _btns[i]->width()) / 2);
+        _btns[i]->setY(_renderHeight - _btns[i]->height() - bottomGap);
     }
 }
 

@@ -67,6 +67,9 @@ protected:
     virtual void onTriggeredHandler(size_t index);
     virtual void onCloseHandler();
     void dispatchCloseEvent(uint32_t flag);
+    // Gives each button an equal slot of the width, centred in it, its bottom
+    // `bottomGap` above the render's bottom.
+    void layoutButtonRow(double bottomGap);
     // Height of a part that may be missing.
     static double heightOf(const rt::DisplayObjectPtr& part) { return part ? part->height() : 0; }
 

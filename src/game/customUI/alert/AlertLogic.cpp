@@ -1,0 +1,42 @@
+#include "game/customUI/alert/AlertLogic.h"
+
+#include <string>
+
+#include "engine/configs/StageConstants.h"
+#include "engine/display/JAlert.h"
+#include "engine/display/ViewBaseSkin.h"
+#include "game/customUI/alert/AlertDefaultRender.h"
+#include "game/customUI/alert/JAlertBg.h"
+#include "game/customUI/button/CloseButton.h"
+#include "game/customUI/button/GreenButton.h"
+#include "game/customUI/button/RedButton.h"
+#include "game/net/core/LanguageText.h"
+
+namespace game {
+namespace {
+
+template <typename Button>
+std::shared_ptr<engine::JButton> make(const std::string& label, double width, double height) {
+    return std::make_shared<Button>(label, width, height);
+}
+
+}  // namespace
+
+void AlertLogic::initilize(std::shared_ptr<rt::DisplayObjectContainer> layer) {
+    using engine::JAlert;
+    JAlert::initilize(
+        std::move(layer), engine::StageConstants::stageWidth, engine::StageConstants::stageHeight,
+        [] { return engine::ViewBaseSkin::create<JAlertBg>(); },
+        [] { return std::make_shared<CloseButton>(); });
+    JAlert::defaultAlertRenderFactory = [] { return std::make_shared<AlertDefaultRender>(); };
+    JAlert::OK = 2;
+    JAlert::CANNEL = 1;
+    JAlert::YES = 4;
+    JAlert::NO = 8;
+    JAlert::registerBtnFlag(JAlert::OK, languageText("tempWord7"), make<GreenButton>);
+    JAlert::registerBtnFlag(JAlert::CANNEL, languageText("tempWord8"), make<RedButton>);
+    JAlert::registerBtnFlag(JAlert::YES, languageText("tempWord9"), make<GreenButton>);
+    JAlert::registerBtnFlag(JAlert::NO, languageText("tempWord10"), make<RedButton>);
+}
+
+}  // namespace game
