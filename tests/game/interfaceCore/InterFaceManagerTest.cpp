@@ -6,18 +6,25 @@
 #include <vector>
 
 #include "game/interfaceCore/InterFaceManager.h"
-#include "game/interfaces/IDataDispose.h"
-#include "game/interfaces/IResource.h"
 
 namespace {
 
 using game::InterFaceManager;
 
+// Interfaces of these tests alone, so that the process-wide stores registered
+// by other tests never answer their broadcasts.
+struct IProbe : virtual game::IBaseInterFace {
+    virtual void probe() = 0;
+};
+struct IOther : virtual game::IBaseInterFace {
+    virtual void other() = 0;
+};
+
 std::vector<std::string> g_calls;
 
-struct Store : game::IDataDispose {
+struct Store : IProbe {
     explicit Store(std::string n) : name(std::move(n)) {}
-    void dataDispose() override {
+    void probe() override {
         g_calls.push_back(name);
         if (onCall) onCall();
     }
@@ -25,18 +32,14 @@ struct Store : game::IDataDispose {
     std::function<void()> onCall;
 };
 
-struct View : game::IDataDispose, game::IResource {
-    void dataDispose() override { g_calls.push_back("view.dispose"); }
-    void updateResource() override { g_calls.push_back("view.resource"); }
+struct View : IProbe, IOther {
+    void probe() override { g_calls.push_back("view.probe"); }
+    void other() override { g_calls.push_back("view.other"); }
 };
 
 class InterFaceManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        InterFaceManager::getInstance().resetForTests();
-        g_calls.clear();
-    }
-    void TearDown() override { InterFaceManager::getInstance().resetForTests(); }
+    void SetUp() override { g_calls.clear(); }
     InterFaceManager& registry = InterFaceManager::getInstance();
 };
 
@@ -46,7 +49,7 @@ TEST_F(InterFaceManagerTest, MostRecentlyRegisteredIsCalledFirstAndOnlyOnce) {
     registry.add(&b);
     registry.add(&c);
     registry.add(&a);
-    EXPECT_TRUE(registry.update(&game::IDataDispose::dataDispose));
+    EXPECT_TRUE(registry.update(&IProbe::probe));
     EXPECT_EQ(g_calls, (std::vector<std::string>{"C", "B", "A"}));
 }
 
@@ -55,11 +58,11 @@ TEST_F(InterFaceManagerTest, OnlyImplementersOfTheInterfaceAreCalled) {
     View v;
     registry.add(&a);
     registry.add(&v);
-    EXPECT_TRUE(registry.update(&game::IResource::updateResource));
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"view.resource"}));
+    EXPECT_TRUE(registry.update(&IOther::other));
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"view.other"}));
     g_calls.clear();
     registry.remove(&v);
-    EXPECT_FALSE(registry.update(&game::IResource::updateResource));
+    EXPECT_FALSE(registry.update(&IOther::other));
     EXPECT_TRUE(g_calls.empty());
 }
 
@@ -74,11 +77,11 @@ TEST_F(InterFaceManagerTest, RemovalAndAdditionDuringABroadcast) {
         registry.remove(&a);
     };
     b.onCall = [&] { registry.add(&late); };
-    registry.update(&game::IDataDispose::dataDispose);
+    registry.update(&IProbe::probe);
     EXPECT_EQ(g_calls, (std::vector<std::string>{"C", "B"}));
     g_calls.clear();
     b.onCall = nullptr;
-    registry.update(&game::IDataDispose::dataDispose);
+    registry.update(&IProbe::probe);
     EXPECT_EQ(g_calls, (std::vector<std::string>{"late", "B"}));
 }
 
@@ -87,16 +90,17 @@ TEST_F(InterFaceManagerTest, AnEarlierObjectRemovedDuringTheWalkDoesNotRepeatThe
     registry.add(&a);
     registry.add(&b);
     b.onCall = [&] { registry.remove(&a); };
-    registry.update(&game::IDataDispose::dataDispose);
+    registry.update(&IProbe::probe);
     EXPECT_EQ(g_calls, (std::vector<std::string>{"B"}));
 }
 
 TEST_F(InterFaceManagerTest, DestroyedObserversLeaveTheRegistry) {
     auto store = std::make_unique<Store>("gone");
     registry.add(store.get());
+    const game::IBaseInterFace* registered = store.get();
     store.reset();
-    EXPECT_EQ(registry.size(), 0u);
-    EXPECT_FALSE(registry.update(&game::IDataDispose::dataDispose));
+    EXPECT_FALSE(registry.contains(registered));
+    EXPECT_FALSE(registry.update(&IProbe::probe));
 }
 
 }  // namespace
