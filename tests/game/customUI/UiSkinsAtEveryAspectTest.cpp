@@ -1,5 +1,5 @@
 // Registry-wide: every skin of the UI toolkit's panels, buttons, dialogs,
-// titles and badges built from the sample UI pack at each of the five
+// pop-overs, titles and badges built from the sample UI pack at each of the five
 // aspect codes, each on that code's stage. A skin counts as built when it
 // was made without error and every picture in it found its piece.
 #include <gtest/gtest.h>
@@ -14,6 +14,7 @@
 #include "engine/configs/StageConstants.h"
 #include "engine/core/GameConfig.h"
 #include "engine/core/Pools.h"
+#include "engine/display/Centering.h"
 #include "engine/display/JAlert.h"
 #include "engine/display/Mediator.h"
 #include "engine/display/RenderParams.h"
@@ -42,6 +43,8 @@
 #include "game/customUI/others/TitleIconText.h"
 #include "game/customUI/others/TitleImgText.h"
 #include "game/customUI/others/TitleRed.h"
+#include "game/customUI/suspend/Suspend.h"
+#include "game/customUI/suspend/SuspendRender.h"
 #include "game/customUI/unit/ItemUnit.h"
 #include "runtime/assetpack/AssetPackRegistry.h"
 #include "runtime/display/Image.h"
@@ -91,6 +94,7 @@ protected:
     }
     void TearDown() override {
         JAlert::resetForTests();
+        game::Suspend::resetForTests();
         engine::PanelManager::resetForTests();
         StageConstants::resetForTests();
         GameConfig::resetForTests();
@@ -103,6 +107,8 @@ protected:
         JAlert::resetForTests();
         layer = std::make_shared<rt::Sprite>();
         game::AlertLogic::initilize(layer);
+        game::Suspend::resetForTests();
+        game::Suspend::initilize(layer, StageConstants::stageWidth, StageConstants::stageHeight);
     }
     static void expectBuilt(const std::string& name, const std::function<rt::DisplayObjectPtr()>& make) {
         SCOPED_TRACE(name);
@@ -171,6 +177,7 @@ TEST_F(UiSkinsAtEveryAspectTest, EverySkinIsBuiltAtEveryCode) {
              notice->showRender(engine::RenderParams{{"content", std::string("<p>公告</p>")}});
              return notice;
          }},
+        {"SuspendRender", [] { return std::make_shared<game::SuspendRender>(400, 300); }},
         {"TitleRed", [] { return std::make_shared<game::TitleRed>("标题", 400, 300); }},
         {"TitleColor red", [] { return std::make_shared<game::TitleColor>("img_titleRed"); }},
         {"TitleColor green", [] { return std::make_shared<game::TitleColor>("img_titleGreen"); }},
@@ -213,6 +220,15 @@ TEST_F(UiSkinsAtEveryAspectTest, EverySkinIsBuiltAtEveryCode) {
             EXPECT_DOUBLE_EQ(dialog->backGround()->width(), stage.first);
             EXPECT_DOUBLE_EQ(dialog->backGround()->height(), stage.second);
         }
+
+        // A pop-over on the dialog background, centred on this code's stage.
+        auto popOver = game::Suspend::showRender<game::SuspendRender>(
+            engine::RenderParams{{"width", 400}, {"height", 300}, {"backTouchable", true}});
+        EXPECT_EQ(missingPieces(*popOver), 0);
+        auto content = std::dynamic_pointer_cast<rt::DisplayObject>(popOver->itemRender());
+        ASSERT_NE(content, nullptr);
+        EXPECT_DOUBLE_EQ(content->x(), engine::halfShift(stage.first - 400));
+        EXPECT_DOUBLE_EQ(content->y(), engine::halfShift(stage.second - 300));
 
         // The panel frame, opened the way the switchboard opens panels: once per class.
         engine::PanelManager::resetForTests();
