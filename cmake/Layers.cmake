@@ -46,6 +46,10 @@ function(sarnholt_test_exe name)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${T_DEPS} sarnholt_test_support GTest::gmock GTest::gtest)
+  # Tests read the sample app folder; building a test program brings it up to date.
+  if(TARGET sample_app)
+    add_dependencies(${name} sample_app)
+  endif()
   # The environment the tests need is set by their shared main (tests/support/TestMain.cpp).
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
 endfunction()
