@@ -40,9 +40,8 @@ std::vector<Frame> mix() {
     std::vector<Frame> frames;
     frames.push_back(
         std::move(Frame(P::GAME_TIPS).u16(1).u16(0).u32(3).u32(0x0001000C).u32(0x00020003).u32(7)));
-    frames.push_back(std::move(Frame(P::SMALL_ACTION).u16(6).u16(0).u32(3).u32(120).u32(80).u32(3600)));
-    frames.push_back(
-        std::move(Frame(P::GAME_HINT).u16(1).u16(0).u32(0).u32(0).u32(0).text("32010_x_7_alliance")));
+    frames.push_back(std::move(Frame(P::CITY_BUILD_INFO).u16(8).u16(0).u32(0).u32(0)));
+    frames.push_back(std::move(Frame(P::ARMY_INFO).u16(1).u16(0).u32(2).u32(1).u32(100)));
     frames.push_back(std::move(Frame(P::MINI_ITEMS).u16(1).u16(0).u32(0)));
     frames.push_back(std::move(Frame(P::RESOURCE_COLLECT)
                                    .u16(1)
@@ -58,8 +57,6 @@ std::vector<Frame> mix() {
                                    .u32(1)
                                    .u32(2)
                                    .u32(3)));
-    frames.push_back(std::move(
-        Frame(P::ITEM_ADD_EFFECT).u16(4).u16(0).u32(77).u32(1).u32(301).u32(5).u32(6).u32(1000).u32(2000)));
     return frames;
 }
 

@@ -1,12 +1,11 @@
 #include "game/net/core/LanguageText.h"
 
-#include "engine/core/Pools.h"
-#include "runtime/codec/XmlTree.h"
+#include "game/data/type/TypeTexts.h"
 
 namespace game {
 
 std::string languageText(std::string_view keyPath) {
-    return engine::Pools::language ? engine::Pools::language->get(keyPath) : std::string();
+    return TypeTexts::word(keyPath);
 }
 
 }  // namespace game

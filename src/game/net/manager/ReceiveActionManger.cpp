@@ -1,7 +1,7 @@
 #include "game/net/manager/ReceiveActionManger.h"
 
 #include "engine/net/ByteUtils.h"
-#include "game/net/core/LanguageText.h"
+#include "game/data/type/TypeTexts.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/ZlibProtocol.h"
 #include "runtime/app/Log.h"
@@ -143,7 +143,7 @@ void ReceiveActionManger::receiveMsg(rt::ByteArray& frame) {
     uint32_t protocol = frame.data()[0] | (uint32_t{frame.data()[1]} << 8);
     ReceiveAction* reader = action(protocol);
     if (!reader) {
-        rt::tracef("{}{}", protocol, languageText("tempWord286"));
+        rt::tracef("{}{}", protocol, TypeTexts::word("tempWord286"));
         return;
     }
     try {

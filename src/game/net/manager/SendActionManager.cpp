@@ -1,6 +1,6 @@
 #include "game/net/manager/SendActionManager.h"
 
-#include "game/net/core/LanguageText.h"
+#include "game/data/type/TypeTexts.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/vo/SendVo.h"
 #include "runtime/app/Log.h"
@@ -109,7 +109,7 @@ SendActionManager::SendActionManager() {
 
 void SendActionManager::sendMsgVo(SendVo* vo) {
     if (!vo) return;
-    rt::tracef("{}{} {}", languageText("tempWord287"), vo->protocol, vo->toLogText());
+    rt::tracef("{}{} {}", TypeTexts::word("tempWord287"), vo->protocol, vo->toLogText());
     if (SendAction* writer = action(vo->protocol)) writer->processor(vo->code());
 }
 

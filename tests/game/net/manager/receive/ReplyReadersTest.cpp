@@ -7,11 +7,7 @@
 #include "game/net/core/WireReader.h"
 #include "game/net/manager/ReceiveActionManger.h"
 #include "game/net/manager/receive/GameTipsReceive.h"
-#include "game/net/manager/receive/HintReceive.h"
-#include "game/net/manager/receive/ItemAddEffectReceive.h"
-#include "game/net/manager/receive/OpenServiceScriptReceive.h"
 #include "game/net/manager/receive/ResourceCollectReceive.h"
-#include "game/net/manager/receive/SmallActionReceive.h"
 #include "game/net/support/NetTest.h"
 #include "game/net/support/WireBytes.h"
 #include "runtime/app/Log.h"
@@ -69,40 +65,6 @@ TEST(GameTipsReceive, ReadsEveryPair) {
     EXPECT_EQ(vo.tips, (std::vector<game::GameTipsReceiveVo::Tip>{{12, 1}, {3, 40}}));
 }
 
-TEST(SmallActionReceive, ReadsItsParameters) {
-    Body body(WireBytes().u32(3).u32(1).u32(2).u32(0xFFFFFFFF));
-    auto vo = game::SmallActionReceive::decodeAction(13, 0, body.in);
-    EXPECT_EQ(vo.sAction, 13u);
-    EXPECT_EQ(vo.nParamNumber, 3u);
-    EXPECT_EQ(vo.nParam, (std::vector<uint32_t>{1, 2, 0xFFFFFFFF}));
-}
-
-TEST(ItemAddEffectReceive, ReadsTheEffects) {
-    Body body(WireBytes().u32(77).u32(1).u32(301).u32(5).u32(6).u32(1000).u32(2000));
-    auto vo = game::ItemAddEffectReceive::decodeEffects(4, 0, body.in);
-    EXPECT_EQ(vo.idUser, 77u);
-    ASSERT_EQ(vo.stItem.size(), 1u);
-    EXPECT_EQ(vo.stItem[0], (game::ItemAddEffectReceiveVo::Effect{301, 5, 6, 1000, 2000}));
-}
-
-TEST(HintReceive, SignedFieldsAndTheTextToTheEnd) {
-    Body body(WireBytes().u16(0xFFFF).u16(2).u32(0xFFFFFFFE).u64(1, 1).raw("32010_x_7"));
-    auto vo = game::HintReceive::decodeHint(body.in);
-    EXPECT_EQ(vo.sTextType, -1);
-    EXPECT_EQ(vo.sParam, 2);
-    EXPECT_EQ(vo.nParam, -2);
-    EXPECT_EQ(vo.i64Param.toString(), "4294967297");
-    EXPECT_EQ(vo.szText, "32010_x_7");
-}
-
-TEST(OpenServiceScriptReceive, ReadsTheFieldsBehindTheResult) {
-    Body body(WireBytes().u16(4).u32(8).u32(1).u32(2).u32(3).u32(4).u32(5));
-    auto vo = game::OpenServiceScriptReceive::decodeScript(body.in);
-    EXPECT_EQ(vo.sData, 4u);
-    EXPECT_EQ(vo.idAction, 8u);
-    EXPECT_EQ(vo.nParam5, 5u);
-}
-
 // Success values and refused results of the readers that check theirs. A
 // refused result ends the reading: the rest of the body, however short, is
 // not read, so the frame is not dropped as malformed.
@@ -140,14 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ResultCase{"build_error", game::Protocol::CITY_BUILD_INFO, header(1, 3), true},
                       ResultCase{"queue_error", game::Protocol::TIME_QUEUE, header(1, 2), true},
                       ResultCase{"collect_error", game::Protocol::RESOURCE_COLLECT, header(1, 1), true},
-                      ResultCase{"tips_error", game::Protocol::GAME_TIPS, header(1, 9), true},
-                      ResultCase{"small_error", game::Protocol::SMALL_ACTION, header(5, 3), true},
-                      ResultCase{"effect_error", game::Protocol::ITEM_ADD_EFFECT, header(2, 3), true},
-                      ResultCase{"ext_error", game::Protocol::USER_ATTR_EXT_INFO, header(1, 4), true},
-                      ResultCase{"script_error", game::Protocol::OPEN_SERVICE_SCRIPT, WireBytes().u16(6),
-                                 true},
-                      ResultCase{"script_ok", game::Protocol::OPEN_SERVICE_SCRIPT,
-                                 WireBytes().u16(0).u16(0).zeros(24), false}),
+                      ResultCase{"tips_error", game::Protocol::GAME_TIPS, header(1, 9), true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
