@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/display/SkinBase.h"
+#include "game/interfaces/IResource.h"
+
+namespace engine {
+class JButton;
+class JTextField;
+}  // namespace engine
+
+namespace game {
+
+// The frame of the full-screen panels: the layout "spr_MainBase" (or the
+// base name given) of the screen's aspect code with a back button, a gold
+// button that shows the player's cash, a title, two corner ornaments and a
+// content area at y 140 where derived skins put their content. While it
+// lives it follows the player's cash through the observer registry.
+class PanelBaseSkin : public engine::SkinBase, public IResource {
+public:
+    static constexpr const char* DEFAULT_LAYOUT = "spr_MainBase";
+    static constexpr double CONTAINER_Y = 140;
+    static constexpr uint32_t WIDE_CONTAINER_WIDTH = 766;  // on 4:3 screens
+    static constexpr uint32_t CONTAINER_WIDTH = 638;       // on every other screen
+
+    // Make skins with `SkinBase::create`. A layout without its back or gold
+    // button stops the set-up with std::runtime_error naming the child.
+    explicit PanelBaseSkin(const std::string& baseName = DEFAULT_LAYOUT);
+
+    std::shared_ptr<rt::PackButton> btn_back;
+    std::shared_ptr<rt::PackButton> btn_gold;
+
+    // Puts the corner ornaments over content added later; they take no touches.
+    void setConnerUp();
+    void setConnerVisible(bool value);
+    // The cash text becomes the player's cash.
+    void updateResource() override;
+    void setTitle(const std::string& text);
+    // Replaces the gold button by a coloured action button ("Red", "Yellow",
+    // "Purple", else green) at its place, 50 narrower; the caller wires it.
+    std::shared_ptr<engine::JButton> changeGoldBtn(const std::string& label,
+                                                   const std::string& color = "Green");
+
+    const std::shared_ptr<engine::JTextField>& titleText() const { return _titleText; }
+    // Null once the gold button has been replaced.
+    const std::shared_ptr<engine::JTextField>& moneyText() const { return _moneyText; }
+    const std::shared_ptr<rt::Sprite>& container() const { return _container; }
+    uint32_t containerViewWidth() const { return _containerViewWidth; }
+    uint32_t containerViewHeight() const { return _containerViewHeight; }
+
+    void dispose() override;
+
+protected:
+    void initialize() override;
+
+    std::shared_ptr<engine::JTextField> _titleText;
+    std::shared_ptr<engine::JTextField> _moneyText;
+    std::shared_ptr<rt::Sprite> _container;
+    uint32_t _containerViewWidth = 0;
+    uint32_t _containerViewHeight = 0;
+
+private:
+    static void release(rt::DisplayObjectPtr object);
+
+    rt::DisplayObjectPtr _leftC;
+    rt::DisplayObjectPtr _rightC;
+};
+
+}  // namespace game

@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/core/GameConfig.h"
+#include "engine/core/Pools.h"
+#include "engine/display/JTextField.h"
+#include "game/customUI/Skin/PanelBaseSkin.h"
+#include "game/customUI/button/GreenButton.h"
+#include "game/customUI/button/PurpleButton.h"
+#include "game/customUI/button/RedButton.h"
+#include "game/customUI/button/YellowButton.h"
+#include "game/data/CityData.h"
+#include "game/interfaceCore/InterFaceManager.h"
+#include "runtime/assetpack/AssetPackRegistry.h"
+#include "support/UiPackSupport.h"
+
+using engine::GameConfig;
+using engine::Pools;
+using engine::SkinBase;
+using game::PanelBaseSkin;
+
+namespace {
+
+// The stage of each aspect code, as the sample pack lays its layouts out.
+const std::map<std::string, std::pair<double, double>> kStages = {{"43", {1024, 768}},
+                                                                  {"32", {960, 640}},
+                                                                  {"1610", {1024, 640}},
+                                                                  {"159", {1066, 640}},
+                                                                  {"169", {1136, 640}}};
+
+class PanelBaseSkinTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Pools::swfAssetsManager = testsupport::sampleUiPack();
+        if (!Pools::swfAssetsManager) GTEST_SKIP() << "no sample app folder";
+        GameConfig::WIDTH_HEIGHT_RATIO = "169";
+        game::CityData::player = std::make_shared<game::PlayerVo>();
+    }
+    void TearDown() override {
+        game::CityData::resetForTests();
+        GameConfig::resetForTests();
+        Pools::resetForTests();
+    }
+    static bool broadcastResources() {
+        return game::InterFaceManager::getInstance().update(&game::IResource::updateResource);
+    }
+};
+
+TEST_F(PanelBaseSkinTest, TheContentAreaFollowsTheAspectCode) {
+    for (const auto& [code, stage] : kStages) {
+        SCOPED_TRACE("aspect " + code);
+        GameConfig::WIDTH_HEIGHT_RATIO = code;
+        auto skin = SkinBase::create<PanelBaseSkin>();
+        ASSERT_NE(skin->btn_back, nullptr);
+        ASSERT_NE(skin->btn_gold, nullptr);
+        EXPECT_EQ(skin->containerViewWidth(), code == "43" ? 766u : 638u);
+        EXPECT_EQ(skin->containerViewHeight(), static_cast<uint32_t>(stage.second - 142));
+        EXPECT_DOUBLE_EQ(skin->container()->y(), 140);
+        EXPECT_EQ(skin->container()->parent(), skin->show().get());
+
+        // The title spans from x 80 to the gold button; the cash figure rides in the button.
+        const auto& gold = skin->btn_gold;
+        EXPECT_DOUBLE_EQ(skin->titleText()->x(), 80);
+        EXPECT_DOUBLE_EQ(skin->titleText()->width(), gold->x() - 80);
+        EXPECT_DOUBLE_EQ(skin->titleText()->fontSize(), 32);
+        EXPECT_FALSE(skin->titleText()->touchable());
+        EXPECT_EQ(skin->moneyText()->parent(), gold->content().get());
+        EXPECT_DOUBLE_EQ(skin->moneyText()->x(), 50);
+        EXPECT_DOUBLE_EQ(skin->moneyText()->y(), 22);
+        EXPECT_DOUBLE_EQ(skin->moneyText()->width(), gold->buttonWidth());
+        EXPECT_EQ(skin->moneyText()->hAlign(), rt::HAlign::Left);
+        skin->setTitle("商店");
+        EXPECT_EQ(skin->titleText()->text(), "商店");
+        skin->dispose();
+    }
+}
+
+TEST_F(PanelBaseSkinTest, TheCashFollowsResourceBroadcastsWhileTheFrameLives) {
+    game::CityData::player->cash = 1234;
+    auto skin = SkinBase::create<PanelBaseSkin>();
+    EXPECT_EQ(skin->moneyText()->text(), "0") << "until the first refresh";
+    EXPECT_TRUE(broadcastResources());
+    EXPECT_EQ(skin->moneyText()->text(), "1234");
+
+    game::CityData::player->cash = 4000000000u;
+    broadcastResources();
+    EXPECT_EQ(skin->moneyText()->text(), "4000000000");
+
+    auto* observer = static_cast<game::IBaseInterFace*>(skin.get());
+    skin->dispose();
+    EXPECT_FALSE(game::InterFaceManager::getInstance().contains(observer));
+    EXPECT_EQ(skin->show(), nullptr);
+    EXPECT_EQ(skin->moneyText(), nullptr);
+    broadcastResources();  // reaches nothing of the closed frame
+}
+
+TEST_F(PanelBaseSkinTest, TheGoldButtonGivesWayToAColouredButton) {
+    struct Case {
+        std::string colour;
+        const std::type_info& made;
+    };
+    const std::vector<Case> cases = {
+        {"Red", typeid(game::RedButton)},       {"Yellow", typeid(game::YellowButton)},
+        {"Purple", typeid(game::PurpleButton)}, {"Green", typeid(game::GreenButton)},
+        {"Blue", typeid(game::GreenButton)},    {"", typeid(game::GreenButton)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("colour '" + c.colour + "'");
+        auto skin = SkinBase::create<PanelBaseSkin>();
+        auto gold = skin->btn_gold;
+        const double x = gold->x(), y = gold->y(), w = gold->buttonWidth(), h = gold->buttonHeight();
+        auto button = skin->changeGoldBtn("领取", c.colour);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(typeid(*button), c.made);
+        EXPECT_EQ(button->text(), "领取");
+        EXPECT_DOUBLE_EQ(button->x(), x);
+        EXPECT_DOUBLE_EQ(button->y(), y);
+        EXPECT_DOUBLE_EQ(button->width(), w - 50);
+        EXPECT_DOUBLE_EQ(button->height(), h);
+        EXPECT_EQ(skin->show()->getChildIndex(button.get()), skin->show()->numChildren() - 1) << "on top";
+        EXPECT_EQ(gold->parent(), nullptr);
+        EXPECT_TRUE(gold->isDisposed());
+        EXPECT_EQ(skin->moneyText(), nullptr) << "no cash figure any more";
+        broadcastResources();
+
+        auto second = skin->changeGoldBtn("再来");  // the gold button is gone already
+        EXPECT_DOUBLE_EQ(second->x(), x);
+        skin->dispose();
+        EXPECT_TRUE(button->isDisposed()) << "released with the layout";
+    }
+}
+
+TEST_F(PanelBaseSkinTest, CornersCanLieOverLaterContentOrHide) {
+    auto skin = SkinBase::create<PanelBaseSkin>();
+    auto& layout = *skin->show();
+    auto left = layout.getChildByName("leftC");
+    auto right = layout.getChildByName("rightC");
+    ASSERT_NE(left, nullptr);
+    ASSERT_NE(right, nullptr);
+    skin->container()->addChild(std::make_shared<rt::Sprite>());
+    skin->setConnerUp();
+    EXPECT_EQ(layout.getChildIndex(left.get()), layout.numChildren() - 2);
+    EXPECT_EQ(layout.getChildIndex(right.get()), layout.numChildren() - 1);
+    EXPECT_FALSE(left->touchable());
+    EXPECT_FALSE(right->touchable());
+    skin->setConnerVisible(false);
+    EXPECT_FALSE(left->visible());
+    EXPECT_FALSE(right->visible());
+    skin->setConnerVisible(true);
+    EXPECT_TRUE(right->visible());
+    skin->dispose();
+}
+
+TEST(PanelBaseSkinLayoutTest, ALayoutMissingAtTheCodeOrWithoutItsButtonsStopsTheFrame) {
+    testsupport::FlatPack pack(R"(
+        "img_red": {"texture": "red"},
+        "btn_red": {"normal": "img_red"},
+        "spr_NoGold169": {"children": [{"name": "btn_back", "kind": "button", "element": "btn_red"}]},
+        "spr_NoBack169": {"children": [{"name": "btn_gold", "kind": "button", "element": "btn_red"}]})");
+    Pools::swfAssetsManager = pack.load();
+    ASSERT_TRUE(Pools::swfAssetsManager->hasPack("UiAssets"));
+    GameConfig::WIDTH_HEIGHT_RATIO = "169";
+    const size_t registered = game::InterFaceManager::getInstance().size();
+    try {
+        SkinBase::create<PanelBaseSkin>("spr_NoGold");
+        ADD_FAILURE() << "built without a gold button";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("btn_gold"), std::string::npos) << e.what();
+    }
+    EXPECT_THROW(SkinBase::create<PanelBaseSkin>("spr_NoBack"), std::runtime_error);
+    EXPECT_THROW(SkinBase::create<PanelBaseSkin>(), std::runtime_error) << "no spr_MainBase169 in this pack";
+    EXPECT_EQ(game::InterFaceManager::getInstance().size(), registered)
+        << "nothing half-made stays registered";
+    GameConfig::resetForTests();
+    Pools::resetForTests();
+}
+
+}  // namespace
