@@ -1,0 +1,53 @@
+#include "game/platform/Platform.h"
+
+#include "engine/core/GameConfig.h"
+#include "game/core/ShowLoading.h"
+#include "game/module/login/data/LoginData.h"
+#include "game/module/login/logic/LoginNetLogic.h"
+#include "game/net/core/LanguageText.h"
+#include "runtime/app/Log.h"
+#include "runtime/codec/Json.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* kNoUserName = "0.0";
+
+// The member as a non-empty text, or "".
+std::string nameMember(const rt::Value& data, const char* key) {
+    const rt::Value& member = data[key];
+    return member.isString() || member.isNumber() ? member.toText() : std::string();
+}
+
+}  // namespace
+
+void Platform::sdkInit(ReadyCallback onReady) {
+    if (onReady) onReady();
+}
+
+void Platform::stepLogin(const std::string& json) {
+    using engine::GameConfig;
+    GameConfig::PLATFORM_LOGIN_DATA = json;
+    rt::Value data;
+    try {
+        data = rt::Json::parse(json);
+    } catch (const rt::DecodeError&) {
+        // The text itself may hold a credential: it is not repeated here.
+        rt::traceError("the channel's login data is not JSON");
+    }
+    if (!data.isObject()) data = rt::Value::object();
+    LoginData::getInstance().isSdking = true;
+    std::string userName = nameMember(data, "userName");
+    if (userName.empty()) userName = nameMember(data, "username");
+    if (userName.empty()) userName = kNoUserName;
+    GameConfig::PLATFORM_USERNAME = userName;
+    showLoading(languageText("getImeiInfo"));
+    LoginNetLogic::getInstance().imei(userName);
+}
+
+void Platform::showLoginButton(bool show) const {
+    if (_backLogin) _backLogin(show);
+}
+
+}  // namespace game

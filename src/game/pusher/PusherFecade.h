@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+
+namespace game {
+
+// The entry of the resource-update pipeline. Until the pipeline is built
+// its stand-in has nothing to bring up to date: every `setup` completes at once.
+class PusherFecade {
+public:
+    // Runs when an update has completed; empty by default.
+    static inline std::function<void()> allComplete;
+
+    // Brings the local files up to date, then calls `allComplete` when one is set.
+    static void setup();
+
+    static void resetForTests();
+};
+
+}  // namespace game
