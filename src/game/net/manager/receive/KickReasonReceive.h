@@ -33,10 +33,6 @@ public:
     void processor(rt::ByteArray& bytes) override;
     void dataDispose() override;
 
-    // An address a connect may go to: an IPv4 or IPv6 literal or a host name,
-    // and a port other than 0.
-    static bool isPlausibleEntrance(const std::string& host, uint32_t port);
-
 private:
     void moveToOtherServer(const std::string& host, uint32_t port);
     void reconnectLater();

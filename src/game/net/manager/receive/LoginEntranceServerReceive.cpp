@@ -2,8 +2,12 @@
 
 #include "engine/core/GameConfig.h"
 #include "game/module/login/logic/LoginNetLogic.h"
+#include "game/net/core/ServerAddress.h"
 #include "game/net/core/WireReader.h"
 #include "runtime/app/Log.h"
+#include "runtime/codec/DecodeError.h"
+
+#include <fmt/format.h>
 
 namespace game {
 
@@ -12,6 +16,9 @@ void LoginEntranceServerReceive::processor(rt::ByteArray& bytes) {
     const uint32_t line = in.u32();
     std::string host = in.fixedStr(ADDRESS_WIDTH);
     const uint32_t port = in.u32();
+    // The address goes straight to a connect: refuse one that cannot be a server.
+    if (!ServerAddress::isPlausible(host, port))
+        throw rt::DecodeError(fmt::format("game server address \"{}\" port {} is not usable", host, port));
     engine::GameConfig::SERVER_LINE = line;
     engine::GameConfig::GAME_SERVER_IP = std::move(host);
     engine::GameConfig::GAME_SERVER_PORT = port;
