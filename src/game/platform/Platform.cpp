@@ -1,10 +1,12 @@
 #include "game/platform/Platform.h"
 
 #include "engine/core/GameConfig.h"
+#include "engine/display/JAlert.h"
 #include "game/core/ShowLoading.h"
 #include "game/module/login/data/LoginData.h"
 #include "game/module/login/logic/LoginNetLogic.h"
 #include "game/net/core/LanguageText.h"
+#include "game/platform/ExitManager.h"
 #include "runtime/app/Log.h"
 #include "runtime/codec/Json.h"
 
@@ -24,6 +26,18 @@ std::string nameMember(const rt::Value& data, const char* key) {
 
 void Platform::sdkInit(ReadyCallback onReady) {
     if (onReady) onReady();
+}
+
+void Platform::sdkExit(bool isShow) {
+    if (!isShow) return;
+    std::string text = languageText("tempWord289");
+    if (text.empty()) text = "remind";
+    engine::JAlert::show(
+        " ", text, engine::JAlert::OK | engine::JAlert::CANNEL, {},
+        [](const engine::JAlertCloseEvent& closed) {
+            if (closed.btnType() == engine::JAlert::OK) ExitManager::getInstance().exit();
+        },
+        nullptr, true);
 }
 
 void Platform::stepLogin(const std::string& json) {

@@ -27,6 +27,12 @@ public:
     virtual void sdkInfoResult(const rt::Value&) {}
     // Reports the role's level-up to the SDK; adapters without such a report do nothing.
     virtual void setStepRoleData() {}
+    // Quits through the SDK. The base asks first when `isShow` (OK and Cancel
+    // with the text `tempWord289`, "remind" when it is empty) and quits on OK;
+    // without `isShow` it does nothing, adapters may end their SDK.
+    virtual void sdkExit(bool isShow);
+    // The app became active again; adapters refresh what depends on their SDK.
+    virtual void sdkUpdateInfo() {}
 
     // Hands the SDK's login data (JSON text) to the login road: the data and
     // the platform user name go to GameConfig, the status line says that the

@@ -19,8 +19,9 @@ PlatformManager& PlatformManager::getInstance() {
     return *instance;
 }
 
-void PlatformManager::resetForTests() {
-    slot().reset();
+void PlatformManager::resetForTests(std::shared_ptr<Platform> adapter) {
+    slot().reset(new PlatformManager());
+    slot()->_platform = std::move(adapter);
 }
 
 void PlatformManager::initialize() {
@@ -51,6 +52,14 @@ void PlatformManager::sdkInfoResult(const rt::Value& answer) {
 
 void PlatformManager::setStepRoleData() {
     if (_platform) _platform->setStepRoleData();
+}
+
+void PlatformManager::sdkExit(bool isShow) {
+    if (_platform) _platform->sdkExit(isShow);
+}
+
+void PlatformManager::sdkUpdateInfo() {
+    if (_platform) _platform->sdkUpdateInfo();
 }
 
 }  // namespace game

@@ -12,8 +12,8 @@ namespace game {
 class PlatformManager {
 public:
     static PlatformManager& getInstance();
-    // A fresh instance without an adapter (tests).
-    static void resetForTests();
+    // A fresh instance holding `adapter`, none by default (tests).
+    static void resetForTests(std::shared_ptr<Platform> adapter = nullptr);
 
     // Picks the adapter of this build: the desktop stand-in.
     void initialize();
@@ -26,6 +26,14 @@ public:
     void sdkBackLogin(Platform::BackLoginCallback callback);
     void sdkInfoResult(const rt::Value& answer);
     void setStepRoleData();
+    // Quits through the channel SDK, asking first when `isShow`.
+    void sdkExit(bool isShow = true);
+    // The app became active again.
+    void sdkUpdateInfo();
+
+    // The app is in the foreground; the lifecycle keeps it.
+    bool platformStateResume() const { return _platformStateResume; }
+    void setPlatformStateResume(bool value) { _platformStateResume = value; }
 
     // The adapter in use, or null.
     const std::shared_ptr<Platform>& platform() const { return _platform; }
@@ -35,6 +43,7 @@ private:
 
     std::shared_ptr<Platform> _platform;
     bool _inited = false;
+    bool _platformStateResume = false;
 };
 
 }  // namespace game

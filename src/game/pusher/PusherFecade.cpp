@@ -10,6 +10,7 @@ void PusherFecade::setup() {
 
 void PusherFecade::resetForTests() {
     allComplete = nullptr;
+    memo.reset();
 }
 
 }  // namespace game

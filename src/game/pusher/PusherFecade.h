@@ -1,6 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+
+#include "game/pusher/version/Memo.h"
 
 namespace game {
 
@@ -8,6 +11,8 @@ namespace game {
 // its stand-in has nothing to bring up to date: every `setup` completes at once.
 class PusherFecade {
 public:
+    // The update memo, once the asset paths have made it; absent before.
+    static inline std::shared_ptr<Memo> memo;
     // Runs when an update has completed; empty by default.
     static inline std::function<void()> allComplete;
 
