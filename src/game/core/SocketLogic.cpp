@@ -1,20 +1,24 @@
 #include "game/core/SocketLogic.h"
 
 #include "engine/core/Pools.h"
+#include "engine/manager/ButtonCoolDownManager.h"
+#include "engine/net/BaseSocket.h"
 #include "game/core/ShowError.h"
 #include "game/core/ShowLoading.h"
 #include "game/data/type/EventType.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/interfaceCore/InterFaceManager.h"
-#include "game/interfaces/IDataDispose.h"
 #include "game/module/country/data/CountryData.h"
 #include "game/module/login/data/LoginData.h"
 #include "game/module/login/logic/LoginNetLogic.h"
+#include "game/module/map/world/logic/WorldLogic.h"
 #include "game/net/core/CommonNet.h"
 #include "game/net/vo/data/actionType/KickReasonActionType.h"
 #include "game/platform/ExitManager.h"
+#include "runtime/app/Clock.h"
 #include "runtime/app/Log.h"
 #include "runtime/app/Timer.h"
+#include "runtime/net/TcpSocket.h"
 
 namespace game {
 
@@ -29,6 +33,10 @@ void dispatch(const std::string& type) {
     if (auto bus = engine::Pools::eventDispatcher) bus->dispatchEventWith(type);
 }
 
+bool isMove(uint32_t kickCode) {
+    return kickCode == KickReasonActionType::KICK_REASON_TRANSPORT_OTHER_SERVER;
+}
+
 }  // namespace
 
 SocketLogic& SocketLogic::getInstance() {
@@ -41,6 +49,12 @@ void SocketLogic::resetForTests() {
     slot().reset();
 }
 
+SocketLogic::SocketLogic() {
+    InterFaceManager::getInstance().add(this);
+}
+
+SocketLogic::~SocketLogic() = default;
+
 void SocketLogic::initialize() {
     if (auto bus = engine::Pools::eventDispatcher)
         _cityListener = bus->addEventListener(EventType::CITY_INIT_COMPLETE,
@@ -51,16 +65,32 @@ bool SocketLogic::running() const {
     return _timer && _timer->running();
 }
 
+bool SocketLogic::attemptUnderWay() const {
+    return _attempting && rt::Clock::millis() - _attemptStartedAt < ATTEMPT_TIMEOUT_MS;
+}
+
 void SocketLogic::tryReconnet() {
     const LoginData& login = LoginData::getInstance();
-    const bool moving = login.kickCode == KickReasonActionType::KICK_REASON_TRANSPORT_OTHER_SERVER;
+    const bool moving = isMove(login.kickCode);
     if (login.kicking && !moving) {
         rt::trace("SocketLogic: " + TypeTexts::word("tempWord1") + std::to_string(login.kickCode));
         return;
     }
+    if (running() && !moving) {
+        // The connection of the attempt under way closed: a failed attempt, not a new cycle,
+        // so that a server that keeps closing cannot hold off the give-up.
+        attemptFailed();
+        return;
+    }
+    start(moving);
+}
+
+void SocketLogic::start(bool moving) {
     CommonNet::isReconnection = true;
     stopTimer();
     _count = 0;
+    _attempting = false;
+    _attemptListeners.clear();
     showLoading(TypeTexts::word(moving ? "changeService" : "tempWord0"), 0);
     _timer = std::make_unique<rt::Timer>(RECONNET_DELAY_MS);
     _tickListener = _timer->addEventListener(rt::Timer::TIMER, [this](rt::Event&) { onTick(); });
@@ -71,7 +101,11 @@ void SocketLogic::onTick() {
     ++_count;
     if (_count < MAX_RECONNET_COUNT) {
         showLoading(TypeTexts::word("tempWord2"), static_cast<double>(_count) / MAX_RECONNET_COUNT);
-        LoginNetLogic::getInstance().reconnectionToServer();
+        if (attemptUnderWay()) {
+            rt::trace("SocketLogic: the previous attempt is still under way");
+            return;
+        }
+        startAttempt();
         return;
     }
     showLoading(TypeTexts::word("tempWord3"), 1);
@@ -80,16 +114,53 @@ void SocketLogic::onTick() {
     showError(0, 0, true, TypeTexts::word("tempWord4"), [] { ExitManager::getInstance().exit(); });
 }
 
+void SocketLogic::startAttempt() {
+    _attemptListeners.clear();
+    _attempting = true;
+    _attemptStartedAt = rt::Clock::millis();
+    LoginNetLogic::getInstance().reconnectionToServer();
+    watchEntrance();
+}
+
+void SocketLogic::watchEntrance() {
+    const auto& entrance = CommonNet::ENTRANCE_SOCKET;
+    if (!entrance || !entrance->socket()) {
+        attemptFailed();
+        return;
+    }
+    // Only the entrance connection of this attempt counts: once the road has
+    // moved on to the game server, the entrance's end is no failure.
+    std::weak_ptr<engine::BaseSocket> watched = entrance;
+    auto onEnd = [this, watched](rt::Event&) {
+        auto socket = watched.lock();
+        if (socket && socket == CommonNet::ENTRANCE_SOCKET) attemptFailed();
+    };
+    _attemptListeners.push_back(entrance->socket()->addEventListener(rt::TcpSocket::IO_ERROR, onEnd));
+    _attemptListeners.push_back(entrance->socket()->addEventListener(rt::TcpSocket::CLOSE, onEnd));
+}
+
+void SocketLogic::attemptFailed() {
+    if (!_attempting) return;
+    _attempting = false;
+    _attemptListeners.clear();
+    rt::trace("SocketLogic: the attempt failed");
+}
+
 void SocketLogic::onCityInitComplete() {
+    // The replies of a lost connection never come: their request locks go.
+    engine::ButtonCoolDownManager::getInstatnce().releaseAll();
     if (!CommonNet::isGameCreated) {
+        // The first city after a login; a cycle still running from before ends with it.
         CommonNet::isGameCreated = true;
+        endCycle();
         return;
     }
     LoginData& login = LoginData::getInstance();
     if (CommonNet::isReconnection && CountryData::getInstance().countrying) {
-        if (login.kickCode == KickReasonActionType::KICK_REASON_TRANSPORT_OTHER_SERVER) {
+        if (isMove(login.kickCode)) {
             InterFaceManager::getInstance().update(&IDataDispose::dataDispose);
             dispatch(CLEAR_LAY_DATA);
+            WorldLogic::changeMyWorldAndGoTo();
             dispatch(EventType::REFRESH_COUNTRY_POS);
         } else {
             dispatch(EventType::CHANGE_SCREEN_2_COUNTRY);
@@ -98,8 +169,21 @@ void SocketLogic::onCityInitComplete() {
     login.kicking = false;
     login.kickCode = 0;
     showLoading("", 1, false);
+    endCycle();
+}
+
+void SocketLogic::dataDispose() {
+    endCycle();
+    LoginData& login = LoginData::getInstance();
+    login.kicking = false;
+    login.kickCode = 0;
+}
+
+void SocketLogic::endCycle() {
     CommonNet::isReconnection = false;
     stopTimer();
+    _attempting = false;
+    _attemptListeners.clear();
 }
 
 void SocketLogic::stopTimer() {

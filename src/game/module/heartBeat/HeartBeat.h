@@ -11,30 +11,49 @@ class Timer;
 
 namespace game {
 
-// The server-synchronised clock: set from the server's time and advanced by
-// the runtime's millisecond counter. Once set it sends the keep-alive (5001
-// action 1) every 6000 ms.
+// The game clock. `systemDate` follows the server's time: set from the 5001
+// time reply, then advanced by the millisecond counter on a 1 ms timer, whose
+// every 6000th tick after a synchronisation sends the keep-alive (5001 action
+// 1, answered by a new time). Apart from it, "time_up_one_secound" goes out on
+// the bus once at least a second of frame time has passed: the countdowns and
+// the resource prediction follow frames, so nothing ticks while frames stop.
 class HeartBeat {
 public:
-    static constexpr double KEEP_ALIVE_MS = 6000;
+    // The clock timer's interval in milliseconds.
+    static constexpr double INTERVAL_TIME = 1;
+    // Clock ticks between two keep-alives.
+    static constexpr int32_t HEART_BEAT_TICKS = 6000;
 
     static HeartBeat& getInstance();
-    // A fresh instance (tests).
+    // A fresh instance (tests): no clock timer, no frame time.
     static void resetForTests();
+    ~HeartBeat();
 
-    // Milliseconds since 1970-01-01 UTC; 0 until the server time arrived.
+    // Milliseconds since 1970-01-01 UTC; 0 until the first server time.
     int64_t systemDate() const;
-    // Sets the clock to the server's time and restarts its advance and the keep-alive.
+    // Sets the clock to the server's time and restarts its timer and tick count.
     void setSeverTime(int64_t millis);
 
-private:
-    HeartBeat() = default;
+    // One display frame of `seconds`; the global frame juggler calls it.
+    void advanceTime(double seconds);
+    // Kept for its callers; the clock does not depend on it.
+    void updateResourceOneTime() {}
 
-    bool _set = false;
-    int64_t _serverMillis = 0;
-    int64_t _setAtCounter = 0;
-    std::unique_ptr<rt::Timer> _keepAlive;
-    rt::ScopedListener _keepAliveListener;
+private:
+    class FrameTicker;
+    HeartBeat();
+    void onClockTick();
+    // The counter time not yet added by a tick (readers between two ticks see it at once).
+    int64_t pendingMillis() const;
+
+    bool _synchronised = false;
+    int64_t _systemDate = 0;
+    double _frameTime = 0;
+    int32_t _lastCounter = 0;
+    int32_t _tickCount = 0;
+    std::unique_ptr<rt::Timer> _clock;
+    rt::ScopedListener _clockListener;
+    std::shared_ptr<FrameTicker> _frameTicker;
 };
 
 }  // namespace game

@@ -1,0 +1,46 @@
+#include "game/core/LoginOutManager.h"
+
+#include "engine/core/Pools.h"
+#include "engine/manager/ButtonCoolDownManager.h"
+#include "game/core/UiLogic.h"
+#include "game/data/type/EventType.h"
+#include "game/interfaceCore/InterFaceManager.h"
+#include "game/interfaces/IDataDispose.h"
+#include "game/module/city/logic/CityLogic.h"
+#include "game/module/country/data/CountryData.h"
+#include "game/module/dayLogin/logic/DayLoginLogic.h"
+#include "game/module/login/logic/LoginNetLogic.h"
+#include "game/module/noob/logic/NoobManager.h"
+#include "game/module/noob/view/NoobZero.h"
+#include "runtime/app/Log.h"
+#include "runtime/events/EventDispatcher.h"
+
+namespace game {
+
+LoginOutManager& LoginOutManager::getInstance() {
+    static LoginOutManager instance;
+    return instance;
+}
+
+void LoginOutManager::loginOut() {
+    rt::trace("LoginOutManager: logout");
+    LoginNetLogic::getInstance().disconnectEntranceServer();
+    LoginNetLogic::getInstance().disconnectGameServer();
+    UiLogic::closeUI();
+
+    NoobManager::getInstance().clearHide();
+    NoobManager::getInstance().noobCheak(0);
+    if (auto zero = NoobZero::instance()) zero->dispose();
+
+    DayLoginLogic::autoFlag = false;
+    if (CountryData::getInstance().countrying) {
+        if (auto bus = engine::Pools::eventDispatcher)
+            bus->dispatchEventWith(EventType::CHANGE_SCREEN_2_COUNTRY);
+    }
+    CityLogic::clearCityData();
+    // The replies that would release the locks went with the connection.
+    engine::ButtonCoolDownManager::getInstatnce().releaseAll();
+    InterFaceManager::getInstance().update(&IDataDispose::dataDispose);
+}
+
+}  // namespace game

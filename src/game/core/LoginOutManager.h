@@ -1,0 +1,22 @@
+#pragma once
+
+namespace game {
+
+// Takes the game back to the state before login, for the next login (perhaps
+// of another account): connections, UI, tutorial, city and every store.
+class LoginOutManager {
+public:
+    static LoginOutManager& getInstance();
+
+    // In this order: both connections dropped; pop-overs, dialogs and panels
+    // closed; the tutorial reset; the daily sign-in dialog re-armed; back to
+    // the home city from the country map; the city's slots reset to the
+    // layout; every request lock released; every store cleared (IDataDispose,
+    // which also ends a reconnection and forgets a kick).
+    void loginOut();
+
+private:
+    LoginOutManager() = default;
+};
+
+}  // namespace game

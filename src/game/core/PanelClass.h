@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "engine/display/Mediator.h"
+
+namespace game {
+
+// A panel mediator class as the panel events carry it ("add_panel",
+// "remove_panel", the keep-list of "remove_all_panel"): its qualified name,
+// by which the panel stack knows it, and its maker without arguments.
+//   bus->dispatchEventWith(ViewManager::ADD_PANEL, false, PanelClass::of<HeroMediator>());
+class PanelClass {
+public:
+    template <typename T>
+    static PanelClass of() {
+        return PanelClass(engine::Mediator::classNameOf<T>(), [] { return engine::Mediator::create<T>(); });
+    }
+
+    const std::string& name() const { return _name; }
+    std::shared_ptr<engine::Mediator> create() const { return _create(); }
+
+private:
+    PanelClass(std::string name, std::function<std::shared_ptr<engine::Mediator>()> create)
+        : _name(std::move(name)), _create(std::move(create)) {}
+
+    std::string _name;
+    std::function<std::shared_ptr<engine::Mediator>()> _create;
+};
+
+}  // namespace game

@@ -1,0 +1,20 @@
+#include "game/module/city/logic/ChestCDNetLogic.h"
+
+#include "game/net/manager/SendActionManager.h"
+#include "game/net/vo/send/ChestCDInfoSendVo.h"
+
+namespace game {
+
+void ChestCDNetLogic::queryChest() {
+    ChestCDInfoSendVo vo;
+    vo.sAction = 3;
+    SendActionManager::getInstance().sendMsgVo(vo);
+}
+
+void ChestCDNetLogic::queryActivityChest() {
+    ChestCDInfoSendVo vo;
+    vo.sAction = 4;
+    SendActionManager::getInstance().sendMsgVo(vo);
+}
+
+}  // namespace game

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace game {
+
+// Rules of the daily sign-in.
+class DayLoginLogic {
+public:
+    // The sign-in dialog has opened by itself in this login; false lets it open again.
+    static inline bool autoFlag = false;
+};
+
+}  // namespace game

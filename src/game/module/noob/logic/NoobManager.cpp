@@ -1,0 +1,39 @@
+#include "game/module/noob/logic/NoobManager.h"
+
+#include "engine/core/Pools.h"
+#include "game/data/type/EventType.h"
+#include "game/module/noob/data/NoobData.h"
+#include "runtime/events/EventDispatcher.h"
+
+namespace game {
+
+namespace {
+
+std::unique_ptr<NoobManager>& slot() {
+    static std::unique_ptr<NoobManager> instance;
+    return instance;
+}
+
+}  // namespace
+
+NoobManager& NoobManager::getInstance() {
+    auto& instance = slot();
+    if (!instance) instance.reset(new NoobManager());
+    return *instance;
+}
+
+void NoobManager::resetForTests() {
+    slot().reset();
+}
+
+void NoobManager::noobCheak(int type) {
+    if (_tipsChecker) _tipsChecker(type);
+}
+
+void NoobManager::clearHide() {
+    NoobData::zeroed = false;
+    NoobData::inited = false;
+    if (auto bus = engine::Pools::eventDispatcher) bus->dispatchEventWith(EventType::BE_IN_NOOB);
+}
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#include "game/module/prison/logic/PrisonNetLogic.h"
+
+#include "game/data/type/BuildType.h"
+#include "game/module/city/logic/CityLogic.h"
+#include "game/net/manager/SendActionManager.h"
+#include "game/net/vo/send/PrisonInfoSendVo.h"
+
+namespace game {
+
+void PrisonNetLogic::requestList() {
+    if (!CityLogic::isHaveBuild(BuildType::PRISON, 1)) return;
+    PrisonInfoSendVo vo;
+    vo.sAction = 1;
+    SendActionManager::getInstance().sendMsgVo(vo);
+}
+
+}  // namespace game

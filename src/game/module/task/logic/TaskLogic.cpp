@@ -1,0 +1,14 @@
+#include "game/module/task/logic/TaskLogic.h"
+
+#include "game/net/manager/SendActionManager.h"
+#include "game/net/vo/send/TaskSendVo.h"
+
+namespace game {
+
+void TaskLogic::getTaskList() {
+    TaskSendVo vo;
+    vo.sAction = 1;
+    SendActionManager::getInstance().sendMsgVo(vo);
+}
+
+}  // namespace game
