@@ -21,8 +21,8 @@ PeerFrames::Bytes PeerFrames::cityList(const PeerAccount& account) {
         frame.u32(0);                                               // last login
         frame.u32(city.mainBuildLevel).u32(city.heroLevel).u32(0);  // hero experience
         frame.u32(city.cash).u32(city.coins).u32(city.stone).u32(city.wood).u32(city.mineral).u32(city.food);
-        frame.u32(0).u32(0).u32(0);  // VIP experience, VIP end, loyalty
-        frame.u64(0);                // score
+        frame.u32(city.vipExp).u32(city.vipEndTime).u32(city.loyalty);
+        frame.u64(city.score);
     }
     return frame.bytes();
 }
@@ -33,9 +33,11 @@ PeerFrames::Bytes PeerFrames::cityFullInfo(const PeerAccount& account, const Pee
     frame.u32(0).u32(0).u32(0);                           // last login, creation, last logout
     frame.u16(city.serverGroup).u16(1).i16(city.posX).i16(city.posY);
     frame.fixedStr(city.cityName, 32);
-    frame.u32(0).u32(0);  // chat ban end, alliance id
-    frame.fixedStr("", 8).fixedStr("", 32);
-    frame.u32(0);  // title
+    frame.u32(0).u32(city.allianceId);  // chat ban end, alliance id
+    frame.fixedStr(city.allianceInitials, 8).fixedStr(city.allianceName, 32);
+    frame.u32(city.userTitle);
+    if (city.signature) frame.fixedStr(*city.signature, 64);
+    if (city.signature && city.homeServerGroup) frame.u16(*city.homeServerGroup);
     return frame.bytes();
 }
 
@@ -58,6 +60,78 @@ PeerFrames::Bytes PeerFrames::serverTime(uint64_t millis) {
 
 PeerFrames::Bytes PeerFrames::systemReply(uint16_t action, uint16_t result) {
     return FrameWriter(SYSTEM).u16(action).u16(result).bytes();
+}
+
+PeerFrames::Bytes PeerFrames::userAttrs(const std::vector<std::pair<uint32_t, uint32_t>>& entries) {
+    FrameWriter frame(USER_ATTR);
+    frame.u16(0).u16(static_cast<uint32_t>(entries.size()));
+    for (const auto& [index, value] : entries) frame.u32(index).u32(value);
+    return frame.bytes();
+}
+
+PeerFrames::Bytes PeerFrames::resources(uint32_t action, const std::vector<Amount>& amounts) {
+    FrameWriter frame(RESOURCES);
+    frame.u32(action).u32(0).u32(static_cast<uint32_t>(amounts.size()));
+    for (const auto& a : amounts) frame.u32(a.type).u32(a.value).u32(a.time);
+    return frame.bytes();
+}
+
+PeerFrames::Bytes PeerFrames::userAttrExt(uint16_t action, uint16_t result,
+                                          const std::vector<uint64_t>& values,
+                                          std::optional<uint32_t> count) {
+    FrameWriter frame(USER_ATTR_EXT);
+    frame.u16(action).u16(result);
+    if (result != 0) return frame.bytes();
+    frame.u32(count.value_or(static_cast<uint32_t>(values.size())));
+    for (uint64_t v : values) frame.u64(v);
+    return frame.bytes();
+}
+
+PeerFrames::Bytes PeerFrames::userTmpData(uint16_t action, uint16_t result, uint32_t id, uint32_t endFlag,
+                                          const std::vector<int32_t>& values) {
+    FrameWriter frame(USER_TMP_DATA);
+    frame.u16(action).u16(result).u32(id).u32(endFlag).u32(static_cast<uint32_t>(values.size()));
+    for (int32_t v : values) frame.u32(static_cast<uint32_t>(v));
+    return frame.bytes();
+}
+
+PeerFrames::Bytes PeerFrames::smallAction(uint16_t action, uint16_t result,
+                                          const std::vector<uint32_t>& params) {
+    FrameWriter frame(SMALL_ACTION);
+    frame.u16(action).u16(result);
+    if (result != 0) return frame.bytes();
+    frame.u32(static_cast<uint32_t>(params.size()));
+    for (uint32_t p : params) frame.u32(p);
+    return frame.bytes();
+}
+
+PeerFrames::Bytes PeerFrames::itemEffects(uint16_t action, uint16_t result, uint32_t userId,
+                                          const std::vector<Effect>& effects) {
+    FrameWriter frame(ITEM_EFFECT);
+    frame.u16(action).u16(result);
+    if (result != 0) return frame.bytes();
+    frame.u32(userId).u32(static_cast<uint32_t>(effects.size()));
+    for (const auto& e : effects)
+        frame.u32(e.itemType).u32(e.data1).u32(e.data2).u32(e.startTime).u32(e.endTime);
+    return frame.bytes();
+}
+
+PeerFrames::Bytes PeerFrames::openServiceScript(uint16_t result, uint16_t data, uint32_t id,
+                                                const std::array<uint32_t, 5>& params) {
+    FrameWriter frame(OPEN_SERVICE_SCRIPT);
+    frame.u16(result);
+    if (result != 0) return frame.bytes();
+    frame.u16(data).u32(id);
+    for (uint32_t p : params) frame.u32(p);
+    return frame.bytes();
+}
+
+PeerFrames::Bytes PeerFrames::gameHint(int16_t type, std::string_view text, int16_t param, int32_t nParam,
+                                       uint64_t i64Param) {
+    FrameWriter frame(GAME_HINT);
+    frame.i16(type).i16(param).u32(static_cast<uint32_t>(nParam)).u64(i64Param);
+    frame.raw(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+    return frame.bytes();
 }
 
 }  // namespace testpeer

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "peer/PeerOptions.h"
@@ -24,6 +27,23 @@ public:
     static constexpr uint16_t CITY_FULL_INFO = 5002;
     static constexpr uint16_t KICK = 5005;
     static constexpr uint16_t CITY_BUILD_INFO = 5081;
+    static constexpr uint16_t USER_ATTR = 5003;
+    static constexpr uint16_t RESOURCES = 5004;
+    static constexpr uint16_t USER_TMP_DATA = 5007;
+    static constexpr uint16_t SMALL_ACTION = 5008;
+    static constexpr uint16_t ITEM_EFFECT = 5092;
+    static constexpr uint16_t USER_ATTR_EXT = 5099;
+    static constexpr uint16_t OPEN_SERVICE_SCRIPT = 5116;
+    static constexpr uint16_t GAME_HINT = 5215;
+
+    // One resource amount of 5004: resource code, amount, server time stamp (Unix seconds).
+    struct Amount {
+        uint32_t type = 0, value = 0, time = 0;
+    };
+    // One active item effect of 5092.
+    struct Effect {
+        uint32_t itemType = 0, data1 = 0, data2 = 0, startTime = 0, endTime = 0;
+    };
 
     // Kick codes the peer itself uses.
     static constexpr uint32_t KICK_PASSWORD_ERROR = 1;
@@ -49,6 +69,29 @@ public:
     static Bytes serverTime(uint64_t millis);
     // 5001 with an action and a result and nothing after them.
     static Bytes systemReply(uint16_t action, uint16_t result);
+
+    // 5003: a word the client does not read, the count and (attribute index, value) entries.
+    static Bytes userAttrs(const std::vector<std::pair<uint32_t, uint32_t>>& entries);
+    // 5004: u32 action, u32 0, the count and the amounts.
+    static Bytes resources(uint32_t action, const std::vector<Amount>& amounts);
+    // 5099: action and result; with result 0 the count (the number of values
+    // unless given) and the 64-bit values.
+    static Bytes userAttrExt(uint16_t action, uint16_t result, const std::vector<uint64_t>& values,
+                             std::optional<uint32_t> count = std::nullopt);
+    // 5007: action, result, record id, end flag, the count and the values.
+    static Bytes userTmpData(uint16_t action, uint16_t result, uint32_t id, uint32_t endFlag,
+                             const std::vector<int32_t>& values);
+    // 5008: action and result; with result 0 the count and the values.
+    static Bytes smallAction(uint16_t action, uint16_t result, const std::vector<uint32_t>& params);
+    // 5092: action and result; with result 0 the user id, the count and 20 bytes per effect.
+    static Bytes itemEffects(uint16_t action, uint16_t result, uint32_t userId,
+                             const std::vector<Effect>& effects);
+    // 5116: result; with result 0 the data word, the action id and five values.
+    static Bytes openServiceScript(uint16_t result, uint16_t data, uint32_t id,
+                                   const std::array<uint32_t, 5>& params);
+    // 5215: type, u16 parameter, u32 parameter, a 64-bit parameter and the text to the end.
+    static Bytes gameHint(int16_t type, std::string_view text, int16_t param = 0, int32_t nParam = 0,
+                          uint64_t i64Param = 0);
 };
 
 }  // namespace testpeer

@@ -44,6 +44,15 @@ struct PeerCity {
     uint16_t serverGroup = 1;
     int16_t posX = 0, posY = 0;
     std::vector<PeerBuilding> buildings;
+    // The rest of the summary and of the city information (5002).
+    uint32_t vipExp = 0, vipEndTime = 0, loyalty = 0;
+    uint64_t score = 0;
+    uint32_t allianceId = 0;
+    std::string allianceInitials, allianceName;
+    uint32_t userTitle = 0;
+    // Sent behind the fixed part of the city information when set.
+    std::optional<std::string> signature;
+    std::optional<uint16_t> homeServerGroup;
 };
 
 struct PeerAccount {

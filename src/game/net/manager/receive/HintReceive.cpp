@@ -1,5 +1,6 @@
 #include "game/net/manager/receive/HintReceive.h"
 
+#include "game/module/hint/HintView.h"
 #include "game/net/core/WireReader.h"
 
 namespace game {
@@ -16,7 +17,10 @@ HintReceiveVo HintReceive::decodeHint(WireReader& in) {
 
 void HintReceive::processor(rt::ByteArray& bytes) {
     WireReader in(bytes);
-    decodeHint(in);
+    const HintReceiveVo vo = decodeHint(in);
+    const std::string text = vo.text();
+    // Kind 0 is the queued toast; every other kind cuts in near the top.
+    HintView::hint(text, {}, {}, static_cast<uint32_t>(vo.sTextType - 1));
 }
 
 }  // namespace game

@@ -1,16 +1,19 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include "game/net/manager/HeaderReceive.h"
 #include "game/net/vo/receive/ItemAddEffectReceiveVo.h"
 
 namespace game {
 
-// Reply reader of 5092 (`ITEM_ADD_EFFECT`): a result other than 0 is shown as
-// an error and ends the reading; then u32 `idUser`, u32 `nCount` and that
-// many 20-byte effects, decoded into an `ItemAddEffectReceiveVo` for the
-// item-buff store.
+// Reply 5092 (`ITEM_ADD_EFFECT`): the player's active item effects. A result
+// other than 0 is shown as an error and ends the reading; then u32 `idUser`,
+// u32 `nCount` and that many 20-byte effects. The list frames (begin, data,
+// end) and the additions put their effects into the item-buff store, the
+// removals take them out; every frame but the begin and data frames of a
+// list then tells the buff views. The store is emptied only on logout.
 class ItemAddEffectReceive : public HeaderReceive {
 public:
     static constexpr size_t EFFECT_SIZE = 20;

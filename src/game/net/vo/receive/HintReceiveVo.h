@@ -12,6 +12,11 @@ namespace game {
 // announcement; `szText` is a template reference with arguments.
 class HintReceiveVo : public ReceiveVo {
 public:
+    // The kind that becomes an announcement; 1 is the ordinary queued toast,
+    // any other kind the prominent one.
+    static constexpr int32_t ANNOUNCEMENT = 3;
+    static constexpr int32_t QUEUED_TOAST = 1;
+
     HintReceiveVo();
 
     int32_t sTextType = 0;
@@ -19,6 +24,10 @@ public:
     int32_t nParam = 0;
     UInt64 i64Param;
     std::string szText;
+
+    // `szText` expanded through its configuration template; as it came when
+    // the template is missing.
+    std::string text() const;
 };
 
 }  // namespace game

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "game/interfaces/IDataDispose.h"
+
+namespace game {
+
+// The altar's times as the server last sent them; the altar's effects and
+// its activity test read them. Cleared on logout.
+class AltarLogic : public IDataDispose {
+public:
+    static AltarLogic& getInstance();
+    static void resetForTests();
+
+    // Values 0 to 4: altar start, altar end, hero level, second start and
+    // second end (Unix seconds); 0 for a missing value.
+    void setTimes(const std::vector<uint32_t>& values);
+
+    uint32_t startTime() const { return _startTime; }
+    uint32_t endTime() const { return _endTime; }
+    uint32_t heroLev() const { return _heroLev; }
+    uint32_t priStartTime() const { return _priStartTime; }
+    uint32_t priEndTime() const { return _priEndTime; }
+
+    void dataDispose() override { setTimes({}); }
+
+private:
+    AltarLogic() = default;
+
+    uint32_t _startTime = 0;
+    uint32_t _endTime = 0;
+    uint32_t _heroLev = 0;
+    uint32_t _priStartTime = 0;
+    uint32_t _priEndTime = 0;
+};
+
+}  // namespace game

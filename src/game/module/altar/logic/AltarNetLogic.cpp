@@ -1,0 +1,15 @@
+#include "game/module/altar/logic/AltarNetLogic.h"
+
+#include "game/net/manager/SendActionManager.h"
+#include "game/net/vo/data/actionType/SmallActionType.h"
+#include "game/net/vo/send/SmallActionSendVo.h"
+
+namespace game {
+
+void AltarNetLogic::requstData() {
+    SmallActionSendVo vo;
+    vo.sAction = SmallActionType::MSG_SMALL_ACTION_HERO_KILL_AWARD;
+    SendActionManager::getInstance().sendMsgVo(vo);
+}
+
+}  // namespace game

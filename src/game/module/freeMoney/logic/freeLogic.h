@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "game/interfaces/IDataDispose.h"
+
+namespace game {
+
+class SmallActionReceiveVo;
+
+// The award for joining an alliance for the first time, which the alliance
+// views show; cleared on logout.
+class freeLogic : public IDataDispose {
+public:
+    static freeLogic& getInstance();
+    static void resetForTests();
+
+    // Keeps the name of the award's resource (value 0) and its amount (value 3).
+    void setFreeMoneyData(const SmallActionReceiveVo& vo);
+
+    const std::string& name() const { return _name; }
+    uint32_t num = 0;
+
+    void dataDispose() override;
+
+private:
+    freeLogic() = default;
+    std::string _name;
+};
+
+}  // namespace game

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <any>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/customUI/suspend/ISuspendRender.h"
+#include "runtime/display/Sprite.h"
+
+namespace game {
+
+// The pop-over of a hero level-up. Its parameter "nParam" holds the new
+// level, the experience in the level, the experience for the next level and
+// the unspent points of the common and the monster skill tree. The gains are
+// the new values less the hero's stored ones, taken when the pop-over opens,
+// so it opens before the hero record takes the new values.
+class HeroUPLevelAlertRender : public rt::Sprite, public ISuspendRender {
+public:
+    static constexpr const char* SUSPEND_ID = "HeroUPLevelAlertRender";
+
+    std::string suspendId() const override { return SUSPEND_ID; }
+    double renderWidth() const override { return _renderWidth; }
+    double renderHeight() const override { return _renderHeight; }
+    std::any params() const override { return {}; }
+    // Takes "width", "height" and "nParam" (std::vector<uint32_t>).
+    void showRender(const std::any& data) override;
+
+    uint32_t oldLev() const { return _oldLev; }
+    uint32_t newLev() const { return _newLev; }
+    // Signed: the server may report fewer points than the client holds.
+    int64_t commonSkillPointAdd() const { return _commonSkillPointAdd; }
+    int64_t monsterSkillPointAdd() const { return _monsterSkillPointAdd; }
+
+private:
+    double _renderWidth = 0;
+    double _renderHeight = 0;
+    uint32_t _oldLev = 0;
+    uint32_t _newLev = 0;
+    int64_t _commonSkillPointAdd = 0;
+    int64_t _monsterSkillPointAdd = 0;
+};
+
+}  // namespace game

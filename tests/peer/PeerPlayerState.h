@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "peer/PeerFrames.h"
+
+namespace testpeer {
+
+class TestPeer;
+class PeerConnection;
+struct ReceivedFrame;
+
+// The game server's answers to the player-state requests, installed as
+// handlers of a peer: 5004 with action 2 is answered with `amounts`; 5007
+// reads (action 1, answered with action 2) and writes (action 3, answered
+// with action 4) the records the server keeps for the client; 5008 is
+// answered with the values scripted for its action; and 5001 with action 1001
+// is followed by the item-effect list (begin, pages of `effectsPerPage`,
+// end). Every request body is checked against its layout.
+class PeerPlayerState {
+public:
+    explicit PeerPlayerState(TestPeer& peer);
+    PeerPlayerState(const PeerPlayerState&) = delete;
+    PeerPlayerState& operator=(const PeerPlayerState&) = delete;
+
+    std::vector<PeerFrames::Amount> amounts;
+    std::map<uint32_t, std::vector<int32_t>> records;
+    std::vector<PeerFrames::Effect> effects;
+    size_t effectsPerPage = 2;
+    uint32_t userId = 1;
+    // The values answered to a 5008 request, by its action; no answer without an entry.
+    std::map<uint16_t, std::vector<uint32_t>> smallAnswers;
+
+private:
+    void answerResources(PeerConnection& connection, const ReceivedFrame& frame);
+    void answerTmpData(PeerConnection& connection, const ReceivedFrame& frame);
+    void answerSmallAction(PeerConnection& connection, const ReceivedFrame& frame);
+    void streamEffects(PeerConnection& connection);
+};
+
+}  // namespace testpeer
