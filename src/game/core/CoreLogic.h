@@ -4,9 +4,8 @@
 
 namespace game {
 
-// Sends the initial requests on every "cityInitComplete" (after each login,
-// reconnection and server move). For now the session's own part of the
-// batch; the queries of the features join it with their features.
+// Sends the initial request batch on every "cityInitComplete": after each
+// login, reconnection and move to another server.
 class CoreLogic {
 public:
     static CoreLogic& getInstance();
@@ -15,7 +14,10 @@ public:
     // Listens to "cityInitComplete"; call after SocketLogic::initialize, so
     // that a reconnection has ended before the batch goes out.
     void initialize();
-    void sendInitialRequests();
+    // The batch in its fixed order, then the tutorial rendezvous: the map
+    // information counts as requested, the tutorial step is asked for when
+    // the city map is laid out, and the bottom bar checks its tips.
+    void getInitData();
 
 private:
     CoreLogic() = default;

@@ -1,21 +1,58 @@
 #include "game/core/SystemInitNetLogic.h"
 
 #include "engine/net/BaseSocket.h"
+#include "game/data/CityData.h"
+#include "game/data/datas/ChatData.h"
+#include "game/data/datas/TechInfoData.h"
+#include "game/data/datas/alliancedata/AllianceHelpData.h"
+#include "game/interfaceCore/InterFaceManager.h"
+#include "game/module/academy/interfaces/ITechUpdate.h"
+#include "game/module/login/data/LoginData.h"
+#include "game/module/map/city/data/CityTempData.h"
+#include "game/module/noob/data/NoobData.h"
 #include "game/net/core/CommonNet.h"
 #include "game/net/manager/SendActionManager.h"
 #include "game/net/vo/data/actionType/ResourceInfoActionType.h"
 #include "game/net/vo/data/actionType/SystemInitCompleteActionType.h"
+#include "game/net/vo/data/actionType/UserTmpDataActionType.h"
 #include "game/net/vo/send/CityResourceInfoSendVo.h"
+#include "game/net/vo/send/GameTipsSendVo.h"
+#include "game/net/vo/send/HeroInfoSendVo.h"
+#include "game/net/vo/send/ShopInfoSendVo.h"
+#include "game/net/vo/send/SkillInfoSendVo.h"
 #include "game/net/vo/send/SystemInitCompleteSendVo.h"
+#include "game/net/vo/send/TechInfoSendVo.h"
+#include "game/net/vo/send/UserTmpDataSendVo.h"
+#include "game/net/vo/send/activity/ActivityTimeSendVo.h"
+#include "game/net/vo/send/allianceSendVo/AllianceHelpSendVo.h"
+#include "game/net/vo/send/chat/ChatSendVo.h"
 #include "runtime/net/TcpSocket.h"
 
 namespace game {
 
 namespace {
 
+// The tutorial step the server keeps for the client.
+constexpr uint32_t NOOB_TMP_DATA_ID = 10001;
+
+void send(SendVo& vo) {
+    SendActionManager::getInstance().sendMsgVo(vo);
+}
+
 void sendSystem(uint32_t action) {
     SystemInitCompleteSendVo vo(action);
-    SendActionManager::getInstance().sendMsgVo(vo);
+    send(vo);
+}
+
+template <typename Vo>
+void sendAction(uint32_t action) {
+    Vo vo;
+    vo.sAction = action;
+    send(vo);
+}
+
+uint32_t allianceId() {
+    return CityData::player ? CityData::player->allianceId : 0;
 }
 
 }  // namespace
@@ -34,21 +71,77 @@ void SystemInitNetLogic::requestMarkData() {
     sendSystem(SystemInitCompleteActionType::GET_MARK_DATA);
 }
 
+void SystemInitNetLogic::getHeroInfo() {
+    HeroInfoSendVo vo;
+    send(vo);
+}
+
 void SystemInitNetLogic::requestItemList() {
     sendSystem(SystemInitCompleteActionType::REQ_ITEMLIST);
+}
+
+void SystemInitNetLogic::getAllResource() {
+    CityResourceInfoSendVo vo(ResourceInfoActionType::QUERY);
+    send(vo);
 }
 
 void SystemInitNetLogic::getAllQueue() {
     sendSystem(SystemInitCompleteActionType::GET_ALL_QUEUE);
 }
 
+void SystemInitNetLogic::requestShopList() {
+    sendAction<ShopInfoSendVo>(1);
+}
+
+void SystemInitNetLogic::requestSkillList() {
+    SkillInfoSendVo vo;
+    send(vo);
+}
+
 void SystemInitNetLogic::requestItemAddList() {
     sendSystem(SystemInitCompleteActionType::GET_ITEM_ADD_EFFECT);
 }
 
-void SystemInitNetLogic::getAllResource() {
-    CityResourceInfoSendVo vo(ResourceInfoActionType::QUERY);
-    SendActionManager::getInstance().sendMsgVo(vo);
+void SystemInitNetLogic::requestTech() {
+    if (TechInfoData::getInstance().hasData()) {
+        InterFaceManager::getInstance().update(&ITechUpdate::update, 0u);
+        return;
+    }
+    sendAction<TechInfoSendVo>(1);
+}
+
+void SystemInitNetLogic::requsetAllianceHelp() {
+    if (allianceId() == 0) return;
+    AllianceHelpData::getInstance().removeAll();
+    sendAction<AllianceHelpSendVo>(1);
+}
+
+void SystemInitNetLogic::requestActivity() {
+    sendAction<ActivityTimeSendVo>(3);
+}
+
+void SystemInitNetLogic::requestGameTips() {
+    sendAction<GameTipsSendVo>(1);
+}
+
+void SystemInitNetLogic::chatRequest() {
+    sendAction<ChatSendVo>(5);
+    ChatData& chat = ChatData::getInstance();
+    if (allianceId() == 0 || chat.sending) return;
+    chat.sending = true;
+    sendAction<ChatSendVo>(6);
+}
+
+void SystemInitNetLogic::requestNoob() {
+    if (LoginData::getInstance().kicking) return;
+    const CityTempData& temp = CityTempData::getInstance();
+    if (!temp.isHasReqMapInfo || !temp.isMapLayed) return;
+    UserTmpDataSendVo vo;
+    vo.sAction = UserTmpDataActionType::MSG_TMP_DATA_ACT_ReqGetTmpData;
+    vo.nTmpDataID = NOOB_TMP_DATA_ID;
+    send(vo);
+    NoobData::zeroed = false;
+    NoobData::inited = false;
 }
 
 }  // namespace game
