@@ -67,6 +67,7 @@ struct PeerOptions {
     // 0: an ephemeral port.
     uint16_t entrancePort = 0;
     uint16_t gamePort = 0;
+    uint16_t gatewayPort = 0;
     // What the entrance reply names as the game server; the port defaults to the peer's own.
     std::string advertisedGameHost = "127.0.0.1";
     std::optional<uint32_t> advertisedGamePort;

@@ -7,6 +7,7 @@
 
 #include "peer/PeerFrames.h"
 #include "peer/Wire.h"
+#include "runtime/codec/Json.h"
 
 namespace testpeer {
 
@@ -16,9 +17,13 @@ TestPeer::TestPeer(PeerOptions options) : _options(std::move(options)) {
     listen(Role::Entrance);
     listen(Role::Game);
     installDefaults();
+    _gateway = std::make_unique<PeerGateway>(_io, _options.host, _options.gatewayPort,
+                                             [this](const std::string& line) { log(line); });
+    installGatewayDefaults();
 }
 
 TestPeer::~TestPeer() {
+    _gateway.reset();
     for (Server* s : {&_entrance, &_game}) {
         if (s->acceptor) s->acceptor->close();
         for (auto& connection : s->connections) connection->abort();
@@ -98,6 +103,39 @@ void TestPeer::installDefaults() {
                                   {Role::Game, PeerFrames::SELECT_CITY},
                                   {Role::Game, PeerFrames::SYSTEM}})
         setHandler(role, protocol, defaultHandler(role, protocol));
+}
+
+rt::Value TestPeer::serverRecord() const {
+    rt::Value record = rt::Value::object();
+    record.set("id", "1");
+    record.set("name", "Harrowgate Vale");
+    record.set("entrance_ip", _options.host);
+    record.set("entrance_port", static_cast<uint32_t>(port(Role::Entrance)));
+    record.set("belong_id", "1");
+    record.set("is_suggestion", "Y");
+    record.set("is_display", "1");
+    record.set("status", 1);
+    record.set("content", "");
+    return record;
+}
+
+void TestPeer::installGatewayDefaults() {
+    PeerGateway& g = *_gateway;
+    g.answer("getImeiResult", 0);
+    g.setHandler("getServerList", [this](const GatewayCall&) {
+        return GatewayAnswer::result(rt::Json::stringify(rt::Value::array({serverRecord()})));
+    });
+    g.setHandler("login", [this](const GatewayCall&) {
+        return GatewayAnswer::result(
+            rt::Value::array({true, _options.account.userName, _options.account.userPass}));
+    });
+    g.setHandler("getGameRoleServerInfo", [this](const GatewayCall&) {
+        return GatewayAnswer::result(rt::Json::stringify(serverRecord()));
+    });
+    g.answer("getAnnouncementInfo", R"({"code":0})");
+    g.answer("getVersion", "{}");
+    g.answer("verification", rt::Value::array({1, "token"}));
+    g.answer("register", 0);
 }
 
 size_t TestPeer::connectionCount(Role role) const {

@@ -14,6 +14,7 @@
 #include <asio/ip/tcp.hpp>
 
 #include "peer/PeerConnection.h"
+#include "peer/PeerGateway.h"
 #include "peer/PeerOptions.h"
 
 namespace testpeer {
@@ -33,13 +34,16 @@ struct ReceivedFrame {
     std::span<const uint8_t> body() const { return std::span(bytes).subspan(4, bytes.size() - 12); }
 };
 
-// Plays the entrance server and the game server on 127.0.0.1 as a real server
-// would: it checks the length, counter and check value of every client frame,
-// records every frame, and answers by a table of handlers keyed by protocol id.
-// The defaults answer 101 with the game server's address, 1001 with the city
-// list (or a password kick), 1002 with the city stream ending in the 5081
-// result 15, and 5001 action 1 with the server time. Tests replace handlers,
-// silence them and send frames, kicks, raw bytes or closes of their own.
+// Plays the HTTP remoting gateway (`gateway()`), the entrance server and the
+// game server on 127.0.0.1 as real servers would. The gateway's defaults lead
+// down the list road to the peer's own entrance server: the account check
+// answers 0, the server list holds the one record `serverRecord()`, the login
+// gives the peer's game account, the server state is that record, open, and
+// there is no announcement. The game servers: it checks the length, counter and check value of every client
+// frame, records every frame, and answers by a table of handlers keyed by protocol id. The defaults answer
+// 101 with the game server's address, 1001 with the city list (or a password kick), 1002 with the city stream
+// ending in the 5081 result 15, and 5001 action 1 with the server time. Tests replace handlers, silence them
+// and send frames, kicks, raw bytes or closes of their own.
 //
 // Nothing runs on a thread of its own: `poll` runs whatever is ready (tests
 // call it from their own poll loop); the program calls `run`.
@@ -54,6 +58,13 @@ public:
 
     PeerOptions& options() { return _options; }
     uint16_t port(Role role) const;
+
+    PeerGateway& gateway() { return *_gateway; }
+    // The record of the peer's own server (id "1", group "1", suggested,
+    // displayed, open) with its entrance address.
+    rt::Value serverRecord() const;
+    // The built-in gateway handlers, put back.
+    void installGatewayDefaults();
 
     // Runs the ready handlers without blocking; returns how many ran.
     size_t poll();
@@ -117,6 +128,7 @@ private:
     asio::io_context _io;
     Server _entrance{Role::Entrance};
     Server _game{Role::Game};
+    std::unique_ptr<PeerGateway> _gateway;
     std::map<std::pair<Role, uint16_t>, Handler> _handlers;
     std::vector<ReceivedFrame> _frames;
     std::vector<std::string> _faults;

@@ -1,5 +1,5 @@
 // sarnholt-peer: the local test peer as a program, for end-to-end runs of the
-// client against the entrance and game servers on this machine.
+// client against the gateway, entrance and game servers on this machine.
 
 #include <algorithm>
 #include <charconv>
@@ -19,6 +19,8 @@ namespace {
 const char* const USAGE =
     "usage: sarnholt-peer [options]\n"
     "  --host ADDRESS          address to listen on (127.0.0.1)\n"
+    "  --gateway-port N        gateway port (0: any free port)\n"
+    "  --direct-road           the gateway assigns the server (no server list)\n"
     "  --entrance-port N       entrance server port (0: any free port)\n"
     "  --game-port N           game server port (0: any free port)\n"
     "  --advertise-host ADDR   game server address named by the entrance (127.0.0.1)\n"
@@ -42,7 +44,7 @@ std::optional<T> number(std::string_view text) {
 }
 
 // Parses the command line into `options`; returns an error text, or empty.
-std::string parse(int argc, char** argv, testpeer::PeerOptions& options, bool& quiet) {
+std::string parse(int argc, char** argv, testpeer::PeerOptions& options, bool& quiet, bool& direct) {
     bool citiesGiven = false;
     for (int i = 1; i < argc; ++i) {
         std::string_view flag = argv[i];
@@ -51,13 +53,25 @@ std::string parse(int argc, char** argv, testpeer::PeerOptions& options, bool& q
             continue;
         }
         if (flag == "--help") return "help";
-        static const std::string_view valued[] = {"--host",         "--entrance-port",
-                                                  "--game-port",    "--advertise-host",
-                                                  "--line",         "--account",
-                                                  "--password",     "--player-id",
-                                                  "--city",         "--buildings-per-page",
-                                                  "--server-time",  "--check-multiplier",
-                                                  "--check-addend", "--check-modulus"};
+        if (flag == "--direct-road") {
+            direct = true;
+            continue;
+        }
+        static const std::string_view valued[] = {"--host",
+                                                  "--entrance-port",
+                                                  "--gateway-port",
+                                                  "--game-port",
+                                                  "--advertise-host",
+                                                  "--line",
+                                                  "--account",
+                                                  "--password",
+                                                  "--player-id",
+                                                  "--city",
+                                                  "--buildings-per-page",
+                                                  "--server-time",
+                                                  "--check-multiplier",
+                                                  "--check-addend",
+                                                  "--check-modulus"};
         if (std::find(std::begin(valued), std::end(valued), flag) == std::end(valued))
             return "unknown option " + std::string(flag);
         if (i + 1 >= argc) return "missing value after " + std::string(flag);
@@ -68,10 +82,12 @@ std::string parse(int argc, char** argv, testpeer::PeerOptions& options, bool& q
         } else if (flag == "--advertise-host") {
             if (value.size() > 16) return bad();
             options.advertisedGameHost = value;
-        } else if (flag == "--entrance-port" || flag == "--game-port") {
+        } else if (flag == "--entrance-port" || flag == "--game-port" || flag == "--gateway-port") {
             auto port = number<uint16_t>(value);
             if (!port) return bad();
-            (flag == "--entrance-port" ? options.entrancePort : options.gamePort) = *port;
+            if (flag == "--entrance-port") options.entrancePort = *port;
+            if (flag == "--game-port") options.gamePort = *port;
+            if (flag == "--gateway-port") options.gatewayPort = *port;
         } else if (flag == "--line") {
             auto line = number<uint32_t>(value);
             if (!line) return bad();
@@ -120,7 +136,8 @@ std::string parse(int argc, char** argv, testpeer::PeerOptions& options, bool& q
 int main(int argc, char** argv) {
     testpeer::PeerOptions options = testpeer::PeerOptions::standard();
     bool quiet = false;
-    std::string error = parse(argc, argv, options, quiet);
+    bool direct = false;
+    std::string error = parse(argc, argv, options, quiet, direct);
     if (error == "help") {
         std::cout << USAGE;
         return 0;
@@ -132,8 +149,9 @@ int main(int argc, char** argv) {
     if (!quiet) options.log = [](const std::string& line) { std::cerr << "peer: " << line << "\n"; };
     try {
         testpeer::TestPeer peer(options);
-        std::cout << "entrance " << peer.port(testpeer::Role::Entrance) << " game "
-                  << peer.port(testpeer::Role::Game) << std::endl;
+        if (direct) peer.gateway().answer("getImeiResult", 1);
+        std::cout << "gateway " << peer.gateway().url() << " entrance " << peer.port(testpeer::Role::Entrance)
+                  << " game " << peer.port(testpeer::Role::Game) << std::endl;
         asio::signal_set signals(peer.io(), SIGINT, SIGTERM);
         signals.async_wait([&peer](const asio::error_code&, int) { peer.stop(); });
         peer.run();

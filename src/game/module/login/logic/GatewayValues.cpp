@@ -35,19 +35,22 @@ std::optional<double> spelledNumber(const std::string& text) {
 
 }  // namespace
 
+std::optional<double> GatewayValues::toNumber(const rt::Value& value) {
+    if (value.isNumber()) return value.asDouble();
+    if (value.isBool()) return value.asBool() ? 1.0 : 0.0;
+    if (value.isNull()) return 0.0;
+    if (value.isString()) return spelledNumber(value.asString());
+    return std::nullopt;
+}
+
 bool GatewayValues::hasValue(const rt::Value& value) {
     return !value.isUndefined() && !value.isNull();
 }
 
 uint32_t GatewayValues::toUnsigned(const rt::Value& value) {
     if (value.isInt()) return static_cast<uint32_t>(value.asInt());
-    if (value.isDouble()) return wrapToUnsigned(value.asDouble());
-    if (value.isBool()) return value.asBool() ? 1 : 0;
-    if (value.isString()) {
-        auto number = spelledNumber(value.asString());
-        return number ? wrapToUnsigned(*number) : 0;
-    }
-    return 0;
+    auto number = toNumber(value);
+    return number ? wrapToUnsigned(*number) : 0;
 }
 
 bool GatewayValues::truthy(const rt::Value& value) {
@@ -71,13 +74,9 @@ bool GatewayValues::truthy(const rt::Value& value) {
 }
 
 bool GatewayValues::equalsZero(const rt::Value& value) {
-    if (value.isNumber()) return value.asDouble() == 0;
-    if (value.isBool()) return !value.asBool();
-    if (value.isString()) {
-        auto number = spelledNumber(value.asString());
-        return number && *number == 0;
-    }
-    return false;
+    if (value.isNull()) return false;  // null equals no number
+    auto number = toNumber(value);
+    return number && *number == 0;
 }
 
 std::string GatewayValues::text(const rt::Value& value) {

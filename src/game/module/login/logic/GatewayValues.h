@@ -13,6 +13,9 @@ class GatewayValues {
 public:
     // Neither undefined nor null.
     static bool hasValue(const rt::Value& value);
+    // The number a value stands for: a number, a text that spells one (""
+    // is 0), true 1 and false 0, null 0; nothing for anything else.
+    static std::optional<double> toNumber(const rt::Value& value);
     // An unsigned 32-bit number: numbers cut toward zero and wrapped, a text
     // as the number it spells; anything else, and a text that spells no
     // number, is 0.

@@ -1,0 +1,436 @@
+// The sign-in road against the test peer: the desktop sign-in at the start
+// button, the account check, then the list road (server chooser, gateway
+// login) or the direct road (gateway login, server state), the update
+// stand-in, the announcement once per run and the entrance connection up to
+// the city; the dialogs of its failures.
+
+#include <gtest/gtest.h>
+
+#include "LoginFixture.h"
+#include "engine/display/JButton.h"
+#include "engine/display/JTextField.h"
+#include "game/customUI/alert/NoticeAlertRender.h"
+#include "game/customUI/button/GreenButton.h"
+#include "game/customUI/button/PurpleButton.h"
+#include "game/module/login/LoginMain.h"
+#include "game/module/login/view/Login.h"
+#include "game/module/login/view/SDKLoginButton.h"
+#include "runtime/app/Log.h"
+#include "runtime/codec/Json.h"
+#include "runtime/io/KeyValueStore.h"
+#include "runtime/text/TextField.h"
+
+namespace {
+
+using engine::GameConfig;
+using game::LocalStore;
+using game::LoginData;
+using game::LoginMain;
+using logintest::GatewayAnswer;
+using logintest::Role;
+using rt::Value;
+
+class SignInRoadTest : public logintest::LoginFixture {
+protected:
+    void SetUp() override {
+        LoginFixture::SetUp();
+        if (IsSkipped()) return;
+        game::DesktopPlatform::LOGIN_DATA = R"({"userName":"tester","token":"T0k3n-s3cret"})";
+        game::PlatformManager::getInstance().initialize();
+        main = std::make_shared<LoginMain>();
+        driver.stage()->addChildAt(main, 0);
+        main->initGameHint();
+        main->initialize();
+        statuses.clear();
+        main->setCallBack([this](const std::string& text) { statuses.push_back(text); });
+    }
+    void TearDown() override {
+        if (main) main->dispose();
+        main.reset();
+        LoginFixture::TearDown();
+    }
+
+    // The start button: the desktop stand-in hands its login data over.
+    void tapStart() {
+        ASSERT_TRUE(main->startButton()->visible());
+        tapOn(*main->startButton());
+    }
+    // The list road from the start button to the chooser.
+    void startToChooser() {
+        const size_t lists = gatewayCalls("getServerList");
+        tapStart();
+        ASSERT_TRUE(pump([&] {
+            return gatewayCalls("getServerList") > lists && main->chooser() &&
+                   main->chooser()->loginButton()->visible();
+        }));
+    }
+    bool awaitStatus(const std::string& text) {
+        return pump([&] { return !statuses.empty() && statuses.back() == text; });
+    }
+    void tapChooserLogin() {
+        ASSERT_TRUE(main->chooser()->loginButton()->visible());
+        tapOn(*main->chooser()->loginButton());
+    }
+    bool awaitCity() {
+        return pump([&] { return cityInits > 0; });
+    }
+    // The direct road's gateway: the server is assigned.
+    void directRoad() { peer->gateway().answer("getImeiResult", 1); }
+    // A server state answer for the direct road: the peer's record with these members changed.
+    void serverState(const std::vector<std::pair<std::string, Value>>& members,
+                     const std::vector<std::string>& dropped = {}) {
+        Value record = peer->serverRecord();
+        for (const auto& [key, value] : members) record.set(key, value);
+        rt::ValueMembers& list = record.asObject()->members;
+        for (const auto& key : dropped)
+            std::erase_if(list, [&](const auto& member) { return member.first == key; });
+        peer->gateway().answer("getGameRoleServerInfo", rt::Json::stringify(record));
+    }
+    std::vector<std::string> callOrder() const {
+        std::vector<std::string> out;
+        for (const auto& call : peer->gateway().calls()) out.push_back(call.method);
+        return out;
+    }
+    // The announcement dialog's confirm button, as the player taps it.
+    void confirmAnnouncement() {
+        auto render = std::dynamic_pointer_cast<game::NoticeAlertRender>(
+            engine::JAlert::openAlerts().back()->itemRender());
+        ASSERT_TRUE(render);
+        render->button()->dispatchEventWith(engine::JButton::TRIGGERED, true);
+    }
+    // A new sign-in of the same run, as after an SDK logout: both connections go and the screen is shown
+    // again.
+    void signInAgain() {
+        game::LoginNetLogic::getInstance().disconnectEntranceServer();
+        game::LoginNetLogic::getInstance().disconnectGameServer();
+        cityInits = 0;
+        statuses.clear();
+        main->initialize();
+    }
+
+    std::shared_ptr<LoginMain> main;
+    std::vector<std::string> statuses;
+};
+
+TEST_F(SignInRoadTest, TheListRoadRunsFromTheStartButtonThroughTheChooserToTheCity) {
+    startToChooser();
+    EXPECT_FALSE(main->startButton()->visible());
+    EXPECT_EQ(shown, std::vector<std::string>{"Checking the account"});
+    EXPECT_EQ(statuses, (std::vector<std::string>{"Checking for updates", "Pick a server"}));
+    EXPECT_EQ(GameConfig::PLATFORM_USERNAME, "tester");
+    EXPECT_TRUE(LoginData::getInstance().isSdking);
+    EXPECT_TRUE(LoginData::getInstance().imei);
+    EXPECT_EQ(peer->gateway().calls("getImeiResult")[0].args, std::vector<Value>{"tester"});
+    EXPECT_EQ(peer->gateway().calls("getServerList")[0].args, (std::vector<Value>{"tester", "android", "1"}));
+
+    // The suggested server is preselected.
+    EXPECT_EQ(main->chooser()->serverName()->text(), "Harrowgate Vale");
+    EXPECT_EQ(GameConfig::SERVER_ID, "1");
+    EXPECT_EQ(GameConfig::SERVER_IP, "127.0.0.1");
+    EXPECT_EQ(GameConfig::SERVER_PORT, peer->port(Role::Entrance));
+    EXPECT_EQ(GameConfig::GAME_BELONG, "1");
+
+    game::CommonNet::isGameCreated = true;
+    tapChooserLogin();
+    EXPECT_FALSE(game::CommonNet::isGameCreated);
+    EXPECT_FALSE(main->chooser()->loginButton()->visible());
+    EXPECT_FALSE(main->chooser()->serverLine()->visible());
+    EXPECT_EQ(shown.back(), "Logging in");
+    ASSERT_TRUE(awaitCity());
+
+    EXPECT_EQ(callOrder(),
+              (std::vector<std::string>{"getImeiResult", "getServerList", "login", "getAnnouncementInfo"}));
+    EXPECT_EQ(peer->gateway().calls("login")[0].args,
+              (std::vector<Value>{game::DesktopPlatform::LOGIN_DATA, "1", "qv", "7", "android", "tester"}));
+    EXPECT_EQ(peer->gateway().calls("getAnnouncementInfo")[0].args, (std::vector<Value>{"1", "0"}));
+    EXPECT_EQ(statuses.back(), "Asking for the server");
+    // The game account of the gateway login reached the game server.
+    EXPECT_EQ(GameConfig::GAME_USERNAME, "player");
+    EXPECT_EQ(peer->frameCount(Role::Game, 1001), 1u);
+    // The server in use is remembered for the account.
+    EXPECT_EQ(LocalStore::get("tester"), peer->serverRecord());
+    EXPECT_EQ(game::PusherFecade::allComplete, nullptr);
+}
+
+TEST_F(SignInRoadTest, TheDirectRoadAsksTheServerStateAndWaitsASecondBeforeTheAnnouncement) {
+    directRoad();
+    GameConfig::SERVER_ID = "9";  // as the build settings give it
+    tapStart();
+    ASSERT_TRUE(awaitStatus("Entering the game"));
+    EXPECT_FALSE(main->chooser());
+    EXPECT_FALSE(LoginData::getInstance().imei);
+    EXPECT_EQ(callOrder(), (std::vector<std::string>{"getImeiResult", "login", "getGameRoleServerInfo"}));
+    EXPECT_EQ(peer->gateway().calls("login")[0].args[1], Value("9"));
+    EXPECT_EQ(peer->gateway().calls("getGameRoleServerInfo")[0].args,
+              (std::vector<Value>{"qv", "player", 0}));
+    EXPECT_EQ(statuses, (std::vector<std::string>{"Checking for updates", "Asking for the server",
+                                                  "Entering the game"}));
+    // The assigned server is the one in use.
+    EXPECT_EQ(GameConfig::SERVER_ID, "1");
+    EXPECT_EQ(GameConfig::SERVER_PORT, peer->port(Role::Entrance));
+    EXPECT_EQ(game::LoginNetLogic::getInstance().currentServerObj, peer->serverRecord());
+
+    settle();
+    EXPECT_EQ(gatewayCalls("getAnnouncementInfo"), 0u);
+    advance(999);
+    settle();
+    EXPECT_EQ(gatewayCalls("getAnnouncementInfo"), 0u);
+    advance(1);
+    ASSERT_TRUE(awaitCity());
+    EXPECT_EQ(gatewayCalls("getAnnouncementInfo"), 1u);
+}
+
+TEST_F(SignInRoadTest, TheAnnouncementIsShownOncePerRunAndItsConfirmationGoesOn) {
+    peer->gateway().answer("getAnnouncementInfo", R"({"code":1,"data":{"content":"Festival tonight"}})");
+    startToChooser();
+    tapChooserLogin();
+    ASSERT_TRUE(pump([&] { return engine::JAlert::hasOne(); }));
+    auto render =
+        std::dynamic_pointer_cast<game::NoticeAlertRender>(engine::JAlert::openAlerts().back()->itemRender());
+    ASSERT_TRUE(render);
+    EXPECT_EQ(render->content(), "Festival tonight");
+    settle();
+    EXPECT_EQ(peer->connectionCount(Role::Entrance), 0u);
+    confirmAnnouncement();
+    ASSERT_TRUE(awaitCity());
+    EXPECT_TRUE(main->announcementAnswered());
+
+    signInAgain();
+    startToChooser();
+    tapChooserLogin();
+    ASSERT_TRUE(awaitCity());
+    EXPECT_EQ(gatewayCalls("getAnnouncementInfo"), 1u);
+    EXPECT_FALSE(engine::JAlert::hasOne());
+}
+
+TEST_F(SignInRoadTest, AnAnnouncementThatFailsOrCannotBeReadDoesNotHoldTheRoadUp) {
+    struct Case {
+        const char* name;
+        std::function<void(testpeer::PeerGateway&)> script;
+        bool asksAgain;  // the next sign-in of the run asks again
+    };
+    const Case cases[] = {
+        {"fault", [](auto& g) { g.fault("getAnnouncementInfo"); }, true},
+        {"no announcement", [](auto& g) { g.answer("getAnnouncementInfo", R"({"code":0})"); }, false},
+        {"unknown code", [](auto& g) { g.answer("getAnnouncementInfo", R"({"code":7})"); }, false},
+        {"not JSON", [](auto& g) { g.answer("getAnnouncementInfo", "<html>"); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        c.script(peer->gateway());
+        startToChooser();
+        tapChooserLogin();
+        ASSERT_TRUE(awaitCity());
+        EXPECT_FALSE(engine::JAlert::hasOne());
+        EXPECT_EQ(main->announcementAnswered(), !c.asksAgain);
+        signInAgain();
+        startToChooser();
+        tapChooserLogin();
+        ASSERT_TRUE(awaitCity());
+        EXPECT_EQ(gatewayCalls("getAnnouncementInfo"), c.asksAgain ? 2u : 1u);
+    }
+}
+
+TEST_F(SignInRoadTest, AClosedServerShowsItsTextAndClosingTheDialogQuits) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, Value>> members;
+        std::vector<std::string> dropped;
+        bool checking, closedSwitch;
+        const char* dialog;  // null: the server is open
+    };
+    const Case cases[] = {
+        {"no status", {}, {"status"}, false, false, nullptr},
+        {"status 1", {{"status", 1}}, {}, false, false, nullptr},
+        {"status 0 with its text",
+         {{"status", 0}, {"content", "Back at noon"}},
+         {},
+         false,
+         false,
+         "Back at noon"},
+        {"status text 0, empty text",
+         {{"status", "0"}, {"content", ""}},
+         {},
+         false,
+         false,
+         "Under maintenance"},
+        {"status 0, null text", {{"status", 0}, {"content", nullptr}}, {}, false, false, "Under maintenance"},
+        {"status 0, no text", {{"status", 0}}, {"content"}, false, false, "Under maintenance"},
+        {"status 0 while checking", {{"status", 0}}, {}, true, false, nullptr},
+        {"status that is no number", {{"status", "shut"}}, {}, false, false, "Under maintenance"},
+        {"open but the closed switch", {{"status", 1}}, {}, false, true, "Under maintenance"},
+        {"closed switch beats checking", {{"status", 1}, {"content", "Closed"}}, {}, true, true, "Closed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        directRoad();
+        serverState(c.members, c.dropped);
+        game::PusherConfig::CLIENT_CHECKING = c.checking;
+        game::PusherConfig::CLIENT_CLOSED = c.closedSwitch;
+        tapStart();
+        ASSERT_TRUE(awaitCall("getGameRoleServerInfo"));
+        settle();
+        if (!c.dialog) {
+            EXPECT_FALSE(engine::JAlert::hasOne());
+            EXPECT_EQ(statuses.back(), "Entering the game");
+            continue;
+        }
+        EXPECT_EQ(dialogTexts(), std::vector<std::string>{c.dialog});
+        EXPECT_NE(statuses.back(), "Entering the game");
+        advance(1000);
+        settle();
+        EXPECT_EQ(gatewayCalls("getAnnouncementInfo"), 0u);
+        EXPECT_FALSE(exited());
+        pressOk();
+        EXPECT_TRUE(exited());
+    }
+}
+
+TEST_F(SignInRoadTest, AGatewayStepThatCannotGoOnEndsInItsDialog) {
+    struct Case {
+        const char* name;
+        std::function<void(testpeer::PeerGateway&)> script;
+        const char* dialog;
+        const char* status;  // the last status, or null
+    };
+    const Case cases[] = {
+        {"account check fault", [](auto& g) { g.fault("getImeiResult"); }, "get imei falut!", nullptr},
+        {"server list fault", [](auto& g) { g.fault("getServerList"); }, "No server information",
+         "Checking for updates"},
+        {"server list not JSON", [](auto& g) { g.answer("getServerList", "{oops"); }, "No server information",
+         "Checking for updates"},
+        {"server list not a list", [](auto& g) { g.answer("getServerList", R"({"id":1})"); },
+         "No server information", "Checking for updates"},
+        {"server state fault",
+         [](auto& g) {
+             g.answer("getImeiResult", 1);
+             g.fault("getGameRoleServerInfo");
+         },
+         "getGameRoleServerInfoFault!", "No server information"},
+        {"server state without value",
+         [](auto& g) {
+             g.answer("getImeiResult", 1);
+             g.answer("getGameRoleServerInfo", nullptr);
+         },
+         "getGameRoleServerInfoFault!", "No server information"},
+        {"server state not a record",
+         [](auto& g) {
+             g.answer("getImeiResult", "2");
+             g.answer("getGameRoleServerInfo", "[1,2]");
+         },
+         "getGameRoleServerInfoFault!", "No server information"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        c.script(peer->gateway());
+        tapStart();
+        ASSERT_TRUE(pump([&] { return engine::JAlert::hasOne(); }));
+        settle();
+        EXPECT_EQ(dialogTexts(), std::vector<std::string>{c.dialog});
+        if (c.status) {
+            EXPECT_EQ(statuses.back(), c.status);
+        }
+        EXPECT_EQ(peer->connectionCount(Role::Entrance), 0u);
+        pressOk();
+        EXPECT_TRUE(exited());
+    }
+}
+
+TEST_F(SignInRoadTest, AFailedGatewayLoginOnTheListRoadGivesTheChooserBack) {
+    LocalStore::put("tester", peer->serverRecord());
+    struct Case {
+        const char* name;
+        std::function<void(testpeer::PeerGateway&)> script;
+        bool keepsEntry;
+    };
+    const Case cases[] = {
+        {"refused", [](auto& g) { g.answer("login", Value::array({false})); }, true},
+        {"refused with 0",
+         [](auto& g) {
+             g.answer("login", Value::array({0, "x", "y"}));
+         },
+         true},
+        {"not a list", [](auto& g) { g.answer("login", "yes"); }, true},
+        {"fault", [](auto& g) { g.fault("login"); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        LocalStore::put("tester", peer->serverRecord());
+        c.script(peer->gateway());
+        startToChooser();
+        tapChooserLogin();
+        ASSERT_TRUE(awaitCall("login"));
+        ASSERT_TRUE(pump([&] { return main->chooser()->loginButton()->visible(); }));
+        EXPECT_TRUE(main->chooser()->loginButton()->enabled());
+        EXPECT_TRUE(main->chooser()->serverLine()->visible());
+        EXPECT_TRUE(main->chooser()->listToggle()->visible());
+        EXPECT_EQ(toasts(), std::vector<std::string>{"Login failed"});
+        EXPECT_EQ(statuses.back(), "Login failed");
+        EXPECT_FALSE(engine::JAlert::hasOne());
+        EXPECT_EQ(LocalStore::has("tester"), c.keepsEntry);
+        EXPECT_EQ(game::PusherFecade::allComplete != nullptr, true);  // the update never ran
+        EXPECT_EQ(peer->connectionCount(Role::Entrance), 0u);
+    }
+}
+
+TEST_F(SignInRoadTest, AFailedGatewayLoginOnTheDirectRoadOffersTheStartButtonAgain) {
+    directRoad();
+    peer->gateway().answer("login", Value::array({false}));
+    tapStart();
+    ASSERT_TRUE(pump([&] { return game::ErrorAlert::isOpen(); }));
+    EXPECT_EQ(game::ErrorAlert::text(), "Login failed");
+    EXPECT_EQ(statuses.back(), "Login failed");
+    EXPECT_FALSE(main->startButton()->visible());
+    game::ErrorAlert::pressOk();
+    EXPECT_TRUE(main->startButton()->visible());
+    EXPECT_FALSE(exited());
+
+    // The second try goes all the way.
+    peer->installGatewayDefaults();
+    directRoad();
+    tapStart();
+    ASSERT_TRUE(awaitStatus("Entering the game"));
+    advance(1000);
+    ASSERT_TRUE(awaitCity());
+}
+
+TEST_F(SignInRoadTest, AnAccountCheckWithoutValueKeepsTheRoadOfTheRunSoFar) {
+    // The first sign-in of a run: the road is direct until an answer says otherwise.
+    peer->gateway().answer("getImeiResult", nullptr);
+    tapStart();
+    ASSERT_TRUE(awaitCall("login"));
+    EXPECT_FALSE(LoginData::getInstance().imei);
+    EXPECT_EQ(gatewayCalls("getServerList"), 0u);
+}
+
+TEST_F(SignInRoadTest, NoCredentialReachesTheLogOrTheLocalStore) {
+    rt::LogCapture log;
+    peer->options().account.userPass = "Gam3-Pa55";
+    startToChooser();
+    tapChooserLogin();
+    ASSERT_TRUE(awaitCity());
+    for (const auto& line : log.lines()) {
+        EXPECT_EQ(line.find("Gam3-Pa55"), std::string::npos) << line;
+        EXPECT_EQ(line.find("T0k3n-s3cret"), std::string::npos) << line;
+    }
+    rt::KeyValueStore store(game::LocalStore::NAME, documentsFolder);
+    for (const auto& key : store.keys()) {
+        const std::string value = rt::Json::stringify(store.get(key));
+        EXPECT_EQ(value.find("Gam3-Pa55"), std::string::npos) << key;
+        EXPECT_EQ(value.find("T0k3n"), std::string::npos) << key;
+    }
+    // The login module keeps the server of the account, and nothing more here.
+    const auto keys = store.keys();
+    EXPECT_NE(std::find(keys.begin(), keys.end(), "tester"), keys.end());
+    EXPECT_EQ(std::find(keys.begin(), keys.end(), game::LoginData::STORE_USER), keys.end());
+}
+
+}  // namespace
