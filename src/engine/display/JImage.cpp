@@ -29,7 +29,7 @@ JImage::JImage() {
 
 JImage::~JImage() {
     // A view dropped without dispose still gives its address back.
-    if (!_url.empty() && Pools::resource) giveBack();
+    if (!_url.empty()) giveBack();
 }
 
 void JImage::setUrl(const std::string& value) {
@@ -47,7 +47,8 @@ void JImage::setUrl(const std::string& value) {
 }
 
 void JImage::giveBack() {
-    resource().removeResListener(_url, _completeHandler);
+    // After the registry has been reset (logout, shutdown) there is no load left to withdraw.
+    if (Pools::resource) Pools::resource->removeResListener(_url, _completeHandler);
     AutoRelease::getInstance().subCount(_url);
     _url.clear();
 }

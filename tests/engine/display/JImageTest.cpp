@@ -189,3 +189,15 @@ TEST_F(JImageTest, WithoutAResourceLoaderItIsMisuse) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(JImageTest, DisposeAfterTheRegistryWasResetGivesItsUseBack) {
+    auto image = watched();
+    image->setUrl("item/1.img");
+    Pools::resource.reset();  // as on logout or shutdown, with the view still alive
+    EXPECT_NO_THROW(image->dispose());
+    EXPECT_TRUE(image->url().empty());
+}
+
+}  // namespace
