@@ -279,17 +279,7 @@ void HintView::hintItem(const std::string& icon, int64_t word, std::optional<int
 }
 
 void HintView::showAnnouncement(const std::string& value) {
-    State& s = state();
-    if (!s.ament) s.ament = std::make_shared<Announcement>();
-    s.ament->setText(value);
-    if (s.lay) {
-        s.lay->addChild(s.ament);
-        s.ament->show(engine::halfShift(engine::StageConstants::stageWidth - s.ament->width()),
-                      engine::halfShift(engine::StageConstants::stageHeight - s.ament->height()) - 115);
-    } else {
-        rt::traceError("HintView: no layer for announcements");
-    }
-
+    // Into world chat first, so that the text is kept even when the view cannot be shown.
     auto vo = std::make_shared<ChatVo>();
     vo->nSendTime = static_cast<uint32_t>(std::max<int64_t>(HeartBeat::getInstance().systemDate(), 0) / 1000);
     vo->nId = ChatVo::SYSTEM_ID;
@@ -302,6 +292,17 @@ void HintView::showAnnouncement(const std::string& value) {
     InterFaceManager::getInstance().update(&IChat::update, ChatType::WOD, 0u);
     if (engine::Pools::eventDispatcher)
         engine::Pools::eventDispatcher->dispatchEventWith(EventType::UPDATE_CHAT);
+
+    State& s = state();
+    if (!s.lay) {
+        rt::traceError("HintView: no layer for announcements");
+        return;
+    }
+    if (!s.ament) s.ament = std::make_shared<Announcement>();
+    s.ament->setText(value);
+    s.lay->addChild(s.ament);
+    s.ament->show(engine::halfShift(engine::StageConstants::stageWidth - s.ament->width()),
+                  engine::halfShift(engine::StageConstants::stageHeight - s.ament->height()) - 115);
 }
 
 void HintView::showGeneral(const std::string& iconUrl, std::function<void()> onComplete) {

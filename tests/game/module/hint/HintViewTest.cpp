@@ -503,6 +503,14 @@ TEST_F(HintViewTest, EveryAnnouncementGoesIntoWorldChatAtOnce) {
     EXPECT_EQ(game::ChatData::getInstance().getUnreadNum(1), 0u);
     EXPECT_EQ(chat.calls, (std::vector<std::pair<uint32_t, uint32_t>>{{1, 0}, {1, 0}}));
     EXPECT_EQ(updates, 2);
+
+    // Without a layer it is refused on screen, yet kept in chat.
+    HintView::resetForTests();
+    HintView::showAnnouncement("three");
+    EXPECT_TRUE(log.contains("[ERROR] "));
+    EXPECT_EQ(HintView::announcement(), nullptr);
+    ASSERT_EQ(world.size(), 3u);
+    EXPECT_EQ(world[2]->szContents, "three");
 }
 
 }  // namespace
