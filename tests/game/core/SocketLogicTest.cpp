@@ -244,3 +244,24 @@ TEST_F(SocketLogicTest, AKickDecidesWhetherAClosedConnectionReconnects) {
 }
 
 }  // namespace
+
+namespace {
+
+// The entrance names a game server that refuses the connect: the attempt has
+// failed at once, not only at its time-out, and the next tick tries again.
+TEST_F(SocketLogicTest, ARefusedGameConnectFailsTheAttemptAtOnce) {
+    loseConnection();
+    peer->stopListening(Role::Game);
+    advance(5000);
+    ASSERT_TRUE(pump([&] { return peer->frameCount(Role::Entrance, testpeer::PeerFrames::ENTRANCE) == 2; }));
+    ASSERT_TRUE(pump([&] { return !SocketLogic::getInstance().attemptUnderWay(); }));
+    EXPECT_TRUE(SocketLogic::getInstance().running());
+    EXPECT_FALSE(game::ErrorAlert::isOpen());
+
+    peer->listen(Role::Game);
+    advance(5000);
+    ASSERT_TRUE(pump([&] { return cities() == 1; }));
+    EXPECT_EQ(SocketLogic::getInstance().count(), 2u);
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 #include "game/module/login/logic/SocketErrors.h"
 
 #include "game/core/ShowError.h"
+#include "game/core/SocketLogic.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/net/core/CommonNet.h"
 #include "game/platform/ExitManager.h"
@@ -21,6 +22,7 @@ void SocketErrors::ioError(const std::string& connection, const std::string& tex
         // The reconnection cycle counts this attempt as failed and tries again at its next tick.
         rt::trace(connection + ": connection attempt failed during the reconnection" +
                   (detail.empty() ? "" : " (" + detail + ")"));
+        SocketLogic::getInstance().attemptFailed();
         return;
     }
     rt::traceError(connection + ": connection failed" + (detail.empty() ? "" : " (" + detail + ")"));
