@@ -4,6 +4,7 @@
 
 #include "PlayerStateFixture.h"
 #include "configs/database/vo/ConfigTextCfgVo.h"
+#include "game/data/type/ChatType.h"
 #include "game/net/core/WireReader.h"
 #include "game/net/manager/receive/HintReceive.h"
 
@@ -42,6 +43,15 @@ TEST_F(HintReceiveTest, TheKindChoosesTheToast) {
         EXPECT_EQ(game::HintView::saveArray().front().words, "Ann besieges Bob");
         EXPECT_EQ(game::HintView::saveArray().front().type, c.toastType);
     }
+}
+
+TEST_F(HintReceiveTest, AnAnnouncementBeforeTheOverlaysAreSetUpIsLoggedAndNotAToast) {
+    receive(PeerFrames::gameHint(3, "9_Ann_Bob"));
+    bool refused = false;
+    for (const auto& line : log.lines())
+        refused |= line.find("[ERROR]") == 0 && line.find("announcement") != std::string::npos;
+    EXPECT_TRUE(refused);
+    EXPECT_TRUE(game::HintView::saveArray().empty());
 }
 
 TEST_F(HintReceiveTest, ATextWithoutItsTemplateIsShownAsItCame) {

@@ -23,6 +23,7 @@
 #include "game/customUI/suspend/Suspend.h"
 #include "game/data/CityData.h"
 #include "game/data/MyStaticData.h"
+#include "game/data/datas/ChatData.h"
 #include "game/data/datas/IncrementData.h"
 #include "game/data/datas/VIPData.h"
 #include "game/data/type/EventType.h"
@@ -34,6 +35,8 @@
 #include "game/module/alliance/interfaces/IAllianceSmallAction.h"
 #include "game/module/altar/interfaces/IAltar.h"
 #include "game/module/altar/logic/AltarLogic.h"
+#include "game/module/dayLogin/data/DayLoginData.h"
+#include "game/module/dayLogin/logic/DayLoginLogic.h"
 #include "game/module/freeMoney/logic/freeLogic.h"
 #include "game/module/general/interfaces/IStation.h"
 #include "game/module/heartBeat/HeartBeat.h"
@@ -41,19 +44,25 @@
 #include "game/module/hero/interfaces/IHeroLevExp.h"
 #include "game/module/hero/interfaces/IHeroPower.h"
 #include "game/module/hint/HintView.h"
+#include "game/module/hint/ParticleHint.h"
 #include "game/module/increment/interfaces/IIncrement.h"
 #include "game/module/mainUI/view/StationButton.h"
+#include "game/module/map/country/logic/CountryMapLogic.h"
+#include "game/module/noob/data/NoobData.h"
+#include "game/module/noob/logic/NoobManager.h"
 #include "game/module/task/interfaces/Itask.h"
 #include "game/module/vip/interfaces/IVip.h"
 #include "game/net/manager/ReceiveActionManger.h"
 #include "game/net/session/SessionLoopback.h"
 #include "game/net/vo/receive/SmallActionReceiveVo.h"
+#include "game/pusher/PusherConfig.h"
 #include "peer/PeerFrames.h"
 #include "runtime/app/Log.h"
 #include "runtime/codec/ByteArray.h"
 #include "runtime/codec/XmlTree.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/events/EventDispatcher.h"
+#include "support/UiPackSupport.h"
 
 namespace playerstatetest {
 
@@ -158,6 +167,13 @@ inline void resetPlayerState() {
     game::AltarLogic::resetForTests();
     game::freeLogic::resetForTests();
     game::StationButton::clearStation();
+    game::NoobData::resetForTests();
+    game::NoobManager::resetForTests();
+    game::DayLoginData::resetForTests();
+    game::DayLoginLogic::isChargeShowed = false;
+    game::PusherConfig::resetForTests();
+    game::ParticleHint::resetForTests();
+    game::ChatData::resetForTests();
     game::HintView::resetForTests();
     game::Suspend::resetForTests();
     engine::JAlert::resetForTests();
@@ -173,6 +189,7 @@ protected:
         engine::StageConstants::stageHeight = 640;
         layer = std::make_shared<rt::Sprite>();
         game::Suspend::initilize(layer, 1136, 640);
+        game::ParticleHint::setLay(layer);
         game::HeartBeat::getInstance().setSeverTime(kNowSeconds * 1000);
         player = std::make_shared<game::PlayerVo>();
         player->id = 42;
@@ -180,8 +197,10 @@ protected:
         for (game::IBaseInterFace* o :
              std::initializer_list<game::IBaseInterFace*>{&observer, &task, &vip, &increment})
             game::InterFaceManager::getInstance().add(o);
-        for (const std::string& type : {game::EventType::HOLY_LAND_STATE, game::EventType::INCREMENT_CHANGE,
-                                        game::EventType::CHANGE_SCREEN_2_COUNTRY}) {
+        for (const std::string& type :
+             {game::EventType::HOLY_LAND_STATE, game::EventType::INCREMENT_CHANGE,
+              game::EventType::CHANGE_SCREEN_2_COUNTRY, game::EventType::SHOW_INIT_NOOB_VIEW,
+              game::CountryMapLogic::NOOB_START_PASS_MAP_BUILD}) {
             listeners.emplace_back(
                 engine::Pools::eventDispatcher->addEventListener(type, [this](rt::Event& e) {
                     events.push_back(e.type());
@@ -206,6 +225,13 @@ protected:
     // Advances the prediction by whole seconds.
     static void seconds(int count) {
         for (int i = 0; i < count; ++i) game::ResourceRecoverManager::getInstance().onSecond();
+    }
+    // Dialogs over the sample UI pack; false without the sample app folder.
+    bool openDialogLayer() {
+        engine::Pools::swfAssetsManager = testsupport::sampleUiPack();
+        if (!engine::Pools::swfAssetsManager) return false;
+        engine::JAlert::initilize(layer, 1136, 640, {}, {});
+        return true;
     }
     size_t eventCount(const std::string& type) const {
         return std::count(events.begin(), events.end(), type);

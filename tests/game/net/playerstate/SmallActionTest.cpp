@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "PlayerStateFixture.h"
+#include "engine/display/JButton.h"
+#include "engine/display/STextField.h"
+#include "game/module/freeMoney/view/FreeMoneyComplete.h"
 #include "game/module/hero/view/HeroUPLevelAlertRender.h"
 #include "game/net/manager/receive/SmallActionReceive.h"
+#include "runtime/assetpack/PackButton.h"
 
 namespace {
 
@@ -142,6 +146,22 @@ TEST_F(SmallActionTest, TheJoinAwardAndTheAltarTimesAreKept) {
     EXPECT_EQ(altar.priEndTime(), 0u);
     EXPECT_EQ(observer.altarValues, (std::vector<uint32_t>{1000, 2000, 35}));
     EXPECT_EQ(notified.calls, std::vector<std::string>{"IAltar"});
+}
+
+TEST_F(SmallActionTest, TheTakenAwardOpensItsDialogWithOneClosingButton) {
+    if (!openDialogLayer()) GTEST_SKIP() << "no sample app folder";
+    receive(small(11, {}));
+    auto dialog = engine::JAlert::getAlertById(game::FreeMoneyComplete::RENDER_ID);
+    ASSERT_TRUE(dialog);
+    auto* render = dynamic_cast<game::FreeMoneyComplete*>(dialog->itemRender().get());
+    ASSERT_NE(render, nullptr);
+    EXPECT_GE(render->renderHeight(), 400);  // the layout grows it by its margins
+    EXPECT_EQ(render->title()->text(), "Award");
+    EXPECT_EQ(render->content()->text(), "Taken");
+    ASSERT_EQ(render->btns().size(), 1u);
+    EXPECT_FALSE(render->closeBtn() && render->closeBtn()->visible());
+    render->btns().front()->dispatchEventWith(rt::PackButton::TRIGGERED);
+    EXPECT_FALSE(engine::JAlert::getAlertById(game::FreeMoneyComplete::RENDER_ID));
 }
 
 TEST_F(SmallActionTest, TheStationStateByAction) {

@@ -3,6 +3,7 @@
 #include "engine/core/Pools.h"
 #include "game/data/type/EventType.h"
 #include "game/module/noob/data/NoobData.h"
+#include "game/module/noob/logic/NoobNetLogic.h"
 #include "runtime/events/EventDispatcher.h"
 
 namespace game {
@@ -33,7 +34,20 @@ void NoobManager::noobCheak(int type) {
 void NoobManager::clearHide() {
     NoobData::zeroed = false;
     NoobData::inited = false;
+    NoobData::resetStep();
     if (auto bus = engine::Pools::eventDispatcher) bus->dispatchEventWith(EventType::BE_IN_NOOB);
+}
+
+void NoobManager::showStep() {
+    if (NoobData::index == 0 || NoobData::index >= NoobData::OVER || NoobData::initUIed) return;
+    if (auto bus = engine::Pools::eventDispatcher) bus->dispatchEventWith(EventType::SHOW_INIT_NOOB_VIEW);
+    NoobData::initUIed = true;
+}
+
+void NoobManager::finishStep(const std::string& step) {
+    if (step != "step_" + std::to_string(NoobData::index)) return;
+    ++NoobData::index;
+    NoobNetLogic::setNoobStep(NoobData::index);
 }
 
 }  // namespace game

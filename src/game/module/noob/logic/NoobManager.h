@@ -2,11 +2,13 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace game {
 
-// The tutorial's driver, as far as logout and the start-up batch reach it:
-// the tip check of the HUD's bottom bar and the reset of the tutorial views.
+// The tutorial's driver, as far as logout, the start-up batch and the
+// server's messages reach it: the tip check of the HUD's bottom bar, the
+// reset of the tutorial views, showing the current step and moving on.
 class NoobManager {
 public:
     static NoobManager& getInstance();
@@ -19,6 +21,12 @@ public:
     void noobCheak(int type);
     // Hides the tutorial views, resets the step state and fires "be_in_noob".
     void clearHide();
+    // Shows the tutorial at the current step; the first step above 0 shown
+    // fires "showInitNoobView" once. Past the last step there is none to show.
+    void showStep();
+    // When `step` names the current step ("step_" and its index), moves to
+    // the next step and saves it on the server.
+    void finishStep(const std::string& step);
 
 private:
     NoobManager() = default;

@@ -2,6 +2,7 @@
 
 #include "game/module/hint/HintView.h"
 #include "game/net/core/WireReader.h"
+#include "game/net/manager/receive/ReplyView.h"
 
 namespace game {
 
@@ -19,8 +20,12 @@ void HintReceive::processor(rt::ByteArray& bytes) {
     WireReader in(bytes);
     const HintReceiveVo vo = decodeHint(in);
     const std::string text = vo.text();
+    if (vo.sTextType == HintReceiveVo::ANNOUNCEMENT) {
+        ReplyView::show("announcement", [&] { HintView::showAnnouncement(text); });
+        return;
+    }
     // Kind 0 is the queued toast; every other kind cuts in near the top.
-    HintView::hint(text, {}, {}, static_cast<uint32_t>(vo.sTextType - 1));
+    ReplyView::show("hint", [&] { HintView::hint(text, {}, {}, static_cast<uint32_t>(vo.sTextType - 1)); });
 }
 
 }  // namespace game

@@ -1,6 +1,5 @@
 #include "game/net/manager/receive/SmallActionReceive.h"
 
-#include <stdexcept>
 #include <string>
 
 #include "engine/configs/StageConstants.h"
@@ -23,10 +22,14 @@
 #include "game/module/hero/interfaces/IHeroPower.h"
 #include "game/module/hero/view/HeroUPLevelAlertRender.h"
 #include "game/module/hint/HintView.h"
+#include "game/module/hint/ParticleHint.h"
 #include "game/module/mainUI/view/StationButton.h"
+#include "game/module/map/country/logic/CountryMapLogic.h"
+#include "game/module/noob/data/NoobData.h"
 #include "game/net/core/LanguageText.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
+#include "game/net/manager/receive/ReplyView.h"
 #include "game/net/vo/data/actionType/SmallActionType.h"
 #include "game/platform/PlatformManager.h"
 #include "runtime/app/Log.h"
@@ -49,12 +52,10 @@ void showHeroLevelUp(const SmallActionReceiveVo& vo) {
                                 {"layout", std::string("center")},
                                 {"backTouchable", true},
                                 {"nParam", vo.nParam}};
-    try {
-        Suspend::showRender<HeroUPLevelAlertRender>(params);
-    } catch (const std::logic_error& error) {
-        // The pop-over layer is not there yet: the level-up goes on without it.
-        rt::traceErrorf("hero level-up pop-over not shown: {}", error.what());
-    }
+    ReplyView::show("hero level-up pop-over", [&] { Suspend::showRender<HeroUPLevelAlertRender>(params); });
+    ReplyView::show("level-up fireworks", [] {
+        ParticleHint::instance().showRectBoom(rt::Rectangle{50, 200, 450, 300}, 5);
+    });
 }
 
 }  // namespace
@@ -114,6 +115,11 @@ void SmallActionReceive::apply(const SmallActionReceiveVo& vo) {
             return;
         case T::MSG_SMALL_ACTION_HERO_KILL_AWARD:
             altar(p);
+            return;
+        case T::MSG_SMALL_ACTION_QUERY_FIRST_NEAR_PASS_POS:
+            if (p.size() < 2) return;  // no checkpoint to lead to
+            NoobData::buildPos = rt::Point{static_cast<double>(p[0]), static_cast<double>(p[1])};
+            CountryMapLogic::gotoNoobBuildPos();
             return;
         case T::MSG_SMALL_ACTION_WARRIOR_HOLD_ON_QUERY:
         case T::MSG_SMALL_ACTION_WARRIOR_HOLD_ON:
@@ -188,7 +194,7 @@ void SmallActionReceive::alliance(PlayerVo& player, const std::vector<uint32_t>&
     if (player.allianceId == 0)
         observers().update(&IAllianceHelp::update, 0);
     else
-        HintView::hint(languageText("tempWord272"));
+        ReplyView::show("alliance toast", [] { HintView::hint(languageText("tempWord272")); });
     observers().update(&IAllianceSmallAction::updateSmallAction);
 }
 
@@ -196,11 +202,7 @@ void SmallActionReceive::awardTaken() {
     engine::RenderParams params{
         {"renderHeight", 400.0},
         {"bgclass", engine::AlertBgFactory([] { return std::make_shared<NewBg>(); })}};
-    try {
-        engine::JAlert::showRender<FreeMoneyComplete>(params);
-    } catch (const std::logic_error& error) {
-        rt::traceErrorf("award dialog not shown: {}", error.what());
-    }
+    ReplyView::show("award dialog", [&] { engine::JAlert::showRender<FreeMoneyComplete>(params); });
 }
 
 void SmallActionReceive::altar(const std::vector<uint32_t>& p) {

@@ -5,16 +5,21 @@
 
 #include "engine/core/Pools.h"
 #include "game/common/ResourceRecoverManager.h"
+#include "game/core/UiLogic.h"
 #include "game/data/CityData.h"
 #include "game/data/UserAttrInfoType.h"
 #include "game/data/type/EventType.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/interfaces/IResource.h"
+#include "game/module/country/data/CountryData.h"
 #include "game/module/heartBeat/HeartBeat.h"
 #include "game/module/hint/HintView.h"
+#include "game/module/noob/data/NoobData.h"
+#include "game/module/noob/logic/NoobManager.h"
 #include "game/net/core/LanguageText.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
+#include "game/net/manager/receive/ReplyView.h"
 #include "runtime/app/Log.h"
 #include "runtime/events/EventDispatcher.h"
 
@@ -67,7 +72,8 @@ void UserAttrExtInfoReceive::body(uint16_t action, uint16_t result, WireReader& 
         CityData::holyLandState = values[0];
         if (auto bus = engine::Pools::eventDispatcher)
             bus->dispatchEventWith(EventType::HOLY_LAND_STATE, false, values[0]);
-        HintView::hint(languageText("worldWarState.state" + std::to_string(values[0].low)));
+        const std::string text = languageText("worldWarState.state" + std::to_string(values[0].low));
+        ReplyView::show("holy-land toast", [&] { HintView::hint(text); });
         return;
     }
     if (values.empty() || action == ACTION_POINTS) return;
@@ -101,7 +107,16 @@ void UserAttrExtInfoReceive::setArmyUse(UInt64 value) {
 }
 
 void UserAttrExtInfoReceive::battleOutcome(const UInt64& outcome) {
-    HintView::hint(outcome.low == 1 ? "胜利" : "失败");
+    ReplyView::show("battle toast", [&] { HintView::hint(outcome.low == 1 ? "胜利" : "失败"); });
+    if (NoobData::overIndex != NoobData::FIRST_BATTLE) return;
+    // The tutorial waited for this battle: it goes on from its step before.
+    ReplyView::show("closing the dialogs", [] { UiLogic::closeAlertUI(); });
+    NoobData::overIndex = 0;
+    NoobData::index = NOOB_BATTLE_STEP;
+    NoobManager::getInstance().finishStep("step_" + std::to_string(NOOB_BATTLE_STEP));
+    if (!CountryData::getInstance().countrying)
+        if (auto bus = engine::Pools::eventDispatcher)
+            bus->dispatchEventWith(EventType::CHANGE_SCREEN_2_COUNTRY);
 }
 
 }  // namespace game

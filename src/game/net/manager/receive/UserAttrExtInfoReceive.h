@@ -25,8 +25,7 @@ public:
     static constexpr uint16_t HOLY_LAND_STATE = 8;
     static constexpr uint16_t BATTLE_OUTCOME = 14;
 
-    // The tutorial step that waits for the first battle, and the step it goes back to.
-    static constexpr uint32_t NOOB_BATTLE_WAIT = 512;
+    // The tutorial step finished by the battle the tutorial waits for.
     static constexpr uint32_t NOOB_BATTLE_STEP = 511;
 
 protected:

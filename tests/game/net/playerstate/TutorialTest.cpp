@@ -1,0 +1,172 @@
+// The tutorial's record 5007 (10001) and the messages that move the tutorial on.
+
+#include <gtest/gtest.h>
+
+#include "PlayerStateFixture.h"
+#include "game/module/country/data/CountryData.h"
+#include "game/module/hero/view/HeroUPLevelAlertRender.h"
+#include "game/module/pay/view/HotBuyAlertRender.h"
+
+namespace {
+
+using namespace playerstatetest;
+using game::NoobData;
+
+constexpr uint32_t kNoobRecord = 10001;
+
+class TutorialTest : public PlayerStateFixture {
+protected:
+    static Bytes record(std::vector<int32_t> values, uint32_t id = kNoobRecord, uint32_t endFlag = 1) {
+        return PeerFrames::userTmpData(2, 0, id, endFlag, values);
+    }
+};
+
+TEST_F(TutorialTest, TheStoredStepResumesAtTheStartOfItsSequence) {
+    struct Case {
+        uint32_t stored, index, overIndex;
+    };
+    const Case cases[] = {
+        {0, 0, 0},     {1, 2, 0},       {2, 3, 0},       {3, 3, 0},     {4, 3, 0},
+        {7, 8, 0},     {9, 8, 0},       {12, 13, 0},     {16, 13, 0},   {17, 18, 0},
+        {20, 20, 0},   {21, 20, 0},     {101, 100, 0},   {103, 100, 0}, {104, 105, 0},
+        {499, 500, 0}, {500, 500, 512}, {509, 500, 512}, {510, 511, 0}, {998, 999, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        NoobData::resetForTests();
+        EXPECT_EQ(NoobData::operation(c.stored), c.index);
+        EXPECT_EQ(NoobData::overIndex, c.overIndex);
+        // Later calls are the stored value plus 1.
+        EXPECT_EQ(NoobData::operation(c.stored), c.stored + 1);
+    }
+}
+
+TEST_F(TutorialTest, TheRecordSetsTheStepAndTheCompletionFlags) {
+    receive(record({12, 1, 0, 1, 0, 1, 2, 5}));
+    EXPECT_EQ(NoobData::index, 13u);
+    EXPECT_TRUE(NoobData::aramyCmpl);
+    EXPECT_FALSE(NoobData::techCmpl);
+    EXPECT_TRUE(NoobData::outCmpl);
+    EXPECT_FALSE(NoobData::actiCmpl);
+    EXPECT_TRUE(NoobData::resCmpl);
+    EXPECT_FALSE(NoobData::motCmpl);  // 2 is not "done"
+    EXPECT_TRUE(NoobData::fogCmpl);
+    EXPECT_FALSE(NoobData::okuCmpl);
+    EXPECT_TRUE(NoobData::rclCmpl);
+    EXPECT_EQ(player->userTmpData[kNoobRecord], (std::vector<int32_t>{12, 1, 0, 1, 0, 1, 2, 5}));
+    // The first step shown tells the game root once.
+    EXPECT_EQ(eventCount(game::EventType::SHOW_INIT_NOOB_VIEW), 1u);
+    EXPECT_EQ(notified.calls, std::vector<std::string>{"IUserTmpData"});
+}
+
+TEST_F(TutorialTest, MissingValuesCountAsZero) {
+    NoobData::techCmpl = NoobData::rclCmpl = true;
+    receive(record({}));
+    EXPECT_EQ(NoobData::index, 0u);
+    EXPECT_FALSE(NoobData::techCmpl);
+    EXPECT_FALSE(NoobData::rclCmpl);
+    EXPECT_EQ(eventCount(game::EventType::SHOW_INIT_NOOB_VIEW), 0u);  // step 0 is the first-run screen
+}
+
+TEST_F(TutorialTest, OnlyARecordNamedInTheHeaderIsTheTutorials) {
+    NoobData::index = 40;
+    receive(record({static_cast<int32_t>(kNoobRecord), 12, 1}, 0));
+    EXPECT_EQ(player->userTmpData[kNoobRecord], (std::vector<int32_t>{12, 1}));
+    EXPECT_EQ(NoobData::index, 40u);
+    receive(record({12}, 7, 0));
+    EXPECT_EQ(player->userTmpData[7], std::vector<int32_t>{12});
+    EXPECT_EQ(NoobData::index, 40u);
+    EXPECT_EQ(notified.count("IUserTmpData"), 1u);  // the second had no end flag
+}
+
+TEST_F(TutorialTest, TheHotOfferIsConsideredOncePerProcessWhenTheTutorialIsOver) {
+    struct Case {
+        const char* name;
+        int32_t stored;
+        std::optional<uint32_t> day7State;
+        bool charge;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"tutorial running", 100, 1, true, false},
+        {"no seventh day yet", 998, std::nullopt, true, false},
+        {"seventh day waiting to be claimed", 998, 2, true, false},
+        {"recharge switched off", 998, 1, false, false},
+        {"all met", 998, 3, true, true},
+    };
+    if (!openDialogLayer()) GTEST_SKIP() << "no sample app folder";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::JAlert::closeAll();
+        game::DayLoginLogic::isChargeShowed = false;
+        NoobData::resetForTests();
+        auto& day = game::DayLoginData::getInstance().dayData7;
+        day.reset();
+        if (c.day7State) day = std::make_shared<game::DayLoginVo>(game::DayLoginVo{7, *c.day7State});
+        game::PusherConfig::CLIENT_CHARGE = c.charge;
+        receive(record({c.stored}));
+        EXPECT_EQ(engine::JAlert::getAlertById(game::HotBuyAlertRender::RENDER_ID) != nullptr, c.shown);
+        EXPECT_TRUE(game::DayLoginLogic::isChargeShowed);
+        // Considered once: a second record shows nothing more.
+        engine::JAlert::closeAll();
+        receive(record({c.stored}));
+        EXPECT_EQ(engine::JAlert::getAlertById(game::HotBuyAlertRender::RENDER_ID), nullptr);
+    }
+}
+
+TEST_F(TutorialTest, TheFirstBattleMovesTheWaitingTutorialOn) {
+    struct Case {
+        const char* name;
+        uint32_t overIndex;
+        bool countrying;
+        uint32_t index;
+        size_t toCountry;
+    };
+    const Case cases[] = {
+        {"waiting, in the city", NoobData::FIRST_BATTLE, false, 512, 1},
+        {"waiting, on the country map", NoobData::FIRST_BATTLE, true, 512, 0},
+        {"not waiting", 0, false, 300, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        events.clear();
+        NoobData::index = 300;
+        NoobData::overIndex = c.overIndex;
+        game::CountryData::getInstance().countrying = c.countrying;
+        game::Suspend::showRender([] { return std::make_shared<game::HeroUPLevelAlertRender>(); });
+        receive(PeerFrames::userAttrExt(14, 0, {0, 0, 1}));
+        EXPECT_EQ(NoobData::overIndex, 0u);
+        // Step 511 is finished at once: the tutorial stands at the next step.
+        EXPECT_EQ(NoobData::index, c.index);
+        EXPECT_EQ(eventCount(game::EventType::CHANGE_SCREEN_2_COUNTRY), c.toCountry);
+        EXPECT_EQ(game::Suspend::openSuspends().empty(), c.overIndex != 0);
+        game::Suspend::closeAll();
+    }
+}
+
+TEST_F(TutorialTest, TheNearestCheckpointBecomesTheTutorialsTarget) {
+    NoobData::index = 100;
+    receive(PeerFrames::smallAction(14, 0, {7}));
+    EXPECT_FALSE(NoobData::buildPos);
+    receive(PeerFrames::smallAction(14, 0, {40, 60}));
+    ASSERT_TRUE(NoobData::buildPos);
+    EXPECT_EQ(NoobData::buildPos->x, 40);
+    EXPECT_EQ(NoobData::buildPos->y, 60);
+    EXPECT_EQ(eventCount(game::CountryMapLogic::NOOB_START_PASS_MAP_BUILD), 0u);
+    NoobData::index = 503;
+    receive(PeerFrames::smallAction(14, 0, {41, 61}));
+    EXPECT_EQ(NoobData::buildPos->x, 41);
+    EXPECT_EQ(eventCount(game::CountryMapLogic::NOOB_START_PASS_MAP_BUILD), 1u);
+}
+
+TEST_F(TutorialTest, LogoutForgetsTheTutorialProgress) {
+    receive(record({12, 1, 1, 1, 1, 1, 1, 7}));
+    receive(PeerFrames::smallAction(14, 0, {40, 60}));
+    game::NoobManager::getInstance().clearHide();
+    EXPECT_EQ(NoobData::index, 1u);
+    EXPECT_FALSE(NoobData::aramyCmpl);
+    EXPECT_FALSE(NoobData::rclCmpl);
+    EXPECT_FALSE(NoobData::buildPos);
+}
+
+}  // namespace
