@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
@@ -177,7 +179,7 @@ void Renderer::drawTriangles(const Texture* texture, std::span<const RenderVerte
         out.tex_coord = {v.u, v.v};
         _vertices.push_back(out);
     }
-    if (_software && addRect(std::span<const SDL_Vertex>(_vertices).subspan(size_t(base)), indices)) {
+    if (_software && addRects(std::span<const SDL_Vertex>(_vertices).subspan(size_t(base)), indices)) {
         _vertices.resize(size_t(base));
         return;
     }
@@ -190,13 +192,48 @@ void Renderer::drawTriangles(const Texture* texture, std::span<const RenderVerte
     _pieces.back().indexCount += int(indices.size());
 }
 
-bool Renderer::addRect(std::span<const SDL_Vertex> q, std::span<const int> indices) {
-    // Two triangles over the diagonal 1-2 of corners 0 top left, 1 top right,
-    // 2 bottom left, 3 bottom right.
-    if (q.size() != 4 || indices.size() != 6) return false;
-    int counts[4] = {0, 0, 0, 0};
-    for (int i : indices) ++counts[i];
-    if (counts[0] != 1 || counts[1] != 2 || counts[2] != 2 || counts[3] != 1) return false;
+bool Renderer::addRects(std::span<const SDL_Vertex> vertices, std::span<const int> indices) {
+    // The software renderer's triangle path reads past its textures on some
+    // stretched meshes (a nine-slice panel), so meshes made wholly of
+    // axis-aligned quads (six indices over four corners each) go as copies.
+    if (indices.empty() || indices.size() % 6 != 0) return false;
+    size_t piecesBefore = _pieces.size();
+    for (size_t first = 0; first < indices.size(); first += 6) {
+        std::array<int, 4> corners{};
+        int distinct = 0;
+        bool fits = true;
+        for (size_t k = first; k < first + 6 && fits; ++k) {
+            int v = indices[k];
+            if (std::find(corners.begin(), corners.begin() + distinct, v) != corners.begin() + distinct)
+                continue;
+            if (distinct == 4) fits = false;
+            else corners[size_t(distinct++)] = v;
+        }
+        if (fits && distinct == 4) {
+            // Top left, top right, bottom left, bottom right.
+            std::sort(corners.begin(), corners.end(), [&](int a, int b) {
+                const SDL_FPoint &pa = vertices[size_t(a)].position, &pb = vertices[size_t(b)].position;
+                return pa.y != pb.y ? pa.y < pb.y : pa.x < pb.x;
+            });
+            // The two triangles must meet on a diagonal, which is then used twice.
+            auto uses = [&](int v) { return std::count(indices.begin() + long(first), indices.begin() + long(first + 6), v); };
+            bool mainDiagonal = uses(corners[0]) == 2 && uses(corners[3]) == 2;
+            bool crossDiagonal = uses(corners[1]) == 2 && uses(corners[2]) == 2;
+            std::array<SDL_Vertex, 4> quad;
+            for (size_t c = 0; c < 4; ++c) quad[c] = vertices[size_t(corners[c])];
+            fits = (mainDiagonal || crossDiagonal) && addRect(quad);
+        } else {
+            fits = false;
+        }
+        if (!fits) {
+            _pieces.resize(piecesBefore);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Renderer::addRect(std::span<const SDL_Vertex, 4> q) {
     const SDL_FPoint &p0 = q[0].position, &p1 = q[1].position, &p2 = q[2].position, &p3 = q[3].position;
     if (p0.y != p1.y || p2.y != p3.y || p0.x != p2.x || p1.x != p3.x || p1.x <= p0.x || p2.y <= p0.y)
         return false;
