@@ -162,10 +162,10 @@ void Login::closeList() {
     // The list may be closing from inside its own row's tap: it goes once the tap is over.
     auto panel = std::move(_listPanel);
     _serverList.reset();
-    if (rt::Stage* stage = panel->stage())
-        stage->disposeLater(panel);
-    else
-        panel->removeFromParent(true);
+    // Off the screen at once; released at the end of the frame when it is on a stage.
+    rt::Stage* stage = panel->stage();
+    panel->removeFromParent(!stage);
+    if (stage) stage->disposeLater(panel);
 }
 
 void Login::onServerPicked(const rt::Value& record) {

@@ -117,10 +117,10 @@ void LoginView::closeRegister() {
     if (!_registerView) return;
     // The form may be closing from its own return button: it goes once the tap is over.
     auto form = std::move(_registerView);
-    if (rt::Stage* stage = form->stage())
-        stage->disposeLater(form);
-    else
-        form->removeFromParent(true);
+    // Off the screen at once; released at the end of the frame when it is on a stage.
+    rt::Stage* stage = form->stage();
+    form->removeFromParent(!stage);
+    if (stage) stage->disposeLater(form);
     _content->setVisible(true);
 }
 
