@@ -12,6 +12,7 @@
 
 #include <asio/signal_set.hpp>
 
+#include "peer/PeerInitialBatch.h"
 #include "peer/PeerPlayerState.h"
 #include "peer/TestPeer.h"
 
@@ -156,7 +157,9 @@ int main(int argc, char** argv) {
         const auto now = static_cast<uint32_t>(options.serverTimeMs / 1000);
         for (uint32_t type : {998u, 102u, 103u, 104u, 105u, 106u})
             playerState.amounts.push_back({type, 1000, now});
-        playerState.smallAnswers = {{15, {0, 0, 0}}};
+        // The free award's state (action 10): nothing to claim.
+        playerState.smallAnswers = {{15, {0, 0, 0}}, {10, {}}};
+        testpeer::PeerInitialBatch::install(peer);
         std::cout << "gateway " << peer.gateway().url() << " entrance " << peer.port(testpeer::Role::Entrance)
                   << " game " << peer.port(testpeer::Role::Game) << std::endl;
         asio::signal_set signals(peer.io(), SIGINT, SIGTERM);

@@ -1,0 +1,129 @@
+#include "peer/PeerInitialBatch.h"
+
+#include <functional>
+#include <map>
+
+#include "peer/PeerFrames.h"
+#include "peer/TestPeer.h"
+#include "peer/Wire.h"
+
+namespace testpeer {
+
+namespace {
+
+using Reply = std::function<void(FrameWriter&, const PeerOptions&)>;
+
+// Result codes the client takes as the last frame of a paged answer.
+constexpr uint16_t LAST_PAGE = 3;
+
+// A run of zero words: empty heads, counts of 0.
+void zeros(FrameWriter& frame, size_t bytes) {
+    for (size_t i = 0; i < bytes; ++i) frame.u8(0);
+}
+
+uint32_t cityId(const PeerOptions& options) {
+    return options.account.cities.empty() ? 0 : options.account.cities.front().cityId;
+}
+
+struct Answer {
+    uint16_t result = 0;
+    Reply body;
+};
+
+// What follows the action and result of each reply.
+const std::map<uint16_t, Answer>& answers() {
+    static const std::map<uint16_t, Answer> table = {
+        // hero record of the own city
+        {5095,
+         {0,
+          [](FrameWriter& f, const PeerOptions& o) {
+              const PeerCity* city = o.account.cities.empty() ? nullptr : &o.account.cities.front();
+              f.u64(cityId(o)).u16(city ? city->heroLevel : 1).u16(0);
+              f.u32(0).u32(0).u32(0);  // portrait, experience, experience for the next level
+              f.u16(0).u16(0);         // skill points
+              f.u32(0).u32(0).u32(0);  // power, total power, recovery speed
+              f.fixedStr(city ? city->heroName : "", 32);
+          }}},
+        // shop head of shop 1001 without goods
+        {5029,
+         {0,
+          [](FrameWriter& f, const PeerOptions&) {
+              f.u32(1001);
+              zeros(f, 6 * 4);
+              f.u32(0);
+          }}},
+        // skill list: its flag and count (0) stand where the action and result are; the city
+        {5096, {0, [](FrameWriter& f, const PeerOptions& o) { f.u64(cityId(o)); }}},
+        // watchtower marches arrive as pushes; the answer is the header
+        {5207, {0, [](FrameWriter&, const PeerOptions&) {}}},
+        // VIP record without VIP time
+        {5021, {0, [](FrameWriter& f, const PeerOptions&) { zeros(f, 6 * 4); }}},
+        // chest times, data, and no chests
+        {5135, {0, [](FrameWriter& f, const PeerOptions&) { zeros(f, 12 + 2 + 2); }}},
+        // no technologies (the refresh flag 0 sits in the result's place)
+        {5093, {0, [](FrameWriter& f, const PeerOptions&) { f.u32(0); }}},
+        // no help requests
+        {5102, {0, [](FrameWriter& f, const PeerOptions&) { zeros(f, 8); }}},
+        // task head without tasks
+        {5012, {0, [](FrameWriter& f, const PeerOptions&) { zeros(f, 8 * 4); }}},
+        // equipment: the city, last frame of an empty list
+        {5032,
+         {0, [](FrameWriter& f, const PeerOptions& o) { f.u32(cityId(o)).u32(0).u32(0).u16(1).u16(0); }}},
+        // no wounded troops
+        {5091, {0, [](FrameWriter& f, const PeerOptions&) { f.u32(0); }}},
+        // no prisoners
+        {5120, {LAST_PAGE, [](FrameWriter& f, const PeerOptions&) { zeros(f, 12); }}},
+        // no running activities
+        {5013, {0, [](FrameWriter& f, const PeerOptions&) { f.u32(0); }}},
+        // no tips
+        {5125, {0, [](FrameWriter& f, const PeerOptions&) { f.u32(0); }}},
+        // no investments
+        {5123, {0, [](FrameWriter& f, const PeerOptions&) { zeros(f, 12); }}},
+        // an empty roster
+        {5139, {LAST_PAGE, [](FrameWriter& f, const PeerOptions&) { zeros(f, 8); }}},
+        // the last line of an empty history: a line without sender, which the client skips
+        {5130,
+         {LAST_PAGE, [](FrameWriter& f, const PeerOptions&) { zeros(f, 4 + 4 + 8 + 32 + 4 * 6 + 2 + 2); }}},
+        // the last frame of the offers: one without items
+        {5118, {LAST_PAGE, [](FrameWriter& f, const PeerOptions&) { zeros(f, 8 * 4 + 2 + 2); }}},
+        // no sign-in days, no entries
+        {5014, {0, [](FrameWriter& f, const PeerOptions&) { zeros(f, 4 + 4 + 2 + 2); }}},
+        // no points yet; the daily reset a day after the server time
+        {5028,
+         {0,
+          [](FrameWriter& f, const PeerOptions& o) {
+              f.u32(0).u32(0).u32(static_cast<uint32_t>(o.serverTimeMs / 1000 + 86400)).u32(0).u16(0).u16(0);
+          }}},
+    };
+    return table;
+}
+
+}  // namespace
+
+const std::vector<uint16_t>& PeerInitialBatch::protocols() {
+    static const std::vector<uint16_t> ids = [] {
+        std::vector<uint16_t> out;
+        for (const auto& [id, answer] : answers()) out.push_back(id);
+        return out;
+    }();
+    return ids;
+}
+
+void PeerInitialBatch::install(TestPeer& peer) {
+    for (const auto& [id, answer] : answers()) {
+        const uint16_t protocol = id;
+        const Answer* reply = &answer;
+        peer.setHandler(Role::Game, protocol,
+                        [&peer, protocol, reply](PeerConnection& c, const ReceivedFrame& f) {
+                            WireReader body(f.body());
+                            const uint16_t action = body.u16();
+                            if (!c.loggedIn) throw WireError("request before the login");
+                            FrameWriter frame(protocol);
+                            frame.u16(action).u16(reply->result);
+                            reply->body(frame, peer.options());
+                            c.send(frame.bytes());
+                        });
+    }
+}
+
+}  // namespace testpeer

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace testpeer {
+
+class TestPeer;
+
+// The game server's small answers to the queries the client sends once its
+// city has been streamed: every query gets one valid reply that holds no
+// records (empty lists, no offers, no chat history), so that the client
+// reaches a steady state. The resource, record, small-action and system
+// queries are answered elsewhere (PeerPlayerState, the peer's defaults).
+// Every query must come after the login and open with its action code.
+class PeerInitialBatch {
+public:
+    // The protocol ids answered here.
+    static const std::vector<uint16_t>& protocols();
+
+    // Installs the handlers on the game server of `peer`.
+    static void install(TestPeer& peer);
+};
+
+}  // namespace testpeer
