@@ -53,7 +53,7 @@ JList::Range JList::visibleRange(int count, double rowHeight, int gap, double to
 JList::JList(double width, double height, JOpenListItemFactory rowClass, uint32_t maxItemInstance)
     : JScrollContainer(width, height), _rowClass(std::move(rowClass)), _maxItemInstance(maxItemInstance) {
     if (!_rowClass) throw std::invalid_argument("JList: a row class is needed");
-    _createItemFunction = [this] { return createItemInstance(); };
+    _pool.setFactory([this] { return createItemInstance(); });
     setBarVisible(true);
 }
 
@@ -65,9 +65,9 @@ std::shared_ptr<JOpenListItem> JList::createItemInstance() {
 
 void JList::setDefaultCreateItemFunction(JOpenListItemFactory factory) {
     if (factory)
-        _createItemFunction = std::move(factory);
+        _pool.setFactory(std::move(factory));
     else
-        _createItemFunction = [this] { return createItemInstance(); };
+        _pool.setFactory([this] { return createItemInstance(); });
 }
 
 void JList::setDynamicUpdateFunc(std::function<void()> function) {
@@ -99,19 +99,6 @@ void JList::refrash() {
     updateShowItems();
 }
 
-std::shared_ptr<JOpenListItem> JList::takeRow() {
-    std::shared_ptr<JOpenListItem> row;
-    if (!_spareRows.empty()) {
-        row = std::move(_spareRows.back());
-        _spareRows.pop_back();
-    } else {
-        row = _createItemFunction();
-        if (!row) throw std::logic_error("JList: the row factory made no row");
-    }
-    row->construct();
-    return row;
-}
-
 void JList::updateList() {
     int n = static_cast<int>(std::min<size_t>(_datas.size(), 2147483647));
     int k = static_cast<int>(std::min<int64_t>(_maxItemInstance, n));
@@ -119,7 +106,7 @@ void JList::updateList() {
     _slots.assign(static_cast<size_t>(n), nullptr);
     _occupied = {};
     for (int i = 0; i < k; ++i) {
-        std::shared_ptr<JOpenListItem> row = takeRow();
+        std::shared_ptr<JOpenListItem> row = _pool.take();
         addItem(row, i);
         _rowHeight = wholeSize(row->getHeight());
         _rowWidth = wholeSize(row->getWidth());
@@ -143,7 +130,7 @@ void JList::updateShowItems() {
         std::shared_ptr<JOpenListItem> row = _slots[size_t(i)];
         bool placed = !row;
         if (placed) {
-            row = takeRow();
+            row = _pool.take();
             addItem(row, i);
         }
         row->setX(_lerning);
@@ -205,12 +192,7 @@ void JList::removeItem(const std::shared_ptr<JOpenListItem>& row, bool dispose, 
     if (slot < 0) return;
     std::shared_ptr<JOpenListItem> kept = row;  // the caller's reference may be the slot itself
     _slots[size_t(slot)].reset();
-    kept->clear();
-    kept->removeFromParent(dispose);
-    kept->setDrawer(nullptr);
-    // A released row is never reused.
-    if (save && !dispose && std::find(_spareRows.begin(), _spareRows.end(), kept) == _spareRows.end())
-        _spareRows.push_back(kept);
+    _pool.release(kept, dispose, save);
 }
 
 void JList::clear(bool dispose, bool save) {
@@ -305,10 +287,8 @@ void JList::dispose() {
     setDynamicUpdateFunc(nullptr);
     clear(true);
     JScrollContainer::dispose();
-    for (const auto& row : _spareRows) row->dispose();
-    _spareRows.clear();
+    _pool.dispose();
     _rowClass = nullptr;
-    _createItemFunction = nullptr;
     _datas.clear();
 }
 

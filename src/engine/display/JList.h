@@ -8,6 +8,7 @@
 
 #include "engine/display/JOpenListItem.h"
 #include "engine/display/JScrollContainer.h"
+#include "engine/display/ListRowPool.h"
 
 namespace engine {
 
@@ -45,7 +46,7 @@ public:
 
     // The number of rows placed at the first slots by a fill.
     uint32_t maxItemInstance() const { return _maxItemInstance; }
-    const JOpenListItemFactory& defaultCreateItemFunction() const { return _createItemFunction; }
+    const JOpenListItemFactory& defaultCreateItemFunction() const { return _pool.factory(); }
     void setDefaultCreateItemFunction(JOpenListItemFactory factory);
     const std::function<void()>& dynamicUpdateFunc() const { return _pullFunction; }
     // A function makes the pull tip; none removes and releases it.
@@ -92,7 +93,7 @@ public:
     uint32_t rowWidth() const { return _rowWidth; }
     uint32_t footerHeight() const { return _footerHeight; }
     const Range& range() const { return _range; }
-    size_t numSpareRows() const { return _spareRows.size(); }
+    size_t numSpareRows() const { return _pool.spareCount(); }
     int gap() const { return _gap; }
     void setGap(int value) { _gap = value; }
     // The x of every row.
@@ -107,17 +108,15 @@ protected:
     void endVerticalDrag(double velocity) override;
 
 private:
-    std::shared_ptr<JOpenListItem> takeRow();
     void onRowTap(const std::weak_ptr<JOpenListItem>& row, const rt::Touch& touch);
     int slotOf(const JOpenListItem& row) const;
     bool tipShown() const;
     void placeTip(bool armed);
 
     JOpenListItemFactory _rowClass;
-    JOpenListItemFactory _createItemFunction;
     uint32_t _maxItemInstance;
     std::vector<std::shared_ptr<JOpenListItem>> _slots;
-    std::vector<std::shared_ptr<JOpenListItem>> _spareRows;
+    ListRowPool _pool{"JList"};
     std::vector<std::any> _datas;
     int _rowCount = 0;
     uint32_t _rowHeight = 0;

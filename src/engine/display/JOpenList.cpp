@@ -26,7 +26,7 @@ constexpr size_t PAGING_MIN_ROWS = 5;
 JOpenList::JOpenList(JOpenListItemFactory rowClass, bool tapable, bool mutiTapable)
     : _rowClass(std::move(rowClass)), _tapable(tapable), _mutiTapable(mutiTapable) {
     if (!_rowClass) throw std::invalid_argument("JOpenList: a row class is needed");
-    _createItemFunction = [this] { return createItemInstance(); };
+    _pool.setFactory([this] { return createItemInstance(); });
 }
 
 JOpenList::~JOpenList() = default;
@@ -37,9 +37,9 @@ std::shared_ptr<JOpenListItem> JOpenList::createItemInstance() {
 
 void JOpenList::setDefaultCreateItemFunction(JOpenListItemFactory factory) {
     if (factory)
-        _createItemFunction = std::move(factory);
+        _pool.setFactory(std::move(factory));
     else
-        _createItemFunction = [this] { return createItemInstance(); };
+        _pool.setFactory([this] { return createItemInstance(); });
 }
 
 void JOpenList::setDatas(std::vector<std::any> values) {
@@ -55,24 +55,11 @@ void JOpenList::setVisibeRect(double width, double height) {
     updateShowItems();
 }
 
-std::shared_ptr<JOpenListItem> JOpenList::takeRow() {
-    std::shared_ptr<JOpenListItem> row;
-    if (!_spareRows.empty()) {
-        row = std::move(_spareRows.back());
-        _spareRows.pop_back();
-    } else {
-        row = _createItemFunction();
-        if (!row) throw std::logic_error("JOpenList: the row factory made no row");
-    }
-    row->construct();
-    return row;
-}
-
 void JOpenList::updateList() {
     size_t n = std::min(_shownCount, _datas.size());
     for (size_t i = 0; i < n; ++i) {
         if (i >= _rows.size()) {
-            std::shared_ptr<JOpenListItem> row = takeRow();
+            std::shared_ptr<JOpenListItem> row = _pool.take();
             row->close();
             row->outView();
             addItem(row);
@@ -109,12 +96,7 @@ void JOpenList::removeItem(const std::shared_ptr<JOpenListItem>& row, bool dispo
     std::shared_ptr<JOpenListItem> kept = row;  // the caller's reference may be the slot itself
     size_t place = static_cast<size_t>(it - _rows.begin());
     _rows.erase(it);
-    kept->clear();
-    kept->removeFromParent(dispose);
-    kept->setDrawer(nullptr);
-    // A released row is never reused.
-    if (save && !dispose && std::find(_spareRows.begin(), _spareRows.end(), kept) == _spareRows.end())
-        _spareRows.push_back(kept);
+    _pool.release(kept, dispose, save);
     if (renumber)
         for (size_t i = place; i < _rows.size(); ++i) _rows[i]->setIndex(_rows[i]->index() - 1);
 }
@@ -201,11 +183,9 @@ void JOpenList::dispose() {
     if (isDisposed()) return;
     clear(true);
     JScrollContainer::dispose();
-    for (const auto& row : _spareRows) row->dispose();
-    _spareRows.clear();
+    _pool.dispose();
     _rows.clear();
     _rowClass = nullptr;
-    _createItemFunction = nullptr;
     _datas.clear();
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/display/JOpenListItem.h"
 #include "engine/display/JScrollContainer.h"
+#include "engine/display/ListRowPool.h"
 
 namespace engine {
 
@@ -48,7 +49,7 @@ public:
     // Called after the row's `onClick` in the plain tap mode; empty here.
     virtual void onClickHandler(JOpenListItem&) {}
 
-    const JOpenListItemFactory& defaultCreateItemFunction() const { return _createItemFunction; }
+    const JOpenListItemFactory& defaultCreateItemFunction() const { return _pool.factory(); }
     void setDefaultCreateItemFunction(JOpenListItemFactory factory);
 
     // Takes every row out of use, first to last, without renumbering: each is
@@ -63,7 +64,7 @@ public:
     // The rows in use, in order; those of them that are visible.
     const std::vector<std::shared_ptr<JOpenListItem>>& items() const { return _rows; }
     std::vector<std::shared_ptr<JOpenListItem>> inViewItem() const;
-    size_t numSpareRows() const { return _spareRows.size(); }
+    size_t numSpareRows() const { return _pool.spareCount(); }
     // How many rows are in use: pages shown times the page size, at most the data count.
     size_t shownCount() const { return _shownCount; }
 
@@ -89,14 +90,12 @@ protected:
     void finishScrollingVertically() override;
 
 private:
-    std::shared_ptr<JOpenListItem> takeRow();
     void onRowTap(const std::weak_ptr<JOpenListItem>& row, const rt::Touch& touch);
     JOpenListItem* rowAt(int index) const;
 
     JOpenListItemFactory _rowClass;
-    JOpenListItemFactory _createItemFunction;
     std::vector<std::shared_ptr<JOpenListItem>> _rows;
-    std::vector<std::shared_ptr<JOpenListItem>> _spareRows;
+    ListRowPool _pool{"JOpenList"};
     std::vector<std::any> _datas;
     size_t _shownCount = 0;
     uint32_t _showItemNum = 10;
