@@ -80,14 +80,8 @@ DisplayObject* Check::hitTest(const Point& localPoint) {
 
 void Check::onTouch(const TouchEvent& event) {
     if (!isEnabled()) return;
-    if (_touchId < 0) {
-        if (const Touch* began = event.getTouch(this, TouchPhase::BEGAN)) _touchId = began->id();
-        return;
-    }
-    const Touch* touch = event.getTouch(this, std::nullopt, _touchId);
-    if (!touch || touch->phase() != TouchPhase::ENDED) return;
-    _touchId = -1;
-    if (!touch->isTapOn(this)) return;
+    const Touch* touch = tapEnded(event);
+    if (!touch) return;
     bool keep = _isSelected && _group && _group->isSelectionRequired();
     if (!keep) {
         setIsSelected(!_isSelected);

@@ -51,7 +51,6 @@ private:
     DisplayObjectPtr _defaultSkin, _selectedSkin, _defaultIcon, _selectedIcon;
     std::shared_ptr<TouchGroup> _skinLayer = std::make_shared<TouchGroup>();
     ToggleGroup* _group = nullptr;
-    int _touchId = -1;
     ScopedListener _touchListener;
 };
 

@@ -87,4 +87,15 @@ void Control::render(RenderSupport& support, const RenderState& state) {
     DisplayObjectContainer::render(support, state);
 }
 
+const Touch* Control::tapEnded(const TouchEvent& event) {
+    if (_tapTouchId < 0) {
+        if (const Touch* began = event.getTouch(this, TouchPhase::BEGAN)) _tapTouchId = began->id();
+        return nullptr;
+    }
+    const Touch* touch = event.getTouch(this, std::nullopt, _tapTouchId);
+    if (!touch || touch->phase() != TouchPhase::ENDED) return nullptr;
+    _tapTouchId = -1;
+    return touch->isTapOn(this) ? touch : nullptr;
+}
+
 }  // namespace rt

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/input/TouchEvent.h"
 
 namespace rt {
 
@@ -55,7 +56,12 @@ protected:
     // (a listener may dispose it or drop the last reference to it).
     bool dispatchSafely(const std::string& type, bool bubbles = false);
 
+    // Follows one finger from its touch on this control to its lift: the
+    // lifting touch when it ends as a tap on this control, otherwise null.
+    const Touch* tapEnded(const TouchEvent& event);
+
 private:
+    int _tapTouchId = -1;
     double _explicitWidth = 0;
     double _explicitHeight = 0;
     double _actualWidth = 0;

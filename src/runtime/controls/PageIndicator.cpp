@@ -163,14 +163,8 @@ DisplayObject* PageIndicator::hitTest(const Point& localPoint) {
 
 void PageIndicator::onTouch(const TouchEvent& event) {
     if (!isEnabled()) return;
-    if (_touchId < 0) {
-        if (const Touch* began = event.getTouch(this, TouchPhase::BEGAN)) _touchId = began->id();
-        return;
-    }
-    const Touch* touch = event.getTouch(this, std::nullopt, _touchId);
-    if (!touch || touch->phase() != TouchPhase::ENDED) return;
-    _touchId = -1;
-    if (!touch->isTapOn(this)) return;
+    const Touch* touch = tapEnded(event);
+    if (!touch) return;
     bool horizontal = _direction == Direction::HORIZONTAL;
     Point at = touch->getLocation(this);
     double tap = horizontal ? at.x : at.y;

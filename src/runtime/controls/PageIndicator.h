@@ -76,7 +76,6 @@ private:
     std::vector<DisplayObjectPtr> _normalSymbols;
     DisplayObjectPtr _selectedSymbol;
     bool _symbolsInvalid = true;
-    int _touchId = -1;
     ScopedListener _touchListener;
 };
 

@@ -210,14 +210,8 @@ void TextInput::onStageTouch(const TouchEvent& event) {
 
 void TextInput::onTouch(const TouchEvent& event) {
     if (!isEnabled()) return;
-    if (_touchId < 0) {
-        if (const Touch* began = event.getTouch(this, TouchPhase::BEGAN)) _touchId = began->id();
-        return;
-    }
-    const Touch* touch = event.getTouch(this, std::nullopt, _touchId);
-    if (!touch || touch->phase() != TouchPhase::ENDED) return;
-    _touchId = -1;
-    if (!touch->isTapOn(this) || !_isEditable) return;
+    const Touch* touch = tapEnded(event);
+    if (!touch || !_isEditable) return;
     int index = indexAt(touch->getLocation(this).x);
     std::weak_ptr<int> life = _life;
     setFocus();

@@ -127,7 +127,6 @@ private:
     std::shared_ptr<Quad> _selectionQuad;
     std::shared_ptr<Quad> _caret;
 
-    int _touchId = -1;
     ScopedListener _touchListener;
     ScopedListener _keyListener;
     ScopedListener _stageTouchListener;
