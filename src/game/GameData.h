@@ -1,17 +1,73 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace game {
 
-// The build settings of the client. For now: the three constants of the
-// frame check value, agreed with the server. The defaults are the ones the
-// local test peer checks against.
+// The defaults of the frame check constants: the local test peer's.
+inline constexpr uint64_t kDefaultCheckMultiplier = 1103515245;
+inline constexpr uint64_t kDefaultCheckAddend = 12345;
+inline constexpr uint64_t kDefaultCheckModulus = 2147483647;
+
+// The build settings, as the settings file and the command line give them.
+struct BuildSettings {
+    std::string gatewayUrl;  // the AMF endpoint of the gateway: "", http:// or https://
+    std::string webRoot;     // the gateway server's web root: "", http:// or https://
+    std::string platform;    // the distribution-channel code
+    std::string channel = "0";
+    std::string os = "android";  // "android", "ios" or "win"
+    bool splash = true;
+    bool debug = false;
+    // The channel stand-in's login data, a JSON object as text ("" without).
+    std::string loginData;
+    uint64_t checkMultiplier = kDefaultCheckMultiplier;
+    uint64_t checkAddend = kDefaultCheckAddend;
+    uint64_t checkModulus = kDefaultCheckModulus;
+};
+
+// The build settings of the client: the gateway addresses, the channel and
+// platform codes, the OS, the splash and debug switches, the login data of
+// the desktop channel stand-in and the three constants of the frame check
+// value. They come from the settings file of the app folder and the command
+// line, in that order, over the defaults below; `initialize` then writes them
+// into the run settings. Nothing secret is built in: the check constants'
+// defaults are the local test peer's.
 class GameData {
 public:
-    static constexpr uint64_t DEFAULT_PACKAGE_CHECK_MULTIPLIER = 1103515245;
-    static constexpr uint64_t DEFAULT_PACKAGE_CHECK_ADDEND = 12345;
-    static constexpr uint64_t DEFAULT_PACKAGE_CHECK_MODULUS = 2147483647;
+    static constexpr uint64_t DEFAULT_PACKAGE_CHECK_MULTIPLIER = kDefaultCheckMultiplier;
+    static constexpr uint64_t DEFAULT_PACKAGE_CHECK_ADDEND = kDefaultCheckAddend;
+    static constexpr uint64_t DEFAULT_PACKAGE_CHECK_MODULUS = kDefaultCheckModulus;
+    // The settings file's name in the app folder.
+    static constexpr const char* SETTINGS_FILE = "settings.json";
+
+    using Settings = BuildSettings;
+
+    static const Settings& settings() { return _settings; }
+
+    // Reads a settings file (a JSON object of the keys above). A missing
+    // file keeps the settings; an unreadable or malformed one is refused with
+    // an "[ERROR] " line and changes nothing; an entry with an unknown key or
+    // a bad value is refused with an "[ERROR] " line naming it while the good
+    // entries are taken. Returns whether the whole file was taken.
+    static bool loadSettings(const std::filesystem::path& file);
+    static bool applySettings(std::string_view json, const std::string& source = "settings");
+    // One setting from text ("true"/"false", decimal whole numbers, JSON
+    // text for the login data), as the command line gives it; the reason
+    // when it is refused, and then nothing changes.
+    static std::optional<std::string> set(std::string_view key, std::string_view value);
+    // "KEY=VALUE" for `set`.
+    static std::optional<std::string> setAssignment(std::string_view assignment);
+
+    // Writes the settings into the run settings: GameConfig, the gateway's
+    // web root, the desktop channel's login data and the check constants.
+    static void initialize();
+
+    // The gateway server's web root as written by `initialize`.
+    static const std::string& webRoot() { return _webRoot; }
 
     static uint64_t packageCheckMultiplier() { return _multiplier; }
     static uint64_t packageCheckAddend() { return _addend; }
@@ -22,10 +78,15 @@ public:
     // multiplier, plus the addend, must fit in 64 bits; otherwise
     // std::invalid_argument and nothing changes.
     static void setPackageCheck(uint64_t multiplier, uint64_t addend, uint64_t modulus);
+    // Why the three constants cannot be used, or nothing.
+    static std::optional<std::string> packageCheckProblem(uint64_t multiplier, uint64_t addend,
+                                                          uint64_t modulus);
 
     static void resetForTests();
 
 private:
+    static inline Settings _settings;
+    static inline std::string _webRoot;
     static inline uint64_t _multiplier = DEFAULT_PACKAGE_CHECK_MULTIPLIER;
     static inline uint64_t _addend = DEFAULT_PACKAGE_CHECK_ADDEND;
     static inline uint64_t _modulus = DEFAULT_PACKAGE_CHECK_MODULUS;

@@ -11,6 +11,7 @@
 #include "ConfigDatabase.h"
 #include "ContentFiles.h"
 #include "LanguageFiles.h"
+#include "SettingsFile.h"
 #include "StartupImages.h"
 #include "TileMap.h"
 #include "UiPack.h"
@@ -41,6 +42,7 @@ void build(const fs::path& sources, const fs::path& out) {
     sample::UiPack::build(sources / "ui", place("uiPack"), painter);
     sample::StartupImages::build(sources / "startup" / "images.json", out, painter);
     sample::TileMap::build(sources / "map", place("map"));
+    sample::SettingsFile::build(sources / "settings" / "settings.json", out);
 }
 
 }  // namespace

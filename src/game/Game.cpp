@@ -1,0 +1,270 @@
+#include "game/Game.h"
+
+#include "engine/configs/StageConstants.h"
+#include "engine/core/GameConfig.h"
+#include "engine/core/Pools.h"
+#include "engine/display/JTextField.h"
+#include "engine/loading/Resource.h"
+#include "game/AlertLayer.h"
+#include "game/GameData.h"
+#include "game/GameLayer.h"
+#include "game/MainWindowsLayer.h"
+#include "game/configs/AssetsPathConfig.h"
+#include "game/configs/ConfigAnalyse.h"
+#include "game/core/CoolDownLogic.h"
+#include "game/core/CoreLogic.h"
+#include "game/core/LoginOutManager.h"
+#include "game/core/NativeManager.h"
+#include "game/core/ShowLoading.h"
+#include "game/core/SocketLogic.h"
+#include "game/core/ViewManager.h"
+#include "game/customUI/alert/AlertLogic.h"
+#include "game/customUI/loading/LoadHint.h"
+#include "game/customUI/loading/LoginLoading.h"
+#include "game/data/MyStaticData.h"
+#include "game/data/type/EventType.h"
+#include "game/module/hint/HintView.h"
+#include "game/module/login/LoginMain.h"
+#include "game/module/noob/data/NoobData.h"
+#include "game/net/core/LanguageText.h"
+#include "game/platform/AnalyticsManager.h"
+#include "game/platform/PlatformManager.h"
+#include "runtime/anim/Juggler.h"
+#include "runtime/app/Log.h"
+#include "runtime/assetpack/AssetPackRegistry.h"
+#include "runtime/assets/AssetStore.h"
+#include "runtime/codec/ByteArray.h"
+#include "runtime/codec/Value.h"
+#include "runtime/io/AppFolders.h"
+
+namespace game {
+
+namespace {
+
+using engine::Pools;
+
+std::shared_ptr<rt::AssetStore> makeStore() {
+    auto store = std::make_shared<rt::AssetStore>();
+    store->setResolver(
+        [](const std::string& address) { return AssetsPathConfig::localFile(address).string(); });
+    return store;
+}
+
+}  // namespace
+
+Game::Game() {
+    fillPools();
+    GameData::initialize();
+    AssetsPathConfig::getInstance().initialize();
+    AnalyticsManager::getInstance().initialize();
+    PlatformManager::getInstance().initialize();
+    if (engine::GameConfig::SPLASH)
+        initSplash({SPLASH});
+    else
+        initGame();
+}
+
+Game::~Game() = default;
+
+void Game::fillPools() {
+    Pools::juggler = std::make_shared<rt::Juggler>();
+    Pools::resource = std::make_shared<engine::Resource>(Pools::juggler);
+    Pools::staticData = std::make_shared<MyStaticData>();
+    Pools::eventDispatcher = std::make_shared<rt::EventDispatcher>();
+    Pools::isoAssetsManager = makeStore();
+    Pools::assetsManager = makeStore();
+    Pools::movieClipManager = makeStore();
+}
+
+void Game::initGame() {
+    engine::QvMainClass::initGame();
+    std::weak_ptr<bool> alive = _alive;
+    PlatformManager::getInstance().sdkInit([this, alive] {
+        if (!alive.expired()) platformInited();
+    });
+    ConfigAnalyse::initialize();
+    SocketLogic::getInstance().initialize();
+    CoreLogic::getInstance().initialize();
+    CoolDownLogic::getInstance().initialize();
+    initLoginScene(LoginLoading::getInstance());
+    if (auto frames = engine::StageConstants::frameJuggler()) frames->add(Pools::juggler);
+
+    _gameLayer = std::make_shared<GameLayer>();
+    addChildAt(_gameLayer, 0);
+    _loginMain = std::make_shared<LoginMain>();
+    addChild(_loginMain);
+    _alertLayer = std::make_shared<AlertLayer>();
+    HintView::initLay(_alertLayer);
+    LoadHint::initParent(_alertLayer);
+    addChild(_alertLayer);
+}
+
+void Game::checkUpdate() {
+    startGame();
+}
+
+void Game::startGame() {
+    const std::string folder = AssetsPathConfig::getInstance().path() + engine::GameConfig::LANGUGAE_PATH;
+    initLanguage(folder + "text.lag", folder + "databasename.lag", folder + "word.lag");
+}
+
+void Game::startLoad() {
+    _loginMain->initGameHint();
+    const double barHeight = _loginMain->hint() ? _loginMain->hint()->height() : 0;
+    loading()->showVersionPoint(barHeight);
+    rt::AssetStore& store = *Pools::assetsManager;
+    store.enqueueWithName(engine::GameConfig::ASSETS_PATH + DATABASE, DATABASE_NAME);
+    store.enqueueWithName(FIRST_BG, FIRST_BG_NAME);
+    std::weak_ptr<bool> alive = _alive;
+    store.loadQueue([this, alive](double ratio) {
+        if (alive.expired()) return;
+        loading()->setRatio(ratio, languageText("initConfig"));
+        if (ratio < 1) return;
+        readDatabase();
+        loadUi();
+    });
+}
+
+void Game::readDatabase() {
+    rt::BytesPtr bytes = Pools::assetsManager->getByteArray(DATABASE_NAME);
+    if (!bytes) {
+        // The login road's update may still bring a good one; the start-up goes on.
+        rt::traceErrorf("the configuration database {} was not read",
+                        engine::GameConfig::ASSETS_PATH + DATABASE);
+    } else {
+        rt::ByteArray buffer(*bytes, rt::Endian::Big);
+        ConfigAnalyse::analyse(buffer);
+    }
+    Pools::assetsManager->removeByteArray(DATABASE_NAME);
+}
+
+void Game::loadUi() {
+    std::filesystem::path folder;
+    try {
+        folder = rt::AppFolders::getInstance().resolveApp(UI_PACK_FOLDER);
+    } catch (const std::exception& e) {
+        rt::traceErrorf("the UI pack folder is refused: {}", e.what());
+        _failed = true;
+        return;
+    }
+    std::weak_ptr<bool> alive = _alive;
+    Pools::swfAssetsManager->loadPack(
+        UI_PACK, folder,
+        [this, alive](double ratio) {
+            if (alive.expired()) return;
+            loading()->setRatio(ratio, languageText("initUi"));
+            if (ratio >= 1) uiLoaded();
+        },
+        UI_PACK_FPS);
+}
+
+void Game::uiLoaded() {
+    if (!Pools::swfAssetsManager->hasPack(UI_PACK)) {
+        // Nothing of the game can be drawn without it: the start-up stops on the loading scene.
+        rt::traceError(std::string("the UI pack \"") + UI_PACK +
+                       "\" could not be loaded; the start-up stops");
+        _failed = true;
+        return;
+    }
+    _loaded = true;
+    ViewManager::instance().initialize();
+    AlertLogic::initilize(_alertLayer);
+    NativeManager::getInstance().setup();
+    auto bus = Pools::eventDispatcher;
+    _cityInitListener =
+        bus->addEventListener(EventType::CITY_INIT_COMPLETE, [this](rt::Event&) { onCityInitComplete(); });
+    _listeners.emplace_back(bus->addEventListener(EventType::LOGIN_SHOW_MESSAGE,
+                                                  [this](rt::Event& e) { onLoginShowMessage(e.data()); }));
+    _noobListener =
+        bus->addEventListener(EventType::SHOW_INIT_NOOB_VIEW, [this](rt::Event&) { onShowInitNoobView(); });
+    platformInited();
+}
+
+void Game::platformInited() {
+    if (!_loaded || !PlatformManager::getInstance().inited() || !_loginMain) return;
+    LoginLoading* scene = loading();
+    scene->setVisible(true);
+    scene->setGaugeVisble(false);
+    _heroInfoListener = Pools::eventDispatcher->addEventListener(EventType::HERO_INFO_MESSAGE,
+                                                                 [this](rt::Event&) { hideLogin(); });
+    _loginMain->setVisible(true);
+    _loginMain->initialize();
+    _loginMain->setCallBack([this](const std::string& text) { showMessage(text); });
+    ++_loginShows;
+    rt::trace("the login screen is shown");
+}
+
+void Game::showMessage(const std::string& text, bool show) {
+    LoginLoading* scene = loading();
+    if (!scene) return;
+    scene->setRatio(1, text);
+    scene->setVisible(show);
+}
+
+void Game::onLoginShowMessage(const std::any& data) {
+    LoginLoading* scene = loading();
+    if (!scene) return;
+    if (const auto* text = std::any_cast<std::string>(&data)) {
+        scene->setRatio(1, *text);
+    } else if (const auto* text = std::any_cast<const char*>(&data)) {
+        scene->setRatio(1, std::string(*text));
+    } else if (const auto* message = std::any_cast<LoadingMessage>(&data)) {
+        scene->setVisible(message->isShow);
+        scene->setRatio(message->progress, message->message);
+    } else if (const auto* value = std::any_cast<rt::Value>(&data)) {
+        if (value->isString()) {
+            scene->setRatio(1, value->asString());
+        } else if (value->isObject()) {
+            scene->setVisible(value->has("isShow") ? (*value)["isShow"].asBool() : true);
+            const rt::Value& progress = (*value)["progress"];
+            scene->setRatio(progress.isNumber() ? progress.asDouble() : 1, (*value)["message"].toText());
+        } else {
+            rt::traceError(
+                "\"loginShowMessage\" with a value that is neither a text nor a record is ignored");
+        }
+    } else {
+        rt::traceError("\"loginShowMessage\" without a text or a record is ignored");
+    }
+}
+
+void Game::onCityInitComplete() {
+    // Only the first stream builds the game layer; later ones are the reconnection's.
+    _cityInitListener.reset();
+    _cityLoadListener = Pools::eventDispatcher->addEventListener(EventType::CITY_LOAD_COMPLETE,
+                                                                 [this](rt::Event&) { hideLogin(); });
+    _gameLayer->initialize();
+    if (const auto& windows = _gameLayer->windowsLayer())
+        windows->setLogoutKeyHandler([this] { debugLogout(); });
+}
+
+void Game::hideLogin() {
+    // Whichever of the two comes first; the next login listens for the hero again.
+    _cityLoadListener.reset();
+    _heroInfoListener.reset();
+    _loginMain->setVisible(false);
+    _loginMain->removeListers();
+    if (LoginLoading* scene = loading())
+        if (scene->versionTxt()) scene->versionTxt()->setVisible(false);
+}
+
+void Game::onShowInitNoobView() {
+    if (NoobData::initUIed) return;
+    _noobListener.reset();
+    if (LoginLoading* scene = loading()) scene->setVisible(false);
+}
+
+void Game::debugLogout() {
+    // What the desktop channel does on its SDK logout: the logout service,
+    // then the SDK's readiness again, which brings the login screen back.
+    LoginOutManager::getInstance().loginOut();
+    std::weak_ptr<bool> alive = _alive;
+    PlatformManager::getInstance().sdkInit([this, alive] {
+        if (!alive.expired()) platformInited();
+    });
+}
+
+LoginLoading* Game::loading() const {
+    return static_cast<LoginLoading*>(loginScene().get());
+}
+
+}  // namespace game

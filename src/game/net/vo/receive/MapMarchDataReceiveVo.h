@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+#include "game/net/vo/ReceiveVo.h"
+
+namespace game {
+
+// Reply record of 5208 (`MAP_MARCH_DATA`): one march. Only the march type
+// here; the other fields come with the march-data reader.
+class MapMarchDataReceiveVo : public ReceiveVo {
+public:
+    MapMarchDataReceiveVo();
+
+    // A MapMarchType value.
+    uint16_t sMarchType = 0;
+};
+
+}  // namespace game
