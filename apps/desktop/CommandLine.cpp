@@ -40,6 +40,8 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
             line.help = true;
         } else if (arg == "--headless") {
             line.headless = true;
+        } else if (arg == "--control") {
+            line.control = true;
         } else if (arg == "--width") {
             if (!number(16, 16384, n)) return std::nullopt;
             line.width = int(n);
@@ -53,15 +55,51 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
             const std::string* v = value();
             if (!v) return std::nullopt;
             line.screenshot = *v;
+        } else if (arg == "--screenshot-at") {
+            const std::string* v = value();
+            if (!v) return std::nullopt;
+            size_t colon = v->find(':');
+            int64_t frame = 0;
+            if (colon == std::string::npos || colon + 1 == v->size() ||
+                !parseInt(v->substr(0, colon), 1, INT64_MAX, frame)) {
+                error = arg + " takes FRAME:FILE with a frame from 1";
+                return std::nullopt;
+            }
+            line.shots.push_back({frame, v->substr(colon + 1)});
         } else if (arg == "--app-dir") {
             const std::string* v = value();
             if (!v) return std::nullopt;
             line.appDir = *v;
+        } else if (arg == "--settings") {
+            const std::string* v = value();
+            if (!v) return std::nullopt;
+            line.settings = *v;
+        } else if (arg == "--set") {
+            const std::string* v = value();
+            if (!v) return std::nullopt;
+            if (v->find('=') == std::string::npos || v->front() == '=') {
+                error = arg + " takes KEY=VALUE";
+                return std::nullopt;
+            }
+            line.sets.push_back(*v);
         } else {
             error = "unknown option " + arg;
             return std::nullopt;
         }
     }
+    if (line.control && !line.headless) {
+        error = "--control needs --headless";
+        return std::nullopt;
+    }
+    if (!line.shots.empty() && !line.headless) {
+        error = "--screenshot-at needs --headless";
+        return std::nullopt;
+    }
+    for (const Shot& shot : line.shots)
+        if (line.frames > 0 && shot.frame > line.frames) {
+            error = "--screenshot-at " + std::to_string(shot.frame) + " lies beyond --frames";
+            return std::nullopt;
+        }
     return line;
 }
 
@@ -72,6 +110,13 @@ std::string CommandLine::usage() {
            "  --headless         no window: draw offscreen (needs no display)\n"
            "  --frames N         stop after N frames\n"
            "  --screenshot FILE  save the last frame as a PNG picture\n"
+           "  --screenshot-at N:FILE  with --headless, save the stage after frame N as PNG\n"
+           "                     (repeatable)\n"
+           "  --control          with --headless, read commands from standard input:\n"
+           "                     tap X Y, shot FILE, quit (the end of the input quits)\n"
            "  --app-dir DIR      the app folder the client reads its files from\n"
+           "  --settings FILE    the build settings (default: settings.json of the app folder)\n"
+           "  --set KEY=VALUE    override one build setting (repeatable), e.g.\n"
+           "                     --set debug=true --set loginData={\"userName\":\"tester\"}\n"
            "  --help             this text\n";
 }

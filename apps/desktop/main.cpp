@@ -1,15 +1,58 @@
+#include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "CommandLine.h"
-#include "DemoScene.h"
+#include "ControlInput.h"
+#include "SarnholtGame.h"
+#include "engine/configs/StageConstants.h"
+#include "engine/core/Pools.h"
+#include "game/GameData.h"
 #include "runtime/app/App.h"
 #include "runtime/app/Log.h"
 #include "runtime/display/Stage.h"
 #include "runtime/io/AppFolders.h"
 #include "runtime/render/ImageCodec.h"
+
+namespace {
+
+bool saveShot(rt::App& app, const std::string& file) {
+    std::string error;
+    if (!rt::ImageCodec::savePng(app.snapshot(), file, &error)) {
+        rt::traceErrorf("cannot save the screenshot {}: {}", file, error);
+        return false;
+    }
+    rt::tracef("screenshot saved to {}", file);
+    return true;
+}
+
+// Headless frames of 1/60 s, with the pictures asked for on the way.
+int runHeadless(rt::App& app, const CommandLine& line, bool& shotsSaved) {
+    if (line.shots.empty()) return app.run(line.frames);
+    int64_t last = line.frames;
+    if (last == 0)
+        for (const CommandLine::Shot& shot : line.shots) last = std::max(last, shot.frame);
+    while (app.frameCount() < last && !app.exitRequested()) {
+        app.advanceFrame(1.0 / rt::App::FRAME_RATE);
+        for (const CommandLine::Shot& shot : line.shots)
+            if (shot.frame == app.frameCount() && !saveShot(app, shot.file)) shotsSaved = false;
+    }
+    return 0;
+}
+
+// The registry's services hold asset stores, which unregister from the
+// runtime as they go: they are released here, before the process's statics.
+void releaseServices(rt::App& app) {
+    app.stage().removeChildren();
+    engine::StageConstants::resetForTests();
+    engine::Pools::resetForTests();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -25,22 +68,30 @@ int main(int argc, char** argv) {
     }
     try {
         if (!line->appDir.empty()) rt::AppFolders::getInstance().setAppFolder(line->appDir);
+        std::filesystem::path settings =
+            line->settings.empty() ? rt::AppFolders::getInstance().appFolder() / game::GameData::SETTINGS_FILE
+                                   : std::filesystem::path(line->settings);
+        game::GameData::loadSettings(settings);
+        for (const std::string& set : line->sets)
+            if (auto reason = game::GameData::setAssignment(set)) {
+                std::fprintf(stderr, "sarnholt: --set: %s\n", reason->c_str());
+                return 2;
+            }
+
         rt::AppOptions options;
         options.width = line->width;
         options.height = line->height;
         options.headless = line->headless;
         rt::App app(options);
-        app.stage().setColor(0x1c2430);
-        app.stage().addChild(
-            std::make_shared<DemoScene>(app.stage().stageWidth(), app.stage().stageHeight(), app.juggler()));
-        int code = app.run(line->frames);
-        if (!line->screenshot.empty()) {
-            if (!rt::ImageCodec::savePng(app.snapshot(), line->screenshot, &error)) {
-                rt::traceErrorf("cannot save the screenshot: {}", error);
-                return code ? code : 1;
-            }
-            rt::tracef("screenshot saved to {}", line->screenshot);
-        }
+        app.stage().setColor(0x000000);
+        app.stage().addChild(std::make_shared<game::SarnholtGame>(app));
+        std::unique_ptr<ControlInput> control;
+        if (line->control) control = std::make_unique<ControlInput>(app);
+        bool shotsSaved = true;
+        int code = line->headless ? runHeadless(app, *line, shotsSaved) : app.run(line->frames);
+        if (!line->screenshot.empty() && !saveShot(app, line->screenshot)) shotsSaved = false;
+        releaseServices(app);
+        if (!shotsSaved) return code ? code : 1;
         return code;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "sarnholt: %s\n", e.what());

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "runtime/events/EventDispatcher.h"
+
+namespace rt {
+class App;
+}
+
+// Commands on standard input, one a line, for driving the client from a test
+// or a script: "tap X Y" (a press and release at a point of the stage, over
+// two frames), "shot FILE" (saves the stage as a PNG picture) and "quit".
+// Each is read on the next frame and acknowledged by a log line
+// "control: done <command>" once carried out, or refused with an "[ERROR] "
+// line. The end of the input ends the app, so that a client whose driver went
+// away does not live on.
+class ControlInput {
+public:
+    static constexpr size_t MAX_LINE = 4096;
+
+    explicit ControlInput(rt::App& app);
+    ~ControlInput();
+    ControlInput(const ControlInput&) = delete;
+    ControlInput& operator=(const ControlInput&) = delete;
+
+private:
+    void onFrame();
+    void readInput();
+    void run(const std::string& line);
+
+    rt::App& _app;
+    rt::ListenerHandle _frameListener;
+    std::string _pending;
+    // A press made on the last frame, released on this one.
+    std::optional<std::pair<double, double>> _pressed;
+    std::string _pressCommand;
+    bool _closed = false;
+};
