@@ -7,8 +7,10 @@
 #include "PlayerStateFixture.h"
 #include "game/core/SystemInitNetLogic.h"
 #include "game/data/UserAttrInfoType.h"
+#include "game/data/type/ChatType.h"
 #include "game/module/altar/logic/AltarNetLogic.h"
 #include "game/module/checkPoint/logic/CheckPointNetLogic.h"
+#include "game/module/noob/logic/NoobNetLogic.h"
 #include "game/net/support/WireBytes.h"
 #include "game/net/vo/send/UserTmpDataSendVo.h"
 #include "peer/PeerPlayerState.h"
@@ -22,13 +24,17 @@ using A = game::UserAttrInfoType;
 class PlayerStateLoopbackTest : public sessiontest::SessionLoopback {
 protected:
     void SetUp() override {
+        resetPlayerState();  // the tutorial, the stores and the overlays of an earlier test
         SessionLoopback::SetUp();
         engine::Pools::language = std::make_shared<rt::XmlTree>(rt::XmlTree::parse(kLanguage));
         for (game::IBaseInterFace* o : std::initializer_list<game::IBaseInterFace*>{&observer, &increment})
             game::InterFaceManager::getInstance().add(o);
         state = std::make_unique<testpeer::PeerPlayerState>(*peer);
+        holyLand = engine::Pools::eventDispatcher->addEventListener(
+            game::EventType::HOLY_LAND_STATE, [this](rt::Event& e) { holyLandStates.push_back(e.data()); });
     }
     void TearDown() override {
+        holyLand = {};
         for (game::IBaseInterFace* o : std::initializer_list<game::IBaseInterFace*>{&observer, &increment})
             game::InterFaceManager::getInstance().remove(o);
         SessionLoopback::TearDown();
@@ -66,6 +72,8 @@ protected:
     Observer observer{notified};
     UpdateProbe<game::IIncrement> increment{notified, "IIncrement"};
     std::unique_ptr<testpeer::PeerPlayerState> state;
+    rt::ScopedListener holyLand;
+    std::vector<std::any> holyLandStates;
 };
 
 TEST_F(PlayerStateLoopbackTest, TheCityInformationFillsTheStateAndAsksForTheKingdomList) {
@@ -179,6 +187,82 @@ TEST_F(PlayerStateLoopbackTest, TheServerKeepsTheRecordsItIsGivenAndReadsThemBac
     const Bytes readBody = nettest::WireBytes().u16(1).u16(0).u32(20002).u32(0).u32(0);
     EXPECT_EQ(bodies(5007), (std::vector<Bytes>{writeBody, readBody}));
     EXPECT_EQ(game::CityData::player->userTmpData[20002], (std::vector<int32_t>{7, 0, 1}));
+}
+
+TEST_F(PlayerStateLoopbackTest, TheTutorialRecordIsReadBackResumedAndSavedAtTheNextStep) {
+    // Stored step 12 (the server keeps the step less 1), four branches done, fog and recall.
+    state->records[10001] = {12, 1, 0, 1, 0, 1, 0, 5};
+    loginAndSettle();
+    game::NoobNetLogic::askNoobStep();
+    ASSERT_TRUE(pump([&] { return notified.count("IUserTmpData") >= 1; }));
+
+    using game::NoobData;
+    EXPECT_EQ(NoobData::index, 13u);
+    EXPECT_TRUE(NoobData::aramyCmpl && NoobData::outCmpl && NoobData::resCmpl);
+    EXPECT_FALSE(NoobData::techCmpl || NoobData::actiCmpl || NoobData::motCmpl);
+    EXPECT_TRUE(NoobData::fogCmpl && NoobData::rclCmpl);
+    EXPECT_FALSE(NoobData::okuCmpl);
+
+    // Finishing the step saves the next one with the flags, and the answer is the saved record.
+    game::NoobManager::getInstance().finishStep("step_13");
+    ASSERT_TRUE(pump([&] { return notified.count("IUserTmpData") >= 2; }));
+    const Bytes readBody = nettest::WireBytes().u16(1).u16(0).u32(10001).u32(0).u32(0);
+    const Bytes saveBody = nettest::WireBytes()
+                               .u16(3)
+                               .u16(0)
+                               .u32(10001)
+                               .u32(0)
+                               .u32(8)
+                               .u32(13)
+                               .u32(1)
+                               .u32(0)
+                               .u32(1)
+                               .u32(0)
+                               .u32(1)
+                               .u32(0)
+                               .u32(5);
+    EXPECT_EQ(bodies(5007), (std::vector<Bytes>{readBody, saveBody}));
+    const std::vector<int32_t> saved = {13, 1, 0, 1, 0, 1, 0, 5};
+    EXPECT_EQ(state->records[10001], saved);
+    EXPECT_EQ(game::CityData::player->userTmpData[10001], saved);
+    EXPECT_EQ(NoobData::index, 14u);  // the answer's step, resumed once more
+}
+
+TEST_F(PlayerStateLoopbackTest, HintsEffectsAndPlayerValuesPushedByTheServer) {
+    loginAndSettle();
+    game::IncrementData::resetForTests();
+    game::HintView::resetForTests();
+    auto& player = *game::CityData::player;
+    for (const Bytes& frame :
+         {PeerFrames::gameHint(3, "The gates open at noon"),
+          PeerFrames::gameHint(2, "The enemy is at the gates"),
+          PeerFrames::itemEffects(4, 0, 1, {{510001, 2000, 0, 100, 200}}),
+          PeerFrames::itemEffects(4, 0, 1, {{510002, 1000, 0, 100, 300}}),
+          PeerFrames::itemEffects(5, 0, 1, {{510001, 0, 0, 0, 0}}), PeerFrames::userAttrExt(8, 0, {2}),
+          PeerFrames::userTmpData(5, 0, 0, 1, {7, 1, 2}),
+          PeerFrames::userAttrs({{A::TRAIN_SPEED_ADD, 1500}})})
+        ASSERT_TRUE(pushed(frame));
+    ASSERT_TRUE(pump([&] { return player.trainArmyAdd == 1500; }));
+
+    // The announcement is kept in world chat although no overlay layer is up.
+    const auto& world = game::ChatData::getInstance().getListData(0, game::ChatType::WOD);
+    ASSERT_EQ(world.size(), 1u);
+    EXPECT_EQ(world.front()->szContents, "The gates open at noon");
+    // Kind 2 is the prominent toast; the holy-land state shows its text.
+    const auto& waiting = game::HintView::saveArray();
+    ASSERT_EQ(waiting.size(), 2u);
+    EXPECT_EQ(waiting[0].words, "The enemy is at the gates");
+    EXPECT_EQ(waiting[0].type, 1u);
+    EXPECT_EQ(waiting[1].words, "War");
+    // One effect remains; each addition and removal told the buff views.
+    EXPECT_EQ(game::IncrementData::getInstance().size(), 1u);
+    EXPECT_TRUE(game::IncrementData::getInstance().getTopEffect(510002));
+    EXPECT_EQ(notified.count("IIncrement"), 3u);
+    EXPECT_EQ(game::CityData::holyLandState.value(), 2u);
+    ASSERT_EQ(holyLandStates.size(), 1u);
+    EXPECT_EQ(std::any_cast<game::UInt64>(holyLandStates.front()).value(), 2u);
+    EXPECT_EQ(player.userTmpData[7], (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(notified.count("IUserTmpData"), 1u);
 }
 
 }  // namespace
