@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/display/JTextField.h"
+#include "engine/particle/ParticleBase.h"
 #include "game/common/ResourceType.h"
 #include "game/customUI/numbClip/NumbClip.h"
 #include "game/customUI/unit/ItemUnit.h"
@@ -19,6 +20,8 @@
 #include "game/module/hint/HintBg.h"
 #include "game/module/hint/HintFixture.h"
 #include "game/module/hint/ItemHintView.h"
+#include "game/module/hint/ParticleHint.h"
+#include "runtime/assets/AssetStore.h"
 #include "runtime/display/Image.h"
 #include "runtime/display/Stage.h"
 #include "support/RenderTestSupport.h"
@@ -46,6 +49,16 @@ protected:
         items.writePng("item/1.img", 82, 82, 0x3080e0ff);
         items.writePng("item/2.img", 82, 82, 0x40c040ff);
         items.writePng("item/3.img", 82, 82, 0xc04040ff);
+        // Round dots for the particles, and bursts that fly apart.
+        engine::Pools::assetsManager->addTexture(
+            "ParticleDot", rt::Texture::fromPixels(testsupport::makePixels(8, 8, [](int x, int y) {
+                return (x - 3.5) * (x - 3.5) + (y - 3.5) * (y - 3.5) < 16 ? 0xffffffffu : 0u;
+            })));
+        app.write(
+            "assets/particle/explode.pex",
+            "<particleEmitterConfig><texture name=\"ParticleDot\"/><maxParticles value=\"600\"/>"
+            "<particleLifeSpan value=\"0.6\"/><speed value=\"160\"/><angleVariance value=\"180\"/>"
+            "<startParticleSize value=\"10\"/><finishParticleSize value=\"4\"/></particleEmitterConfig>");
         stage->addChild(layer);
         stage->addChild(resLayer);
         HintView::initLay(layer, resLayer);
@@ -185,6 +198,28 @@ TEST_F(OverlaysRenderTest, TheRewardGridTheCityArrowResourceFlightsAndEveryGlyph
     for (int i = 0; i < resLayer->numChildren(); ++i)
         if (resLayer->getChildAt(i)->visible()) flying += near(*resLayer->getChildAt(i), 0x6E8B3Dff) > 50;
     EXPECT_EQ(flying, 2) << "the third flight waits for its delay";
+}
+
+TEST_F(OverlaysRenderTest, FireworksThenTheGeneralCard) {
+    const rt::Rectangle rect{50, 200, 450, 300};
+    game::ParticleHint::instance().showRectBoom(rect, 5);
+    frames(1.75);  // four bursts out, the latest flying apart
+    shoot("overlays-fireworks");
+    EXPECT_EQ(game::ParticleHint::instance().bursts().size(), 4u);
+    int lit = 0;
+    for (int y = int(rect.y) - 100; y < int(rect.y + rect.height) + 100; ++y)
+        for (int x = 0; x < int(rect.x + rect.width) + 100; ++x)
+            lit += !testsupport::colorNear(screen.pixel(x, y), STAGE_RGBA, 8);
+    EXPECT_GT(lit, 100) << "the sparks of the latest burst";
+
+    HintView::showGeneral("item/2.img", nullptr);
+    frames(0.5);  // bounced in to twice its size
+    shoot("overlays-general-card");
+    const auto card = flights();
+    ASSERT_EQ(card.size(), 1u);
+    EXPECT_EQ(card[0]->scaleX(), 2);
+    EXPECT_GT(near(*card[0]->icon(), 0x40c040ff), 82 * 82 * 4 * 3 / 4)
+        << "the card's picture at twice its size";
 }
 
 }  // namespace
