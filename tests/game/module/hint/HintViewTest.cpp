@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "game/module/hint/HintFixture.h"
 #include "game/module/hint/ItemHint.h"
 #include "game/module/hint/ItemHintView.h"
+#include "game/module/hint/ParticleHint.h"
 #include "game/module/hint/ResourceHint.h"
 #include "runtime/display/Image.h"
 #include "runtime/display/Scale9Image.h"
@@ -432,6 +434,20 @@ TEST_F(HintViewTest, ANewRewardGridEndsTheShowingOneAndReusesItsCells) {
     EXPECT_EQ(HintView::itemLay()->numChildren(), 2);
     run(1.2);
     EXPECT_EQ(game::ItemHint::poolSize(), 3u);
+}
+
+TEST_F(HintViewTest, WithoutTheParticleConfigurationsTheGridAndTheBurstsStillShow) {
+    std::filesystem::remove_all(app.path() + "/assets/particle");
+    HintView::hintItems({std::string("item/1.img"), std::string("item/2.img")});
+    game::ParticleHint::instance().showRectBoom({0, 0, 100, 100}, 2);
+    EXPECT_EQ(log.count("[ERROR] particle effect"), 2u) << "each effect logged";
+    EXPECT_EQ(HintView::gridCells().size(), 2u);
+    EXPECT_EQ(HintView::gridEffect()->ps(), nullptr);
+    run(1.5);
+    EXPECT_TRUE(HintView::gridCells().empty()) << "the grid faded and gave its cells back";
+    EXPECT_EQ(game::ParticleHint::instance().bursts().size(), 2u);
+    run(5);
+    EXPECT_TRUE(game::ParticleHint::instance().bursts().empty());
 }
 
 // --- announcements ---
