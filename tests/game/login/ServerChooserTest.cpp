@@ -19,7 +19,8 @@ using logintest::Role;
 using rt::Value;
 
 // A server record of the list; `extra` members override the defaults.
-Value server(Value id, const std::string& name, const std::vector<std::pair<std::string, Value>>& extra = {}) {
+Value server(Value id, const std::string& name,
+             const std::vector<std::pair<std::string, Value>>& extra = {}) {
     Value record = Value::object();
     record.set("id", id);
     record.set("name", name);
@@ -133,17 +134,23 @@ TEST_F(ServerChooserTest, ThePreselectionIsTheAccountsServerElseTheSuggestedOne)
         const char* name;
         std::optional<Value> stored;  // the account's entry
         std::vector<Value> list;
-        const char* line;    // the server line
+        const char* line;      // the server line
         const char* serverId;  // GameConfig::SERVER_ID afterwards
     };
     const Value remembered = server(5, "Remembered");
     const Case cases[] = {
         {"nothing to preselect", std::nullopt, {server(1, "One"), server(2, "Two")}, "", "build"},
         {"the suggestion", std::nullopt, {server(1, "One"), server(2, "Two", {kSuggested})}, "Two", "2"},
-        {"the last of two suggestions", std::nullopt,
-         {server(1, "One", {kSuggested}), server(3, "Three", {kSuggested}), server(2, "Two")}, "Three", "3"},
-        {"a suggestion not displayed", std::nullopt,
-         {server(1, "One", {kSuggested, {"is_display", "0"}})}, "", "build"},
+        {"the last of two suggestions",
+         std::nullopt,
+         {server(1, "One", {kSuggested}), server(3, "Three", {kSuggested}), server(2, "Two")},
+         "Three",
+         "3"},
+        {"a suggestion not displayed",
+         std::nullopt,
+         {server(1, "One", {kSuggested, {"is_display", "0"}})},
+         "",
+         "build"},
         {"the remembered server", remembered, {server(1, "One", {kSuggested})}, "Remembered", "5"},
         {"an empty entry beats the suggestion", Value::null(), {server(1, "One", {kSuggested})}, "", "build"},
         {"an entry that is no record", Value("junk"), {server(1, "One", {kSuggested})}, "", "build"},
@@ -202,6 +209,20 @@ TEST_F(ServerChooserTest, MoreThanTenServersArriveInBatchesAsTheListIsPulledPast
     pullPastTheEnd();
     EXPECT_EQ(rowNames().size(), 25u);
     EXPECT_EQ(rowNames().back(), "S25");
+}
+
+TEST_F(ServerChooserTest, TheToggleStaysReachableOverTheOpenListAndClosingWithItChangesNothing) {
+    serveList({server(2, "Two"), server(1, "One", {kSuggested})});
+    startToChooser();
+    openList();
+    // The same tap as the one that opened it: the toggle, not the panel reaching over it, takes it.
+    tapOn(*chooser().listToggle());
+    driver.frame();
+    EXPECT_FALSE(chooser().isListOpen());
+    EXPECT_NEAR(toggleTurn(), std::numbers::pi / 2, 1e-9);
+    EXPECT_EQ(chooser().serverName()->text(), "One");
+    EXPECT_EQ(GameConfig::SERVER_ID, "1");
+    EXPECT_EQ(game::LoginNetLogic::getInstance().currentServerObj["name"], Value("One"));
 }
 
 TEST_F(ServerChooserTest, TheLoginButtonClosesAnOpenListAndLogsInWithTheServerChosen) {

@@ -149,6 +149,8 @@ void Login::openList() {
     _listPanel->setX((StageConstants::stageWidth - width) / 2);
     _listPanel->setY(_loginButton ? _loginButton->y() - height : _line->y() + _line->height() - height);
     addChild(_listPanel);
+    // The panel reaches over the toggle; the toggle stays above it so that it can close the list.
+    setChildIndex(_toggle.get(), numChildren() - 1);
     _toggle->setRotation(-kQuarterTurn);
     _changeServerListener = engine::Pools::eventDispatcher->addEventListener(
         EventType::LOGIN_CHANGE_SERVER, [this](rt::Event& event) {
