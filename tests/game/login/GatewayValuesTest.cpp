@@ -52,10 +52,19 @@ TEST(GatewayValuesTest, TrueLikeAndEqualToZeroFollowTheGatewaysLooseComparisons)
         bool truthy, zero;
     };
     const Case cases[] = {
-        {true, true, false},   {false, false, true},  {1, true, false},        {0, false, true},
-        {0.0, false, true},    {"0", true, true},     {"", false, true},       {"x", true, false},
-        {nullptr, false, false}, {Value(), false, false}, {Value::array(), true, false},
-        {Value::object(), true, false}, {NAN, false, false},
+        {true, true, false},
+        {false, false, true},
+        {1, true, false},
+        {0, false, true},
+        {0.0, false, true},
+        {"0", true, true},
+        {"", false, true},
+        {"x", true, false},
+        {nullptr, false, false},
+        {Value(), false, false},
+        {Value::array(), true, false},
+        {Value::object(), true, false},
+        {NAN, false, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(GatewayValues::truthy(c.value), c.truthy) << rt::Json::stringify(c.value);
@@ -86,7 +95,8 @@ TEST(GatewayValuesTest, AServerRecordReadsItsMembersWhateverTheirKind) {
     EXPECT_EQ(ServerRecord::status(record), 0u);
     EXPECT_EQ(ServerRecord::content(record), "Soon");
 
-    Value sparse = rt::Json::parse(R"({"name":null,"entrance_port":"port","status":null,"is_suggestion":"y"})");
+    Value sparse =
+        rt::Json::parse(R"({"name":null,"entrance_port":"port","status":null,"is_suggestion":"y"})");
     EXPECT_EQ(ServerRecord::id(sparse), "");
     EXPECT_EQ(ServerRecord::name(sparse), "");
     EXPECT_EQ(ServerRecord::entrancePort(sparse), 0u);
@@ -97,8 +107,8 @@ TEST(GatewayValuesTest, AServerRecordReadsItsMembersWhateverTheirKind) {
 }
 
 TEST(LoginLogicTest, TheAnnouncementLanguageCodeFollowsTheLanguageSetting) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"zh_CN", "0"}, {"zh_TW", "1"}, {"en", "2"}, {"zh-CN", "0"}, {"", "0"}, {"fr", "0"}};
+    const std::pair<const char*, const char*> cases[] = {{"zh_CN", "0"}, {"zh_TW", "1"}, {"en", "2"},
+                                                         {"zh-CN", "0"}, {"", "0"},      {"fr", "0"}};
     for (const auto& [language, code] : cases) {
         engine::GameConfig::LANGUAGE = language;
         EXPECT_EQ(game::LoginLogic::getGameLangageType(), code) << language;

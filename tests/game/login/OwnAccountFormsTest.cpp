@@ -146,10 +146,16 @@ TEST_F(OwnAccountFormsTest, ARefusedOrFailedVerificationGivesTheFormBack) {
         std::vector<std::string> toasts;
     };
     const Case cases[] = {
-        {"wrong name or password", [](auto& g) { g.answer("verification", Value::array({0})); },
-         "Wrong name or password", {"Wrong name or password"}},
-        {"refused as a text", [](auto& g) { g.answer("verification", Value::array({"0", "x"})); },
-         "Wrong name or password", {"Wrong name or password"}},
+        {"wrong name or password",
+         [](auto& g) { g.answer("verification", Value::array({0})); },
+         "Wrong name or password",
+         {"Wrong name or password"}},
+        {"refused as a text",
+         [](auto& g) {
+             g.answer("verification", Value::array({"0", "x"}));
+         },
+         "Wrong name or password",
+         {"Wrong name or password"}},
         {"fault", [](auto& g) { g.fault("verification"); }, "Verification failed", {}},
         {"not a list", [](auto& g) { g.answer("verification", "ok"); }, "Verification failed", {}},
     };
@@ -172,8 +178,9 @@ TEST_F(OwnAccountFormsTest, ARefusedOrFailedVerificationGivesTheFormBack) {
 }
 
 TEST_F(OwnAccountFormsTest, RememberedAccountsKeepOneEntryEachAndNeverAPassword) {
-    LocalStore::put(game::LoginData::STORE_USER,
-                    rt::Json::parse(R"([{"account":"oldone1","password":"plain"},{"account":"second2"},{"x":1}])"));
+    LocalStore::put(
+        game::LoginData::STORE_USER,
+        rt::Json::parse(R"([{"account":"oldone1","password":"plain"},{"account":"second2"},{"x":1}])"));
     auto form = openForm();
     // The last remembered account is offered; the password is the player's to type.
     EXPECT_EQ(form->accountField()->text(), "second2");
@@ -209,7 +216,12 @@ TEST_F(OwnAccountFormsTest, TheRegistrationFormChecksItsFieldsAndComparesBothPas
     const Case cases[] = {
         {"short account", "abc", "secret1", "secret1", {"new account too short", "no account"}, false},
         {"short password", "newacc1", "abc", "abc", {"new password too short", "no password"}, false},
-        {"passwords differ", "newacc1", "secret1", "secret2", {"passwords differ", "passwords differ"}, false},
+        {"passwords differ",
+         "newacc1",
+         "secret1",
+         "secret2",
+         {"passwords differ", "passwords differ"},
+         false},
         {"exactly six", "玩家abcd", "secret", "secret", {}, true},
     };
     for (const auto& c : cases) {
@@ -259,8 +271,9 @@ TEST_F(OwnAccountFormsTest, APasswordChangedAfterItsConfirmationIsNotSent) {
 
 TEST_F(OwnAccountFormsTest, TheRegistrationAnswerIsLoggedAndASuccessOffersTheNewAccount) {
     const std::pair<Value, const char*> answers[] = {
-        {1, "account taken"}, {2, "bad account"}, {3, "bad password"}, {4, "registration failed"},
-        {5, "server busy"},   {9, "unknown registration answer"},     {0, "registered"},
+        {1, "account taken"},       {2, "bad account"}, {3, "bad password"},
+        {4, "registration failed"}, {5, "server busy"}, {9, "unknown registration answer"},
+        {0, "registered"},
     };
     auto form = openForm();
     for (const auto& [answer, text] : answers) {

@@ -39,7 +39,8 @@ TEST_F(PlatformStandInTest, TheLoginDataNamesThePlatformUserAndStartsTheAccountC
         ASSERT_TRUE(awaitCall("getImeiResult", calls + 1));
         EXPECT_EQ(peer->gateway().calls("getImeiResult").back().args, std::vector<rt::Value>{name});
         // The login data itself never reaches the log, not even when it is refused.
-        EXPECT_EQ(log.contains("[ERROR] the channel's login data is not JSON"), std::string(data) == "not json");
+        EXPECT_EQ(log.contains("[ERROR] the channel's login data is not JSON"),
+                  std::string(data) == "not json");
         for (const auto& line : log.lines()) EXPECT_EQ(line.find(data), std::string::npos) << line;
     }
 }

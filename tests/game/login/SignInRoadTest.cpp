@@ -325,18 +325,22 @@ TEST_F(SignInRoadTest, AnAccountCheckWithoutValueKeepsTheRoadOfTheRunSoFar) {
 TEST_F(SignInRoadTest, NoCredentialReachesTheLogOrTheLocalStore) {
     rt::LogCapture log;
     peer->options().account.userPass = "Gam3-Pa55";
+    // The elements behind the game password are the channel's: a signature here.
+    peer->gateway().answer("login", Value::array({true, "player", "Gam3-Pa55", "S1gn-4ture"}));
     startToChooser();
     tapChooserLogin();
     ASSERT_TRUE(awaitCity());
     for (const auto& line : log.lines()) {
         EXPECT_EQ(line.find("Gam3-Pa55"), std::string::npos) << line;
         EXPECT_EQ(line.find("T0k3n-s3cret"), std::string::npos) << line;
+        EXPECT_EQ(line.find("S1gn-4ture"), std::string::npos) << line;
     }
     rt::KeyValueStore store(game::LocalStore::NAME, documentsFolder);
     for (const auto& key : store.keys()) {
         const std::string value = rt::Json::stringify(store.get(key));
         EXPECT_EQ(value.find("Gam3-Pa55"), std::string::npos) << key;
         EXPECT_EQ(value.find("T0k3n"), std::string::npos) << key;
+        EXPECT_EQ(value.find("S1gn-4ture"), std::string::npos) << key;
     }
     // The login module keeps the server of the account, and nothing more here.
     const auto keys = store.keys();
