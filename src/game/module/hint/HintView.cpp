@@ -1,6 +1,7 @@
 #include "game/module/hint/HintView.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -33,6 +34,7 @@
 #include "runtime/app/Log.h"
 #include "runtime/app/Random.h"
 #include "runtime/app/Timer.h"
+#include "runtime/codec/Value.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/events/EventDispatcher.h"
 
@@ -74,6 +76,45 @@ std::unique_ptr<State>& stateSlot() {
 }
 
 }  // namespace
+
+namespace {
+
+// A number, or the text of one, cut to a whole number; nothing for anything else.
+std::optional<int64_t> wholeNumber(const rt::Value& value) {
+    double number = 0;
+    if (value.isInt()) return value.asInt();
+    if (value.isDouble()) {
+        number = value.asDouble();
+    } else if (value.isString()) {
+        const std::string& text = value.asString();
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+        if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    } else {
+        return std::nullopt;
+    }
+    if (!std::isfinite(number) || std::fabs(number) >= 9.2e18) return std::nullopt;
+    return static_cast<int64_t>(number);
+}
+
+}  // namespace
+
+HintView::HintIcon HintView::HintIcon::fromValue(const rt::Value& entry) {
+    HintIcon icon;
+    icon.icon = entry["icon"].asString();
+    icon.num = wholeNumber(entry["num"]).value_or(0);
+    icon.data = wholeNumber(entry["data"]);
+    return icon;
+}
+
+HintView::IconList HintView::IconList::fromValue(const rt::Value& list) {
+    if (!list.isArray()) return {};
+    std::vector<HintIcon> icons;
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (list[i].isNull() || list[i].isUndefined()) break;
+        icons.push_back(HintIcon::fromValue(list[i]));
+    }
+    return IconList(std::move(icons));
+}
 
 HintView::State& HintView::state() {
     return *stateSlot<State>();

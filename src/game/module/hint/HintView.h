@@ -16,6 +16,7 @@
 namespace rt {
 class DisplayObjectContainer;
 class Sprite;
+class Value;
 }  // namespace rt
 
 namespace engine {
@@ -43,6 +44,11 @@ public:
         std::string icon;  // image address
         int64_t num = 0;
         std::optional<int64_t> data;
+
+        // An entry of a dynamic object with the fields "icon", "num" and
+        // optionally "data": the numbers are cut to whole numbers, and an
+        // amount that is missing or not a number reads as 0.
+        static HintIcon fromValue(const rt::Value& entry);
     };
     // The arguments of one `hint` call.
     struct HintRequest {
@@ -59,6 +65,9 @@ public:
         IconList() : _given(false) {}
         IconList(std::initializer_list<HintIcon> icons) : _icons(icons), _given(true) {}
         IconList(std::vector<HintIcon> icons) : _icons(std::move(icons)), _given(true) {}
+        // The entries of a dynamic list up to the first missing one (null or
+        // undefined), which ends the list; anything but a list is none.
+        static IconList fromValue(const rt::Value& list);
         bool given() const { return _given; }
         std::vector<HintIcon>& icons() { return _icons; }
 

@@ -22,6 +22,7 @@
 #include "game/module/hint/ItemHintView.h"
 #include "game/module/hint/ParticleHint.h"
 #include "game/module/hint/ResourceHint.h"
+#include "runtime/codec/Value.h"
 #include "runtime/display/Image.h"
 #include "runtime/display/Scale9Image.h"
 
@@ -230,6 +231,54 @@ TEST_F(HintViewTest, ItemListsFlyLeftAndRightHalfASecondApartAndWaitForEachOther
     EXPECT_TRUE(flights().empty());
     EXPECT_FALSE(HintView::itemPlaying());
     EXPECT_EQ(game::ItemHintView::poolSize(), 3u) << "the pool grows to the most views on screen at once";
+}
+
+TEST_F(HintViewTest, DynamicEntriesGiveWholeAmountsAndAMissingEntryEndsTheList) {
+    auto item = [](rt::Value num, rt::Value data = {}) {
+        rt::Value entry = rt::Value::object();
+        entry.set("icon", "item/1.img");
+        if (!num.isUndefined()) entry.set("num", std::move(num));
+        if (!data.isUndefined()) entry.set("data", std::move(data));
+        return entry;
+    };
+    struct Case {
+        const char* label;
+        rt::Value entry;
+        int64_t num;
+        std::optional<int64_t> data;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"a part amount is cut", item(12.7), 12, std::nullopt, "+12"},
+        {"a loss is cut toward zero", item(-5.9), -5, std::nullopt, "-5"},
+        {"no amount", item({}), 0, std::nullopt, "+1"},
+        {"an amount that is not a number", item("many"), 0, std::nullopt, "+1"},
+        {"the text of a number", item("40"), 40, std::nullopt, "+40"},
+        {"an amount beyond any whole number", item(1e300), 0, std::nullopt, "+1"},
+        {"an extra number", item(2, 3.5), 2, 3, "+2"},
+        {"an extra number that is not one", item(2, rt::Value::null()), 2, std::nullopt, "+2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const HintView::HintIcon icon = HintView::HintIcon::fromValue(c.entry);
+        EXPECT_EQ(icon.icon, "item/1.img");
+        EXPECT_EQ(icon.num, c.num);
+        EXPECT_EQ(icon.data, c.data);
+        EXPECT_EQ(game::ItemHintView::amountText(icon.num), c.shown);
+    }
+
+    EXPECT_FALSE(HintView::IconList::fromValue(rt::Value::null()).given()) << "no list: a text toast";
+    EXPECT_FALSE(HintView::IconList::fromValue(rt::Value()).given());
+    rt::Value list = rt::Value::array({item(1), item(2), rt::Value::null(), item(3)});
+    HintView::hint("", HintView::IconList::fromValue(list));
+    run(1);
+    EXPECT_FALSE(HintView::itemPlaying()) << "the missing entry ended the list after two flights";
+    EXPECT_EQ(flights().size(), 2u);
+    run(1);
+    EXPECT_EQ(game::ItemHintView::poolSize(), 2u);
+    HintView::IconList empty = HintView::IconList::fromValue(rt::Value::array());
+    EXPECT_TRUE(empty.given());
+    EXPECT_TRUE(empty.icons().empty());
 }
 
 TEST_F(HintViewTest, AnEmptyItemListOnlySoundsAndTheNextListFollowsAtOnce) {
