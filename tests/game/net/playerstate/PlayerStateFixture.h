@@ -50,6 +50,7 @@
 #include "game/module/map/country/logic/CountryMapLogic.h"
 #include "game/module/noob/data/NoobData.h"
 #include "game/module/noob/logic/NoobManager.h"
+#include "game/module/noob/view/NoobView.h"
 #include "game/module/task/interfaces/Itask.h"
 #include "game/module/vip/interfaces/IVip.h"
 #include "game/net/manager/ReceiveActionManger.h"
@@ -169,6 +170,7 @@ inline void resetPlayerState() {
     game::StationButton::clearStation();
     game::NoobData::resetForTests();
     game::NoobManager::resetForTests();
+    game::NoobView::resetForTests();
     game::DayLoginData::resetForTests();
     game::DayLoginLogic::isChargeShowed = false;
     game::PusherConfig::resetForTests();

@@ -5,6 +5,7 @@
 #include "PlayerStateFixture.h"
 #include "game/module/country/data/CountryData.h"
 #include "game/module/hero/view/HeroUPLevelAlertRender.h"
+#include "game/module/noob/logic/NoobNetLogic.h"
 #include "game/module/pay/view/HotBuyAlertRender.h"
 
 namespace {
@@ -57,6 +58,25 @@ TEST_F(TutorialTest, TheRecordSetsTheStepAndTheCompletionFlags) {
     // The first step shown tells the game root once.
     EXPECT_EQ(eventCount(game::EventType::SHOW_INIT_NOOB_VIEW), 1u);
     EXPECT_EQ(notified.calls, std::vector<std::string>{"IUserTmpData"});
+}
+
+TEST_F(TutorialTest, ASavedStepMasksTheTutorialsInputUntilTheRecordComesBack) {
+    game::NoobNetLogic::setNoobStep(5);  // no tutorial layer yet: nothing to mask
+    EXPECT_FALSE(game::NoobView::maskShown());
+
+    auto noobLayer = std::make_shared<rt::Sprite>();
+    game::NoobView::initLay(noobLayer);
+    NoobData::index = 13;
+    game::NoobManager::getInstance().finishStep("step_13");
+    ASSERT_TRUE(game::NoobView::maskShown());
+    // The mask covers the stage and takes the touches meant for the tutorial's views.
+    EXPECT_NE(noobLayer->hitTest({1135, 639}), nullptr);
+    game::NoobNetLogic::setNoobStep(15);  // a second save keeps the one mask
+    EXPECT_EQ(noobLayer->numChildren(), 1);
+
+    receive(record({13}));
+    EXPECT_FALSE(game::NoobView::maskShown());
+    EXPECT_EQ(noobLayer->numChildren(), 0);
 }
 
 TEST_F(TutorialTest, MissingValuesCountAsZero) {
@@ -162,7 +182,10 @@ TEST_F(TutorialTest, TheNearestCheckpointBecomesTheTutorialsTarget) {
 TEST_F(TutorialTest, LogoutForgetsTheTutorialProgress) {
     receive(record({12, 1, 1, 1, 1, 1, 1, 7}));
     receive(PeerFrames::smallAction(14, 0, {40, 60}));
+    game::NoobView::initLay(std::make_shared<rt::Sprite>());
+    game::NoobNetLogic::setNoobStep(14);  // its answer never comes
     game::NoobManager::getInstance().clearHide();
+    EXPECT_FALSE(game::NoobView::maskShown());
     EXPECT_EQ(NoobData::index, 1u);
     EXPECT_FALSE(NoobData::aramyCmpl);
     EXPECT_FALSE(NoobData::rclCmpl);

@@ -4,6 +4,7 @@
 #include "game/data/type/EventType.h"
 #include "game/module/noob/data/NoobData.h"
 #include "game/module/noob/logic/NoobNetLogic.h"
+#include "game/module/noob/view/NoobView.h"
 #include "runtime/events/EventDispatcher.h"
 
 namespace game {
@@ -35,6 +36,7 @@ void NoobManager::clearHide() {
     NoobData::zeroed = false;
     NoobData::inited = false;
     NoobData::resetStep();
+    NoobView::showMask(false);  // a save still under way belongs to the account that left
     if (auto bus = engine::Pools::eventDispatcher) bus->dispatchEventWith(EventType::BE_IN_NOOB);
 }
 

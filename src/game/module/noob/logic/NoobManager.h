@@ -19,7 +19,8 @@ public:
     // 1: the bottom bar checks its tutorial tips; 0: it stops them. Nothing
     // until the bar has registered.
     void noobCheak(int type);
-    // Hides the tutorial views, resets the step state and fires "be_in_noob".
+    // Hides the tutorial views and its input mask, resets the step state and
+    // fires "be_in_noob".
     void clearHide();
     // Shows the tutorial at the current step; the first step above 0 shown
     // fires "showInitNoobView" once. Past the last step there is none to show.

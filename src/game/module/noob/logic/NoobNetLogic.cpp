@@ -1,6 +1,7 @@
 #include "game/module/noob/logic/NoobNetLogic.h"
 
 #include "game/module/noob/data/NoobData.h"
+#include "game/module/noob/view/NoobView.h"
 #include "game/net/manager/SendActionManager.h"
 #include "game/net/vo/data/actionType/UserTmpDataActionType.h"
 #include "game/net/vo/send/UserTmpDataSendVo.h"
@@ -30,6 +31,8 @@ void NoobNetLogic::setNoobStep(uint32_t step) {
                   D::motCmpl,
                   bits};
     SendActionManager::getInstance().sendMsgVo(vo);
+    // Until the server's answer: no tap may move the tutorial on meanwhile.
+    NoobView::showMask(true);
 }
 
 }  // namespace game

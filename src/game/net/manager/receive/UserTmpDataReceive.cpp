@@ -11,6 +11,7 @@
 #include "game/module/noob/data/NoobData.h"
 #include "game/module/noob/logic/NoobManager.h"
 #include "game/module/noob/logic/NoobNetLogic.h"
+#include "game/module/noob/view/NoobView.h"
 #include "game/module/pay/view/HotBuyAlertRender.h"
 #include "game/net/core/WireReader.h"
 #include "game/net/manager/receive/ReplyView.h"
@@ -52,6 +53,7 @@ void UserTmpDataReceive::processor(rt::ByteArray& bytes) {
 
 void UserTmpDataReceive::resumeTutorial(const std::vector<int32_t>& values) {
     auto value = [&](size_t i) { return i < values.size() ? values[i] : 0; };
+    NoobView::showMask(false);
     using D = NoobData;
     D::index = D::operation(static_cast<uint32_t>(std::max(0, value(0))));
     bool* flags[] = {&D::aramyCmpl, &D::techCmpl, &D::outCmpl, &D::actiCmpl, &D::resCmpl, &D::motCmpl};
