@@ -4,6 +4,7 @@
 #include <map>
 
 #include "peer/PeerFrames.h"
+#include "peer/PeerPlayerState.h"
 #include "peer/TestPeer.h"
 #include "peer/Wire.h"
 
@@ -124,6 +125,14 @@ void PeerInitialBatch::install(TestPeer& peer) {
                             c.send(frame.bytes());
                         });
     }
+}
+
+void PeerInitialBatch::answerSampleAccount(PeerPlayerState& state, uint64_t serverTimeMs) {
+    const auto now = static_cast<uint32_t>(serverTimeMs / 1000);
+    state.amounts.clear();
+    for (uint32_t type : {998u, 102u, 103u, 104u, 105u, 106u}) state.amounts.push_back({type, 1000, now});
+    // Action 15: the station; action 10: the free award, with its four values.
+    state.smallAnswers = {{15, {0, 0, 0}}, {10, {0, 0, 0, 0}}};
 }
 
 }  // namespace testpeer

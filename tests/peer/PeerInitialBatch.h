@@ -5,6 +5,7 @@
 
 namespace testpeer {
 
+class PeerPlayerState;
 class TestPeer;
 
 // The game server's small answers to the queries the client sends once its
@@ -20,6 +21,9 @@ public:
 
     // Installs the handlers on the game server of `peer`.
     static void install(TestPeer& peer);
+    // The player-state answers of the sample account: 1000 of every resource
+    // at the server time, no station and no free award to claim.
+    static void answerSampleAccount(PeerPlayerState& state, uint64_t serverTimeMs);
 };
 
 }  // namespace testpeer

@@ -154,11 +154,7 @@ int main(int argc, char** argv) {
         if (direct) peer.gateway().answer("getImeiResult", 1);
         // The player-state requests of the initial batch get their answers.
         testpeer::PeerPlayerState playerState(peer);
-        const auto now = static_cast<uint32_t>(options.serverTimeMs / 1000);
-        for (uint32_t type : {998u, 102u, 103u, 104u, 105u, 106u})
-            playerState.amounts.push_back({type, 1000, now});
-        // The free award's state (action 10): nothing to claim.
-        playerState.smallAnswers = {{15, {0, 0, 0}}, {10, {}}};
+        testpeer::PeerInitialBatch::answerSampleAccount(playerState, options.serverTimeMs);
         testpeer::PeerInitialBatch::install(peer);
         std::cout << "gateway " << peer.gateway().url() << " entrance " << peer.port(testpeer::Role::Entrance)
                   << " game " << peer.port(testpeer::Role::Game) << std::endl;
