@@ -1,0 +1,164 @@
+#include "E2EFixture.h"
+
+#include <stdlib.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+#include "peer/PeerInitialBatch.h"
+#include "peer/Wire.h"
+#include "runtime/render/ImageCodec.h"
+#include "support/TestPaths.h"
+
+namespace e2e {
+
+using testpeer::Role;
+
+const std::vector<Request>& E2ETest::expectedBatch() {
+    static const std::vector<Request> batch = {
+        {5001, 1}, {5001, 2},  {5001, 102},  {5095, 0},  {5001, 103}, {5004, 2}, {5001, 1000},
+        {5029, 1}, {5096, 0},  {5001, 1001}, {5207, 10}, {5021, 1},   {5135, 3}, {5135, 4},
+        {5093, 1}, {5008, 10}, {5012, 1},    {5032, 1},  {5091, 1},   {5013, 3}, {5125, 1},
+        {5123, 1}, {5139, 1},  {5130, 5},    {5118, 1},  {5014, 1},   {5028, 1}};
+    return batch;
+}
+
+std::vector<Request> E2ETest::batchOn(const std::vector<Request>& requests) {
+    const auto& batch = expectedBatch();
+    auto first = std::find(requests.begin(), requests.end(), batch.front());
+    if (first == requests.end()) return {};
+    auto last = first + std::min<std::ptrdiff_t>(requests.end() - first, std::ptrdiff_t(batch.size()));
+    return {first, last};
+}
+
+void E2ETest::SetUp() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "sarnholt-e2e-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    dir = pattern;
+
+    testpeer::PeerOptions options = testpeer::PeerOptions::standard();
+    options.log = [this](const std::string& line) { peerLog.push_back(line); };
+    peer = std::make_unique<testpeer::TestPeer>(options);
+    peer->gateway().answer("getImeiResult", 1);
+    playerState = std::make_unique<testpeer::PeerPlayerState>(*peer);
+    testpeer::PeerInitialBatch::answerSampleAccount(*playerState, options.serverTimeMs);
+    testpeer::PeerInitialBatch::install(*peer);
+}
+
+void E2ETest::TearDown() {
+    if (HasFailure()) {
+        std::string tail;
+        if (client) {
+            client->pump(std::chrono::milliseconds(0));
+            const auto& lines = client->lines();
+            for (size_t i = lines.size() > 60 ? lines.size() - 60 : 0; i < lines.size(); ++i)
+                tail += lines[i] + "\n";
+        }
+        std::string peerTail;
+        for (size_t i = peerLog.size() > 60 ? peerLog.size() - 60 : 0; i < peerLog.size(); ++i)
+            peerTail += peerLog[i] + "\n";
+        ADD_FAILURE() << "client output (end):\n" << tail << "peer log (end):\n" << peerTail;
+    }
+    client.reset();  // closes its input: the client quits, or is killed after a while
+    playerState.reset();
+    peer.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
+}
+
+void E2ETest::startClient() {
+    const std::vector<std::string> args = {"--headless", "--control",
+                                           "--width",    "1136",
+                                           "--height",   "640",
+                                           "--app-dir",  testsupport::sampleAppDir(),
+                                           "--set",      "gatewayUrl=" + peer->gateway().url(),
+                                           "--set",      "splash=false"};
+    client = std::make_unique<ClientProcess>(
+        SARNHOLT_CLIENT_PROGRAM, args,
+        std::map<std::string, std::string>{{"XDG_DATA_HOME", (dir / "data").string()},
+                                           {"SDL_AUDIODRIVER", "dummy"},
+                                           {"SDL_VIDEODRIVER", "dummy"}});
+}
+
+bool E2ETest::until(const std::function<bool()>& done, std::chrono::seconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        if (client->exit()) {
+            client->pump(std::chrono::milliseconds(0));
+            return done();
+        }
+        peer->poll();
+        client->pump(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+bool E2ETest::command(const std::string& line) {
+    const size_t from = client->lines().size();
+    if (!client->send(line)) return false;
+    return until([&] {
+               return client->find("control: done " + line, from).has_value() ||
+                      client->find("[ERROR] control:", from).has_value();
+           }) &&
+           client->find("control: done " + line, from).has_value();
+}
+
+rt::PixelData E2ETest::shot(const std::string& name) {
+    const std::string file = (dir / (name + ".png")).string();
+    if (!command("shot " + file)) return {};
+    std::ifstream in(file, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return rt::ImageCodec::decode(bytes).value_or(rt::PixelData{});
+}
+
+bool E2ETest::settle() {
+    for (int i = 0; i < 3; ++i)
+        if (!command("tap -10 -10")) return false;
+    return true;
+}
+
+void E2ETest::signIn() {
+    startClient();
+    ASSERT_TRUE(until([&] { return client->find("the login screen is shown").has_value(); }))
+        << "the login screen was not shown";
+    EXPECT_TRUE(peer->frames().empty()) << "frames before the login screen";
+    ASSERT_TRUE(command("tap " + std::to_string(START_X) + " " + std::to_string(START_Y)));
+}
+
+std::vector<Request> E2ETest::requestsAfterCitySelection(uint32_t connection) const {
+    std::vector<Request> out;
+    bool selected = false;
+    for (const auto& frame : peer->frames()) {
+        if (frame.role != Role::Game || frame.connection != connection) continue;
+        if (frame.protocol == 1002) {
+            selected = true;
+            continue;
+        }
+        if (!selected) continue;
+        testpeer::WireReader body(frame.body());
+        out.push_back({frame.protocol, body.left() >= 2 ? body.u16() : 0});
+    }
+    return out;
+}
+
+bool E2ETest::batchSent(uint32_t connection) const {
+    auto requests = requestsAfterCitySelection(connection);
+    return std::find(requests.begin(), requests.end(), expectedBatch().back()) != requests.end();
+}
+
+void E2ETest::quitCleanly() {
+    const size_t from = client->lines().size();
+    ASSERT_TRUE(client->send("quit"));
+    const auto& exit = client->waitExit(LIMIT);
+    ASSERT_TRUE(exit.has_value()) << "the client did not end";
+    EXPECT_FALSE(exit->signalled) << "the client ended by signal " << exit->code;
+    EXPECT_EQ(exit->code, 0);
+    EXPECT_TRUE(client->find("control: done quit", from).has_value());
+    const std::string output = client->output();
+    for (const char* sign : {"AddressSanitizer", "LeakSanitizer", "runtime error:"})
+        EXPECT_EQ(output.find(sign), std::string::npos) << sign;
+}
+
+}  // namespace e2e

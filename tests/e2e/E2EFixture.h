@@ -1,0 +1,73 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ClientProcess.h"
+#include "peer/PeerPlayerState.h"
+#include "peer/TestPeer.h"
+#include "runtime/render/Texture.h"
+
+namespace e2e {
+
+// One protocol id with the action code its body opens with.
+using Request = std::pair<uint16_t, uint16_t>;
+
+// The desktop client as a process, headless and driven through its control
+// input, against the local test peer run in this process on the direct road
+// (the gateway assigns the server). Every wait is a bounded loop that polls
+// the peer and reads the client's output; nothing sleeps for a fixed time.
+class E2ETest : public ::testing::Test {
+protected:
+    // Generous: the client runs under the sanitizers, on a loaded machine.
+    static constexpr std::chrono::seconds LIMIT{240};
+    // The start button's place on the 1136 x 640 stage: centred, its lower
+    // edge 100 pixels above the bottom.
+    static constexpr double START_X = 568, START_Y = 530;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    void startClient();
+    // Polls the peer and reads the client until `done` or the limit; false
+    // when the limit passed or the client ended first.
+    bool until(const std::function<bool()>& done, std::chrono::seconds limit = LIMIT);
+    // Sends a control command and waits for its acknowledgement.
+    bool command(const std::string& line);
+    // Saves the stage and reads the picture back.
+    rt::PixelData shot(const std::string& name);
+    // A few frames, so that whatever the peer has written is read by the client.
+    bool settle();
+    // From the start to the login screen, then a tap on the start button.
+    void signIn();
+
+    // The frames of one game connection from its city selection on, as requests.
+    std::vector<Request> requestsAfterCitySelection(uint32_t connection) const;
+    // The initial batch has gone out in full on that game connection.
+    bool batchSent(uint32_t connection) const;
+    // Quits through the control input and expects a clean end.
+    void quitCleanly();
+
+    // The initial batch of the sample account (no alliance, no prison, the
+    // treasury open), in its order.
+    static const std::vector<Request>& expectedBatch();
+    // The batch within a connection's requests: from its first request on,
+    // as many requests as the batch has (empty when it does not start).
+    static std::vector<Request> batchOn(const std::vector<Request>& requests);
+
+    std::filesystem::path dir;
+    std::vector<std::string> peerLog;
+    std::unique_ptr<testpeer::TestPeer> peer;
+    std::unique_ptr<testpeer::PeerPlayerState> playerState;
+    std::unique_ptr<ClientProcess> client;
+};
+
+}  // namespace e2e
