@@ -78,6 +78,7 @@ TEST_F(SessionReadersTest, TheCityListReplacesThePlayerRecordAndKeepsTheCitiesIn
     EXPECT_EQ(game::CityData::cityDataCopy[1].coins, 300u);
     EXPECT_EQ(game::CityData::getCityDataCopyForId(9), &game::CityData::cityDataCopy[1]);
     EXPECT_EQ(game::CityData::getCityDataCopyForId(6), nullptr);
+    EXPECT_TRUE(log.contains("[ERROR] ")) << "no city can be chosen, so the road ends in the error dialog";
 }
 
 TEST_F(SessionReadersTest, AnEmptyCityListStillReplacesThePlayerRecord) {
@@ -89,6 +90,7 @@ TEST_F(SessionReadersTest, AnEmptyCityListStillReplacesThePlayerRecord) {
     feed(reader, PeerFrames::cityList(account));
     EXPECT_EQ(game::CityData::player->id, 8u);
     EXPECT_TRUE(game::CityData::cityDataCopy.empty());
+    EXPECT_TRUE(log.contains("1003")) << "the error of the city list is shown";
 }
 
 // A reader that refuses its body leaves every state it would have changed as it was.
@@ -107,14 +109,12 @@ TEST_F(SessionReadersTest, ShortBodiesAreRefusedBeforeAnyStateChanges) {
         {"entrance reply without its port",
          [] { return std::make_unique<game::LoginEntranceServerReceive>(); },
          FrameWriter(101).u32(1).fixedStr("10.0.0.1", 16).bytes()},
-        {"entrance reply naming port 0",
-         [] { return std::make_unique<game::LoginEntranceServerReceive>(); },
+        {"entrance reply naming port 0", [] { return std::make_unique<game::LoginEntranceServerReceive>(); },
          FrameWriter(101).u32(1).fixedStr("10.0.0.1", 16).u32(0).bytes()},
         {"entrance reply naming a port above 65535",
          [] { return std::make_unique<game::LoginEntranceServerReceive>(); },
          FrameWriter(101).u32(1).fixedStr("10.0.0.1", 16).u32(70000).bytes()},
-        {"entrance reply naming no host",
-         [] { return std::make_unique<game::LoginEntranceServerReceive>(); },
+        {"entrance reply naming no host", [] { return std::make_unique<game::LoginEntranceServerReceive>(); },
          FrameWriter(101).u32(1).fixedStr("", 16).u32(7000).bytes()},
         {"city list one byte short", [] { return std::make_unique<game::CityTempInfoReceive>(); }, cityList},
         {"city list counting more cities than bytes",

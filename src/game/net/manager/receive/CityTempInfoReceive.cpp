@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/core/ShowError.h"
 #include "game/data/CityData.h"
 #include "game/module/login/logic/LoginNetLogic.h"
 #include "game/net/core/WireReader.h"
@@ -48,9 +49,12 @@ void CityTempInfoReceive::processor(rt::ByteArray& bytes) {
     CityData::player = std::move(player);
     CityData::cityDataCopy = std::move(cities);
     rt::tracef("city list: player {}, {} cities", playerId, count);
-    // With two or more cities none is chosen: there is no choice of city to offer.
+    // Only a single city can be entered: there is no choice of city to offer,
+    // so any other list ends the road with the error dialog, not an endless wait.
     if (CityData::cityDataCopy.size() == 1)
         LoginNetLogic::getInstance().loginSelectCity(CityData::cityDataCopy.front().cityId);
+    else
+        showError(PROTOCOL, 0, true);
 }
 
 }  // namespace game
