@@ -10,6 +10,8 @@
 #include "game/data/type/ChatType.h"
 #include "game/module/altar/logic/AltarNetLogic.h"
 #include "game/module/checkPoint/logic/CheckPointNetLogic.h"
+#include "game/module/freeMoney/logic/FreeNetLogic.h"
+#include "game/module/freeMoney/logic/freeLogic.h"
 #include "game/module/noob/logic/NoobNetLogic.h"
 #include "game/net/support/WireBytes.h"
 #include "game/net/vo/send/UserTmpDataSendVo.h"
@@ -129,16 +131,23 @@ TEST_F(PlayerStateLoopbackTest, TheEffectQueryIsAnsweredByTheListAndToldOnce) {
 
 TEST_F(PlayerStateLoopbackTest, SmallActionRequestsAndTheirAnswers) {
     loginAndSettle();
-    state->smallAnswers = {{15, {1, 9000, 8000}}, {13, {100, 200, 30, 300, 400}}, {14, {5, 6}}};
+    state->smallAnswers = {
+        {15, {1, 9000, 8000}}, {13, {100, 200, 30, 300, 400}}, {14, {5, 6}}, {10, {102, 0, 0, 500}}};
     game::StationButton button;
     game::AltarNetLogic::requstData();
     game::CheckPointNetLogic::queryCheckPointPos();
-    ASSERT_TRUE(pump([&] { return notified.count("IAltar") >= 1 && game::StationButton::state == 1; }));
+    game::FreeNetLogic::requstAward();
+    ASSERT_TRUE(pump([&] {
+        return notified.count("IAltar") >= 1 && game::StationButton::state == 1 &&
+               game::freeLogic::getInstance().num == 500;
+    }));
 
     // Each is the action, result 0 and a count of 0 values.
-    EXPECT_EQ(bodies(5008),
-              (std::vector<Bytes>{
-                  {15, 0, 0, 0, 0, 0, 0, 0}, {13, 0, 0, 0, 0, 0, 0, 0}, {14, 0, 0, 0, 0, 0, 0, 0}}));
+    EXPECT_EQ(bodies(5008), (std::vector<Bytes>{{15, 0, 0, 0, 0, 0, 0, 0},
+                                                {13, 0, 0, 0, 0, 0, 0, 0},
+                                                {14, 0, 0, 0, 0, 0, 0, 0},
+                                                {10, 0, 0, 0, 0, 0, 0, 0}}));
+    EXPECT_EQ(game::freeLogic::getInstance().name(), "Coins");  // the award's resource, code 102
     EXPECT_EQ(game::StationButton::endTime, 9000u);
     EXPECT_EQ(game::StationButton::startTime, 8000u);
     EXPECT_EQ(game::AltarLogic::getInstance().priEndTime(), 400u);
