@@ -90,7 +90,7 @@ TEST_F(SessionReadersTest, AnEmptyCityListStillReplacesThePlayerRecord) {
     feed(reader, PeerFrames::cityList(account));
     EXPECT_EQ(game::CityData::player->id, 8u);
     EXPECT_TRUE(game::CityData::cityDataCopy.empty());
-    EXPECT_TRUE(log.contains("1003")) << "the error of the city list is shown";
+    EXPECT_FALSE(log.contains("[ERROR] ")) << "an empty list shows nothing";
 }
 
 // A reader that refuses its body leaves every state it would have changed as it was.

@@ -49,11 +49,12 @@ void CityTempInfoReceive::processor(rt::ByteArray& bytes) {
     CityData::player = std::move(player);
     CityData::cityDataCopy = std::move(cities);
     rt::tracef("city list: player {}, {} cities", playerId, count);
-    // Only a single city can be entered: there is no choice of city to offer,
-    // so any other list ends the road with the error dialog, not an endless wait.
+    // Only a single city can be entered; with several there is no choice of
+    // city to offer, so the road ends with the error dialog, not an endless
+    // wait. A list without cities sends nothing and shows nothing.
     if (CityData::cityDataCopy.size() == 1)
         LoginNetLogic::getInstance().loginSelectCity(CityData::cityDataCopy.front().cityId);
-    else
+    else if (CityData::cityDataCopy.size() > 1)
         showError(PROTOCOL, 0, true);
 }
 

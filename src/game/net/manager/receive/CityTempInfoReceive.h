@@ -9,7 +9,7 @@ namespace game {
 
 // Reply 1003 to the game login: the player id and the player's cities. A new
 // player record replaces the old one; a single city is selected at once (1002),
-// any other list shows the error dialog of 1003.
+// several cities show the error dialog of 1003.
 class CityTempInfoReceive : public ReceiveAction {
 public:
     // One city summary on the wire.
