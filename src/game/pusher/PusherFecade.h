@@ -18,6 +18,9 @@ public:
 
     // Brings the local files up to date, then calls `allComplete` when one is set.
     static void setup();
+    // Runs the update chain again after the server changed its configuration
+    // tables. The stand-in has no chain, so there is nothing to run again.
+    static void online() {}
 
     static void resetForTests();
 };

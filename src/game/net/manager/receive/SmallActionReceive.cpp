@@ -32,6 +32,7 @@
 #include "game/net/manager/receive/ReplyView.h"
 #include "game/net/vo/data/actionType/SmallActionType.h"
 #include "game/platform/PlatformManager.h"
+#include "game/pusher/PusherFecade.h"
 #include "runtime/app/Log.h"
 #include "runtime/codec/DecodeError.h"
 
@@ -115,6 +116,9 @@ void SmallActionReceive::apply(const SmallActionReceiveVo& vo) {
             return;
         case T::MSG_SMALL_ACTION_HERO_KILL_AWARD:
             altar(p);
+            return;
+        case T::MSG_SMALL_ACTION_CONST_TABLE_UPDATE:
+            PusherFecade::online();
             return;
         case T::MSG_SMALL_ACTION_QUERY_FIRST_NEAR_PASS_POS:
             if (p.size() < 2) return;  // no checkpoint to lead to
