@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# End-to-end start-up benchmark: the whole desktop process against the local
+# test peer, headless, from its start to "cityInitComplete" (the client's log
+# line of the first request of the initial batch, which goes out in that
+# event's handler), and the client's peak memory (VmHWM) at that moment. The
+# start button is tapped through the control input as soon as the login
+# screen is shown; the time to the login screen is reported on its own.
+# Frames are paced at 60 per second, as on a device.
+#   bench/e2e_startup.sh [build folder]        RUNS=N (default 5)
+# Default build folder: build/run (scripts/dev run builds it).
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+dir="${1:-$root/build/run}"
+bin="$dir/apps/desktop/sarnholt"
+peer="$dir/tests/peer/sarnholt-peer"
+app="$dir/sample-app"
+runs="${RUNS:-5}"
+for f in "$bin" "$peer"; do
+  [ -x "$f" ] || { echo "missing $f (scripts/dev run builds it)" >&2; exit 2; }
+done
+[ -d "$app" ] || { echo "no sample app folder at $app" >&2; exit 2; }
+
+work="$(mktemp -d)"
+cleanup() { rm -rf "$work"; }
+trap cleanup EXIT
+export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy
+
+now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
+
+# A fresh peer for every run: it checks one frame counter over a client's life.
+start_peer() {
+  rm -f "$work/peer.out"
+  "$peer" --quiet --direct-road >"$work/peer.out" &
+  peer_pid=$!
+  url=""
+  for _ in $(seq 100); do
+    url="$(awk 'NR == 1 && $1 == "gateway" { print $2 }' "$work/peer.out")"
+    [ -n "$url" ] && return 0
+    sleep 0.1
+  done
+  echo "the peer did not start" >&2
+  exit 1
+}
+
+# One run: "<ms to login screen> <ms to cityInitComplete> <peak KiB>".
+once() {
+  local out="$work/out" control="$work/control" line start login="" city="" peak="" pid
+  rm -f "$out" "$control"
+  mkfifo "$out" "$control"
+  rm -rf "$work/data"
+  start_peer
+  start=$(now_ms)
+  XDG_DATA_HOME="$work/data" "$bin" --headless --control --app-dir "$app" \
+    --set "gatewayUrl=$url" "$@" <"$control" >"$out" 2>&1 &
+  pid=$!
+  exec 3>"$control"
+  while IFS= read -r line; do
+    case "$line" in
+      *"the login screen is shown"*)
+        login=$(( $(now_ms) - start ))
+        echo "tap 568 530" >&3 ;;
+      *"5001 {protocol: 5001, action: 1,"*)
+        city=$(( $(now_ms) - start ))
+        peak=$(awk '/^VmHWM:/ { print $2 }' "/proc/$pid/status")
+        echo quit >&3
+        break ;;
+    esac
+  done <"$out"
+  exec 3>&-
+  cat "$out" >/dev/null 2>&1 || true
+  wait "$pid" 2>/dev/null || true
+  # Runs are subshells: their peer goes with them.
+  kill "$peer_pid" 2>/dev/null || true
+  wait "$peer_pid" 2>/dev/null || true
+  [ -n "$city" ] || { echo "the city did not arrive" >&2; exit 1; }
+  echo "$login $city $peak"
+}
+
+report() {
+  local name="$1"; shift
+  local results=()
+  for _ in $(seq "$runs"); do results+=("$(once "$@")"); done
+  printf '%s\n' "${results[@]}" | sort -n -k2 | awk -v name="$name" -v runs="$runs" '
+    { login[NR] = $1; city[NR] = $2; peak[NR] = $3; if ($3 > maxpeak) maxpeak = $3 }
+    END {
+      mid = int((NR + 1) / 2)
+      printf "%-30s runs %2d  to login: median %5d ms  to cityInitComplete: min %5d  median %5d  max %5d ms  peak memory: max %d MiB\n",
+        name, runs, login[mid], city[1], city[mid], city[NR], maxpeak / 1024
+    }'
+}
+
+report "start to city (splash)"
+report "start to city (no splash)" --set splash=false
