@@ -33,6 +33,14 @@ void prepare(const fs::path& out) {
     sample::ContentFiles::writeText(out / OWNER_MARK, "");
 }
 
+// The effect configurations are copied as they are: the particle reader takes them as written.
+void copyParticles(const fs::path& from, const fs::path& to) {
+    for (const auto& entry : fs::directory_iterator(from))
+        if (entry.path().extension() == ".pex")
+            sample::ContentFiles::writeText(to / entry.path().filename(),
+                                            sample::ContentFiles::readText(entry.path()));
+}
+
 void build(const fs::path& sources, const fs::path& out) {
     sample::Json folders = sample::ContentFiles::readJson(sources / "folders.json");
     auto place = [&](const char* key) { return rt::resolveUnder(out, folders.at(key).get<std::string>()); };
@@ -43,6 +51,7 @@ void build(const fs::path& sources, const fs::path& out) {
     sample::StartupImages::build(sources / "startup" / "images.json", out, painter);
     sample::TileMap::build(sources / "map", place("map"));
     sample::SettingsFile::build(sources / "settings" / "settings.json", out);
+    copyParticles(sources / "particle", place("particle"));
 }
 
 }  // namespace
