@@ -3,6 +3,7 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
@@ -110,6 +111,12 @@ rt::PixelData E2ETest::shot(const std::string& name) {
     if (!command("shot " + file)) return {};
     std::ifstream in(file, std::ios::binary);
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Kept for looking at when SARNHOLT_TEST_SHOTS names a folder.
+    if (const char* keep = std::getenv("SARNHOLT_TEST_SHOTS")) {
+        std::error_code ignored;
+        std::filesystem::copy_file(file, std::filesystem::path(keep) / ("e2e-" + name + ".png"),
+                                   std::filesystem::copy_options::overwrite_existing, ignored);
+    }
     return rt::ImageCodec::decode(bytes).value_or(rt::PixelData{});
 }
 

@@ -3,6 +3,7 @@
 #include "E2EFixture.h"
 #include "peer/PeerFrames.h"
 #include "peer/Wire.h"
+#include "support/RenderTestSupport.h"
 
 namespace e2e {
 namespace {
@@ -60,11 +61,26 @@ TEST_F(SignInRoadTest, FromStartUpToTheStreamedCity) {
     EXPECT_EQ(batchOn(requestsAfterCitySelection(0)), expectedBatch());
     EXPECT_TRUE(peer->faults().empty()) << peer->faults().front();
 
-    // The client took every answer, and left the login screen for the game.
+    // With the city laid out, the tutorial's progress is asked for (5007,
+    // action 1, record 10001); the sample account's tutorial is over.
+    ASSERT_TRUE(until([&] { return !peer->frames(Role::Game, testpeer::PeerFrames::USER_TMP_DATA).empty(); }))
+        << "the tutorial progress was not asked for";
+    auto tutorialFrames = peer->frames(Role::Game, testpeer::PeerFrames::USER_TMP_DATA);
+    testpeer::WireReader tutorial(tutorialFrames[0].body());
+    EXPECT_EQ(tutorial.u16(), 1);
+    EXPECT_EQ(tutorial.u16(), 0);
+    EXPECT_EQ(tutorial.u32(), 10001u);
+    ASSERT_TRUE(settle());
+
+    // The client took every answer, and left the login screen and the
+    // loading scene for the game.
     EXPECT_FALSE(client->find("[ERROR] frame").has_value()) << *client->find("[ERROR] frame");
     rt::PixelData game = shot("game");
     ASSERT_GT(game.width, 0);
     EXPECT_FALSE(golden(game.pixel(BUTTON_PROBE_X, BUTTON_PROBE_Y))) << "the start button is still shown";
+    for (auto [x, y] : {std::pair{100, 300}, std::pair{568, 200}, std::pair{1000, 100}})
+        EXPECT_FALSE(testsupport::colorNear(game.pixel(x, y), login.pixel(x, y), 8))
+            << "the loading scene still shows at " << x << "," << y;
     ASSERT_NO_FATAL_FAILURE(quitCleanly());
 }
 

@@ -133,6 +133,9 @@ void PeerInitialBatch::answerSampleAccount(PeerPlayerState& state, uint64_t serv
     for (uint32_t type : {998u, 102u, 103u, 104u, 105u, 106u}) state.amounts.push_back({type, 1000, now});
     // Action 15: the station; action 10: the free award, with its four values.
     state.smallAnswers = {{15, {0, 0, 0}}, {10, {0, 0, 0, 0}}};
+    // The tutorial record (5007, id 10001): stored step 1000 with every branch
+    // done, so the tutorial is over and the client goes straight to its city.
+    state.records[10001] = {1000, 1, 1, 1, 1, 1, 1, 7};
 }
 
 }  // namespace testpeer

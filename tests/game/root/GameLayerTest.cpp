@@ -23,7 +23,9 @@
 #include "game/module/mainUI/MainUi.h"
 #include "game/module/map/city/CityMap.h"
 #include "game/module/map/country/CountryMap.h"
+#include "peer/PeerFrames.h"
 #include "peer/TestPeer.h"
+#include "peer/Wire.h"
 #include "runtime/anim/Juggler.h"
 #include "runtime/audio/AudioSystem.h"
 #include "runtime/display/Image.h"
@@ -128,6 +130,14 @@ TEST_F(GameLayerTest, AStreamedCityBuildsTheGameLayerOnce) {
     EXPECT_FALSE(maps().cityMap()->visible());
     EXPECT_FALSE(root()->loginMain()->visible());
     EXPECT_FALSE(game::LoginLoading::getInstance()->versionTxt()->visible());
+    // The laid-out city completes the rendezvous: the tutorial progress is asked for.
+    ASSERT_TRUE(
+        networkUntil([&] { return !peer->frames(Role::Game, testpeer::PeerFrames::USER_TMP_DATA).empty(); }));
+    auto tutorialAsks = peer->frames(Role::Game, testpeer::PeerFrames::USER_TMP_DATA);
+    testpeer::WireReader ask(tutorialAsks[0].body());
+    EXPECT_EQ(ask.u16(), 1);
+    EXPECT_EQ(ask.u16(), 0);
+    EXPECT_EQ(ask.u32(), 10001u);
     bus(EventType::SHOW_INIT_NOOB_VIEW);
     EXPECT_TRUE(maps().cityMap()->visible());
     EXPECT_FALSE(game::LoginLoading::getInstance()->visible());

@@ -35,6 +35,10 @@ const std::shared_ptr<LoginLoading>& LoginLoading::getInstance() {
     return instance;
 }
 
+void LoginLoading::hideIfShown() {
+    if (const auto& instance = slot(); instance && instance->visible()) instance->setVisible(false);
+}
+
 void LoginLoading::resetForTests() {
     auto& instance = slot();
     if (instance && instance->_versionTxt) instance->_versionTxt->removeFromParent();

@@ -27,6 +27,8 @@ public:
 
     // Made on first use; queues its four images then.
     static const std::shared_ptr<LoginLoading>& getInstance();
+    // Hides the loading scene when one has been made and is showing.
+    static void hideIfShown();
     static void resetForTests();
 
     // Callers hide it when the login screen goes.

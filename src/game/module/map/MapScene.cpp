@@ -18,6 +18,7 @@ MapScene::~MapScene() {
 void MapScene::loadedHandler() {
     _load.reset();
     _loaded = true;
+    laidOut();
     startMap();
 }
 

@@ -27,6 +27,10 @@ public:
 
     void dispose() override;
 
+protected:
+    // Once, when the scene has laid out its map, before its first start.
+    virtual void laidOut() {}
+
 private:
     void loadedHandler();
 

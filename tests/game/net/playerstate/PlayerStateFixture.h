@@ -202,7 +202,7 @@ protected:
         for (const std::string& type :
              {game::EventType::HOLY_LAND_STATE, game::EventType::INCREMENT_CHANGE,
               game::EventType::CHANGE_SCREEN_2_COUNTRY, game::EventType::SHOW_INIT_NOOB_VIEW,
-              game::CountryMapLogic::NOOB_START_PASS_MAP_BUILD}) {
+              game::EventType::BE_IN_NOOB, game::CountryMapLogic::NOOB_START_PASS_MAP_BUILD}) {
             listeners.emplace_back(
                 engine::Pools::eventDispatcher->addEventListener(type, [this](rt::Event& e) {
                     events.push_back(e.type());

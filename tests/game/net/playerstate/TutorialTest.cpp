@@ -79,6 +79,28 @@ TEST_F(TutorialTest, ASavedStepMasksTheTutorialsInputUntilTheRecordComesBack) {
     EXPECT_EQ(noobLayer->numChildren(), 0);
 }
 
+// What the first record of a login reveals: the opening (step 0) only clears
+// the loading scene; any other step, one past the last included, shows the
+// city once; past the last step the tutorial is over.
+TEST_F(TutorialTest, TheFirstStepShownRevealsTheCityOnce) {
+    struct Case {
+        int32_t stored;
+        size_t reveals, over;
+    };
+    const Case cases[] = {{0, 0, 0}, {12, 1, 0}, {998, 1, 0}, {1000, 1, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        NoobData::resetForTests();
+        const size_t revealsBefore = eventCount(game::EventType::SHOW_INIT_NOOB_VIEW);
+        const size_t overBefore = eventCount(game::EventType::BE_IN_NOOB);
+        receive(record({c.stored}));
+        game::NoobManager::getInstance().showStep();  // the same step again reveals nothing more
+        EXPECT_EQ(eventCount(game::EventType::SHOW_INIT_NOOB_VIEW) - revealsBefore, c.reveals);
+        EXPECT_EQ(eventCount(game::EventType::BE_IN_NOOB) - overBefore, 2 * c.over);
+        EXPECT_EQ(NoobData::initUIed, c.reveals == 1);
+    }
+}
+
 TEST_F(TutorialTest, MissingValuesCountAsZero) {
     NoobData::techCmpl = NoobData::rclCmpl = true;
     receive(record({}));

@@ -1,6 +1,7 @@
 #include "game/module/noob/logic/NoobManager.h"
 
 #include "engine/core/Pools.h"
+#include "game/customUI/loading/LoginLoading.h"
 #include "game/data/type/EventType.h"
 #include "game/module/noob/data/NoobData.h"
 #include "game/module/noob/logic/NoobNetLogic.h"
@@ -41,9 +42,19 @@ void NoobManager::clearHide() {
 }
 
 void NoobManager::showStep() {
-    if (NoobData::index == 0 || NoobData::index >= NoobData::OVER || NoobData::initUIed) return;
-    if (auto bus = engine::Pools::eventDispatcher) bus->dispatchEventWith(EventType::SHOW_INIT_NOOB_VIEW);
-    NoobData::initUIed = true;
+    const uint32_t step = NoobData::index;
+    if (step == 0) {
+        // The opening needs the screen clear of the loading scene but reveals nothing itself.
+        LoginLoading::hideIfShown();
+    } else if (!NoobData::initUIed) {
+        // Every other step, one past the last included, reveals the city the first time.
+        if (auto bus = engine::Pools::eventDispatcher) bus->dispatchEventWith(EventType::SHOW_INIT_NOOB_VIEW);
+        NoobData::initUIed = true;
+    }
+    if (step > NoobData::OVER) {
+        if (auto bus = engine::Pools::eventDispatcher) bus->dispatchEventWith(EventType::BE_IN_NOOB);
+    }
+    // The presentation of a step comes with the tutorial itself.
 }
 
 void NoobManager::finishStep(const std::string& step) {

@@ -22,8 +22,9 @@ public:
     // Hides the tutorial views and its input mask, resets the step state and
     // fires "be_in_noob".
     void clearHide();
-    // Shows the tutorial at the current step; the first step above 0 shown
-    // fires "showInitNoobView" once. Past the last step there is none to show.
+    // Shows the tutorial at the current step: step 0 clears the loading
+    // scene; the first other step shown fires "showInitNoobView" once (the
+    // city is revealed); past the last step "be_in_noob" says it is over.
     void showStep();
     // When `step` names the current step ("step_" and its index), moves to
     // the next step and saves it on the server.
