@@ -58,10 +58,7 @@ void AmfRemoting::call(const std::string& method, ResultHandler result, FaultHan
     const uint32_t index = _nextIndex;
     AmfPacket packet;
     packet.version = _objectEncoding;
-    // Not "/" + text: GCC 12 at -O3 warns falsely (-Wrestrict) on that.
-    std::string responseUri = std::to_string(index);
-    responseUri.insert(responseUri.begin(), '/');
-    packet.messages.push_back(AmfMessage{method, std::move(responseUri), Value::array(std::move(args))});
+    packet.messages.push_back(AmfMessage{method, "/" + std::to_string(index), Value::array(std::move(args))});
 
     HttpRequest request;
     request.method = HttpMethod::Post;
