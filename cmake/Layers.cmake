@@ -3,6 +3,11 @@ add_library(sarnholt_options INTERFACE)
 target_compile_options(sarnholt_options INTERFACE -Wall -Wextra)
 if(SARNHOLT_WERROR)
   target_compile_options(sarnholt_options INTERFACE -Werror)
+  # GCC 12's optimiser reports overlaps inside std::string's own copies that
+  # cannot happen (-Wrestrict): kept as a warning there, not an error.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(sarnholt_options INTERFACE -Wno-error=restrict)
+  endif()
 endif()
 if(SARNHOLT_SANITIZE)
   target_compile_options(sarnholt_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
