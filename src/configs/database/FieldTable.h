@@ -65,7 +65,7 @@ T convert(const rt::Value& value) {
 
 }  // namespace detail
 
-// The spec of the field `Member` (a pointer to a member of a row type).
+// The description of the field `Member` (a pointer to a member of a row type).
 template <auto Member>
 FieldSpec field(std::string_view name) {
     using Info = detail::MemberOf<decltype(Member)>;
