@@ -16,6 +16,7 @@
 #include "peer/TestPeer.h"
 #include "runtime/app/Log.h"
 #include "runtime/net/Network.h"
+#include "support/PeerPolling.h"
 
 namespace {
 
@@ -43,23 +44,8 @@ protected:
     }
 
     // Polls client and peer until `done` holds or about 5 s of real time have passed.
-    bool pump(const std::function<bool()>& done) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        for (;;) {
-            rt::Network::poll();
-            peer->poll();
-            if (done()) return true;
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    }
-    void settle() {
-        for (int i = 0; i < 30; ++i) {
-            rt::Network::poll();
-            peer->poll();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    }
+    bool pump(const std::function<bool()>& done) { return testsupport::pollUntil(*peer, done); }
+    void settle() { testsupport::pollAWhile(*peer); }
     size_t cities() const {
         return std::count(bus->lines.begin(), bus->lines.end(), game::EventType::CITY_INIT_COMPLETE);
     }

@@ -54,6 +54,7 @@
 #include "runtime/events/EventDispatcher.h"
 #include "runtime/io/AppFolders.h"
 #include "runtime/net/Network.h"
+#include "support/PeerPolling.h"
 #include "support/RenderTestSupport.h"
 #include "support/TouchDriver.h"
 #include "support/UiPackSupport.h"
@@ -173,25 +174,10 @@ protected:
 
     // Polls client and peer and fires due timers until `done` holds or about 5 s of real time have passed.
     bool pump(const std::function<bool()>& done) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        for (;;) {
-            rt::Network::poll();
-            peer->poll();
-            rt::Timer::fireDue();
-            if (done()) return true;
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        return testsupport::pollUntil(*peer, done, rt::Timer::fireDue);
     }
     // Polls a little longer, for anything that would still happen.
-    void settle() {
-        for (int i = 0; i < 40; ++i) {
-            rt::Network::poll();
-            peer->poll();
-            rt::Timer::fireDue();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    }
+    void settle() { testsupport::pollAWhile(*peer, 40, rt::Timer::fireDue); }
     static void advance(int64_t ms) {
         rt::Clock::advanceMs(ms);
         rt::Timer::fireDue();

@@ -39,6 +39,7 @@
 #include "runtime/codec/XmlTree.h"
 #include "runtime/events/EventDispatcher.h"
 #include "runtime/net/Network.h"
+#include "support/PeerPolling.h"
 
 namespace sessiontest {
 
@@ -133,24 +134,9 @@ protected:
     virtual testpeer::PeerOptions peerOptions() { return testpeer::PeerOptions::standard(); }
 
     // Polls client and peer until `done` holds or about 5 s of real time have passed.
-    bool pump(const std::function<bool()>& done) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        for (;;) {
-            rt::Network::poll();
-            peer->poll();
-            if (done()) return true;
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    }
+    bool pump(const std::function<bool()>& done) { return testsupport::pollUntil(*peer, done); }
     // Polls a little longer to let anything that would still happen arrive.
-    void settle() {
-        for (int i = 0; i < 30; ++i) {
-            rt::Network::poll();
-            peer->poll();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    }
+    void settle() { testsupport::pollAWhile(*peer); }
     // Moves the virtual clock on and fires the timers that came due.
     static void advance(int64_t ms) {
         rt::Clock::advanceMs(ms);

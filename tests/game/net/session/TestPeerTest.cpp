@@ -13,6 +13,7 @@
 #include "peer/Wire.h"
 #include "runtime/net/Network.h"
 #include "runtime/net/TcpSocket.h"
+#include "support/PeerPolling.h"
 
 namespace {
 
@@ -61,16 +62,7 @@ protected:
     rt::ScopedListener close =
         client.addEventListener(rt::TcpSocket::CLOSE, [this](rt::Event&) { closed = true; });
 
-    bool pump(const std::function<bool()>& done) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        for (;;) {
-            rt::Network::poll();
-            peer.poll();
-            if (done()) return true;
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    }
+    bool pump(const std::function<bool()>& done) { return testsupport::pollUntil(peer, done); }
     void connectTo(Role role) {
         client.connect("127.0.0.1", peer.port(role));
         ASSERT_TRUE(pump([&] { return client.connected() && peer.connectionCount(role) == 1; }));
