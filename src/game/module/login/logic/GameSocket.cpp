@@ -17,7 +17,8 @@ void GameSocket::onConnect(rt::Event&) {
 }
 
 void GameSocket::onClose(rt::Event&) {
-    rt::trace(kName + ": closed by the server");
+    // Either end may have closed it (the client does on a broken frame).
+    rt::trace(kName + ": the connection is closed");
     SocketLogic::getInstance().tryReconnet();
 }
 
