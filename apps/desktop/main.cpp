@@ -30,13 +30,15 @@ bool saveShot(rt::App& app, const std::string& file) {
     return true;
 }
 
-// Headless frames of 1/60 s, with the pictures asked for on the way.
+// Headless frames of 1/60 s, with the pictures asked for on the way. Without
+// --frames the run ends after the last picture, unless the control input
+// drives it (it ends with "quit" or the end of its input).
 int runHeadless(rt::App& app, const CommandLine& line, bool& shotsSaved) {
     if (line.shots.empty()) return app.run(line.frames);
     int64_t last = line.frames;
-    if (last == 0)
+    if (last == 0 && !line.control)
         for (const CommandLine::Shot& shot : line.shots) last = std::max(last, shot.frame);
-    while (app.frameCount() < last && !app.exitRequested()) {
+    while ((last == 0 || app.frameCount() < last) && !app.exitRequested()) {
         app.advanceFrame(1.0 / rt::App::FRAME_RATE);
         for (const CommandLine::Shot& shot : line.shots)
             if (shot.frame == app.frameCount() && !saveShot(app, shot.file)) shotsSaved = false;
