@@ -163,8 +163,10 @@ bool GameData::applySettings(std::string_view json, const std::string& source) {
     }
     bool whole = true;
     Settings next = _settings;
-    for (const auto& [name, value] : root.items()) {
-        if (auto reason = assign(next, name, [&value](const Key& key) { return fromJson(key, value); })) {
+    for (const auto& item : root.items()) {
+        const Json& value = item.value();
+        if (auto reason =
+                assign(next, item.key(), [&value](const Key& key) { return fromJson(key, value); })) {
             // The value may be a credential: only the key is named.
             rt::traceErrorf("{}: {}; entry ignored", source, *reason);
             whole = false;
