@@ -40,6 +40,7 @@
 #include "game/net/core/CommonNet.h"
 #include "game/net/manager/ReceiveActionManger.h"
 #include "game/net/manager/SendActionManager.h"
+#include "game/net/support/SessionState.h"
 #include "runtime/app/Clock.h"
 #include "runtime/app/NativeApplication.h"
 #include "runtime/app/Timer.h"
@@ -68,20 +69,11 @@ inline const char* const kLanguage = R"(<language>
 
 // Every piece of state the shell's services touch, fresh.
 inline void resetShellState() {
-    game::ErrorAlert::resetForTests();
+    nettest::resetSessionState();
     engine::JAlert::resetForTests();
     engine::PanelManager::resetForTests();
     engine::ButtonCoolDownManager::resetForTests();
     game::ViewManager::resetForTests();
-    game::CommonNet::resetForTests();
-    game::LoginData::resetForTests();
-    game::CountryData::resetForTests();
-    game::CityData::resetForTests();
-    game::SocketLogic::resetForTests();
-    game::CoreLogic::resetForTests();
-    game::HeartBeat::resetForTests();
-    game::ReceiveActionManger::resetForTests();
-    game::SendActionManager::resetForTests();
     game::NoobManager::resetForTests();
     game::NoobData::resetForTests();
     game::NoobZero::instance().reset();
@@ -89,8 +81,6 @@ inline void resetShellState() {
     game::CityTempData::resetForTests();
     game::AllianceHelpData::resetForTests();
     game::TechInfoData::resetForTests();
-    engine::GameConfig::resetForTests();
-    rt::NativeApplication::resetForTests();
 }
 
 // Records the bus events of the given types, with their boolean data when they carry one.

@@ -29,6 +29,7 @@
 #include "game/net/core/CommonNet.h"
 #include "game/net/manager/ReceiveActionManger.h"
 #include "game/net/manager/SendActionManager.h"
+#include "game/net/support/SessionState.h"
 #include "peer/PeerFrames.h"
 #include "peer/TestPeer.h"
 #include "peer/Wire.h"
@@ -66,21 +67,8 @@ inline const char* const kLanguage = R"(<language>
 
 // Every piece of client state the session touches, fresh.
 inline void resetClientState() {
-    game::CommonNet::ENTRANCE_SOCKET.reset();
-    game::CommonNet::GAME_SOCKET.reset();
-    game::CommonNet::resetForTests();
-    game::LoginData::resetForTests();
-    game::CountryData::resetForTests();
-    game::CityData::resetForTests();
-    game::SocketLogic::resetForTests();
-    game::CoreLogic::resetForTests();
-    game::HeartBeat::resetForTests();
-    game::ErrorAlert::resetForTests();
-    game::ReceiveActionManger::resetForTests();
-    game::SendActionManager::resetForTests();
+    nettest::resetSessionState();
     game::InterFaceManager::getInstance().resetForTests();
-    engine::GameConfig::resetForTests();
-    rt::NativeApplication::resetForTests();
     engine::Pools::eventDispatcher = std::make_shared<rt::EventDispatcher>();
     engine::Pools::language = std::make_shared<rt::XmlTree>(rt::XmlTree::parse(kLanguage));
 }
