@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cxxabi.h>
-
 #include <memory>
 #include <set>
 #include <string>
@@ -14,6 +12,7 @@
 #include "game/net/core/ZlibProtocol.h"
 #include "game/net/manager/ReceiveActionManger.h"
 #include "game/net/support/NetTest.h"
+#include "game/net/support/TypeName.h"
 #include "game/net/support/WireBytes.h"
 #include "runtime/app/Log.h"
 #include "runtime/codec/ByteArray.h"
@@ -25,12 +24,7 @@ namespace {
 using nettest::Bytes;
 using nettest::WireBytes;
 
-std::string demangled(const std::type_info& type) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                std::free);
-    return status == 0 ? name.get() : type.name();
-}
+using nettest::demangled;
 
 struct ReaderRow {
     uint32_t protocol;

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cxxabi.h>
-
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -14,6 +12,7 @@
 #include "game/net/manager/SendActionManager.h"
 #include "game/net/support/LoopbackGameConnection.h"
 #include "game/net/support/NetTest.h"
+#include "game/net/support/TypeName.h"
 #include "game/net/support/WireBytes.h"
 #include "game/net/vo/send/ArmyInfoSendVo.h"
 #include "game/net/vo/send/CentralCitySendVo.h"
@@ -101,12 +100,7 @@ namespace {
 using nettest::Bytes;
 using nettest::WireBytes;
 
-std::string demangled(const std::type_info& type) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                std::free);
-    return status == 0 ? name.get() : type.name();
-}
+using nettest::demangled;
 
 struct WriterRow {
     uint32_t protocol;
