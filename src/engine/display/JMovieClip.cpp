@@ -5,29 +5,15 @@
 #include <stdexcept>
 #include <utility>
 
-#include <fmt/format.h>
-
 #include "runtime/audio/Sound.h"
 #include "runtime/display/DisplayEvents.h"
+#include "runtime/display/FrameTimes.h"
 
 namespace engine {
 
-namespace {
-
-void checkFps(double fps) {
-    if (!(fps > 0)) throw std::invalid_argument(fmt::format("Invalid fps: {}", fps));
-}
-
-const rt::TexturePtr& firstTexture(const std::vector<rt::TexturePtr>& textures) {
-    if (textures.empty()) throw std::invalid_argument("Empty texture array");
-    return textures.front();
-}
-
-}  // namespace
-
 JMovieClip::JMovieClip(const std::vector<rt::TexturePtr>& textures, double fps, const std::string& sceenName)
-    : rt::Image(firstTexture(textures)) {
-    checkFps(fps);
+    : rt::Image(rt::frames::firstTexture(textures)) {
+    rt::frames::checkFps(fps);
     _defaultFrameDuration = 1.0 / fps;
     for (const auto& texture : textures)
         _frames.push_back({texture, nullptr, _defaultFrameDuration, 0, sceenName});
@@ -37,16 +23,11 @@ JMovieClip::JMovieClip(const std::vector<rt::TexturePtr>& textures, double fps, 
 // --- frames ------------------------------------------------------------------
 
 void JMovieClip::checkFrameId(int frameID, bool forInsert) const {
-    int last = forInsert ? numFrames() : numFrames() - 1;
-    if (frameID < 0 || frameID > last) throw std::invalid_argument("Invalid frame id");
+    rt::frames::checkFrameId(_frames.size(), frameID, forInsert);
 }
 
 void JMovieClip::updateStartTimes() {
-    double time = 0;
-    for (auto& f : _frames) {
-        f.startTime = time;
-        time += f.duration;
-    }
+    rt::frames::updateStartTimes(_frames);
 }
 
 void JMovieClip::addFrame(rt::TexturePtr texture, SoundPtr sound, double duration,
@@ -293,8 +274,7 @@ double JMovieClip::advancePass(double passedTime) {
 // --- state -------------------------------------------------------------------
 
 double JMovieClip::totalTime() const {
-    if (_frames.empty()) return 0;
-    return _frames.back().startTime + _frames.back().duration;
+    return rt::frames::totalTime(_frames);
 }
 
 const std::string& JMovieClip::currentSceenName() const {
@@ -319,13 +299,7 @@ void JMovieClip::setCurrentFrame(int frameID) {
 }
 
 void JMovieClip::setFps(double value) {
-    checkFps(value);
-    double newDuration = 1.0 / value;
-    double factor = newDuration / _defaultFrameDuration;
-    _currentTime *= factor;
-    _defaultFrameDuration = newDuration;
-    for (auto& f : _frames) f.duration *= factor;
-    updateStartTimes();
+    rt::frames::rescale(_frames, value, _defaultFrameDuration, _currentTime);
 }
 
 void JMovieClip::dispose() {

@@ -3,43 +3,25 @@
 #include <cmath>
 #include <stdexcept>
 
-#include <fmt/format.h>
-
 #include "runtime/display/DisplayEvents.h"
+#include "runtime/display/FrameTimes.h"
 
 namespace rt {
 
-namespace {
-
-void checkFps(double fps) {
-    if (!(fps > 0)) throw std::invalid_argument(fmt::format("Invalid fps: {}", fps));
-}
-
-const TexturePtr& firstTexture(const std::vector<TexturePtr>& textures) {
-    if (textures.empty()) throw std::invalid_argument("Empty texture array");
-    return textures.front();
-}
-
-}  // namespace
-
-MovieClip::MovieClip(const std::vector<TexturePtr>& textures, double fps) : Image(firstTexture(textures)) {
-    checkFps(fps);
+MovieClip::MovieClip(const std::vector<TexturePtr>& textures, double fps)
+    : Image(frames::firstTexture(textures)) {
+    frames::checkFps(fps);
     _defaultFrameDuration = 1.0 / fps;
     for (const auto& t : textures) _frames.push_back({t, _defaultFrameDuration});
     updateStartTimes();
 }
 
 void MovieClip::checkFrameId(int frameId, bool forInsert) const {
-    int last = forInsert ? numFrames() : numFrames() - 1;
-    if (frameId < 0 || frameId > last) throw std::invalid_argument("Invalid frame id");
+    frames::checkFrameId(_frames.size(), frameId, forInsert);
 }
 
 void MovieClip::updateStartTimes() {
-    double t = 0;
-    for (auto& f : _frames) {
-        f.startTime = t;
-        t += f.duration;
-    }
+    frames::updateStartTimes(_frames);
 }
 
 void MovieClip::addFrame(TexturePtr texture, double duration) {
@@ -103,18 +85,11 @@ void MovieClip::setCurrentFrame(int frameId) {
 }
 
 void MovieClip::setFps(double value) {
-    checkFps(value);
-    double newDuration = 1.0 / value;
-    double factor = newDuration / _defaultFrameDuration;
-    _currentTime *= factor;
-    _defaultFrameDuration = newDuration;
-    for (auto& f : _frames) f.duration *= factor;
-    updateStartTimes();
+    frames::rescale(_frames, value, _defaultFrameDuration, _currentTime);
 }
 
 double MovieClip::totalTime() const {
-    if (_frames.empty()) return 0;
-    return _frames.back().startTime + _frames.back().duration;
+    return frames::totalTime(_frames);
 }
 
 bool MovieClip::isPlaying() const {
