@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/display/Centering.h"
+#include "engine/display/ModalParts.h"
 #include "runtime/app/Log.h"
 
 namespace engine {
@@ -116,19 +117,14 @@ void JAlert::closeAllDefault() {
         if ((*it)->_isDefault) (*it)->dispose();
 }
 
-JAlert::JAlert() : _backGround(std::make_shared<rt::Quad>(0, 0, 0x000000)) {
-    double w = std::isfinite(_stageWidth) ? _stageWidth : 0,
-           h = std::isfinite(_stageHeight) ? _stageHeight : 0;
-    _backGround->readjustSize(w, h);
-    _backGround->setAlpha(0.5);
+JAlert::JAlert() : _backGround(makeModalBackdrop(_stageWidth, _stageHeight)) {
     addChild(_backGround);
 }
 
 JAlert::~JAlert() = default;
 
 void JAlert::setItemRender(std::shared_ptr<IAlertRender> render) {
-    auto view = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(render);
-    if (render && !view) throw std::invalid_argument("JAlert: a render must be a display container");
+    auto view = modalRenderView(render, "JAlert");
     _renderListener.reset();
     _itemRender = std::move(render);
     _renderView = std::move(view);

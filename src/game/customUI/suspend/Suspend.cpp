@@ -6,6 +6,7 @@
 
 #include "engine/configs/StageConstants.h"
 #include "engine/display/Centering.h"
+#include "engine/display/ModalParts.h"
 #include "engine/display/RenderParams.h"
 #include "runtime/display/Stage.h"
 #include "runtime/input/TouchEvent.h"
@@ -39,9 +40,7 @@ void Suspend::resetForTests() {
     touchHelp() = {};
 }
 
-Suspend::Suspend() : _backGround(std::make_shared<rt::Quad>(0, 0, 0x000000)) {
-    _backGround->readjustSize(orZero(stageWidth), orZero(stageHeight));
-    _backGround->setAlpha(0.5);
+Suspend::Suspend() : _backGround(engine::makeModalBackdrop(stageWidth, stageHeight)) {
     _backGround->setTouchable(false);
     addChild(_backGround);
 }
@@ -49,8 +48,7 @@ Suspend::Suspend() : _backGround(std::make_shared<rt::Quad>(0, 0, 0x000000)) {
 Suspend::~Suspend() = default;
 
 void Suspend::setItemRender(std::shared_ptr<ISuspendRender> render) {
-    auto view = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(render);
-    if (render && !view) throw std::invalid_argument("Suspend: a render must be a display container");
+    auto view = engine::modalRenderView(render, "Suspend");
     _renderListener.reset();
     _itemRender = std::move(render);
     _renderView = std::move(view);
