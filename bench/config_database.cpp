@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "../tests/game/configs/ConfigDatabaseBytes.h"
-#include "configs/database/ConfigVoAssets.h"
+#include "game/configs/database/ConfigVoAssets.h"
 #include "game/configs/ConfigAnalyse.h"
 #include "game/data/MyStaticData.h"
 

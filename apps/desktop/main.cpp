@@ -8,7 +8,7 @@
 
 #include "CommandLine.h"
 #include "ControlInput.h"
-#include "SarnholtGame.h"
+#include "game/SarnholtGame.h"
 #include "engine/configs/StageConstants.h"
 #include "engine/core/Pools.h"
 #include "game/GameData.h"

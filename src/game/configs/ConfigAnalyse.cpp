@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "configs/database/ConfigVoAssets.h"
+#include "game/configs/database/ConfigVoAssets.h"
 #include "engine/utils/ConfigUtils.h"
 #include "game/data/MyStaticData.h"
 #include "runtime/app/Log.h"

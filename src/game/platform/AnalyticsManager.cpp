@@ -1,6 +1,6 @@
 #include "game/platform/AnalyticsManager.h"
 
-#include "AnalyticsExtension.h"
+#include "game/platform/AnalyticsExtension.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "configs/database/ConfigConvert.h"
+#include "game/configs/database/ConfigConvert.h"
 #include "game/common/ResourceType.h"
 #include "game/data/MyStaticData.h"
 #include "game/data/type/MapMarchType.h"

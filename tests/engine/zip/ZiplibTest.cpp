@@ -1,4 +1,4 @@
-#include "core/Ziplib.h"
+#include "engine/zip/Ziplib.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/ZipWriter.h"
-#include "events/ZipEvent.h"
+#include "engine/zip/ZipWriter.h"
+#include "engine/zip/ZipEvent.h"
 #include "runtime/app/Clock.h"
 #include "runtime/app/Log.h"
 #include "runtime/app/Timer.h"

@@ -6,17 +6,17 @@
 #include <limits>
 #include <stdexcept>
 
-#include "configs/database/ConfigConvert.h"
-#include "configs/database/vo/BuildUplevCfgVo.h"
-#include "configs/database/vo/CheckPointDetailInfoCfgVo.h"
-#include "configs/database/vo/CheckPointInfoCfgVo.h"
-#include "configs/database/vo/CivilianCfgVo.h"
-#include "configs/database/vo/ItemCfgVo.h"
-#include "configs/database/vo/LivenessCfgVo.h"
-#include "configs/database/vo/MonstorCfgVo.h"
-#include "configs/database/vo/SignPrizeDayCfgVo.h"
-#include "configs/database/vo/TechTreeCommCfgVo.h"
-#include "configs/database/vo/taskVo.h"
+#include "game/configs/database/ConfigConvert.h"
+#include "game/configs/database/vo/BuildUplevCfgVo.h"
+#include "game/configs/database/vo/CheckPointDetailInfoCfgVo.h"
+#include "game/configs/database/vo/CheckPointInfoCfgVo.h"
+#include "game/configs/database/vo/CivilianCfgVo.h"
+#include "game/configs/database/vo/ItemCfgVo.h"
+#include "game/configs/database/vo/LivenessCfgVo.h"
+#include "game/configs/database/vo/MonstorCfgVo.h"
+#include "game/configs/database/vo/SignPrizeDayCfgVo.h"
+#include "game/configs/database/vo/TechTreeCommCfgVo.h"
+#include "game/configs/database/vo/taskVo.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "configs/database/ConfigVoAssets.h"
+#include "game/configs/database/ConfigVoAssets.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "SarnholtGame.h"
+#include "game/SarnholtGame.h"
 #include "engine/configs/StageConstants.h"
 #include "engine/core/FPS.h"
 #include "engine/core/GameConfig.h"

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "configs/database/vo/ModeCfgVo.h"
+#include "game/configs/database/vo/ModeCfgVo.h"
 #include "engine/configs/StageConstants.h"
 #include "engine/display/JMovieClip.h"
 #include "game/configs/AssetsPathConfig.h"

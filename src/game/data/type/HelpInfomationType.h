@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "configs/database/vo/HelpInfomationCfgVo.h"
+#include "game/configs/database/vo/HelpInfomationCfgVo.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "configs/database/vo/ItemCfgVo.h"
+#include "game/configs/database/vo/ItemCfgVo.h"
 
 namespace game {
 

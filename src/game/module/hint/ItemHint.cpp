@@ -1,6 +1,6 @@
 #include "game/module/hint/ItemHint.h"
 
-#include "configs/database/vo/ItemCfgVo.h"
+#include "game/configs/database/vo/ItemCfgVo.h"
 #include "game/customUI/unit/ItemUnit.h"
 #include "game/data/vo/ItemVo.h"
 #include "game/module/hint/ViewPool.h"

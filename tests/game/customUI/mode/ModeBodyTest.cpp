@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "configs/database/vo/ModeCfgVo.h"
+#include "game/configs/database/vo/ModeCfgVo.h"
 #include "engine/configs/StageConstants.h"
 #include "engine/core/Pools.h"
 #include "engine/display/JMovieClip.h"

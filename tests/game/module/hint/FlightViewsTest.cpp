@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "configs/database/vo/ItemCfgVo.h"
+#include "game/configs/database/vo/ItemCfgVo.h"
 #include "engine/display/JImage.h"
 #include "game/common/ResourceType.h"
 #include "game/customUI/numbClip/NumbClip.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "PlayerStateFixture.h"
-#include "configs/database/vo/ConfigTextCfgVo.h"
+#include "game/configs/database/vo/ConfigTextCfgVo.h"
 #include "game/data/type/ChatType.h"
 #include "game/net/core/WireReader.h"
 #include "game/net/manager/receive/HintReceive.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "configs/database/vo/ArmyTypeCfgVo.h"
+#include "game/configs/database/vo/ArmyTypeCfgVo.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "configs/database/vo/ItemCfgVo.h"
+#include "game/configs/database/vo/ItemCfgVo.h"
 
 namespace game {
 

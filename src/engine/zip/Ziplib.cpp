@@ -1,0 +1,291 @@
+#include "engine/zip/Ziplib.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <system_error>
+
+#include "engine/zip/ZipWriter.h"
+#include "engine/zip/ZipEvent.h"
+#include "runtime/app/Log.h"
+#include "runtime/app/Timer.h"
+#include "runtime/codec/ZipReader.h"
+#include "runtime/io/File.h"
+#include "runtime/io/FileIo.h"
+#include "runtime/io/SafePath.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The last segment of a path, also for a folder given with a trailing "/".
+std::string ownName(const fs::path& path) {
+    fs::path name = path.filename();
+    if (name.empty()) name = path.parent_path().filename();
+    return name.string();
+}
+
+// Whether `target`, with links and "." resolved as far as it exists, lies in `root`.
+bool staysUnder(const fs::path& root, const fs::path& target) {
+    std::error_code error;
+    fs::path base = fs::weakly_canonical(root, error);
+    if (error) return false;
+    fs::path resolved = fs::weakly_canonical(target, error);
+    if (error) return false;
+    auto [baseEnd, _] = std::mismatch(base.begin(), base.end(), resolved.begin(), resolved.end());
+    return baseEnd == base.end();
+}
+
+// Whether a relative path has no named segment ("", "/", "./"): the folder itself.
+bool namesNothing(std::string_view relative) {
+    size_t start = 0;
+    while (start <= relative.size()) {
+        size_t end = std::min(relative.find('/', start), relative.size());
+        std::string_view segment = relative.substr(start, end - start);
+        if (!segment.empty() && segment != ".") return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+// Clears a flag when the scope ends, thrown out of or not.
+struct FlagGuard {
+    bool& flag;
+    ~FlagGuard() { flag = false; }
+};
+
+}  // namespace
+
+Ziplib::Ziplib() : Ziplib(Limits{}) {}
+
+Ziplib::Ziplib(Limits limits) : _limits(limits) {}
+
+Ziplib::~Ziplib() = default;
+
+void Ziplib::dispatchZipEvent(const char* type, std::any data) {
+    ZipEvent event(type, false, false, std::move(data));
+    dispatchEvent(event);
+}
+
+void Ziplib::addFile(const fs::path& file) {
+    if (_isCompressing) {
+        rt::trace("正在压缩文件中，不能添加文件");
+        return;
+    }
+    std::string key = file.string();
+    for (auto& [path, member] : _packing) {
+        if (path == key) {
+            member = file;
+            return;
+        }
+    }
+    _packing.emplace_back(std::move(key), file);
+}
+
+void Ziplib::removeFile(const fs::path& file) {
+    if (_isCompressing) {
+        rt::trace("正在压缩文件中，不能移除文件");
+        return;
+    }
+    std::erase_if(_packing, [key = file.string()](const auto& member) { return member.first == key; });
+}
+
+void Ziplib::packFolder(ZipWriter& writer, const std::string& name, const fs::path& folder) {
+    writer.putNextEntry(name + "/");
+    for (const std::string& item : rt::File::list(folder)) {
+        fs::path inner = folder / item;
+        std::string innerName = name + "/" + item;
+        if (rt::File::isDirectory(inner)) {
+            packFolder(writer, innerName, inner);
+        } else {
+            writer.putNextEntry(innerName);
+            writer.write(rt::File::readAll(inner));
+        }
+    }
+}
+
+void Ziplib::compress() {
+    if (_isCompressing) {
+        rt::trace("正在压缩文件中，不能调用压缩");
+        return;
+    }
+    {
+        _isCompressing = true;
+        FlagGuard done{_isCompressing};
+        ZipWriter writer;
+        for (const auto& [path, member] : _packing) {
+            std::string name = ownName(member);
+            if (rt::File::isDirectory(member)) {
+                packFolder(writer, name, member);
+            } else {
+                writer.putNextEntry(name);
+                writer.write(rt::File::readAll(member));
+            }
+        }
+        writer.closeEntry();
+        _data = std::make_shared<const std::vector<uint8_t>>(writer.finish());
+    }
+    dispatchZipEvent(ZipEvent::COMPRESS_COMPLETE);
+}
+
+void Ziplib::clear() {
+    if (_isCompressing) {
+        rt::trace("正在压缩文件中，不能清理压缩");
+        return;
+    }
+    if (_isDecompressing) {
+        rt::trace("正在解压文件中，不能清理解压");
+        return;
+    }
+    reset();
+}
+
+void Ziplib::dispose() {
+    reset();
+}
+
+void Ziplib::reset() {
+    _data.reset();
+    _packing.clear();
+    _isCompressing = false;
+    _isDecompressing = false;
+    _reader.reset();
+    _plan.clear();
+    _next = 0;
+    ++_run;  // writes still on the worker are then ignored
+    _pauseListener.reset();
+    _pause.reset();
+}
+
+std::vector<Ziplib::Planned> Ziplib::plan(const std::string& fileName, const fs::path& nativePath,
+                                          bool isSplineHead) const {
+    const auto& entries = _reader->entries();
+    if (entries.size() > _limits.maxEntries)
+        throw rt::DecodeError(
+            fmt::format("zip: {} entries, more than the {} allowed", entries.size(), _limits.maxEntries));
+    uint64_t total = 0;
+    std::vector<Planned> planned;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const rt::ZipEntry& entry = entries[i];
+        if (auto problem = rt::relativePathProblem(entry.name))
+            throw rt::PathError(fmt::format("zip: entry \"{}\" refused: {}", entry.name, *problem));
+        if (entry.size > _limits.maxEntryBytes)
+            throw rt::DecodeError(fmt::format("zip: entry \"{}\" of {} bytes, more than the {} allowed",
+                                              entry.name, entry.size, _limits.maxEntryBytes));
+        total += entry.size;
+        if (total > _limits.maxTotalBytes)
+            throw rt::DecodeError(
+                fmt::format("zip: more than the {} bytes allowed in all", _limits.maxTotalBytes));
+
+        std::string name = entry.name;
+        if (size_t slash = name.find('/'); isSplineHead && slash != std::string::npos)
+            name.erase(0, slash + 1);
+        std::string relative = fileName.empty() ? name : fileName + "/" + name;
+        // A cut folder entry may name the target folder itself ("pkg/" -> "").
+        fs::path target = namesNothing(relative) ? nativePath : rt::resolveUnder(nativePath, relative);
+        if (!staysUnder(nativePath, target))
+            throw rt::PathError(fmt::format("zip: entry \"{}\" leads outside the target folder", entry.name));
+        planned.push_back({i, std::move(name), std::move(target), entry.isDirectory()});
+    }
+    return planned;
+}
+
+void Ziplib::decompress(std::vector<uint8_t> source, const std::string& fileName, const fs::path& nativePath,
+                        bool isSplineHead, int spend) {
+    if (_isDecompressing) {
+        rt::trace("正在解压文件中，不能调用解压");
+        return;
+    }
+    _isDecompressing = true;
+    ++_run;
+    _spend = std::max(spend, 0);
+    _next = 0;
+    try {
+        _reader = std::make_shared<rt::ZipReader>(rt::ZipReader::fromMemory(std::move(source)));
+        _plan = plan(fileName, nativePath, isSplineHead);
+    } catch (const std::exception& e) {
+        _reader.reset();
+        fail(e.what());
+        return;
+    }
+    nextEntry();
+}
+
+void Ziplib::fail(const std::string& message) {
+    // The wrapper stays marked as unpacking until it is disposed.
+    rt::traceErrorf("unzip failed: {}", message);
+    _reader.reset();
+    _plan.clear();
+    dispatchZipEvent(ZipEvent::DECOMPRESS_IOERROR, message);
+}
+
+void Ziplib::nextEntry() {
+    // A loop, not recursion: an archive of many folder entries skips them in a row.
+    for (;;) {
+        if (_next == _plan.size()) {
+            _isDecompressing = false;
+            _reader.reset();
+            _plan.clear();
+            dispatchZipEvent(ZipEvent::DECOMPRESS_COMPLETE);
+            return;
+        }
+        const Planned& entry = _plan[_next++];
+        rt::trace("url:" + entry.target.string());
+        rt::trace("entry.name:" + entry.name);
+        if (entry.folder) {
+            try {
+                rt::File::makeFolders(entry.target);
+            } catch (const std::exception& e) {
+                fail(e.what());
+                return;
+            }
+            continue;
+        }
+        if (rt::File::isDirectory(entry.target)) continue;
+
+        const uint64_t run = _run;
+        std::weak_ptr<int> life = _life;
+        dispatchZipEvent(ZipEvent::DECOMPRESS_PROGRESS,
+                         ZipEvent::Progress{double(entry.index + 1) / double(_plan.size()), entry.name});
+        if (life.expired() || run != _run) return;  // a listener disposed or destroyed us
+
+        rt::FileIo::submit([reader = _reader, index = entry.index, target = entry.target,
+                            maxBytes = _limits.maxEntryBytes, life, run,
+                            self = this]() -> rt::FileIo::Completion {
+            std::string error;
+            try {
+                std::vector<uint8_t> bytes = reader->read(index, maxBytes);
+                rt::File::writeAll(target, bytes);
+            } catch (const std::exception& e) {
+                error = e.what();
+                if (error.empty()) error = "unzip: writing " + target.string() + " failed";
+            }
+            return [life, run, self, error] {
+                if (!life.expired()) self->onEntryWritten(run, error);
+            };
+        });
+        return;
+    }
+}
+
+void Ziplib::onEntryWritten(uint64_t run, const std::string& error) {
+    if (run != _run || !_isDecompressing) return;
+    if (!error.empty()) {
+        fail(error);
+        return;
+    }
+    rt::tracef("close:{}", _next);
+    if (_spend <= 0) {
+        nextEntry();
+        return;
+    }
+    if (!_pause) {
+        _pause = std::make_unique<rt::Timer>(_spend, 1);
+        _pauseListener = _pause->addEventListener(rt::Timer::TIMER, [this](rt::Event&) { nextEntry(); });
+    }
+    _pause->reset();
+    _pause->start();
+}
+
+}  // namespace engine

@@ -1,0 +1,13 @@
+#include "game/configs/database/vo/ModeCfgVo.h"
+
+namespace game {
+
+const FieldTable& ModeCfgVo::fieldTable() const {
+    static const FieldTable table{
+        CFG_FIELD(ModeCfgVo, id),  CFG_FIELD(ModeCfgVo, pivotX), CFG_FIELD(ModeCfgVo, pivotY),
+        CFG_FIELD(ModeCfgVo, fps), CFG_FIELD(ModeCfgVo, loop),   CFG_FIELD(ModeCfgVo, tall),
+    };
+    return table;
+}
+
+}  // namespace game
