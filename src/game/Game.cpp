@@ -23,7 +23,7 @@
 #include "game/customUI/loading/LoginLoading.h"
 #include "game/data/MyStaticData.h"
 #include "game/data/type/EventType.h"
-#include "game/module/hint/HintView.h"
+#include "game/customUI/hint/HintView.h"
 #include "game/module/login/LoginMain.h"
 #include "game/module/noob/data/NoobData.h"
 #include "game/net/core/LanguageText.h"

@@ -5,7 +5,7 @@
 #include "game/MainWindowsLayer.h"
 #include "game/MapLayer.h"
 #include "game/customUI/suspend/Suspend.h"
-#include "game/module/hint/HintView.h"
+#include "game/customUI/hint/HintView.h"
 #include "game/module/mainUI/MainUi.h"
 #include "game/module/noob/view/NoobView.h"
 

@@ -7,7 +7,7 @@
 #include "game/data/datas/MarchTowerData.h"
 #include "game/data/type/EventType.h"
 #include "game/data/type/MapMarchType.h"
-#include "game/module/country/data/CountryData.h"
+#include "game/data/CountryData.h"
 #include "runtime/anim/DelayedCall.h"
 #include "runtime/anim/Juggler.h"
 #include "runtime/anim/Tween.h"

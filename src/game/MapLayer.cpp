@@ -6,7 +6,7 @@
 #include "game/customUI/loading/LoadHint.h"
 #include "game/data/type/EventType.h"
 #include "game/module/alliance/view/AllianceMediator.h"
-#include "game/module/country/data/CountryData.h"
+#include "game/data/CountryData.h"
 #include "game/module/hero/view/HeroMediator.h"
 #include "game/module/map/city/CityMap.h"
 #include "game/module/map/country/CountryMap.h"

@@ -10,9 +10,9 @@
 #include "game/data/CityData.h"
 #include "game/data/type/EventType.h"
 #include "game/interfaceCore/InterFaceManager.h"
-#include "game/module/heartBeat/HeartBeat.h"
-#include "game/module/task/interfaces/Itask.h"
-#include "game/module/vip/logic/VIPLogic.h"
+#include "game/common/HeartBeat.h"
+#include "game/interfaces/Itask.h"
+#include "game/common/VIPLogic.h"
 
 namespace game {
 namespace {

@@ -3,7 +3,7 @@
 #include "game/common/ResourceType.h"
 #include "game/data/type/BuildType.h"
 #include "game/interfaceCore/InterFaceManager.h"
-#include "game/module/hint/HintView.h"
+#include "game/customUI/hint/HintView.h"
 
 namespace game {
 namespace {

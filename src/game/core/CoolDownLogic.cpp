@@ -2,7 +2,7 @@
 
 #include "game/data/type/CoolDownType.h"
 #include "game/data/type/TypeTexts.h"
-#include "game/module/hint/HintView.h"
+#include "game/customUI/hint/HintView.h"
 #include "game/utils/CoolDownUtil.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include "engine/display/Mediator.h"
 #include "engine/manager/PanelManager.h"
 #include "game/data/type/EventType.h"
-#include "game/module/country/data/CountryData.h"
+#include "game/data/CountryData.h"
 #include "runtime/app/Log.h"
 
 namespace game {

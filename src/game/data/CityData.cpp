@@ -5,7 +5,7 @@
 #include "game/data/UserAttrInfoType.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/interfaces/IResource.h"
-#include "game/module/hint/HintView.h"
+#include "game/customUI/hint/HintView.h"
 
 namespace game {
 

@@ -11,8 +11,8 @@
 #include "game/data/type/EventType.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/interfaces/IDataDispose.h"
-#include "game/module/heartBeat/HeartBeat.h"
-#include "game/module/task/interfaces/Itask.h"
+#include "game/common/HeartBeat.h"
+#include "game/interfaces/Itask.h"
 #include "runtime/app/Clock.h"
 #include "runtime/events/EventDispatcher.h"
 

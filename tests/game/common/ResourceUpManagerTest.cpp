@@ -9,8 +9,8 @@
 #include "game/data/MyStaticData.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/interfaces/IDataDispose.h"
-#include "game/module/heartBeat/HeartBeat.h"
-#include "game/module/hint/HintView.h"
+#include "game/common/HeartBeat.h"
+#include "game/customUI/hint/HintView.h"
 #include "runtime/app/Clock.h"
 #include "runtime/codec/XmlTree.h"
 

@@ -7,7 +7,7 @@
 
 #include "engine/core/Pools.h"
 #include "game/core/CoolDownLogic.h"
-#include "game/module/hint/HintView.h"
+#include "game/customUI/hint/HintView.h"
 #include "game/utils/CoolDownUtil.h"
 #include "runtime/app/Clock.h"
 #include "runtime/codec/XmlTree.h"

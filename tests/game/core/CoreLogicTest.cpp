@@ -13,7 +13,7 @@
 #include "game/data/datas/ChatData.h"
 #include "game/data/type/BuildType.h"
 #include "game/interfaceCore/InterFaceManager.h"
-#include "game/module/academy/interfaces/ITechUpdate.h"
+#include "game/interfaces/ITechUpdate.h"
 #include "game/net/support/LoopbackGameConnection.h"
 
 namespace {

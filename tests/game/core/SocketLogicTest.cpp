@@ -11,7 +11,7 @@
 #include "engine/display/JButton.h"
 #include "game/core/LoginOutManager.h"
 #include "game/core/ShellFixture.h"
-#include "game/module/login/logic/LoginNetLogic.h"
+#include "game/net/session/LoginNetLogic.h"
 #include "peer/PeerFrames.h"
 #include "peer/TestPeer.h"
 #include "runtime/app/Log.h"

@@ -10,7 +10,7 @@
 #include "engine/configs/StageConstants.h"
 #include "engine/core/Pools.h"
 #include "engine/display/IAlertRender.h"
-#include "game/module/hint/HintView.h"
+#include "game/customUI/hint/HintView.h"
 #include "game/utils/WordUtils.h"
 #include "runtime/assetpack/AssetPackRegistry.h"
 #include "runtime/codec/XmlTree.h"

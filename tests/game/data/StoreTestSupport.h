@@ -27,9 +27,9 @@
 #include "game/data/vo/ResourceUpVo.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/interfaces/IDataDispose.h"
-#include "game/module/heartBeat/HeartBeat.h"
-#include "game/module/hint/HintView.h"
-#include "game/module/markInfo/logic/MarkInfoLogic.h"
+#include "game/common/HeartBeat.h"
+#include "game/customUI/hint/HintView.h"
+#include "game/data/datas/MarkInfoLogic.h"
 #include "runtime/app/Clock.h"
 #include "runtime/codec/XmlTree.h"
 

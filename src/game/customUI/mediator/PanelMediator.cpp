@@ -6,7 +6,7 @@
 #include "game/customUI/Skin/PanelBaseSkin.h"
 #include "game/data/type/EventType.h"
 #include "game/module/buy/view/BuyMediator.h"
-#include "game/module/hint/HintView.h"
+#include "game/customUI/hint/HintView.h"
 #include "game/pusher/PusherConfig.h"
 #include "runtime/codec/XmlTree.h"
 

@@ -9,7 +9,7 @@
 #include "game/customUI/button/RedButton.h"
 #include "game/customUI/progress/ProgressTime.h"
 #include "game/data/vo/TimeQueueVo.h"
-#include "game/module/heartBeat/HeartBeat.h"
+#include "game/common/HeartBeat.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Image.h"
 

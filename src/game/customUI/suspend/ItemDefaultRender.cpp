@@ -15,7 +15,7 @@
 #include "game/customUI/unit/ItemUnit.h"
 #include "game/data/datas/ItemInfoData.h"
 #include "game/data/type/TypeTexts.h"
-#include "game/module/item/logic/ItemCfgLogic.h"
+#include "game/configs/ItemCfgLogic.h"
 #include "runtime/controls/ControlEvents.h"
 #include "runtime/display/Image.h"
 #include "runtime/display/Scale9Image.h"

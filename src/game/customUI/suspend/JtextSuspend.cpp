@@ -11,7 +11,7 @@
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/others/Jline.h"
 #include "game/data/type/TypeTexts.h"
-#include "game/module/hint/HintView.h"
+#include "game/customUI/hint/HintView.h"
 #include "game/utils/Utf8Text.h"
 #include "game/utils/WordUtils.h"
 #include "runtime/controls/ControlEvents.h"

@@ -3,16 +3,16 @@
 #include <algorithm>
 
 #include "game/data/type/ArmyType.h"
-#include "game/module/barback/interfaces/IBarback.h"
-#include "game/module/barback/logic/BarbackLogic.h"
-#include "game/module/walls/interfaces/IWallCureBuildArmy.h"
+#include "game/interfaces/IBarback.h"
+#include "game/configs/ArmyTypeCfgLogic.h"
+#include "game/interfaces/IWallCureBuildArmy.h"
 
 namespace game {
 
 namespace {
 
 std::shared_ptr<const ArmyTypeCfgVo> rowOf(uint32_t armyType) {
-    return BarbackLogic::getInstance().getArmyTypeCfgVoByType(armyType);
+    return ArmyTypeCfgLogic::getArmyTypeCfgVoByType(armyType);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/data/datas/ArmyInfoData.h"
-#include "game/module/barback/logic/BarbackLogic.h"
+#include "game/configs/ArmyTypeCfgLogic.h"
 
 namespace game {
 
@@ -42,7 +42,7 @@ uint32_t CureRepairData::sumWaiting(bool walls) const {
     uint32_t total = 0;
     for (const auto& entry : _cureRepairList) {
         // A type without a row is neither a field troop nor a wall unit.
-        if (!BarbackLogic::getInstance().getArmyTypeCfgVoByType(entry->idArmy)) continue;
+        if (!ArmyTypeCfgLogic::getArmyTypeCfgVoByType(entry->idArmy)) continue;
         if (ArmyInfoData::isWallUnit(entry->idArmy) == walls) total += static_cast<uint32_t>(entry->nNum);
     }
     return total;

@@ -1,6 +1,6 @@
 #include "game/data/datas/IncrementData.h"
 
-#include "game/module/item/logic/ItemCfgLogic.h"
+#include "game/configs/ItemCfgLogic.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 
 #include "game/data/MyStaticData.h"
 #include "game/data/type/ItemHeaderType.h"
-#include "game/module/item/logic/ItemCfgLogic.h"
+#include "game/configs/ItemCfgLogic.h"
 
 namespace game {
 

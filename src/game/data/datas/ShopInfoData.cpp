@@ -6,7 +6,7 @@
 
 #include "game/data/datas/ItemInfoData.h"
 #include "game/data/type/ShopType.h"
-#include "game/module/item/logic/ItemCfgLogic.h"
+#include "game/configs/ItemCfgLogic.h"
 #include "runtime/app/Log.h"
 
 namespace game {

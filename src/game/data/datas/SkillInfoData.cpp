@@ -4,7 +4,7 @@
 
 #include "engine/core/Pools.h"
 #include "game/data/MyStaticData.h"
-#include "game/module/hint/HintView.h"
+#include "game/customUI/hint/HintView.h"
 #include "runtime/codec/XmlTree.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/data/datas/TimeQueueData.h"
 
 #include "game/data/TimeQueueType.h"
-#include "game/module/vip/logic/VIPLogic.h"
+#include "game/common/VIPLogic.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "game/data/type/TypeTexts.h"
-#include "game/module/barback/logic/BarbackLogic.h"
+#include "game/configs/ArmyTypeCfgLogic.h"
 
 namespace game {
 
@@ -19,7 +19,7 @@ std::string ArmyType::getOrogonalTypeWord(uint32_t originalType) {
 
 std::string ArmyType::getArmyNameByType(uint32_t armyType) {
     if (armyType == 0) return "[0]";
-    auto row = BarbackLogic::getInstance().getArmyTypeCfgVoByType(armyType);
+    auto row = ArmyTypeCfgLogic::getArmyTypeCfgVoByType(armyType);
     if (!row) return "[" + std::to_string(armyType) + "]";
     return TypeTexts::dbName(row->name);
 }

@@ -5,8 +5,8 @@
 
 #include <fmt/format.h>
 
-#include "game/module/item/logic/ItemCfgLogic.h"
-#include "game/module/markInfo/logic/MarkInfoLogic.h"
+#include "game/configs/ItemCfgLogic.h"
+#include "game/data/datas/MarkInfoLogic.h"
 
 namespace game {
 

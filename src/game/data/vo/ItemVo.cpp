@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "game/module/item/logic/ItemCfgLogic.h"
+#include "game/configs/ItemCfgLogic.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "game/data/vo/ResourceCollectVo.h"
 
-#include "game/module/heartBeat/HeartBeat.h"
+#include "game/common/HeartBeat.h"
 
 namespace game {
 

@@ -6,8 +6,8 @@
 
 #include "game/data/CityData.h"
 #include "game/data/MyStaticData.h"
-#include "game/module/heartBeat/HeartBeat.h"
-#include "game/module/information/logic/InformationLogic.h"
+#include "game/common/HeartBeat.h"
+#include "game/common/InformationLogic.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/data/vo/TimeQueueVo.h"
 
 #include "game/data/TimeQueueType.h"
-#include "game/module/heartBeat/HeartBeat.h"
+#include "game/common/HeartBeat.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Pools.h"
 #include "game/data/type/EventType.h"
-#include "game/module/country/data/CountryData.h"
+#include "game/data/CountryData.h"
 
 namespace game {
 

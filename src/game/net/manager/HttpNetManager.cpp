@@ -1,7 +1,7 @@
 #include "game/net/manager/HttpNetManager.h"
 
 #include "engine/core/GameConfig.h"
-#include "game/module/login/logic/LoginAlert.h"
+#include "game/net/session/LoginAlert.h"
 #include "game/net/core/LanguageText.h"
 #include "game/pusher/PusherConfig.h"
 #include "runtime/app/Log.h"

@@ -12,7 +12,7 @@
 #include "game/customUI/progress/ButtonProgress.h"
 #include "game/customUI/progress/ProgressTime.h"
 #include "game/data/vo/TimeQueueVo.h"
-#include "game/module/heartBeat/HeartBeat.h"
+#include "game/common/HeartBeat.h"
 #include "runtime/display/Sprite.h"
 
 using game::ButtonProgress;

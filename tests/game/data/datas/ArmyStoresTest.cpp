@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "game/data/StoreTestSupport.h"
-#include "game/module/barback/interfaces/IBarback.h"
-#include "game/module/walls/interfaces/IWallCureBuildArmy.h"
+#include "game/interfaces/IBarback.h"
+#include "game/interfaces/IWallCureBuildArmy.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/data/StoreTestSupport.h"
-#include "game/module/vip/logic/VIPLogic.h"
+#include "game/common/VIPLogic.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "PlayerStateFixture.h"
-#include "game/module/country/data/CountryData.h"
+#include "game/data/CountryData.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "game/data/CityData.h"
 #include "game/data/type/ChatType.h"
-#include "game/module/hint/HintFixture.h"
-#include "game/module/hint/ParticleHint.h"
+#include "game/customUI/hint/HintFixture.h"
+#include "game/customUI/hint/ParticleHint.h"
 #include "game/net/manager/ReceiveActionManger.h"
 #include "peer/PeerFrames.h"
 #include "runtime/codec/ByteArray.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "PlayerStateFixture.h"
-#include "game/module/country/data/CountryData.h"
+#include "game/data/CountryData.h"
 #include "game/module/hero/view/HeroUPLevelAlertRender.h"
 #include "game/module/noob/logic/NoobNetLogic.h"
 #include "game/module/pay/view/HotBuyAlertRender.h"

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "engine/core/GameConfig.h"
-#include "game/module/login/data/ServerRecord.h"
-#include "game/module/login/logic/GatewayValues.h"
+#include "game/net/session/ServerRecord.h"
+#include "game/net/session/GatewayValues.h"
 #include "game/module/login/view/ServerListItem.h"
 
 namespace game {

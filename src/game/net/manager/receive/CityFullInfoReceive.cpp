@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/data/CityData.h"
-#include "game/module/country/data/CountryData.h"
+#include "game/data/CountryData.h"
 #include "game/module/map/world/logic/WorldListNetLogic.h"
 #include "game/net/core/LanguageText.h"
 #include "game/net/core/WireReader.h"

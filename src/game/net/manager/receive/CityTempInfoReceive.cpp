@@ -4,7 +4,7 @@
 
 #include "game/core/ShowError.h"
 #include "game/data/CityData.h"
-#include "game/module/login/logic/LoginNetLogic.h"
+#include "game/net/session/LoginNetLogic.h"
 #include "game/net/core/WireReader.h"
 #include "runtime/app/Log.h"
 

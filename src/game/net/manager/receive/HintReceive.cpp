@@ -1,6 +1,6 @@
 #include "game/net/manager/receive/HintReceive.h"
 
-#include "game/module/hint/HintView.h"
+#include "game/customUI/hint/HintView.h"
 #include "game/net/core/WireReader.h"
 #include "game/net/manager/receive/ReplyView.h"
 

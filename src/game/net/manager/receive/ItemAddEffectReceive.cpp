@@ -4,7 +4,7 @@
 #include "game/data/datas/IncrementData.h"
 #include "game/data/type/EventType.h"
 #include "game/interfaceCore/InterFaceManager.h"
-#include "game/module/increment/interfaces/IIncrement.h"
+#include "game/interfaces/IIncrement.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
 #include "game/net/vo/data/actionType/ItemAddEffectActionType.h"

@@ -1,7 +1,7 @@
 #include "game/net/manager/receive/LoginEntranceServerReceive.h"
 
 #include "engine/core/GameConfig.h"
-#include "game/module/login/logic/LoginNetLogic.h"
+#include "game/net/session/LoginNetLogic.h"
 #include "game/net/core/ServerAddress.h"
 #include "game/net/core/WireReader.h"
 #include "runtime/app/Log.h"

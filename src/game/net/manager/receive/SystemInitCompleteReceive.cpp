@@ -1,7 +1,7 @@
 #include "game/net/manager/receive/SystemInitCompleteReceive.h"
 
 #include "game/core/ShowError.h"
-#include "game/module/heartBeat/HeartBeat.h"
+#include "game/common/HeartBeat.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
 #include "game/net/vo/data/actionType/SystemInitCompleteActionType.h"

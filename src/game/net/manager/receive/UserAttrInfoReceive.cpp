@@ -8,9 +8,9 @@
 #include "game/data/UserAttrInfoType.h"
 #include "game/data/datas/VIPData.h"
 #include "game/interfaceCore/InterFaceManager.h"
-#include "game/module/heartBeat/HeartBeat.h"
-#include "game/module/task/interfaces/Itask.h"
-#include "game/module/vip/interfaces/IVip.h"
+#include "game/common/HeartBeat.h"
+#include "game/interfaces/Itask.h"
+#include "game/interfaces/IVip.h"
 #include "game/net/core/WireReader.h"
 #include "runtime/app/Log.h"
 

@@ -3,7 +3,7 @@
 #include "engine/core/Pools.h"
 #include "game/data/CityData.h"
 #include "game/data/type/EventType.h"
-#include "game/module/country/data/CountryData.h"
+#include "game/data/CountryData.h"
 #include "runtime/events/EventDispatcher.h"
 
 namespace game {

@@ -1,0 +1,12 @@
+#include "game/configs/ItemCfgLogic.h"
+
+#include "game/data/MyStaticData.h"
+
+namespace game {
+
+std::shared_ptr<const ItemCfgVo> ItemCfgLogic::getItemCfgVoByVimmoId(uint32_t itemType) {
+    auto store = MyStaticData::current();
+    return store ? store->item.get(itemType) : nullptr;
+}
+
+}  // namespace game

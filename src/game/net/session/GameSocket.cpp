@@ -1,0 +1,34 @@
+#include "game/net/session/GameSocket.h"
+
+#include "game/core/SocketLogic.h"
+#include "game/net/session/LoginNetLogic.h"
+#include "game/net/session/SocketErrors.h"
+#include "runtime/app/Log.h"
+
+namespace game {
+
+namespace {
+const std::string kName = "GameSocket";
+}
+
+void GameSocket::onConnect(rt::Event&) {
+    SocketErrors::trace(kName, "tempWord227", host() + ":" + std::to_string(port()));
+    LoginNetLogic::getInstance().loginToGameServer();
+}
+
+void GameSocket::onClose(rt::Event&) {
+    // Either end may have closed it (the client does on a broken frame).
+    rt::trace(kName + ": the connection is closed");
+    SocketLogic::getInstance().tryReconnet();
+}
+
+void GameSocket::ioError(rt::Event& event) {
+    SocketErrors::ioError(kName, "tempWord228", event);
+    SocketErrors::trace(kName, "tempWord229");
+}
+
+void GameSocket::securityError(rt::Event&) {
+    SocketErrors::trace(kName, "tempWord230");
+}
+
+}  // namespace game
