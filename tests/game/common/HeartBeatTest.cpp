@@ -7,7 +7,7 @@
 #include <climits>
 
 #include "game/core/ShellFixture.h"
-#include "game/net/manager/receive/SystemInitCompleteReceive.h"
+#include "game/net/session/SystemInitComplete.h"
 #include "game/net/support/LoopbackGameConnection.h"
 #include "peer/PeerFrames.h"
 #include "runtime/anim/Juggler.h"

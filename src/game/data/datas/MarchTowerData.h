@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/data/datas/DataStore.h"
-#include "game/net/vo/receive/MapMarchDataReceiveVo.h"
+#include "game/module/map/country/net/MapMarchData.h"
 
 namespace game {
 

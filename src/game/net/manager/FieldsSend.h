@@ -27,4 +27,12 @@ private:
     WireLayout _layout;
 };
 
+// The writer of a record whose body is its fields: one line names it, as in
+// `using ArmyInfoSend = FieldsSendOf<ArmyInfoSendVo>;`.
+template <class Record>
+class FieldsSendOf : public FieldsSend {
+public:
+    FieldsSendOf() : FieldsSend(Record().layout()) {}
+};
+
 }  // namespace game

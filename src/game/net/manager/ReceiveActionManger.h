@@ -12,9 +12,9 @@ class ByteArray;
 
 namespace game {
 
-// The reply registry: one reader for each of the 106 ids the server sends
-// (1005 and 5005 have an instance each of the same reader), shared by both
-// connections.
+// The reply registry: one reader for each id the server sends (1005 and 5005
+// have an instance each of the same reader), bound by the features that own
+// them (see MessageRegistry), shared by both connections.
 class ReceiveActionManger : public NetActionManager<ReceiveAction> {
 public:
     static ReceiveActionManger& getInstance();
@@ -27,9 +27,6 @@ public:
     // reader refuses, is dropped with an "[ERROR] " line naming the id. The
     // following frames are dispatched as usual.
     void receiveMsg(rt::ByteArray& frame);
-
-protected:
-    void initialize() override;
 
 private:
     ReceiveActionManger();

@@ -10,7 +10,8 @@ namespace game {
 
 class SendVo;
 
-// The request registry: one writer for each of the 79 ids the client can send.
+// The request registry: one writer for each id the client can send, bound by
+// the features that own them (see MessageRegistry).
 class SendActionManager : public NetActionManager<SendAction> {
 public:
     static SendActionManager& getInstance();
@@ -28,9 +29,6 @@ public:
     // The packet counter, shared by every connection: each frame written takes
     // its value, then it grows by one (wrapping at 2^32).
     uint32_t sendPackageCount = 0;
-
-protected:
-    void initialize() override;
 
 private:
     SendActionManager();

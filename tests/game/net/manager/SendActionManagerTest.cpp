@@ -5,93 +5,95 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "engine/core/Pools.h"
+#include "game/module/academy/net/TechInfo.h"
+#include "game/module/academy/net/TechOperate.h"
+#include "game/module/activitys/net/ActivityRank.h"
+#include "game/module/activitys/net/ActivityTime.h"
+#include "game/module/alliance/net/AllianceCreateInfo.h"
+#include "game/module/alliance/net/AllianceGift.h"
+#include "game/module/alliance/net/AllianceHelp.h"
+#include "game/module/alliance/net/AllianceItemSign.h"
+#include "game/module/alliance/net/AllianceList.h"
+#include "game/module/alliance/net/AllianceMain.h"
+#include "game/module/alliance/net/AllianceMemberInfo.h"
+#include "game/module/alliance/net/AllianceMemberList.h"
+#include "game/module/alliance/net/AllianceProfile.h"
+#include "game/module/alliance/net/AllianceQueryComment.h"
+#include "game/module/alliance/net/AllianceRequestList.h"
+#include "game/module/alliance/net/AllianceSearch.h"
+#include "game/module/alliance/net/AllianceSendComment.h"
+#include "game/module/alliance/net/StatisticsInfo.h"
+#include "game/module/barback/net/ArmyInfo.h"
+#include "game/module/buy/net/ShopInfo.h"
+#include "game/module/centralCity/net/CentralCity.h"
+#include "game/module/chat/net/Chat.h"
+#include "game/module/chat/net/ChatFriend.h"
+#include "game/module/chat/net/ChatRoom.h"
+#include "game/module/chat/net/ChatRoomList.h"
+#include "game/module/chat/net/ChatRoomOperate.h"
+#include "game/module/chat/net/SearchUser.h"
+#include "game/module/checkPoint/net/CheckPoint.h"
+#include "game/module/city/net/ChestCDInfo.h"
+#include "game/module/city/net/CityBuildInfo.h"
+#include "game/module/city/net/GameTips.h"
+#include "game/module/city/net/Liveness.h"
+#include "game/module/city/net/ResourceCollect.h"
+#include "game/module/city/net/TimeQueue.h"
+#include "game/module/dayLogin/net/DayLogin.h"
+#include "game/module/forge/net/EquipInfo.h"
+#include "game/module/freeMoney/net/FreeGold.h"
+#include "game/module/general/net/GeneralsInfo.h"
+#include "game/module/general/net/GeneralsList.h"
+#include "game/module/general/net/Tavern.h"
+#include "game/module/hero/net/HeroAct.h"
+#include "game/module/hero/net/HeroInfo.h"
+#include "game/module/hero/net/SkillInfo.h"
+#include "game/module/hero/net/SkillOperate.h"
+#include "game/module/hospital/net/CureRepairInfo.h"
+#include "game/module/information/net/UserCommentRead.h"
+#include "game/module/information/net/UserProfile.h"
+#include "game/module/item/net/ItemInfo.h"
+#include "game/module/mail/net/MailAction.h"
+#include "game/module/mail/net/MailList.h"
+#include "game/module/mail/net/MailReadWrite.h"
+#include "game/module/map/country/net/MapMarchOperate.h"
+#include "game/module/map/country/net/MapQuery.h"
+#include "game/module/map/country/net/PosCollectInfo.h"
+#include "game/module/map/country/net/RebelArmy.h"
+#include "game/module/map/country/net/WarMass.h"
+#include "game/module/map/world/net/ServerGroupScore.h"
+#include "game/module/map/world/net/ServerList.h"
+#include "game/module/marketplace/net/MarketPlace.h"
+#include "game/module/more/net/MiniItems.h"
+#include "game/module/more/net/NewPlayerCard.h"
+#include "game/module/more/net/RankTopList.h"
+#include "game/module/more/net/TopEffect.h"
+#include "game/module/pay/net/PayDirect.h"
+#include "game/module/pay/net/PayGift.h"
+#include "game/module/prison/net/Graveyard.h"
+#include "game/module/prison/net/PrisonInfo.h"
+#include "game/module/task/net/Task.h"
+#include "game/module/titleOperation/net/TitleOperation.h"
+#include "game/module/treasury/net/Treasury.h"
+#include "game/module/vip/net/VipInfo.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/manager/SendActionManager.h"
+#include "game/net/playerstate/CityResourceInfo.h"
+#include "game/net/playerstate/OpenServiceScript.h"
+#include "game/net/playerstate/SmallAction.h"
+#include "game/net/playerstate/UserTmpData.h"
+#include "game/net/session/LoginEntranceServer.h"
+#include "game/net/session/LoginGameServer.h"
+#include "game/net/session/LoginSelectCity.h"
+#include "game/net/session/SystemInitComplete.h"
 #include "game/net/support/LoopbackGameConnection.h"
 #include "game/net/support/NetTest.h"
 #include "game/net/support/TypeName.h"
 #include "game/net/support/WireBytes.h"
-#include "game/net/vo/send/ArmyInfoSendVo.h"
-#include "game/net/vo/send/CentralCitySendVo.h"
-#include "game/net/vo/send/CheckPointSendVo.h"
-#include "game/net/vo/send/ChestCDInfoSendVo.h"
-#include "game/net/vo/send/CityBuildInfoSendVo.h"
-#include "game/net/vo/send/CityResourceInfoSendVo.h"
-#include "game/net/vo/send/CureRepairInfoSendVo.h"
-#include "game/net/vo/send/DayLoginSendVo.h"
-#include "game/net/vo/send/EquipSendVo.h"
-#include "game/net/vo/send/GameTipsSendVo.h"
-#include "game/net/vo/send/GeneralsInfoSendVo.h"
-#include "game/net/vo/send/GeneralsListSendVo.h"
-#include "game/net/vo/send/GraveyardSendVo.h"
-#include "game/net/vo/send/HeroActSendVo.h"
-#include "game/net/vo/send/HeroInfoSendVo.h"
-#include "game/net/vo/send/ItemInfoSendVo.h"
-#include "game/net/vo/send/LivenessSendVo.h"
-#include "game/net/vo/send/LoginEntranceServerSendVo.h"
-#include "game/net/vo/send/LoginGameServerSendVo.h"
-#include "game/net/vo/send/LoginSelectCitySendVo.h"
-#include "game/net/vo/send/MapMarchOperateSendVo.h"
-#include "game/net/vo/send/MapQuerySendVo.h"
-#include "game/net/vo/send/MarketPlaceSendVo.h"
-#include "game/net/vo/send/MiniItemsSendVo.h"
-#include "game/net/vo/send/NewPlayerCardSendVo.h"
-#include "game/net/vo/send/PosCollectSendVo.h"
-#include "game/net/vo/send/PrisonInfoSendVo.h"
-#include "game/net/vo/send/RankTopListSendVo.h"
-#include "game/net/vo/send/RebelArmySendVo.h"
-#include "game/net/vo/send/ResourceCollectSendVo.h"
-#include "game/net/vo/send/SearchUserSendVo.h"
-#include "game/net/vo/send/ServerGroupScoreSendVo.h"
-#include "game/net/vo/send/ServerListSendVo.h"
-#include "game/net/vo/send/ShopInfoSendVo.h"
-#include "game/net/vo/send/SkillInfoSendVo.h"
-#include "game/net/vo/send/SkillOperateSendVo.h"
-#include "game/net/vo/send/SmallActionSendVo.h"
-#include "game/net/vo/send/StatisticsInfoSendVo.h"
-#include "game/net/vo/send/SystemInitCompleteSendVo.h"
-#include "game/net/vo/send/TaskSendVo.h"
-#include "game/net/vo/send/TavernSendVo.h"
-#include "game/net/vo/send/TechInfoSendVo.h"
-#include "game/net/vo/send/TechOperateSendVo.h"
-#include "game/net/vo/send/TimeQueueSendVo.h"
-#include "game/net/vo/send/TitleOperationSendVo.h"
-#include "game/net/vo/send/TopEffectSendVo.h"
-#include "game/net/vo/send/TreasurySendVo.h"
-#include "game/net/vo/send/UserCommentReadSendVo.h"
-#include "game/net/vo/send/UserProfileSendVo.h"
-#include "game/net/vo/send/UserTmpDataSendVo.h"
-#include "game/net/vo/send/VIPSendVo.h"
-#include "game/net/vo/send/WarMassSendVo.h"
-#include "game/net/vo/send/activity/ActivityRankSendVo.h"
-#include "game/net/vo/send/activity/ActivityTimeSendVo.h"
-#include "game/net/vo/send/allianceSendVo/AllianceCreateSendVo.h"
-#include "game/net/vo/send/allianceSendVo/AllianceGiftSendVo.h"
-#include "game/net/vo/send/allianceSendVo/AllianceHelpSendVo.h"
-#include "game/net/vo/send/allianceSendVo/AllianceItemSignSendVo.h"
-#include "game/net/vo/send/allianceSendVo/AllianceListSendVo.h"
-#include "game/net/vo/send/allianceSendVo/AllianceMainSendVo.h"
-#include "game/net/vo/send/allianceSendVo/AllianceMemberListSendVo.h"
-#include "game/net/vo/send/allianceSendVo/AllianceMemberSendVo.h"
-#include "game/net/vo/send/allianceSendVo/AllianceProfileSendVo.h"
-#include "game/net/vo/send/allianceSendVo/AllianceQueryCommentSendVo.h"
-#include "game/net/vo/send/allianceSendVo/AllianceRequestListSendVo.h"
-#include "game/net/vo/send/allianceSendVo/AllianceSearchSendVo.h"
-#include "game/net/vo/send/allianceSendVo/AllianceSendCommentSendVo.h"
-#include "game/net/vo/send/chat/ChatFriendSendVo.h"
-#include "game/net/vo/send/chat/ChatRoomListSendVo.h"
-#include "game/net/vo/send/chat/ChatRoomOperateSendVo.h"
-#include "game/net/vo/send/chat/ChatRoomSendVo.h"
-#include "game/net/vo/send/chat/ChatSendVo.h"
-#include "game/net/vo/send/mail/MailActionSendVo.h"
-#include "game/net/vo/send/mail/MailListSendVo.h"
-#include "game/net/vo/send/mail/MailReadWriteSendVo.h"
-#include "game/net/vo/send/pay/FreeGoldSendVo.h"
-#include "game/net/vo/send/pay/PayDirectSendVo.h"
-#include "game/net/vo/send/pay/PayGiftSendVo.h"
 #include "runtime/app/Log.h"
 #include "runtime/codec/XmlTree.h"
 
@@ -105,16 +107,17 @@ using nettest::demangled;
 struct WriterRow {
     uint32_t protocol;
     std::string writer;
+    std::type_index type;
     std::function<std::unique_ptr<game::SendVo>()> record;
     Bytes body;
 };
 
 // A record whose body is the action and result header: each row gets an action
 // of its own, so that a writer bound to the wrong id shows.
-template <class Vo>
+template <class Vo, class Writer>
 WriterRow actionRow(uint32_t protocol, const char* writer) {
     uint32_t action = protocol % 97 + 1;
-    return {protocol, writer,
+    return {protocol, writer, typeid(Writer),
             [action] {
                 auto vo = std::make_unique<Vo>();
                 vo->sAction = action;
@@ -147,111 +150,160 @@ protected:
 std::vector<WriterRow> writerRows() {
     using P = game::Protocol;
     return {
-        {P::LOGIN_ENTRANCE_SERVER, "LoginEntranceServerSend", make<game::LoginEntranceServerSendVo>(), {}},
-        {P::LOGIN_GAME_SERVER, "LoginGameServerSend", make<game::LoginGameServerSendVo>([](auto& vo) {
+        {P::LOGIN_ENTRANCE_SERVER,
+         "LoginEntranceServerSend",
+         typeid(game::LoginEntranceServerSend),
+         make<game::LoginEntranceServerSendVo>(),
+         {}},
+        {P::LOGIN_GAME_SERVER, "LoginGameServerSend", typeid(game::LoginGameServerSend),
+         make<game::LoginGameServerSendVo>([](auto& vo) {
              vo.userName = "player";
              vo.userPass = "s3cret";
          }),
          WireBytes().text("player", 64).text("s3cret", 128)},
-        {P::LOGIN_SELECT_CITY, "LoginSelectCitySend", make<game::LoginSelectCitySendVo>([](auto& vo) {
+        {P::LOGIN_SELECT_CITY, "LoginSelectCitySend", typeid(game::LoginSelectCitySend),
+         make<game::LoginSelectCitySendVo>([](auto& vo) {
              vo.action = 1;
              vo.cityId = 77;
          }),
          WireBytes().u16(1).u16(0).u32(77).u32(0)},
-        {P::SYS_INIT_COMPLETE, "CityInitCompleteSend",
+        {P::SYS_INIT_COMPLETE, "CityInitCompleteSend", typeid(game::CityInitCompleteSend),
          make<game::SystemInitCompleteSendVo>([](auto& vo) { vo.action = 1000; }),
          WireBytes().u16(1000).u16(0).u32(0).u32(0)},
-        {P::CITY_RESOURECE_INFO, "CityResourceInfoSend",
+        {P::CITY_RESOURECE_INFO, "CityResourceInfoSend", typeid(game::CityResourceInfoSend),
          make<game::CityResourceInfoSendVo>([](auto& vo) { vo.action = 2; }), WireBytes().u16(2).u16(0)},
-        {P::USER_TMP_DATA, "UserTmpDataSend", make<game::UserTmpDataSendVo>([](auto& vo) {
+        {P::USER_TMP_DATA, "UserTmpDataSend", typeid(game::UserTmpDataSend),
+         make<game::UserTmpDataSendVo>([](auto& vo) {
              vo.sAction = 3;
              vo.nTmpDataID = 10001;
              vo.nDataNum = 2;
              vo.arrData = {5, 1};
          }),
          WireBytes().u16(3).u16(0).u32(10001).u32(0).u32(2).u32(5).u32(1)},
-        {P::SMALL_ACTION, "SmallActionSend", make<game::SmallActionSendVo>([](auto& vo) {
+        {P::SMALL_ACTION, "SmallActionSend", typeid(game::SmallActionSend),
+         make<game::SmallActionSendVo>([](auto& vo) {
              vo.sAction = 7;
              vo.nParam = {10, 20, 3};
          }),
          WireBytes().u16(7).u16(0).u32(3).u32(10).u32(20).u32(3)},
-        {P::OPEN_SERVICE_SCRIPT, "OpenServiceScriptSend", make<OpenServiceScriptRecord>(),
+        {P::OPEN_SERVICE_SCRIPT, "OpenServiceScriptSend", typeid(game::OpenServiceScriptSend),
+         make<OpenServiceScriptRecord>(),
          WireBytes().u16(0).u16(2).u32(9).u32(1).u32(2).u32(3).u32(4).u32(0xFFFFFFFF)},
-        actionRow<game::MiniItemsSendVo>(game::Protocol::MINI_ITEMS, "MiniItemsSend"),
-        actionRow<game::NewPlayerCardSendVo>(game::Protocol::NEW_PLAYER_CARD, "NewPlayerCardSend"),
-        actionRow<game::TaskSendVo>(game::Protocol::MSG_USER_TASK_ACTION, "TaskSend"),
-        actionRow<game::ActivityTimeSendVo>(game::Protocol::ACTIVITY_TIME, "ActivityTimeSend"),
-        actionRow<game::DayLoginSendVo>(game::Protocol::DAY_LOGIN, "DayLoginSend"),
-        actionRow<game::VIPSendVo>(game::Protocol::VIP_INFO, "VipInfoSend"),
-        actionRow<game::LivenessSendVo>(game::Protocol::LIVENESS, "LivenessSend"),
-        actionRow<game::ShopInfoSendVo>(game::Protocol::SHOP_INFO, "ShopInfoSend"),
-        actionRow<game::ItemInfoSendVo>(game::Protocol::ITEM_INFO, "ItemInfoSend"),
-        actionRow<game::EquipSendVo>(game::Protocol::EQUIP_INFO, "EquipInfoSend"),
-        actionRow<game::CityBuildInfoSendVo>(game::Protocol::CITY_BUILD_INFO, "CityBuildInfoSend"),
-        actionRow<game::TimeQueueSendVo>(game::Protocol::TIME_QUEUE, "TimeQueueSend"),
-        actionRow<game::StatisticsInfoSendVo>(game::Protocol::STATISTICS_DATA, "StatisticsInfoSend"),
-        actionRow<game::SearchUserSendVo>(game::Protocol::PLAYER_SEARCH, "SearchUserSend"),
-        actionRow<game::AllianceSearchSendVo>(game::Protocol::ALLIANCE_SEARCH_INFO, "AllianceSearchSend"),
-        actionRow<game::ArmyInfoSendVo>(game::Protocol::ARMY_INFO, "ArmyInfoSend"),
-        actionRow<game::CureRepairInfoSendVo>(game::Protocol::CURE_REPAIR_INFO, "CureRepairInfoSend"),
-        actionRow<game::TechInfoSendVo>(game::Protocol::TECH_INFO, "TechInfoSend"),
-        actionRow<game::TechOperateSendVo>(game::Protocol::TECH_OPERATE, "TechOperateSend"),
-        actionRow<game::HeroInfoSendVo>(game::Protocol::HERO_INFO, "HeroInfoSend"),
-        actionRow<game::SkillInfoSendVo>(game::Protocol::SKILL_INFO, "SkillInfoSend"),
-        actionRow<game::SkillOperateSendVo>(game::Protocol::SKILL_OPERATE, "SkillOperateSend"),
-        actionRow<game::CentralCitySendVo>(game::Protocol::CentralCityChangeName, "CentralCitySend"),
-        actionRow<game::AllianceCreateSendVo>(game::Protocol::ALLIANCE_CREATE, "AllianceCreateInfoSend"),
-        actionRow<game::AllianceMemberSendVo>(game::Protocol::ALLIANCE_MEMBER_INFO, "AllianceMemberInfoSend"),
-        actionRow<game::AllianceHelpSendVo>(game::Protocol::ALLIANCE_HELP, "AllianceHelpSend"),
-        actionRow<game::AllianceGiftSendVo>(game::Protocol::ALLIANCE_GIFT, "AllianceGiftSend"),
-        actionRow<game::AllianceQueryCommentSendVo>(game::Protocol::ALLIANCE_QUERY_COMMENT,
-                                                    "AllianceQueryCommentSend"),
-        actionRow<game::AllianceSendCommentSendVo>(game::Protocol::ALLIANCE_SEND_COMMENT,
-                                                   "AllianceSendCommentSend"),
-        actionRow<game::MarketPlaceSendVo>(game::Protocol::ALLIANCE_MARKETPLACE, "MarketPlaceSend"),
-        actionRow<game::AllianceListSendVo>(game::Protocol::ALLIANCE_LIST, "AllianceListSend"),
-        actionRow<game::AllianceMainSendVo>(game::Protocol::ALLIANCE_MAIN, "AllianceMainSend"),
-        actionRow<game::AllianceMemberListSendVo>(game::Protocol::ALLIANCE_MEMBER_LIST,
-                                                  "AllianceMemberListSend"),
-        actionRow<game::AllianceRequestListSendVo>(game::Protocol::ALLIANCE_REQUEST_LIST,
-                                                   "AllianceRequestListSend"),
-        actionRow<game::AllianceItemSignSendVo>(game::Protocol::ALLIANCE_ITEM_SIGN, "AllianceItemSignSend"),
-        actionRow<game::AllianceProfileSendVo>(game::Protocol::ALLIANCE_PROFILE, "AllianceProfileSend"),
-        actionRow<game::UserProfileSendVo>(game::Protocol::USER_PROFILE, "UserProfileSend"),
-        actionRow<game::PayDirectSendVo>(game::Protocol::PAY_DIRECT, "PayDirectSend"),
-        actionRow<game::PayGiftSendVo>(game::Protocol::PAY_GIFT, "PayGiftSend"),
-        actionRow<game::FreeGoldSendVo>(game::Protocol::FREE_GOLD, "FreeGoldSend"),
-        actionRow<game::PrisonInfoSendVo>(game::Protocol::PRISON_INFO, "PrisonInfoSend"),
-        actionRow<game::GraveyardSendVo>(game::Protocol::GRAVEYARD_INFO, "GraveyardSend"),
-        actionRow<game::HeroActSendVo>(game::Protocol::HERO_ACT_INFO, "HeroActSend"),
-        actionRow<game::TreasurySendVo>(game::Protocol::BANK_INFO, "TreasurySend"),
-        actionRow<game::RankTopListSendVo>(game::Protocol::RANK_TOPLIST_INFO, "RankTopListSend"),
-        actionRow<game::GameTipsSendVo>(game::Protocol::GAME_TIPS, "GameTipsSend"),
-        actionRow<game::MailListSendVo>(game::Protocol::MAIL_LIST, "MailListSend"),
-        actionRow<game::MailActionSendVo>(game::Protocol::MAIL_ACTION, "MailActionSend"),
-        actionRow<game::MailReadWriteSendVo>(game::Protocol::MAIL_RW, "MailReadWriteSend"),
-        actionRow<game::TitleOperationSendVo>(game::Protocol::TITLE_OPERATION, "TitleOperationSend"),
-        actionRow<game::ChatSendVo>(game::Protocol::CHAT, "ChatSend"),
-        actionRow<game::ChatRoomSendVo>(game::Protocol::CHAT_ROOM, "ChatRoomSend"),
-        actionRow<game::ChatRoomListSendVo>(game::Protocol::CHAT_ROOM_LIST, "ChatRoomListSend"),
-        actionRow<game::ChatRoomOperateSendVo>(game::Protocol::CHAT_ROOM_OPERAT, "ChatRoomOperateSend"),
-        actionRow<game::ChatFriendSendVo>(game::Protocol::CHAT_FRIEND, "ChatFriendSend"),
-        actionRow<game::ChestCDInfoSendVo>(game::Protocol::CD_CHEST, "ChestCDInfoSend"),
-        actionRow<game::UserCommentReadSendVo>(game::Protocol::USER_COMMENT, "UserCommentReadSend"),
-        actionRow<game::TavernSendVo>(game::Protocol::TAVERN, "TavernSend"),
-        actionRow<game::GeneralsInfoSendVo>(game::Protocol::GENERALS_INFO, "GeneralsInfoSend"),
-        actionRow<game::GeneralsListSendVo>(game::Protocol::GENERALS_LIST, "GeneralsListSend"),
-        actionRow<game::MapQuerySendVo>(game::Protocol::MAP_QUERY, "MapQuerySend"),
-        actionRow<game::MapMarchOperateSendVo>(game::Protocol::MAP_MARCH_OPERATE, "MapMarchOperateSend"),
-        actionRow<game::WarMassSendVo>(game::Protocol::WAR_MASS, "WarMassSend"),
-        actionRow<game::ActivityRankSendVo>(game::Protocol::ACTIVITY_RANK, "ActivityRankSend"),
-        actionRow<game::PosCollectSendVo>(game::Protocol::POS_COLLECT, "PosCollectInfoSend"),
-        actionRow<game::ServerListSendVo>(game::Protocol::MUT_SERVER_LIST, "ServerListSend"),
-        actionRow<game::CheckPointSendVo>(game::Protocol::CHECKPOINT_INFO, "CheckPointSend"),
-        actionRow<game::TopEffectSendVo>(game::Protocol::TOP_EFFECT, "TopEffectSend"),
-        actionRow<game::ResourceCollectSendVo>(game::Protocol::RESOURCE_COLLECT, "ResourceCollectSend"),
-        actionRow<game::ServerGroupScoreSendVo>(game::Protocol::SERVER_GROUP_SCORE, "ServerGroupScoreSend"),
-        actionRow<game::RebelArmySendVo>(game::Protocol::REBEL_ARMY, "RebelArmySend"),
+        actionRow<game::MiniItemsSendVo, game::MiniItemsSend>(game::Protocol::MINI_ITEMS, "MiniItemsSend"),
+        actionRow<game::NewPlayerCardSendVo, game::NewPlayerCardSend>(game::Protocol::NEW_PLAYER_CARD,
+                                                                      "NewPlayerCardSend"),
+        actionRow<game::TaskSendVo, game::TaskSend>(game::Protocol::MSG_USER_TASK_ACTION, "TaskSend"),
+        actionRow<game::ActivityTimeSendVo, game::ActivityTimeSend>(game::Protocol::ACTIVITY_TIME,
+                                                                    "ActivityTimeSend"),
+        actionRow<game::DayLoginSendVo, game::DayLoginSend>(game::Protocol::DAY_LOGIN, "DayLoginSend"),
+        actionRow<game::VIPSendVo, game::VipInfoSend>(game::Protocol::VIP_INFO, "VipInfoSend"),
+        actionRow<game::LivenessSendVo, game::LivenessSend>(game::Protocol::LIVENESS, "LivenessSend"),
+        actionRow<game::ShopInfoSendVo, game::ShopInfoSend>(game::Protocol::SHOP_INFO, "ShopInfoSend"),
+        actionRow<game::ItemInfoSendVo, game::ItemInfoSend>(game::Protocol::ITEM_INFO, "ItemInfoSend"),
+        actionRow<game::EquipSendVo, game::EquipInfoSend>(game::Protocol::EQUIP_INFO, "EquipInfoSend"),
+        actionRow<game::CityBuildInfoSendVo, game::CityBuildInfoSend>(game::Protocol::CITY_BUILD_INFO,
+                                                                      "CityBuildInfoSend"),
+        actionRow<game::TimeQueueSendVo, game::TimeQueueSend>(game::Protocol::TIME_QUEUE, "TimeQueueSend"),
+        actionRow<game::StatisticsInfoSendVo, game::StatisticsInfoSend>(game::Protocol::STATISTICS_DATA,
+                                                                        "StatisticsInfoSend"),
+        actionRow<game::SearchUserSendVo, game::SearchUserSend>(game::Protocol::PLAYER_SEARCH,
+                                                                "SearchUserSend"),
+        actionRow<game::AllianceSearchSendVo, game::AllianceSearchSend>(game::Protocol::ALLIANCE_SEARCH_INFO,
+                                                                        "AllianceSearchSend"),
+        actionRow<game::ArmyInfoSendVo, game::ArmyInfoSend>(game::Protocol::ARMY_INFO, "ArmyInfoSend"),
+        actionRow<game::CureRepairInfoSendVo, game::CureRepairInfoSend>(game::Protocol::CURE_REPAIR_INFO,
+                                                                        "CureRepairInfoSend"),
+        actionRow<game::TechInfoSendVo, game::TechInfoSend>(game::Protocol::TECH_INFO, "TechInfoSend"),
+        actionRow<game::TechOperateSendVo, game::TechOperateSend>(game::Protocol::TECH_OPERATE,
+                                                                  "TechOperateSend"),
+        actionRow<game::HeroInfoSendVo, game::HeroInfoSend>(game::Protocol::HERO_INFO, "HeroInfoSend"),
+        actionRow<game::SkillInfoSendVo, game::SkillInfoSend>(game::Protocol::SKILL_INFO, "SkillInfoSend"),
+        actionRow<game::SkillOperateSendVo, game::SkillOperateSend>(game::Protocol::SKILL_OPERATE,
+                                                                    "SkillOperateSend"),
+        actionRow<game::CentralCitySendVo, game::CentralCitySend>(game::Protocol::CentralCityChangeName,
+                                                                  "CentralCitySend"),
+        actionRow<game::AllianceCreateSendVo, game::AllianceCreateInfoSend>(game::Protocol::ALLIANCE_CREATE,
+                                                                            "AllianceCreateInfoSend"),
+        actionRow<game::AllianceMemberSendVo, game::AllianceMemberInfoSend>(
+            game::Protocol::ALLIANCE_MEMBER_INFO, "AllianceMemberInfoSend"),
+        actionRow<game::AllianceHelpSendVo, game::AllianceHelpSend>(game::Protocol::ALLIANCE_HELP,
+                                                                    "AllianceHelpSend"),
+        actionRow<game::AllianceGiftSendVo, game::AllianceGiftSend>(game::Protocol::ALLIANCE_GIFT,
+                                                                    "AllianceGiftSend"),
+        actionRow<game::AllianceQueryCommentSendVo, game::AllianceQueryCommentSend>(
+            game::Protocol::ALLIANCE_QUERY_COMMENT, "AllianceQueryCommentSend"),
+        actionRow<game::AllianceSendCommentSendVo, game::AllianceSendCommentSend>(
+            game::Protocol::ALLIANCE_SEND_COMMENT, "AllianceSendCommentSend"),
+        actionRow<game::MarketPlaceSendVo, game::MarketPlaceSend>(game::Protocol::ALLIANCE_MARKETPLACE,
+                                                                  "MarketPlaceSend"),
+        actionRow<game::AllianceListSendVo, game::AllianceListSend>(game::Protocol::ALLIANCE_LIST,
+                                                                    "AllianceListSend"),
+        actionRow<game::AllianceMainSendVo, game::AllianceMainSend>(game::Protocol::ALLIANCE_MAIN,
+                                                                    "AllianceMainSend"),
+        actionRow<game::AllianceMemberListSendVo, game::AllianceMemberListSend>(
+            game::Protocol::ALLIANCE_MEMBER_LIST, "AllianceMemberListSend"),
+        actionRow<game::AllianceRequestListSendVo, game::AllianceRequestListSend>(
+            game::Protocol::ALLIANCE_REQUEST_LIST, "AllianceRequestListSend"),
+        actionRow<game::AllianceItemSignSendVo, game::AllianceItemSignSend>(
+            game::Protocol::ALLIANCE_ITEM_SIGN, "AllianceItemSignSend"),
+        actionRow<game::AllianceProfileSendVo, game::AllianceProfileSend>(game::Protocol::ALLIANCE_PROFILE,
+                                                                          "AllianceProfileSend"),
+        actionRow<game::UserProfileSendVo, game::UserProfileSend>(game::Protocol::USER_PROFILE,
+                                                                  "UserProfileSend"),
+        actionRow<game::PayDirectSendVo, game::PayDirectSend>(game::Protocol::PAY_DIRECT, "PayDirectSend"),
+        actionRow<game::PayGiftSendVo, game::PayGiftSend>(game::Protocol::PAY_GIFT, "PayGiftSend"),
+        actionRow<game::FreeGoldSendVo, game::FreeGoldSend>(game::Protocol::FREE_GOLD, "FreeGoldSend"),
+        actionRow<game::PrisonInfoSendVo, game::PrisonInfoSend>(game::Protocol::PRISON_INFO,
+                                                                "PrisonInfoSend"),
+        actionRow<game::GraveyardSendVo, game::GraveyardSend>(game::Protocol::GRAVEYARD_INFO,
+                                                              "GraveyardSend"),
+        actionRow<game::HeroActSendVo, game::HeroActSend>(game::Protocol::HERO_ACT_INFO, "HeroActSend"),
+        actionRow<game::TreasurySendVo, game::TreasurySend>(game::Protocol::BANK_INFO, "TreasurySend"),
+        actionRow<game::RankTopListSendVo, game::RankTopListSend>(game::Protocol::RANK_TOPLIST_INFO,
+                                                                  "RankTopListSend"),
+        actionRow<game::GameTipsSendVo, game::GameTipsSend>(game::Protocol::GAME_TIPS, "GameTipsSend"),
+        actionRow<game::MailListSendVo, game::MailListSend>(game::Protocol::MAIL_LIST, "MailListSend"),
+        actionRow<game::MailActionSendVo, game::MailActionSend>(game::Protocol::MAIL_ACTION,
+                                                                "MailActionSend"),
+        actionRow<game::MailReadWriteSendVo, game::MailReadWriteSend>(game::Protocol::MAIL_RW,
+                                                                      "MailReadWriteSend"),
+        actionRow<game::TitleOperationSendVo, game::TitleOperationSend>(game::Protocol::TITLE_OPERATION,
+                                                                        "TitleOperationSend"),
+        actionRow<game::ChatSendVo, game::ChatSend>(game::Protocol::CHAT, "ChatSend"),
+        actionRow<game::ChatRoomSendVo, game::ChatRoomSend>(game::Protocol::CHAT_ROOM, "ChatRoomSend"),
+        actionRow<game::ChatRoomListSendVo, game::ChatRoomListSend>(game::Protocol::CHAT_ROOM_LIST,
+                                                                    "ChatRoomListSend"),
+        actionRow<game::ChatRoomOperateSendVo, game::ChatRoomOperateSend>(game::Protocol::CHAT_ROOM_OPERAT,
+                                                                          "ChatRoomOperateSend"),
+        actionRow<game::ChatFriendSendVo, game::ChatFriendSend>(game::Protocol::CHAT_FRIEND,
+                                                                "ChatFriendSend"),
+        actionRow<game::ChestCDInfoSendVo, game::ChestCDInfoSend>(game::Protocol::CD_CHEST,
+                                                                  "ChestCDInfoSend"),
+        actionRow<game::UserCommentReadSendVo, game::UserCommentReadSend>(game::Protocol::USER_COMMENT,
+                                                                          "UserCommentReadSend"),
+        actionRow<game::TavernSendVo, game::TavernSend>(game::Protocol::TAVERN, "TavernSend"),
+        actionRow<game::GeneralsInfoSendVo, game::GeneralsInfoSend>(game::Protocol::GENERALS_INFO,
+                                                                    "GeneralsInfoSend"),
+        actionRow<game::GeneralsListSendVo, game::GeneralsListSend>(game::Protocol::GENERALS_LIST,
+                                                                    "GeneralsListSend"),
+        actionRow<game::MapQuerySendVo, game::MapQuerySend>(game::Protocol::MAP_QUERY, "MapQuerySend"),
+        actionRow<game::MapMarchOperateSendVo, game::MapMarchOperateSend>(game::Protocol::MAP_MARCH_OPERATE,
+                                                                          "MapMarchOperateSend"),
+        actionRow<game::WarMassSendVo, game::WarMassSend>(game::Protocol::WAR_MASS, "WarMassSend"),
+        actionRow<game::ActivityRankSendVo, game::ActivityRankSend>(game::Protocol::ACTIVITY_RANK,
+                                                                    "ActivityRankSend"),
+        actionRow<game::PosCollectSendVo, game::PosCollectInfoSend>(game::Protocol::POS_COLLECT,
+                                                                    "PosCollectInfoSend"),
+        actionRow<game::ServerListSendVo, game::ServerListSend>(game::Protocol::MUT_SERVER_LIST,
+                                                                "ServerListSend"),
+        actionRow<game::CheckPointSendVo, game::CheckPointSend>(game::Protocol::CHECKPOINT_INFO,
+                                                                "CheckPointSend"),
+        actionRow<game::TopEffectSendVo, game::TopEffectSend>(game::Protocol::TOP_EFFECT, "TopEffectSend"),
+        actionRow<game::ResourceCollectSendVo, game::ResourceCollectSend>(game::Protocol::RESOURCE_COLLECT,
+                                                                          "ResourceCollectSend"),
+        actionRow<game::ServerGroupScoreSendVo, game::ServerGroupScoreSend>(
+            game::Protocol::SERVER_GROUP_SCORE, "ServerGroupScoreSend"),
+        actionRow<game::RebelArmySendVo, game::RebelArmySend>(game::Protocol::REBEL_ARMY, "RebelArmySend"),
     };
 }
 
@@ -265,7 +317,7 @@ TEST_F(SendActionManagerTest, BindsExactlyTheWritersOfTheTable) {
         expected.insert(row.protocol);
         const game::SendAction* writer = registry.action(row.protocol);
         ASSERT_NE(writer, nullptr) << row.protocol;
-        EXPECT_EQ(demangled(typeid(*writer)), "game::" + row.writer) << row.protocol;
+        EXPECT_EQ(std::type_index(typeid(*writer)), row.type) << row.protocol << " " << row.writer;
         auto vo = row.record();
         EXPECT_EQ(vo->protocol, row.protocol) << row.writer;
     }

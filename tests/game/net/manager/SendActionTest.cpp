@@ -11,10 +11,10 @@
 #include "game/net/core/ZlibProtocol.h"
 #include "game/net/manager/SendAction.h"
 #include "game/net/manager/SendActionManager.h"
+#include "game/net/playerstate/SmallAction.h"
+#include "game/net/session/LoginEntranceServer.h"
 #include "game/net/support/LoopbackGameConnection.h"
 #include "game/net/support/NetTest.h"
-#include "game/net/vo/send/LoginEntranceServerSendVo.h"
-#include "game/net/vo/send/SmallActionSendVo.h"
 #include "runtime/app/Log.h"
 #include "runtime/net/TcpSocket.h"
 

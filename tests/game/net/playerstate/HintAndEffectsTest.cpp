@@ -6,7 +6,7 @@
 #include "game/configs/database/vo/ConfigTextCfgVo.h"
 #include "game/data/type/ChatType.h"
 #include "game/net/core/WireReader.h"
-#include "game/net/manager/receive/HintReceive.h"
+#include "game/net/playerstate/Hint.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "game/module/freeMoney/logic/FreeNetLogic.h"
 #include "game/module/freeMoney/logic/freeLogic.h"
 #include "game/module/noob/logic/NoobNetLogic.h"
+#include "game/net/playerstate/UserTmpData.h"
 #include "game/net/support/WireBytes.h"
-#include "game/net/vo/send/UserTmpDataSendVo.h"
 #include "peer/PeerPlayerState.h"
 
 namespace {

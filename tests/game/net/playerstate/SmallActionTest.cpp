@@ -7,7 +7,7 @@
 #include "engine/display/STextField.h"
 #include "game/module/freeMoney/view/FreeMoneyComplete.h"
 #include "game/module/hero/view/HeroUPLevelAlertRender.h"
-#include "game/net/manager/receive/SmallActionReceive.h"
+#include "game/net/playerstate/SmallAction.h"
 #include "runtime/assetpack/PackButton.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "SessionLoopback.h"
 #include "engine/net/BaseSocket.h"
 #include "game/net/core/ServerAddress.h"
-#include "game/net/manager/receive/KickReasonReceive.h"
+#include "game/net/session/KickReason.h"
 
 namespace {
 
@@ -59,8 +59,7 @@ TEST_F(KickReasonTest, TheEntranceAddressOfAMoveMustBePlausible) {
           Case{"bad host", 9001, false}, Case{"-lead.example", 9001, false},
           Case{"trail-.example", 9001, false}, Case{"a/b", 9001, false}, Case{"x.example;rm", 9001, false},
           Case{"é.example", 9001, false}}) {
-        EXPECT_EQ(game::ServerAddress::isPlausible(c.host, c.port), c.plausible)
-            << c.host << ":" << c.port;
+        EXPECT_EQ(game::ServerAddress::isPlausible(c.host, c.port), c.plausible) << c.host << ":" << c.port;
     }
 }
 

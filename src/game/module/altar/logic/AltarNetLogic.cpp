@@ -1,8 +1,7 @@
 #include "game/module/altar/logic/AltarNetLogic.h"
 
 #include "game/net/manager/SendActionManager.h"
-#include "game/net/vo/data/actionType/SmallActionType.h"
-#include "game/net/vo/send/SmallActionSendVo.h"
+#include "game/net/playerstate/SmallAction.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/module/buy/logic/BuyNetLogic.h"
 
+#include "game/module/pay/net/PayGift.h"
 #include "game/net/manager/SendActionManager.h"
-#include "game/net/vo/send/pay/PayGiftSendVo.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/module/city/logic/ChestCDNetLogic.h"
 
+#include "game/module/city/net/ChestCDInfo.h"
 #include "game/net/manager/SendActionManager.h"
-#include "game/net/vo/send/ChestCDInfoSendVo.h"
 
 namespace game {
 

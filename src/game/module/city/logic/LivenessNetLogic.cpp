@@ -1,7 +1,7 @@
 #include "game/module/city/logic/LivenessNetLogic.h"
 
+#include "game/module/city/net/Liveness.h"
 #include "game/net/manager/SendActionManager.h"
-#include "game/net/vo/send/LivenessSendVo.h"
 
 namespace game {
 

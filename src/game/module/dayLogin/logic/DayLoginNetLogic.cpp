@@ -1,7 +1,7 @@
 #include "game/module/dayLogin/logic/DayLoginNetLogic.h"
 
+#include "game/module/dayLogin/net/DayLogin.h"
 #include "game/net/manager/SendActionManager.h"
-#include "game/net/vo/send/DayLoginSendVo.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/module/forge/logic/ForgeNetLogic.h"
 
+#include "game/module/forge/net/EquipInfo.h"
 #include "game/net/manager/SendActionManager.h"
-#include "game/net/vo/send/EquipSendVo.h"
 
 namespace game {
 

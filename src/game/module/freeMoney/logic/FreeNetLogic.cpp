@@ -1,7 +1,7 @@
 #include "game/module/freeMoney/logic/FreeNetLogic.h"
 
 #include "game/net/manager/SendActionManager.h"
-#include "game/net/vo/send/SmallActionSendVo.h"
+#include "game/net/playerstate/SmallAction.h"
 
 namespace game {
 

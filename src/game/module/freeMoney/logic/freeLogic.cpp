@@ -2,7 +2,7 @@
 
 #include "game/data/MoneyType.h"
 #include "game/interfaceCore/InterFaceManager.h"
-#include "game/net/vo/receive/SmallActionReceiveVo.h"
+#include "game/net/playerstate/SmallAction.h"
 
 namespace game {
 

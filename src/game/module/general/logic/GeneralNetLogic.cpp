@@ -1,7 +1,7 @@
 #include "game/module/general/logic/GeneralNetLogic.h"
 
+#include "game/module/general/net/GeneralsList.h"
 #include "game/net/manager/SendActionManager.h"
-#include "game/net/vo/send/GeneralsListSendVo.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/module/hospital/logic/HospitalNetLogic.h"
 
+#include "game/module/hospital/net/CureRepairInfo.h"
 #include "game/net/manager/SendActionManager.h"
-#include "game/net/vo/send/CureRepairInfoSendVo.h"
 
 namespace game {
 

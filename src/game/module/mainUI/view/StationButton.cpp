@@ -3,8 +3,7 @@
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/interfaces/IDataDispose.h"
 #include "game/net/manager/SendActionManager.h"
-#include "game/net/vo/data/actionType/SmallActionType.h"
-#include "game/net/vo/send/SmallActionSendVo.h"
+#include "game/net/playerstate/SmallAction.h"
 
 namespace game {
 

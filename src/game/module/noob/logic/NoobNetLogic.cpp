@@ -3,8 +3,7 @@
 #include "game/module/noob/data/NoobData.h"
 #include "game/module/noob/view/NoobView.h"
 #include "game/net/manager/SendActionManager.h"
-#include "game/net/vo/data/actionType/UserTmpDataActionType.h"
-#include "game/net/vo/send/UserTmpDataSendVo.h"
+#include "game/net/playerstate/UserTmpData.h"
 
 namespace game {
 

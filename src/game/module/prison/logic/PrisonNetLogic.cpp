@@ -2,8 +2,8 @@
 
 #include "game/data/type/BuildType.h"
 #include "game/module/city/logic/CityLogic.h"
+#include "game/module/prison/net/PrisonInfo.h"
 #include "game/net/manager/SendActionManager.h"
-#include "game/net/vo/send/PrisonInfoSendVo.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/module/task/logic/TaskLogic.h"
 
+#include "game/module/task/net/Task.h"
 #include "game/net/manager/SendActionManager.h"
-#include "game/net/vo/send/TaskSendVo.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/module/treasury/logic/TreasuryNetLogic.h"
 
+#include "game/module/treasury/net/Treasury.h"
 #include "game/net/manager/SendActionManager.h"
-#include "game/net/vo/send/TreasurySendVo.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/module/vip/logic/VIPNetLogic.h"
 
+#include "game/module/vip/net/VipInfo.h"
 #include "game/net/manager/SendActionManager.h"
-#include "game/net/vo/send/VIPSendVo.h"
 
 namespace game {
 

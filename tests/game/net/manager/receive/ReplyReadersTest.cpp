@@ -3,11 +3,11 @@
 #include <optional>
 #include <string>
 
+#include "game/module/city/net/GameTips.h"
+#include "game/module/city/net/ResourceCollect.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
 #include "game/net/manager/ReceiveActionManger.h"
-#include "game/net/manager/receive/GameTipsReceive.h"
-#include "game/net/manager/receive/ResourceCollectReceive.h"
 #include "game/net/support/NetTest.h"
 #include "game/net/support/WireBytes.h"
 #include "runtime/app/Log.h"

@@ -1,7 +1,7 @@
 #include "game/module/map/country/logic/CountryNetLogic.h"
 
+#include "game/module/map/country/net/MapMarchOperate.h"
 #include "game/net/manager/SendActionManager.h"
-#include "game/net/vo/send/MapMarchOperateSendVo.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/module/map/world/logic/WorldListNetLogic.h"
 
+#include "game/module/map/world/net/ServerList.h"
 #include "game/net/manager/SendActionManager.h"
-#include "game/net/vo/send/ServerListSendVo.h"
 
 namespace game {
 

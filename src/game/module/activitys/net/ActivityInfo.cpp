@@ -1,0 +1,7 @@
+#include "game/module/activitys/net/ActivityInfo.h"
+
+namespace game {
+
+ActivityInfoReceive::ActivityInfoReceive() = default;
+
+}  // namespace game

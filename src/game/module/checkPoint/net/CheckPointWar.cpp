@@ -1,0 +1,7 @@
+#include "game/module/checkPoint/net/CheckPointWar.h"
+
+namespace game {
+
+CheckPointWarReceive::CheckPointWarReceive() = default;
+
+}  // namespace game

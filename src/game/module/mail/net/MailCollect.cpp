@@ -1,0 +1,7 @@
+#include "game/module/mail/net/MailCollect.h"
+
+namespace game {
+
+MailCollectReceive::MailCollectReceive() = default;
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/module/mail/net/MailHelp.h"
+
+namespace game {
+
+MailHelpReceive::MailHelpReceive() = default;
+
+}  // namespace game

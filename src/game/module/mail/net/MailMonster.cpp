@@ -1,0 +1,7 @@
+#include "game/module/mail/net/MailMonster.h"
+
+namespace game {
+
+MailMonsterReceive::MailMonsterReceive() = default;
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/module/map/country/net/MapBuild.h"
+
+namespace game {
+
+MapBuildReceive::MapBuildReceive() = default;
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/module/map/country/net/MapBuildData.h"
+
+namespace game {
+
+MapBuildDataReceive::MapBuildDataReceive() = default;
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/module/map/country/net/MapHolyData.h"
+
+namespace game {
+
+MapHolyDataReceive::MapHolyDataReceive() = default;
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/module/map/country/net/MapMarchDisappare.h"
+
+namespace game {
+
+MapMarchDisappareReceive::MapMarchDisappareReceive() = default;
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/module/map/country/net/MapMonsterData.h"
+
+namespace game {
+
+MapMonsterDataReceive::MapMonsterDataReceive() = default;
+
+}  // namespace game

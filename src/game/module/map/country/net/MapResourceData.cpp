@@ -1,0 +1,7 @@
+#include "game/module/map/country/net/MapResourceData.h"
+
+namespace game {
+
+MapResourceDataReceive::MapResourceDataReceive() = default;
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/module/markInfo/net/MarkInfo.h"
+
+namespace game {
+
+MarkInfoReceive::MarkInfoReceive() = default;
+
+}  // namespace game

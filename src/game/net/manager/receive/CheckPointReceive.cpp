@@ -1,7 +1,0 @@
-#include "game/net/manager/receive/CheckPointReceive.h"
-
-namespace game {
-
-CheckPointReceive::CheckPointReceive() = default;
-
-}  // namespace game

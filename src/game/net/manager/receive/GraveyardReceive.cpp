@@ -1,7 +1,0 @@
-#include "game/net/manager/receive/GraveyardReceive.h"
-
-namespace game {
-
-GraveyardReceive::GraveyardReceive() = default;
-
-}  // namespace game

@@ -1,7 +1,0 @@
-#include "game/net/manager/receive/MapMarchDataReceive.h"
-
-namespace game {
-
-MapMarchDataReceive::MapMarchDataReceive() = default;
-
-}  // namespace game

@@ -1,7 +1,0 @@
-#include "game/net/manager/receive/MapMarchDisappareReceive.h"
-
-namespace game {
-
-MapMarchDisappareReceive::MapMarchDisappareReceive() = default;
-
-}  // namespace game

@@ -1,7 +1,0 @@
-#include "game/net/manager/receive/MapMarchOperateReceive.h"
-
-namespace game {
-
-MapMarchOperateReceive::MapMarchOperateReceive() = default;
-
-}  // namespace game

@@ -1,7 +1,0 @@
-#include "game/net/manager/receive/MapResourceDataReceive.h"
-
-namespace game {
-
-MapResourceDataReceive::MapResourceDataReceive() = default;
-
-}  // namespace game

@@ -1,7 +1,0 @@
-#include "game/net/manager/receive/PrisonInfoReceive.h"
-
-namespace game {
-
-PrisonInfoReceive::PrisonInfoReceive() = default;
-
-}  // namespace game

@@ -1,7 +1,0 @@
-#include "game/net/manager/receive/ShopInfoReceive.h"
-
-namespace game {
-
-ShopInfoReceive::ShopInfoReceive() = default;
-
-}  // namespace game

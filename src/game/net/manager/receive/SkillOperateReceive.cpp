@@ -1,7 +1,0 @@
-#include "game/net/manager/receive/SkillOperateReceive.h"
-
-namespace game {
-
-SkillOperateReceive::SkillOperateReceive() = default;
-
-}  // namespace game

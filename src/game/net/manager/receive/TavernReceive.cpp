@@ -1,7 +1,0 @@
-#include "game/net/manager/receive/TavernReceive.h"
-
-namespace game {
-
-TavernReceive::TavernReceive() = default;
-
-}  // namespace game

@@ -1,7 +1,0 @@
-#include "game/net/manager/receive/TechInfoReceive.h"
-
-namespace game {
-
-TechInfoReceive::TechInfoReceive() = default;
-
-}  // namespace game

@@ -1,7 +1,0 @@
-#include "game/net/manager/receive/TreasuryReceive.h"
-
-namespace game {
-
-TreasuryReceive::TreasuryReceive() = default;
-
-}  // namespace game

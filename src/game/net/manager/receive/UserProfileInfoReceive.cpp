@@ -1,7 +1,0 @@
-#include "game/net/manager/receive/UserProfileInfoReceive.h"
-
-namespace game {
-
-UserProfileInfoReceive::UserProfileInfoReceive() = default;
-
-}  // namespace game

@@ -1,7 +1,0 @@
-#include "game/net/manager/receive/activity/ActivityInfoReceive.h"
-
-namespace game {
-
-ActivityInfoReceive::ActivityInfoReceive() = default;
-
-}  // namespace game

@@ -1,7 +1,0 @@
-#include "game/net/manager/receive/alliancereceive/AllianceMainReceive.h"
-
-namespace game {
-
-AllianceMainReceive::AllianceMainReceive() = default;
-
-}  // namespace game

@@ -1,7 +1,0 @@
-#include "game/net/manager/receive/alliancereceive/AllianceMemberInfoReceive.h"
-
-namespace game {
-
-AllianceMemberInfoReceive::AllianceMemberInfoReceive() = default;
-
-}  // namespace game

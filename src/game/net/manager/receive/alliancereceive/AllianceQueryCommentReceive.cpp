@@ -1,7 +1,0 @@
-#include "game/net/manager/receive/alliancereceive/AllianceQueryCommentReceive.h"
-
-namespace game {
-
-AllianceQueryCommentReceive::AllianceQueryCommentReceive() = default;
-
-}  // namespace game

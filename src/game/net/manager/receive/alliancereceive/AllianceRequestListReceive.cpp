@@ -1,7 +1,0 @@
-#include "game/net/manager/receive/alliancereceive/AllianceRequestListReceive.h"
-
-namespace game {
-
-AllianceRequestListReceive::AllianceRequestListReceive() = default;
-
-}  // namespace game

@@ -1,7 +1,0 @@
-#include "game/net/manager/receive/chat/ChatRoomListReceive.h"
-
-namespace game {
-
-ChatRoomListReceive::ChatRoomListReceive() = default;
-
-}  // namespace game

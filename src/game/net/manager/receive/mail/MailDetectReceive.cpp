@@ -1,7 +1,0 @@
-#include "game/net/manager/receive/mail/MailDetectReceive.h"
-
-namespace game {
-
-MailDetectReceive::MailDetectReceive() = default;
-
-}  // namespace game

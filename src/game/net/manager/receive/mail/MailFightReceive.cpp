@@ -1,7 +1,0 @@
-#include "game/net/manager/receive/mail/MailFightReceive.h"
-
-namespace game {
-
-MailFightReceive::MailFightReceive() = default;
-
-}  // namespace game

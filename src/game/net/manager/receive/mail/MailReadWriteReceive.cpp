@@ -1,7 +1,0 @@
-#include "game/net/manager/receive/mail/MailReadWriteReceive.h"
-
-namespace game {
-
-MailReadWriteReceive::MailReadWriteReceive() = default;
-
-}  // namespace game

@@ -1,9 +1,0 @@
-#include "game/net/manager/send/GeneralsListSend.h"
-
-#include "game/net/vo/send/GeneralsListSendVo.h"
-
-namespace game {
-
-GeneralsListSend::GeneralsListSend() : FieldsSend(GeneralsListSendVo().layout()) {}
-
-}  // namespace game

@@ -1,9 +1,0 @@
-#include "game/net/manager/send/SkillOperateSend.h"
-
-#include "game/net/vo/send/SkillOperateSendVo.h"
-
-namespace game {
-
-SkillOperateSend::SkillOperateSend() : FieldsSend(SkillOperateSendVo().layout()) {}
-
-}  // namespace game

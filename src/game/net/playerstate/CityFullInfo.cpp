@@ -1,0 +1,107 @@
+#include "game/net/playerstate/CityFullInfo.h"
+
+#include <optional>
+#include <string>
+
+#include "game/data/CityData.h"
+#include "game/data/CountryData.h"
+#include "game/module/map/world/logic/WorldListNetLogic.h"
+#include "game/net/core/LanguageText.h"
+#include "game/net/core/WireReader.h"
+#include "runtime/app/Log.h"
+
+namespace game {
+
+namespace {
+
+struct CityFullInfo {
+    uint32_t cityId = 0, playerId = 0, type = 0;
+    uint32_t lastLoginTime = 0, createTime = 0, lastLogouttime = 0;
+    uint16_t serverGroup = 0, serverLine = 0;
+    int16_t posX = 0, posY = 0;
+    std::string cityName;
+    uint32_t stopTalkTime = 0, allianceId = 0;
+    std::string allianceInitials, allianceName;
+    uint32_t userTitle = 0;
+    std::optional<std::string> signature;
+    std::optional<uint16_t> oldServerGroup;
+};
+
+CityFullInfo decode(WireReader& in) {
+    CityFullInfo info;
+    info.cityId = in.u32();
+    info.playerId = in.u32();
+    info.type = in.u32();
+    info.lastLoginTime = in.u32();
+    info.createTime = in.u32();
+    info.lastLogouttime = in.u32();
+    info.serverGroup = in.u16();
+    info.serverLine = in.u16();
+    info.posX = in.i16();
+    info.posY = in.i16();
+    info.cityName = in.fixedStr(CityFullInfoReceive::NAME_WIDTH);
+    info.stopTalkTime = in.u32();
+    info.allianceId = in.u32();
+    info.allianceInitials = in.fixedStr(CityFullInfoReceive::INITIALS_WIDTH);
+    info.allianceName = in.fixedStr(CityFullInfoReceive::NAME_WIDTH);
+    info.userTitle = in.u32();
+    if (in.hasMore()) info.signature = in.fixedStr(CityFullInfoReceive::SIGNATURE_SIZE);
+    if (in.hasMore()) info.oldServerGroup = in.u16();
+    return info;
+}
+
+// Until their own messages arrive, the city's summary of the login list is
+// the only source of these values.
+void copySummary(PlayerVo& player, const CityDataCopyVo& city) {
+    player.cash = city.cash;
+    player.coins = city.coins;
+    player.food = city.food;
+    player.stone = city.stone;
+    player.wood = city.wood;
+    player.mineral = city.mineral;
+    player.vipExp = city.vipExp;
+    player.vipEndTime = city.vipEndTime;
+    player.score = city.score;
+    player.allianceLoyalty = city.loyalty;
+}
+
+}  // namespace
+
+void CityFullInfoReceive::processor(rt::ByteArray& bytes) {
+    WireReader in(bytes);
+    const CityFullInfo info = decode(in);
+    const std::shared_ptr<PlayerVo> player = CityData::player;
+    if (!player) {
+        rt::traceError("city information 5002 before the player record: dropped");
+        return;
+    }
+    if (!CityData::cityDataFull) CityData::cityDataFull = std::make_shared<CityDataFull>();
+    CityDataFull& city = *CityData::cityDataFull;
+    city.cityId = info.cityId;
+    if (const CityDataCopyVo* summary = CityData::getCityDataCopyForId(info.cityId))
+        copySummary(*player, *summary);
+
+    player->id = info.playerId;
+    player->type = info.type;
+    player->lastLoginTime = info.lastLoginTime;
+    player->createTime = info.createTime;
+    player->lastLogouttime = info.lastLogouttime;
+    player->serverGroup = info.serverGroup;
+    player->serverLine = info.serverLine;
+    player->sPosX = info.posX;
+    player->sPosY = info.posY;
+    city.cityName = info.cityName.empty() ? languageText("cityName") + "." + std::to_string(info.playerId)
+                                          : info.cityName;
+    player->stopTalkTime = info.stopTalkTime;
+    player->allianceId = info.allianceId;
+    player->allianceInitials = info.allianceInitials;
+    player->allianceName = info.allianceName;
+    player->userTitle = info.userTitle;
+    player->szSignature = info.signature ? *info.signature : languageText("tempWord248");
+    if (info.oldServerGroup) player->oldServerGroup = *info.oldServerGroup;
+
+    CountryData::getInstance().curServerGroup = player->serverGroup;
+    WorldListNetLogic::getServerList();
+}
+
+}  // namespace game

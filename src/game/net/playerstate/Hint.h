@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "game/net/core/UInt64.h"
+#include "game/net/manager/ReceiveAction.h"
+#include "game/net/vo/ReceiveVo.h"
+
+namespace game {
+
+// Reply record of 5215 (`GAME_HINT`): a server text shown as a toast or an
+// announcement; `szText` is a template reference with arguments.
+class HintReceiveVo : public ReceiveVo {
+public:
+    // The kind that becomes an announcement; 1 is the ordinary queued toast,
+    // any other kind the prominent one.
+    static constexpr int32_t ANNOUNCEMENT = 3;
+    static constexpr int32_t QUEUED_TOAST = 1;
+
+    HintReceiveVo();
+
+    int32_t sTextType = 0;
+    int32_t sParam = 0;
+    int32_t nParam = 0;
+    UInt64 i64Param;
+    std::string szText;
+
+    // `szText` expanded through its configuration template; as it came when
+    // the template is missing.
+    std::string text() const;
+};
+
+class WireReader;
+
+// Reply 5215 (`GAME_HINT`), no action and result header: i16 `sTextType`,
+// i16 `sParam`, i32 `nParam`, U64Pair `i64Param`, then the rest of the frame
+// as the UTF-8 text `szText`. The expanded text is shown as an announcement
+// (kind 3) or as a toast of kind `sTextType` - 1.
+class HintReceive : public ReceiveAction {
+public:
+    static constexpr size_t FIXED_SIZE = 16;
+
+    void processor(rt::ByteArray& bytes) override;
+
+    static HintReceiveVo decodeHint(WireReader& in);
+};
+
+}  // namespace game

@@ -1,0 +1,70 @@
+#include "game/net/playerstate/ItemAddEffect.h"
+
+#include "engine/core/Pools.h"
+#include "game/data/datas/IncrementData.h"
+#include "game/data/type/EventType.h"
+#include "game/interfaceCore/InterFaceManager.h"
+#include "game/interfaces/IIncrement.h"
+#include "game/net/core/Protocol.h"
+#include "game/net/core/WireReader.h"
+#include "runtime/events/EventDispatcher.h"
+
+namespace game {
+
+ItemAddEffectReceiveVo::ItemAddEffectReceiveVo() : ReceiveVo(Protocol::ITEM_ADD_EFFECT) {}
+
+namespace {
+
+using T = ItemAddEffectActionType;
+
+ItemAddEffectVo toEffect(const ItemAddEffectReceiveVo::Effect& e) {
+    ItemAddEffectVo vo;
+    vo.nItemType = e.nItemType;
+    vo.nItemData1 = e.nItemData1;
+    vo.nItemData2 = e.nItemData2;
+    vo.nStartTime = e.nStartTime;
+    vo.nEndTime = e.nEndTime;
+    return vo;
+}
+
+}  // namespace
+
+ItemAddEffectReceiveVo ItemAddEffectReceive::decodeEffects(uint16_t action, uint16_t result, WireReader& in) {
+    ItemAddEffectReceiveVo vo;
+    vo.sAction = action;
+    vo.sResult = result;
+    vo.idUser = in.u32();
+    vo.nCount = in.countU32(EFFECT_SIZE);
+    vo.stItem.reserve(vo.nCount);  // bounded by the bytes left
+    for (uint32_t i = 0; i < vo.nCount; ++i) {
+        ItemAddEffectReceiveVo::Effect effect;
+        effect.nItemType = in.u32();
+        effect.nItemData1 = in.u32();
+        effect.nItemData2 = in.u32();
+        effect.nStartTime = in.u32();
+        effect.nEndTime = in.u32();
+        vo.stItem.push_back(effect);
+    }
+    return vo;
+}
+
+void ItemAddEffectReceive::body(uint16_t action, uint16_t result, WireReader& in) {
+    if (result != 0) {
+        showResultError(Protocol::ITEM_ADD_EFFECT, result, true);
+        return;
+    }
+    const ItemAddEffectReceiveVo vo = decodeEffects(action, result, in);
+    auto& store = IncrementData::getInstance();
+    for (const auto& effect : vo.stItem) {
+        if (action == T::ITEM_EFFECT_ACTION_LIST_DATA || action == T::ITEM_EFFECT_ACTION_ADD)
+            store.update(toEffect(effect));
+        else if (action == T::ITEM_EFFECT_ACTION_DEL)
+            store.remove(toEffect(effect));
+        // The begin and end frames carry nothing the store keeps.
+    }
+    if (action == T::ITEM_EFFECT_ACTION_LIST_BEGIN || action == T::ITEM_EFFECT_ACTION_LIST_DATA) return;
+    InterFaceManager::getInstance().update(&IIncrement::update);
+    if (auto bus = engine::Pools::eventDispatcher) bus->dispatchEventWith(EventType::INCREMENT_CHANGE);
+}
+
+}  // namespace game

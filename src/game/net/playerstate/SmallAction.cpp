@@ -1,0 +1,235 @@
+#include "game/net/playerstate/SmallAction.h"
+
+#include <string>
+
+#include "engine/configs/StageConstants.h"
+#include "engine/display/JAlert.h"
+#include "engine/display/RenderParams.h"
+#include "game/customUI/alert/NewBg.h"
+#include "game/customUI/hint/HintView.h"
+#include "game/customUI/hint/ParticleHint.h"
+#include "game/customUI/suspend/Suspend.h"
+#include "game/data/CityData.h"
+#include "game/interfaceCore/InterFaceManager.h"
+#include "game/interfaces/IAllianceHelp.h"
+#include "game/interfaces/IAllianceHonor.h"
+#include "game/interfaces/IAllianceSmallAction.h"
+#include "game/interfaces/IHeroLev.h"
+#include "game/interfaces/IHeroLevExp.h"
+#include "game/interfaces/IHeroPower.h"
+#include "game/module/altar/interfaces/IAltar.h"
+#include "game/module/altar/logic/AltarLogic.h"
+#include "game/module/freeMoney/logic/freeLogic.h"
+#include "game/module/freeMoney/view/FreeMoneyComplete.h"
+#include "game/module/general/interfaces/IStation.h"
+#include "game/module/hero/view/HeroUPLevelAlertRender.h"
+#include "game/module/mainUI/view/StationButton.h"
+#include "game/module/map/country/logic/CountryMapLogic.h"
+#include "game/module/noob/data/NoobData.h"
+#include "game/net/core/LanguageText.h"
+#include "game/net/core/Protocol.h"
+#include "game/net/core/WireReader.h"
+#include "game/net/manager/ReplyView.h"
+#include "game/platform/PlatformManager.h"
+#include "game/pusher/PusherFecade.h"
+#include "runtime/app/Log.h"
+#include "runtime/codec/DecodeError.h"
+
+namespace game {
+
+SmallActionSendVo::SmallActionSendVo() : ActionSendVo(Protocol::SMALL_ACTION) {}
+
+void SmallActionSendVo::fields(SendFields& out) const {
+    ActionSendVo::fields(out);
+    out.n("nParamNumber", static_cast<int64_t>(nParam.size())).list32("nParam", nParam);
+}
+
+SmallActionReceiveVo::SmallActionReceiveVo() : ReceiveVo(Protocol::SMALL_ACTION) {}
+
+namespace {
+
+using T = SmallActionType;
+
+InterFaceManager& observers() {
+    return InterFaceManager::getInstance();
+}
+
+// The pop-over of a hero level-up, centred, as wide as the stage less 100.
+void showHeroLevelUp(const SmallActionReceiveVo& vo) {
+    engine::RenderParams params{{"width", engine::StageConstants::stageWidth - 100},
+                                {"height", 700.0},
+                                {"layout", std::string("center")},
+                                {"backTouchable", true},
+                                {"nParam", vo.nParam}};
+    ReplyView::show("hero level-up pop-over", [&] { Suspend::showRender<HeroUPLevelAlertRender>(params); });
+    ReplyView::show("level-up fireworks", [] {
+        ParticleHint::instance().showRectBoom(rt::Rectangle{50, 200, 450, 300}, 5);
+    });
+}
+
+}  // namespace
+
+SmallActionReceiveVo SmallActionReceive::decodeAction(uint16_t action, uint16_t result, WireReader& in) {
+    SmallActionReceiveVo vo;
+    vo.sAction = action;
+    vo.sResult = result;
+    vo.nParamNumber = in.countU32(PARAM_SIZE);
+    vo.nParam.reserve(vo.nParamNumber);  // bounded by the bytes left
+    for (uint32_t i = 0; i < vo.nParamNumber; ++i) vo.nParam.push_back(in.u32());
+    return vo;
+}
+
+size_t SmallActionReceive::paramsNeeded(uint32_t action) {
+    switch (action) {
+        case T::MSG_SMALL_ACTION_UPDATE_HERO_INFO:
+            return 5;
+        case T::MSG_SMALL_ACTION_UPDATE_HERO_POWER:
+        case T::MSG_SMALL_ACTION_CHANGE_POS:
+        case T::MSG_SMALL_ACTION_WARRIOR_HOLD_ON_QUERY:
+        case T::MSG_SMALL_ACTION_WARRIOR_HOLD_ON_UPDATE:
+            return 3;
+        case T::MSG_SMALL_ACTION_ALLIANCE_ID:
+        case T::MSG_SMALL_ACTION_WARRIOR_HOLD_ON:
+            return 2;
+        case T::MSG_SMALL_ACTION_SYN_ALLIANCE_HONOR:
+            return 1;
+        case T::MSG_SMALL_ACTION_ALLIANCE_FIRST_JOIN_AWARD_QUERY:
+            return 4;
+        default:
+            return 0;
+    }
+}
+
+void SmallActionReceive::body(uint16_t action, uint16_t result, WireReader& in) {
+    if (result != 0) {
+        showResultError(Protocol::SMALL_ACTION, result, true);
+        return;
+    }
+    const SmallActionReceiveVo vo = decodeAction(action, result, in);
+    if (vo.nParam.size() < paramsNeeded(action))
+        throw rt::DecodeError("action " + std::to_string(action) + " carries " +
+                              std::to_string(vo.nParam.size()) + " of its " +
+                              std::to_string(paramsNeeded(action)) + " values");
+    apply(vo);
+}
+
+void SmallActionReceive::apply(const SmallActionReceiveVo& vo) {
+    const std::vector<uint32_t>& p = vo.nParam;
+    switch (vo.sAction) {
+        case T::MSG_SMALL_ACTION_ALLIANCE_FIRST_JOIN_AWARD_QUERY:
+            freeLogic::getInstance().setFreeMoneyData(vo);
+            return;
+        case T::MSG_SMALL_ACTION_ALLIANCE_FIRST_JOIN_AWARD_GET:
+            awardTaken();
+            return;
+        case T::MSG_SMALL_ACTION_HERO_KILL_AWARD:
+            altar(p);
+            return;
+        case T::MSG_SMALL_ACTION_CONST_TABLE_UPDATE:
+            PusherFecade::online();
+            return;
+        case T::MSG_SMALL_ACTION_QUERY_FIRST_NEAR_PASS_POS:
+            if (p.size() < 2) return;  // no checkpoint to lead to
+            NoobData::buildPos = rt::Point{static_cast<double>(p[0]), static_cast<double>(p[1])};
+            CountryMapLogic::gotoNoobBuildPos();
+            return;
+        case T::MSG_SMALL_ACTION_WARRIOR_HOLD_ON_QUERY:
+        case T::MSG_SMALL_ACTION_WARRIOR_HOLD_ON:
+        case T::MSG_SMALL_ACTION_WARRIOR_HOLD_ON_UPDATE:
+            station(vo.sAction, p);
+            return;
+        default:
+            break;
+    }
+
+    const bool onPlayer =
+        vo.sAction == T::MSG_SMALL_ACTION_UPDATE_HERO_INFO ||
+        vo.sAction == T::MSG_SMALL_ACTION_UPDATE_HERO_POWER || vo.sAction == T::MSG_SMALL_ACTION_CHANGE_POS ||
+        vo.sAction == T::MSG_SMALL_ACTION_ALLIANCE_ID || vo.sAction == T::MSG_SMALL_ACTION_SYN_ALLIANCE_HONOR;
+    if (!onPlayer) return;  // the other actions have no effect on the client
+    const std::shared_ptr<PlayerVo> player = CityData::player;
+    if (!player) {
+        rt::traceErrorf("small action 5008 action {} before the player record: dropped", vo.sAction);
+        return;
+    }
+    switch (vo.sAction) {
+        case T::MSG_SMALL_ACTION_UPDATE_HERO_INFO:
+            heroLevel(*player, vo);
+            break;
+        case T::MSG_SMALL_ACTION_UPDATE_HERO_POWER:
+            heroPower(*player, p);
+            break;
+        case T::MSG_SMALL_ACTION_CHANGE_POS:
+            // Positions are signed on the map; the server sends the low bits.
+            player->sPosX = static_cast<int16_t>(p[0]);
+            player->sPosY = static_cast<int16_t>(p[1]);
+            player->serverGroup = p[2];
+            break;
+        case T::MSG_SMALL_ACTION_ALLIANCE_ID:
+            alliance(*player, p);
+            break;
+        case T::MSG_SMALL_ACTION_SYN_ALLIANCE_HONOR:
+            player->allianceTotalHonor = static_cast<int32_t>(p[0]);
+            observers().update(&IAllianceHonor::upAllianceHonor);
+            break;
+        default:
+            break;
+    }
+}
+
+void SmallActionReceive::heroLevel(PlayerVo& player, const SmallActionReceiveVo& vo) {
+    const std::vector<uint32_t>& p = vo.nParam;
+    // The pop-over and the observers read the stored values as the old ones.
+    if (p[0] > player.hero.lev) {
+        PlatformManager::getInstance().setStepRoleData();
+        showHeroLevelUp(vo);
+    }
+    observers().update(&IHeroLevExp::updateLev, vo);
+    player.hero.lev = p[0];
+    player.hero.curLevExp = p[1];
+    player.hero.nextLevExp = p[2];
+    player.hero.commonSkillPoint = p[3];
+    player.hero.monsterSkillPoint = p[4];
+    observers().update(&IHeroLev::updateLev, p[0]);
+}
+
+void SmallActionReceive::heroPower(PlayerVo& player, const std::vector<uint32_t>& p) {
+    player.hero.curPower = p[0];
+    player.hero.totalPower = p[1];
+    player.hero.recoverSpeed = p[2];
+    observers().update(&IHeroPower::updatePower);
+}
+
+void SmallActionReceive::alliance(PlayerVo& player, const std::vector<uint32_t>& p) {
+    player.allianceId = p[0];
+    player.sRank = static_cast<int32_t>(p[1]);
+    if (player.allianceId == 0)
+        observers().update(&IAllianceHelp::update, 0);
+    else
+        ReplyView::show("alliance toast", [] { HintView::hint(languageText("tempWord272")); });
+    observers().update(&IAllianceSmallAction::updateSmallAction);
+}
+
+void SmallActionReceive::awardTaken() {
+    engine::RenderParams params{
+        {"renderHeight", 400.0},
+        {"bgclass", engine::AlertBgFactory([] { return std::make_shared<NewBg>(); })}};
+    ReplyView::show("award dialog", [&] { engine::JAlert::showRender<FreeMoneyComplete>(params); });
+}
+
+void SmallActionReceive::altar(const std::vector<uint32_t>& p) {
+    AltarLogic::getInstance().setTimes(p);
+    observers().update(&IAltar::updateAltar, p);
+}
+
+void SmallActionReceive::station(uint32_t action, const std::vector<uint32_t>& p) {
+    if (action == T::MSG_SMALL_ACTION_WARRIOR_HOLD_ON) {
+        StationButton::setStation(1, p[0], p[1]);
+    } else {
+        StationButton::setStation(p[0], p[1], p[2]);
+    }
+    // The answer to the query is only kept; the views read it when they open.
+    if (action != T::MSG_SMALL_ACTION_WARRIOR_HOLD_ON_QUERY) observers().update(&IStation::updateState);
+}
+
+}  // namespace game

@@ -1,0 +1,36 @@
+#include "game/net/session/LoginEntranceServer.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/GameConfig.h"
+#include "game/net/core/CommonNet.h"
+#include "game/net/core/ServerAddress.h"
+#include "game/net/core/WireReader.h"
+#include "game/net/session/LoginNetLogic.h"
+#include "runtime/app/Log.h"
+#include "runtime/codec/DecodeError.h"
+
+namespace game {
+
+void LoginEntranceServerSend::processor(const rt::Value& obj) {
+    SendAction::processor(obj);
+    // The only request of the entrance connection.
+    send(socketOf(CommonNet::ENTRANCE_SOCKET), sendBytes);
+}
+
+void LoginEntranceServerReceive::processor(rt::ByteArray& bytes) {
+    WireReader in(bytes);
+    const uint32_t line = in.u32();
+    std::string host = in.fixedStr(ADDRESS_WIDTH);
+    const uint32_t port = in.u32();
+    // The address goes straight to a connect: refuse one that cannot be a server.
+    if (!ServerAddress::isPlausible(host, port))
+        throw rt::DecodeError(fmt::format("game server address \"{}\" port {} is not usable", host, port));
+    engine::GameConfig::SERVER_LINE = line;
+    engine::GameConfig::GAME_SERVER_IP = std::move(host);
+    engine::GameConfig::GAME_SERVER_PORT = port;
+    rt::tracef("entrance: game server {}:{}, line {}", engine::GameConfig::GAME_SERVER_IP, port, line);
+    LoginNetLogic::getInstance().closeEntranceServerAndConnectGameServer();
+}
+
+}  // namespace game
