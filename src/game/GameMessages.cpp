@@ -3,6 +3,7 @@
 #include "game/module/academy/net/AcademyMessages.h"
 #include "game/module/activitys/net/ActivitysMessages.h"
 #include "game/module/alliance/net/AllianceMessages.h"
+#include "game/module/altar/net/AltarMessages.h"
 #include "game/module/barback/net/BarbackMessages.h"
 #include "game/module/buy/net/BuyMessages.h"
 #include "game/module/centralCity/net/CentralCityMessages.h"
@@ -18,11 +19,13 @@
 #include "game/module/information/net/InformationMessages.h"
 #include "game/module/item/net/ItemMessages.h"
 #include "game/module/mail/net/MailMessages.h"
+#include "game/module/mainUI/net/MainUIMessages.h"
 #include "game/module/map/country/net/CountryMessages.h"
 #include "game/module/map/world/net/WorldMessages.h"
 #include "game/module/markInfo/net/MarkInfoMessages.h"
 #include "game/module/marketplace/net/MarketplaceMessages.h"
 #include "game/module/more/net/MoreMessages.h"
+#include "game/module/noob/net/NoobMessages.h"
 #include "game/module/pay/net/PayMessages.h"
 #include "game/module/prison/net/PrisonMessages.h"
 #include "game/module/task/net/TaskMessages.h"
@@ -34,10 +37,12 @@
 
 namespace game {
 
-// The network core comes first: features may attach their part to its readers.
+// The network core comes first: features may attach their part to its readers,
+// and the parts of one reader run in the order of this list.
 void registerGameMessages(MessageRegistry& registry) {
     registry.feature("network core", registerNetMessages);
     registry.feature("academy", registerAcademyMessages);
+    registry.feature("altar", registerAltarMessages);
     registry.feature("activitys", registerActivitysMessages);
     registry.feature("alliance", registerAllianceMessages);
     registry.feature("barback", registerBarbackMessages);
@@ -55,11 +60,14 @@ void registerGameMessages(MessageRegistry& registry) {
     registry.feature("information", registerInformationMessages);
     registry.feature("item", registerItemMessages);
     registry.feature("mail", registerMailMessages);
+    registry.feature("mainUI", registerMainUIMessages);
     registry.feature("map/country", registerCountryMessages);
     registry.feature("map/world", registerWorldMessages);
     registry.feature("markInfo", registerMarkInfoMessages);
     registry.feature("marketplace", registerMarketplaceMessages);
     registry.feature("more", registerMoreMessages);
+    // After the tutorial: the hot offer reads the progress its record brings.
+    registry.feature("noob", registerNoobMessages);
     registry.feature("pay", registerPayMessages);
     registry.feature("prison", registerPrisonMessages);
     registry.feature("task", registerTaskMessages);

@@ -5,7 +5,6 @@
 
 #include "game/data/CityData.h"
 #include "game/data/CountryData.h"
-#include "game/module/map/world/logic/WorldListNetLogic.h"
 #include "game/net/core/LanguageText.h"
 #include "game/net/core/WireReader.h"
 #include "runtime/app/Log.h"
@@ -101,7 +100,7 @@ void CityFullInfoReceive::processor(rt::ByteArray& bytes) {
     if (info.oldServerGroup) player->oldServerGroup = *info.oldServerGroup;
 
     CountryData::getInstance().curServerGroup = player->serverGroup;
-    WorldListNetLogic::getServerList();
+    for (const auto& hook : cityStoredHooks) hook();
 }
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <vector>
 
 #include "game/net/manager/ReceiveAction.h"
 
@@ -21,6 +23,10 @@ public:
     static constexpr size_t HOME_GROUP_SIZE = 2;
 
     void processor(rt::ByteArray& bytes) override;
+
+    // What features start once the city and the player record are stored
+    // (the kingdom list is asked for then).
+    std::vector<std::function<void()>> cityStoredHooks;
 };
 
 }  // namespace game

@@ -2,13 +2,7 @@
 
 #include <string>
 
-#include "engine/configs/StageConstants.h"
-#include "engine/display/JAlert.h"
-#include "engine/display/RenderParams.h"
-#include "game/customUI/alert/NewBg.h"
 #include "game/customUI/hint/HintView.h"
-#include "game/customUI/hint/ParticleHint.h"
-#include "game/customUI/suspend/Suspend.h"
 #include "game/data/CityData.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/interfaces/IAllianceHelp.h"
@@ -17,15 +11,6 @@
 #include "game/interfaces/IHeroLev.h"
 #include "game/interfaces/IHeroLevExp.h"
 #include "game/interfaces/IHeroPower.h"
-#include "game/module/altar/interfaces/IAltar.h"
-#include "game/module/altar/logic/AltarLogic.h"
-#include "game/module/freeMoney/logic/freeLogic.h"
-#include "game/module/freeMoney/view/FreeMoneyComplete.h"
-#include "game/module/general/interfaces/IStation.h"
-#include "game/module/hero/view/HeroUPLevelAlertRender.h"
-#include "game/module/mainUI/view/StationButton.h"
-#include "game/module/map/country/logic/CountryMapLogic.h"
-#include "game/module/noob/data/NoobData.h"
 #include "game/net/core/LanguageText.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
@@ -52,19 +37,6 @@ using T = SmallActionType;
 
 InterFaceManager& observers() {
     return InterFaceManager::getInstance();
-}
-
-// The pop-over of a hero level-up, centred, as wide as the stage less 100.
-void showHeroLevelUp(const SmallActionReceiveVo& vo) {
-    engine::RenderParams params{{"width", engine::StageConstants::stageWidth - 100},
-                                {"height", 700.0},
-                                {"layout", std::string("center")},
-                                {"backTouchable", true},
-                                {"nParam", vo.nParam}};
-    ReplyView::show("hero level-up pop-over", [&] { Suspend::showRender<HeroUPLevelAlertRender>(params); });
-    ReplyView::show("level-up fireworks", [] {
-        ParticleHint::instance().showRectBoom(rt::Rectangle{50, 200, 450, 300}, 5);
-    });
 }
 
 }  // namespace
@@ -115,31 +87,10 @@ void SmallActionReceive::body(uint16_t action, uint16_t result, WireReader& in) 
 
 void SmallActionReceive::apply(const SmallActionReceiveVo& vo) {
     const std::vector<uint32_t>& p = vo.nParam;
-    switch (vo.sAction) {
-        case T::MSG_SMALL_ACTION_ALLIANCE_FIRST_JOIN_AWARD_QUERY:
-            freeLogic::getInstance().setFreeMoneyData(vo);
-            return;
-        case T::MSG_SMALL_ACTION_ALLIANCE_FIRST_JOIN_AWARD_GET:
-            awardTaken();
-            return;
-        case T::MSG_SMALL_ACTION_HERO_KILL_AWARD:
-            altar(p);
-            return;
-        case T::MSG_SMALL_ACTION_CONST_TABLE_UPDATE:
-            PusherFecade::online();
-            return;
-        case T::MSG_SMALL_ACTION_QUERY_FIRST_NEAR_PASS_POS:
-            if (p.size() < 2) return;  // no checkpoint to lead to
-            NoobData::buildPos = rt::Point{static_cast<double>(p[0]), static_cast<double>(p[1])};
-            CountryMapLogic::gotoNoobBuildPos();
-            return;
-        case T::MSG_SMALL_ACTION_WARRIOR_HOLD_ON_QUERY:
-        case T::MSG_SMALL_ACTION_WARRIOR_HOLD_ON:
-        case T::MSG_SMALL_ACTION_WARRIOR_HOLD_ON_UPDATE:
-            station(vo.sAction, p);
-            return;
-        default:
-            break;
+    actionHooks.run(vo.sAction, vo);
+    if (vo.sAction == T::MSG_SMALL_ACTION_CONST_TABLE_UPDATE) {
+        PusherFecade::online();
+        return;
     }
 
     const bool onPlayer =
@@ -180,10 +131,7 @@ void SmallActionReceive::apply(const SmallActionReceiveVo& vo) {
 void SmallActionReceive::heroLevel(PlayerVo& player, const SmallActionReceiveVo& vo) {
     const std::vector<uint32_t>& p = vo.nParam;
     // The pop-over and the observers read the stored values as the old ones.
-    if (p[0] > player.hero.lev) {
-        PlatformManager::getInstance().setStepRoleData();
-        showHeroLevelUp(vo);
-    }
+    if (p[0] > player.hero.lev) PlatformManager::getInstance().setStepRoleData();
     observers().update(&IHeroLevExp::updateLev, vo);
     player.hero.lev = p[0];
     player.hero.curLevExp = p[1];
@@ -208,28 +156,6 @@ void SmallActionReceive::alliance(PlayerVo& player, const std::vector<uint32_t>&
     else
         ReplyView::show("alliance toast", [] { HintView::hint(languageText("tempWord272")); });
     observers().update(&IAllianceSmallAction::updateSmallAction);
-}
-
-void SmallActionReceive::awardTaken() {
-    engine::RenderParams params{
-        {"renderHeight", 400.0},
-        {"bgclass", engine::AlertBgFactory([] { return std::make_shared<NewBg>(); })}};
-    ReplyView::show("award dialog", [&] { engine::JAlert::showRender<FreeMoneyComplete>(params); });
-}
-
-void SmallActionReceive::altar(const std::vector<uint32_t>& p) {
-    AltarLogic::getInstance().setTimes(p);
-    observers().update(&IAltar::updateAltar, p);
-}
-
-void SmallActionReceive::station(uint32_t action, const std::vector<uint32_t>& p) {
-    if (action == T::MSG_SMALL_ACTION_WARRIOR_HOLD_ON) {
-        StationButton::setStation(1, p[0], p[1]);
-    } else {
-        StationButton::setStation(p[0], p[1], p[2]);
-    }
-    // The answer to the query is only kept; the views read it when they open.
-    if (action != T::MSG_SMALL_ACTION_WARRIOR_HOLD_ON_QUERY) observers().update(&IStation::updateState);
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 
 #include "game/net/manager/FieldsSend.h"
 #include "game/net/manager/HeaderReceive.h"
+#include "game/net/manager/ReplyHooks.h"
 #include "game/net/vo/ActionSendVo.h"
 #include "game/net/vo/ReceiveVo.h"
 
@@ -78,17 +79,21 @@ public:
     // The values an action reads, 0 for the actions that take what comes.
     static size_t paramsNeeded(uint32_t action);
 
+    // The features' parts of an action (the free award, the altar, the
+    // garrison, the tutorial's way to a checkpoint, the hero's level-up
+    // pop-over): they run once the action's values are checked, before the
+    // player record takes what the action carries, so that they see the old
+    // values.
+    ReplyHooks<const SmallActionReceiveVo&> actionHooks;
+
 protected:
     void body(uint16_t action, uint16_t result, WireReader& in) override;
 
 private:
-    static void apply(const SmallActionReceiveVo& vo);
+    void apply(const SmallActionReceiveVo& vo);
     static void heroLevel(PlayerVo& player, const SmallActionReceiveVo& vo);
     static void heroPower(PlayerVo& player, const std::vector<uint32_t>& p);
     static void alliance(PlayerVo& player, const std::vector<uint32_t>& p);
-    static void awardTaken();
-    static void altar(const std::vector<uint32_t>& p);
-    static void station(uint32_t action, const std::vector<uint32_t>& p);
 };
 
 }  // namespace game

@@ -6,16 +6,12 @@
 #include "engine/core/Pools.h"
 #include "game/common/HeartBeat.h"
 #include "game/common/ResourceRecoverManager.h"
-#include "game/core/UiLogic.h"
 #include "game/customUI/hint/HintView.h"
 #include "game/data/CityData.h"
-#include "game/data/CountryData.h"
 #include "game/data/UserAttrInfoType.h"
 #include "game/data/type/EventType.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/interfaces/IResource.h"
-#include "game/module/noob/data/NoobData.h"
-#include "game/module/noob/logic/NoobManager.h"
 #include "game/net/core/LanguageText.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
@@ -65,7 +61,9 @@ void UserAttrExtInfoReceive::body(uint16_t action, uint16_t result, WireReader& 
     }
     const std::vector<UInt64> values = readValues(action, in);
     if (action == BATTLE_OUTCOME) {
-        battleOutcome(values[2]);
+        const UInt64 outcome = values[2];
+        ReplyView::show("battle toast", [&] { HintView::hint(outcome.low == 1 ? "胜利" : "失败"); });
+        actionHooks.run(action, values);
         return;
     }
     if (action == HOLY_LAND_STATE) {
@@ -104,19 +102,6 @@ void UserAttrExtInfoReceive::setArmyUse(UInt64 value) {
     // The food balance changed: predict on from the amount held now.
     ResourceRecoverManager::getInstance().setRVO(nowSeconds(), "food", UserAttrInfoType::FOOD_INCOME,
                                                  UserAttrInfoType::FOOD_CAPACITY);
-}
-
-void UserAttrExtInfoReceive::battleOutcome(const UInt64& outcome) {
-    ReplyView::show("battle toast", [&] { HintView::hint(outcome.low == 1 ? "胜利" : "失败"); });
-    if (NoobData::overIndex != NoobData::FIRST_BATTLE) return;
-    // The tutorial waited for this battle: it goes on from its step before.
-    ReplyView::show("closing the dialogs", [] { UiLogic::closeAlertUI(); });
-    NoobData::overIndex = 0;
-    NoobData::index = NOOB_BATTLE_STEP;
-    NoobManager::getInstance().finishStep("step_" + std::to_string(NOOB_BATTLE_STEP));
-    if (!CountryData::getInstance().countrying)
-        if (auto bus = engine::Pools::eventDispatcher)
-            bus->dispatchEventWith(EventType::CHANGE_SCREEN_2_COUNTRY);
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 
 #include "game/net/core/UInt64.h"
 #include "game/net/manager/HeaderReceive.h"
+#include "game/net/manager/ReplyHooks.h"
 
 namespace game {
 
@@ -25,8 +26,9 @@ public:
     static constexpr uint16_t HOLY_LAND_STATE = 8;
     static constexpr uint16_t BATTLE_OUTCOME = 14;
 
-    // The tutorial step finished by the battle the tutorial waits for.
-    static constexpr uint32_t NOOB_BATTLE_STEP = 511;
+    // The features' parts of an action (the tutorial's first battle), run
+    // with its values after the reader's own effect.
+    ReplyHooks<const std::vector<UInt64>&> actionHooks;
 
 protected:
     void body(uint16_t action, uint16_t result, WireReader& in) override;
@@ -34,7 +36,6 @@ protected:
 private:
     static std::vector<UInt64> readValues(uint16_t action, WireReader& in);
     static void setArmyUse(UInt64 value);
-    static void battleOutcome(const UInt64& outcome);
 };
 
 }  // namespace game

@@ -4,20 +4,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/display/JAlert.h"
 #include "game/data/CityData.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/interfaces/IUserTmpData.h"
-#include "game/module/dayLogin/data/DayLoginData.h"
-#include "game/module/dayLogin/logic/DayLoginLogic.h"
-#include "game/module/noob/data/NoobData.h"
-#include "game/module/noob/logic/NoobManager.h"
-#include "game/module/noob/logic/NoobNetLogic.h"
-#include "game/module/noob/view/NoobView.h"
-#include "game/module/pay/view/HotBuyAlertRender.h"
 #include "game/net/core/WireReader.h"
-#include "game/net/manager/ReplyView.h"
-#include "game/pusher/PusherConfig.h"
 #include "runtime/app/Log.h"
 
 namespace game {
@@ -67,33 +57,7 @@ void UserTmpDataReceive::processor(rt::ByteArray& bytes) {
     }
     CityData::player->userTmpData[id] = vo.arrData;
     if (vo.nEndFlag == 1) InterFaceManager::getInstance().update(&IUserTmpData::updateUserTmpData);
-    // Only a record named in the header is the tutorial's, not one named by its first value.
-    if (vo.nTmpDataID == static_cast<int32_t>(NoobNetLogic::NOOB_TMP_DATA_ID)) resumeTutorial(vo.arrData);
-}
-
-void UserTmpDataReceive::resumeTutorial(const std::vector<int32_t>& values) {
-    auto value = [&](size_t i) { return i < values.size() ? values[i] : 0; };
-    NoobView::showMask(false);
-    using D = NoobData;
-    D::index = D::operation(static_cast<uint32_t>(std::max(0, value(0))));
-    bool* flags[] = {&D::aramyCmpl, &D::techCmpl, &D::outCmpl, &D::actiCmpl, &D::resCmpl, &D::motCmpl};
-    for (size_t i = 0; i < std::size(flags); ++i) *flags[i] = value(i + 1) == 1;
-    const int32_t bits = value(7);
-    D::fogCmpl = (bits & 1) != 0;
-    D::okuCmpl = (bits & 2) != 0;
-    D::rclCmpl = (bits & 4) != 0;
-    NoobManager::getInstance().showStep();
-    considerHotOffer();
-}
-
-void UserTmpDataReceive::considerHotOffer() {
-    if (DayLoginLogic::isChargeShowed) return;
-    DayLoginLogic::isChargeShowed = true;
-    const auto& day7 = DayLoginData::getInstance().dayData7;
-    if (NoobData::index < NoobData::OVER || !day7 || day7->state == DayLoginData::RECEIVE_STATE ||
-        !PusherConfig::CLIENT_CHARGE)
-        return;
-    ReplyView::show("hot offer", [] { engine::JAlert::showRender<HotBuyAlertRender>(); });
+    if (vo.nTmpDataID > 0) recordHooks.run(static_cast<uint32_t>(vo.nTmpDataID), vo.arrData);
 }
 
 }  // namespace game

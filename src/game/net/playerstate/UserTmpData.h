@@ -5,6 +5,7 @@
 
 #include "game/net/core/Protocol.h"
 #include "game/net/manager/ReceiveAction.h"
+#include "game/net/manager/ReplyHooks.h"
 #include "game/net/manager/SendAction.h"
 #include "game/net/vo/ReceiveVo.h"
 #include "game/net/vo/SendVo.h"
@@ -72,11 +73,10 @@ class UserTmpDataReceive : public ReceiveAction {
 public:
     void processor(rt::ByteArray& bytes) override;
 
-private:
-    // Missing values count as 0: step 0, nothing done.
-    static void resumeTutorial(const std::vector<int32_t>& values);
-    // Once per process, with the tutorial over: the hot offer.
-    static void considerHotOffer();
+    // The features' parts of a record, by the id the header names (the
+    // tutorial's record 10001), run with its values once they are stored. A
+    // record named by its first value runs none.
+    ReplyHooks<const std::vector<int32_t>&> recordHooks;
 };
 
 }  // namespace game

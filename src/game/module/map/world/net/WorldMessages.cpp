@@ -1,9 +1,11 @@
 #include "game/module/map/world/net/WorldMessages.h"
 
+#include "game/module/map/world/logic/WorldListNetLogic.h"
 #include "game/module/map/world/net/ServerGroupScore.h"
 #include "game/module/map/world/net/ServerList.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/manager/MessageRegistry.h"
+#include "game/net/playerstate/CityFullInfo.h"
 
 namespace game {
 
@@ -12,6 +14,10 @@ void registerWorldMessages(MessageRegistry& registry) {
     registry.writer<ServerGroupScoreSend>(Protocol::SERVER_GROUP_SCORE);
     registry.reader<ServerListReceive>(Protocol::MUT_SERVER_LIST);
     registry.reader<ServerGroupScoreReceive>(Protocol::SERVER_GROUP_SCORE);
+    // Once the city has arrived, the kingdom list of its server group is asked for.
+    registry.withReader<CityFullInfoReceive>(Protocol::CITY_FULL_INFO, [](CityFullInfoReceive& city) {
+        city.cityStoredHooks.push_back(WorldListNetLogic::getServerList);
+    });
 }
 
 }  // namespace game

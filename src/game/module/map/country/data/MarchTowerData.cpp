@@ -1,4 +1,4 @@
-#include "game/data/datas/MarchTowerData.h"
+#include "game/module/map/country/data/MarchTowerData.h"
 
 #include <algorithm>
 

@@ -1,0 +1,22 @@
+#include "game/module/altar/net/AltarMessages.h"
+
+#include "game/interfaceCore/InterFaceManager.h"
+#include "game/module/altar/interfaces/IAltar.h"
+#include "game/module/altar/logic/AltarLogic.h"
+#include "game/net/core/Protocol.h"
+#include "game/net/manager/MessageRegistry.h"
+#include "game/net/playerstate/SmallAction.h"
+
+namespace game {
+
+void registerAltarMessages(MessageRegistry& registry) {
+    registry.withReader<SmallActionReceive>(Protocol::SMALL_ACTION, [](SmallActionReceive& smallAction) {
+        smallAction.actionHooks.add(
+            SmallActionType::MSG_SMALL_ACTION_HERO_KILL_AWARD, [](const SmallActionReceiveVo& vo) {
+                AltarLogic::getInstance().setTimes(vo.nParam);
+                InterFaceManager::getInstance().update(&IAltar::updateAltar, vo.nParam);
+            });
+    });
+}
+
+}  // namespace game
