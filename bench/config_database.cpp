@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "../tests/game/configs/ConfigDatabaseBytes.h"
-#include "game/configs/database/ConfigVoAssets.h"
 #include "game/configs/ConfigAnalyse.h"
+#include "game/configs/database/ConfigVoAssets.h"
 #include "game/data/MyStaticData.h"
 
 namespace {

@@ -8,10 +8,10 @@
 
 #include "CommandLine.h"
 #include "ControlInput.h"
-#include "game/SarnholtGame.h"
 #include "engine/configs/StageConstants.h"
 #include "engine/core/Pools.h"
 #include "game/GameData.h"
+#include "game/SarnholtGame.h"
 #include "runtime/app/App.h"
 #include "runtime/app/Log.h"
 #include "runtime/display/Stage.h"

@@ -4,8 +4,8 @@
 #include "engine/display/JAlert.h"
 #include "game/MainWindowsLayer.h"
 #include "game/MapLayer.h"
-#include "game/customUI/suspend/Suspend.h"
 #include "game/customUI/hint/HintView.h"
+#include "game/customUI/suspend/Suspend.h"
 #include "game/module/mainUI/MainUi.h"
 #include "game/module/noob/view/NoobView.h"
 

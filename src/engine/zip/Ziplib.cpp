@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <system_error>
 
-#include "engine/zip/ZipWriter.h"
 #include "engine/zip/ZipEvent.h"
+#include "engine/zip/ZipWriter.h"
 #include "runtime/app/Log.h"
 #include "runtime/app/Timer.h"
 #include "runtime/codec/ZipReader.h"

@@ -1,7 +1,7 @@
 #include "game/common/InformationLogic.h"
 
-#include "game/data/datas/IncrementData.h"
 #include "game/common/VIPLogic.h"
+#include "game/data/datas/IncrementData.h"
 
 namespace game {
 

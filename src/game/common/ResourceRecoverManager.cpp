@@ -7,12 +7,12 @@
 
 #include "engine/core/Pools.h"
 #include "engine/utils/TimerUtils.h"
+#include "game/common/HeartBeat.h"
+#include "game/common/VIPLogic.h"
 #include "game/data/CityData.h"
 #include "game/data/type/EventType.h"
 #include "game/interfaceCore/InterFaceManager.h"
-#include "game/common/HeartBeat.h"
 #include "game/interfaces/Itask.h"
-#include "game/common/VIPLogic.h"
 
 namespace game {
 namespace {

@@ -1,9 +1,9 @@
 #include "game/common/ResourceUpManager.h"
 
 #include "game/common/ResourceType.h"
+#include "game/customUI/hint/HintView.h"
 #include "game/data/type/BuildType.h"
 #include "game/interfaceCore/InterFaceManager.h"
-#include "game/customUI/hint/HintView.h"
 
 namespace game {
 namespace {

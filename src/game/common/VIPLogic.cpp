@@ -1,8 +1,8 @@
 #include "game/common/VIPLogic.h"
 
+#include "game/common/HeartBeat.h"
 #include "game/data/CityData.h"
 #include "game/data/MyStaticData.h"
-#include "game/common/HeartBeat.h"
 
 namespace game {
 

@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "game/configs/database/ConfigVoAssets.h"
 #include "engine/utils/ConfigUtils.h"
+#include "game/configs/database/ConfigVoAssets.h"
 #include "game/data/MyStaticData.h"
 #include "runtime/app/Log.h"
 #include "runtime/codec/DecodeError.h"

@@ -1,8 +1,8 @@
 #include "game/core/CoolDownLogic.h"
 
+#include "game/customUI/hint/HintView.h"
 #include "game/data/type/CoolDownType.h"
 #include "game/data/type/TypeTexts.h"
-#include "game/customUI/hint/HintView.h"
 #include "game/utils/CoolDownUtil.h"
 
 namespace game {

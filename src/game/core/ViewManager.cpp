@@ -4,8 +4,8 @@
 #include "engine/display/JAlert.h"
 #include "engine/display/Mediator.h"
 #include "engine/manager/PanelManager.h"
-#include "game/data/type/EventType.h"
 #include "game/data/CountryData.h"
+#include "game/data/type/EventType.h"
 #include "runtime/app/Log.h"
 
 namespace game {

@@ -1,11 +1,11 @@
 #include "game/data/CityData.h"
 
 #include "game/common/ResourceRecoverManager.h"
+#include "game/customUI/hint/HintView.h"
 #include "game/data/MoneyType.h"
 #include "game/data/UserAttrInfoType.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/interfaces/IResource.h"
-#include "game/customUI/hint/HintView.h"
 
 namespace game {
 

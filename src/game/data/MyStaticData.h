@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/StaticData.h"
 #include "game/configs/database/ConfigTable.h"
 #include "game/configs/database/vo/Activity_schemeVo.h"
 #include "game/configs/database/vo/Activity_taskVo.h"
@@ -62,7 +63,6 @@
 #include "game/configs/database/vo/activitiesvo.h"
 #include "game/configs/database/vo/bankVo.h"
 #include "game/configs/database/vo/taskVo.h"
-#include "engine/core/StaticData.h"
 
 namespace game {
 

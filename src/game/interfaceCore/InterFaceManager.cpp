@@ -1,7 +1,7 @@
 #include "game/interfaceCore/InterFaceManager.h"
 
-#include <algorithm>
 #include <cxxabi.h>
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -28,7 +28,9 @@ std::string word(const char* key) {
 
 }  // namespace
 
-IBaseInterFace::~IBaseInterFace() { InterFaceManager::getInstance().remove(this); }
+IBaseInterFace::~IBaseInterFace() {
+    InterFaceManager::getInstance().remove(this);
+}
 
 InterFaceManager& InterFaceManager::getInstance() {
     // Never destroyed: observers that are themselves process-long singletons
@@ -50,13 +52,15 @@ bool InterFaceManager::contains(const IBaseInterFace* object) const {
     return std::find(_objects.begin(), _objects.end(), object) != _objects.end();
 }
 
-bool InterFaceManager::debugLogging() { return engine::GameConfig::DEBUG; }
+bool InterFaceManager::debugLogging() {
+    return engine::GameConfig::DEBUG;
+}
 
 void InterFaceManager::logBroadcast(const char* interfaceName, const std::vector<std::string>& called) {
     std::string objects;
     for (auto& n : called) objects += (objects.empty() ? "" : ", ") + readableName(n.c_str());
-    rt::trace(fmt::format("{}{} {}{} {}{}", word("tempWord47"), readableName(interfaceName), word("tempWord48"),
-                          called.size(), word("tempWord49"), objects));
+    rt::trace(fmt::format("{}{} {}{} {}{}", word("tempWord47"), readableName(interfaceName),
+                          word("tempWord48"), called.size(), word("tempWord49"), objects));
 }
 
 }  // namespace game

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "game/configs/database/ConfigConvert.h"
 #include "game/common/ResourceType.h"
+#include "game/configs/database/ConfigConvert.h"
 #include "game/data/MyStaticData.h"
 #include "game/data/type/MapMarchType.h"
 #include "game/data/type/TypeTexts.h"

@@ -12,7 +12,7 @@ namespace rt {
 // its last call, or once cancelled, it leaves its juggler and lets go of the
 // function (and what the function holds).
 class DelayedCall : public IAnimatable {
-  public:
+public:
     using Call = std::function<void()>;
 
     // An empty function or a non-finite delay throws.
@@ -32,7 +32,7 @@ class DelayedCall : public IAnimatable {
     int repeatCount() const { return _repeatCount; }
     DelayedCall& setRepeatCount(int count);
 
-  private:
+private:
     Call _call;
     double _totalTime = 0;
     double _currentTime = 0;

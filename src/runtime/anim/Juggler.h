@@ -24,7 +24,7 @@ namespace rt {
 // - a callback may destroy the juggler; the advance then ends quietly.
 // A completed tween that leaves brings its `nextTween` in.
 class Juggler : public IAnimatable {
-  public:
+public:
     using TweenProperty = std::pair<std::string_view, double>;
 
     Juggler();
@@ -71,7 +71,7 @@ class Juggler : public IAnimatable {
     // The sum of the steps this juggler was advanced by.
     double elapsedTime() const { return _elapsedTime; }
 
-  private:
+private:
     struct Entry {
         std::shared_ptr<IAnimatable> object;  // null once removed
         uint64_t removalRequestsAtAdd = 0;

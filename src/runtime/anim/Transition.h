@@ -10,7 +10,7 @@ namespace rt {
 // The easing a tween uses, given by name, by type or as a function. Names
 // are looked up once, when the transition is chosen.
 class Transition {
-  public:
+public:
     Transition() : Transition(TransitionType::Linear) {}
     Transition(TransitionType type)  // NOLINT: implicit on purpose, as are the others
         : _name(Transitions::nameOf(type)), _func(Transitions::getTransition(type)) {}
@@ -23,7 +23,7 @@ class Transition {
     const std::string& name() const { return _name; }
     double operator()(double ratio) const { return _func(ratio); }
 
-  private:
+private:
     std::string _name;
     TransitionFunc _func;
 };

@@ -28,7 +28,7 @@ enum class TransitionType {
 // The easings by name ("linear", "easeIn", "easeOut", ...) and by type, and
 // the registry of custom ones.
 class Transitions {
-  public:
+public:
     static constexpr const char* LINEAR = "linear";
     static constexpr const char* EASE_IN = "easeIn";
     static constexpr const char* EASE_OUT = "easeOut";

@@ -21,7 +21,7 @@ namespace rt {
 // A finished tween asks to leave its juggler (`requestRemoval`); its
 // completion callback may `reset` it and add it to a juggler again.
 class Tween : public IAnimatable {
-  public:
+public:
     using Callback = std::function<void()>;
 
     Tween(std::shared_ptr<ITweenTarget> target, double time, Transition transition = {});
@@ -73,7 +73,7 @@ class Tween : public IAnimatable {
     const std::shared_ptr<Tween>& nextTween() const { return _nextTween; }
     Tween& setNextTween(std::shared_ptr<Tween> next);
 
-  private:
+private:
     struct Property {
         std::string name;
         double endValue;

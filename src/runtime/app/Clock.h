@@ -10,7 +10,7 @@ namespace rt {
 // steps, so nothing reads the wall clock for game time and no test sleeps.
 // Advanced on the UI thread only; `millis()` may be read from any thread.
 class Clock {
-  public:
+public:
     // Moves the clock forward. The clock never runs back: negative and
     // non-finite steps are ignored.
     static void advance(double seconds);
@@ -31,7 +31,7 @@ class Clock {
     // timers keep their due times.
     static void resetForTests(int64_t startMs = 0);
 
-  private:
+private:
     static void addNanos(int64_t nanos);
 
     static inline std::atomic<int64_t> _nanos{0};

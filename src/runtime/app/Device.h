@@ -17,7 +17,7 @@ struct NetworkInterfaceInfo {
 // What the game may ask of the device: screen size, operating system,
 // processor family and network interfaces.
 class Device {
-  public:
+public:
     static constexpr std::string_view X86 = "x86";
     static constexpr std::string_view ARM = "ARM";
 
@@ -48,7 +48,7 @@ class Device {
     // The system's interfaces (getifaddrs); active means up and running.
     static std::optional<std::vector<NetworkInterfaceInfo>> systemInterfaces();
 
-  private:
+private:
     Device();
 
     int _screenWidth = 0;

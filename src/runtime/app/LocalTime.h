@@ -11,7 +11,7 @@ namespace rt {
 // within +/- 8.64e15 ms (about 273,000 years), as dates of the runtime it
 // stands in for are.
 class LocalTime {
-  public:
+public:
     struct Fields {
         int year = 1970;
         int month = 1;  // 1 to 12

@@ -42,7 +42,7 @@ void resetSecretFieldNames();
 
 // Collects every trace line written while it lives; tests read it.
 class LogCapture {
-  public:
+public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -53,7 +53,7 @@ class LogCapture {
     size_t count(std::string_view fragment) const;
     void clear();
 
-  private:
+private:
     friend void trace(std::string_view line);
     void append(std::string_view line);
 

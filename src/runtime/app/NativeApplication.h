@@ -12,13 +12,13 @@ namespace rt {
 // "keyDown" of the native application; a listener may cancel the platform's
 // default action (leaving the app, for the back key on phones).
 class NativeKeyEvent : public Event {
-  public:
+public:
     explicit NativeKeyEvent(uint32_t keyCode) : Event("keyDown"), _keyCode(keyCode) {}
     uint32_t keyCode() const { return _keyCode; }
     void preventDefault() { _defaultPrevented = true; }
     bool isDefaultPrevented() const { return _defaultPrevented; }
 
-  private:
+private:
     uint32_t _keyCode;
     bool _defaultPrevented = false;
 };
@@ -28,7 +28,7 @@ class NativeKeyEvent : public Event {
 // the application descriptor and the request to quit. The app loop feeds it
 // through the notify calls; the game listens.
 class NativeApplication : public EventDispatcher {
-  public:
+public:
     // The Android back key; Escape maps to it on the desktop.
     static constexpr uint32_t BACK_KEY = 16777238;
     static constexpr std::string_view NORMAL = "normal";
@@ -76,7 +76,7 @@ class NativeApplication : public EventDispatcher {
     bool exitRequested() const { return _exitRequested; }
     int exitCode() const { return _exitCode; }
 
-  private:
+private:
     NativeApplication();
     void applyIdleMode();
 

@@ -10,7 +10,7 @@ namespace rt {
 // default; tests replace it by a seed or by a fixed sequence so that every
 // draw is known. UI thread only.
 class Random {
-  public:
+public:
     // A number in [0, 1).
     static double next();
     // A whole number in [0, n); n must be positive.

@@ -13,7 +13,7 @@ namespace rt {
 // order. When the clock jumped, a timer fires once per elapsed interval, in
 // order, so counting ticks counts time. Timers live on the UI thread.
 class Timer : public EventDispatcher {
-  public:
+public:
     static constexpr const char* TIMER = "timer";
     static constexpr const char* TIMER_COMPLETE = "timerComplete";
 
@@ -44,7 +44,7 @@ class Timer : public EventDispatcher {
     // one delay after the current clock time. Nested calls do nothing.
     static void fireDue();
 
-  private:
+private:
     void schedule(int64_t dueNanos);
     void unschedule();
     void tick();

@@ -9,13 +9,13 @@ namespace rt {
 
 // Decoded sound data, made by one device and played only by it.
 class AudioClip {
-  public:
+public:
     AudioClip(std::string path, double lengthMs) : _path(std::move(path)), _lengthMs(lengthMs) {}
     virtual ~AudioClip() = default;
     const std::string& path() const { return _path; }
     double lengthMs() const { return _lengthMs; }
 
-  private:
+private:
     std::string _path;
     double _lengthMs;
 };
@@ -23,7 +23,7 @@ class AudioClip {
 // Where sounds are played: the SDL_mixer device, or a recording stand-in in
 // tests. Voices are numbered from 1; 0 means no voice.
 class AudioDevice {
-  public:
+public:
     virtual ~AudioDevice() = default;
 
     // False when no audio output could be opened; sounds then stay silent.

@@ -15,7 +15,7 @@ class SoundChannel;
 // its place. The app loop calls `poll()` once a frame to deliver
 // "soundComplete" events.
 class AudioSystem {
-  public:
+public:
     static AudioSystem& getInstance();
     // Stops every channel and closes the device; the next use opens the default one.
     void resetForTests();
@@ -27,7 +27,7 @@ class AudioSystem {
     // Dispatches "soundComplete" for channels whose sound ended; returns how many.
     size_t poll();
 
-  private:
+private:
     friend class SoundChannel;
     AudioSystem() = default;
     void stopAll();

@@ -16,7 +16,7 @@ namespace {
 std::atomic<MixerAudioDevice*> g_openDevice{nullptr};
 
 class MixerClip : public AudioClip {
-  public:
+public:
     MixerClip(std::string path, double lengthMs, Mix_Chunk* chunk)
         : AudioClip(std::move(path), lengthMs), chunk(chunk) {}
     ~MixerClip() override { Mix_FreeChunk(chunk); }

@@ -16,7 +16,7 @@ namespace rt {
 // The audio device of the desktop build, over SDL_mixer: whole decoded
 // clips, one mixer channel per voice. Only one can be open at a time.
 class MixerAudioDevice : public AudioDevice {
-  public:
+public:
     static constexpr int kVoices = 32;
 
     // Opens the audio output; when that fails the device is unavailable and
@@ -35,7 +35,7 @@ class MixerAudioDevice : public AudioDevice {
     double position(uint64_t voice) const override;
     std::vector<uint64_t> takeFinished() override;
 
-  private:
+private:
     struct Voice;
     static void channelFinished(int channel);
     static void countMixedBytes(int channel, void* stream, int length, void* counter);

@@ -15,7 +15,7 @@ namespace rt {
 // nothing, records which files were played, stopped and changed, and ends
 // voices when the test says so.
 class RecordingAudioDevice : public AudioDevice {
-  public:
+public:
     struct Play {
         uint64_t voice;
         std::string path;
@@ -63,7 +63,7 @@ class RecordingAudioDevice : public AudioDevice {
     double position(uint64_t voice) const override;
     std::vector<uint64_t> takeFinished() override;
 
-  private:
+private:
     bool _available = true;
     std::optional<size_t> _voiceLimit;
     uint64_t _nextVoice = 1;

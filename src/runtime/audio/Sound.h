@@ -17,7 +17,7 @@ class SoundChannel;
 // called before the load has finished: the channel starts when the sound is
 // there. Without an audio device sounds load but never play.
 class Sound : public EventDispatcher {
-  public:
+public:
     // Sound files above this size are refused.
     static constexpr uint64_t kMaxFileBytes = 64ull * 1024 * 1024;
 
@@ -39,7 +39,7 @@ class Sound : public EventDispatcher {
     // is no audio device, the load failed or nothing was loaded.
     std::shared_ptr<SoundChannel> play(double startMs = 0, int loops = 0, double volume = 1, double pan = 0);
 
-  private:
+private:
     enum class State { Empty, Loading, Loaded, Failed };
     void finishLoad(std::shared_ptr<AudioClip> clip, std::string error);
 

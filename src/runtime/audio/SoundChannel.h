@@ -14,7 +14,7 @@ class AudioClip;
 // ends it without that event. Volume (0..1) and pan (-1..1) can change while
 // it plays. A channel keeps sounding when the game drops its pointer.
 class SoundChannel : public EventDispatcher, public std::enable_shared_from_this<SoundChannel> {
-  public:
+public:
     static constexpr const char* SOUND_COMPLETE = "soundComplete";
 
     // Milliseconds into the sound; where it stopped once it has ended.
@@ -29,7 +29,7 @@ class SoundChannel : public EventDispatcher, public std::enable_shared_from_this
     double pan() const { return _pan; }
     void setPan(double pan);
 
-  private:
+private:
     friend class AudioSystem;
     friend class Sound;
     enum class State { Waiting, Playing, Ended };

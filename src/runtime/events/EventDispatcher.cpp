@@ -51,8 +51,8 @@ EventDispatcher::~EventDispatcher() {
 
 ListenerHandle EventDispatcher::addEventListener(const std::string& type, EventListener listener) {
     uint64_t id = _registry->nextId++;
-    _registry->byType[type].push_back(
-        std::make_shared<ListenerHandle::Registry::Entry>(ListenerHandle::Registry::Entry{id, std::move(listener)}));
+    _registry->byType[type].push_back(std::make_shared<ListenerHandle::Registry::Entry>(
+        ListenerHandle::Registry::Entry{id, std::move(listener)}));
     return ListenerHandle(_registry, type, id);
 }
 

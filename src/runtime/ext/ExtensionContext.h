@@ -13,7 +13,7 @@ namespace rt {
 // that answer a value, and "status" events (`StatusEvent`) that the
 // extension sends on its own, on the UI thread.
 class ExtensionContext : public EventDispatcher {
-  public:
+public:
     // The context of an extension packaged with the app, or nullptr when the
     // app carries no extension of that id (see `ExtensionRegistry`).
     static std::shared_ptr<ExtensionContext> createExtensionContext(const std::string& extensionId,
@@ -28,7 +28,7 @@ class ExtensionContext : public EventDispatcher {
     void dispose();
     bool disposed() const { return _disposed; }
 
-  protected:
+protected:
     ExtensionContext(std::string extensionId, std::string contextType)
         : _extensionId(std::move(extensionId)), _contextType(std::move(contextType)) {}
 
@@ -36,7 +36,7 @@ class ExtensionContext : public EventDispatcher {
     // Dispatches a "status" event unless disposed.
     void dispatchStatus(const std::string& code, const std::string& level);
 
-  private:
+private:
     std::string _extensionId;
     std::string _contextType;
     bool _disposed = false;

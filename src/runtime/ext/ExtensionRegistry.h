@@ -14,7 +14,7 @@ class StandInExtension;
 // The native extensions this build carries, by extension id. A phone build
 // registers the real bridges; the desktop and the tests register stand-ins.
 class ExtensionRegistry {
-  public:
+public:
     using Factory = std::function<std::shared_ptr<ExtensionContext>(const std::string& contextType)>;
 
     static ExtensionRegistry& getInstance();
@@ -36,7 +36,7 @@ class ExtensionRegistry {
     // called once a frame by the app loop. Returns how many were dispatched.
     size_t poll();
 
-  private:
+private:
     ExtensionRegistry() = default;
 
     std::map<std::string, Factory> _factories;

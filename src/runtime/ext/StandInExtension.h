@@ -20,7 +20,7 @@ struct ExtensionCall {
 // events sent now or at the next `ExtensionRegistry::poll()`). A call it was
 // told nothing about answers undefined.
 class StandInExtension : public ExtensionContext {
-  public:
+public:
     enum class Timing { Now, NextPoll };
     using Answer = std::function<Value(const std::vector<Value>& args)>;
 
@@ -47,10 +47,10 @@ class StandInExtension : public ExtensionContext {
     void noteContextType(const std::string& contextType) { _lastContextType = contextType; }
     const std::string& lastContextType() const { return _lastContextType; }
 
-  protected:
+protected:
     Value onCall(const std::string& name, const std::vector<Value>& args) override;
 
-  private:
+private:
     struct Status {
         std::string code;
         std::string level;

@@ -9,7 +9,7 @@ namespace rt {
 // A status report of a native extension: "status" with two texts, `code`
 // and `level`, whose meaning each extension defines.
 class StatusEvent : public Event {
-  public:
+public:
     static constexpr const char* STATUS = "status";
 
     StatusEvent(std::string code, std::string level)
@@ -18,7 +18,7 @@ class StatusEvent : public Event {
     const std::string& code() const { return _code; }
     const std::string& level() const { return _level; }
 
-  private:
+private:
     std::string _code;
     std::string _level;
 };

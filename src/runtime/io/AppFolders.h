@@ -9,7 +9,7 @@ namespace rt {
 // app ships with, set from the command line) and the documents folder
 // (writable; downloads, updates and stores).
 class AppFolders {
-  public:
+public:
     static AppFolders& getInstance();
     // Back to the defaults (the current folder and the user's data folder).
     void resetForTests();
@@ -28,7 +28,7 @@ class AppFolders {
     // "$HOME/.local/share/sarnholt", else "sarnholt-data" in the current folder.
     static std::filesystem::path defaultDocumentsFolder(const char* xdgDataHome, const char* home);
 
-  private:
+private:
     AppFolders();
 
     std::filesystem::path _appFolder;

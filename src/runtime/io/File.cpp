@@ -21,7 +21,7 @@ namespace {
 
 // Closes a descriptor on every way out.
 class Descriptor {
-  public:
+public:
     explicit Descriptor(int fd) : _fd(fd) {}
     ~Descriptor() {
         if (_fd >= 0) ::close(_fd);
@@ -36,7 +36,7 @@ class Descriptor {
         return rc;
     }
 
-  private:
+private:
     int _fd;
 };
 

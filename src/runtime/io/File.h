@@ -15,14 +15,14 @@ namespace rt {
 // A file operation that the system refused (missing file, no space, no
 // right); the message names the operation, the path and the reason.
 class FileError : public std::runtime_error {
-  public:
+public:
     using std::runtime_error::runtime_error;
 };
 
 // Synchronous file operations on native paths. Queries never throw; reads
 // and writes throw `FileError`. Writes create missing parent folders.
 class File {
-  public:
+public:
     static constexpr uint64_t kNoLimit = std::numeric_limits<uint64_t>::max();
 
     static bool exists(const std::filesystem::path& path);

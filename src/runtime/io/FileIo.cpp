@@ -13,7 +13,7 @@ namespace rt {
 namespace {
 
 class Worker {
-  public:
+public:
     ~Worker() { stop(); }
 
     void submit(FileIo::Job job) {
@@ -48,7 +48,7 @@ class Worker {
         _completions.clear();
     }
 
-  private:
+private:
     void run() {
         std::unique_lock lock(_mutex);
         for (;;) {

@@ -16,7 +16,7 @@ namespace rt {
 // order it was asked for, and a per-frame `poll()` that hands the results
 // back on the UI thread. No game state is touched off the UI thread.
 class FileIo {
-  public:
+public:
     // Work for the worker thread; it returns what `poll()` then runs on the
     // UI thread. The work must not touch UI objects: it should capture plain
     // data, and its result may carry weak references to UI objects.
@@ -40,7 +40,7 @@ class FileIo {
     static std::shared_ptr<FileRequest> writeAt(const std::filesystem::path& path, uint64_t offset,
                                                 std::vector<uint8_t> bytes);
 
-  private:
+private:
     static std::shared_ptr<FileRequest> start(std::shared_ptr<FileRequest> request,
                                               std::function<std::vector<uint8_t>()> work);
 };

@@ -14,7 +14,7 @@ namespace rt {
 // "complete" (a read's bytes are then in `bytes()`) or "ioError" (with the
 // message as a std::string in the event data and in `error()`).
 class FileRequest : public EventDispatcher {
-  public:
+public:
     enum class Kind { Read, Write, WriteAt };
 
     FileRequest(Kind kind, std::filesystem::path path) : _kind(kind), _path(std::move(path)) {}
@@ -28,7 +28,7 @@ class FileRequest : public EventDispatcher {
     // Hands the read bytes over, leaving the request empty.
     std::vector<uint8_t> takeBytes() { return std::move(_bytes); }
 
-  private:
+private:
     friend class FileIo;
     void finish(std::vector<uint8_t> bytes, std::string error);
 

@@ -11,7 +11,7 @@ namespace rt {
 // A relative path from outside (configuration rows, server answers, archive
 // entries, downloads) that would leave the folder it belongs to.
 class PathError : public std::runtime_error {
-  public:
+public:
     using std::runtime_error::runtime_error;
 };
 

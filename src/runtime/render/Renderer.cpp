@@ -206,8 +206,10 @@ bool Renderer::addRects(std::span<const SDL_Vertex> vertices, std::span<const in
             int v = indices[k];
             if (std::find(corners.begin(), corners.begin() + distinct, v) != corners.begin() + distinct)
                 continue;
-            if (distinct == 4) fits = false;
-            else corners[size_t(distinct++)] = v;
+            if (distinct == 4)
+                fits = false;
+            else
+                corners[size_t(distinct++)] = v;
         }
         if (fits && distinct == 4) {
             // Top left, top right, bottom left, bottom right.
@@ -216,7 +218,9 @@ bool Renderer::addRects(std::span<const SDL_Vertex> vertices, std::span<const in
                 return pa.y != pb.y ? pa.y < pb.y : pa.x < pb.x;
             });
             // The two triangles must meet on a diagonal, which is then used twice.
-            auto uses = [&](int v) { return std::count(indices.begin() + long(first), indices.begin() + long(first + 6), v); };
+            auto uses = [&](int v) {
+                return std::count(indices.begin() + long(first), indices.begin() + long(first + 6), v);
+            };
             bool mainDiagonal = uses(corners[0]) == 2 && uses(corners[3]) == 2;
             bool crossDiagonal = uses(corners[1]) == 2 && uses(corners[2]) == 2;
             std::array<SDL_Vertex, 4> quad;

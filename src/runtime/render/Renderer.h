@@ -91,7 +91,8 @@ private:
         uint32_t color = 0xffffffff;
     };
     bool addRects(std::span<const SDL_Vertex> vertices, std::span<const int> indices);
-    bool addRect(std::span<const SDL_Vertex, 4> quad);  // corners top left, top right, bottom left, bottom right
+    bool addRect(
+        std::span<const SDL_Vertex, 4> quad);  // corners top left, top right, bottom left, bottom right
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
     std::vector<Piece> _pieces;

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/zip/ZipWriter.h"
 #include "engine/zip/ZipEvent.h"
+#include "engine/zip/ZipWriter.h"
 #include "runtime/app/Clock.h"
 #include "runtime/app/Log.h"
 #include "runtime/app/Timer.h"

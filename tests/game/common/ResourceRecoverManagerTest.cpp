@@ -6,12 +6,12 @@
 
 #include "engine/core/Pools.h"
 #include "engine/utils/TimerUtils.h"
+#include "game/common/HeartBeat.h"
 #include "game/common/ResourceRecoverManager.h"
 #include "game/data/CityData.h"
 #include "game/data/type/EventType.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/interfaces/IDataDispose.h"
-#include "game/common/HeartBeat.h"
 #include "game/interfaces/Itask.h"
 #include "runtime/app/Clock.h"
 #include "runtime/events/EventDispatcher.h"

@@ -3,14 +3,14 @@
 #include <memory>
 
 #include "engine/core/Pools.h"
+#include "game/common/HeartBeat.h"
 #include "game/common/ResourceType.h"
 #include "game/common/ResourceUpManager.h"
+#include "game/customUI/hint/HintView.h"
 #include "game/data/CityData.h"
 #include "game/data/MyStaticData.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/interfaces/IDataDispose.h"
-#include "game/common/HeartBeat.h"
-#include "game/customUI/hint/HintView.h"
 #include "runtime/app/Clock.h"
 #include "runtime/codec/XmlTree.h"
 

@@ -9,7 +9,9 @@
 #include <string>
 
 #include "engine/core/Pools.h"
+#include "game/common/HeartBeat.h"
 #include "game/common/ResourceRecoverManager.h"
+#include "game/customUI/hint/HintView.h"
 #include "game/data/CityData.h"
 #include "game/data/MyStaticData.h"
 #include "game/data/datas/ArmyInfoData.h"
@@ -18,6 +20,7 @@
 #include "game/data/datas/HeroCatchedInfoData.h"
 #include "game/data/datas/IncrementData.h"
 #include "game/data/datas/ItemInfoData.h"
+#include "game/data/datas/MarkInfoLogic.h"
 #include "game/data/datas/ShopInfoData.h"
 #include "game/data/datas/SkillInfoData.h"
 #include "game/data/datas/TechInfoData.h"
@@ -27,9 +30,6 @@
 #include "game/data/vo/ResourceUpVo.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/interfaces/IDataDispose.h"
-#include "game/common/HeartBeat.h"
-#include "game/customUI/hint/HintView.h"
-#include "game/data/datas/MarkInfoLogic.h"
 #include "runtime/app/Clock.h"
 #include "runtime/codec/XmlTree.h"
 

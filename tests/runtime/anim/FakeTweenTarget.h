@@ -10,7 +10,7 @@ namespace animtest {
 
 // A tween target with a fixed set of named properties, all starting at 0.
 class FakeTweenTarget : public rt::ITweenTarget {
-  public:
+public:
     FakeTweenTarget() {
         for (const char* name : {"x", "y", "alpha", "scaleX", "scaleY", "rotation"}) values[name] = 0;
     }

@@ -14,7 +14,7 @@ using rt::Transitions;
 using rt::TransitionType;
 
 class TransitionsTest : public ::testing::Test {
-  protected:
+protected:
     void TearDown() override { Transitions::resetForTests(); }
 };
 

@@ -12,7 +12,7 @@ namespace {
 using rt::Clock;
 
 class ClockTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { Clock::resetForTests(); }
     void TearDown() override { Clock::resetForTests(); }
 };

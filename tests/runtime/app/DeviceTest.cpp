@@ -10,7 +10,7 @@ using rt::Device;
 using rt::NetworkInterfaceInfo;
 
 class DeviceTest : public ::testing::Test {
-  protected:
+protected:
     void TearDown() override { Device::getInstance().resetForTests(); }
     Device& device() { return Device::getInstance(); }
 };

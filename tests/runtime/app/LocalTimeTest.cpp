@@ -15,7 +15,7 @@ using rt::LocalTime;
 using Fields = LocalTime::Fields;
 
 class LocalTimeTest : public ::testing::Test {
-  protected:
+protected:
     void TearDown() override {
         LocalTime::resetForTests();
         rt::Clock::resetForTests();

@@ -15,7 +15,7 @@ namespace {
 using rt::NativeApplication;
 
 class NativeApplicationTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { NativeApplication::resetForTests(); }
     void TearDown() override { NativeApplication::resetForTests(); }
     NativeApplication& app() { return NativeApplication::getInstance(); }

@@ -11,7 +11,7 @@ namespace {
 using rt::Random;
 
 class RandomTest : public ::testing::Test {
-  protected:
+protected:
     void TearDown() override { Random::resetForTests(); }
 };
 

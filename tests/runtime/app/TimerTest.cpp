@@ -15,7 +15,7 @@ using rt::Event;
 using rt::Timer;
 
 class TimerTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { Clock::resetForTests(); }
     void TearDown() override { Clock::resetForTests(); }
 

@@ -60,7 +60,7 @@ Bytes silentMp3(int frames) {
 
 // The real SDL_mixer device on SDL's dummy output (no sound card needed).
 class MixerAudioDeviceTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         ::setenv("SDL_AUDIODRIVER", "dummy", 1);
         rt::File::writeAll(dir / "short.wav", wavFile(60));

@@ -22,7 +22,7 @@ using rt::SoundChannel;
 // The sound logic over the recording stand-in device: which files play, how,
 // and what the game hears back.
 class SoundTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         device = std::make_shared<rt::RecordingAudioDevice>();
         AudioSystem::getInstance().useDevice(device);

@@ -17,7 +17,7 @@ using rt::Value;
 using Timing = StandInExtension::Timing;
 
 class StandInExtensionTest : public ::testing::Test {
-  protected:
+protected:
     void TearDown() override { ExtensionRegistry::getInstance().resetForTests(); }
 
     // Records "level:code" of every status event a context sends.

@@ -15,7 +15,7 @@ using rt::FileIo;
 using Bytes = std::vector<uint8_t>;
 
 class FileIoTest : public ::testing::Test {
-  protected:
+protected:
     void TearDown() override { FileIo::resetForTests(); }
 
     // Lets the worker finish and delivers its results, as the frame loop does.

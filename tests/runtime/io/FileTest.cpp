@@ -19,7 +19,7 @@ Bytes bytesOf(std::string_view text) {
 }
 
 class FileTest : public ::testing::Test {
-  protected:
+protected:
     iotest::TempFolder dir;
 };
 

@@ -9,7 +9,7 @@ namespace iotest {
 
 // A fresh folder under the system's temporary folder, removed with its content.
 class TempFolder {
-  public:
+public:
     TempFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "sarnholt-test-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
@@ -25,7 +25,7 @@ class TempFolder {
     const std::filesystem::path& path() const { return _path; }
     std::filesystem::path operator/(const std::string& relative) const { return _path / relative; }
 
-  private:
+private:
     std::filesystem::path _path;
 };
 

@@ -135,9 +135,10 @@ TEST(RendererTest, RectanglesAndTrianglesDrawAlike) {
     auto texture = Texture::fromPixels(testsupport::makePixels(
         16, 16, [](int x, int y) { return x < 8 ? 0xff8000ffu : (y < 8 ? 0x00ff0080u : 0x2040ffffu); }));
     auto fan = [](float x, uint32_t color) {
-        return std::array<RenderVertex, 5>{RenderVertex{x, 0, 0, 0, color}, RenderVertex{x + 40, 0, 1, 0, color},
-                                           RenderVertex{x, 40, 0, 1, color}, RenderVertex{x + 40, 40, 1, 1, color},
-                                           RenderVertex{x + 20, 20, 0.5f, 0.5f, color}};
+        return std::array<RenderVertex, 5>{
+            RenderVertex{x, 0, 0, 0, color}, RenderVertex{x + 40, 0, 1, 0, color},
+            RenderVertex{x, 40, 0, 1, color}, RenderVertex{x + 40, 40, 1, 1, color},
+            RenderVertex{x + 20, 20, 0.5f, 0.5f, color}};
     };
     constexpr std::array<int, 12> fanIndices = {0, 1, 4, 1, 3, 4, 3, 2, 4, 2, 0, 4};
     // A 2 x 2 grid of quads, the lower right one split over its other diagonal.
@@ -145,7 +146,8 @@ TEST(RendererTest, RectanglesAndTrianglesDrawAlike) {
         std::array<RenderVertex, 9> v;
         for (int row = 0; row < 3; ++row)
             for (int col = 0; col < 3; ++col)
-                v[size_t(row * 3 + col)] = RenderVertex{col * 20.0f, row * 20.0f, col * 0.5f, row * 0.5f, color};
+                v[size_t(row * 3 + col)] =
+                    RenderVertex{col * 20.0f, row * 20.0f, col * 0.5f, row * 0.5f, color};
         return v;
     };
     constexpr std::array<int, 24> gridIndices = {0, 1, 3, 1, 4, 3, 1, 2, 4, 2, 5, 4,
@@ -155,14 +157,18 @@ TEST(RendererTest, RectanglesAndTrianglesDrawAlike) {
         uint32_t color;
         bool useGrid;
     };
-    const Case cases[] = {{texture.get(), 0xffffffff, false}, {texture.get(), 0x80ff40c0, false},
-                          {nullptr, 0x3366cc80, false},       {texture.get(), 0xffffffff, true},
+    const Case cases[] = {{texture.get(), 0xffffffff, false},
+                          {texture.get(), 0x80ff40c0, false},
+                          {nullptr, 0x3366cc80, false},
+                          {texture.get(), 0xffffffff, true},
                           {texture.get(), 0x80ff40c0, true}};
     for (const Case& c : cases) {
         auto r = Renderer::createOffscreen(80, 40);
         r->clear(0x202020ff);
-        if (c.useGrid) r->drawTriangles(c.texture, grid(c.color), gridIndices);
-        else drawQuad(*r, c.texture, 0, 0, 40, 40, c.color);
+        if (c.useGrid)
+            r->drawTriangles(c.texture, grid(c.color), gridIndices);
+        else
+            drawQuad(*r, c.texture, 0, 0, 40, 40, c.color);
         r->drawTriangles(c.texture, fan(40, c.color), fanIndices);
         PixelData p = r->readPixels();
         for (int y : {5, 15, 25, 35})

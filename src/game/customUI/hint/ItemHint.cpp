@@ -1,9 +1,9 @@
 #include "game/customUI/hint/ItemHint.h"
 
 #include "game/configs/database/vo/ItemCfgVo.h"
+#include "game/customUI/hint/ViewPool.h"
 #include "game/customUI/unit/ItemUnit.h"
 #include "game/data/vo/ItemVo.h"
-#include "game/customUI/hint/ViewPool.h"
 
 namespace game {
 

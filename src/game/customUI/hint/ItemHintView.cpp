@@ -2,10 +2,10 @@
 
 #include "engine/configs/StageConstants.h"
 #include "engine/display/Centering.h"
-#include "game/customUI/numbClip/NumbClip.h"
-#include "game/customUI/unit/ItemUnit.h"
 #include "game/customUI/hint/OverlayJuggler.h"
 #include "game/customUI/hint/ViewPool.h"
+#include "game/customUI/numbClip/NumbClip.h"
+#include "game/customUI/unit/ItemUnit.h"
 #include "runtime/anim/Juggler.h"
 #include "runtime/anim/Tween.h"
 

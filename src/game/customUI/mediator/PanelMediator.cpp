@@ -4,9 +4,9 @@
 #include "game/core/PanelClass.h"
 #include "game/core/ViewManager.h"
 #include "game/customUI/Skin/PanelBaseSkin.h"
+#include "game/customUI/hint/HintView.h"
 #include "game/data/type/EventType.h"
 #include "game/module/buy/view/BuyMediator.h"
-#include "game/customUI/hint/HintView.h"
 #include "game/pusher/PusherConfig.h"
 #include "runtime/codec/XmlTree.h"
 

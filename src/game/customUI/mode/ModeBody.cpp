@@ -6,10 +6,10 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "game/configs/database/vo/ModeCfgVo.h"
 #include "engine/configs/StageConstants.h"
 #include "engine/display/JMovieClip.h"
 #include "game/configs/AssetsPathConfig.h"
+#include "game/configs/database/vo/ModeCfgVo.h"
 #include "game/data/MyStaticData.h"
 #include "runtime/anim/Juggler.h"
 #include "runtime/app/Log.h"

@@ -5,11 +5,11 @@
 #include <stdexcept>
 
 #include "engine/display/SkinAssets.h"
+#include "game/common/HeartBeat.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/button/RedButton.h"
 #include "game/customUI/progress/ProgressTime.h"
 #include "game/data/vo/TimeQueueVo.h"
-#include "game/common/HeartBeat.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Image.h"
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "game/configs/ArmyTypeCfgLogic.h"
 #include "game/data/type/ArmyType.h"
 #include "game/interfaces/IBarback.h"
-#include "game/configs/ArmyTypeCfgLogic.h"
 #include "game/interfaces/IWallCureBuildArmy.h"
 
 namespace game {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/data/datas/ArmyInfoData.h"
 #include "game/configs/ArmyTypeCfgLogic.h"
+#include "game/data/datas/ArmyInfoData.h"
 
 namespace game {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Pools.h"
-#include "game/data/MyStaticData.h"
 #include "game/customUI/hint/HintView.h"
+#include "game/data/MyStaticData.h"
 #include "runtime/codec/XmlTree.h"
 
 namespace game {

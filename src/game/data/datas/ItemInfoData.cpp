@@ -4,9 +4,9 @@
 #include <optional>
 #include <tuple>
 
+#include "game/configs/ItemCfgLogic.h"
 #include "game/data/MyStaticData.h"
 #include "game/data/type/ItemHeaderType.h"
-#include "game/configs/ItemCfgLogic.h"
 
 namespace game {
 

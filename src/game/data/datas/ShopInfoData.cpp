@@ -4,9 +4,9 @@
 #include <charconv>
 #include <tuple>
 
+#include "game/configs/ItemCfgLogic.h"
 #include "game/data/datas/ItemInfoData.h"
 #include "game/data/type/ShopType.h"
-#include "game/configs/ItemCfgLogic.h"
 #include "runtime/app/Log.h"
 
 namespace game {

@@ -3,8 +3,8 @@
 #include <array>
 #include <string_view>
 
-#include "game/data/type/TypeTexts.h"
 #include "game/configs/ArmyTypeCfgLogic.h"
+#include "game/data/type/TypeTexts.h"
 
 namespace game {
 

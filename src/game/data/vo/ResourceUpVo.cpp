@@ -4,10 +4,10 @@
 #include <cmath>
 #include <limits>
 
-#include "game/data/CityData.h"
-#include "game/data/MyStaticData.h"
 #include "game/common/HeartBeat.h"
 #include "game/common/InformationLogic.h"
+#include "game/data/CityData.h"
+#include "game/data/MyStaticData.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/data/vo/TimeQueueVo.h"
 
-#include "game/data/TimeQueueType.h"
 #include "game/common/HeartBeat.h"
+#include "game/data/TimeQueueType.h"
 
 namespace game {
 

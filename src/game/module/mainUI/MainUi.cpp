@@ -1,8 +1,8 @@
 #include "game/module/mainUI/MainUi.h"
 
 #include "engine/core/Pools.h"
-#include "game/data/type/EventType.h"
 #include "game/data/CountryData.h"
+#include "game/data/type/EventType.h"
 
 namespace game {
 

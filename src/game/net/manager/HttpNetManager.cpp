@@ -1,8 +1,8 @@
 #include "game/net/manager/HttpNetManager.h"
 
 #include "engine/core/GameConfig.h"
-#include "game/net/session/LoginAlert.h"
 #include "game/net/core/LanguageText.h"
+#include "game/net/session/LoginAlert.h"
 #include "game/pusher/PusherConfig.h"
 #include "runtime/app/Log.h"
 #include "runtime/net/AmfRemoting.h"

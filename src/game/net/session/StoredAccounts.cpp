@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "game/common/LocalStore.h"
-#include "game/net/session/LoginData.h"
 #include "game/net/session/GatewayValues.h"
+#include "game/net/session/LoginData.h"
 #include "runtime/app/Log.h"
 
 namespace game {

@@ -5,17 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "game/configs/database/vo/ItemCfgVo.h"
 #include "engine/display/JImage.h"
 #include "game/common/ResourceType.h"
-#include "game/customUI/numbClip/NumbClip.h"
-#include "game/customUI/unit/ItemUnit.h"
-#include "game/data/MyStaticData.h"
-#include "game/data/vo/ItemVo.h"
+#include "game/configs/database/vo/ItemCfgVo.h"
 #include "game/customUI/hint/HintFixture.h"
 #include "game/customUI/hint/ItemHint.h"
 #include "game/customUI/hint/ItemHintView.h"
 #include "game/customUI/hint/ResourceHint.h"
+#include "game/customUI/numbClip/NumbClip.h"
+#include "game/customUI/unit/ItemUnit.h"
+#include "game/data/MyStaticData.h"
+#include "game/data/vo/ItemVo.h"
 
 using game::ItemHint;
 using game::ItemHintView;

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "game/configs/database/vo/ModeCfgVo.h"
 #include "engine/configs/StageConstants.h"
 #include "engine/core/Pools.h"
 #include "engine/display/JMovieClip.h"
 #include "engine/loading/MovieClipManager.h"
 #include "game/configs/AssetsPathConfig.h"
+#include "game/configs/database/vo/ModeCfgVo.h"
 #include "game/customUI/mode/ModeActions.h"
 #include "game/customUI/mode/ModeBody.h"
 #include "game/data/MyStaticData.h"

@@ -7,12 +7,12 @@
 #include "TimeBarPack.h"
 #include "engine/display/JFlashText.h"
 #include "engine/display/JProgressBar.h"
+#include "game/common/HeartBeat.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/button/RedButton.h"
 #include "game/customUI/progress/ButtonProgress.h"
 #include "game/customUI/progress/ProgressTime.h"
 #include "game/data/vo/TimeQueueVo.h"
-#include "game/common/HeartBeat.h"
 #include "runtime/display/Sprite.h"
 
 using game::ButtonProgress;

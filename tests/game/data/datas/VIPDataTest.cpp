@@ -2,8 +2,8 @@
 // in place, the copy into the player record, levels, activation and queues.
 #include <gtest/gtest.h>
 
-#include "game/data/StoreTestSupport.h"
 #include "game/common/VIPLogic.h"
+#include "game/data/StoreTestSupport.h"
 
 namespace {
 

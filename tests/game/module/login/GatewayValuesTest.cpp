@@ -6,9 +6,9 @@
 #include <cmath>
 
 #include "engine/core/GameConfig.h"
-#include "game/net/session/ServerRecord.h"
-#include "game/net/session/GatewayValues.h"
 #include "game/module/login/logic/LoginLogic.h"
+#include "game/net/session/GatewayValues.h"
+#include "game/net/session/ServerRecord.h"
 #include "runtime/app/Log.h"
 #include "runtime/codec/Json.h"
 

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "game/data/CityData.h"
-#include "game/data/type/ChatType.h"
 #include "game/customUI/hint/HintFixture.h"
 #include "game/customUI/hint/ParticleHint.h"
+#include "game/data/CityData.h"
+#include "game/data/type/ChatType.h"
 #include "game/net/manager/ReceiveActionManger.h"
 #include "peer/PeerFrames.h"
 #include "runtime/codec/ByteArray.h"

@@ -4,16 +4,16 @@
 // fixtures of the tests that run the login road.
 
 #include "engine/core/GameConfig.h"
+#include "game/common/HeartBeat.h"
 #include "game/core/CoreLogic.h"
 #include "game/core/ErrorAlert.h"
 #include "game/core/SocketLogic.h"
 #include "game/data/CityData.h"
 #include "game/data/CountryData.h"
-#include "game/common/HeartBeat.h"
-#include "game/net/session/LoginData.h"
 #include "game/net/core/CommonNet.h"
 #include "game/net/manager/ReceiveActionManger.h"
 #include "game/net/manager/SendActionManager.h"
+#include "game/net/session/LoginData.h"
 #include "runtime/app/NativeApplication.h"
 
 namespace nettest {

@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "engine/core/GameConfig.h"
-#include "game/net/session/ServerRecord.h"
-#include "game/net/session/GatewayValues.h"
 #include "game/module/login/view/ServerListItem.h"
+#include "game/net/session/GatewayValues.h"
+#include "game/net/session/ServerRecord.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/Pools.h"
 #include "game/data/CityData.h"
-#include "game/data/type/EventType.h"
 #include "game/data/CountryData.h"
+#include "game/data/type/EventType.h"
 #include "runtime/events/EventDispatcher.h"
 
 namespace game {
