@@ -44,11 +44,12 @@ PeerBuildings::PeerBuildings(TestPeer& peer, PeerPlayerState& state, PeerItems& 
                     [this](PeerConnection& c, const ReceivedFrame& f) { answerQueue(c, f); });
     // The system message keeps its answer; the job query is followed by the jobs.
     TestPeer::Handler system = peer.handler(Role::Game, PeerFrames::SYSTEM);
-    peer.setHandler(Role::Game, PeerFrames::SYSTEM, [this, system](PeerConnection& c, const ReceivedFrame& f) {
-        if (system) system(c, f);
-        if (WireReader(f.body()).u16() == GET_ALL_QUEUES && c.loggedIn)
-            c.send(PeerFrames::timeQueues(ALL_QUEUES, queues));
-    });
+    peer.setHandler(Role::Game, PeerFrames::SYSTEM,
+                    [this, system](PeerConnection& c, const ReceivedFrame& f) {
+                        if (system) system(c, f);
+                        if (WireReader(f.body()).u16() == GET_ALL_QUEUES && c.loggedIn)
+                            c.send(PeerFrames::timeQueues(ALL_QUEUES, queues));
+                    });
 }
 
 std::vector<PeerBuilding>& PeerBuildings::buildings() {
@@ -97,7 +98,8 @@ void PeerBuildings::answerBuild(PeerConnection& connection, const ReceivedFrame&
     switch (action) {
         case BUILD:
         case BUILD_NOW:
-            if (first >> 32 || second >> 32 || third != 1) throw WireError("a build sends its type, slot and 1");
+            if (first >> 32 || second >> 32 || third != 1)
+                throw WireError("a build sends its type, slot and 1");
             result = build(connection, static_cast<uint32_t>(first), static_cast<uint32_t>(second),
                            action == BUILD_NOW);
             break;
@@ -193,7 +195,8 @@ void PeerBuildings::endJob(PeerConnection& c, uint64_t queueId, bool finished) {
     c.send(PeerFrames::timeQueues(REMOVE_QUEUE, {ended}));
     PeerBuilding* b = building(ended.targetId);
     if (!b) return;
-    const bool gone = (ended.subType == BUILDING_SUB && !finished) || (ended.subType == DESTROY_SUB && finished);
+    const bool gone =
+        (ended.subType == BUILDING_SUB && !finished) || (ended.subType == DESTROY_SUB && finished);
     if (gone) {
         removeBuilding(c, b->id);
         return;
@@ -230,22 +233,18 @@ void PeerBuildings::answerQueue(PeerConnection& connection, const ReceivedFrame&
     body.expectEnd();
     requireLogin(connection);
 
+    // The pushes tell what was done; a speed-up is also answered (the client's toast).
     uint16_t result = NOT_SUPPORTED;
     PeerFrames::Queue* held = job(id);
-    if ((action == SPEED_UP || action == CANCEL || action == ASK_HELP) && !held) {
+    if ((action == SPEED_UP || action == CANCEL || action == ASK_HELP) && !held)
         result = NO_JOB;
-    } else if (action == SPEED_UP) {
+    else if (action == SPEED_UP)
         result = speedUp(connection, *held, kind, itemType, itemValue);
-        if (result == 0) connection.send(PeerFrames::timeQueueReply(SPEED_UP, 0));
-        else connection.send(PeerFrames::timeQueueReply(action, result));
-        return;
-    } else if (action == CANCEL) {
-        cancel(connection, *held);
-        return;
-    } else if (action == ASK_HELP) {
+    else if (action == CANCEL)
+        result = cancel(connection, *held);
+    else if (action == ASK_HELP)
         result = askHelp(connection, *held);
-    }
-    if (result != 0) connection.send(PeerFrames::timeQueueReply(action, result));
+    if (result != 0 || action == SPEED_UP) connection.send(PeerFrames::timeQueueReply(action, result));
 }
 
 uint16_t PeerBuildings::speedUp(PeerConnection& c, PeerFrames::Queue& job, uint32_t kind, uint32_t itemType,
@@ -276,8 +275,9 @@ uint16_t PeerBuildings::askHelp(PeerConnection& c, PeerFrames::Queue& job) {
     return 0;
 }
 
-void PeerBuildings::cancel(PeerConnection& c, const PeerFrames::Queue& job) {
+uint16_t PeerBuildings::cancel(PeerConnection& c, const PeerFrames::Queue& job) {
     endJob(c, job.id, false);
+    return 0;
 }
 
 }  // namespace testpeer

@@ -36,17 +36,17 @@ struct ReceivedFrame;
 class PeerBuildings {
 public:
     // Result codes of refused requests.
-    static constexpr uint16_t NO_BUILDING = 1;    // no building of that id
-    static constexpr uint16_t SLOT_TAKEN = 2;     // a building stands on the slot
-    static constexpr uint16_t BUSY = 3;           // the building works, or the job queue is full
-    static constexpr uint16_t WRONG_LEVEL = 4;    // not the level after the current one
-    static constexpr uint16_t NO_GOLD = 5;        // the instant price is more than the gold held
-    static constexpr uint16_t NO_JOB = 6;         // no job of that id
-    static constexpr uint16_t NOT_FREE_YET = 7;   // more than the free time is left
-    static constexpr uint16_t NO_ITEM = 8;        // the speed-up item is neither held nor for sale
-    static constexpr uint16_t NO_ALLIANCE = 9;    // help asked without an alliance
-    static constexpr uint16_t HELP_ASKED = 10;    // help asked twice
-    static constexpr uint16_t NOT_SUPPORTED = 11; // an action the peer does not serve
+    static constexpr uint16_t NO_BUILDING = 1;     // no building of that id
+    static constexpr uint16_t SLOT_TAKEN = 2;      // a building stands on the slot
+    static constexpr uint16_t BUSY = 3;            // the building works, or the job queue is full
+    static constexpr uint16_t WRONG_LEVEL = 4;     // not the level after the current one
+    static constexpr uint16_t NO_GOLD = 5;         // the instant price is more than the gold held
+    static constexpr uint16_t NO_JOB = 6;          // no job of that id
+    static constexpr uint16_t NOT_FREE_YET = 7;    // more than the free time is left
+    static constexpr uint16_t NO_ITEM = 8;         // the speed-up item is neither held nor for sale
+    static constexpr uint16_t NO_ALLIANCE = 9;     // help asked without an alliance
+    static constexpr uint16_t HELP_ASKED = 10;     // help asked twice
+    static constexpr uint16_t NOT_SUPPORTED = 11;  // an action the peer does not serve
 
     PeerBuildings(TestPeer& peer, PeerPlayerState& state, PeerItems& items);
     PeerBuildings(const PeerBuildings&) = delete;
@@ -72,7 +72,7 @@ private:
     uint16_t speedUp(PeerConnection& c, PeerFrames::Queue& job, uint32_t kind, uint32_t itemType,
                      uint32_t itemValue);
     uint16_t askHelp(PeerConnection& c, PeerFrames::Queue& job);
-    void cancel(PeerConnection& c, const PeerFrames::Queue& job);
+    uint16_t cancel(PeerConnection& c, const PeerFrames::Queue& job);
     // Starts a building job on `b` toward `level`, of that sub-type.
     void startJob(PeerConnection& c, const PeerBuilding& b, uint32_t subType, uint32_t level);
     // Ends the job: removed, and its building finished (or, cancelled, back as it was).

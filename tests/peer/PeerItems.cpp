@@ -59,10 +59,11 @@ PeerItems::PeerItems(TestPeer& peer, PeerPlayerState& state) : _peer(peer), _sta
                     [this](PeerConnection& c, const ReceivedFrame& f) { answer(c, f); });
     // The system message keeps its answer; the bag query is followed by the bag.
     TestPeer::Handler system = peer.handler(Role::Game, PeerFrames::SYSTEM);
-    peer.setHandler(Role::Game, PeerFrames::SYSTEM, [this, system](PeerConnection& c, const ReceivedFrame& f) {
-        if (system) system(c, f);
-        if (WireReader(f.body()).u16() == GET_ITEM_LIST && c.loggedIn) streamBag(c);
-    });
+    peer.setHandler(Role::Game, PeerFrames::SYSTEM,
+                    [this, system](PeerConnection& c, const ReceivedFrame& f) {
+                        if (system) system(c, f);
+                        if (WireReader(f.body()).u16() == GET_ITEM_LIST && c.loggedIn) streamBag(c);
+                    });
 }
 
 uint32_t PeerItems::now() const {
@@ -87,9 +88,9 @@ void PeerItems::answer(PeerConnection& connection, const ReceivedFrame& frame) {
             result = buy(connection, r.head.itemType, r.head.param1, r.head.count * r.head.configCount);
             break;
         case BUY_GIFT:
-            result = r.head.userId == 0 ? NO_PLAYER
-                                        : buy(connection, r.head.itemType, r.head.param1,
-                                              r.head.count * r.head.configCount);
+            result = r.head.userId == 0
+                         ? NO_PLAYER
+                         : buy(connection, r.head.itemType, r.head.param1, r.head.count * r.head.configCount);
             break;
         default:
             break;
@@ -104,7 +105,8 @@ void PeerItems::answer(PeerConnection& connection, const ReceivedFrame& frame) {
     if (r.action == USE) {
         done = r.items;
     } else if (r.action == BUY_USE) {
-        done.push_back({0, r.head.itemType, r.head.count * r.head.configCount, 0, r.head.param1, r.head.param2});
+        done.push_back(
+            {0, r.head.itemType, r.head.count * r.head.configCount, 0, r.head.param1, r.head.param2});
     }
     connection.send(PeerFrames::itemInfo(r.action, 0, done, head));
 }
@@ -146,7 +148,8 @@ void PeerItems::take(PeerConnection& connection, PeerFrames::Item& stack, uint32
     head.itemId = stack.id;
     connection.send(PeerFrames::itemInfo(DEL, 0, {}, head));
     const uint64_t id = stack.id;
-    bag.erase(std::remove_if(bag.begin(), bag.end(), [&](const auto& item) { return item.id == id; }), bag.end());
+    bag.erase(std::remove_if(bag.begin(), bag.end(), [&](const auto& item) { return item.id == id; }),
+              bag.end());
 }
 
 void PeerItems::streamBag(PeerConnection& connection) {

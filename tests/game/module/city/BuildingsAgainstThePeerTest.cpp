@@ -16,7 +16,9 @@ using game::UInt64;
 
 class BuildingsAgainstThePeerTest : public sessiontest::EconomyLoopback {
 protected:
-    static game::BuildDataVo* slot(uint32_t index) { return game::CityData::cityDataFull->getBuildByIndex(index); }
+    static game::BuildDataVo* slot(uint32_t index) {
+        return game::CityData::cityDataFull->getBuildByIndex(index);
+    }
     static const game::TimeQueueData::List& jobs() { return *game::TimeQueueData::getInstance().timeList(); }
     static game::CityNetLogic& city() { return game::CityNetLogic::getInstance(); }
     static game::TimeQueueNetLogic& queues() { return game::TimeQueueNetLogic::getInstance(); }

@@ -64,7 +64,8 @@ protected:
     void loginAndSettle() {
         loginToCity();
         ASSERT_TRUE(pump([] { return game::TimeQueueData::getInstance().timeList() != nullptr; }));
-        ASSERT_TRUE(pump([&] { return game::ItemInfoData::getInstance().ids().size() == items->bag.size(); }));
+        ASSERT_TRUE(
+            pump([&] { return game::ItemInfoData::getInstance().ids().size() == items->bag.size(); }));
         settle();
     }
     uint32_t serverSeconds() const { return static_cast<uint32_t>(peer->options().serverTimeMs / 1000); }

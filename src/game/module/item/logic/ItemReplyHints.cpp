@@ -50,7 +50,7 @@ void ItemReplyHints::toastRecord(uint32_t action, const ItemVo& record, std::opt
                 showToast(gainToast(record, change, "tempWord254", false));
             } else if (change < 0 && record.itemType == USED_ON_DECREASE) {
                 ItemVerifyLogic::getInstance().itemHintLogic(record.itemType, record.nData1, record.nData2,
-                                                            record.amount);
+                                                             record.amount);
             } else if (change < 0 &&
                        (record.itemType == SINGLE_RECRUIT_TICKET || record.itemType == RECRUIT_TICKET)) {
                 showToast(gainToast(record, change, "tempWord254", false));
@@ -59,7 +59,7 @@ void ItemReplyHints::toastRecord(uint32_t action, const ItemVo& record, std::opt
         case A::ITEM_ACTION_USE:
         case A::ITEM_ACTION_BUY_USE:
             ItemVerifyLogic::getInstance().itemHintLogic(record.itemType, record.nData1, record.nData2,
-                                                        record.amount);
+                                                         record.amount);
             break;
         case A::MSG_ITEM_ACTION_ADD_ATK_MONSTER:
             later(gainToast(record, record.amount, "tempWord256", false));
@@ -83,7 +83,8 @@ ItemReplyHints::Toast ItemReplyHints::gainToast(const ItemVo& record, int64_t nu
     toast.title = TypeTexts::word(titleKey);
     toast.words = std::to_string(num);
     if (named)
-        toast.words = TypeTexts::dbName(row->name) + (withData ? std::to_string(record.nData1) : "") + toast.words;
+        toast.words =
+            TypeTexts::dbName(row->name) + (withData ? std::to_string(record.nData1) : "") + toast.words;
     return toast;
 }
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "game/data/StoreTestSupport.h"
 #include "engine/manager/ButtonCoolDownManager.h"
 #include "game/core/ErrorAlert.h"
+#include "game/data/StoreTestSupport.h"
 #include "game/data/type/CdFlag.h"
 #include "game/data/type/EventType.h"
 #include "game/interfaces/ICureRepair.h"
@@ -60,7 +60,8 @@ protected:
                 events.push_back(slot ? e.type() + "(" + std::to_string(*slot) + ")" : e.type());
             }));
         auto city = std::make_shared<game::CityDataFull>();
-        for (auto [id, type, level, index] : {std::tuple{101u, 1u, 3u, 1u}, {102u, 17u, 1u, 30u}, {0u, 0u, 1u, 40u}}) {
+        for (auto [id, type, level, index] :
+             {std::tuple{101u, 1u, 3u, 1u}, {102u, 17u, 1u, 30u}, {0u, 0u, 1u, 40u}}) {
             game::BuildDataVo slot;
             slot.id = game::UInt64(id, 0);
             slot.type = type;
@@ -97,10 +98,13 @@ protected:
         rt::ByteArray bytes(Bytes(frame.begin() + 2, frame.end()), rt::Endian::Little);
         game::ReceiveActionManger::getInstance().receiveMsg(bytes);
     }
-    static game::BuildDataVo& slot(uint32_t index) { return *game::CityData::cityDataFull->getBuildByIndex(index); }
+    static game::BuildDataVo& slot(uint32_t index) {
+        return *game::CityData::cityDataFull->getBuildByIndex(index);
+    }
     static std::vector<std::string> toasts() {
         std::vector<std::string> out;
-        for (const auto& request : game::HintView::saveArray()) out.push_back(request.words + "|" + request.title);
+        for (const auto& request : game::HintView::saveArray())
+            out.push_back(request.words + "|" + request.title);
         return out;
     }
     static Queue job(uint64_t id, uint32_t type, uint32_t subType = 0) {
@@ -115,7 +119,9 @@ protected:
     }
     static game::TimeQueueData::List& stored() { return *game::TimeQueueData::getInstance().timeList(); }
     // Locks the flag as a view does after sending.
-    static void lock(const std::string& flag) { engine::ButtonCoolDownManager::getInstatnce().coolDown(flag); }
+    static void lock(const std::string& flag) {
+        engine::ButtonCoolDownManager::getInstatnce().coolDown(flag);
+    }
     static bool locked(const std::string& flag) {
         return engine::ButtonCoolDownManager::getInstatnce().isCoolDown(flag);
     }
@@ -141,7 +147,8 @@ TEST_F(BuildingAndQueueMessagesTest, TheUpgradeRequestIsTheFortyFourByteFrameOfI
     const Bytes upgrade = WireBytes().u16(3).u16(0).u64(0x102, 0).zeros(8).u32(5).zeros(8);
     ASSERT_EQ(frames[0].size(), 44u);
     EXPECT_EQ(nettest::hex(frames[0]), nettest::hex(nettest::clientFrame(5081, upgrade, 0)));
-    EXPECT_EQ((std::vector<uint8_t>(frames[0].begin(), frames[0].begin() + 4)), (Bytes{0x2C, 0x00, 0xD9, 0x13}));
+    EXPECT_EQ((std::vector<uint8_t>(frames[0].begin(), frames[0].begin() + 4)),
+              (Bytes{0x2C, 0x00, 0xD9, 0x13}));
     const Bytes bodies[] = {
         WireBytes().u16(2).u16(0).u64(17, 0).u64(30, 0).u32(1).zeros(8),
         WireBytes().u16(7).u16(0).u64(7, 0).zeros(8).u32(2).zeros(8),
@@ -150,7 +157,8 @@ TEST_F(BuildingAndQueueMessagesTest, TheUpgradeRequestIsTheFortyFourByteFrameOfI
         WireBytes().u16(9).u16(0).u64(7, 3).zeros(8).u32(0).zeros(8),
     };
     for (uint32_t i = 0; i < 5; ++i)
-        EXPECT_EQ(nettest::hex(frames[i + 1]), nettest::hex(nettest::clientFrame(5081, bodies[i], i + 1))) << i;
+        EXPECT_EQ(nettest::hex(frames[i + 1]), nettest::hex(nettest::clientFrame(5081, bodies[i], i + 1)))
+            << i;
 }
 
 TEST_F(BuildingAndQueueMessagesTest, ASpeedUpAskingForHelpIsSentAsTheHelpRequest) {
@@ -166,12 +174,22 @@ TEST_F(BuildingAndQueueMessagesTest, ASpeedUpAskingForHelpIsSentAsTheHelpRequest
     auto frames = server.frames(5);
     ASSERT_EQ(frames.size(), 5u);
     auto body = [](uint32_t action, uint32_t kind, uint32_t itemType, uint32_t itemValue) {
-        return WireBytes().u16(action).u16(0).zeros(12).u32(1).u64(9, 0).zeros(8 + 28).u32(kind).u32(itemType).u32(itemValue).u32(0);
+        return WireBytes()
+            .u16(action)
+            .u16(0)
+            .zeros(12)
+            .u32(1)
+            .u64(9, 0)
+            .zeros(8 + 28)
+            .u32(kind)
+            .u32(itemType)
+            .u32(itemValue)
+            .u32(0);
     };
     for (uint32_t i = 0; i < 3; ++i) {
         const Case& c = cases[i];
-        EXPECT_EQ(nettest::hex(frames[i]),
-                  nettest::hex(nettest::clientFrame(5082, body(c.action, c.kind, c.itemType, c.itemValue), i)))
+        EXPECT_EQ(nettest::hex(frames[i]), nettest::hex(nettest::clientFrame(
+                                               5082, body(c.action, c.kind, c.itemType, c.itemValue), i)))
             << "kind " << c.kind;
     }
     EXPECT_EQ(nettest::hex(frames[3]), nettest::hex(nettest::clientFrame(5082, body(6, 0, 0, 0), 3)));
@@ -289,7 +307,8 @@ TEST_F(BuildingAndQueueMessagesTest, RemovedJobsLeaveTheStoreAndEndTheirRecoveri
     receive(PeerFrames::timeQueues(5, {job(2, 7, 17), job(3, 7, 18), job(4, 7, 19), job(99, 2)}));
     ASSERT_EQ(stored().size(), 1u);
     EXPECT_EQ(stored()[0]->id, game::UInt64(1, 0));
-    EXPECT_EQ(events, (std::vector<std::string>{"cure_army_complete", "cure_wall_complete", "main_time_queue_update"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"cure_army_complete", "cure_wall_complete",
+                                                "main_time_queue_update"}));
     EXPECT_FALSE(locked(game::CdFlag::TIME));
 }
 

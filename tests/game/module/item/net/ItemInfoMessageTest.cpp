@@ -232,10 +232,13 @@ TEST_F(ItemInfoMessageTest, UsesAreToastedButLeaveTheBagToThePushes) {
     receive(push(A::ITEM_ACTION_BUY_USE, {item(0, 500001, 3, 100)}));
     EXPECT_EQ(bag().getItemVoById("1")->amount, 5u);
     EXPECT_EQ(bag().ids().size(), 1u);
-    EXPECT_EQ(toasts(), (std::vector<Toast>{{"VIP points +200", "", "", 0, {}}, {"VIP points +300", "", "", 0, {}}}));
-    EXPECT_EQ(observers.calls, (std::vector<std::string>{"ITimeQueue", "IItemUpdate(7)", "ITimeQueue", "ITimeQueue"}));
+    EXPECT_EQ(toasts(),
+              (std::vector<Toast>{{"VIP points +200", "", "", 0, {}}, {"VIP points +300", "", "", 0, {}}}));
+    EXPECT_EQ(observers.calls,
+              (std::vector<std::string>{"ITimeQueue", "IItemUpdate(7)", "ITimeQueue", "ITimeQueue"}));
     // The tutorial's step of using an item is bound to the use.
-    auto* reader = dynamic_cast<game::ItemInfoReceive*>(game::ReceiveActionManger::getInstance().action(5031));
+    auto* reader =
+        dynamic_cast<game::ItemInfoReceive*>(game::ReceiveActionManger::getInstance().action(5031));
     ASSERT_NE(reader, nullptr);
     EXPECT_TRUE(reader->actionHooks.has(A::ITEM_ACTION_USE));
 }
@@ -255,7 +258,8 @@ TEST_F(ItemInfoMessageTest, ARemovalTakesTheNamedStackAndAnUnknownOneChangesNoth
 
 TEST_F(ItemInfoMessageTest, EveryReplyReleasesTheUseAndBuyLocksAndARefusalShowsOnlyItsError) {
     auto& locks = engine::ButtonCoolDownManager::getInstatnce();
-    for (const std::string& flag : {game::CdFlag::BUY, game::CdFlag::USE, game::CdFlag::USE_QUICK}) locks.coolDown(flag);
+    for (const std::string& flag : {game::CdFlag::BUY, game::CdFlag::USE, game::CdFlag::USE_QUICK})
+        locks.coolDown(flag);
     receive(push(A::ITEM_ACTION_LIST_DATA, {item(1, 300002, 1)}));
     observers.calls.clear();
     // A refusal carries its action and result only.
@@ -301,14 +305,26 @@ TEST_F(ItemInfoMessageTest, TheRequestsCarryTheirHeadAndTheirRecords) {
     ASSERT_EQ(frames.size(), 4u);
     auto head = [](uint32_t action, uint32_t user, uint32_t idLow, uint32_t type, uint32_t count, uint32_t p1,
                    uint32_t p2, uint32_t config, uint32_t records) {
-        return WireBytes().u16(action).u16(0).u32(user).u64(idLow, 0).u32(type).u32(count).u32(p1).u32(p2).u32(config).u16(0).u16(records);
+        return WireBytes()
+            .u16(action)
+            .u16(0)
+            .u32(user)
+            .u64(idLow, 0)
+            .u32(type)
+            .u32(count)
+            .u32(p1)
+            .u32(p2)
+            .u32(config)
+            .u16(0)
+            .u16(records);
     };
     Bytes use = head(7, 0, 9, 210001, 3, 0, 0, 1, 1);
     Bytes useRecord = WireBytes().u64(9, 0).u32(210001).u32(3).u32(0).u32(60).u32(0);
     use.insert(use.end(), useRecord.begin(), useRecord.end());
     ASSERT_EQ(use.size(), 68u);
     EXPECT_EQ(nettest::hex(frames[0]), nettest::hex(nettest::clientFrame(5031, use, 0)));
-    EXPECT_EQ(nettest::hex(frames[1]), nettest::hex(nettest::clientFrame(5031, head(7, 0, 9, 0, 1, 0, 0, 1, 0), 1)));
+    EXPECT_EQ(nettest::hex(frames[1]),
+              nettest::hex(nettest::clientFrame(5031, head(7, 0, 9, 0, 1, 0, 0, 1, 0), 1)));
     Bytes buy = head(12, 0, 0, 210001, 1, 60, 0, 10, 1);
     Bytes buyRecord = WireBytes().u64(0, 0).u32(210001).u32(1).u32(0).u32(60).u32(0);
     buy.insert(buy.end(), buyRecord.begin(), buyRecord.end());
