@@ -97,6 +97,11 @@ TestPeer::Handler TestPeer::defaultHandler(Role role, uint16_t protocol) {
     return [this, member](PeerConnection& c, const ReceivedFrame& f) { (this->*member)(c, f); };
 }
 
+TestPeer::Handler TestPeer::handler(Role role, uint16_t protocol) const {
+    auto found = _handlers.find({role, protocol});
+    return found == _handlers.end() ? nullptr : found->second;
+}
+
 void TestPeer::installDefaults() {
     for (auto [role, protocol] : {std::pair{Role::Entrance, PeerFrames::ENTRANCE},
                                   {Role::Game, PeerFrames::GAME_LOGIN},

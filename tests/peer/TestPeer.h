@@ -84,6 +84,8 @@ public:
     void silence(Role role, uint16_t protocol) { setHandler(role, protocol, nullptr); }
     // The built-in handler (for a test that wraps it).
     Handler defaultHandler(Role role, uint16_t protocol);
+    // The handler installed now, or null (for answers that add to it).
+    Handler handler(Role role, uint16_t protocol) const;
 
     size_t connectionCount(Role role) const;
     std::shared_ptr<PeerConnection> connection(Role role, size_t index) const;

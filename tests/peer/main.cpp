@@ -12,7 +12,9 @@
 
 #include <asio/signal_set.hpp>
 
+#include "peer/PeerBuildings.h"
 #include "peer/PeerInitialBatch.h"
+#include "peer/PeerItems.h"
 #include "peer/PeerPlayerState.h"
 #include "peer/TestPeer.h"
 
@@ -156,6 +158,11 @@ int main(int argc, char** argv) {
         testpeer::PeerPlayerState playerState(peer);
         testpeer::PeerInitialBatch::answerSampleAccount(playerState, options.serverTimeMs);
         testpeer::PeerInitialBatch::install(peer);
+        // The bag (two boxes, sold at 50 gold), the buildings and their jobs.
+        testpeer::PeerItems items(peer, playerState);
+        items.bag = {{1, 600017, 2, 0, 0, 0}};
+        items.prices = {{{600017, 0}, 50}};
+        testpeer::PeerBuildings buildings(peer, playerState, items);
         std::cout << "gateway " << peer.gateway().url() << " entrance " << peer.port(testpeer::Role::Entrance)
                   << " game " << peer.port(testpeer::Role::Game) << std::endl;
         asio::signal_set signals(peer.io(), SIGINT, SIGTERM);
