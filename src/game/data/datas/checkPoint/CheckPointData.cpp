@@ -4,7 +4,8 @@ namespace game {
 
 void CheckPointData::updateNewCheckPoint(const Stage& stage) {
     if (!stage) return;
-    if (_dic.insert_or_assign(stage->nPassID, stage).second) _checkPointCompleteList.push_back(stage->nPassID);
+    if (_dic.insert_or_assign(stage->nPassID, stage).second)
+        _checkPointCompleteList.push_back(stage->nPassID);
 }
 
 CheckPointData::Stage CheckPointData::getOne(uint32_t passId) const {

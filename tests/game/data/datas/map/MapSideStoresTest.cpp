@@ -143,16 +143,14 @@ TEST_F(MapSideStoresTest, TheWinnerIsTheOneKingdomWithTheMostPoints) {
         std::vector<uint32_t> wins;
     };
     const std::vector<Case> cases = {
-        {{5, 3, 5}, {0, 0, 0}},
-        {{0, 5}, {0, 2}},
-        {{0, 0}, {0, 0}},
-        {{5, 5, 7}, {0, 0, 2}},
-        {{7, 5, 5}, {2, 0, 0}},
-        {{uint64_t{1} << 40, (uint64_t{1} << 40) + 1}, {0, 2}},  // all 64 bits count
+        {{5, 3, 5}, {0, 0, 0}}, {{0, 5}, {0, 2}},
+        {{0, 0}, {0, 0}},       {{5, 5, 7}, {0, 0, 2}},
+        {{7, 5, 5}, {2, 0, 0}}, {{uint64_t{1} << 40, (uint64_t{1} << 40) + 1}, {0, 2}},  // all 64 bits count
     };
     for (const Case& c : cases) {
         kingdoms.clear();
-        for (size_t i = 0; i < c.points.size(); ++i) kingdoms.addKVK(kingdom(static_cast<uint32_t>(i + 1), c.points[i]));
+        for (size_t i = 0; i < c.points.size(); ++i)
+            kingdoms.addKVK(kingdom(static_cast<uint32_t>(i + 1), c.points[i]));
         for (size_t i = 0; i < c.wins.size(); ++i)
             EXPECT_EQ(kingdoms.getWin(static_cast<uint32_t>(i + 1)), c.wins[i])
                 << "kingdom " << i + 1 << " of " << ::testing::PrintToString(c.points);

@@ -39,8 +39,8 @@ std::vector<std::string> keys(std::initializer_list<uint32_t> ids) {
 
 class MarchStoresTest : public storetest::StoreTest {
 protected:
-    storetest::FreshStores<game::MarchInfoData, game::MarchOwnerData, game::MarchTowerData, game::MarchEmbassyData,
-                           game::MarchWarRoomData>
+    storetest::FreshStores<game::MarchInfoData, game::MarchOwnerData, game::MarchTowerData,
+                           game::MarchEmbassyData, game::MarchWarRoomData>
         fresh;
 };
 
@@ -50,8 +50,8 @@ class OrderedMarchStoreTest : public MarchStoresTest {
 protected:
     Store& store = Store::getInstance();
 };
-using OrderedStores =
-    ::testing::Types<game::MarchOwnerData, game::MarchTowerData, game::MarchEmbassyData, game::MarchWarRoomData>;
+using OrderedStores = ::testing::Types<game::MarchOwnerData, game::MarchTowerData, game::MarchEmbassyData,
+                                       game::MarchWarRoomData>;
 TYPED_TEST_SUITE(OrderedMarchStoreTest, OrderedStores);
 
 TYPED_TEST(OrderedMarchStoreTest, AnIdIsListedOnceAtItsFirstPlaceWhileARecordIsHeld) {

@@ -56,7 +56,8 @@ void MapInfoData::remove(const UInt64& id, bool isDispose) {
     }
     found->second->isReqGC = true;
     found->second->markTime = counter();
-    if (std::find(_disposeIds.begin(), _disposeIds.end(), key) == _disposeIds.end()) _disposeIds.push_back(key);
+    if (std::find(_disposeIds.begin(), _disposeIds.end(), key) == _disposeIds.end())
+        _disposeIds.push_back(key);
     startTicking();
 }
 
@@ -82,7 +83,8 @@ MapInfoData::Build MapInfoData::getVoById64(const std::string& id) const {
 
 MapInfoData::Build MapInfoData::getVoByPos(uint32_t serverGroup, uint32_t x, uint32_t y) const {
     for (const auto& [id, build] : _mapDics)
-        if (build && build->sServerGroup == serverGroup && build->sPosX == x && build->sPosY == y) return build;
+        if (build && build->sServerGroup == serverGroup && build->sPosX == x && build->sPosY == y)
+            return build;
     return nullptr;
 }
 

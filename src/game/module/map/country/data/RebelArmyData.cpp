@@ -6,7 +6,8 @@ namespace game {
 
 void RebelArmyData::update(const std::shared_ptr<RebelArmyVo>& entry) {
     if (!entry) return;
-    auto held = std::find_if(_list.begin(), _list.end(), [&](const auto& vo) { return vo->nID == entry->nID; });
+    auto held =
+        std::find_if(_list.begin(), _list.end(), [&](const auto& vo) { return vo->nID == entry->nID; });
     if (held == _list.end())
         _list.push_back(entry);
     else
