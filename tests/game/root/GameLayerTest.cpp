@@ -278,10 +278,11 @@ TEST_F(GameLayerTest, BusyMask) {
 // The city-warning flash: pulses of four 0.5 s fades, then 3 s of rest.
 class WarningFlashTest : public GameLayerTest {
 protected:
-    void march(const std::string& id, uint16_t type) {
+    void march(uint32_t id, uint32_t type) {
         auto vo = std::make_shared<game::MapMarchDataReceiveVo>();
+        vo->i64MarchID = game::UInt64(id, 0);
         vo->sMarchType = type;
-        game::MarchTowerData::getInstance().addMarch(id, vo);
+        game::MarchTowerData::getInstance().add(vo);
     }
     void warn() { bus(EventType::CITY_WARNNING, std::make_shared<game::MapMarchDataReceiveVo>()); }
     rt::Scale9Image* image() const { return windows().warnImage().get(); }
@@ -291,7 +292,7 @@ protected:
 
 TEST_F(WarningFlashTest, PulsesAndRests) {
     ASSERT_NO_FATAL_FAILURE(streamCity());
-    march("7", game::MapMarchType::MARCH_TYPE_REINFORCING);
+    march(7, game::MapMarchType::MARCH_TYPE_REINFORCING);
     warn();
     ASSERT_TRUE(shown());
     EXPECT_EQ(windows().warnName(), "s9_refeinEffect");
@@ -315,7 +316,7 @@ TEST_F(WarningFlashTest, PulsesAndRests) {
     EXPECT_GT(alpha(), 0);
 
     // A scouting march turns it into the attack flash.
-    march("8", game::MapMarchType::MARCH_TYPE_SCOUT);
+    march(8, game::MapMarchType::MARCH_TYPE_SCOUT);
     warn();
     EXPECT_EQ(windows().warnName(), "s9_atkEffect");
     EXPECT_EQ(windows().numChildren(), 1) << "the old image is taken off";
@@ -323,7 +324,7 @@ TEST_F(WarningFlashTest, PulsesAndRests) {
 
 TEST_F(WarningFlashTest, StopsAndTheWarningAfterAStop) {
     ASSERT_NO_FATAL_FAILURE(streamCity());
-    march("7", game::MapMarchType::MARCH_TYPE_RALLY);
+    march(7, game::MapMarchType::MARCH_TYPE_RALLY);
     warn();
     ASSERT_TRUE(shown());
     // The watchtower opens: off, and the next warning is ignored.
@@ -339,7 +340,7 @@ TEST_F(WarningFlashTest, StopsAndTheWarningAfterAStop) {
     EXPECT_EQ(windows().warnName(), "s9_atkEffect");
 
     // No march left: a warning stops the flash at once, and it stays off.
-    game::MarchTowerData::getInstance().removeMarch("7");
+    game::MarchTowerData::getInstance().remove("7");
     warn();
     EXPECT_FALSE(shown());
     frames(400);
@@ -352,7 +353,7 @@ TEST_F(WarningFlashTest, OnTheCountryMapItPulsesUnseen) {
     bus(EventType::CHANGE_SCREEN_2_COUNTRY);
     frames(2);
     ASSERT_TRUE(game::CountryData::getInstance().countrying);
-    march("7", game::MapMarchType::MARCH_TYPE_COLLECT);
+    march(7, game::MapMarchType::MARCH_TYPE_COLLECT);
     warn();
     ASSERT_TRUE(shown());
     EXPECT_FALSE(image()->visible());
