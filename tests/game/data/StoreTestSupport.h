@@ -15,6 +15,7 @@
 #include "game/data/CityData.h"
 #include "game/data/MyStaticData.h"
 #include "game/data/datas/ArmyInfoData.h"
+#include "game/data/datas/ChatData.h"
 #include "game/data/datas/CureRepairData.h"
 #include "game/data/datas/GeneralsListData.h"
 #include "game/data/datas/HeroCatchedInfoData.h"
@@ -35,7 +36,13 @@
 
 namespace storetest {
 
+// The feature stores of the social and economy side.
+inline void resetFeatureStores() {
+    game::ChatData::resetForTests();
+}
+
 inline void resetStores() {
+    resetFeatureStores();
     game::ArmyInfoData::resetForTests();
     game::CureRepairData::resetForTests();
     game::GeneralsListData::resetForTests();
