@@ -31,6 +31,7 @@
 #include "game/data/vo/ResourceUpVo.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/interfaces/IDataDispose.h"
+#include "game/module/mail/data/MailData.h"
 #include "runtime/app/Clock.h"
 #include "runtime/codec/XmlTree.h"
 
@@ -39,6 +40,7 @@ namespace storetest {
 // The feature stores of the social and economy side.
 inline void resetFeatureStores() {
     game::ChatData::resetForTests();
+    game::MailData::resetForTests();
 }
 
 inline void resetStores() {
