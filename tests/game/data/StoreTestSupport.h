@@ -20,6 +20,7 @@
 #include "game/data/datas/GeneralsListData.h"
 #include "game/data/datas/HeroCatchedInfoData.h"
 #include "game/data/datas/IncrementData.h"
+#include "game/data/datas/InformCommentData.h"
 #include "game/data/datas/ItemInfoData.h"
 #include "game/data/datas/MarkInfoLogic.h"
 #include "game/data/datas/ShopInfoData.h"
@@ -27,10 +28,20 @@
 #include "game/data/datas/TechInfoData.h"
 #include "game/data/datas/TimeQueueData.h"
 #include "game/data/datas/VIPData.h"
+#include "game/data/datas/alliancedata/AllianceHelpData.h"
+#include "game/data/datas/alliancedata/AllianceListRespondInfoData.h"
+#include "game/data/datas/alliancedata/AllianceSearchInfoData.h"
 #include "game/data/datas/equip/EquipInfoData.h"
 #include "game/data/vo/ResourceUpVo.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/interfaces/IDataDispose.h"
+#include "game/module/alliance/data/AllianceCreateInfoData.h"
+#include "game/module/alliance/data/AllianceGiftInfoData.h"
+#include "game/module/alliance/data/AllianceItemInfoData.h"
+#include "game/module/alliance/data/AllianceMemberInfoData.h"
+#include "game/module/alliance/data/AllianceMemberListData.h"
+#include "game/module/alliance/data/AllianceQueryCommentInfoData.h"
+#include "game/module/alliance/data/AllianceRequestListData.h"
 #include "game/module/mail/data/MailData.h"
 #include "runtime/app/Clock.h"
 #include "runtime/codec/XmlTree.h"
@@ -41,6 +52,17 @@ namespace storetest {
 inline void resetFeatureStores() {
     game::ChatData::resetForTests();
     game::MailData::resetForTests();
+    game::AllianceMemberListData::resetForTests();
+    game::AllianceMemberInfoData::resetForTests();
+    game::AllianceRequestListData::resetForTests();
+    game::AllianceCreateInfoData::resetForTests();
+    game::AllianceListRespondInfoData::resetForTests();
+    game::AllianceSearchInfoData::resetForTests();
+    game::AllianceHelpData::resetForTests();
+    game::AllianceItemInfoData::resetForTests();
+    game::AllianceGiftInfoData::resetForTests();
+    game::AllianceQueryCommentInfoData::resetForTests();
+    game::InformCommentData::resetForTests();
 }
 
 inline void resetStores() {
