@@ -23,8 +23,11 @@
 #include "game/data/datas/InformCommentData.h"
 #include "game/data/datas/ItemInfoData.h"
 #include "game/data/datas/MarkInfoLogic.h"
+#include "game/data/datas/PrisonInfoData.h"
+#include "game/data/datas/SearchPlayInfoData.h"
 #include "game/data/datas/ShopInfoData.h"
 #include "game/data/datas/SkillInfoData.h"
+#include "game/data/datas/TavernData.h"
 #include "game/data/datas/TechInfoData.h"
 #include "game/data/datas/TimeQueueData.h"
 #include "game/data/datas/VIPData.h"
@@ -43,6 +46,7 @@
 #include "game/module/alliance/data/AllianceQueryCommentInfoData.h"
 #include "game/module/alliance/data/AllianceRequestListData.h"
 #include "game/module/mail/data/MailData.h"
+#include "game/module/prison/data/CemeteryData.h"
 #include "runtime/app/Clock.h"
 #include "runtime/codec/XmlTree.h"
 
@@ -63,6 +67,10 @@ inline void resetFeatureStores() {
     game::AllianceGiftInfoData::resetForTests();
     game::AllianceQueryCommentInfoData::resetForTests();
     game::InformCommentData::resetForTests();
+    game::PrisonInfoData::resetForTests();
+    game::CemeteryData::resetForTests();
+    game::TavernData::resetForTests();
+    game::SearchPlayInfoData::resetForTests();
 }
 
 inline void resetStores() {
