@@ -16,17 +16,21 @@
 #include "game/data/MyStaticData.h"
 #include "game/data/datas/ArmyInfoData.h"
 #include "game/data/datas/ChatData.h"
+#include "game/data/datas/ChestCDData.h"
 #include "game/data/datas/CureRepairData.h"
+#include "game/data/datas/GameTipsInfoData.h"
 #include "game/data/datas/GeneralsListData.h"
 #include "game/data/datas/HeroCatchedInfoData.h"
 #include "game/data/datas/IncrementData.h"
 #include "game/data/datas/InformCommentData.h"
 #include "game/data/datas/ItemInfoData.h"
 #include "game/data/datas/MarkInfoLogic.h"
+#include "game/data/datas/OpenServiceKingData.h"
 #include "game/data/datas/PrisonInfoData.h"
 #include "game/data/datas/SearchPlayInfoData.h"
 #include "game/data/datas/ShopInfoData.h"
 #include "game/data/datas/SkillInfoData.h"
+#include "game/data/datas/StatisticsInfoData.h"
 #include "game/data/datas/TavernData.h"
 #include "game/data/datas/TechInfoData.h"
 #include "game/data/datas/TimeQueueData.h"
@@ -71,6 +75,10 @@ inline void resetFeatureStores() {
     game::CemeteryData::resetForTests();
     game::TavernData::resetForTests();
     game::SearchPlayInfoData::resetForTests();
+    game::ChestCDData::resetForTests();
+    game::GameTipsInfoData::resetForTests();
+    game::OpenServiceKingData::resetForTests();
+    game::StatisticsInfoData::resetForTests();
 }
 
 inline void resetStores() {
