@@ -24,6 +24,7 @@
 #include "game/data/datas/IncrementData.h"
 #include "game/data/datas/InformCommentData.h"
 #include "game/data/datas/ItemInfoData.h"
+#include "game/data/datas/LivenessData.h"
 #include "game/data/datas/MarkInfoLogic.h"
 #include "game/data/datas/OpenServiceKingData.h"
 #include "game/data/datas/PrisonInfoData.h"
@@ -39,6 +40,7 @@
 #include "game/data/datas/alliancedata/AllianceListRespondInfoData.h"
 #include "game/data/datas/alliancedata/AllianceSearchInfoData.h"
 #include "game/data/datas/equip/EquipInfoData.h"
+#include "game/data/datas/pay/PayGiftData.h"
 #include "game/data/vo/ResourceUpVo.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/interfaces/IDataDispose.h"
@@ -49,8 +51,11 @@
 #include "game/module/alliance/data/AllianceMemberListData.h"
 #include "game/module/alliance/data/AllianceQueryCommentInfoData.h"
 #include "game/module/alliance/data/AllianceRequestListData.h"
+#include "game/module/freeMoney/data/FreeGoldData.h"
 #include "game/module/mail/data/MailData.h"
+#include "game/module/pay/data/PayDirectData.h"
 #include "game/module/prison/data/CemeteryData.h"
+#include "game/module/task/data/TaskCompleteData.h"
 #include "runtime/app/Clock.h"
 #include "runtime/codec/XmlTree.h"
 
@@ -79,6 +84,11 @@ inline void resetFeatureStores() {
     game::GameTipsInfoData::resetForTests();
     game::OpenServiceKingData::resetForTests();
     game::StatisticsInfoData::resetForTests();
+    game::PayDirectData::resetForTests();
+    game::PayGiftData::resetForTests();
+    game::FreeGoldData::resetForTests();
+    game::LivenessData::resetForTests();
+    game::TaskCompleteData::resetForTests();
 }
 
 inline void resetStores() {
