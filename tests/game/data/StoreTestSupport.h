@@ -14,12 +14,14 @@
 #include "game/customUI/hint/HintView.h"
 #include "game/data/CityData.h"
 #include "game/data/MyStaticData.h"
+#include "game/data/datas/ActivityData.h"
 #include "game/data/datas/ArmyInfoData.h"
 #include "game/data/datas/ChatData.h"
 #include "game/data/datas/ChestCDData.h"
 #include "game/data/datas/CureRepairData.h"
 #include "game/data/datas/GameTipsInfoData.h"
 #include "game/data/datas/GeneralsListData.h"
+#include "game/data/datas/GodWeaponData.h"
 #include "game/data/datas/HeroCatchedInfoData.h"
 #include "game/data/datas/IncrementData.h"
 #include "game/data/datas/InformCommentData.h"
@@ -35,6 +37,7 @@
 #include "game/data/datas/TavernData.h"
 #include "game/data/datas/TechInfoData.h"
 #include "game/data/datas/TimeQueueData.h"
+#include "game/data/datas/TitleOperationInfoData.h"
 #include "game/data/datas/VIPData.h"
 #include "game/data/datas/alliancedata/AllianceHelpData.h"
 #include "game/data/datas/alliancedata/AllianceListRespondInfoData.h"
@@ -53,6 +56,7 @@
 #include "game/module/alliance/data/AllianceRequestListData.h"
 #include "game/module/freeMoney/data/FreeGoldData.h"
 #include "game/module/mail/data/MailData.h"
+#include "game/module/more/data/RankTopListData.h"
 #include "game/module/pay/data/PayDirectData.h"
 #include "game/module/prison/data/CemeteryData.h"
 #include "game/module/task/data/TaskCompleteData.h"
@@ -89,6 +93,10 @@ inline void resetFeatureStores() {
     game::FreeGoldData::resetForTests();
     game::LivenessData::resetForTests();
     game::TaskCompleteData::resetForTests();
+    game::ActivityData::resetForTests();
+    game::RankTopListData::resetForTests();
+    game::TitleOperationInfoData::resetForTests();
+    game::GodWeaponData::resetForTests();
 }
 
 inline void resetStores() {
