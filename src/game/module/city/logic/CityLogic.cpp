@@ -10,7 +10,7 @@
 namespace game {
 
 std::string CityLogic::getServerName(int64_t k) {
-    return TypeTexts::word("Kingdom") + std::to_string(k);
+    return TypeTexts::serverName(k);
 }
 
 bool CityLogic::isHaveBuild(uint32_t type, int64_t level) {
