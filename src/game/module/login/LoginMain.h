@@ -78,6 +78,8 @@ private:
     void afterUpdate();
     void onGameServerInfoSuccess();
     void onLoginFailed(const std::string& reason);
+    // The sign-in failure dialog, whose closing brings the start button back.
+    void offerStartAgain();
     void onCheckLoginStart(const rt::Value& form);
     void onRegisterSuccess(const rt::Value& data);
     void announcement();
