@@ -86,6 +86,7 @@ void LoginMain::initialize() {
     });
     if (!_startButton) {
         _startButton = std::make_shared<SDKLoginButton>(languageText("beginGame"));
+        _startButton->setName(START_BUTTON_NAME);
         _startButton->setX((StageConstants::stageWidth - _startButton->width()) / 2);
         _startButton->setY(StageConstants::stageHeight - START_BUTTON_BOTTOM - _startButton->height());
         _startListener = _startButton->addEventListener(
@@ -167,6 +168,7 @@ void LoginMain::onInitSuccess() {
     _chooser->setVisible(true);
     _chooser->showLoginButton();
     if (LoginData::getInstance().imei) _chooser->setDefaultServerList();
+    rt::trace("the server chooser is shown");
 }
 
 void LoginMain::afterUpdate() {
