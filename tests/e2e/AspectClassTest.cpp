@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "E2EFixture.h"
 #include "peer/PeerFrames.h"
 #include "support/RenderTestSupport.h"
@@ -15,6 +17,10 @@ struct Screen {
     const char* name;
     int width, height;
 };
+
+void PrintTo(const Screen& screen, std::ostream* out) {
+    *out << screen.width << "x" << screen.height;
+}
 
 bool black(uint32_t rgba) {
     return (rgba >> 8) == 0;
@@ -50,12 +56,14 @@ TEST_P(AspectClassTest, FromTheLoginScreenToTheGameLayerThroughTheStartButton) {
         EXPECT_FALSE(testsupport::colorNear(game.pixel(x, y), login.pixel(x, y), 8))
             << "the loading scene still shows at " << x << "," << y;
     EXPECT_FALSE(client->find("[ERROR] frame").has_value()) << *client->find("[ERROR] frame");
+    // The peer answered every query of the start-up.
+    for (const std::string& line : peerLog) EXPECT_EQ(line.find("no answer to"), std::string::npos) << line;
     ASSERT_NO_FATAL_FAILURE(quitCleanly());
 }
 
 INSTANTIATE_TEST_SUITE_P(E2E, AspectClassTest,
-                         ::testing::Values(Screen{"PhoneLandscape", 1136, 640}, Screen{"PhonePortrait", 800, 1280},
-                                           Screen{"Tablet", 2048, 1536}),
+                         ::testing::Values(Screen{"PhoneLandscape", 1136, 640},
+                                           Screen{"PhonePortrait", 800, 1280}, Screen{"Tablet", 2048, 1536}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
