@@ -34,12 +34,12 @@ private:
     void readInput();
     void run(const std::string& line);
     void press(double x, double y, const std::string& line);
+    // A tap is under way: the next command waits.
+    bool busy() const { return _pressed || _releasing; }
 
     rt::App& _app;
     rt::ListenerHandle _frameListener;
     std::string _pending;
-    bool busy() const { return _pressed || _releasing; }
-
     // A press made on the last frame, released on this one.
     std::optional<std::pair<double, double>> _pressed;
     // A release made on the last frame, acknowledged on this one.
