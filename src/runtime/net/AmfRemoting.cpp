@@ -52,8 +52,8 @@ void AmfRemoting::setTimeout(int64_t ms) {
     _timeoutMs = ms;
 }
 
-void AmfRemoting::call(const std::string& method, ResultHandler result, FaultHandler fault,
-                       std::vector<Value> args) {
+uint32_t AmfRemoting::call(const std::string& method, ResultHandler result, FaultHandler fault,
+                           std::vector<Value> args) {
     if (_url.empty()) throw std::logic_error("AmfRemoting::call before connect");
     const uint32_t index = _nextIndex;
     AmfPacket packet;
@@ -71,6 +71,7 @@ void AmfRemoting::call(const std::string& method, ResultHandler result, FaultHan
     _http->send(std::move(request),
                 [this, index](const HttpResponse& response) { onAnswer(index, response); });
     _calls[index] = PendingCall{std::move(result), std::move(fault), _url};
+    return index;
 }
 
 void AmfRemoting::close() {
@@ -125,6 +126,7 @@ void AmfRemoting::fail(uint32_t index, const std::string& description) {
     info.set("level", "error");
     info.set("description", description);
     info.set("details", url);
+    info.set("call", index);
     dispatchEventWith(NET_STATUS, false, info);
 }
 

@@ -24,8 +24,8 @@ namespace rt {
 // cannot be decoded or holds nothing for it) runs neither handler: the
 // connection dispatches "netStatus" with an object {code:
 // "NetConnection.Call.Failed", level: "error", description, details (the
-// gateway address)} as data. Handlers and events run from `Network::poll()`;
-// any of them may destroy the connection.
+// gateway address), call (the number `call` returned)} as data. Handlers and events run from
+// `Network::poll()`; any of them may destroy the connection.
 class AmfRemoting : public EventDispatcher {
 public:
     static inline const std::string NET_STATUS = "netStatus";
@@ -43,14 +43,16 @@ public:
     void connect(std::string url);
     const std::string& uri() const { return _url; }
 
-    // Throws std::logic_error before `connect`.
-    void call(const std::string& method, ResultHandler result, FaultHandler fault, std::vector<Value> args);
+    // Returns the call's number, unique for the connection. Throws
+    // std::logic_error before `connect`.
+    uint32_t call(const std::string& method, ResultHandler result, FaultHandler fault,
+                  std::vector<Value> args);
     template <typename... Args>
-    void call(const std::string& method, ResultHandler result, FaultHandler fault, Args&&... args) {
+    uint32_t call(const std::string& method, ResultHandler result, FaultHandler fault, Args&&... args) {
         std::vector<Value> list;
         list.reserve(sizeof...(Args));
         (list.emplace_back(std::forward<Args>(args)), ...);
-        call(method, std::move(result), std::move(fault), std::move(list));
+        return call(method, std::move(result), std::move(fault), std::move(list));
     }
 
     // Drops the calls in flight without running their handlers.

@@ -215,7 +215,8 @@ TEST_P(AmfRemotingFailureTest, FailedCallReportsCallFailedOnceAndRunsNoHandler) 
     reports.listen(remoting);
     remoting.setTimeout(5000);
     remoting.connect(url);
-    remoting.call("Sarnholt.getServerList", reports.onResult(), reports.onFault(), "0.0");
+    const uint32_t failing =
+        remoting.call("Sarnholt.getServerList", reports.onResult(), reports.onFault(), "0.0");
 
     if (failure == Failure::Timeout) {
         ASSERT_TRUE(pollUntil([&] { return !gateway.requests().empty(); }));
@@ -232,6 +233,8 @@ TEST_P(AmfRemotingFailureTest, FailedCallReportsCallFailedOnceAndRunsNoHandler) 
     EXPECT_EQ(reports.statuses[0]["code"].asString(), rt::AmfRemoting::CALL_FAILED);
     EXPECT_EQ(reports.statuses[0]["level"].asString(), "error");
     EXPECT_EQ(reports.statuses[0]["details"].asString(), url);
+    // The status names the call, for callers with several in flight.
+    EXPECT_EQ(reports.statuses[0]["call"].asInt(), int64_t{failing});
     const std::string description = reports.statuses[0]["description"].asString();
     EXPECT_FALSE(description.empty());
     EXPECT_NE(description.find(GetParam().description), std::string::npos) << description;
