@@ -29,6 +29,7 @@ void GameConfig::resetForTests() {
     GAME_USERNAME.clear();
     GAME_USERPASS.clear();
     GAME_BELONG.clear();
+    SILENCE_LIMIT_MS = DEFAULT_SILENCE_LIMIT_MS;
     MONEY_FLAG = 1;
     KEY = DEFAULT_KEY;
 }
