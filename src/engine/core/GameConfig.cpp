@@ -2,6 +2,12 @@
 
 namespace engine {
 
+void GameConfig::clearCredentials() {
+    PLATFORM_USERPASS.clear();
+    PLATFORM_LOGIN_DATA.clear();
+    GAME_USERPASS.clear();
+}
+
 void GameConfig::resetForTests() {
     WIDTH_HEIGHT_RATIO.clear();
     LANGUAGE.clear();

@@ -63,6 +63,9 @@ public:
     static constexpr uint8_t DEFAULT_KEY = 0x5A;
     static inline uint8_t KEY = DEFAULT_KEY;
 
+    // Forgets the passwords and the channel's login data (logout).
+    static void clearCredentials();
+
     static void resetForTests();
 };
 
