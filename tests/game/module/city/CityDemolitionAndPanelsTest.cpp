@@ -19,7 +19,10 @@
 #include "game/data/StoreTestSupport.h"
 #include "game/data/TimeQueueSubType.h"
 #include "game/data/TimeQueueType.h"
+#include "game/data/datas/PrisonInfoData.h"
 #include "game/data/datas/TreasuryData.h"
+#include "game/data/datas/march/MarchEmbassyData.h"
+#include "game/data/datas/march/WarMassData.h"
 #include "game/data/type/BuildType.h"
 #include "game/module/altar/logic/AltarLogic.h"
 #include "game/module/city/logic/BuildingPanels.h"
@@ -37,6 +40,7 @@ using game::CityLogic;
 using game::TimeQueueType;
 
 constexpr int64_t kNow = 1767225600;
+constexpr uint32_t kCity = 7;  // the player's city
 
 class CityDemolitionTest : public storetest::StoreTest {
 protected:
@@ -46,6 +50,7 @@ protected:
         game::TreasuryData::resetForTests();
         setNow(kNow);
         game::CityData::cityDataFull = std::make_shared<game::CityDataFull>();
+        game::CityData::cityDataFull->cityId = kCity;
         root = std::make_shared<rt::Sprite>();
         JAlert::initilize(
             root, 1136, 640, [] { return std::make_shared<rt::Quad>(10, 10, 0xeeeeee); },
@@ -53,21 +58,27 @@ protected:
         JAlert::YES = 4;
         JAlert::NO = 8;
         for (uint32_t flag : {JAlert::YES, JAlert::NO})
-            JAlert::registerBtnFlag(flag, std::to_string(flag), [](const std::string& label, double w, double h) {
-                return std::make_shared<engine::JButton>(std::make_shared<rt::Quad>(w, h, 0x00ff00), label);
-            });
+            JAlert::registerBtnFlag(flag, std::to_string(flag),
+                                    [](const std::string& label, double w, double h) {
+                                        return std::make_shared<engine::JButton>(
+                                            std::make_shared<rt::Quad>(w, h, 0x00ff00), label);
+                                    });
         game::TimeQueueData::getInstance().setTimeList({});
     }
     void TearDown() override {
         JAlert::resetForTests();
         game::AltarLogic::resetForTests();
         game::TreasuryData::resetForTests();
+        game::PrisonInfoData::resetForTests();
+        game::WarMassData::resetForTests();
+        game::MarchEmbassyData::resetForTests();
         StoreTest::TearDown();
     }
     std::string languageXml() const override {
         std::string xml = "<language><alert><title><hint>Hint</hint></title></alert><city>";
         for (int i = 1; i <= 12; ++i)
-            xml += "<error" + std::to_string(i) + ">e" + std::to_string(i) + "</error" + std::to_string(i) + ">";
+            xml +=
+                "<error" + std::to_string(i) + ">e" + std::to_string(i) + "</error" + std::to_string(i) + ">";
         return xml + "</city></language>";
     }
     static void build(uint32_t type) {
@@ -82,6 +93,7 @@ protected:
         vo->subType = subType;
         game::TimeQueueData::getInstance().timeList()->push_back(vo);
     }
+
 public:
     void wounded() {
         game::ArmyTypeCfgVo row;
@@ -89,7 +101,28 @@ public:
         store->armyType.add(3001, row);
         game::CureRepairData::getInstance().updateInfo(std::make_shared<game::CureRepairInfoVo>(3001, 12, 0));
     }
+
 protected:
+    static void prisoner() {
+        auto vo = std::make_shared<game::PrisonerDataVo>();
+        vo->i64PrisonerID = game::UInt64(31, 0);
+        game::PrisonInfoData::getInstance().updateAddPrison(vo);
+    }
+    static void rally(bool attack, uint32_t leader, uint32_t target) {
+        auto vo = std::make_shared<game::WarMassVo>();
+        vo->idRally = game::UInt64(leader * 100 + target, 0);
+        vo->idAtker = game::UInt64(leader, 0);
+        vo->idDefer = game::UInt64(target, 0);
+        if (attack)
+            game::WarMassData::getInstance().upDateArtWar(vo);
+        else
+            game::WarMassData::getInstance().upDateDefWar(vo);
+    }
+    static void reinforcement() {
+        auto march = std::make_shared<game::MapMarchDataReceiveVo>();
+        march->i64MarchID = game::UInt64(61, 0);
+        game::MarchEmbassyData::getInstance().add(march);
+    }
     static std::vector<std::string> toasts() {
         std::vector<std::string> out;
         for (const auto& request : game::HintView::saveArray()) out.push_back(request.words);
@@ -98,7 +131,8 @@ protected:
     // The text of the open question, "" when none.
     static std::string question() {
         if (JAlert::openAlerts().empty()) return "";
-        auto render = std::dynamic_pointer_cast<engine::DefaultAlertRender>(JAlert::openAlerts().back()->itemRender());
+        auto render =
+            std::dynamic_pointer_cast<engine::DefaultAlertRender>(JAlert::openAlerts().back()->itemRender());
         return render && render->content() ? render->content()->text() : "?";
     }
     static void answer(uint32_t flag) {
@@ -119,7 +153,8 @@ TEST_F(CityDemolitionTest, EachTypeIsRefusedConfirmedOrLetGoByItsState) {
     };
     const std::vector<Case> cases = {
         {"an idle academy", BuildType::STUDY_SCHOOL, nullptr, "", ""},
-        {"an academy researching", BuildType::STUDY_SCHOOL, [](auto&) { job(TimeQueueType::TECH); }, "e1", ""},
+        {"an academy researching", BuildType::STUDY_SCHOOL, [](auto&) { job(TimeQueueType::TECH); }, "e1",
+         ""},
         {"one of two barracks", BuildType::BARRACKS, [](auto&) { build(BuildType::BARRACKS); }, "", ""},
         {"the only barracks", BuildType::BARRACKS, nullptr, "e3", ""},
         {"the only barracks while troops are trained", BuildType::BARRACKS,
@@ -136,16 +171,29 @@ TEST_F(CityDemolitionTest, EachTypeIsRefusedConfirmedOrLetGoByItsState) {
         {"an empty hospital", BuildType::HOSPITAL, nullptr, "", ""},
         {"a market", BuildType::MARCKET, nullptr, "", "e8"},
         {"an active altar", BuildType::ALTAR,
-         [](auto&) { game::AltarLogic::getInstance().setTimes({0, uint32_t(kNow + 60)}); }, "", "e9"},
+         [](auto&) {
+             game::AltarLogic::getInstance().setTimes({0, uint32_t(kNow + 60)});
+         },
+         "", "e9"},
         {"an altar at rest", BuildType::ALTAR, nullptr, "", ""},
         {"a treasury with an investment", BuildType::TREASURY,
-         [](auto&) { game::TreasuryData::getInstance().setData(game::TreasuryItemVo{1, int32_t(kNow + 60), 500}); },
+         [](auto&) {
+             game::TreasuryData::getInstance().setData(game::TreasuryItemVo{1, int32_t(kNow + 60), 500});
+         },
          "e12", ""},
         {"a treasury without", BuildType::TREASURY, nullptr, "", ""},
-        // No prisoner, rally or reinforcement list is kept yet: nothing stands in the way.
-        {"a prison", BuildType::PRISON, nullptr, "", ""},
-        {"a war room", BuildType::WAR_HOUSE, nullptr, "", ""},
-        {"an embassy", BuildType::EMBASSY, nullptr, "", ""},
+        {"a prison holding a general", BuildType::PRISON, [](auto&) { prisoner(); }, "e11", ""},
+        {"an empty prison", BuildType::PRISON, nullptr, "", ""},
+        {"a war room leading a rally", BuildType::WAR_HOUSE, [](auto&) { rally(true, kCity, 9); }, "e10", ""},
+        {"a war room under a rally", BuildType::WAR_HOUSE, [](auto&) { rally(false, 9, kCity); }, "e10", ""},
+        {"a war room beside other cities' rallies", BuildType::WAR_HOUSE,
+         [](auto&) {
+             rally(true, 9, kCity);
+             rally(false, kCity, 9);
+         },
+         "", ""},
+        {"an embassy with reinforcements", BuildType::EMBASSY, [](auto&) { reinforcement(); }, "e5", ""},
+        {"an empty embassy", BuildType::EMBASSY, nullptr, "", ""},
         {"a farm", BuildType::FARM, nullptr, "", ""},
         {"a city hall", BuildType::FORTRESS, nullptr, "", ""},
     };
@@ -156,6 +204,9 @@ TEST_F(CityDemolitionTest, EachTypeIsRefusedConfirmedOrLetGoByItsState) {
         game::CureRepairData::resetForTests();
         game::AltarLogic::resetForTests();
         game::TreasuryData::resetForTests();
+        game::PrisonInfoData::resetForTests();
+        game::WarMassData::resetForTests();
+        game::MarchEmbassyData::resetForTests();
         game::HintView::resetForTests();
         JAlert::closeAll();
         if (c.state) c.state(*this);
@@ -202,12 +253,14 @@ protected:
         StoreTest::SetUp();
         game::BuildingPanels::resetForTests();
         engine::Pools::eventDispatcher = std::make_shared<rt::EventDispatcher>();
-        listener = engine::Pools::eventDispatcher->addEventListener(game::ViewManager::ADD_PANEL, [this](rt::Event& e) {
-            if (const auto* panel = std::any_cast<std::shared_ptr<engine::Mediator>>(&e.data()))
-                opened.push_back(std::dynamic_pointer_cast<TestPanel>(*panel));
-        });
+        listener = engine::Pools::eventDispatcher->addEventListener(
+            game::ViewManager::ADD_PANEL, [this](rt::Event& e) {
+                if (const auto* panel = std::any_cast<std::shared_ptr<engine::Mediator>>(&e.data()))
+                    opened.push_back(std::dynamic_pointer_cast<TestPanel>(*panel));
+            });
         game::CityData::cityDataFull = std::make_shared<game::CityDataFull>();
-        for (auto [type, index] : {std::pair{BuildType::CITY_OUTSIDE_BLANK, 30u}, {BuildType::WATCHTOWER, 3u},
+        for (auto [type, index] : {std::pair{BuildType::CITY_OUTSIDE_BLANK, 30u},
+                                   {BuildType::WATCHTOWER, 3u},
                                    {BuildType::FARM, 31u}}) {
             game::BuildDataVo slot;
             slot.type = type;

@@ -5,6 +5,7 @@
 #include "game/data/datas/CureRepairData.h"
 #include "game/data/datas/TimeQueueData.h"
 #include "game/data/datas/TreasuryData.h"
+#include "game/data/datas/march/MarchEmbassyData.h"
 #include "game/data/type/BuildType.h"
 #include "game/module/altar/logic/AltarLogic.h"
 #include "game/module/city/logic/CityLogic.h"
@@ -25,8 +26,8 @@ bool researching() {
     return TimeQueueData::getInstance().getQueueByType(TimeQueueType::TECH) != nullptr;
 }
 bool training() {
-    return TimeQueueData::getInstance().getQueueByType(TimeQueueType::ARMY, TimeQueueSubType::ARMY_TRAINING) !=
-           nullptr;
+    return TimeQueueData::getInstance().getQueueByType(TimeQueueType::ARMY,
+                                                       TimeQueueSubType::ARMY_TRAINING) != nullptr;
 }
 bool onlyBarracks() {
     return CityLogic::getBuildingDataNum(B::BARRACKS) == 1;
@@ -49,10 +50,8 @@ bool investing() {
 bool ralliesLed() {
     return WarRoomLogic::getInstance().hasOwnerRallyBo();
 }
-// Reinforcements stationed in the embassy: this client keeps no list of
-// them yet, so none are; the embassy's march store answers here once it does.
 bool reinforcementsStationed() {
-    return false;
+    return !MarchEmbassyData::getInstance().getArmyMarchList().empty();
 }
 
 constexpr DestroyCheck TABLE[] = {

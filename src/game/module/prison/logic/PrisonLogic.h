@@ -8,9 +8,7 @@ public:
     static PrisonLogic& getInstance();
 
     // Whether generals of other players are held in the player's prison.
-    // This client keeps no prisoner list yet, so none are held; the prison
-    // store answers here once it keeps one.
-    bool checkPrison() const { return false; }
+    bool checkPrison() const;
 
 private:
     PrisonLogic() = default;

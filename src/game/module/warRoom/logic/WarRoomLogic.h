@@ -2,15 +2,17 @@
 
 namespace game {
 
-// The war room's rules, as far as the city needs them.
+// The war room's tests over the rally store as it stands, each rally's city
+// compared with the current city as decimal text.
 class WarRoomLogic {
 public:
     static WarRoomLogic& getInstance();
 
-    // Whether an attack rally led by the player's city exists or a defence
-    // rally is listed. This client keeps no rallies yet, so there are none;
-    // the rally store answers here once it keeps them.
-    bool hasOwnerRallyBo() const { return false; }
+    // A rally of the attack list is led by the current city.
+    bool hasOwnerActRalliBo() const;
+    // A rally of the defence list is aimed at the current city.
+    bool hasOwnerDefRalliBo() const;
+    bool hasOwnerRallyBo() const { return hasOwnerActRalliBo() || hasOwnerDefRalliBo(); }
 
 private:
     WarRoomLogic() = default;
