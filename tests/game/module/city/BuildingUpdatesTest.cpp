@@ -95,12 +95,16 @@ protected:
         vo.defaultType = type;
         game::CityData::cityDataFull->buildData.push_back(vo);
     }
-    static game::BuildDataVo& at(uint32_t index) { return *game::CityData::cityDataFull->getBuildByIndex(index); }
+    static game::BuildDataVo& at(uint32_t index) {
+        return *game::CityData::cityDataFull->getBuildByIndex(index);
+    }
     static void receive(const Bytes& frame) {
         rt::ByteArray bytes(Bytes(frame.begin() + 2, frame.end()), rt::Endian::Little);
         game::ReceiveActionManger::getInstance().receiveMsg(bytes);
     }
-    static void update(const std::vector<PeerBuilding>& records) { receive(PeerFrames::buildingUpdate(records)); }
+    static void update(const std::vector<PeerBuilding>& records) {
+        receive(PeerFrames::buildingUpdate(records));
+    }
     static size_t awardToasts() {
         size_t count = 0;
         for (const auto& request : game::HintView::saveArray()) count += request.words == "Award";
@@ -161,7 +165,8 @@ TEST_F(BuildingUpdatesTest, TheAwardDialogShowsTheNewLevelAndFiveFireworksFollow
     game::MyStaticData::current()->buildUplev.add(103, row);
     update({{101, BuildType::FORTRESS, 3, 1, 0}});
     ASSERT_EQ(awardDialogs(), 1u);
-    auto dialog = std::dynamic_pointer_cast<game::CentralCityUpLevAlertRender>(JAlert::openAlerts().back()->itemRender());
+    auto dialog = std::dynamic_pointer_cast<game::CentralCityUpLevAlertRender>(
+        JAlert::openAlerts().back()->itemRender());
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->level(), 3u);
     EXPECT_NE(dialog->awards()->text().find("+40"), std::string::npos);
@@ -216,12 +221,12 @@ TEST_F(BuildingUpdatesTest, TheFirstStepsFollowTheCityHallAndTheFirstFarm) {
         uint32_t next;
     };
     const Case cases[] = {
-        {5, {201, BuildType::FARM, 1, 30, 1}, 6},         // the farm on slot 30 is being built
-        {6, {201, BuildType::FARM, 1, 30, 0}, 7},         // and finished
-        {10, {101, BuildType::FORTRESS, 2, 1, 2}, 11},    // the city hall upgrading
-        {11, {101, BuildType::FORTRESS, 3, 1, 0}, 12},    // and done
-        {5, {105, BuildType::MINE_MILL, 4, 31, 1}, 5},    // another slot: nothing
-        {10, {101, BuildType::FORTRESS, 3, 1, 0}, 10},    // not the step waited for
+        {5, {201, BuildType::FARM, 1, 30, 1}, 6},       // the farm on slot 30 is being built
+        {6, {201, BuildType::FARM, 1, 30, 0}, 7},       // and finished
+        {10, {101, BuildType::FORTRESS, 2, 1, 2}, 11},  // the city hall upgrading
+        {11, {101, BuildType::FORTRESS, 3, 1, 0}, 12},  // and done
+        {5, {105, BuildType::MINE_MILL, 4, 31, 1}, 5},  // another slot: nothing
+        {10, {101, BuildType::FORTRESS, 3, 1, 0}, 10},  // not the step waited for
     };
     for (const Case& c : cases) {
         game::NoobData::index = c.current;

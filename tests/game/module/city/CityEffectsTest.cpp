@@ -22,7 +22,8 @@ using game::CityLogic;
 
 constexpr int64_t kNow = 1767225600;
 // Effects of the capacities.
-constexpr uint32_t SLOTS = 2064, TROOPS = 2127, COLLECT = 2070, RALLY = 2073, TRAIN = 2054, TRAIN_BONUS = 2055;
+constexpr uint32_t SLOTS = 2064, TROOPS = 2127, COLLECT = 2070, RALLY = 2073, TRAIN = 2054,
+                   TRAIN_BONUS = 2055;
 
 class CityEffectsTest : public storetest::StoreTest {
 protected:
@@ -136,8 +137,8 @@ TEST_F(CityEffectsTest, EffectSumsOverTheCityAndOneType) {
         {BuildType::BARRACKS, TRAIN, true, 750},   // raw, every pair of every barracks
         {BuildType::BARRACKS, TRAIN, false, 400},  // the last match in list and pair order
         {BuildType::ALTAR, TRAIN, true, 1000},     // the altar always counts here
-        {BuildType::FARM, TRAIN, true, 0},
-        {BuildType::HOSPITAL, TRAIN, true, 0},
+        {BuildType::FARM, TRAIN, true, 0},         // no row
+        {BuildType::HOSPITAL, TRAIN, true, 0},     // no building
     };
     for (const Case& c : cases)
         EXPECT_EQ(CityLogic::getBuildTypeAddEffctNum(c.type, c.effect, c.add), c.expected)
@@ -149,7 +150,8 @@ TEST_F(CityEffectsTest, ANamedFieldOfTheFirstBuildingsStoredLevel) {
     level(BuildType::BARRACKS, 5, {{TRAIN, 900}});
     build(BuildType::BARRACKS, 2);
     build(BuildType::BARRACKS, 5);
-    EXPECT_EQ(CityLogic::getBuildTypeEffct(BuildType::BARRACKS, 5, "effectvalue1"), 300) << "the stored level";
+    EXPECT_EQ(CityLogic::getBuildTypeEffct(BuildType::BARRACKS, 5, "effectvalue1"), 300)
+        << "the stored level";
     EXPECT_EQ(CityLogic::getBuildTypeEffct(BuildType::BARRACKS, 2, "effectvalue2"), 100);
     EXPECT_EQ(CityLogic::getBuildTypeEffct(BuildType::BARRACKS, 2, "effecttype1"), int32_t{TRAIN});
     EXPECT_EQ(CityLogic::getBuildTypeEffct(BuildType::BARRACKS, 2, "noSuchField"), 0);

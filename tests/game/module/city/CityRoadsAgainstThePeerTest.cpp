@@ -64,12 +64,14 @@ protected:
         engine::JAlert::initilize(
             layer, 1136, 640, [] { return std::make_shared<rt::Quad>(10, 10, 0xeeeeee); },
             [] { return std::make_shared<engine::JButton>(std::make_shared<rt::Quad>(40, 40, 0xff0000)); });
-        for (const std::string& type : {game::EventType::MAIN_TIME_QUEUE_UPDATE, std::string("remove_all_panel")})
+        for (const std::string& type :
+             {game::EventType::MAIN_TIME_QUEUE_UPDATE, std::string("remove_all_panel")})
             listeners.push_back(engine::Pools::eventDispatcher->addEventListener(
                 type, [this](rt::Event& e) { events.push_back(e.type()); }));
         listeners.push_back(engine::Pools::eventDispatcher->addEventListener(
-            game::EventType::CITY_BUILD_UPDATE_INFO,
-            [this](rt::Event& e) { events.push_back("cityBuildUpdateInfo(" + std::to_string(*e.dataAs<uint32_t>()) + ")"); }));
+            game::EventType::CITY_BUILD_UPDATE_INFO, [this](rt::Event& e) {
+                events.push_back("cityBuildUpdateInfo(" + std::to_string(*e.dataAs<uint32_t>()) + ")");
+            }));
     }
     void TearDown() override {
         listeners.clear();
@@ -150,7 +152,8 @@ TEST_F(CityRoadsAgainstThePeerTest, AnUpgradeRunsFromTheRequestToTheCityHallsAwa
     city().cityBuildUpgrade(slot(0)->id, slot(0)->level + 1);
     engine::Pools::eventDispatcher->dispatchEventWith(game::ViewManager::REMOVE_ALL_PANEL);
     ASSERT_TRUE(pump([&] { return jobs().size() == 1; }));
-    EXPECT_EQ(take(), (std::vector<std::string>{"remove_all_panel", "cityBuildUpdateInfo(0)", "main_time_queue_update"}));
+    EXPECT_EQ(take(), (std::vector<std::string>{"remove_all_panel", "cityBuildUpdateInfo(0)",
+                                                "main_time_queue_update"}));
     const auto requests = peer->frames(testpeer::Role::Game, 5081);
     const auto sent = requests.back().body();
     EXPECT_EQ(sent[0], 3) << "action 3";
@@ -253,10 +256,12 @@ TEST_F(CityRoadsAgainstThePeerTest, AJobCountsDownIsHelpedSpedUpAndCancelled) {
     EXPECT_EQ(left(*job), 800) << "on the virtual clock";
 
     // A member of an alliance asks it for help first.
-    ASSERT_EQ(TimeQueueLogic::getQueueSpeedupType(job->type, left(*job), job->isUseHelp() > 0), SpeedupType::HELP);
+    ASSERT_EQ(TimeQueueLogic::getQueueSpeedupType(job->type, left(*job), job->isUseHelp() > 0),
+              SpeedupType::HELP);
     queues().speedUp(job->id, SpeedupType::HELP);
     ASSERT_TRUE(pump([&] { return job->isUseHelp() == 1; }));
-    EXPECT_EQ(TimeQueueLogic::getQueueSpeedupType(job->type, left(*job), job->isUseHelp() > 0), SpeedupType::ITEM);
+    EXPECT_EQ(TimeQueueLogic::getQueueSpeedupType(job->type, left(*job), job->isUseHelp() > 0),
+              SpeedupType::ITEM);
     queues().speedUp(job->id, SpeedupType::HELP);
     ASSERT_TRUE(pump([] { return game::ErrorAlert::isOpen(); }));
     game::ErrorAlert::resetForTests();
@@ -266,7 +271,8 @@ TEST_F(CityRoadsAgainstThePeerTest, AJobCountsDownIsHelpedSpedUpAndCancelled) {
     ASSERT_TRUE(pump([&] { return job->speedUpTime == 120; }));
     EXPECT_EQ(left(*job), 680);
     std::vector<std::string> toasts;
-    for (const auto& request : game::HintView::saveArray()) toasts.push_back(request.words + "|" + request.title);
+    for (const auto& request : game::HintView::saveArray())
+        toasts.push_back(request.words + "|" + request.title);
     EXPECT_NE(std::find(toasts.begin(), toasts.end(), "Your allies helped|Help"), toasts.end());
 
     // An item takes five minutes off.

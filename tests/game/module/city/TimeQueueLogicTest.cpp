@@ -125,9 +125,9 @@ protected:
             row.param = param;
             store->systemComm.add(id, row);
         }
-        receive(testpeer::PeerFrames::timeQueues(1, {job(1, TimeQueueType::BUILDING), job(2, TimeQueueType::TECH),
-                                                     job(3, TimeQueueType::ARMY), job(4, TimeQueueType::EQUIP),
-                                                     job(5, TimeQueueType::MARCH)}));
+        receive(testpeer::PeerFrames::timeQueues(
+            1, {job(1, TimeQueueType::BUILDING), job(2, TimeQueueType::TECH), job(3, TimeQueueType::ARMY),
+                job(4, TimeQueueType::EQUIP), job(5, TimeQueueType::MARCH)}));
     }
     void TearDown() override {
         nettest::resetSessionState();
@@ -191,8 +191,8 @@ protected:
     }
     // Sends the speed-up the job offers and locks the flag.
     static void speedUp(const game::TimeQueueVo& job) {
-        const uint32_t kind =
-            TimeQueueLogic::getQueueSpeedupType(job.type, job.remainingTime(game::TimeQueueVo::now()), job.isUseHelp() > 0);
+        const uint32_t kind = TimeQueueLogic::getQueueSpeedupType(
+            job.type, job.remainingTime(game::TimeQueueVo::now()), job.isUseHelp() > 0);
         game::TimeQueueNetLogic::getInstance().speedUp(job.id, kind);
         engine::ButtonCoolDownManager::getInstatnce().coolDown(game::CdFlag::TIME);
     }

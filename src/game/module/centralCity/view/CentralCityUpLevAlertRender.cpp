@@ -34,7 +34,8 @@ void CentralCityUpLevAlertRender::showRender(const std::any&) {
     const uint32_t heroExp = row ? row->awardheroexp : 0;
     const uint32_t score = row ? row->awardscore : 0;
 
-    _title = std::make_shared<engine::JTextField>(WIDTH, 60, languageText("centralCityUpLevAlertRender.des2"));
+    _title =
+        std::make_shared<engine::JTextField>(WIDTH, 60, languageText("centralCityUpLevAlertRender.des2"));
     _title->setY(30);
     addChild(_title);
     _awards = std::make_shared<engine::JTextField>(
