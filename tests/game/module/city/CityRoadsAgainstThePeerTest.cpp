@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -94,11 +95,17 @@ protected:
     static game::CityNetLogic& city() { return game::CityNetLogic::getInstance(); }
     static game::TimeQueueNetLogic& queues() { return game::TimeQueueNetLogic::getInstance(); }
     static int64_t left(const game::TimeQueueVo& job) { return job.remainingTime(game::TimeQueueVo::now()); }
-    // Both clocks move on: the client's virtual one and the server's.
+    // Both clocks move on, the client's virtual one and the server's, in
+    // steps short enough for the keep-alive to keep the connection alive.
     void passSeconds(int64_t seconds) {
-        peer->options().serverTimeMs += uint64_t(seconds) * 1000;
-        advance(seconds * 1000);
+        for (int64_t done = 0; done < seconds; done += STEP_SECONDS) {
+            const int64_t step = std::min(STEP_SECONDS, seconds - done);
+            peer->options().serverTimeMs += uint64_t(step) * 1000;
+            advance(step * 1000);
+            testsupport::pollAWhile(*peer, 5);
+        }
     }
+    static constexpr int64_t STEP_SECONDS = 10;
     // The layout the city scene merges once it has loaded: the slots' default types.
     static void mergeLayout() {
         CityLogic::setMapData(std::make_shared<rt::XmlTree>(rt::XmlTree::parse(R"(<root><build>
@@ -145,6 +152,7 @@ TEST_F(CityRoadsAgainstThePeerTest, TheCityStreamAddsNewSlotsSilentlyAndEndsOnce
 }
 
 TEST_F(CityRoadsAgainstThePeerTest, AnUpgradeRunsFromTheRequestToTheCityHallsAward) {
+    buildings->secondsPerLevel = 150;
     loginAndSettle();
     mergeLayout();
     take();
@@ -162,10 +170,10 @@ TEST_F(CityRoadsAgainstThePeerTest, AnUpgradeRunsFromTheRequestToTheCityHallsAwa
     EXPECT_TRUE(log.contains("/2001.mp3"));
     EXPECT_TRUE(CityLogic::isHaveBuild(1, 2)) << "an upgrading city hall still stands at its level";
 
-    // 900 s for level 3; within six minutes of the end it finishes free.
+    // 450 s for level 3; within six minutes of the end it finishes free.
     const auto job = jobs().front();
-    EXPECT_EQ(left(*job), 900);
-    passSeconds(540);
+    EXPECT_EQ(left(*job), 450);
+    passSeconds(90);
     EXPECT_EQ(left(*job), 360);
     ASSERT_EQ(TimeQueueLogic::getQueueSpeedupType(job->type, left(*job), false), SpeedupType::FREE);
     queues().speedUp(job->id, SpeedupType::FREE);
@@ -210,13 +218,14 @@ TEST_F(CityRoadsAgainstThePeerTest, AShortJobIsFinishedFreeUnderTheSpeedUpLock) 
 }
 
 TEST_F(CityRoadsAgainstThePeerTest, DemolitionsTimedAndImmediateLeaveTheSlotsLayoutDefault) {
+    buildings->secondsPerLevel = 30;
     loginAndSettle();
     mergeLayout();
     // Timed: a job of the building's level, then the slot is a plot again.
     city().cityBuildDestroy(slot(5)->id);
     ASSERT_TRUE(pump([&] { return jobs().size() == 1 && slot(5)->status == 3; }));
     EXPECT_EQ(jobs().front()->subType, 13u);
-    passSeconds(600);
+    passSeconds(60);
     EXPECT_LE(left(*jobs().front()), 0);
     buildings->finishDue();
     ASSERT_TRUE(pump([&] { return jobs().empty() && slot(5)->id == UInt64(); }));
@@ -235,7 +244,7 @@ TEST_F(CityRoadsAgainstThePeerTest, DemolitionsTimedAndImmediateLeaveTheSlotsLay
     ASSERT_TRUE(pump([&] { return jobs().empty() && slot(30)->type == 101; }));
     city().cityBuildBuilding(17, 30);
     ASSERT_TRUE(pump([&] { return jobs().size() == 1; }));
-    passSeconds(300);
+    passSeconds(30);
     buildings->finishDue();
     ASSERT_TRUE(pump([&] { return jobs().empty() && slot(30)->status == 0; }));
     city().cityBuildDestroyImmediately(slot(30)->id);
