@@ -35,7 +35,6 @@ public:
     static constexpr const char* DATABASE_NAME = "cfg";
     static constexpr const char* FIRST_BG = "/assets/FirstBg.jpg";
     static constexpr const char* FIRST_BG_NAME = "FirstBg";
-    static constexpr const char* SPLASH = "assets/QvLogo.png";
 
     Game();
     ~Game() override;
@@ -71,7 +70,6 @@ private:
     void onCityInitComplete();
     void hideLogin();
     void onShowInitNoobView();
-    void debugLogout();
     LoginLoading* loading() const;
 
     std::shared_ptr<GameLayer> _gameLayer;

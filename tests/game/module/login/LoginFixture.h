@@ -40,8 +40,8 @@
 #include "game/net/manager/SendActionManager.h"
 #include "game/net/session/LoginData.h"
 #include "game/net/session/LoginNetLogic.h"
-#include "game/platform/DesktopPlatform.h"
 #include "game/platform/PlatformManager.h"
+#include "game/platform/pellam/PellamExtension.h"
 #include "game/pusher/PusherConfig.h"
 #include "game/pusher/PusherFecade.h"
 #include "game/sound/SoundManager.h"
@@ -52,6 +52,7 @@
 #include "runtime/codec/XmlTree.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/events/EventDispatcher.h"
+#include "runtime/ext/ExtensionRegistry.h"
 #include "runtime/io/AppFolders.h"
 #include "runtime/net/Network.h"
 #include "support/PeerPolling.h"
@@ -104,7 +105,8 @@ inline void resetLoginState() {
     game::PlatformManager::resetForTests();
     game::PusherFecade::resetForTests();
     game::PusherConfig::resetForTests();
-    game::DesktopPlatform::LOGIN_DATA.clear();
+    game::PellamExtension::resetForTests();
+    rt::ExtensionRegistry::getInstance().resetForTests();
     game::LoginData::resetForTests();
     game::CityData::resetForTests();
     game::SocketLogic::resetForTests();
@@ -172,12 +174,15 @@ protected:
         rt::Clock::resetForTests();
     }
 
-    // Polls client and peer and fires due timers until `done` holds or about 5 s of real time have passed.
-    bool pump(const std::function<bool()>& done) {
-        return testsupport::pollUntil(*peer, done, rt::Timer::fireDue);
-    }
+    // Polls client and peer, fires due timers and delivers the SDKs' statuses until `done` holds or
+    // about 5 s of real time have passed.
+    bool pump(const std::function<bool()>& done) { return testsupport::pollUntil(*peer, done, step); }
     // Polls a little longer, for anything that would still happen.
-    void settle() { testsupport::pollAWhile(*peer, 40, rt::Timer::fireDue); }
+    void settle() { testsupport::pollAWhile(*peer, 40, step); }
+    static void step() {
+        rt::Timer::fireDue();
+        rt::ExtensionRegistry::getInstance().poll();
+    }
     static void advance(int64_t ms) {
         rt::Clock::advanceMs(ms);
         rt::Timer::fireDue();
