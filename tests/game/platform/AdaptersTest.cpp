@@ -26,12 +26,12 @@ class AdaptersTest : public platformtest::PlatformFixture {};
 TEST_F(AdaptersTest, EachKindOfAdapterAgainstTheSdkStandIns) {
     struct Case {
         const char* code;
-        bool ready;         // the readiness routine ran (after the SDK's answers)
-        bool resumed;       // platformStateResume after sdkInit
-        bool silentLog;     // no error line about a missing SDK
-        bool loginReached;  // the start button was hidden and the account check began
-        bool logoutRan;     // sdkLoginOut logged the game out
-        bool askedToQuit;   // sdkExit(true) showed the quit confirmation
+        bool ready;                         // the readiness routine ran (after the SDK's answers)
+        bool resumed;                       // platformStateResume after sdkInit
+        bool silentLog;                     // no error line about a missing SDK
+        bool loginReached;                  // the start button was hidden and the account check began
+        bool logoutRan;                     // sdkLoginOut logged the game out
+        bool askedToQuit;                   // sdkExit(true) showed the quit confirmation
         std::vector<std::string> sdkCalls;  // the publisher SDK's calls, in order
     };
     const Case cases[] = {
@@ -112,8 +112,9 @@ TEST_F(AdaptersTest, TheDesktopAdapterIsReadyInsideItsInitialisation) {
 }
 
 TEST_F(AdaptersTest, TheQuitConfirmationQuitsOnlyOnOk) {
-    engine::Pools::language = std::make_shared<rt::XmlTree>(rt::XmlTree::parse(
-        "<language><alert><title><hint>Hint</hint></title></alert><tempWord289>Quit?</tempWord289></language>"));
+    engine::Pools::language = std::make_shared<rt::XmlTree>(
+        rt::XmlTree::parse("<language><alert><title><hint>Hint</hint></title></alert><tempWord289>Quit?</"
+                           "tempWord289></language>"));
     PlatformManager& facade = facadeFor("qv");
     for (uint32_t button : {0u, engine::JAlert::CANNEL, engine::JAlert::OK}) {
         facade.sdkExit();
@@ -122,7 +123,8 @@ TEST_F(AdaptersTest, TheQuitConfirmationQuitsOnlyOnOk) {
         EXPECT_EQ(render->content()->text(), "Quit?");
         render->dispatchEventWith(engine::IAlertRender::CLOSE, false, button);
         EXPECT_FALSE(engine::JAlert::hasOne());
-        EXPECT_EQ(rt::NativeApplication::getInstance().exitRequested(), button == engine::JAlert::OK) << button;
+        EXPECT_EQ(rt::NativeApplication::getInstance().exitRequested(), button == engine::JAlert::OK)
+            << button;
     }
 }
 

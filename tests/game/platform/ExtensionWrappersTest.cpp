@@ -56,8 +56,15 @@ TEST_F(ExtensionWrappersTest, ThePusherIssuesItsNativeCalls) {
     pusher.notification("Done", "The wall is repaired");
     pusher.notification("Only a title");
     pusher.sdk().tracer->Trace("name", "message");
-    game::APKUpdateRequest request{"https://dl.example/Game_p1_1.3.0.apk", "Game.apk", "Sarnholt", "Downloading",
-                                   "/docs/root/", "1.2.0", "1.3.0", "Failed", true};
+    game::APKUpdateRequest request{"https://dl.example/Game_p1_1.3.0.apk",
+                                   "Game.apk",
+                                   "Sarnholt",
+                                   "Downloading",
+                                   "/docs/root/",
+                                   "1.2.0",
+                                   "1.3.0",
+                                   "Failed",
+                                   true};
     pusher.sdk().updater->update(request);
     pusher.close();
     const auto& calls = standIn(game::DrevPusher::EXTENSION_ID)->calls();
@@ -69,15 +76,17 @@ TEST_F(ExtensionWrappersTest, ThePusherIssuesItsNativeCalls) {
     EXPECT_EQ(calls[3].name, "ane_trace");
     EXPECT_EQ(calls[4].name, "ane_update");
     EXPECT_EQ(calls[4].args,
-              (std::vector<Value>{"https://dl.example/Game_p1_1.3.0.apk", "Game.apk", "Sarnholt", "Downloading",
-                                  "/docs/root/", "1.2.0", "1.3.0", "Failed", true}));
+              (std::vector<Value>{"https://dl.example/Game_p1_1.3.0.apk", "Game.apk", "Sarnholt",
+                                  "Downloading", "/docs/root/", "1.2.0", "1.3.0", "Failed", true}));
     EXPECT_EQ(calls[5].name, "ane_stopServer");
 }
 
 TEST_F(ExtensionWrappersTest, StatusReportsReachTheCallbackAndTheListeners) {
     game::DrevPusher& sdk = game::Pusher::getInstance().sdk();
     std::vector<std::string> seen;
-    sdk.setCallBack([&](const std::string& code, const std::string& level) { seen.push_back("callback " + code + " " + level); });
+    sdk.setCallBack([&](const std::string& code, const std::string& level) {
+        seen.push_back("callback " + code + " " + level);
+    });
     auto listener = sdk.addEventListener(game::ANESyncEvent::ANE_SYSC_EVENT, [&](rt::Event& e) {
         const auto& sync = static_cast<game::ANESyncEvent&>(e);
         seen.push_back("event " + sync.code + " " + sync.level);
@@ -89,7 +98,8 @@ TEST_F(ExtensionWrappersTest, StatusReportsReachTheCallbackAndTheListeners) {
     seen.clear();
     sdk.updater->update({});
     poll();
-    EXPECT_EQ(seen, (std::vector<std::string>{"callback ane_update unsupported", "event ane_update unsupported"}));
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"callback ane_update unsupported", "event ane_update unsupported"}));
 
     sdk.dispose();
     seen.clear();

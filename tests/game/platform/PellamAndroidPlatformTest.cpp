@@ -46,7 +46,8 @@ protected:
 };
 
 TEST_F(PellamAndroidPlatformTest, InitialisesOnceWithTheBuildsAppIdAndKeyAndIsReadyOnItsAnswer) {
-    EXPECT_EQ(calls("init"), (std::vector<std::vector<Value>>{{101, platformtest::kAppKey, "", false, true}}));
+    EXPECT_EQ(calls("init"),
+              (std::vector<std::vector<Value>>{{101, platformtest::kAppKey, "", false, true}}));
     EXPECT_FALSE(facade->inited()) << "the SDK answers between frames";
     poll();
     EXPECT_TRUE(facade->inited());
@@ -166,9 +167,9 @@ TEST_F(PellamAndroidPlatformTest, APurchaseGoesToTheSdkWithItsValues) {
     signedInPlayer();
     rt::Clock::setWallMillisForTests(1700000000123);
     game::PlatformLogic::payment(7, 650);
-    EXPECT_EQ(calls("pay"), (std::vector<std::vector<Value>>{{"6.5", "pellam-1024-3-7", "元宝650",
-                                                              "1700000000123", "12", "Ardan", "9", "77", "1024",
-                                                              100, "元宝", ""}}));
+    EXPECT_EQ(calls("pay"),
+              (std::vector<std::vector<Value>>{{"6.5", "pellam-1024-3-7", "元宝650", "1700000000123", "12",
+                                                "Ardan", "9", "77", "1024", 100, "元宝", ""}}));
     // Without a payment nothing is sent.
     publisherSdk()->clearCalls();
     facadeFor("pellam").sdkPay();

@@ -90,11 +90,13 @@ TEST_F(PlatformFacadeTest, TheCodeTableHoldsEveryConstantOnce) {
         EXPECT_TRUE(constants.insert(row.constant).second) << row.constant;
         const std::string code = row.code;
         EXPECT_FALSE(code.empty());
-        for (char ch : code) EXPECT_TRUE(std::islower(static_cast<unsigned char>(ch)) || std::isdigit(ch)) << code;
+        for (char ch : code)
+            EXPECT_TRUE(std::islower(static_cast<unsigned char>(ch)) || std::isdigit(ch)) << code;
         using A = game::PlatformType::Adapter;
         if (row.adapter == A::Publisher) ++publisher;
         if (game::PlatformType::isIos(row.adapter)) ++ios;
-        if (row.adapter != A::Desktop && row.adapter != A::Publisher && !game::PlatformType::isIos(row.adapter))
+        if (row.adapter != A::Desktop && row.adapter != A::Publisher &&
+            !game::PlatformType::isIos(row.adapter))
             ++android;
     }
     EXPECT_EQ(android, 20);
@@ -214,11 +216,11 @@ TEST_F(PlatformFacadeTest, SplashLogoAndTheLogosPlaceFollowTheCode) {
     };
     // The logo as laid out stands at (300, 40).
     const Case cases[] = {
-        {"qv", "assets/QvLogo.png", 300, 0},       {"pellam", "assets/QvLogo.png", 300, 40},
-        {"pellam6", "assets/QvLogo.png", 300, 0},  {"pellamtest", "assets/QvLogo.png", 24, 0},
-        {"a01", "splash/a01.png", 300, 40},        {"a10", "splash/a10.png", 300, 40},
-        {"a02", "assets/QvLogo.png", 300, 40},     {"dededavoz", "assets/QvLogo.png", 300, 0},
-        {"i09", "assets/QvLogo.png", 24, 0},       {"unknown", "assets/QvLogo.png", 300, 40},
+        {"qv", "assets/QvLogo.png", 300, 0},      {"pellam", "assets/QvLogo.png", 300, 40},
+        {"pellam6", "assets/QvLogo.png", 300, 0}, {"pellamtest", "assets/QvLogo.png", 24, 0},
+        {"a01", "splash/a01.png", 300, 40},       {"a10", "splash/a10.png", 300, 40},
+        {"a02", "assets/QvLogo.png", 300, 40},    {"dededavoz", "assets/QvLogo.png", 300, 0},
+        {"i09", "assets/QvLogo.png", 24, 0},      {"unknown", "assets/QvLogo.png", 300, 40},
     };
     rt::Quad logo(100, 50, 0xffffff);
     logo.setX(300);

@@ -88,7 +88,8 @@ TEST_F(MemoTest, WithoutAFileNothingIsWrittenUntilANumberIsRecorded) {
     EXPECT_EQ(rt::File::readText(missing), "<root>\n  <Resource>3</Resource>\n</root>\n");
 }
 
-// A package unpacks its own memo over the file; the numbers in memory win on `reboot`, the file on `createXML`.
+// A package unpacks its own memo over the file; the numbers in memory win on `reboot`, the file on
+// `createXML`.
 TEST_F(MemoTest, RebootKeepsTheNumbersInMemoryOverAnUnpackedMemo) {
     write("<root><Resource>3</Resource><Update>5</Update><Cfg>4</Cfg></root>");
     Memo memo(file());
@@ -127,7 +128,8 @@ TEST_F(MemoTest, TheDefaultMemoLiesInTheWritableRoot) {
 
 TEST_F(MemoTest, TheCarriedMemoIsReadOnceFromTheAppFolder) {
     rt::AppFolders::getInstance().setAppFolder(dir.path());
-    dir.write("assetsPath/zzzzz/memo.xml", std::string("<root><Resource>3</Resource><Update>5</Update><Cfg>4</Cfg></root>"));
+    dir.write("assetsPath/zzzzz/memo.xml",
+              std::string("<root><Resource>3</Resource><Update>5</Update><Cfg>4</Cfg></root>"));
     const game::ZzzzzMemo& carried = game::ZzzzzMemo::getInstance();
     EXPECT_TRUE(carried.exists());
     EXPECT_EQ(carried.resource(), 3u);

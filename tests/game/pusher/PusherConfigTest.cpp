@@ -45,8 +45,8 @@ TEST_F(PusherConfigTest, BeforeTheFirstAnswerEverySettingHasItsDefault) {
     EXPECT_EQ(PusherConfig::IS_ENFORCE_UPDATE, 0u);
     EXPECT_FALSE(PusherConfig::CLIENT_PARAMS);
     EXPECT_TRUE(PusherConfig::CLIENT_CHARGE);
-    EXPECT_FALSE(PusherConfig::CLIENT_CHECKING || PusherConfig::CLIENT_CLOSED || PusherConfig::CLIENT_PAYONE ||
-                 PusherConfig::IOS_SWITCH);
+    EXPECT_FALSE(PusherConfig::CLIENT_CHECKING || PusherConfig::CLIENT_CLOSED ||
+                 PusherConfig::CLIENT_PAYONE || PusherConfig::IOS_SWITCH);
     EXPECT_EQ(PusherConfig::CLIENT_AUDIT, 0u);
 }
 
@@ -109,7 +109,8 @@ TEST_F(PusherConfigTest, EachSwitchKeyTurnsItsSwitchOn) {
 TEST_F(PusherConfigTest, TheAuditModeNeedsANewerAppThanThePublishedBuild) {
     for (const char* published : {"1.2.0", "1.2.1", "2.0"}) {
         PusherConfig::resetForTests();
-        answer(R"({"clientVersion": ")" + std::string(published) + R"(", "client_type": "{\"auditing\": 1}"})");
+        answer(R"({"clientVersion": ")" + std::string(published) +
+               R"(", "client_type": "{\"auditing\": 1}"})");
         EXPECT_EQ(PusherConfig::CLIENT_AUDIT, 0u) << published;
     }
 }

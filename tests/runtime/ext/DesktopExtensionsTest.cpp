@@ -45,7 +45,8 @@ TEST_F(DesktopExtensionsTest, ThePublisherSdkIsReadyAndSignsInWithTheConfiguredA
     sdk->call("login", {"1"});
     EXPECT_TRUE(statuses.empty()) << "the answers come at the next poll";
     ExtensionRegistry::getInstance().poll();
-    EXPECT_EQ(statuses, (std::vector<std::string>{"INITSUCCESS:", R"(LOGINSUCCESS:{"userName":"tester","token":"T0k3n"})"}));
+    EXPECT_EQ(statuses, (std::vector<std::string>{"INITSUCCESS:",
+                                                  R"(LOGINSUCCESS:{"userName":"tester","token":"T0k3n"})"}));
     for (const std::string& line : log.lines()) EXPECT_EQ(line.find("T0k3n"), std::string::npos) << line;
 
     statuses.clear();

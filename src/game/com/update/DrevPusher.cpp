@@ -6,8 +6,7 @@
 
 namespace game {
 
-DrevPusher::DrevPusher()
-    : extContext(rt::ExtensionContext::createExtensionContext(EXTENSION_ID, "")) {
+DrevPusher::DrevPusher() : extContext(rt::ExtensionContext::createExtensionContext(EXTENSION_ID, "")) {
     initer = std::make_unique<APKInitInterface>(extContext);
     updater = std::make_unique<APKUpdateInterface>(extContext);
     tracer = std::make_unique<APKTraceInterface>(extContext);
@@ -28,8 +27,8 @@ DrevPusher::~DrevPusher() = default;
 
 void DrevPusher::dispose() {
     _statusListener.reset();
-    for (BaseInterface* call : std::initializer_list<BaseInterface*>{initer.get(), updater.get(), tracer.get(),
-                                                                      stoper.get(), pusher.get()})
+    for (BaseInterface* call : std::initializer_list<BaseInterface*>{
+             initer.get(), updater.get(), tracer.get(), stoper.get(), pusher.get()})
         if (call) call->dispose();
     initer.reset();
     updater.reset();

@@ -25,7 +25,8 @@ void PellamExtension::resetForTests() {
     slot().reset();
 }
 
-PellamExtension::PellamExtension() : _context(rt::ExtensionContext::createExtensionContext(EXTENSION_ID, "")) {
+PellamExtension::PellamExtension()
+    : _context(rt::ExtensionContext::createExtensionContext(EXTENSION_ID, "")) {
     if (!_context) return;
     _statusListener = _context->addEventListener(rt::StatusEvent::STATUS, [this](rt::Event& event) {
         const auto& status = static_cast<rt::StatusEvent&>(event);
