@@ -11,6 +11,7 @@
 
 #include "engine/core/GameConfig.h"
 #include "game/platform/PlatformConfig.h"
+#include "game/pusher/zip/LoadZip.h"
 #include "runtime/app/Log.h"
 #include "runtime/io/File.h"
 
@@ -36,7 +37,7 @@ struct Key {
     Field field;
 };
 
-const std::array<Key, 13> kKeys = {{
+const std::array<Key, 14> kKeys = {{
     {"gatewayUrl", Kind::Url, &Settings::gatewayUrl},
     {"webRoot", Kind::Url, &Settings::webRoot},
     {"platform", Kind::Text, &Settings::platform},
@@ -47,6 +48,7 @@ const std::array<Key, 13> kKeys = {{
     {"loginData", Kind::JsonObject, &Settings::loginData},
     {"publisherAppId", Kind::AppId, &Settings::publisherAppId},
     {"publisherAppKey", Kind::AppKey, &Settings::publisherAppKey},
+    {"maxPackageBytes", Kind::Number, &Settings::maxPackageBytes},
     {"checkMultiplier", Kind::Number, &Settings::checkMultiplier},
     {"checkAddend", Kind::Number, &Settings::checkAddend},
     {"checkModulus", Kind::Number, &Settings::checkModulus},
@@ -222,6 +224,7 @@ void GameData::initialize() {
     PlatformConfig::HTTP_URL = _settings.webRoot;
     PlatformConfig::PELLAM_APP_ID = static_cast<int32_t>(_settings.publisherAppId);
     PlatformConfig::PELLAM_APP_KEY = _settings.publisherAppKey;
+    LoadZip::maxPackageBytes = _settings.maxPackageBytes;
     setPackageCheck(_settings.checkMultiplier, _settings.checkAddend, _settings.checkModulus);
 }
 
@@ -247,6 +250,7 @@ void GameData::resetForTests() {
     _settings = Settings{};
     _webRoot.clear();
     PlatformConfig::resetForTests();
+    LoadZip::maxPackageBytes = Settings{}.maxPackageBytes;
     _multiplier = DEFAULT_PACKAGE_CHECK_MULTIPLIER;
     _addend = DEFAULT_PACKAGE_CHECK_ADDEND;
     _modulus = DEFAULT_PACKAGE_CHECK_MODULUS;

@@ -28,6 +28,8 @@ struct BuildSettings {
     // The publisher SDK's app id (up to 2^31 - 1) and app key (32 lowercase hexadecimal digits).
     uint64_t publisherAppId = 0;
     std::string publisherAppKey;
+    // The largest update package downloaded and unpacked, in bytes.
+    uint64_t maxPackageBytes = uint64_t{512} << 20;
     uint64_t checkMultiplier = kDefaultCheckMultiplier;
     uint64_t checkAddend = kDefaultCheckAddend;
     uint64_t checkModulus = kDefaultCheckModulus;
@@ -67,7 +69,7 @@ public:
 
     // Writes the settings into the run settings: GameConfig, the gateway's
     // web root (also PlatformConfig's web address), the publisher's app id and
-    // key and the check constants.
+    // key, the update package limit and the check constants.
     static void initialize();
 
     // The gateway server's web root as written by `initialize`.

@@ -6,6 +6,7 @@
 #include "engine/core/GameConfig.h"
 #include "game/GameData.h"
 #include "game/platform/PlatformConfig.h"
+#include "game/pusher/zip/LoadZip.h"
 #include "runtime/app/Log.h"
 #include "support/RenderTestSupport.h"
 
@@ -40,6 +41,7 @@ TEST_F(GameDataTest, SettingsFileThenCommandLineReachTheRunSettings) {
         "platform": "qv", "channel": "7", "os": "ios", "splash": false, "debug": true,
         "loginData": {"userName": "tester"},
         "publisherAppId": 317, "publisherAppKey": "00112233445566778899aabbccddeeff",
+        "maxPackageBytes": 1048576,
         "checkMultiplier": 48271, "checkAddend": 11, "checkModulus": 2147483629})"));
     EXPECT_TRUE(GameData::loadSettings(dir.file("settings.json")));
     EXPECT_EQ(GameData::setAssignment("channel=9"), std::nullopt);
@@ -56,6 +58,7 @@ TEST_F(GameDataTest, SettingsFileThenCommandLineReachTheRunSettings) {
     EXPECT_EQ(game::PlatformConfig::HTTP_URL, "https://gate.example/");
     EXPECT_EQ(game::PlatformConfig::PELLAM_APP_ID, 317);
     EXPECT_EQ(game::PlatformConfig::PELLAM_APP_KEY, "00112233445566778899aabbccddeeff");
+    EXPECT_EQ(game::LoadZip::maxPackageBytes, 1048576u);
     EXPECT_EQ(GameData::packageCheckMultiplier(), 48271u);
     EXPECT_EQ(GameData::packageCheckAddend(), 11u);
     EXPECT_EQ(GameData::packageCheckModulus(), 2147483629u);

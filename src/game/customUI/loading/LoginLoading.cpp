@@ -66,6 +66,10 @@ void LoginLoading::initialize() {
     showVersion();
 }
 
+void LoginLoading::refreshVersion() {
+    if (const auto& instance = slot()) instance->showVersion();
+}
+
 void LoginLoading::showVersion() {
     if (!_versionTxt) return;
     const auto& memo = PusherFecade::memo;

@@ -89,7 +89,7 @@ void SmallActionReceive::apply(const SmallActionReceiveVo& vo) {
     const std::vector<uint32_t>& p = vo.nParam;
     actionHooks.run(vo.sAction, vo);
     if (vo.sAction == T::MSG_SMALL_ACTION_CONST_TABLE_UPDATE) {
-        PusherFecade::online();
+        PusherFecade::getInstance().online();
         return;
     }
 

@@ -16,6 +16,7 @@
 #include "game/module/login/LoginMain.h"
 #include "game/module/login/view/Login.h"
 #include "game/module/login/view/SDKLoginButton.h"
+#include "game/platform/PlatformConfig.h"
 #include "runtime/assetpack/PackButton.h"
 #include "runtime/codec/Json.h"
 #include "runtime/display/Scale9Image.h"
@@ -36,6 +37,7 @@ protected:
         LoginFixture::SetUp();
         if (IsSkipped()) return;
         GameConfig::PLATFORM = "pellam";
+        game::PlatformConfig::PELLAM_APP_KEY = "0123456789abcdef0123456789abcdef";
         rt::DesktopExtensions::install({.publisherLoginData = kLoginData});
         game::PlatformManager::getInstance().initialize();
         game::PlatformManager::getInstance().sdkInit(nullptr);

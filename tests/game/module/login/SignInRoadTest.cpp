@@ -49,8 +49,8 @@ TEST_F(SignInRoadTest, TheListRoadRunsFromTheStartButtonThroughTheChooserToTheCi
     EXPECT_EQ(shown.back(), "Logging in");
     ASSERT_TRUE(awaitCity());
 
-    EXPECT_EQ(callOrder(),
-              (std::vector<std::string>{"getImeiResult", "getServerList", "login", "getAnnouncementInfo"}));
+    EXPECT_EQ(callOrder(), (std::vector<std::string>{"getImeiResult", "getServerList", "login", "getVersion",
+                                                     "getAnnouncementInfo"}));
     EXPECT_EQ(peer->gateway().calls("login")[0].args,
               (std::vector<Value>{logintest::kLoginData, "1", "pellam", "7", "android", "tester"}));
     EXPECT_EQ(peer->gateway().calls("getAnnouncementInfo")[0].args, (std::vector<Value>{"1", "0"}));
@@ -70,7 +70,8 @@ TEST_F(SignInRoadTest, TheDirectRoadAsksTheServerStateAndWaitsASecondBeforeTheAn
     ASSERT_TRUE(awaitStatus("Entering the game"));
     EXPECT_FALSE(main->chooser());
     EXPECT_FALSE(LoginData::getInstance().imei);
-    EXPECT_EQ(callOrder(), (std::vector<std::string>{"getImeiResult", "login", "getGameRoleServerInfo"}));
+    EXPECT_EQ(callOrder(),
+              (std::vector<std::string>{"getImeiResult", "login", "getVersion", "getGameRoleServerInfo"}));
     EXPECT_EQ(peer->gateway().calls("login")[0].args[1], Value("9"));
     EXPECT_EQ(peer->gateway().calls("getGameRoleServerInfo")[0].args,
               (std::vector<Value>{"pellam", "player", 0}));
