@@ -56,14 +56,37 @@ PosCollectSendVo::PosCollectSendVo() : SendVo(Protocol::POS_COLLECT) {}
 void PosCollectSendVo::fields(SendFields& out) const {
     out.s("sAction", sAction).s("sResult", sResult).n("nParam", nParam).n("nMaxCount", nMaxCount);
     out.s("sEndFlag", sEndFlag).s("sCount", sCount);
+}
+
+rt::Value PosCollectSendVo::code(const std::any& data) {
+    rt::Value obj = SendVo::code(data);
+    rt::Value list = rt::Value::array();
     for (size_t i = 0; i < sCount && i < stPos.size(); ++i) {
         const PosCollectInfoVo& pos = stPos[i];
-        const std::string n = std::to_string(i);
-        out.i64("i64Key" + n, pos.i64Key).s("sPosX" + n, pos.sPosX).s("sPosY" + n, pos.sPosY);
-        out.s("nServerGroup" + n, pos.nServerGroup)
-            .s("nType" + n, pos.nType)
-            .sz("szText" + n, pos.szText, 32);
+        rt::Value entry = rt::Value::object();
+        entry.set("i64Key", rt::Value(pos.i64Key.toString()));
+        entry.set("sPosX", rt::Value(pos.sPosX));
+        entry.set("sPosY", rt::Value(pos.sPosY));
+        entry.set("nServerGroup", rt::Value(pos.nServerGroup));
+        entry.set("nType", rt::Value(pos.nType));
+        entry.set("szText", rt::Value(pos.szText));
+        list.push(std::move(entry));
     }
+    obj.set("stPos", std::move(list));
+    return obj;
+}
+
+PosCollectInfoSend::PosCollectInfoSend() : FieldsSend(PosCollectSendVo().layout()) {}
+
+void PosCollectInfoSend::processor(const rt::Value& obj) {
+    static const WireLayout entryLayout = {
+        {"i64Key", WireKind::U64Pair},   {"sPosX", WireKind::U16}, {"sPosY", WireKind::U16},
+        {"nServerGroup", WireKind::U16}, {"nType", WireKind::U16}, {"szText", WireKind::FixedText, 32}};
+    SendAction::processor(obj);
+    writeFields(sendBytes, obj, layout());
+    const rt::Value& entries = obj["stPos"];
+    for (size_t i = 0; i < entries.size(); ++i) writeFields(sendBytes, entries[i], entryLayout);
+    sendByteArray();
 }
 
 PosCollectReceiveVo::PosCollectReceiveVo() : ReceiveVo(Protocol::POS_COLLECT) {}

@@ -37,18 +37,26 @@ struct PosCollectFields {
     std::vector<PosCollectInfoVo> stPos;
 };
 
-// Request record of 5226 (`POS_COLLECT`): 16 bytes and 48 per bookmark, of
-// which `sCount` are sent.
+// Request record of 5226 (`POS_COLLECT`): the 16-byte head, then the first
+// `sCount` bookmarks, 48 bytes each.
 class PosCollectSendVo : public SendVo, public PosCollectFields {
 public:
     PosCollectSendVo();
+
+    // The head's fields and `stPos` as a list of bookmark records.
+    rt::Value code(const std::any& = {}) override;
 
 protected:
     void fields(SendFields& out) const override;
 };
 
-// Its writer sends the record's fields in the order and widths of its layout.
-using PosCollectInfoSend = FieldsSendOf<PosCollectSendVo>;
+// Writes request 5226: the head in the widths of its layout, then the
+// bookmarks of `stPos` (key, cell, kingdom, kind, 32-byte label).
+class PosCollectInfoSend : public FieldsSend {
+public:
+    PosCollectInfoSend();
+    void processor(const rt::Value& obj) override;
+};
 
 // Reply record of 5226.
 class PosCollectReceiveVo : public ReceiveVo, public PosCollectFields {
