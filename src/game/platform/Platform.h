@@ -27,6 +27,9 @@ public:
     virtual void sdkInfoResult(const rt::Value&) {}
     // Reports the role's level-up to the SDK; adapters without such a report do nothing.
     virtual void setStepRoleData() {}
+    // Reports the signed-in role (player, hero name and level, kingdom, money,
+    // VIP level, alliance) to the SDK; adapters without such a report do nothing.
+    virtual void setRoleData() {}
     // Quits through the SDK. The base asks first when `isShow` (OK and Cancel
     // with the text `tempWord289`, "remind" when it is empty) and quits on OK;
     // without `isShow` it does nothing, adapters may end their SDK.

@@ -54,6 +54,10 @@ void PlatformManager::setStepRoleData() {
     if (_platform) _platform->setStepRoleData();
 }
 
+void PlatformManager::setRoleData() {
+    if (_platform) _platform->setRoleData();
+}
+
 void PlatformManager::sdkExit(bool isShow) {
     if (_platform) _platform->sdkExit(isShow);
 }

@@ -26,6 +26,8 @@ public:
     void sdkBackLogin(Platform::BackLoginCallback callback);
     void sdkInfoResult(const rt::Value& answer);
     void setStepRoleData();
+    // The role report of a signed-in account.
+    void setRoleData();
     // Quits through the channel SDK, asking first when `isShow`.
     void sdkExit(bool isShow = true);
     // The app became active again.
