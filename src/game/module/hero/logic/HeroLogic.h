@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "game/configs/database/vo/HeroIconCfgVo.h"
+#include "game/data/datas/DataStore.h"
+
+namespace game {
+
+// The hero rules other features read. In least form: the hero's state class
+// and the portrait list.
+class HeroLogic : public IDataDispose, public DataStore<HeroLogic> {
+public:
+    // The classes of the hero's state.
+    static constexpr uint32_t HERO_STATE_OK = 1;
+    static constexpr uint32_t HERO_STATE_ARREST = 2;
+    static constexpr uint32_t HERO_STATE_DEATH = 3;
+    // The hero state whose record carries the time of death.
+    static constexpr uint32_t STATE_DEATH_TIME = 3;
+
+    // Every "heroIcon" row; its length is the number of portraits.
+    static std::vector<std::shared_ptr<const HeroIconCfgVo>> getHeroIconList();
+    // The class of a hero state: 1 and 6 free, 2 and 5 captured, 3 and 4 dead; 0 for another state.
+    static uint32_t stateClass(uint32_t state);
+
+    // Records the class of the hero state `state`.
+    void setHeroStateId(uint32_t state) { _heroStateId = stateClass(state); }
+    uint32_t heroStateId() const { return _heroStateId; }
+
+    void dataDispose() override { _heroStateId = 0; }
+
+private:
+    friend class DataStore<HeroLogic>;
+    HeroLogic() = default;
+
+    uint32_t _heroStateId = 0;
+};
+
+}  // namespace game
