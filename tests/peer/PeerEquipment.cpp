@@ -50,7 +50,8 @@ uint32_t slotOf(uint32_t type) {
 
 PeerEquipment::PeerEquipment(TestPeer& peer, PeerPlayerState& state, PeerItems& items)
     : _peer(peer), _state(state), _items(items) {
-    peer.setHandler(Role::Game, EQUIP_INFO, [this](PeerConnection& c, const ReceivedFrame& f) { answer(c, f); });
+    peer.setHandler(Role::Game, EQUIP_INFO,
+                    [this](PeerConnection& c, const ReceivedFrame& f) { answer(c, f); });
 }
 
 void PeerEquipment::giveSampleAccount() {
@@ -197,8 +198,9 @@ void PeerEquipment::answer(PeerConnection& connection, const ReceivedFrame& rece
     }
     if (r.action == RESOLVE) {
         const Piece gone = *piece;
-        pieces.erase(std::remove_if(pieces.begin(), pieces.end(), [&](const Piece& p) { return p.id == gone.id; }),
-                     pieces.end());
+        pieces.erase(
+            std::remove_if(pieces.begin(), pieces.end(), [&](const Piece& p) { return p.id == gone.id; }),
+            pieces.end());
         connection.send(frame(RESOLVE, 0, cityId(), 0, 0, {gone}));
         connection.send(frame(DEL, 0, cityId(), 0, 0, {gone}));
         return;

@@ -43,7 +43,8 @@ Request readRequest(const ReceivedFrame& frame) {
     body.expectEnd();
     if (r.action != COMPOSE && r.type != 0) throw WireError("only a composition names a type");
     if (r.action != QUERY && r.owner != 0) throw WireError("only a query names an owner");
-    if (r.action != REWARD && r.action != ADD_EXP && r.data1 != 0) throw WireError("data 1 is the bounty or the count");
+    if (r.action != REWARD && r.action != ADD_EXP && r.data1 != 0)
+        throw WireError("data 1 is the bounty or the count");
     if (r.action != ADD_EXP && r.item != 0) throw WireError("only experience names a bag item");
     return r;
 }
@@ -159,7 +160,8 @@ void PeerGenerals::answerInfo(PeerConnection& connection, const ReceivedFrame& f
         connection.send(listFrame(LIST_ADD, 0, {roster.back()}));
         return;
     }
-    const bool served = r.action == QUERY || r.action == DECOMPOSE || (r.action >= REWARD && r.action <= DEFENSE_CANCEL);
+    const bool served =
+        r.action == QUERY || r.action == DECOMPOSE || (r.action >= REWARD && r.action <= DEFENSE_CANCEL);
     if (!served) return refuse(NOT_SUPPORTED);
     General* general = find(r.general);
     if (!general) return refuse(NO_GENERAL);
@@ -199,8 +201,9 @@ void PeerGenerals::answerInfo(PeerConnection& connection, const ReceivedFrame& f
     connection.send(infoFrame(r.action, *general));
     if (r.action == DECOMPOSE) {
         const General gone = *general;
-        roster.erase(std::remove_if(roster.begin(), roster.end(), [&](const General& g) { return g.id == gone.id; }),
-                     roster.end());
+        roster.erase(
+            std::remove_if(roster.begin(), roster.end(), [&](const General& g) { return g.id == gone.id; }),
+            roster.end());
         connection.send(listFrame(LIST_DEL, 0, {gone}));
         return;
     }

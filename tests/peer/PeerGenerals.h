@@ -30,16 +30,17 @@ public:
     static constexpr uint16_t GENERALS_LIST = 5139;
 
     // Result codes of refused requests.
-    static constexpr uint16_t NO_GENERAL = 1;     // no general of that id
-    static constexpr uint16_t WRONG_STATE = 4;    // not in the state the action needs
-    static constexpr uint16_t NO_ITEM = 5;        // no bag stack of that id, or fewer items
-    static constexpr uint16_t NO_GOLD = 6;        // the star rise costs more than the gold held
-    static constexpr uint16_t MAX_STAR = 7;       // the general has its highest star
-    static constexpr uint16_t NOT_COMPOSABLE = 8; // a type not in `composable`, or one held already
-    static constexpr uint16_t NOT_SUPPORTED = 9;  // an action the peer does not serve
+    static constexpr uint16_t NO_GENERAL = 1;      // no general of that id
+    static constexpr uint16_t WRONG_STATE = 4;     // not in the state the action needs
+    static constexpr uint16_t NO_ITEM = 5;         // no bag stack of that id, or fewer items
+    static constexpr uint16_t NO_GOLD = 6;         // the star rise costs more than the gold held
+    static constexpr uint16_t MAX_STAR = 7;        // the general has its highest star
+    static constexpr uint16_t NOT_COMPOSABLE = 8;  // a type not in `composable`, or one held already
+    static constexpr uint16_t NOT_SUPPORTED = 9;   // an action the peer does not serve
 
     // Roster pushes.
-    static constexpr uint16_t LIST_UPDATE = 2, LIST_ADD = 3, LIST_DEL = 4, LIST_RECRUIT = 6, LIST_RECRUIT_TEN = 7;
+    static constexpr uint16_t LIST_UPDATE = 2, LIST_ADD = 3, LIST_DEL = 4, LIST_RECRUIT = 6,
+                              LIST_RECRUIT_TEN = 7;
 
     struct General {
         uint64_t id = 0;
@@ -68,7 +69,8 @@ public:
     // pushed as a recruit (5139 action 6, or 7 for a ten-pull).
     void recruit(PeerConnection& connection, uint32_t type, bool tenPull);
     // A 5139 frame of generals.
-    static std::vector<uint8_t> listFrame(uint16_t action, uint16_t result, const std::vector<General>& generals);
+    static std::vector<uint8_t> listFrame(uint16_t action, uint16_t result,
+                                          const std::vector<General>& generals);
 
 private:
     void answerList(PeerConnection& connection, const ReceivedFrame& frame);

@@ -36,8 +36,9 @@ void PeerPrison::giveSampleAccount() {
     prisoners = {{31, 201, 8, 4, 3, 1, now, now + 3600, 0, 0, "Orin"},
                  {32, 202, 8, 4, 1, 1, now, now + 7200, now, now + 600, "Orin"},
                  {33, 203, 9, 4, 2, 2, now, now + 1800, 0, 0, "Vesna"}};
-    otherPrisons = {{4242, {{61, 201, 7, 4, 5, 2, now, now + 100, 0, 0, "Harrowgate"},
-                            {62, 204, 3, 4, 1, 1, now, now + 100, 0, 0, "Dunmere"}}}};
+    otherPrisons = {{4242,
+                     {{61, 201, 7, 4, 5, 2, now, now + 100, 0, 0, "Harrowgate"},
+                      {62, 204, 3, 4, 1, 1, now, now + 100, 0, 0, "Dunmere"}}}};
     graves = {{41, 106, 8, 2, 1, 3, 1, now - 60, now + 86400, "Orin"},
               {42, 107, 8, 1, 1, 3, 1, now - 30, now + 86400, "Orin"},
               {43, 108, 9, 4, 2, 2, 0, now - 10, now + 86400, "Vesna"}};
@@ -56,7 +57,11 @@ std::vector<uint8_t> PeerPrison::prisonFrame(uint16_t action, uint16_t result, u
     f.u64(data).u32(static_cast<uint32_t>(list.size()));
     for (const Prisoner& p : list) {
         f.u64(p.id).u32(p.type).u32(p.owner).u16(0).u16(p.state).u16(p.level).u16(p.star);
-        f.u32(p.startRelease).u32(p.releaseTime).u32(p.startExecute).u32(p.executeTime).fixedStr(p.ownerName, 32);
+        f.u32(p.startRelease)
+            .u32(p.releaseTime)
+            .u32(p.startExecute)
+            .u32(p.executeTime)
+            .fixedStr(p.ownerName, 32);
     }
     return f.bytes();
 }
@@ -95,7 +100,8 @@ void PeerPrison::answerPrison(PeerConnection& connection, const ReceivedFrame& f
             if (data >> 32 != 0) throw WireError("a player id is 32 bits");
             return pages(QUERY_LIST, otherPrisons[static_cast<uint32_t>(data)]);
         case UPDATE: {
-            auto found = std::find_if(prisoners.begin(), prisoners.end(), [&](const Prisoner& p) { return p.id == data; });
+            auto found = std::find_if(prisoners.begin(), prisoners.end(),
+                                      [&](const Prisoner& p) { return p.id == data; });
             if (found == prisoners.end()) return connection.send(prisonFrame(action, NO_PRISONER, 0, {}));
             return connection.send(prisonFrame(UPDATE, 0, 0, {*found}));
         }
@@ -124,9 +130,11 @@ void PeerPrison::answerGraveyard(PeerConnection& connection, const ReceivedFrame
         return;
     }
     if (action != REVIVE) return connection.send(graveFrame(action, NOT_SUPPORTED, 0, {}));
-    const bool held = std::any_of(graves.begin(), graves.end(), [&](const Grave& g) { return g.id == target; });
+    const bool held =
+        std::any_of(graves.begin(), graves.end(), [&](const Grave& g) { return g.id == target; });
     if (!held) return connection.send(graveFrame(action, NO_GRAVE, 0, {}));
-    if (!_items.spendOrBuy(connection, reviveItem, 0)) return connection.send(graveFrame(action, NO_ITEM, 0, {}));
+    if (!_items.spendOrBuy(connection, reviveItem, 0))
+        return connection.send(graveFrame(action, NO_ITEM, 0, {}));
     eraseId(graves, target);
     connection.send(graveFrame(REVIVE, 0, target, {}));
 }

@@ -62,7 +62,9 @@ void PeerTavern::answer(PeerConnection& connection, const ReceivedFrame& receive
         connection.send(frame(action, {}));
         return;
     }
-    auto refuse = [&](uint16_t result) { connection.send(FrameWriter(TAVERN).u16(action).u16(result).bytes()); };
+    auto refuse = [&](uint16_t result) {
+        connection.send(FrameWriter(TAVERN).u16(action).u16(result).bytes());
+    };
     if (action < RECRUIT || action > RECRUIT_MULTI + COINS_FORM) return refuse(NOT_SUPPORTED);
     const bool coinsForm = action > RECRUIT_MULTI;
     if (coinsForm != (currency == COINS)) return refuse(WRONG_CURRENCY);

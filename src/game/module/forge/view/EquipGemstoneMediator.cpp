@@ -2,6 +2,7 @@
 
 namespace game {
 
-EquipGemstoneMediator::EquipGemstoneMediator() : engine::Mediator(engine::SkinBase::create<engine::SkinBase>("spr_MainBase")) {}
+EquipGemstoneMediator::EquipGemstoneMediator()
+    : engine::Mediator(engine::SkinBase::create<engine::SkinBase>("spr_MainBase")) {}
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 namespace game {
 
-ForgeMediator::ForgeMediator() : engine::Mediator(engine::SkinBase::create<engine::SkinBase>("spr_MainBase")) {}
+ForgeMediator::ForgeMediator()
+    : engine::Mediator(engine::SkinBase::create<engine::SkinBase>("spr_MainBase")) {}
 
 }  // namespace game

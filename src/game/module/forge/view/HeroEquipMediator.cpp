@@ -2,6 +2,7 @@
 
 namespace game {
 
-HeroEquipMediator::HeroEquipMediator() : engine::Mediator(engine::SkinBase::create<engine::SkinBase>("spr_MainBase")) {}
+HeroEquipMediator::HeroEquipMediator()
+    : engine::Mediator(engine::SkinBase::create<engine::SkinBase>("spr_MainBase")) {}
 
 }  // namespace game

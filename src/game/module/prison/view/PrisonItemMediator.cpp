@@ -2,6 +2,7 @@
 
 namespace game {
 
-PrisonItemMediator::PrisonItemMediator() : engine::Mediator(engine::SkinBase::create<engine::SkinBase>("spr_MainBase")) {}
+PrisonItemMediator::PrisonItemMediator()
+    : engine::Mediator(engine::SkinBase::create<engine::SkinBase>("spr_MainBase")) {}
 
 }  // namespace game
