@@ -132,7 +132,7 @@ uint16_t PeerEquipment::gemSlot(PeerConnection& c, Piece& piece, uint16_t action
     }
     if (gemType != 0) throw WireError("taking out a gem names no gem type");
     if (gem == 0) return BAD_SLOT;
-    _items.bag.push_back({_nextId++, gem, 1, 0, 0, 0});
+    _items.bag.push_back({_nextBagId++, gem, 1, 0, 0, 0});
     c.send(PeerFrames::itemInfo(4, 0, {_items.bag.back()}));
     gem = 0;
     return 0;

@@ -78,7 +78,8 @@ private:
     TestPeer& _peer;
     PeerPlayerState& _state;
     PeerItems& _items;
-    uint64_t _nextId = 9000;
+    uint64_t _nextId = 9100;     // forged pieces
+    uint64_t _nextBagId = 7000;  // gems taken out
 };
 
 }  // namespace testpeer

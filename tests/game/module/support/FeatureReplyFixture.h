@@ -95,13 +95,14 @@ protected:
     // Records every dispatch of these bus events.
     void listen(const std::vector<std::string>& types) {
         for (const std::string& type : types)
-            _listeners.emplace_back(engine::Pools::eventDispatcher->addEventListener(type, [this](rt::Event& e) {
-                std::string panel;
-                if (const auto* one = e.dataAs<game::PanelClass>()) panel = one->name();
-                if (const auto* kept = e.dataAs<std::vector<game::PanelClass>>())
-                    for (const auto& p : *kept) panel += "keep " + p.name();
-                events.push_back({e.type(), panel});
-            }));
+            _listeners.emplace_back(
+                engine::Pools::eventDispatcher->addEventListener(type, [this](rt::Event& e) {
+                    std::string panel;
+                    if (const auto* one = e.dataAs<game::PanelClass>()) panel = one->name();
+                    if (const auto* kept = e.dataAs<std::vector<game::PanelClass>>())
+                        for (const auto& p : *kept) panel += "keep " + p.name();
+                    events.push_back({e.type(), panel});
+                }));
     }
 
     // A server frame of that id and body, through the reply registry.

@@ -56,7 +56,8 @@ Bytes frame(uint32_t action, uint32_t user, const std::vector<Piece>& pieces, ui
             uint32_t param = 0) {
     WireBytes b;
     b.u16(action).u16(0).u32(user).u32(0).u32(param).u16(endFlag).u16(static_cast<uint32_t>(pieces.size()));
-    for (const Piece& p : pieces) b.u64(p.id, 0).u32(p.type).u32(1).u32(0).u32(2).u32(p.state).u32(p.gem).zeros(12);
+    for (const Piece& p : pieces)
+        b.u64(p.id, 0).u32(p.type).u32(1).u32(0).u32(2).u32(p.state).u32(p.gem).zeros(12);
     return b;
 }
 
@@ -131,7 +132,12 @@ TEST_F(EquipInfoMessageTest, PushesAndAnswersByAction) {
         {"a wear answer", frame(5, CITY, {{9, 130001}}), {"1", "2", "3"}, {}, {}, {}},
         {"a gem set answer", frame(11, CITY, {{9, 130001}}), {"1", "2", "3"}, {}, {}, {}},
         {"an addition", frame(2, CITY, {{9, 130001}}), {"1", "2", "3", "9"}, {}, {"Piece added"}, {}},
-        {"a change", frame(3, CITY, {{2, 110002, 1, 240001}}), {"1", "2", "3"}, {"IHeroEquipGem", "IHeroEquip"}, {}, {}},
+        {"a change",
+         frame(3, CITY, {{2, 110002, 1, 240001}}),
+         {"1", "2", "3"},
+         {"IHeroEquipGem", "IHeroEquip"},
+         {},
+         {}},
         {"a removal that leaves the slot a piece",
          frame(4, CITY, {{1, 110001}}),
          {"2", "3"},
@@ -144,24 +150,35 @@ TEST_F(EquipInfoMessageTest, PushesAndAnswersByAction) {
          {"IForgeEquip", "IHeroEquip", "IHeroEquipDel"},
          {"Piece removed"},
          {{"remove_panel", gem}, {"remove_panel", slot}}},
-        {"a removal of no piece", frame(4, CITY, {}), {"1", "2", "3"}, {"IForgeEquip", "IHeroEquip", "IHeroEquipDel"},
-         {"Piece removed"}, {}},
+        {"a removal of no piece",
+         frame(4, CITY, {}),
+         {"1", "2", "3"},
+         {"IForgeEquip", "IHeroEquip", "IHeroEquipDel"},
+         {"Piece removed"},
+         {}},
         {"a forge order",
          frame(7, CITY, {}),
          {"1", "2", "3"},
          {"IForge"},
          {},
          {{"remove_all_panel", "keep " + panelName<game::ForgeMediator>()}}},
-        {"a break-down", frame(8, CITY, {{1, 110001}}), {"1", "2", "3"}, {"IForgeEquip", "IHeroEquip", "IHeroEquipGem"},
-         {}, {}},
+        {"a break-down",
+         frame(8, CITY, {{1, 110001}}),
+         {"1", "2", "3"},
+         {"IForgeEquip", "IHeroEquip", "IHeroEquipGem"},
+         {},
+         {}},
         {"a gem composition", frame(9, CITY, {}), {"1", "2", "3"}, {}, {}, {}},
         {"the bag extended", frame(13, CITY, {}, 0, 40), {"1", "2", "3"}, {"IForgeEquip"}, {}, {}},
     };
     for (const Case& c : cases) {
         equip().dataDispose();
-        equip().upDateEquipInfo(std::make_shared<game::EquipInfoVo>(game::EquipInfoVo{{1, 0}, 110001, 1, 0, 0, 1, {}}));
-        equip().upDateEquipInfo(std::make_shared<game::EquipInfoVo>(game::EquipInfoVo{{2, 0}, 110002, 1, 0, 0, 0, {}}));
-        equip().upDateEquipInfo(std::make_shared<game::EquipInfoVo>(game::EquipInfoVo{{3, 0}, 120001, 1, 0, 0, 0, {}}));
+        equip().upDateEquipInfo(
+            std::make_shared<game::EquipInfoVo>(game::EquipInfoVo{{1, 0}, 110001, 1, 0, 0, 1, {}}));
+        equip().upDateEquipInfo(
+            std::make_shared<game::EquipInfoVo>(game::EquipInfoVo{{2, 0}, 110002, 1, 0, 0, 0, {}}));
+        equip().upDateEquipInfo(
+            std::make_shared<game::EquipInfoVo>(game::EquipInfoVo{{3, 0}, 120001, 1, 0, 0, 0, {}}));
         auto held = equip().getEquipInfoVo("2");
         clear();
         reply(c.body);

@@ -41,7 +41,8 @@ protected:
         engine::Pools::staticData = store;
         alertLayer = std::make_shared<rt::Sprite>();
         engine::JAlert::initilize(
-            alertLayer, hinttest::STAGE_W, hinttest::STAGE_H, [] { return std::make_shared<rt::Quad>(10, 10, 0xeeeeee); },
+            alertLayer, hinttest::STAGE_W, hinttest::STAGE_H,
+            [] { return std::make_shared<rt::Quad>(10, 10, 0xeeeeee); },
             [] { return std::make_shared<engine::JButton>(std::make_shared<rt::Quad>(40, 40, 0xff0000)); });
         game::HintView::initLay(layer, resLayer);
     }

@@ -41,7 +41,9 @@ public:
     void updateGeneralsList() override { calls.push_back("IGeneralsList"); }
     void updateTimeQueue() override { calls.push_back("ITimeQueue"); }
     void updateGymnons() override { calls.push_back("IGymnons"); }
-    void updateGymnons2(uint32_t count) override { calls.push_back("IGymnons2(" + std::to_string(count) + ")"); }
+    void updateGymnons2(uint32_t count) override {
+        calls.push_back("IGymnons2(" + std::to_string(count) + ")");
+    }
     Calls calls;
     size_t captors = 0;
 };
@@ -53,13 +55,15 @@ struct General {
 Bytes roster(uint32_t action, uint32_t result, const std::vector<General>& generals) {
     WireBytes b;
     b.u16(action).u16(result).u32(0).u16(0).u16(static_cast<uint32_t>(generals.size()));
-    for (const General& g : generals) b.u16(g.star).u16(g.level).u16(g.state).u16(0).u32(g.type).u64(g.id ? g.id : g.type * 10, 0);
+    for (const General& g : generals)
+        b.u16(g.star).u16(g.level).u16(g.state).u16(0).u32(g.type).u64(g.id ? g.id : g.type * 10, 0);
     return b;
 }
 
 Bytes detail(uint32_t action, uint32_t result, uint32_t captors = 0) {
     WireBytes b;
-    b.u16(action).u16(result).u32(101).u64(1010, 0).u64(7, 0).u16(3).u16(4).u32(5).u32(300).u16(2).u16(captors);
+    b.u16(action).u16(result).u32(101).u64(1010, 0).u64(7, 0).u16(3).u16(4).u32(5).u32(300).u16(2).u16(
+        captors);
     b.u32(0).u64(0, 0);
     for (uint32_t i = 0; i < captors; ++i) b.zeros(32).text("TAG", 8).text("Orin", 32);
     return b;
@@ -116,7 +120,12 @@ TEST_F(GeneralMessagesTest, GeneralRepliesByActionAndResultAllReleaseTheUseLock)
         {"a detail", detail(1, 0, 1), {"IGeneralsInfo(1010)", "ITimeQueue"}, {}, "", 101},
         {"a middle frame", detail(7, 2), {"ITimeQueue"}, {}, "", 101},
         {"a last frame", detail(7, 3), {"IGeneralsInfo(1010)", "ITimeQueue"}, {}, "", 101},
-        {"the station withdrawn", detail(9, 0), {"IGeneralsList", "IGeneralsInfo(1010)", "ITimeQueue"}, {}, "", 0},
+        {"the station withdrawn",
+         detail(9, 0),
+         {"IGeneralsList", "IGeneralsInfo(1010)", "ITimeQueue"},
+         {},
+         "",
+         0},
         {"a bounty paid", header(5, 0), {}, {"Bounty paid"}, "", 101},
         {"refused", header(5, 5), {}, {}, "Not captured", 101},
     };
@@ -182,7 +191,8 @@ TEST_F(GeneralMessagesTest, AChangeOpensTheLevelAndStarDialogsBeforeItIsStored) 
         }
         EXPECT_EQ(generals().getListVo(c.sent.type)->sLev, c.sent.level) << c.what;
         // The dialogs fill themselves from the stored record on the roster notification.
-        for (const auto& d : dialogs<game::GeneralLevUpAlertRender>()) EXPECT_EQ(d->star(), c.sent.star) << c.what;
+        for (const auto& d : dialogs<game::GeneralLevUpAlertRender>())
+            EXPECT_EQ(d->star(), c.sent.star) << c.what;
     }
 }
 

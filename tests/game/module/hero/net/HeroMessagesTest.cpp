@@ -32,7 +32,9 @@ class Observers : public game::IHeroIconChange,
                   public game::IHeroAct,
                   public game::ISkilltree {
 public:
-    void changeHeroIcon(uint32_t icon) override { calls.push_back("IHeroIconChange(" + std::to_string(icon) + ")"); }
+    void changeHeroIcon(uint32_t icon) override {
+        calls.push_back("IHeroIconChange(" + std::to_string(icon) + ")");
+    }
     void updateLev(uint32_t lev) override { calls.push_back("IHeroLev(" + std::to_string(lev) + ")"); }
     void updateOtherHero() override { calls.push_back("IOtherHero"); }
     void updateAct(uint32_t value) override { calls.push_back("IHeroAct(" + std::to_string(value) + ")"); }
@@ -55,8 +57,17 @@ Bytes heroBody(const Hero& h) {
     if (h.owner != 7) return b;
     b.u32(h.deathTime).u32(h.captors);
     if (h.captors == 1)
-        b.u32(8).u32(2).u16(static_cast<uint16_t>(-120)).u16(300).u32(500).u32(1).u32(2).u32(3).u32(4).text("TAG", 8).text(
-            "Orin", 32);
+        b.u32(8)
+            .u32(2)
+            .u16(static_cast<uint16_t>(-120))
+            .u16(300)
+            .u32(500)
+            .u32(1)
+            .u32(2)
+            .u32(3)
+            .u32(4)
+            .text("TAG", 8)
+            .text("Orin", 32);
     return b;
 }
 
@@ -98,7 +109,8 @@ protected:
         return vo ? std::optional<uint32_t>(vo->level) : std::nullopt;
     }
     size_t heroMessages() const {
-        return std::count(events.begin(), events.end(), featuretest::BusEvent{game::EventType::HERO_INFO_MESSAGE, ""});
+        return std::count(events.begin(), events.end(),
+                          featuretest::BusEvent{game::EventType::HERO_INFO_MESSAGE, ""});
     }
 
     Observers observers;
@@ -145,7 +157,8 @@ TEST_F(HeroMessagesTest, TheStateClassTheTimeOfDeathAndTheCaptor) {
     struct Case {
         uint32_t state, stateClass, deathTime;
     };
-    const Case cases[] = {{1, 1, 0}, {6, 1, 0}, {2, 2, 0}, {5, 2, 0}, {3, 3, 1234}, {4, 3, 1234}, {9, 0, 1234}};
+    const Case cases[] = {{1, 1, 0},    {6, 1, 0},    {2, 2, 0},   {5, 2, 0},
+                          {3, 3, 1234}, {4, 3, 1234}, {9, 0, 1234}};
     for (const Case& c : cases) {
         receive(P::HERO_INFO, heroBody({.state = c.state, .deathTime = 1234}));
         EXPECT_EQ(game::HeroLogic::getInstance().heroStateId(), c.stateClass) << c.state;
@@ -238,8 +251,20 @@ TEST_F(HeroMessagesTest, SkillOperations) {
         {"a new skill", operate(1, 3017, 1), {3005, 4001, 3017}, 1u, {}, {"ISkilltree"}, ""},
         {"a higher level", operate(1, 3005, 2), {3005, 4001}, 2u, {}, {"ISkilltree"}, ""},
         {"refused", header(1, 2), {3005, 4001}, 1u, {}, {}, "No points left"},
-        {"the hero tree reset", operate(2, 0, 0), {4001}, std::nullopt, {"Hero skills reset"}, {"ISkilltree"}, ""},
-        {"the monster tree reset", operate(3, 0, 0), {3005}, 1u, {"Monster skills reset"}, {"ISkilltree"}, ""},
+        {"the hero tree reset",
+         operate(2, 0, 0),
+         {4001},
+         std::nullopt,
+         {"Hero skills reset"},
+         {"ISkilltree"},
+         ""},
+        {"the monster tree reset",
+         operate(3, 0, 0),
+         {3005},
+         1u,
+         {"Monster skills reset"},
+         {"ISkilltree"},
+         ""},
         {"another action", operate(9, 3005, 9), {3005, 4001}, 1u, {}, {}, ""},
     };
     for (const Case& c : cases) {

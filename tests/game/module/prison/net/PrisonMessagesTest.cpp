@@ -38,7 +38,8 @@ Bytes prison(uint32_t action, uint32_t result, uint32_t data, const std::vector<
     WireBytes b;
     b.u16(action).u16(result).u64(data, 0).u32(static_cast<uint32_t>(list.size()));
     for (const Prisoner& p : list)
-        b.u64(p.id, 0).u32(201).u32(8).u16(0).u16(p.state).u16(3).u16(1).u32(1).u32(2).u32(0).u32(0).text("Orin", 32);
+        b.u64(p.id, 0).u32(201).u32(8).u16(0).u16(p.state).u16(3).u16(1).u32(1).u32(2).u32(0).u32(0).text(
+            "Orin", 32);
     return b;
 }
 
@@ -46,7 +47,8 @@ Bytes graves(uint32_t action, uint32_t result, uint32_t target, const std::vecto
              uint32_t type = 106) {
     WireBytes b;
     b.u16(action).u16(result).u64(target, 0).u32(0).u16(0).u16(static_cast<uint32_t>(ids.size()));
-    for (uint32_t id : ids) b.u64(id, 0).u32(type).u32(8).u16(2).u16(1).u16(3).u16(1).u32(100).u32(200).text("Orin", 32);
+    for (uint32_t id : ids)
+        b.u64(id, 0).u32(type).u32(8).u16(2).u16(1).u16(3).u16(1).u32(100).u32(200).text("Orin", 32);
     return b;
 }
 
@@ -140,11 +142,11 @@ TEST_F(PrisonMessagesTest, ReleaseAndExecutionFireTheirEvents) {
     };
     for (const Case& c : cases) {
         jail().dataDispose();
-        for (uint32_t id : {31u, 32u})
-            jail().updateAddPrison(held(id));
+        for (uint32_t id : {31u, 32u}) jail().updateAddPrison(held(id));
         events.clear();
         observers.prison = 0;
-        receive(P::PRISON_INFO, c.result == 1 ? header(c.action, 1) : prison(c.action, c.result, c.prisoner, {}));
+        receive(P::PRISON_INFO,
+                c.result == 1 ? header(c.action, 1) : prison(c.action, c.result, c.prisoner, {}));
         EXPECT_EQ(jail().prisonList(), c.left) << c.action << "/" << c.result;
         EXPECT_EQ(count("killPrison"), c.killed) << c.action << "/" << c.result;
         EXPECT_EQ(count("disposePrison"), c.released) << c.action << "/" << c.result;
