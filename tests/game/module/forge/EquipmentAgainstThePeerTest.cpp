@@ -40,27 +40,68 @@ TEST_F(EquipmentAgainstThePeerTest, TheListInPagesThenTheForgesActions) {
         std::string toast, error;
     };
     const Step steps[] = {
-        {"the second weapon worn", [] { ForgeNetLogic::equip(UInt64(9002, 0)); }, {"9001", "9002", "9003", "9004"},
-         {"9003", "9002"}, {240001, 0, 0, 0}, "", ""},
-        {"the helmet taken off", [] { ForgeNetLogic::unEquip(UInt64(9003, 0)); }, {"9001", "9002", "9003", "9004"},
-         {"9002"}, {240001, 0, 0, 0}, "", ""},
-        {"a gem set in slot 2", [] { ForgeNetLogic::embedGem(UInt64(9001, 0), 240002, 2); },
-         {"9001", "9002", "9003", "9004"}, {"9002"}, {240001, 240002, 0, 0}, "", ""},
-        {"the gem of slot 1 taken out", [] { ForgeNetLogic::takeOutGem(UInt64(9001, 0), 0, 1); },
-         {"9001", "9002", "9003", "9004"}, {"9002"}, {0, 240002, 0, 0}, "", ""},
-        {"the ring broken down", [] { ForgeNetLogic::resolveEquip(UInt64(9004, 0)); }, {"9001", "9002", "9003"},
-         {"9002"}, {0, 240002, 0, 0}, "Piece removed", ""},
-        {"a piece forged for gold", [] { ForgeNetLogic::makeEquip(130001, 1); },
-         {"9001", "9002", "9003", "9100"}, {"9002"}, {0, 240002, 0, 0}, "Piece added", ""},
-        {"a missing piece worn", [] { ForgeNetLogic::equip(UInt64(77, 0)); }, {"9001", "9002", "9003", "9100"},
-         {"9002"}, {0, 240002, 0, 0}, "", "No such piece"},
-        {"a gem slot that does not exist", [] { ForgeNetLogic::embedGem(UInt64(9001, 0), 240002, 5); },
-         {"9001", "9002", "9003", "9100"}, {"9002"}, {0, 240002, 0, 0}, "", "No such gem slot"},
+        {"the second weapon worn",
+         [] { ForgeNetLogic::equip(UInt64(9002, 0)); },
+         {"9001", "9002", "9003", "9004"},
+         {"9003", "9002"},
+         {240001, 0, 0, 0},
+         "",
+         ""},
+        {"the helmet taken off",
+         [] { ForgeNetLogic::unEquip(UInt64(9003, 0)); },
+         {"9001", "9002", "9003", "9004"},
+         {"9002"},
+         {240001, 0, 0, 0},
+         "",
+         ""},
+        {"a gem set in slot 2",
+         [] { ForgeNetLogic::embedGem(UInt64(9001, 0), 240002, 2); },
+         {"9001", "9002", "9003", "9004"},
+         {"9002"},
+         {240001, 240002, 0, 0},
+         "",
+         ""},
+        {"the gem of slot 1 taken out",
+         [] { ForgeNetLogic::takeOutGem(UInt64(9001, 0), 0, 1); },
+         {"9001", "9002", "9003", "9004"},
+         {"9002"},
+         {0, 240002, 0, 0},
+         "",
+         ""},
+        {"the ring broken down",
+         [] { ForgeNetLogic::resolveEquip(UInt64(9004, 0)); },
+         {"9001", "9002", "9003"},
+         {"9002"},
+         {0, 240002, 0, 0},
+         "Piece removed",
+         ""},
+        {"a piece forged for gold",
+         [] { ForgeNetLogic::makeEquip(130001, 1); },
+         {"9001", "9002", "9003", "9100"},
+         {"9002"},
+         {0, 240002, 0, 0},
+         "Piece added",
+         ""},
+        {"a missing piece worn",
+         [] { ForgeNetLogic::equip(UInt64(77, 0)); },
+         {"9001", "9002", "9003", "9100"},
+         {"9002"},
+         {0, 240002, 0, 0},
+         "",
+         "No such piece"},
+        {"a gem slot that does not exist",
+         [] { ForgeNetLogic::embedGem(UInt64(9001, 0), 240002, 5); },
+         {"9001", "9002", "9003", "9100"},
+         {"9002"},
+         {0, 240002, 0, 0},
+         "",
+         "No such gem slot"},
     };
     for (const Step& s : steps) {
         const size_t before = framesOf(testpeer::Role::Game, testpeer::PeerEquipment::EQUIP_INFO);
         s.send();
-        ASSERT_TRUE(pump([&] { return framesOf(testpeer::Role::Game, testpeer::PeerEquipment::EQUIP_INFO) > before; }));
+        ASSERT_TRUE(pump(
+            [&] { return framesOf(testpeer::Role::Game, testpeer::PeerEquipment::EQUIP_INFO) > before; }));
         if (!s.error.empty()) {
             EXPECT_EQ(errorShown(), s.error) << s.what;
         }
@@ -73,7 +114,8 @@ TEST_F(EquipmentAgainstThePeerTest, TheListInPagesThenTheForgesActions) {
         }
     }
     EXPECT_EQ(gold(), 900u);
-    EXPECT_NE(game::ItemInfoData::getInstance().getItemVoById("7000"), nullptr) << "the gem taken out is in the bag";
+    EXPECT_NE(game::ItemInfoData::getInstance().getItemVoById("7000"), nullptr)
+        << "the gem taken out is in the bag";
     EXPECT_EQ(items->find(5), nullptr) << "the gem set was spent";
 
     state->amounts.front().value = 50;
@@ -83,8 +125,8 @@ TEST_F(EquipmentAgainstThePeerTest, TheListInPagesThenTheForgesActions) {
 
 TEST_F(EquipmentAgainstThePeerTest, AnotherPlayersPiecesInSeveralFramesAreKeptWhole) {
     loginAndSettleAll();
-    equipment->otherPlayers[42] = {{801, 110001, 1, 0, 1, 1, {}}, {802, 120001, 1, 0, 1, 1, {}},
-                                   {803, 150001, 1, 0, 1, 1, {}}};
+    equipment->otherPlayers[42] = {
+        {801, 110001, 1, 0, 1, 1, {}}, {802, 120001, 1, 0, 1, 1, {}}, {803, 150001, 1, 0, 1, 1, {}}};
     equipment->pushOtherPlayer(42);
     ASSERT_TRUE(pump([] { return equip().otherEquipList().size() == 3; }));
     EXPECT_EQ(equip().otherEquipList(), (Keys{"801", "802", "803"}));

@@ -35,8 +35,8 @@ protected:
     void SetUp() override {
         HeroLoopback::SetUp();
         game::InterFaceManager::getInstance().add(&observers);
-        _heroMessages = engine::Pools::eventDispatcher->addEventListener(game::EventType::HERO_INFO_MESSAGE,
-                                                                          [this](rt::Event&) { ++heroMessages; });
+        _heroMessages = engine::Pools::eventDispatcher->addEventListener(
+            game::EventType::HERO_INFO_MESSAGE, [this](rt::Event&) { ++heroMessages; });
     }
     void TearDown() override {
         _heroMessages = {};
@@ -95,17 +95,48 @@ TEST_F(HeroAgainstThePeerTest, SkillLevelUpsAndResets) {
         std::string toast, error;
     };
     const Step steps[] = {
-        {"a learned skill rises", [] { game::SkillNetLogic::levelUp(3005); }, {{3005, 2}, {4001, 2}}, 1, 0, "", ""},
-        {"a new skill is learned", [] { game::SkillNetLogic::levelUp(3017); }, {{3005, 2}, {4001, 2}, {3017, 1}}, 0, 0,
-         "", ""},
-        {"no points left", [] { game::SkillNetLogic::levelUp(3005); }, {{3005, 2}, {4001, 2}, {3017, 1}}, 0, 0, "",
+        {"a learned skill rises",
+         [] { game::SkillNetLogic::levelUp(3005); },
+         {{3005, 2}, {4001, 2}},
+         1,
+         0,
+         "",
+         ""},
+        {"a new skill is learned",
+         [] { game::SkillNetLogic::levelUp(3017); },
+         {{3005, 2}, {4001, 2}, {3017, 1}},
+         0,
+         0,
+         "",
+         ""},
+        {"no points left",
+         [] { game::SkillNetLogic::levelUp(3005); },
+         {{3005, 2}, {4001, 2}, {3017, 1}},
+         0,
+         0,
+         "",
          "No skill points"},
-        {"at the highest level", [] { game::SkillNetLogic::levelUp(4001); }, {{3005, 2}, {4001, 2}, {3017, 1}}, 0, 0,
-         "", "Highest level"},
-        {"the hero tree reset, its item bought", [] { game::SkillNetLogic::resetCommon(); }, {{4001, 2}}, 3, 0,
-         "Hero skills reset", ""},
-        {"the monster tree reset without its item", [] { game::SkillNetLogic::resetMonster(); }, {{4001, 2}}, 3, 0,
-         "", "No reset item"},
+        {"at the highest level",
+         [] { game::SkillNetLogic::levelUp(4001); },
+         {{3005, 2}, {4001, 2}, {3017, 1}},
+         0,
+         0,
+         "",
+         "Highest level"},
+        {"the hero tree reset, its item bought",
+         [] { game::SkillNetLogic::resetCommon(); },
+         {{4001, 2}},
+         3,
+         0,
+         "Hero skills reset",
+         ""},
+        {"the monster tree reset without its item",
+         [] { game::SkillNetLogic::resetMonster(); },
+         {{4001, 2}},
+         3,
+         0,
+         "",
+         "No reset item"},
     };
     for (const Step& s : steps) {
         const int trees = observers.trees;

@@ -66,9 +66,17 @@ TEST_F(PrisonAgainstThePeerTest, PrisonersInPagesThenReleaseAndExecution) {
         std::string error;
     };
     const Step steps[] = {
-        {"31 released", [] { PrisonNetLogic::DisposePrison(UInt64(31, 0)); }, {"32", "33"}, {"disposePrison"}, ""},
+        {"31 released",
+         [] { PrisonNetLogic::DisposePrison(UInt64(31, 0)); },
+         {"32", "33"},
+         {"disposePrison"},
+         ""},
         {"32 executed", [] { PrisonNetLogic::KillPrison(UInt64(32, 0)); }, {"33"}, {"killPrison"}, ""},
-        {"31 released again", [] { PrisonNetLogic::DisposePrison(UInt64(31, 0)); }, {"33"}, {}, "No such prisoner"},
+        {"31 released again",
+         [] { PrisonNetLogic::DisposePrison(UInt64(31, 0)); },
+         {"33"},
+         {},
+         "No such prisoner"},
     };
     for (const Step& s : steps) {
         prisonEvents.clear();
