@@ -52,6 +52,11 @@ void AmfRemoting::setTimeout(int64_t ms) {
     _timeoutMs = ms;
 }
 
+void AmfRemoting::setTotalTimeout(int64_t ms) {
+    if (ms < 0) throw std::invalid_argument("negative time-out");
+    _totalTimeoutMs = ms;
+}
+
 uint32_t AmfRemoting::call(const std::string& method, ResultHandler result, FaultHandler fault,
                            std::vector<Value> args) {
     if (_url.empty()) throw std::logic_error("AmfRemoting::call before connect");
@@ -66,6 +71,7 @@ uint32_t AmfRemoting::call(const std::string& method, ResultHandler result, Faul
     request.headers.emplace_back("Content-Type", CONTENT_TYPE);
     request.body = packet.encode();
     request.timeoutMs = _timeoutMs;
+    request.totalTimeoutMs = _totalTimeoutMs;
     ++_nextIndex;
     // The HTTP client belongs to this connection, so its callbacks end with it.
     _http->send(std::move(request),

@@ -66,6 +66,11 @@ public:
     // A call fails once no byte of it has moved for this long (0: never).
     int64_t timeout() const { return _timeoutMs; }
     void setTimeout(int64_t ms);
+    // A call fails once it has taken this long in all, so that an answer
+    // trickling in a byte at a time cannot hold it for ever (0: never).
+    static constexpr int64_t DEFAULT_TOTAL_TIMEOUT_MS = 120000;
+    int64_t totalTimeout() const { return _totalTimeoutMs; }
+    void setTotalTimeout(int64_t ms);
 
 private:
     struct PendingCall {
@@ -84,6 +89,7 @@ private:
     uint32_t _nextIndex = 1;
     uint16_t _objectEncoding = 3;
     int64_t _timeoutMs = 60000;
+    int64_t _totalTimeoutMs = DEFAULT_TOTAL_TIMEOUT_MS;
     std::map<uint32_t, PendingCall> _calls;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

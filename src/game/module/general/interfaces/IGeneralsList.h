@@ -4,7 +4,7 @@
 
 namespace game {
 
-// The roster of generals changed.
+// The generals list changed (the generals views refresh).
 class IGeneralsList : public virtual IBaseInterFace {
 public:
     virtual void updateGeneralsList() = 0;

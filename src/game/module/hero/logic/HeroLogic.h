@@ -9,8 +9,8 @@
 
 namespace game {
 
-// The hero rules other features read. In least form: the hero's state class
-// and the portrait list.
+// The hero's rules other features read: the hero's state class, the portrait
+// list and the hero's bonus of an effect.
 class HeroLogic : public IDataDispose, public DataStore<HeroLogic> {
 public:
     // The classes of the hero's state.
@@ -24,6 +24,11 @@ public:
     static std::vector<std::shared_ptr<const HeroIconCfgVo>> getHeroIconList();
     // The class of a hero state: 1 and 6 free, 2 and 5 captured, 3 and 4 dead; 0 for another state.
     static uint32_t stateClass(uint32_t state);
+    // In percent points: the learned skills of that effect (the value of
+    // the skill's level from "skilltreecomm", / 100) plus the star
+    // attributes of that effect (/ 100) of every worn piece and of the gems
+    // set in it. Nothing is rounded.
+    static double getTotalEffevtValue(uint32_t effect);
 
     // Records the class of the hero state `state`.
     void setHeroStateId(uint32_t state) { _heroStateId = stateClass(state); }
