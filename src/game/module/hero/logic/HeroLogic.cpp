@@ -58,7 +58,6 @@ double equipmentPart(const MyStaticData& data, uint32_t effect) {
 
 }  // namespace
 
-
 std::vector<std::shared_ptr<const HeroIconCfgVo>> HeroLogic::getHeroIconList() {
     std::vector<std::shared_ptr<const HeroIconCfgVo>> rows;
     if (auto store = MyStaticData::current())
