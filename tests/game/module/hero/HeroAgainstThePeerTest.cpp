@@ -188,9 +188,13 @@ TEST_F(HeroAgainstThePeerTest, AfterALogoutTheNextAccountStartsCleanAndIsReporte
     // The server now serves another account.
     auto& account = peer->options().account;
     account.userName = "second";
+    account.userPass = "second-secret";
     account.cities.front().cityId = 8;
     account.cities.front().cityName = "Dunmere";
+    // The logout forgot the first account's password; the player types the next one.
+    EXPECT_TRUE(engine::GameConfig::GAME_USERPASS.empty());
     engine::GameConfig::GAME_USERNAME = account.userName;
+    engine::GameConfig::GAME_USERPASS = account.userPass;
     hero->hero.level = 9;
     hero->learned = {{3017, 1}};
     equipment->pieces = {{9100, 130001, 1, 0, 0, 1, {}}};
