@@ -44,6 +44,7 @@ const std::map<uint16_t, Answer>& answers() {
               f.u16(0).u16(0);         // skill points
               f.u32(0).u32(0).u32(0);  // power, total power, recovery speed
               f.fixedStr(city ? city->heroName : "", 32);
+              f.u32(0).u32(0);  // no time of death, no captor
           }}},
         // shop head of shop 1001 without goods
         {5029,

@@ -13,9 +13,14 @@
 #include <asio/signal_set.hpp>
 
 #include "peer/PeerBuildings.h"
+#include "peer/PeerEquipment.h"
+#include "peer/PeerGenerals.h"
+#include "peer/PeerHero.h"
 #include "peer/PeerInitialBatch.h"
 #include "peer/PeerItems.h"
 #include "peer/PeerPlayerState.h"
+#include "peer/PeerPrison.h"
+#include "peer/PeerTavern.h"
 #include "peer/TestPeer.h"
 #include "runtime/codec/Value.h"
 
@@ -166,6 +171,18 @@ int main(int argc, char** argv) {
         items.bag = {{1, 600017, 2, 0, 0, 0}};
         items.prices = {{{600017, 0}, 50}};
         testpeer::PeerBuildings buildings(peer, playerState, items);
+        // The hero with its skills, its equipment, the generals, the recruit
+        // screen, the prison and the graveyard.
+        testpeer::PeerHero hero(peer, items);
+        hero.giveSampleAccount();
+        testpeer::PeerEquipment equipment(peer, playerState, items);
+        equipment.giveSampleAccount();
+        testpeer::PeerGenerals generals(peer, playerState, items);
+        generals.giveSampleAccount();
+        testpeer::PeerTavern tavern(peer, playerState, items, generals);
+        tavern.giveSampleAccount();
+        testpeer::PeerPrison prison(peer, items);
+        prison.giveSampleAccount();
         std::cout << "gateway " << peer.gateway().url() << " entrance " << peer.port(testpeer::Role::Entrance)
                   << " game " << peer.port(testpeer::Role::Game) << " packages " << peer.packages().url()
                   << std::endl;

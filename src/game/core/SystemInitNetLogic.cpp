@@ -13,8 +13,8 @@
 #include "game/module/buy/net/ShopInfo.h"
 #include "game/module/chat/net/Chat.h"
 #include "game/module/city/net/GameTips.h"
+#include "game/module/hero/logic/SkillNetLogic.h"
 #include "game/module/hero/net/HeroInfo.h"
-#include "game/module/hero/net/SkillInfo.h"
 #include "game/module/map/city/data/CityTempData.h"
 #include "game/module/noob/data/NoobData.h"
 #include "game/net/core/CommonNet.h"
@@ -91,8 +91,7 @@ void SystemInitNetLogic::requestShopList() {
 }
 
 void SystemInitNetLogic::requestSkillList() {
-    SkillInfoSendVo vo;
-    send(vo);
+    SkillNetLogic::requestSkills();
 }
 
 void SystemInitNetLogic::requestItemAddList() {

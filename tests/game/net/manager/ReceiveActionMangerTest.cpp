@@ -49,6 +49,134 @@ Bytes join(Bytes a, const Bytes& b) {
     return a;
 }
 
+// The hero, skill, equipment, general, tavern, prison and graveyard readers,
+// each with a body that holds one record of each of its lists.
+std::vector<ReaderRow> heroAndGeneralReaderRows() {
+    using P = game::Protocol;
+    // A captor: id, kingdom, position, bounty, the two countdowns, tag and name.
+    const Bytes captor =
+        WireBytes().u32(8).u32(2).u16(10).u16(20).u32(500).u32(1).u32(2).u32(3).u32(4).text("TAG", 8).text(
+            "Orin", 32);
+    // A hero up to its name; the owner 0 is the own city while none is known.
+    auto hero = [](uint32_t owner) {
+        return WireBytes()
+            .u64(owner, 0)
+            .u16(5)
+            .u16(3)
+            .u32(2)
+            .u32(10)
+            .u32(100)
+            .u16(1)
+            .u16(2)
+            .u32(50)
+            .u32(100)
+            .u32(5)
+            .text("Aldric", 32)
+            .bytes();
+    };
+    return {
+        // The own hero reads on: the time of death, one captor entry.
+        {P::HERO_INFO, "HeroInfoReceive", join(join(hero(0), WireBytes().u32(1767225600).u32(1)), captor)},
+        // Another player's hero ends with its name.
+        {P::HERO_INFO, "HeroInfoReceive", hero(9)},
+        {P::HERO_ACT_INFO, "HeroActReceive", join(header(4), WireBytes().u32(3).text("", 32))},
+        // The flag and the count stand where action and result would.
+        {P::SKILL_INFO, "SkillInfoReceive", WireBytes().u16(0).u16(1).u64(0, 0).u32(400101).u32(2)},
+        {P::SKILL_OPERATE, "SkillOperateReceive", join(header(1), WireBytes().u32(400101).u32(3))},
+        // A changed piece: the head, the count and one 44-byte piece.
+        {P::EQUIP_INFO, "EquipInfoReceive",
+         join(header(3), WireBytes()
+                             .u32(0)
+                             .u32(0)
+                             .u32(0)
+                             .u16(0)
+                             .u16(1)
+                             .u64(9, 1)
+                             .u32(110001)
+                             .u32(1)
+                             .u32(0)
+                             .u32(2)
+                             .u32(1)
+                             .u32(0)
+                             .u32(0)
+                             .u32(0)
+                             .u32(0))},
+        // The answer to a wear: the head alone.
+        {P::EQUIP_INFO, "EquipInfoReceive", join(header(5), WireBytes().zeros(12).u16(0).u16(1))},
+        // The last frame of the own prison with one 72-byte prisoner.
+        {P::PRISON_INFO, "PrisonInfoReceive",
+         join(header(1, 3), WireBytes()
+                                .u64(0, 0)
+                                .u32(1)
+                                .u64(31, 0)
+                                .u32(10001)
+                                .u32(8)
+                                .u16(0)
+                                .u16(4)
+                                .u16(3)
+                                .u16(1)
+                                .u32(1)
+                                .u32(2)
+                                .u32(0)
+                                .u32(0)
+                                .text("Orin", 32))},
+        // The graveyard with one 64-byte grave.
+        {P::GRAVEYARD_INFO, "GraveyardReceive",
+         join(header(1), WireBytes()
+                             .u64(0, 0)
+                             .u32(0)
+                             .u16(0)
+                             .u16(1)
+                             .u64(41, 0)
+                             .u32(10001)
+                             .u32(8)
+                             .u16(3)
+                             .u16(1)
+                             .u16(2)
+                             .u16(4)
+                             .u32(100)
+                             .u32(200)
+                             .text("Orin", 32))},
+        // The recruit screen with one drawn item.
+        {P::TAVERN, "TavernReceive",
+         join(header(8), WireBytes()
+                             .u32(700052)
+                             .u32(0)
+                             .u32(0)
+                             .u32(1)
+                             .u32(0)
+                             .u32(100)
+                             .u32(900)
+                             .u32(30005)
+                             .u32(10)
+                             .u16(102)
+                             .u16(1)
+                             .u32(10001)
+                             .u32(0)
+                             .u32(0)
+                             .u32(1))},
+        // A captured general's detail with its captor.
+        {P::GENERALS_INFO, "GeneralsInfoReceive",
+         join(join(header(1), WireBytes()
+                                  .u32(10001)
+                                  .u64(5, 2)
+                                  .u64(0, 0)
+                                  .u16(3)
+                                  .u16(4)
+                                  .u32(5)
+                                  .u32(9)
+                                  .u16(2)
+                                  .u16(1)
+                                  .u32(0)
+                                  .u64(0, 0)),
+              captor)},
+        // The last frame of the roster with one 20-byte general.
+        {P::GENERALS_LIST, "GeneralsListReceive",
+         join(header(1, 3),
+              WireBytes().u32(0).u16(0).u16(1).u16(1).u16(3).u16(1).u16(0).u32(10001).u64(5, 2))},
+    };
+}
+
 std::vector<ReaderRow> readerRows() {
     using P = game::Protocol;
     const Bytes kick = WireBytes().u32(14).u32(0).u32(9001).text("10.0.0.1", 64);
@@ -70,7 +198,7 @@ std::vector<ReaderRow> readerRows() {
                                   .u32(2);
     const Bytes citySummary =
         WireBytes().u32(7).text("city", 32).u32(1).text("hero", 32).zeros(4 * 13).u64(1, 0);
-    return {
+    std::vector<ReaderRow> rows = {
         {P::LOGIN_ENTRANCE_SERVER, "LoginEntranceServerReceive",
          WireBytes().u32(3).text("127.0.0.1", 16).u32(9001)},
         {P::CITY_TMEP_INFO, "CityTempInfoReceive", join(WireBytes().u32(42).u32(1), citySummary)},
@@ -115,7 +243,6 @@ std::vector<ReaderRow> readerRows() {
                              .u32(0)
                              .u32(60)
                              .u32(0))},
-        headerRow(P::EQUIP_INFO, "EquipInfoReceive"),
         // Changed buildings: the lead-in, the count and one 20-byte building record.
         {P::CITY_BUILD_INFO, "CityBuildInfoReceive",
          join(header(8), WireBytes().zeros(24).u32(1).u64(5, 0).u32(4).u16(2).u16(3).u32(2))},
@@ -137,9 +264,6 @@ std::vector<ReaderRow> readerRows() {
         headerRow(P::CURE_REPAIR_INFO, "CureRepairInfoReceive"),
         headerRow(P::TECH_INFO, "TechInfoReceive"),
         headerRow(P::TECH_OPERATE, "TechOperateReceive"),
-        headerRow(P::HERO_INFO, "HeroInfoReceive"),
-        headerRow(P::SKILL_INFO, "SkillInfoReceive"),
-        headerRow(P::SKILL_OPERATE, "SkillOperateReceive"),
         headerRow(P::CentralCityChangeName, "CentralCityReceice"),
         headerRow(P::ALLIANCE_CREATE, "AllianceCreateInfoReceive"),
         headerRow(P::ALLIANCE_MEMBER_INFO, "AllianceMemberInfoReceive"),
@@ -160,9 +284,6 @@ std::vector<ReaderRow> readerRows() {
         headerRow(P::PAY_DIRECT, "PayDirectReceive"),
         headerRow(P::PAY_GIFT, "PayGiftReceive"),
         headerRow(P::FREE_GOLD, "FreeGoldReceive"),
-        headerRow(P::PRISON_INFO, "PrisonInfoReceive"),
-        headerRow(P::GRAVEYARD_INFO, "GraveyardReceive"),
-        headerRow(P::HERO_ACT_INFO, "HeroActReceive"),
         headerRow(P::BANK_INFO, "TreasuryReceive"),
         headerRow(P::RANK_TOPLIST_INFO, "RankTopListReceive"),
         headerRow(P::MAIL_LIST, "MailListReceive"),
@@ -176,9 +297,6 @@ std::vector<ReaderRow> readerRows() {
         headerRow(P::CHAT_FRIEND, "ChatFriendReceive"),
         headerRow(P::CD_CHEST, "ChestCDInfoReceive"),
         headerRow(P::USER_COMMENT, "UserCommentReadReceive"),
-        headerRow(P::TAVERN, "TavernReceive"),
-        headerRow(P::GENERALS_INFO, "GeneralsInfoReceive"),
-        headerRow(P::GENERALS_LIST, "GeneralsListReceive"),
         headerRow(P::MAP_DISAPPARE, "MapDisappareReceive"),
         headerRow(P::MAP_BUILD_DATA, "MapBuildDataReceive"),
         headerRow(P::MAP_BUILD, "MapBuildReceive"),
@@ -208,6 +326,8 @@ std::vector<ReaderRow> readerRows() {
         headerRow(P::SERVER_GROUP_SCORE, "ServerGroupScoreReceive"),
         headerRow(P::REBEL_ARMY, "RebelArmyReceive"),
     };
+    for (auto& row : heroAndGeneralReaderRows()) rows.push_back(std::move(row));
+    return rows;
 }
 
 void receive(const Bytes& frame) {

@@ -147,9 +147,85 @@ protected:
     }
 };
 
+// The hero, skill, equipment, general, tavern, prison and graveyard writers.
+std::vector<WriterRow> heroAndGeneralWriterRows() {
+    using P = game::Protocol;
+    const game::UInt64 piece(9, 1);
+    return {
+        // The query for the own hero: the zero record of the hero layout.
+        {P::HERO_INFO, "HeroInfoSend", typeid(game::HeroInfoSend), make<game::HeroInfoSendVo>(),
+         WireBytes().zeros(80)},
+        // A new hero: the portrait and the name.
+        {P::HERO_ACT_INFO, "HeroActSend", typeid(game::HeroActSend), make<game::HeroActSendVo>([](auto& vo) {
+             vo.sAction = 3;
+             vo.nData = 4;
+             vo.szName = "Aldric";
+         }),
+         WireBytes().u16(3).u16(0).u32(4).text("Aldric", 32)},
+        {P::SKILL_INFO, "SkillInfoSend", typeid(game::SkillInfoSend),
+         make<game::SkillInfoSendVo>([](auto& vo) { vo.idUser = game::UInt64(77, 0); }),
+         WireBytes().u16(0).u16(0).u64(77, 0)},
+        {P::SKILL_OPERATE, "SkillOperateSend", typeid(game::SkillOperateSend),
+         make<game::SkillOperateSendVo>([](auto& vo) {
+             vo.sAction = 1;
+             vo.sData1 = 400101;
+         }),
+         WireBytes().u16(1).u16(0).u32(400101).u32(0)},
+        // The list: the head alone.
+        {P::EQUIP_INFO, "EquipInfoSend", typeid(game::EquipInfoSend),
+         make<game::EquipSendVo>([](auto& vo) { vo.sAction = 1; }),
+         WireBytes().u16(1).u16(0).zeros(12).u16(0).u16(0)},
+        // A gem set into slot 2 of one piece: its id, then nine zero words;
+        // the result word is 0 whatever the record holds.
+        {P::EQUIP_INFO, "EquipInfoSend", typeid(game::EquipInfoSend), make<game::EquipSendVo>([=](auto& vo) {
+             vo.sAction = 11;
+             vo.sResult = 7;
+             vo.nItemType = 240001;
+             vo.nParam = 2;
+             vo.pieces = {piece};
+         }),
+         WireBytes().u16(11).u16(0).u32(0).u32(240001).u32(2).u16(0).u16(1).u64(9, 1).zeros(36)},
+        // Another player's prisoners: the player in the low word.
+        {P::PRISON_INFO, "PrisonInfoSend", typeid(game::PrisonInfoSend),
+         make<game::PrisonInfoVo>([](auto& vo) {
+             vo.action = 5;
+             vo.i64Data = game::UInt64(4242, 0);
+         }),
+         WireBytes().u16(5).u16(0).u64(4242, 0).u32(0)},
+        {P::GRAVEYARD_INFO, "GraveyardSend", typeid(game::GraveyardSend),
+         make<game::GraveyardSendVo>([=](auto& vo) {
+             vo.sAction = 2;
+             vo.idTarget = piece;
+         }),
+         WireBytes().u16(2).u16(0).u64(9, 1).u32(0).u16(0).u16(0)},
+        {P::TAVERN, "TavernSend", typeid(game::TavernSend),
+         make<game::TavernSendVo>([](auto& vo) { vo.sAction = 7; }), WireBytes().u16(7).u16(0).zeros(16)},
+        // Experience for a general from 3 of a bag item.
+        {P::GENERALS_INFO, "GeneralsInfoSend", typeid(game::GeneralsInfoSend),
+         make<game::GeneralsInfoSendVo>([](auto& vo) {
+             vo.sAction = 7;
+             vo.i64WarriorID = game::UInt64(5, 2);
+             vo.i64Data1 = game::UInt64(31, 0);
+             vo.nData1 = 3;
+         }),
+         WireBytes().u16(7).u16(0).u32(0).u64(5, 2).u64(0, 0).zeros(16).u32(3).u64(31, 0)},
+        // The detail of a general of the own city.
+        {P::GENERALS_INFO, "GeneralsInfoSend", typeid(game::GeneralsInfoSend),
+         make<game::GeneralsInfoSendVo>([](auto& vo) {
+             vo.sAction = 1;
+             vo.idOnwer = game::UInt64(77, 0);
+             vo.i64WarriorID = game::UInt64(5, 2);
+         }),
+         WireBytes().u16(1).u16(0).u32(0).u64(5, 2).u64(77, 0).zeros(16).u32(0).u64(0, 0)},
+        {P::GENERALS_LIST, "GeneralsListSend", typeid(game::GeneralsListSend),
+         make<game::GeneralsListSendVo>([](auto& vo) { vo.sAction = 1; }),
+         WireBytes().u16(1).u16(0).u32(0).u16(0).u16(0)},
+    };
+}
+
 std::vector<WriterRow> writerRows() {
     using P = game::Protocol;
-    return {
+    std::vector<WriterRow> rows = {
         {P::LOGIN_ENTRANCE_SERVER,
          "LoginEntranceServerSend",
          typeid(game::LoginEntranceServerSend),
@@ -244,7 +320,6 @@ std::vector<WriterRow> writerRows() {
          }),
          WireBytes().u16(17).u16(0).u32(4242).u64(0, 0).u32(300002).u32(1).u32(5).u32(6).u32(10).u16(0).u16(
              0)},
-        actionRow<game::EquipSendVo, game::EquipInfoSend>(game::Protocol::EQUIP_INFO, "EquipInfoSend"),
         // The upgrade of building 0x102 to level 5: a 44-byte frame.
         {P::CITY_BUILD_INFO, "CityBuildInfoSend", typeid(game::CityBuildInfoSend),
          make<game::CityBuildInfoSendVo>([](auto& vo) {
@@ -315,10 +390,6 @@ std::vector<WriterRow> writerRows() {
         actionRow<game::TechInfoSendVo, game::TechInfoSend>(game::Protocol::TECH_INFO, "TechInfoSend"),
         actionRow<game::TechOperateSendVo, game::TechOperateSend>(game::Protocol::TECH_OPERATE,
                                                                   "TechOperateSend"),
-        actionRow<game::HeroInfoSendVo, game::HeroInfoSend>(game::Protocol::HERO_INFO, "HeroInfoSend"),
-        actionRow<game::SkillInfoSendVo, game::SkillInfoSend>(game::Protocol::SKILL_INFO, "SkillInfoSend"),
-        actionRow<game::SkillOperateSendVo, game::SkillOperateSend>(game::Protocol::SKILL_OPERATE,
-                                                                    "SkillOperateSend"),
         actionRow<game::CentralCitySendVo, game::CentralCitySend>(game::Protocol::CentralCityChangeName,
                                                                   "CentralCitySend"),
         actionRow<game::AllianceCreateSendVo, game::AllianceCreateInfoSend>(game::Protocol::ALLIANCE_CREATE,
@@ -352,11 +423,6 @@ std::vector<WriterRow> writerRows() {
         actionRow<game::PayDirectSendVo, game::PayDirectSend>(game::Protocol::PAY_DIRECT, "PayDirectSend"),
         actionRow<game::PayGiftSendVo, game::PayGiftSend>(game::Protocol::PAY_GIFT, "PayGiftSend"),
         actionRow<game::FreeGoldSendVo, game::FreeGoldSend>(game::Protocol::FREE_GOLD, "FreeGoldSend"),
-        actionRow<game::PrisonInfoSendVo, game::PrisonInfoSend>(game::Protocol::PRISON_INFO,
-                                                                "PrisonInfoSend"),
-        actionRow<game::GraveyardSendVo, game::GraveyardSend>(game::Protocol::GRAVEYARD_INFO,
-                                                              "GraveyardSend"),
-        actionRow<game::HeroActSendVo, game::HeroActSend>(game::Protocol::HERO_ACT_INFO, "HeroActSend"),
         actionRow<game::TreasurySendVo, game::TreasurySend>(game::Protocol::BANK_INFO, "TreasurySend"),
         actionRow<game::RankTopListSendVo, game::RankTopListSend>(game::Protocol::RANK_TOPLIST_INFO,
                                                                   "RankTopListSend"),
@@ -380,11 +446,6 @@ std::vector<WriterRow> writerRows() {
                                                                   "ChestCDInfoSend"),
         actionRow<game::UserCommentReadSendVo, game::UserCommentReadSend>(game::Protocol::USER_COMMENT,
                                                                           "UserCommentReadSend"),
-        actionRow<game::TavernSendVo, game::TavernSend>(game::Protocol::TAVERN, "TavernSend"),
-        actionRow<game::GeneralsInfoSendVo, game::GeneralsInfoSend>(game::Protocol::GENERALS_INFO,
-                                                                    "GeneralsInfoSend"),
-        actionRow<game::GeneralsListSendVo, game::GeneralsListSend>(game::Protocol::GENERALS_LIST,
-                                                                    "GeneralsListSend"),
         actionRow<game::MapQuerySendVo, game::MapQuerySend>(game::Protocol::MAP_QUERY, "MapQuerySend"),
         actionRow<game::MapMarchOperateSendVo, game::MapMarchOperateSend>(game::Protocol::MAP_MARCH_OPERATE,
                                                                           "MapMarchOperateSend"),
@@ -404,6 +465,8 @@ std::vector<WriterRow> writerRows() {
             game::Protocol::SERVER_GROUP_SCORE, "ServerGroupScoreSend"),
         actionRow<game::RebelArmySendVo, game::RebelArmySend>(game::Protocol::REBEL_ARMY, "RebelArmySend"),
     };
+    for (auto& row : heroAndGeneralWriterRows()) rows.push_back(std::move(row));
+    return rows;
 }
 
 class SendActionManagerTest : public nettest::NetTest {};
