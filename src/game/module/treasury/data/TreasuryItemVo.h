@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+
+namespace game {
+
+// One investment of the bank: a plan, when it ends and what it pays out.
+class TreasuryItemVo {
+public:
+    int32_t idInvestment = 0;  // the plan's "Bank" row
+    int32_t nExpiredTime = 0;  // seconds of the server clock
+    int32_t nTotalMoney = 0;
+};
+
+}  // namespace game
