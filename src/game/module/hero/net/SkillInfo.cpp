@@ -4,7 +4,11 @@
 
 namespace game {
 
-SkillInfoSendVo::SkillInfoSendVo() : ActionSendVo(Protocol::SKILL_INFO) {}
+SkillInfoSendVo::SkillInfoSendVo() : SendVo(Protocol::SKILL_INFO) {}
+
+void SkillInfoSendVo::fields(SendFields& out) const {
+    out.s("flag", flag).s("count", count).i64("idUser", idUser);
+}
 
 SkillInfoReceive::SkillInfoReceive() = default;
 

@@ -10,7 +10,7 @@ namespace game {
 void PrisonNetLogic::requestList() {
     if (!CityLogic::isHaveBuild(BuildType::PRISON, 1)) return;
     PrisonInfoSendVo vo;
-    vo.sAction = 1;
+    vo.action = 1;
     SendActionManager::getInstance().sendMsgVo(vo);
 }
 

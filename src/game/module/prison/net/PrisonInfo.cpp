@@ -4,7 +4,11 @@
 
 namespace game {
 
-PrisonInfoSendVo::PrisonInfoSendVo() : ActionSendVo(Protocol::PRISON_INFO) {}
+PrisonInfoSendVo::PrisonInfoSendVo() : SendVo(Protocol::PRISON_INFO) {}
+
+void PrisonInfoSendVo::fields(SendFields& out) const {
+    out.s("action", action).s("sResult", 0).i64("i64Data", i64Data).n("nCount", nCount);
+}
 
 PrisonInfoReceive::PrisonInfoReceive() = default;
 

@@ -1,18 +1,28 @@
 #pragma once
 
+#include <cstdint>
 #include "game/net/manager/FieldsSend.h"
 #include "game/net/manager/HeaderReceive.h"
-#include "game/net/vo/ActionSendVo.h"
+
+#include "game/net/core/UInt64.h"
+#include "game/net/vo/SendVo.h"
 
 namespace game {
 
-// Request record of 5120 (`PRISON_INFO`); its body's own fields come with its feature.
-class PrisonInfoSendVo : public ActionSendVo {
+// Request record of 5120 (`PRISON_INFO`): a prison action and its 64-bit parameter.
+class PrisonInfoSendVo : public SendVo {
 public:
     PrisonInfoSendVo();
+
+    uint32_t action = 0;
+    UInt64 i64Data;
+    uint32_t nCount = 0;
+
+protected:
+    void fields(SendFields& out) const override;
 };
 
-// Its writer sends the record's fields in the order and widths of its layout.
+// Writes request 5120: u16 action, u16 0, U64Pair parameter, u32 0; 16 bytes.
 using PrisonInfoSend = FieldsSendOf<PrisonInfoSendVo>;
 
 // Reply reader of 5120 (`PRISON_INFO`): the action and result header, checked; the
