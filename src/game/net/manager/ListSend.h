@@ -29,7 +29,8 @@ private:
 template <class Record>
 class ListSendOf : public ListSend {
 public:
-    ListSendOf() : ListSend(Record().layout(), Record::COUNT_FIELD, Record::LIST_FIELD, Record::entryLayout()) {}
+    ListSendOf()
+        : ListSend(Record().layout(), Record::COUNT_FIELD, Record::LIST_FIELD, Record::entryLayout()) {}
 };
 
 }  // namespace game

@@ -234,7 +234,6 @@ std::vector<WriterRow> coreRows() {
          }),
          WireBytes().u16(17).u16(0).u32(4242).u64(0, 0).u32(300002).u32(1).u32(5).u32(6).u32(10).u16(0).u16(
              0)},
-        actionRow<game::EquipSendVo, game::EquipInfoSend>(game::Protocol::EQUIP_INFO, "EquipInfoSend"),
         // The upgrade of building 0x102 to level 5: a 44-byte frame.
         {P::CITY_BUILD_INFO, "CityBuildInfoSend", typeid(game::CityBuildInfoSend),
          make<game::CityBuildInfoSendVo>([](auto& vo) {
@@ -295,15 +294,12 @@ std::vector<WriterRow> coreRows() {
          WireBytes().u16(6).u16(0).zeros(12).u32(1).zeros(60)},
         actionRow<game::AllianceSearchSendVo, game::AllianceSearchSend>(game::Protocol::ALLIANCE_SEARCH_INFO,
                                                                         "AllianceSearchSend"),
-        actionRow<game::HeroInfoSendVo, game::HeroInfoSend>(game::Protocol::HERO_INFO, "HeroInfoSend"),
         actionRow<game::SkillOperateSendVo, game::SkillOperateSend>(game::Protocol::SKILL_OPERATE,
                                                                     "SkillOperateSend"),
         actionRow<game::AllianceCreateSendVo, game::AllianceCreateInfoSend>(game::Protocol::ALLIANCE_CREATE,
                                                                             "AllianceCreateInfoSend"),
         actionRow<game::AllianceMemberSendVo, game::AllianceMemberInfoSend>(
             game::Protocol::ALLIANCE_MEMBER_INFO, "AllianceMemberInfoSend"),
-        actionRow<game::AllianceHelpSendVo, game::AllianceHelpSend>(game::Protocol::ALLIANCE_HELP,
-                                                                    "AllianceHelpSend"),
         actionRow<game::AllianceGiftSendVo, game::AllianceGiftSend>(game::Protocol::ALLIANCE_GIFT,
                                                                     "AllianceGiftSend"),
         actionRow<game::AllianceQueryCommentSendVo, game::AllianceQueryCommentSend>(
@@ -344,11 +340,7 @@ std::vector<WriterRow> coreRows() {
         actionRow<game::TavernSendVo, game::TavernSend>(game::Protocol::TAVERN, "TavernSend"),
         actionRow<game::GeneralsInfoSendVo, game::GeneralsInfoSend>(game::Protocol::GENERALS_INFO,
                                                                     "GeneralsInfoSend"),
-        actionRow<game::GeneralsListSendVo, game::GeneralsListSend>(game::Protocol::GENERALS_LIST,
-                                                                    "GeneralsListSend"),
         actionRow<game::MapQuerySendVo, game::MapQuerySend>(game::Protocol::MAP_QUERY, "MapQuerySend"),
-        actionRow<game::MapMarchOperateSendVo, game::MapMarchOperateSend>(game::Protocol::MAP_MARCH_OPERATE,
-                                                                          "MapMarchOperateSend"),
         actionRow<game::WarMassSendVo, game::WarMassSend>(game::Protocol::WAR_MASS, "WarMassSend"),
         actionRow<game::PosCollectSendVo, game::PosCollectInfoSend>(game::Protocol::POS_COLLECT,
                                                                     "PosCollectInfoSend"),
@@ -369,6 +361,30 @@ std::vector<WriterRow> cityAndEconomyRows() {
     std::string longName;
     for (int i = 0; i < 16; ++i) longName += hanzi;
     return {
+        // The rest of the start-up batch: the hero query (80 zero bytes), the
+        // watchtower marches, the equipment, the generals and the alliance help.
+        {P::HERO_INFO, "HeroInfoSend", typeid(game::HeroInfoSend), make<game::HeroInfoSendVo>(),
+         WireBytes().zeros(80)},
+        {P::MAP_MARCH_OPERATE, "MapMarchOperateSend", typeid(game::MapMarchOperateSend),
+         make<game::MapMarchOperateSendVo>([](auto& vo) {
+             vo.sAction = 10;
+             vo.idMarch = game::UInt64(3, 4);
+         }),
+         WireBytes().u16(10).u8(0).u8(0).u16(0).u16(0).zeros(20).u64(3, 4).u64(0, 0)},
+        {P::EQUIP_INFO, "EquipInfoSend", typeid(game::EquipInfoSend), make<game::EquipSendVo>([](auto& vo) {
+             vo.sAction = 1;
+             vo.nParam = 9;
+         }),
+         WireBytes().u16(1).u16(0).u32(0).u32(0).u32(9).u16(0).u16(0)},
+        {P::GENERALS_LIST, "GeneralsListSend", typeid(game::GeneralsListSend),
+         make<game::GeneralsListSendVo>([](auto& vo) { vo.sAction = 1; }),
+         WireBytes().u16(1).u16(0).u32(0).u16(0).u16(0)},
+        {P::ALLIANCE_HELP, "AllianceHelpSend", typeid(game::AllianceHelpSend),
+         make<game::AllianceHelpSendVo>([](auto& vo) {
+             vo.sAction = 1;
+             vo.i64Data1 = game::UInt64(6, 0);
+         }),
+         WireBytes().u16(1).u16(0).u32(0).u32(0).u64(6, 0)},
         // An error report of 10 ASCII characters: L = 12, the ten bytes and two zero bytes.
         {P::MINI_ITEMS, "MiniItemsSend", typeid(game::MiniItemsSend),
          make<game::MiniItemsSendVo>([](auto& vo) {

@@ -8,16 +8,22 @@
 #include "game/net/manager/HeaderReceive.h"
 #include "game/net/vo/ActionSendVo.h"
 #include "game/net/vo/ReceiveVo.h"
+#include "game/net/vo/SendVo.h"
 
 namespace game {
 
-// Request record of 5095 (`HERO_INFO`); its body's own fields come with its feature.
-class HeroInfoSendVo : public ActionSendVo {
+// Request record of 5095 (`HERO_INFO`): the query of the player's own hero,
+// whose body is always the zero hero record.
+class HeroInfoSendVo : public SendVo {
 public:
     HeroInfoSendVo();
+
+protected:
+    void fields(SendFields& out) const override;
 };
 
-// Its writer sends the record's fields in the order and widths of its layout.
+// Writes request 5095: 80 zero bytes in the hero record's layout (U64Pair
+// owner, two u16, three u32, two u16, three u32, the 32-byte name, two u32).
 using HeroInfoSend = FieldsSendOf<HeroInfoSendVo>;
 
 // Reply record of 5095 (`HERO_INFO`): a hero. Only the fields the hero screen

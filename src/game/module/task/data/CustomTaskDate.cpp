@@ -147,8 +147,10 @@ void CustomTaskDate::awardToast(uint32_t configId) const {
         {row->awardfood, {"item", "30004"}}};
     for (const auto& [num, picture] : fixed)
         if (num > 0) icons.push_back(award(picture.first, picture.second, num));
-    addItemAward(icons, row->awarditemtype1, row->awarditem1data1, row->awarditem1data2, row->awarditem1count);
-    addItemAward(icons, row->awarditemtype2, row->awarditem2data1, row->awarditem2data2, row->awarditem2count);
+    addItemAward(icons, row->awarditemtype1, row->awarditem1data1, row->awarditem1data2,
+                 row->awarditem1count);
+    addItemAward(icons, row->awarditemtype2, row->awarditem2data1, row->awarditem2data2,
+                 row->awarditem2count);
     if (row->awardhonor > 0) icons.push_back(award("alliance", "honor", row->awardhonor));
     if (row->awardloyalty > 0) icons.push_back(award("alliance", "loyal", row->awardloyalty));
     std::erase_if(icons, [](const HintView::HintIcon& entry) { return entry.num <= 0; });
