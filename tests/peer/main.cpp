@@ -13,6 +13,7 @@
 #include <asio/signal_set.hpp>
 
 #include "peer/PeerBuildings.h"
+#include "peer/PeerEconomy.h"
 #include "peer/PeerInitialBatch.h"
 #include "peer/PeerItems.h"
 #include "peer/PeerPlayerState.h"
@@ -163,6 +164,8 @@ int main(int argc, char** argv) {
         items.bag = {{1, 600017, 2, 0, 0, 0}};
         items.prices = {{{600017, 0}, 50}};
         testpeer::PeerBuildings buildings(peer, playerState, items);
+        // Troops, academy, chests, bank, shops, offers, tasks, activities and rankings, empty.
+        testpeer::PeerEconomy economy(peer, playerState);
         std::cout << "gateway " << peer.gateway().url() << " entrance " << peer.port(testpeer::Role::Entrance)
                   << " game " << peer.port(testpeer::Role::Game) << std::endl;
         asio::signal_set signals(peer.io(), SIGINT, SIGTERM);

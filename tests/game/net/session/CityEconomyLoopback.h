@@ -1,0 +1,92 @@
+#pragma once
+
+// The economy fixture with the rest of the test peer's city and economy
+// services (troops, academy, chests, bank, shops, small items, rankings,
+// offers, tasks, activities), fresh stores, and a recorder of the
+// notifications their replies give. Tests run tables of steps against it:
+// each step acts, then the notifications, the error dialog and the stores
+// show what the server's answer did.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/data/StoreTestSupport.h"
+#include "game/module/dayLogin/data/DayLoginData.h"
+#include "game/module/dayLogin/logic/DayLoginLogic.h"
+#include "game/module/task/data/CustomTaskDate.h"
+#include "game/module/treasury/data/TreasuryData.h"
+#include "game/net/session/EconomyLoopback.h"
+#include "game/net/support/EconomyNotifications.h"
+#include "peer/PeerEconomy.h"
+
+namespace sessiontest {
+
+// Every store the city and economy replies fill, made afresh.
+inline void resetEconomyStores() {
+    storetest::resetStores();
+    game::TreasuryData::resetForTests();
+    game::CustomTaskDate::resetForTests();
+    game::DayLoginData::resetForTests();
+    game::DayLoginLogic::resetForTests();
+}
+
+class CityEconomyLoopback : public EconomyLoopback {
+protected:
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        // The notifications the answer gives, in order; for a refusal, those it still gives.
+        nettest::EconomyNotifications::Calls expected;
+        // The error dialog's text for a refusal; empty for an accepted request.
+        std::string error = {};
+        // What the answer leaves in the stores.
+        std::function<void()> check = {};
+    };
+
+    void SetUp() override {
+        resetEconomyStores();
+        EconomyLoopback::SetUp();
+        economy = std::make_unique<testpeer::PeerEconomy>(*peer, *state);
+        notes = std::make_unique<nettest::EconomyNotifications>();
+    }
+    void TearDown() override {
+        notes.reset();
+        economy.reset();
+        EconomyLoopback::TearDown();
+        resetEconomyStores();
+    }
+
+    // Runs each step on the logged-in client: after the act, waits for the
+    // error dialog or the expected notifications, lets anything later arrive,
+    // and compares.
+    void run(const std::vector<Step>& steps) {
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.name);
+            notes->take();
+            step.act();
+            if (!step.error.empty()) {
+                EXPECT_EQ(errorShown(), step.error);
+            } else {
+                const size_t want = step.expected.size();
+                EXPECT_TRUE(pump([&] { return notes->calls.size() >= want; }));
+            }
+            settle();
+            EXPECT_EQ(notes->take(), step.expected);
+            if (step.check) step.check();
+        }
+    }
+    // The error text of a protocol and result without a language entry.
+    static std::string refusal(uint32_t protocol, uint32_t result) {
+        return "Error (protocol " + std::to_string(protocol) + "，result：" + std::to_string(result) + "）";
+    }
+    // Pushes a server frame to the client.
+    void push(const std::vector<uint8_t>& frame) { ASSERT_TRUE(peer->sendTo(testpeer::Role::Game, frame)); }
+    testpeer::PeerConnection& connection() { return *peer->latest(testpeer::Role::Game); }
+
+    std::unique_ptr<testpeer::PeerEconomy> economy;
+    std::unique_ptr<nettest::EconomyNotifications> notes;
+};
+
+}  // namespace sessiontest
