@@ -17,7 +17,8 @@ constexpr uint16_t STUDY = 1, STUDY_NOW = 2;
 }  // namespace
 
 PeerAcademy::PeerAcademy(TestPeer& peer, PeerPlayerState& state) : _peer(peer), _state(state) {
-    peer.setHandler(Role::Game, TECH_INFO, [this](PeerConnection& c, const ReceivedFrame& f) { answerInfo(c, f); });
+    peer.setHandler(Role::Game, TECH_INFO,
+                    [this](PeerConnection& c, const ReceivedFrame& f) { answerInfo(c, f); });
     peer.setHandler(Role::Game, TECH_OPERATE,
                     [this](PeerConnection& c, const ReceivedFrame& f) { answerOperate(c, f); });
 }
@@ -45,7 +46,8 @@ void PeerAcademy::answerOperate(PeerConnection& connection, const ReceivedFrame&
     const uint32_t id = body.u32();
     body.expectEnd();
     PeerRequest::requireLogin(connection);
-    const bool running = std::any_of(techs.begin(), techs.end(), [](const auto& t) { return t.second.status != 0; });
+    const bool running =
+        std::any_of(techs.begin(), techs.end(), [](const auto& t) { return t.second.status != 0; });
     Tech next = techs.count(id) ? techs[id] : Tech{};
     next.level += 1;
     uint16_t result = 0;

@@ -40,7 +40,8 @@ public:
 private:
     void answerInfo(PeerConnection& connection, const ReceivedFrame& frame);
     void answerOperate(PeerConnection& connection, const ReceivedFrame& frame);
-    void push(PeerConnection& connection, uint16_t action, uint16_t flag, const std::map<uint32_t, Tech>& list);
+    void push(PeerConnection& connection, uint16_t action, uint16_t flag,
+              const std::map<uint32_t, Tech>& list);
 
     TestPeer& _peer;
     PeerPlayerState& _state;

@@ -20,7 +20,8 @@ constexpr uint16_t TOP_LIST_PRIZE = 2;
 PeerActivities::PeerActivities(TestPeer& peer) : _peer(peer) {
     peer.setHandler(Role::Game, ACTIVITY_TIME,
                     [this](PeerConnection& c, const ReceivedFrame& f) { answerSchedule(c, f); });
-    peer.setHandler(Role::Game, ACTIVITY_RANK, [this](PeerConnection& c, const ReceivedFrame& f) { answerRank(c, f); });
+    peer.setHandler(Role::Game, ACTIVITY_RANK,
+                    [this](PeerConnection& c, const ReceivedFrame& f) { answerRank(c, f); });
 }
 
 std::vector<uint8_t> PeerActivities::scheduleFrame(uint16_t action, const std::vector<Schedule>& list) {
@@ -30,14 +31,19 @@ std::vector<uint8_t> PeerActivities::scheduleFrame(uint16_t action, const std::v
     return frame.bytes();
 }
 
-std::vector<uint8_t> PeerActivities::rankFrame(uint16_t action, uint32_t type, const Period& p, uint16_t endFlag,
-                                               uint64_t param) {
+std::vector<uint8_t> PeerActivities::rankFrame(uint16_t action, uint32_t type, const Period& p,
+                                               uint16_t endFlag, uint64_t param) {
     FrameWriter frame = PeerRequest::reply(ACTIVITY_RANK, action, 0);
     frame.u32(type).u32(p.beginTime).u32(p.endTime).u32(p.ownPlace).u64(param).u16(endFlag);
     frame.u16(static_cast<uint32_t>(p.lines.size()));
     for (const Line& l : p.lines)
-        frame.u64(l.player).u32(l.serverGroup).u32(l.rank).u64(l.prize).u64(l.points).fixedStr(l.initials, 8).fixedStr(
-            l.name, 32);
+        frame.u64(l.player)
+            .u32(l.serverGroup)
+            .u32(l.rank)
+            .u64(l.prize)
+            .u64(l.points)
+            .fixedStr(l.initials, 8)
+            .fixedStr(l.name, 32);
     return frame.bytes();
 }
 

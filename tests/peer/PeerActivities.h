@@ -60,8 +60,8 @@ public:
 
     // Pushes of the server: schedules starting or over (5013), a ranking (5218).
     static std::vector<uint8_t> scheduleFrame(uint16_t action, const std::vector<Schedule>& list);
-    static std::vector<uint8_t> rankFrame(uint16_t action, uint32_t type, const Period& period, uint16_t endFlag = 0,
-                                          uint64_t param = 0);
+    static std::vector<uint8_t> rankFrame(uint16_t action, uint32_t type, const Period& period,
+                                          uint16_t endFlag = 0, uint64_t param = 0);
 
 private:
     void answerSchedule(PeerConnection& connection, const ReceivedFrame& frame);

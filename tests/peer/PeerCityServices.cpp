@@ -22,8 +22,10 @@ constexpr size_t NAME_WIDTH = 32;
 }  // namespace
 
 PeerCityServices::PeerCityServices(TestPeer& peer, PeerPlayerState& state) : _peer(peer), _state(state) {
-    peer.setHandler(Role::Game, CD_CHEST, [this](PeerConnection& c, const ReceivedFrame& f) { answerChest(c, f); });
-    peer.setHandler(Role::Game, BANK_INFO, [this](PeerConnection& c, const ReceivedFrame& f) { answerBank(c, f); });
+    peer.setHandler(Role::Game, CD_CHEST,
+                    [this](PeerConnection& c, const ReceivedFrame& f) { answerChest(c, f); });
+    peer.setHandler(Role::Game, BANK_INFO,
+                    [this](PeerConnection& c, const ReceivedFrame& f) { answerBank(c, f); });
     peer.setHandler(Role::Game, CHANGE_NAME,
                     [this](PeerConnection& c, const ReceivedFrame& f) { answerRename(c, f); });
     peer.setHandler(Role::Game, RESOURCE_COLLECT,
@@ -34,10 +36,12 @@ uint32_t PeerCityServices::now() const {
     return static_cast<uint32_t>(_peer.options().serverTimeMs / 1000);
 }
 
-void PeerCityServices::sendChest(PeerConnection& connection, uint16_t action, uint16_t result, const Chest& c) {
+void PeerCityServices::sendChest(PeerConnection& connection, uint16_t action, uint16_t result,
+                                 const Chest& c) {
     FrameWriter frame = PeerRequest::reply(CD_CHEST, action, result);
     frame.u32(c.startTime).u32(c.endTime).u32(c.id).u16(0).u16(static_cast<uint32_t>(c.items.size()));
-    for (const ChestItem& item : c.items) frame.u32(item.itemType).u32(item.data1).u32(item.data2).u32(item.amount);
+    for (const ChestItem& item : c.items)
+        frame.u32(item.itemType).u32(item.data1).u32(item.data2).u32(item.amount);
     connection.send(frame.bytes());
 }
 
@@ -50,7 +54,9 @@ void PeerCityServices::answerChest(PeerConnection& connection, const ReceivedFra
     body.u32();  // data
     if (body.u32() != 0 || body.left() != 0) throw WireError("a chest request lists no chest");
     PeerRequest::requireLogin(connection);
-    auto refuse = [&](uint16_t result) { connection.send(PeerRequest::reply(CD_CHEST, action, result).bytes()); };
+    auto refuse = [&](uint16_t result) {
+        connection.send(PeerRequest::reply(CD_CHEST, action, result).bytes());
+    };
     switch (action) {
         case QUERY:
             if (!chest) return refuse(NO_CHEST);
@@ -67,7 +73,8 @@ void PeerCityServices::answerChest(PeerConnection& connection, const ReceivedFra
             return sendChest(connection, OPEN, 0, opened);
         }
         case QUERY_ACTIVITY:
-            if (activityChests.empty()) return sendChest(connection, QUERY_ACTIVITY, NO_ACTIVITY_CHEST, Chest{});
+            if (activityChests.empty())
+                return sendChest(connection, QUERY_ACTIVITY, NO_ACTIVITY_CHEST, Chest{});
             for (const Chest& c : activityChests) sendChest(connection, QUERY_ACTIVITY, 0, c);
             return;
         case GET_ACTIVITY: {
@@ -91,10 +98,12 @@ uint16_t PeerCityServices::bank(PeerConnection& connection, uint16_t action, uin
             auto found = plans.find(plan);
             if (found == plans.end()) return NO_PLAN;
             if (investment) return BANK_BUSY;
-            if (amount <= 0 || !_state.spend(connection, PeerPlayerState::GOLD, static_cast<uint32_t>(amount), now()))
+            if (amount <= 0 ||
+                !_state.spend(connection, PeerPlayerState::GOLD, static_cast<uint32_t>(amount), now()))
                 return NO_CASH;
             const int32_t interest = static_cast<int32_t>(int64_t{amount} * found->second.percent / 100);
-            investment = Investment{plan, static_cast<int32_t>(now() + found->second.seconds), amount + interest, amount};
+            investment = Investment{plan, static_cast<int32_t>(now() + found->second.seconds),
+                                    amount + interest, amount};
             return 0;
         }
         case TAKE_OUT:
@@ -180,7 +189,8 @@ void PeerCityServices::answerCollect(PeerConnection& connection, const ReceivedF
     FrameWriter reply = PeerRequest::reply(RESOURCE_COLLECT, action, 0);
     reply.u32(buildType).u64(action == COLLECT_BY_ID ? id : 0).u32(collected);
     reply.u16(1).u16(static_cast<uint32_t>(reported.size()));
-    for (const Output& out : reported) reply.u64(out.buildingId).u32(out.lastCollect).u32(out.lastUpdate).u32(out.amount);
+    for (const Output& out : reported)
+        reply.u64(out.buildingId).u32(out.lastCollect).u32(out.lastUpdate).u32(out.amount);
     connection.send(reply.bytes());
 }
 

@@ -21,9 +21,12 @@ constexpr uint16_t CLAIMABLE = 2, SIGNED_CLAIMED = 3;
 }  // namespace
 
 PeerDaily::PeerDaily(TestPeer& peer) : _peer(peer) {
-    peer.setHandler(Role::Game, TASK, [this](PeerConnection& c, const ReceivedFrame& f) { answerTasks(c, f); });
-    peer.setHandler(Role::Game, DAY_LOGIN, [this](PeerConnection& c, const ReceivedFrame& f) { answerSignIn(c, f); });
-    peer.setHandler(Role::Game, LIVENESS, [this](PeerConnection& c, const ReceivedFrame& f) { answerLiveness(c, f); });
+    peer.setHandler(Role::Game, TASK,
+                    [this](PeerConnection& c, const ReceivedFrame& f) { answerTasks(c, f); });
+    peer.setHandler(Role::Game, DAY_LOGIN,
+                    [this](PeerConnection& c, const ReceivedFrame& f) { answerSignIn(c, f); });
+    peer.setHandler(Role::Game, LIVENESS,
+                    [this](PeerConnection& c, const ReceivedFrame& f) { answerLiveness(c, f); });
 }
 
 PeerDaily::Task* PeerDaily::task(uint64_t id) {
@@ -31,10 +34,12 @@ PeerDaily::Task* PeerDaily::task(uint64_t id) {
     return found == tasks.end() ? nullptr : &*found;
 }
 
-void PeerDaily::sendTasks(PeerConnection& connection, uint16_t action, uint16_t result, const std::vector<Task>& list,
-                          uint32_t param1, uint32_t param2, uint32_t param3, uint32_t param4) {
+void PeerDaily::sendTasks(PeerConnection& connection, uint16_t action, uint16_t result,
+                          const std::vector<Task>& list, uint32_t param1, uint32_t param2, uint32_t param3,
+                          uint32_t param4) {
     FrameWriter frame = PeerRequest::reply(TASK, action, result);
-    frame.u32(param1).u32(param2).u32(param3).u32(param4).u64(0).u32(0).u32(static_cast<uint32_t>(list.size()));
+    frame.u32(param1).u32(param2).u32(param3).u32(param4).u64(0).u32(0).u32(
+        static_cast<uint32_t>(list.size()));
     for (const Task& t : list) frame.u64(t.id).u16(t.configId).u16(t.status).u32(t.totalTime);
     connection.send(frame.bytes());
 }
@@ -54,7 +59,8 @@ void PeerDaily::answerTasks(PeerConnection& connection, const ReceivedFrame& fra
         const size_t perPage = std::max<size_t>(tasksPerPage, 1);
         for (size_t first = 0; first < tasks.size(); first += perPage) {
             const auto begin = tasks.begin() + static_cast<std::ptrdiff_t>(first);
-            const auto end = tasks.begin() + static_cast<std::ptrdiff_t>(std::min(first + perPage, tasks.size()));
+            const auto end =
+                tasks.begin() + static_cast<std::ptrdiff_t>(std::min(first + perPage, tasks.size()));
             sendTasks(connection, LIST_DATA, 0, {begin, end});
         }
         sendTasks(connection, LIST_END, 0, {});
@@ -119,7 +125,10 @@ void PeerDaily::answerSignIn(PeerConnection& connection, const ReceivedFrame& fr
     }
     FrameWriter reply = PeerRequest::reply(DAY_LOGIN, action, result);
     const bool listed = action == QUERY && result == 0;
-    reply.u32(totalDays).u32(0).u16(action == CLAIM ? kind : 0).u16(listed ? static_cast<uint32_t>(signIns.size()) : 0);
+    reply.u32(totalDays)
+        .u32(0)
+        .u16(action == CLAIM ? kind : 0)
+        .u16(listed ? static_cast<uint32_t>(signIns.size()) : 0);
     if (listed)
         for (const SignIn& s : signIns) reply.u16(s.type).u16(s.state).u32(s.dayCount).u32(0);
     connection.send(reply.bytes());
@@ -130,7 +139,8 @@ void PeerDaily::answerLiveness(PeerConnection& connection, const ReceivedFrame& 
     const uint16_t action = PeerRequest::action(body);
     if (body.u32() != 0 || body.u32() != 0) throw WireError("the liveness request's first words must be 0");
     const uint32_t index = body.u32();
-    if (body.u32() != 0 || body.u16() != 0 || body.u16() != 0) throw WireError("the liveness request carries no records");
+    if (body.u32() != 0 || body.u16() != 0 || body.u16() != 0)
+        throw WireError("the liveness request carries no records");
     body.expectEnd();
     PeerRequest::requireLogin(connection);
     uint16_t result = 0;

@@ -19,9 +19,10 @@ struct ReceivedFrame;
 // codes below and changes nothing.
 class PeerDaily {
 public:
-    static constexpr uint16_t NO_SUCH = 1;        // no task, entry or reward of that id
-    static constexpr uint16_t NOT_READY = 4;      // a task not ready to start, not complete, an entry not claimable
-    static constexpr uint16_t CLAIMED = 5;        // claimed already
+    static constexpr uint16_t NO_SUCH = 1;  // no task, entry or reward of that id
+    static constexpr uint16_t NOT_READY =
+        4;                                  // a task not ready to start, not complete, an entry not claimable
+    static constexpr uint16_t CLAIMED = 5;  // claimed already
     static constexpr uint16_t NOT_REACHED = 6;    // too few points
     static constexpr uint16_t NOT_SUPPORTED = 9;  // an action only the server sends
 
@@ -64,8 +65,9 @@ private:
     void answerTasks(PeerConnection& connection, const ReceivedFrame& frame);
     void answerSignIn(PeerConnection& connection, const ReceivedFrame& frame);
     void answerLiveness(PeerConnection& connection, const ReceivedFrame& frame);
-    void sendTasks(PeerConnection& connection, uint16_t action, uint16_t result, const std::vector<Task>& list,
-                   uint32_t param1 = 0, uint32_t param2 = 0, uint32_t param3 = 0, uint32_t param4 = 0);
+    void sendTasks(PeerConnection& connection, uint16_t action, uint16_t result,
+                   const std::vector<Task>& list, uint32_t param1 = 0, uint32_t param2 = 0,
+                   uint32_t param3 = 0, uint32_t param4 = 0);
     Task* task(uint64_t id);
 
     TestPeer& _peer;

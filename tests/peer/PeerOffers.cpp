@@ -19,8 +19,10 @@ constexpr uint16_t TAKEN = 2;
 }  // namespace
 
 PeerOffers::PeerOffers(TestPeer& peer) : _peer(peer) {
-    peer.setHandler(Role::Game, PAY_DIRECT, [this](PeerConnection& c, const ReceivedFrame& f) { answerTiers(c, f); });
-    peer.setHandler(Role::Game, PAY_GIFT, [this](PeerConnection& c, const ReceivedFrame& f) { answerOffers(c, f); });
+    peer.setHandler(Role::Game, PAY_DIRECT,
+                    [this](PeerConnection& c, const ReceivedFrame& f) { answerTiers(c, f); });
+    peer.setHandler(Role::Game, PAY_GIFT,
+                    [this](PeerConnection& c, const ReceivedFrame& f) { answerOffers(c, f); });
     peer.setHandler(Role::Game, FREE_GOLD,
                     [this](PeerConnection& c, const ReceivedFrame& f) { answerFreeGold(c, f); });
 }
@@ -44,7 +46,8 @@ std::vector<uint8_t> PeerOffers::offerFrame(uint16_t action, uint16_t result, co
 void PeerOffers::answerTiers(PeerConnection& connection, const ReceivedFrame& frame) {
     WireReader body(frame.body());
     const uint16_t action = PeerRequest::action(body);
-    if (body.u32() != 0 || body.u16() != 0 || body.u16() != 0) throw WireError("a tier query carries no tiers");
+    if (body.u32() != 0 || body.u16() != 0 || body.u16() != 0)
+        throw WireError("a tier query carries no tiers");
     body.expectEnd();
     PeerRequest::requireLogin(connection);
     if (action != TIER_QUERY) {
@@ -108,7 +111,8 @@ void PeerOffers::answerFreeGold(PeerConnection& connection, const ReceivedFrame&
     if (action == FREE_QUERY) {
         answered = freeGoals;
     } else if (action == FREE_GET) {
-        auto goal = std::find_if(freeGoals.begin(), freeGoals.end(), [&](const FreeGoal& g) { return g.type == type; });
+        auto goal = std::find_if(freeGoals.begin(), freeGoals.end(),
+                                 [&](const FreeGoal& g) { return g.type == type; });
         if (goal == freeGoals.end())
             result = NO_GOAL;
         else if (goal->state == TAKEN)
@@ -125,8 +129,14 @@ void PeerOffers::answerFreeGold(PeerConnection& connection, const ReceivedFrame&
     if (result == 0) {
         reply.u32(0).u16(action == FREE_GET ? type : 0).u16(static_cast<uint32_t>(answered.size()));
         for (const FreeGoal& g : answered)
-            reply.u16(g.type).u16(g.state).u32(g.process).u32(g.goal).u32(g.itemType).u32(g.data1).u32(g.data2).u32(
-                g.count);
+            reply.u16(g.type)
+                .u16(g.state)
+                .u32(g.process)
+                .u32(g.goal)
+                .u32(g.itemType)
+                .u32(g.data1)
+                .u32(g.data2)
+                .u32(g.count);
     }
     connection.send(reply.bytes());
 }

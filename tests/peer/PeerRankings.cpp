@@ -40,7 +40,8 @@ PeerRankings::PeerRankings(TestPeer& peer) : _peer(peer) {
                     [this](PeerConnection& c, const ReceivedFrame& f) { answerRanking(c, f); });
     peer.setHandler(Role::Game, TITLE_OPERATION,
                     [this](PeerConnection& c, const ReceivedFrame& f) { answerTitle(c, f); });
-    peer.setHandler(Role::Game, TOP_EFFECT, [this](PeerConnection& c, const ReceivedFrame& f) { answerEffect(c, f); });
+    peer.setHandler(Role::Game, TOP_EFFECT,
+                    [this](PeerConnection& c, const ReceivedFrame& f) { answerEffect(c, f); });
     peer.setHandler(Role::Game, STATISTICS,
                     [this](PeerConnection& c, const ReceivedFrame& f) { answerStatistics(c, f); });
     peer.setHandler(Role::Game, PLAYER_SEARCH,
@@ -50,7 +51,8 @@ PeerRankings::PeerRankings(TestPeer& peer) : _peer(peer) {
 void PeerRankings::answerRanking(PeerConnection& connection, const ReceivedFrame& frame) {
     WireReader body(frame.body());
     const uint16_t id = PeerRequest::action(body);
-    if (body.u16() != 0 || body.u16() != 0 || body.u64() != 0) throw WireError("a ranking query carries only its id");
+    if (body.u16() != 0 || body.u16() != 0 || body.u64() != 0)
+        throw WireError("a ranking query carries only its id");
     body.expectEnd();
     PeerRequest::requireLogin(connection);
     // An overview lists the leader of each ranking of its side, with the ranking's id as its place.
@@ -76,7 +78,11 @@ void PeerRankings::answerRanking(PeerConnection& connection, const ReceivedFrame
         page.u32(ownPlace).u16(0).u16(static_cast<uint32_t>(last - first)).u64(0);
         for (size_t i = first; i < last; ++i) {
             const auto& [place, line] = lines[i];
-            page.u32(line.target).u32(place).u64(line.value).fixedStr(line.initials, 8).fixedStr(line.name, 32);
+            page.u32(line.target)
+                .u32(place)
+                .u64(line.value)
+                .fixedStr(line.initials, 8)
+                .fixedStr(line.name, 32);
         }
         return page;
     });
@@ -93,7 +99,8 @@ void PeerRankings::answerTitle(PeerConnection& connection, const ReceivedFrame& 
     const auto& cities = _peer.options().account.cities;
     const bool king = !cities.empty() && cities.front().userTitle == KING;
     auto titleOf = [&](uint32_t owner) {
-        return std::find_if(titles.begin(), titles.end(), [&](const auto& t) { return t.second.owner == owner; });
+        return std::find_if(titles.begin(), titles.end(),
+                            [&](const auto& t) { return t.second.owner == owner; });
     };
     std::vector<std::pair<uint32_t, Title>> listed;
     uint16_t result = 0;
@@ -102,7 +109,8 @@ void PeerRankings::answerTitle(PeerConnection& connection, const ReceivedFrame& 
             listed.assign(titles.begin(), titles.end());
             break;
         case GIVE: {
-            auto player = std::find_if(players.begin(), players.end(), [&](const Player& p) { return p.id == data1; });
+            auto player =
+                std::find_if(players.begin(), players.end(), [&](const Player& p) { return p.id == data1; });
             if (!king) {
                 result = NOT_KING;
             } else if (player == players.end()) {
@@ -171,8 +179,9 @@ void PeerRankings::answerStatistics(PeerConnection& connection, const ReceivedFr
     const auto& side = action == 1 ? userStatistics : allianceStatistics;
     auto found = side.find(static_cast<uint32_t>(id));
     if ((action != 1 && action != 2) || found == side.end()) {
-        connection.send(PeerRequest::reply(STATISTICS, action, action == 1 || action == 2 ? UNKNOWN : NOT_SUPPORTED)
-                            .bytes());
+        connection.send(
+            PeerRequest::reply(STATISTICS, action, action == 1 || action == 2 ? UNKNOWN : NOT_SUPPORTED)
+                .bytes());
         return;
     }
     const auto& lines = found->second;

@@ -20,9 +20,9 @@ struct ReceivedFrame;
 // result 0. A refused request is answered with one of the result codes below.
 class PeerRankings {
 public:
-    static constexpr uint16_t UNKNOWN = 1;       // no ranking, player or alliance of that id; an empty name
-    static constexpr uint16_t NOT_KING = 2;      // only the king grants and takes titles
-    static constexpr uint16_t TITLE_HELD = 3;    // the title has a holder, or the player has none
+    static constexpr uint16_t UNKNOWN = 1;     // no ranking, player or alliance of that id; an empty name
+    static constexpr uint16_t NOT_KING = 2;    // only the king grants and takes titles
+    static constexpr uint16_t TITLE_HELD = 3;  // the title has a holder, or the player has none
     static constexpr uint16_t NOT_SUPPORTED = 9;
 
     static constexpr uint32_t KING = 95;

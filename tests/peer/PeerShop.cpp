@@ -28,8 +28,10 @@ void writeGoods(FrameWriter& frame, const PeerShop::Goods& g) {
 }  // namespace
 
 PeerShop::PeerShop(TestPeer& peer, PeerPlayerState& state) : _peer(peer), _state(state) {
-    peer.setHandler(Role::Game, SHOP_INFO, [this](PeerConnection& c, const ReceivedFrame& f) { answerShop(c, f); });
-    peer.setHandler(Role::Game, VIP_INFO, [this](PeerConnection& c, const ReceivedFrame& f) { answerVip(c, f); });
+    peer.setHandler(Role::Game, SHOP_INFO,
+                    [this](PeerConnection& c, const ReceivedFrame& f) { answerShop(c, f); });
+    peer.setHandler(Role::Game, VIP_INFO,
+                    [this](PeerConnection& c, const ReceivedFrame& f) { answerVip(c, f); });
     peer.setHandler(Role::Game, ALLIANCE_ITEM_SIGN,
                     [this](PeerConnection& c, const ReceivedFrame& f) { answerWishes(c, f); });
 }

@@ -40,13 +40,15 @@ PeerSmallItems::PeerSmallItems(TestPeer& peer) : _peer(peer) {
                     [this](PeerConnection& c, const ReceivedFrame& f) { answerMiniItems(c, f); });
     peer.setHandler(Role::Game, NEW_PLAYER_CARD,
                     [this](PeerConnection& c, const ReceivedFrame& f) { answerCard(c, f); });
-    peer.setHandler(Role::Game, GAME_TIPS, [this](PeerConnection& c, const ReceivedFrame& f) { answerTips(c, f); });
+    peer.setHandler(Role::Game, GAME_TIPS,
+                    [this](PeerConnection& c, const ReceivedFrame& f) { answerTips(c, f); });
     // The system message keeps its answer; the mark query is followed by the marks.
     TestPeer::Handler system = peer.handler(Role::Game, PeerFrames::SYSTEM);
-    peer.setHandler(Role::Game, PeerFrames::SYSTEM, [this, system](PeerConnection& c, const ReceivedFrame& f) {
-        if (system) system(c, f);
-        if (WireReader(f.body()).u16() == GET_MARK_DATA && c.loggedIn) pushMarks(c);
-    });
+    peer.setHandler(Role::Game, PeerFrames::SYSTEM,
+                    [this, system](PeerConnection& c, const ReceivedFrame& f) {
+                        if (system) system(c, f);
+                        if (WireReader(f.body()).u16() == GET_MARK_DATA && c.loggedIn) pushMarks(c);
+                    });
 }
 
 std::vector<uint8_t> PeerSmallItems::miniItems(uint16_t action, uint16_t result, uint32_t data1,

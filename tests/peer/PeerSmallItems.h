@@ -47,7 +47,8 @@ public:
     std::map<uint16_t, uint16_t> tips;
 
     // 5009: the head and the text as a server frame carries it (a plain byte count).
-    static std::vector<uint8_t> miniItems(uint16_t action, uint16_t result, uint32_t data1, std::string_view text);
+    static std::vector<uint8_t> miniItems(uint16_t action, uint16_t result, uint32_t data1,
+                                          std::string_view text);
 
 private:
     void answerMiniItems(PeerConnection& connection, const ReceivedFrame& frame);

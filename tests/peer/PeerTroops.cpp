@@ -26,7 +26,8 @@ struct Entry {
 
 std::vector<Entry> readEntries(WireReader& body, bool withRecovering) {
     const uint32_t count = body.u32();
-    if (body.left() != count * (withRecovering ? 12u : 8u)) throw WireError("the count does not match the entries");
+    if (body.left() != count * (withRecovering ? 12u : 8u))
+        throw WireError("the count does not match the entries");
     std::vector<Entry> entries(count);
     for (Entry& e : entries) {
         e.type = body.u32();
@@ -44,7 +45,8 @@ bool isWall(uint32_t type) {
 }  // namespace
 
 PeerTroops::PeerTroops(TestPeer& peer, PeerPlayerState& state) : _peer(peer), _state(state) {
-    peer.setHandler(Role::Game, ARMY_INFO, [this](PeerConnection& c, const ReceivedFrame& f) { answerArmy(c, f); });
+    peer.setHandler(Role::Game, ARMY_INFO,
+                    [this](PeerConnection& c, const ReceivedFrame& f) { answerArmy(c, f); });
     peer.setHandler(Role::Game, CURE_REPAIR_INFO,
                     [this](PeerConnection& c, const ReceivedFrame& f) { answerHospital(c, f); });
 }
@@ -64,8 +66,8 @@ void PeerTroops::answerArmy(PeerConnection& connection, const ReceivedFrame& fra
     if (e.number <= 0) {
         result = NOT_ENOUGH;
     } else if (action == TRAIN || action == TRAIN_NOW) {
-        if (action == TRAIN_NOW &&
-            !_state.spend(connection, PeerPlayerState::GOLD, goldPerTroop * static_cast<uint32_t>(e.number), now()))
+        if (action == TRAIN_NOW && !_state.spend(connection, PeerPlayerState::GOLD,
+                                                 goldPerTroop * static_cast<uint32_t>(e.number), now()))
             result = NO_GOLD;
         else
             troops[e.type] += e.number;
@@ -110,7 +112,8 @@ void PeerTroops::answerHospital(PeerConnection& connection, const ReceivedFrame&
             cost += goldPerTroop * static_cast<uint32_t>(e.number);
         }
         const bool instant = action == TREAT_NOW || action == REPAIR_NOW;
-        if (result == 0 && instant && !_state.spend(connection, PeerPlayerState::GOLD, cost, now())) result = NO_GOLD;
+        if (result == 0 && instant && !_state.spend(connection, PeerPlayerState::GOLD, cost, now()))
+            result = NO_GOLD;
     }
     if (result != 0) {
         connection.send(PeerRequest::reply(CURE_REPAIR_INFO, action, result).bytes());
@@ -135,7 +138,9 @@ void PeerTroops::answerHospital(PeerConnection& connection, const ReceivedFrame&
     FrameWriter reply = PeerRequest::reply(CURE_REPAIR_INFO, action, 0);
     reply.u32(static_cast<uint32_t>(named.size()));
     for (uint32_t type : named)
-        reply.u32(type).u32(static_cast<uint32_t>(wounded[type])).u32(static_cast<uint32_t>(recovering[type]));
+        reply.u32(type)
+            .u32(static_cast<uint32_t>(wounded[type]))
+            .u32(static_cast<uint32_t>(recovering[type]));
     connection.send(reply.bytes());
     for (auto it = wounded.begin(); it != wounded.end();)
         it = it->second == 0 && recovering[it->first] == 0 ? wounded.erase(it) : std::next(it);

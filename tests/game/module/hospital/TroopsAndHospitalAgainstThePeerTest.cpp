@@ -50,19 +50,34 @@ TEST_F(TroopsAndHospitalAgainstThePeerTest, TroopsAreTrainedAndDisbandedAsTheSer
     loginAndSettle();
     const std::vector<std::string> told = {"IBarback", "IWallCureBuildArmy"};
     run({
-        {"training adds the troops", [] { BarbackNetLogic::trainingArmy(SPEARMEN, 20); }, told, {},
+        {"training adds the troops",
+         [] { BarbackNetLogic::trainingArmy(SPEARMEN, 20); },
+         told,
+         {},
          [] { EXPECT_EQ(troops(SPEARMEN), 70); }},
-        {"training at once costs gold", [] { BarbackNetLogic::trainingArmyImmediately(ARCHERS, 5); }, told, {},
+        {"training at once costs gold",
+         [] { BarbackNetLogic::trainingArmyImmediately(ARCHERS, 5); },
+         told,
+         {},
          [&] {
              EXPECT_EQ(troops(ARCHERS), 5);
              EXPECT_EQ(state->amount(testpeer::PeerPlayerState::GOLD), 990u);
          }},
-        {"disbanding takes them away", [] { BarbackNetLogic::disbandArmy(SPEARMEN, 30); }, told, {},
+        {"disbanding takes them away",
+         [] { BarbackNetLogic::disbandArmy(SPEARMEN, 30); },
+         told,
+         {},
          [] { EXPECT_EQ(troops(SPEARMEN), 40); }},
-        {"more than held is refused", [] { BarbackNetLogic::disbandArmy(SPEARMEN, 41); }, {},
-         refusal(5086, testpeer::PeerTroops::NOT_ENOUGH), [] { EXPECT_EQ(troops(SPEARMEN), 40); }},
-        {"a type not held is refused", [] { BarbackNetLogic::disbandArmy(1003, 1); }, {},
-         refusal(5086, testpeer::PeerTroops::NO_TROOPS), [] { EXPECT_EQ(troops(1003), 0); }},
+        {"more than held is refused",
+         [] { BarbackNetLogic::disbandArmy(SPEARMEN, 41); },
+         {},
+         refusal(5086, testpeer::PeerTroops::NOT_ENOUGH),
+         [] { EXPECT_EQ(troops(SPEARMEN), 40); }},
+        {"a type not held is refused",
+         [] { BarbackNetLogic::disbandArmy(1003, 1); },
+         {},
+         refusal(5086, testpeer::PeerTroops::NO_TROOPS),
+         [] { EXPECT_EQ(troops(1003), 0); }},
     });
 }
 
@@ -75,28 +90,54 @@ TEST_F(TroopsAndHospitalAgainstThePeerTest, TheHospitalAndTheWallsFollowTheServe
     EXPECT_EQ(game::CureRepairData::getInstance().totalWallNum(), 3);
     run({
         {"healing puts the wounded into recovery; the record stays",
-         [] { HospitalNetLogic::cureHurtArmy({SPEARMEN, ARCHERS}, {10, 1}); }, {"ICureRepair(0)"}, {},
+         [] {
+             HospitalNetLogic::cureHurtArmy({SPEARMEN, ARCHERS}, {10, 1});
+         },
+         {"ICureRepair(0)"},
+         {},
          [] {
              EXPECT_EQ(numbers(SPEARMEN), (std::pair{0, 10u}));
              EXPECT_EQ(numbers(ARCHERS), (std::pair{3, 1u}));
          }},
         {"disbanding the last wounded of a type drops the record",
-         [] { HospitalNetLogic::disbandHurtArmy(ARCHERS, 3); }, {"ICureRepair(0)"}, {},
+         [] { HospitalNetLogic::disbandHurtArmy(ARCHERS, 3); },
+         {"ICureRepair(0)"},
+         {},
          [] { EXPECT_FALSE(hurt(ARCHERS)); }},
-        {"healing none is refused", [] { HospitalNetLogic::immedidatelyCureHurtArmy({SPEARMEN}, {0}); },
-         {"ICureRepairError"}, refusal(5091, testpeer::PeerTroops::NOT_ENOUGH),
-         [] { EXPECT_EQ(numbers(SPEARMEN), (std::pair{0, 10u})); }},
+        {"healing none is refused",
+         [] { HospitalNetLogic::immedidatelyCureHurtArmy({SPEARMEN}, {0}); },
+         {"ICureRepairError"},
+         refusal(5091, testpeer::PeerTroops::NOT_ENOUGH),
+         [] {
+             EXPECT_EQ(numbers(SPEARMEN), (std::pair{0, 10u}));
+         }},
         {"a wall unit in the hospital is refused; the views restore their buttons",
-         [] { HospitalNetLogic::cureHurtArmy({TRAPS}, {1}); }, {"ICureRepairError"},
-         refusal(5091, testpeer::PeerTroops::WRONG_KIND), [] { EXPECT_EQ(numbers(TRAPS), (std::pair{3, 0u})); }},
-        {"repairing the walls tells the wall views only", [] { HospitalNetLogic::repairTrap({TRAPS}, {2}); },
-         {"IWallCureRepair(0)"}, {}, [] { EXPECT_EQ(numbers(TRAPS), (std::pair{1, 2u})); }},
+         [] { HospitalNetLogic::cureHurtArmy({TRAPS}, {1}); },
+         {"ICureRepairError"},
+         refusal(5091, testpeer::PeerTroops::WRONG_KIND),
+         [] {
+             EXPECT_EQ(numbers(TRAPS), (std::pair{3, 0u}));
+         }},
+        {"repairing the walls tells the wall views only",
+         [] { HospitalNetLogic::repairTrap({TRAPS}, {2}); },
+         {"IWallCureRepair(0)"},
+         {},
+         [] {
+             EXPECT_EQ(numbers(TRAPS), (std::pair{1, 2u}));
+         }},
         {"destroying the last waiting unit drops the record, though two are in repair",
-         [] { HospitalNetLogic::destroyTrap(TRAPS, 1); }, {"IWallCureRepair(0)"}, {}, [] { EXPECT_FALSE(hurt(TRAPS)); }},
-        {"more than are wounded is refused", [] { HospitalNetLogic::repairTrap({TRAPS}, {5}); },
-         {"ICureRepairError"}, refusal(5091, testpeer::PeerTroops::NOT_ENOUGH)},
+         [] { HospitalNetLogic::destroyTrap(TRAPS, 1); },
+         {"IWallCureRepair(0)"},
+         {},
+         [] { EXPECT_FALSE(hurt(TRAPS)); }},
+        {"more than are wounded is refused",
+         [] { HospitalNetLogic::repairTrap({TRAPS}, {5}); },
+         {"ICureRepairError"},
+         refusal(5091, testpeer::PeerTroops::NOT_ENOUGH)},
         {"the list query starts the hospital afresh, units in recovery included",
-         [] { HospitalNetLogic::pushHurtArmy(); }, {"ICureRepair(0)", "IWallCureRepair(0)"}, {},
+         [] { HospitalNetLogic::pushHurtArmy(); },
+         {"ICureRepair(0)", "IWallCureRepair(0)"},
+         {},
          [] {
              EXPECT_EQ(numbers(SPEARMEN), (std::pair{0, 10u}));
              EXPECT_EQ(numbers(ARCHERS), (std::pair{0, 1u}));
@@ -119,19 +160,39 @@ TEST_F(TroopsAndHospitalAgainstThePeerTest, ResearchStartsAndFinishesAsTheServer
         return held ? std::pair{held->level, held->status} : std::pair{0u, 99u};
     };
     run({
-        {"a study pushes the level under research", [] { game::AcademyNetLogic::study(11); }, {}, {},
-         [&] { EXPECT_TRUE(pump([&] { return level(11) == std::pair{3u, 1u}; })); }},
-        {"a second study is refused while one runs", [] { game::AcademyNetLogic::study(10); }, {},
-         refusal(5094, testpeer::PeerAcademy::BUSY), [&] { EXPECT_EQ(level(10), (std::pair{0u, 0u})); }},
-        {"finishing at once pushes the level reached", [] { game::AcademyNetLogic::studyImmediately(11); }, {}, {},
-         [&] { EXPECT_TRUE(pump([&] { return level(11) == std::pair{3u, 0u}; })); }},
-        {"a new tech is appended", [] { game::AcademyNetLogic::studyImmediately(12); }, {}, {},
+        {"a study pushes the level under research",
+         [] { game::AcademyNetLogic::study(11); },
+         {},
+         {},
+         [&] { EXPECT_TRUE(pump([&] {
+                   return level(11) == std::pair{3u, 1u};
+               })); }},
+        {"a second study is refused while one runs",
+         [] { game::AcademyNetLogic::study(10); },
+         {},
+         refusal(5094, testpeer::PeerAcademy::BUSY),
+         [&] {
+             EXPECT_EQ(level(10), (std::pair{0u, 0u}));
+         }},
+        {"finishing at once pushes the level reached",
+         [] { game::AcademyNetLogic::studyImmediately(11); },
+         {},
+         {},
+         [&] { EXPECT_TRUE(pump([&] {
+                   return level(11) == std::pair{3u, 0u};
+               })); }},
+        {"a new tech is appended",
+         [] { game::AcademyNetLogic::studyImmediately(12); },
+         {},
+         {},
          [&] {
              EXPECT_TRUE(pump([&] { return level(12) == std::pair{1u, 0u}; }));
              EXPECT_EQ(techs.techList()->back()->id, 12u);
          }},
         {"the query again refills the list in place and redraws",
-         [] { game::AcademyNetLogic::getTechInfo(); }, {"ITechUpdate(0)"}, {},
+         [] { game::AcademyNetLogic::getTechInfo(); },
+         {"ITechUpdate(0)"},
+         {},
          [&] { EXPECT_EQ(techs.techList()->size(), 3u); }},
     });
 }

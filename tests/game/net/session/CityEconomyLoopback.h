@@ -20,6 +20,7 @@
 #include "game/net/session/EconomyLoopback.h"
 #include "game/net/support/EconomyNotifications.h"
 #include "peer/PeerEconomy.h"
+#include "runtime/app/Log.h"
 
 namespace sessiontest {
 
@@ -43,6 +44,8 @@ protected:
         std::string error = {};
         // What the answer leaves in the stores.
         std::function<void()> check = {};
+        // For an answer that tells nobody and shows nothing: when it has arrived.
+        std::function<bool()> until = {};
     };
 
     void SetUp() override {
@@ -50,8 +53,10 @@ protected:
         EconomyLoopback::SetUp();
         economy = std::make_unique<testpeer::PeerEconomy>(*peer, *state);
         notes = std::make_unique<nettest::EconomyNotifications>();
+        log = std::make_unique<rt::LogCapture>();
     }
     void TearDown() override {
+        log.reset();
         notes.reset();
         economy.reset();
         EconomyLoopback::TearDown();
@@ -65,8 +70,11 @@ protected:
         for (const Step& step : steps) {
             SCOPED_TRACE(step.name);
             notes->take();
+            log->clear();
             step.act();
-            if (!step.error.empty()) {
+            if (step.until) {
+                EXPECT_TRUE(pump(step.until));
+            } else if (!step.error.empty()) {
                 EXPECT_EQ(errorShown(), step.error);
             } else {
                 const size_t want = step.expected.size();
@@ -81,12 +89,23 @@ protected:
     static std::string refusal(uint32_t protocol, uint32_t result) {
         return "Error (protocol " + std::to_string(protocol) + "，result：" + std::to_string(result) + "）";
     }
+    // A step's `until` for a refusal that is only traced: its error line has been written.
+    std::function<bool()> traced(uint32_t protocol, uint32_t result) {
+        const std::string mark =
+            "(protocol:" + std::to_string(protocol) + ",result:" + std::to_string(result) + ")";
+        return [this, mark] {
+            for (const auto& line : log->lines())
+                if (line.find(mark) != std::string::npos) return true;
+            return false;
+        };
+    }
     // Pushes a server frame to the client.
     void push(const std::vector<uint8_t>& frame) { ASSERT_TRUE(peer->sendTo(testpeer::Role::Game, frame)); }
     testpeer::PeerConnection& connection() { return *peer->latest(testpeer::Role::Game); }
 
     std::unique_ptr<testpeer::PeerEconomy> economy;
     std::unique_ptr<nettest::EconomyNotifications> notes;
+    std::unique_ptr<rt::LogCapture> log;
 };
 
 }  // namespace sessiontest

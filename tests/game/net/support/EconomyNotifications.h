@@ -152,10 +152,13 @@ private:
 
     void add() {
         make<Barback>(), make<WallArmy>(), make<Cure>(), make<Wall>(), make<CureError>(), make<Tech>();
-        make<ChestCreate>(), make<ChestOpen>(), make<ChestAct>(), make<Treasury>(), make<Name>(), make<Shop>();
-        make<Queue>(), make<Vip>(), make<Mini>(), make<King>(), make<OpenService>(), make<Mark>(), make<Tips>();
+        make<ChestCreate>(), make<ChestOpen>(), make<ChestAct>(), make<Treasury>(), make<Name>(),
+            make<Shop>();
+        make<Queue>(), make<Vip>(), make<Mini>(), make<King>(), make<OpenService>(), make<Mark>(),
+            make<Tips>();
         make<Detail>(), make<PayDirect>(), make<PayGift>(), make<PayTotal>(), make<FreeGold>(), make<Task>();
-        make<DayLogin>(), make<Liveness>(), make<ActTime>(), make<ActDetail>(), make<ActRank>(), make<RankUser>();
+        make<DayLogin>(), make<Liveness>(), make<ActTime>(), make<ActDetail>(), make<ActRank>(),
+            make<RankUser>();
         make<RankAlliance>(), make<RankDetail>(), make<Title>(), make<GodWeapon>(), make<SearchName>();
         make<Request>(), make<Search>();
     }
