@@ -17,12 +17,13 @@ struct ReceivedFrame;
 // special items (5233), the statistics of players and alliances (5083) and
 // the player search by name (5084). Lists longer than a page go out in
 // frames of result 2 closed by one of result 3; a list of one page has
-// result 0. A refused request is answered with one of the result codes below.
+// result 0. A refused request is answered with one of the result codes below
+// (never 2 or 3, which the client reads as frames of a list).
 class PeerRankings {
 public:
     static constexpr uint16_t UNKNOWN = 1;     // no ranking, player or alliance of that id; an empty name
-    static constexpr uint16_t NOT_KING = 2;    // only the king grants and takes titles
-    static constexpr uint16_t TITLE_HELD = 3;  // the title has a holder, or the player has none
+    static constexpr uint16_t NOT_KING = 4;    // only the king grants and takes titles
+    static constexpr uint16_t TITLE_HELD = 5;  // the title has a holder, or the player has none
     static constexpr uint16_t NOT_SUPPORTED = 9;
 
     static constexpr uint32_t KING = 95;

@@ -24,6 +24,23 @@
 
 namespace sessiontest {
 
+// The interface texts the city and economy replies show.
+inline const char* const kCityEconomyLanguage = R"(<language>
+  <alert><title><warning>Warning</warning></title></alert>
+  <tempWord6>Error (protocol </tempWord6>
+  <tempWord237>Renamed</tempWord237>
+  <tempWord264>Thanks for the report</tempWord264>
+  <tempWord265>Code redeemed</tempWord265>
+  <tempWord273>Not ranked</tempWord273>
+  <tempWord274> researched</tempWord274>
+  <tempWord281>Granted to </tempWord281><tempWord282> as its holder</tempWord282>
+  <tempWord283>Taken from </tempWord283><tempWord284> at the king's word</tempWord284>
+  <no>None</no>
+  <hint><open> has begun</open><close> is over</close></hint>
+  <task><task1> completed</task1></task>
+  <titleOperation><titleOperationKingNotice> is crowned</titleOperationKingNotice></titleOperation>
+</language>)";
+
 // Every store the city and economy replies fill, made afresh.
 inline void resetEconomyStores() {
     storetest::resetStores();
@@ -51,6 +68,7 @@ protected:
     void SetUp() override {
         resetEconomyStores();
         EconomyLoopback::SetUp();
+        engine::Pools::language = std::make_shared<rt::XmlTree>(rt::XmlTree::parse(kCityEconomyLanguage));
         economy = std::make_unique<testpeer::PeerEconomy>(*peer, *state);
         notes = std::make_unique<nettest::EconomyNotifications>();
         log = std::make_unique<rt::LogCapture>();
@@ -84,6 +102,12 @@ protected:
             EXPECT_EQ(notes->take(), step.expected);
             if (step.check) step.check();
         }
+    }
+    // The toasts shown or waiting, text toasts by their words.
+    static std::vector<std::string> toasts() {
+        std::vector<std::string> out;
+        for (const auto& request : game::HintView::saveArray()) out.push_back(request.words);
+        return out;
     }
     // The error text of a protocol and result without a language entry.
     static std::string refusal(uint32_t protocol, uint32_t result) {
