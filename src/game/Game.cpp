@@ -35,6 +35,7 @@
 #include "runtime/assets/AssetStore.h"
 #include "runtime/codec/ByteArray.h"
 #include "runtime/codec/Value.h"
+#include "runtime/display/EnterFrameEvent.h"
 #include "runtime/io/AppFolders.h"
 
 namespace game {
@@ -245,6 +246,17 @@ void Game::hideLogin() {
     _loginMain->removeListers();
     if (LoginLoading* scene = loading())
         if (scene->versionTxt()) scene->versionTxt()->setVisible(false);
+    watchGameShown();
+}
+
+void Game::watchGameShown() {
+    // The loading scene leaves on its own road (the tutorial's start, a reconnection).
+    _gameShownListener = addEventListener(rt::EnterFrameEvent::ENTER_FRAME, [this](rt::Event&) {
+        const LoginLoading* scene = loading();
+        if (_loginMain->visible() || (scene && scene->visible())) return;
+        _gameShownListener.reset();
+        rt::trace("the game layer is shown");
+    });
 }
 
 void Game::onShowInitNoobView() {

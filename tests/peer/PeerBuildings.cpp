@@ -16,7 +16,7 @@ constexpr uint16_t GET_ALL_QUEUES = 1000;
 constexpr uint16_t BUILD = 2, UPGRADE = 3, DESTROY = 4, BUILD_NOW = 6, UPGRADE_NOW = 7, DESTROY_NOW = 9;
 // 5082 actions.
 constexpr uint16_t ALL_QUEUES = 1, ADD_QUEUE = 2, SPEED_UP = 3, UPDATE_QUEUE = 4, REMOVE_QUEUE = 5;
-constexpr uint16_t CANCEL = 6, ASK_HELP = 7;
+constexpr uint16_t CANCEL = 6, ASK_HELP = 7, USE_HELP = 8, HELP_STATUS = 9;
 // Building jobs: their type, sub-types and statuses.
 constexpr uint32_t BUILDING_JOB = 1;
 constexpr uint32_t BUILDING_SUB = 11, UPGRADE_SUB = 12, DESTROY_SUB = 13;
@@ -236,8 +236,10 @@ void PeerBuildings::answerQueue(PeerConnection& connection, const ReceivedFrame&
     // The pushes tell what was done; a speed-up is also answered (the client's toast).
     uint16_t result = NOT_SUPPORTED;
     PeerFrames::Queue* held = job(id);
-    if ((action == SPEED_UP || action == CANCEL || action == ASK_HELP) && !held)
-        result = NO_JOB;
+    if ((action == SPEED_UP || action == CANCEL || action == ASK_HELP || action == USE_HELP) && !held)
+        result = NO_JOB;  // of the player's own jobs; the peer keeps no other player's
+    else if (action == USE_HELP)
+        result = OWN_JOB;
     else if (action == SPEED_UP)
         result = speedUp(connection, *held, kind, itemType, itemValue);
     else if (action == CANCEL)
@@ -273,6 +275,19 @@ uint16_t PeerBuildings::askHelp(PeerConnection& c, PeerFrames::Queue& job) {
     job.isUseHelp = 1;
     c.send(PeerFrames::timeQueues(UPDATE_QUEUE, {job}));
     return 0;
+}
+
+bool PeerBuildings::allyHelps(uint64_t queueId, uint32_t seconds) {
+    auto connection = _peer.latest(Role::Game);
+    PeerFrames::Queue* held = job(queueId);
+    if (!connection || !connection->open() || !held || held->isUseHelp == 0) return false;
+    held->speedUpTime += seconds;
+    held->isUseHelp += 1;  // counts the helps
+    if (int64_t{held->endTime} - held->speedUpTime <= int64_t{now()})
+        endJob(*connection, queueId, true);
+    else
+        connection->send(PeerFrames::timeQueues(HELP_STATUS, {*held}));
+    return true;
 }
 
 uint16_t PeerBuildings::cancel(PeerConnection& c, const PeerFrames::Queue& job) {

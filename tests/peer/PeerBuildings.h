@@ -28,8 +28,11 @@ struct ReceivedFrame;
 // or with an item, whose data 1 is minutes, taken from the bag or bought),
 // when `finishDue` finds them due at the server time, or when they are
 // cancelled: the job is removed (5082 action 5) and the building pushed.
-// Asking the alliance for help needs an alliance and marks the job. The
-// full job list answers the query of the initial batch (5001 action 1000).
+// Asking the alliance for help needs an alliance and marks the job; the
+// allies' help then arrives with `allyHelps` (5082 action 9, or the job's
+// end when it covers the rest). The player cannot help a job of its own
+// (5082 action 8). The full job list answers the query of the initial batch
+// (5001 action 1000).
 // Refused requests are answered with their action and one of the result
 // codes below and change nothing; every request body is checked against its
 // layout.
@@ -47,6 +50,7 @@ public:
     static constexpr uint16_t NO_ALLIANCE = 9;     // help asked without an alliance
     static constexpr uint16_t HELP_ASKED = 10;     // help asked twice
     static constexpr uint16_t NOT_SUPPORTED = 11;  // an action the peer does not serve
+    static constexpr uint16_t OWN_JOB = 12;        // help offered on a job of the player's own
 
     PeerBuildings(TestPeer& peer, PeerPlayerState& state, PeerItems& items);
     PeerBuildings(const PeerBuildings&) = delete;
@@ -62,6 +66,9 @@ public:
     PeerBuilding* building(uint64_t id);
     // Finishes every job due at the server time, told to the latest game connection.
     void finishDue();
+    // The alliance helps a job whose help was asked: `seconds` come off it.
+    // False when there is no such job or its help was not asked.
+    bool allyHelps(uint64_t queueId, uint32_t seconds);
 
 private:
     void answerBuild(PeerConnection& connection, const ReceivedFrame& frame);

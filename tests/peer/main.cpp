@@ -18,6 +18,7 @@
 #include "peer/PeerItems.h"
 #include "peer/PeerPlayerState.h"
 #include "peer/TestPeer.h"
+#include "runtime/codec/Value.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ const char* const USAGE =
     "  --host ADDRESS          address to listen on (127.0.0.1)\n"
     "  --gateway-port N        gateway port (0: any free port)\n"
     "  --direct-road           the gateway assigns the server (no server list)\n"
+    "  --refuse-login          the gateway refuses the account's login\n"
     "  --entrance-port N       entrance server port (0: any free port)\n"
     "  --game-port N           game server port (0: any free port)\n"
     "  --advertise-host ADDR   game server address named by the entrance (127.0.0.1)\n"
@@ -49,7 +51,8 @@ std::optional<T> number(std::string_view text) {
 }
 
 // Parses the command line into `options`; returns an error text, or empty.
-std::string parse(int argc, char** argv, testpeer::PeerOptions& options, bool& quiet, bool& direct) {
+std::string parse(int argc, char** argv, testpeer::PeerOptions& options, bool& quiet, bool& direct,
+                  bool& refuseLogin) {
     bool citiesGiven = false;
     for (int i = 1; i < argc; ++i) {
         std::string_view flag = argv[i];
@@ -60,6 +63,10 @@ std::string parse(int argc, char** argv, testpeer::PeerOptions& options, bool& q
         if (flag == "--help") return "help";
         if (flag == "--direct-road") {
             direct = true;
+            continue;
+        }
+        if (flag == "--refuse-login") {
+            refuseLogin = true;
             continue;
         }
         static const std::string_view valued[] = {"--host",
@@ -142,7 +149,8 @@ int main(int argc, char** argv) {
     testpeer::PeerOptions options = testpeer::PeerOptions::standard();
     bool quiet = false;
     bool direct = false;
-    std::string error = parse(argc, argv, options, quiet, direct);
+    bool refuseLogin = false;
+    std::string error = parse(argc, argv, options, quiet, direct, refuseLogin);
     if (error == "help") {
         std::cout << USAGE;
         return 0;
@@ -155,6 +163,8 @@ int main(int argc, char** argv) {
     try {
         testpeer::TestPeer peer(options);
         if (direct) peer.gateway().answer("getImeiResult", 1);
+        // The gateway's answer without success: the client's refused sign-in.
+        if (refuseLogin) peer.gateway().answer("login", rt::Value::array({false}));
         // The player-state requests of the initial batch get their answers.
         testpeer::PeerPlayerState playerState(peer);
         testpeer::PeerInitialBatch::answerSampleAccount(playerState, options.serverTimeMs);

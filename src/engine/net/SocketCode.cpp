@@ -51,6 +51,7 @@ SocketCode::Result SocketCode::decodeFrom(IByteSource& source) {
         rt::ByteArray frame(std::vector<uint8_t>(_pendingLength), rt::Endian::Little);
         source.readBytes(frame.data(), _pendingLength);
         _pendingLength = 0;
+        ++_framesDecoded;
         read(frame);
     }
     return _failed ? Result::ProtocolError : Result::Waiting;

@@ -87,6 +87,18 @@ void HeartBeat::setSeverTime(int64_t millis) {
     _tickCount = 0;
 }
 
+void HeartBeat::stop() {
+    if (!_clock) return;
+    _systemDate += pendingMillis();
+    _clock->stop();
+    _clockListener.reset();
+    _clock.reset();
+}
+
+bool HeartBeat::running() const {
+    return _clock && _clock->running();
+}
+
 void HeartBeat::onClockTick() {
     // Counted modulo the keep-alive period, so that a long session never overflows it.
     _tickCount = (_tickCount + 1) % HEART_BEAT_TICKS;

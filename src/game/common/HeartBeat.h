@@ -37,6 +37,11 @@ public:
     bool synchronised() const { return _synchronised; }
     // Sets the clock to the server's time and restarts its timer and tick count.
     void setSeverTime(int64_t millis);
+    // Logout: the clock timer stops, and with it the keep-alive; the clock
+    // keeps the time it had until the next server time sets it again.
+    void stop();
+    // The clock timer runs (from the first server time until `stop`).
+    bool running() const;
 
     // One display frame of `seconds`; the global frame juggler calls it.
     void advanceTime(double seconds);

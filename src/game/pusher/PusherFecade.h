@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "game/pusher/version/Memo.h"
 
@@ -21,6 +22,9 @@ public:
     // Runs the update chain again after the server changed its configuration
     // tables. The stand-in has no chain, so there is nothing to run again.
     static void online() {}
+    // Posts a local notification while the app is not in the foreground. The
+    // stand-in has no device notifications: it logs the title and posts nothing.
+    static void notification(const std::string& title, const std::string& message = "");
 
     static void resetForTests();
 };

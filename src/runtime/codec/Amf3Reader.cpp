@@ -46,7 +46,14 @@ private:
 }  // namespace
 
 Amf3Reader::Amf3Reader(AmfInput& input, const AmfClassRegistry& registry, AmfLimits limits)
-    : _in(input), _registry(registry), _limits(limits) {}
+    : _in(input),
+      _registry(registry),
+      _limits(limits),
+      _ownBudget(limits.maxExpandedBytes),
+      _budget(&_ownBudget) {}
+
+Amf3Reader::Amf3Reader(AmfInput& input, const AmfClassRegistry& registry, AmfLimits limits, AmfBudget& budget)
+    : _in(input), _registry(registry), _limits(limits), _ownBudget(0), _budget(&budget) {}
 
 Value Amf3Reader::decode(std::span<const uint8_t> bytes, const AmfClassRegistry& registry) {
     AmfInput input(bytes);
@@ -59,9 +66,7 @@ void Amf3Reader::fail(const std::string& what) const {
 }
 
 void Amf3Reader::charge(size_t bytes) {
-    _expanded += bytes;
-    if (_expanded > _limits.maxExpandedBytes)
-        fail(fmt::format("decoded text exceeds {} bytes", _limits.maxExpandedBytes));
+    if (!_budget->charge(bytes)) fail(fmt::format("decoded text exceeds {} bytes", _budget->limit()));
 }
 
 Value Amf3Reader::readValue() {

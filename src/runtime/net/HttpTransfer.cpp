@@ -84,7 +84,7 @@ HttpTransfer::~HttpTransfer() {
 void HttpTransfer::start() {
     if (_active || _easy == nullptr) throw std::logic_error("transfer already started");
     configure();
-    _lastActivity = Network::nowMs();
+    _startedAt = _lastActivity = Network::nowMs();
     Network::curl().add(shared_from_this());
     _active = true;
     Network::addTicker(weak_from_this());
@@ -93,9 +93,11 @@ void HttpTransfer::start() {
 void HttpTransfer::configure() {
     CURL* easy = easyOf(_easy);
     curl_easy_setopt(easy, CURLOPT_URL, _request.url.c_str());
-    // Addresses may come from server answers: only the web protocols, also on redirects.
+    // Addresses may come from server answers: only the web protocols, also on
+    // redirects, and never down from https to plain http.
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR,
+                     std::string(redirectSchemesFor(_request.url)).c_str());
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
@@ -331,6 +333,10 @@ bool HttpTransfer::tick(int64_t nowMs) {
     if (!_active) return false;
     if (_request.timeoutMs > 0 && nowMs - _lastActivity >= _request.timeoutMs) {
         fail(HttpError::Timeout, "no data for " + std::to_string(_request.timeoutMs) + " ms");
+        return false;
+    }
+    if (_request.totalTimeoutMs > 0 && nowMs - _startedAt >= _request.totalTimeoutMs) {
+        fail(HttpError::Timeout, "not complete after " + std::to_string(_request.totalTimeoutMs) + " ms");
         return false;
     }
     return true;

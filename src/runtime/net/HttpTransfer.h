@@ -61,6 +61,7 @@ private:
     void* _headerList = nullptr;
     char _errorBuffer[256] = {};
     bool _active = false;
+    int64_t _startedAt = 0;
     int64_t _lastActivity = 0;
     int64_t _lastDown = -1;
     int64_t _lastUp = -1;

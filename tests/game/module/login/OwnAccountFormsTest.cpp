@@ -204,6 +204,24 @@ TEST_F(OwnAccountFormsTest, RememberedAccountsKeepOneEntryEachAndNeverAPassword)
     }
 }
 
+TEST_F(OwnAccountFormsTest, TheRememberedAccountsAreBoundedAndTheOldestDropOut) {
+    Value many = Value::array();
+    for (int i = 0; i < 50; ++i) {
+        Value entry = Value::object();
+        entry.set("account", "stored" + std::to_string(i));
+        many.push(entry);
+    }
+    LocalStore::put(game::LoginData::STORE_USER, many);
+    StoredAccounts::remember("stored45");
+    StoredAccounts::remember("newest");
+    std::vector<std::string> expected;
+    for (int i : {41, 42, 43, 44, 46, 47, 48, 49}) expected.push_back("stored" + std::to_string(i));
+    expected.push_back("stored45");
+    expected.push_back("newest");
+    EXPECT_EQ(StoredAccounts::accounts(), expected);
+    EXPECT_EQ(expected.size(), StoredAccounts::MAX_ACCOUNTS);
+}
+
 TEST_F(OwnAccountFormsTest, TheRegistrationFormChecksItsFieldsAndComparesBothPasswordsAtThePress) {
     struct Case {
         const char* name;

@@ -122,6 +122,7 @@ TEST_F(SignInRoadTest, AnAnnouncementThatFailsOrCannotBeReadDoesNotHoldTheRoadUp
     };
     const Case cases[] = {
         {"fault", [](auto& g) { g.fault("getAnnouncementInfo"); }, true},
+        {"call that does not come back", [](auto& g) { g.failCalls("getAnnouncementInfo"); }, true},
         {"no announcement", [](auto& g) { g.answer("getAnnouncementInfo", R"({"code":0})"); }, false},
         {"unknown code", [](auto& g) { g.answer("getAnnouncementInfo", R"({"code":7})"); }, false},
         {"not JSON", [](auto& g) { g.answer("getAnnouncementInfo", "<html>"); }, false},
@@ -253,6 +254,59 @@ TEST_F(SignInRoadTest, AGatewayStepThatCannotGoOnEndsInItsDialog) {
     }
 }
 
+TEST_F(SignInRoadTest, AStepWhoseCallDoesNotComeBackOffersTheStartButtonAgain) {
+    struct Case {
+        const char* name;
+        std::function<void()> toTheStep;
+    };
+    const Case cases[] = {
+        {"account check", [this] { peer->gateway().failCalls("getImeiResult"); }},
+        {"server list", [this] { peer->gateway().failCalls("getServerList"); }},
+        {"gateway login, list road",
+         [this] {
+             peer->gateway().failCalls("login");
+             startToChooser();
+             tapChooserLogin();
+         }},
+        {"gateway login, direct road",
+         [this] {
+             directRoad();
+             peer->gateway().failCalls("login");
+         }},
+        {"server state",
+         [this] {
+             directRoad();
+             peer->gateway().failCalls("getGameRoleServerInfo");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        LocalStore::put("tester", peer->serverRecord());
+        c.toTheStep();
+        if (main->startButton()->visible()) tapStart();
+        ASSERT_TRUE(pump([&] { return engine::JAlert::hasOne(); }));
+        settle();
+        EXPECT_EQ(dialogTexts(), std::vector<std::string>{"Login failed"});
+        EXPECT_EQ(statuses.back(), "Login failed");
+        EXPECT_EQ(peer->connectionCount(Role::Entrance), 0u);
+        // The gateway was never reached: the remembered server stays.
+        EXPECT_TRUE(LocalStore::has("tester"));
+        EXPECT_FALSE(main->startButton()->visible());
+        pressOk();
+        EXPECT_FALSE(exited());
+        EXPECT_TRUE(main->startButton()->visible());
+    }
+    // The next try, with the gateway back, goes all the way.
+    peer->installGatewayDefaults();
+    directRoad();
+    tapStart();
+    ASSERT_TRUE(awaitStatus("Entering the game"));
+    advance(1000);
+    ASSERT_TRUE(awaitCity());
+}
+
 TEST_F(SignInRoadTest, AFailedGatewayLoginOnTheListRoadGivesTheChooserBack) {
     LocalStore::put("tester", peer->serverRecord());
     struct Case {
@@ -296,11 +350,11 @@ TEST_F(SignInRoadTest, AFailedGatewayLoginOnTheDirectRoadOffersTheStartButtonAga
     directRoad();
     peer->gateway().answer("login", Value::array({false}));
     tapStart();
-    ASSERT_TRUE(pump([&] { return game::ErrorAlert::isOpen(); }));
-    EXPECT_EQ(game::ErrorAlert::text(), "Login failed");
+    ASSERT_TRUE(pump([&] { return engine::JAlert::hasOne(); }));
+    EXPECT_EQ(dialogTexts(), std::vector<std::string>{"Login failed"});
     EXPECT_EQ(statuses.back(), "Login failed");
     EXPECT_FALSE(main->startButton()->visible());
-    game::ErrorAlert::pressOk();
+    pressOk();
     EXPECT_TRUE(main->startButton()->visible());
     EXPECT_FALSE(exited());
 

@@ -12,6 +12,10 @@ public:
     static void getTechAllInfo();
     // Tells the academy views (`ITechUpdate`) of a tech, or of all with 0.
     static void updateInfo(uint32_t techId = 0);
+    // For every researched technology (level above 0) whose current level
+    // row carries the effect, the effect values of all its levels from 1 to
+    // the current one; the total divided by 100.
+    static double getTotalEffevtValue(uint32_t effect);
 };
 
 }  // namespace game

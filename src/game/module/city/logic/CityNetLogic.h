@@ -50,9 +50,14 @@ public:
     void buildDestroy(rt::ByteArray& bytes);
     // Changed buildings, laid out as a stream page. Each record whose slot
     // the city holds takes the id, type, level and status (a non-zero status
-    // also into `oldStatus`), is announced, moves the tutorial steps of the
-    // city hall's and the first farm's slots on, and sounds "2002" when idle,
-    // else "2001". Records of slots the city does not hold are skipped.
+    // also into `oldStatus`), is announced, moves the tutorial on (the steps
+    // of the city hall's and the first farm's slots; a finished barracks,
+    // academy or mine mill starts its side sequence once), and sounds "2002"
+    // when idle, else "2001". Records of slots the city does not hold are
+    // not stored. A city hall that rose above its stored level and stands
+    // idle at level 3 or more shows its award (toast "city.awardComp", the
+    // award dialog, five fireworks); an idle training camp that did not
+    // rise tells the generals views (`IGeneralsList`).
     void buildUpdateInfo(rt::ByteArray& bytes);
 
 private:

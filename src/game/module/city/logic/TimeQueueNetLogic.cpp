@@ -1,6 +1,5 @@
 #include "game/module/city/logic/TimeQueueNetLogic.h"
 
-#include <algorithm>
 #include <string>
 
 #include "engine/core/Pools.h"
@@ -11,10 +10,14 @@
 #include "game/data/datas/TimeQueueData.h"
 #include "game/data/type/CdFlag.h"
 #include "game/data/type/EventType.h"
+#include "game/data/type/TypeTexts.h"
+#include "game/module/city/logic/TimeQueueLogic.h"
 #include "game/module/city/net/TimeQueue.h"
 #include "game/net/core/WireReader.h"
 #include "game/net/manager/SendActionManager.h"
+#include "game/pusher/PusherFecade.h"
 #include "game/sound/SoundManager.h"
+#include "game/utils/CommUtil.h"
 #include "runtime/events/EventDispatcher.h"
 
 namespace game {
@@ -68,6 +71,38 @@ const char* finishedSound(uint32_t type) {
         default:
             return nullptr;
     }
+}
+
+// The "systemComm" row of the notification of a finished job, 0 for none.
+int64_t finishedNotice(uint32_t type) {
+    switch (type) {
+        case T::BUILDING:
+            return 201;
+        case T::TECH:
+            return 202;
+        case T::ARMY:
+            return 203;
+        case T::EQUIP:
+            return 206;
+        default:
+            return 0;
+    }
+}
+
+// The row's `param` names a text of the names table: its pieces between "_"
+// are the title and the message. Without the row or the text nothing is posted.
+void notifyFinished(int64_t row) {
+    const std::string text = TypeTexts::dbName(CommUtil::getParam(row));
+    if (text.empty()) return;
+    const size_t titleEnd = text.find('_');
+    if (titleEnd == std::string::npos) {
+        PusherFecade::notification(text);
+        return;
+    }
+    const size_t messageEnd = text.find('_', titleEnd + 1);
+    const size_t messageLength =
+        messageEnd == std::string::npos ? std::string::npos : messageEnd - titleEnd - 1;
+    PusherFecade::notification(text.substr(0, titleEnd), text.substr(titleEnd + 1, messageLength));
 }
 
 }  // namespace
@@ -146,7 +181,7 @@ void TimeQueueNetLogic::addQueue(rt::ByteArray& bytes) {
 
 void TimeQueueNetLogic::updateQueue(rt::ByteArray& bytes) {
     for (const Record& changed : readQueues(bytes)) {
-        if (auto held = TimeQueueData::getInstance().getQueueDataById(changed.job->id)) {
+        if (auto held = TimeQueueLogic::getTimeItem(changed.job->id)) {
             held->speedUpTime = changed.job->speedUpTime;
             held->setIsUseHelp(changed.helpFlag);
         }
@@ -159,13 +194,10 @@ void TimeQueueNetLogic::updateQueue(rt::ByteArray& bytes) {
 void TimeQueueNetLogic::removeQueue(rt::ByteArray& bytes) {
     for (const Record& removed : readQueues(bytes)) {
         const TimeQueueVo* record = removed.job.get();
-        if (auto* list = TimeQueueData::getInstance().timeList()) {
-            auto held = std::find_if(list->begin(), list->end(),
-                                     [&](const auto& job) { return job->id == record->id; });
-            if (held != list->end()) list->erase(held);
-        }
+        TimeQueueLogic::removeTimeItem(record->id);
         taskUpdate(*record);
         if (const char* sound = finishedSound(record->type)) playSound(sound);
+        if (const int64_t notice = finishedNotice(record->type)) notifyFinished(notice);
         if (record->type == T::RECORVER && record->subType == TimeQueueSubType::WALL_RECORVER)
             dispatch(EventType::CURE_WALL_COMPLETE);
         if (record->type == T::RECORVER && record->subType == TimeQueueSubType::HOSPITAL_RECORVER)

@@ -47,8 +47,10 @@ public:
     // the request lock "time" is released.
     void updateQueue(rt::ByteArray& bytes);
     // Ended or cancelled jobs, removed; research, training and forging
-    // sound, recoveries fire "cure_army_complete" or "cure_wall_complete";
-    // then the request lock "time" is released.
+    // sound, building, research, training and forging jobs post their device
+    // notification ("systemComm" rows 201, 202, 203, 206), recoveries fire
+    // "cure_army_complete" or "cure_wall_complete"; then the request lock
+    // "time" is released.
     void removeQueue(rt::ByteArray& bytes);
 
 private:
