@@ -33,8 +33,11 @@ void DayLoginSendVo::fields(SendFields& out) const {
 DayLoginReceveVo::DayLoginReceveVo() : ReceiveVo(Protocol::DAY_LOGIN) {}
 
 void DayLoginReceive::body(uint16_t action, uint16_t result, WireReader& in) {
-    const bool accepted = result == 0 || result == 2 || result == 3;
-    if (!accepted) showResultError(Protocol::DAY_LOGIN, result, true);
+    // A refused answer changes nothing: a refused claim must not mark its entry claimed.
+    if (result != 0 && result != 2 && result != 3) {
+        showResultError(Protocol::DAY_LOGIN, result, true);
+        return;
+    }
     DayLoginReceveVo vo;
     vo.acton = action;
     vo.totalDay = in.u32();
