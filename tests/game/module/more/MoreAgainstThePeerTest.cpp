@@ -48,9 +48,10 @@ protected:
         engine::Pools::staticData = rows;
         engine::Pools::languageDataBaseName = std::make_shared<rt::XmlTree>(
             rt::XmlTree::parse("<names><title5>the Marshal</title5><title6>the Steward</title6></names>"));
-        panels = engine::Pools::eventDispatcher->addEventListener(game::ViewManager::REMOVE_PANEL, [this](rt::Event& e) {
-            if (const auto* panel = e.dataAs<game::PanelClass>()) closed.push_back(panel->name());
-        });
+        panels = engine::Pools::eventDispatcher->addEventListener(
+            game::ViewManager::REMOVE_PANEL, [this](rt::Event& e) {
+                if (const auto* panel = e.dataAs<game::PanelClass>()) closed.push_back(panel->name());
+            });
     }
     void TearDown() override {
         panels = {};
@@ -73,44 +74,63 @@ TEST_F(MoreAgainstThePeerTest, ReportsSignaturesAndGiftCodesAreThankedOnlyWhenTa
     game::HintView::resetForTests();
     run({
         {"a report taken closes its page and thanks the player",
-         [] { RankNetLogic::errorSend("The map froze"); }, {"IMiniItems(3)"}, {},
+         [] { RankNetLogic::errorSend("The map froze"); },
+         {"IMiniItems(3)"},
+         {},
          [&] {
              EXPECT_EQ(economy->smallItems.reports, (std::vector<std::string>{"The map froze"}));
              EXPECT_EQ(closed, (std::vector<std::string>{"game::ErrorReportMediator"}));
              EXPECT_EQ(toasts(), (std::vector<std::string>{"Thanks for the report"}));
              EXPECT_FALSE(logged("The map froze"));
          }},
-        {"a refused report shows its error and is not thanked", [&] {
+        {"a refused report shows its error and is not thanked",
+         [&] {
              closed.clear();
              game::HintView::resetForTests();
              RankNetLogic::errorSend("");
          },
-         {}, refusal(5009, PeerSmallItems::EMPTY_TEXT),
+         {},
+         refusal(5009, PeerSmallItems::EMPTY_TEXT),
          [&] {
              EXPECT_TRUE(closed.empty());
              EXPECT_TRUE(toasts().empty());
          }},
-        {"a signature set becomes the player's", [] { RankNetLogic::changeSign("Hold the pass"); },
-         {"IMiniItems(4)"}, {}, [] { EXPECT_EQ(game::CityData::player->szSignature, "Hold the pass"); }},
-        {"a refused signature leaves it", [] { RankNetLogic::changeSign(std::string(81, 'x')); }, {},
+        {"a signature set becomes the player's",
+         [] { RankNetLogic::changeSign("Hold the pass"); },
+         {"IMiniItems(4)"},
+         {},
+         [] { EXPECT_EQ(game::CityData::player->szSignature, "Hold the pass"); }},
+        {"a refused signature leaves it",
+         [] { RankNetLogic::changeSign(std::string(81, 'x')); },
+         {},
          refusal(5009, PeerSmallItems::TOO_LONG),
          [] { EXPECT_EQ(game::CityData::player->szSignature, "Hold the pass"); }},
-        {"a gift code redeemed is toasted and never logged", [] { RankNetLogic::changeCode("WELCOME7"); }, {}, {},
+        {"a gift code redeemed is toasted and never logged",
+         [] { RankNetLogic::changeCode("WELCOME7"); },
+         {},
+         {},
          [&] {
              EXPECT_TRUE(economy->smallItems.codes["WELCOME7"]);
              EXPECT_EQ(toasts(), (std::vector<std::string>{"Code redeemed"}));
              EXPECT_FALSE(logged("WELCOME7"));
          },
          [] { return !toasts().empty(); }},
-        {"the same code again is refused without thanks", [] {
+        {"the same code again is refused without thanks",
+         [] {
              game::HintView::resetForTests();
              RankNetLogic::changeCode("WELCOME7");
          },
-         {}, refusal(5010, PeerSmallItems::CODE_USED), [] { EXPECT_TRUE(toasts().empty()); }},
-        {"an unknown code is refused", [] { RankNetLogic::changeCode("NOPE"); }, {},
+         {},
+         refusal(5010, PeerSmallItems::CODE_USED),
+         [] { EXPECT_TRUE(toasts().empty()); }},
+        {"an unknown code is refused",
+         [] { RankNetLogic::changeCode("NOPE"); },
+         {},
          refusal(5010, PeerSmallItems::NO_CODE)},
         {"the first king pushed is kept",
-         [&] { push(PeerSmallItems::miniItems(5, 0, 1234, "Aldric")); }, {"IOpenServiceKing", "IMiniItems(5)"}, {},
+         [&] { push(PeerSmallItems::miniItems(5, 0, 1234, "Aldric")); },
+         {"IOpenServiceKing", "IMiniItems(5)"},
+         {},
          [] {
              EXPECT_EQ(game::OpenServiceKingData::getInstance().vo()->kingId, 1234u);
              EXPECT_EQ(game::OpenServiceKingData::getInstance().vo()->kingName, "Aldric");
@@ -135,7 +155,8 @@ TEST_F(MoreAgainstThePeerTest, MarksAndBadgeCountersFollowTheServer) {
              frame.u32(1).u32(1).u32(1).u32(41).u32(900).u64(5);
              push(frame.bytes());
          },
-         {"IMarkInfoInterface(41)", "IOpenService"}, {},
+         {"IMarkInfoInterface(41)", "IOpenService"},
+         {},
          [&] {
              EXPECT_EQ(marks.getDataByid(41)->i64MaskData.low, 5u);
              EXPECT_EQ(marks.listMark().size(), 2u);
@@ -147,7 +168,8 @@ TEST_F(MoreAgainstThePeerTest, MarksAndBadgeCountersFollowTheServer) {
              frame.u16(2).u16(0).u32(1).u16(3).u16(0);
              push(frame.bytes());
          },
-         {"IGamesTips"}, {},
+         {"IGamesTips"},
+         {},
          [&] {
              EXPECT_EQ(tips.getOne(3)->sCount, 0u);
              EXPECT_EQ(tips.getOne(12)->sCount, 1u);
@@ -162,18 +184,26 @@ TEST_F(MoreAgainstThePeerTest, StatisticsKeepEveryFrameOfTheirReply) {
     auto& lines = game::StatisticsInfoData::getInstance();
     run({
         {"a player's lines in two frames, told once",
-         [] { game::InformationNetLogic::getAllianceStatisticsData(7); }, {"IAllianceDetail(1)"}, {},
+         [] { game::InformationNetLogic::getAllianceStatisticsData(7); },
+         {"IAllianceDetail(1)"},
+         {},
          [&] {
              EXPECT_EQ(lines.userStatisticsDataList(), (std::vector<uint32_t>{6, 7, 8}));
              EXPECT_EQ(lines.getUserVo(6)->i64Data, "12345");
              EXPECT_EQ(lines.getUserVo(7)->i64Data, "None");
              EXPECT_EQ(lines.getUserVo(8)->i64Data, "Not ranked");
          }},
-        {"an alliance's lines in two frames: both kept", [] { game::AllianceNetLogic::getAllianceStatisticsData(5); },
-         {"IAllianceDetail(1)"}, {},
-         [&] { EXPECT_EQ(lines.allianceStatisticsDataList(), (std::vector<uint32_t>{1, 2, 3})); }},
+        {"an alliance's lines in two frames: both kept",
+         [] { game::AllianceNetLogic::getAllianceStatisticsData(5); },
+         {"IAllianceDetail(1)"},
+         {},
+         [&] {
+             EXPECT_EQ(lines.allianceStatisticsDataList(), (std::vector<uint32_t>{1, 2, 3}));
+         }},
         {"an unknown alliance is refused; its lines stay",
-         [] { game::AllianceNetLogic::getAllianceStatisticsData(9); }, {}, refusal(5083, PeerRankings::UNKNOWN),
+         [] { game::AllianceNetLogic::getAllianceStatisticsData(9); },
+         {},
+         refusal(5083, PeerRankings::UNKNOWN),
          [&] { EXPECT_EQ(lines.allianceStatisticsDataList().size(), 3u); }},
     });
 }
@@ -184,27 +214,40 @@ TEST_F(MoreAgainstThePeerTest, RankingsArriveInFramesAndTellTheirViewsOnce) {
         {2, {888888, {{8, 55, "TAG", "Bo"}}}},
         {101, {2, {{50, 12000, "TAG", "Tagged"}}}},
     };
-    economy->rankings.effects = {{3, 1, 810001, "Bo", "TAG"}, {999999, 2, 810002, "", ""}, {1, 101, 810003, "", ""}};
+    economy->rankings.effects = {
+        {3, 1, 810001, "Bo", "TAG"}, {999999, 2, 810002, "", ""}, {1, 101, 810003, "", ""}};
     loginAndSettle();
     auto& store = game::RankTopListData::getInstance();
     run({
-        {"one ranking in two frames", [] { RankNetLogic::queryRankTopList(1); }, {"IRankDeatil(4)"}, {},
+        {"one ranking in two frames",
+         [] { RankNetLogic::queryRankTopList(1); },
+         {"IRankDeatil(4)"},
+         {},
          [&] {
              EXPECT_EQ(store.list(), (std::vector<uint32_t>{7, 8, 9}));
              EXPECT_EQ(store.getOne(8)->nRank, 2u);
              EXPECT_EQ(store.getOne(8)->szAllianceInitials, "TAG");
          }},
-        {"the players' overview: the leader of each ranking", [] { RankNetLogic::queryUserAllTopList(); },
-         {"IRankTopList(888)"}, {},
+        {"the players' overview: the leader of each ranking",
+         [] { RankNetLogic::queryUserAllTopList(); },
+         {"IRankTopList(888)"},
+         {},
          [&] {
              ASSERT_EQ(store.pageList().size(), 2u);
              EXPECT_EQ(store.pageList()[1]->nRank, 2u);
              EXPECT_EQ(store.pageList()[1]->szName, "Bo");
          }},
-        {"the alliances' overview", [] { RankNetLogic::queryAllianceAllTopList(); }, {"IRankTopListAlliance(999)"}},
-        {"an unknown ranking is refused and tells nobody", [] { RankNetLogic::queryRankTopList(50); }, {},
+        {"the alliances' overview",
+         [] { RankNetLogic::queryAllianceAllTopList(); },
+         {"IRankTopListAlliance(999)"}},
+        {"an unknown ranking is refused and tells nobody",
+         [] { RankNetLogic::queryRankTopList(50); },
+         {},
          refusal(5124, PeerRankings::UNKNOWN)},
-        {"the top effects", [] { game::GodWeaponNetLogic::quark(); }, {"IGodWeapon"}, {},
+        {"the top effects",
+         [] { game::GodWeaponNetLogic::quark(); },
+         {"IGodWeapon"},
+         {},
          [] {
              auto& items = game::GodWeaponData::getInstance();
              EXPECT_EQ(items.nState, 1u);
@@ -223,21 +266,30 @@ TEST_F(MoreAgainstThePeerTest, TheKingGrantsAndTakesTitles) {
     auto& titles = game::TitleOperationInfoData::getInstance();
     game::HintView::resetForTests();
     run({
-        {"the granted titles", [] { game::TitleOperationNetLogic::quertTitle(); }, {"ITitleOperation"}, {},
+        {"the granted titles",
+         [] { game::TitleOperationNetLogic::quertTitle(); },
+         {"ITitleOperation"},
+         {},
          [&] { EXPECT_EQ(titles.list(), (std::vector<uint32_t>{5})); }},
-        {"a grant is toasted and filed", [] { game::TitleOperationNetLogic::giveTitle(77, 6); }, {"ITitleOperation"},
+        {"a grant is toasted and filed",
+         [] { game::TitleOperationNetLogic::giveTitle(77, 6); },
+         {"ITitleOperation"},
          {},
          [&] {
              EXPECT_EQ(titles.getVo(6)->idOwner, 77u);
              EXPECT_EQ(toasts(), (std::vector<std::string>{"Granted to [TAG]Annthe Steward as its holder"}));
          }},
-        {"a title with a holder is refused", [] { game::TitleOperationNetLogic::giveTitle(77, 5); }, {},
+        {"a title with a holder is refused",
+         [] { game::TitleOperationNetLogic::giveTitle(77, 5); },
+         {},
          refusal(5129, PeerRankings::TITLE_HELD)},
-        {"a deprive takes the holder's title", [] {
+        {"a deprive takes the holder's title",
+         [] {
              game::HintView::resetForTests();
              game::TitleOperationNetLogic::depriveTitle(78);
          },
-         {"ITitleOperation"}, {},
+         {"ITitleOperation"},
+         {},
          [&] {
              EXPECT_FALSE(titles.getVo(5));
              EXPECT_EQ(toasts(), (std::vector<std::string>{"Taken from Bothe Marshal at the king's word"}));
@@ -247,10 +299,12 @@ TEST_F(MoreAgainstThePeerTest, TheKingGrantsAndTakesTitles) {
              game::CityData::player->userTitle = 0;
              game::HintView::resetForTests();
              testpeer::FrameWriter frame(5129);
-             frame.u16(6).u16(0).u32(0).u32(0).u32(1).u32(95).u32(7).u32(1).fixedStr("", 8).fixedStr("Harrowgate", 32);
+             frame.u16(6).u16(0).u32(0).u32(0).u32(1).u32(95).u32(7).u32(1).fixedStr("", 8).fixedStr(
+                 "Harrowgate", 32);
              push(frame.bytes());
          },
-         {"ITitleOperation"}, {},
+         {"ITitleOperation"},
+         {},
          [&] {
              EXPECT_EQ(game::CityData::player->userTitle, 95u);
              EXPECT_EQ(toasts(), (std::vector<std::string>{"Harrowgate is crowned"}));
@@ -258,20 +312,24 @@ TEST_F(MoreAgainstThePeerTest, TheKingGrantsAndTakesTitles) {
         {"the recycle takes every title back and leaves the new state",
          [&] {
              testpeer::FrameWriter frame(5129);
-             frame.u16(7).u16(0).u32(0).u32(0).u32(1).u32(6).u32(78).u32(3).fixedStr("", 8).fixedStr("Bo", 32);
+             frame.u16(7).u16(0).u32(0).u32(0).u32(1).u32(6).u32(78).u32(3).fixedStr("", 8).fixedStr("Bo",
+                                                                                                     32);
              push(frame.bytes());
          },
-         {"ITitleOperation"}, {},
+         {"ITitleOperation"},
+         {},
          [&] {
              EXPECT_EQ(titles.list(), (std::vector<uint32_t>{6}));
              EXPECT_EQ(titles.getVo(6)->idOwner, 78u);
              EXPECT_EQ(game::CityData::player->userTitle, 0u);
          }},
-        {"only the king grants", [&] {
+        {"only the king grants",
+         [&] {
              peer->options().account.cities.front().userTitle = 0;
              game::TitleOperationNetLogic::giveTitle(77, 5);
          },
-         {}, refusal(5129, PeerRankings::NOT_KING)},
+         {},
+         refusal(5129, PeerRankings::NOT_KING)},
     });
 }
 
@@ -285,7 +343,8 @@ TEST_F(MoreAgainstThePeerTest, APlayerSearchGathersItsFramesIntoOneAnswer) {
     run({
         {"three players in two frames, told once and in order",
          [] { game::PlayNetLogic::queryUserNameInfo("Ann", 1); },
-         {"ISearchName(3)", "IAllianceRequest(1)", "ISearch(3)"}, {},
+         {"ISearchName(3)", "IAllianceRequest(1)", "ISearch(3)"},
+         {},
          [&] {
              // Without initials in the list (an invited one apart), with initials in the temporary list.
              EXPECT_EQ(found.list(), (std::vector<uint32_t>{77}));
@@ -293,10 +352,14 @@ TEST_F(MoreAgainstThePeerTest, APlayerSearchGathersItsFramesIntoOneAnswer) {
              EXPECT_EQ(found.listTotal(), (std::vector<uint32_t>{78, 77, 79}));
              EXPECT_EQ(framesOf(testpeer::Role::Game, 5084), 1u);
          }},
-        {"an empty name is refused", [] { game::PlayNetLogic::queryUserNameInfo(""); }, {},
+        {"an empty name is refused",
+         [] { game::PlayNetLogic::queryUserNameInfo(""); },
+         {},
          refusal(5084, PeerRankings::UNKNOWN)},
-        {"a name nobody has: one frame, no players", [] { game::PlayNetLogic::queryUserNameInfo("Zed"); },
-         {"ISearchName(0)", "IAllianceRequest(1)", "ISearch(0)"}, {},
+        {"a name nobody has: one frame, no players",
+         [] { game::PlayNetLogic::queryUserNameInfo("Zed"); },
+         {"ISearchName(0)", "IAllianceRequest(1)", "ISearch(0)"},
+         {},
          [&] { EXPECT_TRUE(found.list().empty()); }},
     });
 }
