@@ -23,6 +23,7 @@
 #include "game/data/datas/StatisticsInfoData.h"
 #include "game/data/datas/TechInfoData.h"
 #include "game/data/datas/TitleOperationInfoData.h"
+#include "game/data/datas/TreasuryData.h"
 #include "game/data/datas/VIPData.h"
 #include "game/data/datas/pay/PayGiftData.h"
 #include "game/module/activitys/logic/ActivityNetLogic.h"
@@ -40,7 +41,6 @@
 #include "game/module/task/data/CustomTaskDate.h"
 #include "game/module/task/data/TaskCompleteData.h"
 #include "game/module/titleOperation/logic/TitleOperationNetLogic.h"
-#include "game/module/treasury/data/TreasuryData.h"
 #include "game/net/session/CityEconomyLoopback.h"
 
 namespace {

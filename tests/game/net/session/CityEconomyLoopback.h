@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "game/data/StoreTestSupport.h"
+#include "game/data/datas/TreasuryData.h"
 #include "game/module/dayLogin/data/DayLoginData.h"
 #include "game/module/dayLogin/logic/DayLoginLogic.h"
 #include "game/module/task/data/CustomTaskDate.h"
-#include "game/module/treasury/data/TreasuryData.h"
 #include "game/net/session/EconomyLoopback.h"
 #include "game/net/support/EconomyNotifications.h"
 #include "peer/PeerEconomy.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/module/treasury/data/TreasuryItemVo.h"
+#include "game/data/vo/TreasuryItemVo.h"
 #include "game/net/manager/FieldsSend.h"
 #include "game/net/manager/HeaderReceive.h"
 #include "game/net/vo/ActionSendVo.h"
