@@ -13,6 +13,7 @@
 #include <asio/signal_set.hpp>
 
 #include "peer/PeerBuildings.h"
+#include "peer/PeerEconomy.h"
 #include "peer/PeerEquipment.h"
 #include "peer/PeerGenerals.h"
 #include "peer/PeerHero.h"
@@ -183,6 +184,8 @@ int main(int argc, char** argv) {
         tavern.giveSampleAccount();
         testpeer::PeerPrison prison(peer, items);
         prison.giveSampleAccount();
+        // Troops, academy, chests, bank, shops, offers, tasks, activities and rankings, empty.
+        testpeer::PeerEconomy economy(peer, playerState);
         std::cout << "gateway " << peer.gateway().url() << " entrance " << peer.port(testpeer::Role::Entrance)
                   << " game " << peer.port(testpeer::Role::Game) << " packages " << peer.packages().url()
                   << std::endl;

@@ -3,16 +3,15 @@
 #include "engine/net/BaseSocket.h"
 #include "game/data/CityData.h"
 #include "game/data/datas/ChatData.h"
-#include "game/data/datas/TechInfoData.h"
 #include "game/data/datas/alliancedata/AllianceHelpData.h"
-#include "game/interfaceCore/InterFaceManager.h"
-#include "game/interfaces/ITechUpdate.h"
-#include "game/module/academy/net/TechInfo.h"
-#include "game/module/activitys/net/ActivityTime.h"
+#include "game/data/type/ShopType.h"
+#include "game/module/academy/logic/AcademyLogic.h"
+#include "game/module/activitys/logic/ActivityNetLogic.h"
 #include "game/module/alliance/net/AllianceHelp.h"
-#include "game/module/buy/net/ShopInfo.h"
+#include "game/module/buy/logic/ShopNetLogic.h"
 #include "game/module/chat/net/Chat.h"
 #include "game/module/city/net/GameTips.h"
+#include "game/module/city/net/ResourceCollect.h"
 #include "game/module/hero/logic/SkillNetLogic.h"
 #include "game/module/hero/net/HeroInfo.h"
 #include "game/module/map/city/data/CityTempData.h"
@@ -87,7 +86,7 @@ void SystemInitNetLogic::getAllQueue() {
 }
 
 void SystemInitNetLogic::requestShopList() {
-    sendAction<ShopInfoSendVo>(1);
+    ShopNetLogic::requestGoodsListByShopType(ShopType::SHOP_ENUM_VAS);
 }
 
 void SystemInitNetLogic::requestSkillList() {
@@ -99,11 +98,7 @@ void SystemInitNetLogic::requestItemAddList() {
 }
 
 void SystemInitNetLogic::requestTech() {
-    if (TechInfoData::getInstance().hasData()) {
-        InterFaceManager::getInstance().update(&ITechUpdate::update, 0u);
-        return;
-    }
-    sendAction<TechInfoSendVo>(1);
+    AcademyLogic::getTechAllInfo();
 }
 
 void SystemInitNetLogic::requsetAllianceHelp() {
@@ -113,7 +108,13 @@ void SystemInitNetLogic::requsetAllianceHelp() {
 }
 
 void SystemInitNetLogic::requestActivity() {
-    sendAction<ActivityTimeSendVo>(3);
+    ActivityNetLogic::requsetOnlineAllActivityTime();
+}
+
+void SystemInitNetLogic::getResourceCollect() {
+    ResourceCollectSendVo vo;
+    vo.sAction = ResourceCollectActionType::MSG_RESOURCE_COLLECT_ACTION_ASK_SYN;
+    send(vo);
 }
 
 void SystemInitNetLogic::requestGameTips() {
@@ -125,7 +126,10 @@ void SystemInitNetLogic::chatRequest() {
     ChatData& chat = ChatData::getInstance();
     if (allianceId() == 0 || chat.sending) return;
     chat.sending = true;
-    sendAction<ChatSendVo>(6);
+    ChatSendVo alliance;
+    alliance.sAction = 6;
+    alliance.nParam1 = 1;  // the first page
+    send(alliance);
 }
 
 void SystemInitNetLogic::requestNoob() {

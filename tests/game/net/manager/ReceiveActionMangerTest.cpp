@@ -177,7 +177,91 @@ std::vector<ReaderRow> heroAndGeneralReaderRows() {
     };
 }
 
-std::vector<ReaderRow> readerRows() {
+// The city and economy readers, each given a body with one record of its
+// list (where it has one) that it reads whole.
+std::vector<ReaderRow> cityAndEconomyRows() {
+    using P = game::Protocol;
+    return {
+        {P::MARK_INFO, "MarkInfoReceive", WireBytes().u32(7).u32(1).u32(2).u32(41).u32(900).u64(3, 0)},
+        {P::MINI_ITEMS, "MiniItemsReceive",
+         join(header(1), WireBytes().u32(0).u64(0, 0).u32(0).u16(0).u16(7).raw("1_0_0_2"))},
+        {P::NEW_PLAYER_CARD, "NewPlayerCardReceive",
+         join(header(1), WireBytes().u32(7).u32(5).text("CODE", 64))},
+        {P::MSG_USER_TASK_ACTION, "TaskReceive",
+         join(header(4), WireBytes().zeros(16).u64(0, 0).u32(0).u32(1).u64(9, 0).u16(1).u16(1).u32(0))},
+        {P::SYN_COM_TASK, "TaskComReceive", WireBytes().u16(1).u16(1).u16(4)},
+        {P::ACTIVITY_TIME, "ActivityTimeReceive", join(header(3), WireBytes().u32(1).u32(1003).zeros(12))},
+        {P::ACTIVITY_INFO, "ActivityInfoReceive", WireBytes().u64(500, 0).u32(1003).zeros(96 - 12)},
+        {P::ACTIVITY_RANK, "ActivityRankReceive",
+         join(header(2), WireBytes()
+                             .u32(1003)
+                             .zeros(12)
+                             .u64(0, 0)
+                             .u16(1)
+                             .u16(1)
+                             .u64(7, 0)
+                             .u32(1)
+                             .u32(1)
+                             .u64(0, 0)
+                             .u64(90, 0)
+                             .text("TAG", 8)
+                             .text("Ann", 32))},
+        {P::DAY_LOGIN, "DayLoginReceive",
+         join(header(1), WireBytes().u32(3).u32(0).u16(0).u16(1).u16(1).u16(2).u32(3).u32(0))},
+        {P::VIP_INFO, "VipInfoReceive", join(header(1), WireBytes().zeros(24))},
+        {P::LIVENESS, "LivenessReceive",
+         join(header(1), WireBytes().u32(40).u32(1).u32(0).u32(0).u16(0).u16(1).u32(2).u32(3).u32(0))},
+        {P::SHOP_INFO, "ShopInfoReceive",
+         join(header(3),
+              WireBytes().u32(1001).zeros(24).u32(1).u32(700027).zeros(8).u16(1).u16(1001).zeros(44))},
+        {P::STATISTICS_DATA, "StatisticsInfoReceive",
+         join(header(2), WireBytes().u64(7, 0).u32(1).u32(6).u64(12345, 0))},
+        {P::PLAYER_SEARCH, "SearchUserRecive",
+         WireBytes()
+             .u16(0)
+             .u16(1)
+             .text("Ann", 32)
+             .u32(7)
+             .u32(1)
+             .u64(100, 0)
+             .u64(5, 0)
+             .u32(0)
+             .text("", 8)
+             .text("Ann", 32)
+             .text("", 64)},
+        {P::ARMY_INFO, "ArmyInfoReceive", join(header(1), WireBytes().u32(1).u32(1001).u32(20))},
+        {P::CURE_REPAIR_INFO, "CureRepairInfoReceive",
+         join(header(1), WireBytes().u32(1).u32(1001).u32(10).u32(5))},
+        {P::TECH_INFO, "TechInfoReceive", join(header(2, 1), WireBytes().u32(1).u32(10).u16(1).u16(0))},
+        {P::CentralCityChangeName, "CentralCityReceice",
+         join(header(1), WireBytes().text("Brightwater", 32))},
+        {P::PAY_DIRECT, "PayDirectReceive",
+         join(header(2), WireBytes().u32(0).u16(0).u16(1).u32(11).zeros(40))},
+        {P::PAY_GIFT, "PayGiftReceive",
+         join(header(2), WireBytes().u32(21).zeros(28).u16(0).u16(1).u32(700027).zeros(12))},
+        // The end of a query carries nothing more.
+        {P::PAY_GIFT, "PayGiftReceive", header(11)},
+        {P::FREE_GOLD, "FreeGoldReceive",
+         join(header(1), WireBytes().u32(0).u16(0).u16(1).u16(4).u16(1).zeros(24))},
+        {P::BANK_INFO, "TreasuryReceive",
+         join(header(1), WireBytes().u32(0).u32(0).u32(1).u32(3).u32(9000).u32(5000))},
+        {P::RANK_TOPLIST_INFO, "RankTopListReceive",
+         join(header(1),
+              WireBytes().u32(4).u16(0).u16(1).u64(0, 0).u32(7).u32(1).u64(900, 0).text("", 8).text("Ann",
+                                                                                                    32))},
+        {P::TITLE_OPERATION, "TitleOperationReceive",
+         join(header(1), WireBytes().u32(0).u32(0).u32(1).u32(5).u32(77).u32(2).text("", 8).text("Ann", 32))},
+        {P::CD_CHEST, "ChestCDInfoReceive",
+         join(header(3),
+              WireBytes().u32(100).u32(200).u32(0).u16(0).u16(1).u32(700027).u32(0).u32(0).u32(2))},
+        {P::TOP_EFFECT, "TopEffectReceive",
+         join(header(1),
+              WireBytes().u32(0).u32(1).u32(0).u32(0).u32(1).u32(4).u32(1).u32(810001).text("Ann", 32).text(
+                  "", 8))},
+    };
+}
+
+std::vector<ReaderRow> coreRows() {
     using P = game::Protocol;
     const Bytes kick = WireBytes().u32(14).u32(0).u32(9001).text("10.0.0.1", 64);
     const Bytes queueRecord = WireBytes()
@@ -220,15 +304,6 @@ std::vector<ReaderRow> readerRows() {
          "ResourceCollectReceive",
          join(header(1), WireBytes().u32(20).u64(5, 0).u32(0).u16(1).u16(1).u64(5, 0).u32(1).u32(2).u32(3)),
          {4 + 16}},
-        headerRow(P::MARK_INFO, "MarkInfoReceive"),
-        headerRow(P::MINI_ITEMS, "MiniItemsReceive"),
-        headerRow(P::NEW_PLAYER_CARD, "NewPlayerCardReceive"),
-        headerRow(P::MSG_USER_TASK_ACTION, "TaskReceive"),
-        headerRow(P::ACTIVITY_TIME, "ActivityTimeReceive"),
-        headerRow(P::DAY_LOGIN, "DayLoginReceive"),
-        headerRow(P::VIP_INFO, "VipInfoReceive"),
-        headerRow(P::LIVENESS, "LivenessReceive"),
-        headerRow(P::SHOP_INFO, "ShopInfoReceive"),
         // One bag record behind the 40-byte head.
         {P::ITEM_INFO, "ItemInfoReceive",
          join(header(2), WireBytes()
@@ -257,14 +332,8 @@ std::vector<ReaderRow> readerRows() {
         {P::TIME_QUEUE, "TimeQueueReceive", join(header(5), queueRecord)},
         {P::TIME_QUEUE, "TimeQueueReceive", join(header(9), queueRecord)},
         {P::TIME_QUEUE, "TimeQueueReceive", join(header(1), queueRecord)},
-        headerRow(P::STATISTICS_DATA, "StatisticsInfoReceive"),
-        headerRow(P::PLAYER_SEARCH, "SearchUserRecive"),
         headerRow(P::ALLIANCE_SEARCH_INFO, "AllianceSearchReceive"),
-        headerRow(P::ARMY_INFO, "ArmyInfoReceive"),
-        headerRow(P::CURE_REPAIR_INFO, "CureRepairInfoReceive"),
-        headerRow(P::TECH_INFO, "TechInfoReceive"),
         headerRow(P::TECH_OPERATE, "TechOperateReceive"),
-        headerRow(P::CentralCityChangeName, "CentralCityReceice"),
         headerRow(P::ALLIANCE_CREATE, "AllianceCreateInfoReceive"),
         headerRow(P::ALLIANCE_MEMBER_INFO, "AllianceMemberInfoReceive"),
         headerRow(P::ALLIANCE_HELP, "AllianceHelpReceive"),
@@ -281,21 +350,14 @@ std::vector<ReaderRow> readerRows() {
         headerRow(P::ALLIANCE_PROFILE, "AllianceProfileReceive"),
         headerRow(P::USER_PROFILE, "UserProfileReceive"),
         headerRow(P::USER_MAIL_PROFILE, "UserProfileInfoReceive"),
-        headerRow(P::PAY_DIRECT, "PayDirectReceive"),
-        headerRow(P::PAY_GIFT, "PayGiftReceive"),
-        headerRow(P::FREE_GOLD, "FreeGoldReceive"),
-        headerRow(P::BANK_INFO, "TreasuryReceive"),
-        headerRow(P::RANK_TOPLIST_INFO, "RankTopListReceive"),
         headerRow(P::MAIL_LIST, "MailListReceive"),
         headerRow(P::MAIL_ACTION, "MailActionReceive"),
         headerRow(P::MAIL_RW, "MailReadWriteReceive"),
-        headerRow(P::TITLE_OPERATION, "TitleOperationReceive"),
         headerRow(P::CHAT, "ChatReceive"),
         headerRow(P::CHAT_ROOM, "ChatRoomReceive"),
         headerRow(P::CHAT_ROOM_LIST, "ChatRoomListReceive"),
         headerRow(P::CHAT_ROOM_OPERAT, "ChatRoomOperateReceive"),
         headerRow(P::CHAT_FRIEND, "ChatFriendReceive"),
-        headerRow(P::CD_CHEST, "ChestCDInfoReceive"),
         headerRow(P::USER_COMMENT, "UserCommentReadReceive"),
         headerRow(P::MAP_DISAPPARE, "MapDisappareReceive"),
         headerRow(P::MAP_BUILD_DATA, "MapBuildDataReceive"),
@@ -308,8 +370,6 @@ std::vector<ReaderRow> readerRows() {
         headerRow(P::MAP_MONSTER_DATA, "MapMonsterDataReceive"),
         headerRow(P::MAP_HOLY_DATA, "MapHolyDataReceive"),
         headerRow(P::WAR_MASS, "WarMassReceive"),
-        headerRow(P::ACTIVITY_INFO, "ActivityInfoReceive"),
-        headerRow(P::ACTIVITY_RANK, "ActivityRankReceive"),
         headerRow(P::MAIL_COLLECT, "MailCollectReceive"),
         headerRow(P::MAIL_MONSTER, "MailMonsterReceive"),
         headerRow(P::MAIL_FIGHT, "MailFightReceive"),
@@ -318,15 +378,19 @@ std::vector<ReaderRow> readerRows() {
         headerRow(P::MAIL_HELP, "MailHelpReceive"),
         headerRow(P::POS_COLLECT, "PosCollectInfoReceive"),
         headerRow(P::WATCH_MARCH_DETAIL, "WatchMarchDetailReceive"),
-        headerRow(P::SYN_COM_TASK, "TaskComReceive"),
         headerRow(P::MUT_SERVER_LIST, "ServerListReceive"),
         headerRow(P::CHECKPOINT_INFO, "CheckPointReceive"),
         headerRow(P::CHECKPOINT_WAR_INFO, "CheckPointWarReceive"),
-        headerRow(P::TOP_EFFECT, "TopEffectReceive"),
         headerRow(P::SERVER_GROUP_SCORE, "ServerGroupScoreReceive"),
         headerRow(P::REBEL_ARMY, "RebelArmyReceive"),
     };
     for (auto& row : heroAndGeneralReaderRows()) rows.push_back(std::move(row));
+    return rows;
+}
+
+std::vector<ReaderRow> readerRows() {
+    std::vector<ReaderRow> rows = coreRows();
+    for (ReaderRow& row : cityAndEconomyRows()) rows.push_back(std::move(row));
     return rows;
 }
 

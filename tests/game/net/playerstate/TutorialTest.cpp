@@ -144,7 +144,7 @@ TEST_F(TutorialTest, TheHotOfferIsConsideredOncePerProcessWhenTheTutorialIsOver)
         NoobData::resetForTests();
         auto& day = game::DayLoginData::getInstance().dayData7;
         day.reset();
-        if (c.day7State) day = std::make_shared<game::DayLoginVo>(game::DayLoginVo{7, *c.day7State});
+        if (c.day7State) day = std::make_shared<game::DataLoginVo>(game::DataLoginVo{1, *c.day7State, 7});
         game::PusherConfig::CLIENT_CHARGE = c.charge;
         receive(record({c.stored}));
         EXPECT_EQ(engine::JAlert::getAlertById(game::HotBuyAlertRender::RENDER_ID) != nullptr, c.shown);

@@ -9,12 +9,14 @@
 #include "game/core/UiLogic.h"
 #include "game/data/CountryData.h"
 #include "game/data/type/EventType.h"
+#include "game/module/academy/net/TechInfo.h"
 #include "game/module/item/net/ItemInfo.h"
 #include "game/module/map/country/logic/CountryMapLogic.h"
 #include "game/module/noob/data/NoobData.h"
 #include "game/module/noob/logic/NoobManager.h"
 #include "game/module/noob/logic/NoobNetLogic.h"
 #include "game/module/noob/view/NoobView.h"
+#include "game/module/task/net/Task.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/manager/MessageRegistry.h"
 #include "game/net/manager/ReplyView.h"
@@ -26,6 +28,9 @@
 namespace game {
 
 namespace {
+
+// The research the tutorial has the player start.
+constexpr uint32_t FIRST_RESEARCH = 10;
 
 // The tutorial step finished by the battle the tutorial waits for.
 constexpr uint32_t NOOB_BATTLE_STEP = 511;
@@ -57,6 +62,17 @@ void battleOver(const std::vector<UInt64>&) {
             bus->dispatchEventWith(EventType::CHANGE_SCREEN_2_COUNTRY);
 }
 
+// The tutorial's research step: the first level of the first research done.
+void researchDone(const TechItemVo& tech) {
+    if (tech.id == FIRST_RESEARCH && tech.status == 0 && tech.level == 1)
+        NoobManager::getInstance().finishStep("step_" + std::to_string(NoobData::index));
+}
+
+// The tutorial's step of claiming a task's award.
+void taskAwardTaken(const TaskReceiveVo&) {
+    NoobManager::getInstance().finishStep("step_22");
+}
+
 // The tutorial's step of using an item.
 void itemUsed(const ItemInfoReceiveVo&) {
     NoobManager::getInstance().finishStep("step_17");
@@ -85,6 +101,12 @@ void registerNoobMessages(MessageRegistry& registry) {
     registry.withReader<SmallActionReceive>(Protocol::SMALL_ACTION, [](SmallActionReceive& smallAction) {
         smallAction.actionHooks.add(SmallActionType::MSG_SMALL_ACTION_QUERY_FIRST_NEAR_PASS_POS,
                                     leadToCheckpoint);
+    });
+    registry.withReader<TechInfoReceive>(Protocol::TECH_INFO, [](TechInfoReceive& tech) {
+        tech.entryHooks.add(TechInfoActionType::INFO_UPDATE, researchDone);
+    });
+    registry.withReader<TaskReceive>(Protocol::MSG_USER_TASK_ACTION, [](TaskReceive& tasks) {
+        tasks.actionHooks.add(TaskActionType::GET_AWARD, taskAwardTaken);
     });
 }
 
