@@ -43,7 +43,7 @@ void E2ETest::SetUp() {
     peer = std::make_unique<testpeer::TestPeer>(options);
     peer->gateway().answer("getImeiResult", 1);
     playerState = std::make_unique<testpeer::PeerPlayerState>(*peer);
-    testpeer::PeerInitialBatch::answerSampleAccount(*playerState, options.serverTimeMs);
+    testpeer::PeerInitialBatch::answerSampleAccount(*playerState, options);
     testpeer::PeerInitialBatch::install(*peer);
 }
 
