@@ -38,7 +38,7 @@ void E2ETest::SetUp() {
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     dir = pattern;
 
-    testpeer::PeerOptions options = testpeer::PeerOptions::standard();
+    testpeer::PeerOptions options = peerOptions();
     options.log = [this](const std::string& line) { peerLog.push_back(line); };
     peer = std::make_unique<testpeer::TestPeer>(options);
     peer->gateway().answer("getImeiResult", 1);

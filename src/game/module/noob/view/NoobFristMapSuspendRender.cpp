@@ -56,7 +56,8 @@ NoobFristMapSuspendRender::NoobFristMapSuspendRender()
 NoobFristMapSuspendRender::~NoobFristMapSuspendRender() = default;
 
 void NoobFristMapSuspendRender::showRender(const std::any&) {
-    SuspendRender::showRender(engine::RenderParams{{"width", CONTENT_WIDTH + 2 * SIDE}, {"height", RENDER_HEIGHT}});
+    SuspendRender::showRender(
+        engine::RenderParams{{"width", CONTENT_WIDTH + 2 * SIDE}, {"height", RENDER_HEIGHT}});
     const double width = renderWidth();
     _title = std::make_shared<TitleRed>(TypeTexts::word("tempWord375"), 0, width / 2);
     _title->setTouchable(false);
@@ -66,7 +67,8 @@ void NoobFristMapSuspendRender::showRender(const std::any&) {
     _close = std::make_shared<CloseButton>();
     _close->setX(width - _close->width());
     addChild(_close);
-    _closeListener = _close->addEventListener(rt::ControlEvents::TRIGGERED, [this](rt::Event&) { dispatchClose(); });
+    _closeListener =
+        _close->addEventListener(rt::ControlEvents::TRIGGERED, [this](rt::Event&) { dispatchClose(); });
     _content->setX(SIDE);
     _content->setY(_title->y() + _title->height() + TITLE_Y);
     addChild(_content);
@@ -96,8 +98,9 @@ void NoobFristMapSuspendRender::dispose() {
     if (isDisposed()) return;
     _closeListener.reset();
     for (Row& row : _rows) {
-        for (const rt::DisplayObjectPtr& part : {rt::DisplayObjectPtr(row.picture), rt::DisplayObjectPtr(row.caption),
-                                                 rt::DisplayObjectPtr(row.description)})
+        for (const rt::DisplayObjectPtr& part :
+             {rt::DisplayObjectPtr(row.picture), rt::DisplayObjectPtr(row.caption),
+              rt::DisplayObjectPtr(row.description)})
             if (part) part->removeFromParent(true);
         row = Row{};
     }

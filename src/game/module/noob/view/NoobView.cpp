@@ -13,6 +13,7 @@
 #include "game/module/noob/view/NoobRect.h"
 #include "runtime/anim/Juggler.h"
 #include "runtime/anim/Tween.h"
+#include "runtime/app/Log.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Image.h"
 #include "runtime/display/Quad.h"
@@ -88,6 +89,7 @@ NoobView::NoobView()
     addChild(_portrait);
     addChild(_textBox);
     _arrow->setTouchable(false);
+    setName(NAME);
     _rect = engine::ViewBaseSkin::create<NoobRect>(StageConstants::stageWidth, StageConstants::stageHeight);
 
     auto loaded = [this] {
@@ -206,6 +208,7 @@ void NoobView::opened() {
         _nextArrowTween->setReverse(true).setRepeatCount(0);
     }
     _tappable = true;
+    rt::trace("the tutorial dialog is open");
 }
 
 void NoobView::onDialogTouch(rt::Event& event) {

@@ -34,6 +34,7 @@ class NoobRect;
 // first use that lives for the process.
 class NoobView : public engine::BaseSprite {
 public:
+    static constexpr const char* NAME = "noobView";
     static constexpr double VIEW_WIDTH = 600;
     static constexpr double VIEW_HEIGHT = 260;
     static constexpr const char* DEFAULT_GUIDE = "noobGuide/0.img";

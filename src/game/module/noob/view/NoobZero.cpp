@@ -40,7 +40,9 @@ std::shared_ptr<NoobZero>& NoobZero::instance() {
     return current;
 }
 
-NoobZero::NoobZero() = default;
+NoobZero::NoobZero() {
+    setName(NAME);
+}
 
 NoobZero::~NoobZero() {
     stopTweens();
@@ -95,6 +97,7 @@ void NoobZero::play() {
     _scrolling = true;
     // The end of the scroll ends nothing: the intro waits for its tap.
     _story->start();
+    rt::trace("the tutorial intro is shown");
 }
 
 void NoobZero::tapped() {

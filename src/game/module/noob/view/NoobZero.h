@@ -21,6 +21,7 @@ class NoodFirstMc;
 // hide; it is then released. One instance at a time, made by `doStep`.
 class NoobZero : public engine::BaseSprite {
 public:
+    static constexpr const char* NAME = "noobZero";
     static constexpr const char* BACKGROUND = "FirstBg";
     static constexpr const char* TAP_SCREEN = "img_tap_screen";
     static constexpr double TAP_SCREEN_MARGIN = 20;
