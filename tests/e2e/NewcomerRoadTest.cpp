@@ -94,7 +94,8 @@ TEST_P(NewcomerRoadTest, TheIntroTheFirstDialogAndTheFirstSaveLeadToStepOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(E2E, NewcomerRoadTest,
-                         ::testing::Values(Screen{"PhoneLandscape", 1136, 640}, Screen{"PhonePortrait", 800, 1280}),
+                         ::testing::Values(Screen{"PhoneLandscape", 1136, 640},
+                                           Screen{"PhonePortrait", 800, 1280}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -26,8 +26,8 @@
 #include "game/module/noob/view/NoobView.h"
 #include "game/module/noob/view/NoobZero.h"
 #include "game/net/playerstate/UserTmpData.h"
-#include "game/net/support/WireBytes.h"
 #include "game/net/session/EconomyLoopback.h"
+#include "game/net/support/WireBytes.h"
 #include "peer/PeerInitialBatch.h"
 #include "runtime/anim/Juggler.h"
 #include "runtime/app/Clock.h"
@@ -104,9 +104,8 @@ protected:
         // The intro's picture, loaded by the game root at start.
         if (!engine::Pools::assetsManager) engine::Pools::assetsManager = std::make_shared<rt::AssetStore>();
         engine::Pools::assetsManager->addTexture(
-            NoobZero::BACKGROUND, rt::Texture::fromPixels(testsupport::makePixels(64, 36, [](int, int) {
-                return 0x3C4B2Aff;
-            })));
+            NoobZero::BACKGROUND,
+            rt::Texture::fromPixels(testsupport::makePixels(64, 36, [](int, int) { return 0x3C4B2Aff; })));
         for (const std::string& type : {game::EventType::SHOW_INIT_NOOB_VIEW, game::EventType::BE_IN_NOOB})
             listeners.push_back(engine::Pools::eventDispatcher->addEventListener(
                 type, [this](rt::Event& e) { tutorialEvents.push_back(e.type()); }));
@@ -269,8 +268,12 @@ TEST_F(StepMachineTest, ThePresentationAsksTheNewestTargetServingTheStep) {
     };
     const Case cases[] = {
         {"the newest of two is asked", 13, {{"step_13", true}, {"step_13", true}}, {0, 1}, 13, true},
-        {"a newer one that cannot: the older is not tried", 13, {{"step_13", true}, {"step_13", false}}, {0, 1},
-         999, false},
+        {"a newer one that cannot: the older is not tried",
+         13,
+         {{"step_13", true}, {"step_13", false}},
+         {0, 1},
+         999,
+         false},
         {"one that cannot, with a dialog for the step", 12, {{"step_12", false}}, {1}, 12, true},
         {"targets of other steps only", 3, {{"step_4", true}, {"step_30", true}}, {0, 0}, 999, false},
         {"no target, a dialog", 2, {}, {}, 2, true},
@@ -301,9 +304,12 @@ TEST_F(StepMachineTest, AFinishMovesOnAtOnceOrThroughASave) {
         uint32_t overIndex;
     };
     const Case cases[] = {
-        {3, "step_3", 4, false, 0},     {4, "step_4", 5, false, 0},  {5, "step_5", 5, true, 0},
-        {12, "step_12", 12, true, 0},   {13, "step_12", 13, false, 0},  // another step's name only hides
-        {107, "step_107", 108, true, NoobData::FIRST_BATTLE},          // 108 saves the world map's 500
+        {3, "step_3", 4, false, 0},
+        {4, "step_4", 5, false, 0},
+        {5, "step_5", 5, true, 0},
+        {12, "step_12", 12, true, 0},
+        {13, "step_12", 13, false, 0},                         // another step's name only hides
+        {107, "step_107", 108, true, NoobData::FIRST_BATTLE},  // 108 saves the world map's 500
     };
     // The targets of the steps reached at once.
     StandIn list("step_4"), build("step_5"), bag("step_13");

@@ -16,8 +16,8 @@
 #include "game/module/noob/data/NoobData.h"
 #include "game/module/noob/logic/NoobManager.h"
 #include "game/module/noob/view/NoobView.h"
-#include "game/module/noob/view/NoodFirstMc.h"
 #include "game/module/noob/view/NoobZero.h"
+#include "game/module/noob/view/NoodFirstMc.h"
 #include "runtime/anim/Juggler.h"
 #include "runtime/assets/AssetStore.h"
 #include "runtime/codec/XmlTree.h"
@@ -65,7 +65,8 @@ protected:
         const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
         auto pixels = rt::ImageCodec::decode(bytes);
         ASSERT_TRUE(pixels) << "the sample app's FirstBg.jpg";
-        engine::Pools::assetsManager->addTexture(NoobZero::BACKGROUND, rt::Texture::fromPixels(std::move(*pixels)));
+        engine::Pools::assetsManager->addTexture(NoobZero::BACKGROUND,
+                                                 rt::Texture::fromPixels(std::move(*pixels)));
         driver = std::make_unique<testsupport::TouchDriver>(screen.width, screen.height);
         stage = driver->stage();
         render = std::make_unique<testsupport::OffscreenRender>(screen.width, screen.height);
@@ -158,7 +159,8 @@ TEST_P(TutorialViewsPictureTest, AStepsPointerOverTheCity) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Aspects, TutorialViewsPictureTest,
-                         ::testing::Values(Screen{"PhoneLandscape", 1136, 640}, Screen{"PhonePortrait", 640, 1136}),
+                         ::testing::Values(Screen{"PhoneLandscape", 1136, 640},
+                                           Screen{"PhonePortrait", 640, 1136}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
