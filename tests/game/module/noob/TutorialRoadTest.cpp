@@ -115,6 +115,7 @@ protected:
         resetTutorial();
         game::CityTempData::resetForTests();
         engine::Pools::swfAssetsManager.reset();
+        engine::Pools::assetsManager.reset();  // not left for the process's end
         engine::Pools::juggler.reset();
         engine::StageConstants::resetForTests();
         EconomyLoopback::TearDown();
