@@ -16,10 +16,10 @@
 #include "game/module/hero/net/HeroInfo.h"
 #include "game/module/map/city/data/CityTempData.h"
 #include "game/module/noob/data/NoobData.h"
+#include "game/module/noob/logic/NoobNetLogic.h"
 #include "game/net/core/CommonNet.h"
 #include "game/net/manager/SendActionManager.h"
 #include "game/net/playerstate/CityResourceInfo.h"
-#include "game/net/playerstate/UserTmpData.h"
 #include "game/net/session/LoginData.h"
 #include "game/net/session/SystemInitComplete.h"
 #include "runtime/net/TcpSocket.h"
@@ -27,9 +27,6 @@
 namespace game {
 
 namespace {
-
-// The tutorial step the server keeps for the client.
-constexpr uint32_t NOOB_TMP_DATA_ID = 10001;
 
 void send(SendVo& vo) {
     SendActionManager::getInstance().sendMsgVo(vo);
@@ -136,10 +133,12 @@ void SystemInitNetLogic::requestNoob() {
     if (LoginData::getInstance().kicking) return;
     const CityTempData& temp = CityTempData::getInstance();
     if (!temp.isHasReqMapInfo || !temp.isMapLayed) return;
-    UserTmpDataSendVo vo;
-    vo.sAction = UserTmpDataActionType::MSG_TMP_DATA_ACT_ReqGetTmpData;
-    vo.nTmpDataID = NOOB_TMP_DATA_ID;
-    send(vo);
+    // Once per connection: a second city stream or layout on it asks nothing more.
+    static std::weak_ptr<engine::BaseSocket> askedOn;
+    const auto& game = CommonNet::GAME_SOCKET;
+    if (game && askedOn.lock() == game) return;
+    askedOn = game;
+    NoobNetLogic::askNoobStep();
     NoobData::zeroed = false;
     NoobData::inited = false;
 }

@@ -41,7 +41,8 @@ public:
     // is on its way, 5130 action 6 for its first page (page 1).
     static void chatRequest();
     // 5007 action 1 for record 10001 (the tutorial step), once both the batch
-    // went out and the city map is laid out, and never for a kicked player.
+    // went out and the city map is laid out, once per game connection, and
+    // never for a kicked player.
     static void requestNoob();
 };
 

@@ -4,10 +4,14 @@
 
 #include "game/data/MyStaticData.h"
 #include "game/module/dayLogin/data/DayLoginData.h"
+#include "game/module/noob/data/NoobData.h"
+#include "game/module/noob/logic/NoobManager.h"
 
 namespace game {
 
 namespace {
+
+constexpr uint32_t SIGN_IN_STEP = 28;
 
 std::vector<uint32_t>& milestoneDays() {
     static std::vector<uint32_t> days;
@@ -29,6 +33,24 @@ const std::vector<uint32_t>& DayLoginLogic::getType2DayLogin() {
 
 void DayLoginLogic::resetForTests() {
     milestoneDays().clear();
+}
+
+bool DayLoginLogic::claimable() {
+    const auto& day7 = DayLoginData::getInstance().dayData7;
+    return day7 && day7->state == DayLoginData::RECEIVE_STATE;
+}
+
+void DayLoginLogic::autoShow() {
+    if (NoobData::index >= NoobData::OVER) {
+        if (autoFlag || !claimable() || !openDialog) return;
+        autoFlag = true;
+        openDialog();
+    } else if (NoobData::index == SIGN_IN_STEP) {
+        if (claimable() && openDialog)
+            openDialog();
+        else
+            NoobManager::getInstance().finishStep(NoobData::stepName(SIGN_IN_STEP));
+    }
 }
 
 }  // namespace game

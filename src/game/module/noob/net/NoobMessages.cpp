@@ -1,7 +1,5 @@
 #include "game/module/noob/net/NoobMessages.h"
 
-#include <algorithm>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -34,21 +32,6 @@ constexpr uint32_t FIRST_RESEARCH = 10;
 
 // The tutorial step finished by the battle the tutorial waits for.
 constexpr uint32_t NOOB_BATTLE_STEP = 511;
-
-// The stored progress: missing values count as 0 (step 0, nothing done).
-void resumeTutorial(const std::vector<int32_t>& values) {
-    auto value = [&](size_t i) { return i < values.size() ? values[i] : 0; };
-    NoobView::showMask(false);
-    using D = NoobData;
-    D::index = D::operation(static_cast<uint32_t>(std::max(0, value(0))));
-    bool* flags[] = {&D::aramyCmpl, &D::techCmpl, &D::outCmpl, &D::actiCmpl, &D::resCmpl, &D::motCmpl};
-    for (size_t i = 0; i < std::size(flags); ++i) *flags[i] = value(i + 1) == 1;
-    const int32_t bits = value(7);
-    D::fogCmpl = (bits & 1) != 0;
-    D::okuCmpl = (bits & 2) != 0;
-    D::rclCmpl = (bits & 4) != 0;
-    NoobManager::getInstance().showStep();
-}
 
 void battleOver(const std::vector<UInt64>&) {
     if (NoobData::overIndex != NoobData::FIRST_BATTLE) return;
@@ -89,7 +72,7 @@ void leadToCheckpoint(const SmallActionReceiveVo& vo) {
 
 void registerNoobMessages(MessageRegistry& registry) {
     registry.withReader<UserTmpDataReceive>(Protocol::USER_TMP_DATA, [](UserTmpDataReceive& tmpData) {
-        tmpData.recordHooks.add(NoobNetLogic::NOOB_TMP_DATA_ID, resumeTutorial);
+        tmpData.recordHooks.add(NoobNetLogic::NOOB_TMP_DATA_ID, NoobNetLogic::applyProgress);
     });
     registry.withReader<UserAttrExtInfoReceive>(
         Protocol::USER_ATTR_EXT_INFO, [](UserAttrExtInfoReceive& ext) {
