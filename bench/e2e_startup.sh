@@ -3,7 +3,7 @@
 # test peer, headless, from its start to "cityInitComplete" (the client's log
 # line of the first request of the initial batch, which goes out in that
 # event's handler), and the client's peak memory (VmHWM) at that moment. The
-# start button is tapped through the control input as soon as the login
+# start button is pressed through the control input as soon as the login
 # screen is shown; the time to the login screen is reported on its own.
 # Frames are paced at 60 per second, as on a device.
 #   bench/e2e_startup.sh [build folder]        RUNS=N (default 5)
@@ -35,8 +35,11 @@ start_peer() {
   peer_pid=$!
   url=""
   for _ in $(seq 100); do
-    url="$(awk 'NR == 1 && $1 == "gateway" { print $2 }' "$work/peer.out")"
-    [ -n "$url" ] && return 0
+    # The file appears when the peer's process opens it, its first line once it listens.
+    if [ -f "$work/peer.out" ] && [ "$(wc -l <"$work/peer.out")" -ge 1 ]; then
+      url="$(awk 'NR == 1 && $1 == "gateway" { print $2 }' "$work/peer.out")"
+      [ -n "$url" ] && return 0
+    fi
     sleep 0.1
   done
   echo "the peer did not start" >&2
@@ -59,7 +62,7 @@ once() {
     case "$line" in
       *"the login screen is shown"*)
         login=$(( $(now_ms) - start ))
-        echo "tap 568 530" >&3 ;;
+        echo "press startButton" >&3 ;;
       *"5001 {protocol: 5001, action: 1,"*)
         city=$(( $(now_ms) - start ))
         peak=$(awk '/^VmHWM:/ { print $2 }' "/proc/$pid/status")

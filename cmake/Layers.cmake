@@ -14,7 +14,8 @@ if(SARNHOLT_SANITIZE)
   target_link_options(sarnholt_options INTERFACE -fsanitize=address,undefined)
 endif()
 if(SARNHOLT_FUZZ)
-  target_compile_options(sarnholt_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined)
+  # Undefined behaviour stops a fuzz run, as it stops a test.
+  target_compile_options(sarnholt_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all)
   target_link_options(sarnholt_options INTERFACE -fsanitize=address,undefined)
 endif()
 

@@ -75,7 +75,7 @@ void step(rt::ByteArray& b, rt::ByteArray& scratch, Script& script) {
             b.setLength(static_cast<size_t>(script.next()) * 4);
             break;
         case 16:
-            b.writeInt(script.next() * 0x01010101);
+            b.writeInt(static_cast<int32_t>(script.next() * 0x01010101u));
             break;
         case 17: {
             size_t offset = script.next();

@@ -43,7 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<uint8_t> stream;
     engine::SocketCode::Result result = engine::SocketCode::Result::Waiting;
     for (size_t at = 0; at < size;) {
-        size_t piece = std::min<size_t>((data[at++] % 64) + 1, size - at);
+        const size_t wanted = (data[at++] % 64) + 1;
+        size_t piece = std::min<size_t>(wanted, size - at);
         source.append({data + at, piece});
         stream.insert(stream.end(), data + at, data + at + piece);
         at += piece;

@@ -7,10 +7,26 @@
 
 #include "runtime/app/App.h"
 #include "runtime/app/Log.h"
+#include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/EnterFrameEvent.h"
 #include "runtime/display/Stage.h"
 #include "runtime/input/TouchProcessor.h"
 #include "runtime/render/ImageCodec.h"
+
+namespace {
+
+// The top-most shown object named `name` under `object` (itself included): the
+// last child is drawn last, so it is looked at first; a hidden object hides
+// its subtree.
+const rt::DisplayObject* findShown(const rt::DisplayObject& object, const std::string& name) {
+    if (!object.visible() || object.alpha() <= 0) return nullptr;
+    if (const auto* container = dynamic_cast<const rt::DisplayObjectContainer*>(&object))
+        for (int i = container->numChildren() - 1; i >= 0; --i)
+            if (const auto* found = findShown(*container->getChildAt(i), name)) return found;
+    return object.name() == name ? &object : nullptr;
+}
+
+}  // namespace
 
 ControlInput::ControlInput(rt::App& app) : _app(app) {
     _frameListener =
@@ -22,21 +38,28 @@ ControlInput::~ControlInput() {
 }
 
 void ControlInput::onFrame() {
+    // The touches queued on one frame are handled at the start of the next:
+    // a tap is done once its release has been handled, so that the next
+    // command sees what the tap did.
+    if (_releasing) {
+        _releasing = false;
+        rt::tracef("control: done {}", _pressCommand);
+    }
     if (_pressed) {
         _app.touchProcessor().mouseUp(_pressed->first, _pressed->second);
         _pressed.reset();
-        rt::tracef("control: done {}", _pressCommand);
+        _releasing = true;
     }
     readInput();
     size_t end;
-    // One press at a time: a tap takes this frame and the next.
-    while (!_pressed && (end = _pending.find('\n')) != std::string::npos) {
+    // One tap at a time: it takes this frame and the next two.
+    while (!busy() && (end = _pending.find('\n')) != std::string::npos) {
         std::string line = _pending.substr(0, end);
         _pending.erase(0, end + 1);
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (!line.empty()) run(line);
     }
-    if (_closed && _pending.find('\n') == std::string::npos && !_pressed) _app.requestExit(0);
+    if (_closed && _pending.find('\n') == std::string::npos && !busy()) _app.requestExit(0);
 }
 
 void ControlInput::readInput() {
@@ -58,6 +81,12 @@ void ControlInput::readInput() {
     }
 }
 
+void ControlInput::press(double x, double y, const std::string& line) {
+    _app.touchProcessor().mouseDown(x, y);
+    _pressed = {x, y};
+    _pressCommand = line;
+}
+
 void ControlInput::run(const std::string& line) {
     std::istringstream words(line);
     std::string command;
@@ -69,9 +98,17 @@ void ControlInput::run(const std::string& line) {
             rt::traceErrorf("control: tap takes X Y: {}", line);
             return;
         }
-        _app.touchProcessor().mouseDown(x, y);
-        _pressed = {x, y};
-        _pressCommand = line;
+        press(x, y, line);
+    } else if (command == "press") {
+        std::string name;
+        std::getline(words >> std::ws, name);
+        const rt::DisplayObject* target = name.empty() ? nullptr : findShown(_app.stage(), name);
+        if (!target) {
+            rt::traceErrorf("control: nothing named \"{}\" is shown", name);
+            return;
+        }
+        const rt::Rectangle bounds = target->getBounds(nullptr);
+        press(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2, line);
     } else if (command == "shot") {
         std::string file;
         std::getline(words >> std::ws, file);

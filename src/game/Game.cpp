@@ -13,7 +13,6 @@
 #include "game/configs/ConfigAnalyse.h"
 #include "game/core/CoolDownLogic.h"
 #include "game/core/CoreLogic.h"
-#include "game/core/LoginOutManager.h"
 #include "game/core/NativeManager.h"
 #include "game/core/ShowLoading.h"
 #include "game/core/SocketLogic.h"
@@ -28,6 +27,7 @@
 #include "game/module/noob/data/NoobData.h"
 #include "game/net/core/LanguageText.h"
 #include "game/platform/AnalyticsManager.h"
+#include "game/platform/PlatformLogic.h"
 #include "game/platform/PlatformManager.h"
 #include "runtime/anim/Juggler.h"
 #include "runtime/app/Log.h"
@@ -35,6 +35,7 @@
 #include "runtime/assets/AssetStore.h"
 #include "runtime/codec/ByteArray.h"
 #include "runtime/codec/Value.h"
+#include "runtime/display/EnterFrameEvent.h"
 #include "runtime/io/AppFolders.h"
 
 namespace game {
@@ -59,7 +60,7 @@ Game::Game() {
     AnalyticsManager::getInstance().initialize();
     PlatformManager::getInstance().initialize();
     if (engine::GameConfig::SPLASH)
-        initSplash({SPLASH});
+        initSplash({PlatformLogic::getCurSplash()});
     else
         initGame();
 }
@@ -234,7 +235,7 @@ void Game::onCityInitComplete() {
                                                                  [this](rt::Event&) { hideLogin(); });
     _gameLayer->initialize();
     if (const auto& windows = _gameLayer->windowsLayer())
-        windows->setLogoutKeyHandler([this] { debugLogout(); });
+        windows->setLogoutKeyHandler([] { PlatformManager::getInstance().sdkLoginOut(); });
 }
 
 void Game::hideLogin() {
@@ -245,22 +246,23 @@ void Game::hideLogin() {
     _loginMain->removeListers();
     if (LoginLoading* scene = loading())
         if (scene->versionTxt()) scene->versionTxt()->setVisible(false);
+    watchGameShown();
+}
+
+void Game::watchGameShown() {
+    // The loading scene leaves on its own road (the tutorial's start, a reconnection).
+    _gameShownListener = addEventListener(rt::EnterFrameEvent::ENTER_FRAME, [this](rt::Event&) {
+        const LoginLoading* scene = loading();
+        if (_loginMain->visible() || (scene && scene->visible())) return;
+        _gameShownListener.reset();
+        rt::trace("the game layer is shown");
+    });
 }
 
 void Game::onShowInitNoobView() {
     if (NoobData::initUIed) return;
     _noobListener.reset();
     if (LoginLoading* scene = loading()) scene->setVisible(false);
-}
-
-void Game::debugLogout() {
-    // What the desktop channel does on its SDK logout: the logout service,
-    // then the SDK's readiness again, which brings the login screen back.
-    LoginOutManager::getInstance().loginOut();
-    std::weak_ptr<bool> alive = _alive;
-    PlatformManager::getInstance().sdkInit([this, alive] {
-        if (!alive.expired()) platformInited();
-    });
 }
 
 LoginLoading* Game::loading() const {

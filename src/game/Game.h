@@ -25,7 +25,9 @@ class LoginMain;
 // pack "UiAssets", each with the loading gauge; the panel switchboard, the
 // dialogs and the native lifecycle. The login screen is shown once both the
 // UI pack and the channel SDK are ready, whichever comes second. The first
-// "cityInitComplete" builds the game layer.
+// "cityInitComplete" builds the game layer. The log says "the login screen is
+// shown" and, once the login screen and the loading scene have both left,
+// "the game layer is shown": drivers of a headless run wait for these lines.
 class Game : public engine::QvMainClass {
 public:
     static constexpr const char* UI_PACK = "UiAssets";
@@ -35,7 +37,6 @@ public:
     static constexpr const char* DATABASE_NAME = "cfg";
     static constexpr const char* FIRST_BG = "/assets/FirstBg.jpg";
     static constexpr const char* FIRST_BG_NAME = "FirstBg";
-    static constexpr const char* SPLASH = "assets/QvLogo.png";
 
     Game();
     ~Game() override;
@@ -70,8 +71,10 @@ private:
     void onLoginShowMessage(const std::any& data);
     void onCityInitComplete();
     void hideLogin();
+    // Writes the game layer's line on the first frame on which neither the
+    // login screen nor the loading scene shows.
+    void watchGameShown();
     void onShowInitNoobView();
-    void debugLogout();
     LoginLoading* loading() const;
 
     std::shared_ptr<GameLayer> _gameLayer;
@@ -85,6 +88,7 @@ private:
     rt::ScopedListener _noobListener;
     rt::ScopedListener _cityLoadListener;
     rt::ScopedListener _heroInfoListener;
+    rt::ScopedListener _gameShownListener;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 

@@ -68,13 +68,14 @@ void E2ETest::TearDown() {
     std::filesystem::remove_all(dir, ignored);
 }
 
-void E2ETest::startClient() {
-    const std::vector<std::string> args = {"--headless", "--control",
-                                           "--width",    "1136",
-                                           "--height",   "640",
-                                           "--app-dir",  testsupport::sampleAppDir(),
-                                           "--set",      "gatewayUrl=" + peer->gateway().url(),
-                                           "--set",      "splash=false"};
+void E2ETest::startClient(int width, int height, const std::string& gateway) {
+    const std::vector<std::string> args = {
+        "--headless", "--control",
+        "--width",    std::to_string(width),
+        "--height",   std::to_string(height),
+        "--app-dir",  testsupport::sampleAppDir(),
+        "--set",      "gatewayUrl=" + (gateway.empty() ? peer->gateway().url() : gateway),
+        "--set",      "splash=false"};
     client = std::make_unique<ClientProcess>(
         SARNHOLT_CLIENT_PROGRAM, args,
         std::map<std::string, std::string>{{"XDG_DATA_HOME", (dir / "data").string()},
@@ -106,6 +107,12 @@ bool E2ETest::command(const std::string& line) {
            client->find("control: done " + line, from).has_value();
 }
 
+std::optional<size_t> E2ETest::awaitLine(const std::string& text, size_t from) {
+    std::optional<size_t> at;
+    until([&] { return (at = client->find(text, from)).has_value(); });
+    return at;
+}
+
 rt::PixelData E2ETest::shot(const std::string& name) {
     const std::string file = (dir / (name + ".png")).string();
     if (!command("shot " + file)) return {};
@@ -131,7 +138,7 @@ void E2ETest::signIn() {
     ASSERT_TRUE(until([&] { return client->find("the login screen is shown").has_value(); }))
         << "the login screen was not shown";
     EXPECT_TRUE(peer->frames().empty()) << "frames before the login screen";
-    ASSERT_TRUE(command("tap " + std::to_string(START_X) + " " + std::to_string(START_Y)));
+    ASSERT_TRUE(command("press startButton"));
 }
 
 std::vector<Request> E2ETest::requestsAfterCitySelection(uint32_t connection) const {

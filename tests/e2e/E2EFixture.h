@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,24 +30,25 @@ class E2ETest : public ::testing::Test {
 protected:
     // Generous: the client runs under the sanitizers, on a loaded machine.
     static constexpr std::chrono::seconds LIMIT{240};
-    // The start button's place on the 1136 x 640 stage: centred, its lower
-    // edge 100 pixels above the bottom.
-    static constexpr double START_X = 568, START_Y = 530;
 
     void SetUp() override;
     void TearDown() override;
 
-    void startClient();
+    // The client with a window of that size, against the peer's gateway or the given one.
+    void startClient(int width = 1136, int height = 640, const std::string& gateway = "");
     // Polls the peer and reads the client until `done` or the limit; false
     // when the limit passed or the client ended first.
     bool until(const std::function<bool()>& done, std::chrono::seconds limit = LIMIT);
     // Sends a control command and waits for its acknowledgement.
     bool command(const std::string& line);
+    // Waits for a line of the client's output, from line `from` on, that
+    // holds `text`; its index, or nothing at the limit or the client's end.
+    std::optional<size_t> awaitLine(const std::string& text, size_t from = 0);
     // Saves the stage and reads the picture back.
     rt::PixelData shot(const std::string& name);
     // A few frames, so that whatever the peer has written is read by the client.
     bool settle();
-    // From the start to the login screen, then a tap on the start button.
+    // From the start to the login screen, then a press of the start button.
     void signIn();
 
     // The frames of one game connection from its city selection on, as requests.

@@ -12,6 +12,9 @@ using testpeer::Role;
 
 // A probe inside the start button, clear of its label.
 constexpr int BUTTON_PROBE_X = 440, BUTTON_PROBE_Y = 470;
+// The start button's place on the 1136 x 640 stage: centred, its lower edge
+// 100 pixels above the bottom.
+constexpr double START_X = 568, START_Y = 530;
 
 bool golden(uint32_t rgba) {
     const uint32_t r = rgba >> 24, g = (rgba >> 16) & 0xff, b = (rgba >> 8) & 0xff;
@@ -36,6 +39,7 @@ TEST_F(SignInRoadTest, FromStartUpToTheStreamedCity) {
     ASSERT_GT(login.width, 0);
     EXPECT_TRUE(golden(login.pixel(BUTTON_PROBE_X, BUTTON_PROBE_Y))) << "no start button on the login screen";
 
+    // A tap in stage units, which on this stage are pixels.
     ASSERT_TRUE(command("tap " + std::to_string(START_X) + " " + std::to_string(START_Y)));
     ASSERT_TRUE(until([&] { return batchSent(0); })) << "the initial batch did not go out";
     ASSERT_TRUE(settle());

@@ -41,17 +41,70 @@ PeerFrames::Bytes PeerFrames::cityFullInfo(const PeerAccount& account, const Pee
     return frame.bytes();
 }
 
-PeerFrames::Bytes PeerFrames::buildingPage(const std::vector<PeerBuilding>& buildings) {
-    FrameWriter frame(CITY_BUILD_INFO);
-    frame.u16(1).u16(BUILD_PAGE);
+namespace {
+
+// A 5081 page: the action, the result, six zero words, the count and the 20-byte buildings.
+PeerFrames::Bytes buildings(uint16_t action, uint16_t result, const std::vector<PeerBuilding>& list) {
+    FrameWriter frame(PeerFrames::CITY_BUILD_INFO);
+    frame.u16(action).u16(result);
     for (int i = 0; i < 6; ++i) frame.u32(0);
-    frame.u32(static_cast<uint32_t>(buildings.size()));
-    for (const auto& b : buildings) frame.u64(b.id).u32(b.type).u16(b.level).u16(b.index).u32(b.status);
+    frame.u32(static_cast<uint32_t>(list.size()));
+    for (const auto& b : list) frame.u64(b.id).u32(b.type).u16(b.level).u16(b.index).u32(b.status);
     return frame.bytes();
+}
+
+}  // namespace
+
+PeerFrames::Bytes PeerFrames::buildingPage(const std::vector<PeerBuilding>& list) {
+    return buildings(1, BUILD_PAGE, list);
 }
 
 PeerFrames::Bytes PeerFrames::buildingEnd() {
     return FrameWriter(CITY_BUILD_INFO).u16(1).u16(BUILD_END).bytes();
+}
+
+PeerFrames::Bytes PeerFrames::buildingUpdate(const std::vector<PeerBuilding>& list) {
+    return buildings(8, 0, list);
+}
+
+PeerFrames::Bytes PeerFrames::buildingDestroyed(uint64_t id) {
+    return FrameWriter(CITY_BUILD_INFO).u16(4).u16(0).u64(id).bytes();
+}
+
+PeerFrames::Bytes PeerFrames::cityBuildReply(uint16_t action, uint16_t result) {
+    return FrameWriter(CITY_BUILD_INFO).u16(action).u16(result).bytes();
+}
+
+PeerFrames::Bytes PeerFrames::timeQueueReply(uint16_t action, uint16_t result) {
+    return FrameWriter(TIME_QUEUE).u16(action).u16(result).bytes();
+}
+
+PeerFrames::Bytes PeerFrames::timeQueues(uint16_t action, const std::vector<Queue>& queues) {
+    FrameWriter frame(TIME_QUEUE);
+    frame.u16(action).u16(0).u32(0).u32(0).u32(0).u32(static_cast<uint32_t>(queues.size()));
+    for (const auto& q : queues) {
+        frame.u64(q.id).u64(q.targetId).u32(q.type).u32(q.subType).u32(q.playerId);
+        frame.u32(q.startTime).u32(q.endTime).u32(q.speedUpTime).u32(q.isUseHelp);
+        frame.u32(q.data1).u32(q.data2).u32(q.data3).u32(q.data4);
+    }
+    return frame.bytes();
+}
+
+PeerFrames::Bytes PeerFrames::itemInfo(uint16_t action, uint16_t result, const std::vector<Item>& items) {
+    return itemInfo(action, result, items, ItemHead{});
+}
+
+PeerFrames::Bytes PeerFrames::itemInfo(uint16_t action, uint16_t result, const std::vector<Item>& items,
+                                       const ItemHead& head) {
+    FrameWriter frame(ITEM_INFO);
+    frame.u16(action).u16(result);
+    if (result != 0) return frame.bytes();
+    frame.u32(head.userId).u64(head.itemId).u32(head.itemType).u32(head.count);
+    frame.u32(head.param1).u32(head.param2).u32(head.configCount);
+    frame.u16(0).u16(static_cast<uint32_t>(items.size()));
+    for (const auto& i : items)
+        frame.u64(i.id).u32(i.itemType).u32(i.amount).u32(i.liftTime).u32(i.data1).u32(i.data2);
+    return frame.bytes();
 }
 
 PeerFrames::Bytes PeerFrames::serverTime(uint64_t millis) {

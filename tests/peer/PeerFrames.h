@@ -27,6 +27,8 @@ public:
     static constexpr uint16_t CITY_FULL_INFO = 5002;
     static constexpr uint16_t KICK = 5005;
     static constexpr uint16_t CITY_BUILD_INFO = 5081;
+    static constexpr uint16_t TIME_QUEUE = 5082;
+    static constexpr uint16_t ITEM_INFO = 5031;
     static constexpr uint16_t USER_ATTR = 5003;
     static constexpr uint16_t RESOURCES = 5004;
     static constexpr uint16_t USER_TMP_DATA = 5007;
@@ -43,6 +45,24 @@ public:
     // One active item effect of 5092.
     struct Effect {
         uint32_t itemType = 0, data1 = 0, data2 = 0, startTime = 0, endTime = 0;
+    };
+
+    // One job of 5082, laid out in the 60 bytes of its record.
+    struct Queue {
+        uint64_t id = 0, targetId = 0;
+        uint32_t type = 0, subType = 0, playerId = 0, startTime = 0, endTime = 0, speedUpTime = 0;
+        uint32_t isUseHelp = 0, data1 = 0, data2 = 0, data3 = 0, data4 = 0;
+    };
+    // One bag item of 5031, in the 28 bytes of its record.
+    struct Item {
+        uint64_t id = 0;
+        uint32_t itemType = 0, amount = 0, liftTime = 0, data1 = 0, data2 = 0;
+    };
+    // The head of 5031 behind its action and result.
+    struct ItemHead {
+        uint32_t userId = 0;
+        uint64_t itemId = 0;
+        uint32_t itemType = 0, count = 0, param1 = 0, param2 = 0, configCount = 0;
     };
 
     // Kick codes the peer itself uses.
@@ -65,6 +85,20 @@ public:
     static Bytes buildingPage(const std::vector<PeerBuilding>& buildings);
     // 5081 action 1 with result 15: the end of the city stream.
     static Bytes buildingEnd();
+    // 5081 action 8: changed buildings, laid out as a stream page.
+    static Bytes buildingUpdate(const std::vector<PeerBuilding>& buildings);
+    // 5081 action 4: the id of the demolished building.
+    static Bytes buildingDestroyed(uint64_t id);
+    // 5081 or 5082 with an action and a result and nothing after them.
+    static Bytes cityBuildReply(uint16_t action, uint16_t result);
+    static Bytes timeQueueReply(uint16_t action, uint16_t result);
+    // 5082 with result 0: three zero words, the count and the jobs.
+    static Bytes timeQueues(uint16_t action, const std::vector<Queue>& queues);
+    // 5031: action and result; with result 0 the head, the count and the items.
+    static Bytes itemInfo(uint16_t action, uint16_t result, const std::vector<Item>& items,
+                          const ItemHead& head);
+    // The same with an empty head.
+    static Bytes itemInfo(uint16_t action, uint16_t result, const std::vector<Item>& items = {});
     // 5001 action 1: the server time in milliseconds.
     static Bytes serverTime(uint64_t millis);
     // 5001 with an action and a result and nothing after them.

@@ -89,6 +89,14 @@ const std::map<uint16_t, Answer>& answers() {
         {5118, {LAST_PAGE, [](FrameWriter& f, const PeerOptions&) { zeros(f, 8 * 4 + 2 + 2); }}},
         // no sign-in days, no entries
         {5014, {0, [](FrameWriter& f, const PeerOptions&) { zeros(f, 4 + 4 + 2 + 2); }}},
+        // the kingdom list in one frame: no cross-kingdom war (its phase, end time
+        // and two parameters 0), the end flag 1 and no kingdoms
+        {5230,
+         {0,
+          [](FrameWriter& f, const PeerOptions&) {
+              zeros(f, 4 * 4);
+              f.u32(1).u32(0);
+          }}},
         // no points yet; the daily reset a day after the server time
         {5028,
          {0,

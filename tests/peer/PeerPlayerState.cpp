@@ -9,7 +9,7 @@ namespace testpeer {
 
 namespace {
 
-constexpr uint16_t QUERY_RESOURCES = 2;
+constexpr uint16_t RESOURCE_UPDATE = 1, QUERY_RESOURCES = 2;
 constexpr uint16_t GET_TMP_DATA = 1, GET_TMP_DATA_ANSWER = 2, SET_TMP_DATA = 3, SET_TMP_DATA_ANSWER = 4;
 constexpr uint16_t GET_ITEM_ADD_EFFECT = 1001;
 constexpr uint16_t EFFECT_BEGIN = 1, EFFECT_DATA = 2, EFFECT_END = 3;
@@ -28,13 +28,29 @@ PeerPlayerState::PeerPlayerState(TestPeer& peer) {
                     std::bind(&PeerPlayerState::answerTmpData, this, _1, _2));
     peer.setHandler(Role::Game, PeerFrames::SMALL_ACTION,
                     std::bind(&PeerPlayerState::answerSmallAction, this, _1, _2));
-    // The system message keeps its own answer; the effect query is followed by the list.
-    TestPeer::Handler system = peer.defaultHandler(Role::Game, PeerFrames::SYSTEM);
+    // The system message keeps its answer; the effect query is followed by the list.
+    TestPeer::Handler system = peer.handler(Role::Game, PeerFrames::SYSTEM);
     peer.setHandler(Role::Game, PeerFrames::SYSTEM,
                     [this, system](PeerConnection& c, const ReceivedFrame& f) {
-                        system(c, f);
+                        if (system) system(c, f);
                         if (WireReader(f.body()).u16() == GET_ITEM_ADD_EFFECT && c.loggedIn) streamEffects(c);
                     });
+}
+
+uint32_t PeerPlayerState::amount(uint32_t type) const {
+    for (const auto& a : amounts)
+        if (a.type == type) return a.value;
+    return 0;
+}
+
+bool PeerPlayerState::spend(PeerConnection& connection, uint32_t type, uint32_t value, uint32_t now) {
+    if (value == 0) return true;
+    auto held = std::find_if(amounts.begin(), amounts.end(), [&](const auto& a) { return a.type == type; });
+    if (held == amounts.end() || held->value < value) return false;
+    held->value -= value;
+    held->time = now;
+    connection.send(PeerFrames::resources(RESOURCE_UPDATE, {*held}));
+    return true;
 }
 
 void PeerPlayerState::answerResources(PeerConnection& connection, const ReceivedFrame& frame) {

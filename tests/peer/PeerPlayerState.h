@@ -19,9 +19,13 @@ struct ReceivedFrame;
 // with action 4) the records the server keeps for the client; 5008 is
 // answered with the values scripted for its action; and 5001 with action 1001
 // is followed by the item-effect list (begin, pages of `effectsPerPage`,
-// end). Every request body is checked against its layout.
+// end). Every request body is checked against its layout. The system
+// message keeps the answer installed before, and the effect list follows it.
 class PeerPlayerState {
 public:
+    // The resource code of gold.
+    static constexpr uint32_t GOLD = 998;
+
     explicit PeerPlayerState(TestPeer& peer);
     PeerPlayerState(const PeerPlayerState&) = delete;
     PeerPlayerState& operator=(const PeerPlayerState&) = delete;
@@ -33,6 +37,12 @@ public:
     uint32_t userId = 1;
     // The values answered to a 5008 request, by its action; no answer without an entry.
     std::map<uint16_t, std::vector<uint32_t>> smallAnswers;
+
+    // The amount of a resource code (998 gold), 0 without an entry.
+    uint32_t amount(uint32_t type) const;
+    // Takes `value` of a resource and pushes its new amount (5004 action 1)
+    // stamped `now`; false, and nothing taken, when the amount is short.
+    bool spend(PeerConnection& connection, uint32_t type, uint32_t value, uint32_t now);
 
 private:
     void answerResources(PeerConnection& connection, const ReceivedFrame& frame);

@@ -12,9 +12,12 @@
 
 #include <asio/signal_set.hpp>
 
+#include "peer/PeerBuildings.h"
 #include "peer/PeerInitialBatch.h"
+#include "peer/PeerItems.h"
 #include "peer/PeerPlayerState.h"
 #include "peer/TestPeer.h"
+#include "runtime/codec/Value.h"
 
 namespace {
 
@@ -22,7 +25,9 @@ const char* const USAGE =
     "usage: sarnholt-peer [options]\n"
     "  --host ADDRESS          address to listen on (127.0.0.1)\n"
     "  --gateway-port N        gateway port (0: any free port)\n"
+    "  --package-port N        package server port (0: any free port)\n"
     "  --direct-road           the gateway assigns the server (no server list)\n"
+    "  --refuse-login          the gateway refuses the account's login\n"
     "  --entrance-port N       entrance server port (0: any free port)\n"
     "  --game-port N           game server port (0: any free port)\n"
     "  --advertise-host ADDR   game server address named by the entrance (127.0.0.1)\n"
@@ -46,7 +51,8 @@ std::optional<T> number(std::string_view text) {
 }
 
 // Parses the command line into `options`; returns an error text, or empty.
-std::string parse(int argc, char** argv, testpeer::PeerOptions& options, bool& quiet, bool& direct) {
+std::string parse(int argc, char** argv, testpeer::PeerOptions& options, bool& quiet, bool& direct,
+                  bool& refuseLogin) {
     bool citiesGiven = false;
     for (int i = 1; i < argc; ++i) {
         std::string_view flag = argv[i];
@@ -59,21 +65,15 @@ std::string parse(int argc, char** argv, testpeer::PeerOptions& options, bool& q
             direct = true;
             continue;
         }
-        static const std::string_view valued[] = {"--host",
-                                                  "--entrance-port",
-                                                  "--gateway-port",
-                                                  "--game-port",
-                                                  "--advertise-host",
-                                                  "--line",
-                                                  "--account",
-                                                  "--password",
-                                                  "--player-id",
-                                                  "--city",
-                                                  "--buildings-per-page",
-                                                  "--server-time",
-                                                  "--check-multiplier",
-                                                  "--check-addend",
-                                                  "--check-modulus"};
+        if (flag == "--refuse-login") {
+            refuseLogin = true;
+            continue;
+        }
+        static const std::string_view valued[] = {
+            "--host",        "--entrance-port",    "--gateway-port", "--package-port",
+            "--game-port",   "--advertise-host",   "--line",         "--account",
+            "--password",    "--player-id",        "--city",         "--buildings-per-page",
+            "--server-time", "--check-multiplier", "--check-addend", "--check-modulus"};
         if (std::find(std::begin(valued), std::end(valued), flag) == std::end(valued))
             return "unknown option " + std::string(flag);
         if (i + 1 >= argc) return "missing value after " + std::string(flag);
@@ -84,9 +84,11 @@ std::string parse(int argc, char** argv, testpeer::PeerOptions& options, bool& q
         } else if (flag == "--advertise-host") {
             if (value.size() > 16) return bad();
             options.advertisedGameHost = value;
-        } else if (flag == "--entrance-port" || flag == "--game-port" || flag == "--gateway-port") {
+        } else if (flag == "--entrance-port" || flag == "--game-port" || flag == "--gateway-port" ||
+                   flag == "--package-port") {
             auto port = number<uint16_t>(value);
             if (!port) return bad();
+            if (flag == "--package-port") options.packagePort = *port;
             if (flag == "--entrance-port") options.entrancePort = *port;
             if (flag == "--game-port") options.gamePort = *port;
             if (flag == "--gateway-port") options.gatewayPort = *port;
@@ -139,7 +141,8 @@ int main(int argc, char** argv) {
     testpeer::PeerOptions options = testpeer::PeerOptions::standard();
     bool quiet = false;
     bool direct = false;
-    std::string error = parse(argc, argv, options, quiet, direct);
+    bool refuseLogin = false;
+    std::string error = parse(argc, argv, options, quiet, direct, refuseLogin);
     if (error == "help") {
         std::cout << USAGE;
         return 0;
@@ -152,12 +155,20 @@ int main(int argc, char** argv) {
     try {
         testpeer::TestPeer peer(options);
         if (direct) peer.gateway().answer("getImeiResult", 1);
+        // The gateway's answer without success: the client's refused sign-in.
+        if (refuseLogin) peer.gateway().answer("login", rt::Value::array({false}));
         // The player-state requests of the initial batch get their answers.
         testpeer::PeerPlayerState playerState(peer);
         testpeer::PeerInitialBatch::answerSampleAccount(playerState, options.serverTimeMs);
         testpeer::PeerInitialBatch::install(peer);
+        // The bag (two boxes, sold at 50 gold), the buildings and their jobs.
+        testpeer::PeerItems items(peer, playerState);
+        items.bag = {{1, 600017, 2, 0, 0, 0}};
+        items.prices = {{{600017, 0}, 50}};
+        testpeer::PeerBuildings buildings(peer, playerState, items);
         std::cout << "gateway " << peer.gateway().url() << " entrance " << peer.port(testpeer::Role::Entrance)
-                  << " game " << peer.port(testpeer::Role::Game) << std::endl;
+                  << " game " << peer.port(testpeer::Role::Game) << " packages " << peer.packages().url()
+                  << std::endl;
         asio::signal_set signals(peer.io(), SIGINT, SIGTERM);
         signals.async_wait([&peer](const asio::error_code&, int) { peer.stop(); });
         peer.run();

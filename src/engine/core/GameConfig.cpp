@@ -2,6 +2,12 @@
 
 namespace engine {
 
+void GameConfig::clearCredentials() {
+    PLATFORM_USERPASS.clear();
+    PLATFORM_LOGIN_DATA.clear();
+    GAME_USERPASS.clear();
+}
+
 void GameConfig::resetForTests() {
     WIDTH_HEIGHT_RATIO.clear();
     LANGUAGE.clear();
@@ -29,6 +35,7 @@ void GameConfig::resetForTests() {
     GAME_USERNAME.clear();
     GAME_USERPASS.clear();
     GAME_BELONG.clear();
+    SILENCE_LIMIT_MS = DEFAULT_SILENCE_LIMIT_MS;
     MONEY_FLAG = 1;
     KEY = DEFAULT_KEY;
 }

@@ -46,6 +46,12 @@ public:
     static inline std::string GAME_USERPASS;  // never logged
     static inline std::string GAME_BELONG;    // the account's server group id
 
+    // The game connection counts as lost once no complete frame, keep-alive
+    // replies included, has come for this long (milliseconds; 0: never). The
+    // keep-alive goes out every 6 s, so a sound server is never near it.
+    static constexpr int64_t DEFAULT_SILENCE_LIMIT_MS = 30000;
+    static inline int64_t SILENCE_LIMIT_MS = DEFAULT_SILENCE_LIMIT_MS;
+
     // Character set of texts written and read as bytes.
     static inline const std::string CODEMODE = "utf-8";
     // Row of the currency table whose symbol and price list the price texts use.
@@ -56,6 +62,9 @@ public:
     // frame is scrambled with it.
     static constexpr uint8_t DEFAULT_KEY = 0x5A;
     static inline uint8_t KEY = DEFAULT_KEY;
+
+    // Forgets the passwords and the channel's login data (logout).
+    static void clearCredentials();
 
     static void resetForTests();
 };

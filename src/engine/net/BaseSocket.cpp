@@ -2,11 +2,47 @@
 
 #include <stdexcept>
 
+#include "runtime/app/Log.h"
+#include "runtime/net/NetTicker.h"
+#include "runtime/net/Network.h"
 #include "runtime/net/TcpSocket.h"
 
 namespace engine {
 
+// Looked at after every network poll, once the data that arrived in it has
+// been split into frames.
+class BaseSocket::SilenceWatch : public rt::NetTicker {
+public:
+    SilenceWatch(BaseSocket* owner, int64_t limitMs)
+        : _owner(owner), _limitMs(limitMs), _lastFrameAt(rt::Network::nowMs()), _frames(frames()) {}
+
+    void release() { _owner = nullptr; }
+
+    bool tick(int64_t nowMs) override {
+        if (!_owner || !_owner->_socket || !_owner->_socket->connected()) return false;
+        if (const uint64_t seen = frames(); seen != _frames) {
+            _frames = seen;
+            _lastFrameAt = nowMs;
+            return true;
+        }
+        if (nowMs - _lastFrameAt < _limitMs) return true;
+        _owner->silenceExceeded(nowMs - _lastFrameAt);  // may destroy the owner
+        return false;
+    }
+
+private:
+    uint64_t frames() const { return _owner && _owner->_code ? _owner->_code->framesDecoded() : 0; }
+
+    BaseSocket* _owner;
+    int64_t _limitMs;
+    int64_t _lastFrameAt;
+    uint64_t _frames;
+};
+
 BaseSocket::BaseSocket() : _socket(std::make_shared<rt::TcpSocket>()) {
+    // Ahead of the hooks, so that the connect hook's own requests are already watched.
+    _listeners.emplace_back(
+        _socket->addEventListener(rt::TcpSocket::CONNECT, [this](rt::Event&) { watchSilence(); }));
     listen(rt::TcpSocket::CONNECT, &BaseSocket::onConnect);
     listen(rt::TcpSocket::SOCKET_DATA, &BaseSocket::socketData);
     listen(rt::TcpSocket::IO_ERROR, &BaseSocket::ioError);
@@ -41,12 +77,35 @@ void BaseSocket::connect(const std::string& host, uint32_t port) {
     _socket->connect(host, port);
 }
 
+void BaseSocket::setSilenceLimit(int64_t ms) {
+    if (ms < 0) throw std::invalid_argument("BaseSocket: negative silence limit");
+    _silenceLimitMs = ms;
+}
+
+void BaseSocket::watchSilence() {
+    if (_silenceWatch) _silenceWatch->release();
+    _silenceWatch.reset();
+    if (_silenceLimitMs == 0) return;
+    _silenceWatch = std::make_shared<SilenceWatch>(this, _silenceLimitMs);
+    rt::Network::addTicker(_silenceWatch);
+}
+
+void BaseSocket::silenceExceeded(int64_t silentMs) {
+    auto socket = _socket;  // the close hook may dispose or destroy this object
+    rt::traceErrorf("socket {}:{}: no complete frame for {} ms; the connection is taken as lost", _host,
+                    _port, silentMs);
+    socket->close();
+    socket->dispatchEventWith(rt::TcpSocket::CLOSE);
+}
+
 void BaseSocket::socketData(rt::Event&) {
     auto code = _code;  // a frame callback may dispose this object
     if (code) code->decode();
 }
 
 void BaseSocket::dispose() {
+    if (_silenceWatch) _silenceWatch->release();
+    _silenceWatch.reset();
     _listeners.clear();
     _code.reset();
     if (!_socket) return;

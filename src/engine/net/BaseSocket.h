@@ -24,6 +24,12 @@ namespace engine {
 // is called from inside one of the hooks (a frame callback dropping its
 // socket), the close waits until that event is over, so that the codec still
 // hands over the frames already buffered in it.
+//
+// A silence limit, when set, makes a stalled or out-of-step stream visible: a
+// connection on which no complete frame has arrived for that long since its
+// connect or its last frame is taken as lost. It is closed with an error
+// line and its close event follows, so the close hook runs as for a close by
+// the peer.
 class BaseSocket {
 public:
     BaseSocket();
@@ -43,6 +49,12 @@ public:
     void connect(const std::string& host, uint32_t port);
     virtual void dispose();
 
+    // Milliseconds of the network clock without a complete frame before the
+    // connection counts as lost (0, the default: no limit). Applies from the
+    // next connect on.
+    int64_t silenceLimit() const { return _silenceLimitMs; }
+    void setSilenceLimit(int64_t ms);
+
 protected:
     virtual void onConnect(rt::Event&) {}
     // Runs the codec over what has arrived.
@@ -57,12 +69,17 @@ private:
         int hooksRunning = 0;
         std::shared_ptr<rt::TcpSocket> closeWhenDone;
     };
+    class SilenceWatch;
     void listen(const std::string& type, void (BaseSocket::*hook)(rt::Event&));
+    void watchSilence();
+    void silenceExceeded(int64_t silentMs);
 
     std::shared_ptr<rt::TcpSocket> _socket;
     std::shared_ptr<ICode> _code;
     std::string _host;
     uint32_t _port = 0;
+    int64_t _silenceLimitMs = 0;
+    std::shared_ptr<SilenceWatch> _silenceWatch;
     std::vector<rt::ScopedListener> _listeners;
     std::shared_ptr<Life> _life = std::make_shared<Life>();
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -27,6 +28,8 @@ public:
     virtual void encode(const std::any& data) = 0;
     // The callback that receives each frame.
     virtual void setDecodePackageFun(DecodePackageFun callback) = 0;
+    // Complete frames cut from the stream so far (handed over or dropped).
+    virtual uint64_t framesDecoded() const = 0;
 };
 
 }  // namespace engine

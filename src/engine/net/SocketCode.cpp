@@ -59,6 +59,7 @@ inline void SocketCode::handOver(IByteSource& source, bool inPlace, std::span<co
         source.readBytes(frame.data(), _pendingLength);
     }
     _pendingLength = 0;
+    ++_framesDecoded;
     struct Reading {
         int& depth;
         explicit Reading(int& d) : depth(++d) {}

@@ -34,6 +34,7 @@ public:
     void decode() override;
     // Requests do not pass through the codec.
     void encode(const std::any&) override {}
+    uint64_t framesDecoded() const override { return _framesDecoded; }
 
     // The splitter over any byte source; `decode` runs it over the connection.
     Result decodeFrom(IByteSource& source);
@@ -60,6 +61,7 @@ private:
     uint32_t _pendingLength = 0;
     uint32_t _refusedLength = 0;
     bool _failed = false;
+    uint64_t _framesDecoded = 0;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/scene/LoginScene.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/configs/StageConstants.h"
@@ -39,6 +41,14 @@ void LoginScene::initialize() {
 
     _bg = std::make_shared<rt::Image>(store.getTexture(LOGIN_BACK));
     addChild(_bg);
+    // A picture made for one aspect class would leave bands of black on
+    // another (portrait above all): it is enlarged, evenly, until it covers
+    // the stage, and never made smaller.
+    const double cover = std::max({1.0, stageWidth / _bg->width(), stageHeight / _bg->height()});
+    if (std::isfinite(cover) && cover > 1) {
+        _bg->setScaleX(cover);
+        _bg->setScaleY(cover);
+    }
     _bg->setX(halfShift(stageWidth - _bg->width()));
     _bg->setY(halfShift(stageHeight - _bg->height()));
 

@@ -12,7 +12,9 @@ namespace engine {
 
 // The start-up scene: a background, a logo and a labelled progress gauge,
 // built from four images once they have loaded into the registry's image
-// store; it then fires "complete". A subclass that overrides `initialize`
+// store; it then fires "complete". The background, centred, is enlarged
+// evenly where it is smaller than the stage, so that it covers the stage at
+// every aspect class. A subclass that overrides `initialize`
 // calls this one first.
 class LoginScene : public BaseSprite {
 public:

@@ -47,7 +47,8 @@ void HeartBeat::resetForTests() {
     slot().reset();
 }
 
-HeartBeat::HeartBeat() : _frameTicker(std::make_shared<FrameTicker>(this)) {
+HeartBeat::HeartBeat()
+    : _systemDate(rt::Clock::wallMillis()), _frameTicker(std::make_shared<FrameTicker>(this)) {
     if (auto juggler = engine::StageConstants::frameJuggler()) juggler->add(_frameTicker);
 }
 
@@ -71,7 +72,8 @@ int64_t HeartBeat::pendingMillis() const {
 }
 
 int64_t HeartBeat::systemDate() const {
-    return _synchronised ? _systemDate + pendingMillis() : 0;
+    // Before the first server time no timer runs and the date stands still.
+    return _systemDate + pendingMillis();
 }
 
 void HeartBeat::setSeverTime(int64_t millis) {
@@ -83,6 +85,18 @@ void HeartBeat::setSeverTime(int64_t millis) {
     _clockListener = _clock->addEventListener(rt::Timer::TIMER, [this](rt::Event&) { onClockTick(); });
     _clock->start();
     _tickCount = 0;
+}
+
+void HeartBeat::stop() {
+    if (!_clock) return;
+    _systemDate += pendingMillis();
+    _clock->stop();
+    _clockListener.reset();
+    _clock.reset();
+}
+
+bool HeartBeat::running() const {
+    return _clock && _clock->running();
 }
 
 void HeartBeat::onClockTick() {

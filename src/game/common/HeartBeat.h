@@ -11,8 +11,9 @@ class Timer;
 
 namespace game {
 
-// The game clock. `systemDate` follows the server's time: set from the 5001
-// time reply, then advanced by the millisecond counter on a 1 ms timer, whose
+// The game clock. `systemDate` follows the server's time: the device's time
+// when the clock is made, standing still until the first 5001 time reply
+// sets it, then advanced by the millisecond counter on a 1 ms timer, whose
 // every 6000th tick after a synchronisation sends the keep-alive (5001 action
 // 1, answered by a new time). Apart from it, "time_up_one_secound" goes out on
 // the bus once at least a second of frame time has passed: the countdowns and
@@ -29,10 +30,18 @@ public:
     static void resetForTests();
     ~HeartBeat();
 
-    // Milliseconds since 1970-01-01 UTC; 0 until the first server time.
+    // Milliseconds since 1970-01-01 UTC: the server's time once it has
+    // arrived, before that the device's time of the clock's creation.
     int64_t systemDate() const;
+    // Whether a server time has arrived.
+    bool synchronised() const { return _synchronised; }
     // Sets the clock to the server's time and restarts its timer and tick count.
     void setSeverTime(int64_t millis);
+    // Logout: the clock timer stops, and with it the keep-alive; the clock
+    // keeps the time it had until the next server time sets it again.
+    void stop();
+    // The clock timer runs (from the first server time until `stop`).
+    bool running() const;
 
     // One display frame of `seconds`; the global frame juggler calls it.
     void advanceTime(double seconds);

@@ -21,8 +21,11 @@ struct RecoverObj {
     // Income per hour (per second: sIncome / 3600); negative for a food deficit.
     int64_t sIncome = 0;
     uint32_t sMax = 0;
+    // The attribute numbers of the income and of the cap (0: no cap).
+    uint32_t incomeAttr = 0;
+    uint32_t capacityAttr = 0;
     // The player record the prediction was set up for; a record that replaced
-    // it waits for its own set-up.
+    // it (a new login of a reconnection) is set up again from its own values.
     std::weak_ptr<PlayerVo> owner;
 };
 

@@ -73,20 +73,28 @@ void ResourceRecoverManager::setRVO(uint32_t time, const std::string& valueType,
                                     uint32_t capacity) {
     const std::shared_ptr<PlayerVo> player = CityData::player;
     if (!player) return;
-    const uint32_t* value = player->amountByName(valueType);
-    if (!value) throw std::invalid_argument("ResourceRecoverManager::setRVO: no value named " + valueType);
+    if (!player->amountByName(valueType))
+        throw std::invalid_argument("ResourceRecoverManager::setRVO: no value named " + valueType);
 
     // Without a server clock yet, or for a time stamp ahead of it, nothing has
     // grown since the value was sent.
     const int64_t now = nowSeconds();
-    const int64_t elapsed = time == 0 || now == 0 ? 0 : std::max<int64_t>(0, now - time);
+    const bool synchronised = HeartBeat::getInstance().synchronised();
+    const int64_t elapsed = time == 0 || !synchronised ? 0 : std::max<int64_t>(0, now - time);
 
     RecoverObj& obj = _records[valueType];
     obj.valueType = valueType;
+    obj.incomeAttr = income;
+    obj.capacityAttr = capacity;
+    setUp(obj, player, elapsed);
+}
+
+void ResourceRecoverManager::setUp(RecoverObj& obj, const std::shared_ptr<PlayerVo>& player,
+                                   int64_t elapsed) {
+    const uint32_t* value = player->amountByName(obj.valueType);
     obj.owner = player;
-    obj.stop = false;
-    int64_t perHour = player->userAtts.get(income);
-    if (valueType == "food") {
+    int64_t perHour = player->userAtts.get(obj.incomeAttr);
+    if (obj.valueType == "food") {
         const uint64_t upkeep =
             std::min<uint64_t>(player->armyUse.value(), std::numeric_limits<int64_t>::max() / 2);
         perHour -= static_cast<int64_t>(upkeep);
@@ -94,7 +102,7 @@ void ResourceRecoverManager::setRVO(uint32_t time, const std::string& valueType,
     }
     obj.sIncome = perHour;
     obj.chunzhi = clampCarry(static_cast<__int128>(elapsed) * perHour);
-    obj.sMax = capacity == 0 ? NO_CAP : player->userAtts.get(capacity);
+    obj.sMax = obj.capacityAttr == 0 ? NO_CAP : player->userAtts.get(obj.capacityAttr);
     obj.stop = perHour > 0 ? *value >= obj.sMax : *value == 0;
     if (perHour == 0) obj.stop = true;
 }
@@ -110,7 +118,9 @@ void ResourceRecoverManager::tickValues() {
     const std::shared_ptr<PlayerVo> player = CityData::player;
     if (!player) return;
     for (auto& [name, obj] : _records) {
-        if (obj.stop || obj.owner.lock() != player) continue;
+        // A new login's record: its own amounts and rates from now on.
+        if (obj.owner.lock() != player) setUp(obj, player, 0);
+        if (obj.stop) continue;
         uint32_t* value = player->amountByName(name);
         obj.chunzhi = clampCarry(static_cast<__int128>(obj.chunzhi) + obj.sIncome);
         const int64_t grown = std::max<int64_t>(0, int64_t{*value} + takeWhole(obj.chunzhi));

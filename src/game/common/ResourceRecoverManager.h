@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "game/common/RecoverObj.h"
@@ -12,8 +13,9 @@ namespace game {
 
 // Lets the player's resources, the hero's power and the energy grow once a
 // second between server updates, from the rates the server last sent. It
-// reads the current player record `CityData::player` at every use, so the
-// record of a later login (a reconnection included) is the one predicted.
+// reads the current player record `CityData::player` at every use: a record
+// that replaced the one a value was set up for (the new login of a
+// reconnection) goes on growing from its own amounts and rates at once.
 class ResourceRecoverManager : public IDataDispose {
 public:
     static constexpr uint32_t NO_CAP = 4294967295u;
@@ -45,6 +47,9 @@ public:
 private:
     ResourceRecoverManager();
     void tickValues();
+    // Sets the prediction up from the record's amount and attributes, with
+    // `elapsed` seconds of growth carried in.
+    static void setUp(RecoverObj& obj, const std::shared_ptr<PlayerVo>& player, int64_t elapsed);
     void tickHeroPower(int64_t nowMs);
     void tickVip();
     void tickEnergy();

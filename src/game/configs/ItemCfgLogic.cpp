@@ -9,4 +9,8 @@ std::shared_ptr<const ItemCfgVo> ItemCfgLogic::getItemCfgVoByVimmoId(uint32_t it
     return store ? store->item.get(itemType) : nullptr;
 }
 
+std::string ItemCfgLogic::iconUrl(const ItemCfgVo& row) {
+    return row.catalog + "/" + std::to_string(row.icon) + ".img";
+}
+
 }  // namespace game

@@ -1,7 +1,9 @@
 #include "game/core/LoginOutManager.h"
 
+#include "engine/core/GameConfig.h"
 #include "engine/core/Pools.h"
 #include "engine/manager/ButtonCoolDownManager.h"
+#include "game/common/HeartBeat.h"
 #include "game/core/UiLogic.h"
 #include "game/data/CountryData.h"
 #include "game/data/type/EventType.h"
@@ -26,6 +28,9 @@ void LoginOutManager::loginOut() {
     rt::trace("LoginOutManager: logout");
     LoginNetLogic::getInstance().disconnectEntranceServer();
     LoginNetLogic::getInstance().disconnectGameServer();
+    // No keep-alive without a connection, and no credential for the next account.
+    HeartBeat::getInstance().stop();
+    engine::GameConfig::clearCredentials();
     UiLogic::closeUI();
 
     NoobManager::getInstance().clearHide();

@@ -8,7 +8,8 @@ class LoginOutManager {
 public:
     static LoginOutManager& getInstance();
 
-    // In this order: both connections dropped; pop-overs, dialogs and panels
+    // In this order: both connections dropped; the clock's keep-alive stopped
+    // and the passwords and channel login data forgotten; pop-overs, dialogs and panels
     // closed; the tutorial reset; the daily sign-in dialog re-armed; back to
     // the home city from the country map; the city's slots reset to the
     // layout; every request lock released; every store cleared (IDataDispose,

@@ -36,13 +36,14 @@ std::vector<Offer> goldOffers(Keep keep, Size size) {
 }
 
 // The first offer as large as `need`; else the largest bought as often as
-// needed. An offer that covers nothing cannot be repeated to cover a need.
-uint64_t cover(const std::vector<Offer>& offers, uint64_t need) {
-    if (offers.empty()) return 0;
+// needed; none without offers. An offer that covers nothing cannot be
+// repeated to cover a need.
+std::optional<uint64_t> cover(const std::vector<Offer>& offers, uint64_t need) {
+    if (offers.empty()) return std::nullopt;
     for (const Offer& offer : offers)
         if (offer.size >= need) return offer.price;
     const Offer& largest = offers.back();
-    if (largest.size == 0) return 0;
+    if (largest.size == 0) return std::nullopt;
     return (need + largest.size - 1) / largest.size * largest.price;
 }
 
@@ -52,14 +53,14 @@ uint64_t itemData1(const GoodsVo& goods) {
 
 }  // namespace
 
-uint64_t TimeToMoney::calculateTimeToCost(uint32_t time) {
+std::optional<uint64_t> TimeToMoney::calculateTimeToCost(uint32_t time) {
     if (time == 0) return 0;
     auto offers = goldOffers(
         [](const ItemCfgVo& row) { return row.sort == ItemSortType::SPEED_QEUEUE_SECOND; }, itemData1);
     return cover(offers, time);
 }
 
-uint64_t TimeToMoney::calculateNeedToCost(uint32_t reType, uint32_t numb) {
+std::optional<uint64_t> TimeToMoney::calculateNeedToCost(uint32_t reType, uint32_t numb) {
     auto offers = goldOffers(
         [reType](const ItemCfgVo& row) {
             return row.sort == ItemSortType::RESOURCE_ADD_MONEY && row.effecttype == reType;

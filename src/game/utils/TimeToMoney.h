@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 namespace game {
 
@@ -11,11 +12,14 @@ namespace game {
 class TimeToMoney {
 public:
     // The cheapest cover of `time` seconds by one speed-up offer, or by the
-    // longest one bought as often as needed; 0 for no time or no offers.
-    static uint64_t calculateTimeToCost(uint32_t time);
+    // longest one bought as often as needed; 0 for no time. No price (none)
+    // when the shop offers nothing that covers time: a price of 0 would
+    // read as free.
+    static std::optional<uint64_t> calculateTimeToCost(uint32_t time);
     // The same for `numb` of a resource (effect 102 coins, 103 stone, 104
-    // wood, 105 food, 106 ore); no amount still costs the smallest pack.
-    static uint64_t calculateNeedToCost(uint32_t reType, uint32_t numb);
+    // wood, 105 food, 106 ore); no amount still costs the smallest pack; no
+    // price without such packs.
+    static std::optional<uint64_t> calculateNeedToCost(uint32_t reType, uint32_t numb);
     // Items that buildings require: with `spe` the smallest pack's price per
     // item; otherwise the first pack holding at least `numb`, else the largest.
     static uint64_t calculateNeedItemToCost(uint32_t buildType, uint32_t numb, bool spe = false);

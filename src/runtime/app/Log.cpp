@@ -13,6 +13,14 @@ namespace {
 
 std::mutex g_capturesMutex;
 std::vector<LogCapture*> g_captures;
+// A run of one error line (under g_capturesMutex): the first lines of it are
+// written, the rest only counted.
+constexpr std::string_view kErrorPrefix = "[ERROR] ";
+constexpr size_t kWrittenPerRun = 10;
+constexpr size_t kRepeatsPerReport = 1000;
+std::string g_lastLine;
+size_t g_run = 0;
+size_t g_repeats = 0;
 std::atomic<size_t> g_captureCount{0};
 std::atomic<bool> g_console{true};
 
@@ -213,18 +221,43 @@ void resetSecretFieldNames() {
     g_extraSecretNames = std::make_shared<std::vector<std::string>>();
 }
 
+// Where trace lines go; every call holds g_capturesMutex.
+struct LogSink {
+    static void emit(std::string_view line, bool console) {
+        if (console) consoleLogger().info("{}", line);
+        for (LogCapture* capture : g_captures) capture->append(line);
+    }
+    // Reports the repeats of the last line counted so far.
+    static void emitRepeats(bool console) {
+        if (g_repeats == 0) return;
+        emit(fmt::format("(the line above came {} more times)", g_repeats), console);
+        g_repeats = 0;
+    }
+};
+
 void trace(std::string_view line) {
     const bool console = g_console.load(std::memory_order_relaxed);
     // Nobody reads the line: skip the redaction and formatting work.
     if (!console && g_captureCount.load(std::memory_order_relaxed) == 0) return;
     const std::string safe = redact(line);
-    if (console) consoleLogger().info("{}", safe);
     std::lock_guard lock(g_capturesMutex);
-    for (LogCapture* capture : g_captures) capture->append(safe);
+    // A flood of one error (a server repeating one bad frame) becomes a count.
+    const bool repeat = !g_lastLine.empty() && safe == g_lastLine;
+    if (repeat && ++g_run > kWrittenPerRun) {
+        if (++g_repeats == kRepeatsPerReport) LogSink::emitRepeats(console);
+        return;
+    }
+    if (!repeat) {
+        LogSink::emitRepeats(console);
+        const bool error = std::string_view(safe).substr(0, kErrorPrefix.size()) == kErrorPrefix;
+        g_lastLine = error ? safe : std::string();
+        g_run = 1;
+    }
+    LogSink::emit(safe, console);
 }
 
 void traceError(std::string_view line) {
-    std::string text = "[ERROR] ";
+    std::string text(kErrorPrefix);
     text.append(line);
     trace(text);
 }
@@ -235,6 +268,10 @@ void setConsoleLogging(bool on) {
 
 LogCapture::LogCapture() {
     std::lock_guard lock(g_capturesMutex);
+    // A new reader sees its first line whole, whatever came before it.
+    LogSink::emitRepeats(g_console.load(std::memory_order_relaxed));
+    g_lastLine.clear();
+    g_run = 0;
     g_captures.push_back(this);
     g_captureCount.store(g_captures.size());
 }

@@ -12,7 +12,10 @@
 namespace rt {
 
 // The trace log of the client. Errors carry the prefix "[ERROR] " so that
-// operators and tests can find refused input and failures by one marker.
+// operators and tests can find refused input and failures by one marker. A
+// flood of one error line is folded: after ten lines in a row the same line
+// is only counted, and the count follows as "(the line above came N more
+// times)" before the next other line, and after every 1000 repeats.
 void trace(std::string_view line);
 void traceError(std::string_view line);
 
@@ -54,7 +57,7 @@ public:
     void clear();
 
 private:
-    friend void trace(std::string_view line);
+    friend struct LogSink;
     void append(std::string_view line);
 
     mutable std::mutex _mutex;

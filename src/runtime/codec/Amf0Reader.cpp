@@ -31,6 +31,9 @@ enum Marker : uint8_t {
 Amf0Reader::Amf0Reader(AmfInput& input, const AmfClassRegistry& registry, AmfLimits limits)
     : _in(input), _registry(registry), _limits(limits) {}
 
+Amf0Reader::Amf0Reader(AmfInput& input, const AmfClassRegistry& registry, AmfLimits limits, AmfBudget& budget)
+    : _in(input), _registry(registry), _limits(limits), _budget(&budget) {}
+
 Amf0Reader::~Amf0Reader() = default;
 
 void Amf0Reader::fail(const std::string& what) const {
@@ -73,7 +76,9 @@ Value Amf0Reader::readValue() {
             return readObject(std::move(className));
         }
         case kAvmPlus:
-            if (!_amf3) _amf3 = std::make_unique<Amf3Reader>(_in, _registry, _limits);
+            if (!_amf3)
+                _amf3 = _budget ? std::make_unique<Amf3Reader>(_in, _registry, _limits, *_budget)
+                                : std::make_unique<Amf3Reader>(_in, _registry, _limits);
             return _amf3->readValue();
         case kObjectEnd:
             fail("object end marker outside an object");

@@ -21,7 +21,11 @@ class Amf0Reader {
 public:
     explicit Amf0Reader(AmfInput& input, const AmfClassRegistry& registry = AmfClassRegistry::getInstance(),
                         AmfLimits limits = {});
+    // Its AMF 3 values count their text against `budget`, which other readers share.
+    Amf0Reader(AmfInput& input, const AmfClassRegistry& registry, AmfLimits limits, AmfBudget& budget);
     ~Amf0Reader();
+    Amf0Reader(const Amf0Reader&) = delete;
+    Amf0Reader& operator=(const Amf0Reader&) = delete;
 
     Value readValue();
 
@@ -46,6 +50,7 @@ private:
     const AmfClassRegistry& _registry;
     AmfLimits _limits;
     std::vector<Slot> _objects;
+    AmfBudget* _budget = nullptr;  // null: the AMF 3 reader keeps its own
     std::unique_ptr<Amf3Reader> _amf3;
     size_t _depth = 0;
 };

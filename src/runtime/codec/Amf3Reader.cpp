@@ -7,7 +7,14 @@
 namespace rt {
 
 Amf3Reader::Amf3Reader(AmfInput& input, const AmfClassRegistry& registry, AmfLimits limits)
-    : _in(input), _registry(registry), _limits(limits) {}
+    : _in(input),
+      _registry(registry),
+      _limits(limits),
+      _ownBudget(limits.maxExpandedBytes),
+      _budget(&_ownBudget) {}
+
+Amf3Reader::Amf3Reader(AmfInput& input, const AmfClassRegistry& registry, AmfLimits limits, AmfBudget& budget)
+    : _in(input), _registry(registry), _limits(limits), _ownBudget(0), _budget(&budget) {}
 
 Value Amf3Reader::decode(std::span<const uint8_t> bytes, const AmfClassRegistry& registry) {
     AmfInput input(bytes);
@@ -26,7 +33,7 @@ void Amf3Reader::failNesting() {
 }
 
 void Amf3Reader::failExpanded() const {
-    fail(fmt::format("decoded text exceeds {} bytes", _limits.maxExpandedBytes));
+    fail(fmt::format("decoded text exceeds {} bytes", _budget->limit()));
 }
 
 Value Amf3Reader::readValue() {

@@ -28,6 +28,10 @@ class Amf3Reader {
 public:
     explicit Amf3Reader(AmfInput& input, const AmfClassRegistry& registry = AmfClassRegistry::getInstance(),
                         AmfLimits limits = {});
+    // Counts its text against `budget`, which other readers share, in place of a budget of its own.
+    Amf3Reader(AmfInput& input, const AmfClassRegistry& registry, AmfLimits limits, AmfBudget& budget);
+    Amf3Reader(const Amf3Reader&) = delete;
+    Amf3Reader& operator=(const Amf3Reader&) = delete;
 
     // One value from the start of `bytes`; what follows it is ignored.
     static Value decode(std::span<const uint8_t> bytes,
@@ -114,8 +118,7 @@ protected:
     }
     void completeOpaque(size_t slot) { _slots[slot] = OPAQUE; }
     void charge(size_t bytes) {
-        _expanded += bytes;
-        if (_expanded > _limits.maxExpandedBytes) failExpanded();
+        if (!_budget->charge(bytes)) failExpanded();
     }
     [[noreturn]] void fail(const std::string& what) const;
 
@@ -142,7 +145,8 @@ private:
     std::deque<Value> _values;               // the complete objects' values
     std::deque<Traits> _traits;              // a deque keeps references valid as it grows
     size_t _depth = 0;
-    size_t _expanded = 0;
+    AmfBudget _ownBudget;
+    AmfBudget* _budget;
 };
 
 }  // namespace rt

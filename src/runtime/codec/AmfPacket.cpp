@@ -48,11 +48,11 @@ std::string readShortString(AmfInput& in) {
     return std::string(in.readText(in.readU16()));
 }
 
-Value readValue(AmfInput& in, const AmfClassRegistry& registry, AmfLimits limits) {
+Value readValue(AmfInput& in, const AmfClassRegistry& registry, AmfLimits limits, AmfBudget& budget) {
     uint32_t length = in.readU32();
-    if (length == kUnknownLength) return Amf0Reader(in, registry, limits).readValue();
+    if (length == kUnknownLength) return Amf0Reader(in, registry, limits, budget).readValue();
     AmfInput window(in.readBytes(length));
-    return Amf0Reader(window, registry, limits).readValue();
+    return Amf0Reader(window, registry, limits, budget).readValue();
 }
 
 void checkCount(size_t count, size_t minSize, const AmfInput& in, const char* what) {
@@ -87,6 +87,8 @@ std::vector<uint8_t> AmfPacket::encode() const {
 AmfPacket AmfPacket::decode(std::span<const uint8_t> bytes, const AmfClassRegistry& registry,
                             AmfLimits limits) {
     AmfInput in(bytes);
+    // Every header and message draws on the same budget.
+    AmfBudget budget(limits.budgetFor(bytes.size()));
     AmfPacket packet;
     packet.version = in.readU16();
     uint16_t headerCount = in.readU16();
@@ -95,7 +97,7 @@ AmfPacket AmfPacket::decode(std::span<const uint8_t> bytes, const AmfClassRegist
         AmfHeader header;
         header.name = readShortString(in);
         header.mustUnderstand = in.readU8() != 0;
-        header.value = readValue(in, registry, limits);
+        header.value = readValue(in, registry, limits, budget);
         packet.headers.push_back(std::move(header));
     }
     uint16_t messageCount = in.readU16();
@@ -104,7 +106,7 @@ AmfPacket AmfPacket::decode(std::span<const uint8_t> bytes, const AmfClassRegist
         AmfMessage message;
         message.targetUri = readShortString(in);
         message.responseUri = readShortString(in);
-        message.body = readValue(in, registry, limits);
+        message.body = readValue(in, registry, limits, budget);
         packet.messages.push_back(std::move(message));
     }
     return packet;

@@ -42,7 +42,9 @@ public:
     std::vector<uint8_t> encode() const;
     // Each header and message is decoded with fresh reference tables. A length
     // of 0xFFFFFFFF (unknown) is accepted; a value that ends before its stated
-    // length is followed by skipped bytes. Malformed input throws DecodeError.
+    // length is followed by skipped bytes. Malformed input throws DecodeError,
+    // and so does a packet whose values together copy more text out of
+    // references than `limits.budgetFor` its size allows.
     static AmfPacket decode(std::span<const uint8_t> bytes,
                             const AmfClassRegistry& registry = AmfClassRegistry::getInstance(),
                             AmfLimits limits = {});

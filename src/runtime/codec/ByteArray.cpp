@@ -49,6 +49,7 @@ std::string ByteArray::readUTF() {
 
 std::string ByteArray::readUTFBytes(size_t length) {
     need(length);
+    if (length == 0) return {};  // an empty buffer has no data pointer to search
     const char* begin = reinterpret_cast<const char*>(_data.data() + _position);
     const void* zero = std::memchr(begin, 0, length);
     size_t textLength = zero ? static_cast<size_t>(static_cast<const char*>(zero) - begin) : length;
@@ -59,6 +60,11 @@ std::string ByteArray::readUTFBytes(size_t length) {
 void ByteArray::readBytes(ByteArray& dest, size_t offset, size_t length) {
     if (length == 0) length = bytesAvailable();
     need(length);
+    if (length == 0) {
+        // Nothing to copy, and the position may lie beyond the end: only the destination may grow.
+        if (offset > dest._data.size()) dest._data.resize(offset);
+        return;
+    }
     if (&dest == this) {
         // Copy out first: growing the destination would move the source.
         std::vector<uint8_t> copy(_data.begin() + _position, _data.begin() + _position + length);
@@ -68,7 +74,7 @@ void ByteArray::readBytes(ByteArray& dest, size_t offset, size_t length) {
         return;
     }
     if (offset + length > dest._data.size()) dest._data.resize(offset + length);
-    if (length) std::memcpy(dest._data.data() + offset, _data.data() + _position, length);
+    std::memcpy(dest._data.data() + offset, _data.data() + _position, length);
     _position += length;
 }
 
@@ -80,6 +86,7 @@ void ByteArray::readBytes(uint8_t* dest, size_t length) {
 
 std::span<const uint8_t> ByteArray::readSpan(size_t length) {
     need(length);
+    if (length == 0) return {};  // the position may lie beyond the end, or the buffer have no storage
     std::span<const uint8_t> out(_data.data() + _position, length);
     _position += length;
     return out;

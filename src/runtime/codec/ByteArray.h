@@ -154,7 +154,7 @@ private:
             writeGrowing(bytes, count);
             return;
         }
-        std::memcpy(_data.data() + _position, bytes, count);
+        if (count) std::memcpy(_data.data() + _position, bytes, count);  // an empty source may be null
         _position += count;
     }
     bool overlaps(const uint8_t* bytes, size_t count) const {

@@ -52,8 +52,13 @@ void AmfRemoting::setTimeout(int64_t ms) {
     _timeoutMs = ms;
 }
 
-void AmfRemoting::call(const std::string& method, ResultHandler result, FaultHandler fault,
-                       std::vector<Value> args) {
+void AmfRemoting::setTotalTimeout(int64_t ms) {
+    if (ms < 0) throw std::invalid_argument("negative time-out");
+    _totalTimeoutMs = ms;
+}
+
+uint32_t AmfRemoting::call(const std::string& method, ResultHandler result, FaultHandler fault,
+                           std::vector<Value> args) {
     if (_url.empty()) throw std::logic_error("AmfRemoting::call before connect");
     const uint32_t index = _nextIndex;
     AmfPacket packet;
@@ -66,11 +71,13 @@ void AmfRemoting::call(const std::string& method, ResultHandler result, FaultHan
     request.headers.emplace_back("Content-Type", CONTENT_TYPE);
     request.body = packet.encode();
     request.timeoutMs = _timeoutMs;
+    request.totalTimeoutMs = _totalTimeoutMs;
     ++_nextIndex;
     // The HTTP client belongs to this connection, so its callbacks end with it.
     _http->send(std::move(request),
                 [this, index](const HttpResponse& response) { onAnswer(index, response); });
     _calls[index] = PendingCall{std::move(result), std::move(fault), _url};
+    return index;
 }
 
 void AmfRemoting::close() {
@@ -125,6 +132,7 @@ void AmfRemoting::fail(uint32_t index, const std::string& description) {
     info.set("level", "error");
     info.set("description", description);
     info.set("details", url);
+    info.set("call", index);
     dispatchEventWith(NET_STATUS, false, info);
 }
 

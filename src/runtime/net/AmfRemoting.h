@@ -24,8 +24,8 @@ namespace rt {
 // cannot be decoded or holds nothing for it) runs neither handler: the
 // connection dispatches "netStatus" with an object {code:
 // "NetConnection.Call.Failed", level: "error", description, details (the
-// gateway address)} as data. Handlers and events run from `Network::poll()`;
-// any of them may destroy the connection.
+// gateway address), call (the number `call` returned)} as data. Handlers and events run from
+// `Network::poll()`; any of them may destroy the connection.
 class AmfRemoting : public EventDispatcher {
 public:
     static inline const std::string NET_STATUS = "netStatus";
@@ -43,14 +43,16 @@ public:
     void connect(std::string url);
     const std::string& uri() const { return _url; }
 
-    // Throws std::logic_error before `connect`.
-    void call(const std::string& method, ResultHandler result, FaultHandler fault, std::vector<Value> args);
+    // Returns the call's number, unique for the connection. Throws
+    // std::logic_error before `connect`.
+    uint32_t call(const std::string& method, ResultHandler result, FaultHandler fault,
+                  std::vector<Value> args);
     template <typename... Args>
-    void call(const std::string& method, ResultHandler result, FaultHandler fault, Args&&... args) {
+    uint32_t call(const std::string& method, ResultHandler result, FaultHandler fault, Args&&... args) {
         std::vector<Value> list;
         list.reserve(sizeof...(Args));
         (list.emplace_back(std::forward<Args>(args)), ...);
-        call(method, std::move(result), std::move(fault), std::move(list));
+        return call(method, std::move(result), std::move(fault), std::move(list));
     }
 
     // Drops the calls in flight without running their handlers.
@@ -64,6 +66,11 @@ public:
     // A call fails once no byte of it has moved for this long (0: never).
     int64_t timeout() const { return _timeoutMs; }
     void setTimeout(int64_t ms);
+    // A call fails once it has taken this long in all, so that an answer
+    // trickling in a byte at a time cannot hold it for ever (0: never).
+    static constexpr int64_t DEFAULT_TOTAL_TIMEOUT_MS = 120000;
+    int64_t totalTimeout() const { return _totalTimeoutMs; }
+    void setTotalTimeout(int64_t ms);
 
 private:
     struct PendingCall {
@@ -82,6 +89,7 @@ private:
     uint32_t _nextIndex = 1;
     uint16_t _objectEncoding = 3;
     int64_t _timeoutMs = 60000;
+    int64_t _totalTimeoutMs = DEFAULT_TOTAL_TIMEOUT_MS;
     std::map<uint32_t, PendingCall> _calls;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

@@ -51,6 +51,7 @@ public:
 
     bool connected() const { return _state == State::Connected; }
     size_t available() const { return _in.size() - _inPos; }
+    size_t held() const { return _in.capacity(); }
 
     void take(uint8_t* out, size_t length) {
         std::copy_n(_in.begin() + static_cast<std::ptrdiff_t>(_inPos), length, out);
@@ -107,6 +108,7 @@ private:
     void onRead(const asio::error_code& ec, size_t n) {
         if (!owner || _state != State::Connected) return;
         if (n > 0) {
+            compact();
             _in.insert(_in.end(), _buffer.begin(), _buffer.begin() + static_cast<std::ptrdiff_t>(n));
             owner->dispatchEventWith(TcpSocket::SOCKET_DATA, false, n);
             // The listener may have closed or destroyed the socket.
@@ -114,6 +116,15 @@ private:
         }
         if (ec) return lost();
         readNext();
+    }
+
+    // Drops the bytes already read once they outweigh the unread ones, so that
+    // a frame that stays incomplete across many reads holds no more than
+    // about twice its own size.
+    void compact() {
+        if (_inPos == 0 || _inPos < _in.size() - _inPos) return;
+        _in.erase(_in.begin(), _in.begin() + static_cast<std::ptrdiff_t>(_inPos));
+        _inPos = 0;
     }
 
     void writeNext() {
@@ -185,6 +196,10 @@ void TcpSocket::setTimeout(int64_t ms) {
 
 size_t TcpSocket::bytesAvailable() const {
     return _impl ? _impl->available() : 0;
+}
+
+size_t TcpSocket::receiveBufferBytes() const {
+    return _impl ? _impl->held() : 0;
 }
 
 void TcpSocket::readBytes(uint8_t* out, size_t length) {

@@ -43,6 +43,9 @@ public:
 
     // Bytes received and not yet read; they stay readable after a "close".
     size_t bytesAvailable() const;
+    // The memory the receive buffer holds: bytes already read are dropped as
+    // it goes, so it stays within about twice the unread bytes and one read.
+    size_t receiveBufferBytes() const;
     // Copies exactly `length` bytes out; throws rt::DecodeError when fewer are available.
     void readBytes(uint8_t* out, size_t length);
     // Takes `length` bytes, or all available when `length` is 0.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/net/SocketCode.h"
+#include "runtime/app/Clock.h"
 #include "runtime/app/Log.h"
 #include "runtime/codec/ByteArray.h"
 #include "runtime/net/Network.h"
@@ -198,6 +199,72 @@ TEST(BaseSocketTest, DestroyedFromItsFrameCallbackStillHandsOverTheBufferedFrame
     rt::Network::poll();
     EXPECT_EQ(counts.frames, 3);
     EXPECT_EQ(counts.closes, 0);
+}
+
+// --- silence: what a stalled or out-of-step stream looks like to the client
+
+struct SilenceCase {
+    std::string name;
+    Bytes trickle;  // sent once a second of the network clock while no frame completes
+};
+
+class SilenceTest : public ::testing::TestWithParam<SilenceCase> {};
+
+TEST_P(SilenceTest, NoCompleteFrameWithinTheLimitClosesTheConnectionThroughTheCloseHook) {
+    LoopbackTcpServer server;
+    RecordingSocket socket;
+    socket.setSilenceLimit(10000);
+    auto peer = connect(socket, server, socket.connects);
+    ASSERT_TRUE(peer);
+    rt::LogCapture log;
+
+    // Frames keep the connection alive, however far apart within the limit.
+    for (int i = 0; i < 3; ++i) {
+        rt::Clock::advanceMs(9000);
+        ASSERT_TRUE(peer->send(frame(7, 2)));
+        ASSERT_TRUE(pollUntil([&] { return socket.frames.size() == size_t(i + 1); }));
+    }
+    // Then nothing completes: a length field that promises 65533 bytes, or nothing at all.
+    ASSERT_TRUE(peer->send(Bytes{0xFF, 0xFF, 7, 0}));
+    size_t received = 2;  // the protocol id, waiting with the body; the length field is read
+    ASSERT_TRUE(pollUntil([&] { return socket.socket()->bytesAvailable() == received; }));
+    for (int second = 1; second < 10; ++second) {
+        rt::Clock::advanceMs(1000);
+        if (!GetParam().trickle.empty()) {
+            ASSERT_TRUE(peer->send(GetParam().trickle));
+            received += GetParam().trickle.size();
+            ASSERT_TRUE(pollUntil([&] { return socket.socket()->bytesAvailable() == received; }));
+        }
+        rt::Network::poll();
+        ASSERT_EQ(socket.closes, 0) << second;
+    }
+    rt::Clock::advanceMs(1000);
+    rt::Network::poll();
+    EXPECT_EQ(socket.closes, 1);
+    EXPECT_FALSE(socket.socket()->connected());
+    EXPECT_EQ(log.count("[ERROR] socket 127.0.0.1:" + std::to_string(server.port()) +
+                        ": no complete frame for 10000 ms"),
+              1u);
+    EXPECT_TRUE(pollUntil([&] { return peer->clientClosed(); }));
+    rt::Clock::advanceMs(20000);
+    rt::Network::poll();
+    EXPECT_EQ(socket.closes, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Streams, SilenceTest,
+                         ::testing::Values(SilenceCase{"Wedged", {}}, SilenceCase{"OneByteASecond", {0x5A}}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(BaseSocketTest, WithoutASilenceLimitAQuietConnectionStaysOpen) {
+    LoopbackTcpServer server;
+    RecordingSocket socket;
+    auto peer = connect(socket, server, socket.connects);
+    ASSERT_TRUE(peer);
+    rt::Clock::advanceMs(3600000);
+    for (int i = 0; i < 5; ++i) rt::Network::poll();
+    EXPECT_EQ(socket.closes, 0);
+    EXPECT_TRUE(socket.socket()->connected());
+    EXPECT_THROW(socket.setSilenceLimit(-1), std::invalid_argument);
 }
 
 }  // namespace

@@ -70,6 +70,28 @@ TEST_F(LoginSceneTest, BuildsItsLayoutOnceTheImagesHaveLoaded) {
     EXPECT_DOUBLE_EQ(scene->_gauge->gauge()->gauge()->ratio(), 0.25);
 }
 
+TEST_F(LoginSceneTest, TheBackgroundCoversTheStageAtEveryAspectWithoutShrinking) {
+    // The background is 120 x 70.
+    struct Case {
+        double width, height, scale;
+    } cases[] = {{111, 64, 1}, {240, 70, 2}, {64, 111, 111.0 / 70}, {100, 140, 2}};
+    for (const Case& c : cases) {
+        StageConstants::stageWidth = c.width;
+        StageConstants::stageHeight = c.height;
+        auto scene = built();
+        ASSERT_TRUE(scene->built());
+        const auto& bg = scene->_bg;
+        EXPECT_DOUBLE_EQ(bg->scaleX(), c.scale) << c.width << "x" << c.height;
+        EXPECT_DOUBLE_EQ(bg->scaleY(), c.scale) << c.width << "x" << c.height;
+        const rt::Rectangle box = bg->getBounds(scene.get());
+        EXPECT_LE(box.x, 0) << c.width << "x" << c.height;
+        EXPECT_LE(box.y, 0) << c.width << "x" << c.height;
+        EXPECT_GE(box.right(), c.width - 1) << c.width << "x" << c.height;  // the centring truncates
+        EXPECT_GE(box.bottom(), c.height - 1) << c.width << "x" << c.height;
+        scene->dispose();
+    }
+}
+
 TEST_F(LoginSceneTest, FiresCompleteWhenBuilt) {
     auto scene = built();
     EXPECT_EQ(completes, 1);

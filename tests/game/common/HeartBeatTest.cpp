@@ -6,7 +6,9 @@
 
 #include <climits>
 
+#include "game/common/VIPLogic.h"
 #include "game/core/ShellFixture.h"
+#include "game/data/CityData.h"
 #include "game/net/session/SystemInitComplete.h"
 #include "game/net/support/LoopbackGameConnection.h"
 #include "peer/PeerFrames.h"
@@ -20,6 +22,8 @@ using game::HeartBeat;
 using testpeer::PeerFrames;
 
 constexpr int64_t kServerTime = 1767225600000;
+// The device's clock, a day behind the server's.
+constexpr int64_t kDeviceTime = kServerTime - 86400000;
 
 class HeartBeatTest : public shelltest::ShellFixture {
 protected:
@@ -75,17 +79,21 @@ TEST_F(HeartBeatTest, TheOneSecondTickFollowsFrameTimeAndDropsTheExcess) {
     EXPECT_EQ(ticks, 4);
 }
 
-TEST_F(HeartBeatTest, TheClockStaysUntilTheServerTimeAndThenFollowsTheCounter) {
-    EXPECT_EQ(HeartBeat::getInstance().systemDate(), 0);
+TEST_F(HeartBeatTest, TheClockStaysAtTheDevicesTimeUntilTheServerTimeAndThenFollowsTheCounter) {
+    rt::Clock::setWallMillisForTests(kDeviceTime);
+    EXPECT_EQ(HeartBeat::getInstance().systemDate(), kDeviceTime);
     advance(5000);
-    EXPECT_EQ(HeartBeat::getInstance().systemDate(), 0);
+    EXPECT_EQ(HeartBeat::getInstance().systemDate(), kDeviceTime);
+    EXPECT_FALSE(HeartBeat::getInstance().synchronised());
 
     // A refused reply and a reply of another action leave the clock alone.
     feed(PeerFrames::systemReply(1, 7));
     feed(PeerFrames::systemReply(2, 0));
-    EXPECT_EQ(HeartBeat::getInstance().systemDate(), 0);
+    EXPECT_EQ(HeartBeat::getInstance().systemDate(), kDeviceTime);
+    EXPECT_FALSE(HeartBeat::getInstance().synchronised());
 
     feed(PeerFrames::serverTime(kServerTime));
+    EXPECT_TRUE(HeartBeat::getInstance().synchronised());
     EXPECT_EQ(HeartBeat::getInstance().systemDate(), kServerTime);
     advance(1);
     EXPECT_EQ(HeartBeat::getInstance().systemDate(), kServerTime + 1);
@@ -99,6 +107,18 @@ TEST_F(HeartBeatTest, TheClockStaysUntilTheServerTimeAndThenFollowsTheCounter) {
     feed(PeerFrames::serverTime(kServerTime + 100000));
     advance(10);
     EXPECT_EQ(HeartBeat::getInstance().systemDate(), kServerTime + 100010);
+}
+
+TEST_F(HeartBeatTest, BeforeTheServerTimeAPastVipEndTimeIsNotActive) {
+    rt::Clock::setWallMillisForTests(kDeviceTime);
+    auto player = std::make_shared<game::PlayerVo>();
+    player->vipEndTime = static_cast<uint32_t>(kDeviceTime / 1000) - 60;  // ended a minute ago
+    game::CityData::player = player;
+    EXPECT_FALSE(game::VIPLogic::getInstance().isVipActivity());
+    EXPECT_FALSE(game::VIPLogic::getInstance().isVip());
+    player->vipEndTime = static_cast<uint32_t>(kDeviceTime / 1000) + 60;
+    EXPECT_TRUE(game::VIPLogic::getInstance().isVipActivity());
+    game::CityData::resetForTests();
 }
 
 TEST_F(HeartBeatTest, ACounterThatWrapsBackMovesNoTimeForThatTick) {

@@ -154,26 +154,36 @@ TEST_F(ResourceRecoverManagerTest, SlowIncomeIsCountedExactly) {
     EXPECT_EQ(player().wood, 10u);
 }
 
-TEST_F(ResourceRecoverManagerTest, ARecordThatReplacedTheOldOneIsPredictedAfterItsOwnSetUp) {
+TEST_F(ResourceRecoverManagerTest, ARecordThatReplacedTheOldOneGoesOnGrowingFromItsOwnValues) {
     player().userAtts.set(7, 3600);
     player().userAtts.set(1, 100000);
+    player().userAtts.set(9, 3600);
+    player().userAtts.set(3, 10);
+    player().wood = 10;  // at its cap: stopped
     manager().setRVO(0, "coins", 7, 1);
+    manager().setRVO(0, "wood", 9, 3);
     tick();
     const std::shared_ptr<PlayerVo> old = CityData::player;
     EXPECT_EQ(old->coins, 1u);
 
-    // A reconnection logs in again: a new record with the server's values.
+    // A reconnection logs in again: a new record with the server's values,
+    // and no new set-up yet. It grows at once, at its own rates and caps.
     CityData::player = std::make_shared<PlayerVo>();
     player().coins = 50;
     player().userAtts.set(7, 7200);
-    player().userAtts.set(1, 100000);
+    player().userAtts.set(1, 53);
+    player().wood = 10;
+    player().userAtts.set(9, 3600);
+    player().userAtts.set(3, 1000);
     tick();
-    EXPECT_EQ(player().coins, 50u);  // the old account's rates do not apply
-    manager().setRVO(0, "coins", 7, 1);
+    EXPECT_EQ(player().coins, 52u);
+    EXPECT_EQ(player().wood, 11u);
     tick();
     tick();
-    EXPECT_EQ(player().coins, 54u);
+    EXPECT_EQ(player().coins, 53u);  // its own cap
+    EXPECT_TRUE(manager().recoverObj("coins")->stop);
     EXPECT_EQ(old->coins, 1u);
+    EXPECT_EQ(old->wood, 10u);
 }
 
 TEST_F(ResourceRecoverManagerTest, LogoutEndsThePredictions) {

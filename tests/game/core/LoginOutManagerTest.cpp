@@ -71,6 +71,30 @@ TEST_F(LoginOutManagerTest, EveryStoreAndFlagOfTheAccountIsCleared) {
     game::InterFaceManager::getInstance().remove(&store);
 }
 
+TEST_F(LoginOutManagerTest, NoCredentialStaysAndTheKeepAliveStops) {
+    using engine::GameConfig;
+    GameConfig::GAME_USERPASS = "game-secret";
+    GameConfig::PLATFORM_USERPASS = "platform-secret";
+    GameConfig::PLATFORM_LOGIN_DATA = R"({"username":"bob","password":"platform-secret"})";
+    game::HeartBeat& clock = game::HeartBeat::getInstance();
+    clock.setSeverTime(1'700'000'000'000);
+    advance(1000);
+    ASSERT_TRUE(clock.running());
+
+    game::LoginOutManager::getInstance().loginOut();
+
+    EXPECT_TRUE(GameConfig::GAME_USERPASS.empty());
+    EXPECT_TRUE(GameConfig::PLATFORM_USERPASS.empty());
+    EXPECT_TRUE(GameConfig::PLATFORM_LOGIN_DATA.empty());
+    EXPECT_FALSE(clock.running());
+    // The clock keeps its time until the next login sets it; no keep-alive falls due.
+    const int64_t frozen = clock.systemDate();
+    EXPECT_EQ(frozen, 1'700'000'001'000);
+    advance(60000);
+    EXPECT_EQ(clock.systemDate(), frozen);
+    EXPECT_FALSE(clock.running());
+}
+
 TEST_F(LoginOutManagerTest, TheOrderOfTheStepsOnTheCountryMap) {
     setUpDialogs();
     cityWithLayout();

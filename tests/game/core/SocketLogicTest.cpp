@@ -169,9 +169,11 @@ TEST_F(SocketLogicTest, ALogoutInTheMiddleOfTheCycleEndsIt) {
     EXPECT_FALSE(game::CommonNet::ENTRANCE_SOCKET);
     EXPECT_FALSE(game::CommonNet::GAME_SOCKET);
 
-    // The next login's lost connection reconnects again.
+    // The next login's lost connection reconnects again; the logout forgot the
+    // game password, which the next gateway login hands over afresh.
     peer->listen(Role::Entrance);
     game::CommonNet::isGameCreated = false;  // as the login button does
+    engine::GameConfig::GAME_USERPASS = peer->options().account.userPass;
     loseConnection();
     EXPECT_TRUE(game::CommonNet::isReconnection);
 }

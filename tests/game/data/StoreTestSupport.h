@@ -14,28 +14,93 @@
 #include "game/customUI/hint/HintView.h"
 #include "game/data/CityData.h"
 #include "game/data/MyStaticData.h"
+#include "game/data/datas/ActivityData.h"
 #include "game/data/datas/ArmyInfoData.h"
+#include "game/data/datas/ChatData.h"
+#include "game/data/datas/ChestCDData.h"
 #include "game/data/datas/CureRepairData.h"
+#include "game/data/datas/GameTipsInfoData.h"
 #include "game/data/datas/GeneralsListData.h"
+#include "game/data/datas/GodWeaponData.h"
 #include "game/data/datas/HeroCatchedInfoData.h"
 #include "game/data/datas/IncrementData.h"
+#include "game/data/datas/InformCommentData.h"
 #include "game/data/datas/ItemInfoData.h"
+#include "game/data/datas/LivenessData.h"
 #include "game/data/datas/MarkInfoLogic.h"
+#include "game/data/datas/OpenServiceKingData.h"
+#include "game/data/datas/PrisonInfoData.h"
+#include "game/data/datas/SearchPlayInfoData.h"
 #include "game/data/datas/ShopInfoData.h"
 #include "game/data/datas/SkillInfoData.h"
+#include "game/data/datas/StatisticsInfoData.h"
+#include "game/data/datas/TavernData.h"
 #include "game/data/datas/TechInfoData.h"
 #include "game/data/datas/TimeQueueData.h"
+#include "game/data/datas/TitleOperationInfoData.h"
 #include "game/data/datas/VIPData.h"
+#include "game/data/datas/alliancedata/AllianceHelpData.h"
+#include "game/data/datas/alliancedata/AllianceListRespondInfoData.h"
+#include "game/data/datas/alliancedata/AllianceSearchInfoData.h"
 #include "game/data/datas/equip/EquipInfoData.h"
+#include "game/data/datas/pay/PayGiftData.h"
 #include "game/data/vo/ResourceUpVo.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/interfaces/IDataDispose.h"
+#include "game/module/alliance/data/AllianceCreateInfoData.h"
+#include "game/module/alliance/data/AllianceGiftInfoData.h"
+#include "game/module/alliance/data/AllianceItemInfoData.h"
+#include "game/module/alliance/data/AllianceMemberInfoData.h"
+#include "game/module/alliance/data/AllianceMemberListData.h"
+#include "game/module/alliance/data/AllianceQueryCommentInfoData.h"
+#include "game/module/alliance/data/AllianceRequestListData.h"
+#include "game/module/freeMoney/data/FreeGoldData.h"
+#include "game/module/mail/data/MailData.h"
+#include "game/module/more/data/RankTopListData.h"
+#include "game/module/pay/data/PayDirectData.h"
+#include "game/module/prison/data/CemeteryData.h"
+#include "game/module/task/data/TaskCompleteData.h"
 #include "runtime/app/Clock.h"
 #include "runtime/codec/XmlTree.h"
 
 namespace storetest {
 
+// The feature stores of the social and economy side.
+inline void resetFeatureStores() {
+    game::ChatData::resetForTests();
+    game::MailData::resetForTests();
+    game::AllianceMemberListData::resetForTests();
+    game::AllianceMemberInfoData::resetForTests();
+    game::AllianceRequestListData::resetForTests();
+    game::AllianceCreateInfoData::resetForTests();
+    game::AllianceListRespondInfoData::resetForTests();
+    game::AllianceSearchInfoData::resetForTests();
+    game::AllianceHelpData::resetForTests();
+    game::AllianceItemInfoData::resetForTests();
+    game::AllianceGiftInfoData::resetForTests();
+    game::AllianceQueryCommentInfoData::resetForTests();
+    game::InformCommentData::resetForTests();
+    game::PrisonInfoData::resetForTests();
+    game::CemeteryData::resetForTests();
+    game::TavernData::resetForTests();
+    game::SearchPlayInfoData::resetForTests();
+    game::ChestCDData::resetForTests();
+    game::GameTipsInfoData::resetForTests();
+    game::OpenServiceKingData::resetForTests();
+    game::StatisticsInfoData::resetForTests();
+    game::PayDirectData::resetForTests();
+    game::PayGiftData::resetForTests();
+    game::FreeGoldData::resetForTests();
+    game::LivenessData::resetForTests();
+    game::TaskCompleteData::resetForTests();
+    game::ActivityData::resetForTests();
+    game::RankTopListData::resetForTests();
+    game::TitleOperationInfoData::resetForTests();
+    game::GodWeaponData::resetForTests();
+}
+
 inline void resetStores() {
+    resetFeatureStores();
     game::ArmyInfoData::resetForTests();
     game::CureRepairData::resetForTests();
     game::GeneralsListData::resetForTests();

@@ -278,10 +278,11 @@ TEST_F(GameLayerTest, BusyMask) {
 // The city-warning flash: pulses of four 0.5 s fades, then 3 s of rest.
 class WarningFlashTest : public GameLayerTest {
 protected:
-    void march(const std::string& id, uint16_t type) {
+    void march(uint32_t id, uint32_t type) {
         auto vo = std::make_shared<game::MapMarchDataReceiveVo>();
+        vo->i64MarchID = game::UInt64(id, 0);
         vo->sMarchType = type;
-        game::MarchTowerData::getInstance().addMarch(id, vo);
+        game::MarchTowerData::getInstance().add(vo);
     }
     void warn() { bus(EventType::CITY_WARNNING, std::make_shared<game::MapMarchDataReceiveVo>()); }
     rt::Scale9Image* image() const { return windows().warnImage().get(); }
@@ -291,7 +292,7 @@ protected:
 
 TEST_F(WarningFlashTest, PulsesAndRests) {
     ASSERT_NO_FATAL_FAILURE(streamCity());
-    march("7", game::MapMarchType::MARCH_TYPE_REINFORCING);
+    march(7, game::MapMarchType::MARCH_TYPE_REINFORCING);
     warn();
     ASSERT_TRUE(shown());
     EXPECT_EQ(windows().warnName(), "s9_refeinEffect");
@@ -315,7 +316,7 @@ TEST_F(WarningFlashTest, PulsesAndRests) {
     EXPECT_GT(alpha(), 0);
 
     // A scouting march turns it into the attack flash.
-    march("8", game::MapMarchType::MARCH_TYPE_SCOUT);
+    march(8, game::MapMarchType::MARCH_TYPE_SCOUT);
     warn();
     EXPECT_EQ(windows().warnName(), "s9_atkEffect");
     EXPECT_EQ(windows().numChildren(), 1) << "the old image is taken off";
@@ -323,7 +324,7 @@ TEST_F(WarningFlashTest, PulsesAndRests) {
 
 TEST_F(WarningFlashTest, StopsAndTheWarningAfterAStop) {
     ASSERT_NO_FATAL_FAILURE(streamCity());
-    march("7", game::MapMarchType::MARCH_TYPE_RALLY);
+    march(7, game::MapMarchType::MARCH_TYPE_RALLY);
     warn();
     ASSERT_TRUE(shown());
     // The watchtower opens: off, and the next warning is ignored.
@@ -339,7 +340,7 @@ TEST_F(WarningFlashTest, StopsAndTheWarningAfterAStop) {
     EXPECT_EQ(windows().warnName(), "s9_atkEffect");
 
     // No march left: a warning stops the flash at once, and it stays off.
-    game::MarchTowerData::getInstance().removeMarch("7");
+    game::MarchTowerData::getInstance().remove("7");
     warn();
     EXPECT_FALSE(shown());
     frames(400);
@@ -352,7 +353,7 @@ TEST_F(WarningFlashTest, OnTheCountryMapItPulsesUnseen) {
     bus(EventType::CHANGE_SCREEN_2_COUNTRY);
     frames(2);
     ASSERT_TRUE(game::CountryData::getInstance().countrying);
-    march("7", game::MapMarchType::MARCH_TYPE_COLLECT);
+    march(7, game::MapMarchType::MARCH_TYPE_COLLECT);
     warn();
     ASSERT_TRUE(shown());
     EXPECT_FALSE(image()->visible());
@@ -364,18 +365,26 @@ TEST_F(WarningFlashTest, OnTheCountryMapItPulsesUnseen) {
     EXPECT_TRUE(image()->visible());
 }
 
+// The key asks the channel to log out: the desktop adapter logs the game out
+// and shows the login screen again; the publisher's leaves it to its SDK.
 TEST_F(GameLayerTest, TheDebugLogoutKeyOnlyWithTheDebugSwitch) {
-    for (bool debug : {false, true}) {
-        SCOPED_TRACE(debug ? "debug" : "release");
+    struct Case {
+        const char* platform;
+        bool debug;
+        bool loggedOut;
+    };
+    for (const Case& c : {Case{"qv", false, false}, Case{"qv", true, true}, Case{"pellam", true, false}}) {
+        SCOPED_TRACE(std::string(c.platform) + (c.debug ? " debug" : " release"));
         TearDown();
         SetUp();
-        set("debug", debug ? "true" : "false");
+        set("platform", c.platform);
+        set("debug", c.debug ? "true" : "false");
         ASSERT_NO_FATAL_FAILURE(streamCity());
         rt::KeyboardEvent q(rt::KeyboardEvent::KEY_DOWN, game::MainWindowsLayer::KEY_LOGOUT);
         app->stage().dispatchKeyboardEvent(q);
-        EXPECT_EQ(root()->loginShows(), debug ? 2 : 1);
-        EXPECT_EQ(root()->loginMain()->visible(), debug);
-        EXPECT_EQ(game::CommonNet::GAME_SOCKET == nullptr, debug) << "the logout drops the connection";
+        EXPECT_EQ(root()->loginShows(), c.loggedOut ? 2 : 1);
+        EXPECT_EQ(root()->loginMain()->visible(), c.loggedOut);
+        EXPECT_EQ(game::CommonNet::GAME_SOCKET == nullptr, c.loggedOut) << "the logout drops the connection";
     }
 }
 

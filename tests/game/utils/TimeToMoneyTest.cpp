@@ -50,7 +50,8 @@ protected:
 };
 
 TEST_F(TimeToMoneyTest, TimeIsPricedByTheShortestSpeedUpThatCoversIt) {
-    EXPECT_EQ(TimeToMoney::calculateTimeToCost(100), 0u);  // no offers
+    EXPECT_EQ(TimeToMoney::calculateTimeToCost(100), std::nullopt);  // no offers: no price, not free
+    EXPECT_EQ(TimeToMoney::calculateTimeToCost(0), 0u);
     // Added out of order: the store gives no order.
     offer(10003, kSpeedUp, 0, 28800, 130);
     offer(10001, kSpeedUp, 0, 60, 1);
@@ -74,7 +75,7 @@ TEST_F(TimeToMoneyTest, ResourcesArePricedByPacksOfTheAskedEffect) {
                                                    {10000, 40}, {10001, 80}, {30000, 120}};
     for (const auto& [amount, cost] : cases)
         EXPECT_EQ(TimeToMoney::calculateNeedToCost(105, amount), cost) << amount;
-    EXPECT_EQ(TimeToMoney::calculateNeedToCost(106, 10), 0u);
+    EXPECT_EQ(TimeToMoney::calculateNeedToCost(106, 10), std::nullopt);
 }
 
 TEST_F(TimeToMoneyTest, ItemsArePricedPerPackOrPerItem) {
@@ -106,9 +107,9 @@ TEST_F(TimeToMoneyTest, OffersWithoutAnItemRowOrSizeAreNeverUsedToCover) {
     orphan.index = game::GoodsVo::makeIndex(1001, 55555, 1000000, 0, 1);
     orphan.setPrice(1);
     game::ShopInfoData::getInstance().addGoodsVo(orphan);
-    EXPECT_EQ(TimeToMoney::calculateTimeToCost(10), 0u);
+    EXPECT_EQ(TimeToMoney::calculateTimeToCost(10), std::nullopt);
     offer(10009, kSpeedUp, 0, 0, 7);  // removes no time
-    EXPECT_EQ(TimeToMoney::calculateTimeToCost(10), 0u);
+    EXPECT_EQ(TimeToMoney::calculateTimeToCost(10), std::nullopt);
 }
 
 using engine::JAlert;

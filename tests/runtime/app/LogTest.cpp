@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "runtime/app/Log.h"
 
@@ -67,6 +68,39 @@ TEST(LogRedaction, TraceLinesAreRedacted) {
     EXPECT_EQ(capture.lines()[0], "call login password=***");
     EXPECT_EQ(capture.lines()[1], "[ERROR] gateway fault token=***");
     EXPECT_EQ(capture.count("S3cr3t"), 0u);
+}
+
+TEST(LogRepeats, AFloodOfOneErrorIsFoldedIntoACount) {
+    rt::LogCapture capture;
+    // The first ten of a run are written; the rest are counted until another line comes.
+    for (int i = 0; i < 15; ++i) rt::traceError("9999 unknown protocol");
+    rt::trace("next");
+    std::vector<std::string> expected(10, "[ERROR] 9999 unknown protocol");
+    expected.push_back("(the line above came 5 more times)");
+    expected.push_back("next");
+    EXPECT_EQ(capture.lines(), expected);
+
+    // A flood that does not end still reports its count as it goes.
+    capture.clear();
+    for (int i = 0; i < 2510; ++i) rt::traceError("again");
+    EXPECT_EQ(capture.count("[ERROR] again"), 10u);
+    EXPECT_EQ(capture.count("(the line above came 1000 more times)"), 2u);
+    EXPECT_EQ(capture.lines().size(), 12u);
+
+    // Ordinary lines are written each time.
+    capture.clear();
+    for (int i = 0; i < 20; ++i) rt::trace("still waiting");
+    EXPECT_EQ(capture.count("still waiting"), 20u);
+}
+
+TEST(LogRepeats, ANewCaptureSeesItsFirstLineWhole) {
+    rt::LogCapture outer;
+    for (int i = 0; i < 12; ++i) rt::traceError("the same");
+    rt::LogCapture inner;
+    rt::traceError("the same");
+    EXPECT_EQ(inner.lines(), (std::vector<std::string>{"[ERROR] the same"}));
+    EXPECT_EQ(outer.count("[ERROR] the same"), 11u);
+    EXPECT_TRUE(outer.contains("(the line above came 2 more times)"));
 }
 
 }  // namespace

@@ -93,4 +93,85 @@ TEST(AmfPacket, RefusesCountsAndLengthsBeyondTheInput) {
     for (const auto& [name, bytes] : cases) EXPECT_THROW(AmfPacket::decode(bytes), DecodeError) << name;
 }
 
+// An answer message whose AMF 3 body is an array of `copies` references to
+// one `length`-byte string: a few bytes that expand to length × copies.
+Bytes expandingMessage(size_t length, size_t copies) {
+    auto u29 = [](size_t v) {
+        Bytes out;
+        if (v >= 0x4000) out.push_back(static_cast<uint8_t>(0x80 | (v >> 14)));
+        if (v >= 0x80) out.push_back(static_cast<uint8_t>(0x80 | ((v >> 7) & 0x7F)));
+        out.push_back(static_cast<uint8_t>(v & 0x7F));
+        return out;
+    };
+    Bytes value = Bytes{0x11, 0x09} + u29(copies << 1 | 1) + Bytes{0x01, 0x06} + u29(length << 1 | 1) +
+                  Bytes(length, 'x');
+    for (size_t i = 1; i < copies; ++i) value.insert(value.end(), {0x06, 0x00});
+    const uint32_t size = static_cast<uint32_t>(value.size());
+    return text16("/1/onResult") + text16("") +
+           Bytes{static_cast<uint8_t>(size >> 24), static_cast<uint8_t>(size >> 16),
+                 static_cast<uint8_t>(size >> 8), static_cast<uint8_t>(size)} +
+           value;
+}
+
+Bytes answerOf(size_t messages, const Bytes& message) {
+    Bytes out = {0x00, 0x03, 0x00, 0x00, 0x00, static_cast<uint8_t>(messages)};
+    for (size_t i = 0; i < messages; ++i) out = out + message;
+    return out;
+}
+
+// The text budget an answer of this size may copy out of references.
+std::string budgetText(const Bytes& answer) {
+    return "decoded text exceeds " + std::to_string(rt::AmfLimits{}.budgetFor(answer.size())) + " bytes";
+}
+
+TEST(AmfPacket, OneTextBudgetCoversTheWholeAnswer) {
+    // About 820 KB of copies in each message: one alone fits its answer's budget, eight do not.
+    const Bytes message = expandingMessage(4096, 200);
+    EXPECT_EQ(AmfPacket::decode(answerOf(1, message)).messages.size(), 1u);
+    const Bytes eight = answerOf(8, message);
+    try {
+        AmfPacket::decode(eight);
+        FAIL() << "eight messages decoded";
+    } catch (const DecodeError& error) {
+        EXPECT_NE(std::string(error.what()).find(budgetText(eight)), std::string::npos) << error.what();
+    }
+}
+
+TEST(AmfPacket, AnAnswerFarLargerDecodedThanItsBytesIsRefusedWithinASmallBound) {
+    // 170 KB of answer, each of its eight messages asking for 32 MB of copies.
+    const Bytes answer = answerOf(8, expandingMessage(16384, 2000));
+    ASSERT_LT(answer.size(), 200u * 1024);
+    const size_t bound = rt::AmfLimits{}.budgetFor(answer.size());
+    EXPECT_LT(bound, 4u << 20);
+    try {
+        AmfPacket::decode(answer);
+        FAIL() << "the answer decoded";
+    } catch (const DecodeError& error) {
+        EXPECT_NE(std::string(error.what()).find(budgetText(answer)), std::string::npos) << error.what();
+    }
+}
+
+TEST(AmfPacket, RealAnswersStayWellWithinTheirBudget) {
+    // Two thousand records of one class: each repeats its members' names through the shared traits.
+    Value rows = Value::array();
+    for (int i = 0; i < 2000; ++i) {
+        Value row = Value::object("ServerRow");
+        row.asObject()->members = {{"serverId", i},
+                                   {"serverName", "s"},
+                                   {"entranceIp", "10.0.0.1"},
+                                   {"entrancePort", 7000 + i},
+                                   {"isSuggestion", "N"}};
+        row.asObject()->sealedCount = 5;
+        row.asObject()->isDynamic = false;
+        rows.push(row);
+    }
+    Value result = Value::object();
+    result.set("list", rows);
+    AmfPacket packet;
+    packet.messages.push_back({"/1/onResult", "", result});
+    AmfPacket back = AmfPacket::decode(packet.encode());
+    ASSERT_EQ(back.messages.size(), 1u);
+    EXPECT_EQ(back.messages[0].body, result);
+}
+
 }  // namespace

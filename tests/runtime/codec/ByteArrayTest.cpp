@@ -127,6 +127,24 @@ TEST(ByteArray, PositionBeyondTheEnd) {
     EXPECT_EQ(b.bytes(), (Bytes{0, 0, 0, 7}));
 }
 
+// Empty buffers have no storage: copying nothing out of or into them, or
+// reading nothing beyond the end, must not touch a pointer (the sanitizer
+// stops the test otherwise).
+TEST(ByteArray, EmptyCopiesAndReadsOfNothing) {
+    ByteArray empty, target;
+    target.writeBytes(empty);
+    target.writeBytes(std::span<const uint8_t>());
+    EXPECT_EQ(target.length(), 0u);
+    empty.readBytes(empty);
+    empty.readBytes(target, 3);
+    EXPECT_EQ(target.length(), 3u) << "the destination still grows to the offset";
+    EXPECT_EQ(empty.readUTFBytes(0), "");
+    empty.setPosition(61);
+    EXPECT_TRUE(empty.readSpan(0).empty());
+    EXPECT_EQ(empty.position(), 61u);
+    EXPECT_THROW(empty.readSpan(1), DecodeError);
+}
+
 TEST(ByteArray, RewritingAtAnOffsetOverwritesInPlace) {
     ByteArray b(Endian::Little);
     b.writeShort(0);  // placeholder length

@@ -171,7 +171,16 @@ TEST(AmfRemotingTest, FaultAnswerGoesToTheFaultHandler) {
     EXPECT_TRUE(reports.statuses.empty());
 }
 
-enum class Failure { HttpError, Refused, Timeout, Undecodable, NothingForTheCall, AnswerForAnotherCall };
+// TotalTimeout: an answer that never completes fails at the total limit, with no idle limit set.
+enum class Failure {
+    HttpError,
+    Refused,
+    Timeout,
+    TotalTimeout,
+    Undecodable,
+    NothingForTheCall,
+    AnswerForAnotherCall
+};
 
 struct FailureCase {
     const char* name;
@@ -191,6 +200,7 @@ TEST_P(AmfRemotingFailureTest, FailedCallReportsCallFailedOnceAndRunsNoHandler) 
                     response.body = "<html>error</html>";
                     break;
                 case Failure::Timeout:
+                case Failure::TotalTimeout:
                     response.hold = true;
                     break;
                 case Failure::Undecodable:
@@ -213,15 +223,23 @@ TEST_P(AmfRemotingFailureTest, FailedCallReportsCallFailedOnceAndRunsNoHandler) 
     rt::AmfRemoting remoting;
     Reports reports;
     reports.listen(remoting);
-    remoting.setTimeout(5000);
+    remoting.setTimeout(failure == Failure::TotalTimeout ? 0 : 5000);
+    if (failure == Failure::TotalTimeout) remoting.setTotalTimeout(8000);
     remoting.connect(url);
-    remoting.call("Sarnholt.getServerList", reports.onResult(), reports.onFault(), "0.0");
+    const uint32_t failing =
+        remoting.call("Sarnholt.getServerList", reports.onResult(), reports.onFault(), "0.0");
 
-    if (failure == Failure::Timeout) {
+    if (failure == Failure::Timeout || failure == Failure::TotalTimeout) {
         ASSERT_TRUE(pollUntil([&] { return !gateway.requests().empty(); }));
         rt::Network::poll();
+        rt::Clock::advanceMs(4999);
+        rt::Network::poll();
+        if (failure == Failure::TotalTimeout) {
+            rt::Clock::advanceMs(3000);
+            rt::Network::poll();
+        }
         EXPECT_EQ(reports.total(), 0u);
-        rt::Clock::advanceMs(5000);
+        rt::Clock::advanceMs(1);
     }
     ASSERT_TRUE(pollUntil([&] { return reports.total() > 0; }));
     for (int i = 0; i < 5; ++i) rt::Network::poll();
@@ -232,6 +250,8 @@ TEST_P(AmfRemotingFailureTest, FailedCallReportsCallFailedOnceAndRunsNoHandler) 
     EXPECT_EQ(reports.statuses[0]["code"].asString(), rt::AmfRemoting::CALL_FAILED);
     EXPECT_EQ(reports.statuses[0]["level"].asString(), "error");
     EXPECT_EQ(reports.statuses[0]["details"].asString(), url);
+    // The status names the call, for callers with several in flight.
+    EXPECT_EQ(reports.statuses[0]["call"].asInt(), int64_t{failing});
     const std::string description = reports.statuses[0]["description"].asString();
     EXPECT_FALSE(description.empty());
     EXPECT_NE(description.find(GetParam().description), std::string::npos) << description;
@@ -244,6 +264,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FailureCase{"HttpError", Failure::HttpError, "500"},
                       FailureCase{"Refused", Failure::Refused, ""},
                       FailureCase{"Timeout", Failure::Timeout, "5000 ms"},
+                      FailureCase{"TotalTimeout", Failure::TotalTimeout, "not complete after 8000 ms"},
                       FailureCase{"Undecodable", Failure::Undecodable, "undecodable"},
                       FailureCase{"NothingForTheCall", Failure::NothingForTheCall, "nothing for /1"},
                       FailureCase{"AnswerForAnotherCall", Failure::AnswerForAnotherCall, "nothing for /1"}),
@@ -283,6 +304,7 @@ TEST(AmfRemotingTest, MisuseThrows) {
     EXPECT_THROW(remoting.call("Sarnholt.a", nullptr, nullptr), std::logic_error);
     EXPECT_THROW(remoting.setObjectEncoding(1), std::invalid_argument);
     EXPECT_THROW(remoting.setTimeout(-1), std::invalid_argument);
+    EXPECT_THROW(remoting.setTotalTimeout(-1), std::invalid_argument);
 }
 
 }  // namespace

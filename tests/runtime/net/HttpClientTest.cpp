@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -390,6 +391,46 @@ TEST_F(HttpDownloadTest, UnwritableFileFailsWithFileError) {
     file = std::filesystem::temp_directory_path() / "no-such-folder-for-net-test" / "x.bin";
     auto response = download("/blob");
     EXPECT_EQ(response.error, rt::HttpError::File);
+}
+
+// A server that sends a byte every 900 ms of the network clock keeps the idle
+// limit from ever firing; the total limit still ends the request.
+TEST_F(HttpDownloadTest, AnAnswerTricklingInFailsAtItsTotalTime) {
+    // The head goes out once the request is in; the body's bytes follow one by one from the test.
+    auto headSent = std::make_shared<std::atomic<bool>>(false);
+    testsupport::LoopbackTcpServer trickle(nullptr,
+                                           [headSent](testsupport::LoopbackConnection& c, std::string_view) {
+                                               if (headSent->load()) return;
+                                               c.send("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n");
+                                               headSent->store(true);
+                                           });
+    rt::HttpRequest request;
+    request.url = "http://127.0.0.1:" + std::to_string(trickle.port()) + "/slow";
+    request.timeoutMs = 1000;
+    request.totalTimeoutMs = 5000;
+    Outcome outcome;
+    uint64_t loaded = 0;
+    client.download(
+        request, file.string(), [&](uint64_t now, uint64_t) { loaded = now; }, outcome.callback());
+    ASSERT_TRUE(pollUntil([&] { return headSent->load(); }));
+    for (uint64_t sent = 1; sent <= 5; ++sent) {
+        rt::Clock::advanceMs(900);
+        trickle.connection(0)->send("x");
+        ASSERT_TRUE(pollUntil([&] { return loaded == sent || outcome.done(); }));
+        ASSERT_FALSE(outcome.done()) << "after " << sent << " bytes: " << outcome.response->errorText;
+    }
+    rt::Clock::advanceMs(500);  // 5000 ms since the start, 500 since the last byte
+    rt::Network::poll();
+    ASSERT_TRUE(outcome.done());
+    EXPECT_EQ(outcome.response->error, rt::HttpError::Timeout);
+    EXPECT_NE(outcome.response->errorText.find("not complete after 5000 ms"), std::string::npos);
+}
+
+TEST(HttpRedirects, AnHttpsRequestIsNeverRedirectedToPlainHttp) {
+    EXPECT_EQ(rt::redirectSchemesFor("https://gateway.example/amf"), "https");
+    EXPECT_EQ(rt::redirectSchemesFor("HTTPS://gateway.example/amf"), "https");
+    EXPECT_EQ(rt::redirectSchemesFor("http://gateway.example/amf"), "http,https");
+    EXPECT_EQ(rt::redirectSchemesFor(""), "http,https");
 }
 
 }  // namespace

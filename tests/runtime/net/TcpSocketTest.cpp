@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "runtime/app/Clock.h"
 #include "runtime/codec/ByteArray.h"
@@ -286,6 +288,36 @@ TEST_F(TcpSocketTest, CloseInsideSocketDataStopsFurtherEvents) {
     for (int i = 0; i < 20; ++i) rt::Network::poll();
     EXPECT_EQ(client.dataEvents, 1u);
     EXPECT_FALSE(client.has(rt::TcpSocket::CLOSE));
+}
+
+// A reader that takes whole 4000-byte records, fed in writes of 3001 bytes
+// that never end on a record: a part of a record is always waiting, and the
+// bytes already read must not pile up behind it.
+TEST_F(TcpSocketTest, ReceiveMemoryStaysBoundedOverALongMisalignedStream) {
+    LoopbackTcpServer server;
+    RecordingSocket client;
+    constexpr size_t kRecord = 4000, kWrite = 3001, kTotal = size_t{16} << 20;
+    size_t records = 0, mostHeld = 0;
+    client.socket->addEventListener(rt::TcpSocket::SOCKET_DATA, [&](rt::Event&) {
+        std::vector<uint8_t> record(kRecord);
+        while (client.socket->bytesAvailable() >= kRecord) {
+            client.socket->readBytes(record.data(), kRecord);
+            ++records;
+        }
+        mostHeld = std::max(mostHeld, client.socket->receiveBufferBytes());
+    });
+    connectTo(client, server);
+    auto peer = server.connection(0);
+    std::thread writer([&] {
+        const std::string piece(kWrite, 'p');
+        for (size_t sent = 0; sent < kTotal; sent += kWrite) peer->send(piece);
+    });
+    const bool all =
+        pollUntil([&] { return records == (kTotal + kWrite - 1) / kWrite * kWrite / kRecord; }, 60000);
+    writer.join();
+    ASSERT_TRUE(all) << records << " records";
+    // The pending part of one record, one read of the socket and the growth of the buffer.
+    EXPECT_LE(mostHeld, size_t{64} << 10);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "ArtPainter.h"
+#include "CarriedPackage.h"
 #include "ConfigDatabase.h"
 #include "ContentFiles.h"
 #include "LanguageFiles.h"
@@ -52,6 +53,8 @@ void build(const fs::path& sources, const fs::path& out) {
     sample::TileMap::build(sources / "map", place("map"));
     sample::SettingsFile::build(sources / "settings" / "settings.json", out);
     copyParticles(sources / "particle", place("particle"));
+    // Last: it packs files built above.
+    sample::CarriedPackage::build(sources / "package" / "package.json", out);
 }
 
 }  // namespace

@@ -15,9 +15,14 @@
 namespace game {
 namespace {
 
+// A dialog button's factory; the name lets drivers of the client tap it by name.
 template <typename Button>
-std::shared_ptr<engine::JButton> make(const std::string& label, double width, double height) {
-    return std::make_shared<Button>(label, width, height);
+engine::AlertButtonFactory make(const char* name) {
+    return [name](const std::string& label, double width, double height) {
+        auto button = std::make_shared<Button>(label, width, height);
+        button->setName(name);
+        return button;
+    };
 }
 
 }  // namespace
@@ -33,10 +38,10 @@ void AlertLogic::initilize(std::shared_ptr<rt::DisplayObjectContainer> layer) {
     JAlert::CANNEL = 1;
     JAlert::YES = 4;
     JAlert::NO = 8;
-    JAlert::registerBtnFlag(JAlert::OK, languageText("tempWord7"), make<GreenButton>);
-    JAlert::registerBtnFlag(JAlert::CANNEL, languageText("tempWord8"), make<RedButton>);
-    JAlert::registerBtnFlag(JAlert::YES, languageText("tempWord9"), make<GreenButton>);
-    JAlert::registerBtnFlag(JAlert::NO, languageText("tempWord10"), make<RedButton>);
+    JAlert::registerBtnFlag(JAlert::OK, languageText("tempWord7"), make<GreenButton>("alertOk"));
+    JAlert::registerBtnFlag(JAlert::CANNEL, languageText("tempWord8"), make<RedButton>("alertCancel"));
+    JAlert::registerBtnFlag(JAlert::YES, languageText("tempWord9"), make<GreenButton>("alertYes"));
+    JAlert::registerBtnFlag(JAlert::NO, languageText("tempWord10"), make<RedButton>("alertNo"));
 }
 
 }  // namespace game

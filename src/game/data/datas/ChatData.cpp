@@ -1,8 +1,21 @@
 #include "game/data/datas/ChatData.h"
 
+#include <algorithm>
+
+#include "game/data/CityData.h"
 #include "game/data/type/ChatType.h"
+#include "game/interfaces/IGamesTips.h"
 
 namespace game {
+
+namespace {
+
+template <typename Rooms>
+auto findRoom(Rooms& rooms, uint32_t roomId) {
+    return std::find_if(rooms.begin(), rooms.end(), [&](const auto& room) { return room->idRoom == roomId; });
+}
+
+}  // namespace
 
 ChatObject& ChatData::chatObject(uint32_t roomId, uint32_t type) {
     return _lists[std::to_string(roomId) + "_" + std::to_string(type)];
@@ -25,12 +38,131 @@ void ChatData::update(const std::shared_ptr<ChatVo>& vo, bool isPush, uint32_t p
     }
     object.page = page;
     if (counts != 0) object.counts = counts;
-    if (isPush && vo->type != ChatType::WOD && vo->type != currentType) ++object.unRead;
+    if (isPush && vo->type != ChatType::WOD && vo->type != currentType) {
+        ++object.unRead;
+        InterFaceManager::getInstance().update(&IGamesTips::updateGameTips);
+    }
+}
+
+uint32_t ChatData::hasMoreData(uint32_t roomId, uint32_t type) {
+    const ChatObject& object = chatObject(roomId, type);
+    return object.list.size() < object.counts ? object.page + 1 : 0;
+}
+
+std::string ChatData::getNearWords() {
+    // The two newest of each list, newest first.
+    std::vector<std::shared_ptr<ChatVo>> newest;
+    for (uint32_t type : {ChatType::WOD, ChatType::ALA}) {
+        const auto& list = getListData(0, type);
+        for (size_t i = 0; i < 2 && i < list.size(); ++i) newest.push_back(list[list.size() - 1 - i]);
+    }
+    if (newest.empty()) return {};
+    std::stable_sort(newest.begin(), newest.end(),
+                     [](const auto& a, const auto& b) { return a->nSendTime > b->nSendTime; });
+    const auto& last = newest.front();
+    if (last->isSystem()) return last->getOutWord(true);
+    if (newest.size() == 1) return last->getOutWord();
+    return newest[1]->getOutWord() + "\n" + last->getOutWord();
+}
+
+void ChatData::updateRoom(const std::shared_ptr<ChatRoomListVo>& listVo) {
+    auto held = getRoom(listVo->idRoom);
+    if (!held) {
+        _roomList.push_back(listVo);
+        return;
+    }
+    held->idTalker = listVo->idTalker;
+    held->nUnReadCount = listVo->nUnReadCount;
+    held->szInitials = listVo->szInitials;
+    held->szRoomName = listVo->szRoomName;
+    held->szTalkerName = listVo->szTalkerName;
+    held->szText = listVo->szText;
+}
+
+std::shared_ptr<ChatRoomListVo> ChatData::getRoom(uint32_t roomId) const {
+    auto it = findRoom(_roomList, roomId);
+    return it == _roomList.end() ? nullptr : *it;
+}
+
+void ChatData::dismiss(uint32_t roomId) {
+    auto it = findRoom(_roomList, roomId);
+    if (it != _roomList.end()) _roomList.erase(it);
+}
+
+bool ChatData::isJoin(const std::string& name) const {
+    return std::any_of(_roomList.begin(), _roomList.end(),
+                       [&](const auto& room) { return room->szRoomName == name; });
+}
+
+void ChatData::clearRoom() {
+    _roomList.clear();
+    _members.clear();
+    _friends.clear();
+}
+
+ChatData::Members ChatData::getRoomPlayerList(uint32_t roomId, uint32_t idy) {
+    const Members& all = members(roomId);
+    if (idy == 0) return all;
+    Members out;
+    std::copy_if(all.begin(), all.end(), std::back_inserter(out),
+                 [&](const auto& vo) { return vo->sIdentify == idy; });
+    return out;
+}
+
+std::shared_ptr<ChatRoomOperateVo> ChatData::member(uint32_t roomId, uint32_t idMember) {
+    Members& list = members(roomId);
+    auto it =
+        std::find_if(list.begin(), list.end(), [&](const auto& vo) { return vo->idMember == idMember; });
+    return it == list.end() ? nullptr : *it;
+}
+
+void ChatData::updateRoomPlayer(const std::shared_ptr<ChatRoomOperateVo>& vo, uint32_t roomId) {
+    auto held = member(roomId, vo->idMember);
+    if (!held) {
+        members(roomId).push_back(vo);
+        return;
+    }
+    held->nData = vo->nData;
+    held->sIdentify = vo->sIdentify;
+    held->sLookFace = vo->sLookFace;
+    held->szInitials = vo->szInitials;
+    held->szName = vo->szName;
+}
+
+void ChatData::kickRoomPlayer(uint32_t roomId, uint32_t idMember) {
+    Members& list = members(roomId);
+    auto it =
+        std::find_if(list.begin(), list.end(), [&](const auto& vo) { return vo->idMember == idMember; });
+    if (it != list.end()) list.erase(it);
+}
+
+void ChatData::identityRoomPlayer(uint32_t roomId, uint32_t idMember, uint32_t idy) {
+    if (auto held = member(roomId, idMember)) held->sIdentify = idy;
+}
+
+uint32_t ChatData::getMyIdfyInRoom(uint32_t roomId, uint32_t playerId) {
+    if (playerId == 0) {
+        if (!CityData::cityDataFull) return 0;
+        playerId = CityData::cityDataFull->cityId;
+    }
+    auto held = member(roomId, playerId);
+    return held ? held->sIdentify : 0;
+}
+
+ChatData::Friends ChatData::getFriendsListData(uint32_t relation) const {
+    Friends out;
+    for (const auto& vo : _friends.records())
+        if (vo->nRelation == relation) out.push_back(vo);
+    return out;
 }
 
 void ChatData::dataDispose() {
     sending = false;
+    needHint = false;
     _lists.clear();
+    _roomList.clear();
+    _members.clear();
+    _friends.clear();
 }
 
 }  // namespace game

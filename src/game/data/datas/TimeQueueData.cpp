@@ -45,17 +45,10 @@ TimeQueueData::Job TimeQueueData::getQueueByType(uint32_t type, int64_t subType)
 
 TimeQueueData::Job TimeQueueData::getTimelastByType(uint32_t type) const {
     Job best;
-    int64_t bestLength = 0;  // 0: no choice yet
-    if (_timeList) {
-        for (const auto& job : *_timeList) {
-            if (job->type != type) continue;
-            const int64_t length = job->effectiveLength();
-            if (bestLength == 0 || length < bestLength) {
+    if (_timeList)
+        for (const auto& job : *_timeList)
+            if (job->type == type && (!best || job->completionMillis() < best->completionMillis()))
                 best = job;
-                bestLength = length;
-            }
-        }
-    }
     return best;
 }
 

@@ -33,8 +33,8 @@ public:
     // The jobs of the type, of one sub-type unless it is -1, in list order.
     List getQueueByTypes(uint32_t type = 1, int64_t subType = -1) const;
     Job getQueueByType(uint32_t type = 1, int64_t subType = -1) const;
-    // The job of the type with the shortest length less speed-ups; a first
-    // taken job of length 0 gives way to the next job of the type.
+    // The job of the type that ends soonest (end less speed-ups), the first
+    // of equal ones: when the queue is full, its time left is the wait for a place.
     Job getTimelastByType(uint32_t type = 1) const;
     uint32_t getQueueMarchNumb() const { return isHaveQueue(5); }
     // Whether some job works on that target (its target id, not its own id).

@@ -15,4 +15,8 @@ std::string TypeTexts::dbName(std::string_view key) {
     return engine::Pools::languageDataBaseName->get(key);
 }
 
+std::string TypeTexts::serverName(int64_t number) {
+    return word("Kingdom") + std::to_string(number);
+}
+
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,8 @@ public:
     // The text of a configuration row's text key in `Pools::languageDataBaseName`;
     // the key "0" and the empty key mean no text.
     static std::string dbName(std::string_view key);
+    // The name of a kingdom (server group): the text under "Kingdom" followed by its number.
+    static std::string serverName(int64_t number);
 };
 
 }  // namespace game

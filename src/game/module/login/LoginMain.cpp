@@ -8,7 +8,6 @@
 #include "engine/display/JAlert.h"
 #include "engine/display/JTextField.h"
 #include "engine/display/RenderParams.h"
-#include "game/core/ShowError.h"
 #include "game/customUI/alert/NoticeAlertRender.h"
 #include "game/customUI/hint/HintView.h"
 #include "game/data/type/EventType.h"
@@ -19,6 +18,7 @@
 #include "game/net/core/LanguageText.h"
 #include "game/net/manager/HttpNetManager.h"
 #include "game/net/session/GatewayValues.h"
+#include "game/net/session/LoginAlert.h"
 #include "game/net/session/LoginData.h"
 #include "game/net/session/LoginNetLogic.h"
 #include "game/net/session/StoredAccounts.h"
@@ -86,6 +86,7 @@ void LoginMain::initialize() {
     });
     if (!_startButton) {
         _startButton = std::make_shared<SDKLoginButton>(languageText("beginGame"));
+        _startButton->setName(START_BUTTON_NAME);
         _startButton->setX((StageConstants::stageWidth - _startButton->width()) / 2);
         _startButton->setY(StageConstants::stageHeight - START_BUTTON_BOTTOM - _startButton->height());
         _startListener = _startButton->addEventListener(
@@ -167,6 +168,7 @@ void LoginMain::onInitSuccess() {
     _chooser->setVisible(true);
     _chooser->showLoginButton();
     if (LoginData::getInstance().imei) _chooser->setDefaultServerList();
+    rt::trace("the server chooser is shown");
 }
 
 void LoginMain::afterUpdate() {
@@ -201,6 +203,10 @@ void LoginMain::announcement() {
                                                         if (alive.expired()) return;
                                                         rt::traceError("the announcement call failed");
                                                         toEntrance();
+                                                    },
+                                                    // Unanswered: as a fault, the road goes on without it.
+                                                    [this, alive] {
+                                                        if (!alive.expired()) toEntrance();
                                                     }},
                                                    GameConfig::GAME_BELONG, LoginLogic::getGameLangageType());
 }
@@ -235,16 +241,17 @@ void LoginMain::toEntrance() {
 }
 
 void LoginMain::onLoginFailed(const std::string& reason) {
+    if (reason == LoginNetLogic::GATEWAY_UNREACHED) {
+        // Whichever step it was, the start button offers the whole road again.
+        offerStartAgain();
+        status("loginError");
+        return;
+    }
     if (reason == "login") {
-        if (LoginData::getInstance().imei && _chooser) {
+        if (LoginData::getInstance().imei && _chooser)
             _chooser->show();
-        } else {
-            // The direct road has no chooser to go back to: the start button offers another sign-in.
-            std::weak_ptr<bool> alive = _alive;
-            showError(0, 0, true, languageText("loginError"), [this, alive] {
-                if (!alive.expired()) showStartButton(true);
-            });
-        }
+        else
+            offerStartAgain();  // the direct road has no chooser to go back to
         HintView::hint(languageText("loginError"));
         status("loginError");
         return;
@@ -264,6 +271,13 @@ void LoginMain::onLoginFailed(const std::string& reason) {
     } else {
         status("verifyDefeated");
     }
+}
+
+void LoginMain::offerStartAgain() {
+    std::weak_ptr<bool> alive = _alive;
+    LoginAlert::showRetry(languageText("loginError"), [this, alive] {
+        if (!alive.expired()) showStartButton(true);
+    });
 }
 
 void LoginMain::onCheckLoginStart(const rt::Value& form) {

@@ -32,6 +32,8 @@ public:
     using StatusCallback = std::function<void(const std::string&)>;
 
     static constexpr double START_BUTTON_BOTTOM = 100;
+    // The start button's name on the stage, for drivers that tap it by name.
+    static constexpr const char* START_BUTTON_NAME = "startButton";
     static constexpr double HINT_WIDTH = 640;
     static constexpr double HINT_HEIGHT = 80;
     static constexpr const char* SCENE_SOUND = "1000";
@@ -78,6 +80,8 @@ private:
     void afterUpdate();
     void onGameServerInfoSuccess();
     void onLoginFailed(const std::string& reason);
+    // The sign-in failure dialog, whose closing brings the start button back.
+    void offerStartAgain();
     void onCheckLoginStart(const rt::Value& form);
     void onRegisterSuccess(const rt::Value& data);
     void announcement();

@@ -53,15 +53,18 @@ std::string HttpNetManager::imeiID() {
 void HttpNetManager::call(const std::string& method, Responder responder, std::vector<rt::Value> args) {
     if (_connection->uri().empty()) {
         rt::traceErrorf("gateway call {} not sent: no gateway address is set", method);
-        callFailed();
+        if (!callFailed() && responder.failed) responder.failed();
         return;
     }
     // An answer that comes back shows that the gateway is reachable.
     std::weak_ptr<bool> alive = _alive;
-    auto answered = [this, alive] {
-        if (!alive.expired()) _failCount = 0;
+    auto number = std::make_shared<uint32_t>(0);
+    auto answered = [this, alive, number] {
+        if (alive.expired()) return;
+        _failCount = 0;
+        _failedHandlers.erase(*number);
     };
-    _connection->call(
+    *number = _connection->call(
         std::string(CNAME) + "." + method,
         [answered, handler = std::move(responder.result)](const rt::Value& result) {
             answered();
@@ -72,25 +75,33 @@ void HttpNetManager::call(const std::string& method, Responder responder, std::v
             if (handler) handler(fault);
         },
         std::move(args));
+    if (responder.failed) _failedHandlers[*number] = std::move(responder.failed);
 }
 
 void HttpNetManager::onStatus(const rt::Event& event) {
     const auto* info = event.dataAs<rt::Value>();
     const std::string code = info ? (*info)["code"].toText() : std::string();
-    if (code == rt::AmfRemoting::CALL_FAILED) {
-        callFailed();
+    if (code != rt::AmfRemoting::CALL_FAILED) {
+        rt::tracef("gateway status {}", code);
         return;
     }
-    rt::tracef("gateway status {}", code);
+    FailedHandler failed;
+    if (auto it = _failedHandlers.find(static_cast<uint32_t>((*info)["call"].asInt()));
+        it != _failedHandlers.end()) {
+        failed = std::move(it->second);
+        _failedHandlers.erase(it);
+    }
+    if (!callFailed() && failed) failed();
 }
 
-void HttpNetManager::callFailed() {
+bool HttpNetManager::callFailed() {
     if (_failCount < MAX_SILENT_FAILURES) {
         ++_failCount;
-        return;
+        return false;
     }
     _failCount = 0;
     LoginAlert::showExit(languageText("tempWord231"));
+    return true;
 }
 
 void HttpNetManager::imei(Responder responder, const std::string& userName) {

@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "runtime/codec/Value.h"
@@ -22,18 +24,26 @@ namespace game {
 //
 // A call whose answer does not come back counts as a failure; every fourth
 // failure in a row shows the dialog `tempWord231`, whose closing quits. Any
-// answer that comes back, result or fault, starts the count again.
+// answer that comes back, result or fault, starts the count again. The other
+// failures reach the `failed` handler of the call's responder, so that its
+// caller can offer another try.
 class HttpNetManager {
 public:
     static constexpr const char* CNAME = "Sarnholt";
-    // Failures in a row that are only counted; the next one ends the app.
+    // Failures in a row that leave the app running; the next one ends it.
     static constexpr uint32_t MAX_SILENT_FAILURES = 3;
 
     using ResultHandler = std::function<void(const rt::Value& result)>;
     using FaultHandler = std::function<void(const rt::Value& fault)>;
+    using FailedHandler = std::function<void()>;
     struct Responder {
+        Responder(ResultHandler onResult = {}, FaultHandler onFault = {}, FailedHandler onFailed = {})
+            : result(std::move(onResult)), fault(std::move(onFault)), failed(std::move(onFailed)) {}
+
         ResultHandler result;
         FaultHandler fault;
+        // The answer did not come back, and the failure did not end the app.
+        FailedHandler failed;
     };
 
     // The first call binds the connection to GameConfig::HTTP_URL as it is then.
@@ -68,11 +78,14 @@ private:
     static std::string imeiID();
     void call(const std::string& method, Responder responder, std::vector<rt::Value> args);
     void onStatus(const rt::Event& event);
-    void callFailed();
+    // Counts a failure; true when it showed the ending dialog.
+    bool callFailed();
 
     std::unique_ptr<rt::AmfRemoting> _connection;
     rt::ScopedListener _statusListener;
     uint32_t _failCount = 0;
+    // The `failed` handlers of the calls in flight, by call number.
+    std::map<uint32_t, FailedHandler> _failedHandlers;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 

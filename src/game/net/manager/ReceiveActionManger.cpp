@@ -38,7 +38,8 @@ void ReceiveActionManger::receiveMsg(rt::ByteArray& frame) {
     uint32_t protocol = frame.data()[0] | (uint32_t{frame.data()[1]} << 8);
     ReceiveAction* reader = action(protocol);
     if (!reader) {
-        rt::tracef("{}{}", protocol, TypeTexts::word("tempWord286"));
+        // Refused input: an error line, which a flood of one id folds into a count.
+        rt::traceErrorf("{}{}", protocol, TypeTexts::word("tempWord286"));
         return;
     }
     try {

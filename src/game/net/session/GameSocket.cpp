@@ -1,5 +1,6 @@
 #include "game/net/session/GameSocket.h"
 
+#include "engine/core/GameConfig.h"
 #include "game/core/SocketLogic.h"
 #include "game/net/session/LoginNetLogic.h"
 #include "game/net/session/SocketErrors.h"
@@ -9,6 +10,10 @@ namespace game {
 
 namespace {
 const std::string kName = "GameSocket";
+}
+
+GameSocket::GameSocket() {
+    setSilenceLimit(engine::GameConfig::SILENCE_LIMIT_MS);
 }
 
 void GameSocket::onConnect(rt::Event&) {

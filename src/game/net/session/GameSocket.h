@@ -6,8 +6,12 @@ namespace game {
 
 // The connection to the game server for the rest of the session: request
 // 1001 on connect; a close by the server starts the reconnection cycle
-// unless the player was kicked.
+// unless the player was kicked. So does a stalled or out-of-step stream:
+// silence beyond GameConfig::SILENCE_LIMIT_MS closes the connection.
 class GameSocket : public engine::BaseSocket {
+public:
+    GameSocket();
+
 protected:
     void onConnect(rt::Event& event) override;
     void onClose(rt::Event& event) override;

@@ -7,15 +7,29 @@
 
 namespace game {
 
-void LoginAlert::showExit(const std::string& text) {
-    rt::traceError("sign-in stopped: " + text);
-    if (engine::JAlert::OK == 0) {
-        // No dialog can be shown before the dialog manager is set up; the error line stands for it.
-        return;
-    }
+namespace {
+
+// False before the dialog manager is set up: no dialog can be shown then.
+bool show(const std::string& text, std::function<void()> onClose) {
+    if (engine::JAlert::OK == 0) return false;
     engine::JAlert::show(
         languageText("alert.title.hint"), text, engine::JAlert::OK, {},
-        [](const engine::JAlertCloseEvent&) { ExitManager::getInstance().exit(); }, nullptr, true);
+        [onClose = std::move(onClose)](const engine::JAlertCloseEvent&) { onClose(); }, nullptr, true);
+    return true;
+}
+
+}  // namespace
+
+void LoginAlert::showExit(const std::string& text) {
+    rt::traceError("sign-in stopped: " + text);
+    // Without a dialog the error line stands for it.
+    show(text, [] { ExitManager::getInstance().exit(); });
+}
+
+void LoginAlert::showRetry(const std::string& text, std::function<void()> onClose) {
+    rt::traceError("sign-in failed: " + text);
+    if (!onClose) onClose = [] {};
+    if (!show(text, onClose)) onClose();
 }
 
 }  // namespace game

@@ -52,11 +52,17 @@ void loginFailed(const std::string& reason) {
     dispatch(EventType::LOGIN_PLATFORM_LOGIN_FAILED, reason);
 }
 
+// A step's call that did not come back: the player may try again.
+void gatewayUnreached() {
+    dispatch(EventType::LOGIN_PLATFORM_LOGIN_FAILED, std::string(LoginNetLogic::GATEWAY_UNREACHED));
+}
+
 // The gateway's answers come back to whichever instance is current then.
 HttpNetManager::Responder responder(void (LoginNetLogic::*onResult)(const rt::Value&),
-                                    std::function<void()> onFault) {
+                                    std::function<void()> onFault,
+                                    HttpNetManager::FailedHandler onFailed = gatewayUnreached) {
     return {[onResult](const rt::Value& answer) { (LoginNetLogic::getInstance().*onResult)(answer); },
-            [onFault = std::move(onFault)](const rt::Value&) { onFault(); }};
+            [onFault = std::move(onFault)](const rt::Value&) { onFault(); }, std::move(onFailed)};
 }
 
 // Gives a new connection its frame splitter, which hands every frame to the reply registry.
@@ -160,7 +166,7 @@ void LoginNetLogic::onLoginResult(const rt::Value& answer) {
     GameConfig::GAME_USERNAME = GatewayValues::text(answer[1]);
     GameConfig::GAME_USERPASS = GatewayValues::text(answer[2]);
     PlatformManager::getInstance().sdkInfoResult(answer);
-    PusherFecade::setup();
+    PusherFecade::getInstance().setup();
 }
 
 void LoginNetLogic::onLoginFault() {
@@ -210,10 +216,13 @@ void LoginNetLogic::onServerInfoFault() {
 
 void LoginNetLogic::qvVerification(const std::string& userName, const std::string& userPass) {
     HttpNetManager::getInstance().verification(userName, userPass,
-                                               responder(&LoginNetLogic::onVerification, [] {
-                                                   rt::traceError("the verification call failed");
-                                                   loginFailed("verification");
-                                               }));
+                                               responder(
+                                                   &LoginNetLogic::onVerification,
+                                                   [] {
+                                                       rt::traceError("the verification call failed");
+                                                       loginFailed("verification");
+                                                   },
+                                                   [] { loginFailed("verification"); }));
 }
 
 void LoginNetLogic::onVerification(const rt::Value& answer) {
@@ -238,7 +247,8 @@ void LoginNetLogic::qvCheckRigsiter(const rt::Value& obj) {
     _registerAccount = GatewayValues::text(obj["account"]);
     HttpNetManager::getInstance().veriRegister(
         _registerAccount, rt::Md5::hex(GatewayValues::text(obj["password"])),
-        responder(&LoginNetLogic::onRegister, [] { rt::traceError("the registration call failed"); }));
+        responder(
+            &LoginNetLogic::onRegister, [] { rt::traceError("the registration call failed"); }, [] {}));
 }
 
 void LoginNetLogic::onRegister(const rt::Value& answer) {

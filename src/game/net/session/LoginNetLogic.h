@@ -21,9 +21,12 @@ namespace game {
 // Each gateway answer is read here and the road goes on by a bus event:
 // "loginPlatformLoginSuccess", "loginPlatformLoginFailed", "loginInitSuccess",
 // "loginGetGameServerInfoSuccess", "loginGetGameServerInfoFailed",
-// "registersuccess".
+// "registersuccess". A step's call whose answer did not come back (and did
+// not end the app) gives "loginPlatformLoginFailed" with GATEWAY_UNREACHED.
 class LoginNetLogic {
 public:
+    static constexpr const char* GATEWAY_UNREACHED = "gateway";
+
     static LoginNetLogic& getInstance();
     // Forgets the server in use, the suggestion and a pending server move (tests).
     static void resetForTests();

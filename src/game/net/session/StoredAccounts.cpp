@@ -29,6 +29,7 @@ void StoredAccounts::remember(const std::string& account) {
     std::vector<std::string> list = accounts();
     list.erase(std::remove(list.begin(), list.end(), account), list.end());
     list.push_back(account);
+    if (list.size() > MAX_ACCOUNTS) list.erase(list.begin(), list.end() - MAX_ACCOUNTS);
     rt::Value entries = rt::Value::array();
     for (const std::string& name : list) {
         rt::Value entry = rt::Value::object();

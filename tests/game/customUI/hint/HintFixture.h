@@ -82,7 +82,9 @@ inline std::string pex() {
 
 class HintFixture : public ::testing::Test {
 protected:
-    HintFixture() : _pack(hintPieces()) {}
+    // `extra`: pieces a derived fixture's views need besides these.
+    explicit HintFixture(std::vector<testsupport::SizedPack::Piece> extra = {})
+        : _pack(withExtra(std::move(extra))) {}
 
     void SetUp() override {
         using engine::Pools;
@@ -158,6 +160,13 @@ protected:
     rt::LogCapture log;
 
 private:
+    static std::vector<testsupport::SizedPack::Piece> withExtra(
+        std::vector<testsupport::SizedPack::Piece> extra) {
+        auto pieces = hintPieces();
+        pieces.insert(pieces.end(), extra.begin(), extra.end());
+        return pieces;
+    }
+
     testsupport::SizedPack _pack;
     std::string _soundPath;
 };

@@ -104,6 +104,18 @@ TEST_F(LoginLoadingTest, ThePartsGoToTheBottomTheChannelsPlaceAndTheCorner) {
     EXPECT_DOUBLE_EQ(text->x() + text->width(), 1136 - 2);
 }
 
+TEST_F(LoginLoadingTest, InPortraitTheEnlargedBackgroundStillCoversTheStageFromTheBottom) {
+    // A phone held upright: 800 x 1280 pixels are a 640 x 1024 stage.
+    engine::StageConstants::stageWidth = 640;
+    engine::StageConstants::stageHeight = 1024;
+    const auto& scene = built();
+    const rt::Rectangle box = Parts::bg(*scene)->getBounds(scene.get());
+    EXPECT_NEAR(box.y, 0, 1e-9);
+    EXPECT_NEAR(box.bottom(), 1024, 1e-9);
+    EXPECT_LE(box.x, 0);
+    EXPECT_GE(box.right(), 640);
+}
+
 TEST_F(LoginLoadingTest, AnotherChannelKeepsTheLogoWhereTheSceneLaidItOut) {
     engine::GameConfig::PLATFORM = "pellam";
     const auto& scene = built();
@@ -153,7 +165,7 @@ TEST_F(LoginLoadingTest, AMalformedMemoIsRefused) {
     rt::LogCapture log;
     memo("<memo><Resource>3</Resource>");
     EXPECT_FALSE(game::PusherFecade::memo->exists());
-    EXPECT_EQ(game::PusherFecade::memo->resource(), 0);
+    EXPECT_EQ(game::PusherFecade::memo->resource(), 0u);
     EXPECT_TRUE(log.contains("[ERROR] Memo: "));
 }
 

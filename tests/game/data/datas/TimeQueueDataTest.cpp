@@ -103,19 +103,28 @@ TEST_F(TimeQueueDataTest, QueriesByTypeIdAndTarget) {
     EXPECT_FALSE(queues.isHaveQueueId(UInt64(3, 0))) << "a job's own id is no target";
 }
 
-TEST_F(TimeQueueDataTest, ShortestJobOfAType) {
+TEST_F(TimeQueueDataTest, TheJobOfATypeThatEndsSoonest) {
     struct Case {
-        int32_t first, second;
+        uint32_t firstStart;
+        int32_t firstEnd;
+        uint32_t secondStart;
+        int32_t secondEnd, firstSpeedUp;
         uint32_t expected;  // id
     };
-    const Case cases[] = {{300, 100, 2}, {0, 500, 2}, {100, 100, 1}, {100, 300, 1}};
+    const Case cases[] = {
+        {1000, 1300, 1000, 1100, 0, 2},
+        {1000, 1100, 1000, 1100, 0, 1},    // the first of equal ends
+        {1000, 1400, 1000, 1350, 100, 1},  // speed-ups bring an end forward
+        // A long job started early ends before a short one started late.
+        {0, 1200, 1100, 1300, 0, 1},
+        {1000, 1000, 1000, 1500, 0, 1},  // a job of no length ends at once
+    };
     for (const auto& c : cases) {
-        queues.setTimeList(
-            {job(1, 2, 1000, 1000 + c.first), job(9, 1, 0, 1), job(2, 2, 1000, 1000 + c.second)});
-        EXPECT_EQ(queues.getTimelastByType(2)->id, UInt64(c.expected, 0)) << c.first << "/" << c.second;
+        queues.setTimeList({job(1, 2, c.firstStart, c.firstEnd, c.firstSpeedUp), job(9, 1, 0, 1),
+                            job(2, 2, c.secondStart, c.secondEnd)});
+        EXPECT_EQ(queues.getTimelastByType(2)->id, UInt64(c.expected, 0))
+            << c.firstStart << "-" << c.firstEnd << " / " << c.secondStart << "-" << c.secondEnd;
     }
-    queues.setTimeList({job(1, 2, 1000, 1400, 100), job(2, 2, 1000, 1350)});
-    EXPECT_EQ(queues.getTimelastByType(2)->id, UInt64(1, 0)) << "speed-ups shorten a job";
     EXPECT_EQ(queues.getTimelastByType(4), nullptr);
 }
 

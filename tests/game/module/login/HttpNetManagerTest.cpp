@@ -149,6 +149,32 @@ TEST_F(HttpNetManagerTest, OnlyEveryFourthFailedCallInARowShowsTheEndingDialog) 
     }
 }
 
+TEST_F(HttpNetManagerTest, AFailedCallReachesItsOwnFailedHandlerUnlessItEndsTheApp) {
+    peer->gateway().failCalls("getServerList");
+    peer->gateway().answer("getImeiResult", 0);
+    std::vector<std::string> failed;
+    auto responder = [&](const char* name) {
+        HttpNetManager::Responder r = counting();
+        r.failed = [&failed, name] { failed.push_back(name); };
+        return r;
+    };
+    // Two calls in flight: only the one that fails hears of it.
+    gateway().imei(responder("check"), "x");
+    gateway().getServerList(responder("list 1"));
+    ASSERT_TRUE(pump([&] { return gateway().pendingCalls() == 0; }));
+    EXPECT_EQ(failed, std::vector<std::string>{"list 1"});
+    EXPECT_EQ(results.size(), 1u);
+    // Of four failures in a row, the first three are offered; the fourth ends the app instead.
+    HttpNetManager::resetForTests();
+    failed.clear();
+    for (const char* name : {"1", "2", "3", "4"}) {
+        gateway().getServerList(responder(name));
+        ASSERT_TRUE(pump([&] { return gateway().pendingCalls() == 0; }));
+    }
+    EXPECT_EQ(failed, (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_EQ(dialogTexts(), std::vector<std::string>{"The network failed"});
+}
+
 TEST_F(HttpNetManagerTest, ClosingTheEndingDialogQuits) {
     ASSERT_EQ(dialogsShownBy("FFFF"), 1u);
     EXPECT_EQ(dialogTexts(), std::vector<std::string>{"The network failed"});
@@ -174,10 +200,14 @@ TEST_F(HttpNetManagerTest, WithoutAGatewayAddressACallIsACountedFailure) {
     HttpNetManager::resetForTests();
     engine::GameConfig::HTTP_URL.clear();
     rt::LogCapture log;
-    gateway().imei(counting(), "tester");
+    HttpNetManager::Responder responder = counting();
+    bool failed = false;
+    responder.failed = [&failed] { failed = true; };
+    gateway().imei(responder, "tester");
     EXPECT_EQ(gateway().failCount(), 1u);
     EXPECT_TRUE(results.empty());
     EXPECT_TRUE(faults.empty());
+    EXPECT_TRUE(failed);
     EXPECT_TRUE(log.contains("[ERROR] gateway call getImeiResult not sent"));
     // The address of the moment it was made stays with the connection.
     engine::GameConfig::HTTP_URL = peer->gateway().url();

@@ -49,10 +49,10 @@ TEST_F(SignInRoadTest, TheListRoadRunsFromTheStartButtonThroughTheChooserToTheCi
     EXPECT_EQ(shown.back(), "Logging in");
     ASSERT_TRUE(awaitCity());
 
-    EXPECT_EQ(callOrder(),
-              (std::vector<std::string>{"getImeiResult", "getServerList", "login", "getAnnouncementInfo"}));
+    EXPECT_EQ(callOrder(), (std::vector<std::string>{"getImeiResult", "getServerList", "login", "getVersion",
+                                                     "getAnnouncementInfo"}));
     EXPECT_EQ(peer->gateway().calls("login")[0].args,
-              (std::vector<Value>{game::DesktopPlatform::LOGIN_DATA, "1", "qv", "7", "android", "tester"}));
+              (std::vector<Value>{logintest::kLoginData, "1", "pellam", "7", "android", "tester"}));
     EXPECT_EQ(peer->gateway().calls("getAnnouncementInfo")[0].args, (std::vector<Value>{"1", "0"}));
     EXPECT_EQ(statuses.back(), "Asking for the server");
     // The game account of the gateway login reached the game server.
@@ -70,10 +70,11 @@ TEST_F(SignInRoadTest, TheDirectRoadAsksTheServerStateAndWaitsASecondBeforeTheAn
     ASSERT_TRUE(awaitStatus("Entering the game"));
     EXPECT_FALSE(main->chooser());
     EXPECT_FALSE(LoginData::getInstance().imei);
-    EXPECT_EQ(callOrder(), (std::vector<std::string>{"getImeiResult", "login", "getGameRoleServerInfo"}));
+    EXPECT_EQ(callOrder(),
+              (std::vector<std::string>{"getImeiResult", "login", "getVersion", "getGameRoleServerInfo"}));
     EXPECT_EQ(peer->gateway().calls("login")[0].args[1], Value("9"));
     EXPECT_EQ(peer->gateway().calls("getGameRoleServerInfo")[0].args,
-              (std::vector<Value>{"qv", "player", 0}));
+              (std::vector<Value>{"pellam", "player", 0}));
     EXPECT_EQ(statuses, (std::vector<std::string>{"Checking for updates", "Asking for the server",
                                                   "Entering the game"}));
     // The assigned server is the one in use.
@@ -122,6 +123,7 @@ TEST_F(SignInRoadTest, AnAnnouncementThatFailsOrCannotBeReadDoesNotHoldTheRoadUp
     };
     const Case cases[] = {
         {"fault", [](auto& g) { g.fault("getAnnouncementInfo"); }, true},
+        {"call that does not come back", [](auto& g) { g.failCalls("getAnnouncementInfo"); }, true},
         {"no announcement", [](auto& g) { g.answer("getAnnouncementInfo", R"({"code":0})"); }, false},
         {"unknown code", [](auto& g) { g.answer("getAnnouncementInfo", R"({"code":7})"); }, false},
         {"not JSON", [](auto& g) { g.answer("getAnnouncementInfo", "<html>"); }, false},
@@ -253,6 +255,59 @@ TEST_F(SignInRoadTest, AGatewayStepThatCannotGoOnEndsInItsDialog) {
     }
 }
 
+TEST_F(SignInRoadTest, AStepWhoseCallDoesNotComeBackOffersTheStartButtonAgain) {
+    struct Case {
+        const char* name;
+        std::function<void()> toTheStep;
+    };
+    const Case cases[] = {
+        {"account check", [this] { peer->gateway().failCalls("getImeiResult"); }},
+        {"server list", [this] { peer->gateway().failCalls("getServerList"); }},
+        {"gateway login, list road",
+         [this] {
+             peer->gateway().failCalls("login");
+             startToChooser();
+             tapChooserLogin();
+         }},
+        {"gateway login, direct road",
+         [this] {
+             directRoad();
+             peer->gateway().failCalls("login");
+         }},
+        {"server state",
+         [this] {
+             directRoad();
+             peer->gateway().failCalls("getGameRoleServerInfo");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        LocalStore::put("tester", peer->serverRecord());
+        c.toTheStep();
+        if (main->startButton()->visible()) tapStart();
+        ASSERT_TRUE(pump([&] { return engine::JAlert::hasOne(); }));
+        settle();
+        EXPECT_EQ(dialogTexts(), std::vector<std::string>{"Login failed"});
+        EXPECT_EQ(statuses.back(), "Login failed");
+        EXPECT_EQ(peer->connectionCount(Role::Entrance), 0u);
+        // The gateway was never reached: the remembered server stays.
+        EXPECT_TRUE(LocalStore::has("tester"));
+        EXPECT_FALSE(main->startButton()->visible());
+        pressOk();
+        EXPECT_FALSE(exited());
+        EXPECT_TRUE(main->startButton()->visible());
+    }
+    // The next try, with the gateway back, goes all the way.
+    peer->installGatewayDefaults();
+    directRoad();
+    tapStart();
+    ASSERT_TRUE(awaitStatus("Entering the game"));
+    advance(1000);
+    ASSERT_TRUE(awaitCity());
+}
+
 TEST_F(SignInRoadTest, AFailedGatewayLoginOnTheListRoadGivesTheChooserBack) {
     LocalStore::put("tester", peer->serverRecord());
     struct Case {
@@ -296,11 +351,11 @@ TEST_F(SignInRoadTest, AFailedGatewayLoginOnTheDirectRoadOffersTheStartButtonAga
     directRoad();
     peer->gateway().answer("login", Value::array({false}));
     tapStart();
-    ASSERT_TRUE(pump([&] { return game::ErrorAlert::isOpen(); }));
-    EXPECT_EQ(game::ErrorAlert::text(), "Login failed");
+    ASSERT_TRUE(pump([&] { return engine::JAlert::hasOne(); }));
+    EXPECT_EQ(dialogTexts(), std::vector<std::string>{"Login failed"});
     EXPECT_EQ(statuses.back(), "Login failed");
     EXPECT_FALSE(main->startButton()->visible());
-    game::ErrorAlert::pressOk();
+    pressOk();
     EXPECT_TRUE(main->startButton()->visible());
     EXPECT_FALSE(exited());
 

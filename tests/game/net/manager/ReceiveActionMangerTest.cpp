@@ -52,6 +52,22 @@ Bytes join(Bytes a, const Bytes& b) {
 std::vector<ReaderRow> readerRows() {
     using P = game::Protocol;
     const Bytes kick = WireBytes().u32(14).u32(0).u32(9001).text("10.0.0.1", 64);
+    const Bytes queueRecord = WireBytes()
+                                  .zeros(12)
+                                  .u32(1)
+                                  .u64(77, 0)
+                                  .u64(5, 0)
+                                  .u32(1)
+                                  .u32(12)
+                                  .u32(1)
+                                  .u32(1000)
+                                  .u32(1600)
+                                  .u32(0)
+                                  .u32(0)
+                                  .u32(4)
+                                  .u32(0)
+                                  .u32(0)
+                                  .u32(2);
     const Bytes citySummary =
         WireBytes().u32(7).text("city", 32).u32(1).text("hero", 32).zeros(4 * 13).u64(1, 0);
     return {
@@ -85,10 +101,35 @@ std::vector<ReaderRow> readerRows() {
         headerRow(P::VIP_INFO, "VipInfoReceive"),
         headerRow(P::LIVENESS, "LivenessReceive"),
         headerRow(P::SHOP_INFO, "ShopInfoReceive"),
-        headerRow(P::ITEM_INFO, "ItemInfoReceive"),
+        // One bag record behind the 40-byte head.
+        {P::ITEM_INFO, "ItemInfoReceive",
+         join(header(2), WireBytes()
+                             .u32(0)
+                             .u64(0, 0)
+                             .zeros(5 * 4)
+                             .u16(0)
+                             .u16(1)
+                             .u64(31, 0)
+                             .u32(210001)
+                             .u32(4)
+                             .u32(0)
+                             .u32(60)
+                             .u32(0))},
         headerRow(P::EQUIP_INFO, "EquipInfoReceive"),
-        headerRow(P::CITY_BUILD_INFO, "CityBuildInfoReceive"),
-        headerRow(P::TIME_QUEUE, "TimeQueueReceive"),
+        // Changed buildings: the lead-in, the count and one 20-byte building record.
+        {P::CITY_BUILD_INFO, "CityBuildInfoReceive",
+         join(header(8), WireBytes().zeros(24).u32(1).u64(5, 0).u32(4).u16(2).u16(3).u32(2))},
+        // A page of the city stream, likewise.
+        {P::CITY_BUILD_INFO, "CityBuildInfoReceive",
+         join(header(1, 14), WireBytes().zeros(24).u32(1).u64(6, 0).u32(17).u16(1).u16(30).u32(0))},
+        // The demolished building's id.
+        {P::CITY_BUILD_INFO, "CityBuildInfoReceive", join(header(4), WireBytes().u64(5, 0))},
+        // Jobs added, changed, removed and helped: the lead-in, the count and one 60-byte job record.
+        {P::TIME_QUEUE, "TimeQueueReceive", join(header(2), queueRecord)},
+        {P::TIME_QUEUE, "TimeQueueReceive", join(header(4), queueRecord)},
+        {P::TIME_QUEUE, "TimeQueueReceive", join(header(5), queueRecord)},
+        {P::TIME_QUEUE, "TimeQueueReceive", join(header(9), queueRecord)},
+        {P::TIME_QUEUE, "TimeQueueReceive", join(header(1), queueRecord)},
         headerRow(P::STATISTICS_DATA, "StatisticsInfoReceive"),
         headerRow(P::PLAYER_SEARCH, "SearchUserRecive"),
         headerRow(P::ALLIANCE_SEARCH_INFO, "AllianceSearchReceive"),

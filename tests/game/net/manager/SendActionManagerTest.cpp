@@ -199,11 +199,110 @@ std::vector<WriterRow> writerRows() {
         actionRow<game::VIPSendVo, game::VipInfoSend>(game::Protocol::VIP_INFO, "VipInfoSend"),
         actionRow<game::LivenessSendVo, game::LivenessSend>(game::Protocol::LIVENESS, "LivenessSend"),
         actionRow<game::ShopInfoSendVo, game::ShopInfoSend>(game::Protocol::SHOP_INFO, "ShopInfoSend"),
-        actionRow<game::ItemInfoSendVo, game::ItemInfoSend>(game::Protocol::ITEM_INFO, "ItemInfoSend"),
+        // A use of 3 of a bag item: the 40-byte head and one 28-byte record of the amount used.
+        {P::ITEM_INFO, "ItemInfoSend", typeid(game::ItemInfoSend), make<game::ItemInfoSendVo>([](auto& vo) {
+             vo.sAction = 7;
+             vo.i64ItemID = game::UInt64(9, 1);
+             vo.nItemType = 210001;
+             vo.nCount = 3;
+             vo.nConfigCount = 1;
+             game::ItemVo item;
+             item.id = game::UInt64(9, 1);
+             item.itemType = 210001;
+             item.amount = 3;
+             item.nData1 = 60;
+             item.nData2 = 2;
+             vo.vos.push_back(item);
+         }),
+         WireBytes()
+             .u16(7)
+             .u16(0)
+             .u32(0)
+             .u64(9, 1)
+             .u32(210001)
+             .u32(3)
+             .u32(0)
+             .u32(0)
+             .u32(1)
+             .u16(0)
+             .u16(1)
+             .u64(9, 1)
+             .u32(210001)
+             .u32(3)
+             .u32(0)
+             .u32(60)
+             .u32(2)},
+        // A gift to another player: the head alone.
+        {P::ITEM_INFO, "ItemInfoSend", typeid(game::ItemInfoSend), make<game::ItemInfoSendVo>([](auto& vo) {
+             vo.sAction = 17;
+             vo.nUserID = 4242;
+             vo.nItemType = 300002;
+             vo.nCount = 1;
+             vo.nParam1 = 5;
+             vo.nParam2 = 6;
+             vo.nConfigCount = 10;
+         }),
+         WireBytes().u16(17).u16(0).u32(4242).u64(0, 0).u32(300002).u32(1).u32(5).u32(6).u32(10).u16(0).u16(
+             0)},
         actionRow<game::EquipSendVo, game::EquipInfoSend>(game::Protocol::EQUIP_INFO, "EquipInfoSend"),
-        actionRow<game::CityBuildInfoSendVo, game::CityBuildInfoSend>(game::Protocol::CITY_BUILD_INFO,
-                                                                      "CityBuildInfoSend"),
-        actionRow<game::TimeQueueSendVo, game::TimeQueueSend>(game::Protocol::TIME_QUEUE, "TimeQueueSend"),
+        // The upgrade of building 0x102 to level 5: a 44-byte frame.
+        {P::CITY_BUILD_INFO, "CityBuildInfoSend", typeid(game::CityBuildInfoSend),
+         make<game::CityBuildInfoSendVo>([](auto& vo) {
+             vo.action = 3;
+             vo.id = game::UInt64(0x102, 0);
+             vo.level = 5;
+         }),
+         WireBytes().u16(3).u16(0).u64(0x102, 0).u64(0, 0).u32(5).u32(0).u32(0)},
+        // A farm on slot 30: the type and the slot in the low words, then 1.
+        {P::CITY_BUILD_INFO, "CityBuildInfoSend", typeid(game::CityBuildInfoSend),
+         make<game::CityBuildInfoSendVo>([](auto& vo) {
+             vo.action = 2;
+             vo.buildType = 17;
+             vo.index = 30;
+             vo.level = 9;  // not the build's to send
+         }),
+         WireBytes().u16(2).u16(0).u64(17, 0).u64(30, 0).u32(1).u32(0).u32(0)},
+        // A demolition at once, with the item words.
+        {P::CITY_BUILD_INFO, "CityBuildInfoSend", typeid(game::CityBuildInfoSend),
+         make<game::CityBuildInfoSendVo>([](auto& vo) {
+             vo.action = 9;
+             vo.id = game::UInt64(7, 1);
+             vo.itemType = 8;
+             vo.itemNum = 2;
+         }),
+         WireBytes().u16(9).u16(0).u64(7, 1).u64(8, 0).u32(2).u32(0).u32(0)},
+        // An action without parameters: the header and two zero words.
+        {P::CITY_BUILD_INFO, "CityBuildInfoSend", typeid(game::CityBuildInfoSend),
+         make<game::CityBuildInfoSendVo>([](auto& vo) {
+             vo.action = 5;
+             vo.id = game::UInt64(7, 1);
+         }),
+         WireBytes().u16(5).u16(0).u32(0).u32(0)},
+        // A speed-up with an item: one job record holding the id and, as data 1 to 3, the kind and the item.
+        {P::TIME_QUEUE, "TimeQueueSend", typeid(game::TimeQueueSend),
+         make<game::TimeQueueSendVo>([](auto& vo) {
+             vo.action = 3;
+             vo.queueId = game::UInt64(0x55, 2);
+             vo.speedupType = 2;
+             vo.itemType = 400001;
+             vo.itemValue = 5;
+         }),
+         WireBytes()
+             .u16(3)
+             .u16(0)
+             .zeros(12)
+             .u32(1)
+             .u64(0x55, 2)
+             .u64(0, 0)
+             .zeros(7 * 4)
+             .u32(2)
+             .u32(400001)
+             .u32(5)
+             .u32(0)},
+        // Without a job id: a zero id.
+        {P::TIME_QUEUE, "TimeQueueSend", typeid(game::TimeQueueSend),
+         make<game::TimeQueueSendVo>([](auto& vo) { vo.action = 6; }),
+         WireBytes().u16(6).u16(0).zeros(12).u32(1).zeros(60)},
         actionRow<game::StatisticsInfoSendVo, game::StatisticsInfoSend>(game::Protocol::STATISTICS_DATA,
                                                                         "StatisticsInfoSend"),
         actionRow<game::SearchUserSendVo, game::SearchUserSend>(game::Protocol::PLAYER_SEARCH,

@@ -33,7 +33,7 @@ class LoginRoadTest : public SessionLoopback {};
 
 TEST_F(LoginRoadTest, TheRoadRunsFromTheEntranceToTheCityAndTheInitialRequests) {
     loginToCity();
-    ASSERT_TRUE(pump([&] { return game::HeartBeat::getInstance().systemDate() != 0; }));
+    ASSERT_TRUE(pump([&] { return game::HeartBeat::getInstance().synchronised(); }));
 
     // The entrance: one 12-byte request 101 with counter 0, then the move to the game server.
     auto entrance = peer->frames(Role::Entrance, 101);
@@ -104,7 +104,7 @@ TEST_F(LoginRoadTest, NoByteOfThePasswordReachesTheLog) {
 
 TEST_F(LoginRoadTest, TheKeepAliveFollowsTheServerTimeEverySixSeconds) {
     loginToCity();
-    ASSERT_TRUE(pump([&] { return game::HeartBeat::getInstance().systemDate() != 0; }));
+    ASSERT_TRUE(pump([&] { return game::HeartBeat::getInstance().synchronised(); }));
     const size_t before = peer->frameCount(Role::Game, 5001);
     advance(5999);
     settle();

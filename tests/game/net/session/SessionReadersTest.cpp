@@ -147,7 +147,7 @@ TEST_F(SessionReadersTest, ShortBodiesAreRefusedBeforeAnyStateChanges) {
         EXPECT_TRUE(player->userTmpData.empty());
         EXPECT_TRUE(engine::GameConfig::GAME_SERVER_IP.empty());
         EXPECT_FALSE(game::LoginData::getInstance().kicking);
-        EXPECT_EQ(game::HeartBeat::getInstance().systemDate(), 0);
+        EXPECT_FALSE(game::HeartBeat::getInstance().synchronised());
         EXPECT_FALSE(game::CommonNet::GAME_SOCKET);
         EXPECT_EQ(observer.resources + observer.tmpData, 0);
     }
@@ -208,11 +208,13 @@ TEST_F(SessionReadersTest, UserDataIsStoredUnderItsIdOrItsFirstValue) {
 
 TEST_F(SessionReadersTest, TheSystemReplySetsTheServerClockOnlyForTheTimeAction) {
     game::SystemInitCompleteReceive reader;
+    const int64_t deviceTime = game::HeartBeat::getInstance().systemDate();
     feed(reader, PeerFrames::systemReply(2, 0));
-    EXPECT_EQ(game::HeartBeat::getInstance().systemDate(), 0);
+    EXPECT_FALSE(game::HeartBeat::getInstance().synchronised());
 
     feed(reader, FrameWriter(5001).u16(1).u16(7).u64(5).bytes());
-    EXPECT_EQ(game::HeartBeat::getInstance().systemDate(), 0);
+    EXPECT_FALSE(game::HeartBeat::getInstance().synchronised());
+    EXPECT_EQ(game::HeartBeat::getInstance().systemDate(), deviceTime);
     EXPECT_TRUE(game::ErrorAlert::isOpen());
     EXPECT_EQ(game::ErrorAlert::text(), "Clock refused");
 

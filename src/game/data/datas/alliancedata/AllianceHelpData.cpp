@@ -1,29 +1,27 @@
 #include "game/data/datas/alliancedata/AllianceHelpData.h"
 
-#include <algorithm>
+#include <numeric>
 
 #include "game/data/CityData.h"
 
 namespace game {
 
 void AllianceHelpData::pushOne(const AllianceHelpInfo& info) {
-    const std::string key = info.i64HelpID.toString();
-    if (_infos.count(key) == 0) {
-        const auto& city = CityData::cityDataFull;
-        const bool own = city && info.idUser == city->cityId;
-        _ids.insert(own ? _ids.begin() : _ids.end(), key);
-    }
-    _infos[key] = info;
+    const auto& city = CityData::cityDataFull;
+    const bool own = city && info.idUser == city->cityId;
+    _requests.put(info.i64HelpID.toString(), std::make_shared<AllianceHelpInfo>(info), own);
 }
 
-const AllianceHelpInfo* AllianceHelpData::getOne(size_t position) const {
-    if (position >= _ids.size()) return nullptr;
-    return &_infos.at(_ids[position]);
+std::vector<size_t> AllianceHelpData::list() const {
+    std::vector<size_t> positions(_requests.size());
+    std::iota(positions.begin(), positions.end(), size_t{0});
+    return positions;
 }
 
-void AllianceHelpData::removeAll() {
-    _ids.clear();
-    _infos.clear();
+void AllianceHelpData::dataDispose() {
+    removeAll();
+    nContribution = 0;
+    nContributionUpperLimit = 0;
 }
 
 }  // namespace game

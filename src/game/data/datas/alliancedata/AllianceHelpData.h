@@ -2,37 +2,42 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "game/data/datas/DataStore.h"
+#include "game/data/datas/KeyedList.h"
 #include "game/data/vo/alliancevo/AllianceHelpInfo.h"
 
 namespace game {
 
 // The open help requests of the player's alliance, by the decimal text of
 // their id: the player's own requests first (the latest foremost), the
-// others in arrival order. The contribution values survive logout.
+// others in arrival order; with the player's help contribution.
 class AllianceHelpData : public IDataDispose, public DataStore<AllianceHelpData> {
 public:
     uint32_t nContribution = 0;
     uint32_t nContributionUpperLimit = 0;
 
+    // Files the request; a new one of the player's own is put first.
     void pushOne(const AllianceHelpInfo& info);
+    void removeOne(const UInt64& id) { _requests.remove(id.toString()); }
     // The request at that position; null outside the list.
-    const AllianceHelpInfo* getOne(size_t position) const;
-    size_t length() const { return _ids.size(); }
-    void removeAll();
+    std::shared_ptr<const AllianceHelpInfo> getOne(size_t position) const { return _requests.at(position); }
+    size_t length() const { return _requests.size(); }
+    // The positions 0 to n - 1, the rows of the help list.
+    std::vector<size_t> list() const;
+    void removeAll() { _requests.clear(); }
 
-    void dataDispose() override { removeAll(); }
+    // The requests and the contribution go.
+    void dataDispose() override;
 
 private:
     friend class DataStore<AllianceHelpData>;
     AllianceHelpData() = default;
 
-    std::vector<std::string> _ids;
-    std::map<std::string, AllianceHelpInfo> _infos;
+    KeyedList<std::string, AllianceHelpInfo> _requests;
 };
 
 }  // namespace game

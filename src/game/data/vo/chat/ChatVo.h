@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -10,6 +11,9 @@ class ChatVo {
 public:
     // The sender id of system messages.
     static constexpr uint32_t SYSTEM_ID = 5001;
+    // The most characters of a ticker line's text (the markup not counted)
+    // before it is cut and "..." follows.
+    static constexpr size_t TICKER_CHARS = 30;
 
     std::string szName;          // sender name
     std::string szAllinaceFlag;  // the sender's alliance initials; "" when none
@@ -18,12 +22,28 @@ public:
     uint32_t nSendTime = 0;  // seconds of the server clock
     uint32_t type = 0;       // channel: 1 world, 2 alliance, 3 room, 4 friend
     uint32_t roomId = 0;     // room id (3) or the other player's id (4); 0 otherwise
-    uint32_t lookFace = 0;
+    uint32_t lookFace = 0;   // 0 for system broadcasts and announcements
     uint32_t vip = 0;
+    // A player's message: whether the VIP mark shows. A system message:
+    // whether the text is a configured text's id with its arguments.
     bool vipAct = false;
-    uint32_t serverId = 0;
+    uint32_t serverId = 0;  // the sender's home kingdom; 0 when not given
 
     bool isSystem() const { return nId == SYSTEM_ID; }
+    // The sender as shown: the configured name of the system sender; a player
+    // of another kingdom with "{kingdom}" before the name; else the name.
+    std::string fullName() const;
+    // One line of the HUD ticker, as markup. Player names, tags and texts are
+    // escaped; unless `full`, text beyond TICKER_CHARS characters is cut.
+    std::string getOutWord(bool full = false) const;
+    // The two lines (sender, then text) of the chat list, as markup.
+    std::string getWord() const;
+    // The message's age, as markup.
+    std::string getTime() const;
+
+private:
+    // The text of a system message, its configured text resolved.
+    std::string systemText() const;
 };
 
 }  // namespace game

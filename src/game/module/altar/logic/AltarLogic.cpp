@@ -1,5 +1,6 @@
 #include "game/module/altar/logic/AltarLogic.h"
 
+#include "game/common/HeartBeat.h"
 #include "game/interfaceCore/InterFaceManager.h"
 
 namespace game {
@@ -33,6 +34,10 @@ void AltarLogic::setTimes(const std::vector<uint32_t>& values) {
     _heroLev = at(2);
     _priStartTime = at(3);
     _priEndTime = at(4);
+}
+
+bool AltarLogic::isActityAltar() const {
+    return HeartBeat::getInstance().systemDate() / 1000 < int64_t{_endTime};
 }
 
 }  // namespace game

@@ -24,6 +24,8 @@ public:
     uint32_t heroLev() const { return _heroLev; }
     uint32_t priStartTime() const { return _priStartTime; }
     uint32_t priEndTime() const { return _priEndTime; }
+    // Whether the altar is active: the server clock (whole seconds) is before its end.
+    bool isActityAltar() const;
 
     void dataDispose() override { setTimes({}); }
 

@@ -2,6 +2,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
+
+#include "game/data/vo/BuildDataVo.h"
+#include "game/net/core/UInt64.h"
 
 namespace rt {
 class ByteArray;
@@ -9,7 +13,9 @@ class ByteArray;
 
 namespace game {
 
-// Writes the building records of the city stream (5081) into the city state.
+// The city's side of message 5081: the build, upgrade and demolition
+// requests, and the building records of the replies written into the city
+// state. A request changes nothing here; only the server's answers do.
 class CityNetLogic {
 public:
     // Result codes of the city stream.
@@ -17,8 +23,19 @@ public:
     static constexpr uint16_t RESULT_END = 15;
     // One building record: 64-bit id, u32 type, u16 level, u16 slot index, u32 status.
     static constexpr size_t BUILD_RECORD_SIZE = 20;
+    // The parameter words of a reply that come before its record count.
+    static constexpr size_t LEAD_IN_SIZE = 24;
 
     static CityNetLogic& getInstance();
+
+    // Requests: build a type on a slot, upgrade a building to a level,
+    // demolish a building; each also at once.
+    void cityBuildBuilding(uint32_t buildType, uint32_t index);
+    void cityBuildImmediately(uint32_t buildType, uint32_t index);
+    void cityBuildUpgrade(const UInt64& id, uint32_t level);
+    void cityUpgradeImmediately(const UInt64& id, uint32_t level);
+    void cityBuildDestroy(const UInt64& id);
+    void cityBuildDestroyImmediately(const UInt64& id);
 
     // With result 14 a page of building records (behind the action and
     // result words): six skipped u32, a u32 count and the records, each
@@ -28,9 +45,27 @@ public:
     // before any slot changes, so a short page changes nothing. With result
     // 15 "cityInitComplete": the end of the city stream. Other results: nothing.
     void setBuildInfo(uint16_t result, rt::ByteArray& bytes);
+    // A demolition: the u64 id of the building, whose slot goes back to its
+    // layout default and is announced; an id the city does not hold changes nothing.
+    void buildDestroy(rt::ByteArray& bytes);
+    // Changed buildings, laid out as a stream page. Each record whose slot
+    // the city holds takes the id, type, level and status (a non-zero status
+    // also into `oldStatus`), is announced, moves the tutorial on (the steps
+    // of the city hall's and the first farm's slots; a finished barracks,
+    // academy or mine mill starts its side sequence once), and sounds "2002"
+    // when idle, else "2001". Records of slots the city does not hold are
+    // not stored. A city hall that rose above its stored level and stands
+    // idle at level 3 or more shows its award (toast "city.awardComp", the
+    // award dialog, five fireworks); an idle training camp that did not
+    // rise tells the generals views (`IGeneralsList`).
+    void buildUpdateInfo(rt::ByteArray& bytes);
 
 private:
     CityNetLogic() = default;
+    // The page behind the action and result words, decoded whole.
+    static std::vector<BuildDataVo> readBuildings(rt::ByteArray& bytes);
+    static void sendBuild(uint32_t action, uint32_t buildType, uint32_t index);
+    static void sendForBuilding(uint32_t action, const UInt64& id, uint32_t level = 0);
 };
 
 }  // namespace game

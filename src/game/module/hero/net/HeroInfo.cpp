@@ -6,6 +6,8 @@ namespace game {
 
 HeroInfoSendVo::HeroInfoSendVo() : ActionSendVo(Protocol::HERO_INFO) {}
 
+HeroInfoReceiveVo::HeroInfoReceiveVo() : ReceiveVo(Protocol::HERO_INFO) {}
+
 HeroInfoReceive::HeroInfoReceive() = default;
 
 }  // namespace game

@@ -49,6 +49,7 @@ void Login::showLoginButton() {
     if (!_loginButton) {
         _loginButton =
             std::make_shared<PurpleButton>(languageText("login"), LOGIN_BUTTON_WIDTH, LOGIN_BUTTON_HEIGHT);
+        _loginButton->setName(LOGIN_BUTTON_NAME);
         _loginButton->setX((StageConstants::stageWidth - LOGIN_BUTTON_WIDTH) / 2);
         _loginButton->setY(StageConstants::stageHeight - LOGIN_BUTTON_BOTTOM - LOGIN_BUTTON_HEIGHT);
         _loginListener =

@@ -30,6 +30,8 @@ public:
     static constexpr double LOGIN_BUTTON_HEIGHT = 100;
     // From the bottom edge of the stage to the bottom of the login button.
     static constexpr double LOGIN_BUTTON_BOTTOM = 170;
+    // The login button's name on the stage, for drivers that tap it by name.
+    static constexpr const char* LOGIN_BUTTON_NAME = "loginButton";
     static constexpr const char* LINE_SKIN = "s9_HeroNormalBg";
     static constexpr const char* TOGGLE = "btn_BackButton";
     static constexpr const char* PANEL_SKIN = "s9_Button";

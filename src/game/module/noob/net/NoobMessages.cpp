@@ -9,6 +9,7 @@
 #include "game/core/UiLogic.h"
 #include "game/data/CountryData.h"
 #include "game/data/type/EventType.h"
+#include "game/module/item/net/ItemInfo.h"
 #include "game/module/map/country/logic/CountryMapLogic.h"
 #include "game/module/noob/data/NoobData.h"
 #include "game/module/noob/logic/NoobManager.h"
@@ -56,6 +57,11 @@ void battleOver(const std::vector<UInt64>&) {
             bus->dispatchEventWith(EventType::CHANGE_SCREEN_2_COUNTRY);
 }
 
+// The tutorial's step of using an item.
+void itemUsed(const ItemInfoReceiveVo&) {
+    NoobManager::getInstance().finishStep("step_17");
+}
+
 void leadToCheckpoint(const SmallActionReceiveVo& vo) {
     const std::vector<uint32_t>& p = vo.nParam;
     if (p.size() < 2) return;  // no checkpoint to lead to
@@ -73,6 +79,9 @@ void registerNoobMessages(MessageRegistry& registry) {
         Protocol::USER_ATTR_EXT_INFO, [](UserAttrExtInfoReceive& ext) {
             ext.actionHooks.add(UserAttrExtInfoReceive::BATTLE_OUTCOME, battleOver);
         });
+    registry.withReader<ItemInfoReceive>(Protocol::ITEM_INFO, [](ItemInfoReceive& items) {
+        items.actionHooks.add(ItemInfoActionType::ITEM_ACTION_USE, itemUsed);
+    });
     registry.withReader<SmallActionReceive>(Protocol::SMALL_ACTION, [](SmallActionReceive& smallAction) {
         smallAction.actionHooks.add(SmallActionType::MSG_SMALL_ACTION_QUERY_FIRST_NEAR_PASS_POS,
                                     leadToCheckpoint);

@@ -1,8 +1,30 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
+#include "game/net/core/UInt64.h"
 #include "game/net/manager/HeaderReceive.h"
+#include "game/net/vo/ReceiveVo.h"
 
 namespace game {
+
+// Reply record of 5227 (`WATCH_MARCH_DETAIL`): what the watchtower tells of
+// one march heading for the city.
+class WatchMarchDetailReceiveVo : public ReceiveVo {
+public:
+    WatchMarchDetailReceiveVo();
+
+    UInt64 idMarch;
+    // The leading general: type id (0 for none), stars and level.
+    uint32_t nWarriorType = 0;
+    uint32_t nWarriorStar = 0;
+    uint32_t nWarriorLev = 0;
+    // Its troops ("type_count" joined by "&") and research levels
+    // ("id_level" each followed by "&").
+    std::string sMarchInfo;
+    std::string sTechInfo;
+};
 
 // Reply reader of 5227 (`WATCH_MARCH_DETAIL`): the action and result header, checked; the
 // body is read by its feature.

@@ -97,8 +97,8 @@ Bytes header(uint32_t action, uint32_t result) {
 
 INSTANTIATE_TEST_SUITE_P(
     Results, ReplyResults,
-    ::testing::Values(ResultCase{"build_page", game::Protocol::CITY_BUILD_INFO, header(8, 14), false},
-                      ResultCase{"build_end", game::Protocol::CITY_BUILD_INFO, header(8, 15), false},
+    ::testing::Values(ResultCase{"build_page", game::Protocol::CITY_BUILD_INFO, header(3, 14), false},
+                      ResultCase{"build_end", game::Protocol::CITY_BUILD_INFO, header(3, 15), false},
                       ResultCase{"build_error", game::Protocol::CITY_BUILD_INFO, header(1, 3), true},
                       ResultCase{"queue_error", game::Protocol::TIME_QUEUE, header(1, 2), true},
                       ResultCase{"collect_error", game::Protocol::RESOURCE_COLLECT, header(1, 1), true},

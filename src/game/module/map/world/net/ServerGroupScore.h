@@ -1,10 +1,18 @@
 #pragma once
 
+#include <cstdint>
+
 #include "game/net/manager/FieldsSend.h"
 #include "game/net/manager/HeaderReceive.h"
 #include "game/net/vo/ActionSendVo.h"
 
 namespace game {
+
+// One kingdom's score line in the cross-kingdom ranking.
+struct ServerGroupScoreVo {
+    int32_t nServerGroup = 0;
+    int32_t nScore = 0;
+};
 
 // Request record of 5239 (`SERVER_GROUP_SCORE`); its body's own fields come with its feature.
 class ServerGroupScoreSendVo : public ActionSendVo {

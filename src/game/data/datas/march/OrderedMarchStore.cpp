@@ -1,0 +1,48 @@
+#include "game/data/datas/march/OrderedMarchStore.h"
+
+#include <algorithm>
+
+namespace game {
+
+void OrderedMarchStore::add(const March& march) {
+    if (!march) return;
+    const std::string id = march->i64MarchID.toString();
+    auto [place, added] = _marchDics.insert_or_assign(id, march);
+    if (added) _ids.push_back(id);
+}
+
+void OrderedMarchStore::update(const March& march) {
+    if (!march) return;
+    if (March held = getVobyI64March(march->i64MarchID.toString()))
+        held->mergeFrom(*march);
+    else
+        add(march);
+}
+
+void OrderedMarchStore::remove(const std::string& id) {
+    if (_marchDics.erase(id)) std::erase(_ids, id);
+}
+
+OrderedMarchStore::March OrderedMarchStore::getVobyI64March(const std::string& id) const {
+    auto found = _marchDics.find(id);
+    return found == _marchDics.end() ? nullptr : found->second;
+}
+
+std::vector<uint32_t> OrderedMarchStore::positionList() const {
+    std::vector<uint32_t> positions(_ids.size());
+    for (size_t i = 0; i < positions.size(); ++i) positions[i] = static_cast<uint32_t>(i);
+    return positions;
+}
+
+uint32_t OrderedMarchStore::getCurrentNum() const {
+    uint32_t total = 0;
+    for (const auto& [id, march] : _marchDics) total += march->nParam3;
+    return total;
+}
+
+void OrderedMarchStore::clear() {
+    _ids.clear();
+    _marchDics.clear();
+}
+
+}  // namespace game

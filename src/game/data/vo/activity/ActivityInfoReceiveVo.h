@@ -1,0 +1,27 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "game/net/core/UInt64.h"
+
+namespace game {
+
+// The detail of one activity for the player.
+class ActivityInfoReceiveVo {
+public:
+    UInt64 i64ReachPower;  // the points reached
+    uint32_t nActivityType = 0;
+    // The five point rules (a task type and its points) and the five stages
+    // (the points that reach them and their awards; a stage of 0 points is left out).
+    std::array<uint32_t, 5> sTaskType{};
+    std::array<uint32_t, 5> sPowerRate{};
+    std::array<uint32_t, 5> nLevPoint{};
+    std::array<uint32_t, 5> nLevAwardID{};
+    uint32_t idPrizeBegin = 0;  // the first prize id of the rank rewards
+    uint32_t nParam1 = 0;
+    UInt64 i64Param1;
+    UInt64 i64Param2;
+};
+
+}  // namespace game

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "game/net/core/UInt64.h"
+
+namespace game {
+
+// One kingdom of the kingdom list.
+struct ServerListVo {
+    // The kingdom; records are matched by it.
+    uint32_t nServerGroup = 0;
+    // Server seconds.
+    uint32_t nCreateTime = 0;
+    uint32_t nState = 0;
+    std::string szKingName;
+    // Its governing alliance and that alliance's initials.
+    std::string szAlliance;
+    std::string szInitials;
+    // The kingdom's game server, taken when the map switches to it.
+    std::string szLoginIP;
+    uint32_t nLoginPort = 0;
+    // Its points in the cross-kingdom war.
+    UInt64 i64Param;
+};
+
+}  // namespace game

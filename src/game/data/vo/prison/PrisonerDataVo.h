@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "game/net/core/UInt64.h"
+
+namespace game {
+
+// A general of another player held captive.
+class PrisonerDataVo {
+public:
+    // A state the own prison never keeps.
+    static constexpr uint32_t STATE_GONE = 2;
+
+    UInt64 i64PrisonerID;
+    uint32_t idPrisonerType = 0;
+    uint32_t idOwner = 0;  // the player who owns the general
+    uint32_t sExecute = 0;
+    uint32_t sState = 0;
+    uint32_t sPrisonerLev = 0;
+    uint32_t sStar = 0;
+    uint32_t nStartRelease = 0;
+    uint32_t nReleaseTime = 0;
+    uint32_t nStartExecute = 0;
+    uint32_t nExecuteTime = 0;  // 0 when no execution runs
+    std::string szUserName;     // the owner's name
+};
+
+}  // namespace game

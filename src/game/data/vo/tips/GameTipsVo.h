@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+
+namespace game {
+
+// One badge counter of the server.
+class GameTipsVo {
+public:
+    uint32_t sType = 0;  // a GameTipsType
+    uint32_t sCount = 0;
+};
+
+}  // namespace game

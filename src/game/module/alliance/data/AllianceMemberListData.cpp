@@ -1,0 +1,59 @@
+#include "game/module/alliance/data/AllianceMemberListData.h"
+
+#include <algorithm>
+
+#include "runtime/app/Log.h"
+
+namespace game {
+
+void AllianceMemberListData::leaveRank(const AllianceMemberListVo& vo) {
+    if (!validRank(vo.nRank)) return;
+    Ids& ids = _ranks[vo.nRank - 1];
+    ids.erase(std::remove(ids.begin(), ids.end(), vo.idUser), ids.end());
+}
+
+void AllianceMemberListData::update(const std::shared_ptr<AllianceMemberListVo>& vo) {
+    if (!vo) return;
+    if (!validRank(vo->nRank)) {
+        rt::traceErrorf("AllianceMemberListData: member {} with rank {} refused", vo->idUser, vo->nRank);
+        return;
+    }
+    if (auto held = getOne(vo->idUser)) leaveRank(*held);
+    _ranks[vo->nRank - 1].push_back(vo->idUser);
+    _members[vo->idUser] = vo;
+}
+
+int32_t AllianceMemberListData::changeRank(uint32_t idUser, uint32_t targetRank) {
+    auto held = getOne(idUser);
+    if (!validRank(targetRank) || !held) return -1;
+    leaveRank(*held);
+    held->nRank = targetRank;
+    _ranks[targetRank - 1].push_back(idUser);
+    return 1;
+}
+
+void AllianceMemberListData::remove(const std::shared_ptr<AllianceMemberListVo>& vo) {
+    if (!vo) return;
+    auto held = getOne(vo->idUser);
+    if (!held) return;
+    leaveRank(*held);
+    _members.erase(vo->idUser);
+}
+
+void AllianceMemberListData::clear() {
+    for (Ids& ids : _ranks) ids.clear();
+    _members.clear();
+}
+
+std::shared_ptr<AllianceMemberListVo> AllianceMemberListData::getOne(uint32_t idUser) const {
+    auto it = _members.find(idUser);
+    return it == _members.end() ? nullptr : it->second;
+}
+
+AllianceMemberListData::Ids& AllianceMemberListData::getRankData(uint32_t rank) {
+    if (validRank(rank)) return _ranks[rank - 1];
+    _none.clear();
+    return _none;
+}
+
+}  // namespace game

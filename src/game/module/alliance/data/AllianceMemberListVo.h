@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "game/net/core/UInt64.h"
+
+namespace game {
+
+// One member of the player's alliance.
+class AllianceMemberListVo {
+public:
+    uint32_t idUser = 0;
+    uint32_t nRank = 0;  // 1 soldier to 5 leader
+    UInt64 i64FC;        // fighting capacity
+    std::string szName;
+};
+
+}  // namespace game

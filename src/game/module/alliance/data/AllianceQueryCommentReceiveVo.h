@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "game/net/core/UInt64.h"
+
+namespace game {
+
+// One comment on an alliance's board, as the alliance comment reply carries it.
+class AllianceQueryCommentReceiveVo {
+public:
+    uint32_t sResult = 0;
+    uint32_t sCount = 0;  // the comment's length
+    UInt64 i64Data;
+    uint32_t nLookface = 0;  // the commentor's portrait
+    uint32_t sAllianceIcon = 0;
+    UInt64 i64CommentorID;
+    UInt64 i64AllianceID;
+    uint32_t nTime = 0;
+    std::string szInitails;
+    std::string szName;
+    std::string szAllianceName;
+    std::string szComment;
+};
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace game {
+
+// The prison's rules, as far as the city needs them.
+class PrisonLogic {
+public:
+    static PrisonLogic& getInstance();
+
+    // Whether generals of other players are held in the player's prison.
+    bool checkPrison() const;
+
+private:
+    PrisonLogic() = default;
+};
+
+}  // namespace game

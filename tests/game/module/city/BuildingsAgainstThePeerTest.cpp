@@ -1,0 +1,106 @@
+// Building, upgrading, finishing, speeding up and cancelling against the
+// local test peer: the server's answers and pushes reach the city's
+// buildings, the job store and the bag; refused requests show their error
+// texts and change nothing.
+
+#include <gtest/gtest.h>
+
+#include "game/data/CityData.h"
+#include "game/module/city/logic/CityNetLogic.h"
+#include "game/module/city/logic/TimeQueueNetLogic.h"
+#include "game/net/session/EconomyLoopback.h"
+
+namespace {
+
+using game::UInt64;
+
+class BuildingsAgainstThePeerTest : public sessiontest::EconomyLoopback {
+protected:
+    static game::BuildDataVo* slot(uint32_t index) {
+        return game::CityData::cityDataFull->getBuildByIndex(index);
+    }
+    static const game::TimeQueueData::List& jobs() { return *game::TimeQueueData::getInstance().timeList(); }
+    static game::CityNetLogic& city() { return game::CityNetLogic::getInstance(); }
+    static game::TimeQueueNetLogic& queues() { return game::TimeQueueNetLogic::getInstance(); }
+};
+
+TEST_F(BuildingsAgainstThePeerTest, AnUpgradeRunsAsAJobUntilAnItemFinishesIt) {
+    items->bag = {{41, 210001, 2, 0, 20, 0}};  // speed-ups of 20 minutes
+    loginAndSettle();
+    city().cityBuildUpgrade(UInt64(1001, 0), 4);  // the city hall, level 3
+    ASSERT_TRUE(pump([&] { return jobs().size() == 1; }));
+    ASSERT_TRUE(pump([&] { return slot(0)->status == 2; }));
+    const auto job = jobs().front();
+    EXPECT_EQ(job->targetId, UInt64(1001, 0));
+    EXPECT_EQ(job->data4, 4u);
+    EXPECT_EQ(job->remainingTime(serverSeconds()), 1200);
+
+    // The builders are busy; the job is not near its end.
+    city().cityBuildUpgrade(UInt64(1002, 0), 3);
+    EXPECT_EQ(errorShown(), "The builders are busy");
+    queues().speedUp(job->id, 1);
+    EXPECT_EQ(errorShown(), "Not free yet");
+    EXPECT_EQ(slot(5)->status, 0u);
+
+    // One item takes the 20 minutes off: the job ends and the hall stands at level 4.
+    queues().speedUp(job->id, 2, 210001, 20);
+    ASSERT_TRUE(pump([&] { return jobs().empty() && slot(0)->level == 4; }));
+    EXPECT_EQ(slot(0)->status, 0u);
+    EXPECT_EQ(slot(0)->oldStatus, 2u);
+    ASSERT_TRUE(pump([] { return game::ItemInfoData::getInstance().getItemVoById("41")->amount == 1; }));
+    EXPECT_EQ(buildings->buildings().front().level, 4u);
+}
+
+TEST_F(BuildingsAgainstThePeerTest, ABuildOnAnEmptyPlotIsFinishedFreeNearItsEnd) {
+    loginAndSettle();
+    city().cityBuildBuilding(17, 30);
+    ASSERT_TRUE(pump([&] { return jobs().size() == 1 && slot(30)->status == 1; }));
+    EXPECT_EQ(slot(30)->type, 17u);
+    EXPECT_NE(slot(30)->id, UInt64());
+    // The plot is taken now.
+    city().cityBuildBuilding(18, 30);
+    EXPECT_EQ(errorShown(), "Error (protocol 5081，result：2）");
+    // 300 seconds left, within the free time.
+    queues().speedUp(jobs().front()->id, 1);
+    ASSERT_TRUE(pump([&] { return jobs().empty() && slot(30)->status == 0; }));
+    EXPECT_EQ(slot(30)->level, 1u);
+}
+
+TEST_F(BuildingsAgainstThePeerTest, ACancelledUpgradeLeavesTheBuildingAsItWas) {
+    loginAndSettle();
+    city().cityBuildUpgrade(UInt64(1002, 0), 3);
+    ASSERT_TRUE(pump([&] { return jobs().size() == 1; }));
+    // Help needs an alliance.
+    queues().speedUp(jobs().front()->id, 3);
+    EXPECT_EQ(errorShown(), "No alliance");
+    queues().requestRemoveQueue(jobs().front()->id);
+    ASSERT_TRUE(pump([&] { return jobs().empty(); }));
+    ASSERT_TRUE(pump([&] { return slot(5)->status == 0; }));
+    EXPECT_EQ(slot(5)->level, 2u);
+}
+
+TEST_F(BuildingsAgainstThePeerTest, AnInstantUpgradeCostsGoldAndAJobEndsWhenItIsDue) {
+    loginAndSettle();
+    ASSERT_EQ(gold(), 1000u);
+    city().cityUpgradeImmediately(UInt64(1002, 0), 3);
+    ASSERT_TRUE(pump([&] { return slot(5)->level == 3; }));
+    ASSERT_TRUE(pump([&] { return gold() == 970; }));  // 10 gold a level
+    // A wrong level is refused.
+    city().cityUpgradeImmediately(UInt64(1002, 0), 5);
+    EXPECT_EQ(errorShown(), "Error (protocol 5081，result：4）");
+
+    // A demolition job ends when the server's time reaches it.
+    city().cityBuildDestroy(UInt64(1002, 0));
+    ASSERT_TRUE(pump([&] { return jobs().size() == 1 && slot(5)->status == 3; }));
+    peer->options().serverTimeMs += 900 * 1000;
+    buildings->finishDue();
+    ASSERT_TRUE(pump([&] { return jobs().empty() && slot(5)->id == UInt64(); }));
+    EXPECT_EQ(slot(5)->level, 1u);
+
+    // Not enough gold for an instant build.
+    state->amounts.front().value = 5;
+    city().cityBuildImmediately(17, 30);
+    EXPECT_EQ(errorShown(), "Not enough gold");
+}
+
+}  // namespace

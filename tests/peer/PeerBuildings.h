@@ -1,0 +1,99 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "peer/PeerFrames.h"
+#include "peer/PeerOptions.h"
+
+namespace testpeer {
+
+class PeerConnection;
+class PeerItems;
+class PeerPlayerState;
+class TestPeer;
+struct ReceivedFrame;
+
+// The game server's buildings and jobs (messages 5081 and 5082), installed
+// as handlers of a peer, over the buildings of the account's first city
+// (which the city stream of a later login then shows as they stand).
+//
+// A build or upgrade starts a building job (one at a time) of
+// `secondsPerLevel` times the level built: the building is pushed with its
+// new status (5081 action 8) and the job added (5082 action 2). The instant
+// forms cost `goldPerLevel` times that level in gold and push the finished
+// building. A demolition is a job as well; its instant form is free. Jobs
+// end when a speed-up finishes them (free within `freeSeconds` of the end,
+// or with an item, whose data 1 is minutes, taken from the bag or bought),
+// when `finishDue` finds them due at the server time, or when they are
+// cancelled: the job is removed (5082 action 5) and the building pushed.
+// Asking the alliance for help needs an alliance and marks the job; the
+// allies' help then arrives with `allyHelps` (5082 action 9, or the job's
+// end when it covers the rest). The player cannot help a job of its own
+// (5082 action 8). The full job list answers the query of the initial batch
+// (5001 action 1000).
+// Refused requests are answered with their action and one of the result
+// codes below and change nothing; every request body is checked against its
+// layout.
+class PeerBuildings {
+public:
+    // Result codes of refused requests.
+    static constexpr uint16_t NO_BUILDING = 1;     // no building of that id
+    static constexpr uint16_t SLOT_TAKEN = 2;      // a building stands on the slot
+    static constexpr uint16_t BUSY = 3;            // the building works, or the job queue is full
+    static constexpr uint16_t WRONG_LEVEL = 4;     // not the level after the current one
+    static constexpr uint16_t NO_GOLD = 5;         // the instant price is more than the gold held
+    static constexpr uint16_t NO_JOB = 6;          // no job of that id
+    static constexpr uint16_t NOT_FREE_YET = 7;    // more than the free time is left
+    static constexpr uint16_t NO_ITEM = 8;         // the speed-up item is neither held nor for sale
+    static constexpr uint16_t NO_ALLIANCE = 9;     // help asked without an alliance
+    static constexpr uint16_t HELP_ASKED = 10;     // help asked twice
+    static constexpr uint16_t NOT_SUPPORTED = 11;  // an action the peer does not serve
+    static constexpr uint16_t OWN_JOB = 12;        // help offered on a job of the player's own
+
+    PeerBuildings(TestPeer& peer, PeerPlayerState& state, PeerItems& items);
+    PeerBuildings(const PeerBuildings&) = delete;
+    PeerBuildings& operator=(const PeerBuildings&) = delete;
+
+    uint32_t secondsPerLevel = 300;
+    uint32_t freeSeconds = 360;
+    uint32_t goldPerLevel = 10;
+    std::vector<PeerFrames::Queue> queues;
+
+    // The buildings of the city, as the city stream sends them.
+    std::vector<PeerBuilding>& buildings();
+    PeerBuilding* building(uint64_t id);
+    // Finishes every job due at the server time, told to the latest game connection.
+    void finishDue();
+    // The alliance helps a job whose help was asked: `seconds` come off it.
+    // False when there is no such job or its help was not asked.
+    bool allyHelps(uint64_t queueId, uint32_t seconds);
+
+private:
+    void answerBuild(PeerConnection& connection, const ReceivedFrame& frame);
+    void answerQueue(PeerConnection& connection, const ReceivedFrame& frame);
+    uint16_t build(PeerConnection& c, uint32_t type, uint32_t index, bool now);
+    uint16_t upgrade(PeerConnection& c, uint64_t id, uint32_t level, bool now);
+    uint16_t demolish(PeerConnection& c, uint64_t id, bool now);
+    uint16_t speedUp(PeerConnection& c, PeerFrames::Queue& job, uint32_t kind, uint32_t itemType,
+                     uint32_t itemValue);
+    uint16_t askHelp(PeerConnection& c, PeerFrames::Queue& job);
+    uint16_t cancel(PeerConnection& c, const PeerFrames::Queue& job);
+    // Starts a building job on `b` toward `level`, of that sub-type.
+    void startJob(PeerConnection& c, const PeerBuilding& b, uint32_t subType, uint32_t level);
+    // Ends the job: removed, and its building finished (or, cancelled, back as it was).
+    void endJob(PeerConnection& c, uint64_t queueId, bool finished);
+    void removeBuilding(PeerConnection& c, uint64_t id);
+    PeerFrames::Queue* job(uint64_t id);
+    size_t buildingJobs() const;
+    uint32_t now() const;
+
+    TestPeer& _peer;
+    PeerPlayerState& _state;
+    PeerItems& _items;
+    uint64_t _nextBuildingId = 1000;
+    uint64_t _nextQueueId = 5000;
+};
+
+}  // namespace testpeer

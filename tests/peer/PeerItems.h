@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "peer/PeerFrames.h"
+
+namespace testpeer {
+
+class PeerConnection;
+class PeerPlayerState;
+class TestPeer;
+struct ReceivedFrame;
+
+// The game server's bag (message 5031), installed as handlers of a peer:
+// the bag list query (5001 action 103) is answered by the list stream (begin,
+// pages of `itemsPerPage`, end); a use (7) takes the items from their stack
+// and answers with the use; a purchase to use (12) or to give (17) takes the
+// goods' price in gold from the player state. A refused request is answered
+// with its action and one of the result codes below and changes nothing.
+// Sales and compounds are refused. Every request body is checked against
+// its layout.
+class PeerItems {
+public:
+    // Result codes of refused requests.
+    static constexpr uint16_t NO_ITEM = 1;        // no stack of that id (or type)
+    static constexpr uint16_t NOT_ENOUGH = 2;     // fewer items than asked for
+    static constexpr uint16_t NO_GOLD = 3;        // the price is more than the gold held
+    static constexpr uint16_t NOT_FOR_SALE = 4;   // goods without a price
+    static constexpr uint16_t NOT_SUPPORTED = 5;  // an action the peer does not serve
+    static constexpr uint16_t NO_PLAYER = 6;      // a gift without a receiving player
+
+    PeerItems(TestPeer& peer, PeerPlayerState& state);
+    PeerItems(const PeerItems&) = delete;
+    PeerItems& operator=(const PeerItems&) = delete;
+
+    std::vector<PeerFrames::Item> bag;
+    size_t itemsPerPage = 2;
+    // Gold per item of the goods named by item type and data 1.
+    std::map<std::pair<uint32_t, uint32_t>, uint32_t> prices;
+
+    // A stack of the bag, or null.
+    PeerFrames::Item* find(uint64_t id);
+    // Spends one item of the type and data 1: from a stack of the bag, else
+    // bought at its price. False, and nothing spent, when neither can be done.
+    bool spendOrBuy(PeerConnection& connection, uint32_t itemType, uint32_t data1);
+
+private:
+    void answer(PeerConnection& connection, const ReceivedFrame& frame);
+    uint16_t use(PeerConnection& connection, uint64_t id, uint32_t count);
+    uint16_t buy(PeerConnection& connection, uint32_t itemType, uint32_t data1, uint32_t count);
+    // Takes `count` from a stack and tells the client (an update, or a removal of an emptied stack).
+    void take(PeerConnection& connection, PeerFrames::Item& stack, uint32_t count);
+    void streamBag(PeerConnection& connection);
+    uint32_t now() const;
+
+    TestPeer& _peer;
+    PeerPlayerState& _state;
+};
+
+}  // namespace testpeer
