@@ -20,6 +20,7 @@
 #include "game/module/map/country/net/MapMessagesFixture.h"
 #include "game/module/map/world/logic/WorldListNetLogic.h"
 #include "game/module/map/world/net/ServerGroupScore.h"
+#include "game/module/noob/NoobStandIn.h"
 #include "game/module/noob/data/NoobData.h"
 #include "game/module/warRoom/logic/WarRoomNetLogic.h"
 #include "game/net/session/SessionLoopback.h"
@@ -331,6 +332,9 @@ TEST_F(MapAgainstThePeerTest, TheCampaignListAndAWonFirstBattle) {
 
     game::NoobData::overIndex = game::NoobData::FIRST_BATTLE;
     game::NoobData::index = 503;
+    // The map's target of the next step, which the map scene will register.
+    noobtest::StandIn mapTarget("step_512");
+    game::NoobManager::getInstance().add(&mapTarget);
     CountryNetLogic::startMarch(9, 0, {95, 365}, {{1001, 100}}, 1001);
     ASSERT_TRUE(pump([] { return game::MarchOwnerData::getInstance().ids().size() == 1; }));
     serverWait(60);

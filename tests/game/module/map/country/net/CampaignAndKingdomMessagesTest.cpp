@@ -5,6 +5,7 @@
 #include "game/module/map/country/net/MapMessagesFixture.h"
 #include "game/module/map/world/logic/WorldListNetLogic.h"
 #include "game/module/map/world/net/ServerGroupScore.h"
+#include "game/module/noob/NoobStandIn.h"
 #include "game/module/noob/data/NoobData.h"
 #include "game/net/support/LoopbackGameConnection.h"
 
@@ -129,6 +130,9 @@ TEST_F(CampaignAndKingdomMessagesTest, TheFirstBattleMovesTheTutorialOnAndOpensT
     // Step 511 is set and reported finished, which moves the tutorial on to 512.
     game::NoobData::overIndex = game::NoobData::FIRST_BATTLE;
     game::NoobData::index = 503;
+    // The map's target of the next step, which the map scene will register.
+    noobtest::StandIn mapTarget("step_512");
+    game::NoobManager::getInstance().add(&mapTarget);
     receive(5232, battle(1001, 50, 0));
     EXPECT_EQ(game::NoobData::overIndex, 0u);
     EXPECT_EQ(game::NoobData::index, 512u);
