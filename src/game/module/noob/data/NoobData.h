@@ -15,6 +15,8 @@ public:
     // The step that waits for the first battle, and the step past the last.
     static constexpr uint32_t FIRST_BATTLE = 512;
     static constexpr uint32_t OVER = 999;
+    // The mark that the next start of the home city moves the tutorial to step 514.
+    static constexpr uint32_t BACK_TO_CITY = 515;
 
     // Cleared whenever the tutorial progress is asked for again.
     static inline bool zeroed = false;
@@ -24,8 +26,13 @@ public:
 
     // The current step.
     static inline uint32_t index = 1;
-    // A pending special step: 0 none, FIRST_BATTLE while the tutorial waits for its first battle.
+    // A pending special step: 0 none, FIRST_BATTLE while the tutorial waits
+    // for its first battle, BACK_TO_CITY while it waits for the city's next start.
     static inline uint32_t overIndex = 0;
+    // The last presentation showed a step; false once the tutorial is over.
+    static inline bool isInNoob = true;
+    // A tutorial camera move of the home city runs.
+    static inline bool moveCamera = false;
     static inline bool aramyCmpl = false;
     static inline bool techCmpl = false;
     static inline bool outCmpl = false;
@@ -44,11 +51,15 @@ public:
     // sequence's start (501 to 510 also set `overIndex` to FIRST_BATTLE);
     // later calls give the stored value plus 1.
     static uint32_t operation(uint32_t stored);
+    // True while the current step forbids opening panels or a camera move runs.
+    static bool cheakNoPanel();
 
     // Forgets the progress of the account (logout).
     static void resetStep();
     static void resetForTests() {
         zeroed = inited = initUIed = false;
+        isInNoob = true;
+        moveCamera = false;
         resetStep();
     }
 };

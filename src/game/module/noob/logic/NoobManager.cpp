@@ -1,5 +1,7 @@
 #include "game/module/noob/logic/NoobManager.h"
 
+#include <algorithm>
+
 #include "engine/core/Pools.h"
 #include "game/customUI/loading/LoginLoading.h"
 #include "game/data/type/EventType.h"
@@ -37,6 +39,7 @@ void NoobManager::clearHide() {
     NoobData::zeroed = false;
     NoobData::inited = false;
     NoobData::resetStep();
+    NoobData::isInNoob = true;
     NoobView::showMask(false);  // a save still under way belongs to the account that left
     if (auto bus = engine::Pools::eventDispatcher) bus->dispatchEventWith(EventType::BE_IN_NOOB);
 }
@@ -52,6 +55,7 @@ void NoobManager::showStep() {
         NoobData::initUIed = true;
     }
     if (step > NoobData::OVER) {
+        NoobData::isInNoob = false;
         if (auto bus = engine::Pools::eventDispatcher) bus->dispatchEventWith(EventType::BE_IN_NOOB);
     }
     // The presentation of a step comes with the tutorial itself.
@@ -61,6 +65,15 @@ void NoobManager::finishStep(const std::string& step) {
     if (step != "step_" + std::to_string(NoobData::index)) return;
     ++NoobData::index;
     NoobNetLogic::setNoobStep(NoobData::index);
+}
+
+void NoobManager::add(INoob* target) {
+    if (target && std::find(_targets.begin(), _targets.end(), target) == _targets.end())
+        _targets.push_back(target);
+}
+
+void NoobManager::remove(INoob* target) {
+    _targets.erase(std::remove(_targets.begin(), _targets.end(), target), _targets.end());
 }
 
 }  // namespace game

@@ -3,12 +3,15 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace game {
 
 // The tutorial's driver, as far as logout, the start-up batch and the
 // server's messages reach it: the tip check of the HUD's bottom bar, the
 // reset of the tutorial views, showing the current step and moving on.
+class INoob;
+
 class NoobManager {
 public:
     static NoobManager& getInstance();
@@ -30,9 +33,15 @@ public:
     // the next step and saves it on the server.
     void finishStep(const std::string& step);
 
+    // The views the tutorial points at, in registration order; each at most once.
+    void add(INoob* target);
+    void remove(INoob* target);
+    const std::vector<INoob*>& targets() const { return _targets; }
+
 private:
     NoobManager() = default;
     std::function<void(int)> _tipsChecker;
+    std::vector<INoob*> _targets;
 };
 
 }  // namespace game

@@ -22,7 +22,20 @@ bool NoobView::maskShown() {
     return _mask && _layer && _mask->parent() == _layer.get();
 }
 
+void NoobView::showArrowRect(const rt::Rectangle& rect, std::optional<std::string>) {
+    _arrowRect = rect;
+}
+
+void NoobView::showArrow(const rt::Rectangle& rect, int) {
+    _arrowRect = rect;
+}
+
+void NoobView::hideArrowRect() {
+    _arrowRect.reset();
+}
+
 void NoobView::resetForTests() {
+    _arrowRect.reset();
     if (_mask) _mask->removeFromParent();
     _mask.reset();
     _layer.reset();
