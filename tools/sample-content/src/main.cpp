@@ -8,10 +8,12 @@
 #include <stdexcept>
 
 #include "ArtPainter.h"
+#include "CityContent.h"
 #include "ConfigDatabase.h"
 #include "ContentFiles.h"
 #include "LanguageFiles.h"
 #include "SettingsFile.h"
+#include "SoundFiles.h"
 #include "StartupImages.h"
 #include "TileMap.h"
 #include "UiPack.h"
@@ -50,6 +52,9 @@ void build(const fs::path& sources, const fs::path& out) {
     sample::UiPack::build(sources / "ui", place("uiPack"), painter);
     sample::StartupImages::build(sources / "startup" / "images.json", out, painter);
     sample::TileMap::build(sources / "map", place("map"));
+    sample::CityContent::buildMapArt(sources / "map", place("map"), painter);
+    sample::CityContent::buildEffects(sources / "effect", place("effect"), painter);
+    sample::SoundFiles::build(sources / "sound" / "sounds.json", place("sound"));
     sample::SettingsFile::build(sources / "settings" / "settings.json", out);
     copyParticles(sources / "particle", place("particle"));
 }
