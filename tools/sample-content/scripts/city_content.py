@@ -422,6 +422,9 @@ def common_rows():
                     "offsetsX": 0, "offsetsY": 0, "buildingEffectX": w // 2, "buildingEffectY": h // 2,
                     "upgradeEffectX": w // 2, "upgradeEffectY": h // 2, "levelOffsetsX": w * 2 // 3,
                     "levelOffsetsY": h - 34, "flagX": w // 2 - 22, "flagY": -40})
+        # The buildings of the fixed slots are not offered on plots.
+        if kind in (7, 14, 21):
+            row["canbuild"] = 0
         if kind == 2:
             row.update({"levelOffsetsX": 20, "levelOffsetsY": 30, "flagX": 10, "flagY": -40,
                         "buildingEffectX": 32, "buildingEffectY": 30, "upgradeEffectX": 32, "upgradeEffectY": 30})
