@@ -46,10 +46,10 @@ namespace citytest {
 
 class CitySceneFixture : public storetest::StoreTest {
 protected:
-    static constexpr double STAGE_W = 960, STAGE_H = 640;
-
     void SetUp() override {
         StoreTest::SetUp();
+        stage = std::make_shared<rt::Stage>(stageWidth, stageHeight, 0x000000);
+        touchProcessor = std::make_unique<rt::TouchProcessor>(stage);
         const std::string app = testsupport::sampleAppDir();
         if (app.empty()) GTEST_SKIP() << "SARNHOLT_SAMPLE_APP is not set (run through ctest)";
         rt::PinchZoomGesture::resetForTests();
@@ -77,7 +77,7 @@ protected:
 
         alertRoot = std::make_shared<rt::Sprite>();
         engine::JAlert::initilize(
-            alertRoot, STAGE_W, STAGE_H, [] { return std::make_shared<rt::Quad>(10, 10, 0xeeeeee); },
+            alertRoot, stageWidth, stageHeight, [] { return std::make_shared<rt::Quad>(10, 10, 0xeeeeee); },
             [] { return std::make_shared<engine::JButton>(std::make_shared<rt::Quad>(40, 40, 0xff0000)); });
         engine::JAlert::OK = 1;
         engine::JAlert::registerBtnFlag(1, "1", [](const std::string& label, double w, double h) {
@@ -87,7 +87,7 @@ protected:
     void TearDown() override {
         if (city) city->dispose();
         city.reset();
-        stage->dispose();
+        if (stage) stage->dispose();
         engine::JAlert::resetForTests();
         game::CivilianManager::resetForTests();
         game::NoobView::resetForTests();
@@ -111,7 +111,7 @@ protected:
     void buildCity(const std::vector<game::BuildDataVo>& records = {}) {
         game::CityData::cityDataFull = std::make_shared<game::CityDataFull>();
         game::CityData::cityDataFull->buildData = records;
-        city = std::make_shared<game::CityMap>(uint32_t(STAGE_W), uint32_t(STAGE_H));
+        city = std::make_shared<game::CityMap>(uint32_t(stageWidth), uint32_t(stageHeight));
         stage->addChild(city);
         for (int i = 0; i < 200 && !city->laidOut(); ++i) pump();
         ASSERT_TRUE(city->laidOut()) << "the city never laid out";
@@ -136,6 +136,7 @@ protected:
         for (double t = 0; t < total; t += 0.05) frame(0.05);
     }
 
+public:
     static game::BuildDataVo record(uint32_t index, uint32_t type, uint32_t level, uint32_t status = 0,
                                     uint32_t id = 0) {
         game::BuildDataVo build;
@@ -146,6 +147,7 @@ protected:
         build.id = game::UInt64(id ? id : 1000 + index, 0);
         return build;
     }
+protected:
     static void update(uint32_t index) {
         engine::Pools::eventDispatcher->dispatchEventWith(game::EventType::CITY_BUILD_UPDATE_INFO, false,
                                                           std::any(index));
@@ -153,8 +155,10 @@ protected:
     game::CityBuildLayer& layer() const { return *city->buildLayer(); }
 
     std::shared_ptr<rt::Juggler> juggler = std::make_shared<rt::Juggler>();
-    std::shared_ptr<rt::Stage> stage = std::make_shared<rt::Stage>(STAGE_W, STAGE_H, 0x000000);
-    rt::TouchProcessor touches{stage};
+    // Set by a derived fixture before SetUp.
+    double stageWidth = 960, stageHeight = 640;
+    std::shared_ptr<rt::Stage> stage;
+    std::unique_ptr<rt::TouchProcessor> touchProcessor;
     std::shared_ptr<rt::Sprite> alertRoot;
     std::shared_ptr<game::CityMap> city;
 };

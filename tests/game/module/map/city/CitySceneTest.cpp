@@ -41,10 +41,10 @@ protected:
         ASSERT_NE(sprite, nullptr);
         const rt::Rectangle b = sprite->floor()->getBounds(stage.get());
         const double x = b.x + b.width / 2, y = b.y + b.height / 2;
-        touches.enqueue(0, rt::TouchPhase::BEGAN, x, y);
-        touches.advanceTime(0.016);
-        touches.enqueue(0, rt::TouchPhase::ENDED, x + travel, y);
-        touches.advanceTime(0.016);
+        touchProcessor->enqueue(0, rt::TouchPhase::BEGAN, x, y);
+        touchProcessor->advanceTime(0.016);
+        touchProcessor->enqueue(0, rt::TouchPhase::ENDED, x + travel, y);
+        touchProcessor->advanceTime(0.016);
     }
     // Puts the slot's sprite into view at the stage's centre.
     void lookAt(uint32_t index) {
