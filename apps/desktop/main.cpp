@@ -15,6 +15,7 @@
 #include "runtime/app/App.h"
 #include "runtime/app/Log.h"
 #include "runtime/display/Stage.h"
+#include "runtime/ext/DesktopExtensions.h"
 #include "runtime/io/AppFolders.h"
 #include "runtime/render/ImageCodec.h"
 
@@ -79,6 +80,9 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "sarnholt: --set: %s\n", reason->c_str());
                 return 2;
             }
+
+        // The desktop's stand-ins of the native SDKs; the publisher's signs in with the configured answer.
+        rt::DesktopExtensions::install({.publisherLoginData = game::GameData::settings().loginData});
 
         rt::AppOptions options;
         options.width = line->width;

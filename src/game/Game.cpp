@@ -13,7 +13,6 @@
 #include "game/configs/ConfigAnalyse.h"
 #include "game/core/CoolDownLogic.h"
 #include "game/core/CoreLogic.h"
-#include "game/core/LoginOutManager.h"
 #include "game/core/NativeManager.h"
 #include "game/core/ShowLoading.h"
 #include "game/core/SocketLogic.h"
@@ -28,6 +27,7 @@
 #include "game/module/noob/data/NoobData.h"
 #include "game/net/core/LanguageText.h"
 #include "game/platform/AnalyticsManager.h"
+#include "game/platform/PlatformLogic.h"
 #include "game/platform/PlatformManager.h"
 #include "runtime/anim/Juggler.h"
 #include "runtime/app/Log.h"
@@ -60,7 +60,7 @@ Game::Game() {
     AnalyticsManager::getInstance().initialize();
     PlatformManager::getInstance().initialize();
     if (engine::GameConfig::SPLASH)
-        initSplash({SPLASH});
+        initSplash({PlatformLogic::getCurSplash()});
     else
         initGame();
 }
@@ -235,7 +235,7 @@ void Game::onCityInitComplete() {
                                                                  [this](rt::Event&) { hideLogin(); });
     _gameLayer->initialize();
     if (const auto& windows = _gameLayer->windowsLayer())
-        windows->setLogoutKeyHandler([this] { debugLogout(); });
+        windows->setLogoutKeyHandler([] { PlatformManager::getInstance().sdkLoginOut(); });
 }
 
 void Game::hideLogin() {
@@ -263,16 +263,6 @@ void Game::onShowInitNoobView() {
     if (NoobData::initUIed) return;
     _noobListener.reset();
     if (LoginLoading* scene = loading()) scene->setVisible(false);
-}
-
-void Game::debugLogout() {
-    // What the desktop channel does on its SDK logout: the logout service,
-    // then the SDK's readiness again, which brings the login screen back.
-    LoginOutManager::getInstance().loginOut();
-    std::weak_ptr<bool> alive = _alive;
-    PlatformManager::getInstance().sdkInit([this, alive] {
-        if (!alive.expired()) platformInited();
-    });
 }
 
 LoginLoading* Game::loading() const {

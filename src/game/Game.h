@@ -37,7 +37,6 @@ public:
     static constexpr const char* DATABASE_NAME = "cfg";
     static constexpr const char* FIRST_BG = "/assets/FirstBg.jpg";
     static constexpr const char* FIRST_BG_NAME = "FirstBg";
-    static constexpr const char* SPLASH = "assets/QvLogo.png";
 
     Game();
     ~Game() override;
@@ -76,7 +75,6 @@ private:
     // login screen nor the loading scene shows.
     void watchGameShown();
     void onShowInitNoobView();
-    void debugLogout();
     LoginLoading* loading() const;
 
     std::shared_ptr<GameLayer> _gameLayer;

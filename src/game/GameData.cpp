@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <limits>
@@ -9,7 +10,8 @@
 #include <variant>
 
 #include "engine/core/GameConfig.h"
-#include "game/platform/DesktopPlatform.h"
+#include "game/platform/PlatformConfig.h"
+#include "game/pusher/zip/LoadZip.h"
 #include "runtime/app/Log.h"
 #include "runtime/io/File.h"
 
@@ -25,7 +27,7 @@ constexpr uint64_t kLargestSum = uint64_t{0xFFFF} + uint64_t{0xFFFFFFFF};
 // A settings file is a few hundred bytes; anything far larger is not one.
 constexpr uint64_t kMaxSettingsBytes = 1 << 20;
 
-enum class Kind { Text, Url, Os, Flag, Number, JsonObject };
+enum class Kind { Text, Url, Os, Flag, Number, JsonObject, AppId, AppKey };
 
 using Field = std::variant<std::string Settings::*, bool Settings::*, uint64_t Settings::*>;
 
@@ -35,7 +37,7 @@ struct Key {
     Field field;
 };
 
-const std::array<Key, 11> kKeys = {{
+const std::array<Key, 14> kKeys = {{
     {"gatewayUrl", Kind::Url, &Settings::gatewayUrl},
     {"webRoot", Kind::Url, &Settings::webRoot},
     {"platform", Kind::Text, &Settings::platform},
@@ -44,6 +46,9 @@ const std::array<Key, 11> kKeys = {{
     {"splash", Kind::Flag, &Settings::splash},
     {"debug", Kind::Flag, &Settings::debug},
     {"loginData", Kind::JsonObject, &Settings::loginData},
+    {"publisherAppId", Kind::AppId, &Settings::publisherAppId},
+    {"publisherAppKey", Kind::AppKey, &Settings::publisherAppKey},
+    {"maxPackageBytes", Kind::Number, &Settings::maxPackageBytes},
     {"checkMultiplier", Kind::Number, &Settings::checkMultiplier},
     {"checkAddend", Kind::Number, &Settings::checkAddend},
     {"checkModulus", Kind::Number, &Settings::checkModulus},
@@ -70,6 +75,14 @@ std::optional<std::string> valueProblem(Kind kind, const Typed& value) {
         const std::string& text = std::get<std::string>(value);
         if (!text.empty() && !Json::accept(text)) return "a JSON object";
         if (!text.empty() && !Json::parse(text).is_object()) return "a JSON object";
+    } else if (kind == Kind::AppId) {
+        if (std::get<uint64_t>(value) > uint64_t{std::numeric_limits<int32_t>::max()})
+            return "a whole number up to 2147483647";
+    } else if (kind == Kind::AppKey) {
+        const std::string& key = std::get<std::string>(value);
+        const bool hex = std::all_of(key.begin(), key.end(),
+                                     [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+        if (!key.empty() && (key.size() != 32 || !hex)) return "32 lowercase hexadecimal digits";
     }
     return std::nullopt;
 }
@@ -81,6 +94,7 @@ std::variant<Typed, std::string> fromJson(const Key& key, const Json& value) {
             if (!value.is_boolean()) return std::string("true or false");
             return Typed{value.get<bool>()};
         case Kind::Number:
+        case Kind::AppId:
             if (!value.is_number_unsigned()) return std::string("a whole number");
             return Typed{value.get<uint64_t>()};
         case Kind::JsonObject:
@@ -100,7 +114,7 @@ std::variant<Typed, std::string> fromText(const Key& key, std::string_view text)
         if (text == "false") return Typed{false};
         return std::string("true or false");
     }
-    if (key.kind == Kind::Number) {
+    if (key.kind == Kind::Number || key.kind == Kind::AppId) {
         uint64_t number = 0;
         auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
         if (text.empty() || ec != std::errc() || end != text.data() + text.size())
@@ -207,7 +221,10 @@ void GameData::initialize() {
     engine::GameConfig::SPLASH = _settings.splash;
     engine::GameConfig::DEBUG = _settings.debug;
     _webRoot = _settings.webRoot;
-    DesktopPlatform::LOGIN_DATA = _settings.loginData;
+    PlatformConfig::HTTP_URL = _settings.webRoot;
+    PlatformConfig::PELLAM_APP_ID = static_cast<int32_t>(_settings.publisherAppId);
+    PlatformConfig::PELLAM_APP_KEY = _settings.publisherAppKey;
+    LoadZip::maxPackageBytes = _settings.maxPackageBytes;
     setPackageCheck(_settings.checkMultiplier, _settings.checkAddend, _settings.checkModulus);
 }
 
@@ -232,7 +249,8 @@ void GameData::setPackageCheck(uint64_t multiplier, uint64_t addend, uint64_t mo
 void GameData::resetForTests() {
     _settings = Settings{};
     _webRoot.clear();
-    DesktopPlatform::LOGIN_DATA.clear();
+    PlatformConfig::resetForTests();
+    LoadZip::maxPackageBytes = Settings{}.maxPackageBytes;
     _multiplier = DEFAULT_PACKAGE_CHECK_MULTIPLIER;
     _addend = DEFAULT_PACKAGE_CHECK_ADDEND;
     _modulus = DEFAULT_PACKAGE_CHECK_MODULUS;

@@ -22,20 +22,25 @@ struct BuildSettings {
     std::string os = "android";  // "android", "ios" or "win"
     bool splash = true;
     bool debug = false;
-    // The channel stand-in's login data, a JSON object as text ("" without).
+    // The login answer of the desktop stand-in of the publisher SDK, a JSON
+    // object as text ("" without: its sign-in fails).
     std::string loginData;
+    // The publisher SDK's app id (up to 2^31 - 1) and app key (32 lowercase hexadecimal digits).
+    uint64_t publisherAppId = 0;
+    std::string publisherAppKey;
+    // The largest update package downloaded and unpacked, in bytes.
+    uint64_t maxPackageBytes = uint64_t{512} << 20;
     uint64_t checkMultiplier = kDefaultCheckMultiplier;
     uint64_t checkAddend = kDefaultCheckAddend;
     uint64_t checkModulus = kDefaultCheckModulus;
 };
 
 // The build settings of the client: the gateway addresses, the channel and
-// platform codes, the OS, the splash and debug switches, the login data of
-// the desktop channel stand-in and the three constants of the frame check
-// value. They come from the settings file of the app folder and the command
-// line, in that order, over the defaults below; `initialize` then writes them
-// into the run settings. Nothing secret is built in: the check constants'
-// defaults are the local test peer's.
+// platform codes, the OS, the splash and debug switches, the login answer of
+// the desktop stand-in of the publisher SDK, the publisher's app id and key,
+// and the three constants of the frame check value. They come from the settings file of the app folder and
+// the command line, in that order, over the defaults below; `initialize` then writes them into the run
+// settings. Nothing secret is built in: the check constants' defaults are the local test peer's.
 class GameData {
 public:
     static constexpr uint64_t DEFAULT_PACKAGE_CHECK_MULTIPLIER = kDefaultCheckMultiplier;
@@ -63,7 +68,8 @@ public:
     static std::optional<std::string> setAssignment(std::string_view assignment);
 
     // Writes the settings into the run settings: GameConfig, the gateway's
-    // web root, the desktop channel's login data and the check constants.
+    // web root (also PlatformConfig's web address), the publisher's app id and
+    // key, the update package limit and the check constants.
     static void initialize();
 
     // The gateway server's web root as written by `initialize`.

@@ -62,12 +62,28 @@ struct PeerAccount {
     std::vector<PeerCity> cities;
 };
 
+// What the gateway's version query answers: by default the sample build's
+// own version and the numbers of the package it carries, so that nothing is
+// fetched.
+struct PeerVersions {
+    std::string clientVersion = "1.0.0";
+    std::string clientUrl;
+    uint32_t resource = 3;
+    uint32_t update = 5;
+    uint32_t cfg = 4;
+    uint32_t enforceUpdate = 0;
+    std::string inputLog;
+    // The switch object as JSON text ("" for none).
+    std::string clientType;
+};
+
 struct PeerOptions {
     std::string host = "127.0.0.1";
     // 0: an ephemeral port.
     uint16_t entrancePort = 0;
     uint16_t gamePort = 0;
     uint16_t gatewayPort = 0;
+    uint16_t packagePort = 0;
     // What the entrance reply names as the game server; the port defaults to the peer's own.
     std::string advertisedGameHost = "127.0.0.1";
     std::optional<uint32_t> advertisedGamePort;
@@ -76,6 +92,7 @@ struct PeerOptions {
     bool closeEntranceAfterReply = false;
 
     PeerAccount account;
+    PeerVersions versions;
     // Building records per frame of the city stream.
     size_t buildingsPerPage = 2;
     // The server clock, milliseconds since 1970.

@@ -19,11 +19,14 @@ TestPeer::TestPeer(PeerOptions options) : _options(std::move(options)) {
     installDefaults();
     _gateway = std::make_unique<PeerGateway>(_io, _options.host, _options.gatewayPort,
                                              [this](const std::string& line) { log(line); });
+    _packages = std::make_unique<PeerPackages>(_io, _options.host, _options.packagePort,
+                                               [this](const std::string& line) { log(line); });
     installGatewayDefaults();
 }
 
 TestPeer::~TestPeer() {
     _gateway.reset();
+    _packages.reset();
     for (Server* s : {&_entrance, &_game}) {
         if (s->acceptor) s->acceptor->close();
         for (auto& connection : s->connections) connection->abort();
@@ -138,9 +141,26 @@ void TestPeer::installGatewayDefaults() {
         return GatewayAnswer::result(rt::Json::stringify(serverRecord()));
     });
     g.answer("getAnnouncementInfo", R"({"code":0})");
-    g.answer("getVersion", "{}");
+    g.setHandler("getVersion", [this](const GatewayCall&) { return GatewayAnswer::result(versionAnswer()); });
     g.answer("verification", rt::Value::array({1, "token"}));
     g.answer("register", 0);
+}
+
+std::string TestPeer::versionAnswer() const {
+    const PeerVersions& v = _options.versions;
+    rt::Value answer = rt::Value::object();
+    answer.set("clientUrl", v.clientUrl);
+    answer.set("clientVersion", v.clientVersion);
+    answer.set("resourceUrl", _packages->url());
+    answer.set("total_resource", v.resource);
+    answer.set("resourceVersion", v.update);
+    answer.set("static_table_version", v.cfg);
+    answer.set("status", 1);
+    answer.set("is_enforce_update", v.enforceUpdate);
+    answer.set("ip_control", 0);
+    answer.set("input_log", v.inputLog);
+    if (!v.clientType.empty()) answer.set("client_type", v.clientType);
+    return rt::Json::stringify(answer);
 }
 
 size_t TestPeer::connectionCount(Role role) const {

@@ -16,6 +16,7 @@
 #include "peer/PeerConnection.h"
 #include "peer/PeerGateway.h"
 #include "peer/PeerOptions.h"
+#include "peer/PeerPackages.h"
 
 namespace testpeer {
 
@@ -39,7 +40,9 @@ struct ReceivedFrame {
 // down the list road to the peer's own entrance server: the account check
 // answers 0, the server list holds the one record `serverRecord()`, the login
 // gives the peer's game account, the server state is that record, open, and
-// there is no announcement. The game servers: it checks the length, counter and check value of every client
+// there is no announcement; the version query names the build's own version
+// and the numbers of the package it carries, with the peer's package server
+// as the package address. The game servers: it checks the length, counter and check value of every client
 // frame, records every frame, and answers by a table of handlers keyed by protocol id. The defaults answer
 // 101 with the game server's address, 1001 with the city list (or a password kick), 1002 with the city stream
 // ending in the 5081 result 15, and 5001 action 1 with the server time. Tests replace handlers, silence them
@@ -60,6 +63,10 @@ public:
     uint16_t port(Role role) const;
 
     PeerGateway& gateway() { return *_gateway; }
+    // The package server the version answer points to.
+    PeerPackages& packages() { return *_packages; }
+    // The version answer of `options().versions`, as the gateway sends it (JSON text).
+    std::string versionAnswer() const;
     // The record of the peer's own server (id "1", group "1", suggested,
     // displayed, open) with its entrance address.
     rt::Value serverRecord() const;
@@ -131,6 +138,7 @@ private:
     Server _entrance{Role::Entrance};
     Server _game{Role::Game};
     std::unique_ptr<PeerGateway> _gateway;
+    std::unique_ptr<PeerPackages> _packages;
     std::map<std::pair<Role, uint16_t>, Handler> _handlers;
     std::vector<ReceivedFrame> _frames;
     std::vector<std::string> _faults;

@@ -25,6 +25,7 @@ const char* const USAGE =
     "usage: sarnholt-peer [options]\n"
     "  --host ADDRESS          address to listen on (127.0.0.1)\n"
     "  --gateway-port N        gateway port (0: any free port)\n"
+    "  --package-port N        package server port (0: any free port)\n"
     "  --direct-road           the gateway assigns the server (no server list)\n"
     "  --refuse-login          the gateway refuses the account's login\n"
     "  --entrance-port N       entrance server port (0: any free port)\n"
@@ -68,21 +69,11 @@ std::string parse(int argc, char** argv, testpeer::PeerOptions& options, bool& q
             refuseLogin = true;
             continue;
         }
-        static const std::string_view valued[] = {"--host",
-                                                  "--entrance-port",
-                                                  "--gateway-port",
-                                                  "--game-port",
-                                                  "--advertise-host",
-                                                  "--line",
-                                                  "--account",
-                                                  "--password",
-                                                  "--player-id",
-                                                  "--city",
-                                                  "--buildings-per-page",
-                                                  "--server-time",
-                                                  "--check-multiplier",
-                                                  "--check-addend",
-                                                  "--check-modulus"};
+        static const std::string_view valued[] = {
+            "--host",        "--entrance-port",    "--gateway-port", "--package-port",
+            "--game-port",   "--advertise-host",   "--line",         "--account",
+            "--password",    "--player-id",        "--city",         "--buildings-per-page",
+            "--server-time", "--check-multiplier", "--check-addend", "--check-modulus"};
         if (std::find(std::begin(valued), std::end(valued), flag) == std::end(valued))
             return "unknown option " + std::string(flag);
         if (i + 1 >= argc) return "missing value after " + std::string(flag);
@@ -93,9 +84,11 @@ std::string parse(int argc, char** argv, testpeer::PeerOptions& options, bool& q
         } else if (flag == "--advertise-host") {
             if (value.size() > 16) return bad();
             options.advertisedGameHost = value;
-        } else if (flag == "--entrance-port" || flag == "--game-port" || flag == "--gateway-port") {
+        } else if (flag == "--entrance-port" || flag == "--game-port" || flag == "--gateway-port" ||
+                   flag == "--package-port") {
             auto port = number<uint16_t>(value);
             if (!port) return bad();
+            if (flag == "--package-port") options.packagePort = *port;
             if (flag == "--entrance-port") options.entrancePort = *port;
             if (flag == "--game-port") options.gamePort = *port;
             if (flag == "--gateway-port") options.gatewayPort = *port;
@@ -174,7 +167,8 @@ int main(int argc, char** argv) {
         items.prices = {{{600017, 0}, 50}};
         testpeer::PeerBuildings buildings(peer, playerState, items);
         std::cout << "gateway " << peer.gateway().url() << " entrance " << peer.port(testpeer::Role::Entrance)
-                  << " game " << peer.port(testpeer::Role::Game) << std::endl;
+                  << " game " << peer.port(testpeer::Role::Game) << " packages " << peer.packages().url()
+                  << std::endl;
         asio::signal_set signals(peer.io(), SIGINT, SIGTERM);
         signals.async_wait([&peer](const asio::error_code&, int) { peer.stop(); });
         peer.run();

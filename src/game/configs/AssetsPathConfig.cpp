@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/GameConfig.h"
+#include "game/pusher/PusherFecade.h"
 #include "runtime/io/AppFolders.h"
 #include "runtime/io/SafePath.h"
 
@@ -47,6 +48,8 @@ void AssetsPathConfig::initialize() {
         setFolders(debugFolder);
         return;
     }
+    // The loading scene's version text reads it; the update pipeline raises its numbers.
+    if (!PusherFecade::memo) PusherFecade::memo = std::make_shared<Memo>();
     std::error_code ec;
     if (!std::filesystem::exists(std::filesystem::path(GameConfig::FILE_NAME) / MEMO_FILE, ec))
         GameConfig::ASSETS_PATH = ASSETS_FOLDER;

@@ -29,7 +29,8 @@ public:
     static AssetsPathConfig& getInstance();
 
     // Computes the folders (and GameConfig's ROOT, FILE_NAME, ASSETS_PATH and
-    // ITEM_ASSETS_PATH) from the documents folder and the debug switch.
+    // ITEM_ASSETS_PATH) from the documents folder and the debug switch. Outside
+    // debug builds it also reads the update memo, once (PusherFecade::memo).
     void initialize();
     // The same again, after the update pipeline has unpacked a package.
     void reAssetPath();

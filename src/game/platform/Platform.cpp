@@ -7,6 +7,7 @@
 #include "game/net/session/LoginData.h"
 #include "game/net/session/LoginNetLogic.h"
 #include "game/platform/ExitManager.h"
+#include "game/platform/PlatformManager.h"
 #include "runtime/app/Log.h"
 #include "runtime/codec/Json.h"
 
@@ -24,16 +25,25 @@ std::string nameMember(const rt::Value& data, const char* key) {
 
 }  // namespace
 
-void Platform::sdkInit(ReadyCallback onReady) {
-    if (onReady) onReady();
+void Platform::sdkInit(ReadyCallback initFun) {
+    mInitFun = std::move(initFun);
+    PlatformManager::getInstance().setPlatformStateResume(true);
 }
 
 void Platform::sdkExit(bool isShow) {
     if (!isShow) return;
     std::string text = languageText("tempWord289");
     if (text.empty()) text = "remind";
+    show(text);
+}
+
+void Platform::show(const std::string& message) {
+    if (engine::JAlert::OK == 0) {
+        rt::traceError("the quit confirmation cannot be shown before the dialogs are set up");
+        return;
+    }
     engine::JAlert::show(
-        " ", text, engine::JAlert::OK | engine::JAlert::CANNEL, {},
+        languageText("alert.title.hint"), message, engine::JAlert::OK | engine::JAlert::CANNEL, {},
         [](const engine::JAlertCloseEvent& closed) {
             if (closed.btnType() == engine::JAlert::OK) ExitManager::getInstance().exit();
         },
@@ -60,8 +70,14 @@ void Platform::stepLogin(const std::string& json) {
     LoginNetLogic::getInstance().imei(userName);
 }
 
-void Platform::showLoginButton(bool show) const {
-    if (_backLogin) _backLogin(show);
+void Platform::callInitFun() const {
+    ReadyCallback routine = mInitFun;
+    if (routine) routine();
+}
+
+void Platform::callBackLoginFun(bool show) const {
+    BackLoginCallback routine = mBackLoginFun;
+    if (routine) routine(show);
 }
 
 }  // namespace game

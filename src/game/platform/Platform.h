@@ -1,51 +1,61 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
-#include "runtime/codec/Value.h"
+#include "game/platform/IPlatform.h"
 
 namespace game {
 
-// The base of the channel adapters: what every channel SDK is asked through
-// the platform facade. The base does nothing except hand a sign-in to the
-// login road; each adapter overrides what its SDK offers.
-class Platform {
+// The base adapter: what every channel adapter shares. It hands an SDK login
+// to the login road (`stepLogin`), asks before quitting (`sdkExit`), and keeps
+// the readiness routine and the start-button routine; every SDK operation
+// does nothing here, and readiness is each adapter's to report.
+class Platform : public IPlatform {
 public:
-    using ReadyCallback = std::function<void()>;
-    // Shows (true) or hides (false) the login screen's start button.
-    using BackLoginCallback = std::function<void(bool)>;
+    Platform() = default;
 
-    virtual ~Platform() = default;
-
-    // Initialises the SDK; `onReady` runs once it is ready.
-    virtual void sdkInit(ReadyCallback onReady);
-    // The SDK's sign-in; on success the adapter hands its login data to `stepLogin`.
-    virtual void sdkLogin() {}
-    virtual void sdkBackLogin(BackLoginCallback callback) { _backLogin = std::move(callback); }
-    // The gateway's login answer; no adapter of this build reads it.
-    virtual void sdkInfoResult(const rt::Value&) {}
-    // Reports the role's level-up to the SDK; adapters without such a report do nothing.
-    virtual void setStepRoleData() {}
-    // Quits through the SDK. The base asks first when `isShow` (OK and Cancel
-    // with the text `tempWord289`, "remind" when it is empty) and quits on OK;
-    // without `isShow` it does nothing, adapters may end their SDK.
-    virtual void sdkExit(bool isShow);
-    // The app became active again; adapters refresh what depends on their SDK.
-    virtual void sdkUpdateInfo() {}
-
-    // Hands the SDK's login data (JSON text) to the login road: the data and
-    // the platform user name go to GameConfig, the status line says that the
-    // account is being checked and the account check is sent. Login data that
-    // is not a JSON object is refused with an error line and signs in as the
-    // user "0.0", as data without a name does.
-    void stepLogin(const std::string& json);
+    // Keeps the routine and marks the app as in the foreground.
+    void sdkInit(ReadyCallback initFun) override;
+    void sdkInfoResult(const rt::Value&) override {}
+    void sdkBackLogin(BackLoginCallback backLoginFun) override { mBackLoginFun = std::move(backLoginFun); }
+    void sdkLogin() override {}
+    void sdkLoginOut() override {}
+    void sdkPay() override {}
+    void sdkCharge() override {}
+    void sdkCenter() override {}
+    void sdkShowFloatView() override {}
+    void sdkHideFloatView() override {}
+    // With `isShow`, the quit confirmation with the text `tempWord289`
+    // ("remind" without it); without, nothing.
+    void sdkExit(bool isShow = true) override;
+    void setRoleData() override {}
+    void setStepRoleData() override {}
+    void setData(const std::string&, const rt::Value&) override {}
+    void sdkUpdateInfo() override {}
 
 protected:
-    void showLoginButton(bool show) const;
+    // Hands the SDK's login text (JSON) to the login road: the text goes
+    // unchanged to GameConfig::PLATFORM_LOGIN_DATA, the platform user name
+    // ("userName", else "username", else "0.0") to PLATFORM_USERNAME, the
+    // loading scene says the account is being checked, and the device check
+    // starts. A text that is no JSON object signs in as "0.0", with an error
+    // line that does not repeat it (it holds the SDK's credentials).
+    void stepLogin(const std::string& json);
+    // The quit confirmation: title `alert.title.hint`, the message, OK and
+    // Cancel on the top alert layer; OK quits, Cancel and the close button
+    // only close it.
+    virtual void show(const std::string& message);
 
-private:
-    BackLoginCallback _backLogin;
+    // Calls the stored routines when there are any; copies, so that a routine may replace itself.
+    void callInitFun() const;
+    void callBackLoginFun(bool show) const;
+
+    // The SDK's initialisation has been started once.
+    bool isInit = false;
+    // A player has logged in through the SDK.
+    bool isLogin = false;
+    ReadyCallback mInitFun;
+    BackLoginCallback mBackLoginFun;
 };
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #include "game/platform/PlatformManager.h"
 
-#include "game/platform/DesktopPlatform.h"
+#include "game/platform/PlatformLogic.h"
 
 namespace game {
 
@@ -19,47 +19,59 @@ PlatformManager& PlatformManager::getInstance() {
     return *instance;
 }
 
-void PlatformManager::resetForTests(std::shared_ptr<Platform> adapter) {
+void PlatformManager::resetForTests(std::shared_ptr<IPlatform> adapter) {
     slot().reset(new PlatformManager());
     slot()->_platform = std::move(adapter);
 }
 
 void PlatformManager::initialize() {
-    if (!_platform) _platform = std::make_shared<DesktopPlatform>();
+    _platform = PlatformLogic::getCurPlatform();
 }
 
-void PlatformManager::sdkInit(Platform::ReadyCallback onReady) {
-    if (!_platform) return;
-    // The adapter may call back later; the facade may have been reset for a test by then.
-    _platform->sdkInit([this, platform = std::weak_ptr<Platform>(_platform), onReady = std::move(onReady)] {
-        if (platform.expired()) return;
-        _inited = true;
-        if (onReady) onReady();
-    });
+void PlatformManager::sdkInit(ReadyCallback initFun) {
+    forward([&](IPlatform& adapter) { adapter.sdkInit(std::move(initFun)); });
 }
-
+void PlatformManager::sdkInfoResult(const rt::Value& result) {
+    forward([&](IPlatform& adapter) { adapter.sdkInfoResult(result); });
+}
+void PlatformManager::sdkBackLogin(BackLoginCallback backLoginFun) {
+    forward([&](IPlatform& adapter) { adapter.sdkBackLogin(std::move(backLoginFun)); });
+}
 void PlatformManager::sdkLogin() {
-    if (_platform) _platform->sdkLogin();
+    forward([&](IPlatform& adapter) { adapter.sdkLogin(); });
 }
-
-void PlatformManager::sdkBackLogin(Platform::BackLoginCallback callback) {
-    if (_platform) _platform->sdkBackLogin(std::move(callback));
+void PlatformManager::sdkLoginOut() {
+    forward([&](IPlatform& adapter) { adapter.sdkLoginOut(); });
 }
-
-void PlatformManager::sdkInfoResult(const rt::Value& answer) {
-    if (_platform) _platform->sdkInfoResult(answer);
+void PlatformManager::sdkPay() {
+    forward([&](IPlatform& adapter) { adapter.sdkPay(); });
 }
-
-void PlatformManager::setStepRoleData() {
-    if (_platform) _platform->setStepRoleData();
+void PlatformManager::sdkCharge() {
+    forward([&](IPlatform& adapter) { adapter.sdkCharge(); });
 }
-
+void PlatformManager::sdkCenter() {
+    forward([&](IPlatform& adapter) { adapter.sdkCenter(); });
+}
+void PlatformManager::sdkShowFloatView() {
+    forward([&](IPlatform& adapter) { adapter.sdkShowFloatView(); });
+}
+void PlatformManager::sdkHideFloatView() {
+    forward([&](IPlatform& adapter) { adapter.sdkHideFloatView(); });
+}
 void PlatformManager::sdkExit(bool isShow) {
-    if (_platform) _platform->sdkExit(isShow);
+    forward([&](IPlatform& adapter) { adapter.sdkExit(isShow); });
 }
-
+void PlatformManager::setRoleData() {
+    forward([&](IPlatform& adapter) { adapter.setRoleData(); });
+}
+void PlatformManager::setStepRoleData() {
+    forward([&](IPlatform& adapter) { adapter.setStepRoleData(); });
+}
+void PlatformManager::setData(const std::string& key, const rt::Value& value) {
+    forward([&](IPlatform& adapter) { adapter.setData(key, value); });
+}
 void PlatformManager::sdkUpdateInfo() {
-    if (_platform) _platform->sdkUpdateInfo();
+    forward([&](IPlatform& adapter) { adapter.sdkUpdateInfo(); });
 }
 
 }  // namespace game

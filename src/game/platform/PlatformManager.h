@@ -1,47 +1,64 @@
 #pragma once
 
-#include <functional>
 #include <memory>
+#include <optional>
 
-#include "game/platform/Platform.h"
+#include "game/platform/IPlatform.h"
+#include "game/platform/vo/PaymentVo.h"
 
 namespace game {
 
-// The facade of the channel SDK: the game calls it, and it forwards to the
-// channel adapter that `initialize` picks. Before that every call does nothing.
-class PlatformManager {
+// The one facade of the channel SDK: `initialize` picks the adapter of the
+// build's platform code, and every operation is forwarded to it; without an
+// adapter every operation does nothing.
+class PlatformManager : public IPlatform {
 public:
     static PlatformManager& getInstance();
     // A fresh instance holding `adapter`, none by default (tests).
-    static void resetForTests(std::shared_ptr<Platform> adapter = nullptr);
+    static void resetForTests(std::shared_ptr<IPlatform> adapter = nullptr);
 
-    // Picks the adapter of this build: the desktop stand-in.
+    // Picks the adapter for GameConfig::PLATFORM (`getCurPlatform` of PlatformLogic).
     void initialize();
-    // Initialises the SDK; `onReady` runs once it is ready, and `inited` is then true.
-    void sdkInit(Platform::ReadyCallback onReady);
-    bool inited() const { return _inited; }
 
-    void sdkLogin();
-    // The function that shows (true) or hides (false) the start button.
-    void sdkBackLogin(Platform::BackLoginCallback callback);
-    void sdkInfoResult(const rt::Value& answer);
-    void setStepRoleData();
-    // Quits through the channel SDK, asking first when `isShow`.
-    void sdkExit(bool isShow = true);
-    // The app became active again.
-    void sdkUpdateInfo();
-
-    // The app is in the foreground; the lifecycle keeps it.
-    bool platformStateResume() const { return _platformStateResume; }
-    void setPlatformStateResume(bool value) { _platformStateResume = value; }
+    void sdkInit(ReadyCallback initFun) override;
+    void sdkInfoResult(const rt::Value& result) override;
+    void sdkBackLogin(BackLoginCallback backLoginFun) override;
+    void sdkLogin() override;
+    void sdkLoginOut() override;
+    void sdkPay() override;
+    void sdkCharge() override;
+    void sdkCenter() override;
+    void sdkShowFloatView() override;
+    void sdkHideFloatView() override;
+    void sdkExit(bool isShow = true) override;
+    void setRoleData() override;
+    void setStepRoleData() override;
+    void setData(const std::string& key, const rt::Value& value) override;
+    void sdkUpdateInfo() override;
 
     // The adapter in use, or null.
-    const std::shared_ptr<Platform>& platform() const { return _platform; }
+    const std::shared_ptr<IPlatform>& platform() const { return _platform; }
+    // The SDK has reported itself ready; written by the adapters, never back to false.
+    bool inited() const { return _inited; }
+    void setInited(bool value) { _inited = value; }
+    // The app is in the foreground.
+    bool platformStateResume() const { return _platformStateResume; }
+    void setPlatformStateResume(bool value) { _platformStateResume = value; }
+    // The purchase most recently handed to the adapter.
+    const std::optional<PaymentVo>& paymentVo() const { return _paymentVo; }
+    void setPaymentVo(PaymentVo vo) { _paymentVo = std::move(vo); }
 
 private:
     PlatformManager() = default;
+    // The adapter is held for the call: an operation may reach code that resets the facade (tests).
+    template <typename Call>
+    void forward(Call call) {
+        std::shared_ptr<IPlatform> adapter = _platform;
+        if (adapter) call(*adapter);
+    }
 
-    std::shared_ptr<Platform> _platform;
+    std::shared_ptr<IPlatform> _platform;
+    std::optional<PaymentVo> _paymentVo;
     bool _inited = false;
     bool _platformStateResume = false;
 };

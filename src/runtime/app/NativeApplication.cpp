@@ -114,6 +114,11 @@ bool NativeApplication::loadApplicationDescriptor(const std::filesystem::path& a
     return true;
 }
 
+void NativeApplication::navigateToURL(const std::string& url) {
+    tracef("open in the browser: {}", url);
+    _openedUrls.push_back(url);
+}
+
 void NativeApplication::exit(int code) {
     _exitRequested = true;
     _exitCode = code;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "runtime/events/EventDispatcher.h"
 
@@ -71,6 +72,11 @@ public:
     // the descriptor stays as it was. True when the file was taken.
     bool loadApplicationDescriptor(const std::filesystem::path& appFolder);
 
+    // Opens an address in the system browser or store. The desktop build
+    // has neither: it writes the address to the log and keeps it.
+    void navigateToURL(const std::string& url);
+    const std::vector<std::string>& openedUrls() const { return _openedUrls; }
+
     // Asks the app loop to stop at the end of the frame.
     void exit(int code = 0);
     bool exitRequested() const { return _exitRequested; }
@@ -86,6 +92,7 @@ private:
     std::string _descriptor;
     bool _exitRequested = false;
     int _exitCode = 0;
+    std::vector<std::string> _openedUrls;
 };
 
 }  // namespace rt

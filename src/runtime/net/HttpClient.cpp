@@ -1,5 +1,6 @@
 #include "runtime/net/HttpClient.h"
 
+#include <stdexcept>
 #include <utility>
 
 namespace rt {
@@ -39,8 +40,15 @@ HttpClient::RequestId HttpClient::download(HttpRequest request, std::string path
     return start(std::move(request), std::move(path), std::move(progress), std::move(done));
 }
 
+HttpClient::RequestId HttpClient::downloadRange(HttpRequest request, std::string path, HttpByteRange range,
+                                                HttpProgress progress, HttpDone done) {
+    if (path.empty()) throw std::invalid_argument("download needs a file path");
+    request.method = HttpMethod::Get;
+    return start(std::move(request), std::move(path), std::move(progress), std::move(done), range);
+}
+
 HttpClient::RequestId HttpClient::start(HttpRequest request, std::string path, HttpProgress progress,
-                                        HttpDone done) {
+                                        HttpDone done, std::optional<HttpByteRange> range) {
     const RequestId id = _nextId++;
     std::weak_ptr<bool> alive = _alive;
     auto finished = [this, id, alive, done = std::move(done)](const HttpResponse& response) {
@@ -49,7 +57,7 @@ HttpClient::RequestId HttpClient::start(HttpRequest request, std::string path, H
         if (done) done(response);
     };
     auto transfer = std::make_shared<HttpTransfer>(std::move(request), std::move(path), std::move(progress),
-                                                   std::move(finished));
+                                                   std::move(finished), range);
     transfer->start();
     _transfers.emplace(id, std::move(transfer));
     return id;

@@ -36,6 +36,16 @@ public:
     // `progress` gets the file's size so far and the whole size (0 if unknown).
     RequestId download(HttpRequest request, std::string path, HttpProgress progress, HttpDone done);
 
+    // A GET of the bytes `range` ("Range: bytes=first-last"), streamed into the
+    // file at `path` at their place (the file is created when missing; its
+    // other bytes stay). Refused with HttpError::Range: an answer that is not
+    // 206 from `first` (a server that ignores ranges) or that runs past the
+    // range. A shorter answer than asked fails, unless the range reaches
+    // past the file's end. `progress` gets the place reached in the file and
+    // the range's end (both as file offsets).
+    RequestId downloadRange(HttpRequest request, std::string path, HttpByteRange range, HttpProgress progress,
+                            HttpDone done);
+
     // Stops a request without calling its callback; false when it is not in flight.
     bool cancel(RequestId id);
     void cancelAll();
@@ -43,7 +53,8 @@ public:
     size_t pendingCount() const { return _transfers.size(); }
 
 private:
-    RequestId start(HttpRequest request, std::string path, HttpProgress progress, HttpDone done);
+    RequestId start(HttpRequest request, std::string path, HttpProgress progress, HttpDone done,
+                    std::optional<HttpByteRange> range = std::nullopt);
 
     RequestId _nextId = 1;
     std::map<RequestId, std::shared_ptr<HttpTransfer>> _transfers;

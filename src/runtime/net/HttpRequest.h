@@ -35,6 +35,9 @@ struct HttpRequest {
     // Answers longer than this are refused rather than held in memory
     // (downloads to a file are not limited).
     size_t maxBodyBytes = 64u * 1024 * 1024;
+    // The exchange ends once the answer's headers are in: the status and the
+    // headers (a length query), no body.
+    bool headersOnly = false;
 };
 
 }  // namespace rt

@@ -61,11 +61,14 @@ bool hasLineBreak(const std::string& text) {
 }  // namespace
 
 HttpTransfer::HttpTransfer(HttpRequest request, std::string downloadPath, HttpProgress progress,
-                           HttpDone done)
+                           HttpDone done, std::optional<HttpByteRange> range)
     : _request(std::move(request)),
       _downloadPath(std::move(downloadPath)),
       _progress(std::move(progress)),
-      _done(std::move(done)) {
+      _done(std::move(done)),
+      _range(range) {
+    if (_range && (_downloadPath.empty() || _range->last < _range->first))
+        throw std::invalid_argument("a byte range needs a download file and first <= last");
     for (const auto& [name, value] : _request.headers) {
         if (name.empty() || hasLineBreak(name) || hasLineBreak(value) || name.find(':') != std::string::npos)
             throw std::invalid_argument("invalid HTTP header: " + name);
@@ -124,7 +127,12 @@ void HttpTransfer::configure() {
     _headerList = list;
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, list);
 
-    if (!_downloadPath.empty()) {
+    if (_range) {
+        _offset = _range->first;
+        _loaded = _offset;
+        const std::string span = std::to_string(_range->first) + "-" + std::to_string(_range->last);
+        curl_easy_setopt(easy, CURLOPT_RANGE, span.c_str());
+    } else if (!_downloadPath.empty()) {
         std::error_code ec;
         auto size = std::filesystem::file_size(_downloadPath, ec);
         _offset = ec ? 0 : size;
@@ -172,6 +180,10 @@ size_t HttpTransfer::onBody(char* data, size_t size, size_t count, void* self) {
     auto& transfer = *static_cast<HttpTransfer*>(self);
     const size_t length = size * count;
     transfer.touch();
+    if (transfer._request.headersOnly) {
+        transfer._stoppedAtHeaders = true;
+        return 0;
+    }
     if (!transfer._downloadPath.empty()) return transfer.writeToFile(data, length) ? length : 0;
     if (transfer._body.size() + length > transfer._request.maxBodyBytes) {
         transfer._failure = HttpError::TooLarge;
@@ -195,6 +207,7 @@ int HttpTransfer::onProgress(void* self, int64_t, int64_t dlNow, int64_t, int64_
 
 bool HttpTransfer::openFile(int status) {
     _fileDecided = true;
+    if (_range) return openRangeFile(status);
     if (status == 206) {
         auto range = parseContentRange(findHeader(_headers, "Content-Range"));
         if (range.first != _offset) {
@@ -225,9 +238,45 @@ bool HttpTransfer::openFile(int status) {
     return true;
 }
 
+bool HttpTransfer::openRangeFile(int status) {
+    if (status == 200) {
+        _failure = HttpError::Range;
+        _failureText = "the server ignored the range and sent the whole file";
+        return false;
+    }
+    if (status != 206) return true;  // not a body for the file; the status decides at the end
+    auto range = parseContentRange(findHeader(_headers, "Content-Range"));
+    if (range.first != _offset) {
+        _failure = HttpError::Range;
+        _failureText = "ranged answer does not start at " + std::to_string(_offset);
+        return false;
+    }
+    // The range's end, or the file's end when the range reaches past it.
+    _total = _range->last + 1;
+    if (range.total && *range.total < _total) _total = *range.total;
+    _file = std::fopen(_downloadPath.c_str(), "r+b");
+    if (!_file) _file = std::fopen(_downloadPath.c_str(), "w+b");
+    if (_file && fseeko(_file, static_cast<off_t>(_offset), SEEK_SET) != 0) {
+        std::fclose(_file);
+        _file = nullptr;
+    }
+    if (!_file) {
+        _failure = HttpError::File;
+        _failureText = "cannot write " + _downloadPath;
+        return false;
+    }
+    return true;
+}
+
 bool HttpTransfer::writeToFile(const char* data, size_t size) {
     if (!_fileDecided && !openFile(responseCode())) return false;
     if (!_file) return true;  // an error page: read and dropped
+    if (_range && _loaded + size > _total) {
+        // Nothing beyond the range reaches the file.
+        _failure = HttpError::Range;
+        _failureText = "the answer runs past its range";
+        return false;
+    }
     if (std::fwrite(data, 1, size, _file) != size) {
         _failure = HttpError::File;
         _failureText = "cannot write " + _downloadPath;
@@ -264,7 +313,7 @@ void HttpTransfer::finishDownload(HttpResponse& response) {
                 response.error = _failure;
                 response.errorText = _failureText;
             }
-        } else if (status == 416 && _offset > 0) {
+        } else if (status == 416 && _offset > 0 && !_range) {
             // Nothing left past the file's end: complete, unless the server names another size.
             auto range = parseContentRange(response.header("Content-Range"));
             if (range.total && *range.total != _offset) {
@@ -296,7 +345,7 @@ void HttpTransfer::complete(int curlCode) {
     if (_failure != HttpError::None) {
         response.error = _failure;
         response.errorText = _failureText;
-    } else if (curlCode != CURLE_OK) {
+    } else if (curlCode != CURLE_OK && !(_stoppedAtHeaders && curlCode == CURLE_WRITE_ERROR)) {
         response.error = HttpError::Transport;
         response.errorText =
             _errorBuffer[0] ? _errorBuffer : curl_easy_strerror(static_cast<CURLcode>(curlCode));

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "runtime/net/HttpRequest.h"
@@ -15,13 +16,21 @@ namespace rt {
 using HttpProgress = std::function<void(uint64_t loaded, uint64_t total)>;
 using HttpDone = std::function<void(const HttpResponse&)>;
 
+// The bytes first..last (inclusive) of a download, written at their place in the file.
+struct HttpByteRange {
+    uint64_t first = 0;
+    uint64_t last = 0;
+};
+
 // One request in flight on the shared curl multi handle. An in-memory
 // transfer keeps the answer's body; a download appends it to a file, resuming
 // from the file's current size. Its callbacks run from the network poll only.
 class HttpTransfer : public NetTicker, public std::enable_shared_from_this<HttpTransfer> {
 public:
-    // `downloadPath` empty: the body is kept in memory.
-    HttpTransfer(HttpRequest request, std::string downloadPath, HttpProgress progress, HttpDone done);
+    // `downloadPath` empty: the body is kept in memory. With `range`, the
+    // download asks for those bytes only and writes them at their place.
+    HttpTransfer(HttpRequest request, std::string downloadPath, HttpProgress progress, HttpDone done,
+                 std::optional<HttpByteRange> range = std::nullopt);
     ~HttpTransfer() override;
     HttpTransfer(const HttpTransfer&) = delete;
     HttpTransfer& operator=(const HttpTransfer&) = delete;
@@ -46,6 +55,7 @@ private:
     void configure();
     bool writeToFile(const char* data, size_t size);
     bool openFile(int status);
+    bool openRangeFile(int status);
     void finishDownload(HttpResponse& response);
     void finish(HttpResponse response);
     void fail(HttpError error, std::string text);
@@ -72,6 +82,8 @@ private:
     std::string _failureText;
 
     // Downloads.
+    std::optional<HttpByteRange> _range;
+    bool _stoppedAtHeaders = false;
     std::FILE* _file = nullptr;
     bool _fileDecided = false;
     uint64_t _offset = 0;  // the file's size when the request went out

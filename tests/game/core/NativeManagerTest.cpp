@@ -6,6 +6,7 @@
 
 #include "game/core/NativeManager.h"
 #include "game/core/ShellFixture.h"
+#include "game/platform/Platform.h"
 #include "game/platform/PlatformManager.h"
 #include "game/sound/SoundManager.h"
 #include "runtime/app/Device.h"

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameConfig.h"
 #include "game/configs/AssetsPathConfig.h"
+#include "game/pusher/PusherFecade.h"
 #include "runtime/io/AppFolders.h"
 #include "runtime/io/SafePath.h"
 #include "support/RenderTestSupport.h"
@@ -22,6 +23,7 @@ protected:
         rt::AppFolders::getInstance().setDocumentsFolder(documents.path());
     }
     void TearDown() override {
+        game::PusherFecade::memo.reset();
         AssetsPathConfig::resetForTests();
         GameConfig::resetForTests();
         rt::AppFolders::getInstance().resetForTests();
@@ -87,6 +89,24 @@ TEST_F(AssetsPathConfigTest, AnUnpackedUpdateIsTakenUpByTheNextComputation) {
     writeMemo("kavrel1990jdk3305_sh");
     AssetsPathConfig::getInstance().reAssetPath();
     EXPECT_EQ(GameConfig::ASSETS_PATH, docs() + "/kavrel1990jdk3305_sh/assetsPath/");
+}
+
+// The loading scene shows the memo's numbers from the start; debug builds leave it to the update pipeline.
+TEST_F(AssetsPathConfigTest, OutsideDebugBuildsTheMemoIsReadOnceAtStartUp) {
+    GameConfig::DEBUG = true;
+    AssetsPathConfig::getInstance().initialize();
+    EXPECT_EQ(game::PusherFecade::memo, nullptr);
+
+    GameConfig::DEBUG = false;
+    writeMemo("kavrel1990jdk3305_sh");
+    AssetsPathConfig::getInstance().initialize();
+    const std::shared_ptr<game::Memo> memo = game::PusherFecade::memo;
+    ASSERT_TRUE(memo);
+    EXPECT_TRUE(memo->exists());
+    EXPECT_EQ(memo->resource(), 3u);
+    EXPECT_EQ(memo->url(), fs::path(docs()) / "kavrel1990jdk3305_sh" / AssetsPathConfig::MEMO_FILE);
+    AssetsPathConfig::getInstance().reAssetPath();
+    EXPECT_EQ(game::PusherFecade::memo, memo) << "the paths' recomputation keeps the memo in use";
 }
 
 TEST_F(AssetsPathConfigTest, AddressesResolveInsideTheirFolder) {

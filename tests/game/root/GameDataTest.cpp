@@ -5,7 +5,8 @@
 
 #include "engine/core/GameConfig.h"
 #include "game/GameData.h"
-#include "game/platform/DesktopPlatform.h"
+#include "game/platform/PlatformConfig.h"
+#include "game/pusher/zip/LoadZip.h"
 #include "runtime/app/Log.h"
 #include "support/RenderTestSupport.h"
 
@@ -39,6 +40,8 @@ TEST_F(GameDataTest, SettingsFileThenCommandLineReachTheRunSettings) {
         "gatewayUrl": "https://gate.example/amf", "webRoot": "https://gate.example/",
         "platform": "qv", "channel": "7", "os": "ios", "splash": false, "debug": true,
         "loginData": {"userName": "tester"},
+        "publisherAppId": 317, "publisherAppKey": "00112233445566778899aabbccddeeff",
+        "maxPackageBytes": 1048576,
         "checkMultiplier": 48271, "checkAddend": 11, "checkModulus": 2147483629})"));
     EXPECT_TRUE(GameData::loadSettings(dir.file("settings.json")));
     EXPECT_EQ(GameData::setAssignment("channel=9"), std::nullopt);
@@ -51,7 +54,11 @@ TEST_F(GameDataTest, SettingsFileThenCommandLineReachTheRunSettings) {
     EXPECT_EQ(engine::GameConfig::OS, "ios");
     EXPECT_FALSE(engine::GameConfig::SPLASH);
     EXPECT_TRUE(engine::GameConfig::DEBUG);
-    EXPECT_EQ(game::DesktopPlatform::LOGIN_DATA, R"({"userName":"other"})");
+    EXPECT_EQ(GameData::settings().loginData, R"({"userName":"other"})");
+    EXPECT_EQ(game::PlatformConfig::HTTP_URL, "https://gate.example/");
+    EXPECT_EQ(game::PlatformConfig::PELLAM_APP_ID, 317);
+    EXPECT_EQ(game::PlatformConfig::PELLAM_APP_KEY, "00112233445566778899aabbccddeeff");
+    EXPECT_EQ(game::LoadZip::maxPackageBytes, 1048576u);
     EXPECT_EQ(GameData::packageCheckMultiplier(), 48271u);
     EXPECT_EQ(GameData::packageCheckAddend(), 11u);
     EXPECT_EQ(GameData::packageCheckModulus(), 2147483629u);
@@ -76,6 +83,10 @@ TEST_F(GameDataTest, BadEntriesOfTheFileAreRefusedOneByOne) {
         {R"("checkModulus": 0)", "the check modulus must lie in 1 .. 2^32 - 1"},
         {R"("checkModulus": 4294967296)", "the check modulus must lie in 1 .. 2^32 - 1"},
         {R"("checkMultiplier": 9007199254740993)", "overflow 64 bits"},
+        {R"("publisherAppId": 2147483648)", "up to 2147483647"},
+        {R"("publisherAppId": "317")", "a whole number"},
+        {R"("publisherAppKey": "00112233445566778899AABBCCDDEEFF")", "32 lowercase hexadecimal digits"},
+        {R"("publisherAppKey": "0011")", "32 lowercase hexadecimal digits"},
     };
     for (const Case& c : cases) {
         GameData::resetForTests();
@@ -115,15 +126,26 @@ TEST_F(GameDataTest, CommandLineValuesAreCheckedAndRefusedWhole) {
         bool taken;
     };
     const Case cases[] = {
-        {"debug=true", true},      {"debug=1", false},
-        {"splash=false", true},    {"checkAddend=42", true},
-        {"checkAddend=", false},   {"checkAddend=4x", false},
-        {"checkAddend=-4", false}, {"checkModulus=0", false},
-        {"os=win", true},          {"os=WIN", false},
-        {"gatewayUrl=", true},     {"gatewayUrl=gate", false},
-        {"loginData=", true},      {"loginData=[]", false},
-        {"nothing=1", false},      {"=1", false},
+        {"debug=true", true},
+        {"debug=1", false},
+        {"splash=false", true},
+        {"checkAddend=42", true},
+        {"checkAddend=", false},
+        {"checkAddend=4x", false},
+        {"checkAddend=-4", false},
+        {"checkModulus=0", false},
+        {"os=win", true},
+        {"os=WIN", false},
+        {"gatewayUrl=", true},
+        {"gatewayUrl=gate", false},
+        {"loginData=", true},
+        {"loginData=[]", false},
+        {"nothing=1", false},
+        {"=1", false},
         {"debug", false},
+        {"publisherAppId=101", true},
+        {"publisherAppId=-1", false},
+        {"publisherAppKey=", true},
     };
     for (const Case& c : cases) {
         GameData::resetForTests();

@@ -365,18 +365,26 @@ TEST_F(WarningFlashTest, OnTheCountryMapItPulsesUnseen) {
     EXPECT_TRUE(image()->visible());
 }
 
+// The key asks the channel to log out: the desktop adapter logs the game out
+// and shows the login screen again; the publisher's leaves it to its SDK.
 TEST_F(GameLayerTest, TheDebugLogoutKeyOnlyWithTheDebugSwitch) {
-    for (bool debug : {false, true}) {
-        SCOPED_TRACE(debug ? "debug" : "release");
+    struct Case {
+        const char* platform;
+        bool debug;
+        bool loggedOut;
+    };
+    for (const Case& c : {Case{"qv", false, false}, Case{"qv", true, true}, Case{"pellam", true, false}}) {
+        SCOPED_TRACE(std::string(c.platform) + (c.debug ? " debug" : " release"));
         TearDown();
         SetUp();
-        set("debug", debug ? "true" : "false");
+        set("platform", c.platform);
+        set("debug", c.debug ? "true" : "false");
         ASSERT_NO_FATAL_FAILURE(streamCity());
         rt::KeyboardEvent q(rt::KeyboardEvent::KEY_DOWN, game::MainWindowsLayer::KEY_LOGOUT);
         app->stage().dispatchKeyboardEvent(q);
-        EXPECT_EQ(root()->loginShows(), debug ? 2 : 1);
-        EXPECT_EQ(root()->loginMain()->visible(), debug);
-        EXPECT_EQ(game::CommonNet::GAME_SOCKET == nullptr, debug) << "the logout drops the connection";
+        EXPECT_EQ(root()->loginShows(), c.loggedOut ? 2 : 1);
+        EXPECT_EQ(root()->loginMain()->visible(), c.loggedOut);
+        EXPECT_EQ(game::CommonNet::GAME_SOCKET == nullptr, c.loggedOut) << "the logout drops the connection";
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "RootFixture.h"
 #include "engine/display/JTextField.h"
+#include "engine/scene/LoginScene.h"
 #include "game/customUI/loading/LoginLoading.h"
 #include "game/module/login/LoginMain.h"
 #include "game/module/login/view/SDKLoginButton.h"
@@ -62,8 +63,9 @@ TEST_F(LoginScreenPixelsTest, TheLoginScreenAsDrawn) {
     EXPECT_GT(countNear(shot, {hint->x() + 200, hint->y(), 240, game::LoginMain::HINT_HEIGHT}, 0xFFFFFF, 40),
               50);
 
-    // The channel's logo at the top, in its gold.
-    EXPECT_GT(countNear(shot, {400, 20, 336, 90}, 0xE0C890, 24), 200);
+    // The channel's logo in its gold, where the scene lays it out: the publisher's code keeps it there.
+    EXPECT_GT(countNear(shot, {400, engine::LoginScene::LOGO_Y + 20, 336, 90}, 0xE0C890, 24), 200);
+    EXPECT_EQ(countNear(shot, {400, 0, 336, engine::LoginScene::LOGO_Y}, 0xE0C890, 24), 0);
 
     // The version text, white, at the bottom right above the band's top edge.
     const auto& version = game::LoginLoading::getInstance()->versionTxt();

@@ -25,6 +25,7 @@
 #include "game/Game.h"
 #include "game/GameData.h"
 #include "game/SarnholtGame.h"
+#include "game/com/update/Pusher.h"
 #include "game/common/HeartBeat.h"
 #include "game/configs/AssetsPathConfig.h"
 #include "game/core/CoreLogic.h"
@@ -50,10 +51,14 @@
 #include "game/net/session/LoginNetLogic.h"
 #include "game/platform/AnalyticsManager.h"
 #include "game/platform/PlatformManager.h"
+#include "game/platform/pellam/PellamExtension.h"
+#include "game/pusher/PusherConfig.h"
+#include "game/pusher/PusherFecade.h"
 #include "game/sound/SoundManager.h"
 #include "runtime/app/App.h"
 #include "runtime/app/NativeApplication.h"
 #include "runtime/display/Stage.h"
+#include "runtime/ext/DesktopExtensions.h"
 #include "runtime/ext/ExtensionRegistry.h"
 #include "runtime/io/AppFolders.h"
 #include "support/RenderTestSupport.h"
@@ -102,6 +107,10 @@ inline void resetProcessState() {
     engine::GameConfig::resetForTests();
     engine::StageConstants::resetForTests();
     engine::Pools::resetForTests();
+    game::PellamExtension::resetForTests();
+    game::Pusher::resetForTests();
+    game::PusherFecade::resetForTests();
+    game::PusherConfig::resetForTests();
     rt::ExtensionRegistry::getInstance().resetForTests();
     rt::NativeApplication::resetForTests();
 }
@@ -153,8 +162,9 @@ protected:
         ASSERT_EQ(game::GameData::set(key, value), std::nullopt) << key;
     }
 
-    // The runtime hands the app its main class.
+    // The runtime hands the app its main class; the SDK stand-ins are those of the desktop build.
     void start() {
+        rt::DesktopExtensions::install({.publisherLoginData = game::GameData::settings().loginData});
         main = std::make_shared<game::SarnholtGame>(*app);
         app->stage().addChild(main);
     }

@@ -161,6 +161,8 @@ TEST_F(StartupSequenceTest, TheChannelSdkReadyAfterTheUiPack) {
 
     game::PlatformManager::getInstance().initialize();
     game::PlatformManager::getInstance().sdkInit([this] { root()->platformInited(); });
+    EXPECT_EQ(root()->loginShows(), 0) << "the SDK answers at the next frame";
+    frames(1);
     EXPECT_EQ(root()->loginShows(), 1);
     EXPECT_FALSE(loadingGauge()->visible());
     frames(60);
@@ -254,11 +256,39 @@ TEST_F(StartupSequenceTest, MissingStartUpFiles) {
 }
 
 TEST_F(StartupSequenceTest, AnalyticsAreStartedOnceWithTheirOnlyCall) {
-    auto analytics = rt::ExtensionRegistry::getInstance().standIn("com.sarnholt.Analytics");
     set("splash", "false");
     start();
     ASSERT_TRUE(toLoginScreen());
+    auto analytics = rt::ExtensionRegistry::getInstance().standIn("com.sarnholt.Analytics");
     EXPECT_EQ(analytics->callNames(), (std::vector<std::string>{"init"}));
+}
+
+// The sample build signs in through the publisher's SDK: its stand-in answers the initialisation between
+// frames.
+TEST_F(StartupSequenceTest, ThePublishersSdkIsInitialisedWithTheBuildsAppIdAndKey) {
+    set("splash", "false");
+    start();
+    ASSERT_TRUE(toLoginScreen());
+    auto sdk = rt::ExtensionRegistry::getInstance().standIn("pellamaneas");
+    ASSERT_EQ(sdk->callNames(), std::vector<std::string>{"init"});
+    EXPECT_EQ(sdk->calls()[0].args,
+              (std::vector<rt::Value>{101, "0123456789abcdef0123456789abcdef", "", false, true}));
+}
+
+// An update unpacked in an earlier run: the loading scene's version text carries the memo's numbers.
+TEST_F(StartupSequenceTest, TheVersionTextShowsTheMemoOfTheWritableRoot) {
+    const fs::path root = fs::path(documents.path()) / game::AssetsPathConfig::ROOT_FOLDER;
+    fs::create_directories(root);
+    fs::copy(fs::path(testsupport::sampleAppDir()) / "assetsPath", root / "assetsPath",
+             fs::copy_options::recursive);
+    documents.write(
+        std::string(game::AssetsPathConfig::ROOT_FOLDER) + "/" + game::AssetsPathConfig::MEMO_FILE,
+        std::string("<root><Resource>3</Resource><Update>5</Update><Cfg>4</Cfg></root>"));
+    set("splash", "false");
+    start();
+    ASSERT_TRUE(toLoginScreen());
+    const std::string text = game::LoginLoading::getInstance()->versionTxt()->text();
+    EXPECT_EQ(text.substr(text.size() - 7), "[3.5.4]") << text;
 }
 
 }  // namespace

@@ -96,7 +96,8 @@ rt::PixelData ArtPainter::paint(const Json& recipe) const {
     if (auto parts = recipe.find("parts"); parts != recipe.end()) {
         for (const Json& part : *parts) {
             auto shape = std::make_shared<rt::Shape>();
-            if (part.contains("border")) shape->lineStyle(part.value("borderWidth", 1.0), color(part, "border", 0));
+            if (part.contains("border"))
+                shape->lineStyle(part.value("borderWidth", 1.0), color(part, "border", 0));
             shape->beginFill(color(part, "fill", 0xffffff), part.value("alpha", 1.0));
             if (auto points = part.find("points"); points != part.end()) {
                 if (points->size() < 3) throw std::runtime_error("a polygon part has at least 3 points");
@@ -112,8 +113,8 @@ rt::PixelData ArtPainter::paint(const Json& recipe) const {
                 const Json& start = points->front();
                 shape->lineTo(start.at(0).get<double>(), start.at(1).get<double>());
             } else if (auto box = part.find("ellipse"); box != part.end()) {
-                shape->drawEllipse(box->at(0).get<double>(), box->at(1).get<double>(), box->at(2).get<double>(),
-                                   box->at(3).get<double>());
+                shape->drawEllipse(box->at(0).get<double>(), box->at(1).get<double>(),
+                                   box->at(2).get<double>(), box->at(3).get<double>());
             } else {
                 throw std::runtime_error("a part has \"points\" or an \"ellipse\" box");
             }

@@ -32,7 +32,8 @@ std::vector<std::pair<std::string, fs::path>> artFiles(const fs::path& folder) {
     return files;
 }
 
-void writeAtlas(std::vector<AtlasPacker::Piece> pieces, int width, const fs::path& image, const fs::path& regions) {
+void writeAtlas(std::vector<AtlasPacker::Piece> pieces, int width, const fs::path& image,
+                const fs::path& regions) {
     AtlasPacker::Atlas atlas = AtlasPacker::pack(std::move(pieces), width);
     std::string error;
     if (!rt::ImageCodec::savePng(atlas.pixels, image.string(), &error))
@@ -50,7 +51,8 @@ AtlasPacker::Piece paintPiece(const std::string& name, const Json& recipe, const
 
 }  // namespace
 
-void CityContent::buildMapArt(const fs::path& sourceFolder, const fs::path& outFolder, const ArtPainter& painter) {
+void CityContent::buildMapArt(const fs::path& sourceFolder, const fs::path& outFolder,
+                              const ArtPainter& painter) {
     fs::create_directories(outFolder);
     for (const auto& entry : fs::directory_iterator(sourceFolder)) {
         const fs::path& path = entry.path();
@@ -60,13 +62,13 @@ void CityContent::buildMapArt(const fs::path& sourceFolder, const fs::path& outF
     for (const auto& [atlas, path] : artFiles(sourceFolder)) {
         std::vector<AtlasPacker::Piece> pieces;
         const Json art = ContentFiles::readJson(path);
-        for (const auto& [name, recipe] : art.items())
-            pieces.push_back(paintPiece(name, recipe, painter));
+        for (const auto& [name, recipe] : art.items()) pieces.push_back(paintPiece(name, recipe, painter));
         writeAtlas(std::move(pieces), 2048, outFolder / (atlas + ".png"), outFolder / (atlas + ".xml"));
     }
 }
 
-void CityContent::buildEffects(const fs::path& sourceFolder, const fs::path& outFolder, const ArtPainter& painter) {
+void CityContent::buildEffects(const fs::path& sourceFolder, const fs::path& outFolder,
+                               const ArtPainter& painter) {
     fs::create_directories(outFolder);
     for (const auto& [effect, path] : artFiles(sourceFolder)) {
         std::vector<AtlasPacker::Piece> pieces;

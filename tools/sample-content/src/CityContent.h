@@ -15,8 +15,8 @@ class CityContent {
 public:
     static void buildMapArt(const std::filesystem::path& sourceFolder, const std::filesystem::path& outFolder,
                             const ArtPainter& painter);
-    static void buildEffects(const std::filesystem::path& sourceFolder, const std::filesystem::path& outFolder,
-                             const ArtPainter& painter);
+    static void buildEffects(const std::filesystem::path& sourceFolder,
+                             const std::filesystem::path& outFolder, const ArtPainter& painter);
 };
 
 }  // namespace sample

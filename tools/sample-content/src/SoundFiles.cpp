@@ -16,7 +16,8 @@ std::vector<int16_t> SoundFiles::synthesize(const std::vector<std::pair<double, 
     std::vector<int16_t> samples;
     const double peak = std::clamp(volume, 0.0, 1.0) * 20000;
     for (const auto& [frequency, ms] : notes) {
-        if (frequency < 0 || ms <= 0 || ms > 60000) throw std::runtime_error("a note is a frequency and 1 to 60000 ms");
+        if (frequency < 0 || ms <= 0 || ms > 60000)
+            throw std::runtime_error("a note is a frequency and 1 to 60000 ms");
         const int count = SAMPLE_RATE * ms / 1000;
         const int fade = std::min(count / 4, SAMPLE_RATE / 100);
         for (int i = 0; i < count; ++i) {
@@ -49,7 +50,8 @@ std::vector<uint8_t> SoundFiles::encodeMp3(const std::vector<int16_t>& samples) 
     // The worst case the encoder documents: 1.25 x samples + 7200 bytes.
     std::vector<uint8_t> out(samples.size() * 5 / 4 + 7200);
     std::vector<int16_t> input = samples;
-    int written = lame_encode_buffer(lame, input.data(), input.data(), int(input.size()), out.data(), int(out.size()));
+    int written =
+        lame_encode_buffer(lame, input.data(), input.data(), int(input.size()), out.data(), int(out.size()));
     if (written < 0) {
         lame_close(lame);
         throw std::runtime_error("the MP3 encoder failed");
@@ -69,7 +71,8 @@ void SoundFiles::build(const std::filesystem::path& source, const std::filesyste
         if (id.empty() || id.find_first_not_of("0123456789") != std::string::npos)
             throw std::runtime_error("a sound id is a number: '" + id + "'");
         std::vector<std::pair<double, int>> notes;
-        for (const Json& note : sound.at("notes")) notes.emplace_back(note.at(0).get<double>(), note.at(1).get<int>());
+        for (const Json& note : sound.at("notes"))
+            notes.emplace_back(note.at(0).get<double>(), note.at(1).get<int>());
         std::vector<int16_t> samples = synthesize(notes, sound.value("volume", 0.5));
         if (samples.empty()) throw std::runtime_error("sound " + id + " has no notes");
         ContentFiles::writeBytes(outFolder / (id + ".mp3"), encodeMp3(samples));

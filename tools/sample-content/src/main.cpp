@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "ArtPainter.h"
+#include "CarriedPackage.h"
 #include "CityContent.h"
 #include "ConfigDatabase.h"
 #include "ContentFiles.h"
@@ -57,6 +58,8 @@ void build(const fs::path& sources, const fs::path& out) {
     sample::SoundFiles::build(sources / "sound" / "sounds.json", place("sound"));
     sample::SettingsFile::build(sources / "settings" / "settings.json", out);
     copyParticles(sources / "particle", place("particle"));
+    // Last: it packs files built above.
+    sample::CarriedPackage::build(sources / "package" / "package.json", out);
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "game/customUI/loading/LoginLoading.h"
 
-#include <fmt/format.h>
-
 #include "engine/configs/StageConstants.h"
 #include "engine/display/JTextField.h"
 #include "game/platform/PlatformLogic.h"
@@ -22,9 +20,8 @@ std::shared_ptr<LoginLoading>& slot() {
     return instance;
 }
 
-// Memo values are whole numbers; they read as such.
-std::string number(double value) {
-    return fmt::format("{}", value);
+std::string number(uint32_t value) {
+    return std::to_string(value);
 }
 
 }  // namespace
@@ -67,6 +64,10 @@ void LoginLoading::initialize() {
     putOnStage();
     centreText();
     showVersion();
+}
+
+void LoginLoading::refreshVersion() {
+    if (const auto& instance = slot()) instance->showVersion();
 }
 
 void LoginLoading::showVersion() {

@@ -40,6 +40,8 @@ public:
     void initialize() override;
     // "[V.<app version>][<Resource>.<Update>.<Cfg>]" of the update memo ("[0.0.0]" without one).
     void showVersion();
+    // `showVersion` of the loading scene, when there is one.
+    static void refreshVersion();
     // Shows the gauge and lifts it and the version text above a bottom bar `barHeight` high.
     void showVersionPoint(double barHeight);
 

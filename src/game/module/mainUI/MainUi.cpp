@@ -15,8 +15,8 @@ void MainUi::initialize() {
     _listeners.clear();
     _listeners.emplace_back(bus->addEventListener(
         EventType::COUNTRY_LOAD_COMPLETE, [](rt::Event&) { CountryData::getInstance().countrying = true; }));
-    _listeners.emplace_back(bus->addEventListener(
-        EventType::CITY_LOAD_COMPLETE, [this](rt::Event&) { cityStarted(); }));
+    _listeners.emplace_back(
+        bus->addEventListener(EventType::CITY_LOAD_COMPLETE, [this](rt::Event&) { cityStarted(); }));
 }
 
 void MainUi::cityStarted() {

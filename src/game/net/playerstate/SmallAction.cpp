@@ -89,7 +89,7 @@ void SmallActionReceive::apply(const SmallActionReceiveVo& vo) {
     const std::vector<uint32_t>& p = vo.nParam;
     actionHooks.run(vo.sAction, vo);
     if (vo.sAction == T::MSG_SMALL_ACTION_CONST_TABLE_UPDATE) {
-        PusherFecade::online();
+        PusherFecade::getInstance().online();
         return;
     }
 
@@ -130,14 +130,16 @@ void SmallActionReceive::apply(const SmallActionReceiveVo& vo) {
 
 void SmallActionReceive::heroLevel(PlayerVo& player, const SmallActionReceiveVo& vo) {
     const std::vector<uint32_t>& p = vo.nParam;
+    const bool rose = p[0] > player.hero.lev;
     // The pop-over and the observers read the stored values as the old ones.
-    if (p[0] > player.hero.lev) PlatformManager::getInstance().setStepRoleData();
     observers().update(&IHeroLevExp::updateLev, vo);
     player.hero.lev = p[0];
     player.hero.curLevExp = p[1];
     player.hero.nextLevExp = p[2];
     player.hero.commonSkillPoint = p[3];
     player.hero.monsterSkillPoint = p[4];
+    // After the level is stored, so that the channel's level-up report carries the new level.
+    if (rose) PlatformManager::getInstance().setStepRoleData();
     observers().update(&IHeroLev::updateLev, p[0]);
 }
 

@@ -166,7 +166,7 @@ void LoginNetLogic::onLoginResult(const rt::Value& answer) {
     GameConfig::GAME_USERNAME = GatewayValues::text(answer[1]);
     GameConfig::GAME_USERPASS = GatewayValues::text(answer[2]);
     PlatformManager::getInstance().sdkInfoResult(answer);
-    PusherFecade::setup();
+    PusherFecade::getInstance().setup();
 }
 
 void LoginNetLogic::onLoginFault() {

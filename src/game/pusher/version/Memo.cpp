@@ -1,12 +1,14 @@
 #include "game/pusher/version/Memo.h"
 
 #include <charconv>
-#include <cmath>
 #include <exception>
+#include <sstream>
+#include <string>
+
+#include <pugixml.hpp>
 
 #include "engine/core/GameConfig.h"
 #include "runtime/app/Log.h"
-#include "runtime/codec/XmlTree.h"
 #include "runtime/io/File.h"
 
 namespace game {
@@ -15,6 +17,11 @@ namespace {
 
 // A memo is a few lines; anything far larger is no memo.
 constexpr uint64_t MAX_MEMO_BYTES = 64 * 1024;
+constexpr const char* NEW_ROOT = "root";
+
+std::string nameOf(std::string_view name) {
+    return std::string(name);
+}
 
 }  // namespace
 
@@ -30,19 +37,58 @@ Memo::~Memo() = default;
 void Memo::createXML() {
     if (!rt::File::exists(_url)) return;
     try {
-        _xml = std::make_shared<rt::XmlTree>(rt::XmlTree::parse(rt::File::readText(_url, MAX_MEMO_BYTES)));
+        const std::string text = rt::File::readText(_url, MAX_MEMO_BYTES);
+        auto xml = std::make_unique<pugi::xml_document>();
+        const pugi::xml_parse_result parsed = xml->load_buffer(text.data(), text.size());
+        if (!parsed || !xml->document_element())
+            throw std::runtime_error(parsed ? "no root element" : parsed.description());
+        _xml = std::move(xml);
         _exists = true;
     } catch (const std::exception& e) {
         rt::traceError("Memo: " + _url.string() + " is refused: " + e.what());
     }
 }
 
-double Memo::getValue(std::string_view name) const {
+void Memo::save() {
+    if (!_xml) return;
+    std::ostringstream text;
+    _xml->save(text, "  ", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
+    try {
+        rt::File::writeText(_url, text.str());
+    } catch (const std::exception& e) {
+        rt::traceError(std::string("Memo: not saved: ") + e.what());
+    }
+}
+
+void Memo::reboot() {
+    save();
+    createXML();
+}
+
+uint32_t Memo::getValue(std::string_view name) const {
     if (!_xml) return 0;
-    const std::string text = _xml->get(name);
-    double value = 0;
+    std::string_view text = _xml->document_element().child(nameOf(name).c_str()).text().get();
+    const size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) return 0;
+    text = text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+    uint32_t value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() && std::isfinite(value) ? value : 0;
+    return error == std::errc() && end == text.data() + text.size() ? value : 0;
+}
+
+void Memo::setValue(std::string_view name, uint32_t value) {
+    if (!_xml) {
+        _xml = std::make_unique<pugi::xml_document>();
+        _xml->append_child(NEW_ROOT);
+    }
+    pugi::xml_node root = _xml->document_element();
+    pugi::xml_node child = root.child(nameOf(name).c_str());
+    if (!child) {
+        rt::tracef("Memo: {} added with {}", name, value);
+        child = root.append_child(nameOf(name).c_str());
+    }
+    while (pugi::xml_node old = child.first_child()) child.remove_child(old);
+    child.append_child(pugi::node_pcdata).set_value(std::to_string(value).c_str());
 }
 
 }  // namespace game

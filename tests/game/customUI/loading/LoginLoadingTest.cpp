@@ -165,7 +165,7 @@ TEST_F(LoginLoadingTest, AMalformedMemoIsRefused) {
     rt::LogCapture log;
     memo("<memo><Resource>3</Resource>");
     EXPECT_FALSE(game::PusherFecade::memo->exists());
-    EXPECT_EQ(game::PusherFecade::memo->resource(), 0);
+    EXPECT_EQ(game::PusherFecade::memo->resource(), 0u);
     EXPECT_TRUE(log.contains("[ERROR] Memo: "));
 }
 

@@ -12,6 +12,8 @@
 
 #include "engine/display/JButton.h"
 #include "engine/manager/ButtonCoolDownManager.h"
+#include "game/com/update/Pusher.h"
+#include "game/core/NativeManager.h"
 #include "game/data/CityData.h"
 #include "game/data/SpeedupType.h"
 #include "game/data/StoreTestSupport.h"
@@ -23,9 +25,13 @@
 #include "game/net/support/LoopbackGameConnection.h"
 #include "game/net/support/SessionState.h"
 #include "peer/PeerFrames.h"
+#include "runtime/app/Device.h"
 #include "runtime/app/Log.h"
+#include "runtime/app/NativeApplication.h"
 #include "runtime/codec/ByteArray.h"
 #include "runtime/display/Quad.h"
+#include "runtime/ext/ExtensionRegistry.h"
+#include "runtime/ext/StandInExtension.h"
 
 namespace {
 
@@ -151,19 +157,40 @@ protected:
 };
 
 TEST_F(FinishedJobNoticeTest, AFinishedJobPostsTheNoticeOfItsRowWhenItsTextExists) {
+    auto pusher = rt::ExtensionRegistry::getInstance().standIn("drevAppPusher");
+    game::Pusher::resetForTests();  // its extension context is taken when it is made
+    rt::Device::getInstance().setProcessorFamily(rt::Device::ARM);
+    game::NativeManager::getInstance().setup();
+    rt::NativeApplication::getInstance().notifyActivate();
+    auto posted = [&] {
+        std::vector<std::vector<rt::Value>> args;
+        for (const auto& call : pusher->calls())
+            if (call.name == "ane_push") args.push_back(call.args);
+        return args;
+    };
+    // In the foreground a finished job sounds and posts nothing.
     receive(testpeer::PeerFrames::timeQueues(5, {job(2, TimeQueueType::TECH)}));
     EXPECT_TRUE(log.contains("/2007.mp3"));
-    EXPECT_TRUE(log.contains("notification \"Research done\": \"The academy has finished\""));
-    // A text without "_" is a title alone.
+    EXPECT_TRUE(posted().empty());
+    // In the background it posts its notice.
+    rt::NativeApplication::getInstance().notifyDeactivate();
     receive(testpeer::PeerFrames::timeQueues(5, {job(3, TimeQueueType::ARMY)}));
-    EXPECT_TRUE(log.contains("notification \"Troops ready\": \"\""));
+    ASSERT_EQ(posted().size(), 1u);
+    EXPECT_EQ(posted()[0],
+              (std::vector<rt::Value>{"Troops ready", ""}));  // a text without "_" is a title alone
+    receive(
+        testpeer::PeerFrames::timeQueues(1, {job(1, TimeQueueType::BUILDING), job(2, TimeQueueType::TECH),
+                                             job(4, TimeQueueType::EQUIP), job(5, TimeQueueType::MARCH)}));
+    receive(testpeer::PeerFrames::timeQueues(5, {job(2, TimeQueueType::TECH)}));
+    ASSERT_EQ(posted().size(), 2u);
+    EXPECT_EQ(posted()[1], (std::vector<rt::Value>{"Research done", "The academy has finished"}));
     // Row 201 is missing, row 206 names no text, a march has no notice: nothing is posted.
-    log.clear();
     receive(testpeer::PeerFrames::timeQueues(
         5, {job(1, TimeQueueType::BUILDING), job(4, TimeQueueType::EQUIP), job(5, TimeQueueType::MARCH)}));
-    EXPECT_FALSE(log.contains("notification"));
-    EXPECT_TRUE(log.contains("/2011.mp3"));
+    EXPECT_EQ(posted().size(), 2u);
     EXPECT_TRUE(game::TimeQueueData::getInstance().timeList()->empty());
+    game::NativeManager::resetForTests();
+    game::Pusher::resetForTests();
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "engine/display/STextField.h"
 #include "game/common/HeartBeat.h"
 #include "game/common/LocalStore.h"
+#include "game/configs/AssetsPathConfig.h"
 #include "game/core/CoreLogic.h"
 #include "game/core/ErrorAlert.h"
 #include "game/core/ShowLoading.h"
@@ -40,8 +41,9 @@
 #include "game/net/manager/SendActionManager.h"
 #include "game/net/session/LoginData.h"
 #include "game/net/session/LoginNetLogic.h"
-#include "game/platform/DesktopPlatform.h"
+#include "game/platform/PlatformConfig.h"
 #include "game/platform/PlatformManager.h"
+#include "game/platform/pellam/PellamExtension.h"
 #include "game/pusher/PusherConfig.h"
 #include "game/pusher/PusherFecade.h"
 #include "game/sound/SoundManager.h"
@@ -49,10 +51,14 @@
 #include "runtime/app/Clock.h"
 #include "runtime/app/NativeApplication.h"
 #include "runtime/app/Timer.h"
+#include "runtime/assets/AssetStore.h"
 #include "runtime/codec/XmlTree.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/events/EventDispatcher.h"
+#include "runtime/ext/ExtensionRegistry.h"
 #include "runtime/io/AppFolders.h"
+#include "runtime/io/File.h"
+#include "runtime/io/FileIo.h"
 #include "runtime/net/Network.h"
 #include "support/PeerPolling.h"
 #include "support/RenderTestSupport.h"
@@ -104,7 +110,10 @@ inline void resetLoginState() {
     game::PlatformManager::resetForTests();
     game::PusherFecade::resetForTests();
     game::PusherConfig::resetForTests();
-    game::DesktopPlatform::LOGIN_DATA.clear();
+    game::PlatformConfig::resetForTests();
+    game::AssetsPathConfig::resetForTests();
+    game::PellamExtension::resetForTests();
+    rt::ExtensionRegistry::getInstance().resetForTests();
     game::LoginData::resetForTests();
     game::CityData::resetForTests();
     game::SocketLogic::resetForTests();
@@ -136,6 +145,9 @@ protected:
         std::filesystem::create_directories(folder);
         rt::AppFolders::getInstance().setDocumentsFolder(folder);
         documentsFolder = folder;
+        // The writable root holds what the peer's version answer publishes: the update finds nothing to do.
+        game::AssetsPathConfig::getInstance().initialize();
+        writeMemo(peerVersions.resource, peerVersions.update, peerVersions.cfg);
         engine::Pools::eventDispatcher = std::make_shared<rt::EventDispatcher>();
         engine::Pools::language = std::make_shared<rt::XmlTree>(rt::XmlTree::parse(kLanguage));
         engine::StageConstants::stageWidth = 1136;
@@ -172,17 +184,33 @@ protected:
         rt::Clock::resetForTests();
     }
 
-    // Polls client and peer and fires due timers until `done` holds or about 5 s of real time have passed.
-    bool pump(const std::function<bool()>& done) {
-        return testsupport::pollUntil(*peer, done, rt::Timer::fireDue);
-    }
+    // Polls client and peer, fires due timers and delivers the SDKs' statuses until `done` holds or
+    // about 5 s of real time have passed.
+    bool pump(const std::function<bool()>& done) { return testsupport::pollUntil(*peer, done, step); }
     // Polls a little longer, for anything that would still happen.
-    void settle() { testsupport::pollAWhile(*peer, 40, rt::Timer::fireDue); }
+    void settle() { testsupport::pollAWhile(*peer, 40, step); }
+    static void step() {
+        rt::Timer::fireDue();
+        rt::FileIo::poll();
+        rt::AssetStore::updateAll();
+        rt::ExtensionRegistry::getInstance().poll();
+    }
     static void advance(int64_t ms) {
         rt::Clock::advanceMs(ms);
         rt::Timer::fireDue();
     }
     size_t gatewayCalls(const std::string& method) const { return peer->gateway().callCount(method); }
+    // The update memo of the writable root, read again by the next update run.
+    void writeMemo(uint32_t resource, uint32_t update, uint32_t cfg) const {
+        const std::string text = "<root><Resource>" + std::to_string(resource) + "</Resource><Update>" +
+                                 std::to_string(update) + "</Update><Cfg>" + std::to_string(cfg) +
+                                 "</Cfg></root>";
+        rt::File::writeText(
+            std::filesystem::path(engine::GameConfig::FILE_NAME) / game::AssetsPathConfig::MEMO_FILE, text);
+        game::PusherFecade::memo = std::make_shared<game::Memo>();
+        // As the next start finds it: the assets are read from the writable root.
+        game::AssetsPathConfig::getInstance().reAssetPath();
+    }
     // Pumps until the gateway has received `count` calls of the method.
     bool awaitCall(const std::string& method, size_t count = 1) {
         return pump([&] { return gatewayCalls(method) >= count; });
@@ -225,6 +253,7 @@ protected:
     // What "loginShowMessage" put on the loading screen.
     std::vector<std::string> shown;
     int cityInits = 0;
+    const testpeer::PeerVersions peerVersions;
     rt::ScopedListener loadingListener;
     rt::ScopedListener cityListener;
 };

@@ -128,7 +128,7 @@ TEST_F(OwnAccountFormsTest, AVerifiedAccountJoinsTheSignInRoad) {
     EXPECT_EQ(peer->gateway().calls("getImeiResult")[0].args, std::vector<Value>{"player7"});
     // The password goes out as its digest only.
     EXPECT_EQ(peer->gateway().calls("verification")[0].args,
-              (std::vector<Value>{"player7", rt::Md5::hex("hunter22"), "qv"}));
+              (std::vector<Value>{"player7", rt::Md5::hex("hunter22"), "pellam"}));
     // Accepted: the road goes on to the server list (the account check answered 0).
     ASSERT_TRUE(awaitCall("getServerList"));
     EXPECT_EQ(GameConfig::PLATFORM_USERPASS, "l0gin-t0ken");
@@ -263,7 +263,7 @@ TEST_F(OwnAccountFormsTest, TheRegistrationFormChecksItsFieldsAndComparesBothPas
         if (c.sent) {
             ASSERT_TRUE(awaitCall("register", calls + 1));
             EXPECT_EQ(peer->gateway().calls("register").back().args,
-                      (std::vector<Value>{c.account, rt::Md5::hex(c.password), "qv", "7"}));
+                      (std::vector<Value>{c.account, rt::Md5::hex(c.password), "pellam", "7"}));
         } else {
             settle();
             EXPECT_EQ(gatewayCalls("register"), calls);

@@ -181,7 +181,7 @@ TEST_F(ServerChooserTest, ALaterListOfTheRunKeepsTheEarlierSuggestionAndEachAcco
 
     // The same run, another account and a list without a suggestion.
     signInAgain();
-    game::DesktopPlatform::LOGIN_DATA = R"({"username":"second"})";
+    signInAs(R"({"userName":"second"})");
     serveList({server(1, "One"), server(3, "Three")});
     startToChooser();
     EXPECT_EQ(GameConfig::PLATFORM_USERNAME, "second");
@@ -190,7 +190,7 @@ TEST_F(ServerChooserTest, ALaterListOfTheRunKeepsTheEarlierSuggestionAndEachAcco
     // Back to the first account: its remembered server.
     LocalStore::put("tester", server(3, "Three"));
     signInAgain();
-    game::DesktopPlatform::LOGIN_DATA = R"({"userName":"tester"})";
+    signInAs(R"({"userName":"tester"})");
     startToChooser();
     EXPECT_EQ(chooser().serverName()->text(), "Three");
 }

@@ -1,8 +1,9 @@
 #pragma once
 
 // The sign-in tests that run the login screen: a LoginMain on the stage with
-// its notice band, initialised as the game root does, the desktop sign-in
-// with login data of its own, and helpers that walk the road.
+// its notice band, initialised as the game root does, signing in through the
+// publisher's adapter against the desktop stand-in of its SDK with a login
+// answer of its own, and helpers that walk the road.
 
 #include <gtest/gtest.h>
 
@@ -15,9 +16,11 @@
 #include "game/module/login/LoginMain.h"
 #include "game/module/login/view/Login.h"
 #include "game/module/login/view/SDKLoginButton.h"
+#include "game/platform/PlatformConfig.h"
 #include "runtime/assetpack/PackButton.h"
 #include "runtime/codec/Json.h"
 #include "runtime/display/Scale9Image.h"
+#include "runtime/ext/DesktopExtensions.h"
 
 namespace logintest {
 
@@ -25,13 +28,20 @@ using engine::GameConfig;
 using game::LoginMain;
 using rt::Value;
 
+// The publisher SDK's login answer in these tests, as the adapter passes it on.
+inline const char* const kLoginData = R"({"userName":"tester","token":"T0k3n-s3cret"})";
+
 class SignInFixture : public LoginFixture {
 protected:
     void SetUp() override {
         LoginFixture::SetUp();
         if (IsSkipped()) return;
-        game::DesktopPlatform::LOGIN_DATA = R"({"userName":"tester","token":"T0k3n-s3cret"})";
+        GameConfig::PLATFORM = "pellam";
+        game::PlatformConfig::PELLAM_APP_KEY = "0123456789abcdef0123456789abcdef";
+        rt::DesktopExtensions::install({.publisherLoginData = kLoginData});
         game::PlatformManager::getInstance().initialize();
+        game::PlatformManager::getInstance().sdkInit(nullptr);
+        ASSERT_TRUE(pump([] { return game::PlatformManager::getInstance().inited(); }));
         main = std::make_shared<LoginMain>();
         driver.stage()->addChildAt(main, 0);
         main->initGameHint();
@@ -45,7 +55,11 @@ protected:
         LoginFixture::TearDown();
     }
 
-    // The start button: the desktop stand-in hands its login data over.
+    // The publisher SDK's next sign-in answers with this login answer.
+    static void signInAs(const std::string& loginData) {
+        rt::DesktopExtensions::setPublisherLoginData(loginData);
+    }
+    // The start button: the SDK stand-in hands its login answer over.
     void tapStart() {
         ASSERT_TRUE(main->startButton()->visible());
         tapOn(*main->startButton());

@@ -49,10 +49,10 @@ TEST_F(SignInRoadTest, TheListRoadRunsFromTheStartButtonThroughTheChooserToTheCi
     EXPECT_EQ(shown.back(), "Logging in");
     ASSERT_TRUE(awaitCity());
 
-    EXPECT_EQ(callOrder(),
-              (std::vector<std::string>{"getImeiResult", "getServerList", "login", "getAnnouncementInfo"}));
+    EXPECT_EQ(callOrder(), (std::vector<std::string>{"getImeiResult", "getServerList", "login", "getVersion",
+                                                     "getAnnouncementInfo"}));
     EXPECT_EQ(peer->gateway().calls("login")[0].args,
-              (std::vector<Value>{game::DesktopPlatform::LOGIN_DATA, "1", "qv", "7", "android", "tester"}));
+              (std::vector<Value>{logintest::kLoginData, "1", "pellam", "7", "android", "tester"}));
     EXPECT_EQ(peer->gateway().calls("getAnnouncementInfo")[0].args, (std::vector<Value>{"1", "0"}));
     EXPECT_EQ(statuses.back(), "Asking for the server");
     // The game account of the gateway login reached the game server.
@@ -70,10 +70,11 @@ TEST_F(SignInRoadTest, TheDirectRoadAsksTheServerStateAndWaitsASecondBeforeTheAn
     ASSERT_TRUE(awaitStatus("Entering the game"));
     EXPECT_FALSE(main->chooser());
     EXPECT_FALSE(LoginData::getInstance().imei);
-    EXPECT_EQ(callOrder(), (std::vector<std::string>{"getImeiResult", "login", "getGameRoleServerInfo"}));
+    EXPECT_EQ(callOrder(),
+              (std::vector<std::string>{"getImeiResult", "login", "getVersion", "getGameRoleServerInfo"}));
     EXPECT_EQ(peer->gateway().calls("login")[0].args[1], Value("9"));
     EXPECT_EQ(peer->gateway().calls("getGameRoleServerInfo")[0].args,
-              (std::vector<Value>{"qv", "player", 0}));
+              (std::vector<Value>{"pellam", "player", 0}));
     EXPECT_EQ(statuses, (std::vector<std::string>{"Checking for updates", "Asking for the server",
                                                   "Entering the game"}));
     // The assigned server is the one in use.

@@ -8,6 +8,8 @@
 #include "game/module/freeMoney/view/FreeMoneyComplete.h"
 #include "game/module/hero/view/HeroUPLevelAlertRender.h"
 #include "game/net/playerstate/SmallAction.h"
+#include "game/platform/Platform.h"
+#include "game/platform/PlatformManager.h"
 #include "runtime/assetpack/PackButton.h"
 
 namespace {
@@ -58,6 +60,22 @@ TEST_F(SmallActionTest, HeroValuesAtTheSameLevelAreStoredWithoutAPopOver) {
     EXPECT_TRUE(game::Suspend::openSuspends().empty());
     EXPECT_EQ(player->hero.curLevExp, 70u);
     EXPECT_EQ(notified.calls, (std::vector<std::string>{"IHeroLevExp", "IHeroLev"}));
+}
+
+// The channel's level-up report reads the level it reports from the player record.
+TEST_F(SmallActionTest, OnlyARiseReportsALevelUpToTheChannelWithTheNewLevel) {
+    struct Reporting : game::Platform {
+        std::vector<uint32_t> reported;
+        void setStepRoleData() override { reported.push_back(game::CityData::player->hero.lev); }
+    };
+    auto channel = std::make_shared<Reporting>();
+    game::PlatformManager::resetForTests(channel);
+    player->hero.lev = 10;
+    receive(small(5, {10, 70, 500, 1, 0}));
+    receive(small(5, {11, 30, 500, 3, 4}));
+    receive(small(5, {11, 40, 500, 3, 4}));
+    EXPECT_EQ(channel->reported, std::vector<uint32_t>{11});
+    game::PlatformManager::resetForTests();
 }
 
 TEST_F(SmallActionTest, ALevelUpBeforeThePopOverLayerExistsStillStoresTheHero) {

@@ -96,13 +96,14 @@ void notifyFinished(int64_t row) {
     if (text.empty()) return;
     const size_t titleEnd = text.find('_');
     if (titleEnd == std::string::npos) {
-        PusherFecade::notification(text);
+        PusherFecade::getInstance().notification(text);
         return;
     }
     const size_t messageEnd = text.find('_', titleEnd + 1);
     const size_t messageLength =
         messageEnd == std::string::npos ? std::string::npos : messageEnd - titleEnd - 1;
-    PusherFecade::notification(text.substr(0, titleEnd), text.substr(titleEnd + 1, messageLength));
+    PusherFecade::getInstance().notification(text.substr(0, titleEnd),
+                                             text.substr(titleEnd + 1, messageLength));
 }
 
 }  // namespace

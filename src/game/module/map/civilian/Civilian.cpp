@@ -9,8 +9,10 @@
 #include "engine/loading/MovieClipManager.h"
 #include "game/configs/AssetsPathConfig.h"
 #include "runtime/anim/Juggler.h"
+#include "runtime/app/Log.h"
 #include "runtime/app/Random.h"
 #include "runtime/input/TouchEvent.h"
+#include "runtime/io/SafePath.h"
 
 namespace game {
 
@@ -29,7 +31,8 @@ Civilian::Civilian(std::string name, std::string action, std::string direction, 
     if (!action.empty()) _act = action;
     setDir(direction.empty() ? DIR_NW : direction);
     if (actions.empty()) actions.push_back(_act);
-    if (std::find(actions.begin(), actions.end(), _act) == actions.end()) actions.insert(actions.begin(), _act);
+    if (std::find(actions.begin(), actions.end(), _act) == actions.end())
+        actions.insert(actions.begin(), _act);
     _touchListener = addEventListener(rt::TouchEvent::TOUCH, [this](rt::Event& e) { onTouch(e); });
     for (const std::string& each : actions) {
         if (each.empty()) continue;
@@ -43,7 +46,13 @@ Civilian::~Civilian() {
 }
 
 void Civilian::loadFrames(const std::string& action, const std::string& direction) {
-    const std::string path = AssetsPathConfig::EFFECT_PATH + _name + "_" + action + direction;
+    // The name comes from a configuration row: it must stay a file of the effect folder.
+    const std::string file = _name + "_" + action + direction;
+    if (file.find_first_of("/\\") != std::string::npos || rt::relativePathProblem(file)) {
+        rt::traceErrorf("walkers: the frames \"{}\" are not a file of the effect folder; not loaded", file);
+        return;
+    }
+    const std::string path = AssetsPathConfig::EFFECT_PATH + file;
     const std::string sceneName = action + direction;
     std::weak_ptr<int> life = _life;
     engine::MovieClipManager::getMovieClipTextures(

@@ -34,12 +34,12 @@
 #include "runtime/anim/Juggler.h"
 #include "runtime/app/Clock.h"
 #include "runtime/assets/AssetStore.h"
+#include "runtime/codec/ByteArray.h"
 #include "runtime/display/Quad.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
 #include "runtime/input/PinchZoomGesture.h"
 #include "runtime/input/TouchProcessor.h"
-#include "runtime/codec/ByteArray.h"
 #include "support/TestPaths.h"
 
 namespace citytest {
@@ -147,6 +147,7 @@ public:
         build.id = game::UInt64(id ? id : 1000 + index, 0);
         return build;
     }
+
 protected:
     static void update(uint32_t index) {
         engine::Pools::eventDispatcher->dispatchEventWith(game::EventType::CITY_BUILD_UPDATE_INFO, false,

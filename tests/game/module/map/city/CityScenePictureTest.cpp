@@ -32,14 +32,16 @@ std::vector<game::BuildDataVo> builtCity() {
                                               CitySceneFixture::record(3, BuildType::WATCHTOWER, 4),
                                               CitySceneFixture::record(4, BuildType::TREASURY, 2),
                                               CitySceneFixture::record(54, BuildType::WALL, 3)};
-    const uint32_t inner[] = {BuildType::STUDY_SCHOOL, BuildType::BARRACKS, BuildType::FORGE, BuildType::STORAGE,
-                              BuildType::MANOR,        BuildType::HOSPITAL, BuildType::MARCKET,
-                              BuildType::TRIED_CAMP,   BuildType::WAR_HOUSE, BuildType::EMBASSY,
-                              BuildType::BARRACKS,     BuildType::MANOR};
-    for (uint32_t i = 0; i < 12; ++i) records.push_back(CitySceneFixture::record(5 + i * 2, inner[i], 1 + i % 9));
-    const uint32_t outer[] = {BuildType::FARM, BuildType::WOOD_MILL, BuildType::STONE_MILL, BuildType::MINE_MILL,
-                              BuildType::GOLD_MINE};
-    for (uint32_t i = 0; i < 15; ++i) records.push_back(CitySceneFixture::record(29 + i, outer[i % 5], 1 + i % 10));
+    const uint32_t inner[] = {BuildType::STUDY_SCHOOL, BuildType::BARRACKS,   BuildType::FORGE,
+                              BuildType::STORAGE,      BuildType::MANOR,      BuildType::HOSPITAL,
+                              BuildType::MARCKET,      BuildType::TRIED_CAMP, BuildType::WAR_HOUSE,
+                              BuildType::EMBASSY,      BuildType::BARRACKS,   BuildType::MANOR};
+    for (uint32_t i = 0; i < 12; ++i)
+        records.push_back(CitySceneFixture::record(5 + i * 2, inner[i], 1 + i % 9));
+    const uint32_t outer[] = {BuildType::FARM, BuildType::WOOD_MILL, BuildType::STONE_MILL,
+                              BuildType::MINE_MILL, BuildType::GOLD_MINE};
+    for (uint32_t i = 0; i < 15; ++i)
+        records.push_back(CitySceneFixture::record(29 + i, outer[i % 5], 1 + i % 10));
     records[5].status = 2;  // the barracks is being upgraded
     return records;
 }
@@ -69,12 +71,13 @@ protected:
     std::string languageXml() const override { return "<language><Z_LV> Lv.</Z_LV></language>"; }
     std::string namesXml() const override {
         std::string names = "<names>";
-        const char* english[] = {"City Hall", "Wall",   "Academy",  "Barracks", "Forge",    "Storage",
-                                 "Watchtower", "Manor",  "Hospital", "Market",   "Camp",     "Altar",
-                                 "Prison",     "Treasury", "War Room", "Embassy", "Farm",     "Lumber Mill",
-                                 "Quarry",     "Mine",   "Cemetery", "Gold Mine"};
+        const char* english[] = {"City Hall",  "Wall",     "Academy",  "Barracks", "Forge", "Storage",
+                                 "Watchtower", "Manor",    "Hospital", "Market",   "Camp",  "Altar",
+                                 "Prison",     "Treasury", "War Room", "Embassy",  "Farm",  "Lumber Mill",
+                                 "Quarry",     "Mine",     "Cemetery", "Gold Mine"};
         for (int i = 0; i < 22; ++i)
-            names += "<buildName" + std::to_string(i + 1) + ">" + english[i] + "</buildName" + std::to_string(i + 1) + ">";
+            names += "<buildName" + std::to_string(i + 1) + ">" + english[i] + "</buildName" +
+                     std::to_string(i + 1) + ">";
         return names + "</names>";
     }
 };

@@ -15,8 +15,8 @@
 #include "game/module/map/city/view/CityBuildName.h"
 #include "game/module/map/city/view/CityBuildNameLayer.h"
 #include "game/module/map/city/view/CityBuildingLayer.h"
-#include "game/module/map/city/view/CitySceneAssets.h"
 #include "game/module/map/city/view/CityLevel.h"
+#include "game/module/map/city/view/CitySceneAssets.h"
 #include "runtime/app/Log.h"
 #include "runtime/display/Image.h"
 #include "runtime/display/MovieClip.h"
@@ -49,7 +49,8 @@ protected:
     // Puts the slot's sprite into view at the stage's centre.
     void lookAt(uint32_t index) {
         game::CityBuild* sprite = layer().spriteOf(index);
-        city->camera()->setCameraPosition(sprite->x() + sprite->width() / 2, sprite->y() + sprite->height() / 2);
+        city->camera()->setCameraPosition(sprite->x() + sprite->width() / 2,
+                                          sprite->y() + sprite->height() / 2);
         frame();
     }
 
@@ -180,8 +181,9 @@ TEST_F(CitySceneTest, SlotUpdatesChangeTheSpriteBadgeAndPlateInPlace) {
 }
 
 TEST_F(CitySceneTest, ConstructionShowsScaffoldingAndAClipAndEndsWithABurstOnlyAfterBuilding) {
-    ASSERT_NO_FATAL_FAILURE(buildCity({record(1, BuildType::FORTRESS, 5), record(8, BuildType::BARRACKS, 2, 2),
-                                       record(9, BuildType::FORGE, 2, 3)}));
+    ASSERT_NO_FATAL_FAILURE(
+        buildCity({record(1, BuildType::FORTRESS, 5), record(8, BuildType::BARRACKS, 2, 2),
+                   record(9, BuildType::FORGE, 2, 3)}));
     game::CityBuildingLayer& work = *city->buildingLayer();
     ASSERT_NE(work.constructionOf(8), nullptr);
     EXPECT_TRUE(work.constructionOf(8)->loop());
@@ -225,7 +227,8 @@ TEST_F(CitySceneTest, LevelEffectsFollowTheLevelRowAndStayOnAnUpgradeThatKeepsTh
 }
 
 TEST_F(CitySceneTest, LogoutResetsTheSlotsOnceAndEndsTheConstructions) {
-    ASSERT_NO_FATAL_FAILURE(buildCity({record(1, BuildType::FORTRESS, 5), record(8, BuildType::BARRACKS, 3, 1)}));
+    ASSERT_NO_FATAL_FAILURE(
+        buildCity({record(1, BuildType::FORTRESS, 5), record(8, BuildType::BARRACKS, 3, 1)}));
     game::CityLogic::getBuildForIndex(8)->oldStatus = 1;
     auto resets = counter(EventType::CITY_BUILD_RESET);
     const rt::Texture* hall = layer().spriteOf(1)->floor()->texture().get();

@@ -28,10 +28,13 @@ CityBuild::CityBuild(uint32_t tileHeight) : IsoSprite(tileHeight) {
 void CityBuild::setPicture(const rt::TexturePtr& texture) {
     if (!texture) return;
     setFloorTexture(texture);
+    // A new picture keeps the offset it was given (the logout reset changes pictures only).
+    if (_offset) moveFloor(_offset->x, _offset->y);
     placeLock();
 }
 
 void CityBuild::setPictureOffset(double x, double y) {
+    _offset = rt::Point{x, y};
     moveFloor(x, y);
     placeLock();
 }

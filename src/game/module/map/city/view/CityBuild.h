@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/isolib/IsoSprite.h"
+#include "runtime/geom/Point.h"
 
 namespace rt {
 class Image;
@@ -53,6 +55,7 @@ private:
     void placeLock();
 
     bool _isLock = false;
+    std::optional<rt::Point> _offset;
     std::shared_ptr<rt::Image> _lock;
 };
 

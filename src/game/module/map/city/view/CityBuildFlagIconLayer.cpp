@@ -59,7 +59,8 @@ void CityBuildFlagIconLayer::evaluateAll() {
 
 void CityBuildFlagIconLayer::hospital() {
     remove(_hospital);
-    if (HospitalLogic::getInstance().hasCureGeneralArmy()) drawOverAll(_hospital, BuildType::HOSPITAL, "HospitalIcon");
+    if (HospitalLogic::getInstance().hasCureGeneralArmy())
+        drawOverAll(_hospital, BuildType::HOSPITAL, "HospitalIcon");
 }
 
 void CityBuildFlagIconLayer::wall() {

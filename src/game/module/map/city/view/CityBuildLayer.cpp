@@ -88,8 +88,8 @@ private:
 void CityBuildLayer::initialize() {
     if (_built) return;
     _built = true;
-    _touchListener =
-        addEventListener(rt::TouchEvent::TOUCH, [this](rt::Event& e) { onTouch(static_cast<rt::TouchEvent&>(e)); });
+    _touchListener = addEventListener(rt::TouchEvent::TOUCH,
+                                      [this](rt::Event& e) { onTouch(static_cast<rt::TouchEvent&>(e)); });
     listen(EventType::CITY_BUILD_UPDATE_INFO, [this](rt::Event& e) {
         if (const uint32_t* index = e.dataAs<uint32_t>())
             updateSlot(*index);
@@ -360,7 +360,7 @@ bool CityBuildLayer::startStep(const std::string&) {
     }
     if (CountryData::getInstance().countrying) dispatch(EventType::CHANGE_SCREEN_2_COUNTRY);
     NoobData::moveCamera = true;
-    const uint32_t type = step == 801 ? BuildType::MINE_MILL
+    const uint32_t type = step == 801   ? BuildType::MINE_MILL
                           : step == 201 ? BuildType::STUDY_SCHOOL
                                         : BuildType::BARRACKS;
     pointTo(type, PointerEnd::Tutorial, step == 801);
@@ -438,7 +438,8 @@ void CityBuildLayer::watchNextTouch() {
         rt::DisplayObject* target = touch->target();
         auto* sprite = target ? dynamic_cast<CityBuild*>(target->parent()) : nullptr;
         const bool onBuilding = sprite && sprite->ownsPicture(target);
-        if (!onBuilding && (touch->phase() == rt::TouchPhase::BEGAN || touch->phase() == rt::TouchPhase::MOVED))
+        if (!onBuilding &&
+            (touch->phase() == rt::TouchPhase::BEGAN || touch->phase() == rt::TouchPhase::MOVED))
             BuildBuildingMediator::SHINE = 0;
         if (touch->phase() == rt::TouchPhase::ENDED) _stageWatch.reset();
     });

@@ -91,7 +91,8 @@ void CityBuildingLayer::start(const BuildDataVo& record) {
         });
 }
 
-void CityBuildingLayer::constructionArrived(const BuildDataVo& record, const std::vector<rt::TexturePtr>& frames) {
+void CityBuildingLayer::constructionArrived(const BuildDataVo& record,
+                                            const std::vector<rt::TexturePtr>& frames) {
     auto common = CityLogic::getBuildStaticData(record.type);
     if (record.type == BuildType::WALL) {
         for (pugi::xml_node item : wallScaffoldItems())
@@ -178,13 +179,14 @@ void CityBuildingLayer::burst(const BuildDataVo& record) {
     const double y = double(record.y) + (common ? common->upgradeEffectY : 0);
     const std::string path = CitySceneAssets::effectPath(FINISH_EFFECT);
     std::weak_ptr<int> life = _life;
-    engine::MovieClipManager::getMovieClipTextures(path, [this, life, path, x, y](const auto& frames, const std::any&) {
-        if (life.expired()) {
-            engine::MovieClipManager::removeMovieclip(path);
-            return;
-        }
-        placeClip(frames, FINISH_EFFECT, x, y);
-    });
+    engine::MovieClipManager::getMovieClipTextures(
+        path, [this, life, path, x, y](const auto& frames, const std::any&) {
+            if (life.expired()) {
+                engine::MovieClipManager::removeMovieclip(path);
+                return;
+            }
+            placeClip(frames, FINISH_EFFECT, x, y);
+        });
 }
 
 void CityBuildingLayer::dispose() {

@@ -5,7 +5,8 @@
 namespace game {
 
 void CityLayerBase::listen(const std::string& type, std::function<void(rt::Event&)> handler) {
-    if (auto bus = engine::Pools::eventDispatcher) _listeners.emplace_back(bus->addEventListener(type, handler));
+    if (auto bus = engine::Pools::eventDispatcher)
+        _listeners.emplace_back(bus->addEventListener(type, handler));
 }
 
 }  // namespace game

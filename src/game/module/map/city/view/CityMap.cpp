@@ -138,9 +138,8 @@ void CityMap::initializeMap() {
 
     CityData::cityMapConfig = std::make_shared<engine::MapConfig>(_map->mapConfig());
     if (auto bus = engine::Pools::eventDispatcher)
-        _listeners.emplace_back(bus->addEventListener(EventType::BE_IN_NOOB, [this](rt::Event&) {
-            setGesturesEnabled(!NoobData::isInNoob);
-        }));
+        _listeners.emplace_back(bus->addEventListener(
+            EventType::BE_IN_NOOB, [this](rt::Event&) { setGesturesEnabled(!NoobData::isInNoob); }));
     _laidOut = true;
     CityTempData::getInstance().isMapLayed = true;
     SystemInitNetLogic::requestNoob();

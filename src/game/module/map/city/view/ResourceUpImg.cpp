@@ -54,20 +54,26 @@ ResourceUpImg::~ResourceUpImg() {
 
 uint32_t ResourceUpImg::resourceOf(uint32_t buildType) {
     switch (buildType) {
-        case BuildType::MANOR: return 1;
-        case BuildType::FARM: return 4;
-        case BuildType::WOOD_MILL: return 3;
-        case BuildType::STONE_MILL: return 2;
-        case BuildType::MINE_MILL: return 5;
-        default: return 0;
+        case BuildType::MANOR:
+            return 1;
+        case BuildType::FARM:
+            return 4;
+        case BuildType::WOOD_MILL:
+            return 3;
+        case BuildType::STONE_MILL:
+            return 2;
+        case BuildType::MINE_MILL:
+            return 5;
+        default:
+            return 0;
     }
 }
 
-int ResourceUpImg::fillOf(const ResourceUpVo& record, const std::string& mode) {
+int ResourceUpImg::fillOf(uint32_t currentValue, uint32_t maxValue, const std::string& mode) {
     if (mode == FULL) return FULL_FRAME;
-    if (record.maxValue == 0) return 1;
+    if (maxValue == 0) return 1;
     // Tenths of the store, exactly: 15 of 100 fills to 1.
-    const uint64_t tenths = uint64_t(record.currentValue()) * 10 / record.maxValue;
+    const uint64_t tenths = uint64_t(currentValue) * 10 / maxValue;
     return int(std::clamp<uint64_t>(tenths, 1, FULL_FRAME));
 }
 
@@ -86,7 +92,7 @@ void ResourceUpImg::initialize() {
 void ResourceUpImg::show(const ResourceUpVo& record, const std::string& mode) {
     mCurrentValue = record.currentValue();
     setVisible(true);
-    _fill = fillOf(record, mode);
+    _fill = fillOf(record.currentValue(), record.maxValue, mode);
     // The bubble stands at its fill: the clip's frames 0 to the fill are the filling.
     if (_clip && _clip->numFrames() > 0) _clip->setCurrentFrame(std::min(_fill, _clip->numFrames() - 1));
     if (!engine::JAlert::getAlertById(DAY_LOGIN_ALERT) && !NoobData::isInNoob && !NoobData::rclCmpl) {
@@ -113,7 +119,8 @@ void ResourceUpImg::onClick(const rt::Touch& touch) {
 
 void ResourceUpImg::dispose() {
     ResourceUpManager::getInstance().remove(idBuild(), this);
-    TouchUtils::removeEventListener("triggered", {}, std::static_pointer_cast<rt::DisplayObject>(shared_from_this()));
+    TouchUtils::removeEventListener("triggered", {},
+                                    std::static_pointer_cast<rt::DisplayObject>(shared_from_this()));
     if (_clip) _clip->dispose();
     if (_image) _image->dispose();
     _clip.reset();

@@ -32,7 +32,7 @@ public:
     static uint32_t resourceOf(uint32_t buildType);
     // The frame a production fills the bubble to: 10 when full, else the
     // tenths of the store, at least 1.
-    static int fillOf(const ResourceUpVo& record, const std::string& mode);
+    static int fillOf(uint32_t currentValue, uint32_t maxValue, const std::string& mode);
 
     // Registers the tap ("triggered") that flies the resource; once placed.
     void initialize() override;

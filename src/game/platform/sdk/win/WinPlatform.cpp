@@ -1,0 +1,19 @@
+#include "game/platform/sdk/win/WinPlatform.h"
+
+#include "game/core/LoginOutManager.h"
+#include "game/platform/PlatformManager.h"
+
+namespace game {
+
+void WinPlatform::sdkInit(ReadyCallback initFun) {
+    Platform::sdkInit(std::move(initFun));
+    PlatformManager::getInstance().setInited(true);
+    callInitFun();
+}
+
+void WinPlatform::sdkLoginOut() {
+    LoginOutManager::getInstance().loginOut();
+    callInitFun();
+}
+
+}  // namespace game

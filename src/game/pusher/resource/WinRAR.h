@@ -1,0 +1,32 @@
+#pragma once
+
+#include "game/pusher/serve/ConfigReload.h"
+#include "game/pusher/serve/StepTimer.h"
+#include "game/pusher/serve/Waiter.h"
+
+namespace game {
+
+// The step of the resource package carried in the app ("resource.zip" of the
+// app folder), on the login road only: when the memo is missing or behind
+// the carried memo's Resource or Update number, it unpacks the carried
+// package into the writable root, takes up the memo it brings, points the
+// asset paths into the writable root, reloads texts and configuration, and
+// checks itself again.
+class WinRAR : public Waiter {
+public:
+    static constexpr const char* CARRIED_PACKAGE = "resource.zip";
+    static constexpr double UNPACK_DELAY_MS = 100;
+
+    using Waiter::Waiter;
+    void wake() override;
+
+private:
+    bool current() const;
+    void onUnProgress(const engine::ZipEvent::Progress& progress) override;
+    void onUnComplete() override;
+
+    StepTimer _delay;
+    ConfigReload _reload;
+};
+
+}  // namespace game

@@ -1,0 +1,79 @@
+#include "game/pusher/serve/ConfigReload.h"
+
+#include <stdexcept>
+
+#include "engine/core/GameConfig.h"
+#include "engine/core/Pools.h"
+#include "engine/utils/XmlUtil.h"
+#include "game/configs/AssetsPathConfig.h"
+#include "game/configs/ConfigAnalyse.h"
+#include "game/net/core/LanguageText.h"
+#include "game/utils/WordUtils.h"
+#include "runtime/app/Log.h"
+#include "runtime/assets/AssetStore.h"
+#include "runtime/codec/ByteArray.h"
+#include "runtime/codec/XmlTree.h"
+
+namespace game {
+
+namespace {
+
+using engine::Pools;
+
+void readTable(rt::AssetStore& store, const char* name, std::shared_ptr<rt::XmlTree>& table) {
+    rt::BytesPtr bytes = store.getByteArray(name);
+    try {
+        if (!bytes) throw rt::DecodeError("the file was not read");
+        rt::ByteArray buffer(*bytes, rt::Endian::Big);
+        table = std::make_shared<rt::XmlTree>(rt::XmlTree::parse(engine::XmlUtil::decode(buffer)));
+    } catch (const rt::DecodeError& e) {
+        rt::traceErrorf("language table \"{}\" not reloaded: {}", name, e.what());
+    }
+    store.removeByteArray(name);
+}
+
+}  // namespace
+
+void ConfigReload::start(std::function<void()> done) {
+    std::shared_ptr<rt::AssetStore> store = Pools::assetsManager;
+    if (!store) {
+        rt::traceError("the texts and the configuration are not reloaded: no asset loader");
+        done();
+        return;
+    }
+    const std::string assets = AssetsPathConfig::getInstance().path();
+    const std::string languages = assets + engine::GameConfig::LANGUGAE_PATH;
+    store->enqueueWithName(languages + "text.lag", LANGUAGE);
+    store->enqueueWithName(languages + "databasename.lag", DATABASE_NAME);
+    store->enqueueWithName(languages + "word.lag", WORD);
+    store->enqueueWithName(assets + "data/database.cfg", CFG);
+    std::weak_ptr<bool> alive = _alive;
+    store->loadQueue([this, alive, done = std::move(done)](double ratio) {
+        if (ratio >= 1 && !alive.expired()) loaded(done);
+    });
+}
+
+void ConfigReload::loaded(const std::function<void()>& done) {
+    rt::AssetStore& store = *Pools::assetsManager;
+    readTable(store, LANGUAGE, Pools::language);
+    readTable(store, DATABASE_NAME, Pools::languageDataBaseName);
+    readTable(store, WORD, Pools::languageWord);
+    WordUtils::analysisWord();
+    if (rt::BytesPtr bytes = store.getByteArray(CFG)) {
+        rt::ByteArray buffer(*bytes, rt::Endian::Big);
+        try {
+            ConfigAnalyse::analyse(buffer);
+        } catch (const std::logic_error& e) {
+            rt::traceErrorf("the configuration database was not reloaded: {}", e.what());
+        }
+    } else {
+        rt::traceError("the configuration database was not reloaded");
+    }
+    store.removeByteArray(CFG);
+    rt::trace(languageText("tempWord294"));
+    // A copy: the callback may start another reload.
+    std::function<void()> then = done;
+    then();
+}
+
+}  // namespace game

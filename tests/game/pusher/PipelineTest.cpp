@@ -1,0 +1,218 @@
+// The update chain against the test peer, from the version query to the end
+// of the run: nothing to do, a fresh install with the carried package and
+// the missing packages, the mobile-data question, a re-check during play that
+// reloads the configuration, and refused packages.
+
+#include <gtest/gtest.h>
+
+#include "PipelineFixture.h"
+#include "game/pusher/PusherConfig.h"
+#include "game/pusher/WaiterType.h"
+#include "runtime/app/Log.h"
+
+namespace {
+
+using namespace pipelinetest;
+using engine::GameConfig;
+using game::PusherConfig;
+using game::PusherFecade;
+
+class PipelineTest : public PipelineFixture {};
+
+TEST_F(PipelineTest, WithEverythingCurrentTheRunIsOneVersionQuery) {
+    run();
+    ASSERT_TRUE(awaitCompletion());
+    EXPECT_EQ(gatewayCalls("getVersion"), 1u);
+    EXPECT_TRUE(peer->packages().requests().empty());
+    EXPECT_EQ(PusherConfig::RES_NO, 3u);
+    EXPECT_EQ(PusherConfig::HTTP_URL, peer->packages().url());
+    EXPECT_FALSE(PusherFecade::getInstance().busy());
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), "Up to date");
+    // No request follows the answer, and a second sign-in of the run asks nothing.
+    advanceClock(5000);
+    run();
+    EXPECT_EQ(completions, 2);
+    EXPECT_EQ(gatewayCalls("getVersion"), 1u);
+}
+
+TEST_F(PipelineTest, AFreshInstallUnpacksTheCarriedPackageThenFetchesWhatIsMissing) {
+    freshInstall();
+    carry({{"assetsPath/locale/zh-CN/text.lag", lag("<language><marker>carried</marker></language>")},
+           {"assetsPath/carried.txt", "from the app"}},
+          3, 5, 4);
+    peer->options().versions.update = 7;
+    peer->options().versions.cfg = 5;
+    peer->packages().put("update_6.zip", zipOf({{"assetsPath/u6.txt", "six"}}));
+    peer->packages().put("update_7.zip", zipOf({{"assetsPath/u6.txt", "seven"}, {"assetsPath/u7.txt", "7"}}));
+    peer->packages().put(
+        "config_5.zip",
+        zipOf({{"assetsPath/locale/zh-CN/text.lag", lag("<language><marker>config 5</marker></language>")}}));
+    run();
+    // The carried package is unpacked a tenth of a second after the step shows its text.
+    ASSERT_TRUE(pump([&] { return !shown.empty() && shown.back() == "Unpacking "; }));
+    advance(100);
+    ASSERT_TRUE(awaitCompletion());
+    EXPECT_EQ(packageOrder(), (std::vector<std::string>{"update_6.zip", "update_7.zip", "config_5.zip"}));
+    EXPECT_EQ(rootFile("assetsPath/carried.txt"), "from the app");
+    EXPECT_EQ(rootFile("assetsPath/u6.txt"), "seven");
+    EXPECT_EQ(rootFile("assetsPath/u7.txt"), "7");
+    EXPECT_EQ(rootFile("assetsPath/zzzzz/memo.xml"),
+              "<root>\n  <Resource>3</Resource>\n  <Update>7</Update>\n  <Cfg>5</Cfg>\n</root>\n");
+    // The assets are read from the writable root now, and the texts of the configuration package are in use.
+    EXPECT_EQ(GameConfig::ASSETS_PATH, root().string() + "/assetsPath/");
+    EXPECT_EQ(engine::Pools::language->get("marker"), "config 5");
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "Unpacking 100%"), shown.end());
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(PipelineTest, UpdatePackagesAreFetchedOneByOneAndNumbersNeverGoDown) {
+    struct Case {
+        uint32_t memoUpdate, published;
+        std::vector<std::string> fetched;
+    };
+    const Case cases[] = {
+        {2, 5, {"update_3.zip", "update_4.zip", "update_5.zip"}},
+        {5, 3, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.memoUpdate);
+        TearDown();
+        SetUp();
+        writeMemo(3, c.memoUpdate, 4);
+        peer->options().versions.update = c.published;
+        for (uint32_t k = 1; k <= 5; ++k)
+            peer->packages().put("update_" + std::to_string(k) + ".zip", zipOf({{"assetsPath/u.txt", "x"}}));
+        run();
+        ASSERT_TRUE(awaitCompletion());
+        EXPECT_EQ(packageOrder(), c.fetched);
+        EXPECT_EQ(memo().update(), std::max(c.memoUpdate, c.published));
+    }
+}
+
+TEST_F(PipelineTest, OverAMobileConnectionThePlayerIsAskedOncePerRun) {
+    struct Case {
+        const char* name;
+        uint32_t resource, update;      // published; the memo holds 3 and 5
+        std::vector<uint32_t> answers;  // the buttons pressed, in order
+        std::vector<std::string> fetched;
+    };
+    const uint32_t OK = 2, CLOSE = 0;
+    const Case cases[] = {
+        {"the resource question declined: the update comes without asking", 4, 6, {CLOSE}, {"update_6.zip"}},
+        {"the resource question taken", 4, 5, {OK}, {"resource_4.zip"}},
+        {"the update question declined: the configuration still comes", 3, 6, {CLOSE}, {"config_5.zip"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        onWifi(false);
+        peer->options().versions.resource = c.resource;
+        peer->options().versions.update = c.update;
+        peer->options().versions.cfg = 5;
+        peer->packages().put("resource_4.zip", zipOf({{"assetsPath/r.txt", "r"}}));
+        peer->packages().put("update_6.zip", zipOf({{"assetsPath/u.txt", "u"}}));
+        peer->packages().put("config_5.zip", zipOf({{"assetsPath/c.txt", "c"}}));
+        run();
+        for (uint32_t button : c.answers) {
+            ASSERT_TRUE(pump([] { return engine::JAlert::hasOne(); }));
+            const auto texts = dialogTexts();
+            EXPECT_TRUE(texts.back() == "Download over mobile data?" ||
+                        texts.back() == "Update over mobile data?");
+            press(button);
+        }
+        ASSERT_TRUE(awaitCompletion());
+        EXPECT_FALSE(engine::JAlert::hasOne()) << "asked once";
+        std::vector<std::string> fetched = packageOrder();
+        std::erase(fetched, "config_5.zip");
+        std::vector<std::string> expected = c.fetched;
+        std::erase(expected, "config_5.zip");
+        EXPECT_EQ(fetched, expected);
+        EXPECT_EQ(memo().cfg(), 5u) << "the configuration step never asks";
+    }
+}
+
+TEST_F(PipelineTest, ARecheckDuringPlayReloadsTheConfigurationAndNeverUnpacksTheCarriedPackage) {
+    run();
+    ASSERT_TRUE(awaitCompletion());
+    // The app carries a newer package than the memo: only a login would unpack it.
+    carry({{"assetsPath/carried.txt", "x"}}, 9, 9, 9);
+    game::ZzzzzMemo::resetForTests();
+    peer->options().versions.cfg = 6;
+    peer->packages().put(
+        "config_6.zip",
+        zipOf({{"assetsPath/locale/zh-CN/text.lag", lag("<language><marker>config 6</marker></language>")}}));
+    PusherFecade::randomBelow = [](uint32_t bound) {
+        EXPECT_EQ(bound, 600000u);
+        return 5000u;
+    };
+    PusherFecade::allComplete = nullptr;
+    PusherFecade::getInstance().online();
+    EXPECT_TRUE(PusherFecade::getInstance().busy());
+    PusherFecade::getInstance().online();  // refused: one is scheduled
+    advanceClock(4000);
+    EXPECT_EQ(gatewayCalls("getVersion"), 1u);
+    advanceClock(1000);
+    ASSERT_TRUE(pump([] { return !PusherFecade::getInstance().busy(); }));
+    EXPECT_EQ(gatewayCalls("getVersion"), 2u);
+    EXPECT_EQ(packageOrder(), std::vector<std::string>{"config_6.zip"});
+    EXPECT_EQ(engine::Pools::language->get("marker"), "config 6");
+    EXPECT_EQ(rootFile("assetsPath/carried.txt"), "(none)");
+}
+
+TEST_F(PipelineTest, ARecheckIsRefusedBeforeTheFirstRun) {
+    PusherFecade::getInstance().online();
+    EXPECT_FALSE(PusherFecade::getInstance().busy());
+    EXPECT_FALSE(PusherFecade::getInstance().recheckScheduled());
+}
+
+TEST_F(PipelineTest, APackageWithEscapingEntriesIsRefusedBeforeAnythingIsWritten) {
+    peer->options().versions.resource = 4;
+    const std::string outside = (std::filesystem::path(documentsFolder) / "escaped.txt").string();
+    peer->packages().put(
+        "resource_4.zip",
+        zipOf({{"assetsPath/first.txt", "1"}, {"../../escaped.txt", "x"}, {"assetsPath/z.txt", "2"}}));
+    run();
+    ASSERT_TRUE(pump([] { return engine::JAlert::hasOne(); }));
+    EXPECT_EQ(dialogTexts().back(), "No space");
+    EXPECT_EQ(rootFile("assetsPath/first.txt"), "(none)");
+    EXPECT_FALSE(rt::File::exists(outside));
+    EXPECT_EQ(memo().resource(), 3u);
+    EXPECT_EQ(completions, 0);
+    press(2);
+    EXPECT_TRUE(exited());
+}
+
+TEST_F(PipelineTest, FailedDownloadsEndInTheirDialog) {
+    struct Case {
+        const char* name;
+        uint32_t resource, update, cfg;
+        const char* package;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"the resource package", 4, 5, 4, "resource_4.zip", "Download failed: resource_4.zip"},
+        {"an update package", 3, 6, 4, "update_6.zip", "Update failed: update_6.zip"},
+        {"the configuration package", 3, 5, 5, "config_5.zip", "Server unreachable: config_5.zip"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        peer->options().versions.resource = c.resource;
+        peer->options().versions.update = c.update;
+        peer->options().versions.cfg = c.cfg;
+        // A server that ignores ranges cannot serve a package.
+        peer->packages().put(c.package, zipOf({{"assetsPath/x.txt", "x"}}));
+        peer->packages().ignoreRanges(true);
+        run();
+        ASSERT_TRUE(pump([] { return engine::JAlert::hasOne(); }));
+        EXPECT_EQ(dialogTexts().back(), c.text);
+        press(0);
+        EXPECT_TRUE(exited());
+        EXPECT_EQ(completions, 0);
+    }
+}
+
+}  // namespace
