@@ -113,6 +113,9 @@ void cityFrame(benchmark::State& state) {
     state.counters["drawCalls"] = double(renderer->drawCallCount());
     city->dispose();
     stage->dispose();
+    // The stores go before the process's own statics do.
+    engine::StageConstants::resetForTests();
+    engine::Pools::resetForTests();
 }
 
 }  // namespace

@@ -398,7 +398,7 @@ def level_rows():
                 row.update({"offsetsX": 0.5, "offsetsY": -12.5})
             # Types that only a larger city hall unlocks.
             if kind in (7, 14, 21) and level == 1:
-                row["prebuildlev1"] = {7: 5, 14: 4, 21: 6}[kind]
+                row["prebuildlev1"] = {7: 5, 14: 2, 21: 6}[kind]
             rows.append(row)
     return rows
 

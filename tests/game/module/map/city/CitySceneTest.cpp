@@ -127,9 +127,9 @@ TEST_F(CitySceneTest, ATapFlashesTheBuildingAndOpensItsPanel300MillisecondsLater
 }
 
 TEST_F(CitySceneTest, LockedTypesWarnWithTheirCityHallLevelAndDoNotBlockTheNextTap) {
-    ASSERT_NO_FATAL_FAILURE(buildCity({record(1, BuildType::FORTRESS, 2)}));
+    ASSERT_NO_FATAL_FAILURE(buildCity({record(1, BuildType::FORTRESS, 1)}));
     game::NoobData::index = game::NoobData::OVER;
-    // The watchtower and the treasury ask for city halls of levels 5 and 4.
+    // The watchtower and the treasury ask for city halls of levels 5 and 2.
     ASSERT_TRUE(layer().spriteOf(3)->isLock());
     EXPECT_EQ(layer().spriteOf(3)->preLevel, 5u);
     EXPECT_TRUE(layer().spriteOf(4)->isLock());
@@ -142,9 +142,9 @@ TEST_F(CitySceneTest, LockedTypesWarnWithTheirCityHallLevelAndDoNotBlockTheNextT
     ASSERT_EQ(engine::JAlert::openAlerts().size(), 1u);
     engine::JAlert::closeAll();
 
-    // A city hall of level 4 unlocks the treasury, and its update fires the flag check four times.
+    // A city hall of level 2 unlocks the treasury, and its update fires the flag check four times.
     auto flags = counter(EventType::CITY_UPDATE_FLAG);
-    game::CityLogic::getBuildForIndex(1)->level = 4;
+    game::CityLogic::getBuildForIndex(1)->level = 2;
     update(1);
     EXPECT_EQ(*flags, 4);
     EXPECT_FALSE(layer().spriteOf(4)->isLock());
