@@ -37,11 +37,12 @@ constexpr uint32_t WIDTH = 1136, HEIGHT = 640;
 // buildings that may stand inside or outside the wall.
 std::vector<game::BuildDataVo> fullCity() {
     using game::BuildType;
-    const uint32_t inner[] = {BuildType::STUDY_SCHOOL, BuildType::BARRACKS, BuildType::FORGE,   BuildType::STORAGE,
-                              BuildType::MANOR,        BuildType::HOSPITAL, BuildType::MARCKET, BuildType::TRIED_CAMP,
-                              BuildType::WAR_HOUSE,    BuildType::EMBASSY,  BuildType::ALTAR,   BuildType::PRISON};
-    const uint32_t outer[] = {BuildType::FARM, BuildType::WOOD_MILL, BuildType::STONE_MILL, BuildType::MINE_MILL,
-                              BuildType::GOLD_MINE};
+    const uint32_t inner[] = {BuildType::STUDY_SCHOOL, BuildType::BARRACKS,   BuildType::FORGE,
+                              BuildType::STORAGE,      BuildType::MANOR,      BuildType::HOSPITAL,
+                              BuildType::MARCKET,      BuildType::TRIED_CAMP, BuildType::WAR_HOUSE,
+                              BuildType::EMBASSY,      BuildType::ALTAR,      BuildType::PRISON};
+    const uint32_t outer[] = {BuildType::FARM, BuildType::WOOD_MILL, BuildType::STONE_MILL,
+                              BuildType::MINE_MILL, BuildType::GOLD_MINE};
     std::vector<game::BuildDataVo> records;
     for (uint32_t index = 1; index <= 54; ++index) {
         game::BuildDataVo build;

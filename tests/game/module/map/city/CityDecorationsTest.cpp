@@ -57,7 +57,8 @@ protected:
         store->civilian.add(id, row);
     }
     static void send(const std::string& type, uint32_t id, uint32_t no) {
-        engine::Pools::eventDispatcher->dispatchEventWith(type, false, std::any(game::CivilianEventData{id, no, 0}));
+        engine::Pools::eventDispatcher->dispatchEventWith(type, false,
+                                                          std::any(game::CivilianEventData{id, no, 0}));
     }
     std::shared_ptr<rt::Juggler> juggler = std::make_shared<rt::Juggler>();
 };
@@ -111,7 +112,8 @@ TEST_F(CityDecorationsTest, AWalkerNameThatLeavesTheEffectFolderLoadsNothing) {
     Civilian walker("../../secret", "walk");
     EXPECT_EQ(walker.body(), nullptr);
     bool refused = false;
-    for (const std::string& line : log.lines()) refused |= line.find("not a file of the effect folder") != std::string::npos;
+    for (const std::string& line : log.lines())
+        refused |= line.find("not a file of the effect folder") != std::string::npos;
     EXPECT_TRUE(refused);
 }
 
@@ -143,7 +145,8 @@ TEST_F(CityDecorationsTest, TheHarvestBubbleFillsByTenthsOfTheStore) {
         const char* mode;
         int fill;
     };
-    for (const Case& c : {Case{15, "", 1}, Case{55, "", 5}, Case{0, "", 1}, Case{100, "", 10}, Case{3, "full", 10}}) {
+    for (const Case& c :
+         {Case{15, "", 1}, Case{55, "", 5}, Case{0, "", 1}, Case{100, "", 10}, Case{3, "full", 10}}) {
         EXPECT_EQ(game::ResourceUpImg::fillOf(c.value, 100, c.mode), c.fill) << c.value << c.mode;
     }
     EXPECT_EQ(game::ResourceUpImg::resourceOf(game::BuildType::FARM), 4u);
