@@ -1,14 +1,28 @@
 #pragma once
 
-#include "game/net/manager/HeaderReceive.h"
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+#include "game/data/vo/checkPoint/CheckPointWarReceiveVo.h"
+#include "game/net/manager/ReceiveAction.h"
 
 namespace game {
 
-// Reply reader of 5232 (`CHECKPOINT_WAR_INFO`): the action and result header, checked; the
-// body is read by its feature.
-class CheckPointWarReceive : public HeaderReceive {
+// Reply reader of 5232 (`CHECKPOINT_WAR_INFO`), the result of a campaign
+// battle or sweep: 136 bytes and 16 per award. Its result field is the
+// outcome, never an error. The result is kept in the battle result store
+// (by "stage&time"), toasted by outcome, fired as "SHOW_CHECKPOINT_RESULT"
+// and told to `ICheckPointResultData`; then the features' hooks run (the
+// tutorial waits for the first battle).
+class CheckPointWarReceive : public ReceiveAction {
 public:
-    CheckPointWarReceive();
+    static constexpr size_t FIXED_SIZE = 136;
+    static constexpr size_t ITEM_SIZE = 16;
+
+    void processor(rt::ByteArray& bytes) override;
+
+    std::vector<std::function<void(const CheckPointWarReceiveVo&)>> resultHooks;
 };
 
 }  // namespace game
