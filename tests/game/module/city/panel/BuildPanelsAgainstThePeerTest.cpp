@@ -78,6 +78,8 @@ protected:
         engine::StageConstants::resetForTests();
         engine::GameConfig::resetForTests();
         engine::Pools::staticData.reset();
+        // The shared pack must not be held until the process ends.
+        engine::Pools::swfAssetsManager.reset();
         EconomyLoopback::TearDown();
     }
     static game::BuildDataVo* slot(uint32_t index) {
