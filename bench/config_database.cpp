@@ -1,7 +1,10 @@
 // Reading a configuration database of the 54 tables and 200,000 rows (about
-// the size of a real one): time, the peak of resident memory while reading,
-// and the ratio of the time to `xz -d` of the same file.
+// the size of a real one): time, the peak of resident memory while reading
+// against what the filled store keeps, and the anchor in the same run: the
+// LZMA decode of the same file alone, by liblzma in process
+// (`ratio_to_lzma`) and by `xz -d` (`ratio_to_xz`).
 #include <benchmark/benchmark.h>
+#include <lzma.h>
 #include <malloc.h>
 
 #include <chrono>
@@ -14,6 +17,7 @@
 #include <vector>
 
 #include "../tests/game/configs/ConfigDatabaseBytes.h"
+#include "Instructions.h"
 #include "game/configs/ConfigAnalyse.h"
 #include "game/configs/database/ConfigVoAssets.h"
 #include "game/data/MyStaticData.h"
@@ -96,6 +100,20 @@ double xzSeconds(const Database& db) {
     return secondsOf([&] { (void)std::system(command.c_str()); }, 5);
 }
 
+// The file decoded by liblzma alone, into a buffer of the size its header declares.
+void lzmaDecode(const Database& db, std::vector<uint8_t>& out) {
+    out.resize(db.plainSize);
+    lzma_stream stream = LZMA_STREAM_INIT;
+    if (lzma_alone_decoder(&stream, UINT64_MAX) != LZMA_OK) std::abort();
+    stream.next_in = db.file.data();
+    stream.avail_in = db.file.size();
+    stream.next_out = out.data();
+    stream.avail_out = out.size();
+    lzma_ret ret = lzma_code(&stream, LZMA_FINISH);
+    lzma_end(&stream);
+    if (ret != LZMA_STREAM_END && !(ret == LZMA_OK && stream.avail_out == 0)) std::abort();
+}
+
 long residentPeakKiB() {
     std::ifstream status("/proc/self/status");
     std::string line;
@@ -135,44 +153,60 @@ Memory memoryOfOneRead(const Database& db) {
     return memory;
 }
 
+// One read into a fresh store, timed; the store is built and released
+// outside the time.
+double readSeconds(const Database& db, size_t& rows, bool& ok) {
+    game::MyStaticData store;
+    rt::ByteArray bytes(db.file);
+    auto start = std::chrono::steady_clock::now();
+    ok = game::ConfigAnalyse::analyse(bytes, store);
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    rows = 0;
+    for (auto name : store.tableNames()) rows += store.findTable(name)->size();
+    return seconds;
+}
+
+// The benchmark's time is the read; the LZMA decode alone is timed beside it,
+// alternating, so that a busy machine slows both alike.
 void BM_AnalyseDatabase(benchmark::State& state) {
     const Database& db = database();
     Memory memory = memoryOfOneRead(db);
-    double seconds = 0;
+    std::vector<uint8_t> plain;
+    double read = 0, lzma = 0;
     size_t rows = 0;
+    bool ok = true;
     for (auto _ : state) {
-        game::MyStaticData store;
-        rt::ByteArray bytes(db.file);
-        auto start = std::chrono::steady_clock::now();
-        bool ok = game::ConfigAnalyse::analyse(bytes, store);
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        double seconds = readSeconds(db, rows, ok);
+        state.SetIterationTime(seconds);
+        read += seconds;
+        lzma += secondsOf([&] { lzmaDecode(db, plain); }, 1);
         if (!ok) state.SkipWithError("the database was refused");
-        rows = 0;
-        for (auto name : store.tableNames()) rows += store.findTable(name)->size();
     }
     if (rows != kRows) state.SkipWithError("rows lost");
+    {
+        game::MyStaticData store;
+        rt::ByteArray bytes(db.file);
+        bench::InstructionPhase phase("database read");
+        game::ConfigAnalyse::analyse(bytes, store);
+    }
+    {
+        bench::InstructionPhase phase("lzma decode");
+        lzmaDecode(db, plain);
+    }
+    double rounds = double(state.iterations());
     double xz = xzSeconds(db);
     state.counters["rows"] = static_cast<double>(rows);
     state.counters["file_MiB"] = static_cast<double>(db.file.size()) / (1 << 20);
     state.counters["plain_MiB"] = static_cast<double>(db.plainSize) / (1 << 20);
     state.counters["peak_MiB"] = memory.peakMiB;
     state.counters["store_MiB"] = memory.storeMiB;
-    // The read alone, without building and releasing the store.
-    double read = seconds / static_cast<double>(state.iterations());
-    state.counters["read_ms"] = read * 1000;
+    state.counters["peak_to_store"] = memory.peakMiB / memory.storeMiB;
+    state.counters["read_ms"] = read / rounds * 1000;
+    state.counters["lzma_ms"] = lzma / rounds * 1000;
+    state.counters["ratio_to_lzma"] = read / lzma;
     state.counters["xz_ms"] = xz * 1000;
-    state.counters["ratio_to_xz"] = read / xz;
+    state.counters["ratio_to_xz"] = read / rounds / xz;
 }
-BENCHMARK(BM_AnalyseDatabase)->Unit(benchmark::kMillisecond)->Iterations(5);
-
-// The decompression alone, in process, for the share it takes of a read.
-void BM_DecompressDatabase(benchmark::State& state) {
-    const Database& db = database();
-    for (auto _ : state) {
-        auto plain = rt::Lzma::decompress(db.file, game::ConfigAnalyse::MAX_DATABASE_BYTES);
-        benchmark::DoNotOptimize(plain.data());
-    }
-}
-BENCHMARK(BM_DecompressDatabase)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AnalyseDatabase)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/customUI/suspend/Suspend.h"
 #include "game/module/mainUI/MainUi.h"
 #include "game/module/noob/view/NoobView.h"
+#include "game/module/noob/view/NoobZero.h"
 
 namespace game {
 
@@ -33,6 +34,7 @@ void GameLayer::initialize() {
     _noobLayer = std::make_shared<rt::Sprite>();
     addChild(_noobLayer);
     NoobView::initLay(_noobLayer);
+    NoobZero::initLay(_noobLayer);
 
     Suspend::initilize(_hintLayer, engine::StageConstants::stageWidth, engine::StageConstants::stageHeight);
     engine::JAlert::registerWarn(_hintLayer);

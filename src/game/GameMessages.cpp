@@ -66,11 +66,12 @@ void registerGameMessages(MessageRegistry& registry) {
     registry.feature("markInfo", registerMarkInfoMessages);
     registry.feature("marketplace", registerMarketplaceMessages);
     registry.feature("more", registerMoreMessages);
+    // Before the tutorial, which adds its award step to the task reply.
+    registry.feature("task", registerTaskMessages);
     // After the tutorial: the hot offer reads the progress its record brings.
     registry.feature("noob", registerNoobMessages);
     registry.feature("pay", registerPayMessages);
     registry.feature("prison", registerPrisonMessages);
-    registry.feature("task", registerTaskMessages);
     registry.feature("titleOperation", registerTitleOperationMessages);
     registry.feature("treasury", registerTreasuryMessages);
     registry.feature("vip", registerVipMessages);

@@ -38,12 +38,12 @@ void E2ETest::SetUp() {
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     dir = pattern;
 
-    testpeer::PeerOptions options = testpeer::PeerOptions::standard();
+    testpeer::PeerOptions options = peerOptions();
     options.log = [this](const std::string& line) { peerLog.push_back(line); };
     peer = std::make_unique<testpeer::TestPeer>(options);
     peer->gateway().answer("getImeiResult", 1);
     playerState = std::make_unique<testpeer::PeerPlayerState>(*peer);
-    testpeer::PeerInitialBatch::answerSampleAccount(*playerState, options.serverTimeMs);
+    testpeer::PeerInitialBatch::answerSampleAccount(*playerState, options);
     testpeer::PeerInitialBatch::install(*peer);
 }
 

@@ -16,6 +16,7 @@ using Reply = std::function<void(FrameWriter&, const PeerOptions&)>;
 
 // Result codes the client takes as the last frame of a paged answer.
 constexpr uint16_t LAST_PAGE = 3;
+constexpr uint32_t TUTORIAL_RECORD = 10001;
 
 // A run of zero words: empty heads, counts of 0.
 void zeros(FrameWriter& frame, size_t bytes) {
@@ -44,6 +45,7 @@ const std::map<uint16_t, Answer>& answers() {
               f.u16(0).u16(0);         // skill points
               f.u32(0).u32(0).u32(0);  // power, total power, recovery speed
               f.fixedStr(city ? city->heroName : "", 32);
+              f.u32(0).u32(0);  // no time of death, no captor
           }}},
         // shop head of shop 1001 without goods
         {5029,
@@ -135,15 +137,17 @@ void PeerInitialBatch::install(TestPeer& peer) {
     }
 }
 
-void PeerInitialBatch::answerSampleAccount(PeerPlayerState& state, uint64_t serverTimeMs) {
-    const auto now = static_cast<uint32_t>(serverTimeMs / 1000);
+void PeerInitialBatch::answerSampleAccount(PeerPlayerState& state, const PeerOptions& options) {
+    const auto now = static_cast<uint32_t>(options.serverTimeMs / 1000);
     state.amounts.clear();
     for (uint32_t type : {998u, 102u, 103u, 104u, 105u, 106u}) state.amounts.push_back({type, 1000, now});
     // Action 15: the station; action 10: the free award, with its four values.
     state.smallAnswers = {{15, {0, 0, 0}}, {10, {0, 0, 0, 0}}};
-    // The tutorial record (5007, id 10001): stored step 1000 with every branch
-    // done, so the tutorial is over and the client goes straight to its city.
-    state.records[10001] = {1000, 1, 1, 1, 1, 1, 1, 7};
+    // The tutorial record (5007, id 10001); none for an account whose tutorial has not started.
+    if (options.account.tutorialRecord.empty())
+        state.records.erase(TUTORIAL_RECORD);
+    else
+        state.records[TUTORIAL_RECORD] = options.account.tutorialRecord;
 }
 
 }  // namespace testpeer

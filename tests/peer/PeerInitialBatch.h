@@ -7,6 +7,7 @@ namespace testpeer {
 
 class PeerPlayerState;
 class TestPeer;
+struct PeerOptions;
 
 // The game server's small answers to the queries the client sends once its
 // city has been streamed: every query gets one valid reply that holds no
@@ -22,8 +23,9 @@ public:
     // Installs the handlers on the game server of `peer`.
     static void install(TestPeer& peer);
     // The player-state answers of the sample account: 1000 of every resource
-    // at the server time, no station and no free award to claim.
-    static void answerSampleAccount(PeerPlayerState& state, uint64_t serverTimeMs);
+    // at the server time, no station and no free award to claim, and the
+    // account's tutorial record.
+    static void answerSampleAccount(PeerPlayerState& state, const PeerOptions& options);
 };
 
 }  // namespace testpeer

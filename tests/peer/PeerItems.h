@@ -47,13 +47,13 @@ public:
     // Spends one item of the type and data 1: from a stack of the bag, else
     // bought at its price. False, and nothing spent, when neither can be done.
     bool spendOrBuy(PeerConnection& connection, uint32_t itemType, uint32_t data1);
+    // Takes `count` from a stack and tells the client (an update, or a removal of an emptied stack).
+    void take(PeerConnection& connection, PeerFrames::Item& stack, uint32_t count);
 
 private:
     void answer(PeerConnection& connection, const ReceivedFrame& frame);
     uint16_t use(PeerConnection& connection, uint64_t id, uint32_t count);
     uint16_t buy(PeerConnection& connection, uint32_t itemType, uint32_t data1, uint32_t count);
-    // Takes `count` from a stack and tells the client (an update, or a removal of an emptied stack).
-    void take(PeerConnection& connection, PeerFrames::Item& stack, uint32_t count);
     void streamBag(PeerConnection& connection);
     uint32_t now() const;
 

@@ -24,4 +24,27 @@ PeerOptions PeerOptions::standard() {
     return options;
 }
 
+PeerAccount PeerOptions::newcomer() {
+    PeerAccount account;
+    account.userName = NEWCOMER;
+    account.playerId = 2;
+    account.tutorialRecord.clear();
+    PeerCity city;
+    city.cityId = 8;
+    city.cityName = "Emberford";
+    city.heroId = 80;
+    city.heroName = "Wenna";
+    city.cash = 500;
+    // The city hall on its slot, the plots the first steps build on.
+    city.buildings = {{2001, 1, 1, 1, 0}, {0, 0, 1, 30, 0}, {0, 0, 1, 31, 0}};
+    account.cities.push_back(city);
+    return account;
+}
+
+std::optional<PeerAccount> PeerOptions::sampleAccount(const std::string& name) {
+    if (name == standard().account.userName) return standard().account;
+    if (name == NEWCOMER) return newcomer();
+    return std::nullopt;
+}
+
 }  // namespace testpeer

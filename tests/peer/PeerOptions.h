@@ -60,6 +60,10 @@ struct PeerAccount {
     std::string userPass = "secret";
     uint32_t playerId = 1;
     std::vector<PeerCity> cities;
+    // The tutorial record the server keeps (5007, id 10001): stored step
+    // 1000 with every side sequence done, so the tutorial is over. Empty: the
+    // tutorial has not started, and the record's answer holds no values.
+    std::vector<int32_t> tutorialRecord = {1000, 1, 1, 1, 1, 1, 1, 7};
 };
 
 // What the gateway's version query answers: by default the sample build's
@@ -109,6 +113,12 @@ struct PeerOptions {
 
     // One account with one city of a few buildings, ready for the login road.
     static PeerOptions standard();
+    // The name of the second sample account, a newcomer whose tutorial has
+    // not started, in a city of a level-1 city hall and empty plots.
+    static constexpr const char* NEWCOMER = "newcomer";
+    static PeerAccount newcomer();
+    // The sample account of that name (the standard one is "player"), or none.
+    static std::optional<PeerAccount> sampleAccount(const std::string& name);
 };
 
 }  // namespace testpeer

@@ -53,6 +53,14 @@ bool PeerPlayerState::spend(PeerConnection& connection, uint32_t type, uint32_t 
     return true;
 }
 
+void PeerPlayerState::gain(PeerConnection& connection, uint32_t type, uint32_t value, uint32_t now) {
+    auto held = std::find_if(amounts.begin(), amounts.end(), [&](const auto& a) { return a.type == type; });
+    if (held == amounts.end()) held = amounts.insert(amounts.end(), PeerFrames::Amount{type, 0, now});
+    held->value += value;
+    held->time = now;
+    connection.send(PeerFrames::resources(RESOURCE_UPDATE, {*held}));
+}
+
 void PeerPlayerState::answerResources(PeerConnection& connection, const ReceivedFrame& frame) {
     WireReader body(frame.body());
     uint16_t action = body.u16();

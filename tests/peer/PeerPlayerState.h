@@ -43,6 +43,8 @@ public:
     // Takes `value` of a resource and pushes its new amount (5004 action 1)
     // stamped `now`; false, and nothing taken, when the amount is short.
     bool spend(PeerConnection& connection, uint32_t type, uint32_t value, uint32_t now);
+    // Adds `value` of a resource (an entry made when there is none) and pushes its new amount.
+    void gain(PeerConnection& connection, uint32_t type, uint32_t value, uint32_t now);
 
 private:
     void answerResources(PeerConnection& connection, const ReceivedFrame& frame);

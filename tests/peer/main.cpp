@@ -13,9 +13,15 @@
 #include <asio/signal_set.hpp>
 
 #include "peer/PeerBuildings.h"
+#include "peer/PeerEconomy.h"
+#include "peer/PeerEquipment.h"
+#include "peer/PeerGenerals.h"
+#include "peer/PeerHero.h"
 #include "peer/PeerInitialBatch.h"
 #include "peer/PeerItems.h"
 #include "peer/PeerPlayerState.h"
+#include "peer/PeerPrison.h"
+#include "peer/PeerTavern.h"
 #include "peer/TestPeer.h"
 #include "runtime/codec/Value.h"
 
@@ -32,7 +38,8 @@ const char* const USAGE =
     "  --game-port N           game server port (0: any free port)\n"
     "  --advertise-host ADDR   game server address named by the entrance (127.0.0.1)\n"
     "  --line N                line named by the entrance (1)\n"
-    "  --account NAME          game account name (player)\n"
+    "  --account NAME          game account name (player); \"newcomer\" is the sample\n"
+    "                          account whose tutorial has not started\n"
     "  --password TEXT         game account password (secret)\n"
     "  --player-id N           player id (1)\n"
     "  --city ID:NAME          a city of the account; repeat for more (default: one city)\n"
@@ -53,7 +60,8 @@ std::optional<T> number(std::string_view text) {
 // Parses the command line into `options`; returns an error text, or empty.
 std::string parse(int argc, char** argv, testpeer::PeerOptions& options, bool& quiet, bool& direct,
                   bool& refuseLogin) {
-    bool citiesGiven = false;
+    bool citiesGiven = false, passwordGiven = false, playerIdGiven = false;
+    std::string accountName;
     for (int i = 1; i < argc; ++i) {
         std::string_view flag = argv[i];
         if (flag == "--quiet") {
@@ -98,14 +106,16 @@ std::string parse(int argc, char** argv, testpeer::PeerOptions& options, bool& q
             options.serverLine = *line;
         } else if (flag == "--account") {
             if (value.size() > 64) return bad();
-            options.account.userName = value;
+            accountName = value;
         } else if (flag == "--password") {
             if (value.size() > 128) return "password longer than 128 bytes";
             options.account.userPass = value;
+            passwordGiven = true;
         } else if (flag == "--player-id") {
             auto id = number<uint32_t>(value);
             if (!id) return bad();
             options.account.playerId = *id;
+            playerIdGiven = true;
         } else if (flag == "--city") {
             auto colon = value.find(':');
             auto id = number<uint32_t>(value.substr(0, colon));
@@ -131,6 +141,17 @@ std::string parse(int argc, char** argv, testpeer::PeerOptions& options, bool& q
             if (flag == "--check-addend") options.check.addend = *n;
             if (flag == "--check-modulus") options.check.modulus = *n;
         }
+    }
+    if (!accountName.empty()) {
+        // A sample account's name brings its city and tutorial; what the options gave stays.
+        if (std::optional<testpeer::PeerAccount> sample = testpeer::PeerOptions::sampleAccount(accountName)) {
+            testpeer::PeerAccount given = options.account;
+            options.account = *sample;
+            if (passwordGiven) options.account.userPass = given.userPass;
+            if (playerIdGiven) options.account.playerId = given.playerId;
+            if (citiesGiven) options.account.cities = given.cities;
+        }
+        options.account.userName = accountName;
     }
     return {};
 }
@@ -159,13 +180,27 @@ int main(int argc, char** argv) {
         if (refuseLogin) peer.gateway().answer("login", rt::Value::array({false}));
         // The player-state requests of the initial batch get their answers.
         testpeer::PeerPlayerState playerState(peer);
-        testpeer::PeerInitialBatch::answerSampleAccount(playerState, options.serverTimeMs);
+        testpeer::PeerInitialBatch::answerSampleAccount(playerState, options);
         testpeer::PeerInitialBatch::install(peer);
         // The bag (two boxes, sold at 50 gold), the buildings and their jobs.
         testpeer::PeerItems items(peer, playerState);
         items.bag = {{1, 600017, 2, 0, 0, 0}};
         items.prices = {{{600017, 0}, 50}};
         testpeer::PeerBuildings buildings(peer, playerState, items);
+        // The hero with its skills, its equipment, the generals, the recruit
+        // screen, the prison and the graveyard.
+        testpeer::PeerHero hero(peer, items);
+        hero.giveSampleAccount();
+        testpeer::PeerEquipment equipment(peer, playerState, items);
+        equipment.giveSampleAccount();
+        testpeer::PeerGenerals generals(peer, playerState, items);
+        generals.giveSampleAccount();
+        testpeer::PeerTavern tavern(peer, playerState, items, generals);
+        tavern.giveSampleAccount();
+        testpeer::PeerPrison prison(peer, items);
+        prison.giveSampleAccount();
+        // Troops, academy, chests, bank, shops, offers, tasks, activities and rankings, empty.
+        testpeer::PeerEconomy economy(peer, playerState);
         std::cout << "gateway " << peer.gateway().url() << " entrance " << peer.port(testpeer::Role::Entrance)
                   << " game " << peer.port(testpeer::Role::Game) << " packages " << peer.packages().url()
                   << std::endl;

@@ -33,37 +33,106 @@ void SocketCode::decode() {
     socket->dispatchEventWith(rt::TcpSocket::CLOSE);
 }
 
+inline void SocketCode::read(rt::ByteArray& frame) {
+    // The callback may replace itself while it runs, so it runs from a copy
+    // held here; that copy is taken again only when the callback changed.
+    if (_reading == 1 && _heldCallback && _heldCallback == _decodePackageFun) [[likely]] {
+        (*_heldCallback)(frame);
+        if (_heldCallback != _decodePackageFun) [[unlikely]]
+            letGoOfHeldCallback();
+        return;
+    }
+    readAside(frame);
+}
+
+// The pending body into `frame` (from `in` past `field` bytes of length
+// field, or else read from the source), then to `read`.
+inline void SocketCode::handOver(IByteSource& source, bool inPlace, std::span<const uint8_t> in, size_t field,
+                                 rt::ByteArray& frame) {
+    frame.setEndian(rt::Endian::Little);
+    if (inPlace) {
+        frame.assign(in.subspan(field, _pendingLength));
+        source.skip(field + _pendingLength);  // before the callback, which may read the source again
+    } else {
+        frame.setLength(_pendingLength);
+        frame.setPosition(0);
+        source.readBytes(frame.data(), _pendingLength);
+    }
+    _pendingLength = 0;
+    ++_framesDecoded;
+    struct Reading {
+        int& depth;
+        explicit Reading(int& d) : depth(++d) {}
+        ~Reading() { --depth; }
+    } reading(_reading);
+    read(frame);
+}
+
 SocketCode::Result SocketCode::decodeFrom(IByteSource& source) {
     while (!_failed && source.isOpen()) {
+        // Bytes held in one piece are read in place and skipped once taken;
+        // the others are read out.
+        const std::span<const uint8_t> in = source.held();
+        const bool inPlace = !in.empty();
+        size_t available = inPlace ? in.size() : source.bytesAvailable();
+        size_t field = 0;  // length-field bytes read in place, not skipped yet
         if (_pendingLength == 0) {
-            if (source.bytesAvailable() < MIN_FRAME_LENGTH) return Result::Waiting;
-            uint8_t field[2];
-            source.readBytes(field, sizeof field);
-            uint32_t length = field[0] | (uint32_t{field[1]} << 8);
+            if (available < MIN_FRAME_LENGTH) return Result::Waiting;
+            uint8_t bytes[2];
+            if (inPlace) {
+                bytes[0] = in[0];
+                bytes[1] = in[1];
+                field = sizeof bytes;
+            } else {
+                source.readBytes(bytes, sizeof bytes);
+            }
+            available -= sizeof bytes;
+            const uint32_t length = bytes[0] | (uint32_t{bytes[1]} << 8);
             if (length < MIN_FRAME_LENGTH) {
+                if (field) source.skip(field);  // the field is consumed all the same
                 _failed = true;
                 _refusedLength = length;
                 break;
             }
-            _pendingLength = length - sizeof field;
+            _pendingLength = length - uint32_t(sizeof bytes);
+            if (available < _pendingLength) {
+                if (field) source.skip(field);  // the body waits with the field consumed
+                return Result::Waiting;
+            }
+        } else if (available < _pendingLength) {
+            return Result::Waiting;
         }
-        if (source.bytesAvailable() < _pendingLength) return Result::Waiting;
-        rt::ByteArray frame(std::vector<uint8_t>(_pendingLength), rt::Endian::Little);
-        source.readBytes(frame.data(), _pendingLength);
-        _pendingLength = 0;
-        ++_framesDecoded;
-        read(frame);
+        // One buffer serves every frame, but for a frame split from inside a
+        // callback (which decodes again): that one gets a buffer of its own.
+        if (_reading == 0) {
+            handOver(source, inPlace, in, field, _frame);
+        } else {
+            rt::ByteArray nested;
+            handOver(source, inPlace, in, field, nested);
+        }
     }
     return _failed ? Result::ProtocolError : Result::Waiting;
 }
 
 void SocketCode::setDecodePackageFun(DecodePackageFun callback) {
     _decodePackageFun = callback ? std::make_shared<const DecodePackageFun>(std::move(callback)) : nullptr;
+    if (_reading == 0) _heldCallback.reset();
 }
 
-void SocketCode::read(rt::ByteArray& frame) {
-    auto callback = _decodePackageFun;
-    if (callback) (*callback)(frame);
+void SocketCode::readAside(rt::ByteArray& frame) {
+    if (_reading > 1) {
+        // A frame split from inside a callback holds the callback it runs.
+        auto callback = _decodePackageFun;
+        if (callback) (*callback)(frame);
+        return;
+    }
+    _heldCallback = _decodePackageFun;
+    if (_heldCallback) (*_heldCallback)(frame);
+    if (_heldCallback != _decodePackageFun) letGoOfHeldCallback();
+}
+
+void SocketCode::letGoOfHeldCallback() {
+    _heldCallback.reset();
 }
 
 }  // namespace engine

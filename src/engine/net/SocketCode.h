@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 
 #include "engine/net/IByteSource.h"
 #include "engine/net/ICode.h"
+#include "runtime/codec/ByteArray.h"
 
 namespace engine {
 
@@ -41,14 +43,21 @@ public:
     uint32_t pendingLength() const { return _pendingLength; }
     bool failed() const { return _failed; }
 
-protected:
-    // One frame: to the callback, or dropped when there is none.
-    virtual void read(rt::ByteArray& frame);
-
 private:
+    // One frame: to the callback, or dropped when there is none.
+    void read(rt::ByteArray& frame);
+    [[gnu::always_inline]] void handOver(IByteSource& source, bool inPlace, std::span<const uint8_t> in,
+                                         size_t field, rt::ByteArray& frame);
+    // The rarer roads of `read`: a callback set or replaced, a frame split inside a callback.
+    [[gnu::noinline]] void readAside(rt::ByteArray& frame);
+    [[gnu::noinline]] void letGoOfHeldCallback();
+
     std::shared_ptr<rt::TcpSocket> _socket;
     // Shared, so that a callback may replace itself while it runs.
     std::shared_ptr<const DecodePackageFun> _decodePackageFun;
+    std::shared_ptr<const DecodePackageFun> _heldCallback;  // what the frame being read runs
+    rt::ByteArray _frame;  // the frame handed over; its storage serves the next
+    int _reading = 0;      // frames being read, one inside the other's callback
     uint32_t _pendingLength = 0;
     uint32_t _refusedLength = 0;
     bool _failed = false;

@@ -37,7 +37,10 @@ void ParticleEmitter::start(double duration) {
 
 void ParticleEmitter::stop(bool clearParticles) {
     _emittingTime = 0;
-    if (clearParticles) _particles.clear();
+    if (clearParticles && !_particles.empty()) {
+        _particles.clear();
+        setRequiresRedraw();
+    }
 }
 
 void ParticleEmitter::spawn(Particle& p) {

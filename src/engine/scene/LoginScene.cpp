@@ -41,16 +41,7 @@ void LoginScene::initialize() {
 
     _bg = std::make_shared<rt::Image>(store.getTexture(LOGIN_BACK));
     addChild(_bg);
-    // A picture made for one aspect class would leave bands of black on
-    // another (portrait above all): it is enlarged, evenly, until it covers
-    // the stage, and never made smaller.
-    const double cover = std::max({1.0, stageWidth / _bg->width(), stageHeight / _bg->height()});
-    if (std::isfinite(cover) && cover > 1) {
-        _bg->setScaleX(cover);
-        _bg->setScaleY(cover);
-    }
-    _bg->setX(halfShift(stageWidth - _bg->width()));
-    _bg->setY(halfShift(stageHeight - _bg->height()));
+    coverArea(*_bg, stageWidth, stageHeight);
 
     _logo = std::make_shared<rt::Image>(store.getTexture(LOGO));
     addChild(_logo);

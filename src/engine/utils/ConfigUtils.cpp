@@ -26,20 +26,37 @@ private:
 
 }  // namespace
 
-ConfigRecord ConfigUtils::getObject(rt::ByteArray& bytes) {
+std::string ConfigUtils::recordError(size_t start, const std::string& key, const char* what) {
+    return fmt::format("configuration record at {} (table \"{}\"): {}", start, key.substr(0, 64), what);
+}
+
+ConfigRecordBytes ConfigUtils::getRecordBytes(rt::ByteArray& bytes) {
     BigEndianScope bigEndian(bytes);
     size_t start = bytes.position();
-    ConfigRecord record;
+    ConfigRecordBytes record;
     try {
         uint32_t size = bytes.readUnsignedInt();
         record.key = bytes.readUTF();
         if (size > bytes.bytesAvailable())
             throw rt::DecodeError(fmt::format("value of {} bytes but {} left", size, bytes.bytesAvailable()));
-        record.obj = rt::Amf3Reader::decode(bytes.readSpan(size));
+        record.value = bytes.readSpan(size);
     } catch (const rt::DecodeError& e) {
         bytes.setPosition(start);
-        throw rt::DecodeError(fmt::format("configuration record at {} (table \"{}\"): {}", start,
-                                          record.key.substr(0, 64), e.what()));
+        throw rt::DecodeError(recordError(start, record.key, e.what()));
+    }
+    return record;
+}
+
+ConfigRecord ConfigUtils::getObject(rt::ByteArray& bytes) {
+    size_t start = bytes.position();
+    ConfigRecordBytes raw = getRecordBytes(bytes);
+    ConfigRecord record;
+    record.key = std::move(raw.key);
+    try {
+        record.obj = rt::Amf3Reader::decode(raw.value);
+    } catch (const rt::DecodeError& e) {
+        bytes.setPosition(start);
+        throw rt::DecodeError(recordError(start, record.key, e.what()));
     }
     return record;
 }

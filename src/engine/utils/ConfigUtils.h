@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 
 #include "runtime/codec/ByteArray.h"
@@ -13,6 +15,13 @@ struct ConfigRecord {
     std::string key;
 };
 
+// One record not yet decoded: the table's name and the N bytes of its value,
+// inside the buffer it was read from.
+struct ConfigRecordBytes {
+    std::string key;
+    std::span<const uint8_t> value;
+};
+
 // The reader of one configuration record, big-endian whatever the buffer's
 // byte order: u32 size N, u16-length UTF-8 table name, then N bytes holding
 // one AMF 3 value.
@@ -23,6 +32,11 @@ public:
     // bytes left, or a value that does not decode, throws rt::DecodeError and
     // leaves the position where the record began.
     static ConfigRecord getObject(rt::ByteArray& bytes);
+    // The same record without decoding its value (valid while the buffer is
+    // unchanged); only a record longer than the bytes left throws.
+    static ConfigRecordBytes getRecordBytes(rt::ByteArray& bytes);
+    // The error of the record that began at `start`, as both readers report it.
+    static std::string recordError(size_t start, const std::string& key, const char* what);
 };
 
 }  // namespace engine

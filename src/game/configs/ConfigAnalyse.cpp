@@ -43,9 +43,9 @@ std::vector<MyStaticData::PreparedTable> readRecords(rt::ByteArray& bytes, const
     bytes.readUTF();  // the header text says nothing the reader needs
     while (bytes.bytesAvailable() > 0) {
         size_t start = bytes.position();
-        engine::ConfigRecord record = engine::ConfigUtils::getObject(bytes);
+        engine::ConfigRecordBytes record = engine::ConfigUtils::getRecordBytes(bytes);
         try {
-            auto prepared = store.prepareTable(record.key, record.obj);
+            auto prepared = store.readTable(record.key, record.value, *ConfigAnalyse::assets());
             if (!prepared) continue;
             if (prepared->dropped)
                 rt::traceErrorf(
@@ -53,8 +53,7 @@ std::vector<MyStaticData::PreparedTable> readRecords(rt::ByteArray& bytes, const
                     record.key, prepared->dropped);
             tables.push_back(std::move(*prepared));
         } catch (const rt::DecodeError& e) {
-            throw rt::DecodeError(
-                fmt::format("configuration record at {} (table \"{}\"): {}", start, record.key, e.what()));
+            throw rt::DecodeError(engine::ConfigUtils::recordError(start, record.key, e.what()));
         }
     }
     return tables;

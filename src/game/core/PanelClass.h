@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -18,6 +19,15 @@ public:
     template <typename T>
     static PanelClass of() {
         return PanelClass(engine::Mediator::classNameOf<T>(), [] { return engine::Mediator::create<T>(); });
+    }
+
+    // A panel class known only by its qualified name, for closing a panel
+    // whose feature has no mediator of that name (yet): such a panel is never
+    // open, and asking to open one is a misuse (std::logic_error).
+    static PanelClass named(std::string qualifiedName) {
+        return PanelClass(qualifiedName, [qualifiedName]() -> std::shared_ptr<engine::Mediator> {
+            throw std::logic_error("PanelClass: no mediator class " + qualifiedName);
+        });
     }
 
     const std::string& name() const { return _name; }

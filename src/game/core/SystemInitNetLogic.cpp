@@ -3,24 +3,23 @@
 #include "engine/net/BaseSocket.h"
 #include "game/data/CityData.h"
 #include "game/data/datas/ChatData.h"
-#include "game/data/datas/TechInfoData.h"
 #include "game/data/datas/alliancedata/AllianceHelpData.h"
-#include "game/interfaceCore/InterFaceManager.h"
-#include "game/interfaces/ITechUpdate.h"
-#include "game/module/academy/net/TechInfo.h"
-#include "game/module/activitys/net/ActivityTime.h"
+#include "game/data/type/ShopType.h"
+#include "game/module/academy/logic/AcademyLogic.h"
+#include "game/module/activitys/logic/ActivityNetLogic.h"
 #include "game/module/alliance/net/AllianceHelp.h"
-#include "game/module/buy/net/ShopInfo.h"
+#include "game/module/buy/logic/ShopNetLogic.h"
 #include "game/module/chat/net/Chat.h"
 #include "game/module/city/net/GameTips.h"
+#include "game/module/city/net/ResourceCollect.h"
+#include "game/module/hero/logic/SkillNetLogic.h"
 #include "game/module/hero/net/HeroInfo.h"
-#include "game/module/hero/net/SkillInfo.h"
 #include "game/module/map/city/data/CityTempData.h"
 #include "game/module/noob/data/NoobData.h"
+#include "game/module/noob/logic/NoobNetLogic.h"
 #include "game/net/core/CommonNet.h"
 #include "game/net/manager/SendActionManager.h"
 #include "game/net/playerstate/CityResourceInfo.h"
-#include "game/net/playerstate/UserTmpData.h"
 #include "game/net/session/LoginData.h"
 #include "game/net/session/SystemInitComplete.h"
 #include "runtime/net/TcpSocket.h"
@@ -28,9 +27,6 @@
 namespace game {
 
 namespace {
-
-// The tutorial step the server keeps for the client.
-constexpr uint32_t NOOB_TMP_DATA_ID = 10001;
 
 void send(SendVo& vo) {
     SendActionManager::getInstance().sendMsgVo(vo);
@@ -87,12 +83,11 @@ void SystemInitNetLogic::getAllQueue() {
 }
 
 void SystemInitNetLogic::requestShopList() {
-    sendAction<ShopInfoSendVo>(1);
+    ShopNetLogic::requestGoodsListByShopType(ShopType::SHOP_ENUM_VAS);
 }
 
 void SystemInitNetLogic::requestSkillList() {
-    SkillInfoSendVo vo;
-    send(vo);
+    SkillNetLogic::requestSkills();
 }
 
 void SystemInitNetLogic::requestItemAddList() {
@@ -100,11 +95,7 @@ void SystemInitNetLogic::requestItemAddList() {
 }
 
 void SystemInitNetLogic::requestTech() {
-    if (TechInfoData::getInstance().hasData()) {
-        InterFaceManager::getInstance().update(&ITechUpdate::update, 0u);
-        return;
-    }
-    sendAction<TechInfoSendVo>(1);
+    AcademyLogic::getTechAllInfo();
 }
 
 void SystemInitNetLogic::requsetAllianceHelp() {
@@ -114,7 +105,13 @@ void SystemInitNetLogic::requsetAllianceHelp() {
 }
 
 void SystemInitNetLogic::requestActivity() {
-    sendAction<ActivityTimeSendVo>(3);
+    ActivityNetLogic::requsetOnlineAllActivityTime();
+}
+
+void SystemInitNetLogic::getResourceCollect() {
+    ResourceCollectSendVo vo;
+    vo.sAction = ResourceCollectActionType::MSG_RESOURCE_COLLECT_ACTION_ASK_SYN;
+    send(vo);
 }
 
 void SystemInitNetLogic::requestGameTips() {
@@ -126,17 +123,22 @@ void SystemInitNetLogic::chatRequest() {
     ChatData& chat = ChatData::getInstance();
     if (allianceId() == 0 || chat.sending) return;
     chat.sending = true;
-    sendAction<ChatSendVo>(6);
+    ChatSendVo alliance;
+    alliance.sAction = 6;
+    alliance.nParam1 = 1;  // the first page
+    send(alliance);
 }
 
 void SystemInitNetLogic::requestNoob() {
     if (LoginData::getInstance().kicking) return;
     const CityTempData& temp = CityTempData::getInstance();
     if (!temp.isHasReqMapInfo || !temp.isMapLayed) return;
-    UserTmpDataSendVo vo;
-    vo.sAction = UserTmpDataActionType::MSG_TMP_DATA_ACT_ReqGetTmpData;
-    vo.nTmpDataID = NOOB_TMP_DATA_ID;
-    send(vo);
+    // Once per connection: a second city stream or layout on it asks nothing more.
+    static std::weak_ptr<engine::BaseSocket> askedOn;
+    const auto& game = CommonNet::GAME_SOCKET;
+    if (game && askedOn.lock() == game) return;
+    askedOn = game;
+    NoobNetLogic::askNoobStep();
     NoobData::zeroed = false;
     NoobData::inited = false;
 }

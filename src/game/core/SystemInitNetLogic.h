@@ -33,13 +33,16 @@ public:
     static void requsetAllianceHelp();
     // 5013 action 3: the activity times.
     static void requestActivity();
+    // 5234 action 5: the output reports of the resource buildings; not in the batch.
+    static void getResourceCollect();
     // 5125 action 1: the badge counters.
     static void requestGameTips();
     // 5130 action 5 (world), then, for a player in an alliance and unless one
-    // is on its way, 5130 action 6 for its first page.
+    // is on its way, 5130 action 6 for its first page (page 1).
     static void chatRequest();
     // 5007 action 1 for record 10001 (the tutorial step), once both the batch
-    // went out and the city map is laid out, and never for a kicked player.
+    // went out and the city map is laid out, once per game connection, and
+    // never for a kicked player.
     static void requestNoob();
 };
 

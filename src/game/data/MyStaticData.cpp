@@ -1,6 +1,8 @@
 #include "game/data/MyStaticData.h"
 
 #include "engine/core/Pools.h"
+#include "game/configs/database/ConfigTableReader.h"
+#include "runtime/codec/Amf3Reader.h"
 #include "runtime/codec/DecodeError.h"
 
 namespace game {
@@ -90,6 +92,21 @@ std::optional<MyStaticData::PreparedTable> MyStaticData::prepareTable(const std:
     prepared.rows = it->second->build(value, prepared.dropped);
     if (name == "effect") prepared.value = value;
     return prepared;
+}
+
+std::optional<MyStaticData::PreparedTable> MyStaticData::readTable(const std::string& name,
+                                                                   std::span<const uint8_t> amf,
+                                                                   const ConfigVoAssets& assets) const {
+    auto it = _tables.find(name);
+    // The kit keeps `effect` as its decoded value.
+    if (it != _tables.end() && it->second != &_effectRows) {
+        PreparedTable prepared;
+        prepared.name = name;
+        prepared.rows = ConfigTableReader::read(amf, *it->second, assets, prepared.dropped);
+        if (prepared.rows) return prepared;
+    }
+    rt::Value value = rt::Amf3Reader::decode(amf);
+    return prepareTable(name, value);
 }
 
 void MyStaticData::commit(std::vector<PreparedTable>& tables) {

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,6 +66,8 @@
 #include "game/configs/database/vo/taskVo.h"
 
 namespace game {
+
+class ConfigVoAssets;
 
 // Every configuration table by its name in the file, rows keyed by id. The
 // table `effect` is the kit base's (kept there as the decoded value, with its
@@ -152,6 +155,11 @@ public:
     // a name that is no table of the store. Throws rt::DecodeError for a
     // value that is neither an object nor an array.
     std::optional<PreparedTable> prepareTable(const std::string& name, const rt::Value& value) const;
+    // The same from the bytes of a table's AMF 3 value, typed rows read
+    // straight from them; a record of no table is decoded all the same (a
+    // value that does not decode refuses the file). Throws rt::DecodeError.
+    std::optional<PreparedTable> readTable(const std::string& name, std::span<const uint8_t> amf,
+                                           const ConfigVoAssets& assets) const;
     // Replaces each named table by its prepared rows, in order.
     void commit(std::vector<PreparedTable>& tables);
 

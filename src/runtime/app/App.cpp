@@ -95,6 +95,7 @@ void App::setStageSize(double width, double height) {
     double scale = _renderer->pixelWidth() / width;
     _renderer->setScale(scale);
     TextField::setContentScale(scale);
+    _redrawRequired = true;
 }
 
 Point App::windowToStage(double x, double y) const {
@@ -115,7 +116,13 @@ void App::handleEvent(const SDL_Event& event) {
             native.notifyExiting();
             requestExit(0);
             break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            _redrawRequired = true;
+            break;
         case SDL_WINDOWEVENT:
+            // Shown, exposed, resized, restored: the window may need its picture again.
+            _redrawRequired = true;
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
                 event.window.event == SDL_WINDOWEVENT_RESTORED)
                 native.notifyActivate();
@@ -189,8 +196,14 @@ void App::advanceFrame(double seconds) {
 }
 
 void App::draw() {
+    // Nothing on the stage changed: the picture drawn last is the one a full
+    // redraw would give, and it stays.
+    if (!_redrawRequired && !_stage->requiresRedraw()) return;
+    _redrawRequired = false;
+    _stage->markDrawn();
     _renderer->renderStage(*_stage);
     _renderer->present();
+    ++_drawnFrames;
 }
 
 PixelData App::snapshot() {

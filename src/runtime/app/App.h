@@ -69,8 +69,11 @@ public:
     void requestExit(int code = 0);
     bool exitRequested() const;
     int64_t frameCount() const { return _frames; }
+    // The frames that drew the stage: a frame in which nothing on the stage
+    // changed draws nothing and keeps the picture of the last one drawn.
+    int64_t drawnFrameCount() const { return _drawnFrames; }
 
-    // The stage drawn now (as the next frame would show it), straight RGBA.
+    // The stage drawn now in full (as the next frame would show it), straight RGBA.
     PixelData snapshot();
 
     // What the frame polls between timers and enter-frame; by default the
@@ -91,6 +94,9 @@ private:
     std::shared_ptr<Juggler> _juggler;
     std::function<void()> _poll;
     int64_t _frames = 0;
+    int64_t _drawnFrames = 0;
+    // The window or the renderer lost or changed the picture: draw the next frame.
+    bool _redrawRequired = true;
     bool _exit = false;
     int _exitCode = 0;
 };

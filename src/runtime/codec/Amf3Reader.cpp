@@ -5,45 +5,6 @@
 #include <exception>
 
 namespace rt {
-namespace {
-
-enum Marker : uint8_t {
-    kUndefined = 0x00,
-    kNull = 0x01,
-    kFalse = 0x02,
-    kTrue = 0x03,
-    kInteger = 0x04,
-    kDouble = 0x05,
-    kString = 0x06,
-    kXmlDoc = 0x07,
-    kDate = 0x08,
-    kArray = 0x09,
-    kObject = 0x0A,
-    kXml = 0x0B,
-    kByteArray = 0x0C,
-};
-
-bool isReference(uint32_t header) {
-    return (header & 1) == 0;
-}
-
-class DepthGuard {
-public:
-    DepthGuard(size_t& depth, size_t limit) : _depth(depth) {
-        if (++_depth > limit) {
-            --_depth;
-            throw DecodeError(fmt::format("AMF 3: nesting deeper than {}", limit));
-        }
-    }
-    ~DepthGuard() { --_depth; }
-    DepthGuard(const DepthGuard&) = delete;
-    DepthGuard& operator=(const DepthGuard&) = delete;
-
-private:
-    size_t& _depth;
-};
-
-}  // namespace
 
 Amf3Reader::Amf3Reader(AmfInput& input, const AmfClassRegistry& registry, AmfLimits limits)
     : _in(input),
@@ -65,12 +26,21 @@ void Amf3Reader::fail(const std::string& what) const {
     throw DecodeError(fmt::format("AMF 3: {} (offset {})", what, _in.position()));
 }
 
-void Amf3Reader::charge(size_t bytes) {
-    if (!_budget->charge(bytes)) fail(fmt::format("decoded text exceeds {} bytes", _budget->limit()));
+void Amf3Reader::failNesting() {
+    // The level counted by the Nesting that fails is given back, as it is never destroyed.
+    --_depth;
+    throw DecodeError(fmt::format("AMF 3: nesting deeper than {}", _limits.maxDepth));
+}
+
+void Amf3Reader::failExpanded() const {
+    fail(fmt::format("decoded text exceeds {} bytes", _budget->limit()));
 }
 
 Value Amf3Reader::readValue() {
-    uint8_t marker = _in.readU8();
+    return readValue(_in.readU8());
+}
+
+Value Amf3Reader::readValue(uint8_t marker) {
     switch (marker) {
         case kUndefined:
             return Value();
@@ -81,7 +51,7 @@ Value Amf3Reader::readValue() {
         case kTrue:
             return Value(true);
         case kInteger:
-            return readInteger();
+            return Value(integerValue(_in.readU29()));
         case kDouble:
             return Value(_in.readDouble());
         case kString:
@@ -103,45 +73,30 @@ Value Amf3Reader::readValue() {
     }
 }
 
-Value Amf3Reader::readInteger() {
-    uint32_t raw = _in.readU29();
-    // 29 bits, two's complement.
-    int64_t value = (raw & 0x10000000) ? static_cast<int64_t>(raw) - 0x20000000 : static_cast<int64_t>(raw);
-    return Value(value);
-}
-
 std::string Amf3Reader::readString() {
-    uint32_t header = _in.readU29();
-    if (isReference(header)) {
-        uint32_t index = header >> 1;
-        if (index >= _strings.size()) fail(fmt::format("string reference {} out of range", index));
-        charge(_strings[index].size());
-        return _strings[index];
-    }
-    size_t length = header >> 1;
-    if (length == 0) return {};  // the empty string never enters the table
-    std::string_view text = _in.readText(length);
-    charge(length);
-    _strings.emplace_back(text);
-    return std::string(text);
+    return std::string(readStringView());
 }
 
-size_t Amf3Reader::reserveSlot() {
-    _objects.push_back(Slot{});
-    return _objects.size() - 1;
+std::string_view Amf3Reader::stringReference(uint32_t index) {
+    if (index >= _strings.size()) fail(fmt::format("string reference {} out of range", index));
+    charge(_strings[index].size());
+    return _strings[index];
 }
 
 Value Amf3Reader::complete(size_t slot, Value value) {
-    _objects[slot] = Slot{value, true};
+    _slots[slot] = static_cast<uint32_t>(_values.size());
+    _values.push_back(value);
     return value;
 }
 
 Value Amf3Reader::objectReference(uint32_t index) {
-    if (index >= _objects.size()) fail(fmt::format("object reference {} out of range", index));
-    const Slot& slot = _objects[index];
-    if (!slot.complete) fail(fmt::format("object reference {} points into itself", index));
-    if (auto xml = slot.value.asXml()) charge(xml->text.size());
-    return slot.value;
+    if (index >= _slots.size()) fail(fmt::format("object reference {} out of range", index));
+    uint32_t slot = _slots[index];
+    if (slot == PENDING) fail(fmt::format("object reference {} points into itself", index));
+    if (slot == OPAQUE) throw OpaqueReference();
+    const Value& value = _values[slot];
+    if (auto xml = value.asXml()) charge(xml->text.size());
+    return value;
 }
 
 Value Amf3Reader::readDate() {
@@ -173,10 +128,9 @@ Value Amf3Reader::readArray() {
     // Every element takes at least its marker byte.
     if (denseCount > _in.remaining())
         fail(fmt::format("array of {} elements longer than the input", denseCount));
-    DepthGuard guard(_depth, _limits.maxDepth);
+    Nesting nesting(*this);
     size_t slot = reserveSlot();
     auto array = std::make_shared<ValueArray>();
-    _objects[slot].value = Value(array);
     for (;;) {
         std::string name = readString();
         if (name.empty()) break;
@@ -192,21 +146,25 @@ const Amf3Reader::Traits& Amf3Reader::readTraits(uint32_t header) {
         uint32_t index = header >> 2;
         if (index >= _traits.size()) fail(fmt::format("traits reference {} out of range", index));
         const Traits& traits = _traits[index];
-        for (auto& name : traits.sealed) charge(name.size());
+        charge(traits.sealedBytes);
         return traits;
     }
     Traits traits;
     if (header & 4) {
         traits.externalizable = true;
-        traits.className = readString();
+        traits.className = readStringView();
     } else {
         traits.dynamic = (header & 8) != 0;
         size_t sealedCount = header >> 4;
-        traits.className = readString();
+        traits.className = readStringView();
         // Every sealed member takes at least one byte for its name and one for its value.
         if (sealedCount > _in.remaining() / 2)
             fail(fmt::format("{} sealed members, more than the input holds", sealedCount));
-        for (size_t i = 0; i < sealedCount; ++i) traits.sealed.push_back(readString());
+        traits.sealed.reserve(sealedCount);
+        for (size_t i = 0; i < sealedCount; ++i) {
+            traits.sealed.push_back(readStringView());
+            traits.sealedBytes += traits.sealed.back().size();
+        }
     }
     if (!traits.className.empty()) traits.entry = _registry.find(traits.className);
     _traits.push_back(std::move(traits));
@@ -216,10 +174,12 @@ const Amf3Reader::Traits& Amf3Reader::readTraits(uint32_t header) {
 Value Amf3Reader::readObject() {
     uint32_t header = _in.readU29();
     if (isReference(header)) return objectReference(header >> 1);
-    DepthGuard guard(_depth, _limits.maxDepth);
-    const Traits& traits = readTraits(header);
-    size_t slot = reserveSlot();
+    Nesting nesting(*this);
+    return readObjectBody(readTraits(header));
+}
 
+Value Amf3Reader::readObjectBody(const Traits& traits) {
+    size_t slot = reserveSlot();
     if (traits.externalizable) {
         if (!traits.entry || !traits.entry->external)
             fail(fmt::format("externalizable class \"{}\" is not registered", traits.className));
@@ -230,11 +190,10 @@ Value Amf3Reader::readObject() {
     object->className = traits.className;
     object->sealedCount = traits.sealed.size();
     object->isDynamic = traits.dynamic;
-    _objects[slot].value = Value(object);
     object->members.reserve(traits.sealed.size());
-    for (const auto& name : traits.sealed) {
+    for (std::string_view name : traits.sealed) {
         Value value = readValue();
-        object->members.emplace_back(name, std::move(value));
+        object->members.emplace_back(std::string(name), std::move(value));
     }
     if (traits.dynamic) {
         for (;;) {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
+#include <exception>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/codec/AmfClassRegistry.h"
@@ -17,6 +20,10 @@ namespace rt {
 // lengths beyond the input, unsupported markers, unregistered externalizable
 // classes, nesting beyond the depth limit, and references to an object that is
 // still being decoded (a cycle, which a shared_ptr tree cannot hold).
+//
+// Subclasses may read some objects straight into records of their own, with
+// the protected steps below; such objects hold their slot in the object table
+// without a value, and a reference to one throws OpaqueReference.
 class Amf3Reader {
 public:
     explicit Amf3Reader(AmfInput& input, const AmfClassRegistry& registry = AmfClassRegistry::getInstance(),
@@ -36,38 +43,107 @@ public:
     AmfInput& input() { return _in; }
     std::string readString();
 
-private:
+    // A reference to an object that a subclass read into a record of its own.
+    struct OpaqueReference : std::exception {
+        const char* what() const noexcept override { return "AMF 3: reference to an object without a value"; }
+    };
+
+protected:
+    enum Marker : uint8_t {
+        kUndefined = 0x00,
+        kNull = 0x01,
+        kFalse = 0x02,
+        kTrue = 0x03,
+        kInteger = 0x04,
+        kDouble = 0x05,
+        kString = 0x06,
+        kXmlDoc = 0x07,
+        kDate = 0x08,
+        kArray = 0x09,
+        kObject = 0x0A,
+        kXml = 0x0B,
+        kByteArray = 0x0C,
+    };
     struct Traits {
-        std::string className;
-        std::vector<std::string> sealed;
+        std::string_view className;
+        std::vector<std::string_view> sealed;
+        size_t sealedBytes = 0;  // the names' length, charged again by each reference
         bool dynamic = false;
         bool externalizable = false;
         const AmfClassRegistry::Entry* entry = nullptr;
     };
-    struct Slot {
-        Value value;
-        bool complete = false;
+    // One level of nesting for as long as it lives; throws beyond the depth limit.
+    class Nesting {
+    public:
+        explicit Nesting(Amf3Reader& reader) : _depth(reader._depth) {
+            if (++_depth > reader._limits.maxDepth) reader.failNesting();
+        }
+        ~Nesting() { --_depth; }
+        Nesting(const Nesting&) = delete;
+        Nesting& operator=(const Nesting&) = delete;
+
+    private:
+        size_t& _depth;
     };
 
-    Value readInteger();
+    static bool isReference(uint32_t header) { return (header & 1) == 0; }
+    static int64_t integerValue(uint32_t raw) {
+        // 29 bits, two's complement.
+        return (raw & 0x10000000) ? static_cast<int64_t>(raw) - 0x20000000 : static_cast<int64_t>(raw);
+    }
+
+    // The value whose marker was read already.
+    Value readValue(uint8_t marker);
+    // A string of the stream, valid as long as the input.
+    std::string_view readStringView() {
+        uint32_t header = _in.readU29();
+        if (isReference(header)) return stringReference(header >> 1);
+        size_t length = header >> 1;
+        if (length == 0) return {};  // the empty string never enters the table
+        std::string_view text = _in.readText(length);
+        charge(length);
+        _strings.push_back(text);
+        return text;
+    }
+    // Object steps: after the header (a reference or) the traits, then the
+    // body; the caller holds one Nesting from before the traits to the end.
+    Value objectReference(uint32_t index);
+    const Traits& readTraits(uint32_t header);
+    Value readObjectBody(const Traits& traits);
+    // The slot of an object read by the subclass: reserved before its members,
+    // marked read after them.
+    size_t reserveSlot() {
+        _slots.push_back(PENDING);
+        return _slots.size() - 1;
+    }
+    void completeOpaque(size_t slot) { _slots[slot] = OPAQUE; }
+    void charge(size_t bytes) {
+        if (!_budget->charge(bytes)) failExpanded();
+    }
+    [[noreturn]] void fail(const std::string& what) const;
+
+private:
+    // An object slot: the index of its value once complete, or one of these.
+    static constexpr uint32_t PENDING = UINT32_MAX;
+    static constexpr uint32_t OPAQUE = UINT32_MAX - 1;
+
+    std::string_view stringReference(uint32_t index);
     Value readDate();
     Value readXml(bool document);
     Value readArray();
     Value readObject();
     Value readByteArray();
-    const Traits& readTraits(uint32_t header);
-    Value objectReference(uint32_t index);
-    size_t reserveSlot();
     Value complete(size_t slot, Value value);
-    void charge(size_t bytes);
-    [[noreturn]] void fail(const std::string& what) const;
+    [[noreturn]] void failExpanded() const;
+    [[noreturn]] void failNesting();
 
     AmfInput& _in;
     const AmfClassRegistry& _registry;
     AmfLimits _limits;
-    std::vector<std::string> _strings;
-    std::vector<Slot> _objects;
-    std::deque<Traits> _traits;  // a deque keeps references valid as it grows
+    std::vector<std::string_view> _strings;  // views into the input
+    std::vector<uint32_t> _slots;            // the object table, by reference index
+    std::deque<Value> _values;               // the complete objects' values
+    std::deque<Traits> _traits;              // a deque keeps references valid as it grows
     size_t _depth = 0;
     AmfBudget _ownBudget;
     AmfBudget* _budget;

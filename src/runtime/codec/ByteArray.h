@@ -55,6 +55,12 @@ public:
     }
     // Hands the storage over and leaves the buffer empty.
     std::vector<uint8_t> release();
+    // Holds a copy of `bytes` from now on, position 0, in the storage it has.
+    void assign(std::span<const uint8_t> bytes) {
+        _data.clear();  // emptied first: one copy into the storage, whatever the length before
+        _data.assign(bytes.begin(), bytes.end());
+        _position = 0;
+    }
 
     bool readBoolean() { return readUnsignedByte() != 0; }
     int8_t readByte() { return static_cast<int8_t>(readUnsignedByte()); }

@@ -93,6 +93,7 @@ ColorMatrixFilter::Matrix ColorMatrixFilter::identity() {
 void ColorMatrixFilter::setMatrix(const Matrix& matrix) {
     _matrix = matrix;
     _matrixChanged = true;
+    setRequiresRedraw();
 }
 
 void ColorMatrixFilter::reset() {

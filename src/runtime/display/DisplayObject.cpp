@@ -14,6 +14,8 @@ namespace rt {
 
 namespace {
 
+uint64_t g_redrawsEverywhere = 0;
+
 // Keeps an angle within [-pi, pi] without looping on huge values.
 double normalizeAngle(double radians) {
     if (!std::isfinite(radians)) return radians;
@@ -180,6 +182,8 @@ void DisplayObject::removeFromParent(bool dispose) {
 
 void DisplayObject::dispose() {
     if (_disposed) return;
+    // What a disposed object released it draws no more.
+    setRequiresRedraw();
     _disposed = true;
     removeEventListeners();
     _flattenCache.reset();
@@ -318,14 +322,40 @@ void DisplayObject::replayFlattened(RenderSupport& support, const RenderState& s
 }
 
 void DisplayObject::setRequiresRedraw() {
-    for (DisplayObject* o = this; o; o = o->_parent)
+    DisplayObject* o = this;
+    for (;; o = o->_parent) {
         if (o->_flattenCache) o->_flattenCache->valid = false;
+        if (!o->_parent) break;
+    }
+    rootChanged(*o);
 }
 
 // Changes of an object's own transform, alpha or visibility do not change its
 // own recording (that is in its local space), only those of its ancestors.
 void DisplayObject::ancestorsRequireRedraw() {
-    if (_parent) _parent->setRequiresRedraw();
+    if (_parent)
+        _parent->setRequiresRedraw();
+    else
+        rootChanged(*this);
+}
+
+void DisplayObject::rootChanged(DisplayObject& root) {
+    if (root._isStage)
+        static_cast<Stage&>(root).markChanged();
+    else if (root._overlayOf)
+        root._overlayOf->markChanged();
+}
+
+void DisplayObject::setRequiresRedrawEverywhere() {
+    ++g_redrawsEverywhere;
+}
+
+uint64_t DisplayObject::redrawsEverywhere() {
+    return g_redrawsEverywhere;
+}
+
+void DisplayObjectFilter::setRequiresRedraw() {
+    DisplayObject::setRequiresRedrawEverywhere();
 }
 
 // --- tweening ---------------------------------------------------------------

@@ -27,6 +27,11 @@ public:
     virtual ~DisplayObjectFilter() = default;
     // `state` is the object's own transform and alpha, as `render` gets them.
     virtual void render(DisplayObject& target, RenderSupport& support, const RenderState& state) = 0;
+
+protected:
+    // Called when what the filter draws changes (its parameters): it does not
+    // know the objects it is set on, so every stage draws again.
+    static void setRequiresRedraw();
 };
 
 // A node of the display tree. Nodes are owned by std::shared_ptr (make them
@@ -130,6 +135,12 @@ public:
     // Whether the object shows anything at all (visible, alpha and scale not 0).
     bool hasVisibleArea() const;
 
+    // For changes of what is drawn that no tree sees (the scale text is laid
+    // out at, a filter's parameters): every stage draws its next frame.
+    static void setRequiresRedrawEverywhere();
+    // How often that was asked; a stage compares it with what it drew.
+    static uint64_t redrawsEverywhere();
+
     // Tween properties: "x", "y", "alpha", "scaleX", "scaleY", "rotation",
     // "width", "height", "pivotX", "pivotY", "skewX", "skewY". Subclasses add
     // theirs and fall back to these.
@@ -141,8 +152,10 @@ protected:
 
     // Subclasses call this when what they draw changes other than through the
     // setters above (a new texture, colour, size or geometry), so flattened
-    // ancestors record again. Required when a subclass replaces a texture it
-    // draws: a recording must never draw a texture that is gone.
+    // ancestors record again and the stage draws its next frame (a frame in
+    // which nothing called it is not drawn again). Required when a subclass
+    // replaces a texture it draws: a recording must never draw a texture that
+    // is gone.
     void setRequiresRedraw();
     // The bounds of a local rectangle in `targetSpace`.
     Rectangle localRectBounds(const Rectangle& local, const DisplayObject* targetSpace) const;
@@ -155,6 +168,9 @@ private:
 
     void setParent(DisplayObjectContainer* parent) { _parent = parent; }
     void ancestorsRequireRedraw();
+    // The stage drawing this object as the root of its tree (the stage itself
+    // or one of its overlays), told that its picture changed.
+    static void rootChanged(DisplayObject& root);
     void replayFlattened(RenderSupport& support, const RenderState& state);
 
     double _x = 0, _y = 0;
@@ -168,6 +184,7 @@ private:
     bool _disposed = false;
     std::string _name;
     DisplayObjectContainer* _parent = nullptr;
+    Stage* _overlayOf = nullptr;  // set while the object is an overlay of that stage
     std::shared_ptr<FlattenCache> _flattenCache;
     std::shared_ptr<DisplayObjectFilter> _filter;
     // Ends the bubbling of the next event dispatched through this object here

@@ -48,6 +48,7 @@ void DisplayObjectContainer::addChildAt(DisplayObjectPtr child, int index) {
     // A "removed" listener may have changed this container or re-parented the child.
     if (child->_parent) throw std::logic_error("A child was re-parented while it was being moved");
     index = std::min(index, numChildren());
+    childrenWillChange();
     _children.insert(_children.begin() + index, child);
     child->setParent(this);
     setRequiresRedraw();
@@ -71,7 +72,10 @@ DisplayObjectPtr DisplayObjectContainer::removeChildAt(int index, bool dispose) 
     // Listeners may have moved the child already; then only that move counts.
     if (child->_parent == this) {
         auto it = std::find(_children.begin(), _children.end(), child);
-        if (it != _children.end()) _children.erase(it);
+        if (it != _children.end()) {
+            childrenWillChange();
+            _children.erase(it);
+        }
         child->setParent(nullptr);
         setRequiresRedraw();
     }
@@ -113,6 +117,7 @@ void DisplayObjectContainer::setChildIndex(const DisplayObject* child, int index
     if (old < 0) throw std::invalid_argument("Not a child of this container");
     if (index < 0 || index >= numChildren()) invalidIndex();
     if (old == index) return;
+    childrenWillChange();
     DisplayObjectPtr keep = _children[static_cast<size_t>(old)];
     _children.erase(_children.begin() + old);
     _children.insert(_children.begin() + index, std::move(keep));
@@ -128,6 +133,7 @@ void DisplayObjectContainer::swapChildren(const DisplayObject* a, const DisplayO
 void DisplayObjectContainer::swapChildrenAt(int indexA, int indexB) {
     int n = numChildren();
     if (indexA < 0 || indexA >= n || indexB < 0 || indexB >= n) invalidIndex();
+    childrenWillChange();
     std::swap(_children[static_cast<size_t>(indexA)], _children[static_cast<size_t>(indexB)]);
     setRequiresRedraw();
 }
@@ -146,6 +152,7 @@ bool DisplayObjectContainer::contains(const DisplayObject* object) const {
 
 void DisplayObjectContainer::sortChildren(const Comparator& less) {
     if (!less) throw std::invalid_argument("sortChildren needs a comparator");
+    childrenWillChange();
     std::stable_sort(_children.begin(), _children.end(),
                      [&](const DisplayObjectPtr& a, const DisplayObjectPtr& b) { return less(*a, *b); });
     setRequiresRedraw();
@@ -243,13 +250,41 @@ void DisplayObjectContainer::render(RenderSupport& support, const RenderState& s
         if (global.isEmpty()) return;
         support.pushClipRect(global);
     }
-    std::vector<DisplayObjectPtr> snapshot = _children;
-    for (const auto& child : snapshot) child->renderFromParent(support, state);
+    if (_drawingChildren) {
+        // Drawn again from inside its own drawing: that pass takes a copy of its own.
+        std::vector<DisplayObjectPtr> snapshot = _children;
+        for (const auto& child : snapshot) child->renderFromParent(support, state);
+    } else {
+        struct Drawing {
+            DisplayObjectContainer& c;
+            explicit Drawing(DisplayObjectContainer& container) : c(container) { c._drawingChildren = true; }
+            ~Drawing() {
+                c._drawingChildren = false;
+                c._drawnListKept = false;
+                c._drawnList.clear();
+            }
+        } drawing(*this);
+        for (size_t i = 0;; ++i) {
+            const std::vector<DisplayObjectPtr>& list = _drawnListKept ? _drawnList : _children;
+            if (i >= list.size()) break;
+            // The list holds the child while it draws: a change to the children
+            // meanwhile keeps the list as it was first.
+            DisplayObject* child = list[i].get();
+            child->renderFromParent(support, state);
+        }
+    }
     if (clipped) support.popClipRect();
+}
+
+void DisplayObjectContainer::childrenWillChange() {
+    if (!_drawingChildren || _drawnListKept) return;
+    _drawnList = _children;
+    _drawnListKept = true;
 }
 
 void DisplayObjectContainer::dispose() {
     if (isDisposed()) return;
+    childrenWillChange();
     std::vector<DisplayObjectPtr> children = std::move(_children);
     _children.clear();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {

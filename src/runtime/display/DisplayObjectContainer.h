@@ -89,9 +89,17 @@ private:
     static void collectListening(const DisplayObjectPtr& node, const std::string& type,
                                  std::vector<DisplayObjectPtr>& out);
     void broadcastWithin(const DisplayObject& subtree, Event& event, bool onStageOnly);
+    // Every change of `_children` calls this first.
+    void childrenWillChange();
 
     std::vector<DisplayObjectPtr> _children;
     std::optional<Rectangle> _clipRect;
+    // Drawing visits the children as they were when it began without copying
+    // them each frame: a change made while they are drawn first keeps the
+    // list as it was, and drawing goes on through that.
+    bool _drawingChildren = false;
+    bool _drawnListKept = false;
+    std::vector<DisplayObjectPtr> _drawnList;
 };
 
 }  // namespace rt

@@ -33,9 +33,16 @@ public:
     void dispose() override;
 
 private:
+    // The corners' coordinates in the root texture, made again when the
+    // texture, its pixels or the texture coordinates change.
+    void updateRootUvs();
+
     TexturePtr _texture;
     std::array<Point, 4> _texCoords;
     bool _smoothing = true;
+    std::array<float, 8> _rootUvs{};
+    const Texture* _uvTexture = nullptr;
+    uint64_t _uvVersion = 0;
 };
 
 }  // namespace rt

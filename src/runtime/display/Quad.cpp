@@ -47,24 +47,24 @@ Rectangle Quad::getBounds(const DisplayObject* targetSpace) const {
 }
 
 const std::array<int, 6>& Quad::quadIndices() {
-    static const std::array<int, 6> indices{0, 1, 2, 1, 3, 2};
-    return indices;
+    return RenderSupport::QUAD_INDICES;
 }
 
 void Quad::buildVertices(const RenderState& state, std::array<RenderVertex, 4>& out) const {
     const Point corners[4] = {{0, 0}, {_quadWidth, 0}, {0, _quadHeight}, {_quadWidth, _quadHeight}};
+    uint32_t alpha = packVertexColor(0, state.alpha);
     for (size_t i = 0; i < 4; ++i) {
         Point p = state.matrix.transform(corners[i]);
         out[i].x = static_cast<float>(p.x);
         out[i].y = static_cast<float>(p.y);
-        out[i].color = packVertexColor(_colors[i], state.alpha);
+        out[i].color = ((_colors[i] & 0xffffff) << 8) | alpha;
     }
 }
 
 void Quad::render(RenderSupport& support, const RenderState& state) {
     std::array<RenderVertex, 4> vertices;
     buildVertices(state, vertices);
-    support.drawTriangles(nullptr, vertices, quadIndices());
+    support.drawQuad(nullptr, vertices);
 }
 
 }  // namespace rt

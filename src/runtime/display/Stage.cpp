@@ -10,7 +10,35 @@ Stage::Stage(double stageWidth, double stageHeight, uint32_t color)
     _isStage = true;
 }
 
-Stage::~Stage() = default;
+Stage::~Stage() {
+    for (auto& overlay : _overlays) overlay->_overlayOf = nullptr;
+}
+
+void Stage::setStageWidth(double value) {
+    _stageWidth = value;
+    markChanged();
+}
+
+void Stage::setStageHeight(double value) {
+    _stageHeight = value;
+    markChanged();
+}
+
+void Stage::setColor(uint32_t rgb) {
+    _color = rgb;
+    markChanged();
+}
+
+bool Stage::requiresRedraw() const {
+    return _changed || Texture::pixelChanges() != _drawnPixelChanges ||
+           DisplayObject::redrawsEverywhere() != _drawnRedrawsEverywhere;
+}
+
+void Stage::markDrawn() {
+    _changed = false;
+    _drawnPixelChanges = Texture::pixelChanges();
+    _drawnRedrawsEverywhere = DisplayObject::redrawsEverywhere();
+}
 
 void Stage::advanceTime(double passedTime) {
     EnterFrameEvent event(passedTime);
@@ -24,11 +52,18 @@ void Stage::dispatchKeyboardEvent(KeyboardEvent& event) {
 void Stage::addOverlay(DisplayObjectPtr object) {
     if (!object) throw std::invalid_argument("Overlay cannot be null");
     removeOverlay(object.get());
+    object->_overlayOf = this;
     _overlays.push_back(std::move(object));
+    markChanged();
 }
 
 void Stage::removeOverlay(const DisplayObject* object) {
-    std::erase_if(_overlays, [&](const DisplayObjectPtr& o) { return o.get() == object; });
+    std::erase_if(_overlays, [&](const DisplayObjectPtr& o) {
+        if (o.get() != object) return false;
+        o->_overlayOf = nullptr;
+        markChanged();
+        return true;
+    });
 }
 
 void Stage::disposeLater(DisplayObjectPtr object) {
@@ -63,7 +98,10 @@ void Stage::render(RenderSupport& support, const RenderState& state) {
 
 void Stage::dispose() {
     if (isDisposed()) return;
-    for (auto& overlay : _overlays) overlay->dispose();
+    for (auto& overlay : _overlays) {
+        overlay->_overlayOf = nullptr;
+        overlay->dispose();
+    }
     _overlays.clear();
     _deferred.clear();
     DisplayObjectContainer::dispose();

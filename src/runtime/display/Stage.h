@@ -21,12 +21,12 @@ public:
     ~Stage() override;
 
     double stageWidth() const { return _stageWidth; }
-    void setStageWidth(double value) { _stageWidth = value; }
+    void setStageWidth(double value);
     double stageHeight() const { return _stageHeight; }
-    void setStageHeight(double value) { _stageHeight = value; }
+    void setStageHeight(double value);
     // The background colour, 0xRRGGBB.
     uint32_t color() const { return _color; }
-    void setColor(uint32_t rgb) { _color = rgb; }
+    void setColor(uint32_t rgb);
 
     // Dispatches "enterFrame" with the passed time to every listening node on the stage.
     void advanceTime(double passedTime);
@@ -45,6 +45,15 @@ public:
     void flushDeferred();
     size_t numDeferred() const { return _deferred.size(); }
 
+    // Whether the picture may differ from the one drawn since `markDrawn`:
+    // something in the tree or the overlays changed (every change of what is
+    // drawn reports itself), a texture got new pixels or was released, or a
+    // change no tree sees was announced. A frame without any need not be drawn.
+    bool requiresRedraw() const;
+    // The stage is about to be drawn as it is: what changes from here on,
+    // while drawing too, is for the next frame.
+    void markDrawn();
+
     // The object at a stage point; the stage itself when nothing else is hit
     // inside the stage area, nullptr outside it.
     DisplayObject* hitTest(const Point& localPoint) override;
@@ -53,11 +62,17 @@ public:
     void dispose() override;
 
 private:
+    friend class DisplayObject;
+    void markChanged() { _changed = true; }
+
     double _stageWidth;
     double _stageHeight;
     uint32_t _color;
     std::vector<DisplayObjectPtr> _overlays;
     std::vector<DisplayObjectPtr> _deferred;
+    bool _changed = true;
+    uint64_t _drawnPixelChanges = 0;
+    uint64_t _drawnRedrawsEverywhere = 0;
 };
 
 }  // namespace rt

@@ -8,6 +8,7 @@ namespace rt {
 
 // 0xRRGGBB and an alpha (0..1) as a vertex colour 0xRRGGBBAA.
 inline uint32_t packVertexColor(uint32_t rgb, double alpha) {
+    if (alpha >= 1) return ((rgb & 0xffffff) << 8) | 0xff;  // the most common case, without rounding
     double a = std::isnan(alpha) ? 0 : std::clamp(alpha, 0.0, 1.0);
     return ((rgb & 0xffffff) << 8) | static_cast<uint32_t>(std::lround(a * 255));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -24,6 +25,13 @@ public:
     // Triangles of a texture (or of flat colour when `texture` is null).
     virtual void drawTriangles(const Texture* texture, std::span<const RenderVertex> vertices,
                                std::span<const int> indices) = 0;
+    // A quad: the corners of a rectangle in its own space (top left, top
+    // right, bottom left, bottom right) as the triangles 0 1 2 and 1 3 2.
+    // Renderers may take a faster road for the quads most objects are.
+    virtual void drawQuad(const Texture* texture, const std::array<RenderVertex, 4>& corners) {
+        drawTriangles(texture, corners, QUAD_INDICES);
+    }
+    static constexpr std::array<int, 6> QUAD_INDICES{0, 1, 2, 1, 3, 2};
     // Clips everything drawn until the matching pop to a global rectangle
     // (intersected with the current clip).
     virtual void pushClipRect(const Rectangle& globalRect) = 0;

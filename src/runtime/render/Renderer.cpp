@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
 #include <stdexcept>
 
 #include "runtime/app/Log.h"
@@ -27,6 +26,10 @@ struct GpuTexture {
 
 SDL_Color toSdlColor(uint32_t rgba) {
     return SDL_Color{uint8_t(rgba >> 24), uint8_t(rgba >> 16), uint8_t(rgba >> 8), uint8_t(rgba)};
+}
+
+uint32_t fromSdlColor(const SDL_Color& c) {
+    return (uint32_t(c.r) << 24) | (uint32_t(c.g) << 16) | (uint32_t(c.b) << 8) | c.a;
 }
 
 }  // namespace
@@ -103,7 +106,10 @@ void Renderer::clear(uint32_t rgba) {
 
 void Renderer::present() {
     flush();
-    if (!_surface) SDL_RenderPresent(_renderer);
+    if (_surface)
+        SDL_RenderFlush(_renderer);
+    else
+        SDL_RenderPresent(_renderer);
 }
 
 std::shared_ptr<void> Renderer::gpuTexture(const Texture& texture, SDL_Texture*& out) {
@@ -151,6 +157,53 @@ std::shared_ptr<void> Renderer::gpuTexture(const Texture& texture, SDL_Texture*&
     return cache.handle;
 }
 
+bool Renderer::useBatchFor(const Texture* texture) {
+    if (!texture) {
+        if (_batchOpen && _batchTexture) flush();
+        _batchTexture = nullptr;
+        _batchHandle.reset();
+        _batchOpen = true;
+        return true;
+    }
+    if (texture->disposed()) return false;
+    // The texture of the batch being built, unchanged: nothing to look up.
+    const Texture::GpuCache& cache = const_cast<Texture&>(*texture).gpuCache();
+    if (_batchOpen && _batchHandle && cache.handle == _batchHandle && cache.version == texture->version())
+        return true;
+    SDL_Texture* sdlTexture = nullptr;
+    std::shared_ptr<void> handle = gpuTexture(*texture, sdlTexture);
+    if (!sdlTexture) return false;
+    if (_batchOpen && sdlTexture != _batchTexture) flush();
+    _batchTexture = sdlTexture;
+    _batchHandle = std::move(handle);  // keeps the GPU copy alive until the batch is drawn
+    SDL_QueryTexture(sdlTexture, nullptr, nullptr, &_batchTexels[0], &_batchTexels[1]);
+    _batchOpen = true;
+    return true;
+}
+
+void Renderer::drawQuad(const Texture* texture, const std::array<RenderVertex, 4>& corners) {
+    // On software renderers an axis-aligned quad the right way round goes
+    // straight to the copy that `addRects` would make of it.
+    if (!_software || _clipEmpty) {
+        drawTriangles(texture, corners, QUAD_INDICES);
+        return;
+    }
+    if (!useBatchFor(texture)) return;
+    bool added;
+    if (_scale == 1) {
+        added = addRect(corners);
+    } else {
+        float s = float(_scale);
+        std::array<RenderVertex, 4> pixels = corners;
+        for (RenderVertex& v : pixels) {
+            v.x *= s;
+            v.y *= s;
+        }
+        added = addRect(pixels);
+    }
+    if (!added) drawTriangles(texture, corners, QUAD_INDICES);
+}
+
 void Renderer::drawTriangles(const Texture* texture, std::span<const RenderVertex> vertices,
                              std::span<const int> indices) {
     if (indices.size() % 3 != 0)
@@ -159,17 +212,7 @@ void Renderer::drawTriangles(const Texture* texture, std::span<const RenderVerte
         if (i < 0 || size_t(i) >= vertices.size())
             throw std::invalid_argument("drawTriangles: index out of range");
     if (_clipEmpty || indices.empty()) return;
-    SDL_Texture* sdlTexture = nullptr;
-    std::shared_ptr<void> handle;
-    if (texture) {
-        if (texture->disposed()) return;
-        handle = gpuTexture(*texture, sdlTexture);
-        if (!sdlTexture) return;
-    }
-    if (_batchOpen && sdlTexture != _batchTexture) flush();
-    _batchTexture = sdlTexture;
-    _batchHandle = std::move(handle);  // keeps the GPU copy alive until the batch is drawn
-    _batchOpen = true;
+    if (!useBatchFor(texture)) return;
     int base = int(_vertices.size());
     float s = float(_scale);
     for (const RenderVertex& v : vertices) {
@@ -223,8 +266,11 @@ bool Renderer::addRects(std::span<const SDL_Vertex> vertices, std::span<const in
             };
             bool mainDiagonal = uses(corners[0]) == 2 && uses(corners[3]) == 2;
             bool crossDiagonal = uses(corners[1]) == 2 && uses(corners[2]) == 2;
-            std::array<SDL_Vertex, 4> quad;
-            for (size_t c = 0; c < 4; ++c) quad[c] = vertices[size_t(corners[c])];
+            std::array<RenderVertex, 4> quad;
+            for (size_t c = 0; c < 4; ++c) {
+                const SDL_Vertex& v = vertices[size_t(corners[c])];
+                quad[c] = {v.position.x, v.position.y, v.tex_coord.x, v.tex_coord.y, fromSdlColor(v.color)};
+            }
             fits = (mainDiagonal || crossDiagonal) && addRect(quad);
         } else {
             fits = false;
@@ -237,33 +283,29 @@ bool Renderer::addRects(std::span<const SDL_Vertex> vertices, std::span<const in
     return true;
 }
 
-bool Renderer::addRect(std::span<const SDL_Vertex, 4> q) {
-    const SDL_FPoint &p0 = q[0].position, &p1 = q[1].position, &p2 = q[2].position, &p3 = q[3].position;
+bool Renderer::addRect(const std::array<RenderVertex, 4>& q) {
+    const RenderVertex &p0 = q[0], &p1 = q[1], &p2 = q[2], &p3 = q[3];
     if (p0.y != p1.y || p2.y != p3.y || p0.x != p2.x || p1.x != p3.x || p1.x <= p0.x || p2.y <= p0.y)
         return false;
-    for (int i = 1; i < 4; ++i)
-        if (std::memcmp(&q[i].color, &q[0].color, sizeof(SDL_Color)) != 0) return false;
+    if (p1.color != p0.color || p2.color != p0.color || p3.color != p0.color) return false;
     Piece piece;
     piece.rect = true;
     piece.dst[0] = p0.x;
     piece.dst[1] = p0.y;
     piece.dst[2] = p1.x - p0.x;
     piece.dst[3] = p2.y - p0.y;
-    const SDL_Color& c = q[0].color;
-    piece.color = (uint32_t(c.r) << 24) | (uint32_t(c.g) << 16) | (uint32_t(c.b) << 8) | c.a;
+    piece.color = p0.color;
     if (_batchTexture) {
-        const SDL_FPoint &t0 = q[0].tex_coord, &t1 = q[1].tex_coord, &t2 = q[2].tex_coord,
-                         &t3 = q[3].tex_coord;
-        if (t0.x != t2.x || t1.x != t3.x || t0.y != t1.y || t2.y != t3.y || t1.x <= t0.x || t2.y <= t0.y)
+        if (p0.u != p2.u || p1.u != p3.u || p0.v != p1.v || p2.v != p3.v || p1.u <= p0.u || p2.v <= p0.v)
             return false;
-        int tw = 0, th = 0;
-        SDL_QueryTexture(_batchTexture, nullptr, nullptr, &tw, &th);
+        float tw = float(_batchTexels[0]), th = float(_batchTexels[1]);
         // Copies take whole texels; anything else stays triangles.
-        float edges[4] = {t0.x * float(tw), t0.y * float(th), t1.x * float(tw), t2.y * float(th)};
-        for (int i = 0; i < 4; ++i) {
-            float rounded = std::round(edges[i]);
-            if (std::fabs(edges[i] - rounded) > 1e-3f) return false;
-            edges[i] = rounded;
+        float edges[4] = {p0.u * tw, p0.v * th, p1.u * tw, p2.v * th};
+        for (float& edge : edges) {
+            if (!(std::fabs(edge) < 1e7f)) return false;
+            float whole = float(int64_t(edge + (edge < 0 ? -0.5f : 0.5f)));
+            if (!(std::fabs(edge - whole) <= 1e-3f)) return false;
+            edge = whole;
         }
         piece.src[0] = int(edges[0]);
         piece.src[1] = int(edges[1]);
@@ -276,6 +318,9 @@ bool Renderer::addRect(std::span<const SDL_Vertex, 4> q) {
 
 void Renderer::flush() {
     if (_batchOpen && !_pieces.empty()) {
+        // Textures are tinted only while their batch is drawn (SDL takes the
+        // tint with each copy), and only when a piece's tint differs.
+        uint32_t tint = 0xffffffff;
         for (const Piece& p : _pieces) {
             if (!p.rect) {
                 SDL_RenderGeometry(_renderer, _batchTexture, _vertices.data(), int(_vertices.size()),
@@ -286,15 +331,18 @@ void Renderer::flush() {
             SDL_FRect dst{p.dst[0], p.dst[1], p.dst[2], p.dst[3]};
             if (_batchTexture) {
                 SDL_Rect src{p.src[0], p.src[1], p.src[2], p.src[3]};
-                SDL_SetTextureColorMod(_batchTexture, c.r, c.g, c.b);
-                SDL_SetTextureAlphaMod(_batchTexture, c.a);
+                if (p.color != tint) {
+                    SDL_SetTextureColorMod(_batchTexture, c.r, c.g, c.b);
+                    SDL_SetTextureAlphaMod(_batchTexture, c.a);
+                    tint = p.color;
+                }
                 SDL_RenderCopyF(_renderer, _batchTexture, &src, &dst);
             } else {
                 SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
                 SDL_RenderFillRectF(_renderer, &dst);
             }
         }
-        if (_batchTexture) {
+        if (_batchTexture && tint != 0xffffffff) {
             SDL_SetTextureColorMod(_batchTexture, 255, 255, 255);
             SDL_SetTextureAlphaMod(_batchTexture, 255);
         }

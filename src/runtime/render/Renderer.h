@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,7 +41,7 @@ public:
 
     // One whole frame: the stage's colour, then the stage (its tree and overlays).
     void renderStage(Stage& stage);
-    // Shows the frame on the window (nothing offscreen).
+    // Shows the frame on the window; offscreen, completes the target's pixels.
     void present();
 
     // Frame building blocks, for callers that draw something else than a stage.
@@ -49,6 +50,7 @@ public:
 
     void drawTriangles(const Texture* texture, std::span<const RenderVertex> vertices,
                        std::span<const int> indices) override;
+    void drawQuad(const Texture* texture, const std::array<RenderVertex, 4>& corners) override;
     void pushClipRect(const Rectangle& globalRect) override;
     void popClipRect() override;
 
@@ -71,6 +73,9 @@ private:
 
     // The renderer's copy of a texture's root (uploaded or updated as needed) and its keep-alive handle.
     std::shared_ptr<void> gpuTexture(const Texture& texture, SDL_Texture*& out);
+    // Makes the batch the one of `texture` (null: flat colour), drawing the
+    // batch before when it is another; false when the texture draws nothing.
+    bool useBatchFor(const Texture* texture);
     void applyClip();
     PixelData readRect(int x, int y, int w, int h, bool unpremultiply);
 
@@ -91,13 +96,14 @@ private:
         uint32_t color = 0xffffffff;
     };
     bool addRects(std::span<const SDL_Vertex> vertices, std::span<const int> indices);
-    bool addRect(
-        std::span<const SDL_Vertex, 4> quad);  // corners top left, top right, bottom left, bottom right
+    // Corners in pixels: top left, top right, bottom left, bottom right.
+    bool addRect(const std::array<RenderVertex, 4>& quad);
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
     std::vector<Piece> _pieces;
     SDL_Texture* _batchTexture = nullptr;
     std::shared_ptr<void> _batchHandle;
+    int _batchTexels[2] = {0, 0};  // the batch texture's width and height
     bool _batchOpen = false;
 
     std::vector<Rectangle> _clipStack;  // in logical units, intersected

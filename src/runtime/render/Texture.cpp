@@ -1,5 +1,6 @@
 #include "runtime/render/Texture.h"
 
+#include <atomic>
 #include <cmath>
 #include <stdexcept>
 
@@ -102,8 +103,19 @@ uint8_t Texture::alphaAt(double x, double y) const {
     return pixels().alpha(int(std::floor(_region.x + rx)), int(std::floor(_region.y + ry)));
 }
 
+namespace {
+
+std::atomic<uint64_t> g_pixelChanges{0};
+
+}  // namespace
+
+uint64_t Texture::pixelChanges() {
+    return g_pixelChanges.load(std::memory_order_relaxed);
+}
+
 void Texture::dispose() {
     Texture* r = root();
+    if (!r->_disposed) g_pixelChanges.fetch_add(1, std::memory_order_relaxed);
     r->_disposed = true;
     r->_pixels = PixelData{};
     r->_gpu = GpuCache{};
@@ -115,6 +127,7 @@ void Texture::setPixels(PixelData pixels) {
     _pixels = std::move(pixels);
     _disposed = false;
     ++_version;
+    g_pixelChanges.fetch_add(1, std::memory_order_relaxed);
 }
 
 }  // namespace rt

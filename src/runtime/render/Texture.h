@@ -61,6 +61,9 @@ public:
 
     // Bumped whenever a root's pixels change so renderers re-upload.
     uint64_t version() const { return root()->_version; }
+    // Counts the pixel changes and releases of every texture (any thread),
+    // so that a stage can tell whether its picture may have changed.
+    static uint64_t pixelChanges();
     // Replaces a root texture's pixels (render targets, text redraws).
     void setPixels(PixelData pixels);
 

@@ -33,26 +33,38 @@ void FontManager::resetForTests() {
 
 void FontManager::setDefaultFace(Face face) {
     _default = std::move(face);
-    _cache.clear();
+    _byName.clear();
     _reported.clear();
 }
 
 void FontManager::registerFont(const std::string& name, Face face) {
     _faces[name] = std::move(face);
-    std::erase_if(_cache, [&](const auto& entry) { return std::get<0>(entry.first) == name; });
+    _byName.erase(name);
 }
 
 Font* FontManager::font(const std::string& name, int pixelSize, bool bold) {
     if (pixelSize <= 0) return nullptr;
     if (pixelSize > MAX_PIXEL_SIZE) pixelSize = MAX_PIXEL_SIZE;
-    auto key = std::make_tuple(name, pixelSize, bold);
-    auto hit = _cache.find(key);
-    if (hit != _cache.end()) return hit->second.get();
+    auto named = _byName.find(name);
+    if (named == _byName.end()) named = _byName.emplace(name, std::map<std::pair<int, bool>, Font*>{}).first;
+    auto hit = named->second.find({pixelSize, bold});
+    if (hit != named->second.end()) return hit->second;
+
     auto registered = _faces.find(name);
     const Face& face = registered != _faces.end() ? registered->second : _default;
-    Font* opened = open(face, pixelSize, bold);
-    if (opened) _cache.emplace(key, std::unique_ptr<Font>(opened));
-    return opened;
+    OpenedKey key{face.path, face.family, face.boldPath, pixelSize, bold};
+    auto opened = _opened.find(key);
+    Font* font = opened != _opened.end() ? opened->second.get() : nullptr;
+    if (!font) {
+        font = open(face, pixelSize, bold);
+        if (font) _opened.emplace(std::move(key), std::unique_ptr<Font>(font));
+    }
+    named->second.emplace(std::make_pair(pixelSize, bold), font);
+    return font;
+}
+
+FontManager::~FontManager() {
+    for (auto& [path, probed] : _probed) TTF_CloseFont(probed.second);
 }
 
 long FontManager::faceIndex(const std::string& path, const std::string& family) {
@@ -60,20 +72,39 @@ long FontManager::faceIndex(const std::string& path, const std::string& family) 
     auto key = std::make_pair(path, family);
     auto hit = _indices.find(key);
     if (hit != _indices.end()) return hit->second;
+    // Opening a face of a big collection costs much: each is opened once
+    // here, and the one found is kept for the first size asked of it.
     long found = -1;
-    if (TTF_Font* first = TTF_OpenFont(path.c_str(), 12)) {
-        long faces = TTF_FontFaces(first);
-        TTF_CloseFont(first);
-        for (long i = 0; i < faces && found < 0; ++i) {
-            TTF_Font* f = TTF_OpenFontIndex(path.c_str(), 12, i);
-            if (!f) continue;
-            const char* fam = TTF_FontFaceFamilyName(f);
-            if (fam && family == fam) found = i;
-            TTF_CloseFont(f);
+    TTF_Font* first = TTF_OpenFont(path.c_str(), 12);
+    long faces = first ? TTF_FontFaces(first) : 0;
+    if (first && faces < 1) TTF_CloseFont(first);
+    for (long i = 0; i < faces && found < 0; ++i) {
+        TTF_Font* f = i == 0 ? first : TTF_OpenFontIndex(path.c_str(), 12, i);
+        if (!f) continue;
+        const char* fam = TTF_FontFaceFamilyName(f);
+        if (fam && family == fam) {
+            found = i;
+            if (!_probed.count(path)) {
+                _probed.emplace(path, std::make_pair(i, f));
+                continue;
+            }
         }
+        TTF_CloseFont(f);
     }
     _indices[key] = found;
     return found;
+}
+
+TTF_Font* FontManager::openFace(const std::string& path, long index, int pixelSize) {
+    auto probed = _probed.find(path);
+    if (probed != _probed.end() && probed->second.first == index) {
+        TTF_Font* f = probed->second.second;
+        _probed.erase(probed);
+        // What opening at this size does after reading the face.
+        if (TTF_SetFontSize(f, pixelSize) == 0) return f;
+        TTF_CloseFont(f);
+    }
+    return TTF_OpenFontIndex(path.c_str(), pixelSize, index);
 }
 
 Font* FontManager::open(const Face& face, int pixelSize, bool bold) {
@@ -86,7 +117,7 @@ Font* FontManager::open(const Face& face, int pixelSize, bool bold) {
         if (path.empty()) return nullptr;
         long index = faceIndex(path, face.family);
         if (index < 0) return nullptr;
-        return TTF_OpenFontIndex(path.c_str(), pixelSize, index);
+        return openFace(path, index, pixelSize);
     };
     TTF_Font* f = nullptr;
     bool synthetic = false;

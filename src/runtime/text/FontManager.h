@@ -9,9 +9,10 @@
 
 namespace rt {
 
-// Opens and caches the fonts text fields draw with, by (name, size, bold).
-// Every name draws in a registered face; unknown names draw in the UI font,
-// so a view asking for a system font still shows its text.
+// Opens and caches the fonts text fields draw with. Every name draws in a
+// registered face; unknown names draw in the UI font, so a view asking for a
+// system font still shows its text. Each face is opened once per size and
+// weight, whatever names draw in it.
 class FontManager {
 public:
     static constexpr const char* DEFAULT_FONT_PATH = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
@@ -28,6 +29,10 @@ public:
         std::string boldPath;  // empty: the regular face drawn with a synthetic bold
     };
 
+    ~FontManager();
+    FontManager(const FontManager&) = delete;
+    FontManager& operator=(const FontManager&) = delete;
+
     static FontManager& getInstance();
     static void resetForTests();
 
@@ -38,18 +43,28 @@ public:
     void registerFont(const std::string& name, Face face);
 
     // Null (with one error line per face) when the face cannot be opened or
-    // the size is not positive.
+    // the size is not positive; a face that cannot be opened is not tried
+    // again for that name until the faces change.
     Font* font(const std::string& name, int pixelSize, bool bold);
 
 private:
+    using OpenedKey = std::tuple<std::string, std::string, std::string, int, bool>;
+
     FontManager();
     Font* open(const Face& face, int pixelSize, bool bold);
     long faceIndex(const std::string& path, const std::string& family);
+    TTF_Font* openFace(const std::string& path, long index, int pixelSize);
 
     Face _default;
     std::map<std::string, Face> _faces;
-    std::map<std::tuple<std::string, int, bool>, std::unique_ptr<Font>> _cache;
+    // What each name draws in, by (size, bold); null: its face did not open.
+    std::map<std::string, std::map<std::pair<int, bool>, Font*>, std::less<>> _byName;
+    // Every font opened, by (path, family, bold path, size, bold); kept for
+    // the manager's lifetime, since text layouts hold them.
+    std::map<OpenedKey, std::unique_ptr<Font>> _opened;
     std::map<std::pair<std::string, std::string>, long> _indices;  // -1: not found
+    // A face that faceIndex opened and found, by file: its index and font, not yet given a size.
+    std::map<std::string, std::pair<long, TTF_Font*>> _probed;
     std::map<std::string, bool> _reported;
 };
 

@@ -39,7 +39,10 @@ double TextField::contentScale() {
 void TextField::setContentScale(double pixelsPerUnit) {
     if (!(pixelsPerUnit > 0) || !std::isfinite(pixelsPerUnit))
         throw std::invalid_argument("TextField::setContentScale: scale must be positive");
+    if (pixelsPerUnit == g_contentScale) return;
     g_contentScale = pixelsPerUnit;
+    // Every text field lays its text out again at its next drawing.
+    setRequiresRedrawEverywhere();
 }
 
 void TextField::setRequiresLayout() {

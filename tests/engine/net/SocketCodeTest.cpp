@@ -4,6 +4,7 @@
 
 #include <numeric>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/net/MemoryByteSource.h"
@@ -30,21 +31,39 @@ Bytes content(uint16_t protocol, size_t bodyLength) {
     return out;
 }
 
+// The same bytes shown to the splitter only through `readBytes`, as a
+// connection's receive buffer is: frames are read out, not in place.
+class ReadOutSource : public engine::IByteSource {
+public:
+    explicit ReadOutSource(MemoryByteSource& bytes) : _bytes(bytes) {}
+    bool isOpen() const override { return _bytes.isOpen(); }
+    size_t bytesAvailable() const override { return _bytes.bytesAvailable(); }
+    void readBytes(uint8_t* out, size_t length) override { _bytes.readBytes(out, length); }
+
+private:
+    MemoryByteSource& _bytes;
+};
+
 struct Splitter {
     std::shared_ptr<SocketCode> code = std::make_shared<SocketCode>();
     MemoryByteSource source;
+    ReadOutSource readOutSource{source};
+    bool readOut;
     std::vector<Bytes> frames;
 
-    Splitter() {
+    explicit Splitter(bool readOut = false) : readOut(readOut) {
         code->setDecodePackageFun([this](rt::ByteArray& frame) {
             EXPECT_EQ(frame.position(), 0u);
             EXPECT_EQ(frame.endian(), rt::Endian::Little);
             frames.push_back(frame.bytes());
         });
     }
+    engine::IByteSource& input() {
+        return readOut ? static_cast<engine::IByteSource&>(readOutSource) : source;
+    }
     SocketCode::Result feed(const Bytes& bytes) {
         source.append(bytes);
-        return code->decodeFrom(source);
+        return code->decodeFrom(input());
     }
 };
 
@@ -68,20 +87,23 @@ TEST_P(FrameSplittingTest, EachArrivalHandsOverTheFramesItCompletes) {
         frameEnds.push_back(stream.size());
     }
 
-    Splitter splitter;
-    size_t fed = 0;
-    for (size_t i = 0; fed < stream.size(); ++i) {
-        size_t n = std::min(c.pieces[i % c.pieces.size()], stream.size() - fed);
-        EXPECT_EQ(splitter.feed(Bytes(stream.begin() + fed, stream.begin() + fed + n)),
-                  SocketCode::Result::Waiting);
-        fed += n;
-        size_t complete =
-            std::count_if(frameEnds.begin(), frameEnds.end(), [&](size_t end) { return end <= fed; });
-        ASSERT_EQ(splitter.frames.size(), complete) << "after " << fed << " bytes";
+    for (bool readOut : {false, true}) {
+        SCOPED_TRACE(readOut ? "read out" : "in place");
+        Splitter splitter(readOut);
+        size_t fed = 0;
+        for (size_t i = 0; fed < stream.size(); ++i) {
+            size_t n = std::min(c.pieces[i % c.pieces.size()], stream.size() - fed);
+            EXPECT_EQ(splitter.feed(Bytes(stream.begin() + fed, stream.begin() + fed + n)),
+                      SocketCode::Result::Waiting);
+            fed += n;
+            size_t complete =
+                std::count_if(frameEnds.begin(), frameEnds.end(), [&](size_t end) { return end <= fed; });
+            ASSERT_EQ(splitter.frames.size(), complete) << "after " << fed << " bytes";
+        }
+        EXPECT_EQ(splitter.frames, c.frames);
+        EXPECT_EQ(splitter.code->pendingLength(), 0u);
+        EXPECT_EQ(splitter.source.bytesAvailable(), 0u);
     }
-    EXPECT_EQ(splitter.frames, c.frames);
-    EXPECT_EQ(splitter.code->pendingLength(), 0u);
-    EXPECT_EQ(splitter.source.bytesAvailable(), 0u);
 }
 
 const std::vector<Bytes> kMixed = {content(1001, 10), content(5001, 0), content(7, 300), content(0xFFFF, 1),
@@ -162,25 +184,55 @@ TEST(FrameSplitterTest, CallbackMayReplaceItselfWhileItRuns) {
     EXPECT_EQ(seen, (std::vector<std::string>{"a", "second"}));
 }
 
+// The splitter hands every frame over in one buffer it reuses; a callback
+// that splits again from the same source still keeps its own frame whole,
+// and the frames split inside it come in order.
+TEST(FrameSplitterTest, CallbackThatSplitsAgainKeepsItsFrame) {
+    for (bool readOut : {false, true}) {
+        SCOPED_TRACE(readOut ? "read out" : "in place");
+        Splitter splitter(readOut);
+        std::vector<Bytes> seen;
+        bool splitAgain = true;
+        splitter.code->setDecodePackageFun([&](rt::ByteArray& frame) {
+            Bytes before = frame.bytes();
+            if (std::exchange(splitAgain, false)) splitter.code->decodeFrom(splitter.input());
+            EXPECT_EQ(frame.bytes(), before);
+            seen.push_back(before);
+        });
+        Bytes stream;
+        for (const Bytes& frame : {content(1, 3), content(2, 0), content(3, 9)}) {
+            Bytes wire = onWire(frame);
+            stream.insert(stream.end(), wire.begin(), wire.end());
+        }
+        splitter.feed(stream);
+        EXPECT_EQ(seen, (std::vector<Bytes>{content(2, 0), content(3, 9), content(1, 3)}));
+        EXPECT_EQ(splitter.source.bytesAvailable(), 0u);
+    }
+}
+
 class ShortLengthFieldTest : public ::testing::TestWithParam<uint16_t> {};
 
 // No frame is shorter than its length field and protocol id: the stream is
 // refused at once rather than waiting for a body of about 4 GB.
 TEST_P(ShortLengthFieldTest, StopsTheSplitterForGood) {
-    Splitter splitter;
-    Bytes stream = onWire(content(1, 2));
-    uint16_t bad = GetParam();
-    stream.insert(stream.end(), {static_cast<uint8_t>(bad), 0, 0x11, 0x22});
-    Bytes after = onWire(content(2, 2));
-    stream.insert(stream.end(), after.begin(), after.end());
+    for (bool readOut : {false, true}) {
+        SCOPED_TRACE(readOut ? "read out" : "in place");
+        Splitter splitter(readOut);
+        Bytes stream = onWire(content(1, 2));
+        uint16_t bad = GetParam();
+        stream.insert(stream.end(), {static_cast<uint8_t>(bad), 0, 0x11, 0x22});
+        Bytes after = onWire(content(2, 2));
+        stream.insert(stream.end(), after.begin(), after.end());
 
-    EXPECT_EQ(splitter.feed(stream), SocketCode::Result::ProtocolError);
-    EXPECT_TRUE(splitter.code->failed());
-    ASSERT_EQ(splitter.frames.size(), 1u);
-    size_t left = splitter.source.bytesAvailable();
-    EXPECT_EQ(splitter.feed(onWire(content(3, 1))), SocketCode::Result::ProtocolError);
-    EXPECT_EQ(splitter.frames.size(), 1u);
-    EXPECT_EQ(splitter.source.bytesAvailable(), left + 5);
+        EXPECT_EQ(splitter.feed(stream), SocketCode::Result::ProtocolError);
+        EXPECT_TRUE(splitter.code->failed());
+        ASSERT_EQ(splitter.frames.size(), 1u);
+        size_t left = splitter.source.bytesAvailable();
+        EXPECT_EQ(left, after.size() + 2);  // the refused length field is consumed
+        EXPECT_EQ(splitter.feed(onWire(content(3, 1))), SocketCode::Result::ProtocolError);
+        EXPECT_EQ(splitter.frames.size(), 1u);
+        EXPECT_EQ(splitter.source.bytesAvailable(), left + 5);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, ShortLengthFieldTest, ::testing::Values(0, 1, 2, 3));

@@ -143,6 +143,18 @@ TEST_F(ConfigAnalyseTest, AcceptsArrayTablesWithNamedAndDenseRows) {
     EXPECT_EQ(store.gift.get(1)->name, "one");
 }
 
+TEST_F(ConfigAnalyseTest, ARowListedUnderTwoKeysIsKeptUnderBoth) {
+    rt::Value shared = giftRow(3, "twice");
+    ConfigDatabaseBytes db;
+    db.record("gift", table({{"3", shared}, {"4", shared}}));  // the second is a reference to the first
+    db.record("pay", table({{"1", row("pay", {{"payId", 1}})}}));
+    ASSERT_TRUE(load(db));
+    ASSERT_TRUE(store.gift.get(4));
+    EXPECT_EQ(store.gift.get(4), store.gift.get(3));
+    EXPECT_EQ(store.gift.get(4)->name, "twice");
+    EXPECT_TRUE(store.pay.get(1));
+}
+
 TEST_F(ConfigAnalyseTest, MembersThatAreNoRowsOfTheTableAreDroppedWithOneLine) {
     rt::Value value = table({
         {"1", giftRow(1, "kept")},

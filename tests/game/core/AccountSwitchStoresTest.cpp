@@ -101,7 +101,7 @@ void signIn(const Account& a) {
         make<PrisonerDataVo>([&](PrisonerDataVo& v) { v.i64PrisonerID = UInt64(id, 0); }));
     PrisonInfoData::getInstance().updateQueryPrison(
         make<PrisonerDataVo>([&](PrisonerDataVo& v) { v.i64PrisonerID = UInt64(id, 0); }));
-    CemeteryData::getInstance().update(
+    CemeteryData::getInstance().updateData(
         make<GraveyardDataVo>([&](GraveyardDataVo& v) { v.i64WarriorID = UInt64(id, 0); }));
     auto& tavern = TavernData::getInstance();
     tavern.info = make<TavernWarriorInfoVo>([&](TavernWarriorInfoVo& v) { v.idItemType = id; });
@@ -246,7 +246,7 @@ std::vector<std::string> contents() {
         board ? std::to_string(board->size()) : "no board",
         ids(comments.list()) + ids(comments.listDialog()),
         ids(prison.prisonList()) + ids(prison.list()),
-        ids(CemeteryData::getInstance().list()),
+        ids(CemeteryData::getInstance().listdate()),
         set(tavern.info) + std::to_string(tavern.money1 + tavern.money10 + tavern.moneyType) +
             std::to_string(tavern.freeTime) + std::to_string(tavern.times1 + tavern.times1max) +
             std::to_string(tavern.times10 + tavern.times10max) + std::to_string(tavern.flag) +

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/core/ShellFixture.h"
@@ -15,6 +16,7 @@
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/interfaces/ITechUpdate.h"
 #include "game/net/support/LoopbackGameConnection.h"
+#include "game/net/support/WireBytes.h"
 
 namespace {
 
@@ -85,6 +87,18 @@ public:
         return out;
     }
 
+    // Fires "cityInitComplete" and returns each request's protocol and body, as hex.
+    std::vector<std::pair<uint32_t, std::string>> batchBodies() {
+        dispatch(game::EventType::CITY_INIT_COMPLETE);
+        std::vector<std::pair<uint32_t, std::string>> out;
+        for (const auto& f : server->frames(game::SendActionManager::getInstance().sendPackageCount)) {
+            // Length and protocol before the body, counter and check value behind it.
+            nettest::Bytes body(f.begin() + 4, f.end() - 8);
+            out.emplace_back(f[2] | f[3] << 8, nettest::hex(body));
+        }
+        return out;
+    }
+
     std::shared_ptr<game::MyStaticData> data;
     std::unique_ptr<nettest::LoopbackGameConnection> server;
 };
@@ -150,6 +164,70 @@ TEST_F(CoreLogicTest, TheBatchFollowsThePlayersState) {
         SetUp();
         c.given(*this);
         EXPECT_EQ(batch(), c.expected);
+    }
+}
+
+// Every request of the batch, byte for byte, for an alliance member of city
+// 42 with a prison: the fields the batch sets and zeros everywhere else.
+TEST_F(CoreLogicTest, EveryRequestOfTheBatchCarriesItsFullBody) {
+    using nettest::WireBytes;
+    game::CityData::player->allianceId = 7;
+    game::CityData::cityDataFull->cityId = 42;
+    build(game::BuildType::PRISON, 1);
+    auto system = [](uint32_t action) { return WireBytes().u16(action).u16(0).u32(0).u32(0); };
+    auto chat = [](uint32_t action, uint32_t page) {
+        return WireBytes()
+            .u16(action)
+            .u16(0)
+            .u32(0)
+            .u32(0)
+            .zeros(8 + 32)
+            .u32(0)
+            .u32(0)
+            .u32(page)
+            .zeros(12)
+            .u16(0)
+            .u16(2)
+            .zeros(2);
+    };
+    const std::vector<std::pair<uint32_t, nettest::Bytes>> expected = {
+        {5001, system(1)},
+        {5001, system(2)},
+        {5001, system(102)},
+        {5095, WireBytes().zeros(80)},
+        {5001, system(103)},
+        {5004, WireBytes().u16(2).u16(0)},
+        {5001, system(1000)},
+        {5029, WireBytes().u16(1).u16(0).u32(1001).zeros(28)},
+        {5096, WireBytes().u16(0).u16(0).u64(42, 0)},
+        {5001, system(1001)},
+        {5207, WireBytes().u16(10).u8(0).u8(0).u16(0).u16(0).zeros(20 + 16)},
+        {5021, WireBytes().u16(1).u16(0).zeros(24)},
+        {5135, WireBytes().u16(3).u16(0).zeros(20)},
+        {5135, WireBytes().u16(4).u16(0).zeros(20)},
+        {5093, WireBytes().u16(1)},
+        {5102, WireBytes().u16(1).u16(0).zeros(16)},
+        {5008, WireBytes().u16(10).u16(0).u32(0)},
+        {5012, WireBytes().u16(1).u16(0).zeros(32)},
+        {5032, WireBytes().u16(1).u16(0).zeros(16)},
+        {5091, WireBytes().u16(1).u16(0).u32(0)},
+        {5120, WireBytes().u16(1).u16(0).u64(0, 0).u32(0)},
+        {5013, WireBytes().u16(3).u16(0).u32(0)},
+        {5125, WireBytes().u16(1).u16(0).u32(0)},
+        {5123, WireBytes().u16(1).u16(0).zeros(12)},
+        {5139, WireBytes().u16(1).u16(0).zeros(8)},
+        {5130, chat(5, 0)},
+        {5130, chat(6, 1)},
+        {5118, WireBytes().u16(1).u16(0).zeros(40)},
+        {5014, WireBytes().u16(1).u16(0).zeros(12)},
+        {5028, WireBytes().u16(1).u16(0).zeros(20)},
+    };
+    const auto sent = batchBodies();
+    ASSERT_EQ(sent.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(std::to_string(i + 1) + ". " + std::to_string(expected[i].first));
+        EXPECT_EQ(sent[i].first, expected[i].first);
+        EXPECT_EQ(sent[i].second, nettest::hex(expected[i].second));
     }
 }
 

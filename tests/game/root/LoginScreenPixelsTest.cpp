@@ -12,6 +12,7 @@
 #include "game/module/login/view/SDKLoginButton.h"
 #include "runtime/io/File.h"
 #include "runtime/render/ImageCodec.h"
+#include "runtime/render/Renderer.h"
 
 namespace roottest {
 namespace {
@@ -89,6 +90,29 @@ TEST_F(LoginScreenPixelsTest, TheLoginScreenAsDrawn) {
     const rt::Rectangle buttonBox = button->getBounds(&app->stage());
     const int cx = int(buttonBox.x + 12), cy = int(buttonBox.y + buttonBox.height / 2);
     EXPECT_FALSE(testsupport::colorNear(shot.pixel(cx, cy), background(cx, cy), 40));
+}
+
+// Frames in which nothing on the login screen changes draw nothing: the
+// picture stays the one a full redraw gives, and a change is drawn.
+TEST_F(LoginScreenPixelsTest, IdleFramesKeepTheLoginScreenAsAFullRedrawShowsIt) {
+    set("splash", "false");
+    start();
+    ASSERT_TRUE(toLoginScreen());
+    frames(10);
+    const int64_t drawn = app->drawnFrameCount();
+    frames(120);
+    EXPECT_EQ(app->drawnFrameCount(), drawn);
+    const rt::PixelData kept = app->renderer().readPixels();
+    EXPECT_EQ(kept.rgba, app->snapshot().rgba);
+
+    const auto& hint = root()->loginMain()->hint();
+    ASSERT_TRUE(hint);
+    hint->setVisible(false);
+    frames(1);
+    EXPECT_GT(app->drawnFrameCount(), drawn);
+    const rt::PixelData changed = app->renderer().readPixels();
+    EXPECT_NE(changed.rgba, kept.rgba);
+    EXPECT_EQ(changed.rgba, app->snapshot().rgba);
 }
 
 }  // namespace

@@ -8,7 +8,11 @@
 #include "runtime/app/NativeApplication.h"
 #include "runtime/app/Timer.h"
 #include "runtime/assets/AssetStore.h"
+#include "runtime/controls/ColorMatrixFilter.h"
+#include "runtime/display/Image.h"
+#include "runtime/display/MovieClip.h"
 #include "runtime/display/Quad.h"
+#include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
 #include "runtime/input/KeyCodes.h"
 #include "runtime/input/TouchEvent.h"
@@ -164,4 +168,124 @@ TEST_F(AppTest, SnapshotsShowTheStage) {
     EXPECT_TRUE(testsupport::colorNear(shot.pixel(5, 5), 0xffffffff));
     EXPECT_TRUE(testsupport::colorNear(shot.pixel(50, 50), 0x102030ff));
     EXPECT_THROW(app.setStageSize(0, 10), std::invalid_argument);
+}
+
+// An idle frame keeps the picture a full redraw gives; each kind of change
+// after an idle stretch is drawn.
+struct ChangeCase {
+    const char* what;
+    std::function<void(App&, Texture& imageTexture)> change;
+};
+
+TEST_F(AppTest, IdleFramesDrawNothingAndChangesAfterThemAreDrawn) {
+    constexpr double FRAME = 1.0 / 60;
+    auto texture = [](uint32_t rgba) { return Texture::solid(8, 8, rgba); };
+    // Objects of the scene, found again by name.
+    auto find = [](App& app, const char* name) { return app.stage().getChildByName(name); };
+    const std::vector<ChangeCase> cases = {
+        {"a move", [&](App& app, Texture&) { find(app, "quad")->setX(60); }},
+        {"a colour",
+         [&](App& app, Texture&) { std::static_pointer_cast<Quad>(find(app, "quad"))->setColor(0x00ff00); }},
+        {"hidden", [&](App& app, Texture&) { find(app, "quad")->setVisible(false); }},
+        {"faded", [&](App& app, Texture&) { find(app, "quad")->setAlpha(0.5); }},
+        {"a child added",
+         [&](App& app, Texture&) { app.stage().addChild(std::make_shared<Quad>(5, 5, 0x0000ff))->setY(80); }},
+        {"a child removed", [&](App& app, Texture&) { find(app, "quad")->removeFromParent(); }},
+        {"a child disposed", [&](App& app, Texture&) { find(app, "image")->dispose(); }},
+        {"a grandchild moved",
+         [&](App& app, Texture&) {
+             auto box = std::static_pointer_cast<Sprite>(find(app, "box"));
+             box->getChildAt(0)->setY(30);
+         }},
+        {"new pixels",
+         [](App&, Texture& t) {
+             t.setPixels(testsupport::makePixels(8, 8, [](int, int) { return 0xff00ffffu; }));
+         }},
+        {"a texture released", [](App&, Texture& t) { t.dispose(); }},
+        {"the stage colour", [&](App& app, Texture&) { app.stage().setColor(0x445566); }},
+        {"an overlay added",
+         [&](App& app, Texture&) { app.stage().addOverlay(std::make_shared<Quad>(20, 20, 0xffff00)); }},
+        {"a tween",
+         [&](App& app, Texture&) {
+             app.juggler().tween(find(app, "quad"), 0.05, {{"x", 100}});
+         }},
+        {"a text",
+         [&](App& app, Texture&) {
+             std::static_pointer_cast<TextField>(find(app, "text"))->setText("later");
+         }},
+        {"a filter's matrix",
+         [&](App& app, Texture&) {
+             auto filter = std::make_shared<ColorMatrixFilter>();
+             find(app, "box")->setFilter(filter);
+             app.advanceFrame(FRAME);
+             filter->adjustBrightness(-0.5);
+         }},
+        {"the stage size", [&](App& app, Texture&) { app.setStageSize(100, 50); }},
+    };
+    for (const ChangeCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        App app(headless);
+        app.stage().setColor(0x102030);
+        auto quad = app.stage().addChild(std::make_shared<Quad>(10, 10, 0xff0000));
+        quad->setName("quad");
+        auto pixels = texture(0x00ffffff);
+        auto image = app.stage().addChild(std::make_shared<Image>(pixels));
+        image->setName("image");
+        image->setX(30);
+        auto box = app.stage().addChild(std::make_shared<Sprite>());
+        box->setName("box");
+        box->addChild(std::make_shared<Quad>(6, 6, 0xffffff))->setX(50);
+        auto text = app.stage().addChild(std::make_shared<TextField>(60, 20, "text", "ui", 12, 0xffffff));
+        text->setName("text");
+        text->setY(70);
+
+        app.advanceFrame(FRAME);
+        app.advanceFrame(FRAME);  // what the first drawing laid out settles
+        int64_t drawn = app.drawnFrameCount();
+        for (int f = 0; f < 5; ++f) app.advanceFrame(FRAME);
+        EXPECT_EQ(app.drawnFrameCount(), drawn);
+        PixelData idle = app.renderer().readPixels();
+        EXPECT_EQ(idle.rgba, app.snapshot().rgba);
+
+        c.change(app, *pixels);
+        PixelData before = app.renderer().readPixels();
+        app.advanceFrame(FRAME);
+        EXPECT_GT(app.drawnFrameCount(), drawn);
+        PixelData after = app.renderer().readPixels();
+        EXPECT_NE(after.rgba, before.rgba);
+        EXPECT_EQ(after.rgba, app.snapshot().rgba);
+    }
+}
+
+TEST_F(AppTest, WindowEventsDrawTheNextFrame) {
+    App app(headless);
+    app.advanceFrame(0.016);
+    app.advanceFrame(0.016);
+    int64_t drawn = app.drawnFrameCount();
+    app.advanceFrame(0.016);
+    EXPECT_EQ(app.drawnFrameCount(), drawn);
+    SDL_Event exposed{};
+    exposed.type = SDL_WINDOWEVENT;
+    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+    push(exposed);
+    app.advanceFrame(0.016);
+    EXPECT_EQ(app.drawnFrameCount(), drawn + 1);
+}
+
+TEST_F(AppTest, AMovieClipIsDrawnWhenItsFrameChanges) {
+    App app(headless);
+    auto clip = std::make_shared<MovieClip>(
+        std::vector<TexturePtr>{Texture::solid(8, 8, 0xff0000ff), Texture::solid(8, 8, 0x00ff00ff)}, 4);
+    app.stage().addChild(clip);
+    app.juggler().add(clip);
+    app.advanceFrame(1.0 / 60);
+    int64_t drawn = app.drawnFrameCount();
+    int frames = 1;
+    while (app.drawnFrameCount() == drawn && frames < 60) {
+        app.advanceFrame(1.0 / 60);
+        ++frames;
+    }
+    EXPECT_NEAR(frames, 15.5, 1);  // the idle frames until the second picture, a quarter of a second in
+    EXPECT_EQ(clip->currentFrame(), 1);
+    EXPECT_TRUE(testsupport::colorNear(app.renderer().readPixels().pixel(4, 4), 0x00ff00ff));
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -10,6 +11,7 @@
 #include "runtime/display/Quad.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
+#include "support/DisplayTestSupport.h"
 
 namespace {
 
@@ -271,6 +273,50 @@ TEST(DisplayObjectContainer, BroadcastRefusesBubblingEventsAndSkipsNodesThatLeft
     EXPECT_EQ(seen, (std::vector<std::string>{"a"}));
     Event bubbling("tick", true);
     EXPECT_THROW(root->broadcastEvent(bubbling), std::invalid_argument);
+}
+
+// A quad that runs `onDraw` as it is drawn, and tells its drawing by its colour.
+struct DrawingQuad : Quad {
+    explicit DrawingQuad(uint32_t color) : Quad(10, 10, color) {}
+    void render(rt::RenderSupport& support, const rt::RenderState& state) override {
+        if (onDraw) onDraw();
+        Quad::render(support, state);
+    }
+    std::function<void()> onDraw;
+};
+
+// Drawing goes through the children as they were when it began, whatever a
+// child's drawing does to the list, and keeps every one of them alive.
+TEST(DisplayObjectContainer, DrawingVisitsTheChildrenAsTheyWereWhenItBegan) {
+    auto root = std::make_shared<Sprite>();
+    std::vector<std::shared_ptr<DrawingQuad>> quads;
+    for (uint32_t color : {0x000001u, 0x000002u, 0x000003u, 0x000004u})
+        quads.push_back(root->addChild(std::make_shared<DrawingQuad>(color)));
+    std::weak_ptr<DrawingQuad> third = quads[2];
+    quads[1]->onDraw = [&] {
+        quads[1]->onDraw = nullptr;
+        root->removeChild(quads[2].get());
+        quads[2].reset();  // the list drawn holds it still
+        root->addChildAt(std::make_shared<DrawingQuad>(0x000009u), 0);
+        root->swapChildrenAt(1, 3);
+    };
+    auto colorsDrawn = [&] {
+        std::vector<uint32_t> colors;
+        testsupport::RecordingRenderSupport recording = testsupport::renderToRecording(*root);
+        for (const auto* call : recording.draws()) colors.push_back(call->vertices[0].color >> 8);
+        return colors;
+    };
+    EXPECT_EQ(colorsDrawn(), (std::vector<uint32_t>{1, 2, 3, 4}));
+    EXPECT_TRUE(third.expired());
+    EXPECT_EQ(colorsDrawn(), (std::vector<uint32_t>{9, 4, 2, 1}));
+
+    // A container drawn again from inside its own drawing draws its children then too.
+    int inner = 0;
+    quads[0]->onDraw = [&] {
+        if (inner++ == 0) testsupport::renderToRecording(*root);
+    };
+    EXPECT_EQ(colorsDrawn().size(), 4u);
+    EXPECT_EQ(inner, 2);
 }
 
 }  // namespace

@@ -204,3 +204,20 @@ TEST_F(TextRendererTest, AMissingFontIsReportedOnceAndDrawsNothing) {
     EXPECT_EQ(text.textWidth(), 0);
     EXPECT_EQ(log.count("[ERROR] "), 1u);
 }
+
+TEST_F(TextRendererTest, EachFaceOpensOncePerSizeWhateverTheNames) {
+    FontManager& fonts = FontManager::getInstance();
+    Font* ui = fonts.font("ui", 20, false);
+    ASSERT_TRUE(ui);
+    // Unknown names draw in the UI font: the same font, not another copy of it.
+    EXPECT_EQ(fonts.font("Verdana", 20, false), ui);
+    EXPECT_EQ(fonts.font("ui", 20, false), ui);
+    EXPECT_NE(fonts.font("Verdana", 21, false), ui);
+    EXPECT_NE(fonts.font("Verdana", 20, true), ui);
+    // A name given a face of its own draws in that; the others keep theirs.
+    fonts.registerFont("title", {FontManager::DEFAULT_BOLD_FONT_PATH, FontManager::DEFAULT_FAMILY, ""});
+    Font* title = fonts.font("title", 20, false);
+    ASSERT_TRUE(title);
+    EXPECT_NE(title, ui);
+    EXPECT_EQ(fonts.font("ui", 20, false), ui);
+}

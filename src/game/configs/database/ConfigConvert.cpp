@@ -110,12 +110,12 @@ int32_t ConfigConvert::toI32(double number) {
 }
 
 uint32_t ConfigConvert::toU32(const rt::Value& value) {
-    if (value.isInt()) return static_cast<uint32_t>(value.asInt());
+    if (value.isInt()) return wholeToU32(value.asInt());
     return wrap32(toNumber(value));
 }
 
 int32_t ConfigConvert::toI32(const rt::Value& value) {
-    if (value.isInt()) return static_cast<int32_t>(static_cast<uint32_t>(value.asInt()));
+    if (value.isInt()) return wholeToI32(value.asInt());
     return static_cast<int32_t>(wrap32(toNumber(value)));
 }
 

@@ -25,6 +25,9 @@ public:
     static uint32_t toU32(double number);
     static int32_t toI32(double number);
     static uint32_t textToU32(std::string_view text) { return toU32(parseNumber(text)); }
+    // A whole number (an integer value) into a u32 or i32: its low 32 bits.
+    static uint32_t wholeToU32(int64_t whole) { return static_cast<uint32_t>(whole); }
+    static int32_t wholeToI32(int64_t whole) { return static_cast<int32_t>(static_cast<uint32_t>(whole)); }
 
     // Text as it is, numbers in decimal (whole numbers without a fraction),
     // booleans as "true"/"false"; null, undefined and other kinds give "".

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string_view>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -21,21 +23,42 @@ public:
     // A new table of the same row type holding the rows of a decoded table
     // value; `dropped` counts the members that are no row of this type or
     // whose name is no whole number.
-    virtual std::unique_ptr<ConfigTableBase> build(const rt::Value& tableValue, size_t& dropped) const = 0;
-    // Takes over the rows of `other`, a table that `build` of this one made.
+    std::unique_ptr<ConfigTableBase> build(const rt::Value& tableValue, size_t& dropped) const;
+    // Takes over the rows of `other`, a table of this row type.
     virtual void replaceBy(ConfigTableBase& other) = 0;
     virtual size_t size() const = 0;
     // The row under `key` whatever its type, or null.
     virtual std::shared_ptr<const DataBaseVo> findRow(int64_t key) const = 0;
 
-    // The key of a row as the file writes it: a whole number in decimal.
-    static std::optional<int64_t> parseKey(std::string_view text);
+    // Filling a new table member by member, as `build` does and as readers
+    // that decode rows straight from the file do: a new empty table of this
+    // row type, the members in file order, then `finishFilling` once.
+    virtual std::unique_ptr<ConfigTableBase> emptyTable() const = 0;
+    virtual const std::type_info& rowType() const = 0;
+    virtual const FieldTable& rowFields() const = 0;
+    // A new row of this type, with its fields at their defaults.
+    virtual std::shared_ptr<DataBaseVo> makeRow() = 0;
+    // A row that `makeRow` made; the caller has filled it.
+    virtual void addFilled(int64_t key, std::shared_ptr<DataBaseVo> row) = 0;
+    // A decoded member: a row when it is an object whose record is a row of
+    // this type, otherwise counted in `dropped` (also without a key).
+    virtual void addMember(std::optional<int64_t> key, const rt::Value& member, size_t& dropped) = 0;
+    virtual void finishFilling() = 0;
 
-protected:
-    // The members of an object table or of an array with named members; the
-    // dense part of an array counts by index.
-    template <typename Visit>
-    static void visitMembers(const rt::Value& tableValue, Visit&& visit);
+    // The key of a row as the file writes it: a whole number in decimal.
+    static std::optional<int64_t> parseKey(std::string_view text) {
+        // Nearly every key is a few digits: those are read here, the rest by parseOtherKey.
+        if (text.empty() || text.size() > 18) return parseOtherKey(text);
+        int64_t key = 0;
+        for (char c : text) {
+            if (c < '0' || c > '9') return parseOtherKey(text);
+            key = key * 10 + (c - '0');
+        }
+        return key;
+    }
+
+private:
+    static std::optional<int64_t> parseOtherKey(std::string_view text);
 };
 
 // The rows of one configuration table by whole-number key, visited in
@@ -79,30 +102,46 @@ public:
     }
     void clear() { _rows.clear(); }
 
-    std::unique_ptr<ConfigTableBase> build(const rt::Value& tableValue, size_t& dropped) const override {
-        auto table = std::make_unique<ConfigTable>();
-        visitMembers(tableValue, [&](std::optional<int64_t> key, const rt::Value& member) {
-            const rt::ValueObject* object = member.asObject();
-            const auto* row = object ? object->recordAs<std::shared_ptr<const Row>>() : nullptr;
-            if (!key || !row) {
-                ++dropped;
-                return;
-            }
-            table->_rows.push_back(Entry{*key, *row});
-        });
-        table->sortKeepingLast();
-        return table;
-    }
-
     void replaceBy(ConfigTableBase& other) override {
         _rows = std::move(static_cast<ConfigTable&>(other)._rows);
     }
 
-private:
+    std::unique_ptr<ConfigTableBase> emptyTable() const override { return std::make_unique<ConfigTable>(); }
+    const std::type_info& rowType() const override { return typeid(Row); }
+    const FieldTable& rowFields() const override {
+        static const FieldTable& fields = Row().fieldTable();
+        return fields;
+    }
+    // Rows read from a file are made in blocks, which their rows share: one
+    // allocation for many rows; a block goes with its last row. Blocks grow
+    // from a few rows, so that small tables stay small.
+    std::shared_ptr<DataBaseVo> makeRow() override {
+        if (!_block || _block->full())
+            _block =
+                std::make_shared<RowBlock>(_block ? std::min(_block->capacity() * 2, MAX_BLOCK_ROWS) : 8);
+        return std::shared_ptr<DataBaseVo>(_block, _block->add());
+    }
+    void addFilled(int64_t key, std::shared_ptr<DataBaseVo> row) override {
+        _rows.push_back(Entry{key, std::static_pointer_cast<const Row>(std::move(row))});
+    }
+    void addMember(std::optional<int64_t> key, const rt::Value& member, size_t& dropped) override {
+        const rt::ValueObject* object = member.asObject();
+        const auto* row = object ? object->recordAs<std::shared_ptr<const Row>>() : nullptr;
+        if (!key || !row) {
+            ++dropped;
+            return;
+        }
+        _rows.push_back(Entry{*key, *row});
+    }
     // Of rows under one key the later in the file wins.
-    void sortKeepingLast() {
-        std::stable_sort(_rows.begin(), _rows.end(),
-                         [](const Entry& a, const Entry& b) { return a.key < b.key; });
+    void finishFilling() override {
+        _block.reset();
+        auto byKey = [](const Entry& a, const Entry& b) { return a.key < b.key; };
+        // Files list their rows in key order: then there is nothing to sort.
+        if (std::adjacent_find(_rows.begin(), _rows.end(),
+                               [](const Entry& a, const Entry& b) { return a.key >= b.key; }) == _rows.end())
+            return;
+        std::stable_sort(_rows.begin(), _rows.end(), byKey);
         auto out = _rows.begin();
         for (auto it = _rows.begin(); it != _rows.end(); ++it) {
             if (std::next(it) != _rows.end() && std::next(it)->key == it->key) continue;
@@ -111,17 +150,36 @@ private:
         _rows.erase(out, _rows.end());
     }
 
-    std::vector<Entry> _rows;
-};
+private:
+    static constexpr size_t MAX_BLOCK_ROWS = 256;
+    // Room for rows, made one by one as they are read.
+    class RowBlock {
+    public:
+        explicit RowBlock(size_t capacity)
+            : _rows(std::allocator<Row>().allocate(capacity)), _capacity(capacity) {}
+        ~RowBlock() {
+            for (size_t i = 0; i < _count; ++i) _rows[i].~Row();
+            std::allocator<Row>().deallocate(_rows, _capacity);
+        }
+        RowBlock(const RowBlock&) = delete;
+        RowBlock& operator=(const RowBlock&) = delete;
 
-template <typename Visit>
-void ConfigTableBase::visitMembers(const rt::Value& tableValue, Visit&& visit) {
-    if (const rt::ValueObject* object = tableValue.asObject()) {
-        for (const auto& [name, member] : object->members) visit(parseKey(name), member);
-    } else if (const rt::ValueArray* array = tableValue.asArray()) {
-        for (size_t i = 0; i < array->dense.size(); ++i) visit(static_cast<int64_t>(i), array->dense[i]);
-        for (const auto& [name, member] : array->associative) visit(parseKey(name), member);
-    }
-}
+        size_t capacity() const { return _capacity; }
+        bool full() const { return _count == _capacity; }
+        Row* add() {
+            Row* made = ::new (static_cast<void*>(_rows + _count)) Row;
+            ++_count;
+            return made;
+        }
+
+    private:
+        Row* _rows;
+        size_t _capacity;
+        size_t _count = 0;
+    };
+
+    std::vector<Entry> _rows;
+    std::shared_ptr<RowBlock> _block;  // the block new rows go into
+};
 
 }  // namespace game

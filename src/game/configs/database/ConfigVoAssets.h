@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "game/configs/database/DataBaseVo.h"
@@ -25,9 +26,11 @@ public:
     template <typename Row>
     void registerVo(const std::string& name) {
         if (!_configMap.count(name)) _order.push_back(name);
-        _configMap[name] = Entry{[] { return std::shared_ptr<DataBaseVo>(std::make_shared<Row>()); }};
+        _configMap[name] =
+            Entry{[] { return std::shared_ptr<DataBaseVo>(std::make_shared<Row>()); }, &typeid(Row)};
         _registry.registerClassAlias(name, [](const rt::ValueObject& object) {
-            auto row = std::make_shared<Row>();
+            // Every field of a row type has its default: nothing to clear first.
+            auto row = std::make_shared_for_overwrite<Row>();
             row->fieldTable().fill(*row, object.members);
             return std::any(std::shared_ptr<const Row>(std::move(row)));
         });
@@ -39,10 +42,16 @@ public:
     std::shared_ptr<DataBaseVo> getVo(std::string_view name, rt::Value& data) const;
     // The table names in the order of registration.
     const std::vector<std::string>& names() const { return _order; }
+    // The row type registered under `name`, or null.
+    const std::type_info* rowType(std::string_view name) const {
+        auto it = _configMap.find(name);
+        return it == _configMap.end() ? nullptr : it->second.type;
+    }
 
 private:
     struct Entry {
         std::shared_ptr<DataBaseVo> (*make)();
+        const std::type_info* type;
     };
 
     rt::AmfClassRegistry& _registry;

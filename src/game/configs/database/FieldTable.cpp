@@ -37,7 +37,22 @@ const FieldSpec* FieldTable::findFrom(std::string_view name, size_t& hint) const
 void FieldTable::fill(DataBaseVo& row, const rt::ValueMembers& members) const {
     size_t hint = 0;
     for (const auto& [name, value] : members) {
-        if (const FieldSpec* spec = findFrom(name, hint)) spec->store(row, value);
+        const FieldSpec* spec = findFrom(name, hint);
+        if (!spec) continue;
+        // The stores of the common kinds convert as `store` does, without its checks.
+        switch (value.type()) {
+            case rt::Value::Type::Int:
+                spec->storeWhole(row, value.asInt());
+                break;
+            case rt::Value::Type::Double:
+                spec->storeNumber(row, value.asDouble());
+                break;
+            case rt::Value::Type::String:
+                spec->storeText(row, value.asString());
+                break;
+            default:
+                spec->store(row, value);
+        }
     }
 }
 

@@ -25,6 +25,11 @@ struct FieldSpec {
     FieldKind kind;
     void (*store)(DataBaseVo& row, const rt::Value& value);
     rt::Value (*load)(const DataBaseVo& row);
+    // What `store` does with an integer, a real or a text value, for readers
+    // that decode the file's values without making an rt::Value of each.
+    void (*storeWhole)(DataBaseVo& row, int64_t value);
+    void (*storeNumber)(DataBaseVo& row, double value);
+    void (*storeText)(DataBaseVo& row, std::string_view value);
 };
 
 namespace detail {
@@ -63,6 +68,39 @@ T convert(const rt::Value& value) {
         return ConfigConvert::toText(value);
 }
 
+// The conversions of `convert` for a value of a known kind.
+template <typename T>
+T fromWhole(int64_t whole) {
+    if constexpr (std::is_same_v<T, uint32_t>)
+        return ConfigConvert::wholeToU32(whole);
+    else if constexpr (std::is_same_v<T, int32_t>)
+        return ConfigConvert::wholeToI32(whole);
+    else if constexpr (std::is_same_v<T, double>)
+        return static_cast<double>(whole);
+    else
+        return std::to_string(whole);
+}
+
+template <typename T>
+T fromNumber(double number) {
+    if constexpr (std::is_same_v<T, uint32_t>)
+        return ConfigConvert::toU32(number);
+    else if constexpr (std::is_same_v<T, int32_t>)
+        return ConfigConvert::toI32(number);
+    else if constexpr (std::is_same_v<T, double>)
+        return number;
+    else
+        return ConfigConvert::numberText(number);
+}
+
+template <typename T>
+T fromText(std::string_view text) {
+    if constexpr (std::is_same_v<T, std::string>)
+        return std::string(text);
+    else
+        return fromNumber<T>(ConfigConvert::parseNumber(text));
+}
+
 }  // namespace detail
 
 // The description of the field `Member` (a pointer to a member of a row type).
@@ -78,6 +116,14 @@ FieldSpec field(std::string_view name) {
             static_cast<Row&>(row).*Member = detail::convert<T>(value);
         },
         [](const DataBaseVo& row) { return rt::Value(static_cast<const Row&>(row).*Member); },
+        [](DataBaseVo& row, int64_t value) { static_cast<Row&>(row).*Member = detail::fromWhole<T>(value); },
+        [](DataBaseVo& row, double value) { static_cast<Row&>(row).*Member = detail::fromNumber<T>(value); },
+        [](DataBaseVo& row, std::string_view value) {
+            if constexpr (std::is_same_v<T, std::string>)
+                (static_cast<Row&>(row).*Member).assign(value);
+            else
+                static_cast<Row&>(row).*Member = detail::fromText<T>(value);
+        },
     };
 }
 
@@ -95,12 +141,11 @@ public:
 
     // Stores each member that names a field into it; other members are skipped.
     void fill(DataBaseVo& row, const rt::ValueMembers& members) const;
-
-private:
-    // Rows of one table carry their members in one order; the field after the
-    // one found last is tried first.
+    // `find` for members that come in one order from row to row: the field
+    // after the one found last (`hint`, updated) is tried first.
     const FieldSpec* findFrom(std::string_view name, size_t& hint) const;
 
+private:
     std::vector<FieldSpec> _fields;
     std::vector<uint16_t> _byName;  // indexes of _fields in name order
 };

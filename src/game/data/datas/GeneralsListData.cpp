@@ -3,22 +3,13 @@
 #include <algorithm>
 
 #include "engine/core/Pools.h"
+#include "game/configs/GeneralCfgLogic.h"
 #include "game/customUI/hint/HintView.h"
-#include "game/data/MyStaticData.h"
 #include "runtime/codec/XmlTree.h"
 
 namespace game {
 
 namespace {
-
-// The first "generals" row of that general type, or null.
-std::shared_ptr<const GeneralCfgVo> generalRow(uint32_t generalType) {
-    auto store = MyStaticData::current();
-    if (!store) return nullptr;
-    for (const auto& entry : store->generals)
-        if (entry.row->generalType == generalType) return entry.row;
-    return nullptr;
-}
 
 std::string text(const std::shared_ptr<rt::XmlTree>& table, const std::string& key) {
     return table ? table->get(key) : std::string();
@@ -43,11 +34,12 @@ void GeneralsListData::removeOneGenerals(const GeneralsListVo& vo) {
     auto general = getIdWarriorVo(vo.i64WarriorID.toString());
     if (!general) return;
     const uint32_t id = general->idWarrior;
-    auto row = generalRow(id);
-    if (!row) return;
     if (_checkPointGeneralId == id) _checkPointGeneralId = 0;
     _generalsDic.erase(id);
     _generalsList.erase(std::remove(_generalsList.begin(), _generalsList.end(), id), _generalsList.end());
+    // Only the toast needs the general's row: its name.
+    auto row = GeneralCfgLogic::getGeneralInfoByType(id);
+    if (!row) return;
     HintView::hint(text(engine::Pools::languageDataBaseName, row->name) +
                    text(engine::Pools::language, "general.removeGeneralHint"));
 }

@@ -19,8 +19,8 @@ public:
     // Adds or replaces a general, following its state into the station and
     // the checkpoint general.
     void updateGenerals(std::shared_ptr<GeneralsListVo> vo);
-    // Removes the general with the 64-bit id of `vo` and shows a toast; a
-    // general without a "generals" row is kept.
+    // Removes the general with the 64-bit id of `vo` (the checkpoint's too)
+    // and toasts its name; a general without a "generals" row goes without a toast.
     void removeOneGenerals(const GeneralsListVo& vo);
     std::shared_ptr<GeneralsListVo> getListVo(uint32_t id) const;
     // The first general whose own id has that decimal text, or null.

@@ -1,5 +1,8 @@
 #include "game/data/datas/MarkInfoLogic.h"
 
+#include "game/interfaceCore/InterFaceManager.h"
+#include "game/interfaces/IMarkInfoInterface.h"
+
 namespace game {
 
 namespace {
@@ -13,7 +16,10 @@ std::unique_ptr<MarkInfoLogic>& slot() {
 
 MarkInfoLogic& MarkInfoLogic::getStance() {
     auto& instance = slot();
-    if (!instance) instance.reset(new MarkInfoLogic());
+    if (!instance) {
+        instance.reset(new MarkInfoLogic());
+        InterFaceManager::getInstance().add(instance.get());
+    }
     return *instance;
 }
 
@@ -25,10 +31,17 @@ void MarkInfoLogic::AddListMarkItem(const MarkInfoItemVo& vo) {
     for (auto& stored : _listMark) {
         if (stored->idMask == vo.idMask) {
             *stored = vo;
+            InterFaceManager::getInstance().update(&IMarkInfoInterface::updateupdateMarkInfo, vo.idMask);
             return;
         }
     }
     _listMark.push_back(std::make_shared<MarkInfoItemVo>(vo));
+    InterFaceManager::getInstance().update(&IMarkInfoInterface::updateupdateMarkInfo, vo.idMask);
+}
+
+void MarkInfoLogic::dataDispose() {
+    _listMark.clear();
+    _updataNum = -1;
 }
 
 std::shared_ptr<const MarkInfoItemVo> MarkInfoLogic::getDataByid(uint32_t idMask) const {

@@ -5,25 +5,34 @@
 #include <vector>
 
 #include "game/data/vo/MarkInfoItemVo.h"
+#include "game/interfaces/IDataDispose.h"
 
 namespace game {
 
-// The store of server marks in least form: records by mark id.
-class MarkInfoLogic {
+// The server marks, records by mark id, and the count of mark frames
+// received. The marks are the account's: the logout empties them.
+class MarkInfoLogic : public IDataDispose {
 public:
     static MarkInfoLogic& getStance();
     static void resetForTests();
 
-    // A stored id is replaced in place; a new one is appended.
+    // Counts a mark frame; -1 before the first, so 0 after it.
+    void setUpdataNum() { ++_updataNum; }
+    int32_t updataNum() const { return _updataNum; }
+    // A stored id is replaced in place; a new one is appended. Then the mark
+    // views hear of its id.
     void AddListMarkItem(const MarkInfoItemVo& vo);
     // The stored mark of that id, or null.
     std::shared_ptr<const MarkInfoItemVo> getDataByid(uint32_t idMask) const;
     const std::vector<std::shared_ptr<MarkInfoItemVo>>& listMark() const { return _listMark; }
 
+    void dataDispose() override;
+
 private:
     MarkInfoLogic() = default;
 
     std::vector<std::shared_ptr<MarkInfoItemVo>> _listMark;  // in order of first arrival
+    int32_t _updataNum = -1;
 };
 
 }  // namespace game

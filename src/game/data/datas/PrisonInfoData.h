@@ -32,9 +32,16 @@ public:
     void removeList() { _queried.clear(); }
     const Ids& list() const { return _queried.keys(); }
 
+    // The prison reader's mark between frames: the next list frame (own or
+    // queried) empties its list first. A list in several frames (results 2,
+    // then 3) thus empties it on its first frame only; a frame with result 0
+    // or 3 sets the mark again.
+    bool needClear = true;
+
     void dataDispose() override {
         removePrisonList();
         removeList();
+        needClear = true;
     }
 
 private:

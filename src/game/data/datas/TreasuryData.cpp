@@ -5,8 +5,9 @@
 namespace game {
 
 uint32_t TreasuryData::state() const {
-    if (!_data) return 0;
-    return int64_t{_data->nExpiredTime} * 1000 > HeartBeat::getInstance().systemDate() ? 1 : 2;
+    if (!_data) return STATE_NONE;
+    const int64_t now = HeartBeat::getInstance().systemDate() / 1000;
+    return _data->nExpiredTime > now ? STATE_RUNNING : STATE_EXPIRED;
 }
 
 }  // namespace game

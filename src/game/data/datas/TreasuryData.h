@@ -1,20 +1,23 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
+#include <memory>
 
 #include "game/data/datas/DataStore.h"
 #include "game/data/vo/TreasuryItemVo.h"
 
 namespace game {
 
-// The treasury's current investment, none until the bank's reply names one.
-// Cleared on logout.
+// The bank's current investment, or none. Cleared on logout.
 class TreasuryData : public IDataDispose, public DataStore<TreasuryData> {
 public:
-    void setData(std::optional<TreasuryItemVo> value) { _data = value; }
-    const TreasuryItemVo* getCurentTreasuryData() const { return _data ? &*_data : nullptr; }
-    // 0 no investment, 1 running while it expires after the server clock, 2 expired.
+    static constexpr uint32_t STATE_NONE = 0;
+    static constexpr uint32_t STATE_RUNNING = 1;
+    static constexpr uint32_t STATE_EXPIRED = 2;
+
+    void Data(std::shared_ptr<TreasuryItemVo> vo) { _data = std::move(vo); }
+    const std::shared_ptr<TreasuryItemVo>& getCurentTreasuryData() const { return _data; }
+    // None without an investment; running while its expiry lies after the server time; else expired.
     uint32_t state() const;
 
     void dataDispose() override { _data.reset(); }
@@ -23,7 +26,7 @@ private:
     friend class DataStore<TreasuryData>;
     TreasuryData() = default;
 
-    std::optional<TreasuryItemVo> _data;
+    std::shared_ptr<TreasuryItemVo> _data;
 };
 
 }  // namespace game

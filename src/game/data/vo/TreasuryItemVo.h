@@ -4,11 +4,11 @@
 
 namespace game {
 
-// One investment in the treasury (the bank).
+// One investment of the bank (the treasury): a plan, when it ends and what it pays out.
 class TreasuryItemVo {
 public:
-    int32_t idInvestment = 0;
-    int32_t nExpiredTime = 0;  // server seconds
+    int32_t idInvestment = 0;  // the plan's "Bank" row
+    int32_t nExpiredTime = 0;  // seconds of the server clock
     int32_t nTotalMoney = 0;
 };
 

@@ -55,9 +55,12 @@ void UserTmpDataReceive::processor(rt::ByteArray& bytes) {
         rt::traceError("user data 5007 before the player record: dropped");
         return;
     }
-    CityData::player->userTmpData[id] = vo.arrData;
-    if (vo.nEndFlag == 1) InterFaceManager::getInstance().update(&IUserTmpData::updateUserTmpData);
-    if (vo.nTmpDataID > 0) recordHooks.run(static_cast<uint32_t>(vo.nTmpDataID), vo.arrData);
+    // A refusal's values are not the record the server keeps.
+    if (vo.sResult == 0) {
+        CityData::player->userTmpData[id] = vo.arrData;
+        if (vo.nEndFlag == 1) InterFaceManager::getInstance().update(&IUserTmpData::updateUserTmpData);
+    }
+    if (vo.nTmpDataID > 0) recordHooks.run(static_cast<uint32_t>(vo.nTmpDataID), vo);
 }
 
 }  // namespace game

@@ -67,16 +67,18 @@ public:
 
 // Reply 5007: a record the server keeps for the client, stored under its id
 // in the player record (id 0: under the first value, taken off the list);
-// the last frame of an answer tells IUserTmpData. The tutorial's record,
-// named by the header's id, resumes the tutorial at its stored step.
+// the last frame of an answer tells IUserTmpData. An answer whose result
+// refuses the request stores nothing and tells nobody. The tutorial's
+// record, named by the header's id, resumes the tutorial at its stored step.
 class UserTmpDataReceive : public ReceiveAction {
 public:
     void processor(rt::ByteArray& bytes) override;
 
     // The features' parts of a record, by the id the header names (the
-    // tutorial's record 10001), run with its values once they are stored. A
-    // record named by its first value runs none.
-    ReplyHooks<const std::vector<int32_t>&> recordHooks;
+    // tutorial's record 10001), run with the answer once its values are
+    // stored (refusals included, which store nothing). A record named by its
+    // first value runs none.
+    ReplyHooks<const UserTmpDataReceiveVo&> recordHooks;
 };
 
 }  // namespace game

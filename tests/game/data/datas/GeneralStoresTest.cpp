@@ -65,12 +65,14 @@ TEST_F(GeneralStoresTest, RemovalMatchesTheOwnIdAndNamesTheGeneral) {
     generals.setCheckPointGeneralId(5);
 
     generals.removeOneGenerals(*general(5, 1, 999));  // the type matches, the own id does not
-    generals.removeOneGenerals(*general(8, 1, 901));  // no row: kept, no toast
     EXPECT_EQ(generals.generalsList().size(), 2u);
+    generals.removeOneGenerals(*general(8, 1, 901));  // no row: removed all the same, without a toast
+    EXPECT_EQ(generals.generalsList(), std::vector<uint32_t>{5});
+    EXPECT_EQ(generals.getListVo(8), nullptr);
     EXPECT_TRUE(game::HintView::saveArray().empty());
 
     generals.removeOneGenerals(*general(1, 1, 900));
-    EXPECT_EQ(generals.generalsList(), std::vector<uint32_t>{8});
+    EXPECT_TRUE(generals.generalsList().empty());
     EXPECT_EQ(generals.getListVo(5), nullptr);
     EXPECT_EQ(generals.checkPointGeneralId(), 0u);
     ASSERT_EQ(game::HintView::saveArray().size(), 1u);

@@ -218,20 +218,20 @@ TEST_F(BuildingUpdatesTest, TheFirstStepsFollowTheCityHallAndTheFirstFarm) {
     struct Case {
         uint32_t current;  // the tutorial's step
         PeerBuilding record;
-        uint32_t next;
     };
+    // Each finish saves the next step (less 1); the step moves on with the server's answer.
     const Case cases[] = {
-        {5, {201, BuildType::FARM, 1, 30, 1}, 6},       // the farm on slot 30 is being built
-        {6, {201, BuildType::FARM, 1, 30, 0}, 7},       // and finished
-        {10, {101, BuildType::FORTRESS, 2, 1, 2}, 11},  // the city hall upgrading
-        {11, {101, BuildType::FORTRESS, 3, 1, 0}, 12},  // and done
-        {5, {105, BuildType::MINE_MILL, 4, 31, 1}, 5},  // another slot: nothing
-        {10, {101, BuildType::FORTRESS, 3, 1, 0}, 10},  // not the step waited for
+        {5, {201, BuildType::FARM, 1, 30, 1}},       // the farm on slot 30 is being built
+        {6, {201, BuildType::FARM, 1, 30, 0}},       // and finished
+        {10, {101, BuildType::FORTRESS, 2, 1, 2}},   // the city hall upgrading
+        {11, {101, BuildType::FORTRESS, 3, 1, 0}},   // and done
+        {5, {105, BuildType::MINE_MILL, 4, 31, 1}},  // another slot: nothing
+        {10, {101, BuildType::FORTRESS, 3, 1, 0}},   // not the step waited for
     };
     for (const Case& c : cases) {
         game::NoobData::index = c.current;
         update({c.record});
-        EXPECT_EQ(game::NoobData::index, c.next) << c.current << " at slot " << c.record.index;
+        EXPECT_EQ(game::NoobData::index, c.current) << c.current << " at slot " << c.record.index;
     }
     EXPECT_EQ(savedSteps(server, 4), (std::vector<uint32_t>{5, 6, 10, 11}));
 }

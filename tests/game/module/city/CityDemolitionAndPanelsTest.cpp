@@ -178,7 +178,8 @@ TEST_F(CityDemolitionTest, EachTypeIsRefusedConfirmedOrLetGoByItsState) {
         {"an altar at rest", BuildType::ALTAR, nullptr, "", ""},
         {"a treasury with an investment", BuildType::TREASURY,
          [](auto&) {
-             game::TreasuryData::getInstance().setData(game::TreasuryItemVo{1, int32_t(kNow + 60), 500});
+             game::TreasuryData::getInstance().Data(
+                 std::make_shared<game::TreasuryItemVo>(game::TreasuryItemVo{1, int32_t(kNow + 60), 500}));
          },
          "e12", ""},
         {"a treasury without", BuildType::TREASURY, nullptr, "", ""},

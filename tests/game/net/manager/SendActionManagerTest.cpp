@@ -147,9 +147,85 @@ protected:
     }
 };
 
-std::vector<WriterRow> writerRows() {
+// The hero, skill, equipment, general, tavern, prison and graveyard writers.
+std::vector<WriterRow> heroAndGeneralWriterRows() {
     using P = game::Protocol;
+    const game::UInt64 piece(9, 1);
     return {
+        // The query for the own hero: the zero record of the hero layout.
+        {P::HERO_INFO, "HeroInfoSend", typeid(game::HeroInfoSend), make<game::HeroInfoSendVo>(),
+         WireBytes().zeros(80)},
+        // A new hero: the portrait and the name.
+        {P::HERO_ACT_INFO, "HeroActSend", typeid(game::HeroActSend), make<game::HeroActSendVo>([](auto& vo) {
+             vo.sAction = 3;
+             vo.nData = 4;
+             vo.szName = "Aldric";
+         }),
+         WireBytes().u16(3).u16(0).u32(4).text("Aldric", 32)},
+        {P::SKILL_INFO, "SkillInfoSend", typeid(game::SkillInfoSend),
+         make<game::SkillInfoSendVo>([](auto& vo) { vo.idUser = game::UInt64(77, 0); }),
+         WireBytes().u16(0).u16(0).u64(77, 0)},
+        {P::SKILL_OPERATE, "SkillOperateSend", typeid(game::SkillOperateSend),
+         make<game::SkillOperateSendVo>([](auto& vo) {
+             vo.sAction = 1;
+             vo.sData1 = 400101;
+         }),
+         WireBytes().u16(1).u16(0).u32(400101).u32(0)},
+        // The list: the head alone.
+        {P::EQUIP_INFO, "EquipInfoSend", typeid(game::EquipInfoSend),
+         make<game::EquipSendVo>([](auto& vo) { vo.sAction = 1; }),
+         WireBytes().u16(1).u16(0).zeros(12).u16(0).u16(0)},
+        // A gem set into slot 2 of one piece: its id, then nine zero words;
+        // the result word is 0 whatever the record holds.
+        {P::EQUIP_INFO, "EquipInfoSend", typeid(game::EquipInfoSend), make<game::EquipSendVo>([=](auto& vo) {
+             vo.sAction = 11;
+             vo.sResult = 7;
+             vo.nItemType = 240001;
+             vo.nParam = 2;
+             vo.pieces = {piece};
+         }),
+         WireBytes().u16(11).u16(0).u32(0).u32(240001).u32(2).u16(0).u16(1).u64(9, 1).zeros(36)},
+        // Another player's prisoners: the player in the low word.
+        {P::PRISON_INFO, "PrisonInfoSend", typeid(game::PrisonInfoSend),
+         make<game::PrisonInfoVo>([](auto& vo) {
+             vo.action = 5;
+             vo.i64Data = game::UInt64(4242, 0);
+         }),
+         WireBytes().u16(5).u16(0).u64(4242, 0).u32(0)},
+        {P::GRAVEYARD_INFO, "GraveyardSend", typeid(game::GraveyardSend),
+         make<game::GraveyardSendVo>([=](auto& vo) {
+             vo.sAction = 2;
+             vo.idTarget = piece;
+         }),
+         WireBytes().u16(2).u16(0).u64(9, 1).u32(0).u16(0).u16(0)},
+        {P::TAVERN, "TavernSend", typeid(game::TavernSend),
+         make<game::TavernSendVo>([](auto& vo) { vo.sAction = 7; }), WireBytes().u16(7).u16(0).zeros(16)},
+        // Experience for a general from 3 of a bag item.
+        {P::GENERALS_INFO, "GeneralsInfoSend", typeid(game::GeneralsInfoSend),
+         make<game::GeneralsInfoSendVo>([](auto& vo) {
+             vo.sAction = 7;
+             vo.i64WarriorID = game::UInt64(5, 2);
+             vo.i64Data1 = game::UInt64(31, 0);
+             vo.nData1 = 3;
+         }),
+         WireBytes().u16(7).u16(0).u32(0).u64(5, 2).u64(0, 0).zeros(16).u32(3).u64(31, 0)},
+        // The detail of a general of the own city.
+        {P::GENERALS_INFO, "GeneralsInfoSend", typeid(game::GeneralsInfoSend),
+         make<game::GeneralsInfoSendVo>([](auto& vo) {
+             vo.sAction = 1;
+             vo.idOnwer = game::UInt64(77, 0);
+             vo.i64WarriorID = game::UInt64(5, 2);
+         }),
+         WireBytes().u16(1).u16(0).u32(0).u64(5, 2).u64(77, 0).zeros(16).u32(0).u64(0, 0)},
+        {P::GENERALS_LIST, "GeneralsListSend", typeid(game::GeneralsListSend),
+         make<game::GeneralsListSendVo>([](auto& vo) { vo.sAction = 1; }),
+         WireBytes().u16(1).u16(0).u32(0).u16(0).u16(0)},
+    };
+}
+
+std::vector<WriterRow> coreRows() {
+    using P = game::Protocol;
+    std::vector<WriterRow> rows = {
         {P::LOGIN_ENTRANCE_SERVER,
          "LoginEntranceServerSend",
          typeid(game::LoginEntranceServerSend),
@@ -189,16 +265,6 @@ std::vector<WriterRow> writerRows() {
         {P::OPEN_SERVICE_SCRIPT, "OpenServiceScriptSend", typeid(game::OpenServiceScriptSend),
          make<OpenServiceScriptRecord>(),
          WireBytes().u16(0).u16(2).u32(9).u32(1).u32(2).u32(3).u32(4).u32(0xFFFFFFFF)},
-        actionRow<game::MiniItemsSendVo, game::MiniItemsSend>(game::Protocol::MINI_ITEMS, "MiniItemsSend"),
-        actionRow<game::NewPlayerCardSendVo, game::NewPlayerCardSend>(game::Protocol::NEW_PLAYER_CARD,
-                                                                      "NewPlayerCardSend"),
-        actionRow<game::TaskSendVo, game::TaskSend>(game::Protocol::MSG_USER_TASK_ACTION, "TaskSend"),
-        actionRow<game::ActivityTimeSendVo, game::ActivityTimeSend>(game::Protocol::ACTIVITY_TIME,
-                                                                    "ActivityTimeSend"),
-        actionRow<game::DayLoginSendVo, game::DayLoginSend>(game::Protocol::DAY_LOGIN, "DayLoginSend"),
-        actionRow<game::VIPSendVo, game::VipInfoSend>(game::Protocol::VIP_INFO, "VipInfoSend"),
-        actionRow<game::LivenessSendVo, game::LivenessSend>(game::Protocol::LIVENESS, "LivenessSend"),
-        actionRow<game::ShopInfoSendVo, game::ShopInfoSend>(game::Protocol::SHOP_INFO, "ShopInfoSend"),
         // A use of 3 of a bag item: the 40-byte head and one 28-byte record of the amount used.
         {P::ITEM_INFO, "ItemInfoSend", typeid(game::ItemInfoSend), make<game::ItemInfoSendVo>([](auto& vo) {
              vo.sAction = 7;
@@ -244,7 +310,6 @@ std::vector<WriterRow> writerRows() {
          }),
          WireBytes().u16(17).u16(0).u32(4242).u64(0, 0).u32(300002).u32(1).u32(5).u32(6).u32(10).u16(0).u16(
              0)},
-        actionRow<game::EquipSendVo, game::EquipInfoSend>(game::Protocol::EQUIP_INFO, "EquipInfoSend"),
         // The upgrade of building 0x102 to level 5: a 44-byte frame.
         {P::CITY_BUILD_INFO, "CityBuildInfoSend", typeid(game::CityBuildInfoSend),
          make<game::CityBuildInfoSendVo>([](auto& vo) {
@@ -303,30 +368,12 @@ std::vector<WriterRow> writerRows() {
         {P::TIME_QUEUE, "TimeQueueSend", typeid(game::TimeQueueSend),
          make<game::TimeQueueSendVo>([](auto& vo) { vo.action = 6; }),
          WireBytes().u16(6).u16(0).zeros(12).u32(1).zeros(60)},
-        actionRow<game::StatisticsInfoSendVo, game::StatisticsInfoSend>(game::Protocol::STATISTICS_DATA,
-                                                                        "StatisticsInfoSend"),
-        actionRow<game::SearchUserSendVo, game::SearchUserSend>(game::Protocol::PLAYER_SEARCH,
-                                                                "SearchUserSend"),
         actionRow<game::AllianceSearchSendVo, game::AllianceSearchSend>(game::Protocol::ALLIANCE_SEARCH_INFO,
                                                                         "AllianceSearchSend"),
-        actionRow<game::ArmyInfoSendVo, game::ArmyInfoSend>(game::Protocol::ARMY_INFO, "ArmyInfoSend"),
-        actionRow<game::CureRepairInfoSendVo, game::CureRepairInfoSend>(game::Protocol::CURE_REPAIR_INFO,
-                                                                        "CureRepairInfoSend"),
-        actionRow<game::TechInfoSendVo, game::TechInfoSend>(game::Protocol::TECH_INFO, "TechInfoSend"),
-        actionRow<game::TechOperateSendVo, game::TechOperateSend>(game::Protocol::TECH_OPERATE,
-                                                                  "TechOperateSend"),
-        actionRow<game::HeroInfoSendVo, game::HeroInfoSend>(game::Protocol::HERO_INFO, "HeroInfoSend"),
-        actionRow<game::SkillInfoSendVo, game::SkillInfoSend>(game::Protocol::SKILL_INFO, "SkillInfoSend"),
-        actionRow<game::SkillOperateSendVo, game::SkillOperateSend>(game::Protocol::SKILL_OPERATE,
-                                                                    "SkillOperateSend"),
-        actionRow<game::CentralCitySendVo, game::CentralCitySend>(game::Protocol::CentralCityChangeName,
-                                                                  "CentralCitySend"),
         actionRow<game::AllianceCreateSendVo, game::AllianceCreateInfoSend>(game::Protocol::ALLIANCE_CREATE,
                                                                             "AllianceCreateInfoSend"),
         actionRow<game::AllianceMemberSendVo, game::AllianceMemberInfoSend>(
             game::Protocol::ALLIANCE_MEMBER_INFO, "AllianceMemberInfoSend"),
-        actionRow<game::AllianceHelpSendVo, game::AllianceHelpSend>(game::Protocol::ALLIANCE_HELP,
-                                                                    "AllianceHelpSend"),
         actionRow<game::AllianceGiftSendVo, game::AllianceGiftSend>(game::Protocol::ALLIANCE_GIFT,
                                                                     "AllianceGiftSend"),
         actionRow<game::AllianceQueryCommentSendVo, game::AllianceQueryCommentSend>(
@@ -343,32 +390,15 @@ std::vector<WriterRow> writerRows() {
             game::Protocol::ALLIANCE_MEMBER_LIST, "AllianceMemberListSend"),
         actionRow<game::AllianceRequestListSendVo, game::AllianceRequestListSend>(
             game::Protocol::ALLIANCE_REQUEST_LIST, "AllianceRequestListSend"),
-        actionRow<game::AllianceItemSignSendVo, game::AllianceItemSignSend>(
-            game::Protocol::ALLIANCE_ITEM_SIGN, "AllianceItemSignSend"),
         actionRow<game::AllianceProfileSendVo, game::AllianceProfileSend>(game::Protocol::ALLIANCE_PROFILE,
                                                                           "AllianceProfileSend"),
         actionRow<game::UserProfileSendVo, game::UserProfileSend>(game::Protocol::USER_PROFILE,
                                                                   "UserProfileSend"),
-        actionRow<game::PayDirectSendVo, game::PayDirectSend>(game::Protocol::PAY_DIRECT, "PayDirectSend"),
-        actionRow<game::PayGiftSendVo, game::PayGiftSend>(game::Protocol::PAY_GIFT, "PayGiftSend"),
-        actionRow<game::FreeGoldSendVo, game::FreeGoldSend>(game::Protocol::FREE_GOLD, "FreeGoldSend"),
-        actionRow<game::PrisonInfoSendVo, game::PrisonInfoSend>(game::Protocol::PRISON_INFO,
-                                                                "PrisonInfoSend"),
-        actionRow<game::GraveyardSendVo, game::GraveyardSend>(game::Protocol::GRAVEYARD_INFO,
-                                                              "GraveyardSend"),
-        actionRow<game::HeroActSendVo, game::HeroActSend>(game::Protocol::HERO_ACT_INFO, "HeroActSend"),
-        actionRow<game::TreasurySendVo, game::TreasurySend>(game::Protocol::BANK_INFO, "TreasurySend"),
-        actionRow<game::RankTopListSendVo, game::RankTopListSend>(game::Protocol::RANK_TOPLIST_INFO,
-                                                                  "RankTopListSend"),
-        actionRow<game::GameTipsSendVo, game::GameTipsSend>(game::Protocol::GAME_TIPS, "GameTipsSend"),
         actionRow<game::MailListSendVo, game::MailListSend>(game::Protocol::MAIL_LIST, "MailListSend"),
         actionRow<game::MailActionSendVo, game::MailActionSend>(game::Protocol::MAIL_ACTION,
                                                                 "MailActionSend"),
         actionRow<game::MailReadWriteSendVo, game::MailReadWriteSend>(game::Protocol::MAIL_RW,
                                                                       "MailReadWriteSend"),
-        actionRow<game::TitleOperationSendVo, game::TitleOperationSend>(game::Protocol::TITLE_OPERATION,
-                                                                        "TitleOperationSend"),
-        actionRow<game::ChatSendVo, game::ChatSend>(game::Protocol::CHAT, "ChatSend"),
         actionRow<game::ChatRoomSendVo, game::ChatRoomSend>(game::Protocol::CHAT_ROOM, "ChatRoomSend"),
         actionRow<game::ChatRoomListSendVo, game::ChatRoomListSend>(game::Protocol::CHAT_ROOM_LIST,
                                                                     "ChatRoomListSend"),
@@ -376,34 +406,280 @@ std::vector<WriterRow> writerRows() {
                                                                           "ChatRoomOperateSend"),
         actionRow<game::ChatFriendSendVo, game::ChatFriendSend>(game::Protocol::CHAT_FRIEND,
                                                                 "ChatFriendSend"),
-        actionRow<game::ChestCDInfoSendVo, game::ChestCDInfoSend>(game::Protocol::CD_CHEST,
-                                                                  "ChestCDInfoSend"),
         actionRow<game::UserCommentReadSendVo, game::UserCommentReadSend>(game::Protocol::USER_COMMENT,
                                                                           "UserCommentReadSend"),
-        actionRow<game::TavernSendVo, game::TavernSend>(game::Protocol::TAVERN, "TavernSend"),
-        actionRow<game::GeneralsInfoSendVo, game::GeneralsInfoSend>(game::Protocol::GENERALS_INFO,
-                                                                    "GeneralsInfoSend"),
-        actionRow<game::GeneralsListSendVo, game::GeneralsListSend>(game::Protocol::GENERALS_LIST,
-                                                                    "GeneralsListSend"),
         actionRow<game::MapQuerySendVo, game::MapQuerySend>(game::Protocol::MAP_QUERY, "MapQuerySend"),
-        actionRow<game::MapMarchOperateSendVo, game::MapMarchOperateSend>(game::Protocol::MAP_MARCH_OPERATE,
-                                                                          "MapMarchOperateSend"),
         actionRow<game::WarMassSendVo, game::WarMassSend>(game::Protocol::WAR_MASS, "WarMassSend"),
-        actionRow<game::ActivityRankSendVo, game::ActivityRankSend>(game::Protocol::ACTIVITY_RANK,
-                                                                    "ActivityRankSend"),
         actionRow<game::PosCollectSendVo, game::PosCollectInfoSend>(game::Protocol::POS_COLLECT,
                                                                     "PosCollectInfoSend"),
         actionRow<game::ServerListSendVo, game::ServerListSend>(game::Protocol::MUT_SERVER_LIST,
                                                                 "ServerListSend"),
         actionRow<game::CheckPointSendVo, game::CheckPointSend>(game::Protocol::CHECKPOINT_INFO,
                                                                 "CheckPointSend"),
-        actionRow<game::TopEffectSendVo, game::TopEffectSend>(game::Protocol::TOP_EFFECT, "TopEffectSend"),
-        actionRow<game::ResourceCollectSendVo, game::ResourceCollectSend>(game::Protocol::RESOURCE_COLLECT,
-                                                                          "ResourceCollectSend"),
         actionRow<game::ServerGroupScoreSendVo, game::ServerGroupScoreSend>(
             game::Protocol::SERVER_GROUP_SCORE, "ServerGroupScoreSend"),
         actionRow<game::RebelArmySendVo, game::RebelArmySend>(game::Protocol::REBEL_ARMY, "RebelArmySend"),
     };
+    for (auto& row : heroAndGeneralWriterRows()) rows.push_back(std::move(row));
+    return rows;
+}
+
+// The city and economy writers, in the layouts of their messages.
+std::vector<WriterRow> cityAndEconomyRows() {
+    using P = game::Protocol;
+    const std::string hanzi = "\xE6\xB1\x89";  // three UTF-8 bytes
+    std::string longName;
+    for (int i = 0; i < 16; ++i) longName += hanzi;
+    return {
+        // The rest of the start-up batch: the watchtower marches, the
+        // equipment and the alliance help.
+        {P::MAP_MARCH_OPERATE, "MapMarchOperateSend", typeid(game::MapMarchOperateSend),
+         make<game::MapMarchOperateSendVo>([](auto& vo) {
+             vo.sAction = 10;
+             vo.idMarch = game::UInt64(3, 4);
+         }),
+         WireBytes().u16(10).u8(0).u8(0).u16(0).u16(0).zeros(20).u64(3, 4).u64(0, 0)},
+        {P::EQUIP_INFO, "EquipInfoSend", typeid(game::EquipInfoSend), make<game::EquipSendVo>([](auto& vo) {
+             vo.sAction = 1;
+             vo.nParam = 9;
+         }),
+         WireBytes().u16(1).u16(0).u32(0).u32(0).u32(9).u16(0).u16(0)},
+        {P::ALLIANCE_HELP, "AllianceHelpSend", typeid(game::AllianceHelpSend),
+         make<game::AllianceHelpSendVo>([](auto& vo) {
+             vo.sAction = 1;
+             vo.i64Data1 = game::UInt64(6, 0);
+         }),
+         WireBytes().u16(1).u16(0).u32(0).u32(0).u64(6, 0)},
+        // An error report of 10 ASCII characters: L = 12, the ten bytes and two zero bytes.
+        {P::MINI_ITEMS, "MiniItemsSend", typeid(game::MiniItemsSend),
+         make<game::MiniItemsSendVo>([](auto& vo) {
+             vo.sAction = 3;
+             vo.szContent = "bad button";
+         }),
+         WireBytes().u16(3).u16(0).u32(0).u64(0, 0).u32(0).u16(0).u16(12).raw("bad button").zeros(2)},
+        // An empty signature: L = 2 and two zero bytes.
+        {P::MINI_ITEMS, "MiniItemsSend", typeid(game::MiniItemsSend),
+         make<game::MiniItemsSendVo>([](auto& vo) { vo.sAction = 4; }),
+         WireBytes().u16(4).u16(0).u32(0).u64(0, 0).u32(0).u16(0).u16(2).zeros(2)},
+        // A gift code: its bytes to the end of the body.
+        {P::NEW_PLAYER_CARD, "NewPlayerCardSend", typeid(game::NewPlayerCardSend),
+         make<game::NewPlayerCardSendVo>([](auto& vo) {
+             vo.sAction = 1;
+             vo.idUser = 77;
+             vo.idAccount = 5;
+             vo.szCard = "ABC1234";
+         }),
+         WireBytes().u16(1).u16(0).u32(77).u32(5).raw("ABC1234")},
+        // The claim of a task: its id after the four parameters.
+        {P::MSG_USER_TASK_ACTION, "TaskSend", typeid(game::TaskSend), make<game::TaskSendVo>([](auto& vo) {
+             vo.sAction = 2;
+             vo.i64Param1 = game::UInt64(9, 1);
+         }),
+         WireBytes().u16(2).u16(0).zeros(16).u64(9, 1).u32(0).u32(0)},
+        // The scheme of one activity: one entry of its type.
+        {P::ACTIVITY_TIME, "ActivityTimeSend", typeid(game::ActivityTimeSend),
+         make<game::ActivityTimeSendVo>([](auto& vo) {
+             vo.sAction = 4;
+             game::ActivityTimeVo entry;
+             entry.nType = 1003;
+             vo.vos.push_back(entry);
+         }),
+         WireBytes().u16(4).u16(0).u32(1).u32(1003).zeros(12)},
+        {P::ACTIVITY_TIME, "ActivityTimeSend", typeid(game::ActivityTimeSend),
+         make<game::ActivityTimeSendVo>([](auto& vo) { vo.sAction = 3; }), WireBytes().u16(3).u16(0).u32(0)},
+        // A milestone claim: the day, then the kind.
+        {P::DAY_LOGIN, "DayLoginSend", typeid(game::DayLoginSend), make<game::DayLoginSendVo>([](auto& vo) {
+             vo.action = 2;
+             vo.nData1 = 15;
+             vo.sData1 = 2;
+         }),
+         WireBytes().u16(2).u16(0).u32(0).u32(15).u16(2).u16(0)},
+        {P::VIP_INFO, "VipInfoSend", typeid(game::VipInfoSend),
+         make<game::VIPSendVo>([](auto& vo) { vo.sAction = 1; }), WireBytes().u16(1).u16(0).zeros(24)},
+        // The claim of point reward 3.
+        {P::LIVENESS, "LivenessSend", typeid(game::LivenessSend), make<game::LivenessSendVo>([](auto& vo) {
+             vo.sAction = 2;
+             vo.index = 3;
+         }),
+         WireBytes().u16(2).u16(0).u32(0).u32(0).u32(3).u32(0).u16(0).u16(0)},
+        {P::SHOP_INFO, "ShopInfoSend", typeid(game::ShopInfoSend), make<game::ShopInfoSendVo>([](auto& vo) {
+             vo.sAction = 1;
+             vo.nShopType = 1002;
+         }),
+         WireBytes().u16(1).u16(0).u32(1002).zeros(28)},
+        // A purchase of 2 packs of 5: item, data 1 and 2, packs, use flag, pack size.
+        {P::SHOP_INFO, "ShopInfoSend", typeid(game::ShopInfoSend), make<game::ShopInfoSendVo>([](auto& vo) {
+             vo.sAction = 5;
+             vo.nShopType = 1002;
+             vo.nParam1 = 700027;
+             vo.nParam2 = 6;
+             vo.nParam3 = 7;
+             vo.nParam4 = 2;
+             vo.nParam6 = 5;
+         }),
+         WireBytes().u16(5).u16(0).u32(1002).u32(700027).u32(6).u32(7).u32(2).u32(0).u32(5).u32(0)},
+        // The statistics of alliance 7.
+        {P::STATISTICS_DATA, "StatisticsInfoSend", typeid(game::StatisticsInfoSend),
+         make<game::StatisticsInfoSendVo>([](auto& vo) {
+             vo.sAction = 2;
+             vo.iData = game::UInt64(7, 0);
+         }),
+         WireBytes().u16(2).u16(0).u64(7, 0).u32(0)},
+        // A search by name: the kind of search, then the name to the end of the frame.
+        {P::PLAYER_SEARCH, "SearchUserSend", typeid(game::SearchUserSend),
+         make<game::SearchUserSendVo>([](auto& vo) {
+             vo.szName = "Odile";
+             vo.rang = 1;
+         }),
+         WireBytes().u16(0).u16(1).raw("Odile")},
+        // Disbanding 20 troops of type 1001.
+        {P::ARMY_INFO, "ArmyInfoSend", typeid(game::ArmyInfoSend), make<game::ArmyInfoSendVo>([](auto& vo) {
+             vo.sAction = 5;
+             vo.stArmyInfo.emplace_back(1001, 20);
+         }),
+         WireBytes().u16(5).u16(0).u32(1).u32(1001).u32(20)},
+        // Healing two hospital rows.
+        {P::CURE_REPAIR_INFO, "CureRepairInfoSend", typeid(game::CureRepairInfoSend),
+         make<game::CureRepairInfoSendVo>([](auto& vo) {
+             vo.sAction = 2;
+             vo.stCureRepairInfo.emplace_back(1001, 3, 0);
+             vo.stCureRepairInfo.emplace_back(1002, 4, 1);
+         }),
+         WireBytes().u16(2).u16(0).u32(2).u32(1001).u32(3).u32(0).u32(1002).u32(4).u32(1)},
+        // The wounded troops: the 8 bytes 01 00 00 00 00 00 00 00.
+        {P::CURE_REPAIR_INFO, "CureRepairInfoSend", typeid(game::CureRepairInfoSend),
+         make<game::CureRepairInfoSendVo>([](auto& vo) { vo.sAction = 1; }),
+         WireBytes().u16(1).u16(0).u32(0)},
+        // The research query: the action alone.
+        {P::TECH_INFO, "TechInfoSend", typeid(game::TechInfoSend),
+         make<game::TechInfoSendVo>([](auto& vo) { vo.action = 1; }), WireBytes().u16(1)},
+        // Studying tech 3 at once.
+        {P::TECH_OPERATE, "TechOperateSend", typeid(game::TechOperateSend),
+         make<game::TechOperateSendVo>([](auto& vo) {
+             vo.action = 2;
+             vo.techId = 3;
+         }),
+         WireBytes().u16(2).u16(0).u32(3)},
+        {P::CentralCityChangeName, "CentralCitySend", typeid(game::CentralCitySend),
+         make<game::CentralCitySendVo>([](auto& vo) {
+             vo.action = 1;
+             vo.name = "Brightwater";
+         }),
+         WireBytes().u16(1).u16(0).text("Brightwater", 32)},
+        // A name of 48 UTF-8 bytes keeps its first ten whole characters (30 bytes).
+        {P::CentralCityChangeName, "CentralCitySend", typeid(game::CentralCitySend),
+         make<game::CentralCitySendVo>([longName](auto& vo) {
+             vo.action = 2;
+             vo.name = longName;
+         }),
+         WireBytes().u16(2).u16(0).text(longName.substr(0, 30), 32)},
+        {P::PAY_DIRECT, "PayDirectSend", typeid(game::PayDirectSend),
+         make<game::PayDirectSendVo>([](auto& vo) { vo.sAction = 1; }),
+         WireBytes().u16(1).u16(0).u32(0).u16(0).u16(0)},
+        // The claim of goal 33: its id, then zeros.
+        {P::PAY_GIFT, "PayGiftSend", typeid(game::PayGiftSend), make<game::PayGiftSendVo>([](auto& vo) {
+             vo.sAction = 10;
+             vo.idData = 33;
+         }),
+         WireBytes().u16(10).u16(0).u32(33).zeros(36)},
+        // The claim of free-gold goal 4.
+        {P::FREE_GOLD, "FreeGoldSend", typeid(game::FreeGoldSend), make<game::FreeGoldSendVo>([](auto& vo) {
+             vo.sAction = 2;
+             vo.sData1 = 4;
+         }),
+         WireBytes().u16(2).u16(0).u32(0).u16(4).u16(0)},
+        {P::PRISON_INFO, "PrisonInfoSend", typeid(game::PrisonInfoSend),
+         make<game::PrisonInfoVo>([](auto& vo) {
+             vo.action = 5;
+             vo.i64Data = game::UInt64(88, 0);
+         }),
+         WireBytes().u16(5).u16(0).u64(88, 0).u32(0)},
+        // A deposit of 5000 into bank plan 3.
+        {P::BANK_INFO, "TreasurySend", typeid(game::TreasurySend), make<game::TreasurySendVo>([](auto& vo) {
+             vo.sAction = 2;
+             vo.idData = 3;
+             vo.nData = 5000;
+         }),
+         WireBytes().u16(2).u16(0).u32(3).u32(5000).u32(0)},
+        {P::RANK_TOPLIST_INFO, "RankTopListSend", typeid(game::RankTopListSend),
+         make<game::RankTopListSendVo>([](auto& vo) { vo.sAction = 888; }),
+         WireBytes().u16(888).u16(0).u16(0).u16(0).u64(0, 0)},
+        {P::GAME_TIPS, "GameTipsSend", typeid(game::GameTipsSend),
+         make<game::GameTipsSendVo>([](auto& vo) { vo.sAction = 1; }), WireBytes().u16(1).u16(0).u32(0)},
+        // Title 5 granted to city 77.
+        {P::TITLE_OPERATION, "TitleOperationSend", typeid(game::TitleOperationSend),
+         make<game::TitleOperationSendVo>([](auto& vo) {
+             vo.sAction = 2;
+             vo.idData1 = 77;
+             vo.idData2 = 5;
+         }),
+         WireBytes().u16(2).u16(0).u32(77).u32(5).u32(0)},
+        // The first page of the alliance chat: the page in the first parameter, an empty text.
+        {P::CHAT, "ChatSend", typeid(game::ChatSend), make<game::ChatSendVo>([](auto& vo) {
+             vo.sAction = 6;
+             vo.nParam1 = 1;
+         }),
+         WireBytes()
+             .u16(6)
+             .u16(0)
+             .u32(0)
+             .u32(0)
+             .zeros(8 + 32)
+             .u32(0)
+             .u32(0)
+             .u32(1)
+             .u32(0)
+             .u32(0)
+             .u32(0)
+             .u16(0)
+             .u16(2)
+             .zeros(2)},
+        // Collecting activity chest 12.
+        {P::CD_CHEST, "ChestCDInfoSend", typeid(game::ChestCDInfoSend),
+         make<game::ChestCDInfoSendVo>([](auto& vo) {
+             vo.sAction = 6;
+             vo.nData = 12;
+         }),
+         WireBytes().u16(6).u16(0).zeros(8).u32(12).zeros(8)},
+        // A period of an activity's ranking, and a winner's prize.
+        {P::ACTIVITY_RANK, "ActivityRankSend", typeid(game::ActivityRankSend),
+         make<game::ActivityRankSendVo>([](auto& vo) {
+             vo.sAction = 1;
+             vo.nActivityType = 1003;
+             vo.nEndTime = 1000;
+         }),
+         WireBytes().u16(1).u16(0).u32(1003).u32(0).u32(1000).u32(0).u64(0, 0).u16(0).u16(0)},
+        {P::ACTIVITY_RANK, "ActivityRankSend", typeid(game::ActivityRankSend),
+         make<game::ActivityRankSendVo>([](auto& vo) {
+             vo.sAction = 5;
+             vo.i64Param = game::UInt64(5, 1);
+         }),
+         WireBytes().u16(5).u16(0).zeros(16).u64(5, 1).u16(0).u16(0)},
+        {P::TOP_EFFECT, "TopEffectSend", typeid(game::TopEffectSend),
+         make<game::TopEffectSendVo>([](auto& vo) { vo.sAction = 1; }), WireBytes().u16(1).u16(0).zeros(20)},
+        {P::RESOURCE_COLLECT, "ResourceCollectSend", typeid(game::ResourceCollectSend),
+         make<game::ResourceCollectSendVo>([](auto& vo) {
+             vo.sAction = 2;
+             vo.i64BuildID = game::UInt64(0x55, 2);
+         }),
+         WireBytes().u16(2).u16(0).u32(0).u64(0x55, 2).u32(0)},
+        // The wish list of one honour-shop goods: one line without a signer name.
+        {P::ALLIANCE_ITEM_SIGN, "AllianceItemSignSend", typeid(game::AllianceItemSignSend),
+         make<game::AllianceItemSignSendVo>([](auto& vo) {
+             vo.sAction = 4;
+             game::AllianceItemSignVo line;
+             line.idItemType = 700027;
+             line.nConfigCount = 5;
+             vo.stInfo.push_back(line);
+         }),
+         WireBytes().u16(4).u16(0).u32(1).u32(700027).u32(0).u32(0).u32(5).u32(0).u32(0)},
+    };
+}
+
+std::vector<WriterRow> writerRows() {
+    std::vector<WriterRow> rows = coreRows();
+    for (WriterRow& row : cityAndEconomyRows()) rows.push_back(std::move(row));
+    return rows;
 }
 
 class SendActionManagerTest : public nettest::NetTest {};

@@ -88,6 +88,8 @@ inline const char* const kLanguage = R"(<language>
   <worldWarState><state0>Peace</state0><state2>War</state2></worldWarState>
   <money102>Coins</money102><money105>Food</money105>
   <freeMoney><error>Award</error><message>Taken</message><sure>OK</sure></freeMoney>
+  <noob><step>0,12,13,512</step><step_0>Welcome</step_0><step_12>The city hall grew</step_12>
+    <step_13>Open the bag</step_13><step_512>The battle is won</step_512></noob>
 </language>)";
 
 // Records the notifications the readers send, in order.

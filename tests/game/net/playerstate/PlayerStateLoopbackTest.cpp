@@ -199,21 +199,21 @@ TEST_F(PlayerStateLoopbackTest, TheServerKeepsTheRecordsItIsGivenAndReadsThemBac
 }
 
 TEST_F(PlayerStateLoopbackTest, TheTutorialRecordIsReadBackResumedAndSavedAtTheNextStep) {
-    // Stored step 12 (the server keeps the step less 1), four branches done, fog and recall.
-    state->records[10001] = {12, 1, 0, 1, 0, 1, 0, 5};
+    // Stored step 11 (the server keeps the step less 1), four branches done, fog and recall.
+    state->records[10001] = {11, 1, 0, 1, 0, 1, 0, 5};
     loginAndSettle();
     game::NoobNetLogic::askNoobStep();
     ASSERT_TRUE(pump([&] { return notified.count("IUserTmpData") >= 1; }));
 
     using game::NoobData;
-    EXPECT_EQ(NoobData::index, 13u);
+    EXPECT_EQ(NoobData::index, 12u);
     EXPECT_TRUE(NoobData::aramyCmpl && NoobData::outCmpl && NoobData::resCmpl);
     EXPECT_FALSE(NoobData::techCmpl || NoobData::actiCmpl || NoobData::motCmpl);
     EXPECT_TRUE(NoobData::fogCmpl && NoobData::rclCmpl);
     EXPECT_FALSE(NoobData::okuCmpl);
 
     // Finishing the step saves the next one with the flags, and the answer is the saved record.
-    game::NoobManager::getInstance().finishStep("step_13");
+    game::NoobManager::getInstance().finishStep("step_12");
     ASSERT_TRUE(pump([&] { return notified.count("IUserTmpData") >= 2; }));
     const Bytes readBody = nettest::WireBytes().u16(1).u16(0).u32(10001).u32(0).u32(0);
     const Bytes saveBody = nettest::WireBytes()
@@ -222,7 +222,7 @@ TEST_F(PlayerStateLoopbackTest, TheTutorialRecordIsReadBackResumedAndSavedAtTheN
                                .u32(10001)
                                .u32(0)
                                .u32(8)
-                               .u32(13)
+                               .u32(12)
                                .u32(1)
                                .u32(0)
                                .u32(1)
@@ -231,10 +231,10 @@ TEST_F(PlayerStateLoopbackTest, TheTutorialRecordIsReadBackResumedAndSavedAtTheN
                                .u32(0)
                                .u32(5);
     EXPECT_EQ(bodies(5007), (std::vector<Bytes>{readBody, saveBody}));
-    const std::vector<int32_t> saved = {13, 1, 0, 1, 0, 1, 0, 5};
+    const std::vector<int32_t> saved = {12, 1, 0, 1, 0, 1, 0, 5};
     EXPECT_EQ(state->records[10001], saved);
     EXPECT_EQ(game::CityData::player->userTmpData[10001], saved);
-    EXPECT_EQ(NoobData::index, 14u);  // the answer's step, resumed once more
+    EXPECT_EQ(NoobData::index, 13u);  // the answer's step, resumed once more
 }
 
 TEST_F(PlayerStateLoopbackTest, HintsEffectsAndPlayerValuesPushedByTheServer) {

@@ -66,38 +66,40 @@ TEST_F(TutorialTest, ASavedStepMasksTheTutorialsInputUntilTheRecordComesBack) {
 
     auto noobLayer = std::make_shared<rt::Sprite>();
     game::NoobView::initLay(noobLayer);
-    NoobData::index = 13;
-    game::NoobManager::getInstance().finishStep("step_13");
+    NoobData::index = 12;
+    game::NoobManager::getInstance().finishStep("step_12");
     ASSERT_TRUE(game::NoobView::maskShown());
     // The mask covers the stage and takes the touches meant for the tutorial's views.
     EXPECT_NE(noobLayer->hitTest({1135, 639}), nullptr);
     game::NoobNetLogic::setNoobStep(15);  // a second save keeps the one mask
     EXPECT_EQ(noobLayer->numChildren(), 1);
 
-    receive(record({13}));
+    receive(record({1000}));  // the tutorial is over: nothing else goes up
     EXPECT_FALSE(game::NoobView::maskShown());
     EXPECT_EQ(noobLayer->numChildren(), 0);
 }
 
 // What the first record of a login reveals: the opening (step 0) only clears
 // the loading scene; any other step, one past the last included, shows the
-// city once; past the last step the tutorial is over.
+// city once; a step with nothing to show, or past the last, ends the tutorial.
 TEST_F(TutorialTest, TheFirstStepShownRevealsTheCityOnce) {
     struct Case {
         int32_t stored;
-        size_t reveals, over;
+        size_t reveals;
+        bool inNoob;
     };
-    const Case cases[] = {{0, 0, 0}, {12, 1, 0}, {998, 1, 0}, {1000, 1, 1}};
+    const Case cases[] = {{0, 0, true}, {12, 1, true}, {998, 1, false}, {1000, 1, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
         NoobData::resetForTests();
         const size_t revealsBefore = eventCount(game::EventType::SHOW_INIT_NOOB_VIEW);
-        const size_t overBefore = eventCount(game::EventType::BE_IN_NOOB);
+        const size_t presentedBefore = eventCount(game::EventType::BE_IN_NOOB);
         receive(record({c.stored}));
         game::NoobManager::getInstance().showStep();  // the same step again reveals nothing more
         EXPECT_EQ(eventCount(game::EventType::SHOW_INIT_NOOB_VIEW) - revealsBefore, c.reveals);
-        EXPECT_EQ(eventCount(game::EventType::BE_IN_NOOB) - overBefore, 2 * c.over);
+        EXPECT_EQ(eventCount(game::EventType::BE_IN_NOOB) - presentedBefore, 2u);
         EXPECT_EQ(NoobData::initUIed, c.reveals == 1);
+        EXPECT_EQ(NoobData::isInNoob, c.inNoob);
     }
 }
 
@@ -130,7 +132,7 @@ TEST_F(TutorialTest, TheHotOfferIsConsideredOncePerProcessWhenTheTutorialIsOver)
         bool shown;
     };
     const Case cases[] = {
-        {"tutorial running", 100, 1, true, false},
+        {"tutorial running", 12, 1, true, false},
         {"no seventh day yet", 998, std::nullopt, true, false},
         {"seventh day waiting to be claimed", 998, 2, true, false},
         {"recharge switched off", 998, 1, false, false},
@@ -144,7 +146,7 @@ TEST_F(TutorialTest, TheHotOfferIsConsideredOncePerProcessWhenTheTutorialIsOver)
         NoobData::resetForTests();
         auto& day = game::DayLoginData::getInstance().dayData7;
         day.reset();
-        if (c.day7State) day = std::make_shared<game::DayLoginVo>(game::DayLoginVo{7, *c.day7State});
+        if (c.day7State) day = std::make_shared<game::DataLoginVo>(game::DataLoginVo{1, *c.day7State, 7});
         game::PusherConfig::CLIENT_CHARGE = c.charge;
         receive(record({c.stored}));
         EXPECT_EQ(engine::JAlert::getAlertById(game::HotBuyAlertRender::RENDER_ID) != nullptr, c.shown);

@@ -92,6 +92,16 @@ void EquipInfoData::clearOtherEquipInfo() {
     _dicOther.clear();
 }
 
+void EquipInfoData::beginOtherFrame(bool listFrame, bool lastFrame) {
+    if (!_otherListOpen) clearOtherEquipInfo();
+    _otherListOpen = listFrame && !lastFrame;
+}
+
+const EquipInfoData::Keys& EquipInfoData::slotKeys(uint32_t slot) const {
+    static const Keys none;
+    return slot >= FIRST_SLOT && slot <= LAST_SLOT ? _slotLists[slot - FIRST_SLOT] : none;
+}
+
 EquipInfoData::Piece EquipInfoData::getOtherVo(const std::string& id) const {
     auto it = _dicOther.find(id);
     return it == _dicOther.end() ? nullptr : it->second;
@@ -123,6 +133,7 @@ std::vector<int32_t> EquipInfoData::getAllStore(const std::vector<std::string>& 
 void EquipInfoData::dataDispose() {
     removeAllEquipInfoVo();
     clearOtherEquipInfo();
+    _otherListOpen = false;
     isGetListBo = false;
 }
 

@@ -39,9 +39,15 @@ public:
     const Keys& ornamentList() const { return _slotLists[5]; }
     const Keys& hufutList() const { return _slotLists[6]; }
     const Keys& hasEquipList() const { return _hasEquipList; }
+    // The key list of a hero slot (11 to 17); an empty list for any other slot.
+    const Keys& slotKeys(uint32_t slot) const;
 
     void updateOtherEquipInfo(Piece vo);
     void clearOtherEquipInfo();
+    // Before the pieces of a frame of another player's: the first frame of a
+    // list, and a frame outside a list, empty the other player's pieces; the
+    // later frames of a list (until its last) add to them.
+    void beginOtherFrame(bool listFrame, bool lastFrame);
     Piece getOtherVo(const std::string& id) const;
     const Keys& otherEquipList() const { return _otherEquipList; }
 
@@ -70,6 +76,7 @@ private:
     std::map<std::string, Piece> _dic;
     Keys _otherEquipList;
     std::map<std::string, Piece> _dicOther;
+    bool _otherListOpen = false;
 };
 
 }  // namespace game

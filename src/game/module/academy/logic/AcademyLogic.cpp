@@ -2,8 +2,23 @@
 
 #include "game/data/MyStaticData.h"
 #include "game/data/datas/TechInfoData.h"
+#include "game/interfaceCore/InterFaceManager.h"
+#include "game/interfaces/ITechUpdate.h"
+#include "game/module/academy/logic/AcademyNetLogic.h"
 
 namespace game {
+
+void AcademyLogic::getTechAllInfo() {
+    if (TechInfoData::getInstance().hasData()) {
+        updateInfo();
+        return;
+    }
+    AcademyNetLogic::getTechInfo();
+}
+
+void AcademyLogic::updateInfo(uint32_t techId) {
+    InterFaceManager::getInstance().update(&ITechUpdate::update, techId);
+}
 
 double AcademyLogic::getTotalEffevtValue(uint32_t effect) {
     auto data = MyStaticData::current();

@@ -1,25 +1,59 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "game/data/vo/TechItemVo.h"
 #include "game/net/manager/FieldsSend.h"
 #include "game/net/manager/HeaderReceive.h"
-#include "game/net/vo/ActionSendVo.h"
+#include "game/net/manager/ReplyHooks.h"
+#include "game/net/vo/SendVo.h"
 
 namespace game {
 
-// Request record of 5093 (`TECH_INFO`); its body's own fields come with its feature.
-class TechInfoSendVo : public ActionSendVo {
+// The actions of message 5093, the research states.
+class TechInfoActionType {
 public:
-    TechInfoSendVo();
+    // The query of every research state (the only action the client sends), and its answer.
+    static constexpr uint32_t INFO_SYN = 1;
+    // Research states the server pushes as they change.
+    static constexpr uint32_t INFO_UPDATE = 2;
 };
 
-// Its writer sends the record's fields in the order and widths of its layout.
+// Request record of 5093 (`TECH_INFO`): the action alone.
+class TechInfoSendVo : public SendVo {
+public:
+    TechInfoSendVo();
+
+    uint32_t action = 0;
+
+protected:
+    void fields(SendFields& out) const override;
+};
+
+// Writes request 5093: the u16 action, nothing else.
 using TechInfoSend = FieldsSendOf<TechInfoSendVo>;
 
-// Reply reader of 5093 (`TECH_INFO`): the action and result header, checked; the
-// body is read by its feature.
+// Reply reader of 5093 (`TECH_INFO`), never an error: u16 action, u16
+// refresh flag (where other replies carry a result), u32 count and that
+// many entries of u32 tech id, u16 level, u16 status. Each entry changes
+// the held research of its id in place or is appended to the research list
+// (made when absent). A push (2) that completes a held research (status 0)
+// toasts its name; the features' parts of a push run per entry. With the
+// refresh flag 1 the academy views are told once, after all entries.
 class TechInfoReceive : public HeaderReceive {
 public:
-    TechInfoReceive();
+    static constexpr size_t ENTRY_SIZE = 8;
+
+    // The features' parts per entry of a reply, by its action (the tutorial's research step).
+    ReplyHooks<const TechItemVo&> entryHooks;
+
+    static std::vector<TechItemVo> decodeEntries(WireReader& in);
+
+protected:
+    void body(uint16_t action, uint16_t refreshFlag, WireReader& in) override;
 };
 
 }  // namespace game

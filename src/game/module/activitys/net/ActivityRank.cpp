@@ -1,11 +1,89 @@
 #include "game/module/activitys/net/ActivityRank.h"
 
+#include <memory>
+#include <string>
+
+#include "game/data/datas/ActivityData.h"
+#include "game/data/vo/activity/ActivityRankReceiveVo.h"
+#include "game/interfaceCore/InterFaceManager.h"
+#include "game/module/activitys/interfaces/IactivityRank.h"
+#include "game/module/activitys/logic/ActivityNetLogic.h"
 #include "game/net/core/Protocol.h"
+#include "game/net/core/WireReader.h"
 
 namespace game {
 
+namespace {
+
+using A = ActivityRankActionType;
+
+void tellViews(uint32_t action) {
+    InterFaceManager::getInstance().update(&IactivityRank::updateRank, static_cast<int32_t>(action));
+}
+
+}  // namespace
+
 ActivityRankSendVo::ActivityRankSendVo() : ActionSendVo(Protocol::ACTIVITY_RANK) {}
 
-ActivityRankReceive::ActivityRankReceive() = default;
+void ActivityRankSendVo::fields(SendFields& out) const {
+    ActionSendVo::fields(out);
+    out.n("nActivityType", nActivityType).n("nBeginTime", nBeginTime).n("nEndTime", nEndTime);
+    out.n("nMyPos", nMyPos).i64("i64Param", i64Param).s("nEndFlag", nEndFlag).s("nCount", nCount);
+}
+
+void ActivityRankReceive::body(uint16_t action, uint16_t result, WireReader& in) {
+    auto vo = std::make_shared<ActivityRankReceiveVo>();
+    vo->sAction = action;
+    vo->sResult = result;
+    vo->nActivityType = static_cast<uint32_t>(in.i32());
+    vo->nBeginTime = static_cast<uint32_t>(in.i32());
+    vo->nEndTime = static_cast<uint32_t>(in.i32());
+    vo->nMyPos = static_cast<uint32_t>(in.i32());
+    vo->i64Param = in.u64Pair();
+    vo->nEndFlag = static_cast<uint16_t>(in.i16());
+    const int16_t count = in.i16();
+    vo->nCount = count > 0 ? static_cast<uint32_t>(count) : 0;
+    in.requireRecords(vo->nCount, LINE_SIZE);
+    const std::string key = std::to_string(vo->nActivityType) + "_" + std::to_string(vo->nEndTime);
+    for (uint32_t i = 0; i < vo->nCount; ++i) {
+        auto line = std::make_shared<ActivityRankVo>();
+        line->key = key;
+        line->idUser = in.u64Pair();
+        line->nServerGroup = static_cast<uint32_t>(in.i32());
+        line->nRank = static_cast<uint32_t>(in.i32());
+        line->idPrize = in.u64Pair();
+        line->i64Data = in.u64Pair();
+        line->szInitails = in.fixedStr(8);
+        line->szName = in.fixedStr(32);
+        vo->vos.push_back(line);
+    }
+
+    ActivityData& store = ActivityData::getInstance();
+    switch (action) {
+        case A::QUERY_ALLIANCE_MEM_LIST:
+            for (const auto& line : vo->vos) store.updateAllianceRank(line);
+            if (vo->nEndFlag == 1) tellViews(action);
+            return;
+        case A::QUERY_ALLIANCE_THREE_LIST:
+            store.AllianceTreerankdata = vo;
+            break;
+        case A::QUERY_TOPLIST:
+            store.CurrentHistoryRankdate(vo);
+            if (vo->nBeginTime == 0 || store.HaveRequst == WALK_LENGTH) {
+                store.HaveRequst = -1;
+                tellViews(A::REFRSH_HISTORY_LIST);
+            } else {
+                // The period that ended when this one began.
+                ++store.HaveRequst;
+                ActivityNetLogic::queryActivityHistoryRank(vo->nActivityType, vo->nBeginTime);
+                store.addActivityRankdate(vo);
+            }
+            break;
+        default:
+            store.AllianceRankdata = vo;
+            break;
+    }
+    tellViews(action);
+}
 
 }  // namespace game

@@ -1,25 +1,76 @@
 #pragma once
 
-#include "game/net/manager/FieldsSend.h"
+#include <any>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "game/data/vo/activity/ActivityTimeVo.h"
 #include "game/net/manager/HeaderReceive.h"
+#include "game/net/manager/ListSend.h"
 #include "game/net/vo/ActionSendVo.h"
+#include "game/net/vo/ReceiveVo.h"
 
 namespace game {
 
-// Request record of 5013 (`ACTIVITY_TIME`); its body's own fields come with its feature.
-class ActivityTimeSendVo : public ActionSendVo {
+// The actions of message 5013, the activities' schedule.
+class ActivityTimeActionType {
 public:
-    ActivityTimeSendVo();
+    // Pushes: the listed activities start, are over.
+    static constexpr uint32_t BROADCAST_START = 1;
+    static constexpr uint32_t BROADCAST_OVER = 2;
+    // Request and reply: every activity with a schedule.
+    static constexpr uint32_t QUERY_STARTED_ACTIVITIES = 3;
+    // Request: the scheme of one activity type (its detail comes as 5217).
+    static constexpr uint32_t QUERY_ACTIVITY_SCHEME = 4;
 };
 
-// Its writer sends the record's fields in the order and widths of its layout.
-using ActivityTimeSend = FieldsSendOf<ActivityTimeSendVo>;
+// Request record of 5013 (`ACTIVITY_TIME`), with the activities it is about.
+class ActivityTimeSendVo : public ActionSendVo {
+public:
+    static constexpr const char* COUNT_FIELD = "nCount";
+    static constexpr const char* LIST_FIELD = "vos";
 
-// Reply reader of 5013 (`ACTIVITY_TIME`): the action and result header, checked; the
-// body is read by its feature.
+    ActivityTimeSendVo();
+
+    std::vector<ActivityTimeVo> vos;
+
+    rt::Value code(const std::any& = {}) override;
+    static WireLayout entryLayout();
+
+protected:
+    void fields(SendFields& out) const override;
+};
+
+// Writes request 5013: u16 action, u16 0, u32 count, then 16-byte entries
+// (u32 type, preparation, start and end time).
+using ActivityTimeSend = ListSendOf<ActivityTimeSendVo>;
+
+// Reply record of 5013.
+class ActivityTimeReceiveVo : public ReceiveVo {
+public:
+    ActivityTimeReceiveVo();
+
+    uint32_t sAction = 0;
+    uint32_t sResult = 0;
+    uint32_t nCount = 0;
+    std::vector<std::shared_ptr<ActivityTimeVo>> vos;
+};
+
+// Reply reader of 5013: i16 action, i16 result (other than 0 shown in the
+// error dialog, and nothing more is read), i32 count and 16-byte schedules.
+// A start (1) or an end (2) announces each configured activity by its name;
+// the starts, ends and the answer to the query (3) go to the activity store
+// and the schedule views are told. While the kingdom list is on view, a
+// start or end of the cross-kingdom war asks for the kingdom list again,
+// once.
 class ActivityTimeReceive : public HeaderReceive {
 public:
-    ActivityTimeReceive();
+    static constexpr size_t ENTRY_SIZE = 16;
+
+protected:
+    void body(uint16_t action, uint16_t result, WireReader& in) override;
 };
 
 }  // namespace game

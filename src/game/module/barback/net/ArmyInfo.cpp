@@ -1,11 +1,62 @@
 #include "game/module/barback/net/ArmyInfo.h"
 
+#include <memory>
+
+#include "game/data/datas/ArmyInfoData.h"
 #include "game/net/core/Protocol.h"
+#include "game/net/core/WireReader.h"
+#include "game/net/vo/SendList.h"
 
 namespace game {
 
+namespace {
+
+void declareEntry(SendFields& out, const ArmyInfoVo& entry) {
+    out.n("idArmy", entry.idArmy).n("nNum", entry.nNum);
+}
+
+}  // namespace
+
 ArmyInfoSendVo::ArmyInfoSendVo() : ActionSendVo(Protocol::ARMY_INFO) {}
 
-ArmyInfoReceive::ArmyInfoReceive() = default;
+void ArmyInfoSendVo::fields(SendFields& out) const {
+    ActionSendVo::fields(out);
+    out.n(COUNT_FIELD, static_cast<int64_t>(stArmyInfo.size()));
+}
+
+rt::Value ArmyInfoSendVo::code(const std::any& data) {
+    rt::Value obj = ActionSendVo::code(data);
+    obj.set(LIST_FIELD, listValue<ArmyInfoVo>(stArmyInfo, declareEntry));
+    return obj;
+}
+
+WireLayout ArmyInfoSendVo::entryLayout() {
+    return game::entryLayout<ArmyInfoVo>(declareEntry);
+}
+
+ArmyInfoReceiveVo::ArmyInfoReceiveVo() : ReceiveVo(Protocol::ARMY_INFO) {}
+
+ArmyInfoReceiveVo ArmyInfoReceive::decodeArmy(uint16_t action, uint16_t result, WireReader& in) {
+    ArmyInfoReceiveVo vo;
+    vo.sAction = action;
+    vo.sResult = result;
+    vo.nCount = in.countI32(ENTRY_SIZE);
+    vo.stArmyInfo.reserve(vo.nCount);  // bounded by the bytes left
+    for (uint32_t i = 0; i < vo.nCount; ++i) {
+        uint32_t type = in.u32();
+        vo.stArmyInfo.emplace_back(type, in.i32());
+    }
+    return vo;
+}
+
+void ArmyInfoReceive::body(uint16_t action, uint16_t result, WireReader& in) {
+    if (result != 0) {
+        showResultError(Protocol::ARMY_INFO, result, true);
+        return;
+    }
+    const ArmyInfoReceiveVo vo = decodeArmy(action, result, in);
+    for (const ArmyInfoVo& entry : vo.stArmyInfo)
+        ArmyInfoData::getInstance().updateArmy(std::make_shared<ArmyInfoVo>(entry));
+}
 
 }  // namespace game

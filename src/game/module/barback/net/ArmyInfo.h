@@ -1,25 +1,74 @@
 #pragma once
 
-#include "game/net/manager/FieldsSend.h"
+#include <any>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "game/data/vo/ArmyInfoVo.h"
 #include "game/net/manager/HeaderReceive.h"
+#include "game/net/manager/ListSend.h"
 #include "game/net/vo/ActionSendVo.h"
+#include "game/net/vo/ReceiveVo.h"
 
 namespace game {
 
-// Request record of 5086 (`ARMY_INFO`); its body's own fields come with its feature.
-class ArmyInfoSendVo : public ActionSendVo {
+// The actions of message 5086, the troops.
+class ArmyInfoActionType {
 public:
-    ArmyInfoSendVo();
+    static constexpr uint32_t MSG_ARMY_INFO_ACTION_PUSH_AMRY_INFO = 1;
+    static constexpr uint32_t MSG_ARMY_INFO_ACTION_TRAINING = 2;
+    static constexpr uint32_t MSG_ARMY_INFO_ACTION_TRAINING_IMMEDIATELY = 3;
+    static constexpr uint32_t MSG_ARMY_INFO_ACTION_SYN_ARMY_NUMBER = 4;
+    static constexpr uint32_t MSG_ARMY_INFO_ACTION_DISBAND = 5;
 };
 
-// Its writer sends the record's fields in the order and widths of its layout.
-using ArmyInfoSend = FieldsSendOf<ArmyInfoSendVo>;
+// Request record of 5086 (`ARMY_INFO`): training, training at once or
+// disbanding troops, one entry per troop type.
+class ArmyInfoSendVo : public ActionSendVo {
+public:
+    static constexpr const char* COUNT_FIELD = "nCount";
+    static constexpr const char* LIST_FIELD = "stArmyInfo";
 
-// Reply reader of 5086 (`ARMY_INFO`): the action and result header, checked; the
-// body is read by its feature.
+    ArmyInfoSendVo();
+
+    std::vector<ArmyInfoVo> stArmyInfo;
+
+    // The head, `nCount` the number of entries, and the entries.
+    rt::Value code(const std::any& = {}) override;
+    static WireLayout entryLayout();
+
+protected:
+    void fields(SendFields& out) const override;
+};
+
+// Writes request 5086: u16 action, u16 0, i32 count, then per entry i32
+// troop type and i32 number.
+using ArmyInfoSend = ListSendOf<ArmyInfoSendVo>;
+
+// Reply record of 5086: the troop counts of one reply.
+class ArmyInfoReceiveVo : public ReceiveVo {
+public:
+    ArmyInfoReceiveVo();
+
+    uint32_t sAction = 0;
+    uint32_t sResult = 0;
+    uint32_t nCount = 0;
+    std::vector<ArmyInfoVo> stArmyInfo;
+};
+
+// Reply reader of 5086 (`ARMY_INFO`), read alike for every action. A result
+// other than 0 is shown in the error dialog and nothing is read. Otherwise
+// an i32 count of entries (u32 troop type, i32 number), each handed to the
+// troop store, which tells the barracks and the walls per entry.
 class ArmyInfoReceive : public HeaderReceive {
 public:
-    ArmyInfoReceive();
+    static constexpr size_t ENTRY_SIZE = 8;
+
+    static ArmyInfoReceiveVo decodeArmy(uint16_t action, uint16_t result, WireReader& in);
+
+protected:
+    void body(uint16_t action, uint16_t result, WireReader& in) override;
 };
 
 }  // namespace game

@@ -1,11 +1,125 @@
 #include "game/module/buy/net/ShopInfo.h"
 
+#include <optional>
+
+#include "engine/manager/ButtonCoolDownManager.h"
+#include "game/data/datas/ShopInfoData.h"
+#include "game/data/type/CdFlag.h"
+#include "game/data/type/ShopType.h"
+#include "game/interfaceCore/InterFaceManager.h"
+#include "game/interfaces/ITimeQueue.h"
+#include "game/module/alliance/logic/AllianceNetLogic.h"
+#include "game/module/buy/interfaces/IShopUpdate.h"
+#include "game/module/buy/logic/ShopNetLogic.h"
 #include "game/net/core/Protocol.h"
+#include "game/net/core/WireReader.h"
 
 namespace game {
 
+namespace {
+
+using A = ShopInfoActionType;
+
+GoodsVo decodeGoods(WireReader& in) {
+    GoodsVo goods;
+    goods.nItemType = in.u32();
+    goods.nItemData1 = in.u32();
+    goods.nItemData2 = in.u32();
+    goods.sBuyAmount = in.u16();
+    goods.sShopType = in.u16();
+    goods.sPayType = in.u16();
+    goods.sDiscount = in.u16();
+    goods.setPrice(in.u32());
+    goods.nBuyBeginTime = in.u32();
+    goods.nBuyEndTime = in.u32();
+    goods.nLeftAmount = in.u32();
+    goods.nParam = in.u32();
+    goods.nMaskType = in.u32();
+    goods.nMaskID = in.u32();
+    goods.nFormulaType = in.u32();
+    goods.nParam1 = in.u32();
+    goods.nParam2 = in.u32();
+    goods.nMaxPrice = in.u32();
+    goods.index = GoodsVo::makeIndex(goods.sShopType, goods.nItemType, goods.nItemData1, goods.nItemData2,
+                                     goods.sBuyAmount);
+    return goods;
+}
+
+}  // namespace
+
 ShopInfoSendVo::ShopInfoSendVo() : ActionSendVo(Protocol::SHOP_INFO) {}
 
-ShopInfoReceive::ShopInfoReceive() = default;
+void ShopInfoSendVo::fields(SendFields& out) const {
+    ActionSendVo::fields(out);
+    out.n("nShopType", nShopType).n("nParam1", nParam1).n("nParam2", nParam2).n("nParam3", nParam3);
+    out.n("nParam4", nParam4).n("nParam5", nParam5).n("nParam6", nParam6).n("nArrNum", nArrNum);
+}
+
+ShopInfoReceiveVo::ShopInfoReceiveVo() : ReceiveVo(Protocol::SHOP_INFO) {}
+
+ShopInfoReceiveVo ShopInfoReceive::decodeShop(uint16_t action, uint16_t result, WireReader& in) {
+    ShopInfoReceiveVo vo;
+    vo.sAction = action;
+    vo.sResult = result;
+    vo.nShopType = in.u32();
+    vo.nParam1 = in.u32();
+    vo.nParam2 = in.u32();
+    vo.nParam3 = in.u32();
+    vo.nParam4 = in.u32();
+    vo.nParam5 = in.u32();
+    vo.nParam6 = in.u32();
+    vo.nArrNum = in.countU32(GOODS_SIZE);
+    vo.vos.reserve(vo.nArrNum);  // bounded by the bytes left
+    for (uint32_t i = 0; i < vo.nArrNum; ++i) vo.vos.push_back(decodeGoods(in));
+    return vo;
+}
+
+void ShopInfoReceive::body(uint16_t action, uint16_t result, WireReader& in) {
+    // A refused reply is not read further: its head may be cut short.
+    std::optional<ShopInfoReceiveVo> vo;
+    if (result == 0) vo = decodeShop(action, result, in);
+    engine::ButtonCoolDownManager::getInstatnce().stopCoolDown(CdFlag::USE_QUICK);
+    if (!vo) {
+        showResultError(Protocol::SHOP_INFO, result, true);
+        return;
+    }
+    ShopInfoData& shops = ShopInfoData::getInstance();
+    auto& observers = InterFaceManager::getInstance();
+    switch (action) {
+        case A::ReqQeuryShopList_Begin:
+            shops.clear(vo->nShopType);
+            break;
+        case A::ReqQeuryShopList_Data:
+            shops.addGoodsVos(vo->vos);
+            break;
+        case A::ReqQeuryShopList_End:
+            observers.update(&IShopUpdate::updateShop, static_cast<const ShopInfoReceiveVo*>(nullptr));
+            break;
+        case A::ReqBuyItem:
+            purchaseFollowUp(*vo);
+            observers.update(&IShopUpdate::updateShop, &*vo);
+            break;
+        default:
+            break;
+    }
+    observers.update(&ITimeQueue::updateTimeQueue);
+}
+
+void ShopInfoReceive::purchaseFollowUp(const ShopInfoReceiveVo& vo) {
+    switch (vo.nShopType) {
+        case ShopType::SHOP_ENUM_LOYALTY:
+            // The loyalty goods are sold singly; the reply names the stock left.
+            if (auto goods = ShopInfoData::getInstance().getGoodsVoByData(vo.nShopType, vo.nParam1,
+                                                                          vo.nParam2, vo.nParam3, 1))
+                goods->nLeftAmount = vo.nParam4;
+            break;
+        case ShopType::SHOP_ENUM_HONOR:
+            ShopNetLogic::requestGoodsListByShopType(ShopType::SHOP_ENUM_LOYALTY);
+            AllianceNetLogic::requestSingleGoodItemSignList(vo.nParam1, vo.nParam2, vo.nParam3, vo.nParam6);
+            break;
+        default:
+            break;
+    }
+}
 
 }  // namespace game

@@ -1,25 +1,91 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "game/data/vo/GoodsVo.h"
 #include "game/net/manager/FieldsSend.h"
 #include "game/net/manager/HeaderReceive.h"
 #include "game/net/vo/ActionSendVo.h"
+#include "game/net/vo/ReceiveVo.h"
 
 namespace game {
 
-// Request record of 5029 (`SHOP_INFO`); its body's own fields come with its feature.
+// The actions of message 5029, the shops.
+class ShopInfoActionType {
+public:
+    // Request: the goods of shop `nShopType`.
+    static constexpr uint32_t ReqQeuryShopList = 1;
+    // Replies of the goods stream: begin (empties the shop), data, end.
+    static constexpr uint32_t ReqQeuryShopList_Begin = 2;
+    static constexpr uint32_t ReqQeuryShopList_Data = 3;
+    static constexpr uint32_t ReqQeuryShopList_End = 4;
+    // Request and reply: a purchase.
+    static constexpr uint32_t ReqBuyItem = 5;
+};
+
+// Request record of 5029 (`SHOP_INFO`): the goods query of a shop, or a
+// purchase (item type, data 1 and 2, packs bought, the use-at-once flag and
+// the pack size in `nParam1` to `nParam6`).
 class ShopInfoSendVo : public ActionSendVo {
 public:
     ShopInfoSendVo();
+
+    uint32_t nShopType = 0;
+    uint32_t nParam1 = 0;
+    uint32_t nParam2 = 0;
+    uint32_t nParam3 = 0;
+    uint32_t nParam4 = 0;
+    uint32_t nParam5 = 0;
+    uint32_t nParam6 = 0;
+    uint32_t nArrNum = 0;
+
+protected:
+    void fields(SendFields& out) const override;
 };
 
-// Its writer sends the record's fields in the order and widths of its layout.
+// Writes request 5029: the 36-byte head (u16 action, u16 0, eight u32).
 using ShopInfoSend = FieldsSendOf<ShopInfoSendVo>;
 
-// Reply reader of 5029 (`SHOP_INFO`): the action and result header, checked; the
-// body is read by its feature.
+// Reply record of 5029: the head and the goods of one frame.
+class ShopInfoReceiveVo : public ReceiveVo {
+public:
+    ShopInfoReceiveVo();
+
+    uint32_t sAction = 0;
+    uint32_t sResult = 0;
+    uint32_t nShopType = 0;
+    uint32_t nParam1 = 0;
+    uint32_t nParam2 = 0;
+    uint32_t nParam3 = 0;
+    uint32_t nParam4 = 0;
+    uint32_t nParam5 = 0;
+    uint32_t nParam6 = 0;
+    uint32_t nArrNum = 0;
+    std::vector<GoodsVo> vos;
+};
+
+// Reply reader of 5029 (`SHOP_INFO`). Every reply ends the "use_quick"
+// cool-down; a result other than 0 is then shown in the error dialog and
+// nothing else is read. Otherwise the 36-byte head and `nArrNum` 64-byte
+// goods records, each named by its goods index. The goods stream: begin (2)
+// empties the shop `nShopType`, data (3) files the goods in their own shops,
+// end (4) tells the shop views; a purchase (5) takes its follow-up (the
+// stock left of loyalty goods; after an honour purchase the loyalty shop and
+// the goods' wish list are asked for again) and tells the shop views with
+// the reply. The job views hear of every accepted reply.
 class ShopInfoReceive : public HeaderReceive {
 public:
-    ShopInfoReceive();
+    static constexpr size_t GOODS_SIZE = 64;
+
+    static ShopInfoReceiveVo decodeShop(uint16_t action, uint16_t result, WireReader& in);
+
+protected:
+    void body(uint16_t action, uint16_t result, WireReader& in) override;
+
+private:
+    static void purchaseFollowUp(const ShopInfoReceiveVo& vo);
 };
 
 }  // namespace game

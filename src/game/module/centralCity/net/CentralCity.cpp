@@ -1,11 +1,43 @@
 #include "game/module/centralCity/net/CentralCity.h"
 
+#include "engine/core/Pools.h"
+#include "game/core/PanelClass.h"
+#include "game/core/ViewManager.h"
+#include "game/customUI/hint/HintView.h"
+#include "game/data/CityData.h"
+#include "game/interfaceCore/InterFaceManager.h"
+#include "game/module/centralCity/interfaces/IChangeName.h"
+#include "game/net/core/LanguageText.h"
 #include "game/net/core/Protocol.h"
+#include "game/net/core/WireReader.h"
+#include "game/net/manager/ReplyView.h"
+#include "runtime/events/EventDispatcher.h"
 
 namespace game {
 
-CentralCitySendVo::CentralCitySendVo() : ActionSendVo(Protocol::CentralCityChangeName) {}
+CentralCitySendVo::CentralCitySendVo() : SendVo(Protocol::CentralCityChangeName) {}
 
-CentralCityReceice::CentralCityReceice() = default;
+void CentralCitySendVo::fields(SendFields& out) const {
+    out.s("action", action).s("sesult", 0).sz("name", name, NAME_WIDTH);
+}
+
+CentralCityReceiveVo::CentralCityReceiveVo() : ReceiveVo(Protocol::CentralCityChangeName) {}
+
+void CentralCityReceice::body(uint16_t action, uint16_t result, WireReader& in) {
+    CentralCityReceiveVo vo;
+    vo.action = action;
+    vo.result = result;
+    vo.name = in.fixedStr(CentralCitySendVo::NAME_WIDTH);
+    if (result != 0) {
+        showResultError(Protocol::CentralCityChangeName, result, true);
+        return;
+    }
+    if (CityData::cityDataFull) CityData::cityDataFull->cityName = vo.name;
+    InterFaceManager::getInstance().update(&IChangeName::update, vo.name);
+    if (auto bus = engine::Pools::eventDispatcher)
+        bus->dispatchEventWith(ViewManager::REMOVE_PANEL, false,
+                               PanelClass::named("game::AllianceSubManageMediator"));
+    ReplyView::show("rename toast", [] { HintView::hint(languageText("tempWord237")); });
+}
 
 }  // namespace game

@@ -1,25 +1,48 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
 #include "game/net/manager/FieldsSend.h"
 #include "game/net/manager/HeaderReceive.h"
-#include "game/net/vo/ActionSendVo.h"
+#include "game/net/vo/SendVo.h"
 
 namespace game {
 
-// Request record of 5084 (`PLAYER_SEARCH`); its body's own fields come with its feature.
-class SearchUserSendVo : public ActionSendVo {
+// Request record of 5084 (`PLAYER_SEARCH`): a name, or part of one, and the
+// kind of search (0 the friend search, 1 the mail recipient and the more
+// menu, 2 the alliance invitation page).
+class SearchUserSendVo : public SendVo {
 public:
     SearchUserSendVo();
+
+    std::string szName;
+    uint32_t rang = 0;
+
+protected:
+    void fields(SendFields& out) const override;
 };
 
-// Its writer sends the record's fields in the order and widths of its layout.
+// Writes request 5084: u16 result 0, u16 the kind of search, then the name's
+// UTF-8 to the end of the frame (no length, terminator or fill).
 using SearchUserSend = FieldsSendOf<SearchUserSendVo>;
 
-// Reply reader of 5084 (`PLAYER_SEARCH`): the action and result header, checked; the
-// body is read by its feature.
+// Reply reader of 5084, which opens with a result and no action: 0 a reply
+// in one frame, 2 a frame that more follow, 3 the last; another is shown in
+// the error dialog and ends the reading. Then u16 count, the 32-byte name
+// searched and 132-byte players (u32 id, u32 portrait, U64Pair power,
+// U64Pair kills, u32 data, 8-byte initials, 32-byte name, 64-byte
+// signature). The frames of one reply are gathered into one record; each
+// player refills the stored record of its id or a new one and is filed (by
+// whether it has alliance initials). The last frame tells the search views.
 class SearchUserRecive : public HeaderReceive {
 public:
-    SearchUserRecive();
+    static constexpr size_t PLAYER_SIZE = 132;
+
+protected:
+    // The first two words are the result and the count.
+    void body(uint16_t result, uint16_t count, WireReader& in) override;
 };
 
 }  // namespace game

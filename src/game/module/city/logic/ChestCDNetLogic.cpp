@@ -5,16 +5,37 @@
 
 namespace game {
 
-void ChestCDNetLogic::queryChest() {
+namespace {
+
+using A = ChestCDActionType;
+
+void send(uint32_t action, uint32_t data = 0) {
     ChestCDInfoSendVo vo;
-    vo.sAction = 3;
+    vo.sAction = action;
+    vo.nData = data;
     SendActionManager::getInstance().sendMsgVo(vo);
 }
 
+}  // namespace
+
+void ChestCDNetLogic::createChest() {
+    send(A::MSG_CD_CHEST_ACTION_CREATE);
+}
+
+void ChestCDNetLogic::openChest() {
+    send(A::MSG_CD_CHEST_ACTION_OPEN);
+}
+
+void ChestCDNetLogic::queryChest() {
+    send(A::MSG_CD_CHEST_ACTION_QUERY);
+}
+
 void ChestCDNetLogic::queryActivityChest() {
-    ChestCDInfoSendVo vo;
-    vo.sAction = 4;
-    SendActionManager::getInstance().sendMsgVo(vo);
+    send(A::MSG_CD_CHEST_ACTION_QUERY_ACTIVITY);
+}
+
+void ChestCDNetLogic::getActivityChest(uint32_t id) {
+    send(A::MSG_CD_CHEST_ACTION_GET_ACTIVITY, id);
 }
 
 }  // namespace game

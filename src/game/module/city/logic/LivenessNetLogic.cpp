@@ -7,7 +7,14 @@ namespace game {
 
 void LivenessNetLogic::queryInfo() {
     LivenessSendVo vo;
-    vo.sAction = 1;
+    vo.sAction = LivenessActionType::MSG_LIVENESS_ACTION_QUERY;
+    SendActionManager::getInstance().sendMsgVo(vo);
+}
+
+void LivenessNetLogic::getAward(uint32_t index) {
+    LivenessSendVo vo;
+    vo.sAction = LivenessActionType::MSG_LIVENESS_ACTION_GET_AWARD;
+    vo.index = index;
     SendActionManager::getInstance().sendMsgVo(vo);
 }
 

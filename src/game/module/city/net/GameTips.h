@@ -2,8 +2,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "game/data/vo/tips/GameTipsVo.h"
 #include "game/net/manager/FieldsSend.h"
 #include "game/net/manager/HeaderReceive.h"
 #include "game/net/vo/ActionSendVo.h"
@@ -11,40 +13,56 @@
 
 namespace game {
 
-// Request record of 5125 (`GAME_TIPS`); its body's own fields come with its feature.
+// The actions of message 5125, the badge counters.
+class GameTipsActionType {
+public:
+    // The query of every counter, and its answer.
+    static constexpr uint32_t MSG_GAME_TIPS_TYPE_QUERY = 1;
+    // Counters the server pushes as they change.
+    static constexpr uint32_t MSG_GAME_TIPS_TYPE_UPDATE = 2;
+};
+
+// Request record of 5125 (`GAME_TIPS`): the action and an empty list.
 class GameTipsSendVo : public ActionSendVo {
 public:
     GameTipsSendVo();
+
+    uint32_t nCount = 0;
+
+protected:
+    void fields(SendFields& out) const override;
 };
 
-// Its writer sends the record's fields in the order and widths of its layout.
+// Writes request 5125: u16 action, u16 0, i32 count 0.
 using GameTipsSend = FieldsSendOf<GameTipsSendVo>;
 
-// Reply record of 5125 (`GAME_TIPS`): pairs of a tip kind and its count.
+// Reply record of 5125: the counters of one reply, as the store holds them.
 class GameTipsReceiveVo : public ReceiveVo {
 public:
-    struct Tip {
-        uint16_t kind = 0;
-        uint16_t count = 0;
-        bool operator==(const Tip&) const = default;
-    };
-
     GameTipsReceiveVo();
 
-    uint16_t sAction = 0;
-    uint16_t sResult = 0;
-    std::vector<Tip> tips;
+    uint32_t sAction = 0;
+    uint32_t sResult = 0;
+    uint32_t nCount = 0;
+    std::vector<std::shared_ptr<GameTipsVo>> stTips;
 };
 
-// Reply reader of 5125 (`GAME_TIPS`): after the header (an error result is
-// shown in a dialog) a u32 count and that many pairs of a u16 tip kind and a
-// u16 count, decoded into a `GameTipsReceiveVo` for the tips store.
+// Reply reader of 5125 (`GAME_TIPS`), alike for the query and the pushes. A
+// result other than 0 is shown in the error dialog. Otherwise a u32 count
+// and that many pairs of u16 tip type and u16 count: each changes the held
+// counter of its type in place, or files a new one; the free-recruit
+// counter (12) also flags the training ground and tells the city. Then the
+// badge views are told, once.
 class GameTipsReceive : public HeaderReceive {
 public:
     static constexpr size_t TIP_SIZE = 4;
 
-    // Decodes the body behind the header.
-    static GameTipsReceiveVo decodeTips(uint16_t action, uint16_t result, WireReader& in);
+    struct Tip {
+        uint32_t type = 0;
+        uint32_t count = 0;
+        bool operator==(const Tip&) const = default;
+    };
+    static std::vector<Tip> decodeTips(WireReader& in);
 
 protected:
     void body(uint16_t action, uint16_t result, WireReader& in) override;

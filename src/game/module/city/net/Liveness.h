@@ -1,25 +1,74 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "game/data/vo/liveness/LivenessVo.h"
 #include "game/net/manager/FieldsSend.h"
 #include "game/net/manager/HeaderReceive.h"
-#include "game/net/vo/ActionSendVo.h"
+#include "game/net/vo/ReceiveVo.h"
+#include "game/net/vo/SendVo.h"
 
 namespace game {
 
-// Request record of 5028 (`LIVENESS`); its body's own fields come with its feature.
-class LivenessSendVo : public ActionSendVo {
+// The actions of message 5028, the day's activity points.
+class LivenessActionType {
 public:
-    LivenessSendVo();
+    static constexpr uint32_t MSG_LIVENESS_ACTION_QUERY = 1;
+    static constexpr uint32_t MSG_LIVENESS_ACTION_GET_AWARD = 2;
+    // A push of the server.
+    static constexpr uint32_t MSG_LIVENESS_ACTION_UPDATE = 3;
 };
 
-// Its writer sends the record's fields in the order and widths of its layout.
+// Request record of 5028 (`LIVENESS`): the query, or the claim of the point
+// reward numbered `index` from 1.
+class LivenessSendVo : public SendVo {
+public:
+    LivenessSendVo();
+
+    uint32_t sAction = 0;
+    uint32_t index = 0;
+
+protected:
+    void fields(SendFields& out) const override;
+};
+
+// Writes request 5028: u16 action, u16 0, u32 0, u32 0, u32 `index`, u32 0,
+// u16 0, u16 0; 24 bytes.
 using LivenessSend = FieldsSendOf<LivenessSendVo>;
 
-// Reply reader of 5028 (`LIVENESS`): the action and result header, checked; the
-// body is read by its feature.
+// Reply record of 5028.
+class LivenessReceiveVo : public ReceiveVo {
+public:
+    LivenessReceiveVo();
+
+    uint32_t sAction = 0;
+    uint32_t sResult = 0;
+    uint32_t nCurLiveness = 0;
+    uint32_t nState = 0;
+    uint32_t nParam1 = 0;
+    uint32_t nParam2 = 0;
+    uint32_t sParam1 = 0;
+    uint32_t sCount = 0;
+    std::vector<std::shared_ptr<LivenessVo>> stMsg;
+};
+
+// Reply reader of 5028 (`LIVENESS`). A result other than 0 is shown in the
+// error dialog and changes nothing. Otherwise: u32 points, u32 claimed
+// rewards (bit n-1 for reward n), u32 the next daily reset (taken for the
+// query only), u32 and u16 unread, u16 count and 12-byte progress records
+// (u32 kind, u32 count, u32 parameter); the store takes them all and the
+// liveness views are told.
 class LivenessReceive : public HeaderReceive {
 public:
-    LivenessReceive();
+    static constexpr size_t RECORD_SIZE = 12;
+
+    static LivenessReceiveVo decodeLiveness(uint16_t action, uint16_t result, WireReader& in);
+
+protected:
+    void body(uint16_t action, uint16_t result, WireReader& in) override;
 };
 
 }  // namespace game

@@ -1,11 +1,19 @@
 #include "game/module/city/net/ResourceCollect.h"
 
+#include "game/common/ResourceUpManager.h"
+#include "game/data/CityData.h"
+#include "game/data/vo/ResourceUpVo.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
 
 namespace game {
 
 ResourceCollectSendVo::ResourceCollectSendVo() : ActionSendVo(Protocol::RESOURCE_COLLECT) {}
+
+void ResourceCollectSendVo::fields(SendFields& out) const {
+    ActionSendVo::fields(out);
+    out.n("nBuildType", nBuildType).i64("i64BuildID", i64BuildID).n("nParam", nParam);
+}
 
 ResourceCollectReceiveVo::ResourceCollectReceiveVo() : ReceiveVo(Protocol::RESOURCE_COLLECT) {}
 
@@ -14,20 +22,19 @@ ResourceCollectReceiveVo ResourceCollectReceive::decodeCollect(uint16_t action, 
     ResourceCollectReceiveVo vo;
     vo.sAction = action;
     vo.sResult = result;
-    vo.buildType = in.u32();
-    vo.buildId = in.u64Pair();
-    vo.collected = in.u32();
+    vo.nBuildType = in.u32();
+    vo.i64BuildID = in.u64Pair();
+    vo.nParam = in.u32();
     if (!in.hasMore()) return vo;
-    vo.endFlag = in.u16();
-    uint32_t count = in.countU16(REPORT_SIZE);
-    vo.reports.reserve(count);  // bounded by the bytes left
-    for (uint32_t i = 0; i < count; ++i) {
-        ResourceCollectReceiveVo::Report report;
-        report.buildId = in.u64Pair();
-        report.lastCollectTime = in.u32();
-        report.lastUpdateTime = in.u32();
-        report.amount = in.u32();
-        vo.reports.push_back(report);
+    vo.hasReports = true;
+    vo.sEndFlag = in.u16();
+    vo.sCount = in.countU16(REPORT_SIZE);
+    vo.stMsg.reserve(vo.sCount);  // bounded by the bytes left
+    for (uint32_t i = 0; i < vo.sCount; ++i) {
+        UInt64 id = in.u64Pair();
+        uint32_t collected = in.u32();
+        uint32_t updated = in.u32();
+        vo.stMsg.emplace_back(id, collected, updated, in.u32());
     }
     return vo;
 }
@@ -37,7 +44,22 @@ void ResourceCollectReceive::body(uint16_t action, uint16_t result, WireReader& 
         showResultError(Protocol::RESOURCE_COLLECT, result, false);
         return;
     }
-    decodeCollect(action, result, in);
+    ResourceCollectReceiveVo vo = decodeCollect(action, result, in);
+    if (!_bonusComputed) {
+        _bonusComputed = true;
+        ResourceUpVo::calc(ResourceUpVo::ALL);
+    }
+    if (!vo.hasReports) return;
+    ResourceUpManager& output = ResourceUpManager::getInstance();
+    uint32_t buildType = vo.nBuildType;
+    for (const ResourceCollectVo& report : vo.stMsg) {
+        output.updateData(report.idBuild, report);
+        if (vo.nParam != 0 && buildType == 0 && CityData::cityDataFull)
+            if (const BuildDataVo* building = CityData::cityDataFull->getBuildById(report.idBuild))
+                buildType = building->type;
+    }
+    if (vo.nParam != 0) output.pushHintNum(buildType, vo.nParam);
+    if (vo.sEndFlag == 1) output.updateAtTime();
 }
 
 }  // namespace game

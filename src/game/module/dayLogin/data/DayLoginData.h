@@ -7,23 +7,37 @@
 
 namespace game {
 
-// One reward of the daily sign-in.
-class DayLoginVo {
+// One entry of the daily sign-in: the seven-day cycle or a milestone.
+class DataLoginVo {
 public:
-    uint32_t day = 0;
-    // 1 not yet due, RECEIVE_STATE waiting to be claimed, 3 claimed.
-    uint32_t state = 0;
+    static constexpr uint32_t TYPE_CYCLE = 1;
+    static constexpr uint32_t TYPE_MILESTONE = 2;
+
+    uint32_t type = 0;
+    uint32_t state = 0;  // a state of `DayLoginData`
+    uint32_t dayCount = 0;
 };
 
-// The daily sign-in rewards of the daily-login reply; cleared on logout.
+// The daily sign-in: the total days signed in, the entry of the seven-day
+// cycle and those of the three milestones, and the last claim asked for;
+// cleared on logout.
 class DayLoginData : public IDataDispose, public DataStore<DayLoginData> {
 public:
+    static constexpr uint32_t NO_RECEIVE_STATE = 1;
     static constexpr uint32_t RECEIVE_STATE = 2;
+    static constexpr uint32_t HAS_RECEIVE_STATE = 3;
 
-    // The seventh day's reward; null until the daily-login reply.
-    std::shared_ptr<DayLoginVo> dayData7;
+    uint32_t totalDay = 0;
+    // Each null until the sign-in state arrives.
+    std::shared_ptr<DataLoginVo> dayData7;
+    std::shared_ptr<DataLoginVo> dayDataUp7;
+    std::shared_ptr<DataLoginVo> dayData15;
+    std::shared_ptr<DataLoginVo> dayData30;
+    // The kind and the day of the last claim, remembered as it is sent.
+    uint32_t receiveType = 0;
+    uint32_t receiveCount = 0;
 
-    void dataDispose() override { dayData7.reset(); }
+    void dataDispose() override;
 
 private:
     friend class DataStore<DayLoginData>;

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+#include <functional>
+
 namespace game {
 
 // Rules of the daily sign-in.
@@ -9,6 +13,22 @@ public:
     static inline bool autoFlag = false;
     // The hot offer has been considered once; for the whole process, not cleared at logout.
     static inline bool isChargeShowed = false;
+
+    // The milestone days: the `dayId` of the "signPrizeDay" rows of type 2,
+    // ascending; taken once the configuration holds them and kept.
+    static const std::vector<uint32_t>& getType2DayLogin();
+    static void resetForTests();
+    // Opens the sign-in dialog, whose closing at tutorial step 28 finishes
+    // that step; set by the sign-in dialog. Without it there is no dialog to open.
+    static inline std::function<void()> openDialog;
+
+    // The seventh day's reward waits to be claimed.
+    static bool claimable();
+    // Once the tutorial is over: the sign-in dialog opens by itself, once per
+    // login, while the seventh day's reward waits. At tutorial step 28: the
+    // dialog opens when there is something to claim, otherwise the step is
+    // finished at once. Otherwise nothing.
+    static void autoShow();
 };
 
 }  // namespace game

@@ -1,25 +1,67 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+
 #include "game/net/manager/FieldsSend.h"
 #include "game/net/manager/HeaderReceive.h"
-#include "game/net/vo/ActionSendVo.h"
+#include "game/net/vo/ReceiveVo.h"
+#include "game/net/vo/SendVo.h"
 
 namespace game {
 
-// Request record of 5014 (`DAY_LOGIN`); its body's own fields come with its feature.
-class DayLoginSendVo : public ActionSendVo {
+// The actions of message 5014, the daily sign-in.
+class DayLoginAcitonType {
 public:
-    DayLoginSendVo();
+    static constexpr uint32_t QUERY = 1;
+    static constexpr uint32_t GET_AWARD = 2;
 };
 
-// Its writer sends the record's fields in the order and widths of its layout.
+// Request record of 5014 (`DAY_LOGIN`): the state query, or the claim of
+// the entry of kind `sData1` (1 cycle, 2 milestone) and day `nData1`.
+class DayLoginSendVo : public SendVo {
+public:
+    DayLoginSendVo();
+
+    uint32_t action = 0;
+    uint32_t nData1 = 0;
+    uint32_t sData1 = 0;
+
+protected:
+    void fields(SendFields& out) const override;
+};
+
+// Writes request 5014: u16 action, u16 0, u32 0, u32 day, u16 kind, u16 0; 16 bytes.
 using DayLoginSend = FieldsSendOf<DayLoginSendVo>;
 
-// Reply reader of 5014 (`DAY_LOGIN`): the action and result header, checked; the
-// body is read by its feature.
+// Reply record of 5014.
+class DayLoginReceveVo : public ReceiveVo {
+public:
+    DayLoginReceveVo();
+
+    uint32_t acton = 0;
+    uint32_t totalDay = 0;
+};
+
+// Reply reader of 5014. Results other than 0, 2 and 3 are shown in the
+// error dialog and the frame is taken all the same, without telling the
+// views. The body: u32 total days, u32 (unread), u16 the kind claimed, u16
+// count; the state (1) then carries 12-byte entries (u16 type, u16 state,
+// u32 day count, u32 unread): a milestone entry takes the place of the
+// milestone of its day (entries of no milestone day are dropped), any
+// other the cycle's. A claim's answer marks the claimed entry (the cycle's,
+// or the milestone of the remembered day) claimed; an entry not held stops
+// the reading unannounced. The sign-in views are told.
 class DayLoginReceive : public HeaderReceive {
 public:
-    DayLoginReceive();
+    static constexpr size_t ENTRY_SIZE = 12;
+
+protected:
+    void body(uint16_t action, uint16_t result, WireReader& in) override;
+
+private:
+    // False when the claimed entry is not held.
+    static bool markClaimed(uint32_t claimedKind);
 };
 
 }  // namespace game

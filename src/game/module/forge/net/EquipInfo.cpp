@@ -1,11 +1,226 @@
 #include "game/module/forge/net/EquipInfo.h"
 
+#include <memory>
+#include <stdexcept>
+
+#include "engine/core/Pools.h"
+#include "game/core/PanelClass.h"
+#include "game/core/ViewManager.h"
+#include "game/customUI/hint/HintView.h"
+#include "game/data/CityData.h"
+#include "game/data/MyStaticData.h"
+#include "game/data/datas/equip/EquipInfoData.h"
+#include "game/data/type/TypeTexts.h"
+#include "game/interfaceCore/InterFaceManager.h"
+#include "game/module/forge/interfaces/IForge.h"
+#include "game/module/forge/interfaces/IForgeEquip.h"
+#include "game/module/forge/interfaces/IHeroEquip.h"
+#include "game/module/forge/interfaces/IHeroEquipDel.h"
+#include "game/module/forge/interfaces/IHeroEquipGem.h"
+#include "game/module/forge/interfaces/IOtherHeroEquip.h"
+#include "game/module/forge/view/EquipGemstoneMediator.h"
+#include "game/module/forge/view/ForgeMediator.h"
+#include "game/module/forge/view/HeroEquipMediator.h"
+#include "game/net/core/LanguageText.h"
 #include "game/net/core/Protocol.h"
+#include "game/net/core/WireReader.h"
+#include "game/net/core/WireWriter.h"
+#include "game/net/manager/ReplyView.h"
+#include "runtime/events/EventDispatcher.h"
 
 namespace game {
 
+namespace {
+
+using A = EquipActionType;
+
+constexpr size_t GEM_SLOTS = 4;
+
+void toast(const char* key) {
+    ReplyView::show("equipment toast", [key] { HintView::hint(languageText(key)); });
+}
+
+void dispatch(const char* type, std::any data) {
+    if (auto bus = engine::Pools::eventDispatcher) bus->dispatchEventWith(type, false, std::move(data));
+}
+
+}  // namespace
+
+std::string EquipActionType::getName(uint32_t equipType) {
+    auto store = MyStaticData::current();
+    auto row = store ? store->equipment.get(equipType) : nullptr;
+    return row ? TypeTexts::dbName(row->tpeyName) : std::string();
+}
+
 EquipSendVo::EquipSendVo() : ActionSendVo(Protocol::EQUIP_INFO) {}
 
-EquipInfoReceive::EquipInfoReceive() = default;
+void EquipSendVo::fields(SendFields& out) const {
+    out.s("sAction", sAction).s("sResult", 0).n("nUserID", nUserID).n("nItemType", nItemType);
+    out.n("nParam", nParam).s("sEndFlag", sEndFlag).s("sCount", static_cast<int64_t>(pieces.size()));
+}
+
+rt::Value EquipSendVo::code(const std::any& data) {
+    rt::Value obj = ActionSendVo::code(data);
+    rt::Value list = rt::Value::array();
+    for (const UInt64& id : pieces) list.push(rt::Value(id.toString()));
+    obj.set("pieces", std::move(list));
+    return obj;
+}
+
+EquipInfoSend::EquipInfoSend() : FieldsSend(EquipSendVo().layout()) {}
+
+void EquipInfoSend::processor(const rt::Value& obj) {
+    const rt::Value& pieces = obj["pieces"];
+    const auto count = static_cast<size_t>(obj["sCount"].asInt());
+    if (count != pieces.size())
+        throw std::invalid_argument("EquipInfoSend: sCount " + std::to_string(count) + " but " +
+                                    std::to_string(pieces.size()) + " pieces");
+    SendAction::processor(obj);
+    writeFields(sendBytes, obj, layout());
+    for (size_t i = 0; i < count; ++i) {
+        rt::Value piece = rt::Value::object();
+        piece.set("i64ID", pieces[i]);
+        writeFields(sendBytes, piece, {{"i64ID", WireKind::U64Pair}});
+        // The places of type, amount, end time, star, state and the four gems.
+        for (int word = 0; word < 9; ++word) sendBytes.writeUnsignedInt(0);
+    }
+    sendByteArray();
+}
+
+EquipInfoReceiveVo::EquipInfoReceiveVo() : ReceiveVo(Protocol::EQUIP_INFO) {}
+
+EquipInfoReceiveVo EquipInfoReceive::decode(uint16_t action, uint16_t result, WireReader& in) {
+    EquipInfoReceiveVo vo;
+    vo.sAction = action;
+    vo.sResult = result;
+    vo.nUserID = in.u32();
+    vo.nItemType = in.u32();
+    vo.nParam = in.u32();
+    vo.sEndFlag = in.u16();
+    vo.sCount = in.u16();
+    switch (action) {
+        case A::MSG_EQUIP_ACTION_EQUIP:
+        case A::MSG_EQUIP_ACTION_UNEQUIP:
+        case A::MSG_EQUIP_ACTION_TAKE_OUT_GEM:
+        case A::MSG_EQUIP_ACTION_EMBED_GEM:
+            return vo;  // their pieces are not read
+        default:
+            break;
+    }
+    in.requireRecords(vo.sCount, PIECE_SIZE);
+    vo.pieces.reserve(vo.sCount);  // bounded by the bytes left
+    for (uint32_t i = 0; i < vo.sCount; ++i) {
+        EquipInfoVo piece;
+        piece.i64ID = in.u64Pair();
+        piece.idEquipType = in.u32();
+        piece.nAmount = in.u32();
+        piece.nEndTime = in.u32();
+        piece.nStar = in.u32();
+        piece.nState = in.u32();
+        for (size_t gem = 0; gem < GEM_SLOTS; ++gem) piece.nGemType.push_back(in.i32());
+        vo.pieces.push_back(std::move(piece));
+    }
+    return vo;
+}
+
+void EquipInfoReceive::body(uint16_t action, uint16_t result, WireReader& in) {
+    if (result != 0) {
+        showResultError(Protocol::EQUIP_INFO, result, true);
+        return;
+    }
+    const EquipInfoReceiveVo vo = decode(action, result, in);
+    switch (action) {
+        case A::MSG_EQUIP_ACTION_EQUIP:
+        case A::MSG_EQUIP_ACTION_UNEQUIP:
+        case A::MSG_EQUIP_ACTION_TAKE_OUT_GEM:
+        case A::MSG_EQUIP_ACTION_EMBED_GEM:
+            return;
+        default:
+            break;
+    }
+    const bool own = CityData::cityDataFull && vo.nUserID == CityData::cityDataFull->cityId;
+    filePieces(vo, own);
+    afterPieces(vo, own);
+}
+
+void EquipInfoReceive::filePieces(const EquipInfoReceiveVo& vo, bool own) {
+    EquipInfoData& store = EquipInfoData::getInstance();
+    if (!own)
+        store.beginOtherFrame(vo.sAction == A::MSG_EQUIP_ACTION_LIST_EQUIP,
+                              vo.sEndFlag == 1 || vo.sAction != A::MSG_EQUIP_ACTION_LIST_EQUIP);
+    for (const EquipInfoVo& piece : vo.pieces) {
+        const std::string id = piece.i64ID.toString();
+        if (vo.sAction == A::MSG_EQUIP_ACTION_DEL) {
+            if (own) store.findAndRemoveEquipInfoVo(id);
+            continue;
+        }
+        const bool filed = vo.sAction == A::MSG_EQUIP_ACTION_LIST_EQUIP ||
+                           vo.sAction == A::MSG_EQUIP_ACTION_ADD || vo.sAction == A::MSG_EQUIP_ACTION_UPDATE;
+        if (!filed || piece.idEquipType == 0) continue;  // a piece of type 0 is dropped
+        EquipInfoData::Piece held = own ? store.getEquipInfoVo(id) : nullptr;
+        if (!held) held = std::make_shared<EquipInfoVo>();
+        *held = piece;  // a held piece is changed in place
+        own ? store.upDateEquipInfo(held) : store.updateOtherEquipInfo(held);
+    }
+}
+
+void EquipInfoReceive::afterPieces(const EquipInfoReceiveVo& vo, bool own) {
+    auto& observers = InterFaceManager::getInstance();
+    EquipInfoData& store = EquipInfoData::getInstance();
+    switch (vo.sAction) {
+        case A::MSG_EQUIP_ACTION_LIST_EQUIP:
+            if (own) store.isGetListBo = true;
+            if (vo.sEndFlag != 1) break;
+            if (!own) {
+                observers.update(&IOtherHeroEquip::updateOtherHeroEquip);
+                break;
+            }
+            if (CityData::player) CityData::player->equipBagNum = static_cast<int32_t>(vo.nParam);
+            observers.update(&IForgeEquip::update);
+            observers.update(&IHeroEquip::update);
+            break;
+        case A::MSG_EQUIP_ACTION_ADD:
+            toast("tempWord250");
+            break;
+        case A::MSG_EQUIP_ACTION_UPDATE:
+            observers.update(&IHeroEquipGem::updateHeroEquipGem);
+            observers.update(&IHeroEquip::update);
+            break;
+        case A::MSG_EQUIP_ACTION_DEL:
+            pieceDeleted(vo);
+            break;
+        case A::MSG_EQUIP_ACTION_MAKE:
+            observers.update(&IForge::updateForge);
+            dispatch(ViewManager::REMOVE_ALL_PANEL, std::vector<PanelClass>{PanelClass::of<ForgeMediator>()});
+            break;
+        case A::MSG_EQUIP_ACTION_RESOLVE:
+            observers.update(&IForgeEquip::update);
+            observers.update(&IHeroEquip::update);
+            observers.update(&IHeroEquipGem::updateHeroEquipGem);
+            break;
+        case A::MSG_EQUIP_ACTION_ADD_PACKAGE:
+            if (CityData::player) CityData::player->equipBagNum = static_cast<int32_t>(vo.nParam);
+            observers.update(&IForgeEquip::update);
+            break;
+        default:
+            break;  // gem compose and add star carry nothing more
+    }
+}
+
+void EquipInfoReceive::pieceDeleted(const EquipInfoReceiveVo& vo) {
+    toast("tempWord249");
+    // The slot panels close once their slot holds no piece; a removal without
+    // a piece of a hero slot names no slot, and closes nothing.
+    const uint32_t slot = vo.pieces.empty() ? 0 : vo.pieces.back().slot();
+    if (slot >= EquipInfoData::FIRST_SLOT && slot <= EquipInfoData::LAST_SLOT &&
+        EquipInfoData::getInstance().slotKeys(slot).empty()) {
+        dispatch(ViewManager::REMOVE_PANEL, PanelClass::of<EquipGemstoneMediator>());
+        dispatch(ViewManager::REMOVE_PANEL, PanelClass::of<HeroEquipMediator>());
+    }
+    auto& observers = InterFaceManager::getInstance();
+    observers.update(&IForgeEquip::update);
+    observers.update(&IHeroEquip::update);
+    observers.update(&IHeroEquipDel::updateDel);
+}
 
 }  // namespace game

@@ -1,11 +1,52 @@
 #include "game/module/freeMoney/net/FreeGold.h"
 
+#include "game/data/type/FreeGoldType.h"
+#include "game/interfaceCore/InterFaceManager.h"
+#include "game/module/freeMoney/data/FreeGoldData.h"
+#include "game/module/freeMoney/interfaces/IFreeGold.h"
 #include "game/net/core/Protocol.h"
+#include "game/net/core/WireReader.h"
 
 namespace game {
 
 FreeGoldSendVo::FreeGoldSendVo() : ActionSendVo(Protocol::FREE_GOLD) {}
 
-FreeGoldReceive::FreeGoldReceive() = default;
+void FreeGoldSendVo::fields(SendFields& out) const {
+    ActionSendVo::fields(out);
+    out.n("nData1", nData1).s("sData1", sData1).s("sCount", sCount);
+}
+
+FreeGoldReceiveVo::FreeGoldReceiveVo() : ReceiveVo(Protocol::FREE_GOLD) {}
+
+void FreeGoldReceive::body(uint16_t action, uint16_t result, WireReader& in) {
+    if (result != 0) {
+        showResultError(Protocol::FREE_GOLD, result, true);
+        return;
+    }
+    FreeGoldReceiveVo vo;
+    vo.sAction = action;
+    vo.sResult = result;
+    vo.nData1 = in.u32();
+    vo.sData1 = in.u16();
+    vo.sCount = in.countU16(GOAL_SIZE);
+    vo.stMsg.reserve(vo.sCount);  // bounded by the bytes left
+    for (uint32_t i = 0; i < vo.sCount; ++i) {
+        auto goal = std::make_shared<FreeGoldVo>();
+        goal->sType = in.u16();
+        goal->sState = in.u16();
+        goal->nProcess = in.u32();
+        goal->nGoal = in.u32();
+        goal->idItemType = in.u32();
+        goal->nData1 = in.u32();
+        goal->nData2 = in.u32();
+        goal->nCount = in.u32();
+        vo.stMsg.push_back(goal);
+    }
+    FreeGoldData& store = FreeGoldData::getInstance();
+    for (const auto& goal : vo.stMsg) store.update(goal);
+    if (action == FreeGoldType::MSG_GAME_FREE_VAS_ACTION_GET)
+        if (auto claimed = store.getOne(vo.sData1)) claimed->sState = FreeGoldVo::STATE_TAKEN;
+    InterFaceManager::getInstance().update(&IFreeGold::updateFreeGold);
+}
 
 }  // namespace game

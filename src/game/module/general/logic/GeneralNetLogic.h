@@ -1,12 +1,31 @@
 #pragma once
 
+#include <cstdint>
+
+#include "game/net/core/UInt64.h"
+
 namespace game {
 
-// The generals' requests.
+// The generals' requests (messages 5138 and 5139).
 class GeneralNetLogic {
 public:
     // The generals list (5139 action 1).
     static void queryGeneralList();
+    // One general's detail, of that owner (5138 action 1).
+    static void queryGeneral(uint32_t ownerId, const UInt64& generalId);
+    // A general of that type from its fragments (action 2).
+    static void composeGeneral(uint32_t generalType);
+    // Decompose, revive, station, raise the star, withdraw the station (actions 3, 4, 6, 8 and 9).
+    static void decomposeGeneral(const UInt64& generalId);
+    static void reviveGeneral(const UInt64& generalId);
+    static void defenseGeneral(const UInt64& generalId);
+    static void starLevUpGeneral(const UInt64& generalId);
+    static void delGeneralList(const UInt64& generalId);
+    // Pays the bounty for the captured general (action 5).
+    static void rewardGeneral(const UInt64& generalId, uint32_t money);
+    // Experience from `count` of the bag item `itemId` (action 7), reached
+    // through the item-use panel, which locks its buttons under "use_quick".
+    static void addExpGeneral(const UInt64& generalId, const UInt64& itemId, uint32_t count);
 };
 
 }  // namespace game

@@ -1,11 +1,87 @@
 #include "game/module/general/net/GeneralsInfo.h"
 
+#include <optional>
+
+#include "engine/manager/ButtonCoolDownManager.h"
+#include "game/common/CatchedInfoWire.h"
+#include "game/customUI/hint/HintView.h"
+#include "game/data/datas/GeneralsListData.h"
+#include "game/data/type/CdFlag.h"
+#include "game/interfaceCore/InterFaceManager.h"
+#include "game/interfaces/ITimeQueue.h"
+#include "game/module/general/interfaces/IGeneralsInfo.h"
+#include "game/module/general/interfaces/IGeneralsList.h"
+#include "game/net/core/LanguageText.h"
 #include "game/net/core/Protocol.h"
+#include "game/net/core/WireReader.h"
+#include "game/net/manager/ReplyView.h"
 
 namespace game {
 
+namespace {
+
+using A = GeneralsInfoActionType;
+
+bool accepted(uint16_t result) {
+    return result == 0 || result == 2 || result == 3;
+}
+
+}  // namespace
+
 GeneralsInfoSendVo::GeneralsInfoSendVo() : ActionSendVo(Protocol::GENERALS_INFO) {}
 
-GeneralsInfoReceive::GeneralsInfoReceive() = default;
+void GeneralsInfoSendVo::fields(SendFields& out) const {
+    ActionSendVo::fields(out);
+    out.n("idWarrior", idWarrior).i64("i64WarriorID", i64WarriorID).i64("idOnwer", idOnwer);
+    out.s("sLev", sLev).s("sState", sState).n("nCurLevExp", nCurLevExp).n("nNextLevExp", nNextLevExp);
+    out.s("sStar", sStar).s("sCount", sCount).n("nData1", nData1).i64("i64Data1", i64Data1);
+}
+
+GeneralsInfoReceiveVo::GeneralsInfoReceiveVo() : ReceiveVo(Protocol::GENERALS_INFO) {}
+
+GeneralsInfoReceiveVo GeneralsInfoReceive::decode(uint16_t action, uint16_t result, WireReader& in) {
+    GeneralsInfoReceiveVo vo;
+    vo.sAction = action;
+    vo.sResult = result;
+    vo.idWarrior = in.u32();
+    vo.i64WarriorID = in.u64Pair();
+    vo.idOnwer = in.u64Pair();
+    vo.sLev = in.u16();
+    vo.sState = in.u16();
+    vo.nCurLevExp = in.u32();
+    vo.nNextLevExp = in.u32();
+    vo.sStar = in.u16();
+    vo.sCount = in.u16();
+    vo.nData1 = in.u32();
+    vo.i64Data1 = in.u64Pair();
+    in.requireRecords(vo.sCount, CatchedInfoWire::SIZE);
+    vo.stCatchedInfo.reserve(vo.sCount);  // bounded by the bytes left
+    for (uint32_t i = 0; i < vo.sCount; ++i) vo.stCatchedInfo.push_back(CatchedInfoWire::read(in));
+    return vo;
+}
+
+void GeneralsInfoReceive::body(uint16_t action, uint16_t result, WireReader& in) {
+    // A refused reply and a paid bounty carry nothing more.
+    std::optional<GeneralsInfoReceiveVo> vo;
+    if (accepted(result) && action != A::MSG_GAME_WARRIOR_ACTION_REWARD) vo = decode(action, result, in);
+    engine::ButtonCoolDownManager::getInstatnce().stopCoolDown(CdFlag::USE_QUICK);
+    if (!accepted(result)) {
+        showResultError(Protocol::GENERALS_INFO, result, true);
+        return;
+    }
+    if (!vo) {
+        ReplyView::show("bounty toast", [] { HintView::hint(languageText("general.hintRewardSuccess")); });
+        return;
+    }
+    auto& observers = InterFaceManager::getInstance();
+    if (result == 0 || result == 3) {
+        if (action == A::MSG_GAME_WARRIOR_ACTION_DEFENSE_CANCEL) {
+            GeneralsListData::getInstance().setStationGeneralId(0);
+            observers.update(&IGeneralsList::updateGeneralsList);
+        }
+        observers.update(&IGeneralsInfo::updateGeneralsInfo, *vo);
+    }
+    observers.update(&ITimeQueue::updateTimeQueue);
+}
 
 }  // namespace game

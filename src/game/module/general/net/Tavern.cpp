@@ -1,11 +1,97 @@
 #include "game/module/general/net/Tavern.h"
 
+#include <memory>
+#include <optional>
+
+#include "engine/manager/ButtonCoolDownManager.h"
+#include "game/data/datas/TavernData.h"
+#include "game/data/type/CdFlag.h"
+#include "game/interfaceCore/InterFaceManager.h"
+#include "game/module/general/interfaces/IGymnons.h"
+#include "game/module/general/interfaces/IGymnons2.h"
 #include "game/net/core/Protocol.h"
+#include "game/net/core/WireReader.h"
 
 namespace game {
 
+namespace {
+
+using A = TavernActionType;
+
+TavernWarriorInfoVo readItem(WireReader& in) {
+    TavernWarriorInfoVo item;
+    item.idItemType = in.u32();
+    item.nData1 = in.u32();
+    item.nData2 = in.u32();
+    item.nCount = in.u32();
+    return item;
+}
+
+bool isQuery(uint32_t action) {
+    return action == A::MSG_GAME_TAVERN_ACTION_QUERY || action == A::MSG_GAME_TAVERN_ACTION_QUERY_NEW;
+}
+
+}  // namespace
+
 TavernSendVo::TavernSendVo() : ActionSendVo(Protocol::TAVERN) {}
 
-TavernReceive::TavernReceive() = default;
+void TavernSendVo::fields(SendFields& out) const {
+    ActionSendVo::fields(out);
+    out.n("nLastRefreshTime", nLastRefreshTime).n("nNextRefreshTime", nNextRefreshTime).n("nData1", nData1);
+    out.s("sData1", sData1).s("sCount", sCount);
+}
+
+TavernReceiveVo::TavernReceiveVo() : ReceiveVo(Protocol::TAVERN) {}
+
+TavernReceiveVo TavernReceive::decode(uint16_t action, uint16_t result, WireReader& in) {
+    TavernReceiveVo vo;
+    vo.sAction = action;
+    vo.sResult = result;
+    vo.pushItem = readItem(in);
+    vo.nFreeTime = in.u32();
+    vo.nRecruitPrice = in.u32();
+    vo.nMultiRecruitPrice = in.u32();
+    vo.nData1 = in.u32();
+    vo.nData2 = in.u32();
+    vo.sData1 = in.u16();
+    const uint32_t count = in.countU16(ITEM_SIZE);
+    vo.items.reserve(count);  // bounded by the bytes left
+    for (uint32_t i = 0; i < count; ++i) vo.items.push_back(readItem(in));
+    return vo;
+}
+
+void TavernReceive::body(uint16_t action, uint16_t result, WireReader& in) {
+    // A refused reply is not read further.
+    std::optional<TavernReceiveVo> vo;
+    if (result == 0) vo = decode(action, result, in);
+    engine::ButtonCoolDownManager::getInstatnce().stopCoolDown(CdFlag::RECRUIT);
+    auto& observers = InterFaceManager::getInstance();
+    if (!vo) {
+        showResultError(Protocol::TAVERN, result, true);
+        observers.update(&IGymnons2::updateGymnons2, 0u);
+        return;
+    }
+    TavernData& tavern = TavernData::getInstance();
+    tavern.freeTime = static_cast<int32_t>(vo->nFreeTime);
+    if (!tavern.info) tavern.info = std::make_shared<TavernWarriorInfoVo>();
+    *tavern.info = vo->pushItem;
+    tavern.money1 = vo->nRecruitPrice;
+    tavern.money10 = vo->nMultiRecruitPrice;
+    tavern.setCounters(vo->nData1, vo->nData2);
+    tavern.moneyType = vo->sData1;
+    tavern.clearResults();
+    const bool pull =
+        action >= A::MSG_GAME_TAVERN_ACTION_RECRUIT && action <= A::MSG_GAME_TAVERN_ACTION_RECRUIT_MULTI_NEW;
+    if (pull)
+        for (const TavernWarriorInfoVo& item : vo->items)
+            tavern.add(std::make_shared<TavernWarriorInfoVo>(item));
+    if (isQuery(action))
+        observers.update(&IGymnons::updateGymnons);
+    else if (action == A::MSG_GAME_TAVERN_ACTION_RECRUIT_MULTI ||
+             action == A::MSG_GAME_TAVERN_ACTION_RECRUIT_MULTI_NEW)
+        observers.update(&IGymnons2::updateGymnons2, 10u);
+    else
+        observers.update(&IGymnons2::updateGymnons2, 1u);
+}
 
 }  // namespace game

@@ -58,6 +58,29 @@ double equipmentPart(const MyStaticData& data, uint32_t effect) {
 
 }  // namespace
 
+std::vector<std::shared_ptr<const HeroIconCfgVo>> HeroLogic::getHeroIconList() {
+    std::vector<std::shared_ptr<const HeroIconCfgVo>> rows;
+    if (auto store = MyStaticData::current())
+        for (const auto& entry : store->heroIcon) rows.push_back(entry.row);
+    return rows;
+}
+
+uint32_t HeroLogic::stateClass(uint32_t state) {
+    switch (state) {
+        case 1:
+        case 6:
+            return HERO_STATE_OK;
+        case 2:
+        case 5:
+            return HERO_STATE_ARREST;
+        case 3:
+        case 4:
+            return HERO_STATE_DEATH;
+        default:
+            return 0;
+    }
+}
+
 double HeroLogic::getTotalEffevtValue(uint32_t effect) {
     auto data = MyStaticData::current();
     if (!data) return 0;

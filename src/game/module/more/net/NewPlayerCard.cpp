@@ -1,11 +1,34 @@
 #include "game/module/more/net/NewPlayerCard.h"
 
+#include "game/customUI/hint/HintView.h"
+#include "game/net/core/LanguageText.h"
 #include "game/net/core/Protocol.h"
+#include "game/net/core/WireReader.h"
+#include "game/net/manager/ReplyView.h"
 
 namespace game {
 
 NewPlayerCardSendVo::NewPlayerCardSendVo() : ActionSendVo(Protocol::NEW_PLAYER_CARD) {}
 
-NewPlayerCardReceive::NewPlayerCardReceive() = default;
+void NewPlayerCardSendVo::fields(SendFields& out) const {
+    ActionSendVo::fields(out);
+    out.n("idUser", idUser).n("idAccount", idAccount).tail("szCard", szCard).secret();
+}
+
+NewPlayerCardReceiveVo::NewPlayerCardReceiveVo() : ReceiveVo(Protocol::NEW_PLAYER_CARD) {}
+
+void NewPlayerCardReceive::body(uint16_t action, uint16_t result, WireReader& in) {
+    if (result != 0) {
+        showResultError(Protocol::NEW_PLAYER_CARD, result, true);
+        return;
+    }
+    NewPlayerCardReceiveVo vo;
+    vo.sAction = action;
+    vo.sResult = result;
+    vo.idUser = in.u32();
+    vo.idAccount = in.u32();
+    vo.szCard = in.fixedStr(CARD_WIDTH);
+    ReplyView::show("gift code toast", [] { HintView::hint(languageText("tempWord265")); });
+}
 
 }  // namespace game

@@ -1,25 +1,56 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "game/net/manager/FieldsSend.h"
 #include "game/net/manager/HeaderReceive.h"
 #include "game/net/vo/ActionSendVo.h"
+#include "game/net/vo/ReceiveVo.h"
 
 namespace game {
 
-// Request record of 5010 (`NEW_PLAYER_CARD`); its body's own fields come with its feature.
+// Request record of 5010 (`NEW_PLAYER_CARD`): a gift code as the player
+// typed it, for the city and the player; the code never reaches a log line.
 class NewPlayerCardSendVo : public ActionSendVo {
 public:
+    static constexpr uint32_t REDEEM = 1;
+
     NewPlayerCardSendVo();
+
+    uint32_t idUser = 0;
+    uint32_t idAccount = 0;
+    std::string szCard;
+
+protected:
+    void fields(SendFields& out) const override;
 };
 
-// Its writer sends the record's fields in the order and widths of its layout.
+// Writes request 5010: u16 action, u16 0, u32 city, u32 player, then the
+// code's UTF-8 to the end of the frame (no length, terminator or fill).
 using NewPlayerCardSend = FieldsSendOf<NewPlayerCardSendVo>;
 
-// Reply reader of 5010 (`NEW_PLAYER_CARD`): the action and result header, checked; the
-// body is read by its feature.
+// Reply record of 5010.
+class NewPlayerCardReceiveVo : public ReceiveVo {
+public:
+    NewPlayerCardReceiveVo();
+
+    uint32_t sAction = 0;
+    uint32_t sResult = 0;
+    uint32_t idUser = 0;
+    uint32_t idAccount = 0;
+    std::string szCard;
+};
+
+// Reply reader of 5010: a refused code shows its error in the dialog; a
+// taken one (then u32 city, u32 player, the code as a 64-byte field) is
+// toasted. Nothing is stored.
 class NewPlayerCardReceive : public HeaderReceive {
 public:
-    NewPlayerCardReceive();
+    static constexpr size_t CARD_WIDTH = 64;
+
+protected:
+    void body(uint16_t action, uint16_t result, WireReader& in) override;
 };
 
 }  // namespace game

@@ -1,11 +1,66 @@
 #include "game/module/more/net/RankTopList.h"
 
+#include "game/interfaceCore/InterFaceManager.h"
+#include "game/module/more/data/RankTopListData.h"
+#include "game/module/more/interfaces/IRankDeatil.h"
+#include "game/module/more/interfaces/IRankTopList.h"
+#include "game/module/more/interfaces/IRankTopListAlliance.h"
 #include "game/net/core/Protocol.h"
+#include "game/net/core/WireReader.h"
 
 namespace game {
 
+namespace {
+
+using A = RankTopListActionType;
+
+constexpr size_t INITIALS_WIDTH = 8;
+constexpr size_t NAME_WIDTH = 32;
+
+}  // namespace
+
 RankTopListSendVo::RankTopListSendVo() : ActionSendVo(Protocol::RANK_TOPLIST_INFO) {}
 
-RankTopListReceive::RankTopListReceive() = default;
+void RankTopListSendVo::fields(SendFields& out) const {
+    ActionSendVo::fields(out);
+    out.s("sRank", sRank).s("sCount", sCount).i64("i64Data", i64Data);
+}
+
+RankTopListReceiveVo::RankTopListReceiveVo() : ReceiveVo(Protocol::RANK_TOPLIST_INFO) {}
+
+void RankTopListReceive::body(uint16_t action, uint16_t result, WireReader& in) {
+    RankTopListReceiveVo vo;
+    vo.sAction = action;
+    vo.sResult = result;
+    vo.sRank = in.u32();
+    in.skip(2);
+    vo.sCount = in.u16();
+    vo.i64Data = in.u64Pair();
+    in.requireRecords(vo.sCount, LINE_SIZE);
+    for (uint32_t i = 0; i < vo.sCount; ++i) {
+        auto line = std::make_shared<RankToplistInfoVo>();
+        line->idTarget = in.u32();
+        line->nRank = in.u32();
+        line->i64Data = in.u64Pair();
+        line->szAllianceInitials = in.fixedStr(INITIALS_WIDTH);
+        line->szName = in.fixedStr(NAME_WIDTH);
+        vo.stInfo.push_back(line);
+    }
+    const bool success = result == 0 || result == 2 || result == 3;
+    if (!success) showResultError(Protocol::RANK_TOPLIST_INFO, result, true);
+
+    const bool overview = action == A::MSG_TOPLIST_ACTION_USER_ALL_TOPLIST ||
+                          action == A::MSG_TOPLIST_ACTION_ALLIANCE_ALL_TOPLIST;
+    RankTopListData& store = RankTopListData::getInstance();
+    for (const auto& line : vo.stInfo) overview ? store.updatePage(line) : store.update(line);
+    if (result != 0 && result != 3) return;
+    auto& observers = InterFaceManager::getInstance();
+    if (action == A::MSG_TOPLIST_ACTION_USER_ALL_TOPLIST)
+        observers.update(&IRankTopList::updateUser, vo);
+    else if (action == A::MSG_TOPLIST_ACTION_ALLIANCE_ALL_TOPLIST)
+        observers.update(&IRankTopListAlliance::updateAllianceRank, vo);
+    else
+        observers.update(&IRankDeatil::updateRankDeatil, vo.sRank);
+}
 
 }  // namespace game

@@ -1,25 +1,106 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "game/module/more/data/RankToplistInfoVo.h"
+#include "game/net/core/UInt64.h"
 #include "game/net/manager/FieldsSend.h"
 #include "game/net/manager/HeaderReceive.h"
 #include "game/net/vo/ActionSendVo.h"
+#include "game/net/vo/ReceiveVo.h"
 
 namespace game {
 
-// Request record of 5124 (`RANK_TOPLIST_INFO`); its body's own fields come with its feature.
+// The rankings of message 5124, by the id in the action field: players 1 to
+// 20, alliances 101 to 115, and the two overviews.
+class RankTopListActionType {
+public:
+    static constexpr uint32_t MSG_TOPLIST_ACTION_USER_FIGHTING_CAPACITY = 1;
+    static constexpr uint32_t MSG_TOPLIST_ACTION_USER_KILL_NUMBERS = 2;
+    static constexpr uint32_t MSG_TOPLIST_ACTION_USER_KILL_DEATH_RATE = 3;
+    static constexpr uint32_t MSG_TOPLIST_ACTION_USER_DESTROY_CITY_NUMBERS = 4;
+    static constexpr uint32_t MSG_TOPLIST_ACTION_USER_VICTORY_COUNT = 5;
+    static constexpr uint32_t MSG_TOPLIST_ACTION_USER_VICTORY_RATE = 6;
+    static constexpr uint32_t MSG_TOPLIST_ACTION_USER_WIN_COUNT = 7;
+    static constexpr uint32_t MSG_TOPLIST_ACTION_USER_WIN_RATE = 8;
+    static constexpr uint32_t MSG_TOPLIST_ACTION_USER_CAPTURE_HERO_NUMBERS = 9;
+    static constexpr uint32_t MSG_TOPLIST_ACTION_USER_EXECUTE_HERO_NUMBERS = 10;
+    static constexpr uint32_t MSG_TOPLIST_ACTION_USER_KILL_DEFENCER_NUMBERS = 11;
+    static constexpr uint32_t MSG_TOPLIST_ACTION_USER_RESOURCE_COLLECTED = 12;
+    static constexpr uint32_t MSG_TOPLIST_ACTION_USER_KILL_MONSTER_NUMBERS = 13;
+    static constexpr uint32_t MSG_TOPLIST_ACTION_USER_FORTRESS_LEV = 14;
+    static constexpr uint32_t MSG_TOPLIST_ACTION_USER_ATK_FC = 15;
+    static constexpr uint32_t MSG_TOPLIST_ACTION_USER_DEF_FC = 16;
+    static constexpr uint32_t MSG_TOPLIST_ACTION_USER_BUILDING_FC = 17;
+    static constexpr uint32_t MSG_TOPLIST_ACTION_USER_TASK_FC = 18;
+    static constexpr uint32_t MSG_TOPLIST_ACTION_USER_TECH_FC = 19;
+    static constexpr uint32_t MSG_TOPLIST_ACTION_USER_HERO_LEV_FC = 20;
+    static constexpr uint32_t MSG_TOPLIST_ACTION_ALLIANCE_FIGHTING_CAPACITY = 101;
+    static constexpr uint32_t MSG_TOPLIST_ACTION_ALLIANCE_KILL_NUMBERS = 102;
+    static constexpr uint32_t MSG_TOPLIST_ACTION_ALLIANCE_KILL_DEATH_RATE = 103;
+    static constexpr uint32_t MSG_TOPLIST_ACTION_ALLIANCE_DESTROY_CITY_NUMBERS = 104;
+    static constexpr uint32_t MSG_TOPLIST_ACTION_ALLIANCE_VICTORY_COUNT = 105;
+    static constexpr uint32_t MSG_TOPLIST_ACTION_ALLIANCE_VICTORY_RATE = 106;
+    static constexpr uint32_t MSG_TOPLIST_ACTION_ALLIANCE_WIN_COUNT = 107;
+    static constexpr uint32_t MSG_TOPLIST_ACTION_ALLIANCE_WIN_RATE = 108;
+    static constexpr uint32_t MSG_TOPLIST_ACTION_ALLIANCE_CAPTURE_HERO_NUMBERS = 109;
+    static constexpr uint32_t MSG_TOPLIST_ACTION_ALLIANCE_EXECUTE_HERO_NUMBERS = 110;
+    static constexpr uint32_t MSG_TOPLIST_ACTION_ALLIANCE_KILL_DEFENCER_NUMBERS = 111;
+    static constexpr uint32_t MSG_TOPLIST_ACTION_ALLIANCE_RESOURCE_COLLECTED = 112;
+    static constexpr uint32_t MSG_TOPLIST_ACTION_ALLIANCE_KILL_MONSTER_NUMBERS = 113;
+    static constexpr uint32_t MSG_TOPLIST_ACTION_ALLIANCE_CAPITAL_OCCUPY_TIMES = 114;
+    static constexpr uint32_t MSG_TOPLIST_ACTION_ALLIANCE_HELP_COUNT = 115;
+    // The overviews: the leader of every player ranking, of every alliance ranking.
+    static constexpr uint32_t MSG_TOPLIST_ACTION_USER_ALL_TOPLIST = 888;
+    static constexpr uint32_t MSG_TOPLIST_ACTION_ALLIANCE_ALL_TOPLIST = 999;
+};
+
+// Request record of 5124 (`RANK_TOPLIST_INFO`): a ranking by its id in `sAction`.
 class RankTopListSendVo : public ActionSendVo {
 public:
     RankTopListSendVo();
+
+    uint32_t sRank = 0;
+    uint32_t sCount = 0;
+    UInt64 i64Data;
+
+protected:
+    void fields(SendFields& out) const override;
 };
 
-// Its writer sends the record's fields in the order and widths of its layout.
+// Writes request 5124: four u16 (the ranking, then zeros) and U64Pair 0; 16 bytes.
 using RankTopListSend = FieldsSendOf<RankTopListSendVo>;
 
-// Reply reader of 5124 (`RANK_TOPLIST_INFO`): the action and result header, checked; the
-// body is read by its feature.
+// Reply record of 5124: one frame of a ranking.
+class RankTopListReceiveVo : public ReceiveVo {
+public:
+    RankTopListReceiveVo();
+
+    uint32_t sAction = 0;
+    uint32_t sResult = 0;
+    uint32_t sRank = 0;  // the player's own place in one ranking
+    uint32_t sCount = 0;
+    UInt64 i64Data;
+    std::vector<std::shared_ptr<RankToplistInfoVo>> stInfo;
+};
+
+// Reply reader of 5124. Results 0 (complete), 2 (more frames follow) and 3
+// (the last) are successes; another is shown in the error dialog and the
+// frame is still stored. The body: u32 own place, two skipped bytes, u16
+// count, U64Pair, then 56-byte lines (u32 target, u32 place, U64Pair
+// value, 8-byte initials, 32-byte name). The lines of an overview go to the
+// overview list, the others to the ranking on view; a frame that completes
+// a ranking tells its views (the overviews with the record, one ranking
+// with the own place).
 class RankTopListReceive : public HeaderReceive {
 public:
-    RankTopListReceive();
+    static constexpr size_t LINE_SIZE = 56;
+
+protected:
+    void body(uint16_t action, uint16_t result, WireReader& in) override;
 };
 
 }  // namespace game

@@ -1,25 +1,65 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "game/data/vo/topEffect/TopEffectVo.h"
 #include "game/net/manager/FieldsSend.h"
 #include "game/net/manager/HeaderReceive.h"
 #include "game/net/vo/ActionSendVo.h"
+#include "game/net/vo/ReceiveVo.h"
 
 namespace game {
 
-// Request record of 5233 (`TOP_EFFECT`); its body's own fields come with its feature.
+// Request record of 5233 (`TOP_EFFECT`): the query of the leaders' special
+// items (action 1), every other field 0.
 class TopEffectSendVo : public ActionSendVo {
 public:
+    static constexpr uint32_t QUERY = 1;
+
     TopEffectSendVo();
+
+    uint32_t nLeftTime = 0;
+    uint32_t nState = 0;
+    uint32_t nParam1 = 0;
+    uint32_t nParam2 = 0;
+    uint32_t nNum = 0;
+
+protected:
+    void fields(SendFields& out) const override;
 };
 
-// Its writer sends the record's fields in the order and widths of its layout.
+// Writes request 5233: u16 action, u16 0, five u32; 24 bytes.
 using TopEffectSend = FieldsSendOf<TopEffectSendVo>;
 
-// Reply reader of 5233 (`TOP_EFFECT`): the action and result header, checked; the
-// body is read by its feature.
+// Reply record of 5233.
+class TopEffectReceiveVo : public ReceiveVo {
+public:
+    TopEffectReceiveVo();
+
+    uint32_t sAction = 0;
+    uint32_t sResult = 0;
+    uint32_t nOpenTime = 0;
+    uint32_t nState = 0;
+    uint32_t nParam1 = 0;
+    uint32_t nParam2 = 0;
+    uint32_t nNum = 0;
+    std::vector<std::shared_ptr<TopEffectVo>> stInfo;
+};
+
+// Reply reader of 5233, whatever its result: u32 award time base, u32
+// state, two u32, u32 count and 52-byte entries (u32 own place, u32
+// ranking, u32 item type, the 32-byte holder's name, its 8-byte
+// initials), each filed by item type; entries of earlier replies stay. The
+// views are told once.
 class TopEffectReceive : public HeaderReceive {
 public:
-    TopEffectReceive();
+    static constexpr size_t ENTRY_SIZE = 52;
+
+protected:
+    void body(uint16_t action, uint16_t result, WireReader& in) override;
 };
 
 }  // namespace game

@@ -1,37 +1,63 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace game {
 
-// The tutorial's driver, as far as logout, the start-up batch and the
-// server's messages reach it: the tip check of the HUD's bottom bar, the
-// reset of the tutorial views, showing the current step and moving on.
+class INoob;
+
+// The tutorial's driver: it keeps the registered targets, presents the
+// current step (a target's highlight, a special case or the step's dialog),
+// moves on when the current step is finished (at once for a skipped step,
+// otherwise through a save whose answer presents the next step), and hides
+// everything at logout.
 class NoobManager {
 public:
     static NoobManager& getInstance();
+    static NoobManager& instance() { return getInstance(); }
     static void resetForTests();
 
-    // The bottom bar's tip check, registered by the bar when it is built.
-    void setTipsChecker(std::function<void(int)> checker) { _tipsChecker = std::move(checker); }
-    // 1: the bottom bar checks its tutorial tips; 0: it stops them. Nothing
-    // until the bar has registered.
-    void noobCheak(int type);
-    // Hides the tutorial views and its input mask, resets the step state and
-    // fires "be_in_noob".
-    void clearHide();
-    // Shows the tutorial at the current step: step 0 clears the loading
-    // scene; the first other step shown fires "showInitNoobView" once (the
-    // city is revealed); past the last step "be_in_noob" says it is over.
+    // Registers a target once; registration order is kept.
+    void add(INoob* target);
+    void remove(INoob* target);
+    bool has(const INoob* target) const;
+    const std::vector<INoob*>& targets() const { return _targets; }
+
+    // Presents the current step: the newest target serving it highlights its
+    // control; without one, the step's special case or dialog. A step that
+    // nothing shows ends the tutorial until the next login. Fires
+    // "showInitNoobView" at the first step above 0 of a login and
+    // "be_in_noob" after the presentation.
     void showStep();
-    // When `step` names the current step ("step_" and its index), moves to
-    // the next step and saves it on the server.
-    void finishStep(const std::string& step);
+    // Hides the tutorial views; when `stepName` names the current step,
+    // moves on to the next one.
+    void finishStep(const std::string& stepName);
+    // At logout: hides the tutorial views and its input mask, forgets the
+    // account's progress and marks, and fires "be_in_noob".
+    void clearHide();
+    // The oldest target serving the current step does its step; without one,
+    // the dialog acts as if tapped.
+    void autoDoStep();
+
+    // The bottom bar's idle reminder, registered by the bar when it is built.
+    void setTipsChecker(std::function<void(int)> checker) { _tipsChecker = std::move(checker); }
+    // 1: the bottom bar starts its idle reminder; any other mode stops it.
+    // Nothing until the bar has registered.
+    void noobCheak(int mode = 0);
 
 private:
     NoobManager() = default;
+    // The newest target whose `noobId` names the step, or null.
+    INoob* findTarget(uint32_t step) const;
+    // The special cases of a step that no target showed; false when the
+    // presentation ends there. `step` may move on (6 to 7, 11 to 12, 207 to 999 ...).
+    bool specialCase(uint32_t& step);
+
+    std::vector<INoob*> _targets;
     std::function<void(int)> _tipsChecker;
 };
 

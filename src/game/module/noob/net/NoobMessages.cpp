@@ -1,7 +1,5 @@
 #include "game/module/noob/net/NoobMessages.h"
 
-#include <algorithm>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -9,12 +7,14 @@
 #include "game/core/UiLogic.h"
 #include "game/data/CountryData.h"
 #include "game/data/type/EventType.h"
+#include "game/module/academy/net/TechInfo.h"
 #include "game/module/item/net/ItemInfo.h"
 #include "game/module/map/country/logic/CountryMapLogic.h"
 #include "game/module/noob/data/NoobData.h"
 #include "game/module/noob/logic/NoobManager.h"
 #include "game/module/noob/logic/NoobNetLogic.h"
 #include "game/module/noob/view/NoobView.h"
+#include "game/module/task/net/Task.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/manager/MessageRegistry.h"
 #include "game/net/manager/ReplyView.h"
@@ -27,23 +27,11 @@ namespace game {
 
 namespace {
 
+// The research the tutorial has the player start.
+constexpr uint32_t FIRST_RESEARCH = 10;
+
 // The tutorial step finished by the battle the tutorial waits for.
 constexpr uint32_t NOOB_BATTLE_STEP = 511;
-
-// The stored progress: missing values count as 0 (step 0, nothing done).
-void resumeTutorial(const std::vector<int32_t>& values) {
-    auto value = [&](size_t i) { return i < values.size() ? values[i] : 0; };
-    NoobView::showMask(false);
-    using D = NoobData;
-    D::index = D::operation(static_cast<uint32_t>(std::max(0, value(0))));
-    bool* flags[] = {&D::aramyCmpl, &D::techCmpl, &D::outCmpl, &D::actiCmpl, &D::resCmpl, &D::motCmpl};
-    for (size_t i = 0; i < std::size(flags); ++i) *flags[i] = value(i + 1) == 1;
-    const int32_t bits = value(7);
-    D::fogCmpl = (bits & 1) != 0;
-    D::okuCmpl = (bits & 2) != 0;
-    D::rclCmpl = (bits & 4) != 0;
-    NoobManager::getInstance().showStep();
-}
 
 void battleOver(const std::vector<UInt64>&) {
     if (NoobData::overIndex != NoobData::FIRST_BATTLE) return;
@@ -55,6 +43,17 @@ void battleOver(const std::vector<UInt64>&) {
     if (!CountryData::getInstance().countrying)
         if (auto bus = engine::Pools::eventDispatcher)
             bus->dispatchEventWith(EventType::CHANGE_SCREEN_2_COUNTRY);
+}
+
+// The tutorial's research step: the first level of the first research done.
+void researchDone(const TechItemVo& tech) {
+    if (tech.id == FIRST_RESEARCH && tech.status == 0 && tech.level == 1)
+        NoobManager::getInstance().finishStep("step_" + std::to_string(NoobData::index));
+}
+
+// The tutorial's step of claiming a task's award.
+void taskAwardTaken(const TaskReceiveVo&) {
+    NoobManager::getInstance().finishStep("step_22");
 }
 
 // The tutorial's step of using an item.
@@ -73,7 +72,7 @@ void leadToCheckpoint(const SmallActionReceiveVo& vo) {
 
 void registerNoobMessages(MessageRegistry& registry) {
     registry.withReader<UserTmpDataReceive>(Protocol::USER_TMP_DATA, [](UserTmpDataReceive& tmpData) {
-        tmpData.recordHooks.add(NoobNetLogic::NOOB_TMP_DATA_ID, resumeTutorial);
+        tmpData.recordHooks.add(NoobNetLogic::NOOB_TMP_DATA_ID, NoobNetLogic::applyProgress);
     });
     registry.withReader<UserAttrExtInfoReceive>(
         Protocol::USER_ATTR_EXT_INFO, [](UserAttrExtInfoReceive& ext) {
@@ -85,6 +84,12 @@ void registerNoobMessages(MessageRegistry& registry) {
     registry.withReader<SmallActionReceive>(Protocol::SMALL_ACTION, [](SmallActionReceive& smallAction) {
         smallAction.actionHooks.add(SmallActionType::MSG_SMALL_ACTION_QUERY_FIRST_NEAR_PASS_POS,
                                     leadToCheckpoint);
+    });
+    registry.withReader<TechInfoReceive>(Protocol::TECH_INFO, [](TechInfoReceive& tech) {
+        tech.entryHooks.add(TechInfoActionType::INFO_UPDATE, researchDone);
+    });
+    registry.withReader<TaskReceive>(Protocol::MSG_USER_TASK_ACTION, [](TaskReceive& tasks) {
+        tasks.actionHooks.add(TaskActionType::GET_AWARD, taskAwardTaken);
     });
 }
 

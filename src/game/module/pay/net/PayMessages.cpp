@@ -22,8 +22,8 @@ namespace {
 
 // Once per process, when the tutorial's record arrives and shows it over:
 // the hot offer. Runs after the tutorial has taken its record.
-void considerHotOffer(const std::vector<int32_t>&) {
-    if (DayLoginLogic::isChargeShowed) return;
+void considerHotOffer(const UserTmpDataReceiveVo& answer) {
+    if (answer.sResult != 0 || DayLoginLogic::isChargeShowed) return;
     DayLoginLogic::isChargeShowed = true;
     const auto& day7 = DayLoginData::getInstance().dayData7;
     if (NoobData::index < NoobData::OVER || !day7 || day7->state == DayLoginData::RECEIVE_STATE ||

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,21 +11,39 @@
 
 namespace game {
 
-// The graveyard in least form: the executed generals by the decimal text of their id.
+// The graveyard: the executed generals by the decimal text of their id, in
+// order of arrival.
 class CemeteryData : public IDataDispose, public DataStore<CemeteryData> {
 public:
-    void update(const std::shared_ptr<GraveyardDataVo>& vo) { _graves.put(vo->i64WarriorID.toString(), vo); }
+    // Files one, listing its id once.
+    void updateData(const std::shared_ptr<GraveyardDataVo>& vo) {
+        _graves.put(vo->i64WarriorID.toString(), vo);
+    }
     std::shared_ptr<GraveyardDataVo> getOneVo(const std::string& id) const { return _graves.get(id); }
-    void remove(const std::string& id) { _graves.remove(id); }
-    const std::vector<std::string>& list() const { return _graves.keys(); }
+    void removeOne(const std::string& id) { _graves.remove(id); }
+    // Empties the graveyard.
+    void remove() { _graves.clear(); }
+    const std::vector<std::string>& listdate() const { return _graves.keys(); }
 
-    void dataDispose() override { _graves.clear(); }
+    // Before the entries of a list frame of that result (0 the whole list, 2
+    // more frames follow, 3 the last): the first frame of a list empties the
+    // graveyard, its later frames add to it.
+    void beginListFrame(uint32_t result) {
+        if (!_listOpen) remove();
+        _listOpen = result == 2;
+    }
+
+    void dataDispose() override {
+        remove();
+        _listOpen = false;
+    }
 
 private:
     friend class DataStore<CemeteryData>;
     CemeteryData() = default;
 
     KeyedList<std::string, GraveyardDataVo> _graves;
+    bool _listOpen = false;
 };
 
 }  // namespace game

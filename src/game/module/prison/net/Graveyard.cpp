@@ -1,11 +1,97 @@
 #include "game/module/prison/net/Graveyard.h"
 
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/manager/ButtonCoolDownManager.h"
+#include "game/configs/GeneralCfgLogic.h"
+#include "game/customUI/hint/HintView.h"
+#include "game/data/type/CdFlag.h"
+#include "game/data/type/TypeTexts.h"
+#include "game/interfaceCore/InterFaceManager.h"
+#include "game/module/prison/data/CemeteryData.h"
+#include "game/module/prison/interfaces/ICemeterItem.h"
+#include "game/net/core/LanguageText.h"
 #include "game/net/core/Protocol.h"
+#include "game/net/core/WireReader.h"
+#include "game/net/manager/ReplyView.h"
 
 namespace game {
 
+namespace {
+
+using A = GraveyardActionType;
+
+bool accepted(uint16_t result) {
+    return result == 0 || result == 2 || result == 3;
+}
+
+}  // namespace
+
 GraveyardSendVo::GraveyardSendVo() : ActionSendVo(Protocol::GRAVEYARD_INFO) {}
 
-GraveyardReceive::GraveyardReceive() = default;
+void GraveyardSendVo::fields(SendFields& out) const {
+    ActionSendVo::fields(out);
+    out.i64("idTarget", idTarget).n("nData1", nData1).s("sData1", sData1).s("sCount", sCount);
+}
+
+GraveyardReceiveVo::GraveyardReceiveVo() : ReceiveVo(Protocol::GRAVEYARD_INFO) {}
+
+GraveyardReceiveVo GraveyardReceive::decode(uint16_t action, uint16_t result, WireReader& in) {
+    GraveyardReceiveVo vo;
+    vo.sAction = action;
+    vo.sResult = result;
+    vo.idTarget = in.u64Pair();
+    vo.nData1 = in.u32();
+    vo.sData1 = in.u16();
+    const uint32_t count = in.countU16(ENTRY_SIZE);
+    vo.list.reserve(count);  // bounded by the bytes left
+    for (uint32_t i = 0; i < count; ++i) {
+        GraveyardDataVo grave;
+        grave.i64WarriorID = in.u64Pair();
+        grave.idWarriorType = in.u32();
+        grave.idOwner = in.u32();
+        grave.sWarriorLev = in.u16();
+        grave.sWarriorStar = in.u16();
+        grave.sOwnerRank = in.u16();
+        grave.sOwnerVipLev = in.u16();
+        grave.nExecutedTime = in.u32();
+        grave.nDeathTime = in.u32();
+        grave.szOwnerName = in.fixedStr(32);
+        vo.list.push_back(std::move(grave));
+    }
+    return vo;
+}
+
+void GraveyardReceive::body(uint16_t action, uint16_t result, WireReader& in) {
+    std::optional<GraveyardReceiveVo> vo;
+    if (accepted(result)) vo = decode(action, result, in);
+    if (action == A::MSG_USER_CEMETERY_ACTION_REVIVE)
+        engine::ButtonCoolDownManager::getInstatnce().stopCoolDown(CdFlag::REVIVE);
+    if (!vo) {
+        showResultError(Protocol::GRAVEYARD_INFO, result, true);
+        return;
+    }
+    CemeteryData& graveyard = CemeteryData::getInstance();
+    if (action == A::MSG_USER_CEMETERY_ACTION_QUERY) graveyard.beginListFrame(result);
+    for (const GraveyardDataVo& entry : vo->list) {
+        std::shared_ptr<GraveyardDataVo> held = graveyard.getOneVo(entry.i64WarriorID.toString());
+        if (!held) held = std::make_shared<GraveyardDataVo>();
+        *held = entry;  // a held record is changed in place
+        if (action == A::MSG_USER_CEMETERY_ACTION_QUERY) graveyard.updateData(held);
+    }
+    if (action == A::MSG_USER_CEMETERY_ACTION_REVIVE) {
+        const std::string id = vo->idTarget.toString();
+        const std::shared_ptr<GraveyardDataVo> revived = graveyard.getOneVo(id);
+        graveyard.removeOne(id);
+        auto row = revived ? GeneralCfgLogic::getGeneralInfoByType(revived->idWarriorType) : nullptr;
+        if (row)
+            ReplyView::show("revival toast", [&] {
+                HintView::hint(TypeTexts::dbName(row->name) + languageText("Cemetery.reviveSuccess"));
+            });
+    }
+    if (result == 0 || result == 3) InterFaceManager::getInstance().update(&ICemeterItem::updateCemeterItem);
+}
 
 }  // namespace game

@@ -1,25 +1,72 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "game/module/prison/data/GraveyardDataVo.h"
+#include "game/net/core/UInt64.h"
 #include "game/net/manager/FieldsSend.h"
 #include "game/net/manager/HeaderReceive.h"
 #include "game/net/vo/ActionSendVo.h"
+#include "game/net/vo/ReceiveVo.h"
 
 namespace game {
 
-// Request record of 5121 (`GRAVEYARD_INFO`); its body's own fields come with its feature.
+// The actions of message 5121, the graveyard.
+class GraveyardActionType {
+public:
+    // The fallen generals of the city `idTarget`.
+    static constexpr uint32_t MSG_USER_CEMETERY_ACTION_QUERY = 1;
+    // Revives the general `idTarget`.
+    static constexpr uint32_t MSG_USER_CEMETERY_ACTION_REVIVE = 2;
+};
+
+// Request record of 5121 (`GRAVEYARD_INFO`) (20 bytes).
 class GraveyardSendVo : public ActionSendVo {
 public:
     GraveyardSendVo();
+
+    UInt64 idTarget;
+    uint32_t nData1 = 0;
+    uint32_t sData1 = 0;
+    uint32_t sCount = 0;
+
+protected:
+    void fields(SendFields& out) const override;
 };
 
 // Its writer sends the record's fields in the order and widths of its layout.
 using GraveyardSend = FieldsSendOf<GraveyardSendVo>;
 
-// Reply reader of 5121 (`GRAVEYARD_INFO`): the action and result header, checked; the
-// body is read by its feature.
+// Reply record of 5121 (`GRAVEYARD_INFO`): the fallen generals of one frame.
+class GraveyardReceiveVo : public ReceiveVo {
+public:
+    GraveyardReceiveVo();
+
+    uint32_t sAction = 0;
+    uint32_t sResult = 0;
+    UInt64 idTarget;      // the revived general
+    uint32_t nData1 = 0;  // not used by the client
+    uint32_t sData1 = 0;  // not used by the client
+    std::vector<GraveyardDataVo> list;
+};
+
+// Reply reader of 5121 (`GRAVEYARD_INFO`). The answer to a revival releases
+// the request lock "revive", accepted or refused. Results 0, 2 (more frames
+// follow) and 3 (the last frame) are accepted, any other is shown as an
+// error. A list is emptied on its first frame only and its entries refill
+// the held records; a revival removes its general and, when the graveyard
+// held it and its type has a row, toasts its name. `ICemeterItem` is told
+// when the list is complete (result 0 or 3).
 class GraveyardReceive : public HeaderReceive {
 public:
-    GraveyardReceive();
+    static constexpr size_t ENTRY_SIZE = 64;
+
+    static GraveyardReceiveVo decode(uint16_t action, uint16_t result, WireReader& in);
+
+protected:
+    void body(uint16_t action, uint16_t result, WireReader& in) override;
 };
 
 }  // namespace game

@@ -5,10 +5,27 @@
 
 namespace game {
 
-void TaskLogic::getTaskList() {
+namespace {
+
+void send(uint32_t action, UInt64 taskId = {}) {
     TaskSendVo vo;
-    vo.sAction = 1;
+    vo.sAction = action;
+    vo.i64Param1 = taskId;
     SendActionManager::getInstance().sendMsgVo(vo);
+}
+
+}  // namespace
+
+void TaskLogic::getTaskList() {
+    send(TaskActionType::LIST);
+}
+
+void TaskLogic::getTaskAward(UInt64 taskId) {
+    send(TaskActionType::GET_AWARD, taskId);
+}
+
+void TaskLogic::StarTask(UInt64 taskId) {
+    send(TaskActionType::START, taskId);
 }
 
 }  // namespace game

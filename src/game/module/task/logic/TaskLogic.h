@@ -1,12 +1,18 @@
 #pragma once
 
+#include "game/net/core/UInt64.h"
+
 namespace game {
 
-// The task rules and requests.
+// The task requests (5012).
 class TaskLogic {
 public:
-    // The task list (5012 action 1).
+    // Action 1: the task list.
     static void getTaskList();
+    // Action 2: claim the award of the task.
+    static void getTaskAward(UInt64 taskId);
+    // Action 3: start the timed task.
+    static void StarTask(UInt64 taskId);
 };
 
 }  // namespace game

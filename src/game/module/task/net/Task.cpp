@@ -1,11 +1,92 @@
 #include "game/module/task/net/Task.h"
 
+#include <algorithm>
+
+#include "engine/manager/ButtonCoolDownManager.h"
+#include "game/data/type/CdFlag.h"
+#include "game/interfaceCore/InterFaceManager.h"
+#include "game/interfaces/Itask.h"
+#include "game/module/task/data/CustomTaskDate.h"
+#include "game/module/task/data/TaskCompleteData.h"
 #include "game/net/core/Protocol.h"
+#include "game/net/core/WireReader.h"
+#include "game/sound/SoundManager.h"
 
 namespace game {
 
+namespace {
+
+using A = TaskActionType;
+
+// `nParam1` of a change push.
+constexpr uint32_t CHANGE_ADD = 0;
+constexpr uint32_t CHANGE_DELETE = 1;
+constexpr uint32_t CHANGE_STATE = 2;
+
+// The kind whose head with this value marks a full list.
+constexpr uint32_t FULL_LIST = 0;
+
+}  // namespace
+
 TaskSendVo::TaskSendVo() : ActionSendVo(Protocol::MSG_USER_TASK_ACTION) {}
 
-TaskReceive::TaskReceive() = default;
+void TaskSendVo::fields(SendFields& out) const {
+    ActionSendVo::fields(out);
+    out.n("nParam1", nParam1).n("nParam2", nParam2).n("nParam3", nParam3).n("nParam4", nParam4);
+    out.i64("i64Param1", i64Param1).n("nParam5", nParam5).n("nTaskNum", nTaskNum);
+}
+
+void TaskReceive::body(uint16_t action, uint16_t result, WireReader& in) {
+    engine::ButtonCoolDownManager::getInstatnce().stopCoolDown(CdFlag::TASK);
+    if (result != 0 && result != 2 && result != 3) {
+        showResultError(Protocol::MSG_USER_TASK_ACTION, result, false);
+        return;
+    }
+    TaskReceiveVo vo;
+    vo.sAction = action;
+    vo.sResult = result;
+    vo.nParam1 = in.u32();
+    vo.nParam2 = in.u32();
+    vo.nParam3 = in.u32();
+    vo.nParam4 = in.u32();
+    vo.i64Param1 = in.u64Pair();
+    vo.nParam5 = in.u32();
+    vo.nTaskNum = in.countU32(TASK_SIZE);
+    std::vector<TaskVo> tasks(vo.nTaskNum);
+    for (TaskVo& task : tasks) {
+        task.idTask = in.u64Pair();
+        task.idConfigTask = in.u16();
+        task.nStatus = in.u16();
+        task.nTotalTime = in.u32();
+    }
+
+    CustomTaskDate& store = CustomTaskDate::Stance();
+    if (action == A::GET_AWARD) SoundManager::getInstance().playSound("2005");
+    if (action == A::LIST_HEAD) {
+        if (vo.nParam1 > 0) CustomTaskDate::DayRefreshTime = vo.nParam1;
+        if (vo.nParam2 > 0) CustomTaskDate::AlliRefreshTime = vo.nParam2;
+        if (vo.nParam3 > 0) CustomTaskDate::VipRefreshTime = vo.nParam3;
+        store.clearTask(vo.nParam4);
+        if (vo.nParam4 == FULL_LIST) store.taskData.emplace();
+    }
+    for (const TaskVo& task : tasks) {
+        if (action == A::LIST_DATA && store.taskData) store.updateTaskData(task);
+        if (action == A::CHANGE) change(vo.nParam1, task);
+    }
+    actionHooks.run(action, vo);
+    if (action == A::CHANGE || action == A::LIST_END) InterFaceManager::getInstance().update(&Itask::update);
+}
+
+void TaskReceive::change(uint32_t kind, const TaskVo& task) {
+    CustomTaskDate& store = CustomTaskDate::Stance();
+    if (kind == CHANGE_ADD) store.AddTask(task);
+    if (kind == CHANGE_DELETE) store.dellTask(task);
+    if (kind == CHANGE_STATE) store.RefrshState(task);
+    TaskCompleteData& completed = TaskCompleteData::getInstance();
+    const auto& list = completed.completeList();
+    if (task.nStatus == TaskVo::COMPLETE &&
+        std::find(list.begin(), list.end(), task.idConfigTask) == list.end())
+        completed.updataCompleteData(task.idConfigTask);
+}
 
 }  // namespace game

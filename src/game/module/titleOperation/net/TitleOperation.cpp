@@ -1,11 +1,127 @@
 #include "game/module/titleOperation/net/TitleOperation.h"
 
+#include <string>
+
+#include "game/customUI/hint/HintView.h"
+#include "game/data/CityData.h"
+#include "game/data/MyStaticData.h"
+#include "game/data/datas/TitleOperationInfoData.h"
+#include "game/data/type/TypeTexts.h"
+#include "game/interfaceCore/InterFaceManager.h"
+#include "game/module/titleOperation/interfaces/ITitleOperation.h"
+#include "game/net/core/LanguageText.h"
 #include "game/net/core/Protocol.h"
+#include "game/net/core/WireReader.h"
+#include "game/net/manager/ReplyView.h"
+#include "game/net/vo/SendList.h"
 
 namespace game {
 
+namespace {
+
+using A = TitleOperationActionType;
+
+constexpr uint32_t INITIALS_WIDTH = 8;
+constexpr uint32_t NAME_WIDTH = 32;
+
+void declareTitle(SendFields& out, const TitleOperationInfoVo& title) {
+    out.n("idTitle", title.idTitle).n("idOwner", title.idOwner).n("nLookFace", title.nLookFace);
+    out.sz("szInitials", title.szInitials, INITIALS_WIDTH).sz("szOwnerName", title.szOwnerName, NAME_WIDTH);
+}
+
+void toast(const std::string& words) {
+    ReplyView::show("title toast", [&] { HintView::hint(words); });
+}
+
+// The name of the title's configuration row; none without a row.
+std::optional<std::string> titleName(uint32_t idTitle) {
+    auto store = MyStaticData::current();
+    auto row = store ? store->titleoperation.get(idTitle) : nullptr;
+    if (!row) return std::nullopt;
+    return TypeTexts::dbName(row->name);
+}
+
+}  // namespace
+
 TitleOperationSendVo::TitleOperationSendVo() : ActionSendVo(Protocol::TITLE_OPERATION) {}
 
-TitleOperationReceive::TitleOperationReceive() = default;
+void TitleOperationSendVo::fields(SendFields& out) const {
+    ActionSendVo::fields(out);
+    out.n("idData1", idData1).n("idData2", idData2).n(COUNT_FIELD, static_cast<int64_t>(stTitle.size()));
+}
+
+rt::Value TitleOperationSendVo::code(const std::any& data) {
+    rt::Value obj = ActionSendVo::code(data);
+    obj.set(LIST_FIELD, listValue<TitleOperationInfoVo>(stTitle, declareTitle));
+    return obj;
+}
+
+WireLayout TitleOperationSendVo::entryLayout() {
+    return game::entryLayout<TitleOperationInfoVo>(declareTitle);
+}
+
+TitleOperationReceiveVo::TitleOperationReceiveVo() : ReceiveVo(Protocol::TITLE_OPERATION) {}
+
+void TitleOperationReceive::body(uint16_t action, uint16_t result, WireReader& in) {
+    if (result != 0 && result != 2 && result != 3) {
+        showResultError(Protocol::TITLE_OPERATION, result, true);
+        return;
+    }
+    TitleOperationReceiveVo vo;
+    vo.sAction = action;
+    vo.sResult = result;
+    vo.idData1 = in.u32();
+    vo.idData2 = in.u32();
+    vo.nCount = in.countU32(TITLE_SIZE);
+    std::vector<TitleOperationInfoVo> titles(vo.nCount);
+    for (TitleOperationInfoVo& title : titles) {
+        title.idTitle = in.u32();
+        title.idOwner = in.u32();
+        title.nLookFace = in.u32();
+        title.szInitials = in.fixedStr(INITIALS_WIDTH);
+        title.szOwnerName = in.fixedStr(NAME_WIDTH);
+    }
+
+    TitleOperationInfoData& store = TitleOperationInfoData::getInstance();
+    if (action == A::MSG_TITLE_ACTION_TYPE_QUERY || action == A::MSG_TITLE_ACTION_TYPE_RECYCLE) store.clear();
+    if (action == A::MSG_TITLE_ACTION_TYPE_DEPRIVE) store.removeOne(vo.idData1);
+    for (const TitleOperationInfoVo& title : titles) {
+        std::shared_ptr<TitleOperationInfoVo> record = store.getVo(title.idTitle);
+        if (!record) record = std::make_shared<TitleOperationInfoVo>();
+        *record = title;
+        vo.stTitle.push_back(record);
+        if (!apply(action, record)) return;
+    }
+    if (action == A::MSG_TITLE_ACTION_TYPE_RECYCLE && CityData::player) CityData::player->userTitle = 0;
+    if (result == 0 || result == 3) InterFaceManager::getInstance().update(&ITitleOperation::update);
+}
+
+bool TitleOperationReceive::apply(uint32_t action, const std::shared_ptr<TitleOperationInfoVo>& title) {
+    TitleOperationInfoData& store = TitleOperationInfoData::getInstance();
+    switch (action) {
+        case A::MSG_TITLE_ACTION_TYPE_GIVE: {
+            auto name = titleName(title->idTitle);
+            if (!name) return false;
+            toast(languageText("tempWord281") + title->getFullName() + *name + languageText("tempWord282"));
+            store.update(title);
+            return true;
+        }
+        case A::MSG_TITLE_ACTION_TYPE_DEPRIVE: {
+            auto name = titleName(title->idTitle);
+            if (!name) return false;
+            toast(languageText("tempWord283") + title->getFullName() + *name + languageText("tempWord284"));
+            return true;
+        }
+        case A::MSG_TITLE_ACTION_TYPE_BE_KING:
+            if (CityData::player && CityData::cityDataFull &&
+                title->idOwner == CityData::cityDataFull->cityId)
+                CityData::player->userTitle = TitleOperationInfoVo::KING;
+            toast(title->szOwnerName + languageText("titleOperation.titleOperationKingNotice"));
+            return true;
+        default:
+            store.update(title);
+            return true;
+    }
+}
 
 }  // namespace game

@@ -1,11 +1,51 @@
 #include "game/module/treasury/net/Treasury.h"
 
+#include "engine/core/Pools.h"
+#include "game/core/PanelClass.h"
+#include "game/core/ViewManager.h"
+#include "game/data/datas/TreasuryData.h"
+#include "game/data/type/EventType.h"
+#include "game/interfaceCore/InterFaceManager.h"
+#include "game/module/treasury/interfaces/Itreasury.h"
 #include "game/net/core/Protocol.h"
+#include "game/net/core/WireReader.h"
+#include "runtime/events/EventDispatcher.h"
 
 namespace game {
 
 TreasurySendVo::TreasurySendVo() : ActionSendVo(Protocol::BANK_INFO) {}
 
-TreasuryReceive::TreasuryReceive() = default;
+void TreasurySendVo::fields(SendFields& out) const {
+    ActionSendVo::fields(out);
+    out.n("idData", idData).n("nData", nData).n("nCount", nCount);
+}
+
+void TreasuryReceive::body(uint16_t action, uint16_t result, WireReader& in) {
+    TreasuryReceiveVo vo;
+    vo.sAction = static_cast<int16_t>(action);
+    vo.sResult = static_cast<int16_t>(result);
+    if (vo.sResult > 0) {
+        showResultError(Protocol::BANK_INFO, result, false);
+        return;
+    }
+    vo.idData = static_cast<int32_t>(in.u32());
+    vo.nData = in.i32();
+    vo.nCount = static_cast<int32_t>(in.countI32(ENTRY_SIZE));
+    for (int32_t i = 0; i < vo.nCount; ++i) {
+        auto entry = std::make_shared<TreasuryItemVo>();
+        entry->idInvestment = static_cast<int32_t>(in.u32());
+        entry->nExpiredTime = in.i32();
+        entry->nTotalMoney = in.i32();
+        vo.TreasuryList.push_back(entry);
+    }
+    TreasuryData::getInstance().Data(vo.TreasuryList.empty() ? nullptr : vo.TreasuryList.back());
+    InterFaceManager::getInstance().update(&Itreasury::update);
+    auto bus = engine::Pools::eventDispatcher;
+    if (!bus) return;
+    if (vo.sAction > static_cast<int32_t>(TreasuryActionType::QUERY))
+        bus->dispatchEventWith(ViewManager::REMOVE_PANEL, false,
+                               PanelClass::named("game::FundDefailMediator"));
+    bus->dispatchEventWith(EventType::TREASURY_STATE);
+}
 
 }  // namespace game

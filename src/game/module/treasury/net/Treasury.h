@@ -1,25 +1,68 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "game/data/vo/TreasuryItemVo.h"
 #include "game/net/manager/FieldsSend.h"
 #include "game/net/manager/HeaderReceive.h"
 #include "game/net/vo/ActionSendVo.h"
+#include "game/net/vo/ReceiveVo.h"
 
 namespace game {
 
-// Request record of 5123 (`BANK_INFO`); its body's own fields come with its feature.
+// The actions of message 5123, the bank.
+class TreasuryActionType {
+public:
+    static constexpr uint32_t QUERY = 1;
+    // Deposit cash into a plan (its id, the amount).
+    static constexpr uint32_t PUSH = 2;
+    // Take it out; the second form once the player has confirmed a warning.
+    static constexpr uint32_t GET_OUT = 3;
+    static constexpr uint32_t GET_OUT_CONFIRMED = 4;
+};
+
+// Request record of 5123 (`BANK_INFO`).
 class TreasurySendVo : public ActionSendVo {
 public:
     TreasurySendVo();
+
+    uint32_t idData = 0;  // the bank plan
+    int32_t nData = 0;    // the amount deposited
+    int32_t nCount = 0;
+
+protected:
+    void fields(SendFields& out) const override;
 };
 
-// Its writer sends the record's fields in the order and widths of its layout.
+// Writes request 5123: u16 action, u16 0, u32 plan, i32 amount, i32 0; 16 bytes.
 using TreasurySend = FieldsSendOf<TreasurySendVo>;
 
-// Reply reader of 5123 (`BANK_INFO`): the action and result header, checked; the
-// body is read by its feature.
+// Reply record of 5123; its protocol stays 0.
+class TreasuryReceiveVo : public ReceiveVo {
+public:
+    int32_t sAction = 0;
+    int32_t sResult = 0;
+    int32_t idData = 0;
+    int32_t nData = 0;
+    int32_t nCount = 0;
+    std::vector<std::shared_ptr<TreasuryItemVo>> TreasuryList;
+};
+
+// Reply reader of 5123 (`BANK_INFO`), its header read as signed: only a
+// positive result is an error, and it is only traced. The body: u32 plan,
+// i32 amount, i32 count and 12-byte investments (u32 plan, i32 expiry, i32
+// pay-out); the last one becomes the bank's current investment, none
+// without any. The bank views are told, the fund detail panel closes after
+// a deposit or a take-out, and the city redraws the bank's flag.
 class TreasuryReceive : public HeaderReceive {
 public:
-    TreasuryReceive();
+    static constexpr size_t ENTRY_SIZE = 12;
+
+protected:
+    void body(uint16_t action, uint16_t result, WireReader& in) override;
 };
 
 }  // namespace game

@@ -1,25 +1,57 @@
 #pragma once
 
+#include <cstdint>
+
 #include "game/net/manager/FieldsSend.h"
 #include "game/net/manager/HeaderReceive.h"
 #include "game/net/vo/ActionSendVo.h"
+#include "game/net/vo/ReceiveVo.h"
 
 namespace game {
 
-// Request record of 5021 (`VIP_INFO`); its body's own fields come with its feature.
+// The actions of message 5021.
+class VIPActionType {
+public:
+    // Ask for the VIP state; the reply carries it.
+    static constexpr uint32_t REQUEST_VIP = 1;
+};
+
+// Request record of 5021 (`VIP_INFO`): the action and six values, 0 as sent.
 class VIPSendVo : public ActionSendVo {
 public:
     VIPSendVo();
+
+    int32_t nParam1 = 0;
+    int32_t nParam2 = 0;
+    int32_t nParam3 = 0;
+    int32_t nParam4 = 0;
+    int32_t nParam5 = 0;
+    int32_t nParam6 = 0;
+
+protected:
+    void fields(SendFields& out) const override;
 };
 
-// Its writer sends the record's fields in the order and widths of its layout.
+// Writes request 5021: u16 action, u16 0, six i32.
 using VipInfoSend = FieldsSendOf<VIPSendVo>;
 
-// Reply reader of 5021 (`VIP_INFO`): the action and result header, checked; the
-// body is read by its feature.
-class VipInfoReceive : public HeaderReceive {
+// Reply record of 5021: its action and result; the six values go into a `VipVo`.
+class VIPReceiveVo : public ReceiveVo {
 public:
-    VipInfoReceive();
+    VIPReceiveVo();
+
+    uint32_t sAction = 0;
+    uint32_t sResult = 0;
+};
+
+// Reply reader of 5021 (`VIP_INFO`), alike for every action. A result other
+// than 0 is shown in the error dialog. Otherwise six i32 (end time,
+// experience, level, days in a row, the next day's experience, one more)
+// go to the VIP store, which also gives the player record its VIP end time
+// and experience; then the VIP views are told.
+class VipInfoReceive : public HeaderReceive {
+protected:
+    void body(uint16_t action, uint16_t result, WireReader& in) override;
 };
 
 }  // namespace game

@@ -28,11 +28,11 @@ struct Body {
 TEST(ResourceCollectReceive, ReadsTheReportsOnlyWhenBytesRemain) {
     Body plain(WireBytes().u32(18).u64(9, 1).u32(250));
     auto vo = game::ResourceCollectReceive::decodeCollect(1, 0, plain.in);
-    EXPECT_EQ(vo.buildType, 18u);
-    EXPECT_EQ(vo.buildId.toString(), "4294967305");
-    EXPECT_EQ(vo.collected, 250u);
-    EXPECT_FALSE(vo.endFlag);
-    EXPECT_TRUE(vo.reports.empty());
+    EXPECT_EQ(vo.nBuildType, 18u);
+    EXPECT_EQ(vo.i64BuildID.toString(), "4294967305");
+    EXPECT_EQ(vo.nParam, 250u);
+    EXPECT_FALSE(vo.hasReports);
+    EXPECT_TRUE(vo.stMsg.empty());
 
     Body withReports(WireBytes()
                          .u32(0)
@@ -49,9 +49,12 @@ TEST(ResourceCollectReceive, ReadsTheReportsOnlyWhenBytesRemain) {
                          .u32(21)
                          .u32(22));
     vo = game::ResourceCollectReceive::decodeCollect(1, 0, withReports.in);
-    EXPECT_EQ(vo.endFlag, 1);
-    ASSERT_EQ(vo.reports.size(), 2u);
-    EXPECT_EQ(vo.reports[1], (game::ResourceCollectReceiveVo::Report{game::UInt64(6, 0), 20, 21, 22}));
+    EXPECT_EQ(vo.sEndFlag, 1u);
+    ASSERT_EQ(vo.stMsg.size(), 2u);
+    EXPECT_EQ(vo.stMsg[1].idBuild, game::UInt64(6, 0));
+    EXPECT_EQ(vo.stMsg[1].nLastCollectTime(), 20u);
+    EXPECT_EQ(vo.stMsg[1].nLastUpdateTime(), 21u);
+    EXPECT_EQ(vo.stMsg[1].nRecoverData, 22u);
 }
 
 TEST(ResourceCollectReceive, ACountBeyondTheReportsIsRefused) {
@@ -61,8 +64,8 @@ TEST(ResourceCollectReceive, ACountBeyondTheReportsIsRefused) {
 
 TEST(GameTipsReceive, ReadsEveryPair) {
     Body body(WireBytes().u32(2).u16(12).u16(1).u16(3).u16(40));
-    auto vo = game::GameTipsReceive::decodeTips(1, 0, body.in);
-    EXPECT_EQ(vo.tips, (std::vector<game::GameTipsReceiveVo::Tip>{{12, 1}, {3, 40}}));
+    auto tips = game::GameTipsReceive::decodeTips(body.in);
+    EXPECT_EQ(tips, (std::vector<game::GameTipsReceive::Tip>{{12, 1}, {3, 40}}));
 }
 
 // Success values and refused results of the readers that check theirs. A

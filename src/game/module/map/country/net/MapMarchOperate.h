@@ -4,15 +4,34 @@
 #include "game/net/manager/HeaderReceive.h"
 #include "game/net/vo/ActionSendVo.h"
 
+#include <cstdint>
+
+#include "game/net/core/UInt64.h"
+
 namespace game {
 
-// Request record of 5207 (`MAP_MARCH_OPERATE`); its body's own fields come with its feature.
+// Request record of 5207 (`MAP_MARCH_OPERATE`): a march operation; the
+// troops a march takes come with the march set-up.
 class MapMarchOperateSendVo : public ActionSendVo {
 public:
     MapMarchOperateSendVo();
+
+    uint32_t sMarchType = 0;
+    uint32_t sWithHero = 0;
+    uint32_t idUser = 0;
+    uint32_t nParam = 0;
+    uint32_t nParam2 = 0;
+    uint32_t nPosX = 0;
+    uint32_t nPosY = 0;
+    UInt64 idMarch;
+    UInt64 i64Param;
+
+protected:
+    void fields(SendFields& out) const override;
 };
 
-// Its writer sends the record's fields in the order and widths of its layout.
+// Writes request 5207: u16 action, u8 result 0, u8 troop count 0, two u16,
+// five u32, U64Pair march, U64Pair parameter; 44 bytes.
 using MapMarchOperateSend = FieldsSendOf<MapMarchOperateSendVo>;
 
 // Reply reader of 5207 (`MAP_MARCH_OPERATE`): the action and result header, checked; the

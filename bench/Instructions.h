@@ -1,0 +1,42 @@
+#pragma once
+
+// Instruction counts of a benchmark's phases, for bench/instructions.sh: run
+// under callgrind, each phase's instructions are dumped apart under its name;
+// run alone, a phase does nothing.
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define SARNHOLT_CALLGRIND 1
+#endif
+
+namespace bench {
+
+class InstructionPhase {
+public:
+    explicit InstructionPhase(const char* name) : _name(name) {
+#ifdef SARNHOLT_CALLGRIND
+        CALLGRIND_ZERO_STATS;
+#endif
+    }
+    ~InstructionPhase() {
+#ifdef SARNHOLT_CALLGRIND
+        CALLGRIND_DUMP_STATS_AT(_name);
+#endif
+    }
+    InstructionPhase(const InstructionPhase&) = delete;
+    InstructionPhase& operator=(const InstructionPhase&) = delete;
+
+private:
+    [[maybe_unused]] const char* _name;
+};
+
+// Whether the program runs under valgrind, where timed loops are cut short.
+inline bool underValgrind() {
+#ifdef SARNHOLT_CALLGRIND
+    return RUNNING_ON_VALGRIND != 0;
+#else
+    return false;
+#endif
+}
+
+}  // namespace bench

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "game/configs/database/ConfigTable.h"
+#include "runtime/codec/Amf3Reader.h"
+
+namespace game {
+
+class ConfigVoAssets;
+
+// Reads the AMF 3 value of one configuration table straight into typed rows,
+// without an rt::Value per row or per field: the rows (objects of a class
+// whose row type is the table's) are filled as their members are read, every
+// other member goes through the generic decoding. The result, the members
+// dropped and the refusals are those of building the table from the decoded
+// value (`ConfigTableBase::build`); for the few layouts where only the
+// decoded value gives that exactly (a reference to a row, an array with named
+// members, a table value of a registered class), `read` returns null and the
+// caller decodes the value instead.
+class ConfigTableReader : private rt::Amf3Reader {
+public:
+    // A new table of `like`'s row type; throws rt::DecodeError for a value that
+    // does not decode.
+    static std::unique_ptr<ConfigTableBase> read(std::span<const uint8_t> bytes, const ConfigTableBase& like,
+                                                 const ConfigVoAssets& assets, size_t& dropped);
+
+private:
+    struct Unusual {};
+    // How the members of a class's objects fill a row; `isRow` false: no row of this table.
+    struct RowLayout {
+        const Traits* traits = nullptr;
+        bool isRow = false;
+        std::vector<const FieldSpec*> sealed;  // by sealed member
+    };
+
+    ConfigTableReader(rt::AmfInput& input, const ConfigTableBase& like, const ConfigVoAssets& assets);
+
+    void readTable();
+    void readMember(std::optional<int64_t> key);
+    void readRow(const RowLayout& layout, std::optional<int64_t> key);
+    void readField(DataBaseVo& row, const FieldSpec& spec);
+    void readOtherField(DataBaseVo& row, const FieldSpec& spec, uint8_t marker);
+    const RowLayout& layoutOf(const Traits& traits);
+
+    const ConfigTableBase& _like;
+    const ConfigVoAssets& _assets;
+    const FieldTable& _fields;
+    std::unique_ptr<ConfigTableBase> _table;
+    size_t _dropped = 0;
+    std::deque<RowLayout> _layouts;  // a deque keeps references valid as it grows
+    // Rows after the first name their traits by the same reference: its header and layout.
+    uint32_t _rowHeader = 0;
+    const RowLayout* _rowLayout = nullptr;
+};
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "game/data/vo/UserNameInfo.h"
+#include "game/interfaceCore/IBaseInterFace.h"
+
+namespace game {
+
+// A search by name has been answered: the players found, in reply order.
+class ISearchName : public virtual IBaseInterFace {
+public:
+    virtual void update(const std::vector<std::shared_ptr<UserNameInfo>>& players) = 0;
+};
+
+}  // namespace game

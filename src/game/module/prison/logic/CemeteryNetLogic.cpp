@@ -1,0 +1,27 @@
+#include "game/module/prison/logic/CemeteryNetLogic.h"
+
+#include "game/module/prison/net/Graveyard.h"
+#include "game/net/manager/SendActionManager.h"
+
+namespace game {
+
+namespace {
+
+void send(uint32_t action, const UInt64& target) {
+    GraveyardSendVo vo;
+    vo.sAction = action;
+    vo.idTarget = target;
+    SendActionManager::getInstance().sendMsgVo(vo);
+}
+
+}  // namespace
+
+void CemeteryNetLogic::requstDataList(const UInt64& cityId) {
+    send(GraveyardActionType::MSG_USER_CEMETERY_ACTION_QUERY, cityId);
+}
+
+void CemeteryNetLogic::reviveGeneral(const UInt64& generalId) {
+    send(GraveyardActionType::MSG_USER_CEMETERY_ACTION_REVIVE, generalId);
+}
+
+}  // namespace game

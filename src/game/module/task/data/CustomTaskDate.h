@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/interfaces/IDataDispose.h"
+#include "game/module/task/data/TaskVo.h"
+
+namespace game {
+
+class taskVo;
+
+// The player's tasks: the ids of the main, daily, alliance and VIP tasks in
+// order of first arrival (the kind is the `type` of the task's "task" row),
+// and the current record of each id. Until the store is loaded (the first
+// full list, or the first task added) list records are dropped and
+// removals and state changes do nothing. A logout empties the lists and
+// records; the loaded mark and the refresh times stay.
+class CustomTaskDate : public IDataDispose {
+public:
+    static constexpr uint32_t TYPE_MAIN = 1;
+    static constexpr uint32_t TYPE_DAY = 2;
+    static constexpr uint32_t TYPE_ALLIANCE = 3;
+    static constexpr uint32_t TYPE_VIP = 4;
+
+    static CustomTaskDate& Stance();
+    static void resetForTests();
+
+    // The next renewal of the daily, alliance and VIP tasks, seconds of the server clock.
+    static inline uint32_t DayRefreshTime = 0;
+    static inline uint32_t AlliRefreshTime = 0;
+    static inline uint32_t VipRefreshTime = 0;
+
+    // The loaded mark: none until set; no operation puts records into it.
+    std::optional<std::vector<TaskVo>> taskData;
+
+    // A record of a task list: its id is listed in its kind (once) and the record stored.
+    void updateTaskData(const TaskVo& task);
+    // A task the server added: marks the store loaded; a task already listed
+    // stays as it is; a new one is filed, and a main task that arrives
+    // complete is toasted.
+    void AddTask(const TaskVo& task);
+    // A task the server removed: forgotten, with the award toast when it was
+    // complete or the removal says its award is taken.
+    void dellTask(const TaskVo& task);
+    // A task's new state: the record is stored (the lists stay); a timed task
+    // now complete is toasted, a main task whose award is taken shows the award.
+    void RefrshState(const TaskVo& task);
+    // Drops every daily (2), alliance (3) or VIP (4) task; any other kind, nothing.
+    void clearTask(uint32_t type);
+
+    std::shared_ptr<const TaskVo> getOneVo(const std::string& id) const;
+    const std::vector<std::string>& taskList(uint32_t type) const;
+    static std::shared_ptr<const taskVo> getCfgTaskVo(uint32_t configId);
+
+    void dataDispose() override;
+
+private:
+    CustomTaskDate() = default;
+
+    // The kind's list of a task with a row of type 1 to 4, else null.
+    std::vector<std::string>* listOf(const TaskVo& task);
+    void completionToast(const TaskVo& task) const;
+    void awardToast(uint32_t configId) const;
+
+    std::map<uint32_t, std::vector<std::string>> _lists;
+    std::map<std::string, std::shared_ptr<TaskVo>> _dic;
+};
+
+}  // namespace game

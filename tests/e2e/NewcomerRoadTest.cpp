@@ -1,0 +1,102 @@
+// The first run of a newcomer, whose tutorial has not started, at two
+// aspect classes: the intro plays over the loading scene, a tap brings the
+// step-0 dialog over it, a tap on the dialog saves step 1 with eight zero
+// values, and the server's answer presents step 1 over the revealed game
+// screen. Set SARNHOLT_TEST_SHOTS to a folder to keep the pictures.
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include "E2EFixture.h"
+
+namespace e2e {
+namespace {
+
+struct Screen {
+    const char* name;
+    int width, height;
+};
+
+void PrintTo(const Screen& screen, std::ostream* out) {
+    *out << screen.width << "x" << screen.height;
+}
+
+// Little-endian words, as the client writes its bodies.
+struct Words {
+    std::vector<uint8_t> bytes;
+    Words& u16(uint32_t v) {
+        for (int i = 0; i < 2; ++i) bytes.push_back(uint8_t(v >> (8 * i)));
+        return *this;
+    }
+    Words& u32(uint32_t v) {
+        for (int i = 0; i < 4; ++i) bytes.push_back(uint8_t(v >> (8 * i)));
+        return *this;
+    }
+};
+
+std::vector<uint8_t> bodyOf(const testpeer::ReceivedFrame& frame) {
+    auto body = frame.body();
+    return {body.begin(), body.end()};
+}
+
+// The share of sampled pixels that differ between two pictures of one size.
+double changed(const rt::PixelData& a, const rt::PixelData& b) {
+    int differing = 0, all = 0;
+    for (int y = 0; y < a.height; y += 8)
+        for (int x = 0; x < a.width; x += 8, ++all)
+            if (a.pixel(x, y) != b.pixel(x, y)) ++differing;
+    return all ? double(differing) / all : 0;
+}
+
+class NewcomerRoadTest : public E2ETest, public ::testing::WithParamInterface<Screen> {
+protected:
+    testpeer::PeerOptions peerOptions() const override {
+        testpeer::PeerOptions options = testpeer::PeerOptions::standard();
+        options.account = testpeer::PeerOptions::newcomer();
+        return options;
+    }
+    std::vector<testpeer::ReceivedFrame> records() const { return peer->frames(testpeer::Role::Game, 5007); }
+};
+
+TEST_P(NewcomerRoadTest, TheIntroTheFirstDialogAndTheFirstSaveLeadToStepOne) {
+    const Screen& screen = GetParam();
+    startClient(screen.width, screen.height);
+    ASSERT_TRUE(awaitLine("the login screen is shown"));
+    ASSERT_TRUE(command("press startButton"));
+    const size_t introLine = awaitLine("the tutorial intro is shown").value_or(0);
+    ASSERT_GT(introLine, 0u) << "the intro did not start";
+    // One ask for the progress: action 1 for record 10001, no values.
+    ASSERT_EQ(records().size(), 1u);
+    EXPECT_EQ(bodyOf(records()[0]), Words().u16(1).u16(0).u32(10001).u32(0).u32(0).bytes);
+    const rt::PixelData intro = shot(std::string("noob-intro-") + screen.name);
+    ASSERT_EQ(intro.width, screen.width);
+
+    ASSERT_TRUE(command("press noobZero"));
+    const size_t dialogLine = awaitLine("the tutorial dialog is open", introLine).value_or(0);
+    ASSERT_GT(dialogLine, 0u) << "the step-0 dialog did not open";
+    EXPECT_EQ(records().size(), 1u) << "the intro's tap saves nothing";
+    const rt::PixelData dialog = shot(std::string("noob-step0-") + screen.name);
+    EXPECT_GT(changed(intro, dialog), 0.3) << "the dialog dims the intro";
+
+    ASSERT_TRUE(command("press noobView"));
+    ASSERT_TRUE(until([&] { return records().size() == 2; }));
+    Words save;
+    save.u16(3).u16(0).u32(10001).u32(0).u32(8);
+    for (int i = 0; i < 8; ++i) save.u32(0);
+    EXPECT_EQ(bodyOf(records()[1]), save.bytes);
+    // The answer presents step 1: its dialog over the game screen.
+    ASSERT_TRUE(awaitLine("the tutorial dialog is open", dialogLine + 1)) << "step 1 was not presented";
+    const rt::PixelData stepOne = shot(std::string("noob-step1-") + screen.name);
+    EXPECT_GT(changed(dialog, stepOne), 0.3) << "the intro has gone";
+    EXPECT_FALSE(client->find("[ERROR] frame").has_value()) << *client->find("[ERROR] frame");
+    ASSERT_NO_FATAL_FAILURE(quitCleanly());
+}
+
+INSTANTIATE_TEST_SUITE_P(E2E, NewcomerRoadTest,
+                         ::testing::Values(Screen{"PhoneLandscape", 1136, 640},
+                                           Screen{"PhonePortrait", 800, 1280}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,197 @@
+// Rows read straight from a table's bytes are the rows built from the decoded
+// value, with the same members dropped and the same bytes refused.
+#include "game/configs/database/ConfigTableReader.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "game/configs/ConfigAnalyse.h"
+#include "game/configs/ConfigDatabaseBytes.h"
+#include "game/data/MyStaticData.h"
+#include "runtime/codec/Amf3Reader.h"
+#include "runtime/codec/Amf3Writer.h"
+#include "runtime/codec/DecodeError.h"
+
+namespace {
+
+using configtest::Bytes;
+using configtest::row;
+using configtest::table;
+using game::CivilianCfgVo;
+using game::ConfigAnalyse;
+using game::ConfigTableReader;
+using Table = game::ConfigTable<CivilianCfgVo>;
+
+// What a table came to: refused, or its rows (every field as text) and the
+// members dropped; `viaValue` when the typed reading left the value to the
+// generic decoding.
+struct Outcome {
+    static Outcome refusal() {
+        Outcome outcome;
+        outcome.refused = true;
+        return outcome;
+    }
+
+    bool refused = false;
+    bool viaValue = false;
+    std::vector<std::pair<int64_t, std::vector<std::string>>> rows;
+    size_t dropped = 0;
+
+    bool operator==(const Outcome& o) const {
+        return refused == o.refused && rows == o.rows && dropped == o.dropped;
+    }
+};
+
+Outcome describe(const game::ConfigTableBase& built, size_t dropped) {
+    Outcome outcome;
+    outcome.dropped = dropped;
+    for (const auto& entry : static_cast<const Table&>(built)) {
+        std::vector<std::string> fields;
+        for (const auto& spec : entry.row->fieldTable().fields())
+            fields.push_back(game::ConfigConvert::toText(spec.load(*entry.row)));
+        outcome.rows.emplace_back(entry.key, std::move(fields));
+    }
+    return outcome;
+}
+
+class ConfigTableReaderTest : public ::testing::Test {
+protected:
+    void SetUp() override { ConfigAnalyse::initialize(); }
+
+    Outcome typed(const Bytes& bytes) const {
+        try {
+            size_t dropped = 0;
+            auto built = ConfigTableReader::read(bytes, store.civilian, *ConfigAnalyse::assets(), dropped);
+            if (!built) {
+                Outcome outcome = decoded(bytes);
+                outcome.viaValue = true;
+                return outcome;
+            }
+            return describe(*built, dropped);
+        } catch (const rt::DecodeError&) {
+            return Outcome::refusal();
+        }
+    }
+    // The reference: the value decoded, then the table built from it.
+    Outcome decoded(const Bytes& bytes) const {
+        try {
+            rt::Value value = rt::Amf3Reader::decode(bytes);
+            if (!value.isObject() && !value.isArray()) return Outcome::refusal();
+            size_t dropped = 0;
+            auto built = store.civilian.build(value, dropped);
+            return describe(*built, dropped);
+        } catch (const rt::DecodeError&) {
+            return Outcome::refusal();
+        }
+    }
+
+    game::MyStaticData store;
+};
+
+rt::Value walker(int id, std::initializer_list<std::pair<std::string, rt::Value>> more = {},
+                 bool sealed = true) {
+    rt::Value value = row("civilian", {{"id", id}, {"resName", "walker_" + std::to_string(id)}}, sealed);
+    for (const auto& [name, member] : more) value.asObject()->members.emplace_back(name, member);
+    if (sealed) value.asObject()->sealedCount = value.asObject()->members.size();
+    return value;
+}
+
+struct TableCase {
+    const char* what;
+    rt::Value value;
+    bool viaValue = false;  // read through the decoded value
+};
+
+std::vector<TableCase> tableCases() {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    rt::Value nested = rt::Value::object();
+    nested.set("x", 1);
+    rt::Value shared = walker(7);
+    rt::Value dense = rt::Value::array({walker(0), walker(1), rt::Value(5)});
+    rt::Value named = rt::Value::array({walker(0)});
+    named.asArray()->associative.emplace_back("0", walker(10));
+    rt::Value classed = row("civilian", {{"1", walker(1)}});
+    return {
+        {"every kind into every field",
+         table({{"1", walker(1, {{"pivotX", -3}, {"pivotY", "-7"}, {"fps", "0x1F"}, {"speed", 2.5}})},
+                {"2", walker(2, {{"pivotX", 4294967301.0}, {"fps", 12.9}, {"speed", "1e3"}, {"act", 3.0}})},
+                {"3", walker(3, {{"resName", 42}, {"dir", -0.5}, {"speed", nan}, {"roadLoop", "abc"}})},
+                {"4", walker(4, {{"act", true}, {"dir", rt::Value::null()}, {"speed", rt::Value()}})},
+                {"5", walker(5, {{"fps", (int64_t{1} << 28) - 1}, {"pivotX", -(int64_t{1} << 28)}})}})},
+        {"dynamic members and unknown ones",
+         table({{"1", walker(1, {{"paths", "1*2_3*4"}, {"noSuchField", 9}, {"fps", 3}}, false)},
+                {"2", walker(2, {{"params", nested}, {"speed", "x"}}, false)}})},
+        {"texts and classes repeated from row to row",
+         table({{"1", walker(1, {{"act", "idle"}, {"dir", "0"}})},
+                {"2", walker(2, {{"act", "idle"}, {"dir", "0"}})},
+                {"3", walker(3, {{"dir", "idle"}, {"act", "0"}})}})},
+        {"members that are no rows", table({{"1", walker(1)},
+                                            {"2", row("", {{"id", 2}})},
+                                            {"3", row("gift", {{"id", 3}})},
+                                            {"4", row("NoSuchTable", {{"id", 4}})},
+                                            {"x", walker(5)},
+                                            {"6", rt::Value(6)},
+                                            {"7", rt::Value::array({walker(7)})}})},
+        {"keys out of order and twice", table({{"30", walker(30)}, {"4", walker(4)}, {"04", walker(40)}})},
+        {"an empty table", table({})},
+        {"an array of rows", dense},
+        {"one row under two keys", table({{"7", shared}, {"8", shared}}), true},
+        {"an array with named members", named, true},
+        {"a table of a row class", classed, true},
+        {"no table at all", rt::Value(12), true},
+    };
+}
+
+TEST_F(ConfigTableReaderTest, ReadsWhatTheDecodedValueBuilds) {
+    for (const auto& c : tableCases()) {
+        SCOPED_TRACE(c.what);
+        Bytes bytes = rt::Amf3Writer::encode(c.value);
+        Outcome direct = typed(bytes);
+        EXPECT_EQ(direct.viaValue, c.viaValue);
+        EXPECT_EQ(direct, decoded(bytes));
+    }
+}
+
+TEST_F(ConfigTableReaderTest, ConvertsAsTheRowTypeDoes) {
+    Bytes bytes = rt::Amf3Writer::encode(
+        table({{"1", walker(1, {{"pivotX", -3}, {"fps", "0x1F"}, {"speed", "1e3"}, {"act", 3.0}})}}));
+    size_t dropped = 0;
+    auto built = ConfigTableReader::read(bytes, store.civilian, *ConfigAnalyse::assets(), dropped);
+    ASSERT_TRUE(built);
+    auto walker1 = static_cast<const Table&>(*built).get(1);
+    ASSERT_TRUE(walker1);
+    EXPECT_EQ(walker1->pivotX, -3);
+    EXPECT_EQ(walker1->fps, 31u);
+    EXPECT_EQ(walker1->speed, 1000);
+    EXPECT_EQ(walker1->act, "3");
+    EXPECT_EQ(walker1->resName, "walker_1");
+    EXPECT_TRUE(walker1->dir.empty());
+}
+
+// Damage anywhere: every cut and many changed bytes of a table are refused,
+// or read, alike.
+TEST_F(ConfigTableReaderTest, RefusesWhatTheDecodingRefuses) {
+    rt::Value value = table({{"1", walker(1, {{"act", "idle"}, {"speed", 2.5}})},
+                             {"2", walker(2, {{"act", "idle"}, {"pivotX", -1}}, false)},
+                             {"3", row("gift", {{"id", 3}})},
+                             {"4", walker(4, {{"dir", "0"}, {"fps", 40000}})}});
+    Bytes good = rt::Amf3Writer::encode(value);
+    for (size_t length = 0; length < good.size(); ++length) {
+        Bytes cut(good.begin(), good.begin() + static_cast<long>(length));
+        ASSERT_EQ(typed(cut), decoded(cut)) << "cut at " << length;
+    }
+    std::mt19937 random(49);
+    for (int round = 0; round < 4000; ++round) {
+        Bytes spoiled = good;
+        for (int changes = 1 + round % 3; changes > 0; --changes)
+            spoiled[random() % spoiled.size()] = static_cast<uint8_t>(random());
+        ASSERT_EQ(typed(spoiled), decoded(spoiled)) << "round " << round;
+    }
+}
+
+}  // namespace

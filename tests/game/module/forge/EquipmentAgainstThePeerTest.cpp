@@ -1,0 +1,139 @@
+// The hero's equipment against the local test peer: the list in pages, the
+// forge's actions with their pushes, toasts and refusals, and another
+// player's worn pieces in several frames.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/module/forge/logic/ForgeNetLogic.h"
+#include "game/module/support/HeroLoopback.h"
+
+namespace {
+
+using Keys = std::vector<std::string>;
+using game::ForgeNetLogic;
+using game::UInt64;
+
+class EquipmentAgainstThePeerTest : public featuretest::HeroLoopback {
+protected:
+    static game::EquipInfoData& equip() { return game::EquipInfoData::getInstance(); }
+    static std::vector<int32_t> gems(const std::string& id) {
+        auto piece = equip().getEquipInfoVo(id);
+        return piece ? piece->nGemType : std::vector<int32_t>{};
+    }
+};
+
+TEST_F(EquipmentAgainstThePeerTest, TheListInPagesThenTheForgesActions) {
+    items->bag.push_back({5, 240002, 1, 0, 0, 0});  // a gem to set
+    loginAndSettleAll();
+    EXPECT_EQ(equip().list(), (Keys{"9001", "9002", "9003", "9004"}));
+    EXPECT_EQ(equip().hasEquipList(), (Keys{"9001", "9003"}));
+    EXPECT_EQ(game::CityData::player->equipBagNum, 20);
+
+    struct Step {
+        std::string what;
+        void (*send)();
+        Keys list, worn;
+        std::vector<int32_t> gems9001;
+        std::string toast, error;
+    };
+    const Step steps[] = {
+        {"the second weapon worn",
+         [] { ForgeNetLogic::equip(UInt64(9002, 0)); },
+         {"9001", "9002", "9003", "9004"},
+         {"9003", "9002"},
+         {240001, 0, 0, 0},
+         "",
+         ""},
+        {"the helmet taken off",
+         [] { ForgeNetLogic::unEquip(UInt64(9003, 0)); },
+         {"9001", "9002", "9003", "9004"},
+         {"9002"},
+         {240001, 0, 0, 0},
+         "",
+         ""},
+        {"a gem set in slot 2",
+         [] { ForgeNetLogic::embedGem(UInt64(9001, 0), 240002, 2); },
+         {"9001", "9002", "9003", "9004"},
+         {"9002"},
+         {240001, 240002, 0, 0},
+         "",
+         ""},
+        {"the gem of slot 1 taken out",
+         [] { ForgeNetLogic::takeOutGem(UInt64(9001, 0), 0, 1); },
+         {"9001", "9002", "9003", "9004"},
+         {"9002"},
+         {0, 240002, 0, 0},
+         "",
+         ""},
+        {"the ring broken down",
+         [] { ForgeNetLogic::resolveEquip(UInt64(9004, 0)); },
+         {"9001", "9002", "9003"},
+         {"9002"},
+         {0, 240002, 0, 0},
+         "Piece removed",
+         ""},
+        {"a piece forged for gold",
+         [] { ForgeNetLogic::makeEquip(130001, 1); },
+         {"9001", "9002", "9003", "9100"},
+         {"9002"},
+         {0, 240002, 0, 0},
+         "Piece added",
+         ""},
+        {"a missing piece worn",
+         [] { ForgeNetLogic::equip(UInt64(77, 0)); },
+         {"9001", "9002", "9003", "9100"},
+         {"9002"},
+         {0, 240002, 0, 0},
+         "",
+         "No such piece"},
+        {"a gem slot that does not exist",
+         [] { ForgeNetLogic::embedGem(UInt64(9001, 0), 240002, 5); },
+         {"9001", "9002", "9003", "9100"},
+         {"9002"},
+         {0, 240002, 0, 0},
+         "",
+         "No such gem slot"},
+    };
+    for (const Step& s : steps) {
+        const size_t before = framesOf(testpeer::Role::Game, testpeer::PeerEquipment::EQUIP_INFO);
+        s.send();
+        ASSERT_TRUE(pump(
+            [&] { return framesOf(testpeer::Role::Game, testpeer::PeerEquipment::EQUIP_INFO) > before; }));
+        if (!s.error.empty()) {
+            EXPECT_EQ(errorShown(), s.error) << s.what;
+        }
+        ASSERT_TRUE(pump([&] {
+            return equip().list() == s.list && equip().hasEquipList() == s.worn && gems("9001") == s.gems9001;
+        })) << s.what;
+        settle();
+        if (!s.toast.empty()) {
+            EXPECT_TRUE(toasted(s.toast)) << s.what;
+        }
+    }
+    EXPECT_EQ(gold(), 900u);
+    EXPECT_NE(game::ItemInfoData::getInstance().getItemVoById("7000"), nullptr)
+        << "the gem taken out is in the bag";
+    EXPECT_EQ(items->find(5), nullptr) << "the gem set was spent";
+
+    state->amounts.front().value = 50;
+    ForgeNetLogic::makeEquip(130001, 1);
+    EXPECT_EQ(errorShown(), "Not enough gold to forge");
+}
+
+TEST_F(EquipmentAgainstThePeerTest, AnotherPlayersPiecesInSeveralFramesAreKeptWhole) {
+    loginAndSettleAll();
+    equipment->otherPlayers[42] = {
+        {801, 110001, 1, 0, 1, 1, {}}, {802, 120001, 1, 0, 1, 1, {}}, {803, 150001, 1, 0, 1, 1, {}}};
+    equipment->pushOtherPlayer(42);
+    ASSERT_TRUE(pump([] { return equip().otherEquipList().size() == 3; }));
+    EXPECT_EQ(equip().otherEquipList(), (Keys{"801", "802", "803"}));
+    EXPECT_EQ(equip().list().size(), 4u) << "the own pieces stay apart";
+    equipment->otherPlayers[43] = {{901, 110001, 1, 0, 1, 1, {}}};
+    equipment->pushOtherPlayer(43);
+    ASSERT_TRUE(pump([] { return equip().otherEquipList() == Keys{"901"}; }));
+}
+
+}  // namespace

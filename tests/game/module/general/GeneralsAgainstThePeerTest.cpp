@@ -1,0 +1,255 @@
+// The generals and the recruit screen against the local test peer: the
+// roster in pages; stationing, experience, star rises, composing and
+// decomposing with their dialogs, toasts and refusals; and the pulls with
+// what they draw, each releasing its request lock.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/data/type/CdFlag.h"
+#include "game/module/general/interfaces/IGeneralsList.h"
+#include "game/module/general/interfaces/IGymnons.h"
+#include "game/module/general/interfaces/IGymnons2.h"
+#include "game/module/general/logic/GeneralNetLogic.h"
+#include "game/module/general/logic/GymnosNetLogic.h"
+#include "game/module/general/view/GeneralLevUpAlertRender.h"
+#include "game/module/support/HeroLoopback.h"
+
+namespace {
+
+using game::GeneralNetLogic;
+using game::GymnosNetLogic;
+using game::UInt64;
+using Types = std::vector<uint32_t>;
+
+class Observers : public game::IGeneralsList, public game::IGymnons, public game::IGymnons2 {
+public:
+    void updateGeneralsList() override { ++rosters; }
+    void updateGymnons() override { ++screens; }
+    void updateGymnons2(uint32_t count) override { pulls.push_back(count); }
+    int rosters = 0, screens = 0;
+    std::vector<uint32_t> pulls;
+};
+
+class GeneralsAgainstThePeerTest : public featuretest::HeroLoopback {
+protected:
+    void SetUp() override {
+        HeroLoopback::SetUp();
+        game::InterFaceManager::getInstance().add(&observers);
+    }
+    void TearDown() override {
+        game::InterFaceManager::getInstance().remove(&observers);
+        HeroLoopback::TearDown();
+    }
+    static game::GeneralsListData& roster() { return game::GeneralsListData::getInstance(); }
+    static uint32_t level(uint32_t type) {
+        auto g = roster().getListVo(type);
+        return g ? g->sLev : 0;
+    }
+    static uint32_t star(uint32_t type) {
+        auto g = roster().getListVo(type);
+        return g ? g->sStar : 0;
+    }
+    // The level (0) and star (1) dialogs open, as (kind, level), and closed.
+    static std::vector<std::pair<uint32_t, uint32_t>> raiseDialogs() {
+        std::vector<std::pair<uint32_t, uint32_t>> out;
+        for (const auto& d : dialogs<game::GeneralLevUpAlertRender>()) out.push_back({d->type(), d->lev()});
+        engine::JAlert::close(
+            {game::GeneralLevUpAlertRender::RENDER_ID, game::GeneralLevUpAlertRender::RENDER_ID});
+        return out;
+    }
+
+    Observers observers;
+};
+
+TEST_F(GeneralsAgainstThePeerTest, TheRosterInPagesThenActionsOnOneGeneral) {
+    items->bag.push_back({60, 300002, 5, 0, 0, 0});  // experience items
+    loginAndSettleAll();
+    EXPECT_EQ(roster().generalsList(), (Types{101, 102, 103}));
+    EXPECT_EQ(observers.rosters, 1) << "told once, after the last page";
+
+    struct Step {
+        std::string what;
+        void (*send)();
+        uint32_t station;
+        Types roster;
+        std::vector<std::pair<uint32_t, uint32_t>> dialogs;
+        std::string toast, error;
+        int told;  // roster notifications: the reply's and its push's
+    };
+    const Step steps[] = {
+        {"102 stationed",
+         [] { GeneralNetLogic::defenseGeneral(UInt64(502, 0)); },
+         102,
+         {101, 102, 103},
+         {},
+         "",
+         "",
+         1},
+        {"103 stationed in its place",
+         [] { GeneralNetLogic::defenseGeneral(UInt64(503, 0)); },
+         103,
+         {101, 102, 103},
+         {},
+         "",
+         "",
+         1},
+        {"the station withdrawn",
+         [] { GeneralNetLogic::delGeneralList(UInt64(503, 0)); },
+         0,
+         {101, 102, 103},
+         {},
+         "",
+         "",
+         2},
+        {"withdrawn again",
+         [] { GeneralNetLogic::delGeneralList(UInt64(503, 0)); },
+         0,
+         {101, 102, 103},
+         {},
+         "",
+         "Not now",
+         0},
+        {"experience from two items",
+         [] { GeneralNetLogic::addExpGeneral(UInt64(502, 0), UInt64(60, 0), 2); },
+         0,
+         {101, 102, 103},
+         {{0, 2}},
+         "",
+         "",
+         1},
+        {"experience from more items than held",
+         [] { GeneralNetLogic::addExpGeneral(UInt64(502, 0), UInt64(60, 0), 9); },
+         0,
+         {101, 102, 103},
+         {},
+         "",
+         "Not enough items",
+         0},
+        {"a star rise",
+         [] { GeneralNetLogic::starLevUpGeneral(UInt64(501, 0)); },
+         0,
+         {101, 102, 103},
+         {{1, 3}},
+         "",
+         "",
+         1},
+        {"104 composed",
+         [] { GeneralNetLogic::composeGeneral(104); },
+         0,
+         {101, 102, 103, 104},
+         {},
+         "New general: Corin",
+         "",
+         1},
+        {"102 decomposed",
+         [] { GeneralNetLogic::decomposeGeneral(UInt64(502, 0)); },
+         0,
+         {101, 103, 104},
+         {},
+         "Bram has left",
+         "",
+         1},
+    };
+    for (const Step& s : steps) {
+        game::HintView::resetForTests();
+        engine::ButtonCoolDownManager::getInstatnce().coolDown(game::CdFlag::USE_QUICK);
+        const int rosters = observers.rosters;
+        s.send();
+        ASSERT_TRUE(pump([] { return !locked(game::CdFlag::USE_QUICK); })) << s.what << ": released";
+        if (!s.error.empty()) {
+            EXPECT_EQ(errorShown(), s.error) << s.what;
+        }
+        ASSERT_TRUE(pump([&] { return observers.rosters == rosters + s.told; })) << s.what;
+        EXPECT_EQ(roster().stationGeneralId(), s.station) << s.what;
+        EXPECT_EQ(roster().generalsList(), s.roster) << s.what;
+        if (!s.toast.empty()) {
+            EXPECT_TRUE(toasted(s.toast)) << s.what;
+        }
+        settle();
+        EXPECT_EQ(raiseDialogs(), s.dialogs) << s.what;
+    }
+    EXPECT_EQ(level(102), 0u);
+    EXPECT_EQ(star(101), 3u);
+    EXPECT_EQ(gold(), 900u);
+    EXPECT_EQ(items->find(60)->amount, 3u);
+
+    generals->maxStar = 3;
+    GeneralNetLogic::starLevUpGeneral(UInt64(501, 0));
+    EXPECT_EQ(errorShown(), "Highest star");
+}
+
+TEST_F(GeneralsAgainstThePeerTest, PullsFillTheRecruitScreenAndReleaseTheLock) {
+    loginAndSettleAll();
+    auto& screen = game::TavernData::getInstance();
+    GymnosNetLogic::query1();
+    ASSERT_TRUE(pump([&] { return observers.screens == 1; }));
+    EXPECT_EQ(screen.moneyType, 102u);
+    EXPECT_EQ(screen.money1, 100u);
+    EXPECT_EQ(screen.times1max, 5u);
+    EXPECT_TRUE(screen.list().empty());
+
+    struct Step {
+        std::string what;
+        void (*send)();
+        uint32_t told;  // what IGymnons2 hears
+        std::vector<uint32_t> drawn;
+        uint32_t coins;
+        std::string error;
+    };
+    const Step steps[] = {
+        {"the free pull", [] { GymnosNetLogic::recruitFree1(); }, 1, {300002}, 1000, ""},
+        {"the free pull again", [] { GymnosNetLogic::recruitFree1(); }, 0, {300002}, 1000, "Not free yet"},
+        {"one pull for coins", [] { GymnosNetLogic::recruit1(); }, 1, {600017}, 900, ""},
+        {"ten pulls",
+         [] { GymnosNetLogic::recruitTen1(); },
+         10,
+         {800105, 300002, 600017, 800105, 300002, 600017, 800105, 300002, 600017, 800105},
+         0,
+         ""},
+    };
+    for (const Step& s : steps) {
+        engine::ButtonCoolDownManager::getInstatnce().coolDown(game::CdFlag::RECRUIT);
+        const size_t heard = observers.pulls.size();
+        s.send();
+        ASSERT_TRUE(pump([&] { return observers.pulls.size() == heard + 1; })) << s.what;
+        EXPECT_EQ(observers.pulls.back(), s.told) << s.what;
+        EXPECT_FALSE(locked(game::CdFlag::RECRUIT)) << s.what;
+        if (!s.error.empty()) {
+            EXPECT_EQ(errorShown(), s.error) << s.what;
+        }
+        std::vector<uint32_t> drawn;
+        for (const auto& line : screen.list()) drawn.push_back(line->idItemType);
+        EXPECT_EQ(drawn, s.drawn) << s.what;
+        ASSERT_TRUE(pump([&] { return game::CityData::player->coins == s.coins; })) << s.what;
+    }
+    // The general the ten-pull drew joined the roster, toasted by name.
+    ASSERT_TRUE(pump([] { return roster().getListVo(105) != nullptr; }));
+    EXPECT_TRUE(toasted("New general: Ysolde"));
+
+    // Without the coins a ten-pull is refused here and nothing goes out.
+    const size_t sent = framesOf(testpeer::Role::Game, testpeer::PeerTavern::TAVERN);
+    game::HintView::resetForTests();
+    engine::ButtonCoolDownManager::getInstatnce().coolDown(game::CdFlag::RECRUIT);
+    GymnosNetLogic::recruitTen1();
+    EXPECT_EQ(observers.pulls.back(), 0u);
+    EXPECT_FALSE(locked(game::CdFlag::RECRUIT));
+    EXPECT_EQ(toastWords(), std::vector<std::string>{"Not enough coins"});
+    settle();
+    EXPECT_EQ(framesOf(testpeer::Role::Game, testpeer::PeerTavern::TAVERN), sent);
+
+    // With a recruit token in the bag a single pull needs no coins.
+    items->bag.push_back({61, testpeer::PeerTavern::RECRUIT_TOKEN, 1, 0, 0, 0});
+    game::ItemVo token;
+    token.id = UInt64(61, 0);
+    token.itemType = testpeer::PeerTavern::RECRUIT_TOKEN;
+    token.amount = 1;
+    game::ItemInfoData::getInstance().addItemVos({token});
+    GymnosNetLogic::recruit1();
+    ASSERT_TRUE(pump([&] { return observers.pulls.back() == 1; }));
+    EXPECT_EQ(tavern->times1, 2u);
+}
+
+}  // namespace

@@ -1,0 +1,155 @@
+// The recharge tiers, the gift packs, the cumulative-recharge goals and the
+// free-gold goals against the local test peer: lists that come in frames tell
+// their views once, at their end; claims follow the server; a refused claim
+// shows its error and leaves the goal as it was.
+
+#include <gtest/gtest.h>
+
+#include "game/data/datas/pay/PayGiftData.h"
+#include "game/module/buy/logic/BuyNetLogic.h"
+#include "game/module/freeMoney/data/FreeGoldData.h"
+#include "game/module/freeMoney/logic/FreeNetLogic.h"
+#include "game/module/pay/data/PayDirectData.h"
+#include "game/net/session/CityEconomyLoopback.h"
+
+namespace {
+
+using game::BuyNetLogic;
+using testpeer::PeerOffers;
+
+class OffersAgainstThePeerTest : public sessiontest::CityEconomyLoopback {
+protected:
+    void SetUp() override {
+        CityEconomyLoopback::SetUp();
+        const uint32_t now = serverSeconds();
+        economy->offers.tiers = {{11, 499, 500, 0, 1, 0, 0, 5, 0, 0, 0},
+                                 {12, 999, 1100, 100, 0, 0, 0, 5, 0, 0, 0},
+                                 {13, 4999, 6000, 600, 0, 1, 0, 5, 0, 0, 0}};
+        // Packs: the place in the list is the third data word.
+        economy->offers.packs = {{21, 0, 1, now - 10, now + 3600, 499, 500, 2, {{700027, 0, 0, 3}}},
+                                 {22, 0, 1, now - 10, now + 3600, 999, 900, 1, {}}};
+        // Goals: recharged, to reach.
+        economy->offers.goals = {{31, 0, 1, now - 10, now + 3600, 600, 500, 0, {{700027, 0, 0, 1}}},
+                                 {32, 0, 2, now - 10, now + 3600, 600, 1000, 0, {}}};
+        economy->offers.freeGoals = {{4, 0, 3, 3, 700027, 0, 0, 1}, {5, 0, 1, 5, 700028, 0, 0, 2}};
+    }
+};
+
+TEST_F(OffersAgainstThePeerTest, TheTiersComeInPagesAndTellTheViewsOnceAtTheEnd) {
+    loginAndSettle();
+    auto& tiers = game::PayDirectData::getInstance();
+    EXPECT_FALSE(tiers.initCheckBo);
+    run({
+        {"three tiers in two pages and a closing frame",
+         [] { BuyNetLogic::payDirectQuery(); },
+         {"IPayDirect"},
+         {},
+         [&] {
+             EXPECT_TRUE(tiers.initCheckBo);
+             EXPECT_EQ(tiers.payIdList(), (std::vector<uint32_t>{11, 12, 13}));
+             EXPECT_EQ(tiers.getOnePayVo(12)->nVas, 1100u);
+             EXPECT_EQ(tiers.getOnePayVo(13)->nBoughtCount, 1u);
+         }},
+        {"a tier the server adds",
+         [&] {
+             push(PeerOffers::tierFrame(3, 0, {{14, 99, 100, 0, 0, 0, 0, 1, 0, 0, 0}}));
+         },
+         {"IPayDirect"},
+         {},
+         [&] { EXPECT_EQ(tiers.payIdList().size(), 4u); }},
+        {"a tier the server takes away",
+         [&] {
+             push(PeerOffers::tierFrame(4, 0, {{11, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}}));
+         },
+         {"IPayDirect"},
+         {},
+         [&] { EXPECT_FALSE(tiers.getOnePayVo(11)); }},
+    });
+}
+
+TEST_F(OffersAgainstThePeerTest, PacksAndGoalsFollowTheServerAndRefusedClaimsChangeNothing) {
+    loginAndSettle();
+    auto& offers = game::PayGiftData::getInstance();
+    // The start-up batch asked for the packs.
+    EXPECT_TRUE(offers.initCheckGiftBo);
+    EXPECT_EQ(offers.listGift(), (std::vector<uint32_t>{22, 21}));
+    EXPECT_EQ(offers.getGiftVo(21)->stItem.size(), 1u);
+    const std::vector<std::string> told = {"IPayGift", "IPayTotal"};
+    run({
+        {"the goals, told once at the end of the query",
+         [] { BuyNetLogic::payGiftTotalQuery(); },
+         told,
+         {},
+         [&] {
+             EXPECT_TRUE(offers.initCheckTotalBo);
+             EXPECT_EQ(offers.getTotalVo(31)->nData2, 500u);
+             EXPECT_EQ(offers.getTotalVo(32)->nMaxGetCount, 2u);
+         }},
+        {"a goal reached is claimed",
+         [] { BuyNetLogic::payGiftTotalGet(31); },
+         told,
+         {},
+         [&] { EXPECT_EQ(offers.getTotalVo(31)->nGotCount, 1u); }},
+        {"a goal whose rewards are all taken is refused",
+         [] { BuyNetLogic::payGiftTotalGet(31); },
+         {},
+         refusal(5118, PeerOffers::ALL_TAKEN),
+         [&] { EXPECT_EQ(offers.getTotalVo(31)->nGotCount, 1u); }},
+        {"a goal not reached is refused",
+         [] { BuyNetLogic::payGiftTotalGet(32); },
+         {},
+         refusal(5118, PeerOffers::NOT_REACHED),
+         [&] { EXPECT_EQ(offers.getTotalVo(32)->nGotCount, 0u); }},
+        {"a goal the server has not is refused",
+         [] { BuyNetLogic::payGiftTotalGet(99); },
+         {},
+         refusal(5118, PeerOffers::NO_GOAL),
+         [&] { EXPECT_FALSE(offers.getTotalVo(99)); }},
+        {"a pack the server takes away",
+         [&] {
+             PeerOffers::Offer gone;
+             gone.id = 21;
+             push(PeerOffers::offerFrame(4, 0, gone));
+         },
+         told,
+         {},
+         [&] { EXPECT_EQ(offers.listGift(), (std::vector<uint32_t>{22})); }},
+    });
+}
+
+TEST_F(OffersAgainstThePeerTest, FreeGoldGoalsAreClaimedOnceAndOnlyWhenReached) {
+    loginAndSettle();
+    auto& goals = game::FreeGoldData::getInstance();
+    run({
+        {"the goals",
+         [] { game::FreeNetLogic::queryAward(); },
+         {"IFreeGold"},
+         {},
+         [&] {
+             EXPECT_EQ(goals.listData(), (std::vector<uint32_t>{4, 5}));
+             EXPECT_EQ(goals.getOne(5)->nGoal, 5u);
+         }},
+        {"a goal reached is claimed and marked taken",
+         [] { game::FreeNetLogic::requstAward4(4); },
+         {"IFreeGold"},
+         {},
+         [&] { EXPECT_EQ(goals.getOne(4)->sState, game::FreeGoldVo::STATE_TAKEN); }},
+        {"the same goal again is refused",
+         [] { game::FreeNetLogic::requstAward4(4); },
+         {},
+         refusal(5119, PeerOffers::ALL_TAKEN),
+         [&] { EXPECT_EQ(goals.getOne(4)->sState, game::FreeGoldVo::STATE_TAKEN); }},
+        {"a goal not reached is refused and stays open",
+         [] { game::FreeNetLogic::requstAward4(5); },
+         {},
+         refusal(5119, PeerOffers::NOT_REACHED),
+         [&] { EXPECT_EQ(goals.getOne(5)->sState, 0u); }},
+        {"a goal the server has not is refused",
+         [] { game::FreeNetLogic::requstAward4(9); },
+         {},
+         refusal(5119, PeerOffers::NO_GOAL),
+         [&] { EXPECT_FALSE(goals.getOne(9)); }},
+    });
+}
+
+}  // namespace

@@ -1,0 +1,83 @@
+#include "peer/PeerAcademy.h"
+
+#include <algorithm>
+
+#include "peer/PeerPlayerState.h"
+#include "peer/PeerRequest.h"
+#include "peer/TestPeer.h"
+
+namespace testpeer {
+
+namespace {
+
+constexpr uint16_t TECH_INFO = 5093, TECH_OPERATE = 5094;
+constexpr uint16_t INFO_SYN = 1, INFO_UPDATE = 2;
+constexpr uint16_t STUDY = 1, STUDY_NOW = 2;
+
+}  // namespace
+
+PeerAcademy::PeerAcademy(TestPeer& peer, PeerPlayerState& state) : _peer(peer), _state(state) {
+    peer.setHandler(Role::Game, TECH_INFO,
+                    [this](PeerConnection& c, const ReceivedFrame& f) { answerInfo(c, f); });
+    peer.setHandler(Role::Game, TECH_OPERATE,
+                    [this](PeerConnection& c, const ReceivedFrame& f) { answerOperate(c, f); });
+}
+
+void PeerAcademy::push(PeerConnection& connection, uint16_t action, uint16_t flag,
+                       const std::map<uint32_t, Tech>& list) {
+    FrameWriter frame = PeerRequest::reply(TECH_INFO, action, flag);
+    frame.u32(static_cast<uint32_t>(list.size()));
+    for (const auto& [id, tech] : list) frame.u32(id).u16(tech.level).u16(tech.status);
+    connection.send(frame.bytes());
+}
+
+void PeerAcademy::answerInfo(PeerConnection& connection, const ReceivedFrame& frame) {
+    WireReader body(frame.body());
+    const uint16_t action = body.u16();
+    body.expectEnd();
+    PeerRequest::requireLogin(connection);
+    if (action != INFO_SYN) throw WireError("the client asks for the research states only");
+    push(connection, INFO_SYN, 1, techs);
+}
+
+void PeerAcademy::answerOperate(PeerConnection& connection, const ReceivedFrame& frame) {
+    WireReader body(frame.body());
+    const uint16_t action = PeerRequest::action(body);
+    const uint32_t id = body.u32();
+    body.expectEnd();
+    PeerRequest::requireLogin(connection);
+    const bool running =
+        std::any_of(techs.begin(), techs.end(), [](const auto& t) { return t.second.status != 0; });
+    Tech next = techs.count(id) ? techs[id] : Tech{};
+    next.level += 1;
+    uint16_t result = 0;
+    if (action == STUDY) {
+        if (running) result = BUSY;
+        next.status = 1;
+    } else if (action == STUDY_NOW) {
+        const uint32_t now = static_cast<uint32_t>(_peer.options().serverTimeMs / 1000);
+        if (running && techs[id].status == 0)
+            result = BUSY;
+        else if (techs.count(id) && techs[id].status != 0)
+            next = Tech{techs[id].level, 0};  // the running level, finished
+        if (result == 0 && !_state.spend(connection, PeerPlayerState::GOLD, goldPerLevel * next.level, now))
+            result = NO_GOLD;
+        next.status = 0;
+    } else {
+        result = NOT_SUPPORTED;
+    }
+    connection.send(PeerRequest::reply(TECH_OPERATE, action, result).bytes());
+    if (result != 0) return;
+    techs[id] = next;
+    push(connection, INFO_UPDATE, 0, {{id, next}});
+}
+
+void PeerAcademy::finishResearch(PeerConnection& connection) {
+    for (auto& [id, tech] : techs) {
+        if (tech.status == 0) continue;
+        tech.status = 0;
+        push(connection, INFO_UPDATE, 0, {{id, tech}});
+    }
+}
+
+}  // namespace testpeer

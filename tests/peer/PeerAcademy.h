@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+
+namespace testpeer {
+
+class PeerConnection;
+class PeerPlayerState;
+class TestPeer;
+struct ReceivedFrame;
+
+// The game server's academy (5093 and 5094), installed as handlers of a
+// peer. The query is answered with every research state and the refresh
+// flag 1. Studying a tech starts its next level (one research at a time)
+// and pushes the new state (5093 action 2); finishing it at once costs
+// `goldPerLevel` times the level and pushes it completed. Refusals are
+// answered on 5094 with one of the result codes below.
+class PeerAcademy {
+public:
+    static constexpr uint16_t BUSY = 1;           // a research runs already
+    static constexpr uint16_t NO_GOLD = 2;        // the instant price is more than the gold held
+    static constexpr uint16_t NOT_SUPPORTED = 3;  // an action the peer does not serve
+
+    struct Tech {
+        uint32_t level = 0;
+        uint32_t status = 0;  // 0 reached, 1 under research
+    };
+
+    PeerAcademy(TestPeer& peer, PeerPlayerState& state);
+    PeerAcademy(const PeerAcademy&) = delete;
+    PeerAcademy& operator=(const PeerAcademy&) = delete;
+
+    uint32_t goldPerLevel = 10;
+    std::map<uint32_t, Tech> techs;
+
+    // Ends the running research and pushes it (the server's end of a research job).
+    void finishResearch(PeerConnection& connection);
+
+private:
+    void answerInfo(PeerConnection& connection, const ReceivedFrame& frame);
+    void answerOperate(PeerConnection& connection, const ReceivedFrame& frame);
+    void push(PeerConnection& connection, uint16_t action, uint16_t flag,
+              const std::map<uint32_t, Tech>& list);
+
+    TestPeer& _peer;
+    PeerPlayerState& _state;
+};
+
+}  // namespace testpeer

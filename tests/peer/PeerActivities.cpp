@@ -1,0 +1,136 @@
+#include "peer/PeerActivities.h"
+
+#include <algorithm>
+
+#include "peer/PeerRequest.h"
+#include "peer/PeerSmallItems.h"
+#include "peer/TestPeer.h"
+
+namespace testpeer {
+
+namespace {
+
+constexpr uint16_t ACTIVITY_TIME = 5013, ACTIVITY_INFO = 5217, ACTIVITY_RANK = 5218;
+constexpr uint16_t QUERY_STARTED = 3, QUERY_SCHEME = 4;
+constexpr uint16_t TOPLIST = 1, MEMBERS = 2, PRIZE = 5;
+constexpr uint16_t TOP_LIST_PRIZE = 2;
+
+}  // namespace
+
+PeerActivities::PeerActivities(TestPeer& peer) : _peer(peer) {
+    peer.setHandler(Role::Game, ACTIVITY_TIME,
+                    [this](PeerConnection& c, const ReceivedFrame& f) { answerSchedule(c, f); });
+    peer.setHandler(Role::Game, ACTIVITY_RANK,
+                    [this](PeerConnection& c, const ReceivedFrame& f) { answerRank(c, f); });
+}
+
+std::vector<uint8_t> PeerActivities::scheduleFrame(uint16_t action, const std::vector<Schedule>& list) {
+    FrameWriter frame = PeerRequest::reply(ACTIVITY_TIME, action, 0);
+    frame.u32(static_cast<uint32_t>(list.size()));
+    for (const Schedule& s : list) frame.u32(s.type).u32(s.prepareTime).u32(s.startTime).u32(s.endTime);
+    return frame.bytes();
+}
+
+std::vector<uint8_t> PeerActivities::rankFrame(uint16_t action, uint32_t type, const Period& p,
+                                               uint16_t endFlag, uint64_t param) {
+    FrameWriter frame = PeerRequest::reply(ACTIVITY_RANK, action, 0);
+    frame.u32(type).u32(p.beginTime).u32(p.endTime).u32(p.ownPlace).u64(param).u16(endFlag);
+    frame.u16(static_cast<uint32_t>(p.lines.size()));
+    for (const Line& l : p.lines)
+        frame.u64(l.player)
+            .u32(l.serverGroup)
+            .u32(l.rank)
+            .u64(l.prize)
+            .u64(l.points)
+            .fixedStr(l.initials, 8)
+            .fixedStr(l.name, 32);
+    return frame.bytes();
+}
+
+void PeerActivities::answerSchedule(PeerConnection& connection, const ReceivedFrame& frame) {
+    WireReader body(frame.body());
+    const uint16_t action = PeerRequest::action(body);
+    const uint32_t count = body.u32();
+    std::vector<Schedule> asked(count);
+    for (Schedule& s : asked) {
+        s.type = body.u32();
+        s.prepareTime = body.u32();
+        s.startTime = body.u32();
+        s.endTime = body.u32();
+    }
+    body.expectEnd();
+    PeerRequest::requireLogin(connection);
+    if (action == QUERY_STARTED) {
+        connection.send(scheduleFrame(QUERY_STARTED, schedules));
+        return;
+    }
+    if (action != QUERY_SCHEME || asked.size() != 1) {
+        connection.send(PeerRequest::reply(ACTIVITY_TIME, action, NOT_SUPPORTED).bytes());
+        return;
+    }
+    auto detail = details.find(asked.front().type);
+    if (detail == details.end()) {
+        connection.send(PeerRequest::reply(ACTIVITY_TIME, action, NO_ACTIVITY).bytes());
+        return;
+    }
+    connection.send(scheduleFrame(QUERY_SCHEME, asked));
+    const Detail& d = detail->second;
+    FrameWriter info(ACTIVITY_INFO);
+    info.u64(d.reached).u32(detail->first);
+    for (uint16_t type : d.taskTypes) info.u16(type);
+    for (uint16_t rate : d.rates) info.u16(rate);
+    for (uint32_t points : d.stagePoints) info.u32(points);
+    for (uint32_t award : d.stageAwards) info.u32(award);
+    info.u32(d.firstPrize).u32(0).u64(0).u64(0);
+    connection.send(info.bytes());
+}
+
+void PeerActivities::answerRank(PeerConnection& connection, const ReceivedFrame& frame) {
+    WireReader body(frame.body());
+    const uint16_t action = PeerRequest::action(body);
+    const uint32_t type = body.u32();
+    body.u32();  // begin
+    const uint32_t endTime = body.u32();
+    body.u32();  // own place
+    const uint64_t param = body.u64();
+    if (body.u16() != 0 || body.u16() != 0) throw WireError("a ranking request carries no lines");
+    body.expectEnd();
+    PeerRequest::requireLogin(connection);
+    switch (action) {
+        case TOPLIST: {
+            const auto& list = periods[type];
+            auto found = endTime == 0 ? list.begin()
+                                      : std::find_if(list.begin(), list.end(),
+                                                     [&](const Period& p) { return p.endTime == endTime; });
+            // No such period: one whose begin time is 0.
+            Period none;
+            none.endTime = endTime;
+            connection.send(rankFrame(TOPLIST, type, found == list.end() ? none : *found));
+            return;
+        }
+        case MEMBERS: {
+            const auto& list = members[type];
+            const size_t perPage = std::max<size_t>(membersPerPage, 1);
+            size_t first = 0;
+            do {
+                const size_t last = std::min(first + perPage, list.size());
+                Period page;
+                page.lines.assign(list.begin() + static_cast<std::ptrdiff_t>(first),
+                                  list.begin() + static_cast<std::ptrdiff_t>(last));
+                connection.send(rankFrame(MEMBERS, type, page, last == list.size() ? 1 : 0));
+                first = last;
+            } while (first < list.size());
+            return;
+        }
+        case PRIZE:
+            connection.send(rankFrame(PRIZE, type, Period{}, 0, param));
+            if (auto prize = prizes.find(param); prize != prizes.end())
+                connection.send(PeerSmallItems::miniItems(TOP_LIST_PRIZE, 0, 0, prize->second));
+            return;
+        default:
+            connection.send(rankFrame(action, type, Period{}));
+            return;
+    }
+}
+
+}  // namespace testpeer

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "peer/PeerAcademy.h"
+#include "peer/PeerActivities.h"
+#include "peer/PeerCityServices.h"
+#include "peer/PeerDaily.h"
+#include "peer/PeerOffers.h"
+#include "peer/PeerRankings.h"
+#include "peer/PeerShop.h"
+#include "peer/PeerSmallItems.h"
+#include "peer/PeerTroops.h"
+
+namespace testpeer {
+
+class PeerPlayerState;
+class TestPeer;
+
+// The game server's city and economy services besides the buildings and the
+// bag, installed together on a peer; each starts empty for the test or the
+// program to fill.
+struct PeerEconomy {
+    PeerEconomy(TestPeer& peer, PeerPlayerState& state)
+        : troops(peer, state),
+          academy(peer, state),
+          city(peer, state),
+          shop(peer, state),
+          smallItems(peer),
+          rankings(peer),
+          offers(peer),
+          daily(peer),
+          activities(peer) {}
+
+    PeerTroops troops;
+    PeerAcademy academy;
+    PeerCityServices city;
+    PeerShop shop;
+    PeerSmallItems smallItems;
+    PeerRankings rankings;
+    PeerOffers offers;
+    PeerDaily daily;
+    PeerActivities activities;
+};
+
+}  // namespace testpeer

@@ -1,0 +1,212 @@
+#include "peer/PeerEquipment.h"
+
+#include <algorithm>
+
+#include "peer/PeerItems.h"
+#include "peer/PeerPlayerState.h"
+#include "peer/TestPeer.h"
+#include "peer/Wire.h"
+
+namespace testpeer {
+
+namespace {
+
+constexpr uint16_t LIST = 1, ADD = 2, UPDATE = 3, DEL = 4, EQUIP = 5, UNEQUIP = 6, MAKE = 7, RESOLVE = 8;
+constexpr uint16_t TAKE_OUT_GEM = 10, EMBED_GEM = 11;
+constexpr size_t PIECE_SIZE = 44;
+
+struct Request {
+    uint16_t action = 0;
+    uint32_t itemType = 0, param = 0;
+    std::vector<uint64_t> pieces;
+};
+
+Request readRequest(const ReceivedFrame& frame) {
+    WireReader body(frame.body());
+    Request r;
+    r.action = body.u16();
+    if (body.u16() != 0) throw WireError("the result word must be 0");
+    if (body.u32() != 0) throw WireError("the user word must be 0");
+    r.itemType = body.u32();
+    r.param = body.u32();
+    if (body.u16() != 0) throw WireError("the end flag must be 0");
+    const uint16_t count = body.u16();
+    if (count > 1) throw WireError("a request names at most one piece");
+    if (body.left() != count * PIECE_SIZE) throw WireError("the piece count does not match the pieces");
+    for (uint16_t i = 0; i < count; ++i) {
+        r.pieces.push_back(body.u64());
+        for (int word = 0; word < 9; ++word)
+            if (body.u32() != 0) throw WireError("a piece of a request carries only its id");
+    }
+    body.expectEnd();
+    return r;
+}
+
+uint32_t slotOf(uint32_t type) {
+    return type / 10000;
+}
+
+}  // namespace
+
+PeerEquipment::PeerEquipment(TestPeer& peer, PeerPlayerState& state, PeerItems& items)
+    : _peer(peer), _state(state), _items(items) {
+    peer.setHandler(Role::Game, EQUIP_INFO,
+                    [this](PeerConnection& c, const ReceivedFrame& f) { answer(c, f); });
+}
+
+void PeerEquipment::giveSampleAccount() {
+    pieces = {{9001, 110001, 1, 0, 1, 1, {240001, 0, 0, 0}},
+              {9002, 110002, 1, 0, 0, 0, {}},
+              {9003, 120001, 1, 0, 0, 1, {}},
+              {9004, 150001, 1, 0, 2, 0, {}}};
+    bagSize = 20;
+}
+
+uint32_t PeerEquipment::cityId() const {
+    const auto& cities = _peer.options().account.cities;
+    return cities.empty() ? 0 : cities.front().cityId;
+}
+
+uint32_t PeerEquipment::now() const {
+    return static_cast<uint32_t>(_peer.options().serverTimeMs / 1000);
+}
+
+PeerEquipment::Piece* PeerEquipment::find(uint64_t id) {
+    auto found = std::find_if(pieces.begin(), pieces.end(), [&](const Piece& p) { return p.id == id; });
+    return found == pieces.end() ? nullptr : &*found;
+}
+
+std::vector<uint8_t> PeerEquipment::frame(uint16_t action, uint16_t result, uint32_t userId, uint32_t param,
+                                          uint16_t endFlag, const std::vector<Piece>& list) {
+    FrameWriter f(EQUIP_INFO);
+    f.u16(action).u16(result);
+    if (result != 0) return f.bytes();
+    f.u32(userId).u32(0).u32(param).u16(endFlag).u16(static_cast<uint32_t>(list.size()));
+    for (const Piece& p : list) {
+        f.u64(p.id).u32(p.type).u32(p.amount).u32(p.endTime).u32(p.star).u32(p.state);
+        for (uint32_t gem : p.gems) f.u32(gem);
+    }
+    return f.bytes();
+}
+
+void PeerEquipment::sendList(PeerConnection& connection, uint32_t userId, const std::vector<Piece>& list) {
+    const size_t perPage = std::max<size_t>(piecesPerPage, 1);
+    size_t first = 0;
+    do {
+        const size_t end = std::min(first + perPage, list.size());
+        const bool last = end == list.size();
+        connection.send(frame(LIST, 0, userId, last ? bagSize : 0, last ? 1 : 0,
+                              {list.begin() + static_cast<std::ptrdiff_t>(first),
+                               list.begin() + static_cast<std::ptrdiff_t>(end)}));
+        first = end;
+    } while (first < list.size());
+}
+
+void PeerEquipment::pushOtherPlayer(uint32_t city) {
+    auto connection = _peer.latest(Role::Game);
+    if (connection) sendList(*connection, city, otherPlayers[city]);
+}
+
+uint16_t PeerEquipment::wear(PeerConnection&, Piece& piece, std::vector<Piece>& changed) {
+    if (piece.state == 1) return ALREADY;
+    for (Piece& other : pieces) {
+        if (other.state == 1 && slotOf(other.type) == slotOf(piece.type)) {
+            other.state = 0;
+            changed.push_back(other);
+        }
+    }
+    piece.state = 1;
+    changed.push_back(piece);
+    return 0;
+}
+
+uint16_t PeerEquipment::gemSlot(PeerConnection& c, Piece& piece, uint16_t action, uint32_t gemType,
+                                uint32_t slot) {
+    if (slot < 1 || slot > 4) return BAD_SLOT;
+    uint32_t& gem = piece.gems[slot - 1];
+    if (action == EMBED_GEM) {
+        if (gem != 0 || gemType == 0) return BAD_SLOT;
+        if (!_items.spendOrBuy(c, gemType, 0)) return NO_GEM;
+        gem = gemType;
+        return 0;
+    }
+    if (gemType != 0) throw WireError("taking out a gem names no gem type");
+    if (gem == 0) return BAD_SLOT;
+    _items.bag.push_back({_nextBagId++, gem, 1, 0, 0, 0});
+    c.send(PeerFrames::itemInfo(4, 0, {_items.bag.back()}));
+    gem = 0;
+    return 0;
+}
+
+uint16_t PeerEquipment::forge(PeerConnection& c, uint32_t type, uint32_t pay) {
+    if (pay != 1) return NOT_SUPPORTED;
+    if (forgePrice > _state.amount(PeerPlayerState::GOLD) ||
+        !_state.spend(c, PeerPlayerState::GOLD, forgePrice, now()))
+        return NO_GOLD;
+    Piece piece;
+    piece.id = _nextId++;
+    piece.type = type;
+    pieces.push_back(piece);
+    c.send(frame(ADD, 0, cityId(), 0, 0, {piece}));
+    return 0;
+}
+
+void PeerEquipment::answer(PeerConnection& connection, const ReceivedFrame& received) {
+    const Request r = readRequest(received);
+    if (!connection.loggedIn) throw WireError("request before the login");
+    const bool onePiece = r.action == EQUIP || r.action == UNEQUIP || r.action == RESOLVE ||
+                          r.action == TAKE_OUT_GEM || r.action == EMBED_GEM;
+    if (onePiece != (r.pieces.size() == 1)) throw WireError("the action's piece is missing or not its own");
+    if (r.action == LIST) {
+        sendList(connection, cityId(), pieces);
+        return;
+    }
+    Piece* piece = onePiece ? find(r.pieces.front()) : nullptr;
+    uint16_t result = 0;
+    std::vector<Piece> changed;
+    if (onePiece && !piece) result = NO_PIECE;
+    if (result == 0) {
+        switch (r.action) {
+            case EQUIP:
+                result = wear(connection, *piece, changed);
+                break;
+            case UNEQUIP:
+                result = piece->state == 1 ? 0 : ALREADY;
+                if (result == 0) {
+                    piece->state = 0;
+                    changed.push_back(*piece);
+                }
+                break;
+            case TAKE_OUT_GEM:
+            case EMBED_GEM:
+                result = gemSlot(connection, *piece, r.action, r.itemType, r.param);
+                if (result == 0) changed.push_back(*piece);
+                break;
+            case RESOLVE:
+                break;
+            case MAKE:
+                result = forge(connection, r.itemType, r.param);
+                break;
+            default:
+                result = NOT_SUPPORTED;
+                break;
+        }
+    }
+    if (result != 0) {
+        connection.send(frame(r.action, result, 0, 0, 0, {}));
+        return;
+    }
+    if (r.action == RESOLVE) {
+        const Piece gone = *piece;
+        pieces.erase(
+            std::remove_if(pieces.begin(), pieces.end(), [&](const Piece& p) { return p.id == gone.id; }),
+            pieces.end());
+        connection.send(frame(RESOLVE, 0, cityId(), 0, 0, {gone}));
+        connection.send(frame(DEL, 0, cityId(), 0, 0, {gone}));
+        return;
+    }
+    connection.send(frame(r.action, 0, cityId(), r.param, 0, {}));
+    if (!changed.empty()) connection.send(frame(UPDATE, 0, cityId(), 0, 0, changed));
+}
+
+}  // namespace testpeer

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <vector>
+
+namespace testpeer {
+
+class PeerConnection;
+class PeerItems;
+class PeerPlayerState;
+class TestPeer;
+struct ReceivedFrame;
+
+// The game server's hero equipment (message 5032), installed as handlers of
+// a peer. The list is answered in frames of `piecesPerPage` pieces, the last
+// with the end flag 1 and the bag size. Wearing a piece takes off the piece
+// worn in its slot; wearing, taking off and the gem slot actions are answered
+// with their head and followed by an update push of the changed pieces; a
+// gem set is spent from the bag (or bought) and one taken out goes back to
+// the bag as a new stack. A break-down answers with the piece and is
+// followed by its removal. A forge order paid in gold (`forgePrice`) adds a
+// piece of that type, pushed as an addition; queued orders and gem
+// composition are not served. A refused request is answered with its action
+// and one of the result codes below and changes nothing; every request body
+// is checked against its layout.
+class PeerEquipment {
+public:
+    static constexpr uint16_t EQUIP_INFO = 5032;
+
+    // Result codes of refused requests.
+    static constexpr uint16_t NO_PIECE = 1;       // no piece of that id
+    static constexpr uint16_t ALREADY = 2;        // worn already, or not worn to take off
+    static constexpr uint16_t BAD_SLOT = 3;       // a gem slot outside 1 to 4, or empty or taken
+    static constexpr uint16_t NO_GEM = 4;         // the gem is neither held nor for sale
+    static constexpr uint16_t NO_GOLD = 5;        // the forge price is more than the gold held
+    static constexpr uint16_t NOT_SUPPORTED = 6;  // an action the peer does not serve
+
+    struct Piece {
+        uint64_t id = 0;
+        uint32_t type = 0, amount = 1, endTime = 0, star = 0, state = 0;
+        std::array<uint32_t, 4> gems{};
+    };
+
+    PeerEquipment(TestPeer& peer, PeerPlayerState& state, PeerItems& items);
+    PeerEquipment(const PeerEquipment&) = delete;
+    PeerEquipment& operator=(const PeerEquipment&) = delete;
+
+    std::vector<Piece> pieces;
+    uint32_t bagSize = 20;
+    size_t piecesPerPage = 2;
+    uint32_t forgePrice = 100;
+    // The worn pieces of other players, by their city id.
+    std::map<uint32_t, std::vector<Piece>> otherPlayers;
+
+    // The sample account's equipment: a worn weapon with a gem, a second
+    // weapon, a helmet and a ring.
+    void giveSampleAccount();
+    Piece* find(uint64_t id);
+    // Pushes another player's worn pieces to the latest game connection, in pages.
+    void pushOtherPlayer(uint32_t cityId);
+
+    // A 5032 frame of pieces.
+    static std::vector<uint8_t> frame(uint16_t action, uint16_t result, uint32_t userId, uint32_t param,
+                                      uint16_t endFlag, const std::vector<Piece>& pieces);
+
+private:
+    void answer(PeerConnection& connection, const ReceivedFrame& frame);
+    void sendList(PeerConnection& connection, uint32_t userId, const std::vector<Piece>& list);
+    uint16_t wear(PeerConnection& c, Piece& piece, std::vector<Piece>& changed);
+    uint16_t gemSlot(PeerConnection& c, Piece& piece, uint16_t action, uint32_t gemType, uint32_t slot);
+    uint16_t forge(PeerConnection& c, uint32_t type, uint32_t pay);
+    uint32_t cityId() const;
+    uint32_t now() const;
+
+    TestPeer& _peer;
+    PeerPlayerState& _state;
+    PeerItems& _items;
+    uint64_t _nextId = 9100;     // forged pieces
+    uint64_t _nextBagId = 7000;  // gems taken out
+};
+
+}  // namespace testpeer

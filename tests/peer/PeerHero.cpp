@@ -1,0 +1,205 @@
+#include "peer/PeerHero.h"
+
+#include <algorithm>
+
+#include "peer/PeerItems.h"
+#include "peer/TestPeer.h"
+#include "peer/Wire.h"
+
+namespace testpeer {
+
+namespace {
+
+constexpr uint16_t LEV_UP = 1, RESET_COMMON = 2, RESET_MONSTER = 3;
+constexpr uint16_t REWARD = 1, REVIVE = 2, RECRUIT_NEW = 3, LOOKFACE_SET = 4;
+
+std::vector<uint8_t> header(uint16_t protocol, uint16_t action, uint16_t result) {
+    return FrameWriter(protocol).u16(action).u16(result).bytes();
+}
+
+void expectLoggedIn(const PeerConnection& connection) {
+    if (!connection.loggedIn) throw WireError("request before the login");
+}
+
+}  // namespace
+
+PeerHero::PeerHero(TestPeer& peer, PeerItems& items) : _peer(peer), _items(items) {
+    auto bind = [&](uint16_t protocol, void (PeerHero::*answer)(PeerConnection&, const ReceivedFrame&)) {
+        peer.setHandler(Role::Game, protocol,
+                        [this, answer](PeerConnection& c, const ReceivedFrame& f) { (this->*answer)(c, f); });
+    };
+    bind(HERO_INFO, &PeerHero::answerHero);
+    bind(SKILL_INFO, &PeerHero::answerSkills);
+    bind(SKILL_OPERATE, &PeerHero::answerSkillOperate);
+    bind(HERO_ACT, &PeerHero::answerAct);
+}
+
+void PeerHero::giveSampleAccount() {
+    hero = Hero{};
+    hero.level = 5;
+    hero.portrait = 0;
+    hero.exp = 40;
+    hero.nextExp = 500;
+    hero.commonPoints = 2;
+    hero.monsterPoints = 0;
+    hero.power = 80;
+    hero.totalPower = 100;
+    hero.recoverSpeed = 10;
+    skills = {{3005, HERO_TREE, 5}, {3017, HERO_TREE, 1}, {4001, MONSTER_TREE, 2}, {4002, MONSTER_TREE, 2}};
+    learned = {{3005, 1}, {4001, 2}};
+}
+
+uint32_t PeerHero::cityId() const {
+    const auto& cities = _peer.options().account.cities;
+    return cities.empty() ? 0 : cities.front().cityId;
+}
+
+std::vector<uint8_t> PeerHero::heroFrame(uint32_t ownerId, const Hero& h, bool own) {
+    FrameWriter f(HERO_INFO);
+    f.u64(ownerId).u16(h.level).u16(h.state).u32(h.portrait).u32(h.exp).u32(h.nextExp);
+    f.u16(h.commonPoints).u16(h.monsterPoints).u32(h.power).u32(h.totalPower).u32(h.recoverSpeed);
+    f.fixedStr(h.name, 32);
+    if (own) f.u32(h.state == 3 ? h.deathTime : 0).u32(0);
+    return f.bytes();
+}
+
+void PeerHero::pushHero() {
+    _peer.sendTo(Role::Game, heroFrame(cityId(), hero, true));
+}
+
+void PeerHero::pushOtherHero(uint32_t ownerId, const Hero& other) {
+    _peer.sendTo(Role::Game, heroFrame(ownerId, other, false));
+}
+
+void PeerHero::answerHero(PeerConnection& connection, const ReceivedFrame& frame) {
+    WireReader body(frame.body());
+    for (int i = 0; i < 80; ++i)
+        if (body.u8() != 0) throw WireError("the hero query is the zero record");
+    body.expectEnd();
+    expectLoggedIn(connection);
+    connection.send(heroFrame(cityId(), hero, true));
+}
+
+void PeerHero::answerSkills(PeerConnection& connection, const ReceivedFrame& frame) {
+    WireReader body(frame.body());
+    if (body.u16() != 0 || body.u16() != 0) throw WireError("the skill query's flag and count must be 0");
+    const uint64_t owner = body.u64();
+    body.expectEnd();
+    expectLoggedIn(connection);
+    if (owner != cityId()) throw WireError("the skill query names another city");
+    FrameWriter f(SKILL_INFO);
+    f.u16(0).u16(static_cast<uint32_t>(learned.size())).u64(owner);
+    for (const auto& [type, level] : learned) f.u32(type).u32(level);
+    connection.send(f.bytes());
+}
+
+const PeerHero::Skill* PeerHero::skill(uint32_t type) const {
+    auto found = std::find_if(skills.begin(), skills.end(), [&](const Skill& s) { return s.type == type; });
+    return found == skills.end() ? nullptr : &*found;
+}
+
+uint16_t& PeerHero::points(uint32_t tree) {
+    return tree == HERO_TREE ? hero.commonPoints : hero.monsterPoints;
+}
+
+uint16_t PeerHero::levelUp(uint32_t type) {
+    const Skill* known = skill(type);
+    if (!known) return NO_SKILL;
+    uint32_t& level = learned[type];
+    if (level >= known->maxLevel) {
+        if (level == 0) learned.erase(type);
+        return MAX_LEVEL;
+    }
+    if (points(known->tree) == 0) {
+        if (level == 0) learned.erase(type);
+        return NO_POINTS;
+    }
+    ++level;
+    --points(known->tree);
+    return 0;
+}
+
+uint16_t PeerHero::reset(PeerConnection& connection, uint32_t tree) {
+    if (!_items.spendOrBuy(connection, tree == HERO_TREE ? resetItemHero : resetItemMonster, 0))
+        return NO_RESET_ITEM;
+    for (auto it = learned.begin(); it != learned.end();) {
+        const Skill* known = skill(it->first);
+        if (known && known->tree == tree) {
+            points(tree) = static_cast<uint16_t>(points(tree) + it->second);
+            it = learned.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    return 0;
+}
+
+void PeerHero::answerSkillOperate(PeerConnection& connection, const ReceivedFrame& frame) {
+    WireReader body(frame.body());
+    const uint16_t action = body.u16();
+    if (body.u16() != 0) throw WireError("the result word must be 0");
+    const uint32_t data1 = body.u32();
+    if (body.u32() != 0) throw WireError("the second value must be 0");
+    body.expectEnd();
+    expectLoggedIn(connection);
+    if (action != LEV_UP && data1 != 0) throw WireError("a reset names no skill");
+    uint16_t result = NOT_SUPPORTED;
+    if (action == LEV_UP) result = levelUp(data1);
+    if (action == RESET_COMMON) result = reset(connection, HERO_TREE);
+    if (action == RESET_MONSTER) result = reset(connection, MONSTER_TREE);
+    if (result != 0) {
+        connection.send(header(SKILL_OPERATE, action, result));
+        return;
+    }
+    FrameWriter f(SKILL_OPERATE);
+    f.u16(action).u16(0);
+    if (action == LEV_UP)
+        f.u32(data1).u32(learned[data1]);
+    else
+        f.u32(0).u32(0);
+    connection.send(f.bytes());
+    connection.send(heroFrame(cityId(), hero, true));
+}
+
+void PeerHero::answerAct(PeerConnection& connection, const ReceivedFrame& frame) {
+    WireReader body(frame.body());
+    const uint16_t action = body.u16();
+    if (body.u16() != 0) throw WireError("the result word must be 0");
+    const uint32_t data = body.u32();
+    const std::string name = body.fixedStr(32);
+    body.expectEnd();
+    expectLoggedIn(connection);
+    if (action != RECRUIT_NEW && !name.empty()) throw WireError("only a new hero carries a name");
+    const bool captured = hero.state == 2 || hero.state == 5;
+    const bool dead = hero.state == 3 || hero.state == 4;
+    uint16_t result = 0;
+    switch (action) {
+        case LOOKFACE_SET:
+            if (data == 0 || data > portraits) result = BAD_PORTRAIT;
+            if (result == 0) hero.portrait = data;
+            break;
+        case REWARD:
+            if (!captured) result = WRONG_STATE;
+            break;
+        case REVIVE:
+        case RECRUIT_NEW:
+            if (!dead) result = WRONG_STATE;
+            if (result == 0) hero.state = 1;
+            if (result == 0 && action == RECRUIT_NEW) {
+                hero.portrait = data;
+                hero.name = name;
+            }
+            break;
+        default:
+            result = NOT_SUPPORTED;
+            break;
+    }
+    if (result != 0) {
+        connection.send(header(HERO_ACT, action, result));
+        return;
+    }
+    connection.send(FrameWriter(HERO_ACT).u16(action).u16(0).u32(data).fixedStr("", 32).bytes());
+    if (action == REVIVE || action == RECRUIT_NEW) connection.send(heroFrame(cityId(), hero, true));
+}
+
+}  // namespace testpeer

@@ -1,0 +1,144 @@
+#include "peer/PeerOffers.h"
+
+#include <algorithm>
+
+#include "peer/PeerRequest.h"
+#include "peer/TestPeer.h"
+
+namespace testpeer {
+
+namespace {
+
+constexpr uint16_t PAY_DIRECT = 5117, PAY_GIFT = 5118, FREE_GOLD = 5119;
+constexpr uint16_t MORE_FOLLOW = 2, LAST_FRAME = 3;
+constexpr uint16_t TIER_QUERY = 1;
+constexpr uint16_t GIFT_QUERY = 1, TOTAL_QUERY = 6, TOTAL_GET = 10, QUERY_END = 11;
+constexpr uint16_t FREE_QUERY = 1, FREE_GET = 2;
+constexpr uint16_t TAKEN = 2;
+
+}  // namespace
+
+PeerOffers::PeerOffers(TestPeer& peer) : _peer(peer) {
+    peer.setHandler(Role::Game, PAY_DIRECT,
+                    [this](PeerConnection& c, const ReceivedFrame& f) { answerTiers(c, f); });
+    peer.setHandler(Role::Game, PAY_GIFT,
+                    [this](PeerConnection& c, const ReceivedFrame& f) { answerOffers(c, f); });
+    peer.setHandler(Role::Game, FREE_GOLD,
+                    [this](PeerConnection& c, const ReceivedFrame& f) { answerFreeGold(c, f); });
+}
+
+std::vector<uint8_t> PeerOffers::tierFrame(uint16_t action, uint16_t result, const std::vector<Tier>& list) {
+    FrameWriter frame = PeerRequest::reply(PAY_DIRECT, action, result);
+    frame.u32(0).u16(0).u16(static_cast<uint32_t>(list.size()));
+    for (const Tier& tier : list)
+        for (uint32_t value : tier) frame.u32(value);
+    return frame.bytes();
+}
+
+std::vector<uint8_t> PeerOffers::offerFrame(uint16_t action, uint16_t result, const Offer& o) {
+    FrameWriter frame = PeerRequest::reply(PAY_GIFT, action, result);
+    frame.u32(o.id).u32(o.gotCount).u32(o.maxGetCount).u32(o.startTime).u32(o.endTime);
+    frame.u32(o.data1).u32(o.data2).u32(o.data3).u16(0).u16(static_cast<uint32_t>(o.items.size()));
+    for (const Item& i : o.items) frame.u32(i.itemType).u32(i.data1).u32(i.data2).u32(i.amount);
+    return frame.bytes();
+}
+
+void PeerOffers::answerTiers(PeerConnection& connection, const ReceivedFrame& frame) {
+    WireReader body(frame.body());
+    const uint16_t action = PeerRequest::action(body);
+    if (body.u32() != 0 || body.u16() != 0 || body.u16() != 0)
+        throw WireError("a tier query carries no tiers");
+    body.expectEnd();
+    PeerRequest::requireLogin(connection);
+    if (action != TIER_QUERY) {
+        connection.send(PeerRequest::reply(PAY_DIRECT, action, NOT_SUPPORTED).bytes());
+        return;
+    }
+    const size_t perPage = std::max<size_t>(tiersPerPage, 1);
+    for (size_t first = 0; first < tiers.size(); first += perPage) {
+        const auto begin = tiers.begin() + static_cast<std::ptrdiff_t>(first);
+        const auto end = tiers.begin() + static_cast<std::ptrdiff_t>(std::min(first + perPage, tiers.size()));
+        connection.send(tierFrame(TIER_QUERY, MORE_FOLLOW, {begin, end}));
+    }
+    connection.send(tierFrame(TIER_QUERY, LAST_FRAME, {}));
+}
+
+void PeerOffers::answerOffers(PeerConnection& connection, const ReceivedFrame& frame) {
+    WireReader body(frame.body());
+    const uint16_t action = PeerRequest::action(body);
+    const uint32_t id = body.u32();
+    for (int i = 0; i < 9; ++i)
+        if (body.u32() != 0) throw WireError("an offer request carries only the goal's id");
+    body.expectEnd();
+    PeerRequest::requireLogin(connection);
+    if (action == GIFT_QUERY || action == TOTAL_QUERY) {
+        for (const Offer& offer : action == GIFT_QUERY ? packs : goals)
+            connection.send(offerFrame(action, MORE_FOLLOW, offer));
+        connection.send(offerFrame(action, LAST_FRAME, Offer{}));
+        connection.send(PeerRequest::reply(PAY_GIFT, QUERY_END, 0).bytes());
+        return;
+    }
+    uint16_t result = NOT_SUPPORTED;
+    auto goal = std::find_if(goals.begin(), goals.end(), [&](const Offer& g) { return g.id == id; });
+    if (action == TOTAL_GET) {
+        if (goal == goals.end())
+            result = NO_GOAL;
+        else if (goal->gotCount >= goal->maxGetCount)
+            result = ALL_TAKEN;
+        else if (goal->data1 < goal->data2)
+            result = NOT_REACHED;
+        else
+            result = 0;
+    }
+    if (result != 0) {
+        connection.send(PeerRequest::reply(PAY_GIFT, action, result).bytes());
+        return;
+    }
+    ++goal->gotCount;
+    connection.send(offerFrame(TOTAL_GET, 0, *goal));
+}
+
+void PeerOffers::answerFreeGold(PeerConnection& connection, const ReceivedFrame& frame) {
+    WireReader body(frame.body());
+    const uint16_t action = PeerRequest::action(body);
+    if (body.u32() != 0) throw WireError("the free-gold request's data word must be 0");
+    const uint16_t type = body.u16();
+    if (body.u16() != 0) throw WireError("the free-gold request carries no goals");
+    body.expectEnd();
+    PeerRequest::requireLogin(connection);
+    std::vector<FreeGoal> answered;
+    uint16_t result = 0;
+    if (action == FREE_QUERY) {
+        answered = freeGoals;
+    } else if (action == FREE_GET) {
+        auto goal = std::find_if(freeGoals.begin(), freeGoals.end(),
+                                 [&](const FreeGoal& g) { return g.type == type; });
+        if (goal == freeGoals.end())
+            result = NO_GOAL;
+        else if (goal->state == TAKEN)
+            result = ALL_TAKEN;
+        else if (goal->process < goal->goal)
+            result = NOT_REACHED;
+        else
+            goal->state = TAKEN;
+        if (result == 0) answered.push_back(*goal);
+    } else {
+        result = NOT_SUPPORTED;
+    }
+    FrameWriter reply = PeerRequest::reply(FREE_GOLD, action, result);
+    if (result == 0) {
+        reply.u32(0).u16(action == FREE_GET ? type : 0).u16(static_cast<uint32_t>(answered.size()));
+        for (const FreeGoal& g : answered)
+            reply.u16(g.type)
+                .u16(g.state)
+                .u32(g.process)
+                .u32(g.goal)
+                .u32(g.itemType)
+                .u32(g.data1)
+                .u32(g.data2)
+                .u32(g.count);
+    }
+    connection.send(reply.bytes());
+}
+
+}  // namespace testpeer

@@ -1,0 +1,142 @@
+#include "peer/PeerPrison.h"
+
+#include <algorithm>
+
+#include "peer/PeerItems.h"
+#include "peer/PeerPaging.h"
+#include "peer/TestPeer.h"
+#include "peer/Wire.h"
+
+namespace testpeer {
+
+namespace {
+
+constexpr uint16_t QUERY = 1, UPDATE = 2, RELEASE = 3, EXECUTE = 4, QUERY_LIST = 5;
+constexpr uint16_t REVIVE = 2;
+
+template <typename Entry>
+bool eraseId(std::vector<Entry>& entries, uint64_t id) {
+    auto found = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.id == id; });
+    if (found == entries.end()) return false;
+    entries.erase(found);
+    return true;
+}
+
+}  // namespace
+
+PeerPrison::PeerPrison(TestPeer& peer, PeerItems& items) : _peer(peer), _items(items) {
+    peer.setHandler(Role::Game, PRISON_INFO,
+                    [this](PeerConnection& c, const ReceivedFrame& f) { answerPrison(c, f); });
+    peer.setHandler(Role::Game, GRAVEYARD_INFO,
+                    [this](PeerConnection& c, const ReceivedFrame& f) { answerGraveyard(c, f); });
+}
+
+void PeerPrison::giveSampleAccount() {
+    const uint32_t now = static_cast<uint32_t>(_peer.options().serverTimeMs / 1000);
+    prisoners = {{31, 201, 8, 4, 3, 1, now, now + 3600, 0, 0, "Orin"},
+                 {32, 202, 8, 4, 1, 1, now, now + 7200, now, now + 600, "Orin"},
+                 {33, 203, 9, 4, 2, 2, now, now + 1800, 0, 0, "Vesna"}};
+    otherPrisons = {{4242,
+                     {{61, 201, 7, 4, 5, 2, now, now + 100, 0, 0, "Harrowgate"},
+                      {62, 204, 3, 4, 1, 1, now, now + 100, 0, 0, "Dunmere"}}}};
+    graves = {{41, 106, 8, 2, 1, 3, 1, now - 60, now + 86400, "Orin"},
+              {42, 107, 8, 1, 1, 3, 1, now - 30, now + 86400, "Orin"},
+              {43, 108, 9, 4, 2, 2, 0, now - 10, now + 86400, "Vesna"}};
+}
+
+uint32_t PeerPrison::cityId() const {
+    const auto& cities = _peer.options().account.cities;
+    return cities.empty() ? 0 : cities.front().cityId;
+}
+
+std::vector<uint8_t> PeerPrison::prisonFrame(uint16_t action, uint16_t result, uint64_t data,
+                                             const std::vector<Prisoner>& list) {
+    FrameWriter f(PRISON_INFO);
+    f.u16(action).u16(result);
+    if (result != 0 && result != 2 && result != 3) return f.bytes();
+    f.u64(data).u32(static_cast<uint32_t>(list.size()));
+    for (const Prisoner& p : list) {
+        f.u64(p.id).u32(p.type).u32(p.owner).u16(0).u16(p.state).u16(p.level).u16(p.star);
+        f.u32(p.startRelease)
+            .u32(p.releaseTime)
+            .u32(p.startExecute)
+            .u32(p.executeTime)
+            .fixedStr(p.ownerName, 32);
+    }
+    return f.bytes();
+}
+
+std::vector<uint8_t> PeerPrison::graveFrame(uint16_t action, uint16_t result, uint64_t target,
+                                            const std::vector<Grave>& list) {
+    FrameWriter f(GRAVEYARD_INFO);
+    f.u16(action).u16(result);
+    if (result != 0 && result != 2 && result != 3) return f.bytes();
+    f.u64(target).u32(0).u16(0).u16(static_cast<uint32_t>(list.size()));
+    for (const Grave& g : list) {
+        f.u64(g.id).u32(g.type).u32(g.owner).u16(g.level).u16(g.star).u16(g.ownerRank).u16(g.ownerVip);
+        f.u32(g.executedTime).u32(g.deathTime).fixedStr(g.ownerName, 32);
+    }
+    return f.bytes();
+}
+
+void PeerPrison::answerPrison(PeerConnection& connection, const ReceivedFrame& frame) {
+    WireReader body(frame.body());
+    const uint16_t action = body.u16();
+    if (body.u16() != 0) throw WireError("the result word must be 0");
+    const uint64_t data = body.u64();
+    if (body.u32() != 0) throw WireError("the count must be 0");
+    body.expectEnd();
+    if (!connection.loggedIn) throw WireError("request before the login");
+    auto pages = [&](uint16_t listAction, const std::vector<Prisoner>& list) {
+        sendPages<Prisoner>(list, perPage, [&](uint16_t result, const std::vector<Prisoner>& page) {
+            connection.send(prisonFrame(listAction, result, 0, page));
+        });
+    };
+    switch (action) {
+        case QUERY:
+            if (data != 0) throw WireError("the prison query names nothing");
+            return pages(QUERY, prisoners);
+        case QUERY_LIST:
+            if (data >> 32 != 0) throw WireError("a player id is 32 bits");
+            return pages(QUERY_LIST, otherPrisons[static_cast<uint32_t>(data)]);
+        case UPDATE: {
+            auto found = std::find_if(prisoners.begin(), prisoners.end(),
+                                      [&](const Prisoner& p) { return p.id == data; });
+            if (found == prisoners.end()) return connection.send(prisonFrame(action, NO_PRISONER, 0, {}));
+            return connection.send(prisonFrame(UPDATE, 0, 0, {*found}));
+        }
+        case RELEASE:
+        case EXECUTE:
+            if (!eraseId(prisoners, data)) return connection.send(prisonFrame(action, NO_PRISONER, 0, {}));
+            return connection.send(prisonFrame(action, 0, data, {}));
+        default:
+            return connection.send(prisonFrame(action, NOT_SUPPORTED, 0, {}));
+    }
+}
+
+void PeerPrison::answerGraveyard(PeerConnection& connection, const ReceivedFrame& frame) {
+    WireReader body(frame.body());
+    const uint16_t action = body.u16();
+    if (body.u16() != 0) throw WireError("the result word must be 0");
+    const uint64_t target = body.u64();
+    if (body.u32() != 0 || body.u16() != 0 || body.u16() != 0) throw WireError("the data words must be 0");
+    body.expectEnd();
+    if (!connection.loggedIn) throw WireError("request before the login");
+    if (action == QUERY) {
+        if (target != cityId()) return connection.send(graveFrame(action, NOT_OWN, 0, {}));
+        sendPages<Grave>(graves, perPage, [&](uint16_t result, const std::vector<Grave>& page) {
+            connection.send(graveFrame(QUERY, result, target, page));
+        });
+        return;
+    }
+    if (action != REVIVE) return connection.send(graveFrame(action, NOT_SUPPORTED, 0, {}));
+    const bool held =
+        std::any_of(graves.begin(), graves.end(), [&](const Grave& g) { return g.id == target; });
+    if (!held) return connection.send(graveFrame(action, NO_GRAVE, 0, {}));
+    if (!_items.spendOrBuy(connection, reviveItem, 0))
+        return connection.send(graveFrame(action, NO_ITEM, 0, {}));
+    eraseId(graves, target);
+    connection.send(graveFrame(REVIVE, 0, target, {}));
+}
+
+}  // namespace testpeer

@@ -1,0 +1,223 @@
+#include "peer/PeerRankings.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "peer/PeerRequest.h"
+#include "peer/TestPeer.h"
+
+namespace testpeer {
+
+namespace {
+
+constexpr uint16_t RANK_TOPLIST = 5124, TITLE_OPERATION = 5129, TOP_EFFECT = 5233, STATISTICS = 5083,
+                   PLAYER_SEARCH = 5084;
+constexpr uint16_t QUERY = 1, GIVE = 2, DEPRIVE = 3, QUERY_TITLE = 5;
+constexpr uint16_t ONE_FRAME = 0, MORE_FOLLOW = 2, LAST_FRAME = 3;
+
+// Sends `count` entries in pages of `perPage`: `page` writes one frame of entries first to last.
+void sendPages(PeerConnection& connection, size_t count, size_t perPage,
+               const std::function<FrameWriter(uint16_t result, size_t first, size_t last)>& page) {
+    perPage = std::max<size_t>(perPage, 1);
+    if (count <= perPage) {
+        connection.send(page(ONE_FRAME, 0, count).bytes());
+        return;
+    }
+    for (size_t first = 0; first < count; first += perPage) {
+        const size_t last = std::min(first + perPage, count);
+        connection.send(page(last == count ? LAST_FRAME : MORE_FOLLOW, first, last).bytes());
+    }
+}
+
+bool isRanking(uint32_t id) {
+    return (id >= 1 && id <= 20) || (id >= 101 && id <= 115);
+}
+
+}  // namespace
+
+PeerRankings::PeerRankings(TestPeer& peer) : _peer(peer) {
+    peer.setHandler(Role::Game, RANK_TOPLIST,
+                    [this](PeerConnection& c, const ReceivedFrame& f) { answerRanking(c, f); });
+    peer.setHandler(Role::Game, TITLE_OPERATION,
+                    [this](PeerConnection& c, const ReceivedFrame& f) { answerTitle(c, f); });
+    peer.setHandler(Role::Game, TOP_EFFECT,
+                    [this](PeerConnection& c, const ReceivedFrame& f) { answerEffect(c, f); });
+    peer.setHandler(Role::Game, STATISTICS,
+                    [this](PeerConnection& c, const ReceivedFrame& f) { answerStatistics(c, f); });
+    peer.setHandler(Role::Game, PLAYER_SEARCH,
+                    [this](PeerConnection& c, const ReceivedFrame& f) { answerSearch(c, f); });
+}
+
+void PeerRankings::answerRanking(PeerConnection& connection, const ReceivedFrame& frame) {
+    WireReader body(frame.body());
+    const uint16_t id = PeerRequest::action(body);
+    if (body.u16() != 0 || body.u16() != 0 || body.u64() != 0)
+        throw WireError("a ranking query carries only its id");
+    body.expectEnd();
+    PeerRequest::requireLogin(connection);
+    // An overview lists the leader of each ranking of its side, with the ranking's id as its place.
+    std::vector<std::pair<uint32_t, Line>> lines;
+    uint32_t ownPlace = 0;
+    if (id == USER_OVERVIEW || id == ALLIANCE_OVERVIEW) {
+        for (const auto& [rankingId, ranking] : rankings)
+            if ((rankingId < 100) == (id == USER_OVERVIEW) && !ranking.lines.empty())
+                lines.emplace_back(rankingId, ranking.lines.front());
+    } else if (isRanking(id) && rankings.count(id)) {
+        const Ranking& ranking = rankings.at(id);
+        ownPlace = ranking.ownPlace;
+        for (size_t i = 0; i < ranking.lines.size(); ++i)
+            lines.emplace_back(static_cast<uint32_t>(i + 1), ranking.lines[i]);
+    } else {
+        FrameWriter refusal = PeerRequest::reply(RANK_TOPLIST, id, UNKNOWN);
+        refusal.u32(0).u16(0).u16(0).u64(0);
+        connection.send(refusal.bytes());
+        return;
+    }
+    sendPages(connection, lines.size(), linesPerPage, [&](uint16_t result, size_t first, size_t last) {
+        FrameWriter page = PeerRequest::reply(RANK_TOPLIST, id, result);
+        page.u32(ownPlace).u16(0).u16(static_cast<uint32_t>(last - first)).u64(0);
+        for (size_t i = first; i < last; ++i) {
+            const auto& [place, line] = lines[i];
+            page.u32(line.target)
+                .u32(place)
+                .u64(line.value)
+                .fixedStr(line.initials, 8)
+                .fixedStr(line.name, 32);
+        }
+        return page;
+    });
+}
+
+void PeerRankings::answerTitle(PeerConnection& connection, const ReceivedFrame& frame) {
+    WireReader body(frame.body());
+    const uint16_t action = PeerRequest::action(body);
+    const uint32_t data1 = body.u32();
+    const uint32_t data2 = body.u32();
+    if (body.u32() != 0) throw WireError("a title request lists no titles");
+    body.expectEnd();
+    PeerRequest::requireLogin(connection);
+    const auto& cities = _peer.options().account.cities;
+    const bool king = !cities.empty() && cities.front().userTitle == KING;
+    auto titleOf = [&](uint32_t owner) {
+        return std::find_if(titles.begin(), titles.end(),
+                            [&](const auto& t) { return t.second.owner == owner; });
+    };
+    std::vector<std::pair<uint32_t, Title>> listed;
+    uint16_t result = 0;
+    switch (action) {
+        case QUERY:
+            listed.assign(titles.begin(), titles.end());
+            break;
+        case GIVE: {
+            auto player =
+                std::find_if(players.begin(), players.end(), [&](const Player& p) { return p.id == data1; });
+            if (!king) {
+                result = NOT_KING;
+            } else if (player == players.end()) {
+                result = UNKNOWN;
+            } else if (titles.count(data2)) {
+                result = TITLE_HELD;
+            } else {
+                if (auto other = titleOf(data1); other != titles.end()) titles.erase(other);
+                titles[data2] = Title{player->id, player->lookFace, player->initials, player->name};
+                listed.emplace_back(data2, titles[data2]);
+            }
+            break;
+        }
+        case DEPRIVE: {
+            auto held = titleOf(data1);
+            if (!king) {
+                result = NOT_KING;
+            } else if (held == titles.end()) {
+                result = TITLE_HELD;
+            } else {
+                listed.emplace_back(*held);
+                titles.erase(held);
+            }
+            break;
+        }
+        case QUERY_TITLE:
+            if (titles.count(data1))
+                listed.emplace_back(data1, titles[data1]);
+            else
+                result = UNKNOWN;
+            break;
+        default:
+            result = NOT_SUPPORTED;
+            break;
+    }
+    FrameWriter reply = PeerRequest::reply(TITLE_OPERATION, action, result);
+    if (result == 0) {
+        reply.u32(data1).u32(data2).u32(static_cast<uint32_t>(listed.size()));
+        for (const auto& [id, t] : listed)
+            reply.u32(id).u32(t.owner).u32(t.lookFace).fixedStr(t.initials, 8).fixedStr(t.name, 32);
+    }
+    connection.send(reply.bytes());
+}
+
+void PeerRankings::answerEffect(PeerConnection& connection, const ReceivedFrame& frame) {
+    WireReader body(frame.body());
+    const uint16_t action = PeerRequest::action(body);
+    for (int i = 0; i < 5; ++i)
+        if (body.u32() != 0) throw WireError("the top-effect query's values must be 0");
+    body.expectEnd();
+    PeerRequest::requireLogin(connection);
+    FrameWriter reply = PeerRequest::reply(TOP_EFFECT, action, 0);
+    reply.u32(effectOpenTime).u32(effectState).u32(0).u32(0).u32(static_cast<uint32_t>(effects.size()));
+    for (const Effect& e : effects)
+        reply.u32(e.ownPlace).u32(e.topType).u32(e.itemType).fixedStr(e.holder, 32).fixedStr(e.initials, 8);
+    connection.send(reply.bytes());
+}
+
+void PeerRankings::answerStatistics(PeerConnection& connection, const ReceivedFrame& frame) {
+    WireReader body(frame.body());
+    const uint16_t action = PeerRequest::action(body);
+    const uint64_t id = body.u64();
+    if (body.u32() != 0) throw WireError("the statistics query's count must be 0");
+    body.expectEnd();
+    PeerRequest::requireLogin(connection);
+    const auto& side = action == 1 ? userStatistics : allianceStatistics;
+    auto found = side.find(static_cast<uint32_t>(id));
+    if ((action != 1 && action != 2) || found == side.end()) {
+        connection.send(
+            PeerRequest::reply(STATISTICS, action, action == 1 || action == 2 ? UNKNOWN : NOT_SUPPORTED)
+                .bytes());
+        return;
+    }
+    const auto& lines = found->second;
+    sendPages(connection, lines.size(), linesPerPage, [&](uint16_t result, size_t first, size_t last) {
+        FrameWriter page = PeerRequest::reply(STATISTICS, action, result);
+        page.u64(id).u32(static_cast<uint32_t>(last - first));
+        for (size_t i = first; i < last; ++i) page.u32(lines[i].first).u64(lines[i].second);
+        return page;
+    });
+}
+
+void PeerRankings::answerSearch(PeerConnection& connection, const ReceivedFrame& frame) {
+    WireReader body(frame.body());
+    if (body.u16() != 0) throw WireError("the search's result word must be 0");
+    const uint16_t kind = body.u16();
+    if (kind > 2) throw WireError("an unknown kind of search");
+    std::string name;
+    while (body.left() > 0) name.push_back(static_cast<char>(body.u8()));
+    PeerRequest::requireLogin(connection);
+    if (name.empty()) {
+        connection.send(PeerRequest::reply(PLAYER_SEARCH, UNKNOWN, 0).bytes());
+        return;
+    }
+    std::vector<const Player*> found;
+    for (const Player& p : players)
+        if (p.name.find(name) != std::string::npos) found.push_back(&p);
+    sendPages(connection, found.size(), linesPerPage, [&](uint16_t result, size_t first, size_t last) {
+        FrameWriter page(PLAYER_SEARCH);
+        page.u16(result).u16(static_cast<uint32_t>(last - first)).fixedStr(name, 32);
+        for (size_t i = first; i < last; ++i) {
+            const Player& p = *found[i];
+            page.u32(p.id).u32(p.lookFace).u64(p.power).u64(p.kills).u32(p.data);
+            page.fixedStr(p.initials, 8).fixedStr(p.name, 32).fixedStr(p.signature, 64);
+        }
+        return page;
+    });
+}
+
+}  // namespace testpeer

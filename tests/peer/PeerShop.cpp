@@ -1,0 +1,134 @@
+#include "peer/PeerShop.h"
+
+#include <algorithm>
+
+#include "peer/PeerPlayerState.h"
+#include "peer/PeerRequest.h"
+#include "peer/TestPeer.h"
+
+namespace testpeer {
+
+namespace {
+
+constexpr uint16_t SHOP_INFO = 5029, VIP_INFO = 5021, ALLIANCE_ITEM_SIGN = 5112;
+constexpr uint16_t QUERY = 1, BEGIN = 2, DATA = 3, END = 4, BUY = 5;
+constexpr uint32_t GOLD_SHOP = 1001, LOYALTY_SHOP = 1003;
+
+// The 36-byte head behind the action and result: shop type, six parameters, count.
+void writeHead(FrameWriter& frame, const std::array<uint32_t, 7>& head, uint32_t count) {
+    for (uint32_t value : head) frame.u32(value);
+    frame.u32(count);
+}
+
+void writeGoods(FrameWriter& frame, const PeerShop::Goods& g) {
+    frame.u32(g.itemType).u32(g.data1).u32(g.data2).u16(g.packSize).u16(g.shopType).u16(1).u16(0);
+    frame.u32(g.price).u32(0).u32(0).u32(g.left).u32(0).u32(0).u32(0).u32(0).u32(0).u32(0).u32(0);
+}
+
+}  // namespace
+
+PeerShop::PeerShop(TestPeer& peer, PeerPlayerState& state) : _peer(peer), _state(state) {
+    peer.setHandler(Role::Game, SHOP_INFO,
+                    [this](PeerConnection& c, const ReceivedFrame& f) { answerShop(c, f); });
+    peer.setHandler(Role::Game, VIP_INFO,
+                    [this](PeerConnection& c, const ReceivedFrame& f) { answerVip(c, f); });
+    peer.setHandler(Role::Game, ALLIANCE_ITEM_SIGN,
+                    [this](PeerConnection& c, const ReceivedFrame& f) { answerWishes(c, f); });
+}
+
+void PeerShop::answerShop(PeerConnection& connection, const ReceivedFrame& frame) {
+    WireReader body(frame.body());
+    const uint16_t action = PeerRequest::action(body);
+    std::array<uint32_t, 7> head{};  // shop type, then the six parameters
+    for (uint32_t& value : head) value = body.u32();
+    if (body.u32() != 0) throw WireError("a shop request carries no goods");
+    body.expectEnd();
+    PeerRequest::requireLogin(connection);
+    const uint32_t shopType = head[0];
+    if (action == QUERY) {
+        if (shopType < GOLD_SHOP || shopType > LOYALTY_SHOP) {
+            connection.send(PeerRequest::reply(SHOP_INFO, action, NO_SHOP).bytes());
+            return;
+        }
+        const std::array<uint32_t, 7> shopHead = {shopType};
+        FrameWriter begin = PeerRequest::reply(SHOP_INFO, BEGIN, 0);
+        writeHead(begin, shopHead, 0);
+        connection.send(begin.bytes());
+        std::vector<const Goods*> listed;
+        for (const Goods& g : goods)
+            if (g.shopType == shopType) listed.push_back(&g);
+        const size_t perPage = std::max<size_t>(goodsPerPage, 1);
+        for (size_t first = 0; first < listed.size(); first += perPage) {
+            const size_t last = std::min(first + perPage, listed.size());
+            FrameWriter page = PeerRequest::reply(SHOP_INFO, DATA, 0);
+            writeHead(page, shopHead, static_cast<uint32_t>(last - first));
+            for (size_t i = first; i < last; ++i) writeGoods(page, *listed[i]);
+            connection.send(page.bytes());
+        }
+        FrameWriter end = PeerRequest::reply(SHOP_INFO, END, 0);
+        writeHead(end, shopHead, 0);
+        connection.send(end.bytes());
+        return;
+    }
+    Goods* bought = nullptr;
+    const uint16_t result = action == BUY ? buy(connection, head, bought) : NOT_SUPPORTED;
+    FrameWriter reply = PeerRequest::reply(SHOP_INFO, action, result);
+    if (result == 0) {
+        std::array<uint32_t, 7> answer = head;
+        answer[4] = bought->left;  // the stock left in place of the packs bought
+        writeHead(reply, answer, 0);
+    }
+    connection.send(reply.bytes());
+}
+
+uint16_t PeerShop::buy(PeerConnection& connection, const std::array<uint32_t, 7>& head, Goods*& bought) {
+    const uint32_t shopType = head[0], count = head[4], packSize = head[6];
+    auto found = std::find_if(goods.begin(), goods.end(), [&](const Goods& g) {
+        return g.shopType == shopType && g.itemType == head[1] && g.data1 == head[2] && g.data2 == head[3] &&
+               g.packSize == packSize;
+    });
+    if (found == goods.end()) return NOT_FOR_SALE;
+    if (count == 0 || (found->left != UNLIMITED && found->left < count)) return SOLD_OUT;
+    const uint64_t price = uint64_t{found->price} * count;
+    if (shopType == GOLD_SHOP) {
+        const auto now = static_cast<uint32_t>(_peer.options().serverTimeMs / 1000);
+        if (price > _state.amount(PeerPlayerState::GOLD) ||
+            !_state.spend(connection, PeerPlayerState::GOLD, static_cast<uint32_t>(price), now))
+            return NO_MONEY;
+    } else {
+        uint32_t& held = allianceMoney[shopType];
+        if (price > held) return NO_MONEY;
+        held -= static_cast<uint32_t>(price);
+    }
+    if (found->left != UNLIMITED) found->left -= count;
+    bought = &*found;
+    return 0;
+}
+
+void PeerShop::answerVip(PeerConnection& connection, const ReceivedFrame& frame) {
+    WireReader body(frame.body());
+    const uint16_t action = PeerRequest::action(body);
+    for (int i = 0; i < 6; ++i)
+        if (body.u32() != 0) throw WireError("the VIP request's values must be 0");
+    body.expectEnd();
+    PeerRequest::requireLogin(connection);
+    FrameWriter reply = PeerRequest::reply(VIP_INFO, action, action == 1 ? 0 : NOT_SUPPORTED);
+    if (action == 1)
+        for (uint32_t value : vip) reply.u32(value);
+    connection.send(reply.bytes());
+}
+
+void PeerShop::answerWishes(PeerConnection& connection, const ReceivedFrame& frame) {
+    WireReader body(frame.body());
+    const uint16_t action = PeerRequest::action(body);
+    const uint32_t count = body.u32();
+    for (uint32_t i = 0; i < count; ++i)
+        for (int field = 0; field < 6; ++field) body.u32();
+    body.expectEnd();  // the one sender's line has no signer name
+    PeerRequest::requireLogin(connection);
+    FrameWriter reply = PeerRequest::reply(ALLIANCE_ITEM_SIGN, action, 0);
+    reply.u32(0);
+    connection.send(reply.bytes());
+}
+
+}  // namespace testpeer

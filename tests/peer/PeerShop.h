@@ -1,0 +1,60 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <vector>
+
+namespace testpeer {
+
+class PeerConnection;
+class PeerPlayerState;
+class TestPeer;
+struct ReceivedFrame;
+
+// The game server's shops (5029) and VIP state (5021), installed as
+// handlers of a peer, with the honour shop's wish-list query (5112)
+// answered without wishes. A shop's query is answered by its goods stream:
+// begin, pages of `goodsPerPage`, end. A purchase costs its price per pack
+// in gold (shop 1001) or in the honour and loyalty held (1002, 1003) and
+// takes from a limited stock; its answer names the goods and the stock
+// left. A refused request is answered with its action and one of the
+// result codes below and changes nothing.
+class PeerShop {
+public:
+    static constexpr uint16_t NO_SHOP = 1;        // a shop type the server has not
+    static constexpr uint16_t NOT_FOR_SALE = 2;   // no such goods
+    static constexpr uint16_t SOLD_OUT = 3;       // less stock left than asked for
+    static constexpr uint16_t NO_MONEY = 4;       // the price is more than held
+    static constexpr uint16_t NOT_SUPPORTED = 5;  // an action the peer does not serve
+
+    static constexpr uint32_t UNLIMITED = 2000000000;
+
+    struct Goods {
+        uint32_t shopType = 0, itemType = 0, data1 = 0, data2 = 0, packSize = 1;
+        uint32_t price = 0, left = UNLIMITED;
+    };
+
+    PeerShop(TestPeer& peer, PeerPlayerState& state);
+    PeerShop(const PeerShop&) = delete;
+    PeerShop& operator=(const PeerShop&) = delete;
+
+    std::vector<Goods> goods;
+    size_t goodsPerPage = 2;
+    // The honour (1002) and loyalty (1003) the player holds, by shop type.
+    std::map<uint32_t, uint32_t> allianceMoney;
+    // The six VIP values: end time, experience, level, days in a row, the next day's experience, one more.
+    std::array<uint32_t, 6> vip{};
+
+private:
+    void answerShop(PeerConnection& connection, const ReceivedFrame& frame);
+    void answerVip(PeerConnection& connection, const ReceivedFrame& frame);
+    void answerWishes(PeerConnection& connection, const ReceivedFrame& frame);
+    uint16_t buy(PeerConnection& connection, const std::array<uint32_t, 7>& head, Goods*& bought);
+
+    TestPeer& _peer;
+    PeerPlayerState& _state;
+};
+
+}  // namespace testpeer

@@ -1,0 +1,149 @@
+#include "peer/PeerTroops.h"
+
+#include <utility>
+#include <vector>
+
+#include "peer/PeerPlayerState.h"
+#include "peer/PeerRequest.h"
+#include "peer/TestPeer.h"
+
+namespace testpeer {
+
+namespace {
+
+constexpr uint16_t ARMY_INFO = 5086, CURE_REPAIR_INFO = 5091;
+// 5086 actions.
+constexpr uint16_t TRAIN = 2, TRAIN_NOW = 3, DISBAND = 5;
+// 5091 actions.
+constexpr uint16_t LIST = 1, TREAT = 2, TREAT_NOW = 3, DISBAND_WOUNDED = 4, REPAIR = 5, REPAIR_NOW = 6,
+                   DESTROY = 7;
+
+struct Entry {
+    uint32_t type = 0;
+    int32_t number = 0;
+    int32_t recovering = 0;
+};
+
+std::vector<Entry> readEntries(WireReader& body, bool withRecovering) {
+    const uint32_t count = body.u32();
+    if (body.left() != count * (withRecovering ? 12u : 8u))
+        throw WireError("the count does not match the entries");
+    std::vector<Entry> entries(count);
+    for (Entry& e : entries) {
+        e.type = body.u32();
+        e.number = static_cast<int32_t>(body.u32());
+        if (withRecovering) e.recovering = static_cast<int32_t>(body.u32());
+    }
+    body.expectEnd();
+    return entries;
+}
+
+bool isWall(uint32_t type) {
+    return type >= PeerTroops::FIRST_WALL_UNIT;
+}
+
+}  // namespace
+
+PeerTroops::PeerTroops(TestPeer& peer, PeerPlayerState& state) : _peer(peer), _state(state) {
+    peer.setHandler(Role::Game, ARMY_INFO,
+                    [this](PeerConnection& c, const ReceivedFrame& f) { answerArmy(c, f); });
+    peer.setHandler(Role::Game, CURE_REPAIR_INFO,
+                    [this](PeerConnection& c, const ReceivedFrame& f) { answerHospital(c, f); });
+}
+
+uint32_t PeerTroops::now() const {
+    return static_cast<uint32_t>(_peer.options().serverTimeMs / 1000);
+}
+
+void PeerTroops::answerArmy(PeerConnection& connection, const ReceivedFrame& frame) {
+    WireReader body(frame.body());
+    const uint16_t action = PeerRequest::action(body);
+    const std::vector<Entry> entries = readEntries(body, false);
+    PeerRequest::requireLogin(connection);
+    if (entries.size() != 1) throw WireError("a troop request carries one entry");
+    const Entry& e = entries.front();
+    uint16_t result = 0;
+    if (e.number <= 0) {
+        result = NOT_ENOUGH;
+    } else if (action == TRAIN || action == TRAIN_NOW) {
+        if (action == TRAIN_NOW && !_state.spend(connection, PeerPlayerState::GOLD,
+                                                 goldPerTroop * static_cast<uint32_t>(e.number), now()))
+            result = NO_GOLD;
+        else
+            troops[e.type] += e.number;
+    } else if (action == DISBAND) {
+        auto held = troops.find(e.type);
+        if (held == troops.end())
+            result = NO_TROOPS;
+        else if (held->second < e.number)
+            result = NOT_ENOUGH;
+        else
+            held->second -= e.number;
+    } else {
+        result = NOT_SUPPORTED;
+    }
+    FrameWriter reply = PeerRequest::reply(ARMY_INFO, action, result);
+    if (result == 0) reply.u32(1).u32(e.type).u32(static_cast<uint32_t>(troops[e.type]));
+    connection.send(reply.bytes());
+}
+
+void PeerTroops::answerHospital(PeerConnection& connection, const ReceivedFrame& frame) {
+    WireReader body(frame.body());
+    const uint16_t action = PeerRequest::action(body);
+    const std::vector<Entry> entries = readEntries(body, true);
+    PeerRequest::requireLogin(connection);
+    const bool walls = action == REPAIR || action == REPAIR_NOW || action == DESTROY;
+    uint16_t result = 0;
+    if (action == LIST) {
+        if (!entries.empty()) throw WireError("the hospital query carries no entries");
+    } else if (action < TREAT || action > DESTROY) {
+        result = NOT_SUPPORTED;
+    } else {
+        uint32_t cost = 0;
+        for (const Entry& e : entries) {
+            auto held = wounded.find(e.type);
+            if (isWall(e.type) != walls)
+                result = WRONG_KIND;
+            else if (held == wounded.end())
+                result = NO_TROOPS;
+            else if (e.number <= 0 || held->second < e.number)
+                result = NOT_ENOUGH;
+            if (result != 0) break;
+            cost += goldPerTroop * static_cast<uint32_t>(e.number);
+        }
+        const bool instant = action == TREAT_NOW || action == REPAIR_NOW;
+        if (result == 0 && instant && !_state.spend(connection, PeerPlayerState::GOLD, cost, now()))
+            result = NO_GOLD;
+    }
+    if (result != 0) {
+        connection.send(PeerRequest::reply(CURE_REPAIR_INFO, action, result).bytes());
+        return;
+    }
+    // The entries the answer names: every one for the list, else those the request changed.
+    std::vector<uint32_t> named;
+    if (action == LIST) {
+        for (const auto& [type, number] : wounded) named.push_back(type);
+    }
+    for (const Entry& e : entries) {
+        named.push_back(e.type);
+        int32_t& waiting = wounded[e.type];
+        if (action == TREAT || action == REPAIR) {
+            waiting -= e.number;
+            recovering[e.type] += e.number;
+        } else {
+            waiting -= e.number;
+            if (action == TREAT_NOW || action == REPAIR_NOW) troops[e.type] += e.number;
+        }
+    }
+    FrameWriter reply = PeerRequest::reply(CURE_REPAIR_INFO, action, 0);
+    reply.u32(static_cast<uint32_t>(named.size()));
+    for (uint32_t type : named)
+        reply.u32(type)
+            .u32(static_cast<uint32_t>(wounded[type]))
+            .u32(static_cast<uint32_t>(recovering[type]));
+    connection.send(reply.bytes());
+    for (auto it = wounded.begin(); it != wounded.end();)
+        it = it->second == 0 && recovering[it->first] == 0 ? wounded.erase(it) : std::next(it);
+}
+
+}  // namespace testpeer

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+
+namespace testpeer {
+
+class PeerConnection;
+class PeerPlayerState;
+class TestPeer;
+struct ReceivedFrame;
+
+// The game server's troops (5086) and its hospital and walls (5091),
+// installed as handlers of a peer. Training adds the troops at once (the
+// instant form for `goldPerTroop` gold each); disbanding takes them away.
+// The hospital's wounded troops and damaged wall units (types from 40000
+// are wall units, as the sample rows have it) are listed on the query;
+// healing and repairing put them into recovery, the instant forms (for
+// gold) return them to the troops, disbanding and destroying take them away.
+// A refused request is answered with its action and one of the result
+// codes below and changes nothing; every body is checked against its layout.
+class PeerTroops {
+public:
+    static constexpr uint16_t NO_TROOPS = 1;      // no troops or wounded of that type
+    static constexpr uint16_t NOT_ENOUGH = 2;     // fewer than asked for
+    static constexpr uint16_t NO_GOLD = 3;        // the instant price is more than the gold held
+    static constexpr uint16_t WRONG_KIND = 4;     // a wall unit in the hospital, or a troop on the walls
+    static constexpr uint16_t NOT_SUPPORTED = 5;  // an action the peer does not serve
+
+    static constexpr uint32_t FIRST_WALL_UNIT = 40000;
+
+    PeerTroops(TestPeer& peer, PeerPlayerState& state);
+    PeerTroops(const PeerTroops&) = delete;
+    PeerTroops& operator=(const PeerTroops&) = delete;
+
+    uint32_t goldPerTroop = 2;
+    std::map<uint32_t, int32_t> troops;
+    // Waiting units by type, and those in recovery.
+    std::map<uint32_t, int32_t> wounded;
+    std::map<uint32_t, int32_t> recovering;
+
+private:
+    void answerArmy(PeerConnection& connection, const ReceivedFrame& frame);
+    void answerHospital(PeerConnection& connection, const ReceivedFrame& frame);
+    uint32_t now() const;
+
+    TestPeer& _peer;
+    PeerPlayerState& _state;
+};
+
+}  // namespace testpeer
