@@ -72,16 +72,7 @@ void MainUiTimeQueue::refresh(bool fromEvent) {
             _scroll->addChild(_rows.back());
         }
         MainUiTimeQueueItem& row = *_rows[i];
-        const TimeQueueVo& job = *jobs[i];
-        row.setWords(jobs[i]);
-        row.id = job.id;
-        row.targetId = job.targetId;
-        row.subType = job.subType;
-        row.type = job.type;
-        row.startTime = job.startTime;
-        row.endTime = job.endTime;
-        row.speedUpTime = job.speedUpTime;
-        row.isHelp = job.isUseHelp() > 0;
+        row.showJob(jobs[i]);
         row.setY(double(i) * MainUiTimeQueueItem::HEIGHT);
     }
     while (_rows.size() > shown) {

@@ -147,6 +147,19 @@ double MainUiTimeQueueItem::ratio() const {
     return _bar ? _bar->ratio() : 0;
 }
 
+void MainUiTimeQueueItem::showJob(const std::shared_ptr<TimeQueueVo>& vo) {
+    setWords(vo);
+    if (!vo) return;
+    id = vo->id;
+    targetId = vo->targetId;
+    subType = vo->subType;
+    type = vo->type;
+    startTime = vo->startTime;
+    endTime = vo->endTime;
+    speedUpTime = vo->speedUpTime;
+    isHelp = vo->isUseHelp() > 0;
+}
+
 void MainUiTimeQueueItem::advanceTime(double) {
     if (!_countdown) return;
     const double now = double(HeartBeat::getInstance().systemDate());

@@ -42,6 +42,8 @@ public:
 
     // Keeps the job, sets the label and the icon.
     void setWords(const std::shared_ptr<TimeQueueVo>& vo);
+    // `setWords` and the job's times, speed-up and help.
+    void showJob(const std::shared_ptr<TimeQueueVo>& vo);
     UInt64 id;
     UInt64 targetId;
     uint32_t type = 0;

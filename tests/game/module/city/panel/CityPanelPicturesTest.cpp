@@ -7,6 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/display/JTabButtonPage.h"
+#include "game/configs/database/vo/ItemCfgVo.h"
+#include "game/configs/database/vo/LivenessCfgVo.h"
+#include "game/data/datas/LivenessData.h"
+#include "game/module/city/panel/TaskReceiveButton.h"
+#include "game/module/city/panel/time/TimeQueueMediator.h"
+
 #include <set>
 
 #include "CityPanelFixture.h"
@@ -151,6 +158,52 @@ TEST_F(CityPanelPicturesTest, TheQueueStripAndTheDetailPopUpAtEveryAspectCode) {
         shoot(aspect, "building-detail-popup");
         closeAll();
         panel->dipsose();
+    }
+}
+
+TEST_F(CityPanelPicturesTest, TheQueueOverviewTabsAtEveryAspectCode) {
+    for (uint32_t id = 1; id <= 3; ++id) {
+        game::LivenessCfgVo award;
+        award.id = id;
+        award.index = id;
+        award.configType = 2;
+        award.point = 20 * id;
+        award.des = "700050_1";
+        store->liveness.add(id, award);
+    }
+    for (uint32_t id = 4; id <= 8; ++id) {
+        game::LivenessCfgVo deed;
+        deed.id = id;
+        deed.index = id;
+        deed.type = id;
+        deed.configType = 3;
+        deed.point = 5;
+        deed.max = 2;
+        deed.des = "buildName" + std::to_string(id);
+        store->liveness.add(id, deed);
+    }
+    game::ItemCfgVo item;
+    item.id = 700050;
+    item.catalog = "item";
+    item.icon = 1;
+    store->item.add(700050, item);
+    game::LivenessData::getInstance().currentPoint = 30;
+    game::LivenessData::getInstance().stateNum = 0b1;
+    job(1005, 1200, 900);
+    for (const citypanel::Aspect& aspect : citypanel::kAspects) {
+        SCOPED_TRACE(aspect.code);
+        useAspect(aspect);
+        auto button = std::make_shared<game::TaskReceiveButton>();
+        tap(button);
+        button->dispose();
+        frame();
+        auto panel = openPanel<game::TimeQueueMediator>();
+        ASSERT_TRUE(panel);
+        shoot(aspect, "queue-overview-liveness");
+        panel->skin()->tabs()->setSelectedIndex(1);
+        frame();
+        shoot(aspect, "queue-overview-queues");
+        closeAll();
     }
 }
 
