@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+#include "FrameOracle.h"
 #include "engine/net/BaseSocket.h"
 #include "engine/net/SocketCode.h"
 #include "runtime/app/Log.h"
@@ -41,27 +42,8 @@ void listen() {
     port = ntohs(address.sin_port);
 }
 
-struct Expected {
-    std::vector<std::vector<uint8_t>> frames;
-    bool refused = false;
-};
-
-// Complete frames of `stream` read front to back, and whether a length field below 4 stops it.
-Expected readWhole(const std::vector<uint8_t>& stream) {
-    Expected out;
-    size_t at = 0;
-    while (stream.size() - at >= 4) {
-        size_t length = stream[at] | (stream[at + 1] << 8);
-        if (length < 4) {
-            out.refused = true;
-            break;
-        }
-        if (stream.size() - at < length) break;
-        out.frames.emplace_back(stream.begin() + at + 2, stream.begin() + at + length);
-        at += length;
-    }
-    return out;
-}
+using fuzzframes::Expected;
+using fuzzframes::readWhole;
 
 // Polls until `done` holds; a wait of seconds means the path is stuck.
 void pollUntil(const std::function<bool()>& done) {

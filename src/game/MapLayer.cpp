@@ -8,7 +8,7 @@
 #include "game/data/type/EventType.h"
 #include "game/module/alliance/view/AllianceMediator.h"
 #include "game/module/hero/view/HeroMediator.h"
-#include "game/module/map/city/CityMap.h"
+#include "game/module/map/city/view/CityMap.h"
 #include "game/module/map/country/CountryMap.h"
 #include "game/module/noob/data/NoobData.h"
 #include "runtime/app/Log.h"

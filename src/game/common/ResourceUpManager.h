@@ -11,6 +11,10 @@
 #include "game/interfaces/IDataDispose.h"
 #include "game/net/core/UInt64.h"
 
+namespace rt {
+class DisplayObject;
+}
+
 namespace game {
 
 // The collect reports of the production buildings and their output
@@ -33,6 +37,18 @@ public:
     const ResourceCollectVo* getCollectVo(const std::string& id) const;
     std::shared_ptr<ResourceUpVo> getUpVo(const std::string& id) const;
 
+    // The harvest bubbles placed over the buildings, by building id; a bubble
+    // registers itself when made and leaves when disposed.
+    void add(const std::string& idBuild, rt::DisplayObject* bubble) { _bubbles[idBuild] = bubble; }
+    void remove(const std::string& idBuild, const rt::DisplayObject* bubble) {
+        auto it = _bubbles.find(idBuild);
+        if (it != _bubbles.end() && it->second == bubble) _bubbles.erase(it);
+    }
+    rt::DisplayObject* bubbleOf(const std::string& idBuild) const {
+        auto it = _bubbles.find(idBuild);
+        return it == _bubbles.end() ? nullptr : it->second;
+    }
+
     // Logout: the reports and predictions of the account go.
     void dataDispose() override;
 
@@ -41,6 +57,7 @@ private:
 
     std::map<std::string, ResourceCollectVo> _collects;
     std::map<std::string, std::shared_ptr<ResourceUpVo>> _upVos;
+    std::map<std::string, rt::DisplayObject*> _bubbles;
 };
 
 }  // namespace game

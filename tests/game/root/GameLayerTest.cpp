@@ -21,7 +21,7 @@
 #include "game/module/alliance/view/AllianceMediator.h"
 #include "game/module/hero/view/HeroMediator.h"
 #include "game/module/mainUI/MainUi.h"
-#include "game/module/map/city/CityMap.h"
+#include "game/module/map/city/view/CityMap.h"
 #include "game/module/map/country/CountryMap.h"
 #include "peer/PeerFrames.h"
 #include "peer/TestPeer.h"

@@ -92,6 +92,36 @@ rt::PixelData ArtPainter::paint(const Json& recipe) const {
                     std::max(0.0, radius - inset));
         root->addChild(shape);
     }
+    // Shapes drawn over the fill, in order: the faces of a building, a roof, a window.
+    if (auto parts = recipe.find("parts"); parts != recipe.end()) {
+        for (const Json& part : *parts) {
+            auto shape = std::make_shared<rt::Shape>();
+            if (part.contains("border"))
+                shape->lineStyle(part.value("borderWidth", 1.0), color(part, "border", 0));
+            shape->beginFill(color(part, "fill", 0xffffff), part.value("alpha", 1.0));
+            if (auto points = part.find("points"); points != part.end()) {
+                if (points->size() < 3) throw std::runtime_error("a polygon part has at least 3 points");
+                bool first = true;
+                for (const Json& point : *points) {
+                    const double px = point.at(0).get<double>(), py = point.at(1).get<double>();
+                    if (first)
+                        shape->moveTo(px, py);
+                    else
+                        shape->lineTo(px, py);
+                    first = false;
+                }
+                const Json& start = points->front();
+                shape->lineTo(start.at(0).get<double>(), start.at(1).get<double>());
+            } else if (auto box = part.find("ellipse"); box != part.end()) {
+                shape->drawEllipse(box->at(0).get<double>(), box->at(1).get<double>(),
+                                   box->at(2).get<double>(), box->at(3).get<double>());
+            } else {
+                throw std::runtime_error("a part has \"points\" or an \"ellipse\" box");
+            }
+            shape->endFill();
+            root->addChild(shape);
+        }
+    }
     if (auto marker = recipe.find("marker"); marker != recipe.end()) {
         double angle = marker->value("angle", 0.0) * std::numbers::pi / 180;
         double distance = marker->value("distance", std::min(w, h) / 3);
@@ -103,9 +133,19 @@ rt::PixelData ArtPainter::paint(const Json& recipe) const {
         root->addChild(dot);
     }
     if (auto label = recipe.find("label"); label != recipe.end()) {
+        // A label may sit in a box of its own: [x, y, width, height].
+        double lx = 0, ly = 0, lw = w, lh = h;
+        if (auto box = label->find("box"); box != label->end()) {
+            lx = box->at(0).get<double>();
+            ly = box->at(1).get<double>();
+            lw = box->at(2).get<double>();
+            lh = box->at(3).get<double>();
+        }
         auto text = std::make_shared<rt::TextField>(
-            w, h, label->value("text", std::string()), "Verdana", label->value("size", 20.0),
+            lw, lh, label->value("text", std::string()), "Verdana", label->value("size", 20.0),
             color(*label, "color", 0xffffff), label->value("bold", false));
+        text->setX(lx);
+        text->setY(ly);
         root->addChild(text);
     }
     rt::PixelData drawn = _renderer->copyToBitmap(*root);

@@ -20,7 +20,11 @@ namespace sample {
 //   "fillAlpha"                  0 to 1 (default 1)
 //   "border", "borderWidth"      an outline inside the picture (default width 2)
 //   "radius"                     rounded corners of a rect
-//   "label"                      {"text", "size", "color", "bold"}, centred
+//   "parts"                      shapes over the fill, in order: {"points": [[x, y], ...]} a
+//                                polygon or {"ellipse": [x, y, w, h]}, with "fill", "alpha",
+//                                "border", "borderWidth"
+//   "label"                      {"text", "size", "color", "bold", "box": [x, y, w, h]},
+//                                centred in its box (default the whole picture)
 //   "marker"                     {"angle" (degrees), "distance", "size", "color"}: a dot
 //                                around the centre
 class ArtPainter {

@@ -1,5 +1,6 @@
 #include "CarriedPackage.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -33,8 +34,21 @@ void CarriedPackage::build(const std::filesystem::path& sourceFile, const std::f
     ContentFiles::writeText(rt::resolveUnder(appFolder, memoPath), memo);
 
     engine::ZipWriter zip;
+    // A listed folder (ending in "/") carries every file in it, by name.
+    std::vector<std::string> names;
     for (const auto& file : package.at("files")) {
         const std::string name = file.get<std::string>();
+        if (name.empty() || name.back() != '/') {
+            names.push_back(name);
+            continue;
+        }
+        std::vector<std::string> inFolder;
+        for (const auto& entry : std::filesystem::directory_iterator(rt::resolveUnder(appFolder, name)))
+            if (entry.is_regular_file()) inFolder.push_back(name + entry.path().filename().string());
+        std::sort(inFolder.begin(), inFolder.end());
+        names.insert(names.end(), inFolder.begin(), inFolder.end());
+    }
+    for (const std::string& name : names) {
         const std::vector<uint8_t> bytes = rt::File::readAll(rt::resolveUnder(appFolder, name));
         zip.putNextEntry(top + name);
         zip.write(bytes);

@@ -122,7 +122,9 @@ std::string TileMap::base64(std::span<const uint8_t> bytes) {
 void TileMap::build(const std::filesystem::path& sourceFolder, const std::filesystem::path& outFolder) {
     std::vector<std::filesystem::path> maps;
     for (const auto& entry : std::filesystem::directory_iterator(sourceFolder))
-        if (entry.path().extension() == ".json") maps.push_back(entry.path());
+        // Picture recipes (".art.json") lie beside the maps.
+        if (entry.path().extension() == ".json" && entry.path().stem().extension() != ".art")
+            maps.push_back(entry.path());
     std::sort(maps.begin(), maps.end());
     for (const auto& path : maps) buildMap(path, outFolder);
 }

@@ -9,10 +9,12 @@
 
 #include "ArtPainter.h"
 #include "CarriedPackage.h"
+#include "CityContent.h"
 #include "ConfigDatabase.h"
 #include "ContentFiles.h"
 #include "LanguageFiles.h"
 #include "SettingsFile.h"
+#include "SoundFiles.h"
 #include "StartupImages.h"
 #include "TileMap.h"
 #include "UiPack.h"
@@ -51,6 +53,9 @@ void build(const fs::path& sources, const fs::path& out) {
     sample::UiPack::build(sources / "ui", place("uiPack"), painter);
     sample::StartupImages::build(sources / "startup" / "images.json", out, painter);
     sample::TileMap::build(sources / "map", place("map"));
+    sample::CityContent::buildMapArt(sources / "map", place("map"), painter);
+    sample::CityContent::buildEffects(sources / "effect", place("effect"), painter);
+    sample::SoundFiles::build(sources / "sound" / "sounds.json", place("sound"));
     sample::SettingsFile::build(sources / "settings" / "settings.json", out);
     copyParticles(sources / "particle", place("particle"));
     // Last: it packs files built above.

@@ -69,6 +69,8 @@ public:
     static inline const std::string REFRESH_COUNTRY_POS = "refresh_country_pos";
     static inline const std::string HIDE_CREATE_ROOM = "hide_create_room";
     static inline const std::string TREASURY_STATE = "treasuryState";
+    // After a prison answer other than a query: the city's prison flag follows.
+    static inline const std::string OWNER_POSE_PRISON = "ownerposeprison";
     // Data: the incoming march record, or the text "stop".
     static inline const std::string CITY_WARNNING = "city_warnning";
     // Data: a task configuration row or a building type number.
