@@ -7,6 +7,7 @@
 #include "game/configs/database/vo/BuildDetailsCfgVo.h"
 #include "game/customUI/others/Jline.h"
 #include "game/data/type/TypeTexts.h"
+#include "game/module/deatilInfopage/barracksPage/DeatilBarrackInfoPage.h"
 #include "game/module/deatilInfopage/generalpage/DeatilInfoPage.h"
 #include "game/module/deatilInfopage/logic/BuildDetailLogic.h"
 
@@ -41,11 +42,15 @@ void DeatilSuspender::showRender(const std::any& data) {
         for (const char* key : {"renderWidth", "renderHeight"})
             if (params->has(key)) base.set(key, params->number(key));
     AlertDefaultRender::showRender(base);
-    if (!row || which != GENERAL_PAGE) return;
+    if (!row || (which != GENERAL_PAGE && which != BARRACKS_PAGE)) return;
     const double top = _lineTop ? _lineTop->y() + _lineTop->height() + 4 : INSET_Y;
     const double width = std::max(1.0, _renderWidth - 2 * INSET_X);
     const double height = std::max(1.0, _renderHeight - INSET_Y - top);
-    auto page = std::make_shared<DeatilInfoPage>(width, height, subject, level, bot);
+    std::shared_ptr<engine::JScrollContainer> page;
+    if (which == GENERAL_PAGE)
+        page = std::make_shared<DeatilInfoPage>(width, height, subject, level, bot);
+    else
+        page = std::make_shared<DeatilBarrackInfoPage>(width, height, subject, level, bot);
     page->setX(INSET_X);
     page->setY(top);
     addChild(page);

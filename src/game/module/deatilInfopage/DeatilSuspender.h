@@ -10,7 +10,7 @@ namespace game {
 // The building (or technology) detail pop-up: a dialog titled with the
 // detail page's name holding its page. Parameters: "renderWidth",
 // "renderHeight", "buildLev", "indexType" (the subject), "whichPage" (1 the
-// general page) and "bot" (0 a building, 1 a technology). It shows what the
+// general page, 2 the barracks page) and "bot" (0 a building, 1 a technology). It shows what the
 // tables hold when it opens.
 class DeatilSuspender : public AlertDefaultRender {
 public:

@@ -11,8 +11,6 @@
 #include "game/module/city/logic/CityLogic.h"
 #include "game/module/city/panel/BuildAndUplevMaditor.h"
 #include "game/module/city/panel/BuildBuildingMediator.h"
-#include "game/module/city/panel/TaskReceiveButton.h"
-#include "game/module/city/panel/time/TimeQueueMediator.h"
 
 namespace game {
 
@@ -31,9 +29,6 @@ void CityPanels::registerPanels() {
             return std::static_pointer_cast<engine::Mediator>(panel);
         });
     }
-    TaskReceiveButton::openOverview = [] {
-        return std::static_pointer_cast<engine::Mediator>(engine::Mediator::create<TimeQueueMediator>());
-    };
     BuildingPanelOpeners::upgradePanel = [](BuildDataVo* record) {
         auto panel = engine::Mediator::create<BuildAndUplevMaditor>();
         panel->setBuildingData(record);

@@ -1,14 +1,18 @@
 #include "game/module/city/panel/TaskReceiveButton.h"
 
+#include <vector>
+
 #include "engine/configs/StageConstants.h"
 #include "engine/core/Pools.h"
-#include "engine/display/Mediator.h"
 #include "engine/display/SkinAssets.h"
+#include "game/core/PanelClass.h"
 #include "game/core/ViewManager.h"
 #include "game/customUI/others/JTips.h"
 #include "game/data/datas/LivenessData.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/interfaceCore/InterFaceManager.h"
+#include "game/module/city/panel/time/TimeQueueMediator.h"
+#include "game/module/noob/data/NoobData.h"
 #include "runtime/anim/DelayedCall.h"
 #include "runtime/anim/Juggler.h"
 #include "runtime/anim/Transitions.h"
@@ -93,10 +97,13 @@ void TaskReceiveButton::updateLiveness() {
 }
 
 void TaskReceiveButton::onTap() {
-    if (!openOverview) return;
-    if (auto panel = openOverview())
-        if (auto bus = engine::Pools::eventDispatcher)
-            bus->dispatchEventWith(ViewManager::ADD_PANEL, false, panel);
+    if (NoobData::cheakNoPanel()) return;
+    auto bus = engine::Pools::eventDispatcher;
+    if (!bus) return;
+    // The other panels close first; an overview already open stays.
+    bus->dispatchEventWith(ViewManager::REMOVE_ALL_PANEL, false,
+                           std::vector<PanelClass>{PanelClass::of<TimeQueueMediator>()});
+    bus->dispatchEventWith(ViewManager::ADD_PANEL, false, PanelClass::of<TimeQueueMediator>());
 }
 
 void TaskReceiveButton::dispose() {

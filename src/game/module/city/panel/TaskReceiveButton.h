@@ -7,9 +7,6 @@
 #include "engine/display/JButton.h"
 #include "game/module/city/interfaces/ILiveness.h"
 
-namespace engine {
-class Mediator;
-}
 
 namespace rt {
 class DelayedCall;
@@ -30,9 +27,6 @@ public:
     static constexpr double ROCK_TIME = 0.2;
     static constexpr int ROCK_REPEATS = 4;
     static constexpr double RESTART_SECONDS = 2.0;
-
-    // Makes the queue overview panel that a tap opens.
-    static inline std::function<std::shared_ptr<engine::Mediator>()> openOverview;
 
     TaskReceiveButton();
     ~TaskReceiveButton() override;

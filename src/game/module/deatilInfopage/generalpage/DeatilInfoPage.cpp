@@ -1,39 +1,21 @@
 #include "game/module/deatilInfopage/generalpage/DeatilInfoPage.h"
 
-#include <any>
-
 #include "engine/display/JOpenList.h"
 #include "engine/display/JTextField.h"
 #include "game/configs/database/vo/BuildDetailsCfgVo.h"
 #include "game/customUI/others/TitleRed.h"
 #include "game/data/type/BuildType.h"
 #include "game/data/type/TypeTexts.h"
-#include "game/module/deatilInfopage/generalpage/DeatilInfoListItem.h"
+#include "game/module/deatilInfopage/DeatilPageParts.h"
 #include "game/module/deatilInfopage/logic/BuildDetailLogic.h"
-#include "runtime/display/Quad.h"
 
 namespace game {
 namespace {
 
-constexpr double HEADING_HEIGHT = 32;
-constexpr double HEADING_SIZE = 18;
-constexpr double GAP = 5;
-constexpr uint32_t ROWS_AT_A_TIME = 30;
-
-std::shared_ptr<engine::JOpenList> table(double width, uint32_t level,
-                                         std::vector<BuildDetailLogic::Entry> entries, uint32_t parts,
-                                         bool centred) {
-    DeatilInfoListItem::isCenter = centred;
-    const size_t count = entries.size();
-    auto list = std::make_shared<engine::JOpenList>([width, level, entries, parts] {
-        return engine::JOpenListItem::create<DeatilInfoListItem>(width, level, entries, parts);
-    });
-    list->setShowItemNum(std::max<uint32_t>(ROWS_AT_A_TIME, uint32_t(count)));
-    list->setDatas(std::vector<std::any>(count, std::any(0)));
-    // Its full height: the page scrolls, the list does not.
-    list->setVisibeRect(width, double(list->maxVisibleHeight()));
-    return list;
-}
+using Parts = DeatilPageParts;
+constexpr double HEADING_HEIGHT = Parts::HEADING_HEIGHT;
+constexpr double HEADING_SIZE = Parts::HEADING_SIZE;
+constexpr double GAP = Parts::GAP;
 
 }  // namespace
 
@@ -64,7 +46,7 @@ DeatilInfoPage::DeatilInfoPage(double width, double height, uint32_t subject, ui
                 row->autoSizeCenter != 0);
     }
     y += HEADING_HEIGHT;
-    _levelTable = table(width, level, logic.getDetailLevArr(page), 4, row->infodesCenter != 0);
+    _levelTable = Parts::table(width, level, logic.getDetailLevArr(page), 4, row->infodesCenter != 0);
     _levelTable->setY(y);
     addChild(_levelTable);
     y += _levelTable->maxVisibleHeight();
@@ -83,7 +65,7 @@ DeatilInfoPage::DeatilInfoPage(double width, double height, uint32_t subject, ui
     heading(TypeTexts::dbName(row->rankname0), 0, levelWidth, y, true);
     heading(TypeTexts::dbName(row->secList), levelWidth, width - levelWidth, y, row->autoSizeSecCenter != 0);
     y += HEADING_HEIGHT;
-    _specialTable = table(width, level, {special.front()}, 4, row->infodesSecCenter != 0);
+    _specialTable = Parts::table(width, level, {special.front()}, 4, row->infodesSecCenter != 0);
     _specialTable->setY(y);
     addChild(_specialTable);
     y += _specialTable->maxVisibleHeight();
@@ -95,30 +77,19 @@ DeatilInfoPage::DeatilInfoPage(double width, double height, uint32_t subject, ui
     heading(TypeTexts::word("prison.maxHeroLev"), 0, width / 2, y, true);
     heading(TypeTexts::word("prison.power"), width / 2, width / 2, y, true);
     y += HEADING_HEIGHT;
-    _rangeTable = table(width, 0, logic.getDetailPrisonLevArr(page), 2, true);
+    _rangeTable = Parts::table(width, 0, logic.getDetailPrisonLevArr(page), 2, true);
     _rangeTable->setY(y);
     addChild(_rangeTable);
     rule(width / 2, rangeTop, y + _rangeTable->maxVisibleHeight());
 }
 
 double DeatilInfoPage::heading(const std::string& text, double x, double width, double y, bool centred) {
-    auto field = std::make_shared<engine::JTextField>(width, HEADING_HEIGHT, text, 0xFFE27A, true);
-    field->setFontSize(HEADING_SIZE);
-    field->setHAlign(centred ? rt::HAlign::Center : rt::HAlign::Left);
-    field->setX(x);
-    field->setY(y);
-    addChild(field);
-    _headings.push_back(field);
+    _headings.push_back(Parts::heading(*this, text, x, width, y, centred));
     return HEADING_HEIGHT;
 }
 
 void DeatilInfoPage::rule(double x, double top, double bottom) {
-    if (bottom <= top) return;
-    auto line = std::make_shared<rt::Quad>(1, bottom - top, 0x5E6E8A);
-    line->setX(x);
-    line->setY(top);
-    line->setTouchable(false);
-    addChild(line);
+    Parts::rule(*this, x, top, bottom);
 }
 
 void DeatilInfoPage::dispose() {

@@ -26,6 +26,8 @@
 #include "game/configs/database/vo/BuildCommonCfgVo.h"
 #include "game/configs/database/vo/BuildUplevCfgVo.h"
 #include "game/core/ViewManager.h"
+#include "game/module/noob/data/NoobData.h"
+#include "game/module/noob/logic/NoobManager.h"
 #include "game/customUI/alert/AlertDefaultRender.h"
 #include "game/customUI/alert/AlertLogic.h"
 #include "game/customUI/button/HelpButton.h"
@@ -82,6 +84,9 @@ protected:
         game::BuildingPanels::resetForTests();
         game::BuildingPanelOpeners::resetForTests();
         game::CityPanels::registerPanels();
+        game::NoobManager::resetForTests();
+        game::NoobData::resetForTests();
+        game::NoobData::index = game::NoobData::OVER;  // no tutorial step holds the panels back
         mapAtlas();
         rows();
         city();
@@ -99,6 +104,8 @@ protected:
         engine::PanelManager::resetForTests();
         game::BuildingPanels::resetForTests();
         game::BuildingPanelOpeners::resetForTests();
+        game::NoobManager::resetForTests();
+        game::NoobData::resetForTests();
         game::SendActionManager::getInstance().resetForTests();
         engine::StageConstants::resetForTests();
         engine::GameConfig::resetForTests();

@@ -11,9 +11,18 @@
 #include "game/configs/database/vo/ItemCfgVo.h"
 #include "game/configs/database/vo/LivenessCfgVo.h"
 #include "game/customUI/others/JTips.h"
+#include "game/customUI/hint/HintView.h"
+#include "game/customUI/mediator/BuildingMediator.h"
+#include "game/customUI/progress/ProgressTime.h"
+#include "engine/display/JFlashText.h"
 #include "game/data/datas/LivenessData.h"
+#include "game/data/type/TypeTexts.h"
+#include "game/module/city/panel/BuildBuildingMediator.h"
+#include "game/core/PanelClass.h"
+#include "game/module/noob/data/NoobData.h"
 #include "game/module/city/panel/MainUiTimeQueueItem.h"
 #include "game/module/city/panel/TaskReceiveButton.h"
+#include "game/module/city/panel/time/LivenessItemAlertRender.h"
 #include "game/module/city/panel/time/LiveItem.h"
 #include "game/module/city/panel/time/LiveJT.h"
 #include "game/module/city/panel/time/LivenessBar.h"
@@ -118,12 +127,34 @@ protected:
         rt::ByteArray bytes(nettest::serverFrame(game::Protocol::LIVENESS, body), rt::Endian::Little);
         game::ReceiveActionManger::getInstance().receiveMsg(bytes);
     }
+    static std::shared_ptr<game::LivenessItemAlertRender> claimPopUp() {
+        auto alert = engine::JAlert::getAlertById(game::LivenessItemAlertRender::RENDER_ID);
+        return alert ? std::dynamic_pointer_cast<game::LivenessItemAlertRender>(alert->itemRender()) : nullptr;
+    }
     static std::vector<uint32_t> states(const game::LivenessPage& page) {
         std::vector<uint32_t> out;
         for (const auto& chest : page.chests()) out.push_back(chest->state());
         return out;
     }
 };
+
+TEST_F(QueueOverviewTest, TheButtonClosesTheOtherPanelsFirstAndKeepsAnOpenOverview) {
+    engine::Pools::eventDispatcher->dispatchEventWith(game::ViewManager::ADD_PANEL, false,
+                                                      game::PanelClass::of<game::BuildBuildingMediator>());
+    ASSERT_TRUE(openPanel<game::BuildBuildingMediator>());
+    auto panel = openOverview();
+    ASSERT_TRUE(panel);
+    EXPECT_FALSE(openPanel<game::BuildBuildingMediator>()) << "closed by remove_all_panel";
+    EXPECT_EQ(busEvents, (std::vector<std::string>{game::ViewManager::REMOVE_ALL_PANEL}));
+    EXPECT_EQ(openOverview(), panel) << "a second tap keeps the open overview";
+
+    // While a tutorial step forbids panels the tap does nothing.
+    engine::PanelManager::instance().removeAllPanel();
+    busEvents.clear();
+    game::NoobData::index = 4;
+    EXPECT_FALSE(openOverview());
+    EXPECT_TRUE(busEvents.empty());
+}
 
 TEST_F(QueueOverviewTest, TheButtonOpensTheOverviewOnItsPointsTabWhichAsksForTheDay) {
     nettest::LoopbackGameConnection server;
@@ -170,15 +201,39 @@ TEST_F(QueueOverviewTest, TheReplySetsTheChestsTheBarTheDeedsAndTheBadge) {
     EXPECT_FALSE(panel->skin()->tips()->visible());
 }
 
-TEST_F(QueueOverviewTest, AReadyChestClaimsItsAwardByItsNumberFromOne) {
+TEST_F(QueueOverviewTest, AChestOpensItsClaimPopUpWhichClaimsAReachedAwardByItsNumberFromOne) {
     auto panel = openOverview();
     ASSERT_TRUE(panel);
     auto page = panel->skin()->livenessPage();
     reply(1, 0, 45, 0b1);
     nettest::LoopbackGameConnection server;
-    tap(page->chests()[2]);  // locked: nothing goes out
-    tap(page->chests()[0]);  // claimed: nothing goes out
-    tap(page->chests()[1]);
+    // Locked (threshold above the points) and claimed awards offer a disabled button.
+    struct Case {
+        size_t chest;
+        const char* key;
+        bool enabled;
+    };
+    for (const Case& c : {Case{2, "liveness.receiveNoAward", false}, Case{0, "dayLogin.receiveHasAward", false},
+                          Case{1, "dayLogin.receiveAward", true}}) {
+        SCOPED_TRACE(c.key);
+        tap(page->chests()[c.chest]);
+        auto popUp = claimPopUp();
+        ASSERT_TRUE(popUp);
+        EXPECT_EQ(popUp->awardIndex(), c.chest + 1);
+        EXPECT_EQ(popUp->titleText()->text(),
+                  std::to_string(page->chests()[c.chest]->data->point) + game::TypeTexts::word("tempWord400"));
+        EXPECT_EQ(popUp->receiveBtn()->text(), game::TypeTexts::word(c.key));
+        EXPECT_EQ(popUp->receiveBtn()->enabled(), c.enabled);
+        EXPECT_EQ(popUp->contents()->datas().size(), page->chests()[c.chest]->data->itemTypeVec().size());
+        if (c.enabled) break;
+        tap(popUp->receiveBtn());  // a disabled button's press sends nothing
+        popUp->close();
+        frame();
+        EXPECT_FALSE(claimPopUp());
+    }
+    tap(claimPopUp()->receiveBtn());
+    frame();
+    EXPECT_FALSE(claimPopUp()) << "the claim closes the pop-up";
     const auto sent = server.frames(1);
     ASSERT_EQ(sent.size(), 1u);
     const Bytes& claim = sent[0];
@@ -186,6 +241,10 @@ TEST_F(QueueOverviewTest, AReadyChestClaimsItsAwardByItsNumberFromOne) {
     EXPECT_EQ(claim[2] | claim[3] << 8, 5028);
     EXPECT_EQ(claim[4] | claim[5] << 8, 2);
     EXPECT_EQ(claim[16] | claim[17] << 8 | claim[18] << 16 | claim[19] << 24, 2) << "the second award";
+    // The chest changes with the reply, not with the tap.
+    EXPECT_EQ(page->chests()[1]->state(), game::LiveJT::READY);
+    reply(2, 0, 45, 0b11);
+    EXPECT_EQ(page->chests()[1]->state(), game::LiveJT::CLAIMED);
 }
 
 TEST_F(QueueOverviewTest, TheQueueTabListsTheSlotsRunningFirstAndCountsDown) {
@@ -197,15 +256,18 @@ TEST_F(QueueOverviewTest, TheQueueTabListsTheSlotsRunningFirstAndCountsDown) {
     auto page = panel->skin()->queuePage();
     ASSERT_TRUE(page->isInited());
     const auto rows = game::TimeQueuePage::readRows();
-    ASSERT_EQ(rows.size(), 10u);
+    ASSERT_EQ(rows.size(), 12u) << "ten slots, then hero power and energy";
     EXPECT_EQ(rows[0].type, 1);
     EXPECT_FALSE(rows[0].vip);
     EXPECT_EQ(rows[0].showType, game::TypeObj::GREEN);
     EXPECT_EQ(rows[1].type, 1);
     EXPECT_TRUE(rows[1].vip) << "one build: the VIP slot is idle";
     EXPECT_EQ(rows[1].showType, game::TypeObj::GRAY);
-    EXPECT_EQ(rows.back().showType, game::TypeObj::RED) << "no academy: research sorts last";
-    EXPECT_EQ(rows.back().type, 2);
+    EXPECT_EQ(rows[9].showType, game::TypeObj::RED) << "no academy: research sorts last of the slots";
+    EXPECT_EQ(rows[9].type, 2);
+    EXPECT_FALSE(rows[10].isTimeQueue);
+    EXPECT_EQ(rows[10].type, game::TypeObj::HERO_POWER);
+    EXPECT_EQ(rows[11].type, game::TypeObj::ENERGY);
     for (const auto& row : rows)
         if (row.type == 3 && row.subType == 1) {
             EXPECT_TRUE(row.noTask);
@@ -238,23 +300,93 @@ TEST_F(QueueOverviewTest, TheQueueTabListsTheSlotsRunningFirstAndCountsDown) {
     game::CustomTaskDate::DayRefreshTime = 0;
 }
 
-TEST_F(QueueOverviewTest, IdleSlotsWithTheirBuildingOfferTheGoButton) {
+TEST_F(QueueOverviewTest, IdleSlotsWithTheirPlaceOfferTheGoButton) {
     for (const game::TypeObj& row : game::TimeQueuePage::readRows()) {
         auto item = engine::JOpenListItem::create<game::TimeQueueItem>(600.0);
         item->setData(row);
         SCOPED_TRACE(row.title);
         // Barracks stand (the VIP slot's button lies under the lock); the
-        // academy does not; builds, marches and task lists have no button here.
-        const bool go = row.type == 4;
+        // academy does not; task lists with an open task lead to the task
+        // panel; builds, marches and the power rows have no button.
+        const bool go = row.isTimeQueue && (row.type == 4 || (row.type == 3 && !row.noTask));
         EXPECT_EQ(item->goButton()->visible(), go);
-        if (row.type == 2) {
+        if (row.isTimeQueue && row.type == 2) {
             EXPECT_EQ(item->tagText()->text(), "tempWord360");
         }
-        if (row.vip && row.type != 3) {
+        if (row.isTimeQueue && row.vip && row.type != 3) {
             EXPECT_TRUE(item->lockShown()) << "no VIP";
         }
         item->dispose();
     }
+}
+
+TEST_F(QueueOverviewTest, TheGoButtonClosesEveryPanelAndOpensThePlaceOfTheSlot) {
+    auto overview = openOverview();
+    ASSERT_TRUE(overview);
+    busEvents.clear();
+    game::TypeObj troops;
+    troops.setTimeVo(4, 7);
+    troops.callBack();
+    EXPECT_EQ(busEvents, (std::vector<std::string>{game::ViewManager::REMOVE_ALL_PANEL}));
+    EXPECT_FALSE(openPanel<game::TimeQueueMediator>()) << "the overview closes too";
+    auto barracks = openPanel<game::BuildingMediator>();
+    ASSERT_TRUE(barracks) << "the barracks' panel";
+    EXPECT_EQ(barracks->buildingData()->index, 5u);
+
+    // The alliance tasks without an alliance: a toast, and the panels stay.
+    overview = openOverview();
+    ASSERT_TRUE(overview);
+    busEvents.clear();
+    game::HintView::saveArray().clear();
+    game::TypeObj alliance;
+    alliance.setTimeVo(3, 2);
+    alliance.callBack();
+    EXPECT_FALSE(game::HintView::saveArray().empty());
+    EXPECT_TRUE(busEvents.empty());
+    EXPECT_TRUE(openPanel<game::TimeQueueMediator>());
+}
+
+TEST_F(QueueOverviewTest, ThePowerRowsFollowTheAmountsEveryFrame) {
+    auto& player = *game::CityData::player;
+    player.hero.curPower = 30;
+    player.hero.totalPower = 120;
+    player.hero.heroPowerTime = "01:30:00";
+    auto item = engine::JOpenListItem::create<game::TimeQueueItem>(600.0);
+    game::TypeObj power;
+    power.setPower(game::TypeObj::HERO_POWER);
+    item->setData(power);
+    ASSERT_TRUE(item->powerBar());
+    EXPECT_EQ(item->titleText()->text(), game::TypeTexts::word("heroAndSkill.hero.heroManual"));
+    EXPECT_EQ(item->tagText()->text(), "tempWord348");
+    EXPECT_EQ(item->powerText()->text(), "30/120");
+    EXPECT_DOUBLE_EQ(item->powerBar()->progress(), 0.25);
+    EXPECT_EQ(item->powerBar()->textField()->text(), "01:30:00");
+    EXPECT_EQ(item->shownType(), game::TypeObj::RED);
+    EXPECT_FALSE(item->goButton()->visible());
+
+    // The energy (player attributes 63 and 64): gray at 0, red below the maximum, green at it.
+    game::TypeObj energy;
+    energy.setPower(game::TypeObj::ENERGY);
+    item->setData(energy);
+    struct Case {
+        uint32_t now;
+        int32_t colour;
+        double fill;
+    };
+    player.userAtts.set(64, 50);
+    for (const Case& c : {Case{0, game::TypeObj::GRAY, 0}, Case{20, game::TypeObj::RED, 0.4},
+                          Case{50, game::TypeObj::GREEN, 1}}) {
+        SCOPED_TRACE(c.now);
+        player.userAtts.set(63, c.now);
+        frame();
+        EXPECT_EQ(item->shownType(), c.colour);
+        EXPECT_DOUBLE_EQ(item->powerBar()->progress(), c.fill);
+        EXPECT_EQ(item->powerText()->text(), std::to_string(c.now) + "/50");
+    }
+    player.userAtts.set(64, 0);
+    frame();
+    EXPECT_DOUBLE_EQ(item->powerBar()->progress(), 0) << "no maximum: no fill";
+    item->dispose();
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "game/module/city/logic/LivenessNetLogic.h"
 #include "game/module/city/panel/time/LiveItem.h"
 #include "game/module/city/panel/time/LiveJT.h"
+#include "game/module/city/panel/time/LivenessItemAlertRender.h"
 #include "game/module/city/panel/time/LivenessBar.h"
 #include "runtime/anim/Juggler.h"
 #include "runtime/display/Scale9Image.h"
@@ -73,11 +74,11 @@ void LivenessPage::buildChests() {
     uint32_t index = 0;
     for (const auto& row : awards) {
         ++index;
-        auto item = ItemCfgLogic::getItemCfgVoByVimmoId(row->itemType());
-        // An award the item table does not know is not shown.
-        if (!item) continue;
+        const std::string icon = ItemCfgLogic::awardIconUrl(row->itemType());
+        // An award neither table knows is not shown.
+        if (icon.empty()) continue;
         auto chest = std::make_shared<LiveJT>();
-        chest->setUrl(ItemCfgLogic::iconUrl(*item));
+        chest->setUrl(icon);
         chest->setNameValue(std::to_string(row->point));
         chest->data = row;
         chest->awardIndex = index;
@@ -162,11 +163,9 @@ void LivenessPage::advanceTime(double) {
 }
 
 void LivenessPage::onChest(uint32_t awardIndex) {
-    // Only a reached award that is not yet claimed goes to the server.
     if (awardIndex == 0) return;
     for (const auto& chest : _chests)
-        if (chest->awardIndex == awardIndex && chest->state() == LiveJT::READY)
-            return LivenessNetLogic::getAward(awardIndex);
+        if (chest->awardIndex == awardIndex) return LivenessItemAlertRender::open(chest->data, awardIndex - 1);
 }
 
 void LivenessPage::stopCountdown() {

@@ -25,7 +25,7 @@ class LiveJT;
 
 // The daily points tab: today's points and the time to the daily reset, the
 // award chests over the points bar, and the daily deeds. Every build asks
-// the server for the day's state; a ready chest's tap claims its award.
+// the server for the day's state; a chest's tap opens its claim pop-up.
 class LivenessPage : public rt::Sprite, public engine::ITabPage, public ILiveness, public rt::IAnimatable {
 public:
     static constexpr double HEADER_HEIGHT = 280;
@@ -42,7 +42,7 @@ public:
     void updateLiveness() override;
     // The reset countdown.
     void advanceTime(double seconds) override;
-    // A chest's tap: a ready award (index counted from 1) is claimed.
+    // A chest's tap (index counted from 1) opens its claim pop-up.
     void onChest(uint32_t awardIndex);
 
     // Refreshes the tab badge after every refresh; may be empty.

@@ -5,12 +5,14 @@
 #include "engine/configs/StageConstants.h"
 #include "engine/core/Pools.h"
 #include "engine/display/JButton.h"
+#include "engine/display/JFlashText.h"
 #include "engine/display/JImage.h"
 #include "engine/display/JTextField.h"
 #include "engine/display/SkinAssets.h"
 #include "engine/utils/TimerUtils.h"
 #include "game/common/HeartBeat.h"
 #include "game/customUI/button/GreenButton.h"
+#include "game/customUI/progress/ProgressTime.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/data/vo/TimeQueueVo.h"
 #include "game/module/city/panel/MainUiTimeQueueItem.h"
@@ -25,6 +27,8 @@ namespace {
 constexpr double TEXT_X = 130;
 constexpr double TAG_WIDTH = 150;
 constexpr double TAG_HEIGHT = 40;
+// The power rows' bar ticks for 48 hours; what it shows is read every frame.
+constexpr uint32_t POWER_TICK_SECONDS = 172800;
 
 const char* frameOf(int32_t showType) {
     return showType == TypeObj::GREEN ? "s9_greedCityBg"
@@ -115,7 +119,10 @@ void TimeQueueItem::setData(const std::any& value) {
         _des->setText(_row.des);
     }
     std::string label = _row.txt;
-    if (_row.noTask && !locked) {
+    if (!_row.isTimeQueue) {
+        _des->setText("");
+        showPower();
+    } else if (_row.noTask && !locked) {
         _des->setText("");
         _refreshEnd = HeartBeat::getInstance().systemDate() / 1000 + _row.noTaskTime;
         _refresh->setVisible(true);
@@ -127,12 +134,40 @@ void TimeQueueItem::setData(const std::any& value) {
     } else if (auto job = _row.shownJob()) {
         showProgress(job);
         label = TypeTexts::word("tempWord348");
-    } else if (!_row.noBtn && _row.showType != TypeObj::RED && _row.type != 3) {
+    } else if (_row.hasGoTo()) {
         showGoTo();
     }
     _tag->setText(label);
     setShowType(_row.showType);
     if (locked) showLock();
+}
+
+void TimeQueueItem::showPower() {
+    _power = std::make_shared<ProgressTime>(_width - TEXT_X - TAG_WIDTH - 30, 24);
+    _power->setX(TEXT_X);
+    _power->setY(80);
+    _power->setIsLastLine(true);
+    _power->setTotalTime(POWER_TICK_SECONDS);
+    _title->addChild(_power);
+    _powerText = std::make_shared<engine::JTextField>(_power->width(), 22, "", 0xFFFFFF);
+    _powerText->setFontSize(16);
+    _powerText->setHAlign(rt::HAlign::Left);
+    _powerText->setX(TEXT_X + 6);
+    _powerText->setY(_power->y() + 1);
+    _powerText->setTouchable(false);
+    _title->addChild(_powerText);
+    // The bar runs only to tick: every frame the amounts are read again.
+    _power->start([this](double) { readPower(); });
+    readPower();
+}
+
+void TimeQueueItem::readPower() {
+    if (!_power) return;
+    const uint32_t now = _row.powerNow(), max = _row.powerMax();
+    _power->setProgress(now == 0 || max == 0 ? 0 : double(now) / double(max));
+    _power->textField()->setText(_row.powerTime());
+    _powerText->setText(std::to_string(now) + "/" + std::to_string(max));
+    setShowType(_row.powerShowType());
 }
 
 void TimeQueueItem::advanceTime(double) {
@@ -190,6 +225,15 @@ void TimeQueueItem::clear() {
         _progress->removeFromParent();
         _progress->dispose();
         _progress.reset();
+    }
+    if (_power) {
+        _power->removeFromParent();
+        _power->dispose();
+        _power.reset();
+    }
+    if (_powerText) {
+        _powerText->removeFromParent(true);
+        _powerText.reset();
     }
     if (_go) {
         _go->removeFromParent();

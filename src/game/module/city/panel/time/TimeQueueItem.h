@@ -22,11 +22,13 @@ class Scale9Image;
 namespace game {
 
 class MainUiTimeQueueItem;
+class ProgressTime;
 
 // A row of the queue overview: the slot's frame and state tag in its state
 // colour, title, icon and description; a running job counts down with its
 // speed-up or help button; an idle slot offers a go button; a locked VIP
 // slot is covered. A task list with no open task counts down to its refresh.
+// The hero's power and energy rows show their amounts, read every frame.
 class TimeQueueItem : public engine::JOpenListItem, public rt::IAnimatable {
 public:
     static constexpr double ROW_HEIGHT = 150;
@@ -49,6 +51,10 @@ public:
     // The countdown to a task list's refresh; empty otherwise.
     const std::shared_ptr<engine::JTextField>& refreshText() const { return _refresh; }
     bool lockShown() const { return _lock != nullptr; }
+    // A power row's bar and its caption "current/maximum"; null on queue rows.
+    const std::shared_ptr<ProgressTime>& powerBar() const { return _power; }
+    const std::shared_ptr<engine::JTextField>& powerText() const { return _powerText; }
+    int32_t shownType() const { return _shownType; }
 
     void advanceTime(double seconds) override;
     void dispose() override;
@@ -58,6 +64,8 @@ private:
     void showProgress(const std::shared_ptr<class TimeQueueVo>& job);
     void showGoTo();
     void showLock();
+    void showPower();
+    void readPower();
     void stopRefresh();
 
     double _width;
@@ -73,6 +81,8 @@ private:
     std::shared_ptr<engine::JButton> _go;
     std::shared_ptr<MainUiTimeQueueItem> _progress;
     std::shared_ptr<rt::Sprite> _lock;
+    std::shared_ptr<ProgressTime> _power;
+    std::shared_ptr<engine::JTextField> _powerText;
     int64_t _refreshEnd = 0;  // seconds of the game clock
     bool _refreshing = false;
 };

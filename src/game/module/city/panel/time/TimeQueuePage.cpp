@@ -44,6 +44,11 @@ std::vector<TypeObj> TimeQueuePage::readRows() {
         if (a.type != b.type) return a.type < b.type;
         return !a.vip && b.vip && a.type != 3;
     });
+    for (int32_t power : {TypeObj::HERO_POWER, TypeObj::ENERGY}) {
+        TypeObj row;
+        row.setPower(power);
+        rows.push_back(std::move(row));
+    }
     return rows;
 }
 

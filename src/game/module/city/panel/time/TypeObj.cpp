@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Pools.h"
+#include "engine/display/Mediator.h"
 #include "game/common/HeartBeat.h"
 #include "game/common/VIPLogic.h"
 #include "game/data/CityData.h"
@@ -11,7 +13,11 @@
 #include "game/data/type/TypeTexts.h"
 #include "game/data/vo/BuildDataVo.h"
 #include "game/data/vo/TimeQueueVo.h"
+#include "game/core/ViewManager.h"
+#include "game/customUI/hint/HintView.h"
+#include "game/module/city/logic/BuildingPanels.h"
 #include "game/module/city/logic/CityLogic.h"
+#include "runtime/app/Log.h"
 #include "game/module/task/data/CustomTaskDate.h"
 
 namespace game {
@@ -20,6 +26,8 @@ namespace {
 constexpr uint32_t ACADEMY = 3;
 constexpr uint32_t BARRACKS = 4;
 constexpr uint32_t TROOP_SUBTYPE = 7;
+constexpr uint32_t PLAYER_ENERGY = 63;
+constexpr uint32_t PLAYER_ENERGY_MAX = 64;
 
 int64_t nowSeconds() {
     return HeartBeat::getInstance().systemDate() / 1000;
@@ -126,16 +134,68 @@ std::shared_ptr<TimeQueueVo> TypeObj::shownJob() const {
     return vip && jobs.size() == 2 ? jobs[1] : jobs.front();
 }
 
+void TypeObj::setPower(int32_t index) {
+    isTimeQueue = false;
+    type = index;
+    title = TypeTexts::word(index == HERO_POWER ? "heroAndSkill.hero.heroManual" : "heroAndSkill.energy.name");
+    des.clear();
+    txt = TypeTexts::word("tempWord348");
+    noBtn = true;
+    showType = powerShowType();
+}
+
+uint32_t TypeObj::powerNow() const {
+    const auto& player = CityData::player;
+    if (!player) return 0;
+    return type == HERO_POWER ? player->hero.curPower : player->userAtts.get(PLAYER_ENERGY);
+}
+
+uint32_t TypeObj::powerMax() const {
+    const auto& player = CityData::player;
+    if (!player) return 0;
+    return type == HERO_POWER ? player->hero.totalPower : player->userAtts.get(PLAYER_ENERGY_MAX);
+}
+
+std::string TypeObj::powerTime() const {
+    const auto& player = CityData::player;
+    if (!player) return {};
+    return type == HERO_POWER ? player->hero.heroPowerTime : player->hero.heroEnergyTime;
+}
+
+int32_t TypeObj::powerShowType() const {
+    const uint32_t now = powerNow();
+    return now == 0 ? GRAY : now < powerMax() ? RED : GREEN;
+}
+
+bool TypeObj::hasGoTo() const {
+    return isTimeQueue && !noBtn && showType != RED && type >= 2 && type <= 4;
+}
+
 void TypeObj::callBack() const {
-    // The academy and the barracks open their own panels; the task panel is
-    // not part of the client yet, so the task rows have no go button.
+    std::shared_ptr<engine::Mediator> panel;
+    if (type == 3) {
+        if (subType == 2 && (!CityData::player || CityData::player->allianceId == 0)) {
+            HintView::hint(TypeTexts::word("marketPlace.joinAlliance"));
+            return;
+        }
+        // The task feature has no panel in the client yet: the press is only logged.
+        rt::trace("[INFO] queue overview: the task panel (tab " + std::to_string(subType) +
+                  ") is not part of the client yet");
+        return;
+    }
     const uint32_t building = type == 2 ? ACADEMY : type == 4 ? BARRACKS : 0;
-    if (building == 0) return;
-    if (BuildDataVo* record = CityLogic::getBuildData(building))
-        CityLogic::showBuildUi(record->type, record->index);
+    BuildDataVo* record = building ? CityLogic::getBuildData(building) : nullptr;
+    auto name = record ? BuildType::getClass(record->type) : std::nullopt;
+    if (name) panel = BuildingPanels::make(*name, record->type, record);
+    if (!panel) return;
+    auto bus = engine::Pools::eventDispatcher;
+    if (!bus) return;
+    bus->dispatchEventWith(ViewManager::REMOVE_ALL_PANEL);
+    bus->dispatchEventWith(ViewManager::ADD_PANEL, false, panel);
 }
 
 std::string TypeObj::iconUrl() const {
+    if (!isTimeQueue) return type == HERO_POWER ? "hero/heroPower.img" : "hero/heroEnergy.img";
     const int n = type == 1 ? 11 : type == 2 ? 21 : type == 3 ? 1 : type == 4 ? 7 : 23;
     return "timeline/" + std::to_string(n) + ".img";
 }

@@ -30,13 +30,28 @@ public:
     bool noTask = false;
     uint32_t noTaskTime = 0;
 
+    static constexpr int32_t HERO_POWER = 1;
+    static constexpr int32_t ENERGY = 2;
+
     // A negative kind is the kind's VIP slot; `taskKind` -1 is any.
     void setTimeVo(int32_t kind, int64_t taskKind = -1);
+    // A power row: `HERO_POWER` or `ENERGY`.
+    void setPower(int32_t index);
+    // A power row's current and maximum amounts and its time until full,
+    // read from the player record now.
+    uint32_t powerNow() const;
+    uint32_t powerMax() const;
+    std::string powerTime() const;
+    // A power row's colour: gray when empty, red while below its maximum, else green.
+    int32_t powerShowType() const;
     // Whether the VIP lock covers the row.
     bool locked() const;
     // The running job the row shows, none while idle.
     std::shared_ptr<TimeQueueVo> shownJob() const;
-    // The go button's action.
+    // Whether an idle row offers the go button.
+    bool hasGoTo() const;
+    // The go button's action: the panel of the slot's place, once every open
+    // panel is closed.
     void callBack() const;
     // The icon of the kind.
     std::string iconUrl() const;
