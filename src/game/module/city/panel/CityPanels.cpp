@@ -36,9 +36,4 @@ void CityPanels::registerPanels() {
     };
 }
 
-void CityPanels::openForRecord(BuildDataVo* record) {
-    if (!record) return;
-    CityLogic::showBuildUi(record->type, record->index);
-}
-
 }  // namespace game
