@@ -15,9 +15,14 @@
 #include "game/module/city/logic/CityNetLogic.h"
 #include "game/module/city/panel/BuildAndUplevPage.h"
 #include "game/module/city/panel/BuildAndUplevSkin.h"
+#include "game/module/noob/data/NoobData.h"
 #include "game/module/noob/logic/NoobManager.h"
+#include "game/module/noob/view/NoobView.h"
 #include "game/utils/TimeToMoney.h"
 #include "game/utils/TimeUtils.h"
+#include "engine/display/JButton.h"
+#include "runtime/display/Stage.h"
+#include "runtime/controls/Check.h"
 
 namespace game {
 namespace {
@@ -33,6 +38,29 @@ BuildAndUplevMaditor::BuildAndUplevMaditor()
 
 BuildAndUplevMaditor::BuildAndUplevMaditor(std::shared_ptr<BuildAndUplevSkin> skin)
     : BuildingMediator(skin), _skin(std::move(skin)) {}
+
+void BuildAndUplevMaditor::initialize() {
+    BuildingMediator::initialize();
+    NoobManager::getInstance().add(this);
+}
+
+std::string BuildAndUplevMaditor::noobId() const {
+    const uint32_t step = NoobData::index;
+    return step <= 5 ? "step_5" : step <= 10 ? "step_10" : step <= 803 ? "step_803" : "step_804";
+}
+
+bool BuildAndUplevMaditor::startStep(const std::string& style) {
+    if (!_skin) return false;
+    std::shared_ptr<rt::DisplayObject> target;
+    if (NoobData::index == 803) {
+        if (_skin->onkeyup() && _skin->onkeyup()->visible()) target = _skin->onkeyup();
+    } else if (_skin->currentShowType() == 3) {
+        target = _skin->upBtn;
+    }
+    if (!target || !target->stage()) return false;
+    NoobView::showArrowRect(target->getBounds(target->stage()), style);
+    return true;
+}
 
 void BuildAndUplevMaditor::setBuildingData(BuildDataVo* value) {
     if (!value || value->type == BuildType::CITY_INSIDE_BLANK || value->type == BuildType::CITY_OUTSIDE_BLANK)
@@ -98,6 +126,7 @@ void BuildAndUplevMaditor::onClickDispHandler() {
 }
 
 void BuildAndUplevMaditor::dipsose() {
+    NoobManager::getInstance().remove(this);
     _skin.reset();
     BuildingMediator::dipsose();
 }

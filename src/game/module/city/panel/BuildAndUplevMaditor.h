@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "game/customUI/mediator/BuildingMediator.h"
+#include "game/module/noob/interfaces/INoob.h"
 
 namespace game {
 
@@ -18,7 +19,7 @@ class BuildAndUplevSkin;
 //
 // Openers: upgrade: set `buildingData` to the building's record; build:
 // set `buildingType` to the type, then `buildingLevel` to 1.
-class BuildAndUplevMaditor : public BuildingMediator {
+class BuildAndUplevMaditor : public BuildingMediator, public INoob {
 public:
     BuildAndUplevMaditor();
 
@@ -36,6 +37,15 @@ public:
     const std::shared_ptr<BuildAndUplevSkin>& skinView() const { return _skin; }
 
     void dipsose() override;
+
+    // The tutorial's build (5), city hall (10) and one-key (803, 804) steps.
+    std::string noobId() const override;
+    bool startStep(const std::string& style) override;
+    void doStep() override { onClickUpHandler(); }
+    bool isPanel() const override { return true; }
+
+protected:
+    void initialize() override;
 
 private:
     explicit BuildAndUplevMaditor(std::shared_ptr<BuildAndUplevSkin> skin);

@@ -31,9 +31,11 @@
 #include "game/module/city/logic/TimeQueueNetLogic.h"
 #include "game/module/noob/data/NoobData.h"
 #include "game/module/noob/logic/NoobManager.h"
+#include "game/module/noob/view/NoobView.h"
 #include "runtime/anim/Juggler.h"
 #include "runtime/display/Image.h"
 #include "runtime/display/Scale9Image.h"
+#include "runtime/display/Stage.h"
 
 namespace game {
 namespace {
@@ -105,6 +107,7 @@ MainUiTimeQueueItem::MainUiTimeQueueItem() {
 }
 
 MainUiTimeQueueItem::~MainUiTimeQueueItem() {
+    NoobManager::getInstance().remove(this);
     stop();
 }
 
@@ -132,9 +135,19 @@ void MainUiTimeQueueItem::setWords(const std::shared_ptr<TimeQueueVo>& vo) {
         _iconUrl = url;
         if (engine::Pools::resource) _icon->setUrl(url);
     }
+    // During the research step only the research row stays a target.
+    NoobManager& noob = NoobManager::getInstance();
+    noob.add(this);
+    if (currentNoobId() == "step_210" && vo->type != TimeQueueType::TECH) noob.remove(this);
 }
 
-std::string MainUiTimeQueueItem::noobId() {
+bool MainUiTimeQueueItem::startStep(const std::string& style) {
+    if (!_button || !_button->stage()) return false;
+    NoobView::showArrowRect(_button->getBounds(_button->stage()), style);
+    return true;
+}
+
+std::string MainUiTimeQueueItem::currentNoobId() {
     const uint32_t step = NoobData::index;
     if (step <= 6) return "step_6";
     if (step <= 11) return "step_11";
@@ -209,11 +222,12 @@ void MainUiTimeQueueItem::onButton() {
         default:
             return;
     }
-    const std::string step = noobId();
+    const std::string step = currentNoobId();
     if (step == "step_208" || step == "step_210") NoobManager::getInstance().finishStep(step);
 }
 
 void MainUiTimeQueueItem::dispose() {
+    NoobManager::getInstance().remove(this);
     stop();
     _vo.reset();
     _icon.reset();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/net/core/UInt64.h"
+#include "game/module/noob/interfaces/INoob.h"
 #include "runtime/anim/IAnimatable.h"
 #include "runtime/display/Sprite.h"
 
@@ -28,7 +29,7 @@ class TimeQueueVo;
 // a bar and countdown that advance every frame, and a speed-up button whose
 // action follows the job's speed-up kind (free finish, items, alliance help,
 // or the war room for a rally). It only reads the queue store.
-class MainUiTimeQueueItem : public rt::Sprite, public rt::IAnimatable {
+class MainUiTimeQueueItem : public rt::Sprite, public rt::IAnimatable, public INoob {
 public:
     static constexpr double WIDTH = 330;
     static constexpr double HEIGHT = 56;
@@ -61,7 +62,12 @@ public:
     // The button's action by the current kind.
     void onButton();
     // The tutorial step this row serves now, "" for none.
-    static std::string noobId();
+    static std::string currentNoobId();
+    // The tutorial target: the speed-up button, registered by `setWords`.
+    std::string noobId() const override { return currentNoobId(); }
+    bool startStep(const std::string& style) override;
+    void doStep() override { onButton(); }
+    bool isPanel() const override { return false; }
 
     uint32_t kind() const { return _kind; }
     const std::shared_ptr<engine::JTextField>& label() const { return _label; }
