@@ -31,8 +31,9 @@ public:
                                                     std::vector<BuildDetailLogic::Entry> entries,
                                                     uint32_t parts, bool centred);
     // A column heading at (x, y).
-    static std::shared_ptr<engine::JTextField> heading(rt::DisplayObjectContainer& page, const std::string& text,
-                                                       double x, double width, double y, bool centred);
+    static std::shared_ptr<engine::JTextField> heading(rt::DisplayObjectContainer& page,
+                                                       const std::string& text, double x, double width,
+                                                       double y, bool centred);
     // A vertical rule from `top` to `bottom`; nothing when empty.
     static void rule(rt::DisplayObjectContainer& page, double x, double top, double bottom);
 };

@@ -4,6 +4,7 @@
 
 #include "engine/core/Pools.h"
 #include "engine/display/JAlert.h"
+#include "engine/display/JButton.h"
 #include "engine/display/SkinBase.h"
 #include "game/configs/database/vo/BuildUplevCfgVo.h"
 #include "game/core/ViewManager.h"
@@ -20,9 +21,8 @@
 #include "game/module/noob/view/NoobView.h"
 #include "game/utils/TimeToMoney.h"
 #include "game/utils/TimeUtils.h"
-#include "engine/display/JButton.h"
-#include "runtime/display/Stage.h"
 #include "runtime/controls/Check.h"
+#include "runtime/display/Stage.h"
 
 namespace game {
 namespace {

@@ -8,6 +8,7 @@
 #include "engine/display/JTextField.h"
 #include "engine/display/SkinAssets.h"
 #include "game/configs/database/vo/BuildUplevCfgVo.h"
+#include "game/customUI/button/ButtonLabelFit.h"
 #include "game/customUI/others/MoneyText.h"
 #include "game/data/CityData.h"
 #include "game/data/datas/ItemInfoData.h"
@@ -79,8 +80,11 @@ void BuildAndUplevSkin::initialize() {
     _conditionNoDes->setVisible(false);
     mShow->addChild(_conditionNoDes);
 
+    // The page ends above the bottom band of buttons, which would hide its last rows.
+    const double bandTop = panelHeight() - BOTTOM_BAND_HEIGHT - _container->y();
+    const double pageHeight = std::min(double(containerViewHeight()), bandTop) - 2 * PAGE_INSET;
     _page = std::make_shared<BuildAndUplevPage>(
-        std::max(1.0, width - 2 * PAGE_INSET), std::max(1.0, double(containerViewHeight()) - 2 * PAGE_INSET),
+        std::max(1.0, width - 2 * PAGE_INSET), std::max(1.0, pageHeight),
         [this](bool queueFree, bool met, bool covered) { onCheck(queueFree, met, covered); });
     _page->setX(PAGE_INSET);
     _page->setY(PAGE_INSET);
@@ -153,6 +157,7 @@ void BuildAndUplevSkin::onCheck(bool queueFree, bool prerequisitesMet, bool cost
 
 void BuildAndUplevSkin::placeNormalButtons() {
     dispBtn->setSize(_buttonWidth, btnHeight());
+    ButtonLabelFit::fit(*dispBtn);
     dispBtn->setX(columnX() + BUTTON_EDGE);
     dispBtn->setY(panelHeight() - BOTTOM_GAP - btnHeight());
     _oldTimeText->setX(dispBtn->x());
@@ -178,6 +183,7 @@ void BuildAndUplevSkin::changShowType(uint32_t type) {
     if (type == SHOW_INSTANT_ONLY) {
         const double width = _buttonWidth * 2 / 3;
         dispBtn->setSize(width, SHORT_BUTTON_HEIGHT);
+        ButtonLabelFit::fit(*dispBtn);
         dispBtn->setX(columnX() + containerViewWidth() - BUTTON_EDGE - width);
         dispBtn->setY(panelHeight() - BOTTOM_GAP - SHORT_BUTTON_HEIGHT);
         showPrice();
@@ -196,6 +202,7 @@ void BuildAndUplevSkin::changeToUplev(bool upgrade) {
         dispBtn->setText(TypeTexts::word("buildBuildImmediately") + "\n ");
         upBtn->setText(TypeTexts::word("buildBuild"));
     }
+    ButtonLabelFit::fit(*dispBtn);
 }
 
 void BuildAndUplevSkin::oneKeyUp() {

@@ -15,6 +15,7 @@
 #include "game/common/HeartBeat.h"
 #include "game/core/ViewManager.h"
 #include "game/customUI/Skin/BuildingBaseSkin.h"
+#include "game/customUI/button/ButtonLabelFit.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/mediator/BuildingPanelOpeners.h"
 #include "game/data/SpeedupType.h"
@@ -191,6 +192,7 @@ void MainUiTimeQueueItem::setTime(int64_t secondsLeft) {
     if (kind == _kind) return;
     _kind = kind;
     _button->setText(TypeTexts::word("speedUp.type" + std::to_string(kind)));
+    ButtonLabelFit::fit(*_button);
     BuildingBaseSkin::changeButtonSkin(*_button, kindSkin(kind));
 }
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "game/net/core/UInt64.h"
 #include "game/module/noob/interfaces/INoob.h"
+#include "game/net/core/UInt64.h"
 #include "runtime/anim/IAnimatable.h"
 #include "runtime/display/Sprite.h"
 

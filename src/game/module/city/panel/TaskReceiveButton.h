@@ -7,7 +7,6 @@
 #include "engine/display/JButton.h"
 #include "game/module/city/interfaces/ILiveness.h"
 
-
 namespace rt {
 class DelayedCall;
 class Image;

@@ -110,8 +110,9 @@ DeatilBarrackInfoPage::DeatilBarrackInfoPage(double width, double height, uint32
     addChild(_troopList);
     y += _troopList->maxVisibleHeight();
     Parts::rule(*this, width / 2, top, y);
-    pugi::xml_node after = engine::Pools::language ? engine::Pools::language->node("Barback.detailbaseSeccontent")
-                                                   : pugi::xml_node();
+    pugi::xml_node after = engine::Pools::language
+                               ? engine::Pools::language->node("Barback.detailbaseSeccontent")
+                               : pugi::xml_node();
     const double afterSize = after.attribute("fontsize").as_double(Parts::HEADING_SIZE);
     auto second = std::make_shared<engine::JTextField>(width, afterSize * 2, textOf(after), 0xFFFFFF);
     second->setFontSize(afterSize);

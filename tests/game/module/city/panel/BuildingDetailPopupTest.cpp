@@ -4,15 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include "CityPanelFixture.h"
 #include <tuple>
+#include "CityPanelFixture.h"
 
 #include "engine/display/JOpenList.h"
 #include "engine/display/JTextField.h"
 #include "game/configs/database/vo/ArmyTypeCfgVo.h"
-#include "game/data/datas/ArmyInfoData.h"
 #include "game/configs/database/vo/BuildDetailLevAddCfgVo.h"
 #include "game/configs/database/vo/BuildDetailsCfgVo.h"
+#include "game/data/datas/ArmyInfoData.h"
 #include "game/module/city/panel/BuildAndUplevMaditor.h"
 #include "game/module/city/panel/BuildAndUplevSkin.h"
 #include "game/module/deatilInfopage/DeatilSuspender.h"
@@ -39,22 +39,24 @@ protected:
         levels(id++, 13, 1, {"special1"}, 1);
         for (uint32_t last : {5u, 10u, 11u}) levels(id++, 13, last, {"range" + std::to_string(last)}, 2);
         page(4, 4, "barrackSpecial");
-        for (uint32_t level = 1; level <= 4; ++level) levels(id++, 4, level, {"train" + std::to_string(level)}, 0);
+        for (uint32_t level = 1; level <= 4; ++level)
+            levels(id++, 4, level, {"train" + std::to_string(level)}, 0);
         levels(id++, 4, 1, {"barrackPlus1"}, 1);
         levels(id++, 4, 3, {"barrackPlus3"}, 1);
     }
     std::string languageXml() const override {
         std::string xml = languageOfKeys();
-        xml.insert(xml.rfind("</language>"),
-                   "<Barback><detailbaseinfocontent fontsize=\"11\">About the barracks</detailbaseinfocontent>"
-                   "<detailbaseinfodes>Troops</detailbaseinfodes><detailbaseinfodes>Types</detailbaseinfodes>"
-                   "<detailbaseinfodes>unused</detailbaseinfodes><detailbaseinfodes>Training</detailbaseinfodes>"
-                   "<detailbaseinfolist><infodes>troops:</infodes><infodes>upkeep:</infodes></detailbaseinfolist>"
-                   "<detailbaseinfolist><infodes>type</infodes><infodes>fee</infodes></detailbaseinfolist>"
-                   "<detailbaseinfolist secList=\"Capacity\"/>"
-                   "<detailbaseinfolist><infodes>bonus:</infodes><infodes>saved:</infodes>"
-                   "<infodes>capacity:</infodes></detailbaseinfolist>"
-                   "<detailbaseSeccontent>Upkeep is food per hour</detailbaseSeccontent></Barback>");
+        xml.insert(
+            xml.rfind("</language>"),
+            "<Barback><detailbaseinfocontent fontsize=\"11\">About the barracks</detailbaseinfocontent>"
+            "<detailbaseinfodes>Troops</detailbaseinfodes><detailbaseinfodes>Types</detailbaseinfodes>"
+            "<detailbaseinfodes>unused</detailbaseinfodes><detailbaseinfodes>Training</detailbaseinfodes>"
+            "<detailbaseinfolist><infodes>troops:</infodes><infodes>upkeep:</infodes></detailbaseinfolist>"
+            "<detailbaseinfolist><infodes>type</infodes><infodes>fee</infodes></detailbaseinfolist>"
+            "<detailbaseinfolist secList=\"Capacity\"/>"
+            "<detailbaseinfolist><infodes>bonus:</infodes><infodes>saved:</infodes>"
+            "<infodes>capacity:</infodes></detailbaseinfolist>"
+            "<detailbaseSeccontent>Upkeep is food per hour</detailbaseSeccontent></Barback>");
         return xml;
     }
     std::string namesXml() const override {
@@ -135,7 +137,8 @@ TEST_F(BuildingDetailPopupTest, ThePrisonPageAddsItsSpecialAndRangeSections) {
 }
 
 TEST_F(BuildingDetailPopupTest, TheBarracksHelpOpensItsTroopsLevelsAndTrainingFigures) {
-    for (auto [id, name, wall, military] : {std::tuple{1001u, "pike", 0u, 2u}, std::tuple{1002u, "trap", 4u, 1u}}) {
+    for (auto [id, name, wall, military] :
+         {std::tuple{1001u, "pike", 0u, 2u}, std::tuple{1002u, "trap", 4u, 1u}}) {
         game::ArmyTypeCfgVo row;
         row.id = id;
         row.name = name;
@@ -161,8 +164,8 @@ TEST_F(BuildingDetailPopupTest, TheBarracksHelpOpensItsTroopsLevelsAndTrainingFi
     std::vector<std::string> lines;
     for (const auto& line : page->lines()) lines.push_back(line->text());
     // Traps are not troops; counts and upkeep with thousands separators.
-    EXPECT_EQ(lines, (std::vector<std::string>{"troops:1,234", "upkeep:2,468,000", "bonus:15.5%", "saved:-13%",
-                                               "capacity:0"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"troops:1,234", "upkeep:2,468,000", "bonus:15.5%",
+                                               "saved:-13%", "capacity:0"}));
     ASSERT_EQ(page->troopList()->items().size(), 1u);
     auto troop = std::dynamic_pointer_cast<game::DeatilBarrackListItem>(page->troopList()->items()[0]);
     ASSERT_TRUE(troop);

@@ -23,8 +23,8 @@ TEST_F(CityPanelTutorialTest, TheBuildPanelServesItsStepsWhileItLives) {
     panel->setBuildingData(slot(1));
     EXPECT_TRUE(registered(panel.get()));
     EXPECT_TRUE(panel->isPanel());
-    const std::pair<uint32_t, const char*> steps[] = {{3, "step_5"},   {5, "step_5"},     {6, "step_10"},
-                                                      {10, "step_10"}, {11, "step_803"}, {803, "step_803"},
+    const std::pair<uint32_t, const char*> steps[] = {{3, "step_5"},    {5, "step_5"},    {6, "step_10"},
+                                                      {10, "step_10"},  {11, "step_803"}, {803, "step_803"},
                                                       {804, "step_804"}};
     for (const auto& [step, name] : steps) {
         game::NoobData::index = step;

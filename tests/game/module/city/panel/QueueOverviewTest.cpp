@@ -6,31 +6,31 @@
 #include <vector>
 
 #include "CityPanelFixture.h"
+#include "engine/display/JFlashText.h"
 #include "engine/display/JList.h"
 #include "engine/display/JTabButtonPage.h"
 #include "game/configs/database/vo/ItemCfgVo.h"
 #include "game/configs/database/vo/LivenessCfgVo.h"
-#include "game/customUI/others/JTips.h"
+#include "game/core/PanelClass.h"
 #include "game/customUI/hint/HintView.h"
 #include "game/customUI/mediator/BuildingMediator.h"
+#include "game/customUI/others/JTips.h"
 #include "game/customUI/progress/ProgressTime.h"
-#include "engine/display/JFlashText.h"
 #include "game/data/datas/LivenessData.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/module/city/panel/BuildBuildingMediator.h"
-#include "game/core/PanelClass.h"
-#include "game/module/noob/data/NoobData.h"
 #include "game/module/city/panel/MainUiTimeQueueItem.h"
 #include "game/module/city/panel/TaskReceiveButton.h"
-#include "game/module/city/panel/time/LivenessItemAlertRender.h"
 #include "game/module/city/panel/time/LiveItem.h"
 #include "game/module/city/panel/time/LiveJT.h"
 #include "game/module/city/panel/time/LivenessBar.h"
+#include "game/module/city/panel/time/LivenessItemAlertRender.h"
 #include "game/module/city/panel/time/LivenessPage.h"
 #include "game/module/city/panel/time/TimeQueueItem.h"
 #include "game/module/city/panel/time/TimeQueueMediator.h"
 #include "game/module/city/panel/time/TimeQueuePage.h"
 #include "game/module/city/panel/time/TypeObj.h"
+#include "game/module/noob/data/NoobData.h"
 #include "game/module/task/data/CustomTaskDate.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/manager/ReceiveActionManger.h"
@@ -129,7 +129,8 @@ protected:
     }
     static std::shared_ptr<game::LivenessItemAlertRender> claimPopUp() {
         auto alert = engine::JAlert::getAlertById(game::LivenessItemAlertRender::RENDER_ID);
-        return alert ? std::dynamic_pointer_cast<game::LivenessItemAlertRender>(alert->itemRender()) : nullptr;
+        return alert ? std::dynamic_pointer_cast<game::LivenessItemAlertRender>(alert->itemRender())
+                     : nullptr;
     }
     static std::vector<uint32_t> states(const game::LivenessPage& page) {
         std::vector<uint32_t> out;
@@ -213,15 +214,16 @@ TEST_F(QueueOverviewTest, AChestOpensItsClaimPopUpWhichClaimsAReachedAwardByItsN
         const char* key;
         bool enabled;
     };
-    for (const Case& c : {Case{2, "liveness.receiveNoAward", false}, Case{0, "dayLogin.receiveHasAward", false},
-                          Case{1, "dayLogin.receiveAward", true}}) {
+    for (const Case& c :
+         {Case{2, "liveness.receiveNoAward", false}, Case{0, "dayLogin.receiveHasAward", false},
+          Case{1, "dayLogin.receiveAward", true}}) {
         SCOPED_TRACE(c.key);
         tap(page->chests()[c.chest]);
         auto popUp = claimPopUp();
         ASSERT_TRUE(popUp);
         EXPECT_EQ(popUp->awardIndex(), c.chest + 1);
-        EXPECT_EQ(popUp->titleText()->text(),
-                  std::to_string(page->chests()[c.chest]->data->point) + game::TypeTexts::word("tempWord400"));
+        EXPECT_EQ(popUp->titleText()->text(), std::to_string(page->chests()[c.chest]->data->point) +
+                                                  game::TypeTexts::word("tempWord400"));
         EXPECT_EQ(popUp->receiveBtn()->text(), game::TypeTexts::word(c.key));
         EXPECT_EQ(popUp->receiveBtn()->enabled(), c.enabled);
         EXPECT_EQ(popUp->contents()->datas().size(), page->chests()[c.chest]->data->itemTypeVec().size());

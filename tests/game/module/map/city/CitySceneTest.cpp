@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "CitySceneFixture.h"
+#include "engine/core/GameConfig.h"
+#include "engine/display/Mediator.h"
+#include "game/customUI/mediator/BuildingMediator.h"
 #include "game/data/TimeQueueType.h"
 #include "game/data/datas/TimeQueueData.h"
 #include "game/data/type/BuildType.h"
 #include "game/data/vo/TimeQueueVo.h"
-#include "engine/core/GameConfig.h"
-#include "engine/display/Mediator.h"
-#include "game/customUI/mediator/BuildingMediator.h"
 #include "game/module/city/logic/BuildingPanels.h"
 #include "game/module/city/panel/BuildBuildingMediator.h"
 #include "game/module/city/panel/CityPanels.h"
@@ -144,11 +144,10 @@ TEST_F(CitySceneTest, ATapOpensTheCityPanelOfTheSlotsRecord) {
     ASSERT_NO_FATAL_FAILURE(buildCity({record(1, BuildType::FORTRESS, 5)}));
     game::NoobData::index = game::NoobData::OVER;
     std::vector<std::shared_ptr<engine::Mediator>> opened;
-    auto listener = engine::Pools::eventDispatcher->addEventListener(
-        "add_panel", [&opened](rt::Event& e) {
-            if (const auto* panel = std::any_cast<std::shared_ptr<engine::Mediator>>(&e.data()))
-                opened.push_back(*panel);
-        });
+    auto listener = engine::Pools::eventDispatcher->addEventListener("add_panel", [&opened](rt::Event& e) {
+        if (const auto* panel = std::any_cast<std::shared_ptr<engine::Mediator>>(&e.data()))
+            opened.push_back(*panel);
+    });
     for (uint32_t index : {1u, 5u}) {
         lookAt(index);
         ASSERT_NO_FATAL_FAILURE(tapSlot(index));

@@ -60,9 +60,8 @@ void LivenessItemAlertRender::showRender(const std::any& data) {
     addChild(_close);
 
     const uint32_t threshold = _award ? _award->point : 0;
-    _title = std::make_shared<engine::JTextField>(WIDTH - 120, 50,
-                                                  std::to_string(threshold) + TypeTexts::word("tempWord400"),
-                                                  0xFFE27A, true);
+    _title = std::make_shared<engine::JTextField>(
+        WIDTH - 120, 50, std::to_string(threshold) + TypeTexts::word("tempWord400"), 0xFFE27A, true);
     _title->setFontSize(28);
     _title->setX(60);
     _title->setY(30);
@@ -84,7 +83,9 @@ void LivenessItemAlertRender::showRender(const std::any& data) {
     const LivenessData& store = LivenessData::getInstance();
     const bool claimed = store.getState(int32_t(_awardIndex)) != 0;
     const bool reached = threshold <= store.currentPoint;
-    const char* key = claimed ? "dayLogin.receiveHasAward" : reached ? "dayLogin.receiveAward" : "liveness.receiveNoAward";
+    const char* key = claimed   ? "dayLogin.receiveHasAward"
+                      : reached ? "dayLogin.receiveAward"
+                                : "liveness.receiveNoAward";
     _receive = std::make_shared<YellowButton>(TypeTexts::word(key), BUTTON_WIDTH, BUTTON_HEIGHT);
     _receive->setX((WIDTH - BUTTON_WIDTH) / 2);
     _receive->setY(HEIGHT - BUTTON_HEIGHT - 24);

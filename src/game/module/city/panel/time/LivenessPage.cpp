@@ -16,8 +16,8 @@
 #include "game/module/city/logic/LivenessNetLogic.h"
 #include "game/module/city/panel/time/LiveItem.h"
 #include "game/module/city/panel/time/LiveJT.h"
-#include "game/module/city/panel/time/LivenessItemAlertRender.h"
 #include "game/module/city/panel/time/LivenessBar.h"
+#include "game/module/city/panel/time/LivenessItemAlertRender.h"
 #include "runtime/anim/Juggler.h"
 #include "runtime/display/Scale9Image.h"
 
@@ -165,7 +165,8 @@ void LivenessPage::advanceTime(double) {
 void LivenessPage::onChest(uint32_t awardIndex) {
     if (awardIndex == 0) return;
     for (const auto& chest : _chests)
-        if (chest->awardIndex == awardIndex) return LivenessItemAlertRender::open(chest->data, awardIndex - 1);
+        if (chest->awardIndex == awardIndex)
+            return LivenessItemAlertRender::open(chest->data, awardIndex - 1);
 }
 
 void LivenessPage::stopCountdown() {

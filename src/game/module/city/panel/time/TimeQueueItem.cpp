@@ -92,6 +92,9 @@ void TimeQueueItem::setShowType(int32_t showType) {
     _title->addChildAt(_frame, 0);
     if (_tagBg) _tagBg->removeFromParent();
     _tagBg = engine::SkinAssets::image(tagOf(showType));
+    // The tag is as large as its label, whatever the picture's own size.
+    _tagBg->setWidth(TAG_WIDTH);
+    _tagBg->setHeight(TAG_HEIGHT);
     _tagBg->setX(_tag->x());
     _tagBg->setY(_tag->y());
     _title->addChild(_tagBg);

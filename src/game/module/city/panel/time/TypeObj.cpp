@@ -6,6 +6,8 @@
 #include "engine/display/Mediator.h"
 #include "game/common/HeartBeat.h"
 #include "game/common/VIPLogic.h"
+#include "game/core/ViewManager.h"
+#include "game/customUI/hint/HintView.h"
 #include "game/data/CityData.h"
 #include "game/data/datas/TimeQueueData.h"
 #include "game/data/datas/march/MarchOwnerData.h"
@@ -13,12 +15,10 @@
 #include "game/data/type/TypeTexts.h"
 #include "game/data/vo/BuildDataVo.h"
 #include "game/data/vo/TimeQueueVo.h"
-#include "game/core/ViewManager.h"
-#include "game/customUI/hint/HintView.h"
 #include "game/module/city/logic/BuildingPanels.h"
 #include "game/module/city/logic/CityLogic.h"
-#include "runtime/app/Log.h"
 #include "game/module/task/data/CustomTaskDate.h"
+#include "runtime/app/Log.h"
 
 namespace game {
 namespace {
@@ -137,7 +137,8 @@ std::shared_ptr<TimeQueueVo> TypeObj::shownJob() const {
 void TypeObj::setPower(int32_t index) {
     isTimeQueue = false;
     type = index;
-    title = TypeTexts::word(index == HERO_POWER ? "heroAndSkill.hero.heroManual" : "heroAndSkill.energy.name");
+    title =
+        TypeTexts::word(index == HERO_POWER ? "heroAndSkill.hero.heroManual" : "heroAndSkill.energy.name");
     des.clear();
     txt = TypeTexts::word("tempWord348");
     noBtn = true;
