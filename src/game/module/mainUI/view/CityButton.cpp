@@ -1,0 +1,67 @@
+#include "game/module/mainUI/view/CityButton.h"
+
+#include "engine/configs/StageConstants.h"
+#include "engine/display/JButton.h"
+#include "engine/display/JImage.h"
+#include "engine/display/SkinAssets.h"
+#include "game/data/type/EventType.h"
+#include "game/module/mainUI/view/chest/CompensateButton.h"
+#include "game/module/mainUI/view/chest/GiftButton.h"
+#include "runtime/display/Image.h"
+
+namespace game {
+
+namespace {
+constexpr double ROW_X = 60;
+constexpr double ROW_BOTTOM = 40;
+constexpr double CHEST_WIDTH = 110;
+}  // namespace
+
+CityButton::CityButton(double height) : _height(height) {}
+
+void CityButton::initialize() {
+    const double stageWidth = engine::StageConstants::stageWidth;
+    _buff = std::make_shared<engine::JButton>(engine::SkinAssets::image("img_btn_buff"));
+    _buff->setIconPading(0);
+    auto icon = std::make_shared<engine::JImage>();
+    icon->setUrl("increment/upIcon.img");
+    _buff->setIcon(icon);
+    _buff->setSize(80, 80);
+    _buff->setX(stageWidth - 80);
+    _buff->setY(110);
+    _buff->setVisible(false);
+    addChild(_buff);
+
+    _gift = std::make_shared<GiftButton>();
+    _gift->initialize();
+    _gift->setX(ROW_X);
+    _gift->setY(_height - ROW_BOTTOM);
+    addChild(_gift);
+    _compensate = std::make_shared<CompensateButton>();
+    _compensate->setY(_height - ROW_BOTTOM);
+    addChild(_compensate);
+    _listeners.emplace_back(_compensate->addEventListener(CompensateButton::CHANGE, [this](rt::Event&) { layoutRow(); }));
+    _compensate->initialize();
+    if (auto bus = engine::Pools::eventDispatcher)
+        _listeners.emplace_back(
+            bus->addEventListener(EventType::INCREMENT_CHANGE, [this](rt::Event&) { _buff->setVisible(true); }));
+    layoutRow();
+}
+
+void CityButton::layoutRow() {
+    double x = _gift->x() + CHEST_WIDTH / 2;
+    for (const auto& button : std::initializer_list<std::shared_ptr<rt::DisplayObject>>{_compensate}) {
+        if (!button->visible()) continue;
+        button->setX(x + CHEST_WIDTH / 2);
+        x += CHEST_WIDTH;
+    }
+}
+
+void CityButton::dispose() {
+    _listeners.clear();
+    if (_gift) _gift->dispose();
+    if (_compensate) _compensate->dispose();
+    engine::BaseSprite::dispose();
+}
+
+}  // namespace game

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/display/BaseSprite.h"
+#include "runtime/events/EventDispatcher.h"
+
+namespace engine {
+class JButton;
+}
+
+namespace game {
+
+class CompensateButton;
+class GiftButton;
+
+// The city column: the buff button at the right, and the bottom row of the
+// timed chest and the activity chest (laid out again when the latter shows
+// or hides).
+class CityButton : public engine::BaseSprite {
+public:
+    explicit CityButton(double height);
+
+    void initialize() override;
+    // The bottom row: the buttons after the timed chest side by side, hidden ones taking no room.
+    void layoutRow();
+
+    const std::shared_ptr<GiftButton>& giftButton() const { return _gift; }
+    const std::shared_ptr<CompensateButton>& compensateButton() const { return _compensate; }
+    const std::shared_ptr<engine::JButton>& buffButton() const { return _buff; }
+
+    void dispose() override;
+
+private:
+    double _height;
+    std::shared_ptr<engine::JButton> _buff;
+    std::shared_ptr<GiftButton> _gift;
+    std::shared_ptr<CompensateButton> _compensate;
+    std::vector<rt::ScopedListener> _listeners;
+};
+
+}  // namespace game
