@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "game/net/manager/HeaderReceive.h"
 
 namespace game {

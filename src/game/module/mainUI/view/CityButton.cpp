@@ -1,6 +1,7 @@
 #include "game/module/mainUI/view/CityButton.h"
 
 #include "engine/configs/StageConstants.h"
+#include "engine/core/Pools.h"
 #include "engine/display/JButton.h"
 #include "engine/display/JImage.h"
 #include "engine/display/SkinAssets.h"

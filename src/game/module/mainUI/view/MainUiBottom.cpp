@@ -1,7 +1,9 @@
 #include "game/module/mainUI/view/MainUiBottom.h"
 
 #include "engine/configs/StageConstants.h"
+#include "engine/core/Pools.h"
 #include "engine/display/JAlert.h"
+#include "engine/display/JButton.h"
 #include "engine/display/JTextField.h"
 #include "engine/display/SkinAssets.h"
 #include "engine/display/SkinBase.h"

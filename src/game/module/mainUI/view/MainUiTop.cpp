@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/configs/StageConstants.h"
+#include "engine/core/Pools.h"
 #include "engine/display/JButton.h"
 #include "engine/display/JTextField.h"
 #include "engine/display/SkinAssets.h"
@@ -117,7 +118,7 @@ void MainUiTop::initialize() {
         });
     }
     if (_vip) {
-        _skin->show()->setChildIndex(_vip, _skin->show()->numChildren() - 1);
+        _skin->show()->setChildIndex(_vip.get(), _skin->show()->numChildren() - 1);
         _vipText = HudSupport::label(_vip->width(), 30, "VIP", 24);
         _vipText->setHAlign(rt::HAlign::Center);
         _vipText->setY(_vip->height() - 30);
@@ -326,7 +327,7 @@ void MainUiTop::tweenIcon(uint32_t code, int64_t amount) {
             auto back = StageConstants::frameJuggler();
             if (!back) return;
             auto shrink = back->tween(icon, 0.1, {{"scaleX", 1}, {"scaleY", 1}});
-            if (amount != 0) shrink->setOnComplete([amount, toast] { HintView::hint("", HintView::IconList{HintView::HintIcon{toast, amount}}); });
+            if (amount != 0) shrink->setOnComplete([amount, toast] { HintView::hint("", HintView::IconList{HintView::HintIcon{toast, amount, std::nullopt}}); });
         });
     }
 }

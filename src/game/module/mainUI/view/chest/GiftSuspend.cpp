@@ -6,6 +6,7 @@
 #include "engine/display/RenderParams.h"
 #include "engine/display/SkinAssets.h"
 #include "game/configs/ItemCfgLogic.h"
+#include "game/customUI/alert/JAlertBg.h"
 #include "game/customUI/button/YellowButton.h"
 #include "game/customUI/others/TitleRed.h"
 #include "game/data/CityData.h"
