@@ -57,8 +57,9 @@ const std::map<uint16_t, Answer>& answers() {
           }}},
         // skill list: its flag and count (0) stand where the action and result are; the city
         {5096, {0, [](FrameWriter& f, const PeerOptions& o) { f.u64(cityId(o)); }}},
-        // watchtower marches arrive as pushes; the answer is the header
-        {5207, {0, [](FrameWriter&, const PeerOptions&) {}}},
+        // watchtower marches arrive as pushes; the answer is the 44-byte head (its
+        // 8-bit result and count 0 in the result's place) without troops
+        {5207, {0, [](FrameWriter& f, const PeerOptions&) { zeros(f, 40); }}},
         // VIP record without VIP time
         {5021, {0, [](FrameWriter& f, const PeerOptions&) { zeros(f, 6 * 4); }}},
         // chest times, data, and no chests

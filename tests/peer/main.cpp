@@ -19,6 +19,7 @@
 #include "peer/PeerHero.h"
 #include "peer/PeerInitialBatch.h"
 #include "peer/PeerItems.h"
+#include "peer/PeerMap.h"
 #include "peer/PeerPlayerState.h"
 #include "peer/PeerPrison.h"
 #include "peer/PeerTavern.h"
@@ -187,6 +188,20 @@ int main(int argc, char** argv) {
         items.bag = {{1, 600017, 2, 0, 0, 0}};
         items.prices = {{{600017, 0}, 50}};
         testpeer::PeerBuildings buildings(peer, playerState, items);
+        // The country map around the player's city: a farm, a monster, the holy land, a stage.
+        const testpeer::PeerCity& home = options.account.cities.front();
+        testpeer::PeerMap map(peer, 1000000 + home.cityId);
+        map.objects = {{.id = 1000000 + home.cityId,
+                        .x = 80,
+                        .y = 350,
+                        .objType = 3,
+                        .owner = home.cityId,
+                        .userName = home.cityName},
+                       {.id = 2001, .x = 84, .y = 352, .objType = 1, .type = 1, .amount = 5000},
+                       {.id = 2002, .x = 86, .y = 355, .objType = 2, .type = 3, .life = 800, .fullLife = 800},
+                       {.id = 2003, .x = 90, .y = 360, .objType = 6}};
+        map.stages = {{.id = 1001}};
+        map.kingdoms = {{.number = 1, .king = "Ana"}, {.number = 2}};
         // The hero with its skills, its equipment, the generals, the recruit
         // screen, the prison and the graveyard.
         testpeer::PeerHero hero(peer, items);

@@ -43,6 +43,7 @@ void LoginOutManager::loginOut() {
             bus->dispatchEventWith(EventType::CHANGE_SCREEN_2_COUNTRY);
     }
     CityLogic::clearCityData();
+    CountryData::getInstance().loginOutReset();
     // The replies that would release the locks went with the connection.
     engine::ButtonCoolDownManager::getInstatnce().releaseAll();
     InterFaceManager::getInstance().update(&IDataDispose::dataDispose);

@@ -71,6 +71,23 @@ TEST_F(LoginOutManagerTest, EveryStoreAndFlagOfTheAccountIsCleared) {
     game::InterFaceManager::getInstance().remove(&store);
 }
 
+TEST_F(LoginOutManagerTest, TheFollowedAndPendingMarchAndTheOtherKingdomsAddressGo) {
+    auto& country = game::CountryData::getInstance();
+    country.followMarchId = "12";
+    country.mReqFollowing = true;
+    country.mMarch = std::make_shared<game::MarchWithVo>();
+    country.curLoginIP = "10.0.0.9";
+    country.curLoginPort = 9001;
+    country.curServerGroup = 4;
+    game::LoginOutManager::getInstance().loginOut();
+    EXPECT_EQ(country.followMarchId, "");
+    EXPECT_FALSE(country.mReqFollowing);
+    EXPECT_EQ(country.mMarch, nullptr);
+    EXPECT_FALSE(country.curLoginIP.has_value());
+    EXPECT_EQ(country.curLoginPort, 0u);
+    EXPECT_EQ(country.curServerGroup, 4u);  // the next city information sets it
+}
+
 TEST_F(LoginOutManagerTest, NoCredentialStaysAndTheKeepAliveStops) {
     using engine::GameConfig;
     GameConfig::GAME_USERPASS = "game-secret";

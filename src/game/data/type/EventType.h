@@ -96,13 +96,6 @@ public:
     static inline const std::string CITY_BUILD_FORGE = "city_build_forge";
     static inline const std::string RECONNET = "re_connet";
     static inline const std::string HERO_INFO_MESSAGE = "hero_info_message";
-    // Data: rt::Point, the tile the country map centres on.
-    static inline const std::string GOTO_ISO_POS = "GOTO_ISO_POS";
-    // Data: std::array<int64_t, 3>: the kingdom, x and y of the tile at the camera's centre.
-    static inline const std::string SYNC_CAMERA_COORDINATE = "SYNC_CAMERA_COORDINATE";
-    // Data: the CheckPointWarReceiveVo just stored.
-    static inline const std::string SHOW_CHECKPOINT_RESULT = "SHOW_CHECKPOINT_RESULT";
 };
-
 
 }  // namespace game

@@ -18,6 +18,7 @@
 #include "game/core/SystemInitNetLogic.h"
 #include "game/module/city/logic/CityNetLogic.h"
 #include "game/module/map/city/data/CityTempData.h"
+#include "game/module/noob/NoobStandIn.h"
 #include "game/module/noob/data/NoobData.h"
 #include "game/module/noob/interfaces/INoob.h"
 #include "game/module/noob/logic/NoobManager.h"
@@ -45,6 +46,7 @@ using game::NoobData;
 using game::NoobManager;
 using game::NoobView;
 using game::NoobZero;
+using noobtest::StandIn;
 using Bytes = std::vector<uint8_t>;
 
 const char* const kLanguage = R"(<language>
@@ -54,29 +56,6 @@ const char* const kLanguage = R"(<language>
     <step_2>Farms feed the army</step_2><step_12>The city hall grew</step_12>
     <rect>4</rect><rect_4>8</rect_4></noob>
 </language>)";
-
-// A view the tutorial points at, standing in for the city's building layer
-// and the build panels: it serves one step, highlights a fixed frame when
-// it is ready and counts how often it was asked.
-struct StandIn : game::INoob {
-    explicit StandIn(std::string step, bool ready = true) : step(std::move(step)), ready(ready) {}
-    // As a view's dispose: it leaves the tutorial.
-    ~StandIn() override { NoobManager::getInstance().remove(this); }
-    std::string noobId() const override { return step; }
-    bool startStep(const std::string& style) override {
-        ++asked;
-        styles.push_back(style);
-        if (ready) NoobView::showArrowRect(rt::Rectangle{300, 200, 120, 80}, style);
-        return ready;
-    }
-    void doStep() override { NoobManager::getInstance().finishStep(step); }
-    bool isPanel() const override { return true; }
-
-    std::string step;
-    bool ready;
-    int asked = 0;
-    std::vector<std::string> styles;
-};
 
 void resetTutorial() {
     NoobManager::resetForTests();

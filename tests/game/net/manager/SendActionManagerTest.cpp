@@ -408,17 +408,86 @@ std::vector<WriterRow> coreRows() {
                                                                 "ChatFriendSend"),
         actionRow<game::UserCommentReadSendVo, game::UserCommentReadSend>(game::Protocol::USER_COMMENT,
                                                                           "UserCommentReadSend"),
-        actionRow<game::MapQuerySendVo, game::MapQuerySend>(game::Protocol::MAP_QUERY, "MapQuerySend"),
-        actionRow<game::WarMassSendVo, game::WarMassSend>(game::Protocol::WAR_MASS, "WarMassSend"),
-        actionRow<game::PosCollectSendVo, game::PosCollectInfoSend>(game::Protocol::POS_COLLECT,
-                                                                    "PosCollectInfoSend"),
+        // An area query: the centre cell and the kingdom, then a zero object id.
+        {P::MAP_QUERY, "MapQuerySend", typeid(game::MapQuerySend), make<game::MapQuerySendVo>([](auto& vo) {
+             vo.sAction = 3;
+             vo.nParam1 = 90;
+             vo.nParam2 = 361;
+             vo.nServerGroup = 7;
+         }),
+         WireBytes().u16(3).u16(0).u32(90).u32(361).u32(7).u64(0, 0)},
+        // A march start: the 44-byte head with the count of the entries written, whatever cNum says.
+        {P::MAP_MARCH_OPERATE, "MapMarchOperateSend", typeid(game::MapMarchOperateSend),
+         make<game::MapMarchOperateSendVo>([](auto& vo) {
+             vo.sAction = 1;
+             vo.cNum = 9;
+             vo.sMarchType = 7;
+             vo.idUser = 4242;
+             vo.nParam = 3;
+             vo.nParam2 = 2;
+             vo.nPosX = 100;
+             vo.nPosY = 201;
+             vo.idMarch = game::UInt64(77, 1);
+             vo.i64Param = game::UInt64(5, 0);
+             vo.vos = {{1001, 500}, {2002, 30}};
+         }),
+         WireBytes()
+             .u16(1)
+             .u8(0)
+             .u8(2)
+             .u16(7)
+             .u16(0)
+             .u32(4242)
+             .u32(3)
+             .u32(2)
+             .u32(100)
+             .u32(201)
+             .u64(77, 1)
+             .u64(5, 0)
+             .u32(1001)
+             .u32(500)
+             .u32(2002)
+             .u32(30)},
+        // One rally read again: zeros but the action and the rally id; the rallies held are not sent.
+        {P::WAR_MASS, "WarMassSend", typeid(game::WarMassSend), make<game::WarMassSendVo>([](auto& vo) {
+             vo.sAction = 10;
+             vo.idRally = game::UInt64(77, 0);
+             vo.stRallyDetail.push_back(std::make_shared<game::WarMassVo>());
+         }),
+         WireBytes().u16(10).u8(0).u8(0).zeros(16).u64(77, 0)},
+        // A bookmark edit: the 16-byte head and one 48-byte entry.
+        {P::POS_COLLECT, "PosCollectInfoSend", typeid(game::PosCollectInfoSend),
+         make<game::PosCollectSendVo>([](auto& vo) {
+             vo.sAction = 4;
+             vo.sCount = 1;
+             game::PosCollectInfoVo entry;
+             entry.i64Key = game::UInt64(12, 1);
+             entry.nType = 2;
+             entry.szText = "gate";
+             vo.stPos.push_back(entry);
+         }),
+         WireBytes().u16(4).u16(0).u32(0).u32(0).u16(0).u16(1).u64(12, 1).u16(0).u16(0).u16(0).u16(2).text(
+             "gate", 32)},
         actionRow<game::ServerListSendVo, game::ServerListSend>(game::Protocol::MUT_SERVER_LIST,
                                                                 "ServerListSend"),
-        actionRow<game::CheckPointSendVo, game::CheckPointSend>(game::Protocol::CHECKPOINT_INFO,
-                                                                "CheckPointSend"),
-        actionRow<game::ServerGroupScoreSendVo, game::ServerGroupScoreSend>(
-            game::Protocol::SERVER_GROUP_SCORE, "ServerGroupScoreSend"),
-        actionRow<game::RebelArmySendVo, game::RebelArmySend>(game::Protocol::REBEL_ARMY, "RebelArmySend"),
+        // An award: a zero user id whatever the record holds, and no stages.
+        {P::CHECKPOINT_INFO, "CheckPointSend", typeid(game::CheckPointSend),
+         make<game::CheckPointSendVo>([](auto& vo) {
+             vo.sAction = 3;
+             vo.idUser = game::UInt64(9, 9);
+             vo.nPassID = 1008;
+             vo.nPassData.push_back(std::make_shared<game::CheckPointPassVo>());
+         }),
+         WireBytes().u16(3).u16(0).u64(0, 0).u32(1008).u32(0).u32(0)},
+        {P::SERVER_GROUP_SCORE, "ServerGroupScoreSend", typeid(game::ServerGroupScoreSend),
+         make<game::ServerGroupScoreSendVo>([](auto& vo) {
+             vo.sAction = 1;
+             vo.stMsg.push_back({3, 400});
+         }),
+         WireBytes().u16(1).u16(0).u32(0).u32(0).u32(0).u16(0).u16(0)},
+        // Always the same eight bytes.
+        {P::REBEL_ARMY, "RebelArmySend", typeid(game::RebelArmySend), make<game::RebelArmySendVo>(),
+         WireBytes().u16(1).u16(0).u16(0).u16(0)},
     };
     for (auto& row : heroAndGeneralWriterRows()) rows.push_back(std::move(row));
     return rows;

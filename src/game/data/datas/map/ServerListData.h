@@ -29,6 +29,8 @@ public:
 
     // Empties both lists.
     void clear();
+    // Empties the kingdom list alone.
+    void clearList() { _list.clear(); }
 
     // False only while the war is fighting and the kingdom on view on the
     // country map is at war.

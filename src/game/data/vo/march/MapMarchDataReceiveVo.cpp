@@ -1,5 +1,7 @@
 #include "game/data/vo/march/MapMarchDataReceiveVo.h"
 
+#include "game/data/CityData.h"
+#include "game/data/MyStaticData.h"
 #include "game/net/core/Protocol.h"
 
 namespace game {
@@ -28,6 +30,26 @@ void MapMarchDataReceiveVo::mergeFrom(const MapMarchDataReceiveVo& newer) {
     nServerGroup = newer.nServerGroup;
     sUserName = newer.sUserName;
     sAllianceAbbr = newer.sAllianceAbbr;
+}
+
+uint32_t MapMarchDataReceiveVo::marchColor() const {
+    if (CityData::cityDataFull && i64OwnerID == UInt64(CityData::cityDataFull->cityId, 0)) return 1;
+    if (nAllianceID != 0 && CityData::player && nAllianceID == CityData::player->allianceId) return 2;
+    return 0;
+}
+
+std::shared_ptr<const CountryArmyCfgVo> MapMarchDataReceiveVo::armyStaticVo() const {
+    auto data = MyStaticData::current();
+    if (!data) return nullptr;
+    const uint32_t color = marchColor();
+    // The hero's attack on a monster and the hero's escape are drawn as the hero.
+    const bool byHero = sMarchType == 5 || sMarchType == 8;
+    for (const auto& entry : data->countryArmy) {
+        const CountryArmyCfgVo& row = *entry.row;
+        if (row.marchType == sMarchType && row.color == color && (!byHero || row.heroType == nLookface))
+            return entry.row;
+    }
+    return nullptr;
 }
 
 }  // namespace game

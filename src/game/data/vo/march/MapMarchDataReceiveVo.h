@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "game/net/core/UInt64.h"
 #include "game/net/vo/ReceiveVo.h"
 
 namespace game {
+
+class CountryArmyCfgVo;
 
 // Reply record of 5208 (`MAP_MARCH_DATA`): one march, as the march stores keep
 // it. Numbers are held unsigned 32-bit whatever their width on the wire.
@@ -52,6 +55,13 @@ public:
     // holding this record see them; the general, the target alliance and
     // the two fields the client never reads stay as first received.
     void mergeFrom(const MapMarchDataReceiveVo& newer);
+
+    // Its relation to the player: 1 own (sent from the current city), 2 of
+    // the player's alliance, 0 any other.
+    uint32_t marchColor() const;
+    // The first `countryArmy` row of its march type and colour (for march
+    // types 5 and 8 also of its hero, `nLookface`) that draws it, or null.
+    std::shared_ptr<const CountryArmyCfgVo> armyStaticVo() const;
 };
 
 }  // namespace game

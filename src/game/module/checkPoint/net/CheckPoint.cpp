@@ -1,11 +1,59 @@
 #include "game/module/checkPoint/net/CheckPoint.h"
 
+#include "game/data/datas/checkPoint/CheckPointData.h"
+#include "game/interfaceCore/InterFaceManager.h"
+#include "game/module/map/country/interfaces/ICheckPointData.h"
 #include "game/net/core/Protocol.h"
+#include "game/net/core/WireReader.h"
 
 namespace game {
 
-CheckPointSendVo::CheckPointSendVo() : ActionSendVo(Protocol::CHECKPOINT_INFO) {}
+using A = CheckPointActionType;
 
-CheckPointReceive::CheckPointReceive() = default;
+CheckPointSendVo::CheckPointSendVo() : SendVo(Protocol::CHECKPOINT_INFO) {}
+
+void CheckPointSendVo::fields(SendFields& out) const {
+    out.s("sAction", sAction).s("sResult", sResult).i64("idUser", UInt64());
+    out.n("nPassID", nPassID).n("nParam", nParam).n("nNum", nNum);
+}
+
+CheckPointReceiveVo::CheckPointReceiveVo() : ReceiveVo(Protocol::CHECKPOINT_INFO) {}
+
+void CheckPointReceive::body(uint16_t action, uint16_t result, WireReader& in) {
+    if (result != 0) {
+        showResultError(Protocol::CHECKPOINT_INFO, result, true);
+        return;
+    }
+    CheckPointReceiveVo vo;
+    vo.sAction = action;
+    vo.idUser = in.u64Pair();
+    vo.nPassID = in.u32();
+    vo.nParam = in.u32();
+    vo.nNum = in.countU32(ENTRY_SIZE);
+    std::vector<CheckPointPassVo> entries;
+    for (uint32_t i = 0; i < vo.nNum; ++i) {
+        CheckPointPassVo stage;
+        stage.nPassID = in.u32();
+        stage.nLastFightDate = in.u32();
+        stage.nFightCount = in.u32();
+        stage.sPassed = in.u16();
+        stage.sGotFirstPassAward = in.u16();
+        entries.push_back(stage);
+    }
+    CheckPointData& store = CheckPointData::getInstance();
+    for (const CheckPointPassVo& entry : entries) {
+        auto stage = store.getOne(entry.nPassID);
+        if (stage)
+            *stage = entry;
+        else
+            stage = std::make_shared<CheckPointPassVo>(entry);
+        store.updateNewCheckPoint(stage);
+        vo.nPassData.push_back(stage);
+    }
+    if (action == A::MSG_WARROR_PASS_ACTION_QUERY_LIST_END) store.initQuest = true;
+    if (action == A::MSG_WARROR_PASS_ACTION_QUERY_LIST_END ||
+        action == A::MSG_WARROR_PASS_ACTION_GET_FIRST_PASS_AWARD)
+        InterFaceManager::getInstance().update(&ICheckPointData::updateCheckPointData);
+}
 
 }  // namespace game

@@ -2,38 +2,35 @@
 
 #include <memory>
 
+#include "engine/core/Pools.h"
 #include "game/customUI/hint/HintView.h"
-#include "game/data/CountryData.h"
 #include "game/data/datas/checkPoint/CheckPointWarData.h"
-#include "game/data/type/EventType.h"
-#include "game/data/type/TypeTexts.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/interfaces/ICheckPointResultData.h"
-#include "game/module/noob/data/NoobData.h"
-#include "game/module/noob/logic/NoobManager.h"
+#include "game/module/map/country/events/CountryBuildEvent.h"
+#include "game/net/core/LanguageText.h"
 #include "game/net/core/WireReader.h"
-#include "engine/core/Pools.h"
+#include "game/net/manager/ReplyView.h"
+#include "runtime/events/EventDispatcher.h"
 
 namespace game {
 
 namespace {
 
-// The tutorial step the first campaign battle finishes.
-constexpr uint32_t NOOB_BATTLE_STEP = 511;
-
-uint32_t readSide(WireReader& in, std::array<CheckPointWarArmyVo, 4>& side) {
-    uint32_t dead = 0;
-    for (CheckPointWarArmyVo& line : side) {
-        line.nArmyID = in.u32();
-        line.nOldNum = in.u32();
-        line.nDeadNum = in.u32();
-        dead += line.nDeadNum;
+// The four troop entries of one side, with the sum of its losses.
+uint32_t readArmy(WireReader& in, std::array<CheckPointWarArmyVo, 4>& army) {
+    uint32_t lost = 0;
+    for (CheckPointWarArmyVo& entry : army) {
+        entry.nArmyID = in.u32();
+        entry.nOldNum = in.u32();
+        entry.nDeadNum = in.u32();
+        lost += entry.nDeadNum;
     }
-    return dead;
+    return lost;
 }
 
-const char* toastKey(uint32_t result) {
-    switch (result) {
+const char* outcomeText(uint32_t outcome) {
+    switch (outcome) {
         case CheckPointWarReceiveVo::RESULT_WON:
             return "checkPoint.checkPointSuccess";
         case CheckPointWarReceiveVo::RESULT_LOST:
@@ -45,49 +42,37 @@ const char* toastKey(uint32_t result) {
     }
 }
 
-void dispatch(const std::string& type, std::any data = {}) {
-    if (auto bus = engine::Pools::eventDispatcher) bus->dispatchEventWith(type, false, std::move(data));
-}
-
 }  // namespace
 
-CheckPointWarReceive::CheckPointWarReceive() = default;
-
-CheckPointWarReceiveVo CheckPointWarReceive::decode(uint16_t action, uint16_t result, WireReader& in) {
-    CheckPointWarReceiveVo vo;
-    vo.sAction = action;
-    vo.sResult = result;
-    vo.idUser = in.u64Pair();
-    vo.idWarrior = in.u64Pair();
-    vo.nPassType = in.u32();
-    vo.nFightTime = in.u32();
-    vo.nPosX = in.u32();
-    vo.nPosY = in.u32();
-    vo.totalUserHurtArmy = readSide(in, vo.stUserArmy);
-    vo.totalBossHurtArmy = readSide(in, vo.stBossArmy);
-    vo.nNum = in.countU32(AWARD_SIZE);
-    vo.stItemInfo.reserve(vo.nNum);  // bounded by the bytes left
-    for (uint32_t i = 0; i < vo.nNum; ++i) {
-        CheckPointWarItemVo& line = vo.stItemInfo.emplace_back();
-        line.idItemType = in.u32();
-        line.nData1 = in.u32();
-        line.nData2 = in.u32();
-        line.nAmount = in.u32();
+void CheckPointWarReceive::processor(rt::ByteArray& bytes) {
+    WireReader in(bytes);
+    auto war = std::make_shared<CheckPointWarReceiveVo>();
+    war->sAction = in.u16();
+    war->sResult = in.u16();
+    war->idUser = in.u64Pair();
+    war->idWarrior = in.u64Pair();
+    war->nPassType = in.u32();
+    war->nFightTime = in.u32();
+    war->nPosX = in.u32();
+    war->nPosY = in.u32();
+    war->totalUserHurtArmy = readArmy(in, war->stUserArmy);
+    war->totalBossHurtArmy = readArmy(in, war->stBossArmy);
+    war->nNum = in.countU32(ITEM_SIZE);
+    for (uint32_t i = 0; i < war->nNum; ++i) {
+        CheckPointWarItemVo item;
+        item.idItemType = in.u32();
+        item.nData1 = in.u32();
+        item.nData2 = in.u32();
+        item.nAmount = in.u32();
+        war->stItemInfo.push_back(item);
     }
-    return vo;
-}
-
-void CheckPointWarReceive::body(uint16_t action, uint16_t result, WireReader& in) {
-    auto vo = std::make_shared<CheckPointWarReceiveVo>(decode(action, result, in));
-    CheckPointWarData::getInstance().updateWar(vo);
-    if (const char* key = toastKey(vo->sResult)) HintView::hint(TypeTexts::word(key));
-    dispatch(EventType::SHOW_CHECKPOINT_RESULT, vo);
+    CheckPointWarData::getInstance().updateWar(war);
+    if (const char* key = outcomeText(war->sResult))
+        ReplyView::show("checkpoint toast", [key] { HintView::hint(languageText(key)); });
+    if (auto bus = engine::Pools::eventDispatcher)
+        bus->dispatchEventWith(CountryBuildEvent::SHOW_CHECKPOINT_RESULT, false, war);
     InterFaceManager::getInstance().update(&ICheckPointResultData::updateCheckPointResultData);
-    if (NoobData::overIndex != NoobData::FIRST_BATTLE) return;
-    NoobData::overIndex = 0;
-    NoobData::index = NOOB_BATTLE_STEP;
-    NoobManager::getInstance().finishStep(NoobData::stepName(NOOB_BATTLE_STEP));
-    if (!CountryData::getInstance().countrying) dispatch(EventType::CHANGE_SCREEN_2_COUNTRY);
+    for (const auto& hook : resultHooks) hook(*war);
 }
 
 }  // namespace game

@@ -1,29 +1,28 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <vector>
 
-#include "game/net/manager/HeaderReceive.h"
+#include "game/data/vo/checkPoint/CheckPointWarReceiveVo.h"
+#include "game/net/manager/ReceiveAction.h"
 
 namespace game {
 
-class CheckPointWarReceiveVo;
-
-// Reply reader of 5232 (`CHECKPOINT_WAR_INFO`), the pushed report of a
-// campaign battle or sweep. Body: u64 user, u64 general, u32 stage, fight
-// time, x and y, 4 × (u32 troop type, count before, dead) of the player and
-// 4 of the defenders, u32 n and n 16-byte award lines. It totals each side's
-// dead, keeps the report, toasts it by result, fires
-// "SHOW_CHECKPOINT_RESULT" with the record and tells the report views; the
-// tutorial's pending first battle then moves on to step 511.
-class CheckPointWarReceive : public HeaderReceive {
+// Reply reader of 5232 (`CHECKPOINT_WAR_INFO`), the result of a campaign
+// battle or sweep: 136 bytes and 16 per award. Its result field is the
+// outcome, never an error. The result is kept in the battle result store
+// (by "stage&time"), toasted by outcome, fired as "SHOW_CHECKPOINT_RESULT"
+// and told to `ICheckPointResultData`; then the features' hooks run (the
+// tutorial waits for the first battle).
+class CheckPointWarReceive : public ReceiveAction {
 public:
-    static constexpr size_t AWARD_SIZE = 16;
+    static constexpr size_t FIXED_SIZE = 136;
+    static constexpr size_t ITEM_SIZE = 16;
 
-    CheckPointWarReceive();
-    static CheckPointWarReceiveVo decode(uint16_t action, uint16_t result, WireReader& in);
+    void processor(rt::ByteArray& bytes) override;
 
-protected:
-    void body(uint16_t action, uint16_t result, WireReader& in) override;
+    std::vector<std::function<void(const CheckPointWarReceiveVo&)>> resultHooks;
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "game/data/CountryData.h"
 #include "game/data/type/EventType.h"
 #include "game/module/academy/net/TechInfo.h"
+#include "game/module/checkPoint/net/CheckPointWar.h"
 #include "game/module/item/net/ItemInfo.h"
 #include "game/module/map/country/logic/CountryMapLogic.h"
 #include "game/module/noob/data/NoobData.h"
@@ -78,6 +79,10 @@ void registerNoobMessages(MessageRegistry& registry) {
         Protocol::USER_ATTR_EXT_INFO, [](UserAttrExtInfoReceive& ext) {
             ext.actionHooks.add(UserAttrExtInfoReceive::BATTLE_OUTCOME, battleOver);
         });
+    // A campaign battle is a battle the tutorial may wait for.
+    registry.withReader<CheckPointWarReceive>(Protocol::CHECKPOINT_WAR_INFO, [](CheckPointWarReceive& war) {
+        war.resultHooks.push_back([](const CheckPointWarReceiveVo&) { battleOver({}); });
+    });
     registry.withReader<ItemInfoReceive>(Protocol::ITEM_INFO, [](ItemInfoReceive& items) {
         items.actionHooks.add(ItemInfoActionType::ITEM_ACTION_USE, itemUsed);
     });

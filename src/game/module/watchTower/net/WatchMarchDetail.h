@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/net/core/UInt64.h"
-#include "game/net/manager/HeaderReceive.h"
+#include "game/net/manager/ReceiveAction.h"
 #include "game/net/vo/ReceiveVo.h"
 
 namespace game {
@@ -26,11 +26,13 @@ public:
     std::string sTechInfo;
 };
 
-// Reply reader of 5227 (`WATCH_MARCH_DETAIL`): the action and result header, checked; the
-// body is read by its feature.
-class WatchMarchDetailReceive : public HeaderReceive {
+// Reply reader of 5227 (`WATCH_MARCH_DETAIL`), the answer to the watchtower's
+// detail query; it has no action or result. The march id, the general's
+// type, stars and level and the text list (troops, research; "#*#" read as
+// empty) go into the watchtower store, then `IWatchTowerDetail` is told.
+class WatchMarchDetailReceive : public ReceiveAction {
 public:
-    WatchMarchDetailReceive();
+    void processor(rt::ByteArray& bytes) override;
 };
 
 }  // namespace game

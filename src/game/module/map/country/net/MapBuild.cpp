@@ -1,11 +1,91 @@
 #include "game/module/map/country/net/MapBuild.h"
 
+#include "engine/core/Pools.h"
+#include "game/data/MyStaticData.h"
+#include "game/interfaceCore/InterFaceManager.h"
+#include "game/module/map/country/data/MapInfoData.h"
+#include "game/module/map/country/events/CountryBuildEvent.h"
+#include "game/module/map/country/interfaces/ICountryBuild.h"
+#include "game/module/map/country/net/MapTexts.h"
 #include "game/net/core/Protocol.h"
+#include "game/net/core/WireReader.h"
+#include "runtime/events/EventDispatcher.h"
 
 namespace game {
 
+using A = MapBuildActionType;
+
 MapBuildReceiveVo::MapBuildReceiveVo() : ReceiveVo(Protocol::MAP_BUILD) {}
 
-MapBuildReceive::MapBuildReceive() = default;
+std::shared_ptr<const CountryBuildCfgVo> MapBuildReceiveVo::staticVo() const {
+    auto data = MyStaticData::current();
+    return data ? data->countryBuild.get(nModeType) : nullptr;
+}
+
+std::shared_ptr<const MonstorCfgVo> MapBuildReceiveVo::monsterVo() const {
+    auto data = MyStaticData::current();
+    return data ? data->monster.get(int64_t{sType} * 100 + sLev) : nullptr;
+}
+
+std::shared_ptr<const MonstorCfgVo> MapBuildReceiveVo::monsterDeadVo() const {
+    auto data = MyStaticData::current();
+    return data ? data->monster.get(int64_t{sType} * 100000 + sLev) : nullptr;
+}
+
+std::shared_ptr<const MonstorCfgVo> MapBuildReceiveVo::rebelArmyVo() const {
+    auto data = MyStaticData::current();
+    return data ? data->monster.get(sLev) : nullptr;
+}
+
+void MapBuildReceiveVo::read(WireReader& in) {
+    nModeType = in.u32();
+    sServerGroup = in.u16();
+    sPosX = in.u16();
+    sPosY = in.u16();
+    sObjType = in.u16();
+    i64MapDataID = in.u64Pair();
+    i64ObjID = in.u64Pair();
+    i64Owner = in.u64Pair();
+    sType = in.u16();
+    sLev = in.u16();
+    sState = in.u16();
+    sParam = in.u16();
+    for (uint32_t* field : {&nParam1, &nParam2, &nParam3, &nParam4, &nParam5, &nParam6, &nParam7})
+        *field = in.u32();
+    MapTexts::read(in, {&sUserName, &sAllianceAbbr, &sAllianceName});
+}
+
+void MapBuildReceive::body(uint16_t action, uint16_t result, WireReader& in) {
+    if (result != 0) {
+        showResultError(Protocol::MAP_BUILD, result, true);
+        return;
+    }
+    auto build = std::make_shared<MapBuildReceiveVo>();
+    build->sAction = action;
+    build->sResult = result;
+    build->read(in);
+    MapInfoData& store = MapInfoData::getInstance();
+    switch (action) {
+        case A::MAP_BUILD_ACTION_ADD:
+            store.add(build);
+            break;
+        case A::MAP_BUILD_ACTION_UPDATE:
+            // The floating numbers compare it with the record still stored.
+            if (auto bus = engine::Pools::eventDispatcher)
+                bus->dispatchEventWith(CountryBuildEvent::SHOW_BLOOD_BUILD, false, build);
+            store.update(build);
+            break;
+        case A::MAP_BUILD_ACTION_TRANS:
+            if (auto old = store.getVoById64(build->i64MapDataID.toString())) {
+                build->sOldPosX = old->sPosX;
+                build->sOldPosY = old->sPosY;
+            }
+            store.add(build);
+            break;
+        default:
+            return;
+    }
+    InterFaceManager::getInstance().update(&ICountryBuild::refreshBuild, *build);
+}
 
 }  // namespace game

@@ -1,14 +1,53 @@
 #pragma once
 
-#include "game/net/manager/HeaderReceive.h"
+#include <cstdint>
+#include <string>
+
+#include "game/net/core/UInt64.h"
+#include "game/net/manager/ReceiveAction.h"
+#include "game/net/vo/ReceiveVo.h"
 
 namespace game {
 
-// Reply reader of 5202 (`MAP_BUILD_DATA`): the action and result header, checked; the
-// body is read by its feature.
-class MapBuildDataReceive : public HeaderReceive {
+// Reply record of 5202 (`MAP_BUILD_DATA`): the details of a city on the map.
+// The 32-bit fields come signed and are held unsigned.
+class MapBuildDataReceiveVo : public ReceiveVo {
 public:
-    MapBuildDataReceive();
+    MapBuildDataReceiveVo();
+
+    UInt64 i64MapDataID;
+    // The owner's power and kills.
+    UInt64 i64Score;
+    UInt64 i64KillNum;
+    uint32_t idUser = 0;
+    uint32_t nPosX = 0;
+    uint32_t nPosY = 0;
+    uint32_t nServerGroup = 0;
+    uint32_t nOwnerVipExp = 0;
+    // Server seconds; VIP shows only while it lies ahead.
+    uint32_t nOwnerVipEndTime = 0;
+    uint32_t nOwnerAllianceRank = 0;
+    // A row of the title table, 0 none.
+    uint32_t nOwnerTitle = 0;
+    // Room for reinforcements (0: none possible) and troops already there.
+    uint32_t nEmbassySize = 0;
+    uint32_t nReachEmbassySize = 0;
+    uint32_t nCaptyreHeroCount = 0;
+    // The bounty or ransom.
+    UInt64 i64RewordMoney;
+    uint32_t nLookface = 0;
+    // The owner's alliance takes members without approval (0: by request).
+    uint32_t bAllianceAutoJoin = 0;
+    std::string sUserName;
+    std::string sAllianceAbbr;
+    std::string sAllianceName;
+};
+
+// Reply reader of 5202, which has no action or result: fires the record as
+// "RESPOND_MAP_BUILD_DATA" for the open city pop-up. Nothing is stored.
+class MapBuildDataReceive : public ReceiveAction {
+public:
+    void processor(rt::ByteArray& bytes) override;
 };
 
 }  // namespace game

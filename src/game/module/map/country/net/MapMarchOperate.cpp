@@ -1,21 +1,107 @@
 #include "game/module/map/country/net/MapMarchOperate.h"
 
+#include <algorithm>
+
+#include "game/customUI/hint/HintView.h"
+#include "game/data/CountryData.h"
+#include "game/interfaceCore/InterFaceManager.h"
+#include "game/interfaces/IMarketExist.h"
+#include "game/module/map/country/interfaces/ICountryMarchOperateRespond.h"
+#include "game/module/map/country/logic/CountryNetLogic.h"
+#include "game/net/core/LanguageText.h"
 #include "game/net/core/Protocol.h"
+#include "game/net/core/WireReader.h"
+#include "game/net/manager/ReplyView.h"
 
 namespace game {
 
-MapMarchOperateSendVo::MapMarchOperateSendVo() : ActionSendVo(Protocol::MAP_MARCH_OPERATE) {}
+using A = MapMarchOperateActionType;
+
+namespace {
+
+// MapMarchType of a trade: resources carried to an ally.
+constexpr uint32_t MARCH_TYPE_TRADE = 2;
+
+}  // namespace
+
+MapMarchOperateSendVo::MapMarchOperateSendVo() : SendVo(Protocol::MAP_MARCH_OPERATE) {}
 
 void MapMarchOperateSendVo::fields(SendFields& out) const {
-    out.s("sAction", sAction)
-        .c("cResult", 0)
-        .c("cNum", 0)
-        .s("sMarchType", sMarchType)
-        .s("sWithHero", sWithHero);
-    out.n("idUser", idUser).n("nParam", nParam).n("nParam2", nParam2).n("nPosX", nPosX).n("nPosY", nPosY);
+    out.s("sAction", sAction).c("cResult", cResult).c("cNum", static_cast<int64_t>(vos.size()));
+    out.s("sMarchType", sMarchType).s("sWithHero", sWithHero).n("idUser", idUser);
+    out.n("nParam", nParam).n("nParam2", nParam2).n("nPosX", nPosX).n("nPosY", nPosY);
     out.i64("idMarch", idMarch).i64("i64Param", i64Param);
+    std::vector<uint32_t> troops;
+    for (const MapArmyVo& vo : vos) {
+        troops.push_back(vo.type);
+        troops.push_back(vo.num);
+    }
+    out.list32("vos", troops);
 }
 
-MapMarchOperateReceive::MapMarchOperateReceive() = default;
+MapMarchOperateReceiveVo::MapMarchOperateReceiveVo() : ReceiveVo(Protocol::MAP_MARCH_OPERATE) {}
+
+void MapMarchOperateReceive::processor(rt::ByteArray& bytes) {
+    WireReader in(bytes);
+    MapMarchOperateReceiveVo vo;
+    vo.sAction = in.u16();
+    vo.cResult = in.u8();
+    vo.cNum = in.u8();
+    vo.sMarchType = in.u16();
+    vo.sWithHero = in.u16();
+    vo.idUser = in.u32();
+    vo.nParam = in.u32();
+    vo.nParam2 = in.u32();
+    vo.nPosX = in.u32();
+    vo.nPosY = in.u32();
+    vo.idMarch = in.u64Pair();
+    vo.i64Param = in.u64Pair();
+
+    CountryNetLogic& net = CountryNetLogic::getInstance();
+    CountryData& country = CountryData::getInstance();
+    if (vo.cResult != 0) {
+        if (vo.cResult == MARKET_RETRY_RESULT && net.errorMarket == 1) {
+            // Without a pending march there is no cell to check again: shown as a second refusal.
+            if (country.mMarch) {
+                net.queryMacket(country.mMarch->pos);
+                return;
+            }
+            net.errorMarket = 0;
+        } else if (vo.cResult == MARKET_RETRY_RESULT && net.errorMarket == 2) {
+            net.errorMarket = 0;
+        }
+        showResultError(Protocol::MAP_MARCH_OPERATE, vo.cResult, true);
+        return;
+    }
+    in.requireRecords(vo.cNum, ENTRY_SIZE);
+    for (uint32_t i = 0; i < vo.cNum; ++i) {
+        MapArmyVo army;
+        army.type = in.u32();
+        army.num = in.u32();
+        vo.vos.push_back(army);
+    }
+    switch (vo.sAction) {
+        case A::QUERY_EMBASSY_CAPACITY: {
+            const uint32_t room = vo.nParam2 < vo.nParam ? vo.nParam - vo.nParam2 : 0;
+            if (country.mMarch) country.mMarch->data = room;
+            // Cleared before it runs, so a hook that asks again keeps its new hook.
+            auto hook = std::move(net.callBackFunc);
+            net.callBackFunc = nullptr;
+            if (hook) hook();
+            break;
+        }
+        case A::MAP_MARCH_ACTION_START_MARCH:
+            if (vo.sMarchType == MARCH_TYPE_TRADE)
+                ReplyView::show("trade toast", [] { HintView::hint(languageText("hintResourceMarchz")); });
+            break;
+        case A::MSG_MARCH_ACTION_QUERY_MACKET:
+            net.errorMarket = 0;
+            InterFaceManager::getInstance().update(&IMarketExist::updateMarketExist);
+            return;
+        default:
+            break;
+    }
+    InterFaceManager::getInstance().update(&ICountryMarchOperateRespond::respondMarchOperate, vo);
+}
 
 }  // namespace game

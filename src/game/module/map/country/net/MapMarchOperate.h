@@ -1,21 +1,52 @@
 #pragma once
 
-#include "game/net/manager/FieldsSend.h"
-#include "game/net/manager/HeaderReceive.h"
-#include "game/net/vo/ActionSendVo.h"
-
 #include <cstdint>
+#include <vector>
 
 #include "game/net/core/UInt64.h"
+#include "game/net/manager/FieldsSend.h"
+#include "game/net/manager/HeaderReceive.h"
+#include "game/net/vo/ReceiveVo.h"
+#include "game/net/vo/SendVo.h"
 
 namespace game {
 
-// Request record of 5207 (`MAP_MARCH_OPERATE`): a march operation; the
-// troops a march takes come with the march set-up.
-class MapMarchOperateSendVo : public ActionSendVo {
+// The actions of 5207 (3, 4, 9 and 14 are not used).
+class MapMarchOperateActionType {
 public:
-    MapMarchOperateSendVo();
+    static constexpr uint32_t MAP_MARCH_ACTION_START_MARCH = 1;
+    static constexpr uint32_t MAP_MARCH_ACTION_CALL_BACK = 2;
+    // The troops of a march.
+    static constexpr uint32_t MAP_MARCH_ACTION_QUERY_MARCH_ARMY = 5;
+    // The time (nParam) and cost (nParam2) a march would take.
+    static constexpr uint32_t MAP_MARCH_ACTION_QUERY_MARCH_TIME = 6;
+    // The lists, answered by 5208 begin, member and end frames.
+    static constexpr uint32_t MSG_MARCH_ACTION_QUERY_EMBASSY_MARCH = 7;
+    static constexpr uint32_t MSG_MARCH_ACTION_QUERY_RALLY_MARCH = 8;
+    static constexpr uint32_t MSG_MARCH_ACTION_QUERY_WATCH_TOWER_MARCH = 10;
+    // Answered by 5227.
+    static constexpr uint32_t MSG_MARCH_ACTION_QUERY_WATCH_TOWER_MARCH_DETAIL = 11;
+    static constexpr uint32_t CALL_BACK_ALL_EMBASSY = 12;
+    // The embassy's capacity (nParam) and the troops there (nParam2).
+    static constexpr uint32_t QUERY_EMBASSY_CAPACITY = 13;
+    // Whether the target city has a market.
+    static constexpr uint32_t MSG_MARCH_ACTION_QUERY_MACKET = 15;
+    // The player's own marches, as 5208 action 3.
+    static constexpr uint32_t MSG_MARCH_ACTION_QUERY_OWNER_MARCH = 16;
+};
 
+// One troop entry of a march: troop type (or resource type of a trade) and count.
+struct MapArmyVo {
+    uint32_t type = 0;
+    uint32_t num = 0;
+    bool operator==(const MapArmyVo&) const = default;
+};
+
+// The fields of a march operation, requests and replies alike.
+struct MapMarchOperateFields {
+    uint32_t sAction = 0;
+    uint32_t cResult = 0;
+    uint32_t cNum = 0;
     uint32_t sMarchType = 0;
     uint32_t sWithHero = 0;
     uint32_t idUser = 0;
@@ -24,21 +55,47 @@ public:
     uint32_t nPosX = 0;
     uint32_t nPosY = 0;
     UInt64 idMarch;
+    // Of a march start or time query: the leading general's instance id.
     UInt64 i64Param;
+    std::vector<MapArmyVo> vos;
+};
+
+// Request record of 5207 (`MAP_MARCH_OPERATE`): 44 bytes and 8 per troop
+// entry; the count sent is the number of entries, whatever `cNum` holds.
+class MapMarchOperateSendVo : public SendVo, public MapMarchOperateFields {
+public:
+    MapMarchOperateSendVo();
 
 protected:
     void fields(SendFields& out) const override;
 };
 
-// Writes request 5207: u16 action, u8 result 0, u8 troop count 0, two u16,
-// five u32, U64Pair march, U64Pair parameter; 44 bytes.
+// Its writer sends the record's fields in the order and widths of its layout.
 using MapMarchOperateSend = FieldsSendOf<MapMarchOperateSendVo>;
 
-// Reply reader of 5207 (`MAP_MARCH_OPERATE`): the action and result header, checked; the
-// body is read by its feature.
-class MapMarchOperateReceive : public HeaderReceive {
+// Reply record of 5207.
+class MapMarchOperateReceiveVo : public ReceiveVo, public MapMarchOperateFields {
 public:
-    MapMarchOperateReceive();
+    MapMarchOperateReceiveVo();
+};
+
+// Reply reader of 5207 (`MAP_MARCH_OPERATE`), with an 8-bit result and an
+// 8-bit entry count behind its action. A result of 48 while one market check
+// is out sends the check once more without a word; every other refused
+// result is shown (a second 48 also resets the market counter) and ends the
+// reading. A capacity answer (13) writes the free room into the pending
+// march and runs the pending hook once; a market answer (15) resets the
+// counter and tells `IMarketExist` alone; a trade march started (1) toasts.
+// Every other successful reply, those included, goes to
+// `ICountryMarchOperateRespond`.
+class MapMarchOperateReceive : public ReceiveAction {
+public:
+    static constexpr size_t HEAD_SIZE = 44;
+    static constexpr size_t ENTRY_SIZE = 8;
+    // The result that a first market check is retried on.
+    static constexpr uint32_t MARKET_RETRY_RESULT = 48;
+
+    void processor(rt::ByteArray& bytes) override;
 };
 
 }  // namespace game

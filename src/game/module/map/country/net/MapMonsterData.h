@@ -1,14 +1,33 @@
 #pragma once
 
-#include "game/net/manager/HeaderReceive.h"
+#include <cstdint>
+
+#include "game/net/core/UInt64.h"
+#include "game/net/manager/ReceiveAction.h"
+#include "game/net/vo/ReceiveVo.h"
 
 namespace game {
 
-// Reply reader of 5211 (`MAP_MONSTER_DATA`): the action and result header, checked; the
-// body is read by its feature.
-class MapMonsterDataReceive : public HeaderReceive {
+// Reply record of 5211 (`MAP_MONSTER_DATA`), 24 bytes: the player's hunting
+// streak against a monster.
+class MapMonsterDataReceiveVo : public ReceiveVo {
 public:
-    MapMonsterDataReceive();
+    MapMonsterDataReceiveVo();
+
+    UInt64 idMonster;
+    // Server seconds; 0 without a streak.
+    uint32_t nStreakEndTime = 0;
+    // Hundredths of a percent.
+    uint32_t nStreakAtkAdd = 0;
+    uint32_t nStreakCount = 0;
+    uint32_t nParam = 0;
+};
+
+// Reply reader of 5211, which has no action or result: fires the record as
+// "RESPOND_MAP_MONSTER_DATA". Nothing is stored.
+class MapMonsterDataReceive : public ReceiveAction {
+public:
+    void processor(rt::ByteArray& bytes) override;
 };
 
 }  // namespace game

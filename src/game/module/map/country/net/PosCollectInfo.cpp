@@ -1,11 +1,157 @@
 #include "game/module/map/country/net/PosCollectInfo.h"
 
+#include <string>
+
+#include "game/customUI/hint/HintView.h"
+#include "game/data/CityData.h"
+#include "game/data/datas/map/PosCollectData.h"
+#include "game/interfaceCore/InterFaceManager.h"
+#include "game/interfaces/IPosCollect.h"
+#include "game/net/core/LanguageText.h"
 #include "game/net/core/Protocol.h"
+#include "game/net/core/WireReader.h"
+#include "game/net/manager/ReplyView.h"
 
 namespace game {
 
-PosCollectSendVo::PosCollectSendVo() : ActionSendVo(Protocol::POS_COLLECT) {}
+using A = PosCollectActionType;
 
-PosCollectInfoReceive::PosCollectInfoReceive() = default;
+namespace {
+
+// PosCollectType: the three lists.
+constexpr uint32_t FRIEND = 1;
+constexpr uint32_t ENEMY = 2;
+constexpr uint32_t OTHER = 3;
+
+void file(PosCollectData& store, const PosCollectData::Bookmark& bookmark) {
+    switch (bookmark->nType) {
+        case FRIEND:
+            store.updateFriend(bookmark);
+            break;
+        case ENEMY:
+            store.updateEnemy(bookmark);
+            break;
+        case OTHER:
+            store.updateOther(bookmark);
+            break;
+        default:
+            break;
+    }
+}
+
+void unfile(PosCollectData& store, const UInt64& key) {
+    store.removeFriend(key);
+    store.removeEnemy(key);
+    store.removeOther(key);
+}
+
+void toast(const char* key) {
+    ReplyView::show("bookmark toast", [key] { HintView::hint(languageText(key)); });
+}
+
+}  // namespace
+
+PosCollectSendVo::PosCollectSendVo() : SendVo(Protocol::POS_COLLECT) {}
+
+void PosCollectSendVo::fields(SendFields& out) const {
+    out.s("sAction", sAction).s("sResult", sResult).n("nParam", nParam).n("nMaxCount", nMaxCount);
+    out.s("sEndFlag", sEndFlag).s("sCount", sCount);
+}
+
+rt::Value PosCollectSendVo::code(const std::any& data) {
+    rt::Value obj = SendVo::code(data);
+    rt::Value list = rt::Value::array();
+    for (size_t i = 0; i < sCount && i < stPos.size(); ++i) {
+        const PosCollectInfoVo& pos = stPos[i];
+        rt::Value entry = rt::Value::object();
+        entry.set("i64Key", rt::Value(pos.i64Key.toString()));
+        entry.set("sPosX", rt::Value(pos.sPosX));
+        entry.set("sPosY", rt::Value(pos.sPosY));
+        entry.set("nServerGroup", rt::Value(pos.nServerGroup));
+        entry.set("nType", rt::Value(pos.nType));
+        entry.set("szText", rt::Value(pos.szText));
+        list.push(std::move(entry));
+    }
+    obj.set("stPos", std::move(list));
+    return obj;
+}
+
+PosCollectInfoSend::PosCollectInfoSend() : FieldsSend(PosCollectSendVo().layout()) {}
+
+void PosCollectInfoSend::processor(const rt::Value& obj) {
+    static const WireLayout entryLayout = {
+        {"i64Key", WireKind::U64Pair},   {"sPosX", WireKind::U16}, {"sPosY", WireKind::U16},
+        {"nServerGroup", WireKind::U16}, {"nType", WireKind::U16}, {"szText", WireKind::FixedText, 32}};
+    SendAction::processor(obj);
+    writeFields(sendBytes, obj, layout());
+    const rt::Value& entries = obj["stPos"];
+    for (size_t i = 0; i < entries.size(); ++i) writeFields(sendBytes, entries[i], entryLayout);
+    sendByteArray();
+}
+
+PosCollectReceiveVo::PosCollectReceiveVo() : ReceiveVo(Protocol::POS_COLLECT) {}
+
+void PosCollectInfoReceive::body(uint16_t action, uint16_t result, WireReader& in) {
+    if (result != 0) {
+        showResultError(Protocol::POS_COLLECT, result, true);
+        return;
+    }
+    PosCollectReceiveVo vo;
+    vo.sAction = action;
+    vo.nParam = in.u32();
+    vo.nMaxCount = in.u32();
+    vo.sEndFlag = in.u16();
+    vo.sCount = in.countU16(ENTRY_SIZE);
+    for (uint32_t i = 0; i < vo.sCount; ++i) {
+        PosCollectInfoVo pos;
+        pos.i64Key = in.u64Pair();
+        pos.sPosX = in.u16();
+        pos.sPosY = in.u16();
+        pos.nServerGroup = in.u16();
+        pos.nType = in.u16();
+        pos.szText = in.fixedStr(32);
+        vo.stPos.push_back(pos);
+    }
+
+    if (CityData::player) CityData::player->posCollectMaxCount = vo.nMaxCount;
+    PosCollectData& store = PosCollectData::getInstance();
+    for (const PosCollectInfoVo& entry : vo.stPos) {
+        PosCollectData::Bookmark bookmark = store.getOne(entry.i64Key.toString());
+        if (bookmark)
+            *bookmark = entry;
+        else
+            bookmark = std::make_shared<PosCollectInfoVo>(entry);
+        if (action == A::MSG_POS_COLLECT_ACTION_DEL_POS) {
+            unfile(store, entry.i64Key);
+        } else if (action == A::MSG_POS_COLLECT_ACTION_UPDATE) {
+            unfile(store, entry.i64Key);
+            file(store, bookmark);
+        } else {
+            file(store, bookmark);
+        }
+    }
+    auto& observers = InterFaceManager::getInstance();
+    switch (action) {
+        case A::MSG_POS_COLLECT_ACTION_ADD_POS:
+            toast("tempWord266");
+            break;
+        case A::MSG_POS_COLLECT_ACTION_DEL_POS:
+            toast("tempWord267");
+            observers.update(&IPosCollect::updatePos);
+            break;
+        case A::MSG_POS_COLLECT_ACTION_QUERY_LIST:
+            if (vo.sEndFlag == 1) {
+                observers.update(&IPosCollect::updatePos);
+                store.isInitQuery = true;
+            }
+            break;
+        case A::MSG_POS_COLLECT_ACTION_UPDATE:
+            observers.update(&IPosCollect::updatePos);
+            toast("tempWord268");
+            break;
+        default:
+            break;
+    }
+}
 
 }  // namespace game

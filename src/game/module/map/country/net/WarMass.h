@@ -1,25 +1,81 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "game/data/vo/march/WarMassVo.h"
+#include "game/net/core/UInt64.h"
 #include "game/net/manager/FieldsSend.h"
-#include "game/net/manager/HeaderReceive.h"
-#include "game/net/vo/ActionSendVo.h"
+#include "game/net/manager/ReceiveAction.h"
+#include "game/net/vo/ReceiveVo.h"
+#include "game/net/vo/SendVo.h"
 
 namespace game {
 
-// Request record of 5214 (`WAR_MASS`); its body's own fields come with its feature.
-class WarMassSendVo : public ActionSendVo {
+// The actions of 5214.
+class WarMassActionType {
+public:
+    static constexpr uint32_t MSG_CLIENT_RALLY_ACTION_QUERY_ATK_RALLY = 1;
+    static constexpr uint32_t MSG_CLIENT_RALLY_ACTION_QUERY_DEF_RALLY = 2;
+    static constexpr uint32_t MSG_CLIENT_RALLY_ACTION_ADD_RALLY_SLOT = 3;
+    static constexpr uint32_t MSG_CLIENT_RALLY_ACTION_ADD_RALLY = 4;
+    static constexpr uint32_t MSG_CLIENT_RALLY_ACTION_DEL_RALLY = 5;
+    static constexpr uint32_t MSG_CLIENT_RALLY_ACTION_UPDATE_RALLY = 6;
+    static constexpr uint32_t MSG_CLIENT_RALLY_ACTION_RALLY_DATA_BEGIN = 7;
+    static constexpr uint32_t MSG_CLIENT_RALLY_ACTION_RALLY_DATA = 8;
+    static constexpr uint32_t MSG_CLIENT_RALLY_ACTION_RALLY_DATA_END = 9;
+    static constexpr uint32_t MSG_CLIENT_RALLY_ACTION_QUERY_ONE_RALLY = 10;
+    static constexpr uint32_t MSG_CLIENT_RALLY_ACTION_SYNCHRO_ONE_RALLY = 11;
+    static constexpr uint32_t MSG_CLIENT_RALLY_ACTION_CANCEI_RALLY = 12;
+};
+
+// The fields of a rally message, requests and replies alike.
+struct WarMassFields {
+    uint32_t sAction = 0;
+    uint32_t cResult = 0;
+    uint32_t cNum = 0;
+    uint32_t nAtkRallyCount = 0;
+    uint32_t nDefRallyCount = 0;
+    // Of a list frame (8) and of an added rally (4): 1 attack, 2 defence.
+    uint32_t nParam1 = 0;
+    uint32_t nParam2 = 0;
+    UInt64 idRally;
+    std::vector<std::shared_ptr<WarMassVo>> stRallyDetail;
+};
+
+// Request record of 5214 (`WAR_MASS`): 28 bytes; the rallies are never sent.
+class WarMassSendVo : public SendVo, public WarMassFields {
 public:
     WarMassSendVo();
+
+protected:
+    void fields(SendFields& out) const override;
 };
 
 // Its writer sends the record's fields in the order and widths of its layout.
 using WarMassSend = FieldsSendOf<WarMassSendVo>;
 
-// Reply reader of 5214 (`WAR_MASS`): the action and result header, checked; the
-// body is read by its feature.
-class WarMassReceive : public HeaderReceive {
+// Reply record of 5214.
+class WarMassReceiveVo : public ReceiveVo, public WarMassFields {
 public:
-    WarMassReceive();
+    WarMassReceiveVo();
+};
+
+// Reply reader of 5214 (`WAR_MASS`): the u16 action, then (but for the list's
+// begin frame, 7, which ends there) an 8-bit result, the 8-bit rally count,
+// four u32 and the rally id, and 156 bytes per rally. A result other than 0
+// is shown and ends the reading. An entry of a stored rally refreshes it in
+// place; the defence list (2), added rallies (4) and list frames (8, by
+// `nParam1`) file entries, other actions file none. Then: an added rally
+// toasts, a removal (5) drops the rally, an update (6) asks for that rally
+// again, and 4, 5, 9 and 11 tell `IWarRoom`.
+class WarMassReceive : public ReceiveAction {
+public:
+    static constexpr size_t RALLY_SIZE = 156;
+
+    void processor(rt::ByteArray& bytes) override;
 };
 
 }  // namespace game

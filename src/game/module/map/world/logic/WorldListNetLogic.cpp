@@ -1,5 +1,6 @@
 #include "game/module/map/world/logic/WorldListNetLogic.h"
 
+#include "game/module/map/world/net/ServerGroupScore.h"
 #include "game/module/map/world/net/ServerList.h"
 #include "game/net/manager/SendActionManager.h"
 
@@ -7,6 +8,19 @@ namespace game {
 
 void WorldListNetLogic::getServerList() {
     ServerListSendVo vo;
+    vo.sAction = 1;
+    SendActionManager::getInstance().sendMsgVo(vo);
+}
+
+void WorldListNetLogic::getKvKInfo() {
+    ServerListSendVo vo;
+    vo.sAction = ServerListActionType::ACTION_CLIENT_QUERY_KVK_INFO;
+    SendActionManager::getInstance().sendMsgVo(vo);
+}
+
+void WorldListNetLogic::getKvKScore() {
+    ServerGroupScoreReceive::clear();
+    ServerGroupScoreSendVo vo;
     vo.sAction = 1;
     SendActionManager::getInstance().sendMsgVo(vo);
 }

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "game/net/manager/FieldsSend.h"
-#include "game/net/manager/HeaderReceive.h"
-#include "game/net/vo/ActionSendVo.h"
+#include "game/net/manager/ReceiveAction.h"
+#include "game/net/vo/ReceiveVo.h"
+#include "game/net/vo/SendVo.h"
 
 namespace game {
 
@@ -14,20 +18,61 @@ struct ServerGroupScoreVo {
     int32_t nScore = 0;
 };
 
-// Request record of 5239 (`SERVER_GROUP_SCORE`); its body's own fields come with its feature.
-class ServerGroupScoreSendVo : public ActionSendVo {
+// Request record of 5239 (`SERVER_GROUP_SCORE`): 20 bytes; the list is never sent.
+class ServerGroupScoreSendVo : public SendVo {
 public:
     ServerGroupScoreSendVo();
+
+    uint32_t sAction = 0;
+    uint32_t sResult = 0;
+    uint32_t nMyScore = 0;
+    uint32_t nParam1 = 0;
+    uint32_t nParam2 = 0;
+    uint32_t sCount = 0;
+    uint32_t nEndFlag = 0;
+    std::vector<ServerGroupScoreVo> stMsg;
+
+protected:
+    void fields(SendFields& out) const override;
 };
 
 // Its writer sends the record's fields in the order and widths of its layout.
 using ServerGroupScoreSend = FieldsSendOf<ServerGroupScoreSendVo>;
 
-// Reply reader of 5239 (`SERVER_GROUP_SCORE`): the action and result header, checked; the
-// body is read by its feature.
-class ServerGroupScoreReceive : public HeaderReceive {
+// The ranking as it accumulates over the frames of an answer.
+class ServerGroupScoreReceiveVo : public ReceiveVo {
 public:
-    ServerGroupScoreReceive();
+    ServerGroupScoreReceiveVo();
+
+    uint32_t sAction = 0;
+    uint32_t sResult = 0;
+    // The player's standing; 888888 and 999999 have texts of their own.
+    uint32_t nMyScore = 0;
+    uint32_t nParam1 = 0;
+    uint32_t nParam2 = 0;
+    // The entries accumulated so far.
+    uint32_t sCount = 0;
+    uint32_t nEndFlag = 0;
+    // Best first.
+    std::vector<ServerGroupScoreVo> stMsg;
+};
+
+// Reply reader of 5239 (`SERVER_GROUP_SCORE`): a 20-byte head and 8 bytes
+// per kingdom, appended to one accumulated record that `clear` begins anew;
+// the result is not examined. The answer's last frame tells `ISGScore`.
+class ServerGroupScoreReceive : public ReceiveAction {
+public:
+    static constexpr size_t ENTRY_SIZE = 8;
+
+    // Begins a new accumulated record; the score query sends it first, every time.
+    static void clear();
+    // The accumulated record, or null before the first.
+    static std::shared_ptr<ServerGroupScoreReceiveVo> record() { return accumulated(); }
+
+    void processor(rt::ByteArray& bytes) override;
+
+private:
+    static std::shared_ptr<ServerGroupScoreReceiveVo>& accumulated();
 };
 
 }  // namespace game

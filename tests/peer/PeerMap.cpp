@@ -1,0 +1,656 @@
+#include "peer/PeerMap.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "peer/TestPeer.h"
+#include "peer/Wire.h"
+
+namespace testpeer {
+
+namespace {
+
+constexpr uint16_t MAP_DISAPPARE = 5201, MAP_BUILD_DATA = 5202, MAP_BUILD = 5203, MAP_RESOURCE_DATA = 5204;
+constexpr uint16_t MAP_QUERY = 5205, MARCH_OPERATE = 5207, MARCH_DATA = 5208, MARCH_GONE = 5209;
+constexpr uint16_t MAP_MONSTER_DATA = 5211, MAP_HOLY_DATA = 5212, WAR_MASS = 5214, POS_COLLECT = 5226;
+constexpr uint16_t WATCH_DETAIL = 5227, SERVER_LIST = 5230, CHECKPOINT = 5231, CHECKPOINT_WAR = 5232;
+constexpr uint16_t SCORE = 5239, REBEL = 5240;
+
+// MapObjType and MapMarchType values the peer tells apart.
+constexpr uint32_t RESOURCE = 1, MONSTER = 2, CITY = 3, HOLY = 6;
+constexpr uint32_t SCOUT = 1, HERO_MONSTER = 5, TO_CHECKPOINT = 9;
+
+void requireLogin(const PeerConnection& connection) {
+    if (!connection.loggedIn) throw WireError("request before the login");
+}
+
+void texts(FrameWriter& w, const std::vector<std::string>& entries) {
+    w.u8(static_cast<uint32_t>(entries.size()));
+    for (const std::string& text : entries) {
+        w.u16(static_cast<uint32_t>(text.size()));
+        w.raw(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+    }
+}
+
+std::vector<uint8_t> mapBuild(uint16_t action, const PeerMapObject& o) {
+    FrameWriter w(MAP_BUILD);
+    w.u16(action).u16(0).u32(o.modeType).u16(o.kingdom).u16(o.x).u16(o.y).u16(o.objType);
+    w.u64(o.id).u64(0).u64(o.owner).u16(o.type).u16(o.lev).u16(o.state).u16(0);
+    w.u32(o.life).u32(o.fullLife).u32(0).u32(0).u32(o.allianceId).u32(0).u32(0);
+    texts(w, {o.userName, o.allianceAbbr, o.allianceName});
+    return w.bytes();
+}
+
+std::vector<uint8_t> queryReply(uint16_t action, uint16_t result, uint32_t p1, uint32_t p2, uint32_t group,
+                                uint64_t id) {
+    return FrameWriter(MAP_QUERY).u16(action).u16(result).u32(p1).u32(p2).u32(group).u64(id).bytes();
+}
+
+std::vector<uint8_t> detail(const PeerMapObject& o) {
+    const uint32_t holder = static_cast<uint32_t>(o.owner);
+    switch (o.objType) {
+        case CITY: {
+            FrameWriter w(MAP_BUILD_DATA);
+            w.u64(o.id).u64(1000).u64(0).u32(holder).u32(o.x).u32(o.y).u32(o.kingdom);
+            w.u32(0).u32(0).u32(0).u32(0).u32(o.embassySize).u32(o.embassyUsed).u32(0).u64(0).u32(0).u32(0);
+            texts(w, {o.userName, o.allianceAbbr, o.allianceName});
+            return w.bytes();
+        }
+        case MONSTER:
+            return FrameWriter(MAP_MONSTER_DATA).u64(o.id).u32(0).u32(0).u32(0).u32(0).bytes();
+        case HOLY: {
+            FrameWriter w(MAP_HOLY_DATA);
+            w.u64(o.id).u32(holder).u32(o.x).u32(o.y).u32(o.kingdom).u32(0).u32(0).u32(0).u32(0);
+            w.u32(600).u32(o.embassySize).u32(o.embassyUsed).u32(1);
+            texts(w, {o.userName, o.allianceAbbr, o.allianceName});
+            return w.bytes();
+        }
+        default: {
+            FrameWriter w(MAP_RESOURCE_DATA);
+            w.u64(o.id).i16(static_cast<int32_t>(o.type)).i16(static_cast<int32_t>(o.lev)).u32(o.amount);
+            w.u32(0).u32(0).u32(0).u32(holder).u32(0).u32(0).u32(0).u32(0);
+            texts(w, {o.userName, o.allianceAbbr, o.allianceName});
+            return w.bytes();
+        }
+    }
+}
+
+struct Operate {
+    uint16_t action = 0;
+    uint32_t marchType = 0, withHero = 0, idUser = 0, param = 0, param2 = 0, x = 0, y = 0;
+    uint64_t march = 0, general = 0;
+    std::vector<std::pair<uint32_t, uint32_t>> troops;
+};
+
+std::vector<uint8_t> operateReply(const Operate& o, uint16_t result) {
+    FrameWriter w(MARCH_OPERATE);
+    w.u16(o.action).u8(result).u8(result == 0 ? static_cast<uint32_t>(o.troops.size()) : 0);
+    w.u16(o.marchType).u16(o.withHero).u32(o.idUser).u32(o.param).u32(o.param2).u32(o.x).u32(o.y);
+    w.u64(o.march).u64(o.general);
+    if (result == 0)
+        for (auto [type, num] : o.troops) w.u32(type).u32(num);
+    return w.bytes();
+}
+
+std::vector<uint8_t> marchData(uint16_t action, const PeerMarch& m) {
+    FrameWriter w(MARCH_DATA);
+    w.u16(action).u16(0).u16(m.type).u8(m.state).u8(0);
+    w.u16(m.sourceX).u16(m.sourceY).u16(m.targetX).u16(m.targetY);
+    w.u32(0).u32(m.startTime).u32(m.endTime).u32(1).u32(0).u32(0).u32(m.troops);
+    w.u64(m.owner).u64(0).u16(0).u16(m.general).u64(0).u32(0).u32(m.kingdom).u64(m.id);
+    texts(w, {m.userName, ""});
+    return w.bytes();
+}
+
+std::vector<uint8_t> marchGone(uint16_t action, uint64_t id) {
+    return FrameWriter(MARCH_GONE).u16(action).u16(0).u32(0).u64(id).bytes();
+}
+
+std::vector<uint8_t> warMass(uint16_t action, uint16_t result, uint32_t list, uint64_t rallyId,
+                             const std::vector<PeerRally>& entries) {
+    FrameWriter w(WAR_MASS);
+    w.u16(action).u8(result);
+    if (result != 0) return w.bytes();
+    w.u8(static_cast<uint32_t>(entries.size())).u32(0).u32(0).u32(list).u32(0).u64(rallyId);
+    for (const PeerRally& r : entries) {
+        w.u64(r.id).u64(r.leader).u64(r.target).u64(0).u64(0).u16(0).u16(0).u16(0).u16(0);
+        w.u32(r.capacity)
+            .u32(r.gathered)
+            .u32(r.startTime)
+            .u32(r.endTime)
+            .u32(r.state)
+            .u32(r.slots)
+            .u32(r.kingdom);
+        w.fixedStr("", 8).fixedStr("", 8).fixedStr(r.leaderName, 32).fixedStr(r.targetName, 32);
+    }
+    return w.bytes();
+}
+
+std::vector<uint8_t> posCollect(uint16_t action, uint16_t result, uint32_t most, uint32_t endFlag,
+                                const std::vector<PeerBookmark>& entries) {
+    FrameWriter w(POS_COLLECT);
+    w.u16(action).u16(result);
+    if (result != 0) return w.bytes();
+    w.u32(0).u32(most).u16(endFlag).u16(static_cast<uint32_t>(entries.size()));
+    for (const PeerBookmark& b : entries)
+        w.u64(b.key).u16(b.x).u16(b.y).u16(b.kingdom).u16(b.type).fixedStr(b.label, 32);
+    return w.bytes();
+}
+
+std::vector<uint8_t> checkPoint(uint16_t action, uint16_t result, const std::vector<PeerStage>& entries) {
+    FrameWriter w(CHECKPOINT);
+    w.u16(action).u16(result);
+    if (result != 0) return w.bytes();
+    w.u64(0).u32(0).u32(0).u32(static_cast<uint32_t>(entries.size()));
+    for (const PeerStage& s : entries) w.u32(s.id).u32(0).u32(s.fights).u16(s.passed).u16(s.award);
+    return w.bytes();
+}
+
+// Pages of `size` (at least one, maybe empty).
+template <typename T>
+std::vector<std::vector<T>> pages(const std::vector<T>& all, size_t size) {
+    std::vector<std::vector<T>> out;
+    for (size_t i = 0; i < all.size(); i += size)
+        out.emplace_back(all.begin() + static_cast<std::ptrdiff_t>(i),
+                         all.begin() + static_cast<std::ptrdiff_t>(std::min(all.size(), i + size)));
+    if (out.empty()) out.emplace_back();
+    return out;
+}
+
+}  // namespace
+
+PeerMap::PeerMap(TestPeer& peer, uint64_t city) : playerCity(city), _peer(peer) {
+    auto bind = [&](uint16_t protocol, void (PeerMap::*answer)(PeerConnection&, const ReceivedFrame&)) {
+        peer.setHandler(Role::Game, protocol,
+                        [this, answer](PeerConnection& c, const ReceivedFrame& f) { (this->*answer)(c, f); });
+    };
+    bind(MAP_QUERY, &PeerMap::answerQuery);
+    bind(MARCH_OPERATE, &PeerMap::answerMarch);
+    bind(WAR_MASS, &PeerMap::answerRally);
+    bind(POS_COLLECT, &PeerMap::answerBookmark);
+    bind(SERVER_LIST, &PeerMap::answerKingdoms);
+    bind(CHECKPOINT, &PeerMap::answerCampaign);
+    bind(SCORE, &PeerMap::answerScores);
+    bind(REBEL, &PeerMap::answerRebels);
+}
+
+uint32_t PeerMap::now() const {
+    return static_cast<uint32_t>(_peer.options().serverTimeMs / 1000);
+}
+
+uint32_t PeerMap::travel(uint32_t fromX, uint32_t fromY, uint32_t toX, uint32_t toY) const {
+    const int64_t dx = std::llabs(int64_t{fromX} - toX), dy = std::llabs(int64_t{fromY} - toY);
+    return static_cast<uint32_t>(std::max<int64_t>(1, std::max(dx, dy)) * secondsPerCell);
+}
+
+PeerMapObject* PeerMap::object(uint64_t id) {
+    auto found = std::find_if(objects.begin(), objects.end(), [&](const auto& o) { return o.id == id; });
+    return found == objects.end() ? nullptr : &*found;
+}
+
+PeerMapObject* PeerMap::objectAt(uint32_t group, uint32_t x, uint32_t y) {
+    auto found = std::find_if(objects.begin(), objects.end(),
+                              [&](const auto& o) { return o.kingdom == group && o.x == x && o.y == y; });
+    return found == objects.end() ? nullptr : &*found;
+}
+
+PeerMarch* PeerMap::march(uint64_t id) {
+    auto found = std::find_if(marches.begin(), marches.end(), [&](const auto& m) { return m.id == id; });
+    return found == marches.end() ? nullptr : &*found;
+}
+
+const PeerMapObject* PeerMap::home() const {
+    auto found =
+        std::find_if(objects.begin(), objects.end(), [&](const auto& o) { return o.id == playerCity; });
+    return found == objects.end() ? nullptr : &*found;
+}
+
+void PeerMap::sendLatest(const std::vector<uint8_t>& bytes) {
+    _peer.sendTo(Role::Game, bytes);
+}
+
+void PeerMap::pushObject(uint16_t action, const PeerMapObject& o) {
+    sendLatest(mapBuild(action, o));
+}
+
+void PeerMap::hurt(uint64_t id, uint32_t life) {
+    if (PeerMapObject* o = object(id)) {
+        o->life = life;
+        pushObject(2, *o);
+    }
+}
+
+void PeerMap::teleport(uint64_t id, uint32_t x, uint32_t y) {
+    if (PeerMapObject* o = object(id)) {
+        o->x = x;
+        o->y = y;
+        pushObject(3, *o);
+    }
+}
+
+void PeerMap::removeObject(uint64_t id) {
+    PeerMapObject* o = object(id);
+    if (!o) return;
+    sendLatest(FrameWriter(MAP_DISAPPARE).u16(1).u16(0).u16(o->x).u16(o->y).u64(o->id).bytes());
+    objects.erase(objects.begin() + (o - objects.data()));
+}
+
+void PeerMap::sendIncoming(const PeerMarch& m) {
+    incoming.erase(
+        std::remove_if(incoming.begin(), incoming.end(), [&](const auto& held) { return held.id == m.id; }),
+        incoming.end());
+    if (m.state == 1) incoming.push_back(m);
+    sendLatest(marchData(5, m));
+}
+
+void PeerMap::startRally(const PeerRally& rally) {
+    rallies.push_back(rally);
+    sendLatest(warMass(4, 0, rally.list, rally.id, {rally}));
+}
+
+void PeerMap::finishDue() {
+    auto connection = _peer.latest(Role::Game);
+    if (!connection || !connection->open()) return;
+    for (size_t i = 0; i < marches.size();) {
+        PeerMarch& m = marches[i];
+        if (m.endTime > now()) {
+            ++i;
+            continue;
+        }
+        if (m.state == 1) {
+            if (m.type == TO_CHECKPOINT) fight(*connection, m);
+            // Back home from where it stands.
+            m.state = 2;
+            std::swap(m.sourceX, m.targetX);
+            std::swap(m.sourceY, m.targetY);
+            m.startTime = now();
+            m.endTime = now() + travel(m.sourceX, m.sourceY, m.targetX, m.targetY);
+            connection->send(marchData(4, m));
+            connection->send(marchData(2, m));
+            ++i;
+            continue;
+        }
+        connection->send(marchGone(2, m.id));
+        connection->send(marchGone(1, m.id));
+        marches.erase(marches.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+}
+
+void PeerMap::fight(PeerConnection& c, PeerMarch& m) {
+    auto stage = std::find_if(stages.begin(), stages.end(), [&](const auto& s) { return s.id == m.stage; });
+    if (stage == stages.end()) return;
+    ++stage->fights;
+    if (stage->outcome == 0) stage->passed = 1;
+    FrameWriter w(CHECKPOINT_WAR);
+    w.u16(0).u16(stage->outcome).u64(playerCity).u64(m.general).u32(stage->id).u32(now());
+    w.u32(m.targetX).u32(m.targetY);
+    for (uint32_t lost : {m.troops / 10, 100u})
+        for (uint32_t i = 0; i < 4; ++i)
+            w.u32(i == 0 ? 1001 : 0).u32(i == 0 ? m.troops : 0).u32(i == 0 ? lost : 0);
+    w.u32(1).u32(400001).u32(0).u32(0).u32(2);
+    c.send(w.bytes());
+    c.send(checkPoint(2, 0, {*stage}));
+}
+
+void PeerMap::answerQuery(PeerConnection& c, const ReceivedFrame& f) {
+    WireReader in(f.body());
+    const uint16_t action = in.u16();
+    if (in.u16() != 0) throw WireError("the result word must be 0");
+    const uint32_t p1 = in.u32(), p2 = in.u32(), group = in.u32();
+    const uint64_t id = in.u64();
+    in.expectEnd();
+    requireLogin(c);
+    switch (action) {
+        case 1:
+        case 2:
+            c.send(queryReply(action, 0, p1, p2, group, id));
+            return;
+        case 3:
+            c.send(queryReply(action, 0, p1, p2, group, id));
+            for (const PeerMapObject& o : objects) {
+                const int64_t dx = std::llabs(int64_t{o.x} - p1), dy = std::llabs(int64_t{o.y} - p2);
+                if (o.kingdom == group && dx <= viewRadius && dy <= viewRadius) c.send(mapBuild(1, o));
+            }
+            return;
+        case 4:
+            if (const PeerMapObject* o = object(id))
+                c.send(detail(*o));
+            else
+                c.send(queryReply(action, NO_OBJECT, p1, p2, group, id));
+            return;
+        default:
+            c.send(queryReply(action, NOT_SERVED, p1, p2, group, id));
+    }
+}
+
+void PeerMap::answerMarch(PeerConnection& c, const ReceivedFrame& f) {
+    WireReader in(f.body());
+    Operate o;
+    o.action = in.u16();
+    if (in.u8() != 0) throw WireError("the result byte must be 0");
+    const uint32_t count = in.u8();
+    o.marchType = in.u16();
+    o.withHero = in.u16();
+    o.idUser = in.u32();
+    o.param = in.u32();
+    o.param2 = in.u32();
+    o.x = in.u32();
+    o.y = in.u32();
+    o.march = in.u64();
+    o.general = in.u64();
+    for (uint32_t i = 0; i < count; ++i) {
+        const uint32_t type = in.u32();
+        o.troops.emplace_back(type, in.u32());
+    }
+    in.expectEnd();
+    requireLogin(c);
+    const PeerMapObject* city = home();
+    if (!city) throw WireError("the map has no city of the player");
+    auto refuse = [&](uint16_t result) { c.send(operateReply(o, result)); };
+    uint32_t troops = 0;
+    for (auto [type, num] : o.troops) troops += num;
+
+    switch (o.action) {
+        case 1: {
+            if (marches.size() >= maxMarches) return refuse(MARCH_LIMIT);
+            const bool toStage = o.marchType == TO_CHECKPOINT;
+            if (toStage &&
+                std::none_of(stages.begin(), stages.end(), [&](const auto& s) { return s.id == o.param; }))
+                return refuse(NO_OBJECT);
+            if (!toStage && !objectAt(kingdom, o.x, o.y)) return refuse(NO_OBJECT);
+            if (troops == 0 && o.marchType != SCOUT && o.marchType != HERO_MONSTER) return refuse(NO_TROOPS);
+            PeerMarch m;
+            m.id = _nextMarchId++;
+            m.type = o.marchType;
+            m.sourceX = city->x;
+            m.sourceY = city->y;
+            m.targetX = o.x;
+            m.targetY = o.y;
+            m.startTime = now();
+            m.endTime = now() + travel(city->x, city->y, o.x, o.y);
+            m.troops = troops;
+            m.owner = playerCity;
+            m.kingdom = kingdom;
+            m.general = static_cast<uint32_t>(o.general);
+            m.stage = toStage ? o.param : 0;
+            m.userName = city->userName;
+            marches.push_back(m);
+            c.send(operateReply(o, 0));
+            c.send(marchData(3, m));
+            c.send(marchData(1, m));
+            return;
+        }
+        case 2: {
+            PeerMarch* m = march(o.march);
+            if (!m) return refuse(NO_MARCH);
+            if (m->state == 1) {
+                const uint32_t gone = now() - m->startTime;
+                m->state = 2;
+                std::swap(m->sourceX, m->targetX);
+                std::swap(m->sourceY, m->targetY);
+                m->startTime = now();
+                m->endTime = now() + std::max<uint32_t>(gone, 1);
+            }
+            c.send(operateReply(o, 0));
+            c.send(marchData(4, *m));
+            c.send(marchData(2, *m));
+            return;
+        }
+        case 5: {
+            const PeerMarch* m = march(o.march);
+            if (!m) return refuse(NO_MARCH);
+            o.troops = {{1001, m->troops}};
+            c.send(operateReply(o, 0));
+            return;
+        }
+        case 6:
+            o.param = travel(city->x, city->y, o.x, o.y);
+            o.param2 = o.marchType == SCOUT ? 100 : 0;
+            c.send(operateReply(o, 0));
+            return;
+        case 7:
+            c.send(marchData(6, PeerMarch{}));
+            c.send(marchData(8, PeerMarch{}));
+            return;
+        case 10:
+            c.send(marchData(13, PeerMarch{}));
+            for (const PeerMarch& m : incoming) c.send(marchData(14, m));
+            c.send(marchData(15, PeerMarch{}));
+            return;
+        case 11: {
+            auto m = std::find_if(incoming.begin(), incoming.end(),
+                                  [&](const auto& held) { return held.id == o.march; });
+            if (m == incoming.end()) return refuse(NO_MARCH);
+            FrameWriter w(WATCH_DETAIL);
+            w.u64(m->id).u32(m->general).u32(3).u32(10);
+            texts(w, {"1001_" + std::to_string(m->troops), "7_2&"});
+            c.send(w.bytes());
+            return;
+        }
+        case 13: {
+            auto target = std::find_if(objects.begin(), objects.end(), [&](const auto& held) {
+                return held.objType == CITY && static_cast<uint32_t>(held.owner) == o.idUser;
+            });
+            if (target == objects.end()) return refuse(NO_OBJECT);
+            o.param = target->embassySize;
+            o.param2 = target->embassyUsed;
+            c.send(operateReply(o, 0));
+            return;
+        }
+        case 15: {
+            const PeerMapObject* target = objectAt(kingdom, o.x, o.y);
+            if (!target || target->objType != CITY || !target->market) return refuse(NO_MARKET);
+            c.send(operateReply(o, 0));
+            return;
+        }
+        case 16:
+            for (const PeerMarch& m : marches) c.send(marchData(3, m));
+            return;
+        default:
+            return refuse(NOT_SERVED);
+    }
+}
+
+void PeerMap::answerRally(PeerConnection& c, const ReceivedFrame& f) {
+    WireReader in(f.body());
+    const uint16_t action = in.u16();
+    if (in.u8() != 0 || in.u8() != 0) throw WireError("the result and count bytes must be 0");
+    for (int i = 0; i < 4; ++i)
+        if (in.u32() != 0) throw WireError("the four words must be 0");
+    const uint64_t id = in.u64();
+    in.expectEnd();
+    requireLogin(c);
+    auto rally = std::find_if(rallies.begin(), rallies.end(), [&](const auto& r) { return r.id == id; });
+    switch (action) {
+        case 1:
+        case 2: {
+            std::vector<PeerRally> list;
+            for (const PeerRally& r : rallies)
+                if (r.list == action) list.push_back(r);
+            c.send(FrameWriter(WAR_MASS).u16(7).bytes());
+            for (const auto& page : pages(list, pageSize)) c.send(warMass(8, 0, action, 0, page));
+            c.send(warMass(9, 0, 0, 0, {}));
+            return;
+        }
+        case 3:
+            if (rally == rallies.end()) break;
+            ++rally->slots;
+            c.send(warMass(3, 0, 0, id, {*rally}));
+            c.send(warMass(6, 0, 0, id, {}));
+            return;
+        case 10:
+            if (rally == rallies.end()) break;
+            c.send(warMass(11, 0, 0, id, {*rally}));
+            return;
+        case 12:
+            if (rally == rallies.end()) break;
+            if (const PeerMapObject* city = home(); !city || rally->leader != city->owner) {
+                c.send(warMass(12, NOT_OWN, 0, id, {}));
+                return;
+            }
+            rallies.erase(rally);
+            c.send(warMass(12, 0, 0, id, {}));
+            c.send(warMass(5, 0, 0, id, {}));
+            return;
+        default:
+            c.send(warMass(action, NOT_SERVED, 0, id, {}));
+            return;
+    }
+    c.send(warMass(action, NO_OBJECT, 0, id, {}));
+}
+
+void PeerMap::answerBookmark(PeerConnection& c, const ReceivedFrame& f) {
+    WireReader in(f.body());
+    const uint16_t action = in.u16();
+    if (in.u16() != 0) throw WireError("the result word must be 0");
+    const uint32_t kind = in.u32();
+    if (in.u32() != 0 || in.u16() != 0) throw WireError("the most and the end flag must be 0");
+    const uint32_t count = in.u16();
+    std::vector<PeerBookmark> sent;
+    for (uint32_t i = 0; i < count; ++i) {
+        PeerBookmark b;
+        b.key = in.u64();
+        b.x = in.u16();
+        b.y = in.u16();
+        b.kingdom = in.u16();
+        b.type = in.u16();
+        b.label = in.fixedStr(32);
+        sent.push_back(b);
+    }
+    in.expectEnd();
+    requireLogin(c);
+    const uint32_t most = static_cast<uint32_t>(maxBookmarks);
+    auto held = [&](uint64_t key) {
+        return std::find_if(bookmarks.begin(), bookmarks.end(), [&](const auto& b) { return b.key == key; });
+    };
+    switch (action) {
+        case 1: {
+            if (sent.size() != 1) throw WireError("an add sends one bookmark");
+            if (bookmarks.size() >= maxBookmarks) {
+                c.send(posCollect(action, FULL, most, 0, {}));
+                return;
+            }
+            PeerBookmark b = sent.front();
+            b.key = _nextBookmarkKey++;
+            b.type = kind;
+            bookmarks.push_back(b);
+            c.send(posCollect(action, 0, most, 0, {b}));
+            return;
+        }
+        case 2: {
+            if (sent.size() != 1) throw WireError("a deletion sends one bookmark");
+            auto b = held(sent.front().key);
+            if (b == bookmarks.end()) {
+                c.send(posCollect(action, NO_OBJECT, most, 0, {}));
+                return;
+            }
+            const PeerBookmark gone = *b;
+            bookmarks.erase(b);
+            c.send(posCollect(action, 0, most, 0, {gone}));
+            return;
+        }
+        case 3: {
+            auto all = pages(bookmarks, pageSize);
+            for (size_t i = 0; i < all.size(); ++i)
+                c.send(posCollect(action, 0, most, i + 1 == all.size() ? 1 : 0, all[i]));
+            return;
+        }
+        case 4: {
+            if (sent.size() != 1) throw WireError("an edit sends one bookmark");
+            auto b = held(sent.front().key);
+            if (b == bookmarks.end()) {
+                c.send(posCollect(action, NO_OBJECT, most, 0, {}));
+                return;
+            }
+            b->type = sent.front().type;
+            b->label = sent.front().label;
+            c.send(posCollect(action, 0, most, 0, {*b}));
+            return;
+        }
+        default:
+            c.send(posCollect(action, NOT_SERVED, most, 0, {}));
+    }
+}
+
+void PeerMap::answerKingdoms(PeerConnection& c, const ReceivedFrame& f) {
+    WireReader in(f.body());
+    const uint16_t action = in.u16();
+    if (in.u16() != 0) throw WireError("the result word must be 0");
+    in.expectEnd();
+    requireLogin(c);
+    std::vector<PeerKingdom> list;
+    for (const PeerKingdom& k : kingdoms)
+        if (action == 1 || k.atWar) list.push_back(k);
+    auto all = pages(list, action == 1 ? pageSize : list.size() + 1);
+    const uint16_t port = _peer.port(Role::Entrance);
+    for (size_t i = 0; i < all.size(); ++i) {
+        FrameWriter w(SERVER_LIST);
+        w.u16(action).u16(0).u32(warState).u32(warEnd).u32(0).u32(0).u32(i + 1 == all.size() ? 1 : 0);
+        w.u32(static_cast<uint32_t>(all[i].size()));
+        for (const PeerKingdom& k : all[i]) {
+            w.u32(k.number).u32(0).u32(k.state).fixedStr(k.king, 32).fixedStr(k.alliance, 32).fixedStr("", 8);
+            w.fixedStr("127.0.0.1", 16).u32(port).u64(k.points);
+        }
+        c.send(w.bytes());
+    }
+}
+
+void PeerMap::answerCampaign(PeerConnection& c, const ReceivedFrame& f) {
+    WireReader in(f.body());
+    const uint16_t action = in.u16();
+    if (in.u16() != 0 || in.u64() != 0) throw WireError("the result and the user must be 0");
+    const uint32_t passId = in.u32();
+    in.u32();
+    in.u32();
+    in.expectEnd();
+    requireLogin(c);
+    if (action == 1) {
+        for (const auto& page : pages(stages, pageSize))
+            if (!page.empty()) c.send(checkPoint(4, 0, page));
+        c.send(checkPoint(5, 0, {}));
+        return;
+    }
+    if (action == 3) {
+        auto stage =
+            std::find_if(stages.begin(), stages.end(), [&](const auto& s) { return s.id == passId; });
+        if (stage == stages.end() || !stage->passed || stage->award) {
+            c.send(checkPoint(3, NO_AWARD, {}));
+            return;
+        }
+        stage->award = 1;
+        c.send(checkPoint(3, 0, {*stage}));
+        return;
+    }
+    c.send(checkPoint(action, NOT_SERVED, {}));
+}
+
+void PeerMap::answerScores(PeerConnection& c, const ReceivedFrame& f) {
+    WireReader in(f.body());
+    if (in.u16() != 1) throw WireError("the score query is action 1");
+    if (in.u16() != 0 || in.u32() != 0 || in.u32() != 0 || in.u32() != 0 || in.u16() != 0 || in.u16() != 0)
+        throw WireError("the score query's other fields must be 0");
+    in.expectEnd();
+    requireLogin(c);
+    auto all = pages(scores, pageSize);
+    for (size_t i = 0; i < all.size(); ++i) {
+        FrameWriter w(SCORE);
+        w.u16(1).u16(0).u32(myScore).u32(0).u32(0).u16(static_cast<uint32_t>(all[i].size()));
+        w.u16(i + 1 == all.size() ? 1 : 0);
+        for (auto [group, score] : all[i]) w.u32(group).u32(score);
+        c.send(w.bytes());
+    }
+}
+
+void PeerMap::answerRebels(PeerConnection& c, const ReceivedFrame& f) {
+    WireReader in(f.body());
+    if (in.u16() != 1 || in.u16() != 0 || in.u16() != 0 || in.u16() != 0)
+        throw WireError("the rebel query is 1, 0, 0, 0");
+    in.expectEnd();
+    requireLogin(c);
+    FrameWriter w(REBEL);
+    w.u16(1).u16(0).u16(0).u16(static_cast<uint32_t>(rebelLevels.size()));
+    for (auto [id, level] : rebelLevels) w.u32(id).u32(level);
+    c.send(w.bytes());
+}
+
+}  // namespace testpeer

@@ -1,0 +1,169 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace testpeer {
+
+class PeerConnection;
+class TestPeer;
+struct ReceivedFrame;
+
+// One object of a kingdom map with what its detail reply tells.
+struct PeerMapObject {
+    uint64_t id = 0;
+    uint32_t kingdom = 1, x = 0, y = 0;
+    // MapObjType: 1 resource, 2 monster, 3 city, 6 holy land, 7 checkpoint.
+    uint32_t objType = 1;
+    uint32_t modeType = 1, type = 0, lev = 1, state = 0;
+    // A monster's life and full life.
+    uint32_t life = 0, fullLife = 0;
+    uint64_t owner = 0;
+    uint32_t allianceId = 0;
+    std::string userName{}, allianceAbbr{}, allianceName{};
+    // A city: whether it has a market, its embassy's room and the troops there.
+    bool market = false;
+    uint32_t embassySize = 0, embassyUsed = 0;
+    // A resource tile: the amount left.
+    uint32_t amount = 0;
+};
+
+// One march as the server keeps it.
+struct PeerMarch {
+    uint64_t id = 0;
+    uint32_t type = 0;
+    // MarchStateType: 1 going, 2 returning.
+    uint32_t state = 1;
+    uint32_t sourceX = 0, sourceY = 0, targetX = 0, targetY = 0;
+    uint32_t startTime = 0, endTime = 0;
+    uint32_t troops = 0;
+    uint64_t owner = 0;
+    uint32_t kingdom = 1;
+    uint32_t general = 0;
+    // Of a checkpoint march: the stage.
+    uint32_t stage = 0;
+    std::string userName{};
+};
+
+struct PeerRally {
+    uint64_t id = 0;
+    // The cities of the leader and of the target.
+    uint64_t leader = 0, target = 0;
+    // 1 attack (led by the player's alliance), 2 defence.
+    uint32_t list = 1;
+    uint32_t capacity = 0, gathered = 0, startTime = 0, endTime = 0, state = 1, slots = 1, kingdom = 1;
+    std::string leaderName{}, targetName{};
+};
+
+struct PeerBookmark {
+    uint64_t key = 0;
+    uint32_t x = 0, y = 0, kingdom = 1, type = 3;
+    std::string label{};
+};
+
+struct PeerStage {
+    uint32_t id = 0, fights = 0, passed = 0, award = 0;
+    // The outcome a battle on it ends with (0 won, 1 lost).
+    uint32_t outcome = 0;
+};
+
+struct PeerKingdom {
+    uint32_t number = 0, state = 2;
+    std::string king{}, alliance{};
+    uint64_t points = 0;
+    bool atWar = false;
+};
+
+// The game server's country map, installed as handlers of a peer: objects
+// per kingdom with their details, the player's marches on the server clock
+// (going, then back, then gone; a march to a checkpoint fights its stage on
+// arrival), marches heading for the player's city, rallies, bookmarks, the
+// campaign's stages, the kingdoms and their war scores and the rebel levels.
+// Lists go out in begin, member and end frames (or pages with an end flag)
+// of the configured sizes. Refused requests are answered with their action
+// and one of the result codes below and change nothing; every request body
+// is checked against its layout.
+class PeerMap {
+public:
+    // Result codes of refused requests.
+    static constexpr uint16_t NO_OBJECT = 2;    // no object there, or of that id
+    static constexpr uint16_t NO_MARCH = 3;     // no own march of that id
+    static constexpr uint16_t MARCH_LIMIT = 4;  // every march slot is out
+    static constexpr uint16_t NO_TROOPS = 5;    // a march that needs troops has none
+    static constexpr uint16_t NOT_OWN = 6;      // the rally is not the player's
+    static constexpr uint16_t FULL = 7;         // the bookmarks are at their most
+    static constexpr uint16_t NO_AWARD = 8;     // the stage is not passed, or its award taken
+    static constexpr uint16_t NOT_SERVED = 11;  // an action the peer does not serve
+    static constexpr uint16_t NO_MARKET = 48;   // the city has no market
+
+    PeerMap(TestPeer& peer, uint64_t playerCity);
+    PeerMap(const PeerMap&) = delete;
+    PeerMap& operator=(const PeerMap&) = delete;
+
+    // The player's city object and its kingdom.
+    uint64_t playerCity = 0;
+    uint32_t kingdom = 1;
+    // Cells a march covers per second, and the cells around the centre an area query sends.
+    uint32_t secondsPerCell = 2;
+    uint32_t viewRadius = 10;
+    size_t maxMarches = 3;
+    size_t maxBookmarks = 5;
+    size_t pageSize = 2;
+
+    std::vector<PeerMapObject> objects;
+    std::vector<PeerMarch> marches;
+    // Marches heading for the player's city, as the watchtower sees them.
+    std::vector<PeerMarch> incoming;
+    std::vector<PeerRally> rallies;
+    std::vector<PeerBookmark> bookmarks;
+    std::vector<PeerStage> stages;
+    std::vector<PeerKingdom> kingdoms;
+    // Ranking of the war, best first, and the player's own standing.
+    std::vector<std::pair<uint32_t, uint32_t>> scores;
+    uint32_t myScore = 888888;
+    std::vector<std::pair<uint32_t, uint32_t>> rebelLevels;
+    // The war's phase and the second it ends.
+    uint32_t warState = 0, warEnd = 0;
+
+    PeerMapObject* object(uint64_t id);
+    PeerMapObject* objectAt(uint32_t kingdom, uint32_t x, uint32_t y);
+    PeerMarch* march(uint64_t id);
+
+    // Pushes to the latest game connection, as the server does when the map changes.
+    void pushObject(uint16_t action, const PeerMapObject& object);
+    // A monster's life changes (5203 action 2).
+    void hurt(uint64_t id, uint32_t life);
+    // An object teleports to another cell (5203 action 3).
+    void teleport(uint64_t id, uint32_t x, uint32_t y);
+    // An object leaves the map (5201 action 1).
+    void removeObject(uint64_t id);
+    // A march sets out for the player's city (5208 action 5); `state` 2 once it turns back.
+    void sendIncoming(const PeerMarch& march);
+    // A rally begins (5214 action 4).
+    void startRally(const PeerRally& rally);
+    // Moves every own march whose leg has ended at the server time.
+    void finishDue();
+
+private:
+    void answerQuery(PeerConnection& c, const ReceivedFrame& f);
+    void answerMarch(PeerConnection& c, const ReceivedFrame& f);
+    void answerRally(PeerConnection& c, const ReceivedFrame& f);
+    void answerBookmark(PeerConnection& c, const ReceivedFrame& f);
+    void answerKingdoms(PeerConnection& c, const ReceivedFrame& f);
+    void answerCampaign(PeerConnection& c, const ReceivedFrame& f);
+    void answerScores(PeerConnection& c, const ReceivedFrame& f);
+    void answerRebels(PeerConnection& c, const ReceivedFrame& f);
+    void sendLatest(const std::vector<uint8_t>& bytes);
+    void fight(PeerConnection& c, PeerMarch& march);
+    uint32_t now() const;
+    uint32_t travel(uint32_t fromX, uint32_t fromY, uint32_t toX, uint32_t toY) const;
+    const PeerMapObject* home() const;
+
+    TestPeer& _peer;
+    uint64_t _nextMarchId = 9000;
+    uint64_t _nextBookmarkKey = 700;
+};
+
+}  // namespace testpeer
