@@ -6,6 +6,7 @@
 #include "engine/display/JImage.h"
 #include "engine/display/SkinAssets.h"
 #include "game/data/type/EventType.h"
+#include "game/module/mainUI/view/OpenServiceButton.h"
 #include "game/module/mainUI/view/chest/CompensateButton.h"
 #include "game/module/mainUI/view/chest/GiftButton.h"
 #include "runtime/display/Image.h"
@@ -42,6 +43,10 @@ void CityButton::initialize() {
     _compensate->setY(_height - ROW_BOTTOM);
     addChild(_compensate);
     _listeners.emplace_back(_compensate->addEventListener(CompensateButton::CHANGE, [this](rt::Event&) { layoutRow(); }));
+    _openService = std::make_shared<OpenServiceButton>();
+    _openService->setY(_height - ROW_BOTTOM);
+    addChild(_openService);
+    _openService->initialize();
     _compensate->initialize();
     if (auto bus = engine::Pools::eventDispatcher)
         _listeners.emplace_back(
@@ -51,7 +56,7 @@ void CityButton::initialize() {
 
 void CityButton::layoutRow() {
     double x = _gift->x() + CHEST_WIDTH / 2;
-    for (const auto& button : std::initializer_list<std::shared_ptr<rt::DisplayObject>>{_compensate}) {
+    for (const auto& button : std::initializer_list<std::shared_ptr<rt::DisplayObject>>{_compensate, _openService}) {
         if (!button->visible()) continue;
         button->setX(x + CHEST_WIDTH / 2);
         x += CHEST_WIDTH;
@@ -62,6 +67,7 @@ void CityButton::dispose() {
     _listeners.clear();
     if (_gift) _gift->dispose();
     if (_compensate) _compensate->dispose();
+    if (_openService) _openService->dispose();
     engine::BaseSprite::dispose();
 }
 

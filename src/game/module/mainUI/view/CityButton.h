@@ -14,10 +14,11 @@ namespace game {
 
 class CompensateButton;
 class GiftButton;
+class OpenServiceButton;
 
 // The city column: the buff button at the right, and the bottom row of the
-// timed chest and the activity chest (laid out again when the latter shows
-// or hides).
+// timed chest, the activity chest and the opening gifts (laid out again
+// when the activity chest shows or hides).
 class CityButton : public engine::BaseSprite {
 public:
     explicit CityButton(double height);
@@ -28,6 +29,7 @@ public:
 
     const std::shared_ptr<GiftButton>& giftButton() const { return _gift; }
     const std::shared_ptr<CompensateButton>& compensateButton() const { return _compensate; }
+    const std::shared_ptr<OpenServiceButton>& openServiceButton() const { return _openService; }
     const std::shared_ptr<engine::JButton>& buffButton() const { return _buff; }
 
     void dispose() override;
@@ -37,6 +39,7 @@ private:
     std::shared_ptr<engine::JButton> _buff;
     std::shared_ptr<GiftButton> _gift;
     std::shared_ptr<CompensateButton> _compensate;
+    std::shared_ptr<OpenServiceButton> _openService;
     std::vector<rt::ScopedListener> _listeners;
 };
 

@@ -9,6 +9,7 @@
 #include "game/data/CityData.h"
 #include "game/data/CountryData.h"
 #include "game/data/type/EventType.h"
+#include "game/module/map/country/events/CountryMarchEvent.h"
 #include "game/module/mainUI/view/HudSupport.h"
 #include "runtime/anim/DelayedCall.h"
 #include "runtime/anim/Juggler.h"
@@ -31,7 +32,7 @@ Coordinate::Coordinate() {
     setTouchable(false);
     auto bus = engine::Pools::eventDispatcher;
     if (!bus) return;
-    _listeners.emplace_back(bus->addEventListener(EventType::SYNC_CAMERA_COORDINATE, [this](rt::Event& e) {
+    _listeners.emplace_back(bus->addEventListener(CountryMarchEvent::SYNC_CAMERA_COORDINATE, [this](rt::Event& e) {
         if (const auto* kxy = std::any_cast<std::array<int64_t, 3>>(&e.data())) sync((*kxy)[0], (*kxy)[1], (*kxy)[2]);
     }));
     _listeners.emplace_back(bus->addEventListener(EventType::CAMERA_MOVE, [](rt::Event& e) {
@@ -49,7 +50,8 @@ Coordinate::Coordinate() {
 }
 
 void Coordinate::sync(int64_t k, int64_t x, int64_t y) {
-    if (!_shown || !CountryData::getInstance().countrying) return;
+    const CountryData& country = CountryData::getInstance();
+    if (!_shown || !country.countrying || !country.followMarchId.empty()) return;
     if (k == _k && x == _x && y == _y) return;
     _k = k;
     _x = x;

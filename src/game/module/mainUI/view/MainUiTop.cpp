@@ -18,6 +18,7 @@
 #include "game/data/CityData.h"
 #include "game/data/datas/equip/EquipInfoData.h"
 #include "game/data/type/EventType.h"
+#include "game/module/map/country/events/CountryMarchEvent.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/buy/view/BuyMediator.h"
 #include "game/module/forge/logic/ForgeNetLogic.h"
@@ -218,7 +219,7 @@ void MainUiTop::buildCountryButtons() {
     }
     onTap(_countryButtons[0], [] {
         const PlayerVo* player = CityData::player.get();
-        if (player) HudSupport::dispatch(EventType::GOTO_ISO_POS, rt::Point{double(player->sPosX), double(player->sPosY)});
+        if (player) HudSupport::dispatch(CountryMarchEvent::GOTO_ISO_POS, rt::Point{double(player->sPosX), double(player->sPosY)});
     });
     _zoomIn = iconButton("img_zoomin");
     _zoomOut = iconButton("img_zoomout");
