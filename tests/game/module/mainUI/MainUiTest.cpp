@@ -9,7 +9,9 @@
 #include "engine/display/JAlert.h"
 #include "engine/display/JButton.h"
 #include "engine/display/JTextField.h"
+#include "engine/loading/AutoRelease.h"
 #include "engine/loading/MovieClipManager.h"
+#include "engine/loading/Resource.h"
 #include "game/configs/AssetsPathConfig.h"
 #include "game/customUI/others/JTips.h"
 #include "game/data/CityData.h"
@@ -73,6 +75,7 @@ protected:
         engine::Pools::eventDispatcher = std::make_shared<rt::EventDispatcher>();
         engine::Pools::movieClipManager = std::make_shared<rt::AssetStore>();
         engine::Pools::assetsManager = std::make_shared<rt::AssetStore>();
+        engine::Pools::resource = std::make_shared<engine::Resource>();
         game::AssetsPathConfig::EFFECT_PATH = testsupport::sampleAppDir() + "/assetsPath/effect/";
         game::CityData::player = std::make_shared<game::PlayerVo>();
         game::CityData::cityDataFull = std::make_shared<game::CityDataFull>();
@@ -94,6 +97,7 @@ protected:
         if (stage) stage->dispose();
         engine::JAlert::resetForTests();
         engine::MovieClipManager::resetForTests();
+        engine::AutoRelease::resetForTests();
         engine::StageConstants::resetForTests();
         game::AssetsPathConfig::resetForTests();
         game::NoobData::resetForTests();
