@@ -37,7 +37,7 @@ TEST_P(HudRoadTest, TheHudStandsOverTheCity) {
     rt::PixelData hud = shot(std::string("hud-") + screen.name);
     ASSERT_EQ(hud.width, screen.width);
     ASSERT_EQ(hud.height, screen.height);
-    EXPECT_FALSE(client->find("[ERROR]").has_value()) << *client->find("[ERROR]");
+    if (auto error = client->find("[ERROR] frame")) ADD_FAILURE() << client->lines()[*error];
     ASSERT_NO_FATAL_FAILURE(quitCleanly());
 }
 

@@ -6,8 +6,8 @@
 #include "game/module/map/city/view/CitySceneAssets.h"
 #include "runtime/anim/Juggler.h"
 #include "runtime/app/Log.h"
-#include "runtime/display/MovieClip.h"
 #include "runtime/display/Image.h"
+#include "runtime/display/MovieClip.h"
 
 namespace game {
 

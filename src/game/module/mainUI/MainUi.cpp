@@ -36,7 +36,8 @@ void MainUi::initialize() {
     addChild(_bottom);
     _bottom->setY(StageConstants::stageHeight - _bottom->getHeight());
     // The bottom bar's height counts its quest bar.
-    const double bottomHeight = _bottom->getHeight() + (_bottom->recommendTask() ? _bottom->recommendTask()->height() : 0);
+    const double bottomHeight =
+        _bottom->getHeight() + (_bottom->recommendTask() ? _bottom->recommendTask()->height() : 0);
     const double columnHeight = StageConstants::stageHeight - topHeight - bottomHeight;
     _cityButton = std::make_shared<CityButton>(columnHeight);
     _cityButton->setY(topHeight);
@@ -111,8 +112,10 @@ void MainUi::zoom(bool restore) {
 }
 
 void MainUi::placeCoordinate() {
-    const double bottom = _bottom->visible() ? _bottom->y() - (_bottom->recommendTask()->visible() ? _bottom->recommendTask()->height() : 0)
-                                             : engine::StageConstants::stageHeight;
+    const double bottom =
+        _bottom->visible()
+            ? _bottom->y() - (_bottom->recommendTask()->visible() ? _bottom->recommendTask()->height() : 0)
+            : engine::StageConstants::stageHeight;
     _coordinate->setY(bottom - Coordinate::HEIGHT);
 }
 
@@ -129,7 +132,8 @@ void MainUi::lookOtherServer(bool on) {
         return;
     }
     if (!_dim) {
-        _dim = std::make_shared<rt::Quad>(engine::StageConstants::stageWidth, engine::StageConstants::stageHeight, 0x000000);
+        _dim = std::make_shared<rt::Quad>(engine::StageConstants::stageWidth,
+                                          engine::StageConstants::stageHeight, 0x000000);
         _dim->setAlpha(0.5);
         _dim->setTouchable(false);
     }
@@ -138,7 +142,8 @@ void MainUi::lookOtherServer(bool on) {
 
 void MainUi::dispose() {
     _listeners.clear();
-    for (const auto& part : std::initializer_list<std::shared_ptr<engine::BaseSprite>>{_top, _bottom, _cityButton, _commButton, _countryButton})
+    for (const auto& part : std::initializer_list<std::shared_ptr<engine::BaseSprite>>{
+             _top, _bottom, _cityButton, _commButton, _countryButton})
         if (part) part->dispose();
     if (_coordinate) _coordinate->dispose();
     if (_weather) _weather->dispose();

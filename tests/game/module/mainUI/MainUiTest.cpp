@@ -16,16 +16,18 @@
 #include "game/customUI/others/JTips.h"
 #include "game/data/CityData.h"
 #include "game/data/CountryData.h"
+#include "game/data/StoreTestSupport.h"
 #include "game/data/datas/ChestCDData.h"
 #include "game/data/datas/GameTipsInfoData.h"
-#include "game/data/vo/tips/GameTipsVo.h"
 #include "game/data/datas/checkPoint/CheckPointWarData.h"
 #include "game/data/type/EventType.h"
-#include "game/module/map/country/events/CountryBuildEvent.h"
+#include "game/data/vo/chest/ChestCDInfoReceiveVo.h"
+#include "game/data/vo/tips/GameTipsVo.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/interfaces/IGamesTips.h"
 #include "game/module/checkPoint/net/CheckPointWar.h"
 #include "game/module/city/interfaces/IChestAct.h"
+#include "game/module/dayLogin/data/DayLoginData.h"
 #include "game/module/mainUI/MainUi.h"
 #include "game/module/mainUI/logic/CheckPointWarLogic.h"
 #include "game/module/mainUI/view/CityButton.h"
@@ -37,15 +39,13 @@
 #include "game/module/mainUI/view/activityInfo/ActivityInfoMedia.h"
 #include "game/module/mainUI/view/activityInfo/SignAwardPage.h"
 #include "game/module/mainUI/view/chest/CompensateButton.h"
-#include "game/module/dayLogin/data/DayLoginData.h"
-#include "game/pusher/PusherConfig.h"
 #include "game/module/mainUI/view/chest/GiftButton.h"
 #include "game/module/mainUI/view/report/WarButton.h"
 #include "game/module/mainUI/view/report/WarResultAlertListItem.h"
 #include "game/module/mainUI/view/report/WarResultAlertListPage.h"
+#include "game/module/map/country/events/CountryBuildEvent.h"
 #include "game/module/noob/data/NoobData.h"
-#include "game/data/vo/chest/ChestCDInfoReceiveVo.h"
-#include "game/data/StoreTestSupport.h"
+#include "game/pusher/PusherConfig.h"
 #include "runtime/anim/Juggler.h"
 #include "runtime/assets/AssetStore.h"
 #include "runtime/codec/ByteArray.h"
@@ -105,8 +105,10 @@ protected:
     }
     std::string languageXml() const override {
         return "<language><activity><clickGetAward>Open</clickGetAward><awardGift>Gift</awardGift></activity>"
-               "<resource><score>Score</score></resource><activityInfo><signAwardPage><prop>Prop</prop><acer>Acer</acer>"
-               "<currentAward0>Day 0</currentAward0><currentAward6>Day 6</currentAward6></signAwardPage></activityInfo>"
+               "<resource><score>Score</score></resource><activityInfo><signAwardPage><prop>Prop</"
+               "prop><acer>Acer</acer>"
+               "<currentAward0>Day 0</currentAward0><currentAward6>Day "
+               "6</currentAward6></signAwardPage></activityInfo>"
                "</language>";
     }
     void tips(std::initializer_list<std::pair<uint32_t, uint32_t>> counts) {
@@ -118,7 +120,9 @@ protected:
         }
         game::InterFaceManager::getInstance().update(&game::IGamesTips::updateGameTips);
     }
-    static std::string badge(const game::JTips& tips) { return tips.visible() ? tips.txt()->text() : "hidden"; }
+    static std::string badge(const game::JTips& tips) {
+        return tips.visible() ? tips.txt()->text() : "hidden";
+    }
     void seconds(int n) {
         for (int i = 0; i < n; ++i) {
             rt::Clock::advanceMs(1000);

@@ -42,21 +42,23 @@ void CityButton::initialize() {
     _compensate = std::make_shared<CompensateButton>();
     _compensate->setY(_height - ROW_BOTTOM);
     addChild(_compensate);
-    _listeners.emplace_back(_compensate->addEventListener(CompensateButton::CHANGE, [this](rt::Event&) { layoutRow(); }));
+    _listeners.emplace_back(
+        _compensate->addEventListener(CompensateButton::CHANGE, [this](rt::Event&) { layoutRow(); }));
     _openService = std::make_shared<OpenServiceButton>();
     _openService->setY(_height - ROW_BOTTOM);
     addChild(_openService);
     _openService->initialize();
     _compensate->initialize();
     if (auto bus = engine::Pools::eventDispatcher)
-        _listeners.emplace_back(
-            bus->addEventListener(EventType::INCREMENT_CHANGE, [this](rt::Event&) { _buff->setVisible(true); }));
+        _listeners.emplace_back(bus->addEventListener(EventType::INCREMENT_CHANGE,
+                                                      [this](rt::Event&) { _buff->setVisible(true); }));
     layoutRow();
 }
 
 void CityButton::layoutRow() {
     double x = _gift->x() + CHEST_WIDTH / 2;
-    for (const auto& button : std::initializer_list<std::shared_ptr<rt::DisplayObject>>{_compensate, _openService}) {
+    for (const auto& button :
+         std::initializer_list<std::shared_ptr<rt::DisplayObject>>{_compensate, _openService}) {
         if (!button->visible()) continue;
         button->setX(x + CHEST_WIDTH / 2);
         x += CHEST_WIDTH;

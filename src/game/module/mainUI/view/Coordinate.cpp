@@ -9,8 +9,8 @@
 #include "game/data/CityData.h"
 #include "game/data/CountryData.h"
 #include "game/data/type/EventType.h"
-#include "game/module/map/country/events/CountryMarchEvent.h"
 #include "game/module/mainUI/view/HudSupport.h"
+#include "game/module/map/country/events/CountryMarchEvent.h"
 #include "runtime/anim/DelayedCall.h"
 #include "runtime/anim/Juggler.h"
 #include "runtime/anim/Tween.h"
@@ -32,9 +32,11 @@ Coordinate::Coordinate() {
     setTouchable(false);
     auto bus = engine::Pools::eventDispatcher;
     if (!bus) return;
-    _listeners.emplace_back(bus->addEventListener(CountryMarchEvent::SYNC_CAMERA_COORDINATE, [this](rt::Event& e) {
-        if (const auto* kxy = std::any_cast<std::array<int64_t, 3>>(&e.data())) sync((*kxy)[0], (*kxy)[1], (*kxy)[2]);
-    }));
+    _listeners.emplace_back(
+        bus->addEventListener(CountryMarchEvent::SYNC_CAMERA_COORDINATE, [this](rt::Event& e) {
+            if (const auto* kxy = std::any_cast<std::array<int64_t, 3>>(&e.data()))
+                sync((*kxy)[0], (*kxy)[1], (*kxy)[2]);
+        }));
     _listeners.emplace_back(bus->addEventListener(EventType::CAMERA_MOVE, [](rt::Event& e) {
         auto hint = CityHint::getInstace();
         if (!hint) return;
@@ -44,7 +46,8 @@ Coordinate::Coordinate() {
             hint->hide();
             return;
         }
-        const rt::Point home{256.0 * player->sPosX + (player->sPosY % 2 ? 128 : 0) + 128, 64.0 * player->sPosY + 64};
+        const rt::Point home{256.0 * player->sPosX + (player->sPosY % 2 ? 128 : 0) + 128,
+                             64.0 * player->sPosY + 64};
         hint->setPoint(*camera, home);
     }));
 }
@@ -70,17 +73,20 @@ void Coordinate::fadeIn() {
     if (!juggler) return;
     _showing = true;
     setAlpha(0);
-    _fade = juggler->tween(std::static_pointer_cast<rt::DisplayObject>(shared_from_this()), FADE, {{"alpha", 1}});
+    _fade =
+        juggler->tween(std::static_pointer_cast<rt::DisplayObject>(shared_from_this()), FADE, {{"alpha", 1}});
     _fade->setOnComplete([this] {
         _fade.reset();
-        if (auto j = engine::StageConstants::frameJuggler()) _hold = j->delayCall([this] { fadeOut(); }, HOLD);
+        if (auto j = engine::StageConstants::frameJuggler())
+            _hold = j->delayCall([this] { fadeOut(); }, HOLD);
     });
 }
 
 void Coordinate::fadeOut() {
     auto juggler = engine::StageConstants::frameJuggler();
     if (_fade || !juggler) return;
-    _fade = juggler->tween(std::static_pointer_cast<rt::DisplayObject>(shared_from_this()), FADE, {{"alpha", 0}});
+    _fade =
+        juggler->tween(std::static_pointer_cast<rt::DisplayObject>(shared_from_this()), FADE, {{"alpha", 0}});
     _fade->setOnComplete([this] {
         _fade.reset();
         _hold.reset();

@@ -101,7 +101,8 @@ MainUiBottom::MainUiBottom() {
     addChild(_task);
 
     if (auto bus = engine::Pools::eventDispatcher) {
-        _listeners.emplace_back(bus->addEventListener(EventType::UPDATE_CHAT, [this](rt::Event&) { updateChat(); }));
+        _listeners.emplace_back(
+            bus->addEventListener(EventType::UPDATE_CHAT, [this](rt::Event&) { updateChat(); }));
         _listeners.emplace_back(
             bus->addEventListener(EventType::CHANGE_MAIN_BTN, [this](rt::Event&) { swapSwitchPicture(); }));
     }
@@ -169,8 +170,8 @@ void MainUiBottom::onSwitch() {
         return;
     }
     if (_inCity && !CountryMapLogic::checkCountryKey()) {
-        engine::JAlert::show(HudSupport::word("chooseMilitary.tips2"), HudSupport::word("chooseMilitary.tipsDes2"),
-                             engine::JAlert::OK);
+        engine::JAlert::show(HudSupport::word("chooseMilitary.tips2"),
+                             HudSupport::word("chooseMilitary.tipsDes2"), engine::JAlert::OK);
         return;
     }
     NoobView::hideAll();

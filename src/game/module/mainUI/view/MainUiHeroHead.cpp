@@ -15,7 +15,7 @@ namespace game {
 
 MainUiHeroHead::MainUiHeroHead() {
     auto background = engine::SkinAssets::image("img_MainUiHeroBg");
-    _portrait = std::make_shared<engine::JIcon>(background);
+    _portrait = engine::JUnit::create<engine::JIcon>(background);
     _portrait->setCompleteFun([this] {
         _portrait->setIconSize(PORTRAIT_SIZE, PORTRAIT_SIZE);
         _portrait->moveIcon(-3, 0);

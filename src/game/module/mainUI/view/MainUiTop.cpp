@@ -18,12 +18,12 @@
 #include "game/data/CityData.h"
 #include "game/data/datas/equip/EquipInfoData.h"
 #include "game/data/type/EventType.h"
-#include "game/module/map/country/events/CountryMarchEvent.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/buy/view/BuyMediator.h"
 #include "game/module/forge/logic/ForgeNetLogic.h"
 #include "game/module/mainUI/view/HudSupport.h"
 #include "game/module/mainUI/view/MainUiHeroHead.h"
+#include "game/module/map/country/events/CountryMarchEvent.h"
 #include "game/module/noob/data/NoobData.h"
 #include "game/module/noob/logic/NoobManager.h"
 #include "game/module/noob/view/NoobView.h"
@@ -76,7 +76,8 @@ std::shared_ptr<engine::JButton> iconButton(const std::string& picture) {
 }
 
 void onTap(const std::shared_ptr<rt::DisplayObject>& target, std::function<void()> action) {
-    target->addEventListener(rt::PackButton::TRIGGERED, [action = std::move(action)](rt::Event&) { action(); });
+    target->addEventListener(rt::PackButton::TRIGGERED,
+                             [action = std::move(action)](rt::Event&) { action(); });
 }
 
 }  // namespace
@@ -162,7 +163,8 @@ void MainUiTop::initialize() {
     ResourceRecoverManager::getInstance();
     auto bus = engine::Pools::eventDispatcher;
     if (bus) {
-        _listeners.emplace_back(bus->addEventListener(EventType::TIME_UP_ONE_SECOUND, [this](rt::Event&) { refresh(); }));
+        _listeners.emplace_back(
+            bus->addEventListener(EventType::TIME_UP_ONE_SECOUND, [this](rt::Event&) { refresh(); }));
         _listeners.emplace_back(bus->addEventListener(EventType::REST_CITY_TOPUI, [this](rt::Event&) {
             HudSupport::dispatch(EventType::COUNTRY_MAP_ZOOM, true);
             _zoomIn->setVisible(false);
@@ -186,14 +188,13 @@ void MainUiTop::buildCounters() {
         counter->text()->setFontSize(16);
         counter->text()->setColor(WHITE);
         counter->setIconPivot();
-        counter->icon()->setX(counter->icon()->x() + counter->icon()->pivotX());
-        counter->icon()->setY(counter->icon()->y() + counter->icon()->pivotY());
         counter->setX(MARGIN + i * (COUNTER_WIDTH + gap));
         counter->setY(y);
         addChild(counter);
         _counters.push_back(counter);
         // The use-item panel of each resource comes with the shop feature.
-        TouchUtils::addEventListener(COUNTER_TAP, [](rt::Event&) {}, counter);
+        TouchUtils::addEventListener(
+            COUNTER_TAP, [](rt::Event&) {}, counter);
     }
 }
 
@@ -219,7 +220,9 @@ void MainUiTop::buildCountryButtons() {
     }
     onTap(_countryButtons[0], [] {
         const PlayerVo* player = CityData::player.get();
-        if (player) HudSupport::dispatch(CountryMarchEvent::GOTO_ISO_POS, rt::Point{double(player->sPosX), double(player->sPosY)});
+        if (player)
+            HudSupport::dispatch(CountryMarchEvent::GOTO_ISO_POS,
+                                 rt::Point{double(player->sPosX), double(player->sPosY)});
     });
     _zoomIn = iconButton("img_zoomin");
     _zoomOut = iconButton("img_zoomout");
@@ -243,9 +246,11 @@ void MainUiTop::refresh() {
         _vipText->setText("VIP" + std::to_string(VIPLogic::getInstance().vipLevel()));
     }
     const PlayerVo* player = CityData::player.get();
-    auto scoreText = std::dynamic_pointer_cast<engine::JTextField>(_score->getChildAt(_score->numChildren() - 1));
+    auto scoreText =
+        std::dynamic_pointer_cast<engine::JTextField>(_score->getChildAt(_score->numChildren() - 1));
     if (scoreText)
-        scoreText->setText(HudSupport::word("resource.score") + "\n" + (player ? player->score.toString() : "0"));
+        scoreText->setText(HudSupport::word("resource.score") + "\n" +
+                           (player ? player->score.toString() : "0"));
     updateResource();
 }
 
@@ -328,7 +333,10 @@ void MainUiTop::tweenIcon(uint32_t code, int64_t amount) {
             auto back = StageConstants::frameJuggler();
             if (!back) return;
             auto shrink = back->tween(icon, 0.1, {{"scaleX", 1}, {"scaleY", 1}});
-            if (amount != 0) shrink->setOnComplete([amount, toast] { HintView::hint("", HintView::IconList{HintView::HintIcon{toast, amount, std::nullopt}}); });
+            if (amount != 0)
+                shrink->setOnComplete([amount, toast] {
+                    HintView::hint("", HintView::IconList{HintView::HintIcon{toast, amount, std::nullopt}});
+                });
         });
     }
 }

@@ -21,7 +21,8 @@ OpenServiceButton::OpenServiceButton() : MovieClipButton(EFFECT) {
 
 void OpenServiceButton::initialize() {
     TouchUtils::addEventListener(
-        TAP, [this](rt::Event&) { onTap(); }, std::static_pointer_cast<rt::DisplayObject>(shared_from_this()));
+        TAP, [this](rt::Event&) { onTap(); },
+        std::static_pointer_cast<rt::DisplayObject>(shared_from_this()));
 }
 
 void OpenServiceButton::onTap() {

@@ -131,7 +131,8 @@ uint32_t CustomTaskDate::getMainRecommend() {
     std::vector<std::shared_ptr<const taskVo>> rows;
     for (const auto& entry : data->task)
         if (entry.row->type == int32_t(TYPE_MAIN) && entry.row->recommend > 0) rows.push_back(entry.row);
-    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a->recommend < b->recommend; });
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const auto& a, const auto& b) { return a->recommend < b->recommend; });
     const std::vector<uint32_t>& done = TaskCompleteData::getInstance().completeList();
     for (const auto& row : rows)
         if (std::find(done.begin(), done.end(), uint32_t(row->id)) == done.end()) return uint32_t(row->id);

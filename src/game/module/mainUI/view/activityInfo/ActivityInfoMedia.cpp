@@ -10,8 +10,8 @@
 #include "game/module/mainUI/view/HudSupport.h"
 #include "game/module/mainUI/view/activityInfo/SignAwardPage.h"
 #include "game/pusher/PusherConfig.h"
-#include "runtime/display/Sprite.h"
 #include "runtime/codec/XmlTree.h"
+#include "runtime/display/Sprite.h"
 
 namespace game {
 
@@ -60,7 +60,8 @@ void ActivityInfoMedia::initialize() {
     select(0);
 }
 
-std::shared_ptr<rt::Sprite> ActivityInfoMedia::makePage(const std::string& tab, double width, double height) const {
+std::shared_ptr<rt::Sprite> ActivityInfoMedia::makePage(const std::string& tab, double width,
+                                                        double height) const {
     if (tab == SIGN_AWARD) return std::make_shared<SignAwardPage>(width, height);
     // The charge and divine-weapon pages come with the recharge and activity windows.
     return std::make_shared<rt::Sprite>();

@@ -77,7 +77,7 @@ void SignAwardPage::addRow(uint32_t index, double y) {
         row.glow = row.glow || glows;
         row.labels.push_back(label);
         const double x = 20 + (CELL + 20) * place;
-        auto cell = std::make_shared<engine::JIcon>(engine::SkinAssets::image("img_IconBg"));
+        auto cell = engine::JUnit::create<engine::JIcon>(engine::SkinAssets::image("img_IconBg"));
         cell->setScaleX(0.8);
         cell->setScaleY(0.8);
         cell->setUrl(icon);

@@ -26,7 +26,8 @@ CompensateButton::CompensateButton() : MovieClipButton(EFFECT) {
 
 void CompensateButton::initialize() {
     TouchUtils::addEventListener(
-        TAP, [this](rt::Event&) { onTap(); }, std::static_pointer_cast<rt::DisplayObject>(shared_from_this()));
+        TAP, [this](rt::Event&) { onTap(); },
+        std::static_pointer_cast<rt::DisplayObject>(shared_from_this()));
     update();
 }
 
@@ -59,8 +60,10 @@ void CompensateButton::update() {
 }
 
 void CompensateButton::onTap() {
-    engine::JAlert::showRender<CompensateSuspend>(engine::RenderParams{
-        {"renderWidth", 600.0}, {"renderHeight", engine::StageConstants::stageHeight / 2}, {"bgclass", engine::AlertBgFactory([] { return std::make_shared<NewBg>(); })}});
+    engine::JAlert::showRender<CompensateSuspend>(
+        engine::RenderParams{{"renderWidth", 600.0},
+                             {"renderHeight", engine::StageConstants::stageHeight / 2},
+                             {"bgclass", engine::AlertBgFactory([] { return std::make_shared<NewBg>(); })}});
 }
 
 void CompensateButton::dispose() {

@@ -65,14 +65,15 @@ void CompensateSuspend::showRender(const std::any& data) {
     for (const auto& line : _chest->stChest) {
         auto row = ItemCfgLogic::getItemCfgVoByVimmoId(line->idItemType);
         if (!row) continue;
-        auto cell = std::make_shared<engine::JIcon>(engine::SkinAssets::image("img_IconBg"));
+        auto cell = engine::JUnit::create<engine::JIcon>(engine::SkinAssets::image("img_IconBg"));
         cell->setUrl(ItemCfgLogic::iconUrl(*row));
         cell->setX(20 + (_cells % 3) * (CELL + gap));
         cell->setY(100 + (_cells / 3) * ROW);
         addChild(cell);
         std::string name = HudSupport::name(row->name);
         if (row->subType == 2) name += std::to_string(line->nItemData1);
-        auto label = HudSupport::label(CELL + gap, 40, name + "\nx" + std::to_string(line->nItemAmount), 14, 0xFFD07F);
+        auto label =
+            HudSupport::label(CELL + gap, 40, name + "\nx" + std::to_string(line->nItemAmount), 14, 0xFFD07F);
         label->setHAlign(rt::HAlign::Center);
         label->setX(cell->x() - gap / 2);
         label->setY(cell->y() + CELL + 2);

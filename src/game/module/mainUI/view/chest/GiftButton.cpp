@@ -25,7 +25,8 @@ GiftButton::GiftButton() : MovieClipButton(EFFECT) {
 
 void GiftButton::initialize() {
     TouchUtils::addEventListener(
-        TAP, [this](rt::Event&) { onTap(); }, std::static_pointer_cast<rt::DisplayObject>(shared_from_this()));
+        TAP, [this](rt::Event&) { onTap(); },
+        std::static_pointer_cast<rt::DisplayObject>(shared_from_this()));
 }
 
 void GiftButton::update() {

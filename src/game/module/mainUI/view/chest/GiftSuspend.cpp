@@ -52,7 +52,7 @@ void GiftSuspend::showRender(const std::any& data) {
     _chestOpen->setY(110);
     _chestOpen->setVisible(false);
     addChild(_chestOpen);
-    _icon = std::make_shared<engine::JIcon>();
+    _icon = engine::JUnit::create<engine::JIcon>();
     _icon->setIconSize(118, 118);
     _icon->setX((w - 118) / 2);
     _icon->setY(_chestOpen->y() + 20);

@@ -36,7 +36,8 @@ void WarButton::updateCheckPointResultData() {
 }
 
 void WarButton::onTap() {
-    engine::JAlert::showRender<WarResultAlertListPage>(engine::RenderParams{{"renderWidth", 600.0}, {"renderHeight", 800.0}});
+    engine::JAlert::showRender<WarResultAlertListPage>(
+        engine::RenderParams{{"renderWidth", 600.0}, {"renderHeight", 800.0}});
 }
 
 void WarButton::dispose() {

@@ -35,14 +35,16 @@ std::shared_ptr<const GeneralCfgVo> generalRow(const MyStaticData& data, uint32_
 
 }  // namespace
 
-WarResultAlertListItem::WarResultAlertListItem(double width, std::string key) : _width(width), _key(std::move(key)) {
+WarResultAlertListItem::WarResultAlertListItem(double width, std::string key)
+    : _width(width), _key(std::move(key)) {
     addChild(engine::SkinAssets::s9("s9_mailListBg1", width, HEIGHT));
 }
 
 void WarResultAlertListItem::initialize() {
     fill();
     TouchUtils::addEventListener(
-        TAP, [this](rt::Event&) { onTap(); }, std::static_pointer_cast<rt::DisplayObject>(shared_from_this()));
+        TAP, [this](rt::Event&) { onTap(); },
+        std::static_pointer_cast<rt::DisplayObject>(shared_from_this()));
 }
 
 void WarResultAlertListItem::fill() {
@@ -51,7 +53,8 @@ void WarResultAlertListItem::fill() {
     if (!vo || !data) return;
     auto stage = stageRow(*data, vo->nPassType);
     auto chapter = stage ? data->checkPointInfo.get(stage->type * 100 + stage->infotype) : nullptr;
-    auto general = chapter ? GeneralsListData::getInstance().getIdWarriorVo(vo->idWarrior.toString()) : nullptr;
+    auto general =
+        chapter ? GeneralsListData::getInstance().getIdWarriorVo(vo->idWarrior.toString()) : nullptr;
     auto generalCfg = general ? generalRow(*data, general->idWarrior) : nullptr;
     if (!generalCfg) return;
     _lines = {HudSupport::word("warResult.largeCheckPoint") + HudSupport::name(chapter->name),

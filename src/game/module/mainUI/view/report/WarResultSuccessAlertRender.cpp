@@ -61,7 +61,7 @@ void WarResultSuccessAlertRender::awardCells(const CheckPointWarReceiveVo& vo, s
         name += " x " + std::to_string(line.nAmount);
         _awards.push_back(name);
         const double x = 80 + (at % 3) * (CELL + gap), cellY = y + (at / 3) * (CELL + 50);
-        auto cell = std::make_shared<engine::JIcon>(engine::SkinAssets::image("img_IconBg"));
+        auto cell = engine::JUnit::create<engine::JIcon>(engine::SkinAssets::image("img_IconBg"));
         cell->setUrl(ItemCfgLogic::iconUrl(*row));
         cell->setX(x);
         cell->setY(cellY);
@@ -104,9 +104,11 @@ void WarResultSuccessAlertRender::showRender(const std::any& data) {
     infoText->setX(20);
     infoText->setY(84);
     addChild(infoText);
-    if (vo && _sweep && vo->sResult == CheckPointWarReceiveVo::RESULT_SWEEP) awardCells(*vo, vo->stItemInfo.size(), 140);
+    if (vo && _sweep && vo->sResult == CheckPointWarReceiveVo::RESULT_SWEEP)
+        awardCells(*vo, vo->stItemInfo.size(), 140);
     if (vo && !_sweep) {
-        column(40, 130, HudSupport::word("warResult.ownerHurt"), vo->totalUserHurtArmy, vo->stUserArmy, _left);
+        column(40, 130, HudSupport::word("warResult.ownerHurt"), vo->totalUserHurtArmy, vo->stUserArmy,
+               _left);
         column(w - 40 - COLUMN_WIDTH, 130, HudSupport::word("warResult.bossHurt"), vo->totalBossHurtArmy,
                vo->stBossArmy, _right);
         if (vo->sResult == CheckPointWarReceiveVo::RESULT_WON) awardCells(*vo, 3, 340);
