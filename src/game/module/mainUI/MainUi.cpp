@@ -8,6 +8,7 @@
 #include "game/data/type/EventType.h"
 #include "game/data/vo/BuildDataVo.h"
 #include "game/module/city/logic/CityLogic.h"
+#include "game/module/city/panel/MainUiTimeQueue.h"
 #include "game/module/mainUI/view/CityButton.h"
 #include "game/module/mainUI/view/CommButton.h"
 #include "game/module/mainUI/view/Coordinate.h"
@@ -32,6 +33,9 @@ void MainUi::initialize() {
     addChild(_top);
     _top->initialize();
     const double topHeight = _top->layout()->height();
+    _timeQueue = std::make_shared<MainUiTimeQueue>();
+    _timeQueue->initialize();
+    _timeQueue->setY(topHeight);
     _bottom = std::make_shared<MainUiBottom>();
     addChild(_bottom);
     _bottom->setY(StageConstants::stageHeight - _bottom->getHeight());
@@ -50,6 +54,7 @@ void MainUi::initialize() {
     _countryButton = std::make_shared<CountryButton>(columnHeight);
     _countryButton->setVisible(false);
     addChild(_countryButton);
+    addChild(_timeQueue);
     _coordinate = std::make_shared<Coordinate>();
     _coordinate->setVisible(false);
     addChild(_coordinate);
@@ -108,6 +113,7 @@ void MainUi::countryStarted() {
 
 void MainUi::zoom(bool restore) {
     _bottom->setVisible(restore);
+    _timeQueue->setVisible(restore);
     placeCoordinate();
 }
 

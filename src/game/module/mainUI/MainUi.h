@@ -18,12 +18,13 @@ class CommButton;
 class Coordinate;
 class CountryButton;
 class MainUiBottom;
+class MainUiTimeQueue;
 class MainUiTop;
 class Weather;
 
 // The main screen's HUD over both maps, bottom to top: the dim layer and
 // the weather, the top bar, the bottom bar, the city, common and country
-// columns and the coordinate bar. Hidden until the tutorial first presents
+// columns, the queue strip and the coordinate bar. Hidden until the tutorial first presents
 // a step; it switches its parts when a map starts (and keeps `countrying` of
 // CountryData), collapses over the country map on "countryMapZoom", dims
 // the map while another kingdom is viewed and hides the bottom bar while
@@ -45,6 +46,7 @@ public:
     const std::shared_ptr<CommButton>& commButton() const { return _commButton; }
     const std::shared_ptr<CountryButton>& countryButton() const { return _countryButton; }
     const std::shared_ptr<Coordinate>& coordinate() const { return _coordinate; }
+    const std::shared_ptr<MainUiTimeQueue>& timeQueue() const { return _timeQueue; }
     const std::shared_ptr<rt::Quad>& dim() const { return _dim; }
 
 private:
@@ -63,6 +65,7 @@ private:
     std::shared_ptr<CommButton> _commButton;
     std::shared_ptr<CountryButton> _countryButton;
     std::shared_ptr<Coordinate> _coordinate;
+    std::shared_ptr<MainUiTimeQueue> _timeQueue;
     std::shared_ptr<rt::Quad> _dim;
 };
 

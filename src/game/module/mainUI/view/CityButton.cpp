@@ -5,7 +5,9 @@
 #include "engine/display/JButton.h"
 #include "engine/display/JImage.h"
 #include "engine/display/SkinAssets.h"
+#include "game/data/datas/TimeQueueData.h"
 #include "game/data/type/EventType.h"
+#include "game/module/city/panel/TaskReceiveButton.h"
 #include "game/module/mainUI/view/OpenServiceButton.h"
 #include "game/module/mainUI/view/chest/CompensateButton.h"
 #include "game/module/mainUI/view/chest/GiftButton.h"
@@ -49,10 +51,25 @@ void CityButton::initialize() {
     addChild(_openService);
     _openService->initialize();
     _compensate->initialize();
-    if (auto bus = engine::Pools::eventDispatcher)
+    _taskReceive = std::make_shared<TaskReceiveButton>();
+    _taskReceive->setX(_gift->x() + _taskReceive->offX());
+    _taskReceive->setY(_gift->y() - 100 + _taskReceive->offY());
+    addChild(_taskReceive);
+    if (auto bus = engine::Pools::eventDispatcher) {
+        _listeners.emplace_back(
+            bus->addEventListener(EventType::MAIN_TIME_QUEUE_UPDATE, [this](rt::Event&) { updateShake(); }));
         _listeners.emplace_back(bus->addEventListener(EventType::INCREMENT_CHANGE,
                                                       [this](rt::Event&) { _buff->setVisible(true); }));
+    }
     layoutRow();
+}
+
+void CityButton::updateShake() {
+    const uint32_t idle = TimeQueueData::getInstance().needShake();
+    if (idle > 0)
+        _taskReceive->shake(idle);
+    else
+        _taskReceive->stopShake(0);
 }
 
 void CityButton::layoutRow() {
@@ -70,6 +87,7 @@ void CityButton::dispose() {
     if (_gift) _gift->dispose();
     if (_compensate) _compensate->dispose();
     if (_openService) _openService->dispose();
+    if (_taskReceive) _taskReceive->dispose();
     engine::BaseSprite::dispose();
 }
 
