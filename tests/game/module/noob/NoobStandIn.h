@@ -4,10 +4,10 @@
 #include <utility>
 #include <vector>
 
-#include "runtime/geom/Rectangle.h"
 #include "game/module/noob/interfaces/INoob.h"
 #include "game/module/noob/logic/NoobManager.h"
 #include "game/module/noob/view/NoobView.h"
+#include "runtime/geom/Rectangle.h"
 
 namespace noobtest {
 
