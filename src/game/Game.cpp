@@ -23,6 +23,7 @@
 #include "game/customUI/loading/LoginLoading.h"
 #include "game/data/MyStaticData.h"
 #include "game/data/type/EventType.h"
+#include "game/module/city/panel/CityPanels.h"
 #include "game/module/login/LoginMain.h"
 #include "game/module/noob/data/NoobData.h"
 #include "game/net/core/LanguageText.h"
@@ -169,6 +170,7 @@ void Game::uiLoaded() {
     }
     _loaded = true;
     ViewManager::instance().initialize();
+    CityPanels::registerPanels();
     AlertLogic::initilize(_alertLayer);
     NativeManager::getInstance().setup();
     auto bus = Pools::eventDispatcher;

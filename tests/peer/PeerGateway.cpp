@@ -16,12 +16,6 @@ namespace testpeer {
 
 namespace {
 
-std::string lower(std::string_view text) {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
-    return out;
-}
-
 std::string httpResponse(int status, const std::string& reason, const std::string& contentType,
                          const std::string& body) {
     return "HTTP/1.1 " + std::to_string(status) + " " + reason + "\r\nContent-Type: " + contentType +
@@ -91,21 +85,12 @@ private:
         std::string_view requestLine = std::string_view(head).substr(0, lineEnd);
         if (requestLine.substr(0, 5) != "POST ") return fail(405, "only POST is answered");
         std::optional<size_t> length;
-        for (size_t at = lineEnd; at != std::string::npos && at < head.size();) {
-            size_t next = head.find("\r\n", at + 2);
-            std::string_view line = std::string_view(head).substr(
-                at + 2, next == std::string::npos ? std::string::npos : next - at - 2);
-            size_t colon = line.find(':');
-            if (colon != std::string_view::npos && lower(line.substr(0, colon)) == "content-length") {
-                std::string_view value = line.substr(colon + 1);
-                while (!value.empty() && value.front() == ' ') value.remove_prefix(1);
-                size_t parsed = 0;
-                auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), parsed);
-                if (error != std::errc() || end != value.data() + value.size())
-                    return fail(400, "bad Content-Length");
-                length = parsed;
-            }
-            at = next;
+        if (auto value = headerValue(head, "content-length")) {
+            size_t parsed = 0;
+            auto [end, error] = std::from_chars(value->data(), value->data() + value->size(), parsed);
+            if (error != std::errc() || end != value->data() + value->size())
+                return fail(400, "bad Content-Length");
+            length = parsed;
         }
         if (!length) return fail(411, "no Content-Length");
         if (*length > PeerGateway::MAX_BODY) return fail(413, "request body too large");
@@ -151,32 +136,14 @@ GatewayAnswer GatewayAnswer::hold() {
 }
 
 PeerGateway::PeerGateway(asio::io_context& io, const std::string& host, uint16_t port, Log log)
-    : _io(io), _host(host), _log(std::move(log)) {
-    asio::ip::tcp::endpoint endpoint(asio::ip::make_address(host), port);
-    _acceptor = std::make_unique<asio::ip::tcp::acceptor>(_io, endpoint, true);
-    _port = _acceptor->local_endpoint().port();
-    accept();
-}
+    : _log(std::move(log)), _listener(io, host, port, [this](asio::ip::tcp::socket socket) {
+          return std::make_shared<GatewayConnection>(std::move(socket), *this);
+      }) {}
 
-PeerGateway::~PeerGateway() {
-    _acceptor->close();
-    for (auto& connection : _connections) connection->close();
-}
+PeerGateway::~PeerGateway() = default;
 
 std::string PeerGateway::url() const {
-    return "http://" + _host + ":" + std::to_string(_port) + "/gateway";
-}
-
-void PeerGateway::accept() {
-    _acceptor->async_accept([this](const asio::error_code& error, asio::ip::tcp::socket socket) {
-        if (error) return;
-        // Finished connections are let go as new ones arrive.
-        std::erase_if(_connections, [](const auto& c) { return c->closed(); });
-        auto connection = std::make_shared<GatewayConnection>(std::move(socket), *this);
-        _connections.push_back(connection);
-        connection->start();
-        accept();
-    });
+    return _listener.url("/gateway");
 }
 
 void PeerGateway::setHandler(const std::string& method, Handler handler) {

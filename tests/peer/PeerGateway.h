@@ -10,6 +10,8 @@
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 
+#include "peer/HttpListener.h"
+
 #include "runtime/codec/Value.h"
 
 namespace testpeer {
@@ -62,7 +64,7 @@ public:
     PeerGateway(const PeerGateway&) = delete;
     PeerGateway& operator=(const PeerGateway&) = delete;
 
-    uint16_t port() const { return _port; }
+    uint16_t port() const { return _listener.port(); }
     // The address the client posts to.
     std::string url() const;
 
@@ -91,7 +93,6 @@ private:
         std::vector<GatewayCall> calls;
     };
 
-    void accept();
     // A complete request: its calls are recorded and answered (or held).
     void onRequest(const std::shared_ptr<GatewayConnection>& connection, const std::string& body);
     void respond(const std::shared_ptr<GatewayConnection>& connection, const std::vector<GatewayCall>& calls);
@@ -99,16 +100,13 @@ private:
     void refuse(const std::shared_ptr<GatewayConnection>& connection, const std::string& fault);
     void log(const std::string& line) const;
 
-    asio::io_context& _io;
-    std::string _host;
-    uint16_t _port = 0;
-    std::unique_ptr<asio::ip::tcp::acceptor> _acceptor;
-    std::vector<std::shared_ptr<GatewayConnection>> _connections;
     std::map<std::string, Handler> _handlers;
     std::vector<GatewayCall> _calls;
     std::vector<Held> _held;
     std::vector<std::string> _faults;
     Log _log;
+    // Last, so its connections close before the records they report to go.
+    HttpListener<GatewayConnection> _listener;
 };
 
 }  // namespace testpeer

@@ -15,12 +15,6 @@ namespace {
 
 constexpr const char* PREFIX = "/packages/";
 
-std::string lower(std::string_view text) {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
-    return out;
-}
-
 std::optional<uint64_t> number(std::string_view text) {
     uint64_t value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -80,19 +74,7 @@ private:
             const std::string_view rest = requestLine.substr(4);
             target = std::string(rest.substr(0, rest.find(' ')));
         }
-        std::string range;
-        for (size_t at = lineEnd; at != std::string_view::npos && at < text.size();) {
-            const size_t next = text.find("\r\n", at + 2);
-            const std::string_view line =
-                text.substr(at + 2, next == std::string_view::npos ? std::string_view::npos : next - at - 2);
-            const size_t colon = line.find(':');
-            if (colon != std::string_view::npos && lower(line.substr(0, colon)) == "range") {
-                std::string_view value = line.substr(colon + 1);
-                while (!value.empty() && value.front() == ' ') value.remove_prefix(1);
-                range = std::string(value);
-            }
-            at = next;
-        }
+        const std::string range(headerValue(text, "range").value_or(""));
         _plan = _server.answer(target, range);
         _next = _plan.first;
         write(_plan.head);
@@ -135,31 +117,14 @@ private:
 };
 
 PeerPackages::PeerPackages(asio::io_context& io, const std::string& host, uint16_t port, Log log)
-    : _io(io), _host(host), _log(std::move(log)) {
-    asio::ip::tcp::endpoint endpoint(asio::ip::make_address(host), port);
-    _acceptor = std::make_unique<asio::ip::tcp::acceptor>(_io, endpoint, true);
-    _port = _acceptor->local_endpoint().port();
-    accept();
-}
+    : _log(std::move(log)), _listener(io, host, port, [this](asio::ip::tcp::socket socket) {
+          return std::make_shared<PackageConnection>(std::move(socket), *this);
+      }) {}
 
-PeerPackages::~PeerPackages() {
-    _acceptor->close();
-    for (auto& connection : _connections) connection->close();
-}
+PeerPackages::~PeerPackages() = default;
 
 std::string PeerPackages::url() const {
-    return "http://" + _host + ":" + std::to_string(_port) + PREFIX;
-}
-
-void PeerPackages::accept() {
-    _acceptor->async_accept([this](const asio::error_code& error, asio::ip::tcp::socket socket) {
-        if (error) return;
-        std::erase_if(_connections, [](const auto& c) { return c->closed(); });
-        auto connection = std::make_shared<PackageConnection>(std::move(socket), *this);
-        _connections.push_back(connection);
-        connection->start();
-        accept();
-    });
+    return _listener.url(PREFIX);
 }
 
 void PeerPackages::put(const std::string& name, std::vector<uint8_t> bytes) {
@@ -190,13 +155,13 @@ void PeerPackages::clearFaults() {
 }
 
 void PeerPackages::releaseHeld() {
-    for (auto& connection : _connections)
+    for (auto& connection : _listener.connections())
         if (connection->held()) connection->close();
 }
 
 size_t PeerPackages::heldCount() const {
-    return static_cast<size_t>(
-        std::count_if(_connections.begin(), _connections.end(), [](const auto& c) { return c->held(); }));
+    return static_cast<size_t>(std::count_if(_listener.connections().begin(), _listener.connections().end(),
+                                             [](const auto& c) { return c->held(); }));
 }
 
 std::vector<PackageRequest> PeerPackages::requests(const std::string& name) const {

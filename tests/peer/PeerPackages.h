@@ -11,6 +11,8 @@
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 
+#include "peer/HttpListener.h"
+
 namespace testpeer {
 
 class PackageConnection;
@@ -43,7 +45,7 @@ public:
     PeerPackages(const PeerPackages&) = delete;
     PeerPackages& operator=(const PeerPackages&) = delete;
 
-    uint16_t port() const { return _port; }
+    uint16_t port() const { return _listener.port(); }
     // The base address of the packages, ending in "/".
     std::string url() const;
 
@@ -83,15 +85,9 @@ private:
         bool cut = false;
     };
 
-    void accept();
     Plan answer(const std::string& target, const std::string& range);
     void log(const std::string& line) const;
 
-    asio::io_context& _io;
-    std::string _host;
-    uint16_t _port = 0;
-    std::unique_ptr<asio::ip::tcp::acceptor> _acceptor;
-    std::vector<std::shared_ptr<PackageConnection>> _connections;
     std::map<std::string, std::shared_ptr<const std::vector<uint8_t>>> _packages;
     std::map<std::string, std::pair<int, size_t>> _failures;
     std::map<std::string, uint64_t> _stalls;
@@ -99,6 +95,8 @@ private:
     bool _ignoreRanges = false;
     std::vector<PackageRequest> _requests;
     Log _log;
+    // Last, so its connections close before the packages they send from go.
+    HttpListener<PackageConnection> _listener;
 };
 
 }  // namespace testpeer

@@ -87,6 +87,21 @@ double VIPLogic::getTotalEffevtValue2(uint32_t effect) const {
     }
 }
 
+uint32_t VIPLogic::getTimeQueueLevel(uint32_t type) const {
+    auto store = MyStaticData::current();
+    if (!store) return 0;
+    uint32_t lowest = 0;
+    for (const auto& entry : store->vip) {
+        const VipCfgVo& row = *entry.row;
+        const uint32_t extra = type == 1   ? row.buildQueue
+                               : type == 2 ? row.techQueue
+                               : type == 4 ? row.armyQueue
+                                           : 0;
+        if (extra > 0 && (lowest == 0 || row.lev < lowest)) lowest = row.lev;
+    }
+    return lowest;
+}
+
 uint32_t VIPLogic::getTimeQueueNum(uint32_t type) const {
     if (!isVipActivity()) return 1;
     auto row = levelRow();

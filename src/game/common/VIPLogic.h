@@ -33,6 +33,8 @@ public:
     // How many jobs of a queue type may run at once: 1 without active VIP;
     // else the level's extra queues + 1 for types 1, 2 and 4, and 1 otherwise.
     uint32_t getTimeQueueNum(uint32_t type = 1) const;
+    // The lowest VIP level whose row grants an extra place of that queue kind; 0 for none.
+    uint32_t getTimeQueueLevel(uint32_t type) const;
 
 private:
     VIPLogic() = default;

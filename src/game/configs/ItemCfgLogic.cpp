@@ -13,4 +13,19 @@ std::string ItemCfgLogic::iconUrl(const ItemCfgVo& row) {
     return row.catalog + "/" + std::to_string(row.icon) + ".img";
 }
 
+std::string ItemCfgLogic::iconUrl(const EquipCfgVo& row) {
+    return row.catalog + "/" + std::to_string(row.icon) + ".img";
+}
+
+std::shared_ptr<const EquipCfgVo> ItemCfgLogic::getEquipCfgVo(uint32_t type) {
+    auto store = MyStaticData::current();
+    return store ? store->equipment.get(type) : nullptr;
+}
+
+std::string ItemCfgLogic::awardIconUrl(uint32_t type) {
+    if (auto item = getItemCfgVoByVimmoId(type)) return iconUrl(*item);
+    if (auto piece = getEquipCfgVo(type)) return iconUrl(*piece);
+    return {};
+}
+
 }  // namespace game

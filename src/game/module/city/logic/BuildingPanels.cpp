@@ -19,6 +19,11 @@ void BuildingPanels::add(const std::string& className, Maker maker) {
     makers()[className] = std::move(maker);
 }
 
+bool BuildingPanels::has(std::string_view className) {
+    auto found = makers().find(className);
+    return found != makers().end() && found->second;
+}
+
 std::shared_ptr<engine::Mediator> BuildingPanels::make(std::string_view className, uint32_t type,
                                                        BuildDataVo* record) {
     auto found = makers().find(className);

@@ -30,6 +30,7 @@ public:
 
     // A later maker for a name replaces the earlier one.
     static void add(const std::string& className, Maker maker);
+    static bool has(std::string_view className);
     // The panel made for that name, or null without a maker.
     static std::shared_ptr<engine::Mediator> make(std::string_view className, uint32_t type,
                                                   BuildDataVo* record);

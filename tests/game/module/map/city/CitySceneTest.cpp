@@ -5,10 +5,16 @@
 #include <gtest/gtest.h>
 
 #include "CitySceneFixture.h"
+#include "engine/core/GameConfig.h"
+#include "engine/display/Mediator.h"
+#include "game/customUI/mediator/BuildingMediator.h"
 #include "game/data/TimeQueueType.h"
 #include "game/data/datas/TimeQueueData.h"
 #include "game/data/type/BuildType.h"
 #include "game/data/vo/TimeQueueVo.h"
+#include "game/module/city/logic/BuildingPanels.h"
+#include "game/module/city/panel/BuildBuildingMediator.h"
+#include "game/module/city/panel/CityPanels.h"
 #include "game/module/map/city/view/CityBuildEffectLayer.h"
 #include "game/module/map/city/view/CityBuildFlagIconLayer.h"
 #include "game/module/map/city/view/CityBuildLevelLayer.h"
@@ -22,6 +28,7 @@
 #include "runtime/app/Log.h"
 #include "runtime/display/Image.h"
 #include "runtime/display/MovieClip.h"
+#include "support/UiPackSupport.h"
 
 namespace citytest {
 namespace {
@@ -126,6 +133,37 @@ TEST_F(CitySceneTest, ATapFlashesTheBuildingAndOpensItsPanel300MillisecondsLater
     game::NoobData::index = 4;
     ASSERT_NO_FATAL_FAILURE(tapSlot(5));
     EXPECT_FALSE(layer().tapPending());
+}
+
+TEST_F(CitySceneTest, ATapOpensTheCityPanelOfTheSlotsRecord) {
+    engine::Pools::swfAssetsManager = testsupport::sampleUiPack();
+    ASSERT_TRUE(engine::Pools::swfAssetsManager);
+    engine::GameConfig::WIDTH_HEIGHT_RATIO = "169";
+    game::BuildingPanels::resetForTests();
+    game::CityPanels::registerPanels();
+    ASSERT_NO_FATAL_FAILURE(buildCity({record(1, BuildType::FORTRESS, 5)}));
+    game::NoobData::index = game::NoobData::OVER;
+    std::vector<std::shared_ptr<engine::Mediator>> opened;
+    auto listener = engine::Pools::eventDispatcher->addEventListener("add_panel", [&opened](rt::Event& e) {
+        if (const auto* panel = std::any_cast<std::shared_ptr<engine::Mediator>>(&e.data()))
+            opened.push_back(*panel);
+    });
+    for (uint32_t index : {1u, 5u}) {
+        lookAt(index);
+        ASSERT_NO_FATAL_FAILURE(tapSlot(index));
+        seconds(0.4);
+    }
+    ASSERT_EQ(opened.size(), 2u);
+    auto hall = std::dynamic_pointer_cast<game::BuildingMediator>(opened[0]);
+    ASSERT_TRUE(hall) << "the common building panel";
+    EXPECT_EQ(hall->buildingData(), game::CityLogic::getBuildForIndex(1));
+    auto plot = std::dynamic_pointer_cast<game::BuildBuildingMediator>(opened[1]);
+    ASSERT_TRUE(plot) << "an empty plot offers the choice of a building";
+    EXPECT_EQ(game::CityData::currentIndex, 5u);
+    for (const auto& panel : opened) panel->dipsose();
+    game::BuildingPanels::resetForTests();
+    engine::GameConfig::resetForTests();
+    engine::Pools::swfAssetsManager.reset();
 }
 
 TEST_F(CitySceneTest, LockedTypesWarnWithTheirCityHallLevelAndDoNotBlockTheNextTap) {

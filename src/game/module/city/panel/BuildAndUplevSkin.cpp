@@ -1,0 +1,310 @@
+#include "game/module/city/panel/BuildAndUplevSkin.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/configs/StageConstants.h"
+#include "engine/display/JButton.h"
+#include "engine/display/JTextField.h"
+#include "engine/display/SkinAssets.h"
+#include "game/configs/database/vo/BuildUplevCfgVo.h"
+#include "game/customUI/button/ButtonLabelFit.h"
+#include "game/customUI/others/MoneyText.h"
+#include "game/data/CityData.h"
+#include "game/data/datas/ItemInfoData.h"
+#include "game/data/type/BuildType.h"
+#include "game/data/type/TypeTexts.h"
+#include "game/module/city/logic/CityLogic.h"
+#include "game/module/city/logic/TimeQueueLogic.h"
+#include "game/module/city/panel/BuildAndUplevPage.h"
+#include "game/module/deatilInfopage/DeatilSuspender.h"
+#include "game/module/noob/logic/NoobManager.h"
+#include "game/utils/TimeToMoney.h"
+#include "game/utils/TimeUtils.h"
+#include "runtime/controls/Check.h"
+#include "runtime/display/Image.h"
+
+namespace game {
+namespace {
+
+constexpr double TIME_LINE_HEIGHT = 28;
+constexpr double TIME_LINE_SIZE = 20;
+constexpr double NOTICE_SIZE = 24;
+constexpr double PAGE_INSET = 10;
+constexpr double SHORT_BUTTON_HEIGHT = 100;
+constexpr double CAPTION_HEIGHT = 30;
+constexpr double BOTTOM_GAP = 15;
+constexpr double SPEED_UNIT = 10000;
+
+std::shared_ptr<engine::JTextField> line(double width, double height, double size,
+                                         uint32_t color = 0xFFFFFF) {
+    auto text = std::make_shared<engine::JTextField>(width, height, "", color);
+    text->setFontSize(size);
+    text->setTouchable(false);
+    return text;
+}
+
+uint64_t priceOr0(const std::optional<uint64_t>& price) {
+    return price.value_or(0);
+}
+
+}  // namespace
+
+BuildAndUplevSkin::BuildAndUplevSkin() = default;
+
+void BuildAndUplevSkin::initialize() {
+    BuildingBaseSkin::initialize();
+    progressShow(false);
+    _buttonWidth = upBtn->buttonWidth();
+    const double width = containerViewWidth();
+
+    _oldTimeText = line(_buttonWidth, TIME_LINE_HEIGHT, TIME_LINE_SIZE);
+    _nowTimeText = line(_buttonWidth, TIME_LINE_HEIGHT, TIME_LINE_SIZE, 0x8CE68C);
+    mShow->addChild(_oldTimeText);
+    mShow->addChild(_nowTimeText);
+
+    _price = std::make_shared<MoneyText>(_buttonWidth * 2 / 3);
+    _price->setTouchable(false);
+    dispBtn->content()->addChild(_price);
+
+    _conditonYesDes = line(width / 2, SHORT_BUTTON_HEIGHT, NOTICE_SIZE);
+    _conditonYesDes->setText(TypeTexts::word("conditonYesDes"));
+    _conditonYesDes->setX(columnX() + BUTTON_EDGE);
+    _conditonYesDes->setY(panelHeight() - BOTTOM_GAP - SHORT_BUTTON_HEIGHT);
+    _conditonYesDes->setVisible(false);
+    mShow->addChild(_conditonYesDes);
+    _conditionNoDes = line(width, BOTTOM_BAND_HEIGHT, NOTICE_SIZE, 0xFF6A4D);
+    _conditionNoDes->setText(TypeTexts::word("conditionNoDes"));
+    _conditionNoDes->setX(columnX());
+    _conditionNoDes->setY(panelHeight() - BOTTOM_BAND_HEIGHT);
+    _conditionNoDes->setVisible(false);
+    mShow->addChild(_conditionNoDes);
+
+    // The page ends above the bottom band of buttons, which would hide its last rows.
+    const double bandTop = panelHeight() - BOTTOM_BAND_HEIGHT - _container->y();
+    const double pageHeight = std::min(double(containerViewHeight()), bandTop) - 2 * PAGE_INSET;
+    _page = std::make_shared<BuildAndUplevPage>(
+        std::max(1.0, width - 2 * PAGE_INSET), std::max(1.0, pageHeight),
+        [this](bool queueFree, bool met, bool covered) { onCheck(queueFree, met, covered); });
+    _page->setX(PAGE_INSET);
+    _page->setY(PAGE_INSET);
+    _container->addChild(_page);
+    placeNormalButtons();
+}
+
+uint32_t BuildAndUplevSkin::oneKeyLevel() const {
+    return CityLogic::getBuildTypeMaxLevel(_buildType);
+}
+
+uint32_t BuildAndUplevSkin::buildLevel() const {
+    if (_onkeyup && _onkeyup->isSelected()) return std::max(_buildLevel, oneKeyLevel());
+    return _buildLevel;
+}
+
+void BuildAndUplevSkin::setOldTime(const std::string& text) {
+    if (_oldTimeText) _oldTimeText->setText(TypeTexts::word("oldTime") + text);
+}
+
+void BuildAndUplevSkin::setNowTime(const std::string& text) {
+    if (_nowTimeText) _nowTimeText->setText(TypeTexts::word("needTime") + text);
+}
+
+void BuildAndUplevSkin::setBuildnowspend(uint64_t value) {
+    _buildnowspend = value;
+    showPrice();
+}
+
+void BuildAndUplevSkin::showPrice() {
+    if (!_price) return;
+    _price->setValue(double(buildnowspend()));
+    _price->setX((dispBtn->buttonWidth() - _price->width()) / 2);
+    _price->setY(dispBtn->buttonHeight() / 2);
+}
+
+void BuildAndUplevSkin::onCheck(bool queueFree, bool prerequisitesMet, bool costsCovered) {
+    if (!mShow) return;
+    uint32_t type = SHOW_ALL;
+    if (!prerequisitesMet)
+        type = SHOW_CONDITION_NO;
+    else if (!queueFree || !costsCovered)
+        type = SHOW_INSTANT_ONLY;
+    if (type != _currentShowType) changShowType(type);
+    upBtn->setEnabled(type == SHOW_ALL);
+    dispBtn->setEnabled(prerequisitesMet);
+
+    uint64_t missing = 0;
+    if (staticVo) {
+        const BuildUplevCfgVo& row = *staticVo;
+        if (row.itemtype > 0) {
+            const uint32_t owned = ItemInfoData::getInstance().getItemNumByType(row.itemtype);
+            if (row.itemcount > owned)
+                missing += TimeToMoney::calculateNeedItemToCost(row.itemtype, row.itemcount - owned, true);
+        }
+        if (const PlayerVo* player = CityData::player.get()) {
+            const std::tuple<uint32_t, uint32_t, uint32_t> costs[] = {{105, row.spendfood, player->food},
+                                                                      {106, row.spendmine, player->mineral},
+                                                                      {103, row.spendstone, player->stone},
+                                                                      {104, row.spendwood, player->wood}};
+            for (const auto& [code, cost, held] : costs)
+                if (cost > held) missing += priceOr0(TimeToMoney::calculateNeedToCost(code, cost - held));
+        }
+    }
+    if (missing != _resMoney) {
+        _resMoney = missing;
+        showPrice();
+    }
+}
+
+void BuildAndUplevSkin::placeNormalButtons() {
+    dispBtn->setSize(_buttonWidth, btnHeight());
+    ButtonLabelFit::fit(*dispBtn);
+    dispBtn->setX(columnX() + BUTTON_EDGE);
+    dispBtn->setY(panelHeight() - BOTTOM_GAP - btnHeight());
+    _oldTimeText->setX(dispBtn->x());
+    _oldTimeText->setY(dispBtn->y() - TIME_LINE_HEIGHT);
+    _nowTimeText->setX(upBtn->x());
+    _nowTimeText->setY(upBtn->y() - TIME_LINE_HEIGHT);
+    showPrice();
+}
+
+void BuildAndUplevSkin::changShowType(uint32_t type) {
+    _currentShowType = type;
+    const bool all = type == SHOW_ALL;
+    for (const auto& part : {rt::DisplayObjectPtr(_oldTimeText), rt::DisplayObjectPtr(_nowTimeText)})
+        part->setVisible(all);
+    const bool box = all && _onkeyup;
+    if (_onkeyup) _onkeyup->setVisible(box);
+    if (_oneKeyCaption) _oneKeyCaption->setVisible(box);
+    if (maxBg) maxBg->setVisible(box);
+    _conditionNoDes->setVisible(type == SHOW_CONDITION_NO);
+    _conditonYesDes->setVisible(type == SHOW_INSTANT_ONLY);
+    upBtn->setVisible(all);
+    dispBtn->setVisible(type != SHOW_CONDITION_NO);
+    if (type == SHOW_INSTANT_ONLY) {
+        const double width = _buttonWidth * 2 / 3;
+        dispBtn->setSize(width, SHORT_BUTTON_HEIGHT);
+        ButtonLabelFit::fit(*dispBtn);
+        dispBtn->setX(columnX() + containerViewWidth() - BUTTON_EDGE - width);
+        dispBtn->setY(panelHeight() - BOTTOM_GAP - SHORT_BUTTON_HEIGHT);
+        showPrice();
+    } else {
+        placeNormalButtons();
+    }
+}
+
+void BuildAndUplevSkin::changeToUplev(bool upgrade) {
+    if (!mShow) return;
+    if (upgrade) {
+        dispBtn->setText(TypeTexts::word("buildUpgradeImmediately") + "\n ");
+        upBtn->setText(TypeTexts::word("buildUpgrade"));
+        if (_buildLevel <= oneKeyLevel()) oneKeyUp();
+    } else {
+        dispBtn->setText(TypeTexts::word("buildBuildImmediately") + "\n ");
+        upBtn->setText(TypeTexts::word("buildBuild"));
+    }
+    ButtonLabelFit::fit(*dispBtn);
+}
+
+void BuildAndUplevSkin::oneKeyUp() {
+    if (_onkeyup || !maxBg) return;
+    _oneKeyCaption = std::make_shared<engine::JTextField>(
+        containerViewWidth(), CAPTION_HEIGHT, TypeTexts::word("builderDetailList.buildrankMaxlev"), 0xFFE27A,
+        true);
+    _oneKeyCaption->setX(columnX());
+    _oneKeyCaption->setY(maxBg->y());
+    _oneKeyCaption->setTouchable(false);
+    mShow->addChild(_oneKeyCaption);
+    _onkeyup = std::make_shared<rt::Check>();
+    _onkeyup->setDefaultSkin(engine::SkinAssets::image("img_mailCheak2"));
+    _onkeyup->setSelectedSkin(engine::SkinAssets::image("img_mailCheak1"));
+    _onkeyup->setX(columnX() + (containerViewWidth() - _onkeyup->width()) / 2);
+    _onkeyup->setY(maxBg->y() + CAPTION_HEIGHT);
+    _onkeyup->addEventListener("change", [this](rt::Event&) { onOneKeyChange(); });
+    mShow->addChild(_onkeyup);
+    const bool shown = _currentShowType == SHOW_ALL;
+    _onkeyup->setVisible(shown);
+    _oneKeyCaption->setVisible(shown);
+    maxBg->setVisible(shown);
+}
+
+double BuildAndUplevSkin::speedFactor() {
+    const uint32_t bonus = CityData::player ? CityData::player->buildSpeedAdd : 0;
+    return 1 + bonus / SPEED_UNIT;
+}
+
+BuildAndUplevSkin::OneKeyTotal BuildAndUplevSkin::oneKeyTotal(uint32_t type, uint32_t from, uint32_t top) {
+    auto topRow = CityLogic::getBuildLevelData(type, top);
+    if (!topRow) return {};
+    const double f = speedFactor();
+    const int64_t freeTime = TimeQueueLogic::getFreeTimeSec();
+    auto total = std::make_shared<BuildUplevCfgVo>(*topRow);
+    uint64_t time = uint64_t(std::trunc(topRow->buildcosttime / f));
+    for (uint32_t level = from; level < top; ++level) {
+        auto row = CityLogic::getBuildLevelData(type, level);
+        if (!row) continue;
+        for (uint32_t BuildUplevCfgVo::*field :
+             {&BuildUplevCfgVo::awardheroexp, &BuildUplevCfgVo::awardscore, &BuildUplevCfgVo::buildcosttime,
+              &BuildUplevCfgVo::itemcount, &BuildUplevCfgVo::spendfood, &BuildUplevCfgVo::spendmine,
+              &BuildUplevCfgVo::spendstone, &BuildUplevCfgVo::spendwood})
+            (*total).*field += (*row).*field;
+        const int64_t levelTime = int64_t(std::trunc(row->buildcosttime / f));
+        time += uint64_t(freeTime > levelTime ? 0 : levelTime - freeTime);
+    }
+    return {total, uint32_t(std::min<uint64_t>(time, UINT32_MAX))};
+}
+
+void BuildAndUplevSkin::onOneKeyChange() {
+    if (!_onkeyup) return;
+    if (_onkeyup->isSelected()) {
+        const uint32_t top = oneKeyLevel();
+        OneKeyTotal total = oneKeyTotal(_buildType, _buildLevel, top);
+        if (!total.row) return;
+        applyRow(total.row, total.time, top);
+        NoobManager::getInstance().finishStep("step_803");
+    } else {
+        auto row = CityLogic::getBuildLevelData(_buildType, _buildLevel);
+        if (!row) return;
+        applyRow(row, uint32_t(std::trunc(row->buildcosttime / speedFactor())), _buildLevel);
+    }
+}
+
+void BuildAndUplevSkin::applyRow(std::shared_ptr<const BuildUplevCfgVo> row, uint32_t time,
+                                 uint32_t gaugeLevel) {
+    setOldTime(TimeUtils::convertStringToDate4(row->buildcosttime));
+    setNowTime(TimeUtils::convertStringToDate4(time));
+    setBuildingLevel(gaugeLevel);
+    setBuildnowspend(priceOr0(TimeToMoney::calculateTimeToCost(time)));
+    staticVo = row;
+    if (_page) _page->setStaticVo(row);
+}
+
+void BuildAndUplevSkin::onHelp() {
+    const uint32_t page =
+        _buildType == BuildType::BARRACKS ? DeatilSuspender::BARRACKS_PAGE : DeatilSuspender::GENERAL_PAGE;
+    DeatilSuspender::open(double(containerViewWidth()) - 60, engine::StageConstants::stageHeight - 100,
+                          _buildLevel, _buildType, page, 0);
+}
+
+void BuildAndUplevSkin::dispose() {
+    for (rt::DisplayObjectPtr part :
+         {rt::DisplayObjectPtr(_oldTimeText), rt::DisplayObjectPtr(_nowTimeText),
+          rt::DisplayObjectPtr(_price), rt::DisplayObjectPtr(_page), rt::DisplayObjectPtr(_onkeyup),
+          rt::DisplayObjectPtr(_oneKeyCaption), rt::DisplayObjectPtr(_conditonYesDes),
+          rt::DisplayObjectPtr(_conditionNoDes)}) {
+        if (!part) continue;
+        part->removeFromParent();
+        part->dispose();
+    }
+    _oldTimeText.reset();
+    _nowTimeText.reset();
+    _price.reset();
+    _page.reset();
+    _onkeyup.reset();
+    _oneKeyCaption.reset();
+    _conditonYesDes.reset();
+    _conditionNoDes.reset();
+    staticVo.reset();
+    BuildingBaseSkin::dispose();
+}
+
+}  // namespace game

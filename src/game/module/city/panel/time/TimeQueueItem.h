@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/display/JOpenListItem.h"
+#include "game/module/city/panel/time/TypeObj.h"
+#include "runtime/anim/IAnimatable.h"
+
+namespace engine {
+class JButton;
+class JImage;
+class JTextField;
+}  // namespace engine
+
+namespace rt {
+class Image;
+class Quad;
+class Scale9Image;
+}  // namespace rt
+
+namespace game {
+
+class MainUiTimeQueueItem;
+class ProgressTime;
+
+// A row of the queue overview: the slot's frame and state tag in its state
+// colour, title, icon and description; a running job counts down with its
+// speed-up or help button; an idle slot offers a go button; a locked VIP
+// slot is covered. A task list with no open task counts down to its refresh.
+// The hero's power and energy rows show their amounts, read every frame.
+class TimeQueueItem : public engine::JOpenListItem, public rt::IAnimatable {
+public:
+    static constexpr double ROW_HEIGHT = 150;
+
+    explicit TimeQueueItem(double width);
+
+    void initUI() override;
+    void setData(const std::any& value) override;
+    void clear() override;
+    double getWidth() const override { return _width; }
+    double getHeight() const override { return ROW_HEIGHT - 4; }
+
+    const TypeObj& row() const { return _row; }
+    const std::shared_ptr<engine::JTextField>& titleText() const { return _titleText; }
+    const std::shared_ptr<engine::JTextField>& desText() const { return _des; }
+    const std::shared_ptr<engine::JTextField>& tagText() const { return _tag; }
+    const std::shared_ptr<engine::JButton>& goButton() const { return _go; }
+    // The running job's countdown with its button; null while idle.
+    const std::shared_ptr<MainUiTimeQueueItem>& progress() const { return _progress; }
+    // The countdown to a task list's refresh; empty otherwise.
+    const std::shared_ptr<engine::JTextField>& refreshText() const { return _refresh; }
+    bool lockShown() const { return _lock != nullptr; }
+    // A power row's bar and its caption "current/maximum"; null on queue rows.
+    const std::shared_ptr<ProgressTime>& powerBar() const { return _power; }
+    const std::shared_ptr<engine::JTextField>& powerText() const { return _powerText; }
+    int32_t shownType() const { return _shownType; }
+
+    void advanceTime(double seconds) override;
+    void dispose() override;
+
+private:
+    void setShowType(int32_t showType);
+    void showProgress(const std::shared_ptr<class TimeQueueVo>& job);
+    void showGoTo();
+    void showLock();
+    void showPower();
+    void readPower();
+    void stopRefresh();
+
+    double _width;
+    TypeObj _row;
+    int32_t _shownType = -1;
+    std::shared_ptr<rt::Scale9Image> _frame;
+    std::shared_ptr<rt::Image> _tagBg;
+    std::shared_ptr<engine::JTextField> _tag;
+    std::shared_ptr<engine::JImage> _icon;
+    std::shared_ptr<engine::JTextField> _titleText;
+    std::shared_ptr<engine::JTextField> _des;
+    std::shared_ptr<engine::JTextField> _refresh;
+    std::shared_ptr<engine::JButton> _go;
+    std::shared_ptr<MainUiTimeQueueItem> _progress;
+    std::shared_ptr<rt::Sprite> _lock;
+    std::shared_ptr<ProgressTime> _power;
+    std::shared_ptr<engine::JTextField> _powerText;
+    int64_t _refreshEnd = 0;  // seconds of the game clock
+    bool _refreshing = false;
+};
+
+}  // namespace game

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/display/ITabPage.h"
+#include "game/interfaces/ITimeQueue.h"
+#include "game/module/city/panel/time/TypeObj.h"
+#include "runtime/display/Sprite.h"
+
+namespace engine {
+class JList;
+}
+
+namespace game {
+
+// The queue overview's tab of every timed job slot: build, research, the
+// three task lists, troop training and marches, with the VIP slots, sorted
+// running first, then idle, then those missing their building.
+class TimeQueuePage : public rt::Sprite, public engine::ITabPage, public ITimeQueue {
+public:
+    TimeQueuePage(double width, double height);
+    ~TimeQueuePage() override;
+
+    bool isInited() const override { return _inited; }
+    void initView() override;
+    rt::DisplayObjectPtr view() override { return shared_from_this(); }
+    void removeFromParent(bool dispose = false) override;
+
+    void updateTimeQueue() override;
+
+    // The rows of the stores as they stand, in the order shown.
+    static std::vector<TypeObj> readRows();
+    const std::shared_ptr<engine::JList>& list() const { return _list; }
+
+    void dispose() override;
+
+private:
+    double _width;
+    double _height;
+    bool _inited = false;
+    std::shared_ptr<engine::JList> _list;
+};
+
+}  // namespace game

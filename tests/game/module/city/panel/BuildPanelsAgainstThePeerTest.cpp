@@ -1,0 +1,149 @@
+// The building panels against the local test peer: a normal upgrade from
+// the city hall's panel becomes a running job that the open panel counts
+// down, and an instant upgrade raises the level at once for gold.
+
+#include <gtest/gtest.h>
+
+#include "engine/configs/StageConstants.h"
+#include "engine/core/GameConfig.h"
+#include "engine/display/DefaultAlertRender.h"
+#include "engine/display/JAlert.h"
+#include "engine/display/JButton.h"
+#include "engine/manager/PanelManager.h"
+#include "game/configs/database/vo/BuildCommonCfgVo.h"
+#include "game/configs/database/vo/BuildUplevCfgVo.h"
+#include "game/core/ViewManager.h"
+#include "game/customUI/Skin/BuildingBaseSkin.h"
+#include "game/customUI/alert/AlertLogic.h"
+#include "game/customUI/mediator/BuildingMediator.h"
+#include "game/customUI/mediator/BuildingPanelOpeners.h"
+#include "game/customUI/progress/ProgressTime.h"
+#include "game/customUI/suspend/Suspend.h"
+#include "game/data/CityData.h"
+#include "game/data/MyStaticData.h"
+#include "game/module/city/logic/BuildingPanels.h"
+#include "game/module/city/logic/CityLogic.h"
+#include "game/module/city/panel/BuildAndUplevMaditor.h"
+#include "game/module/city/panel/BuildAndUplevSkin.h"
+#include "game/module/city/panel/CityPanels.h"
+#include "game/net/session/EconomyLoopback.h"
+#include "runtime/anim/Juggler.h"
+#include "support/UiPackSupport.h"
+
+namespace {
+
+class BuildPanelsAgainstThePeerTest : public sessiontest::EconomyLoopback {
+protected:
+    void SetUp() override {
+        EconomyLoopback::SetUp();
+        engine::Pools::swfAssetsManager = testsupport::sampleUiPack();
+        if (!engine::Pools::swfAssetsManager) GTEST_SKIP() << "no sample app folder";
+        engine::GameConfig::WIDTH_HEIGHT_RATIO = "169";
+        engine::StageConstants::stageWidth = 1136;
+        engine::StageConstants::stageHeight = 640;
+        juggler = std::make_shared<rt::Juggler>();
+        engine::StageConstants::juggler = juggler;
+        engine::JAlert::resetForTests();
+        game::AlertLogic::initilize(alerts);
+        engine::PanelManager::resetForTests();
+        engine::PanelManager::instance().initParent(windows);
+        game::ViewManager::resetForTests();
+        game::ViewManager::instance().initialize();
+        game::BuildingPanels::resetForTests();
+        game::BuildingPanelOpeners::resetForTests();
+        game::CityPanels::registerPanels();
+        auto data = std::make_shared<game::MyStaticData>();
+        game::BuildCommonCfgVo hall;
+        hall.type = 1;
+        hall.maxlevel = 10;
+        data->buildCommon.add(1, hall);
+        for (uint32_t level = 1; level <= 10; ++level) {
+            game::BuildUplevCfgVo row;
+            row.id = 100 + level;
+            row.type = 1;
+            row.lev = level;
+            row.buildcosttime = 1200;
+            data->buildUplev.add(row.id, row);
+        }
+        engine::Pools::staticData = data;
+    }
+    void TearDown() override {
+        engine::PanelManager::instance().removeAllPanel();
+        engine::JAlert::resetForTests();
+        game::Suspend::resetForTests();
+        game::ViewManager::resetForTests();
+        engine::PanelManager::resetForTests();
+        game::BuildingPanels::resetForTests();
+        game::BuildingPanelOpeners::resetForTests();
+        engine::StageConstants::resetForTests();
+        engine::GameConfig::resetForTests();
+        engine::Pools::staticData.reset();
+        // The shared pack must not be held until the process ends.
+        engine::Pools::swfAssetsManager.reset();
+        EconomyLoopback::TearDown();
+    }
+    static game::BuildDataVo* slot(uint32_t index) {
+        return game::CityData::cityDataFull->getBuildByIndex(index);
+    }
+    static const game::TimeQueueData::List& jobs() { return *game::TimeQueueData::getInstance().timeList(); }
+    // The city hall's panel, then its upgrade panel above it.
+    std::shared_ptr<game::BuildAndUplevMaditor> openUpgrade() {
+        game::CityLogic::showBuildUi(slot(0)->type, 0);
+        auto hall =
+            std::dynamic_pointer_cast<game::BuildingMediator>(engine::PanelManager::instance().getPanel(
+                engine::Mediator::classNameOf<game::BuildingMediator>()));
+        EXPECT_TRUE(hall);
+        if (!hall) return nullptr;
+        hall->buildingView()->upBtn->dispatchEventWith(rt::PackButton::TRIGGERED, true);
+        return std::dynamic_pointer_cast<game::BuildAndUplevMaditor>(
+            engine::PanelManager::instance().getPanel(
+                engine::Mediator::classNameOf<game::BuildAndUplevMaditor>()));
+    }
+
+    std::shared_ptr<rt::Juggler> juggler;
+    std::shared_ptr<rt::Sprite> windows = std::make_shared<rt::Sprite>();
+    std::shared_ptr<rt::Sprite> alerts = std::make_shared<rt::Sprite>();
+};
+
+TEST_F(BuildPanelsAgainstThePeerTest, ANormalUpgradeRunsAsAJobThatTheBuildingsPanelCountsDown) {
+    loginAndSettle();
+    ASSERT_EQ(slot(0)->level, 3u);
+    auto upgrade = openUpgrade();
+    ASSERT_TRUE(upgrade);
+    EXPECT_EQ(upgrade->skinView()->buildLevel(), 4u);
+    EXPECT_TRUE(upgrade->skinView()->upBtn->enabled());
+    upgrade->skinView()->upBtn->dispatchEventWith(rt::PackButton::TRIGGERED, true);
+    EXPECT_FALSE(engine::PanelManager::instance().hasPanel()) << "every panel closes once it has sent";
+    ASSERT_TRUE(pump([&] { return jobs().size() == 1 && slot(0)->status == 2; }));
+    EXPECT_EQ(jobs().front()->data4, 4u);
+
+    // The city hall's panel now shows the job and counts it down.
+    game::CityLogic::showBuildUi(slot(0)->type, 0);
+    auto hall = std::dynamic_pointer_cast<game::BuildingMediator>(
+        engine::PanelManager::instance().getPanel(engine::Mediator::classNameOf<game::BuildingMediator>()));
+    ASSERT_TRUE(hall);
+    EXPECT_TRUE(hall->buildingView()->timeBar->visible());
+    EXPECT_EQ(hall->buildingView()->timeBar->totalTime(), 1200u);
+    juggler->advanceTime(0.1);
+    EXPECT_EQ(hall->oldType(), 2u);
+}
+
+TEST_F(BuildPanelsAgainstThePeerTest, AnInstantUpgradeRaisesTheLevelAtOnce) {
+    loginAndSettle();
+    auto upgrade = openUpgrade();
+    ASSERT_TRUE(upgrade);
+    upgrade->skinView()->dispBtn->dispatchEventWith(rt::PackButton::TRIGGERED, true);
+    const auto& open = engine::JAlert::openAlerts();
+    ASSERT_FALSE(open.empty());
+    auto render = std::dynamic_pointer_cast<engine::DefaultAlertRender>(open.back()->itemRender());
+    ASSERT_TRUE(render);
+    for (size_t i = 0; i < render->btnDatas().size(); ++i)
+        if (render->btnDatas()[i].btnFlag == engine::JAlert::YES)
+            render->btns()[i]->dispatchEventWith(rt::PackButton::TRIGGERED, true);
+    EXPECT_FALSE(engine::PanelManager::instance().hasPanel());
+    ASSERT_TRUE(pump([&] { return slot(0)->level == 4; }));
+    EXPECT_TRUE(jobs().empty());
+    ASSERT_TRUE(pump([&] { return gold() < 1000; }));
+}
+
+}  // namespace

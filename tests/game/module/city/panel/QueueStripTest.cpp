@@ -1,0 +1,156 @@
+// The queue strip under the top bar and the queue-and-liveness button: rows
+// by job with their labels, countdowns and speed-up kinds on the virtual
+// clock, collapsing and expanding, the request lock, and the rocking.
+
+#include <gtest/gtest.h>
+
+#include "CityPanelFixture.h"
+#include "engine/display/JTextField.h"
+#include "engine/manager/ButtonCoolDownManager.h"
+#include "game/customUI/others/JTips.h"
+#include "game/module/city/panel/MainUiTimeQueue.h"
+#include "game/module/city/panel/MainUiTimeQueueItem.h"
+#include "game/module/city/panel/TaskReceiveButton.h"
+#include "runtime/display/Image.h"
+#include "runtime/display/Scale9Image.h"
+
+namespace {
+
+using citypanel::kNow;
+using game::MainUiTimeQueue;
+
+class QueueStripTest : public citypanel::CityPanelFixture {
+protected:
+    void SetUp() override {
+        CityPanelFixture::SetUp();
+        if (IsSkipped()) return;
+        engine::ButtonCoolDownManager::resetForTests();
+        strip = std::make_shared<MainUiTimeQueue>();
+        strip->initialize();
+    }
+    void TearDown() override {
+        if (strip) strip->dispose();
+        strip.reset();
+        engine::ButtonCoolDownManager::resetForTests();
+        CityPanelFixture::TearDown();
+    }
+    std::string languageXml() const override {
+        std::string xml = languageOfKeys();
+        xml.insert(xml.size() - std::string("</language>").size(),
+                   "<timeQueue><subType_12>timeQueue.subType_12</subType_12><subType_7>timeQueue.subType_7"
+                   "</subType_7><subType_26>timeQueue.subType_26</subType_26></timeQueue><Z_LV>Z_LV</Z_LV>");
+        return xml;
+    }
+    static void changed() {
+        engine::Pools::eventDispatcher->dispatchEventWith(game::EventType::MAIN_TIME_QUEUE_UPDATE);
+    }
+    std::shared_ptr<MainUiTimeQueue> strip;
+};
+
+TEST_F(QueueStripTest, ABuildingJobShowsItsBuildingAndTargetLevelAndCountsDown) {
+    auto work = job(1001, 1200, 700);
+    work->data1 = 1;
+    work->data4 = 4;
+    changed();
+    ASSERT_EQ(strip->rows().size(), 1u);
+    EXPECT_TRUE(strip->background()->visible());
+    EXPECT_FALSE(strip->arrow()->visible());
+    auto row = strip->rows().front();
+    EXPECT_EQ(row->label()->text(), "timeQueue.subType_12:Name1Z_LV4");
+    EXPECT_EQ(row->iconUrl(), "timeline/11.img");
+    EXPECT_EQ(row->kind(), 0u) << "until the first frame";
+    frame();
+    EXPECT_EQ(row->countdown()->text(), "00:11:40");
+    EXPECT_EQ(row->kind(), 2u);
+    EXPECT_NEAR(row->ratio(), 500.0 / 1200, 1e-9);
+    // Ten seconds of the clock later.
+    setNow(kNow + 10);
+    frame();
+    EXPECT_EQ(row->countdown()->text(), "00:11:30");
+    // Past its end, before the server removes it: no text and a full bar.
+    setNow(kNow + 800);
+    frame();
+    EXPECT_EQ(row->countdown()->text(), "");
+    EXPECT_DOUBLE_EQ(row->ratio(), 1.0);
+}
+
+TEST_F(QueueStripTest, EachRowOffersTheSpeedUpOfItsJob) {
+    game::CityData::player->allianceId = 3;
+    auto building = job(1001, 1200, 700);  // help not asked yet
+    auto training = job(1005, 600, 300, 4);
+    auto rally = job(2000, 600, 300, 5);
+    rally->data1 = 7;
+    rally->subType = 26;
+    strip->onArrow();  // expanded: all three
+    changed();
+    ASSERT_EQ(strip->rows().size(), 3u);
+    frame();
+    // Helps may still be asked first, then by type: building, training, march.
+    EXPECT_EQ(strip->rows()[0]->kind(), 3u);
+    EXPECT_EQ(strip->rows()[0]->button()->text(), "speedUp.type3");
+    EXPECT_EQ(strip->rows()[1]->kind(), 2u);
+    EXPECT_EQ(strip->rows()[2]->kind(), 4u);
+    // Within the free time (6 minutes) the building job finishes free.
+    setNow(kNow + 400);
+    frame();
+    EXPECT_EQ(strip->rows()[0]->kind(), 1u);
+    EXPECT_EQ(strip->rows()[0]->button()->text(), "speedUp.type1");
+
+    // A free finish is sent and every row's button waits for the answer.
+    nettest::LoopbackGameConnection server;
+    tap(strip->rows()[0]->button());
+    const auto sent = requests(server, 1);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], std::make_pair(5082u, 3u));
+    for (const auto& row : strip->rows()) EXPECT_FALSE(row->button()->enabled());
+
+    // Items for the training, the way home of a rally march too.
+    rally->subType = 24;
+    changed();
+    frame();
+    EXPECT_EQ(strip->rows()[2]->kind(), 2u);
+}
+
+TEST_F(QueueStripTest, MoreThanTwoJobsCollapseBehindTheArrow) {
+    for (uint32_t i = 0; i < 3; ++i) job(1100 + i, 600, 300, 4);
+    changed();
+    EXPECT_EQ(strip->rows().size(), 2u);
+    EXPECT_TRUE(strip->arrow()->visible());
+    EXPECT_EQ(strip->arrowImage(), "img_downArrow");
+    strip->onArrow();
+    EXPECT_EQ(strip->rows().size(), 3u);
+    EXPECT_EQ(strip->arrowImage(), "img_closeBtn");
+    // One ends: two left, the strip collapses by itself.
+    game::TimeQueueData::getInstance().timeList()->pop_back();
+    changed();
+    EXPECT_TRUE(strip->collapsed());
+    EXPECT_FALSE(strip->arrow()->visible());
+
+    // Seven expanded: five rows high, the rest scroll.
+    for (uint32_t i = 0; i < 5; ++i) job(1200 + i, 600, 300, 4);
+    changed();
+    strip->onArrow();
+    EXPECT_EQ(strip->rows().size(), 7u);
+    EXPECT_DOUBLE_EQ(strip->background()->height(), 5 * game::MainUiTimeQueueItem::HEIGHT + 10);
+}
+
+TEST_F(QueueStripTest, TheQueueButtonRocksWithItsCountUntilStopped) {
+    auto button = std::make_shared<game::TaskReceiveButton>();
+    button->shake(3);
+    EXPECT_TRUE(button->rocking());
+    EXPECT_TRUE(button->tips()->visible());
+    EXPECT_NEAR(button->rotation(), -game::TaskReceiveButton::ROCK_ANGLE, 1e-12);
+    frame(0.1);
+    frame(0.8);  // four swings of 0.2 s: done, the restart waits
+    EXPECT_FALSE(button->rocking());
+    frame(2.0);
+    EXPECT_TRUE(button->rocking()) << "rocking again after 2 s";
+    button->stopShake(0);
+    EXPECT_DOUBLE_EQ(button->rotation(), 0);
+    EXPECT_FALSE(button->tips()->visible());
+    frame(3.0);
+    EXPECT_FALSE(button->rocking());
+    button->dispose();
+}
+
+}  // namespace
