@@ -9,8 +9,8 @@
 #include "engine/isolib/IsoUtils.h"
 #include "game/module/map/country/logic/CountryBuildLogic.h"
 #include "game/module/map/country/net/MapBuild.h"
-#include "game/module/map/country/view/CountryFloorLayer.h"
 #include "game/module/map/country/net/MapDisappare.h"
+#include "game/module/map/country/view/CountryFloorLayer.h"
 #include "game/module/mapPanels/view/MapPanelRender.h"
 
 namespace countrytest {
