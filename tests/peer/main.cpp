@@ -200,6 +200,8 @@ int main(int argc, char** argv) {
                        {.id = 2001, .x = 84, .y = 352, .objType = 1, .type = 1, .amount = 5000},
                        {.id = 2002, .x = 86, .y = 355, .objType = 2, .type = 3, .life = 800, .fullLife = 800},
                        {.id = 2003, .x = 90, .y = 360, .objType = 6}};
+        // Around them a generated world, streamed as the client's camera moves.
+        map.worldSeed = 1;
         map.stages = {{.id = 1001}};
         map.kingdoms = {{.number = 1, .king = "Ana"}, {.number = 2}};
         // The hero with its skills, its equipment, the generals, the recruit

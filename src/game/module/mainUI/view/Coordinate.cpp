@@ -1,7 +1,5 @@
 #include "game/module/mainUI/view/Coordinate.h"
 
-#include <array>
-
 #include "engine/configs/StageConstants.h"
 #include "engine/core/Pools.h"
 #include "engine/display/JTextField.h"
@@ -34,13 +32,12 @@ Coordinate::Coordinate() {
     if (!bus) return;
     _listeners.emplace_back(
         bus->addEventListener(CountryMarchEvent::SYNC_CAMERA_COORDINATE, [this](rt::Event& e) {
-            if (const auto* kxy = std::any_cast<std::array<int64_t, 3>>(&e.data()))
-                sync((*kxy)[0], (*kxy)[1], (*kxy)[2]);
+            if (const auto* kxy = std::any_cast<CameraCoordinate>(&e.data())) sync(kxy->k, kxy->x, kxy->y);
         }));
     _listeners.emplace_back(bus->addEventListener(EventType::CAMERA_MOVE, [](rt::Event& e) {
         auto hint = CityHint::getInstace();
         if (!hint) return;
-        const auto* camera = std::any_cast<rt::Point>(&e.data());
+        const auto* camera = std::any_cast<CameraMove>(&e.data());
         const PlayerVo* player = CityData::player.get();
         if (!camera || !player) {
             hint->hide();
@@ -48,7 +45,7 @@ Coordinate::Coordinate() {
         }
         const rt::Point home{256.0 * player->sPosX + (player->sPosY % 2 ? 128 : 0) + 128,
                              64.0 * player->sPosY + 64};
-        hint->setPoint(*camera, home);
+        hint->setPoint(rt::Point{camera->x, camera->y}, home);
     }));
 }
 

@@ -2,7 +2,6 @@
 
 #include "engine/configs/StageConstants.h"
 #include "engine/core/Pools.h"
-#include "engine/display/JAlert.h"
 #include "engine/display/JButton.h"
 #include "engine/display/JTextField.h"
 #include "engine/display/SkinAssets.h"
@@ -169,11 +168,8 @@ void MainUiBottom::onSwitch() {
         NoobManager::getInstance().finishStep(noobId());
         return;
     }
-    if (_inCity && !CountryMapLogic::checkCountryKey()) {
-        engine::JAlert::show(HudSupport::word("chooseMilitary.tips2"),
-                             HudSupport::word("chooseMilitary.tipsDes2"), engine::JAlert::OK);
-        return;
-    }
+    // Without a barracks the check says why in its dialog.
+    if (_inCity && !CountryMapLogic::getInstance().checkCountryKey()) return;
     NoobView::hideAll();
     makeSwitchNow();
 }
