@@ -173,6 +173,43 @@ TEST_F(MainUiTest, BadgesSumTheirTipTypesAndShowNinetyNinePlusFromAHundred) {
     EXPECT_EQ(badge(*bottom.mailTips()), "60");
 }
 
+// Each aspect class of the sample pack, lying and upright: every piece of both
+// bars that shows stands inside the stage.
+TEST_F(MainUiTest, BothBarsFitTheStageOfEveryAspectClassEitherWayUp) {
+    struct Aspect {
+        const char* code;
+        double longSide, shortSide;
+    };
+    const Aspect aspects[] = {{"43", 1024, 768},   {"32", 960, 640},   {"1610", 1024, 640},
+                              {"159", 1066, 640}, {"169", 1136, 640}};
+    for (const Aspect& aspect : aspects) {
+        for (bool upright : {false, true}) {
+            const double w = upright ? aspect.shortSide : aspect.longSide;
+            const double h = upright ? aspect.longSide : aspect.shortSide;
+            SCOPED_TRACE(std::string(aspect.code) + (upright ? " upright" : " lying"));
+            engine::GameConfig::WIDTH_HEIGHT_RATIO = aspect.code;
+            engine::StageConstants::stageWidth = w;
+            engine::StageConstants::stageHeight = h;
+            auto upStage = std::make_shared<rt::Stage>(w, h, 0x000000);
+            auto upHud = std::make_shared<game::MainUi>();
+            upStage->addChild(upHud);
+            upHud->initialize();
+            std::vector<rt::DisplayObjectPtr> pieces;
+            for (const auto& bar : std::initializer_list<std::shared_ptr<rt::DisplayObjectContainer>>{
+                     upHud->top(), upHud->bottom(), upHud->top()->layout()})
+                for (int i = 0; i < bar->numChildren(); ++i)
+                    if (bar->getChildAt(i)->visible()) pieces.push_back(bar->getChildAt(i));
+            for (const auto& piece : pieces) {
+                rt::Rectangle bounds = piece->getBounds(*upStage);
+                EXPECT_GE(bounds.x, -0.5) << piece->name();
+                EXPECT_LE(bounds.x + bounds.width, w + 0.5) << piece->name();
+            }
+            upHud->dispose();
+            upStage->dispose();
+        }
+    }
+}
+
 TEST_F(MainUiTest, EachMapStartSwitchesTheHudParts) {
     engine::Pools::eventDispatcher->dispatchEventWith(game::EventType::COUNTRY_LOAD_COMPLETE);
     EXPECT_TRUE(game::CountryData::getInstance().countrying);

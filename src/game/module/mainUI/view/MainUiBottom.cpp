@@ -1,5 +1,7 @@
 #include "game/module/mainUI/view/MainUiBottom.h"
 
+#include <algorithm>
+
 #include "engine/configs/StageConstants.h"
 #include "engine/core/Pools.h"
 #include "engine/display/JButton.h"
@@ -17,6 +19,7 @@
 #include "game/module/city/logic/GameTipsLogic.h"
 #include "game/module/mainUI/view/HudSupport.h"
 #include "game/module/mainUI/view/RecommendTask.h"
+#include "game/module/mainUI/view/RightAnchor.h"
 #include "game/module/map/country/logic/CountryMapLogic.h"
 #include "game/module/noob/data/NoobData.h"
 #include "game/module/noob/logic/NoobManager.h"
@@ -51,8 +54,12 @@ MainUiBottom::MainUiBottom() {
     _instance = this;
     _skin = engine::SkinBase::create<engine::SkinBase>("spr_MainUiBottom");
     addChild(_skin->show());
+    if (auto bg = _skin->show()->getChildByName("bg")) bg->setWidth(engine::StageConstants::stageWidth);
+    auto chatInLayout = _skin->show()->getChildByName("button_chat");
+    _rightRow = std::make_unique<RightAnchor>(chatInLayout ? chatInLayout->x() : RightAnchor::layoutWidth());
     _chat = button("button_chat", nullptr);
-    const double previewWidth = (_chat ? _chat->x() : 300) - 10;
+    // Upright phones leave the preview no room beside the buttons.
+    const double previewWidth = std::max(0.0, (_chat ? _chat->x() : 300) - 10);
     for (int half = 0; half < 2; ++half) {
         auto tapArea = std::make_shared<rt::Quad>(previewWidth / 2, 50, 0x000000);
         tapArea->setAlpha(0.01);
@@ -82,10 +89,11 @@ MainUiBottom::MainUiBottom() {
     _bag = button("button_Backpack", "mainUi.mainButton.goods");
     _generals = button("btn_Generals", "mainUi.mainButton.generals");
     if (_generals) {
-        _generals->setPivotX(_generals->width() / 2);
-        _generals->setPivotY(_generals->height() / 2);
-        _generals->setX(_generals->x() + _generals->pivotX());
-        _generals->setY(_generals->y() + _generals->pivotY());
+        // Centred pivot (in its own, unscaled coordinates) for its pulse.
+        _generals->setPivotX(_generals->width() / _generals->scaleX() / 2);
+        _generals->setPivotY(_generals->height() / _generals->scaleY() / 2);
+        _generals->setX(_generals->x() + _generals->pivotX() * _generals->scaleX());
+        _generals->setY(_generals->y() + _generals->pivotY() * _generals->scaleY());
     }
     _mail = button("button_Mail", "mainUi.mainButton.mail");
     _more = button("button_More", "mainUi.mainButton.more");
@@ -122,6 +130,7 @@ std::shared_ptr<rt::PackButton> MainUiBottom::button(const char* child, const ch
     // Above the preview's tap areas and the quest bar's glow.
     addChild(found);
     found->setX(found->x() + _skin->show()->x());
+    _rightRow->place(*found);
     return found;
 }
 

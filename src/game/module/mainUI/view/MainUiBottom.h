@@ -6,6 +6,7 @@
 #include "engine/display/BaseSprite.h"
 #include "game/interfaces/IGamesTips.h"
 #include "game/interfaces/Itask.h"
+#include "game/module/mainUI/view/RightAnchor.h"
 #include "game/module/noob/interfaces/INoob.h"
 #include "runtime/events/EventDispatcher.h"
 
@@ -23,6 +24,7 @@ namespace game {
 
 class JTips;
 class RecommendTask;
+
 
 // The HUD's bottom bar: the chat preview and chat button, the city/country
 // switch, the alliance, bag, generals, mail and more buttons with their
@@ -68,6 +70,7 @@ private:
     static inline MainUiBottom* _instance = nullptr;
 
     std::shared_ptr<engine::SkinBase> _skin;
+    std::unique_ptr<RightAnchor> _rightRow;
     std::shared_ptr<engine::JTextField> _preview;
     std::shared_ptr<rt::PackButton> _chat, _switch, _alliance, _bag, _generals, _mail, _more;
     std::shared_ptr<rt::Image> _switchReserve;
