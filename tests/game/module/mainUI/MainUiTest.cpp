@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/configs/StageConstants.h"
 #include "engine/core/GameConfig.h"
 #include "engine/core/Pools.h"
@@ -49,7 +51,10 @@
 #include "runtime/anim/Juggler.h"
 #include "runtime/assets/AssetStore.h"
 #include "runtime/codec/ByteArray.h"
+#include "game/customUI/others/TitleImgText.h"
+#include "runtime/display/Image.h"
 #include "runtime/display/Quad.h"
+#include "runtime/render/Texture.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
 #include "support/RenderTestSupport.h"
@@ -171,6 +176,18 @@ TEST_F(MainUiTest, BadgesSumTheirTipTypesAndShowNinetyNinePlusFromAHundred) {
     // Only the types a reply lists change.
     tips({{3, 0}});
     EXPECT_EQ(badge(*bottom.mailTips()), "60");
+}
+
+TEST_F(MainUiTest, EachResourceCounterHasItsOwnIcon) {
+    const auto& counters = hud->top()->counters();
+    ASSERT_EQ(counters.size(), 5u);
+    std::set<std::pair<double, double>> regions;
+    for (const auto& counter : counters) {
+        ASSERT_TRUE(counter->icon() && counter->icon()->texture());
+        const rt::Rectangle& region = counter->icon()->texture()->region();
+        regions.insert({region.x, region.y});
+    }
+    EXPECT_EQ(regions.size(), 5u);
 }
 
 // Each aspect class of the sample pack, lying and upright: every piece of both
