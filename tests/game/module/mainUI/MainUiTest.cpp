@@ -34,6 +34,7 @@
 #include "game/module/mainUI/logic/CheckPointWarLogic.h"
 #include "game/module/mainUI/view/CityButton.h"
 #include "game/module/mainUI/view/CountryButton.h"
+#include "game/module/mainUI/view/HudSupport.h"
 #include "game/module/mainUI/view/MainUiBottom.h"
 #include "game/module/mainUI/view/MainUiHeroHead.h"
 #include "game/module/mainUI/view/MainUiTop.h"
@@ -176,6 +177,18 @@ TEST_F(MainUiTest, BadgesSumTheirTipTypesAndShowNinetyNinePlusFromAHundred) {
     // Only the types a reply lists change.
     tips({{3, 0}});
     EXPECT_EQ(badge(*bottom.mailTips()), "60");
+}
+
+TEST_F(MainUiTest, ThePortraitShowsTheStoredLevelWhenBuiltAndOnEachHeroReply) {
+    game::CityData::player->hero.lev = 7;
+    auto head = std::make_shared<game::MainUiHeroHead>();
+    EXPECT_EQ(head->levelText()->text(), game::HudSupport::word("Z_LV") + "7");
+    // A hero reply that announces no level of its own still shows the stored one.
+    game::CityData::player->hero.lev = 12;
+    engine::Pools::eventDispatcher->dispatchEventWith(game::EventType::HERO_INFO_MESSAGE);
+    EXPECT_EQ(head->levelText()->text(), game::HudSupport::word("Z_LV") + "12");
+    EXPECT_EQ(hud->top()->heroHead()->levelText()->text(), game::HudSupport::word("Z_LV") + "12");
+    head->dispose();
 }
 
 TEST_F(MainUiTest, EachResourceCounterHasItsOwnIcon) {
