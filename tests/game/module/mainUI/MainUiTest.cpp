@@ -22,10 +22,13 @@
 #include "game/data/datas/ChestCDData.h"
 #include "game/data/datas/GameTipsInfoData.h"
 #include "game/data/datas/checkPoint/CheckPointWarData.h"
+#include "game/data/datas/map/ServerListData.h"
+#include "game/data/datas/march/MarchOwnerData.h"
 #include "game/data/type/EventType.h"
 #include "game/data/vo/chest/ChestCDInfoReceiveVo.h"
 #include "game/data/vo/tips/GameTipsVo.h"
 #include "game/interfaceCore/InterFaceManager.h"
+#include "game/net/core/UInt64.h"
 #include "game/interfaces/IGamesTips.h"
 #include "game/module/checkPoint/net/CheckPointWar.h"
 #include "game/module/city/interfaces/IChestAct.h"
@@ -189,6 +192,32 @@ TEST_F(MainUiTest, ThePortraitShowsTheStoredLevelWhenBuiltAndOnEachHeroReply) {
     EXPECT_EQ(head->levelText()->text(), game::HudSupport::word("Z_LV") + "12");
     EXPECT_EQ(hud->top()->heroHead()->levelText()->text(), game::HudSupport::word("Z_LV") + "12");
     head->dispose();
+}
+
+TEST_F(MainUiTest, TheCountryColumnCountsOwnMarchesAndShowsServerWarWhileItRuns) {
+    game::CountryButton& column = *hud->countryButton();
+    EXPECT_FALSE(column.marchQueueButton()->visible());
+    EXPECT_FALSE(column.serverWarButton()->visible());
+    std::vector<std::shared_ptr<game::MapMarchDataReceiveVo>> marches;
+    for (uint32_t id : {41u, 42u}) {
+        auto march = std::make_shared<game::MapMarchDataReceiveVo>();
+        march->i64MarchID = game::UInt64(id, 0);
+        game::MarchOwnerData::getInstance().add(march);
+        game::InterFaceManager::getInstance().update(&game::ICountryMarchOwnerAdd::addOwnerMarch, *march);
+        marches.push_back(march);
+    }
+    EXPECT_TRUE(column.marchQueueButton()->visible());
+    EXPECT_EQ(badge(*column.marchTips()), "2");
+    game::MarchOwnerData::getInstance().clear();
+    game::InterFaceManager::getInstance().update(&game::ICountryMarchOwnerUpdate::updateOwnerMarch, *marches[0]);
+    EXPECT_FALSE(column.marchQueueButton()->visible());
+    EXPECT_EQ(badge(*column.marchTips()), "hidden");
+
+    for (auto [state, shown] : {std::pair{1u, false}, {2u, true}, {0u, false}}) {
+        game::ServerListData::getInstance().state = state;
+        game::InterFaceManager::getInstance().update(&game::IServerList::updateServerList, 1u);
+        EXPECT_EQ(column.serverWarButton()->visible(), shown) << "state " << state;
+    }
 }
 
 TEST_F(MainUiTest, EachResourceCounterHasItsOwnIcon) {
