@@ -21,6 +21,7 @@
 #include "game/data/StoreTestSupport.h"
 #include "game/data/datas/ChestCDData.h"
 #include "game/data/datas/GameTipsInfoData.h"
+#include "game/data/datas/IncrementData.h"
 #include "game/data/datas/checkPoint/CheckPointWarData.h"
 #include "game/data/datas/map/ServerListData.h"
 #include "game/data/datas/march/MarchOwnerData.h"
@@ -218,6 +219,48 @@ TEST_F(MainUiTest, TheCountryColumnCountsOwnMarchesAndShowsServerWarWhileItRuns)
         game::InterFaceManager::getInstance().update(&game::IServerList::updateServerList, 1u);
         EXPECT_EQ(column.serverWarButton()->visible(), shown) << "state " << state;
     }
+}
+
+TEST_F(MainUiTest, TheBuffIconFollowsTheRunningBuffsLaterRulesWinning) {
+    // Increment rows of icon types 1 to 3, each met by a buff item of its class and effect.
+    for (uint32_t typeIcon : {1u, 2u, 3u}) {
+        game::IncrementCfgVo row;
+        row.id = typeIcon;
+        row.sort = 300 + typeIcon;
+        row.effecttype = 10 + typeIcon;
+        row.typeIcon = typeIcon;
+        store->increment.add(row.id, row);
+        addItem(itemRow(400000 + typeIcon, row.sort, row.effecttype));
+    }
+    addItem(itemRow(game::IncrementData::TOP_INCREMENT[0]));
+    struct Case {
+        std::vector<uint32_t> buffItems;
+        std::string url;
+        double scale;
+    };
+    const Case cases[] = {
+        {{}, "increment/upIcon.img", 1},
+        {{400001}, "increment/2001.img", 0.75},
+        {{400001, 400002}, "increment/2010.img", 0.75},
+        {{400001, 400003}, "increment/2002.img", 0.75},
+        {{400003, game::IncrementData::TOP_INCREMENT[0]},
+         "item/" + std::to_string(game::IncrementData::TOP_INCREMENT[0]) + ".img", 0.75},
+    };
+    for (const Case& c : cases) {
+        game::IncrementData::getInstance().dataDispose();
+        for (uint32_t item : c.buffItems) {
+            game::ItemAddEffectVo vo;
+            vo.nItemType = item;
+            vo.nEndTime = NOW + 3600;
+            game::IncrementData::getInstance().update(vo);
+        }
+        const game::CityButton::BuffIcon icon = game::CityButton::chooseBuffIcon();
+        EXPECT_EQ(icon.url, c.url) << c.buffItems.size() << " buffs";
+        EXPECT_EQ(icon.scale, c.scale) << c.url;
+    }
+    EXPECT_FALSE(hud->cityButton()->buffButton()->visible());
+    engine::Pools::eventDispatcher->dispatchEventWith(game::EventType::INCREMENT_CHANGE);
+    EXPECT_TRUE(hud->cityButton()->buffButton()->visible());
 }
 
 TEST_F(MainUiTest, EachResourceCounterHasItsOwnIcon) {

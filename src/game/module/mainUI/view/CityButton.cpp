@@ -1,10 +1,14 @@
 #include "game/module/mainUI/view/CityButton.h"
 
+#include <set>
+
 #include "engine/configs/StageConstants.h"
 #include "engine/core/Pools.h"
 #include "engine/display/JButton.h"
 #include "engine/display/JImage.h"
 #include "engine/display/SkinAssets.h"
+#include "game/data/MyStaticData.h"
+#include "game/data/datas/IncrementData.h"
 #include "game/data/datas/TimeQueueData.h"
 #include "game/data/type/EventType.h"
 #include "game/module/city/panel/TaskReceiveButton.h"
@@ -27,9 +31,10 @@ void CityButton::initialize() {
     const double stageWidth = engine::StageConstants::stageWidth;
     _buff = std::make_shared<engine::JButton>(engine::SkinAssets::image("img_btn_buff"));
     _buff->setIconPading(0);
-    auto icon = std::make_shared<engine::JImage>();
-    icon->setUrl("increment/upIcon.img");
-    _buff->setIcon(icon);
+    _buffIcon = std::make_shared<engine::JImage>();
+    _buffIcon->setUrl(BuffIcon::NONE);
+    _buffIcon->setCompleteFun([this] { _buff->setSize(80, 80); });
+    _buff->setIcon(_buffIcon);
     _buff->setSize(80, 80);
     _buff->setX(stageWidth - 80);
     _buff->setY(110);
@@ -58,10 +63,35 @@ void CityButton::initialize() {
     if (auto bus = engine::Pools::eventDispatcher) {
         _listeners.emplace_back(
             bus->addEventListener(EventType::MAIN_TIME_QUEUE_UPDATE, [this](rt::Event&) { updateShake(); }));
-        _listeners.emplace_back(bus->addEventListener(EventType::INCREMENT_CHANGE,
-                                                      [this](rt::Event&) { _buff->setVisible(true); }));
+        _listeners.emplace_back(
+            bus->addEventListener(EventType::INCREMENT_CHANGE, [this](rt::Event&) { updateBuff(); }));
     }
     layoutRow();
+}
+
+CityButton::BuffIcon CityButton::chooseBuffIcon() {
+    const IncrementData& buffs = IncrementData::getInstance();
+    std::set<uint32_t> iconTypes;
+    if (auto data = MyStaticData::current())
+        for (const auto& entry : data->increment)
+            if (entry.row && buffs.getOne(entry.row->sort, entry.row->effecttype))
+                iconTypes.insert(entry.row->typeIcon);
+    // Each later rule overrides the earlier ones.
+    BuffIcon chosen{BuffIcon::NONE, 1};
+    if (iconTypes.count(1)) chosen = {"increment/2001.img", 0.75};
+    if (iconTypes.count(2)) chosen = {"increment/2010.img", 0.75};
+    if (iconTypes.count(3)) chosen = {"increment/2002.img", 0.75};
+    if (std::string own = buffs.buffIcon(); !own.empty()) chosen = {own, 0.75};
+    return chosen;
+}
+
+void CityButton::updateBuff() {
+    const BuffIcon icon = chooseBuffIcon();
+    _buff->setVisible(true);
+    _buffIcon->setUrl(icon.url);
+    _buffIcon->setScaleX(icon.scale);
+    _buffIcon->setScaleY(icon.scale);
+    _buff->setSize(80, 80);
 }
 
 void CityButton::updateShake() {
