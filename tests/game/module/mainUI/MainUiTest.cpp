@@ -24,6 +24,7 @@
 #include "game/data/datas/IncrementData.h"
 #include "game/data/datas/checkPoint/CheckPointWarData.h"
 #include "game/data/datas/map/ServerListData.h"
+#include "game/data/datas/pay/PayGiftData.h"
 #include "game/data/datas/march/MarchOwnerData.h"
 #include "game/data/type/EventType.h"
 #include "game/data/vo/chest/ChestCDInfoReceiveVo.h"
@@ -38,6 +39,7 @@
 #include "game/module/mainUI/logic/CheckPointWarLogic.h"
 #include "game/module/mainUI/view/CityButton.h"
 #include "game/module/mainUI/view/CountryButton.h"
+#include "game/module/mainUI/view/HotButton.h"
 #include "game/module/mainUI/view/HudSupport.h"
 #include "game/module/mainUI/view/MainUiBottom.h"
 #include "game/module/mainUI/view/MainUiHeroHead.h"
@@ -261,6 +263,34 @@ TEST_F(MainUiTest, TheBuffIconFollowsTheRunningBuffsLaterRulesWinning) {
     EXPECT_FALSE(hud->cityButton()->buffButton()->visible());
     engine::Pools::eventDispatcher->dispatchEventWith(game::EventType::INCREMENT_CHANGE);
     EXPECT_TRUE(hud->cityButton()->buffButton()->visible());
+}
+
+TEST_F(MainUiTest, TheHotSaleButtonShowsOnceAPackIsListedWhileChargingIsOn) {
+    game::HotButton& hot = *hud->cityButton()->hotButton();
+    auto gifts = [] { game::InterFaceManager::getInstance().update(&game::IPayGift::updateGift); };
+    game::PusherConfig::CLIENT_CHARGE = true;
+    gifts();
+    EXPECT_FALSE(hot.visible()) << "no pack listed";
+    auto pack = std::make_shared<game::PayGiftReceiveVo>();
+    pack->idData = 7;
+    pack->nEndTime = NOW + 3600;
+    game::PayGiftData::getInstance().updateGift(pack);
+    gifts();
+    EXPECT_TRUE(hot.visible());
+    EXPECT_TRUE(hot.isPlaying());
+    game::PayGiftData::getInstance().removeGift(*pack);
+    gifts();
+    EXPECT_TRUE(hot.visible()) << "an emptied list keeps it";
+    // During the tutorial a tap opens nothing.
+    game::NoobData::isInNoob = true;
+    hot.onTap();
+    EXPECT_FALSE(engine::JAlert::hasOne());
+    game::NoobData::isInNoob = false;
+    game::PusherConfig::CLIENT_CHARGE = false;
+    game::InterFaceManager::getInstance().update(&game::IPusherCharge::pusherCharge);
+    EXPECT_FALSE(hot.visible());
+    EXPECT_FALSE(hot.isPlaying());
+    game::PusherConfig::CLIENT_CHARGE = true;
 }
 
 TEST_F(MainUiTest, EachResourceCounterHasItsOwnIcon) {

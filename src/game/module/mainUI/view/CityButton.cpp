@@ -12,6 +12,7 @@
 #include "game/data/datas/TimeQueueData.h"
 #include "game/data/type/EventType.h"
 #include "game/module/city/panel/TaskReceiveButton.h"
+#include "game/module/mainUI/view/HotButton.h"
 #include "game/module/mainUI/view/OpenServiceButton.h"
 #include "game/module/mainUI/view/chest/CompensateButton.h"
 #include "game/module/mainUI/view/chest/GiftButton.h"
@@ -40,6 +41,14 @@ void CityButton::initialize() {
     _buff->setY(110);
     _buff->setVisible(false);
     addChild(_buff);
+
+    // Beside the buff button's upper half.
+    _hot = std::make_shared<HotButton>();
+    _hot->setX(stageWidth - 80 - MovieClipButton::CAPTION_WIDTH / 2);
+    _hot->setY(_buff->y() + 20);
+    addChild(_hot);
+    _hot->initialize();
+    _hot->updateGift();
 
     _gift = std::make_shared<GiftButton>();
     _gift->initialize();
@@ -114,6 +123,7 @@ void CityButton::layoutRow() {
 
 void CityButton::dispose() {
     _listeners.clear();
+    if (_hot) _hot->dispose();
     if (_gift) _gift->dispose();
     if (_compensate) _compensate->dispose();
     if (_openService) _openService->dispose();

@@ -16,6 +16,7 @@ namespace game {
 
 class CompensateButton;
 class GiftButton;
+class HotButton;
 class OpenServiceButton;
 class TaskReceiveButton;
 
@@ -43,6 +44,7 @@ public:
     const std::shared_ptr<CompensateButton>& compensateButton() const { return _compensate; }
     const std::shared_ptr<OpenServiceButton>& openServiceButton() const { return _openService; }
     const std::shared_ptr<engine::JButton>& buffButton() const { return _buff; }
+    const std::shared_ptr<HotButton>& hotButton() const { return _hot; }
     const std::shared_ptr<TaskReceiveButton>& taskReceiveButton() const { return _taskReceive; }
     // The queue button rocks while queue places of building, research and training stand idle.
     void updateShake();
@@ -55,6 +57,7 @@ private:
     double _height;
     std::shared_ptr<engine::JButton> _buff;
     std::shared_ptr<engine::JImage> _buffIcon;
+    std::shared_ptr<HotButton> _hot;
     std::shared_ptr<GiftButton> _gift;
     std::shared_ptr<CompensateButton> _compensate;
     std::shared_ptr<OpenServiceButton> _openService;
