@@ -54,6 +54,7 @@
 #include "game/module/mainUI/view/report/WarResultAlertListPage.h"
 #include "game/module/map/country/events/CountryBuildEvent.h"
 #include "game/module/noob/data/NoobData.h"
+#include "game/module/noob/logic/NoobManager.h"
 #include "game/pusher/PusherConfig.h"
 #include "runtime/anim/Juggler.h"
 #include "runtime/assets/AssetStore.h"
@@ -291,6 +292,28 @@ TEST_F(MainUiTest, TheHotSaleButtonShowsOnceAPackIsListedWhileChargingIsOn) {
     EXPECT_FALSE(hot.visible());
     EXPECT_FALSE(hot.isPlaying());
     game::PusherConfig::CLIENT_CHARGE = true;
+}
+
+TEST_F(MainUiTest, AnIdleMinuteInTheCityMakesTheQuestBarGlowUntilTheReminderStops) {
+    game::RecommendTask& bar = *hud->bottom()->recommendTask();
+    juggler->advanceTime(59);
+    EXPECT_FALSE(bar.isShining());
+    juggler->advanceTime(1.5);
+    EXPECT_TRUE(bar.isShining());
+    // Logout stops the reminder and the glow.
+    game::NoobManager::getInstance().noobCheak(0);
+    EXPECT_FALSE(bar.isShining());
+    juggler->advanceTime(120);
+    EXPECT_FALSE(bar.isShining()) << "no timer left after the stop";
+
+    // A minute with a dialog open only starts the next minute.
+    game::NoobManager::getInstance().noobCheak(1);
+    engine::JAlert::show("t", "c");
+    juggler->advanceTime(61);
+    EXPECT_FALSE(bar.isShining());
+    engine::JAlert::closeAll();
+    juggler->advanceTime(61);
+    EXPECT_TRUE(bar.isShining());
 }
 
 TEST_F(MainUiTest, EachResourceCounterHasItsOwnIcon) {

@@ -8,14 +8,19 @@
 #include "engine/display/JTextField.h"
 #include "engine/display/SkinAssets.h"
 #include "engine/display/SkinBase.h"
+#include "engine/display/JAlert.h"
 #include "engine/manager/PanelManager.h"
 #include "game/core/CoolDownLogic.h"
 #include "game/core/ViewManager.h"
 #include "game/customUI/loading/LoadHint.h"
+#include "game/customUI/suspend/Suspend.h"
+#include "game/data/CountryData.h"
+#include "game/data/vo/BuildDataVo.h"
 #include "game/customUI/others/JTips.h"
 #include "game/data/datas/ChatData.h"
 #include "game/data/type/EventType.h"
 #include "game/interfaceCore/InterFaceManager.h"
+#include "game/module/city/logic/CityLogic.h"
 #include "game/module/city/logic/GameTipsLogic.h"
 #include "game/module/mainUI/view/HudSupport.h"
 #include "game/module/mainUI/view/RecommendTask.h"
@@ -24,6 +29,8 @@
 #include "game/module/noob/data/NoobData.h"
 #include "game/module/noob/logic/NoobManager.h"
 #include "game/module/noob/view/NoobView.h"
+#include "runtime/anim/DelayedCall.h"
+#include "runtime/anim/Juggler.h"
 #include "runtime/assetpack/PackButton.h"
 #include "runtime/display/Image.h"
 #include "runtime/display/Quad.h"
@@ -116,6 +123,43 @@ MainUiBottom::MainUiBottom() {
     InterFaceManager::getInstance().add(this);
     NoobManager::getInstance().add(this);
     updateGameTips();
+    NoobManager::getInstance().setTipsChecker([this](int mode) {
+        if (mode == 1)
+            checktips();
+        else
+            stopTips();
+    });
+    NoobManager::getInstance().noobCheak(1);
+    if (auto bus = engine::Pools::eventDispatcher)
+        _listeners.emplace_back(bus->addEventListener(EventType::SHOW_TASK_BUILD, [this](rt::Event&) {
+            stopTips();
+            checktips();
+        }));
+}
+
+void MainUiBottom::checktips() {
+    const BuildDataVo* hall = CityLogic::getBuildForIndex(1);
+    if (hall && hall->level > 5) return;
+    auto juggler = engine::StageConstants::frameJuggler();
+    if (!juggler) return;
+    if (_tipsTimer) juggler->remove(_tipsTimer);
+    _tipsTimer = juggler->delayCall(
+        [this] {
+            _tipsTimer.reset();
+            const bool busy = NoobData::index != NoobData::OVER || engine::PanelManager::instance().hasPanel() ||
+                              Suspend::hasOne() || engine::JAlert::hasOne() ||
+                              CountryData::getInstance().countrying;
+            if (!busy) _task->shine();
+            checktips();
+        },
+        TIPS_DELAY);
+}
+
+void MainUiBottom::stopTips() {
+    if (_tipsTimer)
+        if (auto juggler = engine::StageConstants::frameJuggler()) juggler->remove(_tipsTimer);
+    _tipsTimer.reset();
+    _task->stopshine();
 }
 
 std::shared_ptr<rt::PackButton> MainUiBottom::button(const char* child, const char* captionKey) {
@@ -241,6 +285,8 @@ void MainUiBottom::doStep() {
 void MainUiBottom::dispose() {
     if (_instance == this) _instance = nullptr;
     _listeners.clear();
+    stopTips();
+    NoobManager::getInstance().setTipsChecker({});
     InterFaceManager::getInstance().remove(this);
     NoobManager::getInstance().remove(this);
     if (_task) _task->dispose();
