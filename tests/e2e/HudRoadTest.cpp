@@ -60,8 +60,8 @@ TEST_F(HudPanelsTest, TheOpeningActivityPanelShowsTheSignInDaysThePeerAnswered) 
     const std::optional<size_t> panel = awaitLine("the opening-activity panel is open", before);
     ASSERT_TRUE(panel) << "the opening-gifts button opened no panel";
     ASSERT_TRUE(command("press activityInfo.signAwardPage"));
-    ASSERT_TRUE(awaitLine("the sign-in awards are shown from day " + std::to_string(economy.daily.totalDays),
-                          before))
+    ASSERT_TRUE(
+        awaitLine("the sign-in awards are shown from day " + std::to_string(economy.daily.totalDays), before))
         << "the sign-in tab did not show the peer's day count";
     for (int i = 0; i < 5; ++i) ASSERT_TRUE(settle());
     shot("hud-openingActivity");

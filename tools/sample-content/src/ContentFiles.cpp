@@ -34,7 +34,8 @@ Json ContentFiles::readJson(const std::filesystem::path& path) {
     } catch (const Json::exception& e) {
         throw std::runtime_error(path.string() + ": " + e.what());
     }
-    if (!twice.empty()) throw std::runtime_error(path.string() + ": the key \"" + twice + "\" is written twice");
+    if (!twice.empty())
+        throw std::runtime_error(path.string() + ": the key \"" + twice + "\" is written twice");
     return parsed;
 }
 

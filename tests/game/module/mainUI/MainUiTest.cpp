@@ -16,6 +16,7 @@
 #include "engine/loading/Resource.h"
 #include "game/configs/AssetsPathConfig.h"
 #include "game/customUI/others/JTips.h"
+#include "game/customUI/others/TitleImgText.h"
 #include "game/data/CityData.h"
 #include "game/data/CountryData.h"
 #include "game/data/StoreTestSupport.h"
@@ -24,13 +25,12 @@
 #include "game/data/datas/IncrementData.h"
 #include "game/data/datas/checkPoint/CheckPointWarData.h"
 #include "game/data/datas/map/ServerListData.h"
-#include "game/data/datas/pay/PayGiftData.h"
 #include "game/data/datas/march/MarchOwnerData.h"
+#include "game/data/datas/pay/PayGiftData.h"
 #include "game/data/type/EventType.h"
 #include "game/data/vo/chest/ChestCDInfoReceiveVo.h"
 #include "game/data/vo/tips/GameTipsVo.h"
 #include "game/interfaceCore/InterFaceManager.h"
-#include "game/net/core/UInt64.h"
 #include "game/interfaces/IGamesTips.h"
 #include "game/module/checkPoint/net/CheckPointWar.h"
 #include "game/module/city/interfaces/IChestAct.h"
@@ -55,16 +55,16 @@
 #include "game/module/map/country/events/CountryBuildEvent.h"
 #include "game/module/noob/data/NoobData.h"
 #include "game/module/noob/logic/NoobManager.h"
+#include "game/net/core/UInt64.h"
 #include "game/pusher/PusherConfig.h"
 #include "runtime/anim/Juggler.h"
 #include "runtime/assets/AssetStore.h"
 #include "runtime/codec/ByteArray.h"
-#include "game/customUI/others/TitleImgText.h"
 #include "runtime/display/Image.h"
 #include "runtime/display/Quad.h"
-#include "runtime/render/Texture.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
+#include "runtime/render/Texture.h"
 #include "support/RenderTestSupport.h"
 #include "support/TestPaths.h"
 #include "support/UiPackSupport.h"
@@ -213,7 +213,8 @@ TEST_F(MainUiTest, TheCountryColumnCountsOwnMarchesAndShowsServerWarWhileItRuns)
     EXPECT_TRUE(column.marchQueueButton()->visible());
     EXPECT_EQ(badge(*column.marchTips()), "2");
     game::MarchOwnerData::getInstance().clear();
-    game::InterFaceManager::getInstance().update(&game::ICountryMarchOwnerUpdate::updateOwnerMarch, *marches[0]);
+    game::InterFaceManager::getInstance().update(&game::ICountryMarchOwnerUpdate::updateOwnerMarch,
+                                                 *marches[0]);
     EXPECT_FALSE(column.marchQueueButton()->visible());
     EXPECT_EQ(badge(*column.marchTips()), "hidden");
 
@@ -247,7 +248,8 @@ TEST_F(MainUiTest, TheBuffIconFollowsTheRunningBuffsLaterRulesWinning) {
         {{400001, 400002}, "increment/2010.img", 0.75},
         {{400001, 400003}, "increment/2002.img", 0.75},
         {{400003, game::IncrementData::TOP_INCREMENT[0]},
-         "item/" + std::to_string(game::IncrementData::TOP_INCREMENT[0]) + ".img", 0.75},
+         "item/" + std::to_string(game::IncrementData::TOP_INCREMENT[0]) + ".img",
+         0.75},
     };
     for (const Case& c : cases) {
         game::IncrementData::getInstance().dataDispose();
@@ -335,8 +337,8 @@ TEST_F(MainUiTest, BothBarsFitTheStageOfEveryAspectClassEitherWayUp) {
         const char* code;
         double longSide, shortSide;
     };
-    const Aspect aspects[] = {{"43", 1024, 768},   {"32", 960, 640},   {"1610", 1024, 640},
-                              {"159", 1066, 640}, {"169", 1136, 640}};
+    const Aspect aspects[] = {
+        {"43", 1024, 768}, {"32", 960, 640}, {"1610", 1024, 640}, {"159", 1066, 640}, {"169", 1136, 640}};
     for (const Aspect& aspect : aspects) {
         for (bool upright : {false, true}) {
             const double w = upright ? aspect.shortSide : aspect.longSide;

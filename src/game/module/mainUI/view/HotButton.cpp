@@ -36,7 +36,8 @@ HotButton::HotButton() : MovieClipButton(EFFECT) {
 
 void HotButton::initialize() {
     TouchUtils::addEventListener(
-        TAP, [this](rt::Event&) { onTap(); }, std::static_pointer_cast<rt::DisplayObject>(shared_from_this()));
+        TAP, [this](rt::Event&) { onTap(); },
+        std::static_pointer_cast<rt::DisplayObject>(shared_from_this()));
     InterFaceManager::getInstance().add(this);
 }
 

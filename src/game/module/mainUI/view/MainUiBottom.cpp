@@ -4,21 +4,21 @@
 
 #include "engine/configs/StageConstants.h"
 #include "engine/core/Pools.h"
+#include "engine/display/JAlert.h"
 #include "engine/display/JButton.h"
 #include "engine/display/JTextField.h"
 #include "engine/display/SkinAssets.h"
 #include "engine/display/SkinBase.h"
-#include "engine/display/JAlert.h"
 #include "engine/manager/PanelManager.h"
 #include "game/core/CoolDownLogic.h"
 #include "game/core/ViewManager.h"
 #include "game/customUI/loading/LoadHint.h"
+#include "game/customUI/others/JTips.h"
 #include "game/customUI/suspend/Suspend.h"
 #include "game/data/CountryData.h"
-#include "game/data/vo/BuildDataVo.h"
-#include "game/customUI/others/JTips.h"
 #include "game/data/datas/ChatData.h"
 #include "game/data/type/EventType.h"
+#include "game/data/vo/BuildDataVo.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/city/logic/CityLogic.h"
 #include "game/module/city/logic/GameTipsLogic.h"
@@ -146,9 +146,9 @@ void MainUiBottom::checktips() {
     _tipsTimer = juggler->delayCall(
         [this] {
             _tipsTimer.reset();
-            const bool busy = NoobData::index != NoobData::OVER || engine::PanelManager::instance().hasPanel() ||
-                              Suspend::hasOne() || engine::JAlert::hasOne() ||
-                              CountryData::getInstance().countrying;
+            const bool busy = NoobData::index != NoobData::OVER ||
+                              engine::PanelManager::instance().hasPanel() || Suspend::hasOne() ||
+                              engine::JAlert::hasOne() || CountryData::getInstance().countrying;
             if (!busy) _task->shine();
             checktips();
         },

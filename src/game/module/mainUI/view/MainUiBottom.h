@@ -26,7 +26,6 @@ namespace game {
 class JTips;
 class RecommendTask;
 
-
 // The HUD's bottom bar: the chat preview and chat button, the city/country
 // switch, the alliance, bag, generals, mail and more buttons with their
 // badges, and the quest bar above it.
