@@ -26,18 +26,21 @@
 #include "game/data/datas/checkPoint/CheckPointWarData.h"
 #include "game/data/datas/map/ServerListData.h"
 #include "game/data/datas/march/MarchOwnerData.h"
+#include "game/data/datas/march/MarchTowerData.h"
 #include "game/data/datas/pay/PayGiftData.h"
 #include "game/data/type/EventType.h"
 #include "game/data/vo/chest/ChestCDInfoReceiveVo.h"
 #include "game/data/vo/tips/GameTipsVo.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/interfaces/IGamesTips.h"
+#include "game/interfaces/IWatchTower.h"
 #include "game/module/checkPoint/net/CheckPointWar.h"
 #include "game/module/city/interfaces/IChestAct.h"
 #include "game/module/dayLogin/data/DayLoginData.h"
 #include "game/module/mainUI/MainUi.h"
 #include "game/module/mainUI/logic/CheckPointWarLogic.h"
 #include "game/module/mainUI/view/CityButton.h"
+#include "game/module/mainUI/view/CommButton.h"
 #include "game/module/mainUI/view/CountryButton.h"
 #include "game/module/mainUI/view/HotButton.h"
 #include "game/module/mainUI/view/HudSupport.h"
@@ -45,6 +48,7 @@
 #include "game/module/mainUI/view/MainUiHeroHead.h"
 #include "game/module/mainUI/view/MainUiTop.h"
 #include "game/module/mainUI/view/RecommendTask.h"
+#include "game/module/mainUI/view/WatchTowerButton.h"
 #include "game/module/mainUI/view/activityInfo/ActivityInfoMedia.h"
 #include "game/module/mainUI/view/activityInfo/SignAwardPage.h"
 #include "game/module/mainUI/view/chest/CompensateButton.h"
@@ -316,6 +320,40 @@ TEST_F(MainUiTest, AnIdleMinuteInTheCityMakesTheQuestBarGlowUntilTheReminderStop
     engine::JAlert::closeAll();
     juggler->advanceTime(61);
     EXPECT_TRUE(bar.isShining());
+}
+
+TEST_F(MainUiTest, TheWatchtowerAlarmShowsTheMostThreateningIncomingMarch) {
+    game::WatchTowerButton& tower = *hud->commButton()->watchTowerButton();
+    EXPECT_FALSE(tower.visible());
+    struct Case {
+        std::vector<uint32_t> types;
+        bool shown;
+        std::string url;
+    };
+    const Case cases[] = {
+        {{4, 1}, true, "army/attack.img"},
+        {{2, 6}, true, "army/reinforcing.img"},
+        {{1, 2}, true, "army/scout.img"},
+        {{5}, true, ""},
+        {{}, false, ""},
+    };
+    for (const Case& c : cases) {
+        game::MarchTowerData::getInstance().clear();
+        game::MapMarchDataReceiveVo last;
+        uint32_t id = 100;
+        for (uint32_t type : c.types) {
+            auto march = std::make_shared<game::MapMarchDataReceiveVo>();
+            march->i64MarchID = game::UInt64(++id, 0);
+            march->sMarchType = type;
+            game::MarchTowerData::getInstance().add(march);
+            last = *march;
+        }
+        game::InterFaceManager::getInstance().update(&game::IWatchTower::updateTime, last);
+        EXPECT_EQ(tower.visible(), c.shown) << c.types.size() << " marches";
+        if (c.shown) EXPECT_EQ(tower.icon()->url(), c.url);
+    }
+    // At the right edge while the help button is hidden.
+    EXPECT_EQ(tower.x() + game::WatchTowerButton::SIZE, 1136);
 }
 
 TEST_F(MainUiTest, EachResourceCounterHasItsOwnIcon) {
