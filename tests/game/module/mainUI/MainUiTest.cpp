@@ -22,6 +22,7 @@
 #include "game/data/StoreTestSupport.h"
 #include "game/data/datas/ChestCDData.h"
 #include "game/data/datas/GameTipsInfoData.h"
+#include "game/data/datas/GeneralsListData.h"
 #include "game/data/datas/IncrementData.h"
 #include "game/data/datas/checkPoint/CheckPointWarData.h"
 #include "game/data/datas/map/ServerListData.h"
@@ -29,6 +30,7 @@
 #include "game/data/datas/march/MarchTowerData.h"
 #include "game/data/datas/pay/PayGiftData.h"
 #include "game/data/type/EventType.h"
+#include "game/data/vo/BuildDataVo.h"
 #include "game/data/vo/chest/ChestCDInfoReceiveVo.h"
 #include "game/data/vo/tips/GameTipsVo.h"
 #include "game/interfaceCore/InterFaceManager.h"
@@ -37,6 +39,7 @@
 #include "game/module/checkPoint/net/CheckPointWar.h"
 #include "game/module/city/interfaces/IChestAct.h"
 #include "game/module/dayLogin/data/DayLoginData.h"
+#include "game/module/general/interfaces/IGeneralsList.h"
 #include "game/module/mainUI/MainUi.h"
 #include "game/module/mainUI/logic/CheckPointWarLogic.h"
 #include "game/module/mainUI/view/CityButton.h"
@@ -48,6 +51,7 @@
 #include "game/module/mainUI/view/MainUiHeroHead.h"
 #include "game/module/mainUI/view/MainUiTop.h"
 #include "game/module/mainUI/view/RecommendTask.h"
+#include "game/module/mainUI/view/StationButton.h"
 #include "game/module/mainUI/view/WatchTowerButton.h"
 #include "game/module/mainUI/view/activityInfo/ActivityInfoMedia.h"
 #include "game/module/mainUI/view/activityInfo/SignAwardPage.h"
@@ -354,6 +358,30 @@ TEST_F(MainUiTest, TheWatchtowerAlarmShowsTheMostThreateningIncomingMarch) {
     }
     // At the right edge while the help button is hidden.
     EXPECT_EQ(tower.x() + game::WatchTowerButton::SIZE, 1136);
+}
+
+TEST_F(MainUiTest, TheGarrisonButtonShowsTheStationedGeneralOnlyWithATrainingGround) {
+    game::StationButton& station = *hud->cityButton()->stationButton();
+    game::GeneralCfgVo general;
+    general.id = 1;
+    general.generalType = 30;
+    general.calog = "military";
+    general.icon = "g30";
+    store->generals.add(general.id, general);
+    game::GeneralsListData::getInstance().setStationGeneralId(30);
+    game::InterFaceManager::getInstance().update(&game::IGeneralsList::updateGeneralsList);
+    EXPECT_FALSE(station.visible()) << "no training ground";
+
+    game::BuildDataVo ground;
+    ground.type = game::StationButton::TRAINING_GROUND;
+    ground.level = 2;
+    game::CityData::cityDataFull->buildData.push_back(ground);
+    game::InterFaceManager::getInstance().update(&game::IGeneralsList::updateGeneralsList);
+    EXPECT_TRUE(station.visible());
+    EXPECT_EQ(station.icon()->url(), "military/g30.img");
+    game::GeneralsListData::getInstance().setStationGeneralId(31);
+    game::InterFaceManager::getInstance().update(&game::IGeneralsList::updateGeneralsList);
+    EXPECT_EQ(station.icon()->url(), game::StationButton::DEFAULT_ICON);
 }
 
 TEST_F(MainUiTest, EachResourceCounterHasItsOwnIcon) {

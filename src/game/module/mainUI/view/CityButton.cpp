@@ -14,6 +14,7 @@
 #include "game/module/city/panel/TaskReceiveButton.h"
 #include "game/module/mainUI/view/HotButton.h"
 #include "game/module/mainUI/view/OpenServiceButton.h"
+#include "game/module/mainUI/view/StationButton.h"
 #include "game/module/mainUI/view/chest/CompensateButton.h"
 #include "game/module/mainUI/view/chest/GiftButton.h"
 #include "runtime/display/Image.h"
@@ -41,6 +42,12 @@ void CityButton::initialize() {
     _buff->setY(110);
     _buff->setVisible(false);
     addChild(_buff);
+
+    _station = std::make_shared<StationButton>();
+    _station->setX(stageWidth - StationButton::SIZE);
+    _station->setY(_buff->y() + 80 + 10);
+    addChild(_station);
+    _station->updateGeneralsList();
 
     // Beside the buff button's upper half.
     _hot = std::make_shared<HotButton>();
@@ -124,6 +131,7 @@ void CityButton::layoutRow() {
 void CityButton::dispose() {
     _listeners.clear();
     if (_hot) _hot->dispose();
+    if (_station) _station->dispose();
     if (_gift) _gift->dispose();
     if (_compensate) _compensate->dispose();
     if (_openService) _openService->dispose();

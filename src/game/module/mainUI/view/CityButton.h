@@ -17,6 +17,7 @@ namespace game {
 class CompensateButton;
 class GiftButton;
 class HotButton;
+class StationButton;
 class OpenServiceButton;
 class TaskReceiveButton;
 
@@ -45,6 +46,7 @@ public:
     const std::shared_ptr<OpenServiceButton>& openServiceButton() const { return _openService; }
     const std::shared_ptr<engine::JButton>& buffButton() const { return _buff; }
     const std::shared_ptr<HotButton>& hotButton() const { return _hot; }
+    const std::shared_ptr<StationButton>& stationButton() const { return _station; }
     const std::shared_ptr<TaskReceiveButton>& taskReceiveButton() const { return _taskReceive; }
     // The queue button rocks while queue places of building, research and training stand idle.
     void updateShake();
@@ -58,6 +60,7 @@ private:
     std::shared_ptr<engine::JButton> _buff;
     std::shared_ptr<engine::JImage> _buffIcon;
     std::shared_ptr<HotButton> _hot;
+    std::shared_ptr<StationButton> _station;
     std::shared_ptr<GiftButton> _gift;
     std::shared_ptr<CompensateButton> _compensate;
     std::shared_ptr<OpenServiceButton> _openService;
