@@ -40,6 +40,10 @@ StationButton::StationButton() {
     // The station dialog the tap opens comes with the generals feature.
     setVisible(false);
     InterFaceManager::getInstance().add(this);
+    queryStation();
+}
+
+void StationButton::queryStation() {
     SmallActionSendVo vo;
     vo.sAction = SmallActionType::MSG_SMALL_ACTION_WARRIOR_HOLD_ON_QUERY;
     SendActionManager::getInstance().sendMsgVo(vo);

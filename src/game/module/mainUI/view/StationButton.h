@@ -34,6 +34,8 @@ public:
     StationButton();
     ~StationButton() override;
 
+    // The station state query (5008 action 15, no values).
+    static void queryStation();
     void updateGeneralsList() override;
     const std::shared_ptr<engine::JImage>& icon() const { return _icon; }
 
