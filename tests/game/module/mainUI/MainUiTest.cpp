@@ -10,6 +10,7 @@
 #include "engine/core/Pools.h"
 #include "engine/display/JAlert.h"
 #include "engine/display/JButton.h"
+#include "engine/display/JImage.h"
 #include "engine/display/JTextField.h"
 #include "engine/loading/AutoRelease.h"
 #include "engine/loading/MovieClipManager.h"
@@ -354,7 +355,9 @@ TEST_F(MainUiTest, TheWatchtowerAlarmShowsTheMostThreateningIncomingMarch) {
         }
         game::InterFaceManager::getInstance().update(&game::IWatchTower::updateTime, last);
         EXPECT_EQ(tower.visible(), c.shown) << c.types.size() << " marches";
-        if (c.shown) EXPECT_EQ(tower.icon()->url(), c.url);
+        if (c.shown) {
+            EXPECT_EQ(tower.icon()->url(), c.url);
+        }
     }
     // At the right edge while the help button is hidden.
     EXPECT_EQ(tower.x() + game::WatchTowerButton::SIZE, 1136);
