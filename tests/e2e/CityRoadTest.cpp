@@ -1,0 +1,96 @@
+// The main road of a player in the headless client against the local test
+// peer: sign in, see the city drawn with its HUD, tap the city hall, open
+// its upgrade panel, upgrade, and see the job on the queue strip. Set
+// SARNHOLT_TEST_SHOTS to a folder to keep the pictures.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "E2EFixture.h"
+#include "peer/PeerBuildings.h"
+#include "peer/PeerItems.h"
+
+namespace e2e {
+namespace {
+
+// Little-endian words, as the client writes its bodies.
+struct Words {
+    std::vector<uint8_t> bytes;
+    Words& u16(uint64_t v) { return put(v, 2); }
+    Words& u32(uint64_t v) { return put(v, 4); }
+    Words& u64(uint64_t v) { return put(v, 8); }
+    Words& put(uint64_t v, int size) {
+        for (int i = 0; i < size; ++i) bytes.push_back(uint8_t(v >> (8 * i)));
+        return *this;
+    }
+};
+
+std::vector<uint8_t> bodyOf(const testpeer::ReceivedFrame& frame) {
+    auto body = frame.body();
+    return {body.begin(), body.end()};
+}
+
+// The sample account's city hall, building 1001 at level 3, on the slot the
+// city's layout keeps for it.
+constexpr uint64_t CITY_HALL_ID = 1001;
+constexpr int CITY_HALL_SLOT = 1;
+
+class CityRoadTest : public E2ETest {
+protected:
+    testpeer::PeerOptions peerOptions() const override {
+        testpeer::PeerOptions options = testpeer::PeerOptions::standard();
+        testpeer::PeerCity& city = options.account.cities.front();
+        for (auto& building : city.buildings)
+            if (building.id == CITY_HALL_ID) building.index = CITY_HALL_SLOT;
+        return options;
+    }
+    // Presses a named control once it is shown: the city and its panels come
+    // a few frames after the event that asks for them.
+    bool pressWhenShown(const std::string& name) {
+        for (int i = 0; i < 60; ++i) {
+            if (command("press " + name)) return true;
+            if (!settle()) return false;
+        }
+        return false;
+    }
+};
+
+TEST_F(CityRoadTest, SignInTapTheCityHallUpgradeItAndSeeTheJobOnTheStrip) {
+    // Enough of every resource for the next level, so the upgrade runs as a job.
+    for (auto& amount : playerState->amounts)
+        if (amount.type != testpeer::PeerPlayerState::GOLD) amount.value = 50000;
+    testpeer::PeerItems items(*peer, *playerState);
+    testpeer::PeerBuildings buildings(*peer, *playerState, items);
+    startClient();
+    ASSERT_TRUE(awaitLine("the login screen is shown"));
+    ASSERT_TRUE(command("press startButton"));
+    ASSERT_TRUE(awaitLine("the game layer is shown"));
+    for (int i = 0; i < 20; ++i) ASSERT_TRUE(settle());
+    shot("city");
+    ASSERT_TRUE(pressWhenShown("citySlot" + std::to_string(CITY_HALL_SLOT))) << "the city hall was not drawn";
+    shot("city-hall-panel");
+
+    // The idle building panel's right button is "buildUpgrade": it opens the upgrade panel.
+    ASSERT_TRUE(pressWhenShown("buildingRightButton"));
+    ASSERT_TRUE(settle());
+    shot("city-hall-upgrade-panel");
+    ASSERT_TRUE(pressWhenShown("buildingRightButton")) << "the upgrade panel's upgrade button";
+
+    // One upgrade request: building 1001 to level 4, in the 32-byte layout.
+    ASSERT_TRUE(until([&] { return peer->frameCount(testpeer::Role::Game, 5081) == 1; }));
+    EXPECT_EQ(bodyOf(peer->frames(testpeer::Role::Game, 5081)[0]),
+              Words().u16(3).u16(0).u64(CITY_HALL_ID).u64(0).u32(4).u32(0).u32(0).bytes);
+
+    // The job the peer started runs on the queue strip, with its speed-up.
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(settle());
+    shot("city-hall-upgrading");
+    ASSERT_TRUE(pressWhenShown("queueStripButton")) << "no job on the queue strip";
+    EXPECT_TRUE(peer->faults().empty()) << peer->faults().front();
+    if (auto error = client->find("[ERROR] frame")) ADD_FAILURE() << client->lines()[*error];
+    ASSERT_NO_FATAL_FAILURE(quitCleanly());
+}
+
+}  // namespace
+}  // namespace e2e
