@@ -24,7 +24,8 @@ public:
     using Make = std::function<std::shared_ptr<Connection>(asio::ip::tcp::socket)>;
 
     HttpListener(asio::io_context& io, const std::string& host, uint16_t port, Make make)
-        : _host(host), _make(std::move(make)),
+        : _host(host),
+          _make(std::move(make)),
           _acceptor(io, asio::ip::tcp::endpoint(asio::ip::make_address(host), port), true) {
         _port = _acceptor.local_endpoint().port();
         accept();

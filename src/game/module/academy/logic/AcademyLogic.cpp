@@ -56,7 +56,8 @@ std::shared_ptr<const TechTreeCommCfgVo> AcademyLogic::sameRowTechCfgVo(uint32_t
     auto data = MyStaticData::current();
     if (!data) return nullptr;
     for (const auto& entry : data->techTreeComm)
-        if (entry.row->techtype == category && entry.row->row == row && entry.row->col == col) return entry.row;
+        if (entry.row->techtype == category && entry.row->row == row && entry.row->col == col)
+            return entry.row;
     return nullptr;
 }
 
@@ -81,9 +82,9 @@ bool AcademyLogic::isConOk(uint32_t techId, uint32_t level) {
 bool AcademyLogic::judgePreLine(const TechTreeCommCfgVo& row) {
     auto first = getTechLevelData(row.id, 1);
     if (!first) return false;
-    for (const auto& [pre, level] : {std::pair{first->pretype1, first->pretypelevel1},
-                                     std::pair{first->pretype2, first->pretypelevel2},
-                                     std::pair{first->pretype3, first->pretypelevel3}})
+    for (const auto& [pre, level] :
+         {std::pair{first->pretype1, first->pretypelevel1}, std::pair{first->pretype2, first->pretypelevel2},
+          std::pair{first->pretype3, first->pretypelevel3}})
         if (pre != 0 && !isConOk(pre, level)) return false;
     return true;
 }

@@ -6,6 +6,8 @@
 #include "engine/configs/StageConstants.h"
 #include "engine/display/JAlert.h"
 #include "game/configs/database/vo/TechTreeTypeCfgVo.h"
+#include "game/customUI/button/GreenButton.h"
+#include "game/customUI/button/RedButton.h"
 #include "game/customUI/mediator/BuildingPanelOpeners.h"
 #include "game/customUI/progress/ButtonProgress.h"
 #include "game/customUI/progress/ProgressTime.h"
@@ -21,6 +23,7 @@
 #include "game/module/deatilInfopage/DeatilSuspender.h"
 #include "game/module/noob/logic/NoobManager.h"
 #include "game/module/noob/view/NoobView.h"
+#include "runtime/display/Stage.h"
 
 namespace game {
 
@@ -34,6 +37,8 @@ constexpr uint32_t SPEED_UP_SORT = 201;
 AcademySkin::AcademySkin() {
     showBg = true;
 }
+
+AcademySkin::~AcademySkin() = default;
 
 void AcademySkin::initialize() {
     BuildingBaseSkin::initialize();
@@ -108,7 +113,8 @@ void AcademySkin::onCancel(size_t index) {
     const UInt64 id = job->id;
     engine::JAlert::show(TypeTexts::word("academy.upLvl.academyUplevMeditor.academyUplevMeditor1"),
                          TypeTexts::word("academy.upLvl.academyUplevMeditor.academyUplevMeditor2"),
-                         engine::JAlert::YES | engine::JAlert::NO, {}, [id](const engine::JAlertCloseEvent& e) {
+                         engine::JAlert::YES | engine::JAlert::NO, {},
+                         [id](const engine::JAlertCloseEvent& e) {
                              if (e.btnType() == engine::JAlert::YES)
                                  TimeQueueNetLogic::getInstance().requestRemoveQueue(id);
                          });
@@ -137,8 +143,8 @@ void AcademySkin::setHelpSubject(uint32_t level, uint32_t type) {
 }
 
 void AcademySkin::onHelp() {
-    DeatilSuspender::open(double(containerViewWidth()) - 60, engine::StageConstants::stageHeight - 100, _helpLevel,
-                          _helpType, DeatilSuspender::GENERAL_PAGE, 0);
+    DeatilSuspender::open(double(containerViewWidth()) - 60, engine::StageConstants::stageHeight - 100,
+                          _helpLevel, _helpType, DeatilSuspender::GENERAL_PAGE, 0);
 }
 
 void AcademySkin::dispose() {

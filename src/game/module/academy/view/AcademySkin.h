@@ -26,6 +26,7 @@ public:
     static constexpr double BAR_X = 30;
 
     AcademySkin();
+    ~AcademySkin() override;
 
     // Draws the research bars from the time queues.
     void updateProgress();

@@ -54,7 +54,8 @@ void AcademyUplevSkin::initialize() {
     studyNowBtn = std::make_shared<PurpleButton>(TypeTexts::word("academy.studyNow") + "\n ", BUTTON_WIDTH,
                                                  BUTTON_HEIGHT);
     studyNowBtn->setX(SIDE);
-    studyBtn = std::make_shared<GreenButton>(TypeTexts::word("academy.study") + "\n ", BUTTON_WIDTH, BUTTON_HEIGHT);
+    studyBtn =
+        std::make_shared<GreenButton>(TypeTexts::word("academy.study") + "\n ", BUTTON_WIDTH, BUTTON_HEIGHT);
     studyBtn->setX(width - SIDE - BUTTON_WIDTH);
     for (const auto& button : {studyNowBtn, studyBtn}) {
         button->setY(y);
@@ -83,7 +84,8 @@ void AcademyUplevSkin::clearLines() {
 }
 
 void AcademyUplevSkin::addLine(const std::string& text, uint32_t colour) {
-    auto line = std::make_shared<engine::JTextField>(containerViewWidth() - 2 * SIDE, LINE_HEIGHT, text, colour);
+    auto line =
+        std::make_shared<engine::JTextField>(containerViewWidth() - 2 * SIDE, LINE_HEIGHT, text, colour);
     line->setFontSize(22);
     line->setHAlign(rt::HAlign::Left);
     line->setX(SIDE);
@@ -107,8 +109,8 @@ void AcademyUplevSkin::redraw() {
     const bool running = record && record->status != 0;
     if (common) {
         setTitle(TypeTexts::dbName(common->name));
-        addLine(TypeTexts::dbName(common->name) + " " + TypeTexts::word("Z_LV") + std::to_string(level) + "/" +
-                    std::to_string(common->maxlevel),
+        addLine(TypeTexts::dbName(common->name) + " " + TypeTexts::word("Z_LV") + std::to_string(level) +
+                    "/" + std::to_string(common->maxlevel),
                 YELLOW);
         addLine(TypeTexts::dbName(common->des), WHITE);
     }
@@ -116,15 +118,16 @@ void AcademyUplevSkin::redraw() {
     auto next = AcademyLogic::getTechLevelData(_techId, level + 1);
     _met = next != nullptr && !running;
     if (next) {
-        addLine(TypeTexts::word("academy.next") + " " + AcademyLogic::getAddRata(_techId, level + 1, true), GREEN);
+        addLine(TypeTexts::word("academy.next") + " " + AcademyLogic::getAddRata(_techId, level + 1, true),
+                GREEN);
         const bool school = CityLogic::isHaveBuild(BuildType::STUDY_SCHOOL, next->reqschoollevel);
         _met = _met && school;
-        addLine(fillTemplate(TypeTexts::word("diLevelName"),
-                             {std::to_string(next->reqschoollevel), BuildType::getName(BuildType::STUDY_SCHOOL)}),
+        addLine(fillTemplate(TypeTexts::word("diLevelName"), {std::to_string(next->reqschoollevel),
+                                                              BuildType::getName(BuildType::STUDY_SCHOOL)}),
                 school ? WHITE : RED);
-        for (const auto& [pre, preLevel] : {std::pair{next->pretype1, next->pretypelevel1},
-                                            std::pair{next->pretype2, next->pretypelevel2},
-                                            std::pair{next->pretype3, next->pretypelevel3}}) {
+        for (const auto& [pre, preLevel] :
+             {std::pair{next->pretype1, next->pretypelevel1}, std::pair{next->pretype2, next->pretypelevel2},
+              std::pair{next->pretype3, next->pretypelevel3}}) {
             if (pre == 0) continue;
             const bool ok = AcademyLogic::isConOk(pre, preLevel);
             _met = _met && ok;
@@ -135,8 +138,8 @@ void AcademyUplevSkin::redraw() {
         }
         const uint64_t seconds = researchTime(next->usertime);
         _timeText->setText(engine::TimerUtils::showTime(double(seconds) * 1000, "hh:mm:ss"));
-        _price->setValue(double(TimeToMoney::calculateTimeToCost(uint32_t(std::min<uint64_t>(seconds, UINT32_MAX)))
-                                    .value_or(0)));
+        _price->setValue(double(
+            TimeToMoney::calculateTimeToCost(uint32_t(std::min<uint64_t>(seconds, UINT32_MAX))).value_or(0)));
     } else {
         _timeText->setText("");
         _price->setValue(0);
@@ -155,7 +158,8 @@ void AcademyUplevSkin::dispose() {
     PanelBaseSkin::dispose();
 }
 
-AcademyUplevMeditor::AcademyUplevMeditor() : AcademyUplevMeditor(engine::SkinBase::create<AcademyUplevSkin>()) {}
+AcademyUplevMeditor::AcademyUplevMeditor()
+    : AcademyUplevMeditor(engine::SkinBase::create<AcademyUplevSkin>()) {}
 
 AcademyUplevMeditor::AcademyUplevMeditor(std::shared_ptr<AcademyUplevSkin> view)
     : PanelMediator(view), _researchView(std::move(view)) {}
@@ -163,9 +167,10 @@ AcademyUplevMeditor::AcademyUplevMeditor(std::shared_ptr<AcademyUplevSkin> view)
 void AcademyUplevMeditor::initialize() {
     PanelMediator::initialize();
     if (!_researchView || !_researchView->studyBtn) return;
-    _listeners.emplace_back(_researchView->studyBtn->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) {
-        if (_researchView) AcademyNetLogic::study(_researchView->techId());
-    }));
+    _listeners.emplace_back(
+        _researchView->studyBtn->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) {
+            if (_researchView) AcademyNetLogic::study(_researchView->techId());
+        }));
     _listeners.emplace_back(
         _researchView->studyNowBtn->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) {
             if (_researchView) AcademyNetLogic::studyImmediately(_researchView->techId());

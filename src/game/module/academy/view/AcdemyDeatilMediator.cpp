@@ -5,7 +5,8 @@
 
 namespace game {
 
-AcdemyDeatilMediator::AcdemyDeatilMediator() : AcdemyDeatilMediator(engine::SkinBase::create<AcdemyDeatilSkin>()) {}
+AcdemyDeatilMediator::AcdemyDeatilMediator()
+    : AcdemyDeatilMediator(engine::SkinBase::create<AcdemyDeatilSkin>()) {}
 
 AcdemyDeatilMediator::AcdemyDeatilMediator(std::shared_ptr<AcdemyDeatilSkin> view)
     : PanelMediator(view), _treeView(std::move(view)) {}

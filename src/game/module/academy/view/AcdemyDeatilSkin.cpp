@@ -26,7 +26,8 @@ void openResearch(uint32_t techId) {
     auto panel = engine::Mediator::create<AcademyUplevMeditor>();
     panel->setTechId(techId);
     if (auto bus = engine::Pools::eventDispatcher)
-        bus->dispatchEventWith(ViewManager::ADD_PANEL, false, std::static_pointer_cast<engine::Mediator>(panel));
+        bus->dispatchEventWith(ViewManager::ADD_PANEL, false,
+                               std::static_pointer_cast<engine::Mediator>(panel));
 }
 
 }  // namespace
@@ -56,7 +57,8 @@ void AcdemyDeatilSkin::buildTree() {
         const double column = width / COLUMNS;
         for (const auto& entry : data->techTreeComm) {
             const auto& row = entry.row;
-            if (row->techtype != _type || row->row == 0 || row->col == 0 || row->col > uint32_t(COLUMNS)) continue;
+            if (row->techtype != _type || row->row == 0 || row->col == 0 || row->col > uint32_t(COLUMNS))
+                continue;
             auto node = engine::JUnit::create<AcdemyDeatilItem>(row, openResearch);
             node->setX(std::floor(column * (row->col - 1) + (column - node->getWidth()) / 2));
             node->setY(double(row->row - 1) * (node->getHeight() + ROW_GAP));

@@ -71,10 +71,11 @@ void AcdemyListItem::setData(const std::any& value) {
     _name->setText(row ? TypeTexts::dbName(row->name) : std::string());
     if (row) _icon->setUrl(row->catalog + "/" + std::to_string(row->icon) + ".img");
     _closed = AcademyLogic::isTechTypeClosed(_category);
-    _condition->setText(_closed ? fillTemplate(TypeTexts::word("cityLevelOpen"),
-                                               {std::to_string(AcademyLogic::getTechTypePreCityLev(_category)),
-                                                BuildType::getName(BuildType::FORTRESS)})
-                                : std::string());
+    _condition->setText(_closed
+                            ? fillTemplate(TypeTexts::word("cityLevelOpen"),
+                                           {std::to_string(AcademyLogic::getTechTypePreCityLev(_category)),
+                                            BuildType::getName(BuildType::FORTRESS)})
+                            : std::string());
 }
 
 void AcdemyListItem::openTree(uint32_t category, bool noOpen) {
@@ -83,7 +84,8 @@ void AcdemyListItem::openTree(uint32_t category, bool noOpen) {
     panel->setNoOpen(noOpen);
     panel->setType(category);
     if (auto bus = engine::Pools::eventDispatcher)
-        bus->dispatchEventWith(ViewManager::ADD_PANEL, false, std::static_pointer_cast<engine::Mediator>(panel));
+        bus->dispatchEventWith(ViewManager::ADD_PANEL, false,
+                               std::static_pointer_cast<engine::Mediator>(panel));
 }
 
 void AcdemyListItem::onClick() {

@@ -6,6 +6,7 @@
 
 #include "engine/display/JButton.h"
 #include "engine/display/JIcon.h"
+#include "engine/display/JSlider.h"
 #include "engine/display/JTextField.h"
 #include "engine/display/RenderParams.h"
 #include "engine/display/SkinAssets.h"
@@ -201,7 +202,8 @@ void BarbackSummonPage::setCount(uint32_t value) {
 
 void BarbackSummonPage::redraw() {
     if (_numberText) _numberText->setText(std::to_string(_count));
-    if (_timeText) _timeText->setText(engine::TimerUtils::showTime(double(timeOf(_count)) * 1000, "hh:mm:ss"));
+    if (_timeText)
+        _timeText->setText(engine::TimerUtils::showTime(double(timeOf(_count)) * 1000, "hh:mm:ss"));
     if (_upkeepText) {
         const uint64_t upkeep = uint64_t(_count) * (_row ? _row->military : 0);
         _upkeepText->setText(TypeTexts::word("barBackSkin.cost") + "-" + std::to_string(upkeep));

@@ -38,7 +38,8 @@ void TimeQueueReceive::body(uint16_t action, uint16_t result, WireReader& in) {
         showResultError(Protocol::TIME_QUEUE, result, true);
         // Panels that ended a job's bar on asking to cancel it draw it again from the queues.
         if (action == A::REQUEST_REMOVE_QUEUE)
-            if (auto bus = engine::Pools::eventDispatcher) bus->dispatchEventWith(EventType::MAIN_TIME_QUEUE_UPDATE);
+            if (auto bus = engine::Pools::eventDispatcher)
+                bus->dispatchEventWith(EventType::MAIN_TIME_QUEUE_UPDATE);
         return;
     }
     TimeQueueNetLogic& queues = TimeQueueNetLogic::getInstance();

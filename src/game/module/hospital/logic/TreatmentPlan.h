@@ -31,7 +31,8 @@ public:
     static constexpr uint32_t TROOP_SPEED_ATTRIBUTE = 32;
     static constexpr uint32_t TRAP_SPEED_ATTRIBUTE = 33;
 
-    explicit TreatmentPlan(uint32_t speedAttribute = TROOP_SPEED_ATTRIBUTE) : _speedAttribute(speedAttribute) {}
+    explicit TreatmentPlan(uint32_t speedAttribute = TROOP_SPEED_ATTRIBUTE)
+        : _speedAttribute(speedAttribute) {}
 
     // Rows anew from the entries: chosen = the entry's count in treatment, no costs.
     void rebuild(const HospitalLogic::Entries& entries);

@@ -56,16 +56,16 @@ void HospitalPage::update() {
         auto row = ArmyTypeCfgLogic::getArmyTypeCfgVoByType(rows[i].armyId);
         auto tile = engine::JUnit::create<HospitalItem>(row, rows[i].held, rows[i].chosen, i, onTap);
         const double tileWidth = tile->skin() ? tile->skin()->width() : tile->width();
-        const double gap = std::trunc((_pageWidth - 2 * EDGE - TILES_PER_ROW * tileWidth) / (TILES_PER_ROW - 1));
+        const double gap =
+            std::trunc((_pageWidth - 2 * EDGE - TILES_PER_ROW * tileWidth) / (TILES_PER_ROW - 1));
         tile->setX(double(i % TILES_PER_ROW) * (tileWidth + gap) + EDGE);
         tile->setY(double(i / TILES_PER_ROW) * tile->height());
         addChild(tile);
         _list.push_back(tile);
     }
     if (_list.empty()) {
-        _emptyText = std::make_shared<engine::JTextField>(_pageWidth, 40,
-                                                         TypeTexts::word(_isArmy ? "hospital.no1" : "hospital.no2"),
-                                                         0xFFFFFF);
+        _emptyText = std::make_shared<engine::JTextField>(
+            _pageWidth, 40, TypeTexts::word(_isArmy ? "hospital.no1" : "hospital.no2"), 0xFFFFFF);
         _emptyText->setFontSize(EMPTY_FONT_SIZE);
         _emptyText->setY(40);
         addChild(_emptyText);

@@ -14,6 +14,7 @@
 #include "engine/utils/TimerUtils.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/button/PurpleButton.h"
+#include "game/customUI/button/RedButton.h"
 #include "game/customUI/mediator/BuildingPanelOpeners.h"
 #include "game/customUI/others/JNameItem.h"
 #include "game/customUI/others/MoneyText.h"
@@ -63,14 +64,14 @@ const char* const FEE_ICONS[] = {"img_stone_s", "img_wood_s", "img_ore_s", "img_
 
 std::shared_ptr<const TimeQueueVo> recoveryJob() {
     return TimeQueueData::getInstance().getQueueByType(TimeQueueType::RECORVER,
-                                                        TimeQueueSubType::HOSPITAL_RECORVER);
+                                                       TimeQueueSubType::HOSPITAL_RECORVER);
 }
 
 uint32_t clampToU32(uint64_t value) {
     return uint32_t(std::min<uint64_t>(value, UINT32_MAX));
 }
 
-std::string timeText(uint64_t ms) {
+std::string durationText(uint64_t ms) {
     return engine::TimerUtils::showTime(double(ms), "hh:mm:ss");
 }
 
@@ -79,6 +80,8 @@ std::string timeText(uint64_t ms) {
 HospitalSkin::HospitalSkin() {
     showBg = true;
 }
+
+HospitalSkin::~HospitalSkin() = default;
 
 void HospitalSkin::initialize() {
     BuildingBaseSkin::initialize();
@@ -121,7 +124,8 @@ void HospitalSkin::buildFeeBand(double width, double& y) {
         icon->setX(SIDE + cell * r + 8);
         icon->setY(BAND_Y + (FEE_BAND_HEIGHT - icon->height()) / 2);
         _container->addChild(icon);
-        auto text = std::make_shared<engine::JTextField>(cell - icon->width() - 12, FEE_BAND_HEIGHT, "0", 0xFFFFFF);
+        auto text =
+            std::make_shared<engine::JTextField>(cell - icon->width() - 12, FEE_BAND_HEIGHT, "0", 0xFFFFFF);
         text->setFontSize(20);
         text->setHAlign(rt::HAlign::Left);
         text->setX(icon->x() + icon->width() + 4);
@@ -131,9 +135,9 @@ void HospitalSkin::buildFeeBand(double width, double& y) {
     }
     _barY = BAND_Y + FEE_BAND_HEIGHT + BAR_GAP;
     const double barWidth = std::floor((width - 2 * SIDE) * 0.62);
-    _capacityBar = std::make_shared<engine::JProgressBar>(barWidth, BAR_HEIGHT,
-                                                          engine::SkinAssets::s9(ProgressTime::FILL_SKIN),
-                                                          engine::SkinAssets::s9(ProgressTime::BACKGROUND_SKIN), "");
+    _capacityBar = std::make_shared<engine::JProgressBar>(
+        barWidth, BAR_HEIGHT, engine::SkinAssets::s9(ProgressTime::FILL_SKIN),
+        engine::SkinAssets::s9(ProgressTime::BACKGROUND_SKIN), "");
     _capacityBar->setX(SIDE);
     _capacityBar->setY(_barY);
     _container->addChild(_capacityBar);
@@ -149,8 +153,8 @@ void HospitalSkin::buildFeeBand(double width, double& y) {
 void HospitalSkin::buildButtons(double width, double top) {
     const double buttonWidth = std::floor((width - 4 * BUTTON_GAP) / 3);
     _totalQueueBtn = std::make_shared<GreenButton>(TypeTexts::word("totalQueue"), buttonWidth, BUTTON_HEIGHT);
-    _immediatelyBtn =
-        std::make_shared<PurpleButton>(TypeTexts::word("immediatelyTreat") + "\n ", buttonWidth, BUTTON_HEIGHT);
+    _immediatelyBtn = std::make_shared<PurpleButton>(TypeTexts::word("immediatelyTreat") + "\n ", buttonWidth,
+                                                     BUTTON_HEIGHT);
     _treatBtn = std::make_shared<GreenButton>(TypeTexts::word("treat") + "\n ", buttonWidth, BUTTON_HEIGHT);
     double x = BUTTON_GAP;
     for (const auto& button : {_totalQueueBtn, _immediatelyBtn, _treatBtn}) {
@@ -212,8 +216,9 @@ void HospitalSkin::showFees(const std::array<uint64_t, 5>& fees) {
 }
 
 void HospitalSkin::showTimeAndGold(uint64_t timeMs, uint64_t goldSeconds) {
-    if (_timeText) _timeText->setText(timeText(timeMs));
-    if (_goldText) _goldText->setValue(double(TimeToMoney::calculateTimeToCost(clampToU32(goldSeconds)).value_or(0)));
+    if (_timeText) _timeText->setText(durationText(timeMs));
+    if (_goldText)
+        _goldText->setValue(double(TimeToMoney::calculateTimeToCost(clampToU32(goldSeconds)).value_or(0)));
 }
 
 void HospitalSkin::applyButtonRule() {
@@ -238,7 +243,8 @@ void HospitalSkin::onTotalQueue() {
     showCureNum(_cureNum);
     applyButtonRule();
     if (_cureNum == 0)
-        engine::JAlert::show(TypeTexts::word("alert.title.hint"), TypeTexts::word("hospital.no3"), engine::JAlert::OK);
+        engine::JAlert::show(TypeTexts::word("alert.title.hint"), TypeTexts::word("hospital.no3"),
+                             engine::JAlert::OK);
 }
 
 void HospitalSkin::onTreat(bool immediately) {
@@ -297,8 +303,9 @@ void HospitalSkin::showProgress(const std::shared_ptr<const TimeQueueVo>& queue)
     if (!queue || !_container) return;
     if (!_progress) {
         const double width = containerViewWidth();
-        _progress = std::make_unique<ButtonProgress>(_container, uint32_t(width - 2 * SIDE), uint32_t(BAR_HEIGHT),
-                                                     [this](rt::Event&) { onOverHandler(true); });
+        _progress =
+            std::make_unique<ButtonProgress>(_container, uint32_t(width - 2 * SIDE), uint32_t(BAR_HEIGHT),
+                                             [this](rt::Event&) { onOverHandler(true); });
         _progress->initUI();
         _progress->setX(uint32_t(SIDE));
         _progress->setY(uint32_t(_barY - 8));
@@ -316,7 +323,8 @@ void HospitalSkin::showProgress(const std::shared_ptr<const TimeQueueVo>& queue)
     }
     _progress->show(queue);
     if (const auto& bar = _progress->timeProgress())
-        bar->setTrunWords(std::vector<std::string>{TypeTexts::word("treating"), std::to_string(queue->data1)});
+        bar->setTrunWords(
+            std::vector<std::string>{TypeTexts::word("treating"), std::to_string(queue->data1)});
 }
 
 void HospitalSkin::onOverHandler(bool ranOut) {
@@ -368,8 +376,8 @@ void HospitalSkin::setHelpSubject(uint32_t level, uint32_t type) {
 }
 
 void HospitalSkin::onHelp() {
-    DeatilSuspender::open(double(containerViewWidth()) - 60, engine::StageConstants::stageHeight - 100, _helpLevel,
-                          _helpType, DeatilSuspender::GENERAL_PAGE, 0);
+    DeatilSuspender::open(double(containerViewWidth()) - 60, engine::StageConstants::stageHeight - 100,
+                          _helpLevel, _helpType, DeatilSuspender::GENERAL_PAGE, 0);
 }
 
 void HospitalSkin::dispose() {

@@ -36,6 +36,7 @@ public:
     static constexpr double POPUP_HEIGHT = 400;
 
     HospitalSkin();
+    ~HospitalSkin() override;
 
     // 0: the list is rebuilt from the store; 1: a job was added.
     void update(int32_t type) override;

@@ -1,5 +1,7 @@
 #include "game/module/hospital/view/HospitalSummonPage.h"
 
+#include <algorithm>
+
 #include "engine/display/RenderParams.h"
 
 namespace game {
