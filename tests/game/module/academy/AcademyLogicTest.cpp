@@ -138,9 +138,9 @@ TEST_F(AcademyLogicTest, EffectTexts) {
         bool exact;
         const char* text;
     };
-    for (const Case& c : {Case{11, 0, false, "0.00%"}, Case{11, 2, false, "2.50%"}, Case{11, 3, true, "2.00%"},
-                          Case{11, 5, true, "0.00%"}, Case{21, 0, false, "0"}, Case{31, 1, false, "5"},
-                          Case{31, 1, true, "5"}}) {
+    for (const Case& c : {Case{11, 0, false, "0.00%"}, Case{11, 2, false, "2.50%"},
+                          Case{11, 3, true, "2.00%"}, Case{11, 5, true, "0.00%"}, Case{21, 0, false, "0"},
+                          Case{31, 1, false, "5"}, Case{31, 1, true, "5"}}) {
         SCOPED_TRACE(std::to_string(c.tech) + "/" + std::to_string(c.level));
         EXPECT_EQ(AcademyLogic::getAddRata(c.tech, c.level, c.exact), c.text);
     }

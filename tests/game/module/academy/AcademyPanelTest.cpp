@@ -10,8 +10,6 @@
 
 #include "../city/panel/CityPanelFixture.h"
 #include "game/configs/database/vo/ArmyTypeCfgVo.h"
-#include "game/module/academy/logic/AcademyLogic.h"
-#include "game/module/city/logic/CityLogic.h"
 #include "game/configs/database/vo/TechTreeCommCfgVo.h"
 #include "game/configs/database/vo/TechTreeTypeCfgVo.h"
 #include "game/configs/database/vo/TechTreeUplevCfgVo.h"
@@ -21,6 +19,7 @@
 #include "game/data/datas/CureRepairData.h"
 #include "game/data/datas/TechInfoData.h"
 #include "game/data/vo/CureRepairInfoVo.h"
+#include "game/module/academy/logic/AcademyLogic.h"
 #include "game/module/academy/view/AcademyMediator.h"
 #include "game/module/academy/view/AcademySkin.h"
 #include "game/module/academy/view/AcademyUplevMeditor.h"
@@ -29,6 +28,7 @@
 #include "game/module/academy/view/AcdemyDeatilSkin.h"
 #include "game/module/academy/view/AcdemyList.h"
 #include "game/module/academy/view/AcdemyListItem.h"
+#include "game/module/city/logic/CityLogic.h"
 #include "game/module/hospital/view/HospitalMediator.h"
 #include "game/module/hospital/view/HospitalSkin.h"
 #include "runtime/display/Quad.h"
@@ -43,16 +43,22 @@ protected:
         xml.resize(xml.size() - std::string("</language>").size());
         for (const char* key : {"fee", "totalQueue", "immediatelyTreat", "treat", "treating", "Z_LV"})
             xml += std::string("<") + key + ">" + key + "</" + key + ">";
-        xml += "<hospital><curing>hospital.curing</curing><no1>hospital.no1</no1><no3>hospital.no3</no3></hospital>";
-        xml += "<barBackSkin><cost>barBackSkin.cost</cost></barBackSkin><forge><alert2>forge.alert2</alert2></forge>";
-        xml += "<academy><study>academy.study</study><studyNow>academy.studyNow</studyNow>"
-               "<academySkin><des1>academy.academySkin.des1</des1></academySkin></academy>";
+        xml +=
+            "<hospital><curing>hospital.curing</curing><no1>hospital.no1</no1><no3>hospital.no3</no3></"
+            "hospital>";
+        xml +=
+            "<barBackSkin><cost>barBackSkin.cost</cost></barBackSkin><forge><alert2>forge.alert2</alert2></"
+            "forge>";
+        xml +=
+            "<academy><study>academy.study</study><studyNow>academy.studyNow</studyNow>"
+            "<academySkin><des1>academy.academySkin.des1</des1></academySkin></academy>";
         return xml + "</language>";
     }
     void SetUp() override {
         CityPanelFixture::SetUp();
         if (IsSkipped()) return;
-        game::Suspend::initilize(alerts, engine::StageConstants::stageWidth, engine::StageConstants::stageHeight);
+        game::Suspend::initilize(alerts, engine::StageConstants::stageWidth,
+                                 engine::StageConstants::stageHeight);
         game::AcademyMediator::registerPanel();
         game::HospitalMediator::registerPanel();
         record(3, 3, 2, 1003);
@@ -68,7 +74,8 @@ protected:
         tech(102, 1, 2, 2, 0, 101);
         tech(301, 3, 1, 2, 9);  // needs a level 9 city hall
     }
-    void tech(uint32_t id, uint32_t category, uint32_t row, uint32_t col, uint32_t cityLevel, uint32_t pre = 0) {
+    void tech(uint32_t id, uint32_t category, uint32_t row, uint32_t col, uint32_t cityLevel,
+              uint32_t pre = 0) {
         game::TechTreeCommCfgVo vo;
         vo.id = id;
         vo.name = "buildName" + std::to_string(category + 3);
@@ -111,7 +118,8 @@ TEST_F(AcademyPanelTest, ResearchBarsForNoneOneTwoAndThreeJobs) {
         int jobs;
         bool first, second;
     };
-    for (const Case& c : {Case{0, false, false}, Case{1, true, false}, Case{2, true, true}, Case{3, true, false}}) {
+    for (const Case& c :
+         {Case{0, false, false}, Case{1, true, false}, Case{2, true, true}, Case{3, true, false}}) {
         SCOPED_TRACE(c.jobs);
         game::TimeQueueData::getInstance().timeList()->clear();
         for (int i = 0; i < c.jobs; ++i) research(101 + i, uint32_t(i), 500);

@@ -9,14 +9,14 @@
 #include "engine/display/JProgressBar.h"
 #include "engine/display/JSlider.h"
 #include "game/configs/database/vo/ArmyTypeCfgVo.h"
-#include "game/module/academy/logic/AcademyLogic.h"
-#include "game/module/city/logic/CityLogic.h"
+#include "game/customUI/button/RedButton.h"
 #include "game/customUI/others/TwoButtonSlider.h"
 #include "game/customUI/progress/ButtonProgress.h"
-#include "game/customUI/button/RedButton.h"
 #include "game/data/datas/CureRepairData.h"
 #include "game/data/vo/CureRepairInfoVo.h"
 #include "game/interfaceCore/InterFaceManager.h"
+#include "game/module/academy/logic/AcademyLogic.h"
+#include "game/module/city/logic/CityLogic.h"
 #include "game/module/hospital/interfaces/ICureRepairError.h"
 #include "game/module/hospital/logic/HospitalLogic.h"
 #include "game/module/hospital/logic/TreatmentPlan.h"
@@ -38,16 +38,22 @@ protected:
         xml.resize(xml.size() - std::string("</language>").size());
         for (const char* key : {"fee", "totalQueue", "immediatelyTreat", "treat", "treating", "Z_LV"})
             xml += std::string("<") + key + ">" + key + "</" + key + ">";
-        xml += "<hospital><curing>hospital.curing</curing><no1>hospital.no1</no1><no3>hospital.no3</no3></hospital>";
-        xml += "<barBackSkin><cost>barBackSkin.cost</cost></barBackSkin><forge><alert2>forge.alert2</alert2></forge>";
-        xml += "<academy><study>academy.study</study><studyNow>academy.studyNow</studyNow>"
-               "<academySkin><des1>academy.academySkin.des1</des1></academySkin></academy>";
+        xml +=
+            "<hospital><curing>hospital.curing</curing><no1>hospital.no1</no1><no3>hospital.no3</no3></"
+            "hospital>";
+        xml +=
+            "<barBackSkin><cost>barBackSkin.cost</cost></barBackSkin><forge><alert2>forge.alert2</alert2></"
+            "forge>";
+        xml +=
+            "<academy><study>academy.study</study><studyNow>academy.studyNow</studyNow>"
+            "<academySkin><des1>academy.academySkin.des1</des1></academySkin></academy>";
         return xml + "</language>";
     }
     void SetUp() override {
         CityPanelFixture::SetUp();
         if (IsSkipped()) return;
-        game::Suspend::initilize(alerts, engine::StageConstants::stageWidth, engine::StageConstants::stageHeight);
+        game::Suspend::initilize(alerts, engine::StageConstants::stageWidth,
+                                 engine::StageConstants::stageHeight);
         game::HospitalMediator::registerPanel();
         HospitalLogic::getInstance().resetForTests();
         record(9, 9, 2, 1009);
@@ -125,11 +131,13 @@ TEST_F(HospitalPanelTest, ChooseAllTakesEarlierRowsFirstAndAgainGivesTheSame) {
     const auto frames = server.frames(1);
     ASSERT_EQ(frames.size(), 1u);
     // 5091 action 2 with both rows: (1, 80, 0) and (2, 20, 0).
-    const std::vector<uint8_t> expected = {1, 0, 0, 0, 80, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 20, 0, 0, 0, 0, 0, 0, 0};
+    const std::vector<uint8_t> expected = {1, 0, 0, 0, 80, 0, 0, 0, 0, 0, 0, 0,
+                                           2, 0, 0, 0, 20, 0, 0, 0, 0, 0, 0, 0};
     ASSERT_GE(frames[0].size(), 4u + 8u + expected.size());
     EXPECT_EQ(frames[0][2] | frames[0][3] << 8, 5091);
     EXPECT_EQ(frames[0][4], 2);
-    EXPECT_EQ(std::vector<uint8_t>(frames[0].begin() + 12, frames[0].begin() + 12 + expected.size()), expected);
+    EXPECT_EQ(std::vector<uint8_t>(frames[0].begin() + 12, frames[0].begin() + 12 + expected.size()),
+              expected);
     EXPECT_FALSE(skin.treatBtn()->enabled());
     EXPECT_EQ(skin.feeTexts()[3]->text(), "0");
 

@@ -40,6 +40,8 @@ constexpr double BUTTON_HEIGHT = 60;
 constexpr double BUTTON_BOTTOM = 25;
 constexpr double NUMBER_WIDTH = 90;
 constexpr uint64_t SPEED_BASE = 10000;
+// Texts on the light pop-up background.
+constexpr uint32_t DARK = 0x49200C;
 const char* const STOCK_ICONS[] = {"img_stone_s", "img_wood_s", "img_ore_s", "img_food_s", "img_coin_s"};
 
 std::shared_ptr<engine::JTextField> text(double width, double height, uint32_t colour, double size,
@@ -94,7 +96,7 @@ void BarbackSummonPage::build() {
     _picture->setY(HEADER_Y);
     _picture->setTouchable(false);
     addChild(_picture);
-    _nameText = text(width - 2 * MARGIN - PICTURE_SIZE - 20, 36, 0xFFE27A, 26, rt::HAlign::Left);
+    _nameText = text(width - 2 * MARGIN - PICTURE_SIZE - 20, 36, DARK, 26, rt::HAlign::Left);
     _nameText->setX(MARGIN + PICTURE_SIZE + 20);
     _nameText->setY(HEADER_Y + 10);
     addChild(_nameText);
@@ -114,7 +116,7 @@ void BarbackSummonPage::build() {
         icon->setX(MARGIN + cell * r + (cell - icon->width()) / 2);
         icon->setY(STOCK_Y - icon->height());
         addChild(icon);
-        auto stockText = text(cell, 26, 0xFFFFFF, 18);
+        auto stockText = text(cell, 26, DARK, 18);
         stockText->setX(MARGIN + cell * r);
         stockText->setY(STOCK_Y);
         stockText->setText(amountText(_stock[r]));
@@ -146,11 +148,11 @@ void BarbackSummonPage::build() {
     _numberText->setY(SLIDER_Y);
     addChild(_numberText);
 
-    _timeText = text((width - 2 * MARGIN) / 2, 30, 0xFFFFFF, 20, rt::HAlign::Left);
+    _timeText = text((width - 2 * MARGIN) / 2, 30, DARK, 20, rt::HAlign::Left);
     _timeText->setX(MARGIN);
     _timeText->setY(TIME_Y);
     addChild(_timeText);
-    _upkeepText = text((width - 2 * MARGIN) / 2, 30, 0xFFFFFF, 20, rt::HAlign::Right);
+    _upkeepText = text((width - 2 * MARGIN) / 2, 30, DARK, 20, rt::HAlign::Right);
     _upkeepText->setX(width / 2);
     _upkeepText->setY(TIME_Y);
     addChild(_upkeepText);

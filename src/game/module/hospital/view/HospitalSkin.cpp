@@ -50,15 +50,15 @@ namespace {
 
 constexpr uint32_t CAPACITY_EFFECT = 2306;
 constexpr double SIDE = 20;
-constexpr double TITLE_Y = 8;
-constexpr double BAND_Y = 48;
-constexpr double FEE_BAND_HEIGHT = 50;
-constexpr double BAR_GAP = 14;
+constexpr double TITLE_Y = 0;
+constexpr double BAND_Y = 38;
+constexpr double FEE_BAND_HEIGHT = 40;
+constexpr double BAR_GAP = 8;
 constexpr double BAR_HEIGHT = 24;
-constexpr double BUTTON_HEIGHT = 66;
+constexpr double BUTTON_HEIGHT = 58;
 constexpr double BUTTON_GAP = 15;
 constexpr double BUTTON_BOTTOM = 10;
-constexpr double LIST_GAP = 12;
+constexpr double LIST_GAP = 6;
 constexpr const char* ZERO_TIME = "00:00:00";
 const char* const FEE_ICONS[] = {"img_stone_s", "img_wood_s", "img_ore_s", "img_food_s", "img_coin_s"};
 
@@ -139,6 +139,7 @@ void HospitalSkin::buildFeeBand(double width, double& y) {
         barWidth, BAR_HEIGHT, engine::SkinAssets::s9(ProgressTime::FILL_SKIN),
         engine::SkinAssets::s9(ProgressTime::BACKGROUND_SKIN), "");
     _capacityBar->setX(SIDE);
+    if (const auto& label = _capacityBar->textField()) label->setColor(0xFFFFFF);
     _capacityBar->setY(_barY);
     _container->addChild(_capacityBar);
     _cureNumView = std::make_shared<TitleIconText>(width - 3 * SIDE - barWidth, 0);
@@ -147,7 +148,7 @@ void HospitalSkin::buildFeeBand(double width, double& y) {
     _cureNumView->setY(_barY - 4);
     _container->addChild(_cureNumView);
     showCureNum(0);
-    y = _barY + BAR_HEIGHT + 8;
+    y = _barY + BAR_HEIGHT + 4;
 }
 
 void HospitalSkin::buildButtons(double width, double top) {
