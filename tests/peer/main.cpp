@@ -214,8 +214,10 @@ int main(int argc, char** argv) {
         tavern.giveSampleAccount();
         testpeer::PeerPrison prison(peer, items);
         prison.giveSampleAccount();
-        // Troops, academy, chests, bank, shops, offers, tasks, activities and rankings, empty.
+        // Troops, academy, chests, bank, shops, offers, tasks, activities and rankings; the
+        // chests, badges and sign-in days as the sample player sees them.
         testpeer::PeerEconomy economy(peer, playerState);
+        economy.giveSampleAccount(static_cast<uint32_t>(options.serverTimeMs / 1000));
         std::cout << "gateway " << peer.gateway().url() << " entrance " << peer.port(testpeer::Role::Entrance)
                   << " game " << peer.port(testpeer::Role::Game) << " packages " << peer.packages().url()
                   << std::endl;

@@ -17,7 +17,9 @@
 #include "game/customUI/others/JTips.h"
 #include "game/customUI/progress/ProgressTime.h"
 #include "game/data/datas/LivenessData.h"
+#include "game/data/datas/march/MarchOwnerData.h"
 #include "game/data/type/TypeTexts.h"
+#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/city/panel/BuildBuildingMediator.h"
 #include "game/module/city/panel/MainUiTimeQueueItem.h"
 #include "game/module/city/panel/TaskReceiveButton.h"
@@ -30,6 +32,7 @@
 #include "game/module/city/panel/time/TimeQueueMediator.h"
 #include "game/module/city/panel/time/TimeQueuePage.h"
 #include "game/module/city/panel/time/TypeObj.h"
+#include "game/module/map/country/interfaces/ICountryMarchOwnerAdd.h"
 #include "game/module/noob/data/NoobData.h"
 #include "game/module/task/data/CustomTaskDate.h"
 #include "game/net/core/Protocol.h"
@@ -300,6 +303,29 @@ TEST_F(QueueOverviewTest, TheQueueTabListsTheSlotsRunningFirstAndCountsDown) {
     EXPECT_EQ(helped->progress()->button()->text(), "speedUp.type3");
     helped->dispose();
     game::CustomTaskDate::DayRefreshTime = 0;
+}
+
+TEST_F(QueueOverviewTest, TheQueueTabAsksForTheOwnMarchesAndReadsAgainAsEachArrives) {
+    nettest::LoopbackGameConnection server;
+    auto panel = openOverview();
+    ASSERT_TRUE(panel);
+    panel->skin()->tabs()->setSelectedIndex(1);
+    const auto sent = requests(server, 2);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[1], std::make_pair(5207u, 16u)) << "the own marches, on the tab's first showing";
+    auto marchesUsed = [&] {
+        for (const std::any& data : panel->skin()->queuePage()->list()->datas())
+            if (const auto* row = std::any_cast<game::TypeObj>(&data); row && row->type == 5)
+                return row->used;
+        return ~0u;
+    };
+    EXPECT_EQ(marchesUsed(), 0u);
+    auto march = std::make_shared<game::MapMarchDataReceiveVo>();
+    march->i64MarchID = game::UInt64(41, 0);
+    game::MarchOwnerData::getInstance().add(march);
+    game::InterFaceManager::getInstance().update(&game::ICountryMarchOwnerAdd::addOwnerMarch, *march);
+    EXPECT_EQ(marchesUsed(), 1u);
+    game::MarchOwnerData::getInstance().clear();
 }
 
 TEST_F(QueueOverviewTest, IdleSlotsWithTheirPlaceOfferTheGoButton) {

@@ -7,6 +7,7 @@
 #include "engine/display/JList.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/city/panel/time/TimeQueueItem.h"
+#include "game/module/map/country/logic/CountryNetLogic.h"
 
 namespace game {
 
@@ -26,6 +27,8 @@ void TimeQueuePage::initView() {
     addChild(_list);
     InterFaceManager::getInstance().add(this);
     updateTimeQueue();
+    // The marches the server holds arrive one by one and re-read the page.
+    CountryNetLogic::queryOwnerMarch();
 }
 
 std::vector<TypeObj> TimeQueuePage::readRows() {

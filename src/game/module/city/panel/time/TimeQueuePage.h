@@ -6,6 +6,7 @@
 #include "engine/display/ITabPage.h"
 #include "game/interfaces/ITimeQueue.h"
 #include "game/module/city/panel/time/TypeObj.h"
+#include "game/module/map/country/interfaces/ICountryMarchOwnerAdd.h"
 #include "runtime/display/Sprite.h"
 
 namespace engine {
@@ -17,7 +18,10 @@ namespace game {
 // The queue overview's tab of every timed job slot: build, research, the
 // three task lists, troop training and marches, with the VIP slots, sorted
 // running first, then idle, then those missing their building.
-class TimeQueuePage : public rt::Sprite, public engine::ITabPage, public ITimeQueue {
+class TimeQueuePage : public rt::Sprite,
+                      public engine::ITabPage,
+                      public ITimeQueue,
+                      public ICountryMarchOwnerAdd {
 public:
     TimeQueuePage(double width, double height);
     ~TimeQueuePage() override;
@@ -28,6 +32,8 @@ public:
     void removeFromParent(bool dispose = false) override;
 
     void updateTimeQueue() override;
+    // An own march came: the march rows are read again.
+    void addOwnerMarch(const MapMarchDataReceiveVo&) override { updateTimeQueue(); }
 
     // The rows of the stores as they stand, in the order shown.
     static std::vector<TypeObj> readRows();
