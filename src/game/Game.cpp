@@ -24,6 +24,7 @@
 #include "game/data/MyStaticData.h"
 #include "game/data/type/EventType.h"
 #include "game/module/city/panel/CityPanels.h"
+#include "game/module/item/view/ItemPanels.h"
 #include "game/module/login/LoginMain.h"
 #include "game/module/noob/data/NoobData.h"
 #include "game/net/core/LanguageText.h"
@@ -171,6 +172,7 @@ void Game::uiLoaded() {
     _loaded = true;
     ViewManager::instance().initialize();
     CityPanels::registerPanels();
+    ItemPanels::registerPanels();
     AlertLogic::initilize(_alertLayer);
     NativeManager::getInstance().setup();
     auto bus = Pools::eventDispatcher;
