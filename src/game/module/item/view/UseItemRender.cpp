@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameConfig.h"
+#include "engine/core/Pools.h"
 #include "engine/display/JAlert.h"
 #include "engine/display/JAlertCloseEvent.h"
 #include "engine/display/JButton.h"
@@ -36,6 +37,7 @@ constexpr double BUTTON_EDGE = 18;
 constexpr double NAME_SIZE = 22;
 constexpr double DES_SIZE = 16;
 constexpr double COUNT_SIZE = 16;
+constexpr double LABEL_SIZE = 20;
 constexpr uint32_t RESOURCE_SUB_TYPE = 2;
 constexpr uint32_t BUY_ONLY = 2;  // `usenow` of goods that go into the bag unused
 const char* const FREE_ICON = "item/40001";
@@ -44,6 +46,13 @@ std::string nameOf(const ItemCfgVo& row, uint32_t data1) {
     std::string name = TypeTexts::dbName(row.name);
     if (row.subType == RESOURCE_SUB_TYPE) name += std::to_string(data1);
     return name;
+}
+
+void setLabelSize(engine::JButton& button, double size) {
+    rt::PackTextStyle style = button.labelStyle();
+    style.fontSize = size;
+    style.color = 0xFFFFFF;
+    button.setLabelStyle(style);
 }
 
 std::shared_ptr<engine::JTextField> text(double width, double height, double size, uint32_t color) {
@@ -89,6 +98,7 @@ void UseItemRender::initUI() {
     _button->setX(buttonX);
     _button->setY(14);
     _button->setCoolDown(engine::JButton::LATE_COOL_DOWN);
+    setLabelSize(*_button, LABEL_SIZE);
     _button->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onButton(); });
     _title->addChild(_button);
     // The price stands on the label's second line.
@@ -100,6 +110,7 @@ void UseItemRender::initUI() {
     _useAll->setX(buttonX);
     _useAll->setY(height - USE_ALL_HEIGHT - 12);
     _useAll->setCoolDown(engine::JButton::LATE_COOL_DOWN);
+    setLabelSize(*_useAll, LABEL_SIZE - 2);
     _useAll->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onUseAll(); });
     ButtonLabelFit::fit(*_useAll);
     _title->addChild(_useAll);
@@ -160,7 +171,7 @@ void UseItemRender::fillFree() {
     _kind = Kind::FREE;
     _name->setText(TypeTexts::word("useItem.freeAdd"));
     _des->setText("");
-    _cell->setUrl(std::string(FREE_ICON) + ".img");
+    showIcon(std::string(FREE_ICON) + ".img");
     _button->setText(TypeTexts::word("shopBag.useItem"));
     const bool open = list() && list()->isFree();
     setButtonSkin(open ? PurpleButton::SKIN : GreenButton::SKIN);
@@ -211,7 +222,12 @@ void UseItemRender::showItem(uint32_t itemType, uint32_t data1) {
     auto row = ItemCfgLogic::getItemCfgVoByVimmoId(itemType);
     _name->setText(row ? nameOf(*row, data1) : "");
     _des->setText(row ? TypeTexts::dbName(row->des) : "");
-    if (row) _cell->setUrl(ItemCfgLogic::iconUrl(*row));
+    if (row) showIcon(ItemCfgLogic::iconUrl(*row));
+}
+
+void UseItemRender::showIcon(const std::string& url) {
+    // Pictures by address need the loader, which headless tools may lack.
+    if (engine::Pools::resource) _cell->setUrl(url);
 }
 
 void UseItemRender::showCount() {

@@ -68,6 +68,7 @@ private:
     void fillOffer();
     void fillBag();
     void showCount();
+    void showIcon(const std::string& url);
     void showItem(uint32_t itemType, uint32_t data1);
     void setButtonSkin(const char* s9Name);
     void report(const UseItemReport& what) const;

@@ -153,6 +153,13 @@ void UseItemSkin::onTimeFrame(double remaining) {
     const int64_t left = remaining > 0 ? int64_t(std::trunc(remaining)) : 0;
     const bool building = _queue->type == TimeQueueType::BUILDING;
     const int64_t freeSeconds = TimeQueueLogic::getFreeTimeSec();
+    const uint32_t kind =
+        TimeQueueLogic::getQueueSpeedupType(TimeQueueType::BUILDING, left, _queue->isUseHelp() >= 1);
+    if (kind != _oldType) {
+        _oldType = kind;
+        // Refills the free row, so before its text is written.
+        if (building && kind == SpeedupType::FREE) _list->setIsFree();
+    }
     if (building) {
         if (auto row = freeRow()) {
             const int64_t wait = left - freeSeconds;
@@ -163,11 +170,6 @@ void UseItemSkin::onTimeFrame(double remaining) {
             row->setFreeText(text);
         }
     }
-    const uint32_t kind =
-        TimeQueueLogic::getQueueSpeedupType(TimeQueueType::BUILDING, left, _queue->isUseHelp() >= 1);
-    if (kind == _oldType) return;
-    _oldType = kind;
-    if (building && kind == SpeedupType::FREE) _list->setIsFree();
 }
 
 void UseItemSkin::showHeader() {
@@ -181,6 +183,7 @@ void UseItemSkin::showHeader() {
     const bool line =
         type == UseItemHeader::OWNED_COUNT || type == UseItemHeader::GO_TO || type == UseItemHeader::AMOUNT;
     _headerText->setVisible(line);
+    _headerText->setHAlign(rt::HAlign::Center);
     _headerText->setX(0);
     _headerText->setWidth(containerViewWidth());
     if (type == UseItemHeader::GO_TO) {
@@ -205,6 +208,8 @@ void UseItemSkin::showHeader() {
         image->setScaleY(scale);
         _headerIcon = image;
     }
+    // The amount stands right of its icon, from the column's left edge.
+    _headerText->setHAlign(rt::HAlign::Left);
     if (_headerIcon) {
         _headerIcon->setY((HEADER_HEIGHT - ICON_SIZE) / 2);
         _headerIcon->setTouchable(false);

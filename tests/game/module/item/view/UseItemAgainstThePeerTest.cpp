@@ -10,6 +10,7 @@
 #include "engine/display/DefaultAlertRender.h"
 #include "engine/display/JAlert.h"
 #include "engine/display/JButton.h"
+#include "engine/loading/Resource.h"
 #include "engine/manager/ButtonCoolDownManager.h"
 #include "engine/manager/PanelManager.h"
 #include "game/common/LocalStore.h"
@@ -52,6 +53,7 @@ protected:
         rt::AppFolders::getInstance().setDocumentsFolder(documents.path());
         game::LocalStore::resetForTests();
         engine::ButtonCoolDownManager::resetForTests();
+        engine::Pools::resource = std::make_shared<engine::Resource>();
         engine::GameConfig::WIDTH_HEIGHT_RATIO = "169";
         engine::StageConstants::stageWidth = 1136;
         engine::StageConstants::stageHeight = 640;

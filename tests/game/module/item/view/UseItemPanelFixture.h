@@ -10,6 +10,7 @@
 
 #include "engine/manager/ButtonCoolDownManager.h"
 #include "game/common/LocalStore.h"
+#include "game/common/SettingLogic.h"
 #include "game/configs/database/vo/ItemCfgVo.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/data/datas/ItemInfoData.h"
@@ -58,7 +59,9 @@ protected:
     }
     std::string namesXml() const override {
         return "<names><itemName400001>Speed</itemName400001><itemName400002>Big speed</itemName400002>"
-               "<itemName400003>Starter speed</itemName400003><itemName30002>Wood</itemName30002></names>";
+               "<itemName400003>Starter "
+               "speed</itemName400003><itemName30002>Wood</itemName30002><itemName30009>Packs</"
+               "itemName30009></names>";
     }
 
     static game::UseItemHeader header(uint32_t type, std::string param, std::string key = "",
@@ -70,7 +73,10 @@ protected:
         made.pic = std::move(pic);
         return made;
     }
-    static void setBuyRemind(bool on) { game::LocalStore::put("buyRemindOpen", rt::Value(on ? 0 : 1)); }
+    static void setBuyRemind(bool on) {
+        game::SettingLogic::getInstance().getBuyRemind();  // the first read writes every switch
+        game::LocalStore::put("buyRemindOpen", rt::Value(on ? 0 : 1));
+    }
     game::ItemCfgVo& itemRow(uint32_t type, uint32_t sort, uint32_t effecttype = 0) {
         game::ItemCfgVo row;
         row.id = type;
@@ -118,10 +124,11 @@ protected:
         return std::dynamic_pointer_cast<game::UseItemRender>(
             panel.skinView()->list()->getItemByIndex(index));
     }
-    // The speed-up kind, item type and data1 of a 5082 request (its last words but one).
+    // The speed-up kind, item type and data1 of a 5082 request (before data 4 and the frame's two closing
+    // words).
     static std::vector<uint32_t> speedUpWords(const std::vector<uint8_t>& frame) {
         std::vector<uint32_t> words;
-        for (size_t at = frame.size() - 16; at + 4 < frame.size(); at += 4)
+        for (size_t at = frame.size() - 24; at + 12 < frame.size(); at += 4)
             words.push_back(uint32_t(frame[at]) | uint32_t(frame[at + 1]) << 8 |
                             uint32_t(frame[at + 2]) << 16 | uint32_t(frame[at + 3]) << 24);
         return words;

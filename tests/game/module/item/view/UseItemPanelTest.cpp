@@ -132,6 +132,8 @@ TEST_F(UseItemPanelTest, EachRowSendsItsSpeedUpAndLocksTheRows) {
 }
 
 TEST_F(UseItemPanelTest, AMarchSpeedUpClosesThePanelAtOnce) {
+    itemRow(400010, 202);
+    offer(400010, 5, 10);
     nettest::LoopbackGameConnection server;
     auto panel = speedUp(job(9001, 1000, 300, 5), 202);
     ASSERT_TRUE(panel);
@@ -194,7 +196,7 @@ TEST_F(UseItemPanelTest, ItemModeUsesHeldStacksBuysPacksOrHandsTheItemToTheCalle
     EXPECT_EQ(wood->nameText()->text(), "Wood1000");
     tap(wood->useAllButton());
     auto packs = row(*panel, 1);
-    EXPECT_EQ(packs->nameText()->text(), "itemName30009*5") << "buy only";
+    EXPECT_EQ(packs->nameText()->text(), "Packs*5") << "buy only";
     EXPECT_TRUE(packs->price()->visible());
     engine::ButtonCoolDownManager::getInstatnce().stopCoolDown(game::CdFlag::USE_QUICK);
     tap(packs->button());
