@@ -9,7 +9,7 @@
 #include "game/module/alliance/view/AllianceMediator.h"
 #include "game/module/hero/view/HeroMediator.h"
 #include "game/module/map/city/view/CityMap.h"
-#include "game/module/map/country/CountryMap.h"
+#include "game/module/map/country/view/CountryMap.h"
 #include "game/module/noob/data/NoobData.h"
 #include "runtime/app/Log.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "peer/PeerAcademy.h"
 #include "peer/PeerActivities.h"
 #include "peer/PeerCityServices.h"
@@ -39,6 +41,11 @@ struct PeerEconomy {
     PeerOffers offers;
     PeerDaily daily;
     PeerActivities activities;
+
+    // What the sample account sees: a timed chest, an activity chest, badge
+    // counters, a few days of sign-in and the gold shop's speed-ups (`nowSeconds`
+    // is the server clock).
+    void giveSampleAccount(uint32_t nowSeconds);
 };
 
 }  // namespace testpeer

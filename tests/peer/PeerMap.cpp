@@ -199,6 +199,82 @@ PeerMarch* PeerMap::march(uint64_t id) {
     return found == marches.end() ? nullptr : &*found;
 }
 
+std::optional<PeerMapObject> PeerMap::generated(uint32_t group, uint32_t x, uint32_t y) const {
+    if (worldSeed == 0 || x >= 180 || y >= 720) return std::nullopt;
+    // Room around the holy land at the centre.
+    if (x >= 84 && x <= 96 && y >= 340 && y <= 380) return std::nullopt;
+    uint32_t h = x * 73856093u ^ y * 19349663u ^ (worldSeed + group) * 83492791u;
+    h ^= h >> 13;
+    h *= 0x5bd1e995u;
+    h ^= h >> 15;
+    if (h % worldSpacing != 0) return std::nullopt;
+    for (const PeerMapObject& held : objects)
+        if (held.kingdom == group && held.x == x && held.y == y) return std::nullopt;
+    PeerMapObject o;
+    o.id = GENERATED_IDS + uint64_t{group} * 1000000 + uint64_t{y} * 180 + x;
+    o.kingdom = group;
+    o.x = x;
+    o.y = y;
+    const uint32_t pick = (h / worldSpacing) % 20;
+    o.lev = 1 + (h >> 8) % 5;
+    if (pick < 11) {
+        o.objType = 1;
+        o.type = 1 + pick % 4;
+        o.modeType = 200100 + o.type;
+        o.amount = 1000 * o.lev;
+    } else if (pick < 16) {
+        o.objType = 2;
+        o.type = 1;
+        o.modeType = 400101;
+        o.fullLife = o.life = 200 * o.lev;
+    } else if (pick < 19) {
+        o.objType = 3;
+        o.modeType = 300100 + o.lev - 1;
+        o.owner = 7000000 + o.id % 1000000;
+        o.userName = "Lord" + std::to_string(o.id % 1000);
+    } else {
+        o.objType = 8;
+        o.modeType = 800100;
+    }
+    return o;
+}
+
+std::optional<PeerMapObject> PeerMap::anyObject(uint64_t id) const {
+    for (const PeerMapObject& held : objects)
+        if (held.id == id) return held;
+    if (worldSeed == 0 || id < GENERATED_IDS) return std::nullopt;
+    const uint64_t rest = id - GENERATED_IDS;
+    const uint64_t cell = rest % 1000000;
+    std::optional<PeerMapObject> o =
+        generated(uint32_t(rest / 1000000), uint32_t(cell % 180), uint32_t(cell / 180));
+    return o && o->id == id ? o : std::nullopt;
+}
+
+void PeerMap::streamArea(PeerConnection& c, uint32_t group, uint32_t cx, uint32_t cy) {
+    std::map<uint64_t, PeerMapObject> area;
+    for (const PeerMapObject& o : objects) {
+        const int64_t dx = std::llabs(int64_t{o.x} - cx), dy = std::llabs(int64_t{o.y} - cy);
+        if (o.kingdom == group && dx <= viewRadius && dy <= viewRadius) area.emplace(o.id, o);
+    }
+    if (worldSeed != 0) {
+        const int64_t r = viewRadius;
+        for (int64_t y = std::max<int64_t>(0, int64_t{cy} - r); y <= int64_t{cy} + r; ++y)
+            for (int64_t x = std::max<int64_t>(0, int64_t{cx} - r); x <= int64_t{cx} + r; ++x)
+                if (auto o = generated(group, uint32_t(x), uint32_t(y))) area.emplace(o->id, *o);
+    }
+    for (uint64_t id : _inView) {
+        if (area.count(id)) continue;
+        if (std::optional<PeerMapObject> o = anyObject(id))
+            c.send(FrameWriter(MAP_DISAPPARE).u16(1).u16(0).u16(o->x).u16(o->y).u64(id).bytes());
+    }
+    std::set<uint64_t> now;
+    for (const auto& [id, o] : area) {
+        if (!_inView.count(id)) c.send(mapBuild(1, o));
+        now.insert(id);
+    }
+    _inView = std::move(now);
+}
+
 const PeerMapObject* PeerMap::home() const {
     auto found =
         std::find_if(objects.begin(), objects.end(), [&](const auto& o) { return o.id == playerCity; });
@@ -232,6 +308,7 @@ void PeerMap::removeObject(uint64_t id) {
     PeerMapObject* o = object(id);
     if (!o) return;
     sendLatest(FrameWriter(MAP_DISAPPARE).u16(1).u16(0).u16(o->x).u16(o->y).u64(o->id).bytes());
+    _inView.erase(id);
     objects.erase(objects.begin() + (o - objects.data()));
 }
 
@@ -303,17 +380,15 @@ void PeerMap::answerQuery(PeerConnection& c, const ReceivedFrame& f) {
     switch (action) {
         case 1:
         case 2:
+            _inView.clear();
             c.send(queryReply(action, 0, p1, p2, group, id));
             return;
         case 3:
             c.send(queryReply(action, 0, p1, p2, group, id));
-            for (const PeerMapObject& o : objects) {
-                const int64_t dx = std::llabs(int64_t{o.x} - p1), dy = std::llabs(int64_t{o.y} - p2);
-                if (o.kingdom == group && dx <= viewRadius && dy <= viewRadius) c.send(mapBuild(1, o));
-            }
+            streamArea(c, group, p1, p2);
             return;
         case 4:
-            if (const PeerMapObject* o = object(id))
+            if (std::optional<PeerMapObject> o = anyObject(id))
                 c.send(detail(*o));
             else
                 c.send(queryReply(action, NO_OBJECT, p1, p2, group, id));

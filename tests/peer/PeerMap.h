@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -81,7 +83,9 @@ struct PeerKingdom {
 // (going, then back, then gone; a march to a checkpoint fights its stage on
 // arrival), marches heading for the player's city, rallies, bookmarks, the
 // campaign's stages, the kingdoms and their war scores and the rebel levels.
-// Lists go out in begin, member and end frames (or pages with an end flag)
+// An area query tells what entered the area around its cell since the last
+// one (5203) and what left it (5201); entering and leaving the map starts
+// the area afresh. Lists go out in begin, member and end frames (or pages with an end flag)
 // of the configured sizes. Refused requests are answered with their action
 // and one of the result codes below and change nothing; every request body
 // is checked against its layout.
@@ -113,6 +117,15 @@ public:
     size_t pageSize = 2;
 
     std::vector<PeerMapObject> objects;
+    // With a seed, every kingdom is also filled with a generated world:
+    // resource tiles, monsters, cities and rebels on about one cell in
+    // `worldSpacing`, the same for the same seed, never on a held object's
+    // cell nor around the holy land. Its objects have ids from GENERATED_IDS.
+    uint32_t worldSeed = 0;
+    uint32_t worldSpacing = 9;
+    static constexpr uint64_t GENERATED_IDS = 50000000;
+    // The generated object of a cell, if any.
+    std::optional<PeerMapObject> generated(uint32_t kingdom, uint32_t x, uint32_t y) const;
     std::vector<PeerMarch> marches;
     // Marches heading for the player's city, as the watchtower sees them.
     std::vector<PeerMarch> incoming;
@@ -127,7 +140,12 @@ public:
     // The war's phase and the second it ends.
     uint32_t warState = 0, warEnd = 0;
 
+    // A held object, or null.
     PeerMapObject* object(uint64_t id);
+    // A held or generated object.
+    std::optional<PeerMapObject> anyObject(uint64_t id) const;
+    // The ids the client was last told stand around its area query.
+    const std::set<uint64_t>& inView() const { return _inView; }
     PeerMapObject* objectAt(uint32_t kingdom, uint32_t x, uint32_t y);
     PeerMarch* march(uint64_t id);
 
@@ -161,7 +179,11 @@ private:
     uint32_t travel(uint32_t fromX, uint32_t fromY, uint32_t toX, uint32_t toY) const;
     const PeerMapObject* home() const;
 
+    // Sends what entered the area (5203 action 1) and what left it (5201 action 1).
+    void streamArea(PeerConnection& c, uint32_t group, uint32_t x, uint32_t y);
+
     TestPeer& _peer;
+    std::set<uint64_t> _inView;
     uint64_t _nextMarchId = 9000;
     uint64_t _nextBookmarkKey = 700;
 };

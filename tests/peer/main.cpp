@@ -200,6 +200,8 @@ int main(int argc, char** argv) {
                        {.id = 2001, .x = 84, .y = 352, .objType = 1, .type = 1, .amount = 5000},
                        {.id = 2002, .x = 86, .y = 355, .objType = 2, .type = 3, .life = 800, .fullLife = 800},
                        {.id = 2003, .x = 90, .y = 360, .objType = 6}};
+        // Around them a generated world, streamed as the client's camera moves.
+        map.worldSeed = 1;
         map.stages = {{.id = 1001}};
         map.kingdoms = {{.number = 1, .king = "Ana"}, {.number = 2}};
         // The hero with its skills, its equipment, the generals, the recruit
@@ -214,12 +216,10 @@ int main(int argc, char** argv) {
         tavern.giveSampleAccount();
         testpeer::PeerPrison prison(peer, items);
         prison.giveSampleAccount();
-        // Troops, academy, chests, bank, shops, offers, tasks, activities and rankings, empty but the gold
-        // shop.
+        // Troops, academy, chests, bank, shops, offers, tasks, activities and rankings; the
+        // chests, badges and sign-in days as the sample player sees them.
         testpeer::PeerEconomy economy(peer, playerState);
-        // The gold shop's speed-ups (data 1: their minutes), at the prices the bag's purchases take.
-        economy.shop.goods = {
-            {1001, 400001, 5, 0, 1, 10}, {1001, 400001, 60, 0, 1, 80}, {1001, 400002, 480, 0, 1, 400}};
+        economy.giveSampleAccount(static_cast<uint32_t>(options.serverTimeMs / 1000));
         std::cout << "gateway " << peer.gateway().url() << " entrance " << peer.port(testpeer::Role::Entrance)
                   << " game " << peer.port(testpeer::Role::Game) << " packages " << peer.packages().url()
                   << std::endl;

@@ -27,16 +27,17 @@ std::optional<IsoLayer2::Window> IsoLayer2::cullWindow() const {
     if (!map || _layerDatas.empty() || map->tileHeight() == 0) return std::nullopt;
     const IsoCamera& camera = *map->camera();
     const uint32_t tileHeight = map->tileHeight();
-    const double w = camera.width(), h = camera.height();
     const double w2 = camera.width() / 2, h2 = camera.height() / 2;
-    const double m = 2.0 * tileHeight * 2 / zoom();
+    const double z = zoom() > 0 ? zoom() : 1;
+    // The view shows w / z map pixels across at zoom z; two tiles' height of
+    // margin (scaled likewise) keeps tall pictures of cells just outside it.
+    const double m = 2.0 * tileHeight * 2 / z;
+    const double reachX = w2 / z + m, reachY = h2 / z + m;
     Window window{};
-    // Kept as the scenes were tuned with it: the window reaches w2 + m left
-    // of the camera but only m right of it (likewise vertically).
-    window.left = camera.x() - m - w2;
-    window.top = camera.y() - m - h2;
-    window.right = IsoUtils::toInt(window.left + w + 2 * m - w2);
-    window.bottom = IsoUtils::toInt(window.top + h + 2 * m - h2);
+    window.left = camera.x() - reachX;
+    window.right = camera.x() + reachX;
+    window.top = camera.y() - reachY;
+    window.bottom = camera.y() + reachY;
 
     rt::Point cell = IsoUtils::screenToIso2(globalToLocal({w2, h2}), tileHeight);
     const int64_t i = int64_t(cell.x), j = int64_t(cell.y);

@@ -65,8 +65,9 @@ protected:
     // Runs once the map is built, before the gestures exist: layers, pools,
     // `_dragRec`, `_minScale`, the first camera position, the tap image.
     virtual void initializeMap() {}
-    // The staggered cell that was tapped.
-    virtual void touchGrid(const rt::Point&) {}
+    // The staggered cell that was tapped; the hook may change it, and the
+    // tap image then flashes on the cell it leaves.
+    virtual void touchGrid(rt::Point&) {}
     // Every touch of a drag: its beginning, each move, its end.
     virtual void dragHandler(const rt::Touch&) {}
     // The staggered cell at the viewport's centre. Throws std::logic_error before the map is loaded.

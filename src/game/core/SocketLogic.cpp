@@ -9,6 +9,7 @@
 #include "game/data/type/EventType.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/interfaceCore/InterFaceManager.h"
+#include "game/module/map/country/logic/CountryNetLogic.h"
 #include "game/module/map/world/logic/WorldLogic.h"
 #include "game/net/core/CommonNet.h"
 #include "game/net/session/KickReason.h"
@@ -156,6 +157,8 @@ void SocketLogic::onCityInitComplete() {
         return;
     }
     LoginData& login = LoginData::getInstance();
+    // The new connection has not entered the map: the next start of the map asks again.
+    if (CommonNet::isReconnection) CountryNetLogic::forgetEntered();
     if (CommonNet::isReconnection && CountryData::getInstance().countrying) {
         if (isMove(login.kickCode)) {
             InterFaceManager::getInstance().update(&IDataDispose::dataDispose);

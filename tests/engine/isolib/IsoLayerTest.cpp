@@ -126,11 +126,10 @@ TEST_F(StaggeredCullingTest, ShowsExactlyTheNonEmptyCellsInsideTheWindow) {
         double left, top, right, bottom;  // the window the objects must fill
     };
     const Case cases[] = {
-        {1, 5000, 3000, 3920, 2168, 5512, 3512},
-        {0.8, 5000, 3000, 3792, 2040, 5640, 3640},        // margin 640
-        {1.5, 5000, 3000, 4090.67, 2338.67, 5341, 3341},  // margin 341.33
-        {1, 5300, 3100, 4220, 2268, 5812, 3612},
-        {1, 4992, 3000, 3912, 2168, 5504, 3512},  // odd-row points on the right edge
+        // Half the view over the zoom, and a margin of 512 px over the zoom, either way.
+        {1, 5000, 3000, 3920, 2168, 6080, 3832},         {0.8, 5000, 3000, 3650, 1960, 6350, 4040},
+        {1.5, 5000, 3000, 4280, 2445.33, 5720, 3554.67}, {1, 5300, 3100, 4220, 2268, 6380, 3932},
+        {1, 5064, 3000, 3984, 2168, 6144, 3832},  // even-row points on the right edge
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "zoom " << c.zoom << " camera " << c.cameraX << "," << c.cameraY);
@@ -144,18 +143,21 @@ TEST_F(StaggeredCullingTest, ShowsExactlyTheNonEmptyCellsInsideTheWindow) {
     EXPECT_LT(scene.layer->made, scene.layer->handedOut);
 }
 
-TEST_F(StaggeredCullingTest, WindowIsNotCentredAndItsEdgesCountAsOutside) {
-    // Camera x 4992: the window ends at x 5504, the point of odd-row column
-    // 21. Those cells stay hidden although their diamonds (5504 to 5760)
-    // reach into the viewport, whose right edge is at 5560.
-    scene.frame(4992, 3000);
-    const uint32_t row = 49;  // odd, with non-empty cells in columns 16, 20 and 21
-    for (uint32_t column : {16u, 20u, 21u}) ASSERT_NE(cells[size_t(row) * 180 + column], 0u);
-    EXPECT_EQ(scene.layer->layerDataAt(21, row)->x, 5504);
-    EXPECT_FALSE(scene.layer->layerDataAt(21, row)->isData);
-    EXPECT_TRUE(scene.layer->layerDataAt(20, row)->isData);
-    // The left side reaches 568 + 512 px from the camera, the right side only 512.
-    EXPECT_TRUE(scene.layer->layerDataAt(16, row)->isData);  // x 4224, more than 512 px left of 4992
+TEST_F(StaggeredCullingTest, WindowIsCentredAndItsEdgesCountAsOutside) {
+    // Camera x 5064: the window runs from 3984 to 6144, 1080 px either way;
+    // column 24 of an even row lies on the right edge and stays hidden.
+    scene.frame(5064, 3000);
+    const uint32_t row = 50;
+    size_t shown = 0;
+    for (uint32_t column = 10; column < 30; ++column) {
+        const engine::IsoLayerData* record = scene.layer->layerDataAt(column, row);
+        const bool inside = cells[size_t(row) * 180 + column] != 0 && 3984 < record->x && record->x < 6144;
+        EXPECT_EQ(record->isData, inside) << "column " << column;
+        shown += record->isData;
+    }
+    EXPECT_EQ(scene.layer->layerDataAt(24, row)->x, 6144);
+    EXPECT_FALSE(scene.layer->layerDataAt(24, row)->isData);
+    EXPECT_GT(shown, 0u);
 }
 
 TEST_F(StaggeredCullingTest, CellsEnterAndLeaveOnceWithTheirHooks) {
@@ -169,7 +171,7 @@ TEST_F(StaggeredCullingTest, CellsEnterAndLeaveOnceWithTheirHooks) {
     EXPECT_EQ(scene.layer->handedOut, int(first.size()));
     EXPECT_EQ(scene.layer->takenBack, 0);
 
-    scene.frame(6700, 3000);  // farther than the window is wide
+    scene.frame(7200, 3000);  // farther than the window is wide
     Cells second = scene.shown();
     for (const auto& cell : first) EXPECT_EQ(second.count(cell), 0u);
     EXPECT_EQ(scene.layer->takenBack, int(first.size()));

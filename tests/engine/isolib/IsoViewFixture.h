@@ -81,7 +81,7 @@ protected:
         if (tapTexture) setTapImage(tapTexture);
         if (firstCamera) setCameraPos(firstCamera->x, firstCamera->y);
     }
-    void touchGrid(const rt::Point& cell) override { cells.push_back(cell); }
+    void touchGrid(rt::Point& cell) override { cells.push_back(cell); }
     void dragHandler(const rt::Touch& touch) override { drags.push_back(touch.phase()); }
 };
 

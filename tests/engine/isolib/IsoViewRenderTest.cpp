@@ -26,7 +26,7 @@ TEST_F(IsoViewRenderTest, TilesAreDrawnWhereTheirCellsBelong) {
     const Probe probes[] = {
         {1, 2, red},   {2, 2, green}, {2, 3, red},
         {3, 3, green}, {1, 5, green}, {0, 2, black},  // column 0 is empty
-        {4, 4, black},  // inside the viewport, but its point lies past the culling window's right edge
+        {4, 4, green},  // near the right edge: the window reaches as far right as left
     };
     for (const Probe& p : probes) {
         // The diamond's centre, from map pixels to the stage: the camera's

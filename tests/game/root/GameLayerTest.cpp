@@ -22,7 +22,7 @@
 #include "game/module/hero/view/HeroMediator.h"
 #include "game/module/mainUI/MainUi.h"
 #include "game/module/map/city/view/CityMap.h"
-#include "game/module/map/country/CountryMap.h"
+#include "game/module/map/country/view/CountryMap.h"
 #include "peer/PeerFrames.h"
 #include "peer/TestPeer.h"
 #include "peer/Wire.h"

@@ -44,6 +44,40 @@ std::vector<uint32_t> readCells(const std::filesystem::path& path, uint32_t& wid
     return cells;
 }
 
+// A layer drawn from a recipe rather than listed: "width", "height", a
+// "fill" gid and "rules" applied in order, each setting "gid" on the cells
+// of an inclusive "rect" [x0, y0, x1, y1] or, with "every" n, on about one
+// cell in n picked by a hash of the cell and "seed". Large maps stay a few
+// readable lines.
+std::vector<uint32_t> generateCells(const Json& recipe, uint32_t& width, uint32_t& height) {
+    width = recipe.at("width").get<uint32_t>();
+    height = recipe.at("height").get<uint32_t>();
+    if (width == 0 || height == 0) throw std::runtime_error("a generated layer needs a width and a height");
+    std::vector<uint32_t> cells(size_t(width) * height, recipe.value("fill", 0u));
+    for (const Json& rule : recipe.value("rules", Json::array())) {
+        const uint32_t gid = rule.at("gid").get<uint32_t>();
+        if (rule.contains("rect")) {
+            const std::vector<uint32_t> r = rule.at("rect").get<std::vector<uint32_t>>();
+            if (r.size() != 4) throw std::runtime_error("a rect is [x0, y0, x1, y1]");
+            for (uint32_t y = r[1]; y <= r[3] && y < height; ++y)
+                for (uint32_t x = r[0]; x <= r[2] && x < width; ++x) cells[size_t(y) * width + x] = gid;
+        } else {
+            const uint32_t every = rule.at("every").get<uint32_t>();
+            const uint32_t seed = rule.value("seed", 0u);
+            if (every == 0) throw std::runtime_error("\"every\" must be above 0");
+            for (uint32_t y = 0; y < height; ++y)
+                for (uint32_t x = 0; x < width; ++x) {
+                    uint32_t h = x * 73856093u ^ y * 19349663u ^ seed * 83492791u;
+                    h ^= h >> 13;
+                    h *= 0x5bd1e995u;
+                    h ^= h >> 15;
+                    if (h % every == 0) cells[size_t(y) * width + x] = gid;
+                }
+        }
+    }
+    return cells;
+}
+
 std::string layerData(const std::vector<uint32_t>& cells) {
     std::vector<uint8_t> bytes;
     bytes.reserve(cells.size() * 4);
@@ -80,7 +114,9 @@ void buildMap(const std::filesystem::path& description, const std::filesystem::p
     for (const Json& source : map.at("layers")) {
         uint32_t width = 0, height = 0;
         std::vector<uint32_t> cells =
-            readCells(description.parent_path() / source.at("csv").get<std::string>(), width, height);
+            source.contains("generate")
+                ? generateCells(source.at("generate"), width, height)
+                : readCells(description.parent_path() / source.at("csv").get<std::string>(), width, height);
         if (mapWidth && (width != mapWidth || height != mapHeight))
             throw std::runtime_error(description.string() + ": the layers differ in size");
         mapWidth = width;

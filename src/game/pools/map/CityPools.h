@@ -3,13 +3,13 @@
 #include "game/module/map/city/view/CityBuild.h"
 #include "game/module/map/city/view/CityFloor.h"
 #include "game/module/map/city/view/CityLevel.h"
-#include "game/pools/map/CitySpritePool.h"
+#include "game/pools/map/MapSpritePool.h"
 
 namespace game {
 
 // The home city's pools, filled by the scene once its map is laid out.
-using CityFloorPool = CitySpritePool<CityFloor>;
-using CityBuildPool = CitySpritePool<CityBuild>;
-using CityLevelPool = CitySpritePool<CityLevel>;
+using CityFloorPool = MapSpritePool<CityFloor>;
+using CityBuildPool = MapSpritePool<CityBuild>;
+using CityLevelPool = MapSpritePool<CityLevel>;
 
 }  // namespace game

@@ -53,4 +53,26 @@ void DayLoginLogic::autoShow() {
     }
 }
 
+std::vector<CfgItemTypeNum> DayLoginLogic::getCurrentNextDay(uint32_t day) {
+    std::vector<CfgItemTypeNum> prizes;
+    auto data = MyStaticData::current();
+    if (!data) return prizes;
+    const uint32_t place = day % 7 == 0 ? 7 : day % 7;
+    const DayLoginData& signIn = DayLoginData::getInstance();
+    auto claimed = [&](uint32_t milestone) {
+        for (const auto& entry : {signIn.dayDataUp7, signIn.dayData15, signIn.dayData30})
+            if (entry && entry->dayCount == milestone && entry->state == DayLoginData::HAS_RECEIVE_STATE)
+                return true;
+        return false;
+    };
+    for (const auto& entry : data->signPrizeDay) {
+        const SignPrizeDayCfgVo& row = *entry.row;
+        const bool chosen =
+            (row.type == 1 && row.dayId == place) || (row.type == 2 && row.dayId == day && !claimed(day));
+        if (!chosen) continue;
+        for (const CfgItemTypeNum& prize : row.itemTypeVec()) prizes.push_back(prize);
+    }
+    return prizes;
+}
+
 }  // namespace game

@@ -4,6 +4,8 @@
 #include <functional>
 #include <vector>
 
+#include "game/configs/database/vo/ConfigPairs.h"
+
 namespace game {
 
 // Rules of the daily sign-in.
@@ -18,6 +20,11 @@ public:
     // ascending; taken once the configuration holds them and kept.
     static const std::vector<uint32_t>& getType2DayLogin();
     static void resetForTests();
+    // The prizes of a sign-in day: the "signPrizeDay" rows of the seven-day
+    // cycle for the day's place in it (7 for multiples of 7) and the
+    // milestone rows of that very day, unless that milestone is claimed, in
+    // ascending id, each expanded into its entries.
+    static std::vector<CfgItemTypeNum> getCurrentNextDay(uint32_t day);
     // Opens the sign-in dialog, whose closing at tutorial step 28 finishes
     // that step; set by the sign-in dialog. Without it there is no dialog to open.
     static inline std::function<void()> openDialog;

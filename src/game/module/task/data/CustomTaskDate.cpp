@@ -9,6 +9,7 @@
 #include "game/data/type/ShopType.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/interfaceCore/InterFaceManager.h"
+#include "game/module/task/data/TaskCompleteData.h"
 #include "game/net/manager/ReplyView.h"
 
 namespace game {
@@ -122,6 +123,27 @@ void CustomTaskDate::clearTask(uint32_t type) {
 std::shared_ptr<const TaskVo> CustomTaskDate::getOneVo(const std::string& id) const {
     auto held = _dic.find(id);
     return held == _dic.end() ? nullptr : held->second;
+}
+
+uint32_t CustomTaskDate::getMainRecommend() {
+    auto data = MyStaticData::current();
+    if (!data) return 0;
+    std::vector<std::shared_ptr<const taskVo>> rows;
+    for (const auto& entry : data->task)
+        if (entry.row->type == int32_t(TYPE_MAIN) && entry.row->recommend > 0) rows.push_back(entry.row);
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const auto& a, const auto& b) { return a->recommend < b->recommend; });
+    const std::vector<uint32_t>& done = TaskCompleteData::getInstance().completeList();
+    for (const auto& row : rows)
+        if (std::find(done.begin(), done.end(), uint32_t(row->id)) == done.end()) return uint32_t(row->id);
+    return 0;
+}
+
+std::vector<std::shared_ptr<const TaskVo>> CustomTaskDate::getCanGetMainTask() const {
+    std::vector<std::shared_ptr<const TaskVo>> out;
+    for (const std::string& id : taskList(TYPE_MAIN))
+        if (auto task = getOneVo(id); task && task->nStatus == TaskVo::COMPLETE) out.push_back(task);
+    return out;
 }
 
 const std::vector<std::string>& CustomTaskDate::taskList(uint32_t type) const {

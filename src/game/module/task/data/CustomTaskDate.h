@@ -57,6 +57,12 @@ public:
     const std::vector<std::string>& taskList(uint32_t type) const;
     static std::shared_ptr<const taskVo> getCfgTaskVo(uint32_t configId);
 
+    // The id of the recommended main quest: the first "task" row of the main
+    // kind with `recommend` above 0, in ascending `recommend`, that is not
+    // completed; 0 when all are.
+    static uint32_t getMainRecommend();
+    // The player's main quests that are complete with their award waiting, in list order.
+    std::vector<std::shared_ptr<const TaskVo>> getCanGetMainTask() const;
     void dataDispose() override;
 
 private:

@@ -13,6 +13,8 @@ public:
     static void getTaskAward(UInt64 taskId);
     // Action 3: start the timed task.
     static void StarTask(UInt64 taskId);
+    // A task of any kind waits for its award to be claimed.
+    static bool isTotalComplete();
 };
 
 }  // namespace game

@@ -1,8 +1,25 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace game {
+
+// The data of "SYNC_CAMERA_COORDINATE": the kingdom on view and the cell at
+// the centre of the screen.
+struct CameraCoordinate {
+    uint32_t k = 0;
+    int32_t x = 0;
+    int32_t y = 0;
+};
+
+// The data of "camera_move" while the player drags the own kingdom: the
+// camera position in map pixels.
+struct CameraMove {
+    uint32_t k = 0;
+    double x = 0;
+    double y = 0;
+};
 
 // The bus events of camera moves and marches on the country map.
 class CountryMarchEvent {

@@ -73,6 +73,11 @@ void CountryNetLogic::resetForTests() {
 void CountryNetLogic::dataDispose() {
     callBackFunc = nullptr;
     errorMarket = 0;
+    _cameraGirdAbled = false;
+}
+
+void CountryNetLogic::forgetEntered() {
+    getInstance()._cameraGirdAbled = false;
 }
 
 void CountryNetLogic::sendOperate(MapMarchOperateSendVo& vo) {

@@ -24,6 +24,8 @@ public:
     // 5205. The enter request goes once until the exit request, unless `flag`.
     static void enterWorldMap(uint32_t row, uint32_t col, bool flag = false);
     static void exitWorldMap(uint32_t nServerGroup);
+    // A new connection: the server no longer counts the map as entered.
+    static void forgetEntered();
     static void queryOBJ(uint32_t nServerGroup, uint32_t sPosX, uint32_t sPosY);
     static void queryMapData(const UInt64& i64MapDataID);
 
@@ -63,7 +65,7 @@ public:
     std::function<void()> callBackFunc;
     uint32_t errorMarket = 0;
 
-    // Logout: the market counter and the capacity hook belong to the account.
+    // Logout: the market counter, the capacity hook and the entered map belong to the account.
     void dataDispose() override;
 
 private:

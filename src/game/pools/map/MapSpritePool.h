@@ -7,12 +7,12 @@
 
 namespace game {
 
-// A process-wide pool of one sprite class of the home city, made with the
-// city map's tile height. Only the first `initialize` counts; an empty pool
+// A process-wide pool of one sprite class of a map scene, made with the
+// map's tile height. Only the first `initialize` counts; an empty pool
 // makes a new sprite. A sprite given back keeps its fields and picture: its
 // next user sets what it needs.
 template <class Sprite>
-class CitySpritePool {
+class MapSpritePool {
 public:
     static void initialize(size_t size, uint32_t tileHeight) {
         if (_initialized) return;

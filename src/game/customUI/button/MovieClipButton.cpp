@@ -1,0 +1,84 @@
+#include "game/customUI/button/MovieClipButton.h"
+
+#include "engine/display/JTextField.h"
+#include "engine/display/SkinAssets.h"
+#include "engine/loading/MovieClipManager.h"
+#include "game/module/map/city/view/CitySceneAssets.h"
+#include "runtime/anim/Juggler.h"
+#include "runtime/app/Log.h"
+#include "runtime/display/Image.h"
+#include "runtime/display/MovieClip.h"
+
+namespace game {
+
+MovieClipButton::MovieClipButton(uint32_t effectId)
+    : _effectId(effectId), _path(CitySceneAssets::effectPath(effectId)) {
+    _caption = std::make_shared<engine::JTextField>(CAPTION_WIDTH, CAPTION_HEIGHT, "", 0xFFFFFF);
+    _caption->setFontSize(16);
+    _caption->setHAlign(rt::HAlign::Center);
+    auto strip = engine::SkinAssets::image(TEXT_BG);
+    strip->setWidth(CAPTION_WIDTH);
+    strip->setHeight(CAPTION_HEIGHT);
+    _caption->setBgSkin(strip, rt::AutoSize::None);
+    _caption->setX(-CAPTION_WIDTH / 2);
+    _caption->setTouchable(false);
+    addChild(_caption);
+    std::weak_ptr<int> life = _life;
+    engine::MovieClipManager::getMovieClipTextures(_path, [this, life](const auto& frames, const std::any&) {
+        if (life.expired()) {
+            engine::MovieClipManager::removeMovieclip(_path);
+            return;
+        }
+        framesArrived(frames);
+    });
+}
+
+MovieClipButton::~MovieClipButton() {
+    _life.reset();
+}
+
+void MovieClipButton::framesArrived(const std::vector<rt::TexturePtr>& frames) {
+    if (_mc || frames.empty()) return;
+    std::shared_ptr<const EffectCfgVo> row = CitySceneAssets::effectRow(_effectId);
+    if (!row) {
+        rt::traceErrorf("MovieClipButton: no effect row {}", _effectId);
+        return;
+    }
+    _mc = CitySceneAssets::makeClip(frames, *row);
+    _mc->setLoop(true);
+    _mc->stop();
+    addChildAt(_mc, 0);
+    if (_isPlaying) play();
+}
+
+void MovieClipButton::setText(const std::string& value) {
+    _caption->setText(value);
+}
+
+const std::string& MovieClipButton::text() const {
+    return _caption->text();
+}
+
+void MovieClipButton::play() {
+    _isPlaying = true;
+    if (!_mc || _mc->isPlaying()) return;
+    _mc->play();
+    if (auto juggler = CitySceneAssets::juggler()) juggler->add(_mc);
+}
+
+void MovieClipButton::stop() {
+    _isPlaying = false;
+    if (!_mc || !_mc->isPlaying()) return;
+    _mc->stop();
+    if (auto juggler = CitySceneAssets::juggler()) juggler->remove(_mc);
+}
+
+void MovieClipButton::dispose() {
+    stop();
+    if (_mc) engine::MovieClipManager::removeMovieclip(_path);
+    _mc.reset();
+    _life.reset();
+    engine::BaseSprite::dispose();
+}
+
+}  // namespace game

@@ -1,0 +1,54 @@
+#include "game/module/mainUI/view/CommButton.h"
+
+#include "engine/configs/StageConstants.h"
+#include "engine/display/JButton.h"
+#include "engine/display/JImage.h"
+#include "game/customUI/others/JTips.h"
+#include "game/data/CityData.h"
+#include "game/data/datas/alliancedata/AllianceHelpData.h"
+#include "game/interfaceCore/InterFaceManager.h"
+#include "game/module/city/logic/GameTipsLogic.h"
+
+namespace game {
+
+CommButton::CommButton(double height) {
+    auto icon = std::make_shared<engine::JImage>();
+    icon->setUrl("pic/allianceHelp.img");
+    _help = std::make_shared<engine::JButton>(icon);
+    _help->setSize(80, 80);
+    _help->setX(engine::StageConstants::stageWidth - 80);
+    _help->setY(height + 10 - 80);
+    _help->setVisible(false);
+    addChild(_help);
+    _tips = std::make_shared<JTips>();
+    addChild(_tips);
+    InterFaceManager::getInstance().add(this);
+    update(0);
+}
+
+void CommButton::update(int32_t) {
+    const PlayerVo* player = CityData::player.get();
+    bool shown = false;
+    if (player && player->allianceId > 0) {
+        const AllianceHelpData& help = AllianceHelpData::getInstance();
+        const uint32_t cityId = CityData::cityDataFull ? CityData::cityDataFull->cityId : 0;
+        for (size_t i = 0; i < help.length() && !shown; ++i)
+            if (auto request = help.getOne(i)) shown = request->idUser != cityId;
+    }
+    _help->setVisible(shown);
+    updateGameTips();
+}
+
+void CommButton::updateGameTips() {
+    _tips->setValue(GameTipsLogic::getInstance().getCurrentTips(HELP_TIPS));
+    _tips->setX(_help->x() + _help->width() - _tips->width() / 2);
+    _tips->setY(_help->y() - _tips->height() / 3);
+    if (!_help->visible()) _tips->setVisible(false);
+}
+
+void CommButton::dispose() {
+    InterFaceManager::getInstance().remove(this);
+    engine::BaseSprite::dispose();
+}
+
+}  // namespace game

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/display/BaseSprite.h"
+#include "game/interfaces/IAllianceHelp.h"
+#include "game/interfaces/IGamesTips.h"
+
+namespace engine {
+class JButton;
+}
+
+namespace game {
+
+class JTips;
+
+// The column over both maps: the alliance help button with its badge
+// (alliance help requests, tip type 104).
+class CommButton : public engine::BaseSprite, public IAllianceHelp, public IGamesTips {
+public:
+    static constexpr uint32_t HELP_TIPS = 104;
+
+    explicit CommButton(double height);
+
+    void update(int32_t number = 0) override;
+    void updateGameTips() override;
+
+    const std::shared_ptr<engine::JButton>& helpButton() const { return _help; }
+    const std::shared_ptr<JTips>& helpTips() const { return _tips; }
+
+    void dispose() override;
+
+private:
+    std::shared_ptr<engine::JButton> _help;
+    std::shared_ptr<JTips> _tips;
+};
+
+}  // namespace game

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <any>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "runtime/geom/Rectangle.h"
+
+namespace rt {
+class DisplayObject;
+}
+
+namespace engine {
+class JTextField;
+}
+
+namespace game {
+
+// What the HUD's pieces share: texts, bus events and placement.
+class HudSupport {
+public:
+    // The interface text under a key path ("" before the language files).
+    static std::string word(std::string_view key);
+    // The names-table text of a configuration row's key.
+    static std::string name(std::string_view key);
+    static void dispatch(const std::string& type, std::any data = {});
+    // The object's bounds on its stage; none while it is off the stage.
+    static std::optional<rt::Rectangle> stageBounds(const rt::DisplayObject& object);
+    // A white text of that size, taking no touches.
+    static std::shared_ptr<engine::JTextField> label(double width, double height, const std::string& text,
+                                                     double size, uint32_t color = 0xFFFFFF);
+    // "mm:ss" of the time left to `endSeconds` (hours and days are not shown).
+    static std::string minutesSeconds(double endSeconds);
+    // The server clock in milliseconds.
+    static double nowMs();
+};
+
+}  // namespace game

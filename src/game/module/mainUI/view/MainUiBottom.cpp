@@ -1,0 +1,242 @@
+#include "game/module/mainUI/view/MainUiBottom.h"
+
+#include "engine/configs/StageConstants.h"
+#include "engine/core/Pools.h"
+#include "engine/display/JButton.h"
+#include "engine/display/JTextField.h"
+#include "engine/display/SkinAssets.h"
+#include "engine/display/SkinBase.h"
+#include "engine/manager/PanelManager.h"
+#include "game/core/CoolDownLogic.h"
+#include "game/core/ViewManager.h"
+#include "game/customUI/loading/LoadHint.h"
+#include "game/customUI/others/JTips.h"
+#include "game/data/datas/ChatData.h"
+#include "game/data/type/EventType.h"
+#include "game/interfaceCore/InterFaceManager.h"
+#include "game/module/city/logic/GameTipsLogic.h"
+#include "game/module/mainUI/view/HudSupport.h"
+#include "game/module/mainUI/view/RecommendTask.h"
+#include "game/module/map/country/logic/CountryMapLogic.h"
+#include "game/module/noob/data/NoobData.h"
+#include "game/module/noob/logic/NoobManager.h"
+#include "game/module/noob/view/NoobView.h"
+#include "runtime/assetpack/PackButton.h"
+#include "runtime/display/Image.h"
+#include "runtime/display/Quad.h"
+
+namespace game {
+
+namespace {
+
+// The tutorial steps the bar serves, in order: the bar's step name holds up to each.
+constexpr uint32_t STEPS[] = {13, 18, 20, 24, 106};
+// Steps at which the highlight and the automatic tap go to the switch.
+bool switchStep(uint32_t index) {
+    return index == 18 || index == 24 || index == 106 || index == 500 || index == 513;
+}
+
+void placeTips(JTips& tips, const rt::DisplayObject& button) {
+    tips.setX(button.x() + button.width() - tips.width() / 2);
+    tips.setY(button.y() - tips.height() / 3);
+}
+
+void makeSwitchNow() {
+    LoadHint::showLoad([] { HudSupport::dispatch(EventType::CHANGE_SCREEN_2_COUNTRY); });
+}
+
+}  // namespace
+
+MainUiBottom::MainUiBottom() {
+    _instance = this;
+    _skin = engine::SkinBase::create<engine::SkinBase>("spr_MainUiBottom");
+    addChild(_skin->show());
+    _chat = button("button_chat", nullptr);
+    const double previewWidth = (_chat ? _chat->x() : 300) - 10;
+    for (int half = 0; half < 2; ++half) {
+        auto tapArea = std::make_shared<rt::Quad>(previewWidth / 2, 50, 0x000000);
+        tapArea->setAlpha(0.01);
+        tapArea->setX(5 + half * previewWidth / 2);
+        tapArea->setY(5);
+        addChild(tapArea);
+    }
+    _preview = HudSupport::label(previewWidth, 60, "", 18);
+    _preview->setX(5);
+    _preview->setY(2);
+    addChild(_preview);
+    updateChat();
+    makeSwitch();
+    _alliance = button("button_Alliance", "mainUi.mainButton.alliance");
+    if (_alliance) {
+        _gift = engine::SkinAssets::image("img_gift");
+        _gift->setX(_alliance->x() + (_alliance->width() - _gift->width()) / 2);
+        _gift->setY(_alliance->y() - 10 - _gift->height());
+        _gift->setVisible(false);
+        _gift->setTouchable(false);
+        addChild(_gift);
+        _alliance->addEventListener(rt::PackButton::TRIGGERED, [](rt::Event&) {
+            if (NoobData::cheakNoPanel() || NoobData::isInNoob) return;
+            HudSupport::dispatch(EventType::SHOW_ALLIANCE);
+        });
+    }
+    _bag = button("button_Backpack", "mainUi.mainButton.goods");
+    _generals = button("btn_Generals", "mainUi.mainButton.generals");
+    if (_generals) {
+        _generals->setPivotX(_generals->width() / 2);
+        _generals->setPivotY(_generals->height() / 2);
+        _generals->setX(_generals->x() + _generals->pivotX());
+        _generals->setY(_generals->y() + _generals->pivotY());
+    }
+    _mail = button("button_Mail", "mainUi.mainButton.mail");
+    _more = button("button_More", "mainUi.mainButton.more");
+    _chatTips = std::make_shared<JTips>();
+    _allianceTips = std::make_shared<JTips>();
+    _mailTips = std::make_shared<JTips>();
+    for (const auto& tips : {_chatTips, _allianceTips, _mailTips}) addChild(tips);
+
+    _task = std::make_shared<RecommendTask>();
+    _task->setY(-_task->getHeight());
+    _task->setVisible(false);
+    addChild(_task);
+
+    if (auto bus = engine::Pools::eventDispatcher) {
+        _listeners.emplace_back(
+            bus->addEventListener(EventType::UPDATE_CHAT, [this](rt::Event&) { updateChat(); }));
+        _listeners.emplace_back(
+            bus->addEventListener(EventType::CHANGE_MAIN_BTN, [this](rt::Event&) { swapSwitchPicture(); }));
+    }
+    InterFaceManager::getInstance().add(this);
+    NoobManager::getInstance().add(this);
+    updateGameTips();
+}
+
+std::shared_ptr<rt::PackButton> MainUiBottom::button(const char* child, const char* captionKey) {
+    auto found = std::dynamic_pointer_cast<rt::PackButton>(_skin->show()->getChildByName(child));
+    if (!found) return nullptr;
+    if (captionKey) {
+        auto caption = HudSupport::label(found->width(), 30, HudSupport::word(captionKey), 24);
+        caption->setHAlign(rt::HAlign::Center);
+        caption->setY(found->height() - 30);
+        found->addChild(caption);
+    }
+    // Above the preview's tap areas and the quest bar's glow.
+    addChild(found);
+    found->setX(found->x() + _skin->show()->x());
+    return found;
+}
+
+void MainUiBottom::makeSwitch() {
+    _switch = button("button_country", nullptr);
+    if (!_switch) return;
+    _switchReserve = engine::SkinAssets::image("img_btn_Country2");
+    _switchReserve->setTouchable(false);
+    _switchReserve->setVisible(false);
+    _switchReserve->setX((_switch->width() - _switchReserve->width()) / 2);
+    _switchReserve->setY((_switch->height() - _switchReserve->height()) / 2);
+    _switch->addChild(_switchReserve);
+    _switch->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onSwitch(); });
+}
+
+void MainUiBottom::swapSwitchPicture() {
+    // The reserve picture covers the button's own while shown.
+    if (_switchReserve) _switchReserve->setVisible(!_switchReserve->visible());
+}
+
+double MainUiBottom::getHeight() const {
+    return _skin->show()->height() - 3;
+}
+
+void MainUiBottom::setIsCity(bool value) {
+    _inCity = value;
+    _task->setVisible(value);
+}
+
+void MainUiBottom::onGoOutHandler() {
+    if (_instance) _instance->onSwitch();
+}
+
+void MainUiBottom::onSwitch() {
+    if (CoolDownLogic::getInstance().doing(CHANGE_COOL_DOWN)) return;
+    if (!_inCity && (NoobData::notGoCity || (NoobData::isInNoob && NoobData::index == 513))) {
+        NoobData::overIndex = 515;
+        NoobData::SecTimeToWorld = true;
+        makeSwitchNow();
+        return;
+    }
+    if (engine::PanelManager::instance().hasPanel() || (NoobData::isInNoob && NoobData::index != 500)) {
+        HudSupport::dispatch(ViewManager::REMOVE_ALL_PANEL);
+        NoobManager::getInstance().finishStep(noobId());
+        return;
+    }
+    // Without a barracks the check says why in its dialog.
+    if (_inCity && !CountryMapLogic::getInstance().checkCountryKey()) return;
+    NoobView::hideAll();
+    makeSwitchNow();
+}
+
+void MainUiBottom::updateGameTips() {
+    const GameTipsLogic& tips = GameTipsLogic::getInstance();
+    _allianceTips->setValue(tips.sumTips(101, 106));
+    _mailTips->setValue(tips.sumTips(3, 5));
+    _chatTips->setValue(tips.getCurrentTips(8));
+    if (_gift) _gift->setVisible(tips.getCurrentTips(101) > 0);
+    if (_alliance) placeTips(*_allianceTips, *_alliance);
+    if (_mail) placeTips(*_mailTips, *_mail);
+    if (_chat) placeTips(*_chatTips, *_chat);
+    _task->updateGameTips();
+}
+
+void MainUiBottom::update() {
+    _task->updateTaskState();
+}
+
+void MainUiBottom::updateChat() {
+    // The store escapes player text and cuts it at whole characters.
+    _preview->setHtmlText(ChatData::getInstance().getNearWords());
+}
+
+std::string MainUiBottom::noobId() const {
+    const uint32_t index = NoobData::index;
+    if (index == 500 || index == 513) return NoobData::stepName(index);
+    for (uint32_t step : STEPS)
+        if (index <= step) return NoobData::stepName(step);
+    return "";
+}
+
+bool MainUiBottom::startStep(const std::string& style) {
+    const uint32_t index = NoobData::index;
+    rt::DisplayObject* target = nullptr;
+    if (index == 13) target = _bag.get();
+    if (switchStep(index)) {
+        if (index != 18) HudSupport::dispatch(EventType::COUNTRY_MAP_ZOOM, true);
+        target = _switch.get();
+    }
+    if (index == 20) target = _task->taskBtn().get();
+    if (!target) return false;
+    auto bounds = HudSupport::stageBounds(*target);
+    if (!bounds) return false;
+    if (bounds->x < 0) {
+        bounds->width += bounds->x;
+        bounds->x = 0;
+    }
+    NoobView::showArrowRect(bounds, style);
+    return true;
+}
+
+void MainUiBottom::doStep() {
+    const uint32_t index = NoobData::index;
+    if (index == 13 && _bag) _bag->dispatchEventWith(rt::PackButton::TRIGGERED);
+    if (switchStep(index)) onSwitch();
+}
+
+void MainUiBottom::dispose() {
+    if (_instance == this) _instance = nullptr;
+    _listeners.clear();
+    InterFaceManager::getInstance().remove(this);
+    NoobManager::getInstance().remove(this);
+    if (_task) _task->dispose();
+    if (_skin) _skin->dispose();
+    engine::BaseSprite::dispose();
+}
+
+}  // namespace game

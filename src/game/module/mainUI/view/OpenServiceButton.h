@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/customUI/button/MovieClipButton.h"
+
+namespace game {
+
+// The opening-gifts button of the city column: it opens the opening-activity panel.
+class OpenServiceButton : public MovieClipButton {
+public:
+    static constexpr uint32_t EFFECT = 10007;
+
+    OpenServiceButton();
+    // Registers the tap; call once the button is held by a shared pointer.
+    void initialize() override;
+    void onTap();
+    void dispose() override;
+};
+
+}  // namespace game

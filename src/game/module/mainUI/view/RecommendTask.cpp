@@ -1,0 +1,100 @@
+#include "game/module/mainUI/view/RecommendTask.h"
+
+#include "engine/configs/StageConstants.h"
+#include "engine/display/JButton.h"
+#include "engine/display/JTextField.h"
+#include "engine/display/SkinAssets.h"
+#include "game/configs/database/vo/taskVo.h"
+#include "game/core/CoolDownLogic.h"
+#include "game/customUI/others/JTips.h"
+#include "game/interfaceCore/InterFaceManager.h"
+#include "game/module/city/logic/GameTipsLogic.h"
+#include "game/module/mainUI/view/HudSupport.h"
+#include "game/module/task/data/CustomTaskDate.h"
+#include "game/module/task/data/TaskVo.h"
+#include "game/module/task/logic/TaskLogic.h"
+#include "runtime/display/Image.h"
+
+namespace game {
+
+namespace {
+
+void placeTips(JTips& tips, const rt::DisplayObject& button) {
+    tips.setX(button.x() + button.width() - tips.width() / 2);
+    tips.setY(button.y() - tips.height() / 3);
+}
+
+}  // namespace
+
+RecommendTask::RecommendTask() {
+    const double stageWidth = engine::StageConstants::stageWidth;
+    _bg = engine::SkinAssets::image("img_TaskBg");
+    _bg->setWidth(stageWidth);
+    addChild(_bg);
+    _taskBtn = std::make_shared<engine::JButton>(engine::SkinAssets::image("img_MainUiTaskBtn"),
+                                                 HudSupport::word("task.des"));
+    _taskBtn->setY((_bg->height() - _taskBtn->height()) / 2);
+    addChild(_taskBtn);
+    _claimBtn = std::make_shared<engine::JButton>(engine::SkinAssets::image("img_MainUiTaskBtn2"),
+                                                  HudSupport::word("activity.taskAward"));
+    _claimBtn->setX(stageWidth - _claimBtn->width());
+    _claimBtn->setY((_bg->height() - _claimBtn->height()) / 2);
+    _claimBtn->setVisible(false);
+    addChild(_claimBtn);
+    _claimBtn->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { claim(); });
+    const double textX = _taskBtn->width() + 10;
+    _text = HudSupport::label(stageWidth - textX - _claimBtn->width() - 10, _bg->height(), " ", 20);
+    _text->setVAlign(rt::VAlign::Center);
+    _text->setX(textX);
+    addChild(_text);
+    _yes = engine::SkinAssets::image("img_Yes");
+    _yes->setX(_taskBtn->width() - _yes->width());
+    _yes->setVisible(false);
+    addChild(_yes);
+    _taskTips = std::make_shared<JTips>();
+    addChild(_taskTips);
+    _claimTips = std::make_shared<JTips>();
+    addChild(_claimTips);
+    InterFaceManager::getInstance().add(this);
+    update();
+    updateGameTips();
+}
+
+double RecommendTask::getHeight() const {
+    return _bg->height();
+}
+
+void RecommendTask::update() {
+    auto row = CustomTaskDate::getCfgTaskVo(CustomTaskDate::getMainRecommend());
+    _text->setText(row ? HudSupport::name(row->des) : HudSupport::word("activity.taskComlp"));
+    _claimArmed = true;
+    const size_t claimable = CustomTaskDate::Stance().getCanGetMainTask().size();
+    _claimTips->setValue(uint32_t(claimable));
+    placeTips(*_claimTips, *_claimBtn);
+    _claimBtn->setVisible(claimable > 0);
+}
+
+void RecommendTask::updateTaskState() {
+    _yes->setVisible(TaskLogic::isTotalComplete());
+}
+
+void RecommendTask::updateGameTips() {
+    _taskTips->setValue(GameTipsLogic::getInstance().getCurrentTips(2));
+    placeTips(*_taskTips, *_taskBtn);
+}
+
+void RecommendTask::claim() {
+    if (CoolDownLogic::getInstance().doing("TASK_AWARD")) return;
+    if (!_claimArmed) return;
+    _claimArmed = false;
+    auto tasks = CustomTaskDate::Stance().getCanGetMainTask();
+    if (tasks.empty()) return;
+    TaskLogic::getTaskAward(tasks.front()->idTask);
+}
+
+void RecommendTask::dispose() {
+    InterFaceManager::getInstance().remove(this);
+    engine::BaseSprite::dispose();
+}
+
+}  // namespace game

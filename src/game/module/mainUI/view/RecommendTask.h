@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/display/BaseSprite.h"
+#include "game/interfaces/Itask.h"
+
+namespace engine {
+class JButton;
+class JTextField;
+}  // namespace engine
+
+namespace rt {
+class Image;
+}
+
+namespace game {
+
+class JTips;
+
+// The quest bar above the bottom bar: the recommended main quest, the task
+// button with its badge and check mark, and the claim button of finished
+// main quests.
+class RecommendTask : public engine::BaseSprite, public Itask {
+public:
+    RecommendTask();
+
+    void update() override;
+    void updateTaskState();
+    void updateGameTips();
+    // The claim: the first claimable main quest's award, once until the next update.
+    void claim();
+    double getHeight() const;
+
+    const std::shared_ptr<engine::JButton>& taskBtn() const { return _taskBtn; }
+    const std::shared_ptr<engine::JButton>& claimBtn() const { return _claimBtn; }
+    const std::shared_ptr<engine::JTextField>& taskText() const { return _text; }
+    const std::shared_ptr<JTips>& taskTips() const { return _taskTips; }
+    const std::shared_ptr<JTips>& claimTips() const { return _claimTips; }
+
+    void dispose() override;
+
+private:
+    std::shared_ptr<rt::Image> _bg;
+    std::shared_ptr<engine::JButton> _taskBtn;
+    std::shared_ptr<engine::JButton> _claimBtn;
+    std::shared_ptr<engine::JTextField> _text;
+    std::shared_ptr<rt::Image> _yes;
+    std::shared_ptr<JTips> _taskTips;
+    std::shared_ptr<JTips> _claimTips;
+    bool _claimArmed = true;
+};
+
+}  // namespace game

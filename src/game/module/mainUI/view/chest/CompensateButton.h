@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/customUI/button/MovieClipButton.h"
+#include "game/module/city/interfaces/IChestAct.h"
+#include "runtime/events/EventDispatcher.h"
+
+namespace game {
+
+// The activity chest's button: shown while the earliest-ending stored
+// activity chest is open; fires "change" whenever its visibility is set.
+class CompensateButton : public MovieClipButton, public IChestAct {
+public:
+    static constexpr uint32_t EFFECT = 10004;
+    static constexpr const char* CHANGE = "change";
+
+    CompensateButton();
+
+    void initialize() override;
+    void update() override;
+    void onTap();
+    void dispose() override;
+
+private:
+    void show(bool value);
+
+    double _endTime = 0;
+    rt::ScopedListener _tick;
+};
+
+}  // namespace game

@@ -1,0 +1,48 @@
+#include "game/module/mainUI/view/report/WarButton.h"
+
+#include "engine/display/JAlert.h"
+#include "engine/display/JButton.h"
+#include "engine/display/JImage.h"
+#include "engine/display/RenderParams.h"
+#include "engine/display/SkinAssets.h"
+#include "game/customUI/others/JTips.h"
+#include "game/data/datas/checkPoint/CheckPointWarData.h"
+#include "game/interfaceCore/InterFaceManager.h"
+#include "game/module/mainUI/view/report/WarResultAlertListPage.h"
+#include "runtime/display/Image.h"
+
+namespace game {
+
+WarButton::WarButton() {
+    _button = std::make_shared<engine::JButton>(engine::SkinAssets::image("img_btn_generalBg"));
+    _button->setIconPading(0);
+    auto icon = std::make_shared<engine::JImage>();
+    icon->setUrl("military/report.img");
+    _button->setIcon(icon);
+    _button->setSize(SIZE, SIZE);
+    addChild(_button);
+    _tips = std::make_shared<JTips>();
+    _tips->setX(SIZE - 20);
+    addChild(_tips);
+    _button->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onTap(); });
+    setVisible(false);
+    InterFaceManager::getInstance().add(this);
+}
+
+void WarButton::updateCheckPointResultData() {
+    const size_t count = CheckPointWarData::getInstance().warList().size();
+    _tips->setValue(uint32_t(count));
+    setVisible(count > 0);
+}
+
+void WarButton::onTap() {
+    engine::JAlert::showRender<WarResultAlertListPage>(
+        engine::RenderParams{{"renderWidth", 600.0}, {"renderHeight", 800.0}});
+}
+
+void WarButton::dispose() {
+    InterFaceManager::getInstance().remove(this);
+    engine::BaseSprite::dispose();
+}
+
+}  // namespace game

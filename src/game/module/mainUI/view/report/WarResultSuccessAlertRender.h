@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/customUI/alert/AlertRender.h"
+#include "game/data/vo/checkPoint/CheckPointWarReceiveVo.h"
+
+namespace game {
+
+// A campaign report's pop-up: for a battle both sides' troops left (each
+// head with that side's losses) and, for a win, the first three awards; for
+// a sweep (the "WarResultSweepSuccessAlertRender" kind) every award.
+class WarResultSuccessAlertRender : public AlertRender {
+public:
+    static constexpr const char* ID = "WarResultSuccessAlertRender";
+    static constexpr const char* SWEEP_ID = "WarResultSweepSuccessAlertRender";
+
+    explicit WarResultSuccessAlertRender(bool sweep = false);
+
+    void showRender(const std::any& data) override;
+    // What the pop-up shows, line by line, for tests and pictures.
+    const std::vector<std::string>& leftRows() const { return _left; }
+    const std::vector<std::string>& rightRows() const { return _right; }
+    const std::vector<std::string>& awards() const { return _awards; }
+    const std::string& caption() const { return _caption; }
+
+private:
+    void column(double x, double y, const std::string& head, uint32_t total,
+                const std::array<CheckPointWarArmyVo, 4>& lines, std::vector<std::string>& out);
+    void awardCells(const CheckPointWarReceiveVo& vo, size_t limit, double y);
+
+    bool _sweep;
+    std::vector<std::string> _left, _right, _awards;
+    std::string _caption;
+};
+
+}  // namespace game

@@ -1,0 +1,217 @@
+#include "game/module/map/country/view/CountryBuildLayer.h"
+
+#include "engine/core/Pools.h"
+#include "engine/isolib/IsoMap.h"
+#include "game/configs/database/vo/CountryBuildCfgVo.h"
+#include "game/data/CityData.h"
+#include "game/data/CountryData.h"
+#include "game/interfaceCore/InterFaceManager.h"
+#include "game/module/map/country/data/MapInfoData.h"
+#include "game/module/map/country/events/CountryBuildEvent.h"
+#include "game/module/map/country/net/MapDisappare.h"
+#include "game/pools/map/CountryPools.h"
+#include "runtime/app/Log.h"
+#include "runtime/assets/AssetStore.h"
+
+namespace game {
+
+namespace {
+
+// Rows of `countryBuild` that model player cities.
+constexpr uint32_t FIRST_CITY_MODEL = 300100;
+constexpr uint32_t LAST_CITY_MODEL = 300104;
+
+uint32_t homeKingdom() {
+    return CityData::player ? CityData::player->oldServerGroup : 0;
+}
+
+}  // namespace
+
+CountryBuildLayer::CountryBuildLayer(const std::shared_ptr<engine::IsoMap>& map) : IsoLayer2(map) {
+    InterFaceManager::getInstance().add(this);
+    _registered = true;
+    if (auto bus = engine::Pools::eventDispatcher)
+        _clearListener =
+            bus->addEventListener(CountryBuildEvent::CLEAR_LAY_DATA, [this](rt::Event&) { clearLayData(); });
+}
+
+CountryBuildLayer::~CountryBuildLayer() {
+    if (_registered) InterFaceManager::getInstance().remove(this);
+}
+
+std::shared_ptr<CountryBuild> CountryBuildLayer::spriteAt(uint32_t x, uint32_t y) {
+    engine::IsoLayerData* record = layerDataAt(x, y);
+    return record ? std::dynamic_pointer_cast<CountryBuild>(record->displayObject) : nullptr;
+}
+
+void CountryBuildLayer::fire(const std::string& type, const engine::IsoLayerData& record, uint32_t x,
+                             uint32_t y, const std::string& id) const {
+    if (auto bus = engine::Pools::eventDispatcher)
+        bus->dispatchEventWith(
+            type, false,
+            CountryBuildEventData{{double(record.x), double(record.y)}, {double(x), double(y)}, id});
+}
+
+void CountryBuildLayer::giveModel(CountryBuild& sprite, const MapBuildReceiveVo& build) const {
+    std::shared_ptr<const CountryBuildCfgVo> row = build.staticVo();
+    if (!row) {
+        rt::tracef("country map: object {} has no model row {}", build.i64MapDataID.toString(),
+                   build.nModeType);
+        return;
+    }
+    std::string name = row->mode;
+    if (row->id >= FIRST_CITY_MODEL && row->id <= LAST_CITY_MODEL && build.sParam != homeKingdom()) {
+        const size_t at = name.find("_solo");
+        if (at != std::string::npos) name.replace(at, 5, "_enemy");
+    }
+    rt::TexturePtr texture =
+        engine::Pools::isoAssetsManager ? engine::Pools::isoAssetsManager->getTexture(name) : nullptr;
+    if (texture)
+        sprite.setFloorTexture(std::move(texture));
+    else
+        rt::tracef("country map: no picture \"{}\" for object {}", name, build.i64MapDataID.toString());
+    sprite.moveFloor(row->offsetX, row->offsetY);
+}
+
+void CountryBuildLayer::refreshBuild(const MapBuildReceiveVo& build) {
+    if (build.sServerGroup != CountryData::getInstance().curServerGroup) return;
+    switch (build.sAction) {
+        case MapBuildActionType::MAP_BUILD_ACTION_ADD:
+            place(build);
+            break;
+        case MapBuildActionType::MAP_BUILD_ACTION_UPDATE:
+            change(build);
+            break;
+        case MapBuildActionType::MAP_BUILD_ACTION_TRANS:
+            arrive(build);
+            break;
+        default:
+            break;
+    }
+}
+
+void CountryBuildLayer::place(const MapBuildReceiveVo& build) {
+    engine::IsoLayerData* record = layerDataAt(build.sPosX, build.sPosY);
+    const std::string id = build.i64MapDataID.toString();
+    if (!record || !record->id64.empty()) {
+        rt::tracef("country map: object {} not placed at ({}, {}): {}", id, build.sPosX, build.sPosY,
+                   record ? "the cell holds another" : "no such cell");
+        return;
+    }
+    if (record->displayObject) takeAway(*record);
+    std::shared_ptr<CountryBuild> sprite = CountryBuildPool::getDisplay();
+    giveModel(*sprite, build);
+    sprite->id64 = id;
+    sprite->pos = {double(build.sPosX), double(build.sPosY)};
+    sprite->setX(record->x);
+    sprite->setY(record->y);
+    record->isData = true;
+    record->id64 = id;
+    record->displayObject = sprite;
+    addChild(sprite);
+    fire(CountryBuildEvent::ADD_MAP_BUILD, *record, build.sPosX, build.sPosY, id);
+}
+
+void CountryBuildLayer::change(const MapBuildReceiveVo& build) {
+    engine::IsoLayerData* record = layerDataAt(build.sPosX, build.sPosY);
+    std::shared_ptr<CountryBuild> sprite =
+        record ? std::dynamic_pointer_cast<CountryBuild>(record->displayObject) : nullptr;
+    const std::string id = build.i64MapDataID.toString();
+    if (!sprite || record->id64.empty()) {
+        rt::tracef("country map: update of {} at ({}, {}) finds no object there", id, build.sPosX,
+                   build.sPosY);
+        return;
+    }
+    // The listeners read the new record from the store before the sprite changes.
+    if (record->isData)
+        fire(CountryBuildEvent::UPDATE_MAP_BUILD, *record, uint32_t(sprite->pos.x), uint32_t(sprite->pos.y),
+             id);
+    sprite->id64 = id;
+    sprite->moveFloor(0, 0);
+    if (build.staticVo()) giveModel(*sprite, build);
+}
+
+void CountryBuildLayer::arrive(const MapBuildReceiveVo& build) {
+    // Placed once the teleport effect has played and notifies the add.
+    engine::IsoLayerData* record = layerDataAt(build.sPosX, build.sPosY);
+    if (record)
+        fire(CountryBuildEvent::TRANS_TO_MAP_BUILD, *record, build.sPosX, build.sPosY,
+             build.i64MapDataID.toString());
+}
+
+void CountryBuildLayer::disappareBuild(const MapDisappareReceiveVo& gone) {
+    const std::string id = gone.i64MapDataID.toString();
+    MapInfoData::Build stored = MapInfoData::getInstnace().getVoById64(id);
+    if (!stored || stored->sServerGroup != CountryData::getInstance().curServerGroup) return;
+    // The stored cell, not the one the removal names.
+    engine::IsoLayerData* record = layerDataAt(stored->sPosX, stored->sPosY);
+    if (!record) return;
+    const engine::IsoLayerData at = *record;
+    takeAway(*record);
+    fire(CountryBuildEvent::REMOVE_MAP_BUILD, at, stored->sPosX, stored->sPosY, id);
+    if (gone.sAction == MapBuildDisappareActionType::MAP_OBJ_DISAPPARE_ACTION_TRANSAWAY)
+        fire(CountryBuildEvent::TRANS_AWAY_MAP_BUILD, at, stored->sPosX, stored->sPosY, id);
+}
+
+void CountryBuildLayer::takeAway(engine::IsoLayerData& record) {
+    record.isData = false;
+    if (auto sprite = std::dynamic_pointer_cast<CountryBuild>(record.displayObject)) {
+        if (sprite->parent() == this) removeChild(sprite.get());
+        sprite->removeAll();
+        sprite->id64 = "-1";
+        CountryBuildPool::putDisplay(std::move(sprite));
+    }
+    record.id64.clear();
+    record.displayObject.reset();
+}
+
+void CountryBuildLayer::clearLayData() {
+    for (uint32_t x = 0; x < _numRows; ++x) {
+        for (uint32_t y = 0; y < _numCols; ++y) {
+            engine::IsoLayerData& record = _layerDatas[recordIndex(x, y)];
+            if (record.id64.empty()) continue;
+            // First the event, so that its listeners still find the object in the store.
+            fire(CountryBuildEvent::REMOVE_MAP_BUILD, record, x, y, record.id64);
+            takeAway(record);
+        }
+    }
+    MapInfoData::getInstnace().dispose();
+}
+
+void CountryBuildLayer::checkSpriteVisibilites() {
+    auto map = _map.lock();
+    std::optional<Window> window = cullWindow();
+    if (!map || !window) return;
+    for (int64_t x = window->x0; x < window->x1; ++x) {
+        for (int64_t y = window->y0; y < window->y1; ++y) {
+            const uint32_t value = cellValue(uint32_t(x), uint32_t(y));
+            if (value == 0) continue;
+            engine::IsoLayerData& record = _layerDatas[recordIndex(uint32_t(x), uint32_t(y))];
+            const bool inside = window->contains(record);
+            if (inside && !record.isData) {
+                std::shared_ptr<CountryBuild> feature = CountryBuildPool::getDisplay();
+                feature->setFloorTexture(map->getTexture(value));
+                feature->setX(record.x);
+                feature->setY(record.y);
+                record.isData = true;
+                record.displayObject = feature;
+                addChild(feature);
+            } else if (!inside && record.id64.empty()) {
+                takeAway(record);
+            }
+        }
+    }
+}
+
+void CountryBuildLayer::putIsoDisplayObject(const std::shared_ptr<engine::IIsoDisplayObject>& displayObject) {
+    CountryBuildPool::putDisplay(std::dynamic_pointer_cast<CountryBuild>(displayObject));
+}
+
+void CountryBuildLayer::dispose() {
+    _clearListener.reset();
+    if (_registered) InterFaceManager::getInstance().remove(this);
+    _registered = false;
+    IsoLayer2::dispose();
+}
+
+}  // namespace game

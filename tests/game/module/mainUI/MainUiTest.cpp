@@ -1,0 +1,336 @@
+// The main HUD built from the sample pack over a stage of its own: the badge
+// counters, the mode switch, the chest buttons and the campaign reports.
+
+#include <gtest/gtest.h>
+
+#include "engine/configs/StageConstants.h"
+#include "engine/core/GameConfig.h"
+#include "engine/core/Pools.h"
+#include "engine/display/JAlert.h"
+#include "engine/display/JButton.h"
+#include "engine/display/JTextField.h"
+#include "engine/loading/AutoRelease.h"
+#include "engine/loading/MovieClipManager.h"
+#include "engine/loading/Resource.h"
+#include "game/configs/AssetsPathConfig.h"
+#include "game/customUI/others/JTips.h"
+#include "game/data/CityData.h"
+#include "game/data/CountryData.h"
+#include "game/data/StoreTestSupport.h"
+#include "game/data/datas/ChestCDData.h"
+#include "game/data/datas/GameTipsInfoData.h"
+#include "game/data/datas/checkPoint/CheckPointWarData.h"
+#include "game/data/type/EventType.h"
+#include "game/data/vo/chest/ChestCDInfoReceiveVo.h"
+#include "game/data/vo/tips/GameTipsVo.h"
+#include "game/interfaceCore/InterFaceManager.h"
+#include "game/interfaces/IGamesTips.h"
+#include "game/module/checkPoint/net/CheckPointWar.h"
+#include "game/module/city/interfaces/IChestAct.h"
+#include "game/module/dayLogin/data/DayLoginData.h"
+#include "game/module/mainUI/MainUi.h"
+#include "game/module/mainUI/logic/CheckPointWarLogic.h"
+#include "game/module/mainUI/view/CityButton.h"
+#include "game/module/mainUI/view/CountryButton.h"
+#include "game/module/mainUI/view/MainUiBottom.h"
+#include "game/module/mainUI/view/MainUiHeroHead.h"
+#include "game/module/mainUI/view/MainUiTop.h"
+#include "game/module/mainUI/view/RecommendTask.h"
+#include "game/module/mainUI/view/activityInfo/ActivityInfoMedia.h"
+#include "game/module/mainUI/view/activityInfo/SignAwardPage.h"
+#include "game/module/mainUI/view/chest/CompensateButton.h"
+#include "game/module/mainUI/view/chest/GiftButton.h"
+#include "game/module/mainUI/view/report/WarButton.h"
+#include "game/module/mainUI/view/report/WarResultAlertListItem.h"
+#include "game/module/mainUI/view/report/WarResultAlertListPage.h"
+#include "game/module/map/country/events/CountryBuildEvent.h"
+#include "game/module/noob/data/NoobData.h"
+#include "game/pusher/PusherConfig.h"
+#include "runtime/anim/Juggler.h"
+#include "runtime/assets/AssetStore.h"
+#include "runtime/codec/ByteArray.h"
+#include "runtime/display/Quad.h"
+#include "runtime/display/Sprite.h"
+#include "runtime/display/Stage.h"
+#include "support/RenderTestSupport.h"
+#include "support/TestPaths.h"
+#include "support/UiPackSupport.h"
+
+namespace mainuitest {
+namespace {
+
+constexpr int64_t NOW = 1767225600;
+
+class MainUiTest : public storetest::StoreTest {
+protected:
+    void SetUp() override {
+        StoreTest::SetUp();
+        engine::Pools::swfAssetsManager = testsupport::sampleUiPack();
+        if (!engine::Pools::swfAssetsManager) GTEST_SKIP() << "no sample app folder";
+        engine::GameConfig::WIDTH_HEIGHT_RATIO = "169";
+        engine::StageConstants::stageWidth = 1136;
+        engine::StageConstants::stageHeight = 640;
+        engine::StageConstants::juggler = juggler;
+        engine::Pools::juggler = juggler;
+        engine::Pools::eventDispatcher = std::make_shared<rt::EventDispatcher>();
+        engine::Pools::movieClipManager = std::make_shared<rt::AssetStore>();
+        engine::Pools::assetsManager = std::make_shared<rt::AssetStore>();
+        engine::Pools::resource = std::make_shared<engine::Resource>();
+        game::AssetsPathConfig::EFFECT_PATH = testsupport::sampleAppDir() + "/assetsPath/effect/";
+        game::CityData::player = std::make_shared<game::PlayerVo>();
+        game::CityData::cityDataFull = std::make_shared<game::CityDataFull>();
+        game::NoobData::isInNoob = false;
+        game::NoobData::index = game::NoobData::OVER;
+        setNow(NOW);
+        alertRoot = std::make_shared<rt::Sprite>();
+        engine::JAlert::initilize(
+            alertRoot, 1136, 640, [] { return std::make_shared<rt::Quad>(10, 10, 0xeeeeee); },
+            [] { return std::make_shared<engine::JButton>(std::make_shared<rt::Quad>(40, 40, 0xff0000)); });
+        stage = std::make_shared<rt::Stage>(1136, 640, 0x000000);
+        hud = std::make_shared<game::MainUi>();
+        stage->addChild(hud);
+        hud->initialize();
+    }
+    void TearDown() override {
+        if (hud) hud->dispose();
+        hud.reset();
+        if (stage) stage->dispose();
+        engine::JAlert::resetForTests();
+        engine::MovieClipManager::resetForTests();
+        engine::AutoRelease::resetForTests();
+        engine::StageConstants::resetForTests();
+        game::AssetsPathConfig::resetForTests();
+        game::NoobData::resetForTests();
+        StoreTest::TearDown();
+    }
+    std::string languageXml() const override {
+        return "<language><activity><clickGetAward>Open</clickGetAward><awardGift>Gift</awardGift></activity>"
+               "<resource><score>Score</score></resource><activityInfo><signAwardPage><prop>Prop</"
+               "prop><acer>Acer</acer>"
+               "<currentAward0>Day 0</currentAward0><currentAward6>Day "
+               "6</currentAward6></signAwardPage></activityInfo>"
+               "</language>";
+    }
+    void tips(std::initializer_list<std::pair<uint32_t, uint32_t>> counts) {
+        for (auto [type, count] : counts) {
+            auto vo = std::make_shared<game::GameTipsVo>();
+            vo->sType = type;
+            vo->sCount = count;
+            game::GameTipsInfoData::getInstance().update(vo);
+        }
+        game::InterFaceManager::getInstance().update(&game::IGamesTips::updateGameTips);
+    }
+    static std::string badge(const game::JTips& tips) {
+        return tips.visible() ? tips.txt()->text() : "hidden";
+    }
+    void seconds(int n) {
+        for (int i = 0; i < n; ++i) {
+            rt::Clock::advanceMs(1000);
+            juggler->advanceTime(1.0);
+            setNow(NOW + ++elapsed);
+            engine::Pools::eventDispatcher->dispatchEventWith(game::EventType::TIME_UP_ONE_SECOUND);
+        }
+    }
+    // A 5232 body: the player's and the defenders' lines as (type, before, dead).
+    static void report(uint16_t result, uint32_t stage, uint32_t time, std::array<uint32_t, 3> own,
+                       std::array<uint32_t, 3> boss, uint32_t awards = 0) {
+        rt::ByteArray bytes(rt::Endian::Little);
+        bytes.writeShort(1);
+        bytes.writeShort(result);
+        for (int i = 0; i < 4; ++i) bytes.writeUnsignedInt(0);  // user, general
+        for (uint32_t v : {stage, time, 3u, 4u}) bytes.writeUnsignedInt(v);
+        for (const auto& side : {own, boss})
+            for (int line = 0; line < 4; ++line)
+                for (uint32_t v : side) bytes.writeUnsignedInt(line == 0 ? v : 0);
+        bytes.writeUnsignedInt(awards);
+        for (uint32_t i = 0; i < awards; ++i)
+            for (uint32_t v : {30001u + i, 0u, 0u, 10u}) bytes.writeUnsignedInt(v);
+        bytes.setPosition(0);
+        game::CheckPointWarReceive reader;
+        reader.processor(bytes);
+    }
+
+    std::shared_ptr<rt::Juggler> juggler = std::make_shared<rt::Juggler>();
+    std::shared_ptr<rt::Sprite> alertRoot;
+    std::shared_ptr<rt::Stage> stage;
+    std::shared_ptr<game::MainUi> hud;
+    int elapsed = 0;
+};
+
+TEST_F(MainUiTest, BadgesSumTheirTipTypesAndShowNinetyNinePlusFromAHundred) {
+    game::MainUiBottom& bottom = *hud->bottom();
+    tips({{101, 1}, {104, 2}, {106, 3}});
+    EXPECT_EQ(badge(*bottom.allianceTips()), "6");
+    EXPECT_TRUE(bottom.giftMark()->visible());
+    EXPECT_EQ(badge(*bottom.mailTips()), "hidden");
+    tips({{3, 40}, {4, 50}, {5, 10}, {101, 0}, {8, 99}});
+    EXPECT_EQ(badge(*bottom.mailTips()), "99+");
+    EXPECT_EQ(badge(*bottom.chatTips()), "99");
+    EXPECT_EQ(badge(*bottom.allianceTips()), "5");
+    EXPECT_FALSE(bottom.giftMark()->visible());
+    // Only the types a reply lists change.
+    tips({{3, 0}});
+    EXPECT_EQ(badge(*bottom.mailTips()), "60");
+}
+
+TEST_F(MainUiTest, EachMapStartSwitchesTheHudParts) {
+    engine::Pools::eventDispatcher->dispatchEventWith(game::EventType::COUNTRY_LOAD_COMPLETE);
+    EXPECT_TRUE(game::CountryData::getInstance().countrying);
+    EXPECT_FALSE(hud->cityButton()->visible());
+    EXPECT_TRUE(hud->countryButton()->visible());
+    EXPECT_FALSE(hud->top()->heroHead()->visible());
+    EXPECT_TRUE(hud->top()->countryButtons().front()->visible());
+    EXPECT_FALSE(hud->bottom()->recommendTask()->visible());
+    // Collapsed and restored over the country map.
+    engine::Pools::eventDispatcher->dispatchEventWith(game::EventType::COUNTRY_MAP_ZOOM, false, false);
+    EXPECT_FALSE(hud->bottom()->visible());
+    EXPECT_TRUE(hud->top()->zoomIn()->visible());
+    engine::Pools::eventDispatcher->dispatchEventWith(game::EventType::COUNTRY_MAP_ZOOM, false, true);
+    EXPECT_TRUE(hud->bottom()->visible());
+
+    engine::Pools::eventDispatcher->dispatchEventWith(game::EventType::CITY_LOAD_COMPLETE);
+    EXPECT_FALSE(game::CountryData::getInstance().countrying);
+    EXPECT_TRUE(hud->cityButton()->visible());
+    EXPECT_FALSE(hud->countryButton()->visible());
+    EXPECT_TRUE(hud->top()->heroHead()->visible());
+    EXPECT_FALSE(hud->top()->countryButtons().front()->visible());
+    EXPECT_TRUE(hud->bottom()->recommendTask()->visible());
+}
+
+TEST_F(MainUiTest, TheHudStaysHiddenUntilTheTutorialFirstPresentsAStep) {
+    EXPECT_FALSE(hud->visible());
+    engine::Pools::eventDispatcher->dispatchEventWith(game::EventType::SHOW_INIT_NOOB_VIEW);
+    EXPECT_TRUE(hud->visible());
+}
+
+TEST_F(MainUiTest, TheTimedChestCountsDownInMinutesAndSecondsThenIsReady) {
+    game::CityData::player->chestCDEndTime = double(NOW + 3600 + 5 * 60 + 30);
+    game::GiftButton& gift = *hud->cityButton()->giftButton();
+    gift.update();
+    EXPECT_EQ(gift.text(), "05:30");
+    EXPECT_FALSE(gift.ready());
+    seconds(1);
+    EXPECT_EQ(gift.text(), "05:29");
+    game::CityData::player->chestCDEndTime = double(NOW + elapsed + 1);
+    seconds(1);
+    EXPECT_TRUE(gift.ready());
+    EXPECT_EQ(gift.text(), "Open");
+}
+
+TEST_F(MainUiTest, TheActivityChestButtonFollowsTheEarliestEndingChest) {
+    auto chest = [](uint32_t id, uint32_t end) {
+        auto vo = std::make_shared<game::ChestCDInfoReceiveVo>();
+        vo->nData = id;
+        vo->nStartTime = NOW - 10;
+        vo->nEndTime = end;
+        game::ChestCDData::getInstance().updateActChest(vo);
+    };
+    game::CompensateButton& button = *hud->cityButton()->compensateButton();
+    EXPECT_FALSE(button.visible());
+    chest(1, NOW + 100);
+    chest(2, NOW + 3);
+    // Stored silently: the button waits for the notification.
+    EXPECT_FALSE(button.visible());
+    game::InterFaceManager::getInstance().update(&game::IChestAct::update);
+    EXPECT_TRUE(button.visible());
+    seconds(3);
+    EXPECT_FALSE(button.visible()) << "the earliest chest ended, though the other is open";
+}
+
+TEST_F(MainUiTest, CampaignReportsCountOnTheReportButtonUntilLookedAtOrCleared) {
+    game::WarButton& button = *hud->countryButton()->warButton();
+    EXPECT_FALSE(button.visible());
+    std::vector<std::string> shown;
+    auto listener = engine::Pools::eventDispatcher->addEventListener(
+        game::CountryBuildEvent::SHOW_CHECKPOINT_RESULT, [&](rt::Event& e) {
+            if (auto vo = std::any_cast<std::shared_ptr<game::CheckPointWarReceiveVo>>(&e.data()))
+                shown.push_back((*vo)->key());
+        });
+    report(0, 101, 5000, {1, 50, 20}, {2, 30, 30}, 4);
+    report(1, 102, 5001, {1, 10, 12}, {2, 30, 1});
+    report(1, 102, 5001, {1, 10, 9}, {2, 30, 1});  // the same battle again: one report
+    EXPECT_EQ(shown, (std::vector<std::string>{"101&5000", "102&5001", "102&5001"}));
+    EXPECT_TRUE(button.visible());
+    EXPECT_EQ(badge(*button.tips()), "2");
+    auto held = game::CheckPointWarData::getInstance().getOneVo("101&5000");
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->totalUserHurtArmy, 20u);
+    EXPECT_EQ(held->stItemInfo.size(), 4u);
+
+    // Dead beyond the count before the fight leave none, not a wrapped count.
+    game::CheckPointWarArmyVo line{1, 10, 12};
+    auto pairs = game::CheckPointWarLogic::getInstance().changeWarArmyVec({line, {}, {}, {}});
+    EXPECT_EQ(pairs[0], (game::CheckPointWarLogic::Pair{1, 0}));
+
+    // The top-right close keeps the reports; the green close empties them.
+    button.onTap();
+    auto list = std::dynamic_pointer_cast<game::WarResultAlertListPage>(
+        engine::JAlert::getAlertById(game::WarResultAlertListPage::ID)->itemRender());
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->rows().size(), 2u);
+    list->close();
+    EXPECT_EQ(badge(*button.tips()), "2");
+    button.onTap();
+    list = std::dynamic_pointer_cast<game::WarResultAlertListPage>(
+        engine::JAlert::getAlertById(game::WarResultAlertListPage::ID)->itemRender());
+    ASSERT_TRUE(list);
+    list->clearAll();
+    EXPECT_TRUE(game::CheckPointWarData::getInstance().warList().empty());
+    EXPECT_FALSE(button.visible());
+}
+
+TEST_F(MainUiTest, OpeningAReportFromTheListRemovesIt) {
+    game::WarButton& button = *hud->countryButton()->warButton();
+    report(0, 101, 5000, {1, 50, 20}, {2, 30, 30});
+    report(2, 103, 5002, {0, 0, 0}, {0, 0, 0}, 2);
+    button.onTap();
+    auto list = std::dynamic_pointer_cast<game::WarResultAlertListPage>(
+        engine::JAlert::getAlertById(game::WarResultAlertListPage::ID)->itemRender());
+    ASSERT_TRUE(list);
+    list->rows().front()->onTap();
+    EXPECT_EQ(game::CheckPointWarData::getInstance().warList(), (std::vector<std::string>{"103&5002"}));
+    EXPECT_EQ(badge(*button.tips()), "1");
+    EXPECT_EQ(list->rows().size(), 1u);
+    EXPECT_TRUE(engine::JAlert::getAlertById("WarResultSuccessAlertRender"));
+}
+
+TEST_F(MainUiTest, TheOpeningActivityPanelOffersItsTabsByTheChargeSwitch) {
+    struct Case {
+        bool charge;
+        std::vector<std::string> tabs;
+    };
+    const Case cases[] = {
+        {false, {"activityInfo.signAwardPage", "activityInfo.godWeapon"}},
+        {true, {"activityInfo.totalCharge", "activityInfo.signAwardPage", "activityInfo.godWeapon"}},
+    };
+    for (const Case& c : cases) {
+        game::PusherConfig::CLIENT_CHARGE = c.charge;
+        auto panel = engine::Mediator::create<game::ActivityInfoMedia>();
+        EXPECT_EQ(panel->tabs(), c.tabs) << c.charge;
+        EXPECT_EQ(panel->selected(), 0u);
+        panel->dipsose();
+    }
+    game::PusherConfig::CLIENT_CHARGE = true;
+}
+
+TEST_F(MainUiTest, TheSignInTabShowsTheCurrentDayAndTheSixAfter) {
+    game::SignPrizeDayCfgVo cycle;
+    cycle.id = 1;
+    cycle.dayId = 3;  // day 10 is the third of its week
+    cycle.type = 1;
+    cycle.itemType = "30001_100&300006_1&730001_1&999_1&30002_5";
+    store->signPrizeDay.add(cycle.id, cycle);
+    for (uint32_t id : {30001u, 30002u, 300006u, 730001u}) addItem(itemRow(id));
+    game::DayLoginData::getInstance().totalDay = 10;
+    game::SignAwardPage page(600, 500);
+    ASSERT_EQ(page.rows().size(), 7u);
+    // Ordinary items read as props, 300006 as the acer, group 73 by its own (empty) name; 999 leaves a gap.
+    EXPECT_EQ(page.rows()[0].labels, (std::vector<std::string>{"Prop", "Acer", "", "Prop"}));
+    EXPECT_TRUE(page.rows()[0].glow);
+    EXPECT_TRUE(page.rows()[1].labels.empty());
+    EXPECT_EQ(page.rows()[0].title, "Day 0");
+    EXPECT_EQ(page.rows()[6].title, "Day 6");
+}
+
+}  // namespace
+}  // namespace mainuitest

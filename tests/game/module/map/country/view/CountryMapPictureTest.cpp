@@ -1,0 +1,78 @@
+// The country map drawn offscreen from the sample app's tile map and atlas at
+// two aspect classes and three zooms, with objects of every drawn kind
+// around the player's city. Set SARNHOLT_TEST_SHOTS to a folder to keep the
+// pictures.
+
+#include <gtest/gtest.h>
+
+#include "CountryMapFixture.h"
+#include "game/module/map/country/net/MapBuild.h"
+#include "support/RenderTestSupport.h"
+
+namespace countrytest {
+namespace {
+
+struct Shot {
+    const char* code;
+    int width, height;
+    double zoom;
+};
+
+class CountryMapPictureTest : public CountryMapFixture, public ::testing::WithParamInterface<Shot> {
+protected:
+    CountryMapPictureTest() {
+        stageWidth = GetParam().width;
+        stageHeight = GetParam().height;
+    }
+    void place(uint64_t id, uint32_t x, uint32_t y, uint32_t kind, uint32_t model, uint32_t home = 7) {
+        auto build = std::make_shared<game::MapBuildReceiveVo>();
+        build->sAction = 1;
+        build->sServerGroup = 7;
+        build->sPosX = x;
+        build->sPosY = y;
+        build->sObjType = kind;
+        build->nModeType = model;
+        build->sParam = home;
+        build->i64MapDataID = game::UInt64::fromValue(id);
+        game::MapInfoData::getInstnace().add(build);
+        layer().refreshBuild(*build);
+    }
+};
+
+TEST_P(CountryMapPictureTest, GroundFeaturesAndObjectsFillTheView) {
+    ASSERT_NO_FATAL_FAILURE(buildCountry());
+    place(1, 120, 400, 3, 300102);
+    place(2, 121, 397, 3, 300104, 2);
+    place(3, 119, 403, 1, 200101);
+    place(4, 118, 398, 1, 200102);
+    place(5, 122, 402, 2, 400101);
+    place(6, 117, 401, 8, 800100);
+    place(7, 121, 405, 7, 700100);
+    place(8, 123, 399, 4, 400201);
+    place(9, 119, 394, 1, 200103);
+    place(10, 116, 404, 1, 200104);
+    country->setScaleX(GetParam().zoom);
+    country->setScaleY(GetParam().zoom);
+    settle(3);
+    const int w = GetParam().width, h = GetParam().height;
+    testsupport::OffscreenRender render{w, h};
+    render.render(*stage);
+    render.saveIfAsked("country-" + std::string(GetParam().code) + "-" +
+                       std::to_string(int(GetParam().zoom * 100)));
+    // The ground covers the whole view, the right and bottom edges too.
+    for (auto [x, y] : std::vector<std::pair<int, int>>{
+             {2, 2}, {w - 3, 2}, {w / 2, h / 2}, {2, h - 3}, {w - 3, h - 3}, {w - 3, h / 2}})
+        EXPECT_NE(render.pixel(x, y) >> 8, 0u) << x << "," << y << " at zoom " << GetParam().zoom;
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, CountryMapPictureTest,
+                         ::testing::Values(Shot{"169", 1136, 640, 0.8}, Shot{"169", 1136, 640, 1.0},
+                                           Shot{"169", 1136, 640, 1.5}, Shot{"43", 1024, 768, 0.8},
+                                           Shot{"43", 1024, 768, 1.0}, Shot{"43", 1024, 768, 1.5}),
+                         [](const auto& info) {
+                             return std::string(info.param.code) + "_" +
+                                    std::to_string(int(info.param.zoom * 100));
+                         });
+
+}  // namespace
+}  // namespace countrytest
