@@ -26,6 +26,7 @@
 #include "game/module/academy/view/AcademyMediator.h"
 #include "game/module/city/panel/CityPanels.h"
 #include "game/module/hospital/view/HospitalMediator.h"
+#include "game/module/item/view/ItemPanels.h"
 #include "game/module/login/LoginMain.h"
 #include "game/module/noob/data/NoobData.h"
 #include "game/net/core/LanguageText.h"
@@ -175,6 +176,7 @@ void Game::uiLoaded() {
     CityPanels::registerPanels();
     AcademyMediator::registerPanel();
     HospitalMediator::registerPanel();
+    ItemPanels::registerPanels();
     AlertLogic::initilize(_alertLayer);
     NativeManager::getInstance().setup();
     auto bus = Pools::eventDispatcher;
