@@ -1,6 +1,7 @@
 // The main road of a player in the headless client against the local test
 // peer: sign in, see the city drawn with its HUD, tap the city hall, open
-// its upgrade panel, upgrade, and see the job on the queue strip. Set
+// its upgrade panel, upgrade, see the job on the queue strip, speed it up
+// with a speed-up bought with gold, and see the new level. Set
 // SARNHOLT_TEST_SHOTS to a folder to keep the pictures.
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 
 #include "E2EFixture.h"
 #include "peer/PeerBuildings.h"
+#include "peer/PeerEconomy.h"
 #include "peer/PeerItems.h"
 
 namespace e2e {
@@ -57,12 +59,17 @@ protected:
     }
 };
 
-TEST_F(CityRoadTest, SignInTapTheCityHallUpgradeItAndSeeTheJobOnTheStrip) {
+TEST_F(CityRoadTest, SignInUpgradeTheCityHallAndSpeedItUpWithGold) {
     // Enough of every resource for the next level, so the upgrade runs as a job.
     for (auto& amount : playerState->amounts)
         if (amount.type != testpeer::PeerPlayerState::GOLD) amount.value = 50000;
     testpeer::PeerItems items(*peer, *playerState);
+    items.prices = {{{400001, 60}, 80}};  // the hour's speed-up, bought as it is used
     testpeer::PeerBuildings buildings(*peer, *playerState, items);
+    // The gold shop's speed-ups, among the sample account's extras.
+    testpeer::PeerEconomy economy(*peer, *playerState);
+    economy.giveSampleAccount(static_cast<uint32_t>(peerOptions().serverTimeMs / 1000));
+    const uint32_t goldBefore = playerState->amount(testpeer::PeerPlayerState::GOLD);
     startClient();
     ASSERT_TRUE(awaitLine("the login screen is shown"));
     ASSERT_TRUE(command("press startButton"));
@@ -87,6 +94,25 @@ TEST_F(CityRoadTest, SignInTapTheCityHallUpgradeItAndSeeTheJobOnTheStrip) {
     for (int i = 0; i < 10; ++i) ASSERT_TRUE(settle());
     shot("city-hall-upgrading");
     ASSERT_TRUE(pressWhenShown("queueStripButton")) << "no job on the queue strip";
+
+    // The strip's speed-up opens the item panel: the hour's speed-up (80 gold) is bought and used.
+    const std::string hour = "useItem:1001&400001&60&0&1";
+    ASSERT_TRUE(pressWhenShown(hour)) << "the item panel did not list the hour's speed-up";
+    shot("speed-up-panel");
+    ASSERT_TRUE(pressWhenShown("alertYes")) << "the price question";
+    ASSERT_TRUE(until([&] { return peer->frameCount(testpeer::Role::Game, 5082) >= 1; }));
+    const auto speedUps = peer->frames(testpeer::Role::Game, 5082);
+    ASSERT_TRUE(until([&] {
+        return playerState->amount(testpeer::PeerPlayerState::GOLD) == goldBefore - 80;
+    })) << "the gold was not taken";
+    ASSERT_TRUE(until([&] {
+        for (const auto& building : buildings.buildings())
+            if (building.id == CITY_HALL_ID) return building.level == 4 && building.status == 0;
+        return false;
+    })) << "the city hall did not reach level 4";
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(settle());
+    shot("city-hall-level-4");
+    EXPECT_FALSE(command("press queueStripButton")) << "the job is still on the strip";
     EXPECT_TRUE(peer->faults().empty()) << peer->faults().front();
     if (auto error = client->find("[ERROR] frame")) ADD_FAILURE() << client->lines()[*error];
     ASSERT_NO_FATAL_FAILURE(quitCleanly());

@@ -138,6 +138,7 @@ void UseItemRender::setData(const std::any& value) {
     const auto* key = std::any_cast<std::string>(&value);
     if (!key || !_bg) return;
     _key = *key;
+    _button->setName("useItem:" + _key);  // for the desktop's control input
     _goods.reset();
     _item.reset();
     _owned = 0;
