@@ -20,8 +20,8 @@ constexpr int COUNTER_STEP = 3, COUNTER_WAIT = 6;
 }  // namespace
 
 std::shared_ptr<StepMovieVo> StepMovie::addLine(const std::string& id, const std::string& ownId,
-                                                const rt::Point& starPoint, const rt::Point& endPoint, uint32_t speed,
-                                                uint32_t color, bool alpha) {
+                                                const rt::Point& starPoint, const rt::Point& endPoint,
+                                                uint32_t speed, uint32_t color, bool alpha) {
     if (auto held = getStepMovieVoById(id)) {
         rt::trace("line had exist:" + id);
         return held;

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "game/utils/StepMovieVo.h"
 #include "runtime/anim/IAnimatable.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/geom/Rectangle.h"
 #include "runtime/render/Texture.h"
-#include "game/utils/StepMovieVo.h"
 
 namespace rt {
 class Image;
@@ -32,7 +32,8 @@ public:
 
     static std::shared_ptr<StepMovieVo> addLine(const std::string& id, const std::string& ownId,
                                                 const rt::Point& starPoint, const rt::Point& endPoint,
-                                                uint32_t speed = 1, uint32_t color = 0xFFFFFF, bool alpha = false);
+                                                uint32_t speed = 1, uint32_t color = 0xFFFFFF,
+                                                bool alpha = false);
     static std::shared_ptr<StepMovieVo> getStepMovieVoById(const std::string& id);
     static void updateLine(const StepMovieVo& vo);
     static void removeLine(const std::string& id);

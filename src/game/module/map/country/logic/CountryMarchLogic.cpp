@@ -122,10 +122,11 @@ void CountryMarchLogic::followMarchByID64(const std::string& id) {
     // would empty the id set for this one.
     UiLogic::closeUI();
     country.followMarchId = id;
-    auto suspend = Suspend::showRender<MapMarchingRender>(
-        engine::RenderParams{{"layout", std::string("midBottom")}, {"touchBeginClose", true}, {"alpha", 0.0}});
+    auto suspend = Suspend::showRender<MapMarchingRender>(engine::RenderParams{
+        {"layout", std::string("midBottom")}, {"touchBeginClose", true}, {"alpha", 0.0}});
     if (!suspend) return;
-    if (auto render = std::dynamic_pointer_cast<MapMarchingRender>(suspend->itemRender())) render->showMarch(march);
+    if (auto render = std::dynamic_pointer_cast<MapMarchingRender>(suspend->itemRender()))
+        render->showMarch(march);
 }
 
 std::optional<rt::Point> CountryMarchLogic::queryOwnerMarchPos(const std::string& id) const {
@@ -145,8 +146,8 @@ bool CountryMarchLogic::isHasMarchWithme() const {
     const MarchInfoData& marches = MarchInfoData::getInstance();
     for (const std::string& id : marches.i64MarchIds()) {
         auto march = marches.getVobyI64March(id);
-        if (march && march->nServerGroup == player->serverGroup && march->sTargetPosX == uint32_t(player->sPosX) &&
-            march->sTargetPosY == uint32_t(player->sPosY))
+        if (march && march->nServerGroup == player->serverGroup &&
+            march->sTargetPosX == uint32_t(player->sPosX) && march->sTargetPosY == uint32_t(player->sPosY))
             return true;
     }
     return false;

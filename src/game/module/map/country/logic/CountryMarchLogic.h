@@ -38,7 +38,8 @@ public:
     // Where an army leaving `start` at `startTime` and reaching `end` at
     // `endTime` (milliseconds) stands on the game clock: the point dividing
     // the line as the time gone divides the whole; `start` outside that span.
-    static rt::Point getArmyPos(const rt::Point& start, const rt::Point& end, double startTime, double endTime);
+    static rt::Point getArmyPos(const rt::Point& start, const rt::Point& end, double startTime,
+                                double endTime);
     // Follows the march of that id: the follow pop-up opens on it.
     void followMarchByID64(const std::string& id);
     // The cell where the player's own march stands now, or none when there is no such march.

@@ -1,13 +1,15 @@
 #include "game/module/map/country/view/CountryArmy.h"
 
+#include <algorithm>
+
 #include "engine/configs/StageConstants.h"
 #include "engine/core/Pools.h"
 #include "engine/display/JMovieClip.h"
 #include "engine/display/JTextField.h"
 #include "engine/isolib/IsoUtils.h"
 #include "game/configs/database/vo/ModeCfgVo.h"
-#include "game/data/MyStaticData.h"
 #include "game/data/CountryData.h"
+#include "game/data/MyStaticData.h"
 #include "game/module/map/country/events/CountryMarchEvent.h"
 #include "game/module/map/country/logic/CountryMarchLogic.h"
 #include "runtime/assets/AssetStore.h"
@@ -24,8 +26,8 @@ constexpr uint32_t TILE_HEIGHT = 128;
 
 }  // namespace
 
-CountryArmy::CountryArmy(const std::optional<std::string>& url, uint32_t mode, const std::optional<std::string>& action,
-                         int dir, double fps)
+CountryArmy::CountryArmy(const std::optional<std::string>& url, uint32_t mode,
+                         const std::optional<std::string>& action, int dir, double fps)
     : ModeBody(url, mode, action, dir, fps) {}
 
 CountryArmy::~CountryArmy() = default;
@@ -58,8 +60,11 @@ void CountryArmy::stay(bool flag) {
 
 void CountryArmy::update() {
     if (_staying || !mPlaying || !mBody) return;
-    if ((vx >= 0 && x() < targetStagePos.x) || (vx < 0 && x() > targetStagePos.x)) setX(x() + vx);
-    if ((vy >= 0 && y() < targetStagePos.y) || (vy < 0 && y() > targetStagePos.y)) setY(y() + vy);
+    // Each axis stops on the target: the last frame's step may be longer than what is left.
+    if (vx >= 0 && x() < targetStagePos.x) setX(std::min(x() + vx, targetStagePos.x));
+    if (vx < 0 && x() > targetStagePos.x) setX(std::max(x() + vx, targetStagePos.x));
+    if (vy >= 0 && y() < targetStagePos.y) setY(std::min(y() + vy, targetStagePos.y));
+    if (vy < 0 && y() > targetStagePos.y) setY(std::max(y() + vy, targetStagePos.y));
     if (CountryData::getInstance().followMarchId == id64March) {
         if (auto bus = engine::Pools::eventDispatcher)
             bus->dispatchEventWith(CountryMarchEvent::GOTO_STAGE_POS, false, rt::Point{x(), y()});

@@ -28,7 +28,8 @@ public:
     static constexpr double LABEL_WIDTH = 200, LABEL_HEIGHT = 48;
 
     CountryArmy(const std::optional<std::string>& url, uint32_t mode,
-                const std::optional<std::string>& action = std::nullopt, int dir = 1, double fps = Default_FPS);
+                const std::optional<std::string>& action = std::nullopt, int dir = 1,
+                double fps = Default_FPS);
     ~CountryArmy() override;
 
     void initialize() override;

@@ -46,7 +46,8 @@ CountryArmyLayer::CountryArmyLayer(const std::shared_ptr<engine::IsoMap>& map) :
     _registered = true;
     CountryData::getInstance().mArmyPosFun = [this](const std::string& id) { return armyCell(id); };
     if (auto bus = engine::Pools::eventDispatcher)
-        _clearListener = bus->addEventListener(CountryBuildEvent::CLEAR_LAY_DATA, [this](rt::Event&) { clearCountry(); });
+        _clearListener =
+            bus->addEventListener(CountryBuildEvent::CLEAR_LAY_DATA, [this](rt::Event&) { clearCountry(); });
 }
 
 CountryArmyLayer::~CountryArmyLayer() {
@@ -77,9 +78,11 @@ void CountryArmyLayer::addMarch(const MapMarchDataReceiveVo& vo) {
         rt::trace("army has exist,serverMessage error,should call updateMarch");
         return;
     }
-    const rt::Point s = cellCentre(vo.sSourcePosX, vo.sSourcePosY), t = cellCentre(vo.sTargetPosX, vo.sTargetPosY);
+    const rt::Point s = cellCentre(vo.sSourcePosX, vo.sSourcePosY),
+                    t = cellCentre(vo.sTargetPosX, vo.sTargetPosY);
     const int d = ModeDirs::getDirByPoint(s, t);
-    const rt::Point step = CountryMarchLogic::getArmyVT(s, t, (double(vo.nEndTime) - double(vo.nStartTime)) * 1000);
+    const rt::Point step =
+        CountryMarchLogic::getArmyVT(s, t, (double(vo.nEndTime) - double(vo.nStartTime)) * 1000);
     const rt::Point at =
         CountryMarchLogic::getArmyPos(s, t, double(vo.nStartTime) * 1000, double(vo.nEndTime) * 1000);
     auto row = vo.armyStaticVo();
@@ -120,7 +123,8 @@ void CountryArmyLayer::reaim(CountryArmy& army, const MapMarchDataReceiveVo& vo)
 }
 
 void CountryArmyLayer::aim(CountryArmy& army, const MapMarchDataReceiveVo& vo) {
-    const rt::Point s = cellCentre(vo.sSourcePosX, vo.sSourcePosY), t = cellCentre(vo.sTargetPosX, vo.sTargetPosY);
+    const rt::Point s = cellCentre(vo.sSourcePosX, vo.sSourcePosY),
+                    t = cellCentre(vo.sTargetPosX, vo.sTargetPosY);
     const int d = ModeDirs::getDirByPoint(s, t);
     army.targetStagePos = t;
     reaim(army, vo);

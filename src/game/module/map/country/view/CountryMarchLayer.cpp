@@ -30,10 +30,10 @@ CountryMarchLayer::CountryMarchLayer(const std::shared_ptr<engine::IsoMap>& map)
     InterFaceManager::getInstance().add(this);
     _registered = true;
     if (auto bus = engine::Pools::eventDispatcher) {
-        _listeners.push_back(
-            bus->addEventListener(CountryMarchEvent::SHOW_FOLLOW_STEP, [this](rt::Event&) { onShowFollow(); }));
-        _listeners.push_back(
-            bus->addEventListener(CountryMarchEvent::HIDE_FOLLOW_STEP, [this](rt::Event& e) { onHideFollow(e); }));
+        _listeners.push_back(bus->addEventListener(CountryMarchEvent::SHOW_FOLLOW_STEP,
+                                                   [this](rt::Event&) { onShowFollow(); }));
+        _listeners.push_back(bus->addEventListener(CountryMarchEvent::HIDE_FOLLOW_STEP,
+                                                   [this](rt::Event& e) { onHideFollow(e); }));
         _listeners.push_back(
             bus->addEventListener(CountryBuildEvent::CLEAR_LAY_DATA, [this](rt::Event&) { clearCountry(); }));
     }
@@ -58,8 +58,8 @@ void CountryMarchLayer::addMarch(const MapMarchDataReceiveVo& vo) {
         return;
     }
     StepMovie::addLine(id, vo.i64OwnerID.toString(), cellCentre(vo.sSourcePosX, vo.sSourcePosY),
-                       cellCentre(vo.sTargetPosX, vo.sTargetPosY), CountryMarchLogic::getMarchLineSpeed(vo.nSpeed),
-                       rules.getMarchLineColor(vo));
+                       cellCentre(vo.sTargetPosX, vo.sTargetPosY),
+                       CountryMarchLogic::getMarchLineSpeed(vo.nSpeed), rules.getMarchLineColor(vo));
 }
 
 void CountryMarchLayer::updateMarch(const MapMarchDataReceiveVo& vo) {

@@ -69,11 +69,11 @@ TEST_F(CountryMarchLogicTest, RelationGivesLineColourArmyClassAndFlag) {
         uint32_t alliance;
         uint32_t line, army, flag;
     };
-    for (const Case& c : {Case{"own", kCity, 0, 0x0000FF, 1, 30002},
-                          Case{"own in the alliance", kCity, kAlliance, 0x0000FF, 1, 30002},
-                          Case{"alliance", 5, kAlliance, 0x00FF00, 2, 30003},
-                          Case{"other alliance", 5, 3, 0xFF0000, 0, 30001},
-                          Case{"no alliance", 5, 0, 0xFF0000, 0, 30001}}) {
+    for (const Case& c :
+         {Case{"own", kCity, 0, 0x0000FF, 1, 30002},
+          Case{"own in the alliance", kCity, kAlliance, 0x0000FF, 1, 30002},
+          Case{"alliance", 5, kAlliance, 0x00FF00, 2, 30003},
+          Case{"other alliance", 5, 3, 0xFF0000, 0, 30001}, Case{"no alliance", 5, 0, 0xFF0000, 0, 30001}}) {
         auto vo = march(1, c.owner, c.alliance);
         EXPECT_EQ(rules.getMarchLineColor(*vo), c.line) << c.name;
         EXPECT_EQ(rules.getMarchArmyColor(*vo), c.army) << c.name;
@@ -122,9 +122,10 @@ TEST_F(CountryMarchLogicTest, LineSpeedAndArmyFrameRateByMarchSpeed) {
     struct Case {
         uint32_t speed, line, fps;
     };
-    for (const Case& c : {Case{0, 1, 6}, Case{1999, 1, 6}, Case{2000, 1, 7}, Case{5999, 1, 8}, Case{6000, 1, 9},
-                          Case{9999, 1, 10}, Case{10000, 1, 11}, Case{79999, 1, 11}, Case{80000, 2, 11},
-                          Case{319999, 7, 11}, Case{320000, 8, 11}, Case{1000000, 8, 11}}) {
+    for (const Case& c :
+         {Case{0, 1, 6}, Case{1999, 1, 6}, Case{2000, 1, 7}, Case{5999, 1, 8}, Case{6000, 1, 9},
+          Case{9999, 1, 10}, Case{10000, 1, 11}, Case{79999, 1, 11}, Case{80000, 2, 11}, Case{319999, 7, 11},
+          Case{320000, 8, 11}, Case{1000000, 8, 11}}) {
         EXPECT_EQ(CountryMarchLogic::getMarchLineSpeed(c.speed), c.line) << c.speed;
         EXPECT_EQ(CountryMarchLogic::getArmyFPS(c.speed), c.fps) << c.speed;
     }

@@ -37,11 +37,13 @@ protected:
         if (IsSkipped()) return;
         game::AssetsPathConfig::MODE_PATH = testsupport::sampleAppDir() + "/assetsPath/mode/";
         game::HeartBeat::getInstance().setSeverTime(START_MS);
+        engine::StageConstants::stageWidth = stageWidth;
+        engine::StageConstants::stageHeight = stageHeight;
         resetMarches();
         game::CountryData::getInstance().countrying = true;
-        for (const std::string& type : {game::CountryMarchEvent::SHOW_FOLLOW_STEP,
-                                        game::CountryMarchEvent::HIDE_FOLLOW_STEP,
-                                        game::CountryMarchEvent::GOTO_STAGE_POS})
+        for (const std::string& type :
+             {game::CountryMarchEvent::SHOW_FOLLOW_STEP, game::CountryMarchEvent::HIDE_FOLLOW_STEP,
+              game::CountryMarchEvent::GOTO_STAGE_POS})
             listeners.push_back(engine::Pools::eventDispatcher->addEventListener(type, [this](rt::Event& e) {
                 events.push_back(e.type());
                 eventData.push_back(e.data());
@@ -59,6 +61,7 @@ protected:
         game::MarchTowerData::resetForTests();
         game::StepMovie::disposeAll();
     }
+
 public:
     static void receive(uint32_t protocol, const Bytes& body) {
         Bytes frame = nettest::WireBytes().u16(protocol);
@@ -66,6 +69,7 @@ public:
         rt::ByteArray bytes(frame, rt::Endian::Little);
         game::ReceiveActionManger::getInstance().receiveMsg(bytes);
     }
+
 protected:
     static void march(uint32_t action, const MarchFrame& m) {
         nettest::WireBytes body;

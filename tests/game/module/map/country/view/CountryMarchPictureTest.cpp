@@ -20,14 +20,26 @@ TEST_P(CountryMarchPictureTest, CrossingRoutesAndArmies) {
     at(1000);
     // Own (blue), alliance (green) and one against the alliance (red), crossing near the city.
     march(1, {.id = 1, .from = {116, 396}, .to = {124, 406}, .start = 990, .end = 1030});
-    march(1, {.id = 2, .owner = 5, .alliance = 9, .from = {125, 395}, .to = {115, 405}, .start = 995, .end = 1025,
+    march(1, {.id = 2,
+              .owner = 5,
+              .alliance = 9,
+              .from = {125, 395},
+              .to = {115, 405},
+              .start = 995,
+              .end = 1025,
               .name = "Bea"});
-    march(1, {.id = 3, .owner = 6, .alliance = 3, .from = {114, 400}, .to = {127, 401}, .start = 985, .end = 1035,
+    march(1, {.id = 3,
+              .owner = 6,
+              .alliance = 3,
+              .from = {114, 400},
+              .to = {127, 401},
+              .start = 985,
+              .end = 1035,
               .name = "Cyr"});
     auto red = game::MarchInfoData::getInstance().getVobyI64March("3");
     ASSERT_NE(red, nullptr);
     red->idTargetAlliance = game::UInt64::fromValue(9);
-    country->marchLayer()->updateMarch(*red);
+    country->marchLayer()->addMarch(*red);
     country->setCameraIsoPos(120, 400);
     country->setScaleX(GetParam());
     country->setScaleY(GetParam());

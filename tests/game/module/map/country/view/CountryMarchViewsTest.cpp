@@ -6,20 +6,20 @@
 #include <gtest/gtest.h>
 
 #include "CountryMarchFixture.h"
+#include "engine/display/JList.h"
+#include "engine/display/JTextField.h"
+#include "engine/display/RenderParams.h"
+#include "game/customUI/button/CloseButton.h"
+#include "game/customUI/button/GreenButton.h"
 #include "game/customUI/mode/ModeDirs.h"
+#include "game/data/type/EventType.h"
 #include "game/module/map/country/logic/CountryMarchLogic.h"
 #include "game/module/map/country/view/CountryArmy.h"
 #include "game/module/map/country/view/CountryArmyLayer.h"
 #include "game/module/map/country/view/CountryMarchLayer.h"
 #include "game/module/map/country/view/buildUI/ArmyDetailSuspendRender.h"
 #include "game/module/map/country/view/buildUI/MapMarchingRender.h"
-#include "engine/display/JList.h"
-#include "engine/display/RenderParams.h"
 #include "runtime/controls/ControlEvents.h"
-#include "engine/display/JTextField.h"
-#include "game/customUI/button/CloseButton.h"
-#include "game/customUI/button/GreenButton.h"
-#include "game/data/type/EventType.h"
 #include "runtime/display/Image.h"
 
 namespace countrytest {
@@ -30,7 +30,9 @@ using game::StepMovie;
 class CountryMarchViewsTest : public CountryMarchFixture {
 protected:
     game::CountryArmyLayer& armies() const { return *country->armyLayer(); }
-    std::shared_ptr<game::CountryArmy> army(const std::string& id = "9000") const { return armies().army(id); }
+    std::shared_ptr<game::CountryArmy> army(const std::string& id = "9000") const {
+        return armies().army(id);
+    }
     static std::shared_ptr<game::MapMarchingRender> popUp() {
         auto suspend = game::Suspend::getSuspendById(game::MapMarchingRender::NAME);
         return suspend ? std::dynamic_pointer_cast<game::MapMarchingRender>(suspend->itemRender()) : nullptr;
@@ -59,7 +61,8 @@ TEST_F(CountryMarchViewsTest, AnOwnMarchSentIsFollowedFromItsFirstPushToItsRemov
     eventData.clear();
     for (int i = 0; i < 5; ++i) frame();
     EXPECT_EQ(count(game::CountryMarchEvent::GOTO_STAGE_POS), 5u);
-    const rt::Point* last = std::any_cast<rt::Point>(&eventData.back());
+    const auto lastGoto = std::find(events.rbegin(), events.rend(), game::CountryMarchEvent::GOTO_STAGE_POS);
+    const rt::Point* last = std::any_cast<rt::Point>(&eventData[size_t(events.rend() - lastGoto) - 1]);
     ASSERT_NE(last, nullptr);
     EXPECT_NEAR(country->camera()->x(), last->x, 1e-6);
 
@@ -97,9 +100,10 @@ TEST_F(CountryMarchViewsTest, TheFollowPopUpNamesTheOwnerCountsDownAndOffersOwnM
         uint32_t type, state;
         bool recall, recallEnabled, quick;
     };
-    for (const Case& c : {Case{"another's", 5, 3, 1, false, true, false}, Case{"own rally", 77, 7, 1, true, true, false},
-                          Case{"own, returning", 77, 3, 2, true, false, true},
-                          Case{"own, going", 77, 3, 1, true, true, true}}) {
+    for (const Case& c :
+         {Case{"another's", 5, 3, 1, false, true, false}, Case{"own rally", 77, 7, 1, true, true, false},
+          Case{"own, returning", 77, 3, 2, true, false, true},
+          Case{"own, going", 77, 3, 1, true, true, true}}) {
         at(1000);
         march(1, {.type = c.type, .state = c.state, .owner = c.owner, .end = 1125});
         game::CountryMarchLogic::getInstance().followMarchByID64("9000");
@@ -146,16 +150,18 @@ TEST_F(CountryMarchViewsTest, TheTroopDetailTakesOnlyItsMarchsTroopAnswerAndClos
     game::CityData::player->hero.heroName = "Harrow";
     game::CityData::player->hero.lev = 12;
     auto open = [](uint32_t heroState) {
-        auto suspend = game::Suspend::showRender<game::ArmyDetailSuspendRender>(engine::RenderParams{
-            {"heroState", heroState}, {"idMarch", game::UInt64::fromValue(9000)}, {"clickClose", false},
-            {"backTouchable", true}});
+        auto suspend = game::Suspend::showRender<game::ArmyDetailSuspendRender>(
+            engine::RenderParams{{"heroState", heroState},
+                                 {"idMarch", game::UInt64::fromValue(9000)},
+                                 {"clickClose", false},
+                                 {"backTouchable", true}});
         return std::dynamic_pointer_cast<game::ArmyDetailSuspendRender>(suspend->itemRender());
     };
     auto detail = open(1);
     ASSERT_NE(detail, nullptr);
     ASSERT_NE(detail->closeButton(), nullptr) << "closable before any answer";
-    operate(6, 9000, {{1, 5}});   // a march-time answer
-    operate(5, 9001, {{1, 5}});   // another march's troops
+    operate(6, 9000, {{1, 5}});  // a march-time answer
+    operate(5, 9001, {{1, 5}});  // another march's troops
     EXPECT_FALSE(detail->inited());
     operate(5, 9000, {{1, 100}, {2, 250}, {3, 0}});
     ASSERT_TRUE(detail->inited());
@@ -181,8 +187,8 @@ TEST_F(CountryMarchViewsTest, ArmiesStandWhereTheClockPutsThemAndArriveAtTheEndT
         double now;
         rt::Point at;
     };
-    for (const Case& c : {Case{990, s}, Case{1000, s}, Case{1030, {(s.x + t.x) / 2, (s.y + t.y) / 2}},
-                          Case{1070, s}}) {
+    for (const Case& c :
+         {Case{990, s}, Case{1000, s}, Case{1030, {(s.x + t.x) / 2, (s.y + t.y) / 2}}, Case{1070, s}}) {
         at(c.now);
         march(1, {});
         ASSERT_NE(army(), nullptr);
@@ -204,19 +210,19 @@ TEST_F(CountryMarchViewsTest, FacingFightingStayingAndReaching) {
     ASSERT_NO_FATAL_FAILURE(buildCountry());
     at(1000);
     // Toward the lower right: drawn mirrored.
-    march(1, {});
+    march(1, {.to = {120, 410}});
     settle(3);
     ASSERT_NE(army(), nullptr);
     EXPECT_TRUE(army()->overturnX());
     EXPECT_EQ(army()->currSceenName(), "walk_1");
     EXPECT_EQ(army()->nameLabel()->text(), "Ana");
     // Toward the lower left: not.
-    march(1, {.id = 9001, .from = {124, 398}, .to = {118, 404}});
+    march(1, {.id = 9001, .from = {122, 398}, .to = {120, 410}});
     settle(3);
     EXPECT_FALSE(army("9001")->overturnX());
 
     // Fighting: "attack" where it stands.
-    march(2, {.state = 4});
+    march(2, {.state = 4, .to = {120, 410}});
     settle(3);
     EXPECT_EQ(army()->currSceenName(), "attack_1");
     const double x = army()->x();
@@ -224,16 +230,16 @@ TEST_F(CountryMarchViewsTest, FacingFightingStayingAndReaching) {
     EXPECT_EQ(army()->x(), x);
 
     // Staying: hidden and still; shown again by an update in another state.
-    march(2, {.state = 3});
+    march(2, {.state = 3, .to = {120, 410}});
     EXPECT_FALSE(army()->visible());
-    march(2, {.state = 1});
+    march(2, {.state = 1, .to = {120, 410}});
     settle(3);
     EXPECT_TRUE(army()->visible());
 
     // Reaching: on the target's centre at once.
-    march(16, {.state = 3});
-    EXPECT_EQ((rt::Point{army()->x(), army()->y()}), centre(124, 404));
-    EXPECT_EQ(armies().armyCell("9000"), std::optional<rt::Point>(rt::Point{124, 404}));
+    march(16, {.state = 3, .to = {120, 410}});
+    EXPECT_EQ((rt::Point{army()->x(), army()->y()}), centre(120, 410));
+    EXPECT_EQ(armies().armyCell("9000"), std::optional<rt::Point>(rt::Point{120, 410}));
 
     // Another kingdom's march gets no army.
     march(1, {.id = 9005, .kingdom = 8});
@@ -255,8 +261,8 @@ TEST_F(CountryMarchViewsTest, AnArmyOffTheScreenIsHiddenAndKeepsMoving) {
 TEST_F(CountryMarchViewsTest, OnlyRoutesCrossingTheViewAreRealisedAndViewsAreReused) {
     ASSERT_NO_FATAL_FAILURE(buildCountry());
     at(1000);
-    march(1, {});                                                     // crosses the view
-    march(1, {.id = 9001, .from = {150, 398}, .to = {156, 404}});     // far right
+    march(1, {});                                                              // crosses the view
+    march(1, {.id = 9001, .from = {150, 398}, .to = {156, 404}});              // far right
     march(1, {.id = 9002, .owner = 5, .from = {118, 398}, .to = {124, 404}});  // not shown: another's
     frame();
     ASSERT_EQ(StepMovie::lines().size(), 2u);
@@ -272,11 +278,11 @@ TEST_F(CountryMarchViewsTest, OnlyRoutesCrossingTheViewAreRealisedAndViewsAreReu
     ASSERT_TRUE(StepMovie::getStepMovieVoById("9001")->hasView());
     EXPECT_EQ(StepMovie::getStepMovieVoById("9001")->view(), view);
     EXPECT_EQ(StepMovie::numFree(), 0u);
-    EXPECT_EQ(view->rotation(), std::atan2(centre(156, 404).y - centre(150, 398).y,
-                                           centre(156, 404).x - centre(150, 398).x));
+    EXPECT_EQ(view->rotation(),
+              std::atan2(centre(156, 404).y - centre(150, 398).y, centre(156, 404).x - centre(150, 398).x));
 
     // Zoomed out, the view reaches further.
-    country->setCameraIsoPos(135, 401);
+    country->setCameraIsoPos(146, 401);
     frame();
     EXPECT_FALSE(StepMovie::getStepMovieVoById("9001")->hasView());
     country->setScaleX(0.5);
@@ -299,13 +305,12 @@ TEST(StepMovieTest, SegmentMeetsRectangle) {
         rt::Point a, b;
         bool meets;
     };
-    for (const Case& c : {Case{"inside, horizontal", {10, 50}, {90, 50}, true},
-                          Case{"inside, vertical", {50, 10}, {50, 90}, true},
-                          Case{"inside, diagonal", {10, 10}, {90, 80}, true},
-                          Case{"across", {-50, 50}, {150, 60}, true},
-                          Case{"beside a corner", {90, -30}, {130, 10}, false},
-                          Case{"wholly right", {110, 0}, {200, 100}, false},
-                          Case{"no length", {50, 50}, {50, 50}, false}})
+    for (const Case& c :
+         {Case{"inside, horizontal", {10, 50}, {90, 50}, true},
+          Case{"inside, vertical", {50, 10}, {50, 90}, true},
+          Case{"inside, diagonal", {10, 10}, {90, 80}, true}, Case{"across", {-50, 50}, {150, 60}, true},
+          Case{"beside a corner", {90, -30}, {130, 10}, false},
+          Case{"wholly right", {110, 0}, {200, 100}, false}, Case{"no length", {50, 50}, {50, 50}, false}})
         EXPECT_EQ(StepMovie::intersects(c.a, c.b, view), c.meets) << c.name;
 }
 

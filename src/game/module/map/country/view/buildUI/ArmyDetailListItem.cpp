@@ -32,7 +32,8 @@ void ArmyDetailListItem::addHalfCells(rt::DisplayObjectContainer& parent, double
         node->setTouchable(false);
         parent.addChild(node);
     }
-    for (const auto& [field, x] : {std::pair{left, TEXT_MARGIN}, std::pair{right, half + DIVIDER_WIDTH + TEXT_MARGIN}}) {
+    for (const auto& [field, x] :
+         {std::pair{left, TEXT_MARGIN}, std::pair{right, half + DIVIDER_WIDTH + TEXT_MARGIN}}) {
         field->setX(x);
         field->setY(y);
         field->setHAlign(rt::HAlign::Left);

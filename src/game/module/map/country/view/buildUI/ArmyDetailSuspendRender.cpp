@@ -25,7 +25,8 @@ namespace {
 constexpr uint32_t HEADER = 0x805946, DARK = 0x49200C;
 constexpr double HEADER_HEIGHT = 30, GAP = 5;
 
-std::shared_ptr<engine::JTextField> field(double width, double height, const std::string& text, uint32_t color) {
+std::shared_ptr<engine::JTextField> field(double width, double height, const std::string& text,
+                                          uint32_t color) {
     auto f = std::make_shared<engine::JTextField>(width, height, text, color);
     f->setTouchable(false);
     return f;
@@ -95,7 +96,8 @@ double ArmyDetailSuspendRender::createHero(const std::string& name, const std::s
     addChild(line);
     auto cells = std::make_shared<rt::Sprite>();
     cells->setX(x);
-    ArmyDetailListItem::addHalfCells(*cells, width, y + 2, field(half - lerning, ArmyDetailListItem::ROW_HEIGHT, name, DARK),
+    ArmyDetailListItem::addHalfCells(*cells, width, y + 2,
+                                     field(half - lerning, ArmyDetailListItem::ROW_HEIGHT, name, DARK),
                                      field(half - lerning, ArmyDetailListItem::ROW_HEIGHT, lev, DARK));
     addChild(cells);
     y += ArmyDetailListItem::ROW_HEIGHT + 4;
@@ -145,9 +147,8 @@ void ArmyDetailSuspendRender::build(const Content& content) {
     addChild(line);
     y += 2;
     const double listHeight = std::max(0.0, viewRectY() + viewRectHeight() - y - 10);
-    _list = std::make_shared<engine::JList>(width, listHeight, [width] {
-        return engine::JOpenListItem::create<ArmyDetailListItem>(width);
-    });
+    _list = std::make_shared<engine::JList>(
+        width, listHeight, [width] { return engine::JOpenListItem::create<ArmyDetailListItem>(width); });
     _list->setGap(-3);
     _list->setX(x);
     _list->setY(y);

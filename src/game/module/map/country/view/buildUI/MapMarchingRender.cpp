@@ -70,8 +70,8 @@ void MapMarchingRender::showRender(const std::any& data) {
     addChild(_time);
     _recall = std::make_shared<GreenButton>(TypeTexts::word("map.country.mapMarchingRender.callBack"),
                                             BUTTON_WIDTH, BUTTON_HEIGHT);
-    _quick = std::make_shared<GreenButton>(TypeTexts::word("map.country.mapMarchingRender.quick"), BUTTON_WIDTH,
-                                           BUTTON_HEIGHT);
+    _quick = std::make_shared<GreenButton>(TypeTexts::word("map.country.mapMarchingRender.quick"),
+                                           BUTTON_WIDTH, BUTTON_HEIGHT);
     const double buttonY = _time->y() + LINE_HEIGHT + 10;
     _recall->setX(left + (width / 2 - BUTTON_WIDTH) / 2);
     _quick->setX(left + width / 2 + (width / 2 - BUTTON_WIDTH) / 2);
@@ -79,14 +79,17 @@ void MapMarchingRender::showRender(const std::any& data) {
     _quick->setY(buttonY);
     addChild(_recall);
     addChild(_quick);
-    _listeners.push_back(_recall->addEventListener(rt::ControlEvents::TRIGGERED, [this](rt::Event&) { onRecall(); }));
-    _listeners.push_back(_quick->addEventListener(rt::ControlEvents::TRIGGERED, [this](rt::Event&) { onQuick(); }));
+    _listeners.push_back(
+        _recall->addEventListener(rt::ControlEvents::TRIGGERED, [this](rt::Event&) { onRecall(); }));
+    _listeners.push_back(
+        _quick->addEventListener(rt::ControlEvents::TRIGGERED, [this](rt::Event&) { onQuick(); }));
     _listeners.push_back(_target->addEventListener(rt::TouchEvent::TOUCH, [this](rt::Event& e) {
         auto* touch = dynamic_cast<rt::TouchEvent*>(&e);
         if (touch && touch->getTouch(_target.get(), rt::TouchPhase::ENDED)) onTarget();
     }));
     if (auto bus = engine::Pools::eventDispatcher)
-        _listeners.push_back(bus->addEventListener(EventType::TIME_UP_ONE_SECOUND, [this](rt::Event&) { refreshTime(); }));
+        _listeners.push_back(
+            bus->addEventListener(EventType::TIME_UP_ONE_SECOUND, [this](rt::Event&) { refreshTime(); }));
 }
 
 bool MapMarchingRender::isOwn() const {
@@ -102,7 +105,8 @@ void MapMarchingRender::showMarch(const std::shared_ptr<MapMarchDataReceiveVo>& 
     _recall->setVisible(own);
     _quick->setVisible(own && vo->sMarchType != RALLY);
     _recall->setEnabled(vo->cMarchState != RETURNING);
-    _owner->setText(vo->sAllianceAbbr.empty() ? vo->sUserName : "(" + vo->sAllianceAbbr + ")" + vo->sUserName);
+    _owner->setText(vo->sAllianceAbbr.empty() ? vo->sUserName
+                                              : "(" + vo->sAllianceAbbr + ")" + vo->sUserName);
     // The owner's name and tag are player text: the link is built as markup,
     // so only the numbers go into it.
     _target->setHtmlText(TypeTexts::word("map.word84") + "<u>" + TypeTexts::word("Z_KXY") + ":" +
@@ -113,12 +117,15 @@ void MapMarchingRender::showMarch(const std::shared_ptr<MapMarchDataReceiveVo>& 
 
 void MapMarchingRender::refreshTime() {
     if (!mVo || !_time) return;
-    const int64_t left = std::max<int64_t>(int64_t(mVo->nEndTime) * 1000 - HeartBeat::getInstance().systemDate(), 0);
+    const int64_t left =
+        std::max<int64_t>(int64_t(mVo->nEndTime) * 1000 - HeartBeat::getInstance().systemDate(), 0);
     _time->setText(TypeTexts::word("map.word85") + engine::TimerUtils::showTime(double(left)));
 }
 
 void MapMarchingRender::onTarget() {
-    if (mVo) dispatch(CountryMarchEvent::GOTO_ISO_POS, rt::Point{double(mVo->sTargetPosX), double(mVo->sTargetPosY)});
+    if (mVo)
+        dispatch(CountryMarchEvent::GOTO_ISO_POS,
+                 rt::Point{double(mVo->sTargetPosX), double(mVo->sTargetPosY)});
     dispatchClose();
 }
 
@@ -128,14 +135,15 @@ void MapMarchingRender::onRecall() {
         UseItenPrompt::CloseFunc recall = [](const std::any& param) {
             if (const UInt64* march = std::any_cast<UInt64>(&param)) CountryNetLogic::callBackMarch(*march);
         };
-        engine::JAlert::showRender<UseItenPrompt>(engine::RenderParams{{"type", ItemTypeStaticUsed::MarchRecall},
-                                                                       {"renderHeight", RECALL_HEIGHT},
-                                                                       {"title", TypeTexts::word("map.word83")},
-                                                                       {"effect1", 0u},
-                                                                       {"effect2", 0u},
-                                                                       {"BuyType", RECALL_BUY_TYPE},
-                                                                       {"closeParam", id},
-                                                                       {"closeFunc", recall}});
+        engine::JAlert::showRender<UseItenPrompt>(
+            engine::RenderParams{{"type", ItemTypeStaticUsed::MarchRecall},
+                                 {"renderHeight", RECALL_HEIGHT},
+                                 {"title", TypeTexts::word("map.word83")},
+                                 {"effect1", 0u},
+                                 {"effect2", 0u},
+                                 {"BuyType", RECALL_BUY_TYPE},
+                                 {"closeParam", id},
+                                 {"closeFunc", recall}});
     }
     dispatchClose();
 }
@@ -155,9 +163,10 @@ void MapMarchingRender::dispose() {
     dispatch(CountryMarchEvent::HIDE_FOLLOW_STEP, followed);
     country.mReqFollowing = false;
     _listeners.clear();
-    for (auto* control : {static_cast<rt::DisplayObject*>(_owner.get()), static_cast<rt::DisplayObject*>(_target.get()),
-                          static_cast<rt::DisplayObject*>(_time.get()), static_cast<rt::DisplayObject*>(_recall.get()),
-                          static_cast<rt::DisplayObject*>(_quick.get())})
+    for (auto* control :
+         {static_cast<rt::DisplayObject*>(_owner.get()), static_cast<rt::DisplayObject*>(_target.get()),
+          static_cast<rt::DisplayObject*>(_time.get()), static_cast<rt::DisplayObject*>(_recall.get()),
+          static_cast<rt::DisplayObject*>(_quick.get())})
         if (control) control->dispose();
     SuspendRender::dispose();
 }
