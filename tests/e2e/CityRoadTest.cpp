@@ -17,23 +17,6 @@
 namespace e2e {
 namespace {
 
-// Little-endian words, as the client writes its bodies.
-struct Words {
-    std::vector<uint8_t> bytes;
-    Words& u16(uint64_t v) { return put(v, 2); }
-    Words& u32(uint64_t v) { return put(v, 4); }
-    Words& u64(uint64_t v) { return put(v, 8); }
-    Words& put(uint64_t v, int size) {
-        for (int i = 0; i < size; ++i) bytes.push_back(uint8_t(v >> (8 * i)));
-        return *this;
-    }
-};
-
-std::vector<uint8_t> bodyOf(const testpeer::ReceivedFrame& frame) {
-    auto body = frame.body();
-    return {body.begin(), body.end()};
-}
-
 // The sample account's city hall, building 1001 at level 3, on the slot the
 // city's layout keeps for it.
 constexpr uint64_t CITY_HALL_ID = 1001;
