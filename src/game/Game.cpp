@@ -23,7 +23,10 @@
 #include "game/customUI/loading/LoginLoading.h"
 #include "game/data/MyStaticData.h"
 #include "game/data/type/EventType.h"
+#include "game/module/academy/view/AcademyMediator.h"
 #include "game/module/city/panel/CityPanels.h"
+#include "game/module/hospital/view/HospitalMediator.h"
+#include "game/module/item/view/ItemPanels.h"
 #include "game/module/login/LoginMain.h"
 #include "game/module/noob/data/NoobData.h"
 #include "game/net/core/LanguageText.h"
@@ -171,6 +174,9 @@ void Game::uiLoaded() {
     _loaded = true;
     ViewManager::instance().initialize();
     CityPanels::registerPanels();
+    AcademyMediator::registerPanel();
+    HospitalMediator::registerPanel();
+    ItemPanels::registerPanels();
     AlertLogic::initilize(_alertLayer);
     NativeManager::getInstance().setup();
     auto bus = Pools::eventDispatcher;

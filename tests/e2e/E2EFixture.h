@@ -22,6 +22,24 @@ namespace e2e {
 // One protocol id with the action code its body opens with.
 using Request = std::pair<uint16_t, uint16_t>;
 
+// Little-endian words, as the client writes its bodies.
+struct Words {
+    std::vector<uint8_t> bytes;
+    Words& u16(uint64_t v) { return put(v, 2); }
+    Words& u32(uint64_t v) { return put(v, 4); }
+    Words& u64(uint64_t v) { return put(v, 8); }
+    Words& put(uint64_t v, int size) {
+        for (int i = 0; i < size; ++i) bytes.push_back(uint8_t(v >> (8 * i)));
+        return *this;
+    }
+};
+
+// The body of a frame the peer received.
+inline std::vector<uint8_t> bodyOf(const testpeer::ReceivedFrame& frame) {
+    auto body = frame.body();
+    return {body.begin(), body.end()};
+}
+
 // The desktop client as a process, headless and driven through its control
 // input, against the local test peer run in this process on the direct road
 // (the gateway assigns the server). Every wait is a bounded loop that polls

@@ -22,24 +22,6 @@ void PrintTo(const Screen& screen, std::ostream* out) {
     *out << screen.width << "x" << screen.height;
 }
 
-// Little-endian words, as the client writes its bodies.
-struct Words {
-    std::vector<uint8_t> bytes;
-    Words& u16(uint32_t v) {
-        for (int i = 0; i < 2; ++i) bytes.push_back(uint8_t(v >> (8 * i)));
-        return *this;
-    }
-    Words& u32(uint32_t v) {
-        for (int i = 0; i < 4; ++i) bytes.push_back(uint8_t(v >> (8 * i)));
-        return *this;
-    }
-};
-
-std::vector<uint8_t> bodyOf(const testpeer::ReceivedFrame& frame) {
-    auto body = frame.body();
-    return {body.begin(), body.end()};
-}
-
 // The share of sampled pixels that differ between two pictures of one size.
 double changed(const rt::PixelData& a, const rt::PixelData& b) {
     int differing = 0, all = 0;

@@ -43,7 +43,8 @@ struct PeerEconomy {
     PeerActivities activities;
 
     // What the sample account sees: a timed chest, an activity chest, badge
-    // counters and a few days of sign-in (`nowSeconds` is the server clock).
+    // counters, a few days of sign-in and the gold shop's speed-ups (`nowSeconds`
+    // is the server clock).
     void giveSampleAccount(uint32_t nowSeconds);
 };
 

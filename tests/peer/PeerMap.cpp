@@ -18,7 +18,7 @@ constexpr uint16_t SCORE = 5239, REBEL = 5240;
 
 // MapObjType and MapMarchType values the peer tells apart.
 constexpr uint32_t RESOURCE = 1, MONSTER = 2, CITY = 3, HOLY = 6;
-constexpr uint32_t SCOUT = 1, HERO_MONSTER = 5, TO_CHECKPOINT = 9;
+constexpr uint32_t SCOUT = 1, COLLECT = 3, HERO_MONSTER = 5, TO_CHECKPOINT = 9;
 
 void requireLogin(const PeerConnection& connection) {
     if (!connection.loggedIn) throw WireError("request before the login");
@@ -328,6 +328,18 @@ void PeerMap::startRally(const PeerRally& rally) {
 void PeerMap::finishDue() {
     auto connection = _peer.latest(Role::Game);
     if (!connection || !connection->open()) return;
+    auto push = [&](const PeerMarch& m) {
+        connection->send(marchData(4, m));
+        connection->send(marchData(2, m));
+    };
+    auto turnBack = [&](PeerMarch& m) {
+        m.state = 2;
+        std::swap(m.sourceX, m.targetX);
+        std::swap(m.sourceY, m.targetY);
+        m.startTime = now();
+        m.endTime = now() + travel(m.sourceX, m.sourceY, m.targetX, m.targetY);
+        push(m);
+    };
     for (size_t i = 0; i < marches.size();) {
         PeerMarch& m = marches[i];
         if (m.endTime > now()) {
@@ -335,15 +347,23 @@ void PeerMap::finishDue() {
             continue;
         }
         if (m.state == 1) {
+            // Arrived: put on its target, then it gathers there or comes back.
+            connection->send(marchData(16, m));
             if (m.type == TO_CHECKPOINT) fight(*connection, m);
-            // Back home from where it stands.
-            m.state = 2;
-            std::swap(m.sourceX, m.targetX);
-            std::swap(m.sourceY, m.targetY);
-            m.startTime = now();
-            m.endTime = now() + travel(m.sourceX, m.sourceY, m.targetX, m.targetY);
-            connection->send(marchData(4, m));
-            connection->send(marchData(2, m));
+            const PeerMapObject* target = objectAt(m.kingdom, m.targetX, m.targetY);
+            if (m.type == COLLECT && target && target->objType == RESOURCE) {
+                m.state = 3;
+                m.startTime = now();
+                m.endTime = now() + gatherSeconds;
+                push(m);
+            } else {
+                turnBack(m);
+            }
+            ++i;
+            continue;
+        }
+        if (m.state == 3) {
+            turnBack(m);
             ++i;
             continue;
         }
@@ -458,7 +478,14 @@ void PeerMap::answerMarch(PeerConnection& c, const ReceivedFrame& f) {
         case 2: {
             PeerMarch* m = march(o.march);
             if (!m) return refuse(NO_MARCH);
-            if (m->state == 1) {
+            if (m->state == 3) {
+                // Gathering: it comes back the whole way.
+                m->state = 2;
+                std::swap(m->sourceX, m->targetX);
+                std::swap(m->sourceY, m->targetY);
+                m->startTime = now();
+                m->endTime = now() + travel(m->sourceX, m->sourceY, m->targetX, m->targetY);
+            } else if (m->state == 1) {
                 const uint32_t gone = now() - m->startTime;
                 m->state = 2;
                 std::swap(m->sourceX, m->targetX);

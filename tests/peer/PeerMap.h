@@ -36,7 +36,7 @@ struct PeerMapObject {
 struct PeerMarch {
     uint64_t id = 0;
     uint32_t type = 0;
-    // MarchStateType: 1 going, 2 returning.
+    // MarchStateType: 1 going, 2 returning, 3 gathering at its target.
     uint32_t state = 1;
     uint32_t sourceX = 0, sourceY = 0, targetX = 0, targetY = 0;
     uint32_t startTime = 0, endTime = 0;
@@ -80,15 +80,13 @@ struct PeerKingdom {
 
 // The game server's country map, installed as handlers of a peer: objects
 // per kingdom with their details, the player's marches on the server clock
-// (going, then back, then gone; a march to a checkpoint fights its stage on
-// arrival), marches heading for the player's city, rallies, bookmarks, the
-// campaign's stages, the kingdoms and their war scores and the rebel levels.
-// An area query tells what entered the area around its cell since the last
-// one (5203) and what left it (5201); entering and leaving the map starts
-// the area afresh. Lists go out in begin, member and end frames (or pages with an end flag)
-// of the configured sizes. Refused requests are answered with their action
-// and one of the result codes below and change nothing; every request body
-// is checked against its layout.
+// (going, arriving, gathering on a resource tile, then back, then gone; a march to a checkpoint fights its
+// stage on arrival), marches heading for the player's city, rallies, bookmarks, the campaign's stages, the
+// kingdoms and their war scores and the rebel levels. An area query tells what entered the area around its
+// cell since the last one (5203) and what left it (5201); entering and leaving the map starts the area
+// afresh. Lists go out in begin, member and end frames (or pages with an end flag) of the configured sizes.
+// Refused requests are answered with their action and one of the result codes below and change nothing; every
+// request body is checked against its layout.
 class PeerMap {
 public:
     // Result codes of refused requests.
@@ -111,6 +109,8 @@ public:
     uint32_t kingdom = 1;
     // Cells a march covers per second, and the cells around the centre an area query sends.
     uint32_t secondsPerCell = 2;
+    // How long a gathering march stays on its resource tile.
+    uint32_t gatherSeconds = 30;
     uint32_t viewRadius = 10;
     size_t maxMarches = 3;
     size_t maxBookmarks = 5;
@@ -161,7 +161,10 @@ public:
     void sendIncoming(const PeerMarch& march);
     // A rally begins (5214 action 4).
     void startRally(const PeerRally& rally);
-    // Moves every own march whose leg has ended at the server time.
+    // Moves every own march whose leg has ended at the server time: on
+    // arrival it is put on its target (5208 action 16), then a gathering
+    // march on a resource tile stays (state 3) for `gatherSeconds` and every
+    // other turns back (state 2); back home it leaves the map (5209).
     void finishDue();
 
 private:

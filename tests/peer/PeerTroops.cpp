@@ -100,8 +100,13 @@ void PeerTroops::answerHospital(PeerConnection& connection, const ReceivedFrame&
         result = NOT_SUPPORTED;
     } else {
         uint32_t cost = 0;
+        int32_t asked = 0;
         for (const Entry& e : entries) {
             auto held = wounded.find(e.type);
+            // The client lists every row of its plan, a row left at 0 too.
+            if (e.number == 0 &&
+                (action == TREAT || action == TREAT_NOW || action == REPAIR || action == REPAIR_NOW))
+                continue;
             if (isWall(e.type) != walls)
                 result = WRONG_KIND;
             else if (held == wounded.end())
@@ -109,8 +114,10 @@ void PeerTroops::answerHospital(PeerConnection& connection, const ReceivedFrame&
             else if (e.number <= 0 || held->second < e.number)
                 result = NOT_ENOUGH;
             if (result != 0) break;
+            asked += e.number;
             cost += goldPerTroop * static_cast<uint32_t>(e.number);
         }
+        if (result == 0 && asked == 0) result = NOT_ENOUGH;
         const bool instant = action == TREAT_NOW || action == REPAIR_NOW;
         if (result == 0 && instant && !_state.spend(connection, PeerPlayerState::GOLD, cost, now()))
             result = NO_GOLD;
@@ -125,6 +132,7 @@ void PeerTroops::answerHospital(PeerConnection& connection, const ReceivedFrame&
         for (const auto& [type, number] : wounded) named.push_back(type);
     }
     for (const Entry& e : entries) {
+        if (e.number == 0) continue;
         named.push_back(e.type);
         int32_t& waiting = wounded[e.type];
         if (action == TREAT || action == REPAIR) {

@@ -15,10 +15,10 @@ struct ReceivedFrame;
 // instant form for `goldPerTroop` gold each); disbanding takes them away.
 // The hospital's wounded troops and damaged wall units (types from 40000
 // are wall units, as the sample rows have it) are listed on the query;
-// healing and repairing put them into recovery, the instant forms (for
-// gold) return them to the troops, disbanding and destroying take them away.
-// A refused request is answered with its action and one of the result
-// codes below and changes nothing; every body is checked against its layout.
+// healing and repairing (rows at 0 are passed over, all at 0 is refused) put them into recovery, the instant
+// forms (for gold) return them to the troops, disbanding and destroying take them away. A refused request is
+// answered with its action and one of the result codes below and changes nothing; every body is checked
+// against its layout.
 class PeerTroops {
 public:
     static constexpr uint16_t NO_TROOPS = 1;      // no troops or wounded of that type

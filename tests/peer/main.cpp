@@ -183,10 +183,10 @@ int main(int argc, char** argv) {
         testpeer::PeerPlayerState playerState(peer);
         testpeer::PeerInitialBatch::answerSampleAccount(playerState, options);
         testpeer::PeerInitialBatch::install(peer);
-        // The bag (two boxes, sold at 50 gold), the buildings and their jobs.
+        // The bag (two boxes, sold at 50 gold, and a held speed-up), the buildings and their jobs.
         testpeer::PeerItems items(peer, playerState);
-        items.bag = {{1, 600017, 2, 0, 0, 0}};
-        items.prices = {{{600017, 0}, 50}};
+        items.bag = {{1, 600017, 2, 0, 0, 0}, {2, 400003, 3, 0, 15, 0}};
+        items.prices = {{{600017, 0}, 50}, {{400001, 5}, 10}, {{400001, 60}, 80}, {{400002, 480}, 400}};
         testpeer::PeerBuildings buildings(peer, playerState, items);
         // The country map around the player's city: a farm, a monster, the holy land, a stage.
         const testpeer::PeerCity& home = options.account.cities.front();

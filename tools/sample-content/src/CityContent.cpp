@@ -49,7 +49,56 @@ AtlasPacker::Piece paintPiece(const std::string& name, const Json& recipe, const
     }
 }
 
+// A figure facing a keypad direction: shadow, body, head and a pointer
+// toward the facing; the second frame of "attack" raises a blade.
+Json figureFrame(const Json& size, const std::string& color, int dir, const std::string& action, int frame) {
+    const int w = size.at(0), h = size.at(1);
+    const double cx = w / 2.0, cy = h - 22.0;
+    const int dx = (dir == 1 || dir == 4 || dir == 7) ? -1 : (dir == 2 || dir == 8) ? 0 : 1;
+    const int dy = (dir == 7 || dir == 8 || dir == 9) ? -1 : (dir == 1 || dir == 2 || dir == 3) ? 1 : 0;
+    const double bob = frame == 1 ? 2 : 0;
+    Json parts = Json::array();
+    parts.push_back({{"ellipse", {cx - 14, h - 12, 28, 10}}, {"fill", "#000000"}, {"alpha", 0.3}});
+    parts.push_back({{"ellipse", {cx - 10, cy - 14 + bob, 20, 26}}, {"fill", color}, {"border", "#1a1a1a"}});
+    parts.push_back(
+        {{"ellipse", {cx - 7, cy - 28 + bob, 14, 14}}, {"fill", "#f1c27d"}, {"border", "#1a1a1a"}});
+    const double px = cx + dx * 13, py = cy + dy * 10 + bob;
+    parts.push_back(
+        {{"points", {{px + dx * 7, py + dy * 7}, {px - dy * 5, py + dx * 5}, {px + dy * 5, py - dx * 5}}},
+         {"fill", "#ffffff"}});
+    if (action == "attack" && frame == 1)
+        parts.push_back(
+            {{"points", {{cx + 8, cy - 40}, {cx + 12, cy - 40}, {cx + 12, cy - 8}, {cx + 8, cy - 8}}},
+             {"fill", "#dddddd"}});
+    return {{"width", w}, {"height", h}, {"parts", parts}};
+}
+
 }  // namespace
+
+void CityContent::buildModes(const fs::path& figures, const fs::path& outFolder, const ArtPainter& painter) {
+    if (!fs::exists(figures)) return;
+    const Json source = ContentFiles::readJson(figures);
+    for (const Json& figure : source.at("figures")) {
+        const std::string model = std::to_string(figure.at("mode").get<int>());
+        const std::string color = figure.at("color");
+        for (const Json& actionName : figure.at("actions")) {
+            const std::string action = actionName;
+            const fs::path folder = outFolder / model / action;
+            fs::create_directories(folder);
+            for (int dir : {1, 2, 4, 7, 8}) {
+                const std::string name = model + "_" + action + "_" + std::to_string(dir);
+                std::vector<AtlasPacker::Piece> pieces;
+                for (int frame = 0; frame < 2; ++frame) {
+                    char number[24];
+                    std::snprintf(number, sizeof number, "_%02d", frame);
+                    pieces.push_back(paintPiece(
+                        name + number, figureFrame(source.at("size"), color, dir, action, frame), painter));
+                }
+                writeAtlas(std::move(pieces), 256, folder / (name + ".img"), folder / (name + ".xml"));
+            }
+        }
+    }
+}
 
 void CityContent::buildMapArt(const fs::path& sourceFolder, const fs::path& outFolder,
                               const ArtPainter& painter) {

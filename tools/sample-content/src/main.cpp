@@ -55,6 +55,7 @@ void build(const fs::path& sources, const fs::path& out) {
     sample::TileMap::build(sources / "map", place("map"));
     sample::CityContent::buildMapArt(sources / "map", place("map"), painter);
     sample::CityContent::buildEffects(sources / "effect", place("effect"), painter);
+    sample::CityContent::buildModes(sources / "mode" / "figures.json", place("mode"), painter);
     sample::SoundFiles::build(sources / "sound" / "sounds.json", place("sound"));
     sample::SettingsFile::build(sources / "settings" / "settings.json", out);
     copyParticles(sources / "particle", place("particle"));

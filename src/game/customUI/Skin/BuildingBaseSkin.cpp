@@ -125,6 +125,9 @@ void BuildingBaseSkin::initialize() {
     const double buttonWidth = std::max(1.0, (width - BUTTONS_GAP) / 2 - BUTTON_NARROWING);
     dispBtn = std::make_shared<RedButton>(" ", buttonWidth, btnHeight());
     upBtn = std::make_shared<GreenButton>(" ", buttonWidth, btnHeight());
+    // Names the desktop's control input presses them by.
+    dispBtn->setName("buildingLeftButton");
+    upBtn->setName("buildingRightButton");
     for (const auto& button : {dispBtn, upBtn}) {
         rt::PackTextStyle style = button->labelStyle();
         style.fontSize = BUTTON_FONT_SIZE;

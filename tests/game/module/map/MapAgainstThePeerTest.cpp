@@ -205,16 +205,26 @@ TEST_F(MapAgainstThePeerTest, AMarchIsStoredBeforeItsViewsHearFromItsStartToItsR
     EXPECT_EQ(own->nParam3, 500u);
     EXPECT_EQ(own->cMarchState, 1u);
 
-    // At its target it turns home.
+    // At its resource tile it is put on its target and gathers, then turns home.
     calls.clear();
     serverWait(8);
     ASSERT_TRUE(pump([&] { return count("ICountryMarchUpdate 9000 held") == 1; }));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"ICountryMarchReach 9000 held", "ICountryMarchOwnerUpdate 9000 held",
+                                        "ICountryMarchUpdate 9000 held"}));
+    EXPECT_EQ(game::MarchOwnerData::getInstance().getVobyI64March("9000")->cMarchState, 3u);
+    calls.clear();
+    serverWait(map->gatherSeconds - 1);
+    settle();
+    EXPECT_TRUE(calls.empty()) << "still gathering";
+    serverWait(1);
+    ASSERT_TRUE(pump([&] { return count("ICountryMarchUpdate 9000 held") == 1; }));
     EXPECT_EQ(game::MarchOwnerData::getInstance().getVobyI64March("9000")->cMarchState, 2u);
+    calls.clear();
     serverWait(8);
     ASSERT_TRUE(pump([&] { return count("ICountryMarchDisappare held") == 1; }));
     EXPECT_EQ(calls,
-              (std::vector<std::string>{"ICountryMarchOwnerUpdate 9000 held", "ICountryMarchUpdate 9000 held",
-                                        "ICountryMarchOwnerDisappare gone", "ICountryMarchDisappare held"}));
+              (std::vector<std::string>{"ICountryMarchOwnerDisappare gone", "ICountryMarchDisappare held"}));
     EXPECT_TRUE(game::MarchOwnerData::getInstance().ids().empty());
     EXPECT_EQ(game::MarchInfoData::getInstance().getVobyI64March("9000"), nullptr);
 

@@ -1,8 +1,10 @@
 #include "game/module/city/net/TimeQueue.h"
 
+#include "engine/core/Pools.h"
 #include "engine/manager/ButtonCoolDownManager.h"
 #include "game/customUI/hint/HintView.h"
 #include "game/data/type/CdFlag.h"
+#include "game/data/type/EventType.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/interfaces/ICureRepair.h"
 #include "game/interfaces/ITimeQueue.h"
@@ -13,6 +15,7 @@
 #include "game/net/core/WireReader.h"
 #include "game/net/manager/ReplyView.h"
 #include "game/sound/SoundManager.h"
+#include "runtime/events/EventDispatcher.h"
 
 namespace game {
 
@@ -33,6 +36,10 @@ void TimeQueueReceive::body(uint16_t action, uint16_t result, WireReader& in) {
     if (result != 0) {
         engine::ButtonCoolDownManager::getInstatnce().stopCoolDown(CdFlag::TIME);
         showResultError(Protocol::TIME_QUEUE, result, true);
+        // Panels that ended a job's bar on asking to cancel it draw it again from the queues.
+        if (action == A::REQUEST_REMOVE_QUEUE)
+            if (auto bus = engine::Pools::eventDispatcher)
+                bus->dispatchEventWith(EventType::MAIN_TIME_QUEUE_UPDATE);
         return;
     }
     TimeQueueNetLogic& queues = TimeQueueNetLogic::getInstance();

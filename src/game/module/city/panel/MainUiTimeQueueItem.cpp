@@ -95,6 +95,7 @@ MainUiTimeQueueItem::MainUiTimeQueueItem() {
     _countdown->setTouchable(false);
     addChild(_countdown);
     _button = std::make_shared<GreenButton>(" ", BUTTON_WIDTH, BUTTON_HEIGHT);
+    _button->setName("queueStripButton");  // for the desktop's control input
     _button->setCdFlag(CD_FLAG);
     _button->setCoolDown(engine::JButton::LATE_COOL_DOWN);
     _button->setX(WIDTH - BUTTON_WIDTH - 4);

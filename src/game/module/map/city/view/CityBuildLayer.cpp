@@ -145,6 +145,7 @@ void CityBuildLayer::addSprite(const BuildDataVo& record, const BuildUplevCfgVo*
     sprite->idBuild = idText(record);
     addChild(sprite);
     sprite->index = record.index;
+    sprite->setName("citySlot" + std::to_string(record.index));  // for the desktop's control input
     sprite->type = record.type;
     sprite->wallName.clear();
     sprite->preLevel = row ? row->prebuildlev1 : 0;
@@ -177,6 +178,7 @@ void CityBuildLayer::buildWall(const BuildDataVo& record, const BuildUplevCfgVo&
         piece->idBuild = idText(record);
         addChild(piece);
         piece->index = record.index;
+        piece->setName("");  // a recycled building sprite keeps no slot name
         piece->defaultType = record.defaultType;
         piece->type = record.type;
         piece->level = 0;  // never locked

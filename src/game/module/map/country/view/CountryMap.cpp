@@ -18,8 +18,11 @@
 #include "game/module/map/country/logic/CountryBuildLogic.h"
 #include "game/module/map/country/logic/CountryMapLogic.h"
 #include "game/module/map/country/logic/CountryNetLogic.h"
+#include "game/module/map/country/logic/CountryRenderLogic.h"
+#include "game/module/map/country/view/CountryArmyLayer.h"
 #include "game/module/map/country/view/CountryBuildLayer.h"
 #include "game/module/map/country/view/CountryFloorLayer.h"
+#include "game/module/map/country/view/CountryMarchLayer.h"
 #include "game/module/noob/data/NoobData.h"
 #include "game/module/noob/logic/NoobManager.h"
 #include "game/module/noob/view/NoobFristMapSuspendRender.h"
@@ -79,12 +82,16 @@ void CountryMap::initializeMap() {
     CountryBuildLevelPool::initialize(POOL_SIZE, tileHeight);
     CountryBuildStatePool::initialize(POOL_SIZE, tileHeight);
 
-    // The overlays, effects, monsters, routes and armies stack above these
-    // two as they come.
+    // The overlays, effects and monsters take their places between these as
+    // they come; the routes and the armies stay on top.
     _floorLayer = std::make_shared<CountryFloorLayer>(_map);
     _map->addLayer(_floorLayer);
     _buildLayer = std::make_shared<CountryBuildLayer>(_map);
     _map->addLayer(_buildLayer);
+    _marchLayer = std::make_shared<CountryMarchLayer>(_map);
+    _map->addLayer(_marchLayer);
+    _armyLayer = std::make_shared<CountryArmyLayer>(_map);
+    _map->addLayer(_armyLayer);
 
     if (engine::Pools::isoAssetsManager) setTapImage(engine::Pools::isoAssetsManager->getTexture(TAP_IMAGE));
     _laidOut = true;
@@ -119,6 +126,7 @@ void CountryMap::startMap() {
     _running = true;
     setGesturesEnabled(true);
     dispatch(EventType::COUNTRY_LOAD_COMPLETE);
+    CountryRenderLogic::getInstance().setup();
     listenWhileStarted();
     CountryNetLogic::enterWorldMap(uint32_t(std::ceil(double(_viewWidth) / _map->tileWidth())),
                                    uint32_t(std::ceil(double(_viewHeight) / _map->tileHeight())));
@@ -137,6 +145,7 @@ void CountryMap::startMap() {
 void CountryMap::stopMap() {
     if (_running) {
         InterFaceManager::getInstance().update(&ICountryClear::clearCountry);
+        CountryRenderLogic::getInstance().dispose();
         CountryNetLogic::exitWorldMap(CountryData::getInstance().curServerGroup);
         _tempCameraPos.reset();
         cancelQuery();
@@ -253,6 +262,8 @@ void CountryMap::dispose() {
     IsoView::dispose();
     _floorLayer.reset();
     _buildLayer.reset();
+    _marchLayer.reset();
+    _armyLayer.reset();
 }
 
 }  // namespace game

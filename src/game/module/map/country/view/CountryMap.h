@@ -16,8 +16,10 @@ class DelayedCall;
 
 namespace game {
 
+class CountryArmyLayer;
 class CountryBuildLayer;
 class CountryFloorLayer;
+class CountryMarchLayer;
 
 // The scene of the kingdom map. It loads "country.tmx" and the atlas
 // "tiles", fills the map's pools and lays out its layers (ground, then the
@@ -56,6 +58,8 @@ public:
 
     const std::shared_ptr<CountryFloorLayer>& floorLayer() const { return _floorLayer; }
     const std::shared_ptr<CountryBuildLayer>& buildLayer() const { return _buildLayer; }
+    const std::shared_ptr<CountryMarchLayer>& marchLayer() const { return _marchLayer; }
+    const std::shared_ptr<CountryArmyLayer>& armyLayer() const { return _armyLayer; }
     const std::optional<rt::Rectangle>& dragRect() const { return _dragRec; }
     // The camera position of the last area query; none after a stop.
     const std::optional<rt::Point>& lastQueryPos() const { return _tempCameraPos; }
@@ -83,6 +87,8 @@ private:
     std::shared_ptr<rt::DelayedCall> _reqBCTimeId;
     std::shared_ptr<CountryFloorLayer> _floorLayer;
     std::shared_ptr<CountryBuildLayer> _buildLayer;
+    std::shared_ptr<CountryMarchLayer> _marchLayer;
+    std::shared_ptr<CountryArmyLayer> _armyLayer;
     std::vector<rt::ScopedListener> _listeners;
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };

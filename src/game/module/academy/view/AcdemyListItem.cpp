@@ -1,0 +1,104 @@
+#include "game/module/academy/view/AcdemyListItem.h"
+
+#include <algorithm>
+
+#include "engine/core/GameConfig.h"
+#include "engine/core/Pools.h"
+#include "engine/display/JIcon.h"
+#include "engine/display/JTextField.h"
+#include "engine/display/SkinAssets.h"
+#include "game/configs/database/vo/TechTreeTypeCfgVo.h"
+#include "game/core/ViewManager.h"
+#include "game/data/MyStaticData.h"
+#include "game/data/type/BuildType.h"
+#include "game/data/type/TypeTexts.h"
+#include "game/module/academy/logic/AcademyLogic.h"
+#include "game/module/academy/view/AcdemyDeatilMediator.h"
+#include "game/module/city/panel/PanelTexts.h"
+#include "runtime/display/Image.h"
+
+namespace game {
+
+namespace {
+
+constexpr double ICON_X = 20;
+constexpr double TEXT_X = 150;
+
+}  // namespace
+
+void AcdemyListItem::initUI() {
+    engine::JOpenListItem::initUI();
+    const bool wide = engine::GameConfig::WIDTH_HEIGHT_RATIO == "43";
+    _bg = engine::SkinAssets::image(wide ? "img_ItemBg43" : "img_ItemBg");
+    _title->addChild(_bg);
+    _icon = engine::JUnit::create<engine::JIcon>(engine::SkinAssets::image("img_IconBg"));
+    _icon->setX(ICON_X);
+    _icon->setY(std::max(0.0, (_bg->height() - _icon->height()) / 2));
+    _icon->setTouchable(false);
+    _title->addChild(_icon);
+    const double textWidth = std::max(1.0, _bg->width() - TEXT_X - 20);
+    _name = std::make_shared<engine::JTextField>(textWidth, 36, "", 0xFFE27A, true);
+    _name->setFontSize(26);
+    _name->setHAlign(rt::HAlign::Left);
+    _name->setX(TEXT_X);
+    _name->setY(_bg->height() / 2 - 36);
+    _condition = std::make_shared<engine::JTextField>(textWidth, 28, "", 0xFF0000);
+    _condition->setFontSize(18);
+    _condition->setHAlign(rt::HAlign::Left);
+    _condition->setX(TEXT_X);
+    _condition->setY(_bg->height() / 2 + 4);
+    for (const auto& text : {_name, _condition}) {
+        text->setTouchable(false);
+        _title->addChild(text);
+    }
+}
+
+double AcdemyListItem::getWidth() const {
+    return _bg ? _bg->width() : 0;
+}
+
+double AcdemyListItem::getHeight() const {
+    return _bg ? _bg->height() : 0;
+}
+
+void AcdemyListItem::setData(const std::any& value) {
+    engine::JOpenListItem::setData(value);
+    const auto* category = std::any_cast<uint32_t>(&value);
+    if (!category || !_bg) return;
+    _category = *category;
+    auto data = MyStaticData::current();
+    auto row = data ? data->techTreeType.get(_category) : nullptr;
+    _name->setText(row ? TypeTexts::dbName(row->name) : std::string());
+    if (row) _icon->setUrl(row->catalog + "/" + std::to_string(row->icon) + ".img");
+    _closed = AcademyLogic::isTechTypeClosed(_category);
+    _condition->setText(_closed
+                            ? fillTemplate(TypeTexts::word("cityLevelOpen"),
+                                           {std::to_string(AcademyLogic::getTechTypePreCityLev(_category)),
+                                            BuildType::getName(BuildType::FORTRESS)})
+                            : std::string());
+}
+
+void AcdemyListItem::openTree(uint32_t category, bool noOpen) {
+    if (ViewManager::instance().isPop(engine::Mediator::classNameOf<AcdemyDeatilMediator>())) return;
+    auto panel = engine::Mediator::create<AcdemyDeatilMediator>();
+    panel->setNoOpen(noOpen);
+    panel->setType(category);
+    if (auto bus = engine::Pools::eventDispatcher)
+        bus->dispatchEventWith(ViewManager::ADD_PANEL, false,
+                               std::static_pointer_cast<engine::Mediator>(panel));
+}
+
+void AcdemyListItem::onClick() {
+    openTree(_category, AcademyLogic::isTechTypeClosed(_category));
+}
+
+void AcdemyListItem::dispose() {
+    if (_icon) _icon->dispose();
+    _icon.reset();
+    _bg.reset();
+    _name.reset();
+    _condition.reset();
+    engine::JOpenListItem::dispose();
+}
+
+}  // namespace game

@@ -1,0 +1,235 @@
+#include "game/module/barback/view/BarbackSummonPage.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/display/JButton.h"
+#include "engine/display/JIcon.h"
+#include "engine/display/JSlider.h"
+#include "engine/display/JTextField.h"
+#include "engine/display/RenderParams.h"
+#include "engine/display/SkinAssets.h"
+#include "engine/utils/TimerUtils.h"
+#include "game/configs/ArmyTypeCfgLogic.h"
+#include "game/configs/database/vo/ArmyTypeCfgVo.h"
+#include "game/customUI/alert/JAlertBg.h"
+#include "game/customUI/button/GreenButton.h"
+#include "game/customUI/button/PurpleButton.h"
+#include "game/customUI/others/TwoButtonSlider.h"
+#include "game/data/CityData.h"
+#include "game/data/datas/ArmyInfoData.h"
+#include "game/data/type/TypeTexts.h"
+#include "game/module/barback/view/BarbackItem.h"
+#include "game/module/hospital/logic/HospitalLogic.h"
+#include "game/utils/NumbUtils.h"
+#include "runtime/display/Image.h"
+
+namespace game {
+
+namespace {
+
+constexpr double MARGIN = 30;
+constexpr double PICTURE_SIZE = 90;
+constexpr double HEADER_Y = 25;
+constexpr double STOCK_Y = 130;
+constexpr double SLIDER_Y = 225;
+constexpr double TIME_Y = 280;
+constexpr double BUTTON_WIDTH = 200;
+constexpr double BUTTON_HEIGHT = 60;
+constexpr double BUTTON_BOTTOM = 25;
+constexpr double NUMBER_WIDTH = 90;
+constexpr uint64_t SPEED_BASE = 10000;
+// Texts on the light pop-up background.
+constexpr uint32_t DARK = 0x49200C;
+const char* const STOCK_ICONS[] = {"img_stone_s", "img_wood_s", "img_ore_s", "img_food_s", "img_coin_s"};
+
+std::shared_ptr<engine::JTextField> text(double width, double height, uint32_t colour, double size,
+                                         rt::HAlign align = rt::HAlign::Center) {
+    auto field = std::make_shared<engine::JTextField>(width, height, "", colour);
+    field->setFontSize(size);
+    field->setHAlign(align);
+    field->setTouchable(false);
+    return field;
+}
+
+std::string amountText(int64_t value) {
+    return NumbUtils::numbToString(uint32_t(std::clamp<int64_t>(value, 0, UINT32_MAX)));
+}
+
+}  // namespace
+
+BarbackSummonPage::BarbackSummonPage() {
+    _suspendId = "BarbackSummonPage";
+}
+
+uint32_t BarbackSummonPage::speedAttribute() const {
+    return ArmyInfoData::isWallUnit(_armyId) ? TRAP_SPEED_ATTRIBUTE : TROOP_SPEED_ATTRIBUTE;
+}
+
+uint64_t BarbackSummonPage::timeOf(uint32_t units) const {
+    return uint64_t(units) * _timeNumerator / _timeDenominator;
+}
+
+void BarbackSummonPage::showRender(const std::any& data) {
+    SuspendRender::showRender(data);
+    const engine::RenderParams* params = engine::RenderParams::from(data);
+    if (!params) return;
+    _armyId = uint32_t(params->number("armyId"));
+    _maxNum = uint32_t(std::max(0.0, params->number("maxNum")));
+    _isTreat = params->flag("isTreat", true);
+    _row = ArmyTypeCfgLogic::getArmyTypeCfgVoByType(_armyId);
+    cost = HospitalLogic::maxResource(_armyId);
+    const HospitalLogic& logic = HospitalLogic::getInstance();
+    for (size_t r = 0; r < RESOURCES; ++r) _stock[r] = logic.remain(r);
+    const auto& player = CityData::player;
+    const uint64_t speed = player ? player->userAtts[speedAttribute()] : 0;
+    _timeNumerator = uint64_t(_row ? _row->treat_speed : 0) * SPEED_BASE;
+    _timeDenominator = SPEED_BASE + speed;
+    build();
+}
+
+void BarbackSummonPage::build() {
+    const double width = renderWidth();
+    _picture = engine::JUnit::create<engine::JIcon>(engine::SkinAssets::image("img_IconBg"));
+    _picture->setX(MARGIN);
+    _picture->setY(HEADER_Y);
+    _picture->setTouchable(false);
+    addChild(_picture);
+    _nameText = text(width - 2 * MARGIN - PICTURE_SIZE - 20, 36, DARK, 26, rt::HAlign::Left);
+    _nameText->setX(MARGIN + PICTURE_SIZE + 20);
+    _nameText->setY(HEADER_Y + 10);
+    addChild(_nameText);
+    if (_row) {
+        _picture->setUrl(_row->catalog + "/" + std::to_string(_row->icon) + ".img");
+        _nameText->setText(TypeTexts::dbName(_row->name));
+    }
+    _locked = _row && !BarbackItem::techOpen(*_row);
+    if (_locked) {
+        buildLock();
+        return;
+    }
+
+    const double cell = (width - 2 * MARGIN) / RESOURCES;
+    for (size_t r = 0; r < RESOURCES; ++r) {
+        auto icon = engine::SkinAssets::image(STOCK_ICONS[r]);
+        icon->setX(MARGIN + cell * r + (cell - icon->width()) / 2);
+        icon->setY(STOCK_Y - icon->height());
+        addChild(icon);
+        auto stockText = text(cell, 26, DARK, 18);
+        stockText->setX(MARGIN + cell * r);
+        stockText->setY(STOCK_Y);
+        stockText->setText(amountText(_stock[r]));
+        addChild(stockText);
+        auto costText = text(cell, 26, 0xFF4A3A, 18);
+        costText->setX(MARGIN + cell * r);
+        costText->setY(STOCK_Y + 26);
+        addChild(costText);
+        _stockTexts.push_back(stockText);
+        _costTexts.push_back(costText);
+    }
+
+    slider = engine::ViewBaseSkin::create<TwoButtonSlider>(width - 2 * MARGIN - NUMBER_WIDTH - 10, [this] {
+        if (slider) setCount(uint32_t(std::max(0.0, std::round(slider->value()))));
+    });
+    slider->slider->setMaximum(_maxNum);
+    slider->setX(MARGIN);
+    slider->setY(SLIDER_Y);
+    addChild(slider);
+    _listeners.emplace_back(slider->btn->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) {
+        if (_count > 0) setCount(_count - 1);
+    }));
+    _listeners.emplace_back(slider->btn2->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) {
+        if (_count < _maxNum) setCount(_count + 1);
+    }));
+    _numberText = text(NUMBER_WIDTH, 40, 0xFFFFFF, 22);
+    _numberText->setBgSkin(engine::SkinAssets::s9("s9_shuzhixianshi", NUMBER_WIDTH, 40));
+    _numberText->setX(width - MARGIN - NUMBER_WIDTH);
+    _numberText->setY(SLIDER_Y);
+    addChild(_numberText);
+
+    _timeText = text((width - 2 * MARGIN) / 2, 30, DARK, 20, rt::HAlign::Left);
+    _timeText->setX(MARGIN);
+    _timeText->setY(TIME_Y);
+    addChild(_timeText);
+    _upkeepText = text((width - 2 * MARGIN) / 2, 30, DARK, 20, rt::HAlign::Right);
+    _upkeepText->setX(width / 2);
+    _upkeepText->setY(TIME_Y);
+    addChild(_upkeepText);
+
+    upBtn = std::make_shared<GreenButton>(TypeTexts::word("treat"), BUTTON_WIDTH, BUTTON_HEIGHT);
+    upBtn->setX((width - BUTTON_WIDTH) / 2);
+    upBtn->setY(renderHeight() - BUTTON_BOTTOM - BUTTON_HEIGHT);
+    addChild(upBtn);
+    _listeners.emplace_back(
+        upBtn->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onTrainHandler(); }));
+    // The treatment form has no buy-now button.
+    dispBtn = std::make_shared<PurpleButton>(" ", BUTTON_WIDTH, BUTTON_HEIGHT);
+    dispBtn->setVisible(false);
+    setCount(_maxNum);
+}
+
+void BarbackSummonPage::buildLock() {
+    auto lock = text(renderWidth() - 2 * MARGIN, 80, 0xFF4A3A, 22);
+    lock->setX(MARGIN);
+    lock->setY(STOCK_Y);
+    const std::string name = _row ? TypeTexts::dbName(_row->name) : std::string();
+    std::string words = TypeTexts::word("tech.goTech");
+    const auto at = words.find("{0}");
+    if (at != std::string::npos) words.replace(at, 3, name);
+    lock->setText(words);
+    addChild(lock);
+}
+
+void BarbackSummonPage::setCount(uint32_t value) {
+    if (_settling) return;
+    uint32_t settled = std::min(value, _maxNum);
+    // At the first resource that falls short, the count drops to what it pays for; then again.
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (size_t r = 0; r < RESOURCES; ++r) {
+            if (cost[r] == 0 || uint64_t(settled) * cost[r] <= uint64_t(std::max<int64_t>(0, _stock[r])))
+                continue;
+            settled = uint32_t(uint64_t(std::max<int64_t>(0, _stock[r])) / cost[r]);
+            changed = true;
+            break;
+        }
+    }
+    _count = settled;
+    _settling = true;
+    if (slider) slider->setValue(_count);
+    _settling = false;
+    redraw();
+}
+
+void BarbackSummonPage::redraw() {
+    if (_numberText) _numberText->setText(std::to_string(_count));
+    if (_timeText)
+        _timeText->setText(engine::TimerUtils::showTime(double(timeOf(_count)) * 1000, "hh:mm:ss"));
+    if (_upkeepText) {
+        const uint64_t upkeep = uint64_t(_count) * (_row ? _row->military : 0);
+        _upkeepText->setText(TypeTexts::word("barBackSkin.cost") + "-" + std::to_string(upkeep));
+    }
+    for (size_t r = 0; r < _costTexts.size(); ++r)
+        _costTexts[r]->setText(std::to_string(uint64_t(_count) * cost[r]));
+}
+
+void BarbackSummonPage::close() {
+    dispatchClose();
+}
+
+void BarbackSummonPage::dispose() {
+    if (isDisposed()) return;
+    _listeners.clear();
+    if (slider) slider->dispose();
+    if (dispBtn) dispBtn->dispose();
+    slider.reset();
+    upBtn.reset();
+    dispBtn.reset();
+    _picture.reset();
+    _stockTexts.clear();
+    _costTexts.clear();
+    SuspendRender::dispose();
+}
+
+}  // namespace game

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "game/customUI/suspend/SuspendRender.h"
+#include "runtime/events/EventDispatcher.h"
+
+namespace engine {
+class JButton;
+class JIcon;
+class JTextField;
+}  // namespace engine
+
+namespace game {
+
+class ArmyTypeCfgVo;
+class GreenButton;
+class TwoButtonSlider;
+
+// The count pop-up of one unit kind, in its treatment form (`isTreat`): the
+// unit's name and picture, the five remaining-stock values of
+// `HospitalLogic` with the cost of the count under each, a slider from 0 to
+// `maxNum` (starting there) with minus and plus buttons and a number field,
+// the time and the upkeep of the count, and one centred button `treat`,
+// enabled at 0 too. The count never asks more than the stock: at the first
+// resource that falls short it drops to what that stock pays for. A unit
+// whose research has no record shows the research lock in place of the
+// controls. Parameters: "width", "height", "armyId", "maxNum", "isTreat".
+// The training form belongs to the barracks and is not built here.
+class BarbackSummonPage : public SuspendRender {
+public:
+    static constexpr size_t RESOURCES = 5;
+    static constexpr uint32_t TROOP_SPEED_ATTRIBUTE = 32;
+    static constexpr uint32_t TRAP_SPEED_ATTRIBUTE = 33;
+
+    BarbackSummonPage();
+
+    void showRender(const std::any& data) override;
+
+    uint32_t armyId() const { return _armyId; }
+    uint32_t maxNum() const { return _maxNum; }
+    bool isTreat() const { return _isTreat; }
+    bool locked() const { return _locked; }
+    // The chosen count, after the stock rule.
+    uint32_t count() const { return _count; }
+    void setCount(uint32_t value);
+    // The stock each cell shows, read when the pop-up opened.
+    const std::array<int64_t, RESOURCES>& stock() const { return _stock; }
+    // Whole seconds of `count` units.
+    uint64_t timeOf(uint32_t units) const;
+    // One unit's seconds as an exact fraction, numerator over `timeDenominator`.
+    uint64_t timeNumerator() const { return _timeNumerator; }
+    uint64_t timeDenominator() const { return _timeDenominator; }
+
+    // Ends the pop-up.
+    void close();
+
+    std::shared_ptr<engine::JButton> upBtn;
+    std::shared_ptr<engine::JButton> dispBtn;
+    std::shared_ptr<TwoButtonSlider> slider;
+    // One unit's costs in the stock order.
+    std::array<uint32_t, RESOURCES> cost{};
+    const std::shared_ptr<engine::JTextField>& numberText() const { return _numberText; }
+    const std::shared_ptr<engine::JTextField>& timeText() const { return _timeText; }
+    const std::shared_ptr<engine::JTextField>& upkeepText() const { return _upkeepText; }
+    const std::vector<std::shared_ptr<engine::JTextField>>& stockTexts() const { return _stockTexts; }
+    const std::vector<std::shared_ptr<engine::JTextField>>& costTexts() const { return _costTexts; }
+
+    void dispose() override;
+
+protected:
+    // The main button; nothing here.
+    virtual void onTrainHandler() {}
+    // The speed attribute of the unit's list: healing troops, or repairing traps.
+    uint32_t speedAttribute() const;
+
+    std::shared_ptr<const ArmyTypeCfgVo> _row;
+
+private:
+    void build();
+    void buildLock();
+    void redraw();
+
+    uint32_t _armyId = 0;
+    uint32_t _maxNum = 0;
+    bool _isTreat = true;
+    bool _locked = false;
+    uint32_t _count = 0;
+    std::array<int64_t, RESOURCES> _stock{};
+    uint64_t _timeNumerator = 0;
+    uint64_t _timeDenominator = 1;
+    std::shared_ptr<engine::JIcon> _picture;
+    std::shared_ptr<engine::JTextField> _nameText;
+    std::shared_ptr<engine::JTextField> _numberText;
+    std::shared_ptr<engine::JTextField> _timeText;
+    std::shared_ptr<engine::JTextField> _upkeepText;
+    std::vector<std::shared_ptr<engine::JTextField>> _stockTexts;
+    std::vector<std::shared_ptr<engine::JTextField>> _costTexts;
+    std::vector<rt::ScopedListener> _listeners;
+    bool _settling = false;
+};
+
+}  // namespace game

@@ -1,0 +1,409 @@
+#include "game/module/hospital/view/HospitalSkin.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/configs/StageConstants.h"
+#include "engine/core/Pools.h"
+#include "engine/display/JAlert.h"
+#include "engine/display/JButton.h"
+#include "engine/display/JProgressBar.h"
+#include "engine/display/JTextField.h"
+#include "engine/display/RenderParams.h"
+#include "engine/display/SkinAssets.h"
+#include "engine/utils/TimerUtils.h"
+#include "game/customUI/button/GreenButton.h"
+#include "game/customUI/button/PurpleButton.h"
+#include "game/customUI/button/RedButton.h"
+#include "game/customUI/mediator/BuildingPanelOpeners.h"
+#include "game/customUI/others/JNameItem.h"
+#include "game/customUI/others/MoneyText.h"
+#include "game/customUI/others/TitleIconText.h"
+#include "game/customUI/others/TitleRed.h"
+#include "game/customUI/progress/ButtonProgress.h"
+#include "game/customUI/progress/ProgressTime.h"
+#include "game/customUI/suspend/Suspend.h"
+#include "game/data/TimeQueueSubType.h"
+#include "game/data/TimeQueueType.h"
+#include "game/data/datas/TimeQueueData.h"
+#include "game/data/type/BuildType.h"
+#include "game/data/type/EventType.h"
+#include "game/data/type/TypeTexts.h"
+#include "game/data/vo/TimeQueueVo.h"
+#include "game/interfaceCore/InterFaceManager.h"
+#include "game/module/city/logic/CityLogic.h"
+#include "game/module/city/logic/TimeQueueNetLogic.h"
+#include "game/module/deatilInfopage/DeatilSuspender.h"
+#include "game/module/hospital/logic/HospitalLogic.h"
+#include "game/module/hospital/logic/HospitalNetLogic.h"
+#include "game/module/hospital/view/HospitalCuringPage.h"
+#include "game/module/hospital/view/HospitalPage.h"
+#include "game/module/hospital/view/HospitalSummonPage.h"
+#include "game/utils/NumbUtils.h"
+#include "game/utils/TimeToMoney.h"
+#include "runtime/display/Image.h"
+#include "runtime/display/Scale9Image.h"
+
+namespace game {
+
+namespace {
+
+constexpr uint32_t CAPACITY_EFFECT = 2306;
+constexpr double SIDE = 20;
+constexpr double TITLE_Y = 0;
+constexpr double BAND_Y = 38;
+constexpr double FEE_BAND_HEIGHT = 40;
+constexpr double BAR_GAP = 8;
+constexpr double BAR_HEIGHT = 24;
+constexpr double BUTTON_HEIGHT = 58;
+constexpr double BUTTON_GAP = 15;
+constexpr double BUTTON_BOTTOM = 10;
+constexpr double LIST_GAP = 6;
+constexpr const char* ZERO_TIME = "00:00:00";
+const char* const FEE_ICONS[] = {"img_stone_s", "img_wood_s", "img_ore_s", "img_food_s", "img_coin_s"};
+
+std::shared_ptr<const TimeQueueVo> recoveryJob() {
+    return TimeQueueData::getInstance().getQueueByType(TimeQueueType::RECORVER,
+                                                       TimeQueueSubType::HOSPITAL_RECORVER);
+}
+
+uint32_t clampToU32(uint64_t value) {
+    return uint32_t(std::min<uint64_t>(value, UINT32_MAX));
+}
+
+std::string durationText(uint64_t ms) {
+    return engine::TimerUtils::showTime(double(ms), "hh:mm:ss");
+}
+
+}  // namespace
+
+HospitalSkin::HospitalSkin() {
+    showBg = true;
+}
+
+HospitalSkin::~HospitalSkin() = default;
+
+void HospitalSkin::initialize() {
+    BuildingBaseSkin::initialize();
+    _capacity = CityLogic::getBuildTypeAddEffctNum(BuildType::HOSPITAL, CAPACITY_EFFECT);
+    HospitalLogic::getInstance().resetRemain();
+    const double width = containerViewWidth();
+    const double height = containerViewHeight();
+    double y = 0;
+    buildFeeBand(width, y);
+    const double buttonsTop = height - BUTTON_BOTTOM - BUTTON_HEIGHT;
+    _listY = y + LIST_GAP;
+    _listHeight = std::max(1.0, buttonsTop - LIST_GAP - _listY);
+    _page = std::make_shared<HospitalPage>(width, _listHeight);
+    _page->setY(_listY);
+    _container->addChild(_page);
+    _listeners.emplace_back(_page->addEventListener(HospitalPage::CHANGE, [this](rt::Event& e) {
+        if (const auto* change = std::any_cast<HospitalPage::Change>(&e.data()))
+            onListChange(change->recoverNum, change->allNum);
+    }));
+    _listeners.emplace_back(_page->addEventListener(JNameItem::CILCK, [this](rt::Event& e) {
+        if (const auto* tap = std::any_cast<HospitalItem::Tap>(&e.data())) onTileTap(tap->index);
+    }));
+    buildButtons(width, buttonsTop);
+    InterFaceManager::getInstance().add(this);
+}
+
+void HospitalSkin::buildFeeBand(double width, double& y) {
+    _feeTitle = std::make_shared<TitleRed>(TypeTexts::word("fee"), width - 2 * SIDE, (width - 2 * SIDE) / 2);
+    _feeTitle->setX(SIDE);
+    _feeTitle->setY(TITLE_Y);
+    _container->addChild(_feeTitle);
+    auto band = engine::SkinAssets::s9("s9_bgNongchangshuju", width - 2 * SIDE, FEE_BAND_HEIGHT);
+    band->setX(SIDE);
+    band->setY(BAND_Y);
+    _container->addChild(band);
+    _feeBand = band;
+    const double cell = (width - 2 * SIDE) / 5;
+    for (size_t r = 0; r < _feeTexts.size(); ++r) {
+        auto icon = engine::SkinAssets::image(FEE_ICONS[r]);
+        icon->setX(SIDE + cell * r + 8);
+        icon->setY(BAND_Y + (FEE_BAND_HEIGHT - icon->height()) / 2);
+        _container->addChild(icon);
+        auto text =
+            std::make_shared<engine::JTextField>(cell - icon->width() - 12, FEE_BAND_HEIGHT, "0", 0xFFFFFF);
+        text->setFontSize(20);
+        text->setHAlign(rt::HAlign::Left);
+        text->setX(icon->x() + icon->width() + 4);
+        text->setY(BAND_Y);
+        _container->addChild(text);
+        _feeTexts[r] = text;
+    }
+    _barY = BAND_Y + FEE_BAND_HEIGHT + BAR_GAP;
+    const double barWidth = std::floor((width - 2 * SIDE) * 0.62);
+    _capacityBar = std::make_shared<engine::JProgressBar>(
+        barWidth, BAR_HEIGHT, engine::SkinAssets::s9(ProgressTime::FILL_SKIN),
+        engine::SkinAssets::s9(ProgressTime::BACKGROUND_SKIN), "");
+    _capacityBar->setX(SIDE);
+    if (const auto& label = _capacityBar->textField()) label->setColor(0xFFFFFF);
+    _capacityBar->setY(_barY);
+    _container->addChild(_capacityBar);
+    _cureNumView = std::make_shared<TitleIconText>(width - 3 * SIDE - barWidth, 0);
+    _cureNumView->setUrl("pic/cure.img");
+    _cureNumView->setX(2 * SIDE + barWidth);
+    _cureNumView->setY(_barY - 4);
+    _container->addChild(_cureNumView);
+    showCureNum(0);
+    y = _barY + BAR_HEIGHT + 4;
+}
+
+void HospitalSkin::buildButtons(double width, double top) {
+    const double buttonWidth = std::floor((width - 4 * BUTTON_GAP) / 3);
+    _totalQueueBtn = std::make_shared<GreenButton>(TypeTexts::word("totalQueue"), buttonWidth, BUTTON_HEIGHT);
+    _immediatelyBtn = std::make_shared<PurpleButton>(TypeTexts::word("immediatelyTreat") + "\n ", buttonWidth,
+                                                     BUTTON_HEIGHT);
+    _treatBtn = std::make_shared<GreenButton>(TypeTexts::word("treat") + "\n ", buttonWidth, BUTTON_HEIGHT);
+    double x = BUTTON_GAP;
+    for (const auto& button : {_totalQueueBtn, _immediatelyBtn, _treatBtn}) {
+        rt::PackTextStyle style = button->labelStyle();
+        style.fontSize = 20;
+        button->setLabelStyle(style);
+        button->setX(x);
+        button->setY(top);
+        button->setEnabled(false);
+        _container->addChild(button);
+        x += buttonWidth + BUTTON_GAP;
+    }
+    _goldText = std::make_shared<MoneyText>(buttonWidth * 2 / 3);
+    _goldText->setValue(0);
+    _goldText->setTouchable(false);
+    _goldText->setX((buttonWidth - _goldText->width()) / 2);
+    _goldText->setY(BUTTON_HEIGHT / 2);
+    _immediatelyBtn->content()->addChild(_goldText);
+    _timeText = std::make_shared<engine::JTextField>(buttonWidth, BUTTON_HEIGHT / 2, ZERO_TIME, 0xFFFFFF);
+    _timeText->setFontSize(18);
+    _timeText->setTouchable(false);
+    _timeText->setY(BUTTON_HEIGHT / 2 - 4);
+    _treatBtn->content()->addChild(_timeText);
+    _listeners.emplace_back(
+        _totalQueueBtn->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onTotalQueue(); }));
+    _listeners.emplace_back(
+        _immediatelyBtn->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onTreat(true); }));
+    _listeners.emplace_back(
+        _treatBtn->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onTreat(false); }));
+}
+
+void HospitalSkin::update(int32_t type) {
+    if (type == 1) {
+        if (auto queue = recoveryJob()) showProgress(queue);
+        return;
+    }
+    if (_page) _page->update();
+}
+
+void HospitalSkin::onListChange(uint64_t recoverNum, uint64_t allNum) {
+    _cureNum = recoverNum;
+    _totalNum = allNum;
+    showCureNum(_cureNum);
+    if (_totalQueueBtn && !_isBuilding) _totalQueueBtn->setEnabled(_totalNum != 0);
+    if (!_capacityBar) return;
+    // No capacity (no level row carries it) shows an empty bar rather than a ratio.
+    _capacityBar->setMaximum(1);
+    _capacityBar->setValue(_capacity == 0 ? 0 : std::min(1.0, double(_totalNum) / _capacity));
+    _capacityBar->setText(std::to_string(_totalNum) + "/" + std::to_string(_capacity));
+}
+
+void HospitalSkin::showCureNum(uint64_t value) {
+    if (_cureNumView) _cureNumView->setValue(double(value));
+}
+
+void HospitalSkin::showFees(const std::array<uint64_t, 5>& fees) {
+    for (size_t r = 0; r < _feeTexts.size(); ++r)
+        if (_feeTexts[r]) _feeTexts[r]->setText(NumbUtils::numbToString(clampToU32(fees[r])));
+}
+
+void HospitalSkin::showTimeAndGold(uint64_t timeMs, uint64_t goldSeconds) {
+    if (_timeText) _timeText->setText(durationText(timeMs));
+    if (_goldText)
+        _goldText->setValue(double(TimeToMoney::calculateTimeToCost(clampToU32(goldSeconds)).value_or(0)));
+}
+
+void HospitalSkin::applyButtonRule() {
+    if (!_totalQueueBtn) return;
+    _totalQueueBtn->setEnabled(_cureNum != _totalNum);
+    _immediatelyBtn->setEnabled(_cureNum != 0);
+    _treatBtn->setEnabled(_cureNum != 0);
+}
+
+void HospitalSkin::updateCureError() {
+    applyButtonRule();
+}
+
+void HospitalSkin::onTotalQueue() {
+    if (!_page || _isBuilding) return;
+    TreatmentPlan& plan = _page->plan();
+    _cureNum = plan.chooseAll();
+    for (size_t i = 0; i < plan.rows().size() && i < _page->list().size(); ++i)
+        _page->list()[i]->recoverNumb(plan.rows()[i].chosen);
+    showFees(plan.changeFee());
+    showTimeAndGold(plan.timeTotalMs(), plan.goldSecondsTotal());
+    showCureNum(_cureNum);
+    applyButtonRule();
+    if (_cureNum == 0)
+        engine::JAlert::show(TypeTexts::word("alert.title.hint"), TypeTexts::word("hospital.no3"),
+                             engine::JAlert::OK);
+}
+
+void HospitalSkin::onTreat(bool immediately) {
+    if (!_page || _isBuilding) return;
+    for (const auto& button : {_totalQueueBtn, _immediatelyBtn, _treatBtn}) button->setEnabled(false);
+    for (const auto& text : _feeTexts) text->setText("0");
+    std::vector<uint32_t> types;
+    std::vector<int32_t> counts;
+    for (const auto& row : _page->plan().rows()) {
+        types.push_back(row.armyId);
+        counts.push_back(int32_t(std::min<uint32_t>(row.chosen, INT32_MAX)));
+    }
+    if (immediately) {
+        HospitalNetLogic::immedidatelyCureHurtArmy(types, counts);
+        showTimeAndGold(0, 0);
+    } else {
+        HospitalNetLogic::cureHurtArmy(types, counts);
+    }
+}
+
+void HospitalSkin::onTileTap(size_t index) {
+    if (!_page || _isBuilding || index >= _page->plan().rows().size()) return;
+    const TreatmentPlan::Row& row = _page->plan().rows()[index];
+    _page->plan().giveBack(index);
+    std::weak_ptr<rt::Sprite> self = std::weak_ptr<rt::Sprite>(mShow);
+    HospitalSummonPage::Confirm confirm = [this, self](const HospitalSummonPage::Confirmed& c) {
+        if (self.expired() || !_page || c.index >= _page->plan().rows().size()) return;
+        TreatmentPlan& plan = _page->plan();
+        plan.confirm(c.index, c.recover);
+        showFees(plan.changeFee());
+        if (c.index < _page->list().size()) _page->list()[c.index]->recoverNumb(c.recover);
+        _cureNum = plan.chosenTotal();
+        showCureNum(_cureNum);
+        showTimeAndGold(plan.timeTotalMs(), plan.goldSecondsTotal());
+        applyButtonRule();
+    };
+    engine::RenderParams params{{"width", double(containerViewWidth())},
+                                {"height", POPUP_HEIGHT},
+                                {"layout", std::string("bottom")},
+                                {"armyId", double(row.armyId)},
+                                {"maxNum", double(row.held)},
+                                {"index", double(index)},
+                                {"isTreat", true},
+                                {"backTouchable", true},
+                                {"fun", confirm}};
+    Suspend::showRender<HospitalSummonPage>(params, [this, self](const std::any&) {
+        if (!self.expired()) onSummonClosed();
+    });
+}
+
+void HospitalSkin::onSummonClosed() {
+    if (_page) showFees(_page->plan().changeFee());
+}
+
+void HospitalSkin::showProgress(const std::shared_ptr<const TimeQueueVo>& queue) {
+    if (!queue || !_container) return;
+    if (!_progress) {
+        const double width = containerViewWidth();
+        _progress =
+            std::make_unique<ButtonProgress>(_container, uint32_t(width - 2 * SIDE), uint32_t(BAR_HEIGHT),
+                                             [this](rt::Event&) { onOverHandler(true); });
+        _progress->initUI();
+        _progress->setX(uint32_t(SIDE));
+        _progress->setY(uint32_t(_barY - 8));
+        _progress->cannelHandler = [this] { onCancel(); };
+        _progress->addHandler = [this] { onSpeedUp(); };
+    }
+    if (!_isBuilding) {
+        _isBuilding = true;
+        for (const auto& button : {_totalQueueBtn, _immediatelyBtn, _treatBtn}) button->setEnabled(false);
+        _curing = std::make_shared<HospitalCuringPage>(containerViewWidth(), _listHeight);
+        _curing->setY(_listY);
+        _container->addChild(_curing);
+        _capacityBar->setVisible(false);
+        _cureNumView->setVisible(false);
+    }
+    _progress->show(queue);
+    if (const auto& bar = _progress->timeProgress())
+        bar->setTrunWords(
+            std::vector<std::string>{TypeTexts::word("treating"), std::to_string(queue->data1)});
+}
+
+void HospitalSkin::onOverHandler(bool ranOut) {
+    if (!_isBuilding) return;
+    _isBuilding = false;
+    if (_progress) {
+        _progress->hide();
+        _progress->dispose();
+        _progress.reset();
+    }
+    _capacityBar->setVisible(true);
+    _cureNumView->setVisible(true);
+    _cureNum = 0;
+    showCureNum(0);
+    _totalQueueBtn->setEnabled(true);
+    _immediatelyBtn->setEnabled(false);
+    _treatBtn->setEnabled(false);
+    showTimeAndGold(0, 0);
+    if (_curing) {
+        _curing->removeFromParent();
+        _curing->dispose();
+        _curing.reset();
+    }
+    if (ranOut)
+        if (auto bus = engine::Pools::eventDispatcher) bus->dispatchEventWith(EventType::CURE_ARMY_COMPLETE);
+}
+
+void HospitalSkin::onCancel() {
+    auto queue = recoveryJob();
+    if (!queue) return;
+    const UInt64 id = queue->id;
+    std::weak_ptr<rt::Sprite> self = std::weak_ptr<rt::Sprite>(mShow);
+    engine::JAlert::show(TypeTexts::word("alert.title.hint"), TypeTexts::word("forge.alert2"),
+                         engine::JAlert::OK | engine::JAlert::CANNEL, {},
+                         [this, self, id](const engine::JAlertCloseEvent& e) {
+                             if (e.btnType() != engine::JAlert::OK) return;
+                             TimeQueueNetLogic::getInstance().requestRemoveQueue(id);
+                             if (!self.expired()) onOverHandler(false);
+                         });
+}
+
+void HospitalSkin::onSpeedUp() {
+    if (auto queue = recoveryJob()) BuildingPanelOpeners::openSpeedUpItems(queue->id, 201);
+}
+
+void HospitalSkin::setHelpSubject(uint32_t level, uint32_t type) {
+    _helpLevel = level;
+    _helpType = type;
+}
+
+void HospitalSkin::onHelp() {
+    DeatilSuspender::open(double(containerViewWidth()) - 60, engine::StageConstants::stageHeight - 100,
+                          _helpLevel, _helpType, DeatilSuspender::GENERAL_PAGE, 0);
+}
+
+void HospitalSkin::dispose() {
+    InterFaceManager::getInstance().remove(this);
+    _listeners.clear();
+    if (_progress) _progress->dispose();
+    _progress.reset();
+    for (const rt::DisplayObjectPtr& part : {rt::DisplayObjectPtr(_page), rt::DisplayObjectPtr(_curing)})
+        if (part) {
+            part->removeFromParent();
+            part->dispose();
+        }
+    _page.reset();
+    _curing.reset();
+    _feeTitle.reset();
+    _feeBand.reset();
+    _feeTexts = {};
+    _capacityBar.reset();
+    _cureNumView.reset();
+    _totalQueueBtn.reset();
+    _immediatelyBtn.reset();
+    _treatBtn.reset();
+    _timeText.reset();
+    _goldText.reset();
+    BuildingBaseSkin::dispose();
+}
+
+}  // namespace game

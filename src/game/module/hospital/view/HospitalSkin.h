@@ -1,0 +1,118 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "game/customUI/Skin/BuildingBaseSkin.h"
+#include "game/interfaces/ICureRepair.h"
+#include "game/module/hospital/interfaces/ICureRepairError.h"
+#include "runtime/events/EventDispatcher.h"
+
+namespace engine {
+class JButton;
+class JProgressBar;
+class JTextField;
+}  // namespace engine
+
+namespace game {
+
+class ButtonProgress;
+class HospitalCuringPage;
+class HospitalPage;
+class MoneyText;
+class TimeQueueVo;
+class TitleIconText;
+class TitleRed;
+
+// The hospital's panel view under the building band: the fee header and
+// its five fee cells (stock order), the capacity bar beside the chosen
+// total, the wounded list, and choose all, treat now (gold) and treat (time)
+// along the bottom. While the hospital's recovery job runs, its bar takes
+// the capacity bar's place and the curing cover lies over the list.
+class HospitalSkin : public BuildingBaseSkin, public ICureRepair, public ICureRepairError {
+public:
+    static constexpr double POPUP_HEIGHT = 400;
+
+    HospitalSkin();
+    ~HospitalSkin() override;
+
+    // 0: the list is rebuilt from the store; 1: a job was added.
+    void update(int32_t type) override;
+    void updateCureError() override;
+    // Enters (or refreshes) the treatment look for the recovery job.
+    void showProgress(const std::shared_ptr<const TimeQueueVo>& queue);
+    // Leaves the treatment look; `ranOut` (the bar reached its end) fires
+    // "cure_army_complete". Nothing without a treatment shown.
+    void onOverHandler(bool ranOut = false);
+    void onHelp() override;
+
+    void setHelpSubject(uint32_t level, uint32_t type);
+
+    // The hospitals' summed capacity, taken when the panel was built.
+    uint32_t capacity() const { return _capacity; }
+    uint64_t cureNum() const { return _cureNum; }
+    uint64_t totalNum() const { return _totalNum; }
+    bool isBuilding() const { return _isBuilding; }
+
+    const std::shared_ptr<HospitalPage>& page() const { return _page; }
+    const std::array<std::shared_ptr<engine::JTextField>, 5>& feeTexts() const { return _feeTexts; }
+    const std::shared_ptr<engine::JProgressBar>& capacityBar() const { return _capacityBar; }
+    const std::shared_ptr<TitleIconText>& cureNumView() const { return _cureNumView; }
+    const std::shared_ptr<engine::JButton>& totalQueueBtn() const { return _totalQueueBtn; }
+    const std::shared_ptr<engine::JButton>& immediatelyBtn() const { return _immediatelyBtn; }
+    const std::shared_ptr<engine::JButton>& treatBtn() const { return _treatBtn; }
+    const std::shared_ptr<engine::JTextField>& timeText() const { return _timeText; }
+    const std::shared_ptr<MoneyText>& goldText() const { return _goldText; }
+    const std::shared_ptr<HospitalCuringPage>& curing() const { return _curing; }
+    const std::unique_ptr<ButtonProgress>& progress() const { return _progress; }
+
+    // The buttons' actions, also reachable without a tap.
+    void onTotalQueue();
+    void onTreat(bool immediately);
+    void onTileTap(size_t index);
+
+    void dispose() override;
+
+protected:
+    void initialize() override;
+
+private:
+    void buildFeeBand(double width, double& y);
+    void buildButtons(double width, double bottom);
+    void onListChange(uint64_t recoverNum, uint64_t allNum);
+    void showFees(const std::array<uint64_t, 5>& fees);
+    void showTimeAndGold(uint64_t timeMs, uint64_t goldSeconds);
+    void showCureNum(uint64_t value);
+    void applyButtonRule();
+    void onSummonClosed();
+    void onCancel();
+    void onSpeedUp();
+
+    std::shared_ptr<HospitalPage> _page;
+    std::shared_ptr<TitleRed> _feeTitle;
+    std::shared_ptr<rt::DisplayObject> _feeBand;
+    std::array<std::shared_ptr<engine::JTextField>, 5> _feeTexts;
+    std::shared_ptr<engine::JProgressBar> _capacityBar;
+    std::shared_ptr<TitleIconText> _cureNumView;
+    std::shared_ptr<engine::JButton> _totalQueueBtn;
+    std::shared_ptr<engine::JButton> _immediatelyBtn;
+    std::shared_ptr<engine::JButton> _treatBtn;
+    std::shared_ptr<engine::JTextField> _timeText;
+    std::shared_ptr<MoneyText> _goldText;
+    std::shared_ptr<HospitalCuringPage> _curing;
+    std::unique_ptr<ButtonProgress> _progress;
+    double _listY = 0;
+    double _listHeight = 0;
+    double _barY = 0;
+    uint64_t _cureNum = 0;
+    uint64_t _totalNum = 0;
+    uint32_t _capacity = 0;
+    bool _isBuilding = false;
+    uint32_t _helpLevel = 0;
+    uint32_t _helpType = 0;
+    std::vector<rt::ScopedListener> _listeners;
+};
+
+}  // namespace game

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/module/map/country/interfaces/ICountryMarchOwnerAdd.h"
+#include "game/module/map/country/interfaces/ICountryMarchOwnerDisappare.h"
+#include "game/module/map/country/interfaces/ICountryMarchOwnerUpdate.h"
+
+namespace game {
+
+// While the country map runs, keeps the follow pop-up in step with the
+// player's own marches: follows a march just sent once the server reports it
+// going, refreshes the pop-up, and closes it when the followed march stops
+// going or vanishes. The scene registers it at each start and drops it at
+// each stop.
+class CountryRenderLogic : public ICountryMarchOwnerAdd,
+                           public ICountryMarchOwnerUpdate,
+                           public ICountryMarchOwnerDisappare {
+public:
+    static CountryRenderLogic& getInstance();
+
+    void setup();
+    void dispose();
+
+    void addOwnerMarch(const MapMarchDataReceiveVo& march) override;
+    void updateOwnerMarch(const MapMarchDataReceiveVo& march) override;
+    void disappareOwnerMarch(const MapMarchDisappareReceiveVo& removal) override;
+
+private:
+    CountryRenderLogic() = default;
+};
+
+}  // namespace game

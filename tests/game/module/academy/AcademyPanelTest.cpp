@@ -1,0 +1,291 @@
+// The academy panel over the sample UI pack: its research bars for none,
+// one, two and three running jobs, the category rows and their city-hall
+// gate, the tree under its cover, the research panel's requests, the
+// tutorial's step 203, and the academy and hospital pictures.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "../city/panel/CityPanelFixture.h"
+#include "game/configs/database/vo/ArmyTypeCfgVo.h"
+#include "game/configs/database/vo/TechTreeCommCfgVo.h"
+#include "game/configs/database/vo/TechTreeTypeCfgVo.h"
+#include "game/configs/database/vo/TechTreeUplevCfgVo.h"
+#include "game/customUI/button/RedButton.h"
+#include "game/customUI/progress/ButtonProgress.h"
+#include "game/customUI/progress/ProgressTime.h"
+#include "game/data/datas/CureRepairData.h"
+#include "game/data/datas/TechInfoData.h"
+#include "game/data/vo/CureRepairInfoVo.h"
+#include "game/module/academy/logic/AcademyLogic.h"
+#include "game/module/academy/view/AcademyMediator.h"
+#include "game/module/academy/view/AcademySkin.h"
+#include "game/module/academy/view/AcademyUplevMeditor.h"
+#include "game/module/academy/view/AcdemyDeatilItem.h"
+#include "game/module/academy/view/AcdemyDeatilMediator.h"
+#include "game/module/academy/view/AcdemyDeatilSkin.h"
+#include "game/module/academy/view/AcdemyList.h"
+#include "game/module/academy/view/AcdemyListItem.h"
+#include "game/module/city/logic/CityLogic.h"
+#include "game/module/hospital/view/HospitalMediator.h"
+#include "game/module/hospital/view/HospitalSkin.h"
+#include "runtime/display/Quad.h"
+#include "runtime/display/Stage.h"
+
+namespace {
+
+class AcademyPanelTest : public citypanel::CityPanelFixture {
+protected:
+    std::string languageXml() const override {
+        std::string xml = languageOfKeys();
+        xml.resize(xml.size() - std::string("</language>").size());
+        for (const char* key : {"fee", "totalQueue", "immediatelyTreat", "treat", "treating", "Z_LV"})
+            xml += std::string("<") + key + ">" + key + "</" + key + ">";
+        xml +=
+            "<hospital><curing>hospital.curing</curing><no1>hospital.no1</no1><no3>hospital.no3</no3></"
+            "hospital>";
+        xml +=
+            "<barBackSkin><cost>barBackSkin.cost</cost></barBackSkin><forge><alert2>forge.alert2</alert2></"
+            "forge>";
+        xml +=
+            "<academy><study>academy.study</study><studyNow>academy.studyNow</studyNow>"
+            "<academySkin><des1>academy.academySkin.des1</des1></academySkin></academy>";
+        return xml + "</language>";
+    }
+    void SetUp() override {
+        CityPanelFixture::SetUp();
+        if (IsSkipped()) return;
+        game::Suspend::initilize(alerts, engine::StageConstants::stageWidth,
+                                 engine::StageConstants::stageHeight);
+        game::AcademyMediator::registerPanel();
+        game::HospitalMediator::registerPanel();
+        record(3, 3, 2, 1003);
+        for (uint32_t id = 1; id <= 3; ++id) {
+            game::TechTreeTypeCfgVo type;
+            type.id = id;
+            type.catalog = "tech";
+            type.icon = id;
+            type.name = "buildName" + std::to_string(id);
+            store->techTreeType.add(id, type);
+        }
+        tech(101, 1, 1, 1, 0);
+        tech(102, 1, 2, 2, 0, 101);
+        tech(301, 3, 1, 2, 9);  // needs a level 9 city hall
+    }
+    void tech(uint32_t id, uint32_t category, uint32_t row, uint32_t col, uint32_t cityLevel,
+              uint32_t pre = 0) {
+        game::TechTreeCommCfgVo vo;
+        vo.id = id;
+        vo.name = "buildName" + std::to_string(category + 3);
+        vo.techtype = category;
+        vo.row = row;
+        vo.col = col;
+        vo.precitylev = cityLevel;
+        vo.maxlevel = 3;
+        vo.catalog = "tech";
+        vo.icon = std::to_string(id);
+        store->techTreeComm.add(id, vo);
+        for (uint32_t l = 1; l <= 3; ++l) {
+            game::TechTreeUplevCfgVo up;
+            up.id = id * 100 + l;
+            up.techId = id;
+            up.level = l;
+            up.effecttype = 2504;
+            up.effectvalue = 100 * l;
+            up.usertime = 600 * l;
+            up.pretype1 = pre;
+            up.pretypelevel1 = pre ? 1 : 0;
+            store->techTreeUplev.add(up.id, up);
+        }
+    }
+    static void research(uint32_t tech, uint32_t from, int64_t left) {
+        auto vo = job(tech, 1000, left, 2);
+        vo->subType = 21;
+        vo->data1 = tech;
+        vo->data2 = from;
+    }
+    std::shared_ptr<game::AcademyMediator> open() {
+        game::CityLogic::showBuildUi(3, 3);
+        frame();
+        return openPanel<game::AcademyMediator>();
+    }
+};
+
+TEST_F(AcademyPanelTest, ResearchBarsForNoneOneTwoAndThreeJobs) {
+    struct Case {
+        int jobs;
+        bool first, second;
+    };
+    for (const Case& c :
+         {Case{0, false, false}, Case{1, true, false}, Case{2, true, true}, Case{3, true, false}}) {
+        SCOPED_TRACE(c.jobs);
+        game::TimeQueueData::getInstance().timeList()->clear();
+        for (int i = 0; i < c.jobs; ++i) research(101 + i, uint32_t(i), 500);
+        auto panel = open();
+        ASSERT_TRUE(panel);
+        auto& skin = *panel->academyView();
+        EXPECT_EQ(skin.barShown(0), c.first);
+        EXPECT_EQ(skin.barShown(1), c.second);
+        const double listY = skin.list()->y();
+        if (c.jobs == 0) {
+            EXPECT_DOUBLE_EQ(listY, game::AcademySkin::TOP);
+        } else {
+            EXPECT_GT(listY, game::AcademySkin::TOP);
+        }
+        if (c.jobs == 2) {
+            EXPECT_GT(skin.bar(1)->y(), skin.bar(0)->y());
+            EXPECT_GT(listY, double(skin.bar(1)->y()));
+            // Cancelling the second asks YES/NO and cancels only that job.
+            nettest::LoopbackGameConnection server;
+            tap(skin.bar(1)->cannelBtn());
+            press(engine::JAlert::YES);
+            const auto frames = server.frames(1);
+            ASSERT_EQ(frames.size(), 1u);
+            EXPECT_EQ(frames[0][2] | frames[0][3] << 8, 5082);
+            // The second job's id, 50102, as a 64-bit little-endian field.
+            const std::vector<uint8_t> id = {0xB6, 0xC3, 0, 0, 0, 0, 0, 0};
+            EXPECT_NE(std::search(frames[0].begin(), frames[0].end(), id.begin(), id.end()), frames[0].end());
+        }
+        engine::JAlert::closeAll();
+        engine::PanelManager::instance().removeAllPanel();
+    }
+}
+
+TEST_F(AcademyPanelTest, CategoriesShowTheirGateAndAClosedOneOpensUnderTheCover) {
+    auto panel = open();
+    auto& list = *panel->academyView()->list();
+    ASSERT_EQ(list.items().size(), 3u);
+    auto closed = std::dynamic_pointer_cast<game::AcdemyListItem>(list.items()[2]);
+    ASSERT_TRUE(closed);
+    EXPECT_TRUE(closed->closed());
+    EXPECT_EQ(closed->conditionText()->text(), "needs Name1 9");
+    EXPECT_EQ(std::dynamic_pointer_cast<game::AcdemyListItem>(list.items()[0])->conditionText()->text(), "");
+    closed->onClick();
+    auto tree = openPanel<game::AcdemyDeatilMediator>();
+    ASSERT_TRUE(tree);
+    EXPECT_TRUE(tree->treeView()->cover());
+    EXPECT_EQ(tree->treeView()->nodes().size(), 1u);
+    // A second tap while a tree is open opens nothing; a second type keeps the first tree.
+    list.items()[0]->onClick();
+    EXPECT_EQ(openPanel<game::AcdemyDeatilMediator>(), tree);
+    tree->setType(1);
+    EXPECT_EQ(tree->treeView()->type(), 3u);
+}
+
+TEST_F(AcademyPanelTest, TheTreeLocksUnmetNodesAndTheResearchPanelStudies) {
+    auto tree = engine::Mediator::create<game::AcdemyDeatilMediator>();
+    tree->setType(1);
+    const auto& nodes = tree->treeView()->nodes();
+    ASSERT_EQ(nodes.size(), 2u);
+    EXPECT_FALSE(nodes[0]->guy());
+    EXPECT_TRUE(nodes[1]->guy());
+    EXPECT_FALSE(tree->treeView()->cover());
+    auto& list = game::TechInfoData::getInstance().createTechList();
+    auto vo = std::make_shared<game::TechItemVo>();
+    vo->id = 101;
+    vo->level = 1;
+    list.push_back(vo);
+    game::AcademyLogic::updateInfo();
+    EXPECT_FALSE(nodes[1]->guy());
+
+    auto research = engine::Mediator::create<game::AcademyUplevMeditor>();
+    research->setTechId(102);
+    auto& skin = *research->researchView();
+    EXPECT_TRUE(skin.conditionsMet());
+    nettest::LoopbackGameConnection server;
+    tap(skin.studyBtn);
+    tap(skin.studyNowBtn);
+    const auto sent = requests(server, 2);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0], std::make_pair(5094u, 1u));
+    EXPECT_EQ(sent[1], std::make_pair(5094u, 2u));
+    research->dipsose();
+    tree->dipsose();
+}
+
+TEST_F(AcademyPanelTest, TutorialStep203PointsAtTheSecondCategory) {
+    auto panel = open();
+    auto& skin = *panel->academyView();
+    EXPECT_EQ(skin.noobId(), "step_203");
+    EXPECT_TRUE(game::NoobManager::getInstance().has(&skin));
+    EXPECT_TRUE(skin.startStep(""));
+    EXPECT_FALSE(skin.list()->touchable());
+    skin.list()->items()[1]->dispatchEventWith(game::AcdemyListItem::TRIGGERED);
+    EXPECT_TRUE(skin.list()->touchable());
+    store->techTreeType.clear();
+    auto bare = engine::Mediator::create<game::AcademyMediator>();
+    EXPECT_FALSE(bare->academyView()->startStep(""));
+    bare->dipsose();
+}
+
+// Set SARNHOLT_TEST_SHOTS to a folder to keep the pictures.
+TEST_F(AcademyPanelTest, PicturesOfTheAcademyAndTheHospital) {
+    game::ArmyTypeCfgVo army;
+    army.id = 1;
+    army.name = "buildName1";
+    army.catalog = "army";
+    army.icon = 1;
+    army.treatfood = 1;
+    army.treat_speed = 10;
+    store->armyType.add(1, army);
+    army.id = 2;
+    army.name = "buildName2";
+    store->armyType.add(2, army);
+    record(9, 9, 2, 1009);
+    levelRow(9, 2).effecttype1 = 2306;
+    levelRow(9, 2).effectvalue1 = 300;
+    auto& hospital = game::CureRepairData::getInstance().cureRepairList();
+    hospital.push_back(std::make_shared<game::CureRepairInfoVo>(1, 80, 0));
+    hospital.push_back(std::make_shared<game::CureRepairInfoVo>(2, 40, 0));
+    for (const citypanel::Aspect& aspect : {citypanel::kAspects[0], citypanel::kAspects.back()}) {
+        SCOPED_TRACE(aspect.code);
+        useAspect(aspect);
+        game::Suspend::initilize(alerts, aspect.width, aspect.height);
+        const auto shoot = [&](const std::string& name) {
+            frame();
+            auto stage = std::make_shared<rt::Stage>(aspect.width, aspect.height, 0x101010);
+            stage->addChild(windows);
+            stage->addChild(alerts);
+            testsupport::OffscreenRender screen(int(aspect.width), int(aspect.height));
+            screen.render(*stage);
+            screen.saveIfAsked(name + "-" + aspect.code);
+            std::set<uint32_t> colours;
+            for (int y = 0; y < int(aspect.height); y += 7)
+                for (int x = 0; x < int(aspect.width); x += 7) colours.insert(screen.pixel(x, y));
+            EXPECT_GT(colours.size(), 20u) << name;
+            windows->removeFromParent();
+            alerts->removeFromParent();
+        };
+        game::TimeQueueData::getInstance().timeList()->clear();
+        research(101, 0, 500);
+        research(102, 1, 200);
+        open();
+        shoot("academy-two-jobs");
+        engine::PanelManager::instance().removeAllPanel();
+        game::AcdemyListItem::openTree(1, false);
+        shoot("academy-tree");
+        engine::PanelManager::instance().removeAllPanel();
+
+        game::TimeQueueData::getInstance().timeList()->clear();
+        game::CityLogic::showBuildUi(9, 9);
+        auto panel = openPanel<game::HospitalMediator>();
+        ASSERT_TRUE(panel);
+        tap(panel->hospitalView()->totalQueueBtn());
+        shoot("hospital-chosen");
+        panel->hospitalView()->onTileTap(1);
+        shoot("hospital-row-popup");
+        game::Suspend::closeAll();
+        auto vo = job(77, 100, 40, 7);
+        vo->subType = 17;
+        vo->data1 = 100;
+        engine::Pools::eventDispatcher->dispatchEventWith(game::EventType::MAIN_TIME_QUEUE_UPDATE);
+        shoot("hospital-treating");
+        engine::JAlert::closeAll();
+        engine::PanelManager::instance().removeAllPanel();
+    }
+    hospital.clear();
+}
+
+}  // namespace
