@@ -46,6 +46,8 @@ void MovieClipButton::framesArrived(const std::vector<rt::TexturePtr>& frames) {
     }
     _mc = CitySceneAssets::makeClip(frames, *row);
     _mc->setLoop(true);
+    // The scene's clips let touches through; this one is the button's face.
+    _mc->setTouchable(true);
     _mc->stop();
     addChildAt(_mc, 0);
     if (_isPlaying) play();

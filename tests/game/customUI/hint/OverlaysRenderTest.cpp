@@ -196,7 +196,8 @@ TEST_F(OverlaysRenderTest, TheRewardGridTheCityArrowResourceFlightsAndEveryGlyph
 
     int flying = 0;
     for (int i = 0; i < resLayer->numChildren(); ++i)
-        if (resLayer->getChildAt(i)->visible()) flying += near(*resLayer->getChildAt(i), 0x6E8B3Dff) > 50;
+        if (resLayer->getChildAt(i)->visible())
+            flying += near(*resLayer->getChildAt(i), 0x8A5A2Aff) > 50;  // the wood icon
     EXPECT_EQ(flying, 2) << "the third flight waits for its delay";
 }
 

@@ -3,39 +3,57 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/configs/StageConstants.h"
 #include "engine/core/GameConfig.h"
 #include "engine/core/Pools.h"
 #include "engine/display/JAlert.h"
 #include "engine/display/JButton.h"
+#include "engine/display/JImage.h"
 #include "engine/display/JTextField.h"
 #include "engine/loading/AutoRelease.h"
 #include "engine/loading/MovieClipManager.h"
 #include "engine/loading/Resource.h"
 #include "game/configs/AssetsPathConfig.h"
 #include "game/customUI/others/JTips.h"
+#include "game/customUI/others/TitleImgText.h"
 #include "game/data/CityData.h"
 #include "game/data/CountryData.h"
 #include "game/data/StoreTestSupport.h"
 #include "game/data/datas/ChestCDData.h"
 #include "game/data/datas/GameTipsInfoData.h"
+#include "game/data/datas/GeneralsListData.h"
+#include "game/data/datas/IncrementData.h"
 #include "game/data/datas/checkPoint/CheckPointWarData.h"
+#include "game/data/datas/map/ServerListData.h"
+#include "game/data/datas/march/MarchOwnerData.h"
+#include "game/data/datas/march/MarchTowerData.h"
+#include "game/data/datas/pay/PayGiftData.h"
 #include "game/data/type/EventType.h"
+#include "game/data/vo/BuildDataVo.h"
 #include "game/data/vo/chest/ChestCDInfoReceiveVo.h"
 #include "game/data/vo/tips/GameTipsVo.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/interfaces/IGamesTips.h"
+#include "game/interfaces/IWatchTower.h"
 #include "game/module/checkPoint/net/CheckPointWar.h"
 #include "game/module/city/interfaces/IChestAct.h"
 #include "game/module/dayLogin/data/DayLoginData.h"
+#include "game/module/general/interfaces/IGeneralsList.h"
 #include "game/module/mainUI/MainUi.h"
 #include "game/module/mainUI/logic/CheckPointWarLogic.h"
 #include "game/module/mainUI/view/CityButton.h"
+#include "game/module/mainUI/view/CommButton.h"
 #include "game/module/mainUI/view/CountryButton.h"
+#include "game/module/mainUI/view/HotButton.h"
+#include "game/module/mainUI/view/HudSupport.h"
 #include "game/module/mainUI/view/MainUiBottom.h"
 #include "game/module/mainUI/view/MainUiHeroHead.h"
 #include "game/module/mainUI/view/MainUiTop.h"
 #include "game/module/mainUI/view/RecommendTask.h"
+#include "game/module/mainUI/view/StationButton.h"
+#include "game/module/mainUI/view/WatchTowerButton.h"
 #include "game/module/mainUI/view/activityInfo/ActivityInfoMedia.h"
 #include "game/module/mainUI/view/activityInfo/SignAwardPage.h"
 #include "game/module/mainUI/view/chest/CompensateButton.h"
@@ -45,13 +63,17 @@
 #include "game/module/mainUI/view/report/WarResultAlertListPage.h"
 #include "game/module/map/country/events/CountryBuildEvent.h"
 #include "game/module/noob/data/NoobData.h"
+#include "game/module/noob/logic/NoobManager.h"
+#include "game/net/core/UInt64.h"
 #include "game/pusher/PusherConfig.h"
 #include "runtime/anim/Juggler.h"
 #include "runtime/assets/AssetStore.h"
 #include "runtime/codec/ByteArray.h"
+#include "runtime/display/Image.h"
 #include "runtime/display/Quad.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
+#include "runtime/render/Texture.h"
 #include "support/RenderTestSupport.h"
 #include "support/TestPaths.h"
 #include "support/UiPackSupport.h"
@@ -171,6 +193,248 @@ TEST_F(MainUiTest, BadgesSumTheirTipTypesAndShowNinetyNinePlusFromAHundred) {
     // Only the types a reply lists change.
     tips({{3, 0}});
     EXPECT_EQ(badge(*bottom.mailTips()), "60");
+}
+
+TEST_F(MainUiTest, ThePortraitShowsTheStoredLevelWhenBuiltAndOnEachHeroReply) {
+    game::CityData::player->hero.lev = 7;
+    auto head = std::make_shared<game::MainUiHeroHead>();
+    EXPECT_EQ(head->levelText()->text(), game::HudSupport::word("Z_LV") + "7");
+    // A hero reply that announces no level of its own still shows the stored one.
+    game::CityData::player->hero.lev = 12;
+    engine::Pools::eventDispatcher->dispatchEventWith(game::EventType::HERO_INFO_MESSAGE);
+    EXPECT_EQ(head->levelText()->text(), game::HudSupport::word("Z_LV") + "12");
+    EXPECT_EQ(hud->top()->heroHead()->levelText()->text(), game::HudSupport::word("Z_LV") + "12");
+    head->dispose();
+}
+
+TEST_F(MainUiTest, TheCountryColumnCountsOwnMarchesAndShowsServerWarWhileItRuns) {
+    game::CountryButton& column = *hud->countryButton();
+    EXPECT_FALSE(column.marchQueueButton()->visible());
+    EXPECT_FALSE(column.serverWarButton()->visible());
+    std::vector<std::shared_ptr<game::MapMarchDataReceiveVo>> marches;
+    for (uint32_t id : {41u, 42u}) {
+        auto march = std::make_shared<game::MapMarchDataReceiveVo>();
+        march->i64MarchID = game::UInt64(id, 0);
+        game::MarchOwnerData::getInstance().add(march);
+        game::InterFaceManager::getInstance().update(&game::ICountryMarchOwnerAdd::addOwnerMarch, *march);
+        marches.push_back(march);
+    }
+    EXPECT_TRUE(column.marchQueueButton()->visible());
+    EXPECT_EQ(badge(*column.marchTips()), "2");
+    game::MarchOwnerData::getInstance().clear();
+    game::InterFaceManager::getInstance().update(&game::ICountryMarchOwnerUpdate::updateOwnerMarch,
+                                                 *marches[0]);
+    EXPECT_FALSE(column.marchQueueButton()->visible());
+    EXPECT_EQ(badge(*column.marchTips()), "hidden");
+
+    for (auto [state, shown] : {std::pair{1u, false}, {2u, true}, {0u, false}}) {
+        game::ServerListData::getInstance().state = state;
+        game::InterFaceManager::getInstance().update(&game::IServerList::updateServerList, 1u);
+        EXPECT_EQ(column.serverWarButton()->visible(), shown) << "state " << state;
+    }
+}
+
+TEST_F(MainUiTest, TheBuffIconFollowsTheRunningBuffsLaterRulesWinning) {
+    // Increment rows of icon types 1 to 3, each met by a buff item of its class and effect.
+    for (uint32_t typeIcon : {1u, 2u, 3u}) {
+        game::IncrementCfgVo row;
+        row.id = typeIcon;
+        row.sort = 300 + typeIcon;
+        row.effecttype = 10 + typeIcon;
+        row.typeIcon = typeIcon;
+        store->increment.add(row.id, row);
+        addItem(itemRow(400000 + typeIcon, row.sort, row.effecttype));
+    }
+    addItem(itemRow(game::IncrementData::TOP_INCREMENT[0]));
+    struct Case {
+        std::vector<uint32_t> buffItems;
+        std::string url;
+        double scale;
+    };
+    const Case cases[] = {
+        {{}, "increment/upIcon.img", 1},
+        {{400001}, "increment/2001.img", 0.75},
+        {{400001, 400002}, "increment/2010.img", 0.75},
+        {{400001, 400003}, "increment/2002.img", 0.75},
+        {{400003, game::IncrementData::TOP_INCREMENT[0]},
+         "item/" + std::to_string(game::IncrementData::TOP_INCREMENT[0]) + ".img",
+         0.75},
+    };
+    for (const Case& c : cases) {
+        game::IncrementData::getInstance().dataDispose();
+        for (uint32_t item : c.buffItems) {
+            game::ItemAddEffectVo vo;
+            vo.nItemType = item;
+            vo.nEndTime = NOW + 3600;
+            game::IncrementData::getInstance().update(vo);
+        }
+        const game::CityButton::BuffIcon icon = game::CityButton::chooseBuffIcon();
+        EXPECT_EQ(icon.url, c.url) << c.buffItems.size() << " buffs";
+        EXPECT_EQ(icon.scale, c.scale) << c.url;
+    }
+    EXPECT_FALSE(hud->cityButton()->buffButton()->visible());
+    engine::Pools::eventDispatcher->dispatchEventWith(game::EventType::INCREMENT_CHANGE);
+    EXPECT_TRUE(hud->cityButton()->buffButton()->visible());
+}
+
+TEST_F(MainUiTest, TheHotSaleButtonShowsOnceAPackIsListedWhileChargingIsOn) {
+    game::HotButton& hot = *hud->cityButton()->hotButton();
+    auto gifts = [] { game::InterFaceManager::getInstance().update(&game::IPayGift::updateGift); };
+    game::PusherConfig::CLIENT_CHARGE = true;
+    gifts();
+    EXPECT_FALSE(hot.visible()) << "no pack listed";
+    auto pack = std::make_shared<game::PayGiftReceiveVo>();
+    pack->idData = 7;
+    pack->nEndTime = NOW + 3600;
+    game::PayGiftData::getInstance().updateGift(pack);
+    gifts();
+    EXPECT_TRUE(hot.visible());
+    EXPECT_TRUE(hot.isPlaying());
+    game::PayGiftData::getInstance().removeGift(*pack);
+    gifts();
+    EXPECT_TRUE(hot.visible()) << "an emptied list keeps it";
+    // During the tutorial a tap opens nothing.
+    game::NoobData::isInNoob = true;
+    hot.onTap();
+    EXPECT_FALSE(engine::JAlert::hasOne());
+    game::NoobData::isInNoob = false;
+    game::PusherConfig::CLIENT_CHARGE = false;
+    game::InterFaceManager::getInstance().update(&game::IPusherCharge::pusherCharge);
+    EXPECT_FALSE(hot.visible());
+    EXPECT_FALSE(hot.isPlaying());
+    game::PusherConfig::CLIENT_CHARGE = true;
+}
+
+TEST_F(MainUiTest, AnIdleMinuteInTheCityMakesTheQuestBarGlowUntilTheReminderStops) {
+    game::RecommendTask& bar = *hud->bottom()->recommendTask();
+    juggler->advanceTime(59);
+    EXPECT_FALSE(bar.isShining());
+    juggler->advanceTime(1.5);
+    EXPECT_TRUE(bar.isShining());
+    // Logout stops the reminder and the glow.
+    game::NoobManager::getInstance().noobCheak(0);
+    EXPECT_FALSE(bar.isShining());
+    juggler->advanceTime(120);
+    EXPECT_FALSE(bar.isShining()) << "no timer left after the stop";
+
+    // A minute with a dialog open only starts the next minute.
+    game::NoobManager::getInstance().noobCheak(1);
+    engine::JAlert::show("t", "c");
+    juggler->advanceTime(61);
+    EXPECT_FALSE(bar.isShining());
+    engine::JAlert::closeAll();
+    juggler->advanceTime(61);
+    EXPECT_TRUE(bar.isShining());
+}
+
+TEST_F(MainUiTest, TheWatchtowerAlarmShowsTheMostThreateningIncomingMarch) {
+    game::WatchTowerButton& tower = *hud->commButton()->watchTowerButton();
+    EXPECT_FALSE(tower.visible());
+    struct Case {
+        std::vector<uint32_t> types;
+        bool shown;
+        std::string url;
+    };
+    const Case cases[] = {
+        {{4, 1}, true, "army/attack.img"},
+        {{2, 6}, true, "army/reinforcing.img"},
+        {{1, 2}, true, "army/scout.img"},
+        {{5}, true, ""},
+        {{}, false, ""},
+    };
+    for (const Case& c : cases) {
+        game::MarchTowerData::getInstance().clear();
+        game::MapMarchDataReceiveVo last;
+        uint32_t id = 100;
+        for (uint32_t type : c.types) {
+            auto march = std::make_shared<game::MapMarchDataReceiveVo>();
+            march->i64MarchID = game::UInt64(++id, 0);
+            march->sMarchType = type;
+            game::MarchTowerData::getInstance().add(march);
+            last = *march;
+        }
+        game::InterFaceManager::getInstance().update(&game::IWatchTower::updateTime, last);
+        EXPECT_EQ(tower.visible(), c.shown) << c.types.size() << " marches";
+        if (c.shown) {
+            EXPECT_EQ(tower.icon()->url(), c.url);
+        }
+    }
+    // At the right edge while the help button is hidden.
+    EXPECT_EQ(tower.x() + game::WatchTowerButton::SIZE, 1136);
+}
+
+TEST_F(MainUiTest, TheGarrisonButtonShowsTheStationedGeneralOnlyWithATrainingGround) {
+    game::StationButton& station = *hud->cityButton()->stationButton();
+    game::GeneralCfgVo general;
+    general.id = 1;
+    general.generalType = 30;
+    general.calog = "military";
+    general.icon = "g30";
+    store->generals.add(general.id, general);
+    game::GeneralsListData::getInstance().setStationGeneralId(30);
+    game::InterFaceManager::getInstance().update(&game::IGeneralsList::updateGeneralsList);
+    EXPECT_FALSE(station.visible()) << "no training ground";
+
+    game::BuildDataVo ground;
+    ground.type = game::StationButton::TRAINING_GROUND;
+    ground.level = 2;
+    game::CityData::cityDataFull->buildData.push_back(ground);
+    game::InterFaceManager::getInstance().update(&game::IGeneralsList::updateGeneralsList);
+    EXPECT_TRUE(station.visible());
+    EXPECT_EQ(station.icon()->url(), "military/g30.img");
+    game::GeneralsListData::getInstance().setStationGeneralId(31);
+    game::InterFaceManager::getInstance().update(&game::IGeneralsList::updateGeneralsList);
+    EXPECT_EQ(station.icon()->url(), game::StationButton::DEFAULT_ICON);
+}
+
+TEST_F(MainUiTest, EachResourceCounterHasItsOwnIcon) {
+    const auto& counters = hud->top()->counters();
+    ASSERT_EQ(counters.size(), 5u);
+    std::set<std::pair<double, double>> regions;
+    for (const auto& counter : counters) {
+        ASSERT_TRUE(counter->icon() && counter->icon()->texture());
+        const rt::Rectangle& region = counter->icon()->texture()->region();
+        regions.insert({region.x, region.y});
+    }
+    EXPECT_EQ(regions.size(), 5u);
+}
+
+// Each aspect class of the sample pack, lying and upright: every piece of both
+// bars that shows stands inside the stage.
+TEST_F(MainUiTest, BothBarsFitTheStageOfEveryAspectClassEitherWayUp) {
+    struct Aspect {
+        const char* code;
+        double longSide, shortSide;
+    };
+    const Aspect aspects[] = {
+        {"43", 1024, 768}, {"32", 960, 640}, {"1610", 1024, 640}, {"159", 1066, 640}, {"169", 1136, 640}};
+    for (const Aspect& aspect : aspects) {
+        for (bool upright : {false, true}) {
+            const double w = upright ? aspect.shortSide : aspect.longSide;
+            const double h = upright ? aspect.longSide : aspect.shortSide;
+            SCOPED_TRACE(std::string(aspect.code) + (upright ? " upright" : " lying"));
+            engine::GameConfig::WIDTH_HEIGHT_RATIO = aspect.code;
+            engine::StageConstants::stageWidth = w;
+            engine::StageConstants::stageHeight = h;
+            auto upStage = std::make_shared<rt::Stage>(w, h, 0x000000);
+            auto upHud = std::make_shared<game::MainUi>();
+            upStage->addChild(upHud);
+            upHud->initialize();
+            std::vector<rt::DisplayObjectPtr> pieces;
+            for (const auto& bar : std::initializer_list<std::shared_ptr<rt::DisplayObjectContainer>>{
+                     upHud->top(), upHud->bottom(), upHud->top()->layout()})
+                for (int i = 0; i < bar->numChildren(); ++i)
+                    if (bar->getChildAt(i)->visible() && bar->getChildAt(i)->alpha() > 0)
+                        pieces.push_back(bar->getChildAt(i));
+            for (const auto& piece : pieces) {
+                rt::Rectangle bounds = piece->getBounds(*upStage);
+                EXPECT_GE(bounds.x, -0.5) << piece->name();
+                EXPECT_LE(bounds.x + bounds.width, w + 0.5) << piece->name();
+            }
+            upHud->dispose();
+            upStage->dispose();
+        }
+    }
 }
 
 TEST_F(MainUiTest, EachMapStartSwitchesTheHudParts) {

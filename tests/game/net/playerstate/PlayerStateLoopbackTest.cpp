@@ -133,7 +133,7 @@ TEST_F(PlayerStateLoopbackTest, SmallActionRequestsAndTheirAnswers) {
     loginAndSettle();
     state->smallAnswers = {
         {15, {1, 9000, 8000}}, {13, {100, 200, 30, 300, 400}}, {14, {5, 6}}, {10, {102, 0, 0, 500}}};
-    game::StationButton button;
+    game::StationButton::queryStation();
     game::AltarNetLogic::requstData();
     game::CheckPointNetLogic::queryCheckPointPos();
     game::FreeNetLogic::requstAward();

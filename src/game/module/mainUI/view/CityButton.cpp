@@ -1,14 +1,20 @@
 #include "game/module/mainUI/view/CityButton.h"
 
+#include <set>
+
 #include "engine/configs/StageConstants.h"
 #include "engine/core/Pools.h"
 #include "engine/display/JButton.h"
 #include "engine/display/JImage.h"
 #include "engine/display/SkinAssets.h"
+#include "game/data/MyStaticData.h"
+#include "game/data/datas/IncrementData.h"
 #include "game/data/datas/TimeQueueData.h"
 #include "game/data/type/EventType.h"
 #include "game/module/city/panel/TaskReceiveButton.h"
+#include "game/module/mainUI/view/HotButton.h"
 #include "game/module/mainUI/view/OpenServiceButton.h"
+#include "game/module/mainUI/view/StationButton.h"
 #include "game/module/mainUI/view/chest/CompensateButton.h"
 #include "game/module/mainUI/view/chest/GiftButton.h"
 #include "runtime/display/Image.h"
@@ -27,14 +33,29 @@ void CityButton::initialize() {
     const double stageWidth = engine::StageConstants::stageWidth;
     _buff = std::make_shared<engine::JButton>(engine::SkinAssets::image("img_btn_buff"));
     _buff->setIconPading(0);
-    auto icon = std::make_shared<engine::JImage>();
-    icon->setUrl("increment/upIcon.img");
-    _buff->setIcon(icon);
+    _buffIcon = std::make_shared<engine::JImage>();
+    _buffIcon->setUrl(BuffIcon::NONE);
+    _buffIcon->setCompleteFun([this] { _buff->setSize(80, 80); });
+    _buff->setIcon(_buffIcon);
     _buff->setSize(80, 80);
     _buff->setX(stageWidth - 80);
     _buff->setY(110);
     _buff->setVisible(false);
     addChild(_buff);
+
+    _station = std::make_shared<StationButton>();
+    _station->setX(stageWidth - StationButton::SIZE);
+    _station->setY(_buff->y() + 80 + 10);
+    addChild(_station);
+    _station->updateGeneralsList();
+
+    // Beside the buff button's upper half.
+    _hot = std::make_shared<HotButton>();
+    _hot->setX(stageWidth - 80 - MovieClipButton::CAPTION_WIDTH / 2);
+    _hot->setY(_buff->y() + 20);
+    addChild(_hot);
+    _hot->initialize();
+    _hot->updateGift();
 
     _gift = std::make_shared<GiftButton>();
     _gift->initialize();
@@ -58,10 +79,35 @@ void CityButton::initialize() {
     if (auto bus = engine::Pools::eventDispatcher) {
         _listeners.emplace_back(
             bus->addEventListener(EventType::MAIN_TIME_QUEUE_UPDATE, [this](rt::Event&) { updateShake(); }));
-        _listeners.emplace_back(bus->addEventListener(EventType::INCREMENT_CHANGE,
-                                                      [this](rt::Event&) { _buff->setVisible(true); }));
+        _listeners.emplace_back(
+            bus->addEventListener(EventType::INCREMENT_CHANGE, [this](rt::Event&) { updateBuff(); }));
     }
     layoutRow();
+}
+
+CityButton::BuffIcon CityButton::chooseBuffIcon() {
+    const IncrementData& buffs = IncrementData::getInstance();
+    std::set<uint32_t> iconTypes;
+    if (auto data = MyStaticData::current())
+        for (const auto& entry : data->increment)
+            if (entry.row && buffs.getOne(entry.row->sort, entry.row->effecttype))
+                iconTypes.insert(entry.row->typeIcon);
+    // Each later rule overrides the earlier ones.
+    BuffIcon chosen{BuffIcon::NONE, 1};
+    if (iconTypes.count(1)) chosen = {"increment/2001.img", 0.75};
+    if (iconTypes.count(2)) chosen = {"increment/2010.img", 0.75};
+    if (iconTypes.count(3)) chosen = {"increment/2002.img", 0.75};
+    if (std::string own = buffs.buffIcon(); !own.empty()) chosen = {own, 0.75};
+    return chosen;
+}
+
+void CityButton::updateBuff() {
+    const BuffIcon icon = chooseBuffIcon();
+    _buff->setVisible(true);
+    _buffIcon->setUrl(icon.url);
+    _buffIcon->setScaleX(icon.scale);
+    _buffIcon->setScaleY(icon.scale);
+    _buff->setSize(80, 80);
 }
 
 void CityButton::updateShake() {
@@ -84,6 +130,8 @@ void CityButton::layoutRow() {
 
 void CityButton::dispose() {
     _listeners.clear();
+    if (_hot) _hot->dispose();
+    if (_station) _station->dispose();
     if (_gift) _gift->dispose();
     if (_compensate) _compensate->dispose();
     if (_openService) _openService->dispose();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/display/BaseSprite.h"
@@ -8,12 +9,15 @@
 
 namespace engine {
 class JButton;
-}
+class JImage;
+}  // namespace engine
 
 namespace game {
 
 class CompensateButton;
 class GiftButton;
+class HotButton;
+class StationButton;
 class OpenServiceButton;
 class TaskReceiveButton;
 
@@ -23,7 +27,15 @@ class TaskReceiveButton;
 // when the activity chest shows or hides).
 class CityButton : public engine::BaseSprite {
 public:
+    // The buff button's icon by the buffs that run.
+    struct BuffIcon {
+        static constexpr const char* NONE = "increment/upIcon.img";
+        std::string url;
+        double scale;
+    };
+
     explicit CityButton(double height);
+    static BuffIcon chooseBuffIcon();
 
     void initialize() override;
     // The bottom row: the buttons after the timed chest side by side, hidden ones taking no room.
@@ -33,15 +45,22 @@ public:
     const std::shared_ptr<CompensateButton>& compensateButton() const { return _compensate; }
     const std::shared_ptr<OpenServiceButton>& openServiceButton() const { return _openService; }
     const std::shared_ptr<engine::JButton>& buffButton() const { return _buff; }
+    const std::shared_ptr<HotButton>& hotButton() const { return _hot; }
+    const std::shared_ptr<StationButton>& stationButton() const { return _station; }
     const std::shared_ptr<TaskReceiveButton>& taskReceiveButton() const { return _taskReceive; }
     // The queue button rocks while queue places of building, research and training stand idle.
     void updateShake();
+    // On every buff change: shown from then on, with the icon the buffs choose.
+    void updateBuff();
 
     void dispose() override;
 
 private:
     double _height;
     std::shared_ptr<engine::JButton> _buff;
+    std::shared_ptr<engine::JImage> _buffIcon;
+    std::shared_ptr<HotButton> _hot;
+    std::shared_ptr<StationButton> _station;
     std::shared_ptr<GiftButton> _gift;
     std::shared_ptr<CompensateButton> _compensate;
     std::shared_ptr<OpenServiceButton> _openService;

@@ -8,6 +8,7 @@
 #include "game/data/datas/alliancedata/AllianceHelpData.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/city/logic/GameTipsLogic.h"
+#include "game/module/mainUI/view/WatchTowerButton.h"
 
 namespace game {
 
@@ -22,6 +23,9 @@ CommButton::CommButton(double height) {
     addChild(_help);
     _tips = std::make_shared<JTips>();
     addChild(_tips);
+    _watchTower = std::make_shared<WatchTowerButton>();
+    _watchTower->setY(_help->y());
+    addChild(_watchTower);
     InterFaceManager::getInstance().add(this);
     update(0);
 }
@@ -44,10 +48,14 @@ void CommButton::updateGameTips() {
     _tips->setX(_help->x() + _help->width() - _tips->width() / 2);
     _tips->setY(_help->y() - _tips->height() / 3);
     if (!_help->visible()) _tips->setVisible(false);
+    // Beside the help button while it shows, else at the right edge.
+    const double right = _help->visible() ? _help->x() - 20 : engine::StageConstants::stageWidth;
+    _watchTower->setX(right - WatchTowerButton::SIZE);
 }
 
 void CommButton::dispose() {
     InterFaceManager::getInstance().remove(this);
+    if (_watchTower) _watchTower->dispose();
     engine::BaseSprite::dispose();
 }
 

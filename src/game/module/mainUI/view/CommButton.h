@@ -13,9 +13,10 @@ class JButton;
 namespace game {
 
 class JTips;
+class WatchTowerButton;
 
 // The column over both maps: the alliance help button with its badge
-// (alliance help requests, tip type 104).
+// (alliance help requests, tip type 104) and the watchtower's alarm beside it.
 class CommButton : public engine::BaseSprite, public IAllianceHelp, public IGamesTips {
 public:
     static constexpr uint32_t HELP_TIPS = 104;
@@ -27,12 +28,14 @@ public:
 
     const std::shared_ptr<engine::JButton>& helpButton() const { return _help; }
     const std::shared_ptr<JTips>& helpTips() const { return _tips; }
+    const std::shared_ptr<WatchTowerButton>& watchTowerButton() const { return _watchTower; }
 
     void dispose() override;
 
 private:
     std::shared_ptr<engine::JButton> _help;
     std::shared_ptr<JTips> _tips;
+    std::shared_ptr<WatchTowerButton> _watchTower;
 };
 
 }  // namespace game

@@ -3,6 +3,10 @@
 #include "engine/configs/StageConstants.h"
 #include "engine/display/JButton.h"
 #include "engine/display/SkinAssets.h"
+#include "game/customUI/others/JTips.h"
+#include "game/data/datas/map/ServerListData.h"
+#include "game/data/datas/march/MarchOwnerData.h"
+#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/mainUI/view/report/WarButton.h"
 #include "runtime/display/Image.h"
 
@@ -14,13 +18,41 @@ CountryButton::CountryButton(double height) {
     _miniMap->setX(10);
     _miniMap->setY(100 + height - _miniMap->height() - 100);
     addChild(_miniMap);
+    // The march list and the war panel these open come with the world navigation.
+    _serverWar = std::make_shared<engine::JButton>(engine::SkinAssets::image("img_btnVsIn"));
+    _serverWar->setX(stageWidth - _serverWar->width());
+    _serverWar->setY(height - 200);
+    _serverWar->setVisible(false);
+    addChild(_serverWar);
+    _marchQueue = std::make_shared<engine::JButton>(engine::SkinAssets::image("img_MarchQueueNewBtn"));
+    _marchQueue->setX(stageWidth - _marchQueue->width());
+    _marchQueue->setY(height / 2 - _marchQueue->height());
+    _marchQueue->setVisible(false);
+    addChild(_marchQueue);
+    _marchTips = std::make_shared<JTips>();
+    _marchTips->setX(_marchQueue->width() - _marchTips->width());
+    _marchQueue->addChild(_marchTips);
     _war = std::make_shared<WarButton>();
     _war->setX(stageWidth - WarButton::SIZE - 10);
     _war->setY(height / 2 + 20);
     addChild(_war);
+    InterFaceManager::getInstance().add(this);
+    updateServerList(0);
+    updateMarchCount();
+}
+
+void CountryButton::updateServerList(uint32_t) {
+    _serverWar->setVisible(ServerListData::getInstance().state > 1);
+}
+
+void CountryButton::updateMarchCount() {
+    const size_t count = MarchOwnerData::getInstance().ids().size();
+    _marchTips->setValue(static_cast<uint32_t>(count));
+    _marchQueue->setVisible(count > 0);
 }
 
 void CountryButton::dispose() {
+    InterFaceManager::getInstance().remove(this);
     if (_war) _war->dispose();
     engine::BaseSprite::dispose();
 }

@@ -3,6 +3,10 @@
 #include <memory>
 
 #include "engine/display/BaseSprite.h"
+#include "game/module/map/country/interfaces/ICountryMarchOwnerAdd.h"
+#include "game/module/map/country/interfaces/ICountryMarchOwnerDisappare.h"
+#include "game/module/map/country/interfaces/ICountryMarchOwnerUpdate.h"
+#include "game/module/map/world/interfaces/IServerList.h"
 
 namespace engine {
 class JButton;
@@ -10,21 +14,41 @@ class JButton;
 
 namespace game {
 
+class JTips;
 class WarButton;
 
-// The country map's column: the mini map button at the left and the
-// campaign report button at the right.
-class CountryButton : public engine::BaseSprite {
+// The country map's column: the mini map button at the left; at the right
+// the server war button (while the cross-kingdom war is on), the march
+// queue button with its count (while the player has marches out) and the
+// campaign report button under it.
+class CountryButton : public engine::BaseSprite,
+                      public ICountryMarchOwnerAdd,
+                      public ICountryMarchOwnerUpdate,
+                      public ICountryMarchOwnerDisappare,
+                      public IServerList {
 public:
     explicit CountryButton(double height);
 
+    void addOwnerMarch(const MapMarchDataReceiveVo&) override { updateMarchCount(); }
+    void updateOwnerMarch(const MapMarchDataReceiveVo&) override { updateMarchCount(); }
+    void disappareOwnerMarch(const MapMarchDisappareReceiveVo&) override { updateMarchCount(); }
+    void updateServerList(uint32_t sAction) override;
+
     const std::shared_ptr<WarButton>& warButton() const { return _war; }
     const std::shared_ptr<engine::JButton>& miniMapButton() const { return _miniMap; }
+    const std::shared_ptr<engine::JButton>& marchQueueButton() const { return _marchQueue; }
+    const std::shared_ptr<JTips>& marchTips() const { return _marchTips; }
+    const std::shared_ptr<engine::JButton>& serverWarButton() const { return _serverWar; }
 
     void dispose() override;
 
 private:
+    void updateMarchCount();
+
     std::shared_ptr<engine::JButton> _miniMap;
+    std::shared_ptr<engine::JButton> _marchQueue;
+    std::shared_ptr<JTips> _marchTips;
+    std::shared_ptr<engine::JButton> _serverWar;
     std::shared_ptr<WarButton> _war;
 };
 

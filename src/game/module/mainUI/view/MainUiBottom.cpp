@@ -1,7 +1,10 @@
 #include "game/module/mainUI/view/MainUiBottom.h"
 
+#include <algorithm>
+
 #include "engine/configs/StageConstants.h"
 #include "engine/core/Pools.h"
+#include "engine/display/JAlert.h"
 #include "engine/display/JButton.h"
 #include "engine/display/JTextField.h"
 #include "engine/display/SkinAssets.h"
@@ -11,16 +14,23 @@
 #include "game/core/ViewManager.h"
 #include "game/customUI/loading/LoadHint.h"
 #include "game/customUI/others/JTips.h"
+#include "game/customUI/suspend/Suspend.h"
+#include "game/data/CountryData.h"
 #include "game/data/datas/ChatData.h"
 #include "game/data/type/EventType.h"
+#include "game/data/vo/BuildDataVo.h"
 #include "game/interfaceCore/InterFaceManager.h"
+#include "game/module/city/logic/CityLogic.h"
 #include "game/module/city/logic/GameTipsLogic.h"
 #include "game/module/mainUI/view/HudSupport.h"
 #include "game/module/mainUI/view/RecommendTask.h"
+#include "game/module/mainUI/view/RightAnchor.h"
 #include "game/module/map/country/logic/CountryMapLogic.h"
 #include "game/module/noob/data/NoobData.h"
 #include "game/module/noob/logic/NoobManager.h"
 #include "game/module/noob/view/NoobView.h"
+#include "runtime/anim/DelayedCall.h"
+#include "runtime/anim/Juggler.h"
 #include "runtime/assetpack/PackButton.h"
 #include "runtime/display/Image.h"
 #include "runtime/display/Quad.h"
@@ -51,8 +61,12 @@ MainUiBottom::MainUiBottom() {
     _instance = this;
     _skin = engine::SkinBase::create<engine::SkinBase>("spr_MainUiBottom");
     addChild(_skin->show());
+    if (auto bg = _skin->show()->getChildByName("bg")) bg->setWidth(engine::StageConstants::stageWidth);
+    auto chatInLayout = _skin->show()->getChildByName("button_chat");
+    _rightRow = std::make_unique<RightAnchor>(chatInLayout ? chatInLayout->x() : RightAnchor::layoutWidth());
     _chat = button("button_chat", nullptr);
-    const double previewWidth = (_chat ? _chat->x() : 300) - 10;
+    // Upright phones leave the preview no room beside the buttons.
+    const double previewWidth = std::max(0.0, (_chat ? _chat->x() : 300) - 10);
     for (int half = 0; half < 2; ++half) {
         auto tapArea = std::make_shared<rt::Quad>(previewWidth / 2, 50, 0x000000);
         tapArea->setAlpha(0.01);
@@ -82,10 +96,11 @@ MainUiBottom::MainUiBottom() {
     _bag = button("button_Backpack", "mainUi.mainButton.goods");
     _generals = button("btn_Generals", "mainUi.mainButton.generals");
     if (_generals) {
-        _generals->setPivotX(_generals->width() / 2);
-        _generals->setPivotY(_generals->height() / 2);
-        _generals->setX(_generals->x() + _generals->pivotX());
-        _generals->setY(_generals->y() + _generals->pivotY());
+        // Centred pivot (in its own, unscaled coordinates) for its pulse.
+        _generals->setPivotX(_generals->width() / _generals->scaleX() / 2);
+        _generals->setPivotY(_generals->height() / _generals->scaleY() / 2);
+        _generals->setX(_generals->x() + _generals->pivotX() * _generals->scaleX());
+        _generals->setY(_generals->y() + _generals->pivotY() * _generals->scaleY());
     }
     _mail = button("button_Mail", "mainUi.mainButton.mail");
     _more = button("button_More", "mainUi.mainButton.more");
@@ -108,6 +123,43 @@ MainUiBottom::MainUiBottom() {
     InterFaceManager::getInstance().add(this);
     NoobManager::getInstance().add(this);
     updateGameTips();
+    NoobManager::getInstance().setTipsChecker([this](int mode) {
+        if (mode == 1)
+            checktips();
+        else
+            stopTips();
+    });
+    NoobManager::getInstance().noobCheak(1);
+    if (auto bus = engine::Pools::eventDispatcher)
+        _listeners.emplace_back(bus->addEventListener(EventType::SHOW_TASK_BUILD, [this](rt::Event&) {
+            stopTips();
+            checktips();
+        }));
+}
+
+void MainUiBottom::checktips() {
+    const BuildDataVo* hall = CityLogic::getBuildForIndex(1);
+    if (hall && hall->level > 5) return;
+    auto juggler = engine::StageConstants::frameJuggler();
+    if (!juggler) return;
+    if (_tipsTimer) juggler->remove(_tipsTimer);
+    _tipsTimer = juggler->delayCall(
+        [this] {
+            _tipsTimer.reset();
+            const bool busy = NoobData::index != NoobData::OVER ||
+                              engine::PanelManager::instance().hasPanel() || Suspend::hasOne() ||
+                              engine::JAlert::hasOne() || CountryData::getInstance().countrying;
+            if (!busy) _task->shine();
+            checktips();
+        },
+        TIPS_DELAY);
+}
+
+void MainUiBottom::stopTips() {
+    if (_tipsTimer)
+        if (auto juggler = engine::StageConstants::frameJuggler()) juggler->remove(_tipsTimer);
+    _tipsTimer.reset();
+    _task->stopshine();
 }
 
 std::shared_ptr<rt::PackButton> MainUiBottom::button(const char* child, const char* captionKey) {
@@ -122,6 +174,7 @@ std::shared_ptr<rt::PackButton> MainUiBottom::button(const char* child, const ch
     // Above the preview's tap areas and the quest bar's glow.
     addChild(found);
     found->setX(found->x() + _skin->show()->x());
+    _rightRow->place(*found);
     return found;
 }
 
@@ -232,6 +285,8 @@ void MainUiBottom::doStep() {
 void MainUiBottom::dispose() {
     if (_instance == this) _instance = nullptr;
     _listeners.clear();
+    stopTips();
+    NoobManager::getInstance().setTipsChecker({});
     InterFaceManager::getInstance().remove(this);
     NoobManager::getInstance().remove(this);
     if (_task) _task->dispose();

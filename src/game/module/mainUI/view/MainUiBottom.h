@@ -6,6 +6,7 @@
 #include "engine/display/BaseSprite.h"
 #include "game/interfaces/IGamesTips.h"
 #include "game/interfaces/Itask.h"
+#include "game/module/mainUI/view/RightAnchor.h"
 #include "game/module/noob/interfaces/INoob.h"
 #include "runtime/events/EventDispatcher.h"
 
@@ -15,6 +16,7 @@ class SkinBase;
 }  // namespace engine
 
 namespace rt {
+class DelayedCall;
 class Image;
 class PackButton;
 }  // namespace rt
@@ -42,6 +44,12 @@ public:
     void onSwitch();
     static void onGoOutHandler();
     double getHeight() const;
+    // The idle reminder for young cities (hall at level 5 or below): a
+    // minute without panels, dialogs or pop-overs in the city makes the
+    // quest bar glow.
+    void checktips();
+    void stopTips();
+    static constexpr double TIPS_DELAY = 60;
 
     std::string noobId() const override;
     bool startStep(const std::string& style) override;
@@ -68,6 +76,8 @@ private:
     static inline MainUiBottom* _instance = nullptr;
 
     std::shared_ptr<engine::SkinBase> _skin;
+    std::unique_ptr<RightAnchor> _rightRow;
+    std::shared_ptr<rt::DelayedCall> _tipsTimer;
     std::shared_ptr<engine::JTextField> _preview;
     std::shared_ptr<rt::PackButton> _chat, _switch, _alliance, _bag, _generals, _mail, _more;
     std::shared_ptr<rt::Image> _switchReserve;

@@ -1,11 +1,13 @@
 #include "game/module/mainUI/view/MainUiHeroHead.h"
 
+#include "engine/core/Pools.h"
 #include "engine/display/JButton.h"
 #include "engine/display/JIcon.h"
 #include "engine/display/JTextField.h"
 #include "engine/display/SkinAssets.h"
 #include "game/data/CityData.h"
 #include "game/data/MyStaticData.h"
+#include "game/data/type/EventType.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/mainUI/view/HudSupport.h"
 #include "runtime/display/Image.h"
@@ -34,10 +36,17 @@ MainUiHeroHead::MainUiHeroHead() {
     _level->setX(w / 4);
     _level->setY(h - 25);
     addChild(_level);
-    const PlayerVo* player = CityData::player.get();
-    updateLev(player ? player->hero.lev : 1);
-    if (player) changeHeroIcon(player->hero.lookface);
+    readHero();
+    // The hero reply may come before or after the HUD: read what it stored.
+    if (auto bus = engine::Pools::eventDispatcher)
+        _heroReply = bus->addEventListener(EventType::HERO_INFO_MESSAGE, [this](rt::Event&) { readHero(); });
     InterFaceManager::getInstance().add(this);
+}
+
+void MainUiHeroHead::readHero() {
+    const PlayerVo* player = CityData::player.get();
+    updateLev(player ? player->hero.lev : 0);
+    if (player) changeHeroIcon(player->hero.lookface);
 }
 
 void MainUiHeroHead::updateLev(uint32_t lev) {
@@ -53,6 +62,7 @@ void MainUiHeroHead::changeHeroIcon(uint32_t icon) {
 }
 
 void MainUiHeroHead::dispose() {
+    _heroReply.reset();
     InterFaceManager::getInstance().remove(this);
     engine::BaseSprite::dispose();
 }

@@ -6,6 +6,7 @@
 #include "engine/display/BaseSprite.h"
 #include "game/interfaces/IHeroLev.h"
 #include "game/module/hero/interfaces/IHeroIconChange.h"
+#include "runtime/events/EventDispatcher.h"
 
 namespace engine {
 class JButton;
@@ -34,10 +35,14 @@ public:
     void dispose() override;
 
 private:
+    // The level and portrait the hero store holds.
+    void readHero();
+
     std::shared_ptr<engine::JButton> _button;
     std::shared_ptr<engine::JIcon> _portrait;
     std::shared_ptr<const HeroIconCfgVo> _row;
     std::shared_ptr<engine::JTextField> _level;
+    rt::ScopedListener _heroReply;
 };
 
 }  // namespace game

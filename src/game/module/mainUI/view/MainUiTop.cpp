@@ -23,6 +23,7 @@
 #include "game/module/forge/logic/ForgeNetLogic.h"
 #include "game/module/mainUI/view/HudSupport.h"
 #include "game/module/mainUI/view/MainUiHeroHead.h"
+#include "game/module/mainUI/view/RightAnchor.h"
 #include "game/module/map/country/events/CountryMarchEvent.h"
 #include "game/module/noob/data/NoobData.h"
 #include "game/module/noob/logic/NoobManager.h"
@@ -101,7 +102,9 @@ const std::shared_ptr<rt::Sprite>& MainUiTop::layout() const {
 void MainUiTop::initialize() {
     _skin = engine::SkinBase::create<engine::SkinBase>("spr_MainUiTop");
     addChild(_skin->show());
+    if (auto bg = _skin->show()->getChildByName("bg")) bg->setWidth(StageConstants::stageWidth);
     _gold = std::dynamic_pointer_cast<rt::PackButton>(_skin->show()->getChildByName("btn_gold"));
+    if (_gold) RightAnchor(_gold->x()).place(*_gold);
     _vip = std::dynamic_pointer_cast<rt::PackButton>(_skin->show()->getChildByName("vipBtn"));
     rt::DisplayObjectPtr scoreBg = _skin->show()->getChildByName("scoreBg");
 

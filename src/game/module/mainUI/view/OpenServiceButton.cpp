@@ -14,6 +14,7 @@ constexpr const char* TAP = "openServiceTap";
 }
 
 OpenServiceButton::OpenServiceButton() : MovieClipButton(EFFECT) {
+    setName(NAME);
     setText(HudSupport::word("activity.openServiceGift"));
     caption()->moveBgTo(0, -4);
     play();

@@ -8,6 +8,8 @@ namespace game {
 class OpenServiceButton : public MovieClipButton {
 public:
     static constexpr uint32_t EFFECT = 10007;
+    // The name a control input presses it by.
+    static constexpr const char* NAME = "openServiceButton";
 
     OpenServiceButton();
     // Registers the tap; call once the button is held by a shared pointer.

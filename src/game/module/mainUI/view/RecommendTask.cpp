@@ -13,7 +13,12 @@
 #include "game/module/task/data/CustomTaskDate.h"
 #include "game/module/task/data/TaskVo.h"
 #include "game/module/task/logic/TaskLogic.h"
+#include "runtime/anim/Juggler.h"
+#include "runtime/anim/Tween.h"
 #include "runtime/display/Image.h"
+#include "runtime/display/Scale9Image.h"
+#include "runtime/display/Stage.h"
+#include "runtime/input/TouchEvent.h"
 
 namespace game {
 
@@ -31,6 +36,10 @@ RecommendTask::RecommendTask() {
     _bg = engine::SkinAssets::image("img_TaskBg");
     _bg->setWidth(stageWidth);
     addChild(_bg);
+    _glow = engine::SkinAssets::s9("s9_light1", stageWidth, _bg->height() + 12);
+    _glow->setY(-12);
+    _glow->setAlpha(0);
+    addChild(_glow);
     _taskBtn = std::make_shared<engine::JButton>(engine::SkinAssets::image("img_MainUiTaskBtn"),
                                                  HudSupport::word("task.des"));
     _taskBtn->setY((_bg->height() - _taskBtn->height()) / 2);
@@ -92,7 +101,30 @@ void RecommendTask::claim() {
     TaskLogic::getTaskAward(tasks.front()->idTask);
 }
 
+void RecommendTask::shine() {
+    if (_shineTween) return;
+    auto juggler = engine::StageConstants::frameJuggler();
+    if (!juggler) return;
+    _glow->setAlpha(0);
+    _shineTween = juggler->tween(_glow, 1.0, {{"alpha", 1}});
+    _shineTween->setReverse(true).setRepeatCount(0);
+    if (rt::Stage* onStage = stage())
+        _stageTouch = onStage->addEventListener(rt::TouchEvent::TOUCH, [this](rt::Event& e) {
+            const rt::Touch* touch = static_cast<rt::TouchEvent&>(e).getTouch(nullptr, rt::TouchPhase::BEGAN);
+            if (touch) stopshine();
+        });
+}
+
+void RecommendTask::stopshine() {
+    if (!_shineTween) return;
+    if (auto juggler = engine::StageConstants::frameJuggler()) juggler->remove(_shineTween);
+    _shineTween.reset();
+    _glow->setAlpha(0);
+    _stageTouch.reset();
+}
+
 void RecommendTask::dispose() {
+    stopshine();
     InterFaceManager::getInstance().remove(this);
     engine::BaseSprite::dispose();
 }

@@ -4,6 +4,7 @@
 
 #include "engine/display/BaseSprite.h"
 #include "game/interfaces/Itask.h"
+#include "runtime/events/EventDispatcher.h"
 
 namespace engine {
 class JButton;
@@ -12,7 +13,9 @@ class JTextField;
 
 namespace rt {
 class Image;
-}
+class Scale9Image;
+class Tween;
+}  // namespace rt
 
 namespace game {
 
@@ -31,6 +34,10 @@ public:
     // The claim: the first claimable main quest's award, once until the next update.
     void claim();
     double getHeight() const;
+    // The reminder glow: pulses until the next touch anywhere on the stage.
+    void shine();
+    void stopshine();
+    bool isShining() const { return _shineTween != nullptr; }
 
     const std::shared_ptr<engine::JButton>& taskBtn() const { return _taskBtn; }
     const std::shared_ptr<engine::JButton>& claimBtn() const { return _claimBtn; }
@@ -42,6 +49,9 @@ public:
 
 private:
     std::shared_ptr<rt::Image> _bg;
+    std::shared_ptr<rt::Scale9Image> _glow;
+    std::shared_ptr<rt::Tween> _shineTween;
+    rt::ScopedListener _stageTouch;
     std::shared_ptr<engine::JButton> _taskBtn;
     std::shared_ptr<engine::JButton> _claimBtn;
     std::shared_ptr<engine::JTextField> _text;

@@ -1,9 +1,16 @@
 #include "game/module/mainUI/view/StationButton.h"
 
+#include "engine/display/JButton.h"
+#include "engine/display/JImage.h"
+#include "engine/display/SkinAssets.h"
+#include "game/configs/GeneralCfgLogic.h"
+#include "game/data/datas/GeneralsListData.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/interfaces/IDataDispose.h"
+#include "game/module/city/logic/CityLogic.h"
 #include "game/net/manager/SendActionManager.h"
 #include "game/net/playerstate/SmallAction.h"
+#include "runtime/display/Image.h"
 
 namespace game {
 
@@ -18,9 +25,48 @@ public:
 }  // namespace
 
 StationButton::StationButton() {
+    _button = std::make_shared<engine::JButton>(engine::SkinAssets::image("img_btn_generalBg"));
+    _button->setIconPading(0);
+    _icon = std::make_shared<engine::JImage>();
+    _icon->setCompleteFun([this] {
+        _icon->setWidth(ICON_SIZE);
+        _icon->setHeight(ICON_SIZE);
+        _button->setSize(SIZE, SIZE);
+    });
+    _icon->setUrl(DEFAULT_ICON);
+    _button->setIcon(_icon);
+    _button->setSize(SIZE, SIZE);
+    addChild(_button);
+    // The station dialog the tap opens comes with the generals feature.
+    setVisible(false);
+    InterFaceManager::getInstance().add(this);
+    queryStation();
+}
+
+void StationButton::queryStation() {
     SmallActionSendVo vo;
     vo.sAction = SmallActionType::MSG_SMALL_ACTION_WARRIOR_HOLD_ON_QUERY;
     SendActionManager::getInstance().sendMsgVo(vo);
+}
+
+StationButton::~StationButton() {
+    InterFaceManager::getInstance().remove(this);
+}
+
+void StationButton::updateGeneralsList() {
+    if (!CityLogic::isHaveBuild(TRAINING_GROUND)) {
+        setVisible(false);
+        return;
+    }
+    setVisible(true);
+    auto general = GeneralCfgLogic::getGeneralInfoByType(GeneralsListData::getInstance().stationGeneralId());
+    const std::string url = general ? general->calog + "/" + general->icon + ".img" : DEFAULT_ICON;
+    if (url != _icon->url()) _icon->setUrl(url);
+}
+
+void StationButton::dispose() {
+    InterFaceManager::getInstance().remove(this);
+    engine::BaseSprite::dispose();
 }
 
 void StationButton::setStation(uint32_t newState, uint32_t newEndTime, uint32_t newStartTime) {

@@ -10,6 +10,7 @@
 #include "game/module/mainUI/view/HudSupport.h"
 #include "game/module/mainUI/view/activityInfo/SignAwardPage.h"
 #include "game/pusher/PusherConfig.h"
+#include "runtime/app/Log.h"
 #include "runtime/codec/XmlTree.h"
 #include "runtime/display/Sprite.h"
 
@@ -49,6 +50,8 @@ void ActivityInfoMedia::initialize() {
         auto tab = std::make_shared<TabButton>("s9_tabBtn4Up", "s9_tabBtn4Down", TAB_WIDTH, TAB_HEIGHT,
                                                attribute(_tabs[i].c_str(), "name"));
         tab->setSelectedTxtColor(0xFF0000);
+        // Pressed by its key through the control input.
+        tab->setName(_tabs[i]);
         tab->setY(i * TAB_HEIGHT);
         tab->addEventListener(rt::PackButton::TRIGGERED, [this, i](rt::Event&) { select(i); });
         _area->addChild(tab);
@@ -58,6 +61,7 @@ void ActivityInfoMedia::initialize() {
     (void)width;
     (void)height;
     select(0);
+    rt::tracef("the opening-activity panel is open with {} tabs", _tabs.size());
 }
 
 std::shared_ptr<rt::Sprite> ActivityInfoMedia::makePage(const std::string& tab, double width,

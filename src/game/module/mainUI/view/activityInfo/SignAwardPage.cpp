@@ -9,6 +9,7 @@
 #include "game/module/dayLogin/data/DayLoginData.h"
 #include "game/module/dayLogin/logic/DayLoginLogic.h"
 #include "game/module/mainUI/view/HudSupport.h"
+#include "runtime/app/Log.h"
 #include "runtime/display/Image.h"
 #include "runtime/display/Scale9Image.h"
 
@@ -37,6 +38,7 @@ SignAwardPage::SignAwardPage(double width, double height) : _width(width) {
         if (y + ROW_HEIGHT > top + listHeight)
             for (int c = before; c < numChildren(); ++c) getChildAt(c)->setVisible(false);
     }
+    rt::tracef("the sign-in awards are shown from day {}", DayLoginData::getInstance().totalDay);
 }
 
 void SignAwardPage::addRow(uint32_t index, double y) {

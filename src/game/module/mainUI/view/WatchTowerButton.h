@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/display/BaseSprite.h"
+#include "game/interfaces/IWatchTower.h"
+
+namespace engine {
+class JButton;
+class JImage;
+}  // namespace engine
+
+namespace game {
+
+// The watchtower's alarm in the common column: shown while marches head
+// for the city, with the icon of the most threatening kind among them.
+class WatchTowerButton : public engine::BaseSprite, public IWatchTower {
+public:
+    static constexpr double SIZE = 80;
+
+    WatchTowerButton();
+
+    void updateTime(const MapMarchDataReceiveVo& march) override;
+    // The icon of an incoming march of that type; "" for a type with none.
+    static std::string getTypeUrl(uint32_t marchType);
+
+    const std::shared_ptr<engine::JImage>& icon() const { return _icon; }
+
+    void dispose() override;
+
+private:
+    std::shared_ptr<engine::JButton> _button;
+    std::shared_ptr<engine::JImage> _icon;
+};
+
+}  // namespace game
