@@ -2,7 +2,9 @@
 # End-to-end start-up benchmark: the whole desktop process against the local
 # test peer, headless, from its start to "cityInitComplete" (the client's log
 # line of the first request of the initial batch, which goes out in that
-# event's handler), and the client's peak memory (VmHWM) at that moment. The
+# event's handler) and on to the city drawn with its HUD (the client's "the
+# game layer is shown", logged on the first frame without the login and
+# loading scenes), and the client's peak memory (VmHWM) at that moment. The
 # start button is pressed through the control input as soon as the login
 # screen is shown; the time to the login screen is reported on its own.
 # Frames are paced at 60 per second, as on a device.
@@ -46,9 +48,9 @@ start_peer() {
   exit 1
 }
 
-# One run: "<ms to login screen> <ms to cityInitComplete> <peak KiB>".
+# One run: "<ms to login screen> <ms to cityInitComplete> <ms to the city drawn> <peak KiB>".
 once() {
-  local out="$work/out" control="$work/control" line start login="" city="" peak="" pid
+  local out="$work/out" control="$work/control" line start login="" city="" drawn="" peak="" pid
   rm -f "$out" "$control"
   mkfifo "$out" "$control"
   rm -rf "$work/data"
@@ -64,7 +66,9 @@ once() {
         login=$(( $(now_ms) - start ))
         echo "press startButton" >&3 ;;
       *"5001 {protocol: 5001, action: 1,"*)
-        city=$(( $(now_ms) - start ))
+        [ -n "$city" ] || city=$(( $(now_ms) - start )) ;;
+      *"the game layer is shown"*)
+        drawn=$(( $(now_ms) - start ))
         peak=$(awk '/^VmHWM:/ { print $2 }' "/proc/$pid/status")
         echo quit >&3
         break ;;
@@ -76,20 +80,20 @@ once() {
   # Runs are subshells: their peer goes with them.
   kill "$peer_pid" 2>/dev/null || true
   wait "$peer_pid" 2>/dev/null || true
-  [ -n "$city" ] || { echo "the city did not arrive" >&2; exit 1; }
-  echo "$login $city $peak"
+  [ -n "$city" ] && [ -n "$drawn" ] || { echo "the city did not arrive" >&2; exit 1; }
+  echo "$login $city $drawn $peak"
 }
 
 report() {
   local name="$1"; shift
   local results=()
   for _ in $(seq "$runs"); do results+=("$(once "$@")"); done
-  printf '%s\n' "${results[@]}" | sort -n -k2 | awk -v name="$name" -v runs="$runs" '
-    { login[NR] = $1; city[NR] = $2; peak[NR] = $3; if ($3 > maxpeak) maxpeak = $3 }
+  printf '%s\n' "${results[@]}" | sort -n -k3 | awk -v name="$name" -v runs="$runs" '
+    { login[NR] = $1; city[NR] = $2; drawn[NR] = $3; if ($4 > maxpeak) maxpeak = $4 }
     END {
       mid = int((NR + 1) / 2)
-      printf "%-30s runs %2d  to login: median %5d ms  to cityInitComplete: min %5d  median %5d  max %5d ms  peak memory: max %d MiB\n",
-        name, runs, login[mid], city[1], city[mid], city[NR], maxpeak / 1024
+      printf "%-26s runs %2d  to login: median %5d ms  to cityInitComplete: %5d ms (median run)  to the city drawn: min %5d  median %5d  max %5d ms  peak memory: max %d MiB\n",
+        name, runs, login[mid], city[mid], drawn[1], drawn[mid], drawn[NR], maxpeak / 1024
     }'
 }
 

@@ -9,6 +9,7 @@
 #include "runtime/app/Log.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/EnterFrameEvent.h"
+#include "runtime/display/KeyboardEvent.h"
 #include "runtime/display/Stage.h"
 #include "runtime/input/TouchProcessor.h"
 #include "runtime/render/ImageCodec.h"
@@ -109,6 +110,18 @@ void ControlInput::run(const std::string& line) {
         }
         const rt::Rectangle bounds = target->getBounds(nullptr);
         press(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2, line);
+    } else if (command == "key") {
+        uint32_t code = 0;
+        std::string rest;
+        if (!(words >> code) || (words >> rest)) {
+            rt::traceErrorf("control: key takes a key code: {}", line);
+            return;
+        }
+        for (const char* type : {rt::KeyboardEvent::KEY_DOWN, rt::KeyboardEvent::KEY_UP}) {
+            rt::KeyboardEvent event(type, code);
+            _app.stage().dispatchKeyboardEvent(event);
+        }
+        rt::tracef("control: done {}", line);
     } else if (command == "shot") {
         std::string file;
         std::getline(words >> std::ws, file);

@@ -13,8 +13,9 @@ class App;
 // or a script: "tap X Y" (a press and release at a point of the stage, in
 // stage units, over two frames), "press NAME" (the same at the centre of the
 // top-most shown object of that name, so that a driver need not know where
-// a button lies at this screen size), "shot FILE" (saves the stage as a PNG
-// picture) and "quit".
+// a button lies at this screen size), "key CODE" (a key pressed and
+// released, by its key code), "shot FILE" (saves the stage as a PNG picture)
+// and "quit".
 // Each is read on the next frame and acknowledged by a log line
 // "control: done <command>" once carried out (a tap once its release has
 // been handled), or refused with an "[ERROR] "

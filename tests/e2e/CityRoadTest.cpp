@@ -17,20 +17,12 @@
 namespace e2e {
 namespace {
 
-// The sample account's city hall, building 1001 at level 3, on the slot the
-// city's layout keeps for it.
+// The sample account's city hall, building 1001 at level 3, stands on slot 1.
 constexpr uint64_t CITY_HALL_ID = 1001;
 constexpr int CITY_HALL_SLOT = 1;
 
 class CityRoadTest : public E2ETest {
 protected:
-    testpeer::PeerOptions peerOptions() const override {
-        testpeer::PeerOptions options = testpeer::PeerOptions::standard();
-        testpeer::PeerCity& city = options.account.cities.front();
-        for (auto& building : city.buildings)
-            if (building.id == CITY_HALL_ID) building.index = CITY_HALL_SLOT;
-        return options;
-    }
     // Presses a named control once it is shown: the city and its panels come
     // a few frames after the event that asks for them.
     bool pressWhenShown(const std::string& name) {

@@ -19,7 +19,8 @@ PeerOptions PeerOptions::standard() {
     city.heroId = 70;
     city.heroName = "Aldric";
     city.cash = 500;
-    city.buildings = {{1001, 1, 3, 0, 0}, {1002, 19, 2, 5, 0}, {1003, 20, 1, 6, 1}};
+    // The city hall on the slot the layout keeps for it.
+    city.buildings = {{1001, 1, 3, 1, 0}, {1002, 19, 2, 5, 0}, {1003, 20, 1, 6, 1}};
     options.account.cities.push_back(city);
     return options;
 }

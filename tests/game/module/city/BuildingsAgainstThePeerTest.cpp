@@ -12,6 +12,9 @@
 
 namespace {
 
+// The sample account's city hall stands on slot 1.
+constexpr uint32_t HALL_SLOT = 1;
+
 using game::UInt64;
 
 class BuildingsAgainstThePeerTest : public sessiontest::EconomyLoopback {
@@ -29,7 +32,7 @@ TEST_F(BuildingsAgainstThePeerTest, AnUpgradeRunsAsAJobUntilAnItemFinishesIt) {
     loginAndSettle();
     city().cityBuildUpgrade(UInt64(1001, 0), 4);  // the city hall, level 3
     ASSERT_TRUE(pump([&] { return jobs().size() == 1; }));
-    ASSERT_TRUE(pump([&] { return slot(0)->status == 2; }));
+    ASSERT_TRUE(pump([&] { return slot(HALL_SLOT)->status == 2; }));
     const auto job = jobs().front();
     EXPECT_EQ(job->targetId, UInt64(1001, 0));
     EXPECT_EQ(job->data4, 4u);
@@ -44,9 +47,9 @@ TEST_F(BuildingsAgainstThePeerTest, AnUpgradeRunsAsAJobUntilAnItemFinishesIt) {
 
     // One item takes the 20 minutes off: the job ends and the hall stands at level 4.
     queues().speedUp(job->id, 2, 210001, 20);
-    ASSERT_TRUE(pump([&] { return jobs().empty() && slot(0)->level == 4; }));
-    EXPECT_EQ(slot(0)->status, 0u);
-    EXPECT_EQ(slot(0)->oldStatus, 2u);
+    ASSERT_TRUE(pump([&] { return jobs().empty() && slot(HALL_SLOT)->level == 4; }));
+    EXPECT_EQ(slot(HALL_SLOT)->status, 0u);
+    EXPECT_EQ(slot(HALL_SLOT)->oldStatus, 2u);
     ASSERT_TRUE(pump([] { return game::ItemInfoData::getInstance().getItemVoById("41")->amount == 1; }));
     EXPECT_EQ(buildings->buildings().front().level, 4u);
 }

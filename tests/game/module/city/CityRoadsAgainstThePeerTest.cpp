@@ -34,6 +34,9 @@
 
 namespace {
 
+// The sample account's city hall stands on slot 1.
+constexpr uint32_t HALL_SLOT = 1;
+
 using game::CityLogic;
 using game::SpeedupType;
 using game::TimeQueueLogic;
@@ -109,7 +112,7 @@ protected:
     // The layout the city scene merges once it has loaded: the slots' default types.
     static void mergeLayout() {
         CityLogic::setMapData(std::make_shared<rt::XmlTree>(rt::XmlTree::parse(R"(<root><build>
-  <item index="0" buildType="1" x="822" y="85"/><item index="5" buildType="100" x="253" y="249"/>
+  <item index="1" buildType="1" x="822" y="85"/><item index="5" buildType="100" x="253" y="249"/>
   <item index="6" buildType="100" x="300" y="260"/><item index="30" buildType="101" x="1330" y="138"/>
 </build></root>)")));
     }
@@ -157,16 +160,16 @@ TEST_F(CityRoadsAgainstThePeerTest, AnUpgradeRunsFromTheRequestToTheCityHallsAwa
     mergeLayout();
     take();
     // What the upgrade panel does: the request for the next level, then every panel closes.
-    city().cityBuildUpgrade(slot(0)->id, slot(0)->level + 1);
+    city().cityBuildUpgrade(slot(HALL_SLOT)->id, slot(HALL_SLOT)->level + 1);
     engine::Pools::eventDispatcher->dispatchEventWith(game::ViewManager::REMOVE_ALL_PANEL);
     ASSERT_TRUE(pump([&] { return jobs().size() == 1; }));
-    EXPECT_EQ(take(), (std::vector<std::string>{"remove_all_panel", "cityBuildUpdateInfo(0)",
+    EXPECT_EQ(take(), (std::vector<std::string>{"remove_all_panel", "cityBuildUpdateInfo(1)",
                                                 "main_time_queue_update"}));
     const auto requests = peer->frames(testpeer::Role::Game, 5081);
     const auto sent = requests.back().body();
     EXPECT_EQ(sent[0], 3) << "action 3";
     EXPECT_EQ(sent[20], 3) << "to level 3";
-    EXPECT_EQ(slot(0)->status, 2u);
+    EXPECT_EQ(slot(HALL_SLOT)->status, 2u);
     EXPECT_TRUE(log.contains("/2001.mp3"));
     EXPECT_TRUE(CityLogic::isHaveBuild(1, 2)) << "an upgrading city hall still stands at its level";
 
@@ -177,9 +180,9 @@ TEST_F(CityRoadsAgainstThePeerTest, AnUpgradeRunsFromTheRequestToTheCityHallsAwa
     EXPECT_EQ(left(*job), 360);
     ASSERT_EQ(TimeQueueLogic::getQueueSpeedupType(job->type, left(*job), false), SpeedupType::FREE);
     queues().speedUp(job->id, SpeedupType::FREE);
-    ASSERT_TRUE(pump([&] { return jobs().empty() && slot(0)->status == 0; }));
-    EXPECT_EQ(slot(0)->level, 3u);
-    EXPECT_EQ(slot(0)->oldStatus, 2u);
+    ASSERT_TRUE(pump([&] { return jobs().empty() && slot(HALL_SLOT)->status == 0; }));
+    EXPECT_EQ(slot(HALL_SLOT)->level, 3u);
+    EXPECT_EQ(slot(HALL_SLOT)->oldStatus, 2u);
     EXPECT_TRUE(log.contains("/2002.mp3"));
     std::vector<std::string> toasts;
     for (const auto& request : game::HintView::saveArray()) toasts.push_back(request.words);

@@ -123,7 +123,8 @@ MainUiBottom::MainUiBottom() {
     InterFaceManager::getInstance().add(this);
     NoobManager::getInstance().add(this);
     updateGameTips();
-    NoobManager::getInstance().setTipsChecker([this](int mode) {
+    NoobManager::getInstance().setTipsChecker([this, life = std::weak_ptr<int>(_life)](int mode) {
+        if (life.expired()) return;
         if (mode == 1)
             checktips();
         else
@@ -287,6 +288,7 @@ void MainUiBottom::dispose() {
     _listeners.clear();
     stopTips();
     NoobManager::getInstance().setTipsChecker({});
+    _life.reset();
     InterFaceManager::getInstance().remove(this);
     NoobManager::getInstance().remove(this);
     if (_task) _task->dispose();

@@ -86,6 +86,8 @@ private:
     std::shared_ptr<RecommendTask> _task;
     bool _inCity = false;
     std::vector<rt::ScopedListener> _listeners;
+    // The tutorial's reminder hook outlives a bar dropped without dispose.
+    std::shared_ptr<int> _life = std::make_shared<int>(0);
 };
 
 }  // namespace game

@@ -32,6 +32,9 @@
 
 namespace {
 
+// The sample account's city hall stands on slot 1.
+constexpr uint32_t HALL_SLOT = 1;
+
 class BuildPanelsAgainstThePeerTest : public sessiontest::EconomyLoopback {
 protected:
     void SetUp() override {
@@ -88,7 +91,7 @@ protected:
     static const game::TimeQueueData::List& jobs() { return *game::TimeQueueData::getInstance().timeList(); }
     // The city hall's panel, then its upgrade panel above it.
     std::shared_ptr<game::BuildAndUplevMaditor> openUpgrade() {
-        game::CityLogic::showBuildUi(slot(0)->type, 0);
+        game::CityLogic::showBuildUi(slot(HALL_SLOT)->type, HALL_SLOT);
         auto hall =
             std::dynamic_pointer_cast<game::BuildingMediator>(engine::PanelManager::instance().getPanel(
                 engine::Mediator::classNameOf<game::BuildingMediator>()));
@@ -107,18 +110,18 @@ protected:
 
 TEST_F(BuildPanelsAgainstThePeerTest, ANormalUpgradeRunsAsAJobThatTheBuildingsPanelCountsDown) {
     loginAndSettle();
-    ASSERT_EQ(slot(0)->level, 3u);
+    ASSERT_EQ(slot(HALL_SLOT)->level, 3u);
     auto upgrade = openUpgrade();
     ASSERT_TRUE(upgrade);
     EXPECT_EQ(upgrade->skinView()->buildLevel(), 4u);
     EXPECT_TRUE(upgrade->skinView()->upBtn->enabled());
     upgrade->skinView()->upBtn->dispatchEventWith(rt::PackButton::TRIGGERED, true);
     EXPECT_FALSE(engine::PanelManager::instance().hasPanel()) << "every panel closes once it has sent";
-    ASSERT_TRUE(pump([&] { return jobs().size() == 1 && slot(0)->status == 2; }));
+    ASSERT_TRUE(pump([&] { return jobs().size() == 1 && slot(HALL_SLOT)->status == 2; }));
     EXPECT_EQ(jobs().front()->data4, 4u);
 
     // The city hall's panel now shows the job and counts it down.
-    game::CityLogic::showBuildUi(slot(0)->type, 0);
+    game::CityLogic::showBuildUi(slot(HALL_SLOT)->type, HALL_SLOT);
     auto hall = std::dynamic_pointer_cast<game::BuildingMediator>(
         engine::PanelManager::instance().getPanel(engine::Mediator::classNameOf<game::BuildingMediator>()));
     ASSERT_TRUE(hall);
@@ -141,7 +144,7 @@ TEST_F(BuildPanelsAgainstThePeerTest, AnInstantUpgradeRaisesTheLevelAtOnce) {
         if (render->btnDatas()[i].btnFlag == engine::JAlert::YES)
             render->btns()[i]->dispatchEventWith(rt::PackButton::TRIGGERED, true);
     EXPECT_FALSE(engine::PanelManager::instance().hasPanel());
-    ASSERT_TRUE(pump([&] { return slot(0)->level == 4; }));
+    ASSERT_TRUE(pump([&] { return slot(HALL_SLOT)->level == 4; }));
     EXPECT_TRUE(jobs().empty());
     ASSERT_TRUE(pump([&] { return gold() < 1000; }));
 }

@@ -109,7 +109,9 @@ protected:
         rt::AppFolders::getInstance().resetForTests();
         CityEconomyLoopback::TearDown();
     }
-    static game::BuildDataVo* hallSlot() { return game::CityData::cityDataFull->getBuildByIndex(0); }
+    static game::BuildDataVo* hallSlot() {
+        return game::CityData::cityDataFull->getBuildByIndex(1);
+    }  // the city hall's slot
     template <typename T>
     static std::shared_ptr<T> panel() {
         return std::dynamic_pointer_cast<T>(
@@ -139,7 +141,7 @@ TEST_F(UseItemAgainstThePeerTest, AGoldBoughtSpeedUpEndsTheUpgradeAndTakesTheGol
     ASSERT_TRUE(pump([] { return game::ShopInfoData::getInstance().getIndexsByShopType(1001).size() == 2; }));
     const uint32_t goldBefore = gold();
     // The upgrade starts as a job of 1200 seconds.
-    game::CityLogic::showBuildUi(hallSlot()->type, 0);
+    game::CityLogic::showBuildUi(hallSlot()->type, hallSlot()->index);
     auto hall = panel<game::BuildingMediator>();
     ASSERT_TRUE(hall);
     tap(hall->buildingView()->upBtn);
@@ -151,7 +153,7 @@ TEST_F(UseItemAgainstThePeerTest, AGoldBoughtSpeedUpEndsTheUpgradeAndTakesTheGol
     }));
 
     // The building panel's speed-up button opens the panel on the job.
-    game::CityLogic::showBuildUi(hallSlot()->type, 0);
+    game::CityLogic::showBuildUi(hallSlot()->type, hallSlot()->index);
     hall = panel<game::BuildingMediator>();
     ASSERT_TRUE(hall);
     juggler->advanceTime(0.1);
