@@ -110,6 +110,13 @@ void ControlInput::run(const std::string& line) {
         }
         const rt::Rectangle bounds = target->getBounds(nullptr);
         press(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2, line);
+    } else if (command == "find") {
+        std::string name;
+        std::getline(words >> std::ws, name);
+        if (name.empty() || !findShown(_app.stage(), name))
+            rt::traceErrorf("control: nothing named \"{}\" is shown", name);
+        else
+            rt::tracef("control: done {}", line);
     } else if (command == "key") {
         uint32_t code = 0;
         std::string rest;

@@ -13,7 +13,8 @@ class App;
 // or a script: "tap X Y" (a press and release at a point of the stage, in
 // stage units, over two frames), "press NAME" (the same at the centre of the
 // top-most shown object of that name, so that a driver need not know where
-// a button lies at this screen size), "key CODE" (a key pressed and
+// a button lies at this screen size), "find NAME" (whether such an object
+// is shown, without a tap), "key CODE" (a key pressed and
 // released, by its key code), "shot FILE" (saves the stage as a PNG picture)
 // and "quit".
 // Each is read on the next frame and acknowledged by a log line

@@ -21,18 +21,7 @@ namespace {
 constexpr uint64_t CITY_HALL_ID = 1001;
 constexpr int CITY_HALL_SLOT = 1;
 
-class CityRoadTest : public E2ETest {
-protected:
-    // Presses a named control once it is shown: the city and its panels come
-    // a few frames after the event that asks for them.
-    bool pressWhenShown(const std::string& name) {
-        for (int i = 0; i < 60; ++i) {
-            if (command("press " + name)) return true;
-            if (!settle()) return false;
-        }
-        return false;
-    }
-};
+class CityRoadTest : public E2ETest {};
 
 TEST_F(CityRoadTest, SignInUpgradeTheCityHallAndSpeedItUpWithGold) {
     // Enough of every resource for the next level, so the upgrade runs as a job.

@@ -69,13 +69,14 @@ void E2ETest::TearDown() {
 }
 
 void E2ETest::startClient(int width, int height, const std::string& gateway) {
-    const std::vector<std::string> args = {
+    std::vector<std::string> args = {
         "--headless", "--control",
         "--width",    std::to_string(width),
         "--height",   std::to_string(height),
         "--app-dir",  testsupport::sampleAppDir(),
         "--set",      "gatewayUrl=" + (gateway.empty() ? peer->gateway().url() : gateway),
         "--set",      "splash=false"};
+    for (const std::string& setting : clientSettings()) args.insert(args.end(), {"--set", setting});
     client = std::make_unique<ClientProcess>(
         SARNHOLT_CLIENT_PROGRAM, args,
         std::map<std::string, std::string>{{"XDG_DATA_HOME", (dir / "data").string()},
@@ -111,6 +112,14 @@ std::optional<size_t> E2ETest::awaitLine(const std::string& text, size_t from) {
     std::optional<size_t> at;
     until([&] { return (at = client->find(text, from)).has_value(); });
     return at;
+}
+
+bool E2ETest::pressWhenShown(const std::string& name) {
+    for (int i = 0; i < 60; ++i) {
+        if (command("press " + name)) return true;
+        if (!settle()) return false;
+    }
+    return false;
 }
 
 rt::PixelData E2ETest::shot(const std::string& name) {

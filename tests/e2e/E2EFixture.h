@@ -53,6 +53,8 @@ protected:
     void TearDown() override;
     // The peer's options: the standard account unless a test asks for another.
     virtual testpeer::PeerOptions peerOptions() const { return testpeer::PeerOptions::standard(); }
+    // Client settings ("name=value") beyond the gateway's address and the splash.
+    virtual std::vector<std::string> clientSettings() const { return {}; }
 
     // The client with a window of that size, against the peer's gateway or the given one.
     void startClient(int width = 1136, int height = 640, const std::string& gateway = "");
@@ -64,6 +66,9 @@ protected:
     // Waits for a line of the client's output, from line `from` on, that
     // holds `text`; its index, or nothing at the limit or the client's end.
     std::optional<size_t> awaitLine(const std::string& text, size_t from = 0);
+    // Presses a named control once it is shown: views come a few frames
+    // after the events that ask for them.
+    bool pressWhenShown(const std::string& name);
     // Saves the stage and reads the picture back.
     rt::PixelData shot(const std::string& name);
     // A few frames, so that whatever the peer has written is read by the client.

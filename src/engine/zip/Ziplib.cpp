@@ -31,6 +31,8 @@ bool staysUnder(const fs::path& root, const fs::path& target) {
     std::error_code error;
     fs::path base = fs::weakly_canonical(root, error);
     if (error) return false;
+    // "dir/" ends in an empty element that no entry's path shares.
+    if (!base.has_filename()) base = base.parent_path();
     fs::path resolved = fs::weakly_canonical(target, error);
     if (error) return false;
     auto [baseEnd, _] = std::mismatch(base.begin(), base.end(), resolved.begin(), resolved.end());

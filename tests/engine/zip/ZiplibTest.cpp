@@ -190,6 +190,14 @@ TEST_F(ZiplibTest, WritesOneEntryAtATimeAndReplacesExistingFiles) {
     EXPECT_TRUE(recorder.ended());
 }
 
+// A folder named with its closing slash, as the folder settings write it.
+TEST_F(ZiplibTest, ATargetFolderNamedWithItsClosingSlashTakesTheEntries) {
+    zip.decompress(archive({{"sub/a.txt", "a"}}), "", fs::path(target.string() + "/"));
+    drain();
+    EXPECT_TRUE(recorder.ended());
+    EXPECT_EQ(read(target / "sub" / "a.txt"), "a");
+}
+
 TEST_F(ZiplibTest, RefusesTheWholeArchiveForAnEntryThatCouldLeaveTheTarget) {
     fs::create_directories(fs::path(dir.path()) / "outside");
     fs::create_directory_symlink(fs::path(dir.path()) / "outside", target / "link");

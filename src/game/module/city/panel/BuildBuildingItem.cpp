@@ -104,6 +104,7 @@ void BuildBuildingItem::setData(const std::any& value) {
     const auto* type = std::any_cast<uint32_t>(&value);
     if (!type || !_bg) return;
     _type = *type;
+    setName("buildChoice" + std::to_string(_type));  // for the desktop's control input
     auto row = CityLogic::getBuildLevelData(_type, 1);
     const auto& map = engine::Pools::isoAssetsManager;
     if (row && map && map->getTexture(row->icon)) {
@@ -160,6 +161,7 @@ void BuildBuildingItem::clear() {
         _glow.reset();
         _glowTween.reset();
     }
+    setName("");
     engine::JOpenListItem::clear();
 }
 

@@ -108,6 +108,10 @@ MainUiBottom::MainUiBottom() {
     _allianceTips = std::make_shared<JTips>();
     _mailTips = std::make_shared<JTips>();
     for (const auto& tips : {_chatTips, _allianceTips, _mailTips}) addChild(tips);
+    // Named for the desktop's control input: a driver tells a shown badge by its name.
+    _chatTips->setName("chatBadge");
+    _allianceTips->setName("allianceBadge");
+    _mailTips->setName("mailBadge");
 
     _task = std::make_shared<RecommendTask>();
     _task->setY(-_task->getHeight());

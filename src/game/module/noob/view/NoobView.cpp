@@ -9,6 +9,7 @@
 #include "engine/display/JImage.h"
 #include "engine/display/JTextField.h"
 #include "engine/display/SkinAssets.h"
+#include "game/module/noob/data/NoobData.h"
 #include "game/module/noob/logic/NoobManager.h"
 #include "game/module/noob/view/NoobRect.h"
 #include "runtime/anim/Juggler.h"
@@ -264,6 +265,7 @@ bool NoobView::showArrowRect(const std::optional<rt::Rectangle>& frame,
         rect.drawDiamond(*frame);
     _layer->addChild(view._rect);
     showArrow(frame, style);
+    rt::tracef("the tutorial highlights step {}", NoobData::index);
     return true;
 }
 
