@@ -231,6 +231,30 @@ TEST_F(HospitalPanelTest, TheInfoPopUpDisbandsTheChosenWoundedOrTrapsAndClosesEv
     }
 }
 
+TEST_F(HospitalPanelTest, TheListHoldsARowOfTilesBesideOrAboveTheButtonsAtEveryAspect) {
+    wounded(1, 10);
+    for (const citypanel::Aspect& aspect : citypanel::kAspects) {
+        SCOPED_TRACE(aspect.code);
+        useAspect(aspect);
+        auto panel = open();
+        ASSERT_TRUE(panel);
+        auto& skin = view(panel);
+        const auto& page = *skin.page();
+        ASSERT_FALSE(page.list().empty());
+        EXPECT_GE(page.viewRect().height, page.list()[0]->height());
+        // No button covers the list.
+        const rt::Rectangle list{page.x(), page.y(), page.viewRect().width, page.viewRect().height};
+        for (const auto& button : {skin.totalQueueBtn(), skin.immediatelyBtn(), skin.treatBtn()}) {
+            const bool apart = button->x() >= list.x + list.width || button->y() >= list.y + list.height ||
+                               button->x() + button->width() <= list.x ||
+                               button->y() + button->height() <= list.y;
+            EXPECT_TRUE(apart) << button->x() << "," << button->y();
+            EXPECT_LE(button->y() + button->height(), double(skin.containerViewHeight()));
+        }
+        engine::PanelManager::instance().removeAllPanel();
+    }
+}
+
 TEST_F(HospitalPanelTest, TreatNowSendsActionThreeAndResetsTimeAndGold) {
     wounded(1, 10);
     auto panel = open();

@@ -63,7 +63,9 @@ TEST_F(TreatmentAndResearchJobsAgainstThePeerTest, ATreatmentRunsAsTheHospitalsJ
     loginAndSettle();
     run({
         {"a treat puts the units into recovery and adds the hospital's job",
-         [] { HospitalNetLogic::cureHurtArmy({SPEARMEN, ARCHERS}, {6, 0}); },
+         [] {
+             HospitalNetLogic::cureHurtArmy({SPEARMEN, ARCHERS}, {6, 0});
+         },
          {"ICureRepair(0)", "ICureRepair(1)", "IWallCureRepair(1)", "ITimeQueue"},
          {},
          [] {
@@ -75,10 +77,14 @@ TEST_F(TreatmentAndResearchJobsAgainstThePeerTest, ATreatmentRunsAsTheHospitalsJ
              EXPECT_EQ(running->endTime - int32_t(running->startTime), 180);  // 30 s a unit
          }},
         {"a second treat is refused while it runs",
-         [] { HospitalNetLogic::cureHurtArmy({SPEARMEN, ARCHERS}, {1, 1}); },
+         [] {
+             HospitalNetLogic::cureHurtArmy({SPEARMEN, ARCHERS}, {1, 1});
+         },
          {"ICureRepairError"},
          refusal(5091, testpeer::PeerTroops::BUSY),
-         [] { EXPECT_EQ(hurt(ARCHERS), (std::pair{4, 0u})); }},
+         [] {
+             EXPECT_EQ(hurt(ARCHERS), (std::pair{4, 0u}));
+         }},
         {"a cancel returns them to the wounded",
          [] { game::TimeQueueNetLogic::getInstance().requestRemoveQueue(job(RECOVERY_JOB)->id); },
          {"ITimeQueue", "ICureRepair(0)", "IWallCureRepair(0)"},
@@ -88,7 +94,9 @@ TEST_F(TreatmentAndResearchJobsAgainstThePeerTest, ATreatmentRunsAsTheHospitalsJ
              EXPECT_EQ(hurt(SPEARMEN), (std::pair{10, 0u}));
          }},
         {"a treat of every archer",
-         [] { HospitalNetLogic::cureHurtArmy({SPEARMEN, ARCHERS}, {0, 4}); },
+         [] {
+             HospitalNetLogic::cureHurtArmy({SPEARMEN, ARCHERS}, {0, 4});
+         },
          {"ICureRepair(0)", "ICureRepair(1)", "IWallCureRepair(1)", "ITimeQueue"}},
         {"its end returns them to the troops and drops the archers' record",
          [&] { serverTimePasses(120); },
@@ -124,7 +132,9 @@ TEST_F(TreatmentAndResearchJobsAgainstThePeerTest, AStudyRunsAsAResearchJobThatF
          [] { game::AcademyNetLogic::study(10); },
          {},
          refusal(5094, testpeer::PeerAcademy::BUSY),
-         [] { EXPECT_EQ(tech(10), (std::pair{0u, 0u})); }},
+         [] {
+             EXPECT_EQ(tech(10), (std::pair{0u, 0u}));
+         }},
         {"finishing it at once ends the job and pushes the level reached",
          [] { game::AcademyNetLogic::studyImmediately(11); },
          {"ITimeQueue"},

@@ -109,7 +109,7 @@ void BarbackSummonAttPage::build() {
     slider->setX(MARGIN);
     slider->setY(sliderY);
     addChild(slider);
-    _valueText = text(VALUE_WIDTH, 40, 0xFFFFFF, 22, rt::HAlign::Center);
+    _valueText = text(VALUE_WIDTH, 40, DARK, 22, rt::HAlign::Center);
     _valueText->setBgSkin(engine::SkinAssets::s9("s9_shuzhixianshi", VALUE_WIDTH, 40));
     _valueText->setX(width - MARGIN - VALUE_WIDTH);
     _valueText->setY(sliderY);

@@ -152,7 +152,7 @@ void BarbackSummonPage::build() {
     _listeners.emplace_back(slider->btn2->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) {
         if (_count < _maxNum) setCount(_count + 1);
     }));
-    _numberText = text(NUMBER_WIDTH, 40, 0xFFFFFF, 22);
+    _numberText = text(NUMBER_WIDTH, 40, DARK, 22);
     _numberText->setBgSkin(engine::SkinAssets::s9("s9_shuzhixianshi", NUMBER_WIDTH, 40));
     _numberText->setX(width - MARGIN - NUMBER_WIDTH);
     _numberText->setY(SLIDER_Y);
