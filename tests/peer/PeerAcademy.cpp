@@ -60,7 +60,10 @@ void PeerAcademy::answerOperate(PeerConnection& connection, const ReceivedFrame&
     PeerRequest::requireLogin(connection);
     const bool running =
         std::any_of(techs.begin(), techs.end(), [](const auto& t) { return t.second.status != 0; });
-    Tech next = techs.count(id) ? techs[id] : Tech{};
+    // Looked up, not inserted: a refused request leaves no record behind.
+    const auto held = techs.find(id);
+    const Tech current = held == techs.end() ? Tech{} : held->second;
+    Tech next = current;
     next.level += 1;
     uint16_t result = 0;
     if (action == STUDY) {
@@ -68,10 +71,10 @@ void PeerAcademy::answerOperate(PeerConnection& connection, const ReceivedFrame&
         next.status = 1;
     } else if (action == STUDY_NOW) {
         const uint32_t now = static_cast<uint32_t>(_peer.options().serverTimeMs / 1000);
-        if (running && techs[id].status == 0)
+        if (running && current.status == 0)
             result = BUSY;
-        else if (techs.count(id) && techs[id].status != 0)
-            next = Tech{techs[id].level, 0};  // the running level, finished
+        else if (current.status != 0)
+            next = Tech{current.level, 0};  // the running level, finished
         if (result == 0 && !_state.spend(connection, PeerPlayerState::GOLD, goldPerLevel * next.level, now))
             result = NO_GOLD;
         next.status = 0;
@@ -80,7 +83,6 @@ void PeerAcademy::answerOperate(PeerConnection& connection, const ReceivedFrame&
     }
     connection.send(PeerRequest::reply(TECH_OPERATE, action, result).bytes());
     if (result != 0) return;
-    const Tech before = techs[id];
     const PeerFrames::Queue* job = _jobs ? _jobs->findJob(RESEARCH_JOB) : nullptr;
     if (action == STUDY_NOW && job && job->data1 == id) {
         _jobs->finishJob(connection, job->id);  // its end pushes the level reached
@@ -94,7 +96,7 @@ void PeerAcademy::answerOperate(PeerConnection& connection, const ReceivedFrame&
         study.subType = STUDY_SUB;
         study.targetId = id;
         study.data1 = id;
-        study.data2 = before.level;
+        study.data2 = current.level;
         _jobs->addJob(connection, study, secondsPerLevel * next.level);
     }
 }

@@ -128,12 +128,13 @@ TEST_F(TreatmentAndResearchJobsAgainstThePeerTest, AStudyRunsAsAResearchJobThatF
              EXPECT_EQ(running->data2, 2u);
              EXPECT_EQ(running->endTime - int32_t(running->startTime), 1800);  // 600 s a level
          }},
-        {"a second study is refused while one runs",
-         [] { game::AcademyNetLogic::study(10); },
+        {"a second study is refused while one runs, and leaves no record of a new tech",
+         [] { game::AcademyNetLogic::study(13); },
          {},
          refusal(5094, testpeer::PeerAcademy::BUSY),
-         [] {
-             EXPECT_EQ(tech(10), (std::pair{0u, 0u}));
+         [&] {
+             EXPECT_EQ(tech(13), (std::pair{0u, 99u}));
+             EXPECT_EQ(economy->academy.techs.count(13), 0u);
          }},
         {"finishing it at once ends the job and pushes the level reached",
          [] { game::AcademyNetLogic::studyImmediately(11); },
