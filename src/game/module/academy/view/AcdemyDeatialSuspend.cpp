@@ -35,8 +35,8 @@ void AcdemyDeatialSuspend::showRender(const std::any& data) {
     auto record = TechInfoData::getInstance().getItem(_techId);
     const uint32_t level = record ? record->level : 0;
     if (common)
-        addLine(TypeTexts::dbName(common->name) + " " + TypeTexts::word("Z_LV") + std::to_string(level) + "/" +
-                    std::to_string(common->maxlevel),
+        addLine(TypeTexts::dbName(common->name) + " " + TypeTexts::word("Z_LV") + std::to_string(level) +
+                    "/" + std::to_string(common->maxlevel),
                 DARK, 26);
     addLine(TypeTexts::word("academy.now") + " " + AcademyLogic::getAddRata(_techId, level), DARK, 22);
     if (AcademyLogic::getTechLevelData(_techId, level + 1))
