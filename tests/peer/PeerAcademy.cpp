@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "peer/PeerBuildings.h"
 #include "peer/PeerPlayerState.h"
 #include "peer/PeerRequest.h"
 #include "peer/TestPeer.h"
@@ -13,6 +14,7 @@ namespace {
 constexpr uint16_t TECH_INFO = 5093, TECH_OPERATE = 5094;
 constexpr uint16_t INFO_SYN = 1, INFO_UPDATE = 2;
 constexpr uint16_t STUDY = 1, STUDY_NOW = 2;
+constexpr uint32_t RESEARCH_JOB = 2, STUDY_SUB = 21;
 
 }  // namespace
 
@@ -21,6 +23,16 @@ PeerAcademy::PeerAcademy(TestPeer& peer, PeerPlayerState& state) : _peer(peer), 
                     [this](PeerConnection& c, const ReceivedFrame& f) { answerInfo(c, f); });
     peer.setHandler(Role::Game, TECH_OPERATE,
                     [this](PeerConnection& c, const ReceivedFrame& f) { answerOperate(c, f); });
+}
+
+void PeerAcademy::runJobs(PeerBuildings& jobs) {
+    _jobs = &jobs;
+    jobs.setJobEnder(RESEARCH_JOB, [this](PeerConnection& c, const PeerFrames::Queue& job, bool finished) {
+        Tech& tech = techs[job.data1];
+        tech.status = 0;
+        if (!finished) tech.level = job.data2;
+        push(c, INFO_UPDATE, 0, {{job.data1, tech}});
+    });
 }
 
 void PeerAcademy::push(PeerConnection& connection, uint16_t action, uint16_t flag,
@@ -48,7 +60,10 @@ void PeerAcademy::answerOperate(PeerConnection& connection, const ReceivedFrame&
     PeerRequest::requireLogin(connection);
     const bool running =
         std::any_of(techs.begin(), techs.end(), [](const auto& t) { return t.second.status != 0; });
-    Tech next = techs.count(id) ? techs[id] : Tech{};
+    // Looked up, not inserted: a refused request leaves no record behind.
+    const auto held = techs.find(id);
+    const Tech current = held == techs.end() ? Tech{} : held->second;
+    Tech next = current;
     next.level += 1;
     uint16_t result = 0;
     if (action == STUDY) {
@@ -56,10 +71,10 @@ void PeerAcademy::answerOperate(PeerConnection& connection, const ReceivedFrame&
         next.status = 1;
     } else if (action == STUDY_NOW) {
         const uint32_t now = static_cast<uint32_t>(_peer.options().serverTimeMs / 1000);
-        if (running && techs[id].status == 0)
+        if (running && current.status == 0)
             result = BUSY;
-        else if (techs.count(id) && techs[id].status != 0)
-            next = Tech{techs[id].level, 0};  // the running level, finished
+        else if (current.status != 0)
+            next = Tech{current.level, 0};  // the running level, finished
         if (result == 0 && !_state.spend(connection, PeerPlayerState::GOLD, goldPerLevel * next.level, now))
             result = NO_GOLD;
         next.status = 0;
@@ -68,11 +83,30 @@ void PeerAcademy::answerOperate(PeerConnection& connection, const ReceivedFrame&
     }
     connection.send(PeerRequest::reply(TECH_OPERATE, action, result).bytes());
     if (result != 0) return;
+    const PeerFrames::Queue* job = _jobs ? _jobs->findJob(RESEARCH_JOB) : nullptr;
+    if (action == STUDY_NOW && job && job->data1 == id) {
+        _jobs->finishJob(connection, job->id);  // its end pushes the level reached
+        return;
+    }
     techs[id] = next;
     push(connection, INFO_UPDATE, 0, {{id, next}});
+    if (action == STUDY && _jobs) {
+        PeerFrames::Queue study;
+        study.type = RESEARCH_JOB;
+        study.subType = STUDY_SUB;
+        study.targetId = id;
+        study.data1 = id;
+        study.data2 = current.level;
+        _jobs->addJob(connection, study, secondsPerLevel * next.level);
+    }
 }
 
 void PeerAcademy::finishResearch(PeerConnection& connection) {
+    if (_jobs) {
+        while (const PeerFrames::Queue* job = _jobs->findJob(RESEARCH_JOB))
+            _jobs->finishJob(connection, job->id);
+        return;
+    }
     for (auto& [id, tech] : techs) {
         if (tech.status == 0) continue;
         tech.status = 0;

@@ -5,6 +5,7 @@
 
 namespace testpeer {
 
+class PeerBuildings;
 class PeerConnection;
 class PeerPlayerState;
 class TestPeer;
@@ -16,6 +17,10 @@ struct ReceivedFrame;
 // and pushes the new state (5093 action 2); finishing it at once costs
 // `goldPerLevel` times the level and pushes it completed. Refusals are
 // answered on 5094 with one of the result codes below.
+// With `runJobs`, a study runs as a job (type 2, sub-type 21, target and
+// data 1 the tech, data 2 the level before, `secondsPerLevel` times the level
+// studied): its end pushes the level reached, a cancel the level before, and
+// finishing it at once ends the job.
 class PeerAcademy {
 public:
     static constexpr uint16_t BUSY = 1;           // a research runs already
@@ -31,7 +36,11 @@ public:
     PeerAcademy(const PeerAcademy&) = delete;
     PeerAcademy& operator=(const PeerAcademy&) = delete;
 
+    // Studies become jobs of `jobs`, which outlives this.
+    void runJobs(PeerBuildings& jobs);
+
     uint32_t goldPerLevel = 10;
+    uint32_t secondsPerLevel = 600;
     std::map<uint32_t, Tech> techs;
 
     // Ends the running research and pushes it (the server's end of a research job).
@@ -45,6 +54,7 @@ private:
 
     TestPeer& _peer;
     PeerPlayerState& _state;
+    PeerBuildings* _jobs = nullptr;
 };
 
 }  // namespace testpeer

@@ -166,17 +166,38 @@ uint16_t PeerBuildings::demolish(PeerConnection& c, uint64_t id, bool instant) {
 
 void PeerBuildings::startJob(PeerConnection& c, const PeerBuilding& b, uint32_t subType, uint32_t level) {
     PeerFrames::Queue q;
-    q.id = _nextQueueId++;
     q.targetId = b.id;
     q.type = BUILDING_JOB;
     q.subType = subType;
-    q.playerId = _peer.options().account.playerId;
-    q.startTime = now();
-    q.endTime = now() + secondsPerLevel * level;
     q.data1 = b.type;
     q.data4 = level;
+    addJob(c, q, secondsPerLevel * level);
+}
+
+const PeerFrames::Queue& PeerBuildings::addJob(PeerConnection& c, PeerFrames::Queue q, uint32_t seconds) {
+    q.id = _nextQueueId++;
+    q.playerId = _peer.options().account.playerId;
+    q.startTime = now();
+    q.endTime = now() + seconds;
     queues.push_back(q);
     c.send(PeerFrames::timeQueues(ADD_QUEUE, {q}));
+    return queues.back();
+}
+
+void PeerBuildings::setJobEnder(uint32_t type, JobEnder ender) {
+    if (type == BUILDING_JOB) throw WireError("building jobs end here");
+    _enders[type] = std::move(ender);
+}
+
+const PeerFrames::Queue* PeerBuildings::findJob(uint32_t type, uint32_t subType) const {
+    auto found = std::find_if(queues.begin(), queues.end(), [&](const auto& q) {
+        return q.type == type && (subType == 0 || q.subType == subType);
+    });
+    return found == queues.end() ? nullptr : &*found;
+}
+
+void PeerBuildings::finishJob(PeerConnection& c, uint64_t queueId) {
+    endJob(c, queueId, true);
 }
 
 void PeerBuildings::removeBuilding(PeerConnection& c, uint64_t id) {
@@ -193,6 +214,11 @@ void PeerBuildings::endJob(PeerConnection& c, uint64_t queueId, bool finished) {
     queues.erase(std::remove_if(queues.begin(), queues.end(), [&](const auto& q) { return q.id == queueId; }),
                  queues.end());
     c.send(PeerFrames::timeQueues(REMOVE_QUEUE, {ended}));
+    if (ended.type != BUILDING_JOB) {
+        auto ender = _enders.find(ended.type);
+        if (ender != _enders.end()) ender->second(c, ended, finished);
+        return;
+    }
     PeerBuilding* b = building(ended.targetId);
     if (!b) return;
     const bool gone =

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -70,6 +72,19 @@ public:
     // False when there is no such job or its help was not asked.
     bool allyHelps(uint64_t queueId, uint32_t seconds);
 
+    // Jobs of the other services (research, treatment, repair) share the job
+    // list, so that a speed-up, a cancel or `finishDue` ends them too. `addJob`
+    // gives a job its id, player and times (`seconds` long from now) and tells
+    // it (5082 action 2); when it ends the ender of its type is called, with
+    // whether it finished.
+    using JobEnder = std::function<void(PeerConnection&, const PeerFrames::Queue&, bool finished)>;
+    void setJobEnder(uint32_t type, JobEnder ender);
+    const PeerFrames::Queue& addJob(PeerConnection& c, PeerFrames::Queue job, uint32_t seconds);
+    // The first job of that type and sub-type (0: any sub-type), or none.
+    const PeerFrames::Queue* findJob(uint32_t type, uint32_t subType = 0) const;
+    // Ends a job as finished (a job completed at once for gold).
+    void finishJob(PeerConnection& c, uint64_t queueId);
+
 private:
     void answerBuild(PeerConnection& connection, const ReceivedFrame& frame);
     void answerQueue(PeerConnection& connection, const ReceivedFrame& frame);
@@ -94,6 +109,7 @@ private:
     PeerItems& _items;
     uint64_t _nextBuildingId = 1000;
     uint64_t _nextQueueId = 5000;
+    std::map<uint32_t, JobEnder> _enders;
 };
 
 }  // namespace testpeer

@@ -14,6 +14,7 @@
 
 namespace testpeer {
 
+class PeerBuildings;
 class PeerPlayerState;
 class TestPeer;
 
@@ -41,6 +42,12 @@ struct PeerEconomy {
     PeerOffers offers;
     PeerDaily daily;
     PeerActivities activities;
+
+    // Research, treatment and repair run as jobs of `jobs`.
+    void runJobs(PeerBuildings& jobs) {
+        troops.runJobs(jobs);
+        academy.runJobs(jobs);
+    }
 
     // What the sample account sees: a timed chest, an activity chest, badge
     // counters, a few days of sign-in and the gold shop's speed-ups (`nowSeconds`

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "peer/PeerBuildings.h"
 #include "peer/PeerPlayerState.h"
 #include "peer/PeerRequest.h"
 #include "peer/TestPeer.h"
@@ -17,6 +18,9 @@ constexpr uint16_t TRAIN = 2, TRAIN_NOW = 3, DISBAND = 5;
 // 5091 actions.
 constexpr uint16_t LIST = 1, TREAT = 2, TREAT_NOW = 3, DISBAND_WOUNDED = 4, REPAIR = 5, REPAIR_NOW = 6,
                    DESTROY = 7;
+
+// The recovery jobs.
+constexpr uint32_t RECOVERY_JOB = 7, HOSPITAL_SUB = 17, WALL_SUB = 18;
 
 struct Entry {
     uint32_t type = 0;
@@ -49,6 +53,42 @@ PeerTroops::PeerTroops(TestPeer& peer, PeerPlayerState& state) : _peer(peer), _s
                     [this](PeerConnection& c, const ReceivedFrame& f) { answerArmy(c, f); });
     peer.setHandler(Role::Game, CURE_REPAIR_INFO,
                     [this](PeerConnection& c, const ReceivedFrame& f) { answerHospital(c, f); });
+}
+
+void PeerTroops::runJobs(PeerBuildings& jobs) {
+    _jobs = &jobs;
+    jobs.setJobEnder(RECOVERY_JOB, [this](PeerConnection& c, const PeerFrames::Queue& job, bool finished) {
+        endRecovery(c, job.subType == WALL_SUB, finished);
+    });
+}
+
+void PeerTroops::endRecovery(PeerConnection& connection, bool walls, bool finished) {
+    for (auto& [type, number] : recovering) {
+        if (isWall(type) != walls || number == 0) continue;
+        (finished ? troops[type] : wounded[type]) += number;
+        number = 0;
+    }
+    std::vector<uint32_t> all;
+    for (auto it = wounded.begin(); it != wounded.end();) {
+        if (it->second == 0 && recovering[it->first] == 0) {
+            it = wounded.erase(it);
+            continue;
+        }
+        all.push_back(it->first);
+        ++it;
+    }
+    sendEntries(connection, LIST, all);
+}
+
+void PeerTroops::sendEntries(PeerConnection& connection, uint16_t action,
+                             const std::vector<uint32_t>& types) {
+    FrameWriter reply = PeerRequest::reply(CURE_REPAIR_INFO, action, 0);
+    reply.u32(static_cast<uint32_t>(types.size()));
+    for (uint32_t type : types)
+        reply.u32(type)
+            .u32(static_cast<uint32_t>(wounded[type]))
+            .u32(static_cast<uint32_t>(recovering[type]));
+    connection.send(reply.bytes());
 }
 
 uint32_t PeerTroops::now() const {
@@ -94,6 +134,7 @@ void PeerTroops::answerHospital(PeerConnection& connection, const ReceivedFrame&
     PeerRequest::requireLogin(connection);
     const bool walls = action == REPAIR || action == REPAIR_NOW || action == DESTROY;
     uint16_t result = 0;
+    int32_t recoveryAsked = 0;
     if (action == LIST) {
         if (!entries.empty()) throw WireError("the hospital query carries no entries");
     } else if (action < TREAT || action > DESTROY) {
@@ -119,6 +160,10 @@ void PeerTroops::answerHospital(PeerConnection& connection, const ReceivedFrame&
         }
         if (result == 0 && asked == 0) result = NOT_ENOUGH;
         const bool instant = action == TREAT_NOW || action == REPAIR_NOW;
+        const bool timed = action == TREAT || action == REPAIR;
+        if (result == 0 && timed && _jobs && _jobs->findJob(RECOVERY_JOB, walls ? WALL_SUB : HOSPITAL_SUB))
+            result = BUSY;
+        recoveryAsked = timed ? asked : 0;
         if (result == 0 && instant && !_state.spend(connection, PeerPlayerState::GOLD, cost, now()))
             result = NO_GOLD;
     }
@@ -143,13 +188,14 @@ void PeerTroops::answerHospital(PeerConnection& connection, const ReceivedFrame&
             if (action == TREAT_NOW || action == REPAIR_NOW) troops[e.type] += e.number;
         }
     }
-    FrameWriter reply = PeerRequest::reply(CURE_REPAIR_INFO, action, 0);
-    reply.u32(static_cast<uint32_t>(named.size()));
-    for (uint32_t type : named)
-        reply.u32(type)
-            .u32(static_cast<uint32_t>(wounded[type]))
-            .u32(static_cast<uint32_t>(recovering[type]));
-    connection.send(reply.bytes());
+    sendEntries(connection, action, named);
+    if (_jobs && recoveryAsked > 0) {
+        PeerFrames::Queue job;
+        job.type = RECOVERY_JOB;
+        job.subType = walls ? WALL_SUB : HOSPITAL_SUB;
+        job.data1 = static_cast<uint32_t>(recoveryAsked);
+        _jobs->addJob(connection, job, secondsPerUnit * static_cast<uint32_t>(recoveryAsked));
+    }
     for (auto it = wounded.begin(); it != wounded.end();)
         it = it->second == 0 && recovering[it->first] == 0 ? wounded.erase(it) : std::next(it);
 }

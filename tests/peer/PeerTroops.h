@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <map>
+#include <vector>
 
 namespace testpeer {
 
+class PeerBuildings;
 class PeerConnection;
 class PeerPlayerState;
 class TestPeer;
@@ -19,6 +21,11 @@ struct ReceivedFrame;
 // forms (for gold) return them to the troops, disbanding and destroying take them away. A refused request is
 // answered with its action and one of the result codes below and changes nothing; every body is checked
 // against its layout.
+// With `runJobs`, healing and repairing run as jobs (type 7, sub-type 17 for
+// the hospital and 18 for the walls, data 1 the units sent, `secondsPerUnit`
+// each), one of each at a time: their end returns the units in recovery to
+// the troops, a cancel returns them to the wounded, and either pushes the
+// whole list (action 1).
 class PeerTroops {
 public:
     static constexpr uint16_t NO_TROOPS = 1;      // no troops or wounded of that type
@@ -26,6 +33,7 @@ public:
     static constexpr uint16_t NO_GOLD = 3;        // the instant price is more than the gold held
     static constexpr uint16_t WRONG_KIND = 4;     // a wall unit in the hospital, or a troop on the walls
     static constexpr uint16_t NOT_SUPPORTED = 5;  // an action the peer does not serve
+    static constexpr uint16_t BUSY = 6;           // a treatment (or repair) runs already
 
     static constexpr uint32_t FIRST_WALL_UNIT = 40000;
 
@@ -33,7 +41,11 @@ public:
     PeerTroops(const PeerTroops&) = delete;
     PeerTroops& operator=(const PeerTroops&) = delete;
 
+    // Healing and repairing become jobs of `jobs`, which outlives this.
+    void runJobs(PeerBuildings& jobs);
+
     uint32_t goldPerTroop = 2;
+    uint32_t secondsPerUnit = 30;
     std::map<uint32_t, int32_t> troops;
     // Waiting units by type, and those in recovery.
     std::map<uint32_t, int32_t> wounded;
@@ -43,9 +55,12 @@ private:
     void answerArmy(PeerConnection& connection, const ReceivedFrame& frame);
     void answerHospital(PeerConnection& connection, const ReceivedFrame& frame);
     uint32_t now() const;
+    void sendEntries(PeerConnection& connection, uint16_t action, const std::vector<uint32_t>& types);
+    void endRecovery(PeerConnection& connection, bool walls, bool finished);
 
     TestPeer& _peer;
     PeerPlayerState& _state;
+    PeerBuildings* _jobs = nullptr;
 };
 
 }  // namespace testpeer

@@ -220,6 +220,7 @@ int main(int argc, char** argv) {
         // chests, badges and sign-in days as the sample player sees them.
         testpeer::PeerEconomy economy(peer, playerState);
         economy.giveSampleAccount(static_cast<uint32_t>(options.serverTimeMs / 1000));
+        economy.runJobs(buildings);
         std::cout << "gateway " << peer.gateway().url() << " entrance " << peer.port(testpeer::Role::Entrance)
                   << " game " << peer.port(testpeer::Role::Game) << " packages " << peer.packages().url()
                   << std::endl;

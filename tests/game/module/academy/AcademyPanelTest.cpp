@@ -9,6 +9,7 @@
 #include <set>
 
 #include "../city/panel/CityPanelFixture.h"
+#include "engine/display/JTextField.h"
 #include "game/configs/database/vo/ArmyTypeCfgVo.h"
 #include "game/configs/database/vo/TechTreeCommCfgVo.h"
 #include "game/configs/database/vo/TechTreeTypeCfgVo.h"
@@ -16,6 +17,7 @@
 #include "game/customUI/button/RedButton.h"
 #include "game/customUI/progress/ButtonProgress.h"
 #include "game/customUI/progress/ProgressTime.h"
+#include "game/customUI/suspend/Suspend.h"
 #include "game/data/datas/CureRepairData.h"
 #include "game/data/datas/TechInfoData.h"
 #include "game/data/vo/CureRepairInfoVo.h"
@@ -23,6 +25,7 @@
 #include "game/module/academy/view/AcademyMediator.h"
 #include "game/module/academy/view/AcademySkin.h"
 #include "game/module/academy/view/AcademyUplevMeditor.h"
+#include "game/module/academy/view/AcdemyDeatialSuspend.h"
 #include "game/module/academy/view/AcdemyDeatilItem.h"
 #include "game/module/academy/view/AcdemyDeatilMediator.h"
 #include "game/module/academy/view/AcdemyDeatilSkin.h"
@@ -31,6 +34,7 @@
 #include "game/module/city/logic/CityLogic.h"
 #include "game/module/hospital/view/HospitalMediator.h"
 #include "game/module/hospital/view/HospitalSkin.h"
+#include "game/module/hospital/view/HospitalSummonPage.h"
 #include "runtime/display/Quad.h"
 #include "runtime/display/Stage.h"
 
@@ -47,10 +51,13 @@ protected:
             "<hospital><curing>hospital.curing</curing><no1>hospital.no1</no1><no3>hospital.no3</no3></"
             "hospital>";
         xml +=
-            "<barBackSkin><cost>barBackSkin.cost</cost></barBackSkin><forge><alert2>forge.alert2</alert2></"
+            "<barBackSkin><cost>barBackSkin.cost</cost><hurt>barBackSkin.hurt</hurt><info>barBackSkin.info</"
+            "info>"
+            "<del>barBackSkin.del</del></barBackSkin><forge><alert2>forge.alert2</alert2></"
             "forge>";
         xml +=
             "<academy><study>academy.study</study><studyNow>academy.studyNow</studyNow>"
+            "<now>academy.now</now><next>academy.next</next>"
             "<academySkin><des1>academy.academySkin.des1</des1></academySkin></academy>";
         return xml + "</language>";
     }
@@ -71,12 +78,13 @@ protected:
             store->techTreeType.add(id, type);
         }
         tech(101, 1, 1, 1, 0);
-        tech(102, 1, 2, 2, 0, 101);
-        tech(301, 3, 1, 2, 9);  // needs a level 9 city hall
+        tech(102, 1, 2, 2, 0, 101, "1_1,1_3");  // nothing stands at 1_3
+        tech(301, 3, 1, 2, 9);                  // needs a level 9 city hall
     }
     void tech(uint32_t id, uint32_t category, uint32_t row, uint32_t col, uint32_t cityLevel,
-              uint32_t pre = 0) {
+              uint32_t pre = 0, const std::string& arrows = "") {
         game::TechTreeCommCfgVo vo;
+        vo.arrows = arrows;
         vo.id = id;
         vo.name = "buildName" + std::to_string(category + 3);
         vo.techtype = category;
@@ -182,6 +190,19 @@ TEST_F(AcademyPanelTest, TheTreeLocksUnmetNodesAndTheResearchPanelStudies) {
     EXPECT_FALSE(nodes[0]->guy());
     EXPECT_TRUE(nodes[1]->guy());
     EXPECT_FALSE(tree->treeView()->cover());
+    // The link from the first node comes down to the second, grey while it is locked; an empty cell draws
+    // none.
+    const auto& links = tree->treeView()->links();
+    ASSERT_EQ(links.size(), 1u);
+    EXPECT_EQ(links[0].node, 1u);
+    ASSERT_FALSE(links[0].pieces.empty());
+    const auto& dot = links[0].pieces.back();
+    EXPECT_NEAR(dot->x() + dot->width() / 2,
+                nodes[1]->x() + game::JSkillIcon::SQUARE_X + game::JSkillIcon::SQUARE_SIZE / 2, 1);
+    EXPECT_NEAR(dot->y() + dot->height() / 2, nodes[1]->y(), 1);
+    EXPECT_LT(links[0].pieces.front()->y(), nodes[1]->y());
+    EXPECT_GE(links[0].pieces.front()->y(), nodes[0]->y() + nodes[0]->getHeight() - 1);
+    EXPECT_EQ(dot->color(), game::AcdemyDeatilSkin::LINK_UNMET);
     auto& list = game::TechInfoData::getInstance().createTechList();
     auto vo = std::make_shared<game::TechItemVo>();
     vo->id = 101;
@@ -189,6 +210,7 @@ TEST_F(AcademyPanelTest, TheTreeLocksUnmetNodesAndTheResearchPanelStudies) {
     list.push_back(vo);
     game::AcademyLogic::updateInfo();
     EXPECT_FALSE(nodes[1]->guy());
+    for (const auto& piece : links[0].pieces) EXPECT_EQ(piece->color(), game::AcdemyDeatilSkin::LINK_MET);
 
     auto research = engine::Mediator::create<game::AcademyUplevMeditor>();
     research->setTechId(102);
@@ -201,6 +223,19 @@ TEST_F(AcademyPanelTest, TheTreeLocksUnmetNodesAndTheResearchPanelStudies) {
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0], std::make_pair(5094u, 1u));
     EXPECT_EQ(sent[1], std::make_pair(5094u, 2u));
+
+    // The detail pop-up: the effect reached so far and what the next level adds.
+    tap(skin.detailBtn);
+    auto detail = game::Suspend::getSuspendById("AcdemyDeatialSuspend");
+    ASSERT_TRUE(detail);
+    auto render = std::dynamic_pointer_cast<game::AcdemyDeatialSuspend>(detail->itemRender());
+    ASSERT_TRUE(render);
+    EXPECT_EQ(render->techId(), 102u);
+    ASSERT_EQ(render->lines().size(), 3u);
+    EXPECT_NE(render->lines()[1]->text().find(game::AcademyLogic::getAddRata(102, 0)), std::string::npos);
+    EXPECT_NE(render->lines()[2]->text().find(game::AcademyLogic::getAddRata(102, 1, true)),
+              std::string::npos);
+    game::Suspend::closeAll();
     research->dipsose();
     tree->dipsose();
 }
@@ -239,7 +274,9 @@ TEST_F(AcademyPanelTest, PicturesOfTheAcademyAndTheHospital) {
     auto& hospital = game::CureRepairData::getInstance().cureRepairList();
     hospital.push_back(std::make_shared<game::CureRepairInfoVo>(1, 80, 0));
     hospital.push_back(std::make_shared<game::CureRepairInfoVo>(2, 40, 0));
-    for (const citypanel::Aspect& aspect : {citypanel::kAspects[0], citypanel::kAspects.back()}) {
+    // One aspect of each class: 4:3, 3:2 and 16:9.
+    for (const citypanel::Aspect& aspect :
+         {citypanel::kAspects[0], citypanel::kAspects[1], citypanel::kAspects.back()}) {
         SCOPED_TRACE(aspect.code);
         useAspect(aspect);
         game::Suspend::initilize(alerts, aspect.width, aspect.height);
@@ -258,14 +295,23 @@ TEST_F(AcademyPanelTest, PicturesOfTheAcademyAndTheHospital) {
             windows->removeFromParent();
             alerts->removeFromParent();
         };
-        game::TimeQueueData::getInstance().timeList()->clear();
-        research(101, 0, 500);
-        research(102, 1, 200);
-        open();
-        shoot("academy-two-jobs");
-        engine::PanelManager::instance().removeAllPanel();
+        for (int jobs = 0; jobs <= 3; ++jobs) {
+            game::TimeQueueData::getInstance().timeList()->clear();
+            for (int i = 0; i < jobs; ++i) research(101 + i, uint32_t(i), 500 - 150 * i);
+            open();
+            shoot("academy-" + std::to_string(jobs) + "-jobs");
+            engine::PanelManager::instance().removeAllPanel();
+        }
         game::AcdemyListItem::openTree(1, false);
         shoot("academy-tree");
+        engine::PanelManager::instance().removeAllPanel();
+        auto research = engine::Mediator::create<game::AcademyUplevMeditor>();
+        research->setTechId(102);
+        engine::Pools::eventDispatcher->dispatchEventWith(
+            game::ViewManager::ADD_PANEL, false, std::static_pointer_cast<engine::Mediator>(research));
+        tap(research->researchView()->detailBtn);
+        shoot("academy-research-detail");
+        game::Suspend::closeAll();
         engine::PanelManager::instance().removeAllPanel();
 
         game::TimeQueueData::getInstance().timeList()->clear();
@@ -276,6 +322,11 @@ TEST_F(AcademyPanelTest, PicturesOfTheAcademyAndTheHospital) {
         shoot("hospital-chosen");
         panel->hospitalView()->onTileTap(1);
         shoot("hospital-row-popup");
+        auto summon = std::dynamic_pointer_cast<game::HospitalSummonPage>(
+            game::Suspend::getSuspendById("HospitalSummonPage")->itemRender());
+        ASSERT_TRUE(summon);
+        tap(summon->infoBtn);
+        shoot("hospital-unit-info");
         game::Suspend::closeAll();
         auto vo = job(77, 100, 40, 7);
         vo->subType = 17;

@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "../city/panel/CityPanelFixture.h"
 #include "engine/display/JProgressBar.h"
 #include "engine/display/JSlider.h"
+#include "engine/display/RenderParams.h"
 #include "game/configs/database/vo/ArmyTypeCfgVo.h"
 #include "game/customUI/button/RedButton.h"
 #include "game/customUI/others/TwoButtonSlider.h"
@@ -16,6 +19,7 @@
 #include "game/data/vo/CureRepairInfoVo.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/academy/logic/AcademyLogic.h"
+#include "game/module/barback/view/BarbackSummonAttPage.h"
 #include "game/module/city/logic/CityLogic.h"
 #include "game/module/hospital/interfaces/ICureRepairError.h"
 #include "game/module/hospital/logic/HospitalLogic.h"
@@ -42,7 +46,9 @@ protected:
             "<hospital><curing>hospital.curing</curing><no1>hospital.no1</no1><no3>hospital.no3</no3></"
             "hospital>";
         xml +=
-            "<barBackSkin><cost>barBackSkin.cost</cost></barBackSkin><forge><alert2>forge.alert2</alert2></"
+            "<barBackSkin><cost>barBackSkin.cost</cost><hurt>barBackSkin.hurt</hurt><info>barBackSkin.info</"
+            "info>"
+            "<del>barBackSkin.del</del></barBackSkin><forge><alert2>forge.alert2</alert2></"
             "forge>";
         xml +=
             "<academy><study>academy.study</study><studyNow>academy.studyNow</studyNow>"
@@ -179,6 +185,74 @@ TEST_F(HospitalPanelTest, TheRowPopUpSettlesWithinTheRemainingStockAndRefreshesT
     EXPECT_EQ(HospitalLogic::getInstance().remainFood(), 30);
     EXPECT_EQ(skin.timeText()->text(), "00:05:00");
     EXPECT_TRUE(skin.totalQueueBtn()->enabled());
+}
+
+TEST_F(HospitalPanelTest, TheInfoPopUpDisbandsTheChosenWoundedOrTrapsAndClosesEveryPopUp) {
+    struct Case {
+        uint32_t army;
+        uint32_t action;  // 4 dismisses wounded troops, 7 destroys damaged traps
+    };
+    wounded(1, 12);
+    wounded(3, 5);
+    for (const Case& c : {Case{1, 4}, Case{3, 7}}) {
+        SCOPED_TRACE(c.army);
+        engine::RenderParams params{{"width", 600.0},
+                                    {"height", 400.0},
+                                    {"armyId", double(c.army)},
+                                    {"maxNum", 12.0},
+                                    {"isTreat", true}};
+        game::Suspend::showRender<game::HospitalSummonPage>(params);
+        auto summon = std::dynamic_pointer_cast<game::HospitalSummonPage>(
+            game::Suspend::getSuspendById("HospitalSummonPage")->itemRender());
+        ASSERT_TRUE(summon && summon->infoBtn);
+        tap(summon->infoBtn);
+        auto suspend = game::Suspend::getSuspendById("BarbackSummonAttPage");
+        ASSERT_TRUE(suspend);
+        auto info = std::dynamic_pointer_cast<game::BarbackSummonAttPage>(suspend->itemRender());
+        ASSERT_TRUE(info);
+        EXPECT_EQ(info->heldText()->text(), "barBackSkin.hurt12");
+        EXPECT_EQ(info->count(), 0u);
+        EXPECT_FALSE(info->disbandBtn->enabled());
+        info->setCount(20);  // no more than held
+        EXPECT_EQ(info->count(), 12u);
+        info->setCount(7);
+        EXPECT_EQ(info->valueText()->text(), "7");
+        EXPECT_TRUE(info->disbandBtn->enabled());
+        nettest::LoopbackGameConnection server;
+        tap(info->disbandBtn);
+        const auto frames = server.frames(1);
+        ASSERT_EQ(frames.size(), 1u);
+        EXPECT_EQ(frames[0][2] | frames[0][3] << 8, 5091);
+        // action, result 0, count 1, then the type, 7 and 0 recovering.
+        const std::vector<uint8_t> body = {
+            uint8_t(c.action), 0, 0, 0, 1, 0, 0, 0, uint8_t(c.army), 0, 0, 0, 7, 0, 0, 0, 0, 0, 0, 0};
+        EXPECT_NE(std::search(frames[0].begin(), frames[0].end(), body.begin(), body.end()), frames[0].end());
+        EXPECT_FALSE(game::Suspend::hasOne());
+    }
+}
+
+TEST_F(HospitalPanelTest, TheListHoldsARowOfTilesBesideOrAboveTheButtonsAtEveryAspect) {
+    wounded(1, 10);
+    for (const citypanel::Aspect& aspect : citypanel::kAspects) {
+        SCOPED_TRACE(aspect.code);
+        useAspect(aspect);
+        auto panel = open();
+        ASSERT_TRUE(panel);
+        auto& skin = view(panel);
+        const auto& page = *skin.page();
+        ASSERT_FALSE(page.list().empty());
+        EXPECT_GE(page.viewRect().height, page.list()[0]->height());
+        // No button covers the list.
+        const rt::Rectangle list{page.x(), page.y(), page.viewRect().width, page.viewRect().height};
+        for (const auto& button : {skin.totalQueueBtn(), skin.immediatelyBtn(), skin.treatBtn()}) {
+            const bool apart = button->x() >= list.x + list.width || button->y() >= list.y + list.height ||
+                               button->x() + button->width() <= list.x ||
+                               button->y() + button->height() <= list.y;
+            EXPECT_TRUE(apart) << button->x() << "," << button->y();
+            EXPECT_LE(button->y() + button->height(), double(skin.containerViewHeight()));
+        }
+        engine::PanelManager::instance().removeAllPanel();
+    }
 }
 
 TEST_F(HospitalPanelTest, TreatNowSendsActionThreeAndResetsTimeAndGold) {

@@ -5,13 +5,16 @@
 #include "engine/core/Pools.h"
 #include "engine/display/JButton.h"
 #include "engine/display/JTextField.h"
+#include "engine/display/RenderParams.h"
 #include "engine/display/SkinBase.h"
 #include "engine/utils/TimerUtils.h"
 #include "game/configs/database/vo/TechTreeCommCfgVo.h"
 #include "game/configs/database/vo/TechTreeUplevCfgVo.h"
 #include "game/customUI/button/GreenButton.h"
+#include "game/customUI/button/HelpButton.h"
 #include "game/customUI/button/PurpleButton.h"
 #include "game/customUI/others/MoneyText.h"
+#include "game/customUI/suspend/Suspend.h"
 #include "game/data/CityData.h"
 #include "game/data/datas/TechInfoData.h"
 #include "game/data/type/BuildType.h"
@@ -20,6 +23,7 @@
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/academy/logic/AcademyLogic.h"
 #include "game/module/academy/logic/AcademyNetLogic.h"
+#include "game/module/academy/view/AcdemyDeatialSuspend.h"
 #include "game/module/city/logic/CityLogic.h"
 #include "game/module/city/panel/PanelTexts.h"
 #include "game/utils/TimeToMoney.h"
@@ -34,6 +38,7 @@ constexpr double LINE_HEIGHT = 34;
 constexpr double BUTTON_WIDTH = 220;
 constexpr double BUTTON_HEIGHT = 70;
 constexpr double BUTTON_BOTTOM = 30;
+constexpr double DETAIL_HEIGHT = 260;
 constexpr uint32_t YELLOW = 0xFFE27A, WHITE = 0xFFFFFF, GREEN = 0x7CFC6A, RED = 0xFF4A3A;
 constexpr uint64_t SPEED_BASE = 10000;
 
@@ -61,6 +66,10 @@ void AcademyUplevSkin::initialize() {
         button->setY(y);
         _container->addChild(button);
     }
+    detailBtn = std::make_shared<HelpButton>();
+    detailBtn->setX(width - SIDE - HelpButton::SIZE);
+    detailBtn->setY(TOP);
+    _container->addChild(detailBtn);
     _price = std::make_shared<MoneyText>(BUTTON_WIDTH * 2 / 3);
     _price->setTouchable(false);
     _price->setX((BUTTON_WIDTH - _price->width()) / 2);
@@ -84,8 +93,9 @@ void AcademyUplevSkin::clearLines() {
 }
 
 void AcademyUplevSkin::addLine(const std::string& text, uint32_t colour) {
-    auto line =
-        std::make_shared<engine::JTextField>(containerViewWidth() - 2 * SIDE, LINE_HEIGHT, text, colour);
+    // Clear of the detail button in the top right corner.
+    auto line = std::make_shared<engine::JTextField>(containerViewWidth() - 2 * SIDE - HelpButton::SIZE - 10,
+                                                     LINE_HEIGHT, text, colour);
     line->setFontSize(22);
     line->setHAlign(rt::HAlign::Left);
     line->setX(SIDE);
@@ -148,9 +158,16 @@ void AcademyUplevSkin::redraw() {
     studyNowBtn->setEnabled(_met);
 }
 
+void AcademyUplevSkin::openDetail() {
+    engine::RenderParams params{
+        {"width", containerViewWidth() - 60}, {"height", DETAIL_HEIGHT}, {"techId", double(_techId)}};
+    Suspend::showRender<AcdemyDeatialSuspend>(params);
+}
+
 void AcademyUplevSkin::dispose() {
     InterFaceManager::getInstance().remove(this);
     clearLines();
+    detailBtn.reset();
     studyBtn.reset();
     studyNowBtn.reset();
     _timeText.reset();
@@ -174,6 +191,10 @@ void AcademyUplevMeditor::initialize() {
     _listeners.emplace_back(
         _researchView->studyNowBtn->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) {
             if (_researchView) AcademyNetLogic::studyImmediately(_researchView->techId());
+        }));
+    _listeners.emplace_back(
+        _researchView->detailBtn->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) {
+            if (_researchView) _researchView->openDetail();
         }));
     if (auto bus = engine::Pools::eventDispatcher)
         _listeners.emplace_back(bus->addEventListener(EventType::MAIN_TIME_QUEUE_UPDATE, [this](rt::Event&) {

@@ -23,7 +23,7 @@ class MoneyText;
 // next level needs (academy level, prerequisites) and costs, its time
 // (usertime ÷ (1 + attribute 41 ÷ 10000)), and study (timed) and study now
 // (gold). Both are off while a need is unmet or the research is at its last
-// level. A research update redraws it.
+// level. A research update redraws it; the "?" button opens its detail pop-up.
 class AcademyUplevSkin : public PanelBaseSkin, public ITechUpdate {
 public:
     static constexpr uint32_t SPEED_ATTRIBUTE = 41;
@@ -41,6 +41,9 @@ public:
 
     std::shared_ptr<engine::JButton> studyBtn;
     std::shared_ptr<engine::JButton> studyNowBtn;
+    std::shared_ptr<engine::JButton> detailBtn;
+    // Opens the research's detail pop-up.
+    void openDetail();
     const std::vector<std::shared_ptr<engine::JTextField>>& lines() const { return _lines; }
 
     void dispose() override;

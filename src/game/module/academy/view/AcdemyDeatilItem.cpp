@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/display/JTextField.h"
 #include "engine/display/LabelGauge.h"
 #include "game/configs/database/vo/TechTreeCommCfgVo.h"
 #include "game/data/datas/TechInfoData.h"
@@ -10,6 +11,13 @@
 #include "game/module/academy/logic/AcademyLogic.h"
 
 namespace game {
+
+namespace {
+
+// The tree stands on the panel's dark background.
+constexpr uint32_t TITLE_COLOR = 0xFEE9BC;
+
+}  // namespace
 
 AcdemyDeatilItem::AcdemyDeatilItem(std::shared_ptr<const TechTreeCommCfgVo> row,
                                    std::function<void(uint32_t)> onTap)
@@ -23,6 +31,7 @@ void AcdemyDeatilItem::initilize() {
     JSkillIcon::initilize();
     if (!_row) return;
     setTitle(TypeTexts::dbName(_row->name));
+    if (titleLabel()) titleLabel()->setColor(TITLE_COLOR);
     setUrl(_row->catalog + "/" + _row->icon + ".img");
     updateState();
 }

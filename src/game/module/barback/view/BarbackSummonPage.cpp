@@ -17,10 +17,12 @@
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/button/PurpleButton.h"
 #include "game/customUI/others/TwoButtonSlider.h"
+#include "game/customUI/suspend/Suspend.h"
 #include "game/data/CityData.h"
 #include "game/data/datas/ArmyInfoData.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/module/barback/view/BarbackItem.h"
+#include "game/module/barback/view/BarbackSummonAttPage.h"
 #include "game/module/hospital/logic/HospitalLogic.h"
 #include "game/utils/NumbUtils.h"
 #include "runtime/display/Image.h"
@@ -39,6 +41,8 @@ constexpr double BUTTON_WIDTH = 200;
 constexpr double BUTTON_HEIGHT = 60;
 constexpr double BUTTON_BOTTOM = 25;
 constexpr double NUMBER_WIDTH = 90;
+constexpr double INFO_WIDTH = 110;
+constexpr double INFO_HEIGHT = 44;
 constexpr uint64_t SPEED_BASE = 10000;
 // Texts on the light pop-up background.
 constexpr uint32_t DARK = 0x49200C;
@@ -96,7 +100,7 @@ void BarbackSummonPage::build() {
     _picture->setY(HEADER_Y);
     _picture->setTouchable(false);
     addChild(_picture);
-    _nameText = text(width - 2 * MARGIN - PICTURE_SIZE - 20, 36, DARK, 26, rt::HAlign::Left);
+    _nameText = text(width - 2 * MARGIN - PICTURE_SIZE - 30 - INFO_WIDTH, 36, DARK, 26, rt::HAlign::Left);
     _nameText->setX(MARGIN + PICTURE_SIZE + 20);
     _nameText->setY(HEADER_Y + 10);
     addChild(_nameText);
@@ -104,6 +108,12 @@ void BarbackSummonPage::build() {
         _picture->setUrl(_row->catalog + "/" + std::to_string(_row->icon) + ".img");
         _nameText->setText(TypeTexts::dbName(_row->name));
     }
+    infoBtn = std::make_shared<GreenButton>(TypeTexts::word("barBackSkin.info"), INFO_WIDTH, INFO_HEIGHT);
+    infoBtn->setX(width - MARGIN - INFO_WIDTH);
+    infoBtn->setY(HEADER_Y);
+    addChild(infoBtn);
+    _listeners.emplace_back(
+        infoBtn->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { openInfo(); }));
     _locked = _row && !BarbackItem::techOpen(*_row);
     if (_locked) {
         buildLock();
@@ -142,7 +152,7 @@ void BarbackSummonPage::build() {
     _listeners.emplace_back(slider->btn2->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) {
         if (_count < _maxNum) setCount(_count + 1);
     }));
-    _numberText = text(NUMBER_WIDTH, 40, 0xFFFFFF, 22);
+    _numberText = text(NUMBER_WIDTH, 40, DARK, 22);
     _numberText->setBgSkin(engine::SkinAssets::s9("s9_shuzhixianshi", NUMBER_WIDTH, 40));
     _numberText->setX(width - MARGIN - NUMBER_WIDTH);
     _numberText->setY(SLIDER_Y);
@@ -167,6 +177,14 @@ void BarbackSummonPage::build() {
     dispBtn = std::make_shared<PurpleButton>(" ", BUTTON_WIDTH, BUTTON_HEIGHT);
     dispBtn->setVisible(false);
     setCount(_maxNum);
+}
+
+void BarbackSummonPage::openInfo() {
+    engine::RenderParams params{
+        {"width", renderWidth()},    {"height", renderHeight()}, {"layout", std::string("bottom")},
+        {"backTouchable", true},     {"clickClose", false},      {"armyId", double(_armyId)},
+        {"maxNum", double(_maxNum)}, {"isTreat", _isTreat}};
+    Suspend::showRender<BarbackSummonAttPage>(params);
 }
 
 void BarbackSummonPage::buildLock() {
@@ -226,6 +244,7 @@ void BarbackSummonPage::dispose() {
     slider.reset();
     upBtn.reset();
     dispBtn.reset();
+    infoBtn.reset();
     _picture.reset();
     _stockTexts.clear();
     _costTexts.clear();

@@ -28,8 +28,8 @@ class TwoButtonSlider;
 // enabled at 0 too. The count never asks more than the stock: at the first
 // resource that falls short it drops to what that stock pays for. A unit
 // whose research has no record shows the research lock in place of the
-// controls. Parameters: "width", "height", "armyId", "maxNum", "isTreat".
-// The training form belongs to the barracks and is not built here.
+// controls; the info button opens the unit's information pop-up. Parameters: "width", "height", "armyId",
+// "maxNum", "isTreat". The training form belongs to the barracks and is not built here.
 class BarbackSummonPage : public SuspendRender {
 public:
     static constexpr size_t RESOURCES = 5;
@@ -60,6 +60,8 @@ public:
 
     std::shared_ptr<engine::JButton> upBtn;
     std::shared_ptr<engine::JButton> dispBtn;
+    // Opens the unit's information pop-up.
+    std::shared_ptr<engine::JButton> infoBtn;
     std::shared_ptr<TwoButtonSlider> slider;
     // One unit's costs in the stock order.
     std::array<uint32_t, RESOURCES> cost{};
@@ -82,6 +84,7 @@ protected:
 private:
     void build();
     void buildLock();
+    void openInfo();
     void redraw();
 
     uint32_t _armyId = 0;

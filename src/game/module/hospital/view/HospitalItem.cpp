@@ -9,7 +9,9 @@ namespace game {
 
 namespace {
 
-constexpr uint32_t RED = 0xFF4A3A;
+// Light texts: the list stands on the panel's dark content; the red plate carries the red.
+constexpr uint32_t NAME_COLOR = 0xFEE9BC;
+constexpr uint32_t RED_LINE_COLOR = 0xFFFFFF;
 constexpr double RED_FONT_SIZE = 14;
 constexpr double RED_GAP = 2;
 
@@ -29,15 +31,41 @@ HospitalItem::HospitalItem(std::shared_ptr<const ArmyTypeCfgVo> row, uint32_t he
 
 void HospitalItem::initilize() {
     BarbackItem::initilize();
+    makeRedLine(0);
+    if (_nameText) _nameText->setColor(NAME_COLOR);
+    dolayout();
+    recoverNumb(_chosen);
+}
+
+void HospitalItem::dolayout() {
+    BarbackItem::dolayout();
+    // The count line moves with every layout (a loaded picture), and the red line with it.
+    if (!_redText) return;
+    if (_skin) _redText->setX(engine::halfShift(_skin->width() - _redText->width()));
+    // By the plate: the field's own height follows its text.
+    if (_countText) _redText->setY(_countText->y() - _plateHeight - RED_GAP);
+    addChild(_redText);  // above the rest
+}
+
+void HospitalItem::makeRedLine(double width) {
     auto plate = engine::SkinAssets::image("img_hongsewenzibg");
-    _redText = std::make_shared<engine::JTextField>(plate->width(), plate->height(), "", RED);
+    _plateHeight = plate->height();
+    _redText = std::make_shared<engine::JTextField>(width > 0 ? width : plate->width(), plate->height(), "",
+                                                    RED_LINE_COLOR);
     _redText->setFontSize(RED_FONT_SIZE);
     _redText->setBgSkin(plate);
     _redText->setTouchable(false);
-    if (_skin) _redText->setX(engine::halfShift(_skin->width() - _redText->width()));
-    if (_countText) _redText->setY(_countText->y() - _redText->height() - RED_GAP);
     addChild(_redText);
-    recoverNumb(_chosen);
+}
+
+void HospitalItem::fitRedLine(double width) {
+    if (!_redText || width <= 0 || _redText->width() <= width) return;
+    const std::string shown = _redText->text();
+    removeChild(_redText.get());
+    _redText->dispose();
+    makeRedLine(width);
+    _redText->setText(shown);
+    dolayout();
 }
 
 void HospitalItem::numb(uint32_t value) {

@@ -37,6 +37,9 @@ public:
     // The red line; it also becomes the chosen count (the count line follows).
     void recoverNumb(uint32_t value);
     const std::shared_ptr<engine::JTextField>& redText() const { return _redText; }
+    void dolayout() override;
+    // Narrows the red line to `width` when it is wider (tiles closer together than its plate).
+    void fitRedLine(double width);
 
     void dispose() override;
 
@@ -44,11 +47,15 @@ protected:
     void initilize() override;
 
 private:
+    // The red line on its plate, `width` wide (0: the plate's own width).
+    void makeRedLine(double width);
+
     uint32_t _held;
     uint32_t _chosen;
     size_t _index;
     TapCall _onHospitalTap;
     std::shared_ptr<engine::JTextField> _redText;
+    double _plateHeight = 0;
 };
 
 }  // namespace game

@@ -59,6 +59,7 @@ void HospitalPage::update() {
         const double gap =
             std::trunc((_pageWidth - 2 * EDGE - TILES_PER_ROW * tileWidth) / (TILES_PER_ROW - 1));
         tile->setX(double(i % TILES_PER_ROW) * (tileWidth + gap) + EDGE);
+        tile->fitRedLine(tileWidth + gap - 4);
         tile->setY(double(i / TILES_PER_ROW) * tile->height());
         addChild(tile);
         _list.push_back(tile);

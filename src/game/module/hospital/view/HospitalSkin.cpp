@@ -59,6 +59,12 @@ constexpr double BUTTON_HEIGHT = 58;
 constexpr double BUTTON_GAP = 15;
 constexpr double BUTTON_BOTTOM = 10;
 constexpr double LIST_GAP = 6;
+// A row of tiles; a shorter list in the standard layout takes the compact one.
+constexpr double MIN_LIST_HEIGHT = 140;
+// The compact layout: the title's width beside the fee band, and the narrowest grid of four tiles.
+constexpr double COMPACT_TITLE_WIDTH = 120;
+constexpr double MIN_GRID_WIDTH = 440;
+constexpr double COMPACT_BUTTON_GAP = 6;
 constexpr const char* ZERO_TIME = "00:00:00";
 const char* const FEE_ICONS[] = {"img_stone_s", "img_wood_s", "img_ore_s", "img_food_s", "img_coin_s"};
 
@@ -89,12 +95,21 @@ void HospitalSkin::initialize() {
     HospitalLogic::getInstance().resetRemain();
     const double width = containerViewWidth();
     const double height = containerViewHeight();
+    const double standardList = height - BUTTON_BOTTOM - BUTTON_HEIGHT - LIST_GAP -
+                                (BAND_Y + FEE_BAND_HEIGHT + BAR_GAP + BAR_HEIGHT + 4 + LIST_GAP);
+    _compact = standardList < MIN_LIST_HEIGHT && width >= MIN_GRID_WIDTH + 2 * SIDE + 100;
     double y = 0;
     buildFeeBand(width, y);
-    const double buttonsTop = height - BUTTON_BOTTOM - BUTTON_HEIGHT;
     _listY = y + LIST_GAP;
-    _listHeight = std::max(1.0, buttonsTop - LIST_GAP - _listY);
-    _page = std::make_shared<HospitalPage>(width, _listHeight);
+    double buttonsTop = height - BUTTON_BOTTOM - BUTTON_HEIGHT;
+    _listWidth = width;
+    if (_compact) {
+        _listWidth = std::max(MIN_GRID_WIDTH, std::floor(width * 0.7));
+        _listHeight = std::max(1.0, height - BUTTON_BOTTOM - _listY);
+    } else {
+        _listHeight = std::max(1.0, buttonsTop - LIST_GAP - _listY);
+    }
+    _page = std::make_shared<HospitalPage>(_listWidth, _listHeight);
     _page->setY(_listY);
     _container->addChild(_page);
     _listeners.emplace_back(_page->addEventListener(HospitalPage::CHANGE, [this](rt::Event& e) {
@@ -104,36 +119,58 @@ void HospitalSkin::initialize() {
     _listeners.emplace_back(_page->addEventListener(JNameItem::CILCK, [this](rt::Event& e) {
         if (const auto* tap = std::any_cast<HospitalItem::Tap>(&e.data())) onTileTap(tap->index);
     }));
-    buildButtons(width, buttonsTop);
+    if (_compact) {
+        // A column beside the list, the buttons one over the other.
+        const double columnX = _listWidth;
+        const double columnWidth = width - SIDE - columnX;
+        // Under the chosen-total display, which stands taller than the capacity bar.
+        const double columnY = std::max(_listY, _cureNumView->y() + _cureNumView->height() + 2);
+        const double buttonHeight = std::min(
+            BUTTON_HEIGHT, std::floor((height - BUTTON_BOTTOM - columnY - 2 * COMPACT_BUTTON_GAP) / 3));
+        buildButtons(columnWidth, buttonHeight, [&](size_t i) {
+            return std::pair{columnX, columnY + double(i) * (buttonHeight + COMPACT_BUTTON_GAP)};
+        });
+    } else {
+        const double buttonWidth = std::floor((width - 4 * BUTTON_GAP) / 3);
+        buildButtons(buttonWidth, BUTTON_HEIGHT, [&](size_t i) {
+            return std::pair{BUTTON_GAP + double(i) * (buttonWidth + BUTTON_GAP), buttonsTop};
+        });
+    }
     InterFaceManager::getInstance().add(this);
 }
 
 void HospitalSkin::buildFeeBand(double width, double& y) {
-    _feeTitle = std::make_shared<TitleRed>(TypeTexts::word("fee"), width - 2 * SIDE, (width - 2 * SIDE) / 2);
+    // Compact: the title left of the band, on its row; else the title's strip over the band.
+    const double titleWidth = _compact ? COMPACT_TITLE_WIDTH : width - 2 * SIDE;
+    _feeTitle = std::make_shared<TitleRed>(TypeTexts::word("fee"), titleWidth,
+                                           _compact ? titleWidth - 20 : titleWidth / 2);
     _feeTitle->setX(SIDE);
     _feeTitle->setY(TITLE_Y);
     _container->addChild(_feeTitle);
-    auto band = engine::SkinAssets::s9("s9_bgNongchangshuju", width - 2 * SIDE, FEE_BAND_HEIGHT);
-    band->setX(SIDE);
-    band->setY(BAND_Y);
+    const double bandX = _compact ? SIDE + COMPACT_TITLE_WIDTH + 6 : SIDE;
+    const double bandY = _compact ? TITLE_Y : BAND_Y;
+    const double bandWidth = width - SIDE - bandX;
+    auto band = engine::SkinAssets::s9("s9_bgNongchangshuju", bandWidth, FEE_BAND_HEIGHT);
+    band->setX(bandX);
+    band->setY(bandY);
     _container->addChild(band);
     _feeBand = band;
-    const double cell = (width - 2 * SIDE) / 5;
+    const double cell = bandWidth / 5;
     for (size_t r = 0; r < _feeTexts.size(); ++r) {
         auto icon = engine::SkinAssets::image(FEE_ICONS[r]);
-        icon->setX(SIDE + cell * r + 8);
-        icon->setY(BAND_Y + (FEE_BAND_HEIGHT - icon->height()) / 2);
+        icon->setX(bandX + cell * r + 8);
+        icon->setY(bandY + (FEE_BAND_HEIGHT - icon->height()) / 2);
         _container->addChild(icon);
         auto text =
             std::make_shared<engine::JTextField>(cell - icon->width() - 12, FEE_BAND_HEIGHT, "0", 0xFFFFFF);
         text->setFontSize(20);
         text->setHAlign(rt::HAlign::Left);
         text->setX(icon->x() + icon->width() + 4);
-        text->setY(BAND_Y);
+        text->setY(bandY);
         _container->addChild(text);
         _feeTexts[r] = text;
     }
-    _barY = BAND_Y + FEE_BAND_HEIGHT + BAR_GAP;
+    _barY = bandY + FEE_BAND_HEIGHT + BAR_GAP;
     const double barWidth = std::floor((width - 2 * SIDE) * 0.62);
     _capacityBar = std::make_shared<engine::JProgressBar>(
         barWidth, BAR_HEIGHT, engine::SkinAssets::s9(ProgressTime::FILL_SKIN),
@@ -144,6 +181,8 @@ void HospitalSkin::buildFeeBand(double width, double& y) {
     _container->addChild(_capacityBar);
     _cureNumView = std::make_shared<TitleIconText>(width - 3 * SIDE - barWidth, 0);
     _cureNumView->setUrl("pic/cure.img");
+    // Light on the display's green plate.
+    if (const auto& value = _cureNumView->valueText()) value->setColor(0xFFFFFF);
     _cureNumView->setX(2 * SIDE + barWidth);
     _cureNumView->setY(_barY - 4);
     _container->addChild(_cureNumView);
@@ -151,33 +190,33 @@ void HospitalSkin::buildFeeBand(double width, double& y) {
     y = _barY + BAR_HEIGHT + 4;
 }
 
-void HospitalSkin::buildButtons(double width, double top) {
-    const double buttonWidth = std::floor((width - 4 * BUTTON_GAP) / 3);
-    _totalQueueBtn = std::make_shared<GreenButton>(TypeTexts::word("totalQueue"), buttonWidth, BUTTON_HEIGHT);
+void HospitalSkin::buildButtons(double buttonWidth, double buttonHeight,
+                                const std::function<std::pair<double, double>(size_t)>& place) {
+    _totalQueueBtn = std::make_shared<GreenButton>(TypeTexts::word("totalQueue"), buttonWidth, buttonHeight);
     _immediatelyBtn = std::make_shared<PurpleButton>(TypeTexts::word("immediatelyTreat") + "\n ", buttonWidth,
-                                                     BUTTON_HEIGHT);
-    _treatBtn = std::make_shared<GreenButton>(TypeTexts::word("treat") + "\n ", buttonWidth, BUTTON_HEIGHT);
-    double x = BUTTON_GAP;
+                                                     buttonHeight);
+    _treatBtn = std::make_shared<GreenButton>(TypeTexts::word("treat") + "\n ", buttonWidth, buttonHeight);
+    size_t i = 0;
     for (const auto& button : {_totalQueueBtn, _immediatelyBtn, _treatBtn}) {
         rt::PackTextStyle style = button->labelStyle();
-        style.fontSize = 20;
+        style.fontSize = buttonHeight < BUTTON_HEIGHT ? 17 : 20;
         button->setLabelStyle(style);
+        const auto [x, y] = place(i++);
         button->setX(x);
-        button->setY(top);
+        button->setY(y);
         button->setEnabled(false);
         _container->addChild(button);
-        x += buttonWidth + BUTTON_GAP;
     }
     _goldText = std::make_shared<MoneyText>(buttonWidth * 2 / 3);
     _goldText->setValue(0);
     _goldText->setTouchable(false);
     _goldText->setX((buttonWidth - _goldText->width()) / 2);
-    _goldText->setY(BUTTON_HEIGHT / 2);
+    _goldText->setY(buttonHeight / 2);
     _immediatelyBtn->content()->addChild(_goldText);
-    _timeText = std::make_shared<engine::JTextField>(buttonWidth, BUTTON_HEIGHT / 2, ZERO_TIME, 0xFFFFFF);
-    _timeText->setFontSize(18);
+    _timeText = std::make_shared<engine::JTextField>(buttonWidth, buttonHeight / 2, ZERO_TIME, 0xFFFFFF);
+    _timeText->setFontSize(buttonHeight < BUTTON_HEIGHT ? 16 : 18);
     _timeText->setTouchable(false);
-    _timeText->setY(BUTTON_HEIGHT / 2 - 4);
+    _timeText->setY(buttonHeight / 2 - 4);
     _treatBtn->content()->addChild(_timeText);
     _listeners.emplace_back(
         _totalQueueBtn->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onTotalQueue(); }));
@@ -303,7 +342,9 @@ void HospitalSkin::onSummonClosed() {
 void HospitalSkin::showProgress(const std::shared_ptr<const TimeQueueVo>& queue) {
     if (!queue || !_container) return;
     if (!_progress) {
-        const double width = containerViewWidth();
+        // Compact: only the capacity bar's place, clear of the button column under the total.
+        const double width =
+            _compact && _cureNumView ? _cureNumView->x() - 4 + SIDE : double(containerViewWidth());
         _progress =
             std::make_unique<ButtonProgress>(_container, uint32_t(width - 2 * SIDE), uint32_t(BAR_HEIGHT),
                                              [this](rt::Event&) { onOverHandler(true); });
@@ -316,7 +357,7 @@ void HospitalSkin::showProgress(const std::shared_ptr<const TimeQueueVo>& queue)
     if (!_isBuilding) {
         _isBuilding = true;
         for (const auto& button : {_totalQueueBtn, _immediatelyBtn, _treatBtn}) button->setEnabled(false);
-        _curing = std::make_shared<HospitalCuringPage>(containerViewWidth(), _listHeight);
+        _curing = std::make_shared<HospitalCuringPage>(_listWidth, _listHeight);
         _curing->setY(_listY);
         _container->addChild(_curing);
         _capacityBar->setVisible(false);

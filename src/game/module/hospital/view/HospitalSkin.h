@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -80,7 +81,9 @@ protected:
 
 private:
     void buildFeeBand(double width, double& y);
-    void buildButtons(double width, double bottom);
+    // The three buttons, `buttonWidth` × `buttonHeight`, each at its place from `place`.
+    void buildButtons(double buttonWidth, double buttonHeight,
+                      const std::function<std::pair<double, double>(size_t)>& place);
     void onListChange(uint64_t recoverNum, uint64_t allNum);
     void showFees(const std::array<uint64_t, 5>& fees);
     void showTimeAndGold(uint64_t timeMs, uint64_t goldSeconds);
@@ -103,7 +106,10 @@ private:
     std::shared_ptr<MoneyText> _goldText;
     std::shared_ptr<HospitalCuringPage> _curing;
     std::unique_ptr<ButtonProgress> _progress;
+    // Short rooms: the fee title shares the fee band's row, and the buttons stand beside the list.
+    bool _compact = false;
     double _listY = 0;
+    double _listWidth = 0;
     double _listHeight = 0;
     double _barY = 0;
     uint64_t _cureNum = 0;
