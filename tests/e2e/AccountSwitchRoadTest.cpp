@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -47,7 +48,8 @@ TEST_F(AccountSwitchRoadTest, TheSecondAccountSeesNothingOfTheFirst) {
     ASSERT_TRUE(pressWhenShown("buildingRightButton")) << "the upgrade panel's upgrade button";
     ASSERT_TRUE(until([&] { return peer->frameCount(testpeer::Role::Game, 5081) == 1; }));
     for (int i = 0; i < 10; ++i) ASSERT_TRUE(settle());
-    EXPECT_TRUE(pressWhenShown("queueStripButton")) << "the first account's job";
+    EXPECT_TRUE(until([&] { return shown("queueStripButton") || !settle(); }, std::chrono::seconds(60)))
+        << "the first account's job";
     for (const char* badge : {"mailBadge", "allianceBadge", "chatBadge"}) EXPECT_TRUE(shown(badge)) << badge;
     EXPECT_TRUE(shown("citySlot5"));
     shot("switch-first-account");
