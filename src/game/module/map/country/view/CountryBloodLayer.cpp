@@ -82,8 +82,10 @@ void CountryBloodLayer::start(const std::shared_ptr<rt::DisplayObject>& object, 
     addChild(object);
 }
 
-std::shared_ptr<rt::Tween> CountryBloodLayer::rise(const std::shared_ptr<rt::DisplayObject>& object, double scale) {
-    auto tween = std::make_shared<rt::Tween>(object, RISE_TIME, rt::Transition(rt::Transitions::EASE_OUT_BACK));
+std::shared_ptr<rt::Tween> CountryBloodLayer::rise(const std::shared_ptr<rt::DisplayObject>& object,
+                                                   double scale) {
+    auto tween =
+        std::make_shared<rt::Tween>(object, RISE_TIME, rt::Transition(rt::Transitions::EASE_OUT_BACK));
     tween->animate("y", object->y() - RISE).fadeTo(1).scaleTo(scale);
     const rt::Tween* key = tween.get();
     tween->setOnComplete([this, key] { finish(key, true); });
@@ -100,7 +102,8 @@ void CountryBloodLayer::fly(const std::shared_ptr<rt::DisplayObject>& object) {
     run(tween, object);
 }
 
-void CountryBloodLayer::run(const std::shared_ptr<rt::Tween>& tween, const std::shared_ptr<rt::DisplayObject>& object) {
+void CountryBloodLayer::run(const std::shared_ptr<rt::Tween>& tween,
+                            const std::shared_ptr<rt::DisplayObject>& object) {
     _running.push_back({tween, object});
     if (auto juggler = engine::StageConstants::frameJuggler()) juggler->add(tween);
 }

@@ -66,7 +66,8 @@ std::string CountryBuildNameLayer::plateText(const MapBuildReceiveVo& build) {
         return row ? TypeTexts::dbName(row->name) : "";
     }
     std::string text = ownerText(build);
-    if (CountryBuildLogic::isMyBuild(build)) text = std::string("<font color='") + OWN_COLOR + "'>" + text + "</font>";
+    if (CountryBuildLogic::isMyBuild(build))
+        text = std::string("<font color='") + OWN_COLOR + "'>" + text + "</font>";
     return text;
 }
 

@@ -21,18 +21,18 @@ void CountryClipLoads::load(const std::string& key, const std::string& path, OnF
     }
     const uint64_t number = _nextNumber++;
     std::weak_ptr<Table> table = _loads;
-    engine::MovieClipManager::OnComplete callback = [table, key, path, number, onFrames = std::move(onFrames)](
-                                                        const Frames& frames, const std::any&) {
-        auto loads = table.lock();
-        auto it = loads ? loads->find(key) : Table::iterator{};
-        if (!loads || it == loads->end() || it->second.number != number) {
-            // Cancelled or replaced while the atlas loaded.
-            engine::MovieClipManager::removeMovieclip(path);
-            return;
-        }
-        loads->erase(it);
-        onFrames(frames);
-    };
+    engine::MovieClipManager::OnComplete callback =
+        [table, key, path, number, onFrames = std::move(onFrames)](const Frames& frames, const std::any&) {
+            auto loads = table.lock();
+            auto it = loads ? loads->find(key) : Table::iterator{};
+            if (!loads || it == loads->end() || it->second.number != number) {
+                // Cancelled or replaced while the atlas loaded.
+                engine::MovieClipManager::removeMovieclip(path);
+                return;
+            }
+            loads->erase(it);
+            onFrames(frames);
+        };
     (*_loads)[key] = {path, callback, number};
     engine::MovieClipManager::getMovieClipTextures(path, callback);
 }

@@ -55,8 +55,9 @@ void CountryFlagLayer::addMarch(const MapMarchDataReceiveVo& vo) {
         return;
     }
     const uint32_t effectId = CountryMarchLogic::getInstance().getMarchFlagEffect(vo);
-    _loads.load(id, EffectClips::effectPath(effectId),
-                [this, id, effectId](const engine::MovieClipManager::Frames& frames) { show(id, effectId, frames); });
+    _loads.load(
+        id, EffectClips::effectPath(effectId),
+        [this, id, effectId](const engine::MovieClipManager::Frames& frames) { show(id, effectId, frames); });
 }
 
 void CountryFlagLayer::show(const std::string& id, uint32_t effectId,
@@ -108,7 +109,7 @@ void CountryFlagLayer::disappareMarch(const MapMarchDisappareReceiveVo& vo) {
     remove(id);
 }
 
-void CountryFlagLayer::remove(const std::string& id) {
+void CountryFlagLayer::remove(std::string id) {
     std::shared_ptr<rt::MovieClip> clip = flagOf(id);
     const uint32_t effectId = effectOf(id);
     _flags.erase(id);

@@ -47,7 +47,7 @@ public:
 private:
     rt::Point cellCentre(uint32_t x, uint32_t y) const;
     void show(const std::string& id, uint32_t effectId, const engine::MovieClipManager::Frames& frames);
-    void remove(const std::string& id);
+    void remove(std::string id);
 
     std::map<std::string, std::shared_ptr<rt::MovieClip>> _flags;
     std::map<std::string, uint32_t> _effects;

@@ -98,7 +98,8 @@ void CountryMonsterInfo::flash() {
 }
 
 void CountryMonsterInfo::dispose() {
-    for (const auto& child : std::initializer_list<std::shared_ptr<rt::DisplayObject>>{_icon, _nameBox, _barBox, _bar, _name, _time})
+    for (const auto& child : std::initializer_list<std::shared_ptr<rt::DisplayObject>>{
+             _icon, _nameBox, _barBox, _bar, _name, _time})
         child->dispose();
     BaseSprite::dispose();
 }

@@ -14,9 +14,10 @@ CountryMonsterInfoLayer::CountryMonsterInfoLayer(const std::shared_ptr<engine::I
     _registered = true;
     listenBuild(CountryBuildEvent::ADD_MAP_BUILD,
                 [this](const CountryBuildEventData& at, MapBuildReceiveVo& build) { add(at, build); });
-    listenBuild(CountryBuildEvent::UPDATE_MAP_BUILD, [this](const CountryBuildEventData& at, MapBuildReceiveVo&) {
-        if (auto plate = plateAt(cellKey(at.isoPos))) plate->setId64(at.mapId64);
-    });
+    listenBuild(CountryBuildEvent::UPDATE_MAP_BUILD,
+                [this](const CountryBuildEventData& at, MapBuildReceiveVo&) {
+                    if (auto plate = plateAt(cellKey(at.isoPos))) plate->setId64(at.mapId64);
+                });
     listenBuild(CountryBuildEvent::REMOVE_MAP_BUILD,
                 [this](const CountryBuildEventData& at, MapBuildReceiveVo&) { remove(cellKey(at.isoPos)); });
     listen(EventType::TIME_UP_ONE_SECOUND, [this](rt::Event&) { tick(); });

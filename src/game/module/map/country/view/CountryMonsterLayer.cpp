@@ -29,16 +29,18 @@ std::shared_ptr<const ModeCfgVo> modeRow(const MapBuildReceiveVo& build) {
 
 }  // namespace
 
-CountryMonsterLayer::CountryMonsterLayer(const std::shared_ptr<engine::IsoMap>& map) : CountryOverlayLayer(map) {
+CountryMonsterLayer::CountryMonsterLayer(const std::shared_ptr<engine::IsoMap>& map)
+    : CountryOverlayLayer(map) {
     InterFaceManager::getInstance().add(this);
     _registered = true;
     listenBuild(CountryBuildEvent::ADD_MAP_BUILD,
                 [this](const CountryBuildEventData& at, MapBuildReceiveVo& build) { add(at, build); });
     listenBuild(CountryBuildEvent::UPDATE_MAP_BUILD,
                 [this](const CountryBuildEventData& at, MapBuildReceiveVo& build) { change(at, build); });
-    listenBuild(CountryBuildEvent::REMOVE_MAP_BUILD, [this](const CountryBuildEventData& at, MapBuildReceiveVo& build) {
-        if (serves(build.sObjType)) remove(cellKey(at.isoPos));
-    });
+    listenBuild(CountryBuildEvent::REMOVE_MAP_BUILD,
+                [this](const CountryBuildEventData& at, MapBuildReceiveVo& build) {
+                    if (serves(build.sObjType)) remove(cellKey(at.isoPos));
+                });
     listen(CountryBuildEvent::NOOB_START_PASS_MAP_BUILD, [this](rt::Event&) { pointTutorial(); });
     // Whether or not the store still holds the objects.
     for (const std::string& type : {CountryBuildEvent::CLEAR_LAY_DATA, EventType::RECONNET})
@@ -89,7 +91,8 @@ void CountryMonsterLayer::show(const CountryBuildEventData& at, const std::strin
     const std::string key = cellKey(at.isoPos);
     MapInfoData::Build build = MapInfoData::getInstnace().getVoById64(at.mapId64);
     std::shared_ptr<const ModeCfgVo> row = build ? modeRow(*build) : nullptr;
-    if (disposed() || !build || !serves(build->sObjType) || pathAt(key) != path || !row || _models.count(key)) {
+    if (disposed() || !build || !serves(build->sObjType) || pathAt(key) != path || !row ||
+        _models.count(key)) {
         engine::MovieClipManager::removeMovieclip(path);
         return;
     }

@@ -35,11 +35,12 @@ CountryMovieClipLayer::CountryMovieClipLayer() {
                 [this](const CountryBuildEventData& at, MapBuildReceiveVo& build) { onAdd(at, build); });
     listenBuild(CountryBuildEvent::UPDATE_MAP_BUILD,
                 [this](const CountryBuildEventData& at, MapBuildReceiveVo& build) { onUpdate(at, build); });
-    listenBuild(CountryBuildEvent::REMOVE_MAP_BUILD, [this](const CountryBuildEventData& at, MapBuildReceiveVo& build) {
-        for (const auto& mapping : CountryBuildLogic::getMappingCfgVos(&build))
-            if (EffectClips::effectRow(mapping->effectId))
-                movieClipRemove({at.stagePos, at.isoPos, mapping, at.mapId64});
-    });
+    listenBuild(CountryBuildEvent::REMOVE_MAP_BUILD,
+                [this](const CountryBuildEventData& at, MapBuildReceiveVo& build) {
+                    for (const auto& mapping : CountryBuildLogic::getMappingCfgVos(&build))
+                        if (EffectClips::effectRow(mapping->effectId))
+                            movieClipRemove({at.stagePos, at.isoPos, mapping, at.mapId64});
+                });
     for (const std::string& type : {CountryBuildEvent::CLEAR_LAY_DATA, EventType::RECONNET})
         listen(type, [this](rt::Event&) { clear(); });
 }
@@ -48,7 +49,8 @@ CountryMovieClipLayer::~CountryMovieClipLayer() {
     if (_registered) InterFaceManager::getInstance().remove(this);
 }
 
-std::shared_ptr<rt::MovieClip> CountryMovieClipLayer::clipAt(const std::string& key, uint32_t effectId) const {
+std::shared_ptr<rt::MovieClip> CountryMovieClipLayer::clipAt(const std::string& key,
+                                                             uint32_t effectId) const {
     auto cell = _clips.find(key);
     if (cell == _clips.end()) return nullptr;
     auto clip = cell->second.find(effectId);
@@ -98,7 +100,8 @@ void CountryMovieClipLayer::movieClipAdd(const CountryEffectData& data) {
                 [this, data](const engine::MovieClipManager::Frames& frames) { show(data, frames); });
 }
 
-void CountryMovieClipLayer::show(const CountryEffectData& data, const engine::MovieClipManager::Frames& frames) {
+void CountryMovieClipLayer::show(const CountryEffectData& data,
+                                 const engine::MovieClipManager::Frames& frames) {
     const uint32_t effectId = data.mappingVo->effectId;
     std::shared_ptr<const EffectCfgVo> row = EffectClips::effectRow(effectId);
     if (disposed() || !standing(data.mapId64) || !row) {

@@ -36,8 +36,9 @@ void CountryTransLayer::request(const CountryBuildEventData& at, bool arrival) {
         if (arrival) place(at.mapId64);
         return;
     }
-    _loads.load(std::to_string(_nextLoad++), EffectClips::effectPath(TRANS_EFFECT),
-                [this, at, arrival](const engine::MovieClipManager::Frames& frames) { play(at, arrival, frames); });
+    _loads.load(
+        std::to_string(_nextLoad++), EffectClips::effectPath(TRANS_EFFECT),
+        [this, at, arrival](const engine::MovieClipManager::Frames& frames) { play(at, arrival, frames); });
 }
 
 void CountryTransLayer::play(const CountryBuildEventData& at, bool arrival,
@@ -74,7 +75,7 @@ void CountryTransLayer::finish(const std::shared_ptr<CountryTrans>& clip) {
     if (data) place(data->mapId64);
 }
 
-void CountryTransLayer::takeOff(const std::shared_ptr<CountryTrans>& clip) {
+void CountryTransLayer::takeOff(std::shared_ptr<CountryTrans> clip) {
     auto it = std::find(_clips.begin(), _clips.end(), clip);
     if (it == _clips.end()) return;
     _clips.erase(it);

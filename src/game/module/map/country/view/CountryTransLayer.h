@@ -30,7 +30,7 @@ private:
     void request(const CountryBuildEventData& at, bool arrival);
     void play(const CountryBuildEventData& at, bool arrival, const engine::MovieClipManager::Frames& frames);
     void finish(const std::shared_ptr<CountryTrans>& clip);
-    void takeOff(const std::shared_ptr<CountryTrans>& clip);
+    void takeOff(std::shared_ptr<CountryTrans> clip);
     static void place(const std::string& id);
 
     std::vector<std::shared_ptr<CountryTrans>> _clips;
