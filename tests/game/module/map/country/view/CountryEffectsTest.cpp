@@ -45,7 +45,8 @@ TEST_F(CountryEffectsTest, EachStateBitPlaysItsTopEffectAtItsOffset) {
     struct Case {
         uint32_t state;
         std::set<uint32_t> clips;
-    } const cases[] = {{0, {}}, {1, {DUST}}, {2, {SHIELD}}, {3, {DUST, SHIELD}}, {4, {}}, {5, {DUST}}, {7, {DUST, SHIELD}}};
+    } const cases[] = {{0, {}}, {1, {DUST}}, {2, {SHIELD}},      {3, {DUST, SHIELD}},
+                       {4, {}}, {5, {DUST}}, {7, {DUST, SHIELD}}};
     uint32_t x = 110;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.state);
@@ -198,15 +199,19 @@ TEST_F(CountryEffectsTest, FlagsStandOnTheTargetCentreByWhoseMarchItIs) {
         uint32_t kingdom;
         uint32_t effect;  // 0: no flag
     } const cases[] = {
-        {"own", 77, 0, 7, 30002},          {"own in the alliance", 77, 9, 7, 30002},
-        {"alliance member", 5, 9, 7, 30003}, {"another alliance", 6, 3, 7, 30001},
-        {"no alliance", 6, 0, 7, 30001},     {"another kingdom", 6, 0, 8, 0},
+        {"own", 77, 0, 7, 30002},
+        {"own in the alliance", 77, 9, 7, 30002},
+        {"alliance member", 5, 9, 7, 30003},
+        {"another alliance", 6, 3, 7, 30001},
+        {"no alliance", 6, 0, 7, 30001},
+        {"another kingdom", 6, 0, 8, 0},
     };
     uint64_t id = 1;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const uint32_t tx = 118 + uint32_t(id);
-        march(1, {.id = ++id, .owner = c.owner, .alliance = c.alliance, .to = {tx, 405}, .kingdom = c.kingdom});
+        march(1,
+              {.id = ++id, .owner = c.owner, .alliance = c.alliance, .to = {tx, 405}, .kingdom = c.kingdom});
         settle(3);
         const std::string key = std::to_string(id);
         auto flag = flags().flagOf(key);

@@ -125,6 +125,17 @@ TEST_F(CountryMonstersTest, ARemovalWhileLoadingCancelsTheLoad) {
     EXPECT_EQ(uses("4001_idel_1"), 0);
 }
 
+TEST_F(CountryMonstersTest, TheTutorialArrowWaitsForTheModelToLoad) {
+    ASSERT_NO_FATAL_FAILURE(buildCountry());
+    game::NoobData::buildPos = rt::Point{121, 402};
+    add(monster(1));
+    fire(E::NOOB_START_PASS_MAP_BUILD);
+    EXPECT_TRUE(models().arrowWaits());
+    settle(3);
+    ASSERT_TRUE(models().modelAt("121_402"));
+    EXPECT_FALSE(models().arrowWaits()) << "pointed at once the model came";
+}
+
 TEST_F(CountryMonstersTest, AStopClearsTheModelsAndAStartBringsBackThoseStillPlaced) {
     ASSERT_NO_FATAL_FAILURE(buildCountry());
     add(monster(1, 121));
@@ -228,8 +239,10 @@ TEST_F(CountryMonstersTest, HealthChangesFloatUpAsSignedNumbers) {
         uint32_t health;
         const char* shown;  // nullptr: nothing floats
     } const cases[] = {
-        {"unchanged", build, 300, nullptr}, {"heal", build, 350, "+50"},
-        {"loss", build, 320, "-30"},        {"rebel army", rebel, 10, nullptr},
+        {"unchanged", build, 300, nullptr},
+        {"heal", build, 350, "+50"},
+        {"loss", build, 320, "-30"},
+        {"rebel army", rebel, 10, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

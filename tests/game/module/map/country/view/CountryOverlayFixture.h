@@ -10,8 +10,8 @@
 #include "game/module/map/country/net/MapBuild.h"
 #include "game/module/map/country/net/MapDisappare.h"
 #include "runtime/app/Timer.h"
-#include "runtime/display/MovieClip.h"
 #include "runtime/codec/XmlTree.h"
+#include "runtime/display/MovieClip.h"
 
 namespace countrytest {
 
@@ -25,8 +25,9 @@ protected:
         game::CityData::player->allianceId = 9;
         engine::Pools::language = std::make_shared<rt::XmlTree>(
             rt::XmlTree::parse("<language><pointName>Pass</pointName></language>"));
-        engine::Pools::languageDataBaseName = std::make_shared<rt::XmlTree>(rt::XmlTree::parse(
-            "<databaseName><monsterName12>Wolves</monsterName12><rebelName>Rebels</rebelName></databaseName>"));
+        engine::Pools::languageDataBaseName = std::make_shared<rt::XmlTree>(
+            rt::XmlTree::parse("<databaseName><monsterName12>Wolves</monsterName12><rebelName>Rebels</"
+                               "rebelName></databaseName>"));
         listeners.push_back(engine::Pools::eventDispatcher->addEventListener(
             game::CountryBuildEvent::SHOW_BLOOD_BUILD, [this](rt::Event& e) { events.push_back(e.type()); }));
     }
@@ -81,8 +82,9 @@ protected:
         store.add(build);
         tell(*build);
     }
-    static void leave(const BuildPtr& build,
-                      uint32_t action = game::MapBuildDisappareActionType::MAP_OBJ_DISAPPARE_ACTION_DISAPPARE) {
+    static void leave(
+        const BuildPtr& build,
+        uint32_t action = game::MapBuildDisappareActionType::MAP_OBJ_DISAPPARE_ACTION_DISAPPARE) {
         game::MapDisappareReceiveVo vo;
         vo.sAction = action;
         vo.sPosX = build->sPosX;

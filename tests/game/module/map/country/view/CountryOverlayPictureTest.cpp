@@ -92,10 +92,22 @@ TEST_P(CountryOverlayPictureTest, ABusyAreaShowsEveryOverlay) {
     });
     // Marches of the three relations and their flags.
     march(1, {.id = 1, .from = {120, 400}, .to = {119, 403}, .start = 990, .end = 1030});
-    march(1, {.id = 2, .owner = 5, .alliance = 9, .from = {118, 398}, .to = {121, 399}, .start = 995,
-              .end = 1025, .name = "Bea"});
-    march(1, {.id = 3, .owner = 6, .alliance = 3, .from = {121, 403}, .to = {120, 400}, .start = 985,
-              .end = 1035, .name = "Cyr"});
+    march(1, {.id = 2,
+              .owner = 5,
+              .alliance = 9,
+              .from = {118, 398},
+              .to = {121, 399},
+              .start = 995,
+              .end = 1025,
+              .name = "Bea"});
+    march(1, {.id = 3,
+              .owner = 6,
+              .alliance = 3,
+              .from = {121, 403},
+              .to = {120, 400},
+              .start = 985,
+              .end = 1035,
+              .name = "Cyr"});
     settle(40);  // the loader fetches one atlas at a time
     // Now the moments: an arrival by teleport, a wound and a checkpoint won.
     auto guest = object(12, 3, 300101, 122, 401);
@@ -107,7 +119,8 @@ TEST_P(CountryOverlayPictureTest, ABusyAreaShowsEveryOverlay) {
     auto war = std::make_shared<game::CheckPointWarReceiveVo>();
     war->nPosX = 120;
     war->nPosY = 405;
-    engine::Pools::eventDispatcher->dispatchEventWith(game::CountryBuildEvent::SHOW_CHECKPOINT_RESULT, false, war);
+    engine::Pools::eventDispatcher->dispatchEventWith(game::CountryBuildEvent::SHOW_CHECKPOINT_RESULT, false,
+                                                      war);
     run(0.2);
 
     EXPECT_GE(country->levelLayer()->numBadges(), 6u);
@@ -135,7 +148,8 @@ TEST_P(CountryOverlayPictureTest, ABusyAreaShowsEveryOverlay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Aspects, CountryOverlayPictureTest,
-                         ::testing::Values(Aspect{"169", 1136, 640}, Aspect{"43", 1024, 768}, Aspect{"32", 960, 640}),
+                         ::testing::Values(Aspect{"169", 1136, 640}, Aspect{"43", 1024, 768},
+                                           Aspect{"32", 960, 640}),
                          [](const auto& info) { return std::string("aspect") + info.param.code; });
 
 }  // namespace
