@@ -132,7 +132,7 @@ TEST_F(SampleAppTest, ConfigurationTablesHoldTypedRowsByDecimalKey) {
         }
     }
     EXPECT_EQ(all["item"]["30001"]["catalog"].asString(), "item");
-    EXPECT_EQ(all["buildUplev"]["102"]["buildEffect"].asInt(), 30001);
+    EXPECT_EQ(all["buildUplev"]["102"]["buildEffect"].asInt(), 30010);
     EXPECT_DOUBLE_EQ(all["buildUplev"]["101"]["offsetsY"].asDouble(), -12.5);
     EXPECT_EQ(all["systemComm"]["15"]["value"].asInt(), 3);
 

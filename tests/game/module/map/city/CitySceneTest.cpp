@@ -256,7 +256,7 @@ TEST_F(CitySceneTest, LevelEffectsFollowTheLevelRowAndStayOnAnUpgradeThatKeepsTh
     ASSERT_NO_FATAL_FAILURE(buildCity({record(1, BuildType::FORTRESS, 2)}));
     rt::MovieClip* glow = city->effectLayer()->clipOf(1);
     ASSERT_NE(glow, nullptr);
-    EXPECT_EQ(glow->name(), "30001");
+    EXPECT_EQ(glow->name(), "30010");
     game::CityLogic::getBuildForIndex(1)->level = 3;
     update(1);
     settle(3);

@@ -4,6 +4,7 @@
 
 #include "engine/configs/StageConstants.h"
 #include "engine/core/Pools.h"
+#include "game/common/EffectClips.h"
 #include "game/configs/AssetsPathConfig.h"
 #include "game/data/CityData.h"
 #include "game/data/MyStaticData.h"
@@ -27,8 +28,7 @@ rt::TexturePtr CitySceneAssets::texture(const std::string& name) {
 }
 
 std::shared_ptr<const EffectCfgVo> CitySceneAssets::effectRow(uint32_t id) {
-    auto data = MyStaticData::current();
-    return data ? data->effectTable().get(id) : nullptr;
+    return EffectClips::effectRow(id);
 }
 
 uint32_t CitySceneAssets::commonType(const BuildDataVo& record) {
@@ -49,17 +49,12 @@ std::shared_ptr<rt::Juggler> CitySceneAssets::juggler() {
 }
 
 std::string CitySceneAssets::effectPath(uint32_t id) {
-    return AssetsPathConfig::EFFECT_PATH + std::to_string(id);
+    return EffectClips::effectPath(id);
 }
 
 std::shared_ptr<rt::MovieClip> CitySceneAssets::makeClip(const std::vector<rt::TexturePtr>& frames,
                                                          const EffectCfgVo& row) {
-    auto clip = std::make_shared<rt::MovieClip>(frames, row.fps > 0 ? double(row.fps) : 12.0);
-    clip->setLoop(row.loop == 1);
-    clip->setPivotX(row.pivotX);
-    clip->setPivotY(row.pivotY);
-    clip->setTouchable(false);
-    return clip;
+    return EffectClips::makeClip(frames, row);
 }
 
 }  // namespace game

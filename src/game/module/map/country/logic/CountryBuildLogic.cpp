@@ -315,6 +315,10 @@ bool CountryBuildLogic::isInvitePlayerEnterMyAlliance() {
     return player() && player()->sRank >= int32_t(INVITE_RANK);
 }
 
+bool CountryBuildLogic::isMyBuild(const MapBuildReceiveVo& build) {
+    return ownedByPlayer(build);
+}
+
 std::string CountryBuildLogic::getBuildStateName(const MapBuildReceiveVo& build) {
     if (build.sObjType == RESOURCE) {
         if (build.i64Owner == UInt64()) return "";

@@ -60,6 +60,8 @@ public:
     // The peace shield: bit value 2 of `sState`.
     static bool isHasDove(const MapBuildReceiveVo* build);
     static bool isInvitePlayerEnterMyAlliance();
+    // The object belongs to the player's city.
+    static bool isMyBuild(const MapBuildReceiveVo& build);
     // The name of an object's state icon in the map's atlas, or "".
     static std::string getBuildStateName(const MapBuildReceiveVo& build);
     // While another kingdom is on view, locks the pop-up's action buttons

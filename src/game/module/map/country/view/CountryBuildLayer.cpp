@@ -178,6 +178,17 @@ void CountryBuildLayer::clearLayData() {
     MapInfoData::getInstnace().dispose();
 }
 
+std::vector<CountryBuildEventData> CountryBuildLayer::placedEvents() const {
+    std::vector<CountryBuildEventData> placed;
+    for (uint32_t x = 0; x < _numRows; ++x)
+        for (uint32_t y = 0; y < _numCols; ++y) {
+            const engine::IsoLayerData& record = _layerDatas[recordIndex(x, y)];
+            if (!record.id64.empty())
+                placed.push_back({{double(record.x), double(record.y)}, {double(x), double(y)}, record.id64});
+        }
+    return placed;
+}
+
 void CountryBuildLayer::checkSpriteVisibilites() {
     auto map = _map.lock();
     std::optional<Window> window = cullWindow();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/isolib/IsoLayer2.h"
 #include "game/interfaces/IDataDispose.h"
@@ -43,6 +44,8 @@ public:
 
     // The cell's sprite, or null.
     std::shared_ptr<CountryBuild> spriteAt(uint32_t x, uint32_t y);
+    // The server objects placed now, as their add events named them.
+    std::vector<CountryBuildEventData> placedEvents() const;
 
 protected:
     void checkSpriteVisibilites() override;

@@ -20,9 +20,18 @@
 #include "game/module/map/country/logic/CountryNetLogic.h"
 #include "game/module/map/country/logic/CountryRenderLogic.h"
 #include "game/module/map/country/view/CountryArmyLayer.h"
+#include "game/module/map/country/view/CountryBloodLayer.h"
 #include "game/module/map/country/view/CountryBuildLayer.h"
+#include "game/module/map/country/view/CountryBuildLevelLayer.h"
+#include "game/module/map/country/view/CountryBuildNameLayer.h"
+#include "game/module/map/country/view/CountryFlagLayer.h"
 #include "game/module/map/country/view/CountryFloorLayer.h"
 #include "game/module/map/country/view/CountryMarchLayer.h"
+#include "game/module/map/country/view/CountryMonsterInfoLayer.h"
+#include "game/module/map/country/view/CountryMonsterLayer.h"
+#include "game/module/map/country/view/CountryStateLayer.h"
+#include "game/module/map/country/view/CountryTopEffectLayer.h"
+#include "game/module/map/country/view/CountryTransLayer.h"
 #include "game/module/noob/data/NoobData.h"
 #include "game/module/noob/logic/NoobManager.h"
 #include "game/module/noob/view/NoobFristMapSuspendRender.h"
@@ -82,16 +91,24 @@ void CountryMap::initializeMap() {
     CountryBuildLevelPool::initialize(POOL_SIZE, tileHeight);
     CountryBuildStatePool::initialize(POOL_SIZE, tileHeight);
 
-    // The overlays, effects and monsters take their places between these as
-    // they come; the routes and the armies stay on top.
-    _floorLayer = std::make_shared<CountryFloorLayer>(_map);
-    _map->addLayer(_floorLayer);
-    _buildLayer = std::make_shared<CountryBuildLayer>(_map);
-    _map->addLayer(_buildLayer);
-    _marchLayer = std::make_shared<CountryMarchLayer>(_map);
-    _map->addLayer(_marchLayer);
-    _armyLayer = std::make_shared<CountryArmyLayer>(_map);
-    _map->addLayer(_armyLayer);
+    // Bottom to top; the effect and teleport layers need no map.
+    auto add = [this](const auto& layer) {
+        _map->addLayer(layer);
+        return layer;
+    };
+    _floorLayer = add(std::make_shared<CountryFloorLayer>(_map));
+    _buildLayer = add(std::make_shared<CountryBuildLayer>(_map));
+    _levelLayer = add(std::make_shared<CountryBuildLevelLayer>(_map));
+    _monsterLayer = add(std::make_shared<CountryMonsterLayer>(_map));
+    _effectLayer = add(std::make_shared<CountryTopEffectLayer>());
+    _transLayer = add(std::make_shared<CountryTransLayer>());
+    _nameLayer = add(std::make_shared<CountryBuildNameLayer>(_map));
+    _monsterInfoLayer = add(std::make_shared<CountryMonsterInfoLayer>(_map));
+    _marchLayer = add(std::make_shared<CountryMarchLayer>(_map));
+    _flagLayer = add(std::make_shared<CountryFlagLayer>(_map));
+    _stateLayer = add(std::make_shared<CountryStateLayer>(_map));
+    _bloodLayer = add(std::make_shared<CountryBloodLayer>(_map));
+    _armyLayer = add(std::make_shared<CountryArmyLayer>(_map));
 
     if (engine::Pools::isoAssetsManager) setTapImage(engine::Pools::isoAssetsManager->getTexture(TAP_IMAGE));
     _laidOut = true;
@@ -128,6 +145,8 @@ void CountryMap::startMap() {
     dispatch(EventType::COUNTRY_LOAD_COMPLETE);
     CountryRenderLogic::getInstance().setup();
     listenWhileStarted();
+    // The stop took the models away; the objects still placed get theirs back.
+    _monsterLayer->showPlaced(_buildLayer->placedEvents());
     CountryNetLogic::enterWorldMap(uint32_t(std::ceil(double(_viewWidth) / _map->tileWidth())),
                                    uint32_t(std::ceil(double(_viewHeight) / _map->tileHeight())));
     const PlayerVo* player = CityData::player.get();
@@ -264,6 +283,15 @@ void CountryMap::dispose() {
     _buildLayer.reset();
     _marchLayer.reset();
     _armyLayer.reset();
+    _levelLayer.reset();
+    _monsterLayer.reset();
+    _effectLayer.reset();
+    _transLayer.reset();
+    _nameLayer.reset();
+    _monsterInfoLayer.reset();
+    _flagLayer.reset();
+    _stateLayer.reset();
+    _bloodLayer.reset();
 }
 
 }  // namespace game

@@ -17,9 +17,18 @@ class DelayedCall;
 namespace game {
 
 class CountryArmyLayer;
+class CountryBloodLayer;
 class CountryBuildLayer;
+class CountryBuildLevelLayer;
+class CountryBuildNameLayer;
 class CountryFloorLayer;
+class CountryFlagLayer;
 class CountryMarchLayer;
+class CountryMonsterInfoLayer;
+class CountryMonsterLayer;
+class CountryStateLayer;
+class CountryTopEffectLayer;
+class CountryTransLayer;
 
 // The scene of the kingdom map. It loads "country.tmx" and the atlas
 // "tiles", fills the map's pools and lays out its layers (ground, then the
@@ -60,6 +69,15 @@ public:
     const std::shared_ptr<CountryBuildLayer>& buildLayer() const { return _buildLayer; }
     const std::shared_ptr<CountryMarchLayer>& marchLayer() const { return _marchLayer; }
     const std::shared_ptr<CountryArmyLayer>& armyLayer() const { return _armyLayer; }
+    const std::shared_ptr<CountryBuildLevelLayer>& levelLayer() const { return _levelLayer; }
+    const std::shared_ptr<CountryMonsterLayer>& monsterLayer() const { return _monsterLayer; }
+    const std::shared_ptr<CountryTopEffectLayer>& effectLayer() const { return _effectLayer; }
+    const std::shared_ptr<CountryTransLayer>& transLayer() const { return _transLayer; }
+    const std::shared_ptr<CountryBuildNameLayer>& nameLayer() const { return _nameLayer; }
+    const std::shared_ptr<CountryMonsterInfoLayer>& monsterInfoLayer() const { return _monsterInfoLayer; }
+    const std::shared_ptr<CountryFlagLayer>& flagLayer() const { return _flagLayer; }
+    const std::shared_ptr<CountryStateLayer>& stateLayer() const { return _stateLayer; }
+    const std::shared_ptr<CountryBloodLayer>& bloodLayer() const { return _bloodLayer; }
     const std::optional<rt::Rectangle>& dragRect() const { return _dragRec; }
     // The camera position of the last area query; none after a stop.
     const std::optional<rt::Point>& lastQueryPos() const { return _tempCameraPos; }
@@ -89,6 +107,15 @@ private:
     std::shared_ptr<CountryBuildLayer> _buildLayer;
     std::shared_ptr<CountryMarchLayer> _marchLayer;
     std::shared_ptr<CountryArmyLayer> _armyLayer;
+    std::shared_ptr<CountryBuildLevelLayer> _levelLayer;
+    std::shared_ptr<CountryMonsterLayer> _monsterLayer;
+    std::shared_ptr<CountryTopEffectLayer> _effectLayer;
+    std::shared_ptr<CountryTransLayer> _transLayer;
+    std::shared_ptr<CountryBuildNameLayer> _nameLayer;
+    std::shared_ptr<CountryMonsterInfoLayer> _monsterInfoLayer;
+    std::shared_ptr<CountryFlagLayer> _flagLayer;
+    std::shared_ptr<CountryStateLayer> _stateLayer;
+    std::shared_ptr<CountryBloodLayer> _bloodLayer;
     std::vector<rt::ScopedListener> _listeners;
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };

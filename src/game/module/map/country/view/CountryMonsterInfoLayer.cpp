@@ -1,0 +1,78 @@
+#include "game/module/map/country/view/CountryMonsterInfoLayer.h"
+
+#include "game/data/type/EventType.h"
+#include "game/interfaceCore/InterFaceManager.h"
+#include "game/module/map/country/events/CountryBuildEvent.h"
+#include "game/module/map/country/logic/CountryBuildLogic.h"
+#include "game/module/map/country/view/CountryMonsterInfo.h"
+
+namespace game {
+
+CountryMonsterInfoLayer::CountryMonsterInfoLayer(const std::shared_ptr<engine::IsoMap>& map)
+    : CountryOverlayLayer(map) {
+    InterFaceManager::getInstance().add(this);
+    _registered = true;
+    listenBuild(CountryBuildEvent::ADD_MAP_BUILD,
+                [this](const CountryBuildEventData& at, MapBuildReceiveVo& build) { add(at, build); });
+    listenBuild(CountryBuildEvent::UPDATE_MAP_BUILD,
+                [this](const CountryBuildEventData& at, MapBuildReceiveVo&) {
+                    if (auto plate = plateAt(cellKey(at.isoPos))) plate->setId64(at.mapId64);
+                });
+    listenBuild(CountryBuildEvent::REMOVE_MAP_BUILD,
+                [this](const CountryBuildEventData& at, MapBuildReceiveVo&) { remove(cellKey(at.isoPos)); });
+    listen(EventType::TIME_UP_ONE_SECOUND, [this](rt::Event&) { tick(); });
+    // Whether or not the store still holds the monsters.
+    for (const std::string& type : {CountryBuildEvent::CLEAR_LAY_DATA, EventType::RECONNET})
+        listen(type, [this](rt::Event&) { clear(); });
+}
+
+CountryMonsterInfoLayer::~CountryMonsterInfoLayer() {
+    if (_registered) InterFaceManager::getInstance().remove(this);
+}
+
+std::shared_ptr<CountryMonsterInfo> CountryMonsterInfoLayer::plateAt(const std::string& key) const {
+    auto it = _plates.find(key);
+    return it == _plates.end() ? nullptr : it->second;
+}
+
+void CountryMonsterInfoLayer::add(const CountryBuildEventData& at, const MapBuildReceiveVo& build) {
+    const std::string key = cellKey(at.isoPos);
+    if (_plates.count(key) || build.sObjType != CountryBuildLogic::MONSTER) return;
+    auto plate = std::make_shared<CountryMonsterInfo>();
+    addChild(plate);
+    _plates[key] = plate;
+    plate->setId64(at.mapId64);
+    plate->setX(at.stagePos.x + (tileWidth() - plate->width()) / 2 - LEFT_SHIFT);
+    plate->setY(at.stagePos.y + tileHeight() / 2);
+}
+
+void CountryMonsterInfoLayer::remove(const std::string& key) {
+    auto it = _plates.find(key);
+    if (it == _plates.end()) return;
+    std::shared_ptr<CountryMonsterInfo> plate = it->second;
+    _plates.erase(it);
+    if (plate->parent() == this) removeChild(plate.get());
+    plate->dispose();
+}
+
+void CountryMonsterInfoLayer::tick() {
+    const bool flashing = ++_seconds >= FLASH_SECONDS;
+    if (flashing) _seconds = 0;
+    for (const auto& [key, plate] : _plates) {
+        plate->update();
+        if (flashing) plate->flash();
+    }
+}
+
+void CountryMonsterInfoLayer::clear() {
+    while (!_plates.empty()) remove(_plates.begin()->first);
+}
+
+void CountryMonsterInfoLayer::dispose() {
+    clear();
+    if (_registered) InterFaceManager::getInstance().remove(this);
+    _registered = false;
+    CountryOverlayLayer::dispose();
+}
+
+}  // namespace game

@@ -1,0 +1,54 @@
+#include "game/module/map/country/view/CountryOverlayLayer.h"
+
+#include "engine/core/Pools.h"
+#include "engine/isolib/IsoMap.h"
+#include "engine/isolib/IsoUtils.h"
+#include "game/module/map/country/data/MapInfoData.h"
+
+namespace game {
+
+CountryOverlayLayer::CountryOverlayLayer(std::shared_ptr<engine::IsoMap> map) : _map(std::move(map)) {
+    setTouchable(false);
+}
+
+std::string CountryOverlayLayer::cellKey(uint32_t x, uint32_t y) {
+    return std::to_string(x) + "_" + std::to_string(y);
+}
+
+std::string CountryOverlayLayer::cellKey(const rt::Point& cell) {
+    return cellKey(cell.x > 0 ? uint32_t(cell.x) : 0, cell.y > 0 ? uint32_t(cell.y) : 0);
+}
+
+void CountryOverlayLayer::listen(const std::string& type, std::function<void(rt::Event&)> handler) {
+    if (auto bus = engine::Pools::eventDispatcher)
+        _listeners.push_back(bus->addEventListener(type, std::move(handler)));
+}
+
+void CountryOverlayLayer::listenBuild(const std::string& type, BuildHandler handler) {
+    listen(type, [handler = std::move(handler)](rt::Event& e) {
+        const auto* data = e.dataAs<CountryBuildEventData>();
+        if (!data) return;
+        MapInfoData::Build build = MapInfoData::getInstnace().getVoById64(data->mapId64);
+        if (build) handler(*data, *build);
+    });
+}
+
+double CountryOverlayLayer::tileWidth() const {
+    return _map ? _map->tileWidth() : 0;
+}
+
+double CountryOverlayLayer::tileHeight() const {
+    return _map ? _map->tileHeight() : 0;
+}
+
+rt::Point CountryOverlayLayer::stagePosOf(uint32_t x, uint32_t y) const {
+    return engine::IsoUtils::isoToScreen2({double(x), double(y)}, _map ? _map->tileHeight() : 0);
+}
+
+void CountryOverlayLayer::dispose() {
+    _disposed = true;
+    _listeners.clear();
+    BaseSpriteWith::dispose();
+}
+
+}  // namespace game

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/isolib/BaseSpriteWith.h"
+#include "engine/isolib/IIsoLayer.h"
+#include "game/module/map/country/view/CountryBuildLayer.h"
+#include "runtime/events/EventDispatcher.h"
+#include "runtime/geom/Point.h"
+
+namespace engine {
+class IsoMap;
+}
+
+namespace game {
+
+class MapBuildReceiveVo;
+
+// The shape the overlay, effect and monster layers of the country map
+// share: no tile data, an empty per-frame update, no sorting unless a layer
+// asks for it, untouchable (taps go through to the map), and bus listeners
+// that end with the layer. The layers of effects are made without the map.
+class CountryOverlayLayer : public engine::BaseSpriteWith<engine::IIsoLayer> {
+public:
+    explicit CountryOverlayLayer(std::shared_ptr<engine::IsoMap> map = nullptr);
+
+    void setData(const std::vector<uint32_t>&) override {}
+    void update() override {}
+    bool isSort() const override { return false; }
+    // Stops listening, then disposes the layer.
+    void dispose() override;
+    bool disposed() const { return _disposed; }
+
+    // The cell as a key: its column, "_" and its row (90_360).
+    static std::string cellKey(const rt::Point& cell);
+    static std::string cellKey(uint32_t x, uint32_t y);
+
+protected:
+    using BuildHandler = std::function<void(const CountryBuildEventData&, MapBuildReceiveVo&)>;
+
+    void listen(const std::string& type, std::function<void(rt::Event&)> handler);
+    // Listens to an object event of the object layer; the handler gets the
+    // event's data and the object's stored record. Events whose object the
+    // map store does not hold are ignored.
+    void listenBuild(const std::string& type, BuildHandler handler);
+    void stopListening() { _listeners.clear(); }
+    double tileWidth() const;
+    double tileHeight() const;
+    // The top-left pixel point of a cell.
+    rt::Point stagePosOf(uint32_t x, uint32_t y) const;
+
+    std::shared_ptr<engine::IsoMap> _map;
+
+private:
+    std::vector<rt::ScopedListener> _listeners;
+    bool _disposed = false;
+};
+
+}  // namespace game
