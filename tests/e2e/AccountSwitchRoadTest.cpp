@@ -23,7 +23,8 @@ constexpr int LOGOUT_KEY = 81;
 
 class AccountSwitchRoadTest : public E2ETest {
 protected:
-    std::vector<std::string> clientSettings() const override { return {"debug=true"}; }
+    // The maker's own desktop platform, whose logout is the debug key's.
+    std::vector<std::string> clientSettings() const override { return {"debug=true", "platform=qv"}; }
     bool shown(const std::string& name) { return command("find " + name); }
 };
 

@@ -3,6 +3,7 @@
 #include "engine/display/JTextField.h"
 #include "engine/display/SkinAssets.h"
 #include "engine/loading/MovieClipManager.h"
+#include "game/common/EffectClips.h"
 #include "game/module/map/city/view/CitySceneAssets.h"
 #include "runtime/anim/Juggler.h"
 #include "runtime/app/Log.h"
@@ -12,7 +13,7 @@
 namespace game {
 
 MovieClipButton::MovieClipButton(uint32_t effectId)
-    : _effectId(effectId), _path(CitySceneAssets::effectPath(effectId)) {
+    : _effectId(effectId), _path(EffectClips::effectPath(effectId)) {
     _caption = std::make_shared<engine::JTextField>(CAPTION_WIDTH, CAPTION_HEIGHT, "", 0xFFFFFF);
     _caption->setFontSize(16);
     _caption->setHAlign(rt::HAlign::Center);
@@ -39,12 +40,12 @@ MovieClipButton::~MovieClipButton() {
 
 void MovieClipButton::framesArrived(const std::vector<rt::TexturePtr>& frames) {
     if (_mc || frames.empty()) return;
-    std::shared_ptr<const EffectCfgVo> row = CitySceneAssets::effectRow(_effectId);
+    std::shared_ptr<const EffectCfgVo> row = EffectClips::effectRow(_effectId);
     if (!row) {
         rt::traceErrorf("MovieClipButton: no effect row {}", _effectId);
         return;
     }
-    _mc = CitySceneAssets::makeClip(frames, *row);
+    _mc = EffectClips::makeClip(frames, *row);
     _mc->setLoop(true);
     // The scene's clips let touches through; this one is the button's face.
     _mc->setTouchable(true);
