@@ -183,7 +183,8 @@ uint32_t PeerMap::travel(uint32_t fromX, uint32_t fromY, uint32_t toX, uint32_t 
     return static_cast<uint32_t>(std::max<int64_t>(1, std::max(dx, dy)) * secondsPerCell);
 }
 
-uint32_t PeerMap::marchTime(uint32_t fromX, uint32_t fromY, uint32_t toX, uint32_t toY, uint32_t troops) const {
+uint32_t PeerMap::marchTime(uint32_t fromX, uint32_t fromY, uint32_t toX, uint32_t toY,
+                            uint32_t troops) const {
     return travel(fromX, fromY, toX, toY) + (troopsPerSecond ? troops / troopsPerSecond : 0);
 }
 

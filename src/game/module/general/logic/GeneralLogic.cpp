@@ -82,7 +82,7 @@ std::shared_ptr<const GeneralCfgVo> GeneralLogic::getGeneralInfoByType(uint32_t 
 }
 
 std::shared_ptr<const GeneralUpLevCfgVo> GeneralLogic::getGeneralUpInfoBy(uint32_t generalType,
-                                                                         uint32_t level) {
+                                                                          uint32_t level) {
     auto data = MyStaticData::current();
     if (!data) return nullptr;
     for (const auto& [key, row] : data->generalUplev)
@@ -94,17 +94,23 @@ uint32_t GeneralLogic::getRatherTypes(uint32_t generalType, uint32_t star) {
     auto row = getGeneralInfoByType(generalType);
     if (!row) return 0;
     switch (star) {
-        case 1: return row->starProp1;
-        case 2: return row->starProp2;
-        case 3: return row->starProp3;
-        case 4: return row->starProp4;
-        case 5: return row->starProp5;
-        default: return 0;
+        case 1:
+            return row->starProp1;
+        case 2:
+            return row->starProp2;
+        case 3:
+            return row->starProp3;
+        case 4:
+            return row->starProp4;
+        case 5:
+            return row->starProp5;
+        default:
+            return 0;
     }
 }
 
-std::vector<std::vector<GeneralLogic::AddType>> GeneralLogic::getAddTypes(uint32_t generalType, uint32_t level,
-                                                                         uint32_t star) {
+std::vector<std::vector<GeneralLogic::AddType>> GeneralLogic::getAddTypes(uint32_t generalType,
+                                                                          uint32_t level, uint32_t star) {
     std::vector<std::vector<AddType>> lines;
     auto row = getGeneralUpInfoBy(generalType, level);
     if (!row) return lines;
@@ -119,7 +125,8 @@ std::vector<uint32_t> GeneralLogic::getOkListBySortFunc(const Compare& compare) 
     std::vector<uint32_t> list;
     const GeneralsListData& store = GeneralsListData::getInstance();
     for (uint32_t type : store.generalsList())
-        if (auto vo = store.getListVo(type); vo && vo->sState == GeneralsListVo::STATE_FREE) list.push_back(type);
+        if (auto vo = store.getListVo(type); vo && vo->sState == GeneralsListVo::STATE_FREE)
+            list.push_back(type);
     if (compare) std::stable_sort(list.begin(), list.end(), compare);
     return list;
 }
@@ -134,7 +141,8 @@ bool GeneralLogic::sortBy(int64_t key, uint32_t a, uint32_t b) {
     size_t start = 0;
     while (true) {
         const size_t end = param.find('_', start);
-        const std::string piece = param.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        const std::string piece =
+            param.substr(start, end == std::string::npos ? std::string::npos : end - start);
         uint32_t id = 0;
         for (char c : piece)
             if (c >= '0' && c <= '9') id = id * 10 + static_cast<uint32_t>(c - '0');
@@ -158,11 +166,23 @@ bool GeneralLogic::sortBy(int64_t key, uint32_t a, uint32_t b) {
     return (rowA ? rowA->rankLev : 0) > (rowB ? rowB->rankLev : 0);
 }
 
-bool GeneralLogic::sort1(uint32_t a, uint32_t b) { return sortBy(101, a, b); }
-bool GeneralLogic::sort2(uint32_t a, uint32_t b) { return sortBy(102, a, b); }
-bool GeneralLogic::sort3(uint32_t a, uint32_t b) { return sortBy(103, a, b); }
-bool GeneralLogic::sort4(uint32_t a, uint32_t b) { return sortBy(104, a, b); }
-bool GeneralLogic::sort5(uint32_t a, uint32_t b) { return sortBy(105, a, b); }
-bool GeneralLogic::sort6(uint32_t a, uint32_t b) { return sortBy(106, a, b); }
+bool GeneralLogic::sort1(uint32_t a, uint32_t b) {
+    return sortBy(101, a, b);
+}
+bool GeneralLogic::sort2(uint32_t a, uint32_t b) {
+    return sortBy(102, a, b);
+}
+bool GeneralLogic::sort3(uint32_t a, uint32_t b) {
+    return sortBy(103, a, b);
+}
+bool GeneralLogic::sort4(uint32_t a, uint32_t b) {
+    return sortBy(104, a, b);
+}
+bool GeneralLogic::sort5(uint32_t a, uint32_t b) {
+    return sortBy(105, a, b);
+}
+bool GeneralLogic::sort6(uint32_t a, uint32_t b) {
+    return sortBy(106, a, b);
+}
 
 }  // namespace game

@@ -8,8 +8,8 @@
 
 namespace game {
 
-AddListItem::AddListItem(double width, double height, uint32_t nameColor, uint32_t valueColor, double fontSize,
-                         bool actionColor)
+AddListItem::AddListItem(double width, double height, uint32_t nameColor, uint32_t valueColor,
+                         double fontSize, bool actionColor)
     : _width(width),
       _height(height),
       _nameColor(nameColor),
@@ -29,7 +29,8 @@ std::string AddListItem::valueText(uint32_t hundredths) {
 void AddListItem::initUI() {
     JOpenListItem::initUI();
     for (auto* field : {&_name, &_value}) {
-        *field = std::make_shared<engine::JTextField>(_width / 2, _height, "", field == &_name ? _nameColor : _valueColor);
+        *field = std::make_shared<engine::JTextField>(_width / 2, _height, "",
+                                                      field == &_name ? _nameColor : _valueColor);
         if (_fontSize > 0) (*field)->setFontSize(_fontSize);
         (*field)->setTouchable(false);
         title()->addChild(*field);

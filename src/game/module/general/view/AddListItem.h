@@ -20,8 +20,8 @@ class AddListItem : public engine::JOpenListItem {
 public:
     static constexpr uint32_t LOCKED_COLOUR = 0x8A8A8A;
 
-    AddListItem(double width, double height = 24, uint32_t nameColor = 0xFFFFFF, uint32_t valueColor = 0x7CFC00,
-                double fontSize = 0, bool actionColor = false);
+    AddListItem(double width, double height = 24, uint32_t nameColor = 0xFFFFFF,
+                uint32_t valueColor = 0x7CFC00, double fontSize = 0, bool actionColor = false);
 
     // "+15.5%" of 1550: hundredths of a percent in their shortest decimal form.
     static std::string valueText(uint32_t hundredths);

@@ -18,7 +18,8 @@ uint32_t ChooseArmyRules::clampRow(const std::vector<uint32_t>& values, size_t i
     return static_cast<uint32_t>(std::min<uint64_t>({room, wanted, owned}));
 }
 
-void ChooseArmyRules::fillMax(std::vector<uint32_t>& values, const std::vector<uint32_t>& owned, uint32_t cap) {
+void ChooseArmyRules::fillMax(std::vector<uint32_t>& values, const std::vector<uint32_t>& owned,
+                              uint32_t cap) {
     std::fill(values.begin(), values.end(), 0u);
     uint32_t room = cap;
     for (size_t i = values.size(); i-- > 0 && room > 0;) {

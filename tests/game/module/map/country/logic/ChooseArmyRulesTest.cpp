@@ -44,7 +44,12 @@ TEST(ChooseArmyRulesTest, MaxFillsFromTheLastEntryAndTheCutBackKeepsTheLastEntri
     };
     const Case cases[] = {
         {"70, 60 and 50 troops, cap 100", {0, 0, 0}, {70, 60, 50}, 100, {0, 50, 50}, {0, 0, 0}},
-        {"30, 50 and 80 chosen, cap lowered to 100", {30, 50, 80}, {70, 60, 80}, 100, {0, 20, 80}, {0, 20, 80}},
+        {"30, 50 and 80 chosen, cap lowered to 100",
+         {30, 50, 80},
+         {70, 60, 80},
+         100,
+         {0, 20, 80},
+         {0, 20, 80}},
         {"every type exhausted below the cap", {1, 2, 3}, {5, 6, 7}, 100, {5, 6, 7}, {1, 2, 3}},
         {"a cap of 0 chooses nothing", {4, 5, 6}, {10, 10, 10}, 0, {0, 0, 0}, {0, 0, 0}},
         {"a type without troops is skipped", {0, 0, 0}, {40, 60, 0}, 80, {20, 60, 0}, {0, 0, 0}},
@@ -63,8 +68,14 @@ TEST(ChooseArmyRulesTest, MaxFillsFromTheLastEntryAndTheCutBackKeepsTheLastEntri
 
 TEST(ChooseArmyRulesTest, ATypedCountSaturatesAtTheSlidersTopAndNeverOverflows) {
     const std::pair<std::string, uint32_t> cases[] = {
-        {"", 0},      {"0", 0},     {"35", 35},  {"120", 120}, {"500", 120},
-        {"007", 7},   {"1a2", 12},  {"99999999999999999999999999", 120},
+        {"", 0},
+        {"0", 0},
+        {"35", 35},
+        {"120", 120},
+        {"500", 120},
+        {"007", 7},
+        {"1a2", 12},
+        {"99999999999999999999999999", 120},
         {"4294967296", 120},
     };
     for (const auto& [text, count] : cases) EXPECT_EQ(ChooseArmyRules::typedCount(text, 120), count) << text;

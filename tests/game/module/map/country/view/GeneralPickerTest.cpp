@@ -26,7 +26,8 @@ protected:
         generalRow(103, 5, {{2075, 800}});
         general(103, 503, 2);
         general(104, 504, 5, 2);  // away on a march: never listed
-        for (auto [id, param] : {std::pair<uint32_t, const char*>{101, "2127"}, {102, "2075"}, {103, "2125_2125"}}) {
+        for (auto [id, param] :
+             {std::pair<uint32_t, const char*>{101, "2127"}, {102, "2075"}, {103, "2125_2125"}}) {
             game::SystemCommCfgVo row;
             row.id = id;
             row.param = param;
@@ -44,16 +45,18 @@ protected:
         engine::JAlert::showRender<ChooseMilitaryDetailInfoAlertRender>(engine::RenderParams{
             {"renderHeight", 920}, {"renderWidth", 600}, {"fun", fun}, {"generalsId", preselected}});
         auto alert = engine::JAlert::getAlertById(ChooseMilitaryDetailInfoAlertRender::RENDER_ID);
-        return alert ? std::dynamic_pointer_cast<ChooseMilitaryDetailInfoAlertRender>(alert->itemRender()) : nullptr;
+        return alert ? std::dynamic_pointer_cast<ChooseMilitaryDetailInfoAlertRender>(alert->itemRender())
+                     : nullptr;
     }
     static std::vector<uint32_t> listed(const ChooseMilitaryDetailInfoAlertRender& picker) {
         std::vector<uint32_t> ids;
         for (const auto& value : picker.chooseList()->datas()) ids.push_back(std::any_cast<uint32_t>(value));
         return ids;
     }
-    static std::shared_ptr<ChooseMilitaryDetailInfoListItem> pickerRow(const ChooseMilitaryDetailInfoAlertRender& p,
-                                                                      int index) {
-        return std::dynamic_pointer_cast<ChooseMilitaryDetailInfoListItem>(p.chooseList()->getItemByIndex(index));
+    static std::shared_ptr<ChooseMilitaryDetailInfoListItem> pickerRow(
+        const ChooseMilitaryDetailInfoAlertRender& p, int index) {
+        return std::dynamic_pointer_cast<ChooseMilitaryDetailInfoListItem>(
+            p.chooseList()->getItemByIndex(index));
     }
 
     std::vector<uint32_t> chosen;

@@ -9,10 +9,10 @@
 #include "engine/display/RenderParams.h"
 #include "game/customUI/others/CustomCheakBox2.h"
 #include "game/customUI/progress/ProgressTime.h"
-#include "game/utils/TimeUtils.h"
 #include "game/module/map/country/view/buildUI/MapRallyAlertRender.h"
 #include "game/module/map/country/view/buildUI/MapReinforceAlertRender.h"
 #include "game/module/map/country/view/buildUI/MapScoutAlertRender.h"
+#include "game/utils/TimeUtils.h"
 #include "runtime/controls/Check.h"
 #include "runtime/controls/ToggleGroup.h"
 
@@ -97,8 +97,8 @@ TEST_F(MarchDialogsTest, TheRallyDialogShowsFiveShortenedTimesAndHandsTheChoiceO
     ASSERT_TRUE(rally);
     const int64_t kept[] = {255, 765, 1530, 3060, 24480};
     for (size_t i = 0; i < 5; ++i)
-        EXPECT_EQ(rally->boxes()[i]->label()->htmlText(),
-                  game::TimeUtils::convertStringToDate4(kept[i]) + "<font color='#00531c'>(map.word9615%)</font>")
+        EXPECT_EQ(rally->boxes()[i]->label()->htmlText(), game::TimeUtils::convertStringToDate4(kept[i]) +
+                                                              "<font color='#00531c'>(map.word9615%)</font>")
             << i;
     EXPECT_EQ(game::MapRallyAlertRender::timeLabel(300, 1550),
               game::TimeUtils::convertStringToDate4(254) + "<font color='#00531c'>(map.word9615.5%)</font>");
@@ -139,9 +139,10 @@ TEST_F(MarchDialogsTest, TheReinforceDialogShowsTheEmbassyAndHandsTheRoomOver) {
         const char* text;
         uint32_t room;
     };
-    for (const Case& c : {Case{100, 300, 1.0, "300/100", 0u}, Case{0, 0, 0.0, "0/0", 0u}, Case{0, 40, 0.0, "40/0", 0u}}) {
-        auto full = open<game::MapReinforceAlertRender>(
-            engine::RenderParams{{"id64", std::string("90")}, {"embassy", c.embassy}, {"reachEmbassy", c.reach}});
+    for (const Case& c :
+         {Case{100, 300, 1.0, "300/100", 0u}, Case{0, 0, 0.0, "0/0", 0u}, Case{0, 40, 0.0, "40/0", 0u}}) {
+        auto full = open<game::MapReinforceAlertRender>(engine::RenderParams{
+            {"id64", std::string("90")}, {"embassy", c.embassy}, {"reachEmbassy", c.reach}});
         ASSERT_TRUE(full);
         EXPECT_DOUBLE_EQ(full->bar()->progress(), c.fill) << c.text;
         EXPECT_EQ(full->roomText()->text(), c.text);

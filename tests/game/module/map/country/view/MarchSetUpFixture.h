@@ -6,12 +6,14 @@
 // the client sends.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/display/JAlert.h"
+#include "engine/display/JSlider.h"
 #include "game/common/LocalStore.h"
 #include "game/common/SettingLogic.h"
 #include "game/configs/database/vo/ArmyTypeCfgVo.h"
@@ -20,9 +22,9 @@
 #include "game/configs/database/vo/SystemCommCfgVo.h"
 #include "game/data/CountryData.h"
 #include "game/data/UserAttrInfoType.h"
-#include "game/data/type/MapMarchType.h"
 #include "game/data/datas/ArmyInfoData.h"
 #include "game/data/datas/GeneralsListData.h"
+#include "game/data/type/MapMarchType.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/city/panel/CityPanelFixture.h"
 #include "game/module/map/country/data/MapInfoData.h"
@@ -63,7 +65,8 @@ inline std::string keysXml(const std::vector<std::string>& keys) {
     }
     std::function<std::string(const Node&)> write = [&](const Node& node) {
         std::string out = node.text;
-        for (const auto& [name, child] : node.children) out += "<" + name + ">" + write(child) + "</" + name + ">";
+        for (const auto& [name, child] : node.children)
+            out += "<" + name + ">" + write(child) + "</" + name + ">";
         return out;
     };
     return write(root);
@@ -249,7 +252,8 @@ protected:
         game::ReceiveActionManger::getInstance().receiveMsg(bytes);
     }
     // A successful 5207 reply of that action, cell and two parameters.
-    static void operateReply(uint32_t action, uint32_t param, uint32_t param2 = 0, uint32_t x = 0, uint32_t y = 0) {
+    static void operateReply(uint32_t action, uint32_t param, uint32_t param2 = 0, uint32_t x = 0,
+                             uint32_t y = 0) {
         WireBytes body;
         body.u16(action).u8(0).u8(0).u16(0).u16(0).u32(0).u32(param).u32(param2).u32(x).u32(y);
         body.u64(0, 0).u64(0, 0);
@@ -279,7 +283,7 @@ protected:
     static size_t countOperate(const std::vector<Bytes>& bodies, uint32_t action) {
         size_t n = 0;
         for (const Bytes& b : bodies)
-            if (b.size() >= 4 && (b[0] | b[1] << 8) == 5207 && (b[2] | b[3] << 8) == action) ++n;
+            if (b.size() >= 4 && (b[0] | b[1] << 8) == 5207 && uint32_t(b[2] | b[3] << 8) == action) ++n;
         return n;
     }
 

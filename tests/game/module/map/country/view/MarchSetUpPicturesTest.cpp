@@ -73,8 +73,8 @@ TEST_F(MarchSetUpPicturesTest, ThePickerAndTheDialogsAtTwoAspectClasses) {
         SCOPED_TRACE(code);
         useAspect(aspect(code));
         std::function<void(uint32_t)> fun = [](uint32_t) {};
-        engine::JAlert::showRender<game::ChooseMilitaryDetailInfoAlertRender>(
-            engine::RenderParams{{"renderHeight", 920}, {"renderWidth", 600}, {"fun", fun}, {"generalsId", 101u}});
+        engine::JAlert::showRender<game::ChooseMilitaryDetailInfoAlertRender>(engine::RenderParams{
+            {"renderHeight", 920}, {"renderWidth", 600}, {"fun", fun}, {"generalsId", 101u}});
         frame();
         shoot(aspect(code), "general-picker");
         engine::JAlert::closeAll();

@@ -7,8 +7,11 @@
 #include "engine/display/JButton.h"
 #include "engine/display/JSlider.h"
 #include "engine/display/JTextField.h"
+#include "engine/display/JUnit.h"
+#include "game/customUI/button/RedButton.h"
 #include "game/customUI/hint/HintView.h"
 #include "game/customUI/others/JInputText.h"
+#include "game/customUI/unit/GeneralUnit.h"
 #include "game/data/type/MapMarchType.h"
 #include "game/module/map/country/data/RebelArmyData.h"
 #include "game/module/map/country/events/CountryBuildEvent.h"
@@ -27,7 +30,8 @@ protected:
                          const std::vector<std::pair<uint32_t, uint32_t>>& troops, uint32_t idUser = 0,
                          uint32_t param = 0) {
         Bytes bytes = WireBytes().u16(5207);
-        Bytes body = marchsetup::operateBody(action, marchType, idUser, param, x, y, UInt64(), general, troops);
+        Bytes body =
+            marchsetup::operateBody(action, marchType, idUser, param, x, y, UInt64(), general, troops);
         bytes.insert(bytes.end(), body.begin(), body.end());
         return bytes;
     }
@@ -68,12 +72,14 @@ TEST_F(SendTroopsPanelTest, TwoChosenTypesAskTheTimeOnceAndGoSendsThemWithTheGen
     skin->generalItem()->updateInfo(102);
     bodies = sent();
     ASSERT_EQ(bodies.size(), 1u);
-    EXPECT_EQ(nettest::hex(bodies[0]), nettest::hex(request(6, 4, 120, 400, UInt64(502, 0), {{2, 50}, {3, 50}})));
+    EXPECT_EQ(nettest::hex(bodies[0]),
+              nettest::hex(request(6, 4, 120, 400, UInt64(502, 0), {{2, 50}, {3, 50}})));
 
     tap(skin->goButton());
     bodies = sent();
     ASSERT_EQ(bodies.size(), 1u);
-    EXPECT_EQ(nettest::hex(bodies[0]), nettest::hex(request(1, 4, 120, 400, UInt64(502, 0), {{2, 50}, {3, 50}})));
+    EXPECT_EQ(nettest::hex(bodies[0]),
+              nettest::hex(request(1, 4, 120, 400, UInt64(502, 0), {{2, 50}, {3, 50}})));
     frame();
     EXPECT_FALSE(openPanel<game::ChooseArmyOutMediator>()) << "the panel closes at once";
     EXPECT_EQ(std::count(busEvents.begin(), busEvents.end(), "remove_all_panel"), 0);
@@ -94,7 +100,12 @@ TEST_F(SendTroopsPanelTest, TheTimeIsAskedOnlyWhenTheChosenTypesOrTheGeneralChan
         {"a first type", [&] { drag(*skin, 0, 10); }, 1},
         {"more of it", [&] { drag(*skin, 0, 20); }, 0},
         {"a second type", [&] { drag(*skin, 1, 5); }, 1},
-        {"more of both", [&] { drag(*skin, 1, 15); drag(*skin, 0, 30); }, 0},
+        {"more of both",
+         [&] {
+             drag(*skin, 1, 15);
+             drag(*skin, 0, 30);
+         },
+         0},
         {"the second type back to 0", [&] { drag(*skin, 1, 0); }, 1},
         {"every type at 0", [&] { drag(*skin, 0, 0); }, 0},
         {"the same type again", [&] { drag(*skin, 0, 5); }, 1},
@@ -104,7 +115,9 @@ TEST_F(SendTroopsPanelTest, TheTimeIsAskedOnlyWhenTheChosenTypesOrTheGeneralChan
     for (const Step& step : steps) {
         step.act();
         EXPECT_EQ(countOperate(sent(), 6), step.queries) << step.what;
-        if (std::string(step.what) == "every type at 0") EXPECT_EQ(skin->timeText()->text(), "00:00");
+        if (std::string(step.what) == "every type at 0") {
+            EXPECT_EQ(skin->timeText()->text(), "00:00");
+        }
     }
     // Without troops, a general asks nothing.
     drag(*skin, 0, 0);
@@ -119,7 +132,8 @@ TEST_F(SendTroopsPanelTest, TheRowsShareTheCapAndATypedCountSaturates) {
     ASSERT_TRUE(skin);
     drag(*skin, 0, 60);
     drag(*skin, 1, 60);
-    EXPECT_EQ(skin->armyList()->sliderValue(), (std::vector<uint32_t>{60, 40, 0})) << "the cap less the others";
+    EXPECT_EQ(skin->armyList()->sliderValue(), (std::vector<uint32_t>{60, 40, 0}))
+        << "the cap less the others";
     EXPECT_EQ(row(*skin, 1)->homeText()->text(), "20");
     drag(*skin, 2, 30);
     EXPECT_EQ(skin->armyList()->sliderValue()[2], 0u) << "no room left";
@@ -294,7 +308,7 @@ TEST_F(SendTroopsPanelTest, TheSlotOpensThePickerRemovesItsGeneralAndOnceCovered
     EXPECT_TRUE(slot->removeButton()->visible());
     slot->updateInfo(999);
     EXPECT_EQ(changes, 1) << "a type without a general does nothing";
-    tap(slot->removeButton());
+    tap(std::static_pointer_cast<rt::PackButton>(slot->removeButton()));
     EXPECT_EQ(changes, 2);
     EXPECT_FALSE(slot->generalsId());
     EXPECT_EQ(slot->generalsTypeId(), 0u);

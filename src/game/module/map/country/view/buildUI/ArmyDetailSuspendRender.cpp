@@ -16,7 +16,6 @@
 #include "game/data/type/TypeTexts.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/map/country/net/MapMarchOperate.h"
-#include "runtime/display/Scale9Image.h"
 #include "runtime/controls/ControlEvents.h"
 
 namespace game {

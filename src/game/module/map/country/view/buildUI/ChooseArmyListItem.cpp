@@ -15,9 +15,9 @@
 #include "game/data/datas/ArmyInfoData.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/module/map/country/logic/ChooseArmyRules.h"
-#include "runtime/display/Scale9Image.h"
 #include "runtime/controls/ControlEvents.h"
 #include "runtime/display/Image.h"
+#include "runtime/display/Scale9Image.h"
 #include "runtime/input/TouchEvent.h"
 
 namespace game {
@@ -129,7 +129,8 @@ void ChooseArmyListItem::sliderChangeHandler() {
     if (at < 0 || static_cast<size_t>(at) >= _values->size()) return;
     const uint32_t mine = owned();
     const auto wanted = static_cast<uint32_t>(std::max(0.0, _slider->value()));
-    const uint32_t kept = ChooseArmyRules::clampRow(*_values, static_cast<size_t>(at), _maxTotal, mine, wanted);
+    const uint32_t kept =
+        ChooseArmyRules::clampRow(*_values, static_cast<size_t>(at), _maxTotal, mine, wanted);
     _settling = true;
     _slider->setValue(kept);
     (*_values)[static_cast<size_t>(at)] = kept;

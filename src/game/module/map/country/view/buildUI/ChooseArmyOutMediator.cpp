@@ -6,7 +6,8 @@
 
 namespace game {
 
-ChooseArmyOutMediator::ChooseArmyOutMediator() : ChooseArmyOutMediator(engine::SkinBase::create<ChooseArmyOutSkin>()) {}
+ChooseArmyOutMediator::ChooseArmyOutMediator()
+    : ChooseArmyOutMediator(engine::SkinBase::create<ChooseArmyOutSkin>()) {}
 
 ChooseArmyOutMediator::ChooseArmyOutMediator(std::shared_ptr<ChooseArmyOutSkin> view)
     : PanelMediator(view), _view(std::move(view)) {

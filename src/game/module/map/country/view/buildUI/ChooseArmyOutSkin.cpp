@@ -68,9 +68,9 @@ ChooseArmyOutSkin::~ChooseArmyOutSkin() {
     InterFaceManager::getInstance().remove(this);
 }
 
-std::shared_ptr<engine::JTextField> ChooseArmyOutSkin::counter(double x, double y, double width,
-                                                               const std::string& icon,
-                                                               std::shared_ptr<rt::DisplayObject>& iconHolder) {
+std::shared_ptr<engine::JTextField> ChooseArmyOutSkin::counter(
+    double x, double y, double width, const std::string& icon,
+    std::shared_ptr<rt::DisplayObject>& iconHolder) {
     if (auto bg = engine::SkinAssets::s9("s9_bgNongchangshuju", width, COUNTER_HEIGHT)) {
         bg->setX(x);
         bg->setY(y);
@@ -84,7 +84,8 @@ std::shared_ptr<engine::JTextField> ChooseArmyOutSkin::counter(double x, double 
     picture->setTouchable(false);
     _container->addChild(picture);
     iconHolder = picture;
-    auto text = std::make_shared<engine::JTextField>(width - COUNTER_HEIGHT - PAD, COUNTER_HEIGHT, "0", WHITE);
+    auto text =
+        std::make_shared<engine::JTextField>(width - COUNTER_HEIGHT - PAD, COUNTER_HEIGHT, "0", WHITE);
     text->setX(x + COUNTER_HEIGHT);
     text->setY(y);
     text->setTouchable(false);
@@ -111,7 +112,8 @@ void ChooseArmyOutSkin::initialize() {
     _armyList->setGap(6);
     _armyList->setChangeValue([this] { changeValueHandler(); });
     _container->addChild(_armyList);
-    _noArmyText = std::make_shared<engine::JTextField>(width, 60, languageText("chooseArmy.noArmyAlert"), WHITE);
+    _noArmyText =
+        std::make_shared<engine::JTextField>(width, 60, languageText("chooseArmy.noArmyAlert"), WHITE);
     _noArmyText->setY(listY + 40);
     _noArmyText->setTouchable(false);
     _noArmyText->setVisible(false);
@@ -149,7 +151,8 @@ void ChooseArmyOutSkin::initialize() {
     clock->setY(BUTTON_HEIGHT / 2);
     clock->setTouchable(false);
     _goBtn->addChild(clock);
-    _timeText = std::make_shared<engine::JTextField>(BUTTON_WIDTH / 2 + 20, BUTTON_HEIGHT / 2, "00:00", WHITE);
+    _timeText =
+        std::make_shared<engine::JTextField>(BUTTON_WIDTH / 2 + 20, BUTTON_HEIGHT / 2, "00:00", WHITE);
     _timeText->setX(BUTTON_WIDTH / 2 - 30);
     _timeText->setY(BUTTON_HEIGHT / 2 - 4);
     _timeText->setTouchable(false);
@@ -216,7 +219,8 @@ uint32_t ChooseArmyOutSkin::armyTotal() {
     const uint32_t level = _generalItem ? _generalItem->lev() : 0;
     uint32_t cap = std::min(CityLogic::getMaxWalkEachTotal(_marchType, general, level),
                             ArmyInfoData::getInstance().getArmyTotalNum(false));
-    if (pending && (_marchType == MapMarchType::MARCH_TYPE_REINFORCING || _marchType == MapMarchType::MARCH_TYPE_RALLY))
+    if (pending &&
+        (_marchType == MapMarchType::MARCH_TYPE_REINFORCING || _marchType == MapMarchType::MARCH_TYPE_RALLY))
         cap = std::min(cap, pending->data);
     return cap;
 }
@@ -235,16 +239,18 @@ void ChooseArmyOutSkin::changeValueHandler() {
     const auto& counts = _armyList->sliderValue();
     for (size_t i = 0; i < types.size() && i < counts.size(); ++i) {
         total += counts[i];
-        if (auto row = ArmyTypeCfgLogic::getArmyTypeCfgVoByType(types[i])) rawLoad += uint64_t(row->carry) * counts[i];
+        if (auto row = ArmyTypeCfgLogic::getArmyTypeCfgVoByType(types[i]))
+            rawLoad += uint64_t(row->carry) * counts[i];
         if (counts[i] > 0) chosen.push_back(types[i]);
     }
     _totalText->setText(std::to_string(total) + "/" + std::to_string(cap));
 
     const uint32_t general = _generalItem ? _generalItem->generalsTypeId() : 0;
     const uint32_t level = _generalItem ? _generalItem->lev() : 0;
-    const int64_t bonus = hundredths(AcademyLogic::getTotalEffevtValue(LOAD_EFFECT)) +
-                          hundredths(HeroLogic::getTotalEffevtValue(LOAD_EFFECT)) +
-                          (general ? hundredths(GeneralLogic::getTotalEffectValue(LOAD_EFFECT, general, level)) : 0);
+    const int64_t bonus =
+        hundredths(AcademyLogic::getTotalEffevtValue(LOAD_EFFECT)) +
+        hundredths(HeroLogic::getTotalEffevtValue(LOAD_EFFECT)) +
+        (general ? hundredths(GeneralLogic::getTotalEffectValue(LOAD_EFFECT, general, level)) : 0);
     // Percent in hundredths: exact before the cut.
     uint64_t load = rawLoad * uint64_t(std::max<int64_t>(0, 10000 + bonus)) / 10000;
     if (_isGold) load /= 1000;
@@ -326,16 +332,16 @@ void ChooseArmyOutSkin::doMarchHandler() {
         if (SettingLogic::getInstance().getNoHeroRemind()) {
             // The question may outlive the panel: its answer then does nothing.
             std::weak_ptr<int> life = _life;
-            auto alert = engine::JAlert::show(
-                languageText("map.word19"), languageText("map.alert3"), engine::JAlert::YES | engine::JAlert::CANNEL, {},
-                [this, life](const engine::JAlertCloseEvent& event) {
-                    if (life.expired()) return;
-                    if (event.btnType() == engine::JAlert::YES) {
-                        if (_generalItem) _generalItem->onTj();
-                    } else if (event.btnType() == engine::JAlert::CANNEL) {
-                        iWantToMarch();
-                    }
-                });
+            auto alert = engine::JAlert::show(languageText("map.word19"), languageText("map.alert3"),
+                                              engine::JAlert::YES | engine::JAlert::CANNEL, {},
+                                              [this, life](const engine::JAlertCloseEvent& event) {
+                                                  if (life.expired()) return;
+                                                  if (event.btnType() == engine::JAlert::YES) {
+                                                      if (_generalItem) _generalItem->onTj();
+                                                  } else if (event.btnType() == engine::JAlert::CANNEL) {
+                                                      iWantToMarch();
+                                                  }
+                                              });
             if (alert) {
                 alert->replaceBtnLabel(engine::JAlert::YES, languageText("map.word23"));
                 alert->replaceBtnLabel(engine::JAlert::CANNEL, languageText("map.goon"));
@@ -400,8 +406,8 @@ bool ChooseArmyOutSkin::startStep(const std::string& style) {
     }
     if (!mShow || !mShow->stage()) return false;
     if (NoobData::index == STEP_SLOT) {
-        NoobView::showArrowRect(bounds(_generalItem ? std::shared_ptr<rt::DisplayObject>(_generalItem->icon()) : nullptr),
-                                style);
+        NoobView::showArrowRect(
+            bounds(_generalItem ? std::shared_ptr<rt::DisplayObject>(_generalItem->icon()) : nullptr), style);
     } else if (NoobData::index == STEP_MAX2) {
         NoobView::showArrowRect(bounds(_maxBtn), style);
         _maxFinishes = true;
@@ -414,7 +420,8 @@ bool ChooseArmyOutSkin::startStep(const std::string& style) {
 
 void ChooseArmyOutSkin::finishStep510() {
     if (NoobData::index != STEP_GO2 || NoobData::outCmpl) return;
-    if (auto bus = engine::Pools::eventDispatcher) bus->dispatchEventWith(CountryBuildEvent::NOOB_END_PASS_MAP_BUILD);
+    if (auto bus = engine::Pools::eventDispatcher)
+        bus->dispatchEventWith(CountryBuildEvent::NOOB_END_PASS_MAP_BUILD);
     NoobData::outCmpl = true;
     NoobManager::getInstance().finishStep("step_510");
 }

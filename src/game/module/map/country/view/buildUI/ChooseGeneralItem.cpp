@@ -85,7 +85,8 @@ void ChooseGeneralItem::initilize() {
     _addList->setY(PAD + 36);
     addChild(_addList);
 
-    _removeBtn = std::make_shared<RedButton>(languageText("chooseMilitary.removeGeneral"), REMOVE_WIDTH, REMOVE_HEIGHT);
+    _removeBtn = std::make_shared<RedButton>(languageText("chooseMilitary.removeGeneral"), REMOVE_WIDTH,
+                                             REMOVE_HEIGHT);
     _removeBtn->setX(w - REMOVE_WIDTH - 2 * PAD);
     _removeBtn->setY(h - REMOVE_HEIGHT - PAD);
     _removeBtn->setVisible(false);
@@ -100,7 +101,8 @@ void ChooseGeneralItem::setMasked(bool value) {
     _veil = std::make_shared<rt::Quad>(_viewWidth, _viewHeight, 0x000000);
     _veil->setAlpha(0.7);
     addChild(_veil);
-    _veilText = std::make_shared<engine::JTextField>(_viewWidth, _viewHeight, languageText("map.word29"), WHITE);
+    _veilText =
+        std::make_shared<engine::JTextField>(_viewWidth, _viewHeight, languageText("map.word29"), WHITE);
     _veilText->setTouchable(false);
     addChild(_veilText);
 }
@@ -122,7 +124,8 @@ void ChooseGeneralItem::onTj() {
         {"fun", fun},
         {"generalsId", _generalsTypeId},
     });
-    if (NoobData::index == PORTRAIT_STEP && !NoobData::outCmpl) NoobManager::getInstance().finishStep("step_507");
+    if (NoobData::index == PORTRAIT_STEP && !NoobData::outCmpl)
+        NoobManager::getInstance().finishStep("step_507");
 }
 
 void ChooseGeneralItem::updateInfo(uint32_t typeId) {
@@ -134,7 +137,8 @@ void ChooseGeneralItem::updateInfo(uint32_t typeId) {
     _generalsTypeId = record->idWarrior;
     _lev = record->sLev;
     std::vector<std::any> lines;
-    for (auto& line : GeneralLogic::getAddTypes(_generalsTypeId, _lev, record->sStar)) lines.emplace_back(line);
+    for (auto& line : GeneralLogic::getAddTypes(_generalsTypeId, _lev, record->sStar))
+        lines.emplace_back(line);
     if (_addList) _addList->setDatas(std::move(lines));
     if (_icon) _icon->setUrl(row->calog + "/" + row->icon + ".img");
     if (_nameText) _nameText->setText(TypeTexts::dbName(row->name));

@@ -47,9 +47,10 @@ void ChooseMilitaryDetailInfoAlertRender::showRender(const std::any& data) {
 
     const double width = _renderWidth - 2 * MARGIN;
     std::weak_ptr<rt::DisplayObject> weak = weak_from_this();
-    _sortList = std::make_shared<ChooseMilitaryDetailInfoAlertRenderList>(width, SORT_BUTTON, [this, weak](const std::string& key) {
-        if (!weak.expired()) onRankHandler(key);
-    });
+    _sortList = std::make_shared<ChooseMilitaryDetailInfoAlertRenderList>(
+        width, SORT_BUTTON, [this, weak](const std::string& key) {
+            if (!weak.expired()) onRankHandler(key);
+        });
     _sortList->setX(MARGIN);
     _sortList->setY(SORT_Y);
 
@@ -71,7 +72,8 @@ void ChooseMilitaryDetailInfoAlertRender::showRender(const std::any& data) {
         width, std::max(0.0, _renderHeight - listY - MARGIN),
         [this, width, weak] {
             return engine::JOpenListItem::create<ChooseMilitaryDetailInfoListItem>(
-                width, ChooseMilitaryDetailInfoListItem::ROW_HEIGHT, _preselected, [this, weak](uint32_t id, int at) {
+                width, ChooseMilitaryDetailInfoListItem::ROW_HEIGHT, _preselected,
+                [this, weak](uint32_t id, int at) {
                     if (!weak.expired()) closeCurrent(id, at);
                 });
         },
@@ -89,8 +91,9 @@ void ChooseMilitaryDetailInfoAlertRender::showRender(const std::any& data) {
 void ChooseMilitaryDetailInfoAlertRender::onRankHandler(const std::string& key) {
     if (key == _sortType) return;
     _sortType = key;
-    static const GeneralLogic::Compare sorts[] = {GeneralLogic::sort1, GeneralLogic::sort2, GeneralLogic::sort3,
-                                                  GeneralLogic::sort4, GeneralLogic::sort5, GeneralLogic::sort6};
+    static const GeneralLogic::Compare sorts[] = {GeneralLogic::sort1, GeneralLogic::sort2,
+                                                  GeneralLogic::sort3, GeneralLogic::sort4,
+                                                  GeneralLogic::sort5, GeneralLogic::sort6};
     const int at = std::atoi(key.c_str());
     if (at >= 2 && at <= 7)
         updateChoose(GeneralLogic::getOkListBySortFunc(sorts[at - 2]));
@@ -120,7 +123,8 @@ std::string ChooseMilitaryDetailInfoAlertRender::noobId() const {
 bool ChooseMilitaryDetailInfoAlertRender::startStep(const std::string& style) {
     if (!stage()) return false;
     if (NoobData::index == CHOOSE_STEP && _chooseList)
-        if (auto first = std::dynamic_pointer_cast<ChooseMilitaryDetailInfoListItem>(_chooseList->getItemByIndex(0));
+        if (auto first =
+                std::dynamic_pointer_cast<ChooseMilitaryDetailInfoListItem>(_chooseList->getItemByIndex(0));
             first && first->noobBtn())
             NoobView::showArrowRect(first->noobBtn()->getBounds(first->noobBtn()->stage()), style);
     return true;

@@ -16,7 +16,8 @@ constexpr double FONT_SIZE = 20;
 constexpr uint32_t LABEL_COLOUR = 0xFFFFFF;
 
 std::shared_ptr<engine::JButton> labelButton(const std::string& text, double width, double height) {
-    auto button = std::make_shared<engine::JButton>(engine::SkinAssets::s9("s9_generalSortBg2", width, height), text);
+    auto button =
+        std::make_shared<engine::JButton>(engine::SkinAssets::s9("s9_generalSortBg2", width, height), text);
     button->setSize(width, height);
     return button;
 }
@@ -27,7 +28,8 @@ ChooseMilitaryDetailInfoAlertRenderList::ChooseMilitaryDetailInfoAlertRenderList
     double width, double buttonHeight, std::function<void(const std::string&)> sortCallback)
     : _width(width), _buttonHeight(buttonHeight), _sortCallback(std::move(sortCallback)) {
     _texts.push_back(languageText("general.rank.rank"));
-    for (size_t key = 1; key < KEYS; ++key) _texts.push_back(languageText("general.rank.rank" + std::to_string(key)));
+    for (size_t key = 1; key < KEYS; ++key)
+        _texts.push_back(languageText("general.rank.rank" + std::to_string(key)));
     _bg = engine::SkinAssets::s9("s9_generalSortBg", width, buttonHeight);
     if (_bg) addChild(_bg);
     _button = labelButton(_texts.front(), width - 40, buttonHeight - 30);
@@ -39,7 +41,8 @@ ChooseMilitaryDetailInfoAlertRenderList::ChooseMilitaryDetailInfoAlertRenderList
     }
     _button->setX(20);
     _button->setY(15);
-    _buttonListener = _button->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { openList(); });
+    _buttonListener =
+        _button->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { openList(); });
     addChild(_button);
 }
 
@@ -64,7 +67,8 @@ void ChooseMilitaryDetailInfoAlertRenderList::openList() {
     }
     if (_bg) _bg->setHeight(y);
     if (auto* root = stage())
-        _stageListener = root->addEventListener(rt::TouchEvent::TOUCH, [this](rt::Event& event) { onStageTouch(event); });
+        _stageListener =
+            root->addEventListener(rt::TouchEvent::TOUCH, [this](rt::Event& event) { onStageTouch(event); });
 }
 
 void ChooseMilitaryDetailInfoAlertRenderList::releaseRetired() {

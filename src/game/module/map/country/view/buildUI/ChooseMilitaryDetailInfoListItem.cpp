@@ -41,7 +41,8 @@ void ChooseMilitaryDetailInfoListItem::initUI() {
     _tile = engine::JUnit::create<GeneralUnit>();
     _tile->setX(TILE_X);
     _tile->setY((_height - _tile->height()) / 2);
-    _listeners.emplace_back(_tile->addEventListener(engine::JUnit::TRIGGERED, [this](rt::Event&) { onBtn(); }));
+    _listeners.emplace_back(
+        _tile->addEventListener(engine::JUnit::TRIGGERED, [this](rt::Event&) { onBtn(); }));
     title()->addChild(_tile);
 
     const double columns = _width - COLUMNS_X - BUTTON_WIDTH - 30;
@@ -65,7 +66,8 @@ void ChooseMilitaryDetailInfoListItem::initUI() {
     _button = std::make_shared<GreenButton>(" ", BUTTON_WIDTH, BUTTON_HEIGHT);
     _button->setX(_width - BUTTON_WIDTH - 15);
     _button->setY((_height - BUTTON_HEIGHT) / 2);
-    _listeners.emplace_back(_button->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onBtn(); }));
+    _listeners.emplace_back(
+        _button->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onBtn(); }));
     title()->addChild(_button);
     auto line = std::make_shared<Jline>(_width);
     line->setY(_height - 2);
@@ -84,7 +86,8 @@ void ChooseMilitaryDetailInfoListItem::setData(const std::any& value) {
     const bool preselected = _typeId == _preselected;
     if (_type == STATION) {
         _defenseBo = preselected;
-        _button->setText(languageText(preselected ? "chooseMilitary.removeStation" : "chooseMilitary.station"));
+        _button->setText(
+            languageText(preselected ? "chooseMilitary.removeStation" : "chooseMilitary.station"));
         _button->changeSkin("skin", engine::SkinAssets::s9(preselected ? "s9_btn_Red" : GreenButton::SKIN,
                                                            BUTTON_WIDTH, BUTTON_HEIGHT));
     } else {

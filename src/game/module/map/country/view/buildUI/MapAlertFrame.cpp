@@ -26,9 +26,10 @@ void MapAlertFrame::wire(const std::shared_ptr<engine::JButton>& button, double 
     button->setX(x);
     button->setY(y);
     dialog.addChild(button);
-    listeners.emplace_back(button->addEventListener(rt::PackButton::TRIGGERED, [onTap = std::move(onTap)](rt::Event&) {
-        if (onTap) onTap();
-    }));
+    listeners.emplace_back(
+        button->addEventListener(rt::PackButton::TRIGGERED, [onTap = std::move(onTap)](rt::Event&) {
+            if (onTap) onTap();
+        }));
 }
 
 }  // namespace game

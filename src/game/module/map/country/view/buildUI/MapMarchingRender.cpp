@@ -19,7 +19,6 @@
 #include "game/module/map/country/logic/CountryNetLogic.h"
 #include "game/utils/ItemTypeStaticUsed.h"
 #include "game/utils/UseItenPrompt.h"
-#include "runtime/display/Scale9Image.h"
 #include "runtime/controls/ControlEvents.h"
 #include "runtime/input/TouchEvent.h"
 

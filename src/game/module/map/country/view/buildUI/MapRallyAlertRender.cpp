@@ -4,13 +4,13 @@
 #include "engine/display/JButton.h"
 #include "engine/display/JTextField.h"
 #include "engine/display/Mediator.h"
+#include "game/core/ViewManager.h"
 #include "game/customUI/alert/JAlertBg.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/button/RedButton.h"
 #include "game/customUI/others/CustomCheakBox2.h"
 #include "game/customUI/others/Jline.h"
 #include "game/customUI/others/TitleRed.h"
-#include "game/core/ViewManager.h"
 #include "game/data/CityData.h"
 #include "game/data/CountryData.h"
 #include "game/data/datas/ArmyInfoData.h"
@@ -20,9 +20,9 @@
 #include "game/module/map/country/view/buildUI/MapAlertFrame.h"
 #include "game/net/core/LanguageText.h"
 #include "game/utils/TimeUtils.h"
-#include "runtime/display/Scale9Image.h"
 #include "runtime/controls/Check.h"
 #include "runtime/controls/ToggleGroup.h"
+#include "runtime/display/Scale9Image.h"
 
 namespace game {
 
@@ -55,7 +55,8 @@ MapRallyAlertRender::MapRallyAlertRender() : AlertRender(RENDER_ID) {
     top->setX(20);
     top->setY(80);
     addChild(top);
-    auto message = std::make_shared<engine::JTextField>(WIDTH - 40, 24, languageText("map.country.mapRallyAlertRender.message"));
+    auto message = std::make_shared<engine::JTextField>(
+        WIDTH - 40, 24, languageText("map.country.mapRallyAlertRender.message"));
     message->setFontSize(14);
     message->setX(20);
     message->setY(90);
@@ -95,7 +96,8 @@ std::string MapRallyAlertRender::timeLabel(int64_t seconds, uint32_t bonus) {
     // Exactly: T × (10000 − a) / 10000 to the nearest second, halves up.
     const int64_t kept = (seconds * (10000 - int64_t(bonus)) * 2 + 10000) / 20000;
     std::string label = TimeUtils::convertStringToDate4(kept);
-    if (bonus != 0) label += "<font color='#00531c'>(" + languageText("map.word96") + percentText(bonus) + "%)</font>";
+    if (bonus != 0)
+        label += "<font color='#00531c'>(" + languageText("map.word96") + percentText(bonus) + "%)</font>";
     return label;
 }
 
@@ -113,7 +115,8 @@ void MapRallyAlertRender::onSet() {
         CountryData::getInstance().mMarch = march;
         if (auto bus = engine::Pools::eventDispatcher)
             bus->dispatchEventWith(ViewManager::ADD_PANEL, false,
-                                   std::static_pointer_cast<engine::Mediator>(engine::Mediator::create<ChooseArmyOutMediator>()));
+                                   std::static_pointer_cast<engine::Mediator>(
+                                       engine::Mediator::create<ChooseArmyOutMediator>()));
     }
     close();
 }

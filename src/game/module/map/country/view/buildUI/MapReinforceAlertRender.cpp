@@ -25,7 +25,8 @@ namespace {
 constexpr double INNER = 20, ROW = 48, BAR_X = 130, BAR_HEIGHT = 40, BUTTON_WIDTH = 130, BUTTON_HEIGHT = 64;
 constexpr int32_t NO_GENERAL = -1;
 
-std::shared_ptr<engine::JTextField> text(double width, double height, const std::string& value, double x, double y) {
+std::shared_ptr<engine::JTextField> text(double width, double height, const std::string& value, double x,
+                                         double y) {
     auto field = std::make_shared<engine::JTextField>(width, height, value);
     field->setX(x);
     field->setY(y);
@@ -61,7 +62,8 @@ MapReinforceAlertRender::MapReinforceAlertRender() : AlertRender(RENDER_ID) {
 
     const double buttonY = HEIGHT - BUTTON_HEIGHT - 10;
     _cancel = std::make_shared<RedButton>(languageText("map.cannel"), BUTTON_WIDTH, BUTTON_HEIGHT);
-    MapAlertFrame::wire(_cancel, WIDTH / 4 - BUTTON_WIDTH / 2, buttonY, *this, _listeners, [this] { close(); });
+    MapAlertFrame::wire(_cancel, WIDTH / 4 - BUTTON_WIDTH / 2, buttonY, *this, _listeners,
+                        [this] { close(); });
     _reinforce = std::make_shared<GreenButton>(languageText("map.word97"), BUTTON_WIDTH, BUTTON_HEIGHT);
     MapAlertFrame::wire(_reinforce, 3 * WIDTH / 4 - BUTTON_WIDTH / 2, buttonY, *this, _listeners,
                         [this] { onReinforce(); });
@@ -90,7 +92,8 @@ void MapReinforceAlertRender::onReinforce() {
         auto panel = engine::Mediator::create<ChooseArmyOutMediator>();
         panel->setSType(NO_GENERAL);
         if (auto bus = engine::Pools::eventDispatcher)
-            bus->dispatchEventWith(ViewManager::ADD_PANEL, false, std::static_pointer_cast<engine::Mediator>(panel));
+            bus->dispatchEventWith(ViewManager::ADD_PANEL, false,
+                                   std::static_pointer_cast<engine::Mediator>(panel));
     }
     close();
 }

@@ -26,7 +26,8 @@ namespace {
 constexpr double COLUMN = 150, TEXT_WIDTH = 350, BUTTON_WIDTH = 230, BUTTON_HEIGHT = 70, COST_BOX = 100;
 constexpr uint32_t TEXT = 0x49200C;
 
-std::shared_ptr<engine::JTextField> line(double width, double height, const std::string& text, double x, double y) {
+std::shared_ptr<engine::JTextField> line(double width, double height, const std::string& text, double x,
+                                         double y) {
     auto field = std::make_shared<engine::JTextField>(width, height, text, TEXT);
     field->setHAlign(rt::HAlign::Left);
     field->setX(x);
@@ -96,10 +97,12 @@ void MapScoutAlertRender::build() {
 
     const double buttonY = HEIGHT - BUTTON_HEIGHT - 25;
     _cancel = std::make_shared<RedButton>(languageText("cannel"), BUTTON_WIDTH, BUTTON_HEIGHT);
-    MapAlertFrame::wire(_cancel, WIDTH / 4 - BUTTON_WIDTH / 2, buttonY, *this, _listeners, [this] { close(); });
-    _scout = std::make_shared<GreenButton>(languageText("map.country.mapScoutAlertRender.spy") + "\n ", BUTTON_WIDTH,
-                                           BUTTON_HEIGHT);
-    MapAlertFrame::wire(_scout, 3 * WIDTH / 4 - BUTTON_WIDTH / 2, buttonY, *this, _listeners, [this] { onScout(); });
+    MapAlertFrame::wire(_cancel, WIDTH / 4 - BUTTON_WIDTH / 2, buttonY, *this, _listeners,
+                        [this] { close(); });
+    _scout = std::make_shared<GreenButton>(languageText("map.country.mapScoutAlertRender.spy") + "\n ",
+                                           BUTTON_WIDTH, BUTTON_HEIGHT);
+    MapAlertFrame::wire(_scout, 3 * WIDTH / 4 - BUTTON_WIDTH / 2, buttonY, *this, _listeners,
+                        [this] { onScout(); });
     auto clock = engine::JUnit::create<engine::JIcon>();
     clock->setUrl("pic/time.img");
     clock->setX(40);
@@ -117,9 +120,9 @@ void MapScoutAlertRender::showRender(const std::any& data) {
     if (const auto* text = std::any_cast<std::string>(&data)) _id = *text;
     auto target = MapInfoData::getInstance().getVoById64(_id);
     if (!target) return;
-    _target->setText(languageText("map.country.mapScoutAlertRender.address") + " " + languageText("Z_KXY") + ":" +
-                     std::to_string(target->sServerGroup) + " :" + std::to_string(target->sPosX) + " :" +
-                     std::to_string(target->sPosY));
+    _target->setText(languageText("map.country.mapScoutAlertRender.address") + " " + languageText("Z_KXY") +
+                     ":" + std::to_string(target->sServerGroup) + " :" + std::to_string(target->sPosX) +
+                     " :" + std::to_string(target->sPosY));
     CountryNetLogic::queryMatchTime(MapMarchType::MARCH_TYPE_SCOUT, 0,
                                     {double(target->sPosX), double(target->sPosY)}, {});
 }
