@@ -132,7 +132,7 @@ protected:
         game::LocalStore::put("noherowarRemindopen", rt::Value(1));  // no question about a general
     }
     std::shared_ptr<game::ChooseArmyOutSkin> sendTroops(uint32_t type, double x, double y, uint32_t data = 0,
-                                                         int32_t sType = 0) {
+                                                        int32_t sType = 0) {
         auto march = std::make_shared<game::MarchWithVo>();
         march->marchType = type;
         march->pos = {x, y};
@@ -198,8 +198,9 @@ TEST_F(MarchSetUpAgainstThePeerTest, AReinforcementTakesTheEmbassysRoomAndTheSlo
     auto alert = engine::JAlert::getAlertById(game::MapReinforceAlertRender::RENDER_ID);
     ASSERT_TRUE(alert);
     tap(std::dynamic_pointer_cast<game::MapReinforceAlertRender>(alert->itemRender())->reinforceButton());
-    auto panel = std::dynamic_pointer_cast<game::ChooseArmyOutMediator>(
-        engine::PanelManager::instance().getPanel(engine::Mediator::classNameOf<game::ChooseArmyOutMediator>()));
+    auto panel =
+        std::dynamic_pointer_cast<game::ChooseArmyOutMediator>(engine::PanelManager::instance().getPanel(
+            engine::Mediator::classNameOf<game::ChooseArmyOutMediator>()));
     ASSERT_TRUE(panel);
     auto skin = panel->view();
     tap(skin->maxButton());
@@ -215,7 +216,8 @@ TEST_F(MarchSetUpAgainstThePeerTest, AReinforcementTakesTheEmbassysRoomAndTheSlo
     tap(again->goButton());
     EXPECT_FALSE(panelOpen());
     ASSERT_TRUE(pump([] { return game::ErrorAlert::isOpen(); }));
-    EXPECT_NE(game::ErrorAlert::text().find("No march slot left"), std::string::npos) << game::ErrorAlert::text();
+    EXPECT_NE(game::ErrorAlert::text().find("No march slot left"), std::string::npos)
+        << game::ErrorAlert::text();
     EXPECT_EQ(ownMarches(), 1u);
 }
 

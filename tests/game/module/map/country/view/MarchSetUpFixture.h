@@ -90,6 +90,8 @@ protected:
     void SetUp() override {
         CityPanelFixture::SetUp();
         if (IsSkipped()) return;
+        // The tallest stage: three troop rows stand above the bottom bar.
+        useAspect(citypanel::kAspects.front());
         rt::AppFolders::getInstance().setDocumentsFolder(documents.path());
         game::LocalStore::resetForTests();
         game::CountryData::resetForTests();

@@ -58,7 +58,7 @@ TEST_F(MarchSetUpPicturesTest, TheSendTroopsPanelAtThreeAspectClasses) {
         ASSERT_TRUE(skin);
         skin->generalItem()->updateInfo(101);
         drag(*skin, 0, 30);
-        drag(*skin, 2, 45);
+        drag(*skin, 1, 45);
         operateReply(6, 3725);
         frame();
         shoot(aspect(code), "send-troops");

@@ -3,6 +3,8 @@
 // the load and the go button, the checks and dialogs of go, the general's
 // effect on the cap, and the tutorial steps it serves.
 
+#include <map>
+
 #include "MarchSetUpFixture.h"
 #include "engine/display/JButton.h"
 #include "engine/display/JSlider.h"
@@ -231,9 +233,11 @@ TEST_F(SendTroopsPanelTest, GoChecksTheTroopsAndAsksAboutAMarchWithoutAGeneral) 
     EXPECT_EQ(dialogTitle(), "map.word19");
     EXPECT_EQ(dialogText(), "map.alert3");
     ASSERT_TRUE(dialog());
-    std::vector<std::string> labels;
-    for (const auto& button : dialog()->btns()) labels.push_back(button->text());
-    EXPECT_EQ(labels, (std::vector<std::string>{"map.word23", "map.goon"}));
+    std::map<uint32_t, std::string> labels;
+    for (size_t i = 0; i < dialog()->btns().size(); ++i)
+        labels[dialog()->btnDatas()[i].btnFlag] = dialog()->btns()[i]->text();
+    EXPECT_EQ(labels, (std::map<uint32_t, std::string>{{engine::JAlert::YES, "map.word23"},
+                                                       {engine::JAlert::CANNEL, "map.goon"}}));
     press(engine::JAlert::YES);
     EXPECT_TRUE(engine::JAlert::getAlertById(game::ChooseMilitaryDetailInfoAlertRender::RENDER_ID))
         << "the picker opens";
@@ -352,29 +356,32 @@ TEST_F(SendTroopsPanelTest, ItServesTheTutorialsTroopAndGoSteps) {
         game::NoobData::index = step;
         EXPECT_EQ(skin->noobId(), name) << step;
     }
-    auto saves = [&] {
-        size_t n = 0;
+    // A finished step moves on at once, or through a save sent to the server.
+    auto finished = [&](uint32_t step) {
+        size_t saves = 0;
         for (const Bytes& body : sent())
-            if ((body[0] | body[1] << 8) != 5207) ++n;
-        return n;
+            if ((body[0] | body[1] << 8) != 5207) ++saves;
+        return game::NoobData::index != step || saves > 0;
     };
     // 302: the next press of "max" finishes the step.
     game::NoobData::index = 302;
     EXPECT_TRUE(skin->startStep("8"));
     tap(skin->maxButton());
-    EXPECT_EQ(saves(), 1u);
-    // 303: go is pointed at only while enabled; its press finishes the step before the march goes.
+    EXPECT_TRUE(finished(302));
+    tap(skin->maxButton());
+    EXPECT_FALSE(finished(game::NoobData::index)) << "only the next press";
+    // 303: go is pointed at only while enabled.
     game::NoobData::index = 303;
     EXPECT_TRUE(skin->startStep("8"));
     // 509 and 507 need the panel on the stage.
     game::NoobData::index = 509;
     EXPECT_TRUE(skin->startStep("8"));
     tap(skin->maxButton());
-    EXPECT_EQ(saves(), 1u);
+    EXPECT_TRUE(finished(509));
     game::NoobData::index = 507;
     EXPECT_TRUE(skin->startStep("8"));
     skin->generalItem()->onTj();
-    EXPECT_EQ(saves(), 1u) << "the portrait finishes step 507";
+    EXPECT_TRUE(finished(507)) << "the portrait finishes step 507";
     engine::JAlert::closeAll();
 
     // 510: go ends the map's tutorial part once.

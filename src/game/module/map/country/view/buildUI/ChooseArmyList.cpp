@@ -10,13 +10,13 @@ namespace game {
 
 ChooseArmyList::ChooseArmyList(double width, double height, engine::JOpenListItemFactory,
                                uint32_t maxItemInstance)
-    : engine::JList(width, height, {}, maxItemInstance) {
     // Rows reach the recount and the cap through the list, so a row made later works with the latest of both.
-    setDefaultCreateItemFunction([this] {
-        return std::static_pointer_cast<engine::JOpenListItem>(
-            engine::JOpenListItem::create<ChooseArmyListItem>(
-                _values, [this] { recount(); }, _maxTotal));
-    });
+    : engine::JList(
+          width, height, [this] { return makeRow(); }, maxItemInstance) {}
+
+std::shared_ptr<engine::JOpenListItem> ChooseArmyList::makeRow() {
+    return engine::JOpenListItem::create<ChooseArmyListItem>(
+        _values, [this] { recount(); }, _maxTotal);
 }
 
 void ChooseArmyList::recount() {

@@ -48,6 +48,7 @@ public:
     void dispose() override;
 
 private:
+    std::shared_ptr<engine::JOpenListItem> makeRow();
     void showStoredCounts();
     void recount();
 

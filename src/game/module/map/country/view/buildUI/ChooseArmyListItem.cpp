@@ -24,8 +24,8 @@ namespace game {
 
 namespace {
 
-constexpr double MARGIN = 20, ICON_X = 16, TEXT_X = 130, BOX_WIDTH = 110, BOX_HEIGHT = 40;
-constexpr double SLIDER_Y = 96, INPUT_WIDTH = 100;
+constexpr double MARGIN = 20, ICON_X = 8, TEXT_X = 120, BOX_WIDTH = 110, BOX_HEIGHT = 32;
+constexpr double SLIDER_Y = 66, INPUT_WIDTH = 100;
 constexpr uint32_t NAME_COLOUR = 0xFFFFFF;
 
 }  // namespace
@@ -41,7 +41,11 @@ void ChooseArmyListItem::initUI() {
     const bool wide = engine::GameConfig::WIDTH_HEIGHT_RATIO == "43";
     auto bg = engine::SkinAssets::image(wide ? "img_ItemBg43" : "img_ItemBg");
     const double width = bg ? bg->width() : 600;
-    if (bg) title()->addChild(bg);
+    if (bg) {
+        // The rows are lower than the picture, so that more of them fit above the bottom bar.
+        bg->setHeight(ROW_HEIGHT);
+        title()->addChild(bg);
+    }
 
     _icon = engine::JUnit::create<ChooseUint>();
     _icon->setX(ICON_X);
@@ -52,14 +56,14 @@ void ChooseArmyListItem::initUI() {
     _nameText = std::make_shared<engine::JTextField>(width - TEXT_X - MARGIN, 36, "", NAME_COLOUR);
     _nameText->setHAlign(rt::HAlign::Left);
     _nameText->setX(TEXT_X);
-    _nameText->setY(8);
+    _nameText->setY(2);
     _nameText->setTouchable(false);
     title()->addChild(_nameText);
 
     _homeText = std::make_shared<engine::JTextField>(BOX_WIDTH, BOX_HEIGHT, "0");
     _homeText->setBgSkin(engine::SkinAssets::s9("s9_shuzhixianshi", BOX_WIDTH, BOX_HEIGHT));
     _homeText->setX(TEXT_X);
-    _homeText->setY(46);
+    _homeText->setY(32);
     _homeText->setTouchable(false);
     title()->addChild(_homeText);
 

@@ -27,7 +27,7 @@ class ChooseArmyListItem : public engine::JOpenListItem {
 public:
     // The slider's maximum until the row has data.
     static constexpr double DEFAULT_MAXIMUM = 100000;
-    static constexpr double ROW_HEIGHT = 150;
+    static constexpr double ROW_HEIGHT = 110;
 
     ChooseArmyListItem(std::shared_ptr<std::vector<uint32_t>> values, std::function<void()> changeValue,
                        uint32_t maxTotal);

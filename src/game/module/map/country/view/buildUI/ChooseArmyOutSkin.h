@@ -30,7 +30,7 @@ class ChooseGeneralItem;
 class ChooseArmyOutSkin : public PanelBaseSkin, public ICountryMarchOperateRespond, public INoob {
 public:
     static constexpr double SLOT_HEIGHT = 220;
-    static constexpr double BAR_HEIGHT = 170;
+    static constexpr double BAR_HEIGHT = 130;
     static constexpr uint32_t LOAD_EFFECT = 2075;
     static constexpr uint32_t ENERGY_ATTRIBUTE = 63;
 

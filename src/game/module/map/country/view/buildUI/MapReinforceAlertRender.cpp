@@ -1,5 +1,7 @@
 #include "game/module/map/country/view/buildUI/MapReinforceAlertRender.h"
 
+#include <algorithm>
+
 #include "engine/core/Pools.h"
 #include "engine/display/JButton.h"
 #include "engine/display/JFlashText.h"
@@ -78,7 +80,7 @@ void MapReinforceAlertRender::showRender(const std::any& data) {
         _reachEmbassy = static_cast<uint32_t>(std::max(0.0, params->number("reachEmbassy")));
     }
     // An embassy of no room shows an empty bar, not a division by zero.
-    _bar->setProgress(_embassy == 0 ? 0 : double(_reachEmbassy) / double(_embassy));
+    _bar->setProgress(_embassy == 0 ? 0 : std::min(1.0, double(_reachEmbassy) / double(_embassy)));
     _roomText->setText(std::to_string(_reachEmbassy) + "/" + std::to_string(_embassy));
 }
 
