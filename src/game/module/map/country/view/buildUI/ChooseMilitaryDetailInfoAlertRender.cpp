@@ -24,7 +24,7 @@ namespace {
 
 constexpr double MARGIN = 30, SORT_Y = 80, SORT_BUTTON = 60, OWNER_HEIGHT = 30, ROW_GAP = 0;
 constexpr uint32_t MAX_ROWS = 5;
-constexpr uint32_t OWNER_COLOUR = 0xFFFFFF;
+constexpr uint32_t OWNER_COLOUR = 0x49200C;
 
 }  // namespace
 

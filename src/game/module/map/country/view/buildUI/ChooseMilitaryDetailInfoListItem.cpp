@@ -26,7 +26,8 @@ namespace game {
 namespace {
 
 constexpr double BUTTON_WIDTH = 110, BUTTON_HEIGHT = 50, TILE_X = 10, COLUMNS_X = 140, TEXT_SIZE = 16;
-constexpr uint32_t WHITE = 0xFFFFFF, VALUE_GREEN = 0x7CFC00;
+// Texts on the light dialog background.
+constexpr uint32_t WHITE = 0x49200C, VALUE_GREEN = 0x1E7B1E;
 
 }  // namespace
 

@@ -70,6 +70,8 @@ MapRallyAlertRender::MapRallyAlertRender() : AlertRender(RENDER_ID) {
         auto box = engine::ViewBaseSkin::create<CustomCheakBox2>(BOX_WIDTH, BOX_HEIGHT);
         box->setX((WIDTH - BOX_WIDTH) / 2);
         box->setY(y);
+        // Light on the boxes' dark plate; the bonus keeps its own green.
+        if (box->label()) box->label()->setColor(0xFFFFFF);
         box->setHtmlText(timeLabel(seconds, bonus));
         addChild(box);
         _group->addItem(box->check());

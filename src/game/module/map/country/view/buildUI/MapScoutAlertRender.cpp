@@ -82,6 +82,7 @@ void MapScoutAlertRender::build() {
         addChild(coin);
     }
     _cost = line(COST_BOX - 40, 40, "0", textX + 38, costY);
+    _cost->setColor(0xFFFFFF);
     addChild(_cost);
 
     // The picture stands centred in its column, between the line and the bottom of the cost box.
