@@ -113,6 +113,9 @@ protected:
         game::LocalStore::resetForTests();
         rt::AppFolders::getInstance().resetForTests();
         game::NoobData::resetForTests();
+        engine::Pools::staticData.reset();
+        engine::Pools::swfAssetsManager.reset();
+        engine::Pools::resource.reset();
         SessionLoopback::TearDown();
         map.reset();
         engine::StageConstants::resetForTests();
