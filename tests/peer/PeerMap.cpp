@@ -183,6 +183,11 @@ uint32_t PeerMap::travel(uint32_t fromX, uint32_t fromY, uint32_t toX, uint32_t 
     return static_cast<uint32_t>(std::max<int64_t>(1, std::max(dx, dy)) * secondsPerCell);
 }
 
+uint32_t PeerMap::marchTime(uint32_t fromX, uint32_t fromY, uint32_t toX, uint32_t toY,
+                            uint32_t troops) const {
+    return travel(fromX, fromY, toX, toY) + (troopsPerSecond ? troops / troopsPerSecond : 0);
+}
+
 PeerMapObject* PeerMap::object(uint64_t id) {
     auto found = std::find_if(objects.begin(), objects.end(), [&](const auto& o) { return o.id == id; });
     return found == objects.end() ? nullptr : &*found;
@@ -462,7 +467,7 @@ void PeerMap::answerMarch(PeerConnection& c, const ReceivedFrame& f) {
             m.targetX = o.x;
             m.targetY = o.y;
             m.startTime = now();
-            m.endTime = now() + travel(city->x, city->y, o.x, o.y);
+            m.endTime = now() + marchTime(city->x, city->y, o.x, o.y, troops);
             m.troops = troops;
             m.owner = playerCity;
             m.kingdom = kingdom;
@@ -506,7 +511,7 @@ void PeerMap::answerMarch(PeerConnection& c, const ReceivedFrame& f) {
             return;
         }
         case 6:
-            o.param = travel(city->x, city->y, o.x, o.y);
+            o.param = marchTime(city->x, city->y, o.x, o.y, troops);
             o.param2 = o.marchType == SCOUT ? 100 : 0;
             c.send(operateReply(o, 0));
             return;

@@ -107,8 +107,11 @@ public:
     // The player's city object and its kingdom.
     uint64_t playerCity = 0;
     uint32_t kingdom = 1;
-    // Cells a march covers per second, and the cells around the centre an area query sends.
+    // Seconds a march takes per cell, and the cells around the centre an area query sends.
     uint32_t secondsPerCell = 2;
+    // A march with troops is slower: one second more for every full `troopsPerSecond`
+    // troops (0: troops do not slow it down).
+    uint32_t troopsPerSecond = 0;
     // How long a gathering march stays on its resource tile.
     uint32_t gatherSeconds = 30;
     uint32_t viewRadius = 10;
@@ -180,6 +183,8 @@ private:
     void fight(PeerConnection& c, PeerMarch& march);
     uint32_t now() const;
     uint32_t travel(uint32_t fromX, uint32_t fromY, uint32_t toX, uint32_t toY) const;
+    // The time of a march from the player's city: the distance's, and the troops'.
+    uint32_t marchTime(uint32_t fromX, uint32_t fromY, uint32_t toX, uint32_t toY, uint32_t troops) const;
     const PeerMapObject* home() const;
 
     // Sends what entered the area (5203 action 1) and what left it (5201 action 1).

@@ -191,6 +191,7 @@ int main(int argc, char** argv) {
         // The country map around the player's city: a farm, a monster, the holy land, a stage.
         const testpeer::PeerCity& home = options.account.cities.front();
         testpeer::PeerMap map(peer, 1000000 + home.cityId);
+        map.troopsPerSecond = 100;
         map.objects = {{.id = 1000000 + home.cityId,
                         .x = 80,
                         .y = 350,

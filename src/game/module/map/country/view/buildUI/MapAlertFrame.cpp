@@ -1,0 +1,35 @@
+#include "game/module/map/country/view/buildUI/MapAlertFrame.h"
+
+#include "engine/display/JButton.h"
+#include "engine/display/ViewBaseSkin.h"
+#include "game/customUI/alert/JAlertBg.h"
+#include "game/customUI/button/CloseButton.h"
+
+namespace game {
+
+rt::ScopedListener MapAlertFrame::build(rt::DisplayObjectContainer& dialog, double width, double height,
+                                        std::function<void()> onClose) {
+    auto bg = engine::ViewBaseSkin::create<JAlertBg>(width, height);
+    dialog.addChild(bg);
+    auto close = std::make_shared<CloseButton>();
+    close->setX(width - close->width() - 4);
+    close->setY(4);
+    dialog.addChild(close);
+    return close->addEventListener(rt::PackButton::TRIGGERED, [onClose = std::move(onClose)](rt::Event&) {
+        if (onClose) onClose();
+    });
+}
+
+void MapAlertFrame::wire(const std::shared_ptr<engine::JButton>& button, double x, double y,
+                         rt::DisplayObjectContainer& dialog, std::vector<rt::ScopedListener>& listeners,
+                         std::function<void()> onTap) {
+    button->setX(x);
+    button->setY(y);
+    dialog.addChild(button);
+    listeners.emplace_back(
+        button->addEventListener(rt::PackButton::TRIGGERED, [onTap = std::move(onTap)](rt::Event&) {
+            if (onTap) onTap();
+        }));
+}
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "runtime/events/EventDispatcher.h"
+
+namespace rt {
+class DisplayObjectContainer;
+}
+
+namespace engine {
+class JButton;
+}
+
+namespace game {
+
+// What the march dialogs share: the dialog background of their size and a
+// close button at the top right that runs `onClose`.
+class MapAlertFrame {
+public:
+    static rt::ScopedListener build(rt::DisplayObjectContainer& dialog, double width, double height,
+                                    std::function<void()> onClose);
+    // A button at (x, y) whose tap runs `onTap`; the listener goes to `listeners`.
+    static void wire(const std::shared_ptr<engine::JButton>& button, double x, double y,
+                     rt::DisplayObjectContainer& dialog, std::vector<rt::ScopedListener>& listeners,
+                     std::function<void()> onTap);
+};
+
+}  // namespace game
