@@ -9,8 +9,8 @@
 #include "runtime/app/Log.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/EnterFrameEvent.h"
-#include "runtime/display/KeyboardEvent.h"
 #include "runtime/display/Stage.h"
+#include "runtime/ext/DesktopExtensions.h"
 #include "runtime/input/TouchProcessor.h"
 #include "runtime/render/ImageCodec.h"
 
@@ -117,17 +117,8 @@ void ControlInput::run(const std::string& line) {
             rt::traceErrorf("control: nothing named \"{}\" is shown", name);
         else
             rt::tracef("control: done {}", line);
-    } else if (command == "key") {
-        uint32_t code = 0;
-        std::string rest;
-        if (!(words >> code) || (words >> rest)) {
-            rt::traceErrorf("control: key takes a key code: {}", line);
-            return;
-        }
-        for (const char* type : {rt::KeyboardEvent::KEY_DOWN, rt::KeyboardEvent::KEY_UP}) {
-            rt::KeyboardEvent event(type, code);
-            _app.stage().dispatchKeyboardEvent(event);
-        }
+    } else if (command == "publisher-logout") {
+        rt::DesktopExtensions::publisherLogout();
         rt::tracef("control: done {}", line);
     } else if (command == "shot") {
         std::string file;
