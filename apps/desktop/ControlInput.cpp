@@ -113,10 +113,13 @@ void ControlInput::run(const std::string& line) {
     } else if (command == "find") {
         std::string name;
         std::getline(words >> std::ws, name);
-        if (name.empty() || !findShown(_app.stage(), name))
+        const rt::DisplayObject* target = name.empty() ? nullptr : findShown(_app.stage(), name);
+        if (!target) {
             rt::traceErrorf("control: nothing named \"{}\" is shown", name);
-        else
-            rt::tracef("control: done {}", line);
+        } else {
+            const rt::Rectangle bounds = target->getBounds(nullptr);
+            rt::tracef("control: done {} at {} {} {} {}", line, bounds.x, bounds.y, bounds.width, bounds.height);
+        }
     } else if (command == "publisher-logout") {
         rt::DesktopExtensions::publisherLogout();
         rt::tracef("control: done {}", line);
