@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/display/JList.h"
+
+namespace game {
+
+// The seven days of the sign-in preview, rows 0 to 6, as wide as the list.
+class SignAwardListPage : public engine::JList {
+public:
+    static constexpr uint32_t ROWS = 7;
+
+    SignAwardListPage(double width, double height);
+};
+
+}  // namespace game

@@ -1,0 +1,20 @@
+#include "game/module/mainUI/view/activityInfo/TotalItemPage.h"
+
+#include <any>
+#include <vector>
+
+#include "game/module/mainUI/view/activityInfo/ActivityInfoTexts.h"
+#include "game/module/mainUI/view/activityInfo/TotalItemPageListItem.h"
+
+namespace game {
+
+TotalItemPage::TotalItemPage(double width, double height)
+    : engine::JList(width, height,
+                    [width] { return engine::JOpenListItem::create<TotalItemPageListItem>(width); }) {
+    std::vector<std::any> rows;
+    const size_t count = ActivityInfoTexts::totalTiers().size();
+    for (size_t i = 0; i < count; ++i) rows.emplace_back(i);
+    setDatas(std::move(rows));
+}
+
+}  // namespace game
