@@ -7,12 +7,16 @@
 
 namespace game {
 
-SignAwardListPage::SignAwardListPage(double width, double height)
-    : engine::JList(width, height,
-                    [width] { return engine::JOpenListItem::create<SignAwardListItem>(width); }) {
+std::shared_ptr<SignAwardListPage> SignAwardListPage::create(double width, double height) {
+    auto list = std::make_shared<SignAwardListPage>(width, height);
     std::vector<std::any> rows;
     for (uint32_t i = 0; i < ROWS; ++i) rows.emplace_back(i);
-    setDatas(std::move(rows));
+    list->setDatas(std::move(rows));
+    return list;
 }
+
+SignAwardListPage::SignAwardListPage(double width, double height)
+    : engine::JList(width, height,
+                    [width] { return engine::JOpenListItem::create<SignAwardListItem>(width); }) {}
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/display/JList.h"
 
 namespace game {
@@ -8,6 +10,9 @@ namespace game {
 class SignAwardListPage : public engine::JList {
 public:
     static constexpr uint32_t ROWS = 7;
+
+    // The list fills through a shared reference to itself, so it fills once made.
+    static std::shared_ptr<SignAwardListPage> create(double width, double height);
 
     SignAwardListPage(double width, double height);
 };

@@ -19,8 +19,8 @@ void SignAwardPage::build() {
     _header->setVisible(false);
     _header->setCompleteFun([this] { checkHeader(); });
     addChild(_header);
-    _list = std::make_shared<SignAwardListPage>(std::max(0.0, _width - 12),
-                                                std::max(0.0, _height - 2 * HEADER_TOP - HEADER_ROOM));
+    _list = SignAwardListPage::create(std::max(0.0, _width - 12),
+                                      std::max(0.0, _height - 2 * HEADER_TOP - HEADER_ROOM));
     _list->setX(6);
     _list->setVisible(false);
     addChild(_list);

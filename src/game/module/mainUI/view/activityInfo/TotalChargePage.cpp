@@ -22,7 +22,7 @@ void TotalChargePage::build() {
     _picture->setUrl(ActivityInfoTexts::attribute("activityInfo.totalCharge.totalItemPage", "pic"));
     placePicture();
     const double top = HEADER_HEIGHT + 1;
-    _list = std::make_shared<TotalItemPage>(std::max(0.0, _width - 10), std::max(0.0, _height - top));
+    _list = TotalItemPage::create(std::max(0.0, _width - 10), std::max(0.0, _height - top));
     _list->setX(5);
     _list->setY(top);
     addChild(_list);

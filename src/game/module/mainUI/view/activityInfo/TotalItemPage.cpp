@@ -8,13 +8,17 @@
 
 namespace game {
 
-TotalItemPage::TotalItemPage(double width, double height)
-    : engine::JList(width, height,
-                    [width] { return engine::JOpenListItem::create<TotalItemPageListItem>(width); }) {
+std::shared_ptr<TotalItemPage> TotalItemPage::create(double width, double height) {
+    auto list = std::make_shared<TotalItemPage>(width, height);
     std::vector<std::any> rows;
     const size_t count = ActivityInfoTexts::totalTiers().size();
     for (size_t i = 0; i < count; ++i) rows.emplace_back(i);
-    setDatas(std::move(rows));
+    list->setDatas(std::move(rows));
+    return list;
 }
+
+TotalItemPage::TotalItemPage(double width, double height)
+    : engine::JList(width, height,
+                    [width] { return engine::JOpenListItem::create<TotalItemPageListItem>(width); }) {}
 
 }  // namespace game
