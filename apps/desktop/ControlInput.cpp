@@ -118,7 +118,8 @@ void ControlInput::run(const std::string& line) {
             rt::traceErrorf("control: nothing named \"{}\" is shown", name);
         } else {
             const rt::Rectangle bounds = target->getBounds(nullptr);
-            rt::tracef("control: done {} at {} {} {} {}", line, bounds.x, bounds.y, bounds.width, bounds.height);
+            rt::tracef("control: done {} at {} {} {} {}", line, bounds.x, bounds.y, bounds.width,
+                       bounds.height);
         }
     } else if (command == "publisher-logout") {
         rt::DesktopExtensions::publisherLogout();

@@ -83,10 +83,7 @@ TEST_P(NewcomerRoadTest, TheIntroTheFirstDialogAndTheFirstSaveLeadToStepOne) {
 // client resumes the tutorial at step 6.
 class NewcomerStepsTest : public NewcomerRoadTest {};
 
-// Disabled: after step 3's camera move and zoom to 1.5, plot 30 stands at
-// the stage's right edge (x 1066 to 1246 on a 1136-wide stage), so the
-// highlight and the tap miss it and no building list opens.
-TEST_F(NewcomerStepsTest, DISABLED_TheFirstStepsThroughTheBuildButtonAreSavedAndResumedAfterAReconnection) {
+TEST_F(NewcomerStepsTest, TheFirstStepsThroughTheBuildButtonAreSavedAndResumedAfterAReconnection) {
     testpeer::PeerItems items(*peer, *playerState);
     testpeer::PeerBuildings buildings(*peer, *playerState, items);
     startClient();
