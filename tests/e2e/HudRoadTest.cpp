@@ -39,6 +39,14 @@ TEST_P(HudRoadTest, TheHudStandsOverTheCity) {
     rt::PixelData hud = shot(std::string("hud-") + screen.name);
     ASSERT_EQ(hud.width, screen.width);
     ASSERT_EQ(hud.height, screen.height);
+    // No free-gold award taken yet: the button asks for ten alliances to join
+    // and the dialog offers what the peer answered.
+    ASSERT_TRUE(command("press freeCashButton"));
+    ASSERT_TRUE(until([&] { return peer->frameCount(testpeer::Role::Game, 5107) == 1; }));
+    EXPECT_EQ(bodyOf(peer->frames(testpeer::Role::Game, 5107)[0]),
+              (std::vector<uint8_t>{10, 0, 0, 0, 0, 0, 0, 0}));
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(settle());
+    shot(std::string("hud-freeGold-") + screen.name);
     if (auto error = client->find("[ERROR] frame")) ADD_FAILURE() << client->lines()[*error];
     ASSERT_NO_FATAL_FAILURE(quitCleanly());
 }

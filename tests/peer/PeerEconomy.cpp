@@ -15,6 +15,14 @@ void PeerEconomy::giveSampleAccount(uint32_t nowSeconds) {
     daily.signIns = {{1, 2, 3}};
     // The gold shop's speed-ups (data 1: their minutes), at the prices the bag's purchases take.
     shop.goods = {{1001, 400001, 5, 0, 1, 10}, {1001, 400001, 60, 0, 1, 80}, {1001, 400002, 480, 0, 1, 400}};
+    // Mark 1 with no free-gold award taken yet, and the alliances the join dialog offers.
+    smallItems.marks = {{0, 1, 0, 0}};
+    alliances.alliances = {{701, 18, 2, 0, "NRD", "Nordwacht", "Ana", "Wir halten den Pass"},
+                           {702, 9, 1, 1, "SEA", "Seewind", "Bert", "Handel und Schutz"},
+                           {703, 27, 3, 0, "IRN", "Eisenbund", "Cora", "Stark zusammen"}};
+    // A siege contest for two days and a gathering contest for an hour, both running.
+    activities.schedules = {{1003, nowSeconds - 7200, nowSeconds - 3600, nowSeconds + 2 * 86400},
+                            {1004, nowSeconds - 600, nowSeconds - 60, nowSeconds + 3600}};
 }
 
 }  // namespace testpeer

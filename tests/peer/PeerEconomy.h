@@ -4,6 +4,7 @@
 
 #include "peer/PeerAcademy.h"
 #include "peer/PeerActivities.h"
+#include "peer/PeerAlliances.h"
 #include "peer/PeerCityServices.h"
 #include "peer/PeerDaily.h"
 #include "peer/PeerOffers.h"
@@ -31,7 +32,8 @@ struct PeerEconomy {
           rankings(peer),
           offers(peer),
           daily(peer),
-          activities(peer) {}
+          activities(peer),
+          alliances(peer) {}
 
     PeerTroops troops;
     PeerAcademy academy;
@@ -42,6 +44,7 @@ struct PeerEconomy {
     PeerOffers offers;
     PeerDaily daily;
     PeerActivities activities;
+    PeerAlliances alliances;
 
     // Research, treatment and repair run as jobs of `jobs`.
     void runJobs(PeerBuildings& jobs) {
@@ -50,8 +53,9 @@ struct PeerEconomy {
     }
 
     // What the sample account sees: a timed chest, an activity chest, badge
-    // counters, a few days of sign-in and the gold shop's speed-ups (`nowSeconds`
-    // is the server clock).
+    // counters, a few days of sign-in, the gold shop's speed-ups, free gold
+    // still to win with alliances to join, and two timed activities running
+    // (`nowSeconds` is the server clock).
     void giveSampleAccount(uint32_t nowSeconds);
 };
 

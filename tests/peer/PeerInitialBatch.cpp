@@ -142,8 +142,8 @@ void PeerInitialBatch::answerSampleAccount(PeerPlayerState& state, const PeerOpt
     const auto now = static_cast<uint32_t>(options.serverTimeMs / 1000);
     state.amounts.clear();
     for (uint32_t type : {998u, 102u, 103u, 104u, 105u, 106u}) state.amounts.push_back({type, 1000, now});
-    // Action 15: the station; action 10: the free award, with its four values.
-    state.smallAnswers = {{15, {0, 0, 0}}, {10, {0, 0, 0, 0}}};
+    // Action 15: the station; action 10: the join-alliance award, 200 gold.
+    state.smallAnswers = {{15, {0, 0, 0}}, {10, {998, 0, 0, 200}}};
     // The tutorial record (5007, id 10001); none for an account whose tutorial has not started.
     if (options.account.tutorialRecord.empty())
         state.records.erase(TUTORIAL_RECORD);

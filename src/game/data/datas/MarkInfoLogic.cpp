@@ -50,4 +50,9 @@ std::shared_ptr<const MarkInfoItemVo> MarkInfoLogic::getDataByid(uint32_t idMask
     return nullptr;
 }
 
+bool MarkInfoLogic::freeGoldBit(unsigned bit) const {
+    auto mark = getDataByid(FREE_GOLD_MARK);
+    return mark && ((mark->i64MaskData.value() >> bit) & 1) != 0;
+}
+
 }  // namespace game

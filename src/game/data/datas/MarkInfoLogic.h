@@ -26,10 +26,23 @@ public:
     std::shared_ptr<const MarkInfoItemVo> getDataByid(uint32_t idMask) const;
     const std::vector<std::shared_ptr<MarkInfoItemVo>>& listMark() const { return _listMark; }
 
+    // The free-gold awards are bits of mark 1, set once taken: the
+    // join-an-alliance award (bit 0) and the three further ones (bits 5, 6, 7).
+    // Without a mark 1 none is taken.
+    static constexpr uint32_t FREE_GOLD_MARK = 1;
+    bool isEffective() const { return freeGoldBit(0); }
+    bool isEffective2() const { return freeGoldBit(5); }
+    bool isEffective3() const { return freeGoldBit(6); }
+    bool isEffective4() const { return freeGoldBit(7); }
+    bool allFreeGoldTaken() const {
+        return isEffective() && isEffective2() && isEffective3() && isEffective4();
+    }
+
     void dataDispose() override;
 
 private:
     MarkInfoLogic() = default;
+    bool freeGoldBit(unsigned bit) const;
 
     std::vector<std::shared_ptr<MarkInfoItemVo>> _listMark;  // in order of first arrival
     int32_t _updataNum = -1;

@@ -15,16 +15,20 @@
 #include "engine/loading/AutoRelease.h"
 #include "engine/loading/MovieClipManager.h"
 #include "engine/loading/Resource.h"
+#include "engine/utils/TimerUtils.h"
 #include "game/configs/AssetsPathConfig.h"
 #include "game/customUI/others/JTips.h"
 #include "game/customUI/others/TitleImgText.h"
 #include "game/data/CityData.h"
 #include "game/data/CountryData.h"
 #include "game/data/StoreTestSupport.h"
+#include "game/data/datas/ActivityData.h"
 #include "game/data/datas/ChestCDData.h"
 #include "game/data/datas/GameTipsInfoData.h"
 #include "game/data/datas/GeneralsListData.h"
 #include "game/data/datas/IncrementData.h"
+#include "game/data/datas/MarkInfoLogic.h"
+#include "game/data/datas/alliancedata/AllianceListRespondInfoData.h"
 #include "game/data/datas/checkPoint/CheckPointWarData.h"
 #include "game/data/datas/map/ServerListData.h"
 #include "game/data/datas/march/MarchOwnerData.h"
@@ -37,20 +41,27 @@
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/interfaces/IGamesTips.h"
 #include "game/interfaces/IWatchTower.h"
+#include "game/module/alliance/net/AllianceList.h"
+#include "game/module/alliance/net/AllianceListRespond.h"
 #include "game/module/checkPoint/net/CheckPointWar.h"
 #include "game/module/city/interfaces/IChestAct.h"
 #include "game/module/dayLogin/data/DayLoginData.h"
+#include "game/module/freeMoney/logic/freeLogic.h"
+#include "game/module/freeMoney/view/FreeMoneyAlert.h"
 #include "game/module/general/interfaces/IGeneralsList.h"
 #include "game/module/mainUI/MainUi.h"
 #include "game/module/mainUI/logic/CheckPointWarLogic.h"
+#include "game/module/mainUI/view/ActivityButton.h"
 #include "game/module/mainUI/view/CityButton.h"
 #include "game/module/mainUI/view/CommButton.h"
 #include "game/module/mainUI/view/CountryButton.h"
+#include "game/module/mainUI/view/FreeCashButton.h"
 #include "game/module/mainUI/view/HotButton.h"
 #include "game/module/mainUI/view/HudSupport.h"
 #include "game/module/mainUI/view/MainUiBottom.h"
 #include "game/module/mainUI/view/MainUiHeroHead.h"
 #include "game/module/mainUI/view/MainUiTop.h"
+#include "game/module/mainUI/view/OpenServiceButton.h"
 #include "game/module/mainUI/view/RecommendTask.h"
 #include "game/module/mainUI/view/StationButton.h"
 #include "game/module/mainUI/view/WatchTowerButton.h"
@@ -63,6 +74,8 @@
 #include "game/module/noob/data/NoobData.h"
 #include "game/module/noob/logic/NoobManager.h"
 #include "game/net/core/UInt64.h"
+#include "game/net/support/LoopbackGameConnection.h"
+#include "game/net/support/WireBytes.h"
 #include "game/pusher/PusherConfig.h"
 #include "runtime/anim/Juggler.h"
 #include "runtime/assets/AssetStore.h"
@@ -71,6 +84,7 @@
 #include "runtime/display/Quad.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
+#include "runtime/io/FileIo.h"
 #include "runtime/render/Texture.h"
 #include "support/RenderTestSupport.h"
 #include "support/TestPaths.h"
@@ -124,7 +138,8 @@ protected:
         StoreTest::TearDown();
     }
     std::string languageXml() const override {
-        return "<language><activity><clickGetAward>Open</clickGetAward><awardGift>Gift</awardGift></activity>"
+        return "<language><activity><clickGetAward>Open</clickGetAward><awardGift>Gift</awardGift>"
+               "<activityTime>Running</activityTime><activityOver>Over</activityOver></activity>"
                "<resource><score>Score</score></resource></language>";
     }
     void tips(std::initializer_list<std::pair<uint32_t, uint32_t>> counts) {
@@ -164,6 +179,40 @@ protected:
         bytes.setPosition(0);
         game::CheckPointWarReceive reader;
         reader.processor(bytes);
+    }
+
+    // Mark 1 with these free-gold bits set, as one mark frame brings it.
+    static void freeGoldMark(uint64_t bits) {
+        game::MarkInfoItemVo mark;
+        mark.idMask = game::MarkInfoLogic::FREE_GOLD_MARK;
+        mark.i64MaskData = game::UInt64::fromValue(bits);
+        game::MarkInfoLogic::getStance().setUpdataNum();
+        game::MarkInfoLogic::getStance().AddListMarkItem(mark);
+    }
+    // A 5108 frame of alliances 1..count.
+    static void allianceList(int16_t flag, int16_t count) {
+        rt::ByteArray bytes(rt::Endian::Little);
+        bytes.writeShort(flag);
+        bytes.writeShort(count);
+        bytes.writeUnsignedInt(uint32_t(count));
+        for (int16_t i = 1; i <= count; ++i) {
+            bytes.writeUnsignedInt(uint32_t(i));
+            for (int k = 0; k < 4; ++k) bytes.writeShort(1);
+            for (int k = 0; k < 4; ++k) bytes.writeUnsignedInt(0);
+            bytes.writeShort(0);
+            bytes.writeShort(1);
+            for (size_t width : {8, 32, 32, 32})
+                for (size_t k = 0; k < width; ++k) bytes.writeByte(k == 0 ? 'A' + i : 0);
+        }
+        bytes.setPosition(0);
+        game::AllianceListRespondReceive().processor(bytes);
+    }
+    static void schedule(uint32_t type, int64_t start, int64_t end) {
+        auto vo = std::make_shared<game::ActivityTimeVo>();
+        vo->nType = type;
+        vo->nStartTime = uint32_t(start);
+        vo->nEndTime = uint32_t(end);
+        game::ActivityData::getInstance().addTimeVo(vo);
     }
 
     std::shared_ptr<rt::Juggler> juggler = std::make_shared<rt::Juggler>();
@@ -550,6 +599,200 @@ TEST_F(MainUiTest, OpeningAReportFromTheListRemovesIt) {
     EXPECT_EQ(badge(*button.tips()), "1");
     EXPECT_EQ(list->rows().size(), 1u);
     EXPECT_TRUE(engine::JAlert::getAlertById("WarResultSuccessAlertRender"));
+}
+
+}  // namespace
+}  // namespace mainuitest
+
+namespace mainuitest {
+namespace {
+
+using nettest::WireBytes;
+
+TEST_F(MainUiTest, TheFreeGoldButtonHidesOnlyOnceEveryFreeGoldAwardIsTaken) {
+    game::CityButton& column = *hud->cityButton();
+    game::FreeCashButton& button = *column.freeCashButton();
+    EXPECT_FALSE(button.visible()) << "before mark 1";
+    struct Case {
+        uint64_t bits;
+        bool shown;
+    };
+    // Bits 0, 5, 6 and 7 are the four awards; others do not count.
+    const Case cases[] = {{0x00, true},  {0x01, true},  {0xE0, true}, {0x61, true},
+                          {0xE1, false}, {0xFF, false}, {0x1E, true}};
+    const double giftX = column.giftButton()->x();
+    for (const Case& c : cases) {
+        freeGoldMark(c.bits);
+        EXPECT_EQ(button.visible(), c.shown) << std::hex << c.bits;
+        // The opening gifts take the free gold's place once it hides.
+        EXPECT_DOUBLE_EQ(column.openServiceButton()->x(), giftX + (c.shown ? 220 : 110))
+            << std::hex << c.bits;
+    }
+}
+
+TEST_F(MainUiTest, OnlyALaterMarkWithTheJoinAwardTakenClosesTheJoinDialog) {
+    int closes = 0;
+    auto listener = engine::Pools::eventDispatcher->addEventListener(game::EventType::CLOSE_FREEMONEY,
+                                                                     [&](rt::Event&) { ++closes; });
+    freeGoldMark(0x01);
+    EXPECT_EQ(closes, 0) << "the first mark of the run";
+    freeGoldMark(0x00);
+    EXPECT_EQ(closes, 0);
+    freeGoldMark(0x01);
+    EXPECT_EQ(closes, 1);
+}
+
+TEST_F(MainUiTest, TheFreeGoldTapAsksForTenAlliancesOnceAndOpensTheJoinDialogWhenTheListEnds) {
+    nettest::LoopbackGameConnection server;
+    game::FreeCashButton& button = *hud->cityButton()->freeCashButton();
+    freeGoldMark(0);
+    button.onTap();
+    button.onTap();  // while the list is on its way: nothing more
+    EXPECT_TRUE(game::freeLogic::getInstance().NeedShowAlert);
+    allianceList(0, 3);
+    EXPECT_FALSE(engine::JAlert::hasOne()) << "the list has not ended";
+    allianceList(1, 3);
+    ASSERT_TRUE(engine::JAlert::getAlertById(game::FreeMoneyAlert::RENDER_ID));
+    EXPECT_FALSE(game::freeLogic::getInstance().NeedShowAlert);
+    allianceList(1, 3);
+    EXPECT_EQ(engine::JAlert::openAlerts().size(), 1u) << "a list another view asked for opens nothing";
+    // The award taken: the dialog closes and the list goes with it.
+    freeGoldMark(0x01);
+    EXPECT_FALSE(engine::JAlert::getAlertById(game::FreeMoneyAlert::RENDER_ID));
+    EXPECT_EQ(game::AllianceListRespondInfoData::getInstance().getListRespondInfoVo(1), nullptr);
+    // With the join award taken the tap shows the goals instead.
+    button.onTap();
+    auto frames = server.frames(2);
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(nettest::hex(frames[0]),
+              nettest::hex(nettest::clientFrame(5107, WireBytes().u32(10).u16(0).u16(0), 0)));
+    EXPECT_EQ(nettest::hex(frames[1]),
+              nettest::hex(nettest::clientFrame(5119, WireBytes().u16(1).zeros(10), 1)));
+    EXPECT_TRUE(engine::JAlert::hasOne());
+}
+
+TEST_F(MainUiTest, ARefusedAllianceListLetsTheNextFreeGoldTapAskAgain) {
+    game::FreeCashButton& button = *hud->cityButton()->freeCashButton();
+    freeGoldMark(0);
+    button.onTap();
+    rt::ByteArray refusal(rt::Endian::Little);
+    refusal.writeUnsignedInt(0);
+    refusal.writeShort(3);
+    refusal.setPosition(0);
+    game::AllianceListReceive().processor(refusal);
+    EXPECT_FALSE(game::freeLogic::getInstance().NeedShowAlert);
+    allianceList(1, 2);
+    EXPECT_FALSE(engine::JAlert::getAlertById(game::FreeMoneyAlert::RENDER_ID));
+    button.onTap();
+    EXPECT_TRUE(game::freeLogic::getInstance().NeedShowAlert);
+}
+
+TEST_F(MainUiTest, AShortOrNegativeAllianceListIsRefusedWithoutTouchingTheStore) {
+    for (const nettest::Bytes& body : std::vector<nettest::Bytes>{WireBytes().u16(1).u16(2).u32(2).u32(1),
+                                                                  WireBytes().u16(1).u16(0xFFFF).u32(2)}) {
+        rt::ByteArray bytes(rt::Endian::Little);
+        for (uint8_t b : body) bytes.writeByte(b);
+        bytes.setPosition(0);
+        EXPECT_THROW(game::AllianceListRespondReceive().processor(bytes), rt::DecodeError);
+    }
+    EXPECT_EQ(game::AllianceListRespondInfoData::getInstance().totalIndex, 0);
+}
+
+class ActivityButtonTest : public MainUiTest {
+protected:
+    game::ActivityButton& button() { return *hud->cityButton()->activityButton(); }
+    void announce() {
+        game::InterFaceManager::getInstance().update(&game::IactivityTime::updateActivityTime);
+    }
+    void SetUp() override {
+        MainUiTest::SetUp();
+        engine::GameConfig::ITEM_ASSETS_PATH = testsupport::sampleAppDir() + "/assetsPath/";
+        for (int32_t type : {1002, 1003, 1004}) {
+            game::activitiesvo row;
+            row.id = type;
+            row.type = type;
+            row.icon = type;
+            row.catalog = "activity";
+            store->activities.add(type, row);
+        }
+    }
+    // The loader runs until the shown icon's picture has arrived (the layout step runs then).
+    void iconLoads() {
+        for (int frame = 0; frame < 50 && !button().icon()->image(); ++frame) {
+            juggler->advanceTime(0.02);
+            rt::FileIo::waitIdle();
+            rt::FileIo::poll();
+        }
+        ASSERT_TRUE(button().icon()->image()) << button().iconUrl();
+    }
+    std::string shown() const {
+        auto& b = *hud->cityButton()->activityButton();
+        return b.iconUrl() + " " + b.titleText()->text() +
+               (b.countdownShown() ? " " + b.countdownText()->text() : "");
+    }
+};
+
+TEST_F(ActivityButtonTest, AnActivityShowsFromItsStartSecondUntilItsEndSecond) {
+    EXPECT_FALSE(button().visible());
+    schedule(1003, NOW + 2, NOW + 4);
+    announce();
+    EXPECT_FALSE(button().visible()) << "until the first tick";
+    seconds(1);
+    EXPECT_TRUE(button().visible());
+    EXPECT_EQ(shown(), "activity/1002.img Over");
+    seconds(1);
+    EXPECT_EQ(button().runningTypes(), (std::vector<uint32_t>{1003}));
+    iconLoads();
+    EXPECT_EQ(shown(), "activity/1003.img Running 00:00:02");
+    seconds(2);
+    EXPECT_EQ(shown(), "activity/1002.img Over") << "dropped at its end second";
+}
+
+TEST_F(ActivityButtonTest, TheTimeLeftShowsDaysFromOneDayUp) {
+    engine::TimerUtils::D_Str = "d";
+    schedule(1003, NOW, NOW + 1 + 86400 + 3600 + 60 + 1);
+    announce();
+    seconds(1);
+    iconLoads();
+    seconds(1);
+    EXPECT_EQ(button().countdownText()->text(), "1d 01:01:00");
+}
+
+TEST_F(ActivityButtonTest, RunningActivitiesTakeTurnsEveryTwentySecondsInTheOrderTheyStarted) {
+    schedule(1003, NOW, NOW + 1000);
+    schedule(1004, NOW, NOW + 1000);
+    announce();
+    seconds(1);
+    EXPECT_EQ(button().runningTypes(), (std::vector<uint32_t>{1003, 1004}));
+    iconLoads();
+    std::vector<std::string> icons;
+    for (int s = 0; s < 65; ++s) {
+        seconds(1);
+        iconLoads();
+        if (icons.empty() || icons.back() != button().iconUrl()) icons.push_back(button().iconUrl());
+    }
+    EXPECT_EQ(icons, (std::vector<std::string>{"activity/1003.img", "activity/1004.img", "activity/1003.img",
+                                               "activity/1004.img"}));
+}
+
+TEST_F(ActivityButtonTest, WhenTheShownActivityEndsTheTurnStepsBackAndGoesOn) {
+    schedule(1002, NOW, NOW + 1000);
+    schedule(1003, NOW, NOW + 1000);
+    schedule(1004, NOW, NOW + 1000);
+    announce();
+    seconds(1);
+    iconLoads();
+    for (int s = 0; s < 22; ++s) {
+        seconds(1);
+        iconLoads();
+    }
+    ASSERT_EQ(button().shownIndex(), 1u);
+    EXPECT_EQ(button().iconUrl(), "activity/1003.img");
+    // 1003 ends: back to 1002's place, and the turns go on from there.
+    schedule(1003, NOW, NOW + elapsed + 1);
+    seconds(1);
+    EXPECT_EQ(button().runningTypes(), (std::vector<uint32_t>{1002, 1004}));
+    EXPECT_EQ(button().shownIndex(), 0u);
 }
 
 }  // namespace

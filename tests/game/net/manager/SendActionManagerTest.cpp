@@ -382,8 +382,13 @@ std::vector<WriterRow> coreRows() {
             game::Protocol::ALLIANCE_SEND_COMMENT, "AllianceSendCommentSend"),
         actionRow<game::MarketPlaceSendVo, game::MarketPlaceSend>(game::Protocol::ALLIANCE_MARKETPLACE,
                                                                   "MarketPlaceSend"),
-        actionRow<game::AllianceListSendVo, game::AllianceListSend>(game::Protocol::ALLIANCE_LIST,
-                                                                    "AllianceListSend"),
+        // Ten more alliances past the two already held.
+        {game::Protocol::ALLIANCE_LIST, "AllianceListSend", typeid(game::AllianceListSend),
+         make<game::AllianceListSendVo>([](auto& vo) {
+             vo.nData = 10;
+             vo.idAlliance = {701, 702};
+         }),
+         WireBytes().u32(10).u16(0).u16(2).u32(701).u32(702)},
         actionRow<game::AllianceMainSendVo, game::AllianceMainSend>(game::Protocol::ALLIANCE_MAIN,
                                                                     "AllianceMainSend"),
         actionRow<game::AllianceMemberListSendVo, game::AllianceMemberListSend>(

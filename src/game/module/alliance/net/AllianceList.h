@@ -1,25 +1,36 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "game/net/manager/FieldsSend.h"
-#include "game/net/manager/HeaderReceive.h"
-#include "game/net/vo/ActionSendVo.h"
+#include "game/net/manager/ReceiveAction.h"
+#include "game/net/vo/SendVo.h"
 
 namespace game {
 
-// Request record of 5107 (`ALLIANCE_LIST`); its body's own fields come with its feature.
-class AllianceListSendVo : public ActionSendVo {
+// Request record of 5107 (`ALLIANCE_LIST`): how many alliances are wanted and
+// the ids already held, which the server leaves out.
+class AllianceListSendVo : public SendVo {
 public:
     AllianceListSendVo();
+
+    uint32_t nData = 0;
+    uint32_t sResult = 0;
+    std::vector<uint32_t> idAlliance;
+
+protected:
+    void fields(SendFields& out) const override;
 };
 
-// Its writer sends the record's fields in the order and widths of its layout.
+// Writes request 5107: i32 wanted, u16 0, u16 id count, the ids as i32.
 using AllianceListSend = FieldsSendOf<AllianceListSendVo>;
 
-// Reply reader of 5107 (`ALLIANCE_LIST`): the action and result header, checked; the
-// body is read by its feature.
-class AllianceListReceive : public HeaderReceive {
+// Reply reader of 5107: u32 number, u16 result. The alliances themselves come
+// in 5108; a refusal withdraws the join dialog waiting for them and is shown.
+class AllianceListReceive : public ReceiveAction {
 public:
-    AllianceListReceive();
+    void processor(rt::ByteArray& bytes) override;
 };
 
 }  // namespace game

@@ -1,14 +1,21 @@
 #pragma once
 
-#include "game/net/manager/HeaderReceive.h"
+#include <cstddef>
+
+#include "game/net/manager/ReceiveAction.h"
 
 namespace game {
 
-// Reply reader of 5108 (`ALLIANCE_LIST_RESPOND`): the action and result header, checked; the
-// body is read by its feature.
-class AllianceListRespondReceive : public HeaderReceive {
+// Reader of 5108 (`ALLIANCE_LIST_RESPOND`), the alliances of a list asked by
+// 5107: i16 flag, i16 count, u32 total, then 136-byte alliances (u32 id, four
+// u16, two U64Pair, two u16, texts of 8, 32, 32 and 32 bytes). The total sizes
+// the page store, each alliance keeps its record and joins page `queryIndex`;
+// flag 1 ends the list and tells the views waiting for it.
+class AllianceListRespondReceive : public ReceiveAction {
 public:
-    AllianceListRespondReceive();
+    static constexpr size_t ENTRY_SIZE = 136;
+
+    void processor(rt::ByteArray& bytes) override;
 };
 
 }  // namespace game

@@ -37,6 +37,7 @@ void freeLogic::setFreeMoneyData(const SmallActionReceiveVo& vo) {
 void freeLogic::dataDispose() {
     _name.clear();
     num = 0;
+    NeedShowAlert = false;
 }
 
 }  // namespace game

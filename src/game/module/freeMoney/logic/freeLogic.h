@@ -22,6 +22,8 @@ public:
 
     const std::string& name() const { return _name; }
     uint32_t num = 0;
+    // The join-alliance dialog waits for the recommended alliances asked for.
+    bool NeedShowAlert = false;
 
     void dataDispose() override;
 

@@ -9,10 +9,15 @@
 #include "engine/display/SkinAssets.h"
 #include "game/data/MyStaticData.h"
 #include "game/data/datas/IncrementData.h"
+#include "game/data/datas/MarkInfoLogic.h"
 #include "game/data/datas/TimeQueueData.h"
 #include "game/data/type/EventType.h"
+#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/city/panel/TaskReceiveButton.h"
+#include "game/module/mainUI/view/ActivityButton.h"
+#include "game/module/mainUI/view/FreeCashButton.h"
 #include "game/module/mainUI/view/HotButton.h"
+#include "game/module/mainUI/view/HudSupport.h"
 #include "game/module/mainUI/view/OpenServiceButton.h"
 #include "game/module/mainUI/view/StationButton.h"
 #include "game/module/mainUI/view/chest/CompensateButton.h"
@@ -25,6 +30,9 @@ namespace {
 constexpr double ROW_X = 60;
 constexpr double ROW_BOTTOM = 40;
 constexpr double CHEST_WIDTH = 110;
+constexpr double ACTIVITY_BOTTOM = 170;
+constexpr double ACTIVITY_ICON = 80;
+constexpr double ACTIVITY_MARGIN = 20;  // room for a countdown with days, wider than the icon
 }  // namespace
 
 CityButton::CityButton(double height) : _height(height) {}
@@ -67,11 +75,20 @@ void CityButton::initialize() {
     addChild(_compensate);
     _listeners.emplace_back(
         _compensate->addEventListener(CompensateButton::CHANGE, [this](rt::Event&) { layoutRow(); }));
+    _freeCash = std::make_shared<FreeCashButton>();
+    _freeCash->setY(_height - ROW_BOTTOM);
+    addChild(_freeCash);
+    _freeCash->initialize();
     _openService = std::make_shared<OpenServiceButton>();
     _openService->setY(_height - ROW_BOTTOM);
     addChild(_openService);
     _openService->initialize();
     _compensate->initialize();
+    _activity = std::make_shared<ActivityButton>();
+    _activity->setX(stageWidth - ACTIVITY_ICON - ACTIVITY_MARGIN);
+    _activity->setY(_height - ACTIVITY_BOTTOM);
+    addChild(_activity);
+    _activity->initialize();
     _taskReceive = std::make_shared<TaskReceiveButton>();
     _taskReceive->setX(_gift->x() + _taskReceive->offX());
     _taskReceive->setY(_gift->y() - 100 + _taskReceive->offY());
@@ -81,6 +98,20 @@ void CityButton::initialize() {
             bus->addEventListener(EventType::MAIN_TIME_QUEUE_UPDATE, [this](rt::Event&) { updateShake(); }));
         _listeners.emplace_back(
             bus->addEventListener(EventType::INCREMENT_CHANGE, [this](rt::Event&) { updateBuff(); }));
+    }
+    InterFaceManager::getInstance().add(this);
+    layoutRow();
+}
+
+void CityButton::updateupdateMarkInfo(uint32_t idMask) {
+    if (idMask != MarkInfoLogic::FREE_GOLD_MARK) return;
+    const MarkInfoLogic& marks = MarkInfoLogic::getStance();
+    if (marks.allFreeGoldTaken()) {
+        _freeCash->setVisible(false);
+    } else {
+        // Only a mark after an earlier one tells of an award just taken.
+        if (marks.isEffective() && marks.updataNum() > 0) HudSupport::dispatch(EventType::CLOSE_FREEMONEY);
+        _freeCash->setVisible(true);
     }
     layoutRow();
 }
@@ -121,7 +152,7 @@ void CityButton::updateShake() {
 void CityButton::layoutRow() {
     double x = _gift->x() + CHEST_WIDTH / 2;
     for (const auto& button :
-         std::initializer_list<std::shared_ptr<rt::DisplayObject>>{_compensate, _openService}) {
+         std::initializer_list<std::shared_ptr<rt::DisplayObject>>{_compensate, _freeCash, _openService}) {
         if (!button->visible()) continue;
         button->setX(x + CHEST_WIDTH / 2);
         x += CHEST_WIDTH;
@@ -129,12 +160,15 @@ void CityButton::layoutRow() {
 }
 
 void CityButton::dispose() {
+    InterFaceManager::getInstance().remove(this);
     _listeners.clear();
     if (_hot) _hot->dispose();
     if (_station) _station->dispose();
     if (_gift) _gift->dispose();
     if (_compensate) _compensate->dispose();
     if (_openService) _openService->dispose();
+    if (_freeCash) _freeCash->dispose();
+    if (_activity) _activity->dispose();
     if (_taskReceive) _taskReceive->dispose();
     engine::BaseSprite::dispose();
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/display/BaseSprite.h"
+#include "game/interfaces/IMarkInfoInterface.h"
 #include "runtime/events/EventDispatcher.h"
 
 namespace engine {
@@ -14,18 +15,20 @@ class JImage;
 
 namespace game {
 
+class ActivityButton;
 class CompensateButton;
+class FreeCashButton;
 class GiftButton;
 class HotButton;
 class StationButton;
 class OpenServiceButton;
 class TaskReceiveButton;
 
-// The city column: the buff button at the right, the queue-and-liveness
-// button above the timed chest, and the bottom row of the
-// timed chest, the activity chest and the opening gifts (laid out again
-// when the activity chest shows or hides).
-class CityButton : public engine::BaseSprite {
+// The city column: the buff button and the activity button at the right, the
+// queue-and-liveness button above the timed chest, and the bottom row of the
+// timed chest, the activity chest, the free gold and the opening gifts (laid
+// out again when the activity chest or the free gold shows or hides).
+class CityButton : public engine::BaseSprite, public IMarkInfoInterface {
 public:
     // The buff button's icon by the buffs that run.
     struct BuffIcon {
@@ -44,6 +47,8 @@ public:
     const std::shared_ptr<GiftButton>& giftButton() const { return _gift; }
     const std::shared_ptr<CompensateButton>& compensateButton() const { return _compensate; }
     const std::shared_ptr<OpenServiceButton>& openServiceButton() const { return _openService; }
+    const std::shared_ptr<FreeCashButton>& freeCashButton() const { return _freeCash; }
+    const std::shared_ptr<ActivityButton>& activityButton() const { return _activity; }
     const std::shared_ptr<engine::JButton>& buffButton() const { return _buff; }
     const std::shared_ptr<HotButton>& hotButton() const { return _hot; }
     const std::shared_ptr<StationButton>& stationButton() const { return _station; }
@@ -52,6 +57,9 @@ public:
     void updateShake();
     // On every buff change: shown from then on, with the icon the buffs choose.
     void updateBuff();
+    // Mark 1: the free-gold button hides once every free-gold award is taken;
+    // a later mark with the join award taken closes the join dialog.
+    void updateupdateMarkInfo(uint32_t idMask) override;
 
     void dispose() override;
 
@@ -64,6 +72,8 @@ private:
     std::shared_ptr<GiftButton> _gift;
     std::shared_ptr<CompensateButton> _compensate;
     std::shared_ptr<OpenServiceButton> _openService;
+    std::shared_ptr<FreeCashButton> _freeCash;
+    std::shared_ptr<ActivityButton> _activity;
     std::shared_ptr<TaskReceiveButton> _taskReceive;
     std::vector<rt::ScopedListener> _listeners;
 };

@@ -1,0 +1,44 @@
+#include "peer/PeerAlliances.h"
+
+#include <algorithm>
+
+#include "peer/PeerRequest.h"
+#include "peer/TestPeer.h"
+
+namespace testpeer {
+
+namespace {
+constexpr uint16_t ALLIANCE_LIST = 5107, ALLIANCE_LIST_RESPOND = 5108;
+}
+
+PeerAlliances::PeerAlliances(TestPeer& peer) {
+    peer.setHandler(Role::Game, ALLIANCE_LIST,
+                    [this](PeerConnection& c, const ReceivedFrame& f) { answerList(c, f); });
+}
+
+void PeerAlliances::answerList(PeerConnection& connection, const ReceivedFrame& frame) {
+    WireReader body(frame.body());
+    const uint32_t wanted = body.u32();
+    if (body.u16() != 0) throw WireError("a list request carries result 0");
+    std::vector<uint32_t> held(body.u16());
+    for (uint32_t& id : held) id = body.u32();
+    body.expectEnd();
+    PeerRequest::requireLogin(connection);
+    std::vector<const Alliance*> listed;
+    for (const Alliance& a : alliances)
+        if (listed.size() < wanted && std::find(held.begin(), held.end(), a.id) == held.end())
+            listed.push_back(&a);
+    FrameWriter reply(ALLIANCE_LIST);
+    reply.u32(static_cast<uint32_t>(listed.size())).u16(0);
+    connection.send(reply.bytes());
+    FrameWriter list(ALLIANCE_LIST_RESPOND);
+    list.u16(1).u16(static_cast<uint16_t>(listed.size())).u32(static_cast<uint32_t>(alliances.size()));
+    for (const Alliance* a : listed) {
+        list.u32(a->id).u16(a->members).u16(a->giftLevel).u16(0).u16(a->recruit);
+        list.u64(0).u64(0).u16(0).u16(1);
+        list.fixedStr(a->initials, 8).fixedStr(a->name, 32).fixedStr(a->leader, 32).fixedStr(a->headLine, 32);
+    }
+    connection.send(list.bytes());
+}
+
+}  // namespace testpeer

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace testpeer {
+
+class PeerConnection;
+class TestPeer;
+struct ReceivedFrame;
+
+// The game server's alliance list offered for joining: a 5107 request is
+// answered by its 5107 reply and one 5108 frame (flag 1) with as many of
+// `alliances` as were wanted, past the ids the client already holds.
+class PeerAlliances {
+public:
+    struct Alliance {
+        uint32_t id = 0;
+        uint16_t members = 0, giftLevel = 1, recruit = 0;
+        std::string initials, name, leader, headLine;
+    };
+
+    explicit PeerAlliances(TestPeer& peer);
+    PeerAlliances(const PeerAlliances&) = delete;
+    PeerAlliances& operator=(const PeerAlliances&) = delete;
+
+    std::vector<Alliance> alliances;
+
+private:
+    void answerList(PeerConnection& connection, const ReceivedFrame& frame);
+};
+
+}  // namespace testpeer
