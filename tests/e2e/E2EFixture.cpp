@@ -69,6 +69,7 @@ void E2ETest::TearDown() {
 }
 
 void E2ETest::startClient(int width, int height, const std::string& gateway) {
+    peer->newClient();
     const std::vector<std::string> args = {
         "--headless", "--control",
         "--width",    std::to_string(width),

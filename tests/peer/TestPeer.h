@@ -108,6 +108,8 @@ public:
     // Every fault found, as text: bad lengths, counters, check values, bodies.
     const std::vector<std::string>& faults() const { return _faults; }
     void clearRecords();
+    // A new client process counts its frames anew: the next frame starts the count.
+    void newClient() { _expectedCounter.reset(); }
 
 private:
     struct Server {

@@ -47,9 +47,26 @@ rt::Value tableValue(const std::string& table, const Json& source, const std::st
     return value;
 }
 
+// The table with each row of `changes` in place of the row of its key, or added.
+Json withRowsOf(Json table, const Json& changes, const std::string& where) {
+    const std::string keyField = table.value("key", std::string("id"));
+    Json& rows = table.at("rows");
+    for (const Json& changed : changes.at("rows")) {
+        const std::string key = rowKey(changed, keyField, where);
+        auto same = std::find_if(rows.begin(), rows.end(),
+                                 [&](const Json& row) { return rowKey(row, keyField, where) == key; });
+        if (same != rows.end())
+            *same = changed;
+        else
+            rows.push_back(changed);
+    }
+    return table;
+}
+
 }  // namespace
 
-void ConfigDatabase::build(const std::filesystem::path& sourceFolder, const std::filesystem::path& outFile) {
+void ConfigDatabase::build(const std::filesystem::path& sourceFolder, const std::filesystem::path& outFile,
+                           const std::filesystem::path& overrides) {
     std::string header = ContentFiles::readText(sourceFolder / "header.txt");
     while (!header.empty() && (header.back() == '\n' || header.back() == '\r')) header.pop_back();
 
@@ -64,7 +81,11 @@ void ConfigDatabase::build(const std::filesystem::path& sourceFolder, const std:
         std::string table = path.stem().string();
         std::vector<uint8_t> amf;
         try {
-            amf = rt::Amf3Writer::encode(tableValue(table, ContentFiles::readJson(path), path.string()));
+            Json source = ContentFiles::readJson(path);
+            if (!overrides.empty() && std::filesystem::exists(overrides / path.filename()))
+                source = withRowsOf(source, ContentFiles::readJson(overrides / path.filename()),
+                                    (overrides / path.filename()).string());
+            amf = rt::Amf3Writer::encode(tableValue(table, source, path.string()));
         } catch (const Json::exception& e) {
             throw std::runtime_error(path.string() + ": " + e.what());
         }

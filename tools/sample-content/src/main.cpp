@@ -18,6 +18,7 @@
 #include "StartupImages.h"
 #include "TileMap.h"
 #include "UiPack.h"
+#include "UpdatePackages.h"
 #include "runtime/app/Log.h"
 #include "runtime/io/SafePath.h"
 
@@ -59,6 +60,7 @@ void build(const fs::path& sources, const fs::path& out) {
     sample::SoundFiles::build(sources / "sound" / "sounds.json", place("sound"));
     sample::SettingsFile::build(sources / "settings" / "settings.json", out);
     copyParticles(sources / "particle", place("particle"));
+    sample::UpdatePackages::build(sources / "updates", sources / "database", out);
     // Last: it packs files built above.
     sample::CarriedPackage::build(sources / "package" / "package.json", out);
 }
