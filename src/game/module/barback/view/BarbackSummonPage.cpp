@@ -16,15 +16,20 @@
 #include "game/customUI/alert/JAlertBg.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/button/PurpleButton.h"
+#include "game/customUI/others/MoneyText.h"
 #include "game/customUI/others/TwoButtonSlider.h"
 #include "game/customUI/suspend/Suspend.h"
 #include "game/data/CityData.h"
 #include "game/data/datas/ArmyInfoData.h"
+#include "game/data/datas/TechInfoData.h"
+#include "game/data/type/BuildType.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/module/barback/view/BarbackItem.h"
 #include "game/module/barback/view/BarbackSummonAttPage.h"
+#include "game/module/city/logic/CityLogic.h"
 #include "game/module/hospital/logic/HospitalLogic.h"
 #include "game/utils/NumbUtils.h"
+#include "game/utils/TimeToMoney.h"
 #include "runtime/display/Image.h"
 
 namespace game {
@@ -83,12 +88,19 @@ void BarbackSummonPage::showRender(const std::any& data) {
     _maxNum = uint32_t(std::max(0.0, params->number("maxNum")));
     _isTreat = params->flag("isTreat", true);
     _row = ArmyTypeCfgLogic::getArmyTypeCfgVoByType(_armyId);
-    cost = HospitalLogic::maxResource(_armyId);
-    const HospitalLogic& logic = HospitalLogic::getInstance();
-    for (size_t r = 0; r < RESOURCES; ++r) _stock[r] = logic.remain(r);
+    if (_isTreat) {
+        cost = HospitalLogic::maxResource(_armyId);
+        const HospitalLogic& logic = HospitalLogic::getInstance();
+        for (size_t r = 0; r < RESOURCES; ++r) _stock[r] = logic.remain(r);
+    } else {
+        // Training: the unit's own costs against the whole stock, no reduction.
+        if (_row)
+            cost = {_row->spendstone, _row->spendwood, _row->spendmine, _row->spendfood, _row->spendmoney};
+        _stock = HospitalLogic::stock();
+    }
     const auto& player = CityData::player;
-    const uint64_t speed = player ? player->userAtts[speedAttribute()] : 0;
-    _timeNumerator = uint64_t(_row ? _row->treat_speed : 0) * SPEED_BASE;
+    const uint64_t speed = _isTreat ? (player ? player->userAtts[speedAttribute()] : 0) : getAdd();
+    _timeNumerator = uint64_t(_row ? (_isTreat ? _row->treat_speed : _row->training_speed) : 0) * SPEED_BASE;
     _timeDenominator = SPEED_BASE + speed;
     build();
 }
@@ -114,7 +126,10 @@ void BarbackSummonPage::build() {
     addChild(infoBtn);
     _listeners.emplace_back(
         infoBtn->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { openInfo(); }));
-    _locked = _row && !BarbackItem::techOpen(*_row);
+    // Training waits only for a research not started at all; treatment for one not idle.
+    _locked = _row &&
+              (_isTreat ? !BarbackItem::techOpen(*_row)
+                        : _row->pretechtype != 0 && !TechInfoData::getInstance().getItem(_row->pretechtype));
     if (_locked) {
         buildLock();
         return;
@@ -167,15 +182,31 @@ void BarbackSummonPage::build() {
     _upkeepText->setY(TIME_Y);
     addChild(_upkeepText);
 
-    upBtn = std::make_shared<GreenButton>(TypeTexts::word("treat"), BUTTON_WIDTH, BUTTON_HEIGHT);
-    upBtn->setX((width - BUTTON_WIDTH) / 2);
-    upBtn->setY(renderHeight() - BUTTON_BOTTOM - BUTTON_HEIGHT);
+    const double buttonY = renderHeight() - BUTTON_BOTTOM - BUTTON_HEIGHT;
+    upBtn = std::make_shared<GreenButton>(TypeTexts::word(_isTreat ? "treat" : "barBackSkin.train"),
+                                          BUTTON_WIDTH, BUTTON_HEIGHT);
+    upBtn->setX(_isTreat ? (width - BUTTON_WIDTH) / 2 : width / 2 + 20);
+    upBtn->setY(buttonY);
     addChild(upBtn);
     _listeners.emplace_back(
         upBtn->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onTrainHandler(); }));
-    // The treatment form has no buy-now button.
-    dispBtn = std::make_shared<PurpleButton>(" ", BUTTON_WIDTH, BUTTON_HEIGHT);
-    dispBtn->setVisible(false);
+    dispBtn = std::make_shared<PurpleButton>(_isTreat ? " " : TypeTexts::word("barBackSkin.trainIm") + "\n ",
+                                             BUTTON_WIDTH, BUTTON_HEIGHT);
+    if (_isTreat) {
+        // The treatment form has no buy-now button.
+        dispBtn->setVisible(false);
+    } else {
+        dispBtn->setX(width / 2 - 20 - BUTTON_WIDTH);
+        dispBtn->setY(buttonY);
+        addChild(dispBtn);
+        _goldText = std::make_shared<MoneyText>(BUTTON_WIDTH * 2 / 3);
+        _goldText->setTouchable(false);
+        _goldText->setX((BUTTON_WIDTH - _goldText->width()) / 2);
+        _goldText->setY(BUTTON_HEIGHT / 2);
+        dispBtn->content()->addChild(_goldText);
+        _listeners.emplace_back(dispBtn->addEventListener(
+            rt::PackButton::TRIGGERED, [this](rt::Event&) { onTrainImmediatelyHandler(); }));
+    }
     setCount(_maxNum);
 }
 
@@ -197,6 +228,14 @@ void BarbackSummonPage::buildLock() {
     if (at != std::string::npos) words.replace(at, 3, name);
     lock->setText(words);
     addChild(lock);
+    if (_isTreat) return;
+    goBtn = std::make_shared<GreenButton>(TypeTexts::word("tech.goTechDev"), BUTTON_WIDTH, BUTTON_HEIGHT);
+    goBtn->setX((renderWidth() - BUTTON_WIDTH) / 2);
+    goBtn->setY(renderHeight() - BUTTON_BOTTOM - BUTTON_HEIGHT);
+    goBtn->setEnabled(CityLogic::isHaveBuild(BuildType::STUDY_SCHOOL));
+    addChild(goBtn);
+    _listeners.emplace_back(
+        goBtn->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onGo(); }));
 }
 
 void BarbackSummonPage::setCount(uint32_t value) {
@@ -230,6 +269,12 @@ void BarbackSummonPage::redraw() {
     }
     for (size_t r = 0; r < _costTexts.size(); ++r)
         _costTexts[r]->setText(std::to_string(uint64_t(_count) * cost[r]));
+    if (_isTreat) return;
+    _gold = TimeToMoney::calculateTimeToCost(uint32_t(std::min<uint64_t>(timeOf(_count), UINT32_MAX)))
+                .value_or(0);
+    if (_goldText) _goldText->setValue(double(_gold));
+    if (upBtn) upBtn->setEnabled(_count != 0);
+    if (dispBtn) dispBtn->setEnabled(_count != 0);
 }
 
 void BarbackSummonPage::close() {
@@ -245,6 +290,8 @@ void BarbackSummonPage::dispose() {
     upBtn.reset();
     dispBtn.reset();
     infoBtn.reset();
+    goBtn.reset();
+    _goldText.reset();
     _picture.reset();
     _stockTexts.clear();
     _costTexts.clear();

@@ -18,6 +18,7 @@ namespace game {
 
 class ArmyTypeCfgVo;
 class GreenButton;
+class MoneyText;
 class TwoButtonSlider;
 
 // The count pop-up of one unit kind, in its treatment form (`isTreat`): the
@@ -29,7 +30,16 @@ class TwoButtonSlider;
 // resource that falls short it drops to what that stock pays for. A unit
 // whose research has no record shows the research lock in place of the
 // controls; the info button opens the unit's information pop-up. Parameters: "width", "height", "armyId",
-// "maxNum", "isTreat". The training form belongs to the barracks and is not built here.
+// "maxNum", "isTreat".
+//
+// The training form (`isTreat` false) prices the count from the unit's
+// training costs and time against the player's whole stock, and has two
+// buttons, train now (`dispBtn`, with its gold) and train (`upBtn`), both
+// enabled only while the count is not 0. A unit whose research has no record
+// at all shows the research lock with a button, enabled only while the city
+// has an academy, that calls `onGo`. What the buttons and the speed
+// attribute are is the owner's: see `getAdd`, `onGo`,
+// `onTrainImmediatelyHandler`.
 class BarbackSummonPage : public SuspendRender {
 public:
     static constexpr size_t RESOURCES = 5;
@@ -57,6 +67,10 @@ public:
 
     // Ends the pop-up.
     void close();
+    // The gold that train now shows for the count (training form).
+    uint64_t gold() const { return _gold; }
+    // The research lock's button (training form).
+    std::shared_ptr<engine::JButton> goBtn;
 
     std::shared_ptr<engine::JButton> upBtn;
     std::shared_ptr<engine::JButton> dispBtn;
@@ -76,6 +90,11 @@ public:
 protected:
     // The main button; nothing here.
     virtual void onTrainHandler() {}
+    // Train now, and the research lock's button (training form); nothing here.
+    virtual void onTrainImmediatelyHandler() {}
+    virtual void onGo() {}
+    // The training form's speed attribute value, in ten-thousandths; 0 here.
+    virtual uint64_t getAdd() const { return 0; }
     // The speed attribute of the unit's list: healing troops, or repairing traps.
     uint32_t speedAttribute() const;
 
@@ -100,6 +119,8 @@ private:
     std::shared_ptr<engine::JTextField> _numberText;
     std::shared_ptr<engine::JTextField> _timeText;
     std::shared_ptr<engine::JTextField> _upkeepText;
+    std::shared_ptr<MoneyText> _goldText;
+    uint64_t _gold = 0;
     std::vector<std::shared_ptr<engine::JTextField>> _stockTexts;
     std::vector<std::shared_ptr<engine::JTextField>> _costTexts;
     std::vector<rt::ScopedListener> _listeners;
