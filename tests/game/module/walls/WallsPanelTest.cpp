@@ -60,6 +60,10 @@ protected:
         xml.resize(xml.size() - std::string("</language>").size());
         for (const char* key : {"fee", "totalQueue", "repair", "immediatelyRepair", "repairing"})
             xml += std::string("<") + key + ">" + key + "</" + key + ">";
+        xml +=
+            "<buildCommonname002><bigTabBtnName1>Traps</bigTabBtnName1><bigTabBtnName2>Repair</"
+            "bigTabBtnName2>"
+            "<tabBtnName1>Ordinary</tabBtnName1><tabBtnName2>Tactical</tabBtnName2></buildCommonname002>";
         xml += "<wallsSkin>";
         for (const char* key : {"walls1", "walls2", "walls3", "walls4", "walls8", "des1", "gotoBtn"})
             xml += std::string("<") + key + ">wallsSkin." + key + "</" + key + ">";
@@ -451,14 +455,72 @@ TEST_F(WallsPanelTest, ARefusedRepairCancelBringsTheRepairBarBack) {
     EXPECT_TRUE(repair.repairing());
 }
 
-TEST_F(WallsPanelTest, BothTabsDrawAtAWideAndANarrowAspect) {
+TEST_F(WallsPanelTest, BothTabsHoldARowOfTilesAndKeepTheirPartsApartAtEveryAspect) {
+    researched(80);
+    held(TRAP, 120);
+    damaged(TRAP, 30);
+    queue(71, 4, 8);
+    const auto apart = [](const rt::DisplayObject& a, const rt::Rectangle& b) {
+        const rt::Rectangle r = a.getBounds(nullptr);
+        return r.x >= b.x + b.width || r.y >= b.y + b.height || r.x + r.width <= b.x || r.y + r.height <= b.y;
+    };
+    for (const citypanel::Aspect& aspect : citypanel::kAspects) {
+        SCOPED_TRACE(aspect.code);
+        useAspect(aspect);
+        auto panel = open();
+        ASSERT_TRUE(panel);
+        auto& skin = view(panel);
+        const rt::Point origin = skin.container()->localToGlobal({0, 0});
+        const rt::Rectangle room{origin.x, origin.y, double(skin.containerViewWidth()),
+                                 double(skin.containerViewHeight())};
+        const auto shownRect = [](const engine::JScrollContainer& list) {
+            const rt::Point at = list.localToGlobal({0, 0});
+            return rt::Rectangle{at.x, at.y, list.viewRect().width, list.viewRect().height};
+        };
+        const auto inside = [&](const rt::DisplayObject& part) {
+            const rt::Rectangle r = part.getBounds(nullptr);
+            return r.x >= room.x - 1 && r.y >= room.y - 1 && r.x + r.width <= room.x + room.width + 1 &&
+                   r.y + r.height <= room.y + room.height + 1;
+        };
+        // The training bar neither covers the tabs nor leaves the room.
+        ASSERT_TRUE(skin.progress());
+        for (const auto& tab : {skin.trapsTab(), skin.repairTab()}) {
+            EXPECT_TRUE(inside(*tab));
+            EXPECT_TRUE(apart(*skin.progress()->cannelBtn(), tab->getBounds(nullptr)));
+        }
+        const auto& traps = *skin.trapsPage()->ordinary();
+        ASSERT_FALSE(traps.list().empty());
+        EXPECT_GE(traps.viewRect().height, traps.list()[0]->height());
+        EXPECT_TRUE(apart(*skin.trapsTab(), shownRect(traps)));
+        EXPECT_LE(shownRect(traps).y + shownRect(traps).height, room.y + room.height + 1);
+        auto& repair = repairTab(skin);
+        const auto& list = *repair.list();
+        ASSERT_FALSE(list.list().empty());
+        EXPECT_GE(list.viewRect().height, list.list()[0]->height());
+        const rt::Rectangle shown = shownRect(list);
+        EXPECT_LE(shown.y + shown.height, room.y + room.height + 1);
+        EXPECT_TRUE(apart(*skin.repairTab(), shown));
+        EXPECT_TRUE(inside(*repair.item()));
+        EXPECT_TRUE(apart(*repair.item()->probarTime(), shown));
+        for (const auto& button : {repair.totalQueueBtn(), repair.repairBtn(), repair.immediatelyBtn()}) {
+            EXPECT_TRUE(apart(*button, shown));
+            EXPECT_TRUE(apart(*button, repair.item()->tt1()->getBounds(nullptr)));
+            EXPECT_TRUE(inside(*button));
+        }
+        engine::PanelManager::instance().removeAllPanel();
+        frame();
+    }
+}
+
+TEST_F(WallsPanelTest, BothTabsDrawAtTheTabletAndTheWideAspects) {
     researched(80);
     held(TRAP, 120);
     held(TACTICAL, 40);
     damaged(TRAP, 30);
     damaged(TACTICAL, 6);
+    game::CityData::player->food = 1000;
     queue(71, 4, 8);
-    for (const char* code : {"43", "169"}) {
+    for (const char* code : {"43", "32", "169"}) {
         SCOPED_TRACE(code);
         const auto& aspect =
             *std::find_if(citypanel::kAspects.begin(), citypanel::kAspects.end(),
@@ -469,9 +531,16 @@ TEST_F(WallsPanelTest, BothTabsDrawAtAWideAndANarrowAspect) {
         ASSERT_TRUE(panel);
         frame();
         shoot(aspect, "walls-traps");
-        repairTab(view(panel));
+        auto& repair = repairTab(view(panel));
+        tap(repair.totalQueueBtn());
         frame();
         shoot(aspect, "walls-repair");
+        auto job = queue(81, 7, 18, 100, 30);
+        repair.showProgress(job);
+        frame();
+        shoot(aspect, "walls-repairing");
+        auto& list = *game::TimeQueueData::getInstance().timeList();
+        list.erase(std::remove(list.begin(), list.end(), job), list.end());
         engine::PanelManager::instance().removeAllPanel();
         frame();
     }

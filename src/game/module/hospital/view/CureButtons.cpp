@@ -1,5 +1,7 @@
 #include "game/module/hospital/view/CureButtons.h"
 
+#include <algorithm>
+
 #include "engine/display/JButton.h"
 #include "engine/display/JTextField.h"
 #include "game/customUI/button/GreenButton.h"
@@ -37,7 +39,8 @@ CureButtons CureButtons::build(rt::DisplayObjectContainer& parent, const std::st
     out.goldText->setValue(0);
     out.goldText->setTouchable(false);
     out.goldText->setX((width - out.goldText->width()) / 2);
-    out.goldText->setY(height / 2);
+    // Inside a short button too.
+    out.goldText->setY(std::min(height / 2, height - out.goldText->height() - 1));
     out.gold->content()->addChild(out.goldText);
     return out;
 }

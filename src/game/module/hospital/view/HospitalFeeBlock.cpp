@@ -23,6 +23,7 @@ constexpr double BESIDE_TITLE_WIDTH = 120;
 constexpr double BAND_HEIGHT = 40;
 constexpr double BAR_GAP = 8;
 constexpr double BAR_HEIGHT = 24;
+constexpr double NARROW_CELL = 80;
 const char* const FEE_ICONS[] = {"img_stone_s", "img_wood_s", "img_ore_s", "img_food_s", "img_coin_s"};
 
 }  // namespace
@@ -31,37 +32,39 @@ double HospitalFeeBlock::heightFor(Title title) {
     return (title == Title::Above ? TITLE_HEIGHT : 0) + BAND_HEIGHT + BAR_GAP + BAR_HEIGHT + 4;
 }
 
-HospitalFeeBlock::HospitalFeeBlock(double width, Title title) {
-    const double inner = std::max(1.0, width - 2 * SIDE);
-    double bandX = SIDE;
+HospitalFeeBlock::HospitalFeeBlock(double width, Title title, double side) {
+    const double inner = std::max(1.0, width - 2 * side);
+    double bandX = side;
     double bandY = 0;
     if (title != Title::None) {
         const double titleWidth = title == Title::Beside ? BESIDE_TITLE_WIDTH : inner;
         _title = std::make_shared<TitleRed>(TypeTexts::word("fee"), titleWidth,
                                             title == Title::Beside ? titleWidth - 20 : titleWidth / 2);
-        _title->setX(SIDE);
+        _title->setX(side);
         addChild(_title);
         if (title == Title::Beside)
-            bandX = SIDE + BESIDE_TITLE_WIDTH + 6;
+            bandX = side + BESIDE_TITLE_WIDTH + 6;
         else
             bandY = TITLE_HEIGHT;
     }
-    const double bandWidth = std::max(1.0, width - SIDE - bandX);
+    const double bandWidth = std::max(1.0, width - side - bandX);
     auto band = engine::SkinAssets::s9("s9_bgNongchangshuju", bandWidth, BAND_HEIGHT);
     band->setX(bandX);
     band->setY(bandY);
     addChild(band);
     const double cell = bandWidth / 5;
+    // Narrow cells keep their numbers whole with a smaller font.
+    const bool narrow = cell < NARROW_CELL;
     for (size_t r = 0; r < _ttList.size(); ++r) {
         auto icon = engine::SkinAssets::image(FEE_ICONS[r]);
-        icon->setX(bandX + cell * r + 8);
+        icon->setX(bandX + cell * r + (narrow ? 3 : 8));
         icon->setY(bandY + (BAND_HEIGHT - icon->height()) / 2);
         addChild(icon);
-        auto text = std::make_shared<engine::JTextField>(std::max(1.0, cell - icon->width() - 12),
-                                                         BAND_HEIGHT, "0", 0xFFFFFF);
-        text->setFontSize(20);
+        auto text = std::make_shared<engine::JTextField>(
+            std::max(1.0, cell - icon->width() - (narrow ? 5 : 12)), BAND_HEIGHT, "0", 0xFFFFFF);
+        text->setFontSize(narrow ? 16 : 20);
         text->setHAlign(rt::HAlign::Left);
-        text->setX(icon->x() + icon->width() + 4);
+        text->setX(icon->x() + icon->width() + (narrow ? 2 : 4));
         text->setY(bandY);
         addChild(text);
         _ttList[r] = text;
@@ -71,17 +74,17 @@ HospitalFeeBlock::HospitalFeeBlock(double width, Title title) {
     _probarTime = std::make_shared<engine::JProgressBar>(
         barWidth, BAR_HEIGHT, engine::SkinAssets::s9(ProgressTime::FILL_SKIN),
         engine::SkinAssets::s9(ProgressTime::BACKGROUND_SKIN), "");
-    _probarTime->setX(SIDE);
+    _probarTime->setX(side);
     _probarTime->setY(_barY);
     if (const auto& label = _probarTime->textField()) label->setColor(0xFFFFFF);
     _probarTime->setMaximum(1);
     _probarTime->setText("0/0");
     addChild(_probarTime);
-    _tt1 = std::make_shared<TitleIconText>(std::max(1.0, inner - SIDE - barWidth), 0);
+    _tt1 = std::make_shared<TitleIconText>(std::max(1.0, inner - side - barWidth), 0);
     _tt1->setUrl("pic/cure.img");
     // Light on the display's green plate.
     if (const auto& value = _tt1->valueText()) value->setColor(0xFFFFFF);
-    _tt1->setX(2 * SIDE + barWidth);
+    _tt1->setX(2 * side + barWidth);
     _tt1->setY(_barY - 4);
     _tt1->setValue(0);
     addChild(_tt1);

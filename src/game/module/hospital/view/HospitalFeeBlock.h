@@ -26,7 +26,8 @@ public:
     enum class Title { Above, Beside, None };
     static constexpr double SIDE = 20;
 
-    HospitalFeeBlock(double width, Title title);
+    // `side`: the margin left and right of the block's parts.
+    HospitalFeeBlock(double width, Title title, double side = SIDE);
 
     // The height a block with that title takes.
     static double heightFor(Title title);

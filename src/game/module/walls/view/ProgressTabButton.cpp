@@ -9,13 +9,13 @@
 namespace game {
 
 ProgressTabButton::ProgressTabButton(double width, double height, const std::string& label, uint32_t value,
-                                     uint32_t max)
+                                     uint32_t max, double inset)
     : engine::JTabButton(engine::SkinAssets::s9(NORMAL_SKIN, width, height),
                          engine::SkinAssets::s9(SELECTED_SKIN, width, height), label),
       _max(max) {
-    _bar = std::make_shared<ProgressTime>(std::max(1.0, width - 2 * BAR_INSET));
+    _bar = std::make_shared<ProgressTime>(std::max(1.0, width - 2 * inset));
     _bar->setTouchable(false);
-    _bar->setX(BAR_INSET);
+    _bar->setX(inset);
     _bar->setY(height / 2);
     if (const auto& text = _bar->textField()) text->setHAlign(rt::HAlign::Center);
     content()->addChild(_bar);

@@ -19,8 +19,9 @@ public:
     static constexpr const char* SELECTED_SKIN = "s9_tabBtn1Down";
     static constexpr double BAR_INSET = 40;
 
+    // `inset`: the bar's margin on either side (narrow tabs take less).
     ProgressTabButton(double width, double height, const std::string& label, uint32_t value = 0,
-                      uint32_t max = 0);
+                      uint32_t max = 0, double inset = BAR_INSET);
 
     void setMax(uint32_t value) { _max = value; }
     uint32_t max() const { return _max; }

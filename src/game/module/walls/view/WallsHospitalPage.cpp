@@ -10,8 +10,6 @@
 #include "engine/display/JTextField.h"
 #include "engine/display/RenderParams.h"
 #include "engine/utils/TimerUtils.h"
-#include "game/customUI/button/GreenButton.h"
-#include "game/customUI/button/PurpleButton.h"
 #include "game/customUI/mediator/BuildingPanelOpeners.h"
 #include "game/customUI/others/JNameItem.h"
 #include "game/customUI/others/MoneyText.h"
@@ -31,6 +29,7 @@
 #include "game/module/city/logic/TimeQueueNetLogic.h"
 #include "game/module/hospital/logic/HospitalLogic.h"
 #include "game/module/hospital/logic/HospitalNetLogic.h"
+#include "game/module/hospital/view/CureButtons.h"
 #include "game/module/hospital/view/HospitalItem.h"
 #include "game/module/hospital/view/HospitalPage.h"
 #include "game/module/hospital/view/HospitalSummonPage.h"
@@ -45,10 +44,13 @@ namespace game {
 namespace {
 
 constexpr double SIDE = 20;
-constexpr double BUTTON_HEIGHT = 58;
+constexpr double BUTTON_HEIGHT = CureButtons::STANDARD_HEIGHT;
 constexpr double BUTTON_GAP = 15;
 constexpr double LIST_GAP = 6;
-constexpr const char* ZERO_TIME = "00:00:00";
+// The compact layout: the narrowest grid of four tiles, the strip's and the column's margins.
+constexpr double MIN_GRID_WIDTH = 440;
+constexpr double STRIP_SIDE = 6;
+constexpr double COMPACT_BUTTON_GAP = 6;
 
 std::shared_ptr<const TimeQueueVo> repairJob() {
     return TimeQueueData::getInstance().getQueueByType(TimeQueueType::RECORVER,
@@ -71,12 +73,18 @@ void WallsHospitalPage::initView() {
     if (_inited) return;
     _inited = true;
     HospitalLogic::getInstance().resetRemain();
-    _item = std::make_shared<WallHospitalItemPage>(_width, _height);
+    if (compact()) {
+        _item = std::make_shared<WallHospitalItemPage>(_width - _stripX, HospitalFeeBlock::Title::None,
+                                                       STRIP_SIDE);
+        _item->setX(_stripX);
+    } else {
+        _item = std::make_shared<WallHospitalItemPage>(_width, HospitalFeeBlock::Title::Above);
+    }
     addChild(_item);
+    _listWidth = compact() ? std::min(_width, std::max(MIN_GRID_WIDTH, std::floor(_width * 0.7))) : _width;
     buildButtons();
-    const double listY = _item->getHeight() + LIST_GAP;
-    _list = std::make_shared<HospitalPage>(_width, std::max(1.0, _buttonsY - LIST_GAP - listY), false);
-    _list->setY(listY);
+    _list = std::make_shared<HospitalPage>(_listWidth, 1.0, false);
+    placeList();
     _listeners.emplace_back(_list->addEventListener(HospitalPage::CHANGE, [this](rt::Event& e) {
         if (const auto* change = std::any_cast<HospitalPage::Change>(&e.data()))
             onListChange(change->recoverNum, change->allNum);
@@ -101,48 +109,68 @@ void WallsHospitalPage::initView() {
 }
 
 void WallsHospitalPage::buildButtons() {
-    const double buttonWidth = std::floor((_width - 4 * BUTTON_GAP) / 3);
-    _totalQueueBtn = std::make_shared<GreenButton>(TypeTexts::word("totalQueue"), buttonWidth, BUTTON_HEIGHT);
-    _repairBtn = std::make_shared<GreenButton>(TypeTexts::word("repair") + "\n ", buttonWidth, BUTTON_HEIGHT);
-    _immediatelyBtn = std::make_shared<PurpleButton>(TypeTexts::word("immediatelyRepair") + "\n ",
-                                                     buttonWidth, BUTTON_HEIGHT);
-    size_t i = 0;
-    for (const auto& button : {_totalQueueBtn, _repairBtn, _immediatelyBtn}) {
-        button->setX(BUTTON_GAP + double(i++) * (buttonWidth + BUTTON_GAP));
-        button->setEnabled(false);
-        addChild(button);
+    double width = std::floor((_width - 4 * BUTTON_GAP) / 3);
+    double height = CureButtons::STANDARD_HEIGHT;
+    std::function<std::pair<double, double>(CureButtons::Role)> place = [&](CureButtons::Role role) {
+        return std::pair{BUTTON_GAP + double(role) * (width + BUTTON_GAP), 0.0};
+    };
+    if (compact()) {
+        // A column beside the list, the buttons one over the other.
+        // Under the chosen total, which stands taller than the capacity bar.
+        const auto& total = _item->tt1();
+        const double top = std::max(_compactTop, _item->y() + total->y() + total->height() + 2);
+        width = std::max(1.0, _width - _listWidth - STRIP_SIDE);
+        height = std::min(height, std::floor((_height - top - 2 * COMPACT_BUTTON_GAP) / 3));
+        place = [&, top](CureButtons::Role role) {
+            return std::pair{_listWidth, top + double(role) * (height + COMPACT_BUTTON_GAP)};
+        };
     }
-    _timeText = std::make_shared<engine::JTextField>(buttonWidth, BUTTON_HEIGHT / 2, ZERO_TIME, 0xFFFFFF);
-    _timeText->setFontSize(18);
-    _timeText->setTouchable(false);
-    _timeText->setY(BUTTON_HEIGHT / 2 - 4);
-    _repairBtn->content()->addChild(_timeText);
-    _goldText = std::make_shared<MoneyText>(buttonWidth * 2 / 3);
-    _goldText->setValue(0);
-    _goldText->setTouchable(false);
-    _goldText->setX((buttonWidth - _goldText->width()) / 2);
-    _goldText->setY(BUTTON_HEIGHT / 2);
-    _immediatelyBtn->content()->addChild(_goldText);
+    CureButtons buttons = CureButtons::build(*this, TypeTexts::word("repair"),
+                                             TypeTexts::word("immediatelyRepair"), width, height, place);
+    _totalQueueBtn = buttons.totalQueue;
+    _repairBtn = buttons.timed;
+    _immediatelyBtn = buttons.gold;
+    _timeText = buttons.timeText;
+    _goldText = buttons.goldText;
     _listeners.emplace_back(
         _totalQueueBtn->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onTotalQueue(); }));
     _listeners.emplace_back(
         _repairBtn->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onRepair(false); }));
     _listeners.emplace_back(
         _immediatelyBtn->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onRepair(true); }));
-    changeY(_height - BUTTON_HEIGHT);
+    if (!compact()) changeY(_height - BUTTON_HEIGHT);
+}
+
+void WallsHospitalPage::placeList() {
+    if (!_list || !_item) return;
+    if (compact()) {
+        _list->setY(_compactTop);
+        _list->setHeight(std::max(1.0, _height - _compactTop));
+    } else {
+        _list->setY(_item->getHeight() + LIST_GAP);
+        _list->setHeight(std::max(1.0, _buttonsY - LIST_GAP - _list->y()));
+    }
+}
+
+void WallsHospitalPage::setCompact(double top, double stripX) {
+    _compactTop = top;
+    _stripX = stripX;
 }
 
 void WallsHospitalPage::changeY(double y) {
+    // The compact column stands beside the list, wherever the training bar is.
+    if (compact()) return;
     _buttonsY = std::max(0.0, y - 10);
     for (const auto& button : {_totalQueueBtn, _repairBtn, _immediatelyBtn})
         if (button) button->setY(_buttonsY);
 }
 
 void WallsHospitalPage::setPageHeight(double value) {
+    if (compact()) return;
     _height = value;
     if (!_inited) return;
     changeY(_height - BUTTON_HEIGHT);
-    if (_list && _item) _list->setHeight(std::max(1.0, _buttonsY - LIST_GAP - _list->y()));
+    placeList();
 }
 
 void WallsHospitalPage::removeFromParent(bool dispose) {
@@ -269,9 +297,13 @@ void WallsHospitalPage::onTileTap(size_t index) {
 
 void WallsHospitalPage::cover(const std::string& text, bool withButton) {
     if (_curing) return;
-    const double top = withButton ? 0 : (_list ? _list->y() : 0);
-    const double height = withButton ? _height : std::max(1.0, _buttonsY - LIST_GAP - top);
-    _curing = std::make_shared<WallHospitalCuringPage>(_width, height);
+    // The lock covers the whole tab (compact: below the panel's tabs, which stay tappable); the
+    // repairing cover only the list.
+    const double listTop = _list ? _list->y() : 0;
+    const double top = withButton ? _compactTop : listTop;
+    const double width = withButton ? _width : _listWidth;
+    const double bottom = compact() || withButton ? _height : _buttonsY - LIST_GAP;
+    _curing = std::make_shared<WallHospitalCuringPage>(width, std::max(1.0, bottom - top));
     _curing->setText(text);
     _curing->setY(top);
     if (withButton) _curing->addbutton();
@@ -292,15 +324,19 @@ void WallsHospitalPage::showProgress(const std::shared_ptr<const TimeQueueVo>& q
         for (const auto& button : {_totalQueueBtn, _repairBtn, _immediatelyBtn}) button->setEnabled(false);
         _tilesOpen = false;
         cover(TypeTexts::word("wallsSkin.walls3"), false);
-        if (_item->probarTime()) _item->probarTime()->setVisible(false);
+        _item->showCapacityRow(false);
+        // Compact: the bar takes the whole strip, the fees (all 0 now) with it.
+        if (compact()) _item->setVisible(false);
+        const double left = compact() ? _stripX + STRIP_SIDE : SIDE;
         std::weak_ptr<rt::DisplayObjectContainer> self =
             std::static_pointer_cast<rt::DisplayObjectContainer>(shared_from_this());
-        _progress = std::make_unique<ButtonProgress>(self.lock(), uint32_t(std::max(1.0, _width - 2 * SIDE)),
-                                                     uint32_t(ButtonProgress::BAR_HEIGHT),
-                                                     [this](rt::Event&) { onOverHandler(true); });
+        _progress = std::make_unique<ButtonProgress>(
+            self.lock(), uint32_t(std::max(1.0, _width - left - (compact() ? STRIP_SIDE : SIDE))),
+            uint32_t(ButtonProgress::BAR_HEIGHT), [this](rt::Event&) { onOverHandler(true); });
         _progress->initUI();
-        _progress->setX(uint32_t(SIDE));
-        _progress->setY(uint32_t(std::max(0.0, _item->barY() - 8)));
+        _progress->setX(uint32_t(left));
+        const double y = compact() ? (_compactTop - _progress->height()) / 2 : _item->barY() - 8;
+        _progress->setY(uint32_t(std::max(0.0, y)));
         _progress->cannelHandler = [this] { onCancel(); };
         _progress->addHandler = [this] { onSpeedUp(); };
     }
@@ -316,7 +352,10 @@ void WallsHospitalPage::onOverHandler(bool ranOut) {
     _progress->hide();
     _progress->dispose();
     _progress.reset();
-    if (_item && _item->probarTime()) _item->probarTime()->setVisible(true);
+    if (_item) {
+        _item->showCapacityRow(true);
+        _item->setVisible(true);
+    }
     _tilesOpen = true;
     showChosen(0);
     if (_totalQueueBtn) {

@@ -30,6 +30,10 @@ class WallHospitalItemPage;
 // completed level a lock leading to the academy covers it. While the
 // repair job (type 7, sub-type 18) runs, its bar stands in the capacity
 // bar's place and a cover lies over the list.
+//
+// In a short room (`setCompact`) the fee block and the repair bar stand in
+// the strip right of the panel's tabs, and the buttons in a column beside
+// the list, as the hospital's short layout has them.
 class WallsHospitalPage : public engine::BaseSprite,
                           public engine::ITabPage,
                           public IWallCureRepair,
@@ -53,6 +57,10 @@ public:
     // The room the wall panel leaves it: the list ends over the buttons,
     // which stand at its bottom.
     void setPageHeight(double value);
+    // Before the first showing: the list and the buttons stand from `top`
+    // down; the fee block takes the strip from `stripX` right, above `top`.
+    void setCompact(double top, double stripX);
+    bool compact() const { return _compactTop > 0; }
 
     void updateWall(int32_t type) override;
     void updateCureError() override;
@@ -84,6 +92,7 @@ public:
 
 private:
     void buildButtons();
+    void placeList();
     void onListChange(uint64_t recoverNum, uint64_t allNum);
     void showCapacity();
     void showChosen(uint64_t value);
@@ -97,6 +106,9 @@ private:
     double _width;
     double _height;
     double _buttonsY = 0;
+    double _compactTop = 0;
+    double _stripX = 0;
+    double _listWidth = 0;
     bool _inited = false;
     bool _open = false;
     bool _pending = false;

@@ -14,25 +14,34 @@ WallsPage::WallsPage(double width, double height) : _width(width), _height(heigh
 void WallsPage::initView() {
     if (_inited) return;
     _inited = true;
-    const double listHeight = std::max(1.0, _height - INNER_TAB_HEIGHT - 10);
+    const double tabWidth = compact() ? INNER_COLUMN_WIDTH : std::max(1.0, _width / 2 - 10);
+    const double listWidth = compact() ? std::max(1.0, _width - INNER_COLUMN_WIDTH - 6) : _width;
     auto tab = [&](const char* key) {
-        return std::make_shared<TabButton>("s9_tabBtn2Up", "s9_tabBtn2Down", std::max(1.0, _width / 2 - 10),
-                                           INNER_TAB_HEIGHT, TypeTexts::word(key));
+        return std::make_shared<TabButton>("s9_tabBtn2Up", "s9_tabBtn2Down", tabWidth, INNER_TAB_HEIGHT,
+                                           TypeTexts::word(key));
     };
-    _ordinary = std::make_shared<WallsTabPage>(_width, listHeight);
-    _tactical = std::make_shared<WallsTacticalTabPage>(_width, listHeight);
-    _tabs = std::make_shared<engine::JTabButtonPage>(10);
+    _ordinary = std::make_shared<WallsTabPage>(listWidth, listHeight());
+    _tactical = std::make_shared<WallsTacticalTabPage>(listWidth, listHeight());
+    _tabs =
+        std::make_shared<engine::JTabButtonPage>(compact() ? 6 : 10, compact() ? "vertical" : "horizontal");
+    _tabs->setY(_compactTop);
     addChild(_tabs);
     _tabs->addButtonsAndPages({tab("buildCommonname002.tabBtnName1"), tab("buildCommonname002.tabBtnName2")},
                               {_ordinary, _tactical});
-    _tabs->movePageTo(0, 10);
+    if (compact())
+        _tabs->movePageTo(6, 0);
+    else
+        _tabs->movePageTo(0, 10);
+}
+
+double WallsPage::listHeight() const {
+    return std::max(1.0, compact() ? _height - _compactTop : _height - INNER_TAB_HEIGHT - 10);
 }
 
 void WallsPage::setPageHeight(double value) {
     _height = value;
-    const double listHeight = std::max(1.0, _height - INNER_TAB_HEIGHT - 10);
     for (const auto& list : {_ordinary, _tactical})
-        if (list) list->setHeight(listHeight);
+        if (list) list->setHeight(listHeight());
 }
 
 void WallsPage::update() {

@@ -25,6 +25,7 @@
 #include "game/module/city/logic/TimeQueueNetLogic.h"
 #include "game/module/deatilInfopage/DeatilSuspender.h"
 #include "game/module/hospital/logic/HospitalNetLogic.h"
+#include "game/module/hospital/view/HospitalFeeBlock.h"
 #include "game/module/walls/logic/WallLogic.h"
 #include "game/module/walls/view/ProgressTabButton.h"
 #include "game/module/walls/view/WallSummonPage.h"
@@ -36,8 +37,16 @@ namespace game {
 
 namespace {
 
+constexpr const char* HEADER_SKIN = "img_LianMengBiaoTou";
 constexpr double HEADER_GAP = 30;
 constexpr double BAR_SIDE = 20;
+// The compact layout: the row of tabs (the fee block's height without its
+// title), the narrowest room for it, and the gaps around the strip.
+const double COMPACT_ROW = HospitalFeeBlock::heightFor(HospitalFeeBlock::Title::None);
+constexpr double COMPACT_MIN_WIDTH = 560;
+constexpr double COMPACT_BAR_INSET = 8;
+constexpr double TAB_GAP = 4;
+constexpr double STRIP_GAP = 6;
 
 std::shared_ptr<const TimeQueueVo> trainingJob() {
     return TimeQueueData::getInstance().getQueueByType(TimeQueueType::ARMY, TimeQueueSubType::WALL_TRAINING);
@@ -60,19 +69,39 @@ void WallsSkin::initialize() {
     BuildingBaseSkin::initialize();
     const double width = containerViewWidth();
     const double height = containerViewHeight();
+    const double header = engine::SkinAssets::image(HEADER_SKIN)->height();
+    const double standardList =
+        height - TAB_HEIGHT - (header + HEADER_GAP) - WallsPage::INNER_TAB_HEIGHT - 10;
+    _compact = standardList < WallsPage::MIN_LIST_HEIGHT && width >= COMPACT_MIN_WIDTH;
+    const double tabWidth = _compact ? COMPACT_TAB_WIDTH : width / 2;
+    const double tabHeight = _compact ? COMPACT_ROW : TAB_HEIGHT;
+    const double inset = _compact ? COMPACT_BAR_INSET : ProgressTabButton::BAR_INSET;
     _trapsTab = std::make_shared<ProgressTabButton>(
-        width / 2, TAB_HEIGHT, TypeTexts::word("buildCommonname002.bigTabBtnName1") + "\n ");
+        tabWidth, tabHeight, TypeTexts::word("buildCommonname002.bigTabBtnName1") + "\n ", 0, 0, inset);
     _repairTab = std::make_shared<ProgressTabButton>(
-        width / 2, TAB_HEIGHT, TypeTexts::word("buildCommonname002.bigTabBtnName2") + "\n ");
-    _trapsPage = std::make_shared<WallsPage>(width, std::max(1.0, height - TAB_HEIGHT));
+        tabWidth, tabHeight, TypeTexts::word("buildCommonname002.bigTabBtnName2") + "\n ", 0, 0, inset);
+    // Compact: the pages take the whole room, their tops kept clear of the tabs' row.
+    const double pageHeight = std::max(1.0, _compact ? height : height - TAB_HEIGHT);
+    _trapsPage = std::make_shared<WallsPage>(width, pageHeight);
     // The repair page has the traps page's room: less would leave the short
     // panels no row for its list.
-    _repairPage = std::make_shared<WallsHospitalPage>(width, std::max(1.0, height - TAB_HEIGHT));
+    _repairPage = std::make_shared<WallsHospitalPage>(width, pageHeight);
     _repairPage->setLev(_buildLevel);
-    _tabs = std::make_shared<engine::JTabButtonPage>(0);
+    if (_compact) {
+        _stripX = 2 * COMPACT_TAB_WIDTH + TAB_GAP + STRIP_GAP;
+        _trapsPage->setCompact(COMPACT_ROW + STRIP_GAP);
+        _repairPage->setCompact(COMPACT_ROW + STRIP_GAP, _stripX);
+    }
+    _tabs = std::make_shared<engine::JTabButtonPage>(_compact ? TAB_GAP : 0);
     _container->addChild(_tabs);
     _tabs->addButtonsAndPages({_trapsTab, _repairTab}, {_trapsPage, _repairPage});
-    _tabs->movePageTo();
+    if (_compact) {
+        _tabs->movePageTo(0, -COMPACT_ROW);
+        // The tabs over the pages' empty corner, where taps reach them.
+        _tabs->swapBtnsAndPage();
+    } else {
+        _tabs->movePageTo();
+    }
     _tabListener = _tabs->addEventListener("change", [this](rt::Event&) { onTabChange(); });
     InterFaceManager::getInstance().add(this);
     onTabChange();
@@ -114,11 +143,15 @@ void WallsSkin::onTabChange() {
     }
     _tapListener.reset();
     if (!_repairPage) return;
+    // Compact: the strip beside the tabs is the repair page's.
+    if (_compact) removeTrainingBar();
     placeTabs();
     if (auto queue = repairJob()) _repairPage->showProgress(queue);
 }
 
 void WallsSkin::placeTabs() {
+    // Compact pages keep their room: the training bar stands beside the tabs.
+    if (_compact) return;
     const double top = _header ? _header->height() : 0;
     _tabs->setY(top);
     const double lost = _header ? _header->height() + HEADER_GAP : 0;
@@ -129,17 +162,22 @@ void WallsSkin::placeTabs() {
 
 void WallsSkin::showProgress(const std::shared_ptr<const TimeQueueVo>& queue) {
     if (!queue || !_container) return;
+    if (_compact && repairSelected()) return;
     if (!_progress) {
         const double width = containerViewWidth();
-        _header = engine::SkinAssets::image("img_LianMengBiaoTou");
-        _header->setWidth(width);
+        const double left = _compact ? _stripX : 0;
+        _header = engine::SkinAssets::image(HEADER_SKIN);
+        _header->setX(left);
+        _header->setWidth(width - left);
+        if (_compact) _header->setHeight(COMPACT_ROW);
         _container->addChild(_header);
-        _progress = std::make_unique<ButtonProgress>(_container, uint32_t(width - 2 * BAR_SIDE),
+        const double side = _compact ? STRIP_GAP : BAR_SIDE;
+        _progress = std::make_unique<ButtonProgress>(_container, uint32_t(width - left - 2 * side),
                                                      uint32_t(ButtonProgress::BAR_HEIGHT),
                                                      [this](rt::Event&) { onOverHandler(); });
         _progress->initUI();
-        _progress->setX(uint32_t(BAR_SIDE));
-        _progress->setY(uint32_t(std::max(0.0, (_header->height() - ButtonProgress::BAR_HEIGHT) / 2)));
+        _progress->setX(uint32_t(left + side));
+        _progress->setY(uint32_t(std::max(0.0, (_header->height() - _progress->height()) / 2)));
         _progress->cannelHandler = [this] { onCancel(); };
         _progress->addHandler = [this] { onSpeedUp(); };
         placeTabs();
@@ -151,11 +189,8 @@ void WallsSkin::showProgress(const std::shared_ptr<const TimeQueueVo>& queue) {
             TypeTexts::word("wallsSkin.des1")});
 }
 
-void WallsSkin::onOverHandler() {
-    if (!_progress) {
-        if (_tabs) placeTabs();
-        return;
-    }
+bool WallsSkin::removeTrainingBar() {
+    if (!_progress) return false;
     _progress->hide();
     _progress->dispose();
     _progress.reset();
@@ -163,6 +198,14 @@ void WallsSkin::onOverHandler() {
         _header->removeFromParent();
         _header->dispose();
         _header.reset();
+    }
+    return true;
+}
+
+void WallsSkin::onOverHandler() {
+    if (!removeTrainingBar()) {
+        if (_tabs) placeTabs();
+        return;
     }
     // Only the layout follows: the queue may still be listed until the
     // server answers a cancel, and the next queue change re-derives the bar.

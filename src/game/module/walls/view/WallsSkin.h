@@ -29,12 +29,18 @@ class WallsPage;
 // repair tab, each button with a bar of its count against the wall's trap
 // capacity. While traps are trained, a bar with cancel and speed-up stands
 // on a header above the tabs.
+//
+// A short room (where the header and the tabs would leave no row of tiles)
+// takes the compact layout: small tabs in the top-left corner, the pages
+// under them, and the strip right of the tabs for the page's top parts:
+// the training bar on the traps tab, the fee block on the repair tab.
 class WallsSkin : public BuildingBaseSkin, public IWallCureBuildArmy, public IWallCureRepair {
 public:
     static constexpr double TAB_HEIGHT = 100;
     static constexpr double POPUP_HEIGHT = 400;
     static constexpr int TRAPS_TAB = 0;
     static constexpr int REPAIR_TAB = 1;
+    static constexpr double COMPACT_TAB_WIDTH = 120;
 
     WallsSkin();
     ~WallsSkin() override;
@@ -65,6 +71,7 @@ public:
     const std::shared_ptr<WallsHospitalPage>& repairPage() const { return _repairPage; }
     const std::unique_ptr<ButtonProgress>& progress() const { return _progress; }
     bool repairSelected() const;
+    bool compact() const { return _compact; }
 
     void dispose() override;
 
@@ -74,6 +81,8 @@ protected:
 private:
     void onTabChange();
     void placeTabs();
+    // Takes the bar and its header down; false when none was shown.
+    bool removeTrainingBar();
     void onCancel();
     void onSpeedUp();
 
@@ -84,6 +93,8 @@ private:
     std::shared_ptr<WallsHospitalPage> _repairPage;
     std::shared_ptr<rt::Image> _header;
     std::unique_ptr<ButtonProgress> _progress;
+    bool _compact = false;
+    double _stripX = 0;
     uint32_t _buildType = 0;
     uint32_t _buildLevel = 0;
     rt::ScopedListener _tabListener;
