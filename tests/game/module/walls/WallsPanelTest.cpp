@@ -13,6 +13,7 @@
 #include "engine/display/JFlashText.h"
 #include "engine/display/JProgressBar.h"
 #include "engine/display/JTabButtonPage.h"
+#include "game/configs/database/vo/ArmyRestrainCfgVo.h"
 #include "game/configs/database/vo/ArmyTypeCfgVo.h"
 #include "game/customUI/button/RedButton.h"
 #include "game/customUI/hint/HintView.h"
@@ -72,7 +73,11 @@ protected:
             "</protocol5086></errorCode>";
         xml +=
             "<barBackSkin><cost>barBackSkin.cost</cost><train>barBackSkin.train</train>"
-            "<trainIm>barBackSkin.trainIm</trainIm><info>barBackSkin.info</info></barBackSkin>";
+            "<trainIm>barBackSkin.trainIm</trainIm><info>barBackSkin.info</info>"
+            "<restrainType>Beats: </restrainType><restrainStrongType>Strong on: </restrainStrongType>"
+            "<berestrainType>Beaten by: </berestrainType></barBackSkin>"
+            "<no>none</no><tempWord25>infantry</tempWord25><tempWord26>cavalry</tempWord26>"
+            "<tempWord27>ranged</tempWord27><tempWord28>traps</tempWord28>";
         return xml + "</language>";
     }
     void SetUp() override {
@@ -112,6 +117,13 @@ protected:
         row.treat_speed = 10;
         row.military = 2;
         store->armyType.add(id, row);
+        // Traps beat infantry and cavalry and fall to ranged troops; troops beat traps.
+        game::ArmyRestrainCfgVo restrain;
+        restrain.type = id;
+        restrain.restraintype1 = original == 4 ? 1 : 4;
+        restrain.restraintype3 = original == 4 ? 2 : 0;
+        restrain.berestraintype2 = original == 4 ? 3 : 0;
+        store->armyRestrain.add(id, restrain);
     }
     static void held(uint32_t id, int32_t count) {
         game::ArmyInfoData::getInstance().updateArmy(std::make_shared<game::ArmyInfoVo>(id, count));
@@ -304,6 +316,33 @@ TEST_F(WallsPanelTest, TheTrainingPopUpKeepsToTheStockAndTrainsWithinTheRoom) {
     EXPECT_EQ(f[2] | f[3] << 8, 5086);
     EXPECT_EQ(f[4] | f[5] << 8, 2);
     EXPECT_FALSE(summon());
+}
+
+TEST_F(WallsPanelTest, TheTrainingPopUpNamesWhatTheTrapCountersAndWhatCountersIt) {
+    levelRow(2, WALL_LEVEL).effectvalue1 = 10;
+    auto panel = open();
+    struct Case {
+        uint32_t armyId;
+        const char* strong;
+    };
+    for (const Case& c :
+         {Case{TRAP, "Beats: infantry、cavalry"}, Case{TACTICAL, "Strong on: infantry、cavalry"}}) {
+        SCOPED_TRACE(c.armyId);
+        view(panel).onTrapTap(c.armyId);
+        auto page = summon();
+        ASSERT_TRUE(page && page->strongText());
+        EXPECT_EQ(page->strongText()->text(), c.strong);
+        EXPECT_EQ(page->weakText()->text(), "Beaten by: ranged");
+        EXPECT_EQ(page->typeText()->text(), "traps");
+        game::Suspend::closeAll();
+    }
+    // A kind without a restraint row counters nothing that the pop-up could name.
+    store->armyRestrain.clear();
+    view(panel).onTrapTap(TRAP);
+    auto page = summon();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->strongText()->text(), "Beats: none");
+    EXPECT_EQ(page->weakText()->text(), "Beaten by: none");
 }
 
 TEST_F(WallsPanelTest, TrainNowSendsActionThreeWithTheGoldShown) {
@@ -531,6 +570,11 @@ TEST_F(WallsPanelTest, BothTabsDrawAtTheTabletAndTheWideAspects) {
         ASSERT_TRUE(panel);
         frame();
         shoot(aspect, "walls-traps");
+        view(panel).onTrapTap(TACTICAL);
+        frame();
+        shoot(aspect, "walls-training-popup");
+        game::Suspend::closeAll();
+        frame();
         auto& repair = repairTab(view(panel));
         tap(repair.totalQueueBtn());
         frame();

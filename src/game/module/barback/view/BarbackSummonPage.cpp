@@ -22,8 +22,10 @@
 #include "game/data/CityData.h"
 #include "game/data/datas/ArmyInfoData.h"
 #include "game/data/datas/TechInfoData.h"
+#include "game/data/type/ArmyType.h"
 #include "game/data/type/BuildType.h"
 #include "game/data/type/TypeTexts.h"
+#include "game/module/barback/logic/BarbackLogic.h"
 #include "game/module/barback/view/BarbackItem.h"
 #include "game/module/barback/view/BarbackSummonAttPage.h"
 #include "game/module/city/logic/CityLogic.h"
@@ -48,6 +50,11 @@ constexpr double BUTTON_BOTTOM = 25;
 constexpr double NUMBER_WIDTH = 90;
 constexpr double INFO_WIDTH = 110;
 constexpr double INFO_HEIGHT = 44;
+constexpr double COUNTER_Y = 60;
+constexpr double COUNTER_HEIGHT = 20;
+constexpr double COUNTER_FONT = 15;
+constexpr uint32_t STRONG_COLOUR = 0x21682E;
+constexpr uint32_t WEAK_COLOUR = 0x7C0501;
 constexpr uint64_t SPEED_BASE = 10000;
 // Texts on the light pop-up background.
 constexpr uint32_t DARK = 0x49200C;
@@ -114,7 +121,7 @@ void BarbackSummonPage::build() {
     addChild(_picture);
     _nameText = text(width - 2 * MARGIN - PICTURE_SIZE - 30 - INFO_WIDTH, 36, DARK, 26, rt::HAlign::Left);
     _nameText->setX(MARGIN + PICTURE_SIZE + 20);
-    _nameText->setY(HEADER_Y + 10);
+    _nameText->setY(HEADER_Y);
     addChild(_nameText);
     if (_row) {
         _picture->setUrl(_row->catalog + "/" + std::to_string(_row->icon) + ".img");
@@ -126,6 +133,7 @@ void BarbackSummonPage::build() {
     addChild(infoBtn);
     _listeners.emplace_back(
         infoBtn->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { openInfo(); }));
+    buildCounters();
     // Training waits only for a research not started at all; treatment for one not idle.
     _locked = _row &&
               (_isTreat ? !BarbackItem::techOpen(*_row)
@@ -218,6 +226,32 @@ void BarbackSummonPage::openInfo() {
     Suspend::showRender<BarbackSummonAttPage>(params);
 }
 
+void BarbackSummonPage::buildCounters() {
+    // Under the name: what the unit counters (green), what counters it (dark red); its category under the
+    // info button.
+    const double x = MARGIN + PICTURE_SIZE + 20;
+    const double width = std::max(1.0, renderWidth() - MARGIN - x - INFO_WIDTH - 10);
+    const BarbackLogic& logic = BarbackLogic::getInstance();
+    const auto restrain = logic.getRestrainCfgVoByType(_armyId);
+    const bool tactical = _row && _row->function_type == 2;
+    _strongText = text(width, COUNTER_HEIGHT, STRONG_COLOUR, COUNTER_FONT, rt::HAlign::Left);
+    _strongText->setText(logic.getSTypeDes(
+        TypeTexts::word(tactical ? "barBackSkin.restrainStrongType" : "barBackSkin.restrainType"),
+        restrain.get(), "、", "restraintype"));
+    _weakText = text(width, COUNTER_HEIGHT, WEAK_COLOUR, COUNTER_FONT, rt::HAlign::Left);
+    _weakText->setText(logic.getSTypeDes(TypeTexts::word("barBackSkin.berestrainType"), restrain.get(), "、",
+                                         "berestraintype"));
+    _typeText = text(INFO_WIDTH, COUNTER_HEIGHT, DARK, COUNTER_FONT);
+    _typeText->setText(_row ? ArmyType::getOrogonalTypeWord(_row->original_type) : std::string());
+    _strongText->setX(x);
+    _strongText->setY(COUNTER_Y);
+    _weakText->setX(x);
+    _weakText->setY(COUNTER_Y + COUNTER_HEIGHT);
+    _typeText->setX(renderWidth() - MARGIN - INFO_WIDTH);
+    _typeText->setY(HEADER_Y + INFO_HEIGHT + 4);
+    for (const auto& field : {_strongText, _weakText, _typeText}) addChild(field);
+}
+
 void BarbackSummonPage::buildLock() {
     auto lock = text(renderWidth() - 2 * MARGIN, 80, 0xFF4A3A, 22);
     lock->setX(MARGIN);
@@ -291,6 +325,9 @@ void BarbackSummonPage::dispose() {
     dispBtn.reset();
     infoBtn.reset();
     goBtn.reset();
+    _strongText.reset();
+    _weakText.reset();
+    _typeText.reset();
     _goldText.reset();
     _picture.reset();
     _stockTexts.clear();

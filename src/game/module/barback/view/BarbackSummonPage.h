@@ -81,6 +81,10 @@ public:
     std::array<uint32_t, RESOURCES> cost{};
     const std::shared_ptr<engine::JTextField>& numberText() const { return _numberText; }
     const std::shared_ptr<engine::JTextField>& timeText() const { return _timeText; }
+    // The counter lines (what the unit counters, what counters it) and its category word.
+    const std::shared_ptr<engine::JTextField>& strongText() const { return _strongText; }
+    const std::shared_ptr<engine::JTextField>& weakText() const { return _weakText; }
+    const std::shared_ptr<engine::JTextField>& typeText() const { return _typeText; }
     const std::shared_ptr<engine::JTextField>& upkeepText() const { return _upkeepText; }
     const std::vector<std::shared_ptr<engine::JTextField>>& stockTexts() const { return _stockTexts; }
     const std::vector<std::shared_ptr<engine::JTextField>>& costTexts() const { return _costTexts; }
@@ -103,6 +107,7 @@ protected:
 private:
     void build();
     void buildLock();
+    void buildCounters();
     void openInfo();
     void redraw();
 
@@ -116,6 +121,9 @@ private:
     uint64_t _timeDenominator = 1;
     std::shared_ptr<engine::JIcon> _picture;
     std::shared_ptr<engine::JTextField> _nameText;
+    std::shared_ptr<engine::JTextField> _strongText;
+    std::shared_ptr<engine::JTextField> _weakText;
+    std::shared_ptr<engine::JTextField> _typeText;
     std::shared_ptr<engine::JTextField> _numberText;
     std::shared_ptr<engine::JTextField> _timeText;
     std::shared_ptr<engine::JTextField> _upkeepText;
