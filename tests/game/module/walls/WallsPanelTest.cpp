@@ -15,16 +15,21 @@
 #include "engine/display/JTabButtonPage.h"
 #include "game/configs/database/vo/ArmyRestrainCfgVo.h"
 #include "game/configs/database/vo/ArmyTypeCfgVo.h"
+#include "game/configs/database/vo/ItemCfgVo.h"
+#include "game/customUI/button/GreenButton.h"
 #include "game/customUI/button/RedButton.h"
 #include "game/customUI/hint/HintView.h"
+#include "game/customUI/others/MoneyText.h"
 #include "game/customUI/others/TitleIconText.h"
 #include "game/customUI/progress/ButtonProgress.h"
 #include "game/customUI/progress/ProgressTime.h"
 #include "game/data/datas/ArmyInfoData.h"
 #include "game/data/datas/CureRepairData.h"
+#include "game/data/datas/ShopInfoData.h"
 #include "game/data/datas/TechInfoData.h"
 #include "game/data/vo/ArmyInfoVo.h"
 #include "game/data/vo/CureRepairInfoVo.h"
+#include "game/data/vo/GoodsVo.h"
 #include "game/data/vo/TechItemVo.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/interfaces/IWallCureBuildArmy.h"
@@ -88,6 +93,7 @@ protected:
         game::WallsMediator::registerPanel();
         game::HospitalLogic::getInstance().resetForTests();
         game::HintView::resetForTests();
+        game::ShopInfoData::resetForTests();
         record(WALL_SLOT, 2, WALL_LEVEL, 1002);
         levelRow(2, WALL_LEVEL).effectvalue1 = 500;
         army(TROOP, 1, 1);
@@ -100,6 +106,7 @@ protected:
         game::CureRepairData::getInstance().dataDispose();
         game::ArmyInfoData::getInstance().dataDispose();
         game::TechInfoData::getInstance().dataDispose();
+        game::ShopInfoData::resetForTests();
         game::HintView::resetForTests();
         CityPanelFixture::TearDown();
     }
@@ -156,6 +163,21 @@ protected:
         vo->data1 = TRAP;
         vo->data2 = 12;
         return vo;
+    }
+    // A gold-shop speed-up of `seconds` for `price` gold, which prices time.
+    void speedUpOffer(uint32_t seconds, uint32_t price) {
+        game::ItemCfgVo row;
+        row.id = 10001;
+        row.sort = 201;
+        store->item.add(row.id, row);
+        game::GoodsVo vo;
+        vo.nItemType = row.id;
+        vo.nItemData1 = seconds;
+        vo.sBuyAmount = 1;
+        vo.sShopType = 1001;
+        vo.index = game::GoodsVo::makeIndex(1001, row.id, seconds, 0, 1);
+        vo.setPrice(price);
+        game::ShopInfoData::getInstance().addGoodsVo(vo);
     }
     static std::shared_ptr<game::WallSummonPage> summon() {
         auto suspend = game::Suspend::getSuspendById("WallSummonPage");
@@ -359,6 +381,100 @@ TEST_F(WallsPanelTest, TrainNowSendsActionThreeWithTheGoldShown) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0], std::make_pair(5086u, 3u));
     EXPECT_FALSE(summon());
+}
+
+TEST_F(WallsPanelTest, TrainNowPricesTheTimeAndSendsNothingWhileTheGoldFallsShort) {
+    levelRow(2, WALL_LEVEL).effectvalue1 = 10;
+    speedUpOffer(3600, 20);
+    game::CityData::player->cash = 19;
+    auto panel = open();
+    view(panel).onTrapTap(TRAP);
+    auto page = summon();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->gold(), 20u);  // 100 s, covered by the hour's offer
+    nettest::LoopbackGameConnection server;
+    tap(page->dispBtn);
+    ASSERT_TRUE(dialog());
+    EXPECT_EQ(dialog()->content()->text(), "tempWord347");
+    EXPECT_TRUE(summon());
+    press(engine::JAlert::OK);
+    game::CityData::player->cash = 20;
+    tap(page->dispBtn);
+    const auto sent = requests(server, 1);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], std::make_pair(5086u, 3u));
+}
+
+TEST_F(WallsPanelTest, TheTrainingBarsSpeedUpOpensTheItemsForTheTrapJobOnly) {
+    queue(70, 4, 7);
+    auto traps = queue(71, 4, 8);
+    std::vector<std::pair<game::UInt64, uint32_t>> opened;
+    game::BuildingPanelOpeners::speedUpItems = [&](const game::UInt64& id, uint32_t sort) {
+        opened.emplace_back(id, sort);
+    };
+    auto panel = open();
+    auto& skin = view(panel);
+    ASSERT_TRUE(skin.progress());
+    tap(skin.progress()->addBtn());
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], std::make_pair(traps->id, 201u));
+    // The job gone before the bar was taken down: neither button acts.
+    auto& list = *game::TimeQueueData::getInstance().timeList();
+    list.erase(std::remove(list.begin(), list.end(), traps), list.end());
+    tap(skin.progress()->addBtn());
+    tap(skin.progress()->cannelBtn());
+    EXPECT_EQ(opened.size(), 1u);
+    EXPECT_FALSE(dialog());
+}
+
+TEST_F(WallsPanelTest, TheRepairBarsSpeedUpOpensTheItemsForTheRepairJobOnly) {
+    researched(80);
+    damaged(TRAP, 30, 10);
+    queue(80, 7, 17);
+    auto repairJob = queue(81, 7, 18, 100, 30);
+    std::vector<std::pair<game::UInt64, uint32_t>> opened;
+    game::BuildingPanelOpeners::speedUpItems = [&](const game::UInt64& id, uint32_t sort) {
+        opened.emplace_back(id, sort);
+    };
+    auto panel = open();
+    auto& repair = repairTab(view(panel));
+    ASSERT_TRUE(repair.repairing());
+    tap(repair.progress()->addBtn());
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], std::make_pair(repairJob->id, 201u));
+    auto& list = *game::TimeQueueData::getInstance().timeList();
+    list.erase(std::remove(list.begin(), list.end(), repairJob), list.end());
+    tap(repair.progress()->addBtn());
+    tap(repair.progress()->cannelBtn());
+    EXPECT_EQ(opened.size(), 1u);
+    EXPECT_FALSE(dialog());
+}
+
+TEST_F(WallsPanelTest, RepairNowSendsActionSixAndKeepsTheTilesOpen) {
+    researched(80);
+    damaged(TRAP, 30);
+    speedUpOffer(3600, 20);
+    game::CityData::player->food = 1000;
+    auto panel = open();
+    auto& repair = repairTab(view(panel));
+    tap(repair.totalQueueBtn());
+    EXPECT_EQ(repair.timeText()->text(), "00:05:00");  // 30 traps at 10 s
+    EXPECT_DOUBLE_EQ(repair.goldText()->value(), 20);
+    ASSERT_TRUE(repair.immediatelyBtn()->enabled());
+    nettest::LoopbackGameConnection server;
+    tap(repair.immediatelyBtn());
+    const auto sent = requests(server, 1);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], std::make_pair(5091u, 6u));
+    EXPECT_TRUE(repair.pending());
+    EXPECT_TRUE(repair.tilesOpen());
+    EXPECT_EQ(repair.timeText()->text(), "00:00:00");
+    EXPECT_DOUBLE_EQ(repair.goldText()->value(), 0);
+    EXPECT_EQ(repair.item()->ttList()[3]->text(), "0");
+    for (const auto& button : {repair.totalQueueBtn(), repair.repairBtn(), repair.immediatelyBtn()})
+        EXPECT_FALSE(button->enabled());
+    repair.onTileTap(0);
+    EXPECT_TRUE(game::Suspend::getSuspendById("HospitalSummonPage"));
 }
 
 TEST_F(WallsPanelTest, AKindWhoseResearchIsNotStartedLeadsToItsResearchCategory) {
