@@ -667,6 +667,22 @@ TEST_F(WallsPanelTest, BothTabsHoldARowOfTilesAndKeepTheirPartsApartAtEveryAspec
     }
 }
 
+TEST_F(WallsPanelTest, CompactTheTrainingBarGivesTheStripToTheRepairTabAndComesBackOnTheTrapsTab) {
+    queue(71, 4, 8);
+    auto panel = open();
+    auto& skin = view(panel);
+    ASSERT_TRUE(skin.compact());
+    ASSERT_TRUE(skin.progress());
+    repairTab(skin);
+    EXPECT_FALSE(skin.progress());
+    // A queue change while the repair tab shows leaves the strip to it.
+    engine::Pools::eventDispatcher->dispatchEventWith(game::EventType::MAIN_TIME_QUEUE_UPDATE);
+    EXPECT_FALSE(skin.progress());
+    skin.tabs()->setSelectedIndex(game::WallsSkin::TRAPS_TAB);
+    ASSERT_TRUE(skin.progress());
+    EXPECT_EQ(skin.progress()->timeVo()->id, game::TimeQueueData::getInstance().timeList()->back()->id);
+}
+
 TEST_F(WallsPanelTest, BothTabsDrawAtTheTabletAndTheWideAspects) {
     researched(80);
     held(TRAP, 120);
