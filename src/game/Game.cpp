@@ -29,6 +29,7 @@
 #include "game/module/item/view/ItemPanels.h"
 #include "game/module/login/LoginMain.h"
 #include "game/module/noob/data/NoobData.h"
+#include "game/module/walls/view/WallsMediator.h"
 #include "game/net/core/LanguageText.h"
 #include "game/platform/AnalyticsManager.h"
 #include "game/platform/PlatformLogic.h"
@@ -176,6 +177,7 @@ void Game::uiLoaded() {
     CityPanels::registerPanels();
     AcademyMediator::registerPanel();
     HospitalMediator::registerPanel();
+    WallsMediator::registerPanel();
     ItemPanels::registerPanels();
     AlertLogic::initilize(_alertLayer);
     NativeManager::getInstance().setup();

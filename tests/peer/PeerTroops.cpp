@@ -19,8 +19,9 @@ constexpr uint16_t TRAIN = 2, TRAIN_NOW = 3, DISBAND = 5;
 constexpr uint16_t LIST = 1, TREAT = 2, TREAT_NOW = 3, DISBAND_WOUNDED = 4, REPAIR = 5, REPAIR_NOW = 6,
                    DESTROY = 7;
 
-// The recovery jobs.
+// The recovery jobs, and the wall's training job.
 constexpr uint32_t RECOVERY_JOB = 7, HOSPITAL_SUB = 17, WALL_SUB = 18;
+constexpr uint32_t ARMY_JOB = 4, WALL_TRAINING_SUB = 8;
 
 struct Entry {
     uint32_t type = 0;
@@ -43,10 +44,17 @@ std::vector<Entry> readEntries(WireReader& body, bool withRecovering) {
 }
 
 bool isWall(uint32_t type) {
-    return type >= PeerTroops::FIRST_WALL_UNIT;
+    return PeerTroops::isWallUnit(type);
 }
 
 }  // namespace
+
+bool PeerTroops::isWallUnit(uint32_t type) {
+    if (type >= FIRST_WALL_UNIT) return true;
+    for (uint32_t trap : SAMPLE_TRAPS)
+        if (trap == type) return true;
+    return false;
+}
 
 PeerTroops::PeerTroops(TestPeer& peer, PeerPlayerState& state) : _peer(peer), _state(state) {
     peer.setHandler(Role::Game, ARMY_INFO,
@@ -60,6 +68,17 @@ void PeerTroops::runJobs(PeerBuildings& jobs) {
     jobs.setJobEnder(RECOVERY_JOB, [this](PeerConnection& c, const PeerFrames::Queue& job, bool finished) {
         endRecovery(c, job.subType == WALL_SUB, finished);
     });
+    jobs.setJobEnder(ARMY_JOB, [this](PeerConnection& c, const PeerFrames::Queue& job, bool finished) {
+        endTraining(c, job, finished);
+    });
+}
+
+void PeerTroops::endTraining(PeerConnection& connection, const PeerFrames::Queue& job, bool finished) {
+    if (!finished || job.subType != WALL_TRAINING_SUB) return;
+    troops[job.data1] += static_cast<int32_t>(job.data2);
+    FrameWriter reply = PeerRequest::reply(ARMY_INFO, TRAIN, 0);
+    reply.u32(1).u32(job.data1).u32(static_cast<uint32_t>(troops[job.data1]));
+    connection.send(reply.bytes());
 }
 
 void PeerTroops::endRecovery(PeerConnection& connection, bool walls, bool finished) {
@@ -103,12 +122,20 @@ void PeerTroops::answerArmy(PeerConnection& connection, const ReceivedFrame& fra
     if (entries.size() != 1) throw WireError("a troop request carries one entry");
     const Entry& e = entries.front();
     uint16_t result = 0;
+    // Wall units train one order at a time, as the wall's job.
+    const bool wallJobs = _jobs && isWall(e.type);
+    bool timedWallOrder = false;
     if (e.number <= 0) {
         result = NOT_ENOUGH;
+    } else if ((action == TRAIN || action == TRAIN_NOW) && wallJobs &&
+               _jobs->findJob(ARMY_JOB, WALL_TRAINING_SUB)) {
+        result = BUSY;
     } else if (action == TRAIN || action == TRAIN_NOW) {
         if (action == TRAIN_NOW && !_state.spend(connection, PeerPlayerState::GOLD,
                                                  goldPerTroop * static_cast<uint32_t>(e.number), now()))
             result = NO_GOLD;
+        else if (action == TRAIN && wallJobs)
+            timedWallOrder = true;
         else
             troops[e.type] += e.number;
     } else if (action == DISBAND) {
@@ -125,6 +152,14 @@ void PeerTroops::answerArmy(PeerConnection& connection, const ReceivedFrame& fra
     FrameWriter reply = PeerRequest::reply(ARMY_INFO, action, result);
     if (result == 0) reply.u32(1).u32(e.type).u32(static_cast<uint32_t>(troops[e.type]));
     connection.send(reply.bytes());
+    if (timedWallOrder) {
+        PeerFrames::Queue job;
+        job.type = ARMY_JOB;
+        job.subType = WALL_TRAINING_SUB;
+        job.data1 = e.type;
+        job.data2 = static_cast<uint32_t>(e.number);
+        _jobs->addJob(connection, job, secondsPerUnit * static_cast<uint32_t>(e.number));
+    }
 }
 
 void PeerTroops::answerHospital(PeerConnection& connection, const ReceivedFrame& frame) {

@@ -4,6 +4,8 @@
 #include <map>
 #include <vector>
 
+#include "peer/PeerFrames.h"
+
 namespace testpeer {
 
 class PeerBuildings;
@@ -25,7 +27,11 @@ struct ReceivedFrame;
 // the hospital and 18 for the walls, data 1 the units sent, `secondsPerUnit`
 // each), one of each at a time: their end returns the units in recovery to
 // the troops, a cancel returns them to the wounded, and either pushes the
-// whole list (action 1).
+// whole list (action 1). Training wall units (5086 action 2) then runs as
+// a job too (type 4, sub-type 8, data 1 the type, data 2 the number,
+// `secondsPerUnit` each), one at a time: a second order, timed or instant,
+// is refused while it runs; its end adds the units and tells their count
+// (5086 action 2); a cancel adds nothing.
 class PeerTroops {
 public:
     static constexpr uint16_t NO_TROOPS = 1;      // no troops or wounded of that type
@@ -36,6 +42,9 @@ public:
     static constexpr uint16_t BUSY = 6;           // a treatment (or repair) runs already
 
     static constexpr uint32_t FIRST_WALL_UNIT = 40000;
+    // The trap kinds of the sample app folder, which follow its troop rows.
+    static constexpr uint32_t SAMPLE_TRAPS[] = {4, 5, 6};
+    static bool isWallUnit(uint32_t type);
 
     PeerTroops(TestPeer& peer, PeerPlayerState& state);
     PeerTroops(const PeerTroops&) = delete;
@@ -57,6 +66,7 @@ private:
     uint32_t now() const;
     void sendEntries(PeerConnection& connection, uint16_t action, const std::vector<uint32_t>& types);
     void endRecovery(PeerConnection& connection, bool walls, bool finished);
+    void endTraining(PeerConnection& connection, const PeerFrames::Queue& job, bool finished);
 
     TestPeer& _peer;
     PeerPlayerState& _state;

@@ -12,6 +12,7 @@ namespace game {
 
 namespace {
 
+constexpr uint32_t NAME_COLOR = 0xFEE9BC;
 constexpr double COVER_ALPHA = 0.6;
 
 std::string nameOf(const std::shared_ptr<const ArmyTypeCfgVo>& row) {
@@ -35,6 +36,8 @@ bool BarbackItem::techOpen(const ArmyTypeCfgVo& row) {
 
 void BarbackItem::initilize() {
     JNameItem::initilize();
+    // Unit tiles stand on the dark building panels.
+    if (_nameText) _nameText->setColor(NAME_COLOR);
     if (!_row) return;
     setUrl(_row->catalog + "/" + std::to_string(_row->icon) + ".img");
     _locked = !techOpen(*_row);

@@ -16,15 +16,22 @@
 #include "game/customUI/alert/JAlertBg.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/button/PurpleButton.h"
+#include "game/customUI/others/MoneyText.h"
 #include "game/customUI/others/TwoButtonSlider.h"
 #include "game/customUI/suspend/Suspend.h"
 #include "game/data/CityData.h"
 #include "game/data/datas/ArmyInfoData.h"
+#include "game/data/datas/TechInfoData.h"
+#include "game/data/type/ArmyType.h"
+#include "game/data/type/BuildType.h"
 #include "game/data/type/TypeTexts.h"
+#include "game/module/barback/logic/BarbackLogic.h"
 #include "game/module/barback/view/BarbackItem.h"
 #include "game/module/barback/view/BarbackSummonAttPage.h"
+#include "game/module/city/logic/CityLogic.h"
 #include "game/module/hospital/logic/HospitalLogic.h"
 #include "game/utils/NumbUtils.h"
+#include "game/utils/TimeToMoney.h"
 #include "runtime/display/Image.h"
 
 namespace game {
@@ -43,6 +50,11 @@ constexpr double BUTTON_BOTTOM = 25;
 constexpr double NUMBER_WIDTH = 90;
 constexpr double INFO_WIDTH = 110;
 constexpr double INFO_HEIGHT = 44;
+constexpr double COUNTER_Y = 60;
+constexpr double COUNTER_HEIGHT = 20;
+constexpr double COUNTER_FONT = 15;
+constexpr uint32_t STRONG_COLOUR = 0x21682E;
+constexpr uint32_t WEAK_COLOUR = 0x7C0501;
 constexpr uint64_t SPEED_BASE = 10000;
 // Texts on the light pop-up background.
 constexpr uint32_t DARK = 0x49200C;
@@ -83,12 +95,19 @@ void BarbackSummonPage::showRender(const std::any& data) {
     _maxNum = uint32_t(std::max(0.0, params->number("maxNum")));
     _isTreat = params->flag("isTreat", true);
     _row = ArmyTypeCfgLogic::getArmyTypeCfgVoByType(_armyId);
-    cost = HospitalLogic::maxResource(_armyId);
-    const HospitalLogic& logic = HospitalLogic::getInstance();
-    for (size_t r = 0; r < RESOURCES; ++r) _stock[r] = logic.remain(r);
+    if (_isTreat) {
+        cost = HospitalLogic::maxResource(_armyId);
+        const HospitalLogic& logic = HospitalLogic::getInstance();
+        for (size_t r = 0; r < RESOURCES; ++r) _stock[r] = logic.remain(r);
+    } else {
+        // Training: the unit's own costs against the whole stock, no reduction.
+        if (_row)
+            cost = {_row->spendstone, _row->spendwood, _row->spendmine, _row->spendfood, _row->spendmoney};
+        _stock = HospitalLogic::stock();
+    }
     const auto& player = CityData::player;
-    const uint64_t speed = player ? player->userAtts[speedAttribute()] : 0;
-    _timeNumerator = uint64_t(_row ? _row->treat_speed : 0) * SPEED_BASE;
+    const uint64_t speed = _isTreat ? (player ? player->userAtts[speedAttribute()] : 0) : getAdd();
+    _timeNumerator = uint64_t(_row ? (_isTreat ? _row->treat_speed : _row->training_speed) : 0) * SPEED_BASE;
     _timeDenominator = SPEED_BASE + speed;
     build();
 }
@@ -102,7 +121,7 @@ void BarbackSummonPage::build() {
     addChild(_picture);
     _nameText = text(width - 2 * MARGIN - PICTURE_SIZE - 30 - INFO_WIDTH, 36, DARK, 26, rt::HAlign::Left);
     _nameText->setX(MARGIN + PICTURE_SIZE + 20);
-    _nameText->setY(HEADER_Y + 10);
+    _nameText->setY(HEADER_Y);
     addChild(_nameText);
     if (_row) {
         _picture->setUrl(_row->catalog + "/" + std::to_string(_row->icon) + ".img");
@@ -114,7 +133,11 @@ void BarbackSummonPage::build() {
     addChild(infoBtn);
     _listeners.emplace_back(
         infoBtn->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { openInfo(); }));
-    _locked = _row && !BarbackItem::techOpen(*_row);
+    buildCounters();
+    // Training waits only for a research not started at all; treatment for one not idle.
+    _locked = _row &&
+              (_isTreat ? !BarbackItem::techOpen(*_row)
+                        : _row->pretechtype != 0 && !TechInfoData::getInstance().getItem(_row->pretechtype));
     if (_locked) {
         buildLock();
         return;
@@ -167,15 +190,31 @@ void BarbackSummonPage::build() {
     _upkeepText->setY(TIME_Y);
     addChild(_upkeepText);
 
-    upBtn = std::make_shared<GreenButton>(TypeTexts::word("treat"), BUTTON_WIDTH, BUTTON_HEIGHT);
-    upBtn->setX((width - BUTTON_WIDTH) / 2);
-    upBtn->setY(renderHeight() - BUTTON_BOTTOM - BUTTON_HEIGHT);
+    const double buttonY = renderHeight() - BUTTON_BOTTOM - BUTTON_HEIGHT;
+    upBtn = std::make_shared<GreenButton>(TypeTexts::word(_isTreat ? "treat" : "barBackSkin.train"),
+                                          BUTTON_WIDTH, BUTTON_HEIGHT);
+    upBtn->setX(_isTreat ? (width - BUTTON_WIDTH) / 2 : width / 2 + 20);
+    upBtn->setY(buttonY);
     addChild(upBtn);
     _listeners.emplace_back(
         upBtn->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onTrainHandler(); }));
-    // The treatment form has no buy-now button.
-    dispBtn = std::make_shared<PurpleButton>(" ", BUTTON_WIDTH, BUTTON_HEIGHT);
-    dispBtn->setVisible(false);
+    dispBtn = std::make_shared<PurpleButton>(_isTreat ? " " : TypeTexts::word("barBackSkin.trainIm") + "\n ",
+                                             BUTTON_WIDTH, BUTTON_HEIGHT);
+    if (_isTreat) {
+        // The treatment form has no buy-now button.
+        dispBtn->setVisible(false);
+    } else {
+        dispBtn->setX(width / 2 - 20 - BUTTON_WIDTH);
+        dispBtn->setY(buttonY);
+        addChild(dispBtn);
+        _goldText = std::make_shared<MoneyText>(BUTTON_WIDTH * 2 / 3);
+        _goldText->setTouchable(false);
+        _goldText->setX((BUTTON_WIDTH - _goldText->width()) / 2);
+        _goldText->setY(BUTTON_HEIGHT / 2);
+        dispBtn->content()->addChild(_goldText);
+        _listeners.emplace_back(dispBtn->addEventListener(
+            rt::PackButton::TRIGGERED, [this](rt::Event&) { onTrainImmediatelyHandler(); }));
+    }
     setCount(_maxNum);
 }
 
@@ -185,6 +224,32 @@ void BarbackSummonPage::openInfo() {
         {"backTouchable", true},     {"clickClose", false},      {"armyId", double(_armyId)},
         {"maxNum", double(_maxNum)}, {"isTreat", _isTreat}};
     Suspend::showRender<BarbackSummonAttPage>(params);
+}
+
+void BarbackSummonPage::buildCounters() {
+    // Under the name: what the unit counters (green), what counters it (dark red); its category under the
+    // info button.
+    const double x = MARGIN + PICTURE_SIZE + 20;
+    const double width = std::max(1.0, renderWidth() - MARGIN - x - INFO_WIDTH - 10);
+    const BarbackLogic& logic = BarbackLogic::getInstance();
+    const auto restrain = logic.getRestrainCfgVoByType(_armyId);
+    const bool tactical = _row && _row->function_type == 2;
+    _strongText = text(width, COUNTER_HEIGHT, STRONG_COLOUR, COUNTER_FONT, rt::HAlign::Left);
+    _strongText->setText(logic.getSTypeDes(
+        TypeTexts::word(tactical ? "barBackSkin.restrainStrongType" : "barBackSkin.restrainType"),
+        restrain.get(), "、", "restraintype"));
+    _weakText = text(width, COUNTER_HEIGHT, WEAK_COLOUR, COUNTER_FONT, rt::HAlign::Left);
+    _weakText->setText(logic.getSTypeDes(TypeTexts::word("barBackSkin.berestrainType"), restrain.get(), "、",
+                                         "berestraintype"));
+    _typeText = text(INFO_WIDTH, COUNTER_HEIGHT, DARK, COUNTER_FONT);
+    _typeText->setText(_row ? ArmyType::getOrogonalTypeWord(_row->original_type) : std::string());
+    _strongText->setX(x);
+    _strongText->setY(COUNTER_Y);
+    _weakText->setX(x);
+    _weakText->setY(COUNTER_Y + COUNTER_HEIGHT);
+    _typeText->setX(renderWidth() - MARGIN - INFO_WIDTH);
+    _typeText->setY(HEADER_Y + INFO_HEIGHT + 4);
+    for (const auto& field : {_strongText, _weakText, _typeText}) addChild(field);
 }
 
 void BarbackSummonPage::buildLock() {
@@ -197,6 +262,14 @@ void BarbackSummonPage::buildLock() {
     if (at != std::string::npos) words.replace(at, 3, name);
     lock->setText(words);
     addChild(lock);
+    if (_isTreat) return;
+    goBtn = std::make_shared<GreenButton>(TypeTexts::word("tech.goTechDev"), BUTTON_WIDTH, BUTTON_HEIGHT);
+    goBtn->setX((renderWidth() - BUTTON_WIDTH) / 2);
+    goBtn->setY(renderHeight() - BUTTON_BOTTOM - BUTTON_HEIGHT);
+    goBtn->setEnabled(CityLogic::isHaveBuild(BuildType::STUDY_SCHOOL));
+    addChild(goBtn);
+    _listeners.emplace_back(
+        goBtn->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onGo(); }));
 }
 
 void BarbackSummonPage::setCount(uint32_t value) {
@@ -230,6 +303,12 @@ void BarbackSummonPage::redraw() {
     }
     for (size_t r = 0; r < _costTexts.size(); ++r)
         _costTexts[r]->setText(std::to_string(uint64_t(_count) * cost[r]));
+    if (_isTreat) return;
+    _gold = TimeToMoney::calculateTimeToCost(uint32_t(std::min<uint64_t>(timeOf(_count), UINT32_MAX)))
+                .value_or(0);
+    if (_goldText) _goldText->setValue(double(_gold));
+    if (upBtn) upBtn->setEnabled(_count != 0);
+    if (dispBtn) dispBtn->setEnabled(_count != 0);
 }
 
 void BarbackSummonPage::close() {
@@ -245,6 +324,11 @@ void BarbackSummonPage::dispose() {
     upBtn.reset();
     dispBtn.reset();
     infoBtn.reset();
+    goBtn.reset();
+    _strongText.reset();
+    _weakText.reset();
+    _typeText.reset();
+    _goldText.reset();
     _picture.reset();
     _stockTexts.clear();
     _costTexts.clear();

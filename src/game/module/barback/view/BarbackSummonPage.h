@@ -18,6 +18,7 @@ namespace game {
 
 class ArmyTypeCfgVo;
 class GreenButton;
+class MoneyText;
 class TwoButtonSlider;
 
 // The count pop-up of one unit kind, in its treatment form (`isTreat`): the
@@ -29,7 +30,16 @@ class TwoButtonSlider;
 // resource that falls short it drops to what that stock pays for. A unit
 // whose research has no record shows the research lock in place of the
 // controls; the info button opens the unit's information pop-up. Parameters: "width", "height", "armyId",
-// "maxNum", "isTreat". The training form belongs to the barracks and is not built here.
+// "maxNum", "isTreat".
+//
+// The training form (`isTreat` false) prices the count from the unit's
+// training costs and time against the player's whole stock, and has two
+// buttons, train now (`dispBtn`, with its gold) and train (`upBtn`), both
+// enabled only while the count is not 0. A unit whose research has no record
+// at all shows the research lock with a button, enabled only while the city
+// has an academy, that calls `onGo`. What the buttons and the speed
+// attribute are is the owner's: see `getAdd`, `onGo`,
+// `onTrainImmediatelyHandler`.
 class BarbackSummonPage : public SuspendRender {
 public:
     static constexpr size_t RESOURCES = 5;
@@ -57,6 +67,10 @@ public:
 
     // Ends the pop-up.
     void close();
+    // The gold that train now shows for the count (training form).
+    uint64_t gold() const { return _gold; }
+    // The research lock's button (training form).
+    std::shared_ptr<engine::JButton> goBtn;
 
     std::shared_ptr<engine::JButton> upBtn;
     std::shared_ptr<engine::JButton> dispBtn;
@@ -67,6 +81,10 @@ public:
     std::array<uint32_t, RESOURCES> cost{};
     const std::shared_ptr<engine::JTextField>& numberText() const { return _numberText; }
     const std::shared_ptr<engine::JTextField>& timeText() const { return _timeText; }
+    // The counter lines (what the unit counters, what counters it) and its category word.
+    const std::shared_ptr<engine::JTextField>& strongText() const { return _strongText; }
+    const std::shared_ptr<engine::JTextField>& weakText() const { return _weakText; }
+    const std::shared_ptr<engine::JTextField>& typeText() const { return _typeText; }
     const std::shared_ptr<engine::JTextField>& upkeepText() const { return _upkeepText; }
     const std::vector<std::shared_ptr<engine::JTextField>>& stockTexts() const { return _stockTexts; }
     const std::vector<std::shared_ptr<engine::JTextField>>& costTexts() const { return _costTexts; }
@@ -76,6 +94,11 @@ public:
 protected:
     // The main button; nothing here.
     virtual void onTrainHandler() {}
+    // Train now, and the research lock's button (training form); nothing here.
+    virtual void onTrainImmediatelyHandler() {}
+    virtual void onGo() {}
+    // The training form's speed attribute value, in ten-thousandths; 0 here.
+    virtual uint64_t getAdd() const { return 0; }
     // The speed attribute of the unit's list: healing troops, or repairing traps.
     uint32_t speedAttribute() const;
 
@@ -84,6 +107,7 @@ protected:
 private:
     void build();
     void buildLock();
+    void buildCounters();
     void openInfo();
     void redraw();
 
@@ -97,9 +121,14 @@ private:
     uint64_t _timeDenominator = 1;
     std::shared_ptr<engine::JIcon> _picture;
     std::shared_ptr<engine::JTextField> _nameText;
+    std::shared_ptr<engine::JTextField> _strongText;
+    std::shared_ptr<engine::JTextField> _weakText;
+    std::shared_ptr<engine::JTextField> _typeText;
     std::shared_ptr<engine::JTextField> _numberText;
     std::shared_ptr<engine::JTextField> _timeText;
     std::shared_ptr<engine::JTextField> _upkeepText;
+    std::shared_ptr<MoneyText> _goldText;
+    uint64_t _gold = 0;
     std::vector<std::shared_ptr<engine::JTextField>> _stockTexts;
     std::vector<std::shared_ptr<engine::JTextField>> _costTexts;
     std::vector<rt::ScopedListener> _listeners;

@@ -10,7 +10,6 @@ namespace game {
 namespace {
 
 // Light texts: the list stands on the panel's dark content; the red plate carries the red.
-constexpr uint32_t NAME_COLOR = 0xFEE9BC;
 constexpr uint32_t RED_LINE_COLOR = 0xFFFFFF;
 constexpr double RED_FONT_SIZE = 14;
 constexpr double RED_GAP = 2;
@@ -32,7 +31,6 @@ HospitalItem::HospitalItem(std::shared_ptr<const ArmyTypeCfgVo> row, uint32_t he
 void HospitalItem::initilize() {
     BarbackItem::initilize();
     makeRedLine(0);
-    if (_nameText) _nameText->setColor(NAME_COLOR);
     dolayout();
     recoverNumb(_chosen);
 }

@@ -10,16 +10,12 @@
 #include "engine/display/JProgressBar.h"
 #include "engine/display/JTextField.h"
 #include "engine/display/RenderParams.h"
-#include "engine/display/SkinAssets.h"
 #include "engine/utils/TimerUtils.h"
-#include "game/customUI/button/GreenButton.h"
-#include "game/customUI/button/PurpleButton.h"
 #include "game/customUI/button/RedButton.h"
 #include "game/customUI/mediator/BuildingPanelOpeners.h"
 #include "game/customUI/others/JNameItem.h"
 #include "game/customUI/others/MoneyText.h"
 #include "game/customUI/others/TitleIconText.h"
-#include "game/customUI/others/TitleRed.h"
 #include "game/customUI/progress/ButtonProgress.h"
 #include "game/customUI/progress/ProgressTime.h"
 #include "game/customUI/suspend/Suspend.h"
@@ -36,13 +32,13 @@
 #include "game/module/deatilInfopage/DeatilSuspender.h"
 #include "game/module/hospital/logic/HospitalLogic.h"
 #include "game/module/hospital/logic/HospitalNetLogic.h"
+#include "game/module/hospital/view/CureButtons.h"
 #include "game/module/hospital/view/HospitalCuringPage.h"
+#include "game/module/hospital/view/HospitalFeeBlock.h"
 #include "game/module/hospital/view/HospitalPage.h"
 #include "game/module/hospital/view/HospitalSummonPage.h"
-#include "game/utils/NumbUtils.h"
 #include "game/utils/TimeToMoney.h"
 #include "runtime/display/Image.h"
-#include "runtime/display/Scale9Image.h"
 
 namespace game {
 
@@ -50,10 +46,6 @@ namespace {
 
 constexpr uint32_t CAPACITY_EFFECT = 2306;
 constexpr double SIDE = 20;
-constexpr double TITLE_Y = 0;
-constexpr double BAND_Y = 38;
-constexpr double FEE_BAND_HEIGHT = 40;
-constexpr double BAR_GAP = 8;
 constexpr double BAR_HEIGHT = 24;
 constexpr double BUTTON_HEIGHT = 58;
 constexpr double BUTTON_GAP = 15;
@@ -61,12 +53,9 @@ constexpr double BUTTON_BOTTOM = 10;
 constexpr double LIST_GAP = 6;
 // A row of tiles; a shorter list in the standard layout takes the compact one.
 constexpr double MIN_LIST_HEIGHT = 140;
-// The compact layout: the title's width beside the fee band, and the narrowest grid of four tiles.
-constexpr double COMPACT_TITLE_WIDTH = 120;
+// The compact layout: the narrowest grid of four tiles.
 constexpr double MIN_GRID_WIDTH = 440;
 constexpr double COMPACT_BUTTON_GAP = 6;
-constexpr const char* ZERO_TIME = "00:00:00";
-const char* const FEE_ICONS[] = {"img_stone_s", "img_wood_s", "img_ore_s", "img_food_s", "img_coin_s"};
 
 std::shared_ptr<const TimeQueueVo> recoveryJob() {
     return TimeQueueData::getInstance().getQueueByType(TimeQueueType::RECORVER,
@@ -96,11 +85,12 @@ void HospitalSkin::initialize() {
     const double width = containerViewWidth();
     const double height = containerViewHeight();
     const double standardList = height - BUTTON_BOTTOM - BUTTON_HEIGHT - LIST_GAP -
-                                (BAND_Y + FEE_BAND_HEIGHT + BAR_GAP + BAR_HEIGHT + 4 + LIST_GAP);
+                                (HospitalFeeBlock::heightFor(HospitalFeeBlock::Title::Above) + LIST_GAP);
     _compact = standardList < MIN_LIST_HEIGHT && width >= MIN_GRID_WIDTH + 2 * SIDE + 100;
-    double y = 0;
-    buildFeeBand(width, y);
-    _listY = y + LIST_GAP;
+    _feeBlock = std::make_shared<HospitalFeeBlock>(
+        width, _compact ? HospitalFeeBlock::Title::Beside : HospitalFeeBlock::Title::Above);
+    _container->addChild(_feeBlock);
+    _listY = _feeBlock->getHeight() + LIST_GAP;
     double buttonsTop = height - BUTTON_BOTTOM - BUTTON_HEIGHT;
     _listWidth = width;
     if (_compact) {
@@ -124,7 +114,8 @@ void HospitalSkin::initialize() {
         const double columnX = _listWidth;
         const double columnWidth = width - SIDE - columnX;
         // Under the chosen-total display, which stands taller than the capacity bar.
-        const double columnY = std::max(_listY, _cureNumView->y() + _cureNumView->height() + 2);
+        const auto& total = _feeBlock->tt1();
+        const double columnY = std::max(_listY, total->y() + total->height() + 2);
         const double buttonHeight = std::min(
             BUTTON_HEIGHT, std::floor((height - BUTTON_BOTTOM - columnY - 2 * COMPACT_BUTTON_GAP) / 3));
         buildButtons(columnWidth, buttonHeight, [&](size_t i) {
@@ -139,85 +130,19 @@ void HospitalSkin::initialize() {
     InterFaceManager::getInstance().add(this);
 }
 
-void HospitalSkin::buildFeeBand(double width, double& y) {
-    // Compact: the title left of the band, on its row; else the title's strip over the band.
-    const double titleWidth = _compact ? COMPACT_TITLE_WIDTH : width - 2 * SIDE;
-    _feeTitle = std::make_shared<TitleRed>(TypeTexts::word("fee"), titleWidth,
-                                           _compact ? titleWidth - 20 : titleWidth / 2);
-    _feeTitle->setX(SIDE);
-    _feeTitle->setY(TITLE_Y);
-    _container->addChild(_feeTitle);
-    const double bandX = _compact ? SIDE + COMPACT_TITLE_WIDTH + 6 : SIDE;
-    const double bandY = _compact ? TITLE_Y : BAND_Y;
-    const double bandWidth = width - SIDE - bandX;
-    auto band = engine::SkinAssets::s9("s9_bgNongchangshuju", bandWidth, FEE_BAND_HEIGHT);
-    band->setX(bandX);
-    band->setY(bandY);
-    _container->addChild(band);
-    _feeBand = band;
-    const double cell = bandWidth / 5;
-    for (size_t r = 0; r < _feeTexts.size(); ++r) {
-        auto icon = engine::SkinAssets::image(FEE_ICONS[r]);
-        icon->setX(bandX + cell * r + 8);
-        icon->setY(bandY + (FEE_BAND_HEIGHT - icon->height()) / 2);
-        _container->addChild(icon);
-        auto text =
-            std::make_shared<engine::JTextField>(cell - icon->width() - 12, FEE_BAND_HEIGHT, "0", 0xFFFFFF);
-        text->setFontSize(20);
-        text->setHAlign(rt::HAlign::Left);
-        text->setX(icon->x() + icon->width() + 4);
-        text->setY(bandY);
-        _container->addChild(text);
-        _feeTexts[r] = text;
-    }
-    _barY = bandY + FEE_BAND_HEIGHT + BAR_GAP;
-    const double barWidth = std::floor((width - 2 * SIDE) * 0.62);
-    _capacityBar = std::make_shared<engine::JProgressBar>(
-        barWidth, BAR_HEIGHT, engine::SkinAssets::s9(ProgressTime::FILL_SKIN),
-        engine::SkinAssets::s9(ProgressTime::BACKGROUND_SKIN), "");
-    _capacityBar->setX(SIDE);
-    if (const auto& label = _capacityBar->textField()) label->setColor(0xFFFFFF);
-    _capacityBar->setY(_barY);
-    _container->addChild(_capacityBar);
-    _cureNumView = std::make_shared<TitleIconText>(width - 3 * SIDE - barWidth, 0);
-    _cureNumView->setUrl("pic/cure.img");
-    // Light on the display's green plate.
-    if (const auto& value = _cureNumView->valueText()) value->setColor(0xFFFFFF);
-    _cureNumView->setX(2 * SIDE + barWidth);
-    _cureNumView->setY(_barY - 4);
-    _container->addChild(_cureNumView);
-    showCureNum(0);
-    y = _barY + BAR_HEIGHT + 4;
-}
-
 void HospitalSkin::buildButtons(double buttonWidth, double buttonHeight,
                                 const std::function<std::pair<double, double>(size_t)>& place) {
-    _totalQueueBtn = std::make_shared<GreenButton>(TypeTexts::word("totalQueue"), buttonWidth, buttonHeight);
-    _immediatelyBtn = std::make_shared<PurpleButton>(TypeTexts::word("immediatelyTreat") + "\n ", buttonWidth,
-                                                     buttonHeight);
-    _treatBtn = std::make_shared<GreenButton>(TypeTexts::word("treat") + "\n ", buttonWidth, buttonHeight);
-    size_t i = 0;
-    for (const auto& button : {_totalQueueBtn, _immediatelyBtn, _treatBtn}) {
-        rt::PackTextStyle style = button->labelStyle();
-        style.fontSize = buttonHeight < BUTTON_HEIGHT ? 17 : 20;
-        button->setLabelStyle(style);
-        const auto [x, y] = place(i++);
-        button->setX(x);
-        button->setY(y);
-        button->setEnabled(false);
-        _container->addChild(button);
-    }
-    _goldText = std::make_shared<MoneyText>(buttonWidth * 2 / 3);
-    _goldText->setValue(0);
-    _goldText->setTouchable(false);
-    _goldText->setX((buttonWidth - _goldText->width()) / 2);
-    _goldText->setY(buttonHeight / 2);
-    _immediatelyBtn->content()->addChild(_goldText);
-    _timeText = std::make_shared<engine::JTextField>(buttonWidth, buttonHeight / 2, ZERO_TIME, 0xFFFFFF);
-    _timeText->setFontSize(buttonHeight < BUTTON_HEIGHT ? 16 : 18);
-    _timeText->setTouchable(false);
-    _timeText->setY(buttonHeight / 2 - 4);
-    _treatBtn->content()->addChild(_timeText);
+    // Choose all, treat now (gold), treat (time), in that order along the panel.
+    CureButtons buttons = CureButtons::build(
+        *_container, TypeTexts::word("treat"), TypeTexts::word("immediatelyTreat"), buttonWidth, buttonHeight,
+        [&](CureButtons::Role role) {
+            return place(role == CureButtons::TOTAL_QUEUE ? 0 : role == CureButtons::GOLD ? 1 : 2);
+        });
+    _totalQueueBtn = buttons.totalQueue;
+    _immediatelyBtn = buttons.gold;
+    _treatBtn = buttons.timed;
+    _timeText = buttons.timeText;
+    _goldText = buttons.goldText;
     _listeners.emplace_back(
         _totalQueueBtn->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onTotalQueue(); }));
     _listeners.emplace_back(
@@ -239,20 +164,15 @@ void HospitalSkin::onListChange(uint64_t recoverNum, uint64_t allNum) {
     _totalNum = allNum;
     showCureNum(_cureNum);
     if (_totalQueueBtn && !_isBuilding) _totalQueueBtn->setEnabled(_totalNum != 0);
-    if (!_capacityBar) return;
-    // No capacity (no level row carries it) shows an empty bar rather than a ratio.
-    _capacityBar->setMaximum(1);
-    _capacityBar->setValue(_capacity == 0 ? 0 : std::min(1.0, double(_totalNum) / _capacity));
-    _capacityBar->setText(std::to_string(_totalNum) + "/" + std::to_string(_capacity));
+    if (_feeBlock) _feeBlock->setCapacity(_totalNum, _capacity);
 }
 
 void HospitalSkin::showCureNum(uint64_t value) {
-    if (_cureNumView) _cureNumView->setValue(double(value));
+    if (_feeBlock) _feeBlock->showChosen(value);
 }
 
 void HospitalSkin::showFees(const std::array<uint64_t, 5>& fees) {
-    for (size_t r = 0; r < _feeTexts.size(); ++r)
-        if (_feeTexts[r]) _feeTexts[r]->setText(NumbUtils::numbToString(clampToU32(fees[r])));
+    if (_feeBlock) _feeBlock->showFees(fees);
 }
 
 void HospitalSkin::showTimeAndGold(uint64_t timeMs, uint64_t goldSeconds) {
@@ -290,7 +210,7 @@ void HospitalSkin::onTotalQueue() {
 void HospitalSkin::onTreat(bool immediately) {
     if (!_page || _isBuilding) return;
     for (const auto& button : {_totalQueueBtn, _immediatelyBtn, _treatBtn}) button->setEnabled(false);
-    for (const auto& text : _feeTexts) text->setText("0");
+    _feeBlock->changeTTlist();
     std::vector<uint32_t> types;
     std::vector<int32_t> counts;
     for (const auto& row : _page->plan().rows()) {
@@ -343,14 +263,13 @@ void HospitalSkin::showProgress(const std::shared_ptr<const TimeQueueVo>& queue)
     if (!queue || !_container) return;
     if (!_progress) {
         // Compact: only the capacity bar's place, clear of the button column under the total.
-        const double width =
-            _compact && _cureNumView ? _cureNumView->x() - 4 + SIDE : double(containerViewWidth());
+        const double width = _compact ? _feeBlock->tt1()->x() - 4 + SIDE : double(containerViewWidth());
         _progress =
             std::make_unique<ButtonProgress>(_container, uint32_t(width - 2 * SIDE), uint32_t(BAR_HEIGHT),
                                              [this](rt::Event&) { onOverHandler(true); });
         _progress->initUI();
         _progress->setX(uint32_t(SIDE));
-        _progress->setY(uint32_t(_barY - 8));
+        _progress->setY(uint32_t(_feeBlock->barY() - 8));
         _progress->cannelHandler = [this] { onCancel(); };
         _progress->addHandler = [this] { onSpeedUp(); };
     }
@@ -360,8 +279,7 @@ void HospitalSkin::showProgress(const std::shared_ptr<const TimeQueueVo>& queue)
         _curing = std::make_shared<HospitalCuringPage>(_listWidth, _listHeight);
         _curing->setY(_listY);
         _container->addChild(_curing);
-        _capacityBar->setVisible(false);
-        _cureNumView->setVisible(false);
+        _feeBlock->showCapacityRow(false);
     }
     _progress->show(queue);
     if (const auto& bar = _progress->timeProgress())
@@ -377,8 +295,7 @@ void HospitalSkin::onOverHandler(bool ranOut) {
         _progress->dispose();
         _progress.reset();
     }
-    _capacityBar->setVisible(true);
-    _cureNumView->setVisible(true);
+    _feeBlock->showCapacityRow(true);
     _cureNum = 0;
     showCureNum(0);
     _totalQueueBtn->setEnabled(true);
@@ -412,6 +329,18 @@ void HospitalSkin::onSpeedUp() {
     if (auto queue = recoveryJob()) BuildingPanelOpeners::openSpeedUpItems(queue->id, 201);
 }
 
+const std::array<std::shared_ptr<engine::JTextField>, 5>& HospitalSkin::feeTexts() const {
+    return _feeBlock->ttList();
+}
+
+const std::shared_ptr<engine::JProgressBar>& HospitalSkin::capacityBar() const {
+    return _feeBlock->probarTime();
+}
+
+const std::shared_ptr<TitleIconText>& HospitalSkin::cureNumView() const {
+    return _feeBlock->tt1();
+}
+
 void HospitalSkin::setHelpSubject(uint32_t level, uint32_t type) {
     _helpLevel = level;
     _helpType = type;
@@ -427,18 +356,15 @@ void HospitalSkin::dispose() {
     _listeners.clear();
     if (_progress) _progress->dispose();
     _progress.reset();
-    for (const rt::DisplayObjectPtr& part : {rt::DisplayObjectPtr(_page), rt::DisplayObjectPtr(_curing)})
+    for (const rt::DisplayObjectPtr& part :
+         {rt::DisplayObjectPtr(_page), rt::DisplayObjectPtr(_curing), rt::DisplayObjectPtr(_feeBlock)})
         if (part) {
             part->removeFromParent();
             part->dispose();
         }
     _page.reset();
     _curing.reset();
-    _feeTitle.reset();
-    _feeBand.reset();
-    _feeTexts = {};
-    _capacityBar.reset();
-    _cureNumView.reset();
+    _feeBlock.reset();
     _totalQueueBtn.reset();
     _immediatelyBtn.reset();
     _treatBtn.reset();

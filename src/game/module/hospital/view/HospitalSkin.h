@@ -21,11 +21,11 @@ namespace game {
 
 class ButtonProgress;
 class HospitalCuringPage;
+class HospitalFeeBlock;
 class HospitalPage;
 class MoneyText;
 class TimeQueueVo;
 class TitleIconText;
-class TitleRed;
 
 // The hospital's panel view under the building band: the fee header and
 // its five fee cells (stock order), the capacity bar beside the chosen
@@ -58,9 +58,10 @@ public:
     bool isBuilding() const { return _isBuilding; }
 
     const std::shared_ptr<HospitalPage>& page() const { return _page; }
-    const std::array<std::shared_ptr<engine::JTextField>, 5>& feeTexts() const { return _feeTexts; }
-    const std::shared_ptr<engine::JProgressBar>& capacityBar() const { return _capacityBar; }
-    const std::shared_ptr<TitleIconText>& cureNumView() const { return _cureNumView; }
+    const std::shared_ptr<HospitalFeeBlock>& feeBlock() const { return _feeBlock; }
+    const std::array<std::shared_ptr<engine::JTextField>, 5>& feeTexts() const;
+    const std::shared_ptr<engine::JProgressBar>& capacityBar() const;
+    const std::shared_ptr<TitleIconText>& cureNumView() const;
     const std::shared_ptr<engine::JButton>& totalQueueBtn() const { return _totalQueueBtn; }
     const std::shared_ptr<engine::JButton>& immediatelyBtn() const { return _immediatelyBtn; }
     const std::shared_ptr<engine::JButton>& treatBtn() const { return _treatBtn; }
@@ -80,7 +81,6 @@ protected:
     void initialize() override;
 
 private:
-    void buildFeeBand(double width, double& y);
     // The three buttons, `buttonWidth` × `buttonHeight`, each at its place from `place`.
     void buildButtons(double buttonWidth, double buttonHeight,
                       const std::function<std::pair<double, double>(size_t)>& place);
@@ -94,11 +94,7 @@ private:
     void onSpeedUp();
 
     std::shared_ptr<HospitalPage> _page;
-    std::shared_ptr<TitleRed> _feeTitle;
-    std::shared_ptr<rt::DisplayObject> _feeBand;
-    std::array<std::shared_ptr<engine::JTextField>, 5> _feeTexts;
-    std::shared_ptr<engine::JProgressBar> _capacityBar;
-    std::shared_ptr<TitleIconText> _cureNumView;
+    std::shared_ptr<HospitalFeeBlock> _feeBlock;
     std::shared_ptr<engine::JButton> _totalQueueBtn;
     std::shared_ptr<engine::JButton> _immediatelyBtn;
     std::shared_ptr<engine::JButton> _treatBtn;
@@ -111,7 +107,6 @@ private:
     double _listY = 0;
     double _listWidth = 0;
     double _listHeight = 0;
-    double _barY = 0;
     uint64_t _cureNum = 0;
     uint64_t _totalNum = 0;
     uint32_t _capacity = 0;

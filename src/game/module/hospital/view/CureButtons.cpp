@@ -1,0 +1,52 @@
+#include "game/module/hospital/view/CureButtons.h"
+
+#include <algorithm>
+
+#include "engine/display/JButton.h"
+#include "engine/display/JTextField.h"
+#include "game/customUI/button/GreenButton.h"
+#include "game/customUI/button/PurpleButton.h"
+#include "game/customUI/others/MoneyText.h"
+#include "game/data/type/TypeTexts.h"
+
+namespace game {
+
+CureButtons CureButtons::build(rt::DisplayObjectContainer& parent, const std::string& timedLabel,
+                               const std::string& goldLabel, double width, double height,
+                               const std::function<std::pair<double, double>(Role)>& place) {
+    CureButtons out;
+    const bool small = height < STANDARD_HEIGHT;
+    out.totalQueue = std::make_shared<GreenButton>(TypeTexts::word("totalQueue"), width, height);
+    out.timed = std::make_shared<GreenButton>(timedLabel + "\n ", width, height);
+    out.gold = std::make_shared<PurpleButton>(goldLabel + "\n ", width, height);
+    for (Role role : {TOTAL_QUEUE, TIMED, GOLD}) {
+        const auto& button = role == TOTAL_QUEUE ? out.totalQueue : role == TIMED ? out.timed : out.gold;
+        rt::PackTextStyle style = button->labelStyle();
+        style.fontSize = small ? 17 : 20;
+        button->setLabelStyle(style);
+        const auto [x, y] = place(role);
+        button->setX(x);
+        button->setY(y);
+        button->setEnabled(false);
+        parent.addChild(button);
+    }
+    out.timeText = std::make_shared<engine::JTextField>(width, height / 2, "00:00:00", 0xFFFFFF);
+    out.timeText->setFontSize(small ? 16 : 18);
+    out.timeText->setTouchable(false);
+    out.timeText->setY(height / 2 - 4);
+    out.timed->content()->addChild(out.timeText);
+    out.goldText = std::make_shared<MoneyText>(width * 2 / 3);
+    out.goldText->setValue(0);
+    out.goldText->setTouchable(false);
+    out.goldText->setX((width - out.goldText->width()) / 2);
+    // Inside a short button too.
+    out.goldText->setY(std::min(height / 2, height - out.goldText->height() - 1));
+    out.gold->content()->addChild(out.goldText);
+    return out;
+}
+
+void CureButtons::reset() {
+    *this = CureButtons{};
+}
+
+}  // namespace game

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace engine {
+class JButton;
+class JTextField;
+}  // namespace engine
+
+namespace rt {
+class DisplayObjectContainer;
+}
+
+namespace game {
+
+class MoneyText;
+
+// The three buttons of a treatment or repair list: choose all, the button
+// paid in time (with its time box, "00:00:00" at first) and the one paid
+// in gold (with its gold, 0 at first), all disabled. Shorter buttons than
+// the standard height take smaller labels.
+struct CureButtons {
+    enum Role { TOTAL_QUEUE = 0, TIMED = 1, GOLD = 2 };
+    static constexpr double STANDARD_HEIGHT = 58;
+
+    std::shared_ptr<engine::JButton> totalQueue;
+    std::shared_ptr<engine::JButton> timed;
+    std::shared_ptr<engine::JButton> gold;
+    std::shared_ptr<engine::JTextField> timeText;
+    std::shared_ptr<MoneyText> goldText;
+
+    // `place` gives each role's top-left corner in `parent`.
+    static CureButtons build(rt::DisplayObjectContainer& parent, const std::string& timedLabel,
+                             const std::string& goldLabel, double width, double height,
+                             const std::function<std::pair<double, double>(Role)>& place);
+    void reset();
+};
+
+}  // namespace game

@@ -1,0 +1,412 @@
+#include "game/module/walls/view/WallsHospitalPage.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Pools.h"
+#include "engine/display/JAlert.h"
+#include "engine/display/JButton.h"
+#include "engine/display/JProgressBar.h"
+#include "engine/display/JTextField.h"
+#include "engine/display/RenderParams.h"
+#include "engine/utils/TimerUtils.h"
+#include "game/customUI/mediator/BuildingPanelOpeners.h"
+#include "game/customUI/others/JNameItem.h"
+#include "game/customUI/others/MoneyText.h"
+#include "game/customUI/others/TitleIconText.h"
+#include "game/customUI/progress/ButtonProgress.h"
+#include "game/customUI/progress/ProgressTime.h"
+#include "game/customUI/suspend/Suspend.h"
+#include "game/data/TimeQueueSubType.h"
+#include "game/data/TimeQueueType.h"
+#include "game/data/datas/CureRepairData.h"
+#include "game/data/datas/TimeQueueData.h"
+#include "game/data/type/EventType.h"
+#include "game/data/type/TypeTexts.h"
+#include "game/data/vo/CureRepairInfoVo.h"
+#include "game/data/vo/TimeQueueVo.h"
+#include "game/interfaceCore/InterFaceManager.h"
+#include "game/module/city/logic/TimeQueueNetLogic.h"
+#include "game/module/hospital/logic/HospitalLogic.h"
+#include "game/module/hospital/logic/HospitalNetLogic.h"
+#include "game/module/hospital/view/CureButtons.h"
+#include "game/module/hospital/view/HospitalItem.h"
+#include "game/module/hospital/view/HospitalPage.h"
+#include "game/module/hospital/view/HospitalSummonPage.h"
+#include "game/module/walls/logic/WallLogic.h"
+#include "game/module/walls/logic/WallTechStaticType.h"
+#include "game/module/walls/view/WallHospitalCuringPage.h"
+#include "game/module/walls/view/WallHospitalItemPage.h"
+#include "game/utils/TimeToMoney.h"
+
+namespace game {
+
+namespace {
+
+constexpr double SIDE = 20;
+constexpr double BUTTON_HEIGHT = CureButtons::STANDARD_HEIGHT;
+constexpr double BUTTON_GAP = 15;
+constexpr double LIST_GAP = 6;
+// The compact layout: the narrowest grid of four tiles, the strip's and the column's margins.
+constexpr double MIN_GRID_WIDTH = 440;
+constexpr double STRIP_SIDE = 6;
+constexpr double COMPACT_BUTTON_GAP = 6;
+
+std::shared_ptr<const TimeQueueVo> repairJob() {
+    return TimeQueueData::getInstance().getQueueByType(TimeQueueType::RECORVER,
+                                                       TimeQueueSubType::WALL_RECORVER);
+}
+
+}  // namespace
+
+WallsHospitalPage::WallsHospitalPage(double width, double height) : _width(width), _height(height) {}
+
+WallsHospitalPage::~WallsHospitalPage() = default;
+
+void WallsHospitalPage::setLev(uint32_t level) {
+    _lev = level;
+    _capacity = WallLogic::getInstance().getMaxWallNum(level);
+    if (_inited) showCapacity();
+}
+
+void WallsHospitalPage::initView() {
+    if (_inited) return;
+    _inited = true;
+    HospitalLogic::getInstance().resetRemain();
+    if (compact()) {
+        _item = std::make_shared<WallHospitalItemPage>(_width - _stripX, HospitalFeeBlock::Title::None,
+                                                       STRIP_SIDE);
+        _item->setX(_stripX);
+    } else {
+        _item = std::make_shared<WallHospitalItemPage>(_width, HospitalFeeBlock::Title::Above);
+    }
+    addChild(_item);
+    _listWidth = compact() ? std::min(_width, std::max(MIN_GRID_WIDTH, std::floor(_width * 0.7))) : _width;
+    buildButtons();
+    _list = std::make_shared<HospitalPage>(_listWidth, 1.0, false);
+    placeList();
+    _listeners.emplace_back(_list->addEventListener(HospitalPage::CHANGE, [this](rt::Event& e) {
+        if (const auto* change = std::any_cast<HospitalPage::Change>(&e.data()))
+            onListChange(change->recoverNum, change->allNum);
+    }));
+    _listeners.emplace_back(_list->addEventListener(JNameItem::CILCK, [this](rt::Event& e) {
+        if (const auto* tap = std::any_cast<HospitalItem::Tap>(&e.data())) onTileTap(tap->index);
+    }));
+    InterFaceManager::getInstance().add(this);
+    _open = WallTechStaticType::judgeTechOpenBo(WallTechStaticType::Wall_hospital_trainning_start);
+    _list->update();
+    _chosen = _list->totalRecoverNum();
+    _held = _list->totalAllNum();
+    if (_open) {
+        addChild(_list);
+    } else {
+        _locked = true;
+        cover(TypeTexts::word("wallsSkin.walls1"), true);
+    }
+    showChosen(_chosen);
+    showCapacity();
+    _totalQueueBtn->setEnabled(_open && _held != 0);
+}
+
+void WallsHospitalPage::buildButtons() {
+    double width = std::floor((_width - 4 * BUTTON_GAP) / 3);
+    double height = CureButtons::STANDARD_HEIGHT;
+    std::function<std::pair<double, double>(CureButtons::Role)> place = [&](CureButtons::Role role) {
+        return std::pair{BUTTON_GAP + double(role) * (width + BUTTON_GAP), 0.0};
+    };
+    if (compact()) {
+        // A column beside the list, the buttons one over the other.
+        // Under the chosen total, which stands taller than the capacity bar.
+        const auto& total = _item->tt1();
+        const double top = std::max(_compactTop, _item->y() + total->y() + total->height() + 2);
+        width = std::max(1.0, _width - _listWidth - STRIP_SIDE);
+        height = std::min(height, std::floor((_height - top - 2 * COMPACT_BUTTON_GAP) / 3));
+        place = [&, top](CureButtons::Role role) {
+            return std::pair{_listWidth, top + double(role) * (height + COMPACT_BUTTON_GAP)};
+        };
+    }
+    CureButtons buttons = CureButtons::build(*this, TypeTexts::word("repair"),
+                                             TypeTexts::word("immediatelyRepair"), width, height, place);
+    _totalQueueBtn = buttons.totalQueue;
+    _repairBtn = buttons.timed;
+    _immediatelyBtn = buttons.gold;
+    _timeText = buttons.timeText;
+    _goldText = buttons.goldText;
+    _listeners.emplace_back(
+        _totalQueueBtn->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onTotalQueue(); }));
+    _listeners.emplace_back(
+        _repairBtn->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onRepair(false); }));
+    _listeners.emplace_back(
+        _immediatelyBtn->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onRepair(true); }));
+    if (!compact()) changeY(_height - BUTTON_HEIGHT);
+}
+
+void WallsHospitalPage::placeList() {
+    if (!_list || !_item) return;
+    if (compact()) {
+        _list->setY(_compactTop);
+        _list->setHeight(std::max(1.0, _height - _compactTop));
+    } else {
+        _list->setY(_item->getHeight() + LIST_GAP);
+        _list->setHeight(std::max(1.0, _buttonsY - LIST_GAP - _list->y()));
+    }
+}
+
+void WallsHospitalPage::setCompact(double top, double stripX) {
+    _compactTop = top;
+    _stripX = stripX;
+}
+
+void WallsHospitalPage::changeY(double y) {
+    // The compact column stands beside the list, wherever the training bar is.
+    if (compact()) return;
+    _buttonsY = std::max(0.0, y - 10);
+    for (const auto& button : {_totalQueueBtn, _repairBtn, _immediatelyBtn})
+        if (button) button->setY(_buttonsY);
+}
+
+void WallsHospitalPage::setPageHeight(double value) {
+    if (compact()) return;
+    _height = value;
+    if (!_inited) return;
+    changeY(_height - BUTTON_HEIGHT);
+    placeList();
+}
+
+void WallsHospitalPage::removeFromParent(bool dispose) {
+    rt::DisplayObject::removeFromParent(dispose);
+}
+
+void WallsHospitalPage::onListChange(uint64_t recoverNum, uint64_t allNum) {
+    if (!_open) return;
+    _chosen = recoverNum;
+    _held = allNum;
+    if (_totalQueueBtn && !_progress) _totalQueueBtn->setEnabled(_held != 0);
+    if (!_pending) showChosen(_chosen);
+    showCapacity();
+}
+
+void WallsHospitalPage::showCapacity() {
+    if (_item) _item->setCapacity(_held, _capacity);
+}
+
+void WallsHospitalPage::showChosen(uint64_t value) {
+    if (_item && _item->tt1()) _item->tt1()->setValue(double(value));
+}
+
+void WallsHospitalPage::showTimeAndGold(uint64_t timeMs, uint64_t goldSeconds) {
+    if (_timeText) _timeText->setText(engine::TimerUtils::showTime(double(timeMs), "hh:mm:ss"));
+    if (_goldText)
+        _goldText->setValue(
+            double(TimeToMoney::calculateTimeToCost(uint32_t(std::min<uint64_t>(goldSeconds, UINT32_MAX)))
+                       .value_or(0)));
+}
+
+void WallsHospitalPage::applyButtonRule() {
+    if (!_totalQueueBtn) return;
+    _totalQueueBtn->setEnabled(_chosen != _held);
+    _repairBtn->setEnabled(_chosen != 0);
+    _immediatelyBtn->setEnabled(_chosen != 0);
+}
+
+void WallsHospitalPage::updateWall(int32_t type) {
+    if (type == 1) {
+        if (auto queue = repairJob()) showProgress(queue);
+        return;
+    }
+    if (type != 0 || !_list) return;
+    _list->update();
+    const auto traps = HospitalLogic::getSpecialArmy(CureRepairData::getInstance().cureRepairList());
+    _chosen = HospitalLogic::recoverArmyNum(traps);
+    _held = HospitalLogic::recoverArmyTotalNum(traps);
+    if (_chosen == 0) showChosen(0);
+    showCapacity();
+}
+
+void WallsHospitalPage::updateCureError() {
+    if (!_open || _progress) return;
+    // A refused request leaves the plan as it was, to be sent again.
+    _pending = false;
+    _tilesOpen = true;
+    applyButtonRule();
+}
+
+void WallsHospitalPage::onTotalQueue() {
+    if (!_list || !_open || _progress) return;
+    TreatmentPlan& plan = _list->plan();
+    _chosen = plan.chooseAll();
+    for (size_t i = 0; i < plan.rows().size() && i < _list->list().size(); ++i)
+        _list->list()[i]->recoverNumb(plan.rows()[i].chosen);
+    if (_item) _item->showFees(plan.changeFee());
+    showTimeAndGold(plan.timeTotalMs(), plan.goldSecondsTotal());
+    showChosen(_chosen);
+    applyButtonRule();
+    if (_chosen == 0)
+        engine::JAlert::show(TypeTexts::word("alert.title.hint"), TypeTexts::word("wallsSkin.walls2"),
+                             engine::JAlert::OK);
+}
+
+void WallsHospitalPage::onRepair(bool immediately) {
+    if (!_list || !_open || _progress) return;
+    _pending = true;
+    for (const auto& button : {_totalQueueBtn, _repairBtn, _immediatelyBtn}) button->setEnabled(false);
+    if (_item) _item->changeTTlist();
+    std::vector<uint32_t> types;
+    std::vector<int32_t> counts;
+    for (const auto& row : _list->plan().rows()) {
+        types.push_back(row.armyId);
+        counts.push_back(int32_t(std::min<uint32_t>(row.chosen, INT32_MAX)));
+    }
+    if (immediately) {
+        HospitalNetLogic::immediatelyRepairTrap(types, counts);
+        showTimeAndGold(0, 0);
+    } else {
+        _tilesOpen = false;
+        HospitalNetLogic::repairTrap(types, counts);
+    }
+}
+
+void WallsHospitalPage::onTileTap(size_t index) {
+    if (!_list || !_open || !_tilesOpen || _progress || index >= _list->plan().rows().size()) return;
+    const TreatmentPlan::Row& row = _list->plan().rows()[index];
+    _list->plan().giveBack(index);
+    std::weak_ptr<rt::DisplayObject> self = weak_from_this();
+    HospitalSummonPage::Confirm confirm = [this, self](const HospitalSummonPage::Confirmed& c) {
+        if (self.expired() || !_list || c.index >= _list->plan().rows().size()) return;
+        TreatmentPlan& plan = _list->plan();
+        plan.confirm(c.index, c.recover);
+        if (_item) _item->showFees(plan.changeFee());
+        if (c.index < _list->list().size()) _list->list()[c.index]->recoverNumb(c.recover);
+        _chosen = plan.chosenTotal();
+        showChosen(_chosen);
+        showTimeAndGold(plan.timeTotalMs(), plan.goldSecondsTotal());
+        applyButtonRule();
+    };
+    engine::RenderParams params{{"width", _width},
+                                {"height", POPUP_HEIGHT},
+                                {"layout", std::string("bottom")},
+                                {"armyId", double(row.armyId)},
+                                {"maxNum", double(row.held)},
+                                {"index", double(index)},
+                                {"isTreat", true},
+                                {"fun", confirm}};
+    Suspend::showRender<HospitalSummonPage>(params, [this, self](const std::any&) {
+        if (!self.expired() && _list && _item) _item->showFees(_list->plan().changeFee());
+    });
+}
+
+void WallsHospitalPage::cover(const std::string& text, bool withButton) {
+    if (_curing) return;
+    // The lock covers the whole tab (compact: below the panel's tabs, which stay tappable); the
+    // repairing cover only the list.
+    const double listTop = _list ? _list->y() : 0;
+    const double top = withButton ? _compactTop : listTop;
+    const double width = withButton ? _width : _listWidth;
+    const double bottom = compact() || withButton ? _height : _buttonsY - LIST_GAP;
+    _curing = std::make_shared<WallHospitalCuringPage>(width, std::max(1.0, bottom - top));
+    _curing->setText(text);
+    _curing->setY(top);
+    if (withButton) _curing->addbutton();
+    addChild(_curing);
+}
+
+void WallsHospitalPage::uncover() {
+    // The research lock stays for as long as the tab lives.
+    if (!_curing || _locked) return;
+    _curing->removeFromParent();
+    _curing->dispose();
+    _curing.reset();
+}
+
+void WallsHospitalPage::showProgress(const std::shared_ptr<const TimeQueueVo>& queue) {
+    if (!queue || !_inited || !_item) return;
+    if (!_progress) {
+        for (const auto& button : {_totalQueueBtn, _repairBtn, _immediatelyBtn}) button->setEnabled(false);
+        _tilesOpen = false;
+        cover(TypeTexts::word("wallsSkin.walls3"), false);
+        _item->showCapacityRow(false);
+        // Compact: the bar takes the whole strip, the fees (all 0 now) with it.
+        if (compact()) _item->setVisible(false);
+        const double left = compact() ? _stripX + STRIP_SIDE : SIDE;
+        std::weak_ptr<rt::DisplayObjectContainer> self =
+            std::static_pointer_cast<rt::DisplayObjectContainer>(shared_from_this());
+        _progress = std::make_unique<ButtonProgress>(
+            self.lock(), uint32_t(std::max(1.0, _width - left - (compact() ? STRIP_SIDE : SIDE))),
+            uint32_t(ButtonProgress::BAR_HEIGHT), [this](rt::Event&) { onOverHandler(true); });
+        _progress->initUI();
+        _progress->setX(uint32_t(left));
+        const double y = compact() ? (_compactTop - _progress->height()) / 2 : _item->barY() - 8;
+        _progress->setY(uint32_t(std::max(0.0, y)));
+        _progress->cannelHandler = [this] { onCancel(); };
+        _progress->addHandler = [this] { onSpeedUp(); };
+    }
+    _progress->show(queue);
+    if (const auto& bar = _progress->timeProgress())
+        bar->setTrunWords(
+            std::vector<std::string>{TypeTexts::word("repairing"), std::to_string(queue->data1)});
+}
+
+void WallsHospitalPage::onOverHandler(bool ranOut) {
+    if (!_progress) return;
+    _pending = false;
+    _progress->hide();
+    _progress->dispose();
+    _progress.reset();
+    if (_item) {
+        _item->showCapacityRow(true);
+        _item->setVisible(true);
+    }
+    _tilesOpen = true;
+    showChosen(0);
+    if (_totalQueueBtn) {
+        _totalQueueBtn->setEnabled(true);
+        _repairBtn->setEnabled(false);
+        _immediatelyBtn->setEnabled(false);
+    }
+    showTimeAndGold(0, 0);
+    uncover();
+    if (ranOut)
+        if (auto bus = engine::Pools::eventDispatcher) bus->dispatchEventWith(EventType::CURE_WALL_COMPLETE);
+}
+
+void WallsHospitalPage::onCancel() {
+    auto queue = repairJob();
+    if (!queue) return;
+    const UInt64 id = queue->id;
+    std::weak_ptr<rt::DisplayObject> self = weak_from_this();
+    engine::JAlert::show(TypeTexts::word("alert.title.hint"), TypeTexts::word("wallsSkin.walls4"),
+                         engine::JAlert::OK | engine::JAlert::CANNEL, {},
+                         [this, self, id](const engine::JAlertCloseEvent& e) {
+                             if (e.btnType() != engine::JAlert::OK) return;
+                             TimeQueueNetLogic::getInstance().requestRemoveQueue(id);
+                             if (!self.expired()) onOverHandler(false);
+                         });
+}
+
+void WallsHospitalPage::onSpeedUp() {
+    if (auto queue = repairJob()) BuildingPanelOpeners::openSpeedUpItems(queue->id, 201);
+}
+
+void WallsHospitalPage::dispose() {
+    InterFaceManager::getInstance().remove(this);
+    _listeners.clear();
+    if (_progress) _progress->dispose();
+    _progress.reset();
+    for (const rt::DisplayObjectPtr& part :
+         {rt::DisplayObjectPtr(_list), rt::DisplayObjectPtr(_curing), rt::DisplayObjectPtr(_item)})
+        if (part) {
+            part->removeFromParent();
+            part->dispose();
+        }
+    _list.reset();
+    _curing.reset();
+    _item.reset();
+    _totalQueueBtn.reset();
+    _repairBtn.reset();
+    _immediatelyBtn.reset();
+    _timeText.reset();
+    _goldText.reset();
+    engine::BaseSprite::dispose();
+}
+
+}  // namespace game
