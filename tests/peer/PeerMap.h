@@ -76,6 +76,11 @@ struct PeerKingdom {
     std::string king{}, alliance{};
     uint64_t points = 0;
     bool atWar = false;
+    // The kingdom's entrance as the list tells it; port 0 names the peer's own entrance.
+    std::string ip = "127.0.0.1";
+    uint32_t port = 0;
+    uint32_t created = 0;
+    std::string initials{};
 };
 
 // The game server's country map, installed as handlers of a peer: objects
