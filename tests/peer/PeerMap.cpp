@@ -325,6 +325,12 @@ void PeerMap::sendIncoming(const PeerMarch& m) {
     sendLatest(marchData(5, m));
 }
 
+void PeerMap::sendMarch(const PeerMarch& m) {
+    marches.push_back(m);
+    sendLatest(marchData(3, m));
+    sendLatest(marchData(1, m));
+}
+
 void PeerMap::startRally(const PeerRally& rally) {
     rallies.push_back(rally);
     sendLatest(warMass(4, 0, rally.list, rally.id, {rally}));

@@ -167,6 +167,8 @@ public:
     void removeObject(uint64_t id);
     // A march sets out for the player's city (5208 action 5); `state` 2 once it turns back.
     void sendIncoming(const PeerMarch& march);
+    // An own march sets out, as if the player had started it elsewhere (5208 actions 3 and 1).
+    void sendMarch(const PeerMarch& march);
     // A rally begins (5214 action 4).
     void startRally(const PeerRally& rally);
     // Moves every own march whose leg has ended at the server time: on

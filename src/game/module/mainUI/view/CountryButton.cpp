@@ -21,6 +21,8 @@ namespace game {
 CountryButton::CountryButton(double height) {
     const double stageWidth = engine::StageConstants::stageWidth;
     _miniMap = std::make_shared<engine::JButton>(engine::SkinAssets::image("img_mapIn"));
+    // The names serve the desktop's control input.
+    _miniMap->setName("miniMapButton");
     _miniMap->setX(10);
     _miniMap->setY(100 + height - _miniMap->height() - 100);
     addChild(_miniMap);
@@ -29,6 +31,7 @@ CountryButton::CountryButton(double height) {
             bus->dispatchEventWith(ViewManager::ADD_PANEL, false, PanelClass::of<MiniMapMediator>());
     }));
     _serverWar = std::make_shared<engine::JButton>(engine::SkinAssets::image("img_btnVsIn"));
+    _serverWar->setName("serverWarButton");
     _serverWar->setX(stageWidth - _serverWar->width());
     _serverWar->setY(height - 200);
     _serverWar->setVisible(false);
@@ -38,6 +41,7 @@ CountryButton::CountryButton(double height) {
             bus->dispatchEventWith(ViewManager::ADD_PANEL, false, PanelClass::of<WorldWarMediator>());
     }));
     _marchQueue = std::make_shared<engine::JButton>(engine::SkinAssets::image("img_MarchQueueNewBtn"));
+    _marchQueue->setName("marchQueueButton");
     _marchQueue->setX(stageWidth - _marchQueue->width());
     _marchQueue->setY(height / 2 - _marchQueue->height());
     _marchQueue->setVisible(false);

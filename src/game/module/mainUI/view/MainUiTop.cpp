@@ -210,6 +210,7 @@ void MainUiTop::buildCountryButtons() {
     const double y = _skin->show()->height() + 10;
     for (const auto& [picture, key] : COUNTRY_BUTTONS) {
         auto button = iconButton(picture);
+        button->setName(key);  // for the desktop's control input
         auto plate = engine::SkinAssets::image("img_fontBg");
         plate->setTouchable(false);
         plate->setY(button->height() - plate->height());

@@ -50,7 +50,7 @@ std::shared_ptr<rt::TextInput> MapSearchAlertRender::input(bool editable) {
 
 void MapSearchAlertRender::showRender(const std::any& data) {
     AlertRender::showRender(data);
-    addChild(std::make_shared<JAlertBg>(WIDTH, HEIGHT));
+    addChild(engine::ViewBaseSkin::create<JAlertBg>(WIDTH, HEIGHT));
     auto title = std::make_shared<TitleRed>(languageText("search"), 300, 300);
     title->setX((WIDTH - 300) / 2);
     title->setY(10);
@@ -91,6 +91,9 @@ void MapSearchAlertRender::showRender(const std::any& data) {
     const double buttonWidth = (WIDTH - 80) / 2;
     _cancel = std::make_shared<RedButton>(languageText("cannel"), buttonWidth, BUTTON_HEIGHT);
     _search = std::make_shared<GreenButton>(languageText("search"), buttonWidth, BUTTON_HEIGHT);
+    // The names serve the desktop's control input.
+    _cancel->setName(renderId() + ".cancel");
+    _search->setName(renderId() + ".search");
     _cancel->setX(30);
     _search->setX(WIDTH - 30 - buttonWidth);
     for (const auto& button : {_cancel, _search}) {

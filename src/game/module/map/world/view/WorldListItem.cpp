@@ -93,6 +93,7 @@ void WorldListItem::setData(const std::any& value) {
     const ServerListData& store = ServerListData::getInstance();
     _shown = buttonOf(_kingdom, home, store.state, store.canNoFei);
     _button->setText(languageText(_shown.textKey));
+    _button->setName("kingdom" + std::to_string(_kingdom.nServerGroup));  // for the desktop's control input
     _button->setEnabled(_shown.enabled);
     if (_shown.red)
         _button->changeSkin("skin", engine::SkinAssets::s9("s9_btn_Red", BUTTON_WIDTH, BUTTON_HEIGHT));
@@ -105,6 +106,7 @@ void WorldListItem::setData(const std::any& value) {
 
 void WorldListItem::dropParts() {
     _hasKingdom = false;
+    if (_button) _button->setName("");
     if (_highlight) _highlight->removeFromParent(true);
     _highlight.reset();
     if (_button && _shown.red)

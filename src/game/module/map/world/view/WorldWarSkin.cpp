@@ -89,6 +89,7 @@ void WorldWarSkin::initialize() {
     about->setY(header->height() / 2);
     _container->addChild(about);
     _rank = std::make_shared<engine::JButton>(engine::SkinAssets::image("img_btnBang"));
+    _rank->setName("worldWarRankButton");  // for the desktop's control input
     _rank->setX(width - _rank->width() - 10);
     _rank->setY(10);
     _container->addChild(_rank);
