@@ -84,13 +84,17 @@ protected:
         return out;
     }
 
-    // Backs out of every open panel.
+    // Backs out of, or closes, every open panel.
     void closePanels() {
-        for (int i = 0; i < 5 && command("find btn_back"); ++i) {
-            ASSERT_TRUE(command("press btn_back"));
+        for (int i = 0; i < 5; ++i) {
+            const char* button = command("find btn_back")      ? "btn_back"
+                                 : command("find closeButton") ? "closeButton"
+                                                               : nullptr;
+            if (!button) return;
+            ASSERT_TRUE(command(std::string("press ") + button));
             for (int k = 0; k < 3; ++k) ASSERT_TRUE(settle());
         }
-        EXPECT_FALSE(command("find btn_back")) << "a panel stayed open";
+        ADD_FAILURE() << "a panel stayed open";
     }
 
     std::string picture(const std::string& view) const { return view + "-" + GetParam().name; }
@@ -100,15 +104,37 @@ TEST_P(WorldRoadTest, TheKingdomListSwitchesToKingdomNineAndTheMapViewsOpenThere
     const Screen& screen = GetParam();
     const uint32_t now = static_cast<uint32_t>(peerOptions().serverTimeMs / 1000);
     testpeer::PeerMap map(*peer, HOME_CITY);
-    map.objects = {
-        {.id = HOME_CITY, .kingdom = HOME_KINGDOM, .x = 80, .y = 350, .objType = 3,
-         .modeType = 300100, .owner = 7, .userName = "Harrowgate"},
-        {.id = 2003, .kingdom = HOME_KINGDOM, .x = 90, .y = 360, .objType = 6, .modeType = 600100},
-        {.id = OTHER_HOLY_LAND, .kingdom = OTHER_KINGDOM, .x = 90, .y = 360, .objType = 6, .modeType = 600100},
-        {.id = OTHER_CITY, .kingdom = OTHER_KINGDOM, .x = 86, .y = 356, .objType = 3, .modeType = 300100,
-         .owner = 91, .userName = "Northwatch"},
-        {.id = OTHER_FARM, .kingdom = OTHER_KINGDOM, .x = 93, .y = 364, .objType = 1, .modeType = 200101,
-         .type = 1, .amount = 4000}};
+    map.objects = {{.id = HOME_CITY,
+                    .kingdom = HOME_KINGDOM,
+                    .x = 80,
+                    .y = 350,
+                    .objType = 3,
+                    .modeType = 300100,
+                    .owner = 7,
+                    .userName = "Harrowgate"},
+                   {.id = 2003, .kingdom = HOME_KINGDOM, .x = 90, .y = 360, .objType = 6, .modeType = 600100},
+                   {.id = OTHER_HOLY_LAND,
+                    .kingdom = OTHER_KINGDOM,
+                    .x = 90,
+                    .y = 360,
+                    .objType = 6,
+                    .modeType = 600100},
+                   {.id = OTHER_CITY,
+                    .kingdom = OTHER_KINGDOM,
+                    .x = 86,
+                    .y = 356,
+                    .objType = 3,
+                    .modeType = 300100,
+                    .owner = 91,
+                    .userName = "Northwatch"},
+                   {.id = OTHER_FARM,
+                    .kingdom = OTHER_KINGDOM,
+                    .x = 93,
+                    .y = 364,
+                    .objType = 1,
+                    .modeType = 200101,
+                    .type = 1,
+                    .amount = 4000}};
     // The war runs for another hour; kingdom 9 is open to visitors.
     map.warState = 3;
     map.warEnd = now + 3600;

@@ -6,6 +6,7 @@
 
 #include "engine/display/JAlert.h"
 #include "engine/display/JScrollContainer.h"
+#include "game/customUI/alert/JAlertBg.h"
 #include "game/module/map/country/events/CountryMarchEvent.h"
 #include "game/module/map/country/view/MarchSetUpFixture.h"
 #include "game/module/map/miniMap/logic/MiniMapGeometry.h"
@@ -134,6 +135,11 @@ TEST_F(MiniMapTest, TheGoToDialogTakesFourDigitsEachAndNeedsBoth) {
     EXPECT_EQ(dialog->kingdomInput()->text(), "9");
     EXPECT_FALSE(dialog->kingdomInput()->isEditable());
     EXPECT_EQ(dialog->xInput()->text(), "");
+    std::shared_ptr<game::JAlertBg> background;
+    for (int i = 0; i < dialog->numChildren() && !background; ++i)
+        background = std::dynamic_pointer_cast<game::JAlertBg>(dialog->getChildAt(i));
+    ASSERT_TRUE(background);
+    EXPECT_GT(background->numChildren(), 0) << "the dialog's background has its pieces";
 
     dialog->xInput()->insertText("12");
     tap(dialog->searchButton());
