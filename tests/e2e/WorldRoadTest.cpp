@@ -50,6 +50,9 @@ protected:
         city.buildings.push_back({1004, 4, 1, 7, 0});
         city.posX = 80;
         city.posY = 350;
+        // The city information names the home kingdom behind the signature.
+        city.signature = "";
+        city.homeServerGroup = HOME_KINGDOM;
         return options;
     }
 
@@ -201,6 +204,7 @@ TEST_P(WorldRoadTest, TheKingdomListSwitchesToKingdomNineAndTheMapViewsOpenThere
         EXPECT_TRUE(shownSoon("mapObject" + std::to_string(id))) << "object " << id << " of kingdom 9";
     EXPECT_FALSE(command("find mapObject" + std::to_string(HOME_CITY))) << "the own kingdom's city stayed";
     EXPECT_FALSE(command("find kingdom" + std::to_string(OTHER_KINGDOM))) << "the list stayed open";
+    EXPECT_TRUE(command("find otherKingdomCover")) << "the HUD does not show a foreign kingdom";
     for (int i = 0; i < 5; ++i) ASSERT_TRUE(settle());
     shot(picture("kingdom-9"));
 

@@ -75,7 +75,10 @@ void MapSearchAlertRender::showRender(const std::any& data) {
     double x = (WIDTH - 3 * pairWidth) / 2;
     for (size_t i = 0; i < 3; ++i) {
         auto label = std::make_shared<engine::JTextField>(LABEL_WIDTH, LABEL_HEIGHT, labels[i]);
-        label->setFontSize(std::min(label->fontSize(), 18.0));  // the kingdom's label fits its 40 px
+        // Scaled down to one line of its 40 px, as the kingdom's label needs.
+        label->setWordWrap(false);
+        for (double size = label->fontSize(); label->textWidth() > LABEL_WIDTH && size > 8;)
+            label->setFontSize(--size);
         label->setX(x);
         label->setY(ROW_Y - 4);
         addChild(label);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/configs/StageConstants.h"
 #include "engine/core/Pools.h"
 #include "engine/display/JList.h"
 #include "game/core/PanelClass.h"
@@ -26,7 +27,8 @@ void WorldListSkin::initialize() {
     PanelBaseSkin::initialize();
     if (btn_back) btn_back->setVisible(false);
     _close = std::make_shared<CloseButton>();
-    _close->setX(mShow->width() - _close->width() - 10);
+    // At the stage's right edge: the frame's pieces reach past it.
+    _close->setX(std::min(mShow->width(), engine::StageConstants::stageWidth) - _close->width() - 10);
     _close->setY(10);
     mShow->addChild(_close);
     _closeListener = _close->addEventListener(rt::PackButton::TRIGGERED, [](rt::Event&) {

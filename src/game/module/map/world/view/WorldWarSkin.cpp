@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/configs/StageConstants.h"
 #include "engine/core/Pools.h"
 #include "engine/display/JButton.h"
 #include "engine/display/JList.h"
@@ -64,7 +65,8 @@ void WorldWarSkin::initialize() {
     PanelBaseSkin::initialize();
     if (btn_back) btn_back->setVisible(false);
     _close = std::make_shared<CloseButton>();
-    _close->setX(mShow->width() - _close->width() - 10);
+    // At the stage's right edge: the frame's pieces reach past it.
+    _close->setX(std::min(mShow->width(), engine::StageConstants::stageWidth) - _close->width() - 10);
     _close->setY(10);
     mShow->addChild(_close);
     _listeners.emplace_back(_close->addEventListener(rt::PackButton::TRIGGERED, [](rt::Event&) {
