@@ -29,6 +29,8 @@ class TitleYellow;
 class ArmyMarchingItem : public engine::JOpenListItem {
 public:
     static constexpr double ICON_SIZE = 82;
+    // Room for the icons, the bar and the button strip one under the other.
+    static constexpr double MIN_HEIGHT = 190;
 
     ArmyMarchingItem(double width, double height);
 
