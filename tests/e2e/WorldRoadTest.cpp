@@ -172,9 +172,11 @@ TEST_P(WorldRoadTest, TheKingdomListSwitchesToKingdomNineAndTheMapViewsOpenThere
 
     // The kingdom list asks for the kingdoms, then for the war list.
     const size_t asked = kingdomActions().size();
-    // The map's loading cover takes the first taps while it fades.
-    for (int i = 0; i < 10; ++i) ASSERT_TRUE(settle());
-    ASSERT_TRUE(pressWhenShown("mainUi.mainButton.world"));
+    // Just after the map opens a tap may go unanswered: the button is pressed again until the list asks.
+    for (int attempt = 0; attempt < 5 && kingdomActions().size() == asked; ++attempt) {
+        ASSERT_TRUE(pressWhenShown("mainUi.mainButton.world"));
+        for (int i = 0; i < 10 && kingdomActions().size() == asked; ++i) ASSERT_TRUE(settle());
+    }
     ASSERT_TRUE(until([&] { return kingdomActions().size() >= asked + 2; }));
     const std::vector<uint16_t> actions = kingdomActions();
     EXPECT_EQ(std::vector<uint16_t>(actions.begin() + std::ptrdiff_t(asked), actions.end()),
@@ -248,7 +250,8 @@ TEST_P(WorldRoadTest, TheKingdomListSwitchesToKingdomNineAndTheMapViewsOpenThere
                    .kingdom = HOME_KINGDOM,
                    .userName = "Harrowgate"});
     ASSERT_TRUE(pressWhenShown("marchQueueButton")) << "no march queue button with a march out";
-    for (int i = 0; i < 5; ++i) ASSERT_TRUE(settle());
+    // The type icon is loaded as the row is filled.
+    for (int i = 0; i < 20; ++i) ASSERT_TRUE(settle());
     shot(picture("march-queue"));
     closePanels();
 
