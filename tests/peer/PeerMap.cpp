@@ -325,6 +325,12 @@ void PeerMap::sendIncoming(const PeerMarch& m) {
     sendLatest(marchData(5, m));
 }
 
+void PeerMap::sendMarch(const PeerMarch& m) {
+    marches.push_back(m);
+    sendLatest(marchData(3, m));
+    sendLatest(marchData(1, m));
+}
+
 void PeerMap::startRally(const PeerRally& rally) {
     rallies.push_back(rally);
     sendLatest(warMass(4, 0, rally.list, rally.id, {rally}));
@@ -695,8 +701,8 @@ void PeerMap::answerKingdoms(PeerConnection& c, const ReceivedFrame& f) {
         w.u16(action).u16(0).u32(warState).u32(warEnd).u32(0).u32(0).u32(i + 1 == all.size() ? 1 : 0);
         w.u32(static_cast<uint32_t>(all[i].size()));
         for (const PeerKingdom& k : all[i]) {
-            w.u32(k.number).u32(0).u32(k.state).fixedStr(k.king, 32).fixedStr(k.alliance, 32).fixedStr("", 8);
-            w.fixedStr("127.0.0.1", 16).u32(port).u64(k.points);
+            w.u32(k.number).u32(k.created).u32(k.state).fixedStr(k.king, 32).fixedStr(k.alliance, 32);
+            w.fixedStr(k.initials, 8).fixedStr(k.ip, 16).u32(k.port ? k.port : port).u64(k.points);
         }
         c.send(w.bytes());
     }

@@ -76,6 +76,11 @@ struct PeerKingdom {
     std::string king{}, alliance{};
     uint64_t points = 0;
     bool atWar = false;
+    // The kingdom's entrance as the list tells it; port 0 names the peer's own entrance.
+    std::string ip = "127.0.0.1";
+    uint32_t port = 0;
+    uint32_t created = 0;
+    std::string initials{};
 };
 
 // The game server's country map, installed as handlers of a peer: objects
@@ -162,6 +167,8 @@ public:
     void removeObject(uint64_t id);
     // A march sets out for the player's city (5208 action 5); `state` 2 once it turns back.
     void sendIncoming(const PeerMarch& march);
+    // An own march sets out, as if the player had started it elsewhere (5208 actions 3 and 1).
+    void sendMarch(const PeerMarch& march);
     // A rally begins (5214 action 4).
     void startRally(const PeerRally& rally);
     // Moves every own march whose leg has ended at the server time: on

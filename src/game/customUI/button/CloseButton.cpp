@@ -5,6 +5,8 @@
 
 namespace game {
 
-CloseButton::CloseButton() : engine::JButton(engine::SkinAssets::image(SKIN)) {}
+CloseButton::CloseButton() : engine::JButton(engine::SkinAssets::image(SKIN)) {
+    setName("closeButton");  // for the desktop's control input
+}
 
 }  // namespace game

@@ -142,6 +142,7 @@ void MainUi::lookOtherServer(bool on) {
                                           engine::StageConstants::stageHeight, 0x000000);
         _dim->setAlpha(0.5);
         _dim->setTouchable(false);
+        _dim->setName("otherKingdomCover");  // for the desktop's control input
     }
     if (!_dim->parent()) addChildAt(_dim, 0);
 }

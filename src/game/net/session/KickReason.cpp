@@ -5,6 +5,7 @@
 #include "game/core/ShowError.h"
 #include "game/core/SocketLogic.h"
 #include "game/data/CountryData.h"
+#include "game/data/datas/map/ServerListData.h"
 #include "game/data/type/EventType.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/interfaceCore/InterFaceManager.h"
@@ -76,8 +77,12 @@ void KickReasonReceive::moveToOtherServer(const std::string& host, uint32_t port
         rt::traceError("kick 14: the country map shows no other kingdom; the move is not made");
         return;
     }
-    // The address comes from the server: a connect goes only to something that can be one.
-    if (!ServerAddress::isPlausible(host, port)) {
+    // The address comes from the server: a connect goes only to a kingdom's
+    // entrance that the kingdom list gave, or that the map recorded from it.
+    const CountryData& country = CountryData::getInstance();
+    const bool recorded = *foreign == host && country.curLoginPort == port;
+    if (!ServerAddress::isPlausible(host, port) ||
+        (!recorded && !ServerListData::getInstance().listsAddress(host, port))) {
         rt::traceError(fmt::format("kick 14: refused entrance address \"{}\" port {}", host, port));
         return;
     }

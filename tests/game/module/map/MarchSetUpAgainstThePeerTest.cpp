@@ -21,6 +21,7 @@
 #include "game/common/SettingLogic.h"
 #include "game/configs/database/vo/ArmyTypeCfgVo.h"
 #include "game/core/ErrorAlert.h"
+#include "game/core/PanelClass.h"
 #include "game/core/ViewManager.h"
 #include "game/customUI/alert/AlertLogic.h"
 #include "game/customUI/suspend/Suspend.h"
@@ -30,9 +31,14 @@
 #include "game/data/UserAttrInfoType.h"
 #include "game/data/datas/ArmyInfoData.h"
 #include "game/data/datas/march/MarchOwnerData.h"
+#include "game/module/city/logic/CityLogic.h"
 #include "game/module/map/country/data/MapInfoData.h"
 #include "game/module/map/country/logic/CountryNetLogic.h"
 #include "game/module/map/country/net/MapMessagesFixture.h"
+#include "game/module/map/country/view/buildUI/ArmyMarchingItem.h"
+#include "game/module/map/country/view/buildUI/ArmyMarchingList.h"
+#include "game/module/map/country/view/buildUI/ArmyMarchingMediator.h"
+#include "game/module/map/country/view/buildUI/ArmyMarchingSkin.h"
 #include "game/module/map/country/view/buildUI/ChooseArmyOutMediator.h"
 #include "game/module/map/country/view/buildUI/ChooseArmyOutSkin.h"
 #include "game/module/map/country/view/buildUI/MapReinforceAlertRender.h"
@@ -178,6 +184,44 @@ TEST_F(MarchSetUpAgainstThePeerTest, ThePanelShowsThePeersMarchTimeAndStartsTheM
     ASSERT_TRUE(own);
     EXPECT_EQ(own->nParam3, 100u);
     EXPECT_EQ(own->sMarchType, 4u);
+}
+
+TEST_F(MarchSetUpAgainstThePeerTest, TheMarchQueueFollowsAMarchFromItsStartToItsReturn) {
+    onTheMap();
+    auto skin = sendTroops(4, 70, 340);
+    ASSERT_TRUE(skin);
+    tap(skin->maxButton());
+    ASSERT_TRUE(pump([&] { return skin->timeText()->text() == "00:01:05"; }));
+    tap(skin->goButton());
+    ASSERT_TRUE(pump([] { return ownMarches() == 1; }));
+
+    engine::Pools::eventDispatcher->dispatchEventWith(game::ViewManager::ADD_PANEL, false,
+                                                      game::PanelClass::of<game::ArmyMarchingMediator>());
+    auto open =
+        std::dynamic_pointer_cast<game::ArmyMarchingMediator>(engine::PanelManager::instance().getPanel(
+            engine::Mediator::classNameOf<game::ArmyMarchingMediator>()));
+    ASSERT_TRUE(open);
+    auto queue = open->view();
+    const std::string limit = "/" + std::to_string(game::CityLogic::getMaxWalkCount());
+    EXPECT_EQ(queue->countText()->text(), "1" + limit);
+    auto row = [&] {
+        return std::dynamic_pointer_cast<game::ArmyMarchingItem>(queue->list()->getItemByIndex(0));
+    };
+    ASSERT_TRUE(row());
+    EXPECT_EQ(row()->currentState(), 1u);
+    EXPECT_TRUE(row()->button(0)->visible());
+    EXPECT_NE(row()->troopText()->text().find(":100"), std::string::npos);
+
+    // It arrives and turns back: the row follows the push.
+    peer->options().serverTimeMs += 66000;
+    map->finishDue();
+    ASSERT_TRUE(pump([&] { return row() && row()->currentState() == 2; }));
+    EXPECT_FALSE(row()->button(0)->visible());
+    // Home again: gone from the queue.
+    peer->options().serverTimeMs += 66000;
+    map->finishDue();
+    ASSERT_TRUE(pump([&] { return queue->emptyText()->visible(); }));
+    EXPECT_EQ(queue->countText()->text(), "0" + limit);
 }
 
 TEST_F(MarchSetUpAgainstThePeerTest, TheScoutDialogShowsTimeAndCostAndSendsItsScout) {

@@ -4,6 +4,8 @@
 
 #include "SessionLoopback.h"
 #include "engine/net/BaseSocket.h"
+#include "game/data/CountryData.h"
+#include "game/data/datas/map/ServerListData.h"
 #include "game/net/core/ServerAddress.h"
 #include "game/net/session/KickReason.h"
 
@@ -25,6 +27,7 @@ protected:
     void TearDown() override {
         reader.reset();
         bus.reset();
+        game::ServerListData::getInstance().clear();
         resetClientState();
         engine::Pools::eventDispatcher.reset();
         engine::Pools::language.reset();
@@ -104,20 +107,25 @@ TEST_F(KickReasonTest, ErrorCodesDropBothConnectionsAndShowTheTextOfProtocol5005
     }
 }
 
-TEST_F(KickReasonTest, AMoveIsMadeOnlyToAPlausibleAddressWhileTheMapShowsAForeignKingdom) {
+TEST_F(KickReasonTest, AMoveIsMadeOnlyToAKingdomAddressOfTheListWhileTheMapShowsAForeignKingdom) {
     struct Case {
         const char* name;
         std::optional<std::string> foreign;
+        uint32_t foreignPort;
+        std::string listed;  // a kingdom of the list with that entrance at port 9001; "" for none
         std::string host;
         uint32_t port;
         bool moves;
     };
     const std::vector<Case> cases = {
-        {"map never switched", std::nullopt, "10.0.0.9", 9001, false},
-        {"map back home", "", "10.0.0.9", 9001, false},
-        {"port 0", "10.0.0.5", "10.0.0.9", 0, false},
-        {"not an address", "10.0.0.5", "10.0.0.9 9001", 9001, false},
-        {"plausible", "10.0.0.5", "10.0.0.9", 9001, true},
+        {"map never switched", std::nullopt, 0, "10.0.0.9", "10.0.0.9", 9001, false},
+        {"map back home", "", 0, "10.0.0.9", "10.0.0.9", 9001, false},
+        {"port 0", "10.0.0.5", 9005, "10.0.0.9", "10.0.0.9", 0, false},
+        {"not an address", "10.0.0.5", 9005, "10.0.0.9 9001", "10.0.0.9 9001", 9001, false},
+        {"an address no kingdom has", "10.0.0.5", 9005, "10.0.0.9", "10.0.0.66", 9001, false},
+        {"a listed host at another port", "10.0.0.5", 9005, "10.0.0.9", "10.0.0.9", 9002, false},
+        {"a kingdom of the list", "10.0.0.5", 9005, "10.0.0.9", "10.0.0.9", 9001, true},
+        {"the recorded kingdom", "10.0.0.9", 9001, "", "10.0.0.9", 9001, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -126,6 +134,15 @@ TEST_F(KickReasonTest, AMoveIsMadeOnlyToAPlausibleAddressWhileTheMapShowsAForeig
         engine::GameConfig::SERVER_IP = "127.0.0.1";
         engine::GameConfig::SERVER_PORT = 7000;
         game::CountryData::getInstance().curLoginIP = c.foreign;
+        game::CountryData::getInstance().curLoginPort = c.foreignPort;
+        game::ServerListData::getInstance().clear();
+        if (!c.listed.empty()) {
+            game::ServerListVo kingdom;
+            kingdom.nServerGroup = 9;
+            kingdom.szLoginIP = c.listed;
+            kingdom.nLoginPort = 9001;
+            game::ServerListData::getInstance().add(kingdom);
+        }
         log.clear();
         kick(PeerFrames::KICK, 14, c.port, c.host);
 

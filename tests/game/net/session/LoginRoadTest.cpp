@@ -300,6 +300,7 @@ TEST_F(LoginRoadTest, AKickFourteenMovesToTheOtherServersEntrance) {
     loginToCity();
     auto& country = game::CountryData::getInstance();
     country.curLoginIP = "127.0.0.1";
+    country.curLoginPort = other.port(Role::Entrance);  // as a row of the kingdom list recorded it
     country.countrying = true;
     peer->sendTo(Role::Game, PeerFrames::kick(PeerFrames::KICK, 14, other.port(Role::Entrance), "127.0.0.1"));
     ASSERT_TRUE(pump([&] { return bus->count(game::EventType::RECONNET) == 1; }));

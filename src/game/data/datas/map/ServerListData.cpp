@@ -78,4 +78,11 @@ void ServerListData::dataDispose() {
     canNoFei = false;
 }
 
+bool ServerListData::listsAddress(const std::string& ip, uint32_t port) const {
+    for (const auto* list : {&_list, &_listKvK})
+        for (const ServerListVo& kingdom : *list)
+            if (kingdom.szLoginIP == ip && kingdom.nLoginPort == port) return true;
+    return false;
+}
+
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "game/data/datas/DataStore.h"
@@ -26,6 +27,9 @@ public:
     void addKVK(const ServerListVo& kingdom);
     void delKvK(const ServerListVo& kingdom);
     const std::vector<ServerListVo>& getKvKList() const { return _listKvK; }
+
+    // A kingdom of either list has this entrance address and port.
+    bool listsAddress(const std::string& ip, uint32_t port) const;
 
     // Empties both lists.
     void clear();

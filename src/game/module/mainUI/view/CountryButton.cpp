@@ -1,13 +1,19 @@
 #include "game/module/mainUI/view/CountryButton.h"
 
 #include "engine/configs/StageConstants.h"
+#include "engine/core/Pools.h"
 #include "engine/display/JButton.h"
 #include "engine/display/SkinAssets.h"
+#include "game/core/PanelClass.h"
+#include "game/core/ViewManager.h"
 #include "game/customUI/others/JTips.h"
 #include "game/data/datas/map/ServerListData.h"
 #include "game/data/datas/march/MarchOwnerData.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/mainUI/view/report/WarButton.h"
+#include "game/module/map/country/view/buildUI/ArmyMarchingMediator.h"
+#include "game/module/map/miniMap/view/MiniMapMediator.h"
+#include "game/module/map/world/view/WorldWarMediator.h"
 #include "runtime/display/Image.h"
 
 namespace game {
@@ -15,20 +21,35 @@ namespace game {
 CountryButton::CountryButton(double height) {
     const double stageWidth = engine::StageConstants::stageWidth;
     _miniMap = std::make_shared<engine::JButton>(engine::SkinAssets::image("img_mapIn"));
+    // The names serve the desktop's control input.
+    _miniMap->setName("miniMapButton");
     _miniMap->setX(10);
     _miniMap->setY(100 + height - _miniMap->height() - 100);
     addChild(_miniMap);
-    // The march list and the war panel these open come with the world navigation.
+    _listeners.emplace_back(_miniMap->addEventListener(rt::PackButton::TRIGGERED, [](rt::Event&) {
+        if (auto bus = engine::Pools::eventDispatcher)
+            bus->dispatchEventWith(ViewManager::ADD_PANEL, false, PanelClass::of<MiniMapMediator>());
+    }));
     _serverWar = std::make_shared<engine::JButton>(engine::SkinAssets::image("img_btnVsIn"));
+    _serverWar->setName("serverWarButton");
     _serverWar->setX(stageWidth - _serverWar->width());
     _serverWar->setY(height - 200);
     _serverWar->setVisible(false);
     addChild(_serverWar);
+    _listeners.emplace_back(_serverWar->addEventListener(rt::PackButton::TRIGGERED, [](rt::Event&) {
+        if (auto bus = engine::Pools::eventDispatcher)
+            bus->dispatchEventWith(ViewManager::ADD_PANEL, false, PanelClass::of<WorldWarMediator>());
+    }));
     _marchQueue = std::make_shared<engine::JButton>(engine::SkinAssets::image("img_MarchQueueNewBtn"));
+    _marchQueue->setName("marchQueueButton");
     _marchQueue->setX(stageWidth - _marchQueue->width());
     _marchQueue->setY(height / 2 - _marchQueue->height());
     _marchQueue->setVisible(false);
     addChild(_marchQueue);
+    _listeners.emplace_back(_marchQueue->addEventListener(rt::PackButton::TRIGGERED, [](rt::Event&) {
+        if (auto bus = engine::Pools::eventDispatcher)
+            bus->dispatchEventWith(ViewManager::ADD_PANEL, false, PanelClass::of<ArmyMarchingMediator>());
+    }));
     _marchTips = std::make_shared<JTips>();
     _marchTips->setX(_marchQueue->width() - _marchTips->width());
     _marchQueue->addChild(_marchTips);
@@ -52,6 +73,7 @@ void CountryButton::updateMarchCount() {
 }
 
 void CountryButton::dispose() {
+    _listeners.clear();
     InterFaceManager::getInstance().remove(this);
     if (_war) _war->dispose();
     engine::BaseSprite::dispose();

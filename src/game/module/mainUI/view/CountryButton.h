@@ -1,12 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/display/BaseSprite.h"
 #include "game/module/map/country/interfaces/ICountryMarchOwnerAdd.h"
 #include "game/module/map/country/interfaces/ICountryMarchOwnerDisappare.h"
 #include "game/module/map/country/interfaces/ICountryMarchOwnerUpdate.h"
 #include "game/module/map/world/interfaces/IServerList.h"
+#include "runtime/events/EventDispatcher.h"
 
 namespace engine {
 class JButton;
@@ -19,8 +21,8 @@ class WarButton;
 
 // The country map's column: the mini map button at the left; at the right
 // the server war button (while the cross-kingdom war is on), the march
-// queue button with its count (while the player has marches out) and the
-// campaign report button under it.
+// queue button with its count (while the player has marches out), which
+// opens the march queue, and the campaign report button under it.
 class CountryButton : public engine::BaseSprite,
                       public ICountryMarchOwnerAdd,
                       public ICountryMarchOwnerUpdate,
@@ -50,6 +52,7 @@ private:
     std::shared_ptr<JTips> _marchTips;
     std::shared_ptr<engine::JButton> _serverWar;
     std::shared_ptr<WarButton> _war;
+    std::vector<rt::ScopedListener> _listeners;
 };
 
 }  // namespace game

@@ -26,6 +26,7 @@
 #include "game/module/mainUI/view/RecommendTask.h"
 #include "game/module/mainUI/view/RightAnchor.h"
 #include "game/module/map/country/logic/CountryMapLogic.h"
+#include "game/module/map/world/logic/WorldLogic.h"
 #include "game/module/noob/data/NoobData.h"
 #include "game/module/noob/logic/NoobManager.h"
 #include "game/module/noob/view/NoobView.h"
@@ -228,6 +229,8 @@ void MainUiBottom::onSwitch() {
     }
     // Without a barracks the check says why in its dialog.
     if (_inCity && !CountryMapLogic::getInstance().checkCountryKey()) return;
+    // The country map opens on the player's own kingdom.
+    if (_inCity) WorldLogic::goBackToMyWorld();
     NoobView::hideAll();
     makeSwitchNow();
 }

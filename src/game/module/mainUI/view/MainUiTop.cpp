@@ -4,6 +4,7 @@
 
 #include "engine/configs/StageConstants.h"
 #include "engine/core/Pools.h"
+#include "engine/display/JAlert.h"
 #include "engine/display/JButton.h"
 #include "engine/display/JTextField.h"
 #include "engine/display/SkinAssets.h"
@@ -25,6 +26,9 @@
 #include "game/module/mainUI/view/MainUiHeroHead.h"
 #include "game/module/mainUI/view/RightAnchor.h"
 #include "game/module/map/country/events/CountryMarchEvent.h"
+#include "game/module/map/miniMap/view/MapSearchAlertRender.h"
+#include "game/module/map/world/logic/WorldLogic.h"
+#include "game/module/map/world/view/WorldListMediator.h"
 #include "game/module/noob/data/NoobData.h"
 #include "game/module/noob/logic/NoobManager.h"
 #include "game/module/noob/view/NoobView.h"
@@ -206,6 +210,7 @@ void MainUiTop::buildCountryButtons() {
     const double y = _skin->show()->height() + 10;
     for (const auto& [picture, key] : COUNTRY_BUTTONS) {
         auto button = iconButton(picture);
+        button->setName(key);  // for the desktop's control input
         auto plate = engine::SkinAssets::image("img_fontBg");
         plate->setTouchable(false);
         plate->setY(button->height() - plate->height());
@@ -222,11 +227,15 @@ void MainUiTop::buildCountryButtons() {
         _countryButtons.push_back(button);
     }
     onTap(_countryButtons[0], [] {
+        WorldLogic::goBackToMyWorld();
         const PlayerVo* player = CityData::player.get();
         if (player)
             HudSupport::dispatch(CountryMarchEvent::GOTO_ISO_POS,
                                  rt::Point{double(player->sPosX), double(player->sPosY)});
     });
+    onTap(_countryButtons[2], [] { engine::JAlert::showRender<MapSearchAlertRender>(); });
+    onTap(_countryButtons[4],
+          [] { HudSupport::dispatch(ViewManager::ADD_PANEL, PanelClass::of<WorldListMediator>()); });
     _zoomIn = iconButton("img_zoomin");
     _zoomOut = iconButton("img_zoomout");
     for (const auto& button : {_zoomIn, _zoomOut}) {

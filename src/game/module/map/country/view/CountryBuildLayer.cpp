@@ -102,6 +102,7 @@ void CountryBuildLayer::place(const MapBuildReceiveVo& build) {
     std::shared_ptr<CountryBuild> sprite = CountryBuildPool::getDisplay();
     giveModel(*sprite, build);
     sprite->id64 = id;
+    sprite->setName("mapObject" + id);  // for the desktop's control input
     sprite->pos = {double(build.sPosX), double(build.sPosY)};
     sprite->setX(record->x);
     sprite->setY(record->y);
@@ -159,6 +160,7 @@ void CountryBuildLayer::takeAway(engine::IsoLayerData& record) {
         if (sprite->parent() == this) removeChild(sprite.get());
         sprite->removeAll();
         sprite->id64 = "-1";
+        sprite->setName("");
         CountryBuildPool::putDisplay(std::move(sprite));
     }
     record.id64.clear();

@@ -17,8 +17,8 @@
 #include "game/data/vo/march/MapMarchDataReceiveVo.h"
 #include "game/module/map/country/events/CountryMarchEvent.h"
 #include "game/module/map/country/logic/CountryNetLogic.h"
+#include "game/module/map/country/view/buildUI/MarchRecallPrompt.h"
 #include "game/utils/ItemTypeStaticUsed.h"
-#include "game/utils/UseItenPrompt.h"
 #include "runtime/controls/ControlEvents.h"
 #include "runtime/input/TouchEvent.h"
 
@@ -30,7 +30,6 @@ constexpr uint32_t BROWN = 0x805946, DARK = 0x49200C;
 constexpr double BUTTON_WIDTH = 130, BUTTON_HEIGHT = 64;
 constexpr double LINE_HEIGHT = 28, TARGET_WIDTH = 300, FONT_SIZE = 16;
 constexpr uint32_t RALLY = 7, GOING = 1, RETURNING = 2;
-constexpr uint32_t RECALL_HEIGHT = 330, RECALL_BUY_TYPE = 1001;
 
 void dispatch(const std::string& type, std::any data = {}) {
     if (auto bus = engine::Pools::eventDispatcher) bus->dispatchEventWith(type, false, std::move(data));
@@ -131,19 +130,7 @@ void MapMarchingRender::onTarget() {
 
 void MapMarchingRender::onRecall() {
     if (mVo && (mVo->cMarchState == GOING || mVo->cMarchState == RETURNING)) {
-        const UInt64 id = mVo->i64MarchID;
-        UseItenPrompt::CloseFunc recall = [](const std::any& param) {
-            if (const UInt64* march = std::any_cast<UInt64>(&param)) CountryNetLogic::callBackMarch(*march);
-        };
-        engine::JAlert::showRender<UseItenPrompt>(
-            engine::RenderParams{{"type", ItemTypeStaticUsed::MarchRecall},
-                                 {"renderHeight", RECALL_HEIGHT},
-                                 {"title", TypeTexts::word("map.word83")},
-                                 {"effect1", 0u},
-                                 {"effect2", 0u},
-                                 {"BuyType", RECALL_BUY_TYPE},
-                                 {"closeParam", id},
-                                 {"closeFunc", recall}});
+        MarchRecallPrompt::open(mVo->i64MarchID, "map.word83");
     }
     dispatchClose();
 }

@@ -1,0 +1,141 @@
+// The kingdom list, the march queue, the war panel with its ranking, the
+// mini map and the go-to dialog drawn offscreen at a 4:3 and a 16:9 stage.
+// Set SARNHOLT_TEST_SHOTS to a folder to keep the pictures.
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "game/data/datas/map/ServerListData.h"
+#include "game/data/datas/march/MarchOwnerData.h"
+#include "game/data/vo/march/MapMarchDataReceiveVo.h"
+#include "game/module/map/country/view/MarchSetUpFixture.h"
+#include "game/module/map/country/view/buildUI/ArmyMarchingMediator.h"
+#include "game/module/map/miniMap/view/MapSearchAlertRender.h"
+#include "game/module/map/miniMap/view/MiniMapMediator.h"
+#include "game/module/map/world/net/ServerGroupScore.h"
+#include "game/module/map/world/view/WorldListMediator.h"
+#include "game/module/map/world/view/WorldWarMediator.h"
+#include "game/module/map/world/view/WorldWarRankMediator.h"
+#include "game/module/map/world/view/WorldWarRankSkin.h"
+#include "runtime/display/Stage.h"
+
+namespace {
+
+using marchsetup::WireBytes;
+
+class WorldNavigationPicturesTest : public marchsetup::MarchSetUpFixture {
+protected:
+    void SetUp() override {
+        MarchSetUpFixture::SetUp();
+        if (IsSkipped()) return;
+        game::CityData::player->serverGroup = 12;
+        game::CityData::player->oldServerGroup = 12;
+        game::CityData::player->sPosX = 90;
+        game::CityData::player->sPosY = 360;
+        game::CountryData::getInstance().curServerGroup = 12;
+    }
+    void TearDown() override {
+        game::ServerListData::getInstance().clear();
+        game::ServerListData::getInstance().needUpdate = false;
+        game::MarchOwnerData::getInstance().clear();
+        MarchSetUpFixture::TearDown();
+    }
+    void shoot(const citypanel::Aspect& aspect, const std::string& name) {
+        auto stage = std::make_shared<rt::Stage>(aspect.width, aspect.height, 0x101010);
+        stage->addChild(windows);
+        stage->addChild(alerts);
+        testsupport::OffscreenRender screen(int(aspect.width), int(aspect.height));
+        screen.render(*stage);
+        screen.saveIfAsked(name + "-" + aspect.code);
+        std::set<uint32_t> colours;
+        for (int y = 0; y < int(aspect.height); y += 7)
+            for (int x = 0; x < int(aspect.width); x += 7) colours.insert(screen.pixel(x, y));
+        EXPECT_GT(colours.size(), 8u) << name << " " << aspect.code;
+        windows->removeFromParent();
+        alerts->removeFromParent();
+    }
+    static void kingdoms(uint32_t action, uint32_t phase) {
+        WireBytes body;
+        const uint32_t numbers[] = {12, 9, 5, 3};
+        const uint32_t states[] = {2, 3, 2, 1};
+        body.u16(action).u16(0).u32(phase).u32(uint32_t(citypanel::kNow + 3725)).u32(0).u32(0).u32(1).u32(4);
+        for (int i = 0; i < 4; ++i) {
+            body.u32(numbers[i]).u32(1425686400).u32(states[i]).text(i ? "Bo" : "Ana", 32);
+            body.text(i == 1 ? "" : "Wolves", 32).text("WLF", 8).text("10.0.0.1", 16).u32(9000);
+            body.u64(100 * (4 - i), 0);
+        }
+        receive(5230, body);
+    }
+    static void marches() {
+        const uint32_t types[] = {4, 3, 7};
+        const uint32_t states[] = {1, 3, 3};
+        for (uint32_t i = 0; i < 3; ++i) {
+            auto vo = std::make_shared<game::MapMarchDataReceiveVo>();
+            vo->i64MarchID = game::UInt64(100 + i, 0);
+            vo->sMarchType = types[i];
+            vo->cMarchState = states[i];
+            vo->nParam1 = i == 1 ? 20000 : 1;
+            vo->nParam2 = 100;
+            vo->nParam3 = 250;
+            vo->nServerGroup = 12;
+            vo->sTargetPosX = 120;
+            vo->sTargetPosY = 400;
+            vo->nStartTime = uint32_t(citypanel::kNow - 10);
+            game::MarchOwnerData::getInstance().add(vo);
+        }
+        job(100, 300, 120, 5);
+    }
+    template <typename T>
+    static void open() {
+        engine::Pools::eventDispatcher->dispatchEventWith(game::ViewManager::ADD_PANEL, false,
+                                                          game::PanelClass::of<T>());
+    }
+};
+
+TEST_F(WorldNavigationPicturesTest, EachViewAtTwoAspectClasses) {
+    marches();
+    for (const auto& aspect : {citypanel::kAspects.front(), citypanel::kAspects.back()}) {
+        SCOPED_TRACE(aspect.code);
+        useAspect(aspect);
+        open<game::WorldListMediator>();
+        kingdoms(1, 3);
+        frame();
+        shoot(aspect, "kingdom-list");
+        engine::PanelManager::instance().removeAllPanel();
+
+        open<game::ArmyMarchingMediator>();
+        frame();
+        shoot(aspect, "march-queue");
+        engine::PanelManager::instance().removeAllPanel();
+
+        open<game::WorldWarMediator>();
+        kingdoms(5, 2);
+        frame();
+        shoot(aspect, "war-before");
+        kingdoms(5, 3);
+        frame();
+        shoot(aspect, "war-running");
+        open<game::WorldWarRankMediator>();
+        game::ServerGroupScoreReceiveVo score;
+        score.nMyScore = 2;
+        for (int i = 0; i < 5; ++i) score.stMsg.push_back({.nServerGroup = 10 + i, .nScore = 900 - 100 * i});
+        if (auto rank = openPanel<game::WorldWarRankMediator>()) rank->view()->updateSGScore(score);
+        frame();
+        shoot(aspect, "war-rank");
+        engine::PanelManager::instance().removeAllPanel();
+
+        open<game::MiniMapMediator>();
+        for (int i = 0; i < 3; ++i) frame();
+        shoot(aspect, "mini-map");
+        engine::PanelManager::instance().removeAllPanel();
+
+        engine::JAlert::showRender<game::MapSearchAlertRender>();
+        frame();
+        shoot(aspect, "go-to");
+        engine::JAlert::closeAll();
+        frame();
+    }
+}
+
+}  // namespace
