@@ -72,6 +72,8 @@ public:
     void setItemRender(std::shared_ptr<ISuspendRender> render);
     const std::shared_ptr<rt::Quad>& backGround() const { return _backGround; }
     bool clickClose() const { return _clickClose; }
+    // A pop-up holds itself open while a dialog of its own is up.
+    void setClickClose(bool value) { _clickClose = value; }
     bool touchBeginClose() const { return _touchBeginClose; }
 
     void dispose() override;

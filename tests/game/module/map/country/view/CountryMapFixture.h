@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../../city/CitySceneFixture.h"
+#include "engine/loading/Resource.h"
 #include "game/customUI/suspend/Suspend.h"
 #include "game/data/CityData.h"
 #include "game/data/CountryData.h"
@@ -42,6 +43,8 @@ protected:
         nettest::resetSessionState();
         resetCountry();
         engine::Pools::swfAssetsManager = testsupport::sampleUiPack();
+        // The pop-ups load portraits and item pictures by address.
+        engine::Pools::resource = std::make_shared<engine::Resource>();
         hints = std::make_shared<rt::Sprite>();
         game::Suspend::initilize(hints, stageWidth, stageHeight);
         engine::JAlert::YES = 2;
@@ -97,6 +100,24 @@ protected:
         for (int i = 0; i < 200 && !country->laidOut(); ++i) pump();
         ASSERT_TRUE(country->laidOut()) << "the country map never laid out";
         frame();
+    }
+    // A pushed object of kingdom 7.
+    static std::shared_ptr<game::MapBuildReceiveVo> object(uint64_t id, uint32_t x, uint32_t y, uint32_t kind,
+                                                           uint32_t model = 300100) {
+        auto build = std::make_shared<game::MapBuildReceiveVo>();
+        build->sAction = 1;
+        build->sServerGroup = 7;
+        build->sPosX = x;
+        build->sPosY = y;
+        build->sObjType = kind;
+        build->nModeType = model;
+        build->sParam = 7;
+        build->i64MapDataID = game::UInt64::fromValue(id);
+        return build;
+    }
+    void push(const std::shared_ptr<game::MapBuildReceiveVo>& build) {
+        game::MapInfoData::getInstnace().add(build);
+        layer().refreshBuild(*build);
     }
     game::CountryBuildLayer& layer() const { return *country->buildLayer(); }
     // The frames the server has received, waiting for at least `count`.
