@@ -8,6 +8,7 @@
 #include "engine/display/DefaultAlertRender.h"
 #include "engine/display/JTextField.h"
 #include "engine/display/SkinBase.h"
+#include "engine/loading/Resource.h"
 #include "game/common/HeartBeat.h"
 #include "game/customUI/hint/HintView.h"
 #include "game/customUI/others/TitleRed.h"
@@ -43,6 +44,8 @@ protected:
     void SetUp() override {
         CountryMapFixture::SetUp();
         if (IsSkipped()) return;
+        // The pop-ups load portraits and item pictures by address.
+        engine::Pools::resource = std::make_shared<engine::Resource>();
         // The send-troops panel picks its layout by the stage's aspect class.
         keptRatio = engine::GameConfig::WIDTH_HEIGHT_RATIO;
         engine::GameConfig::WIDTH_HEIGHT_RATIO = "169";

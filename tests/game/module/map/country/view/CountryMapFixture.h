@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "../../city/CitySceneFixture.h"
-#include "engine/loading/Resource.h"
 #include "game/customUI/suspend/Suspend.h"
 #include "game/data/CityData.h"
 #include "game/data/CountryData.h"
@@ -43,8 +42,6 @@ protected:
         nettest::resetSessionState();
         resetCountry();
         engine::Pools::swfAssetsManager = testsupport::sampleUiPack();
-        // The pop-ups load portraits and item pictures by address.
-        engine::Pools::resource = std::make_shared<engine::Resource>();
         hints = std::make_shared<rt::Sprite>();
         game::Suspend::initilize(hints, stageWidth, stageHeight);
         engine::JAlert::YES = 2;

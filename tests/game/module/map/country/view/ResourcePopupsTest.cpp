@@ -8,6 +8,7 @@
 #include "CountryMapFixture.h"
 #include "engine/display/JTextField.h"
 #include "engine/display/SkinBase.h"
+#include "engine/loading/Resource.h"
 #include "engine/manager/PanelManager.h"
 #include "game/common/HeartBeat.h"
 #include "game/core/ViewManager.h"
@@ -108,6 +109,8 @@ protected:
     void SetUp() override {
         CountryMapFixture::SetUp();
         if (IsSkipped()) return;
+        // The pop-ups load portraits and item pictures by address.
+        engine::Pools::resource = std::make_shared<engine::Resource>();
         // The send-troops panel picks its layout by the stage's aspect class.
         keptRatio = engine::GameConfig::WIDTH_HEIGHT_RATIO;
         engine::GameConfig::WIDTH_HEIGHT_RATIO = "169";
