@@ -9,8 +9,8 @@
 #include "runtime/app/Log.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/EnterFrameEvent.h"
-#include "runtime/display/KeyboardEvent.h"
 #include "runtime/display/Stage.h"
+#include "runtime/ext/DesktopExtensions.h"
 #include "runtime/input/TouchProcessor.h"
 #include "runtime/render/ImageCodec.h"
 
@@ -113,21 +113,16 @@ void ControlInput::run(const std::string& line) {
     } else if (command == "find") {
         std::string name;
         std::getline(words >> std::ws, name);
-        if (name.empty() || !findShown(_app.stage(), name))
+        const rt::DisplayObject* target = name.empty() ? nullptr : findShown(_app.stage(), name);
+        if (!target) {
             rt::traceErrorf("control: nothing named \"{}\" is shown", name);
-        else
-            rt::tracef("control: done {}", line);
-    } else if (command == "key") {
-        uint32_t code = 0;
-        std::string rest;
-        if (!(words >> code) || (words >> rest)) {
-            rt::traceErrorf("control: key takes a key code: {}", line);
-            return;
+        } else {
+            const rt::Rectangle bounds = target->getBounds(nullptr);
+            rt::tracef("control: done {} at {} {} {} {}", line, bounds.x, bounds.y, bounds.width,
+                       bounds.height);
         }
-        for (const char* type : {rt::KeyboardEvent::KEY_DOWN, rt::KeyboardEvent::KEY_UP}) {
-            rt::KeyboardEvent event(type, code);
-            _app.stage().dispatchKeyboardEvent(event);
-        }
+    } else if (command == "publisher-logout") {
+        rt::DesktopExtensions::publisherLogout();
         rt::tracef("control: done {}", line);
     } else if (command == "shot") {
         std::string file;

@@ -14,9 +14,9 @@ class App;
 // stage units, over two frames), "press NAME" (the same at the centre of the
 // top-most shown object of that name, so that a driver need not know where
 // a button lies at this screen size), "find NAME" (whether such an object
-// is shown, without a tap), "key CODE" (a key pressed and
-// released, by its key code), "shot FILE" (saves the stage as a PNG picture)
-// and "quit".
+// is shown, and its bounds on the stage, without a tap), "publisher-logout" (the player leaves the
+// publisher account, as in the SDK's own window), "shot FILE" (saves the
+// stage as a PNG picture) and "quit".
 // Each is read on the next frame and acknowledged by a log line
 // "control: done <command>" once carried out (a tap once its release has
 // been handled), or refused with an "[ERROR] "

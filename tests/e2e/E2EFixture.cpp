@@ -69,14 +69,13 @@ void E2ETest::TearDown() {
 }
 
 void E2ETest::startClient(int width, int height, const std::string& gateway) {
-    std::vector<std::string> args = {
+    const std::vector<std::string> args = {
         "--headless", "--control",
         "--width",    std::to_string(width),
         "--height",   std::to_string(height),
         "--app-dir",  testsupport::sampleAppDir(),
         "--set",      "gatewayUrl=" + (gateway.empty() ? peer->gateway().url() : gateway),
         "--set",      "splash=false"};
-    for (const std::string& setting : clientSettings()) args.insert(args.end(), {"--set", setting});
     client = std::make_unique<ClientProcess>(
         SARNHOLT_CLIENT_PROGRAM, args,
         std::map<std::string, std::string>{{"XDG_DATA_HOME", (dir / "data").string()},

@@ -53,8 +53,6 @@ protected:
     void TearDown() override;
     // The peer's options: the standard account unless a test asks for another.
     virtual testpeer::PeerOptions peerOptions() const { return testpeer::PeerOptions::standard(); }
-    // Client settings ("name=value") beyond the gateway's address and the splash.
-    virtual std::vector<std::string> clientSettings() const { return {}; }
 
     // The client with a window of that size, against the peer's gateway or the given one.
     void startClient(int width = 1136, int height = 640, const std::string& gateway = "");

@@ -9,6 +9,8 @@
 #include <ostream>
 
 #include "E2EFixture.h"
+#include "peer/PeerBuildings.h"
+#include "peer/PeerItems.h"
 
 namespace e2e {
 namespace {
@@ -72,6 +74,63 @@ TEST_P(NewcomerRoadTest, TheIntroTheFirstDialogAndTheFirstSaveLeadToStepOne) {
     const rt::PixelData stepOne = shot(std::string("noob-step1-") + screen.name);
     EXPECT_GT(changed(dialog, stepOne), 0.3) << "the intro has gone";
     EXPECT_FALSE(client->find("[ERROR] frame").has_value()) << *client->find("[ERROR] frame");
+    ASSERT_NO_FATAL_FAILURE(quitCleanly());
+}
+
+// On through the first steps: the adviser's dialogs, the first plot, the
+// farm in the building list and the build button; the save of step 5 is
+// kept by the server, and after the game connection drops the reconnected
+// client resumes the tutorial at step 6.
+class NewcomerStepsTest : public NewcomerRoadTest {};
+
+TEST_F(NewcomerStepsTest, TheFirstStepsThroughTheBuildButtonAreSavedAndResumedAfterAReconnection) {
+    testpeer::PeerItems items(*peer, *playerState);
+    testpeer::PeerBuildings buildings(*peer, *playerState, items);
+    startClient();
+    ASSERT_TRUE(awaitLine("the login screen is shown"));
+    ASSERT_TRUE(command("press startButton"));
+    ASSERT_TRUE(awaitLine("the tutorial intro is shown"));
+    ASSERT_TRUE(command("press noobZero"));
+    size_t dialog = awaitLine("the tutorial dialog is open").value_or(0);
+    ASSERT_GT(dialog, 0u);
+    // Steps 0, 1 and 2 are dialogs: each tap saves the next step.
+    for (size_t saves = 2; saves <= 4; ++saves) {
+        ASSERT_TRUE(command("press noobView")) << "the dialog before save " << saves;
+        ASSERT_TRUE(until([&] { return records().size() == saves; })) << "save " << saves;
+        if (saves < 4) {
+            dialog = awaitLine("the tutorial dialog is open", dialog + 1).value_or(0);
+            ASSERT_GT(dialog, 0u) << "the dialog after save " << saves;
+        }
+    }
+    ASSERT_TRUE(awaitLine("the tutorial highlights step 3", dialog)) << "the first plot was not pointed at";
+    shot("noob-step3-plot");
+    ASSERT_TRUE(pressWhenShown("citySlot30")) << "the first plot";
+    ASSERT_TRUE(pressWhenShown("buildChoice17")) << "the farm in the building list";
+    ASSERT_TRUE(awaitLine("the tutorial highlights step 5", dialog)) << "the build button was not pointed at";
+    shot("noob-step5-build-button");
+    ASSERT_TRUE(pressWhenShown("buildingRightButton")) << "the build button";
+    // One build request: a farm (type 17) on plot 30; its start saves step 5.
+    ASSERT_TRUE(until([&] { return peer->frameCount(testpeer::Role::Game, 5081) == 1; }));
+    ASSERT_TRUE(until([&] { return records().size() == 5; })) << "step 5 was not saved";
+    Words save;
+    save.u16(3).u16(0).u32(10001).u32(0).u32(8).u32(5);
+    for (int i = 0; i < 7; ++i) save.u32(0);
+    EXPECT_EQ(bodyOf(records()[4]), save.bytes);
+    const size_t stepSix = awaitLine("the tutorial highlights step 6", dialog).value_or(0);
+    ASSERT_GT(stepSix, 0u) << "step 6 was not presented";
+    shot("noob-step6-queue");
+
+    // The connection drops: the reconnected client asks for the progress again and resumes at step 6.
+    peer->latest(testpeer::Role::Game)->close();
+    ASSERT_TRUE(until([&] { return records().size() == 6; })) << "no progress asked after the reconnection";
+    EXPECT_EQ(bodyOf(records()[5]), Words().u16(1).u16(0).u32(10001).u32(0).u32(0).bytes);
+    ASSERT_TRUE(awaitLine("the tutorial highlights step 6", stepSix + 1)) << "the tutorial did not resume";
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(settle());
+    shot("noob-step6-resumed");
+    // The peer's faults are not checked here: a frame that goes out on the
+    // dropped connection before the client notices the drop can take a
+    // counter value the next connection then skips.
+    if (auto error = client->find("[ERROR] frame")) ADD_FAILURE() << client->lines()[*error];
     ASSERT_NO_FATAL_FAILURE(quitCleanly());
 }
 

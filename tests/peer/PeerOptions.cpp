@@ -36,8 +36,8 @@ PeerAccount PeerOptions::newcomer() {
     city.heroId = 80;
     city.heroName = "Wenna";
     city.cash = 500;
-    // The city hall on its slot, the plots the first steps build on.
-    city.buildings = {{2001, 1, 1, 1, 0}, {0, 0, 1, 30, 0}, {0, 0, 1, 31, 0}};
+    // The city hall on its slot, the empty outer plots (type 101) the first steps build on.
+    city.buildings = {{2001, 1, 1, 1, 0}, {0, 101, 1, 30, 0}, {0, 101, 1, 31, 0}};
     account.cities.push_back(city);
     return account;
 }

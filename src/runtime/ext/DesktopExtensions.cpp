@@ -53,6 +53,10 @@ void installPusher() {
 
 }  // namespace
 
+void DesktopExtensions::publisherLogout() {
+    ExtensionRegistry::getInstance().standIn(PUBLISHER_ID)->sendStatus("", "LOGINOUTSUCCESS");
+}
+
 void DesktopExtensions::install(const Options& options) {
     _publisherLoginData = options.publisherLoginData;
     installPublisher([] { return _publisherLoginData; });

@@ -32,6 +32,9 @@ public:
     static void install(const Options& options);
     // The publisher stand-in's login answer from its next sign-in on.
     static void setPublisherLoginData(std::string loginData);
+    // The player leaves the publisher account in the SDK's own window, which
+    // the desktop has not: the stand-in sends the status "LOGINOUTSUCCESS".
+    static void publisherLogout();
 
 private:
     static inline std::string _publisherLoginData;

@@ -54,8 +54,6 @@
 #include "game/module/mainUI/view/RecommendTask.h"
 #include "game/module/mainUI/view/StationButton.h"
 #include "game/module/mainUI/view/WatchTowerButton.h"
-#include "game/module/mainUI/view/activityInfo/ActivityInfoMedia.h"
-#include "game/module/mainUI/view/activityInfo/SignAwardPage.h"
 #include "game/module/mainUI/view/chest/CompensateButton.h"
 #include "game/module/mainUI/view/chest/GiftButton.h"
 #include "game/module/mainUI/view/report/WarButton.h"
@@ -127,11 +125,7 @@ protected:
     }
     std::string languageXml() const override {
         return "<language><activity><clickGetAward>Open</clickGetAward><awardGift>Gift</awardGift></activity>"
-               "<resource><score>Score</score></resource><activityInfo><signAwardPage><prop>Prop</"
-               "prop><acer>Acer</acer>"
-               "<currentAward0>Day 0</currentAward0><currentAward6>Day "
-               "6</currentAward6></signAwardPage></activityInfo>"
-               "</language>";
+               "<resource><score>Score</score></resource></language>";
     }
     void tips(std::initializer_list<std::pair<uint32_t, uint32_t>> counts) {
         for (auto [type, count] : counts) {
@@ -556,44 +550,6 @@ TEST_F(MainUiTest, OpeningAReportFromTheListRemovesIt) {
     EXPECT_EQ(badge(*button.tips()), "1");
     EXPECT_EQ(list->rows().size(), 1u);
     EXPECT_TRUE(engine::JAlert::getAlertById("WarResultSuccessAlertRender"));
-}
-
-TEST_F(MainUiTest, TheOpeningActivityPanelOffersItsTabsByTheChargeSwitch) {
-    struct Case {
-        bool charge;
-        std::vector<std::string> tabs;
-    };
-    const Case cases[] = {
-        {false, {"activityInfo.signAwardPage", "activityInfo.godWeapon"}},
-        {true, {"activityInfo.totalCharge", "activityInfo.signAwardPage", "activityInfo.godWeapon"}},
-    };
-    for (const Case& c : cases) {
-        game::PusherConfig::CLIENT_CHARGE = c.charge;
-        auto panel = engine::Mediator::create<game::ActivityInfoMedia>();
-        EXPECT_EQ(panel->tabs(), c.tabs) << c.charge;
-        EXPECT_EQ(panel->selected(), 0u);
-        panel->dipsose();
-    }
-    game::PusherConfig::CLIENT_CHARGE = true;
-}
-
-TEST_F(MainUiTest, TheSignInTabShowsTheCurrentDayAndTheSixAfter) {
-    game::SignPrizeDayCfgVo cycle;
-    cycle.id = 1;
-    cycle.dayId = 3;  // day 10 is the third of its week
-    cycle.type = 1;
-    cycle.itemType = "30001_100&300006_1&730001_1&999_1&30002_5";
-    store->signPrizeDay.add(cycle.id, cycle);
-    for (uint32_t id : {30001u, 30002u, 300006u, 730001u}) addItem(itemRow(id));
-    game::DayLoginData::getInstance().totalDay = 10;
-    game::SignAwardPage page(600, 500);
-    ASSERT_EQ(page.rows().size(), 7u);
-    // Ordinary items read as props, 300006 as the acer, group 73 by its own (empty) name; 999 leaves a gap.
-    EXPECT_EQ(page.rows()[0].labels, (std::vector<std::string>{"Prop", "Acer", "", "Prop"}));
-    EXPECT_TRUE(page.rows()[0].glow);
-    EXPECT_TRUE(page.rows()[1].labels.empty());
-    EXPECT_EQ(page.rows()[0].title, "Day 0");
-    EXPECT_EQ(page.rows()[6].title, "Day 6");
 }
 
 }  // namespace

@@ -1,36 +1,41 @@
 #pragma once
 
 #include <memory>
-#include <string>
-#include <vector>
 
-#include "engine/display/BaseSprite.h"
+#include "game/module/mainUI/view/activityInfo/ActivityTabPage.h"
+
+namespace engine {
+class JImage;
+}
 
 namespace game {
 
-// The sign-in tab: the header picture and seven rows, for the player's
-// current sign-in day and the six after it, each with that day's prizes.
-// It shows only; it claims nothing.
-class SignAwardPage : public engine::BaseSprite {
+class SignAwardListPage;
+
+// The sign-in tab: the header picture and, under it, the seven days from the
+// player's current sign-in day count with their prizes. Both stay hidden
+// until the picture has loaded. It shows only; it claims nothing.
+class SignAwardPage : public ActivityTabPage {
 public:
-    static constexpr double ROW_HEIGHT = 134;
-    static constexpr uint32_t ROWS = 7;
+    static constexpr double HEADER_TOP = 8;
+    static constexpr double HEADER_ROOM = 165;
 
     SignAwardPage(double width, double height);
 
-    // Each row's title and prize labels, for tests and pictures.
-    struct Row {
-        std::string title;
-        std::vector<std::string> labels;
-        bool glow = false;
-    };
-    const std::vector<Row>& rows() const { return _rows; }
+    const std::shared_ptr<engine::JImage>& header() const { return _header; }
+    const std::shared_ptr<SignAwardListPage>& list() const { return _list; }
+
+    void dispose() override;
+
+protected:
+    void build() override;
 
 private:
-    void addRow(uint32_t index, double y);
+    // Shows header and list once the picture has a width.
+    void checkHeader();
 
-    double _width;
-    std::vector<Row> _rows;
+    std::shared_ptr<engine::JImage> _header;
+    std::shared_ptr<SignAwardListPage> _list;
 };
 
 }  // namespace game

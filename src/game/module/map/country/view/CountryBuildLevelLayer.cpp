@@ -21,21 +21,9 @@ rt::TexturePtr levelPicture(uint32_t level) {
 }  // namespace
 
 CountryBuildLevelLayer::CountryBuildLevelLayer(const std::shared_ptr<engine::IsoMap>& map)
-    : CountryOverlayLayer(map) {
-    InterFaceManager::getInstance().add(this);
-    _registered = true;
-    listenBuild(CountryBuildEvent::ADD_MAP_BUILD,
-                [this](const CountryBuildEventData& at, MapBuildReceiveVo& build) { add(at, build); });
-    listenBuild(CountryBuildEvent::UPDATE_MAP_BUILD,
-                [this](const CountryBuildEventData& at, MapBuildReceiveVo& build) { change(at, build); });
-    listenBuild(CountryBuildEvent::REMOVE_MAP_BUILD,
-                [this](const CountryBuildEventData& at, MapBuildReceiveVo&) { remove(cellKey(at.isoPos)); });
+    : CountryCellOverlay(map) {
     // Even when the store was emptied before the object layer's removals went out.
     listen(CountryBuildEvent::CLEAR_LAY_DATA, [this](rt::Event&) { clear(); });
-}
-
-CountryBuildLevelLayer::~CountryBuildLevelLayer() {
-    if (_registered) InterFaceManager::getInstance().remove(this);
 }
 
 bool CountryBuildLevelLayer::serves(uint32_t kind) {
@@ -44,12 +32,7 @@ bool CountryBuildLevelLayer::serves(uint32_t kind) {
            kind != K::REBEL;
 }
 
-std::shared_ptr<CountryBuildLevel> CountryBuildLevelLayer::badgeAt(const std::string& key) const {
-    auto it = _items.find(key);
-    return it == _items.end() ? nullptr : it->second;
-}
-
-void CountryBuildLevelLayer::add(const CountryBuildEventData& at, const MapBuildReceiveVo& build) {
+void CountryBuildLevelLayer::added(const CountryBuildEventData& at, const MapBuildReceiveVo& build) {
     if (!serves(build.sObjType)) return;
     const std::string key = cellKey(at.isoPos);
     if (_items.count(key)) {
@@ -68,7 +51,7 @@ void CountryBuildLevelLayer::add(const CountryBuildEventData& at, const MapBuild
     _items[key] = badge;
 }
 
-void CountryBuildLevelLayer::change(const CountryBuildEventData& at, const MapBuildReceiveVo& build) {
+void CountryBuildLevelLayer::changed(const CountryBuildEventData& at, const MapBuildReceiveVo& build) {
     if (!serves(build.sObjType)) return;
     std::shared_ptr<CountryBuildLevel> badge = badgeAt(cellKey(at.isoPos));
     rt::TexturePtr picture = badge ? levelPicture(build.sLev) : nullptr;
@@ -77,25 +60,9 @@ void CountryBuildLevelLayer::change(const CountryBuildEventData& at, const MapBu
     if (auto row = build.staticVo()) badge->moveFloor(row->levOffsetX, row->levOffsetY);
 }
 
-void CountryBuildLevelLayer::remove(const std::string& key) {
-    auto it = _items.find(key);
-    if (it == _items.end()) return;
-    std::shared_ptr<CountryBuildLevel> badge = it->second;
-    _items.erase(it);
-    if (badge->parent() == this) removeChild(badge.get());
-    badge->removeAll();
-    CountryBuildLevelPool::putDisplay(std::move(badge));
-}
-
-void CountryBuildLevelLayer::clear() {
-    while (!_items.empty()) remove(_items.begin()->first);
-}
-
-void CountryBuildLevelLayer::dispose() {
-    clear();
-    if (_registered) InterFaceManager::getInstance().remove(this);
-    _registered = false;
-    CountryOverlayLayer::dispose();
+void CountryBuildLevelLayer::release(std::shared_ptr<CountryBuildLevel> item) {
+    item->removeAll();
+    CountryBuildLevelPool::putDisplay(std::move(item));
 }
 
 }  // namespace game

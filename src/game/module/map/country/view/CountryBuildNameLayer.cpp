@@ -37,20 +37,8 @@ std::string ownerText(const MapBuildReceiveVo& build) {
 }  // namespace
 
 CountryBuildNameLayer::CountryBuildNameLayer(const std::shared_ptr<engine::IsoMap>& map)
-    : CountryOverlayLayer(map) {
-    InterFaceManager::getInstance().add(this);
-    _registered = true;
-    listenBuild(CountryBuildEvent::ADD_MAP_BUILD,
-                [this](const CountryBuildEventData& at, MapBuildReceiveVo& build) { add(at, build); });
-    listenBuild(CountryBuildEvent::UPDATE_MAP_BUILD,
-                [this](const CountryBuildEventData& at, MapBuildReceiveVo& build) { change(at, build); });
-    listenBuild(CountryBuildEvent::REMOVE_MAP_BUILD,
-                [this](const CountryBuildEventData& at, MapBuildReceiveVo&) { remove(cellKey(at.isoPos)); });
+    : CountryCellOverlay(map) {
     listen(CountryBuildEvent::CLEAR_LAY_DATA, [this](rt::Event&) { clear(); });
-}
-
-CountryBuildNameLayer::~CountryBuildNameLayer() {
-    if (_registered) InterFaceManager::getInstance().remove(this);
 }
 
 bool CountryBuildNameLayer::serves(uint32_t kind) {
@@ -71,11 +59,6 @@ std::string CountryBuildNameLayer::plateText(const MapBuildReceiveVo& build) {
     return text;
 }
 
-std::shared_ptr<CountryBuildName> CountryBuildNameLayer::plateAt(const std::string& key) const {
-    auto it = _items.find(key);
-    return it == _items.end() ? nullptr : it->second;
-}
-
 void CountryBuildNameLayer::fill(CountryBuildName& plate, const MapBuildReceiveVo& build) {
     plate.setBuildSize(CountryBuildLogic::isMyBuild(build) ? OWN_SIZE : OTHER_SIZE);
     plate.setBuildName(plateText(build));
@@ -86,7 +69,7 @@ void CountryBuildNameLayer::centre(CountryBuildName& plate, double stageX) const
     plate.setX(stageX + (tileWidth() - plate.width()) / 2);
 }
 
-void CountryBuildNameLayer::add(const CountryBuildEventData& at, const MapBuildReceiveVo& build) {
+void CountryBuildNameLayer::added(const CountryBuildEventData& at, const MapBuildReceiveVo& build) {
     const std::string key = cellKey(at.isoPos);
     if (_items.count(key) || !serves(build.sObjType)) return;
     auto plate = std::make_shared<CountryBuildName>();
@@ -97,32 +80,12 @@ void CountryBuildNameLayer::add(const CountryBuildEventData& at, const MapBuildR
     _items[key] = plate;
 }
 
-void CountryBuildNameLayer::change(const CountryBuildEventData& at, const MapBuildReceiveVo& build) {
+void CountryBuildNameLayer::changed(const CountryBuildEventData& at, const MapBuildReceiveVo& build) {
     std::shared_ptr<CountryBuildName> plate = plateAt(cellKey(at.isoPos));
     if (!plate) return;
     // A checkpoint keeps its title and a rebel army its name: the same rule as at the add.
     fill(*plate, build);
     centre(*plate, at.stagePos.x);
-}
-
-void CountryBuildNameLayer::remove(const std::string& key) {
-    auto it = _items.find(key);
-    if (it == _items.end()) return;
-    std::shared_ptr<CountryBuildName> plate = it->second;
-    _items.erase(it);
-    if (plate->parent() == this) removeChild(plate.get());
-    plate->dispose();
-}
-
-void CountryBuildNameLayer::clear() {
-    while (!_items.empty()) remove(_items.begin()->first);
-}
-
-void CountryBuildNameLayer::dispose() {
-    clear();
-    if (_registered) InterFaceManager::getInstance().remove(this);
-    _registered = false;
-    CountryOverlayLayer::dispose();
 }
 
 }  // namespace game

@@ -21,25 +21,8 @@ void setPicture(CountryBuildState& icon, const std::string& name) {
 
 }  // namespace
 
-CountryStateLayer::CountryStateLayer(const std::shared_ptr<engine::IsoMap>& map) : CountryOverlayLayer(map) {
-    InterFaceManager::getInstance().add(this);
-    _registered = true;
-    listenBuild(CountryBuildEvent::ADD_MAP_BUILD,
-                [this](const CountryBuildEventData& at, MapBuildReceiveVo& build) { add(at, build); });
-    listenBuild(CountryBuildEvent::UPDATE_MAP_BUILD,
-                [this](const CountryBuildEventData& at, MapBuildReceiveVo& build) { change(at, build); });
-    listenBuild(CountryBuildEvent::REMOVE_MAP_BUILD,
-                [this](const CountryBuildEventData& at, MapBuildReceiveVo&) { remove(cellKey(at.isoPos)); });
+CountryStateLayer::CountryStateLayer(const std::shared_ptr<engine::IsoMap>& map) : CountryCellOverlay(map) {
     listen(EventType::RECONNET, [this](rt::Event&) { clear(); });
-}
-
-CountryStateLayer::~CountryStateLayer() {
-    if (_registered) InterFaceManager::getInstance().remove(this);
-}
-
-std::shared_ptr<CountryBuildState> CountryStateLayer::iconAt(const std::string& key) const {
-    auto it = _items.find(key);
-    return it == _items.end() ? nullptr : it->second;
 }
 
 std::shared_ptr<CountryBuildState> CountryStateLayer::make(const std::string& key, const std::string& name) {
@@ -56,7 +39,7 @@ void CountryStateLayer::place(CountryBuildState& icon, const rt::Point& stagePos
     icon.setY(stagePos.y - icon.height() - RISE);
 }
 
-void CountryStateLayer::add(const CountryBuildEventData& at, const MapBuildReceiveVo& build) {
+void CountryStateLayer::added(const CountryBuildEventData& at, const MapBuildReceiveVo& build) {
     const std::string key = cellKey(at.isoPos);
     if (_items.count(key)) {
         rt::trace("country state: the cell " + key + " has an icon already");
@@ -67,7 +50,7 @@ void CountryStateLayer::add(const CountryBuildEventData& at, const MapBuildRecei
     place(*make(key, name), at.stagePos);
 }
 
-void CountryStateLayer::change(const CountryBuildEventData& at, const MapBuildReceiveVo& build) {
+void CountryStateLayer::changed(const CountryBuildEventData& at, const MapBuildReceiveVo& build) {
     const std::string key = cellKey(at.isoPos);
     const std::string name = CountryBuildLogic::getBuildStateName(build);
     if (name.empty()) {
@@ -82,25 +65,9 @@ void CountryStateLayer::change(const CountryBuildEventData& at, const MapBuildRe
     place(*icon, at.stagePos);
 }
 
-void CountryStateLayer::remove(const std::string& key) {
-    auto it = _items.find(key);
-    if (it == _items.end()) return;
-    std::shared_ptr<CountryBuildState> icon = it->second;
-    _items.erase(it);
-    if (icon->parent() == this) removeChild(icon.get());
-    icon->removeAll();
-    CountryBuildStatePool::putDisplay(std::move(icon));
-}
-
-void CountryStateLayer::clear() {
-    while (!_items.empty()) remove(_items.begin()->first);
-}
-
-void CountryStateLayer::dispose() {
-    clear();
-    if (_registered) InterFaceManager::getInstance().remove(this);
-    _registered = false;
-    CountryOverlayLayer::dispose();
+void CountryStateLayer::release(std::shared_ptr<CountryBuildState> item) {
+    item->removeAll();
+    CountryBuildStatePool::putDisplay(std::move(item));
 }
 
 }  // namespace game

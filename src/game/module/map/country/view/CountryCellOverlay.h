@@ -1,0 +1,74 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "game/interfaceCore/InterFaceManager.h"
+#include "game/interfaces/IDataDispose.h"
+#include "game/module/map/country/events/CountryBuildEvent.h"
+#include "game/module/map/country/view/CountryOverlayLayer.h"
+
+namespace game {
+
+// An overlay layer holding one item per map cell that follows the objects:
+// `added` at an object's add, `changed` at its updates, the item dropped at
+// its removal and, every one of them, at logout and at the layer's end.
+// `release` gives a dropped item back (by default it is disposed).
+template <typename Item>
+class CountryCellOverlay : public CountryOverlayLayer, public IDataDispose {
+public:
+    explicit CountryCellOverlay(const std::shared_ptr<engine::IsoMap>& map) : CountryOverlayLayer(map) {
+        InterFaceManager::getInstance().add(this);
+        _registered = true;
+        listenBuild(CountryBuildEvent::ADD_MAP_BUILD,
+                    [this](const CountryBuildEventData& at, MapBuildReceiveVo& build) { added(at, build); });
+        listenBuild(
+            CountryBuildEvent::UPDATE_MAP_BUILD,
+            [this](const CountryBuildEventData& at, MapBuildReceiveVo& build) { changed(at, build); });
+        listenBuild(
+            CountryBuildEvent::REMOVE_MAP_BUILD,
+            [this](const CountryBuildEventData& at, MapBuildReceiveVo&) { remove(cellKey(at.isoPos)); });
+    }
+    ~CountryCellOverlay() override {
+        if (_registered) InterFaceManager::getInstance().remove(this);
+    }
+
+    std::shared_ptr<Item> itemAt(const std::string& key) const {
+        auto it = _items.find(key);
+        return it == _items.end() ? nullptr : it->second;
+    }
+    size_t numItems() const { return _items.size(); }
+
+    void dataDispose() override { clear(); }
+    void dispose() override {
+        clear();
+        if (_registered) InterFaceManager::getInstance().remove(this);
+        _registered = false;
+        CountryOverlayLayer::dispose();
+    }
+
+protected:
+    virtual void added(const CountryBuildEventData& at, const MapBuildReceiveVo& build) = 0;
+    virtual void changed(const CountryBuildEventData& at, const MapBuildReceiveVo& build) = 0;
+    virtual void release(std::shared_ptr<Item> item) { item->dispose(); }
+
+    void remove(const std::string& key) {
+        auto it = _items.find(key);
+        if (it == _items.end()) return;
+        std::shared_ptr<Item> item = it->second;
+        _items.erase(it);
+        if (item->parent() == this) removeChild(item.get());
+        release(std::move(item));
+    }
+    void clear() {
+        while (!_items.empty()) remove(_items.begin()->first);
+    }
+
+    std::map<std::string, std::shared_ptr<Item>> _items;
+
+private:
+    bool _registered = false;
+};
+
+}  // namespace game
