@@ -81,6 +81,7 @@ protected:
         CitySceneFixture::TearDown();
     }
     static void resetCountry() {
+        game::MapInfoData::getInstnace().dataDispose();
         game::CountryData::resetForTests();
         game::CountryNetLogic::resetForTests();
         game::CountryMapLogic::resetForTests();

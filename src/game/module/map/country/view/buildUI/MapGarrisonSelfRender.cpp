@@ -45,8 +45,11 @@ void MapGarrisonSelfRender::onTroops() {
     auto march = MarchOwnerData::getInstance().getVobyI64March(mMapVo()->i64ObjID.toString());
     if (!march) return;
     try {
-        Suspend::showRender<ArmyDetailSuspendRender>(engine::RenderParams{
-            {"heroState", march->cWithHero}, {"clickClose", false}, {"backTouchable", true}});
+        // The detail takes only the troop answer of the march it names.
+        Suspend::showRender<ArmyDetailSuspendRender>(engine::RenderParams{{"heroState", march->cWithHero},
+                                                                          {"idMarch", march->i64MarchID},
+                                                                          {"clickClose", false},
+                                                                          {"backTouchable", true}});
     } catch (const std::exception& e) {
         rt::traceErrorf("garrison pop-up: troops not shown: {}", e.what());
         return;
