@@ -1,7 +1,8 @@
 // The map object pop-ups drawn offscreen as a headless run draws them: a
-// foreign city with captives, an ally's city, a garrison and a free resource
-// point at a 4:3 and a 16:9 stage. Set SARNHOLT_TEST_SHOTS to a folder to
-// keep the pictures.
+// foreign city with captives, an alliance's city to apply to, an ally's
+// city, the own city, a garrison, and a free and an own resource point, at a
+// 4:3 and a 16:9 stage; each stays on the stage. Set SARNHOLT_TEST_SHOTS to a
+// folder to keep the pictures.
 
 #include <gtest/gtest.h>
 
@@ -14,15 +15,54 @@
 #include "game/module/map/country/net/MapDetailEvent.h"
 #include "game/module/map/country/net/MapResourceData.h"
 #include "game/module/map/country/view/buildUI/MapBuildAllianceRender.h"
+#include "game/module/map/country/view/buildUI/MapBuildInviteRender.h"
 #include "game/module/map/country/view/buildUI/MapBuildNullRender.h"
+#include "game/module/map/country/view/buildUI/MapBuildSelfRender.h"
 #include "game/module/map/country/view/buildUI/MapGarrisonOtherRender.h"
 #include "game/module/map/country/view/buildUI/MapResourceNullRender.h"
+#include "game/module/map/country/view/buildUI/MapResourceSelfRender.h"
 #include "runtime/display/Stage.h"
 
 namespace {
 
 class MapPopupPicturesTest : public marchsetup::MarchSetUpFixture {
 protected:
+    std::vector<std::pair<std::string, std::string>> moreTexts() const override {
+        return {{"collect.collectTitle", "Mark"},
+                {"map.word50", "Send resources"},
+                {"map.word51", "Profile"},
+                {"map.word52", "Reinforce"},
+                {"map.word54", "Join"},
+                {"map.word55", "Apply"},
+                {"map.word57", "Lord: "},
+                {"map.word58", "Power: "},
+                {"map.word59", "Kills: "},
+                {"map.word60", "Alliance: "},
+                {"map.word61", "Kingdom: "},
+                {"map.word63", "Scout"},
+                {"map.word64", "Rally"},
+                {"map.word65", "Attack"},
+                {"map.word66", "Captured heroes"},
+                {"map.word69", "Bounty: "},
+                {"map.word70", "Free the heroes that "},
+                {"map.word71", " holds captive"},
+                {"map.word72", "Enter the city"},
+                {"map.word11", "Recall"},
+                {"map.word12", "Attack"},
+                {"map.word102", "Next unit"},
+                {"no", "none"},
+                {"number", "Amount"},
+                {"Kingdom2", "Kingdom 2"},
+                {"diLevelName", "Lv.{0} {1}"},
+                {"map.country.resourceDataRender.resDes", "Send troops here to gather what the point holds."},
+                {"map.country.resourceDataRender.resOwner", "Held by"},
+                {"map.country.resourceDataRender.resUnoccupied", "Nobody"},
+                {"map.country.resourceDataRender.resNote", "A gathering ends when the march is full."},
+                {"map.country.resourceNullRender.info", "Info"},
+                {"map.country.resourceNullRender.occupy", "Gather"},
+                {"map.country.resourceSelfRender.info", "Info"},
+                {"map.country.resourceSelfRender.back", "Recall"}};
+    }
     void shoot(const citypanel::Aspect& aspect, const std::string& name) {
         auto stage = std::make_shared<rt::Stage>(aspect.width, aspect.height, 0x305030);
         stage->addChild(pops);
@@ -33,6 +73,14 @@ protected:
         for (int y = 0; y < int(aspect.height); y += 7)
             for (int x = 0; x < int(aspect.width); x += 7) colours.insert(screen.pixel(x, y));
         EXPECT_GT(colours.size(), 10u) << name << " " << aspect.code;
+        // The whole pop-up stays on the stage.
+        ASSERT_TRUE(game::Suspend::hasOne());
+        auto render =
+            std::dynamic_pointer_cast<rt::DisplayObject>(game::Suspend::openSuspends().back()->itemRender());
+        ASSERT_TRUE(render);
+        const rt::Rectangle box = render->getBounds(stage.get());
+        EXPECT_GE(box.y, 0) << name << " " << aspect.code;
+        EXPECT_LE(box.y + box.height, aspect.height) << name << " " << aspect.code;
         pops->removeFromParent();
         game::Suspend::closeAll();
     }
@@ -99,10 +147,20 @@ TEST_F(MapPopupPicturesTest, CityGarrisonAndResourcePopUpsAtTwoAspectClasses) {
         cityDetail(501, 2);
         shoot(*aspect, "city-foreign");
 
+        object(505, 3, 4);
+        open<game::MapBuildApplyRender, game::MapBuildDataRender>(505);
+        cityDetail(505, 0);
+        shoot(*aspect, "city-apply");
+
         object(502, 3, 5);
         open<game::MapBuildAllianceRender, game::MapBuildDataRender>(502);
         cityDetail(502, 0);
         shoot(*aspect, "city-ally");
+
+        object(506, 3, 0);
+        open<game::MapBuildSelfRender, game::MapBuildDataRender>(506);
+        cityDetail(506, 0);
+        shoot(*aspect, "city-own");
 
         object(503, 4, 0);
         open<game::MapGarrisonOtherRender, game::MapBuildDataRender>(503);
@@ -116,6 +174,19 @@ TEST_F(MapPopupPicturesTest, CityGarrisonAndResourcePopUpsAtTwoAspectClasses) {
         detail->nLeftCapa = 4200;
         game::MapDetailEvent::fire(game::CountryBuildEvent::RESPOND_MAP_RESOURCE_DATA, detail);
         shoot(*aspect, "resource-free");
+
+        object(507, 1, 0)->sType = 6;
+        open<game::MapResourceSelfRender, game::MapResourceDataRender>(507);
+        auto gathering = std::make_shared<game::MapResourceDataReceiveVo>();
+        gathering->i64MapDataID = game::UInt64(507, 0);
+        gathering->nLeftCapa = 900;
+        gathering->nTotalCapa = 300;
+        gathering->nCollectSpeed = 25000;
+        gathering->nCollectStartTime = 1;
+        gathering->idOwner = 77;
+        gathering->sUserName = "Harrowgate";
+        game::MapDetailEvent::fire(game::CountryBuildEvent::RESPOND_MAP_RESOURCE_DATA, gathering);
+        shoot(*aspect, "resource-own-gold");
     }
 }
 

@@ -25,6 +25,7 @@
 #include "game/module/map/country/net/MapBuild.h"
 #include "game/module/map/country/net/MapBuildData.h"
 #include "game/module/map/country/view/buildUI/MapPopupDialogs.h"
+#include "game/module/map/country/view/buildUI/MapPopupHeader.h"
 #include "game/module/mapPanels/view/OperationButton.h"
 #include "runtime/app/Log.h"
 #include "runtime/controls/ControlEvents.h"
@@ -35,7 +36,6 @@ namespace game {
 namespace {
 
 constexpr double PAD = 20;
-constexpr double COLLECT_WIDTH = 80, COLLECT_HEIGHT = 50;
 constexpr double TOP_LINE_Y = 70;
 constexpr double ICON_SIZE = 82;
 constexpr double LINE_HEIGHT = 30;
@@ -88,17 +88,10 @@ std::shared_ptr<OperationButton> MapBuildDataRender::addOperation(const std::str
 
 void MapBuildDataRender::initRender() {
     const double width = _frameWidth;
-    _collectBtn = std::make_shared<GreenButton>(word("collect.collectTitle"), COLLECT_WIDTH, COLLECT_HEIGHT);
-    _collectBtn->setX(PAD);
-    _collectBtn->setY(PAD / 2);
-    _collectBtn->setVisible(!CountryBuildLogic::isOtherServer());
-    addChild(_collectBtn);
+    MapPopupHeader header = MapPopupHeader::build(*this, width);
+    _collectBtn = header.collectBtn;
+    _title = header.title;
     wire(_collectBtn, [this] { onCollect(); });
-
-    _title = std::make_shared<TitleRed>("", width * 2 / 3, width / 2);
-    _title->setX((width - width * 2 / 3) / 2);
-    _title->setY(PAD / 2);
-    addChild(_title);
 
     _topLine = std::make_shared<Jline>(width - 2 * PAD);
     _topLine->setX(PAD);

@@ -12,6 +12,7 @@
 #include "game/module/map/country/net/MapBuildData.h"
 #include "game/module/map/country/view/buildUI/MapBuildActions.h"
 #include "game/module/map/country/view/buildUI/MapHeroPrisonSuspend.h"
+#include "game/module/map/country/view/buildUI/MapPopupDialogs.h"
 #include "game/module/mapPanels/view/OperationButton.h"
 #include "runtime/app/Log.h"
 #include "runtime/text/TextMarkup.h"
@@ -106,6 +107,7 @@ void MapBuildNullRender::reLayoutForReword(const std::string& bounty) {
     _rewordMoney->setY(_rewordMeg->y() - TEXT_HEIGHT);
     _rewordMoney->setText(TypeTexts::word("map.word69") + bounty);
     addChild(_rewordMoney);
+    MapPopupDialogs::refit(suspendId());
 }
 
 void MapBuildNullRender::onProfileHandler() {

@@ -35,6 +35,10 @@ void MapPopupDialogs::setClickClose(const std::string& suspendId, bool value) {
     if (auto suspend = Suspend::getSuspendById(suspendId)) suspend->setClickClose(value);
 }
 
+void MapPopupDialogs::refit(const std::string& suspendId) {
+    if (auto suspend = Suspend::getSuspendById(suspendId)) suspend->refit();
+}
+
 void MapPopupDialogs::openCollect(const std::string& suspendId, const MapBuildReceiveVo& target,
                                   const std::string& name, uint32_t kind, bool holdOpen) {
     engine::RenderParams data{{"currentX", uint32_t(target.sPosX)},

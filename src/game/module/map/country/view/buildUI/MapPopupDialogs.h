@@ -18,6 +18,8 @@ public:
     // The item dialog of an item type.
     static void openItem(const std::string& suspendId, uint32_t itemType);
     static void setClickClose(const std::string& suspendId, bool value);
+    // Places the pop-up again after it has grown, so that it stays on the stage.
+    static void refit(const std::string& suspendId);
 };
 
 }  // namespace game

@@ -34,6 +34,7 @@
 #include "game/module/map/country/net/MapResourceData.h"
 #include "game/module/map/country/view/buildUI/ChooseArmyOutMediator.h"
 #include "game/module/map/country/view/buildUI/MapPopupDialogs.h"
+#include "game/module/map/country/view/buildUI/MapPopupHeader.h"
 #include "game/module/map/country/view/buildUI/MapResourceInfoAlertRender.h"
 #include "game/module/mapPanels/view/OperationButton.h"
 #include "game/utils/CommUtil.h"
@@ -46,12 +47,12 @@ namespace game {
 namespace {
 
 constexpr double PAD = 20;
-constexpr double COLLECT_WIDTH = 80, COLLECT_HEIGHT = 50;
 constexpr double TOP_LINE_Y = 70;
 constexpr double LINE_HEIGHT = 30;
 constexpr double LABEL_WIDTH = 140;
 constexpr double BUTTON_HEIGHT = 64;
 constexpr double GAP = 10;
+constexpr uint32_t BAR_TEXT = 0xFFFFFF;
 
 std::string word(std::string_view key) {
     return TypeTexts::word(key);
@@ -111,17 +112,10 @@ std::shared_ptr<OperationButton> MapResourceDataRender::addOperation(const std::
 
 void MapResourceDataRender::initRender() {
     const double width = _frameWidth;
-    _collectBtn = std::make_shared<GreenButton>(word("collect.collectTitle"), COLLECT_WIDTH, COLLECT_HEIGHT);
-    _collectBtn->setX(PAD);
-    _collectBtn->setY(PAD / 2);
-    _collectBtn->setVisible(!CountryBuildLogic::isOtherServer());
-    addChild(_collectBtn);
+    MapPopupHeader header = MapPopupHeader::build(*this, width);
+    _collectBtn = header.collectBtn;
+    _title = header.title;
     wire(_collectBtn, [this] { onCollect(); });
-
-    _title = std::make_shared<TitleRed>("", width * 2 / 3, width / 2);
-    _title->setX(width / 6);
-    _title->setY(PAD / 2);
-    addChild(_title);
 
     auto top = std::make_shared<Jline>(width - 2 * PAD);
     top->setX(PAD);
@@ -145,6 +139,8 @@ void MapResourceDataRender::initRender() {
         addChild(text);
         auto line = std::make_shared<TitleIconText>(inner - LABEL_WIDTH, 0, std::nullopt, "img_wood_s",
                                                     "s9_bgNongchangshuju", true, withIcon);
+        // The bar is dark: its value reads in light text.
+        if (line->valueText()) line->valueText()->setColor(BAR_TEXT);
         line->setX(PAD + LABEL_WIDTH);
         line->setY(y);
         addChild(line);
