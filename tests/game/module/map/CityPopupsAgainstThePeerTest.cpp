@@ -16,7 +16,7 @@
 #include "engine/display/DefaultAlertRender.h"
 #include "engine/display/JAlert.h"
 #include "engine/display/JButton.h"
-#include "engine/display/JFlashText.h"
+#include "engine/display/JProgressBar.h"
 #include "engine/display/JTextField.h"
 #include "engine/isolib/MapConfig.h"
 #include "engine/loading/Resource.h"
@@ -452,7 +452,7 @@ TEST_F(CityPopupsAgainstThePeerTest, TheOwnGatheringIsCountedFromThePeerAndRecal
     // 1.5 a second for the 30 s of the stay.
     EXPECT_EQ(own->gathering().total(), 45u);
     EXPECT_TRUE(own->gathering().playing());
-    EXPECT_EQ(own->mProgress()->textField()->text(), std::to_string(own->gathering().count()) + "/45");
+    EXPECT_EQ(own->mProgress()->progressBar()->text(), std::to_string(own->gathering().count()) + "/45");
 
     press(own->recallBtn());
     EXPECT_FALSE(game::Suspend::hasOne());

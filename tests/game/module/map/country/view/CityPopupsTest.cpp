@@ -184,7 +184,9 @@ TEST_F(CityPopupsTest, ALoneCityOpensItsPopOverAsksOnceAndTakesOnlyItsOwnDetail)
     auto suspend = game::Suspend::openSuspends().back();
     EXPECT_TRUE(suspend->touchBeginClose());
     EXPECT_DOUBLE_EQ(suspend->backGround()->alpha(), 0);
-    EXPECT_DOUBLE_EQ(popup->y(), game::Suspend::MID_TOP_Y);
+    // Near the top, raised just enough to stay on the 640 high stage.
+    EXPECT_DOUBLE_EQ(popup->y(), stageHeight - game::Suspend::FIT_MARGIN - 500);
+    ASSERT_LT(stageHeight - game::Suspend::FIT_MARGIN - 500, game::Suspend::MID_TOP_Y);
     EXPECT_DOUBLE_EQ(popup->x(), (stageWidth - 540) / 2);
     const auto frames = server->frames(framesBefore + 1);
     ASSERT_EQ(frames.size(), framesBefore + 1);
@@ -211,6 +213,9 @@ TEST_F(CityPopupsTest, ALoneCityOpensItsPopOverAsksOnceAndTakesOnlyItsOwnDetail)
     EXPECT_DOUBLE_EQ(popup->height(), 500 + game::MapBuildNullRender::REWORD_GROWTH);
     EXPECT_TRUE(popup->capturedBtn()->visible());
     EXPECT_EQ(popup->rewordMoney()->text(), TypeTexts::word("map.word69") + "0");
+    // Taller than the stage now: scaled down to fit it.
+    EXPECT_DOUBLE_EQ(popup->y(), game::Suspend::FIT_MARGIN);
+    EXPECT_DOUBLE_EQ(popup->scaleY(), (stageHeight - 2 * game::Suspend::FIT_MARGIN) / popup->height());
     detail(CITY, "Ann", "A", 2, 5);
     EXPECT_DOUBLE_EQ(popup->height(), 500 + game::MapBuildNullRender::REWORD_GROWTH);
 }

@@ -1,6 +1,7 @@
 #include "game/module/map/country/view/buildUI/MapResourceSelfRender.h"
 
 #include "engine/display/JFlashText.h"
+#include "engine/display/JProgressBar.h"
 #include "engine/display/JTextField.h"
 #include "game/common/HeartBeat.h"
 #include "game/customUI/button/GreenButton.h"
@@ -17,6 +18,7 @@ namespace game {
 namespace {
 
 constexpr double PAD = 20;
+constexpr uint32_t BAR_TEXT = 0xFFFFFF;
 constexpr double GAP = 5;
 constexpr double BUTTON_HEIGHT = 64;
 
@@ -38,13 +40,19 @@ void MapResourceSelfRender::initRender() {
     _progress2->setX(x);
     _progress2->setY(y);
     _progress2->setVisible(false);
-    _progress2->setProgress(0);
     addChild(_progress2);
     _progress = std::make_shared<ProgressTime>(BAR_WIDTH, BAR_HEIGHT, std::string());
     _progress->setX(x);
     _progress->setY(y);
-    _progress->setProgress(0);
     addChild(_progress);
+    // Counting bars: their centred label is all they say, no time.
+    for (const auto& bar : {_progress, _progress2}) {
+        bar->textField()->setVisible(false);
+        // Light, to read over both the fill and the dark rest of the bar.
+        if (bar->progressBar()->textField()) bar->progressBar()->textField()->setColor(BAR_TEXT);
+    }
+    showBar(*_progress, 0, "");
+    showBar(*_progress2, 0, TypeTexts::word("map.word102"));
     const double noteY = y + BAR_HEIGHT + GAP;
     const double shift = noteY - mNote()->y();
     mNote()->setY(noteY);
@@ -83,10 +91,15 @@ void MapResourceSelfRender::showRender(const std::any& data) {
 
 void MapResourceSelfRender::showCount() {
     setLeft(_count.left());
-    _progress->setProgress(_count.progress());
     const int64_t shown = std::min<int64_t>(_count.count(), _count.total());
-    _progress->textField()->setText(std::to_string(shown) + "/" + std::to_string(_count.total()));
-    _progress2->setProgress(std::min(1.0, _count.helpValue()));
+    showBar(*_progress, _count.progress(), std::to_string(shown) + "/" + std::to_string(_count.total()));
+    showBar(*_progress2, std::min(1.0, _count.helpValue()), TypeTexts::word("map.word102"));
+}
+
+void MapResourceSelfRender::showBar(ProgressTime& bar, double progress, const std::string& label) {
+    // The bar writes its own value over its label at each step.
+    bar.setProgress(progress);
+    bar.progressBar()->setText(label);
 }
 
 void MapResourceSelfRender::onRespondHandler(const std::shared_ptr<MapResourceDataReceiveVo>& detail) {

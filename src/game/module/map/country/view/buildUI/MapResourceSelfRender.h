@@ -39,6 +39,7 @@ protected:
 
 private:
     void showCount();
+    static void showBar(ProgressTime& bar, double progress, const std::string& label);
 
     ResourceGatherCount _count;
     std::shared_ptr<ProgressTime> _progress;
