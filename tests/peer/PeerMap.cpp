@@ -17,7 +17,7 @@ constexpr uint16_t WATCH_DETAIL = 5227, SERVER_LIST = 5230, CHECKPOINT = 5231, C
 constexpr uint16_t SCORE = 5239, REBEL = 5240;
 
 // MapObjType and MapMarchType values the peer tells apart.
-constexpr uint32_t RESOURCE = 1, MONSTER = 2, CITY = 3, HOLY = 6;
+constexpr uint32_t RESOURCE = 1, MONSTER = 2, CITY = 3, GARRISON = 4, ALLIANCE_CASTLE = 5, HOLY = 6;
 constexpr uint32_t SCOUT = 1, COLLECT = 3, HERO_MONSTER = 5, TO_CHECKPOINT = 9;
 
 void requireLogin(const PeerConnection& connection) {
@@ -35,7 +35,7 @@ void texts(FrameWriter& w, const std::vector<std::string>& entries) {
 std::vector<uint8_t> mapBuild(uint16_t action, const PeerMapObject& o) {
     FrameWriter w(MAP_BUILD);
     w.u16(action).u16(0).u32(o.modeType).u16(o.kingdom).u16(o.x).u16(o.y).u16(o.objType);
-    w.u64(o.id).u64(0).u64(o.owner).u16(o.type).u16(o.lev).u16(o.state).u16(0);
+    w.u64(o.id).u64(o.march).u64(o.owner).u16(o.type).u16(o.lev).u16(o.state).u16(0);
     w.u32(o.life).u32(o.fullLife).u32(0).u32(0).u32(o.allianceId).u32(0).u32(0);
     texts(w, {o.userName, o.allianceAbbr, o.allianceName});
     return w.bytes();
@@ -49,10 +49,13 @@ std::vector<uint8_t> queryReply(uint16_t action, uint16_t result, uint32_t p1, u
 std::vector<uint8_t> detail(const PeerMapObject& o) {
     const uint32_t holder = static_cast<uint32_t>(o.owner);
     switch (o.objType) {
-        case CITY: {
+        case CITY:
+        case GARRISON:
+        case ALLIANCE_CASTLE: {
             FrameWriter w(MAP_BUILD_DATA);
             w.u64(o.id).u64(1000).u64(0).u32(holder).u32(o.x).u32(o.y).u32(o.kingdom);
-            w.u32(0).u32(0).u32(0).u32(0).u32(o.embassySize).u32(o.embassyUsed).u32(0).u64(0).u32(0).u32(0);
+            w.u32(0).u32(0).u32(0).u32(0).u32(o.embassySize).u32(o.embassyUsed).u32(o.captives).u64(o.bounty);
+            w.u32(0).u32(o.autoJoin ? 1 : 0);
             texts(w, {o.userName, o.allianceAbbr, o.allianceName});
             return w.bytes();
         }
@@ -68,7 +71,14 @@ std::vector<uint8_t> detail(const PeerMapObject& o) {
         default: {
             FrameWriter w(MAP_RESOURCE_DATA);
             w.u64(o.id).i16(static_cast<int32_t>(o.type)).i16(static_cast<int32_t>(o.lev)).u32(o.amount);
-            w.u32(0).u32(0).u32(0).u32(holder).u32(0).u32(0).u32(0).u32(0);
+            w.u32(o.collectTotal)
+                .u32(o.collectSpeed)
+                .u32(o.collectStart)
+                .u32(holder)
+                .u32(0)
+                .u32(0)
+                .u32(0)
+                .u32(0);
             texts(w, {o.userName, o.allianceAbbr, o.allianceName});
             return w.bytes();
         }
@@ -286,6 +296,34 @@ const PeerMapObject* PeerMap::home() const {
     return found == objects.end() ? nullptr : &*found;
 }
 
+void PeerMap::holdTile(PeerConnection& c, const PeerMarch& m) {
+    PeerMapObject* tile = objectAt(m.kingdom, m.targetX, m.targetY);
+    const PeerMapObject* city = home();
+    if (!tile || !city) return;
+    tile->owner = city->owner;
+    tile->allianceId = city->allianceId;
+    tile->userName = city->userName;
+    tile->march = m.id;
+    tile->collectStart = now();
+    tile->collectSpeed = gatherSpeed;
+    tile->collectTotal = static_cast<uint32_t>(
+        std::min<uint64_t>(tile->amount, uint64_t{gatherSpeed} * gatherSeconds / 10000));
+    c.send(mapBuild(2, *tile));
+}
+
+void PeerMap::freeTile(PeerConnection& c, const PeerMarch& m) {
+    PeerMapObject* tile = objectAt(m.kingdom, m.targetX, m.targetY);
+    if (!tile || tile->march != m.id) return;
+    const uint64_t gathered = uint64_t{now() - tile->collectStart} * tile->collectSpeed / 10000;
+    tile->amount -= static_cast<uint32_t>(std::min<uint64_t>({gathered, tile->collectTotal, tile->amount}));
+    tile->owner = 0;
+    tile->allianceId = 0;
+    tile->userName.clear();
+    tile->march = 0;
+    tile->collectStart = tile->collectSpeed = tile->collectTotal = 0;
+    c.send(mapBuild(2, *tile));
+}
+
 void PeerMap::sendLatest(const std::vector<uint8_t>& bytes) {
     _peer.sendTo(Role::Game, bytes);
 }
@@ -367,6 +405,7 @@ void PeerMap::finishDue() {
                 m.startTime = now();
                 m.endTime = now() + gatherSeconds;
                 push(m);
+                holdTile(*connection, m);
             } else {
                 turnBack(m);
             }
@@ -374,6 +413,7 @@ void PeerMap::finishDue() {
             continue;
         }
         if (m.state == 3) {
+            freeTile(*connection, m);
             turnBack(m);
             ++i;
             continue;
@@ -490,7 +530,8 @@ void PeerMap::answerMarch(PeerConnection& c, const ReceivedFrame& f) {
             PeerMarch* m = march(o.march);
             if (!m) return refuse(NO_MARCH);
             if (m->state == 3) {
-                // Gathering: it comes back the whole way.
+                // Gathering: it leaves the tile and comes back the whole way.
+                freeTile(c, *m);
                 m->state = 2;
                 std::swap(m->sourceX, m->targetX);
                 std::swap(m->sourceY, m->targetY);

@@ -17,7 +17,7 @@ struct ReceivedFrame;
 struct PeerMapObject {
     uint64_t id = 0;
     uint32_t kingdom = 1, x = 0, y = 0;
-    // MapObjType: 1 resource, 2 monster, 3 city, 6 holy land, 7 checkpoint.
+    // MapObjType: 1 resource, 2 monster, 3 city, 4 garrison, 5 alliance castle, 6 holy land, 7 checkpoint.
     uint32_t objType = 1;
     uint32_t modeType = 1, type = 0, lev = 1, state = 0;
     // A monster's life and full life.
@@ -30,6 +30,16 @@ struct PeerMapObject {
     uint32_t embassySize = 0, embassyUsed = 0;
     // A resource tile: the amount left.
     uint32_t amount = 0;
+    // A city: the captured heroes it holds, the bounty on them, and whether its alliance admits
+    // members without approval.
+    uint32_t captives = 0;
+    uint64_t bounty = 0;
+    bool autoJoin = false;
+    // The march that holds it: a garrison's, or the one gathering on a resource tile.
+    uint64_t march = 0;
+    // A resource tile being gathered: since when (server seconds), how fast (ten-thousandths
+    // of a unit a second) and how much the march takes in all.
+    uint32_t collectStart = 0, collectSpeed = 0, collectTotal = 0;
 };
 
 // One march as the server keeps it.
@@ -117,8 +127,10 @@ public:
     // A march with troops is slower: one second more for every full `troopsPerSecond`
     // troops (0: troops do not slow it down).
     uint32_t troopsPerSecond = 0;
-    // How long a gathering march stays on its resource tile.
+    // How long a gathering march stays on its resource tile, and how fast it gathers there
+    // (ten-thousandths of a unit a second).
     uint32_t gatherSeconds = 30;
+    uint32_t gatherSpeed = 15000;
     uint32_t viewRadius = 10;
     size_t maxMarches = 3;
     size_t maxBookmarks = 5;
@@ -173,8 +185,9 @@ public:
     void startRally(const PeerRally& rally);
     // Moves every own march whose leg has ended at the server time: on
     // arrival it is put on its target (5208 action 16), then a gathering
-    // march on a resource tile stays (state 3) for `gatherSeconds` and every
-    // other turns back (state 2); back home it leaves the map (5209).
+    // march on a resource tile stays (state 3) for `gatherSeconds`, holding
+    // the tile (5203 action 2) until it leaves, and every other turns back
+    // (state 2); back home it leaves the map (5209).
     void finishDue();
 
 private:
@@ -193,6 +206,9 @@ private:
     // The time of a march from the player's city: the distance's, and the troops'.
     uint32_t marchTime(uint32_t fromX, uint32_t fromY, uint32_t toX, uint32_t toY, uint32_t troops) const;
     const PeerMapObject* home() const;
+    // The tile a gathering march holds while it stays, freed when it leaves; both told as a 5203 update.
+    void holdTile(PeerConnection& c, const PeerMarch& march);
+    void freeTile(PeerConnection& c, const PeerMarch& march);
 
     // Sends what entered the area (5203 action 1) and what left it (5201 action 1).
     void streamArea(PeerConnection& c, uint32_t group, uint32_t x, uint32_t y);

@@ -12,6 +12,7 @@
 
 #include <asio/signal_set.hpp>
 
+#include "peer/PeerAlliance.h"
 #include "peer/PeerBuildings.h"
 #include "peer/PeerEconomy.h"
 #include "peer/PeerEquipment.h"
@@ -217,6 +218,8 @@ int main(int argc, char** argv) {
         tavern.giveSampleAccount();
         testpeer::PeerPrison prison(peer, items);
         prison.giveSampleAccount();
+        // Applications to alliances and invitations, answered as refused: the sample world has none.
+        testpeer::PeerAlliance alliance(peer);
         // Troops, academy, chests, bank, shops, offers, tasks, activities and rankings; the
         // chests, badges and sign-in days as the sample player sees them.
         testpeer::PeerEconomy economy(peer, playerState);

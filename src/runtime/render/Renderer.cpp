@@ -290,10 +290,13 @@ bool Renderer::addRect(const std::array<RenderVertex, 4>& q) {
     if (p1.color != p0.color || p2.color != p0.color || p3.color != p0.color) return false;
     Piece piece;
     piece.rect = true;
-    piece.dst[0] = p0.x;
-    piece.dst[1] = p0.y;
-    piece.dst[2] = p1.x - p0.x;
-    piece.dst[3] = p2.y - p0.y;
+    // Edges on whole pixels, so that pieces which meet off the pixel grid
+    // (a scaled nine-slice frame) still meet without a gap between them.
+    const float x0 = std::round(p0.x), y0 = std::round(p0.y);
+    piece.dst[0] = x0;
+    piece.dst[1] = y0;
+    piece.dst[2] = std::round(p1.x) - x0;
+    piece.dst[3] = std::round(p2.y) - y0;
     piece.color = p0.color;
     if (_batchTexture) {
         if (p0.u != p2.u || p1.u != p3.u || p0.v != p1.v || p2.v != p3.v || p1.u <= p0.u || p2.v <= p0.v)

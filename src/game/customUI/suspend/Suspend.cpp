@@ -78,6 +78,7 @@ std::shared_ptr<Suspend> Suspend::showRender(const RenderFactory& render, std::a
 
     rt::DisplayObject& view = *suspend->_renderView;
     view.setX(x != 0 ? x : engine::halfShift(stageWidth - item.renderWidth()));
+    suspend->_ownX = x != 0;
     view.setY(y != 0 ? y : engine::halfShift(stageHeight - item.renderHeight()));
     Suspend* self = suspend.get();
     suspend->_renderListener =
@@ -86,8 +87,8 @@ std::shared_ptr<Suspend> Suspend::showRender(const RenderFactory& render, std::a
     root->addChild(suspend);
 
     suspend->setBgAlpha(params.number("alpha", 0.5));
-    std::string layout = params.text("layout");
-    if (!layout.empty()) suspend->applyLayout(layout);
+    suspend->_layout = params.text("layout");
+    if (!suspend->_layout.empty()) suspend->applyLayout(suspend->_layout);
     suspend->_closeFun = std::move(closeHandler);
 
     // The older pop-over of the same id goes once the new one is on screen.
@@ -127,7 +128,21 @@ void Suspend::applyLayout(const std::string& words) {
     else if (has("midBottom"))
         _renderView->setY(stageHeight - _itemRender->renderHeight() - MID_BOTTOM_MARGIN);
     else if (has("midTop"))
-        _renderView->setY(MID_TOP_Y);
+        placeMidTop();
+}
+
+void Suspend::placeMidTop() {
+    const double width = _itemRender->renderWidth(), height = _itemRender->renderHeight();
+    const double room = stageHeight - 2 * FIT_MARGIN;
+    const double scale = height > room && height > 0 ? room / height : 1;
+    _renderView->setScaleX(scale);
+    _renderView->setScaleY(scale);
+    if (!_ownX) _renderView->setX(engine::halfShift(stageWidth - width * scale));
+    _renderView->setY(std::max(FIT_MARGIN, std::min(MID_TOP_Y, stageHeight - FIT_MARGIN - height * scale)));
+}
+
+void Suspend::refit() {
+    if (!_layout.empty() && !isDisposed()) applyLayout(_layout);
 }
 
 std::shared_ptr<Suspend> Suspend::getSuspendById(const std::string& id) {

@@ -32,6 +32,9 @@ namespace game {
 // "backTouchable" (no: the backdrop lets touches through and the pop-over
 // watches every touch on the stage), "layout" (placement words: "left",
 // "right", "top", "bottom", "midBottom", "midTop", matched case-sensitively).
+// A "midTop" render stands MID_TOP_Y from the top while it fits below that;
+// a taller one is raised, and one taller than the stage is scaled down, so
+// that it keeps FIT_MARGIN from the stage's edges.
 class Suspend : public rt::Sprite {
 public:
     using RenderFactory = std::function<std::shared_ptr<ISuspendRender>()>;
@@ -41,6 +44,7 @@ public:
     static constexpr double TAP_DISTANCE = 10;
     static constexpr double MID_BOTTOM_MARGIN = 205;
     static constexpr double MID_TOP_Y = 155;
+    static constexpr double FIT_MARGIN = 10;
 
     // The hint layer and the stage size; called once by the game layer.
     static void initilize(std::shared_ptr<rt::DisplayObjectContainer> layer, double stageWidth,
@@ -72,7 +76,11 @@ public:
     void setItemRender(std::shared_ptr<ISuspendRender> render);
     const std::shared_ptr<rt::Quad>& backGround() const { return _backGround; }
     bool clickClose() const { return _clickClose; }
+    // A pop-up holds itself open while a dialog of its own is up.
+    void setClickClose(bool value) { _clickClose = value; }
     bool touchBeginClose() const { return _touchBeginClose; }
+    // Places the render again by its layout words, after it has changed size.
+    void refit();
 
     void dispose() override;
 
@@ -85,6 +93,7 @@ private:
     };
 
     void applyLayout(const std::string& words);
+    void placeMidTop();
     void onTouch(const rt::TouchEvent& event);
     void closeByUser();
     static TouchHelp& touchHelp();
@@ -101,6 +110,9 @@ private:
     bool _clickClose = true;
     bool _touchBeginClose = false;
     bool _onStage = false;
+    // The layout words it was opened with, and whether it was given its own x.
+    std::string _layout;
+    bool _ownX = false;
     rt::ScopedListener _renderListener;
     rt::ScopedListener _touchListener;
 };

@@ -205,13 +205,15 @@ TEST_F(MapAgainstThePeerTest, AMarchIsStoredBeforeItsViewsHearFromItsStartToItsR
     EXPECT_EQ(own->nParam3, 500u);
     EXPECT_EQ(own->cMarchState, 1u);
 
-    // At its resource tile it is put on its target and gathers, then turns home.
+    // At its resource tile it is put on its target and gathers there, holding the tile, then turns home.
     calls.clear();
     serverWait(8);
-    ASSERT_TRUE(pump([&] { return count("ICountryMarchUpdate 9000 held") == 1; }));
+    ASSERT_TRUE(pump([&] { return count("ICountryBuild 2001") == 1; }));
     EXPECT_EQ(calls,
               (std::vector<std::string>{"ICountryMarchReach 9000 held", "ICountryMarchOwnerUpdate 9000 held",
-                                        "ICountryMarchUpdate 9000 held"}));
+                                        "ICountryMarchUpdate 9000 held", "ICountryBuild 2001"}));
+    EXPECT_EQ(stored(2001)->i64Owner, UInt64(7, 0));
+    EXPECT_EQ(stored(2001)->i64ObjID, UInt64(9000, 0));
     EXPECT_EQ(game::MarchOwnerData::getInstance().getVobyI64March("9000")->cMarchState, 3u);
     calls.clear();
     serverWait(map->gatherSeconds - 1);
@@ -220,6 +222,7 @@ TEST_F(MapAgainstThePeerTest, AMarchIsStoredBeforeItsViewsHearFromItsStartToItsR
     serverWait(1);
     ASSERT_TRUE(pump([&] { return count("ICountryMarchUpdate 9000 held") == 1; }));
     EXPECT_EQ(game::MarchOwnerData::getInstance().getVobyI64March("9000")->cMarchState, 2u);
+    EXPECT_EQ(stored(2001)->i64Owner, UInt64()) << "the tile is free again";
     calls.clear();
     serverWait(8);
     ASSERT_TRUE(pump([&] { return count("ICountryMarchDisappare held") == 1; }));

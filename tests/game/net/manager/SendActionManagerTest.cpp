@@ -372,8 +372,6 @@ std::vector<WriterRow> coreRows() {
                                                                         "AllianceSearchSend"),
         actionRow<game::AllianceCreateSendVo, game::AllianceCreateInfoSend>(game::Protocol::ALLIANCE_CREATE,
                                                                             "AllianceCreateInfoSend"),
-        actionRow<game::AllianceMemberSendVo, game::AllianceMemberInfoSend>(
-            game::Protocol::ALLIANCE_MEMBER_INFO, "AllianceMemberInfoSend"),
         actionRow<game::AllianceGiftSendVo, game::AllianceGiftSend>(game::Protocol::ALLIANCE_GIFT,
                                                                     "AllianceGiftSend"),
         actionRow<game::AllianceQueryCommentSendVo, game::AllianceQueryCommentSend>(
@@ -592,6 +590,13 @@ std::vector<WriterRow> cityAndEconomyRows() {
              vo.nParam6 = 5;
          }),
          WireBytes().u16(5).u16(0).u32(1002).u32(700027).u32(6).u32(7).u32(2).u32(0).u32(5).u32(0)},
+        // An invitation of player 70001 into the own alliance.
+        {P::ALLIANCE_MEMBER_INFO, "AllianceMemberInfoSend", typeid(game::AllianceMemberInfoSend),
+         make<game::AllianceMemberSendVo>([](auto& vo) {
+             vo.sAction = 3;
+             vo.id = 70001;
+         }),
+         WireBytes().u16(3).u16(0).u32(70001).u32(0).u32(0).u32(0).u32(0)},
         // The statistics of alliance 7.
         {P::STATISTICS_DATA, "StatisticsInfoSend", typeid(game::StatisticsInfoSend),
          make<game::StatisticsInfoSendVo>([](auto& vo) {

@@ -2,6 +2,7 @@
 
 #include "game/module/alliance/data/AllianceItemInfoData.h"
 #include "game/module/alliance/net/AllianceItemSign.h"
+#include "game/module/alliance/net/AllianceMemberInfo.h"
 #include "game/module/alliance/net/StatisticsInfo.h"
 #include "game/net/manager/SendActionManager.h"
 
@@ -26,6 +27,25 @@ void AllianceNetLogic::getAllianceStatisticsData(uint32_t allianceId) {
     vo.sAction = StatisticsActionType::MSG_STATISTICS_DATA_ACTION_QUERY_ALLIANCE;
     vo.iData = UInt64(allianceId, 0);
     SendActionManager::getInstance().sendMsgVo(vo);
+}
+
+namespace {
+
+void sendMember(uint32_t action, uint32_t id) {
+    AllianceMemberSendVo vo;
+    vo.sAction = action;
+    vo.id = id;
+    SendActionManager::getInstance().sendMsgVo(vo);
+}
+
+}  // namespace
+
+void AllianceNetLogic::inviteAlliance(uint32_t playerId) {
+    sendMember(AllianceMemberActionType::INVITE, playerId);
+}
+
+void AllianceNetLogic::requestAlliance(uint32_t allianceId) {
+    sendMember(AllianceMemberActionType::APPLY, allianceId);
 }
 
 }  // namespace game

@@ -13,6 +13,10 @@ public:
                                               uint32_t packSize);
     // 5083 action 2: an alliance's statistics lines.
     static void getAllianceStatisticsData(uint32_t allianceId);
+    // 5101 action 3: invites that player into the own alliance.
+    static void inviteAlliance(uint32_t playerId);
+    // 5101 action 1: applies to, or joins, that alliance.
+    static void requestAlliance(uint32_t allianceId);
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "game/configs/ItemCfgLogic.h"
+#include "game/data/CityData.h"
 #include "game/data/MyStaticData.h"
 #include "game/data/datas/SkillInfoData.h"
 #include "game/data/datas/equip/EquipInfoData.h"
@@ -63,6 +64,14 @@ std::vector<std::shared_ptr<const HeroIconCfgVo>> HeroLogic::getHeroIconList() {
     if (auto store = MyStaticData::current())
         for (const auto& entry : store->heroIcon) rows.push_back(entry.row);
     return rows;
+}
+
+std::string HeroLogic::getHeroUrl(uint32_t lookface, const std::string& suffix) {
+    if (lookface == 0 && CityData::player) lookface = CityData::player->hero.lookface;
+    auto store = MyStaticData::current();
+    std::shared_ptr<const HeroIconCfgVo> row = store ? store->heroIcon.get(lookface) : nullptr;
+    if (!row) return "";
+    return row->catalog + "/" + std::to_string(row->icon) + suffix + ".img";
 }
 
 uint32_t HeroLogic::stateClass(uint32_t state) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "game/configs/database/vo/HeroIconCfgVo.h"
@@ -22,6 +23,10 @@ public:
 
     // Every "heroIcon" row; its length is the number of portraits.
     static std::vector<std::shared_ptr<const HeroIconCfgVo>> getHeroIconList();
+    // The picture address of a portrait: its row's catalog, "/", icon, the
+    // suffix and ".img"; 0 is the player's own hero's look, and an id
+    // without a row gives "".
+    static std::string getHeroUrl(uint32_t lookface, const std::string& suffix = "");
     // The class of a hero state: 1 and 6 free, 2 and 5 captured, 3 and 4 dead; 0 for another state.
     static uint32_t stateClass(uint32_t state);
     // In percent points: the learned skills of that effect (the value of

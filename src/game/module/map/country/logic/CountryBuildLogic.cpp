@@ -24,6 +24,17 @@
 #include "game/module/map/country/data/MapInfoData.h"
 #include "game/module/map/country/events/CountryBuildEvent.h"
 #include "game/module/map/country/logic/CountryNetLogic.h"
+#include "game/module/map/country/view/buildUI/MapAllianceOtherCityRender.h"
+#include "game/module/map/country/view/buildUI/MapBuildAllianceRender.h"
+#include "game/module/map/country/view/buildUI/MapBuildInviteRender.h"
+#include "game/module/map/country/view/buildUI/MapBuildOtherRender.h"
+#include "game/module/map/country/view/buildUI/MapBuildSelfRender.h"
+#include "game/module/map/country/view/buildUI/MapGarrisonAllianceRender.h"
+#include "game/module/map/country/view/buildUI/MapGarrisonOtherRender.h"
+#include "game/module/map/country/view/buildUI/MapGarrisonSelfRender.h"
+#include "game/module/map/country/view/buildUI/MapResourceNullRender.h"
+#include "game/module/map/country/view/buildUI/MapResourceOtherRender.h"
+#include "game/module/map/country/view/buildUI/MapResourceSelfRender.h"
 #include "game/module/mapPanels/view/MapPanelRender.h"
 #include "game/module/mapPanels/view/OperationButton.h"
 #include "game/module/noob/data/NoobData.h"
@@ -53,6 +64,27 @@ Container popover(const std::string& name, std::any data = {}) {
                                    std::move(data));
     } catch (const std::logic_error& e) {
         rt::traceErrorf("country map: {} not shown: {}", name, e.what());
+        return nullptr;
+    }
+}
+
+// The pop-over of a built map pop-up, with the usual data.
+template <typename Render>
+Container popup(const std::string& id) {
+    try {
+        return Suspend::showRender([] { return MapBuildDataRender::create<Render>(); }, popoverData(id));
+    } catch (const std::logic_error& e) {
+        rt::traceErrorf("country map: pop-up not shown: {}", e.what());
+        return nullptr;
+    }
+}
+
+template <typename Render>
+Container resourcePopup(RenderParams data) {
+    try {
+        return Suspend::showRender([] { return MapResourceDataRender::create<Render>(); }, std::move(data));
+    } catch (const std::logic_error& e) {
+        rt::traceErrorf("country map: pop-up not shown: {}", e.what());
         return nullptr;
     }
 }
@@ -136,19 +168,21 @@ void CountryBuildLogic::routeObject(const MapBuildReceiveVo& build, const rt::Po
                 opened = popover("MonsterDeathRender", popoverData(id));
             } else if (build.i64Owner == UInt64()) {
                 if (isOtherServer() || NoobData::resCmpl) {
-                    opened = popover("MapResourceNullRender", popoverData(id));
+                    opened = resourcePopup<MapResourceNullRender>(popoverData(id));
                 } else {
                     RenderParams data = popoverData(id);
                     data.set("touchBeginClose", false);
                     data.set("backTouchable", true);
                     data.set("noob", true);
-                    opened = popover("MapResourceNullRender", data);
+                    opened = resourcePopup<MapResourceNullRender>(data);
                     lock = false;
                     NoobData::resCmpl = true;
                     NoobNetLogic::setNoobStep(RESOURCE_NOOB_SAVE);
                 }
+            } else if (own) {
+                opened = resourcePopup<MapResourceSelfRender>(popoverData(id));
             } else {
-                opened = popover(own ? "MapResourceSelfRender" : "MapResourceOtherRender", popoverData(id));
+                opened = resourcePopup<MapResourceOtherRender>(popoverData(id));
             }
             break;
         case MONSTER: {
@@ -169,29 +203,37 @@ void CountryBuildLogic::routeObject(const MapBuildReceiveVo& build, const rt::Po
         }
         case CITY: {
             const uint32_t theirs = build.nParam5;
-            std::string name;
             if (own)
-                name = "MapBuildSelfRender";
+                opened = popup<MapBuildSelfRender>(id);
             else if (alliance == 0)
-                name = theirs == 0 ? "MapBuildNullRender" : "MapBuildApplyRender";
+                opened = theirs == 0 ? popup<MapBuildNullRender>(id) : popup<MapBuildApplyRender>(id);
             else if (theirs == 0)
-                name = isInvitePlayerEnterMyAlliance() ? "MapBuildInviteRender" : "MapBuildNullRender";
+                opened = isInvitePlayerEnterMyAlliance() ? popup<MapBuildInviteRender>(id)
+                                                         : popup<MapBuildNullRender>(id);
             else
-                name = theirs == alliance ? "MapBuildAllianceRender" : "MapBuildOtherRender";
-            opened = popover(name, popoverData(id));
+                opened =
+                    theirs == alliance ? popup<MapBuildAllianceRender>(id) : popup<MapBuildOtherRender>(id);
             break;
         }
         case GARRISON:
-            opened = popover(own                                          ? "MapGarrisonSelfRender"
-                             : alliance != 0 && build.nParam5 == alliance ? "MapGarrisonAllianceRender"
-                                                                          : "MapGarrisonOtherRender",
-                             popoverData(id));
+            if (own)
+                opened = popup<MapGarrisonSelfRender>(id);
+            else if (alliance != 0 && build.nParam5 == alliance)
+                opened = popup<MapGarrisonAllianceRender>(id);
+            else
+                opened = popup<MapGarrisonOtherRender>(id);
             break;
         case ALLIANCE_BUILD:
-            // The full panel of the own alliance's building stands in as a pop-over until it is built.
-            opened = popover(alliance != 0 && build.i64Owner == UInt64(alliance, 0)
-                                 ? "MapAllianceMyCityMediator"
-                                 : "MapAllianceOtherCityRender");
+            if (alliance != 0 && build.i64Owner == UInt64(alliance, 0)) {
+                // The full panel of the own alliance's castle stands in as a pop-over until it is built.
+                opened = popover("MapAllianceMyCityMediator");
+            } else {
+                try {
+                    opened = Suspend::showRender<MapAllianceOtherCityRender>();
+                } catch (const std::logic_error& e) {
+                    rt::traceErrorf("country map: castle pop-up not shown: {}", e.what());
+                }
+            }
             break;
         case HOLY:
             opened = popover("MapHolyLandRender", popoverData(id));

@@ -81,6 +81,7 @@ protected:
         CitySceneFixture::TearDown();
     }
     static void resetCountry() {
+        game::MapInfoData::getInstnace().dataDispose();
         game::CountryData::resetForTests();
         game::CountryNetLogic::resetForTests();
         game::CountryMapLogic::resetForTests();
@@ -97,6 +98,24 @@ protected:
         for (int i = 0; i < 200 && !country->laidOut(); ++i) pump();
         ASSERT_TRUE(country->laidOut()) << "the country map never laid out";
         frame();
+    }
+    // A pushed object of kingdom 7.
+    static std::shared_ptr<game::MapBuildReceiveVo> object(uint64_t id, uint32_t x, uint32_t y, uint32_t kind,
+                                                           uint32_t model = 300100) {
+        auto build = std::make_shared<game::MapBuildReceiveVo>();
+        build->sAction = 1;
+        build->sServerGroup = 7;
+        build->sPosX = x;
+        build->sPosY = y;
+        build->sObjType = kind;
+        build->nModeType = model;
+        build->sParam = 7;
+        build->i64MapDataID = game::UInt64::fromValue(id);
+        return build;
+    }
+    void push(const std::shared_ptr<game::MapBuildReceiveVo>& build) {
+        game::MapInfoData::getInstnace().add(build);
+        layer().refreshBuild(*build);
     }
     game::CountryBuildLayer& layer() const { return *country->buildLayer(); }
     // The frames the server has received, waiting for at least `count`.

@@ -26,24 +26,6 @@ protected:
     static std::string bodyHex(uint32_t protocol, const Bytes& body, uint32_t index) {
         return nettest::hex(nettest::clientFrame(protocol, body, index));
     }
-    // A pushed object of kingdom 7.
-    static std::shared_ptr<game::MapBuildReceiveVo> object(uint64_t id, uint32_t x, uint32_t y, uint32_t kind,
-                                                           uint32_t model = 300100) {
-        auto build = std::make_shared<game::MapBuildReceiveVo>();
-        build->sAction = 1;
-        build->sServerGroup = 7;
-        build->sPosX = x;
-        build->sPosY = y;
-        build->sObjType = kind;
-        build->nModeType = model;
-        build->sParam = 7;
-        build->i64MapDataID = game::UInt64::fromValue(id);
-        return build;
-    }
-    void push(const std::shared_ptr<game::MapBuildReceiveVo>& build) {
-        game::MapInfoData::getInstnace().add(build);
-        layer().refreshBuild(*build);
-    }
     void drag(double fromX, double fromY, double toX, double toY) {
         for (auto [phase, x, y] :
              {std::tuple{rt::TouchPhase::BEGAN, fromX, fromY}, std::tuple{rt::TouchPhase::MOVED, toX, toY},
@@ -354,24 +336,23 @@ TEST_P(TapRoutingTest, TheObjectsPopUpAndItsDetailQuery) {
 INSTANTIATE_TEST_SUITE_P(
     Objects, TapRoutingTest,
     ::testing::Values(RouteCase{"Corpse", 1, 10, 0, 0, 0, 0, "MonsterDeathRender", true},
-                      RouteCase{"ResourceType20ByOwner", 1, 20, 0, 0, 0, 0, "MapResourceNullRender", true},
-                      RouteCase{"OwnResource", 1, 1, 77, 0, 0, 0, "MapResourceSelfRender", true},
-                      RouteCase{"OthersResource", 1, 1, 99, 0, 0, 0, "MapResourceOtherRender", true},
+                      RouteCase{"ResourceType20ByOwner", 1, 20, 0, 0, 0, 0, "MapResourceDataRender", true},
+                      RouteCase{"OwnResource", 1, 1, 77, 0, 0, 0, "MapResourceDataRender", true},
+                      RouteCase{"OthersResource", 1, 1, 99, 0, 0, 0, "MapResourceDataRender", true},
                       RouteCase{"MonsterWithoutAlliance", 2, 1, 0, 0, 0, 0, "dialog", false},
                       RouteCase{"MonsterWithAlliance", 2, 1, 0, 0, 5, 1, "HeroAttackMonsterRender", true},
-                      RouteCase{"OwnCity", 3, 0, 77, 0, 0, 0, "MapBuildSelfRender", true},
+                      RouteCase{"OwnCity", 3, 0, 77, 0, 0, 0, "MapBuildDataRender", true},
                       RouteCase{"LoneCityLonePlayer", 3, 0, 99, 0, 0, 0, "MapBuildNullRender", true},
-                      RouteCase{"AllianceCityLonePlayer", 3, 0, 99, 4, 0, 0, "MapBuildApplyRender", true},
+                      RouteCase{"AllianceCityLonePlayer", 3, 0, 99, 4, 0, 0, "MapBuildNullRender", true},
                       RouteCase{"LoneCityRank3", 3, 0, 99, 0, 5, 3, "MapBuildNullRender", true},
-                      RouteCase{"LoneCityRank4", 3, 0, 99, 0, 5, 4, "MapBuildInviteRender", true},
+                      RouteCase{"LoneCityRank4", 3, 0, 99, 0, 5, 4, "MapBuildNullRender", true},
                       RouteCase{"OtherAllianceCity", 3, 0, 99, 4, 5, 1, "MapBuildOtherRender", true},
                       RouteCase{"AlliedCity", 3, 0, 99, 5, 5, 1, "MapBuildAllianceRender", true},
-                      RouteCase{"OwnGarrison", 4, 0, 77, 0, 0, 0, "MapGarrisonSelfRender", true},
-                      RouteCase{"AlliedGarrison", 4, 0, 99, 5, 5, 1, "MapGarrisonAllianceRender", true},
-                      RouteCase{"LoneGarrisonLonePlayer", 4, 0, 99, 0, 0, 0, "MapGarrisonOtherRender", true},
+                      RouteCase{"OwnGarrison", 4, 0, 77, 0, 0, 0, "MapBuildDataRender", true},
+                      RouteCase{"AlliedGarrison", 4, 0, 99, 5, 5, 1, "MapBuildDataRender", true},
+                      RouteCase{"LoneGarrisonLonePlayer", 4, 0, 99, 0, 0, 0, "MapBuildDataRender", true},
                       RouteCase{"OwnAllianceBuilding", 5, 0, 5, 0, 5, 1, "MapAllianceMyCityMediator", true},
-                      RouteCase{"OtherAllianceBuilding", 5, 0, 6, 0, 5, 1, "MapAllianceOtherCityRender",
-                                true},
+                      RouteCase{"OtherAllianceBuildingHasNoPopUpId", 5, 0, 6, 0, 5, 1, "", true},
                       RouteCase{"HolyLand", 6, 0, 0, 0, 0, 0, "MapHolyLandRender", true},
                       RouteCase{"Checkpoint", 7, 0, 0, 0, 0, 0, "MapCheckPointAlertRender", true},
                       RouteCase{"Rebels", 8, 0, 0, 0, 0, 0, "RebelArmyRender", true},

@@ -45,14 +45,14 @@ namespace marchsetup {
 using nettest::Bytes;
 using nettest::WireBytes;
 
-// Texts whose values are their own key paths, nested as the language table nests them.
-inline std::string keysXml(const std::vector<std::string>& keys) {
+// Texts under their keys, nested as the language table nests them.
+inline std::string textsXml(const std::vector<std::pair<std::string, std::string>>& texts) {
     struct Node {
         std::map<std::string, Node> children;
         std::string text;
     };
     Node root;
-    for (const std::string& key : keys) {
+    for (const auto& [key, text] : texts) {
         Node* at = &root;
         size_t start = 0;
         while (true) {
@@ -61,7 +61,7 @@ inline std::string keysXml(const std::vector<std::string>& keys) {
             if (dot == std::string::npos) break;
             start = dot + 1;
         }
-        at->text = key;
+        at->text = text;
     }
     std::function<std::string(const Node&)> write = [&](const Node& node) {
         std::string out = node.text;
@@ -70,6 +70,13 @@ inline std::string keysXml(const std::vector<std::string>& keys) {
         return out;
     };
     return write(root);
+}
+
+// Texts whose values are their own key paths.
+inline std::string keysXml(const std::vector<std::string>& keys) {
+    std::vector<std::pair<std::string, std::string>> texts;
+    for (const std::string& key : keys) texts.emplace_back(key, key);
+    return textsXml(texts);
 }
 
 // A 5207 request as the panel writes it: the 44 bytes of its head and 8 per troop entry.
@@ -116,55 +123,61 @@ protected:
     std::string languageXml() const override {
         std::string xml = languageOfKeys();
         xml.resize(xml.size() - std::string("</language>").size());
-        xml += keysXml({"map.word13",
-                        "map.word18",
-                        "map.word19",
-                        "map.word20",
-                        "map.word21",
-                        "map.word22",
-                        "map.word23",
-                        "map.word29",
-                        "map.word96",
-                        "map.word97",
-                        "map.word98",
-                        "map.word99",
-                        "map.goon",
-                        "map.cannel",
-                        "map.alert3",
-                        "map.country.mapScoutAlertRender.spy",
-                        "map.country.mapScoutAlertRender.address",
-                        "map.country.mapScoutAlertRender.content",
-                        "map.country.mapScoutAlertRender.cost",
-                        "map.country.mapScoutAlertRender.message",
-                        "map.country.mapRallyAlertRender.title",
-                        "map.country.mapRallyAlertRender.message",
-                        "chooseArmy.noArmyAlert",
-                        "chooseMilitary.removeGeneral",
-                        "chooseMilitary.tips1",
-                        "chooseMilitary.tipsDes1",
-                        "chooseMilitary.ownerGeneral",
-                        "chooseMilitary.attackGeneral",
-                        "chooseMilitary.generalState",
-                        "chooseMilitary.generalHasState",
-                        "chooseMilitary.station",
-                        "chooseMilitary.removeStation",
-                        "general.rank.rank",
-                        "general.rank.rank1",
-                        "general.rank.rank2",
-                        "general.rank.rank3",
-                        "general.rank.rank4",
-                        "general.rank.rank5",
-                        "general.rank.rank6",
-                        "general.rank.rank7",
-                        "effectType.effect2075",
-                        "effectType.effect2125",
-                        "effectType.effect2127",
-                        "set",
-                        "Z_KXY",
-                        "tempWord384",
-                        "tempWord385"});
+        std::vector<std::pair<std::string, std::string>> texts;
+        for (const char* key : {"map.word13",
+                                "map.word18",
+                                "map.word19",
+                                "map.word20",
+                                "map.word21",
+                                "map.word22",
+                                "map.word23",
+                                "map.word29",
+                                "map.word96",
+                                "map.word97",
+                                "map.word98",
+                                "map.word99",
+                                "map.goon",
+                                "map.cannel",
+                                "map.alert3",
+                                "map.country.mapScoutAlertRender.spy",
+                                "map.country.mapScoutAlertRender.address",
+                                "map.country.mapScoutAlertRender.content",
+                                "map.country.mapScoutAlertRender.cost",
+                                "map.country.mapScoutAlertRender.message",
+                                "map.country.mapRallyAlertRender.title",
+                                "map.country.mapRallyAlertRender.message",
+                                "chooseArmy.noArmyAlert",
+                                "chooseMilitary.removeGeneral",
+                                "chooseMilitary.tips1",
+                                "chooseMilitary.tipsDes1",
+                                "chooseMilitary.ownerGeneral",
+                                "chooseMilitary.attackGeneral",
+                                "chooseMilitary.generalState",
+                                "chooseMilitary.generalHasState",
+                                "chooseMilitary.station",
+                                "chooseMilitary.removeStation",
+                                "general.rank.rank",
+                                "general.rank.rank1",
+                                "general.rank.rank2",
+                                "general.rank.rank3",
+                                "general.rank.rank4",
+                                "general.rank.rank5",
+                                "general.rank.rank6",
+                                "general.rank.rank7",
+                                "effectType.effect2075",
+                                "effectType.effect2125",
+                                "effectType.effect2127",
+                                "set",
+                                "Z_KXY",
+                                "tempWord384",
+                                "tempWord385"})
+            texts.emplace_back(key, key);
+        for (const auto& text : moreTexts()) texts.push_back(text);
+        xml += textsXml(texts);
         return xml + "<Z_K>K</Z_K><Z_M>M</Z_M><Z_B>B</Z_B></language>";
     }
+    // Texts a test adds to the table, under their keys.
+    virtual std::vector<std::pair<std::string, std::string>> moreTexts() const { return {}; }
     std::string namesXml() const override {
         return "<names><armyName1>Foot</armyName1><armyName2>Horse</armyName2><armyName3>Bow</armyName3>"
                "<generalName101>Zhao</generalName101><generalName102>Huang</generalName102></names>";

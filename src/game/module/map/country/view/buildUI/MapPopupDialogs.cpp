@@ -1,0 +1,63 @@
+#include "game/module/map/country/view/buildUI/MapPopupDialogs.h"
+
+#include "engine/display/JAlert.h"
+#include "engine/display/RenderParams.h"
+#include "game/customUI/suspend/ItemDefaultRender.h"
+#include "game/customUI/suspend/Suspend.h"
+#include "game/module/map/country/net/MapBuild.h"
+#include "game/module/mapPanels/view/MapPanelRender.h"
+#include "runtime/app/Log.h"
+
+namespace game {
+
+namespace {
+
+void show(const std::string& suspendId, const engine::JAlert::RenderFactory& render, std::any data,
+          bool holdOpen) {
+    engine::JAlert::CloseHandler onClose;
+    if (holdOpen) {
+        MapPopupDialogs::setClickClose(suspendId, false);
+        onClose = [suspendId](const engine::JAlertCloseEvent&) {
+            MapPopupDialogs::setClickClose(suspendId, true);
+        };
+    }
+    try {
+        engine::JAlert::showRender(render, std::move(data), {}, std::move(onClose));
+    } catch (const std::exception& e) {
+        rt::traceErrorf("map pop-up: dialog not shown: {}", e.what());
+        if (holdOpen) MapPopupDialogs::setClickClose(suspendId, true);
+    }
+}
+
+}  // namespace
+
+void MapPopupDialogs::setClickClose(const std::string& suspendId, bool value) {
+    if (auto suspend = Suspend::getSuspendById(suspendId)) suspend->setClickClose(value);
+}
+
+void MapPopupDialogs::refit(const std::string& suspendId) {
+    if (auto suspend = Suspend::getSuspendById(suspendId)) suspend->refit();
+}
+
+void MapPopupDialogs::openCollect(const std::string& suspendId, const MapBuildReceiveVo& target,
+                                  const std::string& name, uint32_t kind, bool holdOpen) {
+    engine::RenderParams data{{"currentX", uint32_t(target.sPosX)},
+                              {"currentY", uint32_t(target.sPosY)},
+                              {"currentS", uint32_t(target.sServerGroup)},
+                              {"name", name},
+                              {"chooseIcon", kind},
+                              {"renderWidth", 0.9 * engine::JAlert::stageWidth()},
+                              {"renderHeight", 480}};
+    // The bookmark dialog's own content comes with the bookmarks.
+    show(
+        suspendId, [] { return std::make_shared<MapDialogRender>("PosCollectRender"); }, std::move(data),
+        holdOpen);
+}
+
+void MapPopupDialogs::openItem(const std::string& suspendId, uint32_t itemType) {
+    show(
+        suspendId, [] { return std::make_shared<ItemDefaultRender>(); },
+        engine::RenderParams{{"itemType", itemType}}, true);
+}
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <any>
+#include <cstdint>
+#include <string>
+
+namespace game {
+
+class MapBuildReceiveVo;
+
+// The dialogs a map pop-up opens over itself. With `holdOpen` the pop-up
+// (found by its id) stops closing on outside touches until the dialog closes.
+class MapPopupDialogs {
+public:
+    // The bookmark dialog for the object's cell, with a suggested name and kind.
+    static void openCollect(const std::string& suspendId, const MapBuildReceiveVo& target,
+                            const std::string& name, uint32_t kind, bool holdOpen);
+    // The item dialog of an item type.
+    static void openItem(const std::string& suspendId, uint32_t itemType);
+    static void setClickClose(const std::string& suspendId, bool value);
+    // Places the pop-up again after it has grown, so that it stays on the stage.
+    static void refit(const std::string& suspendId);
+};
+
+}  // namespace game
