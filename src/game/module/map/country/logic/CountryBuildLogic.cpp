@@ -10,6 +10,7 @@
 #include "game/configs/database/vo/CountryEffectMappingCfgVo.h"
 #include "game/configs/database/vo/MapTileCfgVo.h"
 #include "game/configs/database/vo/MonstorCfgVo.h"
+#include "game/core/ViewManager.h"
 #include "game/customUI/alert/JInfoSuspender.h"
 #include "game/customUI/hint/HintView.h"
 #include "game/customUI/suspend/Suspend.h"
@@ -24,6 +25,7 @@
 #include "game/module/map/country/data/MapInfoData.h"
 #include "game/module/map/country/events/CountryBuildEvent.h"
 #include "game/module/map/country/logic/CountryNetLogic.h"
+#include "game/module/map/country/view/buildUI/MapAllianceMyCity.h"
 #include "game/module/map/country/view/buildUI/MapAllianceOtherCityRender.h"
 #include "game/module/map/country/view/buildUI/MapBuildAllianceRender.h"
 #include "game/module/map/country/view/buildUI/MapBuildInviteRender.h"
@@ -225,8 +227,11 @@ void CountryBuildLogic::routeObject(const MapBuildReceiveVo& build, const rt::Po
             break;
         case ALLIANCE_BUILD:
             if (alliance != 0 && build.i64Owner == UInt64(alliance, 0)) {
-                // The full panel of the own alliance's castle stands in as a pop-over until it is built.
-                opened = popover("MapAllianceMyCityMediator");
+                auto panel = engine::Mediator::create<MapAllianceMyCityMediator>();
+                if (auto bus = engine::Pools::eventDispatcher)
+                    bus->dispatchEventWith(ViewManager::ADD_PANEL, false,
+                                           std::static_pointer_cast<engine::Mediator>(panel));
+                opened = panel->panel()->show();
             } else {
                 try {
                     opened = Suspend::showRender<MapAllianceOtherCityRender>();

@@ -7,6 +7,7 @@
 #include <tuple>
 #include "CountryMapFixture.h"
 #include "engine/isolib/IsoUtils.h"
+#include "game/core/ViewManager.h"
 #include "game/module/map/country/logic/CountryBuildLogic.h"
 #include "game/module/map/country/net/MapBuild.h"
 #include "game/module/map/country/net/MapDisappare.h"
@@ -318,8 +319,15 @@ TEST_P(TapRoutingTest, TheObjectsPopUpAndItsDetailQuery) {
     build->nParam5 = c.theirAlliance;
     push(build);
     rt::Point cell{100, 300};
+    std::string panel;
+    auto panels =
+        engine::Pools::eventDispatcher->addEventListener(game::ViewManager::ADD_PANEL, [&](rt::Event& e) {
+            if (const auto* m = std::any_cast<std::shared_ptr<engine::Mediator>>(&e.data()))
+                panel = (*m)->className();
+        });
     game::CountryBuildLogic::getInstance().showBuildUi(cell, country->map()->mapConfig());
     std::string opened = popover();
+    if (opened.empty() && !panel.empty()) opened = panel.substr(panel.rfind(':') + 1);
     if (opened.empty() && engine::JAlert::hasOne()) {
         auto render = engine::JAlert::openAlerts().back()->itemRender();
         opened = render->renderId() == "default" ? "dialog" : render->renderId();

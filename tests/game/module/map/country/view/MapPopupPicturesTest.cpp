@@ -9,11 +9,15 @@
 #include <set>
 
 #include "MarchSetUpFixture.h"
+#include "engine/display/JButton.h"
+#include "engine/display/JList.h"
 #include "engine/display/RenderParams.h"
+#include "game/customUI/button/CloseButton.h"
 #include "game/module/map/country/events/CountryBuildEvent.h"
 #include "game/module/map/country/net/MapBuildData.h"
 #include "game/module/map/country/net/MapDetailEvent.h"
 #include "game/module/map/country/net/MapResourceData.h"
+#include "game/module/map/country/view/buildUI/MapAllianceMyCity.h"
 #include "game/module/map/country/view/buildUI/MapBuildAllianceRender.h"
 #include "game/module/map/country/view/buildUI/MapBuildInviteRender.h"
 #include "game/module/map/country/view/buildUI/MapBuildNullRender.h"
@@ -61,7 +65,10 @@ protected:
                 {"map.country.resourceNullRender.info", "Info"},
                 {"map.country.resourceNullRender.occupy", "Gather"},
                 {"map.country.resourceSelfRender.info", "Info"},
-                {"map.country.resourceSelfRender.back", "Recall"}};
+                {"map.country.resourceSelfRender.back", "Recall"},
+                {"map.allianceCastle.title", "Alliance castle"},
+                {"map.allianceCastle.des", "The castle the alliance's members guard together."},
+                {"map.allianceCastle.mark", "Mark"}};
     }
     void shoot(const citypanel::Aspect& aspect, const std::string& name) {
         auto stage = std::make_shared<rt::Stage>(aspect.width, aspect.height, 0x305030);
@@ -187,6 +194,33 @@ TEST_F(MapPopupPicturesTest, CityGarrisonAndResourcePopUpsAtTwoAspectClasses) {
         gathering->sUserName = "Harrowgate";
         game::MapDetailEvent::fire(game::CountryBuildEvent::RESPOND_MAP_RESOURCE_DATA, gathering);
         shoot(*aspect, "resource-own-gold");
+    }
+}
+
+TEST_F(MapPopupPicturesTest, TheOwnAllianceCastlePanelAtTwoAspectClasses) {
+    for (const char* code : {"43", "169"}) {
+        SCOPED_TRACE(code);
+        const citypanel::Aspect* aspect = &citypanel::kAspects.front();
+        for (const auto& a : citypanel::kAspects)
+            if (std::string(a.code) == code) aspect = &a;
+        use(*aspect);
+        auto panel = engine::Mediator::create<game::MapAllianceMyCityMediator>();
+        auto skin = panel->skin();
+        ASSERT_TRUE(skin);
+        auto stage = std::make_shared<rt::Stage>(aspect->width, aspect->height, 0x305030);
+        stage->addChild(skin->show());
+        testsupport::OffscreenRender screen(int(aspect->width), int(aspect->height));
+        screen.render(*stage);
+        screen.saveIfAsked(std::string("castle-own-") + aspect->code);
+        // A shell: three rows, no action button; its close button on the stage.
+        EXPECT_EQ(skin->list->datas().size(), 3u);
+        EXPECT_FALSE(skin->upBtn->visible());
+        EXPECT_FALSE(skin->dispBtn->visible());
+        const rt::Rectangle close = skin->closeBtn->getBounds(stage.get());
+        EXPECT_GE(close.x, 0);
+        EXPECT_LE(close.x + close.width, aspect->width);
+        EXPECT_GE(close.y, 0);
+        panel->dipsose();
     }
 }
 
