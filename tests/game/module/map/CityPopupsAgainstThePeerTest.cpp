@@ -38,6 +38,7 @@
 #include "game/data/datas/PrisonInfoData.h"
 #include "game/data/datas/march/MarchOwnerData.h"
 #include "game/data/type/MapMarchType.h"
+#include "game/module/information/view/InformationMediator.h"
 #include "game/module/map/country/data/MapInfoData.h"
 #include "game/module/map/country/logic/CountryBuildLogic.h"
 #include "game/module/map/country/logic/CountryNetLogic.h"
@@ -54,6 +55,7 @@
 #include "game/module/map/country/view/buildUI/MapHeroPrisonSuspend.h"
 #include "game/module/map/country/view/buildUI/MapResourceSelfRender.h"
 #include "game/module/mapPanels/view/OperationButton.h"
+#include "game/module/marketplace/view/MarketPlaceDeatilMediator.h"
 #include "game/module/noob/data/NoobData.h"
 #include "game/net/session/SessionLoopback.h"
 #include "peer/PeerAlliance.h"
@@ -301,10 +303,12 @@ protected:
         game::ErrorAlert::resetForTests();
         return text;
     }
-    static bool panelOpen() {
-        return engine::PanelManager::instance().getPanel(
-                   engine::Mediator::classNameOf<game::ChooseArmyOutMediator>()) != nullptr;
+    template <typename Panel = game::ChooseArmyOutMediator>
+    static std::shared_ptr<Panel> openPanel() {
+        return std::dynamic_pointer_cast<Panel>(
+            engine::PanelManager::instance().getPanel(engine::Mediator::classNameOf<Panel>()));
     }
+    static bool panelOpen() { return openPanel() != nullptr; }
 
     maptest::MapStores mapStores;
     testsupport::TempDir documents;
@@ -341,6 +345,13 @@ TEST_F(CityPopupsAgainstThePeerTest, ALoneCityTakesThePeersDetailAndListsItsCapt
     press(list->closeBtn());
     ASSERT_EQ(game::Suspend::openSuspends().size(), 1u);
     EXPECT_TRUE(game::Suspend::openSuspends().front()->clickClose());
+
+    // The profile button closes the pop-up and opens the owner's information.
+    press(popup->profileBtn());
+    EXPECT_FALSE(game::Suspend::hasOne());
+    auto information = openPanel<game::InformationMediator>();
+    ASSERT_TRUE(information);
+    EXPECT_EQ(information->playerId(), 8u);
 }
 
 TEST_F(CityPopupsAgainstThePeerTest, ThePeaceShieldAsksFirstAndTheRallyIsRefusedOrOpened) {
@@ -426,6 +437,7 @@ TEST_F(CityPopupsAgainstThePeerTest, AnAllysCityGetsResourceHelpOnlyAfterThePeer
     ASSERT_TRUE(game::CountryData::getInstance().mMarch);
     EXPECT_EQ(game::CountryData::getInstance().mMarch->marchType, game::MapMarchType::MARCH_TYPE_TRADE);
     EXPECT_EQ(game::CountryData::getInstance().mMarch->pos, (rt::Point{74, 344}));
+    EXPECT_TRUE(openPanel<game::MarketPlaceDeatilMediator>()) << "the resource aid panel reads that march";
 
     // A city without a market: retried once, then the error; the pop-up waits on.
     auto bare = tap<game::MapBuildAllianceRender>(kAllyBare);

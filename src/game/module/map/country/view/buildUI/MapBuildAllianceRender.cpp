@@ -1,5 +1,7 @@
 #include "game/module/map/country/view/buildUI/MapBuildAllianceRender.h"
 
+#include "game/module/map/country/view/buildUI/MapPopupDialogs.h"
+
 #include "engine/display/JAlert.h"
 #include "engine/display/RenderParams.h"
 #include "game/customUI/button/GreenButton.h"
@@ -93,8 +95,8 @@ void MapBuildAllianceRender::onHelp() {
 void MapBuildAllianceRender::updateMarketExist() {
     if (!mMapVo()) return;
     storeTradeMarch();
-    // The resource aid panel comes with the marketplace; it reads the pending march.
-    rt::tracef("city pop-up: resource aid to {} :{}", mMapVo()->sPosX, mMapVo()->sPosY);
+    // The resource aid panel reads the pending march.
+    MapPopupDialogs::openResourceAid();
     close();
 }
 

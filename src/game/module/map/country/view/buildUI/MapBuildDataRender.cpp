@@ -222,15 +222,14 @@ void MapBuildDataRender::onTitleOperation() {
     if (!_mapVo) return;
     const std::string owner = _mapVo->i64Owner.toString();
     close();
-    // The king's title panel comes with the titles; until then the owner's id is announced for it.
-    rt::tracef("map pop-up: title panel for player {}", owner);
+    MapPopupDialogs::openTitles(owner);
 }
 
 void MapBuildDataRender::openProfile() {
     if (!_mapVo) return;
-    // The player information panel comes with the profiles; until then the owner is announced for it.
-    rt::tracef("map pop-up: profile of player {}", _mapVo->i64Owner.low);
+    const uint32_t owner = _mapVo->i64Owner.low;
     close();
+    MapPopupDialogs::openProfile(owner);
 }
 
 void MapBuildDataRender::close() {

@@ -1,11 +1,17 @@
 #include "game/module/map/country/view/buildUI/MapPopupDialogs.h"
 
+#include "engine/core/Pools.h"
 #include "engine/display/JAlert.h"
 #include "engine/display/RenderParams.h"
+#include "game/core/PanelClass.h"
+#include "game/core/ViewManager.h"
 #include "game/customUI/suspend/ItemDefaultRender.h"
 #include "game/customUI/suspend/Suspend.h"
+#include "game/module/information/view/InformationMediator.h"
 #include "game/module/map/country/net/MapBuild.h"
 #include "game/module/mapPanels/view/MapPanelRender.h"
+#include "game/module/marketplace/view/MarketPlaceDeatilMediator.h"
+#include "game/module/titleOperation/view/TitleOperationMediator.h"
 #include "runtime/app/Log.h"
 
 namespace game {
@@ -58,6 +64,30 @@ void MapPopupDialogs::openItem(const std::string& suspendId, uint32_t itemType) 
     show(
         suspendId, [] { return std::make_shared<ItemDefaultRender>(); },
         engine::RenderParams{{"itemType", itemType}}, true);
+}
+
+namespace {
+
+void addPanel(std::any panel) {
+    if (auto bus = engine::Pools::eventDispatcher)
+        bus->dispatchEventWith(ViewManager::ADD_PANEL, false, std::move(panel));
+}
+
+}  // namespace
+
+void MapPopupDialogs::openProfile(uint32_t playerId) {
+    auto panel = engine::Mediator::create<InformationMediator>();
+    panel->setPlayerId(playerId);
+    addPanel(std::static_pointer_cast<engine::Mediator>(panel));
+}
+
+void MapPopupDialogs::openTitles(const std::string& playerId) {
+    addPanel(std::static_pointer_cast<engine::Mediator>(
+        engine::Mediator::create<TitleOperationMediator>(playerId)));
+}
+
+void MapPopupDialogs::openResourceAid() {
+    addPanel(PanelClass::of<MarketPlaceDeatilMediator>());
 }
 
 }  // namespace game

@@ -20,6 +20,13 @@ public:
     static void setClickClose(const std::string& suspendId, bool value);
     // Places the pop-up again after it has grown, so that it stays on the stage.
     static void refit(const std::string& suspendId);
+
+    // The panels a pop-up's buttons open: a player's information, the titles
+    // the king can give a player (id as decimal text), the resource aid for
+    // the pending trade march.
+    static void openProfile(uint32_t playerId);
+    static void openTitles(const std::string& playerId);
+    static void openResourceAid();
 };
 
 }  // namespace game

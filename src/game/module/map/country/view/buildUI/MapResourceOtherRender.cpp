@@ -1,5 +1,7 @@
 #include "game/module/map/country/view/buildUI/MapResourceOtherRender.h"
 
+#include "game/module/map/country/view/buildUI/MapPopupDialogs.h"
+
 #include "game/common/HeartBeat.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/data/CityData.h"
@@ -78,9 +80,9 @@ void MapResourceOtherRender::onTimeUpHandler() {
 
 void MapResourceOtherRender::onProfile() {
     if (!mMapVo()) return;
-    // The player information panel comes with the profiles; until then the holder is announced for it.
-    rt::tracef("resource pop-up: profile of player {}", mMapVo()->i64Owner.low);
+    const uint32_t holder = mMapVo()->i64Owner.low;
     close();
+    MapPopupDialogs::openProfile(holder);
 }
 
 void MapResourceOtherRender::onScout() {

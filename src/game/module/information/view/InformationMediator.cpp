@@ -1,0 +1,15 @@
+#include "game/module/information/view/InformationMediator.h"
+
+#include "game/module/information/logic/InformationNetLogic.h"
+
+namespace game {
+
+InformationMediator::InformationMediator()
+    : engine::Mediator(engine::SkinBase::create<engine::SkinBase>("spr_MainBase")) {}
+
+void InformationMediator::setPlayerId(uint32_t id) {
+    _playerId = id;
+    InformationNetLogic::getAllianceStatisticsData(id);
+}
+
+}  // namespace game

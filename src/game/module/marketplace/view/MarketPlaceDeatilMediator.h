@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/display/Mediator.h"
+
+namespace game {
+
+// The resource aid panel, which sends the pending trade march with the chosen
+// resources. For now the bare full-screen panel frame.
+class MarketPlaceDeatilMediator : public engine::Mediator {
+public:
+    MarketPlaceDeatilMediator();
+};
+
+}  // namespace game
