@@ -106,6 +106,20 @@ void plainDialog(const std::string& title, const std::string& text) {
     engine::JAlert::show(TypeTexts::word(title), TypeTexts::word(text), engine::JAlert::OK);
 }
 
+// The own alliance's castle panel, opened; its view goes to the lock rule.
+Container allianceCastlePanel() {
+    try {
+        auto panel = engine::Mediator::create<MapAllianceMyCityMediator>();
+        if (auto bus = engine::Pools::eventDispatcher)
+            bus->dispatchEventWith(ViewManager::ADD_PANEL, false,
+                                   std::static_pointer_cast<engine::Mediator>(panel));
+        return panel->panel()->show();
+    } catch (const std::exception& e) {
+        rt::traceErrorf("country map: castle panel not shown: {}", e.what());
+        return nullptr;
+    }
+}
+
 const PlayerVo* player() {
     return CityData::player.get();
 }
@@ -227,11 +241,7 @@ void CountryBuildLogic::routeObject(const MapBuildReceiveVo& build, const rt::Po
             break;
         case ALLIANCE_BUILD:
             if (alliance != 0 && build.i64Owner == UInt64(alliance, 0)) {
-                auto panel = engine::Mediator::create<MapAllianceMyCityMediator>();
-                if (auto bus = engine::Pools::eventDispatcher)
-                    bus->dispatchEventWith(ViewManager::ADD_PANEL, false,
-                                           std::static_pointer_cast<engine::Mediator>(panel));
-                opened = panel->panel()->show();
+                opened = allianceCastlePanel();
             } else {
                 try {
                     opened = Suspend::showRender<MapAllianceOtherCityRender>();

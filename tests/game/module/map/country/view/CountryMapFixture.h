@@ -42,6 +42,8 @@ protected:
         nettest::resetSessionState();
         resetCountry();
         engine::Pools::swfAssetsManager = testsupport::sampleUiPack();
+        // The full panels (the own alliance's castle) are laid out for an aspect class.
+        engine::GameConfig::WIDTH_HEIGHT_RATIO = "169";
         hints = std::make_shared<rt::Sprite>();
         game::Suspend::initilize(hints, stageWidth, stageHeight);
         engine::JAlert::YES = 2;
@@ -78,6 +80,7 @@ protected:
         game::Suspend::resetForTests();
         resetCountry();
         nettest::resetSessionState();
+        engine::GameConfig::resetForTests();
         CitySceneFixture::TearDown();
     }
     static void resetCountry() {
