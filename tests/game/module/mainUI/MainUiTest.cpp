@@ -17,6 +17,8 @@
 #include "engine/loading/Resource.h"
 #include "engine/utils/TimerUtils.h"
 #include "game/configs/AssetsPathConfig.h"
+#include "game/core/PanelClass.h"
+#include "game/core/ViewManager.h"
 #include "game/customUI/others/JTips.h"
 #include "game/customUI/others/TitleImgText.h"
 #include "game/data/CityData.h"
@@ -49,6 +51,7 @@
 #include "game/module/freeMoney/logic/freeLogic.h"
 #include "game/module/freeMoney/view/FreeMoneyAlert.h"
 #include "game/module/general/interfaces/IGeneralsList.h"
+#include "game/module/item/view/IncrementMediator.h"
 #include "game/module/mainUI/MainUi.h"
 #include "game/module/mainUI/logic/CheckPointWarLogic.h"
 #include "game/module/mainUI/view/ActivityButton.h"
@@ -73,11 +76,13 @@
 #include "game/module/map/country/events/CountryBuildEvent.h"
 #include "game/module/noob/data/NoobData.h"
 #include "game/module/noob/logic/NoobManager.h"
+#include "game/module/noob/logic/NoobNetLogic.h"
 #include "game/net/core/UInt64.h"
 #include "game/net/support/LoopbackGameConnection.h"
 #include "game/net/support/WireBytes.h"
 #include "game/pusher/PusherConfig.h"
 #include "runtime/anim/Juggler.h"
+#include "runtime/assetpack/PackButton.h"
 #include "runtime/assets/AssetStore.h"
 #include "runtime/codec/ByteArray.h"
 #include "runtime/display/Image.h"
@@ -793,6 +798,32 @@ TEST_F(ActivityButtonTest, WhenTheShownActivityEndsTheTurnStepsBackAndGoesOn) {
     seconds(1);
     EXPECT_EQ(button().runningTypes(), (std::vector<uint32_t>{1002, 1004}));
     EXPECT_EQ(button().shownIndex(), 0u);
+}
+
+}  // namespace
+}  // namespace mainuitest
+
+namespace mainuitest {
+namespace {
+
+TEST_F(MainUiTest, TheBuffButtonOpensTheBuffsPanelAndFinishesTutorialStepTwentySixOnItsNextTap) {
+    game::CityButton& column = *hud->cityButton();
+    std::vector<std::string> panels;
+    auto listener =
+        engine::Pools::eventDispatcher->addEventListener(game::ViewManager::ADD_PANEL, [&](rt::Event& e) {
+            if (const auto* panel = std::any_cast<game::PanelClass>(&e.data()))
+                panels.push_back(panel->name());
+        });
+    EXPECT_EQ(column.noobId(), "step_26");
+    EXPECT_FALSE(column.startStep("")) << "the buff button is hidden until the first buff change";
+    column.updateBuff();
+    game::NoobData::isInNoob = true;
+    game::NoobData::index = 26;
+    ASSERT_TRUE(column.startStep(""));
+    column.buffButton()->dispatchEventWith(rt::PackButton::TRIGGERED);
+    EXPECT_TRUE(game::NoobNetLogic::saving()) << "step 26 done: the next step is saved";
+    EXPECT_EQ(panels, (std::vector<std::string>{engine::Mediator::classNameOf<game::IncrementMediator>()}));
+    game::NoobNetLogic::reset();
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "engine/display/JButton.h"
 #include "engine/display/JImage.h"
 #include "engine/display/SkinAssets.h"
+#include "game/core/PanelClass.h"
+#include "game/core/ViewManager.h"
 #include "game/data/MyStaticData.h"
 #include "game/data/datas/IncrementData.h"
 #include "game/data/datas/MarkInfoLogic.h"
@@ -14,6 +16,7 @@
 #include "game/data/type/EventType.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/city/panel/TaskReceiveButton.h"
+#include "game/module/item/view/IncrementMediator.h"
 #include "game/module/mainUI/view/ActivityButton.h"
 #include "game/module/mainUI/view/FreeCashButton.h"
 #include "game/module/mainUI/view/HotButton.h"
@@ -22,6 +25,9 @@
 #include "game/module/mainUI/view/StationButton.h"
 #include "game/module/mainUI/view/chest/CompensateButton.h"
 #include "game/module/mainUI/view/chest/GiftButton.h"
+#include "game/module/noob/logic/NoobManager.h"
+#include "game/module/noob/view/NoobView.h"
+#include "runtime/assetpack/PackButton.h"
 #include "runtime/display/Image.h"
 
 namespace game {
@@ -46,6 +52,8 @@ void CityButton::initialize() {
     _buffIcon->setCompleteFun([this] { _buff->setSize(80, 80); });
     _buff->setIcon(_buffIcon);
     _buff->setSize(80, 80);
+    _buff->setName("buffButton");
+    _buffTap = _buff->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onBuff(); });
     _buff->setX(stageWidth - 80);
     _buff->setY(110);
     _buff->setVisible(false);
@@ -100,7 +108,23 @@ void CityButton::initialize() {
             bus->addEventListener(EventType::INCREMENT_CHANGE, [this](rt::Event&) { updateBuff(); }));
     }
     InterFaceManager::getInstance().add(this);
+    NoobManager::getInstance().add(this);
     layoutRow();
+}
+
+void CityButton::onBuff() {
+    HudSupport::dispatch(ViewManager::ADD_PANEL, PanelClass::of<IncrementMediator>());
+}
+
+bool CityButton::startStep(const std::string& style) {
+    auto bounds = _buff && _buff->visible() ? HudSupport::stageBounds(*_buff) : std::nullopt;
+    if (!bounds) return false;
+    NoobView::showArrowRect(bounds, style);
+    _buffStepTap = _buff->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) {
+        _buffStepTap.reset();
+        NoobManager::getInstance().finishStep(BUFF_STEP);
+    });
+    return true;
 }
 
 void CityButton::updateupdateMarkInfo(uint32_t idMask) {
@@ -161,6 +185,9 @@ void CityButton::layoutRow() {
 
 void CityButton::dispose() {
     InterFaceManager::getInstance().remove(this);
+    NoobManager::getInstance().remove(this);
+    _buffTap.reset();
+    _buffStepTap.reset();
     _listeners.clear();
     if (_hot) _hot->dispose();
     if (_station) _station->dispose();

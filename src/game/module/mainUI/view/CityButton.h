@@ -6,6 +6,9 @@
 
 #include "engine/display/BaseSprite.h"
 #include "game/interfaces/IMarkInfoInterface.h"
+#include "game/interfaces/Itask.h"
+#include "game/module/dayLogin/interfaces/IDayLogin.h"
+#include "game/module/noob/interfaces/INoob.h"
 #include "runtime/events/EventDispatcher.h"
 
 namespace engine {
@@ -28,7 +31,11 @@ class TaskReceiveButton;
 // queue-and-liveness button above the timed chest, and the bottom row of the
 // timed chest, the activity chest, the free gold and the opening gifts (laid
 // out again when the activity chest or the free gold shows or hides).
-class CityButton : public engine::BaseSprite, public IMarkInfoInterface {
+class CityButton : public engine::BaseSprite,
+                   public IMarkInfoInterface,
+                   public Itask,
+                   public IDayLogin,
+                   public INoob {
 public:
     // The buff button's icon by the buffs that run.
     struct BuffIcon {
@@ -60,6 +67,18 @@ public:
     // Mark 1: the free-gold button hides once every free-gold award is taken;
     // a later mark with the join award taken closes the join dialog.
     void updateupdateMarkInfo(uint32_t idMask) override;
+    // A task change rocks the queue button as a queue change does.
+    void update() override { updateShake(); }
+    void updateDayLogin() override {}
+    // The buff button opens the buffs panel.
+    void onBuff();
+
+    // Tutorial step 26 points at the buff button; its next tap finishes the step.
+    static constexpr const char* BUFF_STEP = "step_26";
+    std::string noobId() const override { return BUFF_STEP; }
+    bool startStep(const std::string& style) override;
+    void doStep() override {}
+    bool isPanel() const override { return false; }
 
     void dispose() override;
 
@@ -76,6 +95,8 @@ private:
     std::shared_ptr<ActivityButton> _activity;
     std::shared_ptr<TaskReceiveButton> _taskReceive;
     std::vector<rt::ScopedListener> _listeners;
+    rt::ScopedListener _buffTap;
+    rt::ScopedListener _buffStepTap;
 };
 
 }  // namespace game
