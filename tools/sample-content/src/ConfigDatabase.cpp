@@ -65,8 +65,12 @@ Json withRowsOf(Json table, const Json& changes, const std::string& where) {
 
 }  // namespace
 
-void ConfigDatabase::build(const std::filesystem::path& sourceFolder, const std::filesystem::path& outFile,
-                           const std::filesystem::path& overrides) {
+void ConfigDatabase::build(const std::filesystem::path& sourceFolder, const std::filesystem::path& outFile) {
+    ContentFiles::writeBytes(outFile, bytes(sourceFolder));
+}
+
+std::vector<uint8_t> ConfigDatabase::bytes(const std::filesystem::path& sourceFolder,
+                                           const std::filesystem::path& overrides) {
     std::string header = ContentFiles::readText(sourceFolder / "header.txt");
     while (!header.empty() && (header.back() == '\n' || header.back() == '\r')) header.pop_back();
 
@@ -94,7 +98,7 @@ void ConfigDatabase::build(const std::filesystem::path& sourceFolder, const std:
         out.writeBytes(amf);
     }
     out.compress(rt::CompressionAlgorithm::Lzma);
-    ContentFiles::writeBytes(outFile, out.bytes());
+    return out.bytes();
 }
 
 }  // namespace sample

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <vector>
 
 namespace sample {
 
@@ -13,8 +15,10 @@ namespace sample {
 // of the same name in `overrides` (when given) replace the rows of their keys.
 class ConfigDatabase {
 public:
-    static void build(const std::filesystem::path& sourceFolder, const std::filesystem::path& outFile,
-                      const std::filesystem::path& overrides = {});
+    static void build(const std::filesystem::path& sourceFolder, const std::filesystem::path& outFile);
+    // The database's bytes, with the rows of `overrides` in place.
+    static std::vector<uint8_t> bytes(const std::filesystem::path& sourceFolder,
+                                      const std::filesystem::path& overrides = {});
 };
 
 }  // namespace sample

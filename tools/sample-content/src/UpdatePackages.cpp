@@ -7,7 +7,6 @@
 #include "ConfigDatabase.h"
 #include "ContentFiles.h"
 #include "engine/zip/ZipWriter.h"
-#include "runtime/io/File.h"
 
 namespace sample {
 
@@ -21,12 +20,9 @@ void UpdatePackages::build(const std::filesystem::path& sourceFolder,
     std::sort(packages.begin(), packages.end());
     for (const auto& package : packages) {
         const std::string name = package.filename().string();
-        const std::filesystem::path database = appFolder / "updates" / (name + ".cfg");
-        ConfigDatabase::build(databaseFolder, database, package / "database");
         engine::ZipWriter zip;
         zip.putNextEntry(name + "/assetsPath/data/database.cfg");
-        zip.write(rt::File::readAll(database));
-        std::filesystem::remove(database);
+        zip.write(ConfigDatabase::bytes(databaseFolder, package / "database"));
         ContentFiles::writeBytes(appFolder / "updates" / (name + ".zip"), zip.finish());
     }
 }

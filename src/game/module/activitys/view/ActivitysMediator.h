@@ -1,13 +1,10 @@
 #pragma once
 
-#include "engine/display/Mediator.h"
+#include "game/customUI/mediator/BareFrameMediator.h"
 
 namespace game {
 
 // The activities window. For now the bare full-screen panel frame.
-class ActivitysMediator : public engine::Mediator {
-public:
-    ActivitysMediator();
-};
+class ActivitysMediator : public BareFrameMediator {};
 
 }  // namespace game

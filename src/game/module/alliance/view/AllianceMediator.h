@@ -1,13 +1,10 @@
 #pragma once
 
-#include "engine/display/Mediator.h"
+#include "game/customUI/mediator/BareFrameMediator.h"
 
 namespace game {
 
 // The alliance hub. For now the bare full-screen panel frame.
-class AllianceMediator : public engine::Mediator {
-public:
-    AllianceMediator();
-};
+class AllianceMediator : public BareFrameMediator {};
 
 }  // namespace game

@@ -1,13 +1,10 @@
 #pragma once
 
-#include "engine/display/Mediator.h"
+#include "game/customUI/mediator/BareFrameMediator.h"
 
 namespace game {
 
 // The gem inlay panel. For now the bare full-screen panel frame.
-class EquipGemstoneMediator : public engine::Mediator {
-public:
-    EquipGemstoneMediator();
-};
+class EquipGemstoneMediator : public BareFrameMediator {};
 
 }  // namespace game

@@ -1,13 +1,10 @@
 #pragma once
 
-#include "engine/display/Mediator.h"
+#include "game/customUI/mediator/BareFrameMediator.h"
 
 namespace game {
 
 // The forge panel. For now the bare full-screen panel frame.
-class ForgeMediator : public engine::Mediator {
-public:
-    ForgeMediator();
-};
+class ForgeMediator : public BareFrameMediator {};
 
 }  // namespace game

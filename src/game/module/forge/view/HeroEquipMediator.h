@@ -1,13 +1,10 @@
 #pragma once
 
-#include "engine/display/Mediator.h"
+#include "game/customUI/mediator/BareFrameMediator.h"
 
 namespace game {
 
 // The panel of one hero equipment slot. For now the bare full-screen panel frame.
-class HeroEquipMediator : public engine::Mediator {
-public:
-    HeroEquipMediator();
-};
+class HeroEquipMediator : public BareFrameMediator {};
 
 }  // namespace game

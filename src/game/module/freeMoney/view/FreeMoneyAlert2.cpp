@@ -6,10 +6,16 @@
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/freeMoney/data/FreeGoldData.h"
 #include "game/net/core/LanguageText.h"
+#include "runtime/display/Quad.h"
 
 namespace game {
 
 FreeMoneyAlert2::FreeMoneyAlert2() {
+    // The list's room from the start: the dialog centres its content before the goals arrive.
+    auto room = std::make_shared<rt::Quad>(WIDTH, HEIGHT, 0x000000);
+    room->setAlpha(0);
+    room->setTouchable(false);
+    addChild(room);
     InterFaceManager::getInstance().add(this);
     updateFreeGold();
 }
@@ -23,7 +29,7 @@ void FreeMoneyAlert2::updateFreeGold() {
         if (!goal) continue;
         const std::string line = languageText("freeMoney.title" + std::to_string(type)) + "  " +
                                  std::to_string(goal->nProcess) + "/" + std::to_string(goal->nGoal);
-        auto row = std::make_shared<engine::JTextField>(WIDTH, ROW_HEIGHT, line, 0xFFFFFF);
+        auto row = std::make_shared<engine::JTextField>(WIDTH, ROW_HEIGHT, line);
         row->setFontSize(20);
         row->setTouchable(false);
         row->setY(ROW_HEIGHT * static_cast<double>(_rows.size()));

@@ -17,6 +17,7 @@ namespace game {
 class FreeMoneyAlert2 : public engine::BaseSprite, public IFreeGold {
 public:
     static constexpr double WIDTH = 580;
+    static constexpr double HEIGHT = 480;
     static constexpr double ROW_HEIGHT = 48;
 
     FreeMoneyAlert2();

@@ -1,13 +1,10 @@
 #pragma once
 
-#include "engine/display/Mediator.h"
+#include "game/customUI/mediator/BareFrameMediator.h"
 
 namespace game {
 
 // The hero screen. For now the bare full-screen panel frame.
-class HeroMediator : public engine::Mediator {
-public:
-    HeroMediator();
-};
+class HeroMediator : public BareFrameMediator {};
 
 }  // namespace game

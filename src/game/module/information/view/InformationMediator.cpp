@@ -4,9 +4,6 @@
 
 namespace game {
 
-InformationMediator::InformationMediator()
-    : engine::Mediator(engine::SkinBase::create<engine::SkinBase>("spr_MainBase")) {}
-
 void InformationMediator::setPlayerId(uint32_t id) {
     _playerId = id;
     InformationNetLogic::getAllianceStatisticsData(id);

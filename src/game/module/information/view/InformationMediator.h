@@ -2,16 +2,14 @@
 
 #include <cstdint>
 
-#include "engine/display/Mediator.h"
+#include "game/customUI/mediator/BareFrameMediator.h"
 
 namespace game {
 
 // The player information panel. For now the bare full-screen panel frame; a
 // player set on it has that player's statistics asked for.
-class InformationMediator : public engine::Mediator {
+class InformationMediator : public BareFrameMediator {
 public:
-    InformationMediator();
-
     uint32_t playerId() const { return _playerId; }
     void setPlayerId(uint32_t id);
 

@@ -1,13 +1,10 @@
 #pragma once
 
-#include "engine/display/Mediator.h"
+#include "game/customUI/mediator/BareFrameMediator.h"
 
 namespace game {
 
 // The buffs panel. For now the bare full-screen panel frame.
-class IncrementMediator : public engine::Mediator {
-public:
-    IncrementMediator();
-};
+class IncrementMediator : public BareFrameMediator {};
 
 }  // namespace game

@@ -130,14 +130,12 @@ void ActivityButton::layout() {
     _titleBg->setHeight(PLATE_HEIGHT);
     _titleBg->setX((w - _titleBg->width()) / 2);
     _titleBg->setY(h - PLATE_HEIGHT);
-    _timeBg->setWidth(_time->textWidth() + PLATE_PADDING);
     _timeBg->setHeight(PLATE_HEIGHT);
-    _timeBg->setX((w - _timeBg->width()) / 2);
     _timeBg->setY(_titleBg->y() + PLATE_HEIGHT - PLATE_OVERLAP);
-    for (auto [text, plate] : {std::pair{_title, _titleBg}, std::pair{_time, _timeBg}}) {
-        text->setX(plate->x() + (plate->width() - text->width()) / 2);
-        text->setY(plate->y());
-    }
+    _title->setX(_titleBg->x() + (_titleBg->width() - _title->width()) / 2);
+    _title->setY(_titleBg->y());
+    _time->setY(_timeBg->y());
+    placeCountdown();
     if (auto juggler = engine::StageConstants::frameJuggler())
         juggler->tween(_icon, FADE_SECONDS, {{"alpha", 1}});
     else
@@ -150,8 +148,13 @@ void ActivityButton::showTimeLeft(uint32_t type, int64_t now) {
     auto time = ActivityData::getInstance().getActiviTime(type);
     if (!time) return;
     _time->setText(engine::TimerUtils::showTime(double(int64_t(time->nEndTime) - now) * 1000));
+    placeCountdown();
+}
+
+void ActivityButton::placeCountdown() {
+    // The plate grows with its text, centred under the title's.
     _timeBg->setWidth(_time->textWidth() + PLATE_PADDING);
-    _timeBg->setX((_titleBg->x() + _titleBg->width() / 2) - _timeBg->width() / 2);
+    _timeBg->setX(_titleBg->x() + (_titleBg->width() - _timeBg->width()) / 2);
     _time->setX(_timeBg->x() + (_timeBg->width() - _time->width()) / 2);
 }
 

@@ -55,6 +55,7 @@ private:
     void drawState(int64_t now);
     void layout();
     void showTimeLeft(uint32_t type, int64_t now);
+    void placeCountdown();
     void setCountdownShown(bool shown);
     static std::string iconOf(uint32_t type);
     static int64_t serverSecond();

@@ -1,13 +1,10 @@
 #pragma once
 
-#include "engine/display/Mediator.h"
+#include "game/customUI/mediator/BareFrameMediator.h"
 
 namespace game {
 
 // The panel of one prisoner. For now the bare full-screen panel frame.
-class PrisonItemMediator : public engine::Mediator {
-public:
-    PrisonItemMediator();
-};
+class PrisonItemMediator : public BareFrameMediator {};
 
 }  // namespace game

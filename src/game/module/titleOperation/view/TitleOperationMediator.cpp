@@ -4,8 +4,6 @@
 
 namespace game {
 
-TitleOperationMediator::TitleOperationMediator(std::string playerId)
-    : engine::Mediator(engine::SkinBase::create<engine::SkinBase>("spr_MainBase")),
-      _playerId(std::move(playerId)) {}
+TitleOperationMediator::TitleOperationMediator(std::string playerId) : _playerId(std::move(playerId)) {}
 
 }  // namespace game

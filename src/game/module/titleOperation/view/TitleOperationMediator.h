@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "engine/display/Mediator.h"
+#include "game/customUI/mediator/BareFrameMediator.h"
 
 namespace game {
 
 // The titles the king can give to a player. For now the bare full-screen
 // panel frame, made for that player (id as decimal text).
-class TitleOperationMediator : public engine::Mediator {
+class TitleOperationMediator : public BareFrameMediator {
 public:
     explicit TitleOperationMediator(std::string playerId);
 

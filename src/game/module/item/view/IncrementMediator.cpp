@@ -1,8 +1,0 @@
-#include "game/module/item/view/IncrementMediator.h"
-
-namespace game {
-
-IncrementMediator::IncrementMediator()
-    : engine::Mediator(engine::SkinBase::create<engine::SkinBase>("spr_MainBase")) {}
-
-}  // namespace game

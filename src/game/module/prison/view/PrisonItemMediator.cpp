@@ -1,8 +1,0 @@
-#include "game/module/prison/view/PrisonItemMediator.h"
-
-namespace game {
-
-PrisonItemMediator::PrisonItemMediator()
-    : engine::Mediator(engine::SkinBase::create<engine::SkinBase>("spr_MainBase")) {}
-
-}  // namespace game
