@@ -12,6 +12,7 @@
 #include "engine/display/JAlert.h"
 #include "engine/display/JButton.h"
 #include "engine/loading/Resource.h"
+#include "game/module/map/country/logic/CountryBuildLogic.h"
 #include "engine/manager/PanelManager.h"
 #include "game/common/HeartBeat.h"
 #include "game/core/ViewManager.h"
@@ -77,9 +78,9 @@ protected:
     static bool press(uint32_t flag) {
         auto render = plainDialog();
         if (!render) return false;
-        for (const auto& button : render->btns())
-            if (button->text() == std::to_string(flag)) {
-                tap(button);
+        for (size_t i = 0; i < render->btnDatas().size(); ++i)
+            if (render->btnDatas()[i].btnFlag == flag) {
+                tap(render->btns()[i]);
                 return true;
             }
         return false;

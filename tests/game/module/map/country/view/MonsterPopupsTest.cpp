@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "MapObjectPopupsFixture.h"
+#include "engine/display/JFlashText.h"
 #include "engine/display/JTextField.h"
 #include "game/configs/database/vo/MonstorCfgVo.h"
 #include "game/configs/database/vo/TechTreeCommCfgVo.h"
@@ -19,6 +20,7 @@
 #include "game/module/map/country/net/MapDetailEvent.h"
 #include "game/module/map/country/net/MapResourceData.h"
 #include "game/module/map/country/view/buildUI/ChooseArmyOutMediator.h"
+#include "game/module/map/country/view/buildUI/HeroAttackHeroItem.h"
 #include "game/module/map/country/view/buildUI/HeroAttackMonsterRender.h"
 #include "game/module/map/country/view/buildUI/MapMonsterInfoAlertRender.h"
 #include "game/module/map/country/view/buildUI/MapScoutAlertRender.h"
@@ -420,6 +422,7 @@ TEST_F(RebelPopupsTest, ThePopOverFinishesOnlyTheRebelStepOfTheTutorial) {
     game::NoobData::outCmpl = false;
     popup = tapRebel(1);
     game::NoobData::index = 505;
+    stage->addChild(hints);
     EXPECT_TRUE(popup->startStep("1"));
     EXPECT_EQ(game::NoobData::index, 510u);
     EXPECT_TRUE(game::NoobData::outCmpl);

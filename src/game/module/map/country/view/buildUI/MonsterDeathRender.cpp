@@ -247,6 +247,9 @@ void MonsterDeathRender::onRespond(const std::shared_ptr<MapResourceDataReceiveV
     layout();
     _speed = _buildVo->nParam3 / 10000;
     count();
+    // The count just ran: the next one comes a second of frames later.
+    _firstFrame = false;
+    _passTime = 0;
 }
 
 int64_t MonsterDeathRender::gathered(int64_t nowSeconds, uint32_t start, uint32_t wholeSpeed, uint32_t total) {
