@@ -101,9 +101,10 @@ TEST_F(MapObjectsAgainstThePeerTest, ATeleportMovesTheCityAndATakenCellIsRefused
 TEST_F(MapObjectsAgainstThePeerTest, TheHolyLandsStateArrivesLive) {
     login();
     std::vector<uint32_t> states;
-    auto listener = engine::Pools::eventDispatcher->addEventListener(game::EventType::HOLY_LAND_STATE, [&](rt::Event& e) {
-        if (const auto* state = std::any_cast<game::UInt64>(&e.data())) states.push_back(state->low);
-    });
+    auto listener =
+        engine::Pools::eventDispatcher->addEventListener(game::EventType::HOLY_LAND_STATE, [&](rt::Event& e) {
+            if (const auto* state = std::any_cast<game::UInt64>(&e.data())) states.push_back(state->low);
+        });
     teleport->pushHolyLandState(3);
     ASSERT_TRUE(pump([&] { return !states.empty(); }));
     EXPECT_EQ(states, std::vector<uint32_t>{3});

@@ -25,6 +25,7 @@
 #include "game/module/map/country/data/MapInfoData.h"
 #include "game/module/map/country/events/CountryBuildEvent.h"
 #include "game/module/map/country/logic/CountryNetLogic.h"
+#include "game/module/map/country/view/buildUI/HeroAttackMonsterRender.h"
 #include "game/module/map/country/view/buildUI/MapAllianceMyCity.h"
 #include "game/module/map/country/view/buildUI/MapAllianceOtherCityRender.h"
 #include "game/module/map/country/view/buildUI/MapBuildAllianceRender.h"
@@ -34,12 +35,11 @@
 #include "game/module/map/country/view/buildUI/MapGarrisonAllianceRender.h"
 #include "game/module/map/country/view/buildUI/MapGarrisonOtherRender.h"
 #include "game/module/map/country/view/buildUI/MapGarrisonSelfRender.h"
+#include "game/module/map/country/view/buildUI/MapHolyLandRender.h"
+#include "game/module/map/country/view/buildUI/MapNullDataRender.h"
 #include "game/module/map/country/view/buildUI/MapResourceNullRender.h"
 #include "game/module/map/country/view/buildUI/MapResourceOtherRender.h"
 #include "game/module/map/country/view/buildUI/MapResourceSelfRender.h"
-#include "game/module/map/country/view/buildUI/HeroAttackMonsterRender.h"
-#include "game/module/map/country/view/buildUI/MapHolyLandRender.h"
-#include "game/module/map/country/view/buildUI/MapNullDataRender.h"
 #include "game/module/map/country/view/buildUI/MonsterDeathRender.h"
 #include "game/module/map/country/view/buildUI/RebelArmyRender.h"
 #include "game/module/map/country/view/buildUI/TransPrompt.h"
@@ -224,8 +224,8 @@ void CountryBuildLogic::routeObject(const MapBuildReceiveVo& build, const rt::Po
             }
             // A monster without its row gets an empty title.
             std::shared_ptr<const MonstorCfgVo> row = build.monsterVo();
-            opened = dialog<HeroAttackMonsterRender>(
-                RenderParams{{"title", row ? TypeTexts::dbName(row->name) : std::string()}, {"mapDataId", id}});
+            opened = dialog<HeroAttackMonsterRender>(RenderParams{
+                {"title", row ? TypeTexts::dbName(row->name) : std::string()}, {"mapDataId", id}});
             if (!isOtherServer() && !NoobData::motCmpl) {
                 NoobData::motCmpl = true;
                 NoobNetLogic::setNoobStep(MONSTER_NOOB_SAVE);
@@ -276,7 +276,8 @@ void CountryBuildLogic::routeObject(const MapBuildReceiveVo& build, const rt::Po
             opened = dialog("MapCheckPointAlertRender", RenderParams{{"id", id}});
             break;
         case REBEL:
-            opened = show<RebelArmyRender>(RenderParams{{"backTouchable", true}, {"point", cell}, {"mapDataId", id}});
+            opened = show<RebelArmyRender>(
+                RenderParams{{"backTouchable", true}, {"point", cell}, {"mapDataId", id}});
             break;
         default:
             return;
@@ -321,18 +322,17 @@ void CountryBuildLogic::offerTeleport(const rt::Point& cell) {
                     HintView::hint(TypeTexts::word("map.error1"));
                     return;
                 }
-                dialog<TransPrompt>(
-                       RenderParams{{"type", TRANS_ITEM},
-                                    {"renderHeight", 420},
-                                    {"title", TypeTexts::word("map.trans")},
-                                    {"effect1", 0},
-                                    {"effect2", 0},
-                                    {"BuyType", TRANS_SHOP},
-                                    {"curServerGroup", CountryData::getInstance().curServerGroup},
-                                    {"point", at},
-                                    {"closeFunc",
-                                     std::function<void(const rt::Point&)>(&CountryBuildLogic::WantToFly)},
-                                    {"closeParams", at}});
+                dialog<TransPrompt>(RenderParams{
+                    {"type", TRANS_ITEM},
+                    {"renderHeight", 420},
+                    {"title", TypeTexts::word("map.trans")},
+                    {"effect1", 0},
+                    {"effect2", 0},
+                    {"BuyType", TRANS_SHOP},
+                    {"curServerGroup", CountryData::getInstance().curServerGroup},
+                    {"point", at},
+                    {"closeFunc", std::function<void(const rt::Point&)>(&CountryBuildLogic::WantToFly)},
+                    {"closeParams", at}});
             } else if (e.btnType() == JAlert::YES) {
                 JAlert::showRender<JInfoSuspender>(RenderParams{{"noDataBaseName", true},
                                                                 {"title", TypeTexts::word("map.word1")},

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "MapObjectPopupsFixture.h"
+#include "engine/display/JTextField.h"
 #include "engine/isolib/MapConfig.h"
 #include "game/configs/database/vo/MapTileCfgVo.h"
 #include "game/customUI/others/TitleRed.h"
@@ -17,7 +18,6 @@
 #include "game/module/map/country/view/buildUI/MapNullDataRender.h"
 #include "game/module/map/country/view/buildUI/TransPrompt.h"
 #include "game/module/mapPanels/view/OperationButton.h"
-#include "engine/display/JTextField.h"
 
 namespace countrytest {
 namespace {
@@ -56,8 +56,8 @@ TEST_F(EmptyTilePopupsTest, OKOnTheWarningSendsTheTeleportAndTheReplyMovesTheCit
     auto prompt = dialog<game::TransPrompt>();
     ASSERT_TRUE(prompt);
     EXPECT_DOUBLE_EQ(prompt->renderHeight(), 420);
-    EXPECT_EQ(prompt->targetLine()->text(), TypeTexts::word("map.word112") + " " + TypeTexts::word("Z_KXY") +
-                                                ":7 :100 :300");
+    EXPECT_EQ(prompt->targetLine()->text(),
+              TypeTexts::word("map.word112") + " " + TypeTexts::word("Z_KXY") + ":7 :100 :300");
     EXPECT_EQ(prompt->haveLine()->text(), TypeTexts::word("ChangeNameView.have") + "0");
     tap(prompt->button());
     auto warning = plainDialog();
@@ -119,7 +119,8 @@ TEST_F(EmptyTilePopupsTest, OccupyStoresTheMarchAndATransferlessTileAllowsNeithe
     EXPECT_FALSE(popup->transferBtn()->enabled());
     EXPECT_FALSE(popup->occupyBtn()->enabled());
     popup->onTeleport();
-    EXPECT_EQ(toasts(), std::vector<std::string>{TypeTexts::dbName("tileName1") + TypeTexts::word("map.word92")});
+    EXPECT_EQ(toasts(),
+              std::vector<std::string>{TypeTexts::dbName("tileName1") + TypeTexts::word("map.word92")});
     EXPECT_FALSE(engine::JAlert::hasOne());
 }
 

@@ -6,8 +6,11 @@
 #include "MapObjectPopupsFixture.h"
 #include "engine/display/JList.h"
 #include "engine/display/JTextField.h"
+#include "game/configs/database/vo/TitleOperationCfgVo.h"
 #include "game/customUI/others/TitleRed.h"
+#include "game/data/MyStaticData.h"
 #include "game/data/datas/TitleOperationInfoData.h"
+#include "game/data/type/BuildEffectType.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/data/vo/titleOperation/TitleOperationInfoVo.h"
 #include "game/module/information/view/InformationMediator.h"
@@ -21,9 +24,6 @@
 #include "game/module/titleOperation/logic/TitleOperationLogic.h"
 #include "game/net/core/UInt64.h"
 #include "game/utils/TimeUtils.h"
-#include "game/configs/database/vo/TitleOperationCfgVo.h"
-#include "game/data/MyStaticData.h"
-#include "game/data/type/BuildEffectType.h"
 
 namespace countrytest {
 namespace {
@@ -47,7 +47,8 @@ protected:
         tapCell(90, 360);
         return popover<MapHolyLandRender>();
     }
-    static std::shared_ptr<game::MapHolyDataReceiveVo> detail(uint32_t state, uint32_t left, uint32_t holder) {
+    static std::shared_ptr<game::MapHolyDataReceiveVo> detail(uint32_t state, uint32_t left,
+                                                              uint32_t holder) {
         auto vo = std::make_shared<game::MapHolyDataReceiveVo>();
         vo->i64MapDataID = game::UInt64::fromValue(HOLY);
         vo->idUser = holder;
@@ -83,10 +84,10 @@ TEST_P(HolyLandStateTest, TheTipButtonsAndCountdownFollowTheState) {
     auto popup = tapHoly(4);
     ASSERT_TRUE(popup);
     auto vo = detail(c.state, c.left, c.holder);
-    const std::string tip = !c.tipKey ? std::string()
-                            : c.state == 1
-                                ? TypeTexts::word(c.tipKey)
-                                : TypeTexts::word(c.tipKey) + "：" + game::TimeUtils::convertStringToDate4(c.left);
+    const std::string tip =
+        !c.tipKey      ? std::string()
+        : c.state == 1 ? TypeTexts::word(c.tipKey)
+                       : TypeTexts::word(c.tipKey) + "：" + game::TimeUtils::convertStringToDate4(c.left);
     EXPECT_EQ(popup->tipLine()->text(), tip);
     EXPECT_EQ(popup->scoutBtn()->enabled(), c.fight);
     EXPECT_EQ(popup->attackBtn()->enabled(), c.fight);
@@ -95,16 +96,16 @@ TEST_P(HolyLandStateTest, TheTipButtonsAndCountdownFollowTheState) {
     EXPECT_FALSE(popup->rallyBtn()->enabled()) << "no war room";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    States, HolyLandStateTest,
-    ::testing::Values(StateCase{"Open", 1, 65, 1, "map.word79", true, 65},
-                      StateCase{"ContestedHeld", 2, 65, 1, "map.word80", true, 63},
-                      StateCase{"ContestedUnheldStandsStill", 2, 65, 0, "map.word80", true, 65},
-                      StateCase{"Protected", 3, 65, 1, "map.word81", false, 63},
-                      StateCase{"ProtectedUnheld", 3, 65, 0, "map.word81", false, 63},
-                      StateCase{"Fighting", 4, 65, 1, "map.word82", true, 63},
-                      StateCase{"ZeroKeepsTheTip", 4, 0, 1, nullptr, true, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(States, HolyLandStateTest,
+                         ::testing::Values(StateCase{"Open", 1, 65, 1, "map.word79", true, 65},
+                                           StateCase{"ContestedHeld", 2, 65, 1, "map.word80", true, 63},
+                                           StateCase{"ContestedUnheldStandsStill", 2, 65, 0, "map.word80",
+                                                     true, 65},
+                                           StateCase{"Protected", 3, 65, 1, "map.word81", false, 63},
+                                           StateCase{"ProtectedUnheld", 3, 65, 0, "map.word81", false, 63},
+                                           StateCase{"Fighting", 4, 65, 1, "map.word82", true, 63},
+                                           StateCase{"ZeroKeepsTheTip", 4, 0, 1, nullptr, true, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HolyLandPopupsTest, TheDetailFillsEscapedLinesAndTheLiveStateLocksTheFight) {
     game::CityData::player->allianceId = 5;
@@ -127,7 +128,8 @@ TEST_F(HolyLandPopupsTest, TheDetailFillsEscapedLinesAndTheLiveStateLocksTheFigh
     EXPECT_EQ(popup->addressLine()->text(), TypeTexts::word("Z_KXY") + ":7 :90 :360");
     EXPECT_TRUE(popup->scoutBtn()->enabled());
 
-    engine::Pools::eventDispatcher->dispatchEventWith(game::EventType::HOLY_LAND_STATE, false, game::UInt64(3, 0));
+    engine::Pools::eventDispatcher->dispatchEventWith(game::EventType::HOLY_LAND_STATE, false,
+                                                      game::UInt64(3, 0));
     EXPECT_FALSE(popup->scoutBtn()->enabled());
     EXPECT_FALSE(popup->attackBtn()->enabled());
     EXPECT_EQ(popup->tipLine()->text(), TypeTexts::word("map.word79")) << "no time left: the last tip stays";
@@ -244,8 +246,9 @@ TEST(TitleOperationLogicTest, TheEffectsTextListsTheSetSlotsInOrder) {
     rows->titleoperation.add(7, row);
     auto kept = engine::Pools::staticData;
     engine::Pools::staticData = rows;
-    EXPECT_EQ(game::TitleOperationLogic::workText(7), game::BuildEffectType::getEffectTypeDes(2125, 1000) + ";" +
-                                                          game::BuildEffectType::getEffectTypeDes(2065, 500) + ";");
+    EXPECT_EQ(game::TitleOperationLogic::workText(7),
+              game::BuildEffectType::getEffectTypeDes(2125, 1000) + ";" +
+                  game::BuildEffectType::getEffectTypeDes(2065, 500) + ";");
     EXPECT_EQ(game::TitleOperationLogic::getList(), std::vector<uint32_t>{7});
     EXPECT_FALSE(game::TitleOperationLogic::getKingCfgVo());
     engine::Pools::staticData = kept;

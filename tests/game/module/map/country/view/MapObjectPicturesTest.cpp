@@ -12,6 +12,8 @@
 #include "game/configs/database/vo/MonstorCfgVo.h"
 #include "game/configs/database/vo/SystemCommCfgVo.h"
 #include "game/configs/database/vo/TitleOperationCfgVo.h"
+#include "game/data/CityData.h"
+#include "game/data/CountryData.h"
 #include "game/data/datas/TechInfoData.h"
 #include "game/data/datas/TitleOperationInfoData.h"
 #include "game/data/vo/TechItemVo.h"
@@ -31,8 +33,6 @@
 #include "game/module/map/country/view/buildUI/MonsterDeathRender.h"
 #include "game/module/map/country/view/buildUI/RebelArmyRender.h"
 #include "game/module/map/country/view/buildUI/TransPrompt.h"
-#include "game/data/CityData.h"
-#include "game/data/CountryData.h"
 #include "runtime/display/Stage.h"
 
 namespace {
@@ -141,7 +141,8 @@ protected:
         comm.id = 1;
         comm.param = "1001_1002_1003";
         store->systemComm.add(1, comm);
-        for (auto [id, name] : std::vector<std::pair<uint32_t, const char*>>{{95, "king"}, {1, "marshal"}, {2, "steward"}}) {
+        for (auto [id, name] :
+             std::vector<std::pair<uint32_t, const char*>>{{95, "king"}, {1, "marshal"}, {2, "steward"}}) {
             game::TitleOperationCfgVo title;
             title.id = id;
             title.name = name;
@@ -166,12 +167,14 @@ protected:
         hero.heroName = "Harrowgate";
         hero.lev = 12;
         game::CityData::player->allianceId = 5;
-        if (!game::CityData::cityDataFull) game::CityData::cityDataFull = std::make_shared<game::CityDataFull>();
+        if (!game::CityData::cityDataFull)
+            game::CityData::cityDataFull = std::make_shared<game::CityDataFull>();
         game::CityData::cityDataFull->cityId = 77;
         game::CountryData::getInstance().curServerGroup = 7;
         setNow(kServerNow);
     }
-    static std::shared_ptr<game::MapBuildReceiveVo> object(uint32_t id, uint32_t kind, uint32_t type, uint32_t level) {
+    static std::shared_ptr<game::MapBuildReceiveVo> object(uint32_t id, uint32_t kind, uint32_t type,
+                                                           uint32_t level) {
         auto vo = std::make_shared<game::MapBuildReceiveVo>();
         vo->i64MapDataID = game::UInt64(id, 0);
         vo->sServerGroup = 7;
@@ -203,9 +206,11 @@ protected:
         EXPECT_GT(colours.size(), 10u) << name << " " << aspect.code;
         rt::DisplayObjectPtr top;
         if (engine::JAlert::hasOne())
-            top = std::dynamic_pointer_cast<rt::DisplayObject>(engine::JAlert::openAlerts().back()->itemRender());
+            top = std::dynamic_pointer_cast<rt::DisplayObject>(
+                engine::JAlert::openAlerts().back()->itemRender());
         else if (game::Suspend::hasOne())
-            top = std::dynamic_pointer_cast<rt::DisplayObject>(game::Suspend::openSuspends().back()->itemRender());
+            top = std::dynamic_pointer_cast<rt::DisplayObject>(
+                game::Suspend::openSuspends().back()->itemRender());
         ASSERT_TRUE(top) << name;
         const rt::Rectangle box = top->getBounds(stage.get());
         EXPECT_GE(box.y, -1) << name << " " << aspect.code;
@@ -257,10 +262,10 @@ TEST_F(MapObjectPicturesTest, PopUpsAtTwoAspectClasses) {
         game::MapDetailEvent::fire(game::CountryBuildEvent::RESPOND_MAP_RESOURCE_DATA, detail);
         shoot(aspect, "corpse-own");
 
-        game::Suspend::showRender([] { return std::make_shared<game::MapNullDataRender>(); },
-                                  engine::RenderParams{{"layout", std::string("midTop")},
-                                                       {"tileType", 1u},
-                                                       {"pos", rt::Point{120, 400}}});
+        game::Suspend::showRender(
+            [] { return std::make_shared<game::MapNullDataRender>(); },
+            engine::RenderParams{
+                {"layout", std::string("midTop")}, {"tileType", 1u}, {"pos", rt::Point{120, 400}}});
         shoot(aspect, "empty-tile");
 
         engine::JAlert::showRender<game::TransPrompt>(engine::RenderParams{{"type", 700034u},
@@ -288,10 +293,10 @@ TEST_F(MapObjectPicturesTest, PopUpsAtTwoAspectClasses) {
         shoot(aspect, "monster-detail");
 
         object(603, 8, 0, 3);
-        game::Suspend::showRender([] { return std::make_shared<game::RebelArmyRender>(); },
-                                  engine::RenderParams{{"backTouchable", true},
-                                                       {"point", rt::Point{120, 400}},
-                                                       {"mapDataId", std::string("603")}});
+        game::Suspend::showRender(
+            [] { return std::make_shared<game::RebelArmyRender>(); },
+            engine::RenderParams{
+                {"backTouchable", true}, {"point", rt::Point{120, 400}}, {"mapDataId", std::string("603")}});
         shoot(aspect, "rebel-army");
 
         auto holy = object(604, 6, 0, 1);

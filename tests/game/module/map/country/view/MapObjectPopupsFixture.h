@@ -12,12 +12,12 @@
 #include "engine/display/JAlert.h"
 #include "engine/display/JButton.h"
 #include "engine/loading/Resource.h"
-#include "game/module/map/country/logic/CountryBuildLogic.h"
 #include "engine/manager/PanelManager.h"
 #include "game/common/HeartBeat.h"
 #include "game/core/ViewManager.h"
 #include "game/customUI/hint/HintView.h"
 #include "game/data/type/EventType.h"
+#include "game/module/map/country/logic/CountryBuildLogic.h"
 #include "game/net/manager/ReceiveActionManger.h"
 
 namespace countrytest {
@@ -34,9 +34,11 @@ protected:
         engine::JAlert::NO = NO;
         engine::JAlert::CANNEL = CANNEL;
         for (uint32_t flag : {NO, CANNEL})
-            engine::JAlert::registerBtnFlag(flag, std::to_string(flag), [](const std::string& label, double w, double h) {
-                return std::make_shared<engine::JButton>(std::make_shared<rt::Quad>(w, h, 0x888888), label);
-            });
+            engine::JAlert::registerBtnFlag(flag, std::to_string(flag),
+                                            [](const std::string& label, double w, double h) {
+                                                return std::make_shared<engine::JButton>(
+                                                    std::make_shared<rt::Quad>(w, h, 0x888888), label);
+                                            });
         windows = std::make_shared<rt::Sprite>();
         engine::PanelManager::resetForTests();
         engine::PanelManager::instance().initParent(windows);
@@ -73,7 +75,9 @@ protected:
         return std::dynamic_pointer_cast<Render>(engine::JAlert::openAlerts().back()->itemRender());
     }
     // The standard dialog on top, if any.
-    static std::shared_ptr<engine::DefaultAlertRender> plainDialog() { return dialog<engine::DefaultAlertRender>(); }
+    static std::shared_ptr<engine::DefaultAlertRender> plainDialog() {
+        return dialog<engine::DefaultAlertRender>();
+    }
     // Presses the button of that flag on the standard dialog on top.
     static bool press(uint32_t flag) {
         auto render = plainDialog();

@@ -198,7 +198,8 @@ TEST_F(MonsterPopupsTest, ACorpseTakesOnlyItsOwnDetailAndShowsEachHolderState) {
 TEST_F(MonsterPopupsTest, ACorpseHeldByAnAllyCannotBeScoutedOrAttackedAndScoutingGoesBeforeTheDetail) {
     auto popup = tapCorpse(5);
     ASSERT_TRUE(popup);
-    EXPECT_EQ(popup->drops(), (std::vector<uint32_t>{70036, 70023, 70033, 30001})) << "no row: the fixed drops";
+    EXPECT_EQ(popup->drops(), (std::vector<uint32_t>{70036, 70023, 70033, 30001}))
+        << "no row: the fixed drops";
     tap(popup->actionBtn());
     EXPECT_TRUE(dialog<game::MapScoutAlertRender>()) << "before the detail the action scouts";
     engine::JAlert::closeAll();
@@ -218,16 +219,38 @@ TEST_F(MonsterPopupsTest, TheMonsterDialogAsksTheMarchTimeShowsItAndAttacksAll) 
     auto frames = newFrames(2);
     ASSERT_EQ(frames.size(), 2u);
     EXPECT_EQ(protocolOf(frames[0]), 5207u);
-    EXPECT_EQ(nettest::hex(bodyOf(frames[0])),
-              nettest::hex(nettest::WireBytes().u16(6).u8(0).u8(0).u16(5).u16(1).u32(0).u32(0).u32(0).u32(100)
-                               .u32(300).u64(0, 0).u64(0, 0)));
+    EXPECT_EQ(nettest::hex(bodyOf(frames[0])), nettest::hex(nettest::WireBytes()
+                                                                .u16(6)
+                                                                .u8(0)
+                                                                .u8(0)
+                                                                .u16(5)
+                                                                .u16(1)
+                                                                .u32(0)
+                                                                .u32(0)
+                                                                .u32(0)
+                                                                .u32(100)
+                                                                .u32(300)
+                                                                .u64(0, 0)
+                                                                .u64(0, 0)));
     EXPECT_EQ(protocolOf(frames[1]), 5205u) << "then the dispatcher's detail query";
     EXPECT_TRUE(render->allBtn()->visible());
     EXPECT_EQ(render->allCost()->text(), "10");
     EXPECT_EQ(render->lifeBar()->textField()->text(), "33.33%");
 
-    receive(nettest::WireBytes().u16(5207).u16(6).u8(0).u8(0).u16(5).u16(1).u32(0).u32(330).u32(0).u32(100)
-                .u32(300).u64(0, 0).u64(0, 0));
+    receive(nettest::WireBytes()
+                .u16(5207)
+                .u16(6)
+                .u8(0)
+                .u8(0)
+                .u16(5)
+                .u16(1)
+                .u32(0)
+                .u32(330)
+                .u32(0)
+                .u32(100)
+                .u32(300)
+                .u64(0, 0)
+                .u64(0, 0));
     EXPECT_EQ(render->onceTime()->text(), TypeTexts::word("map.word44") + "00:05:30");
     EXPECT_EQ(render->allTime()->text(), TypeTexts::word("map.word44") + "00:05:30");
 
@@ -362,7 +385,8 @@ TEST_F(RebelPopupsTest, TheLevelGateLetsOneLevelAboveTheHighestBeaten) {
         rebels(levels);
         EXPECT_EQ(popup->attackBtn()->enabled(), c.allowed) << c.highest << " " << c.level;
         std::string tip = TypeTexts::word("tempWord406");
-        if (size_t at = tip.find("{0}"); at != std::string::npos) tip.replace(at, 3, std::to_string(c.highest + 1));
+        if (size_t at = tip.find("{0}"); at != std::string::npos)
+            tip.replace(at, 3, std::to_string(c.highest + 1));
         EXPECT_EQ(popup->tip()->text(), c.allowed ? "" : tip);
         game::Suspend::closeAll();
     }
@@ -371,7 +395,8 @@ TEST_F(RebelPopupsTest, TheLevelGateLetsOneLevelAboveTheHighestBeaten) {
     for (const auto& frame : frames)
         if (protocolOf(frame) == 5240) {
             ++asked;
-            EXPECT_EQ(nettest::hex(bodyOf(frame)), nettest::hex(nettest::WireBytes().u16(1).u16(0).u16(0).u16(0)));
+            EXPECT_EQ(nettest::hex(bodyOf(frame)),
+                      nettest::hex(nettest::WireBytes().u16(1).u16(0).u16(0).u16(0)));
         }
     EXPECT_EQ(asked, 4u);
 }
@@ -401,8 +426,9 @@ TEST_F(RebelPopupsTest, TheEnergyCheckOpensTheDialogOrTheSendTroopsPanel) {
     EXPECT_FALSE(game::Suspend::hasOne());
     ASSERT_TRUE(game::CountryData::getInstance().mMarch);
     EXPECT_EQ(game::CountryData::getInstance().mMarch->marchType, game::MapMarchType::MARCH_TYPE_REBEL_ARMY);
-    auto panel = std::dynamic_pointer_cast<game::ChooseArmyOutMediator>(engine::PanelManager::instance().getPanel(
-        engine::Mediator::classNameOf<game::ChooseArmyOutMediator>()));
+    auto panel =
+        std::dynamic_pointer_cast<game::ChooseArmyOutMediator>(engine::PanelManager::instance().getPanel(
+            engine::Mediator::classNameOf<game::ChooseArmyOutMediator>()));
     ASSERT_TRUE(panel);
 }
 

@@ -7,9 +7,9 @@
 #include <cmath>
 
 #include "engine/core/Pools.h"
-#include "engine/display/JFlashText.h"
 #include "engine/display/JAlert.h"
 #include "engine/display/JButton.h"
+#include "engine/display/JFlashText.h"
 #include "engine/display/JIcon.h"
 #include "engine/display/JTextField.h"
 #include "engine/display/Mediator.h"
@@ -156,7 +156,8 @@ void HeroAttackMonsterRender::showRender(const std::any& data) {
         std::shared_ptr<TechItemVo> item = TechInfoData::getInstance().getItem(*tech);
         _techMissing = !item || item->status != 0 || item->level == 0;
         if (_techMissing)
-            if (auto row = AcademyLogic::getTechTreeCommCfgVo(*tech)) _techName = TypeTexts::dbName(row->name);
+            if (auto row = AcademyLogic::getTechTreeCommCfgVo(*tech))
+                _techName = TypeTexts::dbName(row->name);
     }
     build(*target);
     _lifeBar->setProgress(target->nParam2 == 0 ? 0.0 : double(target->nParam1) / double(target->nParam2));
@@ -326,7 +327,8 @@ void HeroAttackMonsterRender::build(const MapBuildReceiveVo& target) {
                             [this] { onTechnology(); });
         y += BUTTON_HEIGHT + GAP;
     } else if (_heroState == HERO_STATE_NORMAL) {
-        _onceBtn = attackButton("map.word40", PAD, y, _onceCost, _onceTime, _onceAdd, [this] { onAttackOnce(); });
+        _onceBtn =
+            attackButton("map.word40", PAD, y, _onceCost, _onceTime, _onceAdd, [this] { onAttackOnce(); });
         _allBtn = attackButton("map.word41", WIDTH / 2 + PAD / 2, y, _allCost, _allTime, _allAdd,
                                [this] { onAttackAll(); });
         setOneTimeMoney(_cost);
@@ -348,15 +350,17 @@ void HeroAttackMonsterRender::build(const MapBuildReceiveVo& target) {
     addChild(title);
 
     if (auto bus = engine::Pools::eventDispatcher) {
-        _streakListener = bus->addEventListener(CountryBuildEvent::RESPOND_MAP_MONSTER_DATA, [this](rt::Event& e) {
-            if (const auto* streak = std::any_cast<std::shared_ptr<MapMonsterDataReceiveVo>>(&e.data()))
-                if (*streak) {
-                    _streak = **streak;
-                    setAdd(_streak->nStreakAtkAdd);
-                    onSecond();
-                }
-        });
-        _tickListener = bus->addEventListener(EventType::TIME_UP_ONE_SECOUND, [this](rt::Event&) { onSecond(); });
+        _streakListener =
+            bus->addEventListener(CountryBuildEvent::RESPOND_MAP_MONSTER_DATA, [this](rt::Event& e) {
+                if (const auto* streak = std::any_cast<std::shared_ptr<MapMonsterDataReceiveVo>>(&e.data()))
+                    if (*streak) {
+                        _streak = **streak;
+                        setAdd(_streak->nStreakAtkAdd);
+                        onSecond();
+                    }
+            });
+        _tickListener =
+            bus->addEventListener(EventType::TIME_UP_ONE_SECOUND, [this](rt::Event&) { onSecond(); });
     }
     onSecond();
 }
@@ -384,9 +388,11 @@ void HeroAttackMonsterRender::onSecond() {
             _fullTime->setText(word("map.word32"));
         else
             // Power that does not refill has no time to show.
-            _fullTime->setText(left ? engine::TimerUtils::getDayAndTime(double(nowMs), double(nowMs + *left * 1000))
-                                    : std::string());
-        _powerBar->textField()->setText(std::to_string(lord->curPower) + "/" + std::to_string(lord->totalPower));
+            _fullTime->setText(
+                left ? engine::TimerUtils::getDayAndTime(double(nowMs), double(nowMs + *left * 1000))
+                     : std::string());
+        _powerBar->textField()->setText(std::to_string(lord->curPower) + "/" +
+                                        std::to_string(lord->totalPower));
     }
     if (_onceBtn) _onceBtn->setEnabled(lord && lord->curPower >= _cost);
     std::shared_ptr<MapBuildReceiveVo> target = monster();
@@ -396,9 +402,11 @@ void HeroAttackMonsterRender::onSecond() {
         return;
     }
     if (_streak && _streakLeft) {
-        _streakLeft->setText(std::to_string(_streak->nStreakCount) + word("map.word33") + "\n" + word("map.word34"));
-        const int64_t left =
-            _streak->nStreakEndTime == 0 ? 0 : std::max<int64_t>(0, int64_t(_streak->nStreakEndTime) * 1000 - nowMs);
+        _streakLeft->setText(std::to_string(_streak->nStreakCount) + word("map.word33") + "\n" +
+                             word("map.word34"));
+        const int64_t left = _streak->nStreakEndTime == 0
+                                 ? 0
+                                 : std::max<int64_t>(0, int64_t(_streak->nStreakEndTime) * 1000 - nowMs);
         _streakRight->setText(fmt::format("{}%", double(_streak->nStreakAtkAdd) / 100) + "\n" +
                               engine::TimerUtils::showTime(double(left)));
     }
@@ -440,7 +448,8 @@ void HeroAttackMonsterRender::onTechnology() {
     auto panel = engine::Mediator::create<AcdemyDeatilMediator>();
     panel->setType(ACADEMY_MONSTER_CATEGORY);
     if (auto bus = engine::Pools::eventDispatcher)
-        bus->dispatchEventWith(ViewManager::ADD_PANEL, false, std::static_pointer_cast<engine::Mediator>(panel));
+        bus->dispatchEventWith(ViewManager::ADD_PANEL, false,
+                               std::static_pointer_cast<engine::Mediator>(panel));
 }
 
 void HeroAttackMonsterRender::onAddPower() {
@@ -452,7 +461,8 @@ void HeroAttackMonsterRender::onAddPower() {
     auto panel = engine::Mediator::create<UseItemMediator>(POWER_ITEM_SORT, 0u, std::nullopt,
                                                            UseItemMediator::UseFunc{}, line);
     if (auto bus = engine::Pools::eventDispatcher)
-        bus->dispatchEventWith(ViewManager::ADD_PANEL, false, std::static_pointer_cast<engine::Mediator>(panel));
+        bus->dispatchEventWith(ViewManager::ADD_PANEL, false,
+                               std::static_pointer_cast<engine::Mediator>(panel));
     close();
 }
 

@@ -39,7 +39,8 @@ void HolyLandItem::initUI() {
     const double textWidth = _w - textX - 60;
     double y = 14;
     for (auto* line : {&_name, &_titleLine, &_effects}) {
-        *line = std::make_shared<engine::JTextField>(textWidth, line == &_effects ? 2 * LINE : LINE, "", DARK);
+        *line =
+            std::make_shared<engine::JTextField>(textWidth, line == &_effects ? 2 * LINE : LINE, "", DARK);
         (*line)->setHAlign(rt::HAlign::Left);
         (*line)->setVAlign(rt::VAlign::Top);
         (*line)->setX(textX);
@@ -70,7 +71,8 @@ void HolyLandItem::setData(const std::any& value) {
     auto row = id && store ? store->titleoperation.get(*id) : nullptr;
     const std::string name = row ? TypeTexts::dbName(row->name) : std::string();
     _icon->setUrl(row ? row->catalog + "/" + std::to_string(row->icon) + ".img" : std::string());
-    auto held = id && TitleOperationLogic::isHasUser(*id) ? TitleOperationInfoData::getInstance().getVo(*id) : nullptr;
+    auto held = id && TitleOperationLogic::isHasUser(*id) ? TitleOperationInfoData::getInstance().getVo(*id)
+                                                          : nullptr;
     if (held) {
         _name->setHtmlText(holderMarkup(held->szInitials, held->szOwnerName));
         _titleLine->setText(TypeTexts::word("map.word46") + name);
@@ -82,7 +84,8 @@ void HolyLandItem::setData(const std::any& value) {
         _titleLine->setVisible(false);
         if (_arrow) _arrow->setVisible(false);
     }
-    _effects->setText(id ? TypeTexts::word("map.word47") + TitleOperationLogic::workText(*id) : std::string());
+    _effects->setText(id ? TypeTexts::word("map.word47") + TitleOperationLogic::workText(*id)
+                         : std::string());
 }
 
 void HolyLandItem::onClick() {

@@ -7,7 +7,8 @@ namespace game {
 
 HolyLandMediator::HolyLandMediator() : HolyLandMediator(engine::SkinBase::create<HolyLandSkin>()) {}
 
-HolyLandMediator::HolyLandMediator(std::shared_ptr<HolyLandSkin> view) : PanelMediator(view), _view(std::move(view)) {
+HolyLandMediator::HolyLandMediator(std::shared_ptr<HolyLandSkin> view)
+    : PanelMediator(view), _view(std::move(view)) {
     if (_view) _view->setTitle(TypeTexts::word("map.word48"));
 }
 

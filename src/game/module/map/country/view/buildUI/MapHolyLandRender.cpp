@@ -3,9 +3,9 @@
 #include <functional>
 
 #include "engine/core/Pools.h"
-#include "engine/display/JFlashText.h"
 #include "engine/display/JAlert.h"
 #include "engine/display/JButton.h"
+#include "engine/display/JFlashText.h"
 #include "engine/display/JIcon.h"
 #include "engine/display/JTextField.h"
 #include "engine/display/JUnit.h"
@@ -86,9 +86,11 @@ MapHolyLandRender::MapHolyLandRender(double width, double height)
         if (const auto* state = std::any_cast<UInt64>(&e.data())) _vo->nState = state->low;
         evaluate();
     }));
-    _listeners.emplace_back(bus->addEventListener(CountryBuildEvent::RESPOND_MAP_HOLY_DATA, [this](rt::Event& e) {
-        if (const auto* detail = std::any_cast<std::shared_ptr<MapHolyDataReceiveVo>>(&e.data())) onDetail(*detail);
-    }));
+    _listeners.emplace_back(
+        bus->addEventListener(CountryBuildEvent::RESPOND_MAP_HOLY_DATA, [this](rt::Event& e) {
+            if (const auto* detail = std::any_cast<std::shared_ptr<MapHolyDataReceiveVo>>(&e.data()))
+                onDetail(*detail);
+        }));
     _listeners.emplace_back(
         bus->addEventListener(EventType::TIME_UP_ONE_SECOUND, [this](rt::Event&) { evaluate(); }));
 }
@@ -147,7 +149,8 @@ void MapHolyLandRender::build() {
         return button;
     };
     _enterBtn = operation("map.word77", [this] { onEnter(); });
-    _infoBtn = std::make_shared<GreenButton>(word("map.country.resourceOtherRender.info"), half, BUTTON_HEIGHT);
+    _infoBtn =
+        std::make_shared<GreenButton>(word("map.country.resourceOtherRender.info"), half, BUTTON_HEIGHT);
     addChild(_infoBtn);
     wire(_infoBtn, [this] { onInfo(); });
     _scoutBtn = operation("map.country.resourceOtherRender.spy", [this] { onScout(); });
@@ -196,14 +199,15 @@ void MapHolyLandRender::onDetail(const std::shared_ptr<MapHolyDataReceiveVo>& de
     _title->setText(word("map.word48"));
     const bool inAlliance = _mapVo->nParam5 > 0;
     // Player text goes into the markup escaped.
-    std::string holder =
-        rt::TextMarkup::escape(word("map.word57")) +
-        MapBuildDataRender::vipTag(detail->nOwnerVipExp, detail->nOwnerVipEndTime, HeartBeat::getInstance().systemDate());
+    std::string holder = rt::TextMarkup::escape(word("map.word57")) +
+                         MapBuildDataRender::vipTag(detail->nOwnerVipExp, detail->nOwnerVipEndTime,
+                                                    HeartBeat::getInstance().systemDate());
     if (inAlliance) holder += "（" + rt::TextMarkup::escape(detail->sAllianceAbbr) + "）";
     holder += rt::TextMarkup::escape(detail->sUserName == "#*#" ? word("no") : detail->sUserName);
     _holder->setHtmlText(holder);
-    _alliance->setText(word("map.word60") +
-                       (inAlliance ? "（" + detail->sAllianceAbbr + "）" + detail->sAllianceName : word("no")));
+    _alliance->setText(word("map.word60") + (inAlliance
+                                                 ? "（" + detail->sAllianceAbbr + "）" + detail->sAllianceName
+                                                 : word("no")));
     _kingdom->setText(word("map.word61") + CityLogic::getServerName(detail->nServerGroup));
     _address->setText(word("Z_KXY") + ":" + std::to_string(detail->nServerGroup) + " :" +
                       std::to_string(detail->nPosX) + " :" + std::to_string(detail->nPosY));
@@ -273,9 +277,10 @@ void MapHolyLandRender::onRally() {
     const uint32_t alliance = ownAlliance();
     if (_mapVo->nParam5 > 0 && _mapVo->nParam5 == alliance) {
         if (_vo)
-            openDialog<MapReinforceAlertRender>(engine::RenderParams{{"id64", _mapVo->i64MapDataID.toString()},
-                                                                     {"embassy", _vo->nEmbassySize},
-                                                                     {"reachEmbassy", _vo->nReachEmbassySize}});
+            openDialog<MapReinforceAlertRender>(
+                engine::RenderParams{{"id64", _mapVo->i64MapDataID.toString()},
+                                     {"embassy", _vo->nEmbassySize},
+                                     {"reachEmbassy", _vo->nReachEmbassySize}});
     } else if (alliance == 0) {
         plainDialog("alert.title.hint", "map.word78");
     } else {

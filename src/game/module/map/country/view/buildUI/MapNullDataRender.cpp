@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "engine/core/Pools.h"
-#include "engine/display/JFlashText.h"
 #include "engine/display/JAlert.h"
+#include "engine/display/JFlashText.h"
 #include "engine/display/JTextField.h"
 #include "engine/display/Mediator.h"
 #include "engine/display/RenderParams.h"
@@ -134,16 +134,16 @@ void MapNullDataRender::onTeleport() {
     } else {
         _point = _pos;
         try {
-            engine::JAlert::showRender<TransPrompt>(
-                engine::RenderParams{{"type", CountryBuildLogic::TRANS_ITEM},
-                                     {"BuyType", CountryBuildLogic::TRANS_SHOP},
-                                     {"effect1", 0},
-                                     {"effect2", 0},
-                                     {"curServerGroup", viewedKingdom()},
-                                     {"point", *_pos},
-                                     {"title", word("map.word94")},
-                                     {"renderHeight", 420},
-                                     {"closeFunc", std::function<void()>(&MapNullDataRender::confirmTeleport)}});
+            engine::JAlert::showRender<TransPrompt>(engine::RenderParams{
+                {"type", CountryBuildLogic::TRANS_ITEM},
+                {"BuyType", CountryBuildLogic::TRANS_SHOP},
+                {"effect1", 0},
+                {"effect2", 0},
+                {"curServerGroup", viewedKingdom()},
+                {"point", *_pos},
+                {"title", word("map.word94")},
+                {"renderHeight", 420},
+                {"closeFunc", std::function<void()>(&MapNullDataRender::confirmTeleport)}});
         } catch (const std::exception& e) {
             rt::traceErrorf("empty tile: teleport dialog not shown: {}", e.what());
         }

@@ -3,14 +3,15 @@
 #include <algorithm>
 
 #include "engine/core/Pools.h"
-#include "engine/display/JFlashText.h"
 #include "engine/display/JAlert.h"
+#include "engine/display/JFlashText.h"
 #include "engine/display/JTextField.h"
 #include "engine/display/RenderParams.h"
 #include "engine/display/SkinAssets.h"
 #include "game/common/HeartBeat.h"
 #include "game/common/ResourceType.h"
 #include "game/configs/database/vo/MonstorCfgVo.h"
+#include "game/core/ViewManager.h"
 #include "game/customUI/button/CloseButton.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/others/Jline.h"
@@ -36,7 +37,6 @@
 #include "game/module/map/country/view/buildUI/MapScoutAlertRender.h"
 #include "game/module/map/country/view/buildUI/MonsterDrops.h"
 #include "game/module/mapPanels/view/OperationButton.h"
-#include "game/core/ViewManager.h"
 #include "runtime/app/Log.h"
 #include "runtime/controls/ControlEvents.h"
 #include "runtime/display/Scale9Image.h"
@@ -81,10 +81,11 @@ MonsterDeathRender::~MonsterDeathRender() {
 
 std::shared_ptr<OperationButton> MonsterDeathRender::addButton(const std::string& labelKey,
                                                                std::function<void()> onTap) {
-    auto button = std::make_shared<OperationButton>(word(labelKey), (WIDTH - 2 * PAD) / 2 - 40, BUTTON_HEIGHT);
+    auto button =
+        std::make_shared<OperationButton>(word(labelKey), (WIDTH - 2 * PAD) / 2 - 40, BUTTON_HEIGHT);
     addChild(button);
-    _listeners.emplace_back(button->addEventListener(
-        rt::ControlEvents::TRIGGERED, [onTap = std::move(onTap)](rt::Event&) { onTap(); }));
+    _listeners.emplace_back(button->addEventListener(rt::ControlEvents::TRIGGERED,
+                                                     [onTap = std::move(onTap)](rt::Event&) { onTap(); }));
     return button;
 }
 
@@ -183,7 +184,8 @@ void MonsterDeathRender::layout() {
 
 void MonsterDeathRender::showRender(const std::any& data) {
     SuspendRender::showRender(data);
-    if (const engine::RenderParams* params = engine::RenderParams::from(data)) _mapDataId = params->text("id");
+    if (const engine::RenderParams* params = engine::RenderParams::from(data))
+        _mapDataId = params->text("id");
     buildContent();
 }
 
@@ -252,7 +254,8 @@ void MonsterDeathRender::onRespond(const std::shared_ptr<MapResourceDataReceiveV
     _passTime = 0;
 }
 
-int64_t MonsterDeathRender::gathered(int64_t nowSeconds, uint32_t start, uint32_t wholeSpeed, uint32_t total) {
+int64_t MonsterDeathRender::gathered(int64_t nowSeconds, uint32_t start, uint32_t wholeSpeed,
+                                     uint32_t total) {
     const int64_t elapsed = std::max<int64_t>(0, nowSeconds - int64_t(start));
     // Past the total the product is no longer needed: the total caps it.
     if (wholeSpeed > 0 && elapsed > int64_t(total) / int64_t(wholeSpeed)) return total;

@@ -27,8 +27,9 @@ public:
     // Four cells in a row from x over `width`, filled from the list; a cell
     // without an entry shows no picture. With `suspendId` a tap opens the
     // item's dialog over that pop-up, without it the cells do nothing.
-    static std::vector<std::shared_ptr<ItemUnit>> build(rt::DisplayObjectContainer& parent, double x, double y,
-                                                        double width, const std::vector<uint32_t>& items,
+    static std::vector<std::shared_ptr<ItemUnit>> build(rt::DisplayObjectContainer& parent, double x,
+                                                        double y, double width,
+                                                        const std::vector<uint32_t>& items,
                                                         const std::string& suspendId = "");
 };
 

@@ -1,8 +1,8 @@
 #include "game/module/map/country/view/buildUI/RebelArmyRender.h"
 
 #include "engine/core/Pools.h"
-#include "engine/display/JFlashText.h"
 #include "engine/display/JAlert.h"
+#include "engine/display/JFlashText.h"
 #include "engine/display/JIcon.h"
 #include "engine/display/JTextField.h"
 #include "engine/display/JUnit.h"
@@ -79,7 +79,8 @@ void RebelArmyRender::showRender(const std::any& data) {
     _level = rebel->sLev;
     _drops = MonsterDrops::list(row);
     _picture = row ? row->catalog + "/" + std::to_string(row->icon) + ".img" : "bust/0.img";
-    build(row ? TypeTexts::dbName(row->name) : std::string(), row ? TypeTexts::dbName(row->des) : std::string());
+    build(row ? TypeTexts::dbName(row->name) : std::string(),
+          row ? TypeTexts::dbName(row->des) : std::string());
 
     RebelArmySendVo request;
     SendActionManager::getInstance().sendMsgVo(request);
@@ -165,8 +166,9 @@ void RebelArmyRender::onAttack() {
                                  if (e.btnType() != JAlert::OK) return;
                                  auto panel = engine::Mediator::create<UseItemMediator>(ENERGY_ITEM_SORT);
                                  if (auto bus = engine::Pools::eventDispatcher)
-                                     bus->dispatchEventWith(ViewManager::ADD_PANEL, false,
-                                                            std::static_pointer_cast<engine::Mediator>(panel));
+                                     bus->dispatchEventWith(
+                                         ViewManager::ADD_PANEL, false,
+                                         std::static_pointer_cast<engine::Mediator>(panel));
                                  UiLogic::closeAlertUI();
                              });
             return;
@@ -178,7 +180,8 @@ void RebelArmyRender::onAttack() {
         auto panel = engine::Mediator::create<ChooseArmyOutMediator>();
         panel->setSType(REBEL_MODE);
         if (auto bus = engine::Pools::eventDispatcher)
-            bus->dispatchEventWith(ViewManager::ADD_PANEL, false, std::static_pointer_cast<engine::Mediator>(panel));
+            bus->dispatchEventWith(ViewManager::ADD_PANEL, false,
+                                   std::static_pointer_cast<engine::Mediator>(panel));
     }
     close();
     finishNoobStep();

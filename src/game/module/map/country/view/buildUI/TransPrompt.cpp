@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Pools.h"
-#include "engine/display/JFlashText.h"
 #include "engine/display/JButton.h"
+#include "engine/display/JFlashText.h"
 #include "engine/display/JTextField.h"
 #include "engine/display/JUnit.h"
 #include "engine/display/RenderParams.h"
