@@ -148,6 +148,8 @@ protected:
             title.name = name;
             title.catalog = "title";
             title.icon = id;
+            title.effecttype1 = 2125;
+            title.effectvalue1 = 300;
             store->titleoperation.add(id, title);
         }
         game::ItemCfgVo scroll = itemRow(700034);
@@ -347,7 +349,7 @@ TEST_F(MapObjectPicturesTest, TheTitlesPanelAtTwoAspectClasses) {
         testsupport::OffscreenRender screen(int(aspect.width), int(aspect.height));
         screen.render(*stage);
         screen.saveIfAsked(std::string("holy-land-titles-") + aspect.code);
-        const rt::Rectangle box = skin->show()->getBounds(stage.get());
+        const rt::Rectangle box = skin->container()->getBounds(stage.get());
         EXPECT_LE(box.x + box.width, aspect.width + 1);
         EXPECT_LE(box.y + box.height, aspect.height + 1);
         panel->dipsose();

@@ -61,7 +61,8 @@ namespace game {
 
 namespace {
 
-constexpr double PAD = 24, GAP = 10, BUTTON_HEIGHT = 84;
+// Compact enough to stand on a 768-high stage whole.
+constexpr double PAD = 24, GAP = 6, BUTTON_HEIGHT = 72, DROP_FRAME = 100;
 constexpr uint32_t DARK = 0x49200C, RED = 0xFF0000, BONUS = 0x9CFF00, LIGHT = 0xFFFFFF;
 constexpr uint32_t ACADEMY_MONSTER_CATEGORY = 4;
 
@@ -207,7 +208,7 @@ void HeroAttackMonsterRender::build(const MapBuildReceiveVo& target) {
     const std::string name = row ? TypeTexts::dbName(row->name) : std::string();
     const double inner = WIDTH - 2 * PAD;
     std::vector<rt::DisplayObjectPtr> content;
-    double y = 76;
+    double y = 70;
     auto place = [&](const rt::DisplayObjectPtr& child, double x, double height) {
         child->setX(x);
         child->setY(y);
@@ -227,12 +228,12 @@ void HeroAttackMonsterRender::build(const MapBuildReceiveVo& target) {
     auto caption = text(inner, 28, word("map.word35"));
     caption->setHAlign(rt::HAlign::Left);
     place(caption, PAD, 28);
-    if (auto frame = engine::SkinAssets::s9("s9_FrameRect", inner, 110)) place(frame, PAD, -GAP);
+    if (auto frame = engine::SkinAssets::s9("s9_FrameRect", inner, DROP_FRAME)) place(frame, PAD, -GAP);
     _drops = MonsterDrops::list(row);
     for (const auto& child : content) addChild(child);
     content.clear();
-    MonsterDrops::build(*this, PAD, y + 10, inner, _drops, RENDER_ID);
-    y += 110 + GAP;
+    MonsterDrops::build(*this, PAD, y + 5, inner, _drops, RENDER_ID);
+    y += DROP_FRAME + GAP;
 
     // Hero against monster.
     _heroItem = engine::ViewBaseSkin::create<HeroAttackHeroItem>();
@@ -341,13 +342,14 @@ void HeroAttackMonsterRender::build(const MapBuildReceiveVo& target) {
     footer->setX(PAD);
     footer->setY(y);
     addChild(footer);
-    y += 28 + PAD;
+    y += 28 + GAP;
 
     _renderHeight = y;
     auto frameHolder = std::make_shared<rt::Sprite>();
     _closeListener = MapAlertFrame::build(*frameHolder, WIDTH, _renderHeight, [this] { close(); });
     addChildAt(frameHolder, 0);
     addChild(title);
+    MapAlertFrame::fitStage(*this);
 
     if (auto bus = engine::Pools::eventDispatcher) {
         _streakListener =

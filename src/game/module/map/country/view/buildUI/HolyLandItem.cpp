@@ -19,7 +19,8 @@ namespace game {
 namespace {
 
 constexpr double PAD = 14, LINE = 34;
-constexpr uint32_t DARK = 0x49200C;
+// Light text: the panel's ground is dark.
+constexpr uint32_t LIGHT = 0xF1E4C4;
 
 }  // namespace
 
@@ -40,7 +41,7 @@ void HolyLandItem::initUI() {
     double y = 14;
     for (auto* line : {&_name, &_titleLine, &_effects}) {
         *line =
-            std::make_shared<engine::JTextField>(textWidth, line == &_effects ? 2 * LINE : LINE, "", DARK);
+            std::make_shared<engine::JTextField>(textWidth, line == &_effects ? 2 * LINE : LINE, "", LIGHT);
         (*line)->setHAlign(rt::HAlign::Left);
         (*line)->setVAlign(rt::VAlign::Top);
         (*line)->setX(textX);

@@ -24,7 +24,8 @@ namespace game {
 namespace {
 
 constexpr double PAD = 16, KING_BLOCK = 190;
-constexpr uint32_t DARK = 0x49200C;
+// Light text: the panel's ground is dark.
+constexpr uint32_t LIGHT = 0xF1E4C4;
 
 std::string word(std::string_view key) {
     return TypeTexts::word(key);
@@ -65,13 +66,13 @@ void HolyLandSkin::initialize() {
     _kingIcon->setY(52 + (KING_BLOCK - 60 - _kingIcon->height()) / 2);
     _container->addChild(_kingIcon);
     const double textX = 3 * PAD + _kingIcon->width();
-    _kingHolder = std::make_shared<engine::JTextField>(width - textX - 2 * PAD, 40, "", DARK);
+    _kingHolder = std::make_shared<engine::JTextField>(width - textX - 2 * PAD, 40, "", LIGHT);
     _kingHolder->setFontSize(26);
     _kingHolder->setHAlign(rt::HAlign::Left);
     _kingHolder->setX(textX);
     _kingHolder->setY(62);
     _container->addChild(_kingHolder);
-    _kingEffects = std::make_shared<engine::JTextField>(width - textX - 2 * PAD, 70, "", DARK);
+    _kingEffects = std::make_shared<engine::JTextField>(width - textX - 2 * PAD, 70, "", LIGHT);
     _kingEffects->setFontSize(18);
     _kingEffects->setHAlign(rt::HAlign::Left);
     _kingEffects->setVAlign(rt::VAlign::Top);

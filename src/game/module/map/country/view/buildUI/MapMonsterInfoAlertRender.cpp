@@ -20,7 +20,7 @@ namespace game {
 
 namespace {
 
-constexpr double PAD = 30, BACKDROP_Y = 80, BACKDROP_HEIGHT = 260;
+constexpr double PAD = 30, BACKDROP_Y = 76, BACKDROP_HEIGHT = 230;
 constexpr uint32_t DARK = 0x49200C;
 
 std::string word(std::string_view key) {
@@ -41,6 +41,7 @@ MapMonsterInfoAlertRender::MapMonsterInfoAlertRender() : AlertRender(RENDER_ID) 
     _renderWidth = WIDTH;
     _renderHeight = HEIGHT;
     build();
+    MapAlertFrame::fitStage(*this);
 }
 
 void MapMonsterInfoAlertRender::build() {
@@ -119,22 +120,28 @@ void MapMonsterInfoAlertRender::showRender(const std::any& data) {
     const double tall = mode ? double(mode->tall) : DEFAULT_TALL;
     try {
         _figure = ModeBody::create<ModeBody>(std::nullopt, row->mode, std::nullopt, 1, FIGURE_FPS);
+        _figure->setY(BACKDROP_Y + BACKDROP_HEIGHT / 2 + tall / 2);
+        _figure->setLoop(true);
+        _figure->setVisible(false);
+        addChildAt(_figure, getChildIndex(_backdrop.get()) + 1);
+        _figureListener = _figure->addEventListener(ModeBody::SCEEN_ACTIVATE, [this](rt::Event&) {
+            if (!_figure) return;
+            _figure->play();
+            _figure->setVisible(true);
+            _figure->setX(WIDTH / 2);
+        });
+        _figure->setup();
+        _figure->activate("idel", 1);
     } catch (const std::exception& e) {
+        // The dialog stays usable with its texts.
         rt::traceErrorf("monster detail: figure not made: {}", e.what());
-        return;
+        _figureListener.reset();
+        if (_figure) {
+            _figure->removeFromParent();
+            _figure->dispose();
+        }
+        _figure.reset();
     }
-    _figure->setY(BACKDROP_Y + BACKDROP_HEIGHT / 2 + tall / 2);
-    _figure->setLoop(true);
-    _figure->setVisible(false);
-    addChildAt(_figure, getChildIndex(_backdrop.get()) + 1);
-    _figureListener = _figure->addEventListener(ModeBody::SCEEN_ACTIVATE, [this](rt::Event&) {
-        if (!_figure) return;
-        _figure->play();
-        _figure->setVisible(true);
-        _figure->setX(WIDTH / 2);
-    });
-    _figure->setup();
-    _figure->activate("idel", 1);
 }
 
 void MapMonsterInfoAlertRender::dispose() {

@@ -28,7 +28,8 @@ class TitleRed;
 class MapMonsterInfoAlertRender : public AlertRender {
 public:
     static constexpr const char* RENDER_ID = "MapMonsterInfoAlertRender";
-    static constexpr double WIDTH = 600, HEIGHT = 800;
+    // 740 high rather than 800, so that it stands whole on a 768-high stage.
+    static constexpr double WIDTH = 600, HEIGHT = 740;
     static constexpr double DEFAULT_TALL = 150;
     static constexpr double FIGURE_FPS = 6;
 
