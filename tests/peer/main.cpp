@@ -24,6 +24,7 @@
 #include "peer/PeerPlayerState.h"
 #include "peer/PeerPrison.h"
 #include "peer/PeerTavern.h"
+#include "peer/PeerTeleport.h"
 #include "peer/TestPeer.h"
 #include "runtime/codec/Value.h"
 
@@ -193,6 +194,8 @@ int main(int argc, char** argv) {
         const testpeer::PeerCity& home = options.account.cities.front();
         testpeer::PeerMap map(peer, 1000000 + home.cityId);
         map.troopsPerSecond = 100;
+        // Teleports move the player's city; the holy land's state can be pushed.
+        testpeer::PeerTeleport teleport(peer, map);
         map.objects = {{.id = 1000000 + home.cityId,
                         .x = 80,
                         .y = 350,
