@@ -146,13 +146,13 @@ void CheckpointAlertRender::build() {
     }
     auto separator = std::make_shared<Jline>(WIDTH - 2 * M);
     separator->setX(M);
-    separator->setY(640);
+    separator->setY(630);
     addChild(separator);
-    _fights = text(WIDTH - 2 * M, 30, "", TEXT, M, 650);
+    _fights = text(WIDTH - 2 * M, 30, "", TEXT, M, 640);
     _fights->setVisible(false);
     addChild(_fights);
 
-    const double buttonY = HEIGHT - BUTTON_HEIGHT - 45;
+    const double buttonY = HEIGHT - BUTTON_HEIGHT - 62;
     _attack = std::make_shared<RedButton>(languageText("checkPoint.attack"), BUTTON_WIDTH, BUTTON_HEIGHT);
     _attack->setX(WIDTH / 4 - BUTTON_WIDTH / 2 + 20);
     _attack->setY(buttonY);

@@ -51,6 +51,7 @@ MapCheckPointItem::MapCheckPointItem() {
     }
     _plateText = std::make_shared<engine::JTextField>(PLATE_WIDTH, PLATE_HEIGHT, "", 0xFFFFFF);
     _plateText->setFontSize(16);
+    _plateText->setWordWrap(false);
     _plateText->setTouchable(false);
     addChild(_plateText);
     placePlate(PLATE_WIDTH);

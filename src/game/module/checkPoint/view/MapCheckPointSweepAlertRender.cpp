@@ -94,7 +94,7 @@ void MapCheckPointSweepAlertRender::build() {
     _listeners.emplace_back(_slider->btn2->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) {
         if (_count < _maxCount) setCount(_count + 1);
     }));
-    _countText = std::make_shared<engine::JTextField>(BOX_WIDTH, 40, "0", 0xFFFFFF);
+    _countText = std::make_shared<engine::JTextField>(BOX_WIDTH, 40, "0", 0x49200C);
     _countText->setBgSkin(engine::SkinAssets::s9("s9_shuzhixianshi", BOX_WIDTH, 40));
     _countText->setX(WIDTH - M - BOX_WIDTH);
     _countText->setY(SLIDER_Y);
