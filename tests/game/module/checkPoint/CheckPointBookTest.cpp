@@ -14,6 +14,8 @@
 #include "game/module/checkPoint/view/MapCheckPointPassAwardAlertRender.h"
 #include "game/module/checkPoint/view/MapCheckPointTurnPage.h"
 #include "runtime/display/Image.h"
+#include "runtime/display/Stage.h"
+#include "support/TouchDriver.h"
 
 namespace checkpointtest {
 namespace {
@@ -180,6 +182,25 @@ TEST_F(CheckPointBookTest, ATapOpensWhatTheStageAllows) {
     auto award = dialog<game::MapCheckPointPassAwardAlertRender>();
     ASSERT_TRUE(award);
     EXPECT_EQ(award->bossId(), 1008u);
+}
+
+TEST_F(CheckPointBookTest, ATouchThatMovesMoreThanTenPixelsIsNoTap) {
+    game::CheckPointData::getInstance().initQuest = true;
+    testsupport::TouchDriver driver;
+    driver.stage()->addChild(alerts);
+    auto book = openBook();
+    auto node = page(*book, 0)->node(0);
+    ASSERT_TRUE(node);
+    const rt::Rectangle at = node->getBounds(driver.stage().get());
+    const double x = at.x + at.width / 2, y = at.y + 20;
+    driver.down(x, y);
+    driver.moveTo(x, y + 11, 1);
+    driver.up();
+    EXPECT_FALSE(dialog<game::CheckpointAlertRender>());
+    driver.down(x, y);
+    driver.moveTo(x, y + 10, 1);
+    driver.up();
+    EXPECT_TRUE(dialog<game::CheckpointAlertRender>());
 }
 
 TEST_F(CheckPointBookTest, TheEnergyDialogLeadsToTheEnergyItemsAndClosesTheBook) {

@@ -40,7 +40,7 @@ namespace game {
 namespace {
 
 constexpr double M = 30, BAND_Y = 76, BAND_HEIGHT = 220, TOTAL_Y = 304, LIST_Y = 348, LIST_HEIGHT = 420;
-constexpr double BUTTON_WIDTH = 200, BUTTON_HEIGHT = 70, BUTTON_Y = 805;
+constexpr double BUTTON_WIDTH = 200, BUTTON_HEIGHT = 70, BUTTON_Y = 785;
 constexpr uint32_t FILL_STEP = 509, START_STEP = 510;
 constexpr uint32_t NO_OWN_LIMIT = std::numeric_limits<uint32_t>::max();
 
