@@ -54,8 +54,9 @@ struct PeerMarch {
     uint64_t owner = 0;
     uint32_t kingdom = 1;
     uint32_t general = 0;
-    // Of a checkpoint march: the stage.
+    // Of a checkpoint march: the stage, and the runs of a sweep (0 for one battle).
     uint32_t stage = 0;
+    uint32_t runs = 0;
     std::string userName{};
 };
 

@@ -14,6 +14,7 @@
 
 #include "peer/PeerAlliance.h"
 #include "peer/PeerBuildings.h"
+#include "peer/PeerCampaign.h"
 #include "peer/PeerEconomy.h"
 #include "peer/PeerEquipment.h"
 #include "peer/PeerGenerals.h"
@@ -207,7 +208,8 @@ int main(int argc, char** argv) {
                        {.id = 2003, .x = 90, .y = 360, .objType = 6}};
         // Around them a generated world, streamed as the client's camera moves.
         map.worldSeed = 1;
-        map.stages = {{.id = 1001}};
+        // The campaign's checkpoint beside the city and the stages played so far.
+        testpeer::PeerCampaign::giveSampleAccount(peer, map, playerState);
         map.kingdoms = {{.number = 1, .king = "Ana"}, {.number = 2}};
         // The hero with its skills, its equipment, the generals, the recruit
         // screen, the prison and the graveyard.

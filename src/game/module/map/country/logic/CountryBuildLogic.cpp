@@ -21,6 +21,7 @@
 #include "game/data/datas/march/MarchOwnerData.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/module/activitys/logic/ActivityLogic.h"
+#include "game/module/checkPoint/view/MapCheckPointAlertRender.h"
 #include "game/module/city/logic/CityLogic.h"
 #include "game/module/map/country/data/MapInfoData.h"
 #include "game/module/map/country/events/CountryBuildEvent.h"
@@ -273,7 +274,11 @@ void CountryBuildLogic::routeObject(const MapBuildReceiveVo& build, const rt::Po
                 plainDialog("alert.title.hint", "map.alert4");
                 return;
             }
-            opened = dialog("MapCheckPointAlertRender", RenderParams{{"id", id}});
+            try {
+                opened = engine::JAlert::showRender<MapCheckPointAlertRender>(RenderParams{{"id", id}});
+            } catch (const std::exception& e) {
+                rt::traceErrorf("country map: campaign book not shown: {}", e.what());
+            }
             break;
         case REBEL:
             opened = show<RebelArmyRender>(
