@@ -62,8 +62,8 @@ void UseItenPrompt::showRender(const std::any& data) {
 
     double labelX = cellWidth + LABEL_GAP;
     double labelWidth = std::max(0.0, _renderWidth - (labelX + SIDE / 2) - SIDE);
-    _name = std::make_shared<engine::JTextField>(labelWidth, LABEL_HEIGHT,
-                                                 row ? TypeTexts::dbName(row->name) : params->text("noGoodsName"));
+    _name = std::make_shared<engine::JTextField>(
+        labelWidth, LABEL_HEIGHT, row ? TypeTexts::dbName(row->name) : params->text("noGoodsName"));
     _name->setX(labelX);
     _des = std::make_shared<engine::JTextField>(labelWidth, LABEL_HEIGHT);
     _des->setFontSize(engine::JTextField::defaultFontSize(LABEL_HEIGHT) - DES_SMALLER);
@@ -83,8 +83,8 @@ void UseItenPrompt::showRender(const std::any& data) {
     _content2->addChild(_line);
 
     double buttonWidth = _renderWidth / 2;
-    std::string label =
-        owned == 0 || buy ? TypeTexts::word("ChangeNameView.buttonDes") + "\n " : TypeTexts::word("shopBag.useItem");
+    std::string label = owned == 0 || buy ? TypeTexts::word("ChangeNameView.buttonDes") + "\n "
+                                          : TypeTexts::word("shopBag.useItem");
     _button = std::make_shared<GreenButton>(label, buttonWidth, CONFIRM_HEIGHT);
     _button->setX((lineWidth - buttonWidth) / 2 - CONFIRM_SHIFT);
     _button->setY(_line->y() + _line->height() + LABEL_GAP);

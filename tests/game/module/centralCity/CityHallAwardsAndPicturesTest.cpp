@@ -10,14 +10,15 @@
 #include "engine/display/JIcon.h"
 #include "game/configs/database/vo/ItemCfgVo.h"
 #include "game/customUI/button/CloseButton.h"
+#include "game/customUI/button/GreenButton.h"
 #include "game/customUI/button/YellowButton.h"
 #include "game/data/datas/ItemInfoData.h"
 #include "game/data/vo/ItemVo.h"
 #include "game/module/alliance/view/AllianceSubManageMediator.h"
 #include "game/module/alliance/view/AllianceSubManagerChangeNamePage.h"
-#include "game/module/centralCity/view/ChangeNameView.h"
 #include "game/module/centralCity/logic/CentralCityUpLevLogic.h"
 #include "game/module/centralCity/view/CentralCityUpLevAlertRender.h"
+#include "game/module/centralCity/view/ChangeNameView.h"
 #include "runtime/controls/TextInput.h"
 
 namespace {
@@ -44,8 +45,9 @@ protected:
         engine::JAlert::showRender<CentralCityUpLevAlertRender>();
         frame();
         const auto& open = engine::JAlert::openAlerts();
-        return open.empty() ? nullptr
-                            : std::dynamic_pointer_cast<CentralCityUpLevAlertRender>(open.back()->itemRender());
+        return open.empty()
+                   ? nullptr
+                   : std::dynamic_pointer_cast<CentralCityUpLevAlertRender>(open.back()->itemRender());
     }
 };
 
@@ -67,7 +69,9 @@ TEST_F(CityHallAwardsTest, EachLevelShowsItsChestTheBuildingsItOpensAndItsAwards
         for (const auto& row : dialog->builds()) builds.push_back(row.text->text());
         EXPECT_EQ(builds, c.builds);
         EXPECT_EQ(static_cast<bool>(dialog->noBuild()), c.builds.empty());
-        if (dialog->noBuild()) EXPECT_EQ(dialog->noBuild()->text(), "centralCityUpLevAlertRender.des6");
+        if (dialog->noBuild()) {
+            EXPECT_EQ(dialog->noBuild()->text(), "centralCityUpLevAlertRender.des6");
+        }
         ASSERT_EQ(dialog->awards().size(), 2u);
         EXPECT_EQ(dialog->awards()[0].text->text(),
                   "centralCityUpLevAlertRender.des9+" + std::to_string(10 * c.level));

@@ -15,6 +15,7 @@
 #include "game/data/CityData.h"
 #include "game/module/centralCity/view/CentralCityMediator.h"
 #include "game/module/centralCity/view/CentralCitySkin.h"
+#include "game/module/city/logic/CityLogic.h"
 #include "game/module/noob/view/NoobView.h"
 #include "runtime/display/Stage.h"
 #include "runtime/io/AppFolders.h"
@@ -27,13 +28,21 @@ protected:
     std::string languageXml() const override {
         std::string xml = languageOfKeys();
         xml.resize(xml.size() - std::string("</language>").size());
-        std::vector<std::string> keys = {"alert.title.error", "ChangeNameView.itemName", "ChangeNameView.have",
-                                         "tempWord237", "changeNameGuide", "Z_KXY", "Z_LV", "Kingdom",
-                                         "Confirm", "alliance.noJoinAlliance.createAlliance.createTitle",
+        std::vector<std::string> keys = {"alert.title.error",
+                                         "ChangeNameView.itemName",
+                                         "ChangeNameView.have",
+                                         "tempWord237",
+                                         "changeNameGuide",
+                                         "Z_KXY",
+                                         "Z_LV",
+                                         "Kingdom",
+                                         "Confirm",
+                                         "alliance.noJoinAlliance.createAlliance.createTitle",
                                          "alliance.hasJoinAlliance.allianceManage.name.remainChar"};
-        for (const char* key : {"cityName", "kingdom", "posion", "changeName", "fight", "foodTotle", "cionTotle",
-                                "woodTotle", "stoneTotle", "mineTotle", "armyTotle", "moveCount", "moveTotle",
-                                "maxRes", "all", "amryUse", "youHas", "cityHas", "buildIn", "buildOut"})
+        for (const char* key :
+             {"cityName",  "kingdom",    "posion",    "changeName", "fight",     "foodTotle", "cionTotle",
+              "woodTotle", "stoneTotle", "mineTotle", "armyTotle",  "moveCount", "moveTotle", "maxRes",
+              "all",       "amryUse",    "youHas",    "cityHas",    "buildIn",   "buildOut"})
             keys.push_back(std::string("buildCommonname001.") + key);
         for (const char* key : {"words1", "def", "tips", "namedes", "Arltitle", "error1", "error2", "fight",
                                 "food", "cion", "wood", "stone", "mine"})

@@ -64,9 +64,9 @@ protected:
         return openPanel<AllianceSubManageMediator>();
     }
     static AllianceSubManagerChangeNamePage& renamePage() { return *renamePanel()->changeNamePage(); }
-    static std::shared_ptr<engine::AlertRender> topRender() {
+    static std::shared_ptr<ChangeNameView> priceView() {
         const auto& open = engine::JAlert::openAlerts();
-        return open.empty() ? nullptr : std::dynamic_pointer_cast<engine::AlertRender>(open.back()->itemRender());
+        return open.empty() ? nullptr : std::dynamic_pointer_cast<ChangeNameView>(open.back()->itemRender());
     }
     static std::string topRenderId() {
         const auto& open = engine::JAlert::openAlerts();
@@ -78,7 +78,8 @@ protected:
         game::ReceiveActionManger::getInstance().receiveMsg(bytes);
     }
     // The bodies of the renames the client wrote.
-    static std::vector<std::vector<uint8_t>> renames(const nettest::LoopbackGameConnection& server, size_t count) {
+    static std::vector<std::vector<uint8_t>> renames(const nettest::LoopbackGameConnection& server,
+                                                     size_t count) {
         std::vector<std::vector<uint8_t>> out;
         for (const auto& frame : server.frames(count))
             if (frame.size() >= 12 && (frame[2] | frame[3] << 8) == 5098)
@@ -155,7 +156,7 @@ TEST_F(CityHallPanelTest, WithoutACardThePriceComesFirstAndTheRenamePageOpensOnl
     tap(view(panel).renameBtn());
     frame();
     ASSERT_EQ(topRenderId(), ChangeNameView::RENDER_ID);
-    auto price = std::dynamic_pointer_cast<ChangeNameView>(topRender());
+    auto price = priceView();
     ASSERT_TRUE(price);
     EXPECT_EQ(price->price(), 100u);
     EXPECT_EQ(price->countLabel()->text(), "ChangeNameView.have0");
@@ -170,7 +171,7 @@ TEST_F(CityHallPanelTest, WithoutACardThePriceComesFirstAndTheRenamePageOpensOnl
     game::CityData::player->cash = 100;
     tap(view(panel).renameBtn());
     frame();
-    price = std::dynamic_pointer_cast<ChangeNameView>(topRender());
+    price = priceView();
     ASSERT_TRUE(price);
     tap(price->confirmButton());
     frame();
@@ -183,7 +184,7 @@ TEST_F(CityHallPanelTest, WithoutGoodsThePricePopUpNamesTheCardAndGoesOnWithoutA
     auto panel = open();
     tap(view(panel).renameBtn());
     frame();
-    auto price = std::dynamic_pointer_cast<ChangeNameView>(topRender());
+    auto price = priceView();
     ASSERT_TRUE(price);
     EXPECT_EQ(price->nameLabel()->text(), "ChangeNameView.itemName");
     EXPECT_FALSE(price->priceText());
@@ -297,7 +298,8 @@ TEST_F(CityHallPanelTest, TheOverviewTilesReadTheStoresAndFollowThemEverySecond)
     EXPECT_EQ(body(1),
               "buildCommonname001.all800\nbuildCommonname001.amryUse<font color='#7d0602'>-0</font>\n"
               "buildCommonname001.youHas1000\nbuildCommonname001.cityHas200");
-    EXPECT_EQ(body(2), "buildCommonname001.all700\nbuildCommonname001.youHas70\nbuildCommonname001.cityHas100");
+    EXPECT_EQ(body(2),
+              "buildCommonname001.all700\nbuildCommonname001.youHas70\nbuildCommonname001.cityHas100");
     EXPECT_EQ(body(5).substr(0, 28), "buildCommonname001.all1100\nb");
     for (size_t i = 0; i < 6; ++i) {
         EXPECT_EQ(page.list1()[i]->type(), std::optional<uint32_t>(uint32_t(i)));
@@ -320,7 +322,8 @@ TEST_F(CityHallPanelTest, TheOverviewTilesReadTheStoresAndFollowThemEverySecond)
 
     // No building outside the walls: an empty body.
     auto& list = game::CityData::cityDataFull->buildData;
-    list.erase(std::remove_if(list.begin(), list.end(), [](const auto& b) { return b.type == 17; }), list.end());
+    list.erase(std::remove_if(list.begin(), list.end(), [](const auto& b) { return b.type == 17; }),
+               list.end());
     page.update();
     EXPECT_EQ(page.list2()[1]->dataText()->htmlText(), "");
 }
@@ -335,9 +338,7 @@ TEST_F(CityHallPanelTest, ATileOpensItsDetailOnATapButNotOnADragNorASecondTimeWh
         const rt::Rectangle box = tile->getBounds(nullptr);
         return rt::Point{box.x + box.width / 2, box.y + 80};
     };
-    const auto details = [] {
-        return openPanel<game::CentralDeatilFightMediator>();
-    };
+    const auto details = [] { return openPanel<game::CentralDeatilFightMediator>(); };
     const rt::Point food = centre(page.list1()[1]);
     driver.down(food.x, food.y);
     driver.moveTo(food.x, food.y + 11, 2);

@@ -14,6 +14,7 @@
 #include "engine/display/JProgressBar.h"
 #include "game/MainWindowsLayer.h"
 #include "game/data/datas/march/MarchTowerData.h"
+#include "game/module/city/logic/CityLogic.h"
 #include "game/module/watchTower/data/WatchTowerLevelData.h"
 #include "game/module/watchTower/logic/WatchTowerLogic.h"
 #include "game/module/watchTower/view/WatchTowerDetailMediator.h"
@@ -120,8 +121,8 @@ protected:
 
 TEST_F(WatchTowerPanelTest, OpeningAsksForTheMarchesAndStopsTheAlarm) {
     std::vector<std::string> warnings;
-    rt::ScopedListener listener = engine::Pools::eventDispatcher->addEventListener(
-        game::EventType::CITY_WARNNING, [&](rt::Event& e) {
+    rt::ScopedListener listener =
+        engine::Pools::eventDispatcher->addEventListener(game::EventType::CITY_WARNNING, [&](rt::Event& e) {
             if (const auto* text = std::any_cast<std::string>(&e.data())) warnings.push_back(*text);
         });
     nettest::LoopbackGameConnection server;
@@ -148,7 +149,8 @@ TEST_F(WatchTowerPanelTest, TheAnswerListsTheMarchesFromLevelThreeOnly) {
         } else {
             ASSERT_EQ(shown.size(), 2u);
             EXPECT_EQ(shown[0]->lineText()->text(),
-                      "watchTower.watchDes18HarrowgatewatchTower.watchDes2watchTower.marchType6watchTower.watchDes20");
+                      "watchTower.watchDes18HarrowgatewatchTower.watchDes2watchTower.marchType6watchTower."
+                      "watchDes20");
             EXPECT_EQ(shown[0]->icon()->url(), "army/attack.img");
             EXPECT_TRUE(shown[0]->lineText()->visible());
             EXPECT_FALSE(shown[0]->arrow()->visible());
@@ -281,8 +283,9 @@ TEST_F(WatchTowerPanelTest, TheLevelGoesBackToZeroOnLogout) {
 TEST_F(WatchTowerPanelTest, ThePanelDrawsAtTheWideAndTheTabletAspects) {
     for (const char* code : {"169", "43"}) {
         SCOPED_TRACE(code);
-        const auto& aspect = *std::find_if(citypanel::kAspects.begin(), citypanel::kAspects.end(),
-                                           [&](const citypanel::Aspect& a) { return a.code == std::string(code); });
+        const auto& aspect =
+            *std::find_if(citypanel::kAspects.begin(), citypanel::kAspects.end(),
+                          [&](const citypanel::Aspect& a) { return a.code == std::string(code); });
         useAspect(aspect);
         auto panel = open(7);
         ASSERT_TRUE(panel);

@@ -6,7 +6,8 @@
 
 namespace game {
 
-AllianceSubManageMediator::AllianceSubManageMediator(uint32_t pageType, std::string title, uint32_t allianceId)
+AllianceSubManageMediator::AllianceSubManageMediator(uint32_t pageType, std::string title,
+                                                     uint32_t allianceId)
     : PanelMediator(engine::SkinBase::create<PanelBaseSkin>()),
       _pageType(pageType),
       _title(std::move(title)),

@@ -71,24 +71,22 @@ AllianceSubManagerChangeNamePage::AllianceSubManagerChangeNamePage(double width,
     addChild(_confirm);
 
     // The default text shows only while the field is empty and unfocused.
-    _listeners.emplace_back(_input->addEventListener(rt::ControlEvents::FOCUS_IN, [this](rt::Event&) {
-        _input->setPrompt("");
-    }));
-    _listeners.emplace_back(_input->addEventListener(rt::ControlEvents::FOCUS_OUT, [this](rt::Event&) {
-        _input->setPrompt(_default);
-    }));
+    _listeners.emplace_back(
+        _input->addEventListener(rt::ControlEvents::FOCUS_IN, [this](rt::Event&) { _input->setPrompt(""); }));
+    _listeners.emplace_back(_input->addEventListener(rt::ControlEvents::FOCUS_OUT,
+                                                     [this](rt::Event&) { _input->setPrompt(_default); }));
     _listeners.emplace_back(
         _input->addEventListener(rt::ControlEvents::CHANGE, [this](rt::Event&) { onChange(); }));
-    _listeners.emplace_back(_confirm->addEventListener(rt::ControlEvents::TRIGGERED,
-                                                       [this](rt::Event&) { onConfirm(); }));
+    _listeners.emplace_back(
+        _confirm->addEventListener(rt::ControlEvents::TRIGGERED, [this](rt::Event&) { onConfirm(); }));
     onChange();
     InterFaceManager::getInstance().add(this);
 }
 
 AllianceSubManagerChangeNamePage::~AllianceSubManagerChangeNamePage() = default;
 
-std::shared_ptr<engine::JTextField> AllianceSubManagerChangeNamePage::addText(const std::string& text, double y,
-                                                                              double height) {
+std::shared_ptr<engine::JTextField> AllianceSubManagerChangeNamePage::addText(const std::string& text,
+                                                                              double y, double height) {
     auto field = std::make_shared<engine::JTextField>(_width - 2 * SIDE, height, text, TEXT_COLOUR);
     field->setHAlign(rt::HAlign::Left);
     field->setX(SIDE);

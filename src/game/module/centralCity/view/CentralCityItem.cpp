@@ -107,7 +107,8 @@ void CentralCityItem::onClick() {
     auto panel = engine::Mediator::create<CentralDeatilFightMediator>();
     panel->setType(*_type);
     if (auto bus = engine::Pools::eventDispatcher)
-        bus->dispatchEventWith(ViewManager::ADD_PANEL, false, std::static_pointer_cast<engine::Mediator>(panel));
+        bus->dispatchEventWith(ViewManager::ADD_PANEL, false,
+                               std::static_pointer_cast<engine::Mediator>(panel));
 }
 
 void CentralCityItem::dispose() {

@@ -11,7 +11,8 @@
 
 namespace game {
 
-CentralCityMediator::CentralCityMediator() : CentralCityMediator(engine::SkinBase::create<CentralCitySkin>()) {}
+CentralCityMediator::CentralCityMediator()
+    : CentralCityMediator(engine::SkinBase::create<CentralCitySkin>()) {}
 
 CentralCityMediator::CentralCityMediator(std::shared_ptr<CentralCitySkin> view)
     : BuildingMediator(view), _cityView(std::move(view)) {}

@@ -49,20 +49,18 @@ std::array<std::string, 6> topBodies() {
     const PlayerVo& p = *player;
     const UserAtts& a = p.userAtts;
     const ArmyInfoData& army = ArmyInfoData::getInstance();
-    out[0] = line("armyTotle", army.getArmyTotalNum()) + "\n" + line("moveCount", CityLogic::getMaxWalkCount()) +
-             "\n" + line("moveTotle", CityLogic::getMaxWalkEachTotal()) + "\n" +
+    out[0] = line("armyTotle", army.getArmyTotalNum()) + "\n" +
+             line("moveCount", CityLogic::getMaxWalkCount()) + "\n" +
+             line("moveTotle", CityLogic::getMaxWalkEachTotal()) + "\n" +
              line("maxRes", army.getMaxResoureCarry());
-    out[1] = line("all", a[8]) + "\n" + label("amryUse") +
-             "<font color='#7d0602'>-" + p.armyUse.toString() + "</font>\n" + line("youHas", p.food) + "\n" +
-             line("cityHas", a[2]);
+    out[1] = line("all", a[8]) + "\n" + label("amryUse") + "<font color='#7d0602'>-" + p.armyUse.toString() +
+             "</font>\n" + line("youHas", p.food) + "\n" + line("cityHas", a[2]);
     // Coins, wood, stone, ore: income slot, stock, capacity slot.
-    const std::array<std::array<uint64_t, 3>, 4> rest = {{{a[7], p.coins, a[1]},
-                                                          {a[9], p.wood, a[3]},
-                                                          {a[10], p.stone, a[4]},
-                                                          {a[11], p.mineral, a[5]}}};
+    const std::array<std::array<uint64_t, 3>, 4> rest = {
+        {{a[7], p.coins, a[1]}, {a[9], p.wood, a[3]}, {a[10], p.stone, a[4]}, {a[11], p.mineral, a[5]}}};
     for (size_t i = 0; i < rest.size(); ++i)
-        out[i + 2] = line("all", rest[i][0]) + "\n" + line("youHas", rest[i][1]) + "\n" +
-                     line("cityHas", rest[i][2]);
+        out[i + 2] =
+            line("all", rest[i][0]) + "\n" + line("youHas", rest[i][1]) + "\n" + line("cityHas", rest[i][2]);
     return out;
 }
 
@@ -86,7 +84,8 @@ std::pair<std::string, std::string> buildingList(uint32_t postype) {
 
 }  // namespace
 
-CentralCityPage::CentralCityPage(double width, double height) : JScrollContainer(width, height), _width(width) {
+CentralCityPage::CentralCityPage(double width, double height)
+    : JScrollContainer(width, height), _width(width) {
     const double half = (width - LINE) / 2;
     for (size_t i = 0; i < TOP.size(); ++i) {
         auto tile = std::make_shared<CentralCityItem>(half, TILE_HEIGHT, i % 2 == 0, "Yellow", TOP[i].icon);
@@ -100,7 +99,8 @@ CentralCityPage::CentralCityPage(double width, double height) : JScrollContainer
     }
     update();
     if (auto bus = engine::Pools::eventDispatcher)
-        _tickListener = bus->addEventListener(EventType::TIME_UP_ONE_SECOUND, [this](rt::Event&) { update(); });
+        _tickListener =
+            bus->addEventListener(EventType::TIME_UP_ONE_SECOUND, [this](rt::Event&) { update(); });
 }
 
 CentralCityPage::~CentralCityPage() = default;

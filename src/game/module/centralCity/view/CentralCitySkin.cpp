@@ -90,8 +90,8 @@ void CentralCitySkin::initialize() {
     _renameListener =
         _renameBtn->addEventListener(rt::ControlEvents::TRIGGERED, [this](rt::Event&) { onRename(); });
 
-    _page = std::make_shared<CentralCityPage>(width - 2 * SIDE,
-                                              std::max(1.0, double(containerViewHeight()) - HEADER_HEIGHT - SIDE));
+    _page = std::make_shared<CentralCityPage>(
+        width - 2 * SIDE, std::max(1.0, double(containerViewHeight()) - HEADER_HEIGHT - SIDE));
     _page->setX(SIDE);
     _page->setY(HEADER_HEIGHT);
     _container->addChild(_page);
@@ -171,10 +171,11 @@ void CentralCitySkin::openRenamePage() {
         {cityName(), TypeTexts::word("CentralCitySkin.words1"), std::to_string(NAME_MAX_CHARS),
          TypeTexts::word("CentralCitySkin.def"), TypeTexts::word("CentralCitySkin.tips")},
         [](const std::string& name) { checkAndSend(name); }};
-    auto panel = engine::Mediator::create<AllianceSubManageMediator>(AllianceSubManageMediator::CHANGE_NAME_PAGE,
-                                                                     TypeTexts::word("CentralCitySkin.namedes"));
+    auto panel = engine::Mediator::create<AllianceSubManageMediator>(
+        AllianceSubManageMediator::CHANGE_NAME_PAGE, TypeTexts::word("CentralCitySkin.namedes"));
     if (auto bus = engine::Pools::eventDispatcher)
-        bus->dispatchEventWith(ViewManager::ADD_PANEL, false, std::static_pointer_cast<engine::Mediator>(panel));
+        bus->dispatchEventWith(ViewManager::ADD_PANEL, false,
+                               std::static_pointer_cast<engine::Mediator>(panel));
 }
 
 void CentralCitySkin::checkAndSend(const std::string& name) {

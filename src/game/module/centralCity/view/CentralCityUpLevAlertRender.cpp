@@ -62,7 +62,7 @@ double CentralCityUpLevAlertRender::addSection(const std::string& titleKey, doub
 }
 
 CentralCityUpLevAlertRender::Row CentralCityUpLevAlertRender::addRow(const std::string& url,
-                                                                   const std::string& text, double y) {
+                                                                     const std::string& text, double y) {
     Row row;
     auto frame = engine::SkinAssets::image("img_IconBg");
     frame->setWidth(ICON_SIZE);
@@ -87,8 +87,8 @@ void CentralCityUpLevAlertRender::showRender(const std::any&) {
     _level = CityLogic::getBuildTypeMaxLevel(BuildType::FORTRESS);
 
     _frame = std::make_shared<rt::Sprite>();
-    _frame->addChild(engine::SkinAssets::s9("s9_FrameRect", WIDTH - 2 * FRAME_X,
-                                            HEIGHT - FRAME_Y - FRAME_BOTTOM));
+    _frame->addChild(
+        engine::SkinAssets::s9("s9_FrameRect", WIDTH - 2 * FRAME_X, HEIGHT - FRAME_Y - FRAME_BOTTOM));
     _frame->setX(FRAME_X);
     _frame->setY(FRAME_Y);
     addChild(_frame);
@@ -98,9 +98,8 @@ void CentralCityUpLevAlertRender::showRender(const std::any&) {
     ribbon->setX(60);
     ribbon->setY(15);
     addChild(ribbon);
-    _title = std::make_shared<engine::JTextField>(WIDTH - 120, 60,
-                                                  TypeTexts::word("centralCityUpLevAlertRender.des2"),
-                                                  TEXT_COLOUR, true);
+    _title = std::make_shared<engine::JTextField>(
+        WIDTH - 120, 60, TypeTexts::word("centralCityUpLevAlertRender.des2"), TEXT_COLOUR, true);
     _title->setX(60);
     _title->setY(15);
     addChild(_title);
@@ -112,7 +111,8 @@ void CentralCityUpLevAlertRender::showRender(const std::any&) {
     // The chest of the level, one of it.
     double y = addSection("centralCityUpLevAlertRender.des7", 10);
     _chestUrl = itemUrl(CentralCityUpLevLogic::CHEST_ITEM + _level - 1);
-    _chest = addRow(_chestUrl, std::to_string(_level) + TypeTexts::word("centralCityUpLevAlertRender.des8"), y);
+    _chest =
+        addRow(_chestUrl, std::to_string(_level) + TypeTexts::word("centralCityUpLevAlertRender.des8"), y);
     _chestCount = std::make_shared<engine::JTextField>(60, ROW_HEIGHT, "1", TEXT_COLOUR);
     _chestCount->setX(WIDTH - 2 * FRAME_X - 70);
     _chestCount->setY(y);
@@ -156,7 +156,7 @@ void CentralCityUpLevAlertRender::showRender(const std::any&) {
         _listeners.emplace_back(
             button->addEventListener(engine::JButton::TRIGGERED, [this](rt::Event&) { close(); }));
 
-    HintView::hint("", {HintView::HintIcon{_chestUrl, 1, std::nullopt}});
+    if (!_chestUrl.empty()) HintView::hint("", {HintView::HintIcon{_chestUrl, 1, std::nullopt}});
 }
 
 void CentralCityUpLevAlertRender::dispose() {

@@ -70,8 +70,8 @@ void WatchTowerPageListItem::initUI() {
     _arrow->setY((ROW_HEIGHT - ARROW_SIZE) / 2);
     _arrow->setVisible(false);
     _title->addChild(_arrow);
-    _timeLabel = std::make_shared<engine::JTextField>(130, GAUGE_HEIGHT, TypeTexts::word("watchTower.watchDes17"),
-                                                      TEXT_COLOUR);
+    _timeLabel = std::make_shared<engine::JTextField>(130, GAUGE_HEIGHT,
+                                                      TypeTexts::word("watchTower.watchDes17"), TEXT_COLOUR);
     _timeLabel->setFontSize(18);
     _timeLabel->setHAlign(rt::HAlign::Left);
     _timeLabel->setX(TEXT_X);
@@ -99,8 +99,9 @@ void WatchTowerPageListItem::setData(const std::any& value) {
     _icon->setUrl(logic.getTypeUrl(march->sMarchType));
     if (level >= LINE_LEVEL) {
         const std::string city = CityData::cityDataFull ? CityData::cityDataFull->cityName : std::string();
-        _line->setText(TypeTexts::word("watchTower.watchDes18") + city + TypeTexts::word("watchTower.watchDes2") +
-                       logic.getTypeName(march->sMarchType) + TypeTexts::word("watchTower.watchDes20"));
+        _line->setText(TypeTexts::word("watchTower.watchDes18") + city +
+                       TypeTexts::word("watchTower.watchDes2") + logic.getTypeName(march->sMarchType) +
+                       TypeTexts::word("watchTower.watchDes20"));
     }
     _line->setVisible(level >= LINE_LEVEL);
     _arrow->setVisible(level >= DETAIL_LEVEL);
@@ -116,7 +117,8 @@ void WatchTowerPageListItem::setData(const std::any& value) {
     _end = double(march->nEndTime) * 1000;
     if (!_ticking)
         if (auto bus = engine::Pools::eventDispatcher) {
-            _tick = bus->addEventListener(EventType::TIME_UP_ONE_SECOUND, [this](rt::Event&) { updateTime(); });
+            _tick =
+                bus->addEventListener(EventType::TIME_UP_ONE_SECOUND, [this](rt::Event&) { updateTime(); });
             _ticking = true;
         }
     updateTime();
@@ -150,7 +152,8 @@ void WatchTowerPageListItem::onClick() {
     CountryNetLogic::getInstance().queryWatchTowerMarchDetail(march->i64MarchID);
     auto panel = engine::Mediator::create<WatchTowerDetailMediator>(std::any_cast<uint32_t>(data()));
     if (auto bus = engine::Pools::eventDispatcher)
-        bus->dispatchEventWith(ViewManager::ADD_PANEL, false, std::static_pointer_cast<engine::Mediator>(panel));
+        bus->dispatchEventWith(ViewManager::ADD_PANEL, false,
+                               std::static_pointer_cast<engine::Mediator>(panel));
 }
 
 void WatchTowerPageListItem::clear() {
