@@ -12,7 +12,7 @@
 #include "engine/display/JAlert.h"
 #include "engine/display/JButton.h"
 #include "engine/display/JTextField.h"
-#include "game/customUI/button/GreenButton.h"
+#include "game/customUI/button/YellowButton.h"
 #include "game/customUI/hint/HintFixture.h"
 #include "game/customUI/hint/ParticleHint.h"
 #include "game/data/CityData.h"
