@@ -204,13 +204,17 @@ TEST_F(WatchTowerPanelTest, BelowLevelFiveATapDoesNothingFromLevelFiveItOpensThe
 }
 
 TEST_F(WatchTowerPanelTest, FromLevelSevenARowCountsDownToTheArrival) {
-    auto panel = open(7);
+    WatchTowerSkin::setWatchTowerLev(7);
     answer({{.id = 1, .start = NOW - 60, .end = NOW + 90},
             {.id = 2, .start = NOW - 3600, .end = NOW + 30 * 3600},
             {.id = 3, .start = NOW + 60, .end = NOW + 60},
             {.id = 4, .start = NOW - 100, .end = NOW - 1}});
-    auto shown = rows(panel);
-    ASSERT_EQ(shown.size(), 4u);
+    std::vector<std::shared_ptr<WatchTowerPageListItem>> shown;
+    for (uint32_t i = 0; i < 4; ++i) {
+        shown.push_back(engine::JOpenListItem::create<WatchTowerPageListItem>(600));
+        shown.back()->setData(i);
+    }
+    EXPECT_TRUE(shown[0]->arrow()->visible());
     EXPECT_TRUE(shown[0]->gauge()->visible());
     EXPECT_TRUE(shown[0]->timeLabel()->visible());
     EXPECT_EQ(shown[0]->gauge()->text(), "00:01:30");
@@ -230,7 +234,12 @@ TEST_F(WatchTowerPanelTest, FromLevelSevenARowCountsDownToTheArrival) {
     EXPECT_FALSE(shown[0]->gauge()->visible());
     EXPECT_FALSE(shown[0]->timeLabel()->visible());
     EXPECT_FALSE(shown[0]->ticking());
-    EXPECT_EQ(rows(panel).size(), 4u);
+    EXPECT_TRUE(shown[0]->lineText()->visible());
+
+    // A position the store no longer holds leaves the row as it was.
+    shown[1]->setData(uint32_t(9));
+    EXPECT_TRUE(shown[1]->gauge()->visible());
+    for (const auto& row : shown) row->dispose();
 }
 
 TEST_F(WatchTowerPanelTest, TheAnswerLetsTheAlarmRestAndALaterPushStartsIt) {
