@@ -28,10 +28,15 @@ protected:
     std::string languageXml() const override {
         std::string xml = languageOfKeys();
         xml.resize(xml.size() - std::string("</language>").size());
-        std::vector<std::string> keys = {"alert.title.error",
-                                         "ChangeNameView.itemName",
-                                         "ChangeNameView.have",
-                                         "tempWord237",
+        // Into the elements the base table already has.
+        for (const auto& [at, add] : std::vector<std::pair<std::string, std::string>>{
+                 {"<hint>alert.title.hint</hint>", "<error>alert.title.error</error>"},
+                 {"<buttonDes>ChangeNameView.buttonDes</buttonDes>",
+                  "<have>ChangeNameView.have</have><itemName>ChangeNameView.itemName</itemName>"}}) {
+            const size_t where = xml.find(at);
+            if (where != std::string::npos) xml.insert(where + at.size(), add);
+        }
+        std::vector<std::string> keys = {"tempWord237",
                                          "changeNameGuide",
                                          "Z_KXY",
                                          "Z_LV",
@@ -57,6 +62,7 @@ protected:
         game::LocalStore::resetForTests();
         game::NoobView::resetForTests();
         game::NoobView::initLay(noobLayer);
+        engine::Pools::juggler = juggler;  // the tutorial dialog's tweens
         game::HintView::resetForTests();
         game::CentralCityMediator::registerPanel();
         game::CityData::cityDataFull->cityName = "Harrowgate";
@@ -66,6 +72,7 @@ protected:
         player.sPosY = 340;
     }
     void TearDown() override {
+        engine::Pools::juggler = nullptr;
         game::NoobView::resetForTests();
         game::HintView::resetForTests();
         game::LocalStore::resetForTests();

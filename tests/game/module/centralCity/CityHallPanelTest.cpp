@@ -247,9 +247,10 @@ TEST_F(CityHallPanelTest, TheRenameGuideOpensOnceADeviceFromLevelThree) {
     auto panel = open();
     auto& skin = view(panel);
     EXPECT_FALSE(skin.container()->touchable()) << "no touches for the first 300 ms";
-    frame(0.2);
+    frame(0.15);  // 0.25 s since the panel opened
+    EXPECT_FALSE(skin.container()->touchable());
     EXPECT_FALSE(game::NoobView::current() && game::NoobView::current()->dialogShown());
-    frame(0.15);
+    frame(0.1);
     EXPECT_TRUE(skin.container()->touchable());
     ASSERT_TRUE(game::NoobView::current());
     EXPECT_TRUE(game::NoobView::current()->dialogShown());
@@ -264,6 +265,7 @@ TEST_F(CityHallPanelTest, TheRenameGuideOpensOnceADeviceFromLevelThree) {
 }
 
 TEST_F(CityHallPanelTest, AGuideTappedAwayPointsAtTheRenameButtonUntilTheNextTouch) {
+    engine::Pools::resource.reset();  // the guide's portrait is not loaded: the dialog opens at once
     testsupport::TouchDriver driver(1136, 640);
     driver.stage()->addChild(windows);
     driver.stage()->addChild(noobLayer);

@@ -219,8 +219,7 @@ TEST_F(WatchTowerPanelTest, FromLevelSevenARowCountsDownToTheArrival) {
     EXPECT_TRUE(shown[0]->timeLabel()->visible());
     EXPECT_EQ(shown[0]->gauge()->text(), "00:01:30");
     EXPECT_NEAR(shown[0]->gauge()->value(), 60.0 / 150, 1e-9);
-    EXPECT_NE(shown[1]->gauge()->text().find("time.day"), std::string::npos) << shown[1]->gauge()->text();
-    EXPECT_NE(shown[1]->gauge()->text().find("06:00:00"), std::string::npos);
+    EXPECT_EQ(shown[1]->gauge()->text(), "1d 06:00:00") << "a day count before the hours";
     // No span between departure and arrival: a full gauge, no division by zero.
     EXPECT_TRUE(shown[2]->gauge()->visible());
     EXPECT_EQ(shown[2]->gauge()->value(), 1.0);
