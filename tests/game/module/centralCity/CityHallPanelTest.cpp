@@ -280,8 +280,10 @@ TEST_F(CityHallPanelTest, AGuideTappedAwayPointsAtTheRenameButtonUntilTheNextTou
     EXPECT_FALSE(game::NoobView::current()->dialogShown());
     EXPECT_TRUE(skin.guideArrowShown());
     frame(0.35);
-    driver.tap(10, 10);
+    const rt::Rectangle name = skin.nameText()->getBounds(nullptr);  // a touch anywhere
+    driver.tap(name.x + name.width / 2, name.y + name.height / 2);
     EXPECT_FALSE(skin.guideArrowShown());
+    EXPECT_TRUE(openPanel<game::CentralCityMediator>());
     windows->removeFromParent();
     noobLayer->removeFromParent();
 }
