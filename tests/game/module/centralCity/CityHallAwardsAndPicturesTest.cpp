@@ -117,6 +117,7 @@ TEST_F(CityHallAwardsTest, TheCityHallViewsDrawAtTheWideAndTheTabletAspects) {
     auto& player = *game::CityData::player;
     for (uint32_t i = 1; i <= 11; ++i) player.userAtts.set(i, i * 1000);
     player.armyUse = game::UInt64(120, 0);
+    useSampleTexts();
     for (const char* code : {"169", "43"}) {
         SCOPED_TRACE(code);
         const auto& aspect = aspectOf(code);

@@ -4,7 +4,9 @@
 // store in a folder of its own.
 #pragma once
 
+#include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/io/AppFolders.h"
 #include "support/RenderTestSupport.h"
+#include "support/TestPaths.h"
 
 namespace cityhall {
 
@@ -104,6 +107,13 @@ protected:
             for (int x = 0; x < int(aspect.width); x += 7) colours.insert(screen.pixel(x, y));
         EXPECT_GT(colours.size(), 20u) << name;
         for (const auto& layer : {windows, alerts, noobLayer}) layer->removeFromParent();
+    }
+    // The sample app's own texts, so that the pictures read as the game does.
+    static void useSampleTexts() {
+        std::ifstream file(testsupport::sourceDir() + "/tools/sample-content/locale/zh-CN/text.xml");
+        std::stringstream text;
+        text << file.rdbuf();
+        engine::Pools::language = std::make_shared<rt::XmlTree>(rt::XmlTree::parse(text.str()));
     }
     static const citypanel::Aspect& aspectOf(const std::string& code) {
         for (const auto& aspect : citypanel::kAspects)

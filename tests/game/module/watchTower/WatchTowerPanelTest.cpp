@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
+#include <sstream>
 
 #include "../city/panel/CityPanelFixture.h"
 #include "../city/panel/KeyLanguage.h"
@@ -28,6 +30,7 @@
 #include "runtime/display/Image.h"
 #include "runtime/display/Stage.h"
 #include "support/RenderTestSupport.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -289,6 +292,11 @@ TEST_F(WatchTowerPanelTest, TheLevelGoesBackToZeroOnLogout) {
 }
 
 TEST_F(WatchTowerPanelTest, ThePanelDrawsAtTheWideAndTheTabletAspects) {
+    // The sample app's own texts, so that the pictures read as the game does.
+    std::ifstream file(testsupport::sourceDir() + "/tools/sample-content/locale/zh-CN/text.xml");
+    std::stringstream text;
+    text << file.rdbuf();
+    engine::Pools::language = std::make_shared<rt::XmlTree>(rt::XmlTree::parse(text.str()));
     for (const char* code : {"169", "43"}) {
         SCOPED_TRACE(code);
         const auto& aspect =

@@ -17,11 +17,12 @@ namespace game {
 
 namespace {
 
-constexpr double ICON_SIZE = 40;
+constexpr double ICON_SIZE = 32;
 constexpr double PAD = 10;
 constexpr double BODY_FONT = 18;
 constexpr uint32_t TITLE_COLOUR = 0x49200C;
-constexpr uint32_t BODY_COLOUR = 0x2B1A0C;
+// Light on the panel's dark content background.
+constexpr uint32_t BODY_COLOUR = 0xF0E2C0;
 
 }  // namespace
 

@@ -28,8 +28,8 @@ namespace game {
 // moves more than 10 pixels from where it began is a drag and opens nothing.
 class CentralCityItem : public rt::Sprite {
 public:
-    static constexpr double BAND_HEIGHT = 50;
-    static constexpr double LEVEL_WIDTH = 80;
+    static constexpr double BAND_HEIGHT = 40;
+    static constexpr double LEVEL_WIDTH = 70;
     static constexpr double TAP_DISTANCE = 10;
 
     struct Info {

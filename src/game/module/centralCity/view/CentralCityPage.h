@@ -20,7 +20,7 @@ class CentralCityItem;
 // only the client stores, once at build and again every second.
 class CentralCityPage : public engine::JScrollContainer {
 public:
-    static constexpr double TILE_HEIGHT = 190;
+    static constexpr double TILE_HEIGHT = 146;
     static constexpr double LINE = 2;
 
     CentralCityPage(double width, double height);

@@ -36,9 +36,9 @@ namespace game {
 namespace {
 
 constexpr double SIDE = 20;
-constexpr double LINE_HEIGHT = 36;
-constexpr double BUTTON_WIDTH = 180;
-constexpr double BUTTON_HEIGHT = 60;
+constexpr double LINE_HEIGHT = 28;
+constexpr double BUTTON_WIDTH = 150;
+constexpr double BUTTON_HEIGHT = 54;
 constexpr uint32_t TEXT_COLOUR = 0xFFFFFF;
 constexpr const char* GUIDE_ARROW = "8";
 
@@ -64,16 +64,16 @@ void CentralCitySkin::initialize() {
     const auto text = [&](double y, bool bold) {
         auto field = std::make_shared<engine::JTextField>(width - BUTTON_WIDTH - 3 * SIDE, LINE_HEIGHT, "",
                                                           TEXT_COLOUR, bold);
-        field->setFontSize(22);
+        field->setFontSize(19);
         field->setHAlign(rt::HAlign::Left);
         field->setX(SIDE);
         field->setY(y);
         _container->addChild(field);
         return field;
     };
-    _nameText = text(10, true);
-    _kingdomText = text(10 + LINE_HEIGHT + 4, false);
-    _positionText = text(10 + 2 * (LINE_HEIGHT + 4), false);
+    _nameText = text(6, true);
+    _kingdomText = text(6 + LINE_HEIGHT, false);
+    _positionText = text(6 + 2 * LINE_HEIGHT, false);
     update(cityName());
     const int64_t kingdom = CityData::player ? CityData::player->serverGroup : 0;
     const int64_t x = CityData::player ? CityData::player->sPosX : 0;
@@ -91,7 +91,7 @@ void CentralCitySkin::initialize() {
         _renameBtn->addEventListener(rt::ControlEvents::TRIGGERED, [this](rt::Event&) { onRename(); });
 
     _page = std::make_shared<CentralCityPage>(
-        width - 2 * SIDE, std::max(1.0, double(containerViewHeight()) - HEADER_HEIGHT - SIDE));
+        width - 2 * SIDE, std::max(1.0, double(containerViewHeight()) - HEADER_HEIGHT - SIDE / 2));
     _page->setX(SIDE);
     _page->setY(HEADER_HEIGHT);
     _container->addChild(_page);

@@ -32,7 +32,7 @@ public:
     static constexpr double GUIDE_DELAY = 0.3;
     static constexpr uint32_t GUIDE_LEVEL = 3;
     static constexpr uint32_t NAME_MAX_CHARS = 8;
-    static constexpr double HEADER_HEIGHT = 130;
+    static constexpr double HEADER_HEIGHT = 96;
     static constexpr double PRICE_HEIGHT = 330;
 
     CentralCitySkin();

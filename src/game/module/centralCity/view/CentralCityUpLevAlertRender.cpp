@@ -26,10 +26,10 @@ namespace {
 constexpr double FRAME_X = 30;
 constexpr double FRAME_Y = 90;
 constexpr double FRAME_BOTTOM = 30;
-constexpr double ROW_HEIGHT = 90;
-constexpr double ICON_SIZE = 80;
-constexpr double SECTION_HEIGHT = 40;
-constexpr double TEXT_X = 110;
+constexpr double ROW_HEIGHT = 74;
+constexpr double ICON_SIZE = 64;
+constexpr double SECTION_HEIGHT = 34;
+constexpr double TEXT_X = 90;
 constexpr uint32_t SECTION_COLOUR = 0xFFD24A;
 constexpr uint32_t TEXT_COLOUR = 0xFFFFFF;
 constexpr const char* BUILD_ICON = "pic/build.img";
@@ -149,7 +149,7 @@ void CentralCityUpLevAlertRender::showRender(const std::any&) {
 
     _button = std::make_shared<YellowButton>(TypeTexts::word("centralCityUpLevAlertRender.des3"), 210, 60);
     _button->setX((WIDTH - _button->width()) / 2);
-    _button->setY(HEIGHT - FRAME_BOTTOM - _button->height() - 15);
+    _button->setY(HEIGHT - FRAME_BOTTOM - _button->height() - 10);
     addChild(_button);
     for (const auto& button : {std::static_pointer_cast<engine::JButton>(_button),
                                std::static_pointer_cast<engine::JButton>(_close)})

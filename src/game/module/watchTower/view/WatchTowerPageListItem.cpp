@@ -56,11 +56,11 @@ void WatchTowerPageListItem::initUI() {
     _icon->setY((ROW_HEIGHT - WatchTowerUint::SIZE) / 2);
     _title->addChild(_icon);
     const double textWidth = _width - TEXT_X - ARROW_SIZE - 2 * PAD;
-    _line = std::make_shared<engine::JTextField>(textWidth, 44, "", TEXT_COLOUR);
-    _line->setFontSize(20);
+    _line = std::make_shared<engine::JTextField>(textWidth, 56, "", TEXT_COLOUR);
+    _line->setFontSize(18);
     _line->setHAlign(rt::HAlign::Left);
     _line->setX(TEXT_X);
-    _line->setY(10);
+    _line->setY(6);
     _line->setVisible(false);
     _title->addChild(_line);
     _arrow = engine::SkinAssets::image("img_jiantou");
@@ -75,7 +75,7 @@ void WatchTowerPageListItem::initUI() {
     _timeLabel->setFontSize(18);
     _timeLabel->setHAlign(rt::HAlign::Left);
     _timeLabel->setX(TEXT_X);
-    _timeLabel->setY(70);
+    _timeLabel->setY(76);
     _timeLabel->setVisible(false);
     _title->addChild(_timeLabel);
     _gauge = std::make_shared<engine::JProgressBar>(
@@ -84,7 +84,7 @@ void WatchTowerPageListItem::initUI() {
     if (const auto& label = _gauge->textField()) label->setColor(TEXT_COLOUR);
     _gauge->setMaximum(1);
     _gauge->setX(TEXT_X + 140);
-    _gauge->setY(70);
+    _gauge->setY(76);
     _gauge->setVisible(false);
     _title->addChild(_gauge);
 }
