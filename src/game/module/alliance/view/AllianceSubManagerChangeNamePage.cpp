@@ -49,8 +49,9 @@ AllianceSubManagerChangeNamePage::AllianceSubManagerChangeNamePage(double width,
     _input->setSize(width - 2 * SIDE, INPUT_HEIGHT);
     _input->setPadding(0, 12, 0, 12);
     _input->setFontSize(26);
-    _input->setColor(0x000000);
-    _input->setPromptColor(0x808080);
+    // Light on the field's dark background.
+    _input->setColor(0xFFFFFF);
+    _input->setPromptColor(0xA0A0A0);
     _input->setTextAlign(rt::HAlign::Left);
     _input->setMaxChars(_maxChars);
     _input->setRestrict(std::string(RESTRICT));
