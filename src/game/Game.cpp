@@ -24,12 +24,14 @@
 #include "game/data/MyStaticData.h"
 #include "game/data/type/EventType.h"
 #include "game/module/academy/view/AcademyMediator.h"
+#include "game/module/centralCity/view/CentralCityMediator.h"
 #include "game/module/city/panel/CityPanels.h"
 #include "game/module/hospital/view/HospitalMediator.h"
 #include "game/module/item/view/ItemPanels.h"
 #include "game/module/login/LoginMain.h"
 #include "game/module/noob/data/NoobData.h"
 #include "game/module/walls/view/WallsMediator.h"
+#include "game/module/watchTower/view/WatchTowerMediator.h"
 #include "game/net/core/LanguageText.h"
 #include "game/platform/AnalyticsManager.h"
 #include "game/platform/PlatformLogic.h"
@@ -176,8 +178,10 @@ void Game::uiLoaded() {
     ViewManager::instance().initialize();
     CityPanels::registerPanels();
     AcademyMediator::registerPanel();
+    CentralCityMediator::registerPanel();
     HospitalMediator::registerPanel();
     WallsMediator::registerPanel();
+    WatchTowerMediator::registerPanel();
     ItemPanels::registerPanels();
     AlertLogic::initilize(_alertLayer);
     NativeManager::getInstance().setup();

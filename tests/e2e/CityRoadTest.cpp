@@ -41,7 +41,11 @@ TEST_F(CityRoadTest, SignInUpgradeTheCityHallAndSpeedItUpWithGold) {
     for (int i = 0; i < 20; ++i) ASSERT_TRUE(settle());
     shot("city");
     ASSERT_TRUE(pressWhenShown("citySlot" + std::to_string(CITY_HALL_SLOT))) << "the city hall was not drawn";
+    // A city hall of level 3 shows its rename guide the first time on a device: tap it away.
+    ASSERT_TRUE(awaitLine("the tutorial dialog is open")) << "the rename guide";
     shot("city-hall-panel");
+    ASSERT_TRUE(command("press noobView"));
+    ASSERT_TRUE(settle());
 
     // The idle building panel's right button is "buildUpgrade": it opens the upgrade panel.
     ASSERT_TRUE(pressWhenShown("buildingRightButton"));

@@ -146,7 +146,7 @@ protected:
         EXPECT_EQ(start.general, GENERAL);
         uint32_t troops = 0;
         for (auto [type, number] : start.troops) troops += number;
-        EXPECT_EQ(troops, 600u) << "the march capacity";
+        EXPECT_EQ(troops, 900u) << "every troop of the city, within the march capacity";
     }
 
     // The march walks: its army moves on the map between two looks (measured from the home city, as the camera

@@ -202,7 +202,6 @@ void PeerMap::giveSampleAccount(const PeerCity& home) {
                {.id = 2003, .x = 90, .y = 360, .objType = HOLY, .modeType = 600100}};
     // Around them a generated world, streamed as the client's camera moves.
     worldSeed = 1;
-    stages = {{.id = 1001}};
     kingdoms = {{.number = 1, .king = "Ana"}, {.number = 2}};
 }
 
@@ -464,7 +463,7 @@ void PeerMap::finishDue() {
 void PeerMap::fight(PeerConnection& c, PeerMarch& m) {
     auto stage = std::find_if(stages.begin(), stages.end(), [&](const auto& s) { return s.id == m.stage; });
     if (stage == stages.end()) return;
-    ++stage->fights;
+    stage->fights += std::max(1u, m.runs);
     if (stage->outcome == 0) stage->passed = 1;
     FrameWriter w(CHECKPOINT_WAR);
     w.u16(0).u16(stage->outcome).u64(playerCity).u64(m.general).u32(stage->id).u32(now());
@@ -547,7 +546,10 @@ void PeerMap::answerMarch(PeerConnection& c, const ReceivedFrame& f) {
                 std::none_of(stages.begin(), stages.end(), [&](const auto& s) { return s.id == o.param; }))
                 return refuse(NO_OBJECT);
             if (!toStage && !objectAt(kingdom, o.x, o.y)) return refuse(NO_OBJECT);
-            if (troops == 0 && o.marchType != SCOUT && o.marchType != HERO_MONSTER) return refuse(NO_TROOPS);
+            // A sweep goes without troops and carries its runs.
+            const bool sweep = toStage && o.param2 >= 2;
+            if (troops == 0 && o.marchType != SCOUT && o.marchType != HERO_MONSTER && !sweep)
+                return refuse(NO_TROOPS);
             PeerMarch m;
             m.id = _nextMarchId++;
             m.type = o.marchType;
@@ -562,6 +564,7 @@ void PeerMap::answerMarch(PeerConnection& c, const ReceivedFrame& f) {
             m.kingdom = kingdom;
             m.general = static_cast<uint32_t>(o.general);
             m.stage = toStage ? o.param : 0;
+            m.runs = sweep ? o.param2 : 0;
             m.userName = city->userName;
             marches.push_back(m);
             c.send(operateReply(o, 0));

@@ -55,8 +55,9 @@ struct PeerMarch {
     uint64_t owner = 0;
     uint32_t kingdom = 1;
     uint32_t general = 0;
-    // Of a checkpoint march: the stage.
+    // Of a checkpoint march: the stage, and the runs of a sweep (0 for one battle).
     uint32_t stage = 0;
+    uint32_t runs = 0;
     std::string userName{};
 };
 
@@ -126,7 +127,7 @@ public:
     // and its cell (80, 350) in kingdom 1.
     static void placeSampleCity(PeerCity& city);
     // The sample world around that city: the city itself, a free farm on the next cell down to the right (`SAMPLE_FARM`), a
-    // monster, the holy land, a stage, two kingdoms and a generated world around them.
+    // monster, the holy land, two kingdoms and a generated world around them.
     void giveSampleAccount(const PeerCity& home);
     static constexpr uint64_t SAMPLE_FARM = 2001;
 

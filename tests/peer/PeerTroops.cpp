@@ -132,7 +132,7 @@ void PeerTroops::pushTroops(PeerConnection& connection) {
 
 void PeerTroops::giveSampleAccount() {
     troops = {{1, 400}, {2, 300}, {3, 200}};
-    marchCapacity = 600;
+    marchCapacity = SAMPLE_MARCH_CAPACITY;
 }
 
 uint32_t PeerTroops::now() const {

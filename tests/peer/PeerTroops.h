@@ -55,7 +55,8 @@ public:
     // Healing and repairing become jobs of `jobs`, which outlives this.
     void runJobs(PeerBuildings& jobs);
 
-    // The sample account's troops: 400, 300 and 200 of the first three types, 600 to a march.
+    // The sample account's troops: 400, 300 and 200 of the first three types, 1000 to a march.
+    static constexpr uint32_t SAMPLE_MARCH_CAPACITY = 1000;
     void giveSampleAccount();
 
     uint32_t goldPerTroop = 2;

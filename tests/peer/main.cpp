@@ -17,6 +17,7 @@
 
 #include "peer/PeerAlliance.h"
 #include "peer/PeerBuildings.h"
+#include "peer/PeerCampaign.h"
 #include "peer/PeerEconomy.h"
 #include "peer/PeerEquipment.h"
 #include "peer/PeerGenerals.h"
@@ -27,6 +28,7 @@
 #include "peer/PeerPlayerState.h"
 #include "peer/PeerPrison.h"
 #include "peer/PeerTavern.h"
+#include "peer/PeerTeleport.h"
 #include "peer/TestPeer.h"
 #include "runtime/codec/Value.h"
 
@@ -210,6 +212,10 @@ int main(int argc, char** argv) {
             });
         };
         moveMarches();
+        // Teleports move the player's city; the holy land's state can be pushed.
+        testpeer::PeerTeleport teleport(peer, map);
+        // The campaign's checkpoint beside the city and the stages played so far.
+        testpeer::PeerCampaign::giveSampleAccount(peer, map, playerState);
         // The hero with its skills, its equipment, the generals, the recruit
         // screen, the prison and the graveyard.
         testpeer::PeerHero hero(peer, items);

@@ -44,10 +44,12 @@ void UseItenPrompt::showRender(const std::any& data) {
     _type = whole(*params, "type");
     std::shared_ptr<GoodsVo> goods = ShopInfoData::getInstance().getGoodsVoByData(
         whole(*params, "BuyType"), _type, whole(*params, "effect1"), whole(*params, "effect2"));
-    if (!goods) return;
+    // Without goods only a prompt that names the item itself still shows (with no price).
+    if (!goods && !params->has("noGoodsName")) return;
     if (const CloseFunc* func = params->as<CloseFunc>("closeFunc")) _closeFunc = *func;
     if (const std::any* closeParam = params->get("closeParam")) _closeParam = *closeParam;
-    std::shared_ptr<const ItemCfgVo> row = goods->staticVo();
+    std::shared_ptr<const ItemCfgVo> row = goods ? goods->staticVo() : nullptr;
+    const bool buy = params->flag("buyOnly", false);
 
     _cell = engine::JUnit::create<ItemUnit>();
     _content2->addChild(_cell);
@@ -60,8 +62,8 @@ void UseItenPrompt::showRender(const std::any& data) {
 
     double labelX = cellWidth + LABEL_GAP;
     double labelWidth = std::max(0.0, _renderWidth - (labelX + SIDE / 2) - SIDE);
-    _name = std::make_shared<engine::JTextField>(labelWidth, LABEL_HEIGHT,
-                                                 row ? TypeTexts::dbName(row->name) : "");
+    _name = std::make_shared<engine::JTextField>(
+        labelWidth, LABEL_HEIGHT, row ? TypeTexts::dbName(row->name) : params->text("noGoodsName"));
     _name->setX(labelX);
     _des = std::make_shared<engine::JTextField>(labelWidth, LABEL_HEIGHT);
     _des->setFontSize(engine::JTextField::defaultFontSize(LABEL_HEIGHT) - DES_SMALLER);
@@ -81,12 +83,12 @@ void UseItenPrompt::showRender(const std::any& data) {
     _content2->addChild(_line);
 
     double buttonWidth = _renderWidth / 2;
-    std::string label =
-        owned == 0 ? TypeTexts::word("ChangeNameView.buttonDes") + "\n " : TypeTexts::word("shopBag.useItem");
+    std::string label = owned == 0 || buy ? TypeTexts::word("ChangeNameView.buttonDes") + "\n "
+                                          : TypeTexts::word("shopBag.useItem");
     _button = std::make_shared<GreenButton>(label, buttonWidth, CONFIRM_HEIGHT);
     _button->setX((lineWidth - buttonWidth) / 2 - CONFIRM_SHIFT);
     _button->setY(_line->y() + _line->height() + LABEL_GAP);
-    if (owned == 0) {
+    if ((owned == 0 || buy) && goods) {
         _price = goods->nPrice();
         _money = std::make_shared<MoneyText>(buttonWidth * 2 / 3);
         _money->setValue(_price);

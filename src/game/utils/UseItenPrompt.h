@@ -23,7 +23,10 @@ class MoneyText;
 // to pay the shop price in gold. It sends nothing: on confirmation it calls
 // the caller's function, which makes the request. Parameters: "type",
 // "effect1", "effect2", "BuyType" (the goods' shop type), "closeFunc" (a
-// CloseFunc), "closeParam" (any value handed to it), "title", "renderHeight".
+// CloseFunc), "closeParam" (any value handed to it), "title", "renderHeight";
+// optionally "buyOnly" (the gold price even with items in the bag) and
+// "noGoodsName" (the name shown when the shop has no such goods: the prompt
+// then shows no price and goes on without a gold check).
 class UseItenPrompt : public AlertDefaultRender {
 public:
     static constexpr const char* RENDER_ID = "UseItenPrompt";

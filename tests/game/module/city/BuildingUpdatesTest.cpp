@@ -12,7 +12,7 @@
 #include "engine/display/JAlert.h"
 #include "engine/display/JButton.h"
 #include "engine/display/JTextField.h"
-#include "game/customUI/button/GreenButton.h"
+#include "game/customUI/button/YellowButton.h"
 #include "game/customUI/hint/HintFixture.h"
 #include "game/customUI/hint/ParticleHint.h"
 #include "game/data/CityData.h"
@@ -48,7 +48,14 @@ public:
 
 class BuildingUpdatesTest : public hinttest::HintFixture {
 protected:
-    BuildingUpdatesTest() : HintFixture({{"s9_btn_Green", 48, 48}}) {}
+    BuildingUpdatesTest()
+        : HintFixture({{"s9_btn_Green", 48, 48},
+                       {"s9_btn_Yellow", 48, 48},
+                       {"s9_generalsLevUpBg", 48, 48},
+                       {"s9_FrameRect", 48, 48},
+                       {"img_titleRed", 48, 48},
+                       {"img_IconBg", 48, 48},
+                       {"img_btn_guanbi", 48, 48}}) {}
 
     void SetUp() override {
         HintFixture::SetUp();
@@ -169,8 +176,9 @@ TEST_F(BuildingUpdatesTest, TheAwardDialogShowsTheNewLevelAndFiveFireworksFollow
         JAlert::openAlerts().back()->itemRender());
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->level(), 3u);
-    EXPECT_NE(dialog->awards()->text().find("+40"), std::string::npos);
-    EXPECT_NE(dialog->awards()->text().find("+25"), std::string::npos);
+    ASSERT_EQ(dialog->awards().size(), 2u);
+    EXPECT_NE(dialog->awards()[0].text->text().find("+40"), std::string::npos);
+    EXPECT_NE(dialog->awards()[1].text->text().find("+25"), std::string::npos);
     run(2.0);
     EXPECT_EQ(bursts(), 5u);
     for (const auto& burst : game::ParticleHint::instance().bursts()) {

@@ -2,6 +2,7 @@
 
 #include "game/data/datas/checkPoint/CheckPointData.h"
 #include "game/interfaceCore/InterFaceManager.h"
+#include "game/module/checkPoint/logic/CountryCheckPointLogic.h"
 #include "game/module/map/country/interfaces/ICheckPointData.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
@@ -41,8 +42,12 @@ void CheckPointReceive::body(uint16_t action, uint16_t result, WireReader& in) {
         entries.push_back(stage);
     }
     CheckPointData& store = CheckPointData::getInstance();
+    std::vector<uint32_t> newlyPassed;
     for (const CheckPointPassVo& entry : entries) {
         auto stage = store.getOne(entry.nPassID);
+        if (action == A::ADD_COMPLETE_CHECKPOINT_INFO && entry.sPassed == 1 &&
+            !(stage && stage->sPassed == 1))
+            newlyPassed.push_back(entry.nPassID);
         if (stage)
             *stage = entry;
         else
@@ -54,6 +59,8 @@ void CheckPointReceive::body(uint16_t action, uint16_t result, WireReader& in) {
     if (action == A::MSG_WARROR_PASS_ACTION_QUERY_LIST_END ||
         action == A::MSG_WARROR_PASS_ACTION_GET_FIRST_PASS_AWARD)
         InterFaceManager::getInstance().update(&ICheckPointData::updateCheckPointData);
+    // A chapter's last stage passed for the first time is congratulated.
+    for (uint32_t passId : newlyPassed) CountryCheckPointLogic::getInstance().showPassAlert(passId);
 }
 
 }  // namespace game

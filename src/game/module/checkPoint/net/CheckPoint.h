@@ -60,7 +60,9 @@ public:
 // Reply reader of 5231 (`CHECKPOINT_INFO`). A result other than 0 is shown
 // and ends the reading. Each 16-byte stage entry refreshes the stored state
 // in place or is stored new. The list's last frame (5) marks the list as
-// received; it and the award reply (3) tell `ICheckPointData`.
+// received; it and the award reply (3) tell `ICheckPointData`. A pushed
+// change (2) that passes a chapter's last stage for the first time opens
+// the chapter pass dialog while the country map shows.
 class CheckPointReceive : public HeaderReceive {
 public:
     static constexpr size_t ENTRY_SIZE = 16;

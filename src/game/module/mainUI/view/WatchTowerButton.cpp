@@ -8,7 +8,11 @@
 #include "engine/display/JImage.h"
 #include "engine/display/SkinAssets.h"
 #include "game/data/datas/march/MarchTowerData.h"
+#include "game/data/type/BuildType.h"
+#include "game/data/vo/BuildDataVo.h"
 #include "game/interfaceCore/InterFaceManager.h"
+#include "game/module/city/logic/CityLogic.h"
+#include "game/module/watchTower/logic/WatchTowerLogic.h"
 #include "runtime/display/Image.h"
 
 namespace game {
@@ -25,26 +29,17 @@ WatchTowerButton::WatchTowerButton() {
     _button->setIcon(_icon);
     _button->setSize(SIZE, SIZE);
     addChild(_button);
-    // The watchtower panel the tap opens comes with the watchtower feature.
+    // A tap opens the watchtower's panel with its building record.
+    _tapListener = _button->addEventListener(engine::JButton::TRIGGERED, [](rt::Event&) {
+        if (const BuildDataVo* tower = CityLogic::getBuildData(BuildType::WATCHTOWER))
+            CityLogic::showBuildUi(tower->type, tower->index);
+    });
     setVisible(false);
     InterFaceManager::getInstance().add(this);
 }
 
 std::string WatchTowerButton::getTypeUrl(uint32_t marchType) {
-    switch (marchType) {
-        case 3:
-        case 4:
-        case 7:
-            return "army/attack.img";
-        case 1:
-            return "army/scout.img";
-        case 6:
-            return "army/reinforcing.img";
-        case 2:
-            return "army/trade.img";
-        default:
-            return "";
-    }
+    return WatchTowerLogic::getInstance().getTypeUrl(marchType);
 }
 
 void WatchTowerButton::updateTime(const MapMarchDataReceiveVo&) {
@@ -65,6 +60,7 @@ void WatchTowerButton::updateTime(const MapMarchDataReceiveVo&) {
 }
 
 void WatchTowerButton::dispose() {
+    _tapListener.reset();
     InterFaceManager::getInstance().remove(this);
     engine::BaseSprite::dispose();
 }

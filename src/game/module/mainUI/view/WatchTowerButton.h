@@ -6,6 +6,7 @@
 
 #include "engine/display/BaseSprite.h"
 #include "game/interfaces/IWatchTower.h"
+#include "runtime/events/EventDispatcher.h"
 
 namespace engine {
 class JButton;
@@ -15,7 +16,8 @@ class JImage;
 namespace game {
 
 // The watchtower's alarm in the common column: shown while marches head
-// for the city, with the icon of the most threatening kind among them.
+// for the city, with the icon of the most threatening kind among them; a
+// tap opens the watchtower's panel.
 class WatchTowerButton : public engine::BaseSprite, public IWatchTower {
 public:
     static constexpr double SIZE = 80;
@@ -33,6 +35,7 @@ public:
 private:
     std::shared_ptr<engine::JButton> _button;
     std::shared_ptr<engine::JImage> _icon;
+    rt::ScopedListener _tapListener;
 };
 
 }  // namespace game

@@ -21,10 +21,12 @@
 #include "game/data/datas/march/MarchOwnerData.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/module/activitys/logic/ActivityLogic.h"
+#include "game/module/checkPoint/view/MapCheckPointAlertRender.h"
 #include "game/module/city/logic/CityLogic.h"
 #include "game/module/map/country/data/MapInfoData.h"
 #include "game/module/map/country/events/CountryBuildEvent.h"
 #include "game/module/map/country/logic/CountryNetLogic.h"
+#include "game/module/map/country/view/buildUI/HeroAttackMonsterRender.h"
 #include "game/module/map/country/view/buildUI/MapAllianceMyCity.h"
 #include "game/module/map/country/view/buildUI/MapAllianceOtherCityRender.h"
 #include "game/module/map/country/view/buildUI/MapBuildAllianceRender.h"
@@ -34,9 +36,14 @@
 #include "game/module/map/country/view/buildUI/MapGarrisonAllianceRender.h"
 #include "game/module/map/country/view/buildUI/MapGarrisonOtherRender.h"
 #include "game/module/map/country/view/buildUI/MapGarrisonSelfRender.h"
+#include "game/module/map/country/view/buildUI/MapHolyLandRender.h"
+#include "game/module/map/country/view/buildUI/MapNullDataRender.h"
 #include "game/module/map/country/view/buildUI/MapResourceNullRender.h"
 #include "game/module/map/country/view/buildUI/MapResourceOtherRender.h"
 #include "game/module/map/country/view/buildUI/MapResourceSelfRender.h"
+#include "game/module/map/country/view/buildUI/MonsterDeathRender.h"
+#include "game/module/map/country/view/buildUI/RebelArmyRender.h"
+#include "game/module/map/country/view/buildUI/TransPrompt.h"
 #include "game/module/mapPanels/view/MapPanelRender.h"
 #include "game/module/mapPanels/view/OperationButton.h"
 #include "game/module/noob/data/NoobData.h"
@@ -60,12 +67,12 @@ RenderParams popoverData(const std::string& id) {
         {"layout", std::string("midTop")}, {"touchBeginClose", true}, {"alpha", 0.0}, {"id", id}};
 }
 
-Container popover(const std::string& name, std::any data = {}) {
+template <typename Render>
+Container show(std::any data) {
     try {
-        return Suspend::showRender([name] { return std::make_shared<MapPopoverRender>(name); },
-                                   std::move(data));
+        return Suspend::showRender([] { return std::make_shared<Render>(); }, std::move(data));
     } catch (const std::logic_error& e) {
-        rt::traceErrorf("country map: {} not shown: {}", name, e.what());
+        rt::traceErrorf("country map: pop-up not shown: {}", e.what());
         return nullptr;
     }
 }
@@ -97,6 +104,16 @@ Container dialog(const std::string& name, std::any data = {}) {
                                           std::move(data));
     } catch (const std::exception& e) {
         rt::traceErrorf("country map: {} not shown: {}", name, e.what());
+        return nullptr;
+    }
+}
+
+template <typename Render>
+Container dialog(std::any data) {
+    try {
+        return engine::JAlert::showRender([] { return std::make_shared<Render>(); }, std::move(data));
+    } catch (const std::exception& e) {
+        rt::traceErrorf("country map: dialog not shown: {}", e.what());
         return nullptr;
     }
 }
@@ -181,7 +198,7 @@ void CountryBuildLogic::routeObject(const MapBuildReceiveVo& build, const rt::Po
     switch (build.sObjType) {
         case RESOURCE:
             if (build.sType >= 10 && build.sType != 20) {
-                opened = popover("MonsterDeathRender", popoverData(id));
+                opened = show<MonsterDeathRender>(popoverData(id));
             } else if (build.i64Owner == UInt64()) {
                 if (isOtherServer() || NoobData::resCmpl) {
                     opened = resourcePopup<MapResourceNullRender>(popoverData(id));
@@ -208,9 +225,8 @@ void CountryBuildLogic::routeObject(const MapBuildReceiveVo& build, const rt::Po
             }
             // A monster without its row gets an empty title.
             std::shared_ptr<const MonstorCfgVo> row = build.monsterVo();
-            opened = dialog("HeroAttackMonsterRender",
-                            RenderParams{{"title", row ? TypeTexts::dbName(row->name) : std::string()},
-                                         {"mapDataId", id}});
+            opened = dialog<HeroAttackMonsterRender>(RenderParams{
+                {"title", row ? TypeTexts::dbName(row->name) : std::string()}, {"mapDataId", id}});
             if (!isOtherServer() && !NoobData::motCmpl) {
                 NoobData::motCmpl = true;
                 NoobNetLogic::setNoobStep(MONSTER_NOOB_SAVE);
@@ -251,18 +267,22 @@ void CountryBuildLogic::routeObject(const MapBuildReceiveVo& build, const rt::Po
             }
             break;
         case HOLY:
-            opened = popover("MapHolyLandRender", popoverData(id));
+            opened = show<MapHolyLandRender>(popoverData(id));
             break;
         case CHECKPOINT:
             if (isOtherServer()) {
                 plainDialog("alert.title.hint", "map.alert4");
                 return;
             }
-            opened = dialog("MapCheckPointAlertRender", RenderParams{{"id", id}});
+            try {
+                opened = engine::JAlert::showRender<MapCheckPointAlertRender>(RenderParams{{"id", id}});
+            } catch (const std::exception& e) {
+                rt::traceErrorf("country map: campaign book not shown: {}", e.what());
+            }
             break;
         case REBEL:
-            opened = popover("RebelArmyRender",
-                             RenderParams{{"backTouchable", true}, {"point", cell}, {"mapDataId", id}});
+            opened = show<RebelArmyRender>(
+                RenderParams{{"backTouchable", true}, {"point", cell}, {"mapDataId", id}});
             break;
         default:
             return;
@@ -282,11 +302,11 @@ void CountryBuildLogic::emptyCell(const rt::Point& cell, const engine::MapConfig
     } else if (type == HINT_TILE) {
         plainDialog("alert.title.hint", "map.alert2");
     } else {
-        Container opened = popover("MapNullDataRender", RenderParams{{"layout", std::string("midTop")},
-                                                                     {"touchBeginClose", true},
-                                                                     {"alpha", 0.0},
-                                                                     {"tileType", tile},
-                                                                     {"pos", cell}});
+        Container opened = show<MapNullDataRender>(RenderParams{{"layout", std::string("midTop")},
+                                                                {"touchBeginClose", true},
+                                                                {"alpha", 0.0},
+                                                                {"tileType", tile},
+                                                                {"pos", cell}});
         if (opened) cheakEachServer(opened);
     }
 }
@@ -307,18 +327,17 @@ void CountryBuildLogic::offerTeleport(const rt::Point& cell) {
                     HintView::hint(TypeTexts::word("map.error1"));
                     return;
                 }
-                dialog("TransPrompt",
-                       RenderParams{{"type", TRANS_ITEM},
-                                    {"renderHeight", 420},
-                                    {"title", TypeTexts::word("map.trans")},
-                                    {"effect1", 0},
-                                    {"effect2", 0},
-                                    {"BuyType", TRANS_SHOP},
-                                    {"curServerGroup", CountryData::getInstance().curServerGroup},
-                                    {"point", at},
-                                    {"closeFunc",
-                                     std::function<void(const rt::Point&)>(&CountryBuildLogic::WantToFly)},
-                                    {"closeParams", at}});
+                dialog<TransPrompt>(RenderParams{
+                    {"type", TRANS_ITEM},
+                    {"renderHeight", 420},
+                    {"title", TypeTexts::word("map.trans")},
+                    {"effect1", 0},
+                    {"effect2", 0},
+                    {"BuyType", TRANS_SHOP},
+                    {"curServerGroup", CountryData::getInstance().curServerGroup},
+                    {"point", at},
+                    {"closeFunc", std::function<void(const rt::Point&)>(&CountryBuildLogic::WantToFly)},
+                    {"closeParams", at}});
             } else if (e.btnType() == JAlert::YES) {
                 JAlert::showRender<JInfoSuspender>(RenderParams{{"noDataBaseName", true},
                                                                 {"title", TypeTexts::word("map.word1")},

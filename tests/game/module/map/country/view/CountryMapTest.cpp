@@ -7,6 +7,7 @@
 #include <tuple>
 #include "CountryMapFixture.h"
 #include "engine/isolib/IsoUtils.h"
+#include "engine/loading/Resource.h"
 #include "game/core/ViewManager.h"
 #include "game/module/map/country/logic/CountryBuildLogic.h"
 #include "game/module/map/country/net/MapBuild.h"
@@ -308,6 +309,8 @@ class TapRoutingTest : public CountryMapTest, public ::testing::WithParamInterfa
 
 TEST_P(TapRoutingTest, TheObjectsPopUpAndItsDetailQuery) {
     const RouteCase& c = GetParam();
+    // The pop-ups load pictures by address.
+    engine::Pools::resource = std::make_shared<engine::Resource>();
     ASSERT_NO_FATAL_FAILURE(buildCountry());
     seconds(0.6);
     game::NoobData::resCmpl = game::NoobData::motCmpl = true;
@@ -333,11 +336,14 @@ TEST_P(TapRoutingTest, TheObjectsPopUpAndItsDetailQuery) {
         opened = render->renderId() == "default" ? "dialog" : render->renderId();
     }
     EXPECT_EQ(opened, c.opens);
-    const auto frames = sent(c.queried ? 3 : 2);
-    ASSERT_EQ(frames.size(), c.queried ? 3u : 2u);
+    // A rebel army's pop-over asks the rebel progress before the detail query goes.
+    const size_t own = c.kind == game::CountryBuildLogic::REBEL ? 1 : 0;
+    const auto frames = sent((c.queried ? 3 : 2) + own);
+    ASSERT_EQ(frames.size(), (c.queried ? 3u : 2u) + own);
     if (c.queried) {
-        EXPECT_EQ(nettest::hex(frames[2]),
-                  bodyHex(5205, nettest::WireBytes().u16(4).u16(0).u32(0).u32(0).u32(0).u64(8001, 0), 2));
+        EXPECT_EQ(nettest::hex(frames.back()),
+                  bodyHex(5205, nettest::WireBytes().u16(4).u16(0).u32(0).u32(0).u32(0).u64(8001, 0),
+                          uint32_t(2 + own)));
     }
 }
 
@@ -368,6 +374,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CountryMapTest, TapsOnTheHolyNeighboursTilesAndTheTutorialsCell) {
+    engine::Pools::resource = std::make_shared<engine::Resource>();
     ASSERT_NO_FATAL_FAILURE(buildCountry());
     seconds(0.6);
     const engine::MapConfig& config = country->map()->mapConfig();

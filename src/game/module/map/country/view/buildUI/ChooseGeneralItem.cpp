@@ -108,11 +108,20 @@ void ChooseGeneralItem::setMasked(bool value) {
     addChild(_veilText);
 }
 
+void ChooseGeneralItem::setNoGeneralTexts(std::string titleKey, std::string textKey) {
+    _noGeneralTitle = std::move(titleKey);
+    _noGeneralText = std::move(textKey);
+}
+
+void ChooseGeneralItem::setRemovable(bool value) {
+    _removable = value;
+    if (!value && _removeBtn) _removeBtn->setVisible(false);
+}
+
 void ChooseGeneralItem::onTj() {
     if (_masked) return;
     if (GeneralLogic::OkStateGeneralList().empty()) {
-        engine::JAlert::show(languageText("chooseMilitary.tips1"), languageText("chooseMilitary.tipsDes1"),
-                             engine::JAlert::OK);
+        engine::JAlert::show(languageText(_noGeneralTitle), languageText(_noGeneralText), engine::JAlert::OK);
         return;
     }
     std::weak_ptr<ChooseGeneralItem> weak = std::static_pointer_cast<ChooseGeneralItem>(shared_from_this());
@@ -143,7 +152,7 @@ void ChooseGeneralItem::updateInfo(uint32_t typeId) {
     if (_addList) _addList->setDatas(std::move(lines));
     if (_icon) _icon->setUrl(row->calog + "/" + row->icon + ".img");
     if (_nameText) _nameText->setText(TypeTexts::dbName(row->name));
-    if (_removeBtn) _removeBtn->setVisible(true);
+    if (_removeBtn) _removeBtn->setVisible(_removable);
     updateInfomation();
 }
 

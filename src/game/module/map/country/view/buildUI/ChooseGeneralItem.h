@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/display/ViewBaseSkin.h"
 #include "game/net/core/UInt64.h"
@@ -40,6 +41,10 @@ public:
     uint32_t lev() const { return _lev; }
     bool masked() const { return _masked; }
     void setMasked(bool value);
+    // The dialog's title and text keys when no general is free.
+    void setNoGeneralTexts(std::string titleKey, std::string textKey);
+    // Without removal the remove button never shows.
+    void setRemovable(bool value);
 
     // Opens the picker, or tells that no general is free.
     void onTj();
@@ -64,6 +69,8 @@ private:
     uint32_t _generalsTypeId = 0;
     uint32_t _lev = 0;
     bool _masked = false;
+    bool _removable = true;
+    std::string _noGeneralTitle = "chooseMilitary.tips1", _noGeneralText = "chooseMilitary.tipsDes1";
     std::shared_ptr<GeneralUnit> _icon;
     std::shared_ptr<engine::JTextField> _nameText;
     std::shared_ptr<engine::JList> _addList;

@@ -1,7 +1,9 @@
 #include "game/module/map/country/view/buildUI/MapAlertFrame.h"
 
+#include "engine/display/JAlert.h"
 #include "engine/display/JButton.h"
 #include "engine/display/ViewBaseSkin.h"
+#include "game/customUI/alert/AlertRender.h"
 #include "game/customUI/alert/JAlertBg.h"
 #include "game/customUI/button/CloseButton.h"
 
@@ -30,6 +32,17 @@ void MapAlertFrame::wire(const std::shared_ptr<engine::JButton>& button, double 
         button->addEventListener(rt::PackButton::TRIGGERED, [onTap = std::move(onTap)](rt::Event&) {
             if (onTap) onTap();
         }));
+}
+
+void MapAlertFrame::fitStage(AlertRender& dialog) {
+    constexpr double MARGIN = 10;
+    const double room = engine::JAlert::stageHeight() - 2 * MARGIN;
+    if (!(room > 0) || dialog.renderHeight() <= room) return;
+    const double scale = room / dialog.renderHeight();
+    dialog.setScaleX(scale);
+    dialog.setScaleY(scale);
+    dialog.setRenderWidth(dialog.renderWidth() * scale);
+    dialog.setRenderHeight(room);
 }
 
 }  // namespace game

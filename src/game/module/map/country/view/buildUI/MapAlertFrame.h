@@ -15,6 +15,8 @@ class JButton;
 
 namespace game {
 
+class AlertRender;
+
 // What the march dialogs share: the dialog background of their size and a
 // close button at the top right that runs `onClose`.
 class MapAlertFrame {
@@ -25,6 +27,9 @@ public:
     static void wire(const std::shared_ptr<engine::JButton>& button, double x, double y,
                      rt::DisplayObjectContainer& dialog, std::vector<rt::ScopedListener>& listeners,
                      std::function<void()> onTap);
+    // A dialog taller than the stage (less a margin) is scaled down to fit,
+    // and its size reads as the scaled one, so that it is centred whole.
+    static void fitStage(AlertRender& dialog);
 };
 
 }  // namespace game

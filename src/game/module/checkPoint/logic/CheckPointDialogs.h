@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace game {
+
+// The small dialogs the campaign's views share.
+class CheckPointDialogs {
+public:
+    // Too little energy: OK opens the energy items and closes every dialog
+    // and pop-over (the campaign's included); cancel only closes this one.
+    static void energyWarn(const std::string& textKey);
+    // A notice with an OK button.
+    static void tip(const std::string& titleKey, const std::string& text);
+};
+
+}  // namespace game

@@ -1,0 +1,40 @@
+#include "game/module/general/view/GeneralLevUpInfoUint.h"
+
+#include "engine/display/JTextField.h"
+#include "engine/display/SkinAssets.h"
+#include "game/net/core/LanguageText.h"
+#include "runtime/display/Image.h"
+
+namespace game {
+
+GeneralLevUpInfoUint::GeneralLevUpInfoUint() {
+    const double width = WIDTH;
+    if (auto band = engine::SkinAssets::image("img_generalsLevUpDes")) {
+        band->setWidth(WIDTH);
+        band->setHeight(HEIGHT);
+        band->setTouchable(false);
+        addChild(band);
+    }
+    _des = std::make_shared<engine::JTextField>(width, 60, languageText("general.congratulations"), 0xFFE38A);
+    _des->setFontSize(34);
+    _des->setBold(true);
+    _des->setY(20);
+    _des->setTouchable(false);
+    addChild(_des);
+    _info = std::make_shared<engine::JTextField>(width - 40, 60, "", 0xFFFFFF);
+    _info->setFontSize(20);
+    _info->setX(20);
+    _info->setY(82);
+    _info->setTouchable(false);
+    addChild(_info);
+}
+
+void GeneralLevUpInfoUint::setDesTextValue(const std::string& value) {
+    _des->setText(value);
+}
+
+void GeneralLevUpInfoUint::setInfoTextValue(const std::string& value) {
+    _info->setText(value);
+}
+
+}  // namespace game

@@ -1,0 +1,44 @@
+#include "game/module/watchTower/view/WatchTowerPage.h"
+
+#include <any>
+#include <vector>
+
+#include "engine/display/JList.h"
+#include "engine/display/JOpenListItem.h"
+#include "game/data/datas/march/MarchTowerData.h"
+#include "game/interfaceCore/InterFaceManager.h"
+#include "game/module/watchTower/view/WatchTowerPageListItem.h"
+#include "game/module/watchTower/view/WatchTowerSkin.h"
+
+namespace game {
+
+WatchTowerPage::WatchTowerPage(double width, double height) {
+    _list = std::make_shared<engine::JList>(width, height, [width] {
+        return std::static_pointer_cast<engine::JOpenListItem>(
+            engine::JOpenListItem::create<WatchTowerPageListItem>(width));
+    });
+    _list->setGap(0);
+    addChild(_list);
+    InterFaceManager::getInstance().add(this);
+}
+
+WatchTowerPage::~WatchTowerPage() = default;
+
+void WatchTowerPage::update(int32_t) {
+    if (!_list) return;
+    std::vector<std::any> rows;
+    if (WatchTowerSkin::watchTowerLev() >= LIST_LEVEL) {
+        const size_t count = MarchTowerData::getInstance().ids().size();
+        for (size_t i = 0; i < count; ++i) rows.emplace_back(uint32_t(i));
+    }
+    _list->setDatas(std::move(rows));
+}
+
+void WatchTowerPage::dispose() {
+    InterFaceManager::getInstance().remove(this);
+    if (_list) _list->dispose();
+    _list.reset();
+    rt::Sprite::dispose();
+}
+
+}  // namespace game

@@ -1,0 +1,128 @@
+// The city hall's panel over the sample UI pack: the city fixture of the
+// building panels with the city hall's name, kingdom and position, the
+// texts of its views as their key paths, a tutorial layer and a device
+// store in a folder of its own.
+#pragma once
+
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../city/panel/CityPanelFixture.h"
+#include "../city/panel/KeyLanguage.h"
+#include "game/common/LocalStore.h"
+#include "game/customUI/hint/HintView.h"
+#include "game/data/CityData.h"
+#include "game/module/centralCity/view/CentralCityMediator.h"
+#include "game/module/centralCity/view/CentralCitySkin.h"
+#include "game/module/city/logic/CityLogic.h"
+#include "game/module/noob/view/NoobView.h"
+#include "runtime/display/Stage.h"
+#include "runtime/io/AppFolders.h"
+#include "support/RenderTestSupport.h"
+#include "support/TestPaths.h"
+
+namespace cityhall {
+
+class CityHallFixture : public citypanel::CityPanelFixture {
+protected:
+    std::string languageXml() const override {
+        std::string xml = languageOfKeys();
+        xml.resize(xml.size() - std::string("</language>").size());
+        // Into the elements the base table already has.
+        for (const auto& [at, add] : std::vector<std::pair<std::string, std::string>>{
+                 {"<hint>alert.title.hint</hint>", "<error>alert.title.error</error>"},
+                 {"<buttonDes>ChangeNameView.buttonDes</buttonDes>",
+                  "<have>ChangeNameView.have</have><itemName>ChangeNameView.itemName</itemName>"}}) {
+            const size_t where = xml.find(at);
+            if (where != std::string::npos) xml.insert(where + at.size(), add);
+        }
+        std::vector<std::string> keys = {"tempWord237",
+                                         "changeNameGuide",
+                                         "Z_KXY",
+                                         "Z_LV",
+                                         "Kingdom",
+                                         "Confirm",
+                                         "alliance.noJoinAlliance.createAlliance.createTitle",
+                                         "alliance.hasJoinAlliance.allianceManage.name.remainChar"};
+        for (const char* key :
+             {"cityName",  "kingdom",    "posion",    "changeName", "fight",     "foodTotle", "cionTotle",
+              "woodTotle", "stoneTotle", "mineTotle", "armyTotle",  "moveCount", "moveTotle", "maxRes",
+              "all",       "amryUse",    "youHas",    "cityHas",    "buildIn",   "buildOut"})
+            keys.push_back(std::string("buildCommonname001.") + key);
+        for (const char* key : {"words1", "def", "tips", "namedes", "Arltitle", "error1", "error2", "fight",
+                                "food", "cion", "wood", "stone", "mine"})
+            keys.push_back(std::string("CentralCitySkin.") + key);
+        for (int n = 2; n <= 10; ++n) keys.push_back("centralCityUpLevAlertRender.des" + std::to_string(n));
+        return xml + citypanel::keysXml(keys) + "</language>";
+    }
+    void SetUp() override {
+        CityPanelFixture::SetUp();
+        if (IsSkipped()) return;
+        rt::AppFolders::getInstance().setDocumentsFolder(documents.path());
+        game::LocalStore::resetForTests();
+        game::NoobView::resetForTests();
+        game::NoobView::initLay(noobLayer);
+        engine::Pools::juggler = juggler;  // the tutorial dialog's tweens
+        game::HintView::resetForTests();
+        game::CentralCityMediator::registerPanel();
+        game::CityData::cityDataFull->cityName = "Harrowgate";
+        auto& player = *game::CityData::player;
+        player.serverGroup = 5;
+        player.sPosX = 120;
+        player.sPosY = 340;
+    }
+    void TearDown() override {
+        engine::Pools::juggler = nullptr;
+        game::NoobView::resetForTests();
+        game::HintView::resetForTests();
+        game::LocalStore::resetForTests();
+        CityPanelFixture::TearDown();
+    }
+    std::shared_ptr<game::CentralCityMediator> open() {
+        game::CityLogic::showBuildUi(1, 1);
+        frame();
+        return openPanel<game::CentralCityMediator>();
+    }
+    static game::CentralCitySkin& view(const std::shared_ptr<game::CentralCityMediator>& panel) {
+        return *panel->cityView();
+    }
+    static std::vector<std::string> toasts() {
+        std::vector<std::string> out;
+        for (const auto& request : game::HintView::saveArray()) out.push_back(request.words);
+        return out;
+    }
+    // Draws the stage with the panels, the dialogs and the tutorial layer;
+    // SARNHOLT_TEST_SHOTS keeps the picture.
+    void shoot(const citypanel::Aspect& aspect, const std::string& name) {
+        auto stage = std::make_shared<rt::Stage>(aspect.width, aspect.height, 0x101010);
+        for (const auto& layer : {windows, alerts, noobLayer}) stage->addChild(layer);
+        testsupport::OffscreenRender screen(int(aspect.width), int(aspect.height));
+        screen.render(*stage);
+        screen.saveIfAsked(name + "-" + aspect.code);
+        std::set<uint32_t> colours;
+        for (int y = 0; y < int(aspect.height); y += 7)
+            for (int x = 0; x < int(aspect.width); x += 7) colours.insert(screen.pixel(x, y));
+        EXPECT_GT(colours.size(), 20u) << name;
+        for (const auto& layer : {windows, alerts, noobLayer}) layer->removeFromParent();
+    }
+    // The sample app's own texts, so that the pictures read as the game does.
+    static void useSampleTexts() {
+        std::ifstream file(testsupport::sourceDir() + "/tools/sample-content/locale/zh-CN/text.xml");
+        std::stringstream text;
+        text << file.rdbuf();
+        engine::Pools::language = std::make_shared<rt::XmlTree>(rt::XmlTree::parse(text.str()));
+    }
+    static const citypanel::Aspect& aspectOf(const std::string& code) {
+        for (const auto& aspect : citypanel::kAspects)
+            if (aspect.code == code) return aspect;
+        return citypanel::kAspects.back();
+    }
+
+    testsupport::TempDir documents;
+    std::shared_ptr<rt::Sprite> noobLayer = std::make_shared<rt::Sprite>();
+};
+
+}  // namespace cityhall
