@@ -44,7 +44,6 @@
 #include "game/module/map/country/view/buildUI/MonsterDeathRender.h"
 #include "game/module/map/country/view/buildUI/RebelArmyRender.h"
 #include "game/module/map/country/view/buildUI/TransPrompt.h"
-#include "game/module/mapPanels/view/MapPanelRender.h"
 #include "game/module/mapPanels/view/OperationButton.h"
 #include "game/module/noob/data/NoobData.h"
 #include "game/module/noob/logic/NoobManager.h"
@@ -94,16 +93,6 @@ Container resourcePopup(RenderParams data) {
         return Suspend::showRender([] { return MapResourceDataRender::create<Render>(); }, std::move(data));
     } catch (const std::logic_error& e) {
         rt::traceErrorf("country map: pop-up not shown: {}", e.what());
-        return nullptr;
-    }
-}
-
-Container dialog(const std::string& name, std::any data = {}) {
-    try {
-        return engine::JAlert::showRender([name] { return std::make_shared<MapDialogRender>(name); },
-                                          std::move(data));
-    } catch (const std::exception& e) {
-        rt::traceErrorf("country map: {} not shown: {}", name, e.what());
         return nullptr;
     }
 }
