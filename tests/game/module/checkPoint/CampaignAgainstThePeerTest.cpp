@@ -18,8 +18,8 @@
 #include "game/net/session/SessionLoopback.h"
 #include "peer/PeerCampaign.h"
 #include "peer/PeerMap.h"
-#include "peer/PeerTroops.h"
 #include "peer/PeerPlayerState.h"
+#include "peer/PeerTroops.h"
 #include "runtime/anim/Juggler.h"
 
 namespace {

@@ -339,7 +339,8 @@ TEST_F(LoginRoadTest, AReconnectionOnTheMapClearsItAndEntersAgainWithoutLeavingI
     game::InterFaceManager::getInstance().add(&layers);
     std::vector<std::string> mapEvents;
     std::vector<rt::ScopedListener> mapListeners;
-    for (const char* type : {game::SocketLogic::CLEAR_LAY_DATA, "refresh_country_pos", "change_screen_2_country"})
+    for (const char* type :
+         {game::SocketLogic::CLEAR_LAY_DATA, "refresh_country_pos", "change_screen_2_country"})
         mapListeners.emplace_back(engine::Pools::eventDispatcher->addEventListener(
             type, [&](rt::Event& e) { mapEvents.push_back(e.type()); }));
 
