@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "SampleScene.h"
 #include "engine/configs/StageConstants.h"
 #include "engine/core/Pools.h"
 #include "game/common/HeartBeat.h"
@@ -100,26 +101,8 @@ size_t peakMemoryKiB() {
 
 void countryFrame(benchmark::State& state) {
     const double zoom = double(state.range(0)) / 100;
-    const std::string app = SARNHOLT_SAMPLE_APP_DIR;
-    std::ifstream in(std::filesystem::path(app) / "assetsPath/data/database.cfg", std::ios::binary);
-    if (!in) {
-        state.SkipWithError("build the sample_app target first");
-        return;
-    }
-    rt::ByteArray bytes(std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {}));
-    engine::Pools::staticData = std::make_shared<game::MyStaticData>();
-    engine::Pools::language = std::make_shared<rt::XmlTree>(rt::XmlTree::parse("<language/>"));
-    engine::Pools::languageDataBaseName = std::make_shared<rt::XmlTree>(rt::XmlTree::parse("<names/>"));
-    game::ConfigAnalyse::initialize();
-    game::ConfigAnalyse::analyse(bytes);
-    engine::Pools::eventDispatcher = std::make_shared<rt::EventDispatcher>();
-    engine::Pools::isoAssetsManager = std::make_shared<rt::AssetStore>();
-    engine::Pools::movieClipManager = std::make_shared<rt::AssetStore>();
     auto juggler = std::make_shared<rt::Juggler>();
-    engine::StageConstants::juggler = juggler;
-    game::AssetsPathConfig::MAP_PATH = app + "/assetsPath/map/";
-    game::AssetsPathConfig::EFFECT_PATH = app + "/assetsPath/effect/";
-    game::AssetsPathConfig::MODE_PATH = app + "/assetsPath/mode/";
+    if (!bench::setUpSampleScene(state, juggler)) return;
     game::NoobData::index = game::NoobData::OVER;
     game::NoobData::outCmpl = true;
     game::CityData::player = std::make_shared<game::PlayerVo>();
