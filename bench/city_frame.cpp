@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "SampleScene.h"
 #include "engine/configs/StageConstants.h"
 #include "engine/core/Pools.h"
 #include "game/configs/AssetsPathConfig.h"
@@ -63,25 +64,8 @@ std::vector<game::BuildDataVo> fullCity() {
 }
 
 void cityFrame(benchmark::State& state) {
-    const std::string app = SARNHOLT_SAMPLE_APP_DIR;
-    std::ifstream in(std::filesystem::path(app) / "assetsPath/data/database.cfg", std::ios::binary);
-    if (!in) {
-        state.SkipWithError("build the sample_app target first");
-        return;
-    }
-    rt::ByteArray bytes(std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {}));
-    engine::Pools::staticData = std::make_shared<game::MyStaticData>();
-    engine::Pools::language = std::make_shared<rt::XmlTree>(rt::XmlTree::parse("<language/>"));
-    engine::Pools::languageDataBaseName = std::make_shared<rt::XmlTree>(rt::XmlTree::parse("<names/>"));
-    game::ConfigAnalyse::initialize();
-    game::ConfigAnalyse::analyse(bytes);
-    engine::Pools::eventDispatcher = std::make_shared<rt::EventDispatcher>();
-    engine::Pools::isoAssetsManager = std::make_shared<rt::AssetStore>();
-    engine::Pools::movieClipManager = std::make_shared<rt::AssetStore>();
     auto juggler = std::make_shared<rt::Juggler>();
-    engine::StageConstants::juggler = juggler;
-    game::AssetsPathConfig::MAP_PATH = app + "/assetsPath/map/";
-    game::AssetsPathConfig::EFFECT_PATH = app + "/assetsPath/effect/";
+    if (!bench::setUpSampleScene(state, juggler)) return;
 
     game::CityData::cityDataFull = std::make_shared<game::CityDataFull>();
     game::CityData::cityDataFull->buildData = fullCity();

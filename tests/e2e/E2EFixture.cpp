@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
 #include "peer/PeerInitialBatch.h"
 #include "peer/Wire.h"
@@ -60,6 +61,11 @@ void E2ETest::TearDown() {
         for (size_t i = peerLog.size() > 60 ? peerLog.size() - 60 : 0; i < peerLog.size(); ++i)
             peerTail += peerLog[i] + "\n";
         ADD_FAILURE() << "client output (end):\n" << tail << "peer log (end):\n" << peerTail;
+        // The whole output, for a look beyond its end.
+        if (const char* keep = std::getenv("SARNHOLT_E2E_LOG"); keep && client) {
+            std::ofstream out(keep);
+            for (const auto& line : client->lines()) out << line << "\n";
+        }
     }
     client.reset();  // closes its input: the client quits, or is killed after a while
     playerState.reset();
@@ -120,6 +126,27 @@ bool E2ETest::pressWhenShown(const std::string& name) {
         if (!settle()) return false;
     }
     return false;
+}
+
+bool E2ETest::shownSoon(const std::string& name) {
+    for (int i = 0; i < 60; ++i) {
+        if (command("find " + name)) return true;
+        if (!settle()) return false;
+    }
+    return false;
+}
+
+std::optional<Bounds> E2ETest::boundsOf(const std::string& name) {
+    const size_t from = client->lines().size();
+    if (!command("find " + name)) return std::nullopt;
+    const std::string done = "control: done find " + name + " at ";
+    const auto line = client->find(done, from);
+    if (!line) return std::nullopt;
+    const std::string& text = client->lines()[*line];
+    Bounds bounds;
+    std::istringstream words(text.substr(text.find(done) + done.size()));
+    if (!(words >> bounds.x >> bounds.y >> bounds.width >> bounds.height)) return std::nullopt;
+    return bounds;
 }
 
 rt::PixelData E2ETest::shot(const std::string& name) {

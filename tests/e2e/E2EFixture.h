@@ -34,6 +34,11 @@ struct Words {
     }
 };
 
+// Where an object is shown, in stage pixels.
+struct Bounds {
+    double x = 0, y = 0, width = 0, height = 0;
+};
+
 // The body of a frame the peer received.
 inline std::vector<uint8_t> bodyOf(const testpeer::ReceivedFrame& frame) {
     auto body = frame.body();
@@ -67,6 +72,10 @@ protected:
     // Presses a named control once it is shown: views come a few frames
     // after the events that ask for them.
     bool pressWhenShown(const std::string& name);
+    // Whether a named object is shown within a few frames.
+    bool shownSoon(const std::string& name);
+    // Where a named object is shown now, or nothing when it is not.
+    std::optional<Bounds> boundsOf(const std::string& name);
     // Saves the stage and reads the picture back.
     rt::PixelData shot(const std::string& name);
     // A few frames, so that whatever the peer has written is read by the client.

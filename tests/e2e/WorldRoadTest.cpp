@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "E2EFixture.h"
+#include "MapRequests.h"
 #include "peer/PeerMap.h"
 #include "peer/Wire.h"
 
@@ -35,34 +36,16 @@ constexpr uint64_t HOME_CITY = 1000007;
 constexpr uint32_t HOME_KINGDOM = 1, OTHER_KINGDOM = 9;
 constexpr uint64_t OTHER_HOLY_LAND = 9001, OTHER_CITY = 9002, OTHER_FARM = 9003;
 
-// A 5205 request as the peer received it.
-struct Query {
-    uint16_t action = 0;
-    uint32_t x = 0, y = 0, kingdom = 0;
-};
-
 class WorldRoadTest : public E2ETest, public ::testing::WithParamInterface<Screen> {
 protected:
     testpeer::PeerOptions peerOptions() const override {
         testpeer::PeerOptions options = testpeer::PeerOptions::standard();
         testpeer::PeerCity& city = options.account.cities.front();
         // A barracks opens the country map; the city stands where the map holds it.
-        city.buildings.push_back({1004, 4, 1, 7, 0});
-        city.posX = 80;
-        city.posY = 350;
+        testpeer::PeerMap::placeSampleCity(city);
         // The city information names the home kingdom behind the signature.
         city.signature = "";
-        city.homeServerGroup = HOME_KINGDOM;
         return options;
-    }
-
-    // Whether an object of that name is shown within a few frames.
-    bool shownSoon(const std::string& name) {
-        for (int i = 0; i < 60; ++i) {
-            if (command("find " + name)) return true;
-            if (!settle()) return false;
-        }
-        return false;
     }
 
     std::vector<uint16_t> kingdomActions() const {
@@ -70,21 +53,6 @@ protected:
         for (const auto& frame : peer->frames(Role::Game, 5230))
             actions.push_back(testpeer::WireReader(frame.body()).u16());
         return actions;
-    }
-
-    std::vector<Query> queries() const {
-        std::vector<Query> out;
-        for (const auto& frame : peer->frames(Role::Game, 5205)) {
-            testpeer::WireReader body(frame.body());
-            Query q;
-            q.action = body.u16();
-            body.u16();
-            q.x = body.u32();
-            q.y = body.u32();
-            q.kingdom = body.u32();
-            out.push_back(q);
-        }
-        return out;
     }
 
     // Backs out of, or closes, every open panel.
@@ -172,11 +140,9 @@ TEST_P(WorldRoadTest, TheKingdomListSwitchesToKingdomNineAndTheMapViewsOpenThere
 
     // The kingdom list asks for the kingdoms, then for the war list.
     const size_t asked = kingdomActions().size();
-    // Just after the map opens a tap may go unanswered: the button is pressed again until the list asks.
-    for (int attempt = 0; attempt < 5 && kingdomActions().size() == asked; ++attempt) {
-        ASSERT_TRUE(pressWhenShown("mainUi.mainButton.world"));
-        for (int i = 0; i < 10 && kingdomActions().size() == asked; ++i) ASSERT_TRUE(settle());
-    }
+    // Taps reach the HUD once the curtain over the switch has opened.
+    ASSERT_TRUE(until([&] { return !command("find sceneCurtain"); })) << "the curtain stayed";
+    ASSERT_TRUE(pressWhenShown("mainUi.mainButton.world"));
     ASSERT_TRUE(until([&] { return kingdomActions().size() >= asked + 2; }));
     const std::vector<uint16_t> actions = kingdomActions();
     EXPECT_EQ(std::vector<uint16_t>(actions.begin() + std::ptrdiff_t(asked), actions.end()),
@@ -186,22 +152,22 @@ TEST_P(WorldRoadTest, TheKingdomListSwitchesToKingdomNineAndTheMapViewsOpenThere
     shot(picture("kingdom-list"));
 
     // Kingdom 9 comes on view at its holy point: the map asks for its area there and draws its objects.
-    const size_t queried = queries().size();
+    const size_t queried = mapQueries(*peer).size();
     ASSERT_TRUE(command("press kingdom" + std::to_string(OTHER_KINGDOM)));
     ASSERT_TRUE(until([&] {
-        const auto all = queries();
+        const auto all = mapQueries(*peer);
         for (size_t i = queried; i < all.size(); ++i)
             if (all[i].action == 3 && all[i].kingdom == OTHER_KINGDOM) return true;
         return false;
     })) << "no area query for kingdom 9";
-    const auto all = queries();
-    std::optional<Query> first;
+    const auto all = mapQueries(*peer);
+    std::optional<MapQuery> first;
     for (size_t i = queried; i < all.size() && !first; ++i)
         if (all[i].action == 3) first = all[i];
     ASSERT_TRUE(first);
     EXPECT_EQ(first->kingdom, OTHER_KINGDOM) << "the first area query after the switch";
-    EXPECT_EQ(first->x, 90u);
-    EXPECT_EQ(first->y, 360u);
+    EXPECT_EQ(first->param1, 90u);
+    EXPECT_EQ(first->param2, 360u);
     for (uint64_t id : {OTHER_HOLY_LAND, OTHER_CITY, OTHER_FARM})
         EXPECT_TRUE(shownSoon("mapObject" + std::to_string(id))) << "object " << id << " of kingdom 9";
     EXPECT_FALSE(command("find mapObject" + std::to_string(HOME_CITY))) << "the own kingdom's city stayed";
@@ -246,7 +212,7 @@ TEST_P(WorldRoadTest, TheKingdomListSwitchesToKingdomNineAndTheMapViewsOpenThere
                    .startTime = now,
                    .endTime = now + 600,
                    .troops = 250,
-                   .owner = HOME_CITY,
+                   .owner = 7,
                    .kingdom = HOME_KINGDOM,
                    .userName = "Harrowgate"});
     ASSERT_TRUE(pressWhenShown("marchQueueButton")) << "no march queue button with a march out";

@@ -36,9 +36,7 @@ void PeerCampaign::giveSampleAccount(TestPeer& peer, PeerMap& map, PeerPlayerSta
     peer.setHandler(Role::Game, PeerFrames::SELECT_CITY, [select](PeerConnection& c, const ReceivedFrame& f) {
         if (select) select(c, f);
         if (c.loggedIn)
-            c.send(PeerFrames::userAttrs({{MARCH_CAPACITY, SAMPLE_CAPACITY},
-                                          {ENERGY, SAMPLE_ENERGY},
-                                          {ENERGY_MOST, SAMPLE_ENERGY_MOST}}));
+            c.send(PeerFrames::userAttrs({{ENERGY, SAMPLE_ENERGY}, {ENERGY_MOST, SAMPLE_ENERGY_MOST}}));
     });
 }
 

@@ -3,6 +3,7 @@
 namespace testpeer {
 
 void PeerEconomy::giveSampleAccount(uint32_t nowSeconds) {
+    troops.giveSampleAccount();
     // A timed chest of stone made on the first query; an activity chest open for a day.
     city.chestSeconds = 1800;
     city.chestContent = {{30001, 0, 0, 500}};

@@ -52,7 +52,7 @@ struct PeerEconomy {
         academy.runJobs(jobs);
     }
 
-    // What the sample account sees: a timed chest, an activity chest, badge
+    // What the sample account sees: troops of three types, a timed chest, an activity chest, badge
     // counters, a few days of sign-in, the gold shop's speed-ups, free gold
     // still to win with alliances to join, and two timed activities running
     // (`nowSeconds` is the server clock).

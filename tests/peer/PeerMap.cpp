@@ -169,6 +169,42 @@ std::vector<std::vector<T>> pages(const std::vector<T>& all, size_t size) {
 
 }  // namespace
 
+uint64_t PeerMap::cityObject(const PeerCity& city) {
+    return 1000000 + uint64_t{city.cityId};
+}
+
+void PeerMap::placeSampleCity(PeerCity& city) {
+    constexpr uint32_t BARRACKS = 4;
+    if (std::none_of(city.buildings.begin(), city.buildings.end(),
+                     [](const PeerBuilding& b) { return b.type == BARRACKS; }))
+        city.buildings.push_back({.id = 1004, .type = BARRACKS, .level = 1, .index = 7});
+    city.posX = 80;
+    city.posY = 350;
+    city.homeServerGroup = 1;
+}
+
+void PeerMap::giveSampleAccount(const PeerCity& home) {
+    objects = {{.id = cityObject(home),
+                .x = uint32_t(home.posX),
+                .y = uint32_t(home.posY),
+                .objType = CITY,
+                .modeType = 300100,
+                .owner = home.cityId,
+                .userName = home.cityName},
+               {.id = SAMPLE_FARM,
+                .x = uint32_t(home.posX) + 1,
+                .y = uint32_t(home.posY) + 1,
+                .objType = RESOURCE,
+                .modeType = 200101,
+                .type = 1,
+                .amount = 5000},
+               {.id = 2002, .x = 86, .y = 355, .objType = MONSTER, .type = 3, .life = 800, .fullLife = 800},
+               {.id = 2003, .x = 90, .y = 360, .objType = HOLY, .modeType = 600100}};
+    // Around them a generated world, streamed as the client's camera moves.
+    worldSeed = 1;
+    kingdoms = {{.number = 1, .king = "Ana"}, {.number = 2}};
+}
+
 PeerMap::PeerMap(TestPeer& peer, uint64_t city) : playerCity(city), _peer(peer) {
     auto bind = [&](uint16_t protocol, void (PeerMap::*answer)(PeerConnection&, const ReceivedFrame&)) {
         peer.setHandler(Role::Game, protocol,
@@ -450,6 +486,12 @@ void PeerMap::answerQuery(PeerConnection& c, const ReceivedFrame& f) {
     requireLogin(c);
     switch (action) {
         case 1:
+            // Entering: the area starts afresh, and the player's marches out on the map are told again.
+            _inView.clear();
+            c.send(queryReply(action, 0, p1, p2, group, id));
+            for (const PeerMarch& m : marches)
+                if (m.kingdom == kingdom) c.send(marchData(1, m));
+            return;
         case 2:
             _inView.clear();
             c.send(queryReply(action, 0, p1, p2, group, id));
@@ -518,7 +560,7 @@ void PeerMap::answerMarch(PeerConnection& c, const ReceivedFrame& f) {
             m.startTime = now();
             m.endTime = now() + marchTime(city->x, city->y, o.x, o.y, troops);
             m.troops = troops;
-            m.owner = playerCity;
+            m.owner = city->owner;  // the sending city, not its map object
             m.kingdom = kingdom;
             m.general = static_cast<uint32_t>(o.general);
             m.stage = toStage ? o.param : 0;

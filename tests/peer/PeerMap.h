@@ -11,6 +11,7 @@ namespace testpeer {
 
 class PeerConnection;
 class TestPeer;
+struct PeerCity;
 struct ReceivedFrame;
 
 // One object of a kingdom map with what its detail reply tells.
@@ -100,9 +101,10 @@ struct PeerKingdom {
 // stage on arrival), marches heading for the player's city, rallies, bookmarks, the campaign's stages, the
 // kingdoms and their war scores and the rebel levels. An area query tells what entered the area around its
 // cell since the last one (5203) and what left it (5201); entering and leaving the map starts the area
-// afresh. Lists go out in begin, member and end frames (or pages with an end flag) of the configured sizes.
-// Refused requests are answered with their action and one of the result codes below and change nothing; every
-// request body is checked against its layout.
+// afresh, and entering tells the player's marches out on the map again (5208 action 1). Lists go out in
+// begin, member and end frames (or pages with an end flag) of the configured sizes. Refused requests are
+// answered with their action and one of the result codes below and change nothing; every request body is
+// checked against its layout.
 class PeerMap {
 public:
     // Result codes of refused requests.
@@ -119,6 +121,16 @@ public:
     PeerMap(TestPeer& peer, uint64_t playerCity);
     PeerMap(const PeerMap&) = delete;
     PeerMap& operator=(const PeerMap&) = delete;
+
+    // The map object of a city of the account.
+    static uint64_t cityObject(const PeerCity& city);
+    // The sample account's city ready for the map: a barracks (without one the map does not open) on slot 7,
+    // and its cell (80, 350) in kingdom 1.
+    static void placeSampleCity(PeerCity& city);
+    // The sample world around that city: the city itself, a free farm on the next cell down to the right
+    // (`SAMPLE_FARM`), a monster, the holy land, two kingdoms and a generated world around them.
+    void giveSampleAccount(const PeerCity& home);
+    static constexpr uint64_t SAMPLE_FARM = 2001;
 
     // The player's city object and its kingdom.
     uint64_t playerCity = 0;

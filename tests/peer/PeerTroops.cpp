@@ -12,12 +12,15 @@ namespace testpeer {
 
 namespace {
 
-constexpr uint16_t ARMY_INFO = 5086, CURE_REPAIR_INFO = 5091;
+constexpr uint16_t SELECT_CITY = 1002, ARMY_INFO = 5086, CURE_REPAIR_INFO = 5091;
 // 5086 actions.
-constexpr uint16_t TRAIN = 2, TRAIN_NOW = 3, DISBAND = 5;
+constexpr uint16_t PUSH = 1, TRAIN = 2, TRAIN_NOW = 3, DISBAND = 5;
 // 5091 actions.
 constexpr uint16_t LIST = 1, TREAT = 2, TREAT_NOW = 3, DISBAND_WOUNDED = 4, REPAIR = 5, REPAIR_NOW = 6,
                    DESTROY = 7;
+
+// The player attribute of the troops one march takes.
+constexpr uint32_t MARCH_CAPACITY_ATTRIBUTE = 21;
 
 // The recovery jobs, and the wall's training job.
 constexpr uint32_t RECOVERY_JOB = 7, HOSPITAL_SUB = 17, WALL_SUB = 18;
@@ -61,6 +64,16 @@ PeerTroops::PeerTroops(TestPeer& peer, PeerPlayerState& state) : _peer(peer), _s
                     [this](PeerConnection& c, const ReceivedFrame& f) { answerArmy(c, f); });
     peer.setHandler(Role::Game, CURE_REPAIR_INFO,
                     [this](PeerConnection& c, const ReceivedFrame& f) { answerHospital(c, f); });
+    // The troops held follow the city's stream.
+    peer.setHandler(Role::Game, SELECT_CITY,
+                    [this, streamCity = peer.handler(Role::Game, SELECT_CITY)](PeerConnection& c,
+                                                                               const ReceivedFrame& f) {
+                        if (streamCity) streamCity(c, f);
+                        if (!c.loggedIn) return;
+                        if (!troops.empty()) pushTroops(c);
+                        if (marchCapacity)
+                            c.send(PeerFrames::userAttrs({{MARCH_CAPACITY_ATTRIBUTE, marchCapacity}}));
+                    });
 }
 
 void PeerTroops::runJobs(PeerBuildings& jobs) {
@@ -108,6 +121,18 @@ void PeerTroops::sendEntries(PeerConnection& connection, uint16_t action,
             .u32(static_cast<uint32_t>(wounded[type]))
             .u32(static_cast<uint32_t>(recovering[type]));
     connection.send(reply.bytes());
+}
+
+void PeerTroops::pushTroops(PeerConnection& connection) {
+    FrameWriter push = PeerRequest::reply(ARMY_INFO, PUSH, 0);
+    push.u32(static_cast<uint32_t>(troops.size()));
+    for (auto [type, number] : troops) push.u32(type).u32(static_cast<uint32_t>(number));
+    connection.send(push.bytes());
+}
+
+void PeerTroops::giveSampleAccount() {
+    troops = {{1, 400}, {2, 300}, {3, 200}};
+    marchCapacity = SAMPLE_MARCH_CAPACITY;
 }
 
 uint32_t PeerTroops::now() const {

@@ -15,7 +15,9 @@ class TestPeer;
 struct ReceivedFrame;
 
 // The game server's troops (5086) and its hospital and walls (5091),
-// installed as handlers of a peer. Training adds the troops at once (the
+// installed as handlers of a peer. The troops held are told after the
+// city's stream (5086 action 1), when there are any, with the march
+// capacity. Training adds the troops at once (the
 // instant form for `goldPerTroop` gold each); disbanding takes them away.
 // The hospital's wounded troops and damaged wall units (types from 40000
 // are wall units, as the sample rows have it) are listed on the query;
@@ -53,14 +55,22 @@ public:
     // Healing and repairing become jobs of `jobs`, which outlives this.
     void runJobs(PeerBuildings& jobs);
 
+    // The sample account's troops: 400, 300 and 200 of the first three types, 1000 to a march.
+    static constexpr uint32_t SAMPLE_MARCH_CAPACITY = 1000;
+    void giveSampleAccount();
+
     uint32_t goldPerTroop = 2;
     uint32_t secondsPerUnit = 30;
     std::map<uint32_t, int32_t> troops;
+    // The troops one march takes, told with the troops (5003, attribute 21) when not 0.
+    uint32_t marchCapacity = 0;
     // Waiting units by type, and those in recovery.
     std::map<uint32_t, int32_t> wounded;
     std::map<uint32_t, int32_t> recovering;
 
 private:
+    // The troops held (5086 action 1), told after the city's stream.
+    void pushTroops(PeerConnection& connection);
     void answerArmy(PeerConnection& connection, const ReceivedFrame& frame);
     void answerHospital(PeerConnection& connection, const ReceivedFrame& frame);
     uint32_t now() const;

@@ -37,7 +37,19 @@ uint16_t TestPeer::port(Role role) const {
     return server(role).port;
 }
 
+void TestPeer::runClock() {
+    _clockOrigin.emplace(std::chrono::steady_clock::now(), _options.serverTimeMs);
+}
+
+void TestPeer::tickClock() {
+    if (!_clockOrigin) return;
+    const auto gone = std::chrono::steady_clock::now() - _clockOrigin->first;
+    _options.serverTimeMs =
+        _clockOrigin->second + uint64_t(std::chrono::duration_cast<std::chrono::milliseconds>(gone).count());
+}
+
 size_t TestPeer::poll() {
+    tickClock();
     _io.restart();
     return _io.poll();
 }
@@ -209,6 +221,7 @@ void TestPeer::fault(PeerConnection& connection, const std::string& text, Receiv
 }
 
 void TestPeer::onFrame(PeerConnection& connection, std::vector<uint8_t> bytes) {
+    tickClock();
     WireReader header(bytes);
     header.u16();
     ReceivedFrame frame;

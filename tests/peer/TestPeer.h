@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -111,6 +112,11 @@ public:
     // A new client process counts its frames anew: the next frame starts the count.
     void newClient() { _expectedCounter.reset(); }
 
+    // From now on the server clock runs on with the machine's: `options().serverTimeMs` moves on before every
+    // poll and every frame handled, and on `tickClock`. Off by default, so that tests keep a fixed clock.
+    void runClock();
+    void tickClock();
+
 private:
     struct Server {
         explicit Server(Role r) : role(r) {}
@@ -145,6 +151,8 @@ private:
     std::vector<ReceivedFrame> _frames;
     std::vector<std::string> _faults;
     std::optional<uint32_t> _expectedCounter;
+    // Where the running clock started: the machine's time and the server time then.
+    std::optional<std::pair<std::chrono::steady_clock::time_point, uint64_t>> _clockOrigin;
 };
 
 }  // namespace testpeer

@@ -3,14 +3,17 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include <asio/signal_set.hpp>
+#include <asio/steady_timer.hpp>
 
 #include "peer/PeerAlliance.h"
 #include "peer/PeerBuildings.h"
@@ -177,6 +180,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!quiet) options.log = [](const std::string& line) { std::cerr << "peer: " << line << "\n"; };
+    // The sample player's city can open the country map; the newcomer's tutorial builds its own.
+    if (options.account.userName != testpeer::PeerOptions::NEWCOMER && !options.account.cities.empty())
+        testpeer::PeerMap::placeSampleCity(options.account.cities.front());
     try {
         testpeer::TestPeer peer(options);
         if (direct) peer.gateway().answer("getImeiResult", 1);
@@ -191,26 +197,25 @@ int main(int argc, char** argv) {
         items.bag = {{1, 600017, 2, 0, 0, 0}, {2, 400003, 3, 0, 15, 0}};
         items.prices = {{{600017, 0}, 50}, {{400001, 5}, 10}, {{400001, 60}, 80}, {{400002, 480}, 400}};
         testpeer::PeerBuildings buildings(peer, playerState, items);
-        // The country map around the player's city: a farm, a monster, the holy land, a stage.
-        const testpeer::PeerCity& home = options.account.cities.front();
-        testpeer::PeerMap map(peer, 1000000 + home.cityId);
+        // The country map around the player's city, its marches moving on the running clock.
+        testpeer::PeerMap map(peer, testpeer::PeerMap::cityObject(options.account.cities.front()));
         map.troopsPerSecond = 100;
+        map.giveSampleAccount(options.account.cities.front());
+        peer.runClock();
+        asio::steady_timer marchClock(peer.io());
+        std::function<void()> moveMarches = [&] {
+            peer.tickClock();
+            map.finishDue();
+            marchClock.expires_after(std::chrono::milliseconds(250));
+            marchClock.async_wait([&](const asio::error_code& e) {
+                if (!e) moveMarches();
+            });
+        };
+        moveMarches();
         // Teleports move the player's city; the holy land's state can be pushed.
         testpeer::PeerTeleport teleport(peer, map);
-        map.objects = {{.id = 1000000 + home.cityId,
-                        .x = 80,
-                        .y = 350,
-                        .objType = 3,
-                        .owner = home.cityId,
-                        .userName = home.cityName},
-                       {.id = 2001, .x = 84, .y = 352, .objType = 1, .type = 1, .amount = 5000},
-                       {.id = 2002, .x = 86, .y = 355, .objType = 2, .type = 3, .life = 800, .fullLife = 800},
-                       {.id = 2003, .x = 90, .y = 360, .objType = 6}};
-        // Around them a generated world, streamed as the client's camera moves.
-        map.worldSeed = 1;
         // The campaign's checkpoint beside the city and the stages played so far.
         testpeer::PeerCampaign::giveSampleAccount(peer, map, playerState);
-        map.kingdoms = {{.number = 1, .king = "Ana"}, {.number = 2}};
         // The hero with its skills, its equipment, the generals, the recruit
         // screen, the prison and the graveyard.
         testpeer::PeerHero hero(peer, items);

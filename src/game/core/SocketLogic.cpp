@@ -9,6 +9,7 @@
 #include "game/data/type/EventType.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/interfaceCore/InterFaceManager.h"
+#include "game/module/map/country/interfaces/ICountryClear.h"
 #include "game/module/map/country/logic/CountryNetLogic.h"
 #include "game/module/map/world/logic/WorldLogic.h"
 #include "game/net/core/CommonNet.h"
@@ -166,7 +167,12 @@ void SocketLogic::onCityInitComplete() {
             WorldLogic::changeMyWorldAndGoTo();
             dispatch(EventType::REFRESH_COUNTRY_POS);
         } else {
-            dispatch(EventType::CHANGE_SCREEN_2_COUNTRY);
+            // The map stays on view. What it showed came over the lost connection: the armies, lines,
+            // flags and objects go, and the map is entered and asked for again, so that the server's
+            // pushes draw it anew. (Switching screens here would take the player back to the city.)
+            InterFaceManager::getInstance().update(&ICountryClear::clearCountry);
+            dispatch(CLEAR_LAY_DATA);
+            dispatch(EventType::REFRESH_COUNTRY_POS);
         }
     }
     login.kicking = false;

@@ -110,6 +110,7 @@ std::shared_ptr<StepMovie> StepMovie::takeView(StepMovieVo& vo) {
         _free.pop_back();
     }
     view->build(vo);
+    view->setName("marchRoute" + vo.id);  // for the desktop's control input
     view->flatten();
     view->setTouchable(false);
     _used.push_back(view);

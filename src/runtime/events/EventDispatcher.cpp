@@ -76,6 +76,8 @@ void EventDispatcher::removeEventListeners(const std::string& type) {
 }
 
 bool EventDispatcher::hasEventListener(const std::string& type) const {
+    // Most display objects listen to nothing: no hashing for them (every frame asks the whole tree).
+    if (_registry->byType.empty()) return false;
     auto it = _registry->byType.find(type);
     return it != _registry->byType.end() && !it->second.empty();
 }

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "runtime/app/Log.h"
 #include "runtime/display/Stage.h"
@@ -181,7 +182,22 @@ bool Renderer::useBatchFor(const Texture* texture) {
     return true;
 }
 
+bool Renderer::offView(const std::array<RenderVertex, 4>& corners) const {
+    if (!_visible) return false;
+    float left = corners[0].x, right = left, top = corners[0].y, bottom = top;
+    for (const RenderVertex& v : corners) {
+        left = std::min(left, v.x);
+        right = std::max(right, v.x);
+        top = std::min(top, v.y);
+        bottom = std::max(bottom, v.y);
+    }
+    const double s = _scale;
+    return right * s <= _visible->x || left * s >= _visible->right() || bottom * s <= _visible->y ||
+           top * s >= _visible->bottom();
+}
+
 void Renderer::drawQuad(const Texture* texture, const std::array<RenderVertex, 4>& corners) {
+    if (offView(corners)) return;
     // On software renderers an axis-aligned quad the right way round goes
     // straight to the copy that `addRects` would make of it.
     if (!_software || _clipEmpty) {
@@ -420,8 +436,10 @@ PixelData Renderer::readRect(int x, int y, int w, int h, bool unpremultiply) {
 
 void Renderer::renderStage(Stage& stage) {
     clear((stage.color() << 8) | 0xff);
+    _visible = Rectangle(0, 0, pixelWidth(), pixelHeight());
     stage.render(*this, RenderState{});
     flush();
+    _visible.reset();
 }
 
 PixelData Renderer::copyToBitmap(DisplayObject& object) {
@@ -451,7 +469,10 @@ PixelData Renderer::copyToBitmap(DisplayObject& object) {
         std::vector<Rectangle> clips = std::move(r._clipStack);
         double scale = r._scale;
         int drawCalls = r._drawCalls;
+        // A bitmap may reach beyond the screen: nothing is dropped while it is drawn.
+        std::optional<Rectangle> visible = std::exchange(r._visible, std::nullopt);
         ~Restore() {
+            r._visible = visible;
             r._vertices.clear();
             r._indices.clear();
             r._pieces.clear();

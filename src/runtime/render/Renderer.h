@@ -108,6 +108,10 @@ private:
 
     std::vector<Rectangle> _clipStack;  // in logical units, intersected
     bool _clipEmpty = false;
+    // While a stage is drawn, the target in pixels: a quad wholly outside it is dropped, so that a big
+    // scene costs what its visible part does.
+    std::optional<Rectangle> _visible;
+    bool offView(const std::array<RenderVertex, 4>& corners) const;
     int _drawCalls = 0;
 };
 

@@ -34,7 +34,7 @@ void CarriedPackage::build(const std::filesystem::path& sourceFile, const std::f
     ContentFiles::writeText(rt::resolveUnder(appFolder, memoPath), memo);
 
     engine::ZipWriter zip;
-    // A listed folder (ending in "/") carries every file in it, by name.
+    // A listed folder (ending in "/") carries every file in it and its subfolders, by name.
     std::vector<std::string> names;
     for (const auto& file : package.at("files")) {
         const std::string name = file.get<std::string>();
@@ -43,8 +43,10 @@ void CarriedPackage::build(const std::filesystem::path& sourceFile, const std::f
             continue;
         }
         std::vector<std::string> inFolder;
-        for (const auto& entry : std::filesystem::directory_iterator(rt::resolveUnder(appFolder, name)))
-            if (entry.is_regular_file()) inFolder.push_back(name + entry.path().filename().string());
+        const std::filesystem::path folder = rt::resolveUnder(appFolder, name);
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+            if (entry.is_regular_file())
+                inFolder.push_back(name + entry.path().lexically_relative(folder).generic_string());
         std::sort(inFolder.begin(), inFolder.end());
         names.insert(names.end(), inFolder.begin(), inFolder.end());
     }

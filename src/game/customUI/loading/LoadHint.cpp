@@ -49,6 +49,7 @@ void LoadHint::makeParts() {
         _mask = std::make_shared<rt::Quad>(engine::StageConstants::stageWidth,
                                            engine::StageConstants::stageHeight, 0x000000);
         _mask->setAlpha(0.5);
+        _mask->setName("sceneCurtain");  // for the desktop's control input
     }
 }
 

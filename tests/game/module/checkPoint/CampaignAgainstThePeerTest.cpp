@@ -19,6 +19,7 @@
 #include "peer/PeerCampaign.h"
 #include "peer/PeerMap.h"
 #include "peer/PeerPlayerState.h"
+#include "peer/PeerTroops.h"
 #include "runtime/anim/Juggler.h"
 
 namespace {
@@ -36,9 +37,12 @@ protected:
         map = std::make_unique<testpeer::PeerMap>(*peer, kHome);
         map->objects = {{.id = kHome, .x = 80, .y = 350, .objType = 3, .owner = 7, .userName = "Harrowgate"}};
         PeerCampaign::giveSampleAccount(*peer, *map, *state);
+        troops = std::make_unique<testpeer::PeerTroops>(*peer, *state);
+        troops->giveSampleAccount();
     }
     void TearDown() override {
         SessionLoopback::TearDown();
+        troops.reset();
         map.reset();
         state.reset();
         game::HintView::resetForTests();
@@ -51,13 +55,14 @@ protected:
     std::shared_ptr<rt::Juggler> juggler = std::make_shared<rt::Juggler>();
     std::unique_ptr<testpeer::PeerPlayerState> state;
     std::unique_ptr<testpeer::PeerMap> map;
+    std::unique_ptr<testpeer::PeerTroops> troops;
 };
 
 TEST_F(CampaignAgainstThePeerTest, TheSampleCampaignIsServedAndASweepIsPlayedToItsResult) {
     loginToCity();
     ASSERT_TRUE(
         pump([] { return game::CityData::player && game::CityData::player->userAtts.get(63) == 60; }));
-    EXPECT_EQ(game::CityData::player->userAtts.get(21), PeerCampaign::SAMPLE_CAPACITY);
+    EXPECT_EQ(game::CityData::player->userAtts.get(21), testpeer::PeerTroops::SAMPLE_MARCH_CAPACITY);
 
     game::CheckPointNetLogic::queryCompleteCheckPoint();
     ASSERT_TRUE(pump([] { return game::CheckPointData::getInstance().initQuest; }));

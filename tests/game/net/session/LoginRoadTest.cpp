@@ -6,6 +6,7 @@
 
 #include "SessionLoopback.h"
 #include "game/interfaces/IDataDispose.h"
+#include "game/module/map/country/interfaces/ICountryClear.h"
 #include "peer/Wire.h"
 
 namespace {
@@ -325,6 +326,33 @@ TEST_F(LoginRoadTest, AKickFourteenMovesToTheOtherServersEntrance) {
     EXPECT_EQ(stores.calls, 1);
     EXPECT_EQ(mapEvents, (std::vector<std::string>{"clear_lay_data", "refresh_country_pos"}));
     game::InterFaceManager::getInstance().remove(&stores);
+}
+
+struct ClearCounter : game::ICountryClear {
+    int calls = 0;
+    void clearCountry() override { ++calls; }
+};
+
+// The map stays on view: its layers are cleared, its objects dropped and the map entered again.
+TEST_F(LoginRoadTest, AReconnectionOnTheMapClearsItAndEntersAgainWithoutLeavingIt) {
+    ClearCounter layers;
+    game::InterFaceManager::getInstance().add(&layers);
+    std::vector<std::string> mapEvents;
+    std::vector<rt::ScopedListener> mapListeners;
+    for (const char* type :
+         {game::SocketLogic::CLEAR_LAY_DATA, "refresh_country_pos", "change_screen_2_country"})
+        mapListeners.emplace_back(engine::Pools::eventDispatcher->addEventListener(
+            type, [&](rt::Event& e) { mapEvents.push_back(e.type()); }));
+
+    loginToCity();
+    game::CountryData::getInstance().countrying = true;
+    peer->latest(Role::Game)->close();
+    ASSERT_TRUE(pump([&] { return game::SocketLogic::getInstance().running(); }));
+    advance(5000);
+    ASSERT_TRUE(pump([&] { return bus->count(game::EventType::CITY_INIT_COMPLETE) == 2; }));
+    EXPECT_EQ(layers.calls, 1);
+    EXPECT_EQ(mapEvents, (std::vector<std::string>{"clear_lay_data", "refresh_country_pos"}));
+    game::InterFaceManager::getInstance().remove(&layers);
 }
 
 TEST_F(LoginRoadTest, AKickFifteenLogsInAgainFromTheEntranceThreeSecondsLater) {

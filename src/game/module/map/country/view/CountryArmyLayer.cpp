@@ -100,6 +100,7 @@ void CountryArmyLayer::addMarch(const MapMarchDataReceiveVo& vo) {
     army->setY(at.y);
     army->targetStagePos = t;
     army->id64March = id;
+    army->setName("marchArmy" + id);  // for the desktop's control input
     army->setup();
     addChild(army);
     army->activate(actionOf(vo), ModeDirs::getDirOverturn({army->x(), army->y()}, t));

@@ -130,6 +130,7 @@ void ChooseArmyOutSkin::initialize() {
 
     const double buttonY = barY + PAD + COUNTER_HEIGHT + PAD;
     _maxBtn = std::make_shared<GreenButton>(languageText("map.word20"), BUTTON_WIDTH, BUTTON_HEIGHT);
+    _maxBtn->setName("sendTroopsMax");  // for the desktop's control input
     _maxBtn->setX(width / 4 - BUTTON_WIDTH / 2);
     _maxBtn->setY(buttonY);
     _listeners.emplace_back(_maxBtn->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) {
@@ -142,6 +143,7 @@ void ChooseArmyOutSkin::initialize() {
     _container->addChild(_maxBtn);
 
     _goBtn = std::make_shared<GreenButton>(languageText("map.word13") + "\n ", BUTTON_WIDTH, BUTTON_HEIGHT);
+    _goBtn->setName("sendTroopsGo");
     _goBtn->setX(3 * width / 4 - BUTTON_WIDTH / 2);
     _goBtn->setY(buttonY);
     _goBtn->setEffect("s9_btn_choose");

@@ -64,6 +64,7 @@ void ChooseGeneralItem::initilize() {
     _icon->setX(portraitX);
     _icon->setY((h - _icon->height()) / 2);
     _icon->setUrl(DEFAULT_PORTRAIT);
+    _icon->setName("generalSlot");  // for the desktop's control input
     _listeners.emplace_back(
         _icon->addEventListener(engine::JUnit::TRIGGERED, [this](rt::Event&) { onTj(); }));
     addChild(_icon);

@@ -84,6 +84,7 @@ void ChooseMilitaryDetailInfoListItem::setData(const std::any& value) {
     if (!record) return;
     _typeId = *type;
     _record = record;
+    _button->setName("generalChoice" + std::to_string(_typeId));  // for the desktop's control input
     const bool preselected = _typeId == _preselected;
     if (_type == STATION) {
         _defenseBo = preselected;
@@ -118,6 +119,7 @@ void ChooseMilitaryDetailInfoListItem::clear() {
     JOpenListItem::clear();
     if (_button) {
         _button->setEnabled(true);
+        _button->setName("");
         _button->setText(" ");
         _button->changeSkin("skin", engine::SkinAssets::s9(GreenButton::SKIN, BUTTON_WIDTH, BUTTON_HEIGHT));
     }

@@ -81,6 +81,7 @@ void MapBuildDataRender::wire(const std::shared_ptr<engine::JButton>& button, st
 std::shared_ptr<OperationButton> MapBuildDataRender::addOperation(const std::string& labelKey, double width,
                                                                   std::function<void()> onTap) {
     auto button = std::make_shared<OperationButton>(word(labelKey), width);
+    button->setName(labelKey);  // for the desktop's control input
     addChild(button);
     wire(button, std::move(onTap));
     return button;

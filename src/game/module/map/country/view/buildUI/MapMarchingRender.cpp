@@ -45,6 +45,7 @@ std::shared_ptr<engine::JTextField> line(double width, uint32_t color) {
 
 MapMarchingRender::MapMarchingRender() : SuspendRender(WIDTH, HEIGHT) {
     _suspendId = NAME;
+    setName(NAME);  // for the desktop's control input
 }
 
 MapMarchingRender::~MapMarchingRender() = default;

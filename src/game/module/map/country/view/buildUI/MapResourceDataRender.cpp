@@ -105,6 +105,7 @@ double MapResourceDataRender::bottomRowY() const {
 std::shared_ptr<OperationButton> MapResourceDataRender::addOperation(const std::string& labelKey,
                                                                      std::function<void()> onTap) {
     auto button = std::make_shared<OperationButton>(word(labelKey), buttonWidth(), BUTTON_HEIGHT);
+    button->setName(labelKey);  // for the desktop's control input
     addChild(button);
     wire(button, std::move(onTap));
     return button;

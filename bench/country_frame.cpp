@@ -1,0 +1,167 @@
+// One frame of the country map on the software renderer at 1136 x 640, from
+// the sample app's tile map and atlas, at zoom 1 and 0.8: 10,000 objects
+// pushed into the store, spread over the whole kingdom with their level and
+// name overlays, and 300 marches between them. Every layer updates, the
+// sorted layers sort, the armies step and the stage is drawn. The goal is
+// 16.7 ms a frame, with only what is on the screen realised and drawn: the
+// counters tell how many object sprites and armies stand on the layers, how
+// many draw calls went out, and the process's peak memory.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "SampleScene.h"
+#include "engine/configs/StageConstants.h"
+#include "engine/core/Pools.h"
+#include "game/common/HeartBeat.h"
+#include "game/configs/AssetsPathConfig.h"
+#include "game/configs/ConfigAnalyse.h"
+#include "game/data/CityData.h"
+#include "game/data/CountryData.h"
+#include "game/data/MyStaticData.h"
+#include "game/data/datas/march/MarchInfoData.h"
+#include "game/data/vo/march/MapMarchDataReceiveVo.h"
+#include "game/interfaceCore/InterFaceManager.h"
+#include "game/module/map/country/data/MapInfoData.h"
+#include "game/module/map/country/interfaces/ICountryBuild.h"
+#include "game/module/map/country/interfaces/ICountryMarchAdd.h"
+#include "game/module/map/country/net/MapBuild.h"
+#include "game/module/map/country/view/CountryArmyLayer.h"
+#include "game/module/map/country/view/CountryBuildLayer.h"
+#include "game/module/map/country/view/CountryMap.h"
+#include "game/module/noob/data/NoobData.h"
+#include "runtime/anim/Juggler.h"
+#include "runtime/assets/AssetStore.h"
+#include "runtime/codec/ByteArray.h"
+#include "runtime/codec/XmlTree.h"
+#include "runtime/display/Stage.h"
+#include "runtime/events/EventDispatcher.h"
+#include "runtime/render/Renderer.h"
+
+namespace {
+
+constexpr uint32_t WIDTH = 1136, HEIGHT = 640;
+constexpr uint32_t KINGDOM = 1, COLUMNS = 180, ROWS = 720;
+constexpr uint32_t OBJECTS = 10000, MARCHES = 300;
+constexpr uint32_t HOME_X = 90, HOME_Y = 360;
+
+// Kinds of object in turn: resource tiles, monsters, cities.
+std::shared_ptr<game::MapBuildReceiveVo> object(uint32_t n) {
+    static const uint32_t models[] = {200101, 400101, 300100};
+    static const uint32_t kinds[] = {1, 2, 3};
+    auto build = std::make_shared<game::MapBuildReceiveVo>();
+    build->sAction = 1;
+    build->sServerGroup = KINGDOM;
+    // A cell in every thirteenth, over the whole map, none on the home cell.
+    const uint64_t cell = uint64_t(n) * 13 + 5;
+    build->sPosX = uint32_t(cell % COLUMNS);
+    build->sPosY = uint32_t(cell / COLUMNS % ROWS);
+    build->sObjType = kinds[n % 3];
+    build->nModeType = models[n % 3];
+    build->sLev = 1 + n % 10;
+    build->sParam = KINGDOM;
+    build->sUserName = n % 3 == 2 ? "City " + std::to_string(n) : "";
+    build->i64MapDataID = game::UInt64::fromValue(100000 + n);
+    return build;
+}
+
+// Marches of other players crossing the kingdom, a third near the camera.
+std::shared_ptr<game::MapMarchDataReceiveVo> march(uint32_t n, uint32_t now) {
+    auto vo = std::make_shared<game::MapMarchDataReceiveVo>();
+    vo->sAction = 1;
+    vo->sMarchType = 3;  // gathering: the sample draws other players' gatherers
+    vo->cMarchState = 1;
+    const bool near = n % 3 == 0;
+    vo->sSourcePosX = near ? HOME_X - 6 + n % 12 : (n * 7) % COLUMNS;
+    vo->sSourcePosY = near ? HOME_Y - 12 + n % 24 : (n * 37) % ROWS;
+    vo->sTargetPosX = near ? HOME_X + 6 - n % 12 : (n * 11 + 40) % COLUMNS;
+    vo->sTargetPosY = near ? HOME_Y + 12 - n % 24 : (n * 53 + 100) % ROWS;
+    vo->nStartTime = now - 10;
+    vo->nEndTime = now + 600;
+    vo->nSpeed = 100;
+    vo->nParam3 = 500;
+    vo->i64OwnerID = game::UInt64::fromValue(5000000 + n);
+    vo->nServerGroup = KINGDOM;
+    vo->i64MarchID = game::UInt64::fromValue(7000000 + n);
+    vo->sUserName = "March " + std::to_string(n);
+    return vo;
+}
+
+size_t peakMemoryKiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return size_t(usage.ru_maxrss);
+}
+
+void countryFrame(benchmark::State& state) {
+    const double zoom = double(state.range(0)) / 100;
+    auto juggler = std::make_shared<rt::Juggler>();
+    if (!bench::setUpSampleScene(state, juggler)) return;
+    game::NoobData::index = game::NoobData::OVER;
+    game::NoobData::outCmpl = true;
+    game::CityData::player = std::make_shared<game::PlayerVo>();
+    game::CityData::player->serverGroup = game::CityData::player->oldServerGroup = KINGDOM;
+    game::CityData::player->sPosX = HOME_X;
+    game::CityData::player->sPosY = HOME_Y;
+    game::CountryData::getInstance().curServerGroup = KINGDOM;
+    const uint32_t now = 1700000000;
+    game::HeartBeat::getInstance().setSeverTime(int64_t(now) * 1000);
+
+    auto stage = std::make_shared<rt::Stage>(WIDTH, HEIGHT, 0x000000);
+    auto country = std::make_shared<game::CountryMap>(WIDTH, HEIGHT);
+    stage->addChild(country);
+    auto frame = [&] {
+        for (const auto& store : {engine::Pools::isoAssetsManager, engine::Pools::movieClipManager})
+            if (store->isLoading()) store->update();
+        juggler->advanceTime(0.016);
+        stage->advanceTime(0.016);
+    };
+    for (int i = 0; i < 400 && !country->laidOut(); ++i) frame();
+    if (!country->laidOut()) {
+        state.SkipWithError("the country map did not lay out");
+        return;
+    }
+    // As the readers of the pushes do: the store first, then the map's observers.
+    auto& observers = game::InterFaceManager::getInstance();
+    for (uint32_t n = 0; n < OBJECTS; ++n) {
+        auto build = object(n);
+        game::MapInfoData::getInstance().add(build);
+        observers.update(&game::ICountryBuild::refreshBuild, *build);
+    }
+    for (uint32_t n = 0; n < MARCHES; ++n) {
+        auto vo = march(n, now);
+        game::MarchInfoData::getInstance().add(vo);
+        observers.update(&game::ICountryMarchAdd::addMarch, *vo);
+    }
+    country->setScaleX(zoom);
+    country->setScaleY(zoom);
+    for (int i = 0; i < 120; ++i) frame();
+
+    auto renderer = rt::Renderer::createOffscreen(int(WIDTH), int(HEIGHT));
+    for (auto _ : state) {
+        frame();
+        renderer->renderStage(*stage);
+        renderer->flush();
+    }
+    state.counters["drawCalls"] = double(renderer->drawCallCount());
+    state.counters["objectSprites"] = double(country->buildLayer()->numChildren());
+    state.counters["armies"] = double(country->armyLayer()->numChildren());
+    state.counters["peakMiB"] = double(peakMemoryKiB()) / 1024;
+    country->dispose();
+    stage->dispose();
+    game::MarchInfoData::getInstance().dataDispose();
+    game::MapInfoData::getInstance().dataDispose();
+    // The stores go before the process's own statics do.
+    engine::StageConstants::resetForTests();
+    engine::Pools::resetForTests();
+}
+
+}  // namespace
+
+BENCHMARK(countryFrame)->Arg(100)->Arg(80)->ArgName("zoomPercent")->Unit(benchmark::kMillisecond);
