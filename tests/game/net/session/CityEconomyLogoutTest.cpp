@@ -27,7 +27,6 @@
 #include "game/data/datas/VIPData.h"
 #include "game/data/datas/pay/PayGiftData.h"
 #include "game/module/activitys/logic/ActivityNetLogic.h"
-#include "game/module/barback/logic/BarbackNetLogic.h"
 #include "game/module/buy/logic/BuyNetLogic.h"
 #include "game/module/chat/logic/PlayNetLogic.h"
 #include "game/module/dayLogin/data/DayLoginData.h"
@@ -109,8 +108,8 @@ protected:
     static std::vector<Store> stores() {
         using Self = CityEconomyLogoutTest;
         return {
-            {"troops", [](Self&) { BarbackNetLogic::trainingArmy(1001, 20); },
-             [] { return !ArmyInfoData::getInstance().armyList().empty(); }},
+            // The server tells the troops after the city's stream.
+            {"troops", nullptr, [] { return !ArmyInfoData::getInstance().armyList().empty(); }},
             {"hospital", nullptr, [] { return !CureRepairData::getInstance().cureRepairList().empty(); }},
             {"research", nullptr, [] { return TechInfoData::getInstance().hasData(); }},
             {"chests", nullptr, [] { return !ChestCDData::getInstance().list().empty(); }},
