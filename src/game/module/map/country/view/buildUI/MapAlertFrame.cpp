@@ -22,16 +22,21 @@ rt::ScopedListener MapAlertFrame::build(rt::DisplayObjectContainer& dialog, doub
     });
 }
 
+void MapAlertFrame::onTap(const rt::DisplayObjectPtr& button, std::vector<rt::ScopedListener>& listeners,
+                          std::function<void()> onTap) {
+    listeners.emplace_back(
+        button->addEventListener(rt::PackButton::TRIGGERED, [onTap = std::move(onTap)](rt::Event&) {
+            if (onTap) onTap();
+        }));
+}
+
 void MapAlertFrame::wire(const std::shared_ptr<engine::JButton>& button, double x, double y,
                          rt::DisplayObjectContainer& dialog, std::vector<rt::ScopedListener>& listeners,
                          std::function<void()> onTap) {
     button->setX(x);
     button->setY(y);
     dialog.addChild(button);
-    listeners.emplace_back(
-        button->addEventListener(rt::PackButton::TRIGGERED, [onTap = std::move(onTap)](rt::Event&) {
-            if (onTap) onTap();
-        }));
+    MapAlertFrame::onTap(button, listeners, std::move(onTap));
 }
 
 void MapAlertFrame::fitStage(AlertRender& dialog) {

@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
+#include "runtime/display/DisplayObject.h"
 #include "runtime/events/EventDispatcher.h"
 
 namespace rt {
@@ -23,6 +25,9 @@ class MapAlertFrame {
 public:
     static rt::ScopedListener build(rt::DisplayObjectContainer& dialog, double width, double height,
                                     std::function<void()> onClose);
+    // A tap on the button runs `onTap`; the listener goes to `listeners`.
+    static void onTap(const rt::DisplayObjectPtr& button, std::vector<rt::ScopedListener>& listeners,
+                      std::function<void()> onTap);
     // A button at (x, y) whose tap runs `onTap`; the listener goes to `listeners`.
     static void wire(const std::shared_ptr<engine::JButton>& button, double x, double y,
                      rt::DisplayObjectContainer& dialog, std::vector<rt::ScopedListener>& listeners,

@@ -24,6 +24,7 @@
 #include "game/module/map/country/logic/CountryBuildLogic.h"
 #include "game/module/map/country/net/MapBuild.h"
 #include "game/module/map/country/net/MapBuildData.h"
+#include "game/module/map/country/view/buildUI/MapAlertFrame.h"
 #include "game/module/map/country/view/buildUI/MapPopupDialogs.h"
 #include "game/module/map/country/view/buildUI/MapPopupHeader.h"
 #include "game/module/mapPanels/view/OperationButton.h"
@@ -72,10 +73,7 @@ void MapBuildDataRender::listen() {
 }
 
 void MapBuildDataRender::wire(const std::shared_ptr<engine::JButton>& button, std::function<void()> onTap) {
-    _listeners.emplace_back(
-        button->addEventListener(rt::ControlEvents::TRIGGERED, [onTap = std::move(onTap)](rt::Event&) {
-            if (onTap) onTap();
-        }));
+    MapAlertFrame::onTap(button, _listeners, std::move(onTap));
 }
 
 std::shared_ptr<OperationButton> MapBuildDataRender::addOperation(const std::string& labelKey, double width,

@@ -31,6 +31,7 @@
 #include "game/module/map/country/net/MapHolyData.h"
 #include "game/module/map/country/view/buildUI/ChooseArmyOutMediator.h"
 #include "game/module/map/country/view/buildUI/HolyLandMediator.h"
+#include "game/module/map/country/view/buildUI/MapAlertFrame.h"
 #include "game/module/map/country/view/buildUI/MapBuildDataRender.h"
 #include "game/module/map/country/view/buildUI/MapPopupDialogs.h"
 #include "game/module/map/country/view/buildUI/MapPopupHeader.h"
@@ -102,8 +103,7 @@ void MapHolyLandRender::build() {
     _collectBtn = header.collectBtn;
     _title = header.title;
     auto wire = [this](const std::shared_ptr<engine::JButton>& button, std::function<void()> onTap) {
-        _listeners.emplace_back(button->addEventListener(
-            rt::ControlEvents::TRIGGERED, [onTap = std::move(onTap)](rt::Event&) { onTap(); }));
+        MapAlertFrame::onTap(button, _listeners, std::move(onTap));
     };
     wire(_collectBtn, [this] { onCollect(); });
     const double inner = _width - 2 * PAD;

@@ -26,6 +26,7 @@
 #include "game/module/map/country/logic/CountryNetLogic.h"
 #include "game/module/map/country/net/MapBuild.h"
 #include "game/module/map/country/view/buildUI/ChooseArmyOutMediator.h"
+#include "game/module/map/country/view/buildUI/MapAlertFrame.h"
 #include "game/module/map/country/view/buildUI/MapPopupDialogs.h"
 #include "game/module/map/country/view/buildUI/MapPopupHeader.h"
 #include "game/module/map/country/view/buildUI/TransPrompt.h"
@@ -60,8 +61,7 @@ void MapNullDataRender::build() {
     _collectBtn = header.collectBtn;
     _title = header.title;
     auto wire = [this](const std::shared_ptr<engine::JButton>& button, std::function<void()> onTap) {
-        _listeners.emplace_back(button->addEventListener(
-            rt::ControlEvents::TRIGGERED, [onTap = std::move(onTap)](rt::Event&) { onTap(); }));
+        MapAlertFrame::onTap(button, _listeners, std::move(onTap));
     };
     wire(_collectBtn, [this] { onCollect(); });
     const double inner = WIDTH - 2 * PAD;

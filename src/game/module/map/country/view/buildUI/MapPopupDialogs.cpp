@@ -7,8 +7,11 @@
 #include "game/core/ViewManager.h"
 #include "game/customUI/suspend/ItemDefaultRender.h"
 #include "game/customUI/suspend/Suspend.h"
+#include "game/data/CountryData.h"
+#include "game/data/type/MapMarchType.h"
 #include "game/module/information/view/InformationMediator.h"
 #include "game/module/map/country/net/MapBuild.h"
+#include "game/module/map/country/view/buildUI/ChooseArmyOutMediator.h"
 #include "game/module/mapPanels/view/MapPanelRender.h"
 #include "game/module/marketplace/view/MarketPlaceDeatilMediator.h"
 #include "game/module/titleOperation/view/TitleOperationMediator.h"
@@ -88,6 +91,18 @@ void MapPopupDialogs::openTitles(const std::string& playerId) {
 
 void MapPopupDialogs::openResourceAid() {
     addPanel(PanelClass::of<MarketPlaceDeatilMediator>());
+}
+
+void MapPopupDialogs::openGathering(const MapBuildReceiveVo& target) {
+    auto march = std::make_shared<MarchWithVo>();
+    march->marchType = MapMarchType::MARCH_TYPE_COLLECT;
+    march->pos = {double(target.sPosX), double(target.sPosY)};
+    CountryData::getInstance().mMarch = march;
+    auto panel = engine::Mediator::create<ChooseArmyOutMediator>();
+    panel->setSType(int32_t(target.sType));
+    if (auto bus = engine::Pools::eventDispatcher)
+        bus->dispatchEventWith(ViewManager::ADD_PANEL, false,
+                               std::static_pointer_cast<engine::Mediator>(panel));
 }
 
 }  // namespace game

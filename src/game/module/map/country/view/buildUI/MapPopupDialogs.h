@@ -27,6 +27,8 @@ public:
     static void openProfile(uint32_t playerId);
     static void openTitles(const std::string& playerId);
     static void openResourceAid();
+    // The send-troops panel for a gathering march to the object (its resource type picks the troops).
+    static void openGathering(const MapBuildReceiveVo& target);
 };
 
 }  // namespace game

@@ -14,25 +14,21 @@
 #include "game/common/ResourceType.h"
 #include "game/configs/database/vo/CountryBuildCfgVo.h"
 #include "game/configs/database/vo/ItemCfgVo.h"
-#include "game/core/ViewManager.h"
 #include "game/customUI/button/CloseButton.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/others/Jline.h"
 #include "game/customUI/others/TitleIconText.h"
 #include "game/customUI/others/TitleRed.h"
 #include "game/customUI/unit/ItemUnit.h"
-#include "game/data/CountryData.h"
 #include "game/data/MyStaticData.h"
 #include "game/data/type/EventType.h"
-#include "game/data/type/MapMarchType.h"
 #include "game/data/type/TypeTexts.h"
-#include "game/data/vo/march/MarchWithVo.h"
 #include "game/module/map/country/data/MapInfoData.h"
 #include "game/module/map/country/events/CountryBuildEvent.h"
 #include "game/module/map/country/logic/CountryBuildLogic.h"
 #include "game/module/map/country/net/MapBuild.h"
 #include "game/module/map/country/net/MapResourceData.h"
-#include "game/module/map/country/view/buildUI/ChooseArmyOutMediator.h"
+#include "game/module/map/country/view/buildUI/MapAlertFrame.h"
 #include "game/module/map/country/view/buildUI/MapPopupDialogs.h"
 #include "game/module/map/country/view/buildUI/MapPopupHeader.h"
 #include "game/module/map/country/view/buildUI/MapResourceInfoAlertRender.h"
@@ -88,10 +84,7 @@ void MapResourceDataRender::listen() {
 }
 
 void MapResourceDataRender::wire(const rt::DisplayObjectPtr& button, std::function<void()> onTap) {
-    _listeners.emplace_back(
-        button->addEventListener(rt::ControlEvents::TRIGGERED, [onTap = std::move(onTap)](rt::Event&) {
-            if (onTap) onTap();
-        }));
+    MapAlertFrame::onTap(button, _listeners, std::move(onTap));
 }
 
 double MapResourceDataRender::buttonWidth() const {
@@ -265,16 +258,7 @@ void MapResourceDataRender::openInfo() const {
 }
 
 void MapResourceDataRender::gather() const {
-    if (!_mapVo) return;
-    auto march = std::make_shared<MarchWithVo>();
-    march->marchType = MapMarchType::MARCH_TYPE_COLLECT;
-    march->pos = {double(_mapVo->sPosX), double(_mapVo->sPosY)};
-    CountryData::getInstance().mMarch = march;
-    auto panel = engine::Mediator::create<ChooseArmyOutMediator>();
-    panel->setSType(int32_t(_mapVo->sType));
-    if (auto bus = engine::Pools::eventDispatcher)
-        bus->dispatchEventWith(ViewManager::ADD_PANEL, false,
-                               std::static_pointer_cast<engine::Mediator>(panel));
+    if (_mapVo) MapPopupDialogs::openGathering(*_mapVo);
 }
 
 void MapResourceDataRender::close() {

@@ -11,7 +11,6 @@
 #include "game/common/HeartBeat.h"
 #include "game/common/ResourceType.h"
 #include "game/configs/database/vo/MonstorCfgVo.h"
-#include "game/core/ViewManager.h"
 #include "game/customUI/button/CloseButton.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/others/Jline.h"
@@ -20,16 +19,12 @@
 #include "game/customUI/progress/ProgressTime.h"
 #include "game/customUI/unit/ItemUnit.h"
 #include "game/data/CityData.h"
-#include "game/data/CountryData.h"
-#include "game/data/type/MapMarchType.h"
 #include "game/data/type/TypeTexts.h"
-#include "game/data/vo/march/MarchWithVo.h"
 #include "game/module/map/country/data/MapInfoData.h"
 #include "game/module/map/country/events/CountryBuildEvent.h"
 #include "game/module/map/country/logic/CountryNetLogic.h"
 #include "game/module/map/country/net/MapBuild.h"
 #include "game/module/map/country/net/MapResourceData.h"
-#include "game/module/map/country/view/buildUI/ChooseArmyOutMediator.h"
 #include "game/module/map/country/view/buildUI/FrameTicker.h"
 #include "game/module/map/country/view/buildUI/MapPopupDialogs.h"
 #include "game/module/map/country/view/buildUI/MapPopupHeader.h"
@@ -284,15 +279,7 @@ void MonsterDeathRender::count() {
 }
 
 void MonsterDeathRender::gather() {
-    auto march = std::make_shared<MarchWithVo>();
-    march->marchType = MapMarchType::MARCH_TYPE_COLLECT;
-    march->pos = {double(_posCurrentVo->sPosX), double(_posCurrentVo->sPosY)};
-    CountryData::getInstance().mMarch = march;
-    auto panel = engine::Mediator::create<ChooseArmyOutMediator>();
-    panel->setSType(int32_t(_posCurrentVo->sType));
-    if (auto bus = engine::Pools::eventDispatcher)
-        bus->dispatchEventWith(ViewManager::ADD_PANEL, false,
-                               std::static_pointer_cast<engine::Mediator>(panel));
+    MapPopupDialogs::openGathering(*_posCurrentVo);
 }
 
 void MonsterDeathRender::onAction() {
