@@ -40,6 +40,10 @@ TEST_F(AccountSwitchRoadTest, TheSecondAccountSeesNothingOfTheFirst) {
 
     // The first account: its hall upgrading on the queue strip, its badges, its barracks on slot 5.
     ASSERT_TRUE(pressWhenShown("citySlot1")) << "the city hall was not drawn";
+    // A city hall of level 3 shows its rename guide the first time on a device: tap it away.
+    ASSERT_TRUE(awaitLine("the tutorial dialog is open")) << "the rename guide";
+    ASSERT_TRUE(command("press noobView"));
+    ASSERT_TRUE(settle());
     ASSERT_TRUE(pressWhenShown("buildingRightButton"));
     ASSERT_TRUE(settle());
     ASSERT_TRUE(pressWhenShown("buildingRightButton")) << "the upgrade panel's upgrade button";
