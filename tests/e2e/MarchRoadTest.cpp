@@ -288,9 +288,7 @@ TEST_F(MarchRoadTest, DISABLED_AfterTheConnectionDropsTheMapDrawsTheMarchAgainFr
     ASSERT_NO_FATAL_FAILURE(quitCleanly());
 }
 
-// Open: after a logout on the map and a second sign-in, the country button does not enter the map again
-// (no enter request goes out).
-TEST_F(MarchRoadTest, DISABLED_ASecondSignInInOneProcessStartsTheMapClean) {
+TEST_F(MarchRoadTest, ASecondSignInInOneProcessStartsTheMapClean) {
     const Screen screen{"PhoneLandscape", 1136, 640};
     ASSERT_NO_FATAL_FAILURE(signInToCity(screen));
     ASSERT_NO_FATAL_FAILURE(enterMap(screen));
@@ -306,6 +304,8 @@ TEST_F(MarchRoadTest, DISABLED_ASecondSignInInOneProcessStartsTheMapClean) {
     map->marches.clear();
     ASSERT_TRUE(command("press startButton"));
     ASSERT_TRUE(until([&] { return peer->frameCount(Role::Game, 1002) >= 2; })) << "the second sign-in";
+    // Neither the login screen nor the loading scene stays over the game.
+    ASSERT_TRUE(awaitLine("the game layer is shown", logout)) << "the game layer was not shown again";
     for (int i = 0; i < 20; ++i) ASSERT_TRUE(settle());
 
     // The map opens again without the first session's army, route or follow pop-up.

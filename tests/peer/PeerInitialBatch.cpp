@@ -4,6 +4,7 @@
 #include <map>
 
 #include "peer/PeerFrames.h"
+#include "peer/PeerHero.h"
 #include "peer/PeerPlayerState.h"
 #include "peer/TestPeer.h"
 #include "peer/Wire.h"
@@ -35,18 +36,6 @@ struct Answer {
 // What follows the action and result of each reply.
 const std::map<uint16_t, Answer>& answers() {
     static const std::map<uint16_t, Answer> table = {
-        // hero record of the own city
-        {5095,
-         {0,
-          [](FrameWriter& f, const PeerOptions& o) {
-              const PeerCity* city = o.account.cities.empty() ? nullptr : &o.account.cities.front();
-              f.u64(cityId(o)).u16(city ? city->heroLevel : 1).u16(0);
-              f.u32(0).u32(0).u32(0);  // portrait, experience, experience for the next level
-              f.u16(0).u16(0);         // skill points
-              f.u32(0).u32(0).u32(0);  // power, total power, recovery speed
-              f.fixedStr(city ? city->heroName : "", 32);
-              f.u32(0).u32(0);  // no time of death, no captor
-          }}},
         // shop head of shop 1001 without goods
         {5029,
          {0,
@@ -116,6 +105,7 @@ const std::vector<uint16_t>& PeerInitialBatch::protocols() {
     static const std::vector<uint16_t> ids = [] {
         std::vector<uint16_t> out;
         for (const auto& [id, answer] : answers()) out.push_back(id);
+        out.push_back(PeerHero::HERO_INFO);
         return out;
     }();
     return ids;
@@ -136,6 +126,19 @@ void PeerInitialBatch::install(TestPeer& peer) {
                             c.send(frame.bytes());
                         });
     }
+    // The hero record starts with its owner: it has no action or result.
+    peer.setHandler(Role::Game, PeerHero::HERO_INFO, [&peer](PeerConnection& c, const ReceivedFrame&) {
+        if (!c.loggedIn) throw WireError("request before the login");
+        const PeerOptions& o = peer.options();
+        const PeerCity* city = o.account.cities.empty() ? nullptr : &o.account.cities.front();
+        PeerHero::Hero hero;
+        hero.level = city ? city->heroLevel : 1;
+        hero.state = 0;
+        hero.portrait = 0;
+        hero.nextExp = 0;
+        hero.name = city ? city->heroName : "";
+        c.send(PeerHero::heroFrame(cityId(o), hero, true));
+    });
 }
 
 void PeerInitialBatch::answerSampleAccount(PeerPlayerState& state, const PeerOptions& options) {
