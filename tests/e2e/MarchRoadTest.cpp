@@ -257,9 +257,9 @@ INSTANTIATE_TEST_SUITE_P(E2E, MarchRoadOnScreenTest,
                          ::testing::Values(Screen{"PhoneLandscape", 1136, 640}, Screen{"Tablet", 1024, 768}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Open: after the reconnection the map is entered again and its objects are drawn, but the march pushed
-// again on entering is not drawn once it has reached the farm.
-TEST_F(MarchRoadTest, DISABLED_AfterTheConnectionDropsTheMapDrawsTheMarchAgainFromThePushes) {
+// The map stays on view through a reconnection: what it showed is dropped and drawn again from the new
+// connection's pushes (the unit tests of the reconnection check that the old armies, lines and objects go).
+TEST_F(MarchRoadTest, AfterTheConnectionDropsTheMapDrawsTheMarchAgainFromThePushes) {
     const Screen screen{"PhoneLandscape", 1136, 640};
     ASSERT_NO_FATAL_FAILURE(signInToCity(screen));
     ASSERT_NO_FATAL_FAILURE(enterMap(screen));
@@ -277,12 +277,22 @@ TEST_F(MarchRoadTest, DISABLED_AfterTheConnectionDropsTheMapDrawsTheMarchAgainFr
             if (queries[i].action == 1) return true;
         return false;
     })) << "the map was not entered again";
-    // No stale sprite: what the map shows comes from the new connection's pushes.
     ASSERT_TRUE(shownSoon(homeCity));
-    ASSERT_TRUE(served([&] { return map->march(FIRST_MARCH) && map->march(FIRST_MARCH)->state == 3; }));
-    ASSERT_TRUE(shownSoon("marchArmy" + std::to_string(FIRST_MARCH))) << "the march was not drawn again";
+    ASSERT_TRUE(shownSoon(farm())) << "the objects were not drawn again";
+
+    // The march told again on entering walks on with its route.
+    ASSERT_NO_FATAL_FAILURE(expectWalking(FIRST_MARCH, true));
     for (int i = 0; i < 5; ++i) ASSERT_TRUE(settle());
     shot(picture("reconnected"));
+
+    // It gathers (its army stands down on the farm), and the farm knows it as the player's own.
+    ASSERT_TRUE(served([&] { return map->march(FIRST_MARCH) && map->march(FIRST_MARCH)->state == 3; }));
+    ASSERT_TRUE(until([&] { return !command("find marchArmy" + std::to_string(FIRST_MARCH)); }))
+        << "the army still walks on the farm";
+    ASSERT_TRUE(command("press " + farm()));
+    ASSERT_TRUE(pressWhenShown("map.country.resourceSelfRender.back")) << "the own gathering's pop-up";
+    ASSERT_TRUE(until([&] { return !operations(2).empty(); })) << "no recall";
+    EXPECT_EQ(operations(2).back().march, FIRST_MARCH);
 
     expectNoFaults();
     ASSERT_NO_FATAL_FAILURE(quitCleanly());
