@@ -57,9 +57,7 @@ uint32_t IsoLayer::cellValue(uint32_t x, uint32_t y) const {
 
 double IsoLayer::zoom() const {
     auto map = _map.lock();
-    if (!map || !map->camera()->container()) return 1;
-    const rt::DisplayObjectContainer* view = map->camera()->container()->parent();
-    return view ? view->scaleX() : 1;
+    return map ? map->zoom() : 1;
 }
 
 void IsoLayer::cullCell(IsoLayerData& record, uint32_t value, bool inside, bool hooks) {

@@ -25,19 +25,15 @@ void IsoLayer2::initData() {
 std::optional<IsoLayer2::Window> IsoLayer2::cullWindow() const {
     auto map = _map.lock();
     if (!map || _layerDatas.empty() || map->tileHeight() == 0) return std::nullopt;
-    const IsoCamera& camera = *map->camera();
     const uint32_t tileHeight = map->tileHeight();
-    const double w2 = camera.width() / 2, h2 = camera.height() / 2;
-    const double z = zoom() > 0 ? zoom() : 1;
-    // The view shows w / z map pixels across at zoom z; two tiles' height of
-    // margin (scaled likewise) keeps tall pictures of cells just outside it.
-    const double m = 2.0 * tileHeight * 2 / z;
-    const double reachX = w2 / z + m, reachY = h2 / z + m;
+    // Two tiles' height of margin keeps tall pictures of cells just outside the view.
+    const rt::Rectangle area = map->shownArea(2.0 * tileHeight * 2);
     Window window{};
-    window.left = camera.x() - reachX;
-    window.right = camera.x() + reachX;
-    window.top = camera.y() - reachY;
-    window.bottom = camera.y() + reachY;
+    window.left = area.left();
+    window.right = area.right();
+    window.top = area.top();
+    window.bottom = area.bottom();
+    const double w2 = map->camera()->width() / 2.0, h2 = map->camera()->height() / 2.0;
 
     rt::Point cell = IsoUtils::screenToIso2(globalToLocal({w2, h2}), tileHeight);
     const int64_t i = int64_t(cell.x), j = int64_t(cell.y);

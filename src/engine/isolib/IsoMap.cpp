@@ -47,6 +47,19 @@ std::shared_ptr<IIsoLayer> IsoMap::getLayer(size_t index) const {
     return index < _layers.size() ? _layers[index] : nullptr;
 }
 
+double IsoMap::zoom() const {
+    const rt::DisplayObjectContainer* view = _camera->container() ? _camera->container()->parent() : nullptr;
+    return view && view->scaleX() > 0 ? view->scaleX() : 1;
+}
+
+rt::Rectangle IsoMap::shownArea(double margin) const {
+    // The view shows width / z map pixels across at zoom z.
+    const double z = zoom();
+    const double reachX = _camera->width() / 2.0 / z + margin / z;
+    const double reachY = _camera->height() / 2.0 / z + margin / z;
+    return rt::Rectangle{_camera->x() - reachX, _camera->y() - reachY, 2 * reachX, 2 * reachY};
+}
+
 rt::TexturePtr IsoMap::getTexture(uint32_t id) const {
     auto it = _tiles.find(id);
     return it == _tiles.end() ? nullptr : it->second;

@@ -45,6 +45,12 @@ public:
     uint32_t numRow() const { return _mapConfig->numRows; }
     uint32_t numCols() const { return _mapConfig->numCols; }
 
+    // The scale the map is shown at (the scale of the camera container's parent), 1 when it has none.
+    double zoom() const;
+    // The map pixels on view, widened on every side by `margin` map pixels at zoom 1 (scaled with the
+    // zoom, so that tall pictures of cells just outside still show).
+    rt::Rectangle shownArea(double margin) const;
+
     void dispose() override;
 
 private:

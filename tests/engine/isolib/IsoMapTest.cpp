@@ -203,3 +203,22 @@ TEST(IsoSpriteTest, FloorStandsOnTheCellsBottomEdgeAndReturnsToThePool) {
 }
 
 }  // namespace
+
+// The area on view is centred on the camera; a zoom below 1 shows more map pixels, margin included.
+TEST_F(IsoMapTest, TheShownAreaIsCentredOnTheCameraAndGrowsAsTheMapZoomsOut) {
+    makeMap();
+    camera->setCameraPosition(1000, 500);
+    EXPECT_EQ(map->shownArea(0), (rt::Rectangle{800, 350, 400, 300}));
+    EXPECT_EQ(map->shownArea(50), (rt::Rectangle{750, 300, 500, 400}));
+
+    auto view = std::make_shared<rt::Sprite>();
+    view->addChild(camera->container());
+    view->setScaleX(0.5);
+    view->setScaleY(0.5);
+    EXPECT_DOUBLE_EQ(map->zoom(), 0.5);
+    EXPECT_EQ(map->shownArea(50), (rt::Rectangle{500, 100, 1000, 800}));
+    // A scale of 0 would show no map at all: it counts as 1.
+    view->setScaleX(0);
+    EXPECT_EQ(map->shownArea(0), (rt::Rectangle{800, 350, 400, 300}));
+    view->removeChild(camera->container().get());
+}

@@ -102,7 +102,7 @@ void CountryArmyLayer::addMarch(const MapMarchDataReceiveVo& vo) {
     army->id64March = id;
     army->setName("marchArmy" + id);  // for the desktop's control input
     army->setup();
-    addChild(army);
+    _inView.add(army);
     army->activate(actionOf(vo), ModeDirs::getDirOverturn({army->x(), army->y()}, t));
     army->setUserName(vo.sUserName);
     _armys[id] = army;
@@ -169,7 +169,7 @@ void CountryArmyLayer::remove(const std::string& id) {
     auto army = it->second;
     _armys.erase(it);
     army->stop();
-    if (army->parent() == this) removeChild(army.get());
+    _inView.remove(army.get());
     army->dispose();
 }
 
@@ -183,6 +183,8 @@ void CountryArmyLayer::update() {
         if (onView(*vo)) reaim(*army, *vo);
         army->update();
     }
+    // Four tiles' height of margin: an army's figure and name stand above its point.
+    if (_map) _inView.show(_map->shownArea(4.0 * _map->tileHeight()));
 }
 
 void CountryArmyLayer::clearCountry() {

@@ -7,6 +7,7 @@
 
 #include "engine/isolib/BaseSpriteWith.h"
 #include "engine/isolib/IIsoLayer.h"
+#include "engine/isolib/InViewChildren.h"
 #include "game/module/map/country/interfaces/ICountryClear.h"
 #include "game/module/map/country/interfaces/ICountryMarchAdd.h"
 #include "game/module/map/country/interfaces/ICountryMarchDisappare.h"
@@ -64,6 +65,8 @@ private:
 
     std::shared_ptr<engine::IsoMap> _map;
     std::map<std::string, std::shared_ptr<CountryArmy>> _armys;
+    // Armies walk on however far from the view; only those in it are on the display list.
+    engine::InViewChildren _inView{*this};
     rt::ScopedListener _clearListener;
     bool _registered = false;
 };

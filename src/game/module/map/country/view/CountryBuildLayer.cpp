@@ -109,7 +109,7 @@ void CountryBuildLayer::place(const MapBuildReceiveVo& build) {
     record->isData = true;
     record->id64 = id;
     record->displayObject = sprite;
-    addChild(sprite);
+    _objects.add(sprite);
     fire(CountryBuildEvent::ADD_MAP_BUILD, *record, build.sPosX, build.sPosY, id);
 }
 
@@ -157,7 +157,10 @@ void CountryBuildLayer::disappareBuild(const MapDisappareReceiveVo& gone) {
 void CountryBuildLayer::takeAway(engine::IsoLayerData& record) {
     record.isData = false;
     if (auto sprite = std::dynamic_pointer_cast<CountryBuild>(record.displayObject)) {
-        if (sprite->parent() == this) removeChild(sprite.get());
+        if (_objects.holds(sprite.get()))
+            _objects.remove(sprite.get());
+        else if (sprite->parent() == this)
+            removeChild(sprite.get());
         sprite->removeAll();
         sprite->id64 = "-1";
         sprite->setName("");
@@ -214,6 +217,7 @@ void CountryBuildLayer::checkSpriteVisibilites() {
             }
         }
     }
+    _objects.show({window->left, window->top, window->right - window->left, window->bottom - window->top});
 }
 
 void CountryBuildLayer::putIsoDisplayObject(const std::shared_ptr<engine::IIsoDisplayObject>& displayObject) {
@@ -224,6 +228,7 @@ void CountryBuildLayer::dispose() {
     _clearListener.reset();
     if (_registered) InterFaceManager::getInstance().remove(this);
     _registered = false;
+    _objects.forget();
     IsoLayer2::dispose();
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/isolib/InViewChildren.h"
 #include "engine/isolib/IsoLayer2.h"
 #include "game/interfaces/IDataDispose.h"
 #include "game/module/map/country/interfaces/ICountryBuild.h"
@@ -24,7 +25,8 @@ struct CountryBuildEventData {
 // The object layer of the country map: the fixed features of the tile map's
 // second layer, placed and dropped as the camera moves, and the server's
 // objects of the kingdom on view, placed by the pushes and dropped only by
-// removals and clears. It is the hub of the map-object views: every change
+// removals and clears (a placed object's sprite is on the display list only
+// while it stands in view). It is the hub of the map-object views: every change
 // it applies goes out as "ADD_MAP_BUILD", "UPDATE_MAP_BUILD",
 // "REMOVE_MAP_BUILD", "TRANS_TO_MAP_BUILD" or "TRANS_AWAY_MAP_BUILD".
 // "clear_lay_data" and the logout drop every server object (with a
@@ -65,6 +67,8 @@ private:
 
     rt::ScopedListener _clearListener;
     bool _registered = false;
+    // The server's objects: on the display list only while they stand in view.
+    engine::InViewChildren _objects{*this};
 };
 
 }  // namespace game

@@ -47,7 +47,7 @@ void CountryBuildLevelLayer::added(const CountryBuildEventData& at, const MapBui
     badge->setY(at.stagePos.y);
     badge->moveFloor(0, 0);
     if (auto row = build.staticVo()) badge->moveFloor(row->levOffsetX, row->levOffsetY);
-    addChild(badge);
+    putOnMap(badge);
     _items[key] = badge;
 }
 

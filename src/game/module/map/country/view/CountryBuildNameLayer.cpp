@@ -76,7 +76,7 @@ void CountryBuildNameLayer::added(const CountryBuildEventData& at, const MapBuil
     fill(*plate, build);
     centre(*plate, at.stagePos.x);
     plate->setY(at.stagePos.y + tileHeight() * 3 / 4);
-    addChild(plate);
+    putOnMap(plate);
     _items[key] = plate;
 }
 

@@ -58,7 +58,7 @@ protected:
         if (it == _items.end()) return;
         std::shared_ptr<Item> item = it->second;
         _items.erase(it);
-        if (item->parent() == this) removeChild(item.get());
+        takeOffMap(item.get());
         release(std::move(item));
     }
     void clear() {

@@ -39,11 +39,11 @@ void CountryMonsterInfoLayer::add(const CountryBuildEventData& at, const MapBuil
     const std::string key = cellKey(at.isoPos);
     if (_plates.count(key) || build.sObjType != CountryBuildLogic::MONSTER) return;
     auto plate = std::make_shared<CountryMonsterInfo>();
-    addChild(plate);
     _plates[key] = plate;
     plate->setId64(at.mapId64);
     plate->setX(at.stagePos.x + (tileWidth() - plate->width()) / 2 - LEFT_SHIFT);
     plate->setY(at.stagePos.y + tileHeight() / 2);
+    putOnMap(plate);
 }
 
 void CountryMonsterInfoLayer::remove(const std::string& key) {
@@ -51,7 +51,7 @@ void CountryMonsterInfoLayer::remove(const std::string& key) {
     if (it == _plates.end()) return;
     std::shared_ptr<CountryMonsterInfo> plate = it->second;
     _plates.erase(it);
-    if (plate->parent() == this) removeChild(plate.get());
+    takeOffMap(plate.get());
     plate->dispose();
 }
 

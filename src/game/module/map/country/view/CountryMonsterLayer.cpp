@@ -103,7 +103,7 @@ void CountryMonsterLayer::show(const CountryBuildEventData& at, const std::strin
     model->setPivotY(row->pivotY);
     model->setX(at.stagePos.x);
     model->setY(at.stagePos.y);
-    addChild(model);
+    putOnMap(model);
     model->play();
     if (auto juggler = engine::StageConstants::frameJuggler()) juggler->add(model);
     _models[key] = model;
@@ -134,7 +134,7 @@ void CountryMonsterLayer::remove(const std::string& key) {
     _models.erase(it);
     model->stop();
     if (auto juggler = engine::StageConstants::frameJuggler()) juggler->remove(model);
-    if (model->parent() == this) removeChild(model.get());
+    takeOffMap(model.get());
     model->dispose();
     engine::MovieClipManager::removeMovieclip(path);
 }

@@ -45,9 +45,29 @@ rt::Point CountryOverlayLayer::stagePosOf(uint32_t x, uint32_t y) const {
     return engine::IsoUtils::isoToScreen2({double(x), double(y)}, _map ? _map->tileHeight() : 0);
 }
 
+void CountryOverlayLayer::putOnMap(const rt::DisplayObjectPtr& item) {
+    if (_map)
+        _inView.add(item);
+    else
+        addChild(item);
+}
+
+void CountryOverlayLayer::takeOffMap(const rt::DisplayObject* item) {
+    if (_inView.holds(item))
+        _inView.remove(item);
+    else if (item && item->parent() == this)
+        removeChild(item);
+}
+
+void CountryOverlayLayer::update() {
+    // Two tiles' height of margin, as the object layer keeps: tall pictures of cells just outside show.
+    if (_map && _inView.size() > 0) _inView.show(_map->shownArea(4.0 * tileHeight()));
+}
+
 void CountryOverlayLayer::dispose() {
     _disposed = true;
     _listeners.clear();
+    _inView.forget();
     BaseSpriteWith::dispose();
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/isolib/BaseSpriteWith.h"
 #include "engine/isolib/IIsoLayer.h"
+#include "engine/isolib/InViewChildren.h"
 #include "game/module/map/country/view/CountryBuildLayer.h"
 #include "runtime/events/EventDispatcher.h"
 #include "runtime/geom/Point.h"
@@ -28,7 +29,8 @@ public:
     explicit CountryOverlayLayer(std::shared_ptr<engine::IsoMap> map = nullptr);
 
     void setData(const std::vector<uint32_t>&) override {}
-    void update() override {}
+    // Keeps on the display list only the items placed with `putOnMap` that stand in view.
+    void update() override;
     bool isSort() const override { return false; }
     // Stops listening, then disposes the layer.
     void dispose() override;
@@ -51,11 +53,16 @@ protected:
     double tileHeight() const;
     // The top-left pixel point of a cell.
     rt::Point stagePosOf(uint32_t x, uint32_t y) const;
+    // An item of a cell, at its place: it is on the display list only while it stands in view (or, on a
+    // layer without the map, always). `takeOffMap` forgets it and takes it off the list.
+    void putOnMap(const rt::DisplayObjectPtr& item);
+    void takeOffMap(const rt::DisplayObject* item);
 
     std::shared_ptr<engine::IsoMap> _map;
 
 private:
     std::vector<rt::ScopedListener> _listeners;
+    engine::InViewChildren _inView{*this};
     bool _disposed = false;
 };
 

@@ -28,15 +28,15 @@ CountryStateLayer::CountryStateLayer(const std::shared_ptr<engine::IsoMap>& map)
 std::shared_ptr<CountryBuildState> CountryStateLayer::make(const std::string& key, const std::string& name) {
     std::shared_ptr<CountryBuildState> icon = CountryBuildStatePool::getDisplay();
     setPicture(*icon, name);
-    addChild(icon);
     _items[key] = icon;
     return icon;
 }
 
-void CountryStateLayer::place(CountryBuildState& icon, const rt::Point& stagePos) const {
-    icon.moveFloor(0, 0);
-    icon.setX(stagePos.x + tileWidth() / 2 - icon.width() / 2);
-    icon.setY(stagePos.y - icon.height() - RISE);
+void CountryStateLayer::place(const std::shared_ptr<CountryBuildState>& icon, const rt::Point& stagePos) {
+    icon->moveFloor(0, 0);
+    icon->setX(stagePos.x + tileWidth() / 2 - icon->width() / 2);
+    icon->setY(stagePos.y - icon->height() - RISE);
+    putOnMap(icon);
 }
 
 void CountryStateLayer::added(const CountryBuildEventData& at, const MapBuildReceiveVo& build) {
@@ -47,7 +47,7 @@ void CountryStateLayer::added(const CountryBuildEventData& at, const MapBuildRec
     }
     const std::string name = CountryBuildLogic::getBuildStateName(build);
     if (name.empty()) return;
-    place(*make(key, name), at.stagePos);
+    place(make(key, name), at.stagePos);
 }
 
 void CountryStateLayer::changed(const CountryBuildEventData& at, const MapBuildReceiveVo& build) {
@@ -62,7 +62,7 @@ void CountryStateLayer::changed(const CountryBuildEventData& at, const MapBuildR
         setPicture(*icon, name);
     else
         icon = make(key, name);
-    place(*icon, at.stagePos);
+    place(icon, at.stagePos);
 }
 
 void CountryStateLayer::release(std::shared_ptr<CountryBuildState> item) {

@@ -26,7 +26,8 @@ private:
     void added(const CountryBuildEventData& at, const MapBuildReceiveVo& build) override;
     void changed(const CountryBuildEventData& at, const MapBuildReceiveVo& build) override;
     std::shared_ptr<CountryBuildState> make(const std::string& key, const std::string& name);
-    void place(CountryBuildState& icon, const rt::Point& stagePos) const;
+    // Moves the icon above the cell and puts it on the map.
+    void place(const std::shared_ptr<CountryBuildState>& icon, const rt::Point& stagePos);
     void release(std::shared_ptr<CountryBuildState> item) override;
 };
 

@@ -246,13 +246,13 @@ TEST_F(CountryMarchViewsTest, FacingFightingStayingAndReaching) {
     EXPECT_EQ(army("9005"), nullptr);
 }
 
-TEST_F(CountryMarchViewsTest, AnArmyOffTheScreenIsHiddenAndKeepsMoving) {
+TEST_F(CountryMarchViewsTest, AnArmyOffTheScreenIsOffTheLayerAndKeepsMoving) {
     ASSERT_NO_FATAL_FAILURE(buildCountry());
     at(1000);
     march(1, {.from = {150, 398}, .to = {156, 404}});
     settle(3);
     ASSERT_NE(army(), nullptr);
-    EXPECT_FALSE(army()->visible());
+    EXPECT_EQ(army()->parent(), nullptr) << "an army far off the view is on the display list";
     const double x = army()->x();
     settle(5);
     EXPECT_GT(army()->x(), x);
