@@ -7,20 +7,12 @@
 #include <ostream>
 
 #include "E2EFixture.h"
+#include "Screen.h"
 #include "peer/PeerFrames.h"
 #include "support/RenderTestSupport.h"
 
 namespace e2e {
 namespace {
-
-struct Screen {
-    const char* name;
-    int width, height;
-};
-
-void PrintTo(const Screen& screen, std::ostream* out) {
-    *out << screen.width << "x" << screen.height;
-}
 
 bool black(uint32_t rgba) {
     return (rgba >> 8) == 0;

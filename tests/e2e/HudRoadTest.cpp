@@ -9,21 +9,13 @@
 #include <string>
 
 #include "E2EFixture.h"
+#include "Screen.h"
 #include "peer/PeerEconomy.h"
 #include "peer/PeerFrames.h"
 #include "support/RenderTestSupport.h"
 
 namespace e2e {
 namespace {
-
-struct Screen {
-    const char* name;
-    int width, height;
-};
-
-void PrintTo(const Screen& screen, std::ostream* out) {
-    *out << screen.width << "x" << screen.height;
-}
 
 class HudRoadTest : public E2ETest, public ::testing::WithParamInterface<Screen> {};
 

@@ -19,6 +19,7 @@
 
 #include "E2EFixture.h"
 #include "MapRequests.h"
+#include "Screen.h"
 #include "peer/PeerEconomy.h"
 #include "peer/PeerGenerals.h"
 #include "peer/PeerItems.h"
@@ -29,15 +30,6 @@ namespace {
 
 using testpeer::PeerMap;
 using testpeer::Role;
-
-struct Screen {
-    const char* name;
-    int width, height;
-};
-
-void PrintTo(const Screen& screen, std::ostream* out) {
-    *out << screen.width << "x" << screen.height;
-}
 
 constexpr uint32_t KINGDOM = 1;
 constexpr uint32_t HOME_X = 80, HOME_Y = 350, FARM_X = 81, FARM_Y = 351;

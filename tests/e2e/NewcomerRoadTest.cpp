@@ -9,20 +9,12 @@
 #include <ostream>
 
 #include "E2EFixture.h"
+#include "Screen.h"
 #include "peer/PeerBuildings.h"
 #include "peer/PeerItems.h"
 
 namespace e2e {
 namespace {
-
-struct Screen {
-    const char* name;
-    int width, height;
-};
-
-void PrintTo(const Screen& screen, std::ostream* out) {
-    *out << screen.width << "x" << screen.height;
-}
 
 // The share of sampled pixels that differ between two pictures of one size.
 double changed(const rt::PixelData& a, const rt::PixelData& b) {

@@ -14,6 +14,7 @@
 
 #include "E2EFixture.h"
 #include "MapRequests.h"
+#include "Screen.h"
 #include "peer/PeerMap.h"
 #include "peer/Wire.h"
 
@@ -21,15 +22,6 @@ namespace e2e {
 namespace {
 
 using testpeer::Role;
-
-struct Screen {
-    const char* name;
-    int width, height;
-};
-
-void PrintTo(const Screen& screen, std::ostream* out) {
-    *out << screen.width << "x" << screen.height;
-}
 
 // The sample city 7 on the country map, its kingdom and the other one.
 constexpr uint64_t HOME_CITY = 1000007;

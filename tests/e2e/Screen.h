@@ -1,0 +1,17 @@
+#pragma once
+
+#include <ostream>
+
+namespace e2e {
+
+// A window size the client is started at, named for the test's name and pictures.
+struct Screen {
+    const char* name;
+    int width, height;
+};
+
+inline void PrintTo(const Screen& screen, std::ostream* out) {
+    *out << screen.width << "x" << screen.height;
+}
+
+}  // namespace e2e
