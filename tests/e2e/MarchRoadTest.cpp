@@ -239,6 +239,7 @@ TEST_P(MarchRoadOnScreenTest, AGatheringMarchGoesFromThePopUpToTheFarmAndIsCalle
     })) << "the map was not left";
     EXPECT_EQ(mapQueries(*peer).back().body, mapQueryBody(2, 0, 0, KINGDOM));
     ASSERT_TRUE(shownSoon("citySlot1")) << "the city was not drawn again";
+    ASSERT_TRUE(until([&] { return !command("find sceneCurtain"); })) << "the curtain stayed over the city";
     shot(picture("city"));
 
     expectNoFaults();
