@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/display/EnterFrameEvent.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/VertexColor.h"
 
@@ -170,6 +171,14 @@ EventDispatcher* DisplayObject::bubbleParent() const {
         return nullptr;
     }
     return _parent;
+}
+
+void DisplayObject::listeningChanged(const std::string& type, bool listening) {
+    if (type == EnterFrameEvent::ENTER_FRAME) addEnterFrameListeners(listening ? 1 : -1);
+}
+
+void DisplayObject::addEnterFrameListeners(int delta) {
+    for (DisplayObject* o = this; o; o = o->_parent) o->_enterFrameListeners += delta;
 }
 
 void DisplayObject::removeFromParent(bool dispose) {

@@ -107,6 +107,10 @@ public:
     // bounds; subclasses override it for other shapes.
     virtual DisplayObject* hitTest(const Point& localPoint);
 
+    // How many nodes of this subtree, the object itself included, listen to
+    // "enterFrame"; the enter-frame broadcast skips subtrees where it is 0.
+    int enterFrameListeners() const { return _enterFrameListeners; }
+
     // Takes the object out of its container (if any), optionally disposing it.
     void removeFromParent(bool dispose = false);
 
@@ -149,6 +153,8 @@ public:
 
 protected:
     EventDispatcher* bubbleParent() const override;
+    // Keeps `enterFrameListeners` of this object and its ancestors.
+    void listeningChanged(const std::string& type, bool listening) final;
 
     // Subclasses call this when what they draw changes other than through the
     // setters above (a new texture, colour, size or geometry), so flattened
@@ -168,6 +174,8 @@ private:
 
     void setParent(DisplayObjectContainer* parent) { _parent = parent; }
     void ancestorsRequireRedraw();
+    // Adds `delta` to the enter-frame count of this object and every ancestor.
+    void addEnterFrameListeners(int delta);
     // The stage drawing this object as the root of its tree (the stage itself
     // or one of its overlays), told that its picture changed.
     static void rootChanged(DisplayObject& root);
@@ -184,6 +192,9 @@ private:
     bool _disposed = false;
     std::string _name;
     DisplayObjectContainer* _parent = nullptr;
+    // Kept by `listeningChanged` and by the container's funnels, which add and
+    // take off a child's count as it joins and leaves.
+    int _enterFrameListeners = 0;
     Stage* _overlayOf = nullptr;  // set while the object is an overlay of that stage
     std::shared_ptr<FlattenCache> _flattenCache;
     std::shared_ptr<DisplayObjectFilter> _filter;

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "runtime/display/DisplayEvents.h"
+#include "runtime/display/EnterFrameEvent.h"
 #include "runtime/display/Stage.h"
 
 namespace rt {
@@ -51,6 +52,7 @@ void DisplayObjectContainer::addChildAt(DisplayObjectPtr child, int index) {
     childrenWillChange();
     _children.insert(_children.begin() + index, child);
     child->setParent(this);
+    if (child->_enterFrameListeners) addEnterFrameListeners(child->_enterFrameListeners);
     setRequiresRedraw();
 
     child->dispatchEventWith(DisplayEvents::ADDED, true);
@@ -75,6 +77,7 @@ DisplayObjectPtr DisplayObjectContainer::removeChildAt(int index, bool dispose) 
         if (it != _children.end()) {
             childrenWillChange();
             _children.erase(it);
+            if (child->_enterFrameListeners) addEnterFrameListeners(-child->_enterFrameListeners);
         }
         child->setParent(nullptr);
         setRequiresRedraw();
@@ -183,6 +186,25 @@ void DisplayObjectContainer::collectListening(const DisplayObjectPtr& node, cons
             collectListening(child, type, out);
 }
 
+// As above for "enterFrame", visiting only subtrees that hold a listener.
+void DisplayObjectContainer::collectEnterFrameListening(const DisplayObjectPtr& node,
+                                                        std::vector<DisplayObjectPtr>& out) {
+    int below = node->_enterFrameListeners;
+    if (below == 0) return;
+    if (node->hasEventListener(EnterFrameEvent::ENTER_FRAME)) {
+        out.push_back(node);
+        --below;
+    }
+    if (!node->_isContainer) return;
+    // A layer of many children with one listener low down stops looking once it is found.
+    for (const auto& child : static_cast<DisplayObjectContainer&>(*node)._children) {
+        if (below == 0) break;
+        if (child->_enterFrameListeners == 0) continue;
+        below -= child->_enterFrameListeners;
+        collectEnterFrameListening(child, out);
+    }
+}
+
 // Dispatches to a snapshot of the listening nodes of `subtree`; a node is
 // skipped when an earlier listener took it out of the subtree (or, for the
 // stage events, off the stage): it got its own events from that move.
@@ -191,14 +213,21 @@ void DisplayObjectContainer::broadcastWithin(const DisplayObject& subtree, Event
     std::vector<DisplayObjectPtr> targets;
     DisplayObject& root = const_cast<DisplayObject&>(subtree);
     DisplayObjectPtr rootPtr = root.weak_from_this().lock();
+    // Every frame: most of the tree listens to no enter-frame and is not visited.
+    const bool enterFrame = event.type() == EnterFrameEvent::ENTER_FRAME;
+    auto collect = [&](const DisplayObjectPtr& node) {
+        if (enterFrame)
+            collectEnterFrameListening(node, targets);
+        else
+            collectListening(node, event.type(), targets);
+    };
     if (rootPtr) {
-        collectListening(rootPtr, event.type(), targets);
+        collect(rootPtr);
     } else {
         // A root not owned by a shared_ptr (allowed for a tree's top) is reached directly.
         if (root.hasEventListener(event.type())) root.dispatchEvent(event);
         if (root._isContainer)
-            for (const auto& child : static_cast<DisplayObjectContainer&>(root)._children)
-                collectListening(child, event.type(), targets);
+            for (const auto& child : static_cast<DisplayObjectContainer&>(root)._children) collect(child);
     }
     auto inSubtree = [&](const DisplayObject* node) {
         for (const DisplayObject* o = node; o; o = o->parent())
@@ -287,6 +316,9 @@ void DisplayObjectContainer::dispose() {
     childrenWillChange();
     std::vector<DisplayObjectPtr> children = std::move(_children);
     _children.clear();
+    int leaving = 0;
+    for (const auto& child : children) leaving += child->_enterFrameListeners;
+    if (leaving) addEnterFrameListeners(-leaving);
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         (*it)->setParent(nullptr);
         (*it)->dispose();

@@ -88,6 +88,7 @@ private:
     friend class DisplayObject;
     static void collectListening(const DisplayObjectPtr& node, const std::string& type,
                                  std::vector<DisplayObjectPtr>& out);
+    static void collectEnterFrameListening(const DisplayObjectPtr& node, std::vector<DisplayObjectPtr>& out);
     void broadcastWithin(const DisplayObject& subtree, Event& event, bool onStageOnly);
     // Every change of `_children` calls this first.
     void childrenWillChange();

@@ -10,21 +10,25 @@ struct ListenerHandle::Registry {
         EventListener listener;
         bool removed = false;
     };
+    // A type is a key only while it has listeners.
     std::unordered_map<std::string, std::vector<std::shared_ptr<Entry>>> byType;
     uint64_t nextId = 1;
+    // Handles reach the registry without the dispatcher; through this it still
+    // hears of a type's last listener leaving. Cleared when the dispatcher goes.
+    EventDispatcher* owner = nullptr;
 
     void remove(const std::string& type, uint64_t id) {
         auto it = byType.find(type);
         if (it == byType.end()) return;
         auto& entries = it->second;
-        for (auto e = entries.begin(); e != entries.end(); ++e) {
-            if ((*e)->id == id) {
-                (*e)->removed = true;
-                entries.erase(e);
-                break;
-            }
-        }
-        if (entries.empty()) byType.erase(it);
+        auto e =
+            std::find_if(entries.begin(), entries.end(), [&](const auto& entry) { return entry->id == id; });
+        if (e == entries.end()) return;
+        (*e)->removed = true;
+        entries.erase(e);
+        if (!entries.empty()) return;
+        byType.erase(it);
+        if (owner) owner->listeningChanged(type, false);
     }
 };
 
@@ -41,9 +45,13 @@ bool ListenerHandle::active() const {
     return std::any_of(it->second.begin(), it->second.end(), [&](const auto& e) { return e->id == _id; });
 }
 
-EventDispatcher::EventDispatcher() : _registry(std::make_shared<ListenerHandle::Registry>()) {}
+EventDispatcher::EventDispatcher() : _registry(std::make_shared<ListenerHandle::Registry>()) {
+    _registry->owner = this;
+}
 
 EventDispatcher::~EventDispatcher() {
+    // First: handles that outlive us must not call a hook on what is left of us.
+    _registry->owner = nullptr;
     // Entries still held by a running dispatch must not fire after we are gone.
     for (auto& [type, entries] : _registry->byType)
         for (auto& e : entries) e->removed = true;
@@ -51,8 +59,11 @@ EventDispatcher::~EventDispatcher() {
 
 ListenerHandle EventDispatcher::addEventListener(const std::string& type, EventListener listener) {
     uint64_t id = _registry->nextId++;
-    _registry->byType[type].push_back(std::make_shared<ListenerHandle::Registry::Entry>(
+    auto& entries = _registry->byType[type];
+    const bool first = entries.empty();
+    entries.push_back(std::make_shared<ListenerHandle::Registry::Entry>(
         ListenerHandle::Registry::Entry{id, std::move(listener)}));
+    if (first) listeningChanged(type, true);
     return ListenerHandle(_registry, type, id);
 }
 
@@ -65,14 +76,21 @@ void EventDispatcher::removeEventListeners(const std::string& type) {
         for (auto& e : entries) e->removed = true;
     };
     if (type.empty()) {
-        for (auto& [t, entries] : _registry->byType) markAll(entries);
+        std::vector<std::string> types;
+        types.reserve(_registry->byType.size());
+        for (auto& [t, entries] : _registry->byType) {
+            markAll(entries);
+            types.push_back(t);
+        }
         _registry->byType.clear();
+        for (const auto& t : types) listeningChanged(t, false);
         return;
     }
     auto it = _registry->byType.find(type);
     if (it == _registry->byType.end()) return;
     markAll(it->second);
     _registry->byType.erase(it);
+    listeningChanged(type, false);
 }
 
 bool EventDispatcher::hasEventListener(const std::string& type) const {

@@ -81,9 +81,14 @@ public:
 protected:
     // The next dispatcher a bubbling event reaches; display objects return their parent.
     virtual EventDispatcher* bubbleParent() const { return nullptr; }
+    // Told when `type` gets its first listener (`listening`) and when its last
+    // one goes, however it goes (a handle, a scoped listener, dispose). Not
+    // told from this class's destructor on.
+    virtual void listeningChanged(const std::string& /*type*/, bool /*listening*/) {}
 
 private:
     friend class ListenerHandle;
+    friend struct ListenerHandle::Registry;
     // Returns false when this dispatcher was destroyed by one of its listeners.
     bool invokeListeners(Event& event);
 
