@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <stdexcept>
 
 #include "runtime/display/Stage.h"
@@ -105,6 +106,24 @@ const rt::PixelData& OffscreenRender::render(rt::Stage& stage) {
 void OffscreenRender::saveIfAsked(const std::string& name) const {
     const char* dir = std::getenv("SARNHOLT_TEST_SHOTS");
     if (dir && *dir) rt::ImageCodec::savePng(_pixels, std::string(dir) + "/" + name + ".png");
+}
+
+size_t OffscreenRender::sampledColours(int step) const {
+    std::set<uint32_t> colours;
+    for (int y = 0; y < _pixels.height; y += step)
+        for (int x = 0; x < _pixels.width; x += step) colours.insert(_pixels.pixel(x, y));
+    return colours.size();
+}
+
+size_t drawLayers(const std::vector<std::shared_ptr<rt::DisplayObject>>& layers, int width, int height,
+                  uint32_t background, const std::string& name) {
+    auto stage = std::make_shared<rt::Stage>(width, height, background);
+    for (const auto& layer : layers) stage->addChild(layer);
+    OffscreenRender screen(width, height);
+    screen.render(*stage);
+    screen.saveIfAsked(name);
+    for (const auto& layer : layers) layer->removeFromParent();
+    return screen.sampledColours();
 }
 
 }  // namespace testsupport

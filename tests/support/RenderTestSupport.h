@@ -53,10 +53,19 @@ public:
     uint32_t pixel(int x, int y) const { return _pixels.pixel(x, y); }
     // Saves the last frame when SARNHOLT_TEST_SHOTS names a folder (for looking at failures).
     void saveIfAsked(const std::string& name) const;
+    // How many colours a grid of every `step`-th pixel of the last frame holds: a picture that drew
+    // next to nothing holds few.
+    size_t sampledColours(int step = 7) const;
 
 private:
     std::unique_ptr<rt::Renderer> _renderer;
     rt::PixelData _pixels;
 };
+
+// Draws the layers, bottom first, on a stage of their own over `background`, keeps the picture under
+// `name` when SARNHOLT_TEST_SHOTS asks, takes the layers off that stage again and returns the picture's
+// `sampledColours`.
+size_t drawLayers(const std::vector<std::shared_ptr<rt::DisplayObject>>& layers, int width, int height,
+                  uint32_t background, const std::string& name);
 
 }  // namespace testsupport

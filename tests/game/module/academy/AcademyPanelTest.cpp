@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <set>
 
 #include "../city/panel/CityPanelFixture.h"
 #include "engine/display/JTextField.h"
@@ -282,18 +281,10 @@ TEST_F(AcademyPanelTest, PicturesOfTheAcademyAndTheHospital) {
         game::Suspend::initilize(alerts, aspect.width, aspect.height);
         const auto shoot = [&](const std::string& name) {
             frame();
-            auto stage = std::make_shared<rt::Stage>(aspect.width, aspect.height, 0x101010);
-            stage->addChild(windows);
-            stage->addChild(alerts);
-            testsupport::OffscreenRender screen(int(aspect.width), int(aspect.height));
-            screen.render(*stage);
-            screen.saveIfAsked(name + "-" + aspect.code);
-            std::set<uint32_t> colours;
-            for (int y = 0; y < int(aspect.height); y += 7)
-                for (int x = 0; x < int(aspect.width); x += 7) colours.insert(screen.pixel(x, y));
-            EXPECT_GT(colours.size(), 20u) << name;
-            windows->removeFromParent();
-            alerts->removeFromParent();
+            EXPECT_GT(testsupport::drawLayers({windows, alerts}, int(aspect.width), int(aspect.height),
+                                              0x101010, name + "-" + aspect.code),
+                      20u)
+                << name;
         };
         for (int jobs = 0; jobs <= 3; ++jobs) {
             game::TimeQueueData::getInstance().timeList()->clear();

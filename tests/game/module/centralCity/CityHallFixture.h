@@ -5,7 +5,6 @@
 #pragma once
 
 #include <fstream>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -97,16 +96,10 @@ protected:
     // Draws the stage with the panels, the dialogs and the tutorial layer;
     // SARNHOLT_TEST_SHOTS keeps the picture.
     void shoot(const citypanel::Aspect& aspect, const std::string& name) {
-        auto stage = std::make_shared<rt::Stage>(aspect.width, aspect.height, 0x101010);
-        for (const auto& layer : {windows, alerts, noobLayer}) stage->addChild(layer);
-        testsupport::OffscreenRender screen(int(aspect.width), int(aspect.height));
-        screen.render(*stage);
-        screen.saveIfAsked(name + "-" + aspect.code);
-        std::set<uint32_t> colours;
-        for (int y = 0; y < int(aspect.height); y += 7)
-            for (int x = 0; x < int(aspect.width); x += 7) colours.insert(screen.pixel(x, y));
-        EXPECT_GT(colours.size(), 20u) << name;
-        for (const auto& layer : {windows, alerts, noobLayer}) layer->removeFromParent();
+        EXPECT_GT(testsupport::drawLayers({windows, alerts, noobLayer}, int(aspect.width), int(aspect.height),
+                                          0x101010, name + "-" + aspect.code),
+                  20u)
+            << name;
     }
     // The sample app's own texts, so that the pictures read as the game does.
     static void useSampleTexts() {

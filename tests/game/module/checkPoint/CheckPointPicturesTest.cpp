@@ -4,7 +4,6 @@
 // a folder to keep the pictures.
 #include <gtest/gtest.h>
 
-#include <set>
 
 #include "CheckPointFixture.h"
 #include "engine/display/JSlider.h"
@@ -24,18 +23,10 @@ class CheckPointPicturesTest : public CheckPointFixture {
 protected:
     void shoot(const citypanel::Aspect& aspect, const std::string& name) {
         for (int i = 0; i < 5; ++i) frame();
-        auto stage = std::make_shared<rt::Stage>(aspect.width, aspect.height, 0x101010);
-        stage->addChild(windows);
-        stage->addChild(alerts);
-        testsupport::OffscreenRender screen(int(aspect.width), int(aspect.height));
-        screen.render(*stage);
-        screen.saveIfAsked(name + "-" + aspect.code);
-        std::set<uint32_t> colours;
-        for (int y = 0; y < int(aspect.height); y += 7)
-            for (int x = 0; x < int(aspect.width); x += 7) colours.insert(screen.pixel(x, y));
-        EXPECT_GT(colours.size(), 20u) << name << " " << aspect.code;
-        windows->removeFromParent();
-        alerts->removeFromParent();
+        EXPECT_GT(testsupport::drawLayers({windows, alerts}, int(aspect.width), int(aspect.height), 0x101010,
+                                          name + "-" + aspect.code),
+                  20u)
+            << name << " " << aspect.code;
         engine::JAlert::closeAll();
     }
     static const citypanel::Aspect& aspect(const char* code) {

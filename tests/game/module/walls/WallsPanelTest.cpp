@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <set>
 
 #include "../city/panel/CityPanelFixture.h"
 #include "engine/display/JFlashText.h"
@@ -190,18 +189,10 @@ protected:
     }
     // Draws the stage with the panel and its pop-ups; SARNHOLT_TEST_SHOTS keeps the picture.
     void shoot(const citypanel::Aspect& aspect, const std::string& name) {
-        auto stage = std::make_shared<rt::Stage>(aspect.width, aspect.height, 0x101010);
-        stage->addChild(windows);
-        stage->addChild(alerts);
-        testsupport::OffscreenRender screen(int(aspect.width), int(aspect.height));
-        screen.render(*stage);
-        screen.saveIfAsked(name + "-" + aspect.code);
-        std::set<uint32_t> colours;
-        for (int y = 0; y < int(aspect.height); y += 7)
-            for (int x = 0; x < int(aspect.width); x += 7) colours.insert(screen.pixel(x, y));
-        EXPECT_GT(colours.size(), 20u) << name;
-        windows->removeFromParent();
-        alerts->removeFromParent();
+        EXPECT_GT(testsupport::drawLayers({windows, alerts}, int(aspect.width), int(aspect.height), 0x101010,
+                                          name + "-" + aspect.code),
+                  20u)
+            << name;
     }
     static game::WallsHospitalPage& repairTab(game::WallsSkin& skin) {
         skin.tabs()->setSelectedIndex(game::WallsSkin::REPAIR_TAB);

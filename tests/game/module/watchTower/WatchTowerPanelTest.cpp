@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <set>
 #include <sstream>
 
 #include "../city/panel/CityPanelFixture.h"
@@ -109,16 +108,10 @@ protected:
         return out;
     }
     void shoot(const citypanel::Aspect& aspect, const std::string& name) {
-        auto stage = std::make_shared<rt::Stage>(aspect.width, aspect.height, 0x101010);
-        stage->addChild(windows);
-        testsupport::OffscreenRender screen(int(aspect.width), int(aspect.height));
-        screen.render(*stage);
-        screen.saveIfAsked(name + "-" + aspect.code);
-        std::set<uint32_t> colours;
-        for (int y = 0; y < int(aspect.height); y += 7)
-            for (int x = 0; x < int(aspect.width); x += 7) colours.insert(screen.pixel(x, y));
-        EXPECT_GT(colours.size(), 20u) << name;
-        windows->removeFromParent();
+        EXPECT_GT(testsupport::drawLayers({windows}, int(aspect.width), int(aspect.height), 0x101010,
+                                          name + "-" + aspect.code),
+                  20u)
+            << name;
     }
 };
 

@@ -14,7 +14,6 @@
 #include "game/module/city/panel/TaskReceiveButton.h"
 #include "game/module/city/panel/time/TimeQueueMediator.h"
 
-#include <set>
 
 #include "CityPanelFixture.h"
 #include "engine/display/JList.h"
@@ -47,21 +46,13 @@ class CityPanelPicturesTest : public citypanel::CityPanelFixture {
 protected:
     // Draws the stage with the windows and dialogs over a plain backdrop.
     void shoot(const citypanel::Aspect& aspect, const std::string& name) {
-        auto stage = std::make_shared<rt::Stage>(aspect.width, aspect.height, 0x101010);
-        stage->addChild(windows);
-        stage->addChild(alerts);
-        testsupport::OffscreenRender screen(int(aspect.width), int(aspect.height));
-        screen.render(*stage);
-        screen.saveIfAsked(name + "-" + aspect.code);
         // Something of the panel is drawn across the content column: many colours.
-        std::set<uint32_t> colours;
-        for (int y = 0; y < int(aspect.height); y += 7)
-            for (int x = 0; x < int(aspect.width); x += 7) colours.insert(screen.pixel(x, y));
-        EXPECT_GT(colours.size(), 20u) << name;
+        EXPECT_GT(testsupport::drawLayers({windows, alerts}, int(aspect.width), int(aspect.height), 0x101010,
+                                          name + "-" + aspect.code),
+                  20u)
+            << name;
         EXPECT_EQ(missingPieces(*windows), 0) << name;
         EXPECT_EQ(missingPieces(*alerts), 0) << name;
-        windows->removeFromParent();
-        alerts->removeFromParent();
     }
     void closeAll() {
         engine::JAlert::closeAll();

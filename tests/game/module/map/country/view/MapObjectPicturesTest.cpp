@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
 
 #include "MarchSetUpFixture.h"
 #include "engine/display/RenderParams.h"
@@ -202,10 +201,7 @@ protected:
         testsupport::OffscreenRender screen(int(aspect.width), int(aspect.height));
         screen.render(*stage);
         screen.saveIfAsked(name + "-" + aspect.code);
-        std::set<uint32_t> colours;
-        for (int y = 0; y < int(aspect.height); y += 7)
-            for (int x = 0; x < int(aspect.width); x += 7) colours.insert(screen.pixel(x, y));
-        EXPECT_GT(colours.size(), 10u) << name << " " << aspect.code;
+        EXPECT_GT(screen.sampledColours(), 10u) << name << " " << aspect.code;
         rt::DisplayObjectPtr top;
         if (engine::JAlert::hasOne())
             top = std::dynamic_pointer_cast<rt::DisplayObject>(

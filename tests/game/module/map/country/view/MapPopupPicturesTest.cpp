@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
 
 #include "MarchSetUpFixture.h"
 #include "engine/display/JButton.h"
@@ -76,10 +75,7 @@ protected:
         testsupport::OffscreenRender screen(int(aspect.width), int(aspect.height));
         screen.render(*stage);
         screen.saveIfAsked(name + "-" + aspect.code);
-        std::set<uint32_t> colours;
-        for (int y = 0; y < int(aspect.height); y += 7)
-            for (int x = 0; x < int(aspect.width); x += 7) colours.insert(screen.pixel(x, y));
-        EXPECT_GT(colours.size(), 10u) << name << " " << aspect.code;
+        EXPECT_GT(screen.sampledColours(), 10u) << name << " " << aspect.code;
         // The whole pop-up stays on the stage.
         ASSERT_TRUE(game::Suspend::hasOne());
         auto render =
