@@ -4,7 +4,6 @@
 // a folder to keep the pictures.
 #include <gtest/gtest.h>
 
-
 #include "CheckPointFixture.h"
 #include "engine/display/JSlider.h"
 #include "engine/display/RenderParams.h"

@@ -14,7 +14,6 @@
 #include "game/module/city/panel/TaskReceiveButton.h"
 #include "game/module/city/panel/time/TimeQueueMediator.h"
 
-
 #include "CityPanelFixture.h"
 #include "engine/display/JList.h"
 #include "game/configs/database/vo/BuildDetailLevAddCfgVo.h"

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "UseItemPanelFixture.h"
 #include "runtime/display/Stage.h"
 

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "game/data/datas/map/ServerListData.h"
 #include "game/data/datas/march/MarchOwnerData.h"
 #include "game/data/vo/march/MapMarchDataReceiveVo.h"

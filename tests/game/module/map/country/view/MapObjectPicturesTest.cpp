@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "MarchSetUpFixture.h"
 #include "engine/display/RenderParams.h"
 #include "game/configs/database/vo/MonstorCfgVo.h"

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "MarchSetUpFixture.h"
 #include "engine/display/JButton.h"
 #include "engine/display/JList.h"

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "MarchSetUpFixture.h"
 #include "engine/display/RenderParams.h"
 #include "game/module/map/country/view/buildUI/ChooseMilitaryDetailInfoAlertRender.h"
