@@ -66,35 +66,31 @@ RenderParams popoverData(const std::string& id) {
         {"layout", std::string("midTop")}, {"touchBeginClose", true}, {"alpha", 0.0}, {"id", id}};
 }
 
-template <typename Render>
-Container show(std::any data) {
+// A pop-over from its factory; a refusal to show it is only logged.
+template <typename Factory>
+Container suspend(Factory factory, std::any data) {
     try {
-        return Suspend::showRender([] { return std::make_shared<Render>(); }, std::move(data));
+        return Suspend::showRender(std::move(factory), std::move(data));
     } catch (const std::logic_error& e) {
         rt::traceErrorf("country map: pop-up not shown: {}", e.what());
         return nullptr;
     }
+}
+
+template <typename Render>
+Container show(std::any data) {
+    return suspend([] { return std::make_shared<Render>(); }, std::move(data));
 }
 
 // The pop-over of a built map pop-up, with the usual data.
 template <typename Render>
 Container popup(const std::string& id) {
-    try {
-        return Suspend::showRender([] { return MapBuildDataRender::create<Render>(); }, popoverData(id));
-    } catch (const std::logic_error& e) {
-        rt::traceErrorf("country map: pop-up not shown: {}", e.what());
-        return nullptr;
-    }
+    return suspend([] { return MapBuildDataRender::create<Render>(); }, popoverData(id));
 }
 
 template <typename Render>
 Container resourcePopup(RenderParams data) {
-    try {
-        return Suspend::showRender([] { return MapResourceDataRender::create<Render>(); }, std::move(data));
-    } catch (const std::logic_error& e) {
-        rt::traceErrorf("country map: pop-up not shown: {}", e.what());
-        return nullptr;
-    }
+    return suspend([] { return MapResourceDataRender::create<Render>(); }, std::move(data));
 }
 
 template <typename Render>
@@ -263,11 +259,7 @@ void CountryBuildLogic::routeObject(const MapBuildReceiveVo& build, const rt::Po
                 plainDialog("alert.title.hint", "map.alert4");
                 return;
             }
-            try {
-                opened = engine::JAlert::showRender<MapCheckPointAlertRender>(RenderParams{{"id", id}});
-            } catch (const std::exception& e) {
-                rt::traceErrorf("country map: campaign book not shown: {}", e.what());
-            }
+            opened = dialog<MapCheckPointAlertRender>(RenderParams{{"id", id}});
             break;
         case REBEL:
             opened = show<RebelArmyRender>(

@@ -12,6 +12,7 @@
 #include "game/customUI/others/TitleRed.h"
 #include "game/customUI/progress/ProgressTime.h"
 #include "game/data/MyStaticData.h"
+#include "game/data/UserAttrInfoType.h"
 #include "game/data/datas/TechInfoData.h"
 #include "game/data/type/MapMarchType.h"
 #include "game/data/type/TypeTexts.h"
@@ -404,7 +405,7 @@ TEST_F(RebelPopupsTest, TheLevelGateLetsOneLevelAboveTheHighestBeaten) {
 
 TEST_F(RebelPopupsTest, TheEnergyCheckOpensTheDialogOrTheSendTroopsPanel) {
     // The sample's rebel row 3 costs 10 energy.
-    game::CityData::player->userAtts.set(game::RebelArmyRender::ENERGY, 9);
+    game::CityData::player->userAtts.set(game::UserAttrInfoType::USER_ATTR_TYPE_CUR_ENERGY, 9);
     auto popup = tapRebel(3);
     ASSERT_TRUE(popup);
     EXPECT_EQ(game::RebelArmyData::getInstance().needEnergy, 10u);
@@ -420,7 +421,7 @@ TEST_F(RebelPopupsTest, TheEnergyCheckOpensTheDialogOrTheSendTroopsPanel) {
     EXPECT_FALSE(game::Suspend::hasOne()) << "energy items open and every pop-over closes";
     EXPECT_FALSE(game::CountryData::getInstance().mMarch);
 
-    game::CityData::player->userAtts.set(game::RebelArmyRender::ENERGY, 10);
+    game::CityData::player->userAtts.set(game::UserAttrInfoType::USER_ATTR_TYPE_CUR_ENERGY, 10);
     popup = tapRebel(3);
     rebels({{1, 2}});
     tap(popup->attackBtn());

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "engine/core/Pools.h"
@@ -18,6 +17,7 @@
 #include "engine/utils/TimerUtils.h"
 #include "game/common/HeartBeat.h"
 #include "game/common/InformationLogic.h"
+#include "game/configs/database/ConfigTextList.h"
 #include "game/configs/database/vo/MonstorCfgVo.h"
 #include "game/configs/database/vo/SystemCommCfgVo.h"
 #include "game/configs/database/vo/TechTreeCommCfgVo.h"
@@ -87,17 +87,10 @@ std::optional<uint32_t> requiredTech(uint32_t level) {
     auto data = MyStaticData::current();
     auto row = data ? data->systemComm.get(1) : nullptr;
     if (!row || level == 0) return std::nullopt;
-    size_t from = 0;
-    for (uint32_t i = 1; i < level; ++i) {
-        from = row->param.find('_', from);
-        if (from == std::string::npos) return std::nullopt;
-        ++from;
-    }
-    const size_t to = std::min(row->param.find('_', from), row->param.size());
-    uint32_t id = 0;
-    auto [end, error] = std::from_chars(row->param.data() + from, row->param.data() + to, id);
-    if (error != std::errc() || end != row->param.data() + to) return std::nullopt;
-    return id;
+    // An entry that is no number reads 0: no research either.
+    const std::vector<uint32_t> ids = ConfigTextList::numbers(row->param);
+    if (level > ids.size() || ids[level - 1] == 0) return std::nullopt;
+    return ids[level - 1];
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "game/module/map/country/view/buildUI/MapHolyLandRender.h"
+#include "game/module/map/country/view/buildUI/MapBuildActions.h"
 
 #include <functional>
 
@@ -18,18 +19,14 @@
 #include "game/customUI/others/Jline.h"
 #include "game/customUI/others/TitleRed.h"
 #include "game/data/CityData.h"
-#include "game/data/CountryData.h"
 #include "game/data/type/BuildType.h"
 #include "game/data/type/EventType.h"
-#include "game/data/type/MapMarchType.h"
 #include "game/data/type/TypeTexts.h"
-#include "game/data/vo/march/MarchWithVo.h"
 #include "game/module/city/logic/CityLogic.h"
 #include "game/module/map/country/data/MapInfoData.h"
 #include "game/module/map/country/events/CountryBuildEvent.h"
 #include "game/module/map/country/net/MapBuild.h"
 #include "game/module/map/country/net/MapHolyData.h"
-#include "game/module/map/country/view/buildUI/ChooseArmyOutMediator.h"
 #include "game/module/map/country/view/buildUI/HolyLandMediator.h"
 #include "game/module/map/country/view/buildUI/MapAlertFrame.h"
 #include "game/module/map/country/view/buildUI/MapBuildDataRender.h"
@@ -38,7 +35,6 @@
 #include "game/module/map/country/view/buildUI/MapRallyAlertRender.h"
 #include "game/module/map/country/view/buildUI/MapReinforceAlertRender.h"
 #include "game/module/map/country/view/buildUI/MapResourceInfoAlertRender.h"
-#include "game/module/map/country/view/buildUI/MapScoutAlertRender.h"
 #include "game/module/mapPanels/view/OperationButton.h"
 #include "game/net/core/UInt64.h"
 #include "game/utils/TimeUtils.h"
@@ -252,7 +248,7 @@ void MapHolyLandRender::evaluate() {
 }
 
 void MapHolyLandRender::onScout() {
-    if (_mapVo) openDialog<MapScoutAlertRender>(_mapVo->i64MapDataID.toString());
+    MapBuildActions::scout(_mapVo);
     close();
 }
 
@@ -261,14 +257,7 @@ void MapHolyLandRender::onAttack() {
         plainDialog("map.word114", "map.word113");
         return;
     }
-    if (_mapVo) {
-        auto march = std::make_shared<MarchWithVo>();
-        march->marchType = MapMarchType::MARCH_TYPE_OCCUPY;
-        march->pos = {double(_mapVo->sPosX), double(_mapVo->sPosY)};
-        CountryData::getInstance().mMarch = march;
-        if (auto bus = engine::Pools::eventDispatcher)
-            bus->dispatchEventWith(ViewManager::ADD_PANEL, false, PanelClass::of<ChooseArmyOutMediator>());
-    }
+    MapBuildActions::occupy(_mapVo);
     close();
 }
 

@@ -1,7 +1,8 @@
 #include "game/module/map/country/view/buildUI/RebelArmyRender.h"
+#include "game/module/checkPoint/logic/CheckPointDialogs.h"
+#include "game/module/checkPoint/logic/CountryCheckPointLogic.h"
 
 #include "engine/core/Pools.h"
-#include "engine/display/JAlert.h"
 #include "engine/display/JFlashText.h"
 #include "engine/display/JIcon.h"
 #include "engine/display/JTextField.h"
@@ -10,7 +11,6 @@
 #include "engine/display/RenderParams.h"
 #include "engine/display/SkinAssets.h"
 #include "game/configs/database/vo/MonstorCfgVo.h"
-#include "game/core/UiLogic.h"
 #include "game/core/ViewManager.h"
 #include "game/customUI/button/RedButton.h"
 #include "game/customUI/others/TitleRed.h"
@@ -21,7 +21,6 @@
 #include "game/data/type/TypeTexts.h"
 #include "game/data/vo/march/MarchWithVo.h"
 #include "game/interfaceCore/InterFaceManager.h"
-#include "game/module/item/view/UseItemMediator.h"
 #include "game/module/map/country/data/MapInfoData.h"
 #include "game/module/map/country/data/RebelArmyData.h"
 #include "game/module/map/country/events/CountryBuildEvent.h"
@@ -156,21 +155,8 @@ void RebelArmyRender::updateRebelArmy() {
 
 void RebelArmyRender::onAttack() {
     if (_point) {
-        const uint32_t need = RebelArmyData::getInstance().needEnergy;
-        const uint32_t energy = CityData::player ? CityData::player->userAtts[ENERGY] : 0;
-        if (need > energy) {
-            using engine::JAlert;
-            if (JAlert::OK != 0 && JAlert::CANNEL != 0)
-                JAlert::show(word("chooseMilitary.tips3"), word("chooseMilitary.tipsDes3"),
-                             JAlert::OK | JAlert::CANNEL, {}, [](const engine::JAlertCloseEvent& e) {
-                                 if (e.btnType() != JAlert::OK) return;
-                                 auto panel = engine::Mediator::create<UseItemMediator>(ENERGY_ITEM_SORT);
-                                 if (auto bus = engine::Pools::eventDispatcher)
-                                     bus->dispatchEventWith(
-                                         ViewManager::ADD_PANEL, false,
-                                         std::static_pointer_cast<engine::Mediator>(panel));
-                                 UiLogic::closeAlertUI();
-                             });
+        if (RebelArmyData::getInstance().needEnergy > CountryCheckPointLogic::currentEnergy()) {
+            CheckPointDialogs::energyWarn("chooseMilitary.tipsDes3");
             return;
         }
         auto march = std::make_shared<MarchWithVo>();

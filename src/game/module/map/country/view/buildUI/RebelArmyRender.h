@@ -32,8 +32,6 @@ class RebelArmyRender : public SuspendRender, public IRebelArmy, public INoob {
 public:
     static constexpr const char* ID = "RebelArmyRender";
     static constexpr double WIDTH = 540, HEIGHT = 520;
-    static constexpr uint32_t ENERGY = 63;
-    static constexpr uint32_t ENERGY_ITEM_SORT = 522;
     static constexpr int32_t REBEL_MODE = -2;
     static constexpr uint32_t NOOB_STEP = 505, NOOB_PRESSED = 506, NOOB_PASSED = 510;
 
