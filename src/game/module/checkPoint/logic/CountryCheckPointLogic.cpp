@@ -45,9 +45,12 @@ CountryCheckPointLogic::Row CountryCheckPointLogic::getCheckPointInfoCfgVo(uint3
 
 CountryCheckPointLogic::Row CountryCheckPointLogic::getCheckPointLargeInfo(uint32_t checkPointId) const {
     Row stage = getCheckPointInfoCfgVo(checkPointId);
+    return stage ? getChapterRow(stage->type, stage->infotype) : nullptr;
+}
+
+CountryCheckPointLogic::Row CountryCheckPointLogic::getChapterRow(uint32_t type, uint32_t chapter) const {
     auto data = tables();
-    if (!stage || !data) return nullptr;
-    return data->checkPointInfo.get(int64_t(stage->type) * 100 + stage->infotype);
+    return data ? data->checkPointInfo.get(int64_t(type) * 100 + chapter) : nullptr;
 }
 
 std::vector<CountryCheckPointLogic::Row> CountryCheckPointLogic::getCheckPointInfoCfgVoList(
@@ -86,8 +89,7 @@ bool CountryCheckPointLogic::getMaxCheckPointBo(uint32_t checkPointId) const {
 }
 
 bool CountryCheckPointLogic::judgeNextLargeCheckPointBo(uint32_t type, uint32_t infoType) const {
-    auto data = tables();
-    return data && data->checkPointInfo.has(int64_t(type) * 100 + infoType);
+    return getChapterRow(type, infoType) != nullptr;
 }
 
 uint32_t CountryCheckPointLogic::getMaxCheckPointLev() const {

@@ -28,6 +28,8 @@ public:
 
     Row getCheckPointInfoCfgVo(uint32_t checkPointId) const;
     Row getCheckPointLargeInfo(uint32_t checkPointId) const;
+    // The chapter's own row, or null.
+    Row getChapterRow(uint32_t type, uint32_t chapter) const;
     std::vector<Row> getCheckPointInfoCfgVoList(uint32_t type) const;
     // The chapter's stage rows, by `id` ascending.
     std::vector<Row> getModeCheckPointInfoCfgVo(uint32_t type, uint32_t infoType) const;

@@ -239,11 +239,13 @@ void CheckpointAlertRender::onAttack() {
 
 void CheckpointAlertRender::onSweep() {
     if (!_detail || (_isBoss && !_info)) return;
-    if (2 * uint64_t(_detail->costEnergy) > CountryCheckPointLogic::currentEnergy()) {
+    // A sweep runs at least its least number of fights.
+    constexpr uint32_t least = MapCheckPointSweepAlertRender::LEAST_RUNS;
+    if (least * uint64_t(_detail->costEnergy) > CountryCheckPointLogic::currentEnergy()) {
         CheckPointDialogs::energyWarn("sweep.enegyWarn");
         return;
     }
-    if (_isBoss && (_info->maxAttact < _fightCount + 2)) {
+    if (_isBoss && (_info->maxAttact < _fightCount + least)) {
         HintView::hint(languageText("sweep.hintCheckPoint"));
         return;
     }

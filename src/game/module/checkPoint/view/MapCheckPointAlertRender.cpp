@@ -5,7 +5,6 @@
 #include "engine/display/SkinAssets.h"
 #include "game/configs/database/vo/CheckPointInfoCfgVo.h"
 #include "game/customUI/button/CloseButton.h"
-#include "game/data/MyStaticData.h"
 #include "game/data/datas/checkPoint/CheckPointData.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/interfaceCore/InterFaceManager.h"
@@ -82,8 +81,7 @@ void MapCheckPointAlertRender::updateCheckPointData() {
 }
 
 void MapCheckPointAlertRender::onChange(int page) {
-    auto data = MyStaticData::current();
-    auto row = data ? data->checkPointInfo.get(int64_t(_type) * 100 + page + 1) : nullptr;
+    auto row = CountryCheckPointLogic::getInstance().getChapterRow(_type, uint32_t(page + 1));
     if (row && !row->name.empty() && row->name != "0") _title->setText(TypeTexts::dbName(row->name));
 }
 

@@ -9,7 +9,6 @@
 #include "engine/display/SkinAssets.h"
 #include "game/configs/database/vo/CheckPointDetailInfoCfgVo.h"
 #include "game/configs/database/vo/CheckPointInfoCfgVo.h"
-#include "game/data/MyStaticData.h"
 #include "game/data/datas/checkPoint/CheckPointData.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/interfaceCore/InterFaceManager.h"
@@ -147,8 +146,7 @@ void MapCheckPointPage::fill(uint32_t chapter) {
     _chapter = 0;
     _rankList.clear();
     auto object = MapInfoData::getInstance().getVoById64(_mapId);
-    auto data = MyStaticData::current();
-    if (!object || !data || !data->checkPointInfo.has(int64_t(object->sType) * 100 + chapter)) return;
+    if (!object || !CountryCheckPointLogic::getInstance().getChapterRow(object->sType, chapter)) return;
     _chapter = chapter;
     _type = object->sType;
     _rankList = CountryCheckPointLogic::getInstance().getModeCheckPointInfoCfgVo(_type, chapter);

@@ -35,10 +35,11 @@ void MapCheckPointPassAwardAlertRender::showRender(const std::any& data) {
     params.set("title", languageText("sweep.passAward"));
     AlertDefaultRender::showRender(params);
 
+    const CountryCheckPointLogic& logic = CountryCheckPointLogic::getInstance();
     auto tables = MyStaticData::current();
-    auto row = tables ? tables->checkPointInfo.get(int64_t(type) * 100 + chapter) : nullptr;
+    auto row = tables ? logic.getChapterRow(type, chapter) : nullptr;
     if (!row) return;
-    _bossId = CountryCheckPointLogic::getInstance().getMaxCheckPointId(type, chapter);
+    _bossId = logic.getMaxCheckPointId(type, chapter);
 
     const double buttonY = _renderHeight - BOTTOM - BUTTON_HEIGHT;
     const double lineY = buttonY - BOTTOM;
