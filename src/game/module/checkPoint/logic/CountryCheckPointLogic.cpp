@@ -1,4 +1,5 @@
 #include "game/module/checkPoint/logic/CountryCheckPointLogic.h"
+#include "game/net/manager/ReplyView.h"
 
 #include <algorithm>
 #include <optional>
@@ -157,12 +158,11 @@ int CountryCheckPointLogic::turnPageIndex() const {
 
 void CountryCheckPointLogic::showPassAlert(uint32_t checkPointId) const {
     if (!getMaxCheckPointBo(checkPointId) || !CountryData::getInstance().countrying) return;
-    try {
+    // Reached from the campaign's reply: the dialog may be refused before the layers exist.
+    ReplyView::show("campaign: pass dialog", [checkPointId] {
         engine::JAlert::showRender<MapCheckPointPassAlertRender>(
             engine::RenderParams{{"checkPointId", checkPointId}});
-    } catch (const std::exception& e) {
-        rt::traceErrorf("campaign: pass dialog not shown: {}", e.what());
-    }
+    });
 }
 
 uint32_t CountryCheckPointLogic::sweepMost(uint32_t energy, uint32_t costEnergy, bool boss,
