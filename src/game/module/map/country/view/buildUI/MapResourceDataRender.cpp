@@ -1,4 +1,5 @@
 #include "game/module/map/country/view/buildUI/MapResourceDataRender.h"
+#include "game/module/map/country/view/buildUI/MonsterDrops.h"
 
 #include <algorithm>
 #include <charconv>
@@ -178,11 +179,7 @@ void MapResourceDataRender::initRender() {
 
 std::string MapResourceDataRender::dropAddress(const std::string& entry) {
     std::optional<uint32_t> type = unsignedEntry(entry);
-    if (!type) return "";
-    auto data = MyStaticData::current();
-    if (auto row = data ? data->item.get(*type) : nullptr)
-        return row->catalog + "/" + std::to_string(row->icon) + ".img";
-    return "item/" + std::to_string(*type) + ".img";
+    return type ? MonsterDrops::address(*type) : "";
 }
 
 void MapResourceDataRender::showRender(const std::any& data) {
