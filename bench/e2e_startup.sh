@@ -13,15 +13,9 @@
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-dir="${1:-$root/build/run}"
-bin="$dir/apps/desktop/sarnholt"
-peer="$dir/tests/peer/sarnholt-peer"
-app="$dir/sample-app"
+source "$root/bench/lib/e2e_client.sh"
+client_folder "${1:-}"
 runs="${RUNS:-5}"
-for f in "$bin" "$peer"; do
-  [ -x "$f" ] || { echo "missing $f (scripts/dev run builds it)" >&2; exit 2; }
-done
-[ -d "$app" ] || { echo "no sample app folder at $app" >&2; exit 2; }
 
 work="$(mktemp -d)"
 cleanup() { rm -rf "$work"; }
@@ -30,23 +24,6 @@ export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy
 
 now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 
-# A fresh peer for every run: it checks one frame counter over a client's life.
-start_peer() {
-  rm -f "$work/peer.out"
-  "$peer" --quiet --direct-road >"$work/peer.out" &
-  peer_pid=$!
-  url=""
-  for _ in $(seq 100); do
-    # The file appears when the peer's process opens it, its first line once it listens.
-    if [ -f "$work/peer.out" ] && [ "$(wc -l <"$work/peer.out")" -ge 1 ]; then
-      url="$(awk 'NR == 1 && $1 == "gateway" { print $2 }' "$work/peer.out")"
-      [ -n "$url" ] && return 0
-    fi
-    sleep 0.1
-  done
-  echo "the peer did not start" >&2
-  exit 1
-}
 
 # One run: "<ms to login screen> <ms to cityInitComplete> <ms to the city drawn> <peak KiB>".
 once() {
@@ -54,7 +31,8 @@ once() {
   rm -f "$out" "$control"
   mkfifo "$out" "$control"
   rm -rf "$work/data"
-  start_peer
+  # A fresh peer for every run: it checks one frame counter over a client's life.
+  start_peer "$work"
   start=$(now_ms)
   XDG_DATA_HOME="$work/data" "$bin" --headless --control --app-dir "$app" \
     --set "gatewayUrl=$url" "$@" <"$control" >"$out" 2>&1 &

@@ -22,6 +22,7 @@
 #include "runtime/app/App.h"
 #include "runtime/app/Log.h"
 #include "runtime/display/Stage.h"
+#include "runtime/ext/DesktopExtensions.h"
 #include "runtime/io/AppFolders.h"
 
 namespace {
@@ -40,6 +41,8 @@ public:
         rt::AppFolders::getInstance().setAppFolder(app);
         rt::AppFolders::getInstance().setDocumentsFolder(_documents);
         game::GameData::loadSettings(app / game::GameData::SETTINGS_FILE);
+        // The login screen waits for the publisher SDK's "init", which the desktop's stand-ins answer.
+        rt::DesktopExtensions::install({.publisherLoginData = game::GameData::settings().loginData});
         _app = std::make_unique<rt::App>(rt::AppOptions{.width = 1136, .height = 640, .headless = true});
         _main = std::make_shared<game::SarnholtGame>(*_app);
         _app->stage().addChild(_main);

@@ -15,7 +15,7 @@ trap 'rm -rf "$work"' EXIT
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy XDG_DATA_HOME="$work/data"
 
 # "<phase>\t<instructions>" for each phase of one benchmark run.
-phases() {
+program_phases() {
   local program="$1" filter="$2"
   rm -f "$work"/callgrind.out*
   [ -x "$dir/$program" ] || { echo "no $dir/$program (scripts/dev build release)" >&2; exit 2; }
@@ -25,19 +25,81 @@ phases() {
        /^summary: / && name != "" { print name "\t" $2; name = "" }' "$work"/callgrind.out.*
 }
 
-# One line: the phase, its anchor, both counts and the ratio.
+# The phases of one benchmark program, or the start-up's whole processes (below).
+phases() {
+  if [ "$1" = startup ]; then startup; else program_phases "$@"; fi
+}
+
+# "<instructions>" of a whole process from its start to the first return
+# from a function (callgrind's --dump-after), library loading included.
+upto() {
+  local function="$1"
+  shift
+  rm -f "$work"/callgrind.out*
+  valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.out.%p" --dump-after="$function" \
+    "$@" >/dev/null 2>&1 || true
+  awk '/^summary: / { print $2; exit }' "$work"/callgrind.out.*.1 2>/dev/null
+}
+
+# One line: the phase, its anchor, both counts, the ratio and, where the
+# ratio has a goal, the goal and whether it is met.
 report() {
-  local label="$1" program="$2" filter="$3" phase="$4" anchor="$5"
-  phases "$program" "$filter" | awk -F'\t' -v label="$label" -v phase="$phase" -v anchor="$anchor" '
+  local label="$1" program="$2" filter="$3" phase="$4" anchor="$5" goal="${6:-}"
+  phases "$program" "$filter" | awk -F'\t' -v label="$label" -v phase="$phase" -v anchor="$anchor" -v goal="$goal" '
     $1 == phase { p = $2 } $1 == anchor { a = $2 }
     END {
       if (!p || !a) { printf "%-26s phases missing\n", label; exit 1 }
-      printf "%-26s %-15s %14d  %-15s %14d  ratio %.3f\n", label, phase, p, anchor, a, p / a
+      line(label, phase, p, anchor, a, goal)
+    }
+    function line(label, phase, p, anchor, a, goal,   ratio, met) {
+      ratio = p / a
+      met = goal == "" ? "" : (ratio <= goal + 0 ? "met" : "NOT MET")
+      printf "%-26s %-15s %14d  %-15s %14d  ratio %7.3f  goal %6s  %s\n", label, phase, p, anchor, a, ratio,
+        goal == "" ? "-" : "<=" goal, met
     }'
 }
 
-report "database read" bench_config_database 'BM_AnalyseDatabase' "database read" "lzma decode"
+# The database read's peak of resident memory beside what the finished store
+# keeps, from a run outside valgrind (which counts memory of its own).
+memory() {
+  local goal="$1"
+  "$dir/bench_config_database" --benchmark_filter=BM_AnalyseDatabase 2>/dev/null | awk -v goal="$goal" '
+    /BM_AnalyseDatabase/ {
+      for (i = 1; i <= NF; ++i) {
+        if ($i ~ /^peak_MiB=/) { sub(/^peak_MiB=/, "", $i); peak = $i }
+        if ($i ~ /^store_MiB=/) { sub(/^store_MiB=/, "", $i); store = $i }
+      }
+    }
+    END {
+      if (!peak || !store) { print "database read memory       figures missing"; exit 1 }
+      ratio = peak / store
+      printf "%-26s %-15s %11.1f MiB  %-15s %11.1f MiB  ratio %7.3f  goal %6s  %s\n", "database read memory",
+        "peak", peak, "finished store", store, ratio, "<=" goal, ratio <= goal + 0 ? "met" : "NOT MET"
+    }'
+}
+
+report "database read" bench_config_database 'BM_AnalyseDatabase' "database read" "lzma decode" 1.25
+memory 1.3
 report "display tree, 2000 images" bench_display_frame 'imagesFrame/2000/' "display tree" "raw SDL"
 report "display tree, 10000 images" bench_display_frame 'imagesFrame/10000/' "display tree" "raw SDL"
 report "login screen idle frame" bench_idle_frame 'BM_LoginIdleFrame' "idle frame" "full frame"
 report "frame splitting" bench_frame_split 'BM_SplitFrames' "frame splitter" "plain splitter"
+# Whole processes: the client started headless without the splash, to its
+# login screen shown, on a fresh documents folder (the first start) and again
+# on the folder it left (a later start, which finds the decoded UI atlas),
+# beside the bare SDL program (bench/startup.cpp). The goal is the issue's
+# 100 ms beside the bare program's 31 ms; bench/startup.sh times the three.
+startup() {
+  if [ ! -f "$work/startup" ]; then
+    local client="$dir/../apps/desktop/sarnholt" app="$dir/../sample-app" first later bare
+    [ -x "$client" ] || { echo "no $client (scripts/dev build release)" >&2; exit 2; }
+    rm -rf "$XDG_DATA_HOME"
+    first="$(upto 'game::LoginMain::initialize()' "$client" --headless --app-dir "$app" --frames 120 --set splash=false)"
+    later="$(upto 'game::LoginMain::initialize()' "$client" --headless --app-dir "$app" --frames 120 --set splash=false)"
+    bare="$(upto '*bareSdl*' "$dir/bench_startup" --benchmark_filter=BM_BareSdl)"
+    printf 'first start\t%s\nlater start\t%s\nbare SDL\t%s\n' "$first" "$later" "$bare" >"$work/startup"
+  fi
+  cat "$work/startup"
+}
+report "start to login, first" startup '' "first start" "bare SDL" 3.2
+report "start to login, later" startup '' "later start" "bare SDL" 3.2

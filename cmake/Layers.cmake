@@ -57,5 +57,6 @@ function(sarnholt_test_exe name)
     add_dependencies(${name} sample_app)
   endif()
   # The environment the tests need is set by their shared main (tests/support/TestMain.cpp).
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
+  # Labelled by their program, so that a preset can run one program's tests (the end-to-end roads).
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS ${name})
 endfunction()

@@ -8,6 +8,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -56,6 +59,31 @@ inline void emptyFolder(const std::filesystem::path& folder) {
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
         std::filesystem::remove_all(entry.path(), ec);
+}
+
+// The files of the sample app folder (built beside the targets) below `folder`
+// whose names end in one of `endings`, as seeds: the files the readers meet.
+inline Seeds sampleAppSeeds(std::string_view folder, std::initializer_list<std::string_view> endings) {
+    namespace fs = std::filesystem;
+    Seeds seeds;
+#ifdef SARNHOLT_SAMPLE_APP_DIR
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(fs::path(SARNHOLT_SAMPLE_APP_DIR) / folder, ec), end;
+         !ec && it != end; it.increment(ec)) {
+        if (!it->is_regular_file(ec)) continue;
+        const std::string name = it->path().filename().string();
+        bool wanted = false;
+        for (std::string_view ending : endings)
+            wanted = wanted || (name.size() >= ending.size() && name.ends_with(ending));
+        if (!wanted) continue;
+        std::ifstream in(it->path(), std::ios::binary);
+        seeds.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+#else
+    (void)folder;
+    (void)endings;
+#endif
+    return seeds;
 }
 
 }  // namespace fuzzsupport

@@ -8,9 +8,8 @@
 
 #include "CommandLine.h"
 #include "ControlInput.h"
-#include "engine/configs/StageConstants.h"
-#include "engine/core/Pools.h"
 #include "game/GameData.h"
+#include "game/GameShutdown.h"
 #include "game/SarnholtGame.h"
 #include "runtime/app/App.h"
 #include "runtime/app/Log.h"
@@ -33,26 +32,30 @@ bool saveShot(rt::App& app, const std::string& file) {
 
 // Headless frames of 1/60 s, with the pictures asked for on the way. Without
 // --frames the run ends after the last picture, unless the control input
-// drives it (it ends with "quit" or the end of its input).
+// drives it (it ends with "quit" or the end of its input). A driven run waits
+// between frames as the paced loop does, so that its game time keeps to the
+// wall time the driver and the servers count in; only an undriven run steps
+// as fast as it can.
 int runHeadless(rt::App& app, const CommandLine& line, bool& shotsSaved) {
-    if (line.shots.empty()) return app.run(line.frames);
+    if (line.shots.empty() && !line.control) return app.run(line.frames);
     int64_t last = line.frames;
     if (last == 0 && !line.control)
         for (const CommandLine::Shot& shot : line.shots) last = std::max(last, shot.frame);
     while ((last == 0 || app.frameCount() < last) && !app.exitRequested()) {
-        app.advanceFrame(1.0 / rt::App::FRAME_RATE);
+        if (line.control)
+            app.advancePacedFrame();
+        else
+            app.advanceFrame(1.0 / rt::App::FRAME_RATE);
         for (const CommandLine::Shot& shot : line.shots)
             if (shot.frame == app.frameCount() && !saveShot(app, shot.file)) shotsSaved = false;
     }
-    return 0;
+    return app.exitCode();
 }
 
-// The registry's services hold asset stores, which unregister from the
-// runtime as they go: they are released here, before the process's statics.
+// The game's display tree and every holder of views, textures and sockets go
+// here, in order, while the app runs: none is left for the process's statics.
 void releaseServices(rt::App& app) {
-    app.stage().removeChildren();
-    engine::StageConstants::resetForTests();
-    engine::Pools::resetForTests();
+    game::GameShutdown::run(app.stage());
 }
 
 }  // namespace

@@ -39,6 +39,7 @@
 #include "runtime/anim/Juggler.h"
 #include "runtime/app/Log.h"
 #include "runtime/assetpack/AssetPackRegistry.h"
+#include "runtime/assetpack/PictureCache.h"
 #include "runtime/assets/AssetStore.h"
 #include "runtime/codec/ByteArray.h"
 #include "runtime/codec/Value.h"
@@ -155,6 +156,9 @@ void Game::loadUi() {
         _failed = true;
         return;
     }
+    // Decoding the UI atlas is most of the start-up's work: a later start reads its pixels instead.
+    Pools::swfAssetsManager->setPictureCache(std::make_shared<rt::PictureCache>(
+        rt::AppFolders::getInstance().documentsFolder() / PICTURE_CACHE_FOLDER));
     std::weak_ptr<bool> alive = _alive;
     Pools::swfAssetsManager->loadPack(
         UI_PACK, folder,

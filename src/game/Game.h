@@ -33,6 +33,8 @@ public:
     static constexpr const char* UI_PACK = "UiAssets";
     static constexpr const char* UI_PACK_FOLDER = "assets/ui/";
     static constexpr double UI_PACK_FPS = 60;
+    // Under the documents folder: decoded pictures kept between starts.
+    static constexpr const char* PICTURE_CACHE_FOLDER = "pictureCache";
     static constexpr const char* DATABASE = "data/database.cfg";
     static constexpr const char* DATABASE_NAME = "cfg";
     static constexpr const char* FIRST_BG = "/assets/FirstBg.jpg";

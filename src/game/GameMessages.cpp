@@ -32,6 +32,7 @@
 #include "game/module/titleOperation/net/TitleOperationMessages.h"
 #include "game/module/treasury/net/TreasuryMessages.h"
 #include "game/module/vip/net/VipMessages.h"
+#include "game/module/warRoom/net/WarRoomMessages.h"
 #include "game/module/watchTower/net/WatchTowerMessages.h"
 #include "game/net/NetMessages.h"
 
@@ -66,7 +67,6 @@ void registerGameMessages(MessageRegistry& registry) {
     registry.feature("markInfo", registerMarkInfoMessages);
     registry.feature("marketplace", registerMarketplaceMessages);
     registry.feature("more", registerMoreMessages);
-    // Before the tutorial, which adds its award step to the task reply.
     registry.feature("task", registerTaskMessages);
     // After the tutorial: the hot offer reads the progress its record brings.
     registry.feature("noob", registerNoobMessages);
@@ -75,6 +75,7 @@ void registerGameMessages(MessageRegistry& registry) {
     registry.feature("titleOperation", registerTitleOperationMessages);
     registry.feature("treasury", registerTreasuryMessages);
     registry.feature("vip", registerVipMessages);
+    registry.feature("warRoom", registerWarRoomMessages);
     registry.feature("watchTower", registerWatchTowerMessages);
 }
 

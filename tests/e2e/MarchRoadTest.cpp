@@ -19,6 +19,7 @@
 
 #include "E2EFixture.h"
 #include "MapRequests.h"
+#include "SampleMap.h"
 #include "Screen.h"
 #include "peer/PeerEconomy.h"
 #include "peer/PeerGenerals.h"
@@ -41,11 +42,7 @@ constexpr uint32_t GATHER = 3;
 
 class MarchRoadTest : public E2ETest {
 protected:
-    testpeer::PeerOptions peerOptions() const override {
-        testpeer::PeerOptions options = testpeer::PeerOptions::standard();
-        PeerMap::placeSampleCity(options.account.cities.front());
-        return options;
-    }
+    testpeer::PeerOptions peerOptions() const override { return sampleMapOptions(); }
 
     void SetUp() override {
         E2ETest::SetUp();
@@ -56,8 +53,7 @@ protected:
         generals = std::make_unique<testpeer::PeerGenerals>(*peer, *playerState, *items);
         generals->giveSampleAccount();
         const testpeer::PeerCity& home = peer->options().account.cities.front();
-        map = std::make_unique<PeerMap>(*peer, PeerMap::cityObject(home));
-        map->giveSampleAccount(home);
+        map = serveSampleMap(*peer);
         // One cell away, 20 s a cell; the farm keeps the march until it is called back.
         map->secondsPerCell = 20;
         map->gatherSeconds = 3600;

@@ -119,9 +119,8 @@ TEST_F(NewcomerStepsTest, TheFirstStepsThroughTheBuildButtonAreSavedAndResumedAf
     ASSERT_TRUE(awaitLine("the tutorial highlights step 6", stepSix + 1)) << "the tutorial did not resume";
     for (int i = 0; i < 10; ++i) ASSERT_TRUE(settle());
     shot("noob-step6-resumed");
-    // The peer's faults are not checked here: a frame that goes out on the
-    // dropped connection before the client notices the drop can take a
-    // counter value the next connection then skips.
+    // The frames the client wrote before it saw the close arrived too: the count runs on without a gap.
+    EXPECT_TRUE(peer->faults().empty()) << peer->faults().front();
     if (auto error = client->find("[ERROR] frame")) ADD_FAILURE() << client->lines()[*error];
     ASSERT_NO_FATAL_FAILURE(quitCleanly());
 }

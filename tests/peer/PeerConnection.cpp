@@ -1,6 +1,7 @@
 #include "peer/PeerConnection.h"
 
 #include <asio/buffer.hpp>
+#include <asio/error.hpp>
 #include <asio/write.hpp>
 
 namespace testpeer {
@@ -10,12 +11,13 @@ const char* roleName(Role role) {
 }
 
 PeerConnection::PeerConnection(asio::ip::tcp::socket socket, Role role, uint32_t serial, FrameSink onFrame,
-                               FaultSink onFault)
+                               FaultSink onFault, DropSink onDrop)
     : _socket(std::move(socket)),
       _role(role),
       _serial(serial),
       _onFrame(std::move(onFrame)),
-      _onFault(std::move(onFault)) {}
+      _onFault(std::move(onFault)),
+      _onDrop(std::move(onDrop)) {}
 
 void PeerConnection::start() {
     readSome();
@@ -27,7 +29,11 @@ void PeerConnection::readSome() {
             if (self->_closed) return;
             if (error) {
                 self->_clientClosed = true;
-                self->abort();
+                // The client closed in order (all it wrote has been read), or the connection broke.
+                if (error == asio::error::eof)
+                    self->finish();
+                else
+                    self->abort();
                 return;
             }
             self->_pending.insert(self->_pending.end(), self->_readBuffer.begin(),
@@ -66,7 +72,12 @@ void PeerConnection::send(std::vector<uint8_t> bytes) {
 void PeerConnection::writeNext() {
     if (_writing || _closed) return;
     if (_writes.empty()) {
-        if (_closing) abort();
+        if (_closing && !_sendingShut) {
+            // The client reads the end of the stream; the peer reads on until the client closes.
+            _sendingShut = true;
+            asio::error_code ignored;
+            _socket.shutdown(asio::ip::tcp::socket::shutdown_send, ignored);
+        }
         return;
     }
     _writing = true;
@@ -85,18 +96,24 @@ void PeerConnection::writeNext() {
 }
 
 void PeerConnection::close() {
-    if (_closed) return;
+    if (_closed || _closing) return;
     _closing = true;
     writeNext();
 }
 
-void PeerConnection::abort() {
+void PeerConnection::finish() {
     if (_closed) return;
     _closed = true;
     _writes.clear();
     asio::error_code ignored;
     _socket.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
     _socket.close(ignored);
+}
+
+void PeerConnection::abort() {
+    if (_closed) return;
+    finish();
+    if (_onDrop) _onDrop(*this);
 }
 
 }  // namespace testpeer

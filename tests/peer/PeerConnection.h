@@ -28,9 +28,11 @@ public:
 
     using FrameSink = std::function<void(PeerConnection&, std::vector<uint8_t> frame)>;
     using FaultSink = std::function<void(PeerConnection&, const std::string& fault)>;
+    // An abortive end, after which what the client had written may be lost.
+    using DropSink = std::function<void(PeerConnection&)>;
 
     PeerConnection(asio::ip::tcp::socket socket, Role role, uint32_t serial, FrameSink onFrame,
-                   FaultSink onFault);
+                   FaultSink onFault, DropSink onDrop = nullptr);
 
     void start();
 
@@ -40,12 +42,17 @@ public:
 
     // Queues bytes as they are (a whole frame, part of one, or garbage).
     void send(std::vector<uint8_t> bytes);
-    // Closes once the queued bytes are written.
+    // Closes as a server does: once the queued bytes are written it shuts its
+    // sending side and reads on, handing over the frames that still arrive,
+    // until the client closes too. Nothing sent is lost either way.
     void close();
-    // Closes at once; queued bytes are dropped.
+    // Closes at once; queued bytes are dropped, and what the client had
+    // written and the peer had not read yet is lost.
     void abort();
 
     bool open() const { return !_closed; }
+    // Closing: frames that arrive now are recorded and not answered.
+    bool closing() const { return _closing; }
     // The client closed its side (or the connection broke).
     bool clientClosed() const { return _clientClosed; }
     // Set by the default login handler once the account was accepted.
@@ -55,17 +62,21 @@ private:
     void readSome();
     void split();
     void writeNext();
+    // The client's end of a graceful close: the socket goes.
+    void finish();
 
     asio::ip::tcp::socket _socket;
     Role _role;
     uint32_t _serial;
     FrameSink _onFrame;
     FaultSink _onFault;
+    DropSink _onDrop;
     std::array<uint8_t, 4096> _readBuffer{};
     std::vector<uint8_t> _pending;
     std::deque<std::vector<uint8_t>> _writes;
     bool _writing = false;
     bool _closing = false;
+    bool _sendingShut = false;
     bool _closed = false;
     bool _clientClosed = false;
 };

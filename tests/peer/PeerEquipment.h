@@ -61,6 +61,8 @@ public:
     Piece* find(uint64_t id);
     // Pushes another player's worn pieces to the latest game connection, in pages.
     void pushOtherPlayer(uint32_t cityId);
+    // Sends a list of pieces in pages, the last with the end flag and the bag size.
+    void sendList(PeerConnection& connection, uint32_t userId, const std::vector<Piece>& list);
 
     // A 5032 frame of pieces.
     static std::vector<uint8_t> frame(uint16_t action, uint16_t result, uint32_t userId, uint32_t param,
@@ -68,7 +70,6 @@ public:
 
 private:
     void answer(PeerConnection& connection, const ReceivedFrame& frame);
-    void sendList(PeerConnection& connection, uint32_t userId, const std::vector<Piece>& list);
     uint16_t wear(PeerConnection& c, Piece& piece, std::vector<Piece>& changed);
     uint16_t gemSlot(PeerConnection& c, Piece& piece, uint16_t action, uint32_t gemType, uint32_t slot);
     uint16_t forge(PeerConnection& c, uint32_t type, uint32_t pay);

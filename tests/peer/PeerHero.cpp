@@ -45,7 +45,11 @@ void PeerHero::giveSampleAccount() {
     hero.power = 80;
     hero.totalPower = 100;
     hero.recoverSpeed = 10;
-    skills = {{3005, HERO_TREE, 5}, {3017, HERO_TREE, 1}, {4001, MONSTER_TREE, 2}, {4002, MONSTER_TREE, 2}};
+    skills = {{3005, HERO_TREE, 5},
+              {3017, HERO_TREE, 1},
+              {3021, HERO_TREE, 3},
+              {4001, MONSTER_TREE, 2},
+              {4002, MONSTER_TREE, 2}};
     learned = {{3005, 1}, {4001, 2}};
 }
 
@@ -54,7 +58,7 @@ uint32_t PeerHero::cityId() const {
     return cities.empty() ? 0 : cities.front().cityId;
 }
 
-std::vector<uint8_t> PeerHero::heroFrame(uint32_t ownerId, const Hero& h, bool own) {
+std::vector<uint8_t> PeerHero::heroFrame(uint64_t ownerId, const Hero& h, bool own) {
     FrameWriter f(HERO_INFO);
     f.u64(ownerId).u16(h.level).u16(h.state).u32(h.portrait).u32(h.exp).u32(h.nextExp);
     f.u16(h.commonPoints).u16(h.monsterPoints).u32(h.power).u32(h.totalPower).u32(h.recoverSpeed);

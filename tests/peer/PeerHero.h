@@ -71,7 +71,8 @@ public:
     uint32_t resetItemMonster = 700031;
 
     // The sample account's hero: level 5, no portrait chosen yet, a few
-    // points, two skills of each tree and one of them learned.
+    // points, three skills of the hero tree and two of the monster tree, one
+    // of each learned.
     void giveSampleAccount();
     // Pushes the own hero record to the latest game connection.
     void pushHero();
@@ -79,7 +80,7 @@ public:
     void pushOtherHero(uint32_t ownerId, const Hero& other);
 
     // A 5095 frame: the record, and for the own hero the time of death and no captor.
-    static std::vector<uint8_t> heroFrame(uint32_t ownerId, const Hero& hero, bool own);
+    static std::vector<uint8_t> heroFrame(uint64_t ownerId, const Hero& hero, bool own);
 
 private:
     void answerHero(PeerConnection& connection, const ReceivedFrame& frame);

@@ -42,6 +42,7 @@ void PeerPrison::giveSampleAccount() {
     graves = {{41, 106, 8, 2, 1, 3, 1, now - 60, now + 86400, "Orin"},
               {42, 107, 8, 1, 1, 3, 1, now - 30, now + 86400, "Orin"},
               {43, 108, 9, 4, 2, 2, 0, now - 10, now + 86400, "Vesna"}};
+    otherGraves = {{42, {{51, 201, 42, 6, 2, 1, 0, now - 600, now + 3600, "Vesna"}}}};
 }
 
 uint32_t PeerPrison::cityId() const {
@@ -77,6 +78,12 @@ std::vector<uint8_t> PeerPrison::graveFrame(uint16_t action, uint16_t result, ui
         f.u32(g.executedTime).u32(g.deathTime).fixedStr(g.ownerName, 32);
     }
     return f.bytes();
+}
+
+void PeerPrison::sendGraves(PeerConnection& connection, uint64_t target, const std::vector<Grave>& list) {
+    sendPages<Grave>(list, perPage, [&](uint16_t result, const std::vector<Grave>& page) {
+        connection.send(graveFrame(QUERY, result, target, page));
+    });
 }
 
 void PeerPrison::answerPrison(PeerConnection& connection, const ReceivedFrame& frame) {
@@ -124,10 +131,7 @@ void PeerPrison::answerGraveyard(PeerConnection& connection, const ReceivedFrame
     if (!connection.loggedIn) throw WireError("request before the login");
     if (action == QUERY) {
         if (target != cityId()) return connection.send(graveFrame(action, NOT_OWN, 0, {}));
-        sendPages<Grave>(graves, perPage, [&](uint16_t result, const std::vector<Grave>& page) {
-            connection.send(graveFrame(QUERY, result, target, page));
-        });
-        return;
+        return sendGraves(connection, target, graves);
     }
     if (action != REVIVE) return connection.send(graveFrame(action, NOT_SUPPORTED, 0, {}));
     const bool held =

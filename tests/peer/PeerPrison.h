@@ -15,7 +15,8 @@ struct ReceivedFrame;
 
 // The game server's prison and graveyard (messages 5120 and 5121),
 // installed as handlers of a peer. The prisoners of the own prison and of
-// another player, and the graves of the own city, are answered in frames of
+// another player, and the graves of the own city (another player's are sent
+// when a profile question asks for them), are answered in frames of
 // `perPage` entries (results 2, then 3 on the last; 0 when one frame holds
 // them all). A prisoner can be looked up, released or executed; a general is
 // revived with the revival item (from the bag, else bought). A refused
@@ -56,12 +57,16 @@ public:
     // The prisoners held by other players, by their player id.
     std::map<uint32_t, std::vector<Prisoner>> otherPrisons;
     std::vector<Grave> graves;
+    // The fallen generals of other players, by their player id.
+    std::map<uint32_t, std::vector<Grave>> otherGraves;
     size_t perPage = 2;
     uint32_t reviveItem = 700057;
 
-    // The sample account's three prisoners, another player's two, and three
-    // fallen generals.
+    // The sample account's three prisoners, another player's two, three
+    // fallen generals, and another player's one.
     void giveSampleAccount();
+    // Sends a graveyard list (5121 action 1) of `target` in pages.
+    void sendGraves(PeerConnection& connection, uint64_t target, const std::vector<Grave>& list);
 
 private:
     void answerPrison(PeerConnection& connection, const ReceivedFrame& frame);

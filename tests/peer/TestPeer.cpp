@@ -1,6 +1,7 @@
 #include "peer/TestPeer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <asio/executor_work_guard.hpp>
 #include <asio/ip/address.hpp>
@@ -89,7 +90,11 @@ void TestPeer::accept(Server& s) {
             auto connection = std::make_shared<PeerConnection>(
                 std::move(socket), s.role, serial,
                 [this](PeerConnection& c, std::vector<uint8_t> bytes) { onFrame(c, std::move(bytes)); },
-                [this](PeerConnection& c, const std::string& text) { fault(c, text); });
+                [this](PeerConnection& c, const std::string& text) { fault(c, text); },
+                [this](PeerConnection& c) {
+                    _dropped = true;
+                    log(std::string(roleName(c.role())) + "#" + std::to_string(c.serial()) + " dropped");
+                });
             s.connections.push_back(connection);
             log(std::string(roleName(s.role)) + "#" + std::to_string(serial) + " accepted");
             connection->start();
@@ -233,8 +238,12 @@ void TestPeer::onFrame(PeerConnection& connection, std::vector<uint8_t> bytes) {
     frame.check = trailer.u32();
     frame.bytes = std::move(bytes);
 
-    // One counter for the whole client, across both servers and every connection.
+    // One counter for the whole client, across both servers and every connection: every frame the
+    // client writes takes the next value. After an abortive drop frames may have been lost on the
+    // way, so the count may go forward by more than one, but never repeat or go back.
     uint32_t expected = _expectedCounter ? *_expectedCounter : _options.firstCounter.value_or(frame.counter);
+    const bool mayHaveLost = std::exchange(_dropped, false);
+    if (mayHaveLost && frame.counter > expected) expected = frame.counter;
     _expectedCounter = frame.counter + 1;
     _frames.push_back(std::move(frame));
     const size_t index = _frames.size() - 1;
@@ -254,6 +263,10 @@ void TestPeer::onFrame(PeerConnection& connection, std::vector<uint8_t> bytes) {
               &stored);
     if (!stored.fault.empty()) {
         if (_options.closeOnFault) connection.abort();
+        return;
+    }
+    if (connection.closing()) {
+        log("not answered on a closing connection: " + std::to_string(stored.protocol));
         return;
     }
 

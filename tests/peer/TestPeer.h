@@ -110,7 +110,10 @@ public:
     const std::vector<std::string>& faults() const { return _faults; }
     void clearRecords();
     // A new client process counts its frames anew: the next frame starts the count.
-    void newClient() { _expectedCounter.reset(); }
+    void newClient() {
+        _expectedCounter.reset();
+        _dropped = false;
+    }
 
     // From now on the server clock runs on with the machine's: `options().serverTimeMs` moves on before every
     // poll and every frame handled, and on `tickClock`. Off by default, so that tests keep a fixed clock.
@@ -151,6 +154,9 @@ private:
     std::vector<ReceivedFrame> _frames;
     std::vector<std::string> _faults;
     std::optional<uint32_t> _expectedCounter;
+    // A connection ended abortively since the last frame: frames the client had
+    // written on it may be lost, so the next counter may lie ahead (never behind).
+    bool _dropped = false;
     // Where the running clock started: the machine's time and the server time then.
     std::optional<std::pair<std::chrono::steady_clock::time_point, uint64_t>> _clockOrigin;
 };

@@ -27,6 +27,7 @@
 #include "peer/PeerMap.h"
 #include "peer/PeerPlayerState.h"
 #include "peer/PeerPrison.h"
+#include "peer/PeerProfiles.h"
 #include "peer/PeerTavern.h"
 #include "peer/PeerTeleport.h"
 #include "peer/TestPeer.h"
@@ -228,6 +229,8 @@ int main(int argc, char** argv) {
         tavern.giveSampleAccount();
         testpeer::PeerPrison prison(peer, items);
         prison.giveSampleAccount();
+        testpeer::PeerProfiles profiles(peer, equipment, prison);
+        profiles.giveSampleAccount();
         // Applications to alliances and invitations, answered as refused: the sample world has none.
         testpeer::PeerAlliance alliance(peer);
         // Troops, academy, chests, bank, shops, offers, tasks, activities and rankings; the

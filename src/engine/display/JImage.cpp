@@ -49,7 +49,7 @@ void JImage::setUrl(const std::string& value) {
 void JImage::giveBack() {
     // After the registry has been reset (logout, shutdown) there is no load left to withdraw.
     if (Pools::resource) Pools::resource->removeResListener(_url, _completeHandler);
-    AutoRelease::getInstance().subCount(_url);
+    if (AutoRelease* counts = AutoRelease::existing()) counts->subCount(_url);
     _url.clear();
 }
 
@@ -84,7 +84,7 @@ void JImage::onComplete(LoaderEvent& event) {
 void JImage::onFault(LoaderEvent&) {
     rt::trace("JImage fault:" + _url);
     if (_image) _image->setVisible(false);
-    if (!_url.empty()) AutoRelease::getInstance().subCount(_url);
+    if (AutoRelease* counts = AutoRelease::existing(); counts && !_url.empty()) counts->subCount(_url);
     _url.clear();
     if (_faultFun) {
         auto fun = _faultFun;

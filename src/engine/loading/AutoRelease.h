@@ -31,6 +31,9 @@ public:
 
     // Made on first use, which starts its one-second interval.
     static AutoRelease& getInstance();
+    // The instance when there is one: giving a use back needs none (after a
+    // shutdown there is nothing to free), and must not make one.
+    static AutoRelease* existing() { return _instance.get(); }
     // A fresh instance (tests).
     static void resetForTests();
 

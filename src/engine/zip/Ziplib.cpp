@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <system_error>
 
-#include "engine/zip/ZipEvent.h"
 #include "engine/zip/ZipWriter.h"
 #include "runtime/app/Log.h"
 #include "runtime/app/Timer.h"
@@ -51,6 +50,13 @@ bool namesNothing(std::string_view relative) {
     return true;
 }
 
+// What a failure of reading or writing an entry says of its cause.
+ZipEvent::Cause causeOf(const std::exception& e) {
+    if (const auto* file = dynamic_cast<const rt::FileError*>(&e))
+        return file->noSpace() ? ZipEvent::Cause::NO_SPACE : ZipEvent::Cause::NOT_WRITTEN;
+    return ZipEvent::Cause::DAMAGED;
+}
+
 // Clears a flag when the scope ends, thrown out of or not.
 struct FlagGuard {
     bool& flag;
@@ -65,8 +71,8 @@ Ziplib::Ziplib(Limits limits) : _limits(limits) {}
 
 Ziplib::~Ziplib() = default;
 
-void Ziplib::dispatchZipEvent(const char* type, std::any data) {
-    ZipEvent event(type, false, false, std::move(data));
+void Ziplib::dispatchZipEvent(const char* type, std::any data, ZipEvent::Cause cause) {
+    ZipEvent event(type, false, false, std::move(data), cause);
     dispatchEvent(event);
 }
 
@@ -190,6 +196,9 @@ std::vector<Ziplib::Planned> Ziplib::plan(const std::string& fileName, const fs:
             throw rt::PathError(fmt::format("zip: entry \"{}\" leads outside the target folder", entry.name));
         planned.push_back({i, std::move(name), std::move(target), entry.isDirectory()});
     }
+    if (!_lastEntry.empty())
+        std::stable_partition(planned.begin(), planned.end(),
+                              [&](const Planned& entry) { return entry.name != _lastEntry; });
     return planned;
 }
 
@@ -208,18 +217,18 @@ void Ziplib::decompress(std::vector<uint8_t> source, const std::string& fileName
         _plan = plan(fileName, nativePath, isSplineHead);
     } catch (const std::exception& e) {
         _reader.reset();
-        fail(e.what());
+        fail(e.what(), ZipEvent::Cause::DAMAGED);
         return;
     }
     nextEntry();
 }
 
-void Ziplib::fail(const std::string& message) {
+void Ziplib::fail(const std::string& message, ZipEvent::Cause cause) {
     // The wrapper stays marked as unpacking until it is disposed.
     rt::traceErrorf("unzip failed: {}", message);
     _reader.reset();
     _plan.clear();
-    dispatchZipEvent(ZipEvent::DECOMPRESS_IOERROR, message);
+    dispatchZipEvent(ZipEvent::DECOMPRESS_IOERROR, message, cause);
 }
 
 void Ziplib::nextEntry() {
@@ -239,7 +248,7 @@ void Ziplib::nextEntry() {
             try {
                 rt::File::makeFolders(entry.target);
             } catch (const std::exception& e) {
-                fail(e.what());
+                fail(e.what(), causeOf(e));
                 return;
             }
             continue;
@@ -249,32 +258,34 @@ void Ziplib::nextEntry() {
         const uint64_t run = _run;
         std::weak_ptr<int> life = _life;
         dispatchZipEvent(ZipEvent::DECOMPRESS_PROGRESS,
-                         ZipEvent::Progress{double(entry.index + 1) / double(_plan.size()), entry.name});
+                         ZipEvent::Progress{double(_next) / double(_plan.size()), entry.name});
         if (life.expired() || run != _run) return;  // a listener disposed or destroyed us
 
         rt::FileIo::submit([reader = _reader, index = entry.index, target = entry.target,
                             maxBytes = _limits.maxEntryBytes, life, run,
                             self = this]() -> rt::FileIo::Completion {
             std::string error;
+            ZipEvent::Cause cause = ZipEvent::Cause::NONE;
             try {
                 std::vector<uint8_t> bytes = reader->read(index, maxBytes);
                 rt::File::writeAll(target, bytes);
             } catch (const std::exception& e) {
                 error = e.what();
+                cause = causeOf(e);
                 if (error.empty()) error = "unzip: writing " + target.string() + " failed";
             }
-            return [life, run, self, error] {
-                if (!life.expired()) self->onEntryWritten(run, error);
+            return [life, run, self, error, cause] {
+                if (!life.expired()) self->onEntryWritten(run, error, cause);
             };
         });
         return;
     }
 }
 
-void Ziplib::onEntryWritten(uint64_t run, const std::string& error) {
+void Ziplib::onEntryWritten(uint64_t run, const std::string& error, ZipEvent::Cause cause) {
     if (run != _run || !_isDecompressing) return;
     if (!error.empty()) {
-        fail(error);
+        fail(error, cause);
         return;
     }
     rt::tracef("close:{}", _next);

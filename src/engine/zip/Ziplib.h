@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/zip/ZipEvent.h"
 #include "runtime/events/EventDispatcher.h"
 
 namespace rt {
@@ -25,7 +26,9 @@ namespace engine {
 // outside the target folder, and archives beyond the limits below, fail it
 // with "decompress_ioError". Folder entries (names ending in "/") make their
 // folder; every other entry is written as a file. Entries are inflated and
-// written on the file worker, so frames go on between entries.
+// written on the file worker, so frames go on between entries. An entry named
+// by `setLastEntry` is written after every other one: a file whose presence
+// says "unpacked" then exists only once everything else does.
 class Ziplib : public rt::EventDispatcher {
 public:
     // Guards against archive bombs; the declared sizes are checked up front
@@ -61,6 +64,9 @@ public:
     void decompress(std::vector<uint8_t> source, const std::string& fileName,
                     const std::filesystem::path& nativePath, bool isSplineHead = false, int spend = 0);
 
+    // The entry (its name after the cut of `decompress`) written last; "" for none.
+    void setLastEntry(std::string name) { _lastEntry = std::move(name); }
+
     void dispose();
 
 private:
@@ -75,9 +81,10 @@ private:
     std::vector<Planned> plan(const std::string& fileName, const std::filesystem::path& nativePath,
                               bool isSplineHead) const;
     void nextEntry();
-    void onEntryWritten(uint64_t run, const std::string& error);
-    void fail(const std::string& message);
-    void dispatchZipEvent(const char* type, std::any data = {});
+    void onEntryWritten(uint64_t run, const std::string& error, ZipEvent::Cause cause);
+    void fail(const std::string& message, ZipEvent::Cause cause);
+    void dispatchZipEvent(const char* type, std::any data = {},
+                          ZipEvent::Cause cause = ZipEvent::Cause::NONE);
     void reset();
 
     Limits _limits;
@@ -90,6 +97,7 @@ private:
     // of an unpacking dropped by `dispose`.
     std::shared_ptr<rt::ZipReader> _reader;
     std::vector<Planned> _plan;
+    std::string _lastEntry;
     size_t _next = 0;
     int _spend = 0;
     uint64_t _run = 0;

@@ -1,5 +1,6 @@
 #include "game/configs/ArmyTypeCfgLogic.h"
 
+#include "game/configs/RowPicture.h"
 #include "game/data/MyStaticData.h"
 
 namespace game {
@@ -15,6 +16,10 @@ std::shared_ptr<const ArmyTypeCfgVo> ArmyTypeCfgLogic::getArmyTypeCfgVoByType(ui
         if (entry.row->id == armyType) return entry.row;
     }
     return nullptr;
+}
+
+std::string ArmyTypeCfgLogic::getArmyUrl(const ArmyTypeCfgVo& row) {
+    return RowPicture::url(row.catalog, row.icon);
 }
 
 }  // namespace game

@@ -8,10 +8,11 @@
 
 #include "engine/utils/ConfigUtils.h"
 #include "game/configs/database/ConfigVoAssets.h"
+#include "game/configs/database/DatabaseStream.h"
 #include "game/data/MyStaticData.h"
 #include "runtime/app/Log.h"
 #include "runtime/codec/DecodeError.h"
-#include "runtime/codec/Lzma.h"
+#include "runtime/codec/LzmaReader.h"
 
 namespace game {
 namespace {
@@ -21,42 +22,50 @@ std::unique_ptr<ConfigVoAssets>& registry() {
     return assets;
 }
 
-// The size the LZMA alone header declares; all ones means unknown.
-uint64_t declaredSize(const rt::ByteArray& bytes) {
-    if (bytes.length() < rt::Lzma::kHeaderSize) return UINT64_MAX;
-    uint64_t size = 0;
-    for (int i = 12; i >= 5; --i) size = (size << 8) | bytes.data()[i];
-    return size;
-}
-
-void decompress(rt::ByteArray& bytes) {
-    uint64_t declared = declaredSize(bytes);
-    bytes.uncompress(rt::CompressionAlgorithm::Lzma, ConfigAnalyse::MAX_DATABASE_BYTES);
-    if (declared != UINT64_MAX && declared != bytes.length())
-        throw rt::DecodeError(
-            fmt::format("decompressed {} bytes but the header declares {}", bytes.length(), declared));
-}
-
-std::vector<MyStaticData::PreparedTable> readRecords(rt::ByteArray& bytes, const MyStaticData& store) {
+// The records of the stream: u32 size, u16-length name, the value's bytes.
+// The "dropped" lines wait until the whole file is taken.
+std::vector<MyStaticData::PreparedTable> readRecords(DatabaseStream& in, const MyStaticData& store) {
     std::vector<MyStaticData::PreparedTable> tables;
-    bytes.setEndian(rt::Endian::Big);
-    bytes.readUTF();  // the header text says nothing the reader needs
-    while (bytes.bytesAvailable() > 0) {
-        size_t start = bytes.position();
-        engine::ConfigRecordBytes record = engine::ConfigUtils::getRecordBytes(bytes);
+    in.take(in.takeU16());  // the header text says nothing the reader needs
+    while (in.more()) {
+        size_t start = in.position();
+        std::string key;
         try {
-            auto prepared = store.readTable(record.key, record.value, *ConfigAnalyse::assets());
-            if (!prepared) continue;
-            if (prepared->dropped)
-                rt::traceErrorf(
-                    "configuration database: table \"{}\": {} members are no rows of the table, dropped",
-                    record.key, prepared->dropped);
-            tables.push_back(std::move(*prepared));
+            uint32_t size = in.takeU32();
+            std::span<const uint8_t> name = in.take(in.takeU16());
+            key.assign(reinterpret_cast<const char*>(name.data()), name.size());
+            size_t valueStart = in.position();
+            std::span<const uint8_t> value;
+            try {
+                value = in.take(size);
+            } catch (const rt::DecodeError&) {
+                throw rt::DecodeError(
+                    fmt::format("value of {} bytes but {} left", size, in.position() - valueStart));
+            }
+            auto prepared = store.readTable(key, value, *ConfigAnalyse::assets());
+            if (prepared) tables.push_back(std::move(*prepared));
         } catch (const rt::DecodeError& e) {
-            throw rt::DecodeError(engine::ConfigUtils::recordError(start, record.key, e.what()));
+            throw rt::DecodeError(engine::ConfigUtils::recordError(start, key, e.what()));
         }
     }
     return tables;
+}
+
+void reportDropped(const std::vector<MyStaticData::PreparedTable>& tables) {
+    for (const auto& prepared : tables)
+        if (prepared.dropped)
+            rt::traceErrorf(
+                "configuration database: table \"{}\": {} members are no rows of the table, dropped",
+                prepared.name, prepared.dropped);
+}
+
+// The decoded stream's end: every byte of the file decoded, as many as the header declares.
+void finishStream(rt::LzmaReader& lzma) {
+    uint8_t rest[4096];
+    while (!lzma.ended()) lzma.read(rest);
+    if (auto declared = lzma.declaredSize(); declared && *declared != lzma.produced())
+        throw rt::DecodeError(
+            fmt::format("decompressed {} bytes but the header declares {}", lzma.produced(), *declared));
 }
 
 // Rows become typed only for registered class names; reading before the
@@ -83,25 +92,38 @@ bool ConfigAnalyse::analyse(rt::ByteArray& bytes) {
 
 bool ConfigAnalyse::analyse(rt::ByteArray& bytes, MyStaticData& store) {
     requireInitialized();
+    std::vector<MyStaticData::PreparedTable> tables;
     try {
-        decompress(bytes);
+        rt::LzmaReader lzma(std::span<const uint8_t>(bytes.data(), bytes.length()), MAX_DATABASE_BYTES);
+        DatabaseStream in(lzma);
+        try {
+            tables = readRecords(in, store);
+        } catch (const rt::DecodeError&) {
+            // Damage to the compressed stream is what the reader met first.
+            finishStream(lzma);
+            throw;
+        }
+        finishStream(lzma);
     } catch (const rt::DecodeError& e) {
         rt::traceErrorf("configuration database refused, the tables stay as they were: {}", e.what());
         return false;
     }
-    return analyseDecompressed(bytes, store);
+    reportDropped(tables);
+    store.commit(tables);
+    return true;
 }
 
 bool ConfigAnalyse::analyseDecompressed(rt::ByteArray& bytes, MyStaticData& store) {
     requireInitialized();
     std::vector<MyStaticData::PreparedTable> tables;
     try {
-        bytes.setPosition(0);
-        tables = readRecords(bytes, store);
+        DatabaseStream in(std::span<const uint8_t>(bytes.data(), bytes.length()));
+        tables = readRecords(in, store);
     } catch (const rt::DecodeError& e) {
         rt::traceErrorf("configuration database refused, the tables stay as they were: {}", e.what());
         return false;
     }
+    reportDropped(tables);
     store.commit(tables);
     return true;
 }

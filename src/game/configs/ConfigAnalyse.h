@@ -22,12 +22,12 @@ public:
     static void initialize();
     static const ConfigVoAssets* assets();
 
-    // Decompresses `bytes` in place and stores every record whose name is a
-    // table of the store (`Pools::staticData`, or `store`); other records are
-    // dropped. The tables change only once the whole file has been read: a
-    // damaged file is refused with an "[ERROR] " line that names the table,
-    // and the store keeps the database it had. Returns whether the file was
-    // taken. Throws std::logic_error before `initialize` or without a store.
+    // Reads the LZMA file in `bytes` (which stays as it is), decompressing it
+    // record by record, and stores every record whose name is a table of the
+    // store (`Pools::staticData`, or `store`); other records are dropped. The tables change only once the
+    // whole file has been read: a damaged file is refused with an "[ERROR] " line that names the table, and
+    // the store keeps the database it had. Returns whether the file was taken. Throws std::logic_error before
+    // `initialize` or without a store.
     static bool analyse(rt::ByteArray& bytes);
     static bool analyse(rt::ByteArray& bytes, MyStaticData& store);
     // The same reading of bytes already decompressed (by a worker thread, say).

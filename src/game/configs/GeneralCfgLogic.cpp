@@ -1,5 +1,6 @@
 #include "game/configs/GeneralCfgLogic.h"
 
+#include "game/configs/RowPicture.h"
 #include "game/data/MyStaticData.h"
 
 namespace game {
@@ -12,8 +13,17 @@ std::shared_ptr<const GeneralCfgVo> GeneralCfgLogic::getGeneralInfoByType(uint32
     return nullptr;
 }
 
+std::shared_ptr<const GeneralUpLevCfgVo> GeneralCfgLogic::getGeneralUpInfoBy(uint32_t generalType,
+                                                                             uint32_t level) {
+    auto store = MyStaticData::current();
+    if (!store) return nullptr;
+    for (const auto& [key, row] : store->generalUplev)
+        if (row->generalType == generalType && row->level == level) return row;
+    return nullptr;
+}
+
 std::string GeneralCfgLogic::cardUrl(const GeneralCfgVo& row) {
-    return row.calog + "/" + row.icon + ".img";
+    return RowPicture::url(row.calog, row.icon);
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "engine/core/GameConfig.h"
 #include "game/com/update/Pusher.h"
 #include "game/core/NativeManager.h"
 #include "game/pusher/WaiterType.h"
@@ -14,6 +15,7 @@
 #include "game/pusher/version/Gaffer.h"
 #include "game/pusher/version/VersionWaiter.h"
 #include "runtime/app/Log.h"
+#include "runtime/io/File.h"
 
 namespace game {
 
@@ -61,6 +63,7 @@ void PusherFecade::setup() {
     mWaiters = std::make_unique<std::map<uint32_t, std::shared_ptr<Waiter>>>();
     if (mSetuping) return;
     mSetuping = true;
+    removeStaleTemporaries();
     auto cashier = std::make_shared<Cashier>();
     auto cfg = std::make_shared<CfgWaiter>(cashier);
     auto update = std::make_shared<UpdateWaiter>(cfg);
@@ -73,6 +76,13 @@ void PusherFecade::setup() {
                  {WaiterType::UPDATE, update},  {WaiterType::CONFIG, cfg},
                  {WaiterType::CASHIER, cashier}};
     gaffer->wake();
+}
+
+void PusherFecade::removeStaleTemporaries() {
+    // A file an earlier run was writing when it was killed is left under a temporary name.
+    if (engine::GameConfig::FILE_NAME.empty()) return;
+    if (size_t removed = rt::File::removeStaleTemporaries(engine::GameConfig::FILE_NAME))
+        rt::tracef("update: {} unfinished files of an earlier run removed", removed);
 }
 
 void PusherFecade::link(bool withCarriedPackage) {

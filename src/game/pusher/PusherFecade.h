@@ -70,6 +70,8 @@ public:
 private:
     PusherFecade() = default;
     void link(bool withCarriedPackage);
+    // Removes the files of the writable root that an earlier run left half written.
+    void removeStaleTemporaries();
     void callOne(uint32_t id, bool clearLighting);
 
     std::unique_ptr<std::map<uint32_t, std::shared_ptr<Waiter>>> mWaiters;

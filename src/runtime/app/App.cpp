@@ -220,6 +220,15 @@ bool App::exitRequested() const {
     return _exit || NativeApplication::getInstance().exitRequested();
 }
 
+void App::advancePacedFrame(double seconds) {
+    const uint64_t start = SDL_GetPerformanceCounter();
+    advanceFrame(seconds);
+    // The rest of the frame's time is waited out, so that game time keeps to wall time.
+    const double step = 1.0 / FRAME_RATE;
+    const double used = double(SDL_GetPerformanceCounter() - start) / double(SDL_GetPerformanceFrequency());
+    if (used < step) SDL_Delay(uint32_t((step - used) * 1000));
+}
+
 int App::run(int64_t maxFrames) {
     const double step = 1.0 / FRAME_RATE;
     const uint64_t frequency = SDL_GetPerformanceFrequency();
@@ -232,10 +241,12 @@ int App::run(int64_t maxFrames) {
             advanceFrame(step);
             continue;
         }
-        advanceFrame(headless() || n == 0 ? step : passed);
-        double used = double(SDL_GetPerformanceCounter() - now) / double(frequency);
-        if (used < step) SDL_Delay(uint32_t((step - used) * 1000));
+        advancePacedFrame(headless() || n == 0 ? step : passed);
     }
+    return exitCode();
+}
+
+int App::exitCode() const {
     NativeApplication& native = NativeApplication::getInstance();
     return native.exitRequested() ? native.exitCode() : _exitCode;
 }

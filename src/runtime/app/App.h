@@ -61,6 +61,9 @@ public:
 
     // One frame with `seconds` of passed time (tests and headless runs).
     void advanceFrame(double seconds);
+    // One frame as the paced loop runs it: `seconds` of passed time, then a
+    // wait for the rest of 1/FRAME_RATE of wall time.
+    void advancePacedFrame(double seconds = 1.0 / FRAME_RATE);
     // Frames at FRAME_RATE until exit is asked or `maxFrames` (0: no limit)
     // frames have run; returns the exit code. Headless frames step
     // 1/FRAME_RATE each, and a headless run with a frame limit does not wait
@@ -68,6 +71,8 @@ public:
     int run(int64_t maxFrames = 0);
     void requestExit(int code = 0);
     bool exitRequested() const;
+    // The code the app exits with: the native exit's, else the one asked for.
+    int exitCode() const;
     int64_t frameCount() const { return _frames; }
     // The frames that drew the stage: a frame in which nothing on the stage
     // changed draws nothing and keeps the picture of the last one drawn.

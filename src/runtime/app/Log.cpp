@@ -18,7 +18,10 @@ std::vector<LogCapture*> g_captures;
 constexpr std::string_view kErrorPrefix = "[ERROR] ";
 constexpr size_t kWrittenPerRun = 10;
 constexpr size_t kRepeatsPerReport = 1000;
+// What tells a repeat: the line itself for an error line, "\x1f" and the kind
+// for a line of a kind, nothing for other lines (which never fold).
 std::string g_lastLine;
+bool g_lastIsKind = false;
 size_t g_run = 0;
 size_t g_repeats = 0;
 std::atomic<size_t> g_captureCount{0};
@@ -230,8 +233,26 @@ struct LogSink {
     // Reports the repeats of the last line counted so far.
     static void emitRepeats(bool console) {
         if (g_repeats == 0) return;
-        emit(fmt::format("(the line above came {} more times)", g_repeats), console);
+        emit(g_lastIsKind ? fmt::format("({} more lines like the line above)", g_repeats)
+                          : fmt::format("(the line above came {} more times)", g_repeats),
+             console);
         g_repeats = 0;
+    }
+    // Writes the line unless it is one repeat too many of `key` ("" for a line that never folds).
+    static void fold(std::string_view key, bool isKind, const std::string& line, bool console) {
+        // A flood of one error (a server repeating one bad frame) becomes a count.
+        const bool repeat = !key.empty() && key == g_lastLine;
+        if (repeat && ++g_run > kWrittenPerRun) {
+            if (++g_repeats == kRepeatsPerReport) emitRepeats(console);
+            return;
+        }
+        if (!repeat) {
+            emitRepeats(console);
+            g_lastLine = std::string(key);
+            g_lastIsKind = isKind;
+            g_run = 1;
+        }
+        emit(line, console);
     }
 };
 
@@ -241,19 +262,18 @@ void trace(std::string_view line) {
     if (!console && g_captureCount.load(std::memory_order_relaxed) == 0) return;
     const std::string safe = redact(line);
     std::lock_guard lock(g_capturesMutex);
-    // A flood of one error (a server repeating one bad frame) becomes a count.
-    const bool repeat = !g_lastLine.empty() && safe == g_lastLine;
-    if (repeat && ++g_run > kWrittenPerRun) {
-        if (++g_repeats == kRepeatsPerReport) LogSink::emitRepeats(console);
-        return;
-    }
-    if (!repeat) {
-        LogSink::emitRepeats(console);
-        const bool error = std::string_view(safe).substr(0, kErrorPrefix.size()) == kErrorPrefix;
-        g_lastLine = error ? safe : std::string();
-        g_run = 1;
-    }
-    LogSink::emit(safe, console);
+    const bool error = std::string_view(safe).substr(0, kErrorPrefix.size()) == kErrorPrefix;
+    LogSink::fold(error ? std::string_view(safe) : std::string_view(), false, safe, console);
+}
+
+void traceOfKind(std::string_view kind, std::string_view line) {
+    const bool console = g_console.load(std::memory_order_relaxed);
+    if (!console && g_captureCount.load(std::memory_order_relaxed) == 0) return;
+    const std::string safe = redact(line);
+    std::string key = "\x1f";
+    key.append(kind);
+    std::lock_guard lock(g_capturesMutex);
+    LogSink::fold(key, true, safe, console);
 }
 
 void traceError(std::string_view line) {

@@ -29,6 +29,25 @@ void traceErrorf(fmt::format_string<Args...> format, Args&&... args) {
     traceError(fmt::format(format, std::forward<Args>(args)...));
 }
 
+// A line of one kind that a flood can bring once per object (an object the
+// map cannot place, a record refused): lines of one kind in a row fold as
+// one error line repeated does, the first ten written, the rest counted and
+// reported as "(N more lines like the line above)". The kind is the line's
+// format.
+void traceOfKind(std::string_view kind, std::string_view line);
+
+template <typename... Args>
+void traceFoldedf(fmt::format_string<Args...> format, Args&&... args) {
+    const fmt::string_view kind = format;
+    traceOfKind({kind.data(), kind.size()}, fmt::format(format, std::forward<Args>(args)...));
+}
+
+template <typename... Args>
+void traceErrorFoldedf(fmt::format_string<Args...> format, Args&&... args) {
+    const fmt::string_view kind = format;
+    traceOfKind({kind.data(), kind.size()}, "[ERROR] " + fmt::format(format, std::forward<Args>(args)...));
+}
+
 // Switches console output on or off (the lines still reach captures).
 void setConsoleLogging(bool on);
 

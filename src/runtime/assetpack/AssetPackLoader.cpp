@@ -11,17 +11,21 @@
 #include "runtime/app/Log.h"
 #include "runtime/assetpack/AssetPack.h"
 #include "runtime/assetpack/PackError.h"
+#include "runtime/assetpack/PictureCache.h"
 #include "runtime/assets/AssetStore.h"
+#include "runtime/codec/Md5.h"
 #include "runtime/io/SafePath.h"
 #include "runtime/render/ImageCodec.h"
 #include "runtime/render/TextureAtlas.h"
 
 namespace rt {
 
-AssetPackLoader::AssetPackLoader(std::string name, std::filesystem::path folder, bool verbose)
+AssetPackLoader::AssetPackLoader(std::string name, std::filesystem::path folder, bool verbose,
+                                 std::shared_ptr<const PictureCache> cache)
     : _name(std::move(name)),
       _folder(std::move(folder)),
       _verbose(verbose),
+      _cache(std::move(cache)),
       _textures(std::make_shared<AssetStore>()) {
     _textures->setVerbose(verbose);
 }
@@ -72,12 +76,25 @@ void AssetPackLoader::readManifest() {
                n);
 }
 
-void AssetPackLoader::readAtlas(const PackManifest::AtlasFile& atlas) {
+// The atlas's pixels: from the cache when it holds this very picture, else decoded (and cached).
+PixelData AssetPackLoader::decodeAtlas(const PackManifest::AtlasFile& atlas) {
     std::string picture = readFile(atlas.image, MAX_PICTURE_BYTES);
     std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(picture.data()), picture.size());
+    std::string digest, entry;
+    if (_cache) {
+        digest = Md5::hex(bytes);
+        entry = _name + "/" + atlas.image;
+        if (std::optional<PixelData> cached = _cache->load(entry, digest)) return std::move(*cached);
+    }
     std::string why;
     std::optional<PixelData> pixels = ImageCodec::decode(bytes, &why);
     if (!pixels) throw PackError(fmt::format("atlas picture '{}' cannot be decoded: {}", atlas.image, why));
+    if (_cache) _cache->store(entry, digest, *pixels);
+    return std::move(*pixels);
+}
+
+void AssetPackLoader::readAtlas(const PackManifest::AtlasFile& atlas) {
+    PixelData pixels = decodeAtlas(atlas);
 
     std::string regions = readFile(atlas.regions, MAX_REGIONS_BYTES);
     pugi::xml_document doc;
@@ -89,7 +106,7 @@ void AssetPackLoader::readAtlas(const PackManifest::AtlasFile& atlas) {
     if (std::string_view(root.name()) != "TextureAtlas")
         throw PackError(fmt::format("atlas regions '{}' have no TextureAtlas root", atlas.regions));
 
-    auto textureAtlas = std::make_shared<TextureAtlas>(Texture::fromPixels(std::move(*pixels)), root);
+    auto textureAtlas = std::make_shared<TextureAtlas>(Texture::fromPixels(std::move(pixels)), root);
     // AssetStore would quietly pick one of two regions of one name.
     std::vector<std::string> known = _textures->getTextureNames();
     std::set<std::string, std::less<>> names(known.begin(), known.end());

@@ -8,15 +8,18 @@
 
 #include "runtime/assetpack/PackElements.h"
 #include "runtime/assetpack/PackManifest.h"
+#include "runtime/render/Texture.h"
 
 namespace rt {
 
 class AssetPack;
 class AssetStore;
+class PictureCache;
 
 // Loads one pack folder in bounded steps: pack.json, then one atlas per step,
 // then ELEMENTS_PER_STEP elements per step, then the check of the whole pack.
 // Any problem ends the load with an error text; nothing throws out of `step`.
+// With a picture cache, an atlas decoded once is read from the cache later.
 class AssetPackLoader {
 public:
     static constexpr size_t ELEMENTS_PER_STEP = 64;
@@ -24,7 +27,8 @@ public:
     static constexpr uint64_t MAX_REGIONS_BYTES = uint64_t(16) << 20;
     static constexpr uint64_t MAX_PICTURE_BYTES = uint64_t(64) << 20;
 
-    AssetPackLoader(std::string name, std::filesystem::path folder, bool verbose = false);
+    AssetPackLoader(std::string name, std::filesystem::path folder, bool verbose = false,
+                    std::shared_ptr<const PictureCache> cache = nullptr);
     ~AssetPackLoader();
 
     const std::string& name() const { return _name; }
@@ -42,11 +46,13 @@ private:
     void runStep();
     void readManifest();
     void readAtlas(const PackManifest::AtlasFile& atlas);
+    PixelData decodeAtlas(const PackManifest::AtlasFile& atlas);
     std::string readFile(const std::string& relative, uint64_t maxBytes) const;
 
     std::string _name;
     std::filesystem::path _folder;
     bool _verbose;
+    std::shared_ptr<const PictureCache> _cache;
     std::optional<PackManifest> _manifest;
     std::shared_ptr<AssetStore> _textures;
     PackDefinitions _defs;

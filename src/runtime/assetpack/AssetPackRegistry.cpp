@@ -36,7 +36,8 @@ void AssetPackRegistry::loadPack(const std::string& name, const std::filesystem:
     if (queued || hasPack(name))
         throw std::invalid_argument("AssetPackRegistry::loadPack: pack '" + name + "' is loaded already");
     if (_verbose) tracef("[AssetPackRegistry] loading pack '{}' from '{}'", name, folder.string());
-    _jobs.push_back({std::make_unique<AssetPackLoader>(name, folder, _verbose), std::move(progress), fps});
+    _jobs.push_back(
+        {std::make_unique<AssetPackLoader>(name, folder, _verbose, _pictureCache), std::move(progress), fps});
     if (!_timer->running()) startNextJob();
 }
 

@@ -20,6 +20,7 @@ class Image;
 class Juggler;
 class MovieClip;
 class PackButton;
+class PictureCache;
 class Scale9Image;
 class Sprite;
 class Timer;
@@ -75,6 +76,9 @@ public:
     std::shared_ptr<PackButton> createButton(std::string_view name) const;
     std::shared_ptr<MovieClip> createMovieClip(std::string_view name) const;
 
+    // Packs queued from now on read their atlases through this cache (null: none).
+    void setPictureCache(std::shared_ptr<const PictureCache> cache) { _pictureCache = std::move(cache); }
+
     // Movie clips built from now on, alone or inside layouts, are added to
     // this juggler (held weakly); null: they are not added anywhere.
     void setJuggler(const std::shared_ptr<Juggler>& juggler);
@@ -92,6 +96,7 @@ private:
     void startNextJob();
 
     bool _verbose;
+    std::shared_ptr<const PictureCache> _pictureCache;
     std::vector<std::shared_ptr<AssetPack>> _packs;
     std::deque<Job> _jobs;
     std::unique_ptr<Timer> _timer;

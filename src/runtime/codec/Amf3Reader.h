@@ -105,6 +105,13 @@ protected:
         _strings.push_back(text);
         return text;
     }
+    // A string of the stream read by the subclass: `text` enters the table
+    // as readStringView would enter it (not the empty string), and is charged.
+    void addString(std::string_view text) {
+        charge(text.size());
+        _strings.push_back(text);
+    }
+    std::string_view stringReference(uint32_t index);
     // Object steps: after the header (a reference or) the traits, then the
     // body; the caller holds one Nesting from before the traits to the end.
     Value objectReference(uint32_t index);
@@ -127,7 +134,6 @@ private:
     static constexpr uint32_t PENDING = UINT32_MAX;
     static constexpr uint32_t OPAQUE = UINT32_MAX - 1;
 
-    std::string_view stringReference(uint32_t index);
     Value readDate();
     Value readXml(bool document);
     Value readArray();

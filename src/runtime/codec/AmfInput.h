@@ -20,6 +20,11 @@ public:
     explicit AmfInput(std::vector<uint8_t>&&) = delete;
 
     size_t position() const { return _pos; }
+    // For readers that walk the bytes themselves: where the cursor is, where
+    // the bytes end, and moving the cursor to a point between the two.
+    const uint8_t* here() const { return _data.data() + _pos; }
+    const uint8_t* end() const { return _data.data() + _data.size(); }
+    void moveTo(const uint8_t* at) { _pos = static_cast<size_t>(at - _data.data()); }
     size_t remaining() const { return _data.size() - _pos; }
     void need(size_t count) const {
         if (count > remaining()) throwShort(count);

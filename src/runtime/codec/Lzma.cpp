@@ -3,40 +3,19 @@
 #include <fmt/format.h>
 #include <lzma.h>
 
+#include <optional>
 #include <stdexcept>
 
-#include "runtime/codec/DecodeError.h"
+#include "runtime/codec/LzmaReader.h"
 #include "runtime/codec/OutputGrowth.h"
 
 namespace rt {
 namespace {
 
-// Decoder memory is mostly the dictionary the header asks for; the presets
-// up to 9 need 64 MiB.
-constexpr uint64_t kDecoderMemoryLimit = uint64_t{128} << 20;
-constexpr uint64_t kUnknownSize = UINT64_MAX;
-
 struct Stream {
     lzma_stream s = LZMA_STREAM_INIT;
     ~Stream() { lzma_end(&s); }
 };
-
-const char* describe(lzma_ret ret) {
-    switch (ret) {
-        case LZMA_MEMLIMIT_ERROR:
-            return "dictionary larger than allowed";
-        case LZMA_FORMAT_ERROR:
-            return "not LZMA data";
-        case LZMA_OPTIONS_ERROR:
-            return "unsupported properties";
-        case LZMA_DATA_ERROR:
-            return "corrupt data";
-        case LZMA_BUF_ERROR:
-            return "data ends before the end of the stream";
-        default:
-            return "decoder failure";
-    }
-}
 
 void putLittle(std::vector<uint8_t>& out, uint64_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) out.push_back(static_cast<uint8_t>(value >> (8 * i)));
@@ -79,32 +58,12 @@ std::vector<uint8_t> Lzma::compress(std::span<const uint8_t> input) {
 }
 
 std::vector<uint8_t> Lzma::decompress(std::span<const uint8_t> input, size_t maxLength) {
-    if (input.size() < kHeaderSize)
-        throw DecodeError(
-            fmt::format("lzma: {} bytes, shorter than the {}-byte header", input.size(), kHeaderSize));
-    uint64_t declared = 0;
-    for (int i = 7; i >= 0; --i) declared = (declared << 8) | input[5 + i];
-    if (declared != kUnknownSize && declared > maxLength)
-        throw DecodeError(
-            fmt::format("lzma: declared size {} above the limit of {} bytes", declared, maxLength));
-
-    Stream st;
-    lzma_ret ret = lzma_alone_decoder(&st.s, kDecoderMemoryLimit);
-    if (ret == LZMA_MEM_ERROR) throw std::bad_alloc();
-    if (ret != LZMA_OK) throw std::runtime_error("lzma: decoder set-up failed");
-
-    OutputGrowth out(maxLength, input.size(), declared == kUnknownSize ? 0 : static_cast<size_t>(declared));
-    st.s.next_in = input.data();
-    st.s.avail_in = input.size();
-    for (;;) {
-        auto space = out.space("lzma");
-        st.s.next_out = space.data();
-        st.s.avail_out = space.size();
-        ret = lzma_code(&st.s, LZMA_FINISH);
-        out.commit(space.size() - st.s.avail_out);
-        if (ret == LZMA_STREAM_END) break;
-        if (ret == LZMA_MEM_ERROR) throw std::bad_alloc();
-        if (ret != LZMA_OK) throw DecodeError(fmt::format("lzma: {}", describe(ret)));
+    LzmaReader reader(input, maxLength);
+    std::optional<uint64_t> declared = reader.declaredSize();
+    OutputGrowth out(maxLength, input.size(), declared ? static_cast<size_t>(*declared) : 0);
+    while (!reader.ended()) {
+        std::span<uint8_t> space = out.space("lzma");
+        out.commit(reader.read(space));
     }
     return out.take();
 }

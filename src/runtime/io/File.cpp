@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 namespace {
 
 [[noreturn]] void fail(std::string_view operation, const fs::path& path, int error) {
-    throw FileError(std::string(operation) + " " + path.string() + ": " + std::strerror(error));
+    throw FileError(std::string(operation) + " " + path.string() + ": " + std::strerror(error), error);
 }
 
 // Closes a descriptor on every way out.
@@ -68,14 +68,37 @@ void syncFolder(const fs::path& folder) {
     if (fd.get() >= 0) ::fsync(fd.get());
 }
 
+constexpr std::string_view TEMPORARY_MARK = ".tmp-";
+
 fs::path temporaryBeside(const fs::path& path) {
     static std::atomic<uint64_t> counter{0};
     fs::path temp = path;
-    temp += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1));
+    temp +=
+        std::string(TEMPORARY_MARK) + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1));
     return temp;
 }
 
+bool allDigits(std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Whether a file name is that of a temporary a write of another process made: "<name>.tmp-<pid>-<n>".
+bool staleTemporary(const std::string& name) {
+    const size_t mark = name.rfind(TEMPORARY_MARK);
+    if (mark == std::string::npos || mark == 0) return false;
+    const std::string_view rest = std::string_view(name).substr(mark + TEMPORARY_MARK.size());
+    const size_t dash = rest.find('-');
+    if (dash == std::string_view::npos) return false;
+    const std::string_view pid = rest.substr(0, dash), count = rest.substr(dash + 1);
+    return allDigits(pid) && allDigits(count) && pid != std::to_string(::getpid());
+}
+
 }  // namespace
+
+bool FileError::noSpace() const {
+    return _code == ENOSPC || _code == EDQUOT;
+}
 
 bool File::exists(const fs::path& path) {
     std::error_code ec;
@@ -155,10 +178,19 @@ std::string File::readText(const fs::path& path, uint64_t maxBytes) {
 void File::writeAll(const fs::path& path, std::span<const uint8_t> bytes) {
     if (isDirectory(path)) fail("cannot write", path, EISDIR);
     ensureParent(path);
-    const fs::path temp = temporaryBeside(path);
+    // A name already taken (left by an earlier process that had this one's
+    // id) is passed over for the next one.
+    fs::path temp;
+    int opened = -1, error = 0;
+    for (int tries = 0; tries < 64; ++tries) {
+        temp = temporaryBeside(path);
+        opened = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        error = errno;
+        if (opened >= 0 || error != EEXIST) break;
+    }
+    if (opened < 0) fail("cannot write", path, error);
+    Descriptor fd(opened);
     try {
-        Descriptor fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
-        if (fd.get() < 0) fail("cannot write", path, errno);
         writeFully(fd.get(), bytes, 0, path);
         if (::fsync(fd.get()) != 0) fail("cannot write", path, errno);
         if (fd.close() != 0) fail("cannot write", path, errno);
@@ -168,6 +200,18 @@ void File::writeAll(const fs::path& path, std::span<const uint8_t> bytes) {
         throw;
     }
     syncFolder(path.parent_path());
+}
+
+size_t File::removeStaleTemporaries(const fs::path& folder) {
+    std::error_code ec;
+    size_t removed = 0;
+    fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec);
+    for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        if (!it->is_regular_file(ec) || !staleTemporary(it->path().filename().string())) continue;
+        std::error_code gone;
+        if (fs::remove(it->path(), gone)) ++removed;
+    }
+    return removed;
 }
 
 void File::writeText(const fs::path& path, std::string_view text) {

@@ -13,10 +13,17 @@
 namespace rt {
 
 // A file operation that the system refused (missing file, no space, no
-// right); the message names the operation, the path and the reason.
+// right); the message names the operation, the path and the reason, and
+// `code` is the system's error number (0 when there is none).
 class FileError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit FileError(const std::string& message, int code = 0) : std::runtime_error(message), _code(code) {}
+    int code() const { return _code; }
+    // The disk or the user's quota is full.
+    bool noSpace() const;
+
+private:
+    int _code;
 };
 
 // Synchronous file operations on native paths. Queries never throw; reads
@@ -46,6 +53,12 @@ public:
     // a crash leaves either the old or the new content, never a mix.
     static void writeAll(const std::filesystem::path& path, std::span<const uint8_t> bytes);
     static void writeText(const std::filesystem::path& path, std::string_view text);
+
+    // Removes the temporary files that writes of earlier processes left
+    // behind (killed between making a temporary and giving it the target's
+    // name) in `folder` and the folders under it, and returns how many went.
+    // The temporaries of this process, which may be in use, stay.
+    static size_t removeStaleTemporaries(const std::filesystem::path& folder);
 
     // Writes `bytes` at `offset`, creating the file when missing and keeping
     // everything else; a gap before `offset` reads as zero bytes.

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <memory>
 
+#include "runtime/render/PngDecoder.h"
+
 namespace rt {
 namespace {
 
@@ -121,6 +123,9 @@ std::optional<PixelData> ImageCodec::decode(std::span<const uint8_t> bytes, std:
             return std::nullopt;
         }
     }
+    // Atlases' pictures, the bulk of what is decoded, take the fast road.
+    if (type == ImageType::Png)
+        if (std::optional<PixelData> pixels = PngDecoder::decode(bytes)) return pixels;
     ensureImageLibrary();
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(std::min<size_t>(bytes.size(), INT32_MAX)));
     if (!rw) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <span>
@@ -16,6 +17,19 @@ struct RenderVertex {
     float u = 0, v = 0;
     uint32_t color = 0xffffffff;
 };
+
+// The smallest rectangle that holds the vertices' positions (empty for none).
+inline Rectangle boundsOf(std::span<const RenderVertex> vertices) {
+    if (vertices.empty()) return {};
+    float left = vertices[0].x, right = left, top = vertices[0].y, bottom = top;
+    for (const RenderVertex& v : vertices) {
+        left = std::min(left, v.x);
+        right = std::max(right, v.x);
+        top = std::min(top, v.y);
+        bottom = std::max(bottom, v.y);
+    }
+    return {left, top, double(right) - left, double(bottom) - top};
+}
 
 // What display objects draw through. The renderer implements it over
 // SDL_Renderer; tests may implement it to record draw calls.

@@ -10,6 +10,7 @@
 
 #include "runtime/app/Log.h"
 #include "runtime/display/Stage.h"
+#include "runtime/render/TriangleSplitter.h"
 
 namespace rt {
 namespace {
@@ -31,6 +32,24 @@ SDL_Color toSdlColor(uint32_t rgba) {
 
 uint32_t fromSdlColor(const SDL_Color& c) {
     return (uint32_t(c.r) << 24) | (uint32_t(c.g) << 16) | (uint32_t(c.b) << 8) | c.a;
+}
+
+SDL_Vertex toSdlVertex(const RenderVertex& v) {
+    SDL_Vertex out;
+    out.position = {v.x, v.y};
+    out.color = toSdlColor(v.color);
+    out.tex_coord = {v.u, v.v};
+    return out;
+}
+
+RenderVertex fromSdlVertex(const SDL_Vertex& v) {
+    return {v.position.x, v.position.y, v.tex_coord.x, v.tex_coord.y, fromSdlColor(v.color)};
+}
+
+// Pixel positions equal up to a rounding error of the transforms (a turn by pi leaves 1e-13 where 0 was
+// meant).
+bool same(float a, float b) {
+    return std::fabs(a - b) <= 1e-3f;
 }
 
 }  // namespace
@@ -184,16 +203,10 @@ bool Renderer::useBatchFor(const Texture* texture) {
 
 bool Renderer::offView(const std::array<RenderVertex, 4>& corners) const {
     if (!_visible) return false;
-    float left = corners[0].x, right = left, top = corners[0].y, bottom = top;
-    for (const RenderVertex& v : corners) {
-        left = std::min(left, v.x);
-        right = std::max(right, v.x);
-        top = std::min(top, v.y);
-        bottom = std::max(bottom, v.y);
-    }
+    const Rectangle b = boundsOf(corners);
     const double s = _scale;
-    return right * s <= _visible->x || left * s >= _visible->right() || bottom * s <= _visible->y ||
-           top * s >= _visible->bottom();
+    return b.right() * s <= _visible->x || b.x * s >= _visible->right() || b.bottom() * s <= _visible->y ||
+           b.y * s >= _visible->bottom();
 }
 
 void Renderer::drawQuad(const Texture* texture, const std::array<RenderVertex, 4>& corners) {
@@ -231,13 +244,8 @@ void Renderer::drawTriangles(const Texture* texture, std::span<const RenderVerte
     if (!useBatchFor(texture)) return;
     int base = int(_vertices.size());
     float s = float(_scale);
-    for (const RenderVertex& v : vertices) {
-        SDL_Vertex out;
-        out.position = {v.x * s, v.y * s};
-        out.color = toSdlColor(v.color);
-        out.tex_coord = {v.u, v.v};
-        _vertices.push_back(out);
-    }
+    for (const RenderVertex& v : vertices)
+        _vertices.push_back(toSdlVertex({v.x * s, v.y * s, v.u, v.v, v.color}));
     if (_software && addRects(std::span<const SDL_Vertex>(_vertices).subspan(size_t(base)), indices)) {
         _vertices.resize(size_t(base));
         return;
@@ -247,8 +255,36 @@ void Renderer::drawTriangles(const Texture* texture, std::span<const RenderVerte
         p.firstIndex = int(_indices.size());
         _pieces.push_back(p);
     }
-    for (int i : indices) _indices.push_back(base + i);
-    _pieces.back().indexCount += int(indices.size());
+    const size_t indicesBefore = _indices.size();
+    if (!_software) {
+        for (int i : indices) _indices.push_back(base + i);
+    } else {
+        addGuardedTriangles(base, indices);
+    }
+    _pieces.back().indexCount += int(_indices.size() - indicesBefore);
+}
+
+void Renderer::addGuardedTriangles(int base, std::span<const int> indices) {
+    // The software renderer's triangle filler wraps its integer products on
+    // large triangles over large textures: those go in pieces that it can fill.
+    const int wide = _batchTexture ? _batchTexels[0] : 0, high = _batchTexture ? _batchTexels[1] : 0;
+    const std::optional<Rectangle> target =
+        _visible ? _visible
+                 : std::optional<Rectangle>(Rectangle{0, 0, double(pixelWidth()), double(pixelHeight())});
+    for (size_t k = 0; k + 2 < indices.size(); k += 3) {
+        TriangleSplitter::Triangle triangle;
+        for (size_t c = 0; c < 3; ++c) triangle[c] = fromSdlVertex(_vertices[size_t(base + indices[k + c])]);
+        if (TriangleSplitter::fits(triangle, wide, high)) {
+            for (size_t c = 0; c < 3; ++c) _indices.push_back(base + indices[k + c]);
+            continue;
+        }
+        _splitScratch.clear();
+        TriangleSplitter::split(triangle, wide, high, target, _splitScratch);
+        for (const RenderVertex& v : _splitScratch) {
+            _indices.push_back(int(_vertices.size()));
+            _vertices.push_back(toSdlVertex(v));
+        }
+    }
 }
 
 bool Renderer::addRects(std::span<const SDL_Vertex> vertices, std::span<const int> indices) {
@@ -283,10 +319,7 @@ bool Renderer::addRects(std::span<const SDL_Vertex> vertices, std::span<const in
             bool mainDiagonal = uses(corners[0]) == 2 && uses(corners[3]) == 2;
             bool crossDiagonal = uses(corners[1]) == 2 && uses(corners[2]) == 2;
             std::array<RenderVertex, 4> quad;
-            for (size_t c = 0; c < 4; ++c) {
-                const SDL_Vertex& v = vertices[size_t(corners[c])];
-                quad[c] = {v.position.x, v.position.y, v.tex_coord.x, v.tex_coord.y, fromSdlColor(v.color)};
-            }
+            for (size_t c = 0; c < 4; ++c) quad[c] = fromSdlVertex(vertices[size_t(corners[c])]);
             fits = (mainDiagonal || crossDiagonal) && addRect(quad);
         } else {
             fits = false;
@@ -300,26 +333,33 @@ bool Renderer::addRects(std::span<const SDL_Vertex> vertices, std::span<const in
 }
 
 bool Renderer::addRect(const std::array<RenderVertex, 4>& q) {
+    // Corners of the quad's own space: top left, top right, bottom left,
+    // bottom right. Drawn mirrored or turned by pi they stay a rectangle on
+    // the target, which SDL copies flipped.
     const RenderVertex &p0 = q[0], &p1 = q[1], &p2 = q[2], &p3 = q[3];
-    if (p0.y != p1.y || p2.y != p3.y || p0.x != p2.x || p1.x != p3.x || p1.x <= p0.x || p2.y <= p0.y)
+    if (!same(p0.y, p1.y) || !same(p2.y, p3.y) || !same(p0.x, p2.x) || !same(p1.x, p3.x) ||
+        same(p1.x, p0.x) || same(p2.y, p0.y))
         return false;
     if (p1.color != p0.color || p2.color != p0.color || p3.color != p0.color) return false;
+    const bool mirroredX = p1.x < p0.x, mirroredY = p2.y < p0.y;
     Piece piece;
     piece.rect = true;
     // Edges on whole pixels, so that pieces which meet off the pixel grid
     // (a scaled nine-slice frame) still meet without a gap between them.
-    const float x0 = std::round(p0.x), y0 = std::round(p0.y);
+    const float x0 = std::round(std::min(p0.x, p1.x)), y0 = std::round(std::min(p0.y, p2.y));
     piece.dst[0] = x0;
     piece.dst[1] = y0;
-    piece.dst[2] = std::round(p1.x) - x0;
-    piece.dst[3] = std::round(p2.y) - y0;
+    piece.dst[2] = std::round(std::max(p0.x, p1.x)) - x0;
+    piece.dst[3] = std::round(std::max(p0.y, p2.y)) - y0;
     piece.color = p0.color;
     if (_batchTexture) {
-        if (p0.u != p2.u || p1.u != p3.u || p0.v != p1.v || p2.v != p3.v || p1.u <= p0.u || p2.v <= p0.v)
+        // Texture coordinates come untransformed: exactly equal, or no rectangle.
+        if (p0.u != p2.u || p1.u != p3.u || p0.v != p1.v || p2.v != p3.v || p1.u == p0.u || p2.v == p0.v)
             return false;
         float tw = float(_batchTexels[0]), th = float(_batchTexels[1]);
         // Copies take whole texels; anything else stays triangles.
-        float edges[4] = {p0.u * tw, p0.v * th, p1.u * tw, p2.v * th};
+        float edges[4] = {std::min(p0.u, p1.u) * tw, std::min(p0.v, p2.v) * th, std::max(p0.u, p1.u) * tw,
+                          std::max(p0.v, p2.v) * th};
         for (float& edge : edges) {
             if (!(std::fabs(edge) < 1e7f)) return false;
             float whole = float(int64_t(edge + (edge < 0 ? -0.5f : 0.5f)));
@@ -330,6 +370,9 @@ bool Renderer::addRect(const std::array<RenderVertex, 4>& q) {
         piece.src[1] = int(edges[1]);
         piece.src[2] = int(edges[2] - edges[0]);
         piece.src[3] = int(edges[3] - edges[1]);
+        // The texture runs against the target on an axis where one of the two is reversed.
+        piece.flipX = mirroredX != (p1.u < p0.u);
+        piece.flipY = mirroredY != (p2.v < p0.v);
     }
     _pieces.push_back(piece);
     return true;
@@ -355,7 +398,12 @@ void Renderer::flush() {
                     SDL_SetTextureAlphaMod(_batchTexture, c.a);
                     tint = p.color;
                 }
-                SDL_RenderCopyF(_renderer, _batchTexture, &src, &dst);
+                const int flip = (p.flipX ? SDL_FLIP_HORIZONTAL : 0) | (p.flipY ? SDL_FLIP_VERTICAL : 0);
+                if (flip)
+                    SDL_RenderCopyExF(_renderer, _batchTexture, &src, &dst, 0, nullptr,
+                                      SDL_RendererFlip(flip));
+                else
+                    SDL_RenderCopyF(_renderer, _batchTexture, &src, &dst);
             } else {
                 SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
                 SDL_RenderFillRectF(_renderer, &dst);
@@ -436,7 +484,7 @@ PixelData Renderer::readRect(int x, int y, int w, int h, bool unpremultiply) {
 
 void Renderer::renderStage(Stage& stage) {
     clear((stage.color() << 8) | 0xff);
-    _visible = Rectangle(0, 0, pixelWidth(), pixelHeight());
+    _visible = Rectangle{0, 0, double(pixelWidth()), double(pixelHeight())};
     stage.render(*this, RenderState{});
     flush();
     _visible.reset();

@@ -93,11 +93,15 @@ private:
         int firstIndex = 0, indexCount = 0;  // triangles
         float dst[4] = {0, 0, 0, 0};         // rectangle: x, y, w, h in pixels
         int src[4] = {0, 0, 0, 0};           // rectangle: texels
+        bool flipX = false, flipY = false;   // rectangle: the texels run against the target
         uint32_t color = 0xffffffff;
     };
     bool addRects(std::span<const SDL_Vertex> vertices, std::span<const int> indices);
     // Corners in pixels: top left, top right, bottom left, bottom right.
     bool addRect(const std::array<RenderVertex, 4>& quad);
+    // Indexes the triangles of the vertices from `base`, split where the software renderer needs it.
+    void addGuardedTriangles(int base, std::span<const int> indices);
+    std::vector<RenderVertex> _splitScratch;
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
     std::vector<Piece> _pieces;

@@ -49,6 +49,7 @@ struct Recorder {
         double progress = 0;
         std::string url;
         std::string error;
+        ZipEvent::Cause cause = ZipEvent::Cause::NONE;
     };
     std::vector<Seen> seen;
 
@@ -60,6 +61,7 @@ struct Recorder {
                 s.type = e.type();
                 if (auto* p = e.dataAs<ZipEvent::Progress>()) s.progress = p->progress, s.url = p->url;
                 if (auto* m = e.dataAs<std::string>()) s.error = *m;
+                if (auto* z = dynamic_cast<ZipEvent*>(&e)) s.cause = z->cause();
                 seen.push_back(s);
             });
         }
@@ -288,14 +290,17 @@ TEST_F(ZiplibTest, DamagedArchivesAndFailedWritesEndWithAnIoError) {
         const char* what;
         std::vector<uint8_t> bytes;
         bool firstStays;
+        ZipEvent::Cause cause;
     };
     rt::File::writeText(target / "block", "a file where a folder should be");
+    using Cause = ZipEvent::Cause;
     const Case cases[] = {
-        {"no archive", bytesOf("hello, not a zip"), false},
-        {"nothing", {}, false},
-        {"cut short", cut, false},
-        {"damaged entry", damaged, true},  // what was written before stays
-        {"write fails", archive({{"a.txt", "first"}, {"block/x.txt", "x"}}), true},
+        {"no archive", bytesOf("hello, not a zip"), false, Cause::DAMAGED},
+        {"nothing", {}, false, Cause::DAMAGED},
+        {"cut short", cut, false, Cause::DAMAGED},
+        {"damaged entry", damaged, true, Cause::DAMAGED},  // what was written before stays
+        {"write fails", archive({{"a.txt", "first"}, {"block/x.txt", "x"}}), true, Cause::NOT_WRITTEN},
+        {"an entry leading outside", archive({{"a.txt", "first"}, {"../x.txt", "x"}}), false, Cause::DAMAGED},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -311,9 +316,43 @@ TEST_F(ZiplibTest, DamagedArchivesAndFailedWritesEndWithAnIoError) {
         ASSERT_TRUE(recorder.ended());
         EXPECT_EQ(recorder.seen.back().type, ZipEvent::DECOMPRESS_IOERROR);
         EXPECT_FALSE(recorder.seen.back().error.empty());
+        EXPECT_EQ(recorder.seen.back().cause, c.cause);
         EXPECT_EQ(rt::File::exists(target / "a.txt"), c.firstStays);
         EXPECT_TRUE(zip.isDecompressing());
     }
+}
+
+TEST_F(ZiplibTest, TheLastEntryIsWrittenAfterEveryOtherOne) {
+    const auto package = archive({{"pkg/a.txt", "a"},
+                                  {"pkg/zzzzz/", ""},
+                                  {"pkg/zzzzz/memo.xml", "<root/>"},
+                                  {"pkg/b.txt", "b"},
+                                  {"pkg/c.txt", "c"}});
+    zip.setLastEntry("zzzzz/memo.xml");
+    // Cut short after the second file, as a run killed on the way would be.
+    zip.decompress(package, "", target, true);
+    for (int written = 0; written < 2; ++written) {
+        ASSERT_TRUE(rt::FileIo::waitIdle());
+        rt::FileIo::poll();
+    }
+    zip.dispose();
+    ASSERT_TRUE(rt::FileIo::waitIdle());
+    rt::FileIo::poll();
+    EXPECT_TRUE(rt::File::exists(target / "b.txt"));
+    EXPECT_FALSE(rt::File::exists(target / "zzzzz" / "memo.xml"));
+
+    Ziplib whole;
+    Recorder seen;
+    seen.listen(whole);
+    whole.setLastEntry("zzzzz/memo.xml");
+    whole.decompress(package, "", target, true);
+    for (int round = 0; round < 100 && !seen.ended(); ++round) {
+        ASSERT_TRUE(rt::FileIo::waitIdle());
+        rt::FileIo::poll();
+    }
+    EXPECT_EQ(seen.progressUrls(), (std::vector<std::string>{"a.txt", "b.txt", "c.txt", "zzzzz/memo.xml"}));
+    EXPECT_DOUBLE_EQ(seen.seen[3].progress, 1.0);
+    EXPECT_EQ(read(target / "zzzzz" / "memo.xml"), "<root/>");
 }
 
 TEST_F(ZiplibTest, EmptyArchivesAndSkippedEntriesCompleteAtOnce) {

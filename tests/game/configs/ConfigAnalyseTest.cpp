@@ -222,6 +222,19 @@ std::vector<DamageCase> damageCases() {
         cases.push_back({"record cut inside its name", db.file(), "configuration record at"});
     }
     {
+        // The dropped members of a table read before the damage go unreported with the file.
+        auto db = good();
+        db.record("pay", table({{"1", row("pay", {{"payId", 1}})}, {"2", rt::Value(2)}}));
+        db.raw({0, 0, 0, 9, 0, 3, 'p'});
+        cases.push_back({"damage after a table with members dropped", db.file(), "configuration record at"});
+    }
+    {
+        auto db = good();
+        db.raw({0xFF, 0xFF, 0xFF, 0xFF, 0, 3, 'p', 'a', 'y', 0x0A});
+        cases.push_back(
+            {"record declaring more than the file holds", db.file(), "value of 4294967295 bytes"});
+    }
+    {
         auto db = good();
         // An object member whose value is a reference to object 7, which does not exist.
         db.recordBytes("item", {0x0A, 0x0B, 0x01, 0x03, 'k', 0x0A, 0x0E, 0x01});

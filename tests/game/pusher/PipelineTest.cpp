@@ -175,7 +175,8 @@ TEST_F(PipelineTest, APackageWithEscapingEntriesIsRefusedBeforeAnythingIsWritten
         zipOf({{"assetsPath/first.txt", "1"}, {"../../escaped.txt", "x"}, {"assetsPath/z.txt", "2"}}));
     run();
     ASSERT_TRUE(pump([] { return engine::JAlert::hasOne(); }));
-    EXPECT_EQ(dialogTexts().back(), "No space");
+    // A package refused is a damaged one, not a full disk: it ends as a failed download does.
+    EXPECT_EQ(dialogTexts().back(), "Download failed: resource_4.zip");
     EXPECT_EQ(rootFile("assetsPath/first.txt"), "(none)");
     EXPECT_FALSE(rt::File::exists(outside));
     EXPECT_EQ(memo().resource(), 3u);
@@ -213,6 +214,41 @@ TEST_F(PipelineTest, FailedDownloadsEndInTheirDialog) {
         EXPECT_TRUE(exited());
         EXPECT_EQ(completions, 0);
     }
+}
+
+TEST_F(PipelineTest, AnUnpackingCutShortLeavesNoMemoAndIsDoneAgainAtTheNextStart) {
+    freshInstall();
+    // The memo stands first in the package, as a packer may put it; it is written last all the same.
+    Files package = {{"assetsPath/zzzzz/memo.xml", memoText(3, 5, 4)}};
+    for (int i = 0; i < 30; ++i) package.emplace_back("assetsPath/f" + std::to_string(i) + ".txt", "file");
+    app.write("resource.zip", zipOf(package));
+    app.write("assetsPath/zzzzz/memo.xml", memoText(3, 5, 4));
+    // A file an earlier run left half written goes at the start.
+    rt::File::writeText(root() / "assetsPath/old.img.tmp-1-4", "half");
+    run();
+    EXPECT_EQ(rootFile("assetsPath/old.img.tmp-1-4"), "(none)");
+    ASSERT_TRUE(pump([&] { return !shown.empty() && shown.back() == "Unpacking "; }));
+    advance(100);
+    ASSERT_TRUE(pump([&] { return rootFile("assetsPath/f3.txt") != "(none)"; }));
+    // Killed: the steps go, and with them whatever was still to be written.
+    game::PusherFecade::resetForTests();
+    ASSERT_TRUE(rt::FileIo::waitIdle());
+    step();
+    EXPECT_EQ(rootFile("assetsPath/f29.txt"), "(none)");
+    EXPECT_EQ(rootFile("assetsPath/zzzzz/memo.xml"), "(none)");
+
+    // The next start finds no memo and unpacks the carried package again, to its end.
+    game::PusherFecade::allComplete = [this] { completeListener(); };
+    game::PusherFecade::memo = std::make_shared<game::Memo>();
+    EXPECT_FALSE(memo().exists());
+    run();
+    ASSERT_TRUE(pump([&] { return !shown.empty() && shown.back() == "Unpacking "; }));
+    advance(100);
+    ASSERT_TRUE(awaitCompletion());
+    for (int i = 0; i < 30; ++i)
+        EXPECT_EQ(rootFile("assetsPath/f" + std::to_string(i) + ".txt"), "file") << i;
+    EXPECT_TRUE(memo().exists());
+    EXPECT_EQ(memo().resource(), 3u);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "engine/particle/PexPool.h"
 #include "game/Game.h"
 #include "game/GameData.h"
+#include "game/GameShutdown.h"
 #include "game/SarnholtGame.h"
 #include "game/com/update/Pusher.h"
 #include "game/common/HeartBeat.h"
@@ -68,50 +69,13 @@ namespace roottest {
 
 namespace fs = std::filesystem;
 
-// Every piece of process state the start-up writes, back to its start.
+// Every piece of process state the start-up writes, back to its start: what the
+// client's shutdown releases, and the settings.
 inline void resetProcessState() {
-    game::CommonNet::ENTRANCE_SOCKET.reset();
-    game::CommonNet::GAME_SOCKET.reset();
-    game::CommonNet::resetForTests();
-    game::LoginData::resetForTests();
-    game::LoginNetLogic::resetForTests();
-    game::SocketLogic::resetForTests();
-    game::CoreLogic::resetForTests();
-    game::HeartBeat::resetForTests();
-    game::ErrorAlert::resetForTests();
-    game::ViewManager::resetForTests();
-    game::NativeManager::resetForTests();
-    game::PlatformManager::resetForTests();
-    game::AnalyticsManager::resetForTests();
-    game::ReceiveActionManger::resetForTests();
-    game::SendActionManager::resetForTests();
-    game::Suspend::resetForTests();
-    game::HintView::resetForTests();
-    game::LoadHint::resetForTests();
-    game::LoginLoading::resetForTests();
-    game::SoundManager::resetForTests();
-    game::NoobView::resetForTests();
-    game::NoobData::resetForTests();
-    game::CountryData::resetForTests();
-    game::CityData::resetForTests();
-    game::MarchTowerData::resetForTests();
-    game::InterFaceManager::getInstance().resetForTests();
+    game::GameShutdown::releaseProcessState();
     game::GameData::resetForTests();
     game::AssetsPathConfig::resetForTests();
-    engine::JAlert::resetForTests();
-    engine::PanelManager::resetForTests();
-    engine::ButtonCoolDownManager::resetForTests();
-    engine::ParticleBasePool::resetForTests();
-    engine::PexPool::resetForTests();
-    engine::FPS::resetForTests();
     engine::GameConfig::resetForTests();
-    engine::StageConstants::resetForTests();
-    engine::Pools::resetForTests();
-    game::PellamExtension::resetForTests();
-    game::Pusher::resetForTests();
-    game::PusherFecade::resetForTests();
-    game::PusherConfig::resetForTests();
-    rt::ExtensionRegistry::getInstance().resetForTests();
     rt::NativeApplication::resetForTests();
 }
 

@@ -289,3 +289,14 @@ TEST_F(AppTest, AMovieClipIsDrawnWhenItsFrameChanges) {
     EXPECT_EQ(clip->currentFrame(), 1);
     EXPECT_TRUE(testsupport::colorNear(app.renderer().readPixels().pixel(4, 4), 0x00ff00ff));
 }
+
+TEST_F(AppTest, PacedFramesKeepGameTimeToWallTime) {
+    // A paced frame waits out the rest of its 1/60 s; game time then never
+    // runs ahead of the clock on the wall, which a driver's time-outs count in.
+    App app(headless);
+    const uint64_t start = SDL_GetTicks64();
+    for (int i = 0; i < 12; ++i) app.advancePacedFrame();
+    const uint64_t wall = SDL_GetTicks64() - start;
+    EXPECT_EQ(getTimer(), 200);            // twelve steps of 1/60 s
+    EXPECT_GE(wall, 12 * 1000 / 60 - 12);  // each wait may round a millisecond down
+}

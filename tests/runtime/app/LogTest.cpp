@@ -93,6 +93,24 @@ TEST(LogRepeats, AFloodOfOneErrorIsFoldedIntoACount) {
     EXPECT_EQ(capture.count("still waiting"), 20u);
 }
 
+TEST(LogRepeats, LinesOfOneKindFoldWhateverTheyName) {
+    rt::LogCapture capture;
+    // One line per object of a flood, each naming its object.
+    for (int i = 0; i < 300; ++i) rt::traceFoldedf("object {} not placed at ({}, {})", i, i % 7, i % 11);
+    rt::traceErrorFoldedf("object {} refused", 1);
+    rt::traceErrorFoldedf("object {} refused", 2);
+    rt::trace("next");
+    const auto lines = capture.lines();
+    ASSERT_EQ(lines.size(), 14u);
+    EXPECT_EQ(lines[0], "object 0 not placed at (0, 0)");
+    EXPECT_EQ(lines[9], "object 9 not placed at (2, 9)");
+    EXPECT_EQ(lines[10], "(290 more lines like the line above)");
+    // Another kind starts a run of its own.
+    EXPECT_EQ(lines[11], "[ERROR] object 1 refused");
+    EXPECT_EQ(lines[12], "[ERROR] object 2 refused");
+    EXPECT_EQ(lines[13], "next");
+}
+
 TEST(LogRepeats, ANewCaptureSeesItsFirstLineWhole) {
     rt::LogCapture outer;
     for (int i = 0; i < 12; ++i) rt::traceError("the same");

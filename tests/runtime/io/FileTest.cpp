@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,56 @@ TEST_F(FileTest, AtomicWriteLeavesNoTemporaryAndKeepsOldContentOnFailure) {
     ::chmod((dir / "locked").c_str(), 0700);
     EXPECT_EQ(File::list(dir / "locked"), (std::vector<std::string>{"memo.xml"}));
     EXPECT_THROW(File::writeText(dir / "locked", "x"), rt::FileError);
+}
+
+TEST_F(FileTest, StaleTemporariesOfOtherProcessesAreRemovedEverywhereBelowAFolder) {
+    const std::string mine = std::to_string(::getpid());
+    const std::string other = std::to_string(::getpid() + 1);
+    struct Case {
+        std::string name;
+        bool removed;
+    };
+    const Case cases[] = {
+        {"memo.xml.tmp-" + other + "-0", true},
+        {"assetsPath/ui/a.img.tmp-" + other + "-17", true},
+        {"assetsPath/ui/a.img.tmp-" + mine + "-3", false},  // a write of this process, maybe under way
+        {"assetsPath/ui/a.img", false},
+        {"notes.tmp-draft", false},
+        {"b.tmp-12-", false},
+        {".tmp-12-3", false},
+    };
+    for (const Case& c : cases) File::writeText(dir / c.name, "x");
+    EXPECT_EQ(File::removeStaleTemporaries(dir.path()), 2u);
+    for (const Case& c : cases) EXPECT_EQ(File::exists(dir / c.name), !c.removed) << c.name;
+    EXPECT_EQ(File::removeStaleTemporaries(dir / "missing"), 0u);
+}
+
+TEST_F(FileTest, AWriteWhoseTemporaryNameIsTakenTakesTheNextOne) {
+    // Left by an earlier process that had this one's id, ahead of this one's
+    // count of writes: not this write's to remove or overwrite.
+    const std::string mine = std::to_string(::getpid());
+    auto taken = [&](int n) { return dir / ("c.txt.tmp-" + mine + "-" + std::to_string(n)); };
+    for (int n = 0; n < 40; ++n) std::ofstream(taken(n)) << "old";
+    File::writeText(dir / "c.txt", "new");
+    EXPECT_EQ(File::readText(dir / "c.txt"), "new");
+    for (int n = 0; n < 40; ++n) EXPECT_EQ(File::readText(taken(n)), "old") << n;
+}
+
+TEST_F(FileTest, ErrorsTellAFullDisk) {
+    // /dev/full refuses every write for want of space.
+    if (!File::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    try {
+        File::writeAt("/dev/full", 0, bytesOf("x"));
+        ADD_FAILURE() << "written";
+    } catch (const rt::FileError& e) {
+        EXPECT_TRUE(e.noSpace()) << e.what();
+    }
+    try {
+        File::readAll(dir / "missing");
+    } catch (const rt::FileError& e) {
+        EXPECT_FALSE(e.noSpace());
+        EXPECT_NE(e.code(), 0);
+    }
 }
 
 TEST_F(FileTest, WriteAtKeepsTheRestAndFillsGapsWithZeros) {

@@ -166,3 +166,49 @@ TEST_F(OffscreenRenderTest, CopyToBitmapDrawsOneObjectInItsOwnCoordinates) {
     EXPECT_TRUE(colorNear(frame.pixel(10, 10), GREY));
     EXPECT_TRUE(target.renderer().copyToBitmap(*std::make_shared<Sprite>()).rgba.empty());
 }
+
+TEST_F(OffscreenRenderTest, LargeTurnedMirroredAndRotatedImagesShowOnlyTheirRegion) {
+    // The region lies far into a wide atlas, so that the software renderer's
+    // texel coordinates are large; drawn big at scale 2, its two triangles
+    // would wrap SDL's integer products and sample outside the region.
+    constexpr uint32_t REGION = 0x20c040ffu, ELSEWHERE = 0xff00ffffu;
+    auto sheet = Texture::fromPixels(
+        makePixels(2048, 256, [](int x, int y) { return x >= 1024 && y >= 128 ? REGION : ELSEWHERE; }));
+    TextureAtlas atlas(sheet);
+    atlas.addRegion("far", {1024, 128, 1024, 128});
+    struct Turn {
+        const char* name;
+        double rotation;
+        double mirror;
+    };
+    const Turn turns[] = {{"turned by pi", std::numbers::pi, 1},
+                          {"mirrored", 0, -1},
+                          {"rotated by 90 degrees", std::numbers::pi / 2, 1}};
+    constexpr double SCALE = 2;
+    constexpr int PIXELS = 2100;
+    OffscreenRender target(PIXELS, PIXELS, SCALE);
+    auto square = std::make_shared<Stage>(PIXELS / SCALE, PIXELS / SCALE, 0x000000);
+    for (const Turn& turn : turns) {
+        for (double side : {256.0, 512.0, 1024.0}) {
+            SCOPED_TRACE(::testing::Message() << turn.name << ", side " << side);
+            auto image = square->addChild(std::make_shared<Image>(atlas.getTexture("far")));
+            image->setPivotX(512);
+            image->setPivotY(64);
+            image->setScaleX(turn.mirror * side / 1024);
+            image->setScaleY(side / 128);
+            image->setRotation(turn.rotation);
+            image->setX(PIXELS / SCALE / 2);
+            image->setY(PIXELS / SCALE / 2);
+            const PixelData& p = target.render(*square);
+            // Every pixel inside the quad, less a 2 px rim where the edges are filtered.
+            const int half = int(side * SCALE / 2) - 2, centre = PIXELS / 2;
+            int wrong = 0;
+            for (int y = centre - half; y < centre + half; ++y)
+                for (int x = centre - half; x < centre + half; ++x)
+                    if (p.pixel(x, y) != REGION) ++wrong;
+            EXPECT_EQ(wrong, 0);
+            EXPECT_TRUE(colorNear(p.pixel(centre - half - 6, centre), 0x000000ff));
+            image->removeFromParent(true);
+        }
+    }
+}

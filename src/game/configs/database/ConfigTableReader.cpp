@@ -119,10 +119,62 @@ inline void ConfigTableReader::readField(DataBaseVo& row, const FieldSpec& spec)
     }
 }
 
+// The sealed members, walked on the bytes: integers and texts with a
+// one-byte header (nearly every field) are stored here, anything else goes
+// through readField. Every read checks the bytes left first.
+void ConfigTableReader::readSealed(DataBaseVo& row, std::span<const FieldSpec* const> specs) {
+    const uint8_t* p = input().here();
+    const uint8_t* const end = input().end();
+    for (const FieldSpec* spec : specs) {
+        if (end - p >= 5 && p[0] == kInteger) {
+            // Room for the longest integer: one check for all its bytes.
+            uint32_t raw = p[1];
+            const uint8_t* next = p + 2;
+            if (raw >= 0x80) {
+                raw = (raw & 0x7F) << 7 | (p[2] & 0x7F);
+                next = p + 3;
+                if (p[2] >= 0x80) {
+                    raw = raw << 7 | (p[3] & 0x7F);
+                    next = p + 4;
+                    if (p[3] >= 0x80) {
+                        raw = raw << 8 | p[4];
+                        next = p + 5;
+                    }
+                }
+            }
+            spec->storeWhole(row, integerValue(raw));
+            p = next;
+            continue;
+        }
+        if (end - p >= 2 && p[0] == kString && p[1] < 0x80) {
+            uint32_t header = p[1];
+            size_t length = header >> 1;
+            if (isReference(header)) {
+                input().moveTo(p + 2);
+                spec->storeText(row, stringReference(static_cast<uint32_t>(length)));
+                p += 2;
+                continue;
+            }
+            if (length <= static_cast<size_t>(end - p) - 2) {
+                std::string_view text(reinterpret_cast<const char*>(p + 2), length);
+                input().moveTo(p + 2);
+                if (length) addString(text);
+                spec->storeText(row, text);
+                p += 2 + length;
+                continue;
+            }
+        }
+        input().moveTo(p);
+        readField(row, *spec);
+        p = input().here();
+    }
+    input().moveTo(p);
+}
+
 void ConfigTableReader::readRow(const RowLayout& layout, std::optional<int64_t> key) {
     size_t slot = reserveSlot();
     std::shared_ptr<DataBaseVo> row = _table->makeRow();
-    for (const FieldSpec* spec : layout.sealed) readField(*row, *spec);
+    readSealed(*row, layout.sealed);
     if (layout.traits->dynamic) {
         size_t hint = 0;
         for (std::string_view name = readStringView(); !name.empty(); name = readStringView())

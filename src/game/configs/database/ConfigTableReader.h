@@ -45,6 +45,7 @@ private:
     void readTable();
     void readMember(std::optional<int64_t> key);
     void readRow(const RowLayout& layout, std::optional<int64_t> key);
+    void readSealed(DataBaseVo& row, std::span<const FieldSpec* const> specs);
     void readField(DataBaseVo& row, const FieldSpec& spec);
     void readOtherField(DataBaseVo& row, const FieldSpec& spec, uint8_t marker);
     const RowLayout& layoutOf(const Traits& traits);

@@ -5,6 +5,7 @@
 #include "engine/core/Pools.h"
 #include "game/configs/GeneralCfgLogic.h"
 #include "game/customUI/hint/HintView.h"
+#include "game/data/type/GeneralsStaticState.h"
 #include "runtime/codec/XmlTree.h"
 
 namespace game {
@@ -22,10 +23,11 @@ void GeneralsListData::updateGenerals(std::shared_ptr<GeneralsListVo> vo) {
     const uint32_t id = vo->idWarrior;
     if (std::find(_generalsList.begin(), _generalsList.end(), id) == _generalsList.end())
         _generalsList.push_back(id);
-    if (vo->sState == GeneralsListVo::STATE_STATIONED) _stationGeneralId = id;
-    if (_stationGeneralId == id && vo->sState != GeneralsListVo::STATE_STATIONED) _stationGeneralId = 0;
-    if (_checkPointGeneralId == id && vo->sState != GeneralsListVo::STATE_FREE &&
-        vo->sState != GeneralsListVo::STATE_AWAY)
+    if (vo->sState == GeneralsStaticState::WARRIOR_STATE_DEFENSE) _stationGeneralId = id;
+    if (_stationGeneralId == id && vo->sState != GeneralsStaticState::WARRIOR_STATE_DEFENSE)
+        _stationGeneralId = 0;
+    if (_checkPointGeneralId == id && vo->sState != GeneralsStaticState::WARRIOR_STATE_FREE &&
+        vo->sState != GeneralsStaticState::WARRIOR_STATE_MARCH)
         _checkPointGeneralId = 0;
     _generalsDic[id] = std::move(vo);
 }

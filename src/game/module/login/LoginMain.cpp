@@ -1,5 +1,6 @@
 #include "game/module/login/LoginMain.h"
 
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/configs/StageConstants.h"
@@ -47,11 +48,27 @@ std::string replaceAll(std::string text, const std::string& from, const std::str
     return text;
 }
 
-// Shrinks the font until the text fits the field's box.
+bool fits(engine::JTextField& field, double size) {
+    field.setFontSize(size);
+    return field.textHeight() <= field.height() && field.textWidth() <= field.width();
+}
+
+// Shrinks the font a whole size at a time until the text fits the field's
+// box, or to the smallest size. A smaller font never takes more room, so the
+// largest size that fits is searched by halves: every size tried costs the
+// font's glyphs at that size.
 void scaleToFit(engine::JTextField& field) {
-    while (field.fontSize() > kSmallestHintFont &&
-           (field.textHeight() > field.height() || field.textWidth() > field.width()))
-        field.setFontSize(field.fontSize() - 1);
+    double size = field.fontSize();
+    if (size <= kSmallestHintFont || fits(field, size)) return;
+    double fitting = kSmallestHintFont, tooLarge = size;  // what fits (or the floor) and what does not
+    while (tooLarge - fitting > 1) {
+        double middle = std::floor((fitting + tooLarge) / 2);
+        if (fits(field, middle))
+            fitting = middle;
+        else
+            tooLarge = middle;
+    }
+    field.setFontSize(fitting);
 }
 
 }  // namespace

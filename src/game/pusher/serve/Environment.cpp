@@ -25,9 +25,13 @@ bool Environment::trySDCard(bool isWarn) {
         return true;
     } catch (const std::exception& e) {
         rt::traceErrorf("the writable root cannot be made: {}", e.what());
-        if (isWarn) PusherAlert::showExit(languageText(onIos() ? "tempWord306" : "tempWord307"));
+        if (isWarn) cannotWrite();
         return false;
     }
+}
+
+void Environment::cannotWrite() {
+    PusherAlert::showExit(languageText(onIos() ? "tempWord306" : "tempWord307"));
 }
 
 void Environment::lackOfSpace() {

@@ -9,8 +9,10 @@ public:
     // cannot be made, shows the storage dialog (with `isWarn`, closing quits)
     // and returns false.
     bool trySDCard(bool isWarn = true);
-    // The dialog of a package that could not be unpacked; closing quits.
+    // The dialog of a package that could not be unpacked for want of space; closing quits.
     void lackOfSpace();
+    // The storage dialog of `trySDCard`, for files the disk refuses; closing quits.
+    void cannotWrite();
 };
 
 }  // namespace game

@@ -62,6 +62,14 @@ void PackageWaiter::onLoadComplete() {
 
 void PackageWaiter::onLoadIOError(const std::string& error) {
     rt::traceErrorf("the package {} was not downloaded: {}", _package, error);
+    showFailed();
+}
+
+void PackageWaiter::onUnDamaged() {
+    showFailed();
+}
+
+void PackageWaiter::showFailed() {
     // The configuration step names no failure of its own: it ends as a failed download does.
     PusherAlert::showExit(text(_texts.failed ? _texts.failed : "tempWord316") + _package);
 }

@@ -64,6 +64,9 @@ private:
     void onLoadIOError(const std::string& error) override;
     void onUnProgress(const engine::ZipEvent::Progress& progress) override;
     void onUnComplete() override;
+    // A damaged package ends as a failed download does.
+    void onUnDamaged() override;
+    void showFailed();
 
     Texts _texts;
     Ask _ask;

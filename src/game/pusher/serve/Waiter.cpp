@@ -73,8 +73,11 @@ UnZip& Waiter::registerUnZip() {
         }));
     _listeners.emplace_back(unzip.addEventListener(engine::ZipEvent::DECOMPRESS_COMPLETE,
                                                    [this](rt::Event&) { onUnComplete(); }));
-    _listeners.emplace_back(unzip.addEventListener(engine::ZipEvent::DECOMPRESS_IOERROR,
-                                                   [this](rt::Event& e) { onUnIOError(textOf(e)); }));
+    _listeners.emplace_back(
+        unzip.addEventListener(engine::ZipEvent::DECOMPRESS_IOERROR, [this](rt::Event& e) {
+            const auto* failed = dynamic_cast<const engine::ZipEvent*>(&e);
+            onUnIOError(textOf(e), failed ? failed->cause() : engine::ZipEvent::Cause::NONE);
+        }));
     return unzip;
 }
 
@@ -102,10 +105,24 @@ void Waiter::onUnComplete() {
     rt::trace("update unpacked");
 }
 
-void Waiter::onUnIOError(const std::string& error) {
+void Waiter::onUnIOError(const std::string& error, engine::ZipEvent::Cause cause) {
     rt::traceError("update package not unpacked: " + error);
     if (!PusherFecade::environment) PusherFecade::environment = std::make_shared<Environment>();
-    PusherFecade::environment->lackOfSpace();
+    switch (cause) {
+        case engine::ZipEvent::Cause::NO_SPACE:
+            PusherFecade::environment->lackOfSpace();
+            break;
+        case engine::ZipEvent::Cause::NOT_WRITTEN:
+            PusherFecade::environment->cannotWrite();
+            break;
+        default:
+            onUnDamaged();
+            break;
+    }
+}
+
+void Waiter::onUnDamaged() {
+    PusherAlert::showExit(languageText("tempWord316"));
 }
 
 void Waiter::dispose() {

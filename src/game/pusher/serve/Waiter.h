@@ -53,8 +53,11 @@ protected:
     virtual void onLoadNetError();
     virtual void onUnProgress(const engine::ZipEvent::Progress&) {}
     virtual void onUnComplete();
-    // A package that cannot be unpacked ends the app.
-    virtual void onUnIOError(const std::string& error);
+    // A package that cannot be unpacked ends the app, with a dialog of the
+    // cause: a full disk, a disk that refuses the files, or a damaged package.
+    virtual void onUnIOError(const std::string& error, engine::ZipEvent::Cause cause);
+    // The dialog of a damaged (or missing) package: the one of a failed download.
+    virtual void onUnDamaged();
 
     std::shared_ptr<Waiter> mMember;
     std::unique_ptr<LoadZip> mLoadZip;

@@ -25,8 +25,7 @@ std::string nameOf(std::string_view name) {
 
 }  // namespace
 
-Memo::Memo()
-    : Memo(std::filesystem::path(engine::GameConfig::FILE_NAME) / "assetsPath" / "zzzzz" / FILE_NAME) {}
+Memo::Memo() : Memo(std::filesystem::path(engine::GameConfig::FILE_NAME) / PACKAGE_ENTRY) {}
 
 Memo::Memo(std::filesystem::path file) : _url(std::move(file)) {
     createXML();

@@ -24,6 +24,8 @@ namespace game {
 class Memo {
 public:
     static constexpr const char* FILE_NAME = "memo.xml";
+    // Where a package carries the memo, below its first folder.
+    static constexpr const char* PACKAGE_ENTRY = "assetsPath/zzzzz/memo.xml";
     static constexpr const char* RESOURCE = "Resource";
     static constexpr const char* UPDATE = "Update";
     static constexpr const char* CFG = "Cfg";

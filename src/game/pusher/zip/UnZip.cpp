@@ -4,16 +4,22 @@
 
 #include "engine/zip/ZipEvent.h"
 #include "engine/zip/Ziplib.h"
+#include "game/pusher/version/Memo.h"
 #include "game/pusher/zip/LoadZip.h"
 #include "runtime/io/File.h"
 
 namespace game {
 
 UnZip::UnZip() : _zip(std::make_unique<engine::Ziplib>()) {
+    // The memo says what the folder holds: it arrives after everything else,
+    // so that an unpacking cut short leaves none and is done again.
+    _zip->setLastEntry(Memo::PACKAGE_ENTRY);
     for (const char* type : {engine::ZipEvent::DECOMPRESS_PROGRESS, engine::ZipEvent::DECOMPRESS_COMPLETE,
                              engine::ZipEvent::DECOMPRESS_IOERROR})
         _listeners.emplace_back(_zip->addEventListener(type, [this](rt::Event& event) {
-            engine::ZipEvent relayed(event.type(), false, false, event.data());
+            const auto* zipEvent = dynamic_cast<const engine::ZipEvent*>(&event);
+            engine::ZipEvent relayed(event.type(), false, false, event.data(),
+                                     zipEvent ? zipEvent->cause() : engine::ZipEvent::Cause::NONE);
             dispatchEvent(relayed);
         }));
 }
@@ -24,7 +30,8 @@ void UnZip::decompress(const std::filesystem::path& source, const std::filesyste
     if (!_zip) return;
     if (!rt::File::exists(source)) {
         engine::ZipEvent failed(engine::ZipEvent::DECOMPRESS_IOERROR, false, false,
-                                std::string("source is no exist [") + source.string() + "]");
+                                std::string("source is no exist [") + source.string() + "]",
+                                engine::ZipEvent::Cause::DAMAGED);
         dispatchEvent(failed);
         return;
     }
@@ -32,7 +39,9 @@ void UnZip::decompress(const std::filesystem::path& source, const std::filesyste
     try {
         archive = rt::File::readAll(source, LoadZip::maxPackageBytes);
     } catch (const std::exception& e) {
-        engine::ZipEvent failed(engine::ZipEvent::DECOMPRESS_IOERROR, false, false, std::string(e.what()));
+        // Too large to be a package, or unreadable: either way no package to unpack.
+        engine::ZipEvent failed(engine::ZipEvent::DECOMPRESS_IOERROR, false, false, std::string(e.what()),
+                                engine::ZipEvent::Cause::DAMAGED);
         dispatchEvent(failed);
         return;
     }

@@ -1,10 +1,13 @@
-// The counter texts of the training pop-ups, from the "armyRestrain" rows.
+// The troops' rules as tables: the kind of a type, the training cost cut by
+// level and category, the row and picture of a type, and the counter texts of
+// the training pop-ups from the "armyRestrain" rows.
 
 #include <gtest/gtest.h>
 
 #include "game/configs/database/vo/ArmyRestrainCfgVo.h"
 #include "game/data/StoreTestSupport.h"
 #include "game/module/barback/logic/BarbackLogic.h"
+#include "runtime/app/Log.h"
 
 namespace {
 
@@ -24,6 +27,91 @@ protected:
         return vo;
     }
 };
+
+TEST_F(BarbackLogicTest, AKindIsTheCategoryAgreeingWithIsDefThenTheFunctionType) {
+    // id, category, function type
+    for (auto [id, category, function] :
+         {std::tuple{1u, 1u, 1u}, {2u, 2u, 2u}, {3u, 4u, 1u}, {4u, 4u, 2u}, {5u, 5u, 1u}}) {
+        game::ArmyTypeCfgVo vo;
+        vo.id = id;
+        vo.original_type = category;
+        vo.function_type = function;
+        store->armyType.add(id, vo);
+    }
+    struct Case {
+        uint32_t id;
+        bool isTactical, isDef, expected;
+    };
+    const Case cases[] = {
+        {1, false, false, true},
+        {1, true, false, false},
+        {1, false, true, false},
+        {2, true, false, true},
+        {2, false, false, false},
+        // A wall unit counts only as a wall unit, whatever isTactical says.
+        {3, false, false, false},
+        {3, true, false, false},
+        {3, false, true, true},
+        {4, true, true, true},
+        {4, false, true, false},
+        {5, false, false, true},
+        // No row.
+        {9, false, false, false},
+        {9, true, true, false},
+    };
+    const game::BarbackLogic& logic = game::BarbackLogic::getInstance();
+    for (const Case& c : cases)
+        EXPECT_EQ(logic.isType(c.id, c.isTactical, c.isDef), c.expected)
+            << c.id << (c.isTactical ? " tactical" : "") << (c.isDef ? " def" : "");
+    ASSERT_TRUE(logic.getArmyTypeCfgVoByType(4));
+    EXPECT_EQ(logic.getArmyTypeCfgVoByType(4)->original_type, 4u);
+    EXPECT_FALSE(logic.getArmyTypeCfgVoByType(9));
+}
+
+TEST_F(BarbackLogicTest, TheCostCutReadsTheAttributeOfCategoryAndLevel) {
+    game::CityData::player = std::make_shared<game::PlayerVo>();
+    for (uint32_t index = 46; index <= 61; ++index)
+        if (index != 57) game::CityData::player->userAtts.set(index, index * 10);
+    struct Case {
+        uint32_t level, category, expected;
+    };
+    const Case cases[] = {
+        {1, 1, 460},
+        {4, 1, 490},
+        {1, 2, 500},
+        {3, 2, 520},
+        {2, 3, 550},
+        {1, 5, 580},
+        {4, 5, 610},
+        // Wall units have no cut.
+        {1, 4, 0},
+        // An attribute never received.
+        {4, 3, 0},
+        // Outside the table.
+        {1, 6, 0},
+        {0, 1, 0},
+        {5, 1, 0},
+    };
+    const game::BarbackLogic& logic = game::BarbackLogic::getInstance();
+    for (const Case& c : cases)
+        EXPECT_EQ(logic.getCostDownByLevel(c.level, c.category), c.expected)
+            << "level " << c.level << ", category " << c.category;
+}
+
+TEST_F(BarbackLogicTest, APictureStaysUnderTheAssetFolders) {
+    rt::LogCapture log;
+    game::ArmyTypeCfgVo vo;
+    vo.catalog = "military";
+    vo.icon = 3;
+    const game::BarbackLogic& logic = game::BarbackLogic::getInstance();
+    EXPECT_EQ(logic.getArmyUrl(vo), "military/3.img");
+    EXPECT_FALSE(log.contains("[ERROR] "));
+    for (const std::string catalog : {"../military", "/etc", "military/../../x", "a\\b"}) {
+        vo.catalog = catalog;
+        EXPECT_EQ(logic.getArmyUrl(vo), "") << catalog;
+    }
+    EXPECT_TRUE(log.contains("[ERROR] "));
+}
 
 TEST_F(BarbackLogicTest, TheCounterTextNamesTheSetSlotsInOrderOrSaysNone) {
     const game::BarbackLogic& logic = game::BarbackLogic::getInstance();

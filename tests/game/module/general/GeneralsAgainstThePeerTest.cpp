@@ -1,7 +1,8 @@
 // The generals and the recruit screen against the local test peer: the
 // roster in pages; stationing, experience, star rises, composing and
-// decomposing with their dialogs, toasts and refusals; and the pulls with
-// what they draw, each releasing its request lock.
+// decomposing with their dialogs, toasts and refusals, a refusal changing
+// nothing; and the pulls with what they draw, each releasing its request
+// lock.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "game/data/type/CdFlag.h"
+#include "game/module/general/interfaces/IGeneralsInfo.h"
 #include "game/module/general/interfaces/IGeneralsList.h"
 #include "game/module/general/interfaces/IGymnons.h"
 #include "game/module/general/interfaces/IGymnons2.h"
@@ -24,12 +26,16 @@ using game::GymnosNetLogic;
 using game::UInt64;
 using Types = std::vector<uint32_t>;
 
-class Observers : public game::IGeneralsList, public game::IGymnons, public game::IGymnons2 {
+class Observers : public game::IGeneralsList,
+                  public game::IGeneralsInfo,
+                  public game::IGymnons,
+                  public game::IGymnons2 {
 public:
     void updateGeneralsList() override { ++rosters; }
+    void updateGeneralsInfo(const game::GeneralsInfoReceiveVo&) override { ++infos; }
     void updateGymnons() override { ++screens; }
     void updateGymnons2(uint32_t count) override { pulls.push_back(count); }
-    int rosters = 0, screens = 0;
+    int rosters = 0, screens = 0, infos = 0;
     std::vector<uint32_t> pulls;
 };
 
@@ -179,6 +185,55 @@ TEST_F(GeneralsAgainstThePeerTest, TheRosterInPagesThenActionsOnOneGeneral) {
     generals->maxStar = 3;
     GeneralNetLogic::starLevUpGeneral(UInt64(501, 0));
     EXPECT_EQ(errorShown(), "Highest star");
+}
+
+TEST_F(GeneralsAgainstThePeerTest, ARefusedGeneralRequestChangesNothing) {
+    items->bag.push_back({60, 300002, 2, 0, 0, 0});  // experience items
+    loginAndSettleAll();
+    GeneralNetLogic::defenseGeneral(UInt64(502, 0));
+    ASSERT_TRUE(pump([] { return roster().stationGeneralId() == 102; }));
+    settle();
+    raiseDialogs();
+    generals->maxStar = 2;  // 101 has 2
+    // Each general's level, star and state, the station, the bag and the gold.
+    auto snapshot = [&] {
+        std::vector<uint32_t> out;
+        for (uint32_t type : roster().generalsList()) {
+            auto g = roster().getListVo(type);
+            out.insert(out.end(), {type, g->sLev, g->sStar, g->sState});
+        }
+        out.insert(out.end(), {roster().stationGeneralId(), items->find(60)->amount, gold()});
+        return out;
+    };
+    const std::vector<uint32_t> before = snapshot();
+    struct Step {
+        std::string what;
+        void (*send)();
+        std::string error;
+    };
+    const Step steps[] = {
+        {"stationing the stationed", [] { GeneralNetLogic::defenseGeneral(UInt64(502, 0)); }, "Not now"},
+        {"withdrawing a free one", [] { GeneralNetLogic::delGeneralList(UInt64(503, 0)); }, "Not now"},
+        {"decomposing the stationed", [] { GeneralNetLogic::decomposeGeneral(UInt64(502, 0)); }, "Not now"},
+        {"more items than held", [] { GeneralNetLogic::addExpGeneral(UInt64(501, 0), UInt64(60, 0), 3); },
+         "Not enough items"},
+        {"a star beyond the highest", [] { GeneralNetLogic::starLevUpGeneral(UInt64(501, 0)); },
+         "Highest star"},
+        {"composing an owned type", [] { GeneralNetLogic::composeGeneral(102); }, "Cannot compose"},
+        {"an unknown general", [] { GeneralNetLogic::queryGeneral(7, UInt64(999, 0)); }, "No such general"},
+    };
+    for (const Step& s : steps) {
+        const int rosters = observers.rosters, infos = observers.infos;
+        engine::ButtonCoolDownManager::getInstatnce().coolDown(game::CdFlag::USE_QUICK);
+        s.send();
+        EXPECT_EQ(errorShown(), s.error) << s.what;
+        EXPECT_FALSE(locked(game::CdFlag::USE_QUICK)) << s.what << ": released all the same";
+        settle();
+        EXPECT_EQ(observers.rosters, rosters) << s.what;
+        EXPECT_EQ(observers.infos, infos) << s.what;
+        EXPECT_EQ(snapshot(), before) << s.what;
+        EXPECT_TRUE(raiseDialogs().empty()) << s.what;
+    }
 }
 
 TEST_F(GeneralsAgainstThePeerTest, PullsFillTheRecruitScreenAndReleaseTheLock) {

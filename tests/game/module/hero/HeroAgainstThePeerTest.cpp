@@ -1,7 +1,8 @@
 // The hero and its skills against the local test peer: the own hero of the
 // start-up batch with its role report, level-up sound and portrait; skill
-// level-ups and resets with their refusals; and a logout followed by another
-// account's sign-in in the same process.
+// level-ups and resets with their refusals; the questions about another
+// player; and a logout followed by another account's sign-in in the same
+// process.
 
 #include <gtest/gtest.h>
 
@@ -11,10 +12,13 @@
 
 #include "game/core/LoginOutManager.h"
 #include "game/data/type/EventType.h"
+#include "game/module/forge/interfaces/IOtherHeroEquip.h"
 #include "game/module/hero/interfaces/IHeroIconChange.h"
+#include "game/module/hero/interfaces/IOtherHero.h"
 #include "game/module/hero/interfaces/ISkilltree.h"
 #include "game/module/hero/logic/HeroNetLogic.h"
 #include "game/module/hero/logic/SkillNetLogic.h"
+#include "game/module/hero/logic/UserProfileNetLogic.h"
 #include "game/module/support/HeroLoopback.h"
 #include "game/net/session/LoginNetLogic.h"
 
@@ -22,12 +26,17 @@ namespace {
 
 using Levels = std::map<uint32_t, uint32_t>;
 
-class Observers : public game::IHeroIconChange, public game::ISkilltree {
+class Observers : public game::IHeroIconChange,
+                  public game::ISkilltree,
+                  public game::IOtherHero,
+                  public game::IOtherHeroEquip {
 public:
     void changeHeroIcon(uint32_t icon) override { icons.push_back(icon); }
     void update() override { ++trees; }
+    void updateOtherHero() override { ++otherHeroes; }
+    void updateOtherHeroEquip() override { ++otherEquipment; }
     std::vector<uint32_t> icons;
-    int trees = 0;
+    int trees = 0, otherHeroes = 0, otherEquipment = 0;
 };
 
 class HeroAgainstThePeerTest : public featuretest::HeroLoopback {
@@ -164,6 +173,41 @@ TEST_F(HeroAgainstThePeerTest, SkillLevelUpsAndResets) {
     ASSERT_TRUE(toasted("Monster skills reset"));
     ASSERT_TRUE(pump([] { return own().monsterSkillPoint == 2; }));
     EXPECT_TRUE(learned().empty());
+}
+
+TEST_F(HeroAgainstThePeerTest, QuestionsAboutAnotherPlayerBringWhatWasAskedFor) {
+    loginAndSettleAll();
+    const game::HeroVo before = own();
+    auto& other = game::OtherHeroInfomationData::getInstance();
+
+    // Another player's hero: its record, then its worn pieces.
+    game::UserProfileNetLogic::queryHero(game::UInt64(42, 0));
+    ASSERT_TRUE(pump([&] { return observers.otherEquipment == 1; }));
+    EXPECT_EQ(observers.otherHeroes, 1);
+    ASSERT_NE(other.otherHeroVo(), nullptr);
+    EXPECT_EQ(other.otherHeroVo()->szHeroName, "Vesna");
+    EXPECT_EQ(other.otherHeroVo()->sLev, 30u);
+    EXPECT_EQ(game::EquipInfoData::getInstance().otherEquipList(), std::vector<std::string>{"9501"});
+    // A player whose id needs all 64 bits is asked for by all of them.
+    game::UserProfileNetLogic::queryHero(game::UInt64(7, 1));
+    ASSERT_TRUE(pump([&] { return observers.otherHeroes == 2; }));
+    EXPECT_EQ(other.otherHeroVo()->szHeroName, "Orin");
+
+    // Another player's graveyard arrives as a graveyard list.
+    game::UserProfileNetLogic::queryGraveyard(42);
+    ASSERT_TRUE(pump([] { return game::CemeteryData::getInstance().listdate().size() == 1; }));
+    EXPECT_EQ(game::CemeteryData::getInstance().listdate(), std::vector<std::string>{"51"});
+
+    // The profile question is only acknowledged; an unknown player is refused.
+    const int heroes = observers.otherHeroes;
+    game::UserProfileNetLogic::queryMailInfo(42);
+    game::UserProfileNetLogic::queryHero(game::UInt64(99, 0));
+    EXPECT_EQ(errorShown(), "No such player");
+    settle();
+    EXPECT_EQ(observers.otherHeroes, heroes);
+    EXPECT_EQ(other.otherHeroVo()->szHeroName, "Orin");
+    EXPECT_EQ(own().lev, before.lev) << "the own hero is untouched";
+    EXPECT_EQ(own().heroName, before.heroName);
 }
 
 TEST_F(HeroAgainstThePeerTest, AfterALogoutTheNextAccountStartsCleanAndIsReportedToo) {

@@ -1,11 +1,11 @@
 #pragma once
 
 // The session fixture with the test peer's hero and skills, equipment,
-// generals, recruit screen, prison and graveyard over its economy: the
-// sample account with a prison in its city, 1000 gold and 1000 coins, a
-// channel adapter that records its role reports, the configuration rows the
-// replies look up, and a client logged in to the city that has received its
-// start-up lists.
+// generals, recruit screen, prison and graveyard, and its other players,
+// over its economy: the sample account with a prison in its city, 1000 gold
+// and 1000 coins, a channel adapter that records its role reports, the
+// configuration rows the replies look up, and a client logged in to the city
+// that has received its start-up lists.
 
 #include <algorithm>
 #include <memory>
@@ -31,6 +31,7 @@
 #include "peer/PeerGenerals.h"
 #include "peer/PeerHero.h"
 #include "peer/PeerPrison.h"
+#include "peer/PeerProfiles.h"
 #include "peer/PeerTavern.h"
 
 namespace featuretest {
@@ -41,9 +42,11 @@ inline const char* const kHeroLanguage = R"(<language>
     <protocol5097><result2>No skill points</result2><result3>Highest level</result3>
       <result4>No reset item</result4></protocol5097>
     <protocol5122><result5>No such portrait</result5></protocol5122>
+    <protocol5114><result1>No such player</result1></protocol5114>
     <protocol5032><result1>No such piece</result1><result3>No such gem slot</result3>
       <result5>Not enough gold to forge</result5></protocol5032>
-    <protocol5138><result4>Not now</result4><result5>Not enough items</result5><result7>Highest star</result7>
+    <protocol5138><result1>No such general</result1><result4>Not now</result4><result5>Not enough items</result5>
+      <result6>Not enough gold</result6><result7>Highest star</result7><result8>Cannot compose</result8>
     </protocol5138>
     <protocol5137><result2>No pulls left</result2><result3>Not free yet</result3>
       <result4>Not enough coins</result4></protocol5137>
@@ -82,6 +85,8 @@ protected:
         tavern->giveSampleAccount();
         prison = std::make_unique<testpeer::PeerPrison>(*peer, *items);
         prison->giveSampleAccount();
+        profiles = std::make_unique<testpeer::PeerProfiles>(*peer, *equipment, *prison);
+        profiles->giveSampleAccount();
         // The dialog manager, for the dialogs that the replies open.
         engine::JAlert::resetForTests();
         alertLayer = std::make_shared<rt::Sprite>();
@@ -190,6 +195,7 @@ protected:
     std::unique_ptr<testpeer::PeerGenerals> generals;
     std::unique_ptr<testpeer::PeerTavern> tavern;
     std::unique_ptr<testpeer::PeerPrison> prison;
+    std::unique_ptr<testpeer::PeerProfiles> profiles;
 };
 
 }  // namespace featuretest

@@ -80,6 +80,8 @@ std::vector<ReaderRow> heroAndGeneralReaderRows() {
         // Another player's hero ends with its name.
         {P::HERO_INFO, "HeroInfoReceive", hero(9)},
         {P::HERO_ACT_INFO, "HeroActReceive", join(header(4), WireBytes().u32(3).text("", 32))},
+        // The acknowledgement of a question about a player names the player.
+        {P::USER_PROFILE, "UserProfileReceive", join(header(3), WireBytes().u64(9, 1))},
         // The flag and the count stand where action and result would.
         {P::SKILL_INFO, "SkillInfoReceive", WireBytes().u16(0).u16(1).u64(0, 0).u32(400101).u32(2)},
         {P::SKILL_OPERATE, "SkillOperateReceive", join(header(1), WireBytes().u32(400101).u32(3))},
@@ -348,7 +350,6 @@ std::vector<ReaderRow> coreRows() {
         headerRow(P::ALLIANCE_REQUEST_LIST, "AllianceRequestListReceive"),
         headerRow(P::ALLIANCE_ITEM_SIGN, "AllianceItemSignReceive"),
         headerRow(P::ALLIANCE_PROFILE, "AllianceProfileReceive"),
-        headerRow(P::USER_PROFILE, "UserProfileReceive"),
         headerRow(P::USER_MAIL_PROFILE, "UserProfileInfoReceive"),
         headerRow(P::MAIL_LIST, "MailListReceive"),
         headerRow(P::MAIL_ACTION, "MailActionReceive"),

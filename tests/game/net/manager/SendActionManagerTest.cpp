@@ -53,9 +53,9 @@
 #include "game/module/hero/net/HeroInfo.h"
 #include "game/module/hero/net/SkillInfo.h"
 #include "game/module/hero/net/SkillOperate.h"
+#include "game/module/hero/net/UserProfile.h"
 #include "game/module/hospital/net/CureRepairInfo.h"
 #include "game/module/information/net/UserCommentRead.h"
-#include "game/module/information/net/UserProfile.h"
 #include "game/module/item/net/ItemInfo.h"
 #include "game/module/mail/net/MailAction.h"
 #include "game/module/mail/net/MailList.h"
@@ -64,7 +64,6 @@
 #include "game/module/map/country/net/MapQuery.h"
 #include "game/module/map/country/net/PosCollectInfo.h"
 #include "game/module/map/country/net/RebelArmy.h"
-#include "game/module/map/country/net/WarMass.h"
 #include "game/module/map/world/net/ServerGroupScore.h"
 #include "game/module/map/world/net/ServerList.h"
 #include "game/module/marketplace/net/MarketPlace.h"
@@ -80,6 +79,7 @@
 #include "game/module/titleOperation/net/TitleOperation.h"
 #include "game/module/treasury/net/Treasury.h"
 #include "game/module/vip/net/VipInfo.h"
+#include "game/module/warRoom/net/WarMass.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/manager/SendActionManager.h"
 #include "game/net/playerstate/CityResourceInfo.h"
@@ -162,6 +162,13 @@ std::vector<WriterRow> heroAndGeneralWriterRows() {
              vo.szName = "Aldric";
          }),
          WireBytes().u16(3).u16(0).u32(4).text("Aldric", 32)},
+        // A question about another player's hero: the whole 64-bit id.
+        {P::USER_PROFILE, "UserProfileSend", typeid(game::UserProfileSend),
+         make<game::UserProfileSendVo>([](auto& vo) {
+             vo.sAction = 3;
+             vo.idTarget = game::UInt64(9, 1);
+         }),
+         WireBytes().u16(3).u16(0).u64(9, 1)},
         {P::SKILL_INFO, "SkillInfoSend", typeid(game::SkillInfoSend),
          make<game::SkillInfoSendVo>([](auto& vo) { vo.idUser = game::UInt64(77, 0); }),
          WireBytes().u16(0).u16(0).u64(77, 0)},
@@ -395,8 +402,6 @@ std::vector<WriterRow> coreRows() {
             game::Protocol::ALLIANCE_REQUEST_LIST, "AllianceRequestListSend"),
         actionRow<game::AllianceProfileSendVo, game::AllianceProfileSend>(game::Protocol::ALLIANCE_PROFILE,
                                                                           "AllianceProfileSend"),
-        actionRow<game::UserProfileSendVo, game::UserProfileSend>(game::Protocol::USER_PROFILE,
-                                                                  "UserProfileSend"),
         actionRow<game::MailListSendVo, game::MailListSend>(game::Protocol::MAIL_LIST, "MailListSend"),
         actionRow<game::MailActionSendVo, game::MailActionSend>(game::Protocol::MAIL_ACTION,
                                                                 "MailActionSend"),

@@ -28,6 +28,7 @@
 #include "game/data/MyStaticData.h"
 #include "game/data/datas/ChatData.h"
 #include "game/data/datas/IncrementData.h"
+#include "game/data/datas/StationData.h"
 #include "game/data/datas/VIPData.h"
 #include "game/data/type/EventType.h"
 #include "game/interfaceCore/InterFaceManager.h"
@@ -48,7 +49,6 @@
 #include "game/module/dayLogin/logic/DayLoginLogic.h"
 #include "game/module/freeMoney/logic/freeLogic.h"
 #include "game/module/general/interfaces/IStation.h"
-#include "game/module/mainUI/view/StationButton.h"
 #include "game/module/map/country/logic/CountryMapLogic.h"
 #include "game/module/noob/data/NoobData.h"
 #include "game/module/noob/logic/NoobManager.h"
@@ -169,7 +169,7 @@ inline void resetPlayerState() {
     game::VIPData::resetForTests();
     game::AltarLogic::resetForTests();
     game::freeLogic::resetForTests();
-    game::StationButton::clearStation();
+    game::StationData::clearStation();
     game::NoobData::resetForTests();
     game::NoobManager::resetForTests();
     game::NoobView::resetForTests();

@@ -12,6 +12,7 @@
 #include "game/module/checkPoint/logic/CheckPointNetLogic.h"
 #include "game/module/freeMoney/logic/FreeNetLogic.h"
 #include "game/module/freeMoney/logic/freeLogic.h"
+#include "game/module/mainUI/view/StationButton.h"
 #include "game/module/noob/logic/NoobNetLogic.h"
 #include "game/net/playerstate/UserTmpData.h"
 #include "game/net/support/WireBytes.h"
@@ -138,7 +139,7 @@ TEST_F(PlayerStateLoopbackTest, SmallActionRequestsAndTheirAnswers) {
     game::CheckPointNetLogic::queryCheckPointPos();
     game::FreeNetLogic::requstAward();
     ASSERT_TRUE(pump([&] {
-        return notified.count("IAltar") >= 1 && game::StationButton::state == 1 &&
+        return notified.count("IAltar") >= 1 && game::StationData::state == 1 &&
                game::freeLogic::getInstance().num == 500;
     }));
 
@@ -148,8 +149,8 @@ TEST_F(PlayerStateLoopbackTest, SmallActionRequestsAndTheirAnswers) {
                                                 {14, 0, 0, 0, 0, 0, 0, 0},
                                                 {10, 0, 0, 0, 0, 0, 0, 0}}));
     EXPECT_EQ(game::freeLogic::getInstance().name(), "Coins");  // the award's resource, code 102
-    EXPECT_EQ(game::StationButton::endTime, 9000u);
-    EXPECT_EQ(game::StationButton::startTime, 8000u);
+    EXPECT_EQ(game::StationData::endTime, 9000u);
+    EXPECT_EQ(game::StationData::startTime, 8000u);
     EXPECT_EQ(game::AltarLogic::getInstance().priEndTime(), 400u);
     EXPECT_EQ(observer.altarValues, (std::vector<uint32_t>{100, 200, 30, 300, 400}));
     EXPECT_EQ(notified.count("IStation"), 0u);  // the query's answer is only kept

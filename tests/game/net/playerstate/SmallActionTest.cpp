@@ -198,9 +198,9 @@ TEST_F(SmallActionTest, TheStationStateByAction) {
         SCOPED_TRACE(c.action);
         notified.calls.clear();
         receive(small(c.action, c.params));
-        EXPECT_EQ(game::StationButton::state, c.state);
-        EXPECT_EQ(game::StationButton::endTime, c.endTime);
-        EXPECT_EQ(game::StationButton::startTime, c.startTime);
+        EXPECT_EQ(game::StationData::state, c.state);
+        EXPECT_EQ(game::StationData::endTime, c.endTime);
+        EXPECT_EQ(game::StationData::startTime, c.startTime);
         EXPECT_EQ(notified.count("IStation"), c.notified);
     }
 }
@@ -210,8 +210,8 @@ TEST_F(SmallActionTest, AccountStateOfTheSmallActionsIsClearedAtLogout) {
     receive(small(10, {102, 0, 0, 500}));
     receive(small(13, {1000, 2000, 35, 3000, 4000}));
     game::InterFaceManager::getInstance().update(&game::IDataDispose::dataDispose);
-    EXPECT_EQ(game::StationButton::state, 0u);
-    EXPECT_EQ(game::StationButton::endTime, 0u);
+    EXPECT_EQ(game::StationData::state, 0u);
+    EXPECT_EQ(game::StationData::endTime, 0u);
     EXPECT_EQ(game::freeLogic::getInstance().num, 0u);
     EXPECT_EQ(game::freeLogic::getInstance().name(), "");
     EXPECT_EQ(game::AltarLogic::getInstance().priEndTime(), 0u);
@@ -228,7 +228,7 @@ TEST_F(SmallActionTest, AnActionWithFewerValuesThanItReadsIsRefusedWhole) {
     }
     EXPECT_TRUE(notified.calls.empty());
     EXPECT_EQ(player->hero.lev, 0u);
-    EXPECT_EQ(game::StationButton::state, 0u);
+    EXPECT_EQ(game::StationData::state, 0u);
     EXPECT_TRUE(game::Suspend::openSuspends().empty());
 }
 
@@ -243,7 +243,7 @@ TEST_F(SmallActionTest, ActionsWithoutAnEffectAreReadAndDropped) {
 TEST_F(SmallActionTest, ARefusedResultShowsItsErrorAndReadsNoFurther) {
     receive(PeerFrames::smallAction(16, 3, {}));
     EXPECT_EQ(game::ErrorAlert::text(), "No small action");
-    EXPECT_EQ(game::StationButton::state, 0u);
+    EXPECT_EQ(game::StationData::state, 0u);
     EXPECT_FALSE(log.contains("[ERROR] frame 5008 dropped"));
 }
 

@@ -7,6 +7,7 @@
 #include "game/module/hero/view/HeroUPLevelAlertRender.h"
 #include "game/module/noob/logic/NoobNetLogic.h"
 #include "game/module/pay/view/HotBuyAlertRender.h"
+#include "game/net/support/WireBytes.h"
 
 namespace {
 
@@ -200,6 +201,66 @@ TEST_F(TutorialTest, TheNearestCheckpointBecomesTheTutorialsTarget) {
     NoobData::index = 503;
     receive(PeerFrames::smallAction(14, 0, {41, 61}));
     EXPECT_EQ(NoobData::buildPos->x, 41);
+    EXPECT_EQ(eventCount(game::CountryMapLogic::NOOB_START_PASS_MAP_BUILD), 1u);
+}
+
+// The features above the tutorial move it on from their own replies: each
+// reply finishes its step only while the tutorial stands at that step (the
+// research one at whatever step it stands, for the first research only).
+TEST_F(TutorialTest, TheFeaturesRepliesFinishTheirSteps) {
+    using nettest::WireBytes;
+    // A whole frame: its length (counting itself), then the id and the body.
+    auto frame = [](uint32_t protocol, const Bytes& body) {
+        Bytes bytes = WireBytes().u16(uint32_t(body.size() + 4));
+        const Bytes rest = nettest::serverFrame(protocol, body);
+        bytes.insert(bytes.end(), rest.begin(), rest.end());
+        return bytes;
+    };
+    // 5093 action 2: one research entry (id, level, status).
+    auto research = [&](uint32_t id, uint32_t level, uint32_t status) {
+        return frame(5093, WireBytes().u16(2).u16(0).u32(1).u32(id).u16(level).u16(status));
+    };
+    // 5012 action 2, no tasks.
+    const Bytes award =
+        frame(5012, WireBytes().u16(2).u16(0).u32(0).u32(0).u32(0).u32(0).u64(0, 0).u32(0).u32(0));
+    struct Case {
+        const char* name;
+        uint32_t step;
+        Bytes reply;
+        bool finished;
+    };
+    const Case cases[] = {
+        {"the first research's first level done", 205, research(10, 1, 0), true},
+        {"the first research still running", 205, research(10, 1, 1), false},
+        {"another research done", 205, research(11, 1, 0), false},
+        {"an item used at its step", 17, PeerFrames::itemInfo(7, 0), true},
+        {"an item used at another step", 18, PeerFrames::itemInfo(7, 0), false},
+        {"a task's award at its step", 22, award, true},
+        {"a task's award at another step", 21, award, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game::NoobNetLogic::reset();
+        NoobData::index = c.step;
+        receive(c.reply);
+        EXPECT_EQ(NoobData::index != c.step || game::NoobNetLogic::saving(), c.finished);
+    }
+}
+
+// The special cases the tutorial leaves to the features above it: the
+// sign-in step, with nothing to claim, finishes at once; the step of the way
+// to the first checkpoint moves the map to the checkpoint the server named.
+TEST_F(TutorialTest, TheSpecialCasesReachTheSignInAndTheMap) {
+    receive(PeerFrames::smallAction(14, 0, {40, 60}));  // the checkpoint, while at another step
+    ASSERT_EQ(eventCount(game::CountryMapLogic::NOOB_START_PASS_MAP_BUILD), 0u);
+
+    NoobData::index = 28;
+    game::NoobManager::getInstance().showStep();
+    EXPECT_TRUE(NoobData::index != 28 || game::NoobNetLogic::saving());
+
+    game::NoobNetLogic::reset();
+    NoobData::index = 503;
+    game::NoobManager::getInstance().showStep();
     EXPECT_EQ(eventCount(game::CountryMapLogic::NOOB_START_PASS_MAP_BUILD), 1u);
 }
 

@@ -202,3 +202,79 @@ TEST_F(TestPeerTest, ARoleThatStoppedListeningRefusesConnectsUntilItListensAgain
 }
 
 }  // namespace
+
+namespace {
+
+// A peer of its own with a socket to its entrance, the entrance request unanswered.
+struct LocalPeer {
+    testpeer::TestPeer peer;
+    bool pump(const std::function<bool()>& done) { return testsupport::pollUntil(peer, done); }
+    std::unique_ptr<rt::TcpSocket> connect() {
+        auto socket = std::make_unique<rt::TcpSocket>();
+        const size_t before = peer.connectionCount(Role::Entrance);
+        socket->connect("127.0.0.1", peer.port(Role::Entrance));
+        EXPECT_TRUE(
+            pump([&] { return socket->connected() && peer.connectionCount(Role::Entrance) == before + 1; }));
+        return socket;
+    }
+    void send(rt::TcpSocket& socket, uint32_t counter) {
+        socket.writeBytes(clientFrame(peer.options().check, PeerFrames::ENTRANCE, {}, counter));
+        socket.flush();
+    }
+};
+
+}  // namespace
+
+TEST_F(TestPeerTest, AClosingServerReadsWhatTheClientStillSendsAndAnswersNothing) {
+    LocalPeer local;
+    auto first = local.connect();
+    bool ended = false;
+    rt::ScopedListener end = first->addEventListener(rt::TcpSocket::CLOSE, [&](rt::Event&) { ended = true; });
+    local.peer.latest(Role::Entrance)->close();
+    // Written before the client has seen the end of the stream.
+    local.send(*first, 7);
+    ASSERT_TRUE(local.pump([&] { return ended && local.peer.frames().size() == 1; }));
+    EXPECT_EQ(local.peer.frames()[0].counter, 7u);
+    EXPECT_EQ(first->bytesAvailable(), 0u) << "answered on a closing connection";
+    EXPECT_TRUE(local.peer.faults().empty());
+    ASSERT_TRUE(local.pump([&] { return !local.peer.latest(Role::Entrance)->open(); }));
+    // Nothing was lost: the client's next frame, on a new connection, takes the next value.
+    auto second = local.connect();
+    local.send(*second, 8);
+    ASSERT_TRUE(local.pump([&] { return local.peer.frames().size() == 2; }));
+    EXPECT_TRUE(local.peer.faults().empty()) << local.peer.faults().front();
+}
+
+TEST_F(TestPeerTest, AfterAnAbortiveDropTheCounterMayGoForwardButNeverBack) {
+    struct Case {
+        const char* name;
+        uint32_t next;
+        const char* fault;  // null: none
+    };
+    for (const Case& c : {Case{"a forward gap", 15, nullptr}, Case{"one more", 11, nullptr},
+                          Case{"a repeat", 10, "counter 10, expected 11"},
+                          Case{"a lower counter", 7, "counter 7, expected 11"}}) {
+        SCOPED_TRACE(c.name);
+        LocalPeer local;
+        local.peer.silence(Role::Entrance, PeerFrames::ENTRANCE);
+        auto first = local.connect();
+        local.send(*first, 10);
+        ASSERT_TRUE(local.pump([&] { return local.peer.frames().size() == 1; }));
+        // Dropped at once: whatever the client wrote since is lost.
+        local.peer.latest(Role::Entrance)->abort();
+        auto second = local.connect();
+        local.send(*second, c.next);
+        ASSERT_TRUE(local.pump([&] { return local.peer.frames().size() == 2; }));
+        if (c.fault) {
+            ASSERT_EQ(local.peer.faults().size(), 1u);
+            EXPECT_NE(local.peer.faults()[0].find(c.fault), std::string::npos) << local.peer.faults()[0];
+            continue;
+        }
+        EXPECT_TRUE(local.peer.faults().empty()) << local.peer.faults().front();
+        // The gap is allowed once: from there the count is exact again.
+        local.send(*second, c.next + 2);
+        ASSERT_TRUE(local.pump([&] { return local.peer.frames().size() == 3; }));
+        ASSERT_EQ(local.peer.faults().size(), 1u);
+        EXPECT_NE(local.peer.faults()[0].find("expected " + std::to_string(c.next + 1)), std::string::npos);
+    }
+}

@@ -2,6 +2,15 @@
 
 namespace game {
 
+std::array<std::pair<uint32_t, uint32_t>, 6> GeneralUpLevCfgVo::effectSlots() const {
+    return {{{effectType1, effectValue1},
+             {effectType2, effectValue2},
+             {effectType3, effectValue3},
+             {effectType4, effectValue4},
+             {effectType5, effectValue5},
+             {effectType6, effectValue6}}};
+}
+
 const FieldTable& GeneralUpLevCfgVo::fieldTable() const {
     static const FieldTable table{
         CFG_FIELD(GeneralUpLevCfgVo, id),           CFG_FIELD(GeneralUpLevCfgVo, generalType),

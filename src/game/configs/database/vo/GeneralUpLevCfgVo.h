@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "game/configs/database/DataBaseVo.h"
 
@@ -30,6 +32,9 @@ public:
     uint32_t effectValue4 = 0;
     uint32_t effectValue5 = 0;
     uint32_t effectValue6 = 0;
+
+    // The six (effect type, value) slots, in slot order.
+    std::array<std::pair<uint32_t, uint32_t>, 6> effectSlots() const;
 
     const FieldTable& fieldTable() const override;
 };

@@ -5,10 +5,12 @@
 
 namespace game {
 
-void CheckPointWarData::updateWar(const Result& result) {
-    if (!result) return;
+bool CheckPointWarData::updateWar(const Result& result) {
+    if (!result) return false;
     const std::string key = result->key();
-    if (_dic.insert_or_assign(key, result).second) _warList.push_back(key);
+    const StoreLimit::Filed filed = _limit.file(_dic, key, result);
+    if (filed == StoreLimit::Filed::ADDED) _warList.push_back(key);
+    return filed != StoreLimit::Filed::REFUSED;
 }
 
 void CheckPointWarData::removeOne(const CheckPointWarReceiveVo& result) {

@@ -22,7 +22,7 @@ public:
 
 private:
     friend class DataStore<MarchEmbassyData>;
-    MarchEmbassyData() = default;
+    MarchEmbassyData() : OrderedMarchStore("embassy march store") {}
 };
 
 }  // namespace game

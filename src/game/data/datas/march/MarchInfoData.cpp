@@ -2,8 +2,9 @@
 
 namespace game {
 
-void MarchInfoData::add(const March& march) {
-    if (march) _marchDics[march->i64MarchID.toString()] = march;
+bool MarchInfoData::add(const March& march) {
+    return march &&
+           _limit.file(_marchDics, march->i64MarchID.toString(), march) != StoreLimit::Filed::REFUSED;
 }
 
 void MarchInfoData::remove(const std::string& id) {

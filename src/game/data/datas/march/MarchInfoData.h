@@ -6,17 +6,24 @@
 #include <vector>
 
 #include "game/data/datas/DataStore.h"
+#include "game/data/datas/StoreLimit.h"
 #include "game/data/vo/march/MapMarchDataReceiveVo.h"
 
 namespace game {
 
 // Every march the country map shows, by the decimal text of its id, in no
-// order. A push for a march held replaces its record.
+// order. A push for a march held replaces its record. It holds what a view
+// of the map can show; the server's marches beyond that are refused.
 class MarchInfoData : public IDataDispose, public DataStore<MarchInfoData> {
 public:
     using March = std::shared_ptr<MapMarchDataReceiveVo>;
 
-    void add(const March& march);
+    // Far more than cross the 60 x 60 cells one view of the map reaches.
+    static constexpr size_t MAX_MARCHES = 10000;
+
+    // False when refused: a new march while the store is full.
+    bool add(const March& march);
+    size_t size() const { return _marchDics.size(); }
     // An id not held changes nothing.
     void remove(const std::string& id);
     // The record of that id, or null.
@@ -33,6 +40,7 @@ private:
     MarchInfoData() = default;
 
     std::map<std::string, March> _marchDics;
+    StoreLimit _limit{"map march store", MAX_MARCHES};
 };
 
 }  // namespace game

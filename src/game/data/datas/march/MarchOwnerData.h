@@ -20,7 +20,7 @@ public:
 
 private:
     friend class DataStore<MarchOwnerData>;
-    MarchOwnerData() = default;
+    MarchOwnerData() : OrderedMarchStore("own march store") {}
 };
 
 }  // namespace game

@@ -21,7 +21,7 @@ public:
 
 private:
     friend class DataStore<MarchTowerData>;
-    MarchTowerData() = default;
+    MarchTowerData() : OrderedMarchStore("watchtower march store") {}
 };
 
 }  // namespace game

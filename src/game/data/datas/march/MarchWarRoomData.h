@@ -22,7 +22,7 @@ public:
 
 private:
     friend class DataStore<MarchWarRoomData>;
-    MarchWarRoomData() = default;
+    MarchWarRoomData() : OrderedMarchStore("war room march store") {}
 };
 
 }  // namespace game

@@ -4,19 +4,21 @@
 
 namespace game {
 
-void OrderedMarchStore::add(const March& march) {
-    if (!march) return;
+bool OrderedMarchStore::add(const March& march) {
+    if (!march) return false;
     const std::string id = march->i64MarchID.toString();
-    auto [place, added] = _marchDics.insert_or_assign(id, march);
-    if (added) _ids.push_back(id);
+    const StoreLimit::Filed filed = _limit.file(_marchDics, id, march);
+    if (filed == StoreLimit::Filed::ADDED) _ids.push_back(id);
+    return filed != StoreLimit::Filed::REFUSED;
 }
 
-void OrderedMarchStore::update(const March& march) {
-    if (!march) return;
-    if (March held = getVobyI64March(march->i64MarchID.toString()))
+bool OrderedMarchStore::update(const March& march) {
+    if (!march) return false;
+    if (March held = getVobyI64March(march->i64MarchID.toString())) {
         held->mergeFrom(*march);
-    else
-        add(march);
+        return true;
+    }
+    return add(march);
 }
 
 void OrderedMarchStore::remove(const std::string& id) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "game/common/EffectTotals.h"
 #include "game/configs/database/vo/TechTreeCommCfgVo.h"
 #include "game/configs/database/vo/TechTreeUplevCfgVo.h"
 #include "game/data/MyStaticData.h"
@@ -114,18 +115,7 @@ std::string AcademyLogic::getAddRata(uint32_t techId, uint32_t level, bool exact
 }
 
 double AcademyLogic::getTotalEffevtValue(uint32_t effect) {
-    auto data = MyStaticData::current();
-    const TechInfoData::List* techs = TechInfoData::getInstance().techList();
-    if (!data || !techs) return 0;
-    uint64_t total = 0;
-    for (const auto& tech : *techs) {
-        if (!tech || tech->level == 0) continue;
-        auto current = data->techTreeUplev.get(levelKey(tech->id, tech->level));
-        if (!current || current->effecttype != effect) continue;
-        for (uint32_t level = 1; level <= tech->level; ++level)
-            if (auto row = data->techTreeUplev.get(levelKey(tech->id, level))) total += row->effectvalue;
-    }
-    return static_cast<double>(total) / 100;
+    return EffectTotals::research(effect);
 }
 
 std::vector<AcademyLogic::ArmyUp> AcademyLogic::getAllArmyUp(const std::vector<std::string>& effects) {

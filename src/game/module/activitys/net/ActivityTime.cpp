@@ -6,12 +6,10 @@
 #include "game/customUI/hint/HintView.h"
 #include "game/data/MyStaticData.h"
 #include "game/data/datas/ActivityData.h"
-#include "game/data/datas/map/ServerListData.h"
 #include "game/data/type/ActivityCfgType.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/activitys/interfaces/IactivityTime.h"
-#include "game/module/map/world/logic/WorldListNetLogic.h"
 #include "game/net/core/LanguageText.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
@@ -91,8 +89,8 @@ void ActivityTimeReceive::body(uint16_t action, uint16_t result, WireReader& in)
     if (!broadcast && action != A::QUERY_STARTED_ACTIVITIES) return;
     ActivityData::getInstance().addTimeVos(vo.vos);
     InterFaceManager::getInstance().update(&IactivityTime::updateActivityTime);
-    if (broadcast && kingdomWar && ServerListData::getInstance().needUpdate)
-        WorldListNetLogic::getServerList();
+    if (broadcast && kingdomWar)
+        for (const auto& hook : kingdomWarHooks) hook();
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <any>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -62,12 +63,15 @@ public:
 // error dialog, and nothing more is read), i32 count and 16-byte schedules.
 // A start (1) or an end (2) announces each configured activity by its name;
 // the starts, ends and the answer to the query (3) go to the activity store
-// and the schedule views are told. While the kingdom list is on view, a
-// start or end of the cross-kingdom war asks for the kingdom list again,
-// once.
+// and the schedule views are told. A start or end of the cross-kingdom war
+// then runs `kingdomWarHooks` (the kingdom list asks for itself again while
+// it is on view).
 class ActivityTimeReceive : public HeaderReceive {
 public:
     static constexpr size_t ENTRY_SIZE = 16;
+
+    // Run, in order, after a start or end that names the cross-kingdom war.
+    std::vector<std::function<void()>> kingdomWarHooks;
 
 protected:
     void body(uint16_t action, uint16_t result, WireReader& in) override;

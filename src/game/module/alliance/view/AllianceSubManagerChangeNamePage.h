@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/module/centralCity/interfaces/IChangeName.h"
+#include "game/interfaces/IChangeName.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/events/EventDispatcher.h"
 

@@ -2,8 +2,12 @@
 
 #include <array>
 
+#include "game/configs/ArmyTypeCfgLogic.h"
 #include "game/configs/database/vo/ArmyRestrainCfgVo.h"
+#include "game/data/CityData.h"
 #include "game/data/MyStaticData.h"
+#include "game/data/UserAttrInfoType.h"
+#include "game/data/datas/ArmyInfoData.h"
 #include "game/data/type/ArmyType.h"
 #include "game/data/type/TypeTexts.h"
 
@@ -23,6 +27,25 @@ std::array<uint32_t, 3> slotsOf(const ArmyRestrainCfgVo* row, const std::string&
 BarbackLogic& BarbackLogic::getInstance() {
     static BarbackLogic instance;
     return instance;
+}
+
+std::shared_ptr<const ArmyTypeCfgVo> BarbackLogic::getArmyTypeCfgVoByType(uint32_t armyType) const {
+    return ArmyTypeCfgLogic::getArmyTypeCfgVoByType(armyType);
+}
+
+bool BarbackLogic::isType(uint32_t armyType, bool isTactical, bool isDef) const {
+    // The troop store counts its totals by the same rule; it lives below the features.
+    return ArmyInfoData::isType(armyType, isTactical, isDef);
+}
+
+uint32_t BarbackLogic::getCostDownByLevel(uint32_t level, uint32_t originalType) const {
+    const uint32_t index = UserAttrInfoType::costReduceIndex(originalType, level);
+    if (index == 0 || !CityData::player) return 0;
+    return CityData::player->userAtts.get(index);
+}
+
+std::string BarbackLogic::getArmyUrl(const ArmyTypeCfgVo& row) const {
+    return ArmyTypeCfgLogic::getArmyUrl(row);
 }
 
 std::shared_ptr<const ArmyRestrainCfgVo> BarbackLogic::getRestrainCfgVoByType(uint32_t armyType) const {

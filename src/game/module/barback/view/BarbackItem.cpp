@@ -2,6 +2,7 @@
 
 #include "engine/display/JTextField.h"
 #include "engine/display/SkinAssets.h"
+#include "game/configs/ArmyTypeCfgLogic.h"
 #include "game/configs/database/vo/ArmyTypeCfgVo.h"
 #include "game/data/datas/TechInfoData.h"
 #include "game/data/type/TypeTexts.h"
@@ -39,7 +40,7 @@ void BarbackItem::initilize() {
     // Unit tiles stand on the dark building panels.
     if (_nameText) _nameText->setColor(NAME_COLOR);
     if (!_row) return;
-    setUrl(_row->catalog + "/" + std::to_string(_row->icon) + ".img");
+    setUrl(ArmyTypeCfgLogic::getArmyUrl(*_row));
     _locked = !techOpen(*_row);
     if (!_locked || !_skin) return;
     _cover = std::make_shared<rt::Quad>(_skin->width(), _skin->height(), 0x000000);

@@ -17,9 +17,7 @@
 #include "game/customUI/button/RedButton.h"
 #include "game/customUI/others/TwoButtonSlider.h"
 #include "game/customUI/suspend/Suspend.h"
-#include "game/data/datas/ArmyInfoData.h"
 #include "game/data/type/TypeTexts.h"
-#include "game/module/hospital/logic/HospitalNetLogic.h"
 
 namespace game {
 
@@ -86,7 +84,7 @@ void BarbackSummonAttPage::build() {
     _upkeepText->setY(HEADER_Y + 40 + LINE_HEIGHT);
     addChild(_upkeepText);
     if (_row) {
-        _picture->setUrl(_row->catalog + "/" + std::to_string(_row->icon) + ".img");
+        _picture->setUrl(ArmyTypeCfgLogic::getArmyUrl(*_row));
         _nameText->setText(TypeTexts::dbName(_row->name));
         _upkeepText->setText(TypeTexts::word("barBackSkin.cost") + std::to_string(_row->military));
     }
@@ -137,10 +135,7 @@ void BarbackSummonAttPage::setCount(uint32_t value) {
 void BarbackSummonAttPage::onDisband() {
     if (_count == 0 || !_isTreat) return;
     const int32_t number = int32_t(std::min<uint32_t>(_count, INT32_MAX));
-    if (ArmyInfoData::isWallUnit(_armyId))
-        HospitalNetLogic::destroyTrap(_armyId, number);
-    else
-        HospitalNetLogic::disbandHurtArmy(_armyId, number);
+    if (disbandWounded) disbandWounded(_armyId, number);
     // The count pop-up beneath closes too, without its close handler.
     Suspend::closeAll();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -38,6 +39,10 @@ public:
     void setCount(uint32_t value);
     // Sends the disband of the chosen count and closes every pop-over.
     void onDisband();
+    // The request of a disband (wounded troops) or a destruction (damaged
+    // traps) of `number` units of one type: the hospital's, set when it
+    // registers its panel. Unset, nothing is sent.
+    static inline std::function<void(uint32_t armyId, int32_t number)> disbandWounded;
 
     std::shared_ptr<TwoButtonSlider> slider;
     std::shared_ptr<engine::JButton> disbandBtn;

@@ -11,6 +11,7 @@
 #include "engine/display/RenderParams.h"
 #include "engine/display/SkinAssets.h"
 #include "engine/utils/TimerUtils.h"
+#include "game/common/HospitalLogic.h"
 #include "game/configs/ArmyTypeCfgLogic.h"
 #include "game/configs/database/vo/ArmyTypeCfgVo.h"
 #include "game/customUI/alert/JAlertBg.h"
@@ -29,7 +30,6 @@
 #include "game/module/barback/view/BarbackItem.h"
 #include "game/module/barback/view/BarbackSummonAttPage.h"
 #include "game/module/city/logic/CityLogic.h"
-#include "game/module/hospital/logic/HospitalLogic.h"
 #include "game/utils/NumbUtils.h"
 #include "game/utils/TimeToMoney.h"
 #include "runtime/display/Image.h"
@@ -124,7 +124,7 @@ void BarbackSummonPage::build() {
     _nameText->setY(HEADER_Y);
     addChild(_nameText);
     if (_row) {
-        _picture->setUrl(_row->catalog + "/" + std::to_string(_row->icon) + ".img");
+        _picture->setUrl(ArmyTypeCfgLogic::getArmyUrl(*_row));
         _nameText->setText(TypeTexts::dbName(_row->name));
     }
     infoBtn = std::make_shared<GreenButton>(TypeTexts::word("barBackSkin.info"), INFO_WIDTH, INFO_HEIGHT);

@@ -6,7 +6,7 @@
 #include "game/customUI/hint/HintView.h"
 #include "game/data/CityData.h"
 #include "game/interfaceCore/InterFaceManager.h"
-#include "game/module/centralCity/interfaces/IChangeName.h"
+#include "game/interfaces/IChangeName.h"
 #include "game/net/core/LanguageText.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"

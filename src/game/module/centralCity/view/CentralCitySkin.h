@@ -5,7 +5,7 @@
 #include <string>
 
 #include "game/customUI/Skin/BuildingBaseSkin.h"
-#include "game/module/centralCity/interfaces/IChangeName.h"
+#include "game/interfaces/IChangeName.h"
 #include "runtime/events/EventDispatcher.h"
 
 namespace rt {

@@ -1,21 +1,13 @@
 #include "game/module/checkPoint/logic/CheckPointDialogs.h"
 
 #include "engine/display/JAlert.h"
-#include "game/core/UiLogic.h"
 #include "game/module/item/view/EnergyItems.h"
 #include "game/net/core/LanguageText.h"
 
 namespace game {
 
 void CheckPointDialogs::energyWarn(const std::string& textKey) {
-    using engine::JAlert;
-    if (JAlert::OK == 0) return;
-    JAlert::show(languageText("chooseMilitary.tips3"), languageText(textKey), JAlert::OK | JAlert::CANNEL, {},
-                 [](const engine::JAlertCloseEvent& e) {
-                     if (e.btnType() != JAlert::OK) return;
-                     EnergyItems::open();
-                     UiLogic::closeAlertUI();
-                 });
+    EnergyItems::energyWarn(textKey);
 }
 
 void CheckPointDialogs::tip(const std::string& titleKey, const std::string& text) {

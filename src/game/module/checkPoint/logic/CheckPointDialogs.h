@@ -7,8 +7,7 @@ namespace game {
 // The small dialogs the campaign's views share.
 class CheckPointDialogs {
 public:
-    // Too little energy: OK opens the energy items and closes every dialog
-    // and pop-over (the campaign's included); cancel only closes this one.
+    // Too little energy: the energy items' warning (`EnergyItems::energyWarn`).
     static void energyWarn(const std::string& textKey);
     // A notice with an OK button.
     static void tip(const std::string& titleKey, const std::string& text);

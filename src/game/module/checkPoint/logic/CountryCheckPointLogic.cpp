@@ -10,14 +10,13 @@
 #include "game/configs/database/vo/ArmyTypeCfgVo.h"
 #include "game/configs/database/vo/CheckPointDetailInfoCfgVo.h"
 #include "game/configs/database/vo/CheckPointInfoCfgVo.h"
-#include "game/data/CityData.h"
 #include "game/data/CountryData.h"
 #include "game/data/MyStaticData.h"
-#include "game/data/UserAttrInfoType.h"
 #include "game/data/datas/TechInfoData.h"
 #include "game/data/datas/checkPoint/CheckPointData.h"
 #include "game/data/datas/march/MarchOwnerData.h"
 #include "game/module/checkPoint/view/MapCheckPointPassAlertRender.h"
+#include "game/module/item/view/EnergyItems.h"
 #include "game/module/noob/data/NoobData.h"
 #include "runtime/app/Log.h"
 
@@ -173,7 +172,7 @@ uint32_t CountryCheckPointLogic::sweepMost(uint32_t energy, uint32_t costEnergy,
 }
 
 uint32_t CountryCheckPointLogic::currentEnergy() {
-    return CityData::player ? CityData::player->userAtts.get(UserAttrInfoType::USER_ATTR_TYPE_CUR_ENERGY) : 0;
+    return EnergyItems::currentEnergy();
 }
 
 }  // namespace game

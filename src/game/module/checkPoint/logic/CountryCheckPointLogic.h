@@ -58,6 +58,7 @@ public:
     // A troop type the player cannot send: its research is unknown or running.
     static bool armyLocked(uint32_t armyId);
     static bool isBoss(uint32_t checkPointId) { return checkPointId % 1000 == BOSS_STAGE; }
+    // The player's energy (`EnergyItems::currentEnergy`).
     static uint32_t currentEnergy();
 
 private:

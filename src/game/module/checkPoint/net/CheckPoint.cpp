@@ -45,14 +45,15 @@ void CheckPointReceive::body(uint16_t action, uint16_t result, WireReader& in) {
     std::vector<uint32_t> newlyPassed;
     for (const CheckPointPassVo& entry : entries) {
         auto stage = store.getOne(entry.nPassID);
-        if (action == A::ADD_COMPLETE_CHECKPOINT_INFO && entry.sPassed == 1 &&
-            !(stage && stage->sPassed == 1))
-            newlyPassed.push_back(entry.nPassID);
+        const bool passedNow = action == A::ADD_COMPLETE_CHECKPOINT_INFO && entry.sPassed == 1 &&
+                               !(stage && stage->sPassed == 1);
         if (stage)
             *stage = entry;
         else
             stage = std::make_shared<CheckPointPassVo>(entry);
-        store.updateNewCheckPoint(stage);
+        // A stage the store refuses (it holds every stage the campaign has) goes no further.
+        if (!store.updateNewCheckPoint(stage)) continue;
+        if (passedNow) newlyPassed.push_back(entry.nPassID);
         vo.nPassData.push_back(stage);
     }
     if (action == A::MSG_WARROR_PASS_ACTION_QUERY_LIST_END) store.initQuest = true;

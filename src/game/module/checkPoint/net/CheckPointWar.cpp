@@ -66,7 +66,8 @@ void CheckPointWarReceive::processor(rt::ByteArray& bytes) {
         item.nAmount = in.u32();
         war->stItemInfo.push_back(item);
     }
-    CheckPointWarData::getInstance().updateWar(war);
+    // A result the store refuses (it is full) is not announced either.
+    if (!CheckPointWarData::getInstance().updateWar(war)) return;
     if (const char* key = outcomeText(war->sResult))
         ReplyView::show("checkpoint toast", [key] { HintView::hint(languageText(key)); });
     if (auto bus = engine::Pools::eventDispatcher)

@@ -1,13 +1,13 @@
 #include "game/module/city/logic/CityLogic.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "engine/core/Pools.h"
 #include "engine/display/JAlert.h"
 #include "engine/display/Mediator.h"
-#include "game/common/InformationLogic.h"
+#include "game/common/BuildEffectLogic.h"
+#include "game/common/EffectTotals.h"
 #include "game/core/ViewManager.h"
 #include "game/customUI/hint/HintView.h"
 #include "game/data/CityData.h"
@@ -18,12 +18,9 @@
 #include "game/data/type/EventType.h"
 #include "game/data/type/MapMarchType.h"
 #include "game/data/type/TypeTexts.h"
-#include "game/module/academy/logic/AcademyLogic.h"
 #include "game/module/altar/logic/AltarLogic.h"
 #include "game/module/city/logic/BuildingPanels.h"
 #include "game/module/city/logic/DestroyCheck.h"
-#include "game/module/general/logic/GeneralLogic.h"
-#include "game/module/hero/logic/HeroLogic.h"
 #include "runtime/codec/XmlTree.h"
 #include "runtime/events/EventDispatcher.h"
 
@@ -36,20 +33,9 @@ constexpr uint32_t MARCH_SLOTS = 2064;
 constexpr uint32_t MARCH_TROOPS_PERCENT = 2127;
 constexpr uint32_t COLLECT_TROOPS = 2070;
 constexpr uint32_t RALLY_TROOPS = 2073;
-constexpr uint32_t TRAINING_TROOPS = 2054;
-constexpr uint32_t TRAINING_PERCENT = 2055;
 
 std::vector<BuildDataVo>* records() {
     return CityData::cityDataFull ? &CityData::cityDataFull->buildData : nullptr;
-}
-
-// The (effect type, value) pairs of a level row.
-std::array<std::pair<uint32_t, uint32_t>, 5> effectPairs(const BuildUplevCfgVo& row) {
-    return {{{row.effecttype1, row.effectvalue1},
-             {row.effecttype2, row.effectvalue2},
-             {row.effecttype3, row.effectvalue3},
-             {row.effecttype4, row.effectvalue4},
-             {row.effecttype5, row.effectvalue5}}};
 }
 
 // A total divided by 100 back to the whole raw number it was made from.
@@ -72,8 +58,7 @@ std::shared_ptr<const BuildCommonCfgVo> CityLogic::getBuildStaticData(uint32_t t
 }
 
 std::shared_ptr<const BuildUplevCfgVo> CityLogic::getBuildLevelData(uint32_t type, uint32_t level) {
-    auto data = MyStaticData::current();
-    return data ? data->buildUplev.get(int64_t{type} * 100 + level) : nullptr;
+    return BuildEffectLogic::getBuildLevelData(type, level);
 }
 
 BuildDataVo* CityLogic::getBuildForIndex(uint32_t index) {
@@ -168,24 +153,14 @@ double CityLogic::getTotalEffevtValue(uint32_t effect) {
         if (build.type == BuildType::ALTAR && !altarActive) continue;
         auto row = getBuildLevelData(build.type, build.level);
         if (!row) continue;
-        for (const auto& [type, value] : effectPairs(*row))
+        for (const auto& [type, value] : BuildEffectLogic::effectPairs(*row))
             if (type == effect) total += value;
     }
     return static_cast<double>(total) / 100;
 }
 
 uint32_t CityLogic::getBuildTypeAddEffctNum(uint32_t buildType, uint32_t effectType, bool isAdd) {
-    auto* list = records();
-    if (!list) return 0;
-    uint32_t result = 0;
-    for (const BuildDataVo& build : *list) {
-        if (build.type != buildType) continue;
-        auto row = getBuildLevelData(build.type, build.level);
-        if (!row) continue;
-        for (const auto& [type, value] : effectPairs(*row))
-            if (type == effectType) result = isAdd ? result + value : value;
-    }
-    return result;
+    return BuildEffectLogic::getBuildTypeAddEffctNum(buildType, effectType, isAdd);
 }
 
 int32_t CityLogic::getBuildTypeEffct(uint32_t type, uint32_t, std::string_view effectType) {
@@ -202,7 +177,7 @@ int32_t CityLogic::getBuildTypeEffct(uint32_t type, uint32_t, std::string_view e
 
 uint32_t CityLogic::getMaxWalkCount() {
     return static_cast<uint32_t>(raw(getTotalEffevtValue(MARCH_SLOTS)) +
-                                 raw(AcademyLogic::getTotalEffevtValue(MARCH_SLOTS)));
+                                 raw(EffectTotals::research(MARCH_SLOTS)));
 }
 
 uint32_t CityLogic::getMaxWalkEachTotal(uint32_t type, uint32_t generalId, uint32_t lev) {
@@ -210,26 +185,23 @@ uint32_t CityLogic::getMaxWalkEachTotal(uint32_t type, uint32_t generalId, uint3
         CityData::player ? CityData::player->userAtts.get(UserAttrInfoType::MARCH_CAPACITY) : 0;
     // The three percentages in hundredths, so that the product is exact before it is cut.
     const int64_t percent = raw(IncrementData::getInstance().getTotalEffevtValue(MARCH_TROOPS_PERCENT)) +
-                            raw(GeneralLogic::getTotalEffectValue(MARCH_TROOPS_PERCENT, generalId, lev)) +
-                            raw(HeroLogic::getTotalEffevtValue(MARCH_TROOPS_PERCENT));
+                            raw(EffectTotals::general(MARCH_TROOPS_PERCENT, generalId, lev)) +
+                            raw(EffectTotals::hero(MARCH_TROOPS_PERCENT));
     const int64_t factor = std::max<int64_t>(0, 10000 + percent);
     uint64_t capacity = base * static_cast<uint64_t>(factor) / 10000;
     int64_t addition = 0;
     if (type == MapMarchType::MARCH_TYPE_COLLECT) {
-        addition = raw(AcademyLogic::getTotalEffevtValue(COLLECT_TROOPS));
+        addition = raw(EffectTotals::research(COLLECT_TROOPS));
     } else if (type == MapMarchType::MARCH_TYPE_RALLY) {
         capacity =
             std::min<uint64_t>(capacity, static_cast<uint64_t>(raw(getTotalEffevtValue(RALLY_TROOPS))));
-        addition = raw(AcademyLogic::getTotalEffevtValue(RALLY_TROOPS));
+        addition = raw(EffectTotals::research(RALLY_TROOPS));
     }
     return static_cast<uint32_t>(capacity + static_cast<uint64_t>(addition));
 }
 
 uint32_t CityLogic::getTrainingArmyNum() {
-    const uint64_t trained = getBuildTypeAddEffctNum(BuildType::BARRACKS, TRAINING_TROOPS);
-    const int64_t factor =
-        std::max<int64_t>(0, 10000 + raw(InformationLogic::getTotalEffevtValue(TRAINING_PERCENT)));
-    return static_cast<uint32_t>(trained * static_cast<uint64_t>(factor) / 10000);
+    return BuildEffectLogic::getTrainingArmyNum();
 }
 
 void CityLogic::setMapData(std::shared_ptr<rt::XmlTree> cityCfg) {

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/core/Pools.h"
-#include "engine/display/JAlert.h"
 #include "game/customUI/hint/HintView.h"
 #include "game/customUI/hint/ParticleHint.h"
 #include "game/data/CityData.h"
@@ -11,7 +10,6 @@
 #include "game/data/type/EventType.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/interfaceCore/InterFaceManager.h"
-#include "game/module/centralCity/view/CentralCityUpLevAlertRender.h"
 #include "game/module/city/logic/CityLogic.h"
 #include "game/module/city/net/CityBuildInfo.h"
 #include "game/module/general/interfaces/IGeneralsList.h"
@@ -80,8 +78,8 @@ void startTutorialSequence(const BuildDataVo& build) {
 // fireworks over the middle of the screen.
 void showCityHallAward() {
     ReplyView::show("city-hall award toast", [] { HintView::hint(TypeTexts::word("city.awardComp")); });
-    ReplyView::show("city-hall award dialog",
-                    [] { engine::JAlert::showRender<CentralCityUpLevAlertRender>(); });
+    if (CityNetLogic::cityHallAwardDialog)
+        ReplyView::show("city-hall award dialog", CityNetLogic::cityHallAwardDialog);
     ReplyView::show("city-hall award fireworks", [] {
         ParticleHint::instance().showRectBoom(rt::Rectangle{50, 200, 450, 300}, 5);
     });

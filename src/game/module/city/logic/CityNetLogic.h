@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "game/data/vo/BuildDataVo.h"
@@ -59,6 +60,10 @@ public:
     // award dialog, five fireworks); an idle training camp that did not
     // rise tells the generals views (`IGeneralsList`).
     void buildUpdateInfo(rt::ByteArray& bytes);
+
+    // Opens the city hall's award dialog: the city hall's, set when it
+    // registers its messages. Unset, the award shows without its dialog.
+    static inline std::function<void()> cityHallAwardDialog;
 
 private:
     CityNetLogic() = default;

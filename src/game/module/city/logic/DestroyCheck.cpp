@@ -1,5 +1,6 @@
 #include "game/module/city/logic/DestroyCheck.h"
 
+#include "game/common/PrisonLogic.h"
 #include "game/data/TimeQueueSubType.h"
 #include "game/data/TimeQueueType.h"
 #include "game/data/datas/CureRepairData.h"
@@ -9,7 +10,6 @@
 #include "game/data/type/BuildType.h"
 #include "game/module/altar/logic/AltarLogic.h"
 #include "game/module/city/logic/CityLogic.h"
-#include "game/module/prison/logic/PrisonLogic.h"
 #include "game/module/warRoom/logic/WarRoomLogic.h"
 
 namespace game {

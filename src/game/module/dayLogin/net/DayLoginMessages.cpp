@@ -1,6 +1,8 @@
 #include "game/module/dayLogin/net/DayLoginMessages.h"
 
+#include "game/module/dayLogin/logic/DayLoginLogic.h"
 #include "game/module/dayLogin/net/DayLogin.h"
+#include "game/module/noob/logic/NoobManager.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/manager/MessageRegistry.h"
 
@@ -9,6 +11,8 @@ namespace game {
 void registerDayLoginMessages(MessageRegistry& registry) {
     registry.writer<DayLoginSend>(Protocol::DAY_LOGIN);
     registry.reader<DayLoginReceive>(Protocol::DAY_LOGIN);
+    // The tutorial's sign-in step and its end show the sign-in by its own rules.
+    NoobManager::showSignIn = DayLoginLogic::autoShow;
 }
 
 }  // namespace game

@@ -5,12 +5,12 @@
 #include "engine/core/Pools.h"
 #include "engine/display/JOpenList.h"
 #include "engine/display/JTextField.h"
+#include "game/common/BuildEffectLogic.h"
 #include "game/configs/database/vo/BuildDetailsCfgVo.h"
 #include "game/customUI/others/TitleRed.h"
 #include "game/data/CityData.h"
 #include "game/data/datas/ArmyInfoData.h"
 #include "game/data/type/TypeTexts.h"
-#include "game/module/city/logic/CityLogic.h"
 #include "game/module/deatilInfopage/DeatilPageParts.h"
 #include "game/module/deatilInfopage/barracksPage/DeatilBarrackListItem.h"
 #include "game/module/deatilInfopage/logic/BuildDetailLogic.h"
@@ -146,7 +146,7 @@ DeatilBarrackInfoPage::DeatilBarrackInfoPage(double width, double height, uint32
     const auto training = infodes(3);
     const uint32_t add = CityData::player ? CityData::player->trainArmyAdd : 0;
     const std::string trainingFigures[] = {bonusText(add), savedText(add),
-                                           thousands(CityLogic::getTrainingArmyNum())};
+                                           thousands(BuildEffectLogic::getTrainingArmyNum())};
     for (size_t i = 0; i < training.size(); ++i)
         y += line(training[i], i < 3 ? trainingFigures[i] : std::string(), y, int(i));
 

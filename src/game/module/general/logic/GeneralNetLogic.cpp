@@ -3,6 +3,7 @@
 #include "game/module/general/net/GeneralsInfo.h"
 #include "game/module/general/net/GeneralsList.h"
 #include "game/net/manager/SendActionManager.h"
+#include "game/net/playerstate/SmallAction.h"
 
 namespace game {
 
@@ -72,6 +73,18 @@ void GeneralNetLogic::addExpGeneral(const UInt64& generalId, const UInt64& itemI
     vo.i64Data1 = itemId;
     vo.nData1 = count;
     send(vo);
+}
+
+void GeneralNetLogic::holdOn() {
+    SmallActionSendVo vo;
+    vo.sAction = SmallActionType::MSG_SMALL_ACTION_WARRIOR_HOLD_ON;
+    SendActionManager::getInstance().sendMsgVo(vo);
+}
+
+void GeneralNetLogic::cancelHoldOn() {
+    SmallActionSendVo vo;
+    vo.sAction = SmallActionType::MSG_SMALL_ACTION_WARRIOR_HOLD_ON_CANCEL;
+    SendActionManager::getInstance().sendMsgVo(vo);
 }
 
 }  // namespace game

@@ -6,7 +6,9 @@
 
 namespace game {
 
-// The generals' requests (messages 5138 and 5139).
+// The generals' requests (messages 5138 and 5139, and the hold-on of 5008).
+// Every 5138 request carries its three 64-bit fields, 0 where the action has
+// no use for them; nothing is checked here, the server answers with a result.
 class GeneralNetLogic {
 public:
     // The generals list (5139 action 1).
@@ -26,6 +28,9 @@ public:
     // Experience from `count` of the bag item `itemId` (action 7), reached
     // through the item-use panel, which locks its buttons under "use_quick".
     static void addExpGeneral(const UInt64& generalId, const UInt64& itemId, uint32_t count);
+    // Starts and ends the timed hold-on of the stationed general (5008 actions 16 and 17).
+    static void holdOn();
+    static void cancelHoldOn();
 };
 
 }  // namespace game

@@ -1,77 +1,135 @@
 #include "game/module/hero/logic/HeroLogic.h"
 
-#include <array>
+#include <algorithm>
+#include <cmath>
 
-#include "game/configs/ItemCfgLogic.h"
+#include "game/common/EffectTotals.h"
+#include "game/configs/RowPicture.h"
 #include "game/data/CityData.h"
 #include "game/data/MyStaticData.h"
 #include "game/data/datas/SkillInfoData.h"
 #include "game/data/datas/equip/EquipInfoData.h"
+#include "game/data/type/TypeTexts.h"
+#include "runtime/app/Log.h"
 
 namespace game {
 
-namespace {
-
-// The star attributes of that effect of one equipment or gem type, / 100.
-double attributeValue(const MyStaticData& data, int64_t id, uint32_t effect) {
-    auto row = data.itemStarAttr.get(id);
-    if (!row) return 0;
-    const std::array<std::pair<uint32_t, uint32_t>, 5> pairs = {{{row->attr_type1, row->attr_data1},
-                                                                 {row->attr_type2, row->attr_data2},
-                                                                 {row->attr_type3, row->attr_data3},
-                                                                 {row->attr_type4, row->attr_data4},
-                                                                 {row->attr_type5, row->attr_data5}}};
-    double total = 0;
-    for (const auto& [type, value] : pairs)
-        if (type != 0 && type == effect) total += static_cast<double>(value) / 100;
-    return total;
+std::vector<uint32_t> HeroLogic::getEquipRank() {
+    return {12, 11, 13, 15, 14, 16, 17};
 }
 
-double skillPart(const MyStaticData& data, uint32_t effect) {
-    double total = 0;
-    const SkillInfoData& skills = SkillInfoData::getInstance();
-    for (int32_t id : skills.getTypes()) {
-        auto skill = skills.getSkillVoByType(static_cast<uint32_t>(id));
-        auto row = skill ? data.skilltype.get(skill->type) : nullptr;
-        if (!row || row->effecttype != effect || skill->level == 0) continue;
-        auto level = data.skilltreecomm.get(int64_t{skill->type / 1000} * 1000 + skill->level);
-        if (level) total += static_cast<double>(level->value) / 100;
-    }
-    return total;
+const std::vector<std::string>* HeroLogic::getNeedEquipList(uint32_t kind) {
+    if (kind < EquipInfoData::FIRST_SLOT || kind > EquipInfoData::LAST_SLOT) return nullptr;
+    return &EquipInfoData::getInstance().slotKeys(kind);
 }
 
-double equipmentPart(const MyStaticData& data, uint32_t effect) {
-    double total = 0;
-    const EquipInfoData& equipment = EquipInfoData::getInstance();
-    for (const std::string& id : equipment.hasEquipList()) {
-        auto piece = equipment.getEquipInfoVo(id);
-        auto row = piece ? data.equipment.get(piece->idEquipType) : nullptr;
-        if (!row) continue;
-        total += attributeValue(data, row->id, effect);
-        for (int32_t gem : piece->nGemType) {
-            if (gem == 0) continue;
-            if (auto item = ItemCfgLogic::getItemCfgVoByVimmoId(static_cast<uint32_t>(gem)))
-                total += attributeValue(data, item->id, effect);
-        }
-    }
-    return total;
+uint32_t HeroLogic::getHeroAddLevExp(uint32_t level, uint32_t effectType) {
+    if (auto data = MyStaticData::current())
+        for (const auto& entry : data->herolvup)
+            if (entry.row->level == level && entry.row->effecttype == effectType)
+                return entry.row->effectvalue;
+    return 0;
 }
 
-}  // namespace
+uint32_t HeroLogic::heroMaxLev() {
+    uint32_t highest = 0;
+    if (auto data = MyStaticData::current())
+        for (const auto& entry : data->herolvup) highest = std::max(highest, entry.row->level);
+    return highest;
+}
 
-std::vector<std::shared_ptr<const HeroIconCfgVo>> HeroLogic::getHeroIconList() {
+std::shared_ptr<const HeroIconCfgVo> HeroLogic::getHeroIcon(uint32_t id) {
+    auto data = MyStaticData::current();
+    return data ? data->heroIcon.get(id) : nullptr;
+}
+
+std::vector<std::shared_ptr<const HeroIconCfgVo>> HeroLogic::getHeroIconList(uint32_t) {
     std::vector<std::shared_ptr<const HeroIconCfgVo>> rows;
-    if (auto store = MyStaticData::current())
-        for (const auto& entry : store->heroIcon) rows.push_back(entry.row);
+    if (auto data = MyStaticData::current())
+        for (const auto& entry : data->heroIcon) rows.push_back(entry.row);
     return rows;
 }
 
 std::string HeroLogic::getHeroUrl(uint32_t lookface, const std::string& suffix) {
     if (lookface == 0 && CityData::player) lookface = CityData::player->hero.lookface;
-    auto store = MyStaticData::current();
-    std::shared_ptr<const HeroIconCfgVo> row = store ? store->heroIcon.get(lookface) : nullptr;
-    if (!row) return "";
-    return row->catalog + "/" + std::to_string(row->icon) + suffix + ".img";
+    auto row = getHeroIcon(lookface);
+    if (!row) {
+        rt::traceError("ERROR HeroUrl:" + std::to_string(lookface));
+        return "";
+    }
+    return RowPicture::url(row->catalog, row->icon, suffix);
+}
+
+std::vector<std::shared_ptr<const IconChooseCfgVo>> HeroLogic::getIconList(uint32_t type) {
+    std::vector<std::shared_ptr<const IconChooseCfgVo>> rows;
+    if (auto data = MyStaticData::current())
+        for (const auto& entry : data->iconChoose)
+            if (entry.row->type == type) rows.push_back(entry.row);
+    return rows;
+}
+
+std::shared_ptr<const IconChooseCfgVo> HeroLogic::getAllianceIconList(uint32_t id) {
+    auto data = MyStaticData::current();
+    return data ? data->iconChoose.get(id) : nullptr;
+}
+
+std::string HeroLogic::getAllianceUrl(uint32_t id) {
+    auto row = getAllianceIconList(id);
+    return row ? RowPicture::url(row->catalog, row->icon) : "";
+}
+
+std::vector<uint32_t> HeroLogic::getTypeVec() {
+    std::vector<uint32_t> groups;
+    if (auto data = MyStaticData::current())
+        for (const auto& entry : data->heroProperty)
+            if (std::find(groups.begin(), groups.end(), entry.row->typeId) == groups.end())
+                groups.push_back(entry.row->typeId);
+    return groups;
+}
+
+HeroLogic::IncreGroup HeroLogic::getHeroIncreData(uint32_t typeId) {
+    IncreGroup group;
+    auto data = MyStaticData::current();
+    if (!data) return group;
+    for (const auto& entry : data->heroProperty) {
+        const HeroPropertyCfgVo& row = *entry.row;
+        if (row.typeId != typeId) continue;
+        IncreLine line;
+        line.name = TypeTexts::dbName(row.name) + ":";
+        // A plain-number line shows the total x 100: its whole hundredths, exactly.
+        const int64_t hundredths = EffectTotals::heroHundredths(row.effect);
+        line.power =
+            row.showValue != 0 ? static_cast<double>(hundredths) : static_cast<double>(hundredths) / 100;
+        line.showV = row.showValue;
+        group.lines.push_back(std::move(line));
+        group.title = TypeTexts::dbName(row.typeName);
+    }
+    return group;
+}
+
+double HeroLogic::getTotalEffevtValue(uint32_t effect) {
+    return EffectTotals::hero(effect);
+}
+
+double HeroLogic::getEquipEffectValue(uint32_t effect) {
+    return EffectTotals::heroEquipment(effect);
+}
+
+std::vector<HeroLogic::SkillAdd> HeroLogic::getAllSkill(const std::vector<std::string>& effectIds) {
+    std::vector<SkillAdd> adds;
+    auto data = MyStaticData::current();
+    if (!data) return adds;
+    const SkillInfoData& skills = SkillInfoData::getInstance();
+    for (int32_t id : skills.getTypes()) {
+        auto skill = skills.getSkillVoByType(static_cast<uint32_t>(id));
+        auto row = skill ? data->skilltype.get(skill->type) : nullptr;
+        if (!row) continue;
+        const std::string effect = std::to_string(row->effecttype);
+        if (std::find(effectIds.begin(), effectIds.end(), effect) == effectIds.end()) continue;
+        const double value = EffectTotals::skillLevel(skill->type, skill->level);
+        adds.push_back({row->name, static_cast<int64_t>(std::trunc(value))});
+    }
+    return adds;
 }
 
 uint32_t HeroLogic::stateClass(uint32_t state) {
@@ -88,12 +146,6 @@ uint32_t HeroLogic::stateClass(uint32_t state) {
         default:
             return 0;
     }
-}
-
-double HeroLogic::getTotalEffevtValue(uint32_t effect) {
-    auto data = MyStaticData::current();
-    if (!data) return 0;
-    return skillPart(*data, effect) + equipmentPart(*data, effect);
 }
 
 }  // namespace game

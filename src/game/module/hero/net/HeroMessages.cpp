@@ -12,6 +12,7 @@
 #include "game/module/hero/net/HeroInfo.h"
 #include "game/module/hero/net/SkillInfo.h"
 #include "game/module/hero/net/SkillOperate.h"
+#include "game/module/hero/net/UserProfile.h"
 #include "game/module/hero/view/HeroUPLevelAlertRender.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/manager/MessageRegistry.h"
@@ -45,10 +46,12 @@ void registerHeroMessages(MessageRegistry& registry) {
     registry.writer<SkillInfoSend>(Protocol::SKILL_INFO);
     registry.writer<SkillOperateSend>(Protocol::SKILL_OPERATE);
     registry.writer<HeroActSend>(Protocol::HERO_ACT_INFO);
+    registry.writer<UserProfileSend>(Protocol::USER_PROFILE);
     registry.reader<HeroInfoReceive>(Protocol::HERO_INFO);
     registry.reader<SkillInfoReceive>(Protocol::SKILL_INFO);
     registry.reader<SkillOperateReceive>(Protocol::SKILL_OPERATE);
     registry.reader<HeroActReceive>(Protocol::HERO_ACT_INFO);
+    registry.reader<UserProfileReceive>(Protocol::USER_PROFILE);
     registry.withReader<SmallActionReceive>(Protocol::SMALL_ACTION, [](SmallActionReceive& smallAction) {
         smallAction.actionHooks.add(SmallActionType::MSG_SMALL_ACTION_UPDATE_HERO_INFO, showHeroLevelUp);
     });

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/module/hospital/logic/HospitalLogic.h"
+#include "game/common/HospitalLogic.h"
 
 namespace game {
 

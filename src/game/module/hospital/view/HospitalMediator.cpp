@@ -3,11 +3,14 @@
 #include "engine/display/SkinBase.h"
 #include "game/data/TimeQueueSubType.h"
 #include "game/data/TimeQueueType.h"
+#include "game/data/datas/ArmyInfoData.h"
 #include "game/data/datas/TimeQueueData.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/interfaces/ICureRepair.h"
+#include "game/module/barback/view/BarbackSummonAttPage.h"
 #include "game/module/city/logic/BuildingPanels.h"
+#include "game/module/hospital/logic/HospitalNetLogic.h"
 #include "game/module/hospital/view/HospitalSkin.h"
 
 namespace game {
@@ -49,6 +52,13 @@ void HospitalMediator::registerPanel() {
         panel->setBuildingData(record);
         return std::static_pointer_cast<engine::Mediator>(panel);
     });
+    // The count pop-up's treatment form disbands wounded troops and destroys damaged traps.
+    BarbackSummonAttPage::disbandWounded = [](uint32_t armyId, int32_t number) {
+        if (ArmyInfoData::isWallUnit(armyId))
+            HospitalNetLogic::destroyTrap(armyId, number);
+        else
+            HospitalNetLogic::disbandHurtArmy(armyId, number);
+    };
 }
 
 void HospitalMediator::dipsose() {

@@ -21,7 +21,8 @@ public:
     void setBuildingType(uint32_t value) override;
     const std::shared_ptr<HospitalSkin>& hospitalView() const { return _hospitalView; }
 
-    // Puts the panel among the panels a tapped city slot opens.
+    // Puts the panel among the panels a tapped city slot opens, and gives the
+    // count pop-up's treatment form its disband request.
     static void registerPanel();
 
     void dipsose() override;

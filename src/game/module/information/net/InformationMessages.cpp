@@ -1,7 +1,6 @@
 #include "game/module/information/net/InformationMessages.h"
 
 #include "game/module/information/net/UserCommentRead.h"
-#include "game/module/information/net/UserProfile.h"
 #include "game/module/information/net/UserProfileInfo.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/manager/MessageRegistry.h"
@@ -9,9 +8,7 @@
 namespace game {
 
 void registerInformationMessages(MessageRegistry& registry) {
-    registry.writer<UserProfileSend>(Protocol::USER_PROFILE);
     registry.writer<UserCommentReadSend>(Protocol::USER_COMMENT);
-    registry.reader<UserProfileReceive>(Protocol::USER_PROFILE);
     registry.reader<UserProfileInfoReceive>(Protocol::USER_MAIL_PROFILE);
     registry.reader<UserCommentReadReceive>(Protocol::USER_COMMENT);
 }

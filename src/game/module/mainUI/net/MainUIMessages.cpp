@@ -1,8 +1,8 @@
 #include "game/module/mainUI/net/MainUIMessages.h"
 
+#include "game/data/datas/StationData.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/general/interfaces/IStation.h"
-#include "game/module/mainUI/view/StationButton.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/manager/MessageRegistry.h"
 #include "game/net/playerstate/SmallAction.h"
@@ -16,9 +16,9 @@ using T = SmallActionType;
 void station(const SmallActionReceiveVo& vo) {
     const std::vector<uint32_t>& p = vo.nParam;
     if (vo.sAction == T::MSG_SMALL_ACTION_WARRIOR_HOLD_ON) {
-        StationButton::setStation(1, p[0], p[1]);
+        StationData::setStation(1, p[0], p[1]);
     } else {
-        StationButton::setStation(p[0], p[1], p[2]);
+        StationData::setStation(p[0], p[1], p[2]);
     }
     // The answer to the query is only kept; the views read it when they open.
     if (vo.sAction != T::MSG_SMALL_ACTION_WARRIOR_HOLD_ON_QUERY)

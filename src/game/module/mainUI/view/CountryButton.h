@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/display/BaseSprite.h"
-#include "game/module/map/country/interfaces/ICountryMarchOwnerAdd.h"
+#include "game/interfaces/ICountryMarchOwnerAdd.h"
 #include "game/module/map/country/interfaces/ICountryMarchOwnerDisappare.h"
 #include "game/module/map/country/interfaces/ICountryMarchOwnerUpdate.h"
 #include "game/module/map/world/interfaces/IServerList.h"

@@ -6,23 +6,12 @@
 #include "game/configs/GeneralCfgLogic.h"
 #include "game/data/datas/GeneralsListData.h"
 #include "game/interfaceCore/InterFaceManager.h"
-#include "game/interfaces/IDataDispose.h"
 #include "game/module/city/logic/CityLogic.h"
 #include "game/net/manager/SendActionManager.h"
 #include "game/net/playerstate/SmallAction.h"
 #include "runtime/display/Image.h"
 
 namespace game {
-
-namespace {
-
-// The station state belongs to the account.
-class StationDispose : public IDataDispose {
-public:
-    void dataDispose() override { StationButton::clearStation(); }
-};
-
-}  // namespace
 
 StationButton::StationButton() {
     _button = std::make_shared<engine::JButton>(engine::SkinAssets::image("img_btn_generalBg"));
@@ -67,15 +56,6 @@ void StationButton::updateGeneralsList() {
 void StationButton::dispose() {
     InterFaceManager::getInstance().remove(this);
     engine::BaseSprite::dispose();
-}
-
-void StationButton::setStation(uint32_t newState, uint32_t newEndTime, uint32_t newStartTime) {
-    // Held for the process; the registry skips an object already registered.
-    static auto* dispose = new StationDispose();
-    InterFaceManager::getInstance().add(dispose);
-    state = newState;
-    endTime = newEndTime;
-    startTime = newStartTime;
 }
 
 }  // namespace game

@@ -6,17 +6,16 @@
 #include "game/core/UiLogic.h"
 #include "game/customUI/loading/LoginLoading.h"
 #include "game/data/CityData.h"
+#include "game/data/CountryData.h"
 #include "game/data/datas/TechInfoData.h"
 #include "game/data/type/BuildType.h"
 #include "game/data/type/EventType.h"
-#include "game/module/city/logic/CityLogic.h"
-#include "game/module/dayLogin/logic/DayLoginLogic.h"
-#include "game/module/map/country/logic/CountryMapLogic.h"
 #include "game/module/noob/data/NoobData.h"
 #include "game/module/noob/interfaces/INoob.h"
 #include "game/module/noob/logic/NoobNetLogic.h"
 #include "game/module/noob/view/NoobView.h"
 #include "game/module/noob/view/NoobZero.h"
+#include "game/net/manager/ReplyView.h"
 #include "runtime/events/EventDispatcher.h"
 
 namespace game {
@@ -29,9 +28,21 @@ constexpr uint32_t CITY_HALL_STEP = 11, CITY_HALL_SLOT = 1, CITY_HALL_LEVEL = 2;
 constexpr uint32_t RESEARCH_STEP = 207, NO_ALLIANCE_STEP = 209, FIRST_TECH = 10;
 constexpr uint32_t SIGN_IN_STEP = 28;
 constexpr uint32_t WORLD_MAP_STEP = 108, WORLD_MAP_SEQUENCE = 500;
+constexpr uint32_t PASS_MAP_STEP = 503;
+// The step a finished first battle goes on from.
+constexpr uint32_t BATTLE_STEP = 511;
 
 void dispatch(const std::string& type) {
     if (auto bus = engine::Pools::eventDispatcher) bus->dispatchEventWith(type);
+}
+
+void run(const std::function<void()>& hook) {
+    if (hook) hook();
+}
+
+// A slot of the city, as the special cases read it.
+const BuildDataVo* slotRecord(uint32_t index) {
+    return CityData::cityDataFull ? CityData::cityDataFull->getBuildByIndex(index) : nullptr;
 }
 
 void hideViews() {
@@ -90,7 +101,7 @@ void NoobManager::showStep() {
     if (s > D::OVER) {
         D::isInNoob = false;
         dispatch(EventType::BE_IN_NOOB);
-        DayLoginLogic::autoShow();
+        run(showSignIn);
         return;
     }
 
@@ -118,16 +129,16 @@ void NoobManager::showStep() {
     if (!shown) D::index = s = D::OVER;
     NoobView::setNoobId(D::stepName(s));
     dispatch(EventType::BE_IN_NOOB);
-    if (D::index == D::OVER) DayLoginLogic::autoShow();
+    if (D::index == D::OVER) run(showSignIn);
 }
 
 bool NoobManager::specialCase(uint32_t& step) {
     using D = NoobData;
     if (step == FIRST_FARM_STEP) {
-        const BuildDataVo* farm = CityLogic::getBuildForIndex(FIRST_FARM_SLOT);
+        const BuildDataVo* farm = slotRecord(FIRST_FARM_SLOT);
         if (farm && farm->type == BuildType::FARM) D::index = step = FIRST_FARM_STEP + 1;
     } else if (step == CITY_HALL_STEP) {
-        const BuildDataVo* hall = CityLogic::getBuildForIndex(CITY_HALL_SLOT);
+        const BuildDataVo* hall = slotRecord(CITY_HALL_SLOT);
         if (hall && hall->level >= CITY_HALL_LEVEL) D::index = step = CITY_HALL_STEP + 1;
     }
     if (step == RESEARCH_STEP || step == NO_ALLIANCE_STEP) {
@@ -141,18 +152,27 @@ bool NoobManager::specialCase(uint32_t& step) {
         case SIGN_IN_STEP:
             // The sign-in logic finishes the step at once or when its dialog closes.
             UiLogic::closeUI();
-            DayLoginLogic::autoShow();
+            run(showSignIn);
             return false;
         case WORLD_MAP_STEP:
             NoobNetLogic::setNoobStep(WORLD_MAP_SEQUENCE);
             D::overIndex = D::FIRST_BATTLE;
             return false;
-        case CountryMapLogic::NOOB_PASS_MAP_STEP:
-            CountryMapLogic::gotoNoobBuildPos();
+        case PASS_MAP_STEP:
+            run(leadToPassMap);
             return false;
         default:
             return true;
     }
+}
+
+void NoobManager::battleOver() {
+    if (NoobData::overIndex != NoobData::FIRST_BATTLE) return;
+    ReplyView::show("closing the dialogs", [] { UiLogic::closeAlertUI(); });
+    NoobData::overIndex = 0;
+    NoobData::index = BATTLE_STEP;
+    finishStep(NoobData::stepName(BATTLE_STEP));
+    if (!CountryData::getInstance().countrying) dispatch(EventType::CHANGE_SCREEN_2_COUNTRY);
 }
 
 void NoobManager::finishStep(const std::string& stepName) {

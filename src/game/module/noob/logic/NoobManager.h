@@ -43,6 +43,19 @@ public:
     // the dialog acts as if tapped.
     void autoDoStep();
 
+    // The first battle the tutorial waits for is over (a battle's outcome or
+    // a campaign battle's result): the dialogs close, the tutorial goes on
+    // from step 511 and the country map shows. Nothing while it waits for none.
+    void battleOver();
+
+    // What the special cases ask of the features above the tutorial, set by
+    // those features when they register their messages; kept across logins
+    // and `resetForTests`. Unset, the case only moves on.
+    // Step 28 and the end of the tutorial: the daily sign-in's own showing.
+    static inline std::function<void()> showSignIn;
+    // The step of the way to the first checkpoint: the country map's move to it.
+    static inline std::function<void()> leadToPassMap;
+
     // The bottom bar's idle reminder, registered by the bar when it is built.
     void setTipsChecker(std::function<void(int)> checker) { _tipsChecker = std::move(checker); }
     // 1: the bottom bar starts its idle reminder; any other mode stops it.

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "game/common/HospitalLogic.h"
 #include "game/configs/database/vo/ArmyTypeCfgVo.h"
 #include "game/configs/database/vo/BuildUplevCfgVo.h"
 #include "game/data/MyStaticData.h"
 #include "game/data/datas/ArmyInfoData.h"
 #include "game/data/datas/CureRepairData.h"
-#include "game/module/hospital/logic/HospitalLogic.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "game/module/warRoom/logic/WarRoomNetLogic.h"
 
-#include "game/module/map/country/net/WarMass.h"
+#include "game/module/warRoom/net/WarMass.h"
 #include "game/net/manager/SendActionManager.h"
 
 namespace game {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/display/JButton.h"
 #include "engine/display/JList.h"
 #include "engine/display/JTextField.h"
@@ -118,6 +120,32 @@ TEST_F(WorldListTest, OpeningAsksTheListThenTheWarListAndTheLastFrameOfAListAnsw
     tap(skin->closeButton());
     EXPECT_FALSE(openPanel<game::WorldListMediator>());
     EXPECT_FALSE(game::ServerListData::getInstance().needUpdate);
+}
+
+// The activities' schedule (5013) asks for the kingdom list again when a
+// start or an end names the cross-kingdom war (1007) while the list is on view.
+TEST_F(WorldListTest, ACrossKingdomWarStartOrEndAsksForTheListAgainWhileItIsOnView) {
+    struct Case {
+        const char* name;
+        uint32_t action, type;
+        bool onView;
+        size_t asks;
+    };
+    const Case cases[] = {
+        {"the war starts", 1, 1007, true, 1},           {"the war is over", 2, 1007, true, 1},
+        {"the list is not on view", 1, 1007, false, 0}, {"another activity starts", 1, 1001, true, 0},
+        {"the schedule's answer", 3, 1007, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sent();
+        game::ServerListData::getInstance().needUpdate = c.onView;
+        WireBytes body;
+        body.u16(c.action).u16(0).u32(1).u32(c.type).u32(0).u32(0).u32(0);
+        receive(5013, body);
+        const auto asked = actions(sent());
+        EXPECT_EQ(size_t(std::count(asked.begin(), asked.end(), 1u)), c.asks);
+    }
 }
 
 TEST_F(WorldListTest, TheRowButtonFollowsTheFirstRuleThatMatches) {

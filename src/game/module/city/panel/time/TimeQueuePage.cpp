@@ -7,7 +7,6 @@
 #include "engine/display/JList.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/city/panel/time/TimeQueueItem.h"
-#include "game/module/map/country/logic/CountryNetLogic.h"
 
 namespace game {
 
@@ -28,7 +27,7 @@ void TimeQueuePage::initView() {
     InterFaceManager::getInstance().add(this);
     updateTimeQueue();
     // The marches the server holds arrive one by one and re-read the page.
-    CountryNetLogic::queryOwnerMarch();
+    if (queryOwnerMarch) queryOwnerMarch();
 }
 
 std::vector<TypeObj> TimeQueuePage::readRows() {

@@ -1,12 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "engine/display/ITabPage.h"
+#include "game/interfaces/ICountryMarchOwnerAdd.h"
 #include "game/interfaces/ITimeQueue.h"
 #include "game/module/city/panel/time/TypeObj.h"
-#include "game/module/map/country/interfaces/ICountryMarchOwnerAdd.h"
 #include "runtime/display/Sprite.h"
 
 namespace engine {
@@ -38,6 +39,10 @@ public:
     // The rows of the stores as they stand, in the order shown.
     static std::vector<TypeObj> readRows();
     const std::shared_ptr<engine::JList>& list() const { return _list; }
+
+    // Asks the server for the player's own marches: the country map's
+    // request, set when it registers its messages. Unset, nothing is asked.
+    static inline std::function<void()> queryOwnerMarch;
 
     void dispose() override;
 

@@ -1,5 +1,7 @@
 #include "game/module/map/city/view/CityBuildFlagIconLayer.h"
 
+#include "game/common/HospitalLogic.h"
+#include "game/common/PrisonLogic.h"
 #include "game/data/TimeQueueType.h"
 #include "game/data/datas/TavernData.h"
 #include "game/data/datas/TimeQueueData.h"
@@ -7,9 +9,7 @@
 #include "game/data/type/BuildType.h"
 #include "game/data/type/EventType.h"
 #include "game/module/city/logic/CityLogic.h"
-#include "game/module/hospital/logic/HospitalLogic.h"
 #include "game/module/map/city/view/CitySceneAssets.h"
-#include "game/module/prison/logic/PrisonLogic.h"
 #include "runtime/display/Image.h"
 
 namespace game {

@@ -21,7 +21,6 @@
 #include "game/data/datas/march/MarchOwnerData.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/module/activitys/logic/ActivityLogic.h"
-#include "game/module/checkPoint/view/MapCheckPointAlertRender.h"
 #include "game/module/city/logic/CityLogic.h"
 #include "game/module/map/country/data/MapInfoData.h"
 #include "game/module/map/country/events/CountryBuildEvent.h"
@@ -93,14 +92,18 @@ Container resourcePopup(RenderParams data) {
     return suspend([] { return MapResourceDataRender::create<Render>(); }, std::move(data));
 }
 
-template <typename Render>
-Container dialog(std::any data) {
+Container dialogOf(const engine::JAlert::RenderFactory& factory, std::any data) {
     try {
-        return engine::JAlert::showRender([] { return std::make_shared<Render>(); }, std::move(data));
+        return engine::JAlert::showRender(factory, std::move(data));
     } catch (const std::exception& e) {
         rt::traceErrorf("country map: dialog not shown: {}", e.what());
         return nullptr;
     }
+}
+
+template <typename Render>
+Container dialog(std::any data) {
+    return dialogOf([] { return std::make_shared<Render>(); }, std::move(data));
 }
 
 void plainDialog(const std::string& title, const std::string& text) {
@@ -259,7 +262,7 @@ void CountryBuildLogic::routeObject(const MapBuildReceiveVo& build, const rt::Po
                 plainDialog("alert.title.hint", "map.alert4");
                 return;
             }
-            opened = dialog<MapCheckPointAlertRender>(RenderParams{{"id", id}});
+            if (checkPointDialog) opened = dialogOf(checkPointDialog, RenderParams{{"id", id}});
             break;
         case REBEL:
             opened = show<RebelArmyRender>(

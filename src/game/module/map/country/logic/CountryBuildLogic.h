@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,8 +10,9 @@
 #include "runtime/geom/Point.h"
 
 namespace engine {
+class IAlertRender;
 struct MapConfig;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -70,6 +72,11 @@ public:
     static bool cheakEachServer(const std::shared_ptr<rt::DisplayObjectContainer>& container);
     // Another kingdom than the one of the player's city is on view.
     static bool isOtherServer();
+
+    // The dialog a tapped checkpoint opens (given its "id"): the campaign's
+    // book, set when the campaign registers its messages. Unset, the tap
+    // opens nothing but still asks for the object's details.
+    static inline std::function<std::shared_ptr<engine::IAlertRender>()> checkPointDialog;
 
 private:
     CountryBuildLogic() = default;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/module/map/country/interfaces/ICountryMarchOwnerAdd.h"
+#include "game/interfaces/ICountryMarchOwnerAdd.h"
 #include "game/module/map/country/interfaces/ICountryMarchOwnerDisappare.h"
 #include "game/module/map/country/interfaces/ICountryMarchOwnerUpdate.h"
 

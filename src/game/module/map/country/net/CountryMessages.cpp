@@ -1,5 +1,10 @@
 #include "game/module/map/country/net/CountryMessages.h"
 
+#include <vector>
+
+#include "game/module/city/panel/time/TimeQueuePage.h"
+#include "game/module/map/country/logic/CountryMapLogic.h"
+#include "game/module/map/country/logic/CountryNetLogic.h"
 #include "game/module/map/country/net/MapBuild.h"
 #include "game/module/map/country/net/MapBuildData.h"
 #include "game/module/map/country/net/MapDisappare.h"
@@ -12,16 +17,29 @@
 #include "game/module/map/country/net/MapResourceData.h"
 #include "game/module/map/country/net/PosCollectInfo.h"
 #include "game/module/map/country/net/RebelArmy.h"
-#include "game/module/map/country/net/WarMass.h"
+#include "game/module/noob/data/NoobData.h"
+#include "game/module/noob/logic/NoobManager.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/manager/MessageRegistry.h"
+#include "game/net/playerstate/SmallAction.h"
 
 namespace game {
+
+namespace {
+
+// The server named the checkpoint the tutorial leads to.
+void leadToCheckpoint(const SmallActionReceiveVo& vo) {
+    const std::vector<uint32_t>& p = vo.nParam;
+    if (p.size() < 2) return;  // no checkpoint to lead to
+    NoobData::buildPos = rt::Point{static_cast<double>(p[0]), static_cast<double>(p[1])};
+    CountryMapLogic::gotoNoobBuildPos();
+}
+
+}  // namespace
 
 void registerCountryMessages(MessageRegistry& registry) {
     registry.writer<MapQuerySend>(Protocol::MAP_QUERY);
     registry.writer<MapMarchOperateSend>(Protocol::MAP_MARCH_OPERATE);
-    registry.writer<WarMassSend>(Protocol::WAR_MASS);
     registry.writer<PosCollectInfoSend>(Protocol::POS_COLLECT);
     registry.writer<RebelArmySend>(Protocol::REBEL_ARMY);
     registry.reader<MapDisappareReceive>(Protocol::MAP_DISAPPARE);
@@ -34,9 +52,16 @@ void registerCountryMessages(MessageRegistry& registry) {
     registry.reader<MapMarchDisappareReceive>(Protocol::MAP_MARCH_DISAPPARE);
     registry.reader<MapMonsterDataReceive>(Protocol::MAP_MONSTER_DATA);
     registry.reader<MapHolyDataReceive>(Protocol::MAP_HOLY_DATA);
-    registry.reader<WarMassReceive>(Protocol::WAR_MASS);
     registry.reader<PosCollectInfoReceive>(Protocol::POS_COLLECT);
     registry.reader<RebelArmyReceive>(Protocol::REBEL_ARMY);
+    registry.withReader<SmallActionReceive>(Protocol::SMALL_ACTION, [](SmallActionReceive& smallAction) {
+        smallAction.actionHooks.add(SmallActionType::MSG_SMALL_ACTION_QUERY_FIRST_NEAR_PASS_POS,
+                                    leadToCheckpoint);
+    });
+    // The queue overview's march rows come from the own marches.
+    TimeQueuePage::queryOwnerMarch = CountryNetLogic::queryOwnerMarch;
+    // The tutorial's step of the way to the first checkpoint moves the map there.
+    NoobManager::leadToPassMap = [] { CountryMapLogic::gotoNoobBuildPos(); };
 }
 
 }  // namespace game

@@ -65,27 +65,29 @@ void MapBuildReceive::body(uint16_t action, uint16_t result, WireReader& in) {
     build->sResult = result;
     build->read(in);
     MapInfoData& store = MapInfoData::getInstance();
+    bool held = false;
     switch (action) {
         case A::MAP_BUILD_ACTION_ADD:
-            store.add(build);
+            held = store.add(build);
             break;
         case A::MAP_BUILD_ACTION_UPDATE:
             // The floating numbers compare it with the record still stored.
             if (auto bus = engine::Pools::eventDispatcher)
                 bus->dispatchEventWith(CountryBuildEvent::SHOW_BLOOD_BUILD, false, build);
-            store.update(build);
+            held = store.update(build);
             break;
         case A::MAP_BUILD_ACTION_TRANS:
             if (auto old = store.getVoById64(build->i64MapDataID.toString())) {
                 build->sOldPosX = old->sPosX;
                 build->sOldPosY = old->sPosY;
             }
-            store.add(build);
+            held = store.add(build);
             break;
         default:
             return;
     }
-    InterFaceManager::getInstance().update(&ICountryBuild::refreshBuild, *build);
+    // What the store refused (off the grid, beyond what it holds) the map does not show either.
+    if (held) InterFaceManager::getInstance().update(&ICountryBuild::refreshBuild, *build);
 }
 
 }  // namespace game

@@ -14,12 +14,12 @@
 #include "game/data/type/EventType.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/interfaceCore/InterFaceManager.h"
+#include "game/interfaces/ICountryMarchOwnerAdd.h"
 #include "game/interfaces/IEmbassy.h"
 #include "game/interfaces/IWarRoomInfo.h"
 #include "game/interfaces/IWatchTower.h"
 #include "game/interfaces/IWatchTowerPage.h"
 #include "game/module/map/country/interfaces/ICountryMarchAdd.h"
-#include "game/module/map/country/interfaces/ICountryMarchOwnerAdd.h"
 #include "game/module/map/country/interfaces/ICountryMarchOwnerUpdate.h"
 #include "game/module/map/country/interfaces/ICountryMarchReach.h"
 #include "game/module/map/country/interfaces/ICountryMarchUpdate.h"
@@ -117,26 +117,26 @@ void MapMarchDataReceive::body(uint16_t action, uint16_t result, WireReader& in)
 
     auto& observers = InterFaceManager::getInstance();
     const MapMarchDataReceiveVo& vo = *march;
+    // A march a store refuses (it is full) is shown by nobody either.
     switch (action) {
         case A::MARCH_INFO_ACTION_ADD:
-            MarchInfoData::getInstance().add(march);
-            observers.update(&ICountryMarchAdd::addMarch, vo);
+            if (MarchInfoData::getInstance().add(march)) observers.update(&ICountryMarchAdd::addMarch, vo);
             break;
         case A::MARCH_INFO_ACTION_UPDATE:
-            MarchInfoData::getInstance().add(march);
-            observers.update(&ICountryMarchUpdate::updateMarch, vo);
+            if (MarchInfoData::getInstance().add(march))
+                observers.update(&ICountryMarchUpdate::updateMarch, vo);
             break;
         case A::MSG_GAME_MARCH_INFO_ACTION_REACH_NOW:
-            MarchInfoData::getInstance().add(march);
-            observers.update(&ICountryMarchReach::reachMarch, vo);
+            if (MarchInfoData::getInstance().add(march))
+                observers.update(&ICountryMarchReach::reachMarch, vo);
             break;
         case A::MARCH_INFO_ACTION_ADD_OWNER:
-            MarchOwnerData::getInstance().add(march);
-            observers.update(&ICountryMarchOwnerAdd::addOwnerMarch, vo);
+            if (MarchOwnerData::getInstance().add(march))
+                observers.update(&ICountryMarchOwnerAdd::addOwnerMarch, vo);
             break;
         case A::MARCH_INFO_ACTION_UPDATE_OWNER:
-            MarchOwnerData::getInstance().add(march);
-            observers.update(&ICountryMarchOwnerUpdate::updateOwnerMarch, vo);
+            if (MarchOwnerData::getInstance().add(march))
+                observers.update(&ICountryMarchOwnerUpdate::updateOwnerMarch, vo);
             break;
         case A::MSG_GAME_MARCH_INFO_ACTION_BUILD_MARCH:
             if (vo.cMarchState != MARCH_GOING) {

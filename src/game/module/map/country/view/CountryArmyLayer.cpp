@@ -75,7 +75,7 @@ void CountryArmyLayer::addMarch(const MapMarchDataReceiveVo& vo) {
     if (!onView(vo) || !_map) return;
     const std::string id = vo.i64MarchID.toString();
     if (_armys.count(id)) {
-        rt::trace("army has exist,serverMessage error,should call updateMarch");
+        rt::traceFoldedf("army has exist,serverMessage error,should call updateMarch");
         return;
     }
     const rt::Point s = cellCentre(vo.sSourcePosX, vo.sSourcePosY),
@@ -141,7 +141,7 @@ void CountryArmyLayer::updateMarch(const MapMarchDataReceiveVo& vo) {
     if (!onView(vo) || !_map) return;
     auto found = army(vo.i64MarchID.toString());
     if (!found) {
-        rt::trace("army no exist,serverMessage error,should not be updateMarch");
+        rt::traceFoldedf("army no exist,serverMessage error,should not be updateMarch");
         return;
     }
     aim(*found, vo);
@@ -151,7 +151,7 @@ void CountryArmyLayer::reachMarch(const MapMarchDataReceiveVo& vo) {
     if (!onView(vo) || !_map) return;
     auto found = army(vo.i64MarchID.toString());
     if (!found) {
-        rt::trace("army no exist,serverMessage error,should not be updateMarch");
+        rt::traceFoldedf("army no exist,serverMessage error,should not be updateMarch");
         return;
     }
     aim(*found, vo);

@@ -55,8 +55,8 @@ void CountryBuildLayer::fire(const std::string& type, const engine::IsoLayerData
 void CountryBuildLayer::giveModel(CountryBuild& sprite, const MapBuildReceiveVo& build) const {
     std::shared_ptr<const CountryBuildCfgVo> row = build.staticVo();
     if (!row) {
-        rt::tracef("country map: object {} has no model row {}", build.i64MapDataID.toString(),
-                   build.nModeType);
+        rt::traceFoldedf("country map: object {} has no model row {}", build.i64MapDataID.toString(),
+                         build.nModeType);
         return;
     }
     std::string name = row->mode;
@@ -69,7 +69,7 @@ void CountryBuildLayer::giveModel(CountryBuild& sprite, const MapBuildReceiveVo&
     if (texture)
         sprite.setFloorTexture(std::move(texture));
     else
-        rt::tracef("country map: no picture \"{}\" for object {}", name, build.i64MapDataID.toString());
+        rt::traceFoldedf("country map: no picture \"{}\" for object {}", name, build.i64MapDataID.toString());
     sprite.moveFloor(row->offsetX, row->offsetY);
 }
 
@@ -94,8 +94,8 @@ void CountryBuildLayer::place(const MapBuildReceiveVo& build) {
     engine::IsoLayerData* record = layerDataAt(build.sPosX, build.sPosY);
     const std::string id = build.i64MapDataID.toString();
     if (!record || !record->id64.empty()) {
-        rt::tracef("country map: object {} not placed at ({}, {}): {}", id, build.sPosX, build.sPosY,
-                   record ? "the cell holds another" : "no such cell");
+        rt::traceFoldedf("country map: object {} not placed at ({}, {}): {}", id, build.sPosX, build.sPosY,
+                         record ? "the cell holds another" : "no such cell");
         return;
     }
     if (record->displayObject) takeAway(*record);
@@ -119,8 +119,8 @@ void CountryBuildLayer::change(const MapBuildReceiveVo& build) {
         record ? std::dynamic_pointer_cast<CountryBuild>(record->displayObject) : nullptr;
     const std::string id = build.i64MapDataID.toString();
     if (!sprite || record->id64.empty()) {
-        rt::tracef("country map: update of {} at ({}, {}) finds no object there", id, build.sPosX,
-                   build.sPosY);
+        rt::traceFoldedf("country map: update of {} at ({}, {}) finds no object there", id, build.sPosX,
+                         build.sPosY);
         return;
     }
     // The listeners read the new record from the store before the sprite changes.

@@ -11,7 +11,6 @@
 #include "game/data/CountryData.h"
 #include "game/data/type/EventType.h"
 #include "game/interfaceCore/InterFaceManager.h"
-#include "game/module/checkPoint/logic/CheckPointNetLogic.h"
 #include "game/module/map/country/events/CountryBuildEvent.h"
 #include "game/module/map/country/events/CountryMarchEvent.h"
 #include "game/module/map/country/interfaces/ICountryClear.h"
@@ -154,7 +153,7 @@ void CountryMap::startMap() {
                                                     player ? cellOf(player->sPosY) : 0);
     if (!NoobData::outCmpl && NoobData::index == WORLD_MAP_STEP) {
         NoobManager::getInstance().finishStep(NoobData::stepName(WORLD_MAP_STEP));
-        CheckPointNetLogic::queryCheckPointPos();
+        if (queryCheckPointPos) queryCheckPointPos();
     } else if (NoobData::SecTimeToWorld) {
         NoobData::SecTimeToWorld = false;
         NoobFristMapSuspendRender::open();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -48,6 +49,11 @@ public:
     static constexpr double QUERY_DELAY_S = 0.5;
     // How far the camera may run below the last row.
     static constexpr double BOTTOM_ROOM = 700;
+
+    // Asks for the checkpoint the tutorial leads to, at the tutorial's first
+    // start of the map: the campaign's request, set when the campaign
+    // registers its messages. Unset, nothing is asked.
+    static inline std::function<void()> queryCheckPointPos;
 
     // Sized from the stage; starts loading at once.
     CountryMap();

@@ -54,7 +54,7 @@ void CountryMarchLayer::addMarch(const MapMarchDataReceiveVo& vo) {
     if (!rules.isShowMarchLine(vo)) return;
     const std::string id = vo.i64MarchID.toString();
     if (StepMovie::getStepMovieVoById(id)) {
-        rt::trace("march add same vo:" + id);
+        rt::traceFoldedf("march add same vo:{}", id);
         return;
     }
     StepMovie::addLine(id, vo.i64OwnerID.toString(), cellCentre(vo.sSourcePosX, vo.sSourcePosY),
@@ -69,7 +69,7 @@ void CountryMarchLayer::updateMarch(const MapMarchDataReceiveVo& vo) {
     const std::string id = vo.i64MarchID.toString();
     auto line = StepMovie::getStepMovieVoById(id);
     if (!line) {
-        rt::trace("march update vo  no exist:" + id);
+        rt::traceFoldedf("march update vo  no exist:{}", id);
         return;
     }
     if (vo.cMarchState == STAYING) {

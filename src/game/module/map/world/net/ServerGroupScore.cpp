@@ -51,7 +51,11 @@ void ServerGroupScoreReceive::processor(rt::ByteArray& bytes) {
     record.nParam1 = param1;
     record.nParam2 = param2;
     record.nEndFlag = endFlag;
-    record.stMsg.insert(record.stMsg.end(), entries.begin(), entries.end());
+    static StoreLimit limit("kingdom score ranking", MAX_ENTRIES);
+    for (const ServerGroupScoreVo& entry : entries) {
+        if (!limit.admits(record.stMsg.size())) break;
+        record.stMsg.push_back(entry);
+    }
     record.sCount = static_cast<uint32_t>(record.stMsg.size());
     if (endFlag == 1) InterFaceManager::getInstance().update(&ISGScore::updateSGScore, record);
 }

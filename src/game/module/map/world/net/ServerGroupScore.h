@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/data/datas/StoreLimit.h"
 #include "game/net/manager/FieldsSend.h"
 #include "game/net/manager/ReceiveAction.h"
 #include "game/net/vo/ReceiveVo.h"
@@ -59,10 +60,13 @@ public:
 
 // Reply reader of 5239 (`SERVER_GROUP_SCORE`): a 20-byte head and 8 bytes
 // per kingdom, appended to one accumulated record that `clear` begins anew;
-// the result is not examined. The answer's last frame tells `ISGScore`.
+// the result is not examined. The answer's last frame tells `ISGScore`. A
+// ranking holds a page of kingdoms at most: the entries of an answer that
+// never ends are refused beyond it.
 class ServerGroupScoreReceive : public ReceiveAction {
 public:
     static constexpr size_t ENTRY_SIZE = 8;
+    static constexpr size_t MAX_ENTRIES = StoreLimit::PAGE;
 
     // Begins a new accumulated record; the score query sends it first, every time.
     static void clear();

@@ -1,5 +1,7 @@
 #include "game/module/map/world/net/WorldMessages.h"
 
+#include "game/data/datas/map/ServerListData.h"
+#include "game/module/activitys/net/ActivityTime.h"
 #include "game/module/map/world/logic/WorldListNetLogic.h"
 #include "game/module/map/world/net/ServerGroupScore.h"
 #include "game/module/map/world/net/ServerList.h"
@@ -17,6 +19,12 @@ void registerWorldMessages(MessageRegistry& registry) {
     // Once the city has arrived, the kingdom list of its server group is asked for.
     registry.withReader<CityFullInfoReceive>(Protocol::CITY_FULL_INFO, [](CityFullInfoReceive& city) {
         city.cityStoredHooks.push_back(WorldListNetLogic::getServerList);
+    });
+    // While the kingdom list is on view, a start or end of the cross-kingdom war asks for it again, once.
+    registry.withReader<ActivityTimeReceive>(Protocol::ACTIVITY_TIME, [](ActivityTimeReceive& schedule) {
+        schedule.kingdomWarHooks.push_back([] {
+            if (ServerListData::getInstance().needUpdate) WorldListNetLogic::getServerList();
+        });
     });
 }
 

@@ -11,6 +11,7 @@
 #include "game/module/map/country/data/MapInfoData.h"
 #include "runtime/anim/Juggler.h"
 #include "runtime/app/Clock.h"
+#include "runtime/app/Log.h"
 
 namespace {
 
@@ -152,6 +153,41 @@ TEST_F(MapInfoDataTest, LogoutOrADroppedLayerLeavesNoObjectAndNoPendingDeletion)
         EXPECT_EQ(store.getVoByPos(1, 5, 5), nullptr);
         EXPECT_FALSE(store.ticking());
     }
+}
+
+TEST_F(MapInfoDataTest, DeletionsFollowEachObjectsLastRemovalWhateverTheOrderOfTheFirst) {
+    // 1 is removed first and again later: its new delay must not hold back 2's deletion.
+    for (uint32_t id : {1, 2, 3}) store.add(object(id));
+    store.remove(id64(1));  // t = 0
+    frameAfter(5000);
+    store.remove(id64(2));  // t = 5000
+    frameAfter(5000);
+    store.remove(id64(1));  // t = 10000
+    store.remove(id64(3));  // t = 10000
+    frameAfter(10000);      // t = 20000
+    EXPECT_EQ(store.getVoById64(key(2)), nullptr);
+    EXPECT_NE(store.getVoById64(key(1)), nullptr);
+    EXPECT_NE(store.getVoById64(key(3)), nullptr);
+    EXPECT_EQ(store.pendingDeletions(), 2u);
+    frameAfter(5000);  // t = 25000
+    EXPECT_EQ(store.getVoById64(key(1)), nullptr);
+    EXPECT_EQ(store.getVoById64(key(3)), nullptr);
+    EXPECT_EQ(store.size(), 0u);
+    EXPECT_FALSE(store.ticking());
+}
+
+TEST_F(MapInfoDataTest, ObjectsOffTheGridAreRefusedWithFoldedLines) {
+    rt::LogCapture log;
+    const uint32_t columns = MapInfoData::GRID_COLUMNS, rows = MapInfoData::GRID_ROWS;
+    EXPECT_TRUE(store.add(object(1, 1, columns - 1, rows - 1)));
+    for (uint32_t i = 0; i < 300; ++i) EXPECT_FALSE(store.add(object(100 + i, 1, columns + i, 0)));
+    EXPECT_FALSE(store.add(object(2, 1, 0, rows)));
+    EXPECT_EQ(store.size(), 1u);
+    // Ten lines of the kind, then one count for the rest of the run.
+    EXPECT_EQ(log.count("lies off the 180 x 720 grid"), 10u);
+    EXPECT_EQ(log.count("(291 more lines like the line above)"), 0u) << "counted until another line comes";
+    rt::trace("another line");
+    EXPECT_EQ(log.count("(291 more lines like the line above)"), 1u);
 }
 
 }  // namespace

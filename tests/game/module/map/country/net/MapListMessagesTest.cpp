@@ -7,7 +7,7 @@
 #include "game/module/map/country/net/MapMessagesFixture.h"
 #include "game/module/map/country/net/PosCollectInfo.h"
 #include "game/module/map/country/net/RebelArmy.h"
-#include "game/module/map/country/net/WarMass.h"
+#include "game/module/warRoom/net/WarMass.h"
 #include "game/net/support/LoopbackGameConnection.h"
 
 namespace {

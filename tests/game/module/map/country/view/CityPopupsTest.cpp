@@ -12,12 +12,12 @@
 #include "game/common/HeartBeat.h"
 #include "game/customUI/hint/HintView.h"
 #include "game/customUI/others/TitleRed.h"
+#include "game/data/datas/StationData.h"
 #include "game/data/datas/map/ServerListData.h"
 #include "game/data/type/MapMarchType.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/interfaces/IMarketExist.h"
-#include "game/module/mainUI/view/StationButton.h"
 #include "game/module/map/country/logic/CountryBuildLogic.h"
 #include "game/module/map/country/view/buildUI/MapAllianceOtherCityRender.h"
 #include "game/module/map/country/view/buildUI/MapBuildAllianceRender.h"
@@ -57,7 +57,7 @@ protected:
                                                 return std::make_shared<engine::JButton>(
                                                     std::make_shared<rt::Quad>(w, h, 0x888888), label);
                                             });
-        game::StationButton::state = 0;
+        game::StationData::state = 0;
         game::HeartBeat::getInstance().setSeverTime(1'000'000'000'000);
         ASSERT_NO_FATAL_FAILURE(buildCountry());
         seconds(0.6);
@@ -67,7 +67,7 @@ protected:
     void TearDown() override {
         game::HeartBeat::resetForTests();
         engine::GameConfig::WIDTH_HEIGHT_RATIO = keptRatio;
-        game::StationButton::state = 0;
+        game::StationData::state = 0;
         game::ServerListData::getInstance().dataDispose();
         CountryMapFixture::TearDown();
     }
@@ -345,7 +345,7 @@ TEST_F(CityPopupsTest, AttackStoresAnOccupyMarchAfterTheLevelWarning) {
 }
 
 TEST_F(CityPopupsTest, AStationedGeneralAsksFirstAndNoStartsNothing) {
-    game::StationButton::state = 1;
+    game::StationData::state = 1;
     auto popup = tapCity<game::MapBuildNullRender>(0, 30);
     ASSERT_TRUE(popup);
     tap(popup->attackBtn());
@@ -536,7 +536,7 @@ TEST_F(CityPopupsTest, GarrisonsByOwnerRecallAttackWithoutQuestionAndShowTheirPr
     game::Suspend::closeAll();
 
     // The peace shield asks nothing of a garrison's attack.
-    game::StationButton::state = 1;
+    game::StationData::state = 1;
     auto other = tapGarrison<game::MapGarrisonOtherRender>(99, 4);
     ASSERT_TRUE(other);
     EXPECT_DOUBLE_EQ(other->height(), 505);

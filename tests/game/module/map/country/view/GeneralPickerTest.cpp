@@ -7,7 +7,7 @@
 #include "engine/display/JList.h"
 #include "engine/display/JTextField.h"
 #include "engine/display/RenderParams.h"
-#include "game/module/mainUI/view/StationButton.h"
+#include "game/data/datas/StationData.h"
 #include "game/module/map/country/view/buildUI/ChooseMilitaryDetailInfoAlertRender.h"
 #include "game/module/map/country/view/buildUI/ChooseMilitaryDetailInfoAlertRenderList.h"
 #include "game/module/map/country/view/buildUI/ChooseMilitaryDetailInfoListItem.h"
@@ -33,10 +33,10 @@ protected:
             row.param = param;
             store->systemComm.add(id, row);
         }
-        game::StationButton::clearStation();
+        game::StationData::clearStation();
     }
     void TearDown() override {
-        game::StationButton::clearStation();
+        game::StationData::clearStation();
         ChooseMilitaryDetailInfoListItem::_type = ChooseMilitaryDetailInfoListItem::CHOOSE;
         MarchSetUpFixture::TearDown();
     }
@@ -145,7 +145,7 @@ TEST_F(GeneralPickerTest, StationRowsAskFirstWhileAHoldOnRuns) {
     EXPECT_EQ(other->noobBtn()->text(), "chooseMilitary.station");
     sent();
 
-    game::StationButton::state = 1;
+    game::StationData::state = 1;
     other->onBtn();
     EXPECT_EQ(dialogTitle(), "alert.title.hint");
     ASSERT_TRUE(dialog());
@@ -161,7 +161,7 @@ TEST_F(GeneralPickerTest, StationRowsAskFirstWhileAHoldOnRuns) {
     EXPECT_EQ(bodies[0][2] | bodies[0][3] << 8, 6) << "station this one";
     EXPECT_EQ(calls, (std::vector<std::pair<uint32_t, int>>{{102, 1}}));
 
-    game::StationButton::state = 2;
+    game::StationData::state = 2;
     stationed->onBtn();
     EXPECT_EQ(dialog()->content()->text(), "tempWord385");
     press(engine::JAlert::YES);
@@ -169,7 +169,7 @@ TEST_F(GeneralPickerTest, StationRowsAskFirstWhileAHoldOnRuns) {
     ASSERT_EQ(bodies.size(), 1u);
     EXPECT_EQ(bodies[0][2] | bodies[0][3] << 8, 9) << "withdraw the stationed one";
 
-    game::StationButton::state = 0;
+    game::StationData::state = 0;
     other->onBtn();
     EXPECT_FALSE(dialog()) << "no hold-on: at once";
     EXPECT_EQ(sent().size(), 1u);

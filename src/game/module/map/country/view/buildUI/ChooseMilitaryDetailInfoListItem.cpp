@@ -12,12 +12,12 @@
 #include "game/customUI/others/Jline.h"
 #include "game/customUI/unit/GeneralUnit.h"
 #include "game/data/datas/GeneralsListData.h"
+#include "game/data/datas/StationData.h"
 #include "game/data/type/BuildEffectType.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/module/general/logic/GeneralLogic.h"
 #include "game/module/general/logic/GeneralNetLogic.h"
 #include "game/module/general/view/AddListItem.h"
-#include "game/module/mainUI/view/StationButton.h"
 #include "game/net/core/LanguageText.h"
 #include "runtime/display/Scale9Image.h"
 
@@ -143,11 +143,11 @@ void ChooseMilitaryDetailInfoListItem::onBtn() {
             GeneralNetLogic::defenseGeneral(_record->i64WarriorID);
         choose();
     };
-    if (StationButton::state != 1 && StationButton::state != 2) {
+    if (StationData::state != 1 && StationData::state != 2) {
         station();
         return;
     }
-    const std::string text = languageText(StationButton::state == 1 ? "tempWord384" : "tempWord385");
+    const std::string text = languageText(StationData::state == 1 ? "tempWord384" : "tempWord385");
     engine::JAlert::show(languageText("alert.title.hint"), text, engine::JAlert::YES | engine::JAlert::NO, {},
                          [station](const engine::JAlertCloseEvent& event) {
                              if (event.btnType() == engine::JAlert::YES) station();

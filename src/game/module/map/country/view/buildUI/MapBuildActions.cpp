@@ -7,12 +7,12 @@
 #include "game/data/CityData.h"
 #include "game/data/CountryData.h"
 #include "game/data/datas/IncrementData.h"
+#include "game/data/datas/StationData.h"
 #include "game/data/type/BuildType.h"
 #include "game/data/type/MapMarchType.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/data/vo/march/MarchWithVo.h"
 #include "game/module/city/logic/CityLogic.h"
-#include "game/module/mainUI/view/StationButton.h"
 #include "game/module/map/country/net/MapBuild.h"
 #include "game/module/map/country/view/buildUI/ChooseArmyOutMediator.h"
 #include "game/module/map/country/view/buildUI/MapRallyAlertRender.h"
@@ -42,7 +42,7 @@ void openDialog(const std::shared_ptr<MapBuildReceiveVo>& target) {
 }  // namespace
 
 void MapBuildActions::shieldFirst(std::function<void()> go) {
-    if (!IncrementData::getInstance().isInPeace() && StationButton::state == 0) {
+    if (!IncrementData::getInstance().isInPeace() && StationData::state == 0) {
         go();
         return;
     }

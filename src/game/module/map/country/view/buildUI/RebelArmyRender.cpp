@@ -1,6 +1,4 @@
 #include "game/module/map/country/view/buildUI/RebelArmyRender.h"
-#include "game/module/checkPoint/logic/CheckPointDialogs.h"
-#include "game/module/checkPoint/logic/CountryCheckPointLogic.h"
 
 #include "engine/core/Pools.h"
 #include "engine/display/JFlashText.h"
@@ -21,6 +19,7 @@
 #include "game/data/type/TypeTexts.h"
 #include "game/data/vo/march/MarchWithVo.h"
 #include "game/interfaceCore/InterFaceManager.h"
+#include "game/module/item/view/EnergyItems.h"
 #include "game/module/map/country/data/MapInfoData.h"
 #include "game/module/map/country/data/RebelArmyData.h"
 #include "game/module/map/country/events/CountryBuildEvent.h"
@@ -155,8 +154,8 @@ void RebelArmyRender::updateRebelArmy() {
 
 void RebelArmyRender::onAttack() {
     if (_point) {
-        if (RebelArmyData::getInstance().needEnergy > CountryCheckPointLogic::currentEnergy()) {
-            CheckPointDialogs::energyWarn("chooseMilitary.tipsDes3");
+        if (RebelArmyData::getInstance().needEnergy > EnergyItems::currentEnergy()) {
+            EnergyItems::energyWarn("chooseMilitary.tipsDes3");
             return;
         }
         auto march = std::make_shared<MarchWithVo>();

@@ -2,7 +2,8 @@
 
 namespace game {
 
-// The prison's rules, as far as the city needs them.
+// The prison's rules, as far as the city and the map need them: they read
+// only the prison store, below the prison feature.
 class PrisonLogic {
 public:
     static PrisonLogic& getInstance();

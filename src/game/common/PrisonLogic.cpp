@@ -1,4 +1,4 @@
-#include "game/module/prison/logic/PrisonLogic.h"
+#include "game/common/PrisonLogic.h"
 
 #include "game/data/datas/PrisonInfoData.h"
 

@@ -1,4 +1,4 @@
-#include "game/module/map/country/net/WarMass.h"
+#include "game/module/warRoom/net/WarMass.h"
 
 #include "game/customUI/hint/HintView.h"
 #include "game/data/datas/march/WarMassData.h"

@@ -1,4 +1,4 @@
-#include "game/module/hospital/logic/HospitalLogic.h"
+#include "game/common/HospitalLogic.h"
 
 #include <stdexcept>
 #include <string>

@@ -1,0 +1,117 @@
+#include "game/GameShutdown.h"
+
+#include "engine/configs/StageConstants.h"
+#include "engine/core/FPS.h"
+#include "engine/core/Pools.h"
+#include "engine/display/JAlert.h"
+#include "engine/isolib/IsoImagePool.h"
+#include "engine/loading/AutoRelease.h"
+#include "engine/manager/ButtonCoolDownManager.h"
+#include "engine/manager/PanelManager.h"
+#include "engine/particle/ParticleBasePool.h"
+#include "engine/particle/PexPool.h"
+#include "game/com/update/Pusher.h"
+#include "game/common/HeartBeat.h"
+#include "game/core/CoreLogic.h"
+#include "game/core/ErrorAlert.h"
+#include "game/core/NativeManager.h"
+#include "game/core/SocketLogic.h"
+#include "game/core/ViewManager.h"
+#include "game/customUI/hint/HintView.h"
+#include "game/customUI/loading/LoadHint.h"
+#include "game/customUI/loading/LoginLoading.h"
+#include "game/customUI/mediator/BuildingPanelOpeners.h"
+#include "game/customUI/suspend/Suspend.h"
+#include "game/data/CityData.h"
+#include "game/data/CountryData.h"
+#include "game/data/datas/march/MarchTowerData.h"
+#include "game/interfaceCore/InterFaceManager.h"
+#include "game/module/noob/data/NoobData.h"
+#include "game/module/noob/view/NoobView.h"
+#include "game/module/noob/view/NoobZero.h"
+#include "game/net/core/CommonNet.h"
+#include "game/net/manager/ReceiveActionManger.h"
+#include "game/net/manager/SendActionManager.h"
+#include "game/net/session/LoginData.h"
+#include "game/net/session/LoginNetLogic.h"
+#include "game/platform/AnalyticsManager.h"
+#include "game/platform/PlatformManager.h"
+#include "game/platform/pellam/PellamExtension.h"
+#include "game/pools/map/CityPools.h"
+#include "game/pools/map/CountryPools.h"
+#include "game/pusher/PusherConfig.h"
+#include "game/pusher/PusherFecade.h"
+#include "game/sound/SoundManager.h"
+#include "game/utils/StepMovie.h"
+#include "game/utils/WaitHint.h"
+#include "runtime/display/Stage.h"
+#include "runtime/ext/ExtensionRegistry.h"
+
+namespace game {
+
+void GameShutdown::run(rt::Stage& stage) {
+    stage.removeChildren(0, -1, true);
+    releaseProcessState();
+}
+
+void GameShutdown::releaseProcessState() {
+    // The views held outside the tree, with the layers they open on, and the pools of view pieces:
+    // each reset disposes what it holds, while what that gives back to is all there.
+    engine::JAlert::resetForTests();
+    Suspend::resetForTests();
+    HintView::resetForTests();
+    ErrorAlert::resetForTests();
+    LoadHint::resetForTests();
+    LoginLoading::resetForTests();
+    WaitHint::resetForTests();
+    NoobView::resetForTests();
+    NoobZero::resetForTests();
+    StepMovie::disposeAll();
+    ViewManager::resetForTests();
+    engine::PanelManager::resetForTests();
+    BuildingPanelOpeners::resetForTests();
+    CityFloorPool::resetForTests();
+    CityBuildPool::resetForTests();
+    CityLevelPool::resetForTests();
+    CountryFloorPool::resetForTests();
+    CountryBuildPool::resetForTests();
+    CountryBuildLevelPool::resetForTests();
+    CountryBuildStatePool::resetForTests();
+    engine::IsoImagePool::resetForTests();
+    engine::ParticleBasePool::resetForTests();
+    engine::PexPool::resetForTests();
+    engine::FPS::resetForTests();
+    engine::ButtonCoolDownManager::resetForTests();
+    // Sockets, timers and services.
+    CommonNet::ENTRANCE_SOCKET.reset();
+    CommonNet::GAME_SOCKET.reset();
+    CommonNet::resetForTests();
+    LoginData::resetForTests();
+    LoginNetLogic::resetForTests();
+    SocketLogic::resetForTests();
+    CoreLogic::resetForTests();
+    HeartBeat::resetForTests();
+    NativeManager::resetForTests();
+    PlatformManager::resetForTests();
+    AnalyticsManager::resetForTests();
+    ReceiveActionManger::resetForTests();
+    SendActionManager::resetForTests();
+    SoundManager::resetForTests();
+    PellamExtension::resetForTests();
+    Pusher::resetForTests();
+    PusherFecade::resetForTests();
+    PusherConfig::resetForTests();
+    rt::ExtensionRegistry::getInstance().resetForTests();
+    // The stores and the observer registry.
+    NoobData::resetForTests();
+    CountryData::resetForTests();
+    CityData::resetForTests();
+    MarchTowerData::resetForTests();
+    InterFaceManager::getInstance().resetForTests();
+    // Last, what everything above gave its resources back to.
+    engine::AutoRelease::resetForTests();
+    engine::StageConstants::resetForTests();
+    engine::Pools::resetForTests();
+}
+
+}  // namespace game

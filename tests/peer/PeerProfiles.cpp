@@ -1,0 +1,55 @@
+#include "peer/PeerProfiles.h"
+
+#include "peer/PeerEquipment.h"
+#include "peer/PeerPrison.h"
+#include "peer/TestPeer.h"
+#include "peer/Wire.h"
+
+namespace testpeer {
+
+namespace {
+
+constexpr uint16_t MAIL_INFO = 1, GRAVEYARD = 2, HERO = 3;
+
+}  // namespace
+
+PeerProfiles::PeerProfiles(TestPeer& peer, PeerEquipment& equipment, PeerPrison& prison)
+    : _equipment(equipment), _prison(prison) {
+    peer.setHandler(Role::Game, USER_PROFILE,
+                    [this](PeerConnection& c, const ReceivedFrame& f) { answer(c, f); });
+}
+
+void PeerProfiles::giveSampleAccount() {
+    players = {{42, PeerHero::Hero{.level = 30, .portrait = 2, .name = "Vesna"}},
+               {(uint64_t{1} << 32) | 7, PeerHero::Hero{.level = 12, .portrait = 3, .name = "Orin"}}};
+    _equipment.otherPlayers[42] = {{9501, 110001, 1, 0, 1, 1, {240001, 0, 0, 0}}};
+}
+
+void PeerProfiles::answer(PeerConnection& connection, const ReceivedFrame& frame) {
+    WireReader body(frame.body());
+    const uint16_t action = body.u16();
+    if (body.u16() != 0) throw WireError("the result word must be 0");
+    const uint64_t target = body.u64();
+    body.expectEnd();
+    if (!connection.loggedIn) throw WireError("request before the login");
+    if ((action == MAIL_INFO || action == GRAVEYARD) && target >> 32 != 0)
+        throw WireError("a player id is 32 bits");
+    auto head = [&](uint16_t result) {
+        FrameWriter f(USER_PROFILE);
+        f.u16(action).u16(result);
+        if (result == 0) f.u64(target);
+        connection.send(f.bytes());
+    };
+    if (action != MAIL_INFO && action != GRAVEYARD && action != HERO) return head(NOT_SUPPORTED);
+    auto player = players.find(target);
+    if (player == players.end()) return head(NO_PLAYER);
+    head(0);
+    const uint32_t low = static_cast<uint32_t>(target);
+    if (action == GRAVEYARD) _prison.sendGraves(connection, target, _prison.otherGraves[low]);
+    if (action == HERO) {
+        connection.send(PeerHero::heroFrame(target, player->second, false));
+        _equipment.sendList(connection, low, _equipment.otherPlayers[low]);
+    }
+}
+
+}  // namespace testpeer

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+
+#include "peer/PeerHero.h"
+
+namespace testpeer {
+
+class PeerConnection;
+class PeerEquipment;
+class PeerPrison;
+class TestPeer;
+struct ReceivedFrame;
+
+// The game server's questions about another player (message 5114),
+// installed as a handler of a peer. Every accepted question is answered with
+// its action, result 0 and the target, then with what was asked for: the
+// graveyard (action 2) as a 5121 list of that player's fallen generals, the
+// hero (action 3) as that player's 5095 hero record and 5032 list of worn
+// pieces. The profile itself (action 1) is only acknowledged here. Actions
+// 1 and 2 name a 32-bit player id (a high half is a fault of the client);
+// a question about a player the peer does not know, or an action it does not
+// serve, is answered with its action and one of the result codes below, and
+// nothing follows.
+class PeerProfiles {
+public:
+    static constexpr uint16_t USER_PROFILE = 5114;
+
+    // Result codes of refused questions.
+    static constexpr uint16_t NO_PLAYER = 1;      // no player of that id
+    static constexpr uint16_t NOT_SUPPORTED = 7;  // an action the peer does not serve
+
+    PeerProfiles(TestPeer& peer, PeerEquipment& equipment, PeerPrison& prison);
+    PeerProfiles(const PeerProfiles&) = delete;
+    PeerProfiles& operator=(const PeerProfiles&) = delete;
+
+    // The other players the peer knows, by player id, with their heroes.
+    std::map<uint64_t, PeerHero::Hero> players;
+
+    // Two other players: Vesna (id 42, a worn weapon with a gem) and Orin,
+    // whose id needs 64 bits.
+    void giveSampleAccount();
+
+private:
+    void answer(PeerConnection& connection, const ReceivedFrame& frame);
+
+    PeerEquipment& _equipment;
+    PeerPrison& _prison;
+};
+
+}  // namespace testpeer
