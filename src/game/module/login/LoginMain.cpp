@@ -201,6 +201,8 @@ void LoginMain::afterUpdate() {
 
 void LoginMain::onGameServerInfoSuccess() {
     status("enterGame2");
+    // The pause is the sign-in's own; named, so that a second without a line is not taken for a stall.
+    rt::tracef("the game server is open: the announcement is asked for in {} ms", ANNOUNCEMENT_DELAY_MS);
     _announcementTimer = std::make_unique<rt::Timer>(ANNOUNCEMENT_DELAY_MS, 1);
     _announcementTimer->addEventListener(rt::Timer::TIMER, [this](rt::Event&) { announcement(); });
     _announcementTimer->start();
