@@ -1,7 +1,5 @@
 #include "game/module/checkPoint/view/ChooseMilitaryAlertRender.h"
 
-#include <limits>
-
 #include "engine/core/Pools.h"
 #include "engine/display/JButton.h"
 #include "engine/display/JIcon.h"
@@ -10,6 +8,7 @@
 #include "engine/display/RenderParams.h"
 #include "engine/display/ViewBaseSkin.h"
 #include "engine/utils/TimerUtils.h"
+#include "game/common/ChooseArmyRules.h"
 #include "game/configs/ArmyTypeCfgLogic.h"
 #include "game/configs/database/vo/CheckPointDetailInfoCfgVo.h"
 #include "game/core/UiLogic.h"
@@ -25,7 +24,6 @@
 #include "game/module/checkPoint/view/CheckPointFrame.h"
 #include "game/module/city/logic/CityLogic.h"
 #include "game/module/map/country/events/CountryBuildEvent.h"
-#include "game/module/map/country/logic/ChooseArmyRules.h"
 #include "game/module/map/country/logic/CountryNetLogic.h"
 #include "game/module/map/country/view/buildUI/ChooseGeneralItem.h"
 #include "game/module/noob/data/NoobData.h"
@@ -42,7 +40,6 @@ namespace {
 constexpr double M = 30, BAND_Y = 76, BAND_HEIGHT = 220, TOTAL_Y = 304, LIST_Y = 348, LIST_HEIGHT = 420;
 constexpr double BUTTON_WIDTH = 200, BUTTON_HEIGHT = 70, BUTTON_Y = 785;
 constexpr uint32_t FILL_STEP = 509, START_STEP = 510;
-constexpr uint32_t NO_OWN_LIMIT = std::numeric_limits<uint32_t>::max();
 
 bool tutorialAt(uint32_t step) {
     return NoobData::index == step && !NoobData::outCmpl;
@@ -184,7 +181,7 @@ void ChooseMilitaryAlertRender::fillList() {
     values.resize(_shared->ownerList.size(), 0);
     // A lowered cap cuts the counts back in row order.
     for (size_t i = 0; i < values.size(); ++i)
-        values[i] = ChooseArmyRules::clampRow(values, i, cap, NO_OWN_LIMIT, values[i]);
+        values[i] = ChooseArmyRules::clampRow(values, i, cap, ChooseArmyRules::NO_OWN_LIMIT, values[i]);
     std::vector<std::any> rows;
     for (size_t i = 0; i < values.size(); ++i) rows.emplace_back(int(i));
     _list->setDatas(std::move(rows));
@@ -227,7 +224,7 @@ void ChooseMilitaryAlertRender::maxArmy() {
         const uint32_t armyId = _shared->ownerList[i].armyId;
         if (!ArmyTypeCfgLogic::getArmyTypeCfgVoByType(armyId) || CountryCheckPointLogic::armyLocked(armyId))
             continue;
-        values[i] = ChooseArmyRules::clampRow(values, i, cap, NO_OWN_LIMIT, cap);
+        values[i] = ChooseArmyRules::clampRow(values, i, cap, ChooseArmyRules::NO_OWN_LIMIT, cap);
         break;
     }
     fillList();
