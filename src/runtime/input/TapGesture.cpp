@@ -5,8 +5,8 @@
 
 namespace rt {
 
-TapGesture::TapGesture(const std::shared_ptr<DisplayObject>& target, Callback callback)
-    : Gesture(target), _callback(std::move(callback)) {}
+TapGesture::TapGesture(const std::shared_ptr<DisplayObject>& target, Callback callback, double maxDistance)
+    : Gesture(target), _callback(std::move(callback)), _maxDistance(maxDistance) {}
 
 void TapGesture::dispose() {
     _callback = nullptr;
@@ -28,7 +28,7 @@ void TapGesture::onTouch(const TouchEvent& event) {
     _tracking.reset();
 
     Point end{touch->globalX(), touch->globalY()};
-    if (Point::distance(start, end) >= MAX_DISTANCE) return;
+    if (Point::distance(start, end) >= _maxDistance) return;
     if (PinchZoomGesture::isPinching()) return;
     Stage* stage = owner->stage();
     if (!stage || !owner->getBounds(stage).contains(end)) return;

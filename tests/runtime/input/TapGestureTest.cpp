@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "runtime/app/Clock.h"
@@ -77,6 +78,21 @@ TEST_F(TapGestureTest, TapIsATouchEndingCloseToWhereItBeganInsideTheTarget) {
         if (expected && !taps.empty()) {
             EXPECT_EQ(taps[0], c.to);
         }
+    }
+}
+
+TEST_F(TapGestureTest, AGestureMayAskForACloserEnd) {
+    target->addChild(std::make_shared<Quad>(200, 100));
+    auto gesture = std::make_unique<TapGesture>(
+        target, [this](const Touch& t) { taps.push_back(t.getLocation()); }, 10);
+    EXPECT_EQ(gesture->maxDistance(), 10);
+    EXPECT_EQ(recorder()->maxDistance(), TapGesture::MAX_DISTANCE);
+    const std::pair<Point, bool> ends[] = {
+        {{159.9, 150}, true}, {{160, 150}, false}, {{157, 157}, true}, {{158, 158}, false}};
+    for (const auto& [end, recognised] : ends) {
+        taps.clear();
+        press({150, 150}, end);
+        EXPECT_EQ(taps.size(), recognised ? 1u : 0u) << end.x << "," << end.y;
     }
 }
 

@@ -40,7 +40,7 @@ namespace {
 
 constexpr uint32_t TEXT = 0x49200C, HEAD = 0xFEE9BC, ATTACK_STEP = 506;
 constexpr double M = 30, LIST_Y = 282, LIST_HEIGHT = 150, ROW_HEIGHT = 24, DROP_Y = 478;
-constexpr double BUTTON_WIDTH = 200, BUTTON_HEIGHT = 60;
+constexpr double BUTTON_WIDTH = 200, BUTTON_HEIGHT = 60, RIBBON_HEIGHT = 32;
 
 std::shared_ptr<engine::JTextField> text(double w, double h, const std::string& value, uint32_t colour,
                                          double x, double y) {
@@ -49,16 +49,6 @@ std::shared_ptr<engine::JTextField> text(double w, double h, const std::string& 
     field->setY(y);
     field->setTouchable(false);
     return field;
-}
-
-// A heading on a dark strip.
-void ribbon(rt::DisplayObjectContainer& into, double x, double y, double w, const std::string& value) {
-    auto strip = std::make_shared<rt::Quad>(w, 32, 0x5A1E10);
-    strip->setX(x);
-    strip->setY(y);
-    strip->setTouchable(false);
-    into.addChild(strip);
-    into.addChild(text(w, 32, value, HEAD, x, y));
 }
 
 bool present(const std::string& value) {
@@ -108,7 +98,7 @@ void CheckpointAlertRender::build() {
     addChild(_des);
 
     const double half = (WIDTH - 2 * M) / 2;
-    ribbon(*this, M, LIST_Y - 36, WIDTH - 2 * M, "");
+    CheckPointFrame::ribbon(*this, M, LIST_Y - 36, WIDTH - 2 * M, RIBBON_HEIGHT);
     addChild(text(half, 32, languageText("checkPoint.enemyArmy"), HEAD, M, LIST_Y - 36));
     addChild(text(half, 32, languageText("checkPoint.enemyProp"), HEAD, M + half, LIST_Y - 36));
     _armyList = std::make_shared<engine::JList>(half - 10, LIST_HEIGHT, [half] {
@@ -130,7 +120,8 @@ void CheckpointAlertRender::build() {
     _propList->setY(LIST_Y);
     addChild(_propList);
 
-    ribbon(*this, M, DROP_Y - 40, WIDTH - 2 * M, languageText("checkPoint.drop"));
+    CheckPointFrame::ribbon(*this, M, DROP_Y - 40, WIDTH - 2 * M, RIBBON_HEIGHT,
+                            languageText("checkPoint.drop"));
     const double cellGap = (WIDTH - 2 * M) / DROPS;
     for (size_t i = 0; i < DROPS; ++i) {
         auto cell = engine::JUnit::create<ItemUnit>();

@@ -1,15 +1,12 @@
 #include "game/module/checkPoint/view/ChooseMilitaryAlertRender.h"
 
-#include <limits>
-
 #include "engine/core/Pools.h"
 #include "engine/display/JButton.h"
-#include "engine/display/JIcon.h"
 #include "engine/display/JList.h"
 #include "engine/display/JTextField.h"
 #include "engine/display/RenderParams.h"
-#include "engine/display/ViewBaseSkin.h"
 #include "engine/utils/TimerUtils.h"
+#include "game/common/ChooseArmyRules.h"
 #include "game/configs/ArmyTypeCfgLogic.h"
 #include "game/configs/database/vo/CheckPointDetailInfoCfgVo.h"
 #include "game/core/UiLogic.h"
@@ -25,24 +22,22 @@
 #include "game/module/checkPoint/view/CheckPointFrame.h"
 #include "game/module/city/logic/CityLogic.h"
 #include "game/module/map/country/events/CountryBuildEvent.h"
-#include "game/module/map/country/logic/ChooseArmyRules.h"
 #include "game/module/map/country/logic/CountryNetLogic.h"
 #include "game/module/map/country/view/buildUI/ChooseGeneralItem.h"
 #include "game/module/noob/data/NoobData.h"
 #include "game/module/noob/logic/NoobManager.h"
 #include "game/module/noob/view/NoobView.h"
 #include "game/net/core/LanguageText.h"
-#include "runtime/display/Quad.h"
 #include "runtime/display/Stage.h"
 
 namespace game {
 
 namespace {
 
-constexpr double M = 30, BAND_Y = 76, BAND_HEIGHT = 220, TOTAL_Y = 304, LIST_Y = 348, LIST_HEIGHT = 420;
+constexpr double M = 30, BAND_Y = 76, BAND_HEIGHT = 220, TOTAL_Y = 304, RIBBON_HEIGHT = 36, LIST_Y = 348;
+constexpr double LIST_HEIGHT = 420;
 constexpr double BUTTON_WIDTH = 200, BUTTON_HEIGHT = 70, BUTTON_Y = 785;
 constexpr uint32_t FILL_STEP = 509, START_STEP = 510;
-constexpr uint32_t NO_OWN_LIMIT = std::numeric_limits<uint32_t>::max();
 
 bool tutorialAt(uint32_t step) {
     return NoobData::index == step && !NoobData::outCmpl;
@@ -69,28 +64,13 @@ void ChooseMilitaryAlertRender::build() {
                                         [this] { close(); });
     _listeners.push_back(std::move(frame.closeListener));
 
-    _general = engine::ViewBaseSkin::create<ChooseGeneralItem>(WIDTH - 2 * M, BAND_HEIGHT);
-    _general->setRemovable(false);
-    _general->setNoGeneralTexts("chooseMilitary.tips", "chooseMilitary.tipsDes");
-    _general->nameText()->setText(languageText("chooseMilitary.chooseGeneral"));
-    _general->setX(M);
-    _general->setY(BAND_Y);
-    addChild(_general);
+    _general = CheckPointFrame::generalBand(*this, M, BAND_Y, WIDTH - 2 * M, BAND_HEIGHT);
     _listeners.emplace_back(_general->addEventListener(ChooseGeneralItem::CHANGE, [this](rt::Event&) {
         fillList();
         changeValue();
     }));
 
-    auto strip = std::make_shared<rt::Quad>(WIDTH - 2 * M, 36, 0x5A1E10);
-    strip->setX(M);
-    strip->setY(TOTAL_Y);
-    strip->setTouchable(false);
-    addChild(strip);
-    _total = std::make_shared<engine::JTextField>(WIDTH - 2 * M, 36, "", 0xFEE9BC);
-    _total->setX(M);
-    _total->setY(TOTAL_Y);
-    _total->setTouchable(false);
-    addChild(_total);
+    _total = CheckPointFrame::ribbon(*this, M, TOTAL_Y, WIDTH - 2 * M, RIBBON_HEIGHT);
 
     const double rowWidth = WIDTH - 2 * M;
     auto shared = _shared;
@@ -125,31 +105,10 @@ void ChooseMilitaryAlertRender::build() {
     addChild(_start);
     _listeners.emplace_back(
         _start->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onStart(); }));
-    const double lower = BUTTON_HEIGHT / 2;
-    auto icon = [&](const std::string& url, double x) {
-        auto picture = engine::JUnit::create<engine::JIcon>();
-        picture->setUrl(url);
-        picture->setX(x);
-        picture->setY(lower + 2);
-        picture->setScaleX(0.3);
-        picture->setScaleY(0.3);
-        picture->setTouchable(false);
-        _start->addChild(picture);
-    };
-    icon("hero/energy.img", 14);
-    _energy = std::make_shared<engine::JTextField>(50, lower - 4, "0", 0xFFFFFF);
-    _energy->setFontSize(18);
-    _energy->setX(44);
-    _energy->setY(lower - 2);
-    _energy->setTouchable(false);
-    _start->addChild(_energy);
-    icon("pic/time.img", 96);
-    _time = std::make_shared<engine::JTextField>(80, lower - 4, "00:00", 0xFFFFFF);
-    _time->setFontSize(18);
-    _time->setX(122);
-    _time->setY(lower - 2);
-    _time->setTouchable(false);
-    _start->addChild(_time);
+    auto costs =
+        CheckPointFrame::costLabels(*_start, BUTTON_HEIGHT, {14, 44, 50, "0"}, {96, 122, 80, "00:00"});
+    _energy = costs.energy;
+    _time = costs.time;
 }
 
 void ChooseMilitaryAlertRender::showRender(const std::any& data) {
@@ -184,7 +143,7 @@ void ChooseMilitaryAlertRender::fillList() {
     values.resize(_shared->ownerList.size(), 0);
     // A lowered cap cuts the counts back in row order.
     for (size_t i = 0; i < values.size(); ++i)
-        values[i] = ChooseArmyRules::clampRow(values, i, cap, NO_OWN_LIMIT, values[i]);
+        values[i] = ChooseArmyRules::clampRow(values, i, cap, ChooseArmyRules::NO_OWN_LIMIT, values[i]);
     std::vector<std::any> rows;
     for (size_t i = 0; i < values.size(); ++i) rows.emplace_back(int(i));
     _list->setDatas(std::move(rows));
@@ -227,7 +186,7 @@ void ChooseMilitaryAlertRender::maxArmy() {
         const uint32_t armyId = _shared->ownerList[i].armyId;
         if (!ArmyTypeCfgLogic::getArmyTypeCfgVoByType(armyId) || CountryCheckPointLogic::armyLocked(armyId))
             continue;
-        values[i] = ChooseArmyRules::clampRow(values, i, cap, NO_OWN_LIMIT, cap);
+        values[i] = ChooseArmyRules::clampRow(values, i, cap, ChooseArmyRules::NO_OWN_LIMIT, cap);
         break;
     }
     fillList();

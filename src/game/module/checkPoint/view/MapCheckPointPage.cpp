@@ -27,7 +27,7 @@
 #include "runtime/display/Image.h"
 #include "runtime/display/Quad.h"
 #include "runtime/display/Stage.h"
-#include "runtime/input/TouchEvent.h"
+#include "runtime/input/TapGesture.h"
 
 namespace game {
 
@@ -115,21 +115,10 @@ void MapCheckPointPage::buildNodes() {
 }
 
 void MapCheckPointPage::listenTaps(size_t index) {
-    std::weak_ptr<MapCheckPointItem> weak = _nodes[index];
-    _listeners.emplace_back(
-        _nodes[index]->addEventListener(rt::TouchEvent::TOUCH, [this, index, weak](rt::Event& e) {
-            auto target = weak.lock();
-            const auto* touch = dynamic_cast<rt::TouchEvent*>(&e);
-            if (!target || !touch) return;
-            if (const rt::Touch* began = touch->getTouch(target.get(), rt::TouchPhase::BEGAN)) {
-                _touchX = began->globalX();
-                _touchY = began->globalY();
-            } else if (const rt::Touch* ended = touch->getTouch(target.get(), rt::TouchPhase::ENDED)) {
-                if (std::abs(ended->globalX() - _touchX) <= TAP_SLOP &&
-                    std::abs(ended->globalY() - _touchY) <= TAP_SLOP)
-                    onTap(index);
-            }
-        }));
+    // Just over the slop: a touch that ends TAP_SLOP away is still a tap.
+    static const double most = std::nextafter(TAP_SLOP, TAP_SLOP + 1);
+    _taps.push_back(std::make_shared<rt::TapGesture>(
+        _nodes[index], [this, index](const rt::Touch&) { onTap(index); }, most));
 }
 
 void MapCheckPointPage::clearNodes() {
@@ -234,7 +223,8 @@ void MapCheckPointPage::dispose() {
     if (isDisposed()) return;
     InterFaceManager::getInstance().remove(this);
     NoobManager::getInstance().remove(this);
-    _listeners.clear();
+    for (const auto& tap : _taps) tap->dispose();
+    _taps.clear();
     _nodes.clear();
     _arrows.clear();
     engine::JTurnPageRender::dispose();

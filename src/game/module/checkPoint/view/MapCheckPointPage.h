@@ -9,11 +9,11 @@
 #include "engine/display/JTurnPageRender.h"
 #include "game/module/map/country/interfaces/ICheckPointData.h"
 #include "game/module/noob/interfaces/INoob.h"
-#include "runtime/events/EventDispatcher.h"
 
 namespace rt {
 class Image;
-}
+class TapGesture;
+}  // namespace rt
 
 namespace game {
 
@@ -69,8 +69,7 @@ private:
     std::vector<std::shared_ptr<const CheckPointInfoCfgVo>> _rankList;
     std::vector<std::shared_ptr<MapCheckPointItem>> _nodes;
     std::vector<std::shared_ptr<rt::Image>> _arrows;
-    std::vector<rt::ScopedListener> _listeners;
-    double _touchX = 0, _touchY = 0;
+    std::vector<std::shared_ptr<rt::TapGesture>> _taps;
 };
 
 }  // namespace game

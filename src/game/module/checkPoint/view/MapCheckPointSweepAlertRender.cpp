@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/display/JButton.h"
-#include "engine/display/JIcon.h"
 #include "engine/display/JSlider.h"
 #include "engine/display/JTextField.h"
 #include "engine/display/RenderParams.h"
@@ -26,14 +25,14 @@
 #include "game/module/map/country/logic/CountryNetLogic.h"
 #include "game/module/map/country/view/buildUI/ChooseGeneralItem.h"
 #include "game/net/core/LanguageText.h"
-#include "runtime/display/Quad.h"
 #include "runtime/display/Scale9Image.h"
 
 namespace game {
 
 namespace {
 
-constexpr double M = 30, BAND_Y = 76, BAND_HEIGHT = 210, COUNTER_Y = 296, SLIDER_Y = 356, BOX_WIDTH = 130;
+constexpr double M = 30, BAND_Y = 76, BAND_HEIGHT = 210, COUNTER_Y = 296, RIBBON_HEIGHT = 36, SLIDER_Y = 356;
+constexpr double BOX_WIDTH = 130;
 constexpr double START_HEIGHT = 64, START_Y = 450;
 
 }  // namespace
@@ -54,26 +53,11 @@ void MapCheckPointSweepAlertRender::build() {
     auto frame = CheckPointFrame::build(*this, WIDTH, HEIGHT, languageText("chooseMilitary.detail"),
                                         [this] { close(); });
     _listeners.push_back(std::move(frame.closeListener));
-    _general = engine::ViewBaseSkin::create<ChooseGeneralItem>(WIDTH - 2 * M, BAND_HEIGHT);
-    _general->setRemovable(false);
-    _general->setNoGeneralTexts("chooseMilitary.tips", "chooseMilitary.tipsDes");
-    _general->nameText()->setText(languageText("chooseMilitary.chooseGeneral"));
-    _general->setX(M);
-    _general->setY(BAND_Y);
-    addChild(_general);
+    _general = CheckPointFrame::generalBand(*this, M, BAND_Y, WIDTH - 2 * M, BAND_HEIGHT);
     _listeners.emplace_back(
         _general->addEventListener(ChooseGeneralItem::CHANGE, [this](rt::Event&) { onGeneralChange(); }));
 
-    auto strip = std::make_shared<rt::Quad>(WIDTH - 2 * M, 36, 0x5A1E10);
-    strip->setX(M);
-    strip->setY(COUNTER_Y);
-    strip->setTouchable(false);
-    addChild(strip);
-    _counter = std::make_shared<engine::JTextField>(WIDTH - 2 * M, 36, "", 0xFEE9BC);
-    _counter->setX(M);
-    _counter->setY(COUNTER_Y);
-    _counter->setTouchable(false);
-    addChild(_counter);
+    _counter = CheckPointFrame::ribbon(*this, M, COUNTER_Y, WIDTH - 2 * M, RIBBON_HEIGHT);
     auto separator = std::make_shared<Jline>(WIDTH - 2 * M);
     separator->setX(M);
     separator->setY(COUNTER_Y + 44);
@@ -109,31 +93,11 @@ void MapCheckPointSweepAlertRender::build() {
     addChild(_start);
     _listeners.emplace_back(
         _start->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onStart(); }));
-    const double lower = START_HEIGHT / 2, middle = (WIDTH - 2 * M) / 2;
-    auto icon = [&](const std::string& url, double x) {
-        auto picture = engine::JUnit::create<engine::JIcon>();
-        picture->setUrl(url);
-        picture->setX(x);
-        picture->setY(lower + 2);
-        picture->setScaleX(0.3);
-        picture->setScaleY(0.3);
-        picture->setTouchable(false);
-        _start->addChild(picture);
-    };
-    icon("hero/energy.img", middle - 150);
-    _energy = std::make_shared<engine::JTextField>(110, lower - 4, "", 0xFFFFFF);
-    _energy->setFontSize(18);
-    _energy->setX(middle - 120);
-    _energy->setY(lower - 2);
-    _energy->setTouchable(false);
-    _start->addChild(_energy);
-    icon("pic/time.img", middle + 20);
-    _time = std::make_shared<engine::JTextField>(110, lower - 4, "", 0xFFFFFF);
-    _time->setFontSize(18);
-    _time->setX(middle + 50);
-    _time->setY(lower - 2);
-    _time->setTouchable(false);
-    _start->addChild(_time);
+    const double middle = (WIDTH - 2 * M) / 2;
+    auto costs = CheckPointFrame::costLabels(*_start, START_HEIGHT, {middle - 150, middle - 120, 110, ""},
+                                             {middle + 20, middle + 50, 110, ""});
+    _energy = costs.energy;
+    _time = costs.time;
 }
 
 void MapCheckPointSweepAlertRender::showRender(const std::any& data) {

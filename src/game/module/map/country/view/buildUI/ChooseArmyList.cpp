@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "game/common/ChooseArmyRules.h"
 #include "game/data/datas/ArmyInfoData.h"
-#include "game/module/map/country/logic/ChooseArmyRules.h"
 #include "game/module/map/country/view/buildUI/ChooseArmyListItem.h"
 
 namespace game {

@@ -14,25 +14,22 @@
 #include "game/customUI/unit/ChooseUint.h"
 #include "game/data/datas/ArmyInfoData.h"
 #include "game/data/type/TypeTexts.h"
-#include "game/module/map/country/logic/ChooseArmyRules.h"
-#include "runtime/controls/ControlEvents.h"
 #include "runtime/display/Image.h"
 #include "runtime/display/Scale9Image.h"
-#include "runtime/input/TouchEvent.h"
 
 namespace game {
 
 namespace {
 
 constexpr double MARGIN = 20, ICON_X = 8, TEXT_X = 120, BOX_WIDTH = 110, BOX_HEIGHT = 32;
-constexpr double SLIDER_Y = 66, INPUT_WIDTH = 100;
+constexpr double SLIDER_Y = 66;
 constexpr uint32_t NAME_COLOUR = 0xFFFFFF;
 
 }  // namespace
 
 ChooseArmyListItem::ChooseArmyListItem(std::shared_ptr<std::vector<uint32_t>> values,
                                        std::function<void()> changeValue, uint32_t maxTotal)
-    : _values(std::move(values)), _changeValueFunc(std::move(changeValue)), _maxTotal(maxTotal) {}
+    : ChooseArmyRowItem(std::move(changeValue)), _values(std::move(values)), _maxTotal(maxTotal) {}
 
 ChooseArmyListItem::~ChooseArmyListItem() = default;
 
@@ -67,33 +64,12 @@ void ChooseArmyListItem::initUI() {
     _homeText->setTouchable(false);
     title()->addChild(_homeText);
 
-    auto thumb = engine::SkinAssets::image("img_huakuai");
-    const double thumbHeight = thumb ? thumb->height() : 44;
-    const double sliderWidth = width - TEXT_X - INPUT_WIDTH - 2 * MARGIN;
-    _slider = std::make_shared<engine::JSlider>(sliderWidth, thumbHeight, 16, thumb,
-                                                engine::SkinAssets::s9("s9_huakuaicao"));
-    _slider->setMinimum(0);
-    _slider->setMaximum(DEFAULT_MAXIMUM);
-    _slider->setStep(1);
-    _slider->setPage(10);
-    _slider->setX(TEXT_X);
-    _slider->setY(SLIDER_Y);
-    _sliderListener =
-        _slider->addEventListener(rt::ControlEvents::CHANGE, [this](rt::Event&) { sliderChangeHandler(); });
-    // Dragging the slider never scrolls the list.
-    _touchListener = _slider->addEventListener(rt::TouchEvent::TOUCH, [](rt::Event& event) {
-        if (const auto* touch = dynamic_cast<rt::TouchEvent*>(&event);
-            touch && touch->getTouch(nullptr, rt::TouchPhase::BEGAN))
-            event.stopPropagation();
-    });
-    title()->addChild(_slider);
-
-    _input = std::make_shared<JInputText>(INPUT_WIDTH, BOX_HEIGHT, "", "s9_shuzhixianshi");
-    _input->setX(width - MARGIN - INPUT_WIDTH);
-    _input->setY(SLIDER_Y + (thumbHeight - BOX_HEIGHT) / 2);
-    _input->setText("0");
-    _input->setChangeFunc([this] { onTyped(); });
-    title()->addChild(_input);
+    const double thumbHeight = addCountControls(width - TEXT_X - INPUT_WIDTH - 2 * MARGIN, DEFAULT_MAXIMUM);
+    slider()->setPage(10);
+    slider()->setX(TEXT_X);
+    slider()->setY(SLIDER_Y);
+    input()->setX(width - MARGIN - INPUT_WIDTH);
+    input()->setY(SLIDER_Y + (thumbHeight - INPUT_HEIGHT) / 2);
 }
 
 uint32_t ChooseArmyListItem::owned() const {
@@ -105,55 +81,15 @@ void ChooseArmyListItem::setData(const std::any& value) {
     const uint32_t* type = std::any_cast<uint32_t>(&value);
     if (!type) return;
     _armyType = *type;
-    if (_slider) _slider->setMaximum(owned());
+    if (slider()) slider()->setMaximum(owned());
     if (auto row = ArmyTypeCfgLogic::getArmyTypeCfgVoByType(_armyType)) {
         if (_icon) _icon->setUrl(row->catalog + "/" + std::to_string(row->icon) + ".img");
         if (_nameText) _nameText->setText(TypeTexts::dbName(row->name));
     }
 }
 
-void ChooseArmyListItem::setValue(uint32_t value) {
-    if (!_slider) return;
-    _settling = true;
-    _slider->setValue(value);
-    _settling = false;
-    sliderChangeHandler();
-}
-
-void ChooseArmyListItem::onTyped() {
-    if (!_slider || !_input || _settling) return;
-    // A long digit string saturates at what the slider allows instead of overflowing;
-    // the row change runs even when the slider keeps its value, so the box shows what was kept.
-    setValue(ChooseArmyRules::typedCount(_input->text(), static_cast<uint32_t>(_slider->maximum())));
-}
-
-void ChooseArmyListItem::sliderChangeHandler() {
-    if (!_slider || _settling || !_values) return;
-    const int at = index();
-    if (at < 0 || static_cast<size_t>(at) >= _values->size()) return;
-    const uint32_t mine = owned();
-    const auto wanted = static_cast<uint32_t>(std::max(0.0, _slider->value()));
-    const uint32_t kept =
-        ChooseArmyRules::clampRow(*_values, static_cast<size_t>(at), _maxTotal, mine, wanted);
-    _settling = true;
-    _slider->setValue(kept);
-    (*_values)[static_cast<size_t>(at)] = kept;
-    if (_homeText) _homeText->setText(std::to_string(mine - std::min(mine, kept)));
-    if (_input) _input->setText(std::to_string(kept));
-    _settling = false;
-    if (_changeValueFunc) {
-        auto recount = _changeValueFunc;  // the recount may rebuild what holds this row
-        recount();
-    }
-}
-
-void ChooseArmyListItem::dispose() {
-    if (isDisposed()) return;
-    _sliderListener.reset();
-    _touchListener.reset();
-    _changeValueFunc = nullptr;
-    if (_input) _input->setChangeFunc({});
-    JOpenListItem::dispose();
+void ChooseArmyListItem::showKept(uint32_t kept, uint32_t limit) {
+    if (_homeText) _homeText->setText(std::to_string(limit - std::min(limit, kept)));
 }
 
 }  // namespace game

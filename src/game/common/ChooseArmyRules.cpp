@@ -1,4 +1,4 @@
-#include "game/module/map/country/logic/ChooseArmyRules.h"
+#include "game/common/ChooseArmyRules.h"
 
 #include <algorithm>
 

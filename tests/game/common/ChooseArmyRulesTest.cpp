@@ -2,7 +2,7 @@
 // others and within its own troops, "max" filling from the last entry, the
 // cut-back to a lowered cap, and a typed count saturating at the slider's top.
 
-#include "game/module/map/country/logic/ChooseArmyRules.h"
+#include "game/common/ChooseArmyRules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -12,6 +13,9 @@ namespace game {
 // entry, both by entry position.
 class ChooseArmyRules {
 public:
+    // The `owned` of a row that only the cap holds (the campaign's rows).
+    static constexpr uint32_t NO_OWN_LIMIT = std::numeric_limits<uint32_t>::max();
+
     // The count a row keeps when it asks for `wanted`: at most the cap less
     // every other entry's count, and within 0 and `owned`.
     static uint32_t clampRow(const std::vector<uint32_t>& values, size_t index, uint32_t cap, uint32_t owned,
