@@ -124,8 +124,13 @@ std::optional<PixelData> ImageCodec::decode(std::span<const uint8_t> bytes, std:
         }
     }
     // Atlases' pictures, the bulk of what is decoded, take the fast road.
-    if (type == ImageType::Png)
+    if (type == ImageType::Png) {
         if (std::optional<PixelData> pixels = PngDecoder::decode(bytes)) return pixels;
+        if (!PngDecoder::wellFramed(bytes)) {
+            setError(error, "damaged PNG picture: a chunk runs past the end of the file, or IEND is missing");
+            return std::nullopt;
+        }
+    }
     ensureImageLibrary();
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(std::min<size_t>(bytes.size(), INT32_MAX)));
     if (!rw) {

@@ -174,6 +174,20 @@ struct DecompressorDeleter {
 
 }  // namespace
 
+bool PngDecoder::wellFramed(std::span<const uint8_t> bytes) {
+    if (bytes.size() < sizeof(SIGNATURE) || std::memcmp(bytes.data(), SIGNATURE, sizeof(SIGNATURE)) != 0)
+        return false;
+    size_t at = sizeof(SIGNATURE);
+    while (true) {
+        if (bytes.size() - at < 12) return false;
+        const uint8_t* chunk = bytes.data() + at;
+        const uint32_t length = bigEndian32(chunk);
+        if (length > bytes.size() - at - 12) return false;
+        if (isType(chunk + 4, "IEND")) return true;
+        at += 12 + size_t(length);
+    }
+}
+
 bool PngDecoder::handles(std::span<const uint8_t> bytes) {
     return rgbaHeader(bytes).has_value();
 }

@@ -22,6 +22,11 @@ public:
     // The picture's pixels, straight RGBA as ImageCodec gives them; none when
     // the file is not of that kind or not taken whole.
     static std::optional<PixelData> decode(std::span<const uint8_t> bytes);
+    // Whether the file is whole as a sequence of chunks: the signature, then
+    // chunks each within the file, up to IEND. SDL_image's reader ignores a
+    // short read, so a chunk claiming more bytes than the file holds had
+    // libpng inflate what is not there for minutes.
+    static bool wellFramed(std::span<const uint8_t> bytes);
 };
 
 }  // namespace rt

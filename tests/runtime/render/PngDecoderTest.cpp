@@ -262,9 +262,30 @@ TEST(PngDecoderTest, AFileItDoesNotTakeWholeIsDeclined) {
 
     for (const Case& c : cases) {
         EXPECT_FALSE(PngDecoder::decode(c.bytes)) << c.what;
+        const bool framed = std::string_view(c.what) != "cut inside a chunk" &&
+                            std::string_view(c.what) != "no IEND" &&
+                            std::string_view(c.what) != "a length past the end";
+        EXPECT_EQ(PngDecoder::wellFramed(c.bytes), framed) << c.what;
         // The general path then decodes it or says why not; it never crashes.
         std::string error;
         std::optional<PixelData> general = ImageCodec::decode(c.bytes, &error);
         EXPECT_TRUE(general || !error.empty()) << c.what;
     }
+}
+
+// Found by fuzzing: 183 bytes whose one IDAT claims 16 MB. libpng, fed by
+// SDL_image (which ignores a short read), inflated for over two minutes.
+TEST(PngDecoderTest, AChunkLongerThanTheFileIsRefusedBeforeTheGeneralPath) {
+    std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', 0x0d, 0x0a, 0x1a, 0x0a};
+    putChunk(png, "IHDR", ihdr(600, 20));
+    std::vector<uint8_t> rows(size_t(600 * 4 + 1) * 20, 0);
+    putChunk(png, "IDAT", zlibOf(rows));
+    putChunk(png, "IEND", {});
+    const size_t dataLength = 8 + 25;
+    png[dataLength] = 0x00, png[dataLength + 1] = 0xfa, png[dataLength + 2] = 0x00,
+    png[dataLength + 3] = 0x88;
+    EXPECT_FALSE(PngDecoder::wellFramed(png));
+    std::string error;
+    EXPECT_FALSE(ImageCodec::decode(png, &error));
+    EXPECT_NE(error.find("damaged PNG picture"), std::string::npos) << error;
 }
