@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "runtime/app/Log.h"
+
 namespace {
 
 bool parseInt(const std::string& text, int64_t min, int64_t max, int64_t& out) {
@@ -16,6 +18,7 @@ bool parseInt(const std::string& text, int64_t min, int64_t max, int64_t& out) {
 
 std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& args, std::string& error) {
     CommandLine line;
+    std::string logLevel;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         auto value = [&]() -> const std::string* {
@@ -74,6 +77,15 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
             const std::string* v = value();
             if (!v) return std::nullopt;
             line.settings = *v;
+        } else if (arg == "--log-level") {
+            const std::string* v = value();
+            if (!v) return std::nullopt;
+            if (!rt::logLevelNamed(*v)) {
+                error = arg + " takes error, warn, info or debug";
+                return std::nullopt;
+            }
+            // The setting of that name, given last so that it wins over a --set of it.
+            logLevel = *v;
         } else if (arg == "--set") {
             const std::string* v = value();
             if (!v) return std::nullopt;
@@ -87,6 +99,7 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
             return std::nullopt;
         }
     }
+    if (!logLevel.empty()) line.sets.push_back("logLevel=" + logLevel);
     if (line.control && !line.headless) {
         error = "--control needs --headless";
         return std::nullopt;
@@ -118,6 +131,9 @@ std::string CommandLine::usage() {
            "                     alertOk), shot FILE, quit (the end of the input quits)\n"
            "  --app-dir DIR      the app folder the client reads its files from\n"
            "  --settings FILE    the build settings (default: settings.json of the app folder)\n"
+           "  --log-level LEVEL  error, warn, info (the default: what the player and the\n"
+           "                     client did) or debug (also every file unpacked and frame\n"
+           "                     sent); the setting logLevel\n"
            "  --set KEY=VALUE    override one build setting (repeatable), e.g.\n"
            "                     --set debug=true --set loginData={\"userName\":\"tester\"}\n"
            "  --help             this text\n";

@@ -83,6 +83,7 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "sarnholt: --set: %s\n", reason->c_str());
                 return 2;
             }
+        rt::setLogLevel(rt::logLevelNamed(game::GameData::settings().logLevel).value_or(rt::LogLevel::INFO));
 
         // The desktop's stand-ins of the native SDKs; the publisher's signs in with the configured answer.
         rt::DesktopExtensions::install({.publisherLoginData = game::GameData::settings().loginData});

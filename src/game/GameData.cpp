@@ -27,7 +27,7 @@ constexpr uint64_t kLargestSum = uint64_t{0xFFFF} + uint64_t{0xFFFFFFFF};
 // A settings file is a few hundred bytes; anything far larger is not one.
 constexpr uint64_t kMaxSettingsBytes = 1 << 20;
 
-enum class Kind { Text, Url, Os, Flag, Number, JsonObject, AppId, AppKey };
+enum class Kind { Text, Url, Os, LogLevel, Flag, Number, JsonObject, AppId, AppKey };
 
 using Field = std::variant<std::string Settings::*, bool Settings::*, uint64_t Settings::*>;
 
@@ -37,7 +37,7 @@ struct Key {
     Field field;
 };
 
-const std::array<Key, 14> kKeys = {{
+const std::array<Key, 15> kKeys = {{
     {"gatewayUrl", Kind::Url, &Settings::gatewayUrl},
     {"webRoot", Kind::Url, &Settings::webRoot},
     {"platform", Kind::Text, &Settings::platform},
@@ -45,6 +45,7 @@ const std::array<Key, 14> kKeys = {{
     {"os", Kind::Os, &Settings::os},
     {"splash", Kind::Flag, &Settings::splash},
     {"debug", Kind::Flag, &Settings::debug},
+    {"logLevel", Kind::LogLevel, &Settings::logLevel},
     {"loginData", Kind::JsonObject, &Settings::loginData},
     {"publisherAppId", Kind::AppId, &Settings::publisherAppId},
     {"publisherAppKey", Kind::AppKey, &Settings::publisherAppKey},
@@ -71,6 +72,8 @@ std::optional<std::string> valueProblem(Kind kind, const Typed& value) {
     } else if (kind == Kind::Os) {
         const std::string& os = std::get<std::string>(value);
         if (os != "android" && os != "ios" && os != "win") return "one of android, ios, win";
+    } else if (kind == Kind::LogLevel) {
+        if (!rt::logLevelNamed(std::get<std::string>(value))) return "one of error, warn, info, debug";
     } else if (kind == Kind::JsonObject) {
         const std::string& text = std::get<std::string>(value);
         if (!text.empty() && !Json::accept(text)) return "a JSON object";

@@ -22,6 +22,8 @@ struct BuildSettings {
     std::string os = "android";  // "android", "ios" or "win"
     bool splash = true;
     bool debug = false;
+    // How much the log says: "error", "warn", "info" or "debug" (rt::LogLevel).
+    std::string logLevel = "info";
     // The login answer of the desktop stand-in of the publisher SDK, a JSON
     // object as text ("" without: its sign-in fails).
     std::string loginData;

@@ -60,7 +60,8 @@ TEST_F(UpdateRoadTest, AFreshInstallUnpacksTheCarriedPackageAndTheNextStartFinds
     EXPECT_TRUE(peer->packages().requests().empty()) << "the carried package is all the peer publishes";
     ASSERT_TRUE(std::filesystem::exists(memoFile()));
     EXPECT_NE(rt::File::readText(memoFile()).find("<Update>5</Update>"), std::string::npos);
-    EXPECT_TRUE(client->find("url:").has_value()) << "the carried package was unpacked";
+    EXPECT_TRUE(client->find("the carried package is unpacked").has_value())
+        << "the carried package was unpacked";
 
     // The next start, up to the end of the update (the server state is then asked for; it stays
     // unanswered, so that this run does not reach the game server): nothing is unpacked or fetched.
@@ -71,7 +72,7 @@ TEST_F(UpdateRoadTest, AFreshInstallUnpacksTheCarriedPackageAndTheNextStartFinds
     ASSERT_TRUE(until([&] { return peer->gateway().callCount("getGameRoleServerInfo") == 1; }));
     ASSERT_NO_FATAL_FAILURE(quitCleanly());
     EXPECT_EQ(peer->gateway().callCount("getVersion"), 1u);
-    EXPECT_FALSE(client->find("url:").has_value());
+    EXPECT_FALSE(client->find("the carried package is unpacked").has_value());
     EXPECT_TRUE(peer->packages().requests().empty());
 }
 

@@ -62,7 +62,7 @@ void JImage::onComplete(LoaderEvent& event) {
         rt::trace("JImage error:" + name);
         return;
     }
-    rt::trace("JImage complete:" + name);
+    rt::traceDebugf("JImage complete:{}", name);
     rt::TexturePtr texture = rt::Texture::fromPixels(**bitmap);
     if (_image) {
         rt::TexturePtr old = _image->texture();
@@ -82,7 +82,7 @@ void JImage::onComplete(LoaderEvent& event) {
 }
 
 void JImage::onFault(LoaderEvent&) {
-    rt::trace("JImage fault:" + _url);
+    rt::traceWarnf("no picture: {}", _url);
     if (_image) _image->setVisible(false);
     if (AutoRelease* counts = AutoRelease::existing(); counts && !_url.empty()) counts->subCount(_url);
     _url.clear();

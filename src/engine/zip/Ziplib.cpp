@@ -242,8 +242,8 @@ void Ziplib::nextEntry() {
             return;
         }
         const Planned& entry = _plan[_next++];
-        rt::trace("url:" + entry.target.string());
-        rt::trace("entry.name:" + entry.name);
+        rt::traceDebugf("url:{}", entry.target.string());
+        rt::traceDebugf("entry.name:{}", entry.name);
         if (entry.folder) {
             try {
                 rt::File::makeFolders(entry.target);
@@ -288,7 +288,7 @@ void Ziplib::onEntryWritten(uint64_t run, const std::string& error, ZipEvent::Ca
         fail(error, cause);
         return;
     }
-    rt::tracef("close:{}", _next);
+    rt::traceDebugf("close:{}", _next);
     if (_spend <= 0) {
         nextEntry();
         return;

@@ -9,12 +9,12 @@ namespace game {
 
 AudioEngine::AudioEngine(std::string soundSourceUrl) : _soundUrl(std::move(soundSourceUrl)) {
     if (_soundUrl.empty()) {
-        rt::traceError(_soundUrl + "load IO error");
+        rt::traceError(_soundUrl + " load IO error");
         return;
     }
     _sound = std::make_shared<rt::Sound>();
     _errorListener = _sound->addEventListener("ioError", [this](rt::Event&) {
-        rt::traceError(_soundUrl + "load IO error");
+        rt::traceError(_soundUrl + " load IO error");
         dropChannel();
     });
     // A channel asked for while loading may find no free voice once loaded.

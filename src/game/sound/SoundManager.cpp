@@ -129,7 +129,7 @@ void SoundManager::playSound(const std::string& name, double pan) {
         if (!it->channel->playing()) dropEffect(it);
     });
     it->failed = sound->addEventListener("ioError", [this, it, path](rt::Event&) {
-        rt::traceError(path + "load IO error");
+        rt::traceError(path + " load IO error");
         dropEffect(it);
     });
 }

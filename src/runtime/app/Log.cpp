@@ -26,6 +26,8 @@ size_t g_run = 0;
 size_t g_repeats = 0;
 std::atomic<size_t> g_captureCount{0};
 std::atomic<bool> g_console{true};
+std::atomic<LogLevel> g_level{LogLevel::INFO};
+constexpr std::string_view kWarnPrefix = "[WARN] ";
 
 std::mutex g_secretNamesMutex;
 std::shared_ptr<const std::vector<std::string>> g_extraSecretNames =
@@ -256,19 +258,69 @@ struct LogSink {
     }
 };
 
-void trace(std::string_view line) {
+namespace {
+
+bool startsWith(std::string_view line, std::string_view prefix) {
+    return line.substr(0, prefix.size()) == prefix;
+}
+
+// A line's level by its prefix: errors and warnings carry theirs.
+LogLevel levelOf(std::string_view line) {
+    if (startsWith(line, kErrorPrefix)) return LogLevel::ERROR;
+    if (startsWith(line, kWarnPrefix)) return LogLevel::WARN;
+    return LogLevel::INFO;
+}
+
+// Writes a line of that level; a repeated error or warning folds.
+void write(LogLevel level, std::string_view line) {
     const bool console = g_console.load(std::memory_order_relaxed);
     // Nobody reads the line: skip the redaction and formatting work.
-    if (!console && g_captureCount.load(std::memory_order_relaxed) == 0) return;
+    if (!logs(level) || (!console && g_captureCount.load(std::memory_order_relaxed) == 0)) return;
     const std::string safe = redact(line);
     std::lock_guard lock(g_capturesMutex);
-    const bool error = std::string_view(safe).substr(0, kErrorPrefix.size()) == kErrorPrefix;
-    LogSink::fold(error ? std::string_view(safe) : std::string_view(), false, safe, console);
+    const bool folds = level == LogLevel::ERROR || level == LogLevel::WARN;
+    LogSink::fold(folds ? std::string_view(safe) : std::string_view(), false, safe, console);
+}
+
+}  // namespace
+
+void setLogLevel(LogLevel level) {
+    g_level.store(level);
+}
+
+LogLevel logLevel() {
+    return g_level.load(std::memory_order_relaxed);
+}
+
+bool logs(LogLevel level) {
+    return level <= g_level.load(std::memory_order_relaxed);
+}
+
+std::optional<LogLevel> logLevelNamed(std::string_view name) {
+    if (name == "error") return LogLevel::ERROR;
+    if (name == "warn") return LogLevel::WARN;
+    if (name == "info") return LogLevel::INFO;
+    if (name == "debug") return LogLevel::DEBUG;
+    return std::nullopt;
+}
+
+void trace(std::string_view line) {
+    write(levelOf(line), line);
+}
+
+void traceWarn(std::string_view line) {
+    std::string text(kWarnPrefix);
+    text.append(line);
+    write(LogLevel::WARN, text);
+}
+
+void traceDebug(std::string_view line) {
+    write(LogLevel::DEBUG, line);
 }
 
 void traceOfKind(std::string_view kind, std::string_view line) {
     const bool console = g_console.load(std::memory_order_relaxed);
-    if (!console && g_captureCount.load(std::memory_order_relaxed) == 0) return;
+    if (!logs(levelOf(line)) || (!console && g_captureCount.load(std::memory_order_relaxed) == 0)) return;
     const std::string safe = redact(line);
     std::string key = "\x1f";
     key.append(kind);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,12 +17,37 @@ namespace rt {
 // flood of one error line is folded: after ten lines in a row the same line
 // is only counted, and the count follows as "(the line above came N more
 // times)" before the next other line, and after every 1000 repeats.
+// Lines come at four levels: errors ("[ERROR] "), warnings ("[WARN] "), what
+// the player and the client did (plain `trace`: sign-in steps, screens,
+// requests by name) and details (files unpacked, every frame sent). Lines
+// above the log level are dropped before anything is formatted.
+enum class LogLevel { ERROR, WARN, INFO, DEBUG };
+// INFO unless set.
+void setLogLevel(LogLevel level);
+LogLevel logLevel();
+// "error", "warn", "info" or "debug"; nothing for another name.
+std::optional<LogLevel> logLevelNamed(std::string_view name);
+
 void trace(std::string_view line);
 void traceError(std::string_view line);
+void traceWarn(std::string_view line);
+void traceDebug(std::string_view line);
+// Whether a line of that level is written: callers that build a costly line check first.
+bool logs(LogLevel level);
 
 template <typename... Args>
 void tracef(fmt::format_string<Args...> format, Args&&... args) {
     trace(fmt::format(format, std::forward<Args>(args)...));
+}
+
+template <typename... Args>
+void traceWarnf(fmt::format_string<Args...> format, Args&&... args) {
+    traceWarn(fmt::format(format, std::forward<Args>(args)...));
+}
+
+template <typename... Args>
+void traceDebugf(fmt::format_string<Args...> format, Args&&... args) {
+    if (logs(LogLevel::DEBUG)) traceDebug(fmt::format(format, std::forward<Args>(args)...));
 }
 
 template <typename... Args>

@@ -145,7 +145,7 @@ TEST_F(JImageTest, AFailedLoadLeavesItEmptyAndCanBeAskedAgain) {
     frames();
     EXPECT_EQ(faults, 1);
     EXPECT_EQ(image->url(), "");
-    EXPECT_TRUE(log.contains("JImage fault:item/9.img"));
+    EXPECT_TRUE(log.contains("[WARN] no picture: item/9.img"));
     EXPECT_FALSE(AutoRelease::getInstance().isRelease("item/9.img"));
 
     folder.writePng("item/9.img", 2, 2);

@@ -146,6 +146,10 @@ TEST_F(GameDataTest, CommandLineValuesAreCheckedAndRefusedWhole) {
         {"publisherAppId=101", true},
         {"publisherAppId=-1", false},
         {"publisherAppKey=", true},
+        {"logLevel=debug", true},
+        {"logLevel=error", true},
+        {"logLevel=verbose", false},
+        {"logLevel=", false},
     };
     for (const Case& c : cases) {
         GameData::resetForTests();

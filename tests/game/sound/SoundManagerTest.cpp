@@ -163,7 +163,7 @@ TEST_F(SoundManagerTest, BrokenFilesAndMissingChannelsStaySilent) {
     device->failDecoding(file("1001"));
     sound().openSceneSound("1001");
     frame();
-    EXPECT_TRUE(log.contains("[ERROR] " + file("1001") + "load IO error"));
+    EXPECT_TRUE(log.contains("[ERROR] " + file("1001") + " load IO error"));
     EXPECT_TRUE(device->plays().empty());
     EXPECT_FALSE(sound().sceneSound()->isPlaying());
     // The next scene change replaces the silent track.

@@ -122,3 +122,54 @@ TEST(LogRepeats, ANewCaptureSeesItsFirstLineWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+// Restores the tests' level, whatever a case set.
+struct LevelGuard {
+    rt::LogLevel saved = rt::logLevel();
+    ~LevelGuard() { rt::setLogLevel(saved); }
+};
+
+}  // namespace
+
+TEST(LogLevels, EachLevelWritesItsLinesAndThoseAboveIt) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> written;
+    };
+    const Case cases[] = {
+        {"error", {"[ERROR] e", "[ERROR] folded"}},
+        {"warn", {"[ERROR] e", "[WARN] w", "[ERROR] folded"}},
+        {"info", {"[ERROR] e", "[WARN] w", "i", "[ERROR] folded", "i folded"}},
+        {"debug", {"[ERROR] e", "[WARN] w", "i", "d", "d2", "[ERROR] folded", "i folded"}},
+    };
+    LevelGuard guard;
+    for (const auto& c : cases) {
+        rt::setLogLevel(*rt::logLevelNamed(c.name));
+        rt::LogCapture log;
+        rt::traceError("e");
+        rt::traceWarn("w");
+        rt::trace("i");
+        rt::traceDebug("d");
+        rt::traceDebugf("d{}", 2);
+        rt::traceErrorFoldedf("folded");
+        rt::traceFoldedf("i folded");
+        EXPECT_EQ(log.lines(), c.written) << c.name;
+    }
+}
+
+TEST(LogLevels, OnlyTheFourNamesAreLevels) {
+    EXPECT_EQ(rt::logLevelNamed("warn"), rt::LogLevel::WARN);
+    for (const char* name : {"", "Info", "verbose", "debug "}) EXPECT_FALSE(rt::logLevelNamed(name)) << name;
+}
+
+TEST(LogLevels, ARepeatedWarningFoldsAsAnErrorDoes) {
+    LevelGuard guard;
+    rt::setLogLevel(rt::LogLevel::INFO);
+    rt::LogCapture log;
+    for (int i = 0; i < 15; ++i) rt::traceWarn("no picture: a.img");
+    rt::trace("next");
+    EXPECT_EQ(log.count("[WARN] no picture: a.img"), 10u);
+    EXPECT_TRUE(log.contains("(the line above came 5 more times)"));
+}

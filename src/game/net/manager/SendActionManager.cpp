@@ -30,7 +30,7 @@ SendActionManager::SendActionManager() {
 
 void SendActionManager::sendMsgVo(SendVo* vo) {
     if (!vo) return;
-    rt::tracef("{}{} {}", TypeTexts::word("tempWord287"), vo->protocol, vo->toLogText());
+    rt::traceDebugf("{}{} {}", TypeTexts::word("tempWord287"), vo->protocol, vo->toLogText());
     if (SendAction* writer = action(vo->protocol)) writer->processor(vo->code());
 }
 

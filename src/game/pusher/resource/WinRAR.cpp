@@ -60,6 +60,7 @@ void WinRAR::onUnProgress(const engine::ZipEvent::Progress& progress) {
 }
 
 void WinRAR::onUnComplete() {
+    rt::trace("the carried package is unpacked");
     showMessage(languageText("tempWord304"));
     Memo& memo = *PusherFecade::memo;
     // The memo the package brought replaces the one in memory.
