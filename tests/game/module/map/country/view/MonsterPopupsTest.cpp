@@ -197,16 +197,16 @@ TEST_F(MonsterPopupsTest, ACorpseTakesOnlyItsOwnDetailAndShowsEachHolderState) {
     EXPECT_EQ(popup->resIconNum()->valueText()->text(), kind + "950");
     EXPECT_EQ(popup->bar()->textField()->text(), TypeTexts::word("map.word107") + "50/400");
     game::HeartBeat::getInstance().setSeverTime((NOW + 2) * 1000);
-    popup->advanceTime(0.5);
     EXPECT_EQ(popup->resIconNum()->valueText()->text(), kind + "950") << "not a second yet";
-    popup->advanceTime(0.5);
+    tick();
     EXPECT_EQ(popup->resIconNum()->valueText()->text(), kind + "940");
     game::HeartBeat::getInstance().setSeverTime((NOW + 500) * 1000);
-    popup->advanceTime(1);
+    tick();
     EXPECT_EQ(popup->resIconNum()->valueText()->text(), kind + "600") << "no more than the march takes";
 
     tap(popup->actionBtn());
     EXPECT_FALSE(game::Suspend::hasOne());
+    tick();  // the closed pop-up no longer listens
     auto frames = newFrames(2);
     ASSERT_EQ(frames.size(), 2u);
     EXPECT_EQ(protocolOf(frames[1]), 5207u);

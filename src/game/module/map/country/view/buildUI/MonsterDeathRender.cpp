@@ -23,7 +23,6 @@
 #include "game/module/map/country/logic/CountryNetLogic.h"
 #include "game/module/map/country/net/MapBuild.h"
 #include "game/module/map/country/net/MapResourceData.h"
-#include "game/module/map/country/view/buildUI/FrameTicker.h"
 #include "game/module/map/country/view/buildUI/MapPopupDialogs.h"
 #include "game/module/map/country/view/buildUI/MapScoutAlertRender.h"
 #include "game/module/map/country/view/buildUI/MonsterDrops.h"
@@ -54,11 +53,6 @@ uint32_t ownAlliance() {
 // The height follows the rows of buttons (see `layout`).
 MonsterDeathRender::MonsterDeathRender() : MapResourceDataRender(WIDTH, 0) {
     _suspendId = ID;
-    _ticker = FrameTicker::start([this](double seconds) { advanceTime(seconds); });
-}
-
-MonsterDeathRender::~MonsterDeathRender() {
-    if (auto ticker = std::static_pointer_cast<FrameTicker>(_ticker)) ticker->stop();
 }
 
 void MonsterDeathRender::initRender() {
@@ -177,9 +171,6 @@ void MonsterDeathRender::onRespondHandler(const std::shared_ptr<MapResourceDataR
     layout();
     _speed = _buildVo->nParam3 / 10000;
     count();
-    // The count just ran: the next one comes a second of frames later.
-    _firstFrame = false;
-    _passTime = 0;
 }
 
 int64_t MonsterDeathRender::gathered(int64_t nowSeconds, uint32_t start, uint32_t wholeSpeed,
@@ -190,11 +181,7 @@ int64_t MonsterDeathRender::gathered(int64_t nowSeconds, uint32_t start, uint32_
     return std::min<int64_t>(elapsed * wholeSpeed, total);
 }
 
-void MonsterDeathRender::advanceTime(double seconds) {
-    _passTime += seconds;
-    if (!_firstFrame && _passTime < 1) return;
-    _firstFrame = false;
-    _passTime = 0;
+void MonsterDeathRender::onTimeUpHandler() {
     count();
 }
 
@@ -248,13 +235,6 @@ void MonsterDeathRender::onInfo() {
 
 void MonsterDeathRender::onCollect() {
     if (mMapVo()) MapPopupDialogs::openCollect(ID, *mMapVo(), resOwner()->valueText()->text(), 2, true);
-}
-
-void MonsterDeathRender::dispose() {
-    if (isDisposed()) return;
-    if (auto ticker = std::static_pointer_cast<FrameTicker>(_ticker)) ticker->stop();
-    _ticker.reset();
-    MapResourceDataRender::dispose();
 }
 
 }  // namespace game

@@ -8,10 +8,6 @@
 
 #include "game/module/map/country/view/buildUI/MapResourceDataRender.h"
 
-namespace rt {
-class IAnimatable;
-}
-
 namespace game {
 
 class ProgressTime;
@@ -21,7 +17,7 @@ class ProgressTime;
 // holder, the drops in a box, and by holder gather (free), scout, attack and
 // profile (another player's march), or recall with a bar of the gathering
 // (the player's own). It takes the detail answer only for its own object and
-// counts the gathering each second of frame time. Make it with
+// counts the gathering at each second's tick. Make it with
 // `MapResourceDataRender::create`.
 class MonsterDeathRender : public MapResourceDataRender {
 public:
@@ -33,13 +29,10 @@ public:
     static constexpr uint32_t UNKNOWN = 0, FREE = 1, OTHER = 2, OWN = 3;
 
     MonsterDeathRender();
-    ~MonsterDeathRender() override;
 
     void showRender(const std::any& data) override;
     void onRespondHandler(const std::shared_ptr<MapResourceDataReceiveVo>& detail) override;
-    // Frame time; the count runs on the first frame and once a second after.
-    void advanceTime(double seconds);
-    void dispose() override;
+    void onTimeUpHandler() override;
 
     void onAction();
     void onAttack();
@@ -74,15 +67,12 @@ private:
     uint32_t _isCheak = UNKNOWN;
     uint32_t _speed = 0;
     std::string _rts;
-    double _passTime = 0;
-    bool _firstFrame = true;
     std::vector<uint32_t> _drops;
     std::vector<std::shared_ptr<ItemUnit>> _dropCells;
     double _dropsBottom = 0;
     std::shared_ptr<ProgressTime> _bar;
     std::shared_ptr<engine::JButton> _infoBtn;
     std::shared_ptr<OperationButton> _actionBtn, _attackBtn, _profileBtn;
-    std::shared_ptr<rt::IAnimatable> _ticker;
 };
 
 }  // namespace game
