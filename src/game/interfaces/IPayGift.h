@@ -4,7 +4,8 @@
 
 namespace game {
 
-// The gift-pack lists: refresh their offers.
+// The gift packs or recharge goals changed, or a query of them ended (also
+// the platform's gift refresh): the gift-pack views refresh their offers.
 class IPayGift : public virtual IBaseInterFace {
 public:
     virtual void updateGift() = 0;

@@ -1,11 +1,22 @@
 #include "game/data/datas/TitleOperationInfoData.h"
 
-#include <array>
-
+#include "game/configs/database/vo/TitleOperationCfgVo.h"
 #include "game/data/CityData.h"
 #include "game/data/MyStaticData.h"
 
 namespace game {
+
+std::array<TitleOperationInfoData::Effect, 8> TitleOperationInfoData::effects(
+    const TitleOperationCfgVo& row) {
+    return {{{row.effecttype1, row.effectvalue1},
+             {row.effecttype2, row.effectvalue2},
+             {row.effecttype3, row.effectvalue3},
+             {row.effecttype4, row.effectvalue4},
+             {row.effecttype5, row.effectvalue5},
+             {row.effecttype6, row.effectvalue6},
+             {row.effecttype7, row.effectvalue7},
+             {row.effecttype8, row.effectvalue8}}};
+}
 
 std::optional<uint32_t> TitleOperationInfoData::titleOf(uint32_t idOwner) const {
     for (uint32_t idTitle : _titles.keys())
@@ -33,17 +44,7 @@ double TitleOperationInfoData::getTotalEffevtValue(uint32_t effectType) const {
         if (title->idOwner != own) continue;
         auto row = store->titleoperation.get(title->idTitle);
         if (!row) continue;
-        const std::array<std::pair<uint32_t, uint32_t>, 8> effects = {{
-            {row->effecttype1, row->effectvalue1},
-            {row->effecttype2, row->effectvalue2},
-            {row->effecttype3, row->effectvalue3},
-            {row->effecttype4, row->effectvalue4},
-            {row->effecttype5, row->effectvalue5},
-            {row->effecttype6, row->effectvalue6},
-            {row->effecttype7, row->effectvalue7},
-            {row->effecttype8, row->effectvalue8},
-        }};
-        for (const auto& [type, value] : effects)
+        for (const auto& [type, value] : effects(*row))
             if (type == effectType) sum += value;
     }
     return static_cast<double>(sum) / 100;

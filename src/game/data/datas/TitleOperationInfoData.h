@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "game/data/datas/DataStore.h"
@@ -11,11 +13,18 @@
 
 namespace game {
 
+class TitleOperationCfgVo;
+
 // The titles granted by the king, by title id in arrival order. A holder
 // holds one title: a title new to the store takes its holder's other title away.
 class TitleOperationInfoData : public IDataDispose, public DataStore<TitleOperationInfoData> {
 public:
     using Title = std::shared_ptr<TitleOperationInfoVo>;
+    // An effect slot of a title row: its type (0 for none) and its value.
+    using Effect = std::pair<uint32_t, uint32_t>;
+
+    // The row's eight effect slots, in column order.
+    static std::array<Effect, 8> effects(const TitleOperationCfgVo& row);
 
     // A new title first drops the holder's first listed title; a listed one
     // is replaced in place.

@@ -110,6 +110,16 @@ TEST_F(RankingStoresTest, TheOwnTitlesBonusIsTheirMatchingEffectsOver100) {
     EXPECT_DOUBLE_EQ(titles.getTotalEffevtValue(8), 0);
 }
 
+TEST_F(RankingStoresTest, ATitleRowsEffectsAreItsEightSlotsInColumnOrder) {
+    const std::vector<std::pair<uint32_t, uint32_t>> slots = {{1, 10}, {2, 20}, {0, 0},  {4, 40},
+                                                              {5, 50}, {6, 60}, {7, 70}, {2001, 80}};
+    titleRow(33, slots);
+    const auto effects = TitleOperationInfoData::effects(*store->titleoperation.get(33));
+    EXPECT_EQ(std::vector<TitleOperationInfoData::Effect>(effects.begin(), effects.end()), slots);
+    titles.update(title(33, 5));
+    EXPECT_DOUBLE_EQ(titles.getTotalEffevtValue(2001), 0.8) << "the last slot counts";
+}
+
 TEST_F(RankingStoresTest, SpecialItemsInTheConfiguredOrderOfTheirRankings) {
     game::SystemCommCfgVo order;
     order.id = GodWeaponData::RANK_ORDER_PARAM;

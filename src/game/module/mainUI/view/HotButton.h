@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "game/customUI/button/MovieClipButton.h"
-#include "game/module/pay/interfaces/IPayGift.h"
+#include "game/interfaces/IPayGift.h"
 #include "game/pusher/interfaces/IPusherCharge.h"
 
 namespace rt {

@@ -4,7 +4,7 @@
 
 #include "game/data/datas/pay/PayGiftData.h"
 #include "game/interfaceCore/InterFaceManager.h"
-#include "game/module/pay/interfaces/IPayGift.h"
+#include "game/interfaces/IPayGift.h"
 #include "game/module/pay/interfaces/IPayTotal.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"

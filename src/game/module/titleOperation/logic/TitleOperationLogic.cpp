@@ -1,7 +1,6 @@
 #include "game/module/titleOperation/logic/TitleOperationLogic.h"
 
 #include <algorithm>
-#include <array>
 
 #include "game/configs/database/vo/TitleOperationCfgVo.h"
 #include "game/data/MyStaticData.h"
@@ -33,16 +32,8 @@ std::string TitleOperationLogic::workText(uint32_t titleId) {
     auto data = MyStaticData::current();
     auto row = data ? data->titleoperation.get(titleId) : nullptr;
     if (!row) return "";
-    const std::array<std::pair<uint32_t, uint32_t>, 8> effects{{{row->effecttype1, row->effectvalue1},
-                                                                {row->effecttype2, row->effectvalue2},
-                                                                {row->effecttype3, row->effectvalue3},
-                                                                {row->effecttype4, row->effectvalue4},
-                                                                {row->effecttype5, row->effectvalue5},
-                                                                {row->effecttype6, row->effectvalue6},
-                                                                {row->effecttype7, row->effectvalue7},
-                                                                {row->effecttype8, row->effectvalue8}}};
     std::string text;
-    for (auto [type, value] : effects)
+    for (auto [type, value] : TitleOperationInfoData::effects(*row))
         if (type != 0) text += BuildEffectType::getEffectTypeDes(type, value) + ";";
     return text;
 }

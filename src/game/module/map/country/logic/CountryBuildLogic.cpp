@@ -186,7 +186,7 @@ void CountryBuildLogic::routeObject(const MapBuildReceiveVo& build, const rt::Po
     switch (build.sObjType) {
         case RESOURCE:
             if (build.sType >= 10 && build.sType != 20) {
-                opened = show<MonsterDeathRender>(popoverData(id));
+                opened = resourcePopup<MonsterDeathRender>(popoverData(id));
             } else if (build.i64Owner == UInt64()) {
                 if (isOtherServer() || NoobData::resCmpl) {
                     opened = resourcePopup<MapResourceNullRender>(popoverData(id));

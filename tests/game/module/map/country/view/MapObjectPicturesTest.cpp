@@ -91,6 +91,7 @@ protected:
                 {"map.word105", " remains"},
                 {"map.word106", " left: "},
                 {"map.word107", "Gathered "},
+                {"map.word109", "Gather"},
                 {"map.word110", "Scout"},
                 {"map.word112", "Target"},
                 {"map.holyLandName", "Titles"},
@@ -244,16 +245,24 @@ TEST_F(MapObjectPicturesTest, PopUpsAtTwoAspectClasses) {
         corpse->nParam3 = 55000;
         corpse->nParam4 = uint32_t(kServerNow - 10);
         corpse->nParam6 = 400;
-        game::Suspend::showRender([] { return std::make_shared<game::MonsterDeathRender>(); }, data(601));
+        game::Suspend::showRender(
+            [] { return game::MapResourceDataRender::create<game::MonsterDeathRender>(); }, data(601));
         auto detail = std::make_shared<game::MapResourceDataReceiveVo>();
         detail->i64MapDataID = game::UInt64(601, 0);
+        detail->nLeftCapa = 1000;
+        game::MapDetailEvent::fire(game::CountryBuildEvent::RESPOND_MAP_RESOURCE_DATA, detail);
+        shoot(aspect, "corpse-free");
+
+        game::Suspend::showRender(
+            [] { return game::MapResourceDataRender::create<game::MonsterDeathRender>(); }, data(601));
         detail->idOwner = 99;
         detail->nLeftCapa = 1000;
         detail->sUserName = "Wolfhall";
         game::MapDetailEvent::fire(game::CountryBuildEvent::RESPOND_MAP_RESOURCE_DATA, detail);
         shoot(aspect, "corpse-other");
 
-        game::Suspend::showRender([] { return std::make_shared<game::MonsterDeathRender>(); }, data(601));
+        game::Suspend::showRender(
+            [] { return game::MapResourceDataRender::create<game::MonsterDeathRender>(); }, data(601));
         detail->idOwner = 77;
         detail->sUserName = "Harrowgate";
         game::MapDetailEvent::fire(game::CountryBuildEvent::RESPOND_MAP_RESOURCE_DATA, detail);

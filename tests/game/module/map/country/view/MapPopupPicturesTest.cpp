@@ -22,6 +22,7 @@
 #include "game/module/map/country/view/buildUI/MapBuildSelfRender.h"
 #include "game/module/map/country/view/buildUI/MapGarrisonOtherRender.h"
 #include "game/module/map/country/view/buildUI/MapResourceNullRender.h"
+#include "game/module/map/country/view/buildUI/MapResourceOtherRender.h"
 #include "game/module/map/country/view/buildUI/MapResourceSelfRender.h"
 #include "runtime/display/Stage.h"
 
@@ -63,6 +64,10 @@ protected:
                 {"map.country.resourceNullRender.info", "Info"},
                 {"map.country.resourceNullRender.occupy", "Gather"},
                 {"map.country.resourceSelfRender.info", "Info"},
+                {"map.country.resourceOtherRender.fold", "Profile"},
+                {"map.country.resourceOtherRender.spy", "Scout"},
+                {"map.country.resourceOtherRender.info", "Info"},
+                {"map.country.resourceOtherRender.attack", "Attack"},
                 {"map.country.resourceSelfRender.back", "Recall"},
                 {"map.allianceCastle.title", "Alliance castle"},
                 {"map.allianceCastle.des", "The castle the alliance's members guard together."},
@@ -176,6 +181,14 @@ TEST_F(MapPopupPicturesTest, CityGarrisonAndResourcePopUpsAtTwoAspectClasses) {
         detail->nLeftCapa = 4200;
         game::MapDetailEvent::fire(game::CountryBuildEvent::RESPOND_MAP_RESOURCE_DATA, detail);
         shoot(*aspect, "resource-free");
+
+        object(508, 1, 0);
+        open<game::MapResourceOtherRender, game::MapResourceDataRender>(508);
+        detail->i64MapDataID = game::UInt64(508, 0);
+        detail->idOwner = 99;
+        detail->sUserName = "Wolfhall";
+        game::MapDetailEvent::fire(game::CountryBuildEvent::RESPOND_MAP_RESOURCE_DATA, detail);
+        shoot(*aspect, "resource-other");
 
         object(507, 1, 0)->sType = 6;
         open<game::MapResourceSelfRender, game::MapResourceDataRender>(507);

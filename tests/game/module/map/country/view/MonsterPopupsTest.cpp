@@ -8,9 +8,11 @@
 #include "engine/display/JTextField.h"
 #include "game/configs/database/vo/MonstorCfgVo.h"
 #include "game/configs/database/vo/TechTreeCommCfgVo.h"
+#include "game/customUI/alert/JAlertBg.h"
 #include "game/customUI/others/TitleIconText.h"
 #include "game/customUI/others/TitleRed.h"
 #include "game/customUI/progress/ProgressTime.h"
+#include "game/customUI/unit/ItemUnit.h"
 #include "game/data/MyStaticData.h"
 #include "game/data/UserAttrInfoType.h"
 #include "game/data/datas/TechInfoData.h"
@@ -29,6 +31,7 @@
 #include "game/module/map/country/view/buildUI/RebelArmyRender.h"
 #include "game/module/mapPanels/view/OperationButton.h"
 #include "game/module/noob/data/NoobData.h"
+#include "runtime/display/Scale9Image.h"
 
 namespace countrytest {
 namespace {
@@ -133,6 +136,17 @@ protected:
         vo->sUserName = name;
         game::MapDetailEvent::fire(game::CountryBuildEvent::RESPOND_MAP_RESOURCE_DATA, vo);
     }
+    // The shown buttons stand above the background's bottom piece, the drop
+    // cells above the buttons.
+    static void expectInsideTheFrame(const MonsterDeathRender& popup) {
+        const double foot = popup.alertBg()->bot()->y();
+        for (const auto& button : {popup.actionBtn(), popup.attackBtn(), popup.profileBtn()})
+            if (button->visible()) {
+                EXPECT_LE(button->y() + button->height(), foot) << button->text();
+            }
+        for (const auto& cell : popup.dropCells())
+            EXPECT_LE(cell->y() + cell->height(), popup.actionBtn()->y());
+    }
     static void addCorpseRow() {
         game::MonstorCfgVo row;
         row.id = 1300002;
@@ -158,9 +172,10 @@ TEST_F(MonsterPopupsTest, ACorpseTakesOnlyItsOwnDetailAndShowsEachHolderState) {
     corpseDetail(CORPSE, 0, 1000, "");
     EXPECT_EQ(popup->state(), MonsterDeathRender::FREE);
     EXPECT_EQ(popup->actionBtn()->text(), TypeTexts::word("map.word109"));
-    EXPECT_EQ(popup->holder()->valueText()->text(), TypeTexts::word("no"));
-    EXPECT_EQ(popup->amountIcon(), "img_wood_s");
+    EXPECT_EQ(popup->resOwner()->valueText()->text(), TypeTexts::word("no"));
+    EXPECT_EQ(popup->resIconName(), "img_wood_s");
     EXPECT_FALSE(popup->bar()->visible());
+    expectInsideTheFrame(*popup);
 
     const double height = popup->height();
     corpseDetail(CORPSE, 99, 1000, "Wolf");
@@ -170,26 +185,28 @@ TEST_F(MonsterPopupsTest, ACorpseTakesOnlyItsOwnDetailAndShowsEachHolderState) {
     EXPECT_TRUE(popup->profileBtn()->visible());
     EXPECT_DOUBLE_EQ(popup->height(), height + MonsterDeathRender::STATE_ROW);
     EXPECT_TRUE(popup->actionBtn()->enabled());
+    expectInsideTheFrame(*popup);
 
     // The player's own gathering: 10 seconds at 5 whole units a second.
     corpseDetail(CORPSE, 77, 1000, "Me");
     EXPECT_EQ(popup->state(), MonsterDeathRender::OWN);
     EXPECT_TRUE(popup->bar()->visible());
     EXPECT_FALSE(popup->attackBtn()->visible());
+    expectInsideTheFrame(*popup);
     const std::string kind = "(" + TypeTexts::word("money104") + ")" + TypeTexts::word("map.word106");
-    EXPECT_EQ(popup->amount()->valueText()->text(), kind + "950");
+    EXPECT_EQ(popup->resIconNum()->valueText()->text(), kind + "950");
     EXPECT_EQ(popup->bar()->textField()->text(), TypeTexts::word("map.word107") + "50/400");
     game::HeartBeat::getInstance().setSeverTime((NOW + 2) * 1000);
-    popup->advanceTime(0.5);
-    EXPECT_EQ(popup->amount()->valueText()->text(), kind + "950") << "not a second yet";
-    popup->advanceTime(0.5);
-    EXPECT_EQ(popup->amount()->valueText()->text(), kind + "940");
+    EXPECT_EQ(popup->resIconNum()->valueText()->text(), kind + "950") << "not a second yet";
+    tick();
+    EXPECT_EQ(popup->resIconNum()->valueText()->text(), kind + "940");
     game::HeartBeat::getInstance().setSeverTime((NOW + 500) * 1000);
-    popup->advanceTime(1);
-    EXPECT_EQ(popup->amount()->valueText()->text(), kind + "600") << "no more than the march takes";
+    tick();
+    EXPECT_EQ(popup->resIconNum()->valueText()->text(), kind + "600") << "no more than the march takes";
 
     tap(popup->actionBtn());
     EXPECT_FALSE(game::Suspend::hasOne());
+    tick();  // the closed pop-up no longer listens
     auto frames = newFrames(2);
     ASSERT_EQ(frames.size(), 2u);
     EXPECT_EQ(protocolOf(frames[1]), 5207u);

@@ -92,6 +92,10 @@ double MapResourceDataRender::buttonWidth() const {
     return (_frameWidth - 2 * PAD) / 2 - 40;
 }
 
+double MapResourceDataRender::buttonHeight() const {
+    return BUTTON_HEIGHT;
+}
+
 double MapResourceDataRender::bottomRowY() const {
     return height() - BUTTON_HEIGHT - PAD;
 }
@@ -157,11 +161,21 @@ void MapResourceDataRender::initRender() {
     _lastLine->setY(y + LINE_HEIGHT + GAP / 2);
     addChild(_lastLine);
 
-    const double cellTop = _lastLine->y() + GAP;
+    buildDrops(_lastLine->y() + GAP);
+
+    _closeBtn = std::make_shared<CloseButton>();
+    _closeBtn->setX(width - _closeBtn->width() - 4);
+    _closeBtn->setY(4);
+    addChild(_closeBtn);
+    wire(_closeBtn, [this] { close(); });
+}
+
+void MapResourceDataRender::buildDrops(double top) {
+    const double inner = _frameWidth - 2 * PAD;
     for (size_t i = 0; i < DROP_CELLS; ++i) {
         auto cell = engine::JUnit::create<ItemUnit>();
         cell->setX(PAD + inner * (double(i) + 0.5) / DROP_CELLS - cell->width() / 2);
-        cell->setY(cellTop);
+        cell->setY(top);
         addChild(cell);
         wire(cell, [this, i] {
             if (_items && i < _items->size())
@@ -169,12 +183,6 @@ void MapResourceDataRender::initRender() {
         });
         _awardItems.push_back(cell);
     }
-
-    _closeBtn = std::make_shared<CloseButton>();
-    _closeBtn->setX(width - _closeBtn->width() - 4);
-    _closeBtn->setY(4);
-    addChild(_closeBtn);
-    wire(_closeBtn, [this] { close(); });
 }
 
 std::string MapResourceDataRender::dropAddress(const std::string& entry) {
@@ -187,7 +195,10 @@ void MapResourceDataRender::showRender(const std::any& data) {
     const engine::RenderParams* params = engine::RenderParams::from(data);
     if (!params) return;
     _mapVo = MapInfoData::getInstance().getVoById64(params->text("id"));
-    if (!_mapVo) return;
+    if (_mapVo) showPoint();
+}
+
+void MapResourceDataRender::showPoint() {
     auto store = MyStaticData::current();
     auto row = store ? store->countryBuild.get(_mapVo->nModeType) : nullptr;
     // A point without its row is titled by its level alone.
@@ -199,17 +210,19 @@ void MapResourceDataRender::showRender(const std::any& data) {
     put("{1}", row ? TypeTexts::dbName(row->name) : std::string());
     _title->setText(title);
 
-    const std::string icon = ResourceType::getNameByType(isGold(_mapVo->sType) ? 6 : _mapVo->sType);
-    if (engine::SkinAssets::image(icon)) {
-        _iconName = icon;
-        _resIconNum->changeIcon(icon);
-    }
+    showIcon(ResourceType::getNameByType(isGold(_mapVo->sType) ? 6 : _mapVo->sType));
 
     _items = CommUtil::getResourceItem(_mapVo->sType, _mapVo->sLev);
     for (size_t i = 0; i < DROP_CELLS; ++i)
         _awardItems[i]->setUrl(i < _items->size() ? dropAddress((*_items)[i]) : std::string());
     std::optional<uint32_t> third = _items->size() >= DROP_CELLS ? unsignedEntry((*_items)[2]) : std::nullopt;
     if (!third || !store || !store->item.get(*third)) removeDrops();
+}
+
+void MapResourceDataRender::showIcon(const std::string& icon) {
+    if (!engine::SkinAssets::image(icon)) return;
+    _iconName = icon;
+    _resIconNum->changeIcon(icon);
 }
 
 void MapResourceDataRender::removeDrops() {

@@ -78,6 +78,10 @@ protected:
     virtual void initRender();
     // Puts the subclass's buttons back after the frame's height changed.
     virtual void layout() {}
+    // The drop row under the last line: the cells of the point's drop list.
+    virtual void buildDrops(double top);
+    // Fills the frame from the point's record, found by `showRender`.
+    virtual void showPoint();
 
     // The detail answer is for this point.
     bool isMine(const std::shared_ptr<MapResourceDataReceiveVo>& detail) const;
@@ -93,11 +97,15 @@ protected:
     void close();
     double frameWidth() const { return _frameWidth; }
     double buttonWidth() const;
+    double buttonHeight() const;
     // The y of the bottom row of buttons.
     double bottomRowY() const;
+    const std::shared_ptr<engine::JTextField>& mDes() const { return _des; }
     const std::shared_ptr<engine::JTextField>& mNote() const { return _note; }
     const std::shared_ptr<Jline>& lastLine() const { return _lastLine; }
     void moveDrops(double dy);
+    // The amount line's icon, when that picture exists.
+    void showIcon(const std::string& icon);
 
     std::vector<rt::ScopedListener> _listeners;
 
