@@ -70,6 +70,7 @@ protected:
         EconomyLoopback::SetUp();
         engine::Pools::language = std::make_shared<rt::XmlTree>(rt::XmlTree::parse(kCityEconomyLanguage));
         economy = std::make_unique<testpeer::PeerEconomy>(*peer, *state);
+        items->priceFromTheGoldShop(economy->shop);  // speed-ups bought as they are used
         notes = std::make_unique<nettest::EconomyNotifications>();
         log = std::make_unique<rt::LogCapture>();
     }

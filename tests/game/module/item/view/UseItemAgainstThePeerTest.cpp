@@ -90,7 +90,6 @@ protected:
         engine::Pools::staticData = data;
         // An hour's speed-up for 80 gold, and the five minutes' for 10.
         economy->shop.goods = {{1001, 400001, 5, 0, 1, 10}, {1001, 400001, 60, 0, 1, 80}};
-        items->prices = {{{400001, 5}, 10}, {{400001, 60}, 80}};
     }
     void TearDown() override {
         engine::PanelManager::instance().removeAllPanel();
