@@ -11,8 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/configs/StageConstants.h"
-#include "engine/core/GameConfig.h"
 #include "engine/display/DefaultAlertRender.h"
 #include "engine/display/JAlert.h"
 #include "engine/display/JButton.h"
@@ -25,8 +23,6 @@
 #include "game/configs/database/vo/GeneralCfgVo.h"
 #include "game/configs/database/vo/ItemCfgVo.h"
 #include "game/core/ErrorAlert.h"
-#include "game/core/ViewManager.h"
-#include "game/customUI/alert/AlertLogic.h"
 #include "game/customUI/hint/HintView.h"
 #include "game/customUI/others/TitleRed.h"
 #include "game/customUI/progress/ProgressTime.h"
@@ -57,17 +53,16 @@
 #include "game/module/mapPanels/view/OperationButton.h"
 #include "game/module/marketplace/view/MarketPlaceDeatilMediator.h"
 #include "game/module/noob/data/NoobData.h"
+#include "game/module/support/PanelStage.h"
 #include "game/net/session/SessionLoopback.h"
 #include "peer/PeerAlliance.h"
 #include "peer/PeerItems.h"
 #include "peer/PeerMap.h"
 #include "peer/PeerPlayerState.h"
 #include "peer/PeerPrison.h"
-#include "runtime/anim/Juggler.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/io/AppFolders.h"
 #include "support/RenderTestSupport.h"
-#include "support/UiPackSupport.h"
 
 namespace {
 
@@ -119,8 +114,6 @@ protected:
     }
     void SetUp() override {
         SessionLoopback::SetUp();
-        engine::Pools::swfAssetsManager = testsupport::sampleUiPack();
-        if (!engine::Pools::swfAssetsManager) GTEST_SKIP() << "no sample app folder";
         game::NoobData::resetForTests();
         game::NoobData::index = game::NoobData::OVER;
         game::NoobData::resCmpl = game::NoobData::motCmpl = game::NoobData::outCmpl = true;
@@ -131,16 +124,7 @@ protected:
         engine::Pools::language = std::make_shared<rt::XmlTree>(
             rt::XmlTree::parse("<language>" + marchsetup::keysXml(kKeys) + "</language>"));
         engine::Pools::resource = std::make_shared<engine::Resource>();
-        engine::GameConfig::WIDTH_HEIGHT_RATIO = "169";
-        engine::StageConstants::stageWidth = 1136;
-        engine::StageConstants::stageHeight = 640;
-        engine::StageConstants::juggler = juggler;
-        engine::JAlert::resetForTests();
-        game::AlertLogic::initilize(alerts);
-        engine::PanelManager::resetForTests();
-        engine::PanelManager::instance().initParent(windows);
-        game::ViewManager::resetForTests();
-        game::ViewManager::instance().initialize();
+        if (!stage.open()) GTEST_SKIP() << "no sample app folder";
         game::Suspend::initilize(pops, 1136, 640);
 
         auto data = std::make_shared<game::MyStaticData>();
@@ -214,11 +198,7 @@ protected:
         };
     }
     void TearDown() override {
-        engine::PanelManager::instance().removeAllPanel();
-        engine::JAlert::resetForTests();
-        game::Suspend::resetForTests();
-        game::ViewManager::resetForTests();
-        engine::PanelManager::resetForTests();
+        stage.close();
         game::ErrorAlert::resetForTests();
         game::HintView::resetForTests();
         game::CountryData::resetForTests();
@@ -226,7 +206,6 @@ protected:
         rt::AppFolders::getInstance().resetForTests();
         game::NoobData::resetForTests();
         engine::Pools::staticData.reset();
-        engine::Pools::swfAssetsManager.reset();
         engine::Pools::resource.reset();
         SessionLoopback::TearDown();
         map.reset();
@@ -234,8 +213,6 @@ protected:
         prison.reset();
         items.reset();
         state.reset();
-        engine::StageConstants::resetForTests();
-        engine::GameConfig::resetForTests();
     }
 
     // Logged in and on the map, with the objects around the city stored.
@@ -312,9 +289,7 @@ protected:
 
     maptest::MapStores mapStores;
     testsupport::TempDir documents;
-    std::shared_ptr<rt::Juggler> juggler = std::make_shared<rt::Juggler>();
-    std::shared_ptr<rt::Sprite> windows = std::make_shared<rt::Sprite>();
-    std::shared_ptr<rt::Sprite> alerts = std::make_shared<rt::Sprite>();
+    featuretest::PanelStage stage;
     std::shared_ptr<rt::Sprite> pops = std::make_shared<rt::Sprite>();
     std::unique_ptr<testpeer::PeerPlayerState> state;
     std::unique_ptr<testpeer::PeerItems> items;

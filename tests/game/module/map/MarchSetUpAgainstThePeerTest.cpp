@@ -9,8 +9,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/configs/StageConstants.h"
-#include "engine/core/GameConfig.h"
 #include "engine/display/JAlert.h"
 #include "engine/display/JButton.h"
 #include "engine/display/JTextField.h"
@@ -23,8 +21,6 @@
 #include "game/core/ErrorAlert.h"
 #include "game/core/PanelClass.h"
 #include "game/core/ViewManager.h"
-#include "game/customUI/alert/AlertLogic.h"
-#include "game/customUI/suspend/Suspend.h"
 #include "game/data/CityData.h"
 #include "game/data/CountryData.h"
 #include "game/data/MyStaticData.h"
@@ -44,13 +40,12 @@
 #include "game/module/map/country/view/buildUI/MapReinforceAlertRender.h"
 #include "game/module/map/country/view/buildUI/MapScoutAlertRender.h"
 #include "game/module/noob/data/NoobData.h"
+#include "game/module/support/PanelStage.h"
 #include "game/net/session/SessionLoopback.h"
 #include "peer/PeerMap.h"
-#include "runtime/anim/Juggler.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/io/AppFolders.h"
 #include "support/RenderTestSupport.h"
-#include "support/UiPackSupport.h"
 
 namespace {
 
@@ -70,8 +65,6 @@ class MarchSetUpAgainstThePeerTest : public sessiontest::SessionLoopback {
 protected:
     void SetUp() override {
         SessionLoopback::SetUp();
-        engine::Pools::swfAssetsManager = testsupport::sampleUiPack();
-        if (!engine::Pools::swfAssetsManager) GTEST_SKIP() << "no sample app folder";
         game::NoobData::resetForTests();
         game::NoobData::index = game::NoobData::OVER;
         game::CountryData::resetForTests();
@@ -79,16 +72,7 @@ protected:
         game::LocalStore::resetForTests();
         engine::Pools::language = std::make_shared<rt::XmlTree>(rt::XmlTree::parse(kLanguage));
         engine::Pools::resource = std::make_shared<engine::Resource>();
-        engine::GameConfig::WIDTH_HEIGHT_RATIO = "169";
-        engine::StageConstants::stageWidth = 1136;
-        engine::StageConstants::stageHeight = 640;
-        engine::StageConstants::juggler = juggler;
-        engine::JAlert::resetForTests();
-        game::AlertLogic::initilize(alerts);
-        engine::PanelManager::resetForTests();
-        engine::PanelManager::instance().initParent(windows);
-        game::ViewManager::resetForTests();
-        game::ViewManager::instance().initialize();
+        if (!stage.open()) GTEST_SKIP() << "no sample app folder";
         auto data = std::make_shared<game::MyStaticData>();
         for (uint32_t id : {1u, 2u, 3u}) {
             game::ArmyTypeCfgVo row;
@@ -109,23 +93,16 @@ protected:
         };
     }
     void TearDown() override {
-        engine::PanelManager::instance().removeAllPanel();
-        engine::JAlert::resetForTests();
-        game::Suspend::resetForTests();
-        game::ViewManager::resetForTests();
-        engine::PanelManager::resetForTests();
+        stage.close();
         game::ErrorAlert::resetForTests();
         game::CountryData::resetForTests();
         game::LocalStore::resetForTests();
         rt::AppFolders::getInstance().resetForTests();
         game::NoobData::resetForTests();
         engine::Pools::staticData.reset();
-        engine::Pools::swfAssetsManager.reset();
         engine::Pools::resource.reset();
         SessionLoopback::TearDown();
         map.reset();
-        engine::StageConstants::resetForTests();
-        engine::GameConfig::resetForTests();
     }
 
     // Logged in, on the map with its objects stored, and troops and a march capacity of 100 in the city.
@@ -164,9 +141,7 @@ protected:
 
     maptest::MapStores mapStores;
     testsupport::TempDir documents;
-    std::shared_ptr<rt::Juggler> juggler = std::make_shared<rt::Juggler>();
-    std::shared_ptr<rt::Sprite> windows = std::make_shared<rt::Sprite>();
-    std::shared_ptr<rt::Sprite> alerts = std::make_shared<rt::Sprite>();
+    featuretest::PanelStage stage;
     std::unique_ptr<PeerMap> map;
 };
 
