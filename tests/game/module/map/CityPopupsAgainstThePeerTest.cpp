@@ -35,6 +35,7 @@
 #include "game/data/datas/march/MarchOwnerData.h"
 #include "game/data/type/MapMarchType.h"
 #include "game/module/information/view/InformationMediator.h"
+#include "game/module/map/MapLoopback.h"
 #include "game/module/map/country/data/MapInfoData.h"
 #include "game/module/map/country/logic/CountryBuildLogic.h"
 #include "game/module/map/country/logic/CountryNetLogic.h"
@@ -54,7 +55,6 @@
 #include "game/module/marketplace/view/MarketPlaceDeatilMediator.h"
 #include "game/module/noob/data/NoobData.h"
 #include "game/module/support/PanelStage.h"
-#include "game/net/session/SessionLoopback.h"
 #include "peer/PeerAlliance.h"
 #include "peer/PeerItems.h"
 #include "peer/PeerMap.h"
@@ -67,10 +67,10 @@
 namespace {
 
 using testpeer::PeerAlliance;
-using testpeer::PeerMap;
 using testpeer::PeerMapObject;
 
-constexpr uint64_t kHome = 1000007;  // the map object of the peer's city 7
+using maptest::kHome;
+
 constexpr uint32_t kPeaceShield = 510099;
 constexpr uint32_t kOwnAlliance = 5, kWolves = 4;
 
@@ -102,7 +102,7 @@ const std::vector<std::string> kKeys = {
     "Z_K",
 };
 
-class CityPopupsAgainstThePeerTest : public sessiontest::SessionLoopback {
+class CityPopupsAgainstThePeerTest : public maptest::MapLoopback {
 protected:
     testpeer::PeerOptions peerOptions() override {
         testpeer::PeerOptions options = testpeer::PeerOptions::standard();
@@ -113,17 +113,16 @@ protected:
         return options;
     }
     void SetUp() override {
-        SessionLoopback::SetUp();
-        game::NoobData::resetForTests();
+        MapLoopback::SetUp();
         game::NoobData::index = game::NoobData::OVER;
         game::NoobData::resCmpl = game::NoobData::motCmpl = game::NoobData::outCmpl = true;
         game::CountryData::resetForTests();
-        game::HintView::resetForTests();
         rt::AppFolders::getInstance().setDocumentsFolder(documents.path());
         game::LocalStore::resetForTests();
         engine::Pools::language = std::make_shared<rt::XmlTree>(
             rt::XmlTree::parse("<language>" + marchsetup::keysXml(kKeys) + "</language>"));
         engine::Pools::resource = std::make_shared<engine::Resource>();
+        stage.juggler = juggler;
         if (!stage.open()) GTEST_SKIP() << "no sample app folder";
         game::Suspend::initilize(pops, 1136, 640);
 
@@ -152,10 +151,9 @@ protected:
         prison->otherPrisons[8] = {{61, 201, 3, 4, 1, 1, 0, 0, 0, 0, "Dunmere"},
                                    {62, 204, 4, 4, 1, 1, 0, 0, 0, 0, "Vesna"},
                                    {63, 999, 4, 4, 1, 1, 0, 0, 0, 0, "Vesna"}};
-        map = std::make_unique<PeerMap>(*peer, kHome);
         map->viewRadius = 20;
         map->objects = {
-            {.id = kHome, .x = 80, .y = 350, .objType = 3, .owner = 7, .userName = "Harrowgate"},
+            homeCity(),
             {.id = kLone,
              .x = 70,
              .y = 340,
@@ -207,8 +205,7 @@ protected:
         game::NoobData::resetForTests();
         engine::Pools::staticData.reset();
         engine::Pools::resource.reset();
-        SessionLoopback::TearDown();
-        map.reset();
+        MapLoopback::TearDown();
         alliance.reset();
         prison.reset();
         items.reset();
@@ -295,7 +292,6 @@ protected:
     std::unique_ptr<testpeer::PeerItems> items;
     std::unique_ptr<testpeer::PeerPrison> prison;
     std::unique_ptr<PeerAlliance> alliance;
-    std::unique_ptr<PeerMap> map;
 };
 
 TEST_F(CityPopupsAgainstThePeerTest, ALoneCityTakesThePeersDetailAndListsItsCaptives) {

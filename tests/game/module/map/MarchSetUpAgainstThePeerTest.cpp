@@ -28,6 +28,7 @@
 #include "game/data/datas/ArmyInfoData.h"
 #include "game/data/datas/march/MarchOwnerData.h"
 #include "game/module/city/logic/CityLogic.h"
+#include "game/module/map/MapLoopback.h"
 #include "game/module/map/country/data/MapInfoData.h"
 #include "game/module/map/country/logic/CountryNetLogic.h"
 #include "game/module/map/country/net/MapMessagesFixture.h"
@@ -41,17 +42,12 @@
 #include "game/module/map/country/view/buildUI/MapScoutAlertRender.h"
 #include "game/module/noob/data/NoobData.h"
 #include "game/module/support/PanelStage.h"
-#include "game/net/session/SessionLoopback.h"
 #include "peer/PeerMap.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/io/AppFolders.h"
 #include "support/RenderTestSupport.h"
 
 namespace {
-
-using testpeer::PeerMap;
-
-constexpr uint64_t kHome = 1000007;  // the map object of the peer's city 7
 
 const char* const kLanguage = R"(<language>
   <alert><title><warning>Warning</warning><hint>Hint</hint></title></alert>
@@ -61,17 +57,17 @@ const char* const kLanguage = R"(<language>
   <Z_K>K</Z_K>
 </language>)";
 
-class MarchSetUpAgainstThePeerTest : public sessiontest::SessionLoopback {
+class MarchSetUpAgainstThePeerTest : public maptest::MapLoopback {
 protected:
     void SetUp() override {
-        SessionLoopback::SetUp();
-        game::NoobData::resetForTests();
+        MapLoopback::SetUp();
         game::NoobData::index = game::NoobData::OVER;
         game::CountryData::resetForTests();
         rt::AppFolders::getInstance().setDocumentsFolder(documents.path());
         game::LocalStore::resetForTests();
         engine::Pools::language = std::make_shared<rt::XmlTree>(rt::XmlTree::parse(kLanguage));
         engine::Pools::resource = std::make_shared<engine::Resource>();
+        stage.juggler = juggler;
         if (!stage.open()) GTEST_SKIP() << "no sample app folder";
         auto data = std::make_shared<game::MyStaticData>();
         for (uint32_t id : {1u, 2u, 3u}) {
@@ -83,11 +79,10 @@ protected:
             data->armyType.add(id, row);
         }
         engine::Pools::staticData = data;
-        map = std::make_unique<PeerMap>(*peer, kHome);
         map->secondsPerCell = 6;
         map->troopsPerSecond = 20;
         map->objects = {
-            {.id = kHome, .x = 80, .y = 350, .objType = 3, .owner = 7, .userName = "Harrowgate"},
+            homeCity(),
             {.id = 2004, .x = 70, .y = 340, .objType = 3, .owner = 8, .userName = "Bare"},
             {.id = 2005, .x = 72, .y = 342, .objType = 3, .owner = 9, .embassySize = 100, .embassyUsed = 60},
         };
@@ -101,8 +96,7 @@ protected:
         game::NoobData::resetForTests();
         engine::Pools::staticData.reset();
         engine::Pools::resource.reset();
-        SessionLoopback::TearDown();
-        map.reset();
+        MapLoopback::TearDown();
     }
 
     // Logged in, on the map with its objects stored, and troops and a march capacity of 100 in the city.
@@ -142,7 +136,6 @@ protected:
     maptest::MapStores mapStores;
     testsupport::TempDir documents;
     featuretest::PanelStage stage;
-    std::unique_ptr<PeerMap> map;
 };
 
 TEST_F(MarchSetUpAgainstThePeerTest, ThePanelShowsThePeersMarchTimeAndStartsTheMarch) {
