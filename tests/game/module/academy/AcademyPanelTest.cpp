@@ -281,10 +281,7 @@ TEST_F(AcademyPanelTest, PicturesOfTheAcademyAndTheHospital) {
         game::Suspend::initilize(alerts, aspect.width, aspect.height);
         const auto shoot = [&](const std::string& name) {
             frame();
-            EXPECT_GT(testsupport::drawLayers({windows, alerts}, int(aspect.width), int(aspect.height),
-                                              0x101010, name + "-" + aspect.code),
-                      20u)
-                << name;
+            EXPECT_GT(drawPanels(aspect, name), 20u) << name;
         };
         for (int jobs = 0; jobs <= 3; ++jobs) {
             game::TimeQueueData::getInstance().timeList()->clear();

@@ -46,10 +46,7 @@ protected:
     // Draws the stage with the windows and dialogs over a plain backdrop.
     void shoot(const citypanel::Aspect& aspect, const std::string& name) {
         // Something of the panel is drawn across the content column: many colours.
-        EXPECT_GT(testsupport::drawLayers({windows, alerts}, int(aspect.width), int(aspect.height), 0x101010,
-                                          name + "-" + aspect.code),
-                  20u)
-            << name;
+        EXPECT_GT(drawPanels(aspect, name), 20u) << name;
         EXPECT_EQ(missingPieces(*windows), 0) << name;
         EXPECT_EQ(missingPieces(*alerts), 0) << name;
     }
