@@ -27,6 +27,20 @@ std::vector<const FeatureRows*> byFeature() {
     return sorted;
 }
 
+// Every feature's rows of one table, each named by its feature.
+template <typename Rows>
+auto gather(Rows FeatureRows::*table) {
+    typename Rows::result_type all;
+    for (const FeatureRows* f : byFeature()) {
+        if (!(f->*table)) continue;
+        for (auto& row : (f->*table)()) {
+            row.feature = f->feature;
+            all.push_back(std::move(row));
+        }
+    }
+    return all;
+}
+
 }  // namespace
 
 MessageRows::MessageRows(std::string feature, ReaderRows readers, WriterRows writers) {
@@ -34,27 +48,11 @@ MessageRows::MessageRows(std::string feature, ReaderRows readers, WriterRows wri
 }
 
 std::vector<ReaderRow> readerRows() {
-    std::vector<ReaderRow> rows;
-    for (const FeatureRows* f : byFeature()) {
-        if (!f->readers) continue;
-        for (ReaderRow& row : f->readers()) {
-            row.feature = f->feature;
-            rows.push_back(std::move(row));
-        }
-    }
-    return rows;
+    return gather(&FeatureRows::readers);
 }
 
 std::vector<WriterRow> writerRows() {
-    std::vector<WriterRow> rows;
-    for (const FeatureRows* f : byFeature()) {
-        if (!f->writers) continue;
-        for (WriterRow& row : f->writers()) {
-            row.feature = f->feature;
-            rows.push_back(std::move(row));
-        }
-    }
-    return rows;
+    return gather(&FeatureRows::writers);
 }
 
 }  // namespace nettest
