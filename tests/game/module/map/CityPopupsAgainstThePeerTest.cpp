@@ -17,9 +17,7 @@
 #include "engine/display/JProgressBar.h"
 #include "engine/display/JTextField.h"
 #include "engine/isolib/MapConfig.h"
-#include "engine/loading/Resource.h"
 #include "engine/manager/PanelManager.h"
-#include "game/common/LocalStore.h"
 #include "game/configs/database/vo/GeneralCfgVo.h"
 #include "game/configs/database/vo/ItemCfgVo.h"
 #include "game/core/ErrorAlert.h"
@@ -35,7 +33,7 @@
 #include "game/data/datas/march/MarchOwnerData.h"
 #include "game/data/type/MapMarchType.h"
 #include "game/module/information/view/InformationMediator.h"
-#include "game/module/map/MapLoopback.h"
+#include "game/module/map/MapPanelsLoopback.h"
 #include "game/module/map/country/data/MapInfoData.h"
 #include "game/module/map/country/logic/CountryBuildLogic.h"
 #include "game/module/map/country/logic/CountryNetLogic.h"
@@ -54,15 +52,12 @@
 #include "game/module/mapPanels/view/OperationButton.h"
 #include "game/module/marketplace/view/MarketPlaceDeatilMediator.h"
 #include "game/module/noob/data/NoobData.h"
-#include "game/module/support/PanelStage.h"
 #include "peer/PeerAlliance.h"
 #include "peer/PeerItems.h"
 #include "peer/PeerMap.h"
 #include "peer/PeerPlayerState.h"
 #include "peer/PeerPrison.h"
 #include "runtime/display/Sprite.h"
-#include "runtime/io/AppFolders.h"
-#include "support/RenderTestSupport.h"
 
 namespace {
 
@@ -102,7 +97,7 @@ const std::vector<std::string> kKeys = {
     "Z_K",
 };
 
-class CityPopupsAgainstThePeerTest : public maptest::MapLoopback {
+class CityPopupsAgainstThePeerTest : public maptest::MapPanelsLoopback {
 protected:
     testpeer::PeerOptions peerOptions() override {
         testpeer::PeerOptions options = testpeer::PeerOptions::standard();
@@ -113,17 +108,11 @@ protected:
         return options;
     }
     void SetUp() override {
-        MapLoopback::SetUp();
-        game::NoobData::index = game::NoobData::OVER;
+        MapPanelsLoopback::SetUp();
         game::NoobData::resCmpl = game::NoobData::motCmpl = game::NoobData::outCmpl = true;
-        game::CountryData::resetForTests();
-        rt::AppFolders::getInstance().setDocumentsFolder(documents.path());
-        game::LocalStore::resetForTests();
         engine::Pools::language = std::make_shared<rt::XmlTree>(
             rt::XmlTree::parse("<language>" + marchsetup::keysXml(kKeys) + "</language>"));
-        engine::Pools::resource = std::make_shared<engine::Resource>();
-        stage.juggler = juggler;
-        if (!stage.open()) GTEST_SKIP() << "no sample app folder";
+        if (!openStage()) GTEST_SKIP() << "no sample app folder";
         game::Suspend::initilize(pops, 1136, 640);
 
         auto data = std::make_shared<game::MyStaticData>();
@@ -196,16 +185,8 @@ protected:
         };
     }
     void TearDown() override {
-        stage.close();
-        game::ErrorAlert::resetForTests();
         game::HintView::resetForTests();
-        game::CountryData::resetForTests();
-        game::LocalStore::resetForTests();
-        rt::AppFolders::getInstance().resetForTests();
-        game::NoobData::resetForTests();
-        engine::Pools::staticData.reset();
-        engine::Pools::resource.reset();
-        MapLoopback::TearDown();
+        MapPanelsLoopback::TearDown();
         alliance.reset();
         prison.reset();
         items.reset();
@@ -285,8 +266,6 @@ protected:
     static bool panelOpen() { return openPanel() != nullptr; }
 
     maptest::MapStores mapStores;
-    testsupport::TempDir documents;
-    featuretest::PanelStage stage;
     std::shared_ptr<rt::Sprite> pops = std::make_shared<rt::Sprite>();
     std::unique_ptr<testpeer::PeerPlayerState> state;
     std::unique_ptr<testpeer::PeerItems> items;

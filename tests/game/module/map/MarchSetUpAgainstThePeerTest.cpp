@@ -13,7 +13,6 @@
 #include "engine/display/JButton.h"
 #include "engine/display/JTextField.h"
 #include "engine/display/RenderParams.h"
-#include "engine/loading/Resource.h"
 #include "engine/manager/PanelManager.h"
 #include "game/common/LocalStore.h"
 #include "game/common/SettingLogic.h"
@@ -28,7 +27,7 @@
 #include "game/data/datas/ArmyInfoData.h"
 #include "game/data/datas/march/MarchOwnerData.h"
 #include "game/module/city/logic/CityLogic.h"
-#include "game/module/map/MapLoopback.h"
+#include "game/module/map/MapPanelsLoopback.h"
 #include "game/module/map/country/data/MapInfoData.h"
 #include "game/module/map/country/logic/CountryNetLogic.h"
 #include "game/module/map/country/net/MapMessagesFixture.h"
@@ -40,12 +39,8 @@
 #include "game/module/map/country/view/buildUI/ChooseArmyOutSkin.h"
 #include "game/module/map/country/view/buildUI/MapReinforceAlertRender.h"
 #include "game/module/map/country/view/buildUI/MapScoutAlertRender.h"
-#include "game/module/noob/data/NoobData.h"
-#include "game/module/support/PanelStage.h"
 #include "peer/PeerMap.h"
 #include "runtime/display/Sprite.h"
-#include "runtime/io/AppFolders.h"
-#include "support/RenderTestSupport.h"
 
 namespace {
 
@@ -57,18 +52,12 @@ const char* const kLanguage = R"(<language>
   <Z_K>K</Z_K>
 </language>)";
 
-class MarchSetUpAgainstThePeerTest : public maptest::MapLoopback {
+class MarchSetUpAgainstThePeerTest : public maptest::MapPanelsLoopback {
 protected:
     void SetUp() override {
-        MapLoopback::SetUp();
-        game::NoobData::index = game::NoobData::OVER;
-        game::CountryData::resetForTests();
-        rt::AppFolders::getInstance().setDocumentsFolder(documents.path());
-        game::LocalStore::resetForTests();
+        MapPanelsLoopback::SetUp();
         engine::Pools::language = std::make_shared<rt::XmlTree>(rt::XmlTree::parse(kLanguage));
-        engine::Pools::resource = std::make_shared<engine::Resource>();
-        stage.juggler = juggler;
-        if (!stage.open()) GTEST_SKIP() << "no sample app folder";
+        if (!openStage()) GTEST_SKIP() << "no sample app folder";
         auto data = std::make_shared<game::MyStaticData>();
         for (uint32_t id : {1u, 2u, 3u}) {
             game::ArmyTypeCfgVo row;
@@ -87,18 +76,6 @@ protected:
             {.id = 2005, .x = 72, .y = 342, .objType = 3, .owner = 9, .embassySize = 100, .embassyUsed = 60},
         };
     }
-    void TearDown() override {
-        stage.close();
-        game::ErrorAlert::resetForTests();
-        game::CountryData::resetForTests();
-        game::LocalStore::resetForTests();
-        rt::AppFolders::getInstance().resetForTests();
-        game::NoobData::resetForTests();
-        engine::Pools::staticData.reset();
-        engine::Pools::resource.reset();
-        MapLoopback::TearDown();
-    }
-
     // Logged in, on the map with its objects stored, and troops and a march capacity of 100 in the city.
     void onTheMap() {
         loginToCity();
@@ -134,8 +111,6 @@ protected:
     }
 
     maptest::MapStores mapStores;
-    testsupport::TempDir documents;
-    featuretest::PanelStage stage;
 };
 
 TEST_F(MarchSetUpAgainstThePeerTest, ThePanelShowsThePeersMarchTimeAndStartsTheMarch) {
