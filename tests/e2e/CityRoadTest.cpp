@@ -28,11 +28,11 @@ TEST_F(CityRoadTest, SignInUpgradeTheCityHallAndSpeedItUpWithGold) {
     for (auto& amount : playerState->amounts)
         if (amount.type != testpeer::PeerPlayerState::GOLD) amount.value = 50000;
     testpeer::PeerItems items(*peer, *playerState);
-    items.prices = {{{400001, 60}, 80}};  // the hour's speed-up, bought as it is used
     testpeer::PeerBuildings buildings(*peer, *playerState, items);
-    // The gold shop's speed-ups, among the sample account's extras.
+    // The gold shop's speed-ups, among the sample account's extras, bought as they are used.
     testpeer::PeerEconomy economy(*peer, *playerState);
     economy.giveSampleAccount(static_cast<uint32_t>(peerOptions().serverTimeMs / 1000));
+    items.priceFromTheGoldShop(economy.shop);
     const uint32_t goldBefore = playerState->amount(testpeer::PeerPlayerState::GOLD);
     startClient();
     ASSERT_TRUE(awaitLine("the login screen is shown"));

@@ -14,7 +14,7 @@ void PeerEconomy::giveSampleAccount(uint32_t nowSeconds) {
     // Three days signed in, today's cycle entry still to claim.
     daily.totalDays = 3;
     daily.signIns = {{1, 2, 3}};
-    // The gold shop's speed-ups (data 1: their minutes), at the prices the bag's purchases take.
+    // The gold shop's speed-ups (data 1: their minutes); a bag priced from the shop buys them too.
     shop.goods = {{1001, 400001, 5, 0, 1, 10}, {1001, 400001, 60, 0, 1, 80}, {1001, 400002, 480, 0, 1, 400}};
     // Mark 1 with no free-gold award taken yet, and the alliances the join dialog offers.
     smallItems.marks = {{0, 1, 0, 0}};

@@ -1,8 +1,10 @@
 #include "peer/PeerItems.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "peer/PeerPlayerState.h"
+#include "peer/PeerShop.h"
 #include "peer/TestPeer.h"
 #include "peer/Wire.h"
 
@@ -120,9 +122,13 @@ uint16_t PeerItems::use(PeerConnection& connection, uint64_t id, uint32_t count)
 }
 
 uint16_t PeerItems::buy(PeerConnection& connection, uint32_t itemType, uint32_t data1, uint32_t count) {
-    auto price = prices.find({itemType, data1});
-    if (price == prices.end()) return NOT_FOR_SALE;
-    const uint64_t cost = uint64_t{price->second} * count;
+    std::optional<uint32_t> price;
+    if (auto listed = prices.find({itemType, data1}); listed != prices.end())
+        price = listed->second;
+    else if (const PeerShop::Goods* offer = _shop ? _shop->goldOffer(itemType, data1) : nullptr)
+        price = offer->price;
+    if (!price) return NOT_FOR_SALE;
+    const uint64_t cost = uint64_t{*price} * count;
     if (cost > _state.amount(GOLD) || !_state.spend(connection, GOLD, static_cast<uint32_t>(cost), now()))
         return NO_GOLD;
     return 0;

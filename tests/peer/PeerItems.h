@@ -12,6 +12,7 @@ namespace testpeer {
 
 class PeerConnection;
 class PeerPlayerState;
+class PeerShop;
 class TestPeer;
 struct ReceivedFrame;
 
@@ -19,10 +20,11 @@ struct ReceivedFrame;
 // the bag list query (5001 action 103) is answered by the list stream (begin,
 // pages of `itemsPerPage`, end); a use (7) takes the items from their stack
 // and answers with the use; a purchase to use (12) or to give (17) takes the
-// goods' price in gold from the player state. A refused request is answered
-// with its action and one of the result codes below and changes nothing.
-// Sales and compounds are refused. Every request body is checked against
-// its layout.
+// goods' price in gold from the player state: its entry in `prices`, else
+// the gold shop's price for one (see `priceFromTheGoldShop`). A refused
+// request is answered with its action and one of the result codes below and
+// changes nothing. Sales and compounds are refused. Every request body is
+// checked against its layout.
 class PeerItems {
 public:
     // Result codes of refused requests.
@@ -41,6 +43,10 @@ public:
     size_t itemsPerPage = 2;
     // Gold per item of the goods named by item type and data 1.
     std::map<std::pair<uint32_t, uint32_t>, uint32_t> prices;
+    // Goods without an entry in `prices` cost what that shop's gold offer of
+    // one asks, as the client reads it there (the speed-ups bought as they
+    // are used), so the two prices cannot disagree.
+    void priceFromTheGoldShop(const PeerShop& shop) { _shop = &shop; }
 
     // A stack of the bag, or null.
     PeerFrames::Item* find(uint64_t id);
@@ -59,6 +65,7 @@ private:
 
     TestPeer& _peer;
     PeerPlayerState& _state;
+    const PeerShop* _shop = nullptr;
 };
 
 }  // namespace testpeer

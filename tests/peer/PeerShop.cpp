@@ -12,7 +12,7 @@ namespace {
 
 constexpr uint16_t SHOP_INFO = 5029, VIP_INFO = 5021, ALLIANCE_ITEM_SIGN = 5112;
 constexpr uint16_t QUERY = 1, BEGIN = 2, DATA = 3, END = 4, BUY = 5;
-constexpr uint32_t GOLD_SHOP = 1001, LOYALTY_SHOP = 1003;
+constexpr uint32_t LOYALTY_SHOP = 1003;
 
 // The 36-byte head behind the action and result: shop type, six parameters, count.
 void writeHead(FrameWriter& frame, const std::array<uint32_t, 7>& head, uint32_t count) {
@@ -79,6 +79,13 @@ void PeerShop::answerShop(PeerConnection& connection, const ReceivedFrame& frame
         writeHead(reply, answer, 0);
     }
     connection.send(reply.bytes());
+}
+
+const PeerShop::Goods* PeerShop::goldOffer(uint32_t itemType, uint32_t data1) const {
+    auto found = std::find_if(goods.begin(), goods.end(), [&](const Goods& g) {
+        return g.shopType == GOLD_SHOP && g.itemType == itemType && g.data1 == data1 && g.packSize == 1;
+    });
+    return found == goods.end() ? nullptr : &*found;
 }
 
 uint16_t PeerShop::buy(PeerConnection& connection, const std::array<uint32_t, 7>& head, Goods*& bought) {

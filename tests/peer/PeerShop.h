@@ -30,6 +30,7 @@ public:
     static constexpr uint16_t NOT_SUPPORTED = 5;  // an action the peer does not serve
 
     static constexpr uint32_t UNLIMITED = 2000000000;
+    static constexpr uint32_t GOLD_SHOP = 1001;
 
     struct Goods {
         uint32_t shopType = 0, itemType = 0, data1 = 0, data2 = 0, packSize = 1;
@@ -46,6 +47,9 @@ public:
     std::map<uint32_t, uint32_t> allianceMoney;
     // The six VIP values: end time, experience, level, days in a row, the next day's experience, one more.
     std::array<uint32_t, 6> vip{};
+
+    // The gold shop's offer of a single item of that type and data 1, or null.
+    const Goods* goldOffer(uint32_t itemType, uint32_t data1) const;
 
 private:
     void answerShop(PeerConnection& connection, const ReceivedFrame& frame);

@@ -193,10 +193,11 @@ int main(int argc, char** argv) {
         testpeer::PeerPlayerState playerState(peer);
         testpeer::PeerInitialBatch::answerSampleAccount(playerState, options);
         testpeer::PeerInitialBatch::install(peer);
-        // The bag (two boxes, sold at 50 gold, and a held speed-up), the buildings and their jobs.
+        // The bag (two boxes, sold at 50 gold, and a held speed-up), the buildings and their jobs;
+        // the speed-ups bought as they are used cost what the gold shop asks (below).
         testpeer::PeerItems items(peer, playerState);
         items.bag = {{1, 600017, 2, 0, 0, 0}, {2, 400003, 3, 0, 15, 0}};
-        items.prices = {{{600017, 0}, 50}, {{400001, 5}, 10}, {{400001, 60}, 80}, {{400002, 480}, 400}};
+        items.prices = {{{600017, 0}, 50}};
         testpeer::PeerBuildings buildings(peer, playerState, items);
         // The country map around the player's city, its marches moving on the running clock.
         testpeer::PeerMap map(peer, testpeer::PeerMap::cityObject(options.account.cities.front()));
@@ -237,6 +238,7 @@ int main(int argc, char** argv) {
         // chests, badges and sign-in days as the sample player sees them.
         testpeer::PeerEconomy economy(peer, playerState);
         economy.giveSampleAccount(static_cast<uint32_t>(options.serverTimeMs / 1000));
+        items.priceFromTheGoldShop(economy.shop);
         economy.runJobs(buildings);
         std::cout << "gateway " << peer.gateway().url() << " entrance " << peer.port(testpeer::Role::Entrance)
                   << " game " << peer.port(testpeer::Role::Game) << " packages " << peer.packages().url()

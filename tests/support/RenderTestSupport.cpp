@@ -11,6 +11,8 @@
 #include <set>
 #include <stdexcept>
 
+#include "runtime/display/Image.h"
+#include "runtime/display/Scale9Image.h"
 #include "runtime/display/Stage.h"
 #include "runtime/render/ImageCodec.h"
 
@@ -124,6 +126,15 @@ size_t drawLayers(const std::vector<std::shared_ptr<rt::DisplayObject>>& layers,
     screen.saveIfAsked(name);
     for (const auto& layer : layers) layer->removeFromParent();
     return screen.sampledColours();
+}
+
+int missingPieces(const rt::DisplayObject& object) {
+    int missing = 0;
+    if (auto* image = dynamic_cast<const rt::Image*>(&object)) missing += image->texture() ? 0 : 1;
+    if (auto* s9 = dynamic_cast<const rt::Scale9Image*>(&object)) missing += s9->texture() ? 0 : 1;
+    if (auto* container = dynamic_cast<const rt::DisplayObjectContainer*>(&object))
+        for (const auto& child : container->children()) missing += missingPieces(*child);
+    return missing;
 }
 
 }  // namespace testsupport

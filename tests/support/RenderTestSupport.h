@@ -68,4 +68,7 @@ private:
 size_t drawLayers(const std::vector<std::shared_ptr<rt::DisplayObject>>& layers, int width, int height,
                   uint32_t background, const std::string& name);
 
+// The pictures (images and nine-slice images) in a subtree that show no piece of a pack.
+int missingPieces(const rt::DisplayObject& object);
+
 }  // namespace testsupport

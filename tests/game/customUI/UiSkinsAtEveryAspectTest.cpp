@@ -47,9 +47,8 @@
 #include "game/customUI/suspend/SuspendRender.h"
 #include "game/customUI/unit/ItemUnit.h"
 #include "runtime/assetpack/AssetPackRegistry.h"
-#include "runtime/display/Image.h"
-#include "runtime/display/Scale9Image.h"
 #include "support/DisplayTestSupport.h"
+#include "support/RenderTestSupport.h"
 #include "support/UiPackSupport.h"
 
 using engine::GameConfig;
@@ -66,15 +65,7 @@ const std::map<std::string, std::pair<double, double>> kStages = {{"43", {1024, 
                                                                   {"159", {1066, 640}},
                                                                   {"169", {1136, 640}}};
 
-// Pictures in a subtree that show no piece of the pack.
-int missingPieces(const rt::DisplayObject& object) {
-    int missing = 0;
-    if (auto* image = dynamic_cast<const rt::Image*>(&object)) missing += image->texture() ? 0 : 1;
-    if (auto* s9 = dynamic_cast<const rt::Scale9Image*>(&object)) missing += s9->texture() ? 0 : 1;
-    if (auto* container = dynamic_cast<const rt::DisplayObjectContainer*>(&object))
-        for (const auto& child : container->children()) missing += missingPieces(*child);
-    return missing;
-}
+using testsupport::missingPieces;
 
 class PanelSkin : public engine::SkinBase {
 public:

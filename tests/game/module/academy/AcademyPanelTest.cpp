@@ -31,6 +31,7 @@
 #include "game/module/academy/view/AcdemyList.h"
 #include "game/module/academy/view/AcdemyListItem.h"
 #include "game/module/city/logic/CityLogic.h"
+#include "game/module/hospital/TreatmentTexts.h"
 #include "game/module/hospital/view/HospitalMediator.h"
 #include "game/module/hospital/view/HospitalSkin.h"
 #include "game/module/hospital/view/HospitalSummonPage.h"
@@ -42,23 +43,8 @@ namespace {
 class AcademyPanelTest : public citypanel::CityPanelFixture {
 protected:
     std::string languageXml() const override {
-        std::string xml = languageOfKeys();
-        xml.resize(xml.size() - std::string("</language>").size());
-        for (const char* key : {"fee", "totalQueue", "immediatelyTreat", "treat", "treating", "Z_LV"})
-            xml += std::string("<") + key + ">" + key + "</" + key + ">";
-        xml +=
-            "<hospital><curing>hospital.curing</curing><no1>hospital.no1</no1><no3>hospital.no3</no3></"
-            "hospital>";
-        xml +=
-            "<barBackSkin><cost>barBackSkin.cost</cost><hurt>barBackSkin.hurt</hurt><info>barBackSkin.info</"
-            "info>"
-            "<del>barBackSkin.del</del></barBackSkin><forge><alert2>forge.alert2</alert2></"
-            "forge>";
-        xml +=
-            "<academy><study>academy.study</study><studyNow>academy.studyNow</studyNow>"
-            "<now>academy.now</now><next>academy.next</next>"
-            "<academySkin><des1>academy.academySkin.des1</des1></academySkin></academy>";
-        return xml + "</language>";
+        return hospitaltest::withTreatmentTexts(languageOfKeys(),
+                                                "<now>academy.now</now><next>academy.next</next>");
     }
     void SetUp() override {
         CityPanelFixture::SetUp();
@@ -281,10 +267,7 @@ TEST_F(AcademyPanelTest, PicturesOfTheAcademyAndTheHospital) {
         game::Suspend::initilize(alerts, aspect.width, aspect.height);
         const auto shoot = [&](const std::string& name) {
             frame();
-            EXPECT_GT(testsupport::drawLayers({windows, alerts}, int(aspect.width), int(aspect.height),
-                                              0x101010, name + "-" + aspect.code),
-                      20u)
-                << name;
+            EXPECT_GT(drawPanels(aspect, name), 20u) << name;
         };
         for (int jobs = 0; jobs <= 3; ++jobs) {
             game::TimeQueueData::getInstance().timeList()->clear();

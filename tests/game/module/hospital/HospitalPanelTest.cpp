@@ -22,6 +22,7 @@
 #include "game/module/academy/logic/AcademyLogic.h"
 #include "game/module/barback/view/BarbackSummonAttPage.h"
 #include "game/module/city/logic/CityLogic.h"
+#include "game/module/hospital/TreatmentTexts.h"
 #include "game/module/hospital/interfaces/ICureRepairError.h"
 #include "game/module/hospital/logic/TreatmentPlan.h"
 #include "game/module/hospital/view/HospitalCuringPage.h"
@@ -37,24 +38,7 @@ using game::HospitalLogic;
 
 class HospitalPanelTest : public citypanel::CityPanelFixture {
 protected:
-    std::string languageXml() const override {
-        std::string xml = languageOfKeys();
-        xml.resize(xml.size() - std::string("</language>").size());
-        for (const char* key : {"fee", "totalQueue", "immediatelyTreat", "treat", "treating", "Z_LV"})
-            xml += std::string("<") + key + ">" + key + "</" + key + ">";
-        xml +=
-            "<hospital><curing>hospital.curing</curing><no1>hospital.no1</no1><no3>hospital.no3</no3></"
-            "hospital>";
-        xml +=
-            "<barBackSkin><cost>barBackSkin.cost</cost><hurt>barBackSkin.hurt</hurt><info>barBackSkin.info</"
-            "info>"
-            "<del>barBackSkin.del</del></barBackSkin><forge><alert2>forge.alert2</alert2></"
-            "forge>";
-        xml +=
-            "<academy><study>academy.study</study><studyNow>academy.studyNow</studyNow>"
-            "<academySkin><des1>academy.academySkin.des1</des1></academySkin></academy>";
-        return xml + "</language>";
-    }
+    std::string languageXml() const override { return hospitaltest::withTreatmentTexts(languageOfKeys()); }
     void SetUp() override {
         CityPanelFixture::SetUp();
         if (IsSkipped()) return;

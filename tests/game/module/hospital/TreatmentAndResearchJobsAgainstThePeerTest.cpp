@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include "game/data/MyStaticData.h"
 #include "game/data/TimeQueueSubType.h"
 #include "game/data/datas/ArmyInfoData.h"
 #include "game/data/datas/CureRepairData.h"
@@ -28,14 +27,7 @@ class TreatmentAndResearchJobsAgainstThePeerTest : public sessiontest::CityEcono
 protected:
     void SetUp() override {
         CityEconomyLoopback::SetUp();
-        auto rows = std::make_shared<game::MyStaticData>();
-        for (uint32_t id : {SPEARMEN, ARCHERS}) {
-            game::ArmyTypeCfgVo row;
-            row.id = id;
-            row.original_type = 1;
-            rows->armyType.add(id, row);
-        }
-        engine::Pools::staticData = rows;
+        useTroopTypes({{SPEARMEN, 1}, {ARCHERS, 1}});
         economy->runJobs(*buildings);
         economy->troops.troops = {{SPEARMEN, 50}};
         economy->troops.wounded = {{SPEARMEN, 10}, {ARCHERS, 4}};

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "game/data/MyStaticData.h"
 #include "game/data/datas/ArmyInfoData.h"
 #include "game/data/datas/CureRepairData.h"
 #include "game/data/datas/TechInfoData.h"
@@ -25,14 +24,7 @@ class TroopsAndHospitalAgainstThePeerTest : public sessiontest::CityEconomyLoopb
 protected:
     void SetUp() override {
         CityEconomyLoopback::SetUp();
-        auto rows = std::make_shared<game::MyStaticData>();
-        for (auto [id, kind] : {std::pair{SPEARMEN, 1u}, {ARCHERS, 1u}, {TRAPS, 4u}}) {
-            game::ArmyTypeCfgVo row;
-            row.id = id;
-            row.original_type = kind;
-            rows->armyType.add(id, row);
-        }
-        engine::Pools::staticData = rows;
+        useTroopTypes({{SPEARMEN, 1}, {ARCHERS, 1}, {TRAPS, 4}});
         economy->troops.troops = {{SPEARMEN, 50}};
         economy->troops.wounded = {{SPEARMEN, 10}, {ARCHERS, 4}, {TRAPS, 3}};
     }

@@ -11,22 +11,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/configs/StageConstants.h"
-#include "engine/core/GameConfig.h"
 #include "engine/display/DefaultAlertRender.h"
 #include "engine/display/JAlert.h"
 #include "engine/display/JButton.h"
 #include "engine/display/JProgressBar.h"
 #include "engine/display/JTextField.h"
 #include "engine/isolib/MapConfig.h"
-#include "engine/loading/Resource.h"
 #include "engine/manager/PanelManager.h"
-#include "game/common/LocalStore.h"
 #include "game/configs/database/vo/GeneralCfgVo.h"
 #include "game/configs/database/vo/ItemCfgVo.h"
 #include "game/core/ErrorAlert.h"
-#include "game/core/ViewManager.h"
-#include "game/customUI/alert/AlertLogic.h"
 #include "game/customUI/hint/HintView.h"
 #include "game/customUI/others/TitleRed.h"
 #include "game/customUI/progress/ProgressTime.h"
@@ -39,6 +33,7 @@
 #include "game/data/datas/march/MarchOwnerData.h"
 #include "game/data/type/MapMarchType.h"
 #include "game/module/information/view/InformationMediator.h"
+#include "game/module/map/MapPanelsLoopback.h"
 #include "game/module/map/country/data/MapInfoData.h"
 #include "game/module/map/country/logic/CountryBuildLogic.h"
 #include "game/module/map/country/logic/CountryNetLogic.h"
@@ -57,25 +52,20 @@
 #include "game/module/mapPanels/view/OperationButton.h"
 #include "game/module/marketplace/view/MarketPlaceDeatilMediator.h"
 #include "game/module/noob/data/NoobData.h"
-#include "game/net/session/SessionLoopback.h"
 #include "peer/PeerAlliance.h"
 #include "peer/PeerItems.h"
 #include "peer/PeerMap.h"
 #include "peer/PeerPlayerState.h"
 #include "peer/PeerPrison.h"
-#include "runtime/anim/Juggler.h"
 #include "runtime/display/Sprite.h"
-#include "runtime/io/AppFolders.h"
-#include "support/RenderTestSupport.h"
-#include "support/UiPackSupport.h"
 
 namespace {
 
 using testpeer::PeerAlliance;
-using testpeer::PeerMap;
 using testpeer::PeerMapObject;
 
-constexpr uint64_t kHome = 1000007;  // the map object of the peer's city 7
+using maptest::kHome;
+
 constexpr uint32_t kPeaceShield = 510099;
 constexpr uint32_t kOwnAlliance = 5, kWolves = 4;
 
@@ -107,7 +97,7 @@ const std::vector<std::string> kKeys = {
     "Z_K",
 };
 
-class CityPopupsAgainstThePeerTest : public sessiontest::SessionLoopback {
+class CityPopupsAgainstThePeerTest : public maptest::MapPanelsLoopback {
 protected:
     testpeer::PeerOptions peerOptions() override {
         testpeer::PeerOptions options = testpeer::PeerOptions::standard();
@@ -118,29 +108,11 @@ protected:
         return options;
     }
     void SetUp() override {
-        SessionLoopback::SetUp();
-        engine::Pools::swfAssetsManager = testsupport::sampleUiPack();
-        if (!engine::Pools::swfAssetsManager) GTEST_SKIP() << "no sample app folder";
-        game::NoobData::resetForTests();
-        game::NoobData::index = game::NoobData::OVER;
+        MapPanelsLoopback::SetUp();
         game::NoobData::resCmpl = game::NoobData::motCmpl = game::NoobData::outCmpl = true;
-        game::CountryData::resetForTests();
-        game::HintView::resetForTests();
-        rt::AppFolders::getInstance().setDocumentsFolder(documents.path());
-        game::LocalStore::resetForTests();
         engine::Pools::language = std::make_shared<rt::XmlTree>(
             rt::XmlTree::parse("<language>" + marchsetup::keysXml(kKeys) + "</language>"));
-        engine::Pools::resource = std::make_shared<engine::Resource>();
-        engine::GameConfig::WIDTH_HEIGHT_RATIO = "169";
-        engine::StageConstants::stageWidth = 1136;
-        engine::StageConstants::stageHeight = 640;
-        engine::StageConstants::juggler = juggler;
-        engine::JAlert::resetForTests();
-        game::AlertLogic::initilize(alerts);
-        engine::PanelManager::resetForTests();
-        engine::PanelManager::instance().initParent(windows);
-        game::ViewManager::resetForTests();
-        game::ViewManager::instance().initialize();
+        if (!openStage()) GTEST_SKIP() << "no sample app folder";
         game::Suspend::initilize(pops, 1136, 640);
 
         auto data = std::make_shared<game::MyStaticData>();
@@ -168,10 +140,9 @@ protected:
         prison->otherPrisons[8] = {{61, 201, 3, 4, 1, 1, 0, 0, 0, 0, "Dunmere"},
                                    {62, 204, 4, 4, 1, 1, 0, 0, 0, 0, "Vesna"},
                                    {63, 999, 4, 4, 1, 1, 0, 0, 0, 0, "Vesna"}};
-        map = std::make_unique<PeerMap>(*peer, kHome);
         map->viewRadius = 20;
         map->objects = {
-            {.id = kHome, .x = 80, .y = 350, .objType = 3, .owner = 7, .userName = "Harrowgate"},
+            homeCity(),
             {.id = kLone,
              .x = 70,
              .y = 340,
@@ -214,28 +185,12 @@ protected:
         };
     }
     void TearDown() override {
-        engine::PanelManager::instance().removeAllPanel();
-        engine::JAlert::resetForTests();
-        game::Suspend::resetForTests();
-        game::ViewManager::resetForTests();
-        engine::PanelManager::resetForTests();
-        game::ErrorAlert::resetForTests();
         game::HintView::resetForTests();
-        game::CountryData::resetForTests();
-        game::LocalStore::resetForTests();
-        rt::AppFolders::getInstance().resetForTests();
-        game::NoobData::resetForTests();
-        engine::Pools::staticData.reset();
-        engine::Pools::swfAssetsManager.reset();
-        engine::Pools::resource.reset();
-        SessionLoopback::TearDown();
-        map.reset();
+        MapPanelsLoopback::TearDown();
         alliance.reset();
         prison.reset();
         items.reset();
         state.reset();
-        engine::StageConstants::resetForTests();
-        engine::GameConfig::resetForTests();
     }
 
     // Logged in and on the map, with the objects around the city stored.
@@ -311,16 +266,11 @@ protected:
     static bool panelOpen() { return openPanel() != nullptr; }
 
     maptest::MapStores mapStores;
-    testsupport::TempDir documents;
-    std::shared_ptr<rt::Juggler> juggler = std::make_shared<rt::Juggler>();
-    std::shared_ptr<rt::Sprite> windows = std::make_shared<rt::Sprite>();
-    std::shared_ptr<rt::Sprite> alerts = std::make_shared<rt::Sprite>();
     std::shared_ptr<rt::Sprite> pops = std::make_shared<rt::Sprite>();
     std::unique_ptr<testpeer::PeerPlayerState> state;
     std::unique_ptr<testpeer::PeerItems> items;
     std::unique_ptr<testpeer::PeerPrison> prison;
     std::unique_ptr<PeerAlliance> alliance;
-    std::unique_ptr<PeerMap> map;
 };
 
 TEST_F(CityPopupsAgainstThePeerTest, ALoneCityTakesThePeersDetailAndListsItsCaptives) {

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/configs/StageConstants.h"
 #include "game/com/update/Pusher.h"
 #include "game/core/NativeManager.h"
 #include "game/customUI/hint/HintView.h"
 #include "game/data/MyStaticData.h"
 #include "game/module/checkPoint/logic/CheckPointNetLogic.h"
+#include "game/module/map/MapLoopback.h"
 #include "game/module/map/country/logic/CountryNetLogic.h"
 #include "game/module/map/country/logic/PosCollectNetLogic.h"
 #include "game/module/map/country/net/MapMessagesFixture.h"
@@ -23,10 +23,8 @@
 #include "game/module/noob/NoobStandIn.h"
 #include "game/module/noob/data/NoobData.h"
 #include "game/module/warRoom/logic/WarRoomNetLogic.h"
-#include "game/net/session/SessionLoopback.h"
 #include "game/pusher/PusherFecade.h"
 #include "peer/PeerMap.h"
-#include "runtime/anim/Juggler.h"
 #include "runtime/app/Device.h"
 #include "runtime/ext/ExtensionRegistry.h"
 #include "runtime/ext/StandInExtension.h"
@@ -35,12 +33,9 @@ namespace {
 
 using game::CountryNetLogic;
 using game::UInt64;
-using testpeer::PeerMap;
 using testpeer::PeerMapObject;
 using testpeer::PeerMarch;
 using testpeer::Role;
-
-constexpr uint64_t kHome = 1000007;  // the map object of the peer's city 7
 
 const char* const kMapLanguage = R"(<language>
   <alert><title><warning>Warning</warning></title></alert>
@@ -54,18 +49,14 @@ const char* const kMapLanguage = R"(<language>
   <checkPoint><checkPointSuccess>Stage won</checkPointSuccess><checkPointFail>Stage lost</checkPointFail></checkPoint>
 </language>)";
 
-class MapAgainstThePeerTest : public sessiontest::SessionLoopback {
+class MapAgainstThePeerTest : public maptest::MapLoopback {
 protected:
     void SetUp() override {
-        SessionLoopback::SetUp();
-        game::HintView::resetForTests();
-        game::NoobData::resetForTests();
+        MapLoopback::SetUp();
         engine::Pools::language = std::make_shared<rt::XmlTree>(rt::XmlTree::parse(kMapLanguage));
-        engine::StageConstants::juggler = juggler;
-        map = std::make_unique<PeerMap>(*peer, kHome);
         map->viewRadius = 20;
         map->objects = {
-            {.id = kHome, .x = 80, .y = 350, .objType = 3, .owner = 7, .userName = "Harrowgate"},
+            homeCity(),
             {.id = 2001, .x = 84, .y = 352, .objType = 1, .type = 1, .amount = 5000},
             {.id = 2002, .x = 86, .y = 355, .objType = 2, .type = 3, .life = 800, .fullLife = 800},
             {.id = 2003, .x = 90, .y = 360, .objType = 6},
@@ -84,11 +75,7 @@ protected:
     }
     void TearDown() override {
         game::InterFaceManager::getInstance().remove(&observers);
-        SessionLoopback::TearDown();
-        map.reset();
-        game::HintView::resetForTests();
-        game::NoobData::resetForTests();
-        engine::StageConstants::resetForTests();
+        MapLoopback::TearDown();
     }
 
     // The login road; what its answers told is forgotten.
@@ -126,8 +113,6 @@ protected:
     size_t count(const std::string& call) const { return std::count(calls.begin(), calls.end(), call); }
 
     maptest::MapStores mapStores;
-    std::shared_ptr<rt::Juggler> juggler = std::make_shared<rt::Juggler>();
-    std::unique_ptr<PeerMap> map;
     std::vector<std::string> calls;
     maptest::MapObservers observers{calls};
 };

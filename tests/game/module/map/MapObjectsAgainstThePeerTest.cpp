@@ -9,41 +9,32 @@
 #include <string>
 #include <vector>
 
-#include "engine/configs/StageConstants.h"
 #include "game/core/ErrorAlert.h"
-#include "game/customUI/hint/HintView.h"
 #include "game/data/CityData.h"
 #include "game/data/type/EventType.h"
 #include "game/data/type/MapMarchType.h"
+#include "game/module/map/MapLoopback.h"
 #include "game/module/map/country/data/RebelArmyData.h"
 #include "game/module/map/country/logic/CountryNetLogic.h"
 #include "game/module/map/country/net/MapMessagesFixture.h"
 #include "game/module/map/country/net/RebelArmy.h"
-#include "game/module/noob/data/NoobData.h"
 #include "game/net/manager/SendActionManager.h"
-#include "game/net/session/SessionLoopback.h"
 #include "peer/PeerMap.h"
 #include "peer/PeerTeleport.h"
-#include "runtime/anim/Juggler.h"
 
 namespace {
 
 using game::CountryNetLogic;
-using testpeer::PeerMap;
 
-constexpr uint64_t kHome = 1000007;  // the map object of the peer's city 7
+using maptest::kHome;
 
-class MapObjectsAgainstThePeerTest : public sessiontest::SessionLoopback {
+class MapObjectsAgainstThePeerTest : public maptest::MapLoopback {
 protected:
     void SetUp() override {
-        SessionLoopback::SetUp();
-        game::HintView::resetForTests();
-        game::NoobData::resetForTests();
-        engine::StageConstants::juggler = juggler;
-        map = std::make_unique<PeerMap>(*peer, kHome);
+        MapLoopback::SetUp();
         map->viewRadius = 20;
         map->objects = {
-            {.id = kHome, .x = 80, .y = 350, .objType = 3, .owner = 7, .userName = "Harrowgate"},
+            homeCity(),
             {.id = 2002, .x = 86, .y = 355, .objType = 2, .type = 3, .life = 800, .fullLife = 800},
             {.id = 2003, .x = 90, .y = 360, .objType = 6},
         };
@@ -53,13 +44,9 @@ protected:
     }
     void TearDown() override {
         game::InterFaceManager::getInstance().remove(&observers);
-        SessionLoopback::TearDown();
-        teleport.reset();
-        map.reset();
+        teleport.reset();  // before the map it moves cities on
+        MapLoopback::TearDown();
         game::RebelArmyData::resetForTests();
-        game::HintView::resetForTests();
-        game::NoobData::resetForTests();
-        engine::StageConstants::resetForTests();
     }
     void login() {
         loginToCity();
@@ -72,8 +59,6 @@ protected:
     size_t count(const std::string& call) const { return std::count(calls.begin(), calls.end(), call); }
 
     maptest::MapStores mapStores;
-    std::shared_ptr<rt::Juggler> juggler = std::make_shared<rt::Juggler>();
-    std::unique_ptr<PeerMap> map;
     std::unique_ptr<testpeer::PeerTeleport> teleport;
     std::vector<std::string> calls;
     maptest::MapObservers observers{calls};

@@ -9,13 +9,10 @@
 #include <memory>
 #include <string>
 
-#include "engine/configs/StageConstants.h"
-#include "engine/core/GameConfig.h"
 #include "engine/display/JAlert.h"
 #include "engine/display/JButton.h"
 #include "engine/display/JTextField.h"
 #include "engine/display/RenderParams.h"
-#include "engine/loading/Resource.h"
 #include "engine/manager/PanelManager.h"
 #include "game/common/LocalStore.h"
 #include "game/common/SettingLogic.h"
@@ -23,8 +20,6 @@
 #include "game/core/ErrorAlert.h"
 #include "game/core/PanelClass.h"
 #include "game/core/ViewManager.h"
-#include "game/customUI/alert/AlertLogic.h"
-#include "game/customUI/suspend/Suspend.h"
 #include "game/data/CityData.h"
 #include "game/data/CountryData.h"
 #include "game/data/MyStaticData.h"
@@ -32,6 +27,7 @@
 #include "game/data/datas/ArmyInfoData.h"
 #include "game/data/datas/march/MarchOwnerData.h"
 #include "game/module/city/logic/CityLogic.h"
+#include "game/module/map/MapPanelsLoopback.h"
 #include "game/module/map/country/data/MapInfoData.h"
 #include "game/module/map/country/logic/CountryNetLogic.h"
 #include "game/module/map/country/net/MapMessagesFixture.h"
@@ -43,20 +39,10 @@
 #include "game/module/map/country/view/buildUI/ChooseArmyOutSkin.h"
 #include "game/module/map/country/view/buildUI/MapReinforceAlertRender.h"
 #include "game/module/map/country/view/buildUI/MapScoutAlertRender.h"
-#include "game/module/noob/data/NoobData.h"
-#include "game/net/session/SessionLoopback.h"
 #include "peer/PeerMap.h"
-#include "runtime/anim/Juggler.h"
 #include "runtime/display/Sprite.h"
-#include "runtime/io/AppFolders.h"
-#include "support/RenderTestSupport.h"
-#include "support/UiPackSupport.h"
 
 namespace {
-
-using testpeer::PeerMap;
-
-constexpr uint64_t kHome = 1000007;  // the map object of the peer's city 7
 
 const char* const kLanguage = R"(<language>
   <alert><title><warning>Warning</warning><hint>Hint</hint></title></alert>
@@ -66,29 +52,12 @@ const char* const kLanguage = R"(<language>
   <Z_K>K</Z_K>
 </language>)";
 
-class MarchSetUpAgainstThePeerTest : public sessiontest::SessionLoopback {
+class MarchSetUpAgainstThePeerTest : public maptest::MapPanelsLoopback {
 protected:
     void SetUp() override {
-        SessionLoopback::SetUp();
-        engine::Pools::swfAssetsManager = testsupport::sampleUiPack();
-        if (!engine::Pools::swfAssetsManager) GTEST_SKIP() << "no sample app folder";
-        game::NoobData::resetForTests();
-        game::NoobData::index = game::NoobData::OVER;
-        game::CountryData::resetForTests();
-        rt::AppFolders::getInstance().setDocumentsFolder(documents.path());
-        game::LocalStore::resetForTests();
+        MapPanelsLoopback::SetUp();
         engine::Pools::language = std::make_shared<rt::XmlTree>(rt::XmlTree::parse(kLanguage));
-        engine::Pools::resource = std::make_shared<engine::Resource>();
-        engine::GameConfig::WIDTH_HEIGHT_RATIO = "169";
-        engine::StageConstants::stageWidth = 1136;
-        engine::StageConstants::stageHeight = 640;
-        engine::StageConstants::juggler = juggler;
-        engine::JAlert::resetForTests();
-        game::AlertLogic::initilize(alerts);
-        engine::PanelManager::resetForTests();
-        engine::PanelManager::instance().initParent(windows);
-        game::ViewManager::resetForTests();
-        game::ViewManager::instance().initialize();
+        if (!openStage()) GTEST_SKIP() << "no sample app folder";
         auto data = std::make_shared<game::MyStaticData>();
         for (uint32_t id : {1u, 2u, 3u}) {
             game::ArmyTypeCfgVo row;
@@ -99,35 +68,14 @@ protected:
             data->armyType.add(id, row);
         }
         engine::Pools::staticData = data;
-        map = std::make_unique<PeerMap>(*peer, kHome);
         map->secondsPerCell = 6;
         map->troopsPerSecond = 20;
         map->objects = {
-            {.id = kHome, .x = 80, .y = 350, .objType = 3, .owner = 7, .userName = "Harrowgate"},
+            homeCity(),
             {.id = 2004, .x = 70, .y = 340, .objType = 3, .owner = 8, .userName = "Bare"},
             {.id = 2005, .x = 72, .y = 342, .objType = 3, .owner = 9, .embassySize = 100, .embassyUsed = 60},
         };
     }
-    void TearDown() override {
-        engine::PanelManager::instance().removeAllPanel();
-        engine::JAlert::resetForTests();
-        game::Suspend::resetForTests();
-        game::ViewManager::resetForTests();
-        engine::PanelManager::resetForTests();
-        game::ErrorAlert::resetForTests();
-        game::CountryData::resetForTests();
-        game::LocalStore::resetForTests();
-        rt::AppFolders::getInstance().resetForTests();
-        game::NoobData::resetForTests();
-        engine::Pools::staticData.reset();
-        engine::Pools::swfAssetsManager.reset();
-        engine::Pools::resource.reset();
-        SessionLoopback::TearDown();
-        map.reset();
-        engine::StageConstants::resetForTests();
-        engine::GameConfig::resetForTests();
-    }
-
     // Logged in, on the map with its objects stored, and troops and a march capacity of 100 in the city.
     void onTheMap() {
         loginToCity();
@@ -163,11 +111,6 @@ protected:
     }
 
     maptest::MapStores mapStores;
-    testsupport::TempDir documents;
-    std::shared_ptr<rt::Juggler> juggler = std::make_shared<rt::Juggler>();
-    std::shared_ptr<rt::Sprite> windows = std::make_shared<rt::Sprite>();
-    std::shared_ptr<rt::Sprite> alerts = std::make_shared<rt::Sprite>();
-    std::unique_ptr<PeerMap> map;
 };
 
 TEST_F(MarchSetUpAgainstThePeerTest, ThePanelShowsThePeersMarchTimeAndStartsTheMarch) {

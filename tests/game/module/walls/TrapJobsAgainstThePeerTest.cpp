@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include "game/data/MyStaticData.h"
 #include "game/data/TimeQueueSubType.h"
 #include "game/data/TimeQueueType.h"
 #include "game/data/datas/ArmyInfoData.h"
@@ -27,14 +26,7 @@ class TrapJobsAgainstThePeerTest : public sessiontest::CityEconomyLoopback {
 protected:
     void SetUp() override {
         CityEconomyLoopback::SetUp();
-        auto rows = std::make_shared<game::MyStaticData>();
-        for (uint32_t id : {SPIKES, OIL}) {
-            game::ArmyTypeCfgVo row;
-            row.id = id;
-            row.original_type = 4;
-            rows->armyType.add(id, row);
-        }
-        engine::Pools::staticData = rows;
+        useTroopTypes({{SPIKES, 4}, {OIL, 4}});
         economy->runJobs(*buildings);
         economy->troops.troops = {{SPIKES, 20}};
         economy->troops.wounded = {{SPIKES, 6}, {OIL, 4}};

@@ -189,10 +189,7 @@ protected:
     }
     // Draws the stage with the panel and its pop-ups; SARNHOLT_TEST_SHOTS keeps the picture.
     void shoot(const citypanel::Aspect& aspect, const std::string& name) {
-        EXPECT_GT(testsupport::drawLayers({windows, alerts}, int(aspect.width), int(aspect.height), 0x101010,
-                                          name + "-" + aspect.code),
-                  20u)
-            << name;
+        EXPECT_GT(drawPanels(aspect, name), 20u) << name;
     }
     static game::WallsHospitalPage& repairTab(game::WallsSkin& skin) {
         skin.tabs()->setSelectedIndex(game::WallsSkin::REPAIR_TAB);

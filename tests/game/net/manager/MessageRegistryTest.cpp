@@ -10,6 +10,7 @@
 #include "game/net/manager/ReceiveActionManger.h"
 #include "game/net/manager/SendActionManager.h"
 #include "game/net/playerstate/SmallAction.h"
+#include "game/net/support/MessageRows.h"
 #include "game/net/support/NetTest.h"
 
 namespace {
@@ -59,24 +60,12 @@ TEST_F(MessageRegistryTest, EachRegistryTakesOnlyItsOwnKind) {
     EXPECT_EQ(game::ReceiveActionManger::getInstance().action(Protocol::LOGIN_GAME_SERVER), nullptr);
 }
 
+// Each feature's test folder gives the rows of its own ids (module/<feature>/net/*MessageRows.cpp).
 TEST_F(MessageRegistryTest, EveryIdIsBoundByTheFeatureThatOwnsIt) {
-    struct Row {
-        uint32_t protocol;
-        const char* feature;
-    };
-    const Row rows[] = {
-        {Protocol::LOGIN_ENTRANCE_SERVER, "network core"},
-        {Protocol::SMALL_ACTION, "network core"},
-        {Protocol::CITY_BUILD_INFO, "city"},
-        {Protocol::TIME_QUEUE, "city"},
-        {Protocol::ITEM_INFO, "item"},
-        {Protocol::MAP_MARCH_DATA, "map/country"},
-        {Protocol::MUT_SERVER_LIST, "map/world"},
-        {Protocol::MAIL_HELP, "mail"},
-        {Protocol::CHECKPOINT_WAR_INFO, "checkPoint"},
-    };
-    for (const Row& row : rows)
+    for (const auto& row : nettest::readerRows())
         EXPECT_EQ(game::ReceiveActionManger::getInstance().owner(row.protocol), row.feature) << row.protocol;
+    for (const auto& row : nettest::writerRows())
+        EXPECT_EQ(game::SendActionManager::getInstance().owner(row.protocol), row.feature) << row.protocol;
     for (const auto& [protocol, reader] : game::ReceiveActionManger::getInstance().actions())
         EXPECT_FALSE(game::ReceiveActionManger::getInstance().owner(protocol).empty()) << protocol;
     for (const auto& [protocol, writer] : game::SendActionManager::getInstance().actions())

@@ -7,11 +7,15 @@
 // each step acts, then the notifications, the error dialog and the stores
 // show what the server's answer did.
 
+#include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "game/configs/database/vo/ArmyTypeCfgVo.h"
+#include "game/data/MyStaticData.h"
 #include "game/data/StoreTestSupport.h"
 #include "game/data/datas/TreasuryData.h"
 #include "game/module/dayLogin/data/DayLoginData.h"
@@ -70,6 +74,7 @@ protected:
         EconomyLoopback::SetUp();
         engine::Pools::language = std::make_shared<rt::XmlTree>(rt::XmlTree::parse(kCityEconomyLanguage));
         economy = std::make_unique<testpeer::PeerEconomy>(*peer, *state);
+        items->priceFromTheGoldShop(economy->shop);  // speed-ups bought as they are used
         notes = std::make_unique<nettest::EconomyNotifications>();
         log = std::make_unique<rt::LogCapture>();
     }
@@ -122,6 +127,21 @@ protected:
                 if (line.find(mark) != std::string::npos) return true;
             return false;
         };
+    }
+    struct TroopType {
+        uint32_t id;
+        uint32_t originalType;  // 1 troops, 4 traps
+    };
+    // Configuration rows of these troop types, as the whole static data.
+    static void useTroopTypes(std::initializer_list<TroopType> types) {
+        auto rows = std::make_shared<game::MyStaticData>();
+        for (const TroopType& type : types) {
+            game::ArmyTypeCfgVo row;
+            row.id = type.id;
+            row.original_type = type.originalType;
+            rows->armyType.add(type.id, row);
+        }
+        engine::Pools::staticData = rows;
     }
     // Pushes a server frame to the client.
     void push(const std::vector<uint8_t>& frame) { ASSERT_TRUE(peer->sendTo(testpeer::Role::Game, frame)); }

@@ -4,31 +4,24 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/configs/StageConstants.h"
-#include "engine/core/GameConfig.h"
 #include "engine/display/DefaultAlertRender.h"
 #include "engine/display/JAlert.h"
 #include "engine/display/JButton.h"
 #include "engine/manager/PanelManager.h"
-#include "game/configs/database/vo/BuildCommonCfgVo.h"
-#include "game/configs/database/vo/BuildUplevCfgVo.h"
-#include "game/core/ViewManager.h"
 #include "game/customUI/Skin/BuildingBaseSkin.h"
-#include "game/customUI/alert/AlertLogic.h"
 #include "game/customUI/mediator/BuildingMediator.h"
 #include "game/customUI/mediator/BuildingPanelOpeners.h"
 #include "game/customUI/progress/ProgressTime.h"
-#include "game/customUI/suspend/Suspend.h"
 #include "game/data/CityData.h"
 #include "game/data/MyStaticData.h"
 #include "game/module/city/logic/BuildingPanels.h"
 #include "game/module/city/logic/CityLogic.h"
 #include "game/module/city/panel/BuildAndUplevMaditor.h"
 #include "game/module/city/panel/BuildAndUplevSkin.h"
+#include "game/module/city/panel/CityHallRows.h"
 #include "game/module/city/panel/CityPanels.h"
+#include "game/module/support/PanelStage.h"
 #include "game/net/session/EconomyLoopback.h"
-#include "runtime/anim/Juggler.h"
-#include "support/UiPackSupport.h"
 
 namespace {
 
@@ -39,50 +32,19 @@ class BuildPanelsAgainstThePeerTest : public sessiontest::EconomyLoopback {
 protected:
     void SetUp() override {
         EconomyLoopback::SetUp();
-        engine::Pools::swfAssetsManager = testsupport::sampleUiPack();
-        if (!engine::Pools::swfAssetsManager) GTEST_SKIP() << "no sample app folder";
-        engine::GameConfig::WIDTH_HEIGHT_RATIO = "169";
-        engine::StageConstants::stageWidth = 1136;
-        engine::StageConstants::stageHeight = 640;
-        juggler = std::make_shared<rt::Juggler>();
-        engine::StageConstants::juggler = juggler;
-        engine::JAlert::resetForTests();
-        game::AlertLogic::initilize(alerts);
-        engine::PanelManager::resetForTests();
-        engine::PanelManager::instance().initParent(windows);
-        game::ViewManager::resetForTests();
-        game::ViewManager::instance().initialize();
+        if (!stage.open()) GTEST_SKIP() << "no sample app folder";
         game::BuildingPanels::resetForTests();
         game::BuildingPanelOpeners::resetForTests();
         game::CityPanels::registerPanels();
         auto data = std::make_shared<game::MyStaticData>();
-        game::BuildCommonCfgVo hall;
-        hall.type = 1;
-        hall.maxlevel = 10;
-        data->buildCommon.add(1, hall);
-        for (uint32_t level = 1; level <= 10; ++level) {
-            game::BuildUplevCfgVo row;
-            row.id = 100 + level;
-            row.type = 1;
-            row.lev = level;
-            row.buildcosttime = 1200;
-            data->buildUplev.add(row.id, row);
-        }
+        citypanel::addCityHallRows(*data);
         engine::Pools::staticData = data;
     }
     void TearDown() override {
-        engine::PanelManager::instance().removeAllPanel();
-        engine::JAlert::resetForTests();
-        game::Suspend::resetForTests();
-        game::ViewManager::resetForTests();
-        engine::PanelManager::resetForTests();
+        stage.close();
         game::BuildingPanels::resetForTests();
         game::BuildingPanelOpeners::resetForTests();
-        engine::StageConstants::resetForTests();
-        engine::GameConfig::resetForTests();
         engine::Pools::staticData.reset();
-        // The shared pack must not be held until the process ends.
-        engine::Pools::swfAssetsManager.reset();
         EconomyLoopback::TearDown();
     }
     static game::BuildDataVo* slot(uint32_t index) {
@@ -103,9 +65,7 @@ protected:
                 engine::Mediator::classNameOf<game::BuildAndUplevMaditor>()));
     }
 
-    std::shared_ptr<rt::Juggler> juggler;
-    std::shared_ptr<rt::Sprite> windows = std::make_shared<rt::Sprite>();
-    std::shared_ptr<rt::Sprite> alerts = std::make_shared<rt::Sprite>();
+    featuretest::PanelStage stage;
 };
 
 TEST_F(BuildPanelsAgainstThePeerTest, ANormalUpgradeRunsAsAJobThatTheBuildingsPanelCountsDown) {
@@ -127,7 +87,7 @@ TEST_F(BuildPanelsAgainstThePeerTest, ANormalUpgradeRunsAsAJobThatTheBuildingsPa
     ASSERT_TRUE(hall);
     EXPECT_TRUE(hall->buildingView()->timeBar->visible());
     EXPECT_EQ(hall->buildingView()->timeBar->totalTime(), 1200u);
-    juggler->advanceTime(0.1);
+    stage.juggler->advanceTime(0.1);
     EXPECT_EQ(hall->oldType(), 2u);
 }
 

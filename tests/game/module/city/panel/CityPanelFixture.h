@@ -328,6 +328,13 @@ protected:
             if (frame.size() >= 6) out.emplace_back(frame[2] | frame[3] << 8, frame[4] | frame[5] << 8);
         return out;
     }
+    // Draws the windows and dialogs at the aspect over a plain backdrop, kept
+    // as `name-code` when SARNHOLT_TEST_SHOTS asks for pictures; the number of
+    // colours drawn.
+    size_t drawPanels(const Aspect& aspect, const std::string& name) const {
+        return testsupport::drawLayers({windows, alerts}, int(aspect.width), int(aspect.height), 0x101010,
+                                       name + "-" + aspect.code);
+    }
     template <typename T>
     static std::shared_ptr<T> openPanel() {
         return std::dynamic_pointer_cast<T>(

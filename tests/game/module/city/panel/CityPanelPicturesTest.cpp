@@ -25,31 +25,18 @@
 #include "game/module/city/panel/BuildAndUplevSkin.h"
 #include "game/module/city/panel/BuildBuildingMediator.h"
 #include "game/module/city/panel/MainUiTimeQueue.h"
-#include "runtime/display/Image.h"
-#include "runtime/display/Scale9Image.h"
 #include "runtime/display/Stage.h"
 
 namespace {
 
-// Pictures in a subtree that show no piece.
-int missingPieces(const rt::DisplayObject& object) {
-    int missing = 0;
-    if (auto* image = dynamic_cast<const rt::Image*>(&object)) missing += image->texture() ? 0 : 1;
-    if (auto* s9 = dynamic_cast<const rt::Scale9Image*>(&object)) missing += s9->texture() ? 0 : 1;
-    if (auto* container = dynamic_cast<const rt::DisplayObjectContainer*>(&object))
-        for (const auto& child : container->children()) missing += missingPieces(*child);
-    return missing;
-}
+using testsupport::missingPieces;
 
 class CityPanelPicturesTest : public citypanel::CityPanelFixture {
 protected:
     // Draws the stage with the windows and dialogs over a plain backdrop.
     void shoot(const citypanel::Aspect& aspect, const std::string& name) {
         // Something of the panel is drawn across the content column: many colours.
-        EXPECT_GT(testsupport::drawLayers({windows, alerts}, int(aspect.width), int(aspect.height), 0x101010,
-                                          name + "-" + aspect.code),
-                  20u)
-            << name;
+        EXPECT_GT(drawPanels(aspect, name), 20u) << name;
         EXPECT_EQ(missingPieces(*windows), 0) << name;
         EXPECT_EQ(missingPieces(*alerts), 0) << name;
     }

@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/configs/StageConstants.h"
-#include "engine/core/GameConfig.h"
 #include "engine/display/DefaultAlertRender.h"
 #include "engine/display/JAlert.h"
 #include "engine/display/JButton.h"
@@ -14,16 +12,11 @@
 #include "engine/manager/ButtonCoolDownManager.h"
 #include "engine/manager/PanelManager.h"
 #include "game/common/LocalStore.h"
-#include "game/configs/database/vo/BuildCommonCfgVo.h"
-#include "game/configs/database/vo/BuildUplevCfgVo.h"
 #include "game/configs/database/vo/ItemCfgVo.h"
-#include "game/core/ViewManager.h"
 #include "game/customUI/Skin/BuildingBaseSkin.h"
-#include "game/customUI/alert/AlertLogic.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/mediator/BuildingMediator.h"
 #include "game/customUI/mediator/BuildingPanelOpeners.h"
-#include "game/customUI/suspend/Suspend.h"
 #include "game/data/CityData.h"
 #include "game/data/MyStaticData.h"
 #include "game/data/datas/ShopInfoData.h"
@@ -31,16 +24,16 @@
 #include "game/module/city/logic/CityLogic.h"
 #include "game/module/city/panel/BuildAndUplevMaditor.h"
 #include "game/module/city/panel/BuildAndUplevSkin.h"
+#include "game/module/city/panel/CityHallRows.h"
 #include "game/module/city/panel/CityPanels.h"
 #include "game/module/item/view/ItemPanels.h"
 #include "game/module/item/view/UseItemList.h"
 #include "game/module/item/view/UseItemMediator.h"
 #include "game/module/item/view/UseItemRender.h"
+#include "game/module/support/PanelStage.h"
 #include "game/net/session/CityEconomyLoopback.h"
-#include "runtime/anim/Juggler.h"
 #include "runtime/io/AppFolders.h"
 #include "support/RenderTestSupport.h"
-#include "support/UiPackSupport.h"
 
 namespace {
 
@@ -48,40 +41,17 @@ class UseItemAgainstThePeerTest : public sessiontest::CityEconomyLoopback {
 protected:
     void SetUp() override {
         CityEconomyLoopback::SetUp();
-        engine::Pools::swfAssetsManager = testsupport::sampleUiPack();
-        if (!engine::Pools::swfAssetsManager) GTEST_SKIP() << "no sample app folder";
         rt::AppFolders::getInstance().setDocumentsFolder(documents.path());
         game::LocalStore::resetForTests();
         engine::ButtonCoolDownManager::resetForTests();
         engine::Pools::resource = std::make_shared<engine::Resource>();
-        engine::GameConfig::WIDTH_HEIGHT_RATIO = "169";
-        engine::StageConstants::stageWidth = 1136;
-        engine::StageConstants::stageHeight = 640;
-        juggler = std::make_shared<rt::Juggler>();
-        engine::StageConstants::juggler = juggler;
-        engine::JAlert::resetForTests();
-        game::AlertLogic::initilize(alerts);
-        engine::PanelManager::resetForTests();
-        engine::PanelManager::instance().initParent(windows);
-        game::ViewManager::resetForTests();
-        game::ViewManager::instance().initialize();
+        if (!stage.open()) GTEST_SKIP() << "no sample app folder";
         game::BuildingPanels::resetForTests();
         game::BuildingPanelOpeners::resetForTests();
         game::CityPanels::registerPanels();
         game::ItemPanels::registerPanels();
         auto data = std::make_shared<game::MyStaticData>();
-        game::BuildCommonCfgVo hall;
-        hall.type = 1;
-        hall.maxlevel = 10;
-        data->buildCommon.add(1, hall);
-        for (uint32_t level = 1; level <= 10; ++level) {
-            game::BuildUplevCfgVo row;
-            row.id = 100 + level;
-            row.type = 1;
-            row.lev = level;
-            row.buildcosttime = 1200;
-            data->buildUplev.add(row.id, row);
-        }
+        citypanel::addCityHallRows(*data);
         game::ItemCfgVo speedUp;
         speedUp.id = 400001;
         speedUp.sort = 201;
@@ -90,21 +60,13 @@ protected:
         engine::Pools::staticData = data;
         // An hour's speed-up for 80 gold, and the five minutes' for 10.
         economy->shop.goods = {{1001, 400001, 5, 0, 1, 10}, {1001, 400001, 60, 0, 1, 80}};
-        items->prices = {{{400001, 5}, 10}, {{400001, 60}, 80}};
     }
     void TearDown() override {
-        engine::PanelManager::instance().removeAllPanel();
-        engine::JAlert::resetForTests();
-        game::Suspend::resetForTests();
-        game::ViewManager::resetForTests();
-        engine::PanelManager::resetForTests();
+        stage.close();
         game::BuildingPanels::resetForTests();
         game::BuildingPanelOpeners::resetForTests();
         engine::ButtonCoolDownManager::resetForTests();
-        engine::StageConstants::resetForTests();
-        engine::GameConfig::resetForTests();
         engine::Pools::staticData.reset();
-        engine::Pools::swfAssetsManager.reset();
         game::LocalStore::resetForTests();
         rt::AppFolders::getInstance().resetForTests();
         CityEconomyLoopback::TearDown();
@@ -131,9 +93,7 @@ protected:
     }
 
     testsupport::TempDir documents;
-    std::shared_ptr<rt::Juggler> juggler;
-    std::shared_ptr<rt::Sprite> windows = std::make_shared<rt::Sprite>();
-    std::shared_ptr<rt::Sprite> alerts = std::make_shared<rt::Sprite>();
+    featuretest::PanelStage stage;
 };
 
 TEST_F(UseItemAgainstThePeerTest, AGoldBoughtSpeedUpEndsTheUpgradeAndTakesTheGold) {
@@ -156,7 +116,7 @@ TEST_F(UseItemAgainstThePeerTest, AGoldBoughtSpeedUpEndsTheUpgradeAndTakesTheGol
     game::CityLogic::showBuildUi(hallSlot()->type, hallSlot()->index);
     hall = panel<game::BuildingMediator>();
     ASSERT_TRUE(hall);
-    juggler->advanceTime(0.1);
+    stage.juggler->advanceTime(0.1);
     ASSERT_EQ(hall->oldType(), 2u);
     tap(hall->buildingView()->upBtn);
     auto speedUps = panel<game::UseItemMediator>();

@@ -13,10 +13,7 @@ namespace {
 class UseItemPicturesTest : public useitem::UseItemPanelFixture {
 protected:
     void shoot(const citypanel::Aspect& aspect, const std::string& name) {
-        EXPECT_GT(testsupport::drawLayers({windows, alerts}, int(aspect.width), int(aspect.height), 0x101010,
-                                          name + "-" + aspect.code),
-                  20u)
-            << name;
+        EXPECT_GT(drawPanels(aspect, name), 20u) << name;
     }
 };
 

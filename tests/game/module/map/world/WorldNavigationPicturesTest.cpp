@@ -40,10 +40,7 @@ protected:
         MarchSetUpFixture::TearDown();
     }
     void shoot(const citypanel::Aspect& aspect, const std::string& name) {
-        EXPECT_GT(testsupport::drawLayers({windows, alerts}, int(aspect.width), int(aspect.height), 0x101010,
-                                          name + "-" + aspect.code),
-                  8u)
-            << name << " " << aspect.code;
+        EXPECT_GT(drawPanels(aspect, name), 8u) << name << " " << aspect.code;
     }
     static void kingdoms(uint32_t action, uint32_t phase) {
         WireBytes body;

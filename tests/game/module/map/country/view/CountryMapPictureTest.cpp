@@ -25,15 +25,8 @@ protected:
         stageHeight = GetParam().height;
     }
     void place(uint64_t id, uint32_t x, uint32_t y, uint32_t kind, uint32_t model, uint32_t home = 7) {
-        auto build = std::make_shared<game::MapBuildReceiveVo>();
-        build->sAction = 1;
-        build->sServerGroup = 7;
-        build->sPosX = x;
-        build->sPosY = y;
-        build->sObjType = kind;
-        build->nModeType = model;
+        auto build = object(id, x, y, kind, model);
         build->sParam = home;
-        build->i64MapDataID = game::UInt64::fromValue(id);
         game::MapInfoData::getInstnace().add(build);
         layer().refreshBuild(*build);
     }

@@ -19,10 +19,7 @@ namespace {
 class MarchSetUpPicturesTest : public marchsetup::MarchSetUpFixture {
 protected:
     void shoot(const citypanel::Aspect& aspect, const std::string& name) {
-        EXPECT_GT(testsupport::drawLayers({windows, alerts}, int(aspect.width), int(aspect.height), 0x101010,
-                                          name + "-" + aspect.code),
-                  20u)
-            << name << " " << aspect.code;
+        EXPECT_GT(drawPanels(aspect, name), 20u) << name << " " << aspect.code;
     }
     static const citypanel::Aspect& aspect(const char* code) {
         for (const auto& a : citypanel::kAspects)

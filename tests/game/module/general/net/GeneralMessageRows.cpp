@@ -1,0 +1,93 @@
+// The general feature's rows of the registry-wide reader and writer tables that the
+// tests of tests/game/net/manager run over.
+
+#include <typeinfo>
+#include <vector>
+
+#include "game/module/general/net/GeneralsInfo.h"
+#include "game/module/general/net/GeneralsList.h"
+#include "game/module/general/net/Tavern.h"
+#include "game/net/core/Protocol.h"
+#include "game/net/core/UInt64.h"
+#include "game/net/support/MessageRows.h"
+#include "game/net/support/WireBytes.h"
+
+namespace nettest {
+namespace {
+
+using P = game::Protocol;
+
+std::vector<ReaderRow> readers() {
+    const Bytes captor = captorRecord();
+    return {
+        // The recruit screen with one drawn item.
+        {P::TAVERN, "TavernReceive",
+         join(header(8), WireBytes()
+                             .u32(700052)
+                             .u32(0)
+                             .u32(0)
+                             .u32(1)
+                             .u32(0)
+                             .u32(100)
+                             .u32(900)
+                             .u32(30005)
+                             .u32(10)
+                             .u16(102)
+                             .u16(1)
+                             .u32(10001)
+                             .u32(0)
+                             .u32(0)
+                             .u32(1))},
+        // A captured general's detail with its captor.
+        {P::GENERALS_INFO, "GeneralsInfoReceive",
+         join(join(header(1), WireBytes()
+                                  .u32(10001)
+                                  .u64(5, 2)
+                                  .u64(0, 0)
+                                  .u16(3)
+                                  .u16(4)
+                                  .u32(5)
+                                  .u32(9)
+                                  .u16(2)
+                                  .u16(1)
+                                  .u32(0)
+                                  .u64(0, 0)),
+              captor)},
+        // The last frame of the roster with one 20-byte general.
+        {P::GENERALS_LIST, "GeneralsListReceive",
+         join(header(1, 3),
+              WireBytes().u32(0).u16(0).u16(1).u16(1).u16(3).u16(1).u16(0).u32(10001).u64(5, 2))},
+    };
+}
+
+std::vector<WriterRow> writers() {
+    return {
+        {P::TAVERN, "TavernSend", typeid(game::TavernSend),
+         make<game::TavernSendVo>([](auto& vo) { vo.sAction = 7; }), WireBytes().u16(7).u16(0).zeros(16)},
+        // Experience for a general from 3 of a bag item.
+        {P::GENERALS_INFO, "GeneralsInfoSend", typeid(game::GeneralsInfoSend),
+         make<game::GeneralsInfoSendVo>([](auto& vo) {
+             vo.sAction = 7;
+             vo.i64WarriorID = game::UInt64(5, 2);
+             vo.i64Data1 = game::UInt64(31, 0);
+             vo.nData1 = 3;
+         }),
+         WireBytes().u16(7).u16(0).u32(0).u64(5, 2).u64(0, 0).zeros(16).u32(3).u64(31, 0)},
+        // The detail of a general of the own city.
+        {P::GENERALS_INFO, "GeneralsInfoSend", typeid(game::GeneralsInfoSend),
+         make<game::GeneralsInfoSendVo>([](auto& vo) {
+             vo.sAction = 1;
+             vo.idOnwer = game::UInt64(77, 0);
+             vo.i64WarriorID = game::UInt64(5, 2);
+         }),
+         WireBytes().u16(1).u16(0).u32(0).u64(5, 2).u64(77, 0).zeros(16).u32(0).u64(0, 0)},
+        {P::GENERALS_LIST, "GeneralsListSend", typeid(game::GeneralsListSend),
+         make<game::GeneralsListSendVo>([](auto& vo) { vo.sAction = 1; }),
+         WireBytes().u16(1).u16(0).u32(0).u16(0).u16(0)},
+    };
+}
+
+const MessageRows rows("general", readers, writers);
+
+}  // namespace
+}  // namespace nettest

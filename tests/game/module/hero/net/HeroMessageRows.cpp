@@ -1,0 +1,90 @@
+// The hero feature's rows of the registry-wide reader and writer tables that the
+// tests of tests/game/net/manager run over.
+
+#include <cstdint>
+#include <typeinfo>
+#include <vector>
+
+#include "game/module/hero/net/HeroAct.h"
+#include "game/module/hero/net/HeroInfo.h"
+#include "game/module/hero/net/SkillInfo.h"
+#include "game/module/hero/net/SkillOperate.h"
+#include "game/module/hero/net/UserProfile.h"
+#include "game/net/core/Protocol.h"
+#include "game/net/core/UInt64.h"
+#include "game/net/support/MessageRows.h"
+#include "game/net/support/WireBytes.h"
+
+namespace nettest {
+namespace {
+
+using P = game::Protocol;
+
+std::vector<ReaderRow> readers() {
+    // A hero up to its name; the owner 0 is the own city while none is known.
+    auto hero = [](uint32_t owner) {
+        return WireBytes()
+            .u64(owner, 0)
+            .u16(5)
+            .u16(3)
+            .u32(2)
+            .u32(10)
+            .u32(100)
+            .u16(1)
+            .u16(2)
+            .u32(50)
+            .u32(100)
+            .u32(5)
+            .text("Aldric", 32)
+            .bytes();
+    };
+    const Bytes captor = captorRecord();
+    return {
+        // The own hero reads on: the time of death, one captor entry.
+        {P::HERO_INFO, "HeroInfoReceive", join(join(hero(0), WireBytes().u32(1767225600).u32(1)), captor)},
+        // Another player's hero ends with its name.
+        {P::HERO_INFO, "HeroInfoReceive", hero(9)},
+        {P::HERO_ACT_INFO, "HeroActReceive", join(header(4), WireBytes().u32(3).text("", 32))},
+        // The acknowledgement of a question about a player names the player.
+        {P::USER_PROFILE, "UserProfileReceive", join(header(3), WireBytes().u64(9, 1))},
+        // The flag and the count stand where action and result would.
+        {P::SKILL_INFO, "SkillInfoReceive", WireBytes().u16(0).u16(1).u64(0, 0).u32(400101).u32(2)},
+        {P::SKILL_OPERATE, "SkillOperateReceive", join(header(1), WireBytes().u32(400101).u32(3))},
+    };
+}
+
+std::vector<WriterRow> writers() {
+    return {
+        // The query for the own hero: the zero record of the hero layout.
+        {P::HERO_INFO, "HeroInfoSend", typeid(game::HeroInfoSend), make<game::HeroInfoSendVo>(),
+         WireBytes().zeros(80)},
+        // A new hero: the portrait and the name.
+        {P::HERO_ACT_INFO, "HeroActSend", typeid(game::HeroActSend), make<game::HeroActSendVo>([](auto& vo) {
+             vo.sAction = 3;
+             vo.nData = 4;
+             vo.szName = "Aldric";
+         }),
+         WireBytes().u16(3).u16(0).u32(4).text("Aldric", 32)},
+        // A question about another player's hero: the whole 64-bit id.
+        {P::USER_PROFILE, "UserProfileSend", typeid(game::UserProfileSend),
+         make<game::UserProfileSendVo>([](auto& vo) {
+             vo.sAction = 3;
+             vo.idTarget = game::UInt64(9, 1);
+         }),
+         WireBytes().u16(3).u16(0).u64(9, 1)},
+        {P::SKILL_INFO, "SkillInfoSend", typeid(game::SkillInfoSend),
+         make<game::SkillInfoSendVo>([](auto& vo) { vo.idUser = game::UInt64(77, 0); }),
+         WireBytes().u16(0).u16(0).u64(77, 0)},
+        {P::SKILL_OPERATE, "SkillOperateSend", typeid(game::SkillOperateSend),
+         make<game::SkillOperateSendVo>([](auto& vo) {
+             vo.sAction = 1;
+             vo.sData1 = 400101;
+         }),
+         WireBytes().u16(1).u16(0).u32(400101).u32(0)},
+    };
+}
+
+const MessageRows rows("hero", readers, writers);
+
+}  // namespace
+}  // namespace nettest

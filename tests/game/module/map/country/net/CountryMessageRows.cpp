@@ -1,0 +1,120 @@
+// The map/country feature's rows of the registry-wide reader and writer tables that the
+// tests of tests/game/net/manager run over.
+
+#include <typeinfo>
+#include <vector>
+
+#include "game/data/vo/map/PosCollectInfoVo.h"
+#include "game/module/map/country/net/MapMarchOperate.h"
+#include "game/module/map/country/net/MapQuery.h"
+#include "game/module/map/country/net/PosCollectInfo.h"
+#include "game/module/map/country/net/RebelArmy.h"
+#include "game/net/core/Protocol.h"
+#include "game/net/core/UInt64.h"
+#include "game/net/support/MessageRows.h"
+#include "game/net/support/WireBytes.h"
+
+namespace nettest {
+namespace {
+
+using P = game::Protocol;
+
+std::vector<ReaderRow> readers() {
+    return {
+        {P::MAP_DISAPPARE, "MapDisappareReceive", join(header(1), WireBytes().u16(90).u16(360).u64(5, 1))},
+        // No action or result: 84 bytes and the text list.
+        {P::MAP_BUILD_DATA, "MapBuildDataReceive", WireBytes().u64(5, 1).zeros(76).u8(1).u16(2).raw("ab")},
+        {P::MAP_BUILD, "MapBuildReceive",
+         join(header(1),
+              WireBytes().u32(3).u16(1).u16(90).u16(361).u16(3).u64(5, 1).zeros(52).u8(1).u16(2).raw("ab"))},
+        {P::MAP_RESOURCE_DATA, "MapResourceDataReceive", WireBytes().u64(6, 0).zeros(40).u8(0)},
+        {P::MAP_QUERY, "MapQueryReceive", join(header(3), WireBytes().u32(90).u32(360).u32(1).u64(0, 0))},
+        // An 8-bit result and count behind the action; one troop entry.
+        {P::MAP_MARCH_OPERATE, "MapMarchOperateReceive",
+         WireBytes().u16(5).u8(0).u8(1).zeros(24).u64(8, 0).u64(0, 0).u32(1001).u32(40)},
+        {P::MAP_MARCH_DATA, "MapMarchDataReceive",
+         join(header(1), WireBytes().u16(3).u8(1).u8(0).zeros(72).u64(12, 0).u8(0))},
+        {P::MAP_MARCH_DISAPPARE, "MapMarchDisappareReceive", join(header(1), WireBytes().u32(0).u64(12, 0))},
+        {P::MAP_MONSTER_DATA, "MapMonsterDataReceive", WireBytes().u64(7, 0).u32(1).u32(2).u32(3).u32(4)},
+        {P::MAP_HOLY_DATA, "MapHolyDataReceive", WireBytes().u64(9, 0).zeros(48).u8(0)},
+        {P::POS_COLLECT, "PosCollectInfoReceive",
+         join(header(3), WireBytes().u32(0).u32(20).u16(1).u16(1).u64(12, 0).u16(1).u16(2).u16(1).u16(1).text(
+                             "home", 32))},
+        // A frame of only the action is whole.
+        {P::REBEL_ARMY, "RebelArmyReceive", WireBytes().u16(1).u16(0).u16(0).u16(1).u32(3).u32(5), {2}},
+    };
+}
+
+std::vector<WriterRow> writers() {
+    return {
+        // An area query: the centre cell and the kingdom, then a zero object id.
+        {P::MAP_QUERY, "MapQuerySend", typeid(game::MapQuerySend), make<game::MapQuerySendVo>([](auto& vo) {
+             vo.sAction = 3;
+             vo.nParam1 = 90;
+             vo.nParam2 = 361;
+             vo.nServerGroup = 7;
+         }),
+         WireBytes().u16(3).u16(0).u32(90).u32(361).u32(7).u64(0, 0)},
+        // A march start: the 44-byte head with the count of the entries written, whatever cNum says.
+        {P::MAP_MARCH_OPERATE, "MapMarchOperateSend", typeid(game::MapMarchOperateSend),
+         make<game::MapMarchOperateSendVo>([](auto& vo) {
+             vo.sAction = 1;
+             vo.cNum = 9;
+             vo.sMarchType = 7;
+             vo.idUser = 4242;
+             vo.nParam = 3;
+             vo.nParam2 = 2;
+             vo.nPosX = 100;
+             vo.nPosY = 201;
+             vo.idMarch = game::UInt64(77, 1);
+             vo.i64Param = game::UInt64(5, 0);
+             vo.vos = {{1001, 500}, {2002, 30}};
+         }),
+         WireBytes()
+             .u16(1)
+             .u8(0)
+             .u8(2)
+             .u16(7)
+             .u16(0)
+             .u32(4242)
+             .u32(3)
+             .u32(2)
+             .u32(100)
+             .u32(201)
+             .u64(77, 1)
+             .u64(5, 0)
+             .u32(1001)
+             .u32(500)
+             .u32(2002)
+             .u32(30)},
+        // A bookmark edit: the 16-byte head and one 48-byte entry.
+        {P::POS_COLLECT, "PosCollectInfoSend", typeid(game::PosCollectInfoSend),
+         make<game::PosCollectSendVo>([](auto& vo) {
+             vo.sAction = 4;
+             vo.sCount = 1;
+             game::PosCollectInfoVo entry;
+             entry.i64Key = game::UInt64(12, 1);
+             entry.nType = 2;
+             entry.szText = "gate";
+             vo.stPos.push_back(entry);
+         }),
+         WireBytes().u16(4).u16(0).u32(0).u32(0).u16(0).u16(1).u64(12, 1).u16(0).u16(0).u16(0).u16(2).text(
+             "gate", 32)},
+        // Always the same eight bytes.
+        {P::REBEL_ARMY, "RebelArmySend", typeid(game::RebelArmySend), make<game::RebelArmySendVo>(),
+         WireBytes().u16(1).u16(0).u16(0).u16(0)},
+        // The rest of the start-up batch: the watchtower marches, the
+        // equipment and the alliance help.
+        {P::MAP_MARCH_OPERATE, "MapMarchOperateSend", typeid(game::MapMarchOperateSend),
+         make<game::MapMarchOperateSendVo>([](auto& vo) {
+             vo.sAction = 10;
+             vo.idMarch = game::UInt64(3, 4);
+         }),
+         WireBytes().u16(10).u8(0).u8(0).u16(0).u16(0).zeros(20).u64(3, 4).u64(0, 0)},
+    };
+}
+
+const MessageRows rows("map/country", readers, writers);
+
+}  // namespace
+}  // namespace nettest

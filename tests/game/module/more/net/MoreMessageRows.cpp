@@ -1,0 +1,70 @@
+// The more feature's rows of the registry-wide reader and writer tables that the
+// tests of tests/game/net/manager run over.
+
+#include <typeinfo>
+#include <vector>
+
+#include "game/module/more/net/MiniItems.h"
+#include "game/module/more/net/NewPlayerCard.h"
+#include "game/module/more/net/RankTopList.h"
+#include "game/module/more/net/TopEffect.h"
+#include "game/net/core/Protocol.h"
+#include "game/net/support/MessageRows.h"
+#include "game/net/support/WireBytes.h"
+
+namespace nettest {
+namespace {
+
+using P = game::Protocol;
+
+std::vector<ReaderRow> readers() {
+    return {
+        {P::MINI_ITEMS, "MiniItemsReceive",
+         join(header(1), WireBytes().u32(0).u64(0, 0).u32(0).u16(0).u16(7).raw("1_0_0_2"))},
+        {P::NEW_PLAYER_CARD, "NewPlayerCardReceive",
+         join(header(1), WireBytes().u32(7).u32(5).text("CODE", 64))},
+        {P::RANK_TOPLIST_INFO, "RankTopListReceive",
+         join(header(1),
+              WireBytes().u32(4).u16(0).u16(1).u64(0, 0).u32(7).u32(1).u64(900, 0).text("", 8).text("Ann",
+                                                                                                    32))},
+        {P::TOP_EFFECT, "TopEffectReceive",
+         join(header(1),
+              WireBytes().u32(0).u32(1).u32(0).u32(0).u32(1).u32(4).u32(1).u32(810001).text("Ann", 32).text(
+                  "", 8))},
+    };
+}
+
+std::vector<WriterRow> writers() {
+    return {
+        // An error report of 10 ASCII characters: L = 12, the ten bytes and two zero bytes.
+        {P::MINI_ITEMS, "MiniItemsSend", typeid(game::MiniItemsSend),
+         make<game::MiniItemsSendVo>([](auto& vo) {
+             vo.sAction = 3;
+             vo.szContent = "bad button";
+         }),
+         WireBytes().u16(3).u16(0).u32(0).u64(0, 0).u32(0).u16(0).u16(12).raw("bad button").zeros(2)},
+        // An empty signature: L = 2 and two zero bytes.
+        {P::MINI_ITEMS, "MiniItemsSend", typeid(game::MiniItemsSend),
+         make<game::MiniItemsSendVo>([](auto& vo) { vo.sAction = 4; }),
+         WireBytes().u16(4).u16(0).u32(0).u64(0, 0).u32(0).u16(0).u16(2).zeros(2)},
+        // A gift code: its bytes to the end of the body.
+        {P::NEW_PLAYER_CARD, "NewPlayerCardSend", typeid(game::NewPlayerCardSend),
+         make<game::NewPlayerCardSendVo>([](auto& vo) {
+             vo.sAction = 1;
+             vo.idUser = 77;
+             vo.idAccount = 5;
+             vo.szCard = "ABC1234";
+         }),
+         WireBytes().u16(1).u16(0).u32(77).u32(5).raw("ABC1234")},
+        {P::RANK_TOPLIST_INFO, "RankTopListSend", typeid(game::RankTopListSend),
+         make<game::RankTopListSendVo>([](auto& vo) { vo.sAction = 888; }),
+         WireBytes().u16(888).u16(0).u16(0).u16(0).u64(0, 0)},
+        {P::TOP_EFFECT, "TopEffectSend", typeid(game::TopEffectSend),
+         make<game::TopEffectSendVo>([](auto& vo) { vo.sAction = 1; }), WireBytes().u16(1).u16(0).zeros(20)},
+    };
+}
+
+const MessageRows rows("more", readers, writers);
+
+}  // namespace
+}  // namespace nettest

@@ -1,0 +1,86 @@
+// The prison feature's rows of the registry-wide reader and writer tables that the
+// tests of tests/game/net/manager run over.
+
+#include <typeinfo>
+#include <vector>
+
+#include "game/module/prison/net/Graveyard.h"
+#include "game/module/prison/net/PrisonInfo.h"
+#include "game/net/core/Protocol.h"
+#include "game/net/core/UInt64.h"
+#include "game/net/support/MessageRows.h"
+#include "game/net/support/WireBytes.h"
+
+namespace nettest {
+namespace {
+
+using P = game::Protocol;
+
+std::vector<ReaderRow> readers() {
+    return {
+        // The last frame of the own prison with one 72-byte prisoner.
+        {P::PRISON_INFO, "PrisonInfoReceive",
+         join(header(1, 3), WireBytes()
+                                .u64(0, 0)
+                                .u32(1)
+                                .u64(31, 0)
+                                .u32(10001)
+                                .u32(8)
+                                .u16(0)
+                                .u16(4)
+                                .u16(3)
+                                .u16(1)
+                                .u32(1)
+                                .u32(2)
+                                .u32(0)
+                                .u32(0)
+                                .text("Orin", 32))},
+        // The graveyard with one 64-byte grave.
+        {P::GRAVEYARD_INFO, "GraveyardReceive",
+         join(header(1), WireBytes()
+                             .u64(0, 0)
+                             .u32(0)
+                             .u16(0)
+                             .u16(1)
+                             .u64(41, 0)
+                             .u32(10001)
+                             .u32(8)
+                             .u16(3)
+                             .u16(1)
+                             .u16(2)
+                             .u16(4)
+                             .u32(100)
+                             .u32(200)
+                             .text("Orin", 32))},
+    };
+}
+
+std::vector<WriterRow> writers() {
+    const game::UInt64 piece(9, 1);
+    return {
+        // Another player's prisoners: the player in the low word.
+        {P::PRISON_INFO, "PrisonInfoSend", typeid(game::PrisonInfoSend),
+         make<game::PrisonInfoVo>([](auto& vo) {
+             vo.action = 5;
+             vo.i64Data = game::UInt64(4242, 0);
+         }),
+         WireBytes().u16(5).u16(0).u64(4242, 0).u32(0)},
+        {P::GRAVEYARD_INFO, "GraveyardSend", typeid(game::GraveyardSend),
+         make<game::GraveyardSendVo>([=](auto& vo) {
+             vo.sAction = 2;
+             vo.idTarget = piece;
+         }),
+         WireBytes().u16(2).u16(0).u64(9, 1).u32(0).u16(0).u16(0)},
+        {P::PRISON_INFO, "PrisonInfoSend", typeid(game::PrisonInfoSend),
+         make<game::PrisonInfoVo>([](auto& vo) {
+             vo.action = 5;
+             vo.i64Data = game::UInt64(88, 0);
+         }),
+         WireBytes().u16(5).u16(0).u64(88, 0).u32(0)},
+    };
+}
+
+const MessageRows rows("prison", readers, writers);
+
+}  // namespace
+}  // namespace nettest

@@ -1,0 +1,108 @@
+// The network core's rows of the registry-wide reader and writer tables that the
+// tests of tests/game/net/manager run over.
+
+#include <typeinfo>
+#include <vector>
+
+#include "game/net/core/Protocol.h"
+#include "game/net/playerstate/CityResourceInfo.h"
+#include "game/net/playerstate/OpenServiceScript.h"
+#include "game/net/playerstate/SmallAction.h"
+#include "game/net/playerstate/UserTmpData.h"
+#include "game/net/session/LoginEntranceServer.h"
+#include "game/net/session/LoginGameServer.h"
+#include "game/net/session/LoginSelectCity.h"
+#include "game/net/session/SystemInitComplete.h"
+#include "game/net/support/MessageRows.h"
+#include "game/net/support/WireBytes.h"
+#include "game/net/vo/SendVo.h"
+
+namespace nettest {
+namespace {
+
+using P = game::Protocol;
+
+// 5116 has no request record in the game; this one declares the writer's fields.
+class OpenServiceScriptRecord : public game::SendVo {
+public:
+    OpenServiceScriptRecord() : SendVo(game::Protocol::OPEN_SERVICE_SCRIPT) {}
+
+protected:
+    void fields(game::SendFields& out) const override {
+        out.s("sResult", 0).s("sData", 2).n("idAction", 9);
+        out.n("nParam1", 1).n("nParam2", 2).n("nParam3", 3).n("nParam4", 4).n("nParam5", 0xFFFFFFFF);
+    }
+};
+
+std::vector<ReaderRow> readers() {
+    const Bytes kick = WireBytes().u32(14).u32(0).u32(9001).text("10.0.0.1", 64);
+    const Bytes citySummary =
+        WireBytes().u32(7).text("city", 32).u32(1).text("hero", 32).zeros(4 * 13).u64(1, 0);
+    return {
+        {P::LOGIN_ENTRANCE_SERVER, "LoginEntranceServerReceive",
+         WireBytes().u32(3).text("127.0.0.1", 16).u32(9001)},
+        {P::CITY_TMEP_INFO, "CityTempInfoReceive", join(WireBytes().u32(42).u32(1), citySummary)},
+        {P::LOGIN_KICK_REASON, "KickReasonReceive", kick},
+        {P::KICK_REASON, "KickReasonReceive", kick},
+        {P::SYS_INIT_COMPLETE, "SystemInitCompleteReceive", join(header(1), WireBytes().u64(1000, 0))},
+        {P::CITY_FULL_INFO, "CityFullInfoReceive", WireBytes().zeros(116).text("sig", 64).u16(3), {116, 180}},
+        {P::USER_ATTR_INFO, "UserAttrInfoReceive", WireBytes().u16(0).u16(1).u32(6).u32(100)},
+        {P::CITY_RESOURECE_INFO, "CityResourceInfoReceive",
+         WireBytes().u32(1).u32(0).u32(1).u32(1).u32(5).u32(0)},
+        {P::USER_TMP_DATA, "UserTmpDataReceive", WireBytes().u16(2).u16(0).u32(7).u32(1).u32(1).u32(5)},
+        {P::SMALL_ACTION, "SmallActionReceive", join(header(9), WireBytes().u32(1).u32(4))},
+        {P::ITEM_ADD_EFFECT, "ItemAddEffectReceive", join(header(4), WireBytes().u32(1).u32(1).zeros(20))},
+        {P::USER_ATTR_EXT_INFO, "UserAttrExtInfoReceive", join(header(5), WireBytes().u32(1).u64(3, 0))},
+        {P::OPEN_SERVICE_SCRIPT, "OpenServiceScriptReceive", WireBytes().u16(0).u16(1).zeros(24)},
+        {P::GAME_HINT, "HintReceive", WireBytes().u16(1).u16(0).u32(0).u64(0, 0).raw("hi"), {16, 17}},
+    };
+}
+
+std::vector<WriterRow> writers() {
+    return {
+        {P::LOGIN_ENTRANCE_SERVER,
+         "LoginEntranceServerSend",
+         typeid(game::LoginEntranceServerSend),
+         make<game::LoginEntranceServerSendVo>(),
+         {}},
+        {P::LOGIN_GAME_SERVER, "LoginGameServerSend", typeid(game::LoginGameServerSend),
+         make<game::LoginGameServerSendVo>([](auto& vo) {
+             vo.userName = "player";
+             vo.userPass = "s3cret";
+         }),
+         WireBytes().text("player", 64).text("s3cret", 128)},
+        {P::LOGIN_SELECT_CITY, "LoginSelectCitySend", typeid(game::LoginSelectCitySend),
+         make<game::LoginSelectCitySendVo>([](auto& vo) {
+             vo.action = 1;
+             vo.cityId = 77;
+         }),
+         WireBytes().u16(1).u16(0).u32(77).u32(0)},
+        {P::SYS_INIT_COMPLETE, "CityInitCompleteSend", typeid(game::CityInitCompleteSend),
+         make<game::SystemInitCompleteSendVo>([](auto& vo) { vo.action = 1000; }),
+         WireBytes().u16(1000).u16(0).u32(0).u32(0)},
+        {P::CITY_RESOURECE_INFO, "CityResourceInfoSend", typeid(game::CityResourceInfoSend),
+         make<game::CityResourceInfoSendVo>([](auto& vo) { vo.action = 2; }), WireBytes().u16(2).u16(0)},
+        {P::USER_TMP_DATA, "UserTmpDataSend", typeid(game::UserTmpDataSend),
+         make<game::UserTmpDataSendVo>([](auto& vo) {
+             vo.sAction = 3;
+             vo.nTmpDataID = 10001;
+             vo.nDataNum = 2;
+             vo.arrData = {5, 1};
+         }),
+         WireBytes().u16(3).u16(0).u32(10001).u32(0).u32(2).u32(5).u32(1)},
+        {P::SMALL_ACTION, "SmallActionSend", typeid(game::SmallActionSend),
+         make<game::SmallActionSendVo>([](auto& vo) {
+             vo.sAction = 7;
+             vo.nParam = {10, 20, 3};
+         }),
+         WireBytes().u16(7).u16(0).u32(3).u32(10).u32(20).u32(3)},
+        {P::OPEN_SERVICE_SCRIPT, "OpenServiceScriptSend", typeid(game::OpenServiceScriptSend),
+         make<OpenServiceScriptRecord>(),
+         WireBytes().u16(0).u16(2).u32(9).u32(1).u32(2).u32(3).u32(4).u32(0xFFFFFFFF)},
+    };
+}
+
+const MessageRows rows("network core", readers, writers);
+
+}  // namespace
+}  // namespace nettest
