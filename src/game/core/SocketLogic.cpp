@@ -162,7 +162,9 @@ void SocketLogic::onCityInitComplete() {
     if (CommonNet::isReconnection) CountryNetLogic::forgetEntered();
     if (CommonNet::isReconnection && CountryData::getInstance().countrying) {
         if (isMove(login.kickCode)) {
+            CommonNet::isServerMove = true;
             InterFaceManager::getInstance().update(&IDataDispose::dataDispose);
+            CommonNet::isServerMove = false;
             dispatch(CLEAR_LAY_DATA);
             WorldLogic::changeMyWorldAndGoTo();
             dispatch(EventType::REFRESH_COUNTRY_POS);

@@ -57,8 +57,21 @@ TEST_F(MemoTest, SavingWritesTheMemoIndentedWithoutADeclaration) {
     write("<root><Resource>3</Resource><Update>5</Update></root>");
     Memo memo(file());
     memo.setUpdate(6);
-    memo.save();
+    EXPECT_TRUE(memo.save());
     EXPECT_EQ(read(), "<root>\n  <Resource>3</Resource>\n  <Update>6</Update>\n</root>\n");
+}
+
+TEST_F(MemoTest, AWriteTheDiskRefusesIsLoggedAndReported) {
+    write("<root><Resource>3</Resource></root>");
+    Memo memo(file());
+    memo.setResource(4);
+    rt::File::remove(file());
+    rt::File::makeFolders(std::filesystem::path(file()) / "taken");
+    rt::LogCapture log;
+    EXPECT_FALSE(memo.save());
+    EXPECT_FALSE(memo.reboot());
+    EXPECT_TRUE(log.contains("Memo: not saved"));
+    EXPECT_EQ(memo.resource(), 4u) << "the number stays in memory";
 }
 
 // A memo without Cfg: recording it adds the element, so that the package is not fetched again.

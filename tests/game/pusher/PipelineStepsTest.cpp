@@ -159,6 +159,28 @@ TEST_F(PipelineStepsTest, TheForcedUpdateDemandsANewerBuild) {
     }
 }
 
+// Nothing installs a build on a desktop: the address opens, and the dialog that quits ends the run.
+TEST_F(PipelineStepsTest, OnADesktopTheForcedUpdateOpensTheAddressAndEndsInTheDialogThatQuits) {
+    const char* store = "https://store.example/sarnholt/";
+    GameConfig::OS = "win";
+    onWifi(false);  // a desktop counts as Wi-Fi all the same
+    peer->options().versions.enforceUpdate = 1;
+    peer->options().versions.clientVersion = "1.1.0";
+    peer->options().versions.clientUrl = store;
+    peer->options().versions.inputLog = "Notes";
+    run();
+    ASSERT_TRUE(pump([] { return engine::JAlert::hasOne(); }));
+    EXPECT_EQ(dialogTexts().back(), "Notes");
+    press(2);
+    EXPECT_EQ(openedUrls(), std::vector<std::string>{store});
+    EXPECT_FALSE(exited());
+    ASSERT_TRUE(engine::JAlert::hasOne()) << "not left on the loading scene";
+    EXPECT_EQ(dialogTexts().back(), std::string(game::VersionWaiter::NO_ADDRESS_TEXT) + "1.1.0");
+    press(2);
+    EXPECT_TRUE(exited());
+    EXPECT_EQ(completions, 0) << "the chain stops";
+}
+
 TEST_F(PipelineStepsTest, OnAndroidTheUpdateExtensionFetchesTheNewBuild) {
     auto pusher = rt::ExtensionRegistry::getInstance().standIn("drevAppPusher");
     GameConfig::OS = "android";

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "PipelineFixture.h"
+#include "game/configs/AssetsPathConfig.h"
 #include "game/pusher/PusherConfig.h"
 #include "game/pusher/WaiterType.h"
 #include "runtime/app/Log.h"
@@ -183,6 +184,24 @@ TEST_F(PipelineTest, APackageWithEscapingEntriesIsRefusedBeforeAnythingIsWritten
     EXPECT_EQ(completions, 0);
     press(2);
     EXPECT_TRUE(exited());
+}
+
+TEST_F(PipelineTest, AMemoThatCannotBeWrittenEndsInTheStorageDialogAfterOneFetch) {
+    writeMemo(3, 5, 4);
+    // The disk refuses the memo: a folder stands in its place.
+    const auto file = root() / game::AssetsPathConfig::MEMO_FILE;
+    rt::File::remove(file);
+    rt::File::makeFolders(file / "taken");
+    peer->options().versions.update = 6;
+    peer->packages().put("update_6.zip", zipOf({{"assetsPath/u.txt", "x"}}));
+    run();
+    ASSERT_TRUE(pump([] { return engine::JAlert::hasOne(); }));
+    EXPECT_EQ(dialogTexts().back(), "No storage");
+    settle();
+    EXPECT_EQ(packageOrder(), std::vector<std::string>{"update_6.zip"});
+    press(0);
+    EXPECT_TRUE(exited());
+    EXPECT_EQ(completions, 0);
 }
 
 TEST_F(PipelineTest, FailedDownloadsEndInTheirDialog) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/GameConfig.h"
 #include "runtime/app/Device.h"
 
 namespace {
@@ -23,6 +24,18 @@ TEST(NetworkUtilsTest, WifiIsAnActiveInterfaceOfThatNameOrNoInformation) {
         device.setInterfaceSource([list = interfaces] { return list; });
         EXPECT_EQ(game::NetworkUtils::isWifi(), wifi);
     }
+    device.setInterfaceSource(nullptr);
+}
+
+TEST(NetworkUtilsTest, ADesktopCountsAsWifiWhateverItsInterfaces) {
+    rt::Device& device = rt::Device::getInstance();
+    device.setInterfaceSource([] { return std::vector<rt::NetworkInterfaceInfo>{{"eth0", true}}; });
+    const std::pair<const char*, bool> cases[] = {{"win", true}, {"android", false}, {"ios", false}};
+    for (const auto& [os, wifi] : cases) {
+        engine::GameConfig::OS = os;
+        EXPECT_EQ(game::NetworkUtils::isWifi(), wifi) << os;
+    }
+    engine::GameConfig::OS.clear();
     device.setInterfaceSource(nullptr);
 }
 

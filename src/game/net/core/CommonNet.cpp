@@ -9,6 +9,7 @@ void CommonNet::resetForTests() {
     GAME_SOCKET.reset();
     isReconnection = false;
     isGameCreated = false;
+    isServerMove = false;
 }
 
 }  // namespace game

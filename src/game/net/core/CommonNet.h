@@ -19,6 +19,9 @@ public:
     static inline bool isReconnection = false;
     // The first "cityInitComplete" since the player pressed login has been seen.
     static inline bool isGameCreated = false;
+    // The logout broadcast under way empties the old kingdom's state for a
+    // move to another server: what belongs to the sign-in stays.
+    static inline bool isServerMove = false;
 
     static void resetForTests();
 };

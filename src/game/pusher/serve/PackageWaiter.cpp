@@ -81,7 +81,12 @@ void PackageWaiter::onUnProgress(const engine::ZipEvent::Progress& progress) {
 void PackageWaiter::onUnComplete() {
     if (_texts.unpacked) showMessage(text(_texts.unpacked) + (_texts.unpackedWithName ? _package : ""));
     record();
-    PusherFecade::memo->reboot();
+    if (!PusherFecade::memo->reboot()) {
+        // Unrecorded, the same package would be fetched again and again.
+        if (!PusherFecade::environment) PusherFecade::environment = std::make_shared<Environment>();
+        PusherFecade::environment->cannotWrite();
+        return;
+    }
     if (!_reloadsConfig) return wake();
     _reload.start([this] { wake(); });
 }

@@ -17,7 +17,8 @@ namespace game {
 // behind the server, it checks the storage, removes a leftover download,
 // maybe asks about downloading over a mobile connection, downloads, unpacks
 // into the writable root, records the package's number in the memo and
-// checks itself again. Each step says which package, how it asks and what it
+// checks itself again; a memo that cannot be written ends the run in the
+// storage dialog. Each step says which package, how it asks and what it
 // shows through its `Package`.
 class PackageWaiter : public Waiter {
 public:

@@ -48,20 +48,23 @@ void Memo::createXML() {
     }
 }
 
-void Memo::save() {
-    if (!_xml) return;
+bool Memo::save() {
+    if (!_xml) return true;
     std::ostringstream text;
     _xml->save(text, "  ", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
     try {
         rt::File::writeText(_url, text.str());
+        return true;
     } catch (const std::exception& e) {
         rt::traceError(std::string("Memo: not saved: ") + e.what());
+        return false;
     }
 }
 
-void Memo::reboot() {
-    save();
+bool Memo::reboot() {
+    const bool saved = save();
     createXML();
+    return saved;
 }
 
 uint32_t Memo::getValue(std::string_view name) const {

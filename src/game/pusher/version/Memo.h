@@ -43,11 +43,12 @@ public:
     void createXML();
     // Writes the memo in memory over the file (two-space indent, no
     // declaration), creating the file and its folder when missing; without
-    // a memo in memory nothing is written. A failed write is logged.
-    void save();
+    // a memo in memory nothing is written. A failed write is logged and
+    // answers false.
+    bool save();
     // `save`, then `createXML`: the numbers in memory win over a file that a
-    // package has just unpacked.
-    void reboot();
+    // package has just unpacked. Answers whether the save succeeded.
+    bool reboot();
 
     // The file has been read at least once in this process.
     bool exists() const { return _exists; }

@@ -71,7 +71,10 @@ void VersionWaiter::onClosed(uint32_t button) {
         } else if (GameConfig::OS == "android") {
             startAndroidDownload();
         } else {
+            // Nothing installs a build on a desktop: the address opens, and the dialog that quits ends the
+            // run.
             openAddress(url);
+            PusherAlert::showExit(NO_ADDRESS_TEXT + PusherConfig::VERSION_NO);
         }
     } else if (button == engine::JAlert::CANNEL) {
         openAddress(url + packageFileName());

@@ -11,7 +11,8 @@ namespace game {
 // The second step: when the server demands it and publishes a newer client
 // build than the running one, stops the chain and has the player install the
 // new build (the Android package through the update extension, the store
-// page on iOS); otherwise passes on.
+// page on iOS; on a desktop the address opens and the dialog that quits
+// follows); otherwise passes on.
 class VersionWaiter : public Waiter {
 public:
     static constexpr const char* LOCAL_APK = "Game.apk";

@@ -147,6 +147,16 @@ TEST_F(CityHallPanelTest, WithACardTheRenamePageOpensAtOnceAndTheAcceptedNameRen
     EXPECT_EQ(skin.nameText()->text(), "buildCommonname001.cityName长安");
     EXPECT_EQ(toasts().size(), 1u);
     EXPECT_EQ(engine::JAlert::openAlerts().size(), 1u);
+
+    // So does one that carries its result alone.
+    engine::JAlert::closeAll();
+    const auto shortRefusal = testpeer::FrameWriter(5098).u16(1).u16(2).bytes();
+    rt::ByteArray bytes(std::vector<uint8_t>(shortRefusal.begin() + 2, shortRefusal.end()),
+                        rt::Endian::Little);
+    game::ReceiveActionManger::getInstance().receiveMsg(bytes);
+    frame();
+    EXPECT_EQ(game::CityData::cityDataFull->cityName, "长安");
+    EXPECT_EQ(engine::JAlert::openAlerts().size(), 1u);
 }
 
 TEST_F(CityHallPanelTest, WithoutACardThePriceComesFirstAndTheRenamePageOpensOnlyWithThatMuchGold) {

@@ -6,6 +6,7 @@
 
 #include "SessionLoopback.h"
 #include "game/interfaces/IDataDispose.h"
+#include "game/module/hero/logic/HeroNetLogic.h"
 #include "game/module/map/country/interfaces/ICountryClear.h"
 #include "peer/Wire.h"
 
@@ -299,6 +300,9 @@ TEST_F(LoginRoadTest, AKickFourteenMovesToTheOtherServersEntrance) {
             type, [&](rt::Event& e) { mapEvents.push_back(e.type()); }));
 
     loginToCity();
+    // The role was reported for this sign-in.
+    game::HeroNetLogic::resetForTests();
+    game::HeroNetLogic::getInstance().heroSystemBo = true;
     auto& country = game::CountryData::getInstance();
     country.curLoginIP = "127.0.0.1";
     country.curLoginPort = other.port(Role::Entrance);  // as a row of the kingdom list recorded it
@@ -324,8 +328,11 @@ TEST_F(LoginRoadTest, AKickFourteenMovesToTheOtherServersEntrance) {
     EXPECT_EQ(game::LoginData::getInstance().kickCode, 0u);
     EXPECT_FALSE(game::SocketLogic::getInstance().running());
     EXPECT_EQ(stores.calls, 1);
+    EXPECT_TRUE(game::HeroNetLogic::getInstance().heroSystemBo) << "not reported again after the move";
+    EXPECT_FALSE(game::CommonNet::isServerMove);
     EXPECT_EQ(mapEvents, (std::vector<std::string>{"clear_lay_data", "refresh_country_pos"}));
     game::InterFaceManager::getInstance().remove(&stores);
+    game::HeroNetLogic::resetForTests();
 }
 
 struct ClearCounter : game::ICountryClear {

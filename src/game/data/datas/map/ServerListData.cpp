@@ -73,6 +73,7 @@ uint32_t ServerListData::getWin(uint32_t serverGroup) const {
 
 void ServerListData::dataDispose() {
     clear();
+    _listOpen = false;
     state = 0;
     leftTime = 0;
     canNoFei = false;

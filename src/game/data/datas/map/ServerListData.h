@@ -33,8 +33,15 @@ public:
 
     // Empties both lists.
     void clear();
-    // Empties the kingdom list alone.
-    void clearList() { _list.clear(); }
+    // Before the entries of a kingdom-list frame: the first frame of an
+    // answer empties the list, its later frames add to it.
+    void beginListFrame(bool lastFrame) {
+        if (!_listOpen) _list.clear();
+        _listOpen = !lastFrame;
+    }
+    // The list is asked again: an answer cut off before its last frame is
+    // not continued by the next one.
+    void listRequested() { _listOpen = false; }
 
     // False only while the war is fighting and the kingdom on view on the
     // country map is at war.
@@ -52,7 +59,8 @@ public:
     bool needUpdate = false;
 
     // Empties both lists and forgets the war's phase, which belongs to the
-    // session's server; `needUpdate` follows the panels and stays.
+    // session's server, and any answer under way; `needUpdate` follows the
+    // panels and stays.
     void dataDispose() override;
 
 private:
@@ -61,6 +69,8 @@ private:
 
     std::vector<ServerListVo> _list;
     std::vector<ServerListVo> _listKvK;
+    // A kingdom-list answer has begun and its last frame has not come yet.
+    bool _listOpen = false;
 };
 
 }  // namespace game

@@ -75,10 +75,11 @@ ShopInfoReceiveVo ShopInfoReceive::decodeShop(uint16_t action, uint16_t result, 
 }
 
 void ShopInfoReceive::body(uint16_t action, uint16_t result, WireReader& in) {
+    // Released before the body is read: a reply cut short still answers the request.
+    engine::ButtonCoolDownManager::getInstatnce().stopCoolDown(CdFlag::USE_QUICK);
     // A refused reply is not read further: its head may be cut short.
     std::optional<ShopInfoReceiveVo> vo;
     if (result == 0) vo = decodeShop(action, result, in);
-    engine::ButtonCoolDownManager::getInstatnce().stopCoolDown(CdFlag::USE_QUICK);
     if (!vo) {
         showResultError(Protocol::SHOP_INFO, result, true);
         return;

@@ -24,14 +24,15 @@ void CentralCitySendVo::fields(SendFields& out) const {
 CentralCityReceiveVo::CentralCityReceiveVo() : ReceiveVo(Protocol::CentralCityChangeName) {}
 
 void CentralCityReceice::body(uint16_t action, uint16_t result, WireReader& in) {
-    CentralCityReceiveVo vo;
-    vo.action = action;
-    vo.result = result;
-    vo.name = in.fixedStr(CentralCitySendVo::NAME_WIDTH);
+    // A refusal may carry its result alone: it is read before the name.
     if (result != 0) {
         showResultError(Protocol::CentralCityChangeName, result, true);
         return;
     }
+    CentralCityReceiveVo vo;
+    vo.action = action;
+    vo.result = result;
+    vo.name = in.fixedStr(CentralCitySendVo::NAME_WIDTH);
     if (CityData::cityDataFull) CityData::cityDataFull->cityName = vo.name;
     InterFaceManager::getInstance().update(&IChangeName::update, vo.name);
     if (auto bus = engine::Pools::eventDispatcher)

@@ -86,7 +86,7 @@ void BuildAndUplevMaditor::setBuildingLevel(uint32_t value) {
     _skin->setOldTime(TimeUtils::convertStringToDate4(row->buildcosttime));
     const auto time = uint32_t(std::trunc(row->buildcosttime / BuildAndUplevSkin::speedFactor()));
     _skin->setNowTime(TimeUtils::convertStringToDate4(time));
-    _skin->setBuildnowspend(TimeToMoney::calculateTimeToCost(time).value_or(0));
+    _skin->setBuildnowspend(TimeToMoney::calculateTimeToCost(time));
     _skin->setStaticVo(row);
     _skin->page()->setStaticVo(row);
 }
@@ -108,7 +108,8 @@ void BuildAndUplevMaditor::onClickUpHandler() {
 
 void BuildAndUplevMaditor::onClickDispHandler() {
     if (!_skin) return;
-    if (TimeToMoney::cheakNowCashNotEnough(_skin->buildnowspend())) return;
+    // Without a shop price there is nothing to hold against the gold here.
+    if (TimeToMoney::cheakNowCashNotEnough(_skin->buildnowspend().value_or(0))) return;
     BuildDataVo* record = _buildingData;
     const uint32_t type = _buildingType;
     const uint32_t level = _skin->buildLevel();

@@ -44,8 +44,10 @@ std::shared_ptr<engine::JTextField> line(double width, double height, double siz
     return text;
 }
 
-uint64_t priceOr0(const std::optional<uint64_t>& price) {
-    return price.value_or(0);
+// The sum of two prices; none when either is none.
+std::optional<uint64_t> plus(const std::optional<uint64_t>& a, const std::optional<uint64_t>& b) {
+    if (!a || !b) return std::nullopt;
+    return *a + *b;
 }
 
 }  // namespace
@@ -109,14 +111,22 @@ void BuildAndUplevSkin::setNowTime(const std::string& text) {
     if (_nowTimeText) _nowTimeText->setText(TypeTexts::word("needTime") + text);
 }
 
-void BuildAndUplevSkin::setBuildnowspend(uint64_t value) {
+void BuildAndUplevSkin::setBuildnowspend(std::optional<uint64_t> value) {
     _buildnowspend = value;
     showPrice();
 }
 
+std::optional<uint64_t> BuildAndUplevSkin::buildnowspend() const {
+    return plus(_buildnowspend, _resMoney);
+}
+
 void BuildAndUplevSkin::showPrice() {
     if (!_price) return;
-    _price->setValue(double(buildnowspend()));
+    // Without a shop price the button says there is none: 0 would read as free.
+    if (const auto price = buildnowspend())
+        _price->setValue(double(*price));
+    else
+        _price->valueText()->setText(TypeTexts::word("no"));
     _price->setX((dispBtn->buttonWidth() - _price->width()) / 2);
     _price->setY(dispBtn->buttonHeight() / 2);
 }
@@ -132,13 +142,14 @@ void BuildAndUplevSkin::onCheck(bool queueFree, bool prerequisitesMet, bool cost
     upBtn->setEnabled(type == SHOW_ALL);
     dispBtn->setEnabled(prerequisitesMet);
 
-    uint64_t missing = 0;
+    std::optional<uint64_t> missing = 0;
     if (staticVo) {
         const BuildUplevCfgVo& row = *staticVo;
         if (row.itemtype > 0) {
             const uint32_t owned = ItemInfoData::getInstance().getItemNumByType(row.itemtype);
             if (row.itemcount > owned)
-                missing += TimeToMoney::calculateNeedItemToCost(row.itemtype, row.itemcount - owned, true);
+                missing = plus(
+                    missing, TimeToMoney::calculateNeedItemToCost(row.itemtype, row.itemcount - owned, true));
         }
         if (const PlayerVo* player = CityData::player.get()) {
             const std::tuple<uint32_t, uint32_t, uint32_t> costs[] = {{105, row.spendfood, player->food},
@@ -146,7 +157,7 @@ void BuildAndUplevSkin::onCheck(bool queueFree, bool prerequisitesMet, bool cost
                                                                       {103, row.spendstone, player->stone},
                                                                       {104, row.spendwood, player->wood}};
             for (const auto& [code, cost, held] : costs)
-                if (cost > held) missing += priceOr0(TimeToMoney::calculateNeedToCost(code, cost - held));
+                if (cost > held) missing = plus(missing, TimeToMoney::calculateNeedToCost(code, cost - held));
         }
     }
     if (missing != _resMoney) {
@@ -273,7 +284,7 @@ void BuildAndUplevSkin::applyRow(std::shared_ptr<const BuildUplevCfgVo> row, uin
     setOldTime(TimeUtils::convertStringToDate4(row->buildcosttime));
     setNowTime(TimeUtils::convertStringToDate4(time));
     setBuildingLevel(gaugeLevel);
-    setBuildnowspend(priceOr0(TimeToMoney::calculateTimeToCost(time)));
+    setBuildnowspend(TimeToMoney::calculateTimeToCost(time));
     staticVo = row;
     if (_page) _page->setStaticVo(row);
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "game/customUI/Skin/BuildingBaseSkin.h"
@@ -38,10 +39,11 @@ public:
     uint32_t buildLevel() const;
     void setOldTime(const std::string& text);
     void setNowTime(const std::string& text);
-    // The time price; reading gives the instant price (time and missing resources).
-    void setBuildnowspend(uint64_t value);
-    uint64_t buildnowspend() const { return _buildnowspend + _resMoney; }
-    uint64_t resMoney() const { return _resMoney; }
+    // The time price; reading gives the instant price (time and missing
+    // resources), none when the shop prices one of them not at all.
+    void setBuildnowspend(std::optional<uint64_t> value);
+    std::optional<uint64_t> buildnowspend() const;
+    std::optional<uint64_t> resMoney() const { return _resMoney; }
     void setStaticVo(std::shared_ptr<const BuildUplevCfgVo> row) { staticVo = std::move(row); }
     std::shared_ptr<const BuildUplevCfgVo> staticVo;
     const std::shared_ptr<BuildAndUplevPage>& page() const { return _page; }
@@ -88,8 +90,8 @@ private:
 
     uint32_t _buildType = 0;
     uint32_t _buildLevel = 0;
-    uint64_t _buildnowspend = 0;
-    uint64_t _resMoney = 0;
+    std::optional<uint64_t> _buildnowspend = 0;
+    std::optional<uint64_t> _resMoney = 0;
     uint32_t _currentShowType = 0;
     double _buttonWidth = 0;
     std::shared_ptr<rt::Check> _onkeyup;

@@ -61,10 +61,11 @@ GeneralsInfoReceiveVo GeneralsInfoReceive::decode(uint16_t action, uint16_t resu
 }
 
 void GeneralsInfoReceive::body(uint16_t action, uint16_t result, WireReader& in) {
+    // Released before the body is read: a reply cut short still answers the request.
+    engine::ButtonCoolDownManager::getInstatnce().stopCoolDown(CdFlag::USE_QUICK);
     // A refused reply and a paid bounty carry nothing more.
     std::optional<GeneralsInfoReceiveVo> vo;
     if (accepted(result) && action != A::MSG_GAME_WARRIOR_ACTION_REWARD) vo = decode(action, result, in);
-    engine::ButtonCoolDownManager::getInstatnce().stopCoolDown(CdFlag::USE_QUICK);
     if (!accepted(result)) {
         showResultError(Protocol::GENERALS_INFO, result, true);
         return;

@@ -78,7 +78,7 @@ public:
     std::vector<GeneralsCatchedInfoVo> stCatchedInfo;
 };
 
-// Reply reader of 5138 (`GENERALS_INFO`). Every reply, accepted or refused,
+// Reply reader of 5138 (`GENERALS_INFO`). Every reply, accepted, refused or cut short,
 // releases the request lock "use_quick" (experience is added through the
 // item-use panel). Results 0, 2 and 3 are accepted, any other is shown as an
 // error. A paid bounty toasts and carries nothing more. Otherwise the record

@@ -61,10 +61,11 @@ TavernReceiveVo TavernReceive::decode(uint16_t action, uint16_t result, WireRead
 }
 
 void TavernReceive::body(uint16_t action, uint16_t result, WireReader& in) {
+    // Released before the body is read: a reply cut short still answers the request.
+    engine::ButtonCoolDownManager::getInstatnce().stopCoolDown(CdFlag::RECRUIT);
     // A refused reply is not read further.
     std::optional<TavernReceiveVo> vo;
     if (result == 0) vo = decode(action, result, in);
-    engine::ButtonCoolDownManager::getInstatnce().stopCoolDown(CdFlag::RECRUIT);
     auto& observers = InterFaceManager::getInstance();
     if (!vo) {
         showResultError(Protocol::TAVERN, result, true);

@@ -65,7 +65,7 @@ public:
     std::vector<TavernWarriorInfoVo> items;
 };
 
-// Reply reader of 5137 (`TAVERN`). Every reply, accepted or refused,
+// Reply reader of 5137 (`TAVERN`). Every reply, accepted, refused or cut short,
 // releases the request lock "recruit". A result other than 0 is shown as an
 // error and tells the recruit screen that no pull took place (`IGymnons2`
 // with 0). Otherwise the store takes the prices, counters, currency,

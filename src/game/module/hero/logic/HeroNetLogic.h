@@ -4,12 +4,14 @@
 #include <string>
 
 #include "game/data/datas/DataStore.h"
+#include "game/net/core/CommonNet.h"
 
 namespace game {
 
 // The hero's requests, and whether the signed-in account's own hero record
 // has been read (its first one reports the role to the channel SDK). The flag
-// is the account's: logout clears it, so each signed-in account is reported.
+// is the sign-in's: logout clears it, so each signed-in account is reported,
+// and a move to another server keeps it, so the account is not reported again.
 class HeroNetLogic : public IDataDispose, public DataStore<HeroNetLogic> {
 public:
     // 5122 action 1: pays the bounty money for the captured hero.
@@ -23,7 +25,9 @@ public:
 
     bool heroSystemBo = false;
 
-    void dataDispose() override { heroSystemBo = false; }
+    void dataDispose() override {
+        if (!CommonNet::isServerMove) heroSystemBo = false;
+    }
 
 private:
     friend class DataStore<HeroNetLogic>;

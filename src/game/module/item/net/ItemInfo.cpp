@@ -108,11 +108,12 @@ ItemInfoReceiveVo ItemInfoReceive::decodeItems(uint16_t action, uint16_t result,
 }
 
 void ItemInfoReceive::body(uint16_t action, uint16_t result, WireReader& in) {
+    // Released before the body is read: a reply cut short still answers the request.
+    auto& locks = engine::ButtonCoolDownManager::getInstatnce();
+    for (const std::string& flag : {CdFlag::BUY, CdFlag::USE, CdFlag::USE_QUICK}) locks.stopCoolDown(flag);
     // A refused reply is not read further: its head may be cut short.
     std::optional<ItemInfoReceiveVo> vo;
     if (result == 0) vo = decodeItems(action, result, in);
-    auto& locks = engine::ButtonCoolDownManager::getInstatnce();
-    for (const std::string& flag : {CdFlag::BUY, CdFlag::USE, CdFlag::USE_QUICK}) locks.stopCoolDown(flag);
     if (!vo) {
         showResultError(Protocol::ITEM_INFO, result, true);
         return;

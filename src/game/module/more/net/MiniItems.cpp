@@ -83,7 +83,10 @@ MiniItemsReceiveVo MiniItemsReceive::decodeMiniItems(uint16_t action, uint16_t r
 }
 
 void MiniItemsReceive::body(uint16_t action, uint16_t result, WireReader& in) {
-    if (result != 0) {
+    // Only the answers to the player's report and signature can be refused; the pushes of items and
+    // of the first king carry no answer and go on whatever their result.
+    const bool answer = action == A::ACTION_REPORT_WRITE || action == A::ACTION_SIGNATURE_SET;
+    if (answer && result != 0) {
         showResultError(Protocol::MINI_ITEMS, result, true);
         return;
     }

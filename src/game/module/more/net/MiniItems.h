@@ -72,9 +72,10 @@ public:
 };
 
 // Reply reader of 5009 (`MINI_ITEMS`): the head, the u16 byte length of the
-// text and its UTF-8. A result other than 0 is a refusal: it is shown in
-// the error dialog and nothing else happens (a refused report is not taken
-// for thanks). Otherwise, by action: a report taken (3) closes the report
+// text and its UTF-8. For the answers to a report (3) and a signature (4) a
+// result other than 0 is a refusal: it is shown in the error dialog and
+// nothing else happens (a refused report is not taken for thanks); the
+// pushes (1, 2, 5) go on whatever their result. Then, by action: a report taken (3) closes the report
 // page and thanks the player; a signature (4) becomes the player's; the
 // first king (5) is kept and its views told. Then every small-item view
 // gets the record.

@@ -29,6 +29,12 @@ void RankTopListSendVo::fields(SendFields& out) const {
 RankTopListReceiveVo::RankTopListReceiveVo() : ReceiveVo(Protocol::RANK_TOPLIST_INFO) {}
 
 void RankTopListReceive::body(uint16_t action, uint16_t result, WireReader& in) {
+    // The result is read before the body: a refusal may carry nothing more.
+    const bool success = result == 0 || result == 2 || result == 3;
+    if (!success) {
+        showResultError(Protocol::RANK_TOPLIST_INFO, result, true);
+        if (!in.hasMore()) return;
+    }
     RankTopListReceiveVo vo;
     vo.sAction = action;
     vo.sResult = result;
@@ -46,9 +52,6 @@ void RankTopListReceive::body(uint16_t action, uint16_t result, WireReader& in) 
         line->szName = in.fixedStr(NAME_WIDTH);
         vo.stInfo.push_back(line);
     }
-    const bool success = result == 0 || result == 2 || result == 3;
-    if (!success) showResultError(Protocol::RANK_TOPLIST_INFO, result, true);
-
     const bool overview = action == A::MSG_TOPLIST_ACTION_USER_ALL_TOPLIST ||
                           action == A::MSG_TOPLIST_ACTION_ALLIANCE_ALL_TOPLIST;
     RankTopListData& store = RankTopListData::getInstance();

@@ -89,7 +89,7 @@ public:
 
 // Reply reader of 5124. Results 0 (complete), 2 (more frames follow) and 3
 // (the last) are successes; another is shown in the error dialog and the
-// frame is still stored. The body: u32 own place, two skipped bytes, u16
+// frame, if it carries one, is still stored. The body: u32 own place, two skipped bytes, u16
 // count, U64Pair, then 56-byte lines (u32 target, u32 place, U64Pair
 // value, 8-byte initials, 32-byte name). The lines of an overview go to the
 // overview list, the others to the ranking on view; a frame that completes

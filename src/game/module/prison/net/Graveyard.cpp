@@ -65,10 +65,11 @@ GraveyardReceiveVo GraveyardReceive::decode(uint16_t action, uint16_t result, Wi
 }
 
 void GraveyardReceive::body(uint16_t action, uint16_t result, WireReader& in) {
-    std::optional<GraveyardReceiveVo> vo;
-    if (accepted(result)) vo = decode(action, result, in);
+    // Released before the body is read: a reply cut short still answers the revival.
     if (action == A::MSG_USER_CEMETERY_ACTION_REVIVE)
         engine::ButtonCoolDownManager::getInstatnce().stopCoolDown(CdFlag::REVIVE);
+    std::optional<GraveyardReceiveVo> vo;
+    if (accepted(result)) vo = decode(action, result, in);
     if (!vo) {
         showResultError(Protocol::GRAVEYARD_INFO, result, true);
         return;

@@ -53,7 +53,7 @@ public:
 };
 
 // Reply reader of 5121 (`GRAVEYARD_INFO`). The answer to a revival releases
-// the request lock "revive", accepted or refused. Results 0, 2 (more frames
+// the request lock "revive", accepted, refused or cut short. Results 0, 2 (more frames
 // follow) and 3 (the last frame) are accepted, any other is shown as an
 // error. A list is emptied on its first frame only and its entries refill
 // the held records; a revival removes its general and, when the graveyard

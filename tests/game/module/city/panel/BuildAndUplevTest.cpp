@@ -9,6 +9,8 @@
 #include "game/configs/database/vo/ItemCfgVo.h"
 #include "game/customUI/others/MoneyText.h"
 #include "game/data/datas/ItemInfoData.h"
+#include "game/data/datas/ShopInfoData.h"
+#include "game/data/vo/GoodsVo.h"
 #include "game/data/vo/ItemVo.h"
 #include "game/module/city/logic/CityLogic.h"
 #include "game/module/city/panel/BuildAndUplevAwardGrid.h"
@@ -29,6 +31,12 @@ using game::BuildAndUplevSkin;
 
 class BuildAndUplevTest : public citypanel::CityPanelFixture {
 protected:
+    // The word for a price the shop does not offer.
+    std::string languageXml() const override {
+        std::string xml = languageOfKeys();
+        xml.resize(xml.size() - std::string("</language>").size());
+        return xml + "<no>none</no></language>";
+    }
     std::shared_ptr<BuildAndUplevMaditor> upgrade(uint32_t index) {
         auto panel = engine::Mediator::create<BuildAndUplevMaditor>();
         panel->setBuildingData(slot(index));
@@ -258,6 +266,42 @@ TEST_F(BuildAndUplevTest, TheOneKeyBoxSumsTheLevelsUpToTheHighestOfTheType) {
     EXPECT_EQ(frames[0][4], 3);  // upgrade
     EXPECT_EQ(frames[0][4 + 4 + 16], 4) << "to the highest level";
     EXPECT_EQ(busEvents.back(), game::ViewManager::REMOVE_ALL_PANEL);
+}
+
+TEST_F(BuildAndUplevTest, TheInstantPriceSaysThereIsNoneWhereTheShopPricesNothing) {
+    levelRow(17, 3).buildcosttime = 3600;
+    game::CityData::player->buildSpeedAdd = 0;
+    auto panel = upgrade(6);
+    EXPECT_EQ(view(panel).buildnowspend(), std::nullopt) << "no speed-up in the gold shop";
+    EXPECT_EQ(view(panel).price()->valueText()->text(), "none");
+    engine::PanelManager::instance().removeAllPanel();
+
+    // An hour of speed-up for 50 gold.
+    game::ItemCfgVo row;
+    row.id = 300001;
+    row.sort = 201;
+    store->item.add(row.id, row);
+    game::GoodsVo goods;
+    goods.nItemType = row.id;
+    goods.nItemData1 = 3600;
+    goods.sBuyAmount = 1;
+    goods.sShopType = 1001;
+    goods.index = game::GoodsVo::makeIndex(1001, row.id, 3600, 0, 1);
+    goods.setPrice(50);
+    game::ShopInfoData::getInstance().addGoodsVo(goods);
+    panel = upgrade(6);
+    EXPECT_EQ(view(panel).buildnowspend(), 50u);
+    EXPECT_EQ(view(panel).price()->valueText()->text(), "50");
+
+    // Wood missing that the shop sells no packs of: no price for the whole again.
+    game::CityData::player->wood = 299;
+    frame(1.0);
+    ASSERT_EQ(view(panel).currentShowType(), BuildAndUplevSkin::SHOW_INSTANT_ONLY);
+    EXPECT_EQ(view(panel).buildnowspend(), std::nullopt);
+    EXPECT_EQ(view(panel).price()->valueText()->text(), "none");
+    game::CityData::player->wood = 300;
+    frame(1.0);
+    EXPECT_EQ(view(panel).price()->valueText()->text(), "50");
 }
 
 TEST_F(BuildAndUplevTest, TheInstantButtonAsksAndThenCompletesForGold) {

@@ -33,6 +33,12 @@ using testsupport::missingPieces;
 
 class CityPanelPicturesTest : public citypanel::CityPanelFixture {
 protected:
+    // The word for a price the shop does not offer.
+    std::string languageXml() const override {
+        std::string xml = languageOfKeys();
+        xml.resize(xml.size() - std::string("</language>").size());
+        return xml + "<no>none</no></language>";
+    }
     // Draws the stage with the windows and dialogs over a plain backdrop.
     void shoot(const citypanel::Aspect& aspect, const std::string& name) {
         // Something of the panel is drawn across the content column: many colours.

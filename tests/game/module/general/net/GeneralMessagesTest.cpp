@@ -69,6 +69,12 @@ Bytes detail(uint32_t action, uint32_t result, uint32_t captors = 0) {
     return b;
 }
 
+// The body without its last `bytes`.
+Bytes cut(Bytes body, size_t bytes) {
+    body.resize(body.size() - bytes);
+    return body;
+}
+
 class GeneralMessagesTest : public featuretest::FeatureReplyFixture {
 protected:
     void SetUp() override {
@@ -128,6 +134,9 @@ TEST_F(GeneralMessagesTest, GeneralRepliesByActionAndResultAllReleaseTheUseLock)
          0},
         {"a bounty paid", header(5, 0), {}, {"Bounty paid"}, "", 101},
         {"refused", header(5, 5), {}, {}, "Not captured", 101},
+        // The frame is dropped, yet the lock is not kept for ever.
+        {"an accepted detail cut short", header(1, 0), {}, {}, "", 101},
+        {"a last frame cut short", cut(detail(7, 3), 4), {}, {}, "", 101},
     };
     for (const Case& c : cases) {
         generals().setStationGeneralId(101);
@@ -246,6 +255,8 @@ TEST_F(GeneralMessagesTest, TavernRepliesFillTheStoreAndAllReleaseTheRecruitLock
         {"ten pulls", tavern(7, 0, 40005, 10), {"IGymnons2(10)"}, 10, 4, 5, ""},
         {"a free pull", tavern(3, 0, 40005, 1), {"IGymnons2(1)"}, 1, 4, 5, ""},
         {"refused", tavern(7, 2, 0, 0), {"IGymnons2(0)"}, 1, 4, 5, "No pulls left"},
+        // The frame is dropped, yet the lock is not kept for ever.
+        {"an accepted pull cut short", header(5, 0), {}, 1, 4, 5, ""},
     };
     auto& store = game::TavernData::getInstance();
     for (const Case& c : cases) {

@@ -17,6 +17,7 @@
 #include "game/module/hero/interfaces/IOtherHero.h"
 #include "game/module/hero/interfaces/ISkilltree.h"
 #include "game/module/support/FeatureReplyFixture.h"
+#include "game/net/core/CommonNet.h"
 #include "game/net/core/Protocol.h"
 #include "runtime/app/Log.h"
 
@@ -135,6 +136,14 @@ TEST_F(HeroMessagesTest, TheFirstOwnRecordIsSilentAndReportsTheRoleALaterRiseSou
     EXPECT_FALSE(log.contains("2009.mp3"));
     EXPECT_EQ(heroMessages(), 3u);
     EXPECT_EQ(platform->roleReports, 1) << "once per signed-in account";
+
+    // A move to another server empties the stores, yet the sign-in goes on.
+    game::CommonNet::isServerMove = true;
+    storetest::logout();
+    game::CommonNet::isServerMove = false;
+    game::CityData::player = std::make_shared<game::PlayerVo>();
+    receive(P::HERO_INFO, heroBody({.level = 6}));
+    EXPECT_EQ(platform->roleReports, 1) << "not again after a server move";
 
     // The next account signs in after a logout: it is reported too.
     storetest::logout();

@@ -286,6 +286,8 @@ TEST_F(ItemInfoMessageTest, AGiftIsToastedOnceAndAShortFrameIsDroppedWhole) {
     receive(frame);
     EXPECT_TRUE(log.contains("[ERROR] frame 5031 dropped"));
     EXPECT_TRUE(bag().ids().empty());
+    EXPECT_TRUE(engine::ButtonCoolDownManager::getInstatnce().coolingFlags().empty())
+        << "the lock is released all the same";
 }
 
 TEST_F(ItemInfoMessageTest, TheRequestsCarryTheirHeadAndTheirRecords) {

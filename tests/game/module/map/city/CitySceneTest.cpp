@@ -166,6 +166,18 @@ TEST_F(CitySceneTest, ATapOpensTheCityPanelOfTheSlotsRecord) {
     engine::Pools::swfAssetsManager.reset();
 }
 
+TEST_F(CitySceneTest, ATaskPointerAtATypeLetsThatRowOfTheBuildingChoiceShine) {
+    ASSERT_NO_FATAL_FAILURE(buildCity({record(1, BuildType::FORTRESS, 5)}));
+    game::NoobData::index = game::NoobData::OVER;
+    game::BuildBuildingMediator::SHINE = 0;
+    ASSERT_FALSE(game::CityLogic::isHaveBuild(BuildType::BARRACKS));
+    // The pointer goes to a plot; the choice that the plot opens is the panel's own class.
+    engine::Pools::eventDispatcher->dispatchEventWith(EventType::SHOW_TASK_BUILD, false,
+                                                      std::any(uint32_t(BuildType::BARRACKS)));
+    EXPECT_EQ(game::BuildBuildingMediator::SHINE, BuildType::BARRACKS);
+    game::BuildBuildingMediator::SHINE = 0;
+}
+
 TEST_F(CitySceneTest, LockedTypesWarnWithTheirCityHallLevelAndDoNotBlockTheNextTap) {
     ASSERT_NO_FATAL_FAILURE(buildCity({record(1, BuildType::FORTRESS, 1)}));
     game::NoobData::index = game::NoobData::OVER;

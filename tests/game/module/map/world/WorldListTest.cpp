@@ -122,6 +122,24 @@ TEST_F(WorldListTest, OpeningAsksTheListThenTheWarListAndTheLastFrameOfAListAnsw
     EXPECT_FALSE(game::ServerListData::getInstance().needUpdate);
 }
 
+TEST_F(WorldListTest, AnAnswerCutOffBeforeItsLastFrameLeavesNothingInTheNextList) {
+    auto skin = openList();
+    ASSERT_TRUE(skin);
+    answer(1, {{.number = 12, .state = 2}}, 0, 0);
+    // Its last frame comes cut short and is dropped.
+    receive(5230, WireBytes().u16(1).u16(0).u32(0).u32(0).u32(0).u32(0).u32(1).u32(1).u32(7));
+    tap(skin->closeButton());
+
+    skin = openList();
+    ASSERT_TRUE(skin);
+    EXPECT_EQ(actions(sent()), (std::vector<uint32_t>{1, 5, 1, 5}));
+    answer(1, {{.number = 7, .state = 2}});
+    ASSERT_EQ(game::ServerListData::getInstance().getList().size(), 1u);
+    EXPECT_EQ(game::ServerListData::getInstance().getList()[0].nServerGroup, 7u);
+    EXPECT_EQ(skin->list()->datas().size(), 1u);
+    tap(skin->closeButton());
+}
+
 // The activities' schedule (5013) asks for the kingdom list again when a
 // start or an end names the cross-kingdom war (1007) while the list is on view.
 TEST_F(WorldListTest, ACrossKingdomWarStartOrEndAsksForTheListAgainWhileItIsOnView) {

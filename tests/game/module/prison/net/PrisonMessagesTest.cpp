@@ -181,6 +181,8 @@ TEST_F(PrisonMessagesTest, ARevivalRemovesTheGeneralAndEveryAnswerReleasesTheLoc
         {"a held general without a row", graves(2, 0, 42, {}), {"41"}, {}, ""},
         {"a general not held", graves(2, 0, 77, {}), {"41", "42"}, {}, ""},
         {"refused", header(2, 5), {"41", "42"}, {}, "No revival item"},
+        // The frame is dropped, yet the lock is not kept for ever.
+        {"an accepted revival cut short", header(2, 0), {"41", "42"}, {}, ""},
     };
     for (const Case& c : cases) {
         graveyard().dataDispose();

@@ -14,7 +14,7 @@
 #include "game/data/type/EventType.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/module/city/logic/CityLogic.h"
-#include "game/module/city/view/BuildBuildingMediator.h"
+#include "game/module/city/panel/BuildBuildingMediator.h"
 #include "game/module/map/city/view/CityMap.h"
 #include "game/module/map/city/view/CityPlots.h"
 #include "game/module/map/city/view/CitySceneAssets.h"

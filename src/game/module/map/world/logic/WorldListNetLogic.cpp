@@ -1,5 +1,6 @@
 #include "game/module/map/world/logic/WorldListNetLogic.h"
 
+#include "game/data/datas/map/ServerListData.h"
 #include "game/module/map/world/net/ServerGroupScore.h"
 #include "game/module/map/world/net/ServerList.h"
 #include "game/net/manager/SendActionManager.h"
@@ -7,6 +8,7 @@
 namespace game {
 
 void WorldListNetLogic::getServerList() {
+    ServerListData::getInstance().listRequested();
     ServerListSendVo vo;
     vo.sAction = 1;
     SendActionManager::getInstance().sendMsgVo(vo);

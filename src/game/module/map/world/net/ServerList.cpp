@@ -52,10 +52,7 @@ void ServerListReceive::processor(rt::ByteArray& bytes) {
     store.state = vo.nState;
     store.canNoFei = vo.nParam1 == 1;
     store.leftTime = vo.nLeftTime;
-    if (vo.sAction == A::ACTION_CLIENT_QUERY_LIST) {
-        if (!_listUnderway) store.clearList();
-        _listUnderway = vo.nEndFlag != 1;
-    }
+    if (vo.sAction == A::ACTION_CLIENT_QUERY_LIST) store.beginListFrame(vo.nEndFlag == 1);
     for (const ServerListVo& kingdom : vo.stList) {
         switch (vo.sAction) {
             case A::ACTION_CLIENT_QUERY_LIST:

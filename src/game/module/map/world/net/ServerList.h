@@ -63,7 +63,8 @@ public:
 // signed and kept unsigned, and 112 bytes per kingdom; the result is not
 // examined. Every frame sets the war's phase, its end and `canNoFei`. The
 // kingdom list of an action-1 answer is emptied on the answer's first frame,
-// so an answer in several frames keeps each; the war list is left alone.
+// so an answer in several frames keeps each (a new request or a logout starts
+// afresh); the war list is left alone.
 // Entries are then added (1, 2), removed (3), replaced (4) or filed in the
 // war list (5); the answer's last frame tells `IServerList` its action.
 class ServerListReceive : public ReceiveAction {
@@ -71,10 +72,6 @@ public:
     static constexpr size_t ENTRY_SIZE = 112;
 
     void processor(rt::ByteArray& bytes) override;
-
-private:
-    // An action-1 answer has begun and its last frame has not come yet.
-    bool _listUnderway = false;
 };
 
 }  // namespace game

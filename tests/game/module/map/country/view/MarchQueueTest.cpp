@@ -294,6 +294,40 @@ TEST_F(MarchQueueTest, AMovingBarFollowsItsQueueAndAGatheringBarCountsWhatIsGath
     EXPECT_FALSE(moving->bar()->visible()) << "its remaining time reached 0";
 }
 
+TEST_F(MarchQueueTest, AReusedRowShowsOnlyTheBarOfItsNewMarch) {
+    own({.id = 8, .type = 3, .state = 3, .param1 = 20000, .param2 = 100, .started = 10});
+    own({.id = 7, .type = 4, .state = 1});  // no queue yet
+    own({.id = 9, .type = 3, .state = 3, .param1 = 0, .param2 = 100});
+    own({.id = 6, .type = 3, .state = 3, .param1 = 20000, .param2 = 100, .started = 100});  // gathered
+    auto skin = openQueue();
+    ASSERT_TRUE(skin);
+    auto reused = row(*skin, 0);
+    ASSERT_TRUE(reused);
+    ASSERT_TRUE(reused->bar()->visible());
+    ASSERT_EQ(reused->bar()->textField()->text(), "20/100");
+    for (uint32_t position : {1u, 2u, 3u}) {
+        reused->setData(std::any(uint32_t(0)));
+        ASSERT_TRUE(reused->bar()->running());
+        reused->setData(std::any(position));
+        setNow(citypanel::kNow + 5);
+        frame();
+        EXPECT_FALSE(reused->bar()->running()) << position;
+        EXPECT_NE(reused->bar()->textField()->text(), "30/100")
+            << position << ": the gathering's count goes on";
+        EXPECT_NE(reused->bar()->textField()->text(), "20/100") << position;
+        EXPECT_DOUBLE_EQ(reused->bar()->progress(), 0) << position;
+        if (position != 3) {
+            EXPECT_FALSE(reused->bar()->visible()) << position;
+        }
+        setNow(citypanel::kNow);
+    }
+    // A row whose position has no march keeps nothing of the one before.
+    reused->setData(std::any(uint32_t(0)));
+    reused->setData(std::any(uint32_t(9)));
+    EXPECT_FALSE(reused->bar()->visible());
+    EXPECT_FALSE(reused->id64March());
+}
+
 TEST_F(MarchQueueTest, TheButtonsRecallCancelShowTroopsGoAndSpeedUp) {
     own({.id = 1, .type = 4, .state = 1, .x = 30, .y = 40});
     own({.id = 2, .type = 3, .state = 3, .x = 31, .y = 41});

@@ -122,6 +122,10 @@ void ArmyMarchingItem::setData(const std::any& value) {
     engine::JOpenListItem::setData(value);
     _buttons[3]->setText(languageText("map.word9"));
     _isRally = false;
+    // A reused row keeps nothing of its previous march, least of all a bar still counting for it.
+    _id64March.reset();
+    _vo.reset();
+    clearBar();
     const auto* position = std::any_cast<uint32_t>(&value);
     const auto& ids = MarchOwnerData::getInstance().ids();
     if (!position || *position >= ids.size()) return;
@@ -198,6 +202,15 @@ void ArmyMarchingItem::setData(const std::any& value) {
     const double textX = PAD + ICON_SIZE + 5 + (general ? ICON_SIZE + 5 : 0);
     _info->setX(textX);
     _info->setWidth(std::max(1.0, _width - textX - PAD));
+}
+
+void ArmyMarchingItem::clearBar() {
+    _bar->stop();
+    _bar->reset();
+    _bar->setTotalTime(0);
+    _bar->setProgress(0);
+    _bar->textField()->setText("");
+    _bar->setVisible(false);
 }
 
 void ArmyMarchingItem::showMovingBar() {

@@ -60,6 +60,8 @@ public:
 
 private:
     std::shared_ptr<MapMarchDataReceiveVo> current() const;
+    // Stopped, emptied and hidden.
+    void clearBar();
     void showMovingBar();
     void showGatherBar(const MapMarchDataReceiveVo& march);
 
