@@ -3,6 +3,8 @@
 #include <charconv>
 #include <sstream>
 
+#include <fmt/ranges.h>
+
 #include "runtime/app/Log.h"
 #include "runtime/control/Finger.h"
 #include "runtime/display/EnterFrameEvent.h"
@@ -78,6 +80,8 @@ void ControlCommands::run(const std::string& line) {
         press(restOf(words), line);
     } else if (command == "find") {
         find(restOf(words), line);
+    } else if (command == "names") {
+        names(line);
     } else if (command == "wait") {
         wait(restOf(words), line);
     } else if (command == "publisher-logout") {
@@ -121,6 +125,14 @@ void ControlCommands::find(const std::string& name, const std::string& line) {
         tracef("control: done {} at {} {} {} {} {}", line, b.x, b.y, b.width, b.height,
                target->reachable() ? "reachable" : "unreachable: " + target->refusal);
     }
+}
+
+void ControlCommands::names(const std::string& line) {
+    if (line != "names") {
+        traceErrorf("control: names takes nothing: {}", line);
+        return;
+    }
+    tracef("control: done names: {}", fmt::join(Finger(_stage).reachableNames(), ", "));
 }
 
 void ControlCommands::refuseNotShown(const std::string& name, const std::optional<Finger::Target>& target) {

@@ -31,6 +31,8 @@ struct ControlHooks {
 //                   that name, so that a driver need not know where a button
 //                   lies at this screen size
 //   find NAME       where such an object is shown and whether a finger reaches it
+//   names           the names a press can take now: of the shown objects a
+//                   finger reaches, top-most first, on one line after "names: "
 //   wait [FRAMES]   lets frames pass (1 unless told) without a touch
 //   publisher-logout  the player leaves the publisher account, as in the SDK's own window
 //   shot FILE       saves the stage as a PNG picture
@@ -67,6 +69,7 @@ private:
     void tap(const Point& at, const std::string& line);
     void press(const std::string& name, const std::string& line);
     void find(const std::string& name, const std::string& line);
+    void names(const std::string& line);
     void refuseNotShown(const std::string& name, const std::optional<Finger::Target>& target);
     void wait(const std::string& frames, const std::string& line);
     void shot(const std::string& file, const std::string& line);

@@ -155,6 +155,20 @@ TEST_F(ControlCommandsTest, FindSaysWhereAnObjectIsAndWhetherAFingerReachesIt) {
     EXPECT_TRUE(tapped.empty());
 }
 
+TEST_F(ControlCommandsTest, NamesListsWhatAPressCanTakeTopMostFirst) {
+    send("names", 1);
+    EXPECT_TRUE(log.contains("control: done names: ok, alertDialog, plain, building, ground"))
+        << (log.lines().empty() ? "" : log.lines().back());
+    // Without the dialog, the button it covered can be pressed.
+    stage->removeChild(stage->getChildByName("alertDialog").get());
+    log.clear();
+    send("names", 1);
+    EXPECT_TRUE(log.contains("control: done names: covered, plain, building, ground"));
+    send("names all", 1);
+    EXPECT_TRUE(log.contains("[ERROR] control: names takes nothing: names all"));
+    EXPECT_TRUE(tapped.empty());
+}
+
 TEST_F(ControlCommandsTest, CommandsWaitForTheTouchBeforeThemAndWaitLetsFramesPass) {
     commands.queue("press plain");
     commands.queue("wait 3");
