@@ -1,7 +1,10 @@
 #include "runtime/control/ControlCommands.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <sstream>
+#include <vector>
 
 #include <fmt/ranges.h>
 
@@ -24,12 +27,17 @@ std::string restOf(std::istringstream& words) {
     return rest;
 }
 
-// The numbers, with nothing after them.
-bool readNumbers(std::istringstream& words, std::initializer_list<double*> numbers) {
-    for (double* n : numbers)
-        if (!(words >> *n)) return false;
-    std::string extra;
-    return !(words >> extra);
+// The words left, when each is a number.
+std::optional<std::vector<double>> numbersOf(std::istringstream& words) {
+    std::vector<double> numbers;
+    for (std::string word; words >> word;) {
+        double n = 0;
+        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), n);
+        if (error != std::errc{} || end != word.data() + word.size() || !std::isfinite(n))
+            return std::nullopt;
+        numbers.push_back(n);
+    }
+    return numbers;
 }
 
 }  // namespace
@@ -70,12 +78,21 @@ void ControlCommands::run(const std::string& line) {
     std::string command;
     words >> command;
     if (command == "tap") {
-        double x = 0, y = 0;
-        if (!readNumbers(words, {&x, &y})) {
+        const auto n = numbersOf(words);
+        if (!n || n->size() != 2) {
             traceErrorf("control: tap takes X Y: {}", line);
             return;
         }
-        tap({x, y}, line);
+        tap({(*n)[0], (*n)[1]}, line);
+    } else if (command == "drag") {
+        const auto n = numbersOf(words);
+        if (!n || (n->size() != 4 && n->size() != 5)) {
+            traceErrorf("control: drag takes X1 Y1 X2 Y2 [MS]: {}", line);
+            return;
+        }
+        drag({(*n)[0], (*n)[1]}, {(*n)[2], (*n)[3]}, n->size() == 5 ? (*n)[4] : DEFAULT_DRAG_MS, line);
+    } else if (command == "press-and-drag") {
+        pressAndDrag(restOf(words), line);
     } else if (command == "press") {
         press(restOf(words), line);
     } else if (command == "find") {
@@ -103,6 +120,60 @@ void ControlCommands::tap(const Point& at, const std::string& line) {
         return;
     }
     start({{TouchPhase::BEGAN, at}, {TouchPhase::ENDED, at}}, line);
+}
+
+// A finger goes down, moves in equal steps one a frame, rests a few frames
+// so that what it scrolls stays where it was left rather than being thrown,
+// and lifts. A movement shorter than a tap's leeway is a tap.
+void ControlCommands::drag(const Point& from, const Point& to, double ms, const std::string& line) {
+    if (!(ms >= 0 && ms <= MAX_DRAG_MS)) {
+        traceErrorf("control: a drag takes from 0 to {} ms: {}", MAX_DRAG_MS, line);
+        return;
+    }
+    for (const Point& end : {from, to})
+        if (std::string refusal = Finger(_stage).refusalAt(end); !refusal.empty()) {
+            traceErrorf("control: cannot {}: {}", line, refusal);
+            return;
+        }
+    const double dx = to.x - from.x, dy = to.y - from.y;
+    if (std::hypot(dx, dy) < TAP_DISTANCE) {
+        start({{TouchPhase::BEGAN, from}, {TouchPhase::ENDED, from}}, line);
+        return;
+    }
+    std::deque<Step> steps{{TouchPhase::BEGAN, from}};
+    const int moves = std::max(1, int(std::lround(ms * FRAMES_PER_SECOND / 1000)));
+    for (int i = 1; i <= moves; ++i)
+        steps.push_back({TouchPhase::MOVED, {from.x + dx * i / moves, from.y + dy * i / moves}});
+    steps.insert(steps.end(), REST_FRAMES, Step{});
+    steps.push_back({TouchPhase::ENDED, to});
+    start(std::move(steps), line);
+}
+
+void ControlCommands::pressAndDrag(const std::string& rest, const std::string& line) {
+    // The name may hold blanks: the distances are the last two words.
+    const size_t dyAt = rest.find_last_of(' ');
+    const size_t dxAt =
+        dyAt == std::string::npos || dyAt == 0 ? std::string::npos : rest.find_last_of(' ', dyAt - 1);
+    std::string name;
+    std::optional<std::vector<double>> d;
+    if (dxAt != std::string::npos) {
+        name = rest.substr(0, dxAt);
+        std::istringstream distances(rest.substr(dxAt + 1));
+        d = numbersOf(distances);
+    }
+    if (name.empty() || !d || d->size() != 2) {
+        traceErrorf("control: press-and-drag takes NAME DX DY: {}", line);
+        return;
+    }
+    const double dx = (*d)[0], dy = (*d)[1];
+    const auto target = Finger(_stage).locate(name);
+    if (!target || target->hidden) {
+        refuseNotShown(name, target);
+    } else if (!target->reachable()) {
+        traceErrorf("control: cannot press \"{}\": {}", name, target->refusal);
+    } else {
+        drag(target->centre, {target->centre.x + dx, target->centre.y + dy}, DEFAULT_DRAG_MS, line);
+    }
 }
 
 void ControlCommands::press(const std::string& name, const std::string& line) {

@@ -30,6 +30,11 @@ struct ControlHooks {
 //   press NAME      the same at the centre of the top-most shown object of
 //                   that name, so that a driver need not know where a button
 //                   lies at this screen size
+//   drag X1 Y1 X2 Y2 [MS]  a finger goes down at the first point, moves to
+//                   the second over MS milliseconds (300 unless told), rests
+//                   and lifts, so that the map and the city scroll by the
+//                   distance; one under 10 stage units is a tap
+//   press-and-drag NAME DX DY  the same from the centre of a named object, by DX DY
 //   find NAME       where such an object is shown and whether a finger reaches it
 //   names           the names a press can take now: of the shown objects a
 //                   finger reaches, top-most first, on one line after "names: "
@@ -46,6 +51,14 @@ struct ControlHooks {
 class ControlCommands {
 public:
     static constexpr int MAX_WAIT_FRAMES = 6000;
+    static constexpr double DEFAULT_DRAG_MS = 300;
+    static constexpr double MAX_DRAG_MS = 10000;
+    // A finger that moves less than this between going down and lifting taps.
+    static constexpr double TAP_DISTANCE = 10;
+    // The frames a dragging finger rests before it lifts: long enough for a
+    // scroll to see it stopped and throw nothing.
+    static constexpr int REST_FRAMES = 6;
+    static constexpr double FRAMES_PER_SECOND = 60;
 
     ControlCommands(Stage& stage, TouchProcessor& touches, ControlHooks hooks);
     ~ControlCommands();
@@ -68,6 +81,8 @@ private:
     void run(const std::string& line);
     void tap(const Point& at, const std::string& line);
     void press(const std::string& name, const std::string& line);
+    void drag(const Point& from, const Point& to, double ms, const std::string& line);
+    void pressAndDrag(const std::string& rest, const std::string& line);
     void find(const std::string& name, const std::string& line);
     void names(const std::string& line);
     void refuseNotShown(const std::string& name, const std::optional<Finger::Target>& target);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,6 +47,8 @@ protected:
             auto& touch = static_cast<TouchEvent&>(e);
             for (const auto& [name, object] : buttons)
                 if (touch.getTouch(object.get(), TouchPhase::ENDED)) tapped.push_back(name);
+            if (const Touch* t = touch.getTouch(stage.get()))
+                fingerPath.push_back({t->phase(), t->getLocation()});
         }));
     }
     void TearDown() override { stage->dispose(); }
@@ -79,6 +82,8 @@ protected:
     std::vector<std::pair<std::string, std::shared_ptr<DisplayObject>>> buttons;
     std::vector<ScopedListener> listeners;
     std::vector<std::string> tapped;
+    // The finger's changes over the stage, as its touch events tell them.
+    std::vector<std::pair<TouchPhase, Point>> fingerPath;
     LogCapture log;
 };
 
@@ -167,6 +172,62 @@ TEST_F(ControlCommandsTest, NamesListsWhatAPressCanTakeTopMostFirst) {
     send("names all", 1);
     EXPECT_TRUE(log.contains("[ERROR] control: names takes nothing: names all"));
     EXPECT_TRUE(tapped.empty());
+}
+
+TEST_F(ControlCommandsTest, ADragMovesTheFingerOverFramesRestsAndLifts) {
+    // 100 ms: six moves of a sixth of the way each.
+    commands.queue("drag 30 25 90 85 100");
+    frames(14);
+    EXPECT_FALSE(log.contains("control: done drag"));
+    frames(1);
+    EXPECT_TRUE(log.contains("control: done drag 30 25 90 85 100"));
+    std::vector<std::pair<TouchPhase, Point>> expected{{TouchPhase::BEGAN, {30, 25}}};
+    for (int i = 1; i <= 6; ++i) expected.push_back({TouchPhase::MOVED, {30.0 + 10 * i, 25.0 + 10 * i}});
+    expected.push_back({TouchPhase::ENDED, {90, 85}});
+    std::erase_if(fingerPath, [](const auto& change) { return change.first == TouchPhase::STATIONARY; });
+    ASSERT_EQ(fingerPath.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(fingerPath[i].first, expected[i].first);
+        EXPECT_DOUBLE_EQ(fingerPath[i].second.x, expected[i].second.x);
+        EXPECT_DOUBLE_EQ(fingerPath[i].second.y, expected[i].second.y);
+    }
+}
+
+TEST_F(ControlCommandsTest, ADragUnderTenUnitsIsATapAndADragKeepsTheFingerRules) {
+    struct Case {
+        std::string line;
+        std::string answer;
+        std::vector<std::string> tapped;
+    };
+    const Case cases[] = {
+        {"drag 30 25 36 31", "control: done drag 30 25 36 31", {"plain"}},
+        {"press-and-drag plain 5 -5", "control: done press-and-drag plain 5 -5", {"plain"}},
+        {"drag 30 25 30 -25", "[ERROR] control: cannot drag 30 25 30 -25: off the stage", {}},
+        {"press-and-drag covered 50 0",
+         "[ERROR] control: cannot press \"covered\": covered by \"alertDialog\"",
+         {}},
+        {"press-and-drag hidden 50 0",
+         "[ERROR] control: nothing named \"hidden\" is shown: it is hidden",
+         {}},
+        {"press-and-drag plain 50", "[ERROR] control: press-and-drag takes NAME DX DY", {}},
+        {"drag 1 2 3", "[ERROR] control: drag takes X1 Y1 X2 Y2 [MS]", {}},
+        {"drag 1 2 3 4 x", "[ERROR] control: drag takes X1 Y1 X2 Y2 [MS]", {}},
+        {"drag 30 25 90 85 -1", "[ERROR] control: a drag takes from 0 to 10000 ms", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        log.clear();
+        tapped.clear();
+        fingerPath.clear();
+        send(c.line, 30);
+        EXPECT_TRUE(log.contains(c.answer)) << (log.lines().empty() ? "" : log.lines().back());
+        EXPECT_EQ(tapped, c.tapped);
+        EXPECT_FALSE(std::any_of(fingerPath.begin(), fingerPath.end(), [](const auto& change) {
+            return change.first == TouchPhase::MOVED;
+        })) << "a tap does not move";
+        EXPECT_TRUE(commands.idle());
+    }
 }
 
 TEST_F(ControlCommandsTest, CommandsWaitForTheTouchBeforeThemAndWaitLetsFramesPass) {
