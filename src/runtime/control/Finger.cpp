@@ -127,6 +127,9 @@ std::string Finger::whyNotReached(const DisplayObject& object, const Point& cent
     const int coverIndex = parent->getChildIndex(cover);
     const int objectIndex = parent->getChildIndex(objectChain[common + 1]);
     if (coverIndex >= 0 && objectIndex >= 0 && coverIndex < objectIndex) return {};
+    // The covering view by the first name on the way down to the hit: layers are seldom named.
+    for (size_t i = common + 1; i < hitChain.size(); ++i)
+        if (!hitChain[i]->name().empty()) return "covered by " + describe(*hitChain[i]);
     return "covered by " + describe(*cover);
 }
 

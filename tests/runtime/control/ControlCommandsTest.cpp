@@ -43,6 +43,11 @@ protected:
         ok->setX(10);
         ok->setY(10);
         dialog->addChild(ok);
+        // Along the bottom, a mask and a guide on unnamed layers, over a button each.
+        button("underMask", 20, 260);
+        button("underGuide", 150, 260);
+        coverLayer(nullptr, 0, 250);
+        coverLayer("guide", 140, 250);
         listeners.push_back(stage->addEventListener(TouchEvent::TOUCH, [this](Event& e) {
             auto& touch = static_cast<TouchEvent&>(e);
             for (const auto& [name, object] : buttons)
@@ -61,6 +66,17 @@ protected:
         stage->addChild(quad);
         buttons.emplace_back(name, quad);
         return quad;
+    }
+    // An unnamed layer over a part of the stage's bottom, with a view named `name` in it.
+    void coverLayer(const char* name, double x, double y) {
+        auto layer = std::make_shared<Sprite>();
+        auto view = std::make_shared<Sprite>();
+        if (name) view->setName(name);
+        view->addChild(std::make_shared<Quad>(100, 50));
+        view->setX(x);
+        view->setY(y);
+        layer->addChild(view);
+        stage->addChild(layer);
     }
     // One frame in the app's order: input, then enter-frame.
     void frames(int n) {
@@ -99,6 +115,9 @@ TEST_F(ControlCommandsTest, APressIsRefusedWhereAFingerCouldNotMakeIt) {
     const Case cases[] = {
         {"plain", "control: done press plain", {"plain"}},
         {"covered", "[ERROR] control: cannot press \"covered\": covered by \"alertDialog\" (rt::Sprite)", {}},
+        {"underMask", "[ERROR] control: cannot press \"underMask\": covered by rt::Sprite", {}},
+        // The covering view is told by its name, not by the unnamed layer it is in.
+        {"underGuide", "[ERROR] control: cannot press \"underGuide\": covered by \"guide\" (rt::Sprite)", {}},
         {"offStage",
          "[ERROR] control: cannot press \"offStage\": off the stage (470 30 lies outside 400 x 300)",
          {}},
@@ -162,13 +181,13 @@ TEST_F(ControlCommandsTest, FindSaysWhereAnObjectIsAndWhetherAFingerReachesIt) {
 
 TEST_F(ControlCommandsTest, NamesListsWhatAPressCanTakeTopMostFirst) {
     send("names", 1);
-    EXPECT_TRUE(log.contains("control: done names: ok, alertDialog, plain, building, ground"))
+    EXPECT_TRUE(log.contains("control: done names: guide, ok, alertDialog, plain, building, ground"))
         << (log.lines().empty() ? "" : log.lines().back());
     // Without the dialog, the button it covered can be pressed.
     stage->removeChild(stage->getChildByName("alertDialog").get());
     log.clear();
     send("names", 1);
-    EXPECT_TRUE(log.contains("control: done names: covered, plain, building, ground"));
+    EXPECT_TRUE(log.contains("control: done names: guide, covered, plain, building, ground"));
     send("names all", 1);
     EXPECT_TRUE(log.contains("[ERROR] control: names takes nothing: names all"));
     EXPECT_TRUE(tapped.empty());
