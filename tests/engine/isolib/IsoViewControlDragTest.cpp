@@ -40,10 +40,8 @@ TEST_F(IsoViewControlDragTest, ADragScrollsTheMapByItsDistanceAndAShortOneTaps) 
         bool tapped;
     };
     const Case cases[] = {
-        {1, "drag 200 150 140 110", 60, 40, false},
-        {1, "drag 100 100 300 100 500", -200, 0, false},
-        {1.5, "drag 200 150 140 150", 40, 0, false},
-        {0.8, "drag 200 150 200 126 100", 0, 30, false},
+        {1, "drag 200 150 140 110", 60, 40, false},  {1, "drag 100 100 300 100 500", -200, 0, false},
+        {1.5, "drag 200 150 140 150", 40, 0, false}, {0.8, "drag 200 150 200 126 100", 0, 30, false},
         {1, "drag 200 150 206 157", 0, 0, true},
     };
     makeView();
