@@ -23,13 +23,14 @@ constexpr std::chrono::seconds LIMIT{240};
 class InteractiveRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        run = std::make_unique<ClientProcess>(SARNHOLT_SOURCE_DIR "/scripts/run-client",
-                                              std::vector<std::string>{SARNHOLT_CLIENT_PROGRAM, "--control"},
-                                              std::map<std::string, std::string>{{"SARNHOLT_RUN_DIR", logs.path()},
-                                                                                 {"DISPLAY", ""},
-                                                                                 {"WAYLAND_DISPLAY", ""},
-                                                                                 {"SDL_AUDIODRIVER", "dummy"},
-                                                                                 {"SDL_VIDEODRIVER", "dummy"}});
+        run = std::make_unique<ClientProcess>(
+            SARNHOLT_SOURCE_DIR "/scripts/run-client",
+            std::vector<std::string>{SARNHOLT_CLIENT_PROGRAM, "--control"},
+            std::map<std::string, std::string>{{"SARNHOLT_RUN_DIR", logs.path()},
+                                               {"DISPLAY", ""},
+                                               {"WAYLAND_DISPLAY", ""},
+                                               {"SDL_AUDIODRIVER", "dummy"},
+                                               {"SDL_VIDEODRIVER", "dummy"}});
     }
     void TearDown() override {
         if (HasFailure()) ADD_FAILURE() << "the run's output:\n" << run->output();
