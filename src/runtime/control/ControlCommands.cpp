@@ -165,26 +165,26 @@ void ControlCommands::pressAndDrag(const std::string& rest, const std::string& l
         traceErrorf("control: press-and-drag takes NAME DX DY: {}", line);
         return;
     }
-    const double dx = (*d)[0], dy = (*d)[1];
-    const auto target = Finger(_stage).locate(name);
-    if (!target || target->hidden) {
-        refuseNotShown(name, target);
-    } else if (!target->reachable()) {
-        traceErrorf("control: cannot press \"{}\": {}", name, target->refusal);
-    } else {
-        drag(target->centre, {target->centre.x + dx, target->centre.y + dy}, DEFAULT_DRAG_MS, line);
-    }
+    if (const auto target = pressable(name))
+        drag(target->centre, {target->centre.x + (*d)[0], target->centre.y + (*d)[1]}, DEFAULT_DRAG_MS, line);
 }
 
 void ControlCommands::press(const std::string& name, const std::string& line) {
-    const auto target = Finger(_stage).locate(name);
+    if (const auto target = pressable(name))
+        start({{TouchPhase::BEGAN, target->centre}, {TouchPhase::ENDED, target->centre}}, line);
+}
+
+std::optional<Finger::Target> ControlCommands::pressable(const std::string& name) {
+    auto target = Finger(_stage).locate(name);
     if (!target || target->hidden) {
         refuseNotShown(name, target);
-    } else if (!target->reachable()) {
-        traceErrorf("control: cannot press \"{}\": {}", name, target->refusal);
-    } else {
-        start({{TouchPhase::BEGAN, target->centre}, {TouchPhase::ENDED, target->centre}}, line);
+        return std::nullopt;
     }
+    if (!target->reachable()) {
+        traceErrorf("control: cannot press \"{}\": {}", name, target->refusal);
+        return std::nullopt;
+    }
+    return target;
 }
 
 void ControlCommands::find(const std::string& name, const std::string& line) {

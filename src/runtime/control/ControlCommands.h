@@ -85,6 +85,8 @@ private:
     void pressAndDrag(const std::string& rest, const std::string& line);
     void find(const std::string& name, const std::string& line);
     void names(const std::string& line);
+    // The object a press of that name takes; nothing, with the refusal logged, when none can.
+    std::optional<Finger::Target> pressable(const std::string& name);
     void refuseNotShown(const std::string& name, const std::optional<Finger::Target>& target);
     void wait(const std::string& frames, const std::string& line);
     void shot(const std::string& file, const std::string& line);

@@ -22,6 +22,13 @@ constexpr double FRAME = 1.0 / 60;
 
 // A dialog over the stage's middle, with buttons beside it, under it, off
 // the stage and hidden, and a building that takes no touches on the ground.
+// A command with its answer and the buttons its touch tapped, if one was made.
+struct Case {
+    std::string line;
+    std::string answer;
+    std::vector<std::string> tapped;
+};
+
 class ControlCommandsTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -67,6 +74,17 @@ protected:
         buttons.emplace_back(name, quad);
         return quad;
     }
+    // Runs the case's command to its end: its answer and what its touch tapped.
+    void expectAnswer(const Case& c) {
+        SCOPED_TRACE(c.line);
+        log.clear();
+        tapped.clear();
+        fingerPath.clear();
+        send(c.line, 30);
+        EXPECT_TRUE(log.contains(c.answer)) << (log.lines().empty() ? "" : log.lines().back());
+        EXPECT_EQ(tapped, c.tapped);
+        EXPECT_TRUE(commands.idle());
+    }
     // An unnamed layer over a part of the stage's bottom, with a view named `name` in it.
     void coverLayer(const char* name, double x, double y) {
         auto layer = std::make_shared<Sprite>();
@@ -106,35 +124,25 @@ protected:
 }  // namespace
 
 TEST_F(ControlCommandsTest, APressIsRefusedWhereAFingerCouldNotMakeIt) {
-    struct Case {
-        std::string name;
-        std::string answer;
-        // What the touch reached, if it was made.
-        std::vector<std::string> tapped;
-    };
     const Case cases[] = {
-        {"plain", "control: done press plain", {"plain"}},
-        {"covered", "[ERROR] control: cannot press \"covered\": covered by \"alertDialog\" (rt::Sprite)", {}},
-        {"underMask", "[ERROR] control: cannot press \"underMask\": covered by rt::Sprite", {}},
+        {"press plain", "control: done press plain", {"plain"}},
+        {"press covered",
+         "[ERROR] control: cannot press \"covered\": covered by \"alertDialog\" (rt::Sprite)",
+         {}},
+        {"press underMask", "[ERROR] control: cannot press \"underMask\": covered by rt::Sprite", {}},
         // The covering view is told by its name, not by the unnamed layer it is in.
-        {"underGuide", "[ERROR] control: cannot press \"underGuide\": covered by \"guide\" (rt::Sprite)", {}},
-        {"offStage",
+        {"press underGuide",
+         "[ERROR] control: cannot press \"underGuide\": covered by \"guide\" (rt::Sprite)",
+         {}},
+        {"press offStage",
          "[ERROR] control: cannot press \"offStage\": off the stage (470 30 lies outside 400 x 300)",
          {}},
-        {"hidden", "[ERROR] control: nothing named \"hidden\" is shown: it is hidden", {}},
-        {"missing", "[ERROR] control: nothing named \"missing\" is shown", {}},
+        {"press hidden", "[ERROR] control: nothing named \"hidden\" is shown: it is hidden", {}},
+        {"press missing", "[ERROR] control: nothing named \"missing\" is shown", {}},
         // What takes no touches passes the finger's touch to what lies under it.
-        {"building", "control: done press building", {"ground"}},
+        {"press building", "control: done press building", {"ground"}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        log.clear();
-        tapped.clear();
-        send("press " + c.name);
-        EXPECT_TRUE(log.contains(c.answer)) << (log.lines().empty() ? "" : log.lines().back());
-        EXPECT_EQ(tapped, c.tapped);
-        EXPECT_TRUE(commands.idle());
-    }
+    for (const Case& c : cases) expectAnswer(c);
 }
 
 TEST_F(ControlCommandsTest, APressGoesToTheViewOnTop) {
@@ -214,11 +222,6 @@ TEST_F(ControlCommandsTest, ADragMovesTheFingerOverFramesRestsAndLifts) {
 }
 
 TEST_F(ControlCommandsTest, ADragUnderTenUnitsIsATapAndADragKeepsTheFingerRules) {
-    struct Case {
-        std::string line;
-        std::string answer;
-        std::vector<std::string> tapped;
-    };
     const Case cases[] = {
         {"drag 30 25 36 31", "control: done drag 30 25 36 31", {"plain"}},
         {"press-and-drag plain 5 -5", "control: done press-and-drag plain 5 -5", {"plain"}},
@@ -235,17 +238,10 @@ TEST_F(ControlCommandsTest, ADragUnderTenUnitsIsATapAndADragKeepsTheFingerRules)
         {"drag 30 25 90 85 -1", "[ERROR] control: a drag takes from 0 to 10000 ms", {}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.line);
-        log.clear();
-        tapped.clear();
-        fingerPath.clear();
-        send(c.line, 30);
-        EXPECT_TRUE(log.contains(c.answer)) << (log.lines().empty() ? "" : log.lines().back());
-        EXPECT_EQ(tapped, c.tapped);
-        EXPECT_FALSE(std::any_of(fingerPath.begin(), fingerPath.end(), [](const auto& change) {
-            return change.first == TouchPhase::MOVED;
-        })) << "a tap does not move";
-        EXPECT_TRUE(commands.idle());
+        expectAnswer(c);
+        EXPECT_FALSE(std::any_of(fingerPath.begin(), fingerPath.end(),
+                                 [](const auto& change) { return change.first == TouchPhase::MOVED; }))
+            << c.line << ": a tap does not move";
     }
 }
 
