@@ -165,7 +165,7 @@ rt::PixelData E2ETest::shot(const std::string& name) {
 
 bool E2ETest::settle() {
     for (int i = 0; i < 3; ++i)
-        if (!command("tap -10 -10")) return false;
+        if (!command("wait 2")) return false;
     return true;
 }
 

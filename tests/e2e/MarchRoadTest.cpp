@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -83,19 +84,32 @@ protected:
         ASSERT_TRUE(shownSoon(homeCity)) << "the home city was not drawn";
         ASSERT_TRUE(until([&] { return mapQueries(*peer).size() >= before + 2; }));
         const auto queries = mapQueries(*peer);
-        const auto cells = [](int pixels, int tile) { return uint32_t(std::ceil(double(pixels) / tile)); };
+        const auto cells = [](double units, int tile) { return uint32_t(std::ceil(units / tile)); };
         EXPECT_EQ(queries[before].body,
-                  mapQueryBody(1, cells(screen.width, 256), cells(screen.height, 128), 0))
+                  mapQueryBody(1, cells(screen.stageWidth(), 256), cells(screen.stageHeight(), 128), 0))
             << "the enter request";
         EXPECT_EQ(queries[before + 1].body, mapQueryBody(3, HOME_X, HOME_Y, KINGDOM)) << "the area query";
         ASSERT_TRUE(shownSoon(farm())) << "the farm was not drawn";
         // Taps reach the map once the curtain has opened.
         ASSERT_TRUE(until([&] { return !command("find sceneCurtain"); })) << "the curtain stayed";
-        const std::optional<Bounds> at = boundsOf(farm());
+        std::optional<Bounds> at = boundsOf(farm());
         ASSERT_TRUE(at);
-        EXPECT_TRUE(at->x >= 0 && at->y >= 0 && at->x + at->width <= screen.width &&
-                    at->y + at->height <= screen.height)
-            << "the farm is off the screen at " << at->x << " " << at->y;
+        const auto onScreen = [&](const Bounds& b) {
+            return b.x >= 0 && b.y >= 0 && b.x + b.width <= screen.stageWidth() &&
+                   b.y + b.height <= screen.stageHeight();
+        };
+        if (!onScreen(*at)) {
+            // As a player would: the map dragged by the farm's distance from the stage's centre,
+            // the finger going over the centre so that both ends lie on the map.
+            const double dx = screen.stageWidth() / 2 - (at->x + at->width / 2);
+            const double dy = screen.stageHeight() / 2 - (at->y + at->height / 2);
+            const double x = screen.stageWidth() / 2 - dx / 2, y = screen.stageHeight() / 2 - dy / 2;
+            ASSERT_TRUE(command(fmt::format("drag {} {} {} {}", x, y, x + dx, y + dy)));
+            ASSERT_TRUE(settle());
+            at = boundsOf(farm());
+            ASSERT_TRUE(at);
+        }
+        EXPECT_TRUE(onScreen(*at)) << "the farm is off the screen at " << at->x << " " << at->y;
     }
 
     // From the farm's pop-up to the send-troops panel's start: troops at their most and the first general.
@@ -245,6 +259,26 @@ TEST_P(MarchRoadOnScreenTest, AGatheringMarchGoesFromThePopUpToTheFarmAndIsCalle
 INSTANTIATE_TEST_SUITE_P(E2E, MarchRoadOnScreenTest,
                          ::testing::Values(Screen{"PhoneLandscape", 1136, 640}, Screen{"Tablet", 1024, 768}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// At the upright phone size the farm lies beside the stage when the map opens: the map is dragged
+// until it shows, and a press on it opens its pop-up. (The road ends there: the send-troops panel
+// is laid out wider than this stage, its start button off it.)
+TEST_F(MarchRoadTest, AtTheUprightPhoneSizeTheFarmIsDraggedIntoViewAndOpensItsPopUp) {
+    const Screen screen{"PhonePortrait", 800, 1280, 1.25};
+    screenName = screen.name;
+    ASSERT_NO_FATAL_FAILURE(signInToCity(screen));
+    ASSERT_NO_FATAL_FAILURE(enterMap(screen));
+    EXPECT_TRUE(client->find("control: done drag ").has_value())
+        << "the farm was on the stage without a drag";
+    const size_t detailsBefore = detailQueries();
+    ASSERT_TRUE(command("press " + farm()));
+    ASSERT_TRUE(until([&] { return detailQueries() > detailsBefore; })) << "no detail query for the farm";
+    EXPECT_EQ(mapQueries(*peer).back().body, mapQueryBody(4, 0, 0, 0, PeerMap::SAMPLE_FARM));
+    ASSERT_TRUE(shownSoon("map.country.resourceNullRender.occupy")) << "the free farm's pop-up";
+    shot(picture("farm"));
+    expectNoFaults();
+    ASSERT_NO_FATAL_FAILURE(quitCleanly());
+}
 
 // The map stays on view through a reconnection: what it showed is dropped and drawn again from the new
 // connection's pushes (the unit tests of the reconnection check that the old armies, lines and objects go).

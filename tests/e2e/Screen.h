@@ -8,6 +8,10 @@ namespace e2e {
 struct Screen {
     const char* name;
     int width, height;
+    // Of its aspect class: the stage the game lays out in is the window divided by it.
+    double scale = 1;
+    double stageWidth() const { return width / scale; }
+    double stageHeight() const { return height / scale; }
 };
 
 inline void PrintTo(const Screen& screen, std::ostream* out) {

@@ -1,0 +1,265 @@
+#include "runtime/control/ControlCommands.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <sstream>
+#include <vector>
+
+#include <fmt/ranges.h>
+
+#include "runtime/app/Log.h"
+#include "runtime/control/Finger.h"
+#include "runtime/display/EnterFrameEvent.h"
+#include "runtime/display/Stage.h"
+#include "runtime/ext/DesktopExtensions.h"
+#include "runtime/input/TouchProcessor.h"
+#include "runtime/render/ImageCodec.h"
+
+namespace rt {
+
+namespace {
+
+// The rest of the line after the command word, without its leading blanks.
+std::string restOf(std::istringstream& words) {
+    std::string rest;
+    std::getline(words >> std::ws, rest);
+    return rest;
+}
+
+// The words left, when each is a number.
+std::optional<std::vector<double>> numbersOf(std::istringstream& words) {
+    std::vector<double> numbers;
+    for (std::string word; words >> word;) {
+        double n = 0;
+        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), n);
+        if (error != std::errc{} || end != word.data() + word.size() || !std::isfinite(n))
+            return std::nullopt;
+        numbers.push_back(n);
+    }
+    return numbers;
+}
+
+}  // namespace
+
+ControlCommands::ControlCommands(Stage& stage, TouchProcessor& touches, ControlHooks hooks)
+    : _stage(stage), _touches(touches), _hooks(std::move(hooks)) {
+    _frameListener = _stage.addEventListener(EnterFrameEvent::ENTER_FRAME, [this](Event&) { onFrame(); });
+}
+
+ControlCommands::~ControlCommands() = default;
+
+void ControlCommands::queue(std::string line) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty()) _lines.push_back(std::move(line));
+}
+
+void ControlCommands::onFrame() {
+    // The touches queued on one frame are handled at the start of the next:
+    // a touch is done once its release has been handled, so that the next
+    // command sees what it did.
+    if (_touching) {
+        if (!_steps.empty()) {
+            takeStep();
+            return;
+        }
+        _touching = false;
+        tracef("control: done {}", _touchCommand);
+    }
+    while (!busy() && !_lines.empty()) {
+        std::string line = std::move(_lines.front());
+        _lines.pop_front();
+        run(line);
+    }
+}
+
+void ControlCommands::run(const std::string& line) {
+    std::istringstream words(line);
+    std::string command;
+    words >> command;
+    if (command == "tap") {
+        const auto n = numbersOf(words);
+        if (!n || n->size() != 2) {
+            traceErrorf("control: tap takes X Y: {}", line);
+            return;
+        }
+        tap({(*n)[0], (*n)[1]}, line);
+    } else if (command == "drag") {
+        const auto n = numbersOf(words);
+        if (!n || (n->size() != 4 && n->size() != 5)) {
+            traceErrorf("control: drag takes X1 Y1 X2 Y2 [MS]: {}", line);
+            return;
+        }
+        drag({(*n)[0], (*n)[1]}, {(*n)[2], (*n)[3]}, n->size() == 5 ? (*n)[4] : DEFAULT_DRAG_MS, line);
+    } else if (command == "press-and-drag") {
+        pressAndDrag(restOf(words), line);
+    } else if (command == "press") {
+        press(restOf(words), line);
+    } else if (command == "find") {
+        find(restOf(words), line);
+    } else if (command == "names") {
+        names(line);
+    } else if (command == "wait") {
+        wait(restOf(words), line);
+    } else if (command == "publisher-logout") {
+        DesktopExtensions::publisherLogout();
+        tracef("control: done {}", line);
+    } else if (command == "shot") {
+        shot(restOf(words), line);
+    } else if (command == "quit") {
+        tracef("control: done {}", line);
+        if (_hooks.quit) _hooks.quit();
+    } else {
+        traceErrorf("control: unknown command: {}", line);
+    }
+}
+
+void ControlCommands::tap(const Point& at, const std::string& line) {
+    if (std::string refusal = Finger(_stage).refusalAt(at); !refusal.empty()) {
+        traceErrorf("control: cannot {}: {}", line, refusal);
+        return;
+    }
+    start({{TouchPhase::BEGAN, at}, {TouchPhase::ENDED, at}}, line);
+}
+
+// A finger goes down, moves in equal steps one a frame, rests a few frames
+// so that what it scrolls stays where it was left rather than being thrown,
+// and lifts. A movement shorter than a tap's leeway is a tap.
+void ControlCommands::drag(const Point& from, const Point& to, double ms, const std::string& line) {
+    if (!(ms >= 0 && ms <= MAX_DRAG_MS)) {
+        traceErrorf("control: a drag takes from 0 to {} ms: {}", MAX_DRAG_MS, line);
+        return;
+    }
+    for (const Point& end : {from, to})
+        if (std::string refusal = Finger(_stage).refusalAt(end); !refusal.empty()) {
+            traceErrorf("control: cannot {}: {}", line, refusal);
+            return;
+        }
+    const double dx = to.x - from.x, dy = to.y - from.y;
+    if (std::hypot(dx, dy) < TAP_DISTANCE) {
+        start({{TouchPhase::BEGAN, from}, {TouchPhase::ENDED, from}}, line);
+        return;
+    }
+    std::deque<Step> steps{{TouchPhase::BEGAN, from}};
+    const int moves = std::max(1, int(std::lround(ms * FRAMES_PER_SECOND / 1000)));
+    for (int i = 1; i <= moves; ++i)
+        steps.push_back({TouchPhase::MOVED, {from.x + dx * i / moves, from.y + dy * i / moves}});
+    steps.insert(steps.end(), REST_FRAMES, Step{});
+    steps.push_back({TouchPhase::ENDED, to});
+    start(std::move(steps), line);
+}
+
+void ControlCommands::pressAndDrag(const std::string& rest, const std::string& line) {
+    // The name may hold blanks: the distances are the last two words.
+    const size_t dyAt = rest.find_last_of(' ');
+    const size_t dxAt =
+        dyAt == std::string::npos || dyAt == 0 ? std::string::npos : rest.find_last_of(' ', dyAt - 1);
+    std::string name;
+    std::optional<std::vector<double>> d;
+    if (dxAt != std::string::npos) {
+        name = rest.substr(0, dxAt);
+        std::istringstream distances(rest.substr(dxAt + 1));
+        d = numbersOf(distances);
+    }
+    if (name.empty() || !d || d->size() != 2) {
+        traceErrorf("control: press-and-drag takes NAME DX DY: {}", line);
+        return;
+    }
+    if (const auto target = pressable(name))
+        drag(target->centre, {target->centre.x + (*d)[0], target->centre.y + (*d)[1]}, DEFAULT_DRAG_MS, line);
+}
+
+void ControlCommands::press(const std::string& name, const std::string& line) {
+    if (const auto target = pressable(name))
+        start({{TouchPhase::BEGAN, target->centre}, {TouchPhase::ENDED, target->centre}}, line);
+}
+
+std::optional<Finger::Target> ControlCommands::pressable(const std::string& name) {
+    auto target = Finger(_stage).locate(name);
+    if (!target || target->hidden) {
+        refuseNotShown(name, target);
+        return std::nullopt;
+    }
+    if (!target->reachable()) {
+        traceErrorf("control: cannot press \"{}\": {}", name, target->refusal);
+        return std::nullopt;
+    }
+    return target;
+}
+
+void ControlCommands::find(const std::string& name, const std::string& line) {
+    const auto target = Finger(_stage).locate(name);
+    if (!target || target->hidden) {
+        refuseNotShown(name, target);
+    } else {
+        const Rectangle& b = target->bounds;
+        tracef("control: done {} at {} {} {} {} {}", line, b.x, b.y, b.width, b.height,
+               target->reachable() ? "reachable" : "unreachable: " + target->refusal);
+    }
+}
+
+void ControlCommands::names(const std::string& line) {
+    if (line != "names") {
+        traceErrorf("control: names takes nothing: {}", line);
+        return;
+    }
+    tracef("control: done names: {}", fmt::join(Finger(_stage).reachableNames(), ", "));
+}
+
+void ControlCommands::refuseNotShown(const std::string& name, const std::optional<Finger::Target>& target) {
+    traceErrorf("control: nothing named \"{}\" is shown{}", name, target ? ": it is hidden" : "");
+}
+
+void ControlCommands::wait(const std::string& frames, const std::string& line) {
+    int count = 1;
+    if (!frames.empty()) {
+        const auto [end, error] = std::from_chars(frames.data(), frames.data() + frames.size(), count);
+        if (error != std::errc{} || end != frames.data() + frames.size() || count < 1 ||
+            count > MAX_WAIT_FRAMES) {
+            traceErrorf("control: wait takes a number of frames from 1 to {}: {}", MAX_WAIT_FRAMES, line);
+            return;
+        }
+    }
+    start(std::deque<Step>(size_t(count), Step{}), line);
+}
+
+void ControlCommands::shot(const std::string& file, const std::string& line) {
+    std::string error;
+    if (file.empty()) {
+        traceError("control: shot takes a file");
+    } else if (!_hooks.snapshot) {
+        traceError("control: this stage cannot be saved");
+    } else if (!ImageCodec::savePng(_hooks.snapshot(), file, &error)) {
+        traceErrorf("control: cannot save {}: {}", file, error);
+    } else {
+        tracef("control: done {}", line);
+    }
+}
+
+// The first step is taken at once, the rest one a frame.
+void ControlCommands::start(std::deque<Step> steps, const std::string& line) {
+    _steps = std::move(steps);
+    _touching = true;
+    _touchCommand = line;
+    takeStep();
+}
+
+void ControlCommands::takeStep() {
+    if (_steps.empty()) return;
+    const Step step = _steps.front();
+    _steps.pop_front();
+    if (!step.phase) return;
+    switch (*step.phase) {
+        case TouchPhase::BEGAN:
+            _touches.mouseDown(step.at.x, step.at.y);
+            break;
+        case TouchPhase::ENDED:
+            _touches.mouseUp(step.at.x, step.at.y);
+            break;
+        default:
+            _touches.mouseMove(step.at.x, step.at.y);
+            break;
+    }
+}
+
+}  // namespace rt

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "runtime/control/Finger.h"
+#include "runtime/events/EventDispatcher.h"
+#include "runtime/geom/Point.h"
+#include "runtime/input/TouchPhase.h"
+#include "runtime/render/Texture.h"
+
+namespace rt {
+
+class Stage;
+class TouchProcessor;
+
+// What the commands need of the app beyond its stage and touches.
+struct ControlHooks {
+    // The stage drawn as the next frame would show it.
+    std::function<PixelData()> snapshot;
+    // Ends the app.
+    std::function<void()> quit;
+};
+
+// The commands that drive the client from a test or a script, one a line,
+// carried out on the stage's frames as a player's finger would:
+//   tap X Y         a press and release at a point of the stage (stage units)
+//   press NAME      the same at the centre of the top-most shown object of
+//                   that name, so that a driver need not know where a button
+//                   lies at this screen size
+//   drag X1 Y1 X2 Y2 [MS]  a finger goes down at the first point, moves to
+//                   the second over MS milliseconds (300 unless told), rests
+//                   and lifts, so that the map and the city scroll by the
+//                   distance; one under 10 stage units is a tap
+//   press-and-drag NAME DX DY  the same from the centre of a named object, by DX DY
+//   find NAME       where such an object is shown and whether a finger reaches it
+//   names           the names a press can take now: of the shown objects a
+//                   finger reaches, top-most first, on one line after "names: "
+//   wait [FRAMES]   lets frames pass (1 unless told) without a touch
+//   publisher-logout  the player leaves the publisher account, as in the SDK's own window
+//   shot FILE       saves the stage as a PNG picture
+//   quit
+// A press is refused when a finger could not make it (see `Finger`): the
+// object's centre off the stage, the object hidden, or covered there by
+// another view. Each command is acknowledged by a log line
+// "control: done <command>" once carried out (a touch once its release has
+// been handled), or refused with an "[ERROR] control: " line saying why.
+// One touch at a time: the commands after it wait until it is done.
+class ControlCommands {
+public:
+    static constexpr int MAX_WAIT_FRAMES = 6000;
+    static constexpr double DEFAULT_DRAG_MS = 300;
+    static constexpr double MAX_DRAG_MS = 10000;
+    // A finger that moves less than this between going down and lifting taps.
+    static constexpr double TAP_DISTANCE = 10;
+    // The frames a dragging finger rests before it lifts: long enough for a
+    // scroll to see it stopped and throw nothing.
+    static constexpr int REST_FRAMES = 6;
+    static constexpr double FRAMES_PER_SECOND = 60;
+
+    ControlCommands(Stage& stage, TouchProcessor& touches, ControlHooks hooks);
+    ~ControlCommands();
+    ControlCommands(const ControlCommands&) = delete;
+    ControlCommands& operator=(const ControlCommands&) = delete;
+
+    // Queues a line; it runs on the next frame that no touch is under way.
+    void queue(std::string line);
+    // Nothing queued and no touch under way.
+    bool idle() const { return _lines.empty() && !busy(); }
+
+private:
+    // One frame of a touch: a change of the finger, or none (it rests).
+    struct Step {
+        std::optional<TouchPhase> phase;
+        Point at;
+    };
+
+    void onFrame();
+    void run(const std::string& line);
+    void tap(const Point& at, const std::string& line);
+    void press(const std::string& name, const std::string& line);
+    void drag(const Point& from, const Point& to, double ms, const std::string& line);
+    void pressAndDrag(const std::string& rest, const std::string& line);
+    void find(const std::string& name, const std::string& line);
+    void names(const std::string& line);
+    // The object a press of that name takes; nothing, with the refusal logged, when none can.
+    std::optional<Finger::Target> pressable(const std::string& name);
+    void refuseNotShown(const std::string& name, const std::optional<Finger::Target>& target);
+    void wait(const std::string& frames, const std::string& line);
+    void shot(const std::string& file, const std::string& line);
+    void start(std::deque<Step> steps, const std::string& line);
+    void takeStep();
+    bool busy() const { return _touching; }
+
+    Stage& _stage;
+    TouchProcessor& _touches;
+    ControlHooks _hooks;
+    ScopedListener _frameListener;
+    std::deque<std::string> _lines;
+    // The touch under way: its steps left, one a frame, and its command.
+    std::deque<Step> _steps;
+    bool _touching = false;
+    std::string _touchCommand;
+};
+
+}  // namespace rt

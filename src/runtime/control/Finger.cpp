@@ -1,0 +1,148 @@
+#include "runtime/control/Finger.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <typeinfo>
+
+#include <fmt/format.h>
+
+#include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/display/Stage.h"
+
+namespace rt {
+
+namespace {
+
+bool shownItself(const DisplayObject& object) {
+    return object.visible() && object.alpha() > 0;
+}
+
+// Shown with all its ancestors.
+bool shown(const DisplayObject& object) {
+    for (const DisplayObject* o = &object; o; o = o->parent())
+        if (!shownItself(*o)) return false;
+    return true;
+}
+
+bool isWithin(const DisplayObject* object, const DisplayObject& ancestor) {
+    for (const DisplayObject* o = object; o; o = o->parent())
+        if (o == &ancestor) return true;
+    return false;
+}
+
+// Visits `object` and its subtree, top-most (drawn last) first; `visit`
+// answers whether to go on. A hidden object's subtree is skipped unless
+// `hiddenToo`.
+bool visitTopMostFirst(const DisplayObject& object, bool hiddenToo,
+                       const std::function<bool(const DisplayObject&)>& visit) {
+    if (!hiddenToo && !shownItself(object)) return true;
+    if (const auto* container = dynamic_cast<const DisplayObjectContainer*>(&object))
+        for (int i = container->numChildren() - 1; i >= 0; --i)
+            if (!visitTopMostFirst(*container->getChildAt(i), hiddenToo, visit)) return false;
+    return visit(object);
+}
+
+const DisplayObject* topMostNamed(const Stage& stage, const std::string& name, bool hiddenToo) {
+    const DisplayObject* found = nullptr;
+    visitTopMostFirst(stage, hiddenToo, [&](const DisplayObject& o) {
+        if (o.name() != name) return true;
+        found = &o;
+        return false;
+    });
+    return found;
+}
+
+std::string className(const DisplayObject& object) {
+    const char* mangled = typeid(object).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                    std::free);
+    return status == 0 && readable ? readable.get() : mangled;
+}
+
+// A name to tell a player's covering view by: its name and class, or its class.
+std::string describe(const DisplayObject& object) {
+    if (object.name().empty()) return className(object);
+    return fmt::format("\"{}\" ({})", object.name(), className(object));
+}
+
+std::vector<const DisplayObject*> chainOf(const DisplayObject& object) {
+    std::vector<const DisplayObject*> chain;
+    for (const DisplayObject* o = &object; o; o = o->parent()) chain.push_back(o);
+    std::reverse(chain.begin(), chain.end());  // from the root down
+    return chain;
+}
+
+}  // namespace
+
+std::optional<Finger::Target> Finger::locate(const std::string& name) const {
+    if (name.empty()) return std::nullopt;
+    const DisplayObject* object = topMostNamed(_stage, name, false);
+    if (!object) object = topMostNamed(_stage, name, true);
+    if (!object) return std::nullopt;
+    return targetOf(*object);
+}
+
+Finger::Target Finger::targetOf(const DisplayObject& object) const {
+    Target target;
+    target.object = &object;
+    target.bounds = object.getBounds(nullptr);
+    target.centre = {target.bounds.x + target.bounds.width / 2, target.bounds.y + target.bounds.height / 2};
+    target.hidden = !shown(object);
+    if (target.hidden)
+        target.refusal = "hidden";
+    else if (std::string off = refusalAt(target.centre); !off.empty())
+        target.refusal = off;
+    else
+        target.refusal = whyNotReached(object, target.centre);
+    return target;
+}
+
+std::string Finger::refusalAt(const Point& point) const {
+    if (point.x >= 0 && point.x <= _stage.stageWidth() && point.y >= 0 && point.y <= _stage.stageHeight())
+        return {};
+    return fmt::format("off the stage ({} {} lies outside {} x {})", point.x, point.y, _stage.stageWidth(),
+                       _stage.stageHeight());
+}
+
+// The touch a finger makes at the centre goes to what the stage's hit test
+// finds there. It is refused only when that lies in a view drawn over the
+// object: an object that takes no touches itself (a building on the map)
+// passes the touch to what lies under it, as it does for a player.
+std::string Finger::whyNotReached(const DisplayObject& object, const Point& centre) const {
+    const DisplayObject* hit = _stage.hitTest(centre);
+    if (!hit || isWithin(hit, object) || isWithin(&object, *hit)) return {};
+    const auto hitChain = chainOf(*hit);
+    const auto objectChain = chainOf(object);
+    if (hitChain.front() != objectChain.front()) return "covered by " + describe(*hit);
+    size_t common = 0;
+    while (hitChain[common + 1] == objectChain[common + 1]) ++common;
+    // Below their common ancestor, the later child is drawn over the earlier.
+    const DisplayObject* cover = hitChain[common + 1];
+    const auto* parent = cover->parent();
+    const int coverIndex = parent->getChildIndex(cover);
+    const int objectIndex = parent->getChildIndex(objectChain[common + 1]);
+    if (coverIndex >= 0 && objectIndex >= 0 && coverIndex < objectIndex) return {};
+    // The covering view by the first name on the way down to the hit: layers are seldom named.
+    for (size_t i = common + 1; i < hitChain.size(); ++i)
+        if (!hitChain[i]->name().empty()) return "covered by " + describe(*hitChain[i]);
+    return "covered by " + describe(*cover);
+}
+
+std::vector<std::string> Finger::reachableNames() const {
+    // Only the top-most object of a name counts: it is the one a press takes.
+    std::vector<std::string> seen, names;
+    visitTopMostFirst(_stage, false, [&](const DisplayObject& o) {
+        if (o.name().empty() || std::find(seen.begin(), seen.end(), o.name()) != seen.end()) return true;
+        seen.push_back(o.name());
+        if (targetOf(o).reachable()) names.push_back(o.name());
+        return true;
+    });
+    return names;
+}
+
+}  // namespace rt

@@ -1,0 +1,274 @@
+#include "runtime/control/ControlCommands.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/app/Log.h"
+#include "runtime/display/Quad.h"
+#include "runtime/display/Sprite.h"
+#include "runtime/display/Stage.h"
+#include "runtime/input/TouchEvent.h"
+#include "runtime/input/TouchProcessor.h"
+
+using namespace rt;
+
+namespace {
+
+constexpr double FRAME = 1.0 / 60;
+
+// A dialog over the stage's middle, with buttons beside it, under it, off
+// the stage and hidden, and a building that takes no touches on the ground.
+// A command with its answer and the buttons its touch tapped, if one was made.
+struct Case {
+    std::string line;
+    std::string answer;
+    std::vector<std::string> tapped;
+};
+
+class ControlCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        button("ground", 300, 200);
+        button("building", 305, 205)->setTouchable(false);
+        button("plain", 20, 20);
+        button("covered", 180, 130);
+        button("offStage", 450, 20);
+        button("hidden", 20, 200)->setVisible(false);
+        auto dialog = std::make_shared<Sprite>();
+        dialog->setName("alertDialog");
+        dialog->addChild(std::make_shared<Quad>(200, 100));
+        dialog->setX(100);
+        dialog->setY(100);
+        stage->addChild(dialog);
+        // Below the dialog's own button: the dialog's "ok" is reached.
+        auto ok = std::make_shared<Quad>(40, 20);
+        ok->setName("ok");
+        ok->setX(10);
+        ok->setY(10);
+        dialog->addChild(ok);
+        // Along the bottom, a mask and a guide on unnamed layers, over a button each.
+        button("underMask", 20, 260);
+        button("underGuide", 150, 260);
+        coverLayer(nullptr, 0, 250);
+        coverLayer("guide", 140, 250);
+        listeners.push_back(stage->addEventListener(TouchEvent::TOUCH, [this](Event& e) {
+            auto& touch = static_cast<TouchEvent&>(e);
+            for (const auto& [name, object] : buttons)
+                if (touch.getTouch(object.get(), TouchPhase::ENDED)) tapped.push_back(name);
+            if (const Touch* t = touch.getTouch(stage.get()))
+                fingerPath.push_back({t->phase(), t->getLocation()});
+        }));
+    }
+    void TearDown() override { stage->dispose(); }
+
+    std::shared_ptr<Quad> button(const std::string& name, double x, double y) {
+        auto quad = std::make_shared<Quad>(40, 20);
+        quad->setName(name);
+        quad->setX(x);
+        quad->setY(y);
+        stage->addChild(quad);
+        buttons.emplace_back(name, quad);
+        return quad;
+    }
+    // Runs the case's command to its end: its answer and what its touch tapped.
+    void expectAnswer(const Case& c) {
+        SCOPED_TRACE(c.line);
+        log.clear();
+        tapped.clear();
+        fingerPath.clear();
+        send(c.line, 30);
+        EXPECT_TRUE(log.contains(c.answer)) << (log.lines().empty() ? "" : log.lines().back());
+        EXPECT_EQ(tapped, c.tapped);
+        EXPECT_TRUE(commands.idle());
+    }
+    // An unnamed layer over a part of the stage's bottom, with a view named `name` in it.
+    void coverLayer(const char* name, double x, double y) {
+        auto layer = std::make_shared<Sprite>();
+        auto view = std::make_shared<Sprite>();
+        if (name) view->setName(name);
+        view->addChild(std::make_shared<Quad>(100, 50));
+        view->setX(x);
+        view->setY(y);
+        layer->addChild(view);
+        stage->addChild(layer);
+    }
+    // One frame in the app's order: input, then enter-frame.
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            touches.advanceTime(FRAME);
+            stage->advanceTime(FRAME);
+        }
+    }
+    // Queues the line and lets it run for a few frames.
+    void send(const std::string& line, int n = 4) {
+        commands.queue(line);
+        frames(n);
+    }
+
+    std::shared_ptr<Stage> stage = std::make_shared<Stage>(400, 300);
+    TouchProcessor touches{stage};
+    int quits = 0;
+    ControlCommands commands{*stage, touches, {.snapshot = {}, .quit = [this] { ++quits; }}};
+    std::vector<std::pair<std::string, std::shared_ptr<DisplayObject>>> buttons;
+    std::vector<ScopedListener> listeners;
+    std::vector<std::string> tapped;
+    // The finger's changes over the stage, as its touch events tell them.
+    std::vector<std::pair<TouchPhase, Point>> fingerPath;
+    LogCapture log;
+};
+
+}  // namespace
+
+TEST_F(ControlCommandsTest, APressIsRefusedWhereAFingerCouldNotMakeIt) {
+    const Case cases[] = {
+        {"press plain", "control: done press plain", {"plain"}},
+        {"press covered",
+         "[ERROR] control: cannot press \"covered\": covered by \"alertDialog\" (rt::Sprite)",
+         {}},
+        {"press underMask", "[ERROR] control: cannot press \"underMask\": covered by rt::Sprite", {}},
+        // The covering view is told by its name, not by the unnamed layer it is in.
+        {"press underGuide",
+         "[ERROR] control: cannot press \"underGuide\": covered by \"guide\" (rt::Sprite)",
+         {}},
+        {"press offStage",
+         "[ERROR] control: cannot press \"offStage\": off the stage (470 30 lies outside 400 x 300)",
+         {}},
+        {"press hidden", "[ERROR] control: nothing named \"hidden\" is shown: it is hidden", {}},
+        {"press missing", "[ERROR] control: nothing named \"missing\" is shown", {}},
+        // What takes no touches passes the finger's touch to what lies under it.
+        {"press building", "control: done press building", {"ground"}},
+    };
+    for (const Case& c : cases) expectAnswer(c);
+}
+
+TEST_F(ControlCommandsTest, APressGoesToTheViewOnTop) {
+    send("press ok");
+    EXPECT_TRUE(log.contains("control: done press ok"));
+    // Closing the dialog uncovers the button.
+    stage->removeChild(stage->getChildByName("alertDialog").get());
+    send("press covered");
+    EXPECT_TRUE(log.contains("control: done press covered"));
+    EXPECT_EQ(tapped, std::vector<std::string>{"covered"});
+}
+
+TEST_F(ControlCommandsTest, ATapTouchesWhatIsOnTopAndNotBesideTheStage) {
+    send("tap 200 140");  // the dialog, over "covered"
+    send("tap 30 25");
+    send("tap -10 -10");
+    EXPECT_EQ(tapped, std::vector<std::string>{"plain"});
+    EXPECT_TRUE(log.contains("control: done tap 30 25"));
+    EXPECT_TRUE(log.contains("[ERROR] control: cannot tap -10 -10: off the stage"));
+    send("tap 30");
+    EXPECT_TRUE(log.contains("[ERROR] control: tap takes X Y: tap 30"));
+}
+
+TEST_F(ControlCommandsTest, FindSaysWhereAnObjectIsAndWhetherAFingerReachesIt) {
+    struct Case {
+        std::string name;
+        std::string answer;
+    };
+    const Case cases[] = {
+        {"plain", "control: done find plain at 20 20 40 20 reachable"},
+        {"covered", "control: done find covered at 180 130 40 20 unreachable: covered by \"alertDialog\""},
+        {"offStage", "control: done find offStage at 450 20 40 20 unreachable: off the stage"},
+        {"hidden", "[ERROR] control: nothing named \"hidden\" is shown: it is hidden"},
+        {"missing", "[ERROR] control: nothing named \"missing\" is shown"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        send("find " + c.name, 1);
+        EXPECT_TRUE(log.contains(c.answer)) << (log.lines().empty() ? "" : log.lines().back());
+    }
+    EXPECT_TRUE(tapped.empty());
+}
+
+TEST_F(ControlCommandsTest, NamesListsWhatAPressCanTakeTopMostFirst) {
+    send("names", 1);
+    EXPECT_TRUE(log.contains("control: done names: guide, ok, alertDialog, plain, building, ground"))
+        << (log.lines().empty() ? "" : log.lines().back());
+    // Without the dialog, the button it covered can be pressed.
+    stage->removeChild(stage->getChildByName("alertDialog").get());
+    log.clear();
+    send("names", 1);
+    EXPECT_TRUE(log.contains("control: done names: guide, covered, plain, building, ground"));
+    send("names all", 1);
+    EXPECT_TRUE(log.contains("[ERROR] control: names takes nothing: names all"));
+    EXPECT_TRUE(tapped.empty());
+}
+
+TEST_F(ControlCommandsTest, ADragMovesTheFingerOverFramesRestsAndLifts) {
+    // 100 ms: six moves of a sixth of the way each.
+    commands.queue("drag 30 25 90 85 100");
+    frames(14);
+    EXPECT_FALSE(log.contains("control: done drag"));
+    frames(1);
+    EXPECT_TRUE(log.contains("control: done drag 30 25 90 85 100"));
+    std::vector<std::pair<TouchPhase, Point>> expected{{TouchPhase::BEGAN, {30, 25}}};
+    for (int i = 1; i <= 6; ++i) expected.push_back({TouchPhase::MOVED, {30.0 + 10 * i, 25.0 + 10 * i}});
+    expected.push_back({TouchPhase::ENDED, {90, 85}});
+    std::erase_if(fingerPath, [](const auto& change) { return change.first == TouchPhase::STATIONARY; });
+    ASSERT_EQ(fingerPath.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(fingerPath[i].first, expected[i].first);
+        EXPECT_DOUBLE_EQ(fingerPath[i].second.x, expected[i].second.x);
+        EXPECT_DOUBLE_EQ(fingerPath[i].second.y, expected[i].second.y);
+    }
+}
+
+TEST_F(ControlCommandsTest, ADragUnderTenUnitsIsATapAndADragKeepsTheFingerRules) {
+    const Case cases[] = {
+        {"drag 30 25 36 31", "control: done drag 30 25 36 31", {"plain"}},
+        {"press-and-drag plain 5 -5", "control: done press-and-drag plain 5 -5", {"plain"}},
+        {"drag 30 25 30 -25", "[ERROR] control: cannot drag 30 25 30 -25: off the stage", {}},
+        {"press-and-drag covered 50 0",
+         "[ERROR] control: cannot press \"covered\": covered by \"alertDialog\"",
+         {}},
+        {"press-and-drag hidden 50 0",
+         "[ERROR] control: nothing named \"hidden\" is shown: it is hidden",
+         {}},
+        {"press-and-drag plain 50", "[ERROR] control: press-and-drag takes NAME DX DY", {}},
+        {"drag 1 2 3", "[ERROR] control: drag takes X1 Y1 X2 Y2 [MS]", {}},
+        {"drag 1 2 3 4 x", "[ERROR] control: drag takes X1 Y1 X2 Y2 [MS]", {}},
+        {"drag 30 25 90 85 -1", "[ERROR] control: a drag takes from 0 to 10000 ms", {}},
+    };
+    for (const Case& c : cases) {
+        expectAnswer(c);
+        EXPECT_FALSE(std::any_of(fingerPath.begin(), fingerPath.end(),
+                                 [](const auto& change) { return change.first == TouchPhase::MOVED; }))
+            << c.line << ": a tap does not move";
+    }
+}
+
+TEST_F(ControlCommandsTest, CommandsWaitForTheTouchBeforeThemAndWaitLetsFramesPass) {
+    commands.queue("press plain");
+    commands.queue("wait 3");
+    commands.queue("quit");
+    frames(2);
+    EXPECT_FALSE(log.contains("control: done press plain")) << "the release is still to be handled";
+    frames(1);
+    EXPECT_TRUE(log.contains("control: done press plain"));
+    EXPECT_FALSE(log.contains("control: done wait 3"));
+    frames(2);
+    EXPECT_FALSE(log.contains("control: done wait 3"));
+    EXPECT_EQ(quits, 0);
+    frames(1);
+    EXPECT_TRUE(log.contains("control: done wait 3"));
+    EXPECT_TRUE(log.contains("control: done quit"));
+    EXPECT_EQ(quits, 1);
+    EXPECT_TRUE(commands.idle());
+    for (const char* bad : {"wait 0", "wait x", "wait 99999"}) {
+        send(bad, 1);
+        EXPECT_TRUE(log.contains(
+            std::string("[ERROR] control: wait takes a number of frames from 1 to 6000: ") + bad));
+    }
+    send("jump", 1);
+    EXPECT_TRUE(log.contains("[ERROR] control: unknown command: jump"));
+    send("shot /tmp/none.png", 1);
+    EXPECT_TRUE(log.contains("[ERROR] control: this stage cannot be saved"));
+}
