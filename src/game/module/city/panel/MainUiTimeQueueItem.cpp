@@ -114,15 +114,16 @@ MainUiTimeQueueItem::~MainUiTimeQueueItem() {
 }
 
 std::string MainUiTimeQueueItem::labelOf(const TimeQueueVo& vo) {
-    std::string text = TypeTexts::word("timeQueue.subType_" + std::to_string(vo.subType));
+    const std::string text = TypeTexts::word("timeQueue.subType_" + std::to_string(vo.subType));
+    // A job kind without a word of its own names only what it works on: no lone ":" before it.
+    auto on = [&text](const std::string& what) { return text.empty() ? what : text + ":" + what; };
     switch (vo.type) {
         case TimeQueueType::BUILDING:
-            return text + ":" + BuildType::getName(vo.data1) + TypeTexts::word("Z_LV") +
-                   std::to_string(vo.data4);
+            return on(BuildType::getName(vo.data1) + TypeTexts::word("Z_LV") + std::to_string(vo.data4));
         case TimeQueueType::TECH:
-            return text + ":" + TechTreeType::getName(vo.data1);
+            return on(TechTreeType::getName(vo.data1));
         case TimeQueueType::ARMY:
-            return text + ":" + ArmyType::getArmyNameByType(vo.data1);
+            return on(ArmyType::getArmyNameByType(vo.data1));
         default:
             return text;
     }

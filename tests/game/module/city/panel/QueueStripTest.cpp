@@ -57,6 +57,10 @@ TEST_F(QueueStripTest, ABuildingJobShowsItsBuildingAndTargetLevelAndCountsDown) 
     EXPECT_FALSE(strip->arrow()->visible());
     auto row = strip->rows().front();
     EXPECT_EQ(row->label()->text(), "timeQueue.subType_12:Name1Z_LV4");
+    // A job kind the texts have no word for names its building alone.
+    game::TimeQueueVo unworded = *work;
+    unworded.subType = 99;
+    EXPECT_EQ(game::MainUiTimeQueueItem::labelOf(unworded), "Name1Z_LV4");
     EXPECT_EQ(row->iconUrl(), "timeline/11.img");
     EXPECT_EQ(row->kind(), 0u) << "until the first frame";
     frame();
