@@ -70,7 +70,9 @@ void ConfigReload::loaded(const std::function<void()>& done) {
         rt::traceError("the configuration database was not reloaded");
     }
     store.removeByteArray(CFG);
-    rt::trace(languageText("tempWord294"));
+    // Texts without this line of their own still say what happened, and leave no empty line.
+    const std::string reloaded = languageText("tempWord294");
+    rt::trace(reloaded.empty() ? std::string("the texts and the configuration are reloaded") : reloaded);
     // A copy: the callback may start another reload.
     std::function<void()> then = done;
     then();
