@@ -3,11 +3,13 @@ add_library(sarnholt_options INTERFACE)
 target_compile_options(sarnholt_options INTERFACE -Wall -Wextra)
 if(SARNHOLT_WERROR)
   target_compile_options(sarnholt_options INTERFACE -Werror)
-  # GCC 12's optimiser reports overlaps inside std::string's own copies that
-  # cannot happen (-Wrestrict): kept as a warning there, not an error.
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-    target_compile_options(sarnholt_options INTERFACE -Wno-error=restrict)
-  endif()
+endif()
+# GCC 12's optimiser reports overlaps inside std::string's own inlined copies
+# that cannot happen (-Wrestrict, GCC bug 105329, mended in GCC 13): some thirty
+# of them, all in the library's code wherever a string is appended to, none at
+# a call site of ours. A build shows no warning of its own kind then.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(sarnholt_options INTERFACE -Wno-restrict)
 endif()
 if(SARNHOLT_SANITIZE)
   target_compile_options(sarnholt_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
