@@ -111,7 +111,6 @@ private:
     PackTextStyle _labelStyle;
     bool _enabled = true;
     bool _isDown = false;
-    bool _cancelled = false;
     double _dragAllowance = DEFAULT_DRAG_ALLOWANCE;
     double _buttonWidth = 0;
     double _buttonHeight = 0;

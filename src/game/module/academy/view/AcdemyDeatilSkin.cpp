@@ -19,7 +19,6 @@ namespace game {
 
 namespace {
 
-constexpr double TOP = 100;
 constexpr double ROW_GAP = 20;
 constexpr double COVER_ALPHA = 0.5;
 constexpr double LINK_WIDTH = 4;

@@ -23,7 +23,7 @@ namespace game {
 
 namespace {
 
-constexpr double BUTTON_WIDTH = 200, BUTTON_HEIGHT = 60, BOTTOM = 35, LABEL_HEIGHT = 28;
+constexpr double BOTTOM = 35, LABEL_HEIGHT = 28;
 
 }  // namespace
 

@@ -41,7 +41,6 @@
 namespace game {
 namespace {
 
-constexpr double ICON_SIZE = 44;
 constexpr double TEXT_X = 56;
 constexpr double BAR_WIDTH = 170;
 constexpr double BAR_HEIGHT = 20;

@@ -33,7 +33,7 @@ public:
     static double heightFor(Title title);
 
     // The block's height: the bottom of the capacity row.
-    double getHeight() const { return _height; }
+    double getHeight() const override { return _height; }
     double barY() const { return _barY; }
     // The five fee texts back to "0".
     void changeTTlist();

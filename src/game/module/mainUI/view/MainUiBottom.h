@@ -43,7 +43,7 @@ public:
     // The city/country switch, as a tap on it.
     void onSwitch();
     static void onGoOutHandler();
-    double getHeight() const;
+    double getHeight() const override;
     // The idle reminder for young cities (hall at level 5 or below): a
     // minute without panels, dialogs or pop-overs in the city makes the
     // quest bar glow.

@@ -33,7 +33,7 @@ public:
     void updateGameTips();
     // The claim: the first claimable main quest's award, once until the next update.
     void claim();
-    double getHeight() const;
+    double getHeight() const override;
     // The reminder glow: pulses until the next touch anywhere on the stage.
     void shine();
     void stopshine();

@@ -14,7 +14,8 @@ class GodWeaponPage : public ActivityTabPage {
 public:
     GodWeaponPage(double width, double height);
 
-    const std::shared_ptr<GodWeaponAlertRender>& render() const { return _render; }
+    // Not `render`: that name is the display object's drawing.
+    const std::shared_ptr<GodWeaponAlertRender>& weaponView() const { return _render; }
 
     void dispose() override;
 

@@ -52,7 +52,7 @@ namespace {
 constexpr double PAD = 8, COUNTER_HEIGHT = 44, BUTTON_WIDTH = 220, BUTTON_HEIGHT = 64;
 constexpr uint32_t WHITE = 0xFFFFFF, RED = 0xFF0000;
 constexpr int32_t REBEL_TARGET = -2, NO_GENERAL = -1, GOLD_TARGET = 6, GOLD_TARGET2 = 20;
-constexpr uint32_t STEP_MAX = 302, STEP_GO = 303, STEP_SLOT = 507, STEP_MAX2 = 509, STEP_GO2 = 510;
+constexpr uint32_t STEP_MAX = 302, STEP_SLOT = 507, STEP_MAX2 = 509, STEP_GO2 = 510;
 
 // An effect total (a value / 100) back to the whole hundredths it was made from.
 int64_t hundredths(double value) {

@@ -12,9 +12,6 @@ namespace game {
 
 namespace {
 
-constexpr double FONT_SIZE = 20;
-constexpr uint32_t LABEL_COLOUR = 0xFFFFFF;
-
 std::shared_ptr<engine::JButton> labelButton(const std::string& text, double width, double height) {
     auto button =
         std::make_shared<engine::JButton>(engine::SkinAssets::s9("s9_generalSortBg2", width, height), text);
