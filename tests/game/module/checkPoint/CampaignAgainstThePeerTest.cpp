@@ -5,13 +5,12 @@
 
 #include <memory>
 
-#include "engine/configs/StageConstants.h"
-#include "game/customUI/hint/HintView.h"
 #include "game/data/CityData.h"
 #include "game/data/datas/checkPoint/CheckPointData.h"
 #include "game/data/datas/checkPoint/CheckPointWarData.h"
 #include "game/data/datas/march/MarchOwnerData.h"
 #include "game/module/checkPoint/logic/CheckPointNetLogic.h"
+#include "game/module/map/MapLoopback.h"
 #include "game/module/map/country/logic/CountryNetLogic.h"
 #include "game/module/map/country/net/MapMessagesFixture.h"
 #include "game/module/noob/data/NoobData.h"
@@ -20,41 +19,29 @@
 #include "peer/PeerMap.h"
 #include "peer/PeerPlayerState.h"
 #include "peer/PeerTroops.h"
-#include "runtime/anim/Juggler.h"
 
 namespace {
 
 using testpeer::PeerCampaign;
 
-class CampaignAgainstThePeerTest : public sessiontest::SessionLoopback {
+class CampaignAgainstThePeerTest : public maptest::MapLoopback {
 protected:
     void SetUp() override {
-        SessionLoopback::SetUp();
-        game::HintView::resetForTests();
-        game::NoobData::resetForTests();
-        engine::StageConstants::juggler = juggler;
+        MapLoopback::SetUp();
         state = std::make_unique<testpeer::PeerPlayerState>(*peer);
-        map = std::make_unique<testpeer::PeerMap>(*peer, kHome);
-        map->objects = {{.id = kHome, .x = 80, .y = 350, .objType = 3, .owner = 7, .userName = "Harrowgate"}};
+        map->objects = {homeCity()};
         PeerCampaign::giveSampleAccount(*peer, *map, *state);
         troops = std::make_unique<testpeer::PeerTroops>(*peer, *state);
         troops->giveSampleAccount();
     }
     void TearDown() override {
-        SessionLoopback::TearDown();
+        MapLoopback::TearDown();
         troops.reset();
-        map.reset();
         state.reset();
-        game::HintView::resetForTests();
-        game::NoobData::resetForTests();
-        engine::StageConstants::resetForTests();
     }
 
-    static constexpr uint64_t kHome = 1000007;
     maptest::MapStores mapStores;
-    std::shared_ptr<rt::Juggler> juggler = std::make_shared<rt::Juggler>();
     std::unique_ptr<testpeer::PeerPlayerState> state;
-    std::unique_ptr<testpeer::PeerMap> map;
     std::unique_ptr<testpeer::PeerTroops> troops;
 };
 

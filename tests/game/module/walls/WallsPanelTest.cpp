@@ -163,21 +163,6 @@ protected:
         vo->data2 = 12;
         return vo;
     }
-    // A gold-shop speed-up of `seconds` for `price` gold, which prices time.
-    void speedUpOffer(uint32_t seconds, uint32_t price) {
-        game::ItemCfgVo row;
-        row.id = 10001;
-        row.sort = 201;
-        store->item.add(row.id, row);
-        game::GoodsVo vo;
-        vo.nItemType = row.id;
-        vo.nItemData1 = seconds;
-        vo.sBuyAmount = 1;
-        vo.sShopType = 1001;
-        vo.index = game::GoodsVo::makeIndex(1001, row.id, seconds, 0, 1);
-        vo.setPrice(price);
-        game::ShopInfoData::getInstance().addGoodsVo(vo);
-    }
     static std::shared_ptr<game::WallSummonPage> summon() {
         auto suspend = game::Suspend::getSuspendById("WallSummonPage");
         return suspend ? std::dynamic_pointer_cast<game::WallSummonPage>(suspend->itemRender()) : nullptr;

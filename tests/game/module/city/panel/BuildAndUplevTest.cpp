@@ -277,18 +277,7 @@ TEST_F(BuildAndUplevTest, TheInstantPriceSaysThereIsNoneWhereTheShopPricesNothin
     engine::PanelManager::instance().removeAllPanel();
 
     // An hour of speed-up for 50 gold.
-    game::ItemCfgVo row;
-    row.id = 300001;
-    row.sort = 201;
-    store->item.add(row.id, row);
-    game::GoodsVo goods;
-    goods.nItemType = row.id;
-    goods.nItemData1 = 3600;
-    goods.sBuyAmount = 1;
-    goods.sShopType = 1001;
-    goods.index = game::GoodsVo::makeIndex(1001, row.id, 3600, 0, 1);
-    goods.setPrice(50);
-    game::ShopInfoData::getInstance().addGoodsVo(goods);
+    speedUpOffer(3600, 50, 300001);
     panel = upgrade(6);
     EXPECT_EQ(view(panel).buildnowspend(), 50u);
     EXPECT_EQ(view(panel).price()->valueText()->text(), "50");

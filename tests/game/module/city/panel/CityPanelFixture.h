@@ -25,6 +25,7 @@
 #include "game/common/HeartBeat.h"
 #include "game/configs/database/vo/BuildCommonCfgVo.h"
 #include "game/configs/database/vo/BuildUplevCfgVo.h"
+#include "game/configs/database/vo/ItemCfgVo.h"
 #include "game/core/ViewManager.h"
 #include "game/customUI/alert/AlertDefaultRender.h"
 #include "game/customUI/alert/AlertLogic.h"
@@ -35,9 +36,11 @@
 #include "game/customUI/unit/BuildUnit.h"
 #include "game/data/CityData.h"
 #include "game/data/StoreTestSupport.h"
+#include "game/data/datas/ShopInfoData.h"
 #include "game/data/datas/TimeQueueData.h"
 #include "game/data/type/EventType.h"
 #include "game/data/vo/BuildDataVo.h"
+#include "game/data/vo/GoodsVo.h"
 #include "game/data/vo/TimeQueueVo.h"
 #include "game/module/city/logic/BuildingPanels.h"
 #include "game/module/city/panel/CityPanels.h"
@@ -277,6 +280,22 @@ protected:
     static game::BuildDataVo* slot(uint32_t index) {
         return game::CityData::cityDataFull->getBuildByIndex(index);
     }
+    // A gold-shop speed-up of `seconds` for `price` gold (item `itemId`), which prices time.
+    void speedUpOffer(uint32_t seconds, uint32_t price, uint32_t itemId = 10001) {
+        game::ItemCfgVo row;
+        row.id = itemId;
+        row.sort = 201;
+        store->item.add(row.id, row);
+        game::GoodsVo vo;
+        vo.nItemType = row.id;
+        vo.nItemData1 = seconds;
+        vo.sBuyAmount = 1;
+        vo.sShopType = 1001;
+        vo.index = game::GoodsVo::makeIndex(1001, row.id, seconds, 0, 1);
+        vo.setPrice(price);
+        game::ShopInfoData::getInstance().addGoodsVo(vo);
+    }
+
     // A job of a building: `left` seconds to go out of `total`.
     static std::shared_ptr<game::TimeQueueVo> job(uint32_t targetId, int64_t total, int64_t left,
                                                   uint32_t type = 1, uint32_t help = 0) {
