@@ -53,6 +53,15 @@ bool checksumHolds(const uint8_t* chunk, uint32_t length) {
     return libdeflate_crc32(0, chunk + 4, size_t(length) + 4) == bigEndian32(chunk + 8 + length);
 }
 
+// The chunk (its length field) at `at`, when the whole of it, checksum
+// included, lies within the bytes; null otherwise.
+const uint8_t* chunkAt(std::span<const uint8_t> bytes, size_t at) {
+    if (bytes.size() - at < 12) return nullptr;
+    const uint8_t* chunk = bytes.data() + at;
+    if (bigEndian32(chunk) > bytes.size() - at - 12) return nullptr;
+    return chunk;
+}
+
 // The IDAT chunks' bytes, one zlib stream; none when a chunk is cut short, a
 // critical chunk's checksum fails, the IDATs are not consecutive, a critical
 // chunk this decoder does not know comes, or IEND never does. Ancillary
@@ -62,10 +71,9 @@ std::optional<std::vector<uint8_t>> imageData(std::span<const uint8_t> bytes) {
     bool inData = false, dataEnded = false;
     size_t at = 8;
     while (true) {
-        if (bytes.size() - at < 12) return std::nullopt;
-        const uint8_t* chunk = bytes.data() + at;
+        const uint8_t* chunk = chunkAt(bytes, at);
+        if (!chunk) return std::nullopt;
         uint32_t length = bigEndian32(chunk);
-        if (length > bytes.size() - at - 12) return std::nullopt;
         const uint8_t* type = chunk + 4;
         bool critical = (type[0] & 0x20) == 0;
         if (critical && !checksumHolds(chunk, length)) return std::nullopt;
@@ -177,14 +185,11 @@ struct DecompressorDeleter {
 bool PngDecoder::wellFramed(std::span<const uint8_t> bytes) {
     if (bytes.size() < sizeof(SIGNATURE) || std::memcmp(bytes.data(), SIGNATURE, sizeof(SIGNATURE)) != 0)
         return false;
-    size_t at = sizeof(SIGNATURE);
-    while (true) {
-        if (bytes.size() - at < 12) return false;
-        const uint8_t* chunk = bytes.data() + at;
-        const uint32_t length = bigEndian32(chunk);
-        if (length > bytes.size() - at - 12) return false;
+    for (size_t at = sizeof(SIGNATURE);;) {
+        const uint8_t* chunk = chunkAt(bytes, at);
+        if (!chunk) return false;
         if (isType(chunk + 4, "IEND")) return true;
-        at += 12 + size_t(length);
+        at += 12 + size_t(bigEndian32(chunk));
     }
 }
 
