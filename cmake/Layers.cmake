@@ -11,6 +11,13 @@ endif()
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   target_compile_options(sarnholt_options INTERFACE -Wno-restrict)
 endif()
+# lld links the sanitised test programs in a fraction of the time and memory
+# of the default linker; any linker will do where it is missing.
+include(CheckLinkerFlag)
+check_linker_flag(CXX "-fuse-ld=lld" SARNHOLT_HAVE_LLD)
+if(SARNHOLT_HAVE_LLD)
+  target_link_options(sarnholt_options INTERFACE -fuse-ld=lld)
+endif()
 if(SARNHOLT_SANITIZE)
   target_compile_options(sarnholt_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(sarnholt_options INTERFACE -fsanitize=address,undefined)
