@@ -269,6 +269,8 @@ TEST_F(CountryMarchViewsTest, OnlyRoutesCrossingTheViewAreRealisedAndViewsAreReu
     EXPECT_TRUE(StepMovie::getStepMovieVoById("9000")->hasView());
     EXPECT_FALSE(StepMovie::getStepMovieVoById("9001")->hasView());
     EXPECT_EQ(StepMovie::numUsed(), 1u);
+    // The pool outlives a kingdom's lines, so an earlier test may have left views in it.
+    const size_t freeViews = StepMovie::numFree();
     auto view = StepMovie::getStepMovieVoById("9000")->view();
 
     // The camera goes to the far one: the near view goes back to the pool and serves the far line.
@@ -277,7 +279,7 @@ TEST_F(CountryMarchViewsTest, OnlyRoutesCrossingTheViewAreRealisedAndViewsAreReu
     EXPECT_FALSE(StepMovie::getStepMovieVoById("9000")->hasView());
     ASSERT_TRUE(StepMovie::getStepMovieVoById("9001")->hasView());
     EXPECT_EQ(StepMovie::getStepMovieVoById("9001")->view(), view);
-    EXPECT_EQ(StepMovie::numFree(), 0u);
+    EXPECT_EQ(StepMovie::numFree(), freeViews);
     EXPECT_EQ(view->rotation(),
               std::atan2(centre(156, 404).y - centre(150, 398).y, centre(156, 404).x - centre(150, 398).x));
 
