@@ -68,7 +68,7 @@ private:
     rt::ScopedListener _clearListener;
     bool _registered = false;
     // The server's objects: on the display list only while they stand in view.
-    engine::InViewChildren _objects{*this};
+    engine::InViewChildren _objects{*this, engine::InViewChildren::MAP_CELL};
 };
 
 }  // namespace game

@@ -86,6 +86,7 @@ void CountryBuildNameLayer::changed(const CountryBuildEventData& at, const MapBu
     // A checkpoint keeps its title and a rebel army its name: the same rule as at the add.
     fill(*plate, build);
     centre(*plate, at.stagePos.x);
+    movedOnMap(plate.get());
 }
 
 }  // namespace game

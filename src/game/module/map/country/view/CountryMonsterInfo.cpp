@@ -93,8 +93,8 @@ void CountryMonsterInfo::update() {
     if (build) refreshTime(build->nParam7);
 }
 
-void CountryMonsterInfo::flash() {
-    _bar->setVisible(!_bar->visible());
+void CountryMonsterInfo::blink(uint32_t blinks) {
+    _bar->setVisible((blinks - _firstBlink) % 2 == 0);
 }
 
 void CountryMonsterInfo::dispose() {

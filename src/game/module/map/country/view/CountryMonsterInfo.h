@@ -29,8 +29,10 @@ public:
     const std::string& id64() const { return _id64; }
     // The time left, from the game clock.
     void update();
-    // Shows or hides the health bar, whichever it is not.
-    void flash();
+    // The health bar blinks with its layer: shown at the blink it was made
+    // in and at every second one after.
+    void setFirstBlink(uint32_t blink) { _firstBlink = blink; }
+    void blink(uint32_t blinks);
 
     const std::shared_ptr<engine::JTextField>& nameField() const { return _name; }
     const std::shared_ptr<engine::JTextField>& timeField() const { return _time; }
@@ -49,6 +51,7 @@ private:
     std::shared_ptr<rt::Quad> _barBox;
     std::shared_ptr<engine::JTextField> _time;
     std::shared_ptr<rt::Quad> _bar;
+    uint32_t _firstBlink = 0;
     std::string _id64 = "-1";
 };
 

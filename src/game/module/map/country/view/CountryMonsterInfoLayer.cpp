@@ -21,6 +21,8 @@ CountryMonsterInfoLayer::CountryMonsterInfoLayer(const std::shared_ptr<engine::I
     listenBuild(CountryBuildEvent::REMOVE_MAP_BUILD,
                 [this](const CountryBuildEventData& at, MapBuildReceiveVo&) { remove(cellKey(at.isoPos)); });
     listen(EventType::TIME_UP_ONE_SECOUND, [this](rt::Event&) { tick(); });
+    // Plates off view are left as they are and brought up to date as they come into view.
+    onComingIntoView([this](rt::DisplayObject& item) { refresh(item); });
     // Whether or not the store still holds the monsters.
     for (const std::string& type : {CountryBuildEvent::CLEAR_LAY_DATA, EventType::RECONNET})
         listen(type, [this](rt::Event&) { clear(); });
@@ -41,6 +43,7 @@ void CountryMonsterInfoLayer::add(const CountryBuildEventData& at, const MapBuil
     auto plate = std::make_shared<CountryMonsterInfo>();
     _plates[key] = plate;
     plate->setId64(at.mapId64);
+    plate->setFirstBlink(_blinks);
     plate->setX(at.stagePos.x + (tileWidth() - plate->width()) / 2 - LEFT_SHIFT);
     plate->setY(at.stagePos.y + tileHeight() / 2);
     putOnMap(plate);
@@ -55,13 +58,19 @@ void CountryMonsterInfoLayer::remove(const std::string& key) {
     plate->dispose();
 }
 
-void CountryMonsterInfoLayer::tick() {
-    const bool flashing = ++_seconds >= FLASH_SECONDS;
-    if (flashing) _seconds = 0;
-    for (const auto& [key, plate] : _plates) {
+void CountryMonsterInfoLayer::refresh(rt::DisplayObject& item) const {
+    if (auto* plate = dynamic_cast<CountryMonsterInfo*>(&item)) {
         plate->update();
-        if (flashing) plate->flash();
+        plate->blink(_blinks);
     }
+}
+
+void CountryMonsterInfoLayer::tick() {
+    if (++_seconds >= FLASH_SECONDS) {
+        _seconds = 0;
+        ++_blinks;
+    }
+    forEachOnView([this](rt::DisplayObject& item) { refresh(item); });
 }
 
 void CountryMonsterInfoLayer::clear() {

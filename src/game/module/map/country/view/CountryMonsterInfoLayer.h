@@ -13,7 +13,8 @@ class CountryMonsterInfo;
 
 // The plates of the monsters of the country map (rebel armies have none):
 // made at the monster's add, refilled at its updates, counting down every
-// second with the health bar shown for three seconds and hidden for three.
+// second with the health bar shown for three seconds and hidden for three
+// (those in view: the others are brought up to date as they come into view).
 // Plates stay while the scene is stopped; they go with their monster, at
 // "clear_lay_data", "re_connet" and logout.
 class CountryMonsterInfoLayer : public CountryOverlayLayer, public IDataDispose {
@@ -34,10 +35,12 @@ private:
     void add(const CountryBuildEventData& at, const MapBuildReceiveVo& build);
     void remove(const std::string& key);
     void tick();
+    void refresh(rt::DisplayObject& item) const;
     void clear();
 
     std::map<std::string, std::shared_ptr<CountryMonsterInfo>> _plates;
     int _seconds = 0;
+    uint32_t _blinks = 0;
     bool _registered = false;
 };
 

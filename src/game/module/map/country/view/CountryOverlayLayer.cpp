@@ -59,6 +59,23 @@ void CountryOverlayLayer::takeOffMap(const rt::DisplayObject* item) {
         removeChild(item);
 }
 
+void CountryOverlayLayer::movedOnMap(const rt::DisplayObject* item) {
+    _inView.moved(item);
+}
+
+void CountryOverlayLayer::forEachOnView(const std::function<void(rt::DisplayObject&)>& visit) const {
+    if (!_map) {
+        for (const rt::DisplayObjectPtr& child : children()) visit(*child);
+        return;
+    }
+    for (const rt::DisplayObjectPtr& item : _inView.shown())
+        if (item->parent() == this) visit(*item);
+}
+
+void CountryOverlayLayer::onComingIntoView(std::function<void(rt::DisplayObject&)> handler) {
+    _inView.onEnter(std::move(handler));
+}
+
 void CountryOverlayLayer::update() {
     // Two tiles' height of margin, as the object layer keeps: tall pictures of cells just outside show.
     if (_map && _inView.size() > 0) _inView.show(_map->shownArea(4.0 * tileHeight()));

@@ -57,12 +57,18 @@ protected:
     // layer without the map, always). `takeOffMap` forgets it and takes it off the list.
     void putOnMap(const rt::DisplayObjectPtr& item);
     void takeOffMap(const rt::DisplayObject* item);
+    // The item placed with `putOnMap` stands elsewhere now.
+    void movedOnMap(const rt::DisplayObject* item);
+    // Each item on the display list now, the items in view; and, for each item
+    // as it comes into view, `handler` (what is on view is kept up to date alone).
+    void forEachOnView(const std::function<void(rt::DisplayObject&)>& visit) const;
+    void onComingIntoView(std::function<void(rt::DisplayObject&)> handler);
 
     std::shared_ptr<engine::IsoMap> _map;
 
 private:
     std::vector<rt::ScopedListener> _listeners;
-    engine::InViewChildren _inView{*this};
+    engine::InViewChildren _inView{*this, engine::InViewChildren::MAP_CELL};
     bool _disposed = false;
 };
 

@@ -227,6 +227,35 @@ TEST_F(CountryMonstersTest, PlatesCountDownAndTheirBarBlinksEveryThreeSeconds) {
     EXPECT_EQ(plates().numPlates(), 0u);
 }
 
+// The second's tick touches only the plates in view; one coming into view is
+// brought up to date then, blinking with the others.
+TEST_F(CountryMonstersTest, APlateOffViewIsLeftAloneAndUpdatedAsItComesIntoView) {
+    ASSERT_NO_FATAL_FAILURE(buildCountry());
+    at(1000);
+    auto near = monster(1), far = monster(2, 40, 100);
+    add(near);
+    add(far);
+    frame();
+    auto nearPlate = plates().plateAt(key(near)), farPlate = plates().plateAt(key(far));
+    ASSERT_TRUE(nearPlate && farPlate);
+    ASSERT_EQ(nearPlate->parent(), &plates());
+    ASSERT_NE(farPlate->parent(), &plates()) << "the far monster stands out of view";
+    const std::string farTime = farPlate->timeField()->text();
+    for (int s = 1; s <= 4; ++s) {
+        at(1000 + s);
+        tick();
+    }
+    EXPECT_EQ(farPlate->timeField()->text(), farTime) << "not touched off view";
+    EXPECT_FALSE(nearPlate->healthBar()->visible()) << "blinked off at the 3rd second";
+
+    country->setCameraIsoPos(40, 100);
+    frame();
+    ASSERT_EQ(farPlate->parent(), &plates());
+    // 86 s were left at 1004, less the frame's 16 ms.
+    EXPECT_EQ(farPlate->timeField()->text(), engine::TimerUtils::showTime(85000));
+    EXPECT_FALSE(farPlate->healthBar()->visible()) << "in step with the plates that were on view";
+}
+
 TEST_F(CountryMonstersTest, HealthChangesFloatUpAsSignedNumbers) {
     ASSERT_NO_FATAL_FAILURE(buildCountry());
     auto build = monster(1);
