@@ -1,7 +1,8 @@
 // One frame of the country map on the software renderer at 1136 x 640, from
-// the sample app's tile map and atlas, at zoom 1 and 0.8: 10,000 objects
-// pushed into the store, spread over the whole kingdom with their level and
-// name overlays, and 300 marches between them. Every layer updates, the
+// the sample app's tile map and atlas, at zooms 0.8, 1 and 1.5: 1,000,
+// 10,000 or 100,000 objects pushed into the store, spread evenly over the
+// whole kingdom with their level and name overlays, and 300 marches between
+// them: the frame's cost should follow what is on the screen, not the count. Every layer updates, the
 // sorted layers sort, the armies step and the stage is drawn. The goal is
 // 16.7 ms a frame, with only what is on the screen realised and drawn: the
 // counters tell how many object sprites and armies stand on the layers, how
@@ -48,18 +49,20 @@ namespace {
 
 constexpr uint32_t WIDTH = 1136, HEIGHT = 640;
 constexpr uint32_t KINGDOM = 1, COLUMNS = 180, ROWS = 720;
-constexpr uint32_t OBJECTS = 10000, MARCHES = 300;
+constexpr uint32_t MARCHES = 300;
 constexpr uint32_t HOME_X = 90, HOME_Y = 360;
 
 // Kinds of object in turn: resource tiles, monsters, cities.
-std::shared_ptr<game::MapBuildReceiveVo> object(uint32_t n) {
+std::shared_ptr<game::MapBuildReceiveVo> object(uint32_t n, uint32_t count) {
     static const uint32_t models[] = {200101, 400101, 300100};
     static const uint32_t kinds[] = {1, 2, 3};
     auto build = std::make_shared<game::MapBuildReceiveVo>();
     build->sAction = 1;
     build->sServerGroup = KINGDOM;
-    // A cell in every thirteenth, over the whole map, none on the home cell.
-    const uint64_t cell = uint64_t(n) * 13 + 5;
+    // Spread evenly over the whole map, none on the home cell.
+    constexpr uint64_t CELLS = uint64_t(COLUMNS) * ROWS, HOME = uint64_t(HOME_Y) * COLUMNS + HOME_X;
+    uint64_t cell = uint64_t(n) * CELLS / count;
+    if (cell == HOME) cell = (cell + 1) % CELLS;
     build->sPosX = uint32_t(cell % COLUMNS);
     build->sPosY = uint32_t(cell / COLUMNS % ROWS);
     build->sObjType = kinds[n % 3];
@@ -101,6 +104,7 @@ size_t peakMemoryKiB() {
 
 void countryFrame(benchmark::State& state) {
     const double zoom = double(state.range(0)) / 100;
+    const auto objects = uint32_t(state.range(1));
     auto juggler = std::make_shared<rt::Juggler>();
     if (!bench::setUpSampleScene(state, juggler)) return;
     game::NoobData::index = game::NoobData::OVER;
@@ -129,8 +133,8 @@ void countryFrame(benchmark::State& state) {
     }
     // As the readers of the pushes do: the store first, then the map's observers.
     auto& observers = game::InterFaceManager::getInstance();
-    for (uint32_t n = 0; n < OBJECTS; ++n) {
-        auto build = object(n);
+    for (uint32_t n = 0; n < objects; ++n) {
+        auto build = object(n, objects);
         game::MapInfoData::getInstance().add(build);
         observers.update(&game::ICountryBuild::refreshBuild, *build);
     }
@@ -164,4 +168,7 @@ void countryFrame(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(countryFrame)->Arg(100)->Arg(80)->ArgName("zoomPercent")->Unit(benchmark::kMillisecond);
+BENCHMARK(countryFrame)
+    ->ArgsProduct({{80, 100, 150}, {1000, 10000, 100000}})
+    ->ArgNames({"zoomPercent", "objects"})
+    ->Unit(benchmark::kMillisecond);
