@@ -1,14 +1,18 @@
 // One frame of the country map on the software renderer at 1136 x 640, from
 // the sample app's tile map and atlas, at zooms 0.8, 1 and 1.5: 1,000,
-// 10,000 or 100,000 objects pushed into the store, spread evenly over the
-// whole kingdom with their level and name overlays, and 300 marches between
-// them: the frame's cost should follow what is on the screen, not the count. Every layer updates, the
+// 10,000 or 100,000 objects pushed into the store with their level and name
+// overlays, and 300 marches between them. Around the camera the objects stand
+// alike whatever the count (one cell in thirteen); the rest are spread evenly
+// over the rest of the kingdom. The frame's cost should follow what is on the
+// screen, not the count. Every layer updates, the
 // sorted layers sort, the armies step and the stage is drawn. The goal is
 // 16.7 ms a frame, with only what is on the screen realised and drawn: the
 // counters tell how many object sprites and armies stand on the layers, how
 // many draw calls went out, and the process's peak memory.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+
+#include <cstdlib>
 
 #include <filesystem>
 #include <fstream>
@@ -53,18 +57,35 @@ constexpr uint32_t MARCHES = 300;
 constexpr uint32_t HOME_X = 90, HOME_Y = 360;
 
 // Kinds of object in turn: resource tiles, monsters, cities.
-std::shared_ptr<game::MapBuildReceiveVo> object(uint32_t n, uint32_t count) {
+// The cells objects stand in, the ones around the camera first.
+std::vector<uint32_t> objectCells(uint32_t count) {
+    constexpr int64_t NEAR_COLUMNS = 12, NEAR_ROWS = 48;
+    std::vector<uint32_t> nearCells, farCells;
+    for (uint32_t cell = 0; cell < COLUMNS * ROWS; ++cell) {
+        const int64_t x = cell % COLUMNS, y = cell / COLUMNS;
+        if (x == HOME_X && y == HOME_Y) continue;
+        const bool near =
+            std::abs(x - int64_t(HOME_X)) <= NEAR_COLUMNS && std::abs(y - int64_t(HOME_Y)) <= NEAR_ROWS;
+        if (!near)
+            farCells.push_back(cell);
+        else if (cell % 13 == 5)
+            nearCells.push_back(cell);
+    }
+    std::vector<uint32_t> cells = nearCells;
+    const uint64_t far = count > nearCells.size() ? count - nearCells.size() : 0;
+    for (uint64_t n = 0; n < far; ++n) cells.push_back(farCells[n * farCells.size() / far]);
+    cells.resize(count);
+    return cells;
+}
+
+std::shared_ptr<game::MapBuildReceiveVo> object(uint32_t n, uint32_t cell) {
     static const uint32_t models[] = {200101, 400101, 300100};
     static const uint32_t kinds[] = {1, 2, 3};
     auto build = std::make_shared<game::MapBuildReceiveVo>();
     build->sAction = 1;
     build->sServerGroup = KINGDOM;
-    // Spread evenly over the whole map, none on the home cell.
-    constexpr uint64_t CELLS = uint64_t(COLUMNS) * ROWS, HOME = uint64_t(HOME_Y) * COLUMNS + HOME_X;
-    uint64_t cell = uint64_t(n) * CELLS / count;
-    if (cell == HOME) cell = (cell + 1) % CELLS;
-    build->sPosX = uint32_t(cell % COLUMNS);
-    build->sPosY = uint32_t(cell / COLUMNS % ROWS);
+    build->sPosX = cell % COLUMNS;
+    build->sPosY = cell / COLUMNS;
     build->sObjType = kinds[n % 3];
     build->nModeType = models[n % 3];
     build->sLev = 1 + n % 10;
@@ -133,8 +154,9 @@ void countryFrame(benchmark::State& state) {
     }
     // As the readers of the pushes do: the store first, then the map's observers.
     auto& observers = game::InterFaceManager::getInstance();
+    const std::vector<uint32_t> cells = objectCells(objects);
     for (uint32_t n = 0; n < objects; ++n) {
-        auto build = object(n, objects);
+        auto build = object(n, cells[n]);
         game::MapInfoData::getInstance().add(build);
         observers.update(&game::ICountryBuild::refreshBuild, *build);
     }

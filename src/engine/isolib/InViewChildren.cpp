@@ -42,7 +42,7 @@ void InViewChildren::putOn(const rt::DisplayObjectPtr& item, Entry& entry) {
     }
     if (item->parent() != &_layer) {
         _layer.addChild(item);
-        if (_onEnter) _onEnter(*item);
+        if (_onEnter) _onEnter(item);
     }
 }
 
@@ -90,8 +90,14 @@ void InViewChildren::moved(const rt::DisplayObject* item) {
     }
     if (inside(*held))
         putOn(held, found->second);
-    else if (held->parent() == &_layer)
-        _layer.removeChild(held.get());
+    else
+        takeOff(held);
+}
+
+void InViewChildren::takeOff(const rt::DisplayObjectPtr& item) {
+    if (item->parent() != &_layer) return;
+    _layer.removeChild(item.get());
+    if (_onLeave) _onLeave(item);
 }
 
 void InViewChildren::clear() {
@@ -156,7 +162,7 @@ void InViewChildren::show(const rt::Rectangle& area) {
     for (const rt::DisplayObjectPtr& item : before) {
         auto found = _index.find(item.get());
         if (found == _index.end() || found->second.seen == _generation) continue;
-        if (item->parent() == &_layer) _layer.removeChild(item.get());
+        takeOff(item);
     }
 }
 

@@ -48,8 +48,12 @@ public:
     // layer), and takes the others off.
     void show(const rt::Rectangle& area);
     // Called for each item as it goes on the layer, so that what was left
-    // stale while it was off view can be brought up to date.
-    void onEnter(std::function<void(rt::DisplayObject&)> handler) { _onEnter = std::move(handler); }
+    // stale while it was off view can be brought up to date, and as it goes
+    // off view (not when it is removed or cleared), so that what only matters
+    // on view (a clip playing) can stop.
+    using ItemHandler = std::function<void(const rt::DisplayObjectPtr&)>;
+    void onEnter(ItemHandler handler) { _onEnter = std::move(handler); }
+    void onLeave(ItemHandler handler) { _onLeave = std::move(handler); }
 
     bool holds(const rt::DisplayObject* item) const { return _index.count(item) != 0; }
     size_t size() const { return _index.size(); }
@@ -72,6 +76,7 @@ private:
     std::vector<rt::DisplayObjectPtr>& listOf(const Entry& entry);
     void putOn(const rt::DisplayObjectPtr& item, Entry& entry);
     void visit(const rt::DisplayObjectPtr& item);
+    void takeOff(const rt::DisplayObjectPtr& item);
 
     rt::DisplayObjectContainer& _layer;
     const double _cellSize;
@@ -80,7 +85,8 @@ private:
     std::unordered_map<const rt::DisplayObject*, Entry> _index;
     std::vector<rt::DisplayObjectPtr> _shown;
     std::optional<rt::Rectangle> _area;
-    std::function<void(rt::DisplayObject&)> _onEnter;
+    ItemHandler _onEnter;
+    ItemHandler _onLeave;
     uint32_t _generation = 0;
     size_t _visited = 0;
 };

@@ -110,9 +110,10 @@ TEST_P(InViewChildrenTest, ClearTakesEverythingOffAndForgetLeavesTheLayerAlone) 
     EXPECT_EQ(layer->numChildren(), 0);
 }
 
-TEST_P(InViewChildrenTest, AnItemComingIntoViewIsAnnouncedOnceAndListedAsShown) {
-    std::vector<const rt::DisplayObject*> entered;
-    items.onEnter([&](rt::DisplayObject& item) { entered.push_back(&item); });
+TEST_P(InViewChildrenTest, AnItemComingIntoViewOrGoingOutOfItIsAnnouncedOnceAndListedAsShown) {
+    std::vector<const rt::DisplayObject*> entered, left;
+    items.onEnter([&](const rt::DisplayObjectPtr& item) { entered.push_back(item.get()); });
+    items.onLeave([&](const rt::DisplayObjectPtr& item) { left.push_back(item.get()); });
     auto near = item(10, 10), far = item(500, 10);
     items.add(near);  // no area yet: on the layer at once
     items.show(view);
@@ -125,6 +126,12 @@ TEST_P(InViewChildrenTest, AnItemComingIntoViewIsAnnouncedOnceAndListedAsShown) 
     EXPECT_EQ(entered, (std::vector<const rt::DisplayObject*>{near.get(), far.get()}));
     EXPECT_EQ(items.shown(), std::vector<rt::DisplayObjectPtr>{far});
     EXPECT_FALSE(onLayer(near));
+    EXPECT_EQ(left, std::vector<const rt::DisplayObject*>{near.get()});
+    // Removed or cleared is not going out of view.
+    items.remove(far.get());
+    items.add(near);
+    items.clear();
+    EXPECT_EQ(left, std::vector<const rt::DisplayObject*>{near.get()});
 }
 
 TEST_P(InViewChildrenTest, AnItemRemovedWhileAnotherComesIntoViewLeavesTheSetWhole) {
@@ -132,7 +139,7 @@ TEST_P(InViewChildrenTest, AnItemRemovedWhileAnotherComesIntoViewLeavesTheSetWho
     auto first = item(10, 10), second = item(20, 20), third = item(30, 30);
     items.show({500, 500, 10, 10});
     for (const auto& i : {first, second, third}) items.add(i);
-    items.onEnter([&](rt::DisplayObject&) { items.remove(second.get()); });
+    items.onEnter([&](const rt::DisplayObjectPtr&) { items.remove(second.get()); });
     items.show(view);
     EXPECT_FALSE(items.holds(second.get()));
     EXPECT_FALSE(onLayer(second));

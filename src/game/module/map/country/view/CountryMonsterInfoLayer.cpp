@@ -22,7 +22,7 @@ CountryMonsterInfoLayer::CountryMonsterInfoLayer(const std::shared_ptr<engine::I
                 [this](const CountryBuildEventData& at, MapBuildReceiveVo&) { remove(cellKey(at.isoPos)); });
     listen(EventType::TIME_UP_ONE_SECOUND, [this](rt::Event&) { tick(); });
     // Plates off view are left as they are and brought up to date as they come into view.
-    onComingIntoView([this](rt::DisplayObject& item) { refresh(item); });
+    onComingIntoView([this](const rt::DisplayObjectPtr& item) { refresh(*item); });
     // Whether or not the store still holds the monsters.
     for (const std::string& type : {CountryBuildEvent::CLEAR_LAY_DATA, EventType::RECONNET})
         listen(type, [this](rt::Event&) { clear(); });

@@ -42,6 +42,17 @@ CountryMonsterLayer::CountryMonsterLayer(const std::shared_ptr<engine::IsoMap>& 
                     if (serves(build.sObjType)) remove(cellKey(at.isoPos));
                 });
     listen(CountryBuildEvent::NOOB_START_PASS_MAP_BUILD, [this](rt::Event&) { pointTutorial(); });
+    // A model plays only while it is in view: the juggler does not step the kingdom's every monster.
+    onComingIntoView([](const rt::DisplayObjectPtr& item) {
+        auto juggler = engine::StageConstants::frameJuggler();
+        if (auto model = std::dynamic_pointer_cast<rt::MovieClip>(item); model && juggler)
+            juggler->add(model);
+    });
+    onGoingOutOfView([](const rt::DisplayObjectPtr& item) {
+        auto juggler = engine::StageConstants::frameJuggler();
+        if (auto model = std::dynamic_pointer_cast<rt::MovieClip>(item); model && juggler)
+            juggler->remove(model);
+    });
     // Whether or not the store still holds the objects.
     for (const std::string& type : {CountryBuildEvent::CLEAR_LAY_DATA, EventType::RECONNET})
         listen(type, [this](rt::Event&) { clearCountry(); });
@@ -103,9 +114,9 @@ void CountryMonsterLayer::show(const CountryBuildEventData& at, const std::strin
     model->setPivotY(row->pivotY);
     model->setX(at.stagePos.x);
     model->setY(at.stagePos.y);
-    putOnMap(model);
     model->play();
-    if (auto juggler = engine::StageConstants::frameJuggler()) juggler->add(model);
+    putOnMap(model);  // on the juggler once in view
+    if (auto juggler = engine::StageConstants::frameJuggler(); juggler && !_map) juggler->add(model);
     _models[key] = model;
     if (_noobWaiting) pointTutorial();
 }

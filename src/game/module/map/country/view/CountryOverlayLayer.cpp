@@ -72,8 +72,12 @@ void CountryOverlayLayer::forEachOnView(const std::function<void(rt::DisplayObje
         if (item->parent() == this) visit(*item);
 }
 
-void CountryOverlayLayer::onComingIntoView(std::function<void(rt::DisplayObject&)> handler) {
+void CountryOverlayLayer::onComingIntoView(engine::InViewChildren::ItemHandler handler) {
     _inView.onEnter(std::move(handler));
+}
+
+void CountryOverlayLayer::onGoingOutOfView(engine::InViewChildren::ItemHandler handler) {
+    _inView.onLeave(std::move(handler));
 }
 
 void CountryOverlayLayer::update() {

@@ -60,9 +60,11 @@ protected:
     // The item placed with `putOnMap` stands elsewhere now.
     void movedOnMap(const rt::DisplayObject* item);
     // Each item on the display list now, the items in view; and, for each item
-    // as it comes into view, `handler` (what is on view is kept up to date alone).
+    // as it comes into view and as it goes out of it, a handler: what is on
+    // view alone is kept up to date, or kept playing.
     void forEachOnView(const std::function<void(rt::DisplayObject&)>& visit) const;
-    void onComingIntoView(std::function<void(rt::DisplayObject&)> handler);
+    void onComingIntoView(engine::InViewChildren::ItemHandler handler);
+    void onGoingOutOfView(engine::InViewChildren::ItemHandler handler);
 
     std::shared_ptr<engine::IsoMap> _map;
 

@@ -256,6 +256,25 @@ TEST_F(CountryMonstersTest, APlateOffViewIsLeftAloneAndUpdatedAsItComesIntoView)
     EXPECT_FALSE(farPlate->healthBar()->visible()) << "in step with the plates that were on view";
 }
 
+TEST_F(CountryMonstersTest, AModelPlaysOnlyWhileItIsInView) {
+    ASSERT_NO_FATAL_FAILURE(buildCountry());
+    auto near = monster(1), far = monster(2, 40, 100);
+    add(near);
+    add(far);
+    run(0.5);
+    auto nearModel = models().modelAt(key(near)), farModel = models().modelAt(key(far));
+    ASSERT_TRUE(nearModel && farModel);
+    EXPECT_TRUE(juggler->contains(nearModel));
+    EXPECT_FALSE(juggler->contains(farModel)) << "the far monster stands out of view";
+    country->setCameraIsoPos(40, 100);
+    frame();
+    EXPECT_FALSE(juggler->contains(nearModel));
+    EXPECT_TRUE(juggler->contains(farModel));
+    EXPECT_TRUE(farModel->isPlaying());
+    leave(far);
+    EXPECT_FALSE(juggler->contains(farModel)) << "a removed model stops";
+}
+
 TEST_F(CountryMonstersTest, HealthChangesFloatUpAsSignedNumbers) {
     ASSERT_NO_FATAL_FAILURE(buildCountry());
     auto build = monster(1);
