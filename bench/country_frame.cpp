@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "Instructions.h"
 #include "SampleScene.h"
 #include "engine/configs/StageConstants.h"
 #include "engine/core/Pools.h"
@@ -170,10 +171,17 @@ void countryFrame(benchmark::State& state) {
     for (int i = 0; i < 120; ++i) frame();
 
     auto renderer = rt::Renderer::createOffscreen(int(WIDTH), int(HEIGHT));
-    for (auto _ : state) {
+    auto draw = [&] {
         frame();
         renderer->renderStage(*stage);
         renderer->flush();
+    };
+    for (auto _ : state) draw();
+    {
+        // For bench/instructions.sh, which sets a count beside another in one run.
+        const std::string name = "country frame " + std::to_string(objects);
+        bench::InstructionPhase phase(name.c_str());
+        for (int i = 0; i < 3; ++i) draw();
     }
     state.counters["drawCalls"] = double(renderer->drawCallCount());
     state.counters["objectSprites"] = double(country->buildLayer()->numChildren());

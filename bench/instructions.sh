@@ -84,6 +84,11 @@ report "display tree, 2000 images" bench_display_frame 'imagesFrame/2000/' "disp
 report "display tree, 10000 images" bench_display_frame 'imagesFrame/10000/' "display tree" "raw SDL"
 report "login screen idle frame" bench_idle_frame 'BM_LoginIdleFrame' "idle frame" "full frame"
 report "frame splitting" bench_frame_split 'BM_SplitFrames' "frame splitter" "plain splitter"
+# The country map's frame with 100,000 objects beside the same view with 10,000.
+for zoom in 80 100 150; do
+  report "country map, zoom $zoom %" bench_country_frame "countryFrame/zoomPercent:$zoom/objects:(10000|100000)\$" \
+    "country frame 100000" "country frame 10000" 1.2
+done
 # Whole processes: the client started headless without the splash, to its
 # login screen shown, on a fresh documents folder (the first start) and again
 # on the folder it left (a later start, which finds the decoded UI atlas),
