@@ -2,6 +2,9 @@
 // the market check's silent retry, the embassy capacity hook, the trade
 // toast and who hears of each answer.
 
+#include <type_traits>
+
+#include "game/data/vo/MapArmyVo.h"
 #include "game/module/map/country/logic/CountryNetLogic.h"
 #include "game/module/map/country/net/MapMarchOperate.h"
 #include "game/module/map/country/net/MapMessagesFixture.h"
@@ -111,6 +114,23 @@ TEST_F(MarchRequestsTest, MarchRequestsCarryTheirFieldsAndTheStartAsksToFollow) 
     EXPECT_EQ(
         nettest::hex(frames[5]),
         nettest::hex(nettest::clientFrame(5008, WireBytes().u16(7).u16(0).u32(3).u32(12).u32(40).u32(3), 5)));
+}
+
+// The troop entry that the views build from the data layer's header is the
+// very record the march operation writes (both headers in one unit: one class).
+TEST_F(MarchRequestsTest, TheDataLayersTroopEntryIsTheOneTheOperationWrites) {
+    static_assert(std::is_same_v<decltype(game::MapMarchOperateFields::vos)::value_type, game::MapArmyVo>);
+    const game::MapArmyVo entry{1001, 50};
+    nettest::LoopbackGameConnection server;
+    CountryNetLogic::queryMatchTime(3, 0, {100, 201}, {entry}, 0, std::nullopt, UInt64(5, 0));
+    auto frames = server.frames(1);
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(
+        nettest::hex(frames[0]),
+        nettest::hex(nettest::clientFrame(5207,
+                                          join(request(6, 1, 3, 0, 0, 0, 0, 100, 201, UInt64(), UInt64(5, 0)),
+                                               WireBytes().u32(entry.type).u32(entry.num)),
+                                          0)));
 }
 
 TEST_F(MarchRequestsTest, ARecallIsAnnouncedFirstAndGoesFromTheArmysCell) {
