@@ -133,8 +133,8 @@ void TimeQueueItem::setData(const std::any& value) {
 }
 
 void TimeQueueItem::showRefresh(uint32_t seconds) {
-    // An empty caption: the bar's time says when the list has tasks again.
-    _refresh = std::make_shared<ProgressTime>(_width - TEXT_X - TAG_WIDTH - 30, 24, "");
+    // No caption: the bar's time says when the list has tasks again.
+    _refresh = std::make_shared<ProgressTime>(_width - TEXT_X - TAG_WIDTH - 30, 24);
     _refresh->setX(TEXT_X);
     _refresh->setY(BAR_Y);
     _refresh->setIsLastLine(true);

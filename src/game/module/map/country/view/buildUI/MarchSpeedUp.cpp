@@ -10,7 +10,8 @@ void MarchSpeedUp::open(const UInt64& idMarch) {
     auto items =
         engine::Mediator::create<UseItemMediator>(ITEM_SORT, 0u, UseIdObj(idMarch, true, MARCH_QUEUE));
     if (auto bus = engine::Pools::eventDispatcher)
-        bus->dispatchEventWith(ViewManager::ADD_PANEL, false, std::static_pointer_cast<engine::Mediator>(items));
+        bus->dispatchEventWith(ViewManager::ADD_PANEL, false,
+                               std::static_pointer_cast<engine::Mediator>(items));
 }
 
 }  // namespace game
