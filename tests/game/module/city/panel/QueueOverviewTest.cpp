@@ -14,6 +14,7 @@
 #include "game/configs/database/vo/LivenessCfgVo.h"
 #include "game/configs/database/vo/VipCfgVo.h"
 #include "game/core/PanelClass.h"
+#include "game/customUI/Skin/PanelBaseSkin.h"
 #include "game/customUI/hint/HintView.h"
 #include "game/customUI/mediator/BuildingMediator.h"
 #include "game/customUI/numbClip/NumbClip.h"
@@ -113,6 +114,11 @@ protected:
         vo.catalog = "task";
         vo.pic = "1";
         store->liveness.add(id, vo);
+    }
+    std::string namesXml() const override {
+        std::string xml = CityPanelFixture::namesXml();
+        return xml.insert(xml.size() - std::string("</names>").size(),
+                          "<buildCommonname025>Tasks</buildCommonname025>");
     }
     std::shared_ptr<game::TimeQueueMediator> openOverview() {
         auto button = std::make_shared<game::TaskReceiveButton>();
@@ -454,7 +460,10 @@ TEST_F(QueueOverviewTest, ATaskRowsGoButtonOpensTheTaskPanelOnTheTabOfItsList) {
         auto panel = openPanel<game::TaskMediator>();
         ASSERT_TRUE(panel) << "the task panel opens";
         EXPECT_EQ(panel->subType(), kind);
-        engine::PanelManager::instance().removeAllPanel();
+        EXPECT_EQ(panel->panel()->titleText()->text(), "Tasks");
+        tap(panel->panel()->btn_back);
+        frame();
+        EXPECT_FALSE(openPanel<game::TaskMediator>()) << "its back button closes it";
     }
 }
 
