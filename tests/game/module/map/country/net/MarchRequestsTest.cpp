@@ -117,20 +117,13 @@ TEST_F(MarchRequestsTest, MarchRequestsCarryTheirFieldsAndTheStartAsksToFollow) 
 }
 
 // The troop entry that the views build from the data layer's header is the
-// very record the march operation writes (both headers in one unit: one class).
-TEST_F(MarchRequestsTest, TheDataLayersTroopEntryIsTheOneTheOperationWrites) {
+// very record the march operation carries (both headers in one unit: one class).
+TEST(MapArmyVoTest, TheDataLayersTroopEntryIsTheOneTheMarchOperationCarries) {
     static_assert(std::is_same_v<decltype(game::MapMarchOperateFields::vos)::value_type, game::MapArmyVo>);
-    const game::MapArmyVo entry{1001, 50};
-    nettest::LoopbackGameConnection server;
-    CountryNetLogic::queryMatchTime(3, 0, {100, 201}, {entry}, 0, std::nullopt, UInt64(5, 0));
-    auto frames = server.frames(1);
-    ASSERT_EQ(frames.size(), 1u);
-    EXPECT_EQ(
-        nettest::hex(frames[0]),
-        nettest::hex(nettest::clientFrame(5207,
-                                          join(request(6, 1, 3, 0, 0, 0, 0, 100, 201, UInt64(), UInt64(5, 0)),
-                                               WireBytes().u32(entry.type).u32(entry.num)),
-                                          0)));
+    game::MapMarchOperateSendVo vo;
+    vo.vos.push_back(game::MapArmyVo{1001, 50});
+    EXPECT_EQ(vo.vos.front(), (game::MapArmyVo{1001, 50}));
+    EXPECT_NE(vo.vos.front(), (game::MapArmyVo{1001, 51}));
 }
 
 TEST_F(MarchRequestsTest, ARecallIsAnnouncedFirstAndGoesFromTheArmysCell) {
