@@ -140,8 +140,7 @@ void LiveItem::dispose() {
     if (_tapListened) TouchUtils::removeEventListener("triggered", {}, shared_from_this());
     _tapListened = false;
     _unitListener = {};
-    if (_unit) _unit->dispose();
-    rt::Sprite::dispose();
+    rt::Sprite::dispose();  // the building picture with the other children
 }
 
 }  // namespace game
