@@ -9,6 +9,7 @@
 #include "game/GameData.h"
 #include "game/GameLayer.h"
 #include "game/MainWindowsLayer.h"
+#include "game/common/HudHooks.h"
 #include "game/configs/AssetsPathConfig.h"
 #include "game/configs/ConfigAnalyse.h"
 #include "game/core/CoolDownLogic.h"
@@ -29,6 +30,8 @@
 #include "game/module/hospital/view/HospitalMediator.h"
 #include "game/module/item/view/ItemPanels.h"
 #include "game/module/login/LoginMain.h"
+#include "game/module/mainUI/view/MainUiBottom.h"
+#include "game/module/mainUI/view/MainUiTop.h"
 #include "game/module/noob/data/NoobData.h"
 #include "game/module/walls/view/WallsMediator.h"
 #include "game/module/watchTower/view/WatchTowerMediator.h"
@@ -187,6 +190,11 @@ void Game::uiLoaded() {
     WallsMediator::registerPanel();
     WatchTowerMediator::registerPanel();
     ItemPanels::registerPanels();
+    // What the views under the HUD ask of it: the top bar's resource counters
+    // and the bottom bar's way out to the country map.
+    HudHooks::counterPoint = [](uint32_t code) { return MainUiTop::getPointByType(code); };
+    HudHooks::counterPulse = [](uint32_t code) { MainUiTop::tweenIcon(code); };
+    HudHooks::goOut = [] { MainUiBottom::onGoOutHandler(); };
     AlertLogic::initilize(_alertLayer);
     NativeManager::getInstance().setup();
     auto bus = Pools::eventDispatcher;

@@ -30,6 +30,7 @@
 #include "game/module/city/logic/CityLogic.h"
 #include "game/module/city/logic/TimeQueueLogic.h"
 #include "game/module/city/logic/TimeQueueNetLogic.h"
+#include "game/module/forge/net/EquipInfo.h"
 #include "game/module/noob/data/NoobData.h"
 #include "game/module/noob/logic/NoobManager.h"
 #include "game/module/noob/view/NoobView.h"
@@ -123,6 +124,8 @@ std::string MainUiTimeQueueItem::labelOf(const TimeQueueVo& vo) {
             return on(TechTreeType::getName(vo.data1));
         case TimeQueueType::ARMY:
             return on(ArmyType::getArmyNameByType(vo.data1));
+        case TimeQueueType::EQUIP:
+            return on(EquipActionType::getName(vo.data1));
         default:
             return text;
     }

@@ -76,8 +76,8 @@ public:
     const std::string& iconUrl() const { return _iconUrl; }
     double ratio() const;
 
-    // The label of a job: its sub-type's text, and for building, research and
-    // troop jobs what they work on.
+    // The label of a job: its sub-type's text, and for building, research,
+    // troop and equipment jobs what they work on.
     static std::string labelOf(const TimeQueueVo& vo);
 
     void dispose() override;

@@ -32,6 +32,9 @@ public:
         if (!_listOpen) remove();
         _listOpen = result == 2;
     }
+    // The list is asked again: an answer cut off before its last frame is
+    // not continued by the next one.
+    void listRequested() { _listOpen = false; }
 
     void dataDispose() override {
         remove();

@@ -1,5 +1,6 @@
 #include "game/module/prison/logic/CemeteryNetLogic.h"
 
+#include "game/module/prison/data/CemeteryData.h"
 #include "game/module/prison/net/Graveyard.h"
 #include "game/net/manager/SendActionManager.h"
 
@@ -17,6 +18,7 @@ void send(uint32_t action, const UInt64& target) {
 }  // namespace
 
 void CemeteryNetLogic::requstDataList(const UInt64& cityId) {
+    CemeteryData::getInstance().listRequested();
     send(GraveyardActionType::MSG_USER_CEMETERY_ACTION_QUERY, cityId);
 }
 

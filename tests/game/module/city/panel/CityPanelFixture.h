@@ -280,11 +280,12 @@ protected:
     static game::BuildDataVo* slot(uint32_t index) {
         return game::CityData::cityDataFull->getBuildByIndex(index);
     }
-    // A gold-shop speed-up of `seconds` for `price` gold (item `itemId`), which prices time.
-    void speedUpOffer(uint32_t seconds, uint32_t price, uint32_t itemId = 10001) {
+    // A gold-shop speed-up of `seconds` for `price` gold (item `itemId` of that item
+    // sort: 201 jobs in the city, 202 marches), which prices time.
+    void speedUpOffer(uint32_t seconds, uint32_t price, uint32_t itemId = 10001, uint32_t sort = 201) {
         game::ItemCfgVo row;
         row.id = itemId;
-        row.sort = 201;
+        row.sort = sort;
         store->item.add(row.id, row);
         game::GoodsVo vo;
         vo.nItemType = row.id;

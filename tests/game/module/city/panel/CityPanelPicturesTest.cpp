@@ -10,9 +10,11 @@
 #include "engine/display/JTabButtonPage.h"
 #include "game/configs/database/vo/ItemCfgVo.h"
 #include "game/configs/database/vo/LivenessCfgVo.h"
+#include "game/configs/database/vo/VipCfgVo.h"
 #include "game/data/datas/LivenessData.h"
 #include "game/module/city/panel/TaskReceiveButton.h"
 #include "game/module/city/panel/time/TimeQueueMediator.h"
+#include "game/module/task/data/CustomTaskDate.h"
 
 #include "CityPanelFixture.h"
 #include "engine/display/JList.h"
@@ -163,8 +165,19 @@ TEST_F(CityPanelPicturesTest, TheQueueOverviewTabsAtEveryAspectCode) {
         deed.point = 5;
         deed.max = 2;
         deed.des = "buildName" + std::to_string(id);
+        if (id == 6) {  // a deed of a building: its picture
+            deed.catalog = "17";
+            deed.pic = "2";
+        }
         store->liveness.add(id, deed);
     }
+    // The VIP build slot opens at VIP 3; the daily tasks come again in 90 minutes.
+    game::VipCfgVo vip;
+    vip.id = 3;
+    vip.lev = 3;
+    vip.buildQueue = 1;
+    store->vip.add(vip.id, vip);
+    game::CustomTaskDate::DayRefreshTime = uint32_t(citypanel::kNow + 5400);
     game::ItemCfgVo item;
     item.id = 700050;
     item.catalog = "item";
@@ -188,6 +201,7 @@ TEST_F(CityPanelPicturesTest, TheQueueOverviewTabsAtEveryAspectCode) {
         shoot(aspect, "queue-overview-queues");
         closeAll();
     }
+    game::CustomTaskDate::DayRefreshTime = 0;
 }
 
 }  // namespace

@@ -9,13 +9,18 @@
 #include "engine/display/JFlashText.h"
 #include "engine/display/JList.h"
 #include "engine/display/JTabButtonPage.h"
+#include "game/common/HudHooks.h"
 #include "game/configs/database/vo/ItemCfgVo.h"
 #include "game/configs/database/vo/LivenessCfgVo.h"
+#include "game/configs/database/vo/VipCfgVo.h"
 #include "game/core/PanelClass.h"
+#include "game/customUI/Skin/PanelBaseSkin.h"
 #include "game/customUI/hint/HintView.h"
 #include "game/customUI/mediator/BuildingMediator.h"
+#include "game/customUI/numbClip/NumbClip.h"
 #include "game/customUI/others/JTips.h"
 #include "game/customUI/progress/ProgressTime.h"
+#include "game/customUI/unit/BuildUnit.h"
 #include "game/data/datas/LivenessData.h"
 #include "game/data/datas/march/MarchOwnerData.h"
 #include "game/data/type/TypeTexts.h"
@@ -35,9 +40,12 @@
 #include "game/module/city/panel/time/TypeObj.h"
 #include "game/module/noob/data/NoobData.h"
 #include "game/module/task/data/CustomTaskDate.h"
+#include "game/module/task/view/TaskMediator.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/manager/ReceiveActionManger.h"
 #include "game/net/support/WireBytes.h"
+#include "game/utils/TouchUtils.h"
+#include "runtime/controls/ControlEvents.h"
 
 namespace {
 
@@ -106,6 +114,11 @@ protected:
         vo.catalog = "task";
         vo.pic = "1";
         store->liveness.add(id, vo);
+    }
+    std::string namesXml() const override {
+        std::string xml = CityPanelFixture::namesXml();
+        return xml.insert(xml.size() - std::string("</names>").size(),
+                          "<buildCommonname025>Tasks</buildCommonname025>");
     }
     std::shared_ptr<game::TimeQueueMediator> openOverview() {
         auto button = std::make_shared<game::TaskReceiveButton>();
@@ -203,6 +216,64 @@ TEST_F(QueueOverviewTest, TheReplySetsTheChestsTheBarTheDeedsAndTheBadge) {
     reply(3, 0, 10, 0b110);
     EXPECT_EQ(states(*page), (std::vector<uint32_t>{1, 3, 3}));
     EXPECT_FALSE(panel->skin()->tips()->visible());
+}
+
+TEST_F(QueueOverviewTest, ADeedOfTheMapLeadsOutThereUnlessTheTouchScrolledTheGrid) {
+    int outs = 0;
+    game::HudHooks::goOut = [&outs] { ++outs; };
+    auto panel = openOverview();
+    ASSERT_TRUE(panel);
+    auto cells = panel->skin()->livenessPage()->cells();
+    ASSERT_EQ(cells.size(), 2u);
+    ASSERT_EQ(cells[1]->data()->configType, game::LiveItem::LEADS_OUT);
+    EXPECT_TRUE(game::TouchUtils::isRegistered(cells[1].get())) << "the cell takes taps";
+    busEvents.clear();
+    cells[0]->onTap();  // a deed of the city leads nowhere
+    EXPECT_EQ(outs, 0);
+    EXPECT_TRUE(busEvents.empty());
+    cells[1]->onTap();
+    EXPECT_EQ(busEvents, (std::vector<std::string>{game::ViewManager::REMOVE_ALL_PANEL}));
+    EXPECT_FALSE(openPanel<game::TimeQueueMediator>()) << "every panel closes";
+    EXPECT_EQ(outs, 1) << "then the bottom bar's switch leads out";
+
+    panel = openOverview();
+    ASSERT_TRUE(panel);
+    auto cell = panel->skin()->livenessPage()->cells()[1];
+    auto grid = cell->container.lock();
+    ASSERT_TRUE(grid);
+    grid->dispatchEventWith(rt::ControlEvents::SCROLL);  // the touch scrolled the grid
+    busEvents.clear();
+    cell->onTap();
+    EXPECT_EQ(outs, 1);
+    EXPECT_TRUE(busEvents.empty());
+    EXPECT_TRUE(openPanel<game::TimeQueueMediator>());
+    game::HudHooks::resetForTests();
+}
+
+TEST_F(QueueOverviewTest, ADeedWhoseCatalogIsANumberShowsThatBuildingAtTheLevelOfItsPicture) {
+    auto row = std::make_shared<game::LivenessCfgVo>();
+    row->des = "deed7";
+    row->max = 1;
+    row->catalog = "17";
+    row->pic = "2";
+    auto cell = std::make_shared<game::LiveItem>();
+    cell->setData(row);
+    ASSERT_TRUE(cell->buildUnit());
+    EXPECT_TRUE(cell->buildUnit()->visible());
+    ASSERT_TRUE(cell->buildUnit()->picture());
+    EXPECT_FALSE(cell->buildUnit()->isDefaultPicture()) << "the farm's level 2 picture";
+    const double drawnWidth = cell->buildUnit()->getWidth() * cell->buildUnit()->scaleX();
+    EXPECT_GT(drawnWidth, 0);
+    EXPECT_LE(cell->buildUnit()->x() + drawnWidth, cell->width()) << "inside the cell";
+    // A picture's address, and a number too large for a building type, show no building.
+    for (const char* catalog : {"task", "99999999999", "17a"}) {
+        auto other = std::make_shared<game::LivenessCfgVo>(*row);
+        other->catalog = catalog;
+        cell->setData(other);
+        EXPECT_FALSE(cell->buildUnit()->visible()) << catalog;
+    }
+    cell->dispose();
+    EXPECT_FALSE(game::TouchUtils::isRegistered(cell.get()));
 }
 
 TEST_F(QueueOverviewTest, AChestOpensItsClaimPopUpWhichClaimsAReachedAwardByItsNumberFromOne) {
@@ -372,6 +443,78 @@ TEST_F(QueueOverviewTest, TheGoButtonClosesEveryPanelAndOpensThePlaceOfTheSlot) 
     EXPECT_FALSE(game::HintView::saveArray().empty());
     EXPECT_TRUE(busEvents.empty());
     EXPECT_TRUE(openPanel<game::TimeQueueMediator>());
+}
+
+TEST_F(QueueOverviewTest, ATaskRowsGoButtonOpensTheTaskPanelOnTheTabOfItsList) {
+    game::CityData::player->allianceId = 3;
+    for (uint32_t kind : {game::TaskMediator::DAILY, game::TaskMediator::ALLIANCE, game::TaskMediator::VIP}) {
+        SCOPED_TRACE(kind);
+        auto overview = openOverview();
+        ASSERT_TRUE(overview);
+        busEvents.clear();
+        game::TypeObj tasks;
+        tasks.setTimeVo(3, kind);
+        tasks.callBack();
+        EXPECT_EQ(busEvents, (std::vector<std::string>{game::ViewManager::REMOVE_ALL_PANEL}));
+        EXPECT_FALSE(openPanel<game::TimeQueueMediator>()) << "the overview closes";
+        auto panel = openPanel<game::TaskMediator>();
+        ASSERT_TRUE(panel) << "the task panel opens";
+        EXPECT_EQ(panel->subType(), kind);
+        EXPECT_EQ(panel->panel()->titleText()->text(), "Tasks");
+        tap(panel->panel()->btn_back);
+        frame();
+        EXPECT_FALSE(openPanel<game::TaskMediator>()) << "its back button closes it";
+    }
+}
+
+TEST_F(QueueOverviewTest, ATaskListWithoutAnOpenTaskCountsDownToItsRefreshOnABar) {
+    game::CustomTaskDate::DayRefreshTime = uint32_t(kNow + 90);
+    game::TypeObj daily;
+    daily.setTimeVo(3, 1);
+    ASSERT_TRUE(daily.noTask);
+    auto item = engine::JOpenListItem::create<game::TimeQueueItem>(600.0);
+    item->setData(daily);
+    ASSERT_TRUE(item->refreshBar());
+    EXPECT_TRUE(item->refreshBar()->parent()) << "shown in the row";
+    EXPECT_EQ(item->refreshBar()->totalTime(), 90u);
+    EXPECT_EQ(item->refreshBar()->textField()->text(), "00:01:30");
+    EXPECT_EQ(item->desText()->text(), "");
+    EXPECT_EQ(item->tagText()->text(), "tempWord407");
+    EXPECT_FALSE(item->goButton()->visible());
+    frame(30);
+    EXPECT_EQ(item->refreshBar()->textField()->text(), "00:01:00");
+    EXPECT_NEAR(item->refreshBar()->progress(), 1.0 / 3, 1e-9);
+    frame(90);
+    EXPECT_FALSE(item->refreshBar()->running()) << "it stops at the refresh";
+    // Reused for another row, the bar goes.
+    game::TypeObj power;
+    power.setPower(game::TypeObj::HERO_POWER);
+    item->setData(power);
+    EXPECT_FALSE(item->refreshBar());
+    item->dispose();
+    game::CustomTaskDate::DayRefreshTime = 0;
+}
+
+TEST_F(QueueOverviewTest, TheVipLockShowsTheLevelThatOpensTheSlotInPictureDigits) {
+    game::VipCfgVo vip;
+    vip.id = 12;
+    vip.lev = 12;
+    vip.buildQueue = 1;
+    store->vip.add(vip.id, vip);
+    game::TypeObj build;
+    build.setTimeVo(-1);
+    ASSERT_EQ(build.vipOpenLev, 12u);
+    auto item = engine::JOpenListItem::create<game::TimeQueueItem>(600.0);
+    item->setData(build);
+    ASSERT_TRUE(item->lockShown());
+    ASSERT_TRUE(item->lockLevel());
+    EXPECT_EQ(item->lockLevel()->numb(), "12");
+    EXPECT_EQ(item->lockLevel()->type(), 2) << "the plain digit set";
+    EXPECT_EQ(item->lockLevel()->images().size(), 2u) << "one picture per digit";
+    item->clear();
+    EXPECT_FALSE(item->lockShown());
+    EXPECT_FALSE(item->lockLevel());
+    item->dispose();
 }
 
 TEST_F(QueueOverviewTest, ThePowerRowsFollowTheAmountsEveryFrame) {

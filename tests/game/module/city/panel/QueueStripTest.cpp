@@ -7,6 +7,7 @@
 #include "CityPanelFixture.h"
 #include "engine/display/JTextField.h"
 #include "engine/manager/ButtonCoolDownManager.h"
+#include "game/configs/database/vo/EquipCfgVo.h"
 #include "game/customUI/others/JTips.h"
 #include "game/module/city/panel/MainUiTimeQueue.h"
 #include "game/module/city/panel/MainUiTimeQueueItem.h"
@@ -76,6 +77,21 @@ TEST_F(QueueStripTest, ABuildingJobShowsItsBuildingAndTargetLevelAndCountsDown) 
     frame();
     EXPECT_EQ(row->countdown()->text(), "");
     EXPECT_DOUBLE_EQ(row->ratio(), 1.0);
+}
+
+TEST_F(QueueStripTest, AnEquipmentJobNamesThePieceItForges) {
+    game::EquipCfgVo piece;
+    piece.id = 3101;
+    piece.tpeyName = "buildName3";
+    store->equipment.add(piece.id, piece);
+    auto forging = job(1001, 600, 300, 6);
+    forging->data1 = 3101;
+    changed();
+    ASSERT_EQ(strip->rows().size(), 1u);
+    EXPECT_EQ(strip->rows().front()->label()->text(), "timeQueue.subType_12:Name3");
+    game::TimeQueueVo unworded = *forging;
+    unworded.subType = 99;
+    EXPECT_EQ(game::MainUiTimeQueueItem::labelOf(unworded), "Name3");
 }
 
 TEST_F(QueueStripTest, EachRowOffersTheSpeedUpOfItsJob) {

@@ -1,12 +1,14 @@
 // The city's decorations: walkers added and removed by the bus and walking
-// their paths, the weather's draws, and the harvest bubble's fill.
+// their paths, the weather's draws, and the harvest bubble's fill and flight.
 
 #include <gtest/gtest.h>
 
 #include "engine/configs/StageConstants.h"
 #include "engine/core/Pools.h"
 #include "engine/loading/MovieClipManager.h"
+#include "game/common/HudHooks.h"
 #include "game/common/ResourceUpManager.h"
+#include "game/customUI/hint/HintView.h"
 #include "game/data/StoreTestSupport.h"
 #include "game/data/type/BuildType.h"
 #include "game/data/type/EventType.h"
@@ -20,6 +22,8 @@
 #include "runtime/app/Random.h"
 #include "runtime/assets/AssetStore.h"
 #include "runtime/display/Sprite.h"
+#include "runtime/input/Touch.h"
+#include "support/UiPackSupport.h"
 
 namespace {
 
@@ -157,6 +161,43 @@ TEST_F(CityDecorationsTest, TheHarvestBubbleFillsByTenthsOfTheStore) {
     EXPECT_FALSE(bubble->visible());
     bubble->dispose();
     EXPECT_EQ(game::ResourceUpManager::getInstance().bubbleOf("77"), nullptr);
+}
+
+TEST_F(CityDecorationsTest, ATappedBubbleFliesItsResourceToItsCounterWhichPulsesAsEachLands) {
+    engine::Pools::swfAssetsManager = testsupport::sampleUiPack();
+    if (!engine::Pools::swfAssetsManager) GTEST_SKIP() << "no sample app folder";
+    auto toasts = std::make_shared<rt::Sprite>(), flights = std::make_shared<rt::Sprite>();
+    game::HintView::resetForTests();
+    game::HintView::initLay(toasts, flights);
+    std::vector<uint32_t> asked, pulses;
+    game::HudHooks::counterPoint = [&asked](uint32_t code) {
+        asked.push_back(code);
+        return rt::Point{300, 18};
+    };
+    game::HudHooks::counterPulse = [&pulses](uint32_t code) { pulses.push_back(code); };
+    auto bubble = std::make_shared<game::ResourceUpImg>(game::UInt64(77, 0), game::BuildType::FARM);
+    bubble->setVisible(true);
+    int called = 0;
+    bubble->setCallBack([&called] { ++called; });
+
+    bubble->onClick(rt::Touch(0, rt::TouchPhase::ENDED, 40, 500));
+    EXPECT_EQ(asked, std::vector<uint32_t>{4}) << "the food counter";
+    EXPECT_FALSE(bubble->visible());
+    EXPECT_EQ(called, 1);
+    ASSERT_EQ(flights->numChildren(), 8);
+    for (int step = 0; step < 40; ++step) juggler->advanceTime(0.1);
+    EXPECT_EQ(pulses, std::vector<uint32_t>(8, 4)) << "one pulse per icon that lands";
+    EXPECT_EQ(flights->numChildren(), 0);
+    bubble->onClick(rt::Touch(0, rt::TouchPhase::ENDED, 40, 500));
+    EXPECT_EQ(called, 1) << "the call-back runs once";
+
+    // Without a top bar the icons land at the stage's top middle, pulsing nothing.
+    game::HudHooks::resetForTests();
+    bubble->onClick(rt::Touch(0, rt::TouchPhase::ENDED, 40, 500));
+    for (int step = 0; step < 40; ++step) juggler->advanceTime(0.1);
+    EXPECT_EQ(pulses.size(), 8u);
+    bubble->dispose();
+    game::HintView::resetForTests();
 }
 
 }  // namespace

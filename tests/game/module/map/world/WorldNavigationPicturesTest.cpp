@@ -1,14 +1,22 @@
-// The kingdom list, the march queue, the war panel with its ranking, the
-// mini map and the go-to dialog drawn offscreen at a 4:3 and a 16:9 stage.
+// The kingdom list, the march queue with a row's troops, the follow pop-up
+// and its speed-up items, the war panel with its ranking, the mini map and
+// the go-to dialog drawn offscreen at a 4:3 and a 16:9 stage.
 // Set SARNHOLT_TEST_SHOTS to a folder to keep the pictures.
 
 #include <gtest/gtest.h>
 
+#include "engine/display/RenderParams.h"
+#include "game/customUI/button/GreenButton.h"
+#include "game/customUI/suspend/Suspend.h"
 #include "game/data/datas/map/ServerListData.h"
 #include "game/data/datas/march/MarchOwnerData.h"
 #include "game/data/vo/march/MapMarchDataReceiveVo.h"
 #include "game/module/map/country/view/MarchSetUpFixture.h"
+#include "game/module/map/country/view/buildUI/ArmyMarchingItem.h"
+#include "game/module/map/country/view/buildUI/ArmyMarchingList.h"
 #include "game/module/map/country/view/buildUI/ArmyMarchingMediator.h"
+#include "game/module/map/country/view/buildUI/ArmyMarchingSkin.h"
+#include "game/module/map/country/view/buildUI/MapMarchingRender.h"
 #include "game/module/map/miniMap/view/MapSearchAlertRender.h"
 #include "game/module/map/miniMap/view/MiniMapMediator.h"
 #include "game/module/map/world/net/ServerGroupScore.h"
@@ -16,6 +24,7 @@
 #include "game/module/map/world/view/WorldWarMediator.h"
 #include "game/module/map/world/view/WorldWarRankMediator.h"
 #include "game/module/map/world/view/WorldWarRankSkin.h"
+#include "runtime/controls/ControlEvents.h"
 #include "runtime/display/Stage.h"
 
 namespace {
@@ -121,6 +130,49 @@ TEST_F(WorldNavigationPicturesTest, EachViewAtTwoAspectClasses) {
         frame();
         shoot(aspect, "go-to");
         engine::JAlert::closeAll();
+        frame();
+    }
+}
+
+TEST_F(WorldNavigationPicturesTest, ARowsTroopsAndTheFollowPopUpsSpeedUpAtTwoAspectClasses) {
+    marches();
+    speedUpOffer(300, 10, 400010, 202);
+    auto own = game::MarchOwnerData::getInstance().getVobyI64March("100");
+    ASSERT_TRUE(own);
+    own->i64OwnerID = game::UInt64(uint32_t(game::CityData::cityDataFull->cityId), 0);
+    own->sUserName = "Ana";
+    own->nEndTime = uint32_t(citypanel::kNow + 120);
+    for (const auto& aspect : {citypanel::kAspects.front(), citypanel::kAspects.back()}) {
+        SCOPED_TRACE(aspect.code);
+        useAspect(aspect);
+        game::Suspend::initilize(alerts, aspect.width, aspect.height);
+        open<game::ArmyMarchingMediator>();
+        frame();
+        auto queue = openPanel<game::ArmyMarchingMediator>();
+        ASSERT_TRUE(queue);
+        auto row =
+            std::dynamic_pointer_cast<game::ArmyMarchingItem>(queue->view()->list()->getItemByIndex(1));
+        ASSERT_TRUE(row);
+        tap(row->button(1));  // the gathering march's troops
+        receive(5207, marchsetup::operateBody(5, 3, 0, 0, 0, 0, game::UInt64(101, 0), game::UInt64(),
+                                              {{1, 150}, {2, 60}, {3, 40}}));
+        frame();
+        shoot(aspect, "march-troops");
+        game::Suspend::closeAll();
+        engine::PanelManager::instance().removeAllPanel();
+
+        auto suspend = game::Suspend::showRender<game::MapMarchingRender>(engine::RenderParams{
+            {"layout", std::string("midBottom")}, {"touchBeginClose", true}, {"alpha", 0}});
+        auto follow = std::dynamic_pointer_cast<game::MapMarchingRender>(suspend->itemRender());
+        ASSERT_TRUE(follow);
+        follow->showMarch(own);
+        frame();
+        shoot(aspect, "follow-popup");
+        follow->quickButton()->dispatchEventWith(rt::ControlEvents::TRIGGERED);
+        frame();
+        shoot(aspect, "follow-speed-up-items");
+        game::Suspend::closeAll();
+        engine::PanelManager::instance().removeAllPanel();
         frame();
     }
 }

@@ -11,9 +11,11 @@
 #include "game/module/prison/data/CemeteryData.h"
 #include "game/module/prison/interfaces/ICemeterItem.h"
 #include "game/module/prison/interfaces/IPrison.h"
+#include "game/module/prison/logic/CemeteryNetLogic.h"
 #include "game/module/prison/view/PrisonItemMediator.h"
 #include "game/module/support/FeatureReplyFixture.h"
 #include "game/net/core/Protocol.h"
+#include "game/net/support/LoopbackGameConnection.h"
 
 namespace {
 
@@ -166,6 +168,18 @@ TEST_F(PrisonMessagesTest, TheGraveyardInTwoFramesKeepsEveryEntry) {
     EXPECT_EQ(observers.graveyard, 1);
     receive(P::GRAVEYARD_INFO, graves(1, 0, 7, {44}));
     EXPECT_EQ(graveyard().listdate(), Ids{"44"});
+}
+
+TEST_F(PrisonMessagesTest, AGraveyardAnswerCutOffBeforeItsLastFrameLeavesNothingInTheNext) {
+    nettest::LoopbackGameConnection server;
+    game::CemeteryNetLogic::requstDataList(game::UInt64(7, 0));
+    receive(P::GRAVEYARD_INFO, graves(1, 2, 7, {41, 42}));  // its last frame never comes
+    game::CemeteryNetLogic::requstDataList(game::UInt64(7, 0));
+    receive(P::GRAVEYARD_INFO, graves(1, 2, 7, {43}));
+    EXPECT_EQ(graveyard().listdate(), Ids{"43"}) << "the new answer starts a new list";
+    receive(P::GRAVEYARD_INFO, graves(1, 3, 7, {44}));
+    EXPECT_EQ(graveyard().listdate(), (Ids{"43", "44"}));
+    EXPECT_EQ(server.frames(2).size(), 2u);
 }
 
 TEST_F(PrisonMessagesTest, ARevivalRemovesTheGeneralAndEveryAnswerReleasesTheLock) {

@@ -126,6 +126,7 @@ void LivenessPage::buildCells() {
         const double gap = std::max(0.0, (_width - CELLS_PER_ROW * cellWidth) / 2);
         cell->setX(double(at % CELLS_PER_ROW) * (cellWidth + gap));
         cell->setY(double(at / CELLS_PER_ROW) * (cellHeight + CELL_ROW_GAP));
+        cell->container = _grid;
         cell->setData(row);
         _grid->addChild(cell);
         _cells.push_back(cell);

@@ -2,21 +2,18 @@
 
 #include <string>
 
-#include "engine/configs/StageConstants.h"
 #include "engine/core/Pools.h"
 #include "engine/display/JButton.h"
 #include "engine/display/JFlashText.h"
 #include "engine/display/JImage.h"
 #include "engine/display/JTextField.h"
 #include "engine/display/SkinAssets.h"
-#include "engine/utils/TimerUtils.h"
-#include "game/common/HeartBeat.h"
 #include "game/customUI/button/GreenButton.h"
+#include "game/customUI/numbClip/NumbClip.h"
 #include "game/customUI/progress/ProgressTime.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/data/vo/TimeQueueVo.h"
 #include "game/module/city/panel/MainUiTimeQueueItem.h"
-#include "runtime/anim/Juggler.h"
 #include "runtime/display/Image.h"
 #include "runtime/display/Quad.h"
 #include "runtime/display/Scale9Image.h"
@@ -27,6 +24,9 @@ namespace {
 constexpr double TEXT_X = 130;
 constexpr double TAG_WIDTH = 150;
 constexpr double TAG_HEIGHT = 40;
+constexpr double BAR_Y = 80;
+// The picture digits of the VIP lock's level.
+constexpr int LOCK_DIGITS = 2;
 // The power rows' bar ticks for 48 hours; what it shows is read every frame.
 constexpr uint32_t POWER_TICK_SECONDS = 172800;
 
@@ -66,13 +66,6 @@ void TimeQueueItem::initUI() {
     _des->setX(TEXT_X);
     _des->setY(60);
     _title->addChild(_des);
-    _refresh = std::make_shared<engine::JTextField>(_width - TEXT_X - 20, 30, "", 0xFFFFFF);
-    _refresh->setFontSize(20);
-    _refresh->setHAlign(rt::HAlign::Left);
-    _refresh->setX(TEXT_X);
-    _refresh->setY(96);
-    _refresh->setVisible(false);
-    _title->addChild(_refresh);
     _tag = std::make_shared<engine::JTextField>(TAG_WIDTH, TAG_HEIGHT, "", 0x333333);
     _tag->setFontSize(20);
     _tag->setX(_width - TAG_WIDTH - 10);
@@ -127,13 +120,7 @@ void TimeQueueItem::setData(const std::any& value) {
         showPower();
     } else if (_row.noTask && !locked) {
         _des->setText("");
-        _refreshEnd = HeartBeat::getInstance().systemDate() / 1000 + _row.noTaskTime;
-        _refresh->setVisible(true);
-        if (auto juggler = engine::StageConstants::frameJuggler(); juggler && !_refreshing) {
-            _refreshing = true;
-            juggler->add(std::shared_ptr<rt::IAnimatable>(std::shared_ptr<rt::IAnimatable>(), this));
-        }
-        advanceTime(0);
+        showRefresh(_row.noTaskTime);
     } else if (auto job = _row.shownJob()) {
         showProgress(job);
         label = TypeTexts::word("tempWord348");
@@ -145,10 +132,22 @@ void TimeQueueItem::setData(const std::any& value) {
     if (locked) showLock();
 }
 
+void TimeQueueItem::showRefresh(uint32_t seconds) {
+    // No caption: the bar's time says when the list has tasks again.
+    _refresh = std::make_shared<ProgressTime>(_width - TEXT_X - TAG_WIDTH - 30, 24);
+    _refresh->setX(TEXT_X);
+    _refresh->setY(BAR_Y);
+    _refresh->setIsLastLine(true);
+    _refresh->setTotalTime(seconds);
+    _title->addChild(_refresh);
+    _refresh->start();  // it stops itself at the refresh
+    _refresh->advanceTime(0);
+}
+
 void TimeQueueItem::showPower() {
     _power = std::make_shared<ProgressTime>(_width - TEXT_X - TAG_WIDTH - 30, 24);
     _power->setX(TEXT_X);
-    _power->setY(80);
+    _power->setY(BAR_Y);
     _power->setIsLastLine(true);
     _power->setTotalTime(POWER_TICK_SECONDS);
     _title->addChild(_power);
@@ -171,12 +170,6 @@ void TimeQueueItem::readPower() {
     _power->textField()->setText(_row.powerTime());
     _powerText->setText(std::to_string(now) + "/" + std::to_string(max));
     setShowType(_row.powerShowType());
-}
-
-void TimeQueueItem::advanceTime(double) {
-    const double now = double(HeartBeat::getInstance().systemDate());
-    // Past the refresh the text is empty until the task reply brings the next time.
-    _refresh->setText(engine::TimerUtils::getDayAndTime(now, double(_refreshEnd) * 1000));
 }
 
 void TimeQueueItem::showProgress(const std::shared_ptr<TimeQueueVo>& job) {
@@ -203,26 +196,26 @@ void TimeQueueItem::showLock() {
     padlock->setX((_width - padlock->width()) / 2);
     padlock->setY((getHeight() - padlock->height()) / 2);
     _lock->addChild(padlock);
-    auto level =
-        std::make_shared<engine::JTextField>(80, 40, "VIP" + std::to_string(_row.vipOpenLev), 0xFFE27A);
-    level->setX(padlock->x() + padlock->width() + 6);
-    level->setY(padlock->y());
-    _lock->addChild(level);
+    _lockLevel = std::make_shared<NumbClip>();
+    _lockLevel->setType(LOCK_DIGITS);
+    _lockLevel->setNumb(std::to_string(_row.vipOpenLev));
+    _lockLevel->setX(padlock->x() + padlock->width() + 6);
+    _lockLevel->setY(padlock->y() + (padlock->height() - _lockLevel->height()) / 2);
+    _lock->addChild(_lockLevel);
     _title->addChild(_lock);
 }
 
-void TimeQueueItem::stopRefresh() {
-    if (!_refreshing) return;
-    _refreshing = false;
-    if (auto juggler = engine::StageConstants::frameJuggler()) juggler->remove(this);
-}
-
 void TimeQueueItem::clear() {
-    stopRefresh();
     if (_lock) {
         _lock->removeFromParent();
         _lock->dispose();
         _lock.reset();
+        _lockLevel.reset();
+    }
+    if (_refresh) {
+        _refresh->removeFromParent();
+        _refresh->dispose();
+        _refresh.reset();
     }
     if (_progress) {
         _progress->removeFromParent();
@@ -242,7 +235,6 @@ void TimeQueueItem::clear() {
         _go->removeFromParent();
         _go->setVisible(false);
     }
-    if (_refresh) _refresh->setVisible(false);
     if (_des) _des->setVisible(true);
 }
 

@@ -5,7 +5,6 @@
 
 #include "engine/display/JOpenListItem.h"
 #include "game/module/city/panel/time/TypeObj.h"
-#include "runtime/anim/IAnimatable.h"
 
 namespace engine {
 class JButton;
@@ -22,14 +21,16 @@ class Scale9Image;
 namespace game {
 
 class MainUiTimeQueueItem;
+class NumbClip;
 class ProgressTime;
 
 // A row of the queue overview: the slot's frame and state tag in its state
 // colour, title, icon and description; a running job counts down with its
 // speed-up or help button; an idle slot offers a go button; a locked VIP
-// slot is covered. A task list with no open task counts down to its refresh.
-// The hero's power and energy rows show their amounts, read every frame.
-class TimeQueueItem : public engine::JOpenListItem, public rt::IAnimatable {
+// slot is covered, its VIP level beside the padlock in picture digits. A task
+// list with no open task shows a bar counting down to its refresh. The hero's
+// power and energy rows show their amounts, read every frame.
+class TimeQueueItem : public engine::JOpenListItem {
 public:
     static constexpr double ROW_HEIGHT = 150;
 
@@ -48,15 +49,16 @@ public:
     const std::shared_ptr<engine::JButton>& goButton() const { return _go; }
     // The running job's countdown with its button; null while idle.
     const std::shared_ptr<MainUiTimeQueueItem>& progress() const { return _progress; }
-    // The countdown to a task list's refresh; empty otherwise.
-    const std::shared_ptr<engine::JTextField>& refreshText() const { return _refresh; }
+    // The bar counting down to a task list's refresh; null otherwise.
+    const std::shared_ptr<ProgressTime>& refreshBar() const { return _refresh; }
     bool lockShown() const { return _lock != nullptr; }
+    // The lock's VIP level; null while no lock shows.
+    const std::shared_ptr<NumbClip>& lockLevel() const { return _lockLevel; }
     // A power row's bar and its caption "current/maximum"; null on queue rows.
     const std::shared_ptr<ProgressTime>& powerBar() const { return _power; }
     const std::shared_ptr<engine::JTextField>& powerText() const { return _powerText; }
     int32_t shownType() const { return _shownType; }
 
-    void advanceTime(double seconds) override;
     void dispose() override;
 
 private:
@@ -64,9 +66,9 @@ private:
     void showProgress(const std::shared_ptr<class TimeQueueVo>& job);
     void showGoTo();
     void showLock();
+    void showRefresh(uint32_t seconds);
     void showPower();
     void readPower();
-    void stopRefresh();
 
     double _width;
     TypeObj _row;
@@ -77,14 +79,13 @@ private:
     std::shared_ptr<engine::JImage> _icon;
     std::shared_ptr<engine::JTextField> _titleText;
     std::shared_ptr<engine::JTextField> _des;
-    std::shared_ptr<engine::JTextField> _refresh;
     std::shared_ptr<engine::JButton> _go;
     std::shared_ptr<MainUiTimeQueueItem> _progress;
     std::shared_ptr<rt::Sprite> _lock;
+    std::shared_ptr<NumbClip> _lockLevel;
+    std::shared_ptr<ProgressTime> _refresh;
     std::shared_ptr<ProgressTime> _power;
     std::shared_ptr<engine::JTextField> _powerText;
-    int64_t _refreshEnd = 0;  // seconds of the game clock
-    bool _refreshing = false;
 };
 
 }  // namespace game

@@ -18,7 +18,7 @@
 #include "game/module/city/logic/BuildingPanels.h"
 #include "game/module/city/logic/CityLogic.h"
 #include "game/module/task/data/CustomTaskDate.h"
-#include "runtime/app/Log.h"
+#include "game/module/task/view/TaskMediator.h"
 
 namespace game {
 namespace {
@@ -179,15 +179,15 @@ void TypeObj::callBack() const {
             HintView::hint(TypeTexts::word("marketPlace.joinAlliance"));
             return;
         }
-        // The task feature has no panel in the client yet: the press is only logged.
-        rt::trace("[INFO] queue overview: the task panel (tab " + std::to_string(subType) +
-                  ") is not part of the client yet");
-        return;
+        auto tasks = engine::Mediator::create<TaskMediator>();
+        tasks->setSubType(subType);  // the tab of the row's task list
+        panel = tasks;
+    } else {
+        const uint32_t building = type == 2 ? ACADEMY : type == 4 ? BARRACKS : 0;
+        BuildDataVo* record = building ? CityLogic::getBuildData(building) : nullptr;
+        auto name = record ? BuildType::getClass(record->type) : std::nullopt;
+        if (name) panel = BuildingPanels::make(*name, record->type, record);
     }
-    const uint32_t building = type == 2 ? ACADEMY : type == 4 ? BARRACKS : 0;
-    BuildDataVo* record = building ? CityLogic::getBuildData(building) : nullptr;
-    auto name = record ? BuildType::getClass(record->type) : std::nullopt;
-    if (name) panel = BuildingPanels::make(*name, record->type, record);
     if (!panel) return;
     auto bus = engine::Pools::eventDispatcher;
     if (!bus) return;

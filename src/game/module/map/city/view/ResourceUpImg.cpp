@@ -4,6 +4,7 @@
 
 #include "engine/core/Pools.h"
 #include "engine/display/JAlert.h"
+#include "game/common/HudHooks.h"
 #include "game/common/ResourceType.h"
 #include "game/common/ResourceUpManager.h"
 #include "game/customUI/hint/HintView.h"
@@ -109,10 +110,16 @@ void ResourceUpImg::hide() {
 
 void ResourceUpImg::onClick(const rt::Touch& touch) {
     const uint32_t code = resourceOf(_type);
-    // The top bar's counters come with the HUD; until then the flight ends at the stage's top middle.
-    const rt::Stage* onStage = stage();
-    const double targetX = onStage ? onStage->stageWidth() / 2 : 0;
-    HintView::showResource(code, {touch.globalX(), touch.globalY(), targetX, 0, double(FLIGHTS)});
+    // The flights end at the resource's counter on the top bar, each pulsing
+    // it as it lands; without a top bar, at the stage's top middle.
+    rt::Point target;
+    if (auto counter = HudHooks::pointByType(code)) {
+        target = *counter;
+    } else if (const rt::Stage* onStage = stage()) {
+        target.x = onStage->stageWidth() / 2;
+    }
+    HintView::showResource(code, {touch.globalX(), touch.globalY(), target.x, target.y, double(FLIGHTS)},
+                           [](uint32_t landed) { HudHooks::tweenIcon(landed); });
     hide();
     if (auto callBack = std::exchange(_callBack, nullptr)) callBack();
 }

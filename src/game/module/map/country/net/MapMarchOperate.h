@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/data/vo/MapArmyVo.h"
 #include "game/net/core/UInt64.h"
 #include "game/net/manager/FieldsSend.h"
 #include "game/net/manager/HeaderReceive.h"
@@ -33,13 +34,6 @@ public:
     static constexpr uint32_t MSG_MARCH_ACTION_QUERY_MACKET = 15;
     // The player's own marches, as 5208 action 3.
     static constexpr uint32_t MSG_MARCH_ACTION_QUERY_OWNER_MARCH = 16;
-};
-
-// One troop entry of a march: troop type (or resource type of a trade) and count.
-struct MapArmyVo {
-    uint32_t type = 0;
-    uint32_t num = 0;
-    bool operator==(const MapArmyVo&) const = default;
 };
 
 // The fields of a march operation, requests and replies alike.

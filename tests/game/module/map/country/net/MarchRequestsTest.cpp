@@ -2,6 +2,9 @@
 // the market check's silent retry, the embassy capacity hook, the trade
 // toast and who hears of each answer.
 
+#include <type_traits>
+
+#include "game/data/vo/MapArmyVo.h"
 #include "game/module/map/country/logic/CountryNetLogic.h"
 #include "game/module/map/country/net/MapMarchOperate.h"
 #include "game/module/map/country/net/MapMessagesFixture.h"
@@ -111,6 +114,16 @@ TEST_F(MarchRequestsTest, MarchRequestsCarryTheirFieldsAndTheStartAsksToFollow) 
     EXPECT_EQ(
         nettest::hex(frames[5]),
         nettest::hex(nettest::clientFrame(5008, WireBytes().u16(7).u16(0).u32(3).u32(12).u32(40).u32(3), 5)));
+}
+
+// The troop entry that the views build from the data layer's header is the
+// very record the march operation carries (both headers in one unit: one class).
+TEST(MapArmyVoTest, TheDataLayersTroopEntryIsTheOneTheMarchOperationCarries) {
+    static_assert(std::is_same_v<decltype(game::MapMarchOperateFields::vos)::value_type, game::MapArmyVo>);
+    game::MapMarchOperateSendVo vo;
+    vo.vos.push_back(game::MapArmyVo{1001, 50});
+    EXPECT_EQ(vo.vos.front(), (game::MapArmyVo{1001, 50}));
+    EXPECT_NE(vo.vos.front(), (game::MapArmyVo{1001, 51}));
 }
 
 TEST_F(MarchRequestsTest, ARecallIsAnnouncedFirstAndGoesFromTheArmysCell) {

@@ -8,7 +8,11 @@
 #include "engine/display/JButton.h"
 #include "engine/display/JFlashText.h"
 #include "engine/display/JImage.h"
+#include "engine/display/JList.h"
 #include "engine/display/JTextField.h"
+#include "engine/display/RenderParams.h"
+#include "engine/manager/ButtonCoolDownManager.h"
+#include "game/customUI/button/GreenButton.h"
 #include "game/customUI/progress/ProgressTime.h"
 #include "game/customUI/suspend/Suspend.h"
 #include "game/data/datas/TimeQueueData.h"
@@ -16,15 +20,21 @@
 #include "game/data/vo/CityDataFull.h"
 #include "game/data/vo/march/MapMarchDataReceiveVo.h"
 #include "game/module/city/logic/CityLogic.h"
+#include "game/module/item/view/UseItemList.h"
 #include "game/module/item/view/UseItemMediator.h"
+#include "game/module/item/view/UseItemRender.h"
+#include "game/module/item/view/UseItemSkin.h"
 #include "game/module/map/country/events/CountryMarchEvent.h"
 #include "game/module/map/country/net/MapMarchDisappare.h"
+#include "game/module/map/country/view/buildUI/ArmyDetailSuspendRender.h"
 #include "game/module/map/country/view/buildUI/ArmyMarchingItem.h"
 #include "game/module/map/country/view/buildUI/ArmyMarchingList.h"
 #include "game/module/map/country/view/buildUI/ArmyMarchingMediator.h"
 #include "game/module/map/country/view/buildUI/ArmyMarchingSkin.h"
+#include "game/module/map/country/view/buildUI/MapMarchingRender.h"
 #include "game/module/warRoom/view/WarRoomMediator.h"
 #include "game/utils/UseItenPrompt.h"
+#include "runtime/controls/ControlEvents.h"
 
 namespace {
 
@@ -365,6 +375,80 @@ TEST_F(MarchQueueTest, TheButtonsRecallCancelShowTroopsGoAndSpeedUp) {
     ASSERT_TRUE(skin);
     tap(row(*skin, 2)->button(3));  // the own rally: the war room
     EXPECT_TRUE(openPanel<game::WarRoomMediator>());
+}
+
+TEST_F(MarchQueueTest, TheTroopsButtonOpensThePopUpThatItsMarchsAnswerFills) {
+    own({.id = 2, .type = 3, .state = 3});
+    game::Suspend::initilize(std::make_shared<rt::Sprite>(), 1136, 640);
+    auto skin = openQueue();
+    ASSERT_TRUE(skin);
+    sent();
+    tap(row(*skin, 0)->button(1));
+    EXPECT_EQ(countOperate(sent(), 5), 1u) << "the troops are asked for";
+    auto suspend = game::Suspend::getSuspendById(game::ArmyDetailSuspendRender::NAME);
+    ASSERT_TRUE(suspend);
+    auto detail = std::dynamic_pointer_cast<game::ArmyDetailSuspendRender>(suspend->itemRender());
+    ASSERT_TRUE(detail);
+    auto answer = [](uint32_t march, const std::vector<std::pair<uint32_t, uint32_t>>& troops) {
+        receive(5207, marchsetup::operateBody(5, 3, 0, 0, 0, 0, UInt64(march, 0), UInt64(), troops));
+    };
+    answer(9, {{1, 30}});  // another march's troops
+    EXPECT_FALSE(detail->inited());
+    answer(2, {{1, 30}, {2, 12}});
+    ASSERT_TRUE(detail->inited());
+    EXPECT_EQ(detail->totalText(), "42");
+    EXPECT_EQ(detail->list()->datas().size(), 2u);
+}
+
+// The follow pop-up's speed-up and the queue row's open the same item panel:
+// on the march's own queue, found by the march id, whose use sends that queue's speed-up.
+TEST_F(MarchQueueTest, TheFollowPopUpsSpeedUpUsesAnItemOnTheMarchsQueue) {
+    speedUpOffer(300, 10, 400010, 202);
+    auto march = own({.id = 3, .type = 4, .state = 1});
+    march->i64OwnerID = UInt64(uint32_t(game::CityData::cityDataFull->cityId), 0);
+    job(1001, 600, 300);  // a building's job, listed first
+    job(3, 600, 300, 5);  // the march's: target id 3, queue id 50003
+    game::Suspend::initilize(std::make_shared<rt::Sprite>(), 1136, 640);
+    auto useFirstOffer = [this]() -> std::vector<uint32_t> {
+        auto panel = openPanel<game::UseItemMediator>();
+        if (!panel) {
+            ADD_FAILURE() << "no item panel";
+            return {};
+        }
+        frame();
+        auto offer =
+            std::dynamic_pointer_cast<game::UseItemRender>(panel->skinView()->list()->getItemByIndex(0));
+        if (!offer) {
+            ADD_FAILURE() << "no offer";
+            return {};
+        }
+        tap(offer->button());
+        if (dialog()) press(engine::JAlert::YES);  // the buy question, when asked
+        std::vector<uint32_t> queues;
+        for (const auto& body : sent())
+            if (body.size() >= 26 && (body[0] | body[1] << 8) == 5082)
+                queues.push_back(
+                    uint32_t(body[22] | body[23] << 8 | body[24] << 16 | uint32_t(body[25]) << 24));
+        engine::ButtonCoolDownManager::getInstatnce().stopCoolDown("time");
+        engine::PanelManager::instance().removeAllPanel();
+        return queues;
+    };
+    sent();
+
+    auto suspend = game::Suspend::showRender<game::MapMarchingRender>(
+        engine::RenderParams{{"layout", std::string("midBottom")}, {"touchBeginClose", true}, {"alpha", 0}});
+    auto follow = std::dynamic_pointer_cast<game::MapMarchingRender>(suspend->itemRender());
+    ASSERT_TRUE(follow);
+    follow->showMarch(march);
+    ASSERT_TRUE(follow->quickButton()->visible());
+    follow->quickButton()->dispatchEventWith(rt::ControlEvents::TRIGGERED);
+    EXPECT_EQ(game::Suspend::getSuspendById(game::MapMarchingRender::NAME), nullptr) << "the pop-up closes";
+    EXPECT_EQ(useFirstOffer(), std::vector<uint32_t>{50003});
+
+    auto skin = openQueue();
+    ASSERT_TRUE(skin);
+    tap(row(*skin, 0)->button(3));
+    EXPECT_EQ(useFirstOffer(), std::vector<uint32_t>{50003}) << "as the queue row's speed-up";
 }
 
 }  // namespace

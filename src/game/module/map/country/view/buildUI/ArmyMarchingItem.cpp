@@ -28,12 +28,12 @@
 #include "game/data/vo/march/MapMarchDataReceiveVo.h"
 #include "game/module/city/logic/CityLogic.h"
 #include "game/module/general/logic/GeneralLogic.h"
-#include "game/module/item/view/UseItemMediator.h"
 #include "game/module/map/country/events/CountryMarchEvent.h"
 #include "game/module/map/country/logic/CountryMarchLogic.h"
 #include "game/module/map/country/logic/CountryNetLogic.h"
 #include "game/module/map/country/view/buildUI/ArmyDetailSuspendRender.h"
 #include "game/module/map/country/view/buildUI/MarchRecallPrompt.h"
+#include "game/module/map/country/view/buildUI/MarchSpeedUp.h"
 #include "game/module/map/world/logic/WorldLogic.h"
 #include "game/module/warRoom/logic/WarRoomNetLogic.h"
 #include "game/module/warRoom/view/WarRoomMediator.h"
@@ -47,7 +47,7 @@ namespace {
 using T = MapMarchType;
 constexpr uint32_t GOING = 1, RETURNING = 2, STAYING = 3, FIGHTING = 4;
 constexpr double PAD = 10, STRIP_HEIGHT = 56, BAR_HEIGHT = 24;
-constexpr uint32_t SPEED_UP_SORT = 202, MOVING_QUEUE = 5, WAR_ROOM = 15;
+constexpr uint32_t MOVING_QUEUE = 5, WAR_ROOM = 15;
 constexpr uint32_t WHITE = 0xFFFFFF;
 
 template <typename... Data>
@@ -277,8 +277,9 @@ void ArmyMarchingItem::onTroops() {
         case T::MARCH_TYPE_REINFORCING:
         case T::MARCH_TYPE_RALLY:
         case T::MARCH_TYPE_REBEL_ARMY:
-            Suspend::showRender<ArmyDetailSuspendRender>(
-                engine::RenderParams{{"heroState", uint32_t(march->cWithHero)}});
+            // The pop-up takes only the troop answer of the march it names.
+            Suspend::showRender<ArmyDetailSuspendRender>(engine::RenderParams{
+                {"heroState", uint32_t(march->cWithHero)}, {"idMarch", march->i64MarchID}});
             CountryNetLogic::queryMarchArmyData(march->i64MarchID);
             return;
         default:
@@ -307,9 +308,7 @@ void ArmyMarchingItem::onSpeedUp() {
         dispatch(ViewManager::ADD_PANEL, std::static_pointer_cast<engine::Mediator>(room));
         return;
     }
-    auto items = engine::Mediator::create<UseItemMediator>(SPEED_UP_SORT, 0u,
-                                                           UseIdObj(march->i64MarchID, true, MOVING_QUEUE));
-    dispatch(ViewManager::ADD_PANEL, std::static_pointer_cast<engine::Mediator>(items));
+    MarchSpeedUp::open(march->i64MarchID);
 }
 
 void ArmyMarchingItem::dispose() {

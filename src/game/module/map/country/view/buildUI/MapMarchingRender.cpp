@@ -9,7 +9,6 @@
 #include "engine/utils/TimerUtils.h"
 #include "game/common/HeartBeat.h"
 #include "game/customUI/button/GreenButton.h"
-#include "game/customUI/mediator/BuildingPanelOpeners.h"
 #include "game/data/CityData.h"
 #include "game/data/CountryData.h"
 #include "game/data/type/EventType.h"
@@ -18,6 +17,7 @@
 #include "game/module/map/country/events/CountryMarchEvent.h"
 #include "game/module/map/country/logic/CountryNetLogic.h"
 #include "game/module/map/country/view/buildUI/MarchRecallPrompt.h"
+#include "game/module/map/country/view/buildUI/MarchSpeedUp.h"
 #include "game/utils/ItemTypeStaticUsed.h"
 #include "runtime/controls/ControlEvents.h"
 #include "runtime/input/TouchEvent.h"
@@ -137,7 +137,8 @@ void MapMarchingRender::onRecall() {
 }
 
 void MapMarchingRender::onQuick() {
-    if (mVo) BuildingPanelOpeners::openSpeedUpItems(mVo->i64MarchID, SPEED_UP_SORT);
+    // The march's queue is found by the march id, as the march queue's rows find it.
+    if (mVo) MarchSpeedUp::open(mVo->i64MarchID);
     dispatchClose();
 }
 

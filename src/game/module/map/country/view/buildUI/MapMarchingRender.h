@@ -23,7 +23,6 @@ class MapMarchingRender : public SuspendRender {
 public:
     static constexpr const char* NAME = "MapMarchingRender";
     static constexpr double WIDTH = 400, HEIGHT = 240;
-    static constexpr uint32_t SPEED_UP_SORT = 202;
 
     MapMarchingRender();
     ~MapMarchingRender() override;
