@@ -13,8 +13,8 @@ namespace game {
 // closes a real, named panel.
 class TitledFrameMediator : public PanelMediator {
 protected:
-    explicit TitledFrameMediator(const std::string& title,
-                                 std::shared_ptr<PanelBaseSkin> panel = engine::SkinBase::create<PanelBaseSkin>())
+    explicit TitledFrameMediator(const std::string& title, std::shared_ptr<PanelBaseSkin> panel =
+                                                               engine::SkinBase::create<PanelBaseSkin>())
         : PanelMediator(std::move(panel)) {
         _panel->setTitle(title);
     }

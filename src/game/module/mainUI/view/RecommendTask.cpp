@@ -73,6 +73,7 @@ RecommendTask::RecommendTask() {
     _claimBtn->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { claim(); });
     const double textX = _taskBtn->width() + 10;
     _text = HudSupport::label(stageWidth - textX - _claimBtn->width() - 10, _bg->height(), " ", 20);
+    _text->setHAlign(rt::HAlign::Left);
     _text->setVAlign(rt::VAlign::Center);
     _text->setX(textX);
     _bar->addChild(_text);
