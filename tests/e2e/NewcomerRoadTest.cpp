@@ -2,7 +2,8 @@
 // aspect classes: the intro plays over the loading scene, a tap brings the
 // step-0 dialog over it, a tap on the dialog saves step 1 with eight zero
 // values, and the server's answer presents step 1 over the revealed game
-// screen. Set SARNHOLT_TEST_SHOTS to a folder to keep the pictures.
+// screen. Later, from a saved step, the newcomer goes on past the bag step.
+// Set SARNHOLT_TEST_SHOTS to a folder to keep the pictures.
 
 #include <gtest/gtest.h>
 
@@ -124,6 +125,64 @@ TEST_F(NewcomerStepsTest, TheFirstStepsThroughTheBuildButtonAreSavedAndResumedAf
     if (auto error = client->find("[ERROR] frame")) ADD_FAILURE() << client->lines()[*error];
     ASSERT_NO_FATAL_FAILURE(quitCleanly());
 }
+
+// A newcomer whose saved progress is a step around the bag: step 12 (its
+// dialog saves 13) or step 17, a step inside the shop window, which resumes
+// at 13, the bag button. The bag button opens the shop window, and the
+// tutorial goes on to step 14, which has neither a view nor a text: the road
+// stops there, since step 15 points into the shop window's tabs, which that
+// window's own content brings.
+class NewcomerBagStepTest : public E2ETest, public ::testing::WithParamInterface<int32_t> {
+protected:
+    testpeer::PeerOptions peerOptions() const override {
+        testpeer::PeerOptions options = testpeer::PeerOptions::standard();
+        options.account = testpeer::PeerOptions::newcomer();
+        // The stored value is the step less one; every side sequence still to come.
+        options.account.tutorialRecord = {GetParam() - 1, 0, 0, 0, 0, 0, 0, 0};
+        return options;
+    }
+    std::vector<testpeer::ReceivedFrame> records() const { return peer->frames(testpeer::Role::Game, 5007); }
+};
+
+TEST_P(NewcomerBagStepTest, TheSavedStepLeadsToTheBagButtonWhichOpensTheShopWindowAndGoesOn) {
+    const int32_t saved = GetParam();
+    startClient();
+    ASSERT_TRUE(awaitLine("the login screen is shown"));
+    ASSERT_TRUE(command("press startButton"));
+    ASSERT_TRUE(until([&] { return records().size() == 1; })) << "the progress was not asked for";
+    size_t from = 0;
+    if (saved == 12) {
+        // Step 12 is the adviser's dialog; its tap saves step 13.
+        from = awaitLine("the tutorial dialog is open").value_or(0);
+        ASSERT_GT(from, 0u) << "the dialog of step 12 did not open";
+        ASSERT_TRUE(command("press noobView"));
+        ASSERT_TRUE(until([&] { return records().size() == 2; })) << "step 13 was not saved";
+        Words save;
+        save.u16(3).u16(0).u32(10001).u32(0).u32(8).u32(12);
+        for (int i = 0; i < 7; ++i) save.u32(0);
+        EXPECT_EQ(bodyOf(records()[1]), save.bytes);
+    }
+    const size_t bagStep = awaitLine("the tutorial highlights step 13", from).value_or(0);
+    ASSERT_GT(bagStep, 0u) << "the bag button was not pointed at";
+    const size_t saves = records().size();
+    shot("noob-step13-bag-from-" + std::to_string(saved));
+    ASSERT_TRUE(pressWhenShown("button_Backpack")) << "the bag button";
+    ASSERT_TRUE(shownSoon("game::ShopBagMediator")) << "the shop window did not open";
+    shot("noob-step13-shop-window-from-" + std::to_string(saved));
+    // Step 14 is passed through without a save; nothing points at the window's tabs yet.
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(settle());
+    EXPECT_EQ(records().size(), saves) << "step 14 is not saved";
+    EXPECT_FALSE(client->find("the tutorial highlights step", bagStep + 1).has_value())
+        << "a step was pointed at after the bag";
+    // The window's back button closes it.
+    ASSERT_TRUE(pressWhenShown("btn_back"));
+    ASSERT_TRUE(until([&] { return !boundsOf("game::ShopBagMediator"); })) << "the shop window stayed";
+    EXPECT_FALSE(client->find("[ERROR] frame").has_value()) << *client->find("[ERROR] frame");
+    ASSERT_NO_FATAL_FAILURE(quitCleanly());
+}
+
+INSTANTIATE_TEST_SUITE_P(E2E, NewcomerBagStepTest, ::testing::Values(12, 17),
+                         [](const auto& info) { return "FromStep" + std::to_string(info.param); });
 
 INSTANTIATE_TEST_SUITE_P(E2E, NewcomerRoadTest,
                          ::testing::Values(Screen{"PhoneLandscape", 1136, 640},

@@ -21,10 +21,10 @@
 #include "engine/loading/MovieClipManager.h"
 #include "engine/loading/Resource.h"
 #include "engine/manager/PanelManager.h"
-#include "game/configs/AssetsPathConfig.h"
-#include "game/configs/database/vo/taskVo.h"
 #include "game/common/LocalStore.h"
 #include "game/common/SettingType.h"
+#include "game/configs/AssetsPathConfig.h"
+#include "game/configs/database/vo/taskVo.h"
 #include "game/core/PanelClass.h"
 #include "game/core/ViewManager.h"
 #include "game/customUI/Skin/PanelBaseSkin.h"
@@ -116,9 +116,9 @@ protected:
         quest.condition1 = 17;
         quest.des = "questDes";
         store->task.add(quest.id, quest);
-        for (const std::string& type : {std::string(game::EventType::SHOW_ALLIANCE),
-                                        std::string(game::EventType::SHOW_TASK_BUILD),
-                                        std::string(game::ViewManager::REMOVE_ALL_PANEL)})
+        for (const std::string& type :
+             {std::string(game::EventType::SHOW_ALLIANCE), std::string(game::EventType::SHOW_TASK_BUILD),
+              std::string(game::ViewManager::REMOVE_ALL_PANEL)})
             listeners.emplace_back(engine::Pools::eventDispatcher->addEventListener(
                 type, [this, type](rt::Event& e) { heard.emplace_back(type, e.data()); }));
         build(WIDE);
@@ -142,7 +142,8 @@ protected:
     }
     std::string languageXml() const override { return sampleTexts(); }
     std::string namesXml() const override {
-        return "<names><questDes>Build a farm</questDes><buildCommonname025>任务</buildCommonname025></names>";
+        return "<names><questDes>Build a "
+               "farm</questDes><buildCommonname025>任务</buildCommonname025></names>";
     }
 
     // The HUD in the city, under the window layer, on a stage of that aspect.
@@ -247,8 +248,7 @@ std::vector<Control> controls() {
     return {
         {"button_chat", Mediator::classNameOf<game::ChatMediator>(), "", false, false, true},
         {MainUiBottom::PREVIEW_WORLD, Mediator::classNameOf<game::ChatMediator>(), "", false, false, true},
-        {MainUiBottom::PREVIEW_ALLIANCE, Mediator::classNameOf<game::ChatMediator>(), "", false, false,
-         true},
+        {MainUiBottom::PREVIEW_ALLIANCE, Mediator::classNameOf<game::ChatMediator>(), "", false, false, true},
         {"button_Alliance", "", game::EventType::SHOW_ALLIANCE, false, true, true},
         {"button_Backpack", Mediator::classNameOf<game::ShopBagMediator>(), "", true, true, false},
         {"btn_Generals", Mediator::classNameOf<game::GeneralMediator>(), "", true, true, false},
@@ -325,8 +325,8 @@ TEST_F(BottomBarTest, WithAPanelOpenTheBarIsCoveredAndItsActionsCloseTheOthersBu
 
 TEST_F(BottomBarTest, EachPanelIsTitledAndItsBackButtonClosesIt) {
     const std::vector<std::pair<std::string, std::string>> titles = {
-        {"button_chat", "世界"},          {"button_Backpack", "商城"}, {"btn_Generals", "武将"},
-        {"button_Mail", "邮件"},          {"button_More", "更多"},     {RecommendTask::TASK_BUTTON, "任务"}};
+        {"button_chat", "世界"}, {"button_Backpack", "商城"}, {"btn_Generals", "武将"},
+        {"button_Mail", "邮件"}, {"button_More", "更多"},     {RecommendTask::TASK_BUTTON, "任务"}};
     for (const auto& [name, title] : titles) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(press(name));
@@ -428,13 +428,15 @@ TEST_F(BottomBarTest, QuestsOutsideTheCityPointAtTheirButtonOrOpenTheActivities)
 
     // The activities, and once the tutorial's activities step.
     guide(6);
-    EXPECT_EQ(openPanels(), std::vector<std::string>{engine::Mediator::classNameOf<game::ActivitysMediator>()});
+    EXPECT_EQ(openPanels(),
+              std::vector<std::string>{engine::Mediator::classNameOf<game::ActivitysMediator>()});
     EXPECT_TRUE(NoobData::actiCmpl);
     EXPECT_TRUE(game::NoobNetLogic::saving()) << "step 600 is saved";
     game::NoobNetLogic::reset();
     engine::PanelManager::instance().removeAllPanel();
     guide(7);
-    EXPECT_EQ(openPanels(), std::vector<std::string>{engine::Mediator::classNameOf<game::ActivitysMediator>()});
+    EXPECT_EQ(openPanels(),
+              std::vector<std::string>{engine::Mediator::classNameOf<game::ActivitysMediator>()});
     EXPECT_FALSE(game::NoobNetLogic::saving()) << "saved once";
 }
 
@@ -477,8 +479,8 @@ TEST_F(BottomBarTest, PicturesOfTheHudWithEachPanelItOpens) {
         render.render(*driver->stage());
         render.saveIfAsked(std::string("hud-bottom-") + aspect.code);
         EXPECT_GT(render.sampledColours(), 20u);
-        for (const char* name : {"button_chat", "button_Backpack", "btn_Generals", "button_Mail", "button_More",
-                                 RecommendTask::TASK_BUTTON}) {
+        for (const char* name : {"button_chat", "button_Backpack", "btn_Generals", "button_Mail",
+                                 "button_More", RecommendTask::TASK_BUTTON}) {
             SCOPED_TRACE(name);
             ASSERT_TRUE(press(name));
             ASSERT_EQ(openPanels().size(), 1u);

@@ -4,6 +4,6 @@
 
 namespace game {
 
-ChatMediator::ChatMediator() : PanelMediator(engine::SkinBase::create<ChatSkin>()) {}
+ChatMediator::ChatMediator() : TitledFrameMediator(std::nullopt, engine::SkinBase::create<ChatSkin>()) {}
 
 }  // namespace game
