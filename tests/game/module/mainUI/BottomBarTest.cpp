@@ -36,6 +36,7 @@
 #include "game/module/buy/view/ShopBagMediator.h"
 #include "game/module/chat/view/ChatMediator.h"
 #include "game/module/chat/view/ChatSkin.h"
+#include "game/module/city/panel/CityPanelFixture.h"
 #include "game/module/general/view/GeneralMediator.h"
 #include "game/module/mail/view/MailMediator.h"
 #include "game/module/mainUI/MainUi.h"
@@ -72,12 +73,10 @@ using game::RecommendTask;
 constexpr int64_t NOW = 1767225600;
 constexpr int32_t RECOMMENDED_QUEST = 10001;
 
-struct Aspect {
-    const char* code;
-    double width, height;
-};
-constexpr Aspect WIDE{"169", 1136, 640};
-constexpr Aspect SQUARE{"43", 1024, 768};
+using citypanel::Aspect;
+// The widest and the squarest screen.
+const Aspect& WIDE = citypanel::kAspects.back();
+const Aspect& SQUARE = citypanel::kAspects.front();
 
 std::string sampleTexts() {
     std::ifstream file(testsupport::sourceDir() + "/tools/sample-content/locale/zh-CN/text.xml");
