@@ -29,6 +29,7 @@
 #include "game/core/ViewManager.h"
 #include "game/customUI/Skin/PanelBaseSkin.h"
 #include "game/customUI/mediator/PanelMediator.h"
+#include "game/customUI/others/JTips.h"
 #include "game/data/CityData.h"
 #include "game/data/StoreTestSupport.h"
 #include "game/data/type/EventType.h"
@@ -47,7 +48,11 @@
 #include "game/module/noob/logic/NoobManager.h"
 #include "game/module/noob/logic/NoobNetLogic.h"
 #include "game/module/noob/view/NoobView.h"
+#include "game/module/task/data/CustomTaskDate.h"
+#include "game/module/task/data/TaskVo.h"
 #include "game/module/task/view/TaskMediator.h"
+#include "game/net/support/LoopbackGameConnection.h"
+#include "game/net/support/WireBytes.h"
 #include "game/utils/TouchUtils.h"
 #include "runtime/anim/Juggler.h"
 #include "runtime/assetpack/PackButton.h"
@@ -393,6 +398,37 @@ TEST_F(BottomBarTest, TheQuestBarServesStepThirtyWithItsTextAreaAndLeadsToTheQue
     // Off the stage the step cannot be shown.
     hud->bottom()->removeChild(hud->bottom()->recommendTask().get());
     EXPECT_FALSE(quest.startStep(""));
+}
+
+TEST_F(BottomBarTest, TheClaimButtonClaimsTheFirstClaimableMainQuestOnceUntilTheNextUpdate) {
+    nettest::LoopbackGameConnection server;
+    RecommendTask& quest = *hud->bottom()->recommendTask();
+    EXPECT_FALSE(quest.claimBtn()->visible());
+    for (uint32_t id : {7u, 8u}) {
+        game::TaskVo task;
+        task.idTask = game::UInt64(id, 0);
+        task.idConfigTask = RECOMMENDED_QUEST;
+        task.nStatus = game::TaskVo::COMPLETE;
+        game::CustomTaskDate::Stance().updateTaskData(task);
+    }
+    quest.update();
+    ASSERT_TRUE(quest.claimBtn()->visible());
+    EXPECT_EQ(quest.claimTips()->txt()->text(), "2");
+    ASSERT_TRUE(press(RecommendTask::CLAIM_BUTTON));
+    rt::Clock::advanceMs(1000);
+    ASSERT_TRUE(press(RecommendTask::CLAIM_BUTTON)) << "before the task reply: nothing";
+    quest.update();
+    ASSERT_TRUE(press(RecommendTask::CLAIM_BUTTON)) << "after the next update: the first quest again";
+    // Action 2 with the quest's 64-bit id, every other field 0.
+    const auto claimOf = [](uint32_t id, uint32_t count) {
+        return nettest::hex(nettest::clientFrame(
+            5012, nettest::WireBytes().u16(2).u16(0).zeros(16).u64(id, 0).u32(0).u32(0), count));
+    };
+    const auto frames = server.frames(2);
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(server.received().size(), frames[0].size() + frames[1].size()) << "no third request";
+    EXPECT_EQ(nettest::hex(frames[0]), claimOf(7, 0));
+    EXPECT_EQ(nettest::hex(frames[1]), claimOf(7, 1));
 }
 
 TEST_F(BottomBarTest, QuestsOutsideTheCityPointAtTheirButtonOrOpenTheActivities) {
