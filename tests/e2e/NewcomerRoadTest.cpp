@@ -2,7 +2,8 @@
 // aspect classes: the intro plays over the loading scene, a tap brings the
 // step-0 dialog over it, a tap on the dialog saves step 1 with eight zero
 // values, and the server's answer presents step 1 over the revealed game
-// screen. Set SARNHOLT_TEST_SHOTS to a folder to keep the pictures.
+// screen. Later, from a saved step, the newcomer goes on past the bag step.
+// Set SARNHOLT_TEST_SHOTS to a folder to keep the pictures.
 
 #include <gtest/gtest.h>
 
@@ -73,44 +74,54 @@ TEST_P(NewcomerRoadTest, TheIntroTheFirstDialogAndTheFirstSaveLeadToStepOne) {
 // farm in the building list and the build button; the save of step 5 is
 // kept by the server, and after the game connection drops the reconnected
 // client resumes the tutorial at step 6.
-class NewcomerStepsTest : public NewcomerRoadTest {};
+class NewcomerStepsTest : public NewcomerRoadTest {
+protected:
+    // From the first start to step 6, the farm's job on the queue strip: the
+    // index of the line that presents step 6.
+    void playToStepSix(size_t& stepSix) {
+        startClient();
+        ASSERT_TRUE(awaitLine("the login screen is shown"));
+        ASSERT_TRUE(command("press startButton"));
+        ASSERT_TRUE(awaitLine("the tutorial intro is shown"));
+        ASSERT_TRUE(command("press noobZero"));
+        size_t dialog = awaitLine("the tutorial dialog is open").value_or(0);
+        ASSERT_GT(dialog, 0u);
+        // Steps 0, 1 and 2 are dialogs: each tap saves the next step.
+        for (size_t saves = 2; saves <= 4; ++saves) {
+            ASSERT_TRUE(command("press noobView")) << "the dialog before save " << saves;
+            ASSERT_TRUE(until([&] { return records().size() == saves; })) << "save " << saves;
+            if (saves < 4) {
+                dialog = awaitLine("the tutorial dialog is open", dialog + 1).value_or(0);
+                ASSERT_GT(dialog, 0u) << "the dialog after save " << saves;
+            }
+        }
+        ASSERT_TRUE(awaitLine("the tutorial highlights step 3", dialog))
+            << "the first plot was not pointed at";
+        shot("noob-step3-plot");
+        ASSERT_TRUE(pressWhenShown("citySlot30")) << "the first plot";
+        ASSERT_TRUE(pressWhenShown("buildChoice17")) << "the farm in the building list";
+        ASSERT_TRUE(awaitLine("the tutorial highlights step 5", dialog))
+            << "the build button was not pointed at";
+        shot("noob-step5-build-button");
+        ASSERT_TRUE(pressWhenShown("buildingRightButton")) << "the build button";
+        // One build request: a farm (type 17) on plot 30; its start saves step 5.
+        ASSERT_TRUE(until([&] { return peer->frameCount(testpeer::Role::Game, 5081) == 1; }));
+        ASSERT_TRUE(until([&] { return records().size() == 5; })) << "step 5 was not saved";
+        Words save;
+        save.u16(3).u16(0).u32(10001).u32(0).u32(8).u32(5);
+        for (int i = 0; i < 7; ++i) save.u32(0);
+        EXPECT_EQ(bodyOf(records()[4]), save.bytes);
+        stepSix = awaitLine("the tutorial highlights step 6", dialog).value_or(0);
+        ASSERT_GT(stepSix, 0u) << "step 6 was not presented";
+        shot("noob-step6-queue");
+    }
+};
 
 TEST_F(NewcomerStepsTest, TheFirstStepsThroughTheBuildButtonAreSavedAndResumedAfterAReconnection) {
     testpeer::PeerItems items(*peer, *playerState);
     testpeer::PeerBuildings buildings(*peer, *playerState, items);
-    startClient();
-    ASSERT_TRUE(awaitLine("the login screen is shown"));
-    ASSERT_TRUE(command("press startButton"));
-    ASSERT_TRUE(awaitLine("the tutorial intro is shown"));
-    ASSERT_TRUE(command("press noobZero"));
-    size_t dialog = awaitLine("the tutorial dialog is open").value_or(0);
-    ASSERT_GT(dialog, 0u);
-    // Steps 0, 1 and 2 are dialogs: each tap saves the next step.
-    for (size_t saves = 2; saves <= 4; ++saves) {
-        ASSERT_TRUE(command("press noobView")) << "the dialog before save " << saves;
-        ASSERT_TRUE(until([&] { return records().size() == saves; })) << "save " << saves;
-        if (saves < 4) {
-            dialog = awaitLine("the tutorial dialog is open", dialog + 1).value_or(0);
-            ASSERT_GT(dialog, 0u) << "the dialog after save " << saves;
-        }
-    }
-    ASSERT_TRUE(awaitLine("the tutorial highlights step 3", dialog)) << "the first plot was not pointed at";
-    shot("noob-step3-plot");
-    ASSERT_TRUE(pressWhenShown("citySlot30")) << "the first plot";
-    ASSERT_TRUE(pressWhenShown("buildChoice17")) << "the farm in the building list";
-    ASSERT_TRUE(awaitLine("the tutorial highlights step 5", dialog)) << "the build button was not pointed at";
-    shot("noob-step5-build-button");
-    ASSERT_TRUE(pressWhenShown("buildingRightButton")) << "the build button";
-    // One build request: a farm (type 17) on plot 30; its start saves step 5.
-    ASSERT_TRUE(until([&] { return peer->frameCount(testpeer::Role::Game, 5081) == 1; }));
-    ASSERT_TRUE(until([&] { return records().size() == 5; })) << "step 5 was not saved";
-    Words save;
-    save.u16(3).u16(0).u32(10001).u32(0).u32(8).u32(5);
-    for (int i = 0; i < 7; ++i) save.u32(0);
-    EXPECT_EQ(bodyOf(records()[4]), save.bytes);
-    const size_t stepSix = awaitLine("the tutorial highlights step 6", dialog).value_or(0);
-    ASSERT_GT(stepSix, 0u) << "step 6 was not presented";
-    shot("noob-step6-queue");
+    size_t stepSix = 0;
+    ASSERT_NO_FATAL_FAILURE(playToStepSix(stepSix));
 
     // The connection drops: the reconnected client asks for the progress again and resumes at step 6.
     peer->latest(testpeer::Role::Game)->close();
@@ -124,6 +135,107 @@ TEST_F(NewcomerStepsTest, TheFirstStepsThroughTheBuildButtonAreSavedAndResumedAf
     if (auto error = client->find("[ERROR] frame")) ADD_FAILURE() << client->lines()[*error];
     ASSERT_NO_FATAL_FAILURE(quitCleanly());
 }
+
+// On from step 6 to the bag: the farm's job is finished free from the queue
+// strip, the city hall is upgraded through its panel and finished free as
+// well, and the bag button opens the shop window. Jobs are short here, so
+// that both fit in the free time.
+TEST_F(NewcomerStepsTest, TheRoadGoesOnThroughTheCityHallsUpgradeToTheBagButton) {
+    testpeer::PeerItems items(*peer, *playerState);
+    testpeer::PeerBuildings buildings(*peer, *playerState, items);
+    buildings.secondsPerLevel = 150;
+    size_t line = 0;
+    ASSERT_NO_FATAL_FAILURE(playToStepSix(line));
+    ASSERT_TRUE(pressWhenShown("queueStripButton")) << "the farm's job";
+    ASSERT_TRUE(until([&] { return records().size() == 6; })) << "step 7 was not saved";
+    line = awaitLine("the tutorial dialog is open", line).value_or(0);
+    ASSERT_GT(line, 0u) << "the dialog of step 7";
+    ASSERT_TRUE(command("press noobView"));
+    line = awaitLine("the tutorial highlights step 8", line).value_or(0);
+    ASSERT_GT(line, 0u) << "the city hall was not pointed at";
+    ASSERT_TRUE(pressWhenShown("citySlot1")) << "the city hall";
+    line = awaitLine("the tutorial highlights step 9", line).value_or(0);
+    ASSERT_GT(line, 0u) << "the city hall panel's upgrade button was not pointed at";
+    ASSERT_TRUE(pressWhenShown("buildingRightButton")) << "the city hall panel's upgrade button";
+    line = awaitLine("the tutorial highlights step 10", line).value_or(0);
+    ASSERT_GT(line, 0u) << "the upgrade panel's button was not pointed at";
+    ASSERT_TRUE(pressWhenShown("buildingRightButton")) << "the upgrade button";
+    ASSERT_TRUE(until([&] { return peer->frameCount(testpeer::Role::Game, 5081) == 2; }));
+    line = awaitLine("the tutorial highlights step 11", line).value_or(0);
+    ASSERT_GT(line, 0u) << "the city hall's job was not pointed at";
+    ASSERT_TRUE(pressWhenShown("queueStripButton")) << "the city hall's job";
+    line = awaitLine("the tutorial dialog is open", line).value_or(0);
+    ASSERT_GT(line, 0u) << "the dialog of step 12";
+    ASSERT_TRUE(command("press noobView"));
+    line = awaitLine("the tutorial highlights step 13", line).value_or(0);
+    ASSERT_GT(line, 0u) << "the bag button was not pointed at";
+    shot("noob-step13-bag");
+    ASSERT_TRUE(pressWhenShown("button_Backpack")) << "the bag button";
+    ASSERT_TRUE(shownSoon("game::ShopBagMediator")) << "the shop window did not open";
+    shot("noob-step13-shop-window");
+    // Steps 14 on point into the shop window's tabs, which its own content brings: the road ends here.
+    EXPECT_TRUE(peer->faults().empty()) << peer->faults().front();
+    if (auto error = client->find("[ERROR] frame")) ADD_FAILURE() << client->lines()[*error];
+    ASSERT_NO_FATAL_FAILURE(quitCleanly());
+}
+
+// A newcomer whose saved progress is a step around the bag: step 12 (its
+// dialog saves 13) or step 17, a step inside the shop window, which resumes
+// at 13, the bag button. The bag button opens the shop window, and the
+// tutorial goes on to step 14, which has neither a view nor a text: the road
+// stops there, since step 15 points into the shop window's tabs, which that
+// window's own content brings.
+class NewcomerBagStepTest : public E2ETest, public ::testing::WithParamInterface<int32_t> {
+protected:
+    testpeer::PeerOptions peerOptions() const override {
+        testpeer::PeerOptions options = testpeer::PeerOptions::standard();
+        options.account = testpeer::PeerOptions::newcomer();
+        // The stored value is the step less one; every side sequence still to come.
+        options.account.tutorialRecord = {GetParam() - 1, 0, 0, 0, 0, 0, 0, 0};
+        return options;
+    }
+    std::vector<testpeer::ReceivedFrame> records() const { return peer->frames(testpeer::Role::Game, 5007); }
+};
+
+TEST_P(NewcomerBagStepTest, TheSavedStepLeadsToTheBagButtonWhichOpensTheShopWindowAndGoesOn) {
+    const int32_t saved = GetParam();
+    startClient();
+    ASSERT_TRUE(awaitLine("the login screen is shown"));
+    ASSERT_TRUE(command("press startButton"));
+    ASSERT_TRUE(until([&] { return records().size() == 1; })) << "the progress was not asked for";
+    size_t from = 0;
+    if (saved == 12) {
+        // Step 12 is the adviser's dialog; its tap saves step 13.
+        from = awaitLine("the tutorial dialog is open").value_or(0);
+        ASSERT_GT(from, 0u) << "the dialog of step 12 did not open";
+        ASSERT_TRUE(command("press noobView"));
+        ASSERT_TRUE(until([&] { return records().size() == 2; })) << "step 13 was not saved";
+        Words save;
+        save.u16(3).u16(0).u32(10001).u32(0).u32(8).u32(12);
+        for (int i = 0; i < 7; ++i) save.u32(0);
+        EXPECT_EQ(bodyOf(records()[1]), save.bytes);
+    }
+    const size_t bagStep = awaitLine("the tutorial highlights step 13", from).value_or(0);
+    ASSERT_GT(bagStep, 0u) << "the bag button was not pointed at";
+    const size_t saves = records().size();
+    shot("noob-step13-bag-from-" + std::to_string(saved));
+    ASSERT_TRUE(pressWhenShown("button_Backpack")) << "the bag button";
+    ASSERT_TRUE(shownSoon("game::ShopBagMediator")) << "the shop window did not open";
+    shot("noob-step13-shop-window-from-" + std::to_string(saved));
+    // Step 14 is passed through without a save; nothing points at the window's tabs yet.
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(settle());
+    EXPECT_EQ(records().size(), saves) << "step 14 is not saved";
+    EXPECT_FALSE(client->find("the tutorial highlights step", bagStep + 1).has_value())
+        << "a step was pointed at after the bag";
+    // The window's back button closes it.
+    ASSERT_TRUE(pressWhenShown("btn_back"));
+    ASSERT_TRUE(until([&] { return !boundsOf("game::ShopBagMediator"); })) << "the shop window stayed";
+    EXPECT_FALSE(client->find("[ERROR] frame").has_value()) << *client->find("[ERROR] frame");
+    ASSERT_NO_FATAL_FAILURE(quitCleanly());
+}
+
+INSTANTIATE_TEST_SUITE_P(E2E, NewcomerBagStepTest, ::testing::Values(12, 17),
+                         [](const auto& info) { return "FromStep" + std::to_string(info.param); });
 
 INSTANTIATE_TEST_SUITE_P(E2E, NewcomerRoadTest,
                          ::testing::Values(Screen{"PhoneLandscape", 1136, 640},

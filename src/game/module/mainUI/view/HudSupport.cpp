@@ -6,6 +6,8 @@
 #include "engine/display/JTextField.h"
 #include "engine/utils/TimerUtils.h"
 #include "game/common/HeartBeat.h"
+#include "game/core/PanelClass.h"
+#include "game/core/ViewManager.h"
 #include "game/data/type/TypeTexts.h"
 #include "runtime/display/DisplayObject.h"
 #include "runtime/display/Stage.h"
@@ -22,6 +24,11 @@ std::string HudSupport::name(std::string_view key) {
 
 void HudSupport::dispatch(const std::string& type, std::any data) {
     if (auto bus = engine::Pools::eventDispatcher) bus->dispatchEventWith(type, false, std::move(data));
+}
+
+void HudSupport::openPanel(const PanelClass& panel) {
+    dispatch(ViewManager::REMOVE_ALL_PANEL, std::vector<PanelClass>{panel});
+    dispatch(ViewManager::ADD_PANEL, panel);
 }
 
 std::optional<rt::Rectangle> HudSupport::stageBounds(const rt::DisplayObject& object) {

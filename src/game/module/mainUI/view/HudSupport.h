@@ -18,6 +18,8 @@ class JTextField;
 
 namespace game {
 
+class PanelClass;
+
 // What the HUD's pieces share: texts, bus events and placement.
 class HudSupport {
 public:
@@ -26,6 +28,9 @@ public:
     // The names-table text of a configuration row's key.
     static std::string name(std::string_view key);
     static void dispatch(const std::string& type, std::any data = {});
+    // Opens a full panel: first every other panel closes ("remove_all_panel"
+    // keeping that class), then "add_panel" with it.
+    static void openPanel(const PanelClass& panel);
     // The object's bounds on its stage; none while it is off the stage.
     static std::optional<rt::Rectangle> stageBounds(const rt::DisplayObject& object);
     // A white text of that size, taking no touches.

@@ -1,6 +1,8 @@
 #include "game/module/mainUI/view/MainUiBottom.h"
 
 #include <algorithm>
+#include <iterator>
+#include <optional>
 
 #include "engine/configs/StageConstants.h"
 #include "engine/core/Pools.h"
@@ -10,7 +12,11 @@
 #include "engine/display/SkinAssets.h"
 #include "engine/display/SkinBase.h"
 #include "engine/manager/PanelManager.h"
+#include "game/common/SettingLogic.h"
+#include "game/common/SettingType.h"
+#include "game/configs/database/vo/taskVo.h"
 #include "game/core/CoolDownLogic.h"
+#include "game/core/PanelClass.h"
 #include "game/core/ViewManager.h"
 #include "game/customUI/loading/LoadHint.h"
 #include "game/customUI/others/JTips.h"
@@ -20,21 +26,33 @@
 #include "game/data/type/EventType.h"
 #include "game/data/vo/BuildDataVo.h"
 #include "game/interfaceCore/InterFaceManager.h"
+#include "game/module/activitys/view/ActivitysMediator.h"
+#include "game/module/buy/view/ShopBagMediator.h"
+#include "game/module/chat/view/ChatMediator.h"
+#include "game/module/chat/view/ChatSkin.h"
 #include "game/module/city/logic/CityLogic.h"
 #include "game/module/city/logic/GameTipsLogic.h"
+#include "game/module/general/view/GeneralMediator.h"
+#include "game/module/mail/view/MailMediator.h"
 #include "game/module/mainUI/view/HudSupport.h"
 #include "game/module/mainUI/view/RecommendTask.h"
 #include "game/module/mainUI/view/RightAnchor.h"
 #include "game/module/map/country/logic/CountryMapLogic.h"
 #include "game/module/map/world/logic/WorldLogic.h"
+#include "game/module/more/view/MoreMediator.h"
 #include "game/module/noob/data/NoobData.h"
 #include "game/module/noob/logic/NoobManager.h"
+#include "game/module/noob/logic/NoobNetLogic.h"
 #include "game/module/noob/view/NoobView.h"
+#include "game/utils/TouchUtils.h"
 #include "runtime/anim/DelayedCall.h"
 #include "runtime/anim/Juggler.h"
+#include "runtime/anim/Tween.h"
 #include "runtime/assetpack/PackButton.h"
 #include "runtime/display/Image.h"
 #include "runtime/display/Quad.h"
+#include "runtime/display/Stage.h"
+#include "runtime/input/TouchEvent.h"
 
 namespace game {
 
@@ -45,6 +63,20 @@ constexpr uint32_t STEPS[] = {13, 18, 20, 24, 106};
 // Steps at which the highlight and the automatic tap go to the switch.
 bool switchStep(uint32_t index) {
     return index == 18 || index == 24 || index == 106 || index == 500 || index == 513;
+}
+
+constexpr uint32_t ACTIVITIES_STEP = 600;
+// Quest conditions guided to a button rather than to a building.
+constexpr int32_t ACTIVITY_QUESTS[] = {6, 7};
+constexpr int32_t ALLIANCE_QUEST = 12;
+constexpr double PULSE_SCALE = 1.2, PULSE_TIME = 0.1;
+constexpr const char* TAP = "tap";
+
+// Chat opens over whatever is open; the tutorial keeps it shut.
+void openChat(std::optional<uint32_t> tab) {
+    if (NoobData::isInNoob) return;
+    if (tab) ChatSkin::TEMP_INDEX = *tab;
+    HudSupport::dispatch(ViewManager::ADD_PANEL, PanelClass::of<ChatMediator>());
 }
 
 void placeTips(JTips& tips, const rt::DisplayObject& button) {
@@ -68,13 +100,7 @@ MainUiBottom::MainUiBottom() {
     _chat = button("button_chat", nullptr);
     // Upright phones leave the preview no room beside the buttons.
     const double previewWidth = std::max(0.0, (_chat ? _chat->x() : 300) - 10);
-    for (int half = 0; half < 2; ++half) {
-        auto tapArea = std::make_shared<rt::Quad>(previewWidth / 2, 50, 0x000000);
-        tapArea->setAlpha(0.01);
-        tapArea->setX(5 + half * previewWidth / 2);
-        tapArea->setY(5);
-        addChild(tapArea);
-    }
+    makePreviewHalves(previewWidth);
     _preview = HudSupport::label(previewWidth, 60, "", 18);
     _preview->setX(5);
     _preview->setY(2);
@@ -89,12 +115,18 @@ MainUiBottom::MainUiBottom() {
         _gift->setVisible(false);
         _gift->setTouchable(false);
         addChild(_gift);
-        _alliance->addEventListener(rt::PackButton::TRIGGERED, [](rt::Event&) {
-            if (NoobData::cheakNoPanel() || NoobData::isInNoob) return;
-            HudSupport::dispatch(EventType::SHOW_ALLIANCE);
-        });
     }
+    onTap(_alliance, [] {
+        if (NoobData::cheakNoPanel() || NoobData::isInNoob) return;
+        HudSupport::dispatch(EventType::SHOW_ALLIANCE);
+    });
+    onTap(_chat, [] { openChat(std::nullopt); });
     _bag = button("button_Backpack", "mainUi.mainButton.goods");
+    onTap(_bag, [this] {
+        if (NoobData::cheakNoPanel()) return;
+        HudSupport::openPanel(PanelClass::of<ShopBagMediator>());
+        NoobManager::getInstance().finishStep(noobId());
+    });
     _generals = button("btn_Generals", "mainUi.mainButton.generals");
     if (_generals) {
         // Centred pivot (in its own, unscaled coordinates) for its pulse.
@@ -102,9 +134,21 @@ MainUiBottom::MainUiBottom() {
         _generals->setPivotY(_generals->height() / _generals->scaleY() / 2);
         _generals->setX(_generals->x() + _generals->pivotX() * _generals->scaleX());
         _generals->setY(_generals->y() + _generals->pivotY() * _generals->scaleY());
+        _generalsScale = _generals->scaleX();
     }
+    onTap(_generals, [] {
+        if (!NoobData::cheakNoPanel()) HudSupport::openPanel(PanelClass::of<GeneralMediator>());
+    });
     _mail = button("button_Mail", "mainUi.mainButton.mail");
+    onTap(_mail, [] {
+        if (!NoobData::cheakNoPanel() && !NoobData::isInNoob)
+            HudSupport::openPanel(PanelClass::of<MailMediator>());
+    });
     _more = button("button_More", "mainUi.mainButton.more");
+    onTap(_more, [] {
+        if (!NoobData::cheakNoPanel() && !NoobData::isInNoob)
+            HudSupport::openPanel(PanelClass::of<MoreMediator>());
+    });
     _chatTips = std::make_shared<JTips>();
     _allianceTips = std::make_shared<JTips>();
     _mailTips = std::make_shared<JTips>();
@@ -118,6 +162,8 @@ MainUiBottom::MainUiBottom() {
     _task->setY(-_task->getHeight());
     _task->setVisible(false);
     addChild(_task);
+    SettingType::init();
+    updateSetting(SettingType::RECOMMANDTASKOPEN);
 
     if (auto bus = engine::Pools::eventDispatcher) {
         _listeners.emplace_back(
@@ -137,10 +183,83 @@ MainUiBottom::MainUiBottom() {
     });
     NoobManager::getInstance().noobCheak(1);
     if (auto bus = engine::Pools::eventDispatcher)
-        _listeners.emplace_back(bus->addEventListener(EventType::SHOW_TASK_BUILD, [this](rt::Event&) {
+        _listeners.emplace_back(bus->addEventListener(EventType::SHOW_TASK_BUILD, [this](rt::Event& e) {
             stopTips();
             checktips();
+            const auto* row = std::any_cast<std::shared_ptr<const taskVo>>(&e.data());
+            if (row && *row && (*row)->headCityBtn()) guideToButton(**row);
         }));
+}
+
+void MainUiBottom::makePreviewHalves(double width) {
+    _previewWorld = std::make_shared<rt::Quad>(width / 2, 50, 0x000000);
+    _previewAlliance = std::make_shared<rt::Quad>(width / 2, 50, 0x000000);
+    _previewWorld->setName(PREVIEW_WORLD);
+    _previewAlliance->setName(PREVIEW_ALLIANCE);
+    for (const auto& half : {_previewWorld, _previewAlliance}) {
+        // Nearly clear: the preview's lines are read over the bar.
+        half->setAlpha(0.01);
+        half->setY(5);
+        addChild(half);
+    }
+    _previewWorld->setX(5);
+    _previewAlliance->setX(5 + width / 2);
+    TouchUtils::addEventListener(
+        TAP, [](rt::Event&) { openChat(ChatSkin::WORLD); }, _previewWorld);
+    TouchUtils::addEventListener(
+        TAP, [](rt::Event&) { openChat(ChatSkin::ALLIANCE); }, _previewAlliance);
+}
+
+void MainUiBottom::onTap(const std::shared_ptr<rt::PackButton>& button, std::function<void()> handler) {
+    if (button) button->addEventListener(rt::PackButton::TRIGGERED, [handler](rt::Event&) { handler(); });
+}
+
+void MainUiBottom::guideToButton(const taskVo& row) {
+    if (std::find(std::begin(ACTIVITY_QUESTS), std::end(ACTIVITY_QUESTS), row.condition1) !=
+        std::end(ACTIVITY_QUESTS)) {
+        HudSupport::dispatch(ViewManager::ADD_PANEL, PanelClass::of<ActivitysMediator>());
+        if (!NoobData::actiCmpl) {
+            NoobData::actiCmpl = true;
+            NoobNetLogic::setNoobStep(ACTIVITIES_STEP);
+        }
+        return;
+    }
+    const auto& target = row.condition1 == ALLIANCE_QUEST ? _alliance : _switch;
+    if (!target) return;
+    rt::Stage* onStage = stage();
+    if (!onStage) return;
+    NoobView::showArrow(HudSupport::stageBounds(*target));
+    _guiding = true;
+    _guideTouch = onStage->addEventListener(rt::TouchEvent::TOUCH, [this](rt::Event& e) {
+        if (static_cast<rt::TouchEvent&>(e).getTouch(nullptr, rt::TouchPhase::BEGAN)) stopGuide();
+    });
+}
+
+void MainUiBottom::stopGuide() {
+    NoobView::hideArrowRect();
+    _guiding = false;
+    _guideTouch.reset();
+}
+
+void MainUiBottom::tweenIcon(uint32_t) {
+    if (!_instance || !_instance->_generals) return;
+    auto juggler = engine::StageConstants::frameJuggler();
+    if (!juggler) return;
+    const auto& icon = _instance->_generals;
+    const double base = _instance->_generalsScale;
+    juggler->removeTweens(icon);
+    icon->setScaleX(base);
+    icon->setScaleY(base);
+    auto grow =
+        juggler->tween(icon, PULSE_TIME, {{"scaleX", base * PULSE_SCALE}, {"scaleY", base * PULSE_SCALE}});
+    auto shrink = std::make_shared<rt::Tween>(icon, PULSE_TIME);
+    shrink->animate("scaleX", base).animate("scaleY", base);
+    grow->setNextTween(shrink);
+}
+
+void MainUiBottom::updateSetting(const std::string& key) {
+    if (!_inCity || key != SettingType::RECOMMANDTASKOPEN) return;
+    _task->setVisible(SettingLogic::getInstance().getOpen(key));
 }
 
 void MainUiBottom::checktips() {
@@ -206,8 +325,9 @@ double MainUiBottom::getHeight() const {
 }
 
 void MainUiBottom::setIsCity(bool value) {
-    _inCity = value;
     _task->setVisible(value);
+    _inCity = value;
+    updateSetting(SettingType::RECOMMANDTASKOPEN);
 }
 
 void MainUiBottom::onGoOutHandler() {
@@ -287,12 +407,16 @@ bool MainUiBottom::startStep(const std::string& style) {
 void MainUiBottom::doStep() {
     const uint32_t index = NoobData::index;
     if (index == 13 && _bag) _bag->dispatchEventWith(rt::PackButton::TRIGGERED);
+    if (index == 20) _task->openTask();
     if (switchStep(index)) onSwitch();
 }
 
 void MainUiBottom::dispose() {
     if (_instance == this) _instance = nullptr;
     _listeners.clear();
+    if (_guiding) stopGuide();
+    for (const auto& half : {_previewWorld, _previewAlliance})
+        if (half) TouchUtils::removeEventListener(TAP, {}, half);
     stopTips();
     NoobManager::getInstance().setTipsChecker({});
     _life.reset();

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/display/BaseSprite.h"
 #include "game/interfaces/IGamesTips.h"
+#include "game/interfaces/ISetting.h"
 #include "game/interfaces/Itask.h"
 #include "game/module/mainUI/view/RightAnchor.h"
 #include "game/module/noob/interfaces/INoob.h"
@@ -19,27 +22,42 @@ namespace rt {
 class DelayedCall;
 class Image;
 class PackButton;
+class Quad;
 }  // namespace rt
 
 namespace game {
 
 class JTips;
+class PanelClass;
 class RecommendTask;
+class taskVo;
 
 // The HUD's bottom bar: the chat preview and chat button, the city/country
 // switch, the alliance, bag, generals, mail and more buttons with their
 // badges, and the quest bar above it.
-class MainUiBottom : public engine::BaseSprite, public IGamesTips, public Itask, public INoob {
+class MainUiBottom : public engine::BaseSprite,
+                     public IGamesTips,
+                     public Itask,
+                     public ISetting,
+                     public INoob {
 public:
     static constexpr const char* CHANGE_COOL_DOWN = "change_sceen";
     static constexpr uint32_t BARRACKS = 4;
 
     MainUiBottom();
 
+    // Names of the chat preview's halves, for the desktop's control input.
+    static constexpr const char* PREVIEW_WORLD = "chatPreviewWorld";
+    static constexpr const char* PREVIEW_ALLIANCE = "chatPreviewAlliance";
+
     void setIsCity(bool value);
     bool inCity() const { return _inCity; }
     void updateGameTips() override;
     void update() override;
+    // Only the quest bar's switch counts, and only in the city.
+    void updateSetting(const std::string& key) override;
+    // The generals button pulses once (the recruiting view's call).
+    static void tweenIcon(uint32_t type = 0);
     // The city/country switch, as a tap on it.
     void onSwitch();
     static void onGoOutHandler();
@@ -63,6 +81,8 @@ public:
     const std::shared_ptr<rt::Image>& giftMark() const { return _gift; }
     const std::shared_ptr<engine::JTextField>& chatPreview() const { return _preview; }
     const std::shared_ptr<rt::PackButton>& switchButton() const { return _switch; }
+    const std::shared_ptr<rt::PackButton>& allianceButton() const { return _alliance; }
+    const std::shared_ptr<rt::PackButton>& generalsButton() const { return _generals; }
     static MainUiBottom* instance() { return _instance; }
 
     void dispose() override;
@@ -71,7 +91,12 @@ private:
     void updateChat();
     void swapSwitchPicture();
     void makeSwitch();
+    void makePreviewHalves(double width);
+    // The bar's own guidance for a quest outside the city.
+    void guideToButton(const taskVo& row);
+    void stopGuide();
     std::shared_ptr<rt::PackButton> button(const char* child, const char* captionKey);
+    void onTap(const std::shared_ptr<rt::PackButton>& button, std::function<void()> handler);
 
     static inline MainUiBottom* _instance = nullptr;
 
@@ -80,12 +105,16 @@ private:
     std::shared_ptr<rt::DelayedCall> _tipsTimer;
     std::shared_ptr<engine::JTextField> _preview;
     std::shared_ptr<rt::PackButton> _chat, _switch, _alliance, _bag, _generals, _mail, _more;
+    std::shared_ptr<rt::Quad> _previewWorld, _previewAlliance;
     std::shared_ptr<rt::Image> _switchReserve;
     std::shared_ptr<rt::Image> _gift;
     std::shared_ptr<JTips> _chatTips, _allianceTips, _mailTips;
     std::shared_ptr<RecommendTask> _task;
     bool _inCity = false;
+    double _generalsScale = 1;
     std::vector<rt::ScopedListener> _listeners;
+    rt::ScopedListener _guideTouch;
+    bool _guiding = false;
     // The tutorial's reminder hook outlives a bar dropped without dispose.
     std::shared_ptr<int> _life = std::make_shared<int>(0);
 };
