@@ -1,7 +1,8 @@
-// The main road of a player in the headless client against the local test
-// peer: sign in, see the city drawn with its HUD, tap the city hall, open
-// its upgrade panel, upgrade, see the job on the queue strip, speed it up
-// with a speed-up bought with gold, and see the new level. Set
+// The README's road of a player in the headless client against the local
+// test peer's sample account, as `scripts/dev run` serves it, pressed as a
+// finger would: sign in, see the city drawn with its HUD, tap the city hall,
+// open its upgrade panel, upgrade, see the job on the queue strip, speed it
+// up with a speed-up bought with gold, and see the new level. Set
 // SARNHOLT_TEST_SHOTS to a folder to keep the pictures.
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "E2EFixture.h"
+#include "SampleMap.h"
 #include "peer/PeerBuildings.h"
 #include "peer/PeerEconomy.h"
 #include "peer/PeerItems.h"
@@ -21,13 +23,19 @@ namespace {
 constexpr uint64_t CITY_HALL_ID = 1001;
 constexpr int CITY_HALL_SLOT = 1;
 
-class CityRoadTest : public E2ETest {};
+class CityRoadTest : public E2ETest {
+protected:
+    testpeer::PeerOptions peerOptions() const override {
+        testpeer::PeerOptions options = sampleMapOptions();
+        testpeer::PeerOptions::wallSampleCity(options.account.cities.front());
+        return options;
+    }
+};
 
 TEST_F(CityRoadTest, SignInUpgradeTheCityHallAndSpeedItUpWithGold) {
-    // Enough of every resource for the next level, so the upgrade runs as a job.
-    for (auto& amount : playerState->amounts)
-        if (amount.type != testpeer::PeerPlayerState::GOLD) amount.value = 50000;
+    // The sample account holds enough for the hall's next level, so the upgrade runs as a job.
     testpeer::PeerItems items(*peer, *playerState);
+    items.giveSampleAccount();
     testpeer::PeerBuildings buildings(*peer, *playerState, items);
     // The gold shop's speed-ups, among the sample account's extras, bought as they are used.
     testpeer::PeerEconomy economy(*peer, *playerState);

@@ -48,6 +48,10 @@ public:
     // are used), so the two prices cannot disagree.
     void priceFromTheGoldShop(const PeerShop& shop) { _shop = &shop; }
 
+    // The sample account's bag: two boxes (sold at 50 gold) and three
+    // 15-minute speed-ups, the kind a building job's speed-up offers.
+    void giveSampleAccount();
+
     // A stack of the bag, or null.
     PeerFrames::Item* find(uint64_t id);
     // Spends one item of the type and data 1: from a stack of the bag, else
