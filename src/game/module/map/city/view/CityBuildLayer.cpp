@@ -265,7 +265,7 @@ void CityBuildLayer::reset() {
     for (const auto& child : children()) {
         auto* sprite = dynamic_cast<CityBuild*>(child.get());
         if (!sprite || sprite->type == BuildType::FORTRESS) continue;
-        // Only the plots stay: the next city's stream brings its own buildings.
+        // Besides the city hall only the plots stay: the next city's stream brings its own buildings.
         if (!CityPlots::isPlot(sprite->defaultType)) {
             emptied.push_back(sprite->index);
             continue;
