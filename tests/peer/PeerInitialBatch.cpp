@@ -144,7 +144,9 @@ void PeerInitialBatch::install(TestPeer& peer) {
 void PeerInitialBatch::answerSampleAccount(PeerPlayerState& state, const PeerOptions& options) {
     const auto now = static_cast<uint32_t>(options.serverTimeMs / 1000);
     state.amounts.clear();
-    for (uint32_t type : {998u, 102u, 103u, 104u, 105u, 106u}) state.amounts.push_back({type, 1000, now});
+    state.amounts.push_back({PeerPlayerState::GOLD, 1000, now});
+    for (uint32_t type : {102u, 103u, 104u, 105u, 106u})
+        state.amounts.push_back({type, options.account.resources, now});
     // Action 15: the station; action 10: the join-alliance award, 200 gold.
     state.smallAnswers = {{15, {0, 0, 0}}, {10, {998, 0, 0, 200}}};
     // The tutorial record (5007, id 10001); none for an account whose tutorial has not started.

@@ -22,9 +22,9 @@ public:
 
     // Installs the handlers on the game server of `peer`.
     static void install(TestPeer& peer);
-    // The player-state answers of the sample account: 1000 of every resource
-    // at the server time, no station and no free award to claim, and the
-    // account's tutorial record.
+    // The player-state answers of the sample account: 1000 gold and the
+    // account's amount of every other resource at the server time, no
+    // station and no free award to claim, and the account's tutorial record.
     static void answerSampleAccount(PeerPlayerState& state, const PeerOptions& options);
 };
 

@@ -72,6 +72,11 @@ uint32_t PeerItems::now() const {
     return static_cast<uint32_t>(_peer.options().serverTimeMs / 1000);
 }
 
+void PeerItems::giveSampleAccount() {
+    bag = {{1, 600017, 2, 0, 0, 0}, {2, 400003, 3, 0, 15, 0}, {3, 400001, 1, 0, 60, 0}};
+    prices = {{{600017, 0}, 50}};
+}
+
 PeerFrames::Item* PeerItems::find(uint64_t id) {
     auto found = std::find_if(bag.begin(), bag.end(), [&](const auto& item) { return item.id == id; });
     return found == bag.end() ? nullptr : &*found;

@@ -48,6 +48,11 @@ public:
     // are used), so the two prices cannot disagree.
     void priceFromTheGoldShop(const PeerShop& shop) { _shop = &shop; }
 
+    // The sample account's bag: two boxes (sold at 50 gold), three of the
+    // tutorial's 15-minute speed-ups and one hour's speed-up, which a
+    // building job's speed-ups offer.
+    void giveSampleAccount();
+
     // A stack of the bag, or null.
     PeerFrames::Item* find(uint64_t id);
     // Spends one item of the type and data 1: from a stack of the bag, else

@@ -1,5 +1,7 @@
 #include "peer/PeerOptions.h"
 
+#include <algorithm>
+
 #include "game/GameData.h"
 
 namespace testpeer {
@@ -22,7 +24,17 @@ PeerOptions PeerOptions::standard() {
     // The city hall on the slot the layout keeps for it.
     city.buildings = {{1001, 1, 3, 1, 0}, {1002, 19, 2, 5, 0}, {1003, 20, 1, 6, 1}};
     options.account.cities.push_back(city);
+    // Enough for the next level of every building the city has, the level-4 city hall's 1,600 among them.
+    options.account.resources = 5000;
     return options;
+}
+
+void PeerOptions::wallSampleCity(PeerCity& city) {
+    constexpr uint32_t WALL = 2;
+    constexpr uint16_t WALL_SLOT = 54;
+    if (std::none_of(city.buildings.begin(), city.buildings.end(),
+                     [](const PeerBuilding& b) { return b.type == WALL; }))
+        city.buildings.push_back({.id = 1005, .type = WALL, .level = 1, .index = WALL_SLOT});
 }
 
 PeerAccount PeerOptions::newcomer() {

@@ -64,6 +64,8 @@ struct PeerAccount {
     // 1000 with every side sequence done, so the tutorial is over. Empty: the
     // tutorial has not started, and the record's answer holds no values.
     std::vector<int32_t> tutorialRecord = {1000, 1, 1, 1, 1, 1, 1, 7};
+    // What the account holds of every resource but gold, which it holds 1000 of.
+    uint32_t resources = 1000;
 };
 
 // What the gateway's version query answers: by default the sample build's
@@ -113,6 +115,9 @@ struct PeerOptions {
 
     // One account with one city of a few buildings, ready for the login road.
     static PeerOptions standard();
+    // The sample player's city wall, on the layout's slot of the wall (the
+    // client draws only the buildings the server sends), unless it has one.
+    static void wallSampleCity(PeerCity& city);
     // The name of the second sample account, a newcomer whose tutorial has
     // not started, in a city of a level-1 city hall and empty plots.
     static constexpr const char* NEWCOMER = "newcomer";

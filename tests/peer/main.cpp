@@ -182,8 +182,10 @@ int main(int argc, char** argv) {
     }
     if (!quiet) options.log = [](const std::string& line) { std::cerr << "peer: " << line << "\n"; };
     // The sample player's city can open the country map; the newcomer's tutorial builds its own.
-    if (options.account.userName != testpeer::PeerOptions::NEWCOMER && !options.account.cities.empty())
+    if (options.account.userName != testpeer::PeerOptions::NEWCOMER && !options.account.cities.empty()) {
         testpeer::PeerMap::placeSampleCity(options.account.cities.front());
+        testpeer::PeerOptions::wallSampleCity(options.account.cities.front());
+    }
     try {
         testpeer::TestPeer peer(options);
         if (direct) peer.gateway().answer("getImeiResult", 1);
@@ -193,11 +195,10 @@ int main(int argc, char** argv) {
         testpeer::PeerPlayerState playerState(peer);
         testpeer::PeerInitialBatch::answerSampleAccount(playerState, options);
         testpeer::PeerInitialBatch::install(peer);
-        // The bag (two boxes, sold at 50 gold, and a held speed-up), the buildings and their jobs;
+        // The bag (two boxes, sold at 50 gold, and held speed-ups), the buildings and their jobs;
         // the speed-ups bought as they are used cost what the gold shop asks (below).
         testpeer::PeerItems items(peer, playerState);
-        items.bag = {{1, 600017, 2, 0, 0, 0}, {2, 400003, 3, 0, 15, 0}};
-        items.prices = {{{600017, 0}, 50}};
+        items.giveSampleAccount();
         testpeer::PeerBuildings buildings(peer, playerState, items);
         // The country map around the player's city, its marches moving on the running clock.
         testpeer::PeerMap map(peer, testpeer::PeerMap::cityObject(options.account.cities.front()));

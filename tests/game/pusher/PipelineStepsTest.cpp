@@ -59,6 +59,21 @@ TEST_F(PipelineStepsTest, AnAnswerThatHoldsNoVersionsEndsTheRunInItsDialog) {
 }
 
 // A fault shows its dialog; the asking goes on, and the answer that then comes closes it and goes on.
+TEST_F(PipelineStepsTest, AMemoThatCannotBeKeptEndsTheRunInTheStorageDialogBeforeTheVersionQuery) {
+    // The disk refuses the memo in memory: a folder stands in its place.
+    const auto file = std::filesystem::path(GameConfig::FILE_NAME) / game::AssetsPathConfig::MEMO_FILE;
+    rt::File::remove(file);
+    rt::File::makeFolders(file / "taken");
+    run();
+    ASSERT_TRUE(pump([] { return engine::JAlert::hasOne(); }));
+    EXPECT_EQ(dialogTexts().back(), "No storage");
+    settle();
+    EXPECT_EQ(gatewayCalls("getVersion"), 0u);
+    press(0);
+    EXPECT_TRUE(exited());
+    EXPECT_EQ(completions, 0);
+}
+
 TEST_F(PipelineStepsTest, AFaultDialogIsClosedByALaterAnswer) {
     peer->gateway().fault("getVersion");
     run();

@@ -188,17 +188,40 @@ TEST_F(PipelineTest, APackageWithEscapingEntriesIsRefusedBeforeAnythingIsWritten
 
 TEST_F(PipelineTest, AMemoThatCannotBeWrittenEndsInTheStorageDialogAfterOneFetch) {
     writeMemo(3, 5, 4);
-    // The disk refuses the memo: a folder stands in its place.
+    peer->options().versions.update = 6;
+    peer->packages().put("update_6.zip", zipOf({{"assetsPath/u.txt", "x"}}));
+    // The version query has kept the memo; then the disk refuses it: a folder stands in its place.
+    peer->gateway().hold("getVersion");
+    run();
+    ASSERT_TRUE(awaitCall("getVersion", 1));
     const auto file = root() / game::AssetsPathConfig::MEMO_FILE;
     rt::File::remove(file);
     rt::File::makeFolders(file / "taken");
-    peer->options().versions.update = 6;
-    peer->packages().put("update_6.zip", zipOf({{"assetsPath/u.txt", "x"}}));
-    run();
+    peer->installGatewayDefaults();
+    peer->gateway().releaseHeld();
     ASSERT_TRUE(pump([] { return engine::JAlert::hasOne(); }));
     EXPECT_EQ(dialogTexts().back(), "No storage");
     settle();
     EXPECT_EQ(packageOrder(), std::vector<std::string>{"update_6.zip"});
+    press(0);
+    EXPECT_TRUE(exited());
+    EXPECT_EQ(completions, 0);
+}
+
+TEST_F(PipelineTest, ACarriedPackageWhoseMemoCannotBeWrittenEndsInTheStorageDialog) {
+    freshInstall();
+    // A package without its memo: the carried numbers are to be recorded, and the disk refuses them.
+    app.write("resource.zip", zipOf({{"assetsPath/carried.txt", "from the app"}}));
+    app.write("assetsPath/zzzzz/memo.xml", memoText(3, 5, 4));
+    rt::File::makeFolders(root() / game::AssetsPathConfig::MEMO_FILE / "taken");
+    run();
+    ASSERT_TRUE(pump([&] { return !shown.empty() && shown.back() == "Unpacking "; }));
+    advance(100);
+    ASSERT_TRUE(pump([] { return engine::JAlert::hasOne(); }));
+    EXPECT_EQ(dialogTexts().back(), "No storage");
+    EXPECT_EQ(rootFile("assetsPath/carried.txt"), "from the app");
+    settle();
+    EXPECT_TRUE(peer->packages().requests().empty()) << "nothing is fetched after the refused memo";
     press(0);
     EXPECT_TRUE(exited());
     EXPECT_EQ(completions, 0);

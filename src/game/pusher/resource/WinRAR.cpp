@@ -7,6 +7,7 @@
 #include "game/configs/AssetsPathConfig.h"
 #include "game/net/core/LanguageText.h"
 #include "game/pusher/PusherFecade.h"
+#include "game/pusher/serve/Environment.h"
 #include "game/pusher/version/ZzzzzMemo.h"
 #include "game/pusher/zip/UnZip.h"
 #include "runtime/app/Log.h"
@@ -72,7 +73,12 @@ void WinRAR::onUnComplete() {
         rt::traceError("the carried package brought no current memo; the carried numbers are recorded");
         if (memo.resource() < carried.resource()) memo.setResource(carried.resource());
         if (memo.update() < carried.update()) memo.setUpdate(carried.update());
-        memo.reboot();
+        if (!memo.reboot()) {
+            // Unrecorded, the carried package would be unpacked again at every start.
+            if (!PusherFecade::environment) PusherFecade::environment = std::make_shared<Environment>();
+            PusherFecade::environment->cannotWrite();
+            return;
+        }
     }
     AssetsPathConfig::getInstance().reAssetPath();
     _reload.start([this] {

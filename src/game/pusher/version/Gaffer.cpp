@@ -21,12 +21,15 @@ Gaffer::~Gaffer() = default;
 
 void Gaffer::wake() {
     mFlag = false;
-    if (!PusherFecade::memo)
-        PusherFecade::memo = std::make_shared<Memo>();
-    else
-        PusherFecade::memo->reboot();
-    LoginLoading::refreshVersion();
     if (!PusherFecade::environment) PusherFecade::environment = std::make_shared<Environment>();
+    if (!PusherFecade::memo) {
+        PusherFecade::memo = std::make_shared<Memo>();
+    } else if (!PusherFecade::memo->reboot()) {
+        // The numbers in memory could not be kept: the steps after would fetch what is already here.
+        PusherFecade::environment->cannotWrite();
+        return;
+    }
+    LoginLoading::refreshVersion();
     mTimeId.start(
         REPEAT_MS, [this] { ask(); }, true);
     ask();

@@ -69,7 +69,9 @@ private:
 
 TEST_F(CitySceneTest, TheWalledCityIsLaidOutFromTheLayoutFileAndTheTileMap) {
     auto starts = counter(EventType::CITY_LOAD_COMPLETE);
-    ASSERT_NO_FATAL_FAILURE(buildCity({record(1, BuildType::FORTRESS, 3)}));
+    ASSERT_NO_FATAL_FAILURE(buildCity({record(1, BuildType::FORTRESS, 3), record(2, BuildType::CEMETERY, 1),
+                                       record(3, BuildType::WATCHTOWER, 1), record(4, BuildType::TREASURY, 1),
+                                       record(54, BuildType::WALL, 1)}));
     EXPECT_EQ(*starts, 1);
     EXPECT_TRUE(city->running());
     EXPECT_TRUE(game::CityTempData::getInstance().isMapLayed);
@@ -104,6 +106,46 @@ TEST_F(CitySceneTest, TheWalledCityIsLaidOutFromTheLayoutFileAndTheTileMap) {
     EXPECT_FALSE(city->running());
     city->startMap();
     EXPECT_EQ(*starts, 2);
+}
+
+TEST_F(CitySceneTest, OnlyTheBuildingsTheServerSentAndThePlotsAreDrawn) {
+    // The server sends fewer buildings than the layout has: no watchtower, treasury or wall.
+    ASSERT_NO_FATAL_FAILURE(
+        buildCity({record(1, BuildType::FORTRESS, 3), record(5, BuildType::STONE_MILL, 2)}));
+    for (uint32_t slot : {1u, 5u, 6u, 28u, 29u, 53u}) EXPECT_NE(layer().spriteOf(slot), nullptr) << slot;
+    for (uint32_t slot : {3u, 4u, 54u}) {
+        SCOPED_TRACE(slot);
+        EXPECT_EQ(layer().spriteOf(slot), nullptr);
+        EXPECT_FALSE(city->levelLayer()->badgeOf(slot) && city->levelLayer()->badgeOf(slot)->visible());
+        EXPECT_FALSE(city->nameLayer()->plateOf(slot) && city->nameLayer()->plateOf(slot)->visible());
+        EXPECT_EQ(city->effectLayer()->clipOf(slot), nullptr);
+    }
+    EXPECT_TRUE(layer().wallPieces().empty());
+    EXPECT_TRUE(city->levelLayer()->badgeOf(1)->visible());
+
+    // A treasury and a wall the server sends later are drawn as they arrive.
+    for (auto [slot, type] : {std::pair{4u, BuildType::TREASURY}, std::pair{54u, BuildType::WALL}}) {
+        game::BuildDataVo* held = game::CityLogic::getBuildForIndex(slot);
+        ASSERT_NE(held, nullptr);
+        held->id = game::UInt64(2000 + slot, 0);
+        held->type = type;
+        held->level = 2;
+        update(slot);
+    }
+    ASSERT_NE(layer().spriteOf(4), nullptr);
+    EXPECT_EQ(layer().spriteOf(4)->idBuild, game::UInt64(2004, 0).toString());
+    EXPECT_TRUE(city->levelLayer()->badgeOf(4)->visible());
+    EXPECT_EQ(layer().wallPieces().size(), 41u);
+    EXPECT_EQ(layer().spriteOf(3), nullptr) << "the watchtower was never sent";
+
+    // A logout keeps the city hall and the plots; the next city brings its own buildings.
+    game::CityLogic::clearCityData();
+    settle(3);
+    EXPECT_NE(layer().spriteOf(1), nullptr);
+    EXPECT_NE(layer().spriteOf(6), nullptr);
+    EXPECT_EQ(layer().spriteOf(4), nullptr);
+    EXPECT_TRUE(layer().wallPieces().empty());
+    EXPECT_EQ(layer().spriteOf(54), nullptr);
 }
 
 TEST_F(CitySceneTest, ATapFlashesTheBuildingAndOpensItsPanel300MillisecondsLater) {
@@ -179,7 +221,8 @@ TEST_F(CitySceneTest, ATaskPointerAtATypeLetsThatRowOfTheBuildingChoiceShine) {
 }
 
 TEST_F(CitySceneTest, LockedTypesWarnWithTheirCityHallLevelAndDoNotBlockTheNextTap) {
-    ASSERT_NO_FATAL_FAILURE(buildCity({record(1, BuildType::FORTRESS, 1)}));
+    ASSERT_NO_FATAL_FAILURE(buildCity({record(1, BuildType::FORTRESS, 1), record(3, BuildType::WATCHTOWER, 1),
+                                       record(4, BuildType::TREASURY, 1)}));
     game::NoobData::index = game::NoobData::OVER;
     // The watchtower and the treasury ask for city halls of levels 5 and 2.
     ASSERT_TRUE(layer().spriteOf(3)->isLock());
@@ -214,6 +257,7 @@ TEST_F(CitySceneTest, SlotUpdatesChangeTheSpriteBadgeAndPlateInPlace) {
     const rt::Texture* plotPicture = plot->floor()->texture().get();
 
     game::BuildDataVo* slot = game::CityLogic::getBuildForIndex(7);
+    slot->id = game::UInt64(1007, 0);
     slot->type = BuildType::BARRACKS;
     slot->level = 4;
     update(7);
@@ -331,6 +375,7 @@ TEST_F(CitySceneTest, ATutorialPointerWithoutItsBuildingLeavesTheTapsFree) {
 
     // With a barracks the camera moves there, then frames it.
     game::BuildDataVo* slot = game::CityLogic::getBuildForIndex(10);
+    slot->id = game::UInt64(1010, 0);
     slot->type = BuildType::BARRACKS;
     update(10);
     EXPECT_TRUE(layer().startStep(""));

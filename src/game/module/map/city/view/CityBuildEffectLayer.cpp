@@ -3,6 +3,7 @@
 #include "engine/loading/MovieClipManager.h"
 #include "game/data/type/EventType.h"
 #include "game/module/city/logic/CityLogic.h"
+#include "game/module/map/city/view/CityPlots.h"
 #include "game/module/map/city/view/CitySceneAssets.h"
 #include "runtime/anim/Juggler.h"
 #include "runtime/app/Log.h"
@@ -19,6 +20,7 @@ void CityBuildEffectLayer::initialize() {
     std::vector<BuildDataVo>* list = CitySceneAssets::records();
     if (!list) return;
     for (const BuildDataVo& record : *list) {
+        if (!CityPlots::drawn(record)) continue;
         auto row = CityLogic::getBuildLevelData(record.type, record.level);
         if (row && row->buildEffect > 0) request(record, row->buildEffect);
     }
@@ -63,7 +65,8 @@ void CityBuildEffectLayer::request(const BuildDataVo& record, uint32_t effect) {
 void CityBuildEffectLayer::updateSlot(uint32_t index) {
     BuildDataVo* record = CitySceneAssets::record(index);
     if (!record) return;
-    auto row = CityLogic::getBuildLevelData(record->type, record->level);
+    auto row =
+        CityPlots::drawn(*record) ? CityLogic::getBuildLevelData(record->type, record->level) : nullptr;
     const uint32_t effect = row ? row->buildEffect : 0;
     auto shown = _clips.find(index);
     if (shown != _clips.end() && effect > 0 && shown->second.effect == effect) return;

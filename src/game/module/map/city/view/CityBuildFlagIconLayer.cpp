@@ -9,6 +9,7 @@
 #include "game/data/type/BuildType.h"
 #include "game/data/type/EventType.h"
 #include "game/module/city/logic/CityLogic.h"
+#include "game/module/map/city/view/CityPlots.h"
 #include "game/module/map/city/view/CitySceneAssets.h"
 #include "runtime/display/Image.h"
 
@@ -110,7 +111,7 @@ void CityBuildFlagIconLayer::drawOverAll(Flags& flags, uint32_t type, const std:
     std::vector<BuildDataVo>* list = CitySceneAssets::records();
     if (!list) return;
     for (const BuildDataVo& record : *list) {
-        if (CitySceneAssets::commonType(record) != type) continue;
+        if (CitySceneAssets::commonType(record) != type || !CityPlots::drawn(record)) continue;
         if (auto flag = flagAt(record, picture)) {
             addChild(flag);
             flags.push_back(flag);
@@ -123,7 +124,7 @@ void CityBuildFlagIconLayer::drawOverFirst(std::shared_ptr<rt::Image>& flag, uin
     std::vector<BuildDataVo>* list = CitySceneAssets::records();
     if (!list) return;
     for (const BuildDataVo& record : *list) {
-        if (CitySceneAssets::commonType(record) != type) continue;
+        if (CitySceneAssets::commonType(record) != type || !CityPlots::drawn(record)) continue;
         if ((flag = flagAt(record, picture))) addChild(flag);
         return;
     }

@@ -117,23 +117,26 @@ void CityBuildLayer::buildSprites() {
         rt::traceError("city: no building records to draw");
         return;
     }
-    for (const BuildDataVo& record : *list) {
-        if (!CityPlots::inLayout(record.index)) {
-            rt::traceErrorf("city: slot {} (type {}) is not in the city layout; not drawn", record.index,
-                            record.type);
-            continue;
-        }
-        auto row = CityLogic::getBuildLevelData(record.type, record.level);
-        if (row && unshown(row->type)) continue;
-        if (row && record.type == BuildType::WALL) {
-            buildWall(record, *row);
-            continue;
-        }
-        if (!row)
-            rt::traceErrorf("city: slot {}: building type {} level {} has no configuration row; drawn empty",
-                            record.index, record.type, record.level);
-        addSprite(record, row.get());
+    for (const BuildDataVo& record : *list) drawRecord(record);
+}
+
+void CityBuildLayer::drawRecord(const BuildDataVo& record) {
+    if (!CityPlots::inLayout(record.index)) {
+        rt::traceErrorf("city: slot {} (type {}) is not in the city layout; not drawn", record.index,
+                        record.type);
+        return;
     }
+    if (!CityPlots::drawn(record)) return;
+    auto row = CityLogic::getBuildLevelData(record.type, record.level);
+    if (row && unshown(row->type)) return;
+    if (row && record.type == BuildType::WALL) {
+        buildWall(record, *row);
+        return;
+    }
+    if (!row)
+        rt::traceErrorf("city: slot {}: building type {} level {} has no configuration row; drawn empty",
+                        record.index, record.type, record.level);
+    addSprite(record, row.get());
 }
 
 void CityBuildLayer::addSprite(const BuildDataVo& record, const BuildUplevCfgVo* row) {
@@ -225,7 +228,15 @@ void CityBuildLayer::updateRecord(const BuildDataVo& record) {
             break;
         }
     }
-    if (!sprite) return;  // a slot drawn without a sprite stays so
+    if (!sprite) {
+        // A building the server has just sent for a slot that held none.
+        drawRecord(record);
+        return;
+    }
+    if (!CityPlots::drawn(record)) {
+        removeSlot(record.index);
+        return;
+    }
     sprite->idBuild = idText(record);
     auto row = CityLogic::getBuildLevelData(record.type, record.level);
     if (sprite->isWall()) {
@@ -250,13 +261,29 @@ void CityBuildLayer::updateRecord(const BuildDataVo& record) {
 }
 
 void CityBuildLayer::reset() {
+    std::vector<uint32_t> emptied;
     for (const auto& child : children()) {
         auto* sprite = dynamic_cast<CityBuild*>(child.get());
         if (!sprite || sprite->type == BuildType::FORTRESS) continue;
+        // Besides the city hall only the plots stay: the next city's stream brings its own buildings.
+        if (!CityPlots::isPlot(sprite->defaultType)) {
+            emptied.push_back(sprite->index);
+            continue;
+        }
         if (auto row = CityLogic::getBuildLevelData(sprite->defaultType, 1))
             sprite->setPicture(CitySceneAssets::texture(row->icon));
         sprite->type = sprite->defaultType;
     }
+    for (uint32_t index : emptied) removeSlot(index);
+}
+
+void CityBuildLayer::removeSlot(uint32_t index) {
+    if (!_wall.empty() && _wall.front()->index == index) clearWall();
+    auto slot = _slots.find(index);
+    if (slot == _slots.end()) return;
+    slot->second->removeFromParent();
+    CityBuildPool::putDisplay(slot->second);
+    _slots.erase(slot);
 }
 
 void CityBuildLayer::onTouch(const rt::TouchEvent& event) {

@@ -64,6 +64,10 @@ private:
     enum class PointerEnd { Tutorial, Task };
 
     void buildSprites();
+    // The sprite (or the wall pieces) of a record the city draws; nothing for a slot that holds nothing.
+    void drawRecord(const BuildDataVo& record);
+    // Takes a slot's sprite (or the wall) away.
+    void removeSlot(uint32_t index);
     void addSprite(const BuildDataVo& record, const BuildUplevCfgVo* row);
     void buildWall(const BuildDataVo& record, const BuildUplevCfgVo& row);
     void clearWall();

@@ -43,7 +43,7 @@ void CityBuildLevelLayer::show(CityLevel& badge, const BuildDataVo& record) {
     auto common = CityLogic::getBuildStaticData(record.type);
     if (common) badge.moveFloor(common->levelOffsetsX, common->levelOffsetsY);
     // A type without its row has nothing to show.
-    badge.setVisible(common && !CityPlots::isPlot(record.type));
+    badge.setVisible(common && !CityPlots::isPlot(record.type) && CityPlots::drawn(record));
 }
 
 void CityBuildLevelLayer::updateSlot(uint32_t index) {

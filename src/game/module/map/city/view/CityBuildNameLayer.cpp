@@ -53,7 +53,7 @@ void CityBuildNameLayer::show(CityBuildName& plate, const BuildDataVo& record) {
     plate.buildName(plateText(record));
     auto common = CityLogic::getBuildStaticData(record.type);
     if (common) plate.moveFloor(common->levelOffsetsX, common->levelOffsetsY);
-    plate.setVisible(common && !CityPlots::isPlot(record.type));
+    plate.setVisible(common && !CityPlots::isPlot(record.type) && CityPlots::drawn(record));
 }
 
 void CityBuildNameLayer::updateSlot(uint32_t index) {

@@ -2,6 +2,7 @@
 
 #include "game/data/CityData.h"
 #include "game/data/type/BuildType.h"
+#include "game/data/vo/BuildDataVo.h"
 #include "game/module/map/city/view/CitySceneAssets.h"
 #include "runtime/codec/XmlTree.h"
 
@@ -9,6 +10,10 @@ namespace game {
 
 bool CityPlots::isPlot(uint32_t type) {
     return type == BuildType::CITY_INSIDE_BLANK || type == BuildType::CITY_OUTSIDE_BLANK;
+}
+
+bool CityPlots::drawn(const BuildDataVo& record) {
+    return record.id != UInt64() || isPlot(record.type);
 }
 
 bool CityPlots::labelled(const BuildDataVo& record) {
