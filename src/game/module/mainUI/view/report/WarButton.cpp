@@ -20,6 +20,7 @@ WarButton::WarButton() {
     icon->setUrl("military/report.img");
     _button->setIcon(icon);
     _button->setSize(SIZE, SIZE);
+    _button->setName("warReportButton");  // for the desktop's control input
     addChild(_button);
     _tips = std::make_shared<JTips>();
     _tips->setX(SIZE - 20);
