@@ -7,13 +7,13 @@
 #include <functional>
 
 #include "HudFixture.h"
+#include "engine/display/JButton.h"
+#include "engine/display/JTextField.h"
 #include "engine/manager/PanelManager.h"
 #include "game/customUI/Skin/PanelBaseSkin.h"
 #include "game/customUI/mediator/TitledPanelMediator.h"
-#include "game/customUI/suspend/Suspend.h"
-#include "game/data/type/TypeTexts.h"
-#include "engine/display/JTextField.h"
 #include "game/customUI/others/TitleRed.h"
+#include "game/customUI/suspend/Suspend.h"
 #include "game/data/datas/ChestCDData.h"
 #include "game/data/datas/GeneralsListData.h"
 #include "game/data/datas/alliancedata/AllianceHelpData.h"
@@ -22,12 +22,19 @@
 #include "game/data/datas/march/MarchOwnerData.h"
 #include "game/data/datas/march/MarchTowerData.h"
 #include "game/data/datas/pay/PayGiftData.h"
+#include "game/data/type/BuildType.h"
+#include "game/data/type/TypeTexts.h"
 #include "game/data/vo/chest/ChestCDInfoReceiveVo.h"
 #include "game/interfaceCore/InterFaceManager.h"
+#include "game/interfaces/ICheckPointResultData.h"
+#include "game/interfaces/ICountryMarchOwnerAdd.h"
+#include "game/interfaces/IPayGift.h"
 #include "game/interfaces/IWatchTower.h"
+#include "game/module/activitys/view/ActivitysMediator.h"
 #include "game/module/alliance/view/hasJoinAlliance/AllianceDetailPageContentMediator.h"
 #include "game/module/buy/view/BuyMediator.h"
 #include "game/module/city/interfaces/IChestAct.h"
+#include "game/module/city/panel/TaskReceiveButton.h"
 #include "game/module/collect/view/PosCollectMediator.h"
 #include "game/module/general/interfaces/IGeneralsList.h"
 #include "game/module/general/view/GeneralStationAlertRender.h"
@@ -35,27 +42,21 @@
 #include "game/module/item/view/IncrementMediator.h"
 #include "game/module/item/view/UseItemMediator.h"
 #include "game/module/mainUI/view/CityButton.h"
-#include "game/module/city/panel/TaskReceiveButton.h"
-#include "game/module/mainUI/view/HotButton.h"
-#include "game/module/mainUI/view/MainUiHeroHead.h"
-#include "game/module/mainUI/view/OpenServiceButton.h"
-#include "game/module/mainUI/view/WatchTowerButton.h"
-#include "game/module/mainUI/view/chest/CompensateButton.h"
-#include "game/module/mainUI/view/chest/GiftButton.h"
-#include "game/module/mainUI/view/report/WarButton.h"
-#include "engine/display/JButton.h"
 #include "game/module/mainUI/view/CommButton.h"
 #include "game/module/mainUI/view/CountryButton.h"
+#include "game/module/mainUI/view/HotButton.h"
+#include "game/module/mainUI/view/MainUiHeroHead.h"
 #include "game/module/mainUI/view/MainUiTop.h"
+#include "game/module/mainUI/view/OpenServiceButton.h"
 #include "game/module/mainUI/view/StationButton.h"
-#include "game/data/type/BuildType.h"
+#include "game/module/mainUI/view/WatchTowerButton.h"
 #include "game/module/mainUI/view/activityInfo/ActivityInfoMedia.h"
+#include "game/module/mainUI/view/chest/CompensateButton.h"
 #include "game/module/mainUI/view/chest/CompensateSuspend.h"
+#include "game/module/mainUI/view/chest/GiftButton.h"
 #include "game/module/mainUI/view/chest/GiftSuspend.h"
+#include "game/module/mainUI/view/report/WarButton.h"
 #include "game/module/mainUI/view/report/WarResultAlertListPage.h"
-#include "game/interfaces/ICountryMarchOwnerAdd.h"
-#include "game/interfaces/ICheckPointResultData.h"
-#include "game/interfaces/IPayGift.h"
 #include "game/module/map/country/view/buildUI/ArmyMarchingMediator.h"
 #include "game/module/map/miniMap/view/MapSearchAlertRender.h"
 #include "game/module/map/miniMap/view/MiniMapMediator.h"
@@ -64,7 +65,6 @@
 #include "game/module/map/world/view/WorldWarMediator.h"
 #include "game/module/pay/view/HotBuyAlertRender.h"
 #include "game/module/vip/view/VIPMediator.h"
-#include "game/module/activitys/view/ActivitysMediator.h"
 #include "game/net/support/LoopbackGameConnection.h"
 
 namespace hudtest {
@@ -112,9 +112,14 @@ protected:
             {"btn_gold", false, {panel<game::BuyMediator>(), game::EventType::PAY_MONEY_FULL}, false},
             {"vipBtn", false, {panel<game::VIPMediator>()}, true},
             {MainUiTop::SCORE_NAME, false, {panel<game::InformationMediator>()}, true},
-            {MainUiTop::HERO_NAME, false, {game::ViewManager::REMOVE_ALL_PANEL, game::EventType::SHOW_HERO}, true},
+            {MainUiTop::HERO_NAME,
+             false,
+             {game::ViewManager::REMOVE_ALL_PANEL, game::EventType::SHOW_HERO},
+             true},
             {"buffButton", false, {panel<game::IncrementMediator>()}, false},
-            {game::StationButton::NAME, false, {"dialog " + std::string(game::GeneralStationAlertRender::RENDER_ID)},
+            {game::StationButton::NAME,
+             false,
+             {"dialog " + std::string(game::GeneralStationAlertRender::RENDER_ID)},
              false},
             {"watchTowerButton", false, {panel<game::WatchTowerMediator>()}, false},
             {"giftButton", false, {"pop-over GiftSuspend"}, false},
@@ -125,7 +130,9 @@ protected:
             {game::CommButton::HELP_NAME, false, {panel<game::AllianceDetailPageContentMediator>()}, false},
             {"mainUi.mainButton.gohome", true, {"GOTO_ISO_POS 12,34"}, false},
             {"mainUi.mainButton.collect", true, {RESTORE, panel<game::PosCollectMediator>()}, false},
-            {"mainUi.mainButton.search", true, {"dialog " + std::string(game::MapSearchAlertRender::RENDER_ID)},
+            {"mainUi.mainButton.search",
+             true,
+             {"dialog " + std::string(game::MapSearchAlertRender::RENDER_ID)},
              false},
             {"mainUi.mainButton.gocenter", true, {"GOTO_ISO_POS 90,360"}, false},
             {"mainUi.mainButton.world", true, {RESTORE, panel<game::WorldListMediator>()}, true},
@@ -152,7 +159,8 @@ TEST_F(HudControlsTest, EachControlOpensItsPanelOrDoesItsActionAndTheTutorialHol
         game::NoobData::index = holding ? FORBIDDING_STEP : game::NoobData::OVER;
         ASSERT_EQ(game::NoobData::cheakNoPanel(), holding);
         for (const Control& control : controls()) {
-            SCOPED_TRACE(std::string(control.name) + (holding ? " while the tutorial holds panels back" : ""));
+            SCOPED_TRACE(std::string(control.name) +
+                         (holding ? " while the tutorial holds panels back" : ""));
             mode(control.country);
             const std::vector<std::string> expected =
                 holding && control.held ? std::vector<std::string>{} : control.effect;
@@ -174,17 +182,25 @@ TEST_F(HudControlsTest, TheColumnsLayOutWithoutOverlapAtEveryAspectClass) {
         const game::CommButton& common = *hud->commButton();
         using Piece = std::pair<const char*, rt::DisplayObjectPtr>;
         const std::vector<Piece> city = {
-            {"buff", cityColumn.buffButton()},          {"garrison", cityColumn.stationButton()},
-            {"hot sale", cityColumn.hotButton()},       {"activity", cityColumn.activityButton()},
-            {"timed chest", cityColumn.giftButton()},   {"activity chest", cityColumn.compensateButton()},
-            {"opening gifts", cityColumn.openServiceButton()}, {"queue", cityColumn.taskReceiveButton()},
-            {"alliance help", common.helpButton()},     {"watchtower", common.watchTowerButton()},
+            {"buff", cityColumn.buffButton()},
+            {"garrison", cityColumn.stationButton()},
+            {"hot sale", cityColumn.hotButton()},
+            {"activity", cityColumn.activityButton()},
+            {"timed chest", cityColumn.giftButton()},
+            {"activity chest", cityColumn.compensateButton()},
+            {"opening gifts", cityColumn.openServiceButton()},
+            {"queue", cityColumn.taskReceiveButton()},
+            {"alliance help", common.helpButton()},
+            {"watchtower", common.watchTowerButton()},
             {"portrait", hud->top()->heroHead()},
         };
         const std::vector<Piece> country = {
-            {"march queue", countryColumn.marchQueueButton()}, {"server war", countryColumn.serverWarButton()},
-            {"report", countryColumn.warButton()},             {"mini map", countryColumn.miniMapButton()},
-            {"alliance help", common.helpButton()},            {"watchtower", common.watchTowerButton()},
+            {"march queue", countryColumn.marchQueueButton()},
+            {"server war", countryColumn.serverWarButton()},
+            {"report", countryColumn.warButton()},
+            {"mini map", countryColumn.miniMapButton()},
+            {"alliance help", common.helpButton()},
+            {"watchtower", common.watchTowerButton()},
             {"zoom out", hud->top()->zoomOut()},
         };
         for (bool overCountry : {false, true}) {
@@ -194,7 +210,8 @@ TEST_F(HudControlsTest, TheColumnsLayOutWithoutOverlapAtEveryAspectClass) {
             for (const auto& [what, piece] : pieces) {
                 ASSERT_TRUE(piece) << what;
                 bool visible = true;
-                for (const rt::DisplayObject* o = piece.get(); o; o = o->parent()) visible = visible && o->visible();
+                for (const rt::DisplayObject* o = piece.get(); o; o = o->parent())
+                    visible = visible && o->visible();
                 EXPECT_TRUE(visible) << what << " is not shown";
                 if (visible) shown.emplace_back(what, piece->getBounds(*driver->stage()));
             }
@@ -289,8 +306,8 @@ TEST_F(HudControlsTest, TheOpenedPanelsAreTheRightOnesAndTheirBackButtonsCloseTh
         mode(t.country);
         closeEverything();
         ASSERT_TRUE(press(t.control));
-        auto opened =
-            std::dynamic_pointer_cast<game::TitledPanelMediator>(engine::PanelManager::instance().getPanel(t.panel));
+        auto opened = std::dynamic_pointer_cast<game::TitledPanelMediator>(
+            engine::PanelManager::instance().getPanel(t.panel));
         ASSERT_TRUE(opened);
         const std::string title = game::TypeTexts::word(t.titleKey);
         EXPECT_FALSE(title.empty()) << "the sample texts have " << t.titleKey;

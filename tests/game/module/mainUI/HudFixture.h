@@ -13,29 +13,25 @@
 #include <string>
 #include <vector>
 
+#include "../city/panel/CityPanelFixture.h"
+#include "engine/core/GameConfig.h"
 #include "engine/core/Pools.h"
-#include "engine/loading/Resource.h"
 #include "engine/display/IAlertRender.h"
 #include "engine/display/JAlert.h"
+#include "engine/display/JImage.h"
 #include "engine/display/Mediator.h"
 #include "engine/loading/MovieClipManager.h"
+#include "engine/loading/Resource.h"
+#include "engine/manager/PanelManager.h"
 #include "game/configs/AssetsPathConfig.h"
 #include "game/configs/database/vo/EffectCfgVo.h"
-#include "game/customUI/suspend/Suspend.h"
 #include "game/core/PanelClass.h"
 #include "game/core/ViewManager.h"
+#include "game/customUI/suspend/Suspend.h"
 #include "game/data/CountryData.h"
-#include "game/data/type/EventType.h"
-#include "game/module/mainUI/MainUi.h"
 #include "game/data/datas/ActivityData.h"
-#include "game/module/activitys/interfaces/IactivityTime.h"
-#include "engine/core/GameConfig.h"
 #include "game/data/datas/ChestCDData.h"
 #include "game/data/datas/IncrementData.h"
-#include "game/module/mainUI/view/ActivityButton.h"
-#include "game/module/mainUI/view/CityButton.h"
-#include "runtime/io/FileIo.h"
-#include "engine/display/JImage.h"
 #include "game/data/datas/alliancedata/AllianceHelpData.h"
 #include "game/data/datas/checkPoint/CheckPointWarData.h"
 #include "game/data/datas/map/ServerListData.h"
@@ -43,29 +39,34 @@
 #include "game/data/datas/march/MarchTowerData.h"
 #include "game/data/datas/pay/PayGiftData.h"
 #include "game/data/type/BuildType.h"
+#include "game/data/type/EventType.h"
+#include "game/data/vo/chest/ChestCDDataVo.h"
 #include "game/data/vo/chest/ChestCDInfoReceiveVo.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/interfaces/ICheckPointResultData.h"
 #include "game/interfaces/ICountryMarchOwnerAdd.h"
 #include "game/interfaces/IPayGift.h"
 #include "game/interfaces/IWatchTower.h"
+#include "game/module/activitys/interfaces/IactivityTime.h"
 #include "game/module/city/interfaces/IChestAct.h"
 #include "game/module/general/interfaces/IGeneralsList.h"
+#include "game/module/mainUI/MainUi.h"
+#include "game/module/mainUI/view/ActivityButton.h"
+#include "game/module/mainUI/view/CityButton.h"
 #include "game/module/mainUI/view/CommButton.h"
 #include "game/module/mainUI/view/StationButton.h"
-#include "game/module/map/world/interfaces/IServerList.h"
-#include "engine/manager/PanelManager.h"
-#include "support/RenderTestSupport.h"
 #include "game/module/map/country/events/CountryMarchEvent.h"
+#include "game/module/map/world/interfaces/IServerList.h"
 #include "game/module/noob/data/NoobData.h"
 #include "game/module/watchTower/view/WatchTowerMediator.h"
 #include "game/pusher/PusherConfig.h"
 #include "runtime/assets/AssetStore.h"
 #include "runtime/control/Finger.h"
 #include "runtime/display/Stage.h"
+#include "runtime/io/FileIo.h"
+#include "support/RenderTestSupport.h"
 #include "support/TestPaths.h"
 #include "support/TouchDriver.h"
-#include "../city/panel/CityPanelFixture.h"
 
 namespace hudtest {
 
@@ -89,20 +90,22 @@ protected:
         _busListeners.emplace_back(bus->addEventListener(game::ViewManager::ADD_PANEL, [this](rt::Event& e) {
             log.push_back("add_panel " + panelName(e.data()));
         }));
-        for (const std::string& type : {std::string(game::ViewManager::REMOVE_ALL_PANEL), game::EventType::SHOW_HERO,
-                                        game::EventType::PAY_MONEY_FULL})
+        for (const std::string& type : {std::string(game::ViewManager::REMOVE_ALL_PANEL),
+                                        game::EventType::SHOW_HERO, game::EventType::PAY_MONEY_FULL})
             _busListeners.emplace_back(
                 bus->addEventListener(type, [this, type](rt::Event&) { log.push_back(type); }));
         _busListeners.emplace_back(
             bus->addEventListener(game::CountryMarchEvent::GOTO_ISO_POS, [this](rt::Event& e) {
                 const auto* at = std::any_cast<rt::Point>(&e.data());
-                log.push_back("GOTO_ISO_POS " + (at ? std::to_string(int(at->x)) + "," + std::to_string(int(at->y))
-                                                    : std::string("?")));
+                log.push_back(
+                    "GOTO_ISO_POS " +
+                    (at ? std::to_string(int(at->x)) + "," + std::to_string(int(at->y)) : std::string("?")));
             }));
-        _busListeners.emplace_back(bus->addEventListener(game::EventType::COUNTRY_MAP_ZOOM, [this](rt::Event& e) {
-            const bool* restore = std::any_cast<bool>(&e.data());
-            log.push_back(std::string("countryMapZoom ") + (restore && *restore ? "true" : "false"));
-        }));
+        _busListeners.emplace_back(
+            bus->addEventListener(game::EventType::COUNTRY_MAP_ZOOM, [this](rt::Event& e) {
+                const bool* restore = std::any_cast<bool>(&e.data());
+                log.push_back(std::string("countryMapZoom ") + (restore && *restore ? "true" : "false"));
+            }));
         build(citypanel::kAspects.back());
     }
     // A city with a training ground and a watchtower, a player in alliance 3 at tile (12, 34).
@@ -155,7 +158,9 @@ protected:
         engine::Pools::eventDispatcher->dispatchEventWith(game::EventType::SHOW_INIT_NOOB_VIEW);
     }
     void city() { engine::Pools::eventDispatcher->dispatchEventWith(game::EventType::CITY_LOAD_COMPLETE); }
-    void country() { engine::Pools::eventDispatcher->dispatchEventWith(game::EventType::COUNTRY_LOAD_COMPLETE); }
+    void country() {
+        engine::Pools::eventDispatcher->dispatchEventWith(game::EventType::COUNTRY_LOAD_COMPLETE);
+    }
     // Runs the atlas store until the animated buttons have their frames.
     void loadAtlases() {
         for (int i = 0; i < 400 && (engine::MovieClipManager::currentLoadUrl() ||
@@ -182,6 +187,15 @@ protected:
         chest->nData = 1;
         chest->nStartTime = uint32_t(citypanel::kNow - 10);
         chest->nEndTime = uint32_t(citypanel::kNow + 600);
+        for (uint32_t item : {30001u, 30002u, 30003u, 30004u}) {
+            auto row = itemRow(item);
+            row.name = "itemName700050";
+            addItem(row);
+            auto line = std::make_shared<game::ChestCDDataVo>();
+            line->idItemType = item;
+            line->nItemAmount = item - 30000;
+            chest->stChest.push_back(line);
+        }
         game::ChestCDData::getInstance().updateActChest(chest);
         game::InterFaceManager::getInstance().update(&game::IChestAct::update);
         auto pack = std::make_shared<game::PayGiftReceiveVo>();
@@ -210,7 +224,8 @@ protected:
         report->nPassType = 1;
         report->nFightTime = 2;
         game::CheckPointWarData::getInstance().updateWar(report);
-        game::InterFaceManager::getInstance().update(&game::ICheckPointResultData::updateCheckPointResultData);
+        game::InterFaceManager::getInstance().update(
+            &game::ICheckPointResultData::updateCheckPointResultData);
         loadAtlases();
         for (int i = 0; i < 50 && !hud->cityButton()->activityButton()->icon()->image(); ++i) {
             juggler->advanceTime(0.02);
@@ -236,6 +251,13 @@ protected:
 
     // The whole stage as drawn, kept as `name-code` when SARNHOLT_TEST_SHOTS asks; the colours drawn.
     size_t shoot(const citypanel::Aspect& aspect, const std::string& name) {
+        // The pictures loaded by address arrive first.
+        for (int i = 0; i < 20; ++i) {
+            rt::FileIo::waitIdle();
+            rt::FileIo::poll();
+            juggler->advanceTime(0.05);
+            driver->frame();
+        }
         testsupport::OffscreenRender screen(int(aspect.width), int(aspect.height));
         screen.render(*driver->stage());
         screen.saveIfAsked(name + "-" + aspect.code);
