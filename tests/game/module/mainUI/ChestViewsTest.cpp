@@ -10,8 +10,8 @@
 #include "game/common/HeartBeat.h"
 #include "game/customUI/progress/ProgressTime.h"
 #include "game/data/CityData.h"
-#include "game/data/type/TypeTexts.h"
 #include "game/data/datas/ChestCDData.h"
+#include "game/data/type/TypeTexts.h"
 #include "game/data/vo/chest/ChestCDDataVo.h"
 #include "game/data/vo/chest/ChestCDInfoReceiveVo.h"
 #include "game/module/city/logic/ChestCDNetLogic.h"
@@ -95,16 +95,18 @@ TEST_F(ChestViewsTest, TheActivityChestDialogShowsTheEarliestChestInAScrollingGr
     auto dialog = openDialog();
     ASSERT_TRUE(dialog);
     const game::CompensateSuspendItemPage& page = *dialog->itemPage();
-    EXPECT_EQ(page.labels(), (std::vector<std::string>{"Seal\nx1", "Seal9\nx2", "Seal\nx4", "Seal\nx5", "Seal\nx6",
-                                                       "Seal\nx7"}));
+    EXPECT_EQ(page.labels(), (std::vector<std::string>{"Seal\nx1", "Seal9\nx2", "Seal\nx4", "Seal\nx5",
+                                                       "Seal\nx6", "Seal\nx7"}));
     EXPECT_GT(page.maxVerticalScrollPosition(), 0) << "the second row lies below the page: it scrolls";
     const game::ProgressTime& bar = *dialog->timeBar();
     EXPECT_EQ(bar.width(), dialog->renderWidth() - game::CompensateSuspend::BAR_INSET);
     EXPECT_DOUBLE_EQ(bar.progress(), 300.0 / 400.0) << "the time left of the whole window";
-    EXPECT_EQ(bar.textField()->text(), engine::TimerUtils::getDayAndTime(kNow * 1000.0, (kNow + 300) * 1000.0));
+    EXPECT_EQ(bar.textField()->text(),
+              engine::TimerUtils::getDayAndTime(kNow * 1000.0, (kNow + 300) * 1000.0));
     second();
     EXPECT_DOUBLE_EQ(bar.progress(), 299.0 / 400.0);
-    EXPECT_EQ(bar.textField()->text(), engine::TimerUtils::getDayAndTime((kNow + 1) * 1000.0, (kNow + 300) * 1000.0));
+    EXPECT_EQ(bar.textField()->text(),
+              engine::TimerUtils::getDayAndTime((kNow + 1) * 1000.0, (kNow + 300) * 1000.0));
 
     // The close button only closes; the claim button closes and claims that chest.
     {
