@@ -10,7 +10,10 @@
 #include "engine/display/SkinAssets.h"
 #include "game/data/datas/checkPoint/CheckPointWarData.h"
 #include "game/data/type/TypeTexts.h"
+#include "game/interfaceCore/InterFaceManager.h"
+#include "game/interfaces/ICheckPointResultData.h"
 #include "game/module/general/view/GeneralLevUpInfoUint.h"
+#include "game/module/mainUI/view/report/WarResultAlertListPage.h"
 #include "game/module/mainUI/view/report/WarResultSuccessAlertRender.h"
 #include "runtime/display/Image.h"
 
@@ -50,7 +53,8 @@ protected:
         auto alert = engine::JAlert::showRender(
             [isSweep] { return std::make_shared<game::WarResultSuccessAlertRender>(isSweep); }, params);
         driver->frame();
-        return alert ? std::dynamic_pointer_cast<game::WarResultSuccessAlertRender>(alert->itemRender()) : nullptr;
+        return alert ? std::dynamic_pointer_cast<game::WarResultSuccessAlertRender>(alert->itemRender())
+                     : nullptr;
     }
     static const rt::Texture* pictureOf(const char* image) {
         auto picture = engine::SkinAssets::image(image);
@@ -122,6 +126,32 @@ TEST_F(ReportPopupTest, AWonReportFitsAStageSixHundredAndFortyTallWithItsButtonU
             engine::JAlert::closeAll();
         }
     }
+}
+
+TEST_F(ReportPopupTest, TheReportListFitsTheStageAndKeepsItsHeightWhereItHasRoom) {
+    std::vector<double> heights;
+    for (const citypanel::Aspect& aspect : {citypanel::kAspects.back(), citypanel::kAspects.front()}) {
+        SCOPED_TRACE(aspect.code);
+        build(aspect);
+        open(0);
+        engine::JAlert::closeAll();
+        game::InterFaceManager::getInstance().update(
+            &game::ICheckPointResultData::updateCheckPointResultData);
+        country();
+        driver->frame();
+        ASSERT_TRUE(press("warReportButton"));
+        auto alert = engine::JAlert::getAlertById(game::WarResultAlertListPage::ID);
+        ASSERT_TRUE(alert);
+        auto render = std::dynamic_pointer_cast<rt::DisplayObject>(alert->itemRender());
+        ASSERT_TRUE(render);
+        const rt::Rectangle whole = render->getBounds(driver->stage().get());
+        EXPECT_GE(whole.y, 0);
+        EXPECT_LE(whole.y + whole.height, aspect.height);
+        heights.push_back(whole.height);
+        engine::JAlert::closeAll();
+    }
+    ASSERT_EQ(heights.size(), 2u);
+    EXPECT_GT(heights[1], heights[0]) << "a taller stage gives the list more room";
 }
 
 }  // namespace

@@ -36,6 +36,7 @@ constexpr double STRIP_HEIGHT = 170;
 constexpr double SWEEP_GRID_Y = GeneralLevUpInfoUint::HEIGHT - BAND_ABOVE + 20;
 constexpr double SCREEN_MARGIN = 10;
 constexpr double BUTTON_WIDTH = 200, BUTTON_HEIGHT = 60;
+constexpr double SWEEP_BUTTON_BOTTOM = 90;
 constexpr uint32_t LINE_COLOUR = 0x49200C;
 constexpr uint32_t FAIL_TEXT_COLOUR = 0xFFF3B0;
 constexpr double FAIL_TEXT_SIZE = 20;  // when the language table gives no whole number
@@ -157,8 +158,8 @@ void WarResultSuccessAlertRender::showRender(const std::any& data) {
     }
     auto red = std::make_shared<RedButton>(HudSupport::word("warResult.close"), BUTTON_WIDTH, BUTTON_HEIGHT);
     red->setX((w - BUTTON_WIDTH) / 2);
-    // Centred in the space left under the content, 10 higher; a sweep's stands 60 above the bottom.
-    red->setY(_sweep ? h - 60 - BUTTON_HEIGHT : (above + h - BUTTON_HEIGHT) / 2 - 10);
+    // Centred in the space left under the content, 10 higher; a sweep's under its rows of awards.
+    red->setY(_sweep ? h - SWEEP_BUTTON_BOTTOM : (above + h - BUTTON_HEIGHT) / 2 - 10);
     _closeRed = red;
     addChild(red);
     red->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { close(); });
