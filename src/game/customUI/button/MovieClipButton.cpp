@@ -24,14 +24,16 @@ MovieClipButton::MovieClipButton(uint32_t effectId)
     _caption->setX(-CAPTION_WIDTH / 2);
     _caption->setTouchable(false);
     addChild(_caption);
+    // Frames may arrive after the button is gone: the callback reads nothing of it then.
     std::weak_ptr<int> life = _life;
-    engine::MovieClipManager::getMovieClipTextures(_path, [this, life](const auto& frames, const std::any&) {
-        if (life.expired()) {
-            engine::MovieClipManager::removeMovieclip(_path);
-            return;
-        }
-        framesArrived(frames);
-    });
+    engine::MovieClipManager::getMovieClipTextures(
+        _path, [this, life, path = _path](const auto& frames, const std::any&) {
+            if (life.expired()) {
+                engine::MovieClipManager::removeMovieclip(path);
+                return;
+            }
+            framesArrived(frames);
+        });
 }
 
 MovieClipButton::~MovieClipButton() {

@@ -2,6 +2,7 @@
 
 #include "game/module/alliance/data/AllianceItemInfoData.h"
 #include "game/module/alliance/net/AllianceItemSign.h"
+#include "game/module/alliance/net/AllianceMain.h"
 #include "game/module/alliance/net/AllianceMemberInfo.h"
 #include "game/module/alliance/net/StatisticsInfo.h"
 #include "game/net/manager/SendActionManager.h"
@@ -46,6 +47,11 @@ void AllianceNetLogic::inviteAlliance(uint32_t playerId) {
 
 void AllianceNetLogic::requestAlliance(uint32_t allianceId) {
     sendMember(AllianceMemberActionType::APPLY, allianceId);
+}
+
+void AllianceNetLogic::allianceMainList() {
+    AllianceMainSendVo vo;
+    SendActionManager::getInstance().sendMsgVo(vo);
 }
 
 }  // namespace game

@@ -17,6 +17,8 @@ public:
     static void inviteAlliance(uint32_t playerId);
     // 5101 action 1: applies to, or joins, that alliance.
     static void requestAlliance(uint32_t allianceId);
+    // 5109 with an all-zero record: the own alliance's main information.
+    static void allianceMainList();
 };
 
 }  // namespace game

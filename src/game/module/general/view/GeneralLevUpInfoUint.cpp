@@ -9,12 +9,7 @@ namespace game {
 
 GeneralLevUpInfoUint::GeneralLevUpInfoUint() {
     const double width = WIDTH;
-    if (auto band = engine::SkinAssets::image("img_generalsLevUpDes")) {
-        band->setWidth(WIDTH);
-        band->setHeight(HEIGHT);
-        band->setTouchable(false);
-        addChild(band);
-    }
+    _band = placeBand(BAND);
     _des = std::make_shared<engine::JTextField>(width, 60, languageText("general.congratulations"), 0xFFE38A);
     _des->setFontSize(34);
     _des->setBold(true);
@@ -27,6 +22,31 @@ GeneralLevUpInfoUint::GeneralLevUpInfoUint() {
     _info->setY(82);
     _info->setTouchable(false);
     addChild(_info);
+}
+
+std::shared_ptr<rt::Image> GeneralLevUpInfoUint::placeBand(const char* picture) {
+    auto band = engine::SkinAssets::image(picture);
+    if (!band) return nullptr;
+    band->setWidth(WIDTH);
+    band->setHeight(HEIGHT);
+    band->setTouchable(false);
+    addChildAt(band, 0);
+    return band;
+}
+
+void GeneralLevUpInfoUint::changeFailSkin() {
+    auto fail = placeBand(FAIL_BAND);
+    if (!fail) return;
+    if (_band) _band->removeFromParent(true);
+    _band = fail;
+}
+
+void GeneralLevUpInfoUint::setInfoTextColor(uint32_t value) {
+    _info->setColor(value);
+}
+
+void GeneralLevUpInfoUint::setInfoTextSize(double value) {
+    _info->setFontSize(value);
 }
 
 void GeneralLevUpInfoUint::setDesTextValue(const std::string& value) {

@@ -2,14 +2,18 @@
 
 #include <cstdint>
 
-#include "game/customUI/mediator/BareFrameMediator.h"
+#include "game/customUI/mediator/TitledPanelMediator.h"
 
 namespace game {
 
-// The player information panel. For now the bare full-screen panel frame; a
-// player set on it has that player's statistics asked for.
-class InformationMediator : public BareFrameMediator {
+// The player information panel. For now its titled frame; a player set on
+// it has that player's statistics asked for.
+class InformationMediator : public TitledPanelMediator {
 public:
+    static constexpr const char* TITLE = "information.title";
+
+    InformationMediator() : TitledPanelMediator(TITLE) {}
+
     uint32_t playerId() const { return _playerId; }
     void setPlayerId(uint32_t id);
 

@@ -1,5 +1,6 @@
 #include "game/module/mainUI/view/CityButton.h"
 
+#include <algorithm>
 #include <set>
 
 #include "engine/configs/StageConstants.h"
@@ -18,6 +19,7 @@
 #include "game/module/city/panel/TaskReceiveButton.h"
 #include "game/module/item/view/IncrementMediator.h"
 #include "game/module/mainUI/view/ActivityButton.h"
+#include "game/module/mainUI/view/CommButton.h"
 #include "game/module/mainUI/view/FreeCashButton.h"
 #include "game/module/mainUI/view/HotButton.h"
 #include "game/module/mainUI/view/HudSupport.h"
@@ -38,7 +40,10 @@ constexpr double ROW_BOTTOM = 40;
 constexpr double CHEST_WIDTH = 110;
 constexpr double ACTIVITY_BOTTOM = 170;
 constexpr double ACTIVITY_ICON = 80;
-constexpr double ACTIVITY_MARGIN = 20;  // room for a countdown with days, wider than the icon
+constexpr double ACTIVITY_MARGIN = 20;   // room for a countdown with days, wider than the icon
+constexpr double ACTIVITY_HEIGHT = 100;  // the icon with its countdown plate under it
+constexpr double CHEST_PICTURE = 96;     // how far a chest's picture rises above its caption
+constexpr double GAP = 10;
 }  // namespace
 
 CityButton::CityButton(double height) : _height(height) {}
@@ -61,7 +66,10 @@ void CityButton::initialize() {
 
     _station = std::make_shared<StationButton>();
     _station->setX(stageWidth - StationButton::SIZE);
-    _station->setY(_buff->y() + 80 + 10);
+    // Under the buffs, clear of the common column's help button at the bottom of the right edge.
+    const double helpTop = _height + 10 - CommButton::SIZE;
+    _station->setY(
+        std::max(_buff->y() + 80, std::min(_buff->y() + 80 + GAP, helpTop - GAP / 2 - StationButton::SIZE)));
     addChild(_station);
     _station->updateGeneralsList();
 
@@ -91,15 +99,17 @@ void CityButton::initialize() {
     _openService->setY(_height - ROW_BOTTOM);
     addChild(_openService);
     _openService->initialize();
+    _listeners.emplace_back(
+        _openService->addEventListener(CompensateButton::CHANGE, [this](rt::Event&) { layoutRow(); }));
     _compensate->initialize();
     _activity = std::make_shared<ActivityButton>();
-    _activity->setX(stageWidth - ACTIVITY_ICON - ACTIVITY_MARGIN);
-    _activity->setY(_height - ACTIVITY_BOTTOM);
+    placeActivity();
     addChild(_activity);
     _activity->initialize();
     _taskReceive = std::make_shared<TaskReceiveButton>();
+    // Above the timed chest's picture, clear of it.
     _taskReceive->setX(_gift->x() + _taskReceive->offX());
-    _taskReceive->setY(_gift->y() - 100 + _taskReceive->offY());
+    _taskReceive->setY(_gift->y() - CHEST_PICTURE - GAP - _taskReceive->height() + _taskReceive->offY());
     addChild(_taskReceive);
     if (auto bus = engine::Pools::eventDispatcher) {
         _listeners.emplace_back(
@@ -110,6 +120,19 @@ void CityButton::initialize() {
     InterFaceManager::getInstance().add(this);
     NoobManager::getInstance().add(this);
     layoutRow();
+}
+
+void CityButton::placeActivity() {
+    const double stageWidth = engine::StageConstants::stageWidth;
+    const double below = _height - ACTIVITY_BOTTOM;
+    if (below >= _station->y() + StationButton::SIZE + GAP) {
+        _activity->setX(stageWidth - ACTIVITY_ICON - ACTIVITY_MARGIN);
+        _activity->setY(below);
+        return;
+    }
+    // A column too short for it under the garrison button: left of the hot-sale place, level with the buffs.
+    _activity->setX(_hot->x() - MovieClipButton::CAPTION_WIDTH / 2 - GAP - ACTIVITY_ICON - ACTIVITY_MARGIN);
+    _activity->setY(_buff->y());
 }
 
 void CityButton::onBuff() {

@@ -62,6 +62,8 @@ public:
     const std::shared_ptr<TaskReceiveButton>& taskReceiveButton() const { return _taskReceive; }
     // The queue button rocks while queue places of building, research and training stand idle.
     void updateShake();
+    // Right of the column 170 above its bottom, or beside the hot sale when that would cover the garrison.
+    void placeActivity();
     // On every buff change: shown from then on, with the icon the buffs choose.
     void updateBuff();
     // Mark 1: the free-gold button hides once every free-gold award is taken;

@@ -3,23 +3,40 @@
 #include "engine/configs/StageConstants.h"
 #include "engine/display/JButton.h"
 #include "engine/display/JImage.h"
+#include "game/core/ViewManager.h"
 #include "game/customUI/others/JTips.h"
 #include "game/data/CityData.h"
 #include "game/data/datas/alliancedata/AllianceHelpData.h"
 #include "game/interfaceCore/InterFaceManager.h"
+#include "game/module/alliance/logic/AllianceNetLogic.h"
+#include "game/module/alliance/view/hasJoinAlliance/AllianceDetailPageContentMediator.h"
 #include "game/module/city/logic/GameTipsLogic.h"
+#include "game/module/mainUI/view/HudSupport.h"
 #include "game/module/mainUI/view/WatchTowerButton.h"
+#include "runtime/assetpack/PackButton.h"
+#include "runtime/display/Quad.h"
 
 namespace game {
 
 CommButton::CommButton(double height) {
+    // An unseen face under the icon, so that the button takes taps before its icon arrives.
+    auto face = std::make_shared<rt::Quad>(SIZE, SIZE, 0x000000);
+    face->setAlpha(0);
+    _help = std::make_shared<engine::JButton>(face);
+    _help->setIconPading(0);
     auto icon = std::make_shared<engine::JImage>();
+    icon->setCompleteFun([this] {
+        _help->setSize(SIZE, SIZE);
+        update(0);
+    });
     icon->setUrl("pic/allianceHelp.img");
-    _help = std::make_shared<engine::JButton>(icon);
-    _help->setSize(80, 80);
-    _help->setX(engine::StageConstants::stageWidth - 80);
-    _help->setY(height + 10 - 80);
+    _help->setIcon(icon);
+    _help->setSize(SIZE, SIZE);
+    _help->setX(engine::StageConstants::stageWidth - SIZE);
+    _help->setY(height + 10 - SIZE);
     _help->setVisible(false);
+    _help->setName(HELP_NAME);
+    _helpTap = _help->addEventListener(rt::PackButton::TRIGGERED, [](rt::Event&) { onHelp(); });
     addChild(_help);
     _tips = std::make_shared<JTips>();
     addChild(_tips);
@@ -28,6 +45,15 @@ CommButton::CommButton(double height) {
     addChild(_watchTower);
     InterFaceManager::getInstance().add(this);
     update(0);
+}
+
+void CommButton::onHelp() {
+    AllianceNetLogic::allianceMainList();
+    const uint32_t alliance = CityData::player ? CityData::player->allianceId : 0;
+    HudSupport::dispatch(
+        ViewManager::ADD_PANEL,
+        std::shared_ptr<engine::Mediator>(engine::Mediator::create<AllianceDetailPageContentMediator>(
+            AllianceDetailPageContentMediator::HELP_PAGE, alliance)));
 }
 
 void CommButton::update(int32_t) {
@@ -55,6 +81,7 @@ void CommButton::updateGameTips() {
 
 void CommButton::dispose() {
     InterFaceManager::getInstance().remove(this);
+    _helpTap.reset();
     if (_watchTower) _watchTower->dispose();
     engine::BaseSprite::dispose();
 }

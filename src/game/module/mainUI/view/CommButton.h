@@ -5,6 +5,7 @@
 #include "engine/display/BaseSprite.h"
 #include "game/interfaces/IAllianceHelp.h"
 #include "game/interfaces/IGamesTips.h"
+#include "runtime/events/EventDispatcher.h"
 
 namespace engine {
 class JButton;
@@ -20,11 +21,15 @@ class WatchTowerButton;
 class CommButton : public engine::BaseSprite, public IAllianceHelp, public IGamesTips {
 public:
     static constexpr uint32_t HELP_TIPS = 104;
+    static constexpr double SIZE = 80;
+    static constexpr const char* HELP_NAME = "allianceHelpButton";  // for the desktop's control input
 
     explicit CommButton(double height);
 
     void update(int32_t number = 0) override;
     void updateGameTips() override;
+    // Asks for the alliance's main information and opens its help page.
+    static void onHelp();
 
     const std::shared_ptr<engine::JButton>& helpButton() const { return _help; }
     const std::shared_ptr<JTips>& helpTips() const { return _tips; }
@@ -36,6 +41,7 @@ private:
     std::shared_ptr<engine::JButton> _help;
     std::shared_ptr<JTips> _tips;
     std::shared_ptr<WatchTowerButton> _watchTower;
+    rt::ScopedListener _helpTap;
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/module/mainUI/view/CountryButton.h"
 
+#include <algorithm>
+
 #include "engine/configs/StageConstants.h"
 #include "engine/core/Pools.h"
 #include "engine/display/JButton.h"
@@ -10,6 +12,8 @@
 #include "game/data/datas/map/ServerListData.h"
 #include "game/data/datas/march/MarchOwnerData.h"
 #include "game/interfaceCore/InterFaceManager.h"
+#include "game/module/mainUI/view/CommButton.h"
+#include "game/module/mainUI/view/MainUiTop.h"
 #include "game/module/mainUI/view/report/WarButton.h"
 #include "game/module/map/country/view/buildUI/ArmyMarchingMediator.h"
 #include "game/module/map/miniMap/view/MiniMapMediator.h"
@@ -57,9 +61,25 @@ CountryButton::CountryButton(double height) {
     _war->setX(stageWidth - WarButton::SIZE - 10);
     _war->setY(height / 2 + 20);
     addChild(_war);
+    layoutRightEdge(height);
     InterFaceManager::getInstance().add(this);
     updateServerList(0);
     updateMarchCount();
+}
+
+void CountryButton::layoutRightEdge(double height) {
+    constexpr double GAP = 10;
+    const MainUiTop* top = MainUiTop::instance();
+    const double first = top ? top->zoomBottom() + GAP : 0;
+    // The common column's help button stands at the bottom of the right edge.
+    const double help = (top ? top->layout()->height() : 0) + height + 10 - CommButton::SIZE;
+    _marchQueue->setY(std::max(height / 2 - _marchQueue->height(), first));
+    _war->setY(std::max(height / 2 + 20, _marchQueue->y() + _marchQueue->height() + GAP));
+    _serverWar->setY(std::max(height - 200, _war->y() + WarButton::SIZE + GAP));
+    if (_serverWar->y() + _serverWar->height() <= help) return;
+    // No room under the report: beside the march queue.
+    _serverWar->setX(_marchQueue->x() - GAP - _serverWar->width());
+    _serverWar->setY(_marchQueue->y());
 }
 
 void CountryButton::updateServerList(uint32_t) {

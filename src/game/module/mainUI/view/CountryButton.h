@@ -46,6 +46,8 @@ public:
 
 private:
     void updateMarchCount();
+    // Down the right edge under the zoom buttons, none covering another or the help button.
+    void layoutRightEdge(double height);
 
     std::shared_ptr<engine::JButton> _miniMap;
     std::shared_ptr<engine::JButton> _marchQueue;

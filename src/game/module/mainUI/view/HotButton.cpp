@@ -19,6 +19,7 @@ constexpr const char* TAP = "hotButtonTap";
 }
 
 HotButton::HotButton() : MovieClipButton(EFFECT) {
+    setName("hotButton");  // for the desktop's control input
     caption()->setVisible(false);
     // The plate stands where the caption would, its text 2 below its top.
     _plate = engine::SkinAssets::image("img_hotSaleBg");

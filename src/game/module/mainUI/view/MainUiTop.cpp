@@ -17,11 +17,15 @@
 #include "game/customUI/hint/HintView.h"
 #include "game/customUI/others/TitleImgText.h"
 #include "game/data/CityData.h"
+#include "game/data/CountryData.h"
 #include "game/data/datas/equip/EquipInfoData.h"
 #include "game/data/type/EventType.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/buy/view/BuyMediator.h"
+#include "game/module/collect/view/PosCollectMediator.h"
 #include "game/module/forge/logic/ForgeNetLogic.h"
+#include "game/module/information/view/InformationMediator.h"
+#include "game/module/item/view/UseItemMediator.h"
 #include "game/module/mainUI/view/HudSupport.h"
 #include "game/module/mainUI/view/MainUiHeroHead.h"
 #include "game/module/mainUI/view/RightAnchor.h"
@@ -32,12 +36,14 @@
 #include "game/module/noob/data/NoobData.h"
 #include "game/module/noob/logic/NoobManager.h"
 #include "game/module/noob/view/NoobView.h"
+#include "game/module/vip/view/VIPMediator.h"
 #include "game/pusher/PusherConfig.h"
 #include "game/utils/NumbUtils.h"
 #include "game/utils/TouchUtils.h"
 #include "runtime/anim/Juggler.h"
 #include "runtime/anim/Tween.h"
 #include "runtime/display/Image.h"
+#include "runtime/display/Quad.h"
 #include "runtime/display/Scale9Image.h"
 
 namespace game {
@@ -85,6 +91,17 @@ void onTap(const std::shared_ptr<rt::DisplayObject>& target, std::function<void(
                              [action = std::move(action)](rt::Event&) { action(); });
 }
 
+// A tap that opens a panel, ignored while the tutorial holds panels back.
+void onPanelTap(const std::shared_ptr<rt::DisplayObject>& target, std::function<void()> open) {
+    onTap(target, [open = std::move(open)] {
+        if (!NoobData::cheakNoPanel()) open();
+    });
+}
+
+void addPanel(std::shared_ptr<engine::Mediator> panel) {
+    HudSupport::dispatch(ViewManager::ADD_PANEL, std::move(panel));
+}
+
 }  // namespace
 
 const std::array<MainUiTop::Counter, 5> MainUiTop::COUNTERS = {{
@@ -110,7 +127,8 @@ void MainUiTop::initialize() {
     _gold = std::dynamic_pointer_cast<rt::PackButton>(_skin->show()->getChildByName("btn_gold"));
     if (_gold) RightAnchor(_gold->x()).place(*_gold);
     _vip = std::dynamic_pointer_cast<rt::PackButton>(_skin->show()->getChildByName("vipBtn"));
-    rt::DisplayObjectPtr scoreBg = _skin->show()->getChildByName("scoreBg");
+    _scoreBg = _skin->show()->getChildByName("scoreBg");
+    const rt::DisplayObjectPtr& scoreBg = _scoreBg;
 
     if (_gold) {
         _goldText = HudSupport::label(_gold->width(), _gold->height(), "0", 20);
@@ -134,14 +152,24 @@ void MainUiTop::initialize() {
         _vip->addChild(_vipText);
         _noVip = engine::SkinAssets::image("img_noVip");
         _noVip->setTouchable(false);
+        onPanelTap(_vip, [] { HudSupport::dispatch(ViewManager::ADD_PANEL, PanelClass::of<VIPMediator>()); });
     }
     const PlayerVo* player = CityData::player.get();
     const uint64_t score = player ? player->score.value() : 0;
     auto scoreText = HudSupport::label(150, 56, "", score > SMALL_SCORE_FROM ? 20 : 22);
     scoreText->setHAlign(rt::HAlign::Center);
     scoreText->setVAlign(rt::VAlign::Center);
-    _score = std::make_shared<engine::JButton>(std::make_shared<rt::Sprite>());
+    // An unseen face as large as the text, so that a tap anywhere on the score takes.
+    auto face = std::make_shared<rt::Quad>(150, 56, 0x000000);
+    face->setAlpha(0);
+    _score = std::make_shared<engine::JButton>(face);
+    _score->setName(SCORE_NAME);
     _score->addChild(scoreText);
+    onPanelTap(_score, [] {
+        auto panel = engine::Mediator::create<InformationMediator>();
+        panel->setPlayerId(CityData::cityDataFull ? CityData::cityDataFull->cityId : 0);
+        addPanel(panel);
+    });
     if (scoreBg) {
         _score->setX(scoreBg->x() + (scoreBg->width() - 150) / 2);
         _score->setY(scoreBg->y() + (scoreBg->height() - 56) / 2);
@@ -150,6 +178,7 @@ void MainUiTop::initialize() {
 
     buildCounters();
     _heroHead = std::make_shared<MainUiHeroHead>();
+    _heroHead->button()->setName(HERO_NAME);
     _heroHead->setX(6);
     _heroHead->setY(_skin->show()->height() + 4);
     addChild(_heroHead);
@@ -199,9 +228,9 @@ void MainUiTop::buildCounters() {
         counter->setY(y);
         addChild(counter);
         _counters.push_back(counter);
-        // The use-item panel of each resource comes with the shop feature.
+        counter->setName(std::string(COUNTER_NAME) + COUNTERS[i].header);
         TouchUtils::addEventListener(
-            COUNTER_TAP, [](rt::Event&) {}, counter);
+            COUNTER_TAP, [i](rt::Event&) { openResourceItems(COUNTERS[i]); }, counter);
     }
 }
 
@@ -233,11 +262,17 @@ void MainUiTop::buildCountryButtons() {
             HudSupport::dispatch(CountryMarchEvent::GOTO_ISO_POS,
                                  rt::Point{double(player->sPosX), double(player->sPosY)});
     });
+    onTap(_countryButtons[1],
+          [] { HudSupport::dispatch(ViewManager::ADD_PANEL, PanelClass::of<PosCollectMediator>()); });
     onTap(_countryButtons[2], [] { engine::JAlert::showRender<MapSearchAlertRender>(); });
-    onTap(_countryButtons[4],
-          [] { HudSupport::dispatch(ViewManager::ADD_PANEL, PanelClass::of<WorldListMediator>()); });
+    onTap(_countryButtons[3],
+          [] { HudSupport::dispatch(CountryMarchEvent::GOTO_ISO_POS, rt::Point(CountryData::HOLYPOINT)); });
+    onPanelTap(_countryButtons[4],
+               [] { HudSupport::dispatch(ViewManager::ADD_PANEL, PanelClass::of<WorldListMediator>()); });
     _zoomIn = iconButton("img_zoomin");
+    _zoomIn->setName(ZOOM_IN_NAME);
     _zoomOut = iconButton("img_zoomout");
+    _zoomOut->setName(ZOOM_OUT_NAME);
     for (const auto& button : {_zoomIn, _zoomOut}) {
         button->setX(StageConstants::stageWidth - button->width() - 10);
         button->setY(y);
@@ -246,6 +281,16 @@ void MainUiTop::buildCountryButtons() {
     }
     onTap(_zoomIn, [] { HudSupport::dispatch(EventType::COUNTRY_MAP_ZOOM, true); });
     onTap(_zoomOut, [] { HudSupport::dispatch(EventType::COUNTRY_MAP_ZOOM, false); });
+}
+
+void MainUiTop::openResourceItems(const Counter& counter) {
+    UseItemHeader header;
+    header.type = UseItemHeader::AMOUNT;
+    header.param = "{0}";
+    header.key = counter.header;
+    header.pic = counter.icon;
+    addPanel(engine::Mediator::create<UseItemMediator>(RESOURCE_ITEMS, counter.effectType, std::nullopt,
+                                                       UseItemMediator::UseFunc{}, header));
 }
 
 void MainUiTop::refresh() {
@@ -279,7 +324,8 @@ void MainUiTop::updateResource() {
 
 void MainUiTop::setIsInCity(bool value) {
     _inCity = value;
-    for (const auto& piece : std::initializer_list<rt::DisplayObjectPtr>{_vip, _score, _heroHead, _gold})
+    for (const auto& piece :
+         std::initializer_list<rt::DisplayObjectPtr>{_vip, _score, _scoreBg, _heroHead, _gold})
         if (piece) piece->setVisible(value);
     for (const auto& button : _countryButtons) button->setVisible(!value);
     _zoomOut->setVisible(!value);
@@ -288,6 +334,10 @@ void MainUiTop::setIsInCity(bool value) {
         updateLev(0);
     else
         stopGlow();
+}
+
+double MainUiTop::zoomBottom() const {
+    return _zoomOut ? _zoomOut->y() + _zoomOut->height() : 0;
 }
 
 void MainUiTop::zoom(bool restore) {

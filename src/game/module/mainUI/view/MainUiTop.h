@@ -38,6 +38,14 @@ public:
     static constexpr double MARGIN = 20;
     static constexpr uint32_t SMALL_SCORE_FROM = 100000;
     static constexpr const char* NOOB_ID = "step_516";
+    static constexpr uint32_t RESOURCE_ITEMS = 101;  // the item sort of the resource goods
+    // The names the desktop's control input presses the controls by; a
+    // counter's is the prefix and its header key.
+    static constexpr const char* COUNTER_NAME = "resourceCounter:";
+    static constexpr const char* SCORE_NAME = "scoreButton";
+    static constexpr const char* HERO_NAME = "heroHeadButton";
+    static constexpr const char* ZOOM_IN_NAME = "zoomInButton";
+    static constexpr const char* ZOOM_OUT_NAME = "zoomOutButton";
 
     // The counters by resource code 1 coins, 2 stone, 3 wood, 4 food, 5 mineral.
     struct Counter {
@@ -63,6 +71,8 @@ public:
     // Pulses that counter; a non-zero amount also toasts the gain.
     static void tweenIcon(uint32_t code, int64_t amount = 0);
     static MainUiTop* instance() { return _instance; }
+    // The use-item panel of that counter's resource goods.
+    static void openResourceItems(const Counter& counter);
 
     std::string noobId() const override { return NOOB_ID; }
     bool startStep(const std::string& style) override;
@@ -78,6 +88,8 @@ public:
     const std::vector<std::shared_ptr<engine::JButton>>& countryButtons() const { return _countryButtons; }
     const std::shared_ptr<engine::JButton>& zoomIn() const { return _zoomIn; }
     const std::shared_ptr<engine::JButton>& zoomOut() const { return _zoomOut; }
+    // Where the zoom buttons at the right edge end, in the bar's coordinates.
+    double zoomBottom() const;
     const std::shared_ptr<rt::Sprite>& layout() const;
     bool glowing() const { return _glowTween != nullptr; }
 
@@ -99,6 +111,7 @@ private:
     std::shared_ptr<engine::JTextField> _vipText;
     std::shared_ptr<rt::Image> _noVip;
     std::shared_ptr<engine::JButton> _score;
+    rt::DisplayObjectPtr _scoreBg;
     std::vector<std::shared_ptr<TitleImgText>> _counters;
     std::shared_ptr<MainUiHeroHead> _heroHead;
     std::shared_ptr<rt::Scale9Image> _heroLight;

@@ -1,14 +1,18 @@
 #include "game/module/mainUI/view/StationButton.h"
 
+#include "engine/display/JAlert.h"
 #include "engine/display/JButton.h"
 #include "engine/display/JImage.h"
+#include "engine/display/RenderParams.h"
 #include "engine/display/SkinAssets.h"
 #include "game/configs/GeneralCfgLogic.h"
 #include "game/data/datas/GeneralsListData.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/city/logic/CityLogic.h"
+#include "game/module/general/view/GeneralStationAlertRender.h"
 #include "game/net/manager/SendActionManager.h"
 #include "game/net/playerstate/SmallAction.h"
+#include "runtime/assetpack/PackButton.h"
 #include "runtime/display/Image.h"
 
 namespace game {
@@ -25,8 +29,9 @@ StationButton::StationButton() {
     _icon->setUrl(DEFAULT_ICON);
     _button->setIcon(_icon);
     _button->setSize(SIZE, SIZE);
+    _button->setName(NAME);
+    _tap = _button->addEventListener(rt::PackButton::TRIGGERED, [](rt::Event&) { onTap(); });
     addChild(_button);
-    // The station dialog the tap opens comes with the generals feature.
     setVisible(false);
     InterFaceManager::getInstance().add(this);
     queryStation();
@@ -36,6 +41,11 @@ void StationButton::queryStation() {
     SmallActionSendVo vo;
     vo.sAction = SmallActionType::MSG_SMALL_ACTION_WARRIOR_HOLD_ON_QUERY;
     SendActionManager::getInstance().sendMsgVo(vo);
+}
+
+void StationButton::onTap() {
+    engine::JAlert::showRender<GeneralStationAlertRender>(
+        engine::RenderParams{{"renderWidth", DIALOG_WIDTH}, {"renderHeight", DIALOG_HEIGHT}});
 }
 
 StationButton::~StationButton() {
@@ -55,6 +65,7 @@ void StationButton::updateGeneralsList() {
 
 void StationButton::dispose() {
     InterFaceManager::getInstance().remove(this);
+    _tap.reset();
     engine::BaseSprite::dispose();
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/display/BaseSprite.h"
 #include "game/module/general/interfaces/IGeneralsList.h"
+#include "runtime/events/EventDispatcher.h"
 
 namespace engine {
 class JButton;
@@ -22,6 +23,9 @@ public:
     static constexpr double ICON_SIZE = 64;
     static constexpr uint32_t TRAINING_GROUND = 11;
     static constexpr const char* DEFAULT_ICON = "military/stationgeneral.img";
+    static constexpr const char* NAME = "stationButton";  // for the desktop's control input
+    static constexpr double DIALOG_WIDTH = 550;
+    static constexpr double DIALOG_HEIGHT = 450;
 
     // Builds the button (hidden) and asks for the station state (5008 action 15, no values).
     StationButton();
@@ -29,6 +33,8 @@ public:
 
     // The station state query (5008 action 15, no values).
     static void queryStation();
+    // The garrison dialog.
+    static void onTap();
     void updateGeneralsList() override;
     const std::shared_ptr<engine::JImage>& icon() const { return _icon; }
 
@@ -37,6 +43,7 @@ public:
 private:
     std::shared_ptr<engine::JButton> _button;
     std::shared_ptr<engine::JImage> _icon;
+    rt::ScopedListener _tap;
 };
 
 }  // namespace game

@@ -28,6 +28,7 @@ WatchTowerButton::WatchTowerButton() {
     _icon = std::make_shared<engine::JImage>();
     _button->setIcon(_icon);
     _button->setSize(SIZE, SIZE);
+    _button->setName("watchTowerButton");  // for the desktop's control input
     addChild(_button);
     // A tap opens the watchtower's panel with its building record.
     _tapListener = _button->addEventListener(engine::JButton::TRIGGERED, [](rt::Event&) {

@@ -19,6 +19,7 @@ constexpr const char* TAP = "compensateButtonTap";
 }
 
 CompensateButton::CompensateButton() : MovieClipButton(EFFECT) {
+    setName("compensateButton");  // for the desktop's control input
     setText(HudSupport::word("activity.awardGift"));
     play();
     InterFaceManager::getInstance().add(this);

@@ -1,26 +1,32 @@
 #include "game/module/mainUI/view/chest/CompensateSuspend.h"
 
+#include <algorithm>
+
 #include "engine/core/Pools.h"
-#include "engine/display/JIcon.h"
+#include "engine/display/JFlashText.h"
 #include "engine/display/JTextField.h"
 #include "engine/display/RenderParams.h"
 #include "engine/display/SkinAssets.h"
 #include "engine/utils/TimerUtils.h"
-#include "game/configs/ItemCfgLogic.h"
+#include "game/customUI/button/CloseButton.h"
 #include "game/customUI/button/GreenButton.h"
+#include "game/customUI/progress/ProgressTime.h"
 #include "game/data/datas/ChestCDData.h"
 #include "game/data/type/EventType.h"
 #include "game/module/city/logic/ChestCDNetLogic.h"
 #include "game/module/mainUI/view/HudSupport.h"
-#include "runtime/display/Image.h"
+#include "game/module/mainUI/view/chest/CompensateSuspendItemPage.h"
 #include "runtime/display/Quad.h"
 #include "runtime/display/Scale9Image.h"
 
 namespace game {
 
 namespace {
-constexpr double CELL = 100;
-constexpr double ROW = 150;
+constexpr double MIN_HEIGHT = 420;
+constexpr double BOX_TOP = 90;
+constexpr double BOX_MARGIN = 20;
+constexpr double BOX_BOTTOM = 130;  // the bar and the button under the box
+constexpr double CLAIM_WIDTH = 270, CLAIM_HEIGHT = 70;
 }  // namespace
 
 CompensateSuspend::CompensateSuspend() : AlertRender(ID) {}
@@ -30,7 +36,7 @@ void CompensateSuspend::showRender(const std::any& data) {
         setRenderWidth(params->number("renderWidth", _renderWidth));
         setRenderHeight(params->number("renderHeight", _renderHeight));
     }
-    const double w = _renderWidth, h = std::max(_renderHeight, 420.0);
+    const double w = _renderWidth, h = std::max(_renderHeight, MIN_HEIGHT);
     addChild(engine::SkinAssets::s9("s9_panelBg", w, h));
     auto title = HudSupport::label(w, 40, HudSupport::word("activity.awardGift"), 24);
     title->setHAlign(rt::HAlign::Center);
@@ -41,45 +47,36 @@ void CompensateSuspend::showRender(const std::any& data) {
     des->setX(20);
     des->setY(56);
     addChild(des);
-    const double boxH = h - 90 - 130;
-    auto box = std::make_shared<rt::Quad>(w - 40, boxH, 0x000000);
+    const double boxW = w - 2 * BOX_MARGIN, boxH = h - BOX_TOP - BOX_BOTTOM;
+    auto box = std::make_shared<rt::Quad>(boxW, boxH, 0x000000);
     box->setAlpha(0.2);
-    box->setX(20);
-    box->setY(90);
+    box->setX(BOX_MARGIN);
+    box->setY(BOX_TOP);
     addChild(box);
-    _time = HudSupport::label(w - 140, 27, "", 18);
-    _time->setHAlign(rt::HAlign::Center);
-    _time->setX(70);
-    _time->setY(box->y() + boxH + 10);
-    addChild(_time);
-    _claim = std::make_shared<GreenButton>(HudSupport::word("activity.getAward"), 270, 70);
-    _claim->setX((w - 270) / 2);
-    _claim->setY(h - 85);
+    _items = std::make_shared<CompensateSuspendItemPage>(boxW - 20, boxH - 20);
+    _items->setX(BOX_MARGIN + 10);
+    _items->setY(BOX_TOP + 10);
+    addChild(_items);
+    _bar = std::make_shared<ProgressTime>(w - BAR_INSET, BAR_HEIGHT);
+    _bar->setX(BAR_INSET / 2);
+    _bar->setY(BOX_TOP + boxH + 10);
+    addChild(_bar);
+    _claim = std::make_shared<GreenButton>(HudSupport::word("activity.getAward"), CLAIM_WIDTH, CLAIM_HEIGHT);
+    _claim->setX((w - CLAIM_WIDTH) / 2);
+    _claim->setY(h - CLAIM_HEIGHT - 15);
     addChild(_claim);
     _claim->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onClaim(); });
+    _close = std::make_shared<CloseButton>();
+    _close->setX(w - _close->width() - 6);
+    _close->setY(6);
+    addChild(_close);
+    _close->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { close(); });
 
+    // The chest is read once, as the dialog opens.
     const ChestCDData& chests = ChestCDData::getInstance();
     if (!chests.listAct().empty()) _chest = chests.getActChestCDDataVo(chests.listAct().front());
+    _items->update(_chest);
     if (!_chest) return;
-    const double gap = (w - 40 - 3 * CELL) / 2;
-    for (const auto& line : _chest->stChest) {
-        auto row = ItemCfgLogic::getItemCfgVoByVimmoId(line->idItemType);
-        if (!row) continue;
-        auto cell = engine::JUnit::create<engine::JIcon>(engine::SkinAssets::image("img_IconBg"));
-        cell->setUrl(ItemCfgLogic::iconUrl(*row));
-        cell->setX(20 + (_cells % 3) * (CELL + gap));
-        cell->setY(100 + (_cells / 3) * ROW);
-        addChild(cell);
-        std::string name = HudSupport::name(row->name);
-        if (row->subType == 2) name += std::to_string(line->nItemData1);
-        auto label =
-            HudSupport::label(CELL + gap, 40, name + "\nx" + std::to_string(line->nItemAmount), 14, 0xFFD07F);
-        label->setHAlign(rt::HAlign::Center);
-        label->setX(cell->x() - gap / 2);
-        label->setY(cell->y() + CELL + 2);
-        addChild(label);
-        ++_cells;
-    }
     if (auto bus = engine::Pools::eventDispatcher)
         _tick = bus->addEventListener(EventType::TIME_UP_ONE_SECOUND, [this](rt::Event&) { tick(); });
     tick();
@@ -88,12 +85,14 @@ void CompensateSuspend::showRender(const std::any& data) {
 void CompensateSuspend::tick() {
     if (!_chest) return;
     const double now = HudSupport::nowMs();
-    if (_chest->nEndTime * 1000.0 <= now) {
+    const double end = _chest->nEndTime * 1000.0, start = _chest->nStartTime * 1000.0;
+    if (end <= now) {
         _tick.reset();
         close();
         return;
     }
-    _time->setText(engine::TimerUtils::getDayAndTime(now, _chest->nEndTime * 1000.0));
+    _bar->textField()->setText(engine::TimerUtils::getDayAndTime(now, end));
+    _bar->setProgress(end > start ? (end - now) / (end - start) : 1);
 }
 
 void CompensateSuspend::onClaim() {
@@ -105,6 +104,8 @@ void CompensateSuspend::onClaim() {
 
 void CompensateSuspend::dispose() {
     _tick.reset();
+    if (_items) _items->dispose();
+    if (_bar) _bar->dispose();
     AlertRender::dispose();
 }
 

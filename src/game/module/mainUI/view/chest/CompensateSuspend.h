@@ -7,26 +7,31 @@
 
 namespace engine {
 class JButton;
-class JTextField;
 }  // namespace engine
 
 namespace game {
 
 class ChestCDInfoReceiveVo;
+class CompensateSuspendItemPage;
+class ProgressTime;
 
-// The activity chest's dialog: the earliest-ending chest's contents three
-// to a row, its time left, and the claim button, which closes the dialog
-// and claims that chest. It closes itself when the chest's time runs out.
+// The activity chest's dialog: the earliest-ending chest's contents in a
+// scrolling grid, a bar of its time left, the claim button, which closes the
+// dialog and claims that chest, and a close button. It closes itself when
+// the chest's time runs out.
 class CompensateSuspend : public AlertRender {
 public:
     static constexpr const char* ID = "CompensateSuspend";
+    static constexpr double BAR_HEIGHT = 27;
+    static constexpr double BAR_INSET = 140;  // the bar is this much narrower than the dialog
 
     CompensateSuspend();
 
     void showRender(const std::any& data) override;
     void onClaim();
-    size_t cellCount() const { return _cells; }
-    const std::shared_ptr<engine::JTextField>& timeText() const { return _time; }
+    const std::shared_ptr<CompensateSuspendItemPage>& itemPage() const { return _items; }
+    const std::shared_ptr<ProgressTime>& timeBar() const { return _bar; }
+    const std::shared_ptr<engine::JButton>& closeButton() const { return _close; }
 
     void dispose() override;
 
@@ -34,9 +39,10 @@ private:
     void tick();
 
     std::shared_ptr<const ChestCDInfoReceiveVo> _chest;
-    std::shared_ptr<engine::JTextField> _time;
+    std::shared_ptr<CompensateSuspendItemPage> _items;
+    std::shared_ptr<ProgressTime> _bar;
     std::shared_ptr<engine::JButton> _claim;
-    size_t _cells = 0;
+    std::shared_ptr<engine::JButton> _close;
     rt::ScopedListener _tick;
 };
 

@@ -18,6 +18,7 @@ constexpr const char* TAP = "giftButtonTap";
 }
 
 GiftButton::GiftButton() : MovieClipButton(EFFECT) {
+    setName("giftButton");  // for the desktop's control input
     InterFaceManager::getInstance().add(this);
     // As if ready before, so that a countdown starts listening to the tick.
     update();

@@ -20,7 +20,9 @@
 
 namespace game {
 
-GiftSuspend::GiftSuspend() : SuspendRender(600, 600) {}
+GiftSuspend::GiftSuspend() : SuspendRender(600, 600) {
+    _suspendId = ID;
+}
 
 double GiftSuspend::endTime() const {
     return CityData::player ? CityData::player->chestCDEndTime : 0;

@@ -1,5 +1,8 @@
 #include "game/module/mainUI/view/report/WarButton.h"
 
+#include <algorithm>
+
+#include "engine/configs/StageConstants.h"
 #include "engine/display/JAlert.h"
 #include "engine/display/JButton.h"
 #include "engine/display/JImage.h"
@@ -13,6 +16,12 @@
 
 namespace game {
 
+namespace {
+constexpr double LIST_HEIGHT = 800;
+constexpr double LIST_MARGIN = 30;  // what the dialog look adds to the height
+constexpr double SCREEN_MARGIN = 10;
+}  // namespace
+
 WarButton::WarButton() {
     _button = std::make_shared<engine::JButton>(engine::SkinAssets::image("img_btn_generalBg"));
     _button->setIconPading(0);
@@ -20,6 +29,7 @@ WarButton::WarButton() {
     icon->setUrl("military/report.img");
     _button->setIcon(icon);
     _button->setSize(SIZE, SIZE);
+    _button->setName("warReportButton");  // for the desktop's control input
     addChild(_button);
     _tips = std::make_shared<JTips>();
     _tips->setX(SIZE - 20);
@@ -36,8 +46,10 @@ void WarButton::updateCheckPointResultData() {
 }
 
 void WarButton::onTap() {
+    // Asked 800 high, cut to what the stage leaves with the dialog look's margin.
+    const double fits = engine::StageConstants::stageHeight - LIST_MARGIN - 2 * SCREEN_MARGIN;
     engine::JAlert::showRender<WarResultAlertListPage>(
-        engine::RenderParams{{"renderWidth", 600.0}, {"renderHeight", 800.0}});
+        engine::RenderParams{{"renderWidth", 600.0}, {"renderHeight", std::min(LIST_HEIGHT, fits)}});
 }
 
 void WarButton::dispose() {

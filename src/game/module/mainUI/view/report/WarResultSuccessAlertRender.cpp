@@ -1,5 +1,10 @@
 #include "game/module/mainUI/view/report/WarResultSuccessAlertRender.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "engine/configs/StageConstants.h"
 #include "engine/display/JIcon.h"
 #include "engine/display/JTextField.h"
 #include "engine/display/RenderParams.h"
@@ -9,8 +14,10 @@
 #include "game/customUI/button/RedButton.h"
 #include "game/data/MyStaticData.h"
 #include "game/data/datas/checkPoint/CheckPointWarData.h"
+#include "game/module/general/view/GeneralLevUpInfoUint.h"
 #include "game/module/mainUI/logic/CheckPointWarLogic.h"
 #include "game/module/mainUI/view/HudSupport.h"
+#include "runtime/display/Quad.h"
 #include "runtime/display/Scale9Image.h"
 
 namespace game {
@@ -19,6 +26,28 @@ namespace {
 constexpr double COLUMN_WIDTH = 250;
 constexpr double ROW = 32;
 constexpr double CELL = 100;
+// The band stands this far above the pop-up's top, as on the other congratulation dialogs.
+constexpr double BAND_ABOVE = 30;
+constexpr double COLUMNS_Y = GeneralLevUpInfoUint::HEIGHT - BAND_ABOVE + 5;
+constexpr double COLUMNS_HEIGHT = 200;
+constexpr double LINE_Y = COLUMNS_Y + COLUMNS_HEIGHT + 5;
+constexpr double STRIP_Y = LINE_Y + 5;
+constexpr double STRIP_HEIGHT = 170;
+constexpr double SWEEP_GRID_Y = GeneralLevUpInfoUint::HEIGHT - BAND_ABOVE + 20;
+constexpr double SCREEN_MARGIN = 10;
+constexpr double BUTTON_WIDTH = 200, BUTTON_HEIGHT = 60;
+constexpr double SWEEP_BUTTON_BOTTOM = 90;
+constexpr uint32_t LINE_COLOUR = 0x49200C;
+constexpr uint32_t FAIL_TEXT_COLOUR = 0xFFF3B0;
+constexpr double FAIL_TEXT_SIZE = 20;  // when the language table gives no whole number
+
+// A whole number from a language text, or the fallback.
+double wholeNumber(const std::string& text, double fallback) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() && value > 0 ? std::trunc(value)
+                                                                                 : fallback;
+}
 }  // namespace
 
 WarResultSuccessAlertRender::WarResultSuccessAlertRender(bool sweep)
@@ -80,8 +109,15 @@ void WarResultSuccessAlertRender::showRender(const std::any& data) {
         setRenderWidth(params->number("renderWidth", _renderWidth));
         setRenderHeight(params->number("renderHeight", _renderHeight));
     }
+    // Taller than the stage leaves room for (with the band above it), the pop-up is cut to fit.
+    const double fits = engine::StageConstants::stageHeight - 2 * (BAND_ABOVE + SCREEN_MARGIN);
+    setRenderHeight(std::min(_renderHeight, std::max(fits, 0.0)));
     const double w = _renderWidth, h = _renderHeight;
     addChild(engine::SkinAssets::s9("s9_generalsLevUpBg", w, h));
+    _band = std::make_shared<GeneralLevUpInfoUint>();
+    _band->setX((w - GeneralLevUpInfoUint::WIDTH) / 2);
+    _band->setY(-BAND_ABOVE);
+    addChild(_band);
     auto vo = params ? CheckPointWarData::getInstance().getOneVo(params->text("data")) : nullptr;
     _caption = HudSupport::word("general.congratulations");
     std::string info;
@@ -92,30 +128,39 @@ void WarResultSuccessAlertRender::showRender(const std::any& data) {
         _caption = HudSupport::word("warResult.success");
         info = HudSupport::word("warResult.successDes");
     } else if (vo && !_sweep && vo->sResult == CheckPointWarReceiveVo::RESULT_LOST) {
+        _band->changeFailSkin();
         _caption = HudSupport::word("warResult.fail");
         info = HudSupport::word("warResult.failDes");
+        _band->setInfoTextColor(FAIL_TEXT_COLOUR);
+        _band->setInfoTextSize(wholeNumber(HudSupport::word("warResult.failDesSize"), FAIL_TEXT_SIZE));
     }
-    auto caption = HudSupport::label(w, 60, _caption, 40, 0xFFE27A);
-    caption->setHAlign(rt::HAlign::Center);
-    caption->setY(20);
-    addChild(caption);
-    auto infoText = HudSupport::label(w - 40, 28, info, 20);
-    infoText->setHAlign(rt::HAlign::Center);
-    infoText->setX(20);
-    infoText->setY(84);
-    addChild(infoText);
+    _band->setDesTextValue(_caption);
+    _band->setInfoTextValue(info);
+    // Where the space for the red button starts: under the awards of a win, else under the line.
+    double above = LINE_Y;
     if (vo && _sweep && vo->sResult == CheckPointWarReceiveVo::RESULT_SWEEP)
-        awardCells(*vo, vo->stItemInfo.size(), 140);
-    if (vo && !_sweep) {
-        column(40, 130, HudSupport::word("warResult.ownerHurt"), vo->totalUserHurtArmy, vo->stUserArmy,
-               _left);
-        column(w - 40 - COLUMN_WIDTH, 130, HudSupport::word("warResult.bossHurt"), vo->totalBossHurtArmy,
-               vo->stBossArmy, _right);
-        if (vo->sResult == CheckPointWarReceiveVo::RESULT_WON) awardCells(*vo, 3, 340);
+        awardCells(*vo, vo->stItemInfo.size(), SWEEP_GRID_Y);
+    if (!_sweep) {
+        if (vo) {
+            column(40, COLUMNS_Y, HudSupport::word("warResult.ownerHurt"), vo->totalUserHurtArmy,
+                   vo->stUserArmy, _left);
+            column(w - 40 - COLUMN_WIDTH, COLUMNS_Y, HudSupport::word("warResult.bossHurt"),
+                   vo->totalBossHurtArmy, vo->stBossArmy, _right);
+        }
+        auto line = std::make_shared<rt::Quad>(w - 60, 2, LINE_COLOUR);
+        line->setX(30);
+        line->setY(LINE_Y);
+        addChild(line);
+        if (vo && vo->sResult == CheckPointWarReceiveVo::RESULT_WON) {
+            awardCells(*vo, 3, STRIP_Y);
+            above = STRIP_Y + STRIP_HEIGHT;
+        }
     }
-    auto red = std::make_shared<RedButton>(HudSupport::word("warResult.close"), 200, 60);
-    red->setX((w - 200) / 2);
-    red->setY(h - 90);
+    auto red = std::make_shared<RedButton>(HudSupport::word("warResult.close"), BUTTON_WIDTH, BUTTON_HEIGHT);
+    red->setX((w - BUTTON_WIDTH) / 2);
+    // Centred in the space left under the content, 10 higher; a sweep's under its rows of awards.
+    red->setY(_sweep ? h - SWEEP_BUTTON_BOTTOM : (above + h - BUTTON_HEIGHT) / 2 - 10);
+    _closeRed = red;
     addChild(red);
     red->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { close(); });
     auto closeButton = std::make_shared<CloseButton>();

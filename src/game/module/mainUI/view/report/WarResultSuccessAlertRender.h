@@ -7,7 +7,13 @@
 #include "game/customUI/alert/AlertRender.h"
 #include "game/data/vo/checkPoint/CheckPointWarReceiveVo.h"
 
+namespace engine {
+class JButton;
+}
+
 namespace game {
+
+class GeneralLevUpInfoUint;
 
 // A campaign report's pop-up: for a battle both sides' troops left (each
 // head with that side's losses) and, for a win, the first three awards; for
@@ -25,6 +31,8 @@ public:
     const std::vector<std::string>& rightRows() const { return _right; }
     const std::vector<std::string>& awards() const { return _awards; }
     const std::string& caption() const { return _caption; }
+    const std::shared_ptr<GeneralLevUpInfoUint>& band() const { return _band; }
+    const std::shared_ptr<engine::JButton>& closeRedButton() const { return _closeRed; }
 
 private:
     void column(double x, double y, const std::string& head, uint32_t total,
@@ -34,6 +42,8 @@ private:
     bool _sweep;
     std::vector<std::string> _left, _right, _awards;
     std::string _caption;
+    std::shared_ptr<GeneralLevUpInfoUint> _band;
+    std::shared_ptr<engine::JButton> _closeRed;
 };
 
 }  // namespace game

@@ -1,0 +1,158 @@
+// A campaign report's pop-up over the sample pack and texts: its title band
+// by result (the failure picture and texts of a loss), the awards of a win,
+// and a won report that still fits a stage 640 tall.
+
+#include <gtest/gtest.h>
+
+#include "HudFixture.h"
+#include "engine/display/JTextField.h"
+#include "engine/display/RenderParams.h"
+#include "engine/display/SkinAssets.h"
+#include "game/data/datas/checkPoint/CheckPointWarData.h"
+#include "game/data/type/TypeTexts.h"
+#include "game/interfaceCore/InterFaceManager.h"
+#include "game/interfaces/ICheckPointResultData.h"
+#include "game/module/general/view/GeneralLevUpInfoUint.h"
+#include "game/module/mainUI/view/report/WarResultAlertListPage.h"
+#include "game/module/mainUI/view/report/WarResultSuccessAlertRender.h"
+#include "runtime/display/Image.h"
+
+namespace hudtest {
+namespace {
+
+class ReportPopupTest : public HudFixture {
+protected:
+    void SetUp() override {
+        HudFixture::SetUp();
+        if (IsSkipped()) return;
+        for (uint32_t item : {30001u, 30002u, 30003u, 30004u}) {
+            auto row = itemRow(item);
+            row.name = "itemName700050";
+            addItem(row);
+        }
+    }
+    void TearDown() override {
+        engine::JAlert::closeAll();
+        HudFixture::TearDown();
+    }
+    // The pop-up of a stored report of that result with four award lines, opened as the report row opens it.
+    std::shared_ptr<game::WarResultSuccessAlertRender> open(uint32_t result, bool sweep = false) {
+        auto vo = std::make_shared<game::CheckPointWarReceiveVo>();
+        vo->sResult = result;
+        vo->nPassType = 100 + result;
+        vo->nFightTime = 5;
+        for (uint32_t item : {30001u, 30002u, 30003u, 30004u}) vo->stItemInfo.push_back({item, 0, 0, 2});
+        game::CheckPointWarData::getInstance().updateWar(vo);
+        const std::string key = std::to_string(vo->nPassType) + "&5";
+        engine::RenderParams params{{"data", key}};
+        if (!sweep) {
+            params.set("renderWidth", 620.0);
+            params.set("renderHeight", result == 0 ? 690.0 : 520.0);
+        }
+        const bool isSweep = sweep;
+        auto alert = engine::JAlert::showRender(
+            [isSweep] { return std::make_shared<game::WarResultSuccessAlertRender>(isSweep); }, params);
+        driver->frame();
+        return alert ? std::dynamic_pointer_cast<game::WarResultSuccessAlertRender>(alert->itemRender())
+                     : nullptr;
+    }
+    static const rt::Texture* pictureOf(const char* image) {
+        auto picture = engine::SkinAssets::image(image);
+        return picture ? picture->texture().get() : nullptr;
+    }
+};
+
+TEST_F(ReportPopupTest, TheTitleBandTellsTheResultAndALossTakesTheFailurePictureAndTexts) {
+    struct Case {
+        uint32_t result;
+        bool sweep;
+        std::string caption, info;
+        const char* picture;
+        size_t awards;
+    };
+    const Case cases[] = {
+        {0, false, "warResult.success", "warResult.successDes", game::GeneralLevUpInfoUint::BAND, 3},
+        {1, false, "warResult.fail", "warResult.failDes", game::GeneralLevUpInfoUint::FAIL_BAND, 0},
+        {5, false, "general.congratulations", "", game::GeneralLevUpInfoUint::BAND, 0},
+        {2, true, "sweep.sweepComplete", "sweep.sweepCompleteDes", game::GeneralLevUpInfoUint::BAND, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("result " + std::to_string(c.result));
+        auto popup = open(c.result, c.sweep);
+        ASSERT_TRUE(popup);
+        const game::GeneralLevUpInfoUint& band = *popup->band();
+        EXPECT_EQ(band.desText()->text(), game::TypeTexts::word(c.caption));
+        EXPECT_EQ(band.infoText()->text(), c.info.empty() ? "" : game::TypeTexts::word(c.info));
+        ASSERT_TRUE(band.band());
+        EXPECT_EQ(band.band()->texture().get(), pictureOf(c.picture));
+        EXPECT_EQ(popup->awards().size(), c.awards);
+        if (c.result == 1) {
+            EXPECT_EQ(band.infoText()->fontSize(), std::stod(game::TypeTexts::word("warResult.failDesSize")));
+            EXPECT_NE(band.infoText()->color(), game::GeneralLevUpInfoUint().infoText()->color())
+                << "a light highlight colour";
+        }
+        engine::JAlert::closeAll();
+    }
+}
+
+TEST_F(ReportPopupTest, AWonReportFitsAStageSixHundredAndFortyTallWithItsButtonUnderTheAwards) {
+    for (const citypanel::Aspect& aspect : {citypanel::kAspects.back(), citypanel::kAspects.front()}) {
+        SCOPED_TRACE(aspect.code);
+        build(aspect);
+        for (uint32_t result : {0u, 1u}) {
+            SCOPED_TRACE("result " + std::to_string(result));
+            auto popup = open(result);
+            ASSERT_TRUE(popup);
+            const rt::Rectangle whole = popup->getBounds(driver->stage().get());
+            EXPECT_GE(whole.y, 0) << "the band stays on the stage";
+            EXPECT_LE(whole.y + whole.height, aspect.height);
+            const double asked = result == 0 ? 690 : 520;
+            if (aspect.height - asked >= 80) {
+                EXPECT_EQ(popup->renderHeight(), asked) << "cut only when it must be";
+            }
+            const auto& red = popup->closeRedButton();
+            EXPECT_LE(red->y() + red->height(), popup->renderHeight());
+            if (result == 0) {
+                // Under every award label.
+                double lowest = 0;
+                for (int i = 0; i < popup->numChildren(); ++i) {
+                    auto child = std::dynamic_pointer_cast<engine::JTextField>(popup->getChildAt(i));
+                    if (child && child->text().find(" x ") != std::string::npos)
+                        lowest = std::max(lowest, child->y() + child->height());
+                }
+                EXPECT_GT(lowest, 0);
+                EXPECT_GE(red->y(), lowest);
+            }
+            engine::JAlert::closeAll();
+        }
+    }
+}
+
+TEST_F(ReportPopupTest, TheReportListFitsTheStageAndKeepsItsHeightWhereItHasRoom) {
+    std::vector<double> heights;
+    for (const citypanel::Aspect& aspect : {citypanel::kAspects.back(), citypanel::kAspects.front()}) {
+        SCOPED_TRACE(aspect.code);
+        build(aspect);
+        open(0);
+        engine::JAlert::closeAll();
+        game::InterFaceManager::getInstance().update(
+            &game::ICheckPointResultData::updateCheckPointResultData);
+        country();
+        driver->frame();
+        ASSERT_TRUE(press("warReportButton"));
+        auto alert = engine::JAlert::getAlertById(game::WarResultAlertListPage::ID);
+        ASSERT_TRUE(alert);
+        auto render = std::dynamic_pointer_cast<rt::DisplayObject>(alert->itemRender());
+        ASSERT_TRUE(render);
+        const rt::Rectangle whole = render->getBounds(driver->stage().get());
+        EXPECT_GE(whole.y, 0);
+        EXPECT_LE(whole.y + whole.height, aspect.height);
+        heights.push_back(whole.height);
+        engine::JAlert::closeAll();
+    }
+    ASSERT_EQ(heights.size(), 2u);
+    EXPECT_GT(heights[1], heights[0]) << "a taller stage gives the list more room";
+}
+
+}  // namespace
+}  // namespace hudtest
