@@ -11,7 +11,7 @@
 #include "engine/display/JTextField.h"
 #include "engine/manager/PanelManager.h"
 #include "game/customUI/Skin/PanelBaseSkin.h"
-#include "game/customUI/mediator/TitledPanelMediator.h"
+#include "game/customUI/mediator/TitledFrameMediator.h"
 #include "game/customUI/others/TitleRed.h"
 #include "game/customUI/suspend/Suspend.h"
 #include "game/data/datas/ChestCDData.h"
@@ -306,7 +306,7 @@ TEST_F(HudControlsTest, TheOpenedPanelsAreTheRightOnesAndTheirBackButtonsCloseTh
         mode(t.country);
         closeEverything();
         ASSERT_TRUE(press(t.control));
-        auto opened = std::dynamic_pointer_cast<game::TitledPanelMediator>(
+        auto opened = std::dynamic_pointer_cast<game::TitledFrameMediator>(
             engine::PanelManager::instance().getPanel(t.panel));
         ASSERT_TRUE(opened);
         const std::string title = game::TypeTexts::word(t.titleKey);

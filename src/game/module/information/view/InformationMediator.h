@@ -2,17 +2,18 @@
 
 #include <cstdint>
 
-#include "game/customUI/mediator/TitledPanelMediator.h"
+#include "game/customUI/mediator/TitledFrameMediator.h"
+#include "game/data/type/TypeTexts.h"
 
 namespace game {
 
 // The player information panel. For now its titled frame; a player set on
 // it has that player's statistics asked for.
-class InformationMediator : public TitledPanelMediator {
+class InformationMediator : public TitledFrameMediator {
 public:
     static constexpr const char* TITLE = "information.title";
 
-    InformationMediator() : TitledPanelMediator(TITLE) {}
+    InformationMediator() : TitledFrameMediator(TypeTexts::word(TITLE)) {}
 
     uint32_t playerId() const { return _playerId; }
     void setPlayerId(uint32_t id);

@@ -3,17 +3,18 @@
 #include <cstdint>
 #include <string>
 
-#include "game/customUI/mediator/TitledPanelMediator.h"
+#include "game/customUI/mediator/TitledFrameMediator.h"
+#include "game/data/type/TypeTexts.h"
 
 namespace game {
 
 // One page of an alliance's hub (5 is the help page); for now its titled frame.
-class AllianceDetailPageContentMediator : public TitledPanelMediator {
+class AllianceDetailPageContentMediator : public TitledFrameMediator {
 public:
     static constexpr uint32_t HELP_PAGE = 5;
 
     AllianceDetailPageContentMediator(uint32_t pageType, uint32_t allianceId)
-        : TitledPanelMediator("allianceDetail.title" + std::to_string(pageType)),
+        : TitledFrameMediator(TypeTexts::word("allianceDetail.title" + std::to_string(pageType))),
           _pageType(pageType),
           _allianceId(allianceId) {}
 
