@@ -13,7 +13,7 @@ namespace {
 
 class ReportPicturesTest : public HudFixture {};
 
-TEST_F(ReportPicturesTest, AWonAndALostReportAtTwoAspectClasses) {
+TEST_F(ReportPicturesTest, AWonALostAndASweepReportAtTwoAspectClasses) {
     for (uint32_t item : {30001u, 30002u, 30003u, 30004u}) {
         auto row = itemRow(item);
         row.name = "itemName700050";
@@ -45,6 +45,17 @@ TEST_F(ReportPicturesTest, AWonAndALostReportAtTwoAspectClasses) {
             EXPECT_GT(shoot(aspect, result == 0 ? "report-won" : "report-lost"), 20u);
             engine::JAlert::closeAll();
         }
+        // A sweep of seven awards: three rows on a page that scrolls.
+        auto sweep = std::make_shared<game::CheckPointWarReceiveVo>();
+        sweep->sResult = 2;
+        sweep->nPassType = 202;
+        sweep->nFightTime = 7;
+        for (uint32_t i = 0; i < 7; ++i) sweep->stItemInfo.push_back({30001u + i % 4, 0, 0, 2});
+        game::CheckPointWarData::getInstance().updateWar(sweep);
+        engine::JAlert::showRender([] { return std::make_shared<game::WarResultSuccessAlertRender>(true); },
+                                   engine::RenderParams{{"data", std::string("202&7")}});
+        EXPECT_GT(shoot(aspect, "report-sweep"), 20u);
+        engine::JAlert::closeAll();
     }
     game::CheckPointWarData::getInstance().dataDispose();
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "HudFixture.h"
+#include "engine/display/JScrollContainer.h"
 #include "engine/display/JTextField.h"
 #include "engine/display/RenderParams.h"
 #include "engine/display/SkinAssets.h"
@@ -36,12 +37,13 @@ protected:
         HudFixture::TearDown();
     }
     // The pop-up of a stored report of that result with four award lines, opened as the report row opens it.
-    std::shared_ptr<game::WarResultSuccessAlertRender> open(uint32_t result, bool sweep = false) {
+    std::shared_ptr<game::WarResultSuccessAlertRender> open(uint32_t result, bool sweep = false,
+                                                            size_t awardLines = 4) {
         auto vo = std::make_shared<game::CheckPointWarReceiveVo>();
         vo->sResult = result;
         vo->nPassType = 100 + result;
         vo->nFightTime = 5;
-        for (uint32_t item : {30001u, 30002u, 30003u, 30004u}) vo->stItemInfo.push_back({item, 0, 0, 2});
+        for (size_t i = 0; i < awardLines; ++i) vo->stItemInfo.push_back({30001u + uint32_t(i % 4), 0, 0, 2});
         game::CheckPointWarData::getInstance().updateWar(vo);
         const std::string key = std::to_string(vo->nPassType) + "&5";
         engine::RenderParams params{{"data", key}};
@@ -93,6 +95,24 @@ TEST_F(ReportPopupTest, TheTitleBandTellsTheResultAndALossTakesTheFailurePicture
         }
         engine::JAlert::closeAll();
     }
+}
+
+TEST_F(ReportPopupTest, ASweepsAwardsStandThreeToARowOnAPageThatScrollsPastItsHeight) {
+    auto popup = open(2, true, 7);
+    ASSERT_TRUE(popup);
+    ASSERT_TRUE(popup->sweepGrid());
+    const engine::JScrollContainer& grid = *popup->sweepGrid();
+    EXPECT_EQ(grid.height(), 170);
+    EXPECT_EQ(popup->awards().size(), 7u) << "a sweep shows every award line";
+    // Three rows of cells and labels are taller than the page: it scrolls.
+    EXPECT_GT(grid.maxVerticalScrollPosition(), 0);
+    EXPECT_EQ(popup->closeRedButton()->y(), popup->renderHeight() - 90)
+        << "the button stays put under the page";
+
+    engine::JAlert::closeAll();
+    popup = open(2, true, 2);
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->sweepGrid()->maxVerticalScrollPosition(), 0) << "one row fits";
 }
 
 TEST_F(ReportPopupTest, AWonReportFitsAStageSixHundredAndFortyTallWithItsButtonUnderTheAwards) {

@@ -6,6 +6,7 @@
 
 #include "engine/configs/StageConstants.h"
 #include "engine/display/JIcon.h"
+#include "engine/display/JScrollContainer.h"
 #include "engine/display/JTextField.h"
 #include "engine/display/RenderParams.h"
 #include "engine/display/SkinAssets.h"
@@ -34,6 +35,7 @@ constexpr double LINE_Y = COLUMNS_Y + COLUMNS_HEIGHT + 5;
 constexpr double STRIP_Y = LINE_Y + 5;
 constexpr double STRIP_HEIGHT = 170;
 constexpr double SWEEP_GRID_Y = GeneralLevUpInfoUint::HEIGHT - BAND_ABOVE + 20;
+constexpr double SWEEP_GRID_HEIGHT = 170;
 constexpr double SCREEN_MARGIN = 10;
 constexpr double BUTTON_WIDTH = 200, BUTTON_HEIGHT = 60;
 constexpr double SWEEP_BUTTON_BOTTOM = 90;
@@ -77,7 +79,8 @@ void WarResultSuccessAlertRender::column(double x, double y, const std::string& 
     }
 }
 
-void WarResultSuccessAlertRender::awardCells(const CheckPointWarReceiveVo& vo, size_t limit, double y) {
+void WarResultSuccessAlertRender::awardCells(const CheckPointWarReceiveVo& vo, size_t limit, double y,
+                                             rt::DisplayObjectContainer& on) {
     const double gap = (_renderWidth - 160 - 3 * CELL) / 2;
     size_t place = 0;
     for (const CheckPointWarItemVo& line : vo.stItemInfo) {
@@ -94,12 +97,12 @@ void WarResultSuccessAlertRender::awardCells(const CheckPointWarReceiveVo& vo, s
         cell->setUrl(ItemCfgLogic::iconUrl(*row));
         cell->setX(x);
         cell->setY(cellY);
-        addChild(cell);
+        on.addChild(cell);
         auto label = HudSupport::label(CELL + gap, 24, name, 16);
         label->setHAlign(rt::HAlign::Center);
         label->setX(x - gap / 2);
         label->setY(cellY + CELL + 2);
-        addChild(label);
+        on.addChild(label);
     }
 }
 
@@ -138,8 +141,13 @@ void WarResultSuccessAlertRender::showRender(const std::any& data) {
     _band->setInfoTextValue(info);
     // Where the space for the red button starts: under the awards of a win, else under the line.
     double above = LINE_Y;
-    if (vo && _sweep && vo->sResult == CheckPointWarReceiveVo::RESULT_SWEEP)
-        awardCells(*vo, vo->stItemInfo.size(), SWEEP_GRID_Y);
+    if (_sweep) {
+        _sweepGrid = std::make_shared<engine::JScrollContainer>(w, SWEEP_GRID_HEIGHT);
+        _sweepGrid->setY(SWEEP_GRID_Y);
+        addChild(_sweepGrid);
+        if (vo && vo->sResult == CheckPointWarReceiveVo::RESULT_SWEEP)
+            awardCells(*vo, vo->stItemInfo.size(), 0, *_sweepGrid);
+    }
     if (!_sweep) {
         if (vo) {
             column(40, COLUMNS_Y, HudSupport::word("warResult.ownerHurt"), vo->totalUserHurtArmy,
@@ -152,7 +160,7 @@ void WarResultSuccessAlertRender::showRender(const std::any& data) {
         line->setY(LINE_Y);
         addChild(line);
         if (vo && vo->sResult == CheckPointWarReceiveVo::RESULT_WON) {
-            awardCells(*vo, 3, STRIP_Y);
+            awardCells(*vo, 3, STRIP_Y, *this);
             above = STRIP_Y + STRIP_HEIGHT;
         }
     }

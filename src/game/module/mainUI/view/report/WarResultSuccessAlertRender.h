@@ -9,6 +9,10 @@
 
 namespace engine {
 class JButton;
+class JScrollContainer;
+}  // namespace engine
+namespace rt {
+class DisplayObjectContainer;
 }
 
 namespace game {
@@ -33,17 +37,20 @@ public:
     const std::string& caption() const { return _caption; }
     const std::shared_ptr<GeneralLevUpInfoUint>& band() const { return _band; }
     const std::shared_ptr<engine::JButton>& closeRedButton() const { return _closeRed; }
+    // A sweep's grid of awards, a page that scrolls when its rows are taller than it; null on a battle's.
+    const std::shared_ptr<engine::JScrollContainer>& sweepGrid() const { return _sweepGrid; }
 
 private:
     void column(double x, double y, const std::string& head, uint32_t total,
                 const std::array<CheckPointWarArmyVo, 4>& lines, std::vector<std::string>& out);
-    void awardCells(const CheckPointWarReceiveVo& vo, size_t limit, double y);
+    void awardCells(const CheckPointWarReceiveVo& vo, size_t limit, double y, rt::DisplayObjectContainer& on);
 
     bool _sweep;
     std::vector<std::string> _left, _right, _awards;
     std::string _caption;
     std::shared_ptr<GeneralLevUpInfoUint> _band;
     std::shared_ptr<engine::JButton> _closeRed;
+    std::shared_ptr<engine::JScrollContainer> _sweepGrid;
 };
 
 }  // namespace game
