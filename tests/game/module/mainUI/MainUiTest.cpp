@@ -78,6 +78,7 @@
 #include "game/module/noob/logic/NoobManager.h"
 #include "game/module/noob/logic/NoobNetLogic.h"
 #include "game/net/core/UInt64.h"
+#include "game/net/manager/SendActionManager.h"
 #include "game/net/support/LoopbackGameConnection.h"
 #include "game/net/support/WireBytes.h"
 #include "game/pusher/PusherConfig.h"
@@ -104,6 +105,8 @@ class MainUiTest : public storetest::StoreTest {
 protected:
     void SetUp() override {
         StoreTest::SetUp();
+        // The frames' running count starts again, whatever an earlier test in this process sent.
+        game::SendActionManager::resetForTests();
         engine::Pools::swfAssetsManager = testsupport::sampleUiPack();
         if (!engine::Pools::swfAssetsManager) GTEST_SKIP() << "no sample app folder";
         engine::GameConfig::WIDTH_HEIGHT_RATIO = "169";
