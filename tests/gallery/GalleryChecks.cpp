@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <optional>
+#include <regex>
 #include <typeinfo>
 
 #include "runtime/assetpack/PackButton.h"
@@ -29,29 +31,45 @@ struct Seen {
     const rt::DisplayObject* object;
     const rt::DisplayObject* view;  // the panel or dialog it belongs to: a child of a layer
     std::string path;
-    bool clipped;    // inside a scrolling or clipping container
-    bool pressable;  // it and its ancestors take touches
+    bool clipped;                          // inside a scrolling or clipping container
+    bool pressable;                        // it and its ancestors take touches
+    bool disabled;                         // inside a disabled button
+    std::optional<rt::Rectangle> visible;  // the part of the stage its clipping containers show
 };
+
+rt::Rectangle globalRect(const rt::DisplayObject& object, const rt::Rectangle& local);
+
+// The common part of two rectangles (empty when they do not meet); no second one: the first.
+rt::Rectangle intersection(const rt::Rectangle& a, const std::optional<rt::Rectangle>& b) {
+    if (!b) return a;
+    const double left = std::max(a.left(), b->left()), top = std::max(a.top(), b->top());
+    const double right = std::min(a.right(), b->right()), bottom = std::min(a.bottom(), b->bottom());
+    return {left, top, std::max(0.0, right - left), std::max(0.0, bottom - top)};
+}
 
 // Every object that shows, with its path, bottom first.
 void walk(const rt::DisplayObject& object, const rt::DisplayObject* view, const std::string& parentPath,
-          bool clipped, bool pressable, std::vector<Seen>& out) {
+          bool clipped, bool pressable, bool disabled, std::optional<rt::Rectangle> visible,
+          std::vector<Seen>& out) {
     if (!object.hasVisibleArea()) return;
     const std::string path = parentPath.empty() ? describe(object) : parentPath + " / " + describe(object);
     pressable = pressable && object.touchable();
-    out.push_back({&object, view, path, clipped, pressable});
+    out.push_back({&object, view, path, clipped, pressable, disabled, visible});
+    if (auto* button = dynamic_cast<const rt::PackButton*>(&object))
+        disabled = disabled || !button->enabled();
     auto* container = dynamic_cast<const rt::DisplayObjectContainer*>(&object);
     if (!container) return;
     const bool clips = clipped || container->clipRect().has_value() ||
                        dynamic_cast<const rt::ScrollContainer*>(&object) != nullptr;
+    if (const auto& clip = container->clipRect()) visible = intersection(globalRect(object, *clip), visible);
     for (const auto& child : container->children())
-        walk(*child, view ? view : child.get(), path, clips, pressable, out);
+        walk(*child, view ? view : child.get(), path, clips, pressable, disabled, visible, out);
 }
 
 std::vector<Seen> everything(const Picture& picture) {
     std::vector<Seen> out;
     for (const auto& layer : picture.layers)
-        if (layer) walk(*layer, nullptr, "", false, true, out);
+        if (layer) walk(*layer, nullptr, "", false, true, false, std::nullopt, out);
     return out;
 }
 
@@ -76,7 +94,7 @@ std::string shortPath(const std::string& path) {
 
 const rt::TextField* shownText(const Seen& seen) {
     auto* text = dynamic_cast<const rt::TextField*>(seen.object);
-    return text && !text->text().empty() ? text : nullptr;
+    return text && text->text().find_first_not_of(" \n") != std::string::npos ? text : nullptr;
 }
 
 // The global bounds of a local rectangle of an object.
@@ -115,6 +133,35 @@ double luminance(uint32_t rgb) {
     return 0.2126 * channel(rgb >> 16) + 0.7152 * channel(rgb >> 8) + 0.0722 * channel(rgb);
 }
 
+// Whether two colours differ by at most `tolerance` in every channel.
+bool nearColour(uint32_t a, uint32_t b, int tolerance) {
+    for (int shift : {0, 8, 16})
+        if (std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff)) > tolerance) return false;
+    return true;
+}
+
+// The colours a text is drawn in: its own, and each of its markup's font colours.
+std::vector<uint32_t> coloursOf(const rt::TextField& text) {
+    std::vector<uint32_t> colours{text.color() & 0xFFFFFF};
+    static const std::regex fontColour("color=['\"]#([0-9a-fA-F]{6})['\"]");
+    const std::string& words = text.text();
+    for (auto it = std::sregex_iterator(words.begin(), words.end(), fontColour); it != std::sregex_iterator();
+         ++it)
+        colours.push_back(uint32_t(std::stoul((*it)[1].str(), nullptr, 16)));
+    return colours;
+}
+
+// A space for each character of a text, its line breaks kept.
+std::string blanks(const std::string& text) {
+    std::string out;
+    for (unsigned char c : text)
+        if (c == '\n')
+            out += '\n';
+        else if ((c & 0xC0) != 0x80)  // the first byte of a UTF-8 character
+            out += ' ';
+    return out;
+}
+
 bool isAncestor(const rt::DisplayObject& maybeAncestor, const rt::DisplayObject& object) {
     for (const rt::DisplayObject* up = object.parent(); up; up = up->parent())
         if (up == &maybeAncestor) return true;
@@ -125,10 +172,14 @@ bool isAncestor(const rt::DisplayObject& maybeAncestor, const rt::DisplayObject&
 
 const char* checkName(Check check) {
     switch (check) {
-        case Check::Words: return "words";
-        case Check::Stage: return "stage";
-        case Check::Contrast: return "contrast";
-        case Check::Overlap: return "overlap";
+        case Check::Words:
+            return "words";
+        case Check::Stage:
+            return "stage";
+        case Check::Contrast:
+            return "contrast";
+        case Check::Overlap:
+            return "overlap";
     }
     return "?";
 }
@@ -199,34 +250,40 @@ std::vector<Finding> onStage(const Picture& picture) {
 
 std::vector<Finding> contrast(const Picture& picture) {
     std::vector<Finding> out;
+    const rt::PixelData& full = picture.frame;
     const rt::PixelData& behind = picture.behindTexts;
     // Views below the top one are covered by it: their texts were checked in their own picture.
     const rt::DisplayObject* top = topView(picture);
     for (const Seen& seen : everything(picture)) {
         const rt::TextField* text = shownText(seen);
-        if (seen.view != top) continue;
-        // An outlined or glowing text carries its own background.
-        if (!text || text->filter()) continue;
-        const rt::Rectangle ink = inkOf(*text);
-        const int x0 = std::max(0, int(std::floor(ink.left()))), y0 = std::max(0, int(std::floor(ink.top())));
-        const int x1 = std::min(behind.width, int(std::ceil(ink.right())));
-        const int y1 = std::min(behind.height, int(std::ceil(ink.bottom())));
-        std::vector<std::pair<double, uint32_t>> shades;
-        for (int y = y0; y < y1; y += 2)
-            for (int x = x0; x < x1; x += 2) {
-                const uint32_t rgb = behind.pixel(x, y) >> 8;
-                shades.emplace_back(luminance(rgb), rgb);
+        // A disabled button's label may be faint, as its button is.
+        if (!text || seen.view != top || seen.disabled) continue;
+        // Only the part its scrolling or clipping containers show.
+        const rt::Rectangle ink = inkOf(*text), shown = intersection(ink, seen.visible);
+        if (shown.isEmpty()) continue;
+        const int x0 = std::max(0, int(std::floor(shown.left()))),
+                  y0 = std::max(0, int(std::floor(shown.top())));
+        const int x1 = std::min(full.width, int(std::ceil(shown.right())));
+        const int y1 = std::min(full.height, int(std::ceil(shown.bottom())));
+        // The glyphs are where the text changes the picture; the pixels behind them are its background.
+        std::vector<std::pair<double, uint32_t>> under;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const uint32_t back = behind.pixel(x, y) >> 8;
+                if (!nearColour(full.pixel(x, y) >> 8, back, 0)) under.emplace_back(luminance(back), back);
             }
-        if (shades.empty()) continue;
-        // The middle shade behind the text stands for its background.
-        std::nth_element(shades.begin(), shades.begin() + long(shades.size() / 2), shades.end());
-        const uint32_t background = shades[shades.size() / 2].second;
-        const uint32_t colour = text->color() & 0xFFFFFF;
-        const double ratio = contrastRatio(colour, background);
-        if (ratio < kMinContrast)
-            out.push_back({Check::Contrast, shortPath(seen.path),
-                           fmt::format("\"{}\" in {:06x} on {:06x}: {:.2f} : 1", text->text(), colour, background,
-                                       ratio)});
+        // Nothing drawn: covered by something above it.
+        if (under.empty()) continue;
+        std::nth_element(under.begin(), under.begin() + long(under.size() / 2), under.end());
+        const uint32_t background = under[under.size() / 2].second;
+        // Every colour of the text: its own and those its markup gives parts of it.
+        for (uint32_t colour : coloursOf(*text)) {
+            const double ratio = contrastRatio(colour, background);
+            if (ratio < kMinContrast)
+                out.push_back({Check::Contrast, shortPath(seen.path),
+                               fmt::format("\"{}\" at {} in {:06x} on {:06x}: {:.2f} : 1", text->text(),
+                                           rectText(ink), colour, background, ratio)});
+        }
     }
     return out;
 }
@@ -254,8 +311,8 @@ std::vector<Finding> overlaps(const Picture& picture) {
             const double h = std::min(a.box.bottom(), b.box.bottom()) - std::max(a.box.top(), b.box.top());
             if (w > OVERLAP_TOLERANCE && h > OVERLAP_TOLERANCE)
                 out.push_back({Check::Overlap, shortPath(a.seen->path),
-                               fmt::format("at {} overlaps {} at {}", rectText(a.box), shortPath(b.seen->path),
-                                           rectText(b.box))});
+                               fmt::format("at {} overlaps {} at {}", rectText(a.box),
+                                           shortPath(b.seen->path), rectText(b.box))});
         }
     return out;
 }
@@ -276,19 +333,19 @@ Frames drawFrames(const std::vector<std::shared_ptr<rt::DisplayObject>>& layers,
     testsupport::OffscreenRender screen(width, height);
     Frames frames;
     frames.full = screen.render(*stage);
-    std::vector<rt::DisplayObject*> hidden;
-    std::function<void(rt::DisplayObject&)> hide = [&](rt::DisplayObject& object) {
-        if (!object.visible()) return;
-        if (auto* text = dynamic_cast<rt::TextField*>(&object)) {
-            text->setVisible(false);
-            hidden.push_back(text);
+    // Each text as blanks of its lines: its box and what it holds stay as they are.
+    std::vector<std::pair<rt::TextField*, std::string>> blanked;
+    std::function<void(rt::DisplayObject&)> blank = [&](rt::DisplayObject& object) {
+        if (auto* text = dynamic_cast<rt::TextField*>(&object); text && !text->text().empty()) {
+            blanked.emplace_back(text, text->text());
+            text->setText(blanks(text->text()));
         }
         if (auto* container = dynamic_cast<rt::DisplayObjectContainer*>(&object))
-            for (const auto& child : container->children()) hide(*child);
+            for (const auto& child : container->children()) blank(*child);
     };
-    for (const auto& layer : layers) hide(*layer);
+    for (const auto& layer : layers) blank(*layer);
     frames.behindTexts = screen.render(*stage);
-    for (rt::DisplayObject* text : hidden) text->setVisible(true);
+    for (auto& [text, words] : blanked) text->setText(words);
     for (const auto& layer : layers) layer->removeFromParent();
     return frames;
 }

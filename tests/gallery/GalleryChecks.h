@@ -30,8 +30,9 @@ struct Finding {
 struct Picture {
     std::vector<std::shared_ptr<rt::DisplayObject>> layers;  // bottom first, on a stage
     int width = 0, height = 0;
-    rt::PixelData behindTexts;  // the frame drawn with every text hidden
-    std::set<std::string, std::less<>> keys;  // the key paths of the language tables
+    rt::PixelData frame;                             // as drawn
+    rt::PixelData behindTexts;                       // drawn with every text blank
+    std::set<std::string, std::less<>> keys;         // the key paths of the language tables
     std::set<std::string, std::less<>> missingKeys;  // asked for, absent from the table
 };
 
@@ -44,8 +45,8 @@ std::vector<Finding> contrast(const Picture& picture);
 std::vector<Finding> overlaps(const Picture& picture);
 std::vector<Finding> allChecks(const Picture& picture);
 
-// Draws the layers on a stage of `width` x `height` over `background`: the
-// whole frame, then the frame with every visible text hidden (for the
+// Draws the layers on a stage of `width` x `height` over `background`: as
+// they are, then with every text blank (what lies behind the texts, for the
 // contrast check). The layers are taken off the stage again.
 struct Frames {
     rt::PixelData full, behindTexts;

@@ -20,7 +20,8 @@ constexpr int W = 400, H = 300;
 struct View {
     std::shared_ptr<rt::Sprite> root = std::make_shared<rt::Sprite>();
     std::shared_ptr<rt::Quad> panel = std::make_shared<rt::Quad>(300, 200, 0xE8E0D0);
-    std::shared_ptr<rt::TextField> label = std::make_shared<rt::TextField>(200, 40, "Upgrade", "Verdana", 20, 0x202020);
+    std::shared_ptr<rt::TextField> label =
+        std::make_shared<rt::TextField>(200, 40, "Upgrade", "Verdana", 20, 0x202020);
     std::shared_ptr<rt::PackButton> left = button(), right = button();
 
     View() {
@@ -45,9 +46,12 @@ struct View {
         picture.layers = {layer};
         picture.width = W;
         picture.height = H;
-        picture.behindTexts = drawFrames(picture.layers, W, H, 0x101010).behindTexts;
-        picture.keys = keyPathsOf("<language><buildUpgrade>Upgrade now</buildUpgrade><speedUp><type2>Speed up"
-                                  "</type2></speedUp></language>");
+        Frames frames = drawFrames(picture.layers, W, H, 0x101010);
+        picture.frame = std::move(frames.full);
+        picture.behindTexts = std::move(frames.behindTexts);
+        picture.keys = keyPathsOf(
+            "<language><buildUpgrade>Upgrade now</buildUpgrade><speedUp><type2>Speed up"
+            "</type2></speedUp></language>");
         picture.missingKeys = missing;
         std::vector<Finding> found = allChecks(picture);
         root->removeFromParent();
@@ -66,10 +70,17 @@ struct Planted {
 TEST(GalleryChecksTest, EachCheckFindsItsPlantedDefectAndTheCleanViewPasses) {
     EXPECT_TRUE(View().check().empty());
     const std::vector<Planted> planted = {
-        {"a key drawn as text", Check::Words, [](View& v) { v.label->setText("speedUp.type2"); }, "TextField"},
-        {"a key the table lacks", Check::Words, [](View& v) { v.missing.insert("tempWord402"); }, "tempWord402"},
+        {"a key drawn as text", Check::Words, [](View& v) { v.label->setText("speedUp.type2"); },
+         "TextField"},
+        {"a key the table lacks", Check::Words, [](View& v) { v.missing.insert("tempWord402"); },
+         "tempWord402"},
         {"a button off the stage", Check::Stage, [](View& v) { v.right->setX(W - 30); }, "PackButton"},
-        {"dark text on dark", Check::Contrast, [](View& v) { v.panel->setColor(0x3A2A1A); v.label->setColor(0x5A1A10); }, "TextField"},
+        {"dark text on dark", Check::Contrast,
+         [](View& v) {
+             v.panel->setColor(0x3A2A1A);
+             v.label->setColor(0x5A1A10);
+         },
+         "TextField"},
         {"two buttons over each other", Check::Overlap, [](View& v) { v.right->setX(90); }, "PackButton"},
     };
     for (const Planted& p : planted) {
@@ -77,7 +88,8 @@ TEST(GalleryChecksTest, EachCheckFindsItsPlantedDefectAndTheCleanViewPasses) {
         View view;
         p.plant(view);
         std::vector<Finding> found = view.check();
-        ASSERT_EQ(found.size(), 1u) << (found.empty() ? "nothing found" : found[0].element + " " + found[0].detail);
+        ASSERT_EQ(found.size(), 1u) << (found.empty() ? "nothing found"
+                                                      : found[0].element + " " + found[0].detail);
         EXPECT_EQ(found[0].check, p.check) << checkName(found[0].check);
         EXPECT_NE(found[0].element.find(p.element), std::string::npos) << found[0].element;
     }

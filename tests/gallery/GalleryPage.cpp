@@ -11,11 +11,20 @@ std::string escaped(const std::string& text) {
     std::string out;
     for (char c : text) {
         switch (c) {
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '&': out += "&amp;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '&':
+                out += "&amp;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -23,7 +32,8 @@ std::string escaped(const std::string& text) {
 
 }  // namespace
 
-void writePage(const std::string& folder, const std::vector<std::string>& sizes, const std::vector<Shot>& shots) {
+void writePage(const std::string& folder, const std::vector<std::string>& sizes,
+               const std::vector<Shot>& shots) {
     std::vector<std::string> views;
     for (const Shot& shot : shots)
         if (std::find(views.begin(), views.end(), shot.view) == views.end()) views.push_back(shot.view);
@@ -41,9 +51,9 @@ void writePage(const std::string& folder, const std::vector<std::string>& sizes,
             page << "<td>";
             for (const Shot& shot : shots)
                 if (shot.view == view && shot.size == size)
-                    page << "<figure><a href=\"" << escaped(shot.file) << "\"><img src=\"" << escaped(shot.file)
-                         << "\" alt=\"" << escaped(shot.className) << "\"></a><figcaption>"
-                         << escaped(shot.className) << "</figcaption></figure>";
+                    page << "<figure><a href=\"" << escaped(shot.file) << "\"><img src=\""
+                         << escaped(shot.file) << "\" alt=\"" << escaped(shot.className)
+                         << "\"></a><figcaption>" << escaped(shot.className) << "</figcaption></figure>";
             page << "</td>";
         }
         page << "</tr>\n";

@@ -15,6 +15,7 @@ struct Shot {
 };
 
 // Writes `folder`/index.html; sizes in the order given, views in their first order.
-void writePage(const std::string& folder, const std::vector<std::string>& sizes, const std::vector<Shot>& shots);
+void writePage(const std::string& folder, const std::vector<std::string>& sizes,
+               const std::vector<Shot>& shots);
 
 }  // namespace gallery

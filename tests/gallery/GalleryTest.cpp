@@ -13,22 +13,44 @@
 
 #include "GalleryChecks.h"
 #include "GalleryPage.h"
+#include "engine/display/JList.h"
 #include "engine/display/RenderParams.h"
-#include "game/module/checkPoint/CheckPointFixture.h"
 #include "game/customUI/Skin/BuildingBaseSkin.h"
 #include "game/customUI/mediator/BuildingMediator.h"
+#include "game/data/type/ItemSortType.h"
 #include "game/data/type/TypeTexts.h"
+#include "game/module/academy/view/AcademyMediator.h"
+#include "game/module/academy/view/AcademyUplevMeditor.h"
+#include "game/module/academy/view/AcdemyDeatilMediator.h"
+#include "game/module/alliance/view/AllianceSubManageMediator.h"
+#include "game/module/buy/view/BuyMediator.h"
+#include "game/module/centralCity/view/CentralCityMediator.h"
+#include "game/module/centralCity/view/CentralDeatilFightMediator.h"
+#include "game/module/checkPoint/CheckPointFixture.h"
 #include "game/module/checkPoint/view/CheckpointAlertRender.h"
 #include "game/module/checkPoint/view/MapCheckPointAlertRender.h"
 #include "game/module/checkPoint/view/MapCheckPointPassAlertRender.h"
 #include "game/module/checkPoint/view/MapCheckPointPassAwardAlertRender.h"
 #include "game/module/city/logic/CityLogic.h"
 #include "game/module/city/panel/BuildBuildingMediator.h"
+#include "game/module/city/panel/time/TimeQueueMediator.h"
+#include "game/module/hospital/view/HospitalMediator.h"
+#include "game/module/item/view/UseItemMediator.h"
+#include "game/module/map/country/view/buildUI/ArmyMarchingMediator.h"
 #include "game/module/map/country/view/buildUI/ChooseMilitaryDetailInfoAlertRender.h"
+#include "game/module/map/country/view/buildUI/HolyLandMediator.h"
+#include "game/module/map/country/view/buildUI/MapAllianceMyCity.h"
 #include "game/module/map/country/view/buildUI/MapRallyAlertRender.h"
 #include "game/module/map/country/view/buildUI/MapReinforceAlertRender.h"
 #include "game/module/map/country/view/buildUI/MapScoutAlertRender.h"
-#include "engine/display/JList.h"
+#include "game/module/map/miniMap/view/MiniMapMediator.h"
+#include "game/module/map/world/view/WorldListMediator.h"
+#include "game/module/map/world/view/WorldWarMediator.h"
+#include "game/module/map/world/view/WorldWarRankMediator.h"
+#include "game/module/walls/view/WallsMediator.h"
+#include "game/module/warRoom/view/WarRoomMediator.h"
+#include "game/module/watchTower/view/WatchTowerDetailMediator.h"
+#include "game/module/watchTower/view/WatchTowerMediator.h"
 #include "runtime/render/ImageCodec.h"
 #include "support/TestPaths.h"
 
@@ -40,9 +62,9 @@ struct Size {
     citypanel::Aspect aspect;
 };
 const std::vector<Size> kSizes = {
-    {"4:3", citypanel::kAspects[0]},  {"3:2", citypanel::kAspects[1]},
+    {"4:3", citypanel::kAspects[0]},   {"3:2", citypanel::kAspects[1]},
     {"16:10", citypanel::kAspects[2]}, {"15:9", citypanel::kAspects[3]},
-    {"16:9", citypanel::kAspects[4]}, {"upright phone", citypanel::kUprightPhone},
+    {"16:9", citypanel::kAspects[4]},  {"upright phone", citypanel::kUprightPhone},
 };
 
 // A defect the gallery shows that is not fixed yet: the view, the size ("" for
@@ -54,26 +76,8 @@ struct KnownDefect {
     const char* element;
 };
 const std::vector<KnownDefect> kKnownDefects = {
-    // The panels keep their landscape layout on an upright phone: the right of it lies off the stage.
-    {"building", "upright phone", Check::Stage, ""},
-    {"demolition-dialog", "upright phone", Check::Stage, ""},
-    {"upgrade-panel", "upright phone", Check::Stage, ""},
-    {"choose-building", "upright phone", Check::Stage, ""},
-    {"build-panel", "upright phone", Check::Stage, ""},
-    {"send-troops", "upright phone", Check::Stage, ""},
-    // Dialogs taller than the stage: the picker's title and sort button, the rally dialog's buttons.
-    {"general-picker", "", Check::Stage, ""},
-    {"rally-dialog", "", Check::Stage, ""},
-    // Keys the sample language table has no word for.
-    {"upgrade-panel", "", Check::Words, ""},
-    {"choose-building", "", Check::Words, ""},
-    {"build-panel", "", Check::Words, ""},
-    // Light texts on the light demolition dialog; dark red counts on the dark troop rows; the
-    // level gauge's white count on its yellow fill.
-    {"demolition-dialog", "", Check::Contrast, "ViewDestroy"},
-    {"send-troops", "", Check::Contrast, "ChooseArmyListItem"},
-    {"send-troops", "", Check::Contrast, "JInputText"},
-    {"upgrade-panel", "", Check::Contrast, "LabelGauge"},
+    // The day's points in a dark green on the dark liveness page.
+    {"queue-overview", "", Check::Contrast, "LivenessPage"},
 };
 
 // Whether the finding is a known defect; each known defect met is marked in `met`.
@@ -134,22 +138,82 @@ protected:
         std::function<void(uint32_t)> pick = [](uint32_t) {};
         return {
             {"building", [] { game::CityLogic::showBuildUi(17, 6); }},
-            {"demolition-dialog", [this] { showBuilding(17, 6)->buildingView()->dispBtn->dispatchEventWith(rt::PackButton::TRIGGERED, true); }},
+            {"demolition-dialog",
+             [this] {
+                 showBuilding(17, 6)->buildingView()->dispBtn->dispatchEventWith(rt::PackButton::TRIGGERED,
+                                                                                 true);
+             }},
             {"upgrade-panel", [this] { tap(showBuilding(17, 6)->buildingView()->upBtn); }},
             {"choose-building", [] { game::CityLogic::showBuildUi(101, 30); }},
             {"build-panel", [this] { chooseBuilding(1); }},
             {"send-troops", [this] { openSendTroops(); }},
-            {"general-picker", [pick] { JAlert::showRender<game::ChooseMilitaryDetailInfoAlertRender>(RenderParams{{"renderHeight", 920}, {"renderWidth", 600}, {"fun", pick}, {"generalsId", 101u}}); }},
+            {"general-picker",
+             [pick] {
+                 JAlert::showRender<game::ChooseMilitaryDetailInfoAlertRender>(RenderParams{
+                     {"renderHeight", 920}, {"renderWidth", 600}, {"fun", pick}, {"generalsId", 101u}});
+             }},
             {"scout-dialog", [] { JAlert::showRender<game::MapScoutAlertRender>(std::string("77")); }},
             {"rally-dialog", [] { JAlert::showRender<game::MapRallyAlertRender>(std::string("77")); }},
-            {"reinforce-dialog", [] { JAlert::showRender<game::MapReinforceAlertRender>(RenderParams{{"id64", std::string("77")}, {"embassy", 5000}, {"reachEmbassy", 3000}}); }},
-            {"campaign-book", [] { JAlert::showRender<game::MapCheckPointAlertRender>(RenderParams{{"id", std::string("77")}}); }},
-            {"campaign-stage", [] { JAlert::showRender<game::CheckpointAlertRender>(RenderParams{{"checkPointId", 2008u}, {"mapBuildId", std::string("77")}}); }},
-            {"campaign-award", [] { JAlert::showRender<game::MapCheckPointPassAwardAlertRender>(RenderParams{{"renderWidth", 560}, {"renderHeight", 410}, {"infoType", 2u}, {"type", kType}}); }},
-            {"campaign-pass", [] { JAlert::showRender<game::MapCheckPointPassAlertRender>(RenderParams{{"checkPointId", 2008u}}); }},
+            {"reinforce-dialog",
+             [] {
+                 JAlert::showRender<game::MapReinforceAlertRender>(
+                     RenderParams{{"id64", std::string("77")}, {"embassy", 5000}, {"reachEmbassy", 3000}});
+             }},
+            {"campaign-book",
+             [] {
+                 JAlert::showRender<game::MapCheckPointAlertRender>(RenderParams{{"id", std::string("77")}});
+             }},
+            {"campaign-stage",
+             [] {
+                 JAlert::showRender<game::CheckpointAlertRender>(
+                     RenderParams{{"checkPointId", 2008u}, {"mapBuildId", std::string("77")}});
+             }},
+            {"campaign-award",
+             [] {
+                 JAlert::showRender<game::MapCheckPointPassAwardAlertRender>(RenderParams{
+                     {"renderWidth", 560}, {"renderHeight", 410}, {"infoType", 2u}, {"type", kType}});
+             }},
+            {"city-hall", [] { game::CityLogic::showBuildUi(1, 1); }},
+            {"barracks", [] { game::CityLogic::showBuildUi(4, 5); }},
+            {"walls", [] { game::CityLogic::showBuildUi(2, 2); }},
+            {"academy", [] { game::CityLogic::showBuildUi(3, 3); }},
+            {"watch-tower", [] { game::CityLogic::showBuildUi(7, 4); }},
+            {"hospital", [] { game::CityLogic::showBuildUi(9, 9); }},
+            {"academy-detail", [] { panel<game::AcdemyDeatilMediator>(); }},
+            {"academy-upgrade", [] { panel<game::AcademyUplevMeditor>(); }},
+            {"city-hall-fight", [] { panel<game::CentralDeatilFightMediator>(); }},
+            {"watch-tower-detail", [] { panel<game::WatchTowerDetailMediator>(0u); }},
+            {"shop", [] { panel<game::BuyMediator>(); }},
+            {"use-item",
+             [] { panel<game::UseItemMediator>(game::ItemSortType::ITEMTYPE_SORT_SPESIAL_ADD_ENERGY); }},
+            {"war-room", [] { panel<game::WarRoomMediator>(); }},
+            {"alliance-manage",
+             [] {
+                 panel<game::AllianceSubManageMediator>(game::AllianceSubManageMediator::CHANGE_NAME_PAGE);
+             }},
+            {"mini-map", [] { panel<game::MiniMapMediator>(); }},
+            {"kingdom-list", [] { panel<game::WorldListMediator>(); }},
+            {"kingdom-war", [] { panel<game::WorldWarMediator>(); }},
+            {"kingdom-war-rank", [] { panel<game::WorldWarRankMediator>(); }},
+            {"holy-land", [] { panel<game::HolyLandMediator>(); }},
+            {"alliance-city", [] { panel<game::MapAllianceMyCityMediator>(); }},
+            {"march-queue", [] { panel<game::ArmyMarchingMediator>(); }},
+            {"queue-overview", [] { panel<game::TimeQueueMediator>(); }},
+            {"campaign-pass",
+             [] {
+                 JAlert::showRender<game::MapCheckPointPassAlertRender>(
+                     RenderParams{{"checkPointId", 2008u}});
+             }},
         };
     }
 
+    template <typename T, typename... Args>
+    static void panel(Args&&... args) {
+        engine::Pools::eventDispatcher->dispatchEventWith(
+            game::ViewManager::ADD_PANEL, false,
+            std::static_pointer_cast<engine::Mediator>(
+                engine::Mediator::create<T>(std::forward<Args>(args)...)));
+    }
     std::shared_ptr<game::BuildingMediator> showBuilding(uint32_t type, uint32_t index) {
         game::CityLogic::showBuildUi(type, index);
         frame();
@@ -198,6 +262,16 @@ TEST_F(GalleryTest, EveryViewAtEverySizePassesTheFourChecks) {
     stage(2008, 1, 0, 2);
     levelRow(18, 1).prebuildtype1 = 3;
     levelRow(18, 1).prebuildlev1 = 2;
+    // The buildings whose panels are their own, on free slots.
+    game::AcademyMediator::registerPanel();
+    game::CentralCityMediator::registerPanel();
+    game::HospitalMediator::registerPanel();
+    game::WallsMediator::registerPanel();
+    game::WatchTowerMediator::registerPanel();
+    record(2, 2, 3, 1002);
+    record(3, 3, 2, 1003);
+    record(4, 7, 2, 1004);
+    record(9, 9, 2, 1009);
 
     const std::string folder = SARNHOLT_GALLERY_DIR;
     std::filesystem::create_directories(folder);
@@ -212,7 +286,11 @@ TEST_F(GalleryTest, EveryViewAtEverySizePassesTheFourChecks) {
         for (const View& view : views()) {
             useAspect(size.aspect);
             game::TypeTexts::clearMissingWords();
-            view.open();
+            try {
+                view.open();
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << view.name << " at " << size.label << " does not open: " << e.what();
+            }
             frame();
             const int width = int(size.aspect.width), height = int(size.aspect.height);
             Frames frames = drawFrames({windows, alerts}, width, height, 0x101010);
@@ -220,12 +298,19 @@ TEST_F(GalleryTest, EveryViewAtEverySizePassesTheFourChecks) {
             rt::ImageCodec::savePng(frames.full, folder + "/" + file);
             shots.push_back({view.name, size.label, topClass(), file});
 
-            Picture picture{{windows, alerts}, width, height, std::move(frames.behindTexts), keys, {}};
+            Picture picture{{windows, alerts},
+                            width,
+                            height,
+                            std::move(frames.full),
+                            std::move(frames.behindTexts),
+                            keys,
+                            {}};
             for (const auto& key : game::TypeTexts::missingWords()) picture.missingKeys.insert(key);
             for (const Finding& finding : allChecks(picture))
                 if (!known(view.name, size.label, finding, met))
-                    ADD_FAILURE() << view.name << " (" << shots.back().className << ") at " << size.label << ": "
-                                  << checkName(finding.check) << ": " << finding.element << " " << finding.detail;
+                    ADD_FAILURE() << view.name << " (" << shots.back().className << ") at " << size.label
+                                  << ": " << checkName(finding.check) << ": " << finding.element << " "
+                                  << finding.detail;
             closeAll();
         }
     }
@@ -233,7 +318,8 @@ TEST_F(GalleryTest, EveryViewAtEverySizePassesTheFourChecks) {
     // A defect fixed leaves the table with it.
     for (size_t i = 0; i < kKnownDefects.size(); ++i)
         EXPECT_TRUE(met[i]) << "the known defect of " << kKnownDefects[i].view << " ("
-                            << checkName(kKnownDefects[i].check) << ") no longer shows: take it off the table";
+                            << checkName(kKnownDefects[i].check)
+                            << ") no longer shows: take it off the table";
 }
 
 }  // namespace
