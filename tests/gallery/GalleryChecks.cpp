@@ -178,6 +178,8 @@ const char* checkName(Check check) {
             return "stage";
         case Check::Contrast:
             return "contrast";
+        case Check::Closes:
+            return "closes";
         case Check::Overlap:
             return "overlap";
     }

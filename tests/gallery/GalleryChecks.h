@@ -17,7 +17,8 @@ class DisplayObject;
 
 namespace gallery {
 
-enum class Check { Words, Stage, Contrast, Overlap };
+// The four checks of a picture, and whether the view closes by its own back or close button.
+enum class Check { Words, Stage, Contrast, Overlap, Closes };
 const char* checkName(Check check);
 
 struct Finding {

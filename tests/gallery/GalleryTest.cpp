@@ -1,14 +1,16 @@
 // The gallery: every view of the client the fixtures reach, opened at every
 // aspect class and on an upright phone over the sample UI pack and the
 // sample language tables, kept as a picture under build/gallery with a page
-// of them all, and put through the four checks. A view joins by one line of
-// `views()`; a defect not fixed yet is named in `kKnownDefects`.
+// of them all, put through the four checks, and closed by its own back or
+// close button. A view joins by one line of `views()`; a defect not fixed
+// yet is named in `kKnownDefects`.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 
 #include "GalleryChecks.h"
@@ -16,6 +18,7 @@
 #include "engine/display/JList.h"
 #include "engine/display/RenderParams.h"
 #include "game/customUI/Skin/BuildingBaseSkin.h"
+#include "game/customUI/button/CloseButton.h"
 #include "game/customUI/mediator/BuildingMediator.h"
 #include "game/data/type/ItemSortType.h"
 #include "game/data/type/TypeTexts.h"
@@ -52,6 +55,7 @@
 #include "game/module/watchTower/view/WatchTowerDetailMediator.h"
 #include "game/module/watchTower/view/WatchTowerMediator.h"
 #include "runtime/render/ImageCodec.h"
+#include "runtime/text/TextField.h"
 #include "support/TestPaths.h"
 
 namespace gallery {
@@ -78,6 +82,8 @@ struct KnownDefect {
 const std::vector<KnownDefect> kKnownDefects = {
     // The day's points in a dark green on the dark liveness page.
     {"queue-overview", "", Check::Contrast, "LivenessPage"},
+    // The mini map has no button of its own: the HUD's map button or a jump to a tapped place closes it.
+    {"mini-map", "", Check::Closes, ""},
 };
 
 // Whether the finding is a known defect; each known defect met is marked in `met`.
@@ -240,6 +246,44 @@ protected:
         return "(nothing)";
     }
 
+    // The view on top, its layer and the way out of it: its back or close button.
+    rt::DisplayObject* topView() const {
+        for (const auto& layer : {alerts, windows})
+            if (layer->numChildren() > 0) return layer->getChildAt(layer->numChildren() - 1).get();
+        return nullptr;
+    }
+    // A close button, a panel's back button, or a dialog's cancel button.
+    static rt::PackButton* wayOut(rt::DisplayObject& object) {
+        if (!object.visible()) return nullptr;
+        auto* button = dynamic_cast<rt::PackButton*>(&object);
+        if (button && (dynamic_cast<game::CloseButton*>(button) || object.name() == "btn_back" ||
+                       labelled(*button, game::TypeTexts::word("cannel"))))
+            return button;
+        if (auto* container = dynamic_cast<rt::DisplayObjectContainer*>(&object))
+            for (const auto& child : container->children())
+                if (auto* found = wayOut(*child)) return found;
+        return nullptr;
+    }
+    static bool labelled(const rt::DisplayObject& object, const std::string& label) {
+        if (auto* text = dynamic_cast<const rt::TextField*>(&object)) return text->text() == label;
+        if (auto* container = dynamic_cast<const rt::DisplayObjectContainer*>(&object))
+            for (const auto& child : container->children())
+                if (labelled(*child, label)) return true;
+        return false;
+    }
+    // Presses the top view's back or close button: the view must leave the stage.
+    std::optional<Finding> closesByItsButton() {
+        rt::DisplayObject* top = topView();
+        if (!top) return std::nullopt;
+        rt::PackButton* button = wayOut(*top);
+        if (!button) return Finding{Check::Closes, describe(*top), "has no back or close button"};
+        button->dispatchEventWith(rt::PackButton::TRIGGERED, true);
+        frame();
+        if (topView() == top)
+            return Finding{Check::Closes, describe(*top) + " / " + describe(*button), "leaves the view open"};
+        return std::nullopt;
+    }
+
     void closeAll() {
         engine::JAlert::closeAll();
         engine::PanelManager::instance().removeAllPanel();
@@ -306,7 +350,9 @@ TEST_F(GalleryTest, EveryViewAtEverySizePassesTheFourChecks) {
                             keys,
                             {}};
             for (const auto& key : game::TypeTexts::missingWords()) picture.missingKeys.insert(key);
-            for (const Finding& finding : allChecks(picture))
+            std::vector<Finding> findings = allChecks(picture);
+            if (auto stuck = closesByItsButton()) findings.push_back(*stuck);
+            for (const Finding& finding : findings)
                 if (!known(view.name, size.label, finding, met))
                     ADD_FAILURE() << view.name << " (" << shots.back().className << ") at " << size.label
                                   << ": " << checkName(finding.check) << ": " << finding.element << " "
