@@ -1,6 +1,7 @@
 #include "engine/display/JAlert.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/display/Centering.h"
@@ -130,10 +131,45 @@ void JAlert::setItemRender(std::shared_ptr<IAlertRender> render) {
     _renderView = std::move(view);
 }
 
+// A dialog larger than the stage (a tall one on a 640-high stage, any wide
+// one on an upright phone) shrinks to fit, a margin inside the edges; one
+// that fits keeps its size.
+double JAlert::fittingScale(double width, double height) {
+    constexpr double STAGE_MARGIN = 10;
+    double scale = 1;
+    if (!std::isnan(_stageHeight) && height > _stageHeight) scale = (_stageHeight - STAGE_MARGIN) / height;
+    if (!std::isnan(_stageWidth) && width * scale > _stageWidth) scale = (_stageWidth - STAGE_MARGIN) / width;
+    return scale > 0 ? scale : 1;
+}
+
+// The position of a render placed at `at` moved the least that keeps what it draws, from `from` to
+// `to` of it, on a stage of `size`.
+double JAlert::keptOnStage(double at, double from, double to, double size) {
+    if (std::isnan(size) || to - from > size) return at;
+    if (at + from < 0) return -from;
+    if (at + to > size) return size - to;
+    return at;
+}
+
 void JAlert::initRender(bool onRoot) {
     if (!_itemRender) throw std::logic_error("JAlert itemRender is null");
-    _renderView->setX(halfShift(_stageWidth - _itemRender->renderWidth()));
-    _renderView->setY(halfShift(_stageHeight - _itemRender->renderHeight()));
+    // What the render draws past its box (a close button on a corner) must fit too. A
+    // render that scaled itself gives its scaled size and keeps its scale.
+    const double width = _itemRender->renderWidth(), height = _itemRender->renderHeight();
+    _renderView->setX(0);
+    _renderView->setY(0);
+    rt::Rectangle drawn = _renderView->getBounds(nullptr);
+    const double left = std::min(0.0, drawn.left()), top = std::min(0.0, drawn.top());
+    const double right = std::max(width, drawn.right()), bottom = std::max(height, drawn.bottom());
+    const double scale = fittingScale(right - left, bottom - top);
+    if (scale < 1) {
+        _renderView->setScaleX(_renderView->scaleX() * scale);
+        _renderView->setScaleY(_renderView->scaleY() * scale);
+    }
+    _renderView->setX(
+        keptOnStage(halfShift(_stageWidth - width * scale), left * scale, right * scale, _stageWidth));
+    _renderView->setY(
+        keptOnStage(halfShift(_stageHeight - height * scale), top * scale, bottom * scale, _stageHeight));
     _renderListener =
         _renderView->addEventListener(IAlertRender::CLOSE, [this](rt::Event& e) { onRenderClose(e); });
     addChildAt(_renderView, std::min(1, numChildren()));

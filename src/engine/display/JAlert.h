@@ -86,6 +86,8 @@ public:
     static const std::vector<std::shared_ptr<JAlert>>& openAlerts() { return items; }
     static double stageWidth() { return _stageWidth; }
     static double stageHeight() { return _stageHeight; }
+    // The scale a dialog of that size is shown at on the current stage.
+    static double fittingScale(double width, double height);
 
     static void resetForTests();
 
@@ -112,6 +114,7 @@ public:
     void dispose() override;
 
 private:
+    static double keptOnStage(double at, double from, double to, double size);
     static void requireSetUp();
     void onRenderClose(const rt::Event& event);
 

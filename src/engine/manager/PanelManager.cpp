@@ -1,9 +1,11 @@
 #include "engine/manager/PanelManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 
+#include "engine/configs/StageConstants.h"
 #include "engine/display/Mediator.h"
 #include "engine/display/SubBase.h"
 #include "runtime/display/DisplayObjectContainer.h"
@@ -14,6 +16,29 @@ namespace {
 std::unique_ptr<PanelManager>& slot() {
     static std::unique_ptr<PanelManager> manager;
     return manager;
+}
+
+// The frame a panel is laid out in: its background "bg" when it has one
+// (labels may reach past it), else everything it draws.
+rt::Rectangle layoutFrame(rt::DisplayObject& view) {
+    auto* container = dynamic_cast<rt::DisplayObjectContainer*>(&view);
+    auto frame = container ? container->getChildByName("bg") : nullptr;
+    return frame ? frame->getBounds(&view) : view.getBounds(&view);
+}
+
+// The layouts are made for the landscape stage of their aspect class; a
+// panel larger than the stage it opens on (any of them on an upright phone)
+// shrinks to fit both ways and is centred. A panel that fits is left alone.
+void fitToStage(rt::DisplayObject& view) {
+    const double stageWidth = StageConstants::stageWidth, stageHeight = StageConstants::stageHeight;
+    const rt::Rectangle frame = layoutFrame(view);
+    if (stageWidth <= 0 || stageHeight <= 0 || frame.isEmpty()) return;
+    const double scale = std::min({1.0, stageWidth / frame.width, stageHeight / frame.height});
+    if (scale >= 1) return;
+    view.setScaleX(scale);
+    view.setScaleY(scale);
+    view.setX(std::floor((stageWidth - frame.width * scale) / 2 - frame.x * scale));
+    view.setY(std::floor((stageHeight - frame.height * scale) / 2 - frame.y * scale));
 }
 
 // Takes a panel's view off the layer when it is there.
@@ -56,6 +81,7 @@ void PanelManager::popupPanel(const std::shared_ptr<Mediator>& mediator) {
     requireParent();
     auto view = mediator ? mediator->view() : nullptr;
     if (!view) throw std::logic_error("PanelManager.popupPanel: the mediator has no view (closed already?)");
+    fitToStage(*view);
     mParent->addChild(view);
     mPanelDicts[mediator->className()] = mediator;
     ++panelNumb;

@@ -30,6 +30,8 @@ public:
     bool hasPopupPanel(const std::string& className) const;
     std::shared_ptr<Mediator> getPanel(const std::string& className) const;
     int getPanelNumb() const { return panelNumb; }
+    // The open panels by class name.
+    const std::map<std::string, std::shared_ptr<Mediator>>& openPanels() const { return mPanelDicts; }
 
     // Puts the view on top of the layer and registers the mediator under its
     // class name, replacing an entry of that name (callers ask `hasPopupPanel`

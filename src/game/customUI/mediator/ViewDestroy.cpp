@@ -17,6 +17,10 @@ constexpr double LINE_HEIGHT = 28;
 constexpr double TEXT_HEIGHT = 24;
 constexpr double TITLE_SIZE = 26;
 constexpr double TEXT_SIZE = 20;
+// Dark inks: the choice stands on the parchment of the standard dialog.
+constexpr uint32_t TITLE_COLOUR = 0x8B1A1A;
+constexpr uint32_t LINE_COLOUR = 0x49200C;
+constexpr uint32_t DES_COLOUR = 0x805946;
 
 }  // namespace
 
@@ -35,7 +39,7 @@ void ViewDestroy::makeHalf(Half& half, double x, const char* title, const char* 
                            const std::string& line, const char* des) {
     const double width = _width / 2;
     half.title =
-        std::make_shared<engine::JTextField>(width, TITLE_HEIGHT, TypeTexts::word(title), 0xFFE27A, true);
+        std::make_shared<engine::JTextField>(width, TITLE_HEIGHT, TypeTexts::word(title), TITLE_COLOUR, true);
     half.title->setFontSize(TITLE_SIZE);
     half.title->setX(x);
     addChild(half.title);
@@ -44,13 +48,13 @@ void ViewDestroy::makeHalf(Half& half, double x, const char* title, const char* 
     half.picture->setTouchable(false);
     addChild(half.picture);
 
-    half.line = std::make_shared<engine::JTextField>(width * 2 / 3, LINE_HEIGHT, line, 0xFFFFFF);
+    half.line = std::make_shared<engine::JTextField>(width * 2 / 3, LINE_HEIGHT, line, LINE_COLOUR);
     half.line->setFontSize(TEXT_SIZE);
     half.line->setX(x + width / 6);
     addChild(half.line);
 
     half.des =
-        std::make_shared<engine::JTextField>(width * 2 / 3, TEXT_HEIGHT, TypeTexts::word(des), 0xCCCCCC);
+        std::make_shared<engine::JTextField>(width * 2 / 3, TEXT_HEIGHT, TypeTexts::word(des), DES_COLOUR);
     half.des->setFontSize(TEXT_SIZE);
     half.des->setAutoSize(rt::AutoSize::Vertical);
     half.des->setX(x + width / 6);

@@ -7,7 +7,9 @@ namespace game {
 
 std::string TypeTexts::word(std::string_view keyPath) {
     if (keyPath.empty() || !engine::Pools::language) return {};
-    return engine::Pools::language->get(keyPath);
+    pugi::xml_node node = engine::Pools::language->node(keyPath);
+    if (!node && !_missingWords.contains(keyPath)) _missingWords.emplace(keyPath);
+    return rt::XmlTree::textOf(node);
 }
 
 std::string TypeTexts::dbName(std::string_view key) {

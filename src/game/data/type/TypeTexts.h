@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,14 @@ public:
     static std::string dbName(std::string_view key);
     // The name of a kingdom (server group): the text under "Kingdom" followed by its number.
     static std::string serverName(int64_t number);
+
+    // The key paths `word` was asked for that the loaded table lacks, each
+    // once: a missing word draws as nothing, so the gallery reads them here.
+    static const std::set<std::string, std::less<>>& missingWords() { return _missingWords; }
+    static void clearMissingWords() { _missingWords.clear(); }
+
+private:
+    static inline std::set<std::string, std::less<>> _missingWords;
 };
 
 }  // namespace game

@@ -310,7 +310,7 @@ TEST_F(CityHallPanelTest, TheOverviewTilesReadTheStoresAndFollowThemEverySecond)
     const auto body = [&](size_t i) { return page.list1()[i]->dataText()->htmlText(); };
     EXPECT_EQ(page.list1()[1]->titleText()->htmlText(), "buildCommonname001.foodTotle");
     EXPECT_EQ(body(1),
-              "buildCommonname001.all800\nbuildCommonname001.amryUse<font color='#7d0602'>-0</font>\n"
+              "buildCommonname001.all800\nbuildCommonname001.amryUse<font color='#ff7a6e'>-0</font>\n"
               "buildCommonname001.youHas1000\nbuildCommonname001.cityHas200");
     EXPECT_EQ(body(2),
               "buildCommonname001.all700\nbuildCommonname001.youHas70\nbuildCommonname001.cityHas100");

@@ -53,7 +53,8 @@ std::array<std::string, 6> topBodies() {
              line("moveCount", CityLogic::getMaxWalkCount()) + "\n" +
              line("moveTotle", CityLogic::getMaxWalkEachTotal()) + "\n" +
              line("maxRes", army.getMaxResoureCarry());
-    out[1] = line("all", a[8]) + "\n" + label("amryUse") + "<font color='#7d0602'>-" + p.armyUse.toString() +
+    // The troops' food use in a light red, readable on the dark item.
+    out[1] = line("all", a[8]) + "\n" + label("amryUse") + "<font color='#ff7a6e'>-" + p.armyUse.toString() +
              "</font>\n" + line("youHas", p.food) + "\n" + line("cityHas", a[2]);
     // Coins, wood, stone, ore: income slot, stock, capacity slot.
     const std::array<std::array<uint64_t, 3>, 4> rest = {

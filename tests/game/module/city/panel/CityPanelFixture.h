@@ -67,6 +67,9 @@ struct Aspect {
 };
 inline const std::vector<Aspect> kAspects = {
     {"43", 1024, 768}, {"32", 960, 640}, {"1610", 1024, 640}, {"159", 1066, 640}, {"169", 1136, 640}};
+// An upright phone (an 800 x 1280 window): its ratio is of the 16:10 class,
+// its stage the window divided by the class's scale (800 / 640).
+inline const Aspect kUprightPhone = {"1610", 640, 1024};
 
 class CityPanelFixture : public storetest::StoreTest {
 protected:

@@ -98,10 +98,10 @@ TEST_F(MarchDialogsTest, TheRallyDialogShowsFiveShortenedTimesAndHandsTheChoiceO
     const int64_t kept[] = {255, 765, 1530, 3060, 24480};
     for (size_t i = 0; i < 5; ++i)
         EXPECT_EQ(rally->boxes()[i]->label()->htmlText(), game::TimeUtils::convertStringToDate4(kept[i]) +
-                                                              "<font color='#00531c'>(map.word9615%)</font>")
+                                                              "<font color='#7cd67c'>(map.word9615%)</font>")
             << i;
     EXPECT_EQ(game::MapRallyAlertRender::timeLabel(300, 1550),
-              game::TimeUtils::convertStringToDate4(254) + "<font color='#00531c'>(map.word9615.5%)</font>");
+              game::TimeUtils::convertStringToDate4(254) + "<font color='#7cd67c'>(map.word9615.5%)</font>");
     rally->group()->setSelectedIndex(3);
     tap(rally->setButton());
     auto panel = openPanel<game::ChooseArmyOutMediator>();

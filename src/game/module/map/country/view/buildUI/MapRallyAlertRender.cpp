@@ -98,8 +98,9 @@ std::string MapRallyAlertRender::timeLabel(int64_t seconds, uint32_t bonus) {
     // Exactly: T × (10000 − a) / 10000 to the nearest second, halves up.
     const int64_t kept = (seconds * (10000 - int64_t(bonus)) * 2 + 10000) / 20000;
     std::string label = TimeUtils::convertStringToDate4(kept);
+    // The shortening in a light green: the rows of times are dark.
     if (bonus != 0)
-        label += "<font color='#00531c'>(" + languageText("map.word96") + percentText(bonus) + "%)</font>";
+        label += "<font color='#7cd67c'>(" + languageText("map.word96") + percentText(bonus) + "%)</font>";
     return label;
 }
 

@@ -1,0 +1,67 @@
+// The four checks a picture of the gallery passes: every text a resolved
+// word, every widget on the stage, every text readable against what is drawn
+// behind it, and no two enabled buttons over each other. Each finding names
+// its check and the offending element by its path in the display tree.
+#pragma once
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "runtime/render/Texture.h"
+
+namespace rt {
+class DisplayObject;
+}
+
+namespace gallery {
+
+// The four checks of a picture, and whether the view closes by its own back or close button.
+enum class Check { Words, Stage, Contrast, Overlap, Closes };
+const char* checkName(Check check);
+
+struct Finding {
+    Check check;
+    std::string element;  // the path of the element, or the missing key
+    std::string detail;
+};
+
+// What one picture is checked against.
+struct Picture {
+    std::vector<std::shared_ptr<rt::DisplayObject>> layers;  // bottom first, on a stage
+    int width = 0, height = 0;
+    rt::PixelData frame;                             // as drawn
+    rt::PixelData behindTexts;                       // drawn with every text blank
+    std::set<std::string, std::less<>> keys;         // the key paths of the language tables
+    std::set<std::string, std::less<>> missingKeys;  // asked for, absent from the table
+};
+
+// The lowest contrast (luminance ratio) a text may have against its background.
+inline constexpr double kMinContrast = 3.0;
+
+std::vector<Finding> words(const Picture& picture);
+std::vector<Finding> onStage(const Picture& picture);
+std::vector<Finding> contrast(const Picture& picture);
+std::vector<Finding> overlaps(const Picture& picture);
+std::vector<Finding> allChecks(const Picture& picture);
+
+// Draws the layers on a stage of `width` x `height` over `background`: as
+// they are, then with every text blank (what lies behind the texts, for the
+// contrast check). The layers are taken off the stage again.
+struct Frames {
+    rt::PixelData full, behindTexts;
+};
+Frames drawFrames(const std::vector<std::shared_ptr<rt::DisplayObject>>& layers, int width, int height,
+                  uint32_t background);
+
+// The element paths of every key path of an XML language table ("a.b.c").
+std::set<std::string, std::less<>> keyPathsOf(const std::string& xml);
+
+// The relative luminance ratio of two 0xRRGGBB colours, 1 to 21.
+double contrastRatio(uint32_t rgbA, uint32_t rgbB);
+
+// A readable name of an object: its class and, when it has one, its name.
+std::string describe(const rt::DisplayObject& object);
+
+}  // namespace gallery

@@ -1,0 +1,40 @@
+#include "GalleryPage.h"
+
+#include <algorithm>
+#include <fstream>
+#include <stdexcept>
+
+#include "runtime/text/TextMarkup.h"
+
+namespace gallery {
+void writePage(const std::string& folder, const std::vector<std::string>& sizes,
+               const std::vector<Shot>& shots) {
+    std::vector<std::string> views;
+    for (const Shot& shot : shots)
+        if (std::find(views.begin(), views.end(), shot.view) == views.end()) views.push_back(shot.view);
+    std::ofstream page(folder + "/index.html");
+    if (!page) throw std::runtime_error("cannot write " + folder + "/index.html");
+    page << "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Gallery</title><style>"
+            "body{background:#222;color:#ddd;font-family:sans-serif}td{vertical-align:top;padding:4px}"
+            "img{max-width:320px;max-height:320px;border:1px solid #555}figcaption{font-size:12px}"
+            "</style></head><body>\n<table>\n<tr><th>view</th>";
+    for (const std::string& size : sizes) page << "<th>" << rt::TextMarkup::escape(size) << "</th>";
+    page << "</tr>\n";
+    for (const std::string& view : views) {
+        page << "<tr><th>" << rt::TextMarkup::escape(view) << "</th>";
+        for (const std::string& size : sizes) {
+            page << "<td>";
+            for (const Shot& shot : shots)
+                if (shot.view == view && shot.size == size)
+                    page << "<figure><a href=\"" << rt::TextMarkup::escape(shot.file) << "\"><img src=\""
+                         << rt::TextMarkup::escape(shot.file) << "\" alt=\""
+                         << rt::TextMarkup::escape(shot.className) << "\"></a><figcaption>"
+                         << rt::TextMarkup::escape(shot.className) << "</figcaption></figure>";
+            page << "</td>";
+        }
+        page << "</tr>\n";
+    }
+    page << "</table>\n</body></html>\n";
+}
+
+}  // namespace gallery

@@ -1,0 +1,372 @@
+// The gallery: every view of the client the fixtures reach, opened at every
+// aspect class and on an upright phone over the sample UI pack and the
+// sample language tables, kept as a picture under build/gallery with a page
+// of them all, put through the four checks, and closed by its own back or
+// close button. A view joins by one line of `views()`; a defect not fixed
+// yet is named in `kKnownDefects`.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <sstream>
+
+#include "GalleryChecks.h"
+#include "GalleryPage.h"
+#include "engine/display/JList.h"
+#include "engine/display/RenderParams.h"
+#include "game/customUI/Skin/BuildingBaseSkin.h"
+#include "game/customUI/button/CloseButton.h"
+#include "game/customUI/mediator/BuildingMediator.h"
+#include "game/data/type/ItemSortType.h"
+#include "game/data/type/TypeTexts.h"
+#include "game/module/academy/view/AcademyMediator.h"
+#include "game/module/academy/view/AcademyUplevMeditor.h"
+#include "game/module/academy/view/AcdemyDeatilMediator.h"
+#include "game/module/alliance/view/AllianceSubManageMediator.h"
+#include "game/module/buy/view/BuyMediator.h"
+#include "game/module/centralCity/view/CentralCityMediator.h"
+#include "game/module/centralCity/view/CentralDeatilFightMediator.h"
+#include "game/module/checkPoint/CheckPointFixture.h"
+#include "game/module/checkPoint/view/CheckpointAlertRender.h"
+#include "game/module/checkPoint/view/MapCheckPointAlertRender.h"
+#include "game/module/checkPoint/view/MapCheckPointPassAlertRender.h"
+#include "game/module/checkPoint/view/MapCheckPointPassAwardAlertRender.h"
+#include "game/module/city/logic/CityLogic.h"
+#include "game/module/city/panel/BuildBuildingMediator.h"
+#include "game/module/city/panel/time/TimeQueueMediator.h"
+#include "game/module/hospital/view/HospitalMediator.h"
+#include "game/module/item/view/UseItemMediator.h"
+#include "game/module/map/country/view/buildUI/ArmyMarchingMediator.h"
+#include "game/module/map/country/view/buildUI/ChooseMilitaryDetailInfoAlertRender.h"
+#include "game/module/map/country/view/buildUI/HolyLandMediator.h"
+#include "game/module/map/country/view/buildUI/MapAllianceMyCity.h"
+#include "game/module/map/country/view/buildUI/MapRallyAlertRender.h"
+#include "game/module/map/country/view/buildUI/MapReinforceAlertRender.h"
+#include "game/module/map/country/view/buildUI/MapScoutAlertRender.h"
+#include "game/module/map/miniMap/view/MiniMapMediator.h"
+#include "game/module/map/world/view/WorldListMediator.h"
+#include "game/module/map/world/view/WorldWarMediator.h"
+#include "game/module/map/world/view/WorldWarRankMediator.h"
+#include "game/module/walls/view/WallsMediator.h"
+#include "game/module/warRoom/view/WarRoomMediator.h"
+#include "game/module/watchTower/view/WatchTowerDetailMediator.h"
+#include "game/module/watchTower/view/WatchTowerMediator.h"
+#include "runtime/render/ImageCodec.h"
+#include "runtime/text/TextField.h"
+#include "support/TestPaths.h"
+
+namespace gallery {
+namespace {
+
+struct Size {
+    const char* label;  // the page's column
+    citypanel::Aspect aspect;
+};
+const std::vector<Size> kSizes = {
+    {"4:3", citypanel::kAspects[0]},   {"3:2", citypanel::kAspects[1]},
+    {"16:10", citypanel::kAspects[2]}, {"15:9", citypanel::kAspects[3]},
+    {"16:9", citypanel::kAspects[4]},  {"upright phone", citypanel::kUprightPhone},
+};
+
+// A defect the gallery shows that is not fixed yet: the view, the size ("" for
+// every size), the check, and a piece of the offending element's description.
+struct KnownDefect {
+    const char* view;
+    const char* size;
+    Check check;
+    const char* element;
+};
+const std::vector<KnownDefect> kKnownDefects = {
+    // The day's points in a dark green on the dark liveness page.
+    {"queue-overview", "", Check::Contrast, "LivenessPage"},
+    // The mini map has no button of its own: the HUD's map button or a jump to a tapped place closes it.
+    {"mini-map", "", Check::Closes, ""},
+};
+
+// Whether the finding is a known defect; each known defect met is marked in `met`.
+bool known(const std::string& view, const std::string& size, const Finding& finding, std::vector<bool>& met) {
+    for (size_t i = 0; i < kKnownDefects.size(); ++i) {
+        const KnownDefect& d = kKnownDefects[i];
+        if (view == d.view && (!*d.size || size == d.size) && finding.check == d.check &&
+            (finding.element + " " + finding.detail).find(d.element) != std::string::npos) {
+            met[i] = true;
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string readText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string sampleLocale(const char* file) {
+    return readText(testsupport::sourceDir() + std::string("/tools/sample-content/locale/zh-CN/") + file);
+}
+
+// The elements of `extra`'s root that `table` lacks, added to `table`.
+std::string merged(const std::string& table, const std::string& extra) {
+    pugi::xml_document into, from;
+    into.load_string(table.c_str());
+    from.load_string(extra.c_str());
+    pugi::xml_node root = into.document_element();
+    for (pugi::xml_node child : from.document_element().children())
+        if (child.type() == pugi::node_element && !root.child(child.name())) root.append_copy(child);
+    std::ostringstream out;
+    into.save(out, "", pugi::format_raw);
+    return out.str();
+}
+
+class GalleryTest : public checkpointtest::CheckPointFixture {
+protected:
+    struct View {
+        const char* name;
+        std::function<void()> open;
+    };
+
+    // The sample's words; the fixtures' own rows name things in the names table.
+    std::string languageXml() const override { return sampleLocale("text.xml"); }
+    std::string namesXml() const override {
+        return merged(merged(sampleLocale("databasename.xml"), marchsetup::MarchSetUpFixture::namesXml()),
+                      citypanel::CityPanelFixture::namesXml());
+    }
+
+    // Every view the gallery opens, one line each.
+    std::vector<View> views() {
+        using engine::JAlert;
+        using engine::RenderParams;
+        std::function<void(uint32_t)> pick = [](uint32_t) {};
+        return {
+            {"building", [] { game::CityLogic::showBuildUi(17, 6); }},
+            {"demolition-dialog",
+             [this] {
+                 showBuilding(17, 6)->buildingView()->dispBtn->dispatchEventWith(rt::PackButton::TRIGGERED,
+                                                                                 true);
+             }},
+            {"upgrade-panel", [this] { tap(showBuilding(17, 6)->buildingView()->upBtn); }},
+            {"choose-building", [] { game::CityLogic::showBuildUi(101, 30); }},
+            {"build-panel", [this] { chooseBuilding(1); }},
+            {"send-troops", [this] { openSendTroops(); }},
+            {"general-picker",
+             [pick] {
+                 JAlert::showRender<game::ChooseMilitaryDetailInfoAlertRender>(RenderParams{
+                     {"renderHeight", 920}, {"renderWidth", 600}, {"fun", pick}, {"generalsId", 101u}});
+             }},
+            {"scout-dialog", [] { JAlert::showRender<game::MapScoutAlertRender>(std::string("77")); }},
+            {"rally-dialog", [] { JAlert::showRender<game::MapRallyAlertRender>(std::string("77")); }},
+            {"reinforce-dialog",
+             [] {
+                 JAlert::showRender<game::MapReinforceAlertRender>(
+                     RenderParams{{"id64", std::string("77")}, {"embassy", 5000}, {"reachEmbassy", 3000}});
+             }},
+            {"campaign-book",
+             [] {
+                 JAlert::showRender<game::MapCheckPointAlertRender>(RenderParams{{"id", std::string("77")}});
+             }},
+            {"campaign-stage",
+             [] {
+                 JAlert::showRender<game::CheckpointAlertRender>(
+                     RenderParams{{"checkPointId", 2008u}, {"mapBuildId", std::string("77")}});
+             }},
+            {"campaign-award",
+             [] {
+                 JAlert::showRender<game::MapCheckPointPassAwardAlertRender>(RenderParams{
+                     {"renderWidth", 560}, {"renderHeight", 410}, {"infoType", 2u}, {"type", kType}});
+             }},
+            {"city-hall", [] { game::CityLogic::showBuildUi(1, 1); }},
+            {"barracks", [] { game::CityLogic::showBuildUi(4, 5); }},
+            {"walls", [] { game::CityLogic::showBuildUi(2, 2); }},
+            {"academy", [] { game::CityLogic::showBuildUi(3, 3); }},
+            {"watch-tower", [] { game::CityLogic::showBuildUi(7, 4); }},
+            {"hospital", [] { game::CityLogic::showBuildUi(9, 9); }},
+            {"academy-detail", [] { panel<game::AcdemyDeatilMediator>(); }},
+            {"academy-upgrade", [] { panel<game::AcademyUplevMeditor>(); }},
+            {"city-hall-fight", [] { panel<game::CentralDeatilFightMediator>(); }},
+            {"watch-tower-detail", [] { panel<game::WatchTowerDetailMediator>(0u); }},
+            {"shop", [] { panel<game::BuyMediator>(); }},
+            {"use-item",
+             [] { panel<game::UseItemMediator>(game::ItemSortType::ITEMTYPE_SORT_SPESIAL_ADD_ENERGY); }},
+            {"war-room", [] { panel<game::WarRoomMediator>(); }},
+            {"alliance-manage",
+             [] {
+                 panel<game::AllianceSubManageMediator>(game::AllianceSubManageMediator::CHANGE_NAME_PAGE);
+             }},
+            {"mini-map", [] { panel<game::MiniMapMediator>(); }},
+            {"kingdom-list", [] { panel<game::WorldListMediator>(); }},
+            {"kingdom-war", [] { panel<game::WorldWarMediator>(); }},
+            {"kingdom-war-rank", [] { panel<game::WorldWarRankMediator>(); }},
+            {"holy-land", [] { panel<game::HolyLandMediator>(); }},
+            {"alliance-city", [] { panel<game::MapAllianceMyCityMediator>(); }},
+            {"march-queue", [] { panel<game::ArmyMarchingMediator>(); }},
+            {"queue-overview", [] { panel<game::TimeQueueMediator>(); }},
+            {"campaign-pass",
+             [] {
+                 JAlert::showRender<game::MapCheckPointPassAlertRender>(
+                     RenderParams{{"checkPointId", 2008u}});
+             }},
+        };
+    }
+
+    template <typename T, typename... Args>
+    static void panel(Args&&... args) {
+        engine::Pools::eventDispatcher->dispatchEventWith(
+            game::ViewManager::ADD_PANEL, false,
+            std::static_pointer_cast<engine::Mediator>(
+                engine::Mediator::create<T>(std::forward<Args>(args)...)));
+    }
+    std::shared_ptr<game::BuildingMediator> showBuilding(uint32_t type, uint32_t index) {
+        game::CityLogic::showBuildUi(type, index);
+        frame();
+        return openPanel<game::BuildingMediator>();
+    }
+    void chooseBuilding(int row) {
+        game::CityLogic::showBuildUi(101, 30);
+        auto item = openPanel<game::BuildBuildingMediator>()->buildingView()->list()->getItemByIndex(row);
+        if (item) item->onClick();
+    }
+
+    // The class of the view on top: the newest dialog, else the newest panel.
+    std::string topClass() const {
+        const auto& open = engine::JAlert::openAlerts();
+        if (!open.empty())
+            if (auto* render = dynamic_cast<const rt::DisplayObject*>(open.back()->itemRender().get()))
+                return describe(*render);
+        if (windows->numChildren() > 0) {
+            const auto top = windows->getChildAt(windows->numChildren() - 1);
+            for (const auto& [name, mediator] : engine::PanelManager::instance().openPanels())
+                if (mediator->view() == top) return name;
+            return describe(*top);
+        }
+        return "(nothing)";
+    }
+
+    // The view on top, its layer and the way out of it: its back or close button.
+    rt::DisplayObject* topView() const {
+        for (const auto& layer : {alerts, windows})
+            if (layer->numChildren() > 0) return layer->getChildAt(layer->numChildren() - 1).get();
+        return nullptr;
+    }
+    // A close button, a panel's back button, or a dialog's cancel button.
+    static rt::PackButton* wayOut(rt::DisplayObject& object) {
+        if (!object.visible()) return nullptr;
+        auto* button = dynamic_cast<rt::PackButton*>(&object);
+        if (button && (dynamic_cast<game::CloseButton*>(button) || object.name() == "btn_back" ||
+                       labelled(*button, game::TypeTexts::word("cannel"))))
+            return button;
+        if (auto* container = dynamic_cast<rt::DisplayObjectContainer*>(&object))
+            for (const auto& child : container->children())
+                if (auto* found = wayOut(*child)) return found;
+        return nullptr;
+    }
+    static bool labelled(const rt::DisplayObject& object, const std::string& label) {
+        if (auto* text = dynamic_cast<const rt::TextField*>(&object)) return text->text() == label;
+        if (auto* container = dynamic_cast<const rt::DisplayObjectContainer*>(&object))
+            for (const auto& child : container->children())
+                if (labelled(*child, label)) return true;
+        return false;
+    }
+    // Presses the top view's back or close button: the view must leave the stage.
+    std::optional<Finding> closesByItsButton() {
+        rt::DisplayObject* top = topView();
+        if (!top) return std::nullopt;
+        rt::PackButton* button = wayOut(*top);
+        if (!button) return Finding{Check::Closes, describe(*top), "has no back or close button"};
+        button->dispatchEventWith(rt::PackButton::TRIGGERED, true);
+        frame();
+        if (topView() == top)
+            return Finding{Check::Closes, describe(*top) + " / " + describe(*button), "leaves the view open"};
+        return std::nullopt;
+    }
+
+    void closeAll() {
+        engine::JAlert::closeAll();
+        engine::PanelManager::instance().removeAllPanel();
+        frame();
+    }
+};
+
+std::string fileLabel(const Size& size) {
+    std::string label = size.label;
+    for (char& c : label)
+        if (c == ':' || c == ' ') c = '-';
+    return label;
+}
+
+TEST_F(GalleryTest, EveryViewAtEverySizePassesTheFourChecks) {
+    // The campaign's stages and an object to act on, as the pictures of each feature set them.
+    game::CityData::player->userAtts.set(game::UserAttrInfoType::MARCH_CAPACITY, 1000);
+    game::CityData::player->userAtts.set(62, 1500);
+    stage(1001, 1, 0, 1);
+    stage(2008, 1, 0, 2);
+    levelRow(18, 1).prebuildtype1 = 3;
+    levelRow(18, 1).prebuildlev1 = 2;
+    // The buildings whose panels are their own, on free slots.
+    game::AcademyMediator::registerPanel();
+    game::CentralCityMediator::registerPanel();
+    game::HospitalMediator::registerPanel();
+    game::WallsMediator::registerPanel();
+    game::WatchTowerMediator::registerPanel();
+    record(2, 2, 3, 1002);
+    record(3, 3, 2, 1003);
+    record(4, 7, 2, 1004);
+    record(9, 9, 2, 1009);
+
+    const std::string folder = SARNHOLT_GALLERY_DIR;
+    std::filesystem::create_directories(folder);
+    std::set<std::string, std::less<>> keys = keyPathsOf(languageXml());
+    keys.merge(keyPathsOf(sampleLocale("databasename.xml")));
+
+    std::vector<bool> met(kKnownDefects.size(), false);
+    std::vector<Shot> shots;
+    std::vector<std::string> columns;
+    for (const Size& size : kSizes) columns.push_back(size.label);
+    for (const Size& size : kSizes) {
+        for (const View& view : views()) {
+            useAspect(size.aspect);
+            game::TypeTexts::clearMissingWords();
+            try {
+                view.open();
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << view.name << " at " << size.label << " does not open: " << e.what();
+            }
+            frame();
+            const int width = int(size.aspect.width), height = int(size.aspect.height);
+            Frames frames = drawFrames({windows, alerts}, width, height, 0x101010);
+            const std::string file = std::string(view.name) + "-" + fileLabel(size) + ".png";
+            rt::ImageCodec::savePng(frames.full, folder + "/" + file);
+            shots.push_back({view.name, size.label, topClass(), file});
+
+            Picture picture{{windows, alerts},
+                            width,
+                            height,
+                            std::move(frames.full),
+                            std::move(frames.behindTexts),
+                            keys,
+                            {}};
+            for (const auto& key : game::TypeTexts::missingWords()) picture.missingKeys.insert(key);
+            std::vector<Finding> findings = allChecks(picture);
+            if (auto stuck = closesByItsButton()) findings.push_back(*stuck);
+            for (const Finding& finding : findings)
+                if (!known(view.name, size.label, finding, met))
+                    ADD_FAILURE() << view.name << " (" << shots.back().className << ") at " << size.label
+                                  << ": " << checkName(finding.check) << ": " << finding.element << " "
+                                  << finding.detail;
+            closeAll();
+        }
+    }
+    writePage(folder, columns, shots);
+    // A defect fixed leaves the table with it.
+    for (size_t i = 0; i < kKnownDefects.size(); ++i)
+        EXPECT_TRUE(met[i]) << "the known defect of " << kKnownDefects[i].view << " ("
+                            << checkName(kKnownDefects[i].check)
+                            << ") no longer shows: take it off the table";
+}
+
+}  // namespace
+}  // namespace gallery
