@@ -26,9 +26,12 @@
 #include "game/module/academy/view/AcademyUplevMeditor.h"
 #include "game/module/academy/view/AcdemyDeatilMediator.h"
 #include "game/module/alliance/view/AllianceSubManageMediator.h"
+#include "game/module/alliance/view/hasJoinAlliance/AllianceDetailPageContentMediator.h"
 #include "game/module/buy/view/BuyMediator.h"
+#include "game/module/buy/view/ShopBagMediator.h"
 #include "game/module/centralCity/view/CentralCityMediator.h"
 #include "game/module/centralCity/view/CentralDeatilFightMediator.h"
+#include "game/module/chat/view/ChatMediator.h"
 #include "game/module/checkPoint/CheckPointFixture.h"
 #include "game/module/checkPoint/view/CheckpointAlertRender.h"
 #include "game/module/checkPoint/view/MapCheckPointAlertRender.h"
@@ -37,8 +40,13 @@
 #include "game/module/city/logic/CityLogic.h"
 #include "game/module/city/panel/BuildBuildingMediator.h"
 #include "game/module/city/panel/time/TimeQueueMediator.h"
+#include "game/module/collect/view/PosCollectMediator.h"
+#include "game/module/general/view/GeneralMediator.h"
 #include "game/module/hospital/view/HospitalMediator.h"
+#include "game/module/information/view/InformationMediator.h"
 #include "game/module/item/view/UseItemMediator.h"
+#include "game/module/mail/view/MailMediator.h"
+#include "game/module/mainUI/view/report/WarResultSuccessAlertRender.h"
 #include "game/module/map/country/view/buildUI/ArmyMarchingMediator.h"
 #include "game/module/map/country/view/buildUI/ChooseMilitaryDetailInfoAlertRender.h"
 #include "game/module/map/country/view/buildUI/HolyLandMediator.h"
@@ -50,6 +58,9 @@
 #include "game/module/map/world/view/WorldListMediator.h"
 #include "game/module/map/world/view/WorldWarMediator.h"
 #include "game/module/map/world/view/WorldWarRankMediator.h"
+#include "game/module/more/view/MoreMediator.h"
+#include "game/module/task/view/TaskMediator.h"
+#include "game/module/vip/view/VIPMediator.h"
 #include "game/module/walls/view/WallsMediator.h"
 #include "game/module/warRoom/view/WarRoomMediator.h"
 #include "game/module/watchTower/view/WatchTowerDetailMediator.h"
@@ -209,6 +220,26 @@ protected:
              [] {
                  JAlert::showRender<game::MapCheckPointPassAlertRender>(
                      RenderParams{{"checkPointId", 2008u}});
+             }},
+            // The panels the HUD opens, in their least forms so far.
+            {"chat", [] { panel<game::ChatMediator>(); }},
+            {"shop-bag", [] { panel<game::ShopBagMediator>(); }},
+            {"generals", [] { panel<game::GeneralMediator>(); }},
+            {"mail", [] { panel<game::MailMediator>(); }},
+            {"more", [] { panel<game::MoreMediator>(); }},
+            {"tasks", [] { panel<game::TaskMediator>(); }},
+            {"vip", [] { panel<game::VIPMediator>(); }},
+            {"player-information", [] { panel<game::InformationMediator>(); }},
+            {"saved-places", [] { panel<game::PosCollectMediator>(); }},
+            {"alliance-help",
+             [] {
+                 panel<game::AllianceDetailPageContentMediator>(
+                     game::AllianceDetailPageContentMediator::HELP_PAGE, 3u);
+             }},
+            {"campaign-report",
+             [] {
+                 JAlert::showRender<game::WarResultSuccessAlertRender>(RenderParams{
+                     {"data", std::string("none")}, {"renderWidth", 620.0}, {"renderHeight", 690.0}});
              }},
         };
     }
