@@ -17,8 +17,12 @@ IsoMap::IsoMap(std::shared_ptr<IsoCamera> camera, std::shared_ptr<const MapConfi
 void IsoMap::createTextures() {
     _tiles.clear();
     const auto& store = Pools::isoAssetsManager;
-    for (const MapConfigTileVo& tile : _mapConfig->tileData)
-        _tiles[tile.id] = store ? store->getTexture(tile.name) : nullptr;
+    for (const MapConfigTileVo& tile : _mapConfig->tileData) {
+        rt::TexturePtr texture = store ? store->getTexture(tile.name) : nullptr;
+        // The ground's diamonds meet edge to edge: scaled, their edges must blend with their own colour.
+        if (texture) texture->bleedEdges();
+        _tiles[tile.id] = std::move(texture);
+    }
     if (!_mapConfig->tileData.empty()) IsoImagePool::initialize(FLOOR_POOL_SIZE, getTexture(1));
 }
 

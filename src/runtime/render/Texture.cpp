@@ -1,8 +1,10 @@
 #include "runtime/render/Texture.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <stdexcept>
+#include <vector>
 
 namespace rt {
 
@@ -126,8 +128,44 @@ void Texture::setPixels(PixelData pixels) {
     _region = {0, 0, double(pixels.width), double(pixels.height)};
     _pixels = std::move(pixels);
     _disposed = false;
+    _bled = false;
     ++_version;
     g_pixelChanges.fetch_add(1, std::memory_order_relaxed);
+}
+
+void Texture::bleedEdges() {
+    Texture& owner = *root();
+    PixelData& p = owner._pixels;
+    const size_t w = size_t(std::max(p.width, 0)), h = size_t(std::max(p.height, 0));
+    if (owner._bled || p.rgba.size() < w * h * 4) return;
+    owner._bled = true;
+    // Read from the pixels as they were, so that a colour spreads by one pixel only.
+    const std::vector<uint8_t> was = p.rgba;
+    auto at = [&](size_t x, size_t y) { return &was[(y * w + x) * 4]; };
+    bool changed = false;
+    for (size_t y = 0; y < h; ++y)
+        for (size_t x = 0; x < w; ++x) {
+            if (at(x, y)[3] != 0) continue;
+            unsigned sum[3] = {0, 0, 0}, n = 0;
+            auto take = [&](size_t nx, size_t ny) {
+                const uint8_t* q = at(nx, ny);
+                if (q[3] == 0) return;
+                for (int c = 0; c < 3; ++c) sum[c] += q[c];
+                ++n;
+            };
+            if (x > 0) take(x - 1, y);
+            if (x + 1 < w) take(x + 1, y);
+            if (y > 0) take(x, y - 1);
+            if (y + 1 < h) take(x, y + 1);
+            if (n == 0) continue;
+            uint8_t* out = &p.rgba[(y * w + x) * 4];
+            for (int c = 0; c < 3; ++c) out[c] = uint8_t(sum[c] / n);
+            changed = true;
+        }
+    if (changed) {
+        ++owner._version;
+        g_pixelChanges.fetch_add(1, std::memory_order_relaxed);
+    }
 }
 
 }  // namespace rt

@@ -66,6 +66,12 @@ public:
     static uint64_t pixelChanges();
     // Replaces a root texture's pixels (render targets, text redraws).
     void setPixels(PixelData pixels);
+    // Gives each fully transparent pixel beside a visible one the average
+    // colour of its visible neighbours (its alpha stays 0), so that a smooth
+    // scale blends a picture's edge with its own colour rather than with
+    // black and draws no dark fringe. Once for a root's pixels; pictures meant
+    // to tile (the map's ground) need it, as they meet edge to edge.
+    void bleedEdges();
 
     // A renderer's GPU copy of a root texture. Only renderers touch these.
     struct GpuCache {
@@ -84,6 +90,7 @@ private:
     std::optional<Rectangle> _frame;
     bool _rotated = false;
     bool _disposed = false;
+    bool _bled = false;
     uint64_t _version = 1;
     GpuCache _gpu;
 };

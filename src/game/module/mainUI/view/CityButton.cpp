@@ -40,9 +40,8 @@ constexpr double ROW_BOTTOM = 40;
 constexpr double CHEST_WIDTH = 110;
 constexpr double ACTIVITY_BOTTOM = 170;
 constexpr double ACTIVITY_ICON = 80;
-constexpr double ACTIVITY_MARGIN = 20;   // room for a countdown with days, wider than the icon
-constexpr double ACTIVITY_HEIGHT = 100;  // the icon with its countdown plate under it
-constexpr double CHEST_PICTURE = 96;     // how far a chest's picture rises above its caption
+constexpr double ACTIVITY_MARGIN = 20;  // room for a countdown with days, wider than the icon
+constexpr double CHEST_PICTURE = 96;    // how far a chest's picture rises above its caption
 constexpr double GAP = 10;
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "game/module/map/country/view/CountryFloorLayer.h"
 
+#include <cmath>
+
 #include "engine/isolib/IsoMap.h"
 #include "game/pools/map/CountryPools.h"
 
@@ -10,6 +12,15 @@ std::shared_ptr<engine::IIsoDisplayObject> CountryFloorLayer::getIsoDisplayObjec
     std::shared_ptr<CountryFloor> floor = CountryFloorPool::getDisplay();
     floor->setFloorTexture(map ? map->getTexture(data) : nullptr);
     return floor;
+}
+
+void CountryFloorLayer::update() {
+    IsoLayer2::update();
+    // A screen pixel of overlap in map pixels; at zoom 1 the pictures meet exactly as they are.
+    const double z = zoom();
+    const double by = z > 0 && std::fabs(z - 1) > 1e-9 ? 1 / z : 0;
+    for (int i = 0; i < numChildren(); ++i)
+        if (auto* floor = dynamic_cast<CountryFloor*>(getChildAt(i).get())) floor->growFloor(by);
 }
 
 void CountryFloorLayer::putIsoDisplayObject(const std::shared_ptr<engine::IIsoDisplayObject>& displayObject) {

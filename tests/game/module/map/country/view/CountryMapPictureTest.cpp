@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "CountryMapFixture.h"
 #include "game/module/map/country/net/MapBuild.h"
 #include "support/RenderTestSupport.h"
@@ -56,6 +59,14 @@ TEST_P(CountryMapPictureTest, GroundFeaturesAndObjectsFillTheView) {
     for (auto [x, y] : std::vector<std::pair<int, int>>{
              {2, 2}, {w - 3, 2}, {w / 2, h / 2}, {2, h - 3}, {w - 3, h - 3}, {w - 3, h / 2}})
         EXPECT_NE(render.pixel(x, y) >> 8, 0u) << x << "," << y << " at zoom " << GetParam().zoom;
+    // Scaled, neighbouring diamonds still meet: down a strip of the ground no
+    // thin line is much darker than the pixels a little above and below it (a
+    // seam showed the black behind; the ground's own darker patches are wider).
+    std::vector<uint32_t> greens;
+    for (int y = 0; y < 150; ++y) greens.push_back((render.pixel(200, y) >> 16) & 0xFF);
+    for (size_t y = 3; y + 3 < greens.size(); ++y)
+        EXPECT_GE(greens[y] * 5, std::min(greens[y - 3], greens[y + 3]) * 4)
+            << "a seam at 200," << y << " at zoom " << GetParam().zoom;
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, CountryMapPictureTest,
