@@ -1,5 +1,6 @@
 #pragma once
 
+#include <charconv>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,17 @@ class StringUtils {
 public:
     static std::optional<std::string> getBasenameFromUrl(std::string_view url);
     static std::optional<std::string> getExtensionFromUrl(std::string_view url);
+
+    // The whole text as a number of that type: none for an empty text, any
+    // other character (a sign where the type has none, a space) or a value out of range.
+    template <typename Number>
+    static std::optional<Number> wholeNumber(std::string_view text) {
+        Number value{};
+        const char* end = text.data() + text.size();
+        auto [at, error] = std::from_chars(text.data(), end, value);
+        if (text.empty() || error != std::errc() || at != end) return std::nullopt;
+        return value;
+    }
 };
 
 }  // namespace engine

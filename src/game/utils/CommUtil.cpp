@@ -1,10 +1,10 @@
 #include "game/utils/CommUtil.h"
 
-#include <charconv>
 #include <memory>
 #include <optional>
 #include <string_view>
 
+#include "engine/utils/StringUtils.h"
 #include "game/data/MyStaticData.h"
 
 namespace game {
@@ -28,10 +28,7 @@ std::vector<std::string> splitAt(std::string_view text, char separator) {
 
 // The row's `param` as a whole number, as type 7 reads its upper bound.
 std::optional<int64_t> wholeNumber(std::string_view text) {
-    int64_t value = 0;
-    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc() || ptr != text.data() + text.size()) return std::nullopt;
-    return value;
+    return engine::StringUtils::wholeNumber<int64_t>(text);
 }
 
 }  // namespace

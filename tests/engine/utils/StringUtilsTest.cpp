@@ -34,4 +34,23 @@ INSTANTIATE_TEST_SUITE_P(
                       UrlCase{"a/name.", "name.", std::nullopt}, UrlCase{"a/b.t-x_1", "b", "t-x_1"},
                       UrlCase{"a/b.t x", "b.t x", std::nullopt}, UrlCase{"a/?q", "q", std::nullopt}));
 
+TEST(StringUtilsTest, AWholeNumberIsTheWholeTextAndFitsItsType) {
+    const struct {
+        const char* text;
+        std::optional<uint32_t> value;
+    } cases[] = {{"42", 42u},
+                 {"0", 0u},
+                 {"4294967295", 4294967295u},
+                 {"4294967296", std::nullopt},
+                 {"", std::nullopt},
+                 {"-1", std::nullopt},
+                 {"12a", std::nullopt},
+                 {" 7", std::nullopt},
+                 {"7 ", std::nullopt},
+                 {"+7", std::nullopt},
+                 {"1.5", std::nullopt}};
+    for (const auto& c : cases) EXPECT_EQ(StringUtils::wholeNumber<uint32_t>(c.text), c.value) << c.text;
+    EXPECT_EQ(StringUtils::wholeNumber<int64_t>("-12"), -12) << "a signed type takes a sign";
+}
+
 }  // namespace

@@ -1,7 +1,6 @@
 #include "game/module/city/panel/time/LiveItem.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 #include <string>
 
@@ -10,6 +9,7 @@
 #include "engine/display/JScrollContainer.h"
 #include "engine/display/JTextField.h"
 #include "engine/display/SkinAssets.h"
+#include "engine/utils/StringUtils.h"
 #include "game/common/HudHooks.h"
 #include "game/core/ViewManager.h"
 #include "game/customUI/unit/BuildUnit.h"
@@ -24,13 +24,8 @@ namespace {
 
 constexpr double ICON_Y = 30;
 
-// The whole text as a number, none for any other text (or one out of range).
 std::optional<uint32_t> numberOf(const std::string& text) {
-    uint32_t value = 0;
-    const char* end = text.data() + text.size();
-    auto [at, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || at != end) return std::nullopt;
-    return value;
+    return engine::StringUtils::wholeNumber<uint32_t>(text);
 }
 
 }  // namespace

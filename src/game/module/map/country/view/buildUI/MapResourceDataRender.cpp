@@ -2,7 +2,6 @@
 #include "game/module/map/country/view/buildUI/MonsterDrops.h"
 
 #include <algorithm>
-#include <charconv>
 #include <limits>
 
 #include "engine/core/Pools.h"
@@ -12,6 +11,7 @@
 #include "engine/display/Mediator.h"
 #include "engine/display/RenderParams.h"
 #include "engine/display/SkinAssets.h"
+#include "engine/utils/StringUtils.h"
 #include "game/common/ResourceType.h"
 #include "game/configs/database/vo/CountryBuildCfgVo.h"
 #include "game/configs/database/vo/ItemCfgVo.h"
@@ -56,11 +56,7 @@ std::string word(std::string_view key) {
 }
 
 std::optional<uint32_t> unsignedEntry(const std::string& entry) {
-    uint32_t value = 0;
-    const char* end = entry.data() + entry.size();
-    auto [at, error] = std::from_chars(entry.data(), end, value);
-    if (entry.empty() || error != std::errc() || at != end) return std::nullopt;
-    return value;
+    return engine::StringUtils::wholeNumber<uint32_t>(entry);
 }
 
 }  // namespace
