@@ -16,6 +16,9 @@ public:
 protected:
     std::shared_ptr<engine::IIsoDisplayObject> getIsoDisplayObject(uint32_t data) override;
     void putIsoDisplayObject(const std::shared_ptr<engine::IIsoDisplayObject>& displayObject) override;
+
+private:
+    double _grownBy = 0;
 };
 
 }  // namespace game
