@@ -13,7 +13,7 @@ namespace {
 
 class HudPicturesTest : public HudFixture {};
 
-TEST_F(HudPicturesTest, TheHudAndWhatItsTopBarAndColumnsOpenAtTwoAspectClasses) {
+TEST_F(HudPicturesTest, TheHudAndWhatItsTopBarAndColumnsOpenAtTwoAspectClassesAndOnAnUprightPhone) {
     struct Shot {
         const char* control;  // none: the HUD alone
         bool country;
@@ -43,7 +43,8 @@ TEST_F(HudPicturesTest, TheHudAndWhatItsTopBarAndColumnsOpenAtTwoAspectClasses) 
         {"serverWarButton", true, "hud-server-war"},
         {"warReportButton", true, "hud-report-list"},
     };
-    for (const citypanel::Aspect& aspect : {citypanel::kAspects.front(), citypanel::kAspects.back()}) {
+    for (const citypanel::Aspect& aspect :
+         {citypanel::kAspects.front(), citypanel::kAspects.back(), citypanel::kUprightPhone}) {
         SCOPED_TRACE(aspect.code);
         build(aspect);
         playerAndCity();
