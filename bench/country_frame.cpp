@@ -8,7 +8,8 @@
 // sorted layers sort, the armies step and the stage is drawn. The goal is
 // 16.7 ms a frame, with only what is on the screen realised and drawn: the
 // counters tell how many object sprites and armies stand on the layers, how
-// many draw calls went out, and the process's peak memory.
+// many draw calls went out, and the process's peak memory. Beside a zoomed
+// frame, the same copies drawn unscaled tell what the scaling costs.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -183,6 +184,23 @@ void countryFrame(benchmark::State& state) {
         bench::InstructionPhase phase(name.c_str());
         for (int i = 0; i < 3; ++i) draw();
     }
+    {
+        // The anchor of a zoomed frame: the same copies drawn unscaled, onto a
+        // target as much bigger (or smaller) as the zoom made them smaller, the
+        // map at scale 1 and nothing culled anew.
+        auto unscaled = rt::Renderer::createOffscreen(int(WIDTH / zoom), int(HEIGHT / zoom));
+        frame();
+        country->setScaleX(1);
+        country->setScaleY(1);
+        const std::string name = "country unscaled " + std::to_string(objects);
+        bench::InstructionPhase phase(name.c_str());
+        for (int i = 0; i < 3; ++i) {
+            unscaled->renderStage(*stage);
+            unscaled->flush();
+        }
+    }
+    country->setScaleX(zoom);
+    country->setScaleY(zoom);
     state.counters["drawCalls"] = double(renderer->drawCallCount());
     state.counters["objectSprites"] = double(country->buildLayer()->numChildren());
     state.counters["armies"] = double(country->armyLayer()->numChildren());

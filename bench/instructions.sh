@@ -16,6 +16,14 @@ export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy XDG_DATA_HOME="$work/data"
 
 # "<phase>\t<instructions>" for each phase of one benchmark run.
 program_phases() {
+  local program="$1" filter="$2" kept
+  # One run serves every report on the same benchmarks.
+  kept="$work/phases.$(printf '%s %s' "$program" "$filter" | md5sum | cut -c1-16)"
+  if [ -f "$kept" ]; then cat "$kept"; return; fi
+  program_run "$program" "$filter" | tee "$kept"
+}
+
+program_run() {
   local program="$1" filter="$2"
   rm -f "$work"/callgrind.out*
   [ -x "$dir/$program" ] || { echo "no $dir/$program (scripts/dev build release)" >&2; exit 2; }
@@ -85,9 +93,13 @@ report "display tree, 10000 images" bench_display_frame 'imagesFrame/10000/' "di
 report "login screen idle frame" bench_idle_frame 'BM_LoginIdleFrame' "idle frame" "full frame"
 report "frame splitting" bench_frame_split 'BM_SplitFrames' "frame splitter" "plain splitter"
 # The country map's frame with 100,000 objects beside the same view with 10,000.
+# A zoomed frame beside the same copies drawn unscaled.
 for zoom in 80 100 150; do
   report "country map, zoom $zoom %" bench_country_frame "countryFrame/zoomPercent:$zoom/objects:(10000|100000)\$" \
     "country frame 100000" "country frame 10000" 1.2
+  [ "$zoom" = 100 ] && continue
+  report "country zoom $zoom % scaled" bench_country_frame "countryFrame/zoomPercent:$zoom/objects:(10000|100000)\$" \
+    "country frame 10000" "country unscaled 10000" 1.5
 done
 # Whole processes: the client started headless without the splash, to its
 # login screen shown, on a fresh documents folder (the first start) and again

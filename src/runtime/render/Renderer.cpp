@@ -10,6 +10,7 @@
 
 #include "runtime/app/Log.h"
 #include "runtime/display/Stage.h"
+#include "runtime/render/ScaledCopies.h"
 #include "runtime/render/TriangleSplitter.h"
 
 namespace rt {
@@ -83,11 +84,13 @@ Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* surface, double scale)
     setScale(scale);
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(_renderer, &info) == 0) _software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (_software) _scaledCopies = std::make_unique<ScaledCopies>(_renderer);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }
 
 Renderer::~Renderer() {
-    _token.reset();  // GPU copies still held by textures now know their renderer is gone
+    _token.reset();         // GPU copies still held by textures now know their renderer is gone
+    _scaledCopies.reset();  // before the renderer, which would free its textures
     SDL_DestroyRenderer(_renderer);
     if (_surface) SDL_FreeSurface(_surface);
 }
@@ -110,6 +113,14 @@ void Renderer::setScale(double scale) {
     flush();
     _scale = scale;
     applyClip();
+}
+
+void Renderer::keepScaledCopies(bool keep) {
+    flush();
+    if (!keep)
+        _scaledCopies.reset();
+    else if (_software && !_scaledCopies)
+        _scaledCopies = std::make_unique<ScaledCopies>(_renderer);
 }
 
 void Renderer::clear(uint32_t rgba) {
@@ -196,6 +207,7 @@ bool Renderer::useBatchFor(const Texture* texture) {
     if (_batchOpen && sdlTexture != _batchTexture) flush();
     _batchTexture = sdlTexture;
     _batchHandle = std::move(handle);  // keeps the GPU copy alive until the batch is drawn
+    _batchPixelsVersion = texture->version();
     SDL_QueryTexture(sdlTexture, nullptr, nullptr, &_batchTexels[0], &_batchTexels[1]);
     _batchOpen = true;
     return true;
@@ -399,7 +411,11 @@ void Renderer::flush() {
                     tint = p.color;
                 }
                 const int flip = (p.flipX ? SDL_FLIP_HORIZONTAL : 0) | (p.flipY ? SDL_FLIP_VERTICAL : 0);
-                if (flip)
+                if (SDL_Texture* scaled = flip ? nullptr : scaledCopy(p)) {
+                    SDL_SetTextureColorMod(scaled, c.r, c.g, c.b);
+                    SDL_SetTextureAlphaMod(scaled, c.a);
+                    SDL_RenderCopyF(_renderer, scaled, nullptr, &dst);
+                } else if (flip)
                     SDL_RenderCopyExF(_renderer, _batchTexture, &src, &dst, 0, nullptr,
                                       SDL_RendererFlip(flip));
                 else
@@ -421,6 +437,14 @@ void Renderer::flush() {
     _batchOpen = false;
     _batchTexture = nullptr;
     _batchHandle.reset();
+}
+
+SDL_Texture* Renderer::scaledCopy(const Piece& piece) {
+    const int w = int(piece.dst[2]), h = int(piece.dst[3]);
+    if (!_scaledCopies || (w == piece.src[2] && h == piece.src[3])) return nullptr;
+    const SDL_Rect src{piece.src[0], piece.src[1], piece.src[2], piece.src[3]};
+    const uint64_t version = _batchTexture ? _batchPixelsVersion : 0;
+    return _scaledCopies->get(_batchTexture, _batchHandle, version, src, w, h);
 }
 
 void Renderer::pushClipRect(const Rectangle& globalRect) {
@@ -488,6 +512,7 @@ void Renderer::renderStage(Stage& stage) {
     stage.render(*this, RenderState{});
     flush();
     _visible.reset();
+    if (_scaledCopies) _scaledCopies->endFrame();
 }
 
 PixelData Renderer::copyToBitmap(DisplayObject& object) {

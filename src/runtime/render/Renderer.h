@@ -18,6 +18,7 @@ namespace rt {
 
 class DisplayObject;
 class Stage;
+class ScaledCopies;
 
 // Draws through SDL_Renderer: on a window (GPU when present, software
 // otherwise) or offscreen into an RGBA surface (tests, headless runs).
@@ -38,6 +39,10 @@ public:
     void setScale(double scale);
     bool isSoftware() const { return _software; }
     bool isOffscreen() const { return _surface != nullptr; }
+    // On a software renderer, pieces drawn scaled are kept scaled (the
+    // default); off, each copy is scaled as it is drawn.
+    void keepScaledCopies(bool keep);
+    const ScaledCopies* scaledCopies() const { return _scaledCopies.get(); }
 
     // One whole frame: the stage's colour, then the stage (its tree and overlays).
     void renderStage(Stage& stage);
@@ -84,6 +89,8 @@ private:
     std::shared_ptr<Token> _token = std::make_shared<Token>();
     double _scale = 1.0;
     bool _software = false;
+    // Software renderers only: the pieces drawn scaled, kept scaled.
+    std::unique_ptr<ScaledCopies> _scaledCopies;
 
     // The batch being built. On software renderers axis-aligned rectangles
     // are kept apart and drawn as copies, which SDL blits far faster than
@@ -99,6 +106,8 @@ private:
     bool addRects(std::span<const SDL_Vertex> vertices, std::span<const int> indices);
     // Corners in pixels: top left, top right, bottom left, bottom right.
     bool addRect(const std::array<RenderVertex, 4>& quad);
+    // The piece's texels scaled to its size once, or null: copied as before.
+    SDL_Texture* scaledCopy(const Piece& piece);
     // Indexes the triangles of the vertices from `base`, split where the software renderer needs it.
     void addGuardedTriangles(int base, std::span<const int> indices);
     std::vector<RenderVertex> _splitScratch;
@@ -108,6 +117,7 @@ private:
     SDL_Texture* _batchTexture = nullptr;
     std::shared_ptr<void> _batchHandle;
     int _batchTexels[2] = {0, 0};  // the batch texture's width and height
+    uint64_t _batchPixelsVersion = 0;
     bool _batchOpen = false;
 
     std::vector<Rectangle> _clipStack;  // in logical units, intersected

@@ -1,0 +1,116 @@
+#include "runtime/render/ScaledCopies.h"
+
+#include <functional>
+#include <vector>
+
+namespace rt {
+
+size_t ScaledCopies::KeyHash::operator()(const Key& k) const {
+    size_t h = std::hash<const void*>()(k.owner);
+    for (int v : {k.sx, k.sy, k.sw, k.sh, k.w, k.h}) h = h * 1000003u ^ std::hash<int>()(v);
+    return h;
+}
+
+ScaledCopies::ScaledCopies(SDL_Renderer* renderer, size_t budgetBytes)
+    : _renderer(renderer), _budget(budgetBytes) {}
+
+ScaledCopies::~ScaledCopies() {
+    for (auto& [key, copy] : _copies) drop(copy);
+}
+
+void ScaledCopies::drop(Copy& copy) {
+    if (copy.texture) SDL_DestroyTexture(copy.texture);
+    copy.texture = nullptr;
+    _bytes -= copy.bytes;
+    if (copy.frame == _frame) _bytesThisFrame -= copy.bytes;
+    copy.bytes = 0;
+}
+
+SDL_Texture* ScaledCopies::get(SDL_Texture* source, const std::shared_ptr<void>& owner, uint64_t version,
+                               const SDL_Rect& src, int w, int h) {
+    if (!source || !owner || w <= 0 || h <= 0 || w > MAX_SIDE || h > MAX_SIDE) return nullptr;
+    const Key key{owner.get(), src.x, src.y, src.w, src.h, w, h};
+    auto found = _copies.find(key);
+    if (found != _copies.end()) {
+        Copy& copy = found->second;
+        // The same handle with the same pixels; a handle freed and another made at its address is not.
+        if (copy.version == version && !copy.owner.expired() && !copy.owner.owner_before(owner) &&
+            !owner.owner_before(copy.owner)) {
+            if (copy.frame != _frame) {
+                copy.frame = _frame;
+                _bytesThisFrame += copy.bytes;
+            }
+            return copy.texture;
+        }
+        drop(copy);
+        _copies.erase(found);
+    }
+    const size_t bytes = size_t(w) * size_t(h) * 4;
+    if (_bytesThisFrame + bytes > _budget) return nullptr;
+    if (_bytes + bytes > _budget) trim();
+    SDL_Texture* made = make(source, src, w, h);
+    if (!made) return nullptr;
+    Copy& copy = _copies[key];
+    copy.texture = made;
+    copy.owner = owner;
+    copy.version = version;
+    copy.frame = _frame;
+    copy.bytes = bytes;
+    _bytes += bytes;
+    _bytesThisFrame += bytes;
+    return made;
+}
+
+SDL_Texture* ScaledCopies::make(SDL_Texture* source, const SDL_Rect& src, int w, int h) {
+    if (!SDL_RenderTargetSupported(_renderer)) return nullptr;
+    SDL_Texture* copy = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!copy) return nullptr;
+    SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(_renderer, &clip);
+    const bool clipped = SDL_RenderIsClipEnabled(_renderer);
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureColorMod(source, &r, &g, &b);
+    SDL_GetTextureAlphaMod(source, &a);
+    SDL_GetTextureBlendMode(source, &mode);
+    bool done = SDL_SetRenderTarget(_renderer, copy) == 0;
+    if (done) {
+        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
+        SDL_RenderClear(_renderer);
+        // The pixels themselves, untinted and not blended: tint and blending come when the copy is drawn.
+        SDL_SetTextureColorMod(source, 255, 255, 255);
+        SDL_SetTextureAlphaMod(source, 255);
+        SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+        done = SDL_RenderCopy(_renderer, source, &src, nullptr) == 0;
+        SDL_SetTextureColorMod(source, r, g, b);
+        SDL_SetTextureAlphaMod(source, a);
+        SDL_SetTextureBlendMode(source, mode);
+    }
+    SDL_SetRenderTarget(_renderer, previous);
+    SDL_RenderSetClipRect(_renderer, clipped ? &clip : nullptr);
+    if (!done) {
+        SDL_DestroyTexture(copy);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    return copy;
+}
+
+void ScaledCopies::trim() {
+    std::vector<Key> stale;
+    for (const auto& [key, copy] : _copies)
+        if (copy.frame != _frame) stale.push_back(key);
+    for (const Key& key : stale) {
+        auto found = _copies.find(key);
+        drop(found->second);
+        _copies.erase(found);
+    }
+}
+
+void ScaledCopies::endFrame() {
+    ++_frame;
+    _bytesThisFrame = 0;
+}
+
+}  // namespace rt

@@ -1,0 +1,132 @@
+#include "runtime/render/ScaledCopies.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <optional>
+
+#include "runtime/render/Renderer.h"
+#include "support/RenderTestSupport.h"
+
+using namespace rt;
+using testsupport::makePixels;
+
+namespace {
+
+constexpr std::array<int, 6> QUAD = {0, 1, 2, 1, 3, 2};
+
+void drawQuad(Renderer& r, const Texture* texture, float x, float y, float w, float h,
+              uint32_t color = 0xffffffff) {
+    std::array<RenderVertex, 4> v = {RenderVertex{x, y, 0, 0, color}, RenderVertex{x + w, y, 1, 0, color},
+                                     RenderVertex{x, y + h, 0, 1, color},
+                                     RenderVertex{x + w, y + h, 1, 1, color}};
+    r.drawTriangles(texture, v, QUAD);
+}
+
+// A picture with edges, a gradient and soft alpha, so that scaling shows in every pixel.
+std::shared_ptr<Texture> pattern() {
+    return Texture::fromPixels(makePixels(24, 16, [](int x, int y) {
+        const uint32_t a = (x + y) % 5 == 0 ? 0x60 : 0xff;
+        return (uint32_t(x * 10) << 24) | (uint32_t(y * 15) << 16) | (uint32_t((x ^ y) * 8) << 8) | a;
+    }));
+}
+
+int largestDifference(const PixelData& a, const PixelData& b) {
+    int most = 0;
+    for (size_t i = 0; i < a.rgba.size() && i < b.rgba.size(); ++i)
+        most = std::max(most, std::abs(int(a.rgba[i]) - int(b.rgba[i])));
+    return most;
+}
+
+// Draws the same scene of scaled and unscaled pieces, tinted and half
+// transparent, twice; with `cut`, one more piece under a clip.
+PixelData drawScene(Renderer& r, const Texture& texture, std::optional<Rectangle> cut = {}) {
+    PixelData last;
+    for (int frame = 0; frame < 2; ++frame) {
+        r.clear(0x204060ff);
+        drawQuad(r, &texture, 3, 2, 19, 13);               // shrunk
+        drawQuad(r, &texture, 30, 2, 24, 16);              // as it is
+        drawQuad(r, &texture, 60, 2, 36, 24, 0xff8040c0);  // grown, tinted, half transparent
+        drawQuad(r, &texture, 50, 30, 19, 13, 0x80ff80ff);  // the shrunk piece again, another tint
+        if (cut) r.pushClipRect(*cut);
+        drawQuad(r, &texture, 5, 28, 30, 20);  // grown
+        if (cut) r.popClipRect();
+        r.flush();
+        last = r.readPixels();
+    }
+    return last;
+}
+
+}  // namespace
+
+TEST(ScaledCopiesTest, AFrameDrawnFromKeptCopiesLooksAsOneScaledAsItIsDrawn) {
+    auto texture = pattern();
+    auto kept = Renderer::createOffscreen(100, 50);
+    auto plain = Renderer::createOffscreen(100, 50);
+    plain->keepScaledCopies(false);
+    EXPECT_LE(largestDifference(drawScene(*kept, *texture), drawScene(*plain, *texture)), 2);
+    ASSERT_NE(kept->scaledCopies(), nullptr);
+    EXPECT_EQ(kept->scaledCopies()->count(), 3u);  // three scaled sizes, each kept once
+}
+
+TEST(ScaledCopiesTest, AClipCutsAKeptCopyWithoutShiftingItsPixels) {
+    // SDL scales a cut piece from a cut source, which shifts its texels as
+    // the clip moves; a kept copy is the whole piece, cut as it is blitted.
+    auto texture = pattern();
+    auto r = Renderer::createOffscreen(100, 50);
+    const Rectangle cut{0, 30, 40, 10};
+    const PixelData whole = drawScene(*r, *texture);
+    const PixelData clipped = drawScene(*r, *texture, cut);
+    for (int y = 0; y < 50; ++y)
+        for (int x = 0; x < 100; ++x) {
+            const bool inside = cut.contains(x, y) || (x >= 50 && y >= 30);
+            if (inside || x >= 40 || y < 28) continue;
+            EXPECT_EQ(clipped.pixel(x, y), 0x204060ffu) << x << ", " << y;  // nothing outside the clip
+        }
+    for (int y = 30; y < 40; ++y)
+        for (int x = 5; x < 35; ++x) ASSERT_EQ(clipped.pixel(x, y), whole.pixel(x, y)) << x << ", " << y;
+}
+
+TEST(ScaledCopiesTest, NewPixelsOfATextureAreScaledAnew) {
+    auto texture = Texture::solid(4, 4, 0xff0000ff);
+    auto r = Renderer::createOffscreen(20, 20);
+    r->clear(0x000000ff);
+    drawQuad(*r, texture.get(), 0, 0, 10, 10);
+    r->flush();
+    EXPECT_EQ(r->readPixels().pixel(5, 5), 0xff0000ffu);
+    texture->setPixels(Texture::solid(4, 4, 0x0000ffff)->pixels());
+    drawQuad(*r, texture.get(), 0, 0, 10, 10);
+    r->flush();
+    EXPECT_EQ(r->readPixels().pixel(5, 5), 0x0000ffffu);
+}
+
+TEST(ScaledCopiesTest, KeepsWithinItsBudget) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(renderer, nullptr);
+    {
+        SDL_Texture* source =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 8, 8);
+        auto owner = std::make_shared<int>(0);
+        // Room for two 16 x 16 copies (1 KiB each).
+        ScaledCopies copies(renderer, 2048);
+        const SDL_Rect whole{0, 0, 8, 8};
+        EXPECT_NE(copies.get(source, owner, 1, whole, 16, 16), nullptr);
+        EXPECT_NE(copies.get(source, owner, 1, whole, 16, 15), nullptr);
+        // A third in the same frame goes over: drawn as before, nothing dropped.
+        EXPECT_EQ(copies.get(source, owner, 1, whole, 15, 16), nullptr);
+        EXPECT_EQ(copies.count(), 2u);
+        copies.endFrame();
+        // The next frame keeps what it draws and lets the rest go.
+        EXPECT_NE(copies.get(source, owner, 1, whole, 16, 16), nullptr);
+        EXPECT_NE(copies.get(source, owner, 1, whole, 15, 16), nullptr);
+        EXPECT_EQ(copies.count(), 2u);
+        EXPECT_EQ(copies.bytes(), size_t(16 * 16 * 4 + 15 * 16 * 4));
+        EXPECT_EQ(copies.get(nullptr, owner, 1, whole, 16, 16), nullptr);
+        EXPECT_EQ(copies.get(source, owner, 1, whole, ScaledCopies::MAX_SIDE + 1, 4), nullptr);
+        SDL_DestroyTexture(source);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}
