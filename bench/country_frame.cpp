@@ -128,6 +128,7 @@ size_t peakMemoryKiB() {
 void countryFrame(benchmark::State& state) {
     const double zoom = double(state.range(0)) / 100;
     const auto objects = uint32_t(state.range(1));
+    const bool keptCopies = state.range(2) != 0;
     auto juggler = std::make_shared<rt::Juggler>();
     if (!bench::setUpSampleScene(state, juggler)) return;
     game::NoobData::index = game::NoobData::OVER;
@@ -172,6 +173,7 @@ void countryFrame(benchmark::State& state) {
     for (int i = 0; i < 120; ++i) frame();
 
     auto renderer = rt::Renderer::createOffscreen(int(WIDTH), int(HEIGHT));
+    renderer->keepScaledCopies(keptCopies);
     auto draw = [&] {
         frame();
         renderer->renderStage(*stage);
@@ -217,6 +219,11 @@ void countryFrame(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(countryFrame)
-    ->ArgsProduct({{80, 100, 150}, {1000, 10000, 100000}})
-    ->ArgNames({"zoomPercent", "objects"})
+    ->ArgsProduct({{80, 100, 150}, {1000, 10000, 100000}, {1}})
+    ->ArgNames({"zoomPercent", "objects", "keptCopies"})
+    ->Unit(benchmark::kMillisecond);
+// Each zoomed copy scaled as it is drawn, as SDL's software renderer does by itself.
+BENCHMARK(countryFrame)
+    ->ArgsProduct({{80, 150}, {10000}, {0}})
+    ->ArgNames({"zoomPercent", "objects", "keptCopies"})
     ->Unit(benchmark::kMillisecond);

@@ -17,6 +17,12 @@ include(CheckLinkerFlag)
 check_linker_flag(CXX "-fuse-ld=lld" SARNHOLT_HAVE_LLD)
 if(SARNHOLT_HAVE_LLD)
   target_link_options(sarnholt_options INTERFACE -fuse-ld=lld)
+  # The debug programs' symbols take a third of the room compressed, which
+  # matters with several build folders on one disk.
+  check_linker_flag(CXX "-fuse-ld=lld;-Wl,--compress-debug-sections=zlib" SARNHOLT_HAVE_COMPRESSED_DEBUG)
+  if(SARNHOLT_HAVE_COMPRESSED_DEBUG)
+    target_link_options(sarnholt_options INTERFACE -Wl,--compress-debug-sections=zlib)
+  endif()
 endif()
 if(SARNHOLT_SANITIZE)
   target_compile_options(sarnholt_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)

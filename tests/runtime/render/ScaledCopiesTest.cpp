@@ -45,9 +45,9 @@ PixelData drawScene(Renderer& r, const Texture& texture, std::optional<Rectangle
     PixelData last;
     for (int frame = 0; frame < 2; ++frame) {
         r.clear(0x204060ff);
-        drawQuad(r, &texture, 3, 2, 19, 13);               // shrunk
-        drawQuad(r, &texture, 30, 2, 24, 16);              // as it is
-        drawQuad(r, &texture, 60, 2, 36, 24, 0xff8040c0);  // grown, tinted, half transparent
+        drawQuad(r, &texture, 3, 2, 19, 13);                // shrunk
+        drawQuad(r, &texture, 30, 2, 24, 16);               // as it is
+        drawQuad(r, &texture, 60, 2, 36, 24, 0xff8040c0);   // grown, tinted, half transparent
         drawQuad(r, &texture, 50, 30, 19, 13, 0x80ff80ff);  // the shrunk piece again, another tint
         if (cut) r.pushClipRect(*cut);
         drawQuad(r, &texture, 5, 28, 30, 20);  // grown

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "CountryMapFixture.h"
@@ -67,6 +68,20 @@ TEST_P(CountryMapPictureTest, GroundFeaturesAndObjectsFillTheView) {
     for (size_t y = 3; y + 3 < greens.size(); ++y)
         EXPECT_GE(greens[y] * 5, std::min(greens[y - 3], greens[y + 3]) * 4)
             << "a seam at 200," << y << " at zoom " << GetParam().zoom;
+    // Drawn from kept scaled copies, the frame looks as one whose every copy
+    // SDL scales as it is drawn.
+    testsupport::OffscreenRender plain{w, h};
+    plain.renderer().keepScaledCopies(false);
+    plain.render(*stage);
+    size_t differing = 0;
+    int most = 0;
+    for (size_t i = 0; i < render.pixels().rgba.size(); ++i) {
+        const int d = std::abs(int(render.pixels().rgba[i]) - int(plain.pixels().rgba[i]));
+        most = std::max(most, d);
+        differing += d > 2;
+    }
+    EXPECT_LE(most, 8) << "at zoom " << GetParam().zoom;
+    EXPECT_LE(differing, render.pixels().rgba.size() / 1000) << "at zoom " << GetParam().zoom;
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, CountryMapPictureTest,
