@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/configs/StageConstants.h"
 #include "engine/display/JButton.h"
 #include "engine/display/JIcon.h"
 #include "engine/display/JSlider.h"
@@ -23,16 +24,26 @@
 #include "game/data/CityData.h"
 #include "game/data/datas/ArmyInfoData.h"
 #include "game/data/datas/TechInfoData.h"
+#include "game/data/datas/equip/EquipInfoData.h"
 #include "game/data/type/ArmyType.h"
 #include "game/data/type/BuildType.h"
+#include "game/data/type/TechTreeType.h"
 #include "game/data/type/TypeTexts.h"
+#include "game/module/academy/logic/AcademyLogic.h"
+#include "game/module/academy/view/AcdemyListItem.h"
 #include "game/module/barback/logic/BarbackLogic.h"
+#include "game/module/barback/logic/BarbackNetLogic.h"
 #include "game/module/barback/view/BarbackItem.h"
 #include "game/module/barback/view/BarbackSummonAttPage.h"
 #include "game/module/city/logic/CityLogic.h"
+#include "game/module/forge/logic/ForgeNetLogic.h"
+#include "game/module/noob/logic/NoobManager.h"
+#include "game/module/noob/view/NoobView.h"
 #include "game/utils/NumbUtils.h"
 #include "game/utils/TimeToMoney.h"
 #include "runtime/display/Image.h"
+#include "runtime/display/Quad.h"
+#include "runtime/display/Stage.h"
 
 namespace game {
 
@@ -56,6 +67,10 @@ constexpr double COUNTER_FONT = 15;
 constexpr uint32_t STRONG_COLOUR = 0x21682E;
 constexpr uint32_t WEAK_COLOUR = 0x7C0501;
 constexpr uint64_t SPEED_BASE = 10000;
+// The attribute pop-up's margins on the stage.
+constexpr double INFO_SIDE = 100;
+constexpr double INFO_TOP_AND_BOTTOM = 240;
+constexpr double LOCK_HEIGHT = 110;
 // Texts on the light pop-up background.
 constexpr uint32_t DARK = 0x49200C;
 const char* const STOCK_ICONS[] = {"img_stone_s", "img_wood_s", "img_ore_s", "img_food_s", "img_coin_s"};
@@ -87,6 +102,22 @@ uint64_t BarbackSummonPage::timeOf(uint32_t units) const {
     return uint64_t(units) * _timeNumerator / _timeDenominator;
 }
 
+uint64_t BarbackSummonPage::need(size_t r, uint32_t units) const {
+    if (r >= RESOURCES) return 0;
+    const uint64_t share = SPEED_BASE - std::min<uint64_t>(_costDown, SPEED_BASE);
+    const uint64_t whole = uint64_t(units) * cost[r] * share;
+    return (whole + SPEED_BASE - 1) / SPEED_BASE;
+}
+
+uint32_t BarbackSummonPage::researchCategory(uint32_t functionType) {
+    return functionType == 2 ? TechTreeType::TECH_TYPE_TACTICS : TechTreeType::TECH_TYPE_BATTLE;
+}
+
+uint64_t BarbackSummonPage::getAdd() const {
+    const auto& player = CityData::player;
+    return player ? player->trainArmyAdd : 0;
+}
+
 void BarbackSummonPage::showRender(const std::any& data) {
     SuspendRender::showRender(data);
     const engine::RenderParams* params = engine::RenderParams::from(data);
@@ -100,9 +131,11 @@ void BarbackSummonPage::showRender(const std::any& data) {
         const HospitalLogic& logic = HospitalLogic::getInstance();
         for (size_t r = 0; r < RESOURCES; ++r) _stock[r] = logic.remain(r);
     } else {
-        // Training: the unit's own costs against the whole stock, no reduction.
-        if (_row)
+        // Training: the unit's own costs, cut by the player's attribute of its kind, against the whole stock.
+        if (_row) {
             cost = {_row->spendstone, _row->spendwood, _row->spendmine, _row->spendfood, _row->spendmoney};
+            _costDown = BarbackLogic::getInstance().getCostDownByLevel(_row->level, _row->original_type);
+        }
         _stock = HospitalLogic::stock();
     }
     const auto& player = CityData::player;
@@ -134,12 +167,19 @@ void BarbackSummonPage::build() {
     _listeners.emplace_back(
         infoBtn->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { openInfo(); }));
     buildCounters();
+    _upkeepText = text((width - 2 * MARGIN) / 2, 30, DARK, 20, rt::HAlign::Right);
+    _upkeepText->setX(width / 2);
+    _upkeepText->setY(TIME_Y);
+    addChild(_upkeepText);
     // Training waits only for a research not started at all; treatment for one not idle.
     _locked = _row &&
               (_isTreat ? !BarbackItem::techOpen(*_row)
                         : _row->pretechtype != 0 && !TechInfoData::getInstance().getItem(_row->pretechtype));
     if (_locked) {
         buildLock();
+        // The upkeep line shows one unit's.
+        _count = 1;
+        redraw();
         return;
     }
 
@@ -185,10 +225,6 @@ void BarbackSummonPage::build() {
     _timeText->setX(MARGIN);
     _timeText->setY(TIME_Y);
     addChild(_timeText);
-    _upkeepText = text((width - 2 * MARGIN) / 2, 30, DARK, 20, rt::HAlign::Right);
-    _upkeepText->setX(width / 2);
-    _upkeepText->setY(TIME_Y);
-    addChild(_upkeepText);
 
     const double buttonY = renderHeight() - BUTTON_BOTTOM - BUTTON_HEIGHT;
     upBtn = std::make_shared<GreenButton>(TypeTexts::word(_isTreat ? "treat" : "barBackSkin.train"),
@@ -216,14 +252,51 @@ void BarbackSummonPage::build() {
             rt::PackButton::TRIGGERED, [this](rt::Event&) { onTrainImmediatelyHandler(); }));
     }
     setCount(_maxNum);
+    // The tutorial's training step (traps and treatment have none).
+    if (!_isTreat && !ArmyInfoData::isWallUnit(_armyId)) {
+        NoobManager::getInstance().add(this);
+        _noobAdded = true;
+    }
 }
 
 void BarbackSummonPage::openInfo() {
+    // The bonus list reads the worn equipment.
+    if (!EquipInfoData::getInstance().isGetListBo) ForgeNetLogic::equipList();
     engine::RenderParams params{
-        {"width", renderWidth()},    {"height", renderHeight()}, {"layout", std::string("bottom")},
-        {"backTouchable", true},     {"clickClose", false},      {"armyId", double(_armyId)},
-        {"maxNum", double(_maxNum)}, {"isTreat", _isTreat}};
+        {"width", std::max(1.0, engine::StageConstants::stageWidth - INFO_SIDE)},
+        {"height", std::max(1.0, engine::StageConstants::stageHeight - INFO_TOP_AND_BOTTOM)},
+        {"backTouchable", true},
+        {"clickClose", false},
+        {"armyId", double(_armyId)},
+        {"maxNum", double(_maxNum)},
+        {"isTreat", _isTreat}};
     Suspend::showRender<BarbackSummonAttPage>(params);
+}
+
+bool BarbackSummonPage::startStep(const std::string& style) {
+    if (!upBtn || !upBtn->stage() || !upBtn->enabled()) return false;
+    NoobView::showArrowRect(upBtn->getBounds(upBtn->stage()), style);
+    return true;
+}
+
+void BarbackSummonPage::onTrainHandler() {
+    if (_isTreat || _locked || _count == 0) return;
+    BarbackNetLogic::trainingArmy(_armyId, int32_t(std::min<uint32_t>(_count, INT32_MAX)));
+    NoobManager::getInstance().finishStep("step_104");
+    close();
+}
+
+void BarbackSummonPage::onTrainImmediatelyHandler() {
+    if (_isTreat || _locked || _count == 0) return;
+    if (TimeToMoney::cheakNowCashNotEnough(_gold)) return;
+    BarbackNetLogic::trainingArmyImmediately(_armyId, int32_t(std::min<uint32_t>(_count, INT32_MAX)));
+    close();
+}
+
+void BarbackSummonPage::onGo() {
+    const uint32_t category = researchCategory(_row ? _row->function_type : 0);
+    AcdemyListItem::openTree(category, AcademyLogic::isTechTypeClosed(category));
+    close();
 }
 
 void BarbackSummonPage::buildCounters() {
@@ -253,15 +326,32 @@ void BarbackSummonPage::buildCounters() {
 }
 
 void BarbackSummonPage::buildLock() {
-    auto lock = text(renderWidth() - 2 * MARGIN, 80, 0xFF4A3A, 22);
-    lock->setX(MARGIN);
-    lock->setY(STOCK_Y);
-    const std::string name = _row ? TypeTexts::dbName(_row->name) : std::string();
-    std::string words = TypeTexts::word("tech.goTech");
-    const auto at = words.find("{0}");
-    if (at != std::string::npos) words.replace(at, 3, name);
-    lock->setText(words);
-    addChild(lock);
+    // A dark frame under the info button with the lock and the research's call in white; the unit's name
+    // under it, brown on the pop-up's light ground.
+    const double frameWidth = renderWidth() - 2 * MARGIN;
+    auto frame = std::make_shared<rt::Quad>(frameWidth, LOCK_HEIGHT, 0x000000);
+    frame->setAlpha(0.55);
+    frame->setX(MARGIN);
+    frame->setY(STOCK_Y - 20);
+    frame->setTouchable(false);
+    addChild(frame);
+    auto lockImage = engine::SkinAssets::image("img_lock");
+    lockImage->setX(MARGIN + 20);
+    lockImage->setY(frame->y() + (LOCK_HEIGHT - lockImage->height()) / 2);
+    lockImage->setTouchable(false);
+    addChild(lockImage);
+    const double wordsX = lockImage->x() + lockImage->width() + 20;
+    auto call = text(std::max(1.0, MARGIN + frameWidth - wordsX - 10), LOCK_HEIGHT - 20, 0xFFFFFF, 22,
+                     rt::HAlign::Left);
+    call->setText(TypeTexts::word("tech.goTech"));
+    call->setX(wordsX);
+    call->setY(frame->y() + 10);
+    addChild(call);
+    _lockNameText = text(frameWidth, 30, DARK, 22);
+    _lockNameText->setText(_row ? TypeTexts::dbName(_row->name) : std::string());
+    _lockNameText->setX(MARGIN);
+    _lockNameText->setY(frame->y() + LOCK_HEIGHT + 5);
+    addChild(_lockNameText);
     if (_isTreat) return;
     goBtn = std::make_shared<GreenButton>(TypeTexts::word("tech.goTechDev"), BUTTON_WIDTH, BUTTON_HEIGHT);
     goBtn->setX((renderWidth() - BUTTON_WIDTH) / 2);
@@ -279,9 +369,11 @@ void BarbackSummonPage::setCount(uint32_t value) {
     for (bool changed = true; changed;) {
         changed = false;
         for (size_t r = 0; r < RESOURCES; ++r) {
-            if (cost[r] == 0 || uint64_t(settled) * cost[r] <= uint64_t(std::max<int64_t>(0, _stock[r])))
-                continue;
-            settled = uint32_t(uint64_t(std::max<int64_t>(0, _stock[r])) / cost[r]);
+            const uint64_t stock = uint64_t(std::max<int64_t>(0, _stock[r]));
+            if (need(r, settled) <= stock) continue;
+            // The most whole units the stock pays for: floor(stock / (cost x (10000 - cut) / 10000)).
+            const uint64_t share = SPEED_BASE - std::min<uint64_t>(_costDown, SPEED_BASE);
+            settled = uint32_t(std::min<uint64_t>(stock * SPEED_BASE / (uint64_t(cost[r]) * share), settled));
             changed = true;
             break;
         }
@@ -301,8 +393,7 @@ void BarbackSummonPage::redraw() {
         const uint64_t upkeep = uint64_t(_count) * (_row ? _row->military : 0);
         _upkeepText->setText(TypeTexts::word("barBackSkin.cost") + "-" + std::to_string(upkeep));
     }
-    for (size_t r = 0; r < _costTexts.size(); ++r)
-        _costTexts[r]->setText(std::to_string(uint64_t(_count) * cost[r]));
+    for (size_t r = 0; r < _costTexts.size(); ++r) _costTexts[r]->setText(std::to_string(need(r, _count)));
     if (_isTreat) return;
     _gold = TimeToMoney::calculateTimeToCost(uint32_t(std::min<uint64_t>(timeOf(_count), UINT32_MAX)))
                 .value_or(0);
@@ -317,6 +408,8 @@ void BarbackSummonPage::close() {
 
 void BarbackSummonPage::dispose() {
     if (isDisposed()) return;
+    if (_noobAdded) NoobManager::getInstance().remove(this);
+    _noobAdded = false;
     _listeners.clear();
     if (slider) slider->dispose();
     if (dispBtn) dispBtn->dispose();
