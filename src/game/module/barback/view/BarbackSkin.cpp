@@ -27,6 +27,7 @@
 #include "game/module/city/logic/TimeQueueNetLogic.h"
 #include "game/module/deatilInfopage/DeatilSuspender.h"
 #include "runtime/display/Image.h"
+#include "runtime/text/TextField.h"
 
 namespace game {
 
@@ -37,6 +38,9 @@ constexpr double PAGE_SIDE = 20;
 constexpr double PAGE_GAP = 10;
 constexpr double BAR_SIDE = 20;
 constexpr uint32_t SPEED_UP_SORT = 201;
+constexpr double COMPACT_MIN_WIDTH = 560;
+constexpr double COMPACT_GAP = 6;
+constexpr double COMPACT_LABEL_SIZE = 17;
 const char* const TAB_LABELS[] = {"buildCommonname009.tabBtnName1", "buildCommonname009.tabBtnName2"};
 
 }  // namespace
@@ -53,19 +57,35 @@ void BarbackSkin::initialize() {
     BuildingBaseSkin::initialize();
     const double width = containerViewWidth();
     const double height = containerViewHeight();
-    _pageWidth = std::max(1.0, width - PAGE_SIDE);
-    _fullPageHeight = std::max(1.0, height - TAB_HEIGHT - PAGE_GAP);
     _stripHeight = engine::SkinAssets::image(STRIP_SKIN)->height();
-    for (size_t i = 0; i < _tabButtons.size(); ++i)
-        _tabButtons[i] = std::make_shared<TabButton>("s9_tabBtn2Up", "s9_tabBtn2Down", _pageWidth / 2 - 5,
-                                                     TAB_HEIGHT, TypeTexts::word(TAB_LABELS[i]));
+    const double standard = height - TAB_HEIGHT - PAGE_GAP;
+    _compact = standard - 2 * _stripHeight < MIN_PAGE_HEIGHT && width >= COMPACT_MIN_WIDTH;
+    _pageX = _compact ? COMPACT_TAB_WIDTH + COMPACT_GAP : 0;
+    _pageWidth = std::max(1.0, width - PAGE_SIDE - _pageX);
+    _fullPageHeight = std::max(1.0, _compact ? height - PAGE_GAP : standard);
+    const double tabWidth = _compact ? COMPACT_TAB_WIDTH : _pageWidth / 2 - 5;
+    for (size_t i = 0; i < _tabButtons.size(); ++i) {
+        _tabButtons[i] = std::make_shared<TabButton>("s9_tabBtn2Up", "s9_tabBtn2Down", tabWidth, TAB_HEIGHT,
+                                                     TypeTexts::word(TAB_LABELS[i]));
+        if (_compact) {
+            // The narrow column's labels keep to one line.
+            rt::PackTextStyle style = _tabButtons[i]->labelStyle();
+            style.fontSize = COMPACT_LABEL_SIZE;
+            if (const auto& label = _tabButtons[i]->textField()) style.color = label->color();
+            _tabButtons[i]->setLabelStyle(style);
+        }
+    }
     _normal = std::make_shared<BarbackTabPage>(_pageWidth, _fullPageHeight);
     _tactical = std::make_shared<BarbackTacticalTabPage>(_pageWidth, _fullPageHeight);
-    _tabs = std::make_shared<engine::JTabButtonPage>(PAGE_GAP);
+    _tabs = std::make_shared<engine::JTabButtonPage>(_compact ? COMPACT_GAP : PAGE_GAP,
+                                                     _compact ? "vertical" : "horizontal");
     _tabs->setX(PAGE_SIDE / 2);
     _container->addChild(_tabs);
     _tabs->addButtonsAndPages({_tabButtons[0], _tabButtons[1]}, {_normal, _tactical});
-    _tabs->movePageTo(0, PAGE_GAP);
+    if (_compact)
+        _tabs->movePageTo(COMPACT_GAP, 0);
+    else
+        _tabs->movePageTo(0, PAGE_GAP);
     _tapListener = _tabs->addEventListener(JNameItem::CILCK, [this](rt::Event& e) {
         if (const auto* tap = std::any_cast<BarbackItem::Tap>(&e.data())) onTileTap(tap->id);
     });
@@ -86,17 +106,25 @@ void BarbackSkin::update() {
 
 void BarbackSkin::ensureBar(size_t index) {
     if (_bars[index]) return;
-    const double width = _pageWidth;
-    _strips[index] = engine::SkinAssets::image(STRIP_SKIN);
-    _strips[index]->setX(PAGE_SIDE / 2);
-    _strips[index]->setWidth(width);
-    _strips[index]->setY(double(index) * (_stripHeight - STRIP_OVERLAP));
-    _container->addChild(_strips[index]);
-    _bars[index] = std::make_unique<ButtonProgress>(_container, uint32_t(width - 2 * BAR_SIDE),
+    const double left = PAGE_SIDE / 2 + _pageX;
+    // Compact: one strip over the pages holds both bars side by side.
+    const bool ownStrip = !_compact || index == 0;
+    if (ownStrip) {
+        _strips[index] = engine::SkinAssets::image(STRIP_SKIN);
+        _strips[index]->setX(left);
+        _strips[index]->setWidth(_pageWidth);
+        _strips[index]->setY(_compact ? 0 : double(index) * (_stripHeight - STRIP_OVERLAP));
+        _container->addChild(_strips[index]);
+    }
+    const double stripY = _compact ? 0 : double(index) * (_stripHeight - STRIP_OVERLAP);
+    const double barWidth = _compact ? (_pageWidth - 3 * COMPACT_GAP) / 2 : _pageWidth - 2 * BAR_SIDE;
+    const double barX =
+        _compact ? left + COMPACT_GAP + double(index) * (barWidth + COMPACT_GAP) : left + BAR_SIDE;
+    _bars[index] = std::make_unique<ButtonProgress>(_container, uint32_t(std::max(1.0, barWidth)),
                                                     uint32_t(ButtonProgress::BAR_HEIGHT));
     _bars[index]->initUI();
-    _bars[index]->setX(uint32_t(PAGE_SIDE / 2 + BAR_SIDE));
-    _bars[index]->setY(uint32_t(std::max(0.0, _strips[index]->y() + (_stripHeight - _bars[index]->height()) / 2)));
+    _bars[index]->setX(uint32_t(barX));
+    _bars[index]->setY(uint32_t(std::max(0.0, stripY + (_stripHeight - _bars[index]->height()) / 2)));
     _bars[index]->cannelHandler = [this, index] { onCancel(index); };
     _bars[index]->addHandler = [this, index] { onSpeedUp(index); };
 }
@@ -117,6 +145,14 @@ void BarbackSkin::removeBar(size_t index) {
 void BarbackSkin::layoutForBars(size_t count) {
     _shown = count;
     if (!_tabs) return;
+    if (_compact) {
+        // The pages move under the one strip; the tabs stay in their corner.
+        _tabs->movePageTo(COMPACT_GAP, count == 0 ? 0 : _stripHeight);
+        const double pageHeight = std::max(1.0, _fullPageHeight - (count == 0 ? 0 : _stripHeight));
+        _normal->setHeight(pageHeight);
+        _tactical->setHeight(pageHeight);
+        return;
+    }
     // One strip pushes the tabs down a strip; two, two strips less their overlap.
     const double top = count == 0 ? 0 : count == 1 ? _stripHeight : 2 * _stripHeight - STRIP_OVERLAP;
     _tabs->setY(top);
@@ -168,7 +204,8 @@ void BarbackSkin::onCancel(size_t bar) {
     if (bar >= MAX_BARS || !_bars[bar] || !_bars[bar]->timeVo()) return;
     const UInt64 id = _bars[bar]->timeVo()->id;
     engine::JAlert::show(TypeTexts::word("alert.title.warning"), TypeTexts::word("barBackSkin.cannel"),
-                         engine::JAlert::YES | engine::JAlert::NO, {}, [id](const engine::JAlertCloseEvent& e) {
+                         engine::JAlert::YES | engine::JAlert::NO, {},
+                         [id](const engine::JAlertCloseEvent& e) {
                              if (e.btnType() == engine::JAlert::YES)
                                  TimeQueueNetLogic::getInstance().requestRemoveQueue(id);
                          });

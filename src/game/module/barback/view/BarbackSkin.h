@@ -30,12 +30,19 @@ class TimeQueueVo;
 // them up to two running training jobs, each a bar with cancel and speed-up
 // on a header strip (the second strip overlaps the first by 10). A tile tap
 // opens the training pop-up at the training limit.
+//
+// A short room, where two strips would leave no row of tiles, takes the
+// compact layout: the tab buttons in a column at the left, the pages right
+// of them, and the bars side by side on one strip over the pages.
 class BarbackSkin : public BuildingBaseSkin, public IBarback {
 public:
     static constexpr double TAB_HEIGHT = 60;
     static constexpr double POPUP_HEIGHT = 400;
     static constexpr double STRIP_OVERLAP = 10;
     static constexpr size_t MAX_BARS = 2;
+    // A row of tiles with their names.
+    static constexpr double MIN_PAGE_HEIGHT = 140;
+    static constexpr double COMPACT_TAB_WIDTH = 120;
 
     BarbackSkin();
     ~BarbackSkin() override;
@@ -65,6 +72,7 @@ public:
     // The pages' height without bars, and one strip's.
     double fullPageHeight() const { return _fullPageHeight; }
     double stripHeight() const { return _stripHeight; }
+    bool compact() const { return _compact; }
 
     void dispose() override;
 
@@ -86,6 +94,9 @@ private:
     double _pageWidth = 0;
     double _fullPageHeight = 0;
     double _stripHeight = 0;
+    // The compact layout: the pages' left edge within the tab control.
+    bool _compact = false;
+    double _pageX = 0;
     uint32_t _buildType = 0;
     uint32_t _buildLevel = 0;
     bool _registered = false;

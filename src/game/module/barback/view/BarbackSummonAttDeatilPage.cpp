@@ -1,5 +1,6 @@
 #include "game/module/barback/view/BarbackSummonAttDeatilPage.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -49,7 +50,7 @@ std::string percent(double value) {
 
 BarbackSummonAttDeatilPage::BarbackSummonAttDeatilPage(double width, double height,
                                                        std::shared_ptr<const ArmyTypeCfgVo> row)
-    : engine::JScrollContainer(width, height), _row(std::move(row)) {
+    : engine::JScrollContainer(width, height), _row(std::move(row)), _width(width) {
     _title = std::make_shared<TitleRed>(TypeTexts::word("barBackSkin.add"), std::min(width, 300.0),
                                         std::min(width, 300.0));
     _title->setX((width - _title->width()) / 2);
@@ -68,15 +69,21 @@ void BarbackSummonAttDeatilPage::update() {
     fill();
 }
 
+double BarbackSummonAttDeatilPage::lineWidth() const {
+    // A narrow list keeps the value column inside it.
+    return std::max(1.0, std::min(LINE_WIDTH, _width - LEFT - VALUE_WIDTH));
+}
+
 void BarbackSummonAttDeatilPage::heading(const std::string& key) {
-    auto strip = std::make_shared<rt::Quad>(LINE_WIDTH + VALUE_WIDTH, HEADING_HEIGHT, 0x5A2A10);
+    auto strip = std::make_shared<rt::Quad>(lineWidth() + VALUE_WIDTH, HEADING_HEIGHT, 0x5A2A10);
     strip->setX(LEFT);
     strip->setY(_bottom);
     strip->setTouchable(false);
     addChild(strip);
-    auto text = std::make_shared<engine::JTextField>(LINE_WIDTH, HEADING_HEIGHT, TypeTexts::word(key),
+    auto text = std::make_shared<engine::JTextField>(lineWidth(), HEADING_HEIGHT, TypeTexts::word(key),
                                                      HEADING_COLOUR);
     text->setFontSize(FONT);
+    text->setHAlign(rt::HAlign::Left);
     text->setX(LEFT + 10);
     text->setY(_bottom);
     text->setTouchable(false);
@@ -86,8 +93,9 @@ void BarbackSummonAttDeatilPage::heading(const std::string& key) {
 }
 
 void BarbackSummonAttDeatilPage::line(const std::string& name, const std::string& value) {
-    auto text = std::make_shared<engine::JTextField>(LINE_WIDTH, LINE_HEIGHT, name, LINE_COLOUR);
+    auto text = std::make_shared<engine::JTextField>(lineWidth(), LINE_HEIGHT, name, LINE_COLOUR);
     text->setFontSize(FONT);
+    text->setHAlign(rt::HAlign::Left);
     text->setX(LEFT);
     text->setY(_bottom);
     text->setTouchable(false);
@@ -96,7 +104,7 @@ void BarbackSummonAttDeatilPage::line(const std::string& name, const std::string
     if (!value.empty()) {
         auto number = std::make_shared<engine::JTextField>(VALUE_WIDTH, LINE_HEIGHT, value, VALUE_COLOUR);
         number->setFontSize(FONT);
-        number->setX(LEFT + LINE_WIDTH);
+        number->setX(LEFT + lineWidth());
         number->setY(_bottom);
         number->setTouchable(false);
         addChild(number);

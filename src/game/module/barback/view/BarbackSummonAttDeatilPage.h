@@ -27,6 +27,7 @@ class BarbackSummonAttDeatilPage : public engine::JScrollContainer, public IHero
 public:
     static constexpr uint32_t BARRACKS_LEVEL = 5;
     static constexpr uint32_t HIGH_LEVEL = 21;
+    // Entry lines are 350 wide from the headings' left edge, their values in a column right of them.
     static constexpr double LINE_WIDTH = 350;
     static constexpr double VALUE_WIDTH = 100;
     static constexpr double LEFT = 30;
@@ -46,8 +47,10 @@ private:
     void fill();
     void heading(const std::string& key);
     void line(const std::string& name, const std::string& value = {});
+    double lineWidth() const;
 
     std::shared_ptr<const ArmyTypeCfgVo> _row;
+    double _width;
     std::shared_ptr<TitleRed> _title;
     std::vector<std::shared_ptr<engine::JTextField>> _texts;
     double _bottom = 0;

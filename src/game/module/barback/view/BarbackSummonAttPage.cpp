@@ -41,6 +41,7 @@ constexpr double BUTTON_HEIGHT = 50;
 constexpr double BUTTON_BOTTOM = 15;
 constexpr double VALUE_WIDTH = 80;
 constexpr double GAP = 10;
+constexpr double MIN_LIST_HEIGHT = 200;
 // Texts on the light pop-up background.
 constexpr uint32_t DARK = 0x49200C;
 constexpr uint32_t GREEN = 0x00FF00;
@@ -117,8 +118,7 @@ double BarbackSummonAttPage::buildDescription(double x, double y, double width) 
     return y;
 }
 
-double BarbackSummonAttPage::buildValues(double y) {
-    const double width = renderWidth() - 2 * MARGIN;
+double BarbackSummonAttPage::buildValues(double y, double width) {
     auto box = engine::SkinAssets::s9("s9_bgNongchangshuju", width, 4 * VALUE_ROW + GAP);
     box->setX(MARGIN);
     box->setY(y);
@@ -170,7 +170,14 @@ void BarbackSummonAttPage::build() {
         _nameText->setText(TypeTexts::dbName(_row->name));
     }
     const double descriptionEnd = buildDescription(textX, HEADER_Y + 32, textWidth);
-    const double valuesEnd = buildValues(std::max(descriptionEnd, HEADER_Y + PICTURE_SIZE) + 4);
+    const double valuesY = std::max(descriptionEnd, HEADER_Y + PICTURE_SIZE) + 4;
+    // The values take the whole width when the bonus list still has room under them, else the left half
+    // with the list beside them.
+    const double lineY = height - BUTTON_BOTTOM - BUTTON_HEIGHT - GAP;
+    const double stackedRoom = lineY - (valuesY + 4 * VALUE_ROW + GAP) - 2 * GAP;
+    const bool stacked = stackedRoom >= MIN_LIST_HEIGHT;
+    const double valuesWidth = stacked ? width - 2 * MARGIN : width / 2 - MARGIN - GAP / 2;
+    const double valuesEnd = buildValues(valuesY, valuesWidth);
 
     closeBtn = std::make_shared<CloseButton>();
     closeBtn->setX(width - closeBtn->width() - 10);
@@ -202,14 +209,14 @@ void BarbackSummonAttPage::build() {
     slider->setX(MARGIN);
     slider->setY(buttonY + (BUTTON_HEIGHT - slider->height()) / 2);
     addChild(slider);
-    const double lineY = buttonY - GAP;
     addChild(rule(MARGIN, lineY, width - 2 * MARGIN));
 
     // What raises the type, in the room left.
-    const double listY = valuesEnd + GAP;
-    _detail = std::make_shared<BarbackSummonAttDeatilPage>(width - 2 * MARGIN,
-                                                           std::max(1.0, lineY - listY - 10), _row);
-    _detail->setX(MARGIN);
+    const double listX = stacked ? MARGIN : width / 2 + GAP / 2;
+    const double listY = stacked ? valuesEnd + GAP : valuesY;
+    _detail = std::make_shared<BarbackSummonAttDeatilPage>(
+        stacked ? width - 2 * MARGIN : width / 2 - MARGIN - GAP / 2, std::max(1.0, lineY - listY - 10), _row);
+    _detail->setX(listX);
     _detail->setY(listY);
     addChild(_detail);
     setCount(0);

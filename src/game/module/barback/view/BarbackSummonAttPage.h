@@ -64,7 +64,7 @@ public:
 private:
     void build();
     double buildDescription(double x, double y, double width);
-    double buildValues(double y);
+    double buildValues(double y, double width);
 
     uint32_t _armyId = 0;
     uint32_t _maxNum = 0;
