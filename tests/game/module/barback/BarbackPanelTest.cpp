@@ -8,14 +8,14 @@
 #include <algorithm>
 
 #include "../city/panel/CityPanelFixture.h"
+#include "engine/display/JSlider.h"
 #include "engine/display/JTabButtonPage.h"
 #include "engine/display/JTrunText.h"
 #include "engine/display/RenderParams.h"
-#include "game/customUI/button/RedButton.h"
-#include "game/module/city/logic/CityLogic.h"
 #include "game/configs/database/vo/ArmyRestrainCfgVo.h"
 #include "game/configs/database/vo/ArmyTypeCfgVo.h"
 #include "game/configs/database/vo/VipCfgVo.h"
+#include "game/customUI/button/RedButton.h"
 #include "game/customUI/button/TabButton.h"
 #include "game/customUI/others/MoneyText.h"
 #include "game/customUI/others/TwoButtonSlider.h"
@@ -37,8 +37,8 @@
 #include "game/module/barback/view/BarbackSummonPage.h"
 #include "game/module/barback/view/BarbackTabPage.h"
 #include "game/module/barback/view/BarbackTacticalTabPage.h"
+#include "game/module/city/logic/CityLogic.h"
 #include "game/module/forge/interfaces/IHeroEquip.h"
-#include "engine/display/JSlider.h"
 #include "support/TouchDriver.h"
 
 namespace {
@@ -55,25 +55,37 @@ protected:
     std::string languageXml() const override {
         std::string xml = languageOfKeys();
         xml.resize(xml.size() - std::string("</language>").size());
-        xml += "<buildCommonname009><tabBtnName1>Normal</tabBtnName1><tabBtnName2>Tactical</tabBtnName2>"
-               "</buildCommonname009>";
+        xml +=
+            "<buildCommonname009><tabBtnName1>Normal</tabBtnName1><tabBtnName2>Tactical</tabBtnName2>"
+            "</buildCommonname009>";
         xml += "<barBackSkin>";
-        for (const char* key : {"cost", "train", "trainIm", "info", "des1", "cannel", "has", "hurt", "score",
-                                "carry", "att", "def", "hp", "speed", "del", "aType", "add", "storeAdd",
-                                "heroAdd", "techAdd", "vipAdd", "buildAdd", "armyDef", "armyAtt", "warAtt",
-                                "restrainStrongTypeDes"})
+        for (const char* key : {"cost",    "train",
+                                "trainIm", "info",
+                                "des1",    "cannel",
+                                "has",     "hurt",
+                                "score",   "carry",
+                                "att",     "def",
+                                "hp",      "speed",
+                                "del",     "aType",
+                                "add",     "storeAdd",
+                                "heroAdd", "techAdd",
+                                "vipAdd",  "buildAdd",
+                                "armyDef", "armyAtt",
+                                "warAtt",  "restrainStrongTypeDes"})
             xml += std::string("<") + key + ">barBackSkin." + key + "</" + key + ">";
         xml +=
             "<restrainType>Beats: </restrainType><restrainStrongType>Strong on: </restrainStrongType>"
             "<berestrainType>Beaten by: </berestrainType></barBackSkin>";
         const std::string hint = "<hint>alert.title.hint</hint>";
         xml.replace(xml.find(hint), hint.size(), hint + "<warning>alert.title.warning</warning>");
-        xml += "<vip><vipAdd1>vip.vipAdd1</vipAdd1><vipAdd2>vip.vipAdd2</vipAdd2><vipAdd3>vip.vipAdd3</vipAdd3>"
-               "<vipAdd4>vip.vipAdd4</vipAdd4></vip>";
+        xml +=
+            "<vip><vipAdd1>vip.vipAdd1</vipAdd1><vipAdd2>vip.vipAdd2</vipAdd2><vipAdd3>vip.vipAdd3</vipAdd3>"
+            "<vipAdd4>vip.vipAdd4</vipAdd4></vip>";
         xml += "<tech><goTech>tech.goTech</goTech><goTechDev>tech.goTechDev</goTechDev></tech>";
         xml +=
             "<no>none</no><tempWord25>infantry</tempWord25><tempWord26>cavalry</tempWord26>"
-            "<tempWord27>ranged</tempWord27><tempWord28>traps</tempWord28><tempWord347>tempWord347</tempWord347>";
+            "<tempWord27>ranged</tempWord27><tempWord28>traps</tempWord28><tempWord347>tempWord347</"
+            "tempWord347>";
         return xml + "</language>";
     }
     void SetUp() override {
@@ -177,8 +189,9 @@ protected:
 
 std::vector<std::string> barWords(const game::ButtonProgress& bar) {
     const auto& progress = bar.timeProgress();
-    return progress && progress->wordText() && progress->wordText()->trunText() ? *progress->wordText()->trunText()
-                                                                                 : std::vector<std::string>{};
+    return progress && progress->wordText() && progress->wordText()->trunText()
+               ? *progress->wordText()->trunText()
+               : std::vector<std::string>{};
 }
 
 std::string badge(const game::BarbackItem& tile) {
@@ -265,10 +278,10 @@ TEST_F(BarbackPanelTest, TheRecomputeKeepsEveryNeedWithinItsStockExactlyInIntege
     struct Case {
         const char* name;
         uint32_t limit;
-        uint32_t stone, food;          // stock
+        uint32_t stone, food;            // stock
         uint32_t spendstone, spendfood;  // per unit
-        uint32_t cut;                  // attribute 50 (cavalry level 1), basis points
-        uint32_t speedBonus;           // trainArmyAdd
+        uint32_t cut;                    // attribute 50 (cavalry level 1), basis points
+        uint32_t speedBonus;             // trainArmyAdd
         uint32_t trainingSpeed;
         uint32_t count;
         const char* time;
@@ -297,8 +310,12 @@ TEST_F(BarbackPanelTest, TheRecomputeKeepsEveryNeedWithinItsStockExactlyInIntege
         player.food = c.food;
         player.userAtts.set(50, c.cut);
         player.trainArmyAdd = c.speedBonus;
-        engine::RenderParams params{{"width", 900.0},   {"height", 400.0},        {"armyId", double(CAVALRY)},
-                                    {"maxNum", double(c.limit)}, {"isTreat", false}, {"layout", std::string("bottom")}};
+        engine::RenderParams params{{"width", 900.0},
+                                    {"height", 400.0},
+                                    {"armyId", double(CAVALRY)},
+                                    {"maxNum", double(c.limit)},
+                                    {"isTreat", false},
+                                    {"layout", std::string("bottom")}};
         game::Suspend::showRender<game::BarbackSummonPage>(params);
         auto page = popUp();
         ASSERT_TRUE(page);
@@ -502,9 +519,10 @@ TEST_F(BarbackPanelTest, TheAttributePopUpShowsTheTypeAndDisbandsOwnedTroopsClos
     EXPECT_EQ(info->desTexts()[3]->color(), 0x49200Cu);
     std::vector<std::string> values;
     for (const auto& text : info->valueTexts()) values.push_back(text->text());
-    EXPECT_EQ(values, (std::vector<std::string>{"barBackSkin.has9", "barBackSkin.cost2", "barBackSkin.score15",
-                                                "barBackSkin.carry16", "barBackSkin.att11", "barBackSkin.def12",
-                                                "barBackSkin.hp13", "barBackSkin.speed14"}));
+    EXPECT_EQ(values,
+              (std::vector<std::string>{"barBackSkin.has9", "barBackSkin.cost2", "barBackSkin.score15",
+                                        "barBackSkin.carry16", "barBackSkin.att11", "barBackSkin.def12",
+                                        "barBackSkin.hp13", "barBackSkin.speed14"}));
     EXPECT_EQ(info->count(), 0u);
     EXPECT_FALSE(info->disbandBtn->enabled());
     info->setCount(20);
@@ -550,7 +568,12 @@ TEST_F(BarbackPanelTest, TheBonusListShowsVipWhileActiveAndBuildingsFromBarracks
         {"nothing", false, 0, 4, 21, {}},
         {"vip heading alone", true, 0, 2, 1, {"barBackSkin.vipAdd"}},
         {"vip bonus", true, 5, 2, 1, {"barBackSkin.vipAdd", "vip.vipAdd2"}},
-        {"barracks 5, walls high, not a wall unit", false, 0, 5, 21, {"barBackSkin.buildAdd", "Name4 barBackSkin.armyDef"}},
+        {"barracks 5, walls high, not a wall unit",
+         false,
+         0,
+         5,
+         21,
+         {"barBackSkin.buildAdd", "Name4 barBackSkin.armyDef"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -562,7 +585,8 @@ TEST_F(BarbackPanelTest, TheBonusListShowsVipWhileActiveAndBuildingsFromBarracks
         record(40, 2, c.walls, 1040);
         auto& list = game::CityData::cityDataFull->buildData;
         game::EquipInfoData::getInstance().isGetListBo = true;
-        auto detail = std::make_shared<game::BarbackSummonAttDeatilPage>(500, 300, store->armyType.get(INFANTRY));
+        auto detail =
+            std::make_shared<game::BarbackSummonAttDeatilPage>(500, 300, store->armyType.get(INFANTRY));
         EXPECT_TRUE(detail->filled());
         EXPECT_EQ(detail->texts(), c.texts);
         detail->dispose();
