@@ -272,6 +272,12 @@ TEST_F(BarbackPanelTest, ATileTapOpensTheTrainingPopUpAtTheLimitLoweredByTheStoc
     // The tutorial saves its next step.
     EXPECT_EQ(frames[1][2] | frames[1][3] << 8, 5007);
     EXPECT_FALSE(popUp());
+    // Its close button closes it too.
+    skin.onTileTap(INFANTRY);
+    ASSERT_TRUE(popUp() && popUp()->closeBtn);
+    tap(popUp()->closeBtn);
+    frame();
+    EXPECT_FALSE(popUp());
 }
 
 TEST_F(BarbackPanelTest, TheRecomputeKeepsEveryNeedWithinItsStockExactlyInIntegers) {
@@ -516,7 +522,7 @@ TEST_F(BarbackPanelTest, TheAttributePopUpShowsTheTypeAndDisbandsOwnedTroopsClos
     EXPECT_EQ(des, (std::vector<std::string>{"barBackSkin.aTypeinfantry", "Strong on: cavalry、ranged",
                                              "Beaten by: infantry", "barBackSkin.restrainStrongTypeDes"}));
     // A tactical type's last line is plain.
-    EXPECT_EQ(info->desTexts()[3]->color(), 0x49200Cu);
+    EXPECT_EQ(info->desTexts()[3]->color(), 0xFEE9BCu);
     std::vector<std::string> values;
     for (const auto& text : info->valueTexts()) values.push_back(text->text());
     EXPECT_EQ(values,

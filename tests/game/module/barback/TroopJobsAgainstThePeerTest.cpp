@@ -31,7 +31,7 @@ protected:
     }
     static game::TimeQueueData::List training() {
         return game::TimeQueueData::getInstance().getQueueByTypes(game::TimeQueueType::ARMY,
-                                                                   game::TimeQueueSubType::ARMY_TRAINING);
+                                                                  game::TimeQueueSubType::ARMY_TRAINING);
     }
     static int32_t held(uint32_t type) { return game::ArmyInfoData::getInstance().getDataById(type); }
     void serverTimePasses(uint32_t seconds) {
@@ -57,7 +57,10 @@ TEST_F(TroopJobsAgainstThePeerTest, TrainingRunsAsTheBarracksJobsTwoAtATime) {
              EXPECT_EQ(jobs[0]->endTime - int32_t(jobs[0]->startTime), 150);  // 30 s a unit
              EXPECT_EQ(held(RIDERS), 0);
          }},
-        {"a second order runs beside it", [] { BarbackNetLogic::trainingArmy(ARCHERS, 2); }, added, {},
+        {"a second order runs beside it",
+         [] { BarbackNetLogic::trainingArmy(ARCHERS, 2); },
+         added,
+         {},
          [] { EXPECT_EQ(training().size(), 2u); }},
         {"a third is refused while both run",
          [] { BarbackNetLogic::trainingArmy(SPEARMEN, 1); },
@@ -97,26 +100,40 @@ TEST_F(TroopJobsAgainstThePeerTest, TrainingRunsAsTheBarracksJobsTwoAtATime) {
 TEST_F(TroopJobsAgainstThePeerTest, TrainingAtOnceIsPaidInGoldAndRefusalsChangeNothing) {
     loginAndSettle();
     run({
-        {"training at once adds the troops", [] { BarbackNetLogic::trainingArmyImmediately(RIDERS, 5); },
-         {"IBarback", "IWallCureBuildArmy"}, {},
+        {"training at once adds the troops",
+         [] { BarbackNetLogic::trainingArmyImmediately(RIDERS, 5); },
+         {"IBarback", "IWallCureBuildArmy"},
+         {},
          [&] {
              EXPECT_EQ(held(RIDERS), 5);
              EXPECT_TRUE(training().empty());
          }},
-        {"without the gold it is refused", [&] {
+        {"without the gold it is refused",
+         [&] {
              economy->troops.goldPerTroop = 1000000;
              BarbackNetLogic::trainingArmyImmediately(RIDERS, 1);
          },
          {},
-         refusal(5086, testpeer::PeerTroops::NO_GOLD), [] { EXPECT_EQ(held(RIDERS), 5); }},
-        {"disbanding more than held is refused", [] { BarbackNetLogic::disbandArmy(SPEARMEN, 101); }, {},
-         refusal(5086, testpeer::PeerTroops::NOT_ENOUGH), [] { EXPECT_EQ(held(SPEARMEN), 100); }},
-        {"disbanding a type not held is refused", [] { BarbackNetLogic::disbandArmy(ARCHERS, 1); }, {},
+         refusal(5086, testpeer::PeerTroops::NO_GOLD),
+         [] { EXPECT_EQ(held(RIDERS), 5); }},
+        {"disbanding more than held is refused",
+         [] { BarbackNetLogic::disbandArmy(SPEARMEN, 101); },
+         {},
+         refusal(5086, testpeer::PeerTroops::NOT_ENOUGH),
+         [] { EXPECT_EQ(held(SPEARMEN), 100); }},
+        {"disbanding a type not held is refused",
+         [] { BarbackNetLogic::disbandArmy(ARCHERS, 1); },
+         {},
          refusal(5086, testpeer::PeerTroops::NO_TROOPS)},
-        {"disbanding none is refused", [] { BarbackNetLogic::disbandArmy(SPEARMEN, 0); }, {},
+        {"disbanding none is refused",
+         [] { BarbackNetLogic::disbandArmy(SPEARMEN, 0); },
+         {},
          refusal(5086, testpeer::PeerTroops::NOT_ENOUGH)},
-        {"disbanding takes them away", [] { BarbackNetLogic::disbandArmy(SPEARMEN, 40); },
-         {"IBarback", "IWallCureBuildArmy"}, {}, [] { EXPECT_EQ(held(SPEARMEN), 60); }},
+        {"disbanding takes them away",
+         [] { BarbackNetLogic::disbandArmy(SPEARMEN, 40); },
+         {"IBarback", "IWallCureBuildArmy"},
+         {},
+         [] { EXPECT_EQ(held(SPEARMEN), 60); }},
     });
 }
 

@@ -46,6 +46,8 @@ constexpr double MIN_LIST_HEIGHT = 200;
 constexpr uint32_t DARK = 0x49200C;
 constexpr uint32_t GREEN = 0x00FF00;
 constexpr uint32_t RED = 0xFF0000;
+constexpr uint32_t LIGHT = 0xFEE9BC;
+constexpr double BOX_PAD = 3;
 
 std::shared_ptr<rt::Quad> rule(double x, double y, double width) {
     auto line = std::make_shared<rt::Quad>(std::max(1.0, width), 2, DARK);
@@ -95,7 +97,7 @@ double BarbackSummonAttPage::buildDescription(double x, double y, double width) 
     const Line lines[] = {
         {TypeTexts::word("barBackSkin.aType") +
              (_row ? ArmyType::getOrogonalTypeWord(_row->original_type) : std::string()),
-         DARK, true},
+         LIGHT, true},
         {logic.getSTypeDes(
              TypeTexts::word(tactical ? "barBackSkin.restrainStrongType" : "barBackSkin.restrainType"),
              restrain.get(), "、", "restraintype"),
@@ -104,8 +106,15 @@ double BarbackSummonAttPage::buildDescription(double x, double y, double width) 
                            "berestraintype"),
          RED, true},
         // The counter rule is a warning for ordinary troops only.
-        {TypeTexts::word("barBackSkin.restrainStrongTypeDes"), tactical ? DARK : RED, !tactical},
+        {TypeTexts::word("barBackSkin.restrainStrongTypeDes"), tactical ? LIGHT : RED, !tactical},
     };
+    // The lines stand on a dark box, where the green and the red read.
+    auto box =
+        engine::SkinAssets::s9("s9_bgNongchangshuju", width + 2 * BOX_PAD, 4 * LINE_HEIGHT + 2 * BOX_PAD);
+    box->setX(x - BOX_PAD);
+    box->setY(y - BOX_PAD);
+    box->setTouchable(false);
+    addChild(box);
     for (const Line& line : lines) {
         auto field = text(width, LINE_HEIGHT, line.colour, LINE_FONT, rt::HAlign::Left, line.bold);
         field->setText(line.words);
@@ -169,7 +178,7 @@ void BarbackSummonAttPage::build() {
         _picture->setUrl(ArmyTypeCfgLogic::getArmyUrl(*_row));
         _nameText->setText(TypeTexts::dbName(_row->name));
     }
-    const double descriptionEnd = buildDescription(textX, HEADER_Y + 32, textWidth);
+    const double descriptionEnd = buildDescription(textX, HEADER_Y + 35, textWidth) + BOX_PAD;
     const double valuesY = std::max(descriptionEnd, HEADER_Y + PICTURE_SIZE) + 4;
     // The values take the whole width when the bonus list still has room under them, else the left half
     // with the list beside them.

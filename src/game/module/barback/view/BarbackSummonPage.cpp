@@ -16,6 +16,7 @@
 #include "game/configs/ArmyTypeCfgLogic.h"
 #include "game/configs/database/vo/ArmyTypeCfgVo.h"
 #include "game/customUI/alert/JAlertBg.h"
+#include "game/customUI/button/CloseButton.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/button/PurpleButton.h"
 #include "game/customUI/others/MoneyText.h"
@@ -60,6 +61,8 @@ constexpr double BUTTON_HEIGHT = 60;
 constexpr double BUTTON_BOTTOM = 25;
 constexpr double NUMBER_WIDTH = 90;
 constexpr double INFO_WIDTH = 110;
+// The close button's corner, right of the info button.
+constexpr double CLOSE_ROOM = 45;
 constexpr double INFO_HEIGHT = 44;
 constexpr double COUNTER_Y = 60;
 constexpr double COUNTER_HEIGHT = 20;
@@ -73,6 +76,7 @@ constexpr double INFO_TOP_AND_BOTTOM = 240;
 constexpr double LOCK_HEIGHT = 110;
 // Texts on the light pop-up background.
 constexpr uint32_t DARK = 0x49200C;
+constexpr uint32_t NEED_COLOUR = 0x9E1B0E;
 const char* const STOCK_ICONS[] = {"img_stone_s", "img_wood_s", "img_ore_s", "img_food_s", "img_coin_s"};
 
 std::shared_ptr<engine::JTextField> text(double width, double height, uint32_t colour, double size,
@@ -152,7 +156,8 @@ void BarbackSummonPage::build() {
     _picture->setY(HEADER_Y);
     _picture->setTouchable(false);
     addChild(_picture);
-    _nameText = text(width - 2 * MARGIN - PICTURE_SIZE - 30 - INFO_WIDTH, 36, DARK, 26, rt::HAlign::Left);
+    _nameText = text(width - 2 * MARGIN - PICTURE_SIZE - 30 - INFO_WIDTH - CLOSE_ROOM, 36, DARK, 26,
+                     rt::HAlign::Left);
     _nameText->setX(MARGIN + PICTURE_SIZE + 20);
     _nameText->setY(HEADER_Y);
     addChild(_nameText);
@@ -161,12 +166,18 @@ void BarbackSummonPage::build() {
         _nameText->setText(TypeTexts::dbName(_row->name));
     }
     infoBtn = std::make_shared<GreenButton>(TypeTexts::word("barBackSkin.info"), INFO_WIDTH, INFO_HEIGHT);
-    infoBtn->setX(width - MARGIN - INFO_WIDTH);
+    infoBtn->setX(width - MARGIN - CLOSE_ROOM - INFO_WIDTH);
     infoBtn->setY(HEADER_Y);
     addChild(infoBtn);
     _listeners.emplace_back(
         infoBtn->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { openInfo(); }));
     buildCounters();
+    closeBtn = std::make_shared<CloseButton>();
+    closeBtn->setX(width - closeBtn->width() - 10);
+    closeBtn->setY(10);
+    addChild(closeBtn);
+    _listeners.emplace_back(
+        closeBtn->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { close(); }));
     _upkeepText = text((width - 2 * MARGIN) / 2, 30, DARK, 20, rt::HAlign::Right);
     _upkeepText->setX(width / 2);
     _upkeepText->setY(TIME_Y);
@@ -194,7 +205,7 @@ void BarbackSummonPage::build() {
         stockText->setY(STOCK_Y);
         stockText->setText(amountText(_stock[r]));
         addChild(stockText);
-        auto costText = text(cell, 26, 0xFF4A3A, 18);
+        auto costText = text(cell, 26, NEED_COLOUR, 18);
         costText->setX(MARGIN + cell * r);
         costText->setY(STOCK_Y + 26);
         addChild(costText);
@@ -303,7 +314,7 @@ void BarbackSummonPage::buildCounters() {
     // Under the name: what the unit counters (green), what counters it (dark red); its category under the
     // info button.
     const double x = MARGIN + PICTURE_SIZE + 20;
-    const double width = std::max(1.0, renderWidth() - MARGIN - x - INFO_WIDTH - 10);
+    const double width = std::max(1.0, renderWidth() - MARGIN - CLOSE_ROOM - x - INFO_WIDTH - 10);
     const BarbackLogic& logic = BarbackLogic::getInstance();
     const auto restrain = logic.getRestrainCfgVoByType(_armyId);
     const bool tactical = _row && _row->function_type == 2;
@@ -320,7 +331,7 @@ void BarbackSummonPage::buildCounters() {
     _strongText->setY(COUNTER_Y);
     _weakText->setX(x);
     _weakText->setY(COUNTER_Y + COUNTER_HEIGHT);
-    _typeText->setX(renderWidth() - MARGIN - INFO_WIDTH);
+    _typeText->setX(renderWidth() - MARGIN - CLOSE_ROOM - INFO_WIDTH);
     _typeText->setY(HEADER_Y + INFO_HEIGHT + 4);
     for (const auto& field : {_strongText, _weakText, _typeText}) addChild(field);
 }
@@ -417,6 +428,7 @@ void BarbackSummonPage::dispose() {
     upBtn.reset();
     dispBtn.reset();
     infoBtn.reset();
+    closeBtn.reset();
     goBtn.reset();
     _strongText.reset();
     _weakText.reset();

@@ -79,6 +79,8 @@ public:
     std::shared_ptr<engine::JButton> dispBtn;
     // Opens the unit's information pop-up.
     std::shared_ptr<engine::JButton> infoBtn;
+    // Closes the pop-up, as a tap on the dimmed background does.
+    std::shared_ptr<engine::JButton> closeBtn;
     std::shared_ptr<TwoButtonSlider> slider;
     // One unit's costs in the stock order.
     std::array<uint32_t, RESOURCES> cost{};
