@@ -502,6 +502,29 @@ TEST_F(BarbackPanelTest, ADragThatStartsOnATileOpensNothingAndATapDoesEvenOnALoc
     page->dispose();
 }
 
+TEST_F(BarbackPanelTest, TheNormalTabServesStep103AtItsFirstTileAndATapFinishesIt) {
+    testsupport::TouchDriver driver(600, 400);
+    auto page = std::make_shared<game::BarbackTabPage>(580, 300);
+    driver.stage()->addChild(page);
+    page->initView();
+    EXPECT_TRUE(game::NoobManager::getInstance().has(page.get()));
+    EXPECT_EQ(page->noobId(), "step_103");
+    EXPECT_TRUE(page->isPanel());
+    // The arrow points at the first tile, and the page stops scrolling under it.
+    EXPECT_TRUE(page->startStep(""));
+    EXPECT_EQ(page->verticalScrollPolicy(), rt::ScrollPolicy::OFF);
+    game::NoobData::index = 103;
+    nettest::LoopbackGameConnection server;
+    const auto& tile = page->list()[0];
+    driver.tap(tile->x() + tile->width() / 2, tile->y() + tile->height() / 2);
+    // The tutorial saves its next step (5007 action 3).
+    const auto sent = requests(server, 1);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], std::make_pair(5007u, 3u));
+    page->dispose();
+    EXPECT_FALSE(game::NoobManager::getInstance().has(page.get()));
+}
+
 TEST_F(BarbackPanelTest, TheAttributePopUpShowsTheTypeAndDisbandsOwnedTroopsClosingEveryPopUp) {
     held(TACTICAL, 9);
     research(MISSING_RESEARCH, 1, 0);
