@@ -17,6 +17,7 @@
 #include "game/configs/database/vo/VipCfgVo.h"
 #include "game/customUI/button/RedButton.h"
 #include "game/customUI/button/TabButton.h"
+#include "game/customUI/others/JInputText.h"
 #include "game/customUI/others/MoneyText.h"
 #include "game/customUI/others/TwoButtonSlider.h"
 #include "game/customUI/progress/ButtonProgress.h"
@@ -338,6 +339,26 @@ TEST_F(BarbackPanelTest, TheRecomputeKeepsEveryNeedWithinItsStockExactlyInIntege
         page->setCount(c.limit);
         EXPECT_EQ(page->count(), c.count);
         game::Suspend::closeAll();
+    }
+}
+
+TEST_F(BarbackPanelTest, TheCountBoxTakesTypedDigitsWithinTheLimitAndTheStock) {
+    game::CityData::player->food = 600;  // 30 units at 20 food
+    auto panel = open();
+    view(panel).onTileTap(CAVALRY);
+    auto page = popUp();
+    ASSERT_TRUE(page && page->numberInput());
+    struct Case {
+        const char* typed;
+        uint32_t count;
+    };
+    for (const Case& c :
+         {Case{"12", 12}, Case{"", 0}, Case{"45", 30}, Case{"99999999999999", 30}, Case{"7", 7}}) {
+        SCOPED_TRACE(c.typed);
+        page->numberInput()->setText(c.typed);
+        EXPECT_EQ(page->count(), c.count);
+        EXPECT_EQ(page->numberInput()->text(), std::to_string(c.count));
+        EXPECT_EQ(page->slider->value(), double(c.count));
     }
 }
 

@@ -12,6 +12,7 @@
 #include "engine/display/RenderParams.h"
 #include "engine/display/SkinAssets.h"
 #include "engine/utils/TimerUtils.h"
+#include "game/common/ChooseArmyRules.h"
 #include "game/common/HospitalLogic.h"
 #include "game/configs/ArmyTypeCfgLogic.h"
 #include "game/configs/database/vo/ArmyTypeCfgVo.h"
@@ -19,6 +20,7 @@
 #include "game/customUI/button/CloseButton.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/button/PurpleButton.h"
+#include "game/customUI/others/JInputText.h"
 #include "game/customUI/others/MoneyText.h"
 #include "game/customUI/others/TwoButtonSlider.h"
 #include "game/customUI/suspend/Suspend.h"
@@ -226,11 +228,15 @@ void BarbackSummonPage::build() {
     _listeners.emplace_back(slider->btn2->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) {
         if (_count < _maxNum) setCount(_count + 1);
     }));
-    _numberText = text(NUMBER_WIDTH, 40, DARK, 22);
-    _numberText->setBgSkin(engine::SkinAssets::s9("s9_shuzhixianshi", NUMBER_WIDTH, 40));
-    _numberText->setX(width - MARGIN - NUMBER_WIDTH);
-    _numberText->setY(SLIDER_Y);
-    addChild(_numberText);
+    // Typing a count moves the slider there (within its range); the box then shows the count kept.
+    _numberInput = std::make_shared<JInputText>(NUMBER_WIDTH, 40, "", "s9_shuzhixianshi");
+    _numberInput->setX(width - MARGIN - NUMBER_WIDTH);
+    _numberInput->setY(SLIDER_Y);
+    _numberInput->setChangeFunc([this] {
+        if (_writingInput || !_numberInput) return;
+        setCount(ChooseArmyRules::typedCount(_numberInput->text(), _maxNum));
+    });
+    addChild(_numberInput);
 
     _timeText = text((width - 2 * MARGIN) / 2, 30, DARK, 20, rt::HAlign::Left);
     _timeText->setX(MARGIN);
@@ -397,7 +403,11 @@ void BarbackSummonPage::setCount(uint32_t value) {
 }
 
 void BarbackSummonPage::redraw() {
-    if (_numberText) _numberText->setText(std::to_string(_count));
+    if (_numberInput) {
+        _writingInput = true;
+        _numberInput->setText(std::to_string(_count));
+        _writingInput = false;
+    }
     if (_timeText)
         _timeText->setText(engine::TimerUtils::showTime(double(timeOf(_count)) * 1000, "hh:mm:ss"));
     if (_upkeepText) {
@@ -434,6 +444,7 @@ void BarbackSummonPage::dispose() {
     _weakText.reset();
     _typeText.reset();
     _goldText.reset();
+    _numberInput.reset();
     _picture.reset();
     _stockTexts.clear();
     _costTexts.clear();

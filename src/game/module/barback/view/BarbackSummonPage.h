@@ -19,6 +19,7 @@ namespace game {
 
 class ArmyTypeCfgVo;
 class GreenButton;
+class JInputText;
 class MoneyText;
 class TwoButtonSlider;
 
@@ -84,7 +85,8 @@ public:
     std::shared_ptr<TwoButtonSlider> slider;
     // One unit's costs in the stock order.
     std::array<uint32_t, RESOURCES> cost{};
-    const std::shared_ptr<engine::JTextField>& numberText() const { return _numberText; }
+    // The count box: digits only; typing sets the count.
+    const std::shared_ptr<JInputText>& numberInput() const { return _numberInput; }
     const std::shared_ptr<engine::JTextField>& timeText() const { return _timeText; }
     // The counter lines (what the unit counters, what counters it) and its category word.
     const std::shared_ptr<engine::JTextField>& strongText() const { return _strongText; }
@@ -147,7 +149,8 @@ private:
     std::shared_ptr<engine::JTextField> _strongText;
     std::shared_ptr<engine::JTextField> _weakText;
     std::shared_ptr<engine::JTextField> _typeText;
-    std::shared_ptr<engine::JTextField> _numberText;
+    std::shared_ptr<JInputText> _numberInput;
+    bool _writingInput = false;
     std::shared_ptr<engine::JTextField> _timeText;
     std::shared_ptr<engine::JTextField> _upkeepText;
     std::shared_ptr<engine::JTextField> _lockNameText;
