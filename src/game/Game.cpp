@@ -25,6 +25,7 @@
 #include "game/data/MyStaticData.h"
 #include "game/data/type/EventType.h"
 #include "game/module/academy/view/AcademyMediator.h"
+#include "game/module/barback/view/BarbackMediator.h"
 #include "game/module/centralCity/view/CentralCityMediator.h"
 #include "game/module/city/panel/CityPanels.h"
 #include "game/module/hospital/view/HospitalMediator.h"
@@ -189,6 +190,7 @@ void Game::uiLoaded() {
     HospitalMediator::registerPanel();
     WallsMediator::registerPanel();
     WatchTowerMediator::registerPanel();
+    BarbackMediator::registerPanel();
     ItemPanels::registerPanels();
     // What the views under the HUD ask of it: the top bar's resource counters
     // and the bottom bar's way out to the country map.

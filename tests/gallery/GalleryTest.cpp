@@ -16,10 +16,12 @@
 #include "GalleryChecks.h"
 #include "GalleryPage.h"
 #include "engine/display/JList.h"
+#include "engine/display/JTabButtonPage.h"
 #include "engine/display/RenderParams.h"
 #include "game/customUI/Skin/BuildingBaseSkin.h"
 #include "game/customUI/button/CloseButton.h"
 #include "game/customUI/mediator/BuildingMediator.h"
+#include "game/customUI/suspend/Suspend.h"
 #include "game/data/type/ItemSortType.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/module/academy/view/AcademyMediator.h"
@@ -27,6 +29,9 @@
 #include "game/module/academy/view/AcdemyDeatilMediator.h"
 #include "game/module/alliance/view/AllianceSubManageMediator.h"
 #include "game/module/alliance/view/hasJoinAlliance/AllianceDetailPageContentMediator.h"
+#include "game/module/barback/view/BarbackMediator.h"
+#include "game/module/barback/view/BarbackSkin.h"
+#include "game/module/barback/view/BarbackSummonPage.h"
 #include "game/module/buy/view/BuyMediator.h"
 #include "game/module/buy/view/ShopBagMediator.h"
 #include "game/module/centralCity/view/CentralCityMediator.h"
@@ -241,6 +246,16 @@ protected:
                  JAlert::showRender<game::WarResultSuccessAlertRender>(RenderParams{
                      {"data", std::string("none")}, {"renderWidth", 620.0}, {"renderHeight", 690.0}});
              }},
+            // The barracks' tactical tab, its training pop-up and the attribute pop-up over it.
+            {"barracks-tactical", [this] { barracks()->tabs()->setSelectedIndex(1); }},
+            {"barracks-training", [this] { barracks()->onTileTap(1); }},
+            {"barracks-attributes",
+             [this] {
+                 barracks()->onTileTap(2);
+                 tap(std::dynamic_pointer_cast<game::BarbackSummonPage>(
+                         game::Suspend::getSuspendById("BarbackSummonPage")->itemRender())
+                         ->infoBtn);
+             }},
         };
     }
 
@@ -250,6 +265,14 @@ protected:
             game::ViewManager::ADD_PANEL, false,
             std::static_pointer_cast<engine::Mediator>(
                 engine::Mediator::create<T>(std::forward<Args>(args)...)));
+    }
+    // The barracks' panel, its pop-overs shown over the dialogs' layer.
+    std::shared_ptr<game::BarbackSkin> barracks() {
+        game::Suspend::initilize(alerts, engine::StageConstants::stageWidth,
+                                 engine::StageConstants::stageHeight);
+        game::CityLogic::showBuildUi(4, 5);
+        frame();
+        return openPanel<game::BarbackMediator>()->barbackView();
     }
     std::shared_ptr<game::BuildingMediator> showBuilding(uint32_t type, uint32_t index) {
         game::CityLogic::showBuildUi(type, index);
@@ -343,6 +366,7 @@ TEST_F(GalleryTest, EveryViewAtEverySizePassesTheFourChecks) {
     game::HospitalMediator::registerPanel();
     game::WallsMediator::registerPanel();
     game::WatchTowerMediator::registerPanel();
+    game::BarbackMediator::registerPanel();
     record(2, 2, 3, 1002);
     record(3, 3, 2, 1003);
     record(4, 7, 2, 1004);

@@ -3,7 +3,10 @@
 #include <utility>
 #include <vector>
 
+#include <algorithm>
+
 #include "peer/PeerBuildings.h"
+#include "peer/PeerOptions.h"
 #include "peer/PeerPlayerState.h"
 #include "peer/PeerRequest.h"
 #include "peer/TestPeer.h"
@@ -24,7 +27,7 @@ constexpr uint32_t MARCH_CAPACITY_ATTRIBUTE = 21;
 
 // The recovery jobs, and the wall's training job.
 constexpr uint32_t RECOVERY_JOB = 7, HOSPITAL_SUB = 17, WALL_SUB = 18;
-constexpr uint32_t ARMY_JOB = 4, WALL_TRAINING_SUB = 8;
+constexpr uint32_t ARMY_JOB = 4, TROOP_TRAINING_SUB = 7, WALL_TRAINING_SUB = 8;
 
 struct Entry {
     uint32_t type = 0;
@@ -87,7 +90,8 @@ void PeerTroops::runJobs(PeerBuildings& jobs) {
 }
 
 void PeerTroops::endTraining(PeerConnection& connection, const PeerFrames::Queue& job, bool finished) {
-    if (!finished || job.subType != WALL_TRAINING_SUB) return;
+    if (job.subType == TROOP_TRAINING_SUB && _troopJobs > 0) --_troopJobs;
+    if (!finished || (job.subType != WALL_TRAINING_SUB && job.subType != TROOP_TRAINING_SUB)) return;
     troops[job.data1] += static_cast<int32_t>(job.data2);
     FrameWriter reply = PeerRequest::reply(ARMY_INFO, TRAIN, 0);
     reply.u32(1).u32(job.data1).u32(static_cast<uint32_t>(troops[job.data1]));
@@ -130,6 +134,12 @@ void PeerTroops::pushTroops(PeerConnection& connection) {
     connection.send(push.bytes());
 }
 
+void PeerTroops::barracksSampleCity(PeerCity& city) {
+    if (std::none_of(city.buildings.begin(), city.buildings.end(),
+                     [](const PeerBuilding& b) { return b.type == BARRACKS; }))
+        city.buildings.push_back({.id = 1004, .type = BARRACKS, .level = 1, .index = BARRACKS_SLOT});
+}
+
 void PeerTroops::giveSampleAccount() {
     troops = {{1, 400}, {2, 300}, {3, 200}};
     marchCapacity = SAMPLE_MARCH_CAPACITY;
@@ -149,18 +159,22 @@ void PeerTroops::answerArmy(PeerConnection& connection, const ReceivedFrame& fra
     uint16_t result = 0;
     // Wall units train one order at a time, as the wall's job.
     const bool wallJobs = _jobs && isWall(e.type);
-    bool timedWallOrder = false;
+    // Troops train as jobs too, up to `troopQueues` at once.
+    const bool troopJobs = _jobs && !isWall(e.type);
+    uint32_t timedSubType = 0;
     if (e.number <= 0) {
         result = NOT_ENOUGH;
     } else if ((action == TRAIN || action == TRAIN_NOW) && wallJobs &&
                _jobs->findJob(ARMY_JOB, WALL_TRAINING_SUB)) {
         result = BUSY;
+    } else if (action == TRAIN && troopJobs && _troopJobs >= troopQueues) {
+        result = BUSY;
     } else if (action == TRAIN || action == TRAIN_NOW) {
         if (action == TRAIN_NOW && !_state.spend(connection, PeerPlayerState::GOLD,
                                                  goldPerTroop * static_cast<uint32_t>(e.number), now()))
             result = NO_GOLD;
-        else if (action == TRAIN && wallJobs)
-            timedWallOrder = true;
+        else if (action == TRAIN && (wallJobs || troopJobs))
+            timedSubType = wallJobs ? WALL_TRAINING_SUB : TROOP_TRAINING_SUB;
         else
             troops[e.type] += e.number;
     } else if (action == DISBAND) {
@@ -177,10 +191,11 @@ void PeerTroops::answerArmy(PeerConnection& connection, const ReceivedFrame& fra
     FrameWriter reply = PeerRequest::reply(ARMY_INFO, action, result);
     if (result == 0) reply.u32(1).u32(e.type).u32(static_cast<uint32_t>(troops[e.type]));
     connection.send(reply.bytes());
-    if (timedWallOrder) {
+    if (timedSubType != 0) {
+        if (timedSubType == TROOP_TRAINING_SUB) ++_troopJobs;
         PeerFrames::Queue job;
         job.type = ARMY_JOB;
-        job.subType = WALL_TRAINING_SUB;
+        job.subType = timedSubType;
         job.data1 = e.type;
         job.data2 = static_cast<uint32_t>(e.number);
         _jobs->addJob(connection, job, secondsPerUnit * static_cast<uint32_t>(e.number));

@@ -10,6 +10,7 @@ namespace testpeer {
 
 class PeerBuildings;
 class PeerConnection;
+struct PeerCity;
 class PeerPlayerState;
 class TestPeer;
 struct ReceivedFrame;
@@ -33,7 +34,10 @@ struct ReceivedFrame;
 // a job too (type 4, sub-type 8, data 1 the type, data 2 the number,
 // `secondsPerUnit` each), one at a time: a second order, timed or instant,
 // is refused while it runs; its end adds the units and tells their count
-// (5086 action 2); a cancel adds nothing.
+// (5086 action 2); a cancel adds nothing. Training troops then runs as jobs
+// as well (type 4, sub-type 7, the same data and time), up to `troopQueues`
+// at once: one more timed order is refused while they all run; the instant
+// form still adds the troops at once.
 class PeerTroops {
 public:
     static constexpr uint16_t NO_TROOPS = 1;      // no troops or wounded of that type
@@ -58,9 +62,15 @@ public:
     // The sample account's troops: 400, 300 and 200 of the first three types, 1000 to a march.
     static constexpr uint32_t SAMPLE_MARCH_CAPACITY = 1000;
     void giveSampleAccount();
+    // The sample city's barracks (level 1 on the inner plot 7), unless it has one.
+    static constexpr uint32_t BARRACKS = 4;
+    static constexpr uint16_t BARRACKS_SLOT = 7;
+    static void barracksSampleCity(PeerCity& city);
 
     uint32_t goldPerTroop = 2;
     uint32_t secondsPerUnit = 30;
+    // Troop training jobs that may run at once.
+    uint32_t troopQueues = 2;
     std::map<uint32_t, int32_t> troops;
     // The troops one march takes, told with the troops (5003, attribute 21) when not 0.
     uint32_t marchCapacity = 0;
@@ -81,6 +91,7 @@ private:
     TestPeer& _peer;
     PeerPlayerState& _state;
     PeerBuildings* _jobs = nullptr;
+    uint32_t _troopJobs = 0;
 };
 
 }  // namespace testpeer

@@ -30,6 +30,7 @@
 #include "peer/PeerProfiles.h"
 #include "peer/PeerTavern.h"
 #include "peer/PeerTeleport.h"
+#include "peer/PeerTroops.h"
 #include "peer/TestPeer.h"
 #include "runtime/codec/Value.h"
 
@@ -185,6 +186,7 @@ int main(int argc, char** argv) {
     if (options.account.userName != testpeer::PeerOptions::NEWCOMER && !options.account.cities.empty()) {
         testpeer::PeerMap::placeSampleCity(options.account.cities.front());
         testpeer::PeerOptions::wallSampleCity(options.account.cities.front());
+        testpeer::PeerTroops::barracksSampleCity(options.account.cities.front());
     }
     try {
         testpeer::TestPeer peer(options);
@@ -239,6 +241,8 @@ int main(int argc, char** argv) {
         // chests, badges and sign-in days as the sample player sees them.
         testpeer::PeerEconomy economy(peer, playerState);
         economy.giveSampleAccount(static_cast<uint32_t>(options.serverTimeMs / 1000));
+        // The barracks' tactical cavalry (type 7) waits for research 102, which is under way.
+        economy.academy.techs[102] = {0, 1};
         items.priceFromTheGoldShop(economy.shop);
         economy.runJobs(buildings);
         std::cout << "gateway " << peer.gateway().url() << " entrance " << peer.port(testpeer::Role::Entrance)

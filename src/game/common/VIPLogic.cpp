@@ -3,6 +3,7 @@
 #include "game/common/HeartBeat.h"
 #include "game/data/CityData.h"
 #include "game/data/MyStaticData.h"
+#include "game/data/type/TypeTexts.h"
 
 namespace game {
 
@@ -24,6 +25,16 @@ bool VIPLogic::isVipActivity() const {
 bool VIPLogic::isVip() const {
     const auto& player = CityData::player;
     return player && HeartBeat::getInstance().systemDate() / 1000 <= int64_t{player->vipEndTime};
+}
+
+std::vector<std::string> VIPLogic::getAllArmyUp() const {
+    std::vector<std::string> texts;
+    auto row = levelRow();
+    if (!row) return texts;
+    const uint32_t bonuses[] = {row->addarmyspeed, row->addarmyattack, row->addarmydef, row->addarmylife};
+    for (size_t i = 0; i < std::size(bonuses); ++i)
+        if (bonuses[i] != 0) texts.push_back(TypeTexts::word("vip.vipAdd" + std::to_string(i + 1)));
+    return texts;
 }
 
 uint32_t VIPLogic::getVipLevelByExp(uint32_t exp) const {

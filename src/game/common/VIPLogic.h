@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace game {
 
@@ -33,6 +35,10 @@ public:
     // How many jobs of a queue type may run at once: 1 without active VIP;
     // else the level's extra queues + 1 for types 1, 2 and 4, and 1 otherwise.
     uint32_t getTimeQueueNum(uint32_t type = 1) const;
+    // The texts `vipAdd1` to `vipAdd4` of the "vip" group for the troop speed,
+    // attack, defence and life bonuses that the player's level row has (not 0),
+    // in that order.
+    std::vector<std::string> getAllArmyUp() const;
     // The lowest VIP level whose row grants an extra place of that queue kind; 0 for none.
     uint32_t getTimeQueueLevel(uint32_t type) const;
 

@@ -40,6 +40,7 @@
 #include "game/module/hospital/interfaces/ICureRepairError.h"
 #include "game/module/hospital/view/HospitalPage.h"
 #include "game/module/walls/logic/WallLogic.h"
+#include "game/module/walls/logic/WallTechStaticType.h"
 #include "game/module/walls/view/ProgressTabButton.h"
 #include "game/module/walls/view/WallHospitalCuringPage.h"
 #include "game/module/walls/view/WallHospitalItemPage.h"
@@ -51,6 +52,7 @@
 #include "game/module/walls/view/WallsTabPage.h"
 #include "runtime/display/Stage.h"
 #include "support/RenderTestSupport.h"
+#include "support/TouchDriver.h"
 
 namespace {
 
@@ -693,6 +695,126 @@ TEST_F(WallsPanelTest, BothTabsDrawAtTheTabletAndTheWideAspects) {
         engine::PanelManager::instance().removeAllPanel();
         frame();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The trap grids over configurations of their own: which rows each shows, and the counts summed.
+TEST_F(WallsPanelTest, TheTrapGridsWalkTheIdsFromTwoAndFilterByFunctionType) {
+    struct Row {
+        uint32_t id, original, function;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Row> rows;
+        std::vector<uint32_t> ordinary, tactical;
+        uint32_t ordinaryTotal, tacticalTotal;
+    };
+    const std::vector<Case> cases = {
+        {"no trap rows", {{1, 1, 1}, {2, 2, 1}, {3, 3, 2}}, {}, {}, 0, 0},
+        // Row 1 is only measured, and the gap at 4 hides row 5.
+        {"ids 1, 2, 3, 5", {{1, 4, 1}, {2, 4, 1}, {3, 4, 2}, {5, 4, 1}}, {2}, {3}, 20, 30},
+        // A trap of neither function type shows in both lists and counts in both.
+        {"a third function type", {{1, 1, 1}, {2, 4, 3}, {3, 4, 1}}, {2, 3}, {2}, 50, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store->armyType.clear();
+        game::ArmyInfoData::getInstance().dataDispose();
+        for (const Row& row : c.rows) {
+            army(row.id, row.original, row.function);
+            held(row.id, int32_t(row.id * 10));
+        }
+        game::WallsTabPage ordinary(600, 300);
+        game::WallsTacticalTabPage tactical(600, 300);
+        // Counting before the grid is built only clears the total.
+        ordinary.update();
+        EXPECT_EQ(ordinary.totalNum(), 0u);
+        EXPECT_TRUE(ordinary.list().empty());
+        for (auto* page :
+             {static_cast<game::ArmyTileGrid*>(&ordinary), static_cast<game::ArmyTileGrid*>(&tactical)})
+            page->initView();
+        std::vector<uint32_t> ordinaryIds, tacticalIds;
+        for (const auto& tile : ordinary.list()) ordinaryIds.push_back(tile->id());
+        for (const auto& tile : tactical.list()) tacticalIds.push_back(tile->id());
+        EXPECT_EQ(ordinaryIds, c.ordinary);
+        EXPECT_EQ(tacticalIds, c.tactical);
+        EXPECT_EQ(ordinary.totalNum(), c.ordinaryTotal);
+        EXPECT_EQ(tactical.totalNum(), c.tacticalTotal);
+        // Tiles four to a row, the first a gap in from the left and 15 down.
+        if (!ordinary.list().empty()) {
+            const auto& first = *ordinary.list()[0];
+            const double tileWidth = first.skin()->width();
+            const double gap = double(int64_t((600 - 4 * tileWidth) / 5));
+            EXPECT_EQ(first.x(), gap);
+            EXPECT_EQ(first.y(), game::WallsTabPage::TOP);
+        }
+        ordinary.dispose();
+        tactical.dispose();
+    }
+}
+
+TEST_F(WallsPanelTest, TheRepairListOpensOnlyOnceTheFirstLevelOfResearch80HasFinished) {
+    struct Case {
+        const char* name;
+        bool record;
+        uint32_t level, status;
+        bool open;
+    };
+    for (const Case& c :
+         {Case{"no record", false, 0, 0, false}, Case{"its first level running", true, 1, 1, false},
+          Case{"its first level done", true, 1, 0, true},
+          Case{"its second level running", true, 2, 1, true}}) {
+        SCOPED_TRACE(c.name);
+        game::TechInfoData::getInstance().dataDispose();
+        if (c.record) {
+            auto vo = std::make_shared<game::TechItemVo>();
+            vo->id = game::WallTechStaticType::Wall_hospital_trainning_start;
+            vo->level = c.level;
+            vo->status = c.status;
+            game::TechInfoData::getInstance().createTechList().push_back(vo);
+        }
+        EXPECT_EQ(game::WallTechStaticType::judgeTechOpenBo(80), c.open);
+    }
+}
+
+TEST_F(WallsPanelTest, ADragThatStartsOnATrapTileRaisesNoTap) {
+    for (uint32_t id = 7; id <= 30; ++id) army(id, 4, 1);
+    army(5, 4, 1);
+    testsupport::TouchDriver driver(600, 400);
+    auto page = std::make_shared<game::WallsTabPage>(580, 200);
+    driver.stage()->addChild(page);
+    page->initView();
+    std::vector<uint32_t> tapped;
+    auto listener = page->addEventListener(game::JNameItem::CILCK, [&](rt::Event& e) {
+        if (const auto* tap = std::any_cast<game::BarbackItem::Tap>(&e.data())) tapped.push_back(tap->id);
+    });
+    const auto& tile = page->list()[0];
+    const double x = tile->x() + tile->width() / 2, y = tile->y() + tile->height() / 2;
+    driver.drag(x, y + 60, y - 40);
+    for (int i = 0; i < 600 && page->isScrolling(); ++i) driver.frame();
+    EXPECT_TRUE(tapped.empty());
+    page->setVerticalScrollPosition(0);
+    driver.frames(5);
+    driver.tap(x, y);
+    EXPECT_EQ(tapped, (std::vector<uint32_t>{TRAP}));
+    page->dispose();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WallsPanelTest, TheRepairHeadersFeeCellsGoBackToZeroWhenARepairIsSent) {
+    game::WallHospitalItemPage header(600, game::HospitalFeeBlock::Title::Above);
+    header.showFees({120, 30, 0, 45, 9});
+    EXPECT_EQ(header.ttList()[0]->text(), "120");
+    EXPECT_EQ(header.ttList()[3]->text(), "45");
+    header.changeTTlist();
+    for (const auto& cell : header.ttList()) EXPECT_EQ(cell->text(), "0");
+    header.dispose();
 }
 
 }  // namespace

@@ -7,14 +7,12 @@
 #include "game/data/datas/TechInfoData.h"
 #include "game/data/type/TypeTexts.h"
 #include "runtime/display/Image.h"
-#include "runtime/display/Quad.h"
 
 namespace game {
 
 namespace {
 
 constexpr uint32_t NAME_COLOR = 0xFEE9BC;
-constexpr double COVER_ALPHA = 0.6;
 
 std::string nameOf(const std::shared_ptr<const ArmyTypeCfgVo>& row) {
     return row ? TypeTexts::dbName(row->name) : std::string();
@@ -43,9 +41,12 @@ void BarbackItem::initilize() {
     setUrl(ArmyTypeCfgLogic::getArmyUrl(*_row));
     _locked = !techOpen(*_row);
     if (!_locked || !_skin) return;
-    _cover = std::make_shared<rt::Quad>(_skin->width(), _skin->height(), 0x000000);
-    _cover->setAlpha(COVER_ALPHA);
-    _cover->setY(_skin->y());
+    // The grey cover is 2 px larger than the tile, the lock centred on it.
+    _cover = engine::SkinAssets::image("img_armygray");
+    _cover->setWidth(_skin->width() + 2);
+    _cover->setHeight(_skin->height() + 2);
+    _cover->setX(-1);
+    _cover->setY(_skin->y() - 1);
     _cover->setTouchable(false);
     addChild(_cover);
     _lock = engine::SkinAssets::image("img_lock");

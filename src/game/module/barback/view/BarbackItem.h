@@ -9,7 +9,6 @@
 
 namespace rt {
 class Image;
-class Quad;
 }  // namespace rt
 
 namespace game {
@@ -47,7 +46,7 @@ protected:
 
 private:
     bool _locked = false;
-    std::shared_ptr<rt::Quad> _cover;
+    std::shared_ptr<rt::Image> _cover;
     std::shared_ptr<rt::Image> _lock;
 };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/configs/StageConstants.h"
 #include "engine/display/JButton.h"
 #include "engine/display/JIcon.h"
 #include "engine/display/JSlider.h"
@@ -11,28 +12,41 @@
 #include "engine/display/RenderParams.h"
 #include "engine/display/SkinAssets.h"
 #include "engine/utils/TimerUtils.h"
+#include "game/common/ChooseArmyRules.h"
 #include "game/common/HospitalLogic.h"
 #include "game/configs/ArmyTypeCfgLogic.h"
 #include "game/configs/database/vo/ArmyTypeCfgVo.h"
 #include "game/customUI/alert/JAlertBg.h"
+#include "game/customUI/button/CloseButton.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/button/PurpleButton.h"
+#include "game/customUI/others/JInputText.h"
 #include "game/customUI/others/MoneyText.h"
 #include "game/customUI/others/TwoButtonSlider.h"
 #include "game/customUI/suspend/Suspend.h"
 #include "game/data/CityData.h"
 #include "game/data/datas/ArmyInfoData.h"
 #include "game/data/datas/TechInfoData.h"
+#include "game/data/datas/equip/EquipInfoData.h"
 #include "game/data/type/ArmyType.h"
 #include "game/data/type/BuildType.h"
+#include "game/data/type/TechTreeType.h"
 #include "game/data/type/TypeTexts.h"
+#include "game/module/academy/logic/AcademyLogic.h"
+#include "game/module/academy/view/AcdemyListItem.h"
 #include "game/module/barback/logic/BarbackLogic.h"
+#include "game/module/barback/logic/BarbackNetLogic.h"
 #include "game/module/barback/view/BarbackItem.h"
 #include "game/module/barback/view/BarbackSummonAttPage.h"
 #include "game/module/city/logic/CityLogic.h"
+#include "game/module/forge/logic/ForgeNetLogic.h"
+#include "game/module/noob/logic/NoobManager.h"
+#include "game/module/noob/view/NoobView.h"
 #include "game/utils/NumbUtils.h"
 #include "game/utils/TimeToMoney.h"
 #include "runtime/display/Image.h"
+#include "runtime/display/Quad.h"
+#include "runtime/display/Stage.h"
 
 namespace game {
 
@@ -49,6 +63,8 @@ constexpr double BUTTON_HEIGHT = 60;
 constexpr double BUTTON_BOTTOM = 25;
 constexpr double NUMBER_WIDTH = 90;
 constexpr double INFO_WIDTH = 110;
+// The close button's corner, right of the info button.
+constexpr double CLOSE_ROOM = 45;
 constexpr double INFO_HEIGHT = 44;
 constexpr double COUNTER_Y = 60;
 constexpr double COUNTER_HEIGHT = 20;
@@ -56,8 +72,13 @@ constexpr double COUNTER_FONT = 15;
 constexpr uint32_t STRONG_COLOUR = 0x21682E;
 constexpr uint32_t WEAK_COLOUR = 0x7C0501;
 constexpr uint64_t SPEED_BASE = 10000;
+// The attribute pop-up's margins on the stage.
+constexpr double INFO_SIDE = 100;
+constexpr double INFO_TOP_AND_BOTTOM = 240;
+constexpr double LOCK_HEIGHT = 110;
 // Texts on the light pop-up background.
 constexpr uint32_t DARK = 0x49200C;
+constexpr uint32_t NEED_COLOUR = 0x9E1B0E;
 const char* const STOCK_ICONS[] = {"img_stone_s", "img_wood_s", "img_ore_s", "img_food_s", "img_coin_s"};
 
 std::shared_ptr<engine::JTextField> text(double width, double height, uint32_t colour, double size,
@@ -87,6 +108,22 @@ uint64_t BarbackSummonPage::timeOf(uint32_t units) const {
     return uint64_t(units) * _timeNumerator / _timeDenominator;
 }
 
+uint64_t BarbackSummonPage::need(size_t r, uint32_t units) const {
+    if (r >= RESOURCES) return 0;
+    const uint64_t share = SPEED_BASE - std::min<uint64_t>(_costDown, SPEED_BASE);
+    const uint64_t whole = uint64_t(units) * cost[r] * share;
+    return (whole + SPEED_BASE - 1) / SPEED_BASE;
+}
+
+uint32_t BarbackSummonPage::researchCategory(uint32_t functionType) {
+    return functionType == 2 ? TechTreeType::TECH_TYPE_TACTICS : TechTreeType::TECH_TYPE_BATTLE;
+}
+
+uint64_t BarbackSummonPage::getAdd() const {
+    const auto& player = CityData::player;
+    return player ? player->trainArmyAdd : 0;
+}
+
 void BarbackSummonPage::showRender(const std::any& data) {
     SuspendRender::showRender(data);
     const engine::RenderParams* params = engine::RenderParams::from(data);
@@ -100,9 +137,11 @@ void BarbackSummonPage::showRender(const std::any& data) {
         const HospitalLogic& logic = HospitalLogic::getInstance();
         for (size_t r = 0; r < RESOURCES; ++r) _stock[r] = logic.remain(r);
     } else {
-        // Training: the unit's own costs against the whole stock, no reduction.
-        if (_row)
+        // Training: the unit's own costs, cut by the player's attribute of its kind, against the whole stock.
+        if (_row) {
             cost = {_row->spendstone, _row->spendwood, _row->spendmine, _row->spendfood, _row->spendmoney};
+            _costDown = BarbackLogic::getInstance().getCostDownByLevel(_row->level, _row->original_type);
+        }
         _stock = HospitalLogic::stock();
     }
     const auto& player = CityData::player;
@@ -119,7 +158,8 @@ void BarbackSummonPage::build() {
     _picture->setY(HEADER_Y);
     _picture->setTouchable(false);
     addChild(_picture);
-    _nameText = text(width - 2 * MARGIN - PICTURE_SIZE - 30 - INFO_WIDTH, 36, DARK, 26, rt::HAlign::Left);
+    _nameText = text(width - 2 * MARGIN - PICTURE_SIZE - 30 - INFO_WIDTH - CLOSE_ROOM, 36, DARK, 26,
+                     rt::HAlign::Left);
     _nameText->setX(MARGIN + PICTURE_SIZE + 20);
     _nameText->setY(HEADER_Y);
     addChild(_nameText);
@@ -128,18 +168,31 @@ void BarbackSummonPage::build() {
         _nameText->setText(TypeTexts::dbName(_row->name));
     }
     infoBtn = std::make_shared<GreenButton>(TypeTexts::word("barBackSkin.info"), INFO_WIDTH, INFO_HEIGHT);
-    infoBtn->setX(width - MARGIN - INFO_WIDTH);
+    infoBtn->setX(width - MARGIN - CLOSE_ROOM - INFO_WIDTH);
     infoBtn->setY(HEADER_Y);
     addChild(infoBtn);
     _listeners.emplace_back(
         infoBtn->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { openInfo(); }));
     buildCounters();
+    closeBtn = std::make_shared<CloseButton>();
+    closeBtn->setX(width - closeBtn->width() - 10);
+    closeBtn->setY(10);
+    addChild(closeBtn);
+    _listeners.emplace_back(
+        closeBtn->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { close(); }));
+    _upkeepText = text((width - 2 * MARGIN) / 2, 30, DARK, 20, rt::HAlign::Right);
+    _upkeepText->setX(width / 2);
+    _upkeepText->setY(TIME_Y);
+    addChild(_upkeepText);
     // Training waits only for a research not started at all; treatment for one not idle.
     _locked = _row &&
               (_isTreat ? !BarbackItem::techOpen(*_row)
                         : _row->pretechtype != 0 && !TechInfoData::getInstance().getItem(_row->pretechtype));
     if (_locked) {
         buildLock();
+        // The upkeep line shows one unit's.
+        _count = 1;
+        redraw();
         return;
     }
 
@@ -154,7 +207,7 @@ void BarbackSummonPage::build() {
         stockText->setY(STOCK_Y);
         stockText->setText(amountText(_stock[r]));
         addChild(stockText);
-        auto costText = text(cell, 26, 0xFF4A3A, 18);
+        auto costText = text(cell, 26, NEED_COLOUR, 18);
         costText->setX(MARGIN + cell * r);
         costText->setY(STOCK_Y + 26);
         addChild(costText);
@@ -175,20 +228,20 @@ void BarbackSummonPage::build() {
     _listeners.emplace_back(slider->btn2->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) {
         if (_count < _maxNum) setCount(_count + 1);
     }));
-    _numberText = text(NUMBER_WIDTH, 40, DARK, 22);
-    _numberText->setBgSkin(engine::SkinAssets::s9("s9_shuzhixianshi", NUMBER_WIDTH, 40));
-    _numberText->setX(width - MARGIN - NUMBER_WIDTH);
-    _numberText->setY(SLIDER_Y);
-    addChild(_numberText);
+    // Typing a count moves the slider there (within its range); the box then shows the count kept.
+    _numberInput = std::make_shared<JInputText>(NUMBER_WIDTH, 40, "", "s9_shuzhixianshi");
+    _numberInput->setX(width - MARGIN - NUMBER_WIDTH);
+    _numberInput->setY(SLIDER_Y);
+    _numberInput->setChangeFunc([this] {
+        if (_writingInput || !_numberInput) return;
+        setCount(ChooseArmyRules::typedCount(_numberInput->text(), _maxNum));
+    });
+    addChild(_numberInput);
 
     _timeText = text((width - 2 * MARGIN) / 2, 30, DARK, 20, rt::HAlign::Left);
     _timeText->setX(MARGIN);
     _timeText->setY(TIME_Y);
     addChild(_timeText);
-    _upkeepText = text((width - 2 * MARGIN) / 2, 30, DARK, 20, rt::HAlign::Right);
-    _upkeepText->setX(width / 2);
-    _upkeepText->setY(TIME_Y);
-    addChild(_upkeepText);
 
     const double buttonY = renderHeight() - BUTTON_BOTTOM - BUTTON_HEIGHT;
     upBtn = std::make_shared<GreenButton>(TypeTexts::word(_isTreat ? "treat" : "barBackSkin.train"),
@@ -216,21 +269,58 @@ void BarbackSummonPage::build() {
             rt::PackButton::TRIGGERED, [this](rt::Event&) { onTrainImmediatelyHandler(); }));
     }
     setCount(_maxNum);
+    // The tutorial's training step (traps and treatment have none).
+    if (!_isTreat && !ArmyInfoData::isWallUnit(_armyId)) {
+        NoobManager::getInstance().add(this);
+        _noobAdded = true;
+    }
 }
 
 void BarbackSummonPage::openInfo() {
+    // The bonus list reads the worn equipment.
+    if (!EquipInfoData::getInstance().isGetListBo) ForgeNetLogic::equipList();
     engine::RenderParams params{
-        {"width", renderWidth()},    {"height", renderHeight()}, {"layout", std::string("bottom")},
-        {"backTouchable", true},     {"clickClose", false},      {"armyId", double(_armyId)},
-        {"maxNum", double(_maxNum)}, {"isTreat", _isTreat}};
+        {"width", std::max(1.0, engine::StageConstants::stageWidth - INFO_SIDE)},
+        {"height", std::max(1.0, engine::StageConstants::stageHeight - INFO_TOP_AND_BOTTOM)},
+        {"backTouchable", true},
+        {"clickClose", false},
+        {"armyId", double(_armyId)},
+        {"maxNum", double(_maxNum)},
+        {"isTreat", _isTreat}};
     Suspend::showRender<BarbackSummonAttPage>(params);
+}
+
+bool BarbackSummonPage::startStep(const std::string& style) {
+    if (!upBtn || !upBtn->stage() || !upBtn->enabled()) return false;
+    NoobView::showArrowRect(upBtn->getBounds(upBtn->stage()), style);
+    return true;
+}
+
+void BarbackSummonPage::onTrainHandler() {
+    if (_isTreat || _locked || _count == 0) return;
+    BarbackNetLogic::trainingArmy(_armyId, int32_t(std::min<uint32_t>(_count, INT32_MAX)));
+    NoobManager::getInstance().finishStep("step_104");
+    close();
+}
+
+void BarbackSummonPage::onTrainImmediatelyHandler() {
+    if (_isTreat || _locked || _count == 0) return;
+    if (TimeToMoney::cheakNowCashNotEnough(_gold)) return;
+    BarbackNetLogic::trainingArmyImmediately(_armyId, int32_t(std::min<uint32_t>(_count, INT32_MAX)));
+    close();
+}
+
+void BarbackSummonPage::onGo() {
+    const uint32_t category = researchCategory(_row ? _row->function_type : 0);
+    AcdemyListItem::openTree(category, AcademyLogic::isTechTypeClosed(category));
+    close();
 }
 
 void BarbackSummonPage::buildCounters() {
     // Under the name: what the unit counters (green), what counters it (dark red); its category under the
     // info button.
     const double x = MARGIN + PICTURE_SIZE + 20;
-    const double width = std::max(1.0, renderWidth() - MARGIN - x - INFO_WIDTH - 10);
+    const double width = std::max(1.0, renderWidth() - MARGIN - CLOSE_ROOM - x - INFO_WIDTH - 10);
     const BarbackLogic& logic = BarbackLogic::getInstance();
     const auto restrain = logic.getRestrainCfgVoByType(_armyId);
     const bool tactical = _row && _row->function_type == 2;
@@ -247,21 +337,38 @@ void BarbackSummonPage::buildCounters() {
     _strongText->setY(COUNTER_Y);
     _weakText->setX(x);
     _weakText->setY(COUNTER_Y + COUNTER_HEIGHT);
-    _typeText->setX(renderWidth() - MARGIN - INFO_WIDTH);
+    _typeText->setX(renderWidth() - MARGIN - CLOSE_ROOM - INFO_WIDTH);
     _typeText->setY(HEADER_Y + INFO_HEIGHT + 4);
     for (const auto& field : {_strongText, _weakText, _typeText}) addChild(field);
 }
 
 void BarbackSummonPage::buildLock() {
-    auto lock = text(renderWidth() - 2 * MARGIN, 80, 0xFF4A3A, 22);
-    lock->setX(MARGIN);
-    lock->setY(STOCK_Y);
-    const std::string name = _row ? TypeTexts::dbName(_row->name) : std::string();
-    std::string words = TypeTexts::word("tech.goTech");
-    const auto at = words.find("{0}");
-    if (at != std::string::npos) words.replace(at, 3, name);
-    lock->setText(words);
-    addChild(lock);
+    // A dark frame under the info button with the lock and the research's call in white; the unit's name
+    // under it, brown on the pop-up's light ground.
+    const double frameWidth = renderWidth() - 2 * MARGIN;
+    auto frame = std::make_shared<rt::Quad>(frameWidth, LOCK_HEIGHT, 0x000000);
+    frame->setAlpha(0.55);
+    frame->setX(MARGIN);
+    frame->setY(STOCK_Y - 20);
+    frame->setTouchable(false);
+    addChild(frame);
+    auto lockImage = engine::SkinAssets::image("img_lock");
+    lockImage->setX(MARGIN + 20);
+    lockImage->setY(frame->y() + (LOCK_HEIGHT - lockImage->height()) / 2);
+    lockImage->setTouchable(false);
+    addChild(lockImage);
+    const double wordsX = lockImage->x() + lockImage->width() + 20;
+    auto call = text(std::max(1.0, MARGIN + frameWidth - wordsX - 10), LOCK_HEIGHT - 20, 0xFFFFFF, 22,
+                     rt::HAlign::Left);
+    call->setText(TypeTexts::word("tech.goTech"));
+    call->setX(wordsX);
+    call->setY(frame->y() + 10);
+    addChild(call);
+    _lockNameText = text(frameWidth, 30, DARK, 22);
+    _lockNameText->setText(_row ? TypeTexts::dbName(_row->name) : std::string());
+    _lockNameText->setX(MARGIN);
+    _lockNameText->setY(frame->y() + LOCK_HEIGHT + 5);
+    addChild(_lockNameText);
     if (_isTreat) return;
     goBtn = std::make_shared<GreenButton>(TypeTexts::word("tech.goTechDev"), BUTTON_WIDTH, BUTTON_HEIGHT);
     goBtn->setX((renderWidth() - BUTTON_WIDTH) / 2);
@@ -279,9 +386,11 @@ void BarbackSummonPage::setCount(uint32_t value) {
     for (bool changed = true; changed;) {
         changed = false;
         for (size_t r = 0; r < RESOURCES; ++r) {
-            if (cost[r] == 0 || uint64_t(settled) * cost[r] <= uint64_t(std::max<int64_t>(0, _stock[r])))
-                continue;
-            settled = uint32_t(uint64_t(std::max<int64_t>(0, _stock[r])) / cost[r]);
+            const uint64_t stock = uint64_t(std::max<int64_t>(0, _stock[r]));
+            if (need(r, settled) <= stock) continue;
+            // The most whole units the stock pays for: floor(stock / (cost x (10000 - cut) / 10000)).
+            const uint64_t share = SPEED_BASE - std::min<uint64_t>(_costDown, SPEED_BASE);
+            settled = uint32_t(std::min<uint64_t>(stock * SPEED_BASE / (uint64_t(cost[r]) * share), settled));
             changed = true;
             break;
         }
@@ -294,15 +403,18 @@ void BarbackSummonPage::setCount(uint32_t value) {
 }
 
 void BarbackSummonPage::redraw() {
-    if (_numberText) _numberText->setText(std::to_string(_count));
+    if (_numberInput) {
+        _writingInput = true;
+        _numberInput->setText(std::to_string(_count));
+        _writingInput = false;
+    }
     if (_timeText)
         _timeText->setText(engine::TimerUtils::showTime(double(timeOf(_count)) * 1000, "hh:mm:ss"));
     if (_upkeepText) {
         const uint64_t upkeep = uint64_t(_count) * (_row ? _row->military : 0);
         _upkeepText->setText(TypeTexts::word("barBackSkin.cost") + "-" + std::to_string(upkeep));
     }
-    for (size_t r = 0; r < _costTexts.size(); ++r)
-        _costTexts[r]->setText(std::to_string(uint64_t(_count) * cost[r]));
+    for (size_t r = 0; r < _costTexts.size(); ++r) _costTexts[r]->setText(std::to_string(need(r, _count)));
     if (_isTreat) return;
     _gold = TimeToMoney::calculateTimeToCost(uint32_t(std::min<uint64_t>(timeOf(_count), UINT32_MAX)))
                 .value_or(0);
@@ -317,6 +429,8 @@ void BarbackSummonPage::close() {
 
 void BarbackSummonPage::dispose() {
     if (isDisposed()) return;
+    if (_noobAdded) NoobManager::getInstance().remove(this);
+    _noobAdded = false;
     _listeners.clear();
     if (slider) slider->dispose();
     if (dispBtn) dispBtn->dispose();
@@ -324,11 +438,13 @@ void BarbackSummonPage::dispose() {
     upBtn.reset();
     dispBtn.reset();
     infoBtn.reset();
+    closeBtn.reset();
     goBtn.reset();
     _strongText.reset();
     _weakText.reset();
     _typeText.reset();
     _goldText.reset();
+    _numberInput.reset();
     _picture.reset();
     _stockTexts.clear();
     _costTexts.clear();

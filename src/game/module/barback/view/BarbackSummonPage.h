@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/customUI/suspend/SuspendRender.h"
+#include "game/module/noob/interfaces/INoob.h"
 #include "runtime/events/EventDispatcher.h"
 
 namespace engine {
@@ -18,6 +19,7 @@ namespace game {
 
 class ArmyTypeCfgVo;
 class GreenButton;
+class JInputText;
 class MoneyText;
 class TwoButtonSlider;
 
@@ -33,14 +35,16 @@ class TwoButtonSlider;
 // "maxNum", "isTreat".
 //
 // The training form (`isTreat` false) prices the count from the unit's
-// training costs and time against the player's whole stock, and has two
-// buttons, train now (`dispBtn`, with its gold) and train (`upBtn`), both
-// enabled only while the count is not 0. A unit whose research has no record
-// at all shows the research lock with a button, enabled only while the city
-// has an academy, that calls `onGo`. What the buttons and the speed
-// attribute are is the owner's: see `getAdd`, `onGo`,
-// `onTrainImmediatelyHandler`.
-class BarbackSummonPage : public SuspendRender {
+// training costs, cut by the player's attribute of its category and level,
+// and its time at the training speed (`trainArmyAdd`) against the player's
+// whole stock, and has two buttons, train now (`dispBtn`, with its gold) and
+// train (`upBtn`), both enabled only while the count is not 0. Train sends
+// the order and finishes the tutorial's step 104; train now first checks the
+// gold. A unit whose research has no record at all shows the research lock
+// with a button, enabled only while the city has an academy, that opens the
+// research tree of its kind. Subclasses change the speed and the buttons:
+// see `getAdd`, `onGo`, `onTrainHandler`, `onTrainImmediatelyHandler`.
+class BarbackSummonPage : public SuspendRender, public INoob {
 public:
     static constexpr size_t RESOURCES = 5;
     static constexpr uint32_t TROOP_SPEED_ATTRIBUTE = 32;
@@ -76,29 +80,48 @@ public:
     std::shared_ptr<engine::JButton> dispBtn;
     // Opens the unit's information pop-up.
     std::shared_ptr<engine::JButton> infoBtn;
+    // Closes the pop-up, as a tap on the dimmed background does.
+    std::shared_ptr<engine::JButton> closeBtn;
     std::shared_ptr<TwoButtonSlider> slider;
     // One unit's costs in the stock order.
     std::array<uint32_t, RESOURCES> cost{};
-    const std::shared_ptr<engine::JTextField>& numberText() const { return _numberText; }
+    // The count box: digits only; typing sets the count.
+    const std::shared_ptr<JInputText>& numberInput() const { return _numberInput; }
     const std::shared_ptr<engine::JTextField>& timeText() const { return _timeText; }
     // The counter lines (what the unit counters, what counters it) and its category word.
     const std::shared_ptr<engine::JTextField>& strongText() const { return _strongText; }
     const std::shared_ptr<engine::JTextField>& weakText() const { return _weakText; }
     const std::shared_ptr<engine::JTextField>& typeText() const { return _typeText; }
     const std::shared_ptr<engine::JTextField>& upkeepText() const { return _upkeepText; }
+    // The unit's name in the research lock.
+    const std::shared_ptr<engine::JTextField>& lockNameText() const { return _lockNameText; }
     const std::vector<std::shared_ptr<engine::JTextField>>& stockTexts() const { return _stockTexts; }
     const std::vector<std::shared_ptr<engine::JTextField>>& costTexts() const { return _costTexts; }
+
+    // The training cost cut of the count's needs, in basis points (0 in treatment).
+    uint32_t costDown() const { return _costDown; }
+    // What `count` units need of resource `r`, after the cut, rounded up.
+    uint64_t need(size_t r, uint32_t units) const;
+    // The lock's research button's research category: tactical troops 6, others 2.
+    static uint32_t researchCategory(uint32_t functionType);
+
+    // The tutorial's step 104 points at the train button.
+    std::string noobId() const override { return "step_104"; }
+    bool startStep(const std::string& style) override;
+    void doStep() override {}
+    bool isPanel() const override { return true; }
 
     void dispose() override;
 
 protected:
-    // The main button; nothing here.
-    virtual void onTrainHandler() {}
-    // Train now, and the research lock's button (training form); nothing here.
-    virtual void onTrainImmediatelyHandler() {}
-    virtual void onGo() {}
-    // The training form's speed attribute value, in ten-thousandths; 0 here.
-    virtual uint64_t getAdd() const { return 0; }
+    // Train (treatment: the main button).
+    virtual void onTrainHandler();
+    // Train now, for gold.
+    virtual void onTrainImmediatelyHandler();
+    // The research lock's button.
+    virtual void onGo();
+    // The training form's speed bonus, in ten-thousandths: the player's training speed.
+    virtual uint64_t getAdd() const;
     // The speed attribute of the unit's list: healing troops, or repairing traps.
     uint32_t speedAttribute() const;
 
@@ -119,14 +142,18 @@ private:
     std::array<int64_t, RESOURCES> _stock{};
     uint64_t _timeNumerator = 0;
     uint64_t _timeDenominator = 1;
+    uint32_t _costDown = 0;
+    bool _noobAdded = false;
     std::shared_ptr<engine::JIcon> _picture;
     std::shared_ptr<engine::JTextField> _nameText;
     std::shared_ptr<engine::JTextField> _strongText;
     std::shared_ptr<engine::JTextField> _weakText;
     std::shared_ptr<engine::JTextField> _typeText;
-    std::shared_ptr<engine::JTextField> _numberText;
+    std::shared_ptr<JInputText> _numberInput;
+    bool _writingInput = false;
     std::shared_ptr<engine::JTextField> _timeText;
     std::shared_ptr<engine::JTextField> _upkeepText;
+    std::shared_ptr<engine::JTextField> _lockNameText;
     std::shared_ptr<MoneyText> _goldText;
     uint64_t _gold = 0;
     std::vector<std::shared_ptr<engine::JTextField>> _stockTexts;
