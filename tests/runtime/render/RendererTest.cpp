@@ -4,25 +4,12 @@
 
 #include <array>
 
+#include "DrawQuad.h"
 #include "support/RenderTestSupport.h"
 
 using namespace rt;
+using rendertest::drawQuad;
 using testsupport::colorNear;
-
-namespace {
-
-constexpr std::array<int, 6> QUAD = {0, 1, 2, 1, 3, 2};
-
-// A quad from (x, y) to (x + w, y + h) showing the whole of `texture` (or flat colour).
-void drawQuad(Renderer& r, const Texture* texture, float x, float y, float w, float h,
-              uint32_t color = 0xffffffff) {
-    std::array<RenderVertex, 4> v = {RenderVertex{x, y, 0, 0, color}, RenderVertex{x + w, y, 1, 0, color},
-                                     RenderVertex{x, y + h, 0, 1, color},
-                                     RenderVertex{x + w, y + h, 1, 1, color}};
-    r.drawTriangles(texture, v, QUAD);
-}
-
-}  // namespace
 
 TEST(RendererTest, DrawsFlatAndTexturedTrianglesWithStraightAlpha) {
     auto r = Renderer::createOffscreen(40, 20);

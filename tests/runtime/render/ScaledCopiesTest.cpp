@@ -7,22 +7,14 @@
 #include <optional>
 
 #include "runtime/render/Renderer.h"
+#include "DrawQuad.h"
 #include "support/RenderTestSupport.h"
 
 using namespace rt;
+using rendertest::drawQuad;
 using testsupport::makePixels;
 
 namespace {
-
-constexpr std::array<int, 6> QUAD = {0, 1, 2, 1, 3, 2};
-
-void drawQuad(Renderer& r, const Texture* texture, float x, float y, float w, float h,
-              uint32_t color = 0xffffffff) {
-    std::array<RenderVertex, 4> v = {RenderVertex{x, y, 0, 0, color}, RenderVertex{x + w, y, 1, 0, color},
-                                     RenderVertex{x, y + h, 0, 1, color},
-                                     RenderVertex{x + w, y + h, 1, 1, color}};
-    r.drawTriangles(texture, v, QUAD);
-}
 
 // A picture with edges, a gradient and soft alpha, so that scaling shows in every pixel.
 std::shared_ptr<Texture> pattern() {
