@@ -33,6 +33,30 @@ void CountryOverlayLayer::listenBuild(const std::string& type, BuildHandler hand
     });
 }
 
+void CountryOverlayLayer::follow(const std::shared_ptr<CountryBuildLayer>& objects) {
+    _objects = objects;
+    if (!objects) return;
+    if (_intoView)
+        _listeners.push_back(
+            objects->addEventListener(CountryBuildLayer::OBJECT_INTO_VIEW, [this](rt::Event& e) {
+                const auto* data = e.dataAs<CountryBuildEventData>();
+                MapInfoData::Build build =
+                    data ? MapInfoData::getInstnace().getVoById64(data->mapId64) : nullptr;
+                if (build) _intoView(*data, *build);
+            }));
+    if (_outOfView)
+        _listeners.push_back(
+            objects->addEventListener(CountryBuildLayer::OBJECT_OUT_OF_VIEW, [this](rt::Event& e) {
+                if (const auto* data = e.dataAs<CountryBuildEventData>()) _outOfView(*data);
+            }));
+}
+
+bool CountryOverlayLayer::objectInView(const CountryBuildEventData& at) const {
+    auto objects = _objects.lock();
+    return !objects || (at.isoPos.x >= 0 && at.isoPos.y >= 0 &&
+                        objects->inView(uint32_t(at.isoPos.x), uint32_t(at.isoPos.y)));
+}
+
 double CountryOverlayLayer::tileWidth() const {
     return _map ? _map->tileWidth() : 0;
 }

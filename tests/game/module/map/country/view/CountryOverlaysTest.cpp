@@ -165,6 +165,8 @@ TEST_F(CountryOverlaysTest, EachKindGetsItsBadgePlateAndIcon) {
         build->sUserName = c.user;
         build->sAllianceAbbr = c.tag;
         if (c.kind == REBEL) build->sLev = 3;  // the rebel row
+        country->setCameraIsoPos(x, 402);      // the overlays hold items for what is in view
+        frame();
         add(build);
         const rt::Point at = stagePos(build);
 
