@@ -51,16 +51,7 @@ CountryMonsterLayer::CountryMonsterLayer(const std::shared_ptr<engine::IsoMap>& 
     onObjectOutOfView([this](const CountryBuildEventData& at) { remove(cellKey(at.isoPos)); });
     listen(CountryBuildEvent::NOOB_START_PASS_MAP_BUILD, [this](rt::Event&) { pointTutorial(); });
     // A model plays only while it is in view: the juggler does not step the kingdom's every monster.
-    onComingIntoView([](const rt::DisplayObjectPtr& item) {
-        auto juggler = engine::StageConstants::frameJuggler();
-        if (auto model = std::dynamic_pointer_cast<rt::MovieClip>(item); model && juggler)
-            juggler->add(model);
-    });
-    onGoingOutOfView([](const rt::DisplayObjectPtr& item) {
-        auto juggler = engine::StageConstants::frameJuggler();
-        if (auto model = std::dynamic_pointer_cast<rt::MovieClip>(item); model && juggler)
-            juggler->remove(model);
-    });
+    playOnlyInView();
     // Whether or not the store still holds the objects.
     for (const std::string& type : {CountryBuildEvent::CLEAR_LAY_DATA, EventType::RECONNET})
         listen(type, [this](rt::Event&) { clearCountry(); });

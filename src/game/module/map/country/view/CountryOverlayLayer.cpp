@@ -1,9 +1,12 @@
 #include "game/module/map/country/view/CountryOverlayLayer.h"
 
+#include "engine/configs/StageConstants.h"
 #include "engine/core/Pools.h"
 #include "engine/isolib/IsoMap.h"
 #include "engine/isolib/IsoUtils.h"
 #include "game/module/map/country/data/MapInfoData.h"
+#include "runtime/anim/Juggler.h"
+#include "runtime/display/MovieClip.h"
 
 namespace game {
 
@@ -102,6 +105,18 @@ void CountryOverlayLayer::onComingIntoView(engine::InViewChildren::ItemHandler h
 
 void CountryOverlayLayer::onGoingOutOfView(engine::InViewChildren::ItemHandler handler) {
     _inView.onLeave(std::move(handler));
+}
+
+void CountryOverlayLayer::playOnlyInView() {
+    onComingIntoView([](const rt::DisplayObjectPtr& item) {
+        auto juggler = engine::StageConstants::frameJuggler();
+        if (auto clip = std::dynamic_pointer_cast<rt::MovieClip>(item); clip && juggler) juggler->add(clip);
+    });
+    onGoingOutOfView([](const rt::DisplayObjectPtr& item) {
+        auto juggler = engine::StageConstants::frameJuggler();
+        if (auto clip = std::dynamic_pointer_cast<rt::MovieClip>(item); clip && juggler)
+            juggler->remove(clip);
+    });
 }
 
 void CountryOverlayLayer::update() {

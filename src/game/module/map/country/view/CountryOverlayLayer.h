@@ -78,6 +78,9 @@ protected:
     void forEachOnView(const std::function<void(rt::DisplayObject&)>& visit) const;
     void onComingIntoView(engine::InViewChildren::ItemHandler handler);
     void onGoingOutOfView(engine::InViewChildren::ItemHandler handler);
+    // The clips placed with `putOnMap` are on the frame juggler while they stand in view (or, on a layer
+    // without the map, as their layer puts them there).
+    void playOnlyInView();
 
     std::shared_ptr<engine::IsoMap> _map;
 
