@@ -109,8 +109,8 @@ void CountryMap::initializeMap() {
     _bloodLayer = add(std::make_shared<CountryBloodLayer>(_map));
     _armyLayer = add(std::make_shared<CountryArmyLayer>(_map));
     for (const std::shared_ptr<CountryOverlayLayer>& overlay :
-         std::initializer_list<std::shared_ptr<CountryOverlayLayer>>{_levelLayer, _monsterLayer, _nameLayer,
-                                                                     _monsterInfoLayer, _stateLayer})
+         std::initializer_list<std::shared_ptr<CountryOverlayLayer>>{
+             _levelLayer, _monsterLayer, _effectLayer, _nameLayer, _monsterInfoLayer, _stateLayer})
         overlay->follow(_buildLayer);
 
     if (engine::Pools::isoAssetsManager) setTapImage(engine::Pools::isoAssetsManager->getTexture(TAP_IMAGE));

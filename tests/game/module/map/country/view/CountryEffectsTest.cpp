@@ -52,6 +52,8 @@ TEST_F(CountryEffectsTest, EachStateBitPlaysItsTopEffectAtItsOffset) {
         SCOPED_TRACE(c.state);
         ++x;
         auto build = city(1000 + x, c.state, x);
+        country->setCameraIsoPos(x, 402);  // clips are made for what is in view
+        frame();
         add(build);
         settle(3);
         EXPECT_EQ(shown(build), c.clips);
@@ -177,6 +179,8 @@ TEST_F(CountryEffectsTest, AtlasUsesFollowTheClipsAndFreeTheAtlasTenSecondsAfter
     EXPECT_EQ(uses("20001"), 0);
 
     // While one cell shows the shield its atlas stays, however long.
+    country->setCameraIsoPos(125, 402);  // clips are made for what is in view
+    frame();
     auto e = city(5, 2, 125), f = city(6, 2, 126);
     add(e);
     settle(3);

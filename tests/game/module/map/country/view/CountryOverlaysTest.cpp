@@ -11,6 +11,7 @@
 #include "game/module/map/country/view/CountryBuildName.h"
 #include "game/module/map/country/view/CountryBuildNameLayer.h"
 #include "game/module/map/country/view/CountryStateLayer.h"
+#include "game/module/map/country/view/CountryTopEffectLayer.h"
 #include "runtime/display/Image.h"
 #include "runtime/display/Quad.h"
 
@@ -335,14 +336,17 @@ TEST_F(CountryOverlaysTest, AnObjectOffViewGetsItsSpriteAndItemsOnlyWhileInView)
     next->nParam6 = 10;
     next->sUserName = "Bobby";
     next->sLev = 6;
+    next->sState = 2;  // the peace shield's clip
     change(next);
+    settle(3);
     EXPECT_TRUE(noObject());
     EXPECT_FALSE(states().iconAt("40_100"));
+    EXPECT_EQ(country->effectLayer()->numClips() + country->effectLayer()->numPending(), 0u);
     EXPECT_EQ(count(E::ADD_MAP_BUILD), 1u);
     EXPECT_EQ(count(E::UPDATE_MAP_BUILD), 1u);
 
     country->setCameraIsoPos(40, 100);
-    frame();
+    settle(3);
     auto sprite = layer().spriteAt(40, 100);
     ASSERT_TRUE(sprite);
     EXPECT_EQ(sprite->id64, "30");
@@ -358,6 +362,7 @@ TEST_F(CountryOverlaysTest, AnObjectOffViewGetsItsSpriteAndItemsOnlyWhileInView)
     EXPECT_EQ(names().plateAt("40_100")->buildName(), "Bobby");
     ASSERT_TRUE(states().iconAt("40_100"));
     EXPECT_EQ(pictureOf(*states().iconAt("40_100")), mapPicture("HeroIcon"));
+    EXPECT_TRUE(country->effectLayer()->clipAt("40_100", 20001));
 
     // Out of view again: all of it given back, the hub silent.
     country->setCameraIsoPos(120, 400);
@@ -368,6 +373,7 @@ TEST_F(CountryOverlaysTest, AnObjectOffViewGetsItsSpriteAndItemsOnlyWhileInView)
     EXPECT_EQ(levels().numBadges(), 0u);
     EXPECT_EQ(names().numPlates(), 0u);
     EXPECT_EQ(states().numIcons(), 0u);
+    EXPECT_EQ(country->effectLayer()->numClips(), 0u);
     EXPECT_EQ(count(E::ADD_MAP_BUILD) + count(E::UPDATE_MAP_BUILD) + count(E::REMOVE_MAP_BUILD), 2u);
 
     // Removed off view: nothing comes back with the camera.
