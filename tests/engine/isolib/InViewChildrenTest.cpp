@@ -163,13 +163,14 @@ TEST_P(InViewChildrenTest, AnItemToldItMovedIsShownByItsNewPlace) {
     // A move within the view, into another cell or not, neither goes nor comes.
     items.show({4950, 0, 100, 100});
     entered.clear();
+    left.clear();
     for (const double x : {5010.0, 4960.0}) {
         mover->setX(x);
         items.moved(mover.get());
         EXPECT_TRUE(onLayer(mover));
     }
     EXPECT_TRUE(entered.empty());
-    EXPECT_EQ(left.size(), 1u);
+    EXPECT_TRUE(left.empty());
     mover->setX(5000);
     items.show({4950, 0, 100, 100});
     EXPECT_TRUE(onLayer(mover)) << "found by its new place";
