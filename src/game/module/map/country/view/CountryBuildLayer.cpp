@@ -47,12 +47,18 @@ std::shared_ptr<CountryBuild> CountryBuildLayer::spriteAt(uint32_t x, uint32_t y
 }
 
 void CountryBuildLayer::fire(const std::string& type, const engine::IsoLayerData& record, uint32_t x,
-                             uint32_t y, const std::string& id, bool onBus) {
-    CountryBuildEventData data{{double(record.x), double(record.y)}, {double(x), double(y)}, id};
-    if (!onBus)
-        dispatchEventWith(type, false, std::move(data));
-    else if (auto bus = engine::Pools::eventDispatcher)
-        bus->dispatchEventWith(type, false, std::move(data));
+                             uint32_t y, const std::string& id) const {
+    if (auto bus = engine::Pools::eventDispatcher)
+        bus->dispatchEventWith(
+            type, false,
+            CountryBuildEventData{{double(record.x), double(record.y)}, {double(x), double(y)}, id});
+}
+
+void CountryBuildLayer::tellView(const std::string& type, const engine::IsoLayerData& record, uint32_t x,
+                                 uint32_t y) {
+    dispatchEventWith(
+        type, false,
+        CountryBuildEventData{{double(record.x), double(record.y)}, {double(x), double(y)}, record.id64});
 }
 
 void CountryBuildLayer::giveModel(CountryBuild& sprite, const MapBuildReceiveVo& build) const {
@@ -237,7 +243,7 @@ void CountryBuildLayer::checkSpriteVisibilites() {
             if (!record.id64.empty()) {
                 if (!record.displayObject && inWindow(*window, x, y)) {
                     realise(record, uint32_t(x), uint32_t(y), nullptr);
-                    fire(OBJECT_INTO_VIEW, record, uint32_t(x), uint32_t(y), record.id64, false);
+                    tellView(OBJECT_INTO_VIEW, record, uint32_t(x), uint32_t(y));
                 }
                 continue;
             }
@@ -265,8 +271,7 @@ void CountryBuildLayer::checkSpriteVisibilites() {
     for (const size_t index : leaving) {
         engine::IsoLayerData& record = _layerDatas[index];
         release(record);
-        fire(OBJECT_OUT_OF_VIEW, record, uint32_t(index / _numCols), uint32_t(index % _numCols), record.id64,
-             false);
+        tellView(OBJECT_OUT_OF_VIEW, record, uint32_t(index / _numCols), uint32_t(index % _numCols));
     }
 }
 

@@ -77,9 +77,11 @@ private:
     void release(engine::IsoLayerData& record);
     bool inWindow(const Window& window, int64_t x, int64_t y) const;
     void giveModel(CountryBuild& sprite, const MapBuildReceiveVo& build) const;
-    // On the hub, or (the view's comings and goings) on the layer itself.
+    // On the hub.
     void fire(const std::string& type, const engine::IsoLayerData& record, uint32_t x, uint32_t y,
-              const std::string& id, bool onBus = true);
+              const std::string& id) const;
+    // On the layer itself: a placed object comes into view or goes out of it.
+    void tellView(const std::string& type, const engine::IsoLayerData& record, uint32_t x, uint32_t y);
 
     rt::ScopedListener _clearListener;
     bool _registered = false;
