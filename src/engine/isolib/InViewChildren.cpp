@@ -46,20 +46,18 @@ void InViewChildren::putOn(const rt::DisplayObjectPtr& item, Entry& entry) {
     }
 }
 
-void InViewChildren::add(const rt::DisplayObjectPtr& item) {
-    if (!item || holds(item.get())) return;
+InViewChildren::Entry& InViewChildren::file(const rt::DisplayObjectPtr& item) {
     Entry entry;
     if (_cellSize > 0) entry.cell = cellOf(item->x(), item->y());
     std::vector<rt::DisplayObjectPtr>& list = listOf(entry);
     entry.slot = list.size();
     list.push_back(item);
-    Entry& held = _index[item.get()] = entry;
-    if (inside(*item)) putOn(item, held);
+    return _index[item.get()] = entry;
 }
 
-void InViewChildren::remove(const rt::DisplayObject* item) {
+rt::DisplayObjectPtr InViewChildren::unfile(const rt::DisplayObject* item) {
     auto found = _index.find(item);
-    if (found == _index.end()) return;
+    if (found == _index.end()) return nullptr;
     const Entry entry = found->second;
     _index.erase(found);
     std::vector<rt::DisplayObjectPtr>& list = listOf(entry);
@@ -75,21 +73,32 @@ void InViewChildren::remove(const rt::DisplayObject* item) {
         auto at = std::find(_shown.begin(), _shown.end(), gone);
         if (at != _shown.end()) _shown.erase(at);
     }
-    if (gone->parent() == &_layer) _layer.removeChild(gone.get());
+    return gone;
+}
+
+void InViewChildren::add(const rt::DisplayObjectPtr& item) {
+    if (!item || holds(item.get())) return;
+    Entry& held = file(item);
+    if (inside(*item)) putOn(item, held);
+}
+
+void InViewChildren::remove(const rt::DisplayObject* item) {
+    rt::DisplayObjectPtr gone = unfile(item);
+    if (gone && gone->parent() == &_layer) _layer.removeChild(gone.get());
 }
 
 void InViewChildren::moved(const rt::DisplayObject* item) {
     auto found = _index.find(item);
     if (found == _index.end()) return;
-    const Entry& entry = found->second;
-    rt::DisplayObjectPtr held = listOf(entry)[entry.slot];
-    if (_cellSize > 0 && cellOf(item->x(), item->y()) != entry.cell) {
-        remove(item);
-        add(held);
-        return;
+    Entry* entry = &found->second;
+    rt::DisplayObjectPtr held = listOf(*entry)[entry->slot];
+    // Filed by its new cell while it stays where it is on the layer, so that it comes or goes once.
+    if (_cellSize > 0 && cellOf(item->x(), item->y()) != entry->cell) {
+        unfile(item);
+        entry = &file(held);
     }
     if (inside(*held))
-        putOn(held, found->second);
+        putOn(held, *entry);
     else
         takeOff(held);
 }

@@ -39,7 +39,7 @@ public:
     // Out of the set, and off the layer when it is on it.
     void remove(const rt::DisplayObject* item);
     // The item stands elsewhere now: it is filed by its new place and goes
-    // on or off the layer by the area shown last.
+    // on or off the layer by the area shown last (announced as by a `show`).
     void moved(const rt::DisplayObject* item);
     void clear();
     // Forgets every item: those on the layer stay there (for a layer's disposal, which handles its children).
@@ -74,6 +74,9 @@ private:
     bool inside(const rt::DisplayObject& item) const;
     CellKey cellOf(double x, double y) const;
     std::vector<rt::DisplayObjectPtr>& listOf(const Entry& entry);
+    // Into its cell's list and the index, or out of them; the layer is left as it is.
+    Entry& file(const rt::DisplayObjectPtr& item);
+    rt::DisplayObjectPtr unfile(const rt::DisplayObject* item);
     void putOn(const rt::DisplayObjectPtr& item, Entry& entry);
     void visit(const rt::DisplayObjectPtr& item);
     void takeOff(const rt::DisplayObjectPtr& item);

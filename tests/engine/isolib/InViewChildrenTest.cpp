@@ -149,6 +149,9 @@ TEST_P(InViewChildrenTest, AnItemRemovedWhileAnotherComesIntoViewLeavesTheSetWho
 }
 
 TEST_P(InViewChildrenTest, AnItemToldItMovedIsShownByItsNewPlace) {
+    std::vector<const rt::DisplayObject*> entered, left;
+    items.onEnter([&](const rt::DisplayObjectPtr& item) { entered.push_back(item.get()); });
+    items.onLeave([&](const rt::DisplayObjectPtr& item) { left.push_back(item.get()); });
     auto mover = item(10, 10), stays = item(20, 20);
     items.add(mover);
     items.add(stays);
@@ -156,6 +159,19 @@ TEST_P(InViewChildrenTest, AnItemToldItMovedIsShownByItsNewPlace) {
     mover->setX(5000);
     items.moved(mover.get());
     EXPECT_FALSE(onLayer(mover)) << "off view at once";
+    EXPECT_EQ(left, std::vector<const rt::DisplayObject*>{mover.get()}) << "and told so, whatever its cell";
+    // A move within the view, into another cell or not, neither goes nor comes.
+    items.show({4950, 0, 100, 100});
+    entered.clear();
+    left.clear();
+    for (const double x : {5010.0, 4960.0}) {
+        mover->setX(x);
+        items.moved(mover.get());
+        EXPECT_TRUE(onLayer(mover));
+    }
+    EXPECT_TRUE(entered.empty());
+    EXPECT_TRUE(left.empty());
+    mover->setX(5000);
     items.show({4950, 0, 100, 100});
     EXPECT_TRUE(onLayer(mover)) << "found by its new place";
     EXPECT_FALSE(onLayer(stays));

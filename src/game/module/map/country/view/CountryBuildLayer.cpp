@@ -1,5 +1,7 @@
 #include "game/module/map/country/view/CountryBuildLayer.h"
 
+#include <algorithm>
+
 #include "engine/core/Pools.h"
 #include "engine/isolib/IsoMap.h"
 #include "game/configs/database/vo/CountryBuildCfgVo.h"
@@ -52,6 +54,13 @@ void CountryBuildLayer::fire(const std::string& type, const engine::IsoLayerData
             CountryBuildEventData{{double(record.x), double(record.y)}, {double(x), double(y)}, id});
 }
 
+void CountryBuildLayer::tellView(const std::string& type, const engine::IsoLayerData& record, uint32_t x,
+                                 uint32_t y) {
+    dispatchEventWith(
+        type, false,
+        CountryBuildEventData{{double(record.x), double(record.y)}, {double(x), double(y)}, record.id64});
+}
+
 void CountryBuildLayer::giveModel(CountryBuild& sprite, const MapBuildReceiveVo& build) const {
     std::shared_ptr<const CountryBuildCfgVo> row = build.staticVo();
     if (!row) {
@@ -99,34 +108,26 @@ void CountryBuildLayer::place(const MapBuildReceiveVo& build) {
         return;
     }
     if (record->displayObject) takeAway(*record);
-    std::shared_ptr<CountryBuild> sprite = CountryBuildPool::getDisplay();
-    giveModel(*sprite, build);
-    sprite->id64 = id;
-    sprite->setName("mapObject" + id);  // for the desktop's control input
-    sprite->pos = {double(build.sPosX), double(build.sPosY)};
-    sprite->setX(record->x);
-    sprite->setY(record->y);
     record->isData = true;
     record->id64 = id;
-    record->displayObject = sprite;
-    _objects.add(sprite);
+    if (inView(build.sPosX, build.sPosY)) realise(*record, build.sPosX, build.sPosY, &build);
     fire(CountryBuildEvent::ADD_MAP_BUILD, *record, build.sPosX, build.sPosY, id);
 }
 
 void CountryBuildLayer::change(const MapBuildReceiveVo& build) {
     engine::IsoLayerData* record = layerDataAt(build.sPosX, build.sPosY);
-    std::shared_ptr<CountryBuild> sprite =
-        record ? std::dynamic_pointer_cast<CountryBuild>(record->displayObject) : nullptr;
     const std::string id = build.i64MapDataID.toString();
-    if (!sprite || record->id64.empty()) {
+    if (!record || record->id64.empty()) {
         rt::traceFoldedf("country map: update of {} at ({}, {}) finds no object there", id, build.sPosX,
                          build.sPosY);
         return;
     }
     // The listeners read the new record from the store before the sprite changes.
-    if (record->isData)
-        fire(CountryBuildEvent::UPDATE_MAP_BUILD, *record, uint32_t(sprite->pos.x), uint32_t(sprite->pos.y),
-             id);
+    if (record->isData) fire(CountryBuildEvent::UPDATE_MAP_BUILD, *record, build.sPosX, build.sPosY, id);
+    // The record names the object as its sprite does: a sprite made later shows the same.
+    record->id64 = id;
+    auto sprite = std::dynamic_pointer_cast<CountryBuild>(record->displayObject);
+    if (!sprite) return;  // off view: its sprite is made from the store as it comes into view
     sprite->id64 = id;
     sprite->moveFloor(0, 0);
     if (build.staticVo()) giveModel(*sprite, build);
@@ -156,18 +157,55 @@ void CountryBuildLayer::disappareBuild(const MapDisappareReceiveVo& gone) {
 
 void CountryBuildLayer::takeAway(engine::IsoLayerData& record) {
     record.isData = false;
-    if (auto sprite = std::dynamic_pointer_cast<CountryBuild>(record.displayObject)) {
-        if (_objects.holds(sprite.get()))
-            _objects.remove(sprite.get());
-        else if (sprite->parent() == this)
-            removeChild(sprite.get());
-        sprite->removeAll();
-        sprite->id64 = "-1";
-        sprite->setName("");
-        CountryBuildPool::putDisplay(std::move(sprite));
-    }
+    release(record);
     record.id64.clear();
+}
+
+void CountryBuildLayer::realise(engine::IsoLayerData& record, uint32_t x, uint32_t y,
+                                const MapBuildReceiveVo* pushed) {
+    MapInfoData::Build stored = pushed ? nullptr : MapInfoData::getInstnace().getVoById64(record.id64);
+    std::shared_ptr<CountryBuild> sprite = CountryBuildPool::getDisplay();
+    if (const MapBuildReceiveVo* build = pushed ? pushed : stored.get())
+        giveModel(*sprite, *build);
+    else
+        rt::traceFoldedf("country map: object {} at ({}, {}) is not in the store", record.id64, x, y);
+    sprite->id64 = record.id64;
+    sprite->setName("mapObject" + record.id64);  // for the desktop's control input
+    sprite->pos = {double(x), double(y)};
+    sprite->setX(record.x);
+    sprite->setY(record.y);
+    record.displayObject = sprite;
+    addChild(sprite);
+    _shown.push_back(size_t(&record - _layerDatas.data()));
+}
+
+void CountryBuildLayer::release(engine::IsoLayerData& record) {
+    auto sprite = std::dynamic_pointer_cast<CountryBuild>(record.displayObject);
     record.displayObject.reset();
+    if (!sprite) return;
+    if (auto at = std::find(_shown.begin(), _shown.end(), size_t(&record - _layerDatas.data()));
+        at != _shown.end()) {
+        *at = _shown.back();
+        _shown.pop_back();
+    }
+    if (sprite->parent() == this) removeChild(sprite.get());
+    sprite->removeAll();
+    sprite->id64 = "-1";
+    sprite->setName("");
+    CountryBuildPool::putDisplay(std::move(sprite));
+}
+
+bool CountryBuildLayer::inWindow(const Window& window, int64_t x, int64_t y) const {
+    if (x < window.x0 || x >= window.x1 || y < window.y0 || y >= window.y1) return false;
+    // Closed on the left and top, as a rectangle holds its points.
+    const engine::IsoLayerData& record = _layerDatas[recordIndex(uint32_t(x), uint32_t(y))];
+    return record.x >= window.left && record.x < window.right && record.y >= window.top &&
+           record.y < window.bottom;
+}
+
+bool CountryBuildLayer::inView(uint32_t x, uint32_t y) const {
+    if (x >= _numRows || y >= _numCols || _layerDatas.empty()) return false;
+    return !_window || inWindow(*_window, x, y);
 }
 
 void CountryBuildLayer::clearLayData() {
@@ -198,11 +236,19 @@ void CountryBuildLayer::checkSpriteVisibilites() {
     auto map = _map.lock();
     std::optional<Window> window = cullWindow();
     if (!map || !window) return;
+    _window = window;
     for (int64_t x = window->x0; x < window->x1; ++x) {
         for (int64_t y = window->y0; y < window->y1; ++y) {
+            engine::IsoLayerData& record = _layerDatas[recordIndex(uint32_t(x), uint32_t(y))];
+            if (!record.id64.empty()) {
+                if (!record.displayObject && inWindow(*window, x, y)) {
+                    realise(record, uint32_t(x), uint32_t(y), nullptr);
+                    tellView(OBJECT_INTO_VIEW, record, uint32_t(x), uint32_t(y));
+                }
+                continue;
+            }
             const uint32_t value = cellValue(uint32_t(x), uint32_t(y));
             if (value == 0) continue;
-            engine::IsoLayerData& record = _layerDatas[recordIndex(uint32_t(x), uint32_t(y))];
             const bool inside = window->contains(record);
             if (inside && !record.isData) {
                 std::shared_ptr<CountryBuild> feature = CountryBuildPool::getDisplay();
@@ -212,12 +258,21 @@ void CountryBuildLayer::checkSpriteVisibilites() {
                 record.isData = true;
                 record.displayObject = feature;
                 addChild(feature);
-            } else if (!inside && record.id64.empty()) {
+            } else if (!inside) {
                 takeAway(record);
             }
         }
     }
-    _objects.show({window->left, window->top, window->right - window->left, window->bottom - window->top});
+    // The placed objects that have left the window give their sprites back.
+    std::vector<size_t> leaving;
+    for (const size_t index : _shown)
+        if (!inWindow(*window, int64_t(index / _numCols), int64_t(index % _numCols)))
+            leaving.push_back(index);
+    for (const size_t index : leaving) {
+        engine::IsoLayerData& record = _layerDatas[index];
+        release(record);
+        tellView(OBJECT_OUT_OF_VIEW, record, uint32_t(index / _numCols), uint32_t(index % _numCols));
+    }
 }
 
 void CountryBuildLayer::putIsoDisplayObject(const std::shared_ptr<engine::IIsoDisplayObject>& displayObject) {
@@ -228,7 +283,8 @@ void CountryBuildLayer::dispose() {
     _clearListener.reset();
     if (_registered) InterFaceManager::getInstance().remove(this);
     _registered = false;
-    _objects.forget();
+    _shown.clear();
+    _window.reset();
     IsoLayer2::dispose();
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/isolib/InViewChildren.h"
 #include "engine/isolib/IsoLayer2.h"
 #include "game/interfaces/IDataDispose.h"
 #include "game/module/map/country/interfaces/ICountryBuild.h"
@@ -23,19 +23,27 @@ struct CountryBuildEventData {
 };
 
 // The object layer of the country map: the fixed features of the tile map's
-// second layer, placed and dropped as the camera moves, and the server's
-// objects of the kingdom on view, placed by the pushes and dropped only by
-// removals and clears (a placed object's sprite is on the display list only
-// while it stands in view). It is the hub of the map-object views: every change
-// it applies goes out as "ADD_MAP_BUILD", "UPDATE_MAP_BUILD",
-// "REMOVE_MAP_BUILD", "TRANS_TO_MAP_BUILD" or "TRANS_AWAY_MAP_BUILD".
-// "clear_lay_data" and the logout drop every server object (with a
+// second layer, and the server's objects of the kingdom on view, placed by
+// the pushes and dropped only by removals and clears. A placed object keeps
+// its id in its cell's record; its sprite is made from the map store's record
+// only while the cell stands in view and given back to the pool as it leaves,
+// so that the kingdom's every object costs its record alone. It is the hub of
+// the map-object views: every change it applies goes out as "ADD_MAP_BUILD",
+// "UPDATE_MAP_BUILD", "REMOVE_MAP_BUILD", "TRANS_TO_MAP_BUILD" or
+// "TRANS_AWAY_MAP_BUILD"; and, on the layer itself, a placed object coming into
+// view as the camera moves and going out of it (OBJECT_INTO_VIEW,
+// OBJECT_OUT_OF_VIEW), for the overlays, which hold items only for what is on
+// view. "clear_lay_data" and the logout drop every server object (with a
 // "REMOVE_MAP_BUILD" each) and empty the map store; features stay.
 class CountryBuildLayer : public engine::IsoLayer2,
                           public ICountryBuild,
                           public ICountryBuildDisappare,
                           public IDataDispose {
 public:
+    // Dispatched on the layer with the object's CountryBuildEventData.
+    static constexpr const char* OBJECT_INTO_VIEW = "objectIntoView";
+    static constexpr const char* OBJECT_OUT_OF_VIEW = "objectOutOfView";
+
     explicit CountryBuildLayer(const std::shared_ptr<engine::IsoMap>& map);
     ~CountryBuildLayer() override;
 
@@ -44,8 +52,11 @@ public:
     void dataDispose() override { clearLayData(); }
     void dispose() override;
 
-    // The cell's sprite, or null.
+    // The cell's sprite (a placed object's only while it stands in view), or null.
     std::shared_ptr<CountryBuild> spriteAt(uint32_t x, uint32_t y);
+    // Whether the cell stands in the window of the last frame; every cell
+    // does before the first frame.
+    bool inView(uint32_t x, uint32_t y) const;
     // The server objects placed now, as their add events named them.
     std::vector<CountryBuildEventData> placedEvents() const;
 
@@ -61,14 +72,23 @@ private:
     void clearLayData();
     // Takes the cell's sprite off and back to the pool, and empties the record.
     void takeAway(engine::IsoLayerData& record);
+    // A placed object's sprite, made from the store's record, or given back.
+    void realise(engine::IsoLayerData& record, uint32_t x, uint32_t y, const MapBuildReceiveVo* pushed);
+    void release(engine::IsoLayerData& record);
+    bool inWindow(const Window& window, int64_t x, int64_t y) const;
     void giveModel(CountryBuild& sprite, const MapBuildReceiveVo& build) const;
+    // On the hub.
     void fire(const std::string& type, const engine::IsoLayerData& record, uint32_t x, uint32_t y,
               const std::string& id) const;
+    // On the layer itself: a placed object comes into view or goes out of it.
+    void tellView(const std::string& type, const engine::IsoLayerData& record, uint32_t x, uint32_t y);
 
     rt::ScopedListener _clearListener;
     bool _registered = false;
-    // The server's objects: on the display list only while they stand in view.
-    engine::InViewChildren _objects{*this, engine::InViewChildren::MAP_CELL};
+    // The last frame's window; none before the first.
+    std::optional<Window> _window;
+    // The records of the placed objects that have their sprite now.
+    std::vector<size_t> _shown;
 };
 
 }  // namespace game

@@ -11,10 +11,12 @@
 
 namespace game {
 
-// An overlay layer holding one item per map cell that follows the objects:
-// `added` at an object's add, `changed` at its updates, the item dropped at
-// its removal and, every one of them, at logout and at the layer's end.
-// `release` gives a dropped item back (by default it is disposed).
+// An overlay layer holding one item per map cell that follows the objects
+// in view: `added` at an object's add and as it comes into view, `changed`
+// at its updates while in view (one off view changes nothing: its item is
+// built afresh from the store as it comes into view), the item dropped as the
+// object leaves the view, at its removal and, every one of them, at logout and
+// at the layer's end. `release` gives a dropped item back (by default it is disposed).
 template <typename Item>
 class CountryCellOverlay : public CountryOverlayLayer, public IDataDispose {
 public:
@@ -22,13 +24,19 @@ public:
         InterFaceManager::getInstance().add(this);
         _registered = true;
         listenBuild(CountryBuildEvent::ADD_MAP_BUILD,
-                    [this](const CountryBuildEventData& at, MapBuildReceiveVo& build) { added(at, build); });
-        listenBuild(
-            CountryBuildEvent::UPDATE_MAP_BUILD,
-            [this](const CountryBuildEventData& at, MapBuildReceiveVo& build) { changed(at, build); });
+                    [this](const CountryBuildEventData& at, MapBuildReceiveVo& build) {
+                        if (objectInView(at)) added(at, build);
+                    });
+        listenBuild(CountryBuildEvent::UPDATE_MAP_BUILD,
+                    [this](const CountryBuildEventData& at, MapBuildReceiveVo& build) {
+                        if (objectInView(at)) changed(at, build);
+                    });
         listenBuild(
             CountryBuildEvent::REMOVE_MAP_BUILD,
             [this](const CountryBuildEventData& at, MapBuildReceiveVo&) { remove(cellKey(at.isoPos)); });
+        onObjectIntoView(
+            [this](const CountryBuildEventData& at, MapBuildReceiveVo& build) { added(at, build); });
+        onObjectOutOfView([this](const CountryBuildEventData& at) { remove(cellKey(at.isoPos)); });
     }
     ~CountryCellOverlay() override {
         if (_registered) InterFaceManager::getInstance().remove(this);

@@ -26,6 +26,8 @@ CountryFlagLayer::CountryFlagLayer(const std::shared_ptr<engine::IsoMap>& map) :
     InterFaceManager::getInstance().add(this);
     _registered = true;
     listen(CountryBuildEvent::CLEAR_LAY_DATA, [this](rt::Event&) { clearCountry(); });
+    // A flag plays only while its target stands in view.
+    playOnlyInView();
 }
 
 CountryFlagLayer::~CountryFlagLayer() {
@@ -75,9 +77,9 @@ void CountryFlagLayer::show(const std::string& id, uint32_t effectId,
     const rt::Point at = cellCentre(march->sTargetPosX, march->sTargetPosY);
     clip->setX(at.x);
     clip->setY(at.y);
-    addChild(clip);
     clip->play();
-    if (auto juggler = engine::StageConstants::frameJuggler()) juggler->add(clip);
+    putOnMap(clip);  // on the juggler once in view
+    if (auto juggler = engine::StageConstants::frameJuggler(); juggler && !_map) juggler->add(clip);
     _flags[id] = clip;
     _effects[id] = effectId;
 }
@@ -94,6 +96,7 @@ void CountryFlagLayer::updateMarch(const MapMarchDataReceiveVo& vo) {
     const rt::Point at = cellCentre(vo.sTargetPosX, vo.sTargetPosY);
     flag->setX(at.x);
     flag->setY(at.y);
+    movedOnMap(flag.get());
 }
 
 void CountryFlagLayer::disappareMarch(const MapMarchDisappareReceiveVo& vo) {
@@ -117,7 +120,7 @@ void CountryFlagLayer::remove(std::string id) {
     if (!clip) return;
     clip->stop();
     if (auto juggler = engine::StageConstants::frameJuggler()) juggler->remove(clip);
-    if (clip->parent() == this) removeChild(clip.get());
+    takeOffMap(clip.get());
     clip->dispose();
     engine::MovieClipManager::removeMovieclip(EffectClips::effectPath(effectId));
 }

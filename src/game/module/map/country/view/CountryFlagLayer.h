@@ -19,7 +19,8 @@ namespace game {
 
 // A flag on the target cell of every march of the kingdom on view, its
 // effect by whose march it is (own, alliance, other), at 12 frames a second
-// and standing on the cell's centre. It moves with the march's target and
+// and standing on the cell's centre, drawn and playing only while that
+// cell stands in view. It moves with the march's target and
 // goes with the march, when the scene stops and at "clear_lay_data" (a
 // kingdom switch, as the armies and routes do).
 class CountryFlagLayer : public CountryOverlayLayer,

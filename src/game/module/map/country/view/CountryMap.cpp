@@ -108,6 +108,10 @@ void CountryMap::initializeMap() {
     _stateLayer = add(std::make_shared<CountryStateLayer>(_map));
     _bloodLayer = add(std::make_shared<CountryBloodLayer>(_map));
     _armyLayer = add(std::make_shared<CountryArmyLayer>(_map));
+    for (const std::shared_ptr<CountryOverlayLayer>& overlay :
+         std::initializer_list<std::shared_ptr<CountryOverlayLayer>>{
+             _levelLayer, _monsterLayer, _effectLayer, _nameLayer, _monsterInfoLayer, _stateLayer})
+        overlay->follow(_buildLayer);
 
     if (engine::Pools::isoAssetsManager) setTapImage(engine::Pools::isoAssetsManager->getTexture(TAP_IMAGE));
     _laidOut = true;

@@ -12,8 +12,15 @@ CountryMonsterInfoLayer::CountryMonsterInfoLayer(const std::shared_ptr<engine::I
     : CountryOverlayLayer(map) {
     InterFaceManager::getInstance().add(this);
     _registered = true;
+    // Plates only for the monsters in view, made as they come into view and dropped as they leave.
     listenBuild(CountryBuildEvent::ADD_MAP_BUILD,
-                [this](const CountryBuildEventData& at, MapBuildReceiveVo& build) { add(at, build); });
+                [this](const CountryBuildEventData& at, MapBuildReceiveVo& build) {
+                    if (objectInView(at)) add(at, build, _blinks);
+                });
+    // Blinking from the first phase, in step with the plates of monsters that stood in view all along.
+    onObjectIntoView(
+        [this](const CountryBuildEventData& at, MapBuildReceiveVo& build) { add(at, build, 0); });
+    onObjectOutOfView([this](const CountryBuildEventData& at) { remove(cellKey(at.isoPos)); });
     listenBuild(CountryBuildEvent::UPDATE_MAP_BUILD,
                 [this](const CountryBuildEventData& at, MapBuildReceiveVo&) {
                     if (auto plate = plateAt(cellKey(at.isoPos))) plate->setId64(at.mapId64);
@@ -37,13 +44,14 @@ std::shared_ptr<CountryMonsterInfo> CountryMonsterInfoLayer::plateAt(const std::
     return it == _plates.end() ? nullptr : it->second;
 }
 
-void CountryMonsterInfoLayer::add(const CountryBuildEventData& at, const MapBuildReceiveVo& build) {
+void CountryMonsterInfoLayer::add(const CountryBuildEventData& at, const MapBuildReceiveVo& build,
+                                  uint32_t firstBlink) {
     const std::string key = cellKey(at.isoPos);
     if (_plates.count(key) || build.sObjType != CountryBuildLogic::MONSTER) return;
     auto plate = std::make_shared<CountryMonsterInfo>();
     _plates[key] = plate;
     plate->setId64(at.mapId64);
-    plate->setFirstBlink(_blinks);
+    plate->setFirstBlink(firstBlink);
     plate->setX(at.stagePos.x + (tileWidth() - plate->width()) / 2 - LEFT_SHIFT);
     plate->setY(at.stagePos.y + tileHeight() / 2);
     putOnMap(plate);

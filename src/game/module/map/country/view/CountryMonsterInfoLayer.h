@@ -11,11 +11,12 @@ namespace game {
 
 class CountryMonsterInfo;
 
-// The plates of the monsters of the country map (rebel armies have none):
-// made at the monster's add, refilled at its updates, counting down every
-// second with the health bar shown for three seconds and hidden for three
-// (those in view: the others are brought up to date as they come into view).
-// Plates stay while the scene is stopped; they go with their monster, at
+// The plates of the monsters in view of the country map (rebel armies have
+// none): made at the monster's add or as it comes into view, refilled at its
+// updates, counting down every second with the health bar shown for three
+// seconds and hidden for three (those on the display list: the others are
+// brought up to date as they come onto it). Plates stay while the scene is
+// stopped; they go as their monster leaves the view, with their monster, at
 // "clear_lay_data", "re_connet" and logout.
 class CountryMonsterInfoLayer : public CountryOverlayLayer, public IDataDispose {
 public:
@@ -32,7 +33,7 @@ public:
     void dispose() override;
 
 private:
-    void add(const CountryBuildEventData& at, const MapBuildReceiveVo& build);
+    void add(const CountryBuildEventData& at, const MapBuildReceiveVo& build, uint32_t firstBlink);
     void remove(const std::string& key);
     void tick();
     void refresh(rt::DisplayObject& item) const;

@@ -33,26 +33,25 @@ CountryMonsterLayer::CountryMonsterLayer(const std::shared_ptr<engine::IsoMap>& 
     : CountryOverlayLayer(map) {
     InterFaceManager::getInstance().add(this);
     _registered = true;
+    // Models only for the objects in view: one is loaded as its object comes into view and given up as it
+    // leaves.
     listenBuild(CountryBuildEvent::ADD_MAP_BUILD,
-                [this](const CountryBuildEventData& at, MapBuildReceiveVo& build) { add(at, build); });
+                [this](const CountryBuildEventData& at, MapBuildReceiveVo& build) {
+                    if (objectInView(at)) add(at, build);
+                });
     listenBuild(CountryBuildEvent::UPDATE_MAP_BUILD,
-                [this](const CountryBuildEventData& at, MapBuildReceiveVo& build) { change(at, build); });
+                [this](const CountryBuildEventData& at, MapBuildReceiveVo& build) {
+                    if (objectInView(at)) change(at, build);
+                });
     listenBuild(CountryBuildEvent::REMOVE_MAP_BUILD,
                 [this](const CountryBuildEventData& at, MapBuildReceiveVo& build) {
                     if (serves(build.sObjType)) remove(cellKey(at.isoPos));
                 });
+    onObjectIntoView([this](const CountryBuildEventData& at, MapBuildReceiveVo& build) { add(at, build); });
+    onObjectOutOfView([this](const CountryBuildEventData& at) { remove(cellKey(at.isoPos)); });
     listen(CountryBuildEvent::NOOB_START_PASS_MAP_BUILD, [this](rt::Event&) { pointTutorial(); });
     // A model plays only while it is in view: the juggler does not step the kingdom's every monster.
-    onComingIntoView([](const rt::DisplayObjectPtr& item) {
-        auto juggler = engine::StageConstants::frameJuggler();
-        if (auto model = std::dynamic_pointer_cast<rt::MovieClip>(item); model && juggler)
-            juggler->add(model);
-    });
-    onGoingOutOfView([](const rt::DisplayObjectPtr& item) {
-        auto juggler = engine::StageConstants::frameJuggler();
-        if (auto model = std::dynamic_pointer_cast<rt::MovieClip>(item); model && juggler)
-            juggler->remove(model);
-    });
+    playOnlyInView();
     // Whether or not the store still holds the objects.
     for (const std::string& type : {CountryBuildEvent::CLEAR_LAY_DATA, EventType::RECONNET})
         listen(type, [this](rt::Event&) { clearCountry(); });
@@ -84,7 +83,9 @@ std::string CountryMonsterLayer::pathAt(const std::string& key) const {
 
 void CountryMonsterLayer::showPlaced(const std::vector<CountryBuildEventData>& placed) {
     for (const CountryBuildEventData& at : placed)
-        if (MapInfoData::Build build = MapInfoData::getInstnace().getVoById64(at.mapId64)) add(at, *build);
+        if (MapInfoData::Build build = MapInfoData::getInstnace().getVoById64(at.mapId64);
+            build && objectInView(at))
+            add(at, *build);
 }
 
 void CountryMonsterLayer::add(const CountryBuildEventData& at, const MapBuildReceiveVo& build) {

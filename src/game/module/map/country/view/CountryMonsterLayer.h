@@ -18,13 +18,15 @@ namespace game {
 
 class ModeCfgVo;
 
-// The animated models of the monsters and rebel armies of the country map,
-// idle ("idel") while nobody owns them and attacking once somebody does,
-// one per cell, loaded on demand. A removal while the model loads cancels
-// the load. The scene's stop (`clearCountry`), "clear_lay_data",
-// "re_connet" and logout drop every model and give back its atlas use; a
-// start rebuilds the models of the objects still placed (`showPlaced`). The
-// tutorial's arrow may wait for a model to load.
+// The animated models of the monsters and rebel armies in view of the
+// country map, idle ("idel") while nobody owns them and attacking once
+// somebody does, one per cell, loaded as the object is added in view or
+// comes into view. A removal, or the object leaving the view, while the model
+// loads cancels the load; once loaded, it drops the model and gives back its
+// atlas use. The scene's stop (`clearCountry`), "clear_lay_data",
+// "re_connet" and logout drop every model; a start rebuilds the models of the
+// objects still placed in view (`showPlaced`). The tutorial's arrow may wait
+// for a model to load.
 class CountryMonsterLayer : public CountryOverlayLayer, public ICountryClear, public IDataDispose {
 public:
     static constexpr const char* IDLE = "idel";

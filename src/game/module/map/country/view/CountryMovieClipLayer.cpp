@@ -34,7 +34,13 @@ CountryMovieClipLayer::CountryMovieClipLayer() {
     listenBuild(CountryBuildEvent::ADD_MAP_BUILD,
                 [this](const CountryBuildEventData& at, MapBuildReceiveVo& build) { onAdd(at, build); });
     listenBuild(CountryBuildEvent::UPDATE_MAP_BUILD,
-                [this](const CountryBuildEventData& at, MapBuildReceiveVo& build) { onUpdate(at, build); });
+                [this](const CountryBuildEventData& at, MapBuildReceiveVo& build) {
+                    if (objectInView(at)) onUpdate(at, build);
+                });
+    // Clips only for the objects in view: placed as one comes into view, dropped as it leaves.
+    onObjectIntoView(
+        [this](const CountryBuildEventData& at, MapBuildReceiveVo& build) { placeEffects(at, build); });
+    onObjectOutOfView([this](const CountryBuildEventData& at) { dropCell(cellKey(at.isoPos)); });
     listenBuild(CountryBuildEvent::REMOVE_MAP_BUILD,
                 [this](const CountryBuildEventData& at, MapBuildReceiveVo& build) {
                     for (const auto& mapping : CountryBuildLogic::getMappingCfgVos(&build))
@@ -69,7 +75,7 @@ void CountryMovieClipLayer::onAdd(const CountryBuildEventData& at, MapBuildRecei
         dropCell(cellKey(build.sOldPosX, build.sOldPosY));
         build.sOldPosX = build.sOldPosY = 0;
     }
-    placeEffects(at, build);
+    if (objectInView(at)) placeEffects(at, build);
 }
 
 void CountryMovieClipLayer::onUpdate(const CountryBuildEventData& at, const MapBuildReceiveVo& build) {

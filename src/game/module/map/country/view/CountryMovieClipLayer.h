@@ -24,9 +24,10 @@ struct CountryEffectData {
     std::string mapId64;
 };
 
-// The effects of the state bits of the country map's objects (the peace
-// shield and others), looping or played once, at the offset of their
-// mapping rows; re-sorted by depth every frame. An update restarts the
+// The effects of the state bits of the country map's objects in view (the
+// peace shield and others), looping or played once, at the offset of their
+// mapping rows; re-sorted by depth every frame. An object's clips are placed
+// at its add in view or as it comes into view, and dropped as it leaves. An update restarts the
 // object's clips; a teleported object leaves its old cell's clips behind.
 // "clear_lay_data", "re_connet" and logout drop every clip and every
 // pending load, whether or not the map store still holds the objects.

@@ -1,9 +1,12 @@
 #include "game/module/map/country/view/CountryOverlayLayer.h"
 
+#include "engine/configs/StageConstants.h"
 #include "engine/core/Pools.h"
 #include "engine/isolib/IsoMap.h"
 #include "engine/isolib/IsoUtils.h"
 #include "game/module/map/country/data/MapInfoData.h"
+#include "runtime/anim/Juggler.h"
+#include "runtime/display/MovieClip.h"
 
 namespace game {
 
@@ -31,6 +34,30 @@ void CountryOverlayLayer::listenBuild(const std::string& type, BuildHandler hand
         MapInfoData::Build build = MapInfoData::getInstnace().getVoById64(data->mapId64);
         if (build) handler(*data, *build);
     });
+}
+
+void CountryOverlayLayer::follow(const std::shared_ptr<CountryBuildLayer>& objects) {
+    _objects = objects;
+    if (!objects) return;
+    if (_intoView)
+        _listeners.push_back(
+            objects->addEventListener(CountryBuildLayer::OBJECT_INTO_VIEW, [this](rt::Event& e) {
+                const auto* data = e.dataAs<CountryBuildEventData>();
+                MapInfoData::Build build =
+                    data ? MapInfoData::getInstnace().getVoById64(data->mapId64) : nullptr;
+                if (build) _intoView(*data, *build);
+            }));
+    if (_outOfView)
+        _listeners.push_back(
+            objects->addEventListener(CountryBuildLayer::OBJECT_OUT_OF_VIEW, [this](rt::Event& e) {
+                if (const auto* data = e.dataAs<CountryBuildEventData>()) _outOfView(*data);
+            }));
+}
+
+bool CountryOverlayLayer::objectInView(const CountryBuildEventData& at) const {
+    auto objects = _objects.lock();
+    return !objects || (at.isoPos.x >= 0 && at.isoPos.y >= 0 &&
+                        objects->inView(uint32_t(at.isoPos.x), uint32_t(at.isoPos.y)));
 }
 
 double CountryOverlayLayer::tileWidth() const {
@@ -78,6 +105,18 @@ void CountryOverlayLayer::onComingIntoView(engine::InViewChildren::ItemHandler h
 
 void CountryOverlayLayer::onGoingOutOfView(engine::InViewChildren::ItemHandler handler) {
     _inView.onLeave(std::move(handler));
+}
+
+void CountryOverlayLayer::playOnlyInView() {
+    onComingIntoView([](const rt::DisplayObjectPtr& item) {
+        auto juggler = engine::StageConstants::frameJuggler();
+        if (auto clip = std::dynamic_pointer_cast<rt::MovieClip>(item); clip && juggler) juggler->add(clip);
+    });
+    onGoingOutOfView([](const rt::DisplayObjectPtr& item) {
+        auto juggler = engine::StageConstants::frameJuggler();
+        if (auto clip = std::dynamic_pointer_cast<rt::MovieClip>(item); clip && juggler)
+            juggler->remove(clip);
+    });
 }
 
 void CountryOverlayLayer::update() {

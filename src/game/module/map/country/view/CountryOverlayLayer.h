@@ -36,6 +36,11 @@ public:
     void dispose() override;
     bool disposed() const { return _disposed; }
 
+    // Items are held only for the objects that layer shows: each layer built
+    // from the objects' events makes its item as the object comes into view and
+    // drops it as it leaves. Until then every object counts as in view.
+    void follow(const std::shared_ptr<CountryBuildLayer>& objects);
+
     // The cell as a key: its column, "_" and its row (90_360).
     static std::string cellKey(const rt::Point& cell);
     static std::string cellKey(uint32_t x, uint32_t y);
@@ -49,6 +54,14 @@ protected:
     // map store does not hold are ignored.
     void listenBuild(const std::string& type, BuildHandler handler);
     void stopListening() { _listeners.clear(); }
+    // Whether the object layer followed shows the event's cell.
+    bool objectInView(const CountryBuildEventData& at) const;
+    // Handlers for a placed object coming into view as the camera moves (with
+    // its stored record) and for one going out of it; set in the constructor.
+    void onObjectIntoView(BuildHandler handler) { _intoView = std::move(handler); }
+    void onObjectOutOfView(std::function<void(const CountryBuildEventData&)> handler) {
+        _outOfView = std::move(handler);
+    }
     double tileWidth() const;
     double tileHeight() const;
     // The top-left pixel point of a cell.
@@ -65,11 +78,17 @@ protected:
     void forEachOnView(const std::function<void(rt::DisplayObject&)>& visit) const;
     void onComingIntoView(engine::InViewChildren::ItemHandler handler);
     void onGoingOutOfView(engine::InViewChildren::ItemHandler handler);
+    // The clips placed with `putOnMap` are on the frame juggler while they stand in view (or, on a layer
+    // without the map, as their layer puts them there).
+    void playOnlyInView();
 
     std::shared_ptr<engine::IsoMap> _map;
 
 private:
     std::vector<rt::ScopedListener> _listeners;
+    std::weak_ptr<CountryBuildLayer> _objects;
+    BuildHandler _intoView;
+    std::function<void(const CountryBuildEventData&)> _outOfView;
     engine::InViewChildren _inView{*this, engine::InViewChildren::MAP_CELL};
     bool _disposed = false;
 };

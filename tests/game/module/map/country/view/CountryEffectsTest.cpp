@@ -52,6 +52,8 @@ TEST_F(CountryEffectsTest, EachStateBitPlaysItsTopEffectAtItsOffset) {
         SCOPED_TRACE(c.state);
         ++x;
         auto build = city(1000 + x, c.state, x);
+        country->setCameraIsoPos(x, 402);  // clips are made for what is in view
+        frame();
         add(build);
         settle(3);
         EXPECT_EQ(shown(build), c.clips);
@@ -177,6 +179,8 @@ TEST_F(CountryEffectsTest, AtlasUsesFollowTheClipsAndFreeTheAtlasTenSecondsAfter
     EXPECT_EQ(uses("20001"), 0);
 
     // While one cell shows the shield its atlas stays, however long.
+    country->setCameraIsoPos(125, 402);  // clips are made for what is in view
+    frame();
     auto e = city(5, 2, 125), f = city(6, 2, 126);
     add(e);
     settle(3);
@@ -244,6 +248,33 @@ TEST_F(CountryEffectsTest, FlagsStandOnTheTargetCentreByWhoseMarchItIs) {
     EXPECT_EQ(flags().numFlags(), 0u);
     EXPECT_EQ(uses("30001"), 0);
     EXPECT_EQ(country->effectLayer()->numClips(), 1u);
+}
+
+// A flag whose target stands off view is neither drawn nor stepped; it is
+// both while its target is in view, wherever the camera or the target goes.
+TEST_F(CountryEffectsTest, AFlagIsDrawnAndPlaysOnlyWhileItsTargetIsInView) {
+    ASSERT_NO_FATAL_FAILURE(buildCountry());
+    at(1000);
+    march(1, {.id = 2, .owner = 77, .to = {40, 100}});
+    settle(3);
+    auto flag = flags().flagOf("2");
+    ASSERT_TRUE(flag);
+    EXPECT_FALSE(flag->parent());
+    EXPECT_FALSE(juggler->contains(flag));
+    country->setCameraIsoPos(40, 100);
+    frame();
+    EXPECT_EQ(flag->parent(), &flags());
+    EXPECT_TRUE(juggler->contains(flag));
+    EXPECT_TRUE(flag->isPlaying());
+    // A new target far from the camera takes it off; one back in view puts it on again.
+    march(2, {.id = 2, .owner = 77, .to = {120, 400}});
+    EXPECT_FALSE(flag->parent());
+    EXPECT_FALSE(juggler->contains(flag));
+    march(2, {.id = 2, .owner = 77, .to = {41, 101}});
+    EXPECT_EQ(flag->parent(), &flags());
+    EXPECT_TRUE(juggler->contains(flag));
+    gone(1, 2);
+    EXPECT_FALSE(juggler->contains(flag)) << "a flag gone stops";
 }
 
 TEST_F(CountryEffectsTest, AnArrivalIsPlacedWhenItsClipHasPlayedAndADepartureRunsBackwards) {

@@ -72,6 +72,8 @@ TEST_F(CountryMonstersTest, ModelsIdleWhileUnownedAndAttackOnceOwned) {
         ++x;
         auto build = object(x, c.kind, c.model, x, 402);
         build->i64Owner = game::UInt64::fromValue(c.owner);
+        country->setCameraIsoPos(x, 402);  // models are made for what is in view
+        frame();
         add(build);
         settle(3);
         auto model = models().modelAt(key(build));
@@ -227,50 +229,59 @@ TEST_F(CountryMonstersTest, PlatesCountDownAndTheirBarBlinksEveryThreeSeconds) {
     EXPECT_EQ(plates().numPlates(), 0u);
 }
 
-// The second's tick touches only the plates in view; one coming into view is
-// brought up to date then, blinking with the others.
-TEST_F(CountryMonstersTest, APlateOffViewIsLeftAloneAndUpdatedAsItComesIntoView) {
+// The second's tick touches only the plates in view, and a monster off view
+// has no plate; one coming into view gets its plate then, up to date,
+// blinking with the others; going out of view again drops it.
+TEST_F(CountryMonstersTest, APlateComesAsItsMonsterComesIntoViewAndGoesAsItLeaves) {
     ASSERT_NO_FATAL_FAILURE(buildCountry());
     at(1000);
     auto near = monster(1), far = monster(2, 40, 100);
     add(near);
     add(far);
     frame();
-    auto nearPlate = plates().plateAt(key(near)), farPlate = plates().plateAt(key(far));
-    ASSERT_TRUE(nearPlate && farPlate);
+    auto nearPlate = plates().plateAt(key(near));
+    ASSERT_TRUE(nearPlate);
     ASSERT_EQ(nearPlate->parent(), &plates());
-    ASSERT_NE(farPlate->parent(), &plates()) << "the far monster stands out of view";
-    const std::string farTime = farPlate->timeField()->text();
+    EXPECT_FALSE(plates().plateAt(key(far))) << "the far monster stands out of view";
     for (int s = 1; s <= 4; ++s) {
         at(1000 + s);
         tick();
     }
-    EXPECT_EQ(farPlate->timeField()->text(), farTime) << "not touched off view";
     EXPECT_FALSE(nearPlate->healthBar()->visible()) << "blinked off at the 3rd second";
 
     country->setCameraIsoPos(40, 100);
     frame();
+    auto farPlate = plates().plateAt(key(far));
+    ASSERT_TRUE(farPlate);
     ASSERT_EQ(farPlate->parent(), &plates());
     // 86 s were left at 1004, less the frame's 16 ms.
     EXPECT_EQ(farPlate->timeField()->text(), engine::TimerUtils::showTime(85000));
     EXPECT_FALSE(farPlate->healthBar()->visible()) << "in step with the plates that were on view";
+    EXPECT_FALSE(plates().plateAt(key(near))) << "the near monster has left the view";
+    EXPECT_EQ(plates().numPlates(), 1u);
 }
 
-TEST_F(CountryMonstersTest, AModelPlaysOnlyWhileItIsInView) {
+TEST_F(CountryMonstersTest, AModelIsMadeAndPlaysOnlyWhileItIsInView) {
     ASSERT_NO_FATAL_FAILURE(buildCountry());
     auto near = monster(1), far = monster(2, 40, 100);
     add(near);
     add(far);
     run(0.5);
-    auto nearModel = models().modelAt(key(near)), farModel = models().modelAt(key(far));
-    ASSERT_TRUE(nearModel && farModel);
+    auto nearModel = models().modelAt(key(near));
+    ASSERT_TRUE(nearModel);
     EXPECT_TRUE(juggler->contains(nearModel));
-    EXPECT_FALSE(juggler->contains(farModel)) << "the far monster stands out of view";
+    EXPECT_FALSE(models().modelAt(key(far))) << "the far monster stands out of view";
+    EXPECT_EQ(models().pathAt(key(far)), "") << "nor is its model loading";
+    EXPECT_EQ(uses("4001_idel_1"), 1);
     country->setCameraIsoPos(40, 100);
-    frame();
+    run(0.5);
     EXPECT_FALSE(juggler->contains(nearModel));
+    EXPECT_FALSE(models().modelAt(key(near))) << "the near model is given up as it leaves";
+    auto farModel = models().modelAt(key(far));
+    ASSERT_TRUE(farModel);
     EXPECT_TRUE(juggler->contains(farModel));
     EXPECT_TRUE(farModel->isPlaying());
+    EXPECT_EQ(uses("4001_idel_1"), 1);
     leave(far);
     EXPECT_FALSE(juggler->contains(farModel)) << "a removed model stops";
 }

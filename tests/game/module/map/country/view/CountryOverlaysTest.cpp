@@ -11,6 +11,7 @@
 #include "game/module/map/country/view/CountryBuildName.h"
 #include "game/module/map/country/view/CountryBuildNameLayer.h"
 #include "game/module/map/country/view/CountryStateLayer.h"
+#include "game/module/map/country/view/CountryTopEffectLayer.h"
 #include "runtime/display/Image.h"
 #include "runtime/display/Quad.h"
 
@@ -165,6 +166,8 @@ TEST_F(CountryOverlaysTest, EachKindGetsItsBadgePlateAndIcon) {
         build->sUserName = c.user;
         build->sAllianceAbbr = c.tag;
         if (c.kind == REBEL) build->sLev = 3;  // the rebel row
+        country->setCameraIsoPos(x, 402);      // the overlays hold items for what is in view
+        frame();
         add(build);
         const rt::Point at = stagePos(build);
 
@@ -306,6 +309,80 @@ TEST_F(CountryOverlaysTest, RemovalsAndClearsEmptyTheOverlays) {
     EXPECT_EQ(levels().numBadges(), 0u);
     EXPECT_EQ(names().numPlates(), 0u);
     EXPECT_EQ(states().numIcons(), 0u);
+}
+
+// An object off view has its record and its events, but no sprite and no
+// overlay item; coming into view it gets them as the store then holds it, and
+// leaving it gives them back.
+TEST_F(CountryOverlaysTest, AnObjectOffViewGetsItsSpriteAndItemsOnlyWhileInView) {
+    ASSERT_NO_FATAL_FAILURE(buildCountry());
+    auto city = object(30, CITY, 300100, 40, 100);
+    city->i64Owner = game::UInt64::fromValue(5);
+    city->sUserName = "Bob";
+    add(city);
+    auto placed = layer().placedEvents();
+    ASSERT_EQ(placed.size(), 1u);
+    EXPECT_EQ(placed[0].mapId64, "30");
+    auto noObject = [this] {
+        auto sprite = layer().spriteAt(40, 100);
+        return !sprite || sprite->id64 == "-1";  // a feature of the cell may stand there
+    };
+    EXPECT_TRUE(noObject());
+    EXPECT_FALSE(levels().badgeAt("40_100"));
+    EXPECT_FALSE(names().plateAt("40_100"));
+
+    // An update off view changes nothing on the map but goes out.
+    auto next = copy(city);
+    next->nParam6 = 10;
+    next->sUserName = "Bobby";
+    next->sLev = 6;
+    next->sState = 2;  // the peace shield's clip
+    change(next);
+    settle(3);
+    EXPECT_TRUE(noObject());
+    EXPECT_FALSE(states().iconAt("40_100"));
+    EXPECT_EQ(country->effectLayer()->numClips() + country->effectLayer()->numPending(), 0u);
+    EXPECT_EQ(count(E::ADD_MAP_BUILD), 1u);
+    EXPECT_EQ(count(E::UPDATE_MAP_BUILD), 1u);
+
+    country->setCameraIsoPos(40, 100);
+    settle(3);
+    auto sprite = layer().spriteAt(40, 100);
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->id64, "30");
+    EXPECT_EQ(sprite->name(), "mapObject30");
+    EXPECT_EQ(sprite->parent(), &layer());
+    EXPECT_EQ(sprite->x(), stagePos(city).x);
+    EXPECT_EQ(sprite->y(), stagePos(city).y);
+    ASSERT_TRUE(sprite->floor());
+    EXPECT_EQ(sprite->floor()->texture(), mapPicture("city_1_solo"));
+    ASSERT_TRUE(levels().badgeAt("40_100"));
+    EXPECT_EQ(pictureOf(*levels().badgeAt("40_100")), mapPicture("Level6")) << "from the updated record";
+    ASSERT_TRUE(names().plateAt("40_100"));
+    EXPECT_EQ(names().plateAt("40_100")->buildName(), "Bobby");
+    ASSERT_TRUE(states().iconAt("40_100"));
+    EXPECT_EQ(pictureOf(*states().iconAt("40_100")), mapPicture("HeroIcon"));
+    EXPECT_TRUE(country->effectLayer()->clipAt("40_100", 20001));
+
+    // Out of view again: all of it given back, the hub silent.
+    country->setCameraIsoPos(120, 400);
+    frame();
+    EXPECT_TRUE(noObject());
+    EXPECT_EQ(sprite->id64, "-1") << "back in the pool";
+    EXPECT_FALSE(sprite->parent());
+    EXPECT_EQ(levels().numBadges(), 0u);
+    EXPECT_EQ(names().numPlates(), 0u);
+    EXPECT_EQ(states().numIcons(), 0u);
+    EXPECT_EQ(country->effectLayer()->numClips(), 0u);
+    EXPECT_EQ(count(E::ADD_MAP_BUILD) + count(E::UPDATE_MAP_BUILD) + count(E::REMOVE_MAP_BUILD), 2u);
+
+    // Removed off view: nothing comes back with the camera.
+    leave(city);
+    EXPECT_EQ(count(E::REMOVE_MAP_BUILD), 1u);
+    country->setCameraIsoPos(40, 100);
+    frame();
+    EXPECT_TRUE(noObject());
+    EXPECT_FALSE(names().plateAt("40_100"));
 }
 
 }  // namespace
