@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/loading/Resource.h"
+#include "support/UiPackSupport.h"
+
 #include <string>
 #include <vector>
 
@@ -43,6 +46,10 @@ class GeneralsAgainstThePeerTest : public featuretest::HeroLoopback {
 protected:
     void SetUp() override {
         HeroLoopback::SetUp();
+        // The raise dialogs are drawn from the sample UI pack.
+        engine::Pools::swfAssetsManager = testsupport::sampleUiPack();
+        if (!engine::Pools::swfAssetsManager) GTEST_SKIP() << "no sample app folder";
+        engine::Pools::resource = std::make_shared<engine::Resource>();
         game::InterFaceManager::getInstance().add(&observers);
     }
     void TearDown() override {
