@@ -7,7 +7,7 @@
 namespace game {
 
 namespace {
-constexpr double BADGE_WIDTH = 64, BADGE_GAP = 5, ARROW_X = 4;
+constexpr double BADGE_WIDTH = 64, BADGE_GAP = 5, ARROW_X = 4, BADGE_FONT = 13;
 }  // namespace
 
 void AddUpListItem::initUI() {
@@ -28,7 +28,7 @@ void AddUpListItem::initUI() {
         textX += arrow->width();
     }
     _upText = std::make_shared<engine::JTextField>(badgeWidth - textX, _height, "+0.5%", 0xFFFFFF);
-    if (_fontSize > 0) _upText->setFontSize(_fontSize);
+    _upText->setFontSize(BADGE_FONT);
     _upText->setX(textX);
     _upBadge->addChild(_upText);
     _upBadge->setX(_width - badgeWidth);

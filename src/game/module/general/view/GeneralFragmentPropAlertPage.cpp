@@ -15,6 +15,8 @@ void GeneralFragmentPropAlertPage::initDisplayContent() {
     RecruitAlertPage::initDisplayContent();
     if (!_mVo || !_iconItem) return;
     _iconItem->setGeneralSoulData(*_mVo);
+    // The count's light colours need the name band under them.
+    _iconItem->setNameBgBo(true);
     updateBtn();
 }
 
@@ -26,7 +28,8 @@ void GeneralFragmentPropAlertPage::updateBtn() {
         return;
     }
     _btn->setText(languageText("general.generalComposs"));
-    _btn->setEnabled(ItemInfoData::getInstance().getItemNumByType(_mVo->fragmentType) >= _mVo->fragmentComposeNum);
+    _btn->setEnabled(ItemInfoData::getInstance().getItemNumByType(_mVo->fragmentType) >=
+                     _mVo->fragmentComposeNum);
 }
 
 void GeneralFragmentPropAlertPage::onBtn() {

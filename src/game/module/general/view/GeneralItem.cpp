@@ -55,7 +55,7 @@ void GeneralItem::initilize() {
     _levText = std::make_shared<engine::JTextField>(40, 24, "", 0xFFFFFF);
     _levText->setFontSize(18);
     _levText->setTouchable(false);
-    _nameText = std::make_shared<engine::JTextField>(cellWidth() + 40, NAME_HEIGHT, "", 0xFFFFFF);
+    _nameText = std::make_shared<engine::JTextField>(cellWidth(), NAME_HEIGHT, "", 0xFFFFFF);
     _nameText->setFontSize(18);
     _nameText->setTouchable(false);
     _stars = std::make_shared<GeneralStarGroup>(0, 'h');
@@ -174,8 +174,8 @@ void GeneralItem::showName() {
         return;
     }
     _nameText->setHtmlText(name + " <font color='" + hex(FRAGMENT_COUNT_COLOUR) + "'>" +
-                           std::to_string(_numb) + "</font><font color='" + hex(FRAGMENT_NEED_COLOUR) + "'>/" +
-                           std::to_string(_composeNumb) + "</font>");
+                           std::to_string(_numb) + "</font><font color='" + hex(FRAGMENT_NEED_COLOUR) +
+                           "'>/" + std::to_string(_composeNumb) + "</font>");
 }
 
 void GeneralItem::setState(int32_t value) {

@@ -18,8 +18,8 @@ GeneralItemPropUint::GeneralItemPropUint(double width, bool upBo) : _upBo(upBo) 
     const double listWidth = std::max(1.0, width - tileWidth - GAP);
     engine::JOpenListItemFactory rows = [listWidth, upBo]() -> std::shared_ptr<engine::JOpenListItem> {
         if (upBo)
-            return engine::JOpenListItem::create<AddUpListItem>(listWidth, ROW_HEIGHT, AddListItem::NAME_COLOUR,
-                                                                AddListItem::VALUE_COLOUR, FONT_SIZE);
+            return engine::JOpenListItem::create<AddUpListItem>(
+                listWidth, ROW_HEIGHT, AddListItem::NAME_COLOUR, AddListItem::VALUE_COLOUR, FONT_SIZE);
         return engine::JOpenListItem::create<AddListItem>(listWidth, ROW_HEIGHT, AddListItem::NAME_COLOUR,
                                                           AddListItem::VALUE_COLOUR, FONT_SIZE);
     };
@@ -32,7 +32,8 @@ GeneralItemPropUint::GeneralItemPropUint(double width, bool upBo) : _upBo(upBo) 
 void GeneralItemPropUint::updateGeneral(uint32_t generalType, uint32_t level, uint32_t star) {
     if (_upBo) AddUpListItem::_up = GeneralLogic::getRatherTypes(generalType, level, star);
     std::vector<std::any> rows;
-    for (auto& group : GeneralLogic::getAddTypes(generalType, level, star)) rows.emplace_back(std::move(group));
+    for (auto& group : GeneralLogic::getAddTypes(generalType, level, star))
+        rows.emplace_back(std::move(group));
     _list->setDatas(std::move(rows));
 }
 

@@ -75,6 +75,17 @@ void GeneralLevUpAlertRender::showRender(const std::any& data) {
     _block->setX((WIDTH - (GeneralLevUpInfoUint::WIDTH - BLOCK_NARROWER)) / 2);
     _block->setY(_band->y() + GeneralLevUpInfoUint::HEIGHT + BLOCK_GAP);
     _block->setVisible(false);
+    // The bonus rows' dark words stand on the dialogs' parchment.
+    _plate =
+        engine::SkinAssets::s9("s9_tanchuangxiabianMid", GeneralLevUpInfoUint::WIDTH - BLOCK_NARROWER / 2,
+                               _block->generalInfo()->height() + BLOCK_GAP);
+    if (_plate) {
+        _plate->setX((WIDTH - _plate->width()) / 2);
+        _plate->setY(_block->y() - BLOCK_GAP / 2);
+        _plate->setTouchable(false);
+        _plate->setVisible(false);
+        addChild(_plate);
+    }
     addChild(_block);
 }
 
@@ -86,10 +97,12 @@ void GeneralLevUpAlertRender::updateGeneralsList() {
     if (!_block || !row) return;
     const auto& tile = _block->generalInfo();
     tile->setGeneralData(*row);
+    tile->setNameColor(AddListItem::NAME_COLOUR);
     tile->setStar(std::min(general->sStar, tile->maxStar()));
     tile->setLevel(general->sLev);
     _block->updateGeneral(_generalId, _lev, general->sStar);
     _block->setVisible(true);
+    if (_plate) _plate->setVisible(true);
     _filled = true;
 }
 

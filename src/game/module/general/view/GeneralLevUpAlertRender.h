@@ -9,6 +9,10 @@
 #include "game/module/general/interfaces/IGeneralsList.h"
 #include "runtime/events/EventDispatcher.h"
 
+namespace rt {
+class Scale9Image;
+}
+
 namespace game {
 
 class GeneralItemPropUint;
@@ -49,6 +53,7 @@ private:
     bool _filled = false;
     std::shared_ptr<GeneralLevUpInfoUint> _band;
     std::shared_ptr<GeneralItemPropUint> _block;
+    std::shared_ptr<rt::Scale9Image> _plate;
     std::vector<rt::ScopedListener> _listeners;
 };
 

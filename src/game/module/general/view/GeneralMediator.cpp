@@ -7,7 +7,8 @@ namespace game {
 
 GeneralMediator::GeneralMediator() : GeneralMediator(engine::SkinBase::create<GeneralSkin>()) {}
 
-GeneralMediator::GeneralMediator(std::shared_ptr<GeneralSkin> skin) : PanelMediator(skin), _skin(std::move(skin)) {}
+GeneralMediator::GeneralMediator(std::shared_ptr<GeneralSkin> skin)
+    : PanelMediator(skin), _skin(std::move(skin)) {}
 
 void GeneralMediator::initialize() {
     PanelMediator::initialize();

@@ -21,6 +21,7 @@
 #include "game/data/CityData.h"
 #include "game/data/datas/GeneralsListData.h"
 #include "game/data/datas/ItemInfoData.h"
+#include "game/data/type/CdFlag.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/data/vo/GeneralsListVo.h"
 #include "game/data/vo/ItemVo.h"
@@ -32,24 +33,24 @@
 #include "game/module/general/view/GeneralItem.h"
 #include "game/module/general/view/GeneralpPropStarListItem.h"
 #include "game/module/item/view/UseItemMediator.h"
-#include "game/data/type/CdFlag.h"
 #include "game/net/core/LanguageText.h"
 #include "runtime/assetpack/PackButton.h"
 #include "runtime/display/Image.h"
+#include "runtime/display/Scale9Image.h"
 
 namespace game {
 
 namespace {
 
-constexpr double SIDE = 20, GAP = 10, BAR_HEIGHT = 24, ADD_SIZE = 44, COUNT_HEIGHT = 26;
+constexpr double SIDE = 20, GAP = 10, BAR_HEIGHT = 24, ADD_SIZE = 44, COUNT_HEIGHT = 26, PLATE_WIDTH = 110;
 
 void tell(const std::string& title, const std::string& text) {
     engine::JAlert::show(languageText(title), languageText(text), engine::JAlert::OK);
 }
 
 std::string held(uint32_t have, uint32_t need) {
-    return std::string("<font color='") + (have < need ? "#af130c" : "#168241") + "'>" + std::to_string(have) +
-           "</font>/" + std::to_string(need);
+    return std::string("<font color='") + (have < need ? "#af130c" : "#168241") + "'>" +
+           std::to_string(have) + "</font>/" + std::to_string(need);
 }
 
 }  // namespace
@@ -81,7 +82,7 @@ void GeneralPropAlertRender::initDisplayContent() {
     auto& content = *_content2;
     _tile = engine::JUnit::create<GeneralItem>();
     _tile->setGeneralData(*_row);
-    _tile->setNameBgBo(false);
+    // The white name keeps its band: on the light card it would not be read.
     _tile->setNameColor(0xFFFFFF);
     _tile->setStar(std::min(_listVo->sStar, _tile->maxStar()));
     _tile->setLevel(_listVo->sLev);
@@ -104,7 +105,7 @@ void GeneralPropAlertRender::initDisplayContent() {
         ribbon->setTouchable(false);
         content.addChild(ribbon);
     }
-    _bar = std::make_shared<ProgressTime>(width - ADD_SIZE - GAP, BAR_HEIGHT, std::string());
+    _bar = std::make_shared<ProgressTime>(width - ADD_SIZE - GAP, BAR_HEIGHT);
     _bar->setY(y + (ADD_SIZE - BAR_HEIGHT) / 2);
     content.addChild(_bar);
     _addBtn = std::make_shared<GreenButton>("", ADD_SIZE, ADD_SIZE);
@@ -112,7 +113,8 @@ void GeneralPropAlertRender::initDisplayContent() {
     _addBtn->setX(width - ADD_SIZE);
     _addBtn->setY(y);
     content.addChild(_addBtn);
-    _listeners.emplace_back(_addBtn->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onAddExp(); }));
+    _listeners.emplace_back(
+        _addBtn->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onAddExp(); }));
     y += ADD_SIZE + GAP;
 
     const double listHeight = ROW_HEIGHT * GeneralLogic::MAXEFFECTLEN;
@@ -145,18 +147,28 @@ void GeneralPropAlertRender::initDisplayContent() {
     _btn2 = std::make_shared<RedButton>(languageText("general.generalDecompos"), BUTTON_WIDTH, BUTTON_HEIGHT);
     _btn2->setX(3 * width / 4 - BUTTON_WIDTH / 2);
     _btnRow->addChild(_btn2);
-    _listeners.emplace_back(_btn1->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onBtn1(); }));
-    _listeners.emplace_back(_btn2->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onBtn2(); }));
+    _listeners.emplace_back(
+        _btn1->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onBtn1(); }));
+    _listeners.emplace_back(
+        _btn2->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onBtn2(); }));
+    // A dark plate keeps the count readable on the button, enabled or greyed.
+    const double plateX = _btn1->x() + (BUTTON_WIDTH - PLATE_WIDTH) / 2;
+    if (auto plate = engine::SkinAssets::s9("s9_bgNongchangshuju", PLATE_WIDTH, COUNT_HEIGHT)) {
+        plate->setX(plateX);
+        plate->setY(BUTTON_HEIGHT / 2 + 2);
+        plate->setTouchable(false);
+        _btnRow->addChild(plate);
+    }
     _countIcon = engine::JUnit::create<engine::JIcon>();
     if (_state != 4) _countIcon->setUrl("military/fragment.img");
     _countIcon->setTouchable(false);
-    _countIcon->setX(_btn1->x() + BUTTON_WIDTH / 2 - 50);
+    _countIcon->setX(plateX - 30);
     _countIcon->setY(BUTTON_HEIGHT / 2);
     _btnRow->addChild(_countIcon);
-    _countText = std::make_shared<engine::JTextField>(BUTTON_WIDTH / 2, COUNT_HEIGHT, "", 0xFFFFFF);
+    _countText = std::make_shared<engine::JTextField>(PLATE_WIDTH, COUNT_HEIGHT, "", 0xFFFFFF);
     _countText->setFontSize(18);
     _countText->setTouchable(false);
-    _countText->setX(_btn1->x() + BUTTON_WIDTH / 2 - 20);
+    _countText->setX(plateX);
     _countText->setY(BUTTON_HEIGHT / 2 + 2);
     _btnRow->addChild(_countText);
 }
@@ -196,6 +208,7 @@ void GeneralPropAlertRender::updateGeneralsInfo(const GeneralsInfoReceiveVo& vo)
     const uint32_t need = _upRow->upNeedNum;
     const uint32_t have = ItemInfoData::getInstance().getItemNumByType(_row->fragmentType);
     _countText->setHtmlText(held(have, need));
+    _countText->setHeight(COUNT_HEIGHT);
     _btn1->setEnabled(have >= need);
 }
 
@@ -212,7 +225,8 @@ void GeneralPropAlertRender::onAddExp() {
         },
         empty);
     if (auto bus = engine::Pools::eventDispatcher)
-        bus->dispatchEventWith(ViewManager::ADD_PANEL, false, std::static_pointer_cast<engine::Mediator>(panel));
+        bus->dispatchEventWith(ViewManager::ADD_PANEL, false,
+                               std::static_pointer_cast<engine::Mediator>(panel));
     close();
 }
 
@@ -223,7 +237,8 @@ void GeneralPropAlertRender::addExp(const Kept& kept, uint32_t itemType, uint32_
         tell("general.tips1", "general.tipsDes1");
         return;
     }
-    const uint32_t room = GeneralLogic::currentStarTotalExp(info.idWarrior, info.sStar, info.sLev, info.nCurLevExp);
+    const uint32_t room =
+        GeneralLogic::currentStarTotalExp(info.idWarrior, info.sStar, info.sLev, info.nCurLevExp);
     const UInt64 generalId = kept.generalId;
     auto use = [generalId, itemType, data1, data2, count, buyOnly] {
         auto stack = ItemInfoData::getInstance().getItemVoByType(itemType, data1);
@@ -264,12 +279,23 @@ void GeneralPropAlertRender::onBtn2() {
     if (!_listVo) return;
     const char* key = nullptr;
     switch (_listVo->sState) {
-        case 2: key = "6"; break;
-        case 6: key = "7"; break;
-        case 5: key = "8"; break;
-        case 4: key = "9"; break;
-        case 3: key = "10"; break;
-        default: break;
+        case 2:
+            key = "6";
+            break;
+        case 6:
+            key = "7";
+            break;
+        case 5:
+            key = "8";
+            break;
+        case 4:
+            key = "9";
+            break;
+        case 3:
+            key = "10";
+            break;
+        default:
+            break;
     }
     if (key) {
         tell(std::string("general.tips") + key, std::string("general.tipsDes") + key);

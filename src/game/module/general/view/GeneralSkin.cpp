@@ -29,10 +29,7 @@ void GeneralSkin::initialize() {
     auto tab = [&](const char* key) {
         auto button = std::make_shared<TabButton>("s9_tabBtn1Up", "s9_tabBtn1Down", width / 2, TAB_HEIGHT,
                                                   TypeTexts::word(key));
-        if (const auto& label = button->textField()) {
-            label->setFontSize(36);
-            label->setColor(TAB_TEXT_COLOUR);
-        }
+        if (const auto& label = button->textField()) label->setFontSize(36);
         return button;
     };
     _generals = std::make_shared<GeneralPage>(GeneralListItem::GENERALS, width, pageHeight);

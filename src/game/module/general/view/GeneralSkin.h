@@ -19,7 +19,7 @@ class GeneralPage;
 class GeneralSkin : public PanelBaseSkin {
 public:
     static constexpr double TAB_HEIGHT = 70, TAB_RAISE = 25;
-    static constexpr uint32_t FILL_COLOUR = 0x170F0B, TAB_TEXT_COLOUR = 0xF4D8AA;
+    static constexpr uint32_t FILL_COLOUR = 0x170F0B;
 
     GeneralSkin();
 

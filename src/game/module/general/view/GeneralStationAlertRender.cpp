@@ -108,7 +108,7 @@ void GeneralStationAlertRender::initDisplayContent() {
     bottom->setY(y);
     content.addChild(bottom);
     y += GAP;
-    _bar = std::make_shared<ProgressTime>(width, BAR_HEIGHT, std::string());
+    _bar = std::make_shared<ProgressTime>(width, BAR_HEIGHT);
     _bar->setIsLastLine(true);
     _bar->setY(y);
     content.addChild(_bar);
@@ -138,6 +138,7 @@ void GeneralStationAlertRender::updateChangeGeneralId() {
     tile->setState(0);
     if (row && owned) {
         tile->setGeneralData(*row);
+        tile->setNameColor(AddListItem::NAME_COLOUR);
         tile->setSmallInfoVisible(true);
         tile->setStar(std::min(owned->sStar, tile->maxStar()));
         tile->setLevel(owned->sLev);

@@ -23,7 +23,8 @@ GeneralArrestView::GeneralArrestView(double width) : _width(width) {
     _captor->setHtmlText(
         StringUtils::htmlColor(languageText("heroAndSkill.hero.heroCatcher") + "abc", CAPTOR_COLOUR));
     _point = std::make_shared<engine::JTextField>(
-        width, LINE_HEIGHT, languageText("heroAndSkill.hero.heroCatcherPoint") + "<Z:1,Y:1,X:1>", TEXT_COLOUR);
+        width, LINE_HEIGHT, languageText("heroAndSkill.hero.heroCatcherPoint") + "<Z:1,Y:1,X:1>",
+        TEXT_COLOUR);
     _point->setY(LINE_HEIGHT);
     _word = std::make_shared<engine::JTextField>(WORD_WIDTH, BAR_HEIGHT,
                                                  languageText("heroAndSkill.hero.heroRelease"), TEXT_COLOUR);
@@ -34,7 +35,7 @@ GeneralArrestView::GeneralArrestView(double width) : _width(width) {
         field->setTouchable(false);
         addChild(field);
     }
-    _bar = std::make_shared<ProgressTime>(width - WORD_WIDTH, BAR_HEIGHT, std::string());
+    _bar = std::make_shared<ProgressTime>(width - WORD_WIDTH, BAR_HEIGHT);
     _bar->setX(WORD_WIDTH);
     _bar->setY(_word->y());
     _bar->setProgress(0.2);

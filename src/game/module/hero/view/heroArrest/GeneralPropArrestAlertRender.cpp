@@ -29,11 +29,12 @@ constexpr double VIEW_HEIGHT = 100, GAP = 10;
 void GeneralPropArrestAlertRender::registerCard() {
     GeneralListItem::openCapturedCard = [](uint32_t generalType) {
         if (engine::JAlert::getAlertById(RENDER_ID)) return;
-        engine::JAlert::showRender<GeneralPropArrestAlertRender>(engine::RenderParams{{"renderWidth", 600.0},
-                                                                                      {"renderHeight", 630.0},
-                                                                                      {"type", 0u},
-                                                                                      {"generalId", generalType},
-                                                                                      {"state", 4u}});
+        engine::JAlert::showRender<GeneralPropArrestAlertRender>(
+            engine::RenderParams{{"renderWidth", 600.0},
+                                 {"renderHeight", 630.0},
+                                 {"type", 0u},
+                                 {"generalId", generalType},
+                                 {"state", 4u}});
     };
 }
 
@@ -72,11 +73,8 @@ void GeneralPropArrestAlertRender::updateGeneralsInfo(const GeneralsInfoReceiveV
 void GeneralPropArrestAlertRender::onBtn1() {
     if (!_listVo) return;
     const UInt64 generalId = _listVo->i64WarriorID;
-    Suspend::showRender<HeroRewardSuspend>(
-        engine::RenderParams{{"width", 600.0}, {"height", 690.0}, {"clickClose", false},
-                             {"fun", HeroRewardSuspend::Fun([generalId](uint32_t money) {
-                                  GeneralNetLogic::rewardGeneral(generalId, money);
-                              })}});
+    HeroRewardSuspend::open(
+        [generalId](uint32_t money) { GeneralNetLogic::rewardGeneral(generalId, money); });
 }
 
 void GeneralPropArrestAlertRender::onBtn2() {
@@ -86,7 +84,8 @@ void GeneralPropArrestAlertRender::onBtn2() {
     const GeneralsCatchedInfoVo& catched = _info->stCatchedInfo.front();
     const auto& player = CityData::player;
     if (!player || catched.nServerGoup != player->serverGroup) {
-        engine::JAlert::show(languageText("general.tips11"), languageText("general.tipsDes11"), engine::JAlert::OK);
+        engine::JAlert::show(languageText("general.tips11"), languageText("general.tipsDes11"),
+                             engine::JAlert::OK);
         return;
     }
     country.mMarch->marchType = RESCUE_MARCH;

@@ -11,6 +11,7 @@
 #include "game/customUI/button/PurpleButton.h"
 #include "game/customUI/hint/HintView.h"
 #include "game/customUI/others/TitleRed.h"
+#include "game/customUI/suspend/Suspend.h"
 #include "game/data/CityData.h"
 #include "game/module/hero/view/heroReward/JtipArrestSuspend.h"
 #include "game/net/core/LanguageText.h"
@@ -30,6 +31,14 @@ uint32_t coins() {
 }
 
 }  // namespace
+
+void HeroRewardSuspend::open(Fun fun) {
+    Suspend::showRender<HeroRewardSuspend>(engine::RenderParams{{"width", 600.0},
+                                                                {"height", 690.0},
+                                                                {"clickClose", false},
+                                                                {"layout", std::string("midTop")},
+                                                                {"fun", std::move(fun)}});
+}
 
 HeroRewardSuspend::HeroRewardSuspend() : SuspendRender(600, 690) {
     _suspendId = SUSPEND_ID;
@@ -87,21 +96,25 @@ void HeroRewardSuspend::showRender(const std::any& data) {
     _slider->setX((width - SLIDER_WIDTH) / 2);
     _slider->setY(y);
     addChild(_slider);
-    _listeners.emplace_back(_slider->addEventListener("change", [this](rt::Event&) { slider_changeHandler(); }));
+    _listeners.emplace_back(
+        _slider->addEventListener("change", [this](rt::Event&) { slider_changeHandler(); }));
     y += thumbHeight + GAP;
 
-    _enter = std::make_shared<GreenButton>(languageText("heroAndSkill.hero.sendNUM"), BUTTON_WIDTH, BUTTON_HEIGHT);
+    _enter =
+        std::make_shared<GreenButton>(languageText("heroAndSkill.hero.sendNUM"), BUTTON_WIDTH, BUTTON_HEIGHT);
     _enter->setX((width - BUTTON_WIDTH) / 2);
     _enter->setY(y);
     addChild(_enter);
-    _listeners.emplace_back(_enter->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onEnter(); }));
+    _listeners.emplace_back(
+        _enter->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onEnter(); }));
     y += BUTTON_HEIGHT + GAP;
     _send = std::make_shared<PurpleButton>(languageText("heroAndSkill.hero.sendReward") + "\n ", BUTTON_WIDTH,
                                            BUTTON_HEIGHT);
     _send->setX((width - BUTTON_WIDTH) / 2);
     _send->setY(y);
     addChild(_send);
-    _listeners.emplace_back(_send->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onSend(); }));
+    _listeners.emplace_back(
+        _send->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onSend(); }));
     if (auto coin = engine::SkinAssets::image("img_coin_s")) {
         coin->setX(_send->x() + BUTTON_WIDTH / 2 - 60);
         coin->setY(y + BUTTON_HEIGHT / 2 + 2);

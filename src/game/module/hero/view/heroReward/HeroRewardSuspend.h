@@ -30,6 +30,9 @@ public:
     static constexpr double SLIDER_WIDTH = 425, BUTTON_WIDTH = 400, BUTTON_HEIGHT = 70;
     using Fun = std::function<void(uint32_t money)>;
 
+    // Opens it at 600 x 690 (scaled down to fit a lower stage), a tap outside not closing it.
+    static void open(Fun fun);
+
     HeroRewardSuspend();
     ~HeroRewardSuspend() override;
 

@@ -11,7 +11,8 @@ void JtipArrestSuspend::showRender(const std::any& data) {
     JtextSuspend::showRender(data);
     if (!_desText) return;
     _desText->setRestrict(std::string("0-9"));
-    _limitListener = _desText->addEventListener(rt::ControlEvents::CHANGE, [this](rt::Event&) { keepToCoins(); });
+    _limitListener =
+        _desText->addEventListener(rt::ControlEvents::CHANGE, [this](rt::Event&) { keepToCoins(); });
 }
 
 void JtipArrestSuspend::keepToCoins() {
