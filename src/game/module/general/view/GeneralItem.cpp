@@ -210,7 +210,10 @@ void GeneralItem::setState(int32_t value) {
     }
     if (picture) {
         _badgeImage = part(picture);
-        if (_badgeImage) _badge->addChild(_badgeImage);
+        if (_badgeImage) {
+            _badgeImage->setName(picture);
+            _badge->addChild(_badgeImage);
+        }
     }
     if (words && _badgeImage) {
         _badgeText = std::make_shared<engine::JTextField>(_badgeImage->width(), BADGE_TEXT_HEIGHT,

@@ -218,7 +218,7 @@ void GeneralPropAlertRender::onAddExp() {
     UseItemHeader empty;
     empty.type = UseItemHeader::EMPTY_TEXT;
     empty.param = languageText("general.tipsDesNo");
-    auto panel = std::make_shared<UseItemMediator>(
+    auto panel = engine::Mediator::create<UseItemMediator>(
         EXP_ITEM_SORT, EXP_EFFECT, std::nullopt,
         [kept](uint32_t type, uint32_t data1, uint32_t data2, uint32_t count, bool buyOnly) {
             addExp(kept, type, data1, data2, count, buyOnly);
