@@ -11,14 +11,14 @@
 #include "../map/country/view/MarchSetUpFixture.h"
 #include "GeneralSamples.h"
 #include "engine/display/JList.h"
-#include "engine/display/RenderParams.h"
 #include "engine/display/JSlider.h"
 #include "engine/display/JTabButtonPage.h"
 #include "engine/display/JTextField.h"
+#include "engine/display/RenderParams.h"
 #include "engine/manager/ButtonCoolDownManager.h"
 #include "game/customUI/button/GreenButton.h"
-#include "game/customUI/button/RedButton.h"
 #include "game/customUI/button/PurpleButton.h"
+#include "game/customUI/button/RedButton.h"
 #include "game/customUI/hint/HintView.h"
 #include "game/customUI/progress/ProgressTime.h"
 #include "game/customUI/suspend/Suspend.h"
@@ -27,6 +27,7 @@
 #include "game/data/type/TypeTexts.h"
 #include "game/data/vo/march/MarchWithVo.h"
 #include "game/interfaceCore/InterFaceManager.h"
+#include "game/module/general/logic/GeneralLogic.h"
 #include "game/module/general/view/AddListItem.h"
 #include "game/module/general/view/GeneralFragmentPropAlertPage.h"
 #include "game/module/general/view/GeneralItem.h"
@@ -37,7 +38,6 @@
 #include "game/module/general/view/GeneralPage.h"
 #include "game/module/general/view/GeneralPropAlertRender.h"
 #include "game/module/general/view/GeneralSkin.h"
-#include "game/module/general/logic/GeneralLogic.h"
 #include "game/module/general/view/GeneralStar.h"
 #include "game/module/general/view/GeneralStarGroup.h"
 #include "game/module/general/view/GeneralStationAlertRender.h"
@@ -67,7 +67,8 @@ protected:
     void SetUp() override {
         MarchSetUpFixture::SetUp();
         if (IsSkipped()) return;
-        game::Suspend::initilize(alerts, engine::StageConstants::stageWidth, engine::StageConstants::stageHeight);
+        game::Suspend::initilize(alerts, engine::StageConstants::stageWidth,
+                                 engine::StageConstants::stageHeight);
         game::HintView::resetForTests();
         for (uint32_t type = 103; type <= 107; ++type) generaltest::addGeneral(*store, type, type - 102);
         game::GeneralsListData::getInstance().setInitQuery(true);
@@ -99,7 +100,9 @@ protected:
         for (size_t i = 0; i < 8; ++i) v |= uint64_t(body.at(at + i)) << (8 * i);
         return v;
     }
-    static uint32_t u16At(const nettest::Bytes& body, size_t at) { return body.at(at) | body.at(at + 1) << 8; }
+    static uint32_t u16At(const nettest::Bytes& body, size_t at) {
+        return body.at(at) | body.at(at + 1) << 8;
+    }
 
     template <typename Render>
     static std::shared_ptr<Render> open(const char* id) {
@@ -113,9 +116,11 @@ protected:
         return n;
     }
     static std::shared_ptr<game::GeneralPropAlertRender> showCard(uint32_t type, uint32_t state = 1) {
-        JAlert::showRender<game::GeneralPropAlertRender>(
-            RenderParams{{"renderWidth", 600.0}, {"renderHeight", 540.0}, {"type", 0u}, {"generalId", type},
-                     {"state", state}});
+        JAlert::showRender<game::GeneralPropAlertRender>(RenderParams{{"renderWidth", 600.0},
+                                                                      {"renderHeight", 540.0},
+                                                                      {"type", 0u},
+                                                                      {"generalId", type},
+                                                                      {"state", state}});
         return open<game::GeneralPropAlertRender>(game::GeneralPropAlertRender::RENDER_ID);
     }
     static std::vector<std::string> hints() {
@@ -133,7 +138,8 @@ protected:
     static void panel(Args&&... args) {
         engine::Pools::eventDispatcher->dispatchEventWith(
             game::ViewManager::ADD_PANEL, false,
-            std::static_pointer_cast<engine::Mediator>(engine::Mediator::create<T>(std::forward<Args>(args)...)));
+            std::static_pointer_cast<engine::Mediator>(
+                engine::Mediator::create<T>(std::forward<Args>(args)...)));
     }
     static std::shared_ptr<GeneralItem> tile(game::GeneralPage& page, int row, int index) {
         auto item = std::dynamic_pointer_cast<game::GeneralListItem>(page.list()->getItemByIndex(row));
@@ -224,8 +230,8 @@ TEST_F(GeneralViewsTest, AFragmentTileCountsHeldAgainstNeededAndOffersCompositio
 }
 
 TEST_F(GeneralViewsTest, BonusValuesAreHundredthsWithTheirFraction) {
-    const std::pair<uint32_t, const char*> cases[] = {
-        {5, "+0.05%"}, {150, "+1.5%"}, {1200, "+12%"}, {1550, "+15.5%"}, {0, "+0%"}, {1234, "+12.34%"}};
+    const std::pair<uint32_t, const char*> cases[] = {{5, "+0.05%"},    {150, "+1.5%"}, {1200, "+12%"},
+                                                      {1550, "+15.5%"}, {0, "+0%"},     {1234, "+12.34%"}};
     for (auto [value, text] : cases) EXPECT_EQ(game::AddListItem::valueText(value), text) << value;
     // A row shows the effect's name and the value; a locked line in grey when asked.
     auto row = engine::JOpenListItem::create<game::AddListItem>(230, 24, game::AddListItem::NAME_COLOUR,
@@ -286,7 +292,8 @@ TEST_F(GeneralViewsTest, StarUpBelowTheLevelCapAlertsAndOtherwiseSendsActionEigh
         bool sends;
     };
     // Three stars cap the level at 38.
-    const Case cases[] = {{37, 10, 100, false}, {38, 10, 100, false}, {38, 100, 100, true}, {31, 100, 100, true}};
+    const Case cases[] = {
+        {37, 10, 100, false}, {38, 10, 100, false}, {38, 100, 100, true}, {31, 100, 100, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
         JAlert::closeAll();
@@ -309,8 +316,10 @@ TEST_F(GeneralViewsTest, StarUpBelowTheLevelCapAlertsAndOtherwiseSendsActionEigh
 }
 
 TEST_F(GeneralViewsTest, DecomposeAlertsByStateAndAnIdleGeneralAsksFirst) {
-    const std::pair<uint32_t, const char*> refused[] = {{2, "general.tips6"}, {6, "general.tips7"},
-                                                        {5, "general.tips8"}, {4, "general.tips9"},
+    const std::pair<uint32_t, const char*> refused[] = {{2, "general.tips6"},
+                                                        {6, "general.tips7"},
+                                                        {5, "general.tips8"},
+                                                        {4, "general.tips9"},
                                                         {3, "general.tips10"}};
     for (auto [state, title] : refused) {
         SCOPED_TRACE(state);
@@ -510,7 +519,8 @@ TEST_F(GeneralViewsTest, TheScreenAsksForTheListOnlyBeforeTheFirstReplyAndOpensC
 
 TEST_F(GeneralViewsTest, TheHoldOnAsksBeforeItStartsAndEndsAtOnce) {
     generaltest::own(105, 605, 20, 2, 3);
-    JAlert::showRender<game::GeneralStationAlertRender>(RenderParams{{"renderWidth", 550.0}, {"renderHeight", 450.0}});
+    JAlert::showRender<game::GeneralStationAlertRender>(
+        RenderParams{{"renderWidth", 550.0}, {"renderHeight", 450.0}});
     auto station = open<game::GeneralStationAlertRender>(game::GeneralStationAlertRender::RENDER_ID);
     ASSERT_TRUE(station);
     EXPECT_EQ(station->shownGeneral(), 105u);
@@ -550,7 +560,8 @@ TEST_F(GeneralViewsTest, WithdrawingAsksByTheHoldOnStateAndNothingShowsWithoutAG
         sentFrames(0);
         tap(station->removeButton());
         if (text) {
-            auto asked = std::dynamic_pointer_cast<engine::DefaultAlertRender>(JAlert::openAlerts().back()->itemRender());
+            auto asked = std::dynamic_pointer_cast<engine::DefaultAlertRender>(
+                JAlert::openAlerts().back()->itemRender());
             EXPECT_EQ(asked->content()->text(), word(text));
             press(JAlert::YES);
         }
@@ -561,7 +572,8 @@ TEST_F(GeneralViewsTest, WithdrawingAsksByTheHoldOnStateAndNothingShowsWithoutAG
     }
     JAlert::closeAll();
     game::GeneralsListData::getInstance().dataDispose();
-    JAlert::showRender<game::GeneralStationAlertRender>(RenderParams{{"renderWidth", 550.0}, {"renderHeight", 450.0}});
+    JAlert::showRender<game::GeneralStationAlertRender>(
+        RenderParams{{"renderWidth", 550.0}, {"renderHeight", 450.0}});
     auto empty = open<game::GeneralStationAlertRender>(game::GeneralStationAlertRender::RENDER_ID);
     ASSERT_TRUE(empty);
     EXPECT_FALSE(empty->holdButton()->enabled());
@@ -591,10 +603,12 @@ TEST_F(GeneralViewsTest, TheGuideShowsOncePerDevice) {
 TEST_F(GeneralViewsTest, ARiseOpensOnePopUpOfEachKindFilledWhenTheRosterHasTheNewValues) {
     generaltest::own(103, 603, 30, 2);
     for (uint32_t type : {game::GeneralLevUpAlertRender::LEVEL, game::GeneralLevUpAlertRender::STAR})
-        JAlert::showRender<game::GeneralLevUpAlertRender>(RenderParams{{"generalId", 103u}, {"lev", 31u}, {"type", type}});
+        JAlert::showRender<game::GeneralLevUpAlertRender>(
+            RenderParams{{"generalId", 103u}, {"lev", 31u}, {"type", type}});
     std::vector<std::shared_ptr<game::GeneralLevUpAlertRender>> rises;
     for (const auto& alert : JAlert::openAlerts())
-        if (auto r = std::dynamic_pointer_cast<game::GeneralLevUpAlertRender>(alert->itemRender())) rises.push_back(r);
+        if (auto r = std::dynamic_pointer_cast<game::GeneralLevUpAlertRender>(alert->itemRender()))
+            rises.push_back(r);
     ASSERT_EQ(rises.size(), 2u);
     for (const auto& r : rises) EXPECT_FALSE(r->filled()) << "nothing is drawn before the roster changes";
     generaltest::own(103, 603, 31, 3);
