@@ -209,9 +209,11 @@ void GeneralStationAlertRender::onTile() {
                              engine::JAlert::OK);
         return;
     }
+    // Without a picker to go to, the pop-up stays.
     auto picker = openStationPicker;
+    if (!picker) return;
     close();
-    if (picker) picker();
+    picker();
 }
 
 void GeneralStationAlertRender::onHelp() {

@@ -40,7 +40,7 @@ public:
     static constexpr double BUTTON_WIDTH = 210, BUTTON_HEIGHT = 60, BUTTON_RISE = 20, OPEN_DELAY = 0.3;
 
     // Opens the station picker: set by the layer above the map's general
-    // picker; unset, the tile's tap only closes the pop-up.
+    // picker; unset, the tile's tap leaves the pop-up as it is.
     static inline std::function<void()> openStationPicker;
 
     GeneralStationAlertRender();
