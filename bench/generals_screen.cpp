@@ -21,9 +21,9 @@
 #include "game/data/vo/ItemVo.h"
 #include "game/module/general/view/GeneralPage.h"
 #include "runtime/anim/Juggler.h"
-#include "runtime/assetpack/AssetPackRegistry.h"
 #include "runtime/app/Clock.h"
 #include "runtime/app/Timer.h"
+#include "runtime/assetpack/AssetPackRegistry.h"
 
 namespace {
 
