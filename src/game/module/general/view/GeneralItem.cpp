@@ -101,6 +101,14 @@ void GeneralItem::dolayout() {
         levRight = _levBgImage->width();
     }
     _stars->setX(levRight);
+    // The stars keep within the cell, however many the general can reach.
+    _stars->setScaleX(1);
+    _stars->setScaleY(1);
+    if (const double room = w - levRight; _stars->width() > room && room > 0) {
+        const double fit = room / _stars->width();
+        _stars->setScaleX(fit);
+        _stars->setScaleY(fit);
+    }
     _stars->setY(starTop + ((_starBg ? _starBg->height() : 24) - GeneralStarGroup::STAR_SIZE) / 2);
     addChild(_stars);
     if (_levBgImage) {
