@@ -28,11 +28,13 @@
 #include "game/module/barback/view/BarbackMediator.h"
 #include "game/module/centralCity/view/CentralCityMediator.h"
 #include "game/module/city/panel/CityPanels.h"
+#include "game/module/hero/view/heroArrest/GeneralPropArrestAlertRender.h"
 #include "game/module/hospital/view/HospitalMediator.h"
 #include "game/module/item/view/ItemPanels.h"
 #include "game/module/login/LoginMain.h"
 #include "game/module/mainUI/view/MainUiBottom.h"
 #include "game/module/mainUI/view/MainUiTop.h"
+#include "game/module/map/country/view/buildUI/ChooseArmyOutMediator.h"
 #include "game/module/noob/data/NoobData.h"
 #include "game/module/walls/view/WallsMediator.h"
 #include "game/module/watchTower/view/WatchTowerMediator.h"
@@ -192,6 +194,15 @@ void Game::uiLoaded() {
     WatchTowerMediator::registerPanel();
     BarbackMediator::registerPanel();
     ItemPanels::registerPanels();
+    // The generals screen's road to the captured-general card, and the card's to the send-troops panel.
+    GeneralPropArrestAlertRender::registerCard();
+    GeneralPropArrestAlertRender::openSendTroops = [] {
+        auto panel = engine::Mediator::create<ChooseArmyOutMediator>();
+        panel->setMarchType(GeneralPropArrestAlertRender::RESCUE_MARCH);
+        if (auto bus = engine::Pools::eventDispatcher)
+            bus->dispatchEventWith(ViewManager::ADD_PANEL, false,
+                                   std::static_pointer_cast<engine::Mediator>(panel));
+    };
     // What the views under the HUD ask of it: the top bar's resource counters
     // and the bottom bar's way out to the country map.
     HudHooks::counterPoint = [](uint32_t code) { return MainUiTop::getPointByType(code); };

@@ -15,6 +15,7 @@
 
 #include "GalleryChecks.h"
 #include "GalleryPage.h"
+#include "engine/configs/StageConstants.h"
 #include "engine/display/JList.h"
 #include "engine/display/JTabButtonPage.h"
 #include "engine/display/RenderParams.h"
@@ -22,8 +23,10 @@
 #include "game/customUI/button/CloseButton.h"
 #include "game/customUI/mediator/BuildingMediator.h"
 #include "game/customUI/suspend/Suspend.h"
+#include "game/data/datas/StationData.h"
 #include "game/data/type/ItemSortType.h"
 #include "game/data/type/TypeTexts.h"
+#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/academy/view/AcademyMediator.h"
 #include "game/module/academy/view/AcademyUplevMeditor.h"
 #include "game/module/academy/view/AcdemyDeatilMediator.h"
@@ -46,7 +49,16 @@
 #include "game/module/city/panel/BuildBuildingMediator.h"
 #include "game/module/city/panel/time/TimeQueueMediator.h"
 #include "game/module/collect/view/PosCollectMediator.h"
+#include "game/module/general/GeneralSamples.h"
+#include "game/module/general/view/GeneralFragmentPropAlertPage.h"
+#include "game/module/general/view/GeneralLevUpAlertRender.h"
 #include "game/module/general/view/GeneralMediator.h"
+#include "game/module/general/view/GeneralPropAlertRender.h"
+#include "game/module/general/view/GeneralSkin.h"
+#include "game/module/general/view/GeneralStationAlertRender.h"
+#include "game/module/general/view/RecruitAlertPage.h"
+#include "game/module/hero/view/heroArrest/GeneralPropArrestAlertRender.h"
+#include "game/module/hero/view/heroReward/HeroRewardSuspend.h"
 #include "game/module/hospital/view/HospitalMediator.h"
 #include "game/module/information/view/InformationMediator.h"
 #include "game/module/item/view/UseItemMediator.h"
@@ -100,6 +112,10 @@ const std::vector<KnownDefect> kKnownDefects = {
     {"queue-overview", "", Check::Contrast, "LivenessPage"},
     // The mini map has no button of its own: the HUD's map button or a jump to a tapped place closes it.
     {"mini-map", "", Check::Closes, ""},
+    // Coloured counts in markup: the check takes the box of the whole markup text, which reaches past its
+    // plate.
+    {"general-card", "", Check::Contrast, "<font color='#af130c'>"},
+    {"general-fragment-card", "", Check::Contrast, "<font color='#f4d8aa'>"},
 };
 
 // Whether the finding is a known defect; each known defect met is marked in `met`.
@@ -256,7 +272,87 @@ protected:
                          game::Suspend::getSuspendById("BarbackSummonPage")->itemRender())
                          ->infoBtn);
              }},
+            // The generals' views, over the generals of `sampleGenerals`.
+            {"generals-fragments",
+             [this] {
+                 sampleGenerals();
+                 panel<game::GeneralMediator>();
+                 frame();
+                 if (auto open = openPanel<game::GeneralMediator>())
+                     open->skin()->tabs()->setSelectedIndex(1);
+             }},
+            {"general-info-card",
+             [this] {
+                 sampleGenerals();
+                 JAlert::showRender<game::RecruitAlertPage>(
+                     RenderParams{{"generalType", 103u}, {"renderWidth", 560.0}, {"renderHeight", 570.0}});
+             }},
+            {"general-fragment-card",
+             [this] {
+                 sampleGenerals();
+                 JAlert::showRender<game::GeneralFragmentPropAlertPage>(
+                     RenderParams{{"generalType", 106u}, {"renderWidth", 560.0}, {"renderHeight", 570.0}});
+             }},
+            {"general-card", [this] { generalCard<game::GeneralPropAlertRender>(103, 540); }},
+            {"general-captured-card", [this] { generalCard<game::GeneralPropArrestAlertRender>(104, 630); }},
+            {"general-bounty",
+             [this] {
+                 sampleGenerals();
+                 game::Suspend::initilize(alerts, engine::StageConstants::stageWidth,
+                                          engine::StageConstants::stageHeight);
+                 game::HeroRewardSuspend::open([](uint32_t) {});
+             }},
+            {"general-station",
+             [this] {
+                 sampleGenerals();
+                 game::StationData::setStation(1, uint32_t(citypanel::kNow + 3600),
+                                               uint32_t(citypanel::kNow - 600));
+                 JAlert::showRender<game::GeneralStationAlertRender>(
+                     RenderParams{{"renderWidth", 550.0}, {"renderHeight", 450.0}});
+             }},
+            {"general-level-up",
+             [this] {
+                 sampleGenerals();
+                 JAlert::showRender<game::GeneralLevUpAlertRender>(
+                     RenderParams{{"generalId", 103u}, {"lev", 31u}, {"type", 0u}});
+                 game::InterFaceManager::getInstance().update(&game::IGeneralsList::updateGeneralsList);
+             }},
         };
+    }
+
+    // Generals in every state: 103 free at level 31 with three stars, 104
+    // captured, 105 stationed, 106 executed, 107 only as fragments; fragments
+    // of 103 short of its star-up and enough of 107 to compose it.
+    void sampleGenerals() {
+        for (uint32_t type = 103; type <= 107; ++type) generaltest::addGeneral(*store, type, type - 102);
+        generaltest::own(103, 603, 31, 3);
+        generaltest::own(104, 604, 12, 1, 4);
+        generaltest::own(105, 605, 20, 2, 3);
+        generaltest::own(106, 606, 8, 1, 5);
+        generaltest::fragments(103, 12, 7103);
+        generaltest::fragments(107, 10, 7107);
+        game::GeneralsListData::getInstance().setInitQuery(true);
+    }
+    template <typename Card>
+    void generalCard(uint32_t type, double height) {
+        sampleGenerals();
+        auto alert = JAlertOf(JAlert_show<Card>(type, height));
+        auto owned = game::GeneralsListData::getInstance().getListVo(type);
+        auto vo = generaltest::record(*owned, 1200, 3100);
+        vo.stCatchedInfo.push_back(generaltest::captor(1, 42, 77, 25000));
+        if (alert) alert->updateGeneralsInfo(vo);
+    }
+    template <typename Card>
+    static std::shared_ptr<engine::JAlert> JAlert_show(uint32_t type, double height) {
+        return engine::JAlert::showRender<Card>(engine::RenderParams{{"renderWidth", 600.0},
+                                                                     {"renderHeight", height},
+                                                                     {"type", 0u},
+                                                                     {"generalId", type},
+                                                                     {"state", 4u}});
+    }
+    static std::shared_ptr<game::GeneralPropAlertRender> JAlertOf(
+        const std::shared_ptr<engine::JAlert>& alert) {
+        return alert ? std::dynamic_pointer_cast<game::GeneralPropAlertRender>(alert->itemRender()) : nullptr;
     }
 
     template <typename T, typename... Args>

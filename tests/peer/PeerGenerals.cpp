@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "peer/PeerFrames.h"
 #include "peer/PeerItems.h"
 #include "peer/PeerPaging.h"
 #include "peer/PeerPlayerState.h"
@@ -14,7 +15,7 @@ namespace {
 
 constexpr uint16_t QUERY = 1, COMPOSE = 2, DECOMPOSE = 3, REWARD = 5, DEFENSE = 6, ADD_EXP = 7, STAR_UP = 8;
 constexpr uint16_t DEFENSE_CANCEL = 9;
-constexpr uint16_t FREE = 1, STATIONED = 3, CAPTURED = 4;
+constexpr uint16_t FREE = 1, MARCHING = 2, STATIONED = 3, CAPTURED = 4, EXECUTED = 5, ON_CAPTURE_ROAD = 6;
 
 struct Request {
     uint16_t action = 0;
@@ -57,10 +58,35 @@ PeerGenerals::PeerGenerals(TestPeer& peer, PeerPlayerState& state, PeerItems& it
                     [this](PeerConnection& c, const ReceivedFrame& f) { answerList(c, f); });
     peer.setHandler(Role::Game, GENERALS_INFO,
                     [this](PeerConnection& c, const ReceivedFrame& f) { answerInfo(c, f); });
+    TestPeer::Handler before = peer.handler(Role::Game, PeerFrames::SMALL_ACTION);
+    peer.setHandler(Role::Game, PeerFrames::SMALL_ACTION,
+                    [this, before](PeerConnection& c, const ReceivedFrame& f) {
+                        if (!answerHoldOn(c, f) && before) before(c, f);
+                    });
+}
+
+void PeerGenerals::giveEveryState() {
+    const uint32_t now = static_cast<uint32_t>(_peer.options().serverTimeMs / 1000);
+    const auto& cities = _peer.options().account.cities;
+    const uint32_t home = cities.empty() ? 1 : cities.front().serverGroup;
+    Captor near{"Rook", home, 12, 34, 20000, now - 600, now + 3000, now - 600, now + 86400};
+    Captor far = near;
+    far.name = "Vesna";
+    far.kingdom = home + 1;
+    roster.push_back({504, 104, 5, 1, MARCHING, 0, {}});
+    roster.push_back({505, 105, 8, 2, STATIONED, 0, {}});
+    roster.push_back({506, 106, 4, 1, CAPTURED, 0, near});
+    roster.push_back({507, 107, 6, 1, CAPTURED, 0, far});
+    roster.push_back({508, 108, 9, 3, EXECUTED, 0, {}});
+    roster.push_back({509, 109, 2, 1, ON_CAPTURE_ROAD, 0, near});
+    // Experience books of 50 each, and fragments of a held kind and of another.
+    _items.bag.push_back({61, 521001, 5, 0, expPerItem / 2, 0});
+    _items.bag.push_back({62, 520001, 12, 0, 0, 0});
+    _items.bag.push_back({63, 520004, 30, 0, 0, 0});
 }
 
 void PeerGenerals::giveSampleAccount() {
-    roster = {{501, 101, 3, 2, FREE, 120}, {502, 102, 1, 1, FREE, 0}, {503, 103, 1, 1, FREE, 0}};
+    roster = {{501, 101, 3, 2, FREE, 120, {}}, {502, 102, 1, 1, FREE, 0, {}}, {503, 103, 1, 1, FREE, 0, {}}};
     composable = {104};
 }
 
@@ -85,7 +111,12 @@ std::vector<uint8_t> PeerGenerals::listFrame(uint16_t action, uint16_t result,
 std::vector<uint8_t> PeerGenerals::infoFrame(uint16_t action, const General& g) const {
     FrameWriter f(GENERALS_INFO);
     f.u16(action).u16(0).u32(g.type).u64(g.id).u64(cityId()).u16(g.level).u16(g.state);
-    f.u32(g.exp).u32(nextExp(g.level)).u16(g.star).u16(0).u32(0).u64(0);
+    f.u32(g.exp).u32(nextExp(g.level)).u16(g.star).u16(g.captor ? 1 : 0).u32(0).u64(0);
+    if (const auto& c = g.captor) {
+        f.u32(900).u32(c->kingdom).i16(c->x).i16(c->y).u32(c->bounty);
+        f.u32(c->killStart).u32(c->killEnd).u32(c->releaseStart).u32(c->releaseEnd);
+        f.fixedStr("", 8).fixedStr(c->name, 32);
+    }
     return f.bytes();
 }
 
@@ -140,7 +171,7 @@ uint16_t PeerGenerals::starUp(PeerConnection& c, General& general) {
 
 void PeerGenerals::recruit(PeerConnection& connection, uint32_t type, bool tenPull) {
     if (std::any_of(roster.begin(), roster.end(), [&](const General& g) { return g.type == type; })) return;
-    roster.push_back({_nextId++, type, 1, 1, FREE, 0});
+    roster.push_back({_nextId++, type, 1, 1, FREE, 0, {}});
     connection.send(listFrame(tenPull ? LIST_RECRUIT_TEN : LIST_RECRUIT, 0, {roster.back()}));
 }
 
@@ -155,7 +186,7 @@ void PeerGenerals::answerInfo(PeerConnection& connection, const ReceivedFrame& f
             std::any_of(roster.begin(), roster.end(), [&](const General& g) { return g.type == r.type; });
         if (held || std::find(composable.begin(), composable.end(), r.type) == composable.end())
             return refuse(NOT_COMPOSABLE);
-        roster.push_back({_nextId++, r.type, 1, 1, FREE, 0});
+        roster.push_back({_nextId++, r.type, 1, 1, FREE, 0, {}});
         connection.send(infoFrame(COMPOSE, roster.back()));
         connection.send(listFrame(LIST_ADD, 0, {roster.back()}));
         return;
@@ -208,7 +239,49 @@ void PeerGenerals::answerInfo(PeerConnection& connection, const ReceivedFrame& f
         return;
     }
     if (r.action != QUERY) changed.push_back(*general);
-    if (!changed.empty()) connection.send(listFrame(LIST_UPDATE, 0, changed));
+    pushChanges(connection, changed, r.action == ADD_EXP || r.action == STAR_UP);
+}
+
+void PeerGenerals::pushChanges(PeerConnection& connection, const std::vector<General>& changed, bool rise) {
+    if (changed.empty()) return;
+    if (!rise) {
+        connection.send(listFrame(LIST_UPDATE, 0, changed));
+        return;
+    }
+    // A rise comes as a first frame (more follows) and a last one.
+    connection.send(listFrame(LIST_UPDATE, 2, changed));
+    connection.send(listFrame(LIST_UPDATE, 3, {}));
+}
+
+bool PeerGenerals::answerHoldOn(PeerConnection& connection, const ReceivedFrame& frame) {
+    WireReader in(frame.body());
+    const uint16_t action = in.u16();
+    if (action != HOLD_ON && action != HOLD_ON_CANCEL) return false;
+    if (in.u16() != 0) throw WireError("the result word must be 0");
+    if (in.u32() != 0) throw WireError("the hold-on carries no parameters");
+    in.expectEnd();
+    if (!connection.loggedIn) throw WireError("a hold-on before the login");
+    const bool stationed =
+        std::any_of(roster.begin(), roster.end(), [](const General& g) { return g.state == STATIONED; });
+    if (action == HOLD_ON) {
+        if (!stationed || holdState != 0) {
+            connection.send(PeerFrames::smallAction(HOLD_ON, NO_HOLD_ON, {}));
+            return true;
+        }
+        holdState = 1;
+        holdStart = static_cast<uint32_t>(_peer.options().serverTimeMs / 1000);
+        holdEnd = holdStart + HOLD_ON_SECONDS;
+        connection.send(PeerFrames::smallAction(HOLD_ON, 0, {holdEnd, holdStart}));
+        return true;
+    }
+    if (holdState == 0) {
+        connection.send(PeerFrames::smallAction(HOLD_ON_CANCEL, NO_HOLD_ON, {}));
+        return true;
+    }
+    holdState = holdStart = holdEnd = 0;
+    connection.send(PeerFrames::smallAction(HOLD_ON_CANCEL, 0, {}));
+    connection.send(PeerFrames::smallAction(HOLD_ON_PUSH, 0, {0, 0, 0}));
+    return true;
 }
 
 }  // namespace testpeer

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace testpeer {
@@ -42,12 +44,27 @@ public:
     static constexpr uint16_t LIST_UPDATE = 2, LIST_ADD = 3, LIST_DEL = 4, LIST_RECRUIT = 6,
                               LIST_RECRUIT_TEN = 7;
 
+    // Who holds a captured general, where, its bounty and the two waits (server seconds).
+    struct Captor {
+        std::string name;
+        uint32_t kingdom = 0;
+        int16_t x = 0, y = 0;
+        uint32_t bounty = 0;
+        uint32_t killStart = 0, killEnd = 0, releaseStart = 0, releaseEnd = 0;
+    };
     struct General {
         uint64_t id = 0;
         uint32_t type = 0;
-        uint16_t level = 1, star = 1, state = 1;  // 1 free, 3 stationed, 4 captured
+        // 1 free, 2 marching, 3 stationed, 4 captured, 5 executed, 6 on the way to capture
+        uint16_t level = 1, star = 1, state = 1;
         uint32_t exp = 0;
+        std::optional<Captor> captor = std::nullopt;
     };
+    // 5008: the hold-on of the stationed general (actions 16 and 17, pushed as 18).
+    static constexpr uint16_t HOLD_ON = 16, HOLD_ON_CANCEL = 17, HOLD_ON_PUSH = 18;
+    static constexpr uint32_t HOLD_ON_SECONDS = 3600;
+    // No stationed general to hold on with, or no hold-on to end.
+    static constexpr uint16_t NO_HOLD_ON = 10;
 
     PeerGenerals(TestPeer& peer, PeerPlayerState& state, PeerItems& items);
     PeerGenerals(const PeerGenerals&) = delete;
@@ -62,6 +79,12 @@ public:
 
     // The sample account's generals: three free ones, one of them at level 3.
     void giveSampleAccount();
+    // Beside the sample account's three: a general in every other state, one
+    // captured in the own kingdom and one in another, experience items and
+    // fragments in the bag.
+    void giveEveryState();
+    // The hold-on state the 5008 answers carry: 0 none, 1 running, from `holdStart` to `holdEnd`.
+    uint32_t holdState = 0, holdStart = 0, holdEnd = 0;
     General* find(uint64_t id);
     // Experience needed from a level to the next.
     static uint32_t nextExp(uint16_t level) { return level * 100u; }
@@ -75,6 +98,10 @@ public:
 private:
     void answerList(PeerConnection& connection, const ReceivedFrame& frame);
     void answerInfo(PeerConnection& connection, const ReceivedFrame& frame);
+    // 5008 actions 16 and 17; false for another action.
+    bool answerHoldOn(PeerConnection& connection, const ReceivedFrame& frame);
+    // The roster update after a change; one that raises a level or star comes in two frames.
+    void pushChanges(PeerConnection& connection, const std::vector<General>& changed, bool rise);
     std::vector<uint8_t> infoFrame(uint16_t action, const General& general) const;
     uint16_t station(General& general, std::vector<General>& changed);
     uint16_t addExp(PeerConnection& c, General& general, uint64_t itemId, uint32_t count);

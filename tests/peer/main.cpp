@@ -229,6 +229,8 @@ int main(int argc, char** argv) {
         equipment.giveSampleAccount();
         testpeer::PeerGenerals generals(peer, playerState, items);
         generals.giveSampleAccount();
+        // Beside the three free ones, a general in every other state, experience books and fragments.
+        generals.giveEveryState();
         testpeer::PeerTavern tavern(peer, playerState, items, generals);
         tavern.giveSampleAccount();
         testpeer::PeerPrison prison(peer, items);

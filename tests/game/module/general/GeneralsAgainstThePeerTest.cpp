@@ -1,14 +1,21 @@
 // The generals and the recruit screen against the local test peer: the
 // roster in pages; stationing, experience, star rises, composing and
 // decomposing with their dialogs, toasts and refusals, a refusal changing
-// nothing; and the pulls with what they draw, each releasing its request
+// nothing; generals in every state with their captors, the hold-on, a rise
+// in two frames; and the pulls with what they draw, each releasing its request
 // lock.
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "engine/loading/Resource.h"
+#include "support/UiPackSupport.h"
+
 #include <string>
 #include <vector>
 
+#include "game/data/datas/StationData.h"
 #include "game/data/type/CdFlag.h"
 #include "game/module/general/interfaces/IGeneralsInfo.h"
 #include "game/module/general/interfaces/IGeneralsList.h"
@@ -16,6 +23,7 @@
 #include "game/module/general/interfaces/IGymnons2.h"
 #include "game/module/general/logic/GeneralNetLogic.h"
 #include "game/module/general/logic/GymnosNetLogic.h"
+#include "game/module/general/net/GeneralsInfo.h"
 #include "game/module/general/view/GeneralLevUpAlertRender.h"
 #include "game/module/support/HeroLoopback.h"
 
@@ -32,10 +40,14 @@ class Observers : public game::IGeneralsList,
                   public game::IGymnons2 {
 public:
     void updateGeneralsList() override { ++rosters; }
-    void updateGeneralsInfo(const game::GeneralsInfoReceiveVo&) override { ++infos; }
+    void updateGeneralsInfo(const game::GeneralsInfoReceiveVo& vo) override {
+        ++infos;
+        lastInfo = vo;
+    }
     void updateGymnons() override { ++screens; }
     void updateGymnons2(uint32_t count) override { pulls.push_back(count); }
     int rosters = 0, screens = 0, infos = 0;
+    std::optional<game::GeneralsInfoReceiveVo> lastInfo;
     std::vector<uint32_t> pulls;
 };
 
@@ -43,6 +55,10 @@ class GeneralsAgainstThePeerTest : public featuretest::HeroLoopback {
 protected:
     void SetUp() override {
         HeroLoopback::SetUp();
+        // The raise dialogs are drawn from the sample UI pack.
+        engine::Pools::swfAssetsManager = testsupport::sampleUiPack();
+        if (!engine::Pools::swfAssetsManager) GTEST_SKIP() << "no sample app folder";
+        engine::Pools::resource = std::make_shared<engine::Resource>();
         game::InterFaceManager::getInstance().add(&observers);
     }
     void TearDown() override {
@@ -305,6 +321,53 @@ TEST_F(GeneralsAgainstThePeerTest, PullsFillTheRecruitScreenAndReleaseTheLock) {
     GymnosNetLogic::recruit1();
     ASSERT_TRUE(pump([&] { return observers.pulls.back() == 1; }));
     EXPECT_EQ(tavern->times1, 2u);
+}
+
+TEST_F(GeneralsAgainstThePeerTest, EveryStateTheCaptorsTheHoldOnAndARiseInTwoFrames) {
+    generals->giveEveryState();
+    loginAndSettleAll();
+    EXPECT_EQ(roster().generalsList(), (Types{101, 102, 103, 104, 105, 106, 107, 108, 109}));
+    const std::pair<uint32_t, uint32_t> states[] = {{101, 1}, {104, 2}, {105, 3}, {106, 4},
+                                                    {107, 4}, {108, 5}, {109, 6}};
+    for (auto [type, state] : states) {
+        ASSERT_TRUE(roster().getListVo(type)) << type;
+        EXPECT_EQ(roster().getListVo(type)->sState, state) << type;
+    }
+    EXPECT_EQ(roster().stationGeneralId(), 105u);
+
+    const uint32_t home = peer->options().account.cities.front().serverGroup;
+    struct Captured {
+        uint32_t id, kingdom;
+        const char* captor;
+    };
+    for (const Captured& c : {Captured{506, home, "Rook"}, Captured{507, home + 1, "Vesna"}}) {
+        SCOPED_TRACE(c.id);
+        const int infos = observers.infos;
+        GeneralNetLogic::queryGeneral(game::CityData::cityDataFull->cityId, UInt64(c.id, 0));
+        ASSERT_TRUE(pump([&] { return observers.infos == infos + 1; }));
+        ASSERT_EQ(observers.lastInfo->stCatchedInfo.size(), 1u);
+        EXPECT_EQ(observers.lastInfo->stCatchedInfo.front().nServerGoup, c.kingdom);
+        EXPECT_EQ(observers.lastInfo->stCatchedInfo.front().szCaptorName, c.captor);
+        EXPECT_EQ(observers.lastInfo->stCatchedInfo.front().nMoneyReward, 20000u);
+    }
+
+    // The hold-on: 16 starts it, 17 ends it and 18 pushes the end.
+    GeneralNetLogic::holdOn();
+    ASSERT_TRUE(pump([] { return game::StationData::state == 1; }));
+    EXPECT_EQ(game::StationData::endTime - game::StationData::startTime,
+              testpeer::PeerGenerals::HOLD_ON_SECONDS);
+    GeneralNetLogic::cancelHoldOn();
+    ASSERT_TRUE(pump([] { return game::StationData::state == 0; }));
+    EXPECT_EQ(generals->holdState, 0u);
+
+    // Experience books raise 102: the pop-up opens with the first frame, the roster is told after the last.
+    const int rosters = observers.rosters;
+    GeneralNetLogic::addExpGeneral(UInt64(502, 0), UInt64(61, 0), 2);
+    ASSERT_TRUE(pump([&] { return observers.rosters == rosters + 1; }));
+    settle();
+    EXPECT_EQ(observers.rosters, rosters + 1) << "one notice for the two frames";
+    EXPECT_EQ(raiseDialogs(), (std::vector<std::pair<uint32_t, uint32_t>>{{0, level(102)}}));
+    EXPECT_GT(level(102), 1u);
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ std::string AddListItem::valueText(uint32_t hundredths) {
 void AddListItem::initUI() {
     JOpenListItem::initUI();
     for (auto* field : {&_name, &_value}) {
-        *field = std::make_shared<engine::JTextField>(_width / 2, _height, "",
+        *field = std::make_shared<engine::JTextField>(_width, _height, "",
                                                       field == &_name ? _nameColor : _valueColor);
         if (_fontSize > 0) (*field)->setFontSize(_fontSize);
         (*field)->setTouchable(false);
@@ -37,19 +37,34 @@ void AddListItem::initUI() {
     }
     _name->setHAlign(rt::HAlign::Left);
     _value->setHAlign(rt::HAlign::Right);
-    _value->setX(_width / 2);
 }
 
 void AddListItem::setData(const std::any& value) {
     JOpenListItem::setData(value);
     const auto* group = std::any_cast<std::vector<GeneralLogic::AddType>>(&value);
-    const bool shown = group && !group->empty() && group->front().effectType != 0;
-    if (!_name || !_value) return;
-    _name->setText(shown ? BuildEffectType::getEffectTypeName(group->front().effectType) : "");
-    _value->setText(shown ? valueText(group->front().value) : "");
-    const bool grey = shown && _actionColor && group->front().locked;
+    if (!group || group->empty() || group->front().effectType == 0 || !_name || !_value) return;
+    _name->setText(BuildEffectType::getEffectTypeName(group->front().effectType));
+    _value->setText(valueText(group->front().value));
+    const bool grey = _actionColor && group->front().locked;
     _name->setColor(grey ? LOCKED_COLOUR : _nameColor);
     _value->setColor(grey ? LOCKED_COLOUR : _valueColor);
+}
+
+void AddListItem::clear() {
+    JOpenListItem::clear();
+    if (!_name || !_value) return;
+    _name->setText("");
+    _value->setText("");
+}
+
+void AddListItem::setTxtColor(uint32_t value) {
+    _nameColor = value;
+    if (_name) _name->setColor(value);
+}
+
+void AddListItem::setNumColor(uint32_t value) {
+    _valueColor = value;
+    if (_value) _value->setColor(value);
 }
 
 }  // namespace game

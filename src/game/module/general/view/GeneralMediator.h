@@ -1,14 +1,27 @@
 #pragma once
 
-#include "game/customUI/mediator/TitledFrameMediator.h"
-#include "game/data/type/TypeTexts.h"
+#include <memory>
+
+#include "game/customUI/mediator/PanelMediator.h"
 
 namespace game {
 
-// The player's generals. For now their titled frame.
-class GeneralMediator : public TitledFrameMediator {
+class GeneralSkin;
+
+// The player's generals, opened by the HUD's generals button.
+class GeneralMediator : public PanelMediator {
 public:
-    GeneralMediator() : TitledFrameMediator(TypeTexts::word("general.general")) {}
+    GeneralMediator();
+
+    const std::shared_ptr<GeneralSkin>& skin() const { return _skin; }
+    void dipsose() override;
+
+protected:
+    void initialize() override;
+
+private:
+    explicit GeneralMediator(std::shared_ptr<GeneralSkin> skin);
+    std::shared_ptr<GeneralSkin> _skin;
 };
 
 }  // namespace game

@@ -17,6 +17,7 @@
 #include "game/net/support/WireBytes.h"
 #include "runtime/codec/ByteArray.h"
 #include "runtime/display/Quad.h"
+#include "support/UiPackSupport.h"
 
 namespace {
 
@@ -27,6 +28,9 @@ class GeneralCardTest : public hinttest::HintFixture {
 protected:
     void SetUp() override {
         HintFixture::SetUp();
+        // The card is drawn from the sample UI pack.
+        engine::Pools::swfAssetsManager = testsupport::sampleUiPack();
+        if (!engine::Pools::swfAssetsManager) GTEST_SKIP() << "no sample app folder";
         nettest::resetSessionState();
         engine::JAlert::resetForTests();
         game::GeneralsListData::resetForTests();

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/loading/Resource.h"
+#include "support/UiPackSupport.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -79,6 +82,10 @@ class GeneralMessagesTest : public featuretest::FeatureReplyFixture {
 protected:
     void SetUp() override {
         FeatureReplyFixture::SetUp();
+        // The raise dialogs are drawn from the sample UI pack.
+        engine::Pools::swfAssetsManager = testsupport::sampleUiPack();
+        if (!engine::Pools::swfAssetsManager) GTEST_SKIP() << "no sample app folder";
+        engine::Pools::resource = std::make_shared<engine::Resource>();
         game::GeneralCfgVo row;
         row.id = 1;
         row.generalType = 101;

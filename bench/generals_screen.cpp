@@ -1,0 +1,126 @@
+// The generals screen with a few hundred generals: one refresh of both tabs,
+// the roster (owned generals in roster order) and the fragments (every kind
+// by fragments held), as every roster change asks of them. Each refresh sorts
+// and fills the list; only the rows in view are built.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "SampleScene.h"
+#include "engine/core/Pools.h"
+#include "engine/display/JList.h"
+#include "engine/loading/Resource.h"
+#include "game/configs/database/vo/GeneralCfgVo.h"
+#include "game/configs/database/vo/GeneralUpLevCfgVo.h"
+#include "game/data/MyStaticData.h"
+#include "game/data/datas/GeneralsListData.h"
+#include "game/data/datas/ItemInfoData.h"
+#include "game/data/vo/GeneralsListVo.h"
+#include "game/data/vo/ItemVo.h"
+#include "game/module/general/view/GeneralPage.h"
+#include "runtime/anim/Juggler.h"
+#include "runtime/app/Clock.h"
+#include "runtime/app/Timer.h"
+#include "runtime/assetpack/AssetPackRegistry.h"
+
+namespace {
+
+// Every kind has a row and a level row at its level; every other one is
+// owned, in a state that turns with its number; a third have fragments.
+void fillGenerals(uint32_t count) {
+    auto data = game::MyStaticData::current();
+    if (!data) return;
+    auto& store = *data;
+    auto& roster = game::GeneralsListData::getInstance();
+    roster.dataDispose();
+    game::ItemInfoData::getInstance().clear();
+    for (uint32_t i = 0; i < count; ++i) {
+        const uint32_t type = 10000 + i;
+        game::GeneralCfgVo row;
+        row.id = type;
+        row.generalType = type;
+        row.name = "generalName101";
+        row.calog = "general";
+        row.icon = "101";
+        row.rankLev = 1 + i % 5;
+        row.maxStar = 5;
+        row.star = 1;
+        row.level = 1;
+        row.fragmentType = 900000 + i;
+        row.fragmentComposeNum = 30;
+        store.generals.add(type, row);
+        const uint32_t level = 1 + (i * 7) % 50;
+        game::GeneralUpLevCfgVo up;
+        up.id = type * 100 + level;
+        up.generalType = type;
+        up.level = level;
+        up.effectType1 = 2127;
+        up.effectValue1 = 100 + i;
+        store.generalUplev.add(up.id, up);
+        if (i % 2 == 0) {
+            auto vo = std::make_shared<game::GeneralsListVo>();
+            vo->idWarrior = type;
+            vo->i64WarriorID = game::UInt64(50000 + i, 0);
+            vo->sLev = level;
+            vo->sStar = 1 + i % 5;
+            vo->sState = 1 + (i / 2) % 6;
+            roster.updateGenerals(vo);
+        }
+        if (i % 3 == 0) {
+            game::ItemVo item;
+            item.id = game::UInt64(70000 + i, 0);
+            item.itemType = row.fragmentType;
+            item.amount = i % 40;
+            game::ItemInfoData::getInstance().addItemVo(item);
+        }
+    }
+}
+
+std::shared_ptr<rt::AssetPackRegistry> sampleUiPack() {
+    const std::filesystem::path folder = std::filesystem::path(SARNHOLT_SAMPLE_APP_DIR) / "assets/ui";
+    if (!std::filesystem::exists(folder / "pack.json")) return nullptr;
+    auto registry = std::make_shared<rt::AssetPackRegistry>();
+    bool done = false;
+    registry->loadPack("UiAssets", folder.string(), [&](double ratio) { done = ratio >= 1; });
+    for (int frame = 0; frame < 100000 && !done; ++frame) {
+        rt::Clock::advance(1.0 / 60);
+        rt::Timer::fireDue();
+    }
+    return registry->hasPack("UiAssets") ? registry : nullptr;
+}
+
+// range(0): general kinds, half of them owned.
+void refreshBothTabs(benchmark::State& state) {
+    auto juggler = std::make_shared<rt::Juggler>();
+    if (!bench::setUpSampleScene(state, juggler)) return;
+    engine::Pools::swfAssetsManager = sampleUiPack();
+    if (!engine::Pools::swfAssetsManager) {
+        state.SkipWithError("the sample UI pack did not load");
+        return;
+    }
+    engine::Pools::resource = std::make_shared<engine::Resource>();
+    fillGenerals(uint32_t(state.range(0)));
+    auto generals = std::make_shared<game::GeneralPage>(0, 880, 520);
+    auto fragments = std::make_shared<game::GeneralPage>(1, 880, 520);
+    generals->initView();
+    fragments->initView();
+    for (auto _ : state) {
+        generals->updateGeneralsList();
+        fragments->updateGeneralsList();
+        benchmark::DoNotOptimize(generals->list()->datas().size());
+    }
+    state.counters["rows"] = double(generals->list()->datas().size() + fragments->list()->datas().size());
+    generals->dispose();
+    fragments->dispose();
+    game::GeneralsListData::getInstance().dataDispose();
+    // The stores go before the process's statics do.
+    engine::Pools::swfAssetsManager.reset();
+    engine::Pools::isoAssetsManager.reset();
+    engine::Pools::movieClipManager.reset();
+}
+
+}  // namespace
+
+BENCHMARK(refreshBothTabs)->ArgNames({"generals"})->Arg(300)->Arg(600)->Unit(benchmark::kMillisecond);
