@@ -19,20 +19,26 @@ AtlasPacker::Atlas AtlasPacker::pack(std::vector<Piece> pieces, int width) {
     std::stable_sort(pieces.begin(), pieces.end(),
                      [](const Piece& a, const Piece& b) { return a.pixels.height > b.pixels.height; });
 
+    // Shelves at the width asked; wider, up to the limit, when they would run past the limit's height.
     Atlas atlas;
-    int x = 0, y = 0, shelfHeight = 0;
-    for (const Piece& p : pieces) {
-        if (x + p.pixels.width > width) {
-            x = 0;
-            y += shelfHeight + GAP;
-            shelfHeight = 0;
+    int height = 0;
+    for (;; width = std::min(MAX_SIDE, width * 2)) {
+        atlas.regions.clear();
+        int x = 0, y = 0, shelfHeight = 0;
+        for (const Piece& p : pieces) {
+            if (x + p.pixels.width > width) {
+                x = 0;
+                y += shelfHeight + GAP;
+                shelfHeight = 0;
+            }
+            atlas.regions.push_back({p.name, x, y, p.pixels.width, p.pixels.height});
+            x += p.pixels.width + GAP;
+            shelfHeight = std::max(shelfHeight, p.pixels.height);
         }
-        atlas.regions.push_back({p.name, x, y, p.pixels.width, p.pixels.height});
-        x += p.pixels.width + GAP;
-        shelfHeight = std::max(shelfHeight, p.pixels.height);
+        height = y + shelfHeight;
+        if (height <= MAX_SIDE) break;
+        if (width >= MAX_SIDE) throw std::runtime_error("the atlas pieces do not fit one atlas");
     }
-    int height = y + shelfHeight;
-    if (height > MAX_SIDE) throw std::runtime_error("the atlas pieces do not fit one atlas");
 
     atlas.pixels.width = width;
     atlas.pixels.height = std::max(height, 1);

@@ -28,7 +28,9 @@ public:
         std::vector<Region> regions;
     };
 
-    // Throws std::runtime_error when the pieces do not fit MAX_SIDE or a name repeats.
+    // At `width` or, when the shelves would run taller than MAX_SIDE, twice
+    // as wide, and so on. Throws std::runtime_error when the pieces do not
+    // fit MAX_SIDE either way or a name repeats.
     static Atlas pack(std::vector<Piece> pieces, int width = 1024);
     // The region description read by the runtime's TextureAtlas.
     static std::string regionsXml(const Atlas& atlas, const std::string& imagePath);
