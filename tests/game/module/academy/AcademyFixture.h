@@ -28,8 +28,11 @@ protected:
             languageOfKeys(),
             "<now>academy.now</now><next>academy.next</next><upLvl><academyUplevItem><academyUplevItem1>"
             "academy.upLvl.academyUplevItem.academyUplevItem1</academyUplevItem1></academyUplevItem>"
-            "<academyUplevMeditor><academyUplevMeditor1>academy.upLvl.academyUplevMeditor.academyUplevMeditor1"
-            "</academyUplevMeditor1><academyUplevMeditor2>academy.upLvl.academyUplevMeditor.academyUplevMeditor2"
+            "<academyUplevMeditor><academyUplevMeditor1>academy.upLvl.academyUplevMeditor."
+            "academyUplevMeditor1"
+            "</"
+            "academyUplevMeditor1><academyUplevMeditor2>academy.upLvl.academyUplevMeditor."
+            "academyUplevMeditor2"
             "</academyUplevMeditor2></academyUplevMeditor></upLvl>");
         xml.resize(xml.size() - std::string("</language>").size());
         for (const char* key : {"studyTech", "studyTechImmediately", "techQueueFull", "techTreeType001",
@@ -43,7 +46,8 @@ protected:
     void SetUp() override {
         CityPanelFixture::SetUp();
         if (IsSkipped()) return;
-        game::Suspend::initilize(alerts, engine::StageConstants::stageWidth, engine::StageConstants::stageHeight);
+        game::Suspend::initilize(alerts, engine::StageConstants::stageWidth,
+                                 engine::StageConstants::stageHeight);
         game::AcademyMediator::registerPanel();
         game::HospitalMediator::registerPanel();
         record(3, 3, 2, 1003);
@@ -65,8 +69,8 @@ protected:
     }
     // A research with three levels: effect 2504 of 100 × level, 600 s × level,
     // needing the research `pre` at level 1 when given.
-    game::TechTreeCommCfgVo& tech(uint32_t id, uint32_t category, uint32_t row, uint32_t col, uint32_t cityLevel,
-                                  uint32_t pre = 0, const std::string& arrows = "") {
+    game::TechTreeCommCfgVo& tech(uint32_t id, uint32_t category, uint32_t row, uint32_t col,
+                                  uint32_t cityLevel, uint32_t pre = 0, const std::string& arrows = "") {
         game::TechTreeCommCfgVo vo;
         vo.arrows = arrows;
         vo.id = id;

@@ -59,7 +59,12 @@ struct Frame {
     double yA, yB, yC;
     static Frame of(const game::AcdemyDeatilItem& from, const game::AcdemyDeatilItem& to) {
         const double yA = from.lineY() + from.getHeight() / 2 + Page::COLUMN_GAP;
-        return {from.lineX(), from.lineY(), to.lineX(), to.lineY(), yA, yA + Page::COLUMN_GAP + 20,
+        return {from.lineX(),
+                from.lineY(),
+                to.lineX(),
+                to.lineY(),
+                yA,
+                yA + Page::COLUMN_GAP + 20,
                 yA + Page::COLUMN_GAP + 17};
     }
 };
@@ -114,9 +119,8 @@ TEST_F(AcademyTreeTest, LinksOfEveryShapeDrawTheirSegmentsAndDots) {
              const Frame left = Frame::of(node(p, 501), node(p, 504));
              const Frame mid = Frame::of(node(p, 502), node(p, 504));
              const Frame right = Frame::of(node(p, 503), node(p, 504));
-             return std::vector<Dot>{{left.fx, cut(left.yA), true},
-                                     {mid.fx, cut(mid.yA), true},
-                                     {right.fx, cut(right.yA), true}};
+             return std::vector<Dot>{
+                 {left.fx, cut(left.yA), true}, {mid.fx, cut(mid.yA), true}, {right.fx, cut(right.yA), true}};
          },
          0},
         {"c: far from row 1 to row 3 in category 4, bent 1.5 node heights lower, its first drop left out", 4,
@@ -247,10 +251,11 @@ TEST_F(AcademyTreeTest, ANodeOpensItsPopUpWhoseResearchButtonOpensThePanelOnlyWi
         bool locked;
         bool boxes, dev, opens;
     };
-    for (const Case& c : {Case{"below the maximum, locked: both boxes and both buttons", 0, true, true, true, true},
-                          Case{"below the maximum: the research opens its panel", 2, false, true, true, true},
-                          Case{"at the maximum: the all-reached box and the information button", 3, false,
-                               false, false, false}}) {
+    for (const Case& c :
+         {Case{"below the maximum, locked: both boxes and both buttons", 0, true, true, true, true},
+          Case{"below the maximum: the research opens its panel", 2, false, true, true, true},
+          Case{"at the maximum: the all-reached box and the information button", 3, false, false, false,
+               false}}) {
         SCOPED_TRACE(c.name);
         game::TechInfoData::getInstance().dataDispose();
         if (c.level) researched(102, c.level);
@@ -269,7 +274,8 @@ TEST_F(AcademyTreeTest, ANodeOpensItsPopUpWhoseResearchButtonOpensThePanelOnlyWi
         EXPECT_EQ(bool(render->totalText()), c.boxes);
         ASSERT_TRUE(render->nextText());
         if (c.boxes) {
-            EXPECT_EQ(render->totalText()->text(), "tech.totalAdd" + game::AcademyLogic::getAddRata(102, c.level));
+            EXPECT_EQ(render->totalText()->text(),
+                      "tech.totalAdd" + game::AcademyLogic::getAddRata(102, c.level));
             EXPECT_EQ(render->nextText()->text(),
                       "tech.nextLev" + game::AcademyLogic::getAddRata(102, c.level + 1, true));
         } else {
@@ -323,8 +329,7 @@ TEST_F(AcademyTreeTest, TutorialStepsPointAtTheFirstNodeAndThenAtTheResearchButt
     EXPECT_TRUE(openPanel<game::AcademyUplevMeditor>());
     EXPECT_FALSE(noob.has(render.get())) << "disposed with the pop-over";
     engine::PanelManager::instance().removeAllPanel();
-    EXPECT_FALSE(
-        tree(2)->treeView()->page()->startStep("")) << "an empty tree has no node to point at";
+    EXPECT_FALSE(tree(2)->treeView()->page()->startStep("")) << "an empty tree has no node to point at";
 }
 
 }  // namespace

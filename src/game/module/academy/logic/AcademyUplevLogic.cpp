@@ -40,8 +40,9 @@ bool AcademyUplevLogic::schoolOk(const TechTreeUplevCfgVo& row) {
 
 bool AcademyUplevLogic::conditionsMet(const TechTreeUplevCfgVo& row) {
     if (!schoolOk(row)) return false;
-    for (const auto& [pre, level] : {std::pair{row.pretype1, row.pretypelevel1}, std::pair{row.pretype2, row.pretypelevel2},
-                                     std::pair{row.pretype3, row.pretypelevel3}})
+    for (const auto& [pre, level] :
+         {std::pair{row.pretype1, row.pretypelevel1}, std::pair{row.pretype2, row.pretypelevel2},
+          std::pair{row.pretype3, row.pretypelevel3}})
         if (pre != 0 && !AcademyLogic::isConOk(pre, level)) return false;
     return true;
 }
@@ -90,7 +91,8 @@ AcademyUplevLogic::Evaluation AcademyUplevLogic::evaluate(const TechTreeUplevCfg
         const uint32_t held = stock(resource);
         if (held >= need) continue;
         if (result.conditionsMet) result.resourcesOk = false;
-        result.resourceGold += TimeToMoney::calculateNeedToCost(uint32_t(resource.code), need - held).value_or(0);
+        result.resourceGold +=
+            TimeToMoney::calculateNeedToCost(uint32_t(resource.code), need - held).value_or(0);
     }
     if (researching)
         result.showType = SHOW_RUNNING;

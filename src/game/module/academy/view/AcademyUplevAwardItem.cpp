@@ -8,7 +8,8 @@
 
 namespace game {
 
-AcademyUplevAwardItem::AcademyUplevAwardItem(double width, const std::string& text, const std::string& iconUrl)
+AcademyUplevAwardItem::AcademyUplevAwardItem(double width, const std::string& text,
+                                             const std::string& iconUrl)
     : _iconUrl(iconUrl) {
     _icon = std::make_shared<engine::JImage>();
     _icon->setTouchable(false);
@@ -20,7 +21,8 @@ AcademyUplevAwardItem::AcademyUplevAwardItem(double width, const std::string& te
     });
     addChild(_icon);
     if (engine::Pools::resource) _icon->setUrl(iconUrl);
-    _text = std::make_shared<engine::JTextField>(std::max(1.0, width - ICON_SIZE - 8), HEIGHT, text, 0xFFFFFF);
+    _text =
+        std::make_shared<engine::JTextField>(std::max(1.0, width - ICON_SIZE - 8), HEIGHT, text, 0xFFFFFF);
     _text->setFontSize(20);
     _text->setHAlign(rt::HAlign::Left);
     _text->setX(ICON_SIZE + 8);

@@ -40,8 +40,8 @@ void AcademyUplevItem::initUI() {
     _text->setHAlign(rt::HAlign::Left);
     _text->setX(TEXT_X);
     _title->addChild(_text);
-    _getMore = std::make_shared<GreenButton>(TypeTexts::word("academy.upLvl.academyUplevItem.academyUplevItem1"),
-                                             BUTTON_WIDTH, BUTTON_HEIGHT);
+    _getMore = std::make_shared<GreenButton>(
+        TypeTexts::word("academy.upLvl.academyUplevItem.academyUplevItem1"), BUTTON_WIDTH, BUTTON_HEIGHT);
     _getMore->setX(_width - BUTTON_WIDTH - GAP);
     _getMore->setY((HEIGHT - 4 - BUTTON_HEIGHT) / 2);
     _getMore->setVisible(false);
@@ -94,7 +94,8 @@ void AcademyUplevItem::setStaticVo(const TechTreeUplevCfgVo& row) {
         const uint32_t held = AcademyUplevLogic::stock(*resource);
         _ok = held >= _need;
         const std::string have = std::to_string(held);
-        _text->setText(std::to_string(_need) + "/" + (_ok ? have : "<font color='#ff0000'>" + have + "</font>"));
+        _text->setText(std::to_string(_need) + "/" +
+                       (_ok ? have : "<font color='#ff0000'>" + have + "</font>"));
     } else if (_code == AcademyUplevLogic::SCHOOL_ROW) {
         _kind = KIND_REQUIREMENT;
         _need = row.reqschoollevel;
@@ -104,9 +105,11 @@ void AcademyUplevItem::setStaticVo(const TechTreeUplevCfgVo& row) {
     } else {
         _kind = KIND_REQUIREMENT;
         const uint32_t pre = uint32_t(-_code);
-        _need = pre == row.pretype1 ? row.pretypelevel1 : pre == row.pretype2 ? row.pretypelevel2 : row.pretypelevel3;
+        _need = pre == row.pretype1   ? row.pretypelevel1
+                : pre == row.pretype2 ? row.pretypelevel2
+                                      : row.pretypelevel3;
         _ok = AcademyLogic::isConOk(pre, _need);
-        
+
         _text->setText(fillTemplate(TypeTexts::word("diLevelName"),
                                     {std::to_string(_need), TechTreeType::getName(pre)}));
     }

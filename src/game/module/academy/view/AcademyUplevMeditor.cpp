@@ -133,8 +133,10 @@ void AcademyUplevMeditor::onProgressFrame(double remaining) {
 }
 
 void AcademyUplevMeditor::onStudy() {
-    if (!_researchView) return;
-    if (_researchView->isThisUpData()) {
+    // Closing every panel disposes this one: the view is held for the tutorial's end.
+    const auto view = _researchView;
+    if (!view) return;
+    if (view->isThisUpData()) {
         switch (_oldType) {
             case SpeedupType::FREE:
             case SpeedupType::HELP:
@@ -150,7 +152,7 @@ void AcademyUplevMeditor::onStudy() {
         AcademyNetLogic::study(_techId);
         dispatch(ViewManager::REMOVE_ALL_PANEL);
     }
-    _researchView->finishNoob();
+    view->finishNoob();
 }
 
 void AcademyUplevMeditor::onStudyNow() {

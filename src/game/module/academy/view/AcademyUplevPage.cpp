@@ -75,11 +75,14 @@ void AcademyUplevPage::addAwards(const TechTreeUplevCfgVo& row) {
     };
     std::vector<Award> list;
     if (row.effecttype != 0)
-        list.push_back({BuildEffectType::getEffectTypeDes(row.effecttype, row.effectvalue), "pic/studydefault.img"});
+        list.push_back(
+            {BuildEffectType::getEffectTypeDes(row.effecttype, row.effectvalue), "pic/studydefault.img"});
     if (row.awardexp != 0)
-        list.push_back({TypeTexts::word("resource.exp") + ":+" + std::to_string(row.awardexp), "hero/heroExp.img"});
+        list.push_back(
+            {TypeTexts::word("resource.exp") + ":+" + std::to_string(row.awardexp), "hero/heroExp.img"});
     if (row.awardscore != 0)
-        list.push_back({TypeTexts::word("resource.score") + ":+" + std::to_string(row.awardscore), "pic/power.img"});
+        list.push_back(
+            {TypeTexts::word("resource.score") + ":+" + std::to_string(row.awardscore), "pic/power.img"});
     const double cell = (_width - 3 * SECTION_GAP) / 2;
     for (size_t i = 0; i < list.size(); ++i) {
         auto item = std::make_shared<AcademyUplevAwardItem>(cell, list[i].text, list[i].icon);

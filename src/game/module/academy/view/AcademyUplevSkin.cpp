@@ -29,7 +29,8 @@ constexpr double SHORT_BUTTON_HEIGHT = 100;
 constexpr double BOTTOM_GAP = 15;
 constexpr double PICTURE_SCALE = 0.6;
 
-std::shared_ptr<engine::JTextField> line(double width, double height, double size, uint32_t color = 0xFFFFFF) {
+std::shared_ptr<engine::JTextField> line(double width, double height, double size,
+                                         uint32_t color = 0xFFFFFF) {
     auto text = std::make_shared<engine::JTextField>(width, height, "", color);
     text->setFontSize(size);
     text->setTouchable(false);
@@ -117,7 +118,10 @@ void AcademyUplevSkin::setBuildnowspend(uint64_t value) {
 
 void AcademyUplevSkin::setIsThisUpData(bool value) {
     _isThisUpData = value;
-    if (value) changShowType(AcademyUplevLogic::SHOW_RUNNING);
+    if (!value || !mShow) return;
+    changShowType(AcademyUplevLogic::SHOW_RUNNING);
+    upBtn->setEnabled(true);
+    dispBtn->setEnabled(true);
 }
 
 void AcademyUplevSkin::okCallBack(const AcademyUplevLogic::Evaluation& evaluation) {

@@ -13,9 +13,9 @@
 #include "game/module/academy/view/AcdemyDeatilItem.h"
 #include "game/module/noob/logic/NoobManager.h"
 #include "game/module/noob/view/NoobView.h"
-#include "runtime/display/Stage.h"
 #include "runtime/display/Image.h"
 #include "runtime/display/Sprite.h"
+#include "runtime/display/Stage.h"
 
 namespace game {
 
@@ -58,7 +58,8 @@ void AcdemyDeatilPage::initUI() {
     probe->dispose();
     _leftMargin = std::floor((width() - (3 * w + 2 * COLUMN_GAP)) / 2);
     for (const auto& row : _rows) {
-        auto node = engine::JUnit::create<AcdemyDeatilItem>(row, [this](AcdemyDeatilItem& n) { openNode(n); });
+        auto node =
+            engine::JUnit::create<AcdemyDeatilItem>(row, [this](AcdemyDeatilItem& n) { openNode(n); });
         node->setX(_leftMargin + (w + COLUMN_GAP) * (row->col - 1));
         node->setY(double(row->row - 1) * (h + ROW_GAP));
         _grid.emplace(std::pair{row->row, row->col}, node.get());
@@ -153,7 +154,8 @@ void AcdemyDeatilPage::drawLinks(size_t index) {
 }
 
 void AcdemyDeatilPage::segment(double x1, double y1, double x2, double y2) {
-    const Segment line{int(std::trunc(x1)), int(std::trunc(y1)), int(std::trunc(x2)), int(std::trunc(y2)), _lit};
+    const Segment line{int(std::trunc(x1)), int(std::trunc(y1)), int(std::trunc(x2)), int(std::trunc(y2)),
+                       _lit};
     if (line.x1 == line.x2 && line.y1 == line.y2) return;
     _segments.push_back(line);
     auto image = engine::SkinAssets::image(_lit ? "img_keji" : "img_keji_");
