@@ -48,6 +48,8 @@ protected:
         AcademyFixture::TearDown();
     }
 
+    const std::vector<std::shared_ptr<game::AcdemyDeatilMediator>>& trees() const { return _trees; }
+
 private:
     std::vector<std::shared_ptr<game::AcdemyDeatilMediator>> _trees;
 };
@@ -163,7 +165,9 @@ TEST_F(AcademyTreeTest, NodesStandOnTheCentredGridAndAnEmptyCategoryDrawsNothing
     const auto& first = node(page, 101);
     const auto& second = node(page, 102);
     const double w = first.getWidth();
-    EXPECT_EQ(page.leftMargin(), std::floor((page.width() - (3 * w + 2 * Page::COLUMN_GAP)) / 2));
+    const auto& skin = *trees().back()->treeView();
+    EXPECT_DOUBLE_EQ(page.pageWidth(), skin.containerViewWidth() - 4 * game::AcdemyDeatilSkin::FRAME_INSET);
+    EXPECT_EQ(page.leftMargin(), std::floor((page.pageWidth() - (3 * w + 2 * Page::COLUMN_GAP)) / 2));
     EXPECT_DOUBLE_EQ(first.x(), page.leftMargin());
     EXPECT_DOUBLE_EQ(first.y(), 0);
     EXPECT_DOUBLE_EQ(second.x(), page.leftMargin() + w + Page::COLUMN_GAP);
@@ -232,7 +236,8 @@ TEST_F(AcademyTreeTest, ClosedCategoriesShowTheWholeTreeUnderTheCover) {
     const auto& skin = *panel->treeView();
     ASSERT_TRUE(skin.cover());
     EXPECT_DOUBLE_EQ(skin.cover()->alpha(), game::AcdemyDeatilSkin::COVER_ALPHA);
-    EXPECT_DOUBLE_EQ(skin.cover()->width(), skin.page()->width());
+    EXPECT_DOUBLE_EQ(skin.cover()->width(), skin.page()->pageWidth());
+    EXPECT_DOUBLE_EQ(skin.cover()->height(), skin.page()->pageHeight());
     EXPECT_GT(skin.cover()->parent()->getChildIndex(skin.cover().get()),
               skin.cover()->parent()->getChildIndex(skin.page().get()));
     EXPECT_EQ(skin.page()->nodes().size(), 1u);

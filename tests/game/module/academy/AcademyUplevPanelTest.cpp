@@ -67,7 +67,7 @@ protected:
 };
 
 TEST_F(AcademyUplevPanelTest, TheEvaluationChoosesTheShowTypeRowsAndPrice) {
-    speedUpOffer(3600, 20);           // the 600 s of a first level cost 20
+    speedUpOffer(3600, 20);             // the 600 s of a first level cost 20
     resourcePack(30001, 104, 1000, 5);  // wood
     resourcePack(30002, 102, 1000, 7);  // coins
     struct Case {
@@ -81,18 +81,108 @@ TEST_F(AcademyUplevPanelTest, TheEvaluationChoosesTheShowTypeRowsAndPrice) {
         bool study, studyShown, studyNowShown, studyNow, times, yesText, noText;
     };
     const Case cases[] = {
-        {"an academy level unmet", 5, 0, 0, 0, false, Logic::SHOW_CONDITION_NO, {99999}, false, "20", false,
-         false, false, false, false, false, true},
-        {"a research unmet", 0, 301, 0, 0, false, Logic::SHOW_CONDITION_NO, {-301}, false, "20", false, false,
-         false, false, false, false, true},
-        {"both unmet", 3, 301, 0, 0, false, Logic::SHOW_CONDITION_NO, {99999, -301}, false, "20", false, false,
-         false, false, false, false, true},
-        {"met, the stock covers the spend exactly", 2, 0, 1000, 0, false, Logic::SHOW_ALL, {104}, false, "20", true,
-         true, true, true, true, false, false},
-        {"met, short of wood and coins", 0, 0, 1500, 10, false, Logic::SHOW_INSTANT_ONLY, {104, 102}, false, "32",
-         false, false, true, true, false, true, false},
-        {"met, the research queue full", 0, 0, 100, 0, true, Logic::SHOW_INSTANT_ONLY, {104}, true, "20", false,
-         false, true, true, false, true, false},
+        {"an academy level unmet",
+         5,
+         0,
+         0,
+         0,
+         false,
+         Logic::SHOW_CONDITION_NO,
+         {99999},
+         false,
+         "20",
+         false,
+         false,
+         false,
+         false,
+         false,
+         false,
+         true},
+        {"a research unmet",
+         0,
+         301,
+         0,
+         0,
+         false,
+         Logic::SHOW_CONDITION_NO,
+         {-301},
+         false,
+         "20",
+         false,
+         false,
+         false,
+         false,
+         false,
+         false,
+         true},
+        {"both unmet",
+         3,
+         301,
+         0,
+         0,
+         false,
+         Logic::SHOW_CONDITION_NO,
+         {99999, -301},
+         false,
+         "20",
+         false,
+         false,
+         false,
+         false,
+         false,
+         false,
+         true},
+        {"met, the stock covers the spend exactly",
+         2,
+         0,
+         1000,
+         0,
+         false,
+         Logic::SHOW_ALL,
+         {104},
+         false,
+         "20",
+         true,
+         true,
+         true,
+         true,
+         true,
+         false,
+         false},
+        {"met, short of wood and coins",
+         0,
+         0,
+         1500,
+         10,
+         false,
+         Logic::SHOW_INSTANT_ONLY,
+         {104, 102},
+         false,
+         "32",
+         false,
+         false,
+         true,
+         true,
+         false,
+         true,
+         false},
+        {"met, the research queue full",
+         0,
+         0,
+         100,
+         0,
+         true,
+         Logic::SHOW_INSTANT_ONLY,
+         {104},
+         true,
+         "20",
+         false,
+         false,
+         true,
+         true,
+         false,
+         true,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -153,7 +243,7 @@ TEST_F(AcademyUplevPanelTest, TheRowsShowNeedAgainstStockWithTheirFlagsAndGetMor
     for (size_t i = 0; i < rows.size(); ++i) {
         SCOPED_TRACE(expected[i].code);
         EXPECT_EQ(rows[i]->code(), expected[i].code);
-        EXPECT_EQ(rows[i]->text()->text(), expected[i].text);
+        EXPECT_EQ(rows[i]->text()->htmlText(), expected[i].text);
         EXPECT_EQ(rows[i]->ok(), expected[i].ok);
         EXPECT_EQ(rows[i]->kind(), game::AcademyUplevItem::KIND_RESOURCE);
         EXPECT_EQ(rows[i]->getMoreBtn()->visible(), !expected[i].ok);
@@ -264,11 +354,13 @@ TEST_F(AcademyUplevPanelTest, ARunningResearchIsSpedUpByKindAndCancelledAfterIts
         nettest::LoopbackGameConnection server;
         tap(skin.upBtn);
         // Help is asked of the alliance; items are chosen in their own panel, on this job.
-        EXPECT_EQ(itemPanels, (c.kind == 2 ? decltype(itemPanels){{job->id.value(), 201}} : decltype(itemPanels){}));
+        EXPECT_EQ(itemPanels,
+                  (c.kind == 2 ? decltype(itemPanels){{job->id.value(), 201}} : decltype(itemPanels){}));
         tap(skin.dispBtn);
         EXPECT_EQ(dialogTitle(), "academy.upLvl.academyUplevMeditor.academyUplevMeditor1");
         press(engine::JAlert::YES);
-        EXPECT_EQ(requests(server, c.kind == 3 ? 2 : 1), (c.kind == 3 ? Sent{{5082, 7}, {5082, 6}} : Sent{{5082, 6}}));
+        EXPECT_EQ(requests(server, c.kind == 3 ? 2 : 1),
+                  (c.kind == 3 ? Sent{{5082, 7}, {5082, 6}} : Sent{{5082, 6}}));
         // The queue change that removes it closes the panel.
         game::TimeQueueData::getInstance().timeList()->clear();
         engine::Pools::eventDispatcher->dispatchEventWith(game::EventType::MAIN_TIME_QUEUE_UPDATE);

@@ -94,8 +94,8 @@ void AcademyUplevItem::setStaticVo(const TechTreeUplevCfgVo& row) {
         const uint32_t held = AcademyUplevLogic::stock(*resource);
         _ok = held >= _need;
         const std::string have = std::to_string(held);
-        _text->setText(std::to_string(_need) + "/" +
-                       (_ok ? have : "<font color='#ff0000'>" + have + "</font>"));
+        _text->setHtmlText(std::to_string(_need) + "/" +
+                           (_ok ? have : "<font color='#ff0000'>" + have + "</font>"));
     } else if (_code == AcademyUplevLogic::SCHOOL_ROW) {
         _kind = KIND_REQUIREMENT;
         _need = row.reqschoollevel;

@@ -39,8 +39,8 @@ constexpr double BUTTON_WIDTH = 180, BUTTON_HEIGHT = 60;
 constexpr double LINE_HEIGHT = 4;
 constexpr double BOX_RAISE = 10;
 constexpr uint32_t RATE_SHOWN = 1;
-// Texts on the light pop-up background.
-constexpr uint32_t DARK = 0x49200C;
+// Texts on the light pop-up background, and on the dark value boxes.
+constexpr uint32_t DARK = 0x49200C, LIGHT = 0xFEE9BC;
 
 std::shared_ptr<rt::DisplayObject> separator(double width) {
     auto line = engine::SkinAssets::image("img_smallline");
@@ -142,7 +142,7 @@ std::shared_ptr<engine::JTextField> AcdemyDeatialSuspend::addBox(const std::stri
         box->setY(y);
         addChild(box);
     }
-    auto field = std::make_shared<engine::JTextField>(width - 10, BOX_HEIGHT, text, DARK);
+    auto field = std::make_shared<engine::JTextField>(width - 10, BOX_HEIGHT, text, LIGHT);
     field->setFontSize(18);
     field->setTouchable(false);
     field->setX(x + 5);

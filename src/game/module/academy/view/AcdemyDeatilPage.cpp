@@ -32,7 +32,7 @@ bool isCell(const std::vector<uint32_t>& piece) {
 }  // namespace
 
 AcdemyDeatilPage::AcdemyDeatilPage(double width, double height, uint32_t category)
-    : engine::JScrollContainer(width, height), _category(category) {
+    : engine::JScrollContainer(width, height), _category(category), _pageWidth(width), _pageHeight(height) {
     setHorizontalScrollPolicy(rt::ScrollPolicy::OFF);
 }
 
@@ -56,7 +56,7 @@ void AcdemyDeatilPage::initUI() {
     const double w = probe->getWidth();
     const double h = probe->getHeight();
     probe->dispose();
-    _leftMargin = std::floor((width() - (3 * w + 2 * COLUMN_GAP)) / 2);
+    _leftMargin = std::floor((_pageWidth - (3 * w + 2 * COLUMN_GAP)) / 2);
     for (const auto& row : _rows) {
         auto node =
             engine::JUnit::create<AcdemyDeatilItem>(row, [this](AcdemyDeatilItem& n) { openNode(n); });
@@ -189,7 +189,7 @@ void AcdemyDeatilPage::dot(double x, double y, bool lit) {
 }
 
 void AcdemyDeatilPage::openNode(AcdemyDeatilItem& node) {
-    engine::RenderParams params{{"width", width() - width() / 8},
+    engine::RenderParams params{{"width", _pageWidth - _pageWidth / 8},
                                 {"height", POPUP_HEIGHT},
                                 {"name", node.title()},
                                 {"techId", double(node.techId())},

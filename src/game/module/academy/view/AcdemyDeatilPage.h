@@ -53,6 +53,9 @@ public:
     void updateAll();
 
     uint32_t category() const { return _category; }
+    // The size it was made with (the scrolled content may be larger).
+    double pageWidth() const { return _pageWidth; }
+    double pageHeight() const { return _pageHeight; }
     double leftMargin() const { return _leftMargin; }
     const std::vector<std::shared_ptr<AcdemyDeatilItem>>& nodes() const { return _nodes; }
     const std::vector<Segment>& segments() const { return _segments; }
@@ -82,6 +85,8 @@ private:
     bool unlocked(uint32_t row, uint32_t col) const;
 
     uint32_t _category = 0;
+    double _pageWidth = 0;
+    double _pageHeight = 0;
     double _leftMargin = 0;
     bool _lit = false;
     bool _noobArmed = false;

@@ -1,5 +1,7 @@
 #include "game/module/academy/view/AcdemyDeatilSkin.h"
 
+#include <algorithm>
+
 #include "engine/display/SkinAssets.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/interfaceCore/InterFaceManager.h"
@@ -20,6 +22,8 @@ void AcdemyDeatilSkin::setType(uint32_t category) {
     if (_page || !_container) return;
     _type = category;
     setTitle(TypeTexts::word("techTreeType00" + std::to_string(category)));
+    // The tree's column stands in the middle of wide screens.
+    _container->setX(std::max(0.0, (mShow->width() - containerViewWidth()) / 2));
     const double areaWidth = containerViewWidth() - 2 * FRAME_INSET;
     const double areaHeight = containerViewHeight();
     for (const char* frame : {"s9_bgSekuai", "s9_FrameRect"}) {
@@ -36,7 +40,7 @@ void AcdemyDeatilSkin::setType(uint32_t category) {
     _page->initUI();
     setConnerUp();
     if (_noOpen) {
-        _cover = std::make_shared<rt::Quad>(_page->width(), _page->height(), 0x000000);
+        _cover = std::make_shared<rt::Quad>(_page->pageWidth(), _page->pageHeight(), 0x000000);
         _cover->setAlpha(COVER_ALPHA);
         _cover->setX(_page->x());
         _cover->setY(_page->y());
