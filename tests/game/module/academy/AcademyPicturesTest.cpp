@@ -63,10 +63,10 @@ TEST_F(AcademyPicturesTest, TheTreeItsPopUpAndEachShowTypeOfThePanel) {
             uint32_t wood;
             bool running;
         };
-        for (const Show& show : {Show{"research-panel-1-unmet", 407, 0, false},
-                                 Show{"research-panel-2-short", 405, 5000, false},
-                                 Show{"research-panel-3-all", 405, 200, false},
-                                 Show{"research-panel-4-running", 404, 200, true}}) {
+        for (const Show& show :
+             {Show{"research-panel-1-unmet", 407, 0, false}, Show{"research-panel-2-short", 405, 5000, false},
+              Show{"research-panel-3-all", 405, 200, false},
+              Show{"research-panel-4-running", 404, 200, true}}) {
             game::TimeQueueData::getInstance().timeList()->clear();
             level(show.tech, show.running ? 2 : 1).spendwood = show.wood;
             level(show.tech, show.running ? 2 : 1).spendfood = 100;
@@ -80,8 +80,8 @@ TEST_F(AcademyPicturesTest, TheTreeItsPopUpAndEachShowTypeOfThePanel) {
             if (show.running) record.level = 1;
             auto panel = engine::Mediator::create<game::AcademyUplevMeditor>();
             panel->setTechItemData(record);
-            engine::Pools::eventDispatcher->dispatchEventWith(game::ViewManager::ADD_PANEL, false,
-                                                              std::static_pointer_cast<engine::Mediator>(panel));
+            engine::Pools::eventDispatcher->dispatchEventWith(
+                game::ViewManager::ADD_PANEL, false, std::static_pointer_cast<engine::Mediator>(panel));
             frame(1.1);
             shoot(show.name);
             engine::PanelManager::instance().removeAllPanel();

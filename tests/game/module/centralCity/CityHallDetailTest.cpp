@@ -111,10 +111,10 @@ TEST_F(CityHallDetailTest, FoodSumsItsBonusesCutAndRoundsItsFarms) {
     levelRow(17, 2).effectvalue2 = 1000;
     levelRow(17, 4).effecttype1 = 2013;
     levelRow(17, 4).effectvalue1 = 1500;
-    itemEffect(40001, 2019, 1250);     // items 12.5 %
-    researchEffect(901, 2019, 333);    // academy 3.33 %
-    researchEffect(902, 2039, 100);    //   + 1 % on every resource
-    researchEffect(903, 2040, 50);     //   - 0.5 % on every resource
+    itemEffect(40001, 2019, 1250);   // items 12.5 %
+    researchEffect(901, 2019, 333);  // academy 3.33 %
+    researchEffect(902, 2039, 100);  //   + 1 % on every resource
+    researchEffect(903, 2040, 50);   //   - 0.5 % on every resource
     auto& player = *game::CityData::player;
     player.userAtts.set(8, 3100);
     player.userAtts.set(2, 90000);
@@ -125,8 +125,8 @@ TEST_F(CityHallDetailTest, FoodSumsItsBonusesCutAndRoundsItsFarms) {
     EXPECT_EQ(sums.item, 1250);
     EXPECT_EQ(sums.academy, 383);
     EXPECT_EQ(sums.vip, 0) << "VIP is off";
-    EXPECT_EQ(sums.itemBonus, 312);      // 312.5 cut
-    EXPECT_EQ(sums.academyBonus, 95);    // 95.75 cut
+    EXPECT_EQ(sums.itemBonus, 312);    // 312.5 cut
+    EXPECT_EQ(sums.academyBonus, 95);  // 95.75 cut
     EXPECT_EQ(sums.total(), 407) << "the cut figures summed, not 408 of the uncut ones";
 
     const Logic::Content content = Logic::content(1);
@@ -153,8 +153,8 @@ TEST_F(CityHallDetailTest, EveryOtherResourceHasNoUpkeepRowAndWithoutItsBuilding
         const char* stock;
     };
     game::CityData::player->coins = 70;
-    for (const Case& c : {Case{2, 7, 1, "70"}, Case{3, 9, 3, "1000"}, Case{4, 10, 4, "1000"},
-                          Case{5, 11, 5, "1000"}}) {
+    for (const Case& c :
+         {Case{2, 7, 1, "70"}, Case{3, 9, 3, "1000"}, Case{4, 10, 4, "1000"}, Case{5, 11, 5, "1000"}}) {
         SCOPED_TRACE(c.type);
         game::CityData::player->userAtts.set(c.incomeAtt, 11 * c.type);
         game::CityData::player->userAtts.set(c.capacityAtt, 1000 * c.type);
@@ -198,9 +198,8 @@ TEST_F(CityHallDetailTest, TheArmySummaryCountsTrapsAndListsTroopsAndWounded) {
     EXPECT_EQ(content.summary[5][1], "7");
     EXPECT_EQ(content.summary[6][1], green("+2"));
     EXPECT_EQ(content.summary[8][1], green("+6"));
-    EXPECT_EQ(content.section2, (Rows{{word("fightword40"), word("fightword41")},
-                                      {"Name2:40", "120"},
-                                      {"Name5:7", "0"}}));
+    EXPECT_EQ(content.section2,
+              (Rows{{word("fightword40"), word("fightword41")}, {"Name2:40", "120"}, {"Name5:7", "0"}}));
     EXPECT_EQ(content.section3, (Rows{{word("fightword42")}, {"Name5:2"}, {"Name2:6"}}));
 }
 
@@ -216,15 +215,17 @@ TEST_F(CityHallDetailTest, ThePanelBuildsItsListsOnceAndLaterTypesChangeOnlyTheT
     EXPECT_FALSE(page.section3List());
     ASSERT_EQ(page.summaryList()->items().size(), 9u);
     ASSERT_EQ(page.section2List()->items().size(), 3u);
-    const auto farm = std::dynamic_pointer_cast<game::CentralDeatialMyFightListItem>(page.section2List()->items()[2]);
+    const auto farm =
+        std::dynamic_pointer_cast<game::CentralDeatialMyFightListItem>(page.section2List()->items()[2]);
     ASSERT_TRUE(farm);
     EXPECT_EQ(farm->txt()->htmlText(), "Name17");
     EXPECT_EQ(farm->valueTxt()->htmlText(), "4");
     EXPECT_EQ(farm->midTxt()->htmlText(), "1500");
     EXPECT_FALSE(farm->band()->visible());
-    EXPECT_TRUE(std::dynamic_pointer_cast<game::CentralDeatialMyFightListItem>(page.section2List()->items()[1])
-                    ->band()
-                    ->visible())
+    EXPECT_TRUE(
+        std::dynamic_pointer_cast<game::CentralDeatialMyFightListItem>(page.section2List()->items()[1])
+            ->band()
+            ->visible())
         << "odd rows are banded";
     EXPECT_DOUBLE_EQ(page.x(), game::CentralDeatilFightSkin::PAGE_NARROWING / 2);
     EXPECT_DOUBLE_EQ(page.y(), game::CentralDeatilFightSkin::PAGE_TOP);

@@ -12,7 +12,7 @@
 #include "game/configs/database/vo/TechTreeCommCfgVo.h"
 #include "game/core/ViewManager.h"
 #include "game/customUI/button/GreenButton.h"
-#include "game/customUI/button/YellowButton.h"
+#include "game/customUI/button/PurpleButton.h"
 #include "game/customUI/others/TitleRed.h"
 #include "game/customUI/suspend/Suspend.h"
 #include "game/data/datas/TechInfoData.h"
@@ -118,7 +118,7 @@ void AcdemyDeatialSuspend::showRender(const std::any& data) {
         addChild(line);
     }
     const double buttonY = lineY + LINE_HEIGHT + gap;
-    _infoBtn = std::make_shared<YellowButton>(TypeTexts::word("tech.info"), BUTTON_WIDTH, BUTTON_HEIGHT);
+    _infoBtn = std::make_shared<PurpleButton>(TypeTexts::word("tech.info"), BUTTON_WIDTH, BUTTON_HEIGHT);
     _infoBtn->setY(buttonY);
     _infoBtn->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onInfo(); });
     addChild(_infoBtn);

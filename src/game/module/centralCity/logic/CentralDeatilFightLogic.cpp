@@ -24,7 +24,7 @@ constexpr uint32_t ALL_RESOURCES = 2039, LESS_RESOURCES = 2040;
 constexpr int64_t WHOLE = 10000;  // 100 % in hundredths of a percent point
 
 const CentralDeatilFightLogic::Resource kResources[] = {
-    {17, 2013, 2019, 8, 2, "food"},  {8, 2012, 2018, 7, 1, "coins"},     {18, 2014, 2020, 9, 3, "wood"},
+    {17, 2013, 2019, 8, 2, "food"},   {8, 2012, 2018, 7, 1, "coins"},     {18, 2014, 2020, 9, 3, "wood"},
     {19, 2015, 2021, 10, 4, "stone"}, {20, 2016, 2022, 11, 5, "mineral"},
 };
 
@@ -104,12 +104,14 @@ CentralDeatilFightLogic::Content armyContent() {
         int64_t count = 0;
         for (const auto& held : army.armyList())
             if (held && held->idArmy == type) count += held->nNum;
-        content.section2.push_back({ArmyType::getArmyNameByType(type) + ":" + number(count),
-                                    number(army.getEachFee(type))});
+        content.section2.push_back(
+            {ArmyType::getArmyNameByType(type) + ":" + number(count), number(army.getEachFee(type))});
     }
     content.section3.push_back({word("fightword42")});
     for (const auto& entry : CureRepairData::getInstance().cureRepairList())
-        if (entry) content.section3.push_back({ArmyType::getArmyNameByType(entry->idArmy) + ":" + number(entry->nNum)});
+        if (entry)
+            content.section3.push_back(
+                {ArmyType::getArmyNameByType(entry->idArmy) + ":" + number(entry->nNum)});
     return content;
 }
 
@@ -128,7 +130,8 @@ CentralDeatilFightLogic::Bonuses CentralDeatilFightLogic::bonuses(const Resource
     result.vip = hundredths(VIPLogic::getInstance().getTotalEffevtValue2(x));
     result.hero = EffectTotals::heroHundredths(x);
     result.item = hundredths(IncrementData::getInstance().getTotalEffevtValue(x));
-    result.academy = hundredths(EffectTotals::research(x)) + hundredths(EffectTotals::research(ALL_RESOURCES)) -
+    result.academy = hundredths(EffectTotals::research(x)) +
+                     hundredths(EffectTotals::research(ALL_RESOURCES)) -
                      hundredths(EffectTotals::research(LESS_RESOURCES));
     result.vipBonus = share(result.base, result.vip);
     result.heroBonus = share(result.base, result.hero);
@@ -145,9 +148,11 @@ CentralDeatilFightLogic::Content CentralDeatilFightLogic::content(uint32_t type)
     const auto& player = CityData::player;
     const uint32_t* stock = player ? player->amountByName(resource->field) : nullptr;
     const Bonuses sums = bonuses(*resource);
-    content.summary.push_back({word("fightword20"), number(player ? player->userAtts[resource->incomeAtt] : 0)});
+    content.summary.push_back(
+        {word("fightword20"), number(player ? player->userAtts[resource->incomeAtt] : 0)});
     content.summary.push_back({word("fightword21"), number(stock ? *stock : 0)});
-    content.summary.push_back({word("fightword22"), number(player ? player->userAtts[resource->capacityAtt] : 0)});
+    content.summary.push_back(
+        {word("fightword22"), number(player ? player->userAtts[resource->capacityAtt] : 0)});
     if (type == 1) content.summary.push_back({word("fightword23"), armyUse()});
     // A negative academy share keeps its minus sign after the plus.
     content.summary.push_back({word("fightword24"), green("+" + number(sums.vipBonus))});
@@ -162,8 +167,10 @@ CentralDeatilFightLogic::Content CentralDeatilFightLogic::content(uint32_t type)
         const int64_t value = slotValue(*building, resource->baseEffect).value_or(0);
         const int64_t scaled = value * factor;
         // Rounded to the nearest whole number, halves away from zero.
-        const int64_t production = scaled >= 0 ? (scaled + WHOLE / 2) / WHOLE : -((-scaled + WHOLE / 2) / WHOLE);
-        content.section2.push_back({BuildType::getName(building->type), number(building->level), number(production)});
+        const int64_t production =
+            scaled >= 0 ? (scaled + WHOLE / 2) / WHOLE : -((-scaled + WHOLE / 2) / WHOLE);
+        content.section2.push_back(
+            {BuildType::getName(building->type), number(building->level), number(production)});
     }
     return content;
 }

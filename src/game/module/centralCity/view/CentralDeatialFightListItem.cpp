@@ -14,7 +14,7 @@ constexpr double VALUE_WIDTH = 100, VALUE_EDGE = 20;
 }  // namespace
 
 std::shared_ptr<engine::JTextField> CentralDeatialFightListItem::text(double width) {
-    auto field = std::make_shared<engine::JTextField>(std::max(1.0, width), HEIGHT, "", 0xFFFFFF);
+    auto field = std::make_shared<engine::JTextField>(std::max(1.0, width), HEIGHT, "", TEXT);
     field->setFontSize(FONT_SIZE);
     field->setTouchable(false);
     return field;

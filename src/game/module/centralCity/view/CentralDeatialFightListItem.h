@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@ namespace game {
 class CentralDeatialFightListItem : public engine::JOpenListItem {
 public:
     static constexpr double HEIGHT = 26, FONT_SIZE = 14;
+    static constexpr uint32_t TEXT = 0xFFFFFF, BANDED_TEXT = 0x3A1E08;
     static inline double w = 0;
 
     void initUI() override;

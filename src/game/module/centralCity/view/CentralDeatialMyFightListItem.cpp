@@ -28,7 +28,11 @@ void CentralDeatialMyFightListItem::setData(const std::any& value) {
 
 void CentralDeatialMyFightListItem::setIndex(int value) {
     CentralDeatialFightListItem::setIndex(value);
-    if (_band) _band->setVisible(value % 2 == 1);
+    const bool banded = value % 2 == 1;
+    if (_band) _band->setVisible(banded);
+    // Dark words on the yellow band, light ones on the panel's background.
+    for (const auto& text : {_txt, _valueTxt, _midTxt})
+        if (text) text->setColor(banded ? BANDED_TEXT : TEXT);
 }
 
 void CentralDeatialMyFightListItem::dispose() {

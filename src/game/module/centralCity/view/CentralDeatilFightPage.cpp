@@ -55,14 +55,14 @@ void CentralDeatilFightPage::setType(uint32_t type) {
         y = icon->height();
     }
     const double textWidth = std::max(1.0, _width - textX);
-    _headLine = std::make_shared<engine::JTextField>(textWidth, 32, TypeTexts::word(fightword(texts.headLine)),
-                                                     0xFFE27A);
+    _headLine = std::make_shared<engine::JTextField>(textWidth, 32,
+                                                     TypeTexts::word(fightword(texts.headLine)), 0xFFE27A);
     _headLine->setFontSize(22);
     _headLine->setHAlign(rt::HAlign::Left);
     _headLine->setX(textX);
     addChild(_headLine);
-    auto note = std::make_shared<engine::JTextField>(textWidth, 48, TypeTexts::word(fightword(texts.headNote)),
-                                                     0xFFFFFF);
+    auto note = std::make_shared<engine::JTextField>(textWidth, 48,
+                                                     TypeTexts::word(fightword(texts.headNote)), 0xFFFFFF);
     note->setFontSize(16);
     note->setHAlign(rt::HAlign::Left);
     note->setVAlign(rt::VAlign::Top);

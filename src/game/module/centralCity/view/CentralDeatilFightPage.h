@@ -37,8 +37,8 @@ public:
     void dispose() override;
 
 private:
-    std::shared_ptr<engine::JOpenList> addList(const std::vector<CentralDeatilFightLogic::Row>& rows, bool banded,
-                                               double& y);
+    std::shared_ptr<engine::JOpenList> addList(const std::vector<CentralDeatilFightLogic::Row>& rows,
+                                               bool banded, double& y);
     std::shared_ptr<TitleRed> addRibbon(const std::string& key, double& y);
 
     double _width;
