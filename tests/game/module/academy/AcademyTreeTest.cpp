@@ -21,6 +21,8 @@
 #include "game/net/manager/ReceiveActionManger.h"
 #include "game/net/support/WireBytes.h"
 #include "runtime/codec/ByteArray.h"
+#include "runtime/control/Finger.h"
+#include "support/TouchDriver.h"
 
 namespace {
 
@@ -335,6 +337,47 @@ TEST_F(AcademyTreeTest, TutorialStepsPointAtTheFirstNodeAndThenAtTheResearchButt
     EXPECT_FALSE(noob.has(render.get())) << "disposed with the pop-over";
     engine::PanelManager::instance().removeAllPanel();
     EXPECT_FALSE(tree(2)->treeView()->page()->startStep("")) << "an empty tree has no node to point at";
+}
+
+// The road a player's finger takes, pressing the controls by the names the
+// desktop's control input uses: the academy's category row, a node of the
+// tree, the pop-up's research button, and the panel's study button.
+TEST_F(AcademyTreeTest, AFingerGoesFromTheCategoryRowToAStudy) {
+    testsupport::TouchDriver driver(engine::StageConstants::stageWidth, engine::StageConstants::stageHeight);
+    driver.stage()->addChild(windows);
+    driver.stage()->addChild(alerts);
+    const auto press = [&](const std::string& name) -> ::testing::AssertionResult {
+        rt::Finger finger(*driver.stage());
+        auto target = finger.locate(name);
+        if (!target) return ::testing::AssertionFailure() << "nothing is named " << name;
+        if (!target->reachable()) return ::testing::AssertionFailure() << name << ": " << target->refusal;
+        driver.tap(target->centre.x, target->centre.y);
+        driver.frame();
+        frame();
+        return ::testing::AssertionSuccess();
+    };
+    researched(101, 1);
+    game::CityLogic::showBuildUi(3, 3);
+    frame();
+    driver.frame();
+    ASSERT_TRUE(press("academyCategory1"));
+    ASSERT_TRUE(openPanel<game::AcdemyDeatilMediator>()) << "the category's tree";
+    ASSERT_TRUE(press("researchNode102"));
+    ASSERT_TRUE(game::Suspend::getSuspendById("AcdemyDeatialSuspend")) << "the node's pop-up";
+    ASSERT_TRUE(press("researchDevButton"));
+    EXPECT_FALSE(game::Suspend::hasOne());
+    auto research = openPanel<game::AcademyUplevMeditor>();
+    ASSERT_TRUE(research);
+    EXPECT_EQ(research->techId(), 102u);
+    nettest::LoopbackGameConnection server;
+    ASSERT_TRUE(press("buildingRightButton"));
+    const auto frames = server.frames(1);
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(std::vector<uint8_t>(frames[0].begin() + 2, frames[0].begin() + 12),
+              (std::vector<uint8_t>{0xE6, 0x13, 1, 0, 0, 0, 102, 0, 0, 0}));
+    EXPECT_FALSE(openPanel<game::AcdemyDeatilMediator>()) << "a study closes every panel";
+    windows->removeFromParent();
+    alerts->removeFromParent();
 }
 
 }  // namespace

@@ -29,7 +29,9 @@ protected:
         return options;
     }
     virtual uint32_t alliance() const { return 5; }
-    static game::TimeQueueData::Job job() { return game::TimeQueueData::getInstance().getQueueByType(RESEARCH_JOB); }
+    static game::TimeQueueData::Job job() {
+        return game::TimeQueueData::getInstance().getQueueByType(RESEARCH_JOB);
+    }
     static std::pair<uint32_t, uint32_t> tech(uint32_t id) {
         auto held = game::TechInfoData::getInstance().getItem(id);
         return held ? std::pair{held->level, held->status} : std::pair{0u, 99u};
@@ -46,7 +48,8 @@ TEST_F(ResearchJobsAgainstThePeerTest, HelpIsAskedOnceTheAlliesShortenItAndACanc
     loginAndSettle();
     int64_t endBefore = 0;
     run({
-        {"a study adds the research job", [] { game::AcademyNetLogic::study(11); },
+        {"a study adds the research job",
+         [] { game::AcademyNetLogic::study(11); },
          {"ICureRepair(1)", "IWallCureRepair(1)", "ITimeQueue"}},
         {"help asked marks the job",
          [&] {
@@ -84,7 +87,8 @@ TEST_F(ResearchJobsAgainstThePeerTest, HelpIsAskedOnceTheAlliesShortenItAndACanc
 TEST_F(ResearchWithoutAnAllianceTest, HelpIsRefusedAndAStudyAtOnceNeedsItsGold) {
     loginAndSettle();
     run({
-        {"a study adds the research job", [] { game::AcademyNetLogic::study(10); },
+        {"a study adds the research job",
+         [] { game::AcademyNetLogic::study(10); },
          {"ICureRepair(1)", "IWallCureRepair(1)", "ITimeQueue"}},
         {"help without an alliance is refused",
          [] { queues().speedUp(job()->id, game::SpeedupType::HELP); },

@@ -120,6 +120,7 @@ void AcdemyDeatialSuspend::showRender(const std::any& data) {
     const double buttonY = lineY + LINE_HEIGHT + gap;
     _infoBtn = std::make_shared<PurpleButton>(TypeTexts::word("tech.info"), BUTTON_WIDTH, BUTTON_HEIGHT);
     _infoBtn->setY(buttonY);
+    _infoBtn->setName("researchInfoButton");
     _infoBtn->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onInfo(); });
     addChild(_infoBtn);
     if (_level >= maximum) {
@@ -129,6 +130,7 @@ void AcdemyDeatialSuspend::showRender(const std::any& data) {
         _devBtn = std::make_shared<GreenButton>(TypeTexts::word("tech.dev"), BUTTON_WIDTH, BUTTON_HEIGHT);
         _devBtn->setX(left + width * 3 / 4 - BUTTON_WIDTH / 2);
         _devBtn->setY(buttonY);
+        _devBtn->setName("researchDevButton");
         _devBtn->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onDev(); });
         addChild(_devBtn);
     }

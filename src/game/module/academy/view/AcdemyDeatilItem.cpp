@@ -57,6 +57,8 @@ int AcdemyDeatilItem::lineY() const {
 void AcdemyDeatilItem::initilize() {
     JSkillIcon::initilize();
     if (!_row) return;
+    // The name the desktop's control input presses it by.
+    setName("researchNode" + std::to_string(_row->id));
     // A research without a database-name text shows its key.
     const std::string title = TypeTexts::dbName(_row->name);
     setTitle(title.empty() ? _row->name : title);
