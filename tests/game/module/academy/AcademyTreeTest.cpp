@@ -256,20 +256,24 @@ TEST_F(AcademyTreeTest, ANodeOpensItsPopUpWhoseResearchButtonOpensThePanelOnlyWi
         const char* name;
         uint32_t level;
         bool locked;
+        uint32_t showrate;
         bool boxes, dev, opens;
     };
     for (const Case& c :
-         {Case{"below the maximum, locked: both boxes and both buttons", 0, true, true, true, true},
-          Case{"below the maximum: the research opens its panel", 2, false, true, true, true},
-          Case{"at the maximum: the all-reached box and the information button", 3, false, false, false,
+         {Case{"below the maximum, locked: both boxes and both buttons", 0, true, 1, true, true, true},
+          Case{"below the maximum: the research opens its panel", 2, false, 1, true, true, true},
+          Case{"below the maximum without a rate: no boxes", 1, false, 0, false, true, true},
+          Case{"at the maximum: the all-reached box and the information button", 3, false, 1, false, false,
+               false},
+          Case{"at the maximum without a rate: the all-reached words alone", 3, false, 0, false, false,
                false}}) {
         SCOPED_TRACE(c.name);
+        const_cast<game::TechTreeCommCfgVo&>(*store->techTreeComm.get(102)).showrate = c.showrate;
         game::TechInfoData::getInstance().dataDispose();
         if (c.level) researched(102, c.level);
         if (!c.locked) researched(101, 1);
         page.updateAll();
         auto& target = const_cast<game::AcdemyDeatilItem&>(node(page, 102));
-        target.dispatchEventWith(rt::PackButton::TRIGGERED);
         page.openNode(target);
         auto render = popup();
         ASSERT_TRUE(render);
@@ -279,15 +283,17 @@ TEST_F(AcademyTreeTest, ANodeOpensItsPopUpWhoseResearchButtonOpensThePanelOnlyWi
         EXPECT_EQ(render->node()->level(), c.level);
         EXPECT_EQ(render->description()->text(), "About 4");
         EXPECT_EQ(bool(render->totalText()), c.boxes);
-        ASSERT_TRUE(render->nextText());
+        const std::string total = "tech.totalAdd" + game::AcademyLogic::getAddRata(102, c.level);
         if (c.boxes) {
-            EXPECT_EQ(render->totalText()->text(),
-                      "tech.totalAdd" + game::AcademyLogic::getAddRata(102, c.level));
+            EXPECT_EQ(render->totalText()->text(), total);
+            ASSERT_TRUE(render->nextText());
             EXPECT_EQ(render->nextText()->text(),
                       "tech.nextLev" + game::AcademyLogic::getAddRata(102, c.level + 1, true));
+        } else if (c.level >= 3) {
+            ASSERT_TRUE(render->nextText());
+            EXPECT_EQ(render->nextText()->text(), c.showrate ? "tech.allHave\n" + total : "tech.allHave");
         } else {
-            EXPECT_EQ(render->nextText()->text(),
-                      "tech.allHave\ntech.totalAdd" + game::AcademyLogic::getAddRata(102, c.level));
+            EXPECT_FALSE(render->nextText());
         }
         EXPECT_EQ(bool(render->devBtn()), c.dev);
         EXPECT_TRUE(render->infoBtn());

@@ -12,6 +12,7 @@
 #include "AcademyFixture.h"
 #include "engine/display/JButton.h"
 #include "engine/display/JTextField.h"
+#include "engine/display/SkinAssets.h"
 #include "game/configs/database/vo/ItemCfgVo.h"
 #include "game/customUI/mediator/BuildingPanelOpeners.h"
 #include "game/customUI/others/MoneyText.h"
@@ -29,6 +30,7 @@
 #include "game/module/academy/view/AcdemyListItem.h"
 #include "game/module/noob/logic/NoobManager.h"
 #include "game/utils/TimeUtils.h"
+#include "runtime/display/Scale9Image.h"
 
 namespace {
 
@@ -349,6 +351,9 @@ TEST_F(AcademyUplevPanelTest, ARunningResearchIsSpedUpByKindAndCancelledAfterIts
         frame(1.1);
         EXPECT_EQ(panel->speedUpType(), c.kind);
         EXPECT_EQ(skin.upBtn->text(), "speedUp.type" + std::to_string(c.kind));
+        auto face = std::dynamic_pointer_cast<rt::Scale9Image>(skin.upBtn->skin());
+        ASSERT_TRUE(face);
+        EXPECT_EQ(face->texture(), engine::SkinAssets::s9(c.skinName)->texture());
         itemPanels.clear();
         using Sent = std::vector<std::pair<uint32_t, uint32_t>>;
         nettest::LoopbackGameConnection server;

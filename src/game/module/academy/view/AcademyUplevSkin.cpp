@@ -86,12 +86,16 @@ void AcademyUplevSkin::setPicture(const std::string& url) {
     if (!_image) {
         _image = std::make_shared<engine::JImage>();
         _image->setTouchable(false);
-        _image->setCompleteFun([this] {
-            if (!_image || !_progressBar) return;
-            _image->setScaleX(PICTURE_SCALE);
-            _image->setScaleY(PICTURE_SCALE);
-            _image->setX(_progressBar->x() + (_progressBar->width() - _image->width()) / 2);
-            _image->setY(std::max(BAND_TOP, _progressBar->y() - _image->height()));
+        // A picture that arrives after the panel closed finds nothing to place.
+        _image->setCompleteFun([image = std::weak_ptr<engine::JImage>(_image),
+                                gauge = std::weak_ptr<engine::LabelGauge>(_progressBar)] {
+            auto shown = image.lock();
+            auto under = gauge.lock();
+            if (!shown || !under) return;
+            shown->setScaleX(PICTURE_SCALE);
+            shown->setScaleY(PICTURE_SCALE);
+            shown->setX(under->x() + (under->width() - shown->width()) / 2);
+            shown->setY(std::max(BAND_TOP, under->y() - shown->height()));
         });
         mShow->addChild(_image);
     }
