@@ -17,6 +17,7 @@
 #include "game/module/academy/view/AcdemyDeatilMediator.h"
 #include "game/module/academy/view/AcdemyDeatilPage.h"
 #include "game/module/academy/view/AcdemyDeatilSkin.h"
+#include "game/module/deatilInfopage/DeatilSuspender.h"
 #include "game/module/noob/logic/NoobManager.h"
 #include "game/net/manager/ReceiveActionManger.h"
 #include "game/net/support/WireBytes.h"
@@ -337,6 +338,13 @@ TEST_F(AcademyTreeTest, TutorialStepsPointAtTheFirstNodeAndThenAtTheResearchButt
     ASSERT_TRUE(render);
     EXPECT_EQ(render->noobId(), "step_205");
     EXPECT_TRUE(noob.has(render.get()));
+    // The information button opens the detail dialog of the research at its level.
+    tap(render->infoBtn());
+    const auto& dialogs = engine::JAlert::openAlerts();
+    ASSERT_EQ(dialogs.size(), 1u);
+    auto info = std::dynamic_pointer_cast<game::DeatilSuspender>(dialogs.back()->itemRender());
+    ASSERT_TRUE(info);
+    engine::JAlert::closeAll();
     ASSERT_TRUE(render->startStep(""));
     tap(render->devBtn());
     EXPECT_TRUE(openPanel<game::AcademyUplevMeditor>());
