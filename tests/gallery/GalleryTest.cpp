@@ -19,6 +19,8 @@
 #include "engine/display/JList.h"
 #include "engine/display/JTabButtonPage.h"
 #include "engine/display/RenderParams.h"
+#include "game/configs/database/vo/TechTreeCommCfgVo.h"
+#include "game/configs/database/vo/TechTreeUplevCfgVo.h"
 #include "game/customUI/Skin/BuildingBaseSkin.h"
 #include "game/customUI/button/CloseButton.h"
 #include "game/customUI/mediator/BuildingMediator.h"
@@ -26,10 +28,12 @@
 #include "game/data/datas/StationData.h"
 #include "game/data/type/ItemSortType.h"
 #include "game/data/type/TypeTexts.h"
+#include "game/data/vo/TechItemVo.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/academy/view/AcademyMediator.h"
 #include "game/module/academy/view/AcademyUplevMeditor.h"
 #include "game/module/academy/view/AcdemyDeatilMediator.h"
+#include "game/module/academy/view/AcdemyListItem.h"
 #include "game/module/alliance/view/AllianceSubManageMediator.h"
 #include "game/module/alliance/view/hasJoinAlliance/AllianceDetailPageContentMediator.h"
 #include "game/module/barback/view/BarbackMediator.h"
@@ -317,6 +321,12 @@ protected:
                      RenderParams{{"generalId", 103u}, {"lev", 31u}, {"type", 0u}});
                  game::InterFaceManager::getInstance().update(&game::IGeneralsList::updateGeneralsList);
              }},
+            // The research views over a tree of their own, and the city hall's detail of each kind.
+            {"research-tree", [this] { researchTree(false); }},
+            {"research-tree-closed", [this] { researchTree(true); }},
+            {"research-panel", [this] { researchPanel(); }},
+            {"city-hall-detail-army", [] { cityHallDetail(0); }},
+            {"city-hall-detail-food", [] { cityHallDetail(1); }},
         };
     }
 
@@ -353,6 +363,63 @@ protected:
     static std::shared_ptr<game::GeneralPropAlertRender> JAlertOf(
         const std::shared_ptr<engine::JAlert>& alert) {
         return alert ? std::dynamic_pointer_cast<game::GeneralPropAlertRender>(alert->itemRender()) : nullptr;
+    }
+
+    // A category of three roots, a node they all lead to and one below it.
+    void researchRows() {
+        if (store->techTreeComm.has(9101)) return;
+        const std::vector<std::tuple<uint32_t, uint32_t, uint32_t, const char*>> rows = {
+            {9101, 1, 1, ""},
+            {9102, 1, 2, ""},
+            {9103, 1, 3, ""},
+            {9104, 2, 2, "1_1,1_2,1_3"},
+            {9105, 3, 2, "2_2"}};
+        for (const auto& [id, row, col, arrows] : rows) {
+            game::TechTreeCommCfgVo vo;
+            vo.id = id;
+            vo.name = "techName101";
+            vo.des = "techDes101";
+            vo.techtype = 4;
+            vo.row = row;
+            vo.col = col;
+            vo.arrows = arrows;
+            vo.maxlevel = 3;
+            vo.showrate = 1;
+            store->techTreeComm.add(id, vo);
+            for (uint32_t level = 1; level <= 3; ++level) {
+                game::TechTreeUplevCfgVo up;
+                up.id = id * 100 + level;
+                up.techId = id;
+                up.level = level;
+                up.effecttype = 2019;
+                up.effectvalue = 150 * level;
+                up.usertime = 120 * level;
+                up.spendwood = 300 * level;
+                up.spendfood = 100 * level;
+                up.pretype1 = id == 9104 ? 9102 : id == 9105 ? 9104 : 0;
+                up.pretypelevel1 = up.pretype1 ? 1 : 0;
+                store->techTreeUplev.add(up.id, up);
+            }
+        }
+    }
+    void researchTree(bool closed) {
+        researchRows();
+        game::AcdemyListItem::openTree(4, closed);
+    }
+    void researchPanel() {
+        researchRows();
+        game::TechItemVo record;
+        record.id = 9101;
+        auto research = engine::Mediator::create<game::AcademyUplevMeditor>();
+        research->setTechItemData(record);
+        engine::Pools::eventDispatcher->dispatchEventWith(
+            game::ViewManager::ADD_PANEL, false, std::static_pointer_cast<engine::Mediator>(research));
+    }
+    static void cityHallDetail(uint32_t type) {
+        auto detail = engine::Mediator::create<game::CentralDeatilFightMediator>();
+        detail->setType(type);
+        engine::Pools::eventDispatcher->dispatchEventWith(game::ViewManager::ADD_PANEL, false,
+                                                          std::static_pointer_cast<engine::Mediator>(detail));
     }
 
     template <typename T, typename... Args>

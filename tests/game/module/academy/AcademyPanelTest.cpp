@@ -1,13 +1,13 @@
 // The academy panel over the sample UI pack: its research bars for none,
 // one, two and three running jobs, the category rows and their city-hall
-// gate, the tree under its cover, the research panel's requests, the
+// gate, the tree under its cover with its locks and lit links, the
 // tutorial's step 203, and the academy and hospital pictures.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "../city/panel/CityPanelFixture.h"
+#include "AcademyFixture.h"
 #include "engine/display/JTextField.h"
 #include "game/configs/database/vo/ArmyTypeCfgVo.h"
 #include "game/configs/database/vo/TechTreeCommCfgVo.h"
@@ -27,6 +27,7 @@
 #include "game/module/academy/view/AcdemyDeatialSuspend.h"
 #include "game/module/academy/view/AcdemyDeatilItem.h"
 #include "game/module/academy/view/AcdemyDeatilMediator.h"
+#include "game/module/academy/view/AcdemyDeatilPage.h"
 #include "game/module/academy/view/AcdemyDeatilSkin.h"
 #include "game/module/academy/view/AcdemyList.h"
 #include "game/module/academy/view/AcdemyListItem.h"
@@ -40,71 +41,7 @@
 
 namespace {
 
-class AcademyPanelTest : public citypanel::CityPanelFixture {
-protected:
-    std::string languageXml() const override {
-        return hospitaltest::withTreatmentTexts(languageOfKeys(),
-                                                "<now>academy.now</now><next>academy.next</next>");
-    }
-    void SetUp() override {
-        CityPanelFixture::SetUp();
-        if (IsSkipped()) return;
-        game::Suspend::initilize(alerts, engine::StageConstants::stageWidth,
-                                 engine::StageConstants::stageHeight);
-        game::AcademyMediator::registerPanel();
-        game::HospitalMediator::registerPanel();
-        record(3, 3, 2, 1003);
-        for (uint32_t id = 1; id <= 3; ++id) {
-            game::TechTreeTypeCfgVo type;
-            type.id = id;
-            type.catalog = "tech";
-            type.icon = id;
-            type.name = "buildName" + std::to_string(id);
-            store->techTreeType.add(id, type);
-        }
-        tech(101, 1, 1, 1, 0);
-        tech(102, 1, 2, 2, 0, 101, "1_1,1_3");  // nothing stands at 1_3
-        tech(301, 3, 1, 2, 9);                  // needs a level 9 city hall
-    }
-    void tech(uint32_t id, uint32_t category, uint32_t row, uint32_t col, uint32_t cityLevel,
-              uint32_t pre = 0, const std::string& arrows = "") {
-        game::TechTreeCommCfgVo vo;
-        vo.arrows = arrows;
-        vo.id = id;
-        vo.name = "buildName" + std::to_string(category + 3);
-        vo.techtype = category;
-        vo.row = row;
-        vo.col = col;
-        vo.precitylev = cityLevel;
-        vo.maxlevel = 3;
-        vo.catalog = "tech";
-        vo.icon = std::to_string(id);
-        store->techTreeComm.add(id, vo);
-        for (uint32_t l = 1; l <= 3; ++l) {
-            game::TechTreeUplevCfgVo up;
-            up.id = id * 100 + l;
-            up.techId = id;
-            up.level = l;
-            up.effecttype = 2504;
-            up.effectvalue = 100 * l;
-            up.usertime = 600 * l;
-            up.pretype1 = pre;
-            up.pretypelevel1 = pre ? 1 : 0;
-            store->techTreeUplev.add(up.id, up);
-        }
-    }
-    static void research(uint32_t tech, uint32_t from, int64_t left) {
-        auto vo = job(tech, 1000, left, 2);
-        vo->subType = 21;
-        vo->data1 = tech;
-        vo->data2 = from;
-    }
-    std::shared_ptr<game::AcademyMediator> open() {
-        game::CityLogic::showBuildUi(3, 3);
-        frame();
-        return openPanel<game::AcademyMediator>();
-    }
-};
+class AcademyPanelTest : public academytest::AcademyFixture {};
 
 TEST_F(AcademyPanelTest, ResearchBarsForNoneOneTwoAndThreeJobs) {
     struct Case {
@@ -159,7 +96,7 @@ TEST_F(AcademyPanelTest, CategoriesShowTheirGateAndAClosedOneOpensUnderTheCover)
     auto tree = openPanel<game::AcdemyDeatilMediator>();
     ASSERT_TRUE(tree);
     EXPECT_TRUE(tree->treeView()->cover());
-    EXPECT_EQ(tree->treeView()->nodes().size(), 1u);
+    EXPECT_EQ(tree->treeView()->page()->nodes().size(), 1u);
     // A second tap while a tree is open opens nothing; a second type keeps the first tree.
     list.items()[0]->onClick();
     EXPECT_EQ(openPanel<game::AcdemyDeatilMediator>(), tree);
@@ -167,61 +104,31 @@ TEST_F(AcademyPanelTest, CategoriesShowTheirGateAndAClosedOneOpensUnderTheCover)
     EXPECT_EQ(tree->treeView()->type(), 3u);
 }
 
-TEST_F(AcademyPanelTest, TheTreeLocksUnmetNodesAndTheResearchPanelStudies) {
+TEST_F(AcademyPanelTest, TheTreeLocksUnmetNodesAndLightsTheirLinksOnceMet) {
     auto tree = engine::Mediator::create<game::AcdemyDeatilMediator>();
     tree->setType(1);
-    const auto& nodes = tree->treeView()->nodes();
+    auto& page = *tree->treeView()->page();
+    const auto& nodes = page.nodes();
     ASSERT_EQ(nodes.size(), 2u);
     EXPECT_FALSE(nodes[0]->guy());
     EXPECT_TRUE(nodes[1]->guy());
     EXPECT_FALSE(tree->treeView()->cover());
-    // The link from the first node comes down to the second, grey while it is locked; an empty cell draws
+    // The link from the first node comes down to the second, unlit while it is locked; an empty cell draws
     // none.
-    const auto& links = tree->treeView()->links();
-    ASSERT_EQ(links.size(), 1u);
-    EXPECT_EQ(links[0].node, 1u);
-    ASSERT_FALSE(links[0].pieces.empty());
-    const auto& dot = links[0].pieces.back();
-    EXPECT_NEAR(dot->x() + dot->width() / 2,
-                nodes[1]->x() + game::JSkillIcon::SQUARE_X + game::JSkillIcon::SQUARE_SIZE / 2, 1);
-    EXPECT_NEAR(dot->y() + dot->height() / 2, nodes[1]->y(), 1);
-    EXPECT_LT(links[0].pieces.front()->y(), nodes[1]->y());
-    EXPECT_GE(links[0].pieces.front()->y(), nodes[0]->y() + nodes[0]->getHeight() - 1);
-    EXPECT_EQ(dot->color(), game::AcdemyDeatilSkin::LINK_UNMET);
-    auto& list = game::TechInfoData::getInstance().createTechList();
-    auto vo = std::make_shared<game::TechItemVo>();
-    vo->id = 101;
-    vo->level = 1;
-    list.push_back(vo);
+    ASSERT_FALSE(page.segments().empty());
+    EXPECT_EQ(page.segments().front().x1, nodes[0]->lineX());
+    EXPECT_EQ(page.segments().front().y1, nodes[0]->lineY());
+    EXPECT_EQ(page.segments().back().x2, nodes[1]->lineX());
+    EXPECT_EQ(page.segments().back().y2, nodes[1]->lineY());
+    for (const auto& segment : page.segments()) EXPECT_FALSE(segment.lit);
+    for (const auto& dot : page.dots()) EXPECT_FALSE(dot.lit);
+    const auto drawn = page.segments().size();
+    researched(101, 1);
     game::AcademyLogic::updateInfo();
     EXPECT_FALSE(nodes[1]->guy());
-    for (const auto& piece : links[0].pieces) EXPECT_EQ(piece->color(), game::AcdemyDeatilSkin::LINK_MET);
-
-    auto research = engine::Mediator::create<game::AcademyUplevMeditor>();
-    research->setTechId(102);
-    auto& skin = *research->researchView();
-    EXPECT_TRUE(skin.conditionsMet());
-    nettest::LoopbackGameConnection server;
-    tap(skin.studyBtn);
-    tap(skin.studyNowBtn);
-    const auto sent = requests(server, 2);
-    ASSERT_EQ(sent.size(), 2u);
-    EXPECT_EQ(sent[0], std::make_pair(5094u, 1u));
-    EXPECT_EQ(sent[1], std::make_pair(5094u, 2u));
-
-    // The detail pop-up: the effect reached so far and what the next level adds.
-    tap(skin.detailBtn);
-    auto detail = game::Suspend::getSuspendById("AcdemyDeatialSuspend");
-    ASSERT_TRUE(detail);
-    auto render = std::dynamic_pointer_cast<game::AcdemyDeatialSuspend>(detail->itemRender());
-    ASSERT_TRUE(render);
-    EXPECT_EQ(render->techId(), 102u);
-    ASSERT_EQ(render->lines().size(), 3u);
-    EXPECT_NE(render->lines()[1]->text().find(game::AcademyLogic::getAddRata(102, 0)), std::string::npos);
-    EXPECT_NE(render->lines()[2]->text().find(game::AcademyLogic::getAddRata(102, 1, true)),
-              std::string::npos);
-    game::Suspend::closeAll();
-    research->dipsose();
+    EXPECT_EQ(page.segments().size(), drawn);
+    for (const auto& segment : page.segments()) EXPECT_TRUE(segment.lit);
+    for (const auto& dot : page.dots()) EXPECT_TRUE(dot.lit);
     tree->dipsose();
 }
 
@@ -279,15 +186,6 @@ TEST_F(AcademyPanelTest, PicturesOfTheAcademyAndTheHospital) {
         game::AcdemyListItem::openTree(1, false);
         shoot("academy-tree");
         engine::PanelManager::instance().removeAllPanel();
-        auto research = engine::Mediator::create<game::AcademyUplevMeditor>();
-        research->setTechId(102);
-        engine::Pools::eventDispatcher->dispatchEventWith(
-            game::ViewManager::ADD_PANEL, false, std::static_pointer_cast<engine::Mediator>(research));
-        tap(research->researchView()->detailBtn);
-        shoot("academy-research-detail");
-        game::Suspend::closeAll();
-        engine::PanelManager::instance().removeAllPanel();
-
         game::TimeQueueData::getInstance().timeList()->clear();
         game::CityLogic::showBuildUi(9, 9);
         auto panel = openPanel<game::HospitalMediator>();

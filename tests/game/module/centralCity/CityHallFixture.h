@@ -54,6 +54,8 @@ protected:
         for (const char* key : {"words1", "def", "tips", "namedes", "Arltitle", "error1", "error2", "fight",
                                 "food", "cion", "wood", "stone", "mine"})
             keys.push_back(std::string("CentralCitySkin.") + key);
+        keys.push_back("CentralCitySkin.armyTotal");
+        for (int n = 1; n <= 42; ++n) keys.push_back("CentralCitySkin.fightword" + std::to_string(n));
         for (int n = 2; n <= 10; ++n) keys.push_back("centralCityUpLevAlertRender.des" + std::to_string(n));
         return xml + citypanel::keysXml(keys) + "</language>";
     }

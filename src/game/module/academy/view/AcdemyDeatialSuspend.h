@@ -2,37 +2,73 @@
 
 #include <cstdint>
 #include <memory>
-#include <vector>
+#include <string>
 
 #include "game/customUI/suspend/SuspendRender.h"
+#include "game/module/noob/interfaces/INoob.h"
 
 namespace engine {
+class JButton;
 class JTextField;
+}  // namespace engine
+
+namespace rt {
+class Scale9Image;
 }
 
 namespace game {
 
-// The detail pop-up of one research: its name and stored level, the effect
-// reached so far (summed over the levels up to the stored one) and what the
-// next level adds (that level alone; no line at the last level).
-// Parameters: "width", "height", "techId".
-class AcdemyDeatialSuspend : public SuspendRender {
+class AcdemyDeatilItem;
+class TitleRed;
+
+// The pop-up of a tree node: the research's node view (its level and the
+// lock look it had in the tree), its description, the effect reached so
+// far and that of the next level (both only for researches that show a
+// rate), and the buttons information and research. At the last level only
+// the "all reached" box and the information button show. Parameters:
+// "width", "height", "name", "techId", "catalog", "iconNum", "guy".
+class AcdemyDeatialSuspend : public SuspendRender, public INoob {
 public:
     AcdemyDeatialSuspend();
 
     void showRender(const std::any& data) override;
 
     uint32_t techId() const { return _techId; }
-    const std::vector<std::shared_ptr<engine::JTextField>>& lines() const { return _lines; }
+    uint32_t level() const { return _level; }
+    const std::shared_ptr<TitleRed>& ribbon() const { return _ribbon; }
+    const std::shared_ptr<AcdemyDeatilItem>& node() const { return _node; }
+    const std::shared_ptr<engine::JTextField>& description() const { return _description; }
+    // The box texts; a box not shown is null.
+    const std::shared_ptr<engine::JTextField>& totalText() const { return _totalText; }
+    const std::shared_ptr<engine::JTextField>& nextText() const { return _nextText; }
+    const std::shared_ptr<engine::JButton>& infoBtn() const { return _infoBtn; }
+    // Null at the last level.
+    const std::shared_ptr<engine::JButton>& devBtn() const { return _devBtn; }
+
+    // What the two buttons do.
+    void onInfo();
+    void onDev();
+
+    std::string noobId() const override { return "step_205"; }
+    bool startStep(const std::string& style) override;
+    void doStep() override {}
+    bool isPanel() const override { return true; }
 
     void dispose() override;
 
 private:
-    void addLine(const std::string& text, uint32_t colour, double size);
+    std::shared_ptr<engine::JTextField> addBox(const std::string& text, double x, double y, double width);
 
     uint32_t _techId = 0;
-    double _lineY = 0;
-    std::vector<std::shared_ptr<engine::JTextField>> _lines;
+    uint32_t _level = 0;
+    bool _noobArmed = false;
+    std::shared_ptr<TitleRed> _ribbon;
+    std::shared_ptr<AcdemyDeatilItem> _node;
+    std::shared_ptr<engine::JTextField> _description;
+    std::shared_ptr<engine::JTextField> _totalText;
+    std::shared_ptr<engine::JTextField> _nextText;
+    std::shared_ptr<engine::JButton> _infoBtn;
+    std::shared_ptr<engine::JButton> _devBtn;
 };
 
 }  // namespace game

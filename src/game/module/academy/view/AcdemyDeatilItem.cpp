@@ -1,14 +1,13 @@
 #include "game/module/academy/view/AcdemyDeatilItem.h"
 
 #include <algorithm>
-#include <string>
+#include <cmath>
 
 #include "engine/display/JTextField.h"
 #include "engine/display/LabelGauge.h"
 #include "game/configs/database/vo/TechTreeCommCfgVo.h"
 #include "game/data/datas/TechInfoData.h"
 #include "game/data/type/TypeTexts.h"
-#include "game/module/academy/logic/AcademyLogic.h"
 
 namespace game {
 
@@ -16,43 +15,79 @@ namespace {
 
 // The tree stands on the panel's dark background.
 constexpr uint32_t TITLE_COLOR = 0xFEE9BC;
+const std::string NONE;
 
 }  // namespace
 
-AcdemyDeatilItem::AcdemyDeatilItem(std::shared_ptr<const TechTreeCommCfgVo> row,
-                                   std::function<void(uint32_t)> onTap)
+AcdemyDeatilItem::AcdemyDeatilItem(std::shared_ptr<const TechTreeCommCfgVo> row, TapHandler onTap)
     : _row(std::move(row)), _onTap(std::move(onTap)) {}
 
 uint32_t AcdemyDeatilItem::techId() const {
     return _row ? _row->id : 0;
 }
 
+uint32_t AcdemyDeatilItem::row() const {
+    return _row ? _row->row : 0;
+}
+
+uint32_t AcdemyDeatilItem::col() const {
+    return _row ? _row->col : 0;
+}
+
+uint32_t AcdemyDeatilItem::maximum() const {
+    return _row ? _row->maxlevel : 0;
+}
+
+const std::string& AcdemyDeatilItem::catalog() const {
+    return _row ? _row->catalog : NONE;
+}
+
+const std::string& AcdemyDeatilItem::iconStr() const {
+    return _row ? _row->icon : NONE;
+}
+
+int AcdemyDeatilItem::lineX() const {
+    return int(std::trunc(x() + getWidth() / 2));
+}
+
+int AcdemyDeatilItem::lineY() const {
+    return int(std::trunc(y() + getHeight() / 2));
+}
+
 void AcdemyDeatilItem::initilize() {
     JSkillIcon::initilize();
     if (!_row) return;
-    setTitle(TypeTexts::dbName(_row->name));
+    // The name the desktop's control input presses it by.
+    setName("researchNode" + std::to_string(_row->id));
+    // A research without a database-name text shows its key.
+    const std::string title = TypeTexts::dbName(_row->name);
+    setTitle(title.empty() ? _row->name : title);
     if (titleLabel()) titleLabel()->setColor(TITLE_COLOR);
-    setUrl(_row->catalog + "/" + _row->icon + ".img");
+    if (!_row->catalog.empty()) setUrl(_row->catalog + "/" + _row->icon + ".img");
+    setValue(0);
     updateState();
+}
+
+void AcdemyDeatilItem::setValue(uint32_t value) {
+    if (!labelGauge()) return;
+    const uint32_t most = maximum();
+    labelGauge()->setRatio(most == 0 ? 0 : std::min(1.0, double(value) / most),
+                           std::to_string(value) + "/" + std::to_string(most));
 }
 
 void AcdemyDeatilItem::updateState() {
     if (!_row) return;
     auto record = TechInfoData::getInstance().getItem(_row->id);
-    const uint32_t level = record ? record->level : 0;
-    const uint32_t most = std::max<uint32_t>(_row->maxlevel, 1);
-    if (labelGauge())
-        labelGauge()->setRatio(std::min(1.0, double(level) / most),
-                               std::to_string(level) + "/" + std::to_string(_row->maxlevel));
-    setGuy(!AcademyLogic::judgePreLine(*_row));
-    if (_row->maxlevel > 0 && level >= _row->maxlevel)
+    _level = record ? record->level : 0;
+    setValue(_level);
+    if (_level == _row->maxlevel)
         getMaxLevel();
     else
         removeMaxLev();
 }
 
 void AcdemyDeatilItem::onClickHandler() {
-    if (_onTap && _row) _onTap(_row->id);
+    if (_onTap) _onTap(*this);
 }
 
 void AcdemyDeatilItem::dispose() {

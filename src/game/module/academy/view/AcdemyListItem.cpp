@@ -66,6 +66,8 @@ void AcdemyListItem::setData(const std::any& value) {
     const auto* category = std::any_cast<uint32_t>(&value);
     if (!category || !_bg) return;
     _category = *category;
+    // The name the desktop's control input presses it by.
+    setName("academyCategory" + std::to_string(_category));
     auto data = MyStaticData::current();
     auto row = data ? data->techTreeType.get(_category) : nullptr;
     _name->setText(row ? TypeTexts::dbName(row->name) : std::string());
