@@ -4,9 +4,10 @@
 # line of the first request of the initial batch, which goes out in that
 # event's handler; the client logs the frames it sends at the debug level)
 # and on to the city drawn with its HUD (the client's "the game layer is
-# shown", logged on the first frame without the login and loading scenes), and the client's peak memory (VmHWM) at that moment. The
-# start button is pressed through the control input as soon as the login
-# screen is shown; the time to the login screen is reported on its own.
+# shown", logged on the first frame without the login and loading scenes),
+# and the client's peak memory (VmHWM) at that moment. The start button is
+# pressed through the control input as soon as the login screen is shown;
+# the time to the login screen is reported on its own.
 # The runs are first starts (a fresh documents folder, into which the carried
 # package is unpacked), then later starts on the folder the last one left.
 # Frames are paced at 60 per second, as on a device.
