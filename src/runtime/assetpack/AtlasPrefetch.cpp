@@ -42,7 +42,8 @@ Results decodeAll(const std::string& packName, const std::filesystem::path& fold
             PackManifest::parse(readPackFile(folder, "pack.json", AssetPackLoader::MAX_MANIFEST_BYTES));
         for (const PackManifest::AtlasFile& atlas : manifest.atlases()) {
             try {
-                AtlasPicture picture = AtlasPicture::read(folder, atlas.image, AssetPackLoader::MAX_PICTURE_BYTES);
+                AtlasPicture picture =
+                    AtlasPicture::read(folder, atlas.image, AssetPackLoader::MAX_PICTURE_BYTES);
                 PixelData pixels = picture.decode(packName, cache.get());
                 decoded->push_back({atlas.image, picture.digest, std::move(pixels)});
             } catch (const std::exception&) {
@@ -63,9 +64,9 @@ void AtlasPrefetch::start(const std::string& packName, const std::filesystem::pa
     std::lock_guard lock(shared.mutex);
     std::string key = keyOf(folder);
     if (shared.byFolder.contains(key)) return;
-    shared.byFolder[key] =
-        std::async(std::launch::async, [packName, folder, cache] { return decodeAll(packName, folder, cache); })
-            .share();
+    shared.byFolder[key] = std::async(std::launch::async, [packName, folder, cache] {
+                               return decodeAll(packName, folder, cache);
+                           }).share();
 }
 
 std::optional<PixelData> AtlasPrefetch::take(const std::filesystem::path& folder, std::string_view image,

@@ -15,7 +15,8 @@
 
 namespace rt {
 
-std::string readPackFile(const std::filesystem::path& folder, const std::string& relative, uint64_t maxBytes) {
+std::string readPackFile(const std::filesystem::path& folder, const std::string& relative,
+                         uint64_t maxBytes) {
     std::filesystem::path path = resolveUnder(folder, relative);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec))
@@ -37,8 +38,8 @@ AtlasPicture AtlasPicture::read(const std::filesystem::path& folder, const std::
     AtlasPicture picture;
     picture.image = image;
     picture.bytes = readPackFile(folder, image, maxBytes);
-    picture.digest =
-        Md5::hex(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(picture.bytes.data()), picture.bytes.size()));
+    picture.digest = Md5::hex(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(picture.bytes.data()),
+                                                       picture.bytes.size()));
     return picture;
 }
 

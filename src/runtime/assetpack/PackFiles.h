@@ -21,7 +21,8 @@ struct AtlasPicture {
     std::string digest;
 
     // PackError as readPackFile.
-    static AtlasPicture read(const std::filesystem::path& folder, const std::string& image, uint64_t maxBytes);
+    static AtlasPicture read(const std::filesystem::path& folder, const std::string& image,
+                             uint64_t maxBytes);
     // The pixels: from the cache when it holds this very picture, else
     // decoded (and cached); PackError when the picture cannot be decoded.
     PixelData decode(const std::string& packName, const PictureCache* cache) const;

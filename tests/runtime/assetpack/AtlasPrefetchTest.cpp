@@ -44,7 +44,8 @@ void markCached(const fs::path& entry, uint8_t green) {
     Bytes bytes(std::istreambuf_iterator<char>(in), {});
     in.close();
     bytes[48 + (1 * 32 + 1) * 4 + 1] = green;
-    std::ofstream(entry, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));
+    std::ofstream(entry, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));
 }
 
 class AtlasPrefetchTest : public ::testing::Test {
@@ -90,7 +91,8 @@ TEST_F(AtlasPrefetchTest, TheLoaderTakesThePixelsDecodedAheadUnlessThePictureCha
     markCached(entry, 0x80);
     EXPECT_FALSE(rt::AtlasPrefetch::finished(folder.path()));  // not started
     rt::AtlasPrefetch::start("UiAssets", folder.path(), cache);
-    while (!rt::AtlasPrefetch::finished(folder.path())) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    while (!rt::AtlasPrefetch::finished(folder.path()))
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     // The loader's own cache read would now see the second mark.
     markCached(entry, 0x40);
     EXPECT_EQ(redOf(folder, cache), 0xff8000ffu);
@@ -111,8 +113,8 @@ TEST_F(AtlasPrefetchTest, APackTheThreadCannotReadIsRefusedByTheLoaderWithItsRea
     };
     const Case cases[] = {
         {"no manifest", "not json", "", "pack.json"},
-        {"a missing picture", packtest::manifest("", R"([{"image": "gone.png", "regions": "atlas.xml"}])"), "",
-         "'gone.png' is missing"},
+        {"a missing picture", packtest::manifest("", R"([{"image": "gone.png", "regions": "atlas.xml"}])"),
+         "", "'gone.png' is missing"},
         {"a picture that does not decode", packtest::manifest(""), "not a picture", "cannot be decoded"},
     };
     for (const Case& c : cases) {
