@@ -76,7 +76,7 @@ void AssetPackLoader::readManifest() {
 // cached).
 PixelData AssetPackLoader::decodeAtlas(const PackManifest::AtlasFile& atlas) {
     AtlasPicture picture = AtlasPicture::read(_folder, atlas.image, MAX_PICTURE_BYTES);
-    if (std::optional<PixelData> ready = AtlasPrefetch::take(_folder, atlas.image, picture.digest))
+    if (std::optional<PixelData> ready = AtlasPrefetch::take(_folder, atlas.image, picture.bytes))
         return std::move(*ready);
     return picture.decode(_name, _cache.get());
 }

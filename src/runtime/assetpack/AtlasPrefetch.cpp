@@ -15,7 +15,7 @@ namespace {
 
 struct Decoded {
     std::string image;
-    std::string digest;
+    std::string bytes;  // of the file the pixels were decoded from
     PixelData pixels;
 };
 using Results = std::shared_ptr<std::vector<Decoded>>;
@@ -45,7 +45,7 @@ Results decodeAll(const std::string& packName, const std::filesystem::path& fold
                 AtlasPicture picture =
                     AtlasPicture::read(folder, atlas.image, AssetPackLoader::MAX_PICTURE_BYTES);
                 PixelData pixels = picture.decode(packName, cache.get());
-                decoded->push_back({atlas.image, picture.digest, std::move(pixels)});
+                decoded->push_back({atlas.image, std::move(picture.bytes), std::move(pixels)});
             } catch (const std::exception&) {
                 // The loader meets the same problem and names it.
             }
@@ -70,7 +70,7 @@ void AtlasPrefetch::start(const std::string& packName, const std::filesystem::pa
 }
 
 std::optional<PixelData> AtlasPrefetch::take(const std::filesystem::path& folder, std::string_view image,
-                                             std::string_view digest) {
+                                             std::string_view bytes) {
     State& shared = state();
     std::shared_future<Results> pending;
     {
@@ -83,7 +83,8 @@ std::optional<PixelData> AtlasPrefetch::take(const std::filesystem::path& folder
     std::lock_guard lock(shared.mutex);
     for (Decoded& decoded : *results) {
         if (decoded.image != image || decoded.pixels.rgba.empty()) continue;
-        if (decoded.digest != digest) return std::nullopt;
+        if (decoded.bytes != bytes) return std::nullopt;
+        decoded.bytes.clear();
         return std::move(decoded.pixels);
     }
     return std::nullopt;

@@ -24,11 +24,11 @@ public:
     static void start(const std::string& packName, const std::filesystem::path& folder,
                       std::shared_ptr<const PictureCache> cache);
     // The pixels of the atlas picture `image` of `folder`, decoded ahead from
-    // a file of that MD5 digest; waits while the thread is still at work. None
-    // when nothing was decoded ahead for it or the file has changed since.
-    // Taken once: the pixels are handed over.
+    // a file of exactly these bytes; waits while the thread is still at work.
+    // None when nothing was decoded ahead for it or the file has changed
+    // since. Taken once: the pixels are handed over.
     static std::optional<PixelData> take(const std::filesystem::path& folder, std::string_view image,
-                                         std::string_view digest);
+                                         std::string_view bytes);
     // Whether the thread started for `folder` has finished; false when none was started.
     static bool finished(const std::filesystem::path& folder);
     // Waits for the threads and drops what was not taken.

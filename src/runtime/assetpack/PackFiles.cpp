@@ -26,7 +26,12 @@ std::string readPackFile(const std::filesystem::path& folder, const std::string&
     if (size > maxBytes) throw PackError(fmt::format("'{}' is larger than {} bytes", relative, maxBytes));
     std::ifstream in(path, std::ios::binary);
     if (!in) throw PackError(fmt::format("'{}' cannot be opened", relative));
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // In one read of the size found; a file that grew since is read to its end.
+    std::string text(size_t(size), '\0');
+    in.read(text.data(), std::streamsize(size));
+    text.resize(size_t(in.gcount()));
+    if (in && in.peek() != std::ifstream::traits_type::eof())
+        text.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     if (in.bad()) throw PackError(fmt::format("'{}' cannot be read", relative));
     if (text.size() > maxBytes)
         throw PackError(fmt::format("'{}' is larger than {} bytes", relative, maxBytes));
@@ -38,18 +43,19 @@ AtlasPicture AtlasPicture::read(const std::filesystem::path& folder, const std::
     AtlasPicture picture;
     picture.image = image;
     picture.bytes = readPackFile(folder, image, maxBytes);
-    picture.digest = Md5::hex(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(picture.bytes.data()),
-                                                       picture.bytes.size()));
     return picture;
 }
 
 PixelData AtlasPicture::decode(const std::string& packName, const PictureCache* cache) const {
+    const std::span<const uint8_t> data(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
     const std::string entry = packName + "/" + image;
-    if (cache)
+    std::string digest;
+    if (cache) {
+        digest = Md5::hex(data);
         if (std::optional<PixelData> cached = cache->load(entry, digest)) return std::move(*cached);
+    }
     std::string why;
-    std::optional<PixelData> pixels = ImageCodec::decode(
-        std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), &why);
+    std::optional<PixelData> pixels = ImageCodec::decode(data, &why);
     if (!pixels) throw PackError(fmt::format("atlas picture '{}' cannot be decoded: {}", image, why));
     if (cache) cache->store(entry, digest, *pixels);
     return std::move(*pixels);

@@ -14,11 +14,10 @@ class PictureCache;
 // unreadable or larger than `maxBytes`.
 std::string readPackFile(const std::filesystem::path& folder, const std::string& relative, uint64_t maxBytes);
 
-// An atlas picture of a pack folder: its bytes and their MD5 digest.
+// An atlas picture file of a pack folder, as read.
 struct AtlasPicture {
     std::string image;  // relative to the pack folder
     std::string bytes;
-    std::string digest;
 
     // PackError as readPackFile.
     static AtlasPicture read(const std::filesystem::path& folder, const std::string& image,

@@ -25,8 +25,8 @@ namespace {
 namespace fs = std::filesystem;
 using Bytes = std::vector<uint8_t>;
 
-std::string digestOf(const packtest::PackFolder& folder, const std::string& image) {
-    return rt::AtlasPicture::read(folder.path(), image, rt::AssetPackLoader::MAX_PICTURE_BYTES).digest;
+std::string bytesOf(const packtest::PackFolder& folder, const std::string& image) {
+    return rt::AtlasPicture::read(folder.path(), image, rt::AssetPackLoader::MAX_PICTURE_BYTES).bytes;
 }
 
 // The red region's pixel of the pack `folder` as its loader gives it; 0 when the pack is refused.
@@ -65,20 +65,20 @@ protected:
 };
 
 TEST_F(AtlasPrefetchTest, ThePixelsAreHandedOverOnceForTheFileTheyWereDecodedFrom) {
-    const std::string digest = digestOf(folder, "atlas.png");
-    EXPECT_FALSE(rt::AtlasPrefetch::take(folder.path(), "atlas.png", digest));  // nothing started
+    const std::string bytes = bytesOf(folder, "atlas.png");
+    EXPECT_FALSE(rt::AtlasPrefetch::take(folder.path(), "atlas.png", bytes));  // nothing started
     rt::AtlasPrefetch::start("UiAssets", folder.path(), nullptr);
-    EXPECT_FALSE(rt::AtlasPrefetch::take(folder.path(), "other.png", digest));
-    EXPECT_FALSE(rt::AtlasPrefetch::take(folder.path(), "atlas.png", std::string(32, '0')));  // another file
-    auto pixels = rt::AtlasPrefetch::take(folder.path(), "atlas.png", digest);
+    EXPECT_FALSE(rt::AtlasPrefetch::take(folder.path(), "other.png", bytes));
+    EXPECT_FALSE(rt::AtlasPrefetch::take(folder.path(), "atlas.png", bytes + " "));  // another file
+    auto pixels = rt::AtlasPrefetch::take(folder.path(), "atlas.png", bytes);
     ASSERT_TRUE(pixels);
     EXPECT_EQ(pixels->width, 32);
     EXPECT_EQ(pixels->height, 16);
     EXPECT_EQ(pixels->pixel(1, 1), 0xff0000ffu);
-    EXPECT_FALSE(rt::AtlasPrefetch::take(folder.path(), "atlas.png", digest));  // taken
+    EXPECT_FALSE(rt::AtlasPrefetch::take(folder.path(), "atlas.png", bytes));  // taken
     // A second start for the folder is ignored: it is not decoded again.
     rt::AtlasPrefetch::start("UiAssets", folder.path(), nullptr);
-    EXPECT_FALSE(rt::AtlasPrefetch::take(folder.path(), "atlas.png", digest));
+    EXPECT_FALSE(rt::AtlasPrefetch::take(folder.path(), "atlas.png", bytes));
 }
 
 // The loader takes the pixels decoded ahead (here read from a marked cache
