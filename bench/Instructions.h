@@ -15,7 +15,9 @@ class InstructionPhase {
 public:
     explicit InstructionPhase(const char* name) : _name(name) {
 #ifdef SARNHOLT_CALLGRIND
-        CALLGRIND_ZERO_STATS;
+        // A dump, not a zeroing: callgrind adds what threads that have ended
+        // did to the next dump, which is then this one, not the phase's.
+        CALLGRIND_DUMP_STATS_AT("before a phase");
 #endif
     }
     ~InstructionPhase() {

@@ -2,11 +2,14 @@
 # End-to-end start-up benchmark: the whole desktop process against the local
 # test peer, headless, from its start to "cityInitComplete" (the client's log
 # line of the first request of the initial batch, which goes out in that
-# event's handler) and on to the city drawn with its HUD (the client's "the
-# game layer is shown", logged on the first frame without the login and
-# loading scenes), and the client's peak memory (VmHWM) at that moment. The
-# start button is pressed through the control input as soon as the login
-# screen is shown; the time to the login screen is reported on its own.
+# event's handler; the client logs the frames it sends at the debug level)
+# and on to the city drawn with its HUD (the client's "the game layer is
+# shown", logged on the first frame without the login and loading scenes),
+# and the client's peak memory (VmHWM) at that moment. The start button is
+# pressed through the control input as soon as the login screen is shown;
+# the time to the login screen is reported on its own.
+# The runs are first starts (a fresh documents folder, into which the carried
+# package is unpacked), then later starts on the folder the last one left.
 # Frames are paced at 60 per second, as on a device.
 #   bench/e2e_startup.sh [build folder]        RUNS=N (default 5)
 # Default build folder: build/run (scripts/dev run builds it).
@@ -30,12 +33,12 @@ once() {
   local out="$work/out" control="$work/control" line start login="" city="" drawn="" peak="" pid
   rm -f "$out" "$control"
   mkfifo "$out" "$control"
-  rm -rf "$work/data"
+  [ "${later:-}" = 1 ] || rm -rf "$work/data"
   # A fresh peer for every run: it checks one frame counter over a client's life.
   start_peer "$work"
   start=$(now_ms)
   XDG_DATA_HOME="$work/data" "$bin" --headless --control --app-dir "$app" \
-    --set "gatewayUrl=$url" "$@" <"$control" >"$out" 2>&1 &
+    --log-level debug --set "gatewayUrl=$url" "$@" <"$control" >"$out" 2>&1 &
   pid=$!
   exec 3>"$control"
   while IFS= read -r line; do
@@ -77,3 +80,5 @@ report() {
 
 report "start to city (splash)"
 report "start to city (no splash)" --set splash=false
+# The folder the last first start left: the package is unpacked already.
+later=1 report "later start (no splash)" --set splash=false

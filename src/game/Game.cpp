@@ -45,6 +45,7 @@
 #include "runtime/anim/Juggler.h"
 #include "runtime/app/Log.h"
 #include "runtime/assetpack/AssetPackRegistry.h"
+#include "runtime/assetpack/AtlasPrefetch.h"
 #include "runtime/assetpack/PictureCache.h"
 #include "runtime/assets/AssetStore.h"
 #include "runtime/codec/ByteArray.h"
@@ -73,6 +74,7 @@ Game::Game() {
     AssetsPathConfig::getInstance().initialize();
     AnalyticsManager::getInstance().initialize();
     PlatformManager::getInstance().initialize();
+    prefetchUi();
     if (engine::GameConfig::SPLASH)
         initSplash({PlatformLogic::getCurSplash()});
     else
@@ -151,6 +153,18 @@ void Game::readDatabase() {
         ConfigAnalyse::analyse(buffer);
     }
     Pools::assetsManager->removeByteArray(DATABASE_NAME);
+}
+
+// The UI atlas is decoded on a thread of its own during the splash and the
+// rest of the start-up; the pack's loader takes its pixels.
+void Game::prefetchUi() {
+    try {
+        rt::AtlasPrefetch::start(UI_PACK, rt::AppFolders::getInstance().resolveApp(UI_PACK_FOLDER),
+                                 std::make_shared<rt::PictureCache>(
+                                     rt::AppFolders::getInstance().documentsFolder() / PICTURE_CACHE_FOLDER));
+    } catch (const std::exception&) {
+        // loadUi names the refused folder.
+    }
 }
 
 void Game::loadUi() {

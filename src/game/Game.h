@@ -67,6 +67,7 @@ protected:
 
 private:
     void fillPools();
+    void prefetchUi();
     void loadUi();
     void uiLoaded();
     void readDatabase();

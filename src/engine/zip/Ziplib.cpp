@@ -69,7 +69,9 @@ Ziplib::Ziplib() : Ziplib(Limits{}) {}
 
 Ziplib::Ziplib(Limits limits) : _limits(limits) {}
 
-Ziplib::~Ziplib() = default;
+Ziplib::~Ziplib() {
+    stopWorker();
+}
 
 void Ziplib::dispatchZipEvent(const char* type, std::any data, ZipEvent::Cause cause) {
     ZipEvent event(type, false, false, std::move(data), cause);
@@ -164,6 +166,12 @@ void Ziplib::reset() {
     ++_run;  // writes still on the worker are then ignored
     _pauseListener.reset();
     _pause.reset();
+    stopWorker();
+}
+
+void Ziplib::stopWorker() {
+    if (_stopped) *_stopped = true;
+    _stopped.reset();
 }
 
 std::vector<Ziplib::Planned> Ziplib::plan(const std::string& fileName, const fs::path& nativePath,
@@ -220,12 +228,14 @@ void Ziplib::decompress(std::vector<uint8_t> source, const std::string& fileName
         fail(e.what(), ZipEvent::Cause::DAMAGED);
         return;
     }
+    if (_inOneGo && _spend == 0) return unpackInOneGo(nativePath);
     nextEntry();
 }
 
 void Ziplib::fail(const std::string& message, ZipEvent::Cause cause) {
     // The wrapper stays marked as unpacking until it is disposed.
     rt::traceErrorf("unzip failed: {}", message);
+    stopWorker();
     _reader.reset();
     _plan.clear();
     dispatchZipEvent(ZipEvent::DECOMPRESS_IOERROR, message, cause);
@@ -280,6 +290,77 @@ void Ziplib::nextEntry() {
         });
         return;
     }
+}
+
+void Ziplib::unpackInOneGo(const fs::path& nativePath) {
+    if (_plan.empty()) {
+        _isDecompressing = false;
+        _reader.reset();
+        dispatchZipEvent(ZipEvent::DECOMPRESS_COMPLETE);
+        return;
+    }
+    _stopped = std::make_shared<std::atomic<bool>>(false);
+    const uint64_t run = _run;
+    std::weak_ptr<int> life = _life;
+    for (size_t i = 0; i < _plan.size(); ++i) {
+        const Planned& entry = _plan[i];
+        // The entries are not synced one by one: the last one waits until all
+        // before it are on the disk, and is synced itself.
+        const bool last = i + 1 == _plan.size();
+        rt::FileIo::submit([reader = _reader, index = entry.index, target = entry.target,
+                            folder = entry.folder, maxBytes = _limits.maxEntryBytes, stopped = _stopped,
+                            position = i + 1, last, root = nativePath, life, run,
+                            self = this]() -> rt::FileIo::Completion {
+            // The entries after a failed one, and all of a dropped unpacking, are not written.
+            if (*stopped) return [] {};
+            std::string error;
+            ZipEvent::Cause cause = ZipEvent::Cause::NONE;
+            bool written = false;
+            try {
+                if (last) rt::File::syncFileSystem(root);
+                if (folder) {
+                    rt::File::makeFolders(target);
+                } else if (!rt::File::isDirectory(target)) {
+                    std::vector<uint8_t> bytes = reader->read(index, maxBytes);
+                    if (last)
+                        rt::File::writeAll(target, bytes);
+                    else
+                        rt::File::writeAllUnsynced(target, bytes);
+                    written = true;
+                }
+            } catch (const std::exception& e) {
+                *stopped = true;
+                error = e.what();
+                cause = causeOf(e);
+                if (error.empty()) error = "unzip: writing " + target.string() + " failed";
+            }
+            return [life, run, self, position, error, cause, written] {
+                if (!life.expired()) self->onOneGoEntry(run, position, error, cause, written);
+            };
+        });
+    }
+}
+
+void Ziplib::onOneGoEntry(uint64_t run, size_t position, const std::string& error, ZipEvent::Cause cause,
+                          bool written) {
+    if (run != _run || !_isDecompressing) return;
+    if (!error.empty()) {
+        fail(error, cause);
+        return;
+    }
+    const size_t total = _plan.size();
+    if (written) {
+        std::weak_ptr<int> life = _life;
+        dispatchZipEvent(ZipEvent::DECOMPRESS_PROGRESS,
+                         ZipEvent::Progress{double(position) / double(total), _plan[position - 1].name});
+        if (life.expired() || run != _run) return;  // a listener disposed or destroyed us
+    }
+    if (position < total) return;
+    _isDecompressing = false;
+    _stopped.reset();
+    _reader.reset();
+    _plan.clear();
+    dispatchZipEvent(ZipEvent::DECOMPRESS_COMPLETE);
 }
 
 void Ziplib::onEntryWritten(uint64_t run, const std::string& error, ZipEvent::Cause cause) {

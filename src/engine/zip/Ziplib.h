@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -26,7 +27,11 @@ namespace engine {
 // outside the target folder, and archives beyond the limits below, fail it
 // with "decompress_ioError". Folder entries (names ending in "/") make their
 // folder; every other entry is written as a file. Entries are inflated and
-// written on the file worker, so frames go on between entries. An entry named
+// written on the file worker, so frames go on between entries: one entry a
+// frame, or with `setInOneGo` every entry handed to the worker at once, which
+// goes through them without waiting for frames (the events then come at the
+// frames after their entries are written, in the same order) and syncs the
+// disk once, before the last entry, instead of after every file. An entry named
 // by `setLastEntry` is written after every other one: a file whose presence
 // says "unpacked" then exists only once everything else does.
 class Ziplib : public rt::EventDispatcher {
@@ -66,6 +71,8 @@ public:
 
     // The entry (its name after the cut of `decompress`) written last; "" for none.
     void setLastEntry(std::string name) { _lastEntry = std::move(name); }
+    // Unpackings without a pause hand every entry to the worker at once.
+    void setInOneGo(bool inOneGo) { _inOneGo = inOneGo; }
 
     void dispose();
 
@@ -81,11 +88,15 @@ private:
     std::vector<Planned> plan(const std::string& fileName, const std::filesystem::path& nativePath,
                               bool isSplineHead) const;
     void nextEntry();
+    void unpackInOneGo(const std::filesystem::path& nativePath);
+    void onOneGoEntry(uint64_t run, size_t position, const std::string& error, ZipEvent::Cause cause,
+                      bool written);
     void onEntryWritten(uint64_t run, const std::string& error, ZipEvent::Cause cause);
     void fail(const std::string& message, ZipEvent::Cause cause);
     void dispatchZipEvent(const char* type, std::any data = {},
                           ZipEvent::Cause cause = ZipEvent::Cause::NONE);
     void reset();
+    void stopWorker();
 
     Limits _limits;
     bool _isCompressing = false;
@@ -98,6 +109,9 @@ private:
     std::shared_ptr<rt::ZipReader> _reader;
     std::vector<Planned> _plan;
     std::string _lastEntry;
+    bool _inOneGo = false;
+    // Set when the unpacking in one go fails or is dropped: the worker skips what is left.
+    std::shared_ptr<std::atomic<bool>> _stopped;
     size_t _next = 0;
     int _spend = 0;
     uint64_t _run = 0;

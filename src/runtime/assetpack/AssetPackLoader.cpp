@@ -3,19 +3,15 @@
 #include <fmt/format.h>
 #include <pugixml.hpp>
 
-#include <fstream>
-#include <iterator>
 #include <set>
-#include <system_error>
 
 #include "runtime/app/Log.h"
 #include "runtime/assetpack/AssetPack.h"
+#include "runtime/assetpack/AtlasPrefetch.h"
 #include "runtime/assetpack/PackError.h"
+#include "runtime/assetpack/PackFiles.h"
 #include "runtime/assetpack/PictureCache.h"
 #include "runtime/assets/AssetStore.h"
-#include "runtime/codec/Md5.h"
-#include "runtime/io/SafePath.h"
-#include "runtime/render/ImageCodec.h"
 #include "runtime/render/TextureAtlas.h"
 
 namespace rt {
@@ -76,21 +72,13 @@ void AssetPackLoader::readManifest() {
                n);
 }
 
-// The atlas's pixels: from the cache when it holds this very picture, else decoded (and cached).
+// The atlas's pixels: decoded ahead, from the cache when it holds this very picture, else decoded (and
+// cached).
 PixelData AssetPackLoader::decodeAtlas(const PackManifest::AtlasFile& atlas) {
-    std::string picture = readFile(atlas.image, MAX_PICTURE_BYTES);
-    std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(picture.data()), picture.size());
-    std::string digest, entry;
-    if (_cache) {
-        digest = Md5::hex(bytes);
-        entry = _name + "/" + atlas.image;
-        if (std::optional<PixelData> cached = _cache->load(entry, digest)) return std::move(*cached);
-    }
-    std::string why;
-    std::optional<PixelData> pixels = ImageCodec::decode(bytes, &why);
-    if (!pixels) throw PackError(fmt::format("atlas picture '{}' cannot be decoded: {}", atlas.image, why));
-    if (_cache) _cache->store(entry, digest, *pixels);
-    return std::move(*pixels);
+    AtlasPicture picture = AtlasPicture::read(_folder, atlas.image, MAX_PICTURE_BYTES);
+    if (std::optional<PixelData> ready = AtlasPrefetch::take(_folder, atlas.image, picture.bytes))
+        return std::move(*ready);
+    return picture.decode(_name, _cache.get());
 }
 
 void AssetPackLoader::readAtlas(const PackManifest::AtlasFile& atlas) {
@@ -117,20 +105,7 @@ void AssetPackLoader::readAtlas(const PackManifest::AtlasFile& atlas) {
 }
 
 std::string AssetPackLoader::readFile(const std::string& relative, uint64_t maxBytes) const {
-    std::filesystem::path path = resolveUnder(_folder, relative);
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec))
-        throw PackError(fmt::format("'{}' is missing from the pack folder", relative));
-    uintmax_t size = std::filesystem::file_size(path, ec);
-    if (ec) throw PackError(fmt::format("'{}' cannot be read: {}", relative, ec.message()));
-    if (size > maxBytes) throw PackError(fmt::format("'{}' is larger than {} bytes", relative, maxBytes));
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw PackError(fmt::format("'{}' cannot be opened", relative));
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) throw PackError(fmt::format("'{}' cannot be read", relative));
-    if (text.size() > maxBytes)
-        throw PackError(fmt::format("'{}' is larger than {} bytes", relative, maxBytes));
-    return text;
+    return readPackFile(_folder, relative, maxBytes);
 }
 
 }  // namespace rt

@@ -176,6 +176,23 @@ std::string File::readText(const fs::path& path, uint64_t maxBytes) {
 }
 
 void File::writeAll(const fs::path& path, std::span<const uint8_t> bytes) {
+    replace(path, bytes, true);
+}
+
+void File::writeAllUnsynced(const fs::path& path, std::span<const uint8_t> bytes) {
+    replace(path, bytes, false);
+}
+
+void File::syncFileSystem(const fs::path& path) {
+    fs::path folder = path;
+    std::error_code ec;
+    while (!folder.empty() && !fs::is_directory(folder, ec)) folder = folder.parent_path();
+    Descriptor fd(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.get() < 0) fail("cannot sync", folder, errno);
+    if (::syncfs(fd.get()) != 0) fail("cannot sync", folder, errno);
+}
+
+void File::replace(const fs::path& path, std::span<const uint8_t> bytes, bool sync) {
     if (isDirectory(path)) fail("cannot write", path, EISDIR);
     ensureParent(path);
     // A name already taken (left by an earlier process that had this one's
@@ -192,14 +209,14 @@ void File::writeAll(const fs::path& path, std::span<const uint8_t> bytes) {
     Descriptor fd(opened);
     try {
         writeFully(fd.get(), bytes, 0, path);
-        if (::fsync(fd.get()) != 0) fail("cannot write", path, errno);
+        if (sync && ::fsync(fd.get()) != 0) fail("cannot write", path, errno);
         if (fd.close() != 0) fail("cannot write", path, errno);
         if (::rename(temp.c_str(), path.c_str()) != 0) fail("cannot write", path, errno);
     } catch (...) {
         ::unlink(temp.c_str());
         throw;
     }
-    syncFolder(path.parent_path());
+    if (sync) syncFolder(path.parent_path());
 }
 
 size_t File::removeStaleTemporaries(const fs::path& folder) {

@@ -53,6 +53,13 @@ public:
     // a crash leaves either the old or the new content, never a mix.
     static void writeAll(const std::filesystem::path& path, std::span<const uint8_t> bytes);
     static void writeText(const std::filesystem::path& path, std::string_view text);
+    // As writeAll, but without waiting for the bytes to reach the disk: for
+    // many files at once, followed by one `syncFileSystem` before the file
+    // that says they are all there is written with writeAll.
+    static void writeAllUnsynced(const std::filesystem::path& path, std::span<const uint8_t> bytes);
+    // Waits until everything written to the file system that holds `path`
+    // (or its nearest existing folder) has reached the disk.
+    static void syncFileSystem(const std::filesystem::path& path);
 
     // Removes the temporary files that writes of earlier processes left
     // behind (killed between making a temporary and giving it the target's
@@ -63,6 +70,9 @@ public:
     // Writes `bytes` at `offset`, creating the file when missing and keeping
     // everything else; a gap before `offset` reads as zero bytes.
     static void writeAt(const std::filesystem::path& path, uint64_t offset, std::span<const uint8_t> bytes);
+
+private:
+    static void replace(const std::filesystem::path& path, std::span<const uint8_t> bytes, bool sync);
 };
 
 }  // namespace rt

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -420,6 +421,87 @@ TEST_F(ZiplibTest, DisposeDuringUnpackingDropsTheRest) {
     EXPECT_EQ(owned, nullptr);
     drain();
     EXPECT_FALSE(rt::File::exists(target / "d.txt"));
+}
+
+// In one go the worker writes every entry without waiting for a frame: one
+// hand-back gives every event, in the order of the entries, the last entry last.
+TEST_F(ZiplibTest, InOneGoEveryEntryIsWrittenBeforeTheFirstHandBack) {
+    const auto package = archive({{"pkg/a.txt", "a"},
+                                  {"pkg/zzzzz/", ""},
+                                  {"pkg/zzzzz/memo.xml", "<root/>"},
+                                  {"pkg/d/", ""},
+                                  {"pkg/d/b.txt", "b"},
+                                  {"pkg/c.txt", "c"}});
+    zip.setInOneGo(true);
+    zip.setLastEntry("zzzzz/memo.xml");
+    zip.decompress(package, "", target, true);
+    EXPECT_TRUE(recorder.seen.empty());
+    ASSERT_TRUE(rt::FileIo::waitIdle());
+    EXPECT_EQ(read(target / "d" / "b.txt"), "b");
+    EXPECT_EQ(read(target / "zzzzz" / "memo.xml"), "<root/>");
+    rt::FileIo::poll();
+    ASSERT_TRUE(recorder.ended());
+    EXPECT_EQ(recorder.seen.back().type, ZipEvent::DECOMPRESS_COMPLETE);
+    EXPECT_EQ(recorder.progressUrls(),
+              (std::vector<std::string>{"a.txt", "d/b.txt", "c.txt", "zzzzz/memo.xml"}));
+    // Progress counts every entry, folders included, as one at a time does.
+    EXPECT_DOUBLE_EQ(recorder.seen[0].progress, 1.0 / 6);
+    EXPECT_DOUBLE_EQ(recorder.seen[1].progress, 4.0 / 6);
+    EXPECT_DOUBLE_EQ(recorder.seen[3].progress, 1.0);
+    EXPECT_FALSE(zip.isDecompressing());
+
+    // Done, it takes the next archive; an empty one completes at once.
+    recorder.seen.clear();
+    zip.decompress(archive({}), "", target);
+    ASSERT_EQ(recorder.seen.size(), 1u);
+    EXPECT_EQ(recorder.seen[0].type, ZipEvent::DECOMPRESS_COMPLETE);
+}
+
+// A failed entry stops the worker: nothing after it is written, the last entry least of all.
+TEST_F(ZiplibTest, InOneGoAFailedEntryStopsTheRest) {
+    rt::File::writeText(target / "block", "a file where a folder should be");
+    const auto package = archive(
+        {{"a.txt", "first"}, {"block/x.txt", "x"}, {"c.txt", "c"}, {"memo.xml", "<root/>"}, {"e.txt", "e"}});
+    zip.setInOneGo(true);
+    zip.setLastEntry("memo.xml");
+    zip.decompress(package, "", target);
+    drain();
+    ASSERT_TRUE(recorder.ended());
+    EXPECT_EQ(recorder.seen.back().type, ZipEvent::DECOMPRESS_IOERROR);
+    EXPECT_EQ(recorder.seen.back().cause, ZipEvent::Cause::NOT_WRITTEN);
+    EXPECT_EQ(recorder.progressUrls(), (std::vector<std::string>{"a.txt"}));
+    EXPECT_EQ(read(target / "a.txt"), "first");
+    for (const char* unwritten : {"c.txt", "e.txt", "memo.xml"})
+        EXPECT_FALSE(rt::File::exists(target / unwritten));
+    EXPECT_TRUE(zip.isDecompressing());  // stays marked until disposed
+}
+
+// Dropped before the worker reaches it, an unpacking writes nothing and fires nothing.
+TEST_F(ZiplibTest, InOneGoDisposeOrAListenerDestroyingTheWrapperDropsTheRest) {
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    // The worker is held until both unpackings are dropped.
+    rt::FileIo::submit([released]() -> rt::FileIo::Completion {
+        released.wait();
+        return [] {};
+    });
+    zip.setInOneGo(true);
+    zip.decompress(archive({{"a.txt", "a"}, {"b.txt", "b"}}), "", target);
+    zip.dispose();
+    EXPECT_FALSE(zip.isDecompressing());
+
+    auto owned = std::make_unique<Ziplib>();
+    owned->setInOneGo(true);
+    owned->addEventListener(ZipEvent::DECOMPRESS_PROGRESS, [&owned](rt::Event&) { owned.reset(); });
+    owned->decompress(archive({{"c.txt", "c"}, {"d.txt", "d"}}), "", target);
+    release.set_value();
+    drain();
+    EXPECT_TRUE(recorder.seen.empty());
+    EXPECT_FALSE(rt::File::exists(target / "a.txt"));
+    EXPECT_FALSE(rt::File::exists(target / "b.txt"));
+    // The listener destroyed the wrapper at the first entry's progress; the second was written already.
+    EXPECT_EQ(owned, nullptr);
+    EXPECT_EQ(read(target / "c.txt"), "c");
 }
 
 TEST_F(ZiplibTest, PacksFilesAndFoldersInListingOrderAndUnpacksThemBack) {

@@ -3,7 +3,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -80,6 +82,28 @@ TEST_F(FileTest, ReadErrorsNameThePathAndReason) {
         }
     }
     EXPECT_EQ(File::readAll(dir / "big", 10).size(), 10u);
+}
+
+// The unsynced write replaces a file as the synced one does; only the wait for the disk differs.
+TEST_F(FileTest, BothWholeFileWritesMakeFoldersReplaceAtomicallyAndRefuseAFolder) {
+    struct Case {
+        const char* what;
+        void (*write)(const std::filesystem::path&, std::span<const uint8_t>);
+    };
+    const Case cases[] = {{"synced", &File::writeAll}, {"unsynced", &File::writeAllUnsynced}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto folder = dir / c.what;
+        c.write(folder / "x/y/z.bin", bytesOf("a longer first content"));
+        c.write(folder / "x/y/z.bin", bytesOf("new"));
+        EXPECT_EQ(File::readText(folder / "x/y/z.bin"), "new");
+        EXPECT_EQ(File::list(folder / "x/y"), (std::vector<std::string>{"z.bin"}));
+        EXPECT_THROW(c.write(folder / "x", bytesOf("x")), rt::FileError);
+        EXPECT_TRUE(File::isDirectory(folder / "x"));
+    }
+    // Syncing reaches the disk of the nearest folder that exists.
+    EXPECT_NO_THROW(File::syncFileSystem(dir.path()));
+    EXPECT_NO_THROW(File::syncFileSystem(dir / "not/made/yet"));
 }
 
 TEST_F(FileTest, AtomicWriteLeavesNoTemporaryAndKeepsOldContentOnFailure) {

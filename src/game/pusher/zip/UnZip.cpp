@@ -14,6 +14,8 @@ UnZip::UnZip() : _zip(std::make_unique<engine::Ziplib>()) {
     // The memo says what the folder holds: it arrives after everything else,
     // so that an unpacking cut short leaves none and is done again.
     _zip->setLastEntry(Memo::PACKAGE_ENTRY);
+    // The worker goes through the whole package without waiting for frames.
+    _zip->setInOneGo(true);
     for (const char* type : {engine::ZipEvent::DECOMPRESS_PROGRESS, engine::ZipEvent::DECOMPRESS_COMPLETE,
                              engine::ZipEvent::DECOMPRESS_IOERROR})
         _listeners.emplace_back(_zip->addEventListener(type, [this](rt::Event& event) {
