@@ -33,6 +33,7 @@
 #include "game/module/mainUI/view/MainUiBottom.h"
 #include "game/module/mainUI/view/MainUiTop.h"
 #include "game/module/noob/data/NoobData.h"
+#include "game/module/skill/view/SkillMediator.h"
 #include "game/module/walls/view/WallsMediator.h"
 #include "game/module/watchTower/view/WatchTowerMediator.h"
 #include "game/net/core/LanguageText.h"
@@ -190,6 +191,7 @@ void Game::uiLoaded() {
     WallsMediator::registerPanel();
     WatchTowerMediator::registerPanel();
     ItemPanels::registerPanels();
+    SkillMediator::registerPanel();
     // What the views under the HUD ask of it: the top bar's resource counters
     // and the bottom bar's way out to the country map.
     HudHooks::counterPoint = [](uint32_t code) { return MainUiTop::getPointByType(code); };

@@ -14,8 +14,8 @@
 #include "game/module/hero/logic/HeroLogic.h"
 #include "game/module/hero/logic/HeroNetLogic.h"
 #include "game/module/hero/view/IconSuspend.h"
-#include "runtime/display/Image.h"
 #include "runtime/app/Log.h"
+#include "runtime/display/Image.h"
 
 namespace game {
 
@@ -110,13 +110,13 @@ void HeroBgPage::onChange() {
         }
         HeroNetLogic::heroChangeIcon(portraitId);
     };
-    engine::JAlert::showRender<IconSuspend>(engine::RenderParams{
-        {"renderWidth", width},
-        {"renderHeight", 0.3 * engine::StageConstants::stageHeight},
-        {"type", HeroLogic::HERO_ICON_TYPE},
-        {"pageH", 150.0},
-        {"nameTitle", TypeTexts::word("information.chooseIcon")},
-        {"onComplete", chosen}});
+    engine::JAlert::showRender<IconSuspend>(
+        engine::RenderParams{{"renderWidth", width},
+                             {"renderHeight", 0.3 * engine::StageConstants::stageHeight},
+                             {"type", HeroLogic::HERO_ICON_TYPE},
+                             {"pageH", 150.0},
+                             {"nameTitle", TypeTexts::word("information.chooseIcon")},
+                             {"onComplete", chosen}});
 }
 
 void HeroBgPage::dispose() {

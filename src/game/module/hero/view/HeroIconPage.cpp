@@ -12,7 +12,8 @@
 
 namespace game {
 
-HeroIconPage::HeroIconPage(double width, double height, uint32_t type) : JScrollContainer(width, height), _type(type) {
+HeroIconPage::HeroIconPage(double width, double height, uint32_t type)
+    : JScrollContainer(width, height), _type(type) {
     std::vector<std::string> urls;
     uint32_t current = 0;
     if (_type == HeroLogic::HERO_ICON_TYPE) {
@@ -37,7 +38,8 @@ HeroIconPage::HeroIconPage(double width, double height, uint32_t type) : JScroll
         cell->setX((CELL + GAP) * double(i % 3));
         cell->setY((CELL + GAP) * double(i / 3));
         grid->addChild(cell);
-        _taps.push_back(cell->addEventListener(engine::JUnit::TRIGGERED, [this, i](rt::Event&) { choose(i); }));
+        _taps.push_back(
+            cell->addEventListener(engine::JUnit::TRIGGERED, [this, i](rt::Event&) { choose(i); }));
         _cells.push_back(cell);
         if (_ids[i] == current && _current < 0) _current = int(i);
     }

@@ -28,7 +28,8 @@ std::shared_ptr<engine::JTextField> cell(double width, double height, const std:
 
 }  // namespace
 
-HeroInfoDetailPage::HeroInfoDetailPage(double width, double height) : JScrollContainer(width, height), _width(width) {
+HeroInfoDetailPage::HeroInfoDetailPage(double width, double height)
+    : JScrollContainer(width, height), _width(width) {
     if (auto juggler = engine::StageConstants::frameJuggler()) {
         std::weak_ptr<bool> alive = _alive;
         _start = juggler->delayCall(

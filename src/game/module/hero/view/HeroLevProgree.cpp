@@ -53,7 +53,8 @@ void HeroLevProgree::onPlus() {
     auto panel = engine::Mediator::create<UseItemMediator>(ItemSortType::HERO_ADD_EXP, 0, std::nullopt,
                                                            UseItemMediator::UseFunc{}, header);
     if (auto bus = engine::Pools::eventDispatcher)
-        bus->dispatchEventWith(ViewManager::ADD_PANEL, false, std::static_pointer_cast<engine::Mediator>(panel));
+        bus->dispatchEventWith(ViewManager::ADD_PANEL, false,
+                               std::static_pointer_cast<engine::Mediator>(panel));
 }
 
 void HeroLevProgree::dispose() {

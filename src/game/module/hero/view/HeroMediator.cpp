@@ -8,7 +8,8 @@ namespace game {
 HeroMediator::HeroMediator(std::optional<UInt64> playerId)
     : HeroMediator(engine::SkinBase::create<HeroSkin>(playerId)) {}
 
-HeroMediator::HeroMediator(std::shared_ptr<HeroSkin> view) : PanelMediator(view), _heroView(std::move(view)) {}
+HeroMediator::HeroMediator(std::shared_ptr<HeroSkin> view)
+    : PanelMediator(view), _heroView(std::move(view)) {}
 
 void HeroMediator::initialize() {
     PanelMediator::initialize();

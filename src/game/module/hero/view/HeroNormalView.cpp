@@ -72,7 +72,8 @@ void HeroNormalView::initilize() {
         addChild(slot);
         _slots.push_back(slot);
         if (_own)
-            _taps.push_back(slot->addEventListener(engine::JUnit::TRIGGERED, [this, i](rt::Event&) { onSlot(i); }));
+            _taps.push_back(
+                slot->addEventListener(engine::JUnit::TRIGGERED, [this, i](rt::Event&) { onSlot(i); }));
         else
             slot->setEnabled(false);
     }
@@ -148,9 +149,8 @@ void HeroNormalView::updateOtherHeroEquip() {
 }
 
 void HeroNormalView::showTip(const std::string& key) {
-    engine::JAlert::showRender<JtipsAlertRender>(engine::RenderParams{{"params1", TypeTexts::word(key)},
-                                                                      {"renderWidth", _viewWidth - 100},
-                                                                      {"renderHeight", 200.0}});
+    engine::JAlert::showRender<JtipsAlertRender>(engine::RenderParams{
+        {"params1", TypeTexts::word(key)}, {"renderWidth", _viewWidth - 100}, {"renderHeight", 200.0}});
 }
 
 void HeroNormalView::onSlot(uint32_t index) {
@@ -162,9 +162,9 @@ void HeroNormalView::onSlot(uint32_t index) {
         return;
     }
     if (auto bus = engine::Pools::eventDispatcher)
-        bus->dispatchEventWith(ViewManager::ADD_PANEL, false,
-                               std::static_pointer_cast<engine::Mediator>(
-                                   engine::Mediator::create<HeroEquipMediator>(index)));
+        bus->dispatchEventWith(
+            ViewManager::ADD_PANEL, false,
+            std::static_pointer_cast<engine::Mediator>(engine::Mediator::create<HeroEquipMediator>(index)));
 }
 
 void HeroNormalView::onLock() {

@@ -45,10 +45,11 @@ void openItems(uint32_t sort, const std::string& param, const std::string& key, 
     header.param = param;
     header.key = key;
     header.url = url;
-    auto panel = engine::Mediator::create<UseItemMediator>(sort, 0, std::nullopt, UseItemMediator::UseFunc{},
-                                                           header);
+    auto panel =
+        engine::Mediator::create<UseItemMediator>(sort, 0, std::nullopt, UseItemMediator::UseFunc{}, header);
     if (auto bus = engine::Pools::eventDispatcher)
-        bus->dispatchEventWith(ViewManager::ADD_PANEL, false, std::static_pointer_cast<engine::Mediator>(panel));
+        bus->dispatchEventWith(ViewManager::ADD_PANEL, false,
+                               std::static_pointer_cast<engine::Mediator>(panel));
 }
 
 std::shared_ptr<engine::JTextField> pointText(double width, rt::HAlign align) {
@@ -78,12 +79,12 @@ void HeroProgress::initilize() {
     addChild(_power);
     _energyPlus = _energy->plusButton()->addEventListener(rt::PackButton::TRIGGERED,
                                                           [this](rt::Event&) { onEnergyPlus(); });
-    _powerPlus =
-        _power->plusButton()->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onPowerPlus(); });
+    _powerPlus = _power->plusButton()->addEventListener(rt::PackButton::TRIGGERED,
+                                                        [this](rt::Event&) { onPowerPlus(); });
 
     const double buttonY = LINE_HEIGHT + MARGIN;
-    _property = std::make_shared<GreenButton>(TypeTexts::word("heroAndSkill.hero.heroUpgrade"), PROPERTY_WIDTH,
-                                              BUTTON_HEIGHT);
+    _property = std::make_shared<GreenButton>(TypeTexts::word("heroAndSkill.hero.heroUpgrade"),
+                                              PROPERTY_WIDTH, BUTTON_HEIGHT);
     _property->setName("btn_property");
     _property->setX(MARGIN);
     _property->setY(buttonY);
@@ -100,7 +101,8 @@ void HeroProgress::initilize() {
     _monsterPoints = pointText(skillWidth / 2 - 10, rt::HAlign::Right);
     _monsterPoints->setX(skillWidth / 2);
     _skill->addChild(_monsterPoints);
-    _propertyTap = _property->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onProperty(); });
+    _propertyTap =
+        _property->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onProperty(); });
     _skillTap = _skill->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onSkill(); });
 
     setPoints(hero().commonSkillPoint, hero().monsterSkillPoint);
@@ -175,7 +177,8 @@ void HeroProgress::updatePower() {
     if (h.curPower < h.totalPower && _rate > 0 && !_powerTicking)
         if (auto bus = engine::Pools::eventDispatcher) {
             _powerTicking = true;
-            _powerTick = bus->addEventListener(EventType::TIME_UP_ONE_SECOUND, [this](rt::Event&) { refreshPower(); });
+            _powerTick =
+                bus->addEventListener(EventType::TIME_UP_ONE_SECOUND, [this](rt::Event&) { refreshPower(); });
         }
 }
 

@@ -27,8 +27,7 @@ public:
     static constexpr double MARGIN = 10, BUTTON_HEIGHT = 60, PROPERTY_WIDTH = 250;
     static constexpr double LINE_HEIGHT = 56;
 
-    HeroProgress(double width, double height = 0, bool own = true)
-        : ViewBaseSkin(width, height), _own(own) {}
+    HeroProgress(double width, double height = 0, bool own = true) : ViewBaseSkin(width, height), _own(own) {}
     ~HeroProgress() override;
 
     void updateLev(const SmallActionReceiveVo& vo) override;

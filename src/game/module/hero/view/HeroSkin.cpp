@@ -40,9 +40,8 @@ void HeroSkin::initialize() {
         _namePlate->setX((width - plateWidth) / 2);
         _container->addChild(_namePlate);
     }
-    _name = std::make_shared<engine::JTextField>(plateWidth, NAME_HEIGHT,
-                                                 CityData::cityDataFull ? CityData::cityDataFull->cityName : "",
-                                                 0xFFE9BC);
+    _name = std::make_shared<engine::JTextField>(
+        plateWidth, NAME_HEIGHT, CityData::cityDataFull ? CityData::cityDataFull->cityName : "", 0xFFE9BC);
     _name->setHAlign(rt::HAlign::Center);
     _name->setTouchable(false);
     _name->setX((width - plateWidth) / 2);
@@ -53,7 +52,8 @@ void HeroSkin::initialize() {
     _level->setY(NAME_HEIGHT + 5);
     _container->addChild(_level);
 
-    const double bottomHeight = HeroProgress::LINE_HEIGHT + HeroProgress::MARGIN + HeroProgress::BUTTON_HEIGHT;
+    const double bottomHeight =
+        HeroProgress::LINE_HEIGHT + HeroProgress::MARGIN + HeroProgress::BUTTON_HEIGHT;
     _power = engine::ViewBaseSkin::create<HeroProgress>(width, bottomHeight, own());
     _power->setY(height - (own() ? bottomHeight : 0) - 5);
     _container->addChild(_power);
@@ -97,7 +97,8 @@ void HeroSkin::changeHeroIcon(uint32_t id) {
 void HeroSkin::dispose() {
     InterFaceManager::getInstance().remove(this);
     _bgChange.reset();
-    for (const auto& part : std::initializer_list<std::shared_ptr<rt::DisplayObject>>{_bgPage, _level, _power, _slots})
+    for (const auto& part :
+         std::initializer_list<std::shared_ptr<rt::DisplayObject>>{_bgPage, _level, _power, _slots})
         if (part) {
             part->removeFromParent();
             part->dispose();

@@ -1,9 +1,32 @@
 #include "game/module/hero/view/HeroUPLevelAlertRender.h"
 
+#include <cmath>
+
+#include "engine/display/JTextField.h"
 #include "engine/display/RenderParams.h"
+#include "engine/display/SkinAssets.h"
+#include "game/customUI/button/GreenButton.h"
+#include "game/customUI/button/YellowButton.h"
+#include "game/customUI/mode/ModeBody.h"
+#include "game/customUI/others/TitleRed.h"
 #include "game/data/CityData.h"
+#include "game/data/type/TypeTexts.h"
+#include "game/module/hero/logic/HeroLogic.h"
+#include "game/module/hero/view/HeroPanels.h"
+#include "runtime/app/Log.h"
+#include "runtime/display/Scale9Image.h"
 
 namespace game {
+
+namespace {
+
+std::string plus(int64_t value) {
+    return "+" + std::to_string(value);
+}
+
+}  // namespace
+
+HeroUPLevelAlertRender::~HeroUPLevelAlertRender() = default;
 
 void HeroUPLevelAlertRender::showRender(const std::any& data) {
     const engine::RenderParams* params = engine::RenderParams::from(data);
@@ -18,6 +41,115 @@ void HeroUPLevelAlertRender::showRender(const std::any& data) {
     _newLev = (*values)[0];
     _commonSkillPointAdd = int64_t{(*values)[3]} - stored.commonSkillPoint;
     _monsterSkillPointAdd = int64_t{(*values)[4]} - stored.monsterSkillPoint;
+    for (uint32_t level = _oldLev + 1; level <= _newLev && level > _oldLev; ++level)
+        _powerAdd += HeroLogic::getHeroAddLevExp(level);
+    build();
+}
+
+std::shared_ptr<engine::JTextField> HeroUPLevelAlertRender::text(const std::string& value, double x, double y,
+                                                                 double width, double size) {
+    auto field = std::make_shared<engine::JTextField>(width, size + 12, value, 0xFFFFFF);
+    field->setFontSize(size);
+    field->setX(x);
+    field->setY(y);
+    field->setTouchable(false);
+    addChild(field);
+    return field;
+}
+
+void HeroUPLevelAlertRender::build() {
+    const double w = _renderWidth, h = _renderHeight;
+    if (auto bg = engine::SkinAssets::s9("s9_heroLevBg", w, h + 50)) {
+        bg->setY(-50);
+        addChild(bg);
+    }
+    auto title = std::make_shared<TitleRed>(TypeTexts::word("heroAndSkill.hero.UPLevel"), w - 80, w / 2);
+    title->setX(40);
+    title->setY(-30);
+    addChild(title);
+    const HeroVo hero = CityData::player ? CityData::player->hero : HeroVo();
+    if (auto frame = engine::SkinAssets::image("img_heroLevUp")) {
+        frame->setX(40);
+        frame->setY(40);
+        addChild(frame);
+    }
+    if (auto row = HeroLogic::getHeroIcon(hero.lookface)) {
+        try {
+            _body =
+                ModeBody::create<ModeBody>(std::nullopt, uint32_t(std::floor(row->mode)), std::nullopt, 1, 4);
+            _body->setLoop(true);
+            _body->setVisible(false);
+            _body->setX(140);
+            _body->setY(230);
+            addChild(_body);
+            _bodyReady = _body->addEventListener(ModeBody::SCEEN_ACTIVATE, [this](rt::Event&) {
+                _body->setVisible(true);
+                _body->play();
+            });
+            _body->setup();
+            _body->activate("idel", 1);
+        } catch (const std::exception& e) {
+            rt::traceErrorf("hero level-up: body not made: {}", e.what());
+            _body.reset();
+        }
+    }
+    text(hero.heroName, 260, 60, w - 300, 24);
+    text(TypeTexts::word("Z_LV") + std::to_string(_newLev), 260, 100, w - 300, 24);
+    const std::vector<std::pair<std::string, std::string>> rows = {
+        {"heroAndSkill.hero.UPPower", plus(int64_t(_powerAdd))},
+        {"heroAndSkill.hero.UPEnergy", "+1"},
+        {"heroAndSkill.commonSkillPoint", plus(_commonSkillPointAdd)},
+        {"heroAndSkill.monsterSkillPoint", plus(_monsterSkillPointAdd)},
+        {"alertHeroPowerFull", ""},
+        {"alertHeroEnegyFull", ""}};
+    double y = 280;
+    for (const auto& [key, value] : rows) {
+        const std::string label = TypeTexts::word(key);
+        text(label, 60, y, w / 2 - 60, 20);
+        text(value, w / 2, y, w / 2 - 60, 20);
+        _rows.push_back(label + " " + value);
+        y += 40;
+    }
+    _confirm = std::make_shared<GreenButton>(TypeTexts::word("heroAndSkill.hero.confirm"), 170, 55);
+    _confirm->setName("btn_confirm");
+    _skill = std::make_shared<YellowButton>("", 280, 55);
+    _skill->setName("btn_skill");
+    const double left = (w - 170 - 20 - 280) / 2;
+    _confirm->setX(left);
+    _skill->setX(left + 190);
+    _confirm->setY(h - 80);
+    _skill->setY(h - 80);
+    addChild(_confirm);
+    addChild(_skill);
+    _skill->setEffect("s9_btn_choose");
+    _skill->start();
+    auto points = std::make_shared<engine::JTextField>(
+        260, 55,
+        TypeTexts::word("heroAndSkill.commonSkillPoint") + std::to_string(_commonSkillPointAdd) + "  " +
+            TypeTexts::word("heroAndSkill.monsterSkillPoint") + std::to_string(_monsterSkillPointAdd),
+        0xFFFFFF);
+    points->setFontSize(16);
+    points->setHAlign(rt::HAlign::Center);
+    points->setX(10);
+    points->setTouchable(false);
+    _skill->addChild(points);
+    _confirmTap = _confirm->addEventListener(rt::PackButton::TRIGGERED,
+                                             [this](rt::Event&) { dispatchEventWith("close"); });
+    _skillTap = _skill->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) {
+        HeroPanels::openSkills();
+        dispatchEventWith("close");
+    });
+}
+
+void HeroUPLevelAlertRender::dispose() {
+    _confirmTap.reset();
+    _skillTap.reset();
+    _bodyReady.reset();
+    if (_body) _body->dispose();
+    _body.reset();
+    _confirm.reset();
+    _skill.reset();
+    rt::Sprite::dispose();
 }
 
 }  // namespace game
