@@ -60,21 +60,22 @@ void HeroBgPage::createHero(uint32_t portraitId) {
     _bodyMode = uint32_t(std::floor(row->mode));
     try {
         _body = ModeBody::create<ModeBody>(std::nullopt, _bodyMode, std::nullopt, 1, 4);
+        _body->setLoop(true);
+        _body->setVisible(false);
+        addChildAt(_body, 1);
+        _bodyReady = _body->addEventListener(ModeBody::SCEEN_ACTIVATE, [this](rt::Event&) {
+            if (!_body) return;
+            _body->setVisible(true);
+            _body->play();
+            placeBody();
+        });
+        _body->setup();
+        _body->activate("idel", 1);
     } catch (const std::exception& e) {
+        // The screen stays usable without its figure.
         rt::traceErrorf("hero screen: body not made: {}", e.what());
-        return;
+        clearHero();
     }
-    _body->setLoop(true);
-    _body->setVisible(false);
-    addChildAt(_body, 1);
-    _bodyReady = _body->addEventListener(ModeBody::SCEEN_ACTIVATE, [this](rt::Event&) {
-        if (!_body) return;
-        _body->setVisible(true);
-        _body->play();
-        placeBody();
-    });
-    _body->setup();
-    _body->activate("idel", 1);
 }
 
 void HeroBgPage::clearHero() {

@@ -60,15 +60,20 @@ std::string lifeText(double seconds, const EquipInfoVo& piece) {
 HeroNormalView::~HeroNormalView() = default;
 
 void HeroNormalView::initilize() {
-    const double size = HeroEquipUnit::SIZE;
     const double rows = (SLOTS + 1) / 2;
-    const double top = (_viewHeight - (rows * size + (rows - 1) * ROW_GAP)) / 2;
+    const double block = rows * HeroEquipUnit::SIZE + (rows - 1) * ROW_GAP;
+    // Short screens shrink the slots so that the four rows fit between the bars.
+    const double scale = block > _viewHeight && _viewHeight > 0 ? _viewHeight / block : 1;
+    const double size = HeroEquipUnit::SIZE * scale;
+    const double top = (_viewHeight - block * scale) / 2;
     _tallyLocked = !CityLogic::isHaveBuild(FORGE_TYPE, TALLY_FORGE_LEVEL);
     for (uint32_t i = 0; i < SLOTS; ++i) {
         auto slot = engine::JUnit::create<HeroEquipUnit>();
         slot->setName("equip_" + std::to_string(i));
+        slot->setScaleX(scale);
+        slot->setScaleY(scale);
         slot->setX(i % 2 == 0 ? 0 : _viewWidth - size);
-        slot->setY(top + (i / 2) * (size + ROW_GAP));
+        slot->setY(top + (i / 2) * (size + ROW_GAP * scale));
         addChild(slot);
         _slots.push_back(slot);
         if (_own)
@@ -89,8 +94,8 @@ void HeroNormalView::initilize() {
             if (auto picture = engine::SkinAssets::image("img_lock")) {
                 _lock = std::make_shared<engine::JButton>(picture);
                 _lock->setName("btn_lock");
-                _lock->setX(tally->x() + (size - picture->width()) / 2);
-                _lock->setY(tally->y() + (size - picture->height()) / 2);
+                _lock->setX(tally->x() + (size - _lock->width()) / 2);
+                _lock->setY(tally->y() + (size - _lock->height()) / 2);
                 addChild(_lock);
                 _taps.push_back(
                     _lock->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onLock(); }));

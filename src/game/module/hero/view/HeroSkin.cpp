@@ -27,6 +27,7 @@ void HeroSkin::initialize() {
     setTitle(TypeTexts::word("heroAndSkill.hero.heroTitle"));
     if (_playerId) UserProfileNetLogic::queryHero(*_playerId);
     const double width = containerViewWidth(), height = containerViewHeight();
+    _container->setX(std::max(0.0, (mShow->width() - width) / 2));
 
     _bgPage = std::make_shared<HeroBgPage>(own(), width, height);
     _container->addChild(_bgPage);
@@ -70,8 +71,15 @@ void HeroSkin::initialize() {
 
 void HeroSkin::placeBg() {
     const double width = containerViewWidth(), height = containerViewHeight();
+    const double y = height + 2 - _bgPage->bgH();
     _bgPage->setX((width - _bgPage->bgW()) / 2);
-    _bgPage->setY(height + 2 - _bgPage->bgH());
+    _bgPage->setY(y);
+    // A tall picture stops BG_ABOVE_TOP above the content, under the frame's title.
+    const double hidden = -BG_ABOVE_TOP - y;
+    if (hidden > 0)
+        _bgPage->setClipRect(rt::Rectangle{0, hidden, _bgPage->bgW(), _bgPage->bgH() - hidden});
+    else
+        _bgPage->setClipRect(std::nullopt);
 }
 
 void HeroSkin::update(const std::string& name) {

@@ -33,7 +33,7 @@ class HeroProgress;
 // arrives and ignores the own hero's notifications.
 class HeroSkin : public PanelBaseSkin, public IChangeName, public IOtherHero, public IHeroIconChange {
 public:
-    static constexpr double NAME_HEIGHT = 40, LEVEL_HEIGHT = 60, SIDE = 20;
+    static constexpr double NAME_HEIGHT = 40, LEVEL_HEIGHT = 60, SIDE = 20, BG_ABOVE_TOP = 40;
 
     explicit HeroSkin(std::optional<UInt64> playerId = std::nullopt);
     ~HeroSkin() override;

@@ -10,6 +10,7 @@
 #include "engine/particle/ParticleBase.h"
 #include "engine/particle/ParticleManager.h"
 #include "game/configs/database/vo/SkillCfgVo.h"
+#include "game/customUI/button/CloseButton.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/others/Jline.h"
 #include "game/customUI/others/TitleRed.h"
@@ -139,7 +140,7 @@ void HeroDeatialSuspend::showRender(const std::any& data) {
     addChild(_learn);
     _learnTap = _learn->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onLearn(); });
 
-    _close = std::make_shared<engine::JButton>(engine::SkinAssets::image("btn_Guanbi"));
+    _close = std::make_shared<CloseButton>();
     _close->setName("btn_close");
     _close->setX(renderWidth() - _close->width() + 10);
     _close->setY(-18);

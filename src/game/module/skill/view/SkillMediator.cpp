@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "game/module/skill/view/SkillMediator.h"
 
 #include "engine/display/JTabButtonPage.h"
@@ -21,6 +23,7 @@ void SkillSkin::initialize() {
     PanelBaseSkin::initialize();
     setTitle(TypeTexts::word("heroAndSkill.skill.heroSkillTree"));
     const double width = containerViewWidth(), height = containerViewHeight();
+    _container->setX(std::max(0.0, (mShow->width() - width) / 2));
     _tabs = std::make_shared<engine::JTabButtonPage>(0, "horizontal");
     std::vector<std::shared_ptr<engine::JTabButton>> buttons;
     std::vector<engine::JTabButtonPage::Page> pages;
