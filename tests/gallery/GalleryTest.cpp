@@ -42,6 +42,8 @@
 #include "game/module/city/panel/time/TimeQueueMediator.h"
 #include "game/module/collect/view/PosCollectMediator.h"
 #include "game/module/general/view/GeneralMediator.h"
+#include "game/module/hero/SampleSkillRows.h"
+#include "game/module/hero/view/HeroMediator.h"
 #include "game/module/hospital/view/HospitalMediator.h"
 #include "game/module/information/view/InformationMediator.h"
 #include "game/module/item/view/UseItemMediator.h"
@@ -59,6 +61,7 @@
 #include "game/module/map/world/view/WorldWarMediator.h"
 #include "game/module/map/world/view/WorldWarRankMediator.h"
 #include "game/module/more/view/MoreMediator.h"
+#include "game/module/skill/view/SkillMediator.h"
 #include "game/module/task/view/TaskMediator.h"
 #include "game/module/vip/view/VIPMediator.h"
 #include "game/module/walls/view/WallsMediator.h"
@@ -240,6 +243,14 @@ protected:
              [] {
                  JAlert::showRender<game::WarResultSuccessAlertRender>(RenderParams{
                      {"data", std::string("none")}, {"renderWidth", 620.0}, {"renderHeight", 690.0}});
+             }},
+            // The hero screen, another player's, and the skill trees.
+            {"hero", [] { panel<game::HeroMediator>(); }},
+            {"hero-of-another", [] { panel<game::HeroMediator>(game::UInt64(42, 0)); }},
+            {"skill-trees",
+             [this] {
+                 herotest::addSampleSkillRows(*store);
+                 panel<game::SkillMediator>();
              }},
         };
     }

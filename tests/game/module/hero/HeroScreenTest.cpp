@@ -7,19 +7,17 @@
 #include <gtest/gtest.h>
 
 #include "../centralCity/CityHallFixture.h"
+#include "SampleSkillRows.h"
 #include "engine/display/JTabButtonPage.h"
+#include "engine/display/RenderParams.h"
 #include "game/configs/AssetsPathConfig.h"
 #include "game/configs/database/vo/HeroIconCfgVo.h"
 #include "game/configs/database/vo/SkillCfgVo.h"
 #include "game/customUI/suspend/JtipsAlertRender.h"
 #include "game/data/MyStaticData.h"
 #include "game/data/datas/SkillInfoData.h"
-#include "engine/display/RenderParams.h"
 #include "game/module/hero/view/HeroBarLine.h"
 #include "game/module/hero/view/HeroEquipUnit.h"
-#include "game/module/skill/view/SkillDetailItem.h"
-#include "game/net/playerstate/SmallAction.h"
-#include "runtime/io/FileIo.h"
 #include "game/module/hero/view/HeroInfoDetailPage.h"
 #include "game/module/hero/view/HeroLevProgree.h"
 #include "game/module/hero/view/HeroMediator.h"
@@ -28,18 +26,26 @@
 #include "game/module/hero/view/HeroProgress.h"
 #include "game/module/hero/view/HeroSkin.h"
 #include "game/module/hero/view/HeroUPLevelAlertRender.h"
+#include "game/module/skill/view/SkillDetailItem.h"
 #include "game/module/skill/view/SkillMediator.h"
 #include "game/module/skill/view/SkillPage.h"
 #include "game/module/skill/view/SkillTreePage.h"
+#include "game/net/playerstate/SmallAction.h"
+#include "runtime/io/FileIo.h"
 
 namespace {
 
 using Bar = game::SkillTreePage::Bar;
 using Joint = game::SkillTreePage::Joint;
 
-const std::vector<std::string> kKeys = {
-    "heroAndSkill.hero.UPEnergy", "heroAndSkill.hero.lev", "heroAndSkill.commonSkillPoint",
-    "heroAndSkill.monsterSkillPoint", "tempWord146", "tempWord147", "tempWord149", "tempWord150"};
+const std::vector<std::string> kKeys = {"heroAndSkill.hero.UPEnergy",
+                                        "heroAndSkill.hero.lev",
+                                        "heroAndSkill.commonSkillPoint",
+                                        "heroAndSkill.monsterSkillPoint",
+                                        "tempWord146",
+                                        "tempWord147",
+                                        "tempWord149",
+                                        "tempWord150"};
 
 class HeroScreenTest : public cityhall::CityHallFixture {
 protected:
@@ -94,18 +100,7 @@ protected:
     }
     void skill(uint32_t id, uint32_t skillClass, uint32_t row, uint32_t col, const std::string& arrows,
                uint32_t pre = 0) {
-        game::SkillCfgVo vo;
-        vo.id = id;
-        vo.skilltype = skillClass;
-        vo.row = row;
-        vo.col = col;
-        vo.arrows = arrows;
-        vo.maxlevel = 3;
-        vo.pretype1 = pre;
-        vo.prelev1 = 1;
-        vo.catalog = "skill";
-        vo.icon = id;
-        store->skilltype.add(id, vo);
+        herotest::addSkillRow(*store, id, skillClass, row, col, arrows, pre);
     }
 };
 
@@ -132,7 +127,8 @@ TEST_F(HeroScreenTest, TheOwnScreenOpensWithItsPartsAndItsBackButtonClosesIt) {
     tap(skin.slotView()->lock());
     frame();
     ASSERT_FALSE(engine::JAlert::openAlerts().empty());
-    EXPECT_TRUE(std::dynamic_pointer_cast<game::JtipsAlertRender>(engine::JAlert::openAlerts().back()->itemRender()));
+    EXPECT_TRUE(
+        std::dynamic_pointer_cast<game::JtipsAlertRender>(engine::JAlert::openAlerts().back()->itemRender()));
     engine::JAlert::closeAll();
     frame();
 
@@ -147,8 +143,8 @@ TEST_F(HeroScreenTest, ZeroRatesAndZeroDenominatorsShowNoTimeAndAnEmptyBar) {
         bool ticking;
         double ratio;
     };
-    for (const Case& c : {Case{50, 100, 0, false, 0.5}, Case{0, 0, 20, false, 0}, Case{100, 100, 20, false, 1},
-                          Case{50, 100, 20, true, 0.5}}) {
+    for (const Case& c : {Case{50, 100, 0, false, 0.5}, Case{0, 0, 20, false, 0},
+                          Case{100, 100, 20, false, 1}, Case{50, 100, 20, true, 0.5}}) {
         SCOPED_TRACE(c.power * 1000 + c.total);
         auto& hero = game::CityData::player->hero;
         hero.curPower = c.power;
@@ -208,8 +204,8 @@ TEST_F(HeroScreenTest, TheLevelUpPopUpCountsTheGainsOfEveryLevelReached) {
         store->herolvup.add(level, row);
     }
     game::HeroUPLevelAlertRender render;
-    render.showRender(engine::RenderParams{{"width", 500.0}, {"height", 700.0},
-                                           {"nParam", std::vector<uint32_t>{6, 0, 900, 4, 0}}});
+    render.showRender(engine::RenderParams{
+        {"width", 500.0}, {"height", 700.0}, {"nParam", std::vector<uint32_t>{6, 0, 900, 4, 0}}});
     EXPECT_EQ(render.powerAdd(), 50u);
     EXPECT_EQ(render.commonSkillPointAdd(), 2);
     ASSERT_EQ(render.rows().size(), 6u);
@@ -259,8 +255,7 @@ TEST_F(HeroScreenTest, TheSkillPanelBuildsItsSecondTabOnlyWhenChosen) {
 
 TEST_F(HeroScreenTest, TheHeroViewsDrawAtTheWideAndTheTabletAspects) {
     useSampleTexts();
-    skill(3001, 1, 1, 1, "");
-    skill(3002, 1, 2, 1, "1_1", 3001);
+    herotest::addSampleSkillRows(*store);
     for (const char* code : {"169", "43"}) {
         SCOPED_TRACE(code);
         const auto& aspect = aspectOf(code);

@@ -1,0 +1,53 @@
+#pragma once
+
+// Skill trees of the shapes the connector rules serve, for the tests and the
+// gallery: a hero tree of two, two and three nodes and a monster tree of one,
+// two and one, joined as the configuration joins them, with a hero portrait.
+
+#include <string>
+
+#include "game/configs/database/vo/HeroIconCfgVo.h"
+#include "game/configs/database/vo/SkillCfgVo.h"
+#include "game/data/MyStaticData.h"
+
+namespace herotest {
+
+inline void addSkillRow(game::MyStaticData& store, uint32_t id, uint32_t skillClass, uint32_t row, uint32_t col,
+                        const std::string& arrows, uint32_t pre = 0) {
+    game::SkillCfgVo vo;
+    vo.id = id;
+    vo.skilltype = skillClass;
+    vo.row = row;
+    vo.col = col;
+    vo.arrows = arrows;
+    vo.maxlevel = 3;
+    vo.pretype1 = pre;
+    vo.prelev1 = 1;
+    vo.catalog = "skill";
+    vo.icon = id;
+    vo.name = "skillName" + std::to_string(id);
+    vo.des = "skillDes" + std::to_string(id);
+    store.skilltype.add(id, vo);
+}
+
+inline void addSampleSkillRows(game::MyStaticData& store) {
+    addSkillRow(store, 3001, 1, 1, 1, "");
+    addSkillRow(store, 3002, 1, 1, 2, "");
+    addSkillRow(store, 3003, 1, 2, 1, "1_1", 3001);
+    addSkillRow(store, 3004, 1, 2, 2, "1_1,1_2", 3002);
+    addSkillRow(store, 3005, 1, 3, 1, "2_1", 3003);
+    addSkillRow(store, 3006, 1, 3, 2, "2_2", 3004);
+    addSkillRow(store, 3007, 1, 3, 3, "2_2", 3004);
+    addSkillRow(store, 4001, 2, 1, 1, "");
+    addSkillRow(store, 4002, 2, 2, 1, "1_1", 4001);
+    addSkillRow(store, 4003, 2, 2, 2, "1_1", 4001);
+    addSkillRow(store, 4004, 2, 3, 2, "2_1,2_2", 4002);
+    game::HeroIconCfgVo icon;
+    icon.id = 1;
+    icon.mode = 1;
+    icon.catalog = "hero";
+    icon.icon = 1;
+    store.heroIcon.add(1, icon);
+}
+
+}  // namespace herotest
