@@ -12,8 +12,8 @@
 
 namespace herotest {
 
-inline void addSkillRow(game::MyStaticData& store, uint32_t id, uint32_t skillClass, uint32_t row, uint32_t col,
-                        const std::string& arrows, uint32_t pre = 0) {
+inline void addSkillRow(game::MyStaticData& store, uint32_t id, uint32_t skillClass, uint32_t row,
+                        uint32_t col, const std::string& arrows, uint32_t pre = 0) {
     game::SkillCfgVo vo;
     vo.id = id;
     vo.skilltype = skillClass;
