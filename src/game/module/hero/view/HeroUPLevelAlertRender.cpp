@@ -43,7 +43,12 @@ void HeroUPLevelAlertRender::showRender(const std::any& data) {
     _monsterSkillPointAdd = int64_t{(*values)[4]} - stored.monsterSkillPoint;
     for (uint32_t level = _oldLev + 1; level <= _newLev && level > _oldLev; ++level)
         _powerAdd += HeroLogic::getHeroAddLevExp(level);
-    build();
+    // The gains stand even when a picture of the pack is missing; the pop-over then shows what it could draw.
+    try {
+        build();
+    } catch (const std::exception& e) {
+        rt::traceErrorf("hero level-up: content not drawn: {}", e.what());
+    }
 }
 
 std::shared_ptr<engine::JTextField> HeroUPLevelAlertRender::text(const std::string& value, double x, double y,
