@@ -9,11 +9,13 @@
 #include <vector>
 
 #include "engine/display/JButton.h"
-#include "engine/loading/Resource.h"
 #include "engine/display/JTextField.h"
+#include "engine/loading/Resource.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/others/TitleRed.h"
 #include "game/customUI/suspend/Suspend.h"
+#include "game/data/datas/ShopInfoData.h"
+#include "game/data/vo/GoodsVo.h"
 #include "game/module/hero/view/HeroBarLine.h"
 #include "game/module/hero/view/HeroBgPage.h"
 #include "game/module/hero/view/HeroEquipUnit.h"
@@ -32,8 +34,6 @@
 #include "game/module/skill/view/SkillTreePage.h"
 #include "game/module/support/HeroLoopback.h"
 #include "game/module/support/PanelStage.h"
-#include "game/data/datas/ShopInfoData.h"
-#include "game/data/vo/GoodsVo.h"
 #include "game/utils/UseItenPrompt.h"
 
 namespace {
@@ -153,7 +153,8 @@ TEST_F(HeroScreenAgainstThePeerTest, TheHeroTreeResetsThroughItsPromptAndLeavesT
     prompts.back()->onConfirm();
     ASSERT_TRUE(pump([] { return game::SkillInfoData::getInstance().getSkillVoByType(3005) == nullptr; }));
     EXPECT_EQ(lastBody(testpeer::PeerHero::SKILL_OPERATE), join({{2, 0, 0, 0}, le32(0), le32(0)}));
-    EXPECT_TRUE(game::SkillInfoData::getInstance().getSkillVoByType(4001)) << "the monster tree keeps its skill";
+    EXPECT_TRUE(game::SkillInfoData::getInstance().getSkillVoByType(4001))
+        << "the monster tree keeps its skill";
 }
 
 TEST_F(HeroScreenAgainstThePeerTest, APortraitIsChosenAndStoredButNotInStateSix) {
@@ -170,7 +171,8 @@ TEST_F(HeroScreenAgainstThePeerTest, APortraitIsChosenAndStoredButNotInStateSix)
         tap(choosers.back()->chooseButton());
         settle();
         if (state == 6) {
-            EXPECT_EQ(peer->frameCount(testpeer::Role::Game, testpeer::PeerHero::HERO_ACT), sent) << "nothing goes out";
+            EXPECT_EQ(peer->frameCount(testpeer::Role::Game, testpeer::PeerHero::HERO_ACT), sent)
+                << "nothing goes out";
             engine::JAlert::closeAll();
             continue;
         }

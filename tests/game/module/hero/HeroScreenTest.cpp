@@ -8,22 +8,29 @@
 
 #include "../centralCity/CityHallFixture.h"
 #include "SampleSkillRows.h"
+#include "engine/display/JButton.h"
+#include "engine/display/JIcon.h"
 #include "engine/display/JTabButtonPage.h"
 #include "engine/display/RenderParams.h"
 #include "game/configs/AssetsPathConfig.h"
 #include "game/configs/database/vo/HeroIconCfgVo.h"
+#include "game/configs/database/vo/IconChooseCfgVo.h"
 #include "game/configs/database/vo/SkillCfgVo.h"
+#include "game/customUI/button/GreenButton.h"
 #include "game/customUI/suspend/JtipsAlertRender.h"
 #include "game/data/MyStaticData.h"
 #include "game/data/datas/SkillInfoData.h"
+#include "game/data/type/TypeTexts.h"
 #include "game/module/hero/view/HeroBarLine.h"
 #include "game/module/hero/view/HeroEquipUnit.h"
+#include "game/module/hero/view/HeroIconPage.h"
 #include "game/module/hero/view/HeroInfoDetailPage.h"
 #include "game/module/hero/view/HeroLevProgree.h"
 #include "game/module/hero/view/HeroMediator.h"
 #include "game/module/hero/view/HeroNormalView.h"
 #include "game/module/hero/view/HeroPanels.h"
 #include "game/module/hero/view/HeroProgress.h"
+#include "game/module/hero/view/HeroSingleMode.h"
 #include "game/module/hero/view/HeroSkin.h"
 #include "game/module/hero/view/HeroUPLevelAlertRender.h"
 #include "game/module/skill/view/SkillDetailItem.h"
@@ -39,6 +46,9 @@ using Bar = game::SkillTreePage::Bar;
 using Joint = game::SkillTreePage::Joint;
 
 const std::vector<std::string> kKeys = {"heroAndSkill.hero.UPEnergy",
+                                        "heroAndSkill.energy.tipsDes",
+                                        "heroAndSkill.energy.tipsDes2",
+                                        "item.hint9",
                                         "heroAndSkill.hero.lev",
                                         "heroAndSkill.commonSkillPoint",
                                         "heroAndSkill.monsterSkillPoint",
@@ -270,6 +280,82 @@ TEST_F(HeroScreenTest, TheHeroViewsDrawAtTheWideAndTheTabletAspects) {
         engine::PanelManager::instance().removeAllPanel();
         frame();
     }
+}
+
+TEST_F(HeroScreenTest, FullBarsAndAnUnlearnedTreeAnswerWithAToastAndOpenNothing) {
+    auto& player = *game::CityData::player;
+    player.hero.curPower = player.hero.totalPower = 100;
+    player.userAtts.set(63, 10);
+    player.userAtts.set(64, 10);
+    auto bars = engine::ViewBaseSkin::create<game::HeroProgress>(600, 130, true);
+    EXPECT_FALSE(bars->energyTicking());
+    const struct {
+        std::function<void()> press;
+        std::string toast;
+    } cases[] = {{[&] { tap(bars->energyLine()->plusButton()); }, "heroAndSkill.energy.tipsDes"},
+                 {[&] { tap(bars->powerLine()->plusButton()); }, "heroAndSkill.energy.tipsDes2"}};
+    for (const auto& c : cases) {
+        game::HintView::resetForTests();
+        c.press();
+        frame();
+        ASSERT_FALSE(game::HintView::saveArray().empty()) << c.toast;
+        EXPECT_EQ(game::HintView::saveArray().back().words, c.toast);
+        EXPECT_TRUE(engine::PanelManager::instance().openPanels().empty()) << c.toast;
+    }
+    bars->dispose();
+    skill(3001, 1, 1, 1, "");
+    auto tree = std::make_shared<game::SkillTreePage>(600, 800, game::SkillTreePage::HERO_TREE);
+    game::HintView::resetForTests();
+    tree->resetButton()->dispatchEventWith(rt::PackButton::TRIGGERED, true);
+    ASSERT_FALSE(game::HintView::saveArray().empty());
+    EXPECT_EQ(game::HintView::saveArray().back().words, "item.hint9");
+    EXPECT_TRUE(engine::JAlert::openAlerts().empty()) << "no prompt with nothing learned";
+    tree->dispose();
+}
+
+TEST_F(HeroScreenTest, TheIconGridHasThreeCellsARowAndHighlightsTheCurrentOne) {
+    for (uint32_t id = 2; id <= 7; ++id) {
+        game::HeroIconCfgVo icon;
+        icon.id = id;
+        icon.catalog = "hero";
+        icon.icon = id;
+        store->heroIcon.add(id, icon);
+    }
+    game::CityData::player->hero.lookface = 5;
+    auto portraits = std::make_shared<game::HeroIconPage>(400, 300, 1);
+    ASSERT_EQ(portraits->cells().size(), 7u);
+    EXPECT_EQ(portraits->cells()[6]->y(), 2 * (game::HeroIconPage::CELL + game::HeroIconPage::GAP));
+    EXPECT_EQ(portraits->cells()[6]->x(), 0);
+    EXPECT_EQ(portraits->currentIndex(), 4);
+    std::vector<uint32_t> chosen;
+    auto heard = portraits->addEventListener(game::HeroIconPage::CHANGE, [&](rt::Event& e) {
+        chosen.push_back(std::any_cast<uint32_t>(e.data()));
+    });
+    portraits->cells()[2]->dispatchEventWith(engine::JUnit::TRIGGERED, true);
+    EXPECT_EQ(chosen, std::vector<uint32_t>{3});
+    EXPECT_EQ(portraits->currentIndex(), 2);
+    portraits->dispose();
+    // No alliance icon chosen: the first emblem is the current one.
+    for (uint32_t id : {1u, 2u}) {
+        game::IconChooseCfgVo emblem;
+        emblem.id = id;
+        emblem.type = 2;
+        store->iconChoose.add(id, emblem);
+    }
+    game::CityData::player->allianceIcon = 0;
+    auto emblems = std::make_shared<game::HeroIconPage>(400, 300, 2);
+    EXPECT_EQ(emblems->currentIndex(), 0);
+    emblems->dispose();
+}
+
+TEST_F(HeroScreenTest, AFigureWithoutItsPortraitRowStaysEmptyAndSaysNothing) {
+    game::HeroSingleMode figure(99);
+    int changes = 0;
+    auto heard = figure.addEventListener(game::HeroSingleMode::CHANGE, [&](rt::Event&) { ++changes; });
+    figure.createHero();
+    EXPECT_FALSE(figure.body());
+    EXPECT_EQ(changes, 0);
+    figure.dispose();
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "game/module/hero/view/HeroBgPage.h"
 
-#include <cmath>
+#include <algorithm>
 
 #include "engine/configs/StageConstants.h"
 #include "engine/display/JAlert.h"
@@ -8,13 +8,12 @@
 #include "engine/display/JImage.h"
 #include "engine/display/RenderParams.h"
 #include "engine/display/SkinAssets.h"
-#include "game/customUI/mode/ModeBody.h"
 #include "game/data/CityData.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/module/hero/logic/HeroLogic.h"
 #include "game/module/hero/logic/HeroNetLogic.h"
+#include "game/module/hero/view/HeroSingleMode.h"
 #include "game/module/hero/view/IconSuspend.h"
-#include "runtime/app/Log.h"
 #include "runtime/display/Image.h"
 
 namespace game {
@@ -52,30 +51,11 @@ HeroBgPage::~HeroBgPage() = default;
 
 void HeroBgPage::createHero(uint32_t portraitId) {
     clearHero();
-    auto row = HeroLogic::getHeroIcon(portraitId);
-    if (!row) {
-        rt::traceErrorf("hero screen: no portrait row {}", portraitId);
-        return;
-    }
-    _bodyMode = uint32_t(std::floor(row->mode));
-    try {
-        _body = ModeBody::create<ModeBody>(std::nullopt, _bodyMode, std::nullopt, 1, 4);
-        _body->setLoop(true);
-        _body->setVisible(false);
-        addChildAt(_body, 1);
-        _bodyReady = _body->addEventListener(ModeBody::SCEEN_ACTIVATE, [this](rt::Event&) {
-            if (!_body) return;
-            _body->setVisible(true);
-            _body->play();
-            placeBody();
-        });
-        _body->setup();
-        _body->activate("idel", 1);
-    } catch (const std::exception& e) {
-        // The screen stays usable without its figure.
-        rt::traceErrorf("hero screen: body not made: {}", e.what());
-        clearHero();
-    }
+    _body = std::make_shared<HeroSingleMode>(portraitId);
+    addChildAt(_body, 1);
+    _bodyReady = _body->addEventListener(HeroSingleMode::CHANGE, [this](rt::Event&) { placeBody(); });
+    _body->createHero();
+    _bodyMode = _body->modeId();
 }
 
 void HeroBgPage::clearHero() {

@@ -14,7 +14,7 @@ class JImage;
 
 namespace game {
 
-class ModeBody;
+class HeroSingleMode;
 
 // The hero screen's background picture with the hero's body standing on
 // it and, on the own screen, the change-portrait button above the body.
@@ -35,7 +35,7 @@ public:
 
     double bgW() const { return _bgW; }
     double bgH() const { return _bgH; }
-    const std::shared_ptr<ModeBody>& body() const { return _body; }
+    const std::shared_ptr<HeroSingleMode>& body() const { return _body; }
     uint32_t bodyMode() const { return _bodyMode; }
     // Null on another player's screen.
     const std::shared_ptr<engine::JButton>& changeButton() const { return _change; }
@@ -50,7 +50,7 @@ private:
     bool _own;
     double _bgW, _bgH;
     std::shared_ptr<engine::JImage> _bg;
-    std::shared_ptr<ModeBody> _body;
+    std::shared_ptr<HeroSingleMode> _body;
     uint32_t _bodyMode = 0;
     std::shared_ptr<engine::JButton> _change;
     rt::ScopedListener _bodyReady, _changeTap;

@@ -7,18 +7,21 @@
 #include "engine/display/SkinAssets.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/button/YellowButton.h"
-#include "game/customUI/mode/ModeBody.h"
 #include "game/customUI/others/TitleRed.h"
 #include "game/data/CityData.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/module/hero/logic/HeroLogic.h"
 #include "game/module/hero/view/HeroPanels.h"
+#include "game/module/hero/view/HeroSingleMode.h"
 #include "runtime/app/Log.h"
 #include "runtime/display/Scale9Image.h"
 
 namespace game {
 
 namespace {
+
+// Where the figure stands in the frame.
+constexpr double BODY_X = 140, BODY_Y = 230;
 
 std::string plus(int64_t value) {
     return "+" + std::to_string(value);
@@ -78,26 +81,11 @@ void HeroUPLevelAlertRender::build() {
         frame->setY(40);
         addChild(frame);
     }
-    if (auto row = HeroLogic::getHeroIcon(hero.lookface)) {
-        try {
-            _body =
-                ModeBody::create<ModeBody>(std::nullopt, uint32_t(std::floor(row->mode)), std::nullopt, 1, 4);
-            _body->setLoop(true);
-            _body->setVisible(false);
-            _body->setX(140);
-            _body->setY(230);
-            addChild(_body);
-            _bodyReady = _body->addEventListener(ModeBody::SCEEN_ACTIVATE, [this](rt::Event&) {
-                _body->setVisible(true);
-                _body->play();
-            });
-            _body->setup();
-            _body->activate("idel", 1);
-        } catch (const std::exception& e) {
-            rt::traceErrorf("hero level-up: body not made: {}", e.what());
-            _body.reset();
-        }
-    }
+    _body = std::make_shared<HeroSingleMode>(hero.lookface);
+    _body->setX(BODY_X);
+    _body->setY(BODY_Y);
+    addChild(_body);
+    _body->createHero();
     text(hero.heroName, 260, 60, w - 300, 24);
     text(TypeTexts::word("Z_LV") + std::to_string(_newLev), 260, 100, w - 300, 24);
     const std::vector<std::pair<std::string, std::string>> rows = {
@@ -149,7 +137,6 @@ void HeroUPLevelAlertRender::build() {
 void HeroUPLevelAlertRender::dispose() {
     _confirmTap.reset();
     _skillTap.reset();
-    _bodyReady.reset();
     if (_body) _body->dispose();
     _body.reset();
     _confirm.reset();

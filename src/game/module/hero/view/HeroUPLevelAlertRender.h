@@ -17,7 +17,7 @@ class JTextField;
 
 namespace game {
 
-class ModeBody;
+class HeroSingleMode;
 
 // The pop-over of a hero level-up. Its parameter "nParam" holds the new
 // level, the experience in the level, the experience for the next level and
@@ -65,9 +65,9 @@ private:
     int64_t _monsterSkillPointAdd = 0;
     uint64_t _powerAdd = 0;
     std::vector<std::string> _rows;
-    std::shared_ptr<ModeBody> _body;
+    std::shared_ptr<HeroSingleMode> _body;
     std::shared_ptr<engine::JButton> _confirm, _skill;
-    rt::ScopedListener _confirmTap, _skillTap, _bodyReady;
+    rt::ScopedListener _confirmTap, _skillTap;
 };
 
 }  // namespace game
