@@ -11,9 +11,11 @@
 #include "engine/display/JButton.h"
 #include "engine/display/JTextField.h"
 #include "engine/loading/Resource.h"
+#include "game/configs/database/vo/HeroLevUpCfgVo.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/others/TitleRed.h"
 #include "game/customUI/suspend/Suspend.h"
+#include "game/data/MyStaticData.h"
 #include "game/data/datas/ShopInfoData.h"
 #include "game/data/vo/GoodsVo.h"
 #include "game/module/hero/view/HeroBarLine.h"
@@ -26,6 +28,7 @@
 #include "game/module/hero/view/HeroPanels.h"
 #include "game/module/hero/view/HeroProgress.h"
 #include "game/module/hero/view/HeroSkin.h"
+#include "game/module/hero/view/HeroUPLevelAlertRender.h"
 #include "game/module/hero/view/IconSuspend.h"
 #include "game/module/skill/view/HeroDeatialSuspend.h"
 #include "game/module/skill/view/SkillDetailItem.h"
@@ -49,12 +52,22 @@ Bytes join(std::initializer_list<Bytes> parts) {
     return out;
 }
 
+// The channel adapter that also counts the level reports.
+class LevelRecordingPlatform : public featuretest::RecordingPlatform {
+public:
+    void setStepRoleData() override { ++levelReports; }
+    int levelReports = 0;
+};
+
 class HeroScreenAgainstThePeerTest : public featuretest::HeroLoopback {
 protected:
     void SetUp() override {
         HeroLoopback::SetUp();
         engine::Pools::resource = std::make_shared<engine::Resource>();
         if (!stage.open()) GTEST_SKIP() << "no sample app folder";
+        levels = std::make_shared<LevelRecordingPlatform>();
+        platform = levels;
+        game::PlatformManager::resetForTests(levels);
         hints = std::make_shared<rt::Sprite>();
         game::Suspend::initilize(hints, 1136, 640);
         game::SkillMediator::registerPanel();
@@ -98,6 +111,7 @@ protected:
 
     featuretest::PanelStage stage;
     std::shared_ptr<rt::Sprite> hints;
+    std::shared_ptr<LevelRecordingPlatform> levels;
 };
 
 TEST_F(HeroScreenAgainstThePeerTest, ASkillIsLearnedFromItsPopOverUntilTheTreeHasNoPointLeft) {
@@ -213,6 +227,43 @@ TEST_F(HeroScreenAgainstThePeerTest, ThePowerBarFollowsThePowerPush) {
     ASSERT_TRUE(pump([&] { return power->numberText()->text() == "100/100"; }));
     EXPECT_FALSE(power->timeText()->visible());
     EXPECT_FALSE(hero->powerBar()->powerTicking());
+}
+
+TEST_F(HeroScreenAgainstThePeerTest, ALevelUpIsReportedAndCelebratedWithTheGainsOfEveryLevelReached) {
+    auto table = std::const_pointer_cast<game::MyStaticData>(game::MyStaticData::current());
+    ASSERT_TRUE(table);
+    for (auto [level, power] : {std::pair{6u, 22u}, std::pair{7u, 24u}}) {
+        game::HeroLevUpCfgVo row;
+        row.id = level;
+        row.level = level;
+        row.effecttype = 2218;
+        row.effectvalue = power;
+        table->herolvup.add(level, row);
+    }
+    // An experience-only push celebrates nothing.
+    hero->hero.exp = 90;
+    hero->pushLevel();
+    ASSERT_TRUE(pump([] { return game::CityData::player->hero.curLevExp == 90; }));
+    EXPECT_FALSE(game::Suspend::getSuspendById(game::HeroUPLevelAlertRender::SUSPEND_ID));
+    EXPECT_EQ(levels->levelReports, 0);
+
+    hero->hero.level = 7;
+    hero->hero.commonPoints = 4;
+    hero->pushLevel();
+    ASSERT_TRUE(pump([] { return game::CityData::player->hero.lev == 7; }));
+    auto open = game::Suspend::getSuspendById(game::HeroUPLevelAlertRender::SUSPEND_ID);
+    ASSERT_TRUE(open);
+    auto popUp = std::dynamic_pointer_cast<game::HeroUPLevelAlertRender>(open->itemRender());
+    ASSERT_TRUE(popUp);
+    EXPECT_EQ(popUp->oldLev(), 5u);
+    EXPECT_EQ(popUp->powerAdd(), 46u) << "levels 6 and 7";
+    EXPECT_EQ(popUp->commonSkillPointAdd(), 2);
+    EXPECT_EQ(levels->levelReports, 1);
+    // Its skill button opens the skill trees and closes it.
+    tap(popUp->skillButton());
+    stage.juggler->advanceTime(0.1);
+    EXPECT_TRUE(panel<game::SkillMediator>());
+    EXPECT_FALSE(game::Suspend::getSuspendById(game::HeroUPLevelAlertRender::SUSPEND_ID));
 }
 
 }  // namespace
