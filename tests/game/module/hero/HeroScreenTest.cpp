@@ -22,6 +22,7 @@
 #include "game/data/datas/SkillInfoData.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/module/hero/view/HeroBarLine.h"
+#include "game/module/hero/view/HeroBgPage.h"
 #include "game/module/hero/view/HeroEquipUnit.h"
 #include "game/module/hero/view/HeroIconPage.h"
 #include "game/module/hero/view/HeroInfoDetailPage.h"
@@ -265,19 +266,61 @@ TEST_F(HeroScreenTest, TheSkillPanelBuildsItsSecondTabOnlyWhenChosen) {
 
 TEST_F(HeroScreenTest, TheHeroViewsDrawAtTheWideAndTheTabletAspects) {
     useSampleTexts();
+    {
+        std::ifstream file(testsupport::sourceDir() + "/tools/sample-content/locale/zh-CN/databasename.xml");
+        std::stringstream names;
+        names << file.rdbuf();
+        engine::Pools::languageDataBaseName = std::make_shared<rt::XmlTree>(rt::XmlTree::parse(names.str()));
+    }
     herotest::addSampleSkillRows(*store);
+    auto hints = std::make_shared<rt::Sprite>();
+    // Over the panels and dialogs, the pop-overs of the hint layer.
+    const auto draw = [&](const citypanel::Aspect& aspect, const std::string& name) {
+        return testsupport::drawLayers({windows, alerts, hints}, int(aspect.width), int(aspect.height),
+                                       0x101010, name + "-" + aspect.code);
+    };
     for (const char* code : {"169", "43"}) {
         SCOPED_TRACE(code);
         const auto& aspect = aspectOf(code);
         useAspect(aspect);
+        game::Suspend::initilize(hints, aspect.width, aspect.height);
         open(engine::Mediator::create<game::HeroMediator>());
         settle();
-        EXPECT_GT(drawPanels(aspect, "hero-screen"), 3u);
+        EXPECT_GT(draw(aspect, "hero-screen"), 3u);
+        auto hero = openPanel<game::HeroMediator>();
+        ASSERT_TRUE(hero);
+        tap(hero->heroView()->powerBar()->propertyButton());
+        settle();
+        EXPECT_GT(draw(aspect, "hero-properties"), 3u);
+        game::Suspend::closeAll();
+        tap(hero->heroView()->bgPage()->changeButton());
+        settle();
+        EXPECT_GT(draw(aspect, "hero-portraits"), 3u);
+        engine::JAlert::closeAll();
         engine::PanelManager::instance().removeAllPanel();
         game::HeroPanels::openSkills();
         settle();
-        EXPECT_GT(drawPanels(aspect, "skill-trees"), 3u);
+        EXPECT_GT(draw(aspect, "skill-trees"), 3u);
+        auto skills = openPanel<game::SkillMediator>();
+        ASSERT_TRUE(skills);
+        const auto& nodes = skills->skillView()->page(0)->tree()->nodes();
+        ASSERT_FALSE(nodes.empty());
+        nodes.front()->dispatchEventWith(engine::JUnit::TRIGGERED, true);
+        settle();
+        EXPECT_GT(draw(aspect, "skill-detail"), 3u);
+        game::Suspend::closeAll();
+        skills->skillView()->tabs()->setSelectedIndex(1);
+        settle();
+        EXPECT_GT(draw(aspect, "monster-tree"), 3u);
         engine::PanelManager::instance().removeAllPanel();
+        game::Suspend::showRender<game::HeroUPLevelAlertRender>(
+            engine::RenderParams{{"width", aspect.width - 100},
+                                 {"height", 700.0},
+                                 {"layout", std::string("center")},
+                                 {"nParam", std::vector<uint32_t>{6, 0, 900, 4, 1}}});
+        settle();
+        EXPECT_GT(draw(aspect, "hero-level-up"), 3u);
+        game::Suspend::closeAll();
         frame();
     }
 }

@@ -2,11 +2,13 @@
 
 // Skill trees of the shapes the connector rules serve, for the tests and the
 // gallery: a hero tree of two, two and three nodes and a monster tree of one,
-// two and one, joined as the configuration joins them, with a hero portrait.
+// two and one, joined as the configuration joins them, with a hero portrait
+// and two groups of the property sheet.
 
 #include <string>
 
 #include "game/configs/database/vo/HeroIconCfgVo.h"
+#include "game/configs/database/vo/HeroPropertyCfgVo.h"
 #include "game/configs/database/vo/SkillCfgVo.h"
 #include "game/data/MyStaticData.h"
 
@@ -48,6 +50,20 @@ inline void addSampleSkillRows(game::MyStaticData& store) {
     icon.catalog = "hero";
     icon.icon = 1;
     store.heroIcon.add(1, icon);
+    // Two groups of the property sheet: a plain-number line and percentage lines.
+    const struct {
+        uint32_t id, typeId, effect, showValue;
+    } lines[] = {{1, 1, 2125, 1}, {2, 1, 2126, 0}, {3, 2, 2127, 0}, {4, 2, 2075, 0}};
+    for (const auto& line : lines) {
+        game::HeroPropertyCfgVo row;
+        row.id = line.id;
+        row.typeId = line.typeId;
+        row.effect = line.effect;
+        row.showValue = line.showValue;
+        row.name = "propName" + std::to_string(line.id);
+        row.typeName = "propGroup" + std::to_string(line.typeId);
+        store.heroProperty.add(row.id, row);
+    }
 }
 
 }  // namespace herotest

@@ -46,6 +46,8 @@ HeroIconPage::HeroIconPage(double width, double height, uint32_t type)
     if (_current < 0) _current = 0;
     _highlight = _cells.empty() ? nullptr : engine::SkinAssets::image("img_changeIconBgChoose");
     if (_highlight) {
+        _highlight->setWidth(CELL + 6);
+        _highlight->setHeight(CELL + 6);
         _highlight->setTouchable(false);
         grid->addChild(_highlight);
         _highlight->setX(_cells[_current]->x() - 3);

@@ -17,9 +17,12 @@ namespace game {
 
 namespace {
 
+// Dark on the pop-over's light background.
+constexpr uint32_t TEXT_COLOR = 0x49200C;
+
 std::shared_ptr<engine::JTextField> cell(double width, double height, const std::string& value,
                                          rt::HAlign align) {
-    auto field = std::make_shared<engine::JTextField>(width, height, value, 0xFFFFFF);
+    auto field = std::make_shared<engine::JTextField>(width, height, value, TEXT_COLOR);
     field->setFontSize(20);
     field->setHAlign(align);
     field->setTouchable(false);

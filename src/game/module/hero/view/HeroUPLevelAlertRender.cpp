@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/configs/StageConstants.h"
 #include "engine/display/JTextField.h"
 #include "engine/display/RenderParams.h"
 #include "engine/display/SkinAssets.h"
@@ -20,6 +21,10 @@ namespace game {
 
 namespace {
 
+// Dark on the light background.
+constexpr uint32_t TEXT_COLOR = 0x49200C;
+// How far the background reaches above the pop-over, and the stage margin kept when it is scaled down.
+constexpr double ABOVE = 50, FIT_MARGIN = 10;
 // Where the figure stands in the frame.
 constexpr double BODY_X = 140, BODY_Y = 230;
 
@@ -55,36 +60,40 @@ void HeroUPLevelAlertRender::showRender(const std::any& data) {
 }
 
 std::shared_ptr<engine::JTextField> HeroUPLevelAlertRender::text(const std::string& value, double x, double y,
-                                                                 double width, double size) {
-    auto field = std::make_shared<engine::JTextField>(width, size + 12, value, 0xFFFFFF);
+                                                                 double width, double size,
+                                                                 rt::HAlign align) {
+    auto field = std::make_shared<engine::JTextField>(width, size + 12, value, TEXT_COLOR);
+    field->setHAlign(align);
     field->setFontSize(size);
     field->setX(x);
     field->setY(y);
     field->setTouchable(false);
-    addChild(field);
+    _content->addChild(field);
     return field;
 }
 
 void HeroUPLevelAlertRender::build() {
     const double w = _renderWidth, h = _renderHeight;
+    _content = std::make_shared<rt::Sprite>();
+    addChild(_content);
     if (auto bg = engine::SkinAssets::s9("s9_heroLevBg", w, h + 50)) {
         bg->setY(-50);
-        addChild(bg);
+        _content->addChild(bg);
     }
     auto title = std::make_shared<TitleRed>(TypeTexts::word("heroAndSkill.hero.UPLevel"), w - 80, w / 2);
     title->setX(40);
     title->setY(-30);
-    addChild(title);
+    _content->addChild(title);
     const HeroVo hero = CityData::player ? CityData::player->hero : HeroVo();
     if (auto frame = engine::SkinAssets::image("img_heroLevUp")) {
         frame->setX(40);
         frame->setY(40);
-        addChild(frame);
+        _content->addChild(frame);
     }
     _body = std::make_shared<HeroSingleMode>(hero.lookface);
     _body->setX(BODY_X);
     _body->setY(BODY_Y);
-    addChild(_body);
+    _content->addChild(_body);
     _body->createHero();
     text(hero.heroName, 260, 60, w - 300, 24);
     text(TypeTexts::word("Z_LV") + std::to_string(_newLev), 260, 100, w - 300, 24);
@@ -98,8 +107,8 @@ void HeroUPLevelAlertRender::build() {
     double y = 280;
     for (const auto& [key, value] : rows) {
         const std::string label = TypeTexts::word(key);
-        text(label, 60, y, w / 2 - 60, 20);
-        text(value, w / 2, y, w / 2 - 60, 20);
+        text(label, 60, y, w / 2 - 70, 20, rt::HAlign::Right);
+        text(value, w / 2 + 10, y, w / 2 - 70, 20);
         _rows.push_back(label + " " + value);
         y += 40;
     }
@@ -112,8 +121,8 @@ void HeroUPLevelAlertRender::build() {
     _skill->setX(left + 190);
     _confirm->setY(h - 80);
     _skill->setY(h - 80);
-    addChild(_confirm);
-    addChild(_skill);
+    _content->addChild(_confirm);
+    _content->addChild(_skill);
     _skill->setEffect("s9_btn_choose");
     _skill->start();
     auto points = std::make_shared<engine::JTextField>(
@@ -128,10 +137,24 @@ void HeroUPLevelAlertRender::build() {
     _skill->addChild(points);
     _confirmTap = _confirm->addEventListener(rt::PackButton::TRIGGERED,
                                              [this](rt::Event&) { dispatchEventWith("close"); });
+    fitStage();
     _skillTap = _skill->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) {
         HeroPanels::openSkills();
         dispatchEventWith("close");
     });
+}
+
+void HeroUPLevelAlertRender::fitStage() {
+    // The pop-over is asked 700 high with its ribbon and background above that;
+    // a shorter stage sees all of it scaled down about its centre.
+    const double stage = engine::StageConstants::stageHeight;
+    const double tall = _renderHeight + ABOVE;
+    if (stage <= 0 || tall + 2 * FIT_MARGIN <= stage) return;
+    const double scale = (stage - 2 * FIT_MARGIN) / tall;
+    _content->setScaleX(scale);
+    _content->setScaleY(scale);
+    _content->setX(_renderWidth * (1 - scale) / 2);
+    _content->setY(_renderHeight * (1 - scale) / 2 + ABOVE * scale / 2);
 }
 
 void HeroUPLevelAlertRender::dispose() {

@@ -9,6 +9,7 @@
 #include "game/customUI/suspend/ISuspendRender.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/events/EventDispatcher.h"
+#include "runtime/text/TextFormat.h"
 
 namespace engine {
 class JButton;
@@ -54,8 +55,9 @@ public:
 
 private:
     void build();
+    void fitStage();
     std::shared_ptr<engine::JTextField> text(const std::string& value, double x, double y, double width,
-                                             double size);
+                                             double size, rt::HAlign align = rt::HAlign::Left);
 
     double _renderWidth = 0;
     double _renderHeight = 0;
@@ -65,6 +67,7 @@ private:
     int64_t _monsterSkillPointAdd = 0;
     uint64_t _powerAdd = 0;
     std::vector<std::string> _rows;
+    std::shared_ptr<rt::Sprite> _content;
     std::shared_ptr<HeroSingleMode> _body;
     std::shared_ptr<engine::JButton> _confirm, _skill;
     rt::ScopedListener _confirmTap, _skillTap;

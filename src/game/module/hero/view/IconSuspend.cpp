@@ -6,6 +6,7 @@
 #include "game/customUI/button/GreenButton.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/module/hero/view/HeroIconPage.h"
+#include "runtime/display/Quad.h"
 #include "runtime/display/Sprite.h"
 
 namespace game {
@@ -34,6 +35,11 @@ void IconSuspend::initDisplayContent() {
         if (const auto* id = std::any_cast<uint32_t>(&event.data())) _chosen = *id;
     });
     auto box = std::make_shared<rt::Sprite>();
+    // The box measures the full content width, so that the dialog centres the grid and the button.
+    auto span = std::make_shared<rt::Quad>(width, 1, 0);
+    span->setAlpha(0);
+    span->setTouchable(false);
+    box->addChild(span);
     box->addChild(_page);
     _choose = std::make_shared<GreenButton>(TypeTexts::word("iconSus.choose"), 200, 55);
     _choose->setName("btn_choose");

@@ -30,7 +30,9 @@ namespace {
 
 constexpr double BOX_HEIGHT = 50, BUTTON_WIDTH = 330, BUTTON_HEIGHT = 65, EFFECT_SECONDS = 0.5;
 constexpr uint32_t HERO_TREE = 1;
-constexpr uint32_t RED = 0xFF4040;
+constexpr uint32_t RED = 0xB02418;
+// Dark on the pop-over's light background.
+constexpr uint32_t TEXT_COLOR = 0x49200C;
 
 std::string number(double value) {
     char buffer[64];
@@ -107,6 +109,11 @@ void HeroDeatialSuspend::showRender(const std::any& data) {
     _next = std::make_shared<TitleText>(boxWidth, BOX_HEIGHT);
     _next->setY(boxY);
     addChild(_next);
+    for (const auto& box : {_current, _next}) {
+        box->txt->setColor(0xFFFFFF);
+        box->txt->setBold(true);
+        box->txt->setFontSize(engine::JTextField::defaultFontSize(BOX_HEIGHT) - 4);
+    }
     auto line2 = std::make_shared<Jline>(vw);
     line2->setX(vx);
     line2->setY(boxY + BOX_HEIGHT + 10);
@@ -121,7 +128,7 @@ void HeroDeatialSuspend::showRender(const std::any& data) {
     if (_row && !SkillLogic::getInstance().judgePre(_skillId)) {
         auto name = [&](uint32_t id) {
             auto other = store ? store->skilltype.get(id) : nullptr;
-            return other ? TypeTexts::dbName(other->name) : std::to_string(id);
+            return other ? SkillDetailItem::rowText(other->name) : std::to_string(id);
         };
         std::string text = TypeTexts::word("heroAndSkill.hero.request") + name(_row->pretype1) +
                            TypeTexts::word("heroAndSkill.hero.lev") + std::to_string(_row->prelev1);

@@ -5,6 +5,7 @@
 
 #include "engine/display/LabelGauge.h"
 #include "game/data/datas/SkillInfoData.h"
+#include "game/data/type/TypeTexts.h"
 
 namespace game {
 
@@ -38,6 +39,11 @@ void SkillDetailItem::setId(uint32_t value) {
         getMaxLevel();
     else
         removeMaxLev();
+}
+
+std::string SkillDetailItem::rowText(const std::string& key) {
+    const std::string text = TypeTexts::dbName(key);
+    return text.empty() ? key : text;
 }
 
 double SkillDetailItem::lineX() const {

@@ -32,6 +32,9 @@ public:
     }
     uint32_t level() const { return _level; }
 
+    // The names-table text of a skill row's key, or the key itself without one.
+    static std::string rowText(const std::string& key);
+
     // The anchors the connectors start and end at, whole and not negative.
     double lineX() const;
     double lineY() const;

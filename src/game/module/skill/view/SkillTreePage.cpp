@@ -62,9 +62,9 @@ SkillTreePage::SkillTreePage(double width, double height, uint32_t skillClass)
     _tree->addChild(_barLayer);
     _tree->addChild(_jointLayer);
     for (const auto& row : _rows) {
-        auto node =
-            engine::JUnit::create<SkillDetailItem>(row->catalog, row->icon, TypeTexts::dbName(row->name),
-                                                   [this](SkillDetailItem& tapped) { onNode(tapped); });
+        auto node = engine::JUnit::create<SkillDetailItem>(
+            row->catalog, row->icon, SkillDetailItem::rowText(row->name),
+            [this](SkillDetailItem& tapped) { onNode(tapped); });
         node->setName("skill_" + std::to_string(row->id));
         node->row = row->row;
         node->col = row->col;
