@@ -20,7 +20,9 @@
 #include "game/customUI/suspend/JtipsAlertRender.h"
 #include "game/data/MyStaticData.h"
 #include "game/data/datas/SkillInfoData.h"
+#include "game/data/type/EventType.h"
 #include "game/data/type/TypeTexts.h"
+#include "game/data/vo/SkillVo.h"
 #include "game/module/hero/view/HeroBarLine.h"
 #include "game/module/hero/view/HeroBgPage.h"
 #include "game/module/hero/view/HeroEquipUnit.h"
@@ -323,6 +325,61 @@ TEST_F(HeroScreenTest, TheHeroViewsDrawAtTheWideAndTheTabletAspects) {
         game::Suspend::closeAll();
         frame();
     }
+}
+
+TEST_F(HeroScreenTest, ThePowerTimeCountsToFullOnTheSecondTicks) {
+    // 50 of 100 at 20 an hour: 1/180 point a second, 9000 s to full.
+    auto bars = engine::ViewBaseSkin::create<game::HeroProgress>(600, 130, true);
+    const auto tick = [] {
+        engine::Pools::eventDispatcher->dispatchEventWith(game::EventType::TIME_UP_ONE_SECOUND);
+    };
+    const auto& time = bars->powerLine()->timeText();
+    EXPECT_EQ(time->text(), "02:30:00");
+    tick();
+    EXPECT_EQ(time->text(), "02:30:00") << "unchanged while the whole points stay";
+    auto& hero = game::CityData::player->hero;
+    for (const auto& [power, shown] :
+         std::vector<std::pair<uint32_t, std::string>>{{51, "02:27:00"}, {52, "02:24:00"}}) {
+        hero.curPower = power;
+        tick();
+        EXPECT_EQ(time->text(), shown);
+    }
+    hero.curPower = 100;
+    tick();
+    EXPECT_FALSE(time->visible());
+    EXPECT_FALSE(bars->powerTicking());
+    bars->dispose();
+}
+
+TEST_F(HeroScreenTest, ARowTwoChildIsJoinedByTheSideBarsOfItsRule) {
+    skill(3001, 1, 1, 1, "");
+    skill(3003, 1, 2, 1, "1_1", 3001);
+    auto page = std::make_shared<game::SkillTreePage>(600, 800, game::SkillTreePage::HERO_TREE);
+    ASSERT_EQ(page->nodes().size(), 2u);
+    const auto& parent = *page->nodes()[0];
+    const auto& child = *page->nodes()[1];
+    const double gap = game::SkillTreePage::GAP;
+    const double px = parent.lineX(), py = parent.lineY();
+    const double side = std::trunc(px + parent.getWidth() / 2 + gap);
+    const double y0 = std::trunc(py + parent.getHeight() / 2 + gap);
+    // Unlit: the child's prerequisite is not learned.
+    std::vector<Bar> bars = {{side, py, y0 - py, true, false}, {px, y0, side - px, false, false}};
+    std::vector<Joint> joints = {{side, py, false}, {side, y0, false}};
+    if (child.lineX() != px) joints.push_back({child.lineX(), y0, false});
+    bars.push_back({child.lineX(), std::min(y0, child.lineY()), std::abs(child.lineY() - y0), true, false});
+    EXPECT_EQ(page->bars(), bars);
+    EXPECT_EQ(page->joints(), joints);
+    EXPECT_TRUE(child.guy());
+    // Learned, the connectors light up on the refresh.
+    game::SkillVo learned;
+    learned.type = 3001;
+    learned.level = 1;
+    game::SkillInfoData::getInstance().addSkillVo(learned);
+    page->update();
+    ASSERT_FALSE(page->bars().empty());
+    for (const Bar& bar : page->bars()) EXPECT_TRUE(bar.lit);
+    EXPECT_FALSE(child.guy());
+    page->dispose();
 }
 
 TEST_F(HeroScreenTest, FullBarsAndAnUnlearnedTreeAnswerWithAToastAndOpenNothing) {
