@@ -36,6 +36,7 @@
 #include "game/module/mainUI/view/MainUiTop.h"
 #include "game/module/map/country/view/buildUI/ChooseArmyOutMediator.h"
 #include "game/module/noob/data/NoobData.h"
+#include "game/module/skill/view/SkillMediator.h"
 #include "game/module/walls/view/WallsMediator.h"
 #include "game/module/watchTower/view/WatchTowerMediator.h"
 #include "game/net/core/LanguageText.h"
@@ -217,6 +218,7 @@ void Game::uiLoaded() {
             bus->dispatchEventWith(ViewManager::ADD_PANEL, false,
                                    std::static_pointer_cast<engine::Mediator>(panel));
     };
+    SkillMediator::registerPanel();
     // What the views under the HUD ask of it: the top bar's resource counters
     // and the bottom bar's way out to the country map.
     HudHooks::counterPoint = [](uint32_t code) { return MainUiTop::getPointByType(code); };

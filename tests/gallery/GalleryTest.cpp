@@ -63,6 +63,8 @@
 #include "game/module/general/view/RecruitAlertPage.h"
 #include "game/module/hero/view/heroArrest/GeneralPropArrestAlertRender.h"
 #include "game/module/hero/view/heroReward/HeroRewardSuspend.h"
+#include "game/module/hero/SampleSkillRows.h"
+#include "game/module/hero/view/HeroMediator.h"
 #include "game/module/hospital/view/HospitalMediator.h"
 #include "game/module/information/view/InformationMediator.h"
 #include "game/module/item/view/UseItemMediator.h"
@@ -80,6 +82,7 @@
 #include "game/module/map/world/view/WorldWarMediator.h"
 #include "game/module/map/world/view/WorldWarRankMediator.h"
 #include "game/module/more/view/MoreMediator.h"
+#include "game/module/skill/view/SkillMediator.h"
 #include "game/module/task/view/TaskMediator.h"
 #include "game/module/vip/view/VIPMediator.h"
 #include "game/module/walls/view/WallsMediator.h"
@@ -327,6 +330,14 @@ protected:
             {"research-panel", [this] { researchPanel(); }},
             {"city-hall-detail-army", [] { cityHallDetail(0); }},
             {"city-hall-detail-food", [] { cityHallDetail(1); }},
+            // The hero screen, another player's, and the skill trees.
+            {"hero", [] { panel<game::HeroMediator>(); }},
+            {"hero-of-another", [] { panel<game::HeroMediator>(game::UInt64(42, 0)); }},
+            {"skill-trees",
+             [this] {
+                 herotest::addSampleSkillRows(*store);
+                 panel<game::SkillMediator>();
+             }},
         };
     }
 

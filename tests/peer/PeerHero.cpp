@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "peer/PeerFrames.h"
 #include "peer/PeerItems.h"
 #include "peer/TestPeer.h"
 #include "peer/Wire.h"
@@ -12,6 +13,8 @@ namespace {
 
 constexpr uint16_t LEV_UP = 1, RESET_COMMON = 2, RESET_MONSTER = 3;
 constexpr uint16_t REWARD = 1, REVIVE = 2, RECRUIT_NEW = 3, LOOKFACE_SET = 4;
+// The small-action pushes of the hero's level values and of its power.
+constexpr uint16_t HERO_LEVEL_PUSH = 5, HERO_POWER_PUSH = 6;
 
 std::vector<uint8_t> header(uint16_t protocol, uint16_t action, uint16_t result) {
     return FrameWriter(protocol).u16(action).u16(result).bytes();
@@ -69,6 +72,20 @@ std::vector<uint8_t> PeerHero::heroFrame(uint64_t ownerId, const Hero& h, bool o
 
 void PeerHero::pushHero() {
     _peer.sendTo(Role::Game, heroFrame(cityId(), hero, true));
+}
+
+std::vector<uint8_t> PeerHero::levelFrame() const {
+    return PeerFrames::smallAction(
+        HERO_LEVEL_PUSH, 0, {hero.level, hero.exp, hero.nextExp, hero.commonPoints, hero.monsterPoints});
+}
+
+void PeerHero::pushLevel() {
+    _peer.sendTo(Role::Game, levelFrame());
+}
+
+void PeerHero::pushPower() {
+    _peer.sendTo(Role::Game, PeerFrames::smallAction(HERO_POWER_PUSH, 0,
+                                                     {hero.power, hero.totalPower, hero.recoverSpeed}));
 }
 
 void PeerHero::pushOtherHero(uint32_t ownerId, const Hero& other) {
@@ -162,7 +179,8 @@ void PeerHero::answerSkillOperate(PeerConnection& connection, const ReceivedFram
     else
         f.u32(0).u32(0);
     connection.send(f.bytes());
-    connection.send(heroFrame(cityId(), hero, true));
+    // The points left in the trees follow as the level push, as the game server sends them.
+    connection.send(levelFrame());
 }
 
 void PeerHero::answerAct(PeerConnection& connection, const ReceivedFrame& frame) {

@@ -18,7 +18,8 @@ struct ReceivedFrame;
 // the learned skills. A skill level-up spends one unspent point of the
 // skill's tree up to the skill's highest level; a tree reset spends its reset
 // item (from the bag, else bought) and gives back the points of the tree's
-// skills; both are followed by the hero record with its new points. The
+// skills; both are followed by the level push (5008 action 5) with the new
+// points. The
 // portrait can be set to one of `portraits`; a bounty, revival or new hero is
 // served only for a hero in the state it needs. A refused request is
 // answered with its action and one of the result codes below and changes
@@ -76,6 +77,10 @@ public:
     void giveSampleAccount();
     // Pushes the own hero record to the latest game connection.
     void pushHero();
+    // Pushes the hero's level, experience and points (5008 action 5).
+    void pushLevel();
+    // Pushes the hero's power, its most and its regeneration per hour (5008 action 6).
+    void pushPower();
     // Pushes the hero record of another player (answer to a profile query).
     void pushOtherHero(uint32_t ownerId, const Hero& other);
 
@@ -83,6 +88,7 @@ public:
     static std::vector<uint8_t> heroFrame(uint64_t ownerId, const Hero& hero, bool own);
 
 private:
+    std::vector<uint8_t> levelFrame() const;
     void answerHero(PeerConnection& connection, const ReceivedFrame& frame);
     void answerSkills(PeerConnection& connection, const ReceivedFrame& frame);
     void answerSkillOperate(PeerConnection& connection, const ReceivedFrame& frame);

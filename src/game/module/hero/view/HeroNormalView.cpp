@@ -1,0 +1,190 @@
+#include "game/module/hero/view/HeroNormalView.h"
+
+#include <string>
+
+#include "engine/core/Pools.h"
+#include "engine/display/JAlert.h"
+#include "engine/display/JButton.h"
+#include "engine/display/JTextField.h"
+#include "engine/display/RenderParams.h"
+#include "engine/display/SkinAssets.h"
+#include "engine/utils/TimerUtils.h"
+#include "game/common/EffectTotals.h"
+#include "game/common/HeartBeat.h"
+#include "game/core/ViewManager.h"
+#include "game/customUI/suspend/JtipsAlertRender.h"
+#include "game/data/MyStaticData.h"
+#include "game/data/datas/equip/EquipInfoData.h"
+#include "game/data/type/TypeTexts.h"
+#include "game/interfaceCore/InterFaceManager.h"
+#include "game/module/city/logic/CityLogic.h"
+#include "game/module/forge/view/HeroEquipMediator.h"
+#include "game/module/hero/logic/HeroLogic.h"
+#include "game/module/hero/view/HeroEquipUnit.h"
+#include "runtime/display/Image.h"
+#include "runtime/display/Quad.h"
+
+namespace game {
+
+namespace {
+
+// The academy's bonus to an artifact's life, as a fraction.
+constexpr uint32_t ARTIFACT_LIFE_EFFECT = 2501;
+
+std::shared_ptr<const EquipCfgVo> equipRow(uint32_t type) {
+    auto store = MyStaticData::current();
+    return store ? store->equipment.get(type) : nullptr;
+}
+
+// Whether a piece of that kind with a colour above `colour` is owned.
+bool hasUpLevel(uint32_t kind, uint32_t colour) {
+    const auto* keys = HeroLogic::getNeedEquipList(kind);
+    if (!keys) return false;
+    for (const std::string& key : *keys) {
+        auto piece = EquipInfoData::getInstance().getEquipInfoVo(key);
+        auto row = piece ? equipRow(piece->idEquipType) : nullptr;
+        if (row && row->color > colour) return true;
+    }
+    return false;
+}
+
+std::string lifeText(double seconds, const EquipInfoVo& piece) {
+    const double nowMs = double(HeartBeat::getInstance().systemDate());
+    if (piece.nState == EquipInfoVo::STATE_WORN && piece.nEndTime > 0)
+        return engine::TimerUtils::getDayAndTime(nowMs, piece.nEndTime * 1000, "00:00:00");
+    return engine::TimerUtils::showTime(seconds * 1000, "hh:mm:ss");
+}
+
+}  // namespace
+
+HeroNormalView::~HeroNormalView() = default;
+
+void HeroNormalView::initilize() {
+    const double rows = (SLOTS + 1) / 2;
+    const double block = rows * HeroEquipUnit::SIZE + (rows - 1) * ROW_GAP;
+    // Short screens shrink the slots so that the four rows fit between the bars.
+    const double scale = block > _viewHeight && _viewHeight > 0 ? _viewHeight / block : 1;
+    const double size = HeroEquipUnit::SIZE * scale;
+    const double top = (_viewHeight - block * scale) / 2;
+    _tallyLocked = !CityLogic::isHaveBuild(FORGE_TYPE, TALLY_FORGE_LEVEL);
+    for (uint32_t i = 0; i < SLOTS; ++i) {
+        auto slot = engine::JUnit::create<HeroEquipUnit>();
+        slot->setName("equip_" + std::to_string(i));
+        slot->setScaleX(scale);
+        slot->setScaleY(scale);
+        slot->setX(i % 2 == 0 ? 0 : _viewWidth - size);
+        slot->setY(top + (i / 2) * (size + ROW_GAP * scale));
+        addChild(slot);
+        _slots.push_back(slot);
+        if (_own)
+            _taps.push_back(
+                slot->addEventListener(engine::JUnit::TRIGGERED, [this, i](rt::Event&) { onSlot(i); }));
+        else
+            slot->setEnabled(false);
+    }
+    if (_tallyLocked) {
+        const auto& tally = _slots[TALLY_SLOT];
+        tally->setEnabled(false);
+        if (_own) {
+            _cover = std::make_shared<rt::Quad>(size, size, 0x000000);
+            _cover->setAlpha(0.05);
+            _cover->setX(tally->x());
+            _cover->setY(tally->y());
+            addChild(_cover);
+            if (auto picture = engine::SkinAssets::image("img_lock")) {
+                _lock = std::make_shared<engine::JButton>(picture);
+                _lock->setName("btn_lock");
+                _lock->setX(tally->x() + (size - _lock->width()) / 2);
+                _lock->setY(tally->y() + (size - _lock->height()) / 2);
+                addChild(_lock);
+                _taps.push_back(
+                    _lock->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onLock(); }));
+            }
+        }
+    }
+    InterFaceManager::getInstance().add(this);
+    if (_own && EquipInfoData::getInstance().isGetListBo) update();
+}
+
+void HeroNormalView::update() {
+    if (!_own) return;
+    const std::vector<uint32_t> kinds = HeroLogic::getEquipRank();
+    auto& store = EquipInfoData::getInstance();
+    const double lifeBonus = EffectTotals::research(ARTIFACT_LIFE_EFFECT) / 100;
+    for (uint32_t i = 0; i < SLOTS && i < kinds.size(); ++i) {
+        const auto& slot = _slots[i];
+        const uint32_t kind = kinds[i];
+        slot->clear();
+        const auto* owned = HeroLogic::getNeedEquipList(kind);
+        const bool locked = _tallyLocked && i == TALLY_SLOT;
+        slot->setArrowBo(!locked && owned && !owned->empty());
+        for (const std::string& key : store.hasEquipList()) {
+            auto piece = store.getEquipInfoVo(key);
+            if (!piece || piece->slot() != kind) continue;
+            auto row = equipRow(piece->idEquipType);
+            if (!row) continue;
+            slot->setUrl(row->catalog + "/" + std::to_string(row->icon) + ".img");
+            const bool better = hasUpLevel(kind, row->color);
+            slot->setArrowSkin(better ? HeroEquipUnit::UP : HeroEquipUnit::PLUS);
+            slot->setArrowBo(better && !locked);
+            if (row->life_span != 0) slot->setLifeText(lifeText(row->life_span * (1 + lifeBonus), *piece));
+        }
+    }
+}
+
+void HeroNormalView::updateOtherHeroEquip() {
+    if (_own) return;
+    const std::vector<uint32_t> kinds = HeroLogic::getEquipRank();
+    auto& store = EquipInfoData::getInstance();
+    for (uint32_t i = 0; i < SLOTS && i < kinds.size(); ++i) {
+        const auto& slot = _slots[i];
+        slot->setEnabled(false);
+        slot->clear();
+        // The last listed piece of a kind is the one shown.
+        for (const std::string& key : store.otherEquipList()) {
+            auto piece = store.getOtherVo(key);
+            if (!piece || piece->slot() != kinds[i]) continue;
+            auto row = equipRow(piece->idEquipType);
+            if (!row) continue;
+            if (slot->lifeText()) slot->lifeText()->removeFromParent();
+            slot->setUrl("equipment/" + std::to_string(row->icon) + ".img");
+            if (row->life_span != 0) slot->setLifeText(lifeText(row->life_span, *piece));
+        }
+    }
+}
+
+void HeroNormalView::showTip(const std::string& key) {
+    engine::JAlert::showRender<JtipsAlertRender>(engine::RenderParams{
+        {"params1", TypeTexts::word(key)}, {"renderWidth", _viewWidth - 100}, {"renderHeight", 200.0}});
+}
+
+void HeroNormalView::onSlot(uint32_t index) {
+    const std::vector<uint32_t> kinds = HeroLogic::getEquipRank();
+    if (index >= kinds.size()) return;
+    const auto* owned = HeroLogic::getNeedEquipList(kinds[index]);
+    if (!owned || owned->empty()) {
+        showTip("tempWord147");
+        return;
+    }
+    if (auto bus = engine::Pools::eventDispatcher)
+        bus->dispatchEventWith(
+            ViewManager::ADD_PANEL, false,
+            std::static_pointer_cast<engine::Mediator>(engine::Mediator::create<HeroEquipMediator>(index)));
+}
+
+void HeroNormalView::onLock() {
+    showTip("tempWord146");
+}
+
+void HeroNormalView::dispose() {
+    if (isDisposed()) return;
+    InterFaceManager::getInstance().remove(this);
+    _taps.clear();
+    for (const auto& slot : _slots) slot->dispose();
+    _slots.clear();
+    _lock.reset();
+    _cover.reset();
+    engine::ViewBaseSkin::dispose();
+}
+
+}  // namespace game

@@ -1,0 +1,121 @@
+#include "game/module/hero/view/HeroSkin.h"
+
+#include <algorithm>
+
+#include "engine/display/JTextField.h"
+#include "engine/display/SkinAssets.h"
+#include "game/data/CityData.h"
+#include "game/data/type/TypeTexts.h"
+#include "game/interfaceCore/InterFaceManager.h"
+#include "game/module/hero/data/OtherHeroInfomationData.h"
+#include "game/module/hero/logic/UserProfileNetLogic.h"
+#include "game/module/hero/view/HeroBgPage.h"
+#include "game/module/hero/view/HeroLevProgree.h"
+#include "game/module/hero/view/HeroNormalView.h"
+#include "game/module/hero/view/HeroProgress.h"
+#include "runtime/display/Image.h"
+#include "runtime/display/Sprite.h"
+
+namespace game {
+
+HeroSkin::HeroSkin(std::optional<UInt64> playerId) : _playerId(playerId) {}
+
+HeroSkin::~HeroSkin() = default;
+
+void HeroSkin::initialize() {
+    PanelBaseSkin::initialize();
+    setTitle(TypeTexts::word("heroAndSkill.hero.heroTitle"));
+    if (_playerId) UserProfileNetLogic::queryHero(*_playerId);
+    const double width = containerViewWidth(), height = containerViewHeight();
+    _container->setX(std::max(0.0, (mShow->width() - width) / 2));
+
+    _bgPage = std::make_shared<HeroBgPage>(own(), width, height);
+    _container->addChild(_bgPage);
+    _bgChange = _bgPage->addEventListener(HeroBgPage::CHANGE, [this](rt::Event&) { placeBg(); });
+    placeBg();
+    if (own() && CityData::player) _bgPage->createHero(CityData::player->hero.lookface);
+
+    _namePlate = engine::SkinAssets::image("img_heroNameBg");
+    const double plateWidth = _namePlate ? _namePlate->width() : width / 2;
+    if (_namePlate) {
+        _namePlate->setX((width - plateWidth) / 2);
+        _container->addChild(_namePlate);
+    }
+    _name = std::make_shared<engine::JTextField>(
+        plateWidth, NAME_HEIGHT, CityData::cityDataFull ? CityData::cityDataFull->cityName : "", 0xFFE9BC);
+    _name->setHAlign(rt::HAlign::Center);
+    _name->setTouchable(false);
+    _name->setX((width - plateWidth) / 2);
+    _container->addChild(_name);
+
+    _level = engine::ViewBaseSkin::create<HeroLevProgree>(width - 2 * SIDE, 0, own());
+    _level->setX(SIDE);
+    _level->setY(NAME_HEIGHT + 5);
+    _container->addChild(_level);
+
+    const double bottomHeight =
+        HeroProgress::LINE_HEIGHT + HeroProgress::MARGIN + HeroProgress::BUTTON_HEIGHT;
+    _power = engine::ViewBaseSkin::create<HeroProgress>(width, bottomHeight, own());
+    _power->setY(height - (own() ? bottomHeight : 0) - 5);
+    _container->addChild(_power);
+
+    const double slotsTop = NAME_HEIGHT + LEVEL_HEIGHT + 5;
+    const double slotsHeight = std::max(1.0, _power->y() - slotsTop);
+    _slots = engine::ViewBaseSkin::create<HeroNormalView>(width - 2 * SIDE, slotsHeight, height, own());
+    _slots->setX(SIDE);
+    _slots->setY(slotsTop);
+    _container->addChild(_slots);
+
+    InterFaceManager::getInstance().add(this);
+}
+
+void HeroSkin::placeBg() {
+    const double width = containerViewWidth(), height = containerViewHeight();
+    const double y = height + 2 - _bgPage->bgH();
+    _bgPage->setX((width - _bgPage->bgW()) / 2);
+    _bgPage->setY(y);
+    // A tall picture stops BG_ABOVE_TOP above the content, under the frame's title.
+    const double hidden = -BG_ABOVE_TOP - y;
+    if (hidden > 0)
+        _bgPage->setClipRect(rt::Rectangle{0, hidden, _bgPage->bgW(), _bgPage->bgH() - hidden});
+    else
+        _bgPage->setClipRect(std::nullopt);
+}
+
+void HeroSkin::update(const std::string& name) {
+    if (own()) _name->setText(name);
+}
+
+void HeroSkin::updateOtherHero() {
+    if (own()) return;
+    const auto other = OtherHeroInfomationData::getInstance().otherHeroVo();
+    if (!other) return;
+    _name->setText(other->szHeroName);
+    _level->updateOtherHero();
+    _bgPage->createHero(other->nLookface);
+}
+
+void HeroSkin::changeHeroIcon(uint32_t id) {
+    // Another player's screen keeps that player's portrait.
+    if (!own()) return;
+    if (CityData::player) CityData::player->hero.lookface = id;
+    _bgPage->createHero(id);
+}
+
+void HeroSkin::dispose() {
+    InterFaceManager::getInstance().remove(this);
+    _bgChange.reset();
+    for (const auto& part :
+         std::initializer_list<std::shared_ptr<rt::DisplayObject>>{_bgPage, _level, _power, _slots})
+        if (part) {
+            part->removeFromParent();
+            part->dispose();
+        }
+    _bgPage.reset();
+    _level.reset();
+    _power.reset();
+    _slots.reset();
+    PanelBaseSkin::dispose();
+}
+
+}  // namespace game
