@@ -25,6 +25,8 @@
 #include "game/module/academy/view/AcademyMediator.h"
 #include "game/module/academy/view/AcademyUplevMeditor.h"
 #include "game/module/academy/view/AcdemyDeatilMediator.h"
+#include "game/module/activitys/view/ActivitysMediator.h"
+#include "game/module/alliance/view/AllianceMediator.h"
 #include "game/module/alliance/view/AllianceSubManageMediator.h"
 #include "game/module/alliance/view/hasJoinAlliance/AllianceDetailPageContentMediator.h"
 #include "game/module/buy/view/BuyMediator.h"
@@ -93,8 +95,6 @@ struct KnownDefect {
 const std::vector<KnownDefect> kKnownDefects = {
     // The day's points in a dark green on the dark liveness page.
     {"queue-overview", "", Check::Contrast, "LivenessPage"},
-    // The mini map has no button of its own: the HUD's map button or a jump to a tapped place closes it.
-    {"mini-map", "", Check::Closes, ""},
 };
 
 // Whether the finding is a known defect; each known defect met is marked in `met`.
@@ -241,6 +241,9 @@ protected:
                  JAlert::showRender<game::WarResultSuccessAlertRender>(RenderParams{
                      {"data", std::string("none")}, {"renderWidth", 620.0}, {"renderHeight", 690.0}});
              }},
+            // The least panels the HUD's alliance and activity buttons open.
+            {"alliance", [] { panel<game::AllianceMediator>(); }},
+            {"activities", [] { panel<game::ActivitysMediator>(); }},
         };
     }
 
