@@ -92,10 +92,7 @@ struct KnownDefect {
     Check check;
     const char* element;
 };
-const std::vector<KnownDefect> kKnownDefects = {
-    // The day's points in a dark green on the dark liveness page.
-    {"queue-overview", "", Check::Contrast, "LivenessPage"},
-};
+const std::vector<KnownDefect> kKnownDefects = {};
 
 // Whether the finding is a known defect; each known defect met is marked in `met`.
 bool known(const std::string& view, const std::string& size, const Finding& finding, std::vector<bool>& met) {
