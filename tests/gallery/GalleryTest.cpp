@@ -15,6 +15,7 @@
 
 #include "GalleryChecks.h"
 #include "GalleryPage.h"
+#include "GallerySizes.h"
 #include "engine/display/JList.h"
 #include "engine/display/RenderParams.h"
 #include "game/customUI/Skin/BuildingBaseSkin.h"
@@ -74,16 +75,6 @@
 namespace gallery {
 namespace {
 
-struct Size {
-    const char* label;  // the page's column
-    citypanel::Aspect aspect;
-};
-const std::vector<Size> kSizes = {
-    {"4:3", citypanel::kAspects[0]},   {"3:2", citypanel::kAspects[1]},
-    {"16:10", citypanel::kAspects[2]}, {"15:9", citypanel::kAspects[3]},
-    {"16:9", citypanel::kAspects[4]},  {"upright phone", citypanel::kUprightPhone},
-};
-
 // A defect the gallery shows that is not fixed yet: the view, the size ("" for
 // every size), the check, and a piece of the offending element's description.
 struct KnownDefect {
@@ -105,17 +96,6 @@ bool known(const std::string& view, const std::string& size, const Finding& find
         }
     }
     return false;
-}
-
-std::string readText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::string sampleLocale(const char* file) {
-    return readText(testsupport::sourceDir() + std::string("/tools/sample-content/locale/zh-CN/") + file);
 }
 
 // The elements of `extra`'s root that `table` lacks, added to `table`.
@@ -322,13 +302,6 @@ protected:
     }
 };
 
-std::string fileLabel(const Size& size) {
-    std::string label = size.label;
-    for (char& c : label)
-        if (c == ':' || c == ' ') c = '-';
-    return label;
-}
-
 TEST_F(GalleryTest, EveryViewAtEverySizePassesTheFourChecks) {
     // The campaign's stages and an object to act on, as the pictures of each feature set them.
     game::CityData::player->userAtts.set(game::UserAttrInfoType::MARCH_CAPACITY, 1000);
@@ -355,8 +328,6 @@ TEST_F(GalleryTest, EveryViewAtEverySizePassesTheFourChecks) {
 
     std::vector<bool> met(kKnownDefects.size(), false);
     std::vector<Shot> shots;
-    std::vector<std::string> columns;
-    for (const Size& size : kSizes) columns.push_back(size.label);
     for (const Size& size : kSizes) {
         for (const View& view : views()) {
             useAspect(size.aspect);
@@ -391,7 +362,7 @@ TEST_F(GalleryTest, EveryViewAtEverySizePassesTheFourChecks) {
             closeAll();
         }
     }
-    writePage(folder, columns, shots);
+    addToPage(folder, "panels", sizeLabels(), shots);
     // A defect fixed leaves the table with it.
     for (size_t i = 0; i < kKnownDefects.size(); ++i)
         EXPECT_TRUE(met[i]) << "the known defect of " << kKnownDefects[i].view << " ("

@@ -31,7 +31,9 @@ struct Colours {
 class Pen {
 public:
     Pen(rt::Sprite& root, double width, double height)
-        : _root(root), _scale(std::min(width, height) / 100), _x((width - std::min(width, height)) / 2),
+        : _root(root),
+          _scale(std::min(width, height) / 100),
+          _x((width - std::min(width, height)) / 2),
           _y((height - std::min(width, height)) / 2) {}
 
     void poly(std::initializer_list<std::pair<double, double>> points, uint32_t fill, double outline = 1.5) {
@@ -99,7 +101,8 @@ private:
 void head(Pen& pen, double x, double y, double r, const Colours& c) {
     if (c.helmet == "hood") pen.ellipse(x - r * 1.3, y - r * 1.3, r * 2.6, r * 2.8, c.main);
     pen.circle(x, y, r, c.skin);
-    if (c.beard) pen.poly({{x - r * 0.8, y + r * 0.3}, {x + r * 0.8, y + r * 0.3}, {x, y + r * 1.9}}, *c.beard, 1);
+    if (c.beard)
+        pen.poly({{x - r * 0.8, y + r * 0.3}, {x + r * 0.8, y + r * 0.3}, {x, y + r * 1.9}}, *c.beard, 1);
     // Eyes: two dots, so a face reads as one.
     pen.circle(x - r * 0.35, y - r * 0.1, r * 0.12, INK, 0);
     pen.circle(x + r * 0.35, y - r * 0.1, r * 0.12, INK, 0);
@@ -118,14 +121,19 @@ void head(Pen& pen, double x, double y, double r, const Colours& c) {
     if (kind == "crest") {
         pen.poly({{x - r * 0.25, y - r * 1.2}, {x, y - r * 2.1}, {x + r * 0.25, y - r * 1.2}}, c.trim);
     } else if (kind == "plume") {
-        pen.poly({{x, y - r * 1.2}, {x + r * 0.5, y - r * 2.3}, {x + r * 1.4, y - r * 2.0}, {x + r * 0.4, y - r * 1.1}},
+        pen.poly({{x, y - r * 1.2},
+                  {x + r * 0.5, y - r * 2.3},
+                  {x + r * 1.4, y - r * 2.0},
+                  {x + r * 0.4, y - r * 1.1}},
                  c.trim);
     } else if (kind == "band") {
         pen.rect(x - r * 1.1, y - r * 0.75, r * 2.2, r * 0.4, c.trim, 1);
         pen.poly({{x + r * 1.0, y - r * 0.7}, {x + r * 1.7, y - r * 0.2}, {x + r * 1.4, y}}, c.trim, 1);
     } else if (kind == "horns") {
-        pen.poly({{x - r * 0.8, y - r * 0.9}, {x - r * 1.6, y - r * 2.0}, {x - r * 0.4, y - r * 1.15}}, c.trim);
-        pen.poly({{x + r * 0.8, y - r * 0.9}, {x + r * 1.6, y - r * 2.0}, {x + r * 0.4, y - r * 1.15}}, c.trim);
+        pen.poly({{x - r * 0.8, y - r * 0.9}, {x - r * 1.6, y - r * 2.0}, {x - r * 0.4, y - r * 1.15}},
+                 c.trim);
+        pen.poly({{x + r * 0.8, y - r * 0.9}, {x + r * 1.6, y - r * 2.0}, {x + r * 0.4, y - r * 1.15}},
+                 c.trim);
     } else if (kind == "crown") {
         pen.poly({{x - r * 0.9, y - r * 0.9},
                   {x - r * 0.9, y - r * 1.8},
@@ -169,8 +177,8 @@ void archer(Pen& pen, const Colours& c) {
         lastX = x;
         lastY = y;
     }
-    pen.line(cx + r * std::cos(-1.2), cy + r * std::sin(-1.2), cx + r * std::cos(1.2), cy + r * std::sin(1.2), 1,
-             0xF0F0E0);
+    pen.line(cx + r * std::cos(-1.2), cy + r * std::sin(-1.2), cx + r * std::cos(1.2), cy + r * std::sin(1.2),
+             1, 0xF0F0E0);
     pen.line(52, 50, 94, 50, 2, DARK_WOOD);
     pen.poly({{94, 46}, {99, 50}, {94, 54}}, STEEL, 1);
 }
@@ -257,9 +265,9 @@ void body(Pen& pen, const Colours& c) {
 
 void FigureArt::draw(rt::Sprite& root, const Json& figure, double width, double height) {
     static const std::map<std::string, std::function<void(Pen&, const Colours&)>, std::less<>> kinds = {
-        {"infantry", infantry},   {"archer", archer},     {"cavalry", cavalry}, {"chariot", chariot},
-        {"barricade", barricade}, {"fireTrap", fireTrap}, {"catapult", catapult}, {"bust", bust},
-        {"body", body}};
+        {"infantry", infantry}, {"archer", archer},       {"cavalry", cavalry},
+        {"chariot", chariot},   {"barricade", barricade}, {"fireTrap", fireTrap},
+        {"catapult", catapult}, {"bust", bust},           {"body", body}};
     if (!figure.is_object()) throw std::runtime_error("'figure' is an object");
     const std::string kind = figure.value("kind", std::string());
     auto drawn = kinds.find(kind);

@@ -54,17 +54,11 @@ protected:
         if (app.empty()) GTEST_SKIP() << "SARNHOLT_SAMPLE_APP is not set (run through ctest)";
         rt::PinchZoomGesture::resetForTests();
         engine::StageConstants::resetForTests();
-        engine::IsoImagePool::resetForTests();
-        engine::MovieClipManager::resetForTests();
-        resetPools();
-        game::CivilianManager::resetForTests();
+        resetSceneStores();
         game::NoobManager::resetForTests();
         game::NoobData::resetForTests();
         game::NoobView::resetForTests();
-        game::CityTempData::resetForTests();
         engine::Pools::eventDispatcher = std::make_shared<rt::EventDispatcher>();
-        engine::Pools::isoAssetsManager = std::make_shared<rt::AssetStore>();
-        engine::Pools::movieClipManager = std::make_shared<rt::AssetStore>();
         engine::StageConstants::juggler = juggler;
         game::AssetsPathConfig::MAP_PATH = app + "/assetsPath/map/";
         game::AssetsPathConfig::EFFECT_PATH = app + "/assetsPath/effect/";
@@ -99,6 +93,16 @@ protected:
         game::AssetsPathConfig::resetForTests();
         rt::PinchZoomGesture::resetForTests();
         StoreTest::TearDown();
+    }
+    // The pictures, pools and walkers of a scene: empty, for a scene built afresh.
+    static void resetSceneStores() {
+        engine::IsoImagePool::resetForTests();
+        engine::MovieClipManager::resetForTests();
+        resetPools();
+        game::CivilianManager::resetForTests();
+        game::CityTempData::resetForTests();
+        engine::Pools::isoAssetsManager = std::make_shared<rt::AssetStore>();
+        engine::Pools::movieClipManager = std::make_shared<rt::AssetStore>();
     }
     static void resetPools() {
         game::CityFloorPool::resetForTests();
