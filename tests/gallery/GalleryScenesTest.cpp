@@ -55,7 +55,7 @@ protected:
         if (country) country->dispose();
         country.reset();
         resetCountry();
-        resetSceneStores();
+        citytest::resetSceneStores();
         game::CountryData::getInstance().curServerGroup = 7;  // the kingdom the fixture's objects stand in
     }
 };
@@ -85,11 +85,12 @@ TEST_F(GalleryScenesTest, EverySceneAtEverySizePassesTheFourChecks) {
             const std::string file = std::string(scene.name) + "-" + fileLabel(size) + ".png";
             rt::ImageCodec::savePng(frames.full, folder + "/" + file);
             shots.push_back({scene.name, size.label, describe(*shown), file});
-            Picture picture{{window}, width, height, std::move(frames.full), std::move(frames.behindTexts), keys, {}};
+            Picture picture{{window}, width, height, std::move(frames.full), std::move(frames.behindTexts),
+                            keys,     {}};
             for (const auto& key : game::TypeTexts::missingWords()) picture.missingKeys.insert(key);
             for (const Finding& finding : allChecks(picture))
-                ADD_FAILURE() << scene.name << " at " << size.label << ": " << checkName(finding.check) << ": "
-                              << finding.element << " " << finding.detail;
+                ADD_FAILURE() << scene.name << " at " << size.label << ": " << checkName(finding.check)
+                              << ": " << finding.element << " " << finding.detail;
             window->removeChildren();
             dropScenes();
         }
