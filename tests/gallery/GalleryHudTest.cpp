@@ -28,8 +28,8 @@ protected:
         auto ownPictures = engine::Pools::isoAssetsManager;
         engine::Pools::staticData = _sample;
         citytest::resetSceneStores();
-        auto city = citytest::layOutCity(*_window, size.aspect.width, size.aspect.height, citytest::builtCity(),
-                                         [this] {
+        auto city = citytest::layOutCity(*_window, size.aspect.width, size.aspect.height,
+                                         citytest::builtCity(), [this] {
                                              citytest::pumpSceneStores();
                                              juggler->advanceTime(0.016);
                                              driver->frame();
@@ -70,7 +70,8 @@ TEST_F(GalleryHudTest, TheHudOverTheCityAtEverySizePassesTheFourChecks) {
         const std::string file = "hud-city-" + fileLabel(size) + ".png";
         rt::ImageCodec::savePng(frames.full, folder + "/" + file);
         shots.push_back({"hud-city", size.label, describe(*hud), file});
-        Picture picture{layers, width, height, std::move(frames.full), std::move(frames.behindTexts), keys, {}};
+        Picture picture{layers, width, height, std::move(frames.full), std::move(frames.behindTexts),
+                        keys,   {}};
         for (const auto& key : game::TypeTexts::missingWords()) picture.missingKeys.insert(key);
         for (const Finding& finding : allChecks(picture))
             ADD_FAILURE() << "hud-city at " << size.label << ": " << checkName(finding.check) << ": "
