@@ -45,9 +45,12 @@ TEST_F(SamplePicturesTest, EveryTroopGeneralAndHeroRowHasAPictureOfItsOwn) {
         const char* name;
         std::vector<std::string> addresses;
     };
-    std::vector<Table> tables = {{"armyType", {}}, {"generals", {}}, {"heroIcon", {}}, {"heroIcon bodies", {}}};
-    for (const auto& entry : _store->armyType) tables[0].addresses.push_back(game::ArmyTypeCfgLogic::getArmyUrl(*entry.row));
-    for (const auto& entry : _store->generals) tables[1].addresses.push_back(game::GeneralCfgLogic::cardUrl(*entry.row));
+    std::vector<Table> tables = {
+        {"armyType", {}}, {"generals", {}}, {"heroIcon", {}}, {"heroIcon bodies", {}}};
+    for (const auto& entry : _store->armyType)
+        tables[0].addresses.push_back(game::ArmyTypeCfgLogic::getArmyUrl(*entry.row));
+    for (const auto& entry : _store->generals)
+        tables[1].addresses.push_back(game::GeneralCfgLogic::cardUrl(*entry.row));
     for (const auto& entry : _store->heroIcon) {
         tables[2].addresses.push_back(game::HeroLogic::getHeroUrl(entry.row->id));
         tables[3].addresses.push_back(game::HeroLogic::getHeroUrl(entry.row->id, "_body"));
