@@ -9,7 +9,9 @@ namespace game {
 // word, whose back button closes it.
 class ActivitysMediator : public TitledFrameMediator {
 public:
-    ActivitysMediator() : TitledFrameMediator(TypeTexts::word("activityInfo.des")) {}
+    static constexpr const char* TITLE = "activityInfo.des";
+
+    ActivitysMediator() : TitledFrameMediator(TypeTexts::word(TITLE)) {}
 };
 
 }  // namespace game

@@ -9,7 +9,9 @@ namespace game {
 // whose back button closes it.
 class AllianceMediator : public TitledFrameMediator {
 public:
-    AllianceMediator() : TitledFrameMediator(TypeTexts::word("mainUi.mainButton.alliance")) {}
+    static constexpr const char* TITLE = "mainUi.mainButton.alliance";
+
+    AllianceMediator() : TitledFrameMediator(TypeTexts::word(TITLE)) {}
 };
 
 }  // namespace game
