@@ -1,7 +1,9 @@
 #include "GalleryPage.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 #include "runtime/text/TextMarkup.h"
@@ -35,6 +37,33 @@ void writePage(const std::string& folder, const std::vector<std::string>& sizes,
         page << "</tr>\n";
     }
     page << "</table>\n</body></html>\n";
+}
+
+void addToPage(const std::string& folder, const std::string& part, const std::vector<std::string>& sizes,
+               const std::vector<Shot>& shots) {
+    {
+        std::ofstream kept(folder + "/" + part + ".shots");
+        if (!kept) throw std::runtime_error("cannot write " + folder + "/" + part + ".shots");
+        for (const Shot& shot : shots)
+            kept << shot.view << '\t' << shot.size << '\t' << shot.className << '\t' << shot.file << '\n';
+    }
+    std::vector<std::filesystem::path> parts;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().extension() == ".shots") parts.push_back(entry.path());
+    std::sort(parts.begin(), parts.end());
+    std::vector<Shot> all;
+    for (const auto& path : parts) {
+        std::ifstream in(path);
+        std::string line;
+        while (std::getline(in, line)) {
+            std::vector<std::string> fields;
+            std::stringstream cells(line);
+            for (std::string cell; std::getline(cells, cell, '\t');) fields.push_back(cell);
+            // A line of another shape (an older or cut file) is left out of the page.
+            if (fields.size() == 4) all.push_back({fields[0], fields[1], fields[2], fields[3]});
+        }
+    }
+    writePage(folder, sizes, all);
 }
 
 }  // namespace gallery

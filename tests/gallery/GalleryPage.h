@@ -18,4 +18,10 @@ struct Shot {
 void writePage(const std::string& folder, const std::vector<std::string>& sizes,
                const std::vector<Shot>& shots);
 
+// Keeps the shots of one part of the gallery (each test program runs on its
+// own) as `folder`/`part`.shots, then writes the page of every part kept
+// there, parts in the order of their names.
+void addToPage(const std::string& folder, const std::string& part, const std::vector<std::string>& sizes,
+               const std::vector<Shot>& shots);
+
 }  // namespace gallery

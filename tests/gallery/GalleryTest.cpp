@@ -16,6 +16,7 @@
 #include "GalleryChecks.h"
 #include "GalleryPage.h"
 #include "engine/configs/StageConstants.h"
+#include "GallerySizes.h"
 #include "engine/display/JList.h"
 #include "engine/display/JTabButtonPage.h"
 #include "engine/display/RenderParams.h"
@@ -34,6 +35,8 @@
 #include "game/module/academy/view/AcademyUplevMeditor.h"
 #include "game/module/academy/view/AcdemyDeatilMediator.h"
 #include "game/module/academy/view/AcdemyListItem.h"
+#include "game/module/activitys/view/ActivitysMediator.h"
+#include "game/module/alliance/view/AllianceMediator.h"
 #include "game/module/alliance/view/AllianceSubManageMediator.h"
 #include "game/module/alliance/view/hasJoinAlliance/AllianceDetailPageContentMediator.h"
 #include "game/module/barback/view/BarbackMediator.h"
@@ -96,16 +99,6 @@
 namespace gallery {
 namespace {
 
-struct Size {
-    const char* label;  // the page's column
-    citypanel::Aspect aspect;
-};
-const std::vector<Size> kSizes = {
-    {"4:3", citypanel::kAspects[0]},   {"3:2", citypanel::kAspects[1]},
-    {"16:10", citypanel::kAspects[2]}, {"15:9", citypanel::kAspects[3]},
-    {"16:9", citypanel::kAspects[4]},  {"upright phone", citypanel::kUprightPhone},
-};
-
 // A defect the gallery shows that is not fixed yet: the view, the size ("" for
 // every size), the check, and a piece of the offending element's description.
 struct KnownDefect {
@@ -115,10 +108,6 @@ struct KnownDefect {
     const char* element;
 };
 const std::vector<KnownDefect> kKnownDefects = {
-    // The day's points in a dark green on the dark liveness page.
-    {"queue-overview", "", Check::Contrast, "LivenessPage"},
-    // The mini map has no button of its own: the HUD's map button or a jump to a tapped place closes it.
-    {"mini-map", "", Check::Closes, ""},
     // Coloured counts in markup: the check takes the box of the whole markup text, which reaches past its
     // plate.
     {"general-card", "", Check::Contrast, "<font color='#af130c'>"},
@@ -136,17 +125,6 @@ bool known(const std::string& view, const std::string& size, const Finding& find
         }
     }
     return false;
-}
-
-std::string readText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::string sampleLocale(const char* file) {
-    return readText(testsupport::sourceDir() + std::string("/tools/sample-content/locale/zh-CN/") + file);
 }
 
 // The elements of `extra`'s root that `table` lacks, added to `table`.
@@ -338,6 +316,9 @@ protected:
                  herotest::addSampleSkillRows(*store);
                  panel<game::SkillMediator>();
              }},
+            // The least panels the HUD's alliance and activity buttons open.
+            {"alliance", [] { panel<game::AllianceMediator>(); }},
+            {"activities", [] { panel<game::ActivitysMediator>(); }},
         };
     }
 
@@ -519,13 +500,6 @@ protected:
     }
 };
 
-std::string fileLabel(const Size& size) {
-    std::string label = size.label;
-    for (char& c : label)
-        if (c == ':' || c == ' ') c = '-';
-    return label;
-}
-
 TEST_F(GalleryTest, EveryViewAtEverySizePassesTheFourChecks) {
     // The campaign's stages and an object to act on, as the pictures of each feature set them.
     game::CityData::player->userAtts.set(game::UserAttrInfoType::MARCH_CAPACITY, 1000);
@@ -553,8 +527,6 @@ TEST_F(GalleryTest, EveryViewAtEverySizePassesTheFourChecks) {
 
     std::vector<bool> met(kKnownDefects.size(), false);
     std::vector<Shot> shots;
-    std::vector<std::string> columns;
-    for (const Size& size : kSizes) columns.push_back(size.label);
     for (const Size& size : kSizes) {
         for (const View& view : views()) {
             useAspect(size.aspect);
@@ -589,7 +561,7 @@ TEST_F(GalleryTest, EveryViewAtEverySizePassesTheFourChecks) {
             closeAll();
         }
     }
-    writePage(folder, columns, shots);
+    addToPage(folder, "panels", sizeLabels(), shots);
     // A defect fixed leaves the table with it.
     for (size_t i = 0; i < kKnownDefects.size(); ++i)
         EXPECT_TRUE(met[i]) << "the known defect of " << kKnownDefects[i].view << " ("

@@ -5,6 +5,8 @@
 #include <numbers>
 #include <stdexcept>
 
+#include "FigureArt.h"
+
 #include "runtime/display/Quad.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Sprite.h"
@@ -122,6 +124,7 @@ rt::PixelData ArtPainter::paint(const Json& recipe) const {
             root->addChild(shape);
         }
     }
+    if (auto figure = recipe.find("figure"); figure != recipe.end()) FigureArt::draw(*root, *figure, w, h);
     if (auto marker = recipe.find("marker"); marker != recipe.end()) {
         double angle = marker->value("angle", 0.0) * std::numbers::pi / 180;
         double distance = marker->value("distance", std::min(w, h) / 3);

@@ -25,6 +25,7 @@ namespace sample {
 //                                "border", "borderWidth"
 //   "label"                      {"text", "size", "color", "bold", "box": [x, y, w, h]},
 //                                centred in its box (default the whole picture)
+//   "figure"                     a troop, portrait or standing figure over the fill (see FigureArt.h)
 //   "marker"                     {"angle" (degrees), "distance", "size", "color"}: a dot
 //                                around the centre
 class ArtPainter {

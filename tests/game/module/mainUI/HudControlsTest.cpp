@@ -300,6 +300,8 @@ TEST_F(HudControlsTest, TheOpenedPanelsAreTheRightOnesAndTheirBackButtonsCloseTh
          engine::Mediator::classNameOf<game::AllianceDetailPageContentMediator>(), "allianceDetail.title5"},
         {"mainUi.mainButton.collect", true, engine::Mediator::classNameOf<game::PosCollectMediator>(),
          game::PosCollectMediator::TITLE},
+        {game::ActivityButton::NAME, false, engine::Mediator::classNameOf<game::ActivitysMediator>(),
+         game::ActivitysMediator::TITLE},
     };
     for (const Titled& t : titled) {
         SCOPED_TRACE(t.control);

@@ -249,15 +249,18 @@ protected:
         driver->frame();
     }
 
-    // The whole stage as drawn, kept as `name-code` when SARNHOLT_TEST_SHOTS asks; the colours drawn.
-    size_t shoot(const citypanel::Aspect& aspect, const std::string& name) {
-        // The pictures loaded by address arrive first.
+    // A second of frames in which the pictures loaded by address arrive.
+    void picturesArrive() {
         for (int i = 0; i < 20; ++i) {
             rt::FileIo::waitIdle();
             rt::FileIo::poll();
             juggler->advanceTime(0.05);
             driver->frame();
         }
+    }
+    // The whole stage as drawn, kept as `name-code` when SARNHOLT_TEST_SHOTS asks; the colours drawn.
+    size_t shoot(const citypanel::Aspect& aspect, const std::string& name) {
+        picturesArrive();
         testsupport::OffscreenRender screen(int(aspect.width), int(aspect.height));
         screen.render(*driver->stage());
         screen.saveIfAsked(name + "-" + aspect.code);

@@ -175,7 +175,19 @@ void BuildAndUplevSkin::placeNormalButtons() {
     _oldTimeText->setY(dispBtn->y() - TIME_LINE_HEIGHT);
     _nowTimeText->setX(upBtn->x());
     _nowTimeText->setY(upBtn->y() - TIME_LINE_HEIGHT);
+    fitOneKeyBox();
     showPrice();
+}
+
+void BuildAndUplevSkin::fitOneKeyBox() {
+    if (!maxBg || !_oneKeyCaption) return;
+    constexpr double GAP = 6;
+    const double left = dispBtn->x() + _buttonWidth + GAP;
+    const double width = std::max(0.0, upBtn->x() - GAP - left);
+    maxBg->setWidth(width);
+    maxBg->setX(left);
+    _oneKeyCaption->setWidth(width);
+    _oneKeyCaption->setX(left);
 }
 
 void BuildAndUplevSkin::changShowType(uint32_t type) {
@@ -236,6 +248,7 @@ void BuildAndUplevSkin::oneKeyUp() {
     _onkeyup->setVisible(shown);
     _oneKeyCaption->setVisible(shown);
     maxBg->setVisible(shown);
+    fitOneKeyBox();
 }
 
 double BuildAndUplevSkin::speedFactor() {

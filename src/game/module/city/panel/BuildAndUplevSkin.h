@@ -87,6 +87,9 @@ private:
     void applyRow(std::shared_ptr<const BuildUplevCfgVo> row, uint32_t time, uint32_t gaugeLevel);
     void showPrice();
     void placeNormalButtons();
+    // The one-key box and its caption span the gap between the two buttons,
+    // clear of the time lines above the buttons.
+    void fitOneKeyBox();
 
     uint32_t _buildType = 0;
     uint32_t _buildLevel = 0;

@@ -247,6 +247,15 @@ TEST_F(BuildAndUplevTest, TheOneKeyBoxSumsTheLevelsUpToTheHighestOfTheType) {
     ASSERT_TRUE(skin.onkeyup());
     EXPECT_TRUE(skin.onkeyup()->visible());
     EXPECT_EQ(skin.oldTimeText()->text(), "oldTime5m");
+    // The box stands in the gap between the two buttons, under neither time line's words.
+    const auto& box = *skin.maxLevelBg();
+    EXPECT_GE(box.x(), skin.dispBtn->x() + skin.dispBtn->buttonWidth());
+    EXPECT_LE(box.x() + box.width(), skin.upBtn->x());
+    for (const auto& line : {skin.oldTimeText(), skin.nowTimeText()}) {
+        const double left = line->x() + line->textBounds().left(),
+                     right = line->x() + line->textBounds().right();
+        EXPECT_TRUE(right <= box.x() || left >= box.x() + box.width()) << line->text();
+    }
     skin.onkeyup()->setIsSelected(true);
     // 300 + 400 seconds; level 3 lies within the free 6 minutes, the top level never does.
     EXPECT_EQ(skin.oldTimeText()->text(), "oldTime11m40s");

@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 
 #include "CityPanelFixture.h"
+#include "game/customUI/Skin/BuildingBaseSkin.h"
 #include "game/data/TimeQueueType.h"
 #include "game/module/city/panel/BuildAndUplevMaditor.h"
 #include "game/module/city/panel/BuildBuildingMediator.h"
 #include "game/module/city/panel/MainUiTimeQueueItem.h"
 #include "game/module/noob/data/NoobData.h"
 #include "game/module/noob/logic/NoobManager.h"
+#include "game/module/noob/view/NoobView.h"
+#include "support/RenderTestSupport.h"
+#include "support/TouchDriver.h"
 
 namespace {
 
@@ -35,6 +39,57 @@ TEST_F(CityPanelTutorialTest, TheBuildPanelServesItsStepsWhileItLives) {
     EXPECT_FALSE(panel->startStep("1"));
     panel->dipsose();
     EXPECT_FALSE(registered(panel.get()));
+}
+
+TEST_F(CityPanelTutorialTest, StepFivesPointerLandsOnTheBuildButtonAtEveryAspectAndOnAnUprightPhone) {
+    std::vector<citypanel::Aspect> aspects = citypanel::kAspects;
+    aspects.push_back(citypanel::kUprightPhone);
+    for (const citypanel::Aspect& aspect : aspects) {
+        SCOPED_TRACE(std::to_string(int(aspect.width)) + " x " + std::to_string(int(aspect.height)));
+        useAspect(aspect);
+        testsupport::TouchDriver driver(aspect.width, aspect.height);
+        nettest::LoopbackGameConnection server;
+        auto tutorial = std::make_shared<rt::Sprite>();
+        driver.stage()->addChild(windows);
+        driver.stage()->addChild(tutorial);
+        game::NoobView::initLay(tutorial);
+        // The farm chosen for the empty outer plot, as step 4 leaves it.
+        game::NoobData::index = game::NoobData::OVER;
+        auto choice = engine::Mediator::create<game::BuildBuildingMediator>();
+        choice->setBuildingType(101);
+        choice->doStep();
+        frame();
+        auto panel = openPanel<game::BuildAndUplevMaditor>();
+        ASSERT_TRUE(panel);
+        game::NoobData::index = 5;
+        ASSERT_TRUE(panel->startStep("1"));
+        frame();
+        // The highlighted button lies whole on the stage, and a finger at the
+        // centre of the highlight, through the tutorial's bands, presses it.
+        const auto& button = panel->buildingView()->upBtn;
+        const rt::Rectangle box = button->getBounds(driver.stage().get());
+        EXPECT_GE(box.left(), 0);
+        EXPECT_GE(box.top(), 0);
+        EXPECT_LE(box.right(), aspect.width);
+        EXPECT_LE(box.bottom(), aspect.height);
+        const rt::Rectangle arrow = game::NoobView::current()->arrow()->getBounds(driver.stage().get());
+        EXPECT_TRUE(arrow.left() >= 0 && arrow.right() <= aspect.width && arrow.top() >= 0 &&
+                    arrow.bottom() <= aspect.height)
+            << "the arrow pointing at it shows";
+        testsupport::OffscreenRender screen(int(aspect.width), int(aspect.height));
+        screen.render(*driver.stage());
+        screen.saveIfAsked("tutorial-step5-" + std::to_string(int(aspect.width)) + "x" +
+                           std::to_string(int(aspect.height)));
+        driver.tap(box.left() + box.width / 2, box.top() + box.height / 2);
+        const auto sent = requests(server, 1);
+        ASSERT_EQ(sent.size(), 1u) << "the press asks for the build";
+        EXPECT_EQ(sent[0].first, 5081u);
+        game::NoobView::resetForTests();
+        choice->dipsose();
+        engine::PanelManager::instance().removeAllPanel();
+        windows->removeFromParent();
+        frame();
+    }
 }
 
 TEST_F(CityPanelTutorialTest, TheChoiceOfABuildingOpensItsFirstRowForStepFour) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "CityScene.h"
 #include "engine/configs/StageConstants.h"
 #include "engine/core/Pools.h"
 #include "engine/display/JAlert.h"
@@ -54,26 +55,13 @@ protected:
         if (app.empty()) GTEST_SKIP() << "SARNHOLT_SAMPLE_APP is not set (run through ctest)";
         rt::PinchZoomGesture::resetForTests();
         engine::StageConstants::resetForTests();
-        engine::IsoImagePool::resetForTests();
-        engine::MovieClipManager::resetForTests();
-        resetPools();
-        game::CivilianManager::resetForTests();
+        resetSceneStores();
         game::NoobManager::resetForTests();
         game::NoobData::resetForTests();
         game::NoobView::resetForTests();
-        game::CityTempData::resetForTests();
         engine::Pools::eventDispatcher = std::make_shared<rt::EventDispatcher>();
-        engine::Pools::isoAssetsManager = std::make_shared<rt::AssetStore>();
-        engine::Pools::movieClipManager = std::make_shared<rt::AssetStore>();
         engine::StageConstants::juggler = juggler;
-        game::AssetsPathConfig::MAP_PATH = app + "/assetsPath/map/";
-        game::AssetsPathConfig::EFFECT_PATH = app + "/assetsPath/effect/";
-
-        std::ifstream in(std::filesystem::path(app) / "assetsPath/data/database.cfg", std::ios::binary);
-        ASSERT_TRUE(in) << "build the sample_app target";
-        rt::ByteArray bytes(std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {}));
-        game::ConfigAnalyse::initialize();
-        ASSERT_TRUE(game::ConfigAnalyse::analyse(bytes));
+        ASSERT_TRUE(loadSampleDatabase(*store));
 
         alertRoot = std::make_shared<rt::Sprite>();
         engine::JAlert::initilize(
@@ -109,19 +97,10 @@ protected:
     // Loads and lays out the scene; `records` go into the city before the
     // layout file is merged (as the city stream leaves them).
     void buildCity(const std::vector<game::BuildDataVo>& records = {}) {
-        game::CityData::cityDataFull = std::make_shared<game::CityDataFull>();
-        game::CityData::cityDataFull->buildData = records;
-        city = std::make_shared<game::CityMap>(uint32_t(stageWidth), uint32_t(stageHeight));
-        stage->addChild(city);
-        for (int i = 0; i < 200 && !city->laidOut(); ++i) pump();
-        ASSERT_TRUE(city->laidOut()) << "the city never laid out";
-        settle();
+        city = layOutCity(*stage, stageWidth, stageHeight, records, [this] { frame(); });
+        ASSERT_TRUE(city);
     }
-    // Loads what is queued in the stores.
-    void pump() {
-        for (const auto& store : {engine::Pools::isoAssetsManager, engine::Pools::movieClipManager})
-            if (store && store->isLoading()) store->update();
-    }
+    void pump() { pumpSceneStores(); }
     // Frames until nothing loads.
     void settle(int frames = 30) {
         for (int i = 0; i < frames; ++i) frame();

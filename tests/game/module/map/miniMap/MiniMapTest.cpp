@@ -7,6 +7,7 @@
 #include "engine/display/JAlert.h"
 #include "engine/display/JScrollContainer.h"
 #include "game/customUI/alert/JAlertBg.h"
+#include "game/customUI/button/CloseButton.h"
 #include "game/module/map/country/events/CountryMarchEvent.h"
 #include "game/module/map/country/view/MarchSetUpFixture.h"
 #include "game/module/map/miniMap/logic/MiniMapGeometry.h"
@@ -118,6 +119,21 @@ TEST_F(MiniMapTest, ItZoomsOutFromTheMarkerThenATapJumpsThereAndCloses) {
     ASSERT_EQ(jumps.size(), 1u);
     EXPECT_EQ(jumps[0], (rt::Point{89, 359}));
     EXPECT_FALSE(openPanel<game::MiniMapMediator>());
+}
+
+TEST_F(MiniMapTest, ItsCloseButtonAtTheTopRightClosesItWithoutAJump) {
+    auto skin = openMiniMap();
+    ASSERT_TRUE(skin);
+    const auto& close = skin->closeButton();
+    ASSERT_TRUE(close);
+    const rt::Rectangle box = close->getBounds(nullptr);
+    EXPECT_LE(box.right(), engine::StageConstants::stageWidth);
+    EXPECT_GE(box.top(), 0);
+    EXPECT_LT(box.bottom(), engine::StageConstants::stageHeight / 4);
+    close->dispatchEventWith(rt::PackButton::TRIGGERED, true);
+    frame();
+    EXPECT_FALSE(openPanel<game::MiniMapMediator>());
+    EXPECT_TRUE(jumps.empty());
 }
 
 TEST_F(MiniMapTest, ClosedWhileItZoomsItDoesNothingMore) {

@@ -150,7 +150,8 @@ void LivenessPage::updateLiveness() {
         _barFill->setWidth(std::max(0.0, fill * _barLength));
         _barFill->setVisible(fill > 0);
     }
-    _points->setHtmlText(TypeTexts::word("tempWord401") + " <font color='#21682E'>" + std::to_string(points) +
+    // The points in the cells' light green: a dark green does not read on the page's dark ground.
+    _points->setHtmlText(TypeTexts::word("tempWord401") + " <font color='#8CE05A'>" + std::to_string(points) +
                          "</font>");
     const auto rows = store.listData();
     for (size_t i = 0; i < _cells.size() && i < rows.size(); ++i) _cells[i]->setData(rows[i]);

@@ -1,5 +1,7 @@
 #include "game/module/map/country/logic/CountryRenderLogic.h"
 
+#include <algorithm>
+
 #include "game/customUI/suspend/Suspend.h"
 #include "game/data/CountryData.h"
 #include "game/data/datas/march/MarchInfoData.h"
@@ -29,6 +31,14 @@ void closeIfFollowed(const std::string& id) {
 CountryRenderLogic& CountryRenderLogic::getInstance() {
     static CountryRenderLogic instance;
     return instance;
+}
+
+double CountryRenderLogic::followLift(double viewHeight) {
+    auto popUp = followPopUp();
+    auto* view = popUp ? dynamic_cast<const rt::DisplayObject*>(popUp->itemRender().get()) : nullptr;
+    if (!view || !view->stage() || viewHeight <= 0) return 0;
+    const double top = view->localToGlobal({0, 0}).y;
+    return std::max(0.0, viewHeight / 2 + FOLLOW_CLEARANCE - top);
 }
 
 void CountryRenderLogic::setup() {

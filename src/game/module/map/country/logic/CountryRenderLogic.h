@@ -20,6 +20,13 @@ public:
     void setup();
     void dispose();
 
+    // How far above the centre of a view `viewHeight` high the followed army
+    // stands so that the follow pop-up leaves it clear: 0 without a pop-up
+    // on a stage or where the centre is clear of it already.
+    static double followLift(double viewHeight);
+    // Room kept between the army's foot and the pop-up's top: the lower part of its figure and a gap.
+    static constexpr double FOLLOW_CLEARANCE = 40;
+
     void addOwnerMarch(const MapMarchDataReceiveVo& march) override;
     void updateOwnerMarch(const MapMarchDataReceiveVo& march) override;
     void disappareOwnerMarch(const MapMarchDisappareReceiveVo& removal) override;

@@ -12,6 +12,7 @@
 #include "game/data/MyStaticData.h"
 #include "game/module/map/country/events/CountryMarchEvent.h"
 #include "game/module/map/country/logic/CountryMarchLogic.h"
+#include "game/module/map/country/logic/CountryRenderLogic.h"
 #include "runtime/assets/AssetStore.h"
 #include "runtime/display/Image.h"
 #include "runtime/input/TouchEvent.h"
@@ -66,8 +67,13 @@ void CountryArmy::update() {
     if (vy >= 0 && y() < targetStagePos.y) setY(std::min(y() + vy, targetStagePos.y));
     if (vy < 0 && y() > targetStagePos.y) setY(std::max(y() + vy, targetStagePos.y));
     if (CountryData::getInstance().followMarchId == id64March) {
+        // The camera looks a little below the army, so that it stands above the follow pop-up.
+        const double lift = CountryRenderLogic::followLift(engine::StageConstants::stageHeight);
+        const rt::DisplayObject* layer = parent();
+        const double scale = layer ? layer->localToGlobal({0, 1}).y - layer->localToGlobal({0, 0}).y : 0;
+        const double below = scale > 0 ? lift / scale : 0;
         if (auto bus = engine::Pools::eventDispatcher)
-            bus->dispatchEventWith(CountryMarchEvent::GOTO_STAGE_POS, false, rt::Point{x(), y()});
+            bus->dispatchEventWith(CountryMarchEvent::GOTO_STAGE_POS, false, rt::Point{x(), y() + below});
         if (isDisposed()) return;
     }
     const double width = engine::StageConstants::stageWidth, height = engine::StageConstants::stageHeight;

@@ -8,6 +8,7 @@
 #include "engine/display/JScrollContainer.h"
 #include "engine/display/JTextField.h"
 #include "engine/display/SkinAssets.h"
+#include "game/customUI/button/CloseButton.h"
 #include "game/data/CityData.h"
 #include "game/module/map/country/events/CountryMarchEvent.h"
 #include "game/module/map/miniMap/logic/MiniMapGeometry.h"
@@ -82,6 +83,14 @@ void MiniMapSkin::initialize() {
     _marker->setX(at.x - _marker->width() / 2);
     _marker->setY(at.y - _marker->height() + MARKER_FOOT);
     _scroll->addChild(_marker);
+    // Its own way out, at the view's top right: the map button may be out of reach.
+    _closeButton = std::make_shared<CloseButton>();
+    _closeButton->setX(viewWidth - _closeButton->width() - CLOSE_MARGIN);
+    _closeButton->setY(CLOSE_MARGIN);
+    _closeListener = _closeButton->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) {
+        if (_close) _close();
+    });
+    mShow->addChild(_closeButton);
 
     _scroll->validate();
     _scroll->scrollToPosition(
@@ -168,6 +177,7 @@ void MiniMapSkin::jump(const rt::Point& picture) {
 void MiniMapSkin::dispose() {
     _disposed = true;
     _touchListener = rt::ScopedListener();
+    _closeListener = rt::ScopedListener();
     if (_tween && _juggler) _juggler->remove(_tween.get());
     _tween.reset();
     _close = nullptr;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../../city/CitySceneFixture.h"
+#include "SampleCountry.h"
 #include "game/customUI/suspend/Suspend.h"
 #include "game/data/CityData.h"
 #include "game/data/CountryData.h"
@@ -119,6 +120,14 @@ protected:
     void push(const std::shared_ptr<game::MapBuildReceiveVo>& build) {
         game::MapInfoData::getInstnace().add(build);
         layer().refreshBuild(*build);
+    }
+    // Every object of `kSampleObjects` on the map.
+    void placeSampleObjects() {
+        for (const SampleObject& o : kSampleObjects) {
+            auto build = object(o.id, o.x, o.y, o.kind, o.model);
+            build->sParam = o.home;
+            push(build);
+        }
     }
     game::CountryBuildLayer& layer() const { return *country->buildLayer(); }
     // The frames the server has received, waiting for at least `count`.

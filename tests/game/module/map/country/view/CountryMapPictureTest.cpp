@@ -28,26 +28,11 @@ protected:
         stageWidth = GetParam().width;
         stageHeight = GetParam().height;
     }
-    void place(uint64_t id, uint32_t x, uint32_t y, uint32_t kind, uint32_t model, uint32_t home = 7) {
-        auto build = object(id, x, y, kind, model);
-        build->sParam = home;
-        game::MapInfoData::getInstnace().add(build);
-        layer().refreshBuild(*build);
-    }
 };
 
 TEST_P(CountryMapPictureTest, GroundFeaturesAndObjectsFillTheView) {
     ASSERT_NO_FATAL_FAILURE(buildCountry());
-    place(1, 120, 400, 3, 300102);
-    place(2, 121, 397, 3, 300104, 2);
-    place(3, 119, 403, 1, 200101);
-    place(4, 118, 398, 1, 200102);
-    place(5, 122, 402, 2, 400101);
-    place(6, 117, 401, 8, 800100);
-    place(7, 121, 405, 7, 700100);
-    place(8, 123, 399, 4, 400201);
-    place(9, 119, 394, 1, 200103);
-    place(10, 116, 404, 1, 200104);
+    placeSampleObjects();
     country->setScaleX(GetParam().zoom);
     country->setScaleY(GetParam().zoom);
     settle(3);

@@ -14,6 +14,7 @@
 #include "game/customUI/mode/ModeDirs.h"
 #include "game/data/type/EventType.h"
 #include "game/module/map/country/logic/CountryMarchLogic.h"
+#include "game/module/map/country/logic/CountryRenderLogic.h"
 #include "game/module/map/country/view/CountryArmy.h"
 #include "game/module/map/country/view/CountryArmyLayer.h"
 #include "game/module/map/country/view/CountryMarchLayer.h"
@@ -21,6 +22,7 @@
 #include "game/module/map/country/view/buildUI/MapMarchingRender.h"
 #include "runtime/controls/ControlEvents.h"
 #include "runtime/display/Image.h"
+#include "support/RenderTestSupport.h"
 
 namespace countrytest {
 namespace {
@@ -72,6 +74,33 @@ TEST_F(CountryMarchViewsTest, AnOwnMarchSentIsFollowedFromItsFirstPushToItsRemov
     ASSERT_EQ(count(game::CountryMarchEvent::HIDE_FOLLOW_STEP), 1u);
     const auto it = std::find(events.begin(), events.end(), game::CountryMarchEvent::HIDE_FOLLOW_STEP);
     EXPECT_EQ(std::any_cast<std::string>(eventData[size_t(it - events.begin())]), "9000");
+}
+
+TEST_F(CountryMarchViewsTest, TheFollowedArmyStandsAboveTheFollowPopUp) {
+    ASSERT_NO_FATAL_FAILURE(buildCountry());
+    stage->addChild(hints);
+    engine::StageConstants::stageHeight = stageHeight;
+    auto& state = game::CountryData::getInstance();
+    state.mReqFollowing = true;
+    at(1000);
+    march(1, {.type = 4});
+    march(3, {.type = 4});
+    ASSERT_NE(popUp(), nullptr);
+    settle(3);
+    for (int i = 0; i < 5; ++i) frame();
+    ASSERT_NE(army(), nullptr);
+    testsupport::OffscreenRender screen{int(stageWidth), int(stageHeight)};
+    screen.render(*stage);
+    screen.saveIfAsked("country-follow-popup");
+    const double foot = army()->localToGlobal({0, 0}).y;
+    const double top = popUp()->localToGlobal({0, 0}).y;
+    EXPECT_LE(foot + game::CountryRenderLogic::FOLLOW_CLEARANCE, top + 1)
+        << "the pop-up leaves the army clear";
+    EXPECT_GT(foot, 0) << "the army stays in view";
+    // Without the pop-up the camera looks at the army itself.
+    EXPECT_DOUBLE_EQ(game::CountryRenderLogic::followLift(stageHeight), stageHeight / 2 + 40 - top);
+    game::Suspend::closeAll();
+    EXPECT_DOUBLE_EQ(game::CountryRenderLogic::followLift(stageHeight), 0);
 }
 
 TEST_F(CountryMarchViewsTest, ARallyOrAStayingMarchIsNotFollowed) {

@@ -301,6 +301,14 @@ TEST_F(SendTroopsPanelTest, TheSlotOpensThePickerRemovesItsGeneralAndOnceCovered
     auto listener = slot->addEventListener(game::ChooseGeneralItem::CHANGE, [&](rt::Event&) { ++changes; });
     EXPECT_FALSE(slot->removeButton()->visible());
     EXPECT_EQ(slot->icon()->url(), "military/default.img");
+    // The portrait sits in the middle of its turned plate, framed by it.
+    const rt::DisplayObject* plate = nullptr;
+    for (const auto& child : slot->children())
+        if (child->rotation() != 0) plate = child.get();
+    ASSERT_TRUE(plate) << "the portrait's plate";
+    const rt::Rectangle frame = plate->getBounds(slot.get()), portrait = slot->icon()->getBounds(slot.get());
+    EXPECT_NEAR(portrait.x + portrait.width / 2, frame.x + frame.width / 2, 1);
+    EXPECT_NEAR(portrait.y + portrait.height / 2, frame.y + frame.height / 2, 1);
     slot->updateInfo(101);
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(slot->generalsId(), UInt64(501, 0));

@@ -1,6 +1,7 @@
 #include "game/module/map/country/view/buildUI/ChooseGeneralItem.h"
 
 #include <numbers>
+#include <optional>
 #include <string>
 
 #include "engine/core/GameConfig.h"
@@ -34,6 +35,7 @@ constexpr double REMOVE_WIDTH = 130, REMOVE_HEIGHT = 60, PAD = 10;
 constexpr uint32_t WHITE = 0xFFFFFF, VALUE_GREEN = 0x7CFC00;
 constexpr uint32_t PICKER_WIDTH = 600, PICKER_HEIGHT = 920;
 constexpr uint32_t PORTRAIT_STEP = 507;
+constexpr double PORTRAIT_X = 30;
 
 }  // namespace
 
@@ -50,19 +52,25 @@ void ChooseGeneralItem::initilize() {
         info->setTouchable(false);
         addChild(info);
     }
-    // The portrait's plate stands turned a quarter turn counter-clockwise.
-    double portraitX = 30;
+    // The portrait's plate stands turned a quarter turn counter-clockwise;
+    // the portrait sits in its middle, framed by it.
+    std::optional<rt::Rectangle> plateBox;
     if (auto plate = engine::SkinAssets::image("img_infoBg")) {
         plate->setRotation(-std::numbers::pi / 2);
-        plate->setX(portraitX);
+        plate->setX(PORTRAIT_X);
         plate->setY((h + plate->width()) / 2);
         plate->setTouchable(false);
         addChild(plate);
-        portraitX += (plate->height() - 100) / 2;
+        plateBox = plate->getBounds(this);
     }
     _icon = engine::JUnit::create<GeneralUnit>();
-    _icon->setX(portraitX);
-    _icon->setY((h - _icon->height()) / 2);
+    if (plateBox) {
+        _icon->setX(plateBox->x + (plateBox->width - _icon->width()) / 2);
+        _icon->setY(plateBox->y + (plateBox->height - _icon->height()) / 2);
+    } else {
+        _icon->setX(PORTRAIT_X);
+        _icon->setY((h - _icon->height()) / 2);
+    }
     _icon->setUrl(DEFAULT_PORTRAIT);
     _icon->setName("generalSlot");  // for the desktop's control input
     _listeners.emplace_back(

@@ -1,0 +1,86 @@
+// The gallery's HUD over the home city: the HUD with every column button
+// shown, as the HUD's own pictures show it, over the city scene of the
+// sample app folder, at every size of the gallery, kept on the gallery's
+// page and put through its four checks.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "GalleryChecks.h"
+#include "GalleryPage.h"
+#include "GallerySizes.h"
+#include "game/data/type/TypeTexts.h"
+#include "game/module/mainUI/HudFixture.h"
+#include "game/module/map/city/CityScene.h"
+#include "game/module/map/city/SampleCity.h"
+#include "runtime/render/ImageCodec.h"
+
+namespace gallery {
+namespace {
+
+class GalleryHudTest : public hudtest::HudFixture {
+protected:
+    // The city scene reads the sample's rows, the HUD the fixture's: each is
+    // built over its own store; drawing reads neither.
+    std::shared_ptr<game::CityMap> cityUnder(const Size& size) {
+        auto own = engine::Pools::staticData;
+        auto ownPictures = engine::Pools::isoAssetsManager;
+        engine::Pools::staticData = _sample;
+        citytest::resetSceneStores();
+        auto city = citytest::layOutCity(*_window, size.aspect.width, size.aspect.height,
+                                         citytest::builtCity(), [this] {
+                                             citytest::pumpSceneStores();
+                                             juggler->advanceTime(0.016);
+                                             driver->frame();
+                                         });
+        engine::Pools::staticData = own;
+        _scenePictures = engine::Pools::isoAssetsManager;
+        engine::Pools::isoAssetsManager = ownPictures;
+        return city;
+    }
+
+    std::shared_ptr<game::MyStaticData> _sample = std::make_shared<game::MyStaticData>();
+    std::shared_ptr<rt::Sprite> _window = std::make_shared<rt::Sprite>();
+    std::shared_ptr<rt::AssetStore> _scenePictures;
+};
+
+TEST_F(GalleryHudTest, TheHudOverTheCityAtEverySizePassesTheFourChecks) {
+    ASSERT_TRUE(citytest::loadSampleDatabase(*_sample));
+    const std::string folder = SARNHOLT_GALLERY_DIR;
+    std::filesystem::create_directories(folder);
+    std::set<std::string, std::less<>> keys = keyPathsOf(languageXml());
+    keys.merge(keyPathsOf(sampleLocale("databasename.xml")));
+    std::vector<Shot> shots;
+    for (const Size& size : kSizes) {
+        build(size.aspect);
+        playerAndCity();
+        showColumns();
+        mode(false);
+        game::TypeTexts::clearMissingWords();
+        auto city = cityUnder(size);
+        ASSERT_TRUE(city) << size.label;
+        picturesArrive();
+        const int width = int(size.aspect.width), height = int(size.aspect.height);
+        // What lies outside the window is scrolled off, not off the stage.
+        _window->setClipRect(rt::Rectangle{0, 0, double(width), double(height)});
+        const std::vector<std::shared_ptr<rt::DisplayObject>> layers = {_window, hud, windows, alerts};
+        Frames frames = drawFrames(layers, width, height, 0x101010);
+        for (size_t i = 1; i < layers.size(); ++i) driver->stage()->addChild(layers[i]);
+        const std::string file = "hud-city-" + fileLabel(size) + ".png";
+        rt::ImageCodec::savePng(frames.full, folder + "/" + file);
+        shots.push_back({"hud-city", size.label, describe(*hud), file});
+        Picture picture{layers, width, height, std::move(frames.full), std::move(frames.behindTexts),
+                        keys,   {}};
+        for (const auto& key : game::TypeTexts::missingWords()) picture.missingKeys.insert(key);
+        for (const Finding& finding : allChecks(picture))
+            ADD_FAILURE() << "hud-city at " << size.label << ": " << checkName(finding.check) << ": "
+                          << finding.element << " " << finding.detail;
+        city->dispose();
+        closeEverything();
+    }
+    addToPage(folder, "scenes-hud", sizeLabels(), shots);
+}
+
+}  // namespace
+}  // namespace gallery
