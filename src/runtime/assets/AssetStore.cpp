@@ -19,8 +19,10 @@ struct Registered {
 };
 
 std::vector<Registered>& registry() {
-    static std::vector<Registered> stores;
-    return stores;
+    // Never destroyed: a store held by a static of its own (a test's shared
+    // pack, the kit's pools) may go after this list would at exit.
+    static auto* stores = new std::vector<Registered>();
+    return *stores;
 }
 
 std::string lowerExtension(std::string_view address) {
