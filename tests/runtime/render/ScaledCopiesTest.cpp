@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <optional>
 
-#include "runtime/render/Renderer.h"
 #include "DrawQuad.h"
+#include "runtime/render/Renderer.h"
 #include "support/RenderTestSupport.h"
 
 using namespace rt;
