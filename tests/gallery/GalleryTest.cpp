@@ -17,9 +17,11 @@
 #include "GalleryPage.h"
 #include "GallerySizes.h"
 #include "engine/configs/StageConstants.h"
+#include "engine/core/GameConfig.h"
 #include "engine/display/JList.h"
 #include "engine/display/JTabButtonPage.h"
 #include "engine/display/RenderParams.h"
+#include "engine/loading/Resource.h"
 #include "game/configs/database/vo/TechTreeCommCfgVo.h"
 #include "game/configs/database/vo/TechTreeUplevCfgVo.h"
 #include "game/customUI/Skin/BuildingBaseSkin.h"
@@ -92,6 +94,7 @@
 #include "game/module/warRoom/view/WarRoomMediator.h"
 #include "game/module/watchTower/view/WatchTowerDetailMediator.h"
 #include "game/module/watchTower/view/WatchTowerMediator.h"
+#include "runtime/io/FileIo.h"
 #include "runtime/render/ImageCodec.h"
 #include "runtime/text/TextField.h"
 #include "support/TestPaths.h"
@@ -501,6 +504,11 @@ protected:
 };
 
 TEST_F(GalleryTest, EveryViewAtEverySizePassesTheFourChecks) {
+    // Pictures loaded by address (troops, generals, portraits) come from the sample app's item folder.
+    const std::string itemFolder = engine::GameConfig::ITEM_ASSETS_PATH;
+    engine::GameConfig::ITEM_ASSETS_PATH = testsupport::sampleAppDir() + "/assetsPath/";
+    // Loads tick with the frames the views are given.
+    engine::Pools::resource = std::make_shared<engine::Resource>(juggler);
     // The campaign's stages and an object to act on, as the pictures of each feature set them.
     game::CityData::player->userAtts.set(game::UserAttrInfoType::MARCH_CAPACITY, 1000);
     game::CityData::player->userAtts.set(62, 1500);
@@ -536,7 +544,12 @@ TEST_F(GalleryTest, EveryViewAtEverySizePassesTheFourChecks) {
             } catch (const std::exception& e) {
                 ADD_FAILURE() << view.name << " at " << size.label << " does not open: " << e.what();
             }
-            frame();
+            // A few frames in which the pictures loaded by address arrive.
+            for (int i = 0; i < 4; ++i) {
+                rt::FileIo::waitIdle();
+                rt::FileIo::poll();
+                frame();
+            }
             const int width = int(size.aspect.width), height = int(size.aspect.height);
             Frames frames = drawFrames({windows, alerts}, width, height, 0x101010);
             const std::string file = std::string(view.name) + "-" + fileLabel(size) + ".png";
@@ -562,6 +575,7 @@ TEST_F(GalleryTest, EveryViewAtEverySizePassesTheFourChecks) {
         }
     }
     addToPage(folder, "panels", sizeLabels(), shots);
+    engine::GameConfig::ITEM_ASSETS_PATH = itemFolder;
     // A defect fixed leaves the table with it.
     for (size_t i = 0; i < kKnownDefects.size(); ++i)
         EXPECT_TRUE(met[i]) << "the known defect of " << kKnownDefects[i].view << " ("
