@@ -35,7 +35,6 @@
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/academy/view/AcademyMediator.h"
 #include "game/module/academy/view/AcademyUplevMeditor.h"
-#include "game/module/academy/view/AcdemyDeatilMediator.h"
 #include "game/module/academy/view/AcdemyListItem.h"
 #include "game/module/activitys/view/ActivitysMediator.h"
 #include "game/module/alliance/view/AllianceMediator.h"
@@ -205,9 +204,6 @@ protected:
             {"academy", [] { game::CityLogic::showBuildUi(3, 3); }},
             {"watch-tower", [] { game::CityLogic::showBuildUi(7, 4); }},
             {"hospital", [] { game::CityLogic::showBuildUi(9, 9); }},
-            {"academy-detail", [] { panel<game::AcdemyDeatilMediator>(); }},
-            {"academy-upgrade", [] { panel<game::AcademyUplevMeditor>(); }},
-            {"city-hall-fight", [] { panel<game::CentralDeatilFightMediator>(); }},
             {"watch-tower-detail", [] { panel<game::WatchTowerDetailMediator>(0u); }},
             {"shop", [] { panel<game::BuyMediator>(); }},
             {"use-item",
