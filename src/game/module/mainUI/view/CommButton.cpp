@@ -29,7 +29,6 @@ CommButton::CommButton(double height) {
         _help->setSize(SIZE, SIZE);
         update(0);
     });
-    icon->setUrl("pic/allianceHelp.img");
     _help->setIcon(icon);
     _help->setSize(SIZE, SIZE);
     _help->setX(engine::StageConstants::stageWidth - SIZE);
@@ -43,6 +42,8 @@ CommButton::CommButton(double height) {
     _watchTower = std::make_shared<WatchTowerButton>();
     _watchTower->setY(_help->y());
     addChild(_watchTower);
+    // Last: a picture already held arrives at once, and its handler lays out the parts above.
+    icon->setUrl("pic/allianceHelp.img");
     InterFaceManager::getInstance().add(this);
     update(0);
 }
