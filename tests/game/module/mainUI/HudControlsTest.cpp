@@ -218,7 +218,10 @@ TEST_F(HudControlsTest, TheColumnsLayOutWithoutOverlapAtEveryAspectClass) {
             for (size_t i = 0; i < shown.size(); ++i)
                 for (size_t j = i + 1; j < shown.size(); ++j)
                     EXPECT_FALSE(shown[i].second.intersects(shown[j].second))
-                        << shown[i].first << " and " << shown[j].first << " overlap"
+                        << shown[i].first << " and " << shown[j].first << " overlap " << shown[i].second.x
+                        << "," << shown[i].second.y << "," << shown[i].second.width << ","
+                        << shown[i].second.height << " vs " << shown[j].second.x << "," << shown[j].second.y
+                        << "," << shown[j].second.width << "," << shown[j].second.height
                         << (overCountry ? " over the country map" : " over the city");
         }
     }
