@@ -38,6 +38,7 @@
 #include "runtime/display/Image.h"
 #include "runtime/display/Scale9Image.h"
 #include "runtime/display/Stage.h"
+#include "runtime/input/TapGesture.h"
 
 namespace game {
 namespace {
@@ -59,6 +60,15 @@ const char* kindSkin(uint32_t kind) {
         default:
             return "s9_btn_Green";
     }
+}
+
+// The panel of the player's highest building of the type, as a tap on the building opens it.
+void openBuildingPanel(uint32_t type) {
+    if (BuildDataVo* building = CityLogic::getBuildData(type))
+        if (auto name = BuildType::getClass(type))
+            if (auto panel = BuildingPanels::make(*name, type, building))
+                if (auto bus = engine::Pools::eventDispatcher)
+                    bus->dispatchEventWith(ViewManager::ADD_PANEL, false, panel);
 }
 
 }  // namespace
@@ -134,6 +144,11 @@ std::string MainUiTimeQueueItem::labelOf(const TimeQueueVo& vo) {
 void MainUiTimeQueueItem::setWords(const std::shared_ptr<TimeQueueVo>& vo) {
     _vo = vo;
     if (!vo || !_label) return;
+    // Made here, once the row is held by a pointer the gesture can keep.
+    if (!_rowTap)
+        _rowTap = std::make_shared<rt::TapGesture>(shared_from_this(), [this](const rt::Touch& touch) {
+            if (!touch.isTouching(_button.get())) onRowTap();
+        });
     _label->setText(labelOf(*vo));
     const std::string url = TimeQueueSubType::imgUrl(vo->subType);
     if (url != _iconUrl) {
@@ -219,11 +234,7 @@ void MainUiTimeQueueItem::onButton() {
             BuildingPanelOpeners::openSpeedUpItems(id, type == TimeQueueType::MARCH ? MARCH_ITEM_SORT : 201);
             break;
         case SpeedupType::VIEW:
-            if (BuildDataVo* room = CityLogic::getBuildData(WAR_ROOM))
-                if (auto name = BuildType::getClass(WAR_ROOM))
-                    if (auto panel = BuildingPanels::make(*name, WAR_ROOM, room))
-                        if (auto bus = engine::Pools::eventDispatcher)
-                            bus->dispatchEventWith(ViewManager::ADD_PANEL, false, panel);
+            openBuildingPanel(WAR_ROOM);
             break;
         default:
             return;
@@ -232,7 +243,15 @@ void MainUiTimeQueueItem::onButton() {
     if (step == "step_208" || step == "step_210") NoobManager::getInstance().finishStep(step);
 }
 
+void MainUiTimeQueueItem::onRowTap() {
+    // A troop-training job leads to its barracks.
+    if (_vo && _vo->type == TimeQueueType::ARMY && _vo->subType == TimeQueueSubType::ARMY_TRAINING)
+        openBuildingPanel(BuildType::BARRACKS);
+}
+
 void MainUiTimeQueueItem::dispose() {
+    if (_rowTap) _rowTap->dispose();
+    _rowTap.reset();
     NoobManager::getInstance().remove(this);
     stop();
     _vo.reset();

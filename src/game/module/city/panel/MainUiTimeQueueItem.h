@@ -19,6 +19,7 @@ class JTextField;
 namespace rt {
 class Image;
 class Scale9Image;
+class TapGesture;
 }  // namespace rt
 
 namespace game {
@@ -61,6 +62,8 @@ public:
     void stop();
     // The button's action by the current kind.
     void onButton();
+    // A tap on the row beside its button.
+    void onRowTap();
     // The tutorial step this row serves now, "" for none.
     static std::string currentNoobId();
     // The tutorial target: the speed-up button, registered by `setWords`.
@@ -83,6 +86,7 @@ public:
     void dispose() override;
 
 private:
+    std::shared_ptr<rt::TapGesture> _rowTap;
     std::shared_ptr<TimeQueueVo> _vo;
     uint32_t _kind = 0;
     bool _running = false;

@@ -9,11 +9,16 @@
 #include "engine/manager/ButtonCoolDownManager.h"
 #include "game/configs/database/vo/EquipCfgVo.h"
 #include "game/customUI/others/JTips.h"
+#include "game/data/TimeQueueSubType.h"
+#include "game/data/TimeQueueType.h"
+#include "game/data/type/BuildType.h"
+#include "game/module/city/logic/BuildingPanels.h"
 #include "game/module/city/panel/MainUiTimeQueue.h"
 #include "game/module/city/panel/MainUiTimeQueueItem.h"
 #include "game/module/city/panel/TaskReceiveButton.h"
 #include "runtime/display/Image.h"
 #include "runtime/display/Scale9Image.h"
+#include "support/TouchDriver.h"
 
 namespace {
 
@@ -174,3 +179,34 @@ TEST_F(QueueStripTest, TheQueueButtonRocksWithItsCountUntilStopped) {
 }
 
 }  // namespace
+
+// A tap on a troop-training row, beside its button, opens the barracks with
+// its building; other rows and the button itself open nothing.
+TEST_F(QueueStripTest, ATrainingRowLeadsToTheBarracks) {
+    std::vector<game::BuildDataVo*> opened;
+    game::BuildingPanels::add("BarbackMediator", [&opened](uint32_t, game::BuildDataVo* building) {
+        opened.push_back(building);
+        return std::shared_ptr<engine::Mediator>();
+    });
+    game::BuildDataVo& barracks = record(7, game::BuildType::BARRACKS, 3, 1007);
+    auto building = job(1001, 1200, 700);
+    auto training = job(1007, 600, 300, game::TimeQueueType::ARMY);
+    training->subType = game::TimeQueueSubType::ARMY_TRAINING;
+    changed();
+    frame();
+    ASSERT_EQ(strip->rows().size(), 2u);
+    testsupport::TouchDriver driver(1136, 640);
+    driver.stage()->addChild(strip);
+    auto tapOn = [&](const rt::DisplayObject& target) {
+        const rt::Rectangle box = target.getBounds(*driver.stage());
+        driver.tap(box.x + box.width / 2, box.y + box.height / 2);
+    };
+    tapOn(*strip->rows()[0]->label());
+    EXPECT_TRUE(opened.empty()) << "a building job";
+    tapOn(*strip->rows()[1]->button());
+    EXPECT_TRUE(opened.empty()) << "the speed-up button";
+    tapOn(*strip->rows()[1]->label());
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], &barracks);
+    strip->removeFromParent();
+}
