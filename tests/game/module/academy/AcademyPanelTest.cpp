@@ -37,6 +37,7 @@
 #include "game/module/hospital/view/HospitalSkin.h"
 #include "game/module/hospital/view/HospitalSummonPage.h"
 #include "runtime/display/Quad.h"
+#include "runtime/display/Scale9Image.h"
 #include "runtime/display/Stage.h"
 
 namespace {
@@ -80,6 +81,31 @@ TEST_F(AcademyPanelTest, ResearchBarsForNoneOneTwoAndThreeJobs) {
         }
         engine::JAlert::closeAll();
         engine::PanelManager::instance().removeAllPanel();
+    }
+}
+
+TEST_F(AcademyPanelTest, OddCategoryRowsStandOnTwoStripedHalves) {
+    auto panel = open();
+    auto& list = *panel->academyView()->list();
+    ASSERT_EQ(list.items().size(), 3u);
+    for (size_t i = 0; i < list.items().size(); ++i) {
+        auto row = std::dynamic_pointer_cast<game::AcdemyListItem>(list.items()[i]);
+        ASSERT_TRUE(row);
+        if (i % 2 == 0) {
+            EXPECT_TRUE(row->stripes().empty()) << i;
+            continue;
+        }
+        ASSERT_EQ(row->stripes().size(), 2u);
+        const double half = row->getWidth() / 2;
+        for (size_t k = 0; k < 2; ++k) {
+            const auto& stripe = row->stripes()[k];
+            EXPECT_DOUBLE_EQ(stripe->x(), double(k) * half);
+            EXPECT_DOUBLE_EQ(stripe->width(), half);
+            // Under the row's words.
+            const rt::DisplayObjectContainer* title = stripe->parent();
+            ASSERT_EQ(title, row->nameText()->parent());
+            EXPECT_LT(title->getChildIndex(stripe.get()), title->getChildIndex(row->nameText().get()));
+        }
     }
 }
 

@@ -16,6 +16,7 @@
 #include "game/module/academy/view/AcdemyDeatilMediator.h"
 #include "game/module/city/panel/PanelTexts.h"
 #include "runtime/display/Image.h"
+#include "runtime/display/Scale9Image.h"
 
 namespace game {
 
@@ -23,6 +24,7 @@ namespace {
 
 constexpr double ICON_X = 20;
 constexpr double TEXT_X = 150;
+constexpr double STRIPE_ALPHA = 0.25;
 
 }  // namespace
 
@@ -50,6 +52,32 @@ void AcdemyListItem::initUI() {
     for (const auto& text : {_name, _condition}) {
         text->setTouchable(false);
         _title->addChild(text);
+    }
+    showStripes();
+}
+
+void AcdemyListItem::setIndex(int value) {
+    engine::JOpenListItem::setIndex(value);
+    showStripes();
+}
+
+void AcdemyListItem::showStripes() {
+    if (!_bg) return;
+    const bool odd = index() % 2 != 0;
+    if (odd == !_stripes.empty()) return;
+    for (const auto& stripe : _stripes) stripe->removeFromParent();
+    _stripes.clear();
+    if (!odd) return;
+    // Two halves over the row's ground, under its icon and words, faint enough to keep them readable.
+    const double half = _bg->width() / 2;
+    for (const char* name : {"s9_titleYellowLeft", "s9_titleYellowRight"}) {
+        auto stripe = engine::SkinAssets::s9(name, half, _bg->height());
+        if (!stripe) continue;
+        stripe->setX(double(_stripes.size()) * half);
+        stripe->setAlpha(STRIPE_ALPHA);
+        stripe->setTouchable(false);
+        _title->addChildAt(stripe, _title->getChildIndex(_bg.get()) + 1);
+        _stripes.push_back(stripe);
     }
 }
 
@@ -98,6 +126,7 @@ void AcdemyListItem::dispose() {
     if (_icon) _icon->dispose();
     _icon.reset();
     _bg.reset();
+    _stripes.clear();
     _name.reset();
     _condition.reset();
     engine::JOpenListItem::dispose();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/display/JOpenListItem.h"
 
@@ -12,7 +13,8 @@ class JTextField;
 
 namespace rt {
 class Image;
-}
+class Scale9Image;
+}  // namespace rt
 
 namespace game {
 
@@ -27,6 +29,8 @@ public:
     void initUI() override;
     void setData(const std::any& value) override;
     void onClick() override;
+    // An odd row stands on two striped halves.
+    void setIndex(int value) override;
     uint32_t category() const { return _category; }
     bool closed() const { return _closed; }
 
@@ -34,6 +38,7 @@ public:
     double getHeight() const override;
     const std::shared_ptr<engine::JTextField>& nameText() const { return _name; }
     const std::shared_ptr<engine::JTextField>& conditionText() const { return _condition; }
+    const std::vector<std::shared_ptr<rt::Scale9Image>>& stripes() const { return _stripes; }
 
     // Opens the tree of a category (shaded while `noOpen`); nothing while one is open.
     static void openTree(uint32_t category, bool noOpen);
@@ -43,7 +48,10 @@ public:
 private:
     uint32_t _category = 0;
     bool _closed = false;
+    void showStripes();
+
     std::shared_ptr<rt::Image> _bg;
+    std::vector<std::shared_ptr<rt::Scale9Image>> _stripes;
     std::shared_ptr<engine::JIcon> _icon;
     std::shared_ptr<engine::JTextField> _name;
     std::shared_ptr<engine::JTextField> _condition;
