@@ -7,6 +7,13 @@
 #include "engine/font/FontLibrary.h"
 
 namespace engine {
+
+std::shared_ptr<JTextField> JTextField::line(double width, double height, double fontSize, uint32_t color) {
+    auto text = std::make_shared<JTextField>(width, height, "", color);
+    text->setFontSize(fontSize);
+    text->setTouchable(false);
+    return text;
+}
 namespace {
 
 uint32_t keptSize(double value) {

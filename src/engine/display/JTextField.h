@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "runtime/text/TextField.h"
@@ -14,6 +15,9 @@ class JTextField : public rt::TextField {
 public:
     static constexpr uint32_t DEFAULT_COLOR = 0x49200C;
 
+    // An empty line of text of the font size that takes no touches: a panel's label filled later.
+    static std::shared_ptr<JTextField> line(double width, double height, double fontSize,
+                                            uint32_t color = 0xFFFFFF);
     JTextField(double width, double height, const std::string& text = "", uint32_t color = DEFAULT_COLOR,
                bool bold = false);
 

@@ -61,17 +61,6 @@ bool isPlot(uint32_t type) {
     return type == BuildType::CITY_INSIDE_BLANK || type == BuildType::CITY_OUTSIDE_BLANK;
 }
 
-const char* speedUpSkin(uint32_t kind) {
-    switch (kind) {
-        case SpeedupType::FREE:
-            return "s9_btn_Purple";
-        case SpeedupType::HELP:
-            return "s9_btn_Yellow";
-        default:
-            return "s9_btn_Green";
-    }
-}
-
 }  // namespace
 
 BuildingMediator::BuildingMediator() : BuildingMediator(engine::SkinBase::create<BuildingBaseSkin>()) {}
@@ -191,7 +180,7 @@ void BuildingMediator::onProgressFrame(double remaining) {
     engine::JButton& button = *_buildingView->upBtn;
     button.setText(TypeTexts::word("speedUp.type" + std::to_string(kind)));
     button.setEnabled(true);
-    BuildingBaseSkin::changeButtonSkin(button, speedUpSkin(kind));
+    BuildingBaseSkin::changeButtonSkin(button, SpeedupType::buttonSkin(kind));
 }
 
 void BuildingMediator::onClickUpHandler() {

@@ -33,17 +33,6 @@ namespace {
 
 constexpr uint32_t SPEED_UP_ITEM_SORT = 201;
 
-const char* speedUpSkin(uint32_t kind) {
-    switch (kind) {
-        case SpeedupType::FREE:
-            return "s9_btn_Purple";
-        case SpeedupType::HELP:
-            return "s9_btn_Yellow";
-        default:
-            return "s9_btn_Green";
-    }
-}
-
 void dispatch(const char* type, std::any data = {}) {
     if (auto bus = engine::Pools::eventDispatcher) bus->dispatchEventWith(type, false, std::move(data));
 }
@@ -129,7 +118,7 @@ void AcademyUplevMeditor::onProgressFrame(double remaining) {
     _oldType = kind;
     engine::JButton& button = *_researchView->upBtn;
     button.setText(TypeTexts::word("speedUp.type" + std::to_string(kind)));
-    BuildingBaseSkin::changeButtonSkin(button, speedUpSkin(kind));
+    BuildingBaseSkin::changeButtonSkin(button, SpeedupType::buttonSkin(kind));
 }
 
 void AcademyUplevMeditor::onStudy() {

@@ -29,14 +29,6 @@ constexpr double SHORT_BUTTON_HEIGHT = 100;
 constexpr double BOTTOM_GAP = 15;
 constexpr double PICTURE_SCALE = 0.6;
 
-std::shared_ptr<engine::JTextField> line(double width, double height, double size,
-                                         uint32_t color = 0xFFFFFF) {
-    auto text = std::make_shared<engine::JTextField>(width, height, "", color);
-    text->setFontSize(size);
-    text->setTouchable(false);
-    return text;
-}
-
 }  // namespace
 
 AcademyUplevSkin::AcademyUplevSkin() : BuildingBaseSkin("spr_MainBase") {
@@ -49,18 +41,18 @@ void AcademyUplevSkin::initialize() {
     if (btn_help) btn_help->setVisible(false);
     _buttonWidth = upBtn->buttonWidth();
     const double width = containerViewWidth();
-    _oldTimeText = line(_buttonWidth, TIME_LINE_HEIGHT, TIME_LINE_SIZE);
-    _nowTimeText = line(_buttonWidth, TIME_LINE_HEIGHT, TIME_LINE_SIZE, 0x8CE68C);
+    _oldTimeText = engine::JTextField::line(_buttonWidth, TIME_LINE_HEIGHT, TIME_LINE_SIZE);
+    _nowTimeText = engine::JTextField::line(_buttonWidth, TIME_LINE_HEIGHT, TIME_LINE_SIZE, 0x8CE68C);
     mShow->addChild(_oldTimeText);
     mShow->addChild(_nowTimeText);
     _price = std::make_shared<MoneyText>(_buttonWidth * 2 / 3);
     _price->setTouchable(false);
     dispBtn->content()->addChild(_price);
-    _conditonYesDes = line(width / 2, SHORT_BUTTON_HEIGHT, NOTICE_SIZE);
+    _conditonYesDes = engine::JTextField::line(width / 2, SHORT_BUTTON_HEIGHT, NOTICE_SIZE);
     _conditonYesDes->setText(TypeTexts::word("conditonYesDes"));
     _conditonYesDes->setX(columnX() + BUTTON_EDGE);
     _conditonYesDes->setY(panelHeight() - BOTTOM_GAP - SHORT_BUTTON_HEIGHT);
-    _conditionNoDes = line(width, BOTTOM_BAND_HEIGHT, NOTICE_SIZE, 0xFF6A4D);
+    _conditionNoDes = engine::JTextField::line(width, BOTTOM_BAND_HEIGHT, NOTICE_SIZE, 0xFF6A4D);
     _conditionNoDes->setText(TypeTexts::word("conditionNoDes"));
     _conditionNoDes->setX(columnX());
     _conditionNoDes->setY(panelHeight() - BOTTOM_BAND_HEIGHT);

@@ -4,52 +4,27 @@
 #include "engine/display/RenderParams.h"
 #include "engine/display/SkinAssets.h"
 #include "game/configs/database/vo/CheckPointInfoCfgVo.h"
-#include "game/customUI/button/CloseButton.h"
-#include "game/customUI/button/GreenButton.h"
 #include "game/customUI/numbClip/NumbClip.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/module/checkPoint/logic/CountryCheckPointLogic.h"
 #include "game/module/general/view/GeneralLevUpInfoUint.h"
 #include "game/net/core/LanguageText.h"
 #include "runtime/display/Image.h"
-#include "runtime/display/Quad.h"
 #include "runtime/display/Scale9Image.h"
 
 namespace game {
 
 namespace {
 
-constexpr double SIDE = 35, LINE_MARGIN = 30, LINE_BOTTOM = 125, BAND_X = 24, BAND_ABOVE = 40;
-constexpr double BUTTON_WIDTH = 200, BUTTON_HEIGHT = 60, NUMBER_SHIFT = 16;
-constexpr uint32_t LINE_COLOUR = 0x49200C;
+constexpr double SIDE = 35, LINE_BOTTOM = 125, BAND_X = 24, NUMBER_SHIFT = 16;
 
 }  // namespace
 
 MapCheckPointPassAlertRender::MapCheckPointPassAlertRender() : AlertRender(RENDER_ID) {
     _renderWidth = WIDTH;
     _renderHeight = HEIGHT;
-    if (auto bg = engine::SkinAssets::s9("s9_generalsLevUpBg", WIDTH, HEIGHT)) addChild(bg);
-    _band = std::make_shared<GeneralLevUpInfoUint>();
-    _band->setX(BAND_X);
-    _band->setY(-BAND_ABOVE);
-    addChild(_band);
-    auto line = std::make_shared<rt::Quad>(WIDTH - 2 * LINE_MARGIN, 2, LINE_COLOUR);
-    line->setX(LINE_MARGIN);
-    line->setY(HEIGHT - LINE_BOTTOM);
-    addChild(line);
-    auto confirm =
-        std::make_shared<GreenButton>(languageText("warResult.confirm"), BUTTON_WIDTH, BUTTON_HEIGHT);
-    confirm->setX((WIDTH - BUTTON_WIDTH) / 2);
-    confirm->setY(HEIGHT - LINE_BOTTOM + (LINE_BOTTOM - BUTTON_HEIGHT) / 2);
-    addChild(confirm);
-    _listeners.emplace_back(
-        confirm->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { close(); }));
-    auto closeButton = std::make_shared<CloseButton>();
-    closeButton->setX(WIDTH - closeButton->width() - 4);
-    closeButton->setY(4);
-    addChild(closeButton);
-    _listeners.emplace_back(
-        closeButton->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { close(); }));
+    _band = GeneralLevUpInfoUint::crown(*this, WIDTH, HEIGHT, BAND_X, LINE_BOTTOM,
+                                        languageText("warResult.confirm"), _listeners);
 
     _arrow = engine::SkinAssets::image("img_checkPointPassArrow");
     if (_arrow) {

@@ -36,14 +36,6 @@ constexpr double CAPTION_HEIGHT = 30;
 constexpr double BOTTOM_GAP = 15;
 constexpr double SPEED_UNIT = 10000;
 
-std::shared_ptr<engine::JTextField> line(double width, double height, double size,
-                                         uint32_t color = 0xFFFFFF) {
-    auto text = std::make_shared<engine::JTextField>(width, height, "", color);
-    text->setFontSize(size);
-    text->setTouchable(false);
-    return text;
-}
-
 // The sum of two prices; none when either is none.
 std::optional<uint64_t> plus(const std::optional<uint64_t>& a, const std::optional<uint64_t>& b) {
     if (!a || !b) return std::nullopt;
@@ -60,8 +52,8 @@ void BuildAndUplevSkin::initialize() {
     _buttonWidth = upBtn->buttonWidth();
     const double width = containerViewWidth();
 
-    _oldTimeText = line(_buttonWidth, TIME_LINE_HEIGHT, TIME_LINE_SIZE);
-    _nowTimeText = line(_buttonWidth, TIME_LINE_HEIGHT, TIME_LINE_SIZE, 0x8CE68C);
+    _oldTimeText = engine::JTextField::line(_buttonWidth, TIME_LINE_HEIGHT, TIME_LINE_SIZE);
+    _nowTimeText = engine::JTextField::line(_buttonWidth, TIME_LINE_HEIGHT, TIME_LINE_SIZE, 0x8CE68C);
     mShow->addChild(_oldTimeText);
     mShow->addChild(_nowTimeText);
 
@@ -69,13 +61,13 @@ void BuildAndUplevSkin::initialize() {
     _price->setTouchable(false);
     dispBtn->content()->addChild(_price);
 
-    _conditonYesDes = line(width / 2, SHORT_BUTTON_HEIGHT, NOTICE_SIZE);
+    _conditonYesDes = engine::JTextField::line(width / 2, SHORT_BUTTON_HEIGHT, NOTICE_SIZE);
     _conditonYesDes->setText(TypeTexts::word("conditonYesDes"));
     _conditonYesDes->setX(columnX() + BUTTON_EDGE);
     _conditonYesDes->setY(panelHeight() - BOTTOM_GAP - SHORT_BUTTON_HEIGHT);
     _conditonYesDes->setVisible(false);
     mShow->addChild(_conditonYesDes);
-    _conditionNoDes = line(width, BOTTOM_BAND_HEIGHT, NOTICE_SIZE, 0xFF6A4D);
+    _conditionNoDes = engine::JTextField::line(width, BOTTOM_BAND_HEIGHT, NOTICE_SIZE, 0xFF6A4D);
     _conditionNoDes->setText(TypeTexts::word("conditionNoDes"));
     _conditionNoDes->setX(columnX());
     _conditionNoDes->setY(panelHeight() - BOTTOM_BAND_HEIGHT);

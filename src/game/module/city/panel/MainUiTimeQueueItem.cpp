@@ -51,17 +51,6 @@ constexpr double BUTTON_HEIGHT = 44;
 constexpr uint32_t WAR_ROOM = 15;
 constexpr uint32_t MARCH_ITEM_SORT = 202;
 
-const char* kindSkin(uint32_t kind) {
-    switch (kind) {
-        case SpeedupType::FREE:
-            return "s9_btn_Purple";
-        case SpeedupType::HELP:
-            return "s9_btn_Yellow";
-        default:
-            return "s9_btn_Green";
-    }
-}
-
 // The panel of the player's highest building of the type, as a tap on the building opens it.
 void openBuildingPanel(uint32_t type) {
     if (BuildDataVo* building = CityLogic::getBuildData(type))
@@ -212,7 +201,7 @@ void MainUiTimeQueueItem::setTime(int64_t secondsLeft) {
     _kind = kind;
     _button->setText(TypeTexts::word("speedUp.type" + std::to_string(kind)));
     ButtonLabelFit::fit(*_button);
-    BuildingBaseSkin::changeButtonSkin(*_button, kindSkin(kind));
+    BuildingBaseSkin::changeButtonSkin(*_button, SpeedupType::buttonSkin(kind));
 }
 
 void MainUiTimeQueueItem::stop() {

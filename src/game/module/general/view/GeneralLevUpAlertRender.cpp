@@ -5,8 +5,6 @@
 #include "engine/display/RenderParams.h"
 #include "engine/display/SkinAssets.h"
 #include "game/configs/database/vo/GeneralCfgVo.h"
-#include "game/customUI/button/CloseButton.h"
-#include "game/customUI/button/GreenButton.h"
 #include "game/data/datas/GeneralsListData.h"
 #include "game/data/vo/GeneralsListVo.h"
 #include "game/interfaceCore/InterFaceManager.h"
@@ -16,43 +14,19 @@
 #include "game/module/general/view/GeneralItemPropUint.h"
 #include "game/module/general/view/GeneralLevUpInfoUint.h"
 #include "game/net/core/LanguageText.h"
-#include "runtime/assetpack/PackButton.h"
-#include "runtime/display/Quad.h"
 #include "runtime/display/Scale9Image.h"
 
 namespace game {
 
 namespace {
-constexpr double BAND_ABOVE = 40, LINE_BOTTOM = 130, LINE_MARGIN = 30, BUTTON_WIDTH = 200, BUTTON_HEIGHT = 60,
-                 BLOCK_NARROWER = 50, BLOCK_GAP = 20;
-constexpr uint32_t LINE_COLOUR = 0x49200C;
+constexpr double LINE_BOTTOM = 130, BLOCK_NARROWER = 50, BLOCK_GAP = 20;
 }  // namespace
 
 GeneralLevUpAlertRender::GeneralLevUpAlertRender() : AlertRender(RENDER_ID) {
     _renderWidth = WIDTH;
     _renderHeight = HEIGHT;
-    if (auto bg = engine::SkinAssets::s9("s9_generalsLevUpBg", WIDTH, HEIGHT)) addChild(bg);
-    _band = std::make_shared<GeneralLevUpInfoUint>();
-    _band->setX((WIDTH - GeneralLevUpInfoUint::WIDTH) / 2);
-    _band->setY(-BAND_ABOVE);
-    addChild(_band);
-    auto line = std::make_shared<rt::Quad>(WIDTH - 2 * LINE_MARGIN, 2, LINE_COLOUR);
-    line->setX(LINE_MARGIN);
-    line->setY(HEIGHT - LINE_BOTTOM);
-    addChild(line);
-    auto confirm =
-        std::make_shared<GreenButton>(languageText("general.comfirm"), BUTTON_WIDTH, BUTTON_HEIGHT);
-    confirm->setX((WIDTH - BUTTON_WIDTH) / 2);
-    confirm->setY(HEIGHT - LINE_BOTTOM + (LINE_BOTTOM - BUTTON_HEIGHT) / 2);
-    addChild(confirm);
-    _listeners.emplace_back(
-        confirm->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { close(); }));
-    auto closeButton = std::make_shared<CloseButton>();
-    closeButton->setX(WIDTH - closeButton->width() - 4);
-    closeButton->setY(4);
-    addChild(closeButton);
-    _listeners.emplace_back(
-        closeButton->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { close(); }));
+    _band = GeneralLevUpInfoUint::crown(*this, WIDTH, HEIGHT, (WIDTH - GeneralLevUpInfoUint::WIDTH) / 2,
+                                        LINE_BOTTOM, languageText("general.comfirm"), _listeners);
     InterFaceManager::getInstance().add(this);
 }
 

@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "runtime/display/Sprite.h"
+#include "runtime/events/EventDispatcher.h"
 
 namespace engine {
 class JTextField;
@@ -16,6 +18,8 @@ class Image;
 
 namespace game {
 
+class AlertRender;
+
 // The title band of congratulation dialogs: a large caption (by default the
 // congratulations text) over a line of text, on the band picture; a lost
 // fight's dialog puts it on the failure picture.
@@ -26,6 +30,16 @@ public:
     static constexpr const char* FAIL_BAND = "img_checkPointWarFail";
 
     GeneralLevUpInfoUint();
+
+    // The dialog this band crowns (a rise, a campaign won), `width` x `height`:
+    // its background, the band over its top edge at `bandX`, a line
+    // `lineBottom` above its foot with a confirm button worded `confirm`
+    // under it, and a close button at the top right; both buttons close the
+    // dialog (their listeners go into `listeners`). Returns the band.
+    static std::shared_ptr<GeneralLevUpInfoUint> crown(AlertRender& dialog, double width, double height,
+                                                       double bandX, double lineBottom,
+                                                       const std::string& confirm,
+                                                       std::vector<rt::ScopedListener>& listeners);
 
     void setDesTextValue(const std::string& value);
     void setInfoTextValue(const std::string& value);
