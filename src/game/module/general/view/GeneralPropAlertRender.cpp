@@ -42,7 +42,7 @@ namespace game {
 
 namespace {
 
-constexpr double SIDE = 20, GAP = 10, BAR_HEIGHT = 24, ADD_SIZE = 44, COUNT_HEIGHT = 26, PLATE_WIDTH = 110;
+constexpr double SIDE = 20, BAR_HEIGHT = 24, ADD_SIZE = 44, COUNT_HEIGHT = 26, PLATE_WIDTH = 110;
 
 void tell(const std::string& title, const std::string& text) {
     engine::JAlert::show(languageText(title), languageText(text), engine::JAlert::OK);

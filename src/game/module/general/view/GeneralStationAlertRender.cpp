@@ -36,7 +36,7 @@ namespace game {
 namespace {
 
 // Tight gaps: the pop-up keeps to the height the station button asks for.
-constexpr double SIDE = 20, GAP = 4, DES_HEIGHT = 44, BAR_HEIGHT = 28, HELP_SIZE = 48;
+constexpr double SIDE = 20, DES_HEIGHT = 44, BAR_HEIGHT = 28, HELP_SIZE = 48;
 constexpr uint32_t DES_COLOUR = 0x7C0601;
 
 void ask(const std::string& textKey, std::function<void()> onYes) {

@@ -22,7 +22,7 @@ namespace {
 constexpr double GAP_OF_LOOK = AlertDefaultRender::GAP;
 
 // Tight gaps: the whole card fits the 570 its callers give it.
-constexpr double SIDE = 20, GAP = 10, TIGHT = 4, HEADING_HEIGHT = 22, DIVIDER_HEIGHT = 190;
+constexpr double SIDE = 20, TIGHT = 4, HEADING_HEIGHT = 22, DIVIDER_HEIGHT = 190;
 constexpr uint32_t DIVIDER_COLOUR = 0x8A6A3A;
 
 std::shared_ptr<engine::JTextField> text(double width, double height, const std::string& value,

@@ -32,7 +32,6 @@ constexpr double BOX_HEIGHT = 50, BUTTON_WIDTH = 330, BUTTON_HEIGHT = 65, EFFECT
 constexpr uint32_t HERO_TREE = 1;
 constexpr uint32_t RED = 0xB02418;
 // Dark on the pop-over's light background.
-constexpr uint32_t TEXT_COLOR = 0x49200C;
 
 std::string number(double value) {
     char buffer[64];

@@ -23,7 +23,7 @@
 namespace game {
 
 namespace {
-constexpr double VIEW_HEIGHT = 100, GAP = 10;
+constexpr double VIEW_HEIGHT = 100;
 }  // namespace
 
 void GeneralPropArrestAlertRender::registerCard() {
