@@ -26,6 +26,8 @@ protected:
     std::shared_ptr<game::CityMap> cityUnder(const Size& size) {
         auto own = engine::Pools::staticData;
         auto ownPictures = engine::Pools::isoAssetsManager;
+        auto ownClips = engine::Pools::movieClipManager;  // the scene brings its own; the HUD's next clips
+                                                          // load in the fixture's
         engine::Pools::staticData = _sample;
         citytest::resetSceneStores();
         auto city = citytest::layOutCity(*_window, size.aspect.width, size.aspect.height,
@@ -37,7 +39,19 @@ protected:
         engine::Pools::staticData = own;
         _scenePictures = engine::Pools::isoAssetsManager;
         engine::Pools::isoAssetsManager = ownPictures;
+        engine::Pools::movieClipManager = ownClips;
         return city;
+    }
+
+    // The first sample portrait in the head, as after the hero's reply.
+    void heroPortrait() {
+        game::HeroIconCfgVo icon;
+        icon.id = icon.icon = icon.mode = 1;
+        icon.catalog = "hero";
+        store->heroIcon.add(1, icon);
+        game::CityData::player->hero.lookface = 1;
+        game::CityData::player->hero.lev = 12;
+        engine::Pools::eventDispatcher->dispatchEventWith(game::EventType::HERO_INFO_MESSAGE);
     }
 
     std::shared_ptr<game::MyStaticData> _sample = std::make_shared<game::MyStaticData>();
@@ -55,6 +69,7 @@ TEST_F(GalleryHudTest, TheHudOverTheCityAtEverySizePassesTheFourChecks) {
     for (const Size& size : kSizes) {
         build(size.aspect);
         playerAndCity();
+        heroPortrait();
         showColumns();
         mode(false);
         game::TypeTexts::clearMissingWords();

@@ -60,6 +60,7 @@ void JButton::setIcon(rt::DisplayObjectPtr value) {
         _icon->dispose();
     }
     _icon = std::move(value);
+    _iconArrived = _icon->addEventListener("complete", [this](rt::Event&) { layoutIcon(); });
     content()->addChild(_icon);
     if (!textField())
         setSize(_icon->width() + 2 * _iconPading, _icon->height() + 2 * _iconPading);

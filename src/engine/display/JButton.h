@@ -82,6 +82,8 @@ private:
     void endLock();
 
     rt::DisplayObjectPtr _icon;
+    // A picture that arrives later has its own size: centre it again then.
+    rt::ScopedListener _iconArrived;
     int _iconPading = 20;
     std::shared_ptr<rt::Scale9Image> _glow;
     std::shared_ptr<rt::Tween> _glowTween;

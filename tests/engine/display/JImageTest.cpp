@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Pools.h"
+#include "engine/display/JButton.h"
 #include "engine/display/JImage.h"
 #include "engine/loading/AutoRelease.h"
 #include "engine/loading/ItemFolder.h"
@@ -9,6 +10,7 @@
 #include "runtime/app/Clock.h"
 #include "runtime/app/Log.h"
 #include "runtime/app/Timer.h"
+#include "runtime/display/Quad.h"
 #include "runtime/display/Stage.h"
 #include "support/RenderTestSupport.h"
 
@@ -201,3 +203,19 @@ TEST_F(JImageTest, DisposeAfterTheRegistryWasResetGivesItsUseBack) {
 }
 
 }  // namespace
+
+// The report button's box once grew past its slot: its icon was placed while
+// still empty and kept that place when the picture came.
+TEST_F(JImageTest, AButtonCentresAnIconWhosePictureArrivesLater) {
+    JButton button(std::make_shared<rt::Quad>(20, 20, 0x808080));
+    button.setIconPading(0);
+    auto icon = std::make_shared<JImage>();
+    icon->setUrl("item/1.img");
+    button.setIcon(icon);
+    button.setSize(20, 20);
+    frames();
+    ASSERT_NE(icon->image(), nullptr);
+    EXPECT_DOUBLE_EQ(icon->x(), 7);  // (20 - 6) / 2
+    EXPECT_DOUBLE_EQ(icon->y(), 8);  // (20 - 4) / 2
+    EXPECT_DOUBLE_EQ(button.width(), 20);
+}
