@@ -374,6 +374,8 @@ protected:
             vo.row = row;
             vo.col = col;
             vo.arrows = arrows;
+            vo.catalog = "tech";  // the sample's pictures of category 4
+            vo.icon = std::to_string(id - 9101 + 401);
             vo.maxlevel = 3;
             vo.showrate = 1;
             store->techTreeComm.add(id, vo);
