@@ -21,54 +21,23 @@ namespace game {
 
 namespace {
 
-constexpr double TIME_LINE_HEIGHT = 28;
-constexpr double TIME_LINE_SIZE = 20;
-constexpr double NOTICE_SIZE = 24;
-constexpr double PAGE_INSET = 10;
-constexpr double SHORT_BUTTON_HEIGHT = 100;
-constexpr double BOTTOM_GAP = 15;
 constexpr double PICTURE_SCALE = 0.6;
 
 }  // namespace
 
-AcademyUplevSkin::AcademyUplevSkin() : BuildingBaseSkin("spr_MainBase") {
+AcademyUplevSkin::AcademyUplevSkin() : UplevSkin("spr_MainBase") {
     showBg = true;
 }
 
 void AcademyUplevSkin::initialize() {
-    BuildingBaseSkin::initialize();
+    UplevSkin::initialize();
     progressShow(false);
     if (btn_help) btn_help->setVisible(false);
-    _buttonWidth = upBtn->buttonWidth();
-    const double width = containerViewWidth();
-    _oldTimeText = engine::JTextField::line(_buttonWidth, TIME_LINE_HEIGHT, TIME_LINE_SIZE);
-    _nowTimeText = engine::JTextField::line(_buttonWidth, TIME_LINE_HEIGHT, TIME_LINE_SIZE, 0x8CE68C);
-    mShow->addChild(_oldTimeText);
-    mShow->addChild(_nowTimeText);
-    _price = std::make_shared<MoneyText>(_buttonWidth * 2 / 3);
-    _price->setTouchable(false);
-    dispBtn->content()->addChild(_price);
-    _conditonYesDes = engine::JTextField::line(width / 2, SHORT_BUTTON_HEIGHT, NOTICE_SIZE);
-    _conditonYesDes->setText(TypeTexts::word("conditonYesDes"));
-    _conditonYesDes->setX(columnX() + BUTTON_EDGE);
-    _conditonYesDes->setY(panelHeight() - BOTTOM_GAP - SHORT_BUTTON_HEIGHT);
-    _conditionNoDes = engine::JTextField::line(width, BOTTOM_BAND_HEIGHT, NOTICE_SIZE, 0xFF6A4D);
-    _conditionNoDes->setText(TypeTexts::word("conditionNoDes"));
-    _conditionNoDes->setX(columnX());
-    _conditionNoDes->setY(panelHeight() - BOTTOM_BAND_HEIGHT);
-    for (const auto& text : {_conditonYesDes, _conditionNoDes}) {
-        text->setVisible(false);
-        mShow->addChild(text);
-    }
-    // The page ends above the bottom band, which would hide its last rows.
-    const double bandTop = panelHeight() - BOTTOM_BAND_HEIGHT - _container->y();
-    const double pageHeight = std::min(double(containerViewHeight()), bandTop) - 2 * PAGE_INSET;
+    makeCostParts();
     _page = std::make_shared<AcademyUplevPage>(
-        std::max(1.0, width - 2 * PAGE_INSET), std::max(1.0, pageHeight),
+        pageWidth(), pageHeight(),
         [this](const AcademyUplevLogic::Evaluation& evaluation) { okCallBack(evaluation); });
-    _page->setX(PAGE_INSET);
-    _page->setY(PAGE_INSET);
-    _container->addChild(_page);
+    addPage(_page);
     placeNormalButtons();
     NoobManager::getInstance().add(this);
 }
@@ -97,14 +66,6 @@ void AcademyUplevSkin::setPicture(const std::string& url) {
 void AcademyUplevSkin::setStaticVo(const std::shared_ptr<const TechTreeUplevCfgVo>& row) {
     _staticVo = row;
     if (_page) _page->setStaticVo(row);
-}
-
-void AcademyUplevSkin::setOldTime(const std::string& text) {
-    if (_oldTimeText) _oldTimeText->setText(TypeTexts::word("oldTime") + text);
-}
-
-void AcademyUplevSkin::setNowTime(const std::string& text) {
-    if (_nowTimeText) _nowTimeText->setText(TypeTexts::word("needTime") + text);
 }
 
 void AcademyUplevSkin::setBuildnowspend(uint64_t value) {
@@ -153,12 +114,7 @@ void AcademyUplevSkin::changShowType(uint32_t type) {
         upBtn->setText(TypeTexts::word("studyTech"));
     }
     if (type == AcademyUplevLogic::SHOW_INSTANT_ONLY) {
-        const double width = _buttonWidth * 2 / 3;
-        dispBtn->setSize(width, SHORT_BUTTON_HEIGHT);
-        ButtonLabelFit::fit(*dispBtn);
-        dispBtn->setX(columnX() + containerViewWidth() - BUTTON_EDGE - width);
-        dispBtn->setY(panelHeight() - BOTTOM_GAP - SHORT_BUTTON_HEIGHT);
-        showPrice();
+        placeInstantOnly();
     } else if (running) {
         dispBtn->setSize(_buttonWidth, btnHeight());
         ButtonLabelFit::fit(*dispBtn);
@@ -167,25 +123,6 @@ void AcademyUplevSkin::changShowType(uint32_t type) {
     } else {
         placeNormalButtons();
     }
-}
-
-void AcademyUplevSkin::placeNormalButtons() {
-    dispBtn->setSize(_buttonWidth, btnHeight());
-    ButtonLabelFit::fit(*dispBtn);
-    dispBtn->setX(columnX() + BUTTON_EDGE);
-    dispBtn->setY(panelHeight() - BOTTOM_GAP - btnHeight());
-    _oldTimeText->setX(dispBtn->x());
-    _oldTimeText->setY(dispBtn->y() - TIME_LINE_HEIGHT);
-    _nowTimeText->setX(upBtn->x());
-    _nowTimeText->setY(upBtn->y() - TIME_LINE_HEIGHT);
-    showPrice();
-}
-
-void AcademyUplevSkin::showPrice() {
-    if (!_price || !dispBtn) return;
-    _price->setValue(double(buildnowspend()));
-    _price->setX((dispBtn->buttonWidth() - _price->width()) / 2);
-    _price->setY(dispBtn->buttonHeight() / 2);
 }
 
 bool AcademyUplevSkin::startStep(const std::string& style) {
@@ -206,12 +143,7 @@ void AcademyUplevSkin::dispose() {
     if (_page) _page->dispose();
     _page.reset();
     _image.reset();
-    _oldTimeText.reset();
-    _nowTimeText.reset();
-    _conditonYesDes.reset();
-    _conditionNoDes.reset();
-    _price.reset();
-    BuildingBaseSkin::dispose();
+    UplevSkin::dispose();
 }
 
 }  // namespace game

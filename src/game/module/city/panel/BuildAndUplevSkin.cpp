@@ -9,7 +9,6 @@
 #include "engine/display/SkinAssets.h"
 #include "game/configs/database/vo/BuildUplevCfgVo.h"
 #include "game/customUI/button/ButtonLabelFit.h"
-#include "game/customUI/others/MoneyText.h"
 #include "game/data/CityData.h"
 #include "game/data/datas/ItemInfoData.h"
 #include "game/data/type/BuildType.h"
@@ -27,13 +26,7 @@
 namespace game {
 namespace {
 
-constexpr double TIME_LINE_HEIGHT = 28;
-constexpr double TIME_LINE_SIZE = 20;
-constexpr double NOTICE_SIZE = 24;
-constexpr double PAGE_INSET = 10;
-constexpr double SHORT_BUTTON_HEIGHT = 100;
 constexpr double CAPTION_HEIGHT = 30;
-constexpr double BOTTOM_GAP = 15;
 constexpr double SPEED_UNIT = 10000;
 
 // The sum of two prices; none when either is none.
@@ -47,42 +40,13 @@ std::optional<uint64_t> plus(const std::optional<uint64_t>& a, const std::option
 BuildAndUplevSkin::BuildAndUplevSkin() = default;
 
 void BuildAndUplevSkin::initialize() {
-    BuildingBaseSkin::initialize();
+    UplevSkin::initialize();
     progressShow(false);
-    _buttonWidth = upBtn->buttonWidth();
-    const double width = containerViewWidth();
-
-    _oldTimeText = engine::JTextField::line(_buttonWidth, TIME_LINE_HEIGHT, TIME_LINE_SIZE);
-    _nowTimeText = engine::JTextField::line(_buttonWidth, TIME_LINE_HEIGHT, TIME_LINE_SIZE, 0x8CE68C);
-    mShow->addChild(_oldTimeText);
-    mShow->addChild(_nowTimeText);
-
-    _price = std::make_shared<MoneyText>(_buttonWidth * 2 / 3);
-    _price->setTouchable(false);
-    dispBtn->content()->addChild(_price);
-
-    _conditonYesDes = engine::JTextField::line(width / 2, SHORT_BUTTON_HEIGHT, NOTICE_SIZE);
-    _conditonYesDes->setText(TypeTexts::word("conditonYesDes"));
-    _conditonYesDes->setX(columnX() + BUTTON_EDGE);
-    _conditonYesDes->setY(panelHeight() - BOTTOM_GAP - SHORT_BUTTON_HEIGHT);
-    _conditonYesDes->setVisible(false);
-    mShow->addChild(_conditonYesDes);
-    _conditionNoDes = engine::JTextField::line(width, BOTTOM_BAND_HEIGHT, NOTICE_SIZE, 0xFF6A4D);
-    _conditionNoDes->setText(TypeTexts::word("conditionNoDes"));
-    _conditionNoDes->setX(columnX());
-    _conditionNoDes->setY(panelHeight() - BOTTOM_BAND_HEIGHT);
-    _conditionNoDes->setVisible(false);
-    mShow->addChild(_conditionNoDes);
-
-    // The page ends above the bottom band of buttons, which would hide its last rows.
-    const double bandTop = panelHeight() - BOTTOM_BAND_HEIGHT - _container->y();
-    const double pageHeight = std::min(double(containerViewHeight()), bandTop) - 2 * PAGE_INSET;
+    makeCostParts();
     _page = std::make_shared<BuildAndUplevPage>(
-        std::max(1.0, width - 2 * PAGE_INSET), std::max(1.0, pageHeight),
+        pageWidth(), pageHeight(),
         [this](bool queueFree, bool met, bool covered) { onCheck(queueFree, met, covered); });
-    _page->setX(PAGE_INSET);
-    _page->setY(PAGE_INSET);
-    _container->addChild(_page);
+    addPage(_page);
     placeNormalButtons();
 }
 
@@ -95,14 +59,6 @@ uint32_t BuildAndUplevSkin::buildLevel() const {
     return _buildLevel;
 }
 
-void BuildAndUplevSkin::setOldTime(const std::string& text) {
-    if (_oldTimeText) _oldTimeText->setText(TypeTexts::word("oldTime") + text);
-}
-
-void BuildAndUplevSkin::setNowTime(const std::string& text) {
-    if (_nowTimeText) _nowTimeText->setText(TypeTexts::word("needTime") + text);
-}
-
 void BuildAndUplevSkin::setBuildnowspend(std::optional<uint64_t> value) {
     _buildnowspend = value;
     showPrice();
@@ -110,17 +66,6 @@ void BuildAndUplevSkin::setBuildnowspend(std::optional<uint64_t> value) {
 
 std::optional<uint64_t> BuildAndUplevSkin::buildnowspend() const {
     return plus(_buildnowspend, _resMoney);
-}
-
-void BuildAndUplevSkin::showPrice() {
-    if (!_price) return;
-    // Without a shop price the button says there is none: 0 would read as free.
-    if (const auto price = buildnowspend())
-        _price->setValue(double(*price));
-    else
-        _price->valueText()->setText(TypeTexts::word("no"));
-    _price->setX((dispBtn->buttonWidth() - _price->width()) / 2);
-    _price->setY(dispBtn->buttonHeight() / 2);
 }
 
 void BuildAndUplevSkin::onCheck(bool queueFree, bool prerequisitesMet, bool costsCovered) {
@@ -159,16 +104,8 @@ void BuildAndUplevSkin::onCheck(bool queueFree, bool prerequisitesMet, bool cost
 }
 
 void BuildAndUplevSkin::placeNormalButtons() {
-    dispBtn->setSize(_buttonWidth, btnHeight());
-    ButtonLabelFit::fit(*dispBtn);
-    dispBtn->setX(columnX() + BUTTON_EDGE);
-    dispBtn->setY(panelHeight() - BOTTOM_GAP - btnHeight());
-    _oldTimeText->setX(dispBtn->x());
-    _oldTimeText->setY(dispBtn->y() - TIME_LINE_HEIGHT);
-    _nowTimeText->setX(upBtn->x());
-    _nowTimeText->setY(upBtn->y() - TIME_LINE_HEIGHT);
+    UplevSkin::placeNormalButtons();
     fitOneKeyBox();
-    showPrice();
 }
 
 void BuildAndUplevSkin::fitOneKeyBox() {
@@ -196,12 +133,7 @@ void BuildAndUplevSkin::changShowType(uint32_t type) {
     upBtn->setVisible(all);
     dispBtn->setVisible(type != SHOW_CONDITION_NO);
     if (type == SHOW_INSTANT_ONLY) {
-        const double width = _buttonWidth * 2 / 3;
-        dispBtn->setSize(width, SHORT_BUTTON_HEIGHT);
-        ButtonLabelFit::fit(*dispBtn);
-        dispBtn->setX(columnX() + containerViewWidth() - BUTTON_EDGE - width);
-        dispBtn->setY(panelHeight() - BOTTOM_GAP - SHORT_BUTTON_HEIGHT);
-        showPrice();
+        placeInstantOnly();
     } else {
         placeNormalButtons();
     }
@@ -302,25 +234,17 @@ void BuildAndUplevSkin::onHelp() {
 }
 
 void BuildAndUplevSkin::dispose() {
-    for (rt::DisplayObjectPtr part :
-         {rt::DisplayObjectPtr(_oldTimeText), rt::DisplayObjectPtr(_nowTimeText),
-          rt::DisplayObjectPtr(_price), rt::DisplayObjectPtr(_page), rt::DisplayObjectPtr(_onkeyup),
-          rt::DisplayObjectPtr(_oneKeyCaption), rt::DisplayObjectPtr(_conditonYesDes),
-          rt::DisplayObjectPtr(_conditionNoDes)}) {
+    for (rt::DisplayObjectPtr part : {rt::DisplayObjectPtr(_page), rt::DisplayObjectPtr(_onkeyup),
+                                      rt::DisplayObjectPtr(_oneKeyCaption)}) {
         if (!part) continue;
         part->removeFromParent();
         part->dispose();
     }
-    _oldTimeText.reset();
-    _nowTimeText.reset();
-    _price.reset();
     _page.reset();
     _onkeyup.reset();
     _oneKeyCaption.reset();
-    _conditonYesDes.reset();
-    _conditionNoDes.reset();
     staticVo.reset();
-    BuildingBaseSkin::dispose();
+    UplevSkin::dispose();
 }
 
 }  // namespace game

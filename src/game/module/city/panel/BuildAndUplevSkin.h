@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "game/customUI/Skin/BuildingBaseSkin.h"
+#include "game/customUI/Skin/UplevSkin.h"
 
 namespace rt {
 class Check;
@@ -15,7 +15,6 @@ namespace game {
 
 class BuildAndUplevPage;
 class BuildUplevCfgVo;
-class MoneyText;
 
 // The view of the build and upgrade panel: the building band with the
 // target level, the two time lines (the level's time before and after the
@@ -23,7 +22,7 @@ class MoneyText;
 // gold price, the normal button (the base's right one), the one-key box of
 // an upgrade that can go up to the highest level of the type, and the page
 // with awards and requirements. The page's check picks what shows (`changShowType`).
-class BuildAndUplevSkin : public BuildingBaseSkin {
+class BuildAndUplevSkin : public UplevSkin {
 public:
     // 1 prerequisites missing; 2 queue full or costs not covered; 3 everything met.
     static constexpr uint32_t SHOW_CONDITION_NO = 1;
@@ -37,8 +36,6 @@ public:
     void setBuildLevel(uint32_t value) { _buildLevel = value; }
     // The level to request: the highest level of the type while the one-key box is ticked.
     uint32_t buildLevel() const;
-    void setOldTime(const std::string& text);
-    void setNowTime(const std::string& text);
     // The time price; reading gives the instant price (time and missing
     // resources), none when the shop prices one of them not at all.
     void setBuildnowspend(std::optional<uint64_t> value);
@@ -59,11 +56,6 @@ public:
     // The highest level of the type in the city.
     uint32_t oneKeyLevel() const;
 
-    const std::shared_ptr<engine::JTextField>& oldTimeText() const { return _oldTimeText; }
-    const std::shared_ptr<engine::JTextField>& nowTimeText() const { return _nowTimeText; }
-    const std::shared_ptr<engine::JTextField>& conditionYes() const { return _conditonYesDes; }
-    const std::shared_ptr<engine::JTextField>& conditionNo() const { return _conditionNoDes; }
-    const std::shared_ptr<MoneyText>& price() const { return _price; }
     const std::shared_ptr<engine::JTextField>& oneKeyCaption() const { return _oneKeyCaption; }
 
     // The summed row of the levels from `from` up to `top` (costs, awards and
@@ -81,12 +73,12 @@ public:
 
 protected:
     void initialize() override;
+    std::optional<uint64_t> instantPrice() const override { return buildnowspend(); }
+    void placeNormalButtons() override;
 
 private:
     void onOneKeyChange();
     void applyRow(std::shared_ptr<const BuildUplevCfgVo> row, uint32_t time, uint32_t gaugeLevel);
-    void showPrice();
-    void placeNormalButtons();
     // The one-key box and its caption span the gap between the two buttons,
     // clear of the time lines above the buttons.
     void fitOneKeyBox();
@@ -96,15 +88,9 @@ private:
     std::optional<uint64_t> _buildnowspend = 0;
     std::optional<uint64_t> _resMoney = 0;
     uint32_t _currentShowType = 0;
-    double _buttonWidth = 0;
     std::shared_ptr<rt::Check> _onkeyup;
     std::shared_ptr<engine::JTextField> _oneKeyCaption;
     std::shared_ptr<BuildAndUplevPage> _page;
-    std::shared_ptr<engine::JTextField> _oldTimeText;
-    std::shared_ptr<engine::JTextField> _nowTimeText;
-    std::shared_ptr<engine::JTextField> _conditonYesDes;
-    std::shared_ptr<engine::JTextField> _conditionNoDes;
-    std::shared_ptr<MoneyText> _price;
 };
 
 }  // namespace game
