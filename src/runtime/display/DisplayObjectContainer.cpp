@@ -266,7 +266,10 @@ DisplayObject* DisplayObjectContainer::hitTest(const Point& localPoint) {
     std::vector<DisplayObjectPtr> snapshot = _children;
     for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it) {
         const DisplayObjectPtr& child = *it;
-        Point childPoint = child->transformationMatrix().inverted().transform(localPoint);
+        // Scaled to nothing, it has no area; and no point can be moved into its space.
+        const Matrix transform = child->transformationMatrix();
+        if (transform.determinant() == 0) continue;
+        Point childPoint = transform.inverted().transform(localPoint);
         if (DisplayObject* hit = child->hitTest(childPoint)) return hit;
     }
     return nullptr;

@@ -195,6 +195,22 @@ TEST(DisplayObject, HitTestsSkipInvisibleAndUntouchableAndRespectClipping) {
     expectRectNear(clipped->getBounds(clipped.get()), {0, 0, 40, 40});
 }
 
+// An empty gauge is a picture scaled to nothing: it once took every touch
+// of its parent, since no point can be moved into its flat space.
+TEST(DisplayObject, AChildScaledToNothingTakesNoTouch) {
+    auto root = std::make_shared<Sprite>();
+    auto below = root->addChild(std::make_shared<Quad>(300, 300));
+    auto flat = root->addChild(std::make_shared<Quad>(100, 20));
+    flat->setX(200);
+    flat->setY(200);
+    for (const auto& [scaleX, scaleY] : {std::pair{0.0, 1.0}, std::pair{1.0, 0.0}}) {
+        flat->setScaleX(scaleX);
+        flat->setScaleY(scaleY);
+        EXPECT_EQ(root->hitTest({10, 10}), below.get()) << scaleX << " " << scaleY;
+        EXPECT_EQ(root->hitTest({200, 200}), below.get()) << scaleX << " " << scaleY;
+    }
+}
+
 // A round button: only the circle takes touches.
 class RoundQuad : public Quad {
 public:
