@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "peer/PeerBuildings.h"
+#include "peer/PeerOptions.h"
 #include "peer/PeerPlayerState.h"
 #include "peer/PeerRequest.h"
 #include "peer/TestPeer.h"
@@ -23,6 +24,12 @@ PeerAcademy::PeerAcademy(TestPeer& peer, PeerPlayerState& state) : _peer(peer), 
                     [this](PeerConnection& c, const ReceivedFrame& f) { answerInfo(c, f); });
     peer.setHandler(Role::Game, TECH_OPERATE,
                     [this](PeerConnection& c, const ReceivedFrame& f) { answerOperate(c, f); });
+}
+
+void PeerAcademy::academySampleCity(PeerCity& city) {
+    if (std::none_of(city.buildings.begin(), city.buildings.end(),
+                     [](const PeerBuilding& b) { return b.type == ACADEMY; }))
+        city.buildings.push_back({.id = 1006, .type = ACADEMY, .level = 3, .index = ACADEMY_SLOT});
 }
 
 void PeerAcademy::runJobs(PeerBuildings& jobs) {

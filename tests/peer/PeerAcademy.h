@@ -5,6 +5,7 @@
 
 namespace testpeer {
 
+struct PeerCity;
 class PeerBuildings;
 class PeerConnection;
 class PeerPlayerState;
@@ -26,6 +27,8 @@ public:
     static constexpr uint16_t BUSY = 1;           // a research runs already
     static constexpr uint16_t NO_GOLD = 2;        // the instant price is more than the gold held
     static constexpr uint16_t NOT_SUPPORTED = 3;  // an action the peer does not serve
+    static constexpr uint32_t ACADEMY = 3;
+    static constexpr uint16_t ACADEMY_SLOT = 8;
 
     struct Tech {
         uint32_t level = 0;
@@ -35,6 +38,9 @@ public:
     PeerAcademy(TestPeer& peer, PeerPlayerState& state);
     PeerAcademy(const PeerAcademy&) = delete;
     PeerAcademy& operator=(const PeerAcademy&) = delete;
+
+    // The sample player's academy (level 3) on an inner plot, unless the city has one.
+    static void academySampleCity(PeerCity& city);
 
     // Studies become jobs of `jobs`, which outlives this.
     void runJobs(PeerBuildings& jobs);

@@ -15,22 +15,9 @@
 #include <asio/signal_set.hpp>
 #include <asio/steady_timer.hpp>
 
-#include "peer/PeerAlliance.h"
-#include "peer/PeerBuildings.h"
-#include "peer/PeerCampaign.h"
-#include "peer/PeerEconomy.h"
-#include "peer/PeerEquipment.h"
-#include "peer/PeerGenerals.h"
-#include "peer/PeerHero.h"
 #include "peer/PeerInitialBatch.h"
-#include "peer/PeerItems.h"
-#include "peer/PeerMap.h"
 #include "peer/PeerPlayerState.h"
-#include "peer/PeerPrison.h"
-#include "peer/PeerProfiles.h"
-#include "peer/PeerTavern.h"
-#include "peer/PeerTeleport.h"
-#include "peer/PeerTroops.h"
+#include "peer/SampleWorld.h"
 #include "peer/TestPeer.h"
 #include "runtime/codec/Value.h"
 
@@ -183,11 +170,7 @@ int main(int argc, char** argv) {
     }
     if (!quiet) options.log = [](const std::string& line) { std::cerr << "peer: " << line << "\n"; };
     // The sample player's city can open the country map; the newcomer's tutorial builds its own.
-    if (options.account.userName != testpeer::PeerOptions::NEWCOMER && !options.account.cities.empty()) {
-        testpeer::PeerMap::placeSampleCity(options.account.cities.front());
-        testpeer::PeerOptions::wallSampleCity(options.account.cities.front());
-        testpeer::PeerTroops::barracksSampleCity(options.account.cities.front());
-    }
+    if (options.account.userName != testpeer::PeerOptions::NEWCOMER) testpeer::SampleWorld::prepare(options);
     try {
         testpeer::TestPeer peer(options);
         if (direct) peer.gateway().answer("getImeiResult", 1);
@@ -197,56 +180,16 @@ int main(int argc, char** argv) {
         testpeer::PeerPlayerState playerState(peer);
         testpeer::PeerInitialBatch::answerSampleAccount(playerState, options);
         testpeer::PeerInitialBatch::install(peer);
-        // The bag (two boxes, sold at 50 gold, and held speed-ups), the buildings and their jobs;
-        // the speed-ups bought as they are used cost what the gold shop asks (below).
-        testpeer::PeerItems items(peer, playerState);
-        items.giveSampleAccount();
-        testpeer::PeerBuildings buildings(peer, playerState, items);
-        // The country map around the player's city, its marches moving on the running clock.
-        testpeer::PeerMap map(peer, testpeer::PeerMap::cityObject(options.account.cities.front()));
-        map.troopsPerSecond = 100;
-        map.giveSampleAccount(options.account.cities.front());
-        peer.runClock();
+        testpeer::SampleWorld world(peer, playerState);
         asio::steady_timer marchClock(peer.io());
         std::function<void()> moveMarches = [&] {
-            peer.tickClock();
-            map.finishDue();
+            world.tick();
             marchClock.expires_after(std::chrono::milliseconds(250));
             marchClock.async_wait([&](const asio::error_code& e) {
                 if (!e) moveMarches();
             });
         };
         moveMarches();
-        // Teleports move the player's city; the holy land's state can be pushed.
-        testpeer::PeerTeleport teleport(peer, map);
-        // The campaign's checkpoint beside the city and the stages played so far.
-        testpeer::PeerCampaign::giveSampleAccount(peer, map, playerState);
-        // The hero with its skills, its equipment, the generals, the recruit
-        // screen, the prison and the graveyard.
-        testpeer::PeerHero hero(peer, items);
-        hero.giveSampleAccount();
-        testpeer::PeerEquipment equipment(peer, playerState, items);
-        equipment.giveSampleAccount();
-        testpeer::PeerGenerals generals(peer, playerState, items);
-        generals.giveSampleAccount();
-        // Beside the three free ones, a general in every other state, experience books and fragments.
-        generals.giveEveryState();
-        testpeer::PeerTavern tavern(peer, playerState, items, generals);
-        tavern.giveSampleAccount();
-        testpeer::PeerPrison prison(peer, items);
-        prison.giveSampleAccount();
-        testpeer::PeerProfiles profiles(peer, equipment, prison);
-        profiles.giveSampleAccount();
-        // Applications to alliances and invitations, answered as refused: the sample world has none.
-        testpeer::PeerAlliance alliance(peer);
-        // Troops, academy, chests, bank, shops, offers, tasks, activities and rankings; the
-        // chests, badges and sign-in days as the sample player sees them.
-        testpeer::PeerEconomy economy(peer, playerState);
-        economy.giveSampleAccount(static_cast<uint32_t>(options.serverTimeMs / 1000));
-        // The barracks' tactical cavalry (type 7) waits for research 102, which is under way.
-        economy.academy.techs[102] = {0, 1};
-        items.priceFromTheGoldShop(economy.shop);
-        economy.runJobs(buildings);
         std::cout << "gateway " << peer.gateway().url() << " entrance " << peer.port(testpeer::Role::Entrance)
                   << " game " << peer.port(testpeer::Role::Game) << " packages " << peer.packages().url()
                   << std::endl;

@@ -95,9 +95,9 @@ void UplevSkin::showPrice() {
 }
 
 void UplevSkin::dispose() {
-    for (rt::DisplayObjectPtr part :
-         {rt::DisplayObjectPtr(_oldTimeText), rt::DisplayObjectPtr(_nowTimeText), rt::DisplayObjectPtr(_price),
-          rt::DisplayObjectPtr(_conditonYesDes), rt::DisplayObjectPtr(_conditionNoDes)}) {
+    for (rt::DisplayObjectPtr part : {rt::DisplayObjectPtr(_oldTimeText), rt::DisplayObjectPtr(_nowTimeText),
+                                      rt::DisplayObjectPtr(_price), rt::DisplayObjectPtr(_conditonYesDes),
+                                      rt::DisplayObjectPtr(_conditionNoDes)}) {
         if (!part) continue;
         part->removeFromParent();
         part->dispose();

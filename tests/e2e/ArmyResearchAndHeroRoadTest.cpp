@@ -1,0 +1,140 @@
+// The roads of the city's army, research and hero features in the headless
+// client against the sample world of the local test peer (what
+// `scripts/dev run` serves), pressed as a finger would: study a technology at
+// the academy and see it reached; learn a skill from the hero screen. Set
+// SARNHOLT_TEST_SHOTS to a folder to keep the pictures.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "E2EFixture.h"
+#include "peer/PeerAcademy.h"
+#include "peer/SampleWorld.h"
+
+namespace e2e {
+namespace {
+
+constexpr uint16_t RESEARCH_OPERATE = 5094;
+constexpr uint16_t SKILL_OPERATE = 5097;
+// Research 101 of category 1 ("the first row"), which needs nothing but an academy.
+constexpr uint32_t RESEARCH = 101;
+// A hero skill of the sample hero's tree learned at level 1, of five.
+constexpr uint32_t SKILL = 3005;
+
+class ArmyResearchAndHeroRoadTest : public E2ETest {
+protected:
+    testpeer::PeerOptions peerOptions() const override {
+        testpeer::PeerOptions options = testpeer::PeerOptions::standard();
+        testpeer::SampleWorld::prepare(options);
+        return options;
+    }
+    void SetUp() override {
+        E2ETest::SetUp();
+        world = std::make_unique<testpeer::SampleWorld>(*peer, *playerState);
+    }
+    void TearDown() override {
+        world.reset();  // before the peer whose handlers it holds
+        E2ETest::TearDown();
+    }
+
+    // Waits as `until` does, the peer's clock running its jobs and marches.
+    bool served(const std::function<bool()>& done) {
+        return until([&] {
+            world->tick();
+            return done();
+        });
+    }
+
+    void signInToCity() {
+        startClient();
+        ASSERT_TRUE(awaitLine("the login screen is shown"));
+        ASSERT_TRUE(command("press startButton"));
+        ASSERT_TRUE(awaitLine("the game layer is shown"));
+        for (int i = 0; i < 20; ++i) ASSERT_TRUE(settle());
+        shot("city");
+    }
+
+    void endCleanly() {
+        EXPECT_TRUE(peer->faults().empty()) << peer->faults().front();
+        if (auto error = client->find("[ERROR] frame")) ADD_FAILURE() << client->lines()[*error];
+        ASSERT_NO_FATAL_FAILURE(quitCleanly());
+    }
+
+    std::unique_ptr<testpeer::SampleWorld> world;
+};
+
+TEST_F(ArmyResearchAndHeroRoadTest, StudyATechnologyAtTheAcademyAndSeeItReached) {
+    testpeer::PeerAcademy& academy = world->economy.academy;
+    // The sample's running research would keep the only queue busy; a short job ends on the clock.
+    academy.techs.erase(102);
+    academy.secondsPerLevel = 2;
+    ASSERT_NO_FATAL_FAILURE(signInToCity());
+
+    ASSERT_TRUE(pressWhenShown("citySlot" + std::to_string(testpeer::PeerAcademy::ACADEMY_SLOT)))
+        << "the academy was not drawn";
+    ASSERT_TRUE(settle());
+    shot("academy");
+    ASSERT_TRUE(pressWhenShown("academyCategory1")) << "the academy's category list";
+    ASSERT_TRUE(settle());
+    shot("research-tree");
+    const std::string node = "researchNode" + std::to_string(RESEARCH);
+    ASSERT_TRUE(pressWhenShown(node)) << "the tree's node";
+    shot("research-detail");
+    ASSERT_TRUE(pressWhenShown("researchDevButton")) << "the detail's research button";
+    ASSERT_TRUE(settle());
+    shot("research-panel");
+    ASSERT_TRUE(pressWhenShown("buildingRightButton")) << "the research panel's study button";
+
+    // One study request: action 1 and the research's id.
+    ASSERT_TRUE(until([&] { return peer->frameCount(testpeer::Role::Game, RESEARCH_OPERATE) == 1; }));
+    EXPECT_EQ(bodyOf(peer->frames(testpeer::Role::Game, RESEARCH_OPERATE)[0]),
+              Words().u32(1).u32(RESEARCH).bytes);
+    // Every panel closes on the study.
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(settle());
+    EXPECT_FALSE(command("find " + node)) << "the tree stayed open";
+    EXPECT_FALSE(command("find buildingRightButton")) << "the research panel stayed open";
+
+    ASSERT_TRUE(served([&] { return academy.techs[RESEARCH].level == 1 && academy.techs[RESEARCH].status == 0; }))
+        << "the research did not end";
+    // The tree opened again shows the research reached.
+    ASSERT_TRUE(pressWhenShown("citySlot" + std::to_string(testpeer::PeerAcademy::ACADEMY_SLOT)));
+    ASSERT_TRUE(pressWhenShown("academyCategory1"));
+    ASSERT_TRUE(shownSoon(node));
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(settle());
+    shot("research-tree-reached");
+    ASSERT_NO_FATAL_FAILURE(endCleanly());
+}
+
+TEST_F(ArmyResearchAndHeroRoadTest, LearnASkillFromTheHeroScreen) {
+    const uint16_t pointsBefore = world->hero.hero.commonPoints;
+    const uint32_t levelBefore = world->hero.learned[SKILL];
+    ASSERT_NO_FATAL_FAILURE(signInToCity());
+
+    ASSERT_TRUE(pressWhenShown("heroHeadButton")) << "the HUD's hero head";
+    ASSERT_TRUE(shownSoon("btn_skill")) << "the hero screen";
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(settle());
+    shot("hero-screen");
+    ASSERT_TRUE(pressWhenShown("btn_skill"));
+    const std::string node = "skill_" + std::to_string(SKILL);
+    ASSERT_TRUE(shownSoon(node)) << "the skill tree";
+    shot("skill-tree");
+    ASSERT_TRUE(pressWhenShown(node));
+    shot("skill-detail");
+    ASSERT_TRUE(pressWhenShown("btn_learn")) << "the skill pop-over's learn button";
+
+    // One level-up request: action 1, the skill and four zero bytes.
+    ASSERT_TRUE(until([&] { return peer->frameCount(testpeer::Role::Game, SKILL_OPERATE) == 1; }));
+    EXPECT_EQ(bodyOf(peer->frames(testpeer::Role::Game, SKILL_OPERATE)[0]),
+              Words().u32(1).u32(SKILL).u32(0).bytes);
+    ASSERT_TRUE(until([&] { return world->hero.learned[SKILL] == levelBefore + 1; }));
+    EXPECT_EQ(world->hero.hero.commonPoints, pointsBefore - 1);
+    // The peer's level push (5008 action 5) with the point left follows its answer.
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(settle());
+    shot("skill-learned");
+    ASSERT_NO_FATAL_FAILURE(endCleanly());
+}
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,59 @@
+#include "peer/SampleWorld.h"
+
+#include "peer/PeerAcademy.h"
+#include "peer/PeerCampaign.h"
+#include "peer/PeerTroops.h"
+#include "peer/TestPeer.h"
+
+namespace testpeer {
+
+void SampleWorld::prepare(PeerOptions& options) {
+    if (options.account.cities.empty()) return;
+    PeerMap::placeSampleCity(options.account.cities.front());
+    PeerOptions::wallSampleCity(options.account.cities.front());
+    PeerTroops::barracksSampleCity(options.account.cities.front());
+    PeerAcademy::academySampleCity(options.account.cities.front());
+}
+
+SampleWorld::SampleWorld(TestPeer& peer, PeerPlayerState& playerState)
+    : peer(peer),
+      items(peer, playerState),
+      buildings(peer, playerState, items),
+      map(peer, PeerMap::cityObject(peer.options().account.cities.front())),
+      teleport(peer, map),
+      hero(peer, items),
+      equipment(peer, playerState, items),
+      generals(peer, playerState, items),
+      tavern(peer, playerState, items, generals),
+      prison(peer, items),
+      profiles(peer, equipment, prison),
+      alliance(peer),
+      economy(peer, playerState) {
+    items.giveSampleAccount();
+    map.troopsPerSecond = 100;
+    map.giveSampleAccount(peer.options().account.cities.front());
+    peer.runClock();
+    // The campaign's checkpoint beside the city and the stages played so far.
+    PeerCampaign::giveSampleAccount(peer, map, playerState);
+    hero.giveSampleAccount();
+    equipment.giveSampleAccount();
+    generals.giveSampleAccount();
+    // Beside the three free ones, a general in every other state, experience books and fragments.
+    generals.giveEveryState();
+    tavern.giveSampleAccount();
+    prison.giveSampleAccount();
+    profiles.giveSampleAccount();
+    economy.giveSampleAccount(static_cast<uint32_t>(peer.options().serverTimeMs / 1000));
+    // The barracks' tactical cavalry (type 7) waits for research 102, which is under way.
+    economy.academy.techs[102] = {0, 1};
+    items.priceFromTheGoldShop(economy.shop);
+    economy.runJobs(buildings);
+}
+
+void SampleWorld::tick() {
+    peer.tickClock();
+    map.finishDue();
+    buildings.finishDue();
+}
+
+}  // namespace testpeer

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "peer/PeerAlliance.h"
+#include "peer/PeerBuildings.h"
+#include "peer/PeerEconomy.h"
+#include "peer/PeerEquipment.h"
+#include "peer/PeerGenerals.h"
+#include "peer/PeerHero.h"
+#include "peer/PeerItems.h"
+#include "peer/PeerMap.h"
+#include "peer/PeerOptions.h"
+#include "peer/PeerPlayerState.h"
+#include "peer/PeerPrison.h"
+#include "peer/PeerProfiles.h"
+#include "peer/PeerTavern.h"
+#include "peer/PeerTeleport.h"
+
+namespace testpeer {
+
+class TestPeer;
+
+// Every service of the game server the sample account meets, filled as the
+// sample player sees them: what `sarnholt-peer` serves, and what the
+// end-to-end roads across several features play against. Made after the
+// player state that answers the initial batch; the peer's clock runs.
+struct SampleWorld {
+    // The sample city as the world places it: on the country map, walled, with a barracks.
+    static void prepare(PeerOptions& options);
+
+    SampleWorld(TestPeer& peer, PeerPlayerState& playerState);
+    SampleWorld(const SampleWorld&) = delete;
+    SampleWorld& operator=(const SampleWorld&) = delete;
+
+    // Moves the peer's clock and ends the marches and the jobs that are due.
+    void tick();
+
+    TestPeer& peer;
+    // The bag (two boxes, sold at 50 gold, and held speed-ups), the buildings and their jobs;
+    // the speed-ups bought as they are used cost what the gold shop asks.
+    PeerItems items;
+    PeerBuildings buildings;
+    // The country map around the player's city, its marches moving on the running clock.
+    PeerMap map;
+    // Teleports move the player's city; the holy land's state can be pushed.
+    PeerTeleport teleport;
+    // The hero with its skills, its equipment, the generals, the recruit
+    // screen, the prison and the graveyard.
+    PeerHero hero;
+    PeerEquipment equipment;
+    PeerGenerals generals;
+    PeerTavern tavern;
+    PeerPrison prison;
+    PeerProfiles profiles;
+    // Applications to alliances and invitations, answered as refused: the sample world has none.
+    PeerAlliance alliance;
+    // Troops, academy, chests, bank, shops, offers, tasks, activities and rankings; the
+    // chests, badges and sign-in days as the sample player sees them.
+    PeerEconomy economy;
+};
+
+}  // namespace testpeer
