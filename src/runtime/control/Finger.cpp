@@ -56,6 +56,16 @@ const DisplayObject* topMostNamed(const Stage& stage, const std::string& name, b
     return found;
 }
 
+// Every shown object of that name, top-most first.
+std::vector<const DisplayObject*> shownNamed(const Stage& stage, const std::string& name) {
+    std::vector<const DisplayObject*> found;
+    visitTopMostFirst(stage, false, [&](const DisplayObject& o) {
+        if (o.name() == name) found.push_back(&o);
+        return true;
+    });
+    return found;
+}
+
 std::string className(const DisplayObject& object) {
     const char* mangled = typeid(object).name();
     int status = 0;
@@ -81,10 +91,14 @@ std::vector<const DisplayObject*> chainOf(const DisplayObject& object) {
 
 std::optional<Finger::Target> Finger::locate(const std::string& name) const {
     if (name.empty()) return std::nullopt;
-    const DisplayObject* object = topMostNamed(_stage, name, false);
-    if (!object) object = topMostNamed(_stage, name, true);
-    if (!object) return std::nullopt;
-    return targetOf(*object);
+    // Rows of a list name their cells alike: a finger takes the one it reaches.
+    const std::vector<const DisplayObject*> shown = shownNamed(_stage, name);
+    for (const DisplayObject* object : shown)
+        if (Target target = targetOf(*object); target.reachable()) return target;
+    if (!shown.empty()) return targetOf(*shown.front());
+    const DisplayObject* hidden = topMostNamed(_stage, name, true);
+    if (!hidden) return std::nullopt;
+    return targetOf(*hidden);
 }
 
 Finger::Target Finger::targetOf(const DisplayObject& object) const {

@@ -34,8 +34,9 @@ public:
 
     explicit Finger(Stage& stage) : _stage(stage) {}
 
-    // The top-most shown object of that name, else the top-most hidden one
-    // (refused as hidden); nothing when no object on the stage has the name.
+    // Of the shown objects of that name, the top-most one a finger reaches,
+    // else the top-most shown one (with its refusal), else the top-most hidden
+    // one (refused as hidden); nothing when no object on the stage has the name.
     std::optional<Target> locate(const std::string& name) const;
     // Why a touch at a point of the stage cannot be made; empty when it can.
     std::string refusalAt(const Point& point) const;

@@ -155,6 +155,21 @@ TEST_F(ControlCommandsTest, APressGoesToTheViewOnTop) {
     EXPECT_EQ(tapped, std::vector<std::string>{"covered"});
 }
 
+// The cells of a list's rows are named alike: the one a finger reaches is pressed.
+TEST_F(ControlCommandsTest, OfObjectsNamedAlikeAPressTakesOneAFingerReaches) {
+    stage->addChildAt(button("cell", 120, 120), 0);  // under the dialog
+    button("cell", 450, 60);                         // off the stage
+    auto reached = button("cell", 20, 60);
+    button("cell", 300, 60)->setVisible(false);
+    expectAnswer({"press cell", "control: done press cell", {"cell"}});
+    EXPECT_EQ(fingerPath.front().second.x, 40);
+    // None reached: the top-most shown one tells why.
+    reached->setVisible(false);
+    expectAnswer({"press cell",
+                  "[ERROR] control: cannot press \"cell\": off the stage (470 70 lies outside 400 x 300)",
+                  {}});
+}
+
 TEST_F(ControlCommandsTest, ATapTouchesWhatIsOnTopAndNotBesideTheStage) {
     send("tap 200 140");  // the dialog, over "covered"
     send("tap 30 25");

@@ -1,13 +1,16 @@
 // The roads of the city's army, research and hero features in the headless
 // client against the sample world of the local test peer (what
 // `scripts/dev run` serves), pressed as a finger would: study a technology at
-// the academy and see it reached; learn a skill from the hero screen. Set
-// SARNHOLT_TEST_SHOTS to a folder to keep the pictures.
+// the academy and see it reached; learn a skill from the hero screen; open a
+// general's card from the roster. Set SARNHOLT_TEST_SHOTS to a folder to keep
+// the pictures.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "E2EFixture.h"
 #include "peer/PeerAcademy.h"
@@ -18,12 +21,14 @@ namespace {
 
 constexpr uint16_t RESEARCH_OPERATE = 5094;
 constexpr uint16_t SKILL_OPERATE = 5097;
+constexpr uint16_t GENERALS_INFO = 5138;
+constexpr uint16_t GENERALS_LIST = 5139;
 // Research 101 of category 1 ("the first row"), which needs nothing but an academy.
 constexpr uint32_t RESEARCH = 101;
 // A hero skill of the sample hero's tree learned at level 1, of five.
 constexpr uint32_t SKILL = 3005;
 
-class ArmyResearchAndHeroRoadTest : public E2ETest {
+class ArmiesAndHeroesRoadTest : public E2ETest {
 protected:
     testpeer::PeerOptions peerOptions() const override {
         testpeer::PeerOptions options = testpeer::PeerOptions::standard();
@@ -65,7 +70,7 @@ protected:
     std::unique_ptr<testpeer::SampleWorld> world;
 };
 
-TEST_F(ArmyResearchAndHeroRoadTest, StudyATechnologyAtTheAcademyAndSeeItReached) {
+TEST_F(ArmiesAndHeroesRoadTest, StudyATechnologyAtTheAcademyAndSeeItReached) {
     testpeer::PeerAcademy& academy = world->economy.academy;
     // The sample's running research would keep the only queue busy; a short job ends on the clock.
     academy.techs.erase(102);
@@ -96,8 +101,9 @@ TEST_F(ArmyResearchAndHeroRoadTest, StudyATechnologyAtTheAcademyAndSeeItReached)
     EXPECT_FALSE(command("find " + node)) << "the tree stayed open";
     EXPECT_FALSE(command("find buildingRightButton")) << "the research panel stayed open";
 
-    ASSERT_TRUE(served([&] { return academy.techs[RESEARCH].level == 1 && academy.techs[RESEARCH].status == 0; }))
-        << "the research did not end";
+    ASSERT_TRUE(served([&] {
+        return academy.techs[RESEARCH].level == 1 && academy.techs[RESEARCH].status == 0;
+    })) << "the research did not end";
     // The tree opened again shows the research reached.
     ASSERT_TRUE(pressWhenShown("citySlot" + std::to_string(testpeer::PeerAcademy::ACADEMY_SLOT)));
     ASSERT_TRUE(pressWhenShown("academyCategory1"));
@@ -107,7 +113,7 @@ TEST_F(ArmyResearchAndHeroRoadTest, StudyATechnologyAtTheAcademyAndSeeItReached)
     ASSERT_NO_FATAL_FAILURE(endCleanly());
 }
 
-TEST_F(ArmyResearchAndHeroRoadTest, LearnASkillFromTheHeroScreen) {
+TEST_F(ArmiesAndHeroesRoadTest, LearnASkillFromTheHeroScreen) {
     const uint16_t pointsBefore = world->hero.hero.commonPoints;
     const uint32_t levelBefore = world->hero.learned[SKILL];
     ASSERT_NO_FATAL_FAILURE(signInToCity());
@@ -133,6 +139,34 @@ TEST_F(ArmyResearchAndHeroRoadTest, LearnASkillFromTheHeroScreen) {
     // The peer's level push (5008 action 5) with the point left follows its answer.
     for (int i = 0; i < 5; ++i) ASSERT_TRUE(settle());
     shot("skill-learned");
+    ASSERT_NO_FATAL_FAILURE(endCleanly());
+}
+
+TEST_F(ArmiesAndHeroesRoadTest, OpenAGeneralsCardFromTheRoster) {
+    ASSERT_NO_FATAL_FAILURE(signInToCity());
+    const size_t listQueries = peer->frameCount(testpeer::Role::Game, GENERALS_LIST);
+    ASSERT_TRUE(pressWhenShown("btn_Generals")) << "the HUD's generals button";
+    ASSERT_TRUE(shownSoon("gItem_0")) << "the generals screen's roster";
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(settle());
+    shot("generals-screen");
+    // The batch's list answered, the screen asks for none.
+    EXPECT_EQ(peer->frameCount(testpeer::Role::Game, GENERALS_LIST), listQueries);
+    ASSERT_TRUE(pressWhenShown("gItem_0"));
+
+    // The card asks for its general: action 1, the general's id at 8 and the city's at 16.
+    ASSERT_TRUE(until([&] { return peer->frameCount(testpeer::Role::Game, GENERALS_INFO) == 1; }));
+    const std::vector<uint8_t> body = bodyOf(peer->frames(testpeer::Role::Game, GENERALS_INFO)[0]);
+    ASSERT_GE(body.size(), 24u);
+    EXPECT_EQ(std::vector<uint8_t>(body.begin(), body.begin() + 2), Words().u16(1).bytes);
+    const uint64_t city = peer->options().account.cities.front().cityId;
+    EXPECT_EQ(std::vector<uint8_t>(body.begin() + 16, body.begin() + 24), Words().u64(city).bytes);
+    uint64_t general = 0;
+    for (int i = 7; i >= 0; --i) general = general << 8 | body[8 + i];
+    EXPECT_TRUE(std::any_of(world->generals.roster.begin(), world->generals.roster.end(),
+                            [&](const auto& g) { return g.id == general; }))
+        << "no general of the roster: " << general;
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(settle());
+    shot("general-card");
     ASSERT_NO_FATAL_FAILURE(endCleanly());
 }
 
