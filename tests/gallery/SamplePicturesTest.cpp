@@ -1,6 +1,7 @@
-// The sample app's pictures of troops, generals and heroes: every row of the
-// sample's troop, general and hero-look tables finds its picture where the
-// client asks for it, and no two pictures of one table are alike.
+// The sample app's pictures of troops, generals, heroes, skills and
+// research: every row of the sample's tables finds its picture where the
+// client asks for it, in the app folder and in the package the client
+// carries (what a fresh install reads), and no two pictures of one table are alike.
 
 #include <gtest/gtest.h>
 
@@ -8,12 +9,14 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 
 #include "engine/core/Pools.h"
 #include "game/configs/ArmyTypeCfgLogic.h"
 #include "game/configs/GeneralCfgLogic.h"
 #include "game/module/hero/logic/HeroLogic.h"
 #include "game/module/map/city/CityScene.h"
+#include "runtime/codec/ZipReader.h"
 #include "runtime/render/ImageCodec.h"
 
 namespace gallery {
@@ -37,16 +40,27 @@ protected:
         return rt::ImageCodec::decode(bytes);
     }
 
+    // The addresses under the asset folder that the carried package holds.
+    static std::set<std::string> carried() {
+        std::set<std::string> names;
+        const auto package = rt::ZipReader::openFile(testsupport::sampleAppDir() + "/resource.zip");
+        const std::string folder = "/assetsPath/";
+        for (const rt::ZipEntry& entry : package.entries())
+            if (const size_t at = entry.name.find(folder); at != std::string::npos)
+                names.insert(entry.name.substr(at + folder.size()));
+        return names;
+    }
+
     std::shared_ptr<game::MyStaticData> _store = std::make_shared<game::MyStaticData>();
 };
 
-TEST_F(SamplePicturesTest, EveryTroopGeneralAndHeroRowHasAPictureOfItsOwn) {
+TEST_F(SamplePicturesTest, EveryPictureRowHasAPictureOfItsOwnInThePackage) {
     struct Table {
         const char* name;
         std::vector<std::string> addresses;
     };
-    std::vector<Table> tables = {
-        {"armyType", {}}, {"generals", {}}, {"heroIcon", {}}, {"heroIcon bodies", {}}};
+    std::vector<Table> tables = {{"armyType", {}},        {"generals", {}},  {"heroIcon", {}},
+                                 {"heroIcon bodies", {}}, {"skilltype", {}}, {"techTreeComm", {}}};
     for (const auto& entry : _store->armyType)
         tables[0].addresses.push_back(game::ArmyTypeCfgLogic::getArmyUrl(*entry.row));
     for (const auto& entry : _store->generals)
@@ -55,6 +69,12 @@ TEST_F(SamplePicturesTest, EveryTroopGeneralAndHeroRowHasAPictureOfItsOwn) {
         tables[2].addresses.push_back(game::HeroLogic::getHeroUrl(entry.row->id));
         tables[3].addresses.push_back(game::HeroLogic::getHeroUrl(entry.row->id, "_body"));
     }
+    // The skill and research cells ask for catalog/icon.img.
+    for (const auto& entry : _store->skilltype)
+        tables[4].addresses.push_back(entry.row->catalog + "/" + std::to_string(entry.row->icon) + ".img");
+    for (const auto& entry : _store->techTreeComm)
+        tables[5].addresses.push_back(entry.row->catalog + "/" + entry.row->icon + ".img");
+    const std::set<std::string> package = carried();
     for (const Table& table : tables) {
         SCOPED_TRACE(table.name);
         EXPECT_GE(table.addresses.size(), 4u) << "the sample table has its rows";
@@ -62,6 +82,7 @@ TEST_F(SamplePicturesTest, EveryTroopGeneralAndHeroRowHasAPictureOfItsOwn) {
         for (const std::string& address : table.addresses) {
             const auto pixels = picture(address);
             ASSERT_TRUE(pixels) << address << " is missing or unreadable";
+            EXPECT_TRUE(package.count(address)) << address << " is not in the carried package";
             EXPECT_GE(std::min(pixels->width, pixels->height), 64) << address;
             const auto [other, fresh] = seen.emplace(pixels->rgba, address);
             EXPECT_TRUE(fresh) << address << " is drawn like " << other->second;
