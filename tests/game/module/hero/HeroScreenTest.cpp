@@ -12,11 +12,13 @@
 #include "engine/display/JIcon.h"
 #include "engine/display/JTabButtonPage.h"
 #include "engine/display/RenderParams.h"
+#include "engine/loading/MovieClipManager.h"
 #include "game/configs/AssetsPathConfig.h"
 #include "game/configs/database/vo/HeroIconCfgVo.h"
 #include "game/configs/database/vo/IconChooseCfgVo.h"
 #include "game/configs/database/vo/SkillCfgVo.h"
 #include "game/customUI/button/GreenButton.h"
+#include "game/customUI/mode/ModeBody.h"
 #include "game/customUI/suspend/JtipsAlertRender.h"
 #include "game/data/MyStaticData.h"
 #include "game/data/datas/SkillInfoData.h"
@@ -25,6 +27,7 @@
 #include "game/data/vo/SkillVo.h"
 #include "game/module/hero/view/HeroBarLine.h"
 #include "game/module/hero/view/HeroBgPage.h"
+#include "game/module/hero/view/HeroEnergySkin.h"
 #include "game/module/hero/view/HeroEquipUnit.h"
 #include "game/module/hero/view/HeroIconPage.h"
 #include "game/module/hero/view/HeroInfoDetailPage.h"
@@ -49,6 +52,7 @@ using Bar = game::SkillTreePage::Bar;
 using Joint = game::SkillTreePage::Joint;
 
 const std::vector<std::string> kKeys = {"heroAndSkill.hero.UPEnergy",
+                                        "heroAndSkill.energy.name",
                                         "heroAndSkill.energy.tipsDes",
                                         "heroAndSkill.energy.tipsDes2",
                                         "item.hint9",
@@ -69,6 +73,8 @@ protected:
         engine::Pools::juggler = juggler;
         engine::Pools::resource = std::make_shared<engine::Resource>();  // loading on that juggler
         engine::Pools::movieClipManager = std::make_shared<rt::AssetStore>();
+        // A figure's load left waiting by an earlier test would hold up this one's.
+        engine::MovieClipManager::resetForTests();
         engine::GameConfig::ITEM_ASSETS_PATH = testsupport::sampleAppDir() + "/assetsPath/";
         game::AssetsPathConfig::MODE_PATH = testsupport::sampleAppDir() + "/assetsPath/mode/";
         auto& hero = game::CityData::player->hero;
@@ -80,12 +86,7 @@ protected:
         hero.totalPower = 100;
         hero.recoverSpeed = 20;
         hero.commonSkillPoint = 2;
-        game::HeroIconCfgVo icon;
-        icon.id = 1;
-        icon.mode = 1;
-        icon.catalog = "hero";
-        icon.icon = 1;
-        store->heroIcon.add(1, icon);
+        herotest::addSampleHero(*store);
     }
     std::string languageXml() const override {
         std::string xml = CityHallFixture::languageXml();
@@ -100,10 +101,11 @@ protected:
         game::SkillInfoData::getInstance().clear();
         CityHallFixture::TearDown();
     }
-    // Frames enough for the pictures loaded by address to arrive.
+    // Frames enough for the pictures loaded by address and the figures' frames to arrive.
     void settle() {
         for (int i = 0; i < 20; ++i) {
             frame(0.05);
+            rt::AssetStore::updateAll();
             rt::FileIo::waitIdle();
             rt::FileIo::poll();
         }
@@ -459,3 +461,70 @@ TEST_F(HeroScreenTest, AFigureWithoutItsPortraitRowStaysEmptyAndSaysNothing) {
 }
 
 }  // namespace
+
+TEST_F(HeroScreenTest, TheBodyStandsOnTheBackgroundAndTheButtonAboveItsHead) {
+    for (const char* code : {"169", "43"}) {
+        SCOPED_TRACE(code);
+        useAspect(aspectOf(code));
+        open(engine::Mediator::create<game::HeroMediator>());
+        settle();
+        auto panel = openPanel<game::HeroMediator>();
+        ASSERT_TRUE(panel);
+        const auto& page = *panel->heroView()->bgPage();
+        ASSERT_TRUE(page.body());
+        EXPECT_EQ(page.bodyMode(), 9001u) << "the model of portrait 1";
+        ASSERT_TRUE(page.body()->playing()) << "the idle frames arrived";
+        EXPECT_TRUE(page.body()->body()->isActivating("idel", 1));
+        EXPECT_DOUBLE_EQ(page.body()->x(), page.bgW() / 2 + game::HeroBgPage::BODY_X);
+        EXPECT_DOUBLE_EQ(page.body()->y(), page.bgH() - game::HeroBgPage::BODY_ABOVE_BOTTOM);
+        const double head = page.body()->getBounds(&page).y;
+        const auto& button = *page.changeButton();
+        EXPECT_LT(button.y() + button.height(), head) << "the button is above the head";
+        // Short stages keep it where the page is shown.
+        EXPECT_GE(button.getBounds(panel->heroView()->container().get()).y, -game::HeroSkin::BG_ABOVE_TOP);
+        engine::PanelManager::instance().removeAllPanel();
+        frame();
+    }
+    // The level-up pop-up stands the same figure in its frame.
+    game::HeroUPLevelAlertRender render;
+    render.showRender(engine::RenderParams{
+        {"width", 500.0}, {"height", 700.0}, {"nParam", std::vector<uint32_t>{5, 0, 900, 2, 0}}});
+    settle();
+    ASSERT_TRUE(render.body());
+    EXPECT_TRUE(render.body()->playing());
+    render.dispose();
+}
+
+TEST_F(HeroScreenTest, TheEnergyLineFollowsTheClockOnlyUntilItIsFull) {
+    auto& player = *game::CityData::player;
+    const auto second = [] {
+        engine::Pools::eventDispatcher->dispatchEventWith(game::EventType::TIME_UP_ONE_SECOUND);
+    };
+    player.userAtts.set(63, 10);
+    player.userAtts.set(64, 10);
+    auto full = engine::ViewBaseSkin::create<game::HeroEnergySkin>(500);
+    EXPECT_FALSE(full->ticking()) << "built full, it never ticks";
+    EXPECT_FALSE(full->timeText()->visible());
+    ASSERT_TRUE(full->addButton()->icon()) << "the plus is the pack's picture";
+    EXPECT_FALSE(full->addButton()->textField()) << "not a label";
+    player.userAtts.set(63, 4);
+    second();
+    EXPECT_EQ(full->energyText()->text(), "heroAndSkill.energy.name:10/10")
+        << "and does not follow later changes";
+
+    player.hero.heroEnergyTime = "00:12:00";
+    auto shortOf = engine::ViewBaseSkin::create<game::HeroEnergySkin>(500);
+    EXPECT_TRUE(shortOf->ticking());
+    second();
+    EXPECT_EQ(shortOf->timeText()->text(), "00:12:00");
+    EXPECT_EQ(shortOf->energyText()->text(), "heroAndSkill.energy.name:4/10");
+    player.userAtts.set(63, 10);
+    second();
+    EXPECT_FALSE(shortOf->ticking()) << "full, it stops";
+    EXPECT_FALSE(shortOf->timeText()->visible());
+    player.userAtts.set(63, 3);
+    second();
+    EXPECT_EQ(shortOf->energyText()->text(), "heroAndSkill.energy.name:10/10");
+    full->dispose();
+    shortOf->dispose();
+}
