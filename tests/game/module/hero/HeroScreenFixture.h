@@ -19,17 +19,17 @@
 namespace herotest {
 
 inline const std::vector<std::string> kKeys = {"heroAndSkill.hero.UPEnergy",
-                                        "heroAndSkill.energy.name",
-                                        "heroAndSkill.energy.tipsDes",
-                                        "heroAndSkill.energy.tipsDes2",
-                                        "item.hint9",
-                                        "heroAndSkill.hero.lev",
-                                        "heroAndSkill.commonSkillPoint",
-                                        "heroAndSkill.monsterSkillPoint",
-                                        "tempWord146",
-                                        "tempWord147",
-                                        "tempWord149",
-                                        "tempWord150"};
+                                               "heroAndSkill.energy.name",
+                                               "heroAndSkill.energy.tipsDes",
+                                               "heroAndSkill.energy.tipsDes2",
+                                               "item.hint9",
+                                               "heroAndSkill.hero.lev",
+                                               "heroAndSkill.commonSkillPoint",
+                                               "heroAndSkill.monsterSkillPoint",
+                                               "tempWord146",
+                                               "tempWord147",
+                                               "tempWord149",
+                                               "tempWord150"};
 
 class HeroScreenFixture : public cityhall::CityHallFixture {
 protected:

@@ -38,6 +38,7 @@
 #include "game/module/hero/view/HeroSingleMode.h"
 #include "game/module/hero/view/HeroSkin.h"
 #include "game/module/hero/view/HeroUPLevelAlertRender.h"
+#include "game/module/item/view/UseItemMediator.h"
 #include "game/module/skill/view/SkillDetailItem.h"
 #include "game/module/skill/view/SkillMediator.h"
 #include "game/module/skill/view/SkillPage.h"
@@ -460,4 +461,104 @@ TEST_F(HeroScreenTest, TheEnergyLineFollowsTheClockOnlyUntilItIsFull) {
     EXPECT_EQ(shortOf->energyText()->text(), "heroAndSkill.energy.name:10/10");
     full->dispose();
     shortOf->dispose();
+}
+
+TEST_F(HeroScreenTest, ThePlusButtonsOpenTheirItemPanelsWhileTheBarsAreShort) {
+    auto& player = *game::CityData::player;
+    player.userAtts.set(63, 4);
+    player.userAtts.set(64, 10);
+    open(engine::Mediator::create<game::HeroMediator>());
+    frame();
+    auto hero = openPanel<game::HeroMediator>();
+    ASSERT_TRUE(hero);
+    const auto& skin = *hero->heroView();
+    const struct {
+        std::shared_ptr<rt::PackButton> plus;
+        uint32_t sort;
+    } cases[] = {{skin.levelBar()->line()->plusButton(), 503},
+                 {skin.powerBar()->energyLine()->plusButton(), 522},
+                 {skin.powerBar()->powerLine()->plusButton(), 507}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sort);
+        game::HintView::resetForTests();
+        tap(c.plus);
+        frame();
+        auto items = openPanel<game::UseItemMediator>();
+        ASSERT_TRUE(items);
+        EXPECT_EQ(items->sort(), c.sort);
+        EXPECT_TRUE(game::HintView::saveArray().empty()) << "no toast while short";
+        items->panel()->btn_back->dispatchEventWith(rt::PackButton::TRIGGERED, true);
+        frame();
+        if (!openPanel<game::HeroMediator>()) {
+            open(engine::Mediator::create<game::HeroMediator>());
+            frame();
+        }
+    }
+}
+
+TEST_F(HeroScreenTest, WithAForgeOfLevelTwentyOneTheTallySlotWorksLikeTheOthers) {
+    struct Case {
+        uint32_t level, status;
+        bool locked;
+    };
+    // A forge still being built at level 1 does not count.
+    for (const Case& c : {Case{20, 0, true}, Case{21, 0, false}, Case{1, 1, true}}) {
+        SCOPED_TRACE(c.level);
+        game::CityData::cityDataFull->buildData.clear();
+        record(40, game::HeroNormalView::FORGE_TYPE, c.level, 900).status = c.status;
+        auto view = engine::ViewBaseSkin::create<game::HeroNormalView>(600, 500, 640, true);
+        EXPECT_EQ(view->tallyLocked(), c.locked);
+        EXPECT_EQ(bool(view->lock()), c.locked);
+        EXPECT_EQ(view->slots()[game::HeroNormalView::TALLY_SLOT]->enabled(), !c.locked);
+        view->dispose();
+    }
+}
+
+TEST_F(HeroScreenTest, TheMonsterTreeJoinsARowTwoChildBySideBarsOfItsColumn) {
+    struct Case {
+        uint32_t col;
+        double side;  // the side bar's x, from the parent's centre
+    };
+    // The parent in the middle column, the child left or right below it.
+    skill(4001, 2, 1, 2, "");
+    for (const Case& c : {Case{1, -1}, Case{2, 1}}) {
+        SCOPED_TRACE(c.col);
+        skill(4002, 2, 2, c.col, "1_2", 4001);
+        auto page = std::make_shared<game::SkillTreePage>(600, 800, game::SkillTreePage::MONSTER_TREE);
+        ASSERT_EQ(page->nodes().size(), 2u);
+        const auto& parent = *page->nodes()[0];
+        const auto& child = *page->nodes()[1];
+        const double px = std::trunc(parent.lineX()), py = std::trunc(parent.lineY());
+        const double side =
+            std::trunc(parent.lineX() + c.side * (parent.getWidth() - game::SkillTreePage::GAP));
+        const double ty = std::trunc(child.lineY());
+        const std::vector<Bar> bars = {{std::min(px, side), py, std::abs(side - px), false, false},
+                                       {side, std::min(py, ty), std::abs(ty - py), true, false}};
+        EXPECT_EQ(page->bars(), bars);
+        EXPECT_EQ(page->joints(), (std::vector<Joint>{{side, py, false}}));
+        page->dispose();
+    }
+}
+
+TEST_F(HeroScreenTest, TheLevelUpPopUpsConfirmClosesItAndItsSkillButtonOpensTheTrees) {
+    game::Suspend::initilize(std::make_shared<rt::Sprite>(), 1136, 640);
+    for (bool skills : {false, true}) {
+        SCOPED_TRACE(skills);
+        game::Suspend::showRender<game::HeroUPLevelAlertRender>(
+            engine::RenderParams{{"width", 1036.0},
+                                 {"height", 700.0},
+                                 {"layout", std::string("center")},
+                                 {"nParam", std::vector<uint32_t>{5, 0, 900, 2, 0}}});
+        frame();
+        auto shown = game::Suspend::getSuspendById(game::HeroUPLevelAlertRender::SUSPEND_ID);
+        ASSERT_TRUE(shown);
+        auto popUp = std::dynamic_pointer_cast<game::HeroUPLevelAlertRender>(shown->itemRender());
+        ASSERT_TRUE(popUp);
+        tap(skills ? popUp->skillButton() : popUp->confirmButton());
+        frame();
+        EXPECT_FALSE(game::Suspend::getSuspendById(game::HeroUPLevelAlertRender::SUSPEND_ID));
+        EXPECT_EQ(bool(openPanel<game::SkillMediator>()), skills);
+        engine::PanelManager::instance().removeAllPanel();
+        frame();
+    }
 }

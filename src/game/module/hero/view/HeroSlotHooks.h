@@ -19,7 +19,9 @@ public:
     static inline KindTest hasTypeEquip;
     static inline UpTest hasUpLevel;
 
-    static bool gemOpen(uint32_t kind) { return equipGemOpen ? equipGemOpen(kind) : researchedFourthSocket(kind); }
+    static bool gemOpen(uint32_t kind) {
+        return equipGemOpen ? equipGemOpen(kind) : researchedFourthSocket(kind);
+    }
     static bool ownsKind(uint32_t kind) { return hasTypeEquip ? hasTypeEquip(kind) : ownsPieceOf(kind); }
     static bool ownsBetter(uint32_t kind, uint32_t colour) {
         return hasUpLevel ? hasUpLevel(kind, colour) : ownsBetterPieceOf(kind, colour);
