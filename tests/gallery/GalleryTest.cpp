@@ -21,7 +21,9 @@
 #include "engine/display/JList.h"
 #include "engine/display/JTabButtonPage.h"
 #include "engine/display/RenderParams.h"
+#include "engine/loading/MovieClipManager.h"
 #include "engine/loading/Resource.h"
+#include "game/configs/AssetsPathConfig.h"
 #include "game/configs/database/vo/TechTreeCommCfgVo.h"
 #include "game/configs/database/vo/TechTreeUplevCfgVo.h"
 #include "game/customUI/Skin/BuildingBaseSkin.h"
@@ -93,6 +95,7 @@
 #include "game/module/warRoom/view/WarRoomMediator.h"
 #include "game/module/watchTower/view/WatchTowerDetailMediator.h"
 #include "game/module/watchTower/view/WatchTowerMediator.h"
+#include "runtime/assets/AssetStore.h"
 #include "runtime/io/FileIo.h"
 #include "runtime/render/ImageCodec.h"
 #include "runtime/text/TextField.h"
@@ -308,7 +311,11 @@ protected:
             {"city-hall-detail-army", [] { cityHallDetail(0); }},
             {"city-hall-detail-food", [] { cityHallDetail(1); }},
             // The hero screen, another player's, and the skill trees.
-            {"hero", [] { panel<game::HeroMediator>(); }},
+            {"hero",
+             [this] {
+                 herotest::addSampleHero(*store);
+                 panel<game::HeroMediator>();
+             }},
             {"hero-of-another", [] { panel<game::HeroMediator>(game::UInt64(42, 0)); }},
             {"skill-trees",
              [this] {
@@ -507,6 +514,9 @@ TEST_F(GalleryTest, EveryViewAtEverySizePassesTheFourChecks) {
     engine::GameConfig::ITEM_ASSETS_PATH = testsupport::sampleAppDir() + "/assetsPath/";
     // Loads tick with the frames the views are given.
     engine::Pools::resource = std::make_shared<engine::Resource>(juggler);
+    // The figures' frames (the hero's body) come from the sample app's models.
+    engine::Pools::movieClipManager = std::make_shared<rt::AssetStore>();
+    game::AssetsPathConfig::MODE_PATH = testsupport::sampleAppDir() + "/assetsPath/mode/";
     // The campaign's stages and an object to act on, as the pictures of each feature set them.
     game::CityData::player->userAtts.set(game::UserAttrInfoType::MARCH_CAPACITY, 1000);
     game::CityData::player->userAtts.set(62, 1500);
@@ -546,6 +556,7 @@ TEST_F(GalleryTest, EveryViewAtEverySizePassesTheFourChecks) {
             for (int i = 0; i < 4; ++i) {
                 rt::FileIo::waitIdle();
                 rt::FileIo::poll();
+                rt::AssetStore::updateAll();
                 frame();
             }
             const int width = int(size.aspect.width), height = int(size.aspect.height);
@@ -574,6 +585,9 @@ TEST_F(GalleryTest, EveryViewAtEverySizePassesTheFourChecks) {
     }
     addToPage(folder, "panels", sizeLabels(), shots);
     engine::GameConfig::ITEM_ASSETS_PATH = itemFolder;
+    engine::Pools::movieClipManager.reset();
+    engine::MovieClipManager::resetForTests();
+    game::AssetsPathConfig::MODE_PATH = "assetsPath/mode/";
     // A defect fixed leaves the table with it.
     for (size_t i = 0; i < kKnownDefects.size(); ++i)
         EXPECT_TRUE(met[i]) << "the known defect of " << kKnownDefects[i].view << " ("

@@ -73,6 +73,16 @@ Json figureFrame(const Json& size, const std::string& color, int dir, const std:
     return {{"width", w}, {"height", h}, {"parts", parts}};
 }
 
+// A standing figure with its shadow, which breathes on the second frame.
+Json standingFrame(const Json& size, const Json& figure, int frame) {
+    const int w = size.at(0), h = size.at(1);
+    const double shadow = w * (frame == 1 ? 0.5 : 0.46);
+    Json parts = Json::array();
+    parts.push_back(
+        {{"ellipse", {(w - shadow) / 2, h * 0.93, shadow, h * 0.06}}, {"fill", "#000000"}, {"alpha", 0.3}});
+    return {{"width", w}, {"height", h}, {"parts", parts}, {"figure", figure}};
+}
+
 }  // namespace
 
 void CityContent::buildModes(const fs::path& figures, const fs::path& outFolder, const ArtPainter& painter) {
@@ -80,7 +90,7 @@ void CityContent::buildModes(const fs::path& figures, const fs::path& outFolder,
     const Json source = ContentFiles::readJson(figures);
     for (const Json& figure : source.at("figures")) {
         const std::string model = std::to_string(figure.at("mode").get<int>());
-        const std::string color = figure.at("color");
+        const Json& size = figure.contains("size") ? figure.at("size") : source.at("size");
         for (const Json& actionName : figure.at("actions")) {
             const std::string action = actionName;
             const fs::path folder = outFolder / model / action;
@@ -91,10 +101,13 @@ void CityContent::buildModes(const fs::path& figures, const fs::path& outFolder,
                 for (int frame = 0; frame < 2; ++frame) {
                     char number[24];
                     std::snprintf(number, sizeof number, "_%02d", frame);
-                    pieces.push_back(paintPiece(
-                        name + number, figureFrame(source.at("size"), color, dir, action, frame), painter));
+                    const Json recipe = figure.contains("figure")
+                                            ? standingFrame(size, figure.at("figure"), frame)
+                                            : figureFrame(size, figure.at("color"), dir, action, frame);
+                    pieces.push_back(paintPiece(name + number, recipe, painter));
                 }
-                writeAtlas(std::move(pieces), 256, folder / (name + ".img"), folder / (name + ".xml"));
+                writeAtlas(std::move(pieces), std::max(256, 2 * size.at(0).get<int>()),
+                           folder / (name + ".img"), folder / (name + ".xml"));
             }
         }
     }

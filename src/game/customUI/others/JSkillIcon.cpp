@@ -39,7 +39,7 @@ void JSkillIcon::initilize() {
     _square->setY(SQUARE_Y);
     addChildAt(_square, getChildIndex(_icon.get()));
 
-    _title = std::make_shared<engine::JTextField>(TITLE_WIDTH, TITLE_HEIGHT);
+    _title = std::make_shared<engine::JTextField>(TITLE_WIDTH, TITLE_HEIGHT, "", TITLE_COLOR);
     _title->setVAlign(rt::VAlign::Top);
     _title->setFontSize(16);
     _title->setX(SQUARE_X);

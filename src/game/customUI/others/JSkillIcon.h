@@ -29,6 +29,8 @@ public:
     static constexpr double SQUARE_X = 22, SQUARE_Y = 17, SQUARE_SIZE = 138;
     static constexpr double TITLE_Y = 157, TITLE_WIDTH = 136, TITLE_HEIGHT = 41;
     static constexpr double CANCEL_DISTANCE = 5;
+    // Light, for the dark cell every tree draws its titles on.
+    static constexpr uint32_t TITLE_COLOR = 0xFFE9BC;
 
     JSkillIcon();
     ~JSkillIcon() override;

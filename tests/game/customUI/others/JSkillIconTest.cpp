@@ -85,6 +85,12 @@ TEST_F(JSkillIconTest, TheTitleSizeFollowsItsUtf8Length) {
     EXPECT_DOUBLE_EQ(cell->titleLabel()->fontSize(), 12);
 }
 
+TEST_F(JSkillIconTest, TheTitleIsLightForTheDarkCell) {
+    // The gallery's contrast check reads it against the sample's dark cell.
+    EXPECT_EQ(cell->titleLabel()->color(), JSkillIcon::TITLE_COLOR);
+    for (int shift : {16, 8, 0}) EXPECT_GT((JSkillIcon::TITLE_COLOR >> shift) & 0xFF, 0xB0u);
+}
+
 TEST_F(JSkillIconTest, LockingShowsTheDisabledLookAndTheLock) {
     EXPECT_EQ(cell->lock()->parent(), nullptr);
     cell->setGuy(true);

@@ -6,17 +6,18 @@
 
 #include <gtest/gtest.h>
 
-#include "../centralCity/CityHallFixture.h"
-#include "SampleSkillRows.h"
+#include "HeroScreenFixture.h"
 #include "engine/display/JButton.h"
 #include "engine/display/JIcon.h"
 #include "engine/display/JTabButtonPage.h"
 #include "engine/display/RenderParams.h"
+#include "engine/loading/MovieClipManager.h"
 #include "game/configs/AssetsPathConfig.h"
 #include "game/configs/database/vo/HeroIconCfgVo.h"
 #include "game/configs/database/vo/IconChooseCfgVo.h"
 #include "game/configs/database/vo/SkillCfgVo.h"
 #include "game/customUI/button/GreenButton.h"
+#include "game/customUI/mode/ModeBody.h"
 #include "game/customUI/suspend/JtipsAlertRender.h"
 #include "game/data/MyStaticData.h"
 #include "game/data/datas/SkillInfoData.h"
@@ -25,6 +26,7 @@
 #include "game/data/vo/SkillVo.h"
 #include "game/module/hero/view/HeroBarLine.h"
 #include "game/module/hero/view/HeroBgPage.h"
+#include "game/module/hero/view/HeroEnergySkin.h"
 #include "game/module/hero/view/HeroEquipUnit.h"
 #include "game/module/hero/view/HeroIconPage.h"
 #include "game/module/hero/view/HeroInfoDetailPage.h"
@@ -36,6 +38,7 @@
 #include "game/module/hero/view/HeroSingleMode.h"
 #include "game/module/hero/view/HeroSkin.h"
 #include "game/module/hero/view/HeroUPLevelAlertRender.h"
+#include "game/module/item/view/UseItemMediator.h"
 #include "game/module/skill/view/SkillDetailItem.h"
 #include "game/module/skill/view/SkillMediator.h"
 #include "game/module/skill/view/SkillPage.h"
@@ -48,74 +51,7 @@ namespace {
 using Bar = game::SkillTreePage::Bar;
 using Joint = game::SkillTreePage::Joint;
 
-const std::vector<std::string> kKeys = {"heroAndSkill.hero.UPEnergy",
-                                        "heroAndSkill.energy.tipsDes",
-                                        "heroAndSkill.energy.tipsDes2",
-                                        "item.hint9",
-                                        "heroAndSkill.hero.lev",
-                                        "heroAndSkill.commonSkillPoint",
-                                        "heroAndSkill.monsterSkillPoint",
-                                        "tempWord146",
-                                        "tempWord147",
-                                        "tempWord149",
-                                        "tempWord150"};
-
-class HeroScreenTest : public cityhall::CityHallFixture {
-protected:
-    void SetUp() override {
-        CityHallFixture::SetUp();
-        if (IsSkipped()) return;
-        game::SkillMediator::registerPanel();
-        engine::Pools::juggler = juggler;
-        engine::Pools::resource = std::make_shared<engine::Resource>();  // loading on that juggler
-        engine::Pools::movieClipManager = std::make_shared<rt::AssetStore>();
-        engine::GameConfig::ITEM_ASSETS_PATH = testsupport::sampleAppDir() + "/assetsPath/";
-        game::AssetsPathConfig::MODE_PATH = testsupport::sampleAppDir() + "/assetsPath/mode/";
-        auto& hero = game::CityData::player->hero;
-        hero.lev = 4;
-        hero.lookface = 1;
-        hero.curLevExp = 40;
-        hero.nextLevExp = 500;
-        hero.curPower = 50;
-        hero.totalPower = 100;
-        hero.recoverSpeed = 20;
-        hero.commonSkillPoint = 2;
-        game::HeroIconCfgVo icon;
-        icon.id = 1;
-        icon.mode = 1;
-        icon.catalog = "hero";
-        icon.icon = 1;
-        store->heroIcon.add(1, icon);
-    }
-    std::string languageXml() const override {
-        std::string xml = CityHallFixture::languageXml();
-        xml.resize(xml.size() - std::string("</language>").size());
-        return xml + citypanel::keysXml(kKeys) + "</language>";
-    }
-    void TearDown() override {
-        engine::Pools::movieClipManager.reset();
-        engine::Pools::juggler = nullptr;
-        game::AssetsPathConfig::MODE_PATH = "assetsPath/mode/";
-        game::HeroPanels::resetForTests();
-        game::SkillInfoData::getInstance().clear();
-        CityHallFixture::TearDown();
-    }
-    // Frames enough for the pictures loaded by address to arrive.
-    void settle() {
-        for (int i = 0; i < 20; ++i) {
-            frame(0.05);
-            rt::FileIo::waitIdle();
-            rt::FileIo::poll();
-        }
-    }
-    static void open(std::shared_ptr<engine::Mediator> panel) {
-        engine::Pools::eventDispatcher->dispatchEventWith(game::ViewManager::ADD_PANEL, false, panel);
-    }
-    void skill(uint32_t id, uint32_t skillClass, uint32_t row, uint32_t col, const std::string& arrows,
-               uint32_t pre = 0) {
-        herotest::addSkillRow(*store, id, skillClass, row, col, arrows, pre);
-    }
-};
+class HeroScreenTest : public herotest::HeroScreenFixture {};
 
 TEST_F(HeroScreenTest, TheOwnScreenOpensWithItsPartsAndItsBackButtonClosesIt) {
     open(engine::Mediator::create<game::HeroMediator>());
@@ -459,3 +395,170 @@ TEST_F(HeroScreenTest, AFigureWithoutItsPortraitRowStaysEmptyAndSaysNothing) {
 }
 
 }  // namespace
+
+TEST_F(HeroScreenTest, TheBodyStandsOnTheBackgroundAndTheButtonAboveItsHead) {
+    for (const char* code : {"169", "43"}) {
+        SCOPED_TRACE(code);
+        useAspect(aspectOf(code));
+        open(engine::Mediator::create<game::HeroMediator>());
+        settle();
+        auto panel = openPanel<game::HeroMediator>();
+        ASSERT_TRUE(panel);
+        const auto& page = *panel->heroView()->bgPage();
+        ASSERT_TRUE(page.body());
+        EXPECT_EQ(page.bodyMode(), 9001u) << "the model of portrait 1";
+        ASSERT_TRUE(page.body()->playing()) << "the idle frames arrived";
+        EXPECT_TRUE(page.body()->body()->isActivating("idel", 1));
+        EXPECT_DOUBLE_EQ(page.body()->x(), page.bgW() / 2 + game::HeroBgPage::BODY_X);
+        EXPECT_DOUBLE_EQ(page.body()->y(), page.bgH() - game::HeroBgPage::BODY_ABOVE_BOTTOM);
+        const double head = page.body()->getBounds(&page).y;
+        const auto& button = *page.changeButton();
+        EXPECT_LT(button.y() + button.height(), head) << "the button is above the head";
+        // Short stages keep it where the page is shown.
+        EXPECT_GE(button.getBounds(panel->heroView()->container().get()).y, -game::HeroSkin::BG_ABOVE_TOP);
+        engine::PanelManager::instance().removeAllPanel();
+        frame();
+    }
+    // The level-up pop-up stands the same figure in its frame.
+    game::HeroUPLevelAlertRender render;
+    render.showRender(engine::RenderParams{
+        {"width", 500.0}, {"height", 700.0}, {"nParam", std::vector<uint32_t>{5, 0, 900, 2, 0}}});
+    settle();
+    ASSERT_TRUE(render.body());
+    EXPECT_TRUE(render.body()->playing());
+    render.dispose();
+}
+
+TEST_F(HeroScreenTest, TheEnergyLineFollowsTheClockOnlyUntilItIsFull) {
+    auto& player = *game::CityData::player;
+    const auto second = [] {
+        engine::Pools::eventDispatcher->dispatchEventWith(game::EventType::TIME_UP_ONE_SECOUND);
+    };
+    player.userAtts.set(63, 10);
+    player.userAtts.set(64, 10);
+    auto full = engine::ViewBaseSkin::create<game::HeroEnergySkin>(500);
+    EXPECT_FALSE(full->ticking()) << "built full, it never ticks";
+    EXPECT_FALSE(full->timeText()->visible());
+    ASSERT_TRUE(full->addButton()->icon()) << "the plus is the pack's picture";
+    EXPECT_FALSE(full->addButton()->textField()) << "not a label";
+    player.userAtts.set(63, 4);
+    second();
+    EXPECT_EQ(full->energyText()->text(), "heroAndSkill.energy.name:10/10")
+        << "and does not follow later changes";
+
+    player.hero.heroEnergyTime = "00:12:00";
+    auto shortOf = engine::ViewBaseSkin::create<game::HeroEnergySkin>(500);
+    EXPECT_TRUE(shortOf->ticking());
+    second();
+    EXPECT_EQ(shortOf->timeText()->text(), "00:12:00");
+    EXPECT_EQ(shortOf->energyText()->text(), "heroAndSkill.energy.name:4/10");
+    player.userAtts.set(63, 10);
+    second();
+    EXPECT_FALSE(shortOf->ticking()) << "full, it stops";
+    EXPECT_FALSE(shortOf->timeText()->visible());
+    player.userAtts.set(63, 3);
+    second();
+    EXPECT_EQ(shortOf->energyText()->text(), "heroAndSkill.energy.name:10/10");
+    full->dispose();
+    shortOf->dispose();
+}
+
+TEST_F(HeroScreenTest, ThePlusButtonsOpenTheirItemPanelsWhileTheBarsAreShort) {
+    auto& player = *game::CityData::player;
+    player.userAtts.set(63, 4);
+    player.userAtts.set(64, 10);
+    open(engine::Mediator::create<game::HeroMediator>());
+    frame();
+    auto hero = openPanel<game::HeroMediator>();
+    ASSERT_TRUE(hero);
+    const auto& skin = *hero->heroView();
+    const struct {
+        std::shared_ptr<rt::PackButton> plus;
+        uint32_t sort;
+    } cases[] = {{skin.levelBar()->line()->plusButton(), 503},
+                 {skin.powerBar()->energyLine()->plusButton(), 522},
+                 {skin.powerBar()->powerLine()->plusButton(), 507}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sort);
+        game::HintView::resetForTests();
+        tap(c.plus);
+        frame();
+        auto items = openPanel<game::UseItemMediator>();
+        ASSERT_TRUE(items);
+        EXPECT_EQ(items->sort(), c.sort);
+        EXPECT_TRUE(game::HintView::saveArray().empty()) << "no toast while short";
+        items->panel()->btn_back->dispatchEventWith(rt::PackButton::TRIGGERED, true);
+        frame();
+        if (!openPanel<game::HeroMediator>()) {
+            open(engine::Mediator::create<game::HeroMediator>());
+            frame();
+        }
+    }
+}
+
+TEST_F(HeroScreenTest, WithAForgeOfLevelTwentyOneTheTallySlotWorksLikeTheOthers) {
+    struct Case {
+        uint32_t level, status;
+        bool locked;
+    };
+    // A forge still being built at level 1 does not count.
+    for (const Case& c : {Case{20, 0, true}, Case{21, 0, false}, Case{1, 1, true}}) {
+        SCOPED_TRACE(c.level);
+        game::CityData::cityDataFull->buildData.clear();
+        record(40, game::HeroNormalView::FORGE_TYPE, c.level, 900).status = c.status;
+        auto view = engine::ViewBaseSkin::create<game::HeroNormalView>(600, 500, 640, true);
+        EXPECT_EQ(view->tallyLocked(), c.locked);
+        EXPECT_EQ(bool(view->lock()), c.locked);
+        EXPECT_EQ(view->slots()[game::HeroNormalView::TALLY_SLOT]->enabled(), !c.locked);
+        view->dispose();
+    }
+}
+
+TEST_F(HeroScreenTest, TheMonsterTreeJoinsARowTwoChildBySideBarsOfItsColumn) {
+    struct Case {
+        uint32_t col;
+        double side;  // the side bar's x, from the parent's centre
+    };
+    // The parent in the middle column, the child left or right below it.
+    skill(4001, 2, 1, 2, "");
+    for (const Case& c : {Case{1, -1}, Case{2, 1}}) {
+        SCOPED_TRACE(c.col);
+        skill(4002, 2, 2, c.col, "1_2", 4001);
+        auto page = std::make_shared<game::SkillTreePage>(600, 800, game::SkillTreePage::MONSTER_TREE);
+        ASSERT_EQ(page->nodes().size(), 2u);
+        const auto& parent = *page->nodes()[0];
+        const auto& child = *page->nodes()[1];
+        const double px = std::trunc(parent.lineX()), py = std::trunc(parent.lineY());
+        const double side =
+            std::trunc(parent.lineX() + c.side * (parent.getWidth() - game::SkillTreePage::GAP));
+        const double ty = std::trunc(child.lineY());
+        const std::vector<Bar> bars = {{std::min(px, side), py, std::abs(side - px), false, false},
+                                       {side, std::min(py, ty), std::abs(ty - py), true, false}};
+        EXPECT_EQ(page->bars(), bars);
+        EXPECT_EQ(page->joints(), (std::vector<Joint>{{side, py, false}}));
+        page->dispose();
+    }
+}
+
+TEST_F(HeroScreenTest, TheLevelUpPopUpsConfirmClosesItAndItsSkillButtonOpensTheTrees) {
+    game::Suspend::initilize(std::make_shared<rt::Sprite>(), 1136, 640);
+    for (bool skills : {false, true}) {
+        SCOPED_TRACE(skills);
+        game::Suspend::showRender<game::HeroUPLevelAlertRender>(
+            engine::RenderParams{{"width", 1036.0},
+                                 {"height", 700.0},
+                                 {"layout", std::string("center")},
+                                 {"nParam", std::vector<uint32_t>{5, 0, 900, 2, 0}}});
+        frame();
+        auto shown = game::Suspend::getSuspendById(game::HeroUPLevelAlertRender::SUSPEND_ID);
+        ASSERT_TRUE(shown);
+        auto popUp = std::dynamic_pointer_cast<game::HeroUPLevelAlertRender>(shown->itemRender());
+        ASSERT_TRUE(popUp);
+        tap(skills ? popUp->skillButton() : popUp->confirmButton());
+        frame();
+        EXPECT_FALSE(game::Suspend::getSuspendById(game::HeroUPLevelAlertRender::SUSPEND_ID));
+        EXPECT_EQ(bool(openPanel<game::SkillMediator>()), skills);
+        engine::PanelManager::instance().removeAllPanel();
+        frame();
+    }
+}

@@ -9,6 +9,7 @@
 
 #include "game/configs/database/vo/HeroIconCfgVo.h"
 #include "game/configs/database/vo/HeroPropertyCfgVo.h"
+#include "game/configs/database/vo/ModeCfgVo.h"
 #include "game/configs/database/vo/SkillCfgVo.h"
 #include "game/data/MyStaticData.h"
 
@@ -32,6 +33,24 @@ inline void addSkillRow(game::MyStaticData& store, uint32_t id, uint32_t skillCl
     store.skilltype.add(id, vo);
 }
 
+// Portrait 1 with its standing model as the sample app draws it (model 9001,
+// whose idle frames stand on their pivot at the feet).
+inline void addSampleHero(game::MyStaticData& store) {
+    game::HeroIconCfgVo icon;
+    icon.id = 1;
+    icon.mode = 9001;
+    icon.catalog = "hero";
+    icon.icon = 1;
+    store.heroIcon.add(1, icon);
+    game::ModeCfgVo model;
+    model.id = 900101;
+    model.pivotX = 100;
+    model.pivotY = 196;
+    model.fps = 4;
+    model.loop = 1;
+    store.mode.add(model.id, model);
+}
+
 inline void addSampleSkillRows(game::MyStaticData& store) {
     addSkillRow(store, 3001, 1, 1, 1, "");
     addSkillRow(store, 3002, 1, 1, 2, "");
@@ -44,12 +63,7 @@ inline void addSampleSkillRows(game::MyStaticData& store) {
     addSkillRow(store, 4002, 2, 2, 1, "1_1", 4001);
     addSkillRow(store, 4003, 2, 2, 2, "1_1", 4001);
     addSkillRow(store, 4004, 2, 3, 2, "2_1,2_2", 4002);
-    game::HeroIconCfgVo icon;
-    icon.id = 1;
-    icon.mode = 1;
-    icon.catalog = "hero";
-    icon.icon = 1;
-    store.heroIcon.add(1, icon);
+    addSampleHero(store);
     // Two groups of the property sheet: a plain-number line and percentage lines.
     const struct {
         uint32_t id, typeId, effect, showValue;

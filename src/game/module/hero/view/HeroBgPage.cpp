@@ -75,10 +75,19 @@ void HeroBgPage::placeBody() {
         _body->setY(y);
     }
     // The button does not wait for the figure: without it the portrait could never change.
+    // Once the figure plays, the button stands above its head, but not above what the
+    // host shows of the page: short stages would cut it.
     if (_change) {
+        double top = y - _change->height();
+        if (_body && _body->playing()) top = _body->getBounds(this).y;
         _change->setX(x - BODY_X - _change->width() / 2);
-        _change->setY(std::max(0.0, y - BUTTON_ABOVE_BODY - _change->height()));
+        _change->setY(std::max(_visibleTop, top - BUTTON_ABOVE_BODY));
     }
+}
+
+void HeroBgPage::setVisibleTop(double value) {
+    _visibleTop = std::max(0.0, value);
+    placeBody();
 }
 
 void HeroBgPage::onChange() {

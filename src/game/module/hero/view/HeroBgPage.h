@@ -37,6 +37,8 @@ public:
     double bgH() const { return _bgH; }
     const std::shared_ptr<HeroSingleMode>& body() const { return _body; }
     uint32_t bodyMode() const { return _bodyMode; }
+    // The page's first row its host shows; the button stays below it.
+    void setVisibleTop(double value);
     // Null on another player's screen.
     const std::shared_ptr<engine::JButton>& changeButton() const { return _change; }
     // The portrait chooser; its choice is sent unless the hero's state forbids it.
@@ -49,6 +51,7 @@ private:
 
     bool _own;
     double _bgW, _bgH;
+    double _visibleTop = 0;
     std::shared_ptr<engine::JImage> _bg;
     std::shared_ptr<HeroSingleMode> _body;
     uint32_t _bodyMode = 0;

@@ -22,7 +22,7 @@ namespace game {
 
 namespace {
 
-constexpr double ADD_SIZE = 40, TIME_WIDTH = 130;
+constexpr double ADD_SIZE = 40, ADD_ICON_INSET = 10, TIME_WIDTH = 130;
 
 uint32_t attribute(uint32_t index) {
     return CityData::player ? CityData::player->userAtts.get(index) : 0;
@@ -48,13 +48,26 @@ void HeroEnergySkin::initilize() {
     _time->setX(barWidth + 5);
     _time->setTouchable(false);
     addChild(_time);
-    _add = std::make_shared<GreenButton>("+", ADD_SIZE, ADD_SIZE);
+    _add = std::make_shared<GreenButton>("", ADD_SIZE, ADD_SIZE);
+    _add->setIconPading(ADD_ICON_INSET);
+    _add->setIcon(engine::SkinAssets::image("img_add"));
+    _add->setName("btn_add");
     _add->setX(_viewWidth - ADD_SIZE);
     _addListener = _add->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onAdd(); });
     addChild(_add);
-    if (auto bus = engine::Pools::eventDispatcher)
-        _tick = bus->addEventListener(EventType::TIME_UP_ONE_SECOUND, [this](rt::Event&) { refresh(); });
     refresh();
+    // Only a bar short of full follows the clock, and only until it fills.
+    auto bus = engine::Pools::eventDispatcher;
+    if (!_time->visible() || !bus) return;
+    _tick = bus->addEventListener(EventType::TIME_UP_ONE_SECOUND, [this](rt::Event&) { onNewTime(); });
+    _ticking = true;
+}
+
+void HeroEnergySkin::onNewTime() {
+    refresh();
+    if (_time->visible()) return;
+    _tick.reset();
+    _ticking = false;
 }
 
 void HeroEnergySkin::refresh() {
@@ -65,6 +78,7 @@ void HeroEnergySkin::refresh() {
     _text->setText(languageText("heroAndSkill.energy.name") + ":" + std::to_string(current) + "/" +
                    std::to_string(most));
     const bool full = current >= most;
+    _time->setVisible(!full);
     _time->setText(full || !CityData::player ? std::string() : CityData::player->hero.heroEnergyTime);
 }
 
@@ -81,6 +95,7 @@ void HeroEnergySkin::onAdd() {
 void HeroEnergySkin::dispose() {
     if (isDisposed()) return;
     _tick.reset();
+    _ticking = false;
     _addListener.reset();
     engine::ViewBaseSkin::dispose();
 }

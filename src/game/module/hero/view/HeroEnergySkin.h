@@ -14,8 +14,9 @@ class JTextField;
 namespace game {
 
 // The player's energy line: a bar with "energy: current/most", the time
-// until it is full (refreshed every second while it is not) and a "+" that
-// opens the energy items, or tells that the energy is full. Make it with
+// until it is full (refreshed every second from its building until it is
+// full; a bar built full stays as it is) and a plus that opens the energy
+// items, or tells that the energy is full. Make it with
 // `ViewBaseSkin::create<HeroEnergySkin>(width)`.
 class HeroEnergySkin : public engine::ViewBaseSkin {
 public:
@@ -25,6 +26,9 @@ public:
     ~HeroEnergySkin() override;
 
     void refresh();
+    // The one-second tick while the energy is short.
+    void onNewTime();
+    bool ticking() const { return _ticking; }
     void onAdd();
 
     const std::shared_ptr<engine::JTextField>& energyText() const { return _text; }
@@ -41,6 +45,7 @@ private:
     std::shared_ptr<engine::JTextField> _text, _time;
     std::shared_ptr<engine::JButton> _add;
     rt::ScopedListener _tick, _addListener;
+    bool _ticking = false;
 };
 
 }  // namespace game

@@ -1,14 +1,27 @@
 #include "game/module/hero/view/HeroEquipUnit.h"
 
+#include <algorithm>
+
+#include "engine/core/Pools.h"
 #include "engine/display/JTextField.h"
 #include "engine/display/SkinAssets.h"
+#include "engine/utils/TimerUtils.h"
+#include "game/common/HeartBeat.h"
+#include "game/configs/database/vo/ItemStarAttrCfgVo.h"
+#include "game/data/MyStaticData.h"
+#include "game/data/type/EquipColorType.h"
+#include "game/data/type/EventType.h"
+#include "game/data/vo/equip/EquipInfoVo.h"
 #include "runtime/display/Image.h"
+#include "runtime/display/Sprite.h"
 
 namespace game {
 
 namespace {
 
-rt::DisplayObjectPtr frame() {
+constexpr double LIFE_HEIGHT = 22;
+
+rt::DisplayObjectPtr background() {
     auto image = engine::SkinAssets::image("img_IconBg");
     if (image) {
         image->setWidth(HeroEquipUnit::SIZE);
@@ -17,11 +30,31 @@ rt::DisplayObjectPtr frame() {
     return image;
 }
 
+rt::DisplayObjectPtr socketSkin(bool open) {
+    auto image = engine::SkinAssets::image(open ? HeroEquipUnit::SOCKET_OPEN : HeroEquipUnit::SOCKET_LOCKED);
+    if (image) {
+        image->setWidth(HeroEquipUnit::SOCKET);
+        image->setHeight(HeroEquipUnit::SOCKET);
+    }
+    return image;
+}
+
+double socketY(size_t index) {
+    const double gap = (HeroEquipUnit::SIZE - 2 * HeroEquipUnit::SOCKET_MARGIN -
+                        HeroEquipUnit::SOCKETS * HeroEquipUnit::SOCKET) /
+                       (HeroEquipUnit::SOCKETS - 1);
+    return HeroEquipUnit::SOCKET_MARGIN + index * (HeroEquipUnit::SOCKET + gap);
+}
+
+constexpr double STRIP_X = HeroEquipUnit::SIZE - HeroEquipUnit::SOCKET - 4;
+
 }  // namespace
 
-HeroEquipUnit::HeroEquipUnit() : EquipUnit(frame()) {
+HeroEquipUnit::HeroEquipUnit() : EquipUnit(background()) {
     setArrowSkin(PLUS);
 }
+
+HeroEquipUnit::~HeroEquipUnit() = default;
 
 void HeroEquipUnit::setArrowSkin(const std::string& name) {
     if (name == _arrowSkin && _arrow) return;
@@ -31,8 +64,16 @@ void HeroEquipUnit::setArrowSkin(const std::string& name) {
     _arrow = engine::SkinAssets::image(name);
     if (!_arrow) return;
     _arrow->setTouchable(false);
-    _arrow->setX(SIZE - _arrow->width());
-    _arrow->setY(SIZE - _arrow->height());
+    if (_strip) {
+        // As large as a socket, left of the fourth one.
+        _arrow->setWidth(SOCKET);
+        _arrow->setHeight(SOCKET);
+        _arrow->setX(STRIP_X - SOCKET);
+        _arrow->setY(socketY(SOCKETS - 1));
+    } else {
+        _arrow->setX(SIZE - _arrow->width());
+        _arrow->setY(SIZE - _arrow->height());
+    }
     _arrow->setVisible(shown);
     addChild(_arrow);
 }
@@ -45,27 +86,161 @@ bool HeroEquipUnit::arrowBo() const {
     return _arrow && _arrow->visible();
 }
 
-void HeroEquipUnit::setLifeText(const std::string& text) {
-    if (!_life) {
-        _life = std::make_shared<engine::JTextField>(SIZE, 22, "", 0xFFE27A);
+void HeroEquipUnit::upEquipColor(uint32_t colour, uint32_t kind) {
+    if (_frame) _frame->removeFromParent();
+    _frameName = EquipColorType::getEquipColorSkinName(colour, kind);
+    _frame = EquipColorType::getEquipColorSkin(colour, kind);
+    if (_frame) {
+        _frame->setTouchable(false);
+        _frame->setX(_strip ? FRAME_LEFT : (SIZE - _frame->width()) / 2);
+        _frame->setY((SIZE - _frame->height()) / 2);
+        addChildAt(_frame, _skin && _skin->parent() == this ? getChildIndex(_skin.get()) + 1 : 0);
+    }
+    dolayout();
+}
+
+void HeroEquipUnit::addXiaoIcon(bool fourthOpen) {
+    if (_strip) return;
+    _strip = std::make_shared<rt::Sprite>();
+    _strip->setTouchable(false);
+    _strip->setX(STRIP_X);
+    for (size_t i = 0; i < SOCKETS; ++i) {
+        _open[i] = i + 1 < SOCKETS || fourthOpen;
+        _sockets[i] = engine::JUnit::create<engine::JIcon>(socketSkin(_open[i]));
+        _sockets[i]->setY(socketY(i));
+        _strip->addChild(_sockets[i]);
+    }
+    addChild(_strip);
+    // The arrow moves beside the strip.
+    const std::string arrow = _arrowSkin;
+    _arrowSkin.clear();
+    setArrowSkin(arrow);
+    dolayout();
+}
+
+bool HeroEquipUnit::socketOpen(size_t index) const {
+    return index < SOCKETS && _open[index];
+}
+
+void HeroEquipUnit::upDateXiaoIcon(const EquipInfoVo& piece, bool fourthOpen, bool own) {
+    if (!_strip) return;
+    auto store = MyStaticData::current();
+    for (size_t i = 0; i < SOCKETS; ++i) {
+        const int32_t gem = i < piece.nGemType.size() ? piece.nGemType[i] : 0;
+        const bool last = i + 1 == SOCKETS;
+        if (last && !_open[i] && ((fourthOpen && own) || (!own && gem != 0))) {
+            _open[i] = true;
+            _sockets[i]->changeSkin("skin", socketSkin(true));
+        }
+        auto row = store && gem > 0 ? store->itemStarAttr.get(uint32_t(gem)) : nullptr;
+        if (!row) continue;
+        auto& socket = *_sockets[i];
+        socket.setName("icon_" + std::to_string(i));
+        socket.setCompleteFun([cell = _sockets[i].get()] { cell->setIconScale(); });
+        socket.setUrl(row->catalog + "/" + std::to_string(row->icon) + ".img");
+    }
+}
+
+void HeroEquipUnit::swapChild() {
+    if (!_strip || !_icon || _icon->parent() != this) return;
+    _stripOnTop = !_stripOnTop;
+    const int strip = getChildIndex(_strip.get()), icon = getChildIndex(_icon.get());
+    if ((strip > icon) != _stripOnTop) swapChildren(_strip.get(), _icon.get());
+}
+
+void HeroEquipUnit::addTime(double seconds) {
+    if (!_lifeBox) {
+        _lifeBox = std::make_shared<rt::Sprite>();
+        _lifeBox->setTouchable(false);
+        if (auto cover = engine::SkinAssets::image("img_zhuangbeicaozhezhao")) {
+            cover->setWidth(SIZE);
+            cover->setHeight(LIFE_HEIGHT);
+            _lifeBox->addChild(cover);
+        }
+        _life = std::make_shared<engine::JTextField>(SIZE, LIFE_HEIGHT, "", 0xFFE27A);
         _life->setFontSize(15);
         _life->setHAlign(rt::HAlign::Center);
         _life->setTouchable(false);
-        _life->setY(SIZE - 22);
+        _lifeBox->addChild(_life);
+        _lifeBox->setY(SIZE - LIFE_HEIGHT);
+        addChild(_lifeBox);
     }
-    _life->setText(text);
-    addChild(_life);
+    _life->setText(engine::TimerUtils::showTime(seconds * 1000, "hh:mm:ss"));
+}
+
+void HeroEquipUnit::updateTime(double endSeconds) {
+    if (!_lifeBox) return;
+    _end = endSeconds;
+    showLeft();
+    if (!_counting) return;
+    if (auto bus = engine::Pools::eventDispatcher)
+        _tick = bus->addEventListener(EventType::TIME_UP_ONE_SECOUND, [this](rt::Event&) { showLeft(); });
+}
+
+void HeroEquipUnit::showLeft() {
+    const double now = double(HeartBeat::getInstance().systemDate());
+    if (_end * 1000 < now) {
+        _life->setText(PAST);
+        stopCounting();
+        return;
+    }
+    _life->setText(engine::TimerUtils::getDayAndTime(now, _end * 1000, PAST));
+    _counting = true;
+}
+
+void HeroEquipUnit::stopCounting() {
+    _tick.reset();
+    _counting = false;
+}
+
+void HeroEquipUnit::removeTime() {
+    stopCounting();
+    if (_lifeBox) _lifeBox->removeFromParent();
+    _lifeBox.reset();
+    _life.reset();
+}
+
+void HeroEquipUnit::dolayout() {
+    EquipUnit::dolayout();
+    if (_frame && _icon && _icon->parent() == this) {
+        // A picture larger than its frame shrinks into it.
+        const double width = _icon->width() / _icon->scaleX(), height = _icon->height() / _icon->scaleY();
+        if (width > 0 && height > 0) {
+            const double fit = std::min(1.0, std::min(_frame->width() / width, _frame->height() / height));
+            _icon->setScaleX(fit);
+            _icon->setScaleY(fit);
+        }
+        _icon->setX(_frame->x() + (_frame->width() - _icon->width()) / 2);
+        _icon->setY(_frame->y() + (_frame->height() - _icon->height()) / 2);
+    }
+    if (_strip) {
+        addChild(_strip);
+        if (!_stripOnTop && _icon && _icon->parent() == this) swapChildren(_strip.get(), _icon.get());
+    }
+    if (_arrow) addChild(_arrow);
+    if (_lifeBox) addChild(_lifeBox);
 }
 
 void HeroEquipUnit::clear() {
     EquipUnit::clear();
-    if (_life) _life->removeFromParent();
+    for (const auto& socket : _sockets)
+        if (socket) socket->clear();
+    if (_frame) _frame->removeFromParent();
+    _frame.reset();
+    _frameName.clear();
+    removeTime();
     setArrowSkin(PLUS);
     setArrowBo(false);
 }
 
 void HeroEquipUnit::dispose() {
+    stopCounting();
+    for (auto& socket : _sockets)
+        if (socket) socket->dispose();
     _arrow.reset();
+    _frame.reset();
+    _strip.reset();
+    _lifeBox.reset();
     _life.reset();
     EquipUnit::dispose();
 }

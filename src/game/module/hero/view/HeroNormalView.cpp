@@ -8,19 +8,19 @@
 #include "engine/display/JTextField.h"
 #include "engine/display/RenderParams.h"
 #include "engine/display/SkinAssets.h"
-#include "engine/utils/TimerUtils.h"
 #include "game/common/EffectTotals.h"
-#include "game/common/HeartBeat.h"
 #include "game/core/ViewManager.h"
 #include "game/customUI/suspend/JtipsAlertRender.h"
 #include "game/data/MyStaticData.h"
 #include "game/data/datas/equip/EquipInfoData.h"
+#include "game/data/type/EquipColorType.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/city/logic/CityLogic.h"
 #include "game/module/forge/view/HeroEquipMediator.h"
 #include "game/module/hero/logic/HeroLogic.h"
 #include "game/module/hero/view/HeroEquipUnit.h"
+#include "game/module/hero/view/HeroSlotHooks.h"
 #include "runtime/display/Image.h"
 #include "runtime/display/Quad.h"
 
@@ -36,23 +36,25 @@ std::shared_ptr<const EquipCfgVo> equipRow(uint32_t type) {
     return store ? store->equipment.get(type) : nullptr;
 }
 
-// Whether a piece of that kind with a colour above `colour` is owned.
-bool hasUpLevel(uint32_t kind, uint32_t colour) {
-    const auto* keys = HeroLogic::getNeedEquipList(kind);
-    if (!keys) return false;
-    for (const std::string& key : *keys) {
-        auto piece = EquipInfoData::getInstance().getEquipInfoVo(key);
-        auto row = piece ? equipRow(piece->idEquipType) : nullptr;
-        if (row && row->color > colour) return true;
-    }
-    return false;
+// A slot made ready for a piece: the sockets once, the fourth locked, then
+// emptied to the kind's frame.
+void emptySlot(HeroEquipUnit& slot, uint32_t kind) {
+    slot.addXiaoIcon(false);
+    slot.clear();
+    slot.upEquipColor(EquipColorType::ITEMCOLOR_NONE, kind);
 }
 
-std::string lifeText(double seconds, const EquipInfoVo& piece) {
-    const double nowMs = double(HeartBeat::getInstance().systemDate());
-    if (piece.nState == EquipInfoVo::STATE_WORN && piece.nEndTime > 0)
-        return engine::TimerUtils::getDayAndTime(nowMs, piece.nEndTime * 1000, "00:00:00");
-    return engine::TimerUtils::showTime(seconds * 1000, "hh:mm:ss");
+// A piece's picture, frame, gems and, for an artifact, its life, counting
+// down while worn.
+void showPiece(HeroEquipUnit& slot, const EquipCfgVo& row, const EquipInfoVo& piece, const std::string& url,
+               double lifeBonus, bool own) {
+    slot.upEquipColor(row.color, piece.slot());
+    slot.setUrl(url);
+    slot.upDateXiaoIcon(piece, own && HeroSlotHooks::gemOpen(piece.slot()), own);
+    if (row.life_span == 0) return;
+    slot.addTime(row.life_span * (1 + lifeBonus));
+    // A worn piece without an end (none yet from the server) keeps its span.
+    if (piece.nState == EquipInfoVo::STATE_WORN && piece.nEndTime > 0) slot.updateTime(piece.nEndTime);
 }
 
 }  // namespace
@@ -76,6 +78,10 @@ void HeroNormalView::initilize() {
         slot->setY(top + (i / 2) * (size + ROW_GAP * scale));
         addChild(slot);
         _slots.push_back(slot);
+        // A loaded picture lies over the gem strip.
+        _taps.push_back(slot->addEventListener(engine::JIcon::COMPLETE, [slot = slot.get()](rt::Event&) {
+            if (slot->stripOnTop()) slot->swapChild();
+        }));
         if (_own)
             _taps.push_back(
                 slot->addEventListener(engine::JUnit::TRIGGERED, [this, i](rt::Event&) { onSlot(i); }));
@@ -112,22 +118,21 @@ void HeroNormalView::update() {
     auto& store = EquipInfoData::getInstance();
     const double lifeBonus = EffectTotals::research(ARTIFACT_LIFE_EFFECT) / 100;
     for (uint32_t i = 0; i < SLOTS && i < kinds.size(); ++i) {
-        const auto& slot = _slots[i];
+        auto& slot = *_slots[i];
         const uint32_t kind = kinds[i];
-        slot->clear();
-        const auto* owned = HeroLogic::getNeedEquipList(kind);
+        emptySlot(slot, kind);
         const bool locked = _tallyLocked && i == TALLY_SLOT;
-        slot->setArrowBo(!locked && owned && !owned->empty());
+        slot.setArrowBo(!locked && HeroSlotHooks::ownsKind(kind));
         for (const std::string& key : store.hasEquipList()) {
             auto piece = store.getEquipInfoVo(key);
             if (!piece || piece->slot() != kind) continue;
             auto row = equipRow(piece->idEquipType);
             if (!row) continue;
-            slot->setUrl(row->catalog + "/" + std::to_string(row->icon) + ".img");
-            const bool better = hasUpLevel(kind, row->color);
-            slot->setArrowSkin(better ? HeroEquipUnit::UP : HeroEquipUnit::PLUS);
-            slot->setArrowBo(better && !locked);
-            if (row->life_span != 0) slot->setLifeText(lifeText(row->life_span * (1 + lifeBonus), *piece));
+            showPiece(slot, *row, *piece, row->catalog + "/" + std::to_string(row->icon) + ".img", lifeBonus,
+                      true);
+            const bool better = HeroSlotHooks::ownsBetter(kind, row->color);
+            slot.setArrowSkin(better ? HeroEquipUnit::UP : HeroEquipUnit::PLUS);
+            slot.setArrowBo(better && !locked);
         }
     }
 }
@@ -137,18 +142,17 @@ void HeroNormalView::updateOtherHeroEquip() {
     const std::vector<uint32_t> kinds = HeroLogic::getEquipRank();
     auto& store = EquipInfoData::getInstance();
     for (uint32_t i = 0; i < SLOTS && i < kinds.size(); ++i) {
-        const auto& slot = _slots[i];
-        slot->setEnabled(false);
-        slot->clear();
+        auto& slot = *_slots[i];
+        slot.setEnabled(false);
+        emptySlot(slot, kinds[i]);
         // The last listed piece of a kind is the one shown.
         for (const std::string& key : store.otherEquipList()) {
             auto piece = store.getOtherVo(key);
             if (!piece || piece->slot() != kinds[i]) continue;
             auto row = equipRow(piece->idEquipType);
             if (!row) continue;
-            if (slot->lifeText()) slot->lifeText()->removeFromParent();
-            slot->setUrl("equipment/" + std::to_string(row->icon) + ".img");
-            if (row->life_span != 0) slot->setLifeText(lifeText(row->life_span, *piece));
+            slot.clear();
+            showPiece(slot, *row, *piece, "equipment/" + std::to_string(row->icon) + ".img", 0, false);
         }
     }
 }

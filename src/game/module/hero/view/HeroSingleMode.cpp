@@ -44,6 +44,10 @@ void HeroSingleMode::createHero() {
     }
 }
 
+bool HeroSingleMode::playing() const {
+    return _body && _body->visible() && _body->playing();
+}
+
 void HeroSingleMode::dispose() {
     _ready.reset();
     if (_body) _body->dispose();

@@ -27,6 +27,8 @@ public:
     // 0 until a figure is made.
     uint32_t modeId() const { return _modeId; }
     const std::shared_ptr<ModeBody>& body() const { return _body; }
+    // True from "change" on.
+    bool playing() const;
 
     void dispose() override;
 

@@ -80,6 +80,7 @@ void HeroSkin::placeBg() {
         _bgPage->setClipRect(rt::Rectangle{0, hidden, _bgPage->bgW(), _bgPage->bgH() - hidden});
     else
         _bgPage->setClipRect(std::nullopt);
+    _bgPage->setVisibleTop(hidden);
 }
 
 void HeroSkin::update(const std::string& name) {

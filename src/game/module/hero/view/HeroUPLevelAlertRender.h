@@ -50,6 +50,7 @@ public:
     const std::vector<std::string>& rows() const { return _rows; }
     const std::shared_ptr<engine::JButton>& confirmButton() const { return _confirm; }
     const std::shared_ptr<engine::JButton>& skillButton() const { return _skill; }
+    const std::shared_ptr<HeroSingleMode>& body() const { return _body; }
 
     void dispose() override;
 

@@ -12,8 +12,6 @@ namespace game {
 
 namespace {
 
-constexpr uint32_t TITLE_COLOR = 0xFFE9BC;
-
 double whole(double value) {
     return std::max(0.0, std::trunc(value));
 }
@@ -28,8 +26,6 @@ SkillDetailItem::SkillDetailItem(std::string catalog, uint32_t iconNum, std::str
 
 void SkillDetailItem::initilize() {
     JSkillIcon::initilize();
-    // Light on the cell's dark square, as the tree's other texts.
-    if (titleLabel()) titleLabel()->setColor(TITLE_COLOR);
     if (!_titleText.empty()) setTitle(_titleText);
     if (!_catalog.empty()) setUrl(_catalog + "/" + std::to_string(_iconNum) + ".img");
 }
