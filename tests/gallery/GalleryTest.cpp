@@ -58,6 +58,8 @@
 #include "game/module/city/panel/time/TimeQueueMediator.h"
 #include "game/module/collect/view/PosCollectMediator.h"
 #include "game/module/general/GeneralSamples.h"
+#include "game/module/general/view/ChooseMilitaryDetailInfoAlertRender.h"
+#include "game/module/general/view/ChooseStationDetailInfoAlertRender.h"
 #include "game/module/general/view/GeneralFragmentPropAlertPage.h"
 #include "game/module/general/view/GeneralLevUpAlertRender.h"
 #include "game/module/general/view/GeneralMediator.h"
@@ -75,7 +77,6 @@
 #include "game/module/mail/view/MailMediator.h"
 #include "game/module/mainUI/view/report/WarResultSuccessAlertRender.h"
 #include "game/module/map/country/view/buildUI/ArmyMarchingMediator.h"
-#include "game/module/map/country/view/buildUI/ChooseMilitaryDetailInfoAlertRender.h"
 #include "game/module/map/country/view/buildUI/HolyLandMediator.h"
 #include "game/module/map/country/view/buildUI/MapAllianceMyCity.h"
 #include "game/module/map/country/view/buildUI/MapRallyAlertRender.h"
@@ -318,6 +319,12 @@ protected:
             // The least panels the HUD's alliance and activity buttons open.
             {"alliance", [] { panel<game::AllianceMediator>(); }},
             {"activities", [] { panel<game::ActivitysMediator>(); }},
+            // The station picker over the sample generals.
+            {"general-station-picker",
+             [this] {
+                 sampleGenerals();
+                 game::ChooseStationDetailInfoAlertRender::open();
+             }},
         };
     }
 

@@ -1,6 +1,7 @@
 #include "game/module/general/view/GeneralStationAlertRender.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/configs/StageConstants.h"
 #include "engine/display/JAlert.h"
@@ -23,6 +24,7 @@
 #include "game/module/general/logic/GeneralLogic.h"
 #include "game/module/general/logic/GeneralNetLogic.h"
 #include "game/module/general/view/AddListItem.h"
+#include "game/module/general/view/ChooseStationDetailInfoAlertRender.h"
 #include "game/module/general/view/GeneralItem.h"
 #include "game/module/general/view/GeneralItemPropUint.h"
 #include "game/net/core/LanguageText.h"
@@ -209,11 +211,8 @@ void GeneralStationAlertRender::onTile() {
                              engine::JAlert::OK);
         return;
     }
-    // Without a picker to go to, the pop-up stays.
-    auto picker = openStationPicker;
-    if (!picker) return;
     close();
-    picker();
+    ChooseStationDetailInfoAlertRender::open();
 }
 
 void GeneralStationAlertRender::onHelp() {
