@@ -8,10 +8,12 @@
 #include <algorithm>
 
 #include "../city/panel/CityPanelFixture.h"
+#include "engine/display/JIcon.h"
 #include "engine/display/JSlider.h"
 #include "engine/display/JTabButtonPage.h"
 #include "engine/display/JTrunText.h"
 #include "engine/display/RenderParams.h"
+#include "engine/utils/TimerUtils.h"
 #include "game/configs/database/vo/ArmyRestrainCfgVo.h"
 #include "game/configs/database/vo/ArmyTypeCfgVo.h"
 #include "game/configs/database/vo/VipCfgVo.h"
@@ -257,6 +259,11 @@ TEST_F(BarbackPanelTest, ATileTapOpensTheTrainingPopUpAtTheLimitLoweredByTheStoc
     skin.onTileTap(CAVALRY);
     auto page = popUp();
     ASSERT_TRUE(page);
+    // The type's picture stands centred over the info button.
+    const auto& picture = page->picture();
+    ASSERT_TRUE(picture);
+    EXPECT_DOUBLE_EQ(picture->x() + picture->width() / 2, page->infoBtn->x() + page->infoBtn->width() / 2);
+    EXPECT_LE(picture->y() + picture->height(), page->infoBtn->y());
     EXPECT_EQ(page->maxNum(), LIMIT);
     EXPECT_EQ(page->count(), 30u);
     EXPECT_EQ(page->costTexts()[3]->text(), "600");
@@ -291,7 +298,7 @@ TEST_F(BarbackPanelTest, TheRecomputeKeepsEveryNeedWithinItsStockExactlyInIntege
         uint32_t speedBonus;             // trainArmyAdd
         uint32_t trainingSpeed;
         uint32_t count;
-        const char* time;
+        std::string time;
         const char* stoneNeed;
         const char* foodNeed;
     };
@@ -305,6 +312,9 @@ TEST_F(BarbackPanelTest, TheRecomputeKeepsEveryNeedWithinItsStockExactlyInIntege
         {"an exact lowering", 50, 49, 1000, 7, 0, 3000, 0, 30, 10, "00:05:00", "49", "0"},
         // Stone lowers 50 to 40, then food lowers 40 to 30.
         {"a second resource lowers again", 50, 400, 600, 10, 20, 0, 0, 30, 30, "00:15:00", "300", "600"},
+        // 3000 units of 30 s: a day and an hour, the days before the clock.
+        {"a day or more", 3000, 0, 0, 0, 0, 0, 0, 30, 3000, "1" + engine::TimerUtils::D_Str + " 01:00:00",
+         "0", "0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
