@@ -91,6 +91,7 @@
 #include "game/module/task/view/TaskMediator.h"
 #include "game/module/vip/view/VIPMediator.h"
 #include "game/module/walls/view/WallsMediator.h"
+#include "game/module/walls/view/WallsSkin.h"
 #include "game/module/warRoom/view/WarRoomMediator.h"
 #include "game/module/watchTower/view/WatchTowerDetailMediator.h"
 #include "game/module/watchTower/view/WatchTowerMediator.h"
@@ -319,6 +320,14 @@ protected:
             // The least panels the HUD's alliance and activity buttons open.
             {"alliance", [] { panel<game::AllianceMediator>(); }},
             {"activities", [] { panel<game::ActivitysMediator>(); }},
+            // The walls' repair tab under its banner header.
+            {"walls-repair",
+             [this] {
+                 game::CityLogic::showBuildUi(2, 2);
+                 frame();
+                 openPanel<game::WallsMediator>()->wallsView()->tabs()->setSelectedIndex(
+                     game::WallsSkin::REPAIR_TAB);
+             }},
             // The station picker over the sample generals.
             {"general-station-picker",
              [this] {

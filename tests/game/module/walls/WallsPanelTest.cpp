@@ -50,6 +50,7 @@
 #include "game/module/walls/view/WallsPage.h"
 #include "game/module/walls/view/WallsSkin.h"
 #include "game/module/walls/view/WallsTabPage.h"
+#include "runtime/display/Image.h"
 #include "runtime/display/Stage.h"
 #include "support/RenderTestSupport.h"
 #include "support/TouchDriver.h"
@@ -808,7 +809,31 @@ TEST_F(WallsPanelTest, ADragThatStartsOnATrapTileRaisesNoTap) {
 namespace {
 
 TEST_F(WallsPanelTest, TheRepairHeadersFeeCellsGoBackToZeroWhenARepairIsSent) {
-    game::WallHospitalItemPage header(600, game::HospitalFeeBlock::Title::Above);
+    game::WallHospitalItemPage header(600, game::HospitalFeeBlock::Title::Banner);
+    // The header is as high as its background, which the banner form draws first.
+    auto background = std::dynamic_pointer_cast<rt::Image>(header.getChildAt(0));
+    ASSERT_TRUE(background);
+    EXPECT_DOUBLE_EQ(header.getHeight(), background->height());
+    EXPECT_DOUBLE_EQ(header.getHeight(),
+                     game::HospitalFeeBlock::heightFor(game::HospitalFeeBlock::Title::Banner));
+    // The bar under the strip's left end, the chosen total under its right end, both under the cells.
+    const auto& bar = header.probarTime();
+    const auto& total = header.tt1();
+    EXPECT_DOUBLE_EQ(bar->x(), game::HospitalFeeBlock::SIDE);
+    EXPECT_DOUBLE_EQ(total->x() + total->width(), 600 - game::HospitalFeeBlock::SIDE);
+    EXPECT_LT(bar->x() + bar->width(), total->x());
+    EXPECT_GT(bar->y(), header.ttList()[0]->y() + header.ttList()[0]->height() - 1);
+    EXPECT_EQ(bar->text(), "0/0");
+    // Its picture on the stage: the panel shows this form only where the tabs leave it the room.
+    auto shown = std::make_shared<game::WallHospitalItemPage>(600, game::HospitalFeeBlock::Title::Banner);
+    shown->setX(20);
+    shown->setY(20);
+    shown->showFees({1200, 300, 0, 450, 90});
+    shown->setCapacity(12, 500);
+    shown->showChosen(12);
+    windows->addChild(shown);
+    shoot(citypanel::kAspects.front(), "walls-repair-header");
+    shown->removeFromParent(true);
     header.showFees({120, 30, 0, 45, 9});
     EXPECT_EQ(header.ttList()[0]->text(), "120");
     EXPECT_EQ(header.ttList()[3]->text(), "45");
