@@ -32,6 +32,7 @@
 #include "game/module/general/view/AddListItem.h"
 #include "game/module/general/view/GeneralItem.h"
 #include "game/module/general/view/GeneralpPropStarListItem.h"
+#include "game/module/item/logic/ItemVerifyLogic.h"
 #include "game/module/item/view/UseItemMediator.h"
 #include "game/net/core/LanguageText.h"
 #include "runtime/assetpack/PackButton.h"
@@ -247,7 +248,14 @@ void GeneralPropAlertRender::addExp(const Kept& kept, uint32_t itemType, uint32_
             ShopNetLogic::buyGoods(SHOP, itemType, data1, data2, 1, count);
             return;
         }
-        GeneralNetLogic::addExpGeneral(generalId, stack->id, count);
+        // The item rules may refuse the use, or ask first and send on YES.
+        auto send = [generalId, itemId = stack->id, count] {
+            GeneralNetLogic::addExpGeneral(generalId, itemId, count);
+        };
+        if (ItemVerifyLogic::getInstance().isItemNoUse(stack->itemType, stack->nData1, stack->nData2, 1, true,
+                                                       send))
+            return;
+        send();
     };
     if (data1 <= room) {
         use();
