@@ -91,10 +91,12 @@ void ChooseMilitaryDetailInfoAlertRender::showRender(const std::any& data) {
 void ChooseMilitaryDetailInfoAlertRender::onRankHandler(const std::string& key) {
     if (key == _sortType) return;
     _sortType = key;
-    if (const auto sort = sortOf(key))
-        updateChoose(GeneralLogic::getOkListBySortFunc(sort));
-    else
-        updateChoose(GeneralLogic::OkStateGeneralList());
+    updateChoose(listSortedBy(key));
+}
+
+std::vector<uint32_t> ChooseMilitaryDetailInfoAlertRender::listSortedBy(const std::string& key) const {
+    const auto sort = sortOf(key);
+    return sort ? GeneralLogic::getOkListBySortFunc(sort) : GeneralLogic::OkStateGeneralList();
 }
 
 GeneralLogic::Compare ChooseMilitaryDetailInfoAlertRender::sortOf(const std::string& key) {

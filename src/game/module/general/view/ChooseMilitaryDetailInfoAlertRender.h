@@ -61,6 +61,8 @@ public:
 protected:
     // The purpose sort of the keys "2" to "7"; empty for the default order of "0" and "1".
     static GeneralLogic::Compare sortOf(const std::string& key);
+    // The list in a sort key's order: here the free generals.
+    virtual std::vector<uint32_t> listSortedBy(const std::string& key) const;
 
     std::shared_ptr<engine::JList> _chooseList;
     std::function<void(uint32_t)> _fun;

@@ -29,13 +29,9 @@ void ChooseStationDetailInfoAlertRender::showRender(const std::any& data) {
                         std::to_string(GeneralLogic::stationGeneralList().size()));
 }
 
-void ChooseStationDetailInfoAlertRender::onRankHandler(const std::string& key) {
-    if (key == _sortType) return;
-    _sortType = key;
-    if (const auto sort = sortOf(key))
-        updateChoose(GeneralLogic::getStationListBySortFunc(sort));
-    else
-        updateChoose(GeneralLogic::stationGeneralList());
+std::vector<uint32_t> ChooseStationDetailInfoAlertRender::listSortedBy(const std::string& key) const {
+    const auto sort = sortOf(key);
+    return sort ? GeneralLogic::getStationListBySortFunc(sort) : GeneralLogic::stationGeneralList();
 }
 
 void ChooseStationDetailInfoAlertRender::updateChoose(std::optional<std::vector<uint32_t>> list) {

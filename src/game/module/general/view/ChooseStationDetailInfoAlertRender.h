@@ -26,8 +26,9 @@ public:
     // The march set-up's tutorial step is not this picker's.
     std::string noobId() const override { return ""; }
 
-    void onRankHandler(const std::string& key) override;
     void closeCurrent(uint32_t dataId, int index) override;
+    // The station list in a sort key's order.
+    std::vector<uint32_t> listSortedBy(const std::string& key) const override;
     // Fills the list; none lists the station list by level.
     void updateChoose(std::optional<std::vector<uint32_t>> list = std::nullopt) override;
 };

@@ -16,8 +16,8 @@
 #include "engine/display/JTextField.h"
 #include "engine/display/STextField.h"
 #include "game/configs/database/vo/HeroLevUpCfgVo.h"
-#include "game/customUI/alert/AlertLogic.h"
 #include "game/configs/database/vo/VipCfgVo.h"
+#include "game/customUI/alert/AlertLogic.h"
 #include "game/customUI/hint/HintView.h"
 #include "game/data/CityData.h"
 #include "game/data/CountryData.h"
@@ -39,7 +39,8 @@ protected:
     // Each text is its own key, so that the toasts and questions name what they say.
     std::string languageXml() const override {
         return "<language><tempWord372>tempWord372</tempWord372><tempWord373>tempWord373</tempWord373>"
-               "<tempWord396>tempWord396</tempWord396><item><hint6>item.hint6</hint6><hint7>item.hint7</hint7>"
+               "<tempWord396>tempWord396</tempWord396><item><hint6>item.hint6</hint6><hint7>item.hint7</"
+               "hint7>"
                "<hint8>item.hint8</hint8><hint9>item.hint9</hint9><hint10>item.hint10</hint10></item>"
                "<heroAndSkill><energy><tipsDes>heroAndSkill.energy.tipsDes</tipsDes></energy></heroAndSkill>"
                "</language>";
@@ -144,8 +145,9 @@ TEST_F(ItemUseCheckTest, RefusalsByKindToastOnlyAsAskedUnlessTheirRuleAlwaysTell
         game::HintView::resetForTests();
         c.setUp();
         int sent = 0;
-        EXPECT_EQ(game::ItemVerifyLogic::getInstance().isItemNoUse(c.type, 0, 0, 1, c.isHint, [&] { ++sent; }),
-                  c.refused);
+        EXPECT_EQ(
+            game::ItemVerifyLogic::getInstance().isItemNoUse(c.type, 0, 0, 1, c.isHint, [&] { ++sent; }),
+            c.refused);
         EXPECT_EQ(toasts(), c.toasts);
         EXPECT_TRUE(engine::JAlert::openAlerts().empty()) << "a refusal asks nothing";
         EXPECT_EQ(sent, 0);
@@ -184,8 +186,8 @@ TEST_F(ItemUseCheckTest, ARunningBuffOfTheSameKindOrAShieldOverAStationedGeneral
             }
             EXPECT_EQ(question(), c.question);
             EXPECT_EQ(sent, 0) << "nothing before the answer";
-            auto render =
-                std::dynamic_pointer_cast<engine::DefaultAlertRender>(engine::JAlert::openAlerts().back()->itemRender());
+            auto render = std::dynamic_pointer_cast<engine::DefaultAlertRender>(
+                engine::JAlert::openAlerts().back()->itemRender());
             ASSERT_TRUE(render);
             for (size_t i = 0; i < render->btnDatas().size(); ++i)
                 if (render->btnDatas()[i].btnFlag == answer)
