@@ -24,8 +24,10 @@
 #include "game/customUI/progress/ProgressTime.h"
 #include "game/customUI/suspend/Suspend.h"
 #include "game/data/CountryData.h"
+#include "game/data/datas/IncrementData.h"
 #include "game/data/datas/StationData.h"
 #include "game/data/type/TypeTexts.h"
+#include "game/data/vo/ItemAddEffectVo.h"
 #include "game/data/vo/march/MarchWithVo.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/general/logic/GeneralLogic.h"
@@ -376,6 +378,42 @@ TEST_F(GeneralViewsTest, TheExperienceHandlerWorksOnceTheCardIsGone) {
     EXPECT_EQ(u64At(sent[0].second, 44), 8801u) << "the bag item";
     use(521001, 5000, 0, 1, false);
     EXPECT_EQ(dialogTitle(), word("general.tips2")) << "more than the room asks first";
+}
+
+TEST_F(GeneralViewsTest, TheItemRulesMayAskBeforeAnExperienceItemIsUsed) {
+    auto owned = generaltest::own(103, 603, 17, 1);
+    game::ItemVo item;
+    item.id = game::UInt64(8801, 0);
+    item.itemType = 521001;
+    item.nData1 = 50;
+    item.amount = 4;
+    game::ItemInfoData::getInstance().addItemVo(item);
+    // A buff of the same kind (sort and effect) runs from another item.
+    for (uint32_t type : {521001u, 521002u}) addItem(itemRow(type, 521, 2603));
+    game::ItemAddEffectVo buff;
+    buff.nItemType = 521002;
+    game::IncrementData::getInstance().update(buff);
+    auto card = showCard(103);
+    sentFrames(1);
+    card->updateGeneralsInfo(generaltest::record(*owned, 100, 1700));
+    tap(std::static_pointer_cast<rt::PackButton>(card->addButton()));
+    frame();
+    auto panelOpen = openPanel<game::UseItemMediator>();
+    ASSERT_TRUE(panelOpen);
+    const auto use = panelOpen->skinView()->netCall();
+    ASSERT_TRUE(use);
+    use(521001, 50, 0, 4, false);
+    auto asked =
+        std::dynamic_pointer_cast<engine::DefaultAlertRender>(JAlert::openAlerts().back()->itemRender());
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(asked->content()->text(), word("item.hint10"));
+    EXPECT_TRUE(sentFrames(0).empty()) << "nothing before the answer";
+    press(JAlert::YES);
+    const auto sent = sentFrames(1);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(u16At(sent[0].second, 0), 7u);
+    EXPECT_EQ(u64At(sent[0].second, 44), 8801u) << "the bag item";
+    game::IncrementData::getInstance().dataDispose();
 }
 
 TEST_F(GeneralViewsTest, TheBountyRunsFromTenThousandToTheCoinsHeld) {
