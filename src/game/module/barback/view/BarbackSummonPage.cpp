@@ -77,7 +77,7 @@ constexpr uint64_t SPEED_BASE = 10000;
 // The attribute pop-up's margins on the stage.
 constexpr double INFO_SIDE = 100;
 constexpr double INFO_TOP_AND_BOTTOM = 240;
-constexpr double LOCK_HEIGHT = 110;
+constexpr double LOCK_HEIGHT = 100;
 // Texts on the light pop-up background.
 constexpr uint32_t DARK = 0x49200C;
 constexpr uint32_t NEED_COLOUR = 0x9E1B0E;
