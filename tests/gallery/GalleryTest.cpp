@@ -60,6 +60,8 @@
 #include "game/module/city/panel/time/TimeQueueMediator.h"
 #include "game/module/collect/view/PosCollectMediator.h"
 #include "game/module/general/GeneralSamples.h"
+#include "game/module/general/view/ChooseMilitaryDetailInfoAlertRender.h"
+#include "game/module/general/view/ChooseStationDetailInfoAlertRender.h"
 #include "game/module/general/view/GeneralFragmentPropAlertPage.h"
 #include "game/module/general/view/GeneralLevUpAlertRender.h"
 #include "game/module/general/view/GeneralMediator.h"
@@ -77,7 +79,6 @@
 #include "game/module/mail/view/MailMediator.h"
 #include "game/module/mainUI/view/report/WarResultSuccessAlertRender.h"
 #include "game/module/map/country/view/buildUI/ArmyMarchingMediator.h"
-#include "game/module/map/country/view/buildUI/ChooseMilitaryDetailInfoAlertRender.h"
 #include "game/module/map/country/view/buildUI/HolyLandMediator.h"
 #include "game/module/map/country/view/buildUI/MapAllianceMyCity.h"
 #include "game/module/map/country/view/buildUI/MapRallyAlertRender.h"
@@ -92,6 +93,7 @@
 #include "game/module/task/view/TaskMediator.h"
 #include "game/module/vip/view/VIPMediator.h"
 #include "game/module/walls/view/WallsMediator.h"
+#include "game/module/walls/view/WallsSkin.h"
 #include "game/module/warRoom/view/WarRoomMediator.h"
 #include "game/module/watchTower/view/WatchTowerDetailMediator.h"
 #include "game/module/watchTower/view/WatchTowerMediator.h"
@@ -325,6 +327,20 @@ protected:
             // The least panels the HUD's alliance and activity buttons open.
             {"alliance", [] { panel<game::AllianceMediator>(); }},
             {"activities", [] { panel<game::ActivitysMediator>(); }},
+            // The walls' repair tab under its banner header.
+            {"walls-repair",
+             [this] {
+                 game::CityLogic::showBuildUi(2, 2);
+                 frame();
+                 openPanel<game::WallsMediator>()->wallsView()->tabs()->setSelectedIndex(
+                     game::WallsSkin::REPAIR_TAB);
+             }},
+            // The station picker over the sample generals.
+            {"general-station-picker",
+             [this] {
+                 sampleGenerals();
+                 game::ChooseStationDetailInfoAlertRender::open();
+             }},
         };
     }
 

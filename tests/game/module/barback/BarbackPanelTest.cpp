@@ -7,11 +7,13 @@
 
 #include <algorithm>
 
-#include "../city/panel/CityPanelFixture.h"
+#include "../support/ArmyPanelFixture.h"
+#include "engine/display/JIcon.h"
 #include "engine/display/JSlider.h"
 #include "engine/display/JTabButtonPage.h"
 #include "engine/display/JTrunText.h"
 #include "engine/display/RenderParams.h"
+#include "engine/utils/TimerUtils.h"
 #include "game/configs/database/vo/ArmyRestrainCfgVo.h"
 #include "game/configs/database/vo/ArmyTypeCfgVo.h"
 #include "game/configs/database/vo/VipCfgVo.h"
@@ -51,7 +53,7 @@ constexpr uint32_t INFANTRY = 1, CAVALRY = 2, TRAP = 3, TACTICAL = 4, AFTER_TACT
                    AFTER_GAP = 8;
 constexpr uint32_t RUNNING_RESEARCH = 61, MISSING_RESEARCH = 62;
 
-class BarbackPanelTest : public citypanel::CityPanelFixture {
+class BarbackPanelTest : public armypanel::ArmyPanelFixture {
 protected:
     std::string languageXml() const override {
         std::string xml = languageOfKeys();
@@ -90,7 +92,7 @@ protected:
         return xml + "</language>";
     }
     void SetUp() override {
-        CityPanelFixture::SetUp();
+        ArmyPanelFixture::SetUp();
         if (IsSkipped()) return;
         game::Suspend::initilize(alerts, engine::StageConstants::stageWidth,
                                  engine::StageConstants::stageHeight);
@@ -107,25 +109,16 @@ protected:
         research(RUNNING_RESEARCH, 1, 1);
     }
     void TearDown() override {
-        game::ArmyInfoData::getInstance().dataDispose();
-        game::TechInfoData::getInstance().dataDispose();
         game::EquipInfoData::getInstance().isGetListBo = false;
-        CityPanelFixture::TearDown();
+        ArmyPanelFixture::TearDown();
     }
+    // Every barracks row costs 10 stone and 20 food a unit and takes 30 s, with its eight values.
     game::ArmyTypeCfgVo& army(uint32_t id, uint32_t original, uint32_t function, uint32_t research = 0) {
-        game::ArmyTypeCfgVo row;
-        row.id = id;
-        row.name = "buildName" + std::to_string(id);
-        row.catalog = "army";
-        row.icon = id;
-        row.original_type = original;
-        row.function_type = function;
+        auto& row = ArmyPanelFixture::army(id, original, function, research);
         row.level = 1;
-        row.pretechtype = research;
         row.spendstone = 10;
         row.spendfood = 20;
         row.training_speed = 30;
-        row.military = 2;
         row.attack = 11;
         row.def = 12;
         row.life = 13;
@@ -133,24 +126,8 @@ protected:
         row.score = 15;
         row.carry = 16;
         row.showrate = "200001_200002";
-        store->armyType.add(id, row);
-        game::ArmyRestrainCfgVo restrain;
-        restrain.type = id;
-        restrain.restraintype1 = 2;
-        restrain.restraintype3 = 3;
-        restrain.berestraintype2 = 1;
-        store->armyRestrain.add(id, restrain);
-        return const_cast<game::ArmyTypeCfgVo&>(*store->armyType.get(id));
-    }
-    static void research(uint32_t id, uint32_t level, uint32_t status) {
-        auto vo = std::make_shared<game::TechItemVo>();
-        vo->id = id;
-        vo->level = level;
-        vo->status = status;
-        game::TechInfoData::getInstance().createTechList().push_back(vo);
-    }
-    static void held(uint32_t id, int32_t count) {
-        game::ArmyInfoData::getInstance().updateArmy(std::make_shared<game::ArmyInfoVo>(id, count));
+        restrain(id, 2, 3, 1);
+        return row;
     }
     std::shared_ptr<game::BarbackMediator> open() {
         game::CityLogic::showBuildUi(4, BARRACKS_SLOT);
@@ -257,6 +234,11 @@ TEST_F(BarbackPanelTest, ATileTapOpensTheTrainingPopUpAtTheLimitLoweredByTheStoc
     skin.onTileTap(CAVALRY);
     auto page = popUp();
     ASSERT_TRUE(page);
+    // The type's picture stands centred over the info button.
+    const auto& picture = page->picture();
+    ASSERT_TRUE(picture);
+    EXPECT_DOUBLE_EQ(picture->x() + picture->width() / 2, page->infoBtn->x() + page->infoBtn->width() / 2);
+    EXPECT_LE(picture->y() + picture->height(), page->infoBtn->y());
     EXPECT_EQ(page->maxNum(), LIMIT);
     EXPECT_EQ(page->count(), 30u);
     EXPECT_EQ(page->costTexts()[3]->text(), "600");
@@ -291,7 +273,7 @@ TEST_F(BarbackPanelTest, TheRecomputeKeepsEveryNeedWithinItsStockExactlyInIntege
         uint32_t speedBonus;             // trainArmyAdd
         uint32_t trainingSpeed;
         uint32_t count;
-        const char* time;
+        std::string time;
         const char* stoneNeed;
         const char* foodNeed;
     };
@@ -305,6 +287,9 @@ TEST_F(BarbackPanelTest, TheRecomputeKeepsEveryNeedWithinItsStockExactlyInIntege
         {"an exact lowering", 50, 49, 1000, 7, 0, 3000, 0, 30, 10, "00:05:00", "49", "0"},
         // Stone lowers 50 to 40, then food lowers 40 to 30.
         {"a second resource lowers again", 50, 400, 600, 10, 20, 0, 0, 30, 30, "00:15:00", "300", "600"},
+        // 3000 units of 30 s: a day and an hour, the days before the clock.
+        {"a day or more", 3000, 0, 0, 0, 0, 0, 0, 30, 3000, "1" + engine::TimerUtils::D_Str + " 01:00:00",
+         "0", "0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

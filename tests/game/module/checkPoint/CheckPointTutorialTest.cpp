@@ -10,8 +10,8 @@
 #include "game/module/checkPoint/view/MapCheckPointAlertRender.h"
 #include "game/module/checkPoint/view/MapCheckPointPage.h"
 #include "game/module/checkPoint/view/MapCheckPointTurnPage.h"
+#include "game/module/general/view/ChooseMilitaryDetailInfoAlertRender.h"
 #include "game/module/map/country/view/buildUI/ChooseGeneralItem.h"
-#include "game/module/map/country/view/buildUI/ChooseMilitaryDetailInfoAlertRender.h"
 #include "runtime/display/Stage.h"
 
 namespace checkpointtest {

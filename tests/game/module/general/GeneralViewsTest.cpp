@@ -1,7 +1,8 @@
 // The generals' views over the sample UI pack and texts, driven as a finger
 // would: the tile's badges and fragment counts, the bonus values, the general
 // card and its requests, the captured-general card with its bounty and
-// rescue, the generals screen, the station pop-up and the rise pop-ups.
+// rescue, the generals screen, the station pop-up with its picker and the
+// rise pop-ups.
 
 #include <gtest/gtest.h>
 
@@ -23,12 +24,16 @@
 #include "game/customUI/progress/ProgressTime.h"
 #include "game/customUI/suspend/Suspend.h"
 #include "game/data/CountryData.h"
+#include "game/data/datas/IncrementData.h"
 #include "game/data/datas/StationData.h"
 #include "game/data/type/TypeTexts.h"
+#include "game/data/vo/ItemAddEffectVo.h"
 #include "game/data/vo/march/MarchWithVo.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/general/logic/GeneralLogic.h"
 #include "game/module/general/view/AddListItem.h"
+#include "game/module/general/view/ChooseMilitaryDetailInfoListItem.h"
+#include "game/module/general/view/ChooseStationDetailInfoAlertRender.h"
 #include "game/module/general/view/GeneralFragmentPropAlertPage.h"
 #include "game/module/general/view/GeneralItem.h"
 #include "game/module/general/view/GeneralItemPropUint.h"
@@ -375,6 +380,42 @@ TEST_F(GeneralViewsTest, TheExperienceHandlerWorksOnceTheCardIsGone) {
     EXPECT_EQ(dialogTitle(), word("general.tips2")) << "more than the room asks first";
 }
 
+TEST_F(GeneralViewsTest, TheItemRulesMayAskBeforeAnExperienceItemIsUsed) {
+    auto owned = generaltest::own(103, 603, 17, 1);
+    game::ItemVo item;
+    item.id = game::UInt64(8801, 0);
+    item.itemType = 521001;
+    item.nData1 = 50;
+    item.amount = 4;
+    game::ItemInfoData::getInstance().addItemVo(item);
+    // A buff of the same kind (sort and effect) runs from another item.
+    for (uint32_t type : {521001u, 521002u}) addItem(itemRow(type, 521, 2603));
+    game::ItemAddEffectVo buff;
+    buff.nItemType = 521002;
+    game::IncrementData::getInstance().update(buff);
+    auto card = showCard(103);
+    sentFrames(1);
+    card->updateGeneralsInfo(generaltest::record(*owned, 100, 1700));
+    tap(std::static_pointer_cast<rt::PackButton>(card->addButton()));
+    frame();
+    auto panelOpen = openPanel<game::UseItemMediator>();
+    ASSERT_TRUE(panelOpen);
+    const auto use = panelOpen->skinView()->netCall();
+    ASSERT_TRUE(use);
+    use(521001, 50, 0, 4, false);
+    auto asked =
+        std::dynamic_pointer_cast<engine::DefaultAlertRender>(JAlert::openAlerts().back()->itemRender());
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(asked->content()->text(), word("item.hint10"));
+    EXPECT_TRUE(sentFrames(0).empty()) << "nothing before the answer";
+    press(JAlert::YES);
+    const auto sent = sentFrames(1);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(u16At(sent[0].second, 0), 7u);
+    EXPECT_EQ(u64At(sent[0].second, 44), 8801u) << "the bag item";
+    game::IncrementData::getInstance().dataDispose();
+}
+
 TEST_F(GeneralViewsTest, TheBountyRunsFromTenThousandToTheCoinsHeld) {
     struct Case {
         uint32_t coins;
@@ -579,6 +620,84 @@ TEST_F(GeneralViewsTest, WithdrawingAsksByTheHoldOnStateAndNothingShowsWithoutAG
     EXPECT_FALSE(empty->holdButton()->enabled());
     EXPECT_FALSE(empty->removeButton()->enabled());
     EXPECT_TRUE(empty->block()->list()->datas().empty());
+}
+
+TEST_F(GeneralViewsTest, TheTileOpensTheStationPickerWhoseRowsStationOrWithdraw) {
+    // Without a free or stationed general the tile only tells so.
+    game::GeneralsListData::getInstance().dataDispose();
+    generaltest::own(104, 604, 12, 1, 4);
+    JAlert::showRender<game::GeneralStationAlertRender>(
+        RenderParams{{"renderWidth", 550.0}, {"renderHeight", 450.0}});
+    auto lone = open<game::GeneralStationAlertRender>(game::GeneralStationAlertRender::RENDER_ID);
+    ASSERT_TRUE(lone);
+    lone->block()->generalInfo()->dispatchEventWith(engine::JUnit::TRIGGERED, true);
+    EXPECT_EQ(dialogTitle(), word("general.tips5"));
+    EXPECT_TRUE(open<game::GeneralStationAlertRender>(game::GeneralStationAlertRender::RENDER_ID));
+    JAlert::closeAll();
+
+    generaltest::own(103, 603, 31, 3);
+    generaltest::own(105, 605, 20, 2, 3);
+    // In state 0 a row sends at once; in states 1 and 2 it asks first, each with its own text.
+    struct Case {
+        uint32_t state;
+        uint32_t type;
+        const char* label;
+        const char* question;
+        uint32_t action;
+        uint32_t id;
+    };
+    const Case cases[] = {
+        {0, 103, "chooseMilitary.station", nullptr, 6, 603},
+        {1, 105, "chooseMilitary.removeStation", "tempWord384", 9, 605},
+        {2, 103, "chooseMilitary.station", "tempWord385", 6, 603},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        game::StationData::setStation(c.state, uint32_t(citypanel::kNow + 100), uint32_t(citypanel::kNow));
+        JAlert::showRender<game::GeneralStationAlertRender>(
+            RenderParams{{"renderWidth", 550.0}, {"renderHeight", 450.0}});
+        auto station = open<game::GeneralStationAlertRender>(game::GeneralStationAlertRender::RENDER_ID);
+        ASSERT_TRUE(station);
+        station->block()->generalInfo()->dispatchEventWith(engine::JUnit::TRIGGERED, true);
+        EXPECT_FALSE(open<game::GeneralStationAlertRender>(game::GeneralStationAlertRender::RENDER_ID))
+            << "the pop-up gives way to the picker";
+        auto picker = open<game::ChooseStationDetailInfoAlertRender>(
+            game::ChooseStationDetailInfoAlertRender::RENDER_ID);
+        ASSERT_TRUE(picker);
+        EXPECT_EQ(picker->owner()->text(), word("general.canStationGeneral") + "2");
+        EXPECT_EQ(picker->preselected(), 105u);
+        // The free and the stationed general by level; the captured one is not listed.
+        std::vector<uint32_t> listed;
+        for (const auto& value : picker->chooseList()->datas())
+            listed.push_back(std::any_cast<uint32_t>(value));
+        EXPECT_EQ(listed, (std::vector<uint32_t>{103, 105}));
+        picker->onRankHandler("2");
+        const auto& sorted = picker->chooseList()->datas();
+        ASSERT_EQ(sorted.size(), 2u) << "a purpose sort keeps to the station list";
+        auto row = std::dynamic_pointer_cast<game::ChooseMilitaryDetailInfoListItem>(
+            picker->chooseList()->getItemByIndex(std::any_cast<uint32_t>(sorted[0]) == c.type ? 0 : 1));
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->noobBtn()->name(), "generalChoice" + std::to_string(c.type));
+        EXPECT_EQ(row->noobBtn()->text(), word(c.label));
+        sentFrames(0);
+        tap(row->noobBtn());
+        if (c.question) {
+            auto asked = std::dynamic_pointer_cast<engine::DefaultAlertRender>(
+                JAlert::openAlerts().back()->itemRender());
+            ASSERT_TRUE(asked);
+            EXPECT_EQ(asked->content()->text(), word(c.question));
+            EXPECT_TRUE(sentFrames(0).empty()) << "nothing before the answer";
+            press(JAlert::YES);
+        }
+        const auto sent = sentFrames(1);
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].first, 5138u);
+        EXPECT_EQ(u16At(sent[0].second, 0), c.action);
+        EXPECT_EQ(u64At(sent[0].second, 8), c.id);
+        EXPECT_FALSE(open<game::ChooseStationDetailInfoAlertRender>(
+            game::ChooseStationDetailInfoAlertRender::RENDER_ID));
+        JAlert::closeAll();
+    }
 }
 
 TEST_F(GeneralViewsTest, TheGuideShowsOncePerDevice) {

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "../city/panel/CityPanelFixture.h"
+#include "../support/ArmyPanelFixture.h"
 #include "engine/display/JProgressBar.h"
 #include "engine/display/JSlider.h"
 #include "engine/display/RenderParams.h"
@@ -36,11 +36,11 @@ namespace {
 
 using game::HospitalLogic;
 
-class HospitalPanelTest : public citypanel::CityPanelFixture {
+class HospitalPanelTest : public armypanel::ArmyPanelFixture {
 protected:
     std::string languageXml() const override { return hospitaltest::withTreatmentTexts(languageOfKeys()); }
     void SetUp() override {
-        CityPanelFixture::SetUp();
+        ArmyPanelFixture::SetUp();
         if (IsSkipped()) return;
         game::Suspend::initilize(alerts, engine::StageConstants::stageWidth,
                                  engine::StageConstants::stageHeight);
@@ -57,26 +57,12 @@ protected:
         player.stone = player.wood = player.mineral = player.coins = 0;
         player.food = 100;
     }
-    void TearDown() override {
-        game::CureRepairData::getInstance().clear();
-        CityPanelFixture::TearDown();
-    }
     void army(uint32_t id, uint32_t original, uint32_t food, uint32_t seconds) {
-        game::ArmyTypeCfgVo row;
-        row.id = id;
-        row.name = "buildName" + std::to_string(id);
-        row.catalog = "army";
-        row.icon = id;
-        row.original_type = original;
+        auto& row = ArmyPanelFixture::army(id, original);
         row.treatfood = food;
         row.treat_speed = seconds;
-        row.military = 2;
-        store->armyType.add(id, row);
     }
-    static void wounded(uint32_t id, int32_t held, uint32_t recovering = 0) {
-        game::CureRepairData::getInstance().cureRepairList().push_back(
-            std::make_shared<game::CureRepairInfoVo>(id, held, recovering));
-    }
+    static void wounded(uint32_t id, int32_t held, uint32_t recovering = 0) { damaged(id, held, recovering); }
     std::shared_ptr<game::HospitalMediator> open() {
         game::CityLogic::showBuildUi(9, 9);
         frame();

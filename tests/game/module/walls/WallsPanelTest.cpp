@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-#include "../city/panel/CityPanelFixture.h"
+#include "../support/ArmyPanelFixture.h"
 #include "engine/display/JFlashText.h"
 #include "engine/display/JProgressBar.h"
 #include "engine/display/JTabButtonPage.h"
@@ -50,6 +50,7 @@
 #include "game/module/walls/view/WallsPage.h"
 #include "game/module/walls/view/WallsSkin.h"
 #include "game/module/walls/view/WallsTabPage.h"
+#include "runtime/display/Image.h"
 #include "runtime/display/Stage.h"
 #include "support/RenderTestSupport.h"
 #include "support/TouchDriver.h"
@@ -60,7 +61,7 @@ constexpr uint32_t WALL_SLOT = 2, WALL_LEVEL = 3;
 // Troops 2; traps 3 (ordinary) and 4 (tactical); a gap at 5; a trap 6 after it.
 constexpr uint32_t TROOP = 2, TRAP = 3, TACTICAL = 4, AFTER_GAP = 6;
 
-class WallsPanelTest : public citypanel::CityPanelFixture {
+class WallsPanelTest : public armypanel::ArmyPanelFixture {
 protected:
     std::string languageXml() const override {
         std::string xml = languageOfKeys();
@@ -87,7 +88,7 @@ protected:
         return xml + "</language>";
     }
     void SetUp() override {
-        CityPanelFixture::SetUp();
+        ArmyPanelFixture::SetUp();
         if (IsSkipped()) return;
         game::Suspend::initilize(alerts, engine::StageConstants::stageWidth,
                                  engine::StageConstants::stageHeight);
@@ -104,48 +105,21 @@ protected:
         game::CureRepairData::getInstance().setTotalWallNum(0);
     }
     void TearDown() override {
-        game::CureRepairData::getInstance().dataDispose();
-        game::ArmyInfoData::getInstance().dataDispose();
-        game::TechInfoData::getInstance().dataDispose();
         game::ShopInfoData::resetForTests();
         game::HintView::resetForTests();
-        CityPanelFixture::TearDown();
+        ArmyPanelFixture::TearDown();
     }
+    // Every wall row costs 30 stone a unit and takes 10 s to train; repairing takes 1 food and 10 s.
     void army(uint32_t id, uint32_t original, uint32_t function) {
-        game::ArmyTypeCfgVo row;
-        row.id = id;
-        row.name = "buildName" + std::to_string(id);
-        row.catalog = "army";
-        row.icon = id;
-        row.original_type = original;
-        row.function_type = function;
+        auto& row = ArmyPanelFixture::army(id, original, function);
         row.spendstone = 30;
         row.training_speed = 10;
         row.treatfood = 1;
         row.treat_speed = 10;
-        row.military = 2;
-        store->armyType.add(id, row);
         // Traps beat infantry and cavalry and fall to ranged troops; troops beat traps.
-        game::ArmyRestrainCfgVo restrain;
-        restrain.type = id;
-        restrain.restraintype1 = original == 4 ? 1 : 4;
-        restrain.restraintype3 = original == 4 ? 2 : 0;
-        restrain.berestraintype2 = original == 4 ? 3 : 0;
-        store->armyRestrain.add(id, restrain);
+        restrain(id, original == 4 ? 1 : 4, original == 4 ? 2 : 0, original == 4 ? 3 : 0);
     }
-    static void held(uint32_t id, int32_t count) {
-        game::ArmyInfoData::getInstance().updateArmy(std::make_shared<game::ArmyInfoVo>(id, count));
-    }
-    static void damaged(uint32_t id, int32_t count, uint32_t repairing = 0) {
-        game::CureRepairData::getInstance().cureRepairList().push_back(
-            std::make_shared<game::CureRepairInfoVo>(id, count, repairing));
-    }
-    static void researched(uint32_t id) {
-        auto vo = std::make_shared<game::TechItemVo>();
-        vo->id = id;
-        vo->level = 1;
-        game::TechInfoData::getInstance().createTechList().push_back(vo);
-    }
+
     std::shared_ptr<game::WallsMediator> open() {
         game::CityLogic::showBuildUi(WALL_SLOT, 2);
         frame();
@@ -403,7 +377,7 @@ TEST_F(WallsPanelTest, TheTrainingBarsSpeedUpOpensTheItemsForTheTrapJobOnly) {
 }
 
 TEST_F(WallsPanelTest, TheRepairBarsSpeedUpOpensTheItemsForTheRepairJobOnly) {
-    researched(80);
+    research(80);
     damaged(TRAP, 30, 10);
     queue(80, 7, 17);
     auto repairJob = queue(81, 7, 18, 100, 30);
@@ -426,7 +400,7 @@ TEST_F(WallsPanelTest, TheRepairBarsSpeedUpOpensTheItemsForTheRepairJobOnly) {
 }
 
 TEST_F(WallsPanelTest, RepairNowSendsActionSixAndKeepsTheTilesOpen) {
-    researched(80);
+    research(80);
     damaged(TRAP, 30);
     speedUpOffer(3600, 20);
     game::CityData::player->food = 1000;
@@ -511,7 +485,7 @@ TEST_F(WallsPanelTest, WithoutTheRepairResearchTheRepairTabIsLockedAndItsButtonL
 }
 
 TEST_F(WallsPanelTest, TheRepairPlanSendsRepairAndARefusalLeavesAWorkingTab) {
-    researched(80);
+    research(80);
     damaged(TRAP, 30);
     game::CityData::player->food = 1000;
     auto panel = open();
@@ -542,7 +516,7 @@ TEST_F(WallsPanelTest, TheRepairPlanSendsRepairAndARefusalLeavesAWorkingTab) {
 }
 
 TEST_F(WallsPanelTest, TheRepairBarRunsOnItsOwnJobAndEndsOnceWithTheCompletion) {
-    researched(80);
+    research(80);
     damaged(TRAP, 30, 10);
     std::vector<int> completions;
     auto listener = engine::Pools::eventDispatcher->addEventListener(
@@ -570,7 +544,7 @@ TEST_F(WallsPanelTest, TheRepairBarRunsOnItsOwnJobAndEndsOnceWithTheCompletion) 
 }
 
 TEST_F(WallsPanelTest, ARefusedRepairCancelBringsTheRepairBarBack) {
-    researched(80);
+    research(80);
     damaged(TRAP, 30, 10);
     queue(81, 7, 18, 100, 30);
     auto panel = open();
@@ -586,7 +560,7 @@ TEST_F(WallsPanelTest, ARefusedRepairCancelBringsTheRepairBarBack) {
 }
 
 TEST_F(WallsPanelTest, BothTabsHoldARowOfTilesAndKeepTheirPartsApartAtEveryAspect) {
-    researched(80);
+    research(80);
     held(TRAP, 120);
     damaged(TRAP, 30);
     queue(71, 4, 8);
@@ -659,7 +633,7 @@ TEST_F(WallsPanelTest, CompactTheTrainingBarGivesTheStripToTheRepairTabAndComesB
 }
 
 TEST_F(WallsPanelTest, BothTabsDrawAtTheTabletAndTheWideAspects) {
-    researched(80);
+    research(80);
     held(TRAP, 120);
     held(TACTICAL, 40);
     damaged(TRAP, 30);
@@ -808,7 +782,31 @@ TEST_F(WallsPanelTest, ADragThatStartsOnATrapTileRaisesNoTap) {
 namespace {
 
 TEST_F(WallsPanelTest, TheRepairHeadersFeeCellsGoBackToZeroWhenARepairIsSent) {
-    game::WallHospitalItemPage header(600, game::HospitalFeeBlock::Title::Above);
+    game::WallHospitalItemPage header(600, game::HospitalFeeBlock::Title::Banner);
+    // The header is as high as its background, which the banner form draws first.
+    auto background = std::dynamic_pointer_cast<rt::Image>(header.getChildAt(0));
+    ASSERT_TRUE(background);
+    EXPECT_DOUBLE_EQ(header.getHeight(), background->height());
+    EXPECT_DOUBLE_EQ(header.getHeight(),
+                     game::HospitalFeeBlock::heightFor(game::HospitalFeeBlock::Title::Banner));
+    // The bar under the strip's left end, the chosen total under its right end, both under the cells.
+    const auto& bar = header.probarTime();
+    const auto& total = header.tt1();
+    EXPECT_DOUBLE_EQ(bar->x(), game::HospitalFeeBlock::SIDE);
+    EXPECT_DOUBLE_EQ(total->x() + total->width(), 600 - game::HospitalFeeBlock::SIDE);
+    EXPECT_LT(bar->x() + bar->width(), total->x());
+    EXPECT_GT(bar->y(), header.ttList()[0]->y() + header.ttList()[0]->height() - 1);
+    EXPECT_EQ(bar->text(), "0/0");
+    // Its picture on the stage: the panel shows this form only where the tabs leave it the room.
+    auto shown = std::make_shared<game::WallHospitalItemPage>(600, game::HospitalFeeBlock::Title::Banner);
+    shown->setX(20);
+    shown->setY(20);
+    shown->showFees({1200, 300, 0, 450, 90});
+    shown->setCapacity(12, 500);
+    shown->showChosen(12);
+    windows->addChild(shown);
+    shoot(citypanel::kAspects.front(), "walls-repair-header");
+    shown->removeFromParent(true);
     header.showFees({120, 30, 0, 45, 9});
     EXPECT_EQ(header.ttList()[0]->text(), "120");
     EXPECT_EQ(header.ttList()[3]->text(), "45");

@@ -53,9 +53,11 @@ namespace game {
 namespace {
 
 constexpr double MARGIN = 30;
-constexpr double PICTURE_SIZE = 90;
 constexpr double HEADER_Y = 25;
-constexpr double STOCK_Y = 130;
+// The left column: the type's picture over the info button; the texts and the stocks to its right.
+constexpr double COLUMN_WIDTH = 120;
+constexpr double INFO_GAP = 4;
+constexpr double STOCK_Y = 155;
 constexpr double SLIDER_Y = 225;
 constexpr double TIME_Y = 280;
 constexpr double BUTTON_WIDTH = 200;
@@ -63,9 +65,9 @@ constexpr double BUTTON_HEIGHT = 60;
 constexpr double BUTTON_BOTTOM = 25;
 constexpr double NUMBER_WIDTH = 90;
 constexpr double INFO_WIDTH = 110;
-// The close button's corner, right of the info button.
+// The close button's corner, right of the name.
 constexpr double CLOSE_ROOM = 45;
-constexpr double INFO_HEIGHT = 44;
+constexpr double INFO_HEIGHT = 40;
 constexpr double COUNTER_Y = 60;
 constexpr double COUNTER_HEIGHT = 20;
 constexpr double COUNTER_FONT = 15;
@@ -75,7 +77,7 @@ constexpr uint64_t SPEED_BASE = 10000;
 // The attribute pop-up's margins on the stage.
 constexpr double INFO_SIDE = 100;
 constexpr double INFO_TOP_AND_BOTTOM = 240;
-constexpr double LOCK_HEIGHT = 110;
+constexpr double LOCK_HEIGHT = 100;
 // Texts on the light pop-up background.
 constexpr uint32_t DARK = 0x49200C;
 constexpr uint32_t NEED_COLOUR = 0x9E1B0E;
@@ -154,23 +156,23 @@ void BarbackSummonPage::showRender(const std::any& data) {
 void BarbackSummonPage::build() {
     const double width = renderWidth();
     _picture = engine::JUnit::create<engine::JIcon>(engine::SkinAssets::image("img_IconBg"));
-    _picture->setX(MARGIN);
-    _picture->setY(HEADER_Y);
     _picture->setTouchable(false);
     addChild(_picture);
-    _nameText = text(width - 2 * MARGIN - PICTURE_SIZE - 30 - INFO_WIDTH - CLOSE_ROOM, 36, DARK, 26,
-                     rt::HAlign::Left);
-    _nameText->setX(MARGIN + PICTURE_SIZE + 20);
+    infoBtn = std::make_shared<GreenButton>(TypeTexts::word("barBackSkin.info"), INFO_WIDTH, INFO_HEIGHT);
+    infoBtn->setX(MARGIN + (COLUMN_WIDTH - INFO_WIDTH) / 2);
+    infoBtn->setY(HEADER_Y + _picture->height() + INFO_GAP);
+    addChild(infoBtn);
+    placePicture();
+    // A loaded picture has its own size: it stands centred over the info button again.
+    _picture->setCompleteFun([this] { placePicture(); });
+    _nameText = text(width - MARGIN - textX() - CLOSE_ROOM, 36, DARK, 26, rt::HAlign::Left);
+    _nameText->setX(textX());
     _nameText->setY(HEADER_Y);
     addChild(_nameText);
     if (_row) {
         _picture->setUrl(ArmyTypeCfgLogic::getArmyUrl(*_row));
         _nameText->setText(TypeTexts::dbName(_row->name));
     }
-    infoBtn = std::make_shared<GreenButton>(TypeTexts::word("barBackSkin.info"), INFO_WIDTH, INFO_HEIGHT);
-    infoBtn->setX(width - MARGIN - CLOSE_ROOM - INFO_WIDTH);
-    infoBtn->setY(HEADER_Y);
-    addChild(infoBtn);
     _listeners.emplace_back(
         infoBtn->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { openInfo(); }));
     buildCounters();
@@ -196,19 +198,20 @@ void BarbackSummonPage::build() {
         return;
     }
 
-    const double cell = (width - 2 * MARGIN) / RESOURCES;
+    const double cell = (width - MARGIN - textX()) / RESOURCES;
     for (size_t r = 0; r < RESOURCES; ++r) {
+        const double cellX = textX() + cell * r;
         auto icon = engine::SkinAssets::image(STOCK_ICONS[r]);
-        icon->setX(MARGIN + cell * r + (cell - icon->width()) / 2);
+        icon->setX(cellX + (cell - icon->width()) / 2);
         icon->setY(STOCK_Y - icon->height());
         addChild(icon);
         auto stockText = text(cell, 26, DARK, 18);
-        stockText->setX(MARGIN + cell * r);
+        stockText->setX(cellX);
         stockText->setY(STOCK_Y);
         stockText->setText(amountText(_stock[r]));
         addChild(stockText);
         auto costText = text(cell, 26, NEED_COLOUR, 18);
-        costText->setX(MARGIN + cell * r);
+        costText->setX(cellX);
         costText->setY(STOCK_Y + 26);
         addChild(costText);
         _stockTexts.push_back(stockText);
@@ -276,6 +279,16 @@ void BarbackSummonPage::build() {
     }
 }
 
+double BarbackSummonPage::textX() {
+    return MARGIN + COLUMN_WIDTH + 10;
+}
+
+void BarbackSummonPage::placePicture() {
+    if (!_picture || !infoBtn) return;
+    _picture->setX(infoBtn->x() + (INFO_WIDTH - _picture->width()) / 2);
+    _picture->setY(infoBtn->y() - INFO_GAP - _picture->height());
+}
+
 void BarbackSummonPage::openInfo() {
     // The bonus list reads the worn equipment.
     if (!EquipInfoData::getInstance().isGetListBo) ForgeNetLogic::equipList();
@@ -317,10 +330,9 @@ void BarbackSummonPage::onGo() {
 }
 
 void BarbackSummonPage::buildCounters() {
-    // Under the name: what the unit counters (green), what counters it (dark red); its category under the
-    // info button.
-    const double x = MARGIN + PICTURE_SIZE + 20;
-    const double width = std::max(1.0, renderWidth() - MARGIN - CLOSE_ROOM - x - INFO_WIDTH - 10);
+    // Under the name: what the unit counters (green), what counters it (dark red), then its category.
+    const double x = textX();
+    const double width = std::max(1.0, renderWidth() - MARGIN - x);
     const BarbackLogic& logic = BarbackLogic::getInstance();
     const auto restrain = logic.getRestrainCfgVoByType(_armyId);
     const bool tactical = _row && _row->function_type == 2;
@@ -331,14 +343,14 @@ void BarbackSummonPage::buildCounters() {
     _weakText = text(width, COUNTER_HEIGHT, WEAK_COLOUR, COUNTER_FONT, rt::HAlign::Left);
     _weakText->setText(logic.getSTypeDes(TypeTexts::word("barBackSkin.berestrainType"), restrain.get(), "、",
                                          "berestraintype"));
-    _typeText = text(INFO_WIDTH, COUNTER_HEIGHT, DARK, COUNTER_FONT);
+    _typeText = text(width, COUNTER_HEIGHT, DARK, COUNTER_FONT, rt::HAlign::Left);
     _typeText->setText(_row ? ArmyType::getOrogonalTypeWord(_row->original_type) : std::string());
     _strongText->setX(x);
     _strongText->setY(COUNTER_Y);
     _weakText->setX(x);
     _weakText->setY(COUNTER_Y + COUNTER_HEIGHT);
-    _typeText->setX(renderWidth() - MARGIN - CLOSE_ROOM - INFO_WIDTH);
-    _typeText->setY(HEADER_Y + INFO_HEIGHT + 4);
+    _typeText->setX(x);
+    _typeText->setY(COUNTER_Y + 2 * COUNTER_HEIGHT);
     for (const auto& field : {_strongText, _weakText, _typeText}) addChild(field);
 }
 
@@ -349,7 +361,7 @@ void BarbackSummonPage::buildLock() {
     auto frame = std::make_shared<rt::Quad>(frameWidth, LOCK_HEIGHT, 0x000000);
     frame->setAlpha(0.55);
     frame->setX(MARGIN);
-    frame->setY(STOCK_Y - 20);
+    frame->setY(infoBtn->y() + INFO_HEIGHT + 8);
     frame->setTouchable(false);
     addChild(frame);
     auto lockImage = engine::SkinAssets::image("img_lock");
@@ -408,8 +420,7 @@ void BarbackSummonPage::redraw() {
         _numberInput->setText(std::to_string(_count));
         _writingInput = false;
     }
-    if (_timeText)
-        _timeText->setText(engine::TimerUtils::showTime(double(timeOf(_count)) * 1000, "hh:mm:ss"));
+    if (_timeText) _timeText->setText(engine::TimerUtils::showTime(double(timeOf(_count)) * 1000));
     if (_upkeepText) {
         const uint64_t upkeep = uint64_t(_count) * (_row ? _row->military : 0);
         _upkeepText->setText(TypeTexts::word("barBackSkin.cost") + "-" + std::to_string(upkeep));

@@ -88,6 +88,8 @@ public:
     // The count box: digits only; typing sets the count.
     const std::shared_ptr<JInputText>& numberInput() const { return _numberInput; }
     const std::shared_ptr<engine::JTextField>& timeText() const { return _timeText; }
+    // The type's picture, over the info button.
+    const std::shared_ptr<engine::JIcon>& picture() const { return _picture; }
     // The counter lines (what the unit counters, what counters it) and its category word.
     const std::shared_ptr<engine::JTextField>& strongText() const { return _strongText; }
     const std::shared_ptr<engine::JTextField>& weakText() const { return _weakText; }
@@ -132,6 +134,10 @@ private:
     void buildLock();
     void buildCounters();
     void openInfo();
+    // Where the texts and stocks right of the picture's column start.
+    static double textX();
+    // Centres the picture over the info button, at its present size.
+    void placePicture();
     void redraw();
 
     uint32_t _armyId = 0;

@@ -32,6 +32,7 @@
 #include "game/module/general/view/AddListItem.h"
 #include "game/module/general/view/GeneralItem.h"
 #include "game/module/general/view/GeneralpPropStarListItem.h"
+#include "game/module/item/logic/ItemVerifyLogic.h"
 #include "game/module/item/view/UseItemMediator.h"
 #include "game/net/core/LanguageText.h"
 #include "runtime/assetpack/PackButton.h"
@@ -42,7 +43,9 @@ namespace game {
 
 namespace {
 
-constexpr double SIDE = 20, BAR_HEIGHT = 24, ADD_SIZE = 44, COUNT_HEIGHT = 26, PLATE_WIDTH = 110;
+// The card's own gap between its parts, tighter than the dialog base's.
+constexpr double SIDE = 20, PART_GAP = 10, BAR_HEIGHT = 24, ADD_SIZE = 44, COUNT_HEIGHT = 26,
+                 PLATE_WIDTH = 110;
 
 void tell(const std::string& title, const std::string& text) {
     engine::JAlert::show(languageText(title), languageText(text), engine::JAlert::OK);
@@ -90,22 +93,22 @@ void GeneralPropAlertRender::initDisplayContent() {
     content.addChild(_tile);
     const double tileWidth = _tile->skin() ? _tile->skin()->width() : 120;
 
-    _des = std::make_shared<engine::JTextField>(width - tileWidth - GAP, 110, TypeTexts::dbName(_row->des),
-                                                AddListItem::NAME_COLOUR);
+    _des = std::make_shared<engine::JTextField>(width - tileWidth - PART_GAP, 110,
+                                                TypeTexts::dbName(_row->des), AddListItem::NAME_COLOUR);
     _des->setFontSize(16);
     _des->setHAlign(rt::HAlign::Left);
     _des->setVAlign(rt::VAlign::Top);
     _des->setTouchable(false);
-    _des->setX(tileWidth + GAP);
+    _des->setX(tileWidth + PART_GAP);
     content.addChild(_des);
 
-    double y = _tile->height() + GAP;
+    double y = _tile->height() + PART_GAP;
     if (auto ribbon = engine::SkinAssets::s9("s9_titleRedLeft", width, ADD_SIZE)) {
         ribbon->setY(y);
         ribbon->setTouchable(false);
         content.addChild(ribbon);
     }
-    _bar = std::make_shared<ProgressTime>(width - ADD_SIZE - GAP, BAR_HEIGHT);
+    _bar = std::make_shared<ProgressTime>(width - ADD_SIZE - PART_GAP, BAR_HEIGHT);
     _bar->setY(y + (ADD_SIZE - BAR_HEIGHT) / 2);
     content.addChild(_bar);
     _addBtn = std::make_shared<GreenButton>("", ADD_SIZE, ADD_SIZE);
@@ -115,10 +118,10 @@ void GeneralPropAlertRender::initDisplayContent() {
     content.addChild(_addBtn);
     _listeners.emplace_back(
         _addBtn->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onAddExp(); }));
-    y += ADD_SIZE + GAP;
+    y += ADD_SIZE + PART_GAP;
 
     const double listHeight = ROW_HEIGHT * GeneralLogic::MAXEFFECTLEN;
-    const double listsWidth = GeneralpPropStarListItem::WIDTH + GAP + ROW_WIDTH;
+    const double listsWidth = GeneralpPropStarListItem::WIDTH + PART_GAP + ROW_WIDTH;
     _starList = std::make_shared<engine::JList>(GeneralpPropStarListItem::WIDTH, listHeight,
                                                 engine::rowClass<GeneralpPropStarListItem>(),
                                                 GeneralLogic::MAXEFFECTLEN);
@@ -132,10 +135,10 @@ void GeneralPropAlertRender::initDisplayContent() {
                                                               AddListItem::VALUE_COLOUR, 16, true);
         },
         GeneralLogic::MAXEFFECTLEN);
-    _propList->setX(_starList->x() + GeneralpPropStarListItem::WIDTH + GAP);
+    _propList->setX(_starList->x() + GeneralpPropStarListItem::WIDTH + PART_GAP);
     _propList->setY(y);
     content.addChild(_propList);
-    y += listHeight + GAP;
+    y += listHeight + PART_GAP;
 
     _btnRow = std::make_shared<rt::Sprite>();
     _btnRow->setY(y);
@@ -247,7 +250,14 @@ void GeneralPropAlertRender::addExp(const Kept& kept, uint32_t itemType, uint32_
             ShopNetLogic::buyGoods(SHOP, itemType, data1, data2, 1, count);
             return;
         }
-        GeneralNetLogic::addExpGeneral(generalId, stack->id, count);
+        // The item rules may refuse the use, or ask first and send on YES.
+        auto send = [generalId, itemId = stack->id, count] {
+            GeneralNetLogic::addExpGeneral(generalId, itemId, count);
+        };
+        if (ItemVerifyLogic::getInstance().isItemNoUse(stack->itemType, stack->nData1, stack->nData2, 1, true,
+                                                       send))
+            return;
+        send();
     };
     if (data1 <= room) {
         use();

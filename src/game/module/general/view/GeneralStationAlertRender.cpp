@@ -1,6 +1,7 @@
 #include "game/module/general/view/GeneralStationAlertRender.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/configs/StageConstants.h"
 #include "engine/display/JAlert.h"
@@ -23,6 +24,7 @@
 #include "game/module/general/logic/GeneralLogic.h"
 #include "game/module/general/logic/GeneralNetLogic.h"
 #include "game/module/general/view/AddListItem.h"
+#include "game/module/general/view/ChooseStationDetailInfoAlertRender.h"
 #include "game/module/general/view/GeneralItem.h"
 #include "game/module/general/view/GeneralItemPropUint.h"
 #include "game/net/core/LanguageText.h"
@@ -35,8 +37,8 @@ namespace game {
 
 namespace {
 
-// Tight gaps: the pop-up keeps to the height the station button asks for.
-constexpr double SIDE = 20, DES_HEIGHT = 44, BAR_HEIGHT = 28, HELP_SIZE = 48;
+// Tight gaps (not the dialog base's): the pop-up keeps to the height the station button asks for.
+constexpr double SIDE = 20, TIGHT_GAP = 4, DES_HEIGHT = 44, BAR_HEIGHT = 28, HELP_SIZE = 48;
 constexpr uint32_t DES_COLOUR = 0x7C0601;
 
 void ask(const std::string& textKey, std::function<void()> onYes) {
@@ -81,7 +83,7 @@ void GeneralStationAlertRender::initDisplayContent() {
     _helpBtn = std::make_shared<engine::JButton>(engine::SkinAssets::image("img_help"));
     _helpBtn->setSize(HELP_SIZE, HELP_SIZE);
     _helpBtn->setX(SIDE);
-    _helpBtn->setY(3 * GAP);
+    _helpBtn->setY(3 * TIGHT_GAP);
     addChild(_helpBtn);
     _listeners.emplace_back(
         _helpBtn->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onHelp(); }));
@@ -91,11 +93,11 @@ void GeneralStationAlertRender::initDisplayContent() {
     des->setFontSize(18);
     des->setTouchable(false);
     content.addChild(des);
-    double y = DES_HEIGHT + GAP / 2;
+    double y = DES_HEIGHT + TIGHT_GAP / 2;
     auto top = std::make_shared<Jline>(width);
     top->setY(y);
     content.addChild(top);
-    y += GAP;
+    y += TIGHT_GAP;
     _block = std::make_shared<GeneralItemPropUint>(width);
     _block->setY(y);
     _block->generalInfo()->setNameBgBo(false);
@@ -103,17 +105,17 @@ void GeneralStationAlertRender::initDisplayContent() {
     content.addChild(_block);
     _listeners.emplace_back(
         _block->generalInfo()->addEventListener(engine::JUnit::TRIGGERED, [this](rt::Event&) { onTile(); }));
-    y += _block->generalInfo()->height() + GAP;
+    y += _block->generalInfo()->height() + TIGHT_GAP;
     auto bottom = std::make_shared<Jline>(width);
     bottom->setY(y);
     content.addChild(bottom);
-    y += GAP;
+    y += TIGHT_GAP;
     _bar = std::make_shared<ProgressTime>(width, BAR_HEIGHT);
     _bar->setIsLastLine(true);
     _bar->setY(y);
     content.addChild(_bar);
     _listeners.emplace_back(_bar->addEventListener(ProgressTime::OVER, [this](rt::Event&) { _bar->stop(); }));
-    y += BAR_HEIGHT + GAP;
+    y += BAR_HEIGHT + TIGHT_GAP;
     _buttonY = y;
     _holdBtn = std::make_shared<GreenButton>(languageText("station.s1"), BUTTON_WIDTH, BUTTON_HEIGHT);
     _holdBtn->setX(width / 4 - BUTTON_WIDTH / 2);
@@ -209,11 +211,8 @@ void GeneralStationAlertRender::onTile() {
                              engine::JAlert::OK);
         return;
     }
-    // Without a picker to go to, the pop-up stays.
-    auto picker = openStationPicker;
-    if (!picker) return;
     close();
-    picker();
+    ChooseStationDetailInfoAlertRender::open();
 }
 
 void GeneralStationAlertRender::onHelp() {

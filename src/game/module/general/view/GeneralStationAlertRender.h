@@ -1,7 +1,6 @@
 #pragma once
 
 #include <any>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,10 +37,6 @@ public:
     static constexpr const char* GUIDE_KEY = "GeneralStationAlertRender";
     static constexpr const char* DEFAULT_PORTRAIT = "military/default.img";
     static constexpr double BUTTON_WIDTH = 210, BUTTON_HEIGHT = 60, BUTTON_RISE = 20, OPEN_DELAY = 0.3;
-
-    // Opens the station picker: set by the layer above the map's general
-    // picker; unset, the tile's tap leaves the pop-up as it is.
-    static inline std::function<void()> openStationPicker;
 
     GeneralStationAlertRender();
     ~GeneralStationAlertRender() override;

@@ -22,7 +22,7 @@ namespace {
 constexpr double GAP_OF_LOOK = AlertDefaultRender::GAP;
 
 // Tight gaps: the whole card fits the 570 its callers give it.
-constexpr double SIDE = 20, TIGHT = 4, HEADING_HEIGHT = 22, DIVIDER_HEIGHT = 190;
+constexpr double SIDE = 20, DES_GAP = 10, TIGHT = 4, HEADING_HEIGHT = 22, DIVIDER_HEIGHT = 190;
 constexpr uint32_t DIVIDER_COLOUR = 0x8A6A3A;
 
 std::shared_ptr<engine::JTextField> text(double width, double height, const std::string& value,
@@ -65,11 +65,11 @@ void RecruitAlertPage::initDisplayContent() {
     const double tileWidth = _iconItem->skin() ? _iconItem->skin()->width() : 120;
     const double tileHeight = _iconItem->height();
 
-    _des = text(width - tileWidth - GAP, DES_HEIGHT, TypeTexts::dbName(_mVo->des));
+    _des = text(width - tileWidth - DES_GAP, DES_HEIGHT, TypeTexts::dbName(_mVo->des));
     _des->setHAlign(rt::HAlign::Left);
     _des->setVAlign(rt::VAlign::Top);
     _des->setAutoSize(rt::AutoSize::Vertical);
-    _des->setX(tileWidth + GAP);
+    _des->setX(tileWidth + DES_GAP);
     content.addChild(_des);
 
     double y = std::max(tileHeight, _des->height()) + TIGHT / 2;

@@ -6,12 +6,14 @@
 #include "engine/display/JProgressBar.h"
 #include "engine/display/JTextField.h"
 #include "engine/display/SkinAssets.h"
+#include "game/customUI/others/TitleBiaoTi.h"
 #include "game/customUI/others/TitleIconText.h"
 #include "game/customUI/others/TitleRed.h"
 #include "game/customUI/progress/ProgressTime.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/utils/NumbUtils.h"
 #include "runtime/display/Image.h"
+#include "runtime/display/Quad.h"
 #include "runtime/display/Scale9Image.h"
 
 namespace game {
@@ -24,15 +26,29 @@ constexpr double BAND_HEIGHT = 40;
 constexpr double BAR_GAP = 8;
 constexpr double BAR_HEIGHT = 24;
 constexpr double NARROW_CELL = 80;
+// The banner form: the banner's height, the ribbon's width, the strip under it.
+constexpr double BANNER_HEIGHT = 49;
+constexpr double RIBBON_WIDTH = 200;
+constexpr double BANNER_STRIP_GAP = 15;
+constexpr double STRIP_HEIGHT = 35;
+constexpr const char* BANNER_BACKGROUND = "img_zijianxsbg";
 const char* const FEE_ICONS[] = {"img_stone_s", "img_wood_s", "img_ore_s", "img_food_s", "img_coin_s"};
 
 }  // namespace
 
 double HospitalFeeBlock::heightFor(Title title) {
+    if (title == Title::Banner) {
+        auto background = engine::SkinAssets::image(BANNER_BACKGROUND);
+        return background ? background->height() : BANNER_HEIGHT + BANNER_STRIP_GAP + STRIP_HEIGHT;
+    }
     return (title == Title::Above ? TITLE_HEIGHT : 0) + BAND_HEIGHT + BAR_GAP + BAR_HEIGHT + 4;
 }
 
 HospitalFeeBlock::HospitalFeeBlock(double width, Title title, double side) {
+    if (title == Title::Banner) {
+        buildBanner(width, side);
+        return;
+    }
     const double inner = std::max(1.0, width - 2 * side);
     double bandX = side;
     double bandY = 0;
@@ -52,34 +68,10 @@ HospitalFeeBlock::HospitalFeeBlock(double width, Title title, double side) {
     band->setX(bandX);
     band->setY(bandY);
     addChild(band);
-    const double cell = bandWidth / 5;
-    // Narrow cells keep their numbers whole with a smaller font.
-    const bool narrow = cell < NARROW_CELL;
-    for (size_t r = 0; r < _ttList.size(); ++r) {
-        auto icon = engine::SkinAssets::image(FEE_ICONS[r]);
-        icon->setX(bandX + cell * r + (narrow ? 3 : 8));
-        icon->setY(bandY + (BAND_HEIGHT - icon->height()) / 2);
-        addChild(icon);
-        auto text = std::make_shared<engine::JTextField>(
-            std::max(1.0, cell - icon->width() - (narrow ? 5 : 12)), BAND_HEIGHT, "0", 0xFFFFFF);
-        text->setFontSize(narrow ? 16 : 20);
-        text->setHAlign(rt::HAlign::Left);
-        text->setX(icon->x() + icon->width() + (narrow ? 2 : 4));
-        text->setY(bandY);
-        addChild(text);
-        _ttList[r] = text;
-    }
+    buildCells(bandX, bandY, bandWidth, BAND_HEIGHT, 20);
     _barY = bandY + BAND_HEIGHT + BAR_GAP;
     const double barWidth = std::floor(inner * 0.62);
-    _probarTime = std::make_shared<engine::JProgressBar>(
-        barWidth, BAR_HEIGHT, engine::SkinAssets::s9(ProgressTime::FILL_SKIN),
-        engine::SkinAssets::s9(ProgressTime::BACKGROUND_SKIN), "");
-    _probarTime->setX(side);
-    _probarTime->setY(_barY);
-    if (const auto& label = _probarTime->textField()) label->setColor(0xFFFFFF);
-    _probarTime->setMaximum(1);
-    _probarTime->setText("0/0");
-    addChild(_probarTime);
+    buildBar(side, barWidth);
     _tt1 = std::make_shared<TitleIconText>(std::max(1.0, inner - side - barWidth), 0);
     _tt1->setUrl("pic/cure.img");
     // Light on the display's green plate.
@@ -89,6 +81,79 @@ HospitalFeeBlock::HospitalFeeBlock(double width, Title title, double side) {
     _tt1->setValue(0);
     addChild(_tt1);
     _height = _barY + BAR_HEIGHT + 4;
+}
+
+void HospitalFeeBlock::buildBanner(double width, double side) {
+    // The background first, the banner with its ribbon over its top, the strip of fee cells under the
+    // ribbon, then the capacity bar under its left end and the chosen total under its right end.
+    auto background = engine::SkinAssets::image(BANNER_BACKGROUND);
+    background->setWidth(std::min(background->width(), width));
+    background->setX((width - background->width()) / 2);
+    background->setTouchable(false);
+    addChild(background);
+    auto banner = engine::SkinAssets::image(TitleBiaoTi::DEFAULT_IMAGE);
+    banner->setWidth(std::min(banner->width(), width));
+    banner->setHeight(BANNER_HEIGHT);
+    banner->setX((width - banner->width()) / 2);
+    banner->setTouchable(false);
+    addChild(banner);
+    _title = std::make_shared<TitleRed>(TypeTexts::word("fee"), RIBBON_WIDTH, RIBBON_WIDTH);
+    _title->setX((width - RIBBON_WIDTH) / 2);
+    _title->setY((BANNER_HEIGHT - _title->height()) / 2);
+    addChild(_title);
+    const double stripWidth = std::max(1.0, width - 2 * side);
+    const double stripY = BANNER_HEIGHT + BANNER_STRIP_GAP;
+    auto strip = std::make_shared<rt::Quad>(stripWidth, STRIP_HEIGHT, 0x000000);
+    strip->setAlpha(0.3);
+    strip->setX(side);
+    strip->setY(stripY);
+    strip->setTouchable(false);
+    addChild(strip);
+    buildCells(side, stripY, stripWidth, STRIP_HEIGHT, 18);
+    _barY = stripY + STRIP_HEIGHT + BAR_GAP;
+    const double cell = stripWidth / 5;
+    const double totalWidth = cell + 40;
+    buildBar(side, std::max(1.0, stripWidth - totalWidth - BAR_GAP));
+    _tt1 = std::make_shared<TitleIconText>(totalWidth, 1, std::nullopt, "img_RType_", "s9_shuzhixianshi",
+                                           true, false);
+    _tt1->setUrl("pic/cure.img");
+    _tt1->setX(side + stripWidth - totalWidth);
+    _tt1->setY(_barY - 4);
+    _tt1->setValue(0);
+    addChild(_tt1);
+    _height = background->height();
+}
+
+void HospitalFeeBlock::buildCells(double x, double y, double width, double height, double fontSize) {
+    const double cell = width / 5;
+    // Narrow cells keep their numbers whole with a smaller font.
+    const bool narrow = cell < NARROW_CELL;
+    for (size_t r = 0; r < _ttList.size(); ++r) {
+        auto icon = engine::SkinAssets::image(FEE_ICONS[r]);
+        icon->setX(x + cell * r + (narrow ? 3 : 8));
+        icon->setY(y + (height - icon->height()) / 2);
+        addChild(icon);
+        auto text = std::make_shared<engine::JTextField>(
+            std::max(1.0, cell - icon->width() - (narrow ? 5 : 12)), height, "0", 0xFFFFFF);
+        text->setFontSize(narrow ? 16 : fontSize);
+        text->setHAlign(rt::HAlign::Left);
+        text->setX(icon->x() + icon->width() + (narrow ? 2 : 4));
+        text->setY(y);
+        addChild(text);
+        _ttList[r] = text;
+    }
+}
+
+void HospitalFeeBlock::buildBar(double x, double width) {
+    _probarTime = std::make_shared<engine::JProgressBar>(
+        width, BAR_HEIGHT, engine::SkinAssets::s9(ProgressTime::FILL_SKIN),
+        engine::SkinAssets::s9(ProgressTime::BACKGROUND_SKIN), "");
+    _probarTime->setX(x);
+    _probarTime->setY(_barY);
+    if (const auto& label = _probarTime->textField()) label->setColor(0xFFFFFF);
+    _probarTime->setMaximum(1);
+    _probarTime->setText("0/0");
+    addChild(_probarTime);
 }
 
 void HospitalFeeBlock::changeTTlist() {

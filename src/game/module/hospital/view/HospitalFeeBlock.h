@@ -19,11 +19,12 @@ class TitleRed;
 // The fee block over a treatment or repair list: the title `fee` and five
 // fee cells in the stock order, then the capacity bar beside the chosen
 // total. Where the title goes is the owner's room: on its own strip over
-// the cells, beside them on their row (short rooms), or left out where the
-// block has only a corner of the panel.
+// the cells, beside them on their row (short rooms), left out where the
+// block has only a corner of the panel, or as a ribbon on a banner over a
+// background of its own (the wall's repair header).
 class HospitalFeeBlock : public engine::BaseSprite {
 public:
-    enum class Title { Above, Beside, None };
+    enum class Title { Above, Beside, None, Banner };
     static constexpr double SIDE = 20;
 
     // `side`: the margin left and right of the block's parts.
@@ -51,6 +52,10 @@ public:
     void dispose() override;
 
 private:
+    void buildBanner(double width, double side);
+    void buildCells(double x, double y, double width, double height, double fontSize);
+    void buildBar(double x, double width);
+
     double _height = 0;
     double _barY = 0;
     std::shared_ptr<TitleRed> _title;

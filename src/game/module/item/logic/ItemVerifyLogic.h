@@ -1,14 +1,24 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace game {
 
-// The item rules of use: here the toast that tells what a used item did.
+// The item rules of use: the check before a use, and the toast that tells
+// what a used item did.
 class ItemVerifyLogic {
 public:
     static ItemVerifyLogic& getInstance();
+
+    // Whether a use must not be sent now: refused with a toast (toasts by the
+    // sort's rule, some only with `isHint`), or a YES/NO question is open
+    // because a buff of the same kind runs or a shield meets a stationed
+    // general; its YES calls `callFunc`, the very request the caller was about
+    // to send (its arguments bound in). False: send it.
+    bool isItemNoUse(uint32_t itemType, uint32_t data1 = 0, uint32_t data2 = 0, uint32_t amount = 1,
+                     bool isHint = true, std::function<void()> callFunc = {});
 
     // The toast after a use of `num` items of a type, by the sort of its
     // item row: VIP points (502), hero experience (503) and resources (101)

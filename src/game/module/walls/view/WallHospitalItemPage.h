@@ -4,7 +4,8 @@
 
 namespace game {
 
-// The repair tab's fee block: the hospital's, over the damaged traps.
+// The repair tab's header over the damaged traps: the hospital's fee block in
+// its banner form, or as a bare strip beside the tabs on short stages.
 class WallHospitalItemPage : public HospitalFeeBlock {
 public:
     using HospitalFeeBlock::HospitalFeeBlock;

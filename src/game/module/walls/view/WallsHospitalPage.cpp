@@ -47,6 +47,8 @@ constexpr double SIDE = 20;
 constexpr double BUTTON_HEIGHT = CureButtons::STANDARD_HEIGHT;
 constexpr double BUTTON_GAP = 15;
 constexpr double LIST_GAP = 6;
+// The damaged traps stand that far under the repair header.
+constexpr double HEADER_GAP = 30;
 // The compact layout: the narrowest grid of four tiles, the strip's and the column's margins.
 constexpr double MIN_GRID_WIDTH = 440;
 constexpr double STRIP_SIDE = 6;
@@ -78,7 +80,7 @@ void WallsHospitalPage::initView() {
                                                        STRIP_SIDE);
         _item->setX(_stripX);
     } else {
-        _item = std::make_shared<WallHospitalItemPage>(_width, HospitalFeeBlock::Title::Above);
+        _item = std::make_shared<WallHospitalItemPage>(_width, HospitalFeeBlock::Title::Banner);
     }
     addChild(_item);
     _listWidth = compact() ? std::min(_width, std::max(MIN_GRID_WIDTH, std::floor(_width * 0.7))) : _width;
@@ -147,7 +149,7 @@ void WallsHospitalPage::placeList() {
         _list->setY(_compactTop);
         _list->setHeight(std::max(1.0, _height - _compactTop));
     } else {
-        _list->setY(_item->getHeight() + LIST_GAP);
+        _list->setY(_item->getHeight() + HEADER_GAP);
         _list->setHeight(std::max(1.0, _buttonsY - LIST_GAP - _list->y()));
     }
 }

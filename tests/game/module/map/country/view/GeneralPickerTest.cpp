@@ -8,9 +8,9 @@
 #include "engine/display/JTextField.h"
 #include "engine/display/RenderParams.h"
 #include "game/data/datas/StationData.h"
-#include "game/module/map/country/view/buildUI/ChooseMilitaryDetailInfoAlertRender.h"
-#include "game/module/map/country/view/buildUI/ChooseMilitaryDetailInfoAlertRenderList.h"
-#include "game/module/map/country/view/buildUI/ChooseMilitaryDetailInfoListItem.h"
+#include "game/module/general/view/ChooseMilitaryDetailInfoAlertRender.h"
+#include "game/module/general/view/ChooseMilitaryDetailInfoAlertRenderList.h"
+#include "game/module/general/view/ChooseMilitaryDetailInfoListItem.h"
 
 namespace {
 

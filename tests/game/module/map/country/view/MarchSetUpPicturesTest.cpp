@@ -8,7 +8,7 @@
 
 #include "MarchSetUpFixture.h"
 #include "engine/display/RenderParams.h"
-#include "game/module/map/country/view/buildUI/ChooseMilitaryDetailInfoAlertRender.h"
+#include "game/module/general/view/ChooseMilitaryDetailInfoAlertRender.h"
 #include "game/module/map/country/view/buildUI/MapRallyAlertRender.h"
 #include "game/module/map/country/view/buildUI/MapReinforceAlertRender.h"
 #include "game/module/map/country/view/buildUI/MapScoutAlertRender.h"

@@ -15,9 +15,9 @@
 #include "game/customUI/others/JInputText.h"
 #include "game/customUI/unit/GeneralUnit.h"
 #include "game/data/type/MapMarchType.h"
+#include "game/module/general/view/ChooseMilitaryDetailInfoAlertRender.h"
 #include "game/module/map/country/data/RebelArmyData.h"
 #include "game/module/map/country/events/CountryBuildEvent.h"
-#include "game/module/map/country/view/buildUI/ChooseMilitaryDetailInfoAlertRender.h"
 #include "runtime/display/Stage.h"
 
 namespace {

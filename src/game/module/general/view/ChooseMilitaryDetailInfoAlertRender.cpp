@@ -1,4 +1,4 @@
-#include "game/module/map/country/view/buildUI/ChooseMilitaryDetailInfoAlertRender.h"
+#include "game/module/general/view/ChooseMilitaryDetailInfoAlertRender.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -9,8 +9,8 @@
 #include "engine/display/RenderParams.h"
 #include "game/customUI/others/Jline.h"
 #include "game/module/general/logic/GeneralLogic.h"
-#include "game/module/map/country/view/buildUI/ChooseMilitaryDetailInfoAlertRenderList.h"
-#include "game/module/map/country/view/buildUI/ChooseMilitaryDetailInfoListItem.h"
+#include "game/module/general/view/ChooseMilitaryDetailInfoAlertRenderList.h"
+#include "game/module/general/view/ChooseMilitaryDetailInfoListItem.h"
 #include "game/module/noob/data/NoobData.h"
 #include "game/module/noob/logic/NoobManager.h"
 #include "game/module/noob/view/NoobView.h"
@@ -91,14 +91,20 @@ void ChooseMilitaryDetailInfoAlertRender::showRender(const std::any& data) {
 void ChooseMilitaryDetailInfoAlertRender::onRankHandler(const std::string& key) {
     if (key == _sortType) return;
     _sortType = key;
+    updateChoose(listSortedBy(key));
+}
+
+std::vector<uint32_t> ChooseMilitaryDetailInfoAlertRender::listSortedBy(const std::string& key) const {
+    const auto sort = sortOf(key);
+    return sort ? GeneralLogic::getOkListBySortFunc(sort) : GeneralLogic::OkStateGeneralList();
+}
+
+GeneralLogic::Compare ChooseMilitaryDetailInfoAlertRender::sortOf(const std::string& key) {
     static const GeneralLogic::Compare sorts[] = {GeneralLogic::sort1, GeneralLogic::sort2,
                                                   GeneralLogic::sort3, GeneralLogic::sort4,
                                                   GeneralLogic::sort5, GeneralLogic::sort6};
     const int at = std::atoi(key.c_str());
-    if (at >= 2 && at <= 7)
-        updateChoose(GeneralLogic::getOkListBySortFunc(sorts[at - 2]));
-    else
-        updateChoose(GeneralLogic::OkStateGeneralList());
+    return at >= 2 && at <= 7 ? sorts[at - 2] : GeneralLogic::Compare{};
 }
 
 void ChooseMilitaryDetailInfoAlertRender::updateChoose(std::optional<std::vector<uint32_t>> list) {

@@ -1,4 +1,4 @@
-#include "game/module/map/country/view/buildUI/ChooseMilitaryDetailInfoAlertRenderList.h"
+#include "game/module/general/view/ChooseMilitaryDetailInfoAlertRenderList.h"
 
 #include "engine/display/JButton.h"
 #include "engine/display/SkinAssets.h"

@@ -1,4 +1,4 @@
-#include "game/module/map/country/view/buildUI/ChooseMilitaryDetailInfoListItem.h"
+#include "game/module/general/view/ChooseMilitaryDetailInfoListItem.h"
 
 #include <string>
 

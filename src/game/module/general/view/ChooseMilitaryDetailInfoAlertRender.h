@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/customUI/alert/AlertDefaultRender.h"
+#include "game/module/general/logic/GeneralLogic.h"
 #include "game/module/noob/interfaces/INoob.h"
 
 namespace engine {
@@ -24,8 +25,8 @@ class Jline;
 // The general picker: the free generals in a sortable list, the one in the
 // opener's slot shown taken. Choosing one hands its type id to the opener's
 // `fun` and closes. Opened with {fun, generalsId: the type id in the slot,
-// renderWidth, renderHeight}. The station picker of the generals feature
-// derives from it through the protected operations.
+// renderWidth, renderHeight}. The station picker derives from it through
+// the protected operations; the march set-up opens it from the map.
 class ChooseMilitaryDetailInfoAlertRender : public AlertDefaultRender, public INoob {
 public:
     static constexpr const char* RENDER_ID = "ChooseMilitaryDetailInfoAlertRender";
@@ -58,6 +59,11 @@ public:
     void dispose() override;
 
 protected:
+    // The purpose sort of the keys "2" to "7"; empty for the default order of "0" and "1".
+    static GeneralLogic::Compare sortOf(const std::string& key);
+    // The list in a sort key's order: here the free generals.
+    virtual std::vector<uint32_t> listSortedBy(const std::string& key) const;
+
     std::shared_ptr<engine::JList> _chooseList;
     std::function<void(uint32_t)> _fun;
     std::shared_ptr<engine::JTextField> _owner;
