@@ -200,20 +200,38 @@ double contrastRatio(uint32_t rgbA, uint32_t rgbB) {
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
-std::set<std::string, std::less<>> keyPathsOf(const std::string& xml) {
-    std::set<std::string, std::less<>> keys;
+namespace {
+
+// Visits every element of the table with its key path ("a.b.c") and whether
+// it carries attributes (the entries of a list do; a word or a group of words does not).
+void eachKeyPath(const std::string& xml, const std::function<void(const std::string&, bool)>& take) {
     rt::XmlTree tree = rt::XmlTree::parse(xml);
     std::function<void(pugi::xml_node, const std::string&)> visit = [&](pugi::xml_node node,
                                                                         const std::string& path) {
         for (pugi::xml_node child : node.children()) {
             if (child.type() != pugi::node_element) continue;
             const std::string key = path.empty() ? child.name() : path + "." + child.name();
-            keys.insert(key);
+            take(key, !child.attributes().empty());
             visit(child, key);
         }
     };
     visit(tree.root(), "");
+}
+
+}  // namespace
+
+std::set<std::string, std::less<>> keyPathsOf(const std::string& xml) {
+    std::set<std::string, std::less<>> keys;
+    eachKeyPath(xml, [&](const std::string& key, bool) { keys.insert(key); });
     return keys;
+}
+
+std::set<std::string, std::less<>> repeatedKeyPaths(const std::string& xml) {
+    std::set<std::string, std::less<>> seen, repeated;
+    eachKeyPath(xml, [&](const std::string& key, bool listEntry) {
+        if (!listEntry && !seen.insert(key).second) repeated.insert(key);
+    });
+    return repeated;
 }
 
 std::vector<Finding> words(const Picture& picture) {

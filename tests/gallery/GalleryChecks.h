@@ -57,6 +57,10 @@ Frames drawFrames(const std::vector<std::shared_ptr<rt::DisplayObject>>& layers,
 
 // The element paths of every key path of an XML language table ("a.b.c").
 std::set<std::string, std::less<>> keyPathsOf(const std::string& xml);
+// The key paths of words or groups of words that stand more than once: a
+// reader finds one of them, and the other's words are lost. The entries of a
+// list (elements with attributes) may repeat.
+std::set<std::string, std::less<>> repeatedKeyPaths(const std::string& xml);
 
 // The relative luminance ratio of two 0xRRGGBB colours, 1 to 21.
 double contrastRatio(uint32_t rgbA, uint32_t rgbB);

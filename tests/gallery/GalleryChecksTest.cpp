@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "GalleryChecks.h"
+#include "GallerySizes.h"
 #include "runtime/assetpack/PackButton.h"
 #include "runtime/display/Quad.h"
 #include "runtime/display/Sprite.h"
@@ -105,6 +106,16 @@ TEST(GalleryChecksTest, DisabledButtonsMayOverlapAndTheRatioSpansOneToTwentyOne)
     EXPECT_NEAR(contrastRatio(0xFFFFFF, 0x000000), 21.0, 0.01);
     EXPECT_NEAR(contrastRatio(0x777777, 0x777777), 1.0, 0.01);
     EXPECT_NEAR(contrastRatio(0x767676, 0xFFFFFF), 4.54, 0.02);
+}
+
+// Two groups of one name: the reader takes one, and the words of the other are lost.
+TEST(GalleryChecksTest, TheSampleLanguageTablesNameEachKeyOnce) {
+    EXPECT_EQ(
+        repeatedKeyPaths("<language><a><b>1</b></a><c/><a><d>2</d></a><e n=\"1\"/><e n=\"2\"/></language>"),
+        (std::set<std::string, std::less<>>{"a"}));
+    for (const char* file : {"text.xml", "databasename.xml"})
+        EXPECT_TRUE(repeatedKeyPaths(sampleLocale(file)).empty())
+            << file << ": " << *repeatedKeyPaths(sampleLocale(file)).begin();
 }
 
 }  // namespace
