@@ -5,8 +5,10 @@
 
 #include "engine/manager/ButtonCoolDownManager.h"
 #include "game/data/type/CdFlag.h"
+#include "game/data/vo/ItemVo.h"
 #include "game/module/item/logic/ItemNetLogic.h"
 #include "game/net/session/EconomyLoopback.h"
+#include "game/net/support/WireBytes.h"
 
 namespace {
 
@@ -25,7 +27,82 @@ protected:
     }
     static bool locked() { return !engine::ButtonCoolDownManager::getInstatnce().coolingFlags().empty(); }
     static void lock() { engine::ButtonCoolDownManager::getInstatnce().coolDown(game::CdFlag::USE); }
+    // The body of the last item request the peer received.
+    std::string lastBody() const {
+        auto frames = peer->frames(testpeer::Role::Game, 5031);
+        if (frames.empty()) return "(none)";
+        auto body = frames.back().body();
+        return nettest::hex(nettest::Bytes(body.begin(), body.end()));
+    }
 };
+
+TEST_F(BagAgainstThePeerTest, EveryBuilderByteForByte) {
+    using nettest::WireBytes;
+    loginAndSettle();
+    // The head after the action: result, user, item id, type, count, data 1 and 2, configuration count, end
+    // flag.
+    auto head = [](uint32_t action, uint32_t user, uint32_t id, uint32_t type, uint32_t count, uint32_t data1,
+                   uint32_t data2, uint32_t configCount, uint32_t records) {
+        return WireBytes()
+            .u16(action)
+            .u16(0)
+            .u32(user)
+            .u64(id, 0)
+            .u32(type)
+            .u32(count)
+            .u32(data1)
+            .u32(data2)
+            .u32(configCount)
+            .u16(0)
+            .u16(records);
+    };
+    auto record = [](WireBytes b, uint32_t id, uint32_t type, uint32_t amount, uint32_t data1,
+                     uint32_t data2) {
+        return b.u64(id, 0).u32(type).u32(amount).u32(0).u32(data1).u32(data2);
+    };
+    game::ItemVo stack;
+    stack.id = game::UInt64(3, 0);
+    stack.itemType = 300002;
+    stack.amount = 9;
+    stack.nData1 = 4;
+    stack.nData2 = 6;
+    struct Case {
+        std::string what;
+        std::function<void()> send;
+        nettest::Bytes body;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"a use with its record: one copy whose amount is the count",
+         [&] { net().useItem(stack.id, 0, stack.itemType, 3, &stack); },
+         record(head(7, 0, 3, 300002, 3, 0, 0, 1, 1), 3, 300002, 3, 4, 6), ""},
+        {"a use without a record", [] { net().useItem(game::UInt64(1, 0), 0, 600017); },
+         head(7, 0, 1, 600017, 1, 0, 0, 1, 0), ""},
+        {"a purchase to use", [] { net().buyUseItem(600017, 0, 0, 2); },
+         record(head(12, 0, 0, 600017, 1, 0, 0, 2, 1), 0, 600017, 1, 0, 0), ""},
+        {"two packs of one to use", [] { net().buyUseItem(600017, 0, 0, 1, 2); },
+         record(head(12, 0, 0, 600017, 2, 0, 0, 1, 1), 0, 600017, 2, 0, 0), ""},
+        {"a gift", [] { net().saleAndGiftItem(4242, 600017, 0, 0, 1, 1); },
+         head(17, 4242, 0, 600017, 1, 0, 0, 1, 0), ""},
+        {"a gift to nobody is refused", [] { net().saleAndGiftItem(0, 600017); },
+         head(17, 0, 0, 600017, 1, 0, 0, 1, 0), "Error (protocol 5031，result：6）"},
+        {"a sale is refused", [] { net().saleItem(game::UInt64(1, 0), 0, 600017, 2); },
+         head(8, 0, 1, 600017, 2, 0, 0, 1, 0), "Error (protocol 5031，result：5）"},
+        {"a compound is refused", [] { net().compoundItem(game::UInt64(1, 0), 0, 600017, 2); },
+         head(10, 0, 1, 600017, 2, 0, 0, 1, 0), "Error (protocol 5031，result：5）"},
+    };
+    for (const Case& c : cases) {
+        const size_t before = framesOf(testpeer::Role::Game, 5031);
+        c.send();
+        ASSERT_TRUE(pump([&] { return framesOf(testpeer::Role::Game, 5031) > before; })) << c.what;
+        EXPECT_EQ(lastBody(), nettest::hex(c.body)) << c.what;
+        settle();
+        if (c.error.empty())
+            EXPECT_FALSE(game::ErrorAlert::isOpen()) << c.what;
+        else
+            EXPECT_EQ(errorShown(), c.error) << c.what;
+    }
+}
 
 TEST_F(BagAgainstThePeerTest, TheBagArrivesInPagesAndAUseTakesFromItsStack) {
     loginAndSettle();

@@ -1,8 +1,19 @@
 #include "game/module/item/logic/ItemVerifyLogic.h"
 
+#include <algorithm>
+
+#include "engine/display/JAlert.h"
 #include "engine/utils/TimerUtils.h"
+#include "game/common/VIPLogic.h"
 #include "game/configs/ItemCfgLogic.h"
 #include "game/customUI/hint/HintView.h"
+#include "game/data/CityData.h"
+#include "game/data/CountryData.h"
+#include "game/data/MyStaticData.h"
+#include "game/data/datas/IncrementData.h"
+#include "game/data/datas/SkillInfoData.h"
+#include "game/data/datas/StationData.h"
+#include "game/data/datas/march/MarchOwnerData.h"
 #include "game/data/type/ItemSortType.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/net/manager/ReplyView.h"
@@ -21,6 +32,29 @@ std::string product(uint32_t a, uint32_t b) {
 // Hours (past 24 as well), minutes and seconds.
 std::string duration(uint32_t seconds) {
     return engine::TimerUtils::showTime(static_cast<double>(seconds) * 1000, "hh:mm:ss");
+}
+
+void toast(const char* key) {
+    HintView::hint(TypeTexts::word(key));
+}
+
+// The highest level of the hero level table. The hero feature's own answer
+// is out of reach here: its views include this feature.
+uint32_t heroTopLevel() {
+    uint32_t highest = 0;
+    if (auto data = MyStaticData::current())
+        for (const auto& entry : data->herolvup) highest = std::max(highest, entry.row->level);
+    return highest;
+}
+
+// A YES/NO question whose YES sends the caller's request.
+void ask(const char* key, ItemVerifyLogic::CallFunc callFunc, std::any callParm) {
+    engine::JAlert::show(TypeTexts::word("alert.title.hint"), TypeTexts::word(key),
+                         engine::JAlert::YES | engine::JAlert::NO, {},
+                         [callFunc = std::move(callFunc),
+                          callParm = std::move(callParm)](const engine::JAlertCloseEvent& event) {
+                             if (event.btnType() == engine::JAlert::YES && callFunc) callFunc(callParm);
+                         });
 }
 
 }  // namespace
@@ -48,6 +82,65 @@ std::string ItemVerifyLogic::hintText(uint32_t itemType, uint32_t nData1, uint32
             if (S::getBigType(row->sort) == S::BIG_TYPE_BOX) return {};
             return TypeTexts::dbName(row->name) + TypeTexts::word("item.hint5");
     }
+}
+
+bool ItemVerifyLogic::isItemNoUse(uint32_t itemType, uint32_t, uint32_t, uint32_t, bool isHint,
+                                  const std::any&, CallFunc callFunc, std::any callParm) {
+    if (itemType == MARCH_ITEM) {
+        const char* refusal = !CountryData::getInstance().countrying         ? "tempWord372"
+                              : !MarchOwnerData::getInstance().ids().empty() ? "tempWord373"
+                                                                             : nullptr;
+        if (refusal) {
+            if (isHint) toast(refusal);
+            return true;
+        }
+    }
+    const auto row = ItemCfgLogic::getItemCfgVoByVimmoId(itemType);
+    if (!row) return false;
+    const auto& player = CityData::player;
+    switch (row->sort) {
+        case S::VIP_ADD_POINT:
+            if (player && player->vipExp >= VIPLogic::getInstance().getCurrentLevtTotalExp()) {
+                if (isHint) toast("item.hint6");
+                return true;
+            }
+            return false;
+        case S::HERO_ADD_EXP:
+            if (player && player->hero.lev == heroTopLevel()) {
+                if (isHint) toast("item.hint7");
+                return true;
+            }
+            return false;
+        case S::HERO_ADD_ENRGEY:
+            if (player && player->hero.curPower == player->hero.totalPower) {
+                toast("item.hint8");
+                return true;
+            }
+            return false;
+        case S::HERO_RESET_SKILL:
+            if (!SkillInfoData::getInstance().getSkill(row->effecttype)) {
+                toast("item.hint9");
+                return true;
+            }
+            return false;
+        case S::ITEMTYPE_SORT_SPESIAL_ADD_ENERGY:
+            if (player && player->userAtts.get(ENERGY_ATTR) >= player->userAtts.get(ENERGY_MAX_ATTR)) {
+                toast("heroAndSkill.energy.tipsDes");
+                return true;
+            }
+            return false;
+        default:
+            break;
+    }
+    if (IncrementData::getInstance().getOne(row->sort, row->effecttype)) {
+        ask("item.hint10", std::move(callFunc), std::move(callParm));
+        return true;
+    }
+    if (row->effecttype == CITY_SHIELD_EFFECT && StationData::state != 0) {
+        ask("tempWord396", std::move(callFunc), std::move(callParm));
+        return true;
+    }
+    return false;
 }
 
 void ItemVerifyLogic::itemHintLogic(uint32_t itemType, uint32_t nData1, uint32_t nData2, uint32_t num) {
