@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "game/data/datas/TimeQueueData.h"
+#include "game/interfaceCore/InterFaceManager.h"
+#include "game/module/forge/interfaces/IForgeEquip.h"
+#include "game/module/forge/interfaces/IHeroEquip.h"
 #include "game/module/forge/logic/ForgeNetLogic.h"
 #include "game/module/support/HeroLoopback.h"
 #include "game/net/support/WireBytes.h"
@@ -199,6 +202,46 @@ TEST_F(EquipmentAgainstThePeerTest, TheListInPagesThenTheForgesActions) {
     state->amounts.front().value = 50;
     ForgeNetLogic::makeEquip(130001, 1);
     EXPECT_EQ(errorShown(), "Not enough gold to forge");
+}
+
+// What the equipment views see when told: the pieces held and the bag size.
+struct Seen {
+    std::string view;
+    size_t pieces;
+    int32_t bagSize;
+    bool operator==(const Seen&) const = default;
+};
+struct ForgeEquipView : game::IForgeEquip {
+    explicit ForgeEquipView(std::vector<Seen>& s) : seen(s) {}
+    void update() override {
+        seen.push_back({"IForgeEquip", game::EquipInfoData::getInstance().list().size(),
+                        game::CityData::player->equipBagNum});
+    }
+    std::vector<Seen>& seen;
+};
+struct HeroEquipView : game::IHeroEquip {
+    explicit HeroEquipView(std::vector<Seen>& s) : seen(s) {}
+    void update() override {
+        seen.push_back({"IHeroEquip", game::EquipInfoData::getInstance().list().size(),
+                        game::CityData::player->equipBagNum});
+    }
+    std::vector<Seen>& seen;
+};
+
+TEST_F(EquipmentAgainstThePeerTest, AListInThreePagesTellsTheBagSizeAndTheViewsOnItsLastPageOnly) {
+    equipment->pieces.push_back({9005, 160001, 1, 0, 0, 0, {}});
+    equipment->bagSize = 30;
+    std::vector<Seen> seen;
+    ForgeEquipView forgeView(seen);
+    HeroEquipView heroView(seen);
+    game::InterFaceManager::getInstance().add(&forgeView);
+    game::InterFaceManager::getInstance().add(&heroView);
+    loginAndSettleAll();
+    EXPECT_EQ(framesOf(testpeer::Role::Game, testpeer::PeerEquipment::EQUIP_INFO), 1u);
+    EXPECT_EQ(seen, (std::vector<Seen>{{"IForgeEquip", 5, 30}, {"IHeroEquip", 5, 30}}))
+        << "told once, after the three pages";
+    game::InterFaceManager::getInstance().remove(&forgeView);
+    game::InterFaceManager::getInstance().remove(&heroView);
 }
 
 TEST_F(EquipmentAgainstThePeerTest, AnotherPlayersPiecesInSeveralFramesAreKeptWhole) {

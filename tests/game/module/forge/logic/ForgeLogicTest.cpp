@@ -39,8 +39,8 @@ protected:
         row.id = id;
         uint32_t* types[] = {&row.spend_itemtype1, &row.spend_itemtype2, &row.spend_itemtype3,
                              &row.spend_itemtype4, &row.spend_itemtype5};
-        uint32_t* nums[] = {&row.spend_itemnum1, &row.spend_itemnum2, &row.spend_itemnum3, &row.spend_itemnum4,
-                            &row.spend_itemnum5};
+        uint32_t* nums[] = {&row.spend_itemnum1, &row.spend_itemnum2, &row.spend_itemnum3,
+                            &row.spend_itemnum4, &row.spend_itemnum5};
         for (size_t i = 0; i < slots.size(); ++i) {
             *types[i] = slots[i].first;
             *nums[i] = slots[i].second;
@@ -85,7 +85,8 @@ TEST_F(ForgeLogicTest, BandsByKindAndLine) {
     EXPECT_EQ(forge.helmetList().size(), 8u) << "highest level 70";
     EXPECT_EQ(forge.helmetList()[7], ForgeLogic::Band{120001});
     EXPECT_EQ(forge.helmetGodList(), (Bands{{120002}}));
-    for (const Bands* empty : {&forge.weaponGodList(), &forge.armorList(), &forge.hufuList(), &forge.hufuGodList()})
+    for (const Bands* empty :
+         {&forge.weaponGodList(), &forge.armorList(), &forge.hufuList(), &forge.hufuGodList()})
         EXPECT_EQ(*empty, Bands{{}}) << "a kind without rows has one empty band";
 }
 
@@ -200,7 +201,7 @@ TEST_F(ForgeLogicTest, ResearchGates) {
         uint32_t color, tech;
         std::string name;
     };
-    const Grade grades[] = {{0, 0, ""},   {1, 0, ""},   {2, 140, "White research"}, {3, 148, ""},
+    const Grade grades[] = {{0, 0, ""},   {1, 0, ""},   {2, 140, "White research"},  {3, 148, ""},
                             {4, 151, ""}, {5, 154, ""}, {6, 157, "Orange research"}, {7, 0, ""}};
     for (const Grade& g : grades) {
         EXPECT_EQ(ForgeLogic::getForgeTchId(g.color), g.tech) << g.color;

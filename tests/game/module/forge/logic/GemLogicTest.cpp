@@ -32,11 +32,13 @@ protected:
 };
 
 TEST_F(GemLogicTest, RowsOfFourByCategory) {
-    for (uint32_t level = 1; level <= 6; ++level) gemRow(200100 + level, game::ForgeGemStaticType::ATTACK_GEM_TYPE);
+    for (uint32_t level = 1; level <= 6; ++level)
+        gemRow(200100 + level, game::ForgeGemStaticType::ATTACK_GEM_TYPE);
     gemRow(200201, game::ForgeGemStaticType::ARMY_GEM_TYPE);
     // Nine attack gems, in the bag out of type order.
-    const std::pair<uint32_t, uint32_t> attack[] = {{1, 200106}, {2, 200101}, {3, 200102}, {4, 200103}, {5, 200104},
-                                                    {6, 200105}, {7, 200101}, {8, 200102}, {9, 200103}};
+    const std::pair<uint32_t, uint32_t> attack[] = {{1, 200106}, {2, 200101}, {3, 200102},
+                                                    {4, 200103}, {5, 200104}, {6, 200105},
+                                                    {7, 200101}, {8, 200102}, {9, 200103}};
     for (auto [id, type] : attack) bag(id, type);
     bag(10, 200201);
     const Rows rows = gems.equipListDataArray(game::ForgeGemStaticType::ATTACK_GEM_TYPE);
@@ -44,7 +46,8 @@ TEST_F(GemLogicTest, RowsOfFourByCategory) {
     EXPECT_EQ(rows[0].size(), 4u);
     EXPECT_EQ(rows[1].size(), 4u);
     EXPECT_EQ(rows[2], std::vector<std::string>{"1"}) << "by ascending item type: the level-6 gem last";
-    EXPECT_EQ(gems.equipListData(game::ForgeGemStaticType::ATTACK_GEM_TYPE), (std::vector<uint32_t>{0, 1, 2}));
+    EXPECT_EQ(gems.equipListData(game::ForgeGemStaticType::ATTACK_GEM_TYPE),
+              (std::vector<uint32_t>{0, 1, 2}));
     EXPECT_EQ(gems.equipListDataArray(game::ForgeGemStaticType::ARMY_GEM_TYPE), (Rows{{"10"}}));
     EXPECT_TRUE(gems.equipListDataArray(game::ForgeGemStaticType::OTHER_GEM_TYPE).empty());
     EXPECT_TRUE(gems.equipListData(game::ForgeGemStaticType::RESOURCE_GEM_TYPE).empty());
