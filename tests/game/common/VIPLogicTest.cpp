@@ -56,7 +56,7 @@ TEST_F(VIPLogicTest, LevelAndBandAroundTheThresholds) {
     struct Case {
         uint32_t points, level, bandStart, bandEnd;
     };
-    const Case cases[] = {{0, 1, 0, 100},   {99, 1, 0, 100},   {100, 2, 100, 300},    {299, 2, 100, 300},
+    const Case cases[] = {{0, 1, 0, 100},     {99, 1, 0, 100},    {100, 2, 100, 300},   {299, 2, 100, 300},
                           {300, 3, 100, 300}, {599, 3, 100, 300}, {100000, 3, 100, 300}};
     for (const Case& c : cases) {
         CityData::player->vipExp = c.points;
@@ -116,8 +116,8 @@ TEST_F(VIPLogicTest, PrivilegeLinesKeepTheTableOrderAndSkipZeros) {
         level.armyQueue = 1;
     });
     using Line = VIPLogic::PrivilegeLine;
-    const std::vector<Line> expected = {{"Free", "5min"},   {"Food", "+10%"}, {"VipTasks", "+2 pcs"},
-                                        {"Auto", "yes"},    {"Name", "3"},    {"Trainers", "+1 pcs"}};
+    const std::vector<Line> expected = {{"Free", "5min"}, {"Food", "+10%"}, {"VipTasks", "+2 pcs"},
+                                        {"Auto", "yes"},  {"Name", "3"},    {"Trainers", "+1 pcs"}};
     EXPECT_EQ(vip.createCatchMeet(2), expected);
     EXPECT_TRUE(vip.createCatchMeet(1).empty()) << "every value 0";
     EXPECT_TRUE(vip.createCatchMeet(11).empty()) << "no row";

@@ -59,7 +59,8 @@ void ForgeLogic::buildLine(uint32_t line) {
         std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
             return a->limit_lev != b->limit_lev ? a->limit_lev < b->limit_lev : a->id < b->id;
         });
-        for (const auto& row : rows) bands[row->limit_lev / BAND_LEVELS].push_back(static_cast<int32_t>(row->id));
+        for (const auto& row : rows)
+            bands[row->limit_lev / BAND_LEVELS].push_back(static_cast<int32_t>(row->id));
     }
 }
 
@@ -153,8 +154,8 @@ uint32_t ForgeLogic::judgeEquipFogrge(const std::vector<std::string>& pieceIds) 
         auto piece = store.getEquipInfoVo(id);
         if (!piece || piece->nState != 0) continue;
         // The first unworn copy decides, even when a later one holds no gem.
-        const bool gems = std::any_of(piece->nGemType.begin(), piece->nGemType.end(),
-                                      [](int32_t gem) { return gem != 0; });
+        const bool gems =
+            std::any_of(piece->nGemType.begin(), piece->nGemType.end(), [](int32_t gem) { return gem != 0; });
         return gems ? PIECE_HOLDS_GEMS : PIECES_FREE;
     }
     return PIECE_MISSING;
@@ -175,7 +176,8 @@ uint32_t ForgeLogic::getForgePfMin(const EquipCfgVo& row) {
     for (auto [type, count] : lines) {
         uint32_t owned = 0;
         if (isBagItemType(type)) {
-            if (ItemCfgLogic::getItemCfgVoByVimmoId(type)) owned = ItemInfoData::getInstance().getItemNumByType(type);
+            if (ItemCfgLogic::getItemCfgVoByVimmoId(type))
+                owned = ItemInfoData::getInstance().getItemNumByType(type);
         } else if (getEquipIdVo(type)) {
             owned = EquipInfoData::getInstance().getEquipNum(type);
         }
@@ -249,7 +251,8 @@ double ForgeLogic::getMoneyLes() {
 }
 
 double ForgeLogic::getForgeTimeAdd() {
-    return EffectTotals::research(FORGE_SPEED_EFFECT) / 100 + CityLogic::getTotalEffevtValue(FORGE_SPEED_EFFECT) / 100;
+    return EffectTotals::research(FORGE_SPEED_EFFECT) / 100 +
+           CityLogic::getTotalEffevtValue(FORGE_SPEED_EFFECT) / 100;
 }
 
 }  // namespace game

@@ -85,7 +85,8 @@ public:
     // The row at `index` of band `band` of the current catalogue type's list
     // of that line; null for a catalogue type outside 0 to 6 or a position
     // the list does not have.
-    std::shared_ptr<const EquipCfgVo> getEquipCfgVo(uint32_t band, uint32_t index, uint32_t chooseType = 0) const;
+    std::shared_ptr<const EquipCfgVo> getEquipCfgVo(uint32_t band, uint32_t index,
+                                                    uint32_t chooseType = 0) const;
 
     static std::shared_ptr<const EquipCfgVo> getEquipIdVo(uint32_t id);
     // The star-attribute row of an equipment type or gem item type; null for 0.

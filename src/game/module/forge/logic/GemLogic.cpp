@@ -45,8 +45,9 @@ GemLogic::Keys GemLogic::newGemList(uint32_t category) const {
 GemLogic::Rows GemLogic::rowsOfFour(const Keys& keys) {
     Rows rows;
     for (size_t first = 0; first < keys.size(); first += ROW_LENGTH)
-        rows.emplace_back(keys.begin() + static_cast<std::ptrdiff_t>(first),
-                          keys.begin() + static_cast<std::ptrdiff_t>(std::min(first + ROW_LENGTH, keys.size())));
+        rows.emplace_back(
+            keys.begin() + static_cast<std::ptrdiff_t>(first),
+            keys.begin() + static_cast<std::ptrdiff_t>(std::min(first + ROW_LENGTH, keys.size())));
     return rows;
 }
 

@@ -21,7 +21,8 @@ std::vector<uint32_t> ItemAnalysisData::indices(const Keys& keys) {
 }
 
 uint32_t ItemAnalysisData::getGoodsInBagNum(const GoodsVo& goodsVo) {
-    auto item = ItemInfoData::getInstance().getItemVoByType(goodsVo.nItemType, goodsVo.nItemData1, goodsVo.nItemData2);
+    auto item = ItemInfoData::getInstance().getItemVoByType(goodsVo.nItemType, goodsVo.nItemData1,
+                                                            goodsVo.nItemData2);
     return item ? item->amount : 0;
 }
 

@@ -102,7 +102,8 @@ TEST_F(HeroEquipLogicTest, OwningAKindAndABetterPiece) {
     EXPECT_FALSE(logic.hasTypeEquip(18));
     const std::tuple<uint32_t, uint32_t, bool> cases[] = {
         {12, 4, false}, {12, 3, true}, {13, 0, false}, {11, 0, false}, {18, 0, false}};
-    for (auto [kind, color, better] : cases) EXPECT_EQ(logic.hasUpLevel(kind, color), better) << kind << "/" << color;
+    for (auto [kind, color, better] : cases)
+        EXPECT_EQ(logic.hasUpLevel(kind, color), better) << kind << "/" << color;
 }
 
 }  // namespace

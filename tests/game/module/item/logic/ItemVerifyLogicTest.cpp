@@ -12,8 +12,8 @@
 #include "game/data/StoreTestSupport.h"
 #include "game/data/datas/StationData.h"
 #include "game/data/datas/march/MarchOwnerData.h"
-#include "game/data/vo/march/MapMarchDataReceiveVo.h"
 #include "game/data/vo/GoodsVo.h"
+#include "game/data/vo/march/MapMarchDataReceiveVo.h"
 #include "game/module/item/data/ItemAnalysisData.h"
 #include "game/module/item/logic/ItemVerifyLogic.h"
 #include "runtime/display/Quad.h"
@@ -44,9 +44,11 @@ protected:
         JAlert::YES = 4;
         JAlert::NO = 8;
         for (uint32_t flag : {JAlert::YES, JAlert::NO})
-            JAlert::registerBtnFlag(flag, std::to_string(flag), [](const std::string& label, double w, double h) {
-                return std::make_shared<engine::JButton>(std::make_shared<rt::Quad>(w, h, 0x00ff00), label);
-            });
+            JAlert::registerBtnFlag(flag, std::to_string(flag),
+                                    [](const std::string& label, double w, double h) {
+                                        return std::make_shared<engine::JButton>(
+                                            std::make_shared<rt::Quad>(w, h, 0x00ff00), label);
+                                    });
         addItem(itemRow(VIP_POINTS, 502));
         addItem(itemRow(HERO_EXP, 503));
         addItem(itemRow(HERO_POWER, 507));
@@ -83,10 +85,13 @@ protected:
         return "<language><alert><title><hint>Hint</hint></title></alert><tempWord372>t372</tempWord372>"
                "<tempWord373>t373</tempWord373><tempWord396>t396</tempWord396><item><hint1>+VIP </hint1>"
                "<hint2>VIP for </hint2><hint3>+exp </hint3><hint4>Shield for </hint4><hint5> used</hint5>"
-               "<hint6>h6</hint6><hint7>h7</hint7><hint8>h8</hint8><hint9>h9</hint9><hint10>h10</hint10></item>"
+               "<hint6>h6</hint6><hint7>h7</hint7><hint8>h8</hint8><hint9>h9</hint9><hint10>h10</hint10></"
+               "item>"
                "<heroAndSkill><energy><tipsDes>full</tipsDes></energy></heroAndSkill></language>";
     }
-    std::string namesXml() const override { return "<names><coinsName>Coins</coinsName><boostName>Boost</boostName></names>"; }
+    std::string namesXml() const override {
+        return "<names><coinsName>Coins</coinsName><boostName>Boost</boostName></names>";
+    }
     static std::vector<std::string> toasts() {
         std::vector<std::string> out;
         for (const auto& request : game::HintView::saveArray()) out.push_back(request.words);
@@ -126,46 +131,84 @@ TEST_F(ItemVerifyLogicTest, EachWayOutOfTheUseCheck) {
     const Case cases[] = {
         {"the march item in the home city", 700033, true, [] {}, true, {"t372"}, ""},
         {"the march item in the home city, quietly", 700033, false, [] {}, true, {}, ""},
-        {"the march item on the map with marches out", 700033, true,
+        {"the march item on the map with marches out",
+         700033,
+         true,
          [] {
              game::CountryData::getInstance().countrying = true;
              auto march = std::make_shared<game::MapMarchDataReceiveVo>();
              march->i64MarchID = game::UInt64(5, 0);
              game::MarchOwnerData::getInstance().add(march);
          },
-         true, {"t373"}, ""},
-        {"the march item on the map, no marches, no row", 700033, true,
-         [] { game::CountryData::getInstance().countrying = true; }, false, {}, ""},
+         true,
+         {"t373"},
+         ""},
+        {"the march item on the map, no marches, no row",
+         700033,
+         true,
+         [] { game::CountryData::getInstance().countrying = true; },
+         false,
+         {},
+         ""},
         {"an item without a row", 999, true, [] {}, false, {}, ""},
-        {"VIP points at the top level's points", VIP_POINTS, true, [&] { player.vipExp = 100; }, true, {"h6"}, ""},
+        {"VIP points at the top level's points",
+         VIP_POINTS,
+         true,
+         [&] { player.vipExp = 100; },
+         true,
+         {"h6"},
+         ""},
         {"VIP points at the top, quietly", VIP_POINTS, false, [&] { player.vipExp = 100; }, true, {}, ""},
         {"VIP points one below", VIP_POINTS, true, [&] { player.vipExp = 99; }, false, {}, ""},
         {"hero experience at the top level", HERO_EXP, true, [&] { player.hero.lev = 50; }, true, {"h7"}, ""},
         {"hero experience below it", HERO_EXP, true, [&] { player.hero.lev = 49; }, false, {}, ""},
-        {"hero power at full power, quietly", HERO_POWER, false,
-         [&] { player.hero.curPower = player.hero.totalPower = 8; }, true, {"h8"}, ""},
+        {"hero power at full power, quietly",
+         HERO_POWER,
+         false,
+         [&] { player.hero.curPower = player.hero.totalPower = 8; },
+         true,
+         {"h8"},
+         ""},
         {"hero power below it", HERO_POWER, true, [&] { player.hero.totalPower = 8; }, false, {}, ""},
         {"a skill reset without the skill, quietly", SKILL_RESET, false, [] {}, true, {"h9"}, ""},
-        {"energy full, quietly", ENERGY, false,
+        {"energy full, quietly",
+         ENERGY,
+         false,
          [&] {
              player.userAtts.set(63, 10);
              player.userAtts.set(64, 10);
          },
-         true, {"full"}, ""},
-        {"energy below the maximum", ENERGY, true,
+         true,
+         {"full"},
+         ""},
+        {"energy below the maximum",
+         ENERGY,
+         true,
          [&] {
              player.userAtts.set(63, 9);
              player.userAtts.set(64, 10);
          },
-         false, {}, ""},
+         false,
+         {},
+         ""},
         {"a buff of the same sort and effect runs", SPEED, false, [] { buff(SPEED); }, true, {}, "h10"},
-        {"a shield with a general stationed", SHIELD, true, [] { game::StationData::state = 1; }, true, {}, "t396"},
-        {"a shield while a shield runs and a general is stationed", SHIELD, true,
+        {"a shield with a general stationed",
+         SHIELD,
+         true,
+         [] { game::StationData::state = 1; },
+         true,
+         {},
+         "t396"},
+        {"a shield while a shield runs and a general is stationed",
+         SHIELD,
+         true,
          [] {
              game::StationData::state = 1;
              buff(SHIELD);
          },
-         true, {}, "h10"},
+         true,
+         {},
+         "h10"},
         {"a shield, nothing in the way", SHIELD, true, [] {}, false, {}, ""},
         {"a plain speed-up", SPEED, true, [] {}, false, {}, ""},
     };
