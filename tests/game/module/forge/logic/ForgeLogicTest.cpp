@@ -239,6 +239,18 @@ TEST_F(ForgeLogicTest, BonusesAreResearchAndBuildingPercentsAsFractions) {
     EXPECT_DOUBLE_EQ(ForgeLogic::getAfkContinueTimeAdd(), 0.15);
     EXPECT_DOUBLE_EQ(ForgeLogic::getMoneyLes(), 0.10);
     EXPECT_DOUBLE_EQ(ForgeLogic::getForgeTimeAdd(), 0.20) << "no city: no building part";
+
+    game::BuildUplevCfgVo forgeLevel;
+    forgeLevel.effecttype1 = ForgeLogic::FORGE_SPEED_EFFECT;
+    forgeLevel.effectvalue1 = 500;
+    store->buildUplev.add(5 * 100 + 3, forgeLevel);
+    game::CityData::cityDataFull = std::make_shared<game::CityDataFull>();
+    game::BuildDataVo forge;
+    forge.type = 5;
+    forge.level = 3;
+    game::CityData::cityDataFull->buildData.push_back(forge);
+    EXPECT_DOUBLE_EQ(ForgeLogic::getForgeTimeAdd(), 0.25) << "the forge building's 5 % on top";
+    EXPECT_DOUBLE_EQ(ForgeLogic::getMoneyLes(), 0.10) << "the coin price is research only";
 }
 
 }  // namespace
