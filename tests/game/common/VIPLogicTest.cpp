@@ -21,6 +21,11 @@ protected:
             game::VipCfgVo row;
             row.id = row.lev = level;
             row.exp = exps[level - 1];
+            row.addspeedbuild = level * 5;
+            row.buildQueue = level - 1;
+            row.techQueue = level;
+            row.armyQueue = 2;
+            row.addspeedfood = level * 10;
             store->vip.add(level, row);
         }
     }
@@ -61,9 +66,11 @@ TEST_F(VIPLogicTest, LevelAndBandAroundTheThresholds) {
     for (const Case& c : cases) {
         CityData::player->vipExp = c.points;
         EXPECT_EQ(vip.vipLevel(), c.level) << c.points;
+        EXPECT_EQ(vip.getVipLevelByExp(c.points), c.level) << c.points;
         EXPECT_EQ(vip.vipCurrentLevelExp(), c.bandStart) << c.points;
         EXPECT_EQ(vip.vipNextLevelExp(), c.bandEnd) << c.points;
     }
+    EXPECT_EQ(vip.getVipMaxLev(), 3u);
 }
 
 TEST_F(VIPLogicTest, ActivationAtTheEndInstant) {
@@ -80,46 +87,51 @@ TEST_F(VIPLogicTest, ActivationAtTheEndInstant) {
     }
 }
 
-TEST_F(VIPLogicTest, QueuesAndBonusesFollowTheActivation) {
-    edit(2, [](auto& row) { row.techQueue = 1; });
-    edit(3, [](auto& row) {
-        row.buildQueue = 2;
-        row.techQueue = 3;
-        row.armyQueue = 1;
-        row.addspeedfood = 15;
-        row.addarmydef = 4;
-    });
-    CityData::player->vipExp = 300;  // level 3
+TEST_F(VIPLogicTest, ActivationGatesTheQueuesAndBonusesButNotTheFreeTime) {
+    edit(3, [](auto& row) { row.addarmydef = 4; });
     setNow(10000);
-    CityData::player->vipEndTime = 0;
-    for (uint32_t type : {1u, 2u, 4u}) EXPECT_EQ(vip.getTimeQueueNum(type), 1u) << type;
-    EXPECT_EQ(vip.getTotalEffevtValue2(2019), 0);
+    CityData::player->vipExp = 300;  // level 3
+    for (uint32_t endTime : {0u, 9999u, 10000u}) {
+        CityData::player->vipEndTime = endTime;
+        for (uint32_t type : {1u, 2u, 4u}) EXPECT_EQ(vip.getTimeQueueNum(type), 1u) << endTime << "/" << type;
+        EXPECT_EQ(vip.getTotalEffevtValue2(2019), 0) << endTime;
+        EXPECT_EQ(vip.freeBuildTime(), 15u) << endTime;
+    }
 
-    CityData::player->vipEndTime = 20000;
-    const std::pair<uint32_t, uint32_t> queues[] = {{1, 3}, {2, 4}, {4, 2}, {3, 1}, {5, 1}};
+    CityData::player->vipEndTime = 10001;
+    const std::pair<uint32_t, uint32_t> queues[] = {{1, 3}, {2, 4}, {4, 3}, {3, 1}, {5, 1}};
     for (auto [type, count] : queues) EXPECT_EQ(vip.getTimeQueueNum(type), count) << type;
     EXPECT_EQ(vip.getTimeQueueNum(), 3u) << "without argument: building queues";
-    const std::pair<uint32_t, double> effects[] = {{2019, 15}, {2126, 4}, {2018, 0}, {2001, 0}};
+    const std::pair<uint32_t, double> effects[] = {{2019, 30}, {2126, 4}, {2018, 0}, {2001, 0}, {2099, 0}};
     for (auto [effect, value] : effects) EXPECT_EQ(vip.getTotalEffevtValue2(effect), value) << effect;
+}
 
-    const std::pair<uint32_t, uint32_t> firstLevels[] = {{1, 3}, {2, 2}, {4, 3}, {3, 0}};
+TEST_F(VIPLogicTest, TheLevelThatFirstGrantsAQueueWhateverThePlayersOwn) {
+    CityData::player->vipExp = 0;  // level 1
+    const std::pair<uint32_t, uint32_t> firstLevels[] = {{1, 2}, {2, 1}, {4, 1}, {3, 0}};
     for (auto [type, level] : firstLevels) EXPECT_EQ(vip.getTimeQueueLevel(type), level) << type;
+    for (uint32_t level = 1; level <= 3; ++level) edit(level, [](auto& row) { row.armyQueue = 0; });
+    EXPECT_EQ(vip.getTimeQueueLevel(4), 0u) << "no level grants one";
 }
 
 TEST_F(VIPLogicTest, PrivilegeLinesKeepTheTableOrderAndSkipZeros) {
-    edit(2, [](auto& level) {
-        level.addspeedbuild = 5;
-        level.addspeedfood = 10;
-        level.viptaskcount = 2;
-        level.autonormaltask = 1;
-        level.nameeffect = 3;  // not 1: stands as the number
-        level.armyQueue = 1;
-    });
+    game::VipCfgVo level;
+    level.id = level.lev = 4;
+    level.addspeedbuild = 5;
+    level.addspeedfood = 10;
+    level.viptaskcount = 2;
+    level.autonormaltask = 1;
+    level.nameeffect = 3;  // not 1: stands as the number
+    level.armyQueue = 1;
+    store->vip.add(4, level);
+    game::VipCfgVo empty;
+    empty.id = empty.lev = 5;
+    store->vip.add(5, empty);
     using Line = VIPLogic::PrivilegeLine;
     const std::vector<Line> expected = {{"Free", "5min"}, {"Food", "+10%"}, {"VipTasks", "+2 pcs"},
                                         {"Auto", "yes"},  {"Name", "3"},    {"Trainers", "+1 pcs"}};
-    EXPECT_EQ(vip.createCatchMeet(2), expected);
-    EXPECT_TRUE(vip.createCatchMeet(1).empty()) << "every value 0";
+    EXPECT_EQ(vip.createCatchMeet(4), expected);
+    EXPECT_TRUE(vip.createCatchMeet(5).empty()) << "every value 0";
     EXPECT_TRUE(vip.createCatchMeet(11).empty()) << "no row";
 }
 

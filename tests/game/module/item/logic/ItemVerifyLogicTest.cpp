@@ -9,15 +9,13 @@
 #include "engine/display/STextField.h"
 #include "game/configs/ItemCfgLogic.h"
 #include "game/data/CountryData.h"
-#include "game/data/StoreTestSupport.h"
 #include "game/data/datas/StationData.h"
 #include "game/data/datas/march/MarchOwnerData.h"
 #include "game/data/vo/GoodsVo.h"
 #include "game/data/vo/march/MapMarchDataReceiveVo.h"
 #include "game/module/item/data/ItemAnalysisData.h"
 #include "game/module/item/logic/ItemVerifyLogic.h"
-#include "runtime/display/Quad.h"
-#include "runtime/display/Sprite.h"
+#include "game/module/support/FeatureReplyFixture.h"
 
 namespace {
 
@@ -28,19 +26,14 @@ using game::ItemVerifyLogic;
 constexpr uint32_t VIP_POINTS = 1, HERO_EXP = 2, HERO_POWER = 3, SKILL_RESET = 4, ENERGY = 5, SHIELD = 6,
                    SPEED = 7, GEM = 8, VIP_TIME = 9, RESOURCE = 10;
 
-class ItemVerifyLogicTest : public storetest::StoreTest {
+class ItemVerifyLogicTest : public featuretest::FeatureReplyFixture {
 protected:
     void SetUp() override {
-        StoreTest::SetUp();
+        FeatureReplyFixture::SetUp();
         game::MarchOwnerData::resetForTests();
         game::CountryData::getInstance().countrying = false;
         game::StationData::clearStation();
         game::ItemAnalysisData::resetForTests();
-        CityData::player = std::make_shared<game::PlayerVo>();
-        root = std::make_shared<rt::Sprite>();
-        JAlert::initilize(
-            root, 1136, 640, [] { return std::make_shared<rt::Quad>(10, 10, 0xeeeeee); },
-            [] { return std::make_shared<engine::JButton>(std::make_shared<rt::Quad>(40, 40, 0xff0000)); });
         JAlert::YES = 4;
         JAlert::NO = 8;
         for (uint32_t flag : {JAlert::YES, JAlert::NO})
@@ -75,11 +68,10 @@ protected:
         store->herolvup.add(1, level);
     }
     void TearDown() override {
-        JAlert::resetForTests();
         game::MarchOwnerData::resetForTests();
         game::CountryData::getInstance().countrying = false;
         game::StationData::clearStation();
-        StoreTest::TearDown();
+        FeatureReplyFixture::TearDown();
     }
     std::string languageXml() const override {
         return "<language><alert><title><hint>Hint</hint></title></alert><tempWord372>t372</tempWord372>"
@@ -92,21 +84,14 @@ protected:
     std::string namesXml() const override {
         return "<names><coinsName>Coins</coinsName><boostName>Boost</boostName></names>";
     }
-    static std::vector<std::string> toasts() {
-        std::vector<std::string> out;
-        for (const auto& request : game::HintView::saveArray()) out.push_back(request.words);
-        return out;
-    }
+    // The text of the open question, "" when none.
     static std::string question() {
-        if (JAlert::openAlerts().empty()) return "";
-        auto render =
-            std::dynamic_pointer_cast<engine::DefaultAlertRender>(JAlert::openAlerts().back()->itemRender());
-        return render && render->content() ? render->content()->text() : "?";
+        const auto open = dialogs<engine::DefaultAlertRender>();
+        return open.empty() ? "" : open.back()->content()->text();
     }
     static void answer(uint32_t flag) {
-        auto alert = JAlert::openAlerts().back();
-        std::dynamic_pointer_cast<rt::EventDispatcher>(alert->itemRender())
-            ->dispatchEventWith(engine::IAlertRender::CLOSE, false, flag);
+        dialogs<engine::DefaultAlertRender>().back()->dispatchEventWith(engine::IAlertRender::CLOSE, false,
+                                                                        flag);
     }
     static void buff(uint32_t itemType) {
         game::ItemAddEffectVo vo;
@@ -114,7 +99,6 @@ protected:
         vo.nEndTime = 2000000000;
         game::IncrementData::getInstance().update(vo);
     }
-    std::shared_ptr<rt::Sprite> root;
 };
 
 TEST_F(ItemVerifyLogicTest, EachWayOutOfTheUseCheck) {
