@@ -6,6 +6,7 @@
 #include "engine/manager/ButtonCoolDownManager.h"
 #include "game/data/type/CdFlag.h"
 #include "game/data/vo/ItemVo.h"
+#include "game/module/item/ItemRequestBytes.h"
 #include "game/module/item/logic/ItemNetLogic.h"
 #include "game/net/session/EconomyLoopback.h"
 #include "game/net/support/WireBytes.h"
@@ -39,27 +40,8 @@ protected:
 TEST_F(BagAgainstThePeerTest, EveryBuilderByteForByte) {
     using nettest::WireBytes;
     loginAndSettle();
-    // The head after the action: result, user, item id, type, count, data 1 and 2, configuration count, end
-    // flag.
-    auto head = [](uint32_t action, uint32_t user, uint32_t id, uint32_t type, uint32_t count, uint32_t data1,
-                   uint32_t data2, uint32_t configCount, uint32_t records) {
-        return WireBytes()
-            .u16(action)
-            .u16(0)
-            .u32(user)
-            .u64(id, 0)
-            .u32(type)
-            .u32(count)
-            .u32(data1)
-            .u32(data2)
-            .u32(configCount)
-            .u16(0)
-            .u16(records);
-    };
-    auto record = [](WireBytes b, uint32_t id, uint32_t type, uint32_t amount, uint32_t data1,
-                     uint32_t data2) {
-        return b.u64(id, 0).u32(type).u32(amount).u32(0).u32(data1).u32(data2);
-    };
+    using itemtest::itemHead;
+    auto record = itemtest::withItemRecord;
     game::ItemVo stack;
     stack.id = game::UInt64(3, 0);
     stack.itemType = 300002;
@@ -75,21 +57,21 @@ TEST_F(BagAgainstThePeerTest, EveryBuilderByteForByte) {
     const Case cases[] = {
         {"a use with its record: one copy whose amount is the count",
          [&] { net().useItem(stack.id, 0, stack.itemType, 3, &stack); },
-         record(head(7, 0, 3, 300002, 3, 0, 0, 1, 1), 3, 300002, 3, 4, 6), ""},
+         record(itemHead(7, 0, 3, 300002, 3, 0, 0, 1, 1), 3, 300002, 3, 4, 6), ""},
         {"a use without a record", [] { net().useItem(game::UInt64(1, 0), 0, 600017); },
-         head(7, 0, 1, 600017, 1, 0, 0, 1, 0), ""},
+         itemHead(7, 0, 1, 600017, 1, 0, 0, 1, 0), ""},
         {"a purchase to use", [] { net().buyUseItem(600017, 0, 0, 2); },
-         record(head(12, 0, 0, 600017, 1, 0, 0, 2, 1), 0, 600017, 1, 0, 0), ""},
+         record(itemHead(12, 0, 0, 600017, 1, 0, 0, 2, 1), 0, 600017, 1, 0, 0), ""},
         {"two packs of one to use", [] { net().buyUseItem(600017, 0, 0, 1, 2); },
-         record(head(12, 0, 0, 600017, 2, 0, 0, 1, 1), 0, 600017, 2, 0, 0), ""},
+         record(itemHead(12, 0, 0, 600017, 2, 0, 0, 1, 1), 0, 600017, 2, 0, 0), ""},
         {"a gift", [] { net().saleAndGiftItem(4242, 600017, 0, 0, 1, 1); },
-         head(17, 4242, 0, 600017, 1, 0, 0, 1, 0), ""},
+         itemHead(17, 4242, 0, 600017, 1, 0, 0, 1, 0), ""},
         {"a gift to nobody is refused", [] { net().saleAndGiftItem(0, 600017); },
-         head(17, 0, 0, 600017, 1, 0, 0, 1, 0), "Error (protocol 5031，result：6）"},
+         itemHead(17, 0, 0, 600017, 1, 0, 0, 1, 0), "Error (protocol 5031，result：6）"},
         {"a sale is refused", [] { net().saleItem(game::UInt64(1, 0), 0, 600017, 2); },
-         head(8, 0, 1, 600017, 2, 0, 0, 1, 0), "Error (protocol 5031，result：5）"},
+         itemHead(8, 0, 1, 600017, 2, 0, 0, 1, 0), "Error (protocol 5031，result：5）"},
         {"a compound is refused", [] { net().compoundItem(game::UInt64(1, 0), 0, 600017, 2); },
-         head(10, 0, 1, 600017, 2, 0, 0, 1, 0), "Error (protocol 5031，result：5）"},
+         itemHead(10, 0, 1, 600017, 2, 0, 0, 1, 0), "Error (protocol 5031，result：5）"},
     };
     for (const Case& c : cases) {
         const size_t before = framesOf(testpeer::Role::Game, 5031);
