@@ -18,15 +18,15 @@ GemLogic& GemLogic::getInstance() {
     return instance;
 }
 
-std::shared_ptr<const ItemCfgVo> GemLogic::getItemCfgVo(uint32_t itemType) const {
+std::shared_ptr<const ItemCfgVo> GemLogic::getItemCfgVo(uint32_t itemType) {
     return ItemCfgLogic::getItemCfgVoByVimmoId(itemType);
 }
 
-std::shared_ptr<const ItemStarAttrCfgVo> GemLogic::getGemStarCfgVo(uint32_t itemType) const {
+std::shared_ptr<const ItemStarAttrCfgVo> GemLogic::getGemStarCfgVo(uint32_t itemType) {
     return ForgeLogic::getItemStarAttrCfgVo(itemType);
 }
 
-GemLogic::Keys GemLogic::newGemList(uint32_t category) const {
+GemLogic::Keys GemLogic::newGemList(uint32_t category) {
     auto& bag = ItemInfoData::getInstance();
     switch (category) {
         case ForgeGemStaticType::ARMY_GEM_TYPE:
@@ -57,23 +57,23 @@ std::vector<uint32_t> GemLogic::rowIndices(const Rows& rows) {
     return indices;
 }
 
-GemLogic::Rows GemLogic::equipListDataArray(uint32_t category) const {
+GemLogic::Rows GemLogic::equipListDataArray(uint32_t category) {
     return rowsOfFour(newGemList(category));
 }
 
-std::vector<uint32_t> GemLogic::equipListData(uint32_t category) const {
+std::vector<uint32_t> GemLogic::equipListData(uint32_t category) {
     return rowIndices(equipListDataArray(category));
 }
 
-GemLogic::Rows GemLogic::materialListDataArray() const {
+GemLogic::Rows GemLogic::materialListDataArray() {
     return rowsOfFour(ItemInfoData::getInstance().materialList());
 }
 
-std::vector<uint32_t> GemLogic::materialListData() const {
+std::vector<uint32_t> GemLogic::materialListData() {
     return rowIndices(materialListDataArray());
 }
 
-std::vector<ForgeLogic::AttributeLine> GemLogic::getTypeId(const std::string& bagId, uint32_t kind) const {
+std::vector<ForgeLogic::AttributeLine> GemLogic::getTypeId(const std::string& bagId, uint32_t kind) {
     if (kind != GEM_KIND) return {};
     auto item = ItemInfoData::getInstance().getItemVoById(bagId);
     return item ? ForgeLogic::getGemIncrement(item->itemType) : std::vector<ForgeLogic::AttributeLine>{};

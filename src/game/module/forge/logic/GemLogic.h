@@ -32,20 +32,21 @@ public:
     static constexpr uint32_t GEM_KIND = 0;
     static constexpr uint32_t MATERIAL_KIND = 1;
 
+    // The rules keep no state: they answer on the class as well as through the instance.
     static GemLogic& getInstance();
 
-    std::shared_ptr<const ItemCfgVo> getItemCfgVo(uint32_t itemType) const;
-    std::shared_ptr<const ItemStarAttrCfgVo> getGemStarCfgVo(uint32_t itemType) const;
+    static std::shared_ptr<const ItemCfgVo> getItemCfgVo(uint32_t itemType);
+    static std::shared_ptr<const ItemStarAttrCfgVo> getGemStarCfgVo(uint32_t itemType);
     // The bag's id list of a category (0 to 3), by ascending item type; empty for any other value.
-    Keys newGemList(uint32_t category) const;
+    static Keys newGemList(uint32_t category);
     // Rows of four ids (the last shorter) of a category, and their indices 0 to rows - 1.
-    Rows equipListDataArray(uint32_t category) const;
-    std::vector<uint32_t> equipListData(uint32_t category) const;
-    Rows materialListDataArray() const;
-    std::vector<uint32_t> materialListData() const;
+    static Rows equipListDataArray(uint32_t category);
+    static std::vector<uint32_t> equipListData(uint32_t category);
+    static Rows materialListDataArray();
+    static std::vector<uint32_t> materialListData();
     // For a gem (kind 0) in the bag, the attribute lines of its item type;
     // nothing for any other kind, or an id the bag does not hold.
-    std::vector<ForgeLogic::AttributeLine> getTypeId(const std::string& bagId, uint32_t kind) const;
+    static std::vector<ForgeLogic::AttributeLine> getTypeId(const std::string& bagId, uint32_t kind);
 
     // Cuts a list into rows of four.
     static Rows rowsOfFour(const Keys& keys);
