@@ -12,7 +12,8 @@ namespace testpeer {
 namespace {
 
 constexpr uint16_t LIST = 1, ADD = 2, UPDATE = 3, DEL = 4, EQUIP = 5, UNEQUIP = 6, MAKE = 7, RESOLVE = 8;
-constexpr uint16_t TAKE_OUT_GEM = 10, EMBED_GEM = 11;
+constexpr uint16_t GEM_COMBINE = 9, TAKE_OUT_GEM = 10, EMBED_GEM = 11;
+constexpr uint16_t QUEUE_ADDED = 2, ITEM_ADD = 4;
 constexpr size_t PIECE_SIZE = 44;
 
 struct Request {
@@ -138,7 +139,41 @@ uint16_t PeerEquipment::gemSlot(PeerConnection& c, Piece& piece, uint16_t action
     return 0;
 }
 
+uint16_t PeerEquipment::queueForge(PeerConnection& c, uint32_t type) {
+    if (forgeCoins > _state.amount(COINS) || !_state.spend(c, COINS, forgeCoins, now())) return NO_COINS;
+    PeerFrames::Queue job;
+    job.id = _nextQueueId++;
+    job.type = FORGE_QUEUE_TYPE;
+    job.playerId = cityId();
+    job.startTime = now();
+    job.endTime = now() + forgeSeconds;
+    job.data1 = type;
+    c.send(PeerFrames::timeQueues(QUEUE_ADDED, {job}));
+    return 0;
+}
+
+uint16_t PeerEquipment::composeGems(PeerConnection& c, uint32_t gemType, uint32_t count) {
+    const uint32_t below = gemType - 1;
+    if (gemType % 100 <= 1 || count == 0) return FEW_GEMS;
+    uint32_t needed = count * gemsPerCompose;
+    uint32_t held = 0;
+    for (const auto& stack : _items.bag)
+        if (stack.itemType == below) held += stack.amount;
+    if (held < needed) return FEW_GEMS;
+    while (needed > 0) {
+        auto stack = std::find_if(_items.bag.begin(), _items.bag.end(),
+                                  [&](const auto& item) { return item.itemType == below; });
+        const uint32_t taken = std::min(needed, stack->amount);
+        needed -= taken;
+        _items.take(c, *stack, taken);
+    }
+    _items.bag.push_back({_nextBagId++, gemType, count, 0, 0, 0});
+    c.send(PeerFrames::itemInfo(ITEM_ADD, 0, {_items.bag.back()}));
+    return 0;
+}
+
 uint16_t PeerEquipment::forge(PeerConnection& c, uint32_t type, uint32_t pay) {
+    if (pay == 0) return queueForge(c, type);
     if (pay != 1) return NOT_SUPPORTED;
     if (forgePrice > _state.amount(PeerPlayerState::GOLD) ||
         !_state.spend(c, PeerPlayerState::GOLD, forgePrice, now()))
@@ -186,6 +221,9 @@ void PeerEquipment::answer(PeerConnection& connection, const ReceivedFrame& rece
                 break;
             case MAKE:
                 result = forge(connection, r.itemType, r.param);
+                break;
+            case GEM_COMBINE:
+                result = composeGems(connection, r.itemType, r.param);
                 break;
             default:
                 result = NOT_SUPPORTED;

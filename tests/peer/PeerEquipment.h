@@ -22,10 +22,14 @@ struct ReceivedFrame;
 // gem set is spent from the bag (or bought) and one taken out goes back to
 // the bag as a new stack. A break-down answers with the piece and is
 // followed by its removal. A forge order paid in gold (`forgePrice`) adds a
-// piece of that type, pushed as an addition; queued orders and gem
-// composition are not served. A refused request is answered with its action
-// and one of the result codes below and changes nothing; every request body
-// is checked against its layout.
+// piece of that type, pushed as an addition; a queued order costs
+// `forgeCoins` coins and is pushed as a forging job (5082 action 2, type 6,
+// data 1 the type), which the peer does not finish. A gem composition makes
+// each gem of the next level from `gemsPerCompose` of the level below, taken
+// from the bag, and puts the made ones into the bag as a new stack; both go
+// to the client as item pushes before the answer. A refused request is
+// answered with its action and one of the result codes below and changes
+// nothing; every request body is checked against its layout.
 class PeerEquipment {
 public:
     static constexpr uint16_t EQUIP_INFO = 5032;
@@ -37,6 +41,11 @@ public:
     static constexpr uint16_t NO_GEM = 4;         // the gem is neither held nor for sale
     static constexpr uint16_t NO_GOLD = 5;        // the forge price is more than the gold held
     static constexpr uint16_t NOT_SUPPORTED = 6;  // an action the peer does not serve
+    static constexpr uint16_t NO_COINS = 7;       // the queued forge price is more than the coins held
+    static constexpr uint16_t FEW_GEMS = 8;       // not enough gems of the level below, or no level below
+
+    static constexpr uint32_t COINS = 102;
+    static constexpr uint32_t FORGE_QUEUE_TYPE = 6;
 
     struct Piece {
         uint64_t id = 0;
@@ -52,6 +61,9 @@ public:
     uint32_t bagSize = 20;
     size_t piecesPerPage = 2;
     uint32_t forgePrice = 100;
+    uint32_t forgeCoins = 200;
+    uint32_t forgeSeconds = 600;
+    uint32_t gemsPerCompose = 4;
     // The worn pieces of other players, by their city id.
     std::map<uint32_t, std::vector<Piece>> otherPlayers;
 
@@ -73,6 +85,8 @@ private:
     uint16_t wear(PeerConnection& c, Piece& piece, std::vector<Piece>& changed);
     uint16_t gemSlot(PeerConnection& c, Piece& piece, uint16_t action, uint32_t gemType, uint32_t slot);
     uint16_t forge(PeerConnection& c, uint32_t type, uint32_t pay);
+    uint16_t queueForge(PeerConnection& c, uint32_t type);
+    uint16_t composeGems(PeerConnection& c, uint32_t gemType, uint32_t count);
     uint32_t cityId() const;
     uint32_t now() const;
 
@@ -80,7 +94,8 @@ private:
     PeerPlayerState& _state;
     PeerItems& _items;
     uint64_t _nextId = 9100;     // forged pieces
-    uint64_t _nextBagId = 7000;  // gems taken out
+    uint64_t _nextBagId = 7000;  // gems taken out and made
+    uint64_t _nextQueueId = 8800;
 };
 
 }  // namespace testpeer

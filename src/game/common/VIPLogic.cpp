@@ -7,6 +7,58 @@
 
 namespace game {
 
+namespace {
+
+// How a privilege's value is written: with "+" before it and a suffix after
+// it; a yes/no privilege writes 1 as the "yes" word.
+enum class ValueForm { Minutes, Percent, Count, YesNo };
+
+struct Privilege {
+    uint32_t VipCfgVo::*column;
+    const char* nameKey;
+    ValueForm form;
+};
+
+constexpr Privilege PRIVILEGES[] = {
+    {&VipCfgVo::addspeedbuild, "vip.vipTurnpage.addspeedbuild", ValueForm::Minutes},
+    {&VipCfgVo::addspeedfood, "vip.vipTurnpage.addspeedfood", ValueForm::Percent},
+    {&VipCfgVo::addspeedwood, "vip.vipTurnpage.addspeedwood", ValueForm::Percent},
+    {&VipCfgVo::addspeedstone, "vip.vipTurnpage.addspeedstone", ValueForm::Percent},
+    {&VipCfgVo::addspeedmine, "vip.vipTurnpage.addspeedmine", ValueForm::Percent},
+    {&VipCfgVo::addspeedmoney, "vip.vipTurnpage.addspeedmoney", ValueForm::Percent},
+    {&VipCfgVo::normaltaskcount, "vip.vipTurnpage.normaltaskcount", ValueForm::Count},
+    {&VipCfgVo::uniontaskcount, "vip.vipTurnpage.uniontaskcount", ValueForm::Count},
+    {&VipCfgVo::viptaskcount, "vip.vipTurnpage.viptaskcount", ValueForm::Count},
+    {&VipCfgVo::addarmyspeed, "vip.vipTurnpage.addarmyspeed", ValueForm::Percent},
+    {&VipCfgVo::addforgespeed, "vip.vipTurnpage.addforgespeed", ValueForm::Percent},
+    {&VipCfgVo::addarmyattack, "vip.vipTurnpage.addarmyattack", ValueForm::Percent},
+    {&VipCfgVo::addarmydef, "vip.vipTurnpage.addarmydef", ValueForm::Percent},
+    {&VipCfgVo::addarmylife, "vip.vipTurnpage.addarmylife", ValueForm::Percent},
+    {&VipCfgVo::autonormaltask, "vip.vipTurnpage.autonormaltask", ValueForm::YesNo},
+    {&VipCfgVo::autouniontask, "vip.vipTurnpage.autouniontask", ValueForm::YesNo},
+    {&VipCfgVo::nameeffect, "vip.vipTurnpage.nameeffect", ValueForm::YesNo},
+    {&VipCfgVo::buildQueue, "vip.vipTurnpage.additionalBuilder", ValueForm::Count},
+    {&VipCfgVo::techQueue, "vip.vipTurnpage.additionalTech", ValueForm::Count},
+    {&VipCfgVo::armyQueue, "vip.vipTurnpage.additionalTraining", ValueForm::Count},
+};
+
+std::string valueText(uint32_t value, ValueForm form) {
+    const std::string number = std::to_string(value);
+    switch (form) {
+        case ValueForm::Minutes:
+            return number + TypeTexts::word("time.minute");
+        case ValueForm::Percent:
+            return "+" + number + "%";
+        case ValueForm::Count:
+            return "+" + number + TypeTexts::word("vip.ge");
+        case ValueForm::YesNo:
+            return value == 1 ? TypeTexts::word("vip.autoYes") : number;
+    }
+    return number;
+}
+
+}  // namespace
+
 VIPLogic& VIPLogic::getInstance() {
     static VIPLogic instance;
     return instance;
@@ -127,6 +179,64 @@ uint32_t VIPLogic::getTimeQueueNum(uint32_t type) const {
         default:
             return 1;
     }
+}
+
+uint32_t VIPLogic::getCurrentLevtTotalExp(int64_t id) const {
+    auto store = MyStaticData::current();
+    if (!store) return 0;
+    if (id == -1) id = static_cast<int64_t>(store->vip.size());
+    uint64_t total = 0;
+    for (const auto& entry : store->vip)
+        if (entry.key < id) total += entry.row->exp;
+    return static_cast<uint32_t>(total);
+}
+
+std::vector<std::shared_ptr<const VipCfgVo>> VIPLogic::getVipVec() const {
+    std::vector<std::shared_ptr<const VipCfgVo>> rows;
+    if (auto store = MyStaticData::current())
+        for (const auto& entry : store->vip) rows.push_back(entry.row);
+    return rows;
+}
+
+std::vector<uint32_t> VIPLogic::getDataSource() const {
+    std::vector<uint32_t> ids;
+    if (auto store = MyStaticData::current())
+        for (const auto& entry : store->vip) ids.push_back(static_cast<uint32_t>(entry.key));
+    return ids;
+}
+
+uint32_t VIPLogic::vipCurrentLevelExp() const {
+    const uint32_t level = vipLevel();
+    const uint32_t top = getVipMaxLev();
+    if (level <= 1) return 0;
+    return getCurrentLevtTotalExp(level == top ? top - 1 : level);
+}
+
+uint32_t VIPLogic::vipNextLevelExp() const {
+    const uint32_t level = vipLevel();
+    const uint32_t top = getVipMaxLev();
+    return getCurrentLevtTotalExp(level >= top ? top : level + 1);
+}
+
+std::vector<VIPLogic::PrivilegeLine> VIPLogic::createCatchMeet(uint32_t level) const {
+    std::vector<PrivilegeLine> lines;
+    auto store = MyStaticData::current();
+    auto row = store ? store->vip.get(level) : nullptr;
+    if (!row) return lines;
+    for (const Privilege& privilege : PRIVILEGES) {
+        const uint32_t value = (*row).*privilege.column;
+        if (value != 0)
+            lines.emplace_back(TypeTexts::word(privilege.nameKey), valueText(value, privilege.form));
+    }
+    return lines;
+}
+
+std::vector<std::string> VIPLogic::vipItemArr() const {
+    std::vector<std::string> labels;
+    for (const char* key : {"vip.vipItem.vipEndTime", "vip.vipItem.VIPLevel", "vip.vipItem.VIPExp",
+                            "vip.vipItem.VIPTomorrowReward", "vip.vipItem.VIPLoginDay"})
+        labels.push_back(TypeTexts::word(key));
+    return labels;
 }
 
 }  // namespace game

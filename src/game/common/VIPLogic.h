@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace game {
@@ -41,6 +42,25 @@ public:
     std::vector<std::string> getAllArmyUp() const;
     // The lowest VIP level whose row grants an extra place of that queue kind; 0 for none.
     uint32_t getTimeQueueLevel(uint32_t type) const;
+
+    // T(id): the `exp` of every row below `id`; -1 stands for the number of
+    // rows, so that without argument it is the points of the top level.
+    uint32_t getCurrentLevtTotalExp(int64_t id = -1) const;
+    // Every row, and the ids of every row, by ascending id.
+    std::vector<std::shared_ptr<const VipCfgVo>> getVipVec() const;
+    std::vector<uint32_t> getDataSource() const;
+    // The band of points the shown level spans: from T(level) (0 at level 1)
+    // to T(level + 1); at the top level the last band, T(top - 1) to T(top).
+    uint32_t vipCurrentLevelExp() const;
+    uint32_t vipNextLevelExp() const;
+
+    // One privilege of a level: its name and its value text.
+    using PrivilegeLine = std::pair<std::string, std::string>;
+    // The privileges of a level whose value is not 0, in the VIP window's
+    // order; empty for a level without a row.
+    std::vector<PrivilegeLine> createCatchMeet(uint32_t level) const;
+    // The labels of the VIP window's five status rows.
+    std::vector<std::string> vipItemArr() const;
 
 private:
     VIPLogic() = default;

@@ -44,8 +44,12 @@ std::string CommUtil::getParam(int64_t id) {
 }
 
 std::vector<std::vector<std::string>> CommUtil::asBoxParam(int64_t id) {
+    return splitBox(getParam(id));
+}
+
+std::vector<std::vector<std::string>> CommUtil::splitBox(std::string_view text) {
     std::vector<std::vector<std::string>> boxes;
-    for (const std::string& piece : splitAt(getParam(id), '&')) boxes.push_back(splitAt(piece, '_'));
+    for (const std::string& piece : splitAt(text, '&')) boxes.push_back(splitAt(piece, '_'));
     return boxes;
 }
 

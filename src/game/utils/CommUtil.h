@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace game {
@@ -16,6 +17,8 @@ public:
     // The row's `param` split at "&", each piece split at "_"; a missing row
     // or an empty `param` gives one list holding one empty text.
     static std::vector<std::vector<std::string>> asBoxParam(int64_t id);
+    // A text cut at "&" into entries and each entry at "_" into its parts.
+    static std::vector<std::vector<std::string>> splitBox(std::string_view text);
     // Compares `value` with the row by the row's `type`; false without a row
     // or for an unknown type.
     static bool operateNumb(int64_t value, int64_t id);

@@ -1,15 +1,13 @@
-// The VIP store and the VIP rules the other stores lean on: the record kept
-// in place, the copy into the player record, levels, activation and queues.
+// The VIP store: the record kept in place and the copy into the player
+// record (the VIP rules are tested with VIPLogic).
 #include <gtest/gtest.h>
 
-#include "game/common/VIPLogic.h"
 #include "game/data/StoreTestSupport.h"
 
 namespace {
 
 using game::CityData;
 using game::VIPData;
-using game::VIPLogic;
 using game::VipVo;
 
 VipVo vipRecord(uint32_t endTime, uint32_t exp, uint32_t days = 0) {
@@ -25,19 +23,6 @@ protected:
     void SetUp() override {
         StoreTest::SetUp();
         CityData::player = std::make_shared<game::PlayerVo>();
-        // Levels 1 to 3 need 100, 200 and 300 points to go on.
-        const uint32_t exps[] = {100, 200, 300};
-        for (uint32_t level = 1; level <= 3; ++level) {
-            game::VipCfgVo row;
-            row.id = row.lev = level;
-            row.exp = exps[level - 1];
-            row.addspeedbuild = level * 5;
-            row.buildQueue = level - 1;
-            row.techQueue = level;
-            row.armyQueue = 2;
-            row.addspeedfood = level * 10;
-            store->vip.add(level, row);
-        }
     }
 };
 
@@ -60,36 +45,6 @@ TEST_F(VIPDataTest, TheFirstRecordIsKeptAndLaterOnesAreCopiedIntoIt) {
     data.addVipvo(vipRecord(1, 2));
     EXPECT_NE(data.vip(), kept);
     EXPECT_EQ(data.vip()->nParam2, 2u);
-}
-
-TEST_F(VIPDataTest, LevelFromPoints) {
-    const std::pair<uint32_t, uint32_t> cases[] = {{0, 1},   {99, 1},  {100, 2},
-                                                   {299, 2}, {300, 3}, {100000, 3}};
-    for (auto [points, level] : cases)
-        EXPECT_EQ(VIPLogic::getInstance().getVipLevelByExp(points), level) << points;
-    EXPECT_EQ(VIPLogic::getInstance().getVipMaxLev(), 3u);
-}
-
-TEST_F(VIPDataTest, ActivationGatesTheQueuesAndBonusesButNotTheFreeTime) {
-    auto& vip = VIPLogic::getInstance();
-    setNow(10000);
-    CityData::player->vipExp = 300;  // level 3
-    CityData::player->vipEndTime = 9999;
-    EXPECT_FALSE(vip.isVipActivity());
-    EXPECT_FALSE(vip.isVip());
-    EXPECT_EQ(vip.getTimeQueueNum(1), 1u);
-    EXPECT_EQ(vip.getTotalEffevtValue2(2019), 0);
-    EXPECT_EQ(vip.freeBuildTime(), 15u);
-
-    CityData::player->vipEndTime = 10000;  // the exact end instant
-    EXPECT_FALSE(vip.isVipActivity());
-    EXPECT_TRUE(vip.isVip());
-
-    CityData::player->vipEndTime = 10001;
-    const std::pair<uint32_t, uint32_t> queues[] = {{1, 3}, {2, 4}, {4, 3}, {3, 1}, {5, 1}};
-    for (auto [type, count] : queues) EXPECT_EQ(vip.getTimeQueueNum(type), count) << type;
-    EXPECT_EQ(vip.getTotalEffevtValue2(2019), 30);
-    EXPECT_EQ(vip.getTotalEffevtValue2(2099), 0);
 }
 
 }  // namespace

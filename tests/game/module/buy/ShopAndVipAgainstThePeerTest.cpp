@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
+
 #include "engine/manager/ButtonCoolDownManager.h"
 #include "game/data/datas/ShopInfoData.h"
 #include "game/data/datas/VIPData.h"
@@ -122,6 +125,42 @@ TEST_F(ShopAndVipAgainstThePeerTest, PurchasesFollowUpByShop) {
          {},
          refusal(5029, PeerShop::NOT_FOR_SALE)},
     });
+}
+
+TEST_F(ShopAndVipAgainstThePeerTest, EveryShopAndVipBuilderByteForByte) {
+    loginAndSettle();
+    // Action, result 0, shop, the six parameters and no goods.
+    auto shop = [](uint32_t action, uint32_t type, std::array<uint32_t, 6> params) {
+        WireBytes b;
+        b.u16(action).u16(0).u32(type);
+        for (uint32_t p : params) b.u32(p);
+        return b.u32(0);
+    };
+    struct Case {
+        std::string what;
+        std::function<void()> send;
+        uint16_t protocol;
+        nettest::Bytes body;
+    };
+    const Case cases[] = {
+        {"a shop list", [] { ShopNetLogic::requestGoodsListByShopType(1002); }, 5029,
+         shop(1, 1002, {0, 0, 0, 0, 0, 0})},
+        {"one pack of one, not used", [] { ShopNetLogic::buyGoods(1001, 210001, 20); }, 5029,
+         shop(5, 1001, {210001, 20, 0, 1, 0, 1})},
+        {"two packs of five", [] { ShopNetLogic::buyGoods(1002, 700027, 0, 0, 5, 2); }, 5029,
+         shop(5, 1002, {700027, 0, 0, 2, 0, 5})},
+        {"the VIP query: 01 00 and 26 zero bytes", [] { game::VIPNetLogic::requestVip(); }, 5021,
+         WireBytes().u16(1).zeros(26)},
+    };
+    for (const Case& c : cases) {
+        const size_t before = framesOf(testpeer::Role::Game, c.protocol);
+        c.send();
+        ASSERT_TRUE(pump([&] { return framesOf(testpeer::Role::Game, c.protocol) > before; })) << c.what;
+        const auto frames = peer->frames(testpeer::Role::Game, c.protocol);
+        auto body = frames[before].body();
+        EXPECT_EQ(nettest::hex(nettest::Bytes(body.begin(), body.end())), nettest::hex(c.body)) << c.what;
+        settle();
+    }
 }
 
 TEST_F(ShopAndVipAgainstThePeerTest, TheVipRecordFollowsTheServer) {

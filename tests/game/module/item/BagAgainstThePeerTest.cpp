@@ -5,8 +5,11 @@
 
 #include "engine/manager/ButtonCoolDownManager.h"
 #include "game/data/type/CdFlag.h"
+#include "game/data/vo/ItemVo.h"
+#include "game/module/item/ItemRequestBytes.h"
 #include "game/module/item/logic/ItemNetLogic.h"
 #include "game/net/session/EconomyLoopback.h"
+#include "game/net/support/WireBytes.h"
 
 namespace {
 
@@ -25,7 +28,63 @@ protected:
     }
     static bool locked() { return !engine::ButtonCoolDownManager::getInstatnce().coolingFlags().empty(); }
     static void lock() { engine::ButtonCoolDownManager::getInstatnce().coolDown(game::CdFlag::USE); }
+    // The body of the last item request the peer received.
+    std::string lastBody() const {
+        auto frames = peer->frames(testpeer::Role::Game, 5031);
+        if (frames.empty()) return "(none)";
+        auto body = frames.back().body();
+        return nettest::hex(nettest::Bytes(body.begin(), body.end()));
+    }
 };
+
+TEST_F(BagAgainstThePeerTest, EveryBuilderByteForByte) {
+    using nettest::WireBytes;
+    loginAndSettle();
+    using itemtest::itemHead;
+    auto record = itemtest::withItemRecord;
+    game::ItemVo stack;
+    stack.id = game::UInt64(3, 0);
+    stack.itemType = 300002;
+    stack.amount = 9;
+    stack.nData1 = 4;
+    stack.nData2 = 6;
+    struct Case {
+        std::string what;
+        std::function<void()> send;
+        nettest::Bytes body;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"a use with its record: one copy whose amount is the count",
+         [&] { net().useItem(stack.id, 0, stack.itemType, 3, &stack); },
+         record(itemHead(7, 0, 3, 300002, 3, 0, 0, 1, 1), 3, 300002, 3, 4, 6), ""},
+        {"a use without a record", [] { net().useItem(game::UInt64(1, 0), 0, 600017); },
+         itemHead(7, 0, 1, 600017, 1, 0, 0, 1, 0), ""},
+        {"a purchase to use", [] { net().buyUseItem(600017, 0, 0, 2); },
+         record(itemHead(12, 0, 0, 600017, 1, 0, 0, 2, 1), 0, 600017, 1, 0, 0), ""},
+        {"two packs of one to use", [] { net().buyUseItem(600017, 0, 0, 1, 2); },
+         record(itemHead(12, 0, 0, 600017, 2, 0, 0, 1, 1), 0, 600017, 2, 0, 0), ""},
+        {"a gift", [] { net().saleAndGiftItem(4242, 600017, 0, 0, 1, 1); },
+         itemHead(17, 4242, 0, 600017, 1, 0, 0, 1, 0), ""},
+        {"a gift to nobody is refused", [] { net().saleAndGiftItem(0, 600017); },
+         itemHead(17, 0, 0, 600017, 1, 0, 0, 1, 0), "Error (protocol 5031，result：6）"},
+        {"a sale is refused", [] { net().saleItem(game::UInt64(1, 0), 0, 600017, 2); },
+         itemHead(8, 0, 1, 600017, 2, 0, 0, 1, 0), "Error (protocol 5031，result：5）"},
+        {"a compound is refused", [] { net().compoundItem(game::UInt64(1, 0), 0, 600017, 2); },
+         itemHead(10, 0, 1, 600017, 2, 0, 0, 1, 0), "Error (protocol 5031，result：5）"},
+    };
+    for (const Case& c : cases) {
+        const size_t before = framesOf(testpeer::Role::Game, 5031);
+        c.send();
+        ASSERT_TRUE(pump([&] { return framesOf(testpeer::Role::Game, 5031) > before; })) << c.what;
+        EXPECT_EQ(lastBody(), nettest::hex(c.body)) << c.what;
+        settle();
+        if (c.error.empty())
+            EXPECT_FALSE(game::ErrorAlert::isOpen()) << c.what;
+        else
+            EXPECT_EQ(errorShown(), c.error) << c.what;
+    }
+}
 
 TEST_F(BagAgainstThePeerTest, TheBagArrivesInPagesAndAUseTakesFromItsStack) {
     loginAndSettle();

@@ -137,6 +137,20 @@ void EquipInfoData::dataDispose() {
     isGetListBo = false;
 }
 
+EquipInfoData::Keys& EquipInfoData::getRankEquip(Keys& keys) const {
+    for (size_t i = 0; i < keys.size(); ++i) {
+        auto piece = getEquipInfoVo(keys[i]);
+        if (piece && piece->nState == 1)
+            std::rotate(keys.begin(), keys.begin() + static_cast<std::ptrdiff_t>(i),
+                        keys.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+    }
+    return keys;
+}
+
+void EquipInfoData::rankSlotWornFirst(uint32_t slot) {
+    if (Keys* keys = slotList(slot)) getRankEquip(*keys);
+}
+
 EquipInfoData::Keys* EquipInfoData::slotList(uint32_t slot) {
     return slot >= FIRST_SLOT && slot <= LAST_SLOT ? &_slotLists[slot - FIRST_SLOT] : nullptr;
 }

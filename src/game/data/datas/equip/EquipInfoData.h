@@ -41,6 +41,11 @@ public:
     const Keys& hasEquipList() const { return _hasEquipList; }
     // The key list of a hero slot (11 to 17); an empty list for any other slot.
     const Keys& slotKeys(uint32_t slot) const;
+    // Moves each worn piece of `keys`, met from the front, to the front: one
+    // worn piece comes first and the others keep their order. Returns `keys`.
+    Keys& getRankEquip(Keys& keys) const;
+    // The same on the store's own key list of a hero slot.
+    void rankSlotWornFirst(uint32_t slot);
 
     void updateOtherEquipInfo(Piece vo);
     void clearOtherEquipInfo();

@@ -13,6 +13,7 @@
 #include "engine/manager/ButtonCoolDownManager.h"
 #include "engine/utils/TimerUtils.h"
 #include "game/common/HeartBeat.h"
+#include "game/configs/ItemCfgLogic.h"
 #include "game/core/ViewManager.h"
 #include "game/customUI/Skin/BuildingBaseSkin.h"
 #include "game/customUI/button/ButtonLabelFit.h"
@@ -30,7 +31,6 @@
 #include "game/module/city/logic/CityLogic.h"
 #include "game/module/city/logic/TimeQueueLogic.h"
 #include "game/module/city/logic/TimeQueueNetLogic.h"
-#include "game/module/forge/net/EquipInfo.h"
 #include "game/module/noob/data/NoobData.h"
 #include "game/module/noob/logic/NoobManager.h"
 #include "game/module/noob/view/NoobView.h"
@@ -124,7 +124,7 @@ std::string MainUiTimeQueueItem::labelOf(const TimeQueueVo& vo) {
         case TimeQueueType::ARMY:
             return on(ArmyType::getArmyNameByType(vo.data1));
         case TimeQueueType::EQUIP:
-            return on(EquipActionType::getName(vo.data1));
+            return on(ItemCfgLogic::getEquipName(vo.data1));
         default:
             return text;
     }

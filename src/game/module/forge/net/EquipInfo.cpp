@@ -4,13 +4,12 @@
 #include <stdexcept>
 
 #include "engine/core/Pools.h"
+#include "game/configs/ItemCfgLogic.h"
 #include "game/core/PanelClass.h"
 #include "game/core/ViewManager.h"
 #include "game/customUI/hint/HintView.h"
 #include "game/data/CityData.h"
-#include "game/data/MyStaticData.h"
 #include "game/data/datas/equip/EquipInfoData.h"
-#include "game/data/type/TypeTexts.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/forge/interfaces/IForge.h"
 #include "game/module/forge/interfaces/IForgeEquip.h"
@@ -47,9 +46,7 @@ void dispatch(const char* type, std::any data) {
 }  // namespace
 
 std::string EquipActionType::getName(uint32_t equipType) {
-    auto store = MyStaticData::current();
-    auto row = store ? store->equipment.get(equipType) : nullptr;
-    return row ? TypeTexts::dbName(row->tpeyName) : std::string();
+    return ItemCfgLogic::getEquipName(equipType);
 }
 
 EquipSendVo::EquipSendVo() : ActionSendVo(Protocol::EQUIP_INFO) {}
@@ -209,11 +206,13 @@ void EquipInfoReceive::afterPieces(const EquipInfoReceiveVo& vo, bool own) {
 
 void EquipInfoReceive::pieceDeleted(const EquipInfoReceiveVo& vo) {
     toast("tempWord249");
-    // The slot panels close once their slot holds no piece; a removal without
-    // a piece of a hero slot names no slot, and closes nothing.
+    // The kind of the last piece is put worn-first, and its panels close once
+    // it holds no piece; a removal without pieces names no kind and does neither.
     const uint32_t slot = vo.pieces.empty() ? 0 : vo.pieces.back().slot();
+    auto& store = EquipInfoData::getInstance();
+    store.rankSlotWornFirst(slot);
     if (slot >= EquipInfoData::FIRST_SLOT && slot <= EquipInfoData::LAST_SLOT &&
-        EquipInfoData::getInstance().slotKeys(slot).empty()) {
+        store.slotKeys(slot).empty()) {
         dispatch(ViewManager::REMOVE_PANEL, PanelClass::of<EquipGemstoneMediator>());
         dispatch(ViewManager::REMOVE_PANEL, PanelClass::of<HeroEquipMediator>());
     }

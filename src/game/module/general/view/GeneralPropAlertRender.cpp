@@ -255,7 +255,7 @@ void GeneralPropAlertRender::addExp(const Kept& kept, uint32_t itemType, uint32_
             GeneralNetLogic::addExpGeneral(generalId, itemId, count);
         };
         if (ItemVerifyLogic::getInstance().isItemNoUse(stack->itemType, stack->nData1, stack->nData2, 1, true,
-                                                       send))
+                                                       {}, [send](const std::any&) { send(); }))
             return;
         send();
     };

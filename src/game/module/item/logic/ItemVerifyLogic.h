@@ -1,24 +1,34 @@
 #pragma once
 
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <string>
 
 namespace game {
 
-// The item rules of use: the check before a use, and the toast that tells
-// what a used item did.
+// The item rules of use: whether an item may be used now, and the toast
+// that tells what a used item did.
 class ItemVerifyLogic {
 public:
+    // The request a caller is about to send, handed to the check so that a
+    // question's YES sends it itself; it gets the caller's `callParm`.
+    using CallFunc = std::function<void(const std::any& callParm)>;
+
+    static constexpr uint32_t MARCH_ITEM = 700033;  // usable on the country map without marches out
+    static constexpr uint32_t CITY_SHIELD_EFFECT = 2401;
+    static constexpr uint32_t ENERGY_ATTR = 63;
+    static constexpr uint32_t ENERGY_MAX_ATTR = 64;
+
     static ItemVerifyLogic& getInstance();
 
-    // Whether a use must not be sent now: refused with a toast (toasts by the
-    // sort's rule, some only with `isHint`), or a YES/NO question is open
-    // because a buff of the same kind runs or a shield meets a stationed
-    // general; its YES calls `callFunc`, the very request the caller was about
-    // to send (its arguments bound in). False: send it.
+    // True: do not send the request now, because the use was refused with a
+    // toast (the level-free ones only when `isHint`) or a YES/NO question is
+    // open whose YES calls `callFunc` with `callParm`. `data1`, `data2`,
+    // `amount` and `param` take no part. An item without a row may be used.
     bool isItemNoUse(uint32_t itemType, uint32_t data1 = 0, uint32_t data2 = 0, uint32_t amount = 1,
-                     bool isHint = true, std::function<void()> callFunc = {});
+                     bool isHint = true, const std::any& param = {}, CallFunc callFunc = {},
+                     std::any callParm = {});
 
     // The toast after a use of `num` items of a type, by the sort of its
     // item row: VIP points (502), hero experience (503) and resources (101)

@@ -195,6 +195,30 @@ TEST_F(EquipInfoMessageTest, PushesAndAnswersByAction) {
     EXPECT_EQ(equip().hasEquipList(), std::vector<std::string>{"2"});
 }
 
+// Sees, when told, how many bus events had been dispatched by then.
+struct EventsSeen : game::IHeroEquip {
+    explicit EventsSeen(const std::vector<BusEvent>& e) : events(e) {}
+    void update() override { seen.push_back(events.size()); }
+    const std::vector<BusEvent>& events;
+    std::vector<size_t> seen;
+};
+
+TEST_F(EquipInfoMessageTest, ARemovalPutsItsKindWornFirstAndClosesAnEmptiedKindsPanelsBeforeTheViews) {
+    reply(frame(1, CITY, {{4, 110001}, {5, 110002}, {6, 110003, 1}, {7, 110004}, {8, 120001}}, 1, 25));
+    EventsSeen views(events);
+    game::InterFaceManager::getInstance().add(&views);
+    clear();
+    reply(frame(4, CITY, {{7, 110004}}));
+    EXPECT_EQ(equip().weaponList(), (std::vector<std::string>{"6", "4", "5"})) << "A, B, C with C worn";
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(views.seen, std::vector<size_t>{0});
+
+    reply(frame(4, CITY, {{8, 120001}}));
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(views.seen, (std::vector<size_t>{0, 2})) << "the panels closed before the views were told";
+    game::InterFaceManager::getInstance().remove(&views);
+}
+
 TEST_F(EquipInfoMessageTest, ARefusalIsShownAndChangesNothing) {
     reply(frame(1, CITY, {{1, 110001, 1}}, 1, 25));
     clear();

@@ -52,7 +52,8 @@ protected:
         game::AlertLogic::initilize(layer);
         game::HintView::resetForTests();
         game::CityData::player = std::make_shared<game::PlayerVo>();
-        // VIP points reach the top at 5000; the hero's top level is 60.
+        // VIP points reach the top at 2500 (the top level's threshold: the rows below it); the hero's top
+        // level is 60.
         for (uint32_t lev : {1u, 2u}) {
             game::VipCfgVo vip;
             vip.id = lev;
@@ -114,8 +115,8 @@ TEST_F(ItemUseCheckTest, RefusalsByKindToastOnlyAsAskedUnlessTheirRuleAlwaysTell
          true,
          false,
          {}},
-        {"VIP points at the top", 1, [] { player().vipExp = 5000; }, true, true, {"item.hint6"}},
-        {"VIP points below the top", 1, [] { player().vipExp = 4999; }, true, false, {}},
+        {"VIP points at the top", 1, [] { player().vipExp = 2500; }, true, true, {"item.hint6"}},
+        {"VIP points below the top", 1, [] { player().vipExp = 2499; }, true, false, {}},
         {"the hero at the top level", 2, [] { player().hero.lev = 60; }, false, true, {}},
         {"the hero below it", 2, [] { player().hero.lev = 59; }, true, false, {}},
         {"full power tells whatever was asked",
@@ -145,9 +146,9 @@ TEST_F(ItemUseCheckTest, RefusalsByKindToastOnlyAsAskedUnlessTheirRuleAlwaysTell
         game::HintView::resetForTests();
         c.setUp();
         int sent = 0;
-        EXPECT_EQ(
-            game::ItemVerifyLogic::getInstance().isItemNoUse(c.type, 0, 0, 1, c.isHint, [&] { ++sent; }),
-            c.refused);
+        EXPECT_EQ(game::ItemVerifyLogic::getInstance().isItemNoUse(c.type, 0, 0, 1, c.isHint, {},
+                                                                   [&](const std::any&) { ++sent; }),
+                  c.refused);
         EXPECT_EQ(toasts(), c.toasts);
         EXPECT_TRUE(engine::JAlert::openAlerts().empty()) << "a refusal asks nothing";
         EXPECT_EQ(sent, 0);
@@ -177,8 +178,8 @@ TEST_F(ItemUseCheckTest, ARunningBuffOfTheSameKindOrAShieldOverAStationedGeneral
         game::StationData::setStation(c.station, 0, 0);
         for (uint32_t answer : {engine::JAlert::NO, engine::JAlert::YES}) {
             int sent = 0;
-            const bool stopped =
-                game::ItemVerifyLogic::getInstance().isItemNoUse(c.type, 0, 0, 1, false, [&] { ++sent; });
+            const bool stopped = game::ItemVerifyLogic::getInstance().isItemNoUse(
+                c.type, 0, 0, 1, false, {}, [&](const std::any&) { ++sent; });
             EXPECT_EQ(stopped, c.question != nullptr);
             if (!c.question) {
                 EXPECT_TRUE(engine::JAlert::openAlerts().empty());

@@ -11,6 +11,7 @@
 #include "game/data/StoreTestSupport.h"
 #include "game/data/type/CdFlag.h"
 #include "game/interfaces/ITimeQueue.h"
+#include "game/module/item/ItemRequestBytes.h"
 #include "game/module/item/interfaces/IForgeGem.h"
 #include "game/module/item/interfaces/IForgeGemAdd.h"
 #include "game/module/item/interfaces/IForgeGemRem.h"
@@ -305,31 +306,13 @@ TEST_F(ItemInfoMessageTest, TheRequestsCarryTheirHeadAndTheirRecords) {
     items.saleAndGiftItem(4242, 300002, 5, 6, 10);
     auto frames = server.frames(4);
     ASSERT_EQ(frames.size(), 4u);
-    auto head = [](uint32_t action, uint32_t user, uint32_t idLow, uint32_t type, uint32_t count, uint32_t p1,
-                   uint32_t p2, uint32_t config, uint32_t records) {
-        return WireBytes()
-            .u16(action)
-            .u16(0)
-            .u32(user)
-            .u64(idLow, 0)
-            .u32(type)
-            .u32(count)
-            .u32(p1)
-            .u32(p2)
-            .u32(config)
-            .u16(0)
-            .u16(records);
-    };
-    Bytes use = head(7, 0, 9, 210001, 3, 0, 0, 1, 1);
-    Bytes useRecord = WireBytes().u64(9, 0).u32(210001).u32(3).u32(0).u32(60).u32(0);
-    use.insert(use.end(), useRecord.begin(), useRecord.end());
+    auto head = itemtest::itemHead;
+    Bytes use = itemtest::withItemRecord(head(7, 0, 9, 210001, 3, 0, 0, 1, 1), 9, 210001, 3, 60, 0);
     ASSERT_EQ(use.size(), 68u);
     EXPECT_EQ(nettest::hex(frames[0]), nettest::hex(nettest::clientFrame(5031, use, 0)));
     EXPECT_EQ(nettest::hex(frames[1]),
               nettest::hex(nettest::clientFrame(5031, head(7, 0, 9, 0, 1, 0, 0, 1, 0), 1)));
-    Bytes buy = head(12, 0, 0, 210001, 1, 60, 0, 10, 1);
-    Bytes buyRecord = WireBytes().u64(0, 0).u32(210001).u32(1).u32(0).u32(60).u32(0);
-    buy.insert(buy.end(), buyRecord.begin(), buyRecord.end());
+    Bytes buy = itemtest::withItemRecord(head(12, 0, 0, 210001, 1, 60, 0, 10, 1), 0, 210001, 1, 60, 0);
     EXPECT_EQ(nettest::hex(frames[2]), nettest::hex(nettest::clientFrame(5031, buy, 2)));
     Bytes gift = head(17, 4242, 0, 300002, 1, 5, 6, 10, 0);
     ASSERT_EQ(gift.size(), 40u);
