@@ -17,12 +17,12 @@
 #include "game/data/datas/equip/EquipInfoData.h"
 #include "game/data/type/EventType.h"
 #include "game/interfaceCore/InterFaceManager.h"
+#include "game/module/forge/logic/ForgeLogic.h"
 #include "game/module/forge/view/HeroEquipMediator.h"
 #include "game/module/hero/view/HeroEquipUnit.h"
 #include "game/module/hero/view/HeroMediator.h"
 #include "game/module/hero/view/HeroNormalView.h"
 #include "game/module/hero/view/HeroSkin.h"
-#include "game/module/hero/view/HeroSlotHooks.h"
 #include "runtime/app/Clock.h"
 
 namespace {
@@ -45,7 +45,6 @@ protected:
         gem(240001);
     }
     void TearDown() override {
-        game::HeroSlotHooks::resetForTests();
         game::EquipInfoData::getInstance().dataDispose();
         game::TechInfoData::getInstance().dataDispose();
         game::HeartBeat::resetForTests();
@@ -177,10 +176,7 @@ TEST_F(HeroSlotsTest, AWornArtifactsLifeTicksEachSecondToItsEndAndShowsItsSpanUn
     EXPECT_FALSE(weapon.counting()) << "past its end it stops";
 }
 
-TEST_F(HeroSlotsTest, TheFourthSocketOpensWithItsKindsResearchOrTheForgesAnswer) {
-    EXPECT_EQ(game::HeroSlotHooks::fourthSocketResearch(11), 152u);
-    EXPECT_EQ(game::HeroSlotHooks::fourthSocketResearch(17), 156u);
-    EXPECT_EQ(game::HeroSlotHooks::fourthSocketResearch(18), 0u);
+TEST_F(HeroSlotsTest, TheFourthSocketOpensWithItsKindsResearch) {
     own(1, 110001, true, {200001, 0, 0, 240001});
     own(3, 120001, true);
     research(152);  // the weapon's
@@ -190,8 +186,7 @@ TEST_F(HeroSlotsTest, TheFourthSocketOpensWithItsKindsResearchOrTheForgesAnswer)
     EXPECT_TRUE(weapon.socketOpen(3));
     EXPECT_EQ(weapon.sockets()[3]->url(), "gem/240001.img");
     EXPECT_FALSE(view->slots()[HELMET]->socketOpen(3)) << "the helmet's research is 147";
-    // The forge's own rule, once set, decides.
-    game::HeroSlotHooks::equipGemOpen = [](uint32_t kind) { return kind == 12; };
+    research(147);
     game::InterFaceManager::getInstance().update(&game::IHeroEquip::update);
     EXPECT_TRUE(view->slots()[HELMET]->socketOpen(3));
 }

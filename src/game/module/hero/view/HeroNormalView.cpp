@@ -17,10 +17,11 @@
 #include "game/data/type/TypeTexts.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/city/logic/CityLogic.h"
+#include "game/module/forge/logic/ForgeLogic.h"
 #include "game/module/forge/view/HeroEquipMediator.h"
+#include "game/module/hero/logic/HeroEquipLogic.h"
 #include "game/module/hero/logic/HeroLogic.h"
 #include "game/module/hero/view/HeroEquipUnit.h"
-#include "game/module/hero/view/HeroSlotHooks.h"
 #include "runtime/display/Image.h"
 #include "runtime/display/Quad.h"
 
@@ -50,7 +51,7 @@ void showPiece(HeroEquipUnit& slot, const EquipCfgVo& row, const EquipInfoVo& pi
                double lifeBonus, bool own) {
     slot.upEquipColor(row.color, piece.slot());
     slot.setUrl(url);
-    slot.upDateXiaoIcon(piece, own && HeroSlotHooks::gemOpen(piece.slot()), own);
+    slot.upDateXiaoIcon(piece, own && ForgeLogic::getEquipGemOpen(piece.slot()), own);
     if (row.life_span == 0) return;
     slot.addTime(row.life_span * (1 + lifeBonus));
     // A worn piece without an end (none yet from the server) keeps its span.
@@ -122,7 +123,7 @@ void HeroNormalView::update() {
         const uint32_t kind = kinds[i];
         emptySlot(slot, kind);
         const bool locked = _tallyLocked && i == TALLY_SLOT;
-        slot.setArrowBo(!locked && HeroSlotHooks::ownsKind(kind));
+        slot.setArrowBo(!locked && HeroEquipLogic::hasTypeEquip(kind));
         for (const std::string& key : store.hasEquipList()) {
             auto piece = store.getEquipInfoVo(key);
             if (!piece || piece->slot() != kind) continue;
@@ -130,7 +131,7 @@ void HeroNormalView::update() {
             if (!row) continue;
             showPiece(slot, *row, *piece, row->catalog + "/" + std::to_string(row->icon) + ".img", lifeBonus,
                       true);
-            const bool better = HeroSlotHooks::ownsBetter(kind, row->color);
+            const bool better = HeroEquipLogic::hasUpLevel(kind, row->color);
             slot.setArrowSkin(better ? HeroEquipUnit::UP : HeroEquipUnit::PLUS);
             slot.setArrowBo(better && !locked);
         }
