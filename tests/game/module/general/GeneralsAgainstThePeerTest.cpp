@@ -22,9 +22,9 @@
 #include "game/module/general/interfaces/IGymnons.h"
 #include "game/module/general/interfaces/IGymnons2.h"
 #include "game/module/general/logic/GeneralNetLogic.h"
-#include "game/module/general/logic/GymnosNetLogic.h"
 #include "game/module/general/net/GeneralsInfo.h"
 #include "game/module/general/view/GeneralLevUpAlertRender.h"
+#include "game/module/gymnos/logic/GymnosNetLogic.h"
 #include "game/module/support/HeroLoopback.h"
 
 namespace {
