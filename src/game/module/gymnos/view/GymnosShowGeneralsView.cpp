@@ -78,9 +78,13 @@ void GymnosShowGeneralsView::initialize() {
     _cover = std::make_shared<rt::Quad>(std::max(1.0, stageWidth()), std::max(1.0, stageHeight()), 0x000000);
     _cover->setAlpha(DIM_ALPHA);
     addChild(_cover);
+    _bgClip = std::make_shared<rt::Sprite>();
+    _bgClip->setTouchable(false);
+    addChild(_bgClip);
     _bg = std::make_shared<engine::JImage>();
-    _bg->setTouchable(false);
-    addChild(_bg);
+    // Centred on the given width once its size is known.
+    _bg->setCompleteFun([this] { _bg->setX((stageWidth() - _bg->width()) / 2); });
+    _bgClip->addChild(_bg);
     _title = std::make_shared<engine::JTextField>(stageWidth(), TITLE_HEIGHT, "", 0xFFE27A, true);
     _title->setFontSize(26);
     _title->setTouchable(false);
@@ -121,7 +125,7 @@ void GymnosShowGeneralsView::setBgPos(double y, double width) {
     _width = width;
     const double bottom = stageHeight() - (tall() ? TALL_CLIP : 0);
     _bg->setY(y);
-    _bg->setX(std::max(0.0, (stageWidth() - width) / 2));
+    _bgClip->setClipRect(rt::Rectangle((stageWidth() - width) / 2, y, width, std::max(0.0, bottom - y)));
     _title->setY(TITLE_TOP);
     const double buttonY = bottom - BUTTON_BOTTOM;
     _btn->setX((stageWidth() - BUTTON_WIDTH) / 2);

@@ -98,6 +98,7 @@ private:
     double _tileWidth = 0, _tileHeight = 0;
     std::string _currencyIcon = "img_Money";
     std::shared_ptr<rt::Quad> _cover;
+    std::shared_ptr<rt::Sprite> _bgClip;
     std::shared_ptr<engine::JImage> _bg;
     std::shared_ptr<engine::JTextField> _title;
     std::shared_ptr<rt::Image> _light;

@@ -272,7 +272,11 @@ void GymnosSkinNew::updateGymnons2(uint32_t count) {
         _overlay->overClip();
         return;
     }
-    mShow->addChild(_overlay);
+    // Above the panel, among the panels' layer, so that it covers the whole panel.
+    if (auto* layer = mShow->parent())
+        layer->addChild(_overlay);
+    else
+        mShow->addChild(_overlay);
     _overlay->showClip(count);
 }
 

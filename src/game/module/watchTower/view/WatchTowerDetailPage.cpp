@@ -302,7 +302,7 @@ void WatchTowerDetailPage::updateWatchTower() {
             }
             _general->setX(ROW_X + LABEL_WIDTH);
             _general->setY(LINE_HEIGHT);
-            general->height = LINE_HEIGHT + GENERAL_SIZE + LINE_GAP;
+            general->height = LINE_HEIGHT + _general->height() + LINE_GAP;
         }
     }
     if (RowView* kinds = find(Row::TroopKinds)) {
