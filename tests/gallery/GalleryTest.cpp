@@ -391,7 +391,7 @@ protected:
         tavern.money10 = 900;
         tavern.freeTime = 3600;
         tavern.setCounters(10005, 2);
-        game::CityLogic::showBuildUi(11, 14);
+        game::CityLogic::showBuildUi(11, 16);
         game::InterFaceManager::getInstance().update(&game::IGymnons::updateGymnons);
         if (!result) return;
         for (uint32_t type :
@@ -603,7 +603,7 @@ TEST_F(GalleryTest, EveryViewAtEverySizePassesTheFourChecks) {
     game::WatchTowerMediator::registerPanel();
     game::BarbackMediator::registerPanel();
     game::GymnosMediator::registerPanel();
-    record(14, 11, 3, 1014);
+    record(16, 11, 3, 1016);
     record(2, 2, 3, 1002);
     record(3, 3, 2, 1003);
     record(4, 7, 2, 1004);

@@ -187,6 +187,7 @@ int main(int argc, char** argv) {
         testpeer::PeerMap::placeSampleCity(options.account.cities.front());
         testpeer::PeerOptions::wallSampleCity(options.account.cities.front());
         testpeer::PeerTroops::barracksSampleCity(options.account.cities.front());
+        testpeer::PeerTavern::trainingGroundSampleCity(options.account.cities.front());
     }
     try {
         testpeer::TestPeer peer(options);
@@ -233,6 +234,8 @@ int main(int argc, char** argv) {
         generals.giveEveryState();
         testpeer::PeerTavern tavern(peer, playerState, items, generals);
         tavern.giveSampleAccount();
+        // Two recruit tokens in the bag pay the sample player's next single pulls.
+        items.bag.push_back({52, testpeer::PeerTavern::RECRUIT_TOKEN, 2, 0, 0, 0});
         testpeer::PeerPrison prison(peer, items);
         prison.giveSampleAccount();
         testpeer::PeerProfiles profiles(peer, equipment, prison);

@@ -371,3 +371,47 @@ TEST_F(GeneralsAgainstThePeerTest, EveryStateTheCaptorsTheHoldOnAndARiseInTwoFra
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GeneralsAgainstThePeerTest, TheTavernWantsTheStateFirstFreesItsPullByTimeAndTakesGold) {
+    loginAndSettleAll();
+    auto& screen = game::TavernData::getInstance();
+    // A pull before the screen's state was asked for is refused and changes nothing.
+    GymnosNetLogic::recruitFree1();
+    ASSERT_TRUE(pump([&] { return !observers.pulls.empty(); }));
+    EXPECT_EQ(observers.pulls.back(), 0u);
+    EXPECT_EQ(tavern->freeAt, 0u);
+
+    // The free pull falls due by the server clock.
+    tavern->freeAt = serverSeconds() + 30;
+    GymnosNetLogic::query1();
+    ASSERT_TRUE(pump([&] { return observers.screens == 1; }));
+    EXPECT_EQ(screen.freeTime, 30);
+    GymnosNetLogic::recruitFree1();
+    ASSERT_TRUE(pump([&] { return observers.pulls.size() == 2; }));
+    EXPECT_EQ(observers.pulls.back(), 0u) << "not due yet";
+    peer->options().serverTimeMs += 30'000;
+    GymnosNetLogic::query1();
+    ASSERT_TRUE(pump([&] { return observers.screens == 2; }));
+    EXPECT_EQ(screen.freeTime, 0);
+    GymnosNetLogic::recruitFree1();
+    ASSERT_TRUE(pump([&] { return observers.pulls.size() == 3; }));
+    EXPECT_EQ(observers.pulls.back(), 1u);
+    EXPECT_EQ(tavern->freeAt, serverSeconds() + tavern->freeInterval) << "due again a day later";
+
+    // In gold the pulls take their gold form and the price goes from the gold.
+    tavern->currency = testpeer::PeerPlayerState::GOLD;
+    tavern->price1 = 40;
+    GymnosNetLogic::query1();
+    ASSERT_TRUE(pump([&] { return observers.screens == 3; }));
+    EXPECT_EQ(screen.moneyType, testpeer::PeerPlayerState::GOLD);
+    const uint32_t before = gold();
+    GymnosNetLogic::recruit1();
+    ASSERT_TRUE(pump([&] { return observers.pulls.size() == 4; }));
+    EXPECT_EQ(observers.pulls.back(), 1u);
+    ASSERT_TRUE(pump([&] { return gold() == before - 40; }));
+    EXPECT_EQ(tavern->times1, 1u);
+}
+
+}  // namespace
