@@ -39,8 +39,8 @@ constexpr double SIDE = 20;
 constexpr double HEADLINE_TOP = 6, HEADLINE_HEIGHT = 34;
 constexpr double TIPS_TOP = 40, TIPS_WIDTH = 200, TIPS_HEIGHT = 84;
 constexpr double BUTTON_BOTTOM = 28;  // room under the buttons for their bottom line
-constexpr double LINE_HEIGHT = 28;
-constexpr double LINE_GAP = 2;  // between the lines inside a button
+constexpr double LINE_HEIGHT = 25;
+constexpr double LINE_GAP = 1;  // between the lines inside a button
 constexpr double ICON_SIZE = 28;
 constexpr uint32_t TEXT_COLOUR = 0xFFFFFF;
 constexpr uint32_t HEADLINE_COLOUR = 0xFFE27A;
