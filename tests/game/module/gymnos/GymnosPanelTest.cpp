@@ -271,6 +271,18 @@ TEST_F(GymnosPanelTest, TheFirstPaidPullOfEachKindConfirmsOnceARun) {
     EXPECT_EQ(requests(again, 2).at(1), std::make_pair(5137u, 7u));
 }
 
+TEST_F(GymnosPanelTest, AConfirmationOutlivingItsPanelStillDecides) {
+    auto panel = open();
+    reply(8);
+    tap(view(panel)->tenButton());
+    ASSERT_TRUE(dialog());
+    engine::PanelManager::instance().removeAllPanel();
+    frame();
+    nettest::LoopbackGameConnection server;
+    press(engine::JAlert::YES);
+    EXPECT_EQ(requests(server, 1).at(0), std::make_pair(5137u, 7u));
+}
+
 TEST_F(GymnosPanelTest, TokensPayASinglePullAndFailedMoneyChecksSendNothing) {
     game::ItemVo token;
     token.itemType = TOKEN;

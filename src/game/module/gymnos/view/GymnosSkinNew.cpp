@@ -303,11 +303,13 @@ void GymnosSkinNew::pull(uint32_t count) {
             : GymnosEntry::word("gymnos.alert",
                                 {std::to_string(count == 1 ? tavern.money1 : tavern.money10), currency});
     if (engine::JAlert::YES == 0) return;
+    // The dialog may outlive the panel: it then still decides whether the pull goes out.
+    std::weak_ptr<bool> alive = _alive;
     engine::JAlert::show(TypeTexts::word("alert.title.hint"), text, engine::JAlert::YES | engine::JAlert::NO,
-                         {}, [this, count, &ask](const engine::JAlertCloseEvent& e) {
+                         {}, [this, alive, count, &ask](const engine::JAlertCloseEvent& e) {
                              if (e.btnType() != engine::JAlert::YES) {
                                  // Nothing is sent, so no answer will free the again button.
-                                 reopenAgain();
+                                 if (alive.lock()) reopenAgain();
                                  return;
                              }
                              ask = false;
@@ -334,6 +336,7 @@ void GymnosSkinNew::onHelp() {
 }
 
 void GymnosSkinNew::dispose() {
+    _alive.reset();
     if (_registered) InterFaceManager::getInstance().remove(this);
     _registered = false;
     _tick.reset();

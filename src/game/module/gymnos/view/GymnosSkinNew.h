@@ -74,7 +74,7 @@ private:
     void refreshTips();
     void onOne();
     void pull(uint32_t count);
-    void send(uint32_t count);
+    static void send(uint32_t count);
     void reopenAgain();
 
     uint32_t _buildType = 0;
@@ -91,6 +91,8 @@ private:
     std::shared_ptr<GymnosShowGeneralsView> _overlay;
     rt::ScopedListener _oneListener, _tenListener, _featuredListener, _tick;
     bool _registered = false;
+    // Held while the view lives; what may outlive it checks it.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace game
