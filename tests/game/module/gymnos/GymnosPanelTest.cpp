@@ -19,6 +19,7 @@
 #include "game/customUI/button/GreenButton.h"
 #include "game/data/datas/TavernData.h"
 #include "game/module/city/logic/CityLogic.h"
+#include "game/module/deatilInfopage/DeatilSuspender.h"
 #include "game/module/general/view/GeneralItem.h"
 #include "game/module/general/view/RecruitAlertPage.h"
 #include "game/module/gymnos/view/GymnosEntry.h"
@@ -202,6 +203,22 @@ TEST_F(GymnosPanelTest, OpeningAsksForTheStateFirstAndTheFirstAnswerSetsUpTheBut
     EXPECT_FALSE(skin->onePrice()->visible()) << "the free pull is due after this second";
     engine::Pools::eventDispatcher->dispatchEventWith(game::EventType::TIME_UP_ONE_SECOUND);
     EXPECT_EQ(skin->oneText()->text(), "gymnos.free");
+}
+
+TEST_F(GymnosPanelTest, ThePanelIsTitledByItsBuildingAndItsHelpOpensTheDetailPopUp) {
+    auto panel = open();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(view(panel)->titleText()->text(), "Name11") << "the building's own name over the default";
+    view(panel)->btn_help->dispatchEventWith(rt::PackButton::TRIGGERED, true);
+    ASSERT_EQ(engine::JAlert::openAlerts().size(), 1u);
+    auto popup =
+        std::dynamic_pointer_cast<game::DeatilSuspender>(engine::JAlert::openAlerts().front()->itemRender());
+    EXPECT_TRUE(popup) << "the building detail pop-up";
+    // A general featured on the pedestal opens its card.
+    reply(8);
+    engine::JAlert::closeAll();
+    tapOn(*view(panel)->featured());
+    EXPECT_TRUE(card());
 }
 
 TEST_F(GymnosPanelTest, AFeaturedItemShowsItsPictureAndNameAndATapOpensNoCard) {
