@@ -28,6 +28,7 @@
 #include "game/module/barback/view/BarbackMediator.h"
 #include "game/module/centralCity/view/CentralCityMediator.h"
 #include "game/module/city/panel/CityPanels.h"
+#include "game/module/gymnos/view/GymnosMediator.h"
 #include "game/module/hero/view/heroArrest/GeneralPropArrestAlertRender.h"
 #include "game/module/hospital/view/HospitalMediator.h"
 #include "game/module/item/view/ItemPanels.h"
@@ -219,6 +220,7 @@ void Game::uiLoaded() {
                                    std::static_pointer_cast<engine::Mediator>(panel));
     };
     SkillMediator::registerPanel();
+    GymnosMediator::registerPanel();
     // What the views under the HUD ask of it: the top bar's resource counters
     // and the bottom bar's way out to the country map.
     HudHooks::counterPoint = [](uint32_t code) { return MainUiTop::getPointByType(code); };

@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 #include <sstream>
+#include <tuple>
 
 #include "GalleryChecks.h"
 #include "GalleryPage.h"
@@ -96,8 +97,17 @@
 #include "game/module/walls/view/WallsSkin.h"
 #include "game/module/warRoom/view/WarRoomMediator.h"
 #include "game/module/watchTower/view/WatchTowerDetailMediator.h"
+// The training ground and the watchtower's march detail.
+#include "game/configs/database/vo/ItemCfgVo.h"
+#include "game/data/datas/TavernData.h"
+#include "game/data/datas/march/MarchTowerData.h"
+#include "game/module/general/interfaces/IGymnons.h"
+#include "game/module/general/interfaces/IGymnons2.h"
+#include "game/module/gymnos/view/GymnosMediator.h"
+#include "game/module/watchTower/data/WatchTowerListData.h"
 #include "game/module/watchTower/view/WatchTowerMediator.h"
 #include "runtime/assets/AssetStore.h"
+#include "game/module/watchTower/view/WatchTowerSkin.h"
 #include "runtime/io/FileIo.h"
 #include "runtime/render/ImageCodec.h"
 #include "runtime/text/TextField.h"
@@ -119,6 +129,8 @@ const std::vector<KnownDefect> kKnownDefects = {
     // plate.
     {"general-card", "", Check::Contrast, "<font color='#af130c'>"},
     {"general-fragment-card", "", Check::Contrast, "<font color='#f4d8aa'>"},
+    // A pull's result closes by a tap on its dimmed ground (the game's way), not by a button.
+    {"training-ground-result", "", Check::Closes, "GymnosShowGeneralsView"},
 };
 
 // Whether the finding is a known defect; each known defect met is marked in `met`.
@@ -209,7 +221,7 @@ protected:
             {"academy", [] { game::CityLogic::showBuildUi(3, 3); }},
             {"watch-tower", [] { game::CityLogic::showBuildUi(7, 4); }},
             {"hospital", [] { game::CityLogic::showBuildUi(9, 9); }},
-            {"watch-tower-detail", [] { panel<game::WatchTowerDetailMediator>(0u); }},
+            {"watch-tower-detail", [this] { watchTowerDetail(); }},
             {"shop", [] { panel<game::BuyMediator>(); }},
             {"use-item",
              [] { panel<game::UseItemMediator>(game::ItemSortType::ITEMTYPE_SORT_SPESIAL_ADD_ENERGY); }},
@@ -341,7 +353,78 @@ protected:
                  sampleGenerals();
                  game::ChooseStationDetailInfoAlertRender::open();
              }},
+            // The training ground and a ten pull's result over it.
+            {"training-ground", [this] { trainingGround(false); }},
+            {"training-ground-result", [this] { trainingGround(true); }},
         };
+    }
+
+    // An attack on the city seen from a watchtower of level 21, with its detail.
+    void watchTowerDetail() {
+        sampleGenerals();
+        auto march = std::make_shared<game::MapMarchDataReceiveVo>();
+        march->i64MarchID = game::UInt64(77, 0);
+        march->sMarchType = 4;
+        march->sUserName = "Brenna";
+        march->nAllianceID = 3;
+        march->sAllianceAbbr = "TAG";
+        march->sWarriorType = 103;
+        march->nStartTime = uint32_t(citypanel::kNow - 600);
+        march->nEndTime = uint32_t(citypanel::kNow + 900);
+        march->sSourcePosX = 30;
+        march->sSourcePosY = 40;
+        game::MarchTowerData::getInstance().clear();
+        game::MarchTowerData::getInstance().add(march);
+        game::WatchTowerSkin::setWatchTowerLev(21);
+        panel<game::WatchTowerDetailMediator>(0u);
+        game::WatchMarchDetailReceiveVo detail;
+        detail.idMarch = march->i64MarchID;
+        detail.nWarriorType = 103;
+        detail.nWarriorStar = 3;
+        detail.nWarriorLev = 31;
+        detail.sMarchInfo = "1_1200&2_300";
+        detail.sTechInfo = "";
+        game::WatchTowerListData::getInstance().update(detail);
+        game::InterFaceManager::getInstance().update(&game::IWatchTowerDetail::updateWatchTower);
+    }
+    // The training ground in coins with the free pull on its countdown; with `result` a ten pull's tiles.
+    void trainingGround(bool result) {
+        sampleGenerals();
+        // Two generals and three items of the sample's names, as the training ground draws them.
+        for (auto [id, sort, type, name] : {std::tuple{800103u, 523u, 103u, "generalName103"},
+                                            {800105u, 523u, 105u, "generalName105"},
+                                            {521001u, 0u, 0u, "itemName521001"},
+                                            {520001u, 0u, 0u, "itemName520001"},
+                                            {300006u, 0u, 0u, "itemName300006"}}) {
+            game::ItemCfgVo row;
+            row.id = id;
+            row.sort = sort;
+            row.effecttype = type;
+            row.name = name;
+            row.catalog = "item";
+            row.icon = id;
+            store->item.add(id, row);
+        }
+        auto& tavern = game::TavernData::getInstance();
+        tavern.dataDispose();
+        tavern.info = std::make_shared<game::TavernWarriorInfoVo>();
+        tavern.info->idItemType = 800103;
+        tavern.moneyType = game::TavernData::MONEY_COINS;
+        tavern.money1 = 100;
+        tavern.money10 = 900;
+        tavern.freeTime = 3600;
+        tavern.setCounters(10005, 2);
+        game::CityLogic::showBuildUi(11, 16);
+        game::InterFaceManager::getInstance().update(&game::IGymnons::updateGymnons);
+        if (!result) return;
+        for (uint32_t type :
+             {521001u, 800103u, 520001u, 300006u, 521001u, 520001u, 300006u, 521001u, 800105u, 520001u}) {
+            auto line = std::make_shared<game::TavernWarriorInfoVo>();
+            line->idItemType = type;
+            tavern.add(line);
+        }
+        game::InterFaceManager::getInstance().update(&game::IGymnons2::updateGymnons2, 10u);
+        for (int i = 0; i < 12; ++i) frame();
     }
 
     // Generals in every state: 103 free at level 31 with three stars, 104
@@ -547,6 +630,8 @@ TEST_F(GalleryTest, EveryViewAtEverySizePassesTheFourChecks) {
     game::WallsMediator::registerPanel();
     game::WatchTowerMediator::registerPanel();
     game::BarbackMediator::registerPanel();
+    game::GymnosMediator::registerPanel();
+    record(16, 11, 3, 1016);
     record(2, 2, 3, 1002);
     record(3, 3, 2, 1003);
     record(4, 7, 2, 1004);

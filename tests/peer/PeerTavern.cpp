@@ -1,7 +1,10 @@
 #include "peer/PeerTavern.h"
 
+#include <algorithm>
+
 #include "peer/PeerGenerals.h"
 #include "peer/PeerItems.h"
+#include "peer/PeerOptions.h"
 #include "peer/PeerPlayerState.h"
 #include "peer/TestPeer.h"
 #include "peer/Wire.h"
@@ -28,15 +31,27 @@ void PeerTavern::giveSampleAccount() {
     max1 = 5;
     times10 = 0;
     max10 = 2;
-    freeSeconds = 0;
+    freeAt = 0;
     draws = {{300002, 0, 0, 2}, {600017, 0, 0, 1}, {800105, 0, 0, 1, 105}};
     _nextDraw = 0;
+}
+
+void PeerTavern::trainingGroundSampleCity(PeerCity& city) {
+    if (std::none_of(city.buildings.begin(), city.buildings.end(),
+                     [](const PeerBuilding& b) { return b.type == TRAINING_GROUND; }))
+        city.buildings.push_back(
+            {.id = 1016, .type = TRAINING_GROUND, .level = 1, .index = TRAINING_GROUND_SLOT});
+}
+
+uint32_t PeerTavern::now() const {
+    return static_cast<uint32_t>(_peer.options().serverTimeMs / 1000);
 }
 
 std::vector<uint8_t> PeerTavern::frame(uint16_t action, const std::vector<Draw>& drawn) const {
     FrameWriter f(TAVERN);
     f.u16(action).u16(0);
     f.u32(featured.itemType).u32(featured.data1).u32(featured.data2).u32(featured.count);
+    const uint32_t freeSeconds = freeAt > now() ? freeAt - now() : 0;
     f.u32(freeSeconds).u32(price1).u32(price10).u32(times1 * 10000 + max1).u32(times10 * 10000 + max10);
     f.u16(currency).u16(static_cast<uint32_t>(drawn.size()));
     for (const Draw& d : drawn) f.u32(d.itemType).u32(d.data1).u32(d.data2).u32(d.count);
@@ -45,8 +60,7 @@ std::vector<uint8_t> PeerTavern::frame(uint16_t action, const std::vector<Draw>&
 
 uint16_t PeerTavern::pay(PeerConnection& connection, uint32_t price) {
     const uint32_t type = currency == COINS ? COINS : PeerPlayerState::GOLD;
-    const uint32_t now = static_cast<uint32_t>(_peer.options().serverTimeMs / 1000);
-    if (price > _state.amount(type) || !_state.spend(connection, type, price, now)) return NOT_ENOUGH;
+    if (price > _state.amount(type) || !_state.spend(connection, type, price, now())) return NOT_ENOUGH;
     return 0;
 }
 
@@ -59,6 +73,7 @@ void PeerTavern::answer(PeerConnection& connection, const ReceivedFrame& receive
     body.expectEnd();
     if (!connection.loggedIn) throw WireError("request before the login");
     if (action == QUERY || action == QUERY_NEW) {
+        _queried.insert(&connection);
         connection.send(frame(action, {}));
         return;
     }
@@ -66,6 +81,7 @@ void PeerTavern::answer(PeerConnection& connection, const ReceivedFrame& receive
         connection.send(FrameWriter(TAVERN).u16(action).u16(result).bytes());
     };
     if (action < RECRUIT || action > RECRUIT_MULTI + COINS_FORM) return refuse(NOT_SUPPORTED);
+    if (!_queried.contains(&connection)) return refuse(NOT_QUERIED);
     const bool coinsForm = action > RECRUIT_MULTI;
     if (coinsForm != (currency == COINS)) return refuse(WRONG_CURRENCY);
     const uint16_t kind = coinsForm ? action - COINS_FORM : action;
@@ -82,8 +98,8 @@ void PeerTavern::answer(PeerConnection& connection, const ReceivedFrame& receive
         }
         ++times1;
     } else if (kind == RECRUIT_FREE) {
-        if (freeSeconds != 0) return refuse(NOT_FREE);
-        freeSeconds = freeInterval;
+        if (freeAt > now()) return refuse(NOT_FREE);
+        freeAt = now() + freeInterval;
     } else {
         if (times10 >= max10) return refuse(LIMIT);
         if (uint16_t refused = pay(connection, price10)) return refuse(refused);

@@ -13,6 +13,7 @@ void SampleWorld::prepare(PeerOptions& options) {
     PeerOptions::wallSampleCity(options.account.cities.front());
     PeerTroops::barracksSampleCity(options.account.cities.front());
     PeerAcademy::academySampleCity(options.account.cities.front());
+    PeerTavern::trainingGroundSampleCity(options.account.cities.front());
 }
 
 SampleWorld::SampleWorld(TestPeer& peer, PeerPlayerState& playerState)
@@ -41,6 +42,8 @@ SampleWorld::SampleWorld(TestPeer& peer, PeerPlayerState& playerState)
     // Beside the three free ones, a general in every other state, experience books and fragments.
     generals.giveEveryState();
     tavern.giveSampleAccount();
+    // Two recruit tokens in the bag pay the sample player's next single pulls.
+    items.bag.push_back({52, PeerTavern::RECRUIT_TOKEN, 2, 0, 0, 0});
     prison.giveSampleAccount();
     profiles.giveSampleAccount();
     economy.giveSampleAccount(static_cast<uint32_t>(peer.options().serverTimeMs / 1000));

@@ -22,9 +22,9 @@
 #include "game/module/general/interfaces/IGymnons.h"
 #include "game/module/general/interfaces/IGymnons2.h"
 #include "game/module/general/logic/GeneralNetLogic.h"
-#include "game/module/general/logic/GymnosNetLogic.h"
 #include "game/module/general/net/GeneralsInfo.h"
 #include "game/module/general/view/GeneralLevUpAlertRender.h"
+#include "game/module/gymnos/logic/GymnosNetLogic.h"
 #include "game/module/support/HeroLoopback.h"
 
 namespace {
@@ -368,6 +368,50 @@ TEST_F(GeneralsAgainstThePeerTest, EveryStateTheCaptorsTheHoldOnAndARiseInTwoFra
     EXPECT_EQ(observers.rosters, rosters + 1) << "one notice for the two frames";
     EXPECT_EQ(raiseDialogs(), (std::vector<std::pair<uint32_t, uint32_t>>{{0, level(102)}}));
     EXPECT_GT(level(102), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GeneralsAgainstThePeerTest, TheTavernWantsTheStateFirstFreesItsPullByTimeAndTakesGold) {
+    loginAndSettleAll();
+    auto& screen = game::TavernData::getInstance();
+    // A pull before the screen's state was asked for is refused and changes nothing.
+    GymnosNetLogic::recruitFree1();
+    ASSERT_TRUE(pump([&] { return !observers.pulls.empty(); }));
+    EXPECT_EQ(observers.pulls.back(), 0u);
+    EXPECT_EQ(tavern->freeAt, 0u);
+
+    // The free pull falls due by the server clock.
+    tavern->freeAt = serverSeconds() + 30;
+    GymnosNetLogic::query1();
+    ASSERT_TRUE(pump([&] { return observers.screens == 1; }));
+    EXPECT_EQ(screen.freeTime, 30);
+    GymnosNetLogic::recruitFree1();
+    ASSERT_TRUE(pump([&] { return observers.pulls.size() == 2; }));
+    EXPECT_EQ(observers.pulls.back(), 0u) << "not due yet";
+    peer->options().serverTimeMs += 30'000;
+    GymnosNetLogic::query1();
+    ASSERT_TRUE(pump([&] { return observers.screens == 2; }));
+    EXPECT_EQ(screen.freeTime, 0);
+    GymnosNetLogic::recruitFree1();
+    ASSERT_TRUE(pump([&] { return observers.pulls.size() == 3; }));
+    EXPECT_EQ(observers.pulls.back(), 1u);
+    EXPECT_EQ(tavern->freeAt, serverSeconds() + tavern->freeInterval) << "due again a day later";
+
+    // In gold the pulls take their gold form and the price goes from the gold.
+    tavern->currency = testpeer::PeerPlayerState::GOLD;
+    tavern->price1 = 40;
+    GymnosNetLogic::query1();
+    ASSERT_TRUE(pump([&] { return observers.screens == 3; }));
+    EXPECT_EQ(screen.moneyType, testpeer::PeerPlayerState::GOLD);
+    const uint32_t before = gold();
+    GymnosNetLogic::recruit1();
+    ASSERT_TRUE(pump([&] { return observers.pulls.size() == 4; }));
+    EXPECT_EQ(observers.pulls.back(), 1u);
+    ASSERT_TRUE(pump([&] { return gold() == before - 40; }));
+    EXPECT_EQ(tavern->times1, 1u);
 }
 
 }  // namespace

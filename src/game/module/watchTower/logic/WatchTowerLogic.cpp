@@ -1,5 +1,7 @@
 #include "game/module/watchTower/logic/WatchTowerLogic.h"
 
+#include <algorithm>
+
 #include "game/data/type/TypeTexts.h"
 
 namespace game {
@@ -45,6 +47,12 @@ std::string WatchTowerLogic::getTypeName(uint32_t marchType) const {
 
 std::string WatchTowerLogic::getTypeUrl(uint32_t marchType) const {
     return kindOf(marchType).url;
+}
+
+std::optional<double> WatchTowerLogic::arrivalRatio(double now, double start, double end) {
+    if (now >= end) return std::nullopt;
+    const double span = end - start;
+    return span > 0 ? std::clamp((now - start) / span, 0.0, 1.0) : 1.0;
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace game {
@@ -15,6 +16,11 @@ public:
     std::string getTypeName(uint32_t marchType) const;
     // The kind's icon path.
     std::string getTypeUrl(uint32_t marchType) const;
+
+    // How far a march has come from `start` to `end` (server milliseconds)
+    // at `now`, 0 to 1; none once it has arrived. A march that arrives where
+    // it set out counts as all the way.
+    static std::optional<double> arrivalRatio(double now, double start, double end);
 
 private:
     WatchTowerLogic() = default;

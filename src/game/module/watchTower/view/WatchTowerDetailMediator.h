@@ -1,25 +1,27 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "game/customUI/mediator/PanelMediator.h"
-#include "game/interfaces/IWatchTower.h"
-#include "game/interfaces/IWatchTowerDetail.h"
+
+namespace rt {
+class DelayedCall;
+}
 
 namespace game {
 
+class WatchTowerDetailSkin;
+
 // The panel of one incoming march, by its position in the watchtower
-// store, titled "watchTower.watchTowerTitle". For now the titled panel
-// frame that follows the march pushes and the detail reply: what it
-// reveals of the march by watchtower level comes with the detail page.
-class WatchTowerDetailMediator : public PanelMediator, public IWatchTower, public IWatchTowerDetail {
+// store, titled "watchTower.watchTowerTitle". A march no longer stored when
+// the panel opens has nothing to show: the panel closes itself.
+class WatchTowerDetailMediator : public PanelMediator {
 public:
     explicit WatchTowerDetailMediator(uint32_t position);
 
     uint32_t position() const { return _position; }
-    // Nothing to redraw on the bare frame yet.
-    void updateTime(const MapMarchDataReceiveVo&) override {}
-    void updateWatchTower() override {}
+    const std::shared_ptr<WatchTowerDetailSkin>& detailView() const { return _detailView; }
 
     void dipsose() override;
 
@@ -27,7 +29,11 @@ protected:
     void initialize() override;
 
 private:
+    WatchTowerDetailMediator(uint32_t position, std::shared_ptr<WatchTowerDetailSkin> view);
+
     uint32_t _position;
+    std::shared_ptr<WatchTowerDetailSkin> _detailView;
+    std::shared_ptr<rt::DelayedCall> _closeCall;
 };
 
 }  // namespace game

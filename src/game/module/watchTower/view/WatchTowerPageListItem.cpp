@@ -126,17 +126,15 @@ void WatchTowerPageListItem::setData(const std::any& value) {
 
 void WatchTowerPageListItem::updateTime() {
     const double now = double(HeartBeat::getInstance().systemDate());
-    if (now >= _end) {
+    const auto ratio = WatchTowerLogic::arrivalRatio(now, _start, _end);
+    if (!ratio) {
         // Arrived: the gauge goes, the row stays until the server's push removes the march.
         _timeLabel->setVisible(false);
         _gauge->setVisible(false);
         stopTicking();
         return;
     }
-    // A march without a span (arrival at its departure) shows a full gauge.
-    const double span = _end - _start;
-    const double ratio = span > 0 ? std::clamp((now - _start) / span, 0.0, 1.0) : 1.0;
-    _gauge->setValue(ratio);
+    _gauge->setValue(*ratio);
     _gauge->setText(engine::TimerUtils::getDayAndTime(now, _end));
 }
 

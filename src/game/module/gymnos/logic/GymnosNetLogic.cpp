@@ -1,4 +1,4 @@
-#include "game/module/general/logic/GymnosNetLogic.h"
+#include "game/module/gymnos/logic/GymnosNetLogic.h"
 
 #include "engine/manager/ButtonCoolDownManager.h"
 #include "game/customUI/hint/HintView.h"
