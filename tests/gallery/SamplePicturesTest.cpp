@@ -1,5 +1,5 @@
-// The sample app's pictures of troops, generals, heroes, skills and
-// research: every row of the sample's tables finds its picture where the
+// The sample app's pictures of troops, generals, heroes, skills, research,
+// items and equipment: every row of the sample's tables finds its picture where the
 // client asks for it, in the app folder and in the package the client
 // carries (what a fresh install reads), and no two pictures of one table are alike.
 
@@ -14,6 +14,7 @@
 #include "engine/core/Pools.h"
 #include "game/configs/ArmyTypeCfgLogic.h"
 #include "game/configs/GeneralCfgLogic.h"
+#include "game/configs/ItemCfgLogic.h"
 #include "game/module/hero/logic/HeroLogic.h"
 #include "game/module/map/city/CityScene.h"
 #include "runtime/codec/ZipReader.h"
@@ -57,10 +58,12 @@ protected:
 TEST_F(SamplePicturesTest, EveryPictureRowHasAPictureOfItsOwnInThePackage) {
     struct Table {
         const char* name;
+        int smallestSide;  // figures are drawn large; a gem for a socket is small
         std::vector<std::string> addresses;
     };
-    std::vector<Table> tables = {{"armyType", {}},        {"generals", {}},  {"heroIcon", {}},
-                                 {"heroIcon bodies", {}}, {"skilltype", {}}, {"techTreeComm", {}}};
+    std::vector<Table> tables = {
+        {"armyType", 64, {}},  {"generals", 64, {}},     {"heroIcon", 64, {}}, {"heroIcon bodies", 64, {}},
+        {"skilltype", 64, {}}, {"techTreeComm", 64, {}}, {"item", 32, {}},     {"equipment", 32, {}}};
     for (const auto& entry : _store->armyType)
         tables[0].addresses.push_back(game::ArmyTypeCfgLogic::getArmyUrl(*entry.row));
     for (const auto& entry : _store->generals)
@@ -74,6 +77,10 @@ TEST_F(SamplePicturesTest, EveryPictureRowHasAPictureOfItsOwnInThePackage) {
         tables[4].addresses.push_back(entry.row->catalog + "/" + std::to_string(entry.row->icon) + ".img");
     for (const auto& entry : _store->techTreeComm)
         tables[5].addresses.push_back(entry.row->catalog + "/" + entry.row->icon + ".img");
+    for (const auto& entry : _store->item)
+        tables[6].addresses.push_back(game::ItemCfgLogic::iconUrl(*entry.row));
+    for (const auto& entry : _store->equipment)
+        tables[7].addresses.push_back(game::ItemCfgLogic::iconUrl(*entry.row));
     const std::set<std::string> package = carried();
     for (const Table& table : tables) {
         SCOPED_TRACE(table.name);
@@ -83,7 +90,7 @@ TEST_F(SamplePicturesTest, EveryPictureRowHasAPictureOfItsOwnInThePackage) {
             const auto pixels = picture(address);
             ASSERT_TRUE(pixels) << address << " is missing or unreadable";
             EXPECT_TRUE(package.count(address)) << address << " is not in the carried package";
-            EXPECT_GE(std::min(pixels->width, pixels->height), 64) << address;
+            EXPECT_GE(std::min(pixels->width, pixels->height), table.smallestSide) << address;
             const auto [other, fresh] = seen.emplace(pixels->rgba, address);
             EXPECT_TRUE(fresh) << address << " is drawn like " << other->second;
         }

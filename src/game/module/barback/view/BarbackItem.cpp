@@ -38,6 +38,7 @@ void BarbackItem::initilize() {
     // Unit tiles stand on the dark building panels.
     if (_nameText) _nameText->setColor(NAME_COLOR);
     if (!_row) return;
+    setName("armyTile" + std::to_string(_row->id));  // for the desktop's control input
     setUrl(ArmyTypeCfgLogic::getArmyUrl(*_row));
     _locked = !techOpen(*_row);
     if (!_locked || !_skin) return;

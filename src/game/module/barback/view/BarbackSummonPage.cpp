@@ -249,6 +249,7 @@ void BarbackSummonPage::build() {
     const double buttonY = renderHeight() - BUTTON_BOTTOM - BUTTON_HEIGHT;
     upBtn = std::make_shared<GreenButton>(TypeTexts::word(_isTreat ? "treat" : "barBackSkin.train"),
                                           BUTTON_WIDTH, BUTTON_HEIGHT);
+    upBtn->setName("trainButton");  // for the desktop's control input
     upBtn->setX(_isTreat ? (width - BUTTON_WIDTH) / 2 : width / 2 + 20);
     upBtn->setY(buttonY);
     addChild(upBtn);
