@@ -13,8 +13,8 @@
 #include "../city/panel/CityPanelFixture.h"
 #include "../city/panel/KeyLanguage.h"
 #include "../general/GeneralSamples.h"
-#include "engine/display/JList.h"
 #include "engine/display/JFlashText.h"
+#include "engine/display/JList.h"
 #include "game/common/PrisonLogic.h"
 #include "game/customUI/progress/ProgressTime.h"
 #include "game/data/datas/PrisonInfoData.h"
@@ -30,8 +30,8 @@
 #include "game/net/manager/ReceiveActionManger.h"
 #include "peer/Wire.h"
 #include "runtime/control/Finger.h"
-#include "runtime/io/FileIo.h"
 #include "runtime/display/Stage.h"
+#include "runtime/io/FileIo.h"
 #include "support/RenderTestSupport.h"
 #include "support/TestPaths.h"
 #include "support/TouchDriver.h"
@@ -61,7 +61,8 @@ protected:
         std::vector<std::string> keys = {"Z_LV", "prison.prison", "prison.canKill"};
         for (const char* key : {"heroName", "ownerMane", "timeDes", "des2"})
             keys.push_back(std::string("prison.prisonItem.") + key);
-        for (const char* key : {"OwnerName", "timedes1", "timedes2", "buttondes1", "buttondes2", "buttondes3"})
+        for (const char* key :
+             {"OwnerName", "timedes1", "timedes2", "buttondes1", "buttondes2", "buttondes3"})
             keys.push_back(std::string("prison.HeronPrisonSkin.") + key);
         return xml + citypanel::keysXml(keys) + "</language>";
     }
@@ -117,7 +118,8 @@ protected:
     static std::vector<std::shared_ptr<PrisonItem>> rows(const std::shared_ptr<game::PrisonMediator>& panel) {
         std::vector<std::shared_ptr<PrisonItem>> out;
         for (const auto& row : panel->prisonView()->page()->list()->items())
-            if (auto item = std::dynamic_pointer_cast<PrisonItem>(row); item && item->hasData()) out.push_back(item);
+            if (auto item = std::dynamic_pointer_cast<PrisonItem>(row); item && item->hasData())
+                out.push_back(item);
         return out;
     }
     std::shared_ptr<PrisonItemMediator> prisonerPanel(const std::string& id) {
@@ -152,7 +154,8 @@ TEST_F(PrisonPanelTest, RowsShowTheGeneralItsOwnerAndTheReleaseCountdown) {
     ASSERT_TRUE(panel);
     const auto list = rows(panel);
     ASSERT_EQ(list.size(), 2u);
-    EXPECT_EQ(list[0]->infoText()->text(), "prison.prisonItem.heroNameBrenna\nprison.prisonItem.ownerManeVesna");
+    EXPECT_EQ(list[0]->infoText()->text(),
+              "prison.prisonItem.heroNameBrenna\nprison.prisonItem.ownerManeVesna");
     EXPECT_EQ(list[0]->tile()->state(), PrisonItem::CAPTURED);
     EXPECT_EQ(list[0]->tile()->star(), 3u);
     EXPECT_EQ(list[0]->barCaption()->text(), "prison.prisonItem.des2");
@@ -198,7 +201,8 @@ TEST_F(PrisonPanelTest, TheExecuteButtonWaitsForTheExecutionCountdown) {
         const auto& skin = *prisoner->skin();
         EXPECT_EQ(skin.executeBar()->visible(), c.barShown);
         EXPECT_EQ(skin.executeBtn()->enabled(), c.enabledAtOnce);
-        EXPECT_EQ(skin.executeCaption()->text(), c.enabledAtOnce ? "prison.canKill" : "prison.HeronPrisonSkin.timedes2");
+        EXPECT_EQ(skin.executeCaption()->text(),
+                  c.enabledAtOnce ? "prison.canKill" : "prison.HeronPrisonSkin.timedes2");
         EXPECT_FALSE(skin.executeBar()->textField()->visible() && c.enabledAtOnce);
         frame(61);
         frame();
@@ -228,8 +232,9 @@ TEST_F(PrisonPanelTest, ReleasingTheLastPrisonerClosesThePanelDropsTheRowAndTheF
         const auto frames = server.frames(1);
         ASSERT_EQ(frames.size(), 1u);
         // 5120: action 3, result 0, the prisoner's id, a count of 0.
-        EXPECT_EQ(std::vector<uint8_t>(frames[0].begin() + 2, frames[0].begin() + 20),
-                  (std::vector<uint8_t>{0x00, 0x14, 3, 0, 0, 0, uint8_t(id), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+        EXPECT_EQ(
+            std::vector<uint8_t>(frames[0].begin() + 2, frames[0].begin() + 20),
+            (std::vector<uint8_t>{0x00, 0x14, 3, 0, 0, 0, uint8_t(id), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
         EXPECT_TRUE(openPanel<PrisonItemMediator>()) << "open until the answer";
         receive(prisonFrame(3, 0, id, {}));
         frame();
