@@ -1,5 +1,7 @@
 #include "game/module/prison/view/HeroFencePage.h"
 
+#include <algorithm>
+
 #include "engine/display/JImage.h"
 #include "engine/display/SkinAssets.h"
 #include "game/configs/UrlStaticAddress.h"
@@ -9,6 +11,9 @@
 namespace game {
 
 namespace {
+
+// The height of the fence's foot below its lower rail.
+constexpr double FOOT = 46;
 
 std::shared_ptr<engine::JImage> picture(const std::string& url) {
     auto image = std::make_shared<engine::JImage>();
@@ -50,15 +55,20 @@ void HeroFencePage::layout() {
     if (isDisposed() || !image || image->width() <= 0 || image->height() <= 0) return;
     _width = image->width();
     _height = image->height();
-    // The general stands in the middle of the fence, a little above its foot.
-    const double tileX = (_width - _tile->width()) / 2, tileY = (_height - _tile->height()) / 2;
+    // The general stands on the fence's lower rail, clear of the bar over its top.
+    const double cellWidth = _tile->skin() ? _tile->skin()->width() : _tile->width();
+    const double cellHeight = _tile->skin() ? _tile->skin()->height() : _tile->height();
+    const double tileX = (_width - cellWidth) / 2, tileY = std::max(0.0, _height - cellHeight - FOOT);
     _generalBg->setX(tileX);
     _generalBg->setY(tileY);
     _fence->setX(0);
     _fence->setY(0);
     if (_frame) {
-        _frame->setX((_width - _frame->width()) / 2);
-        _frame->setY((_height - _frame->height()) / 2);
+        // Around the tile's cell, 4 px out on each side.
+        _frame->setWidth(cellWidth + 8);
+        _frame->setHeight(cellHeight + 8);
+        _frame->setX(tileX - 4);
+        _frame->setY(tileY - 4);
         _frame->setVisible(true);
     }
     _tile->setX(tileX);

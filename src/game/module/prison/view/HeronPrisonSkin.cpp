@@ -58,14 +58,14 @@ void HeronPrisonSkin::initialize() {
     // From the bottom: the buttons, then the execution and the release bars.
     const double buttonY = height - MARGIN - BUTTON_HEIGHT;
     const double gap = std::max(0.0, (width - 3 * BUTTON_WIDTH) / 4);
-    _mailBtn = std::make_shared<GreenButton>(TypeTexts::word("prison.HeronPrisonSkin.buttondes1"), BUTTON_WIDTH,
-                                             BUTTON_HEIGHT);
+    _mailBtn = std::make_shared<GreenButton>(TypeTexts::word("prison.HeronPrisonSkin.buttondes1"),
+                                             BUTTON_WIDTH, BUTTON_HEIGHT);
     _mailBtn->setName("prisonerMailButton");
     _releaseBtn = std::make_shared<GreenButton>(TypeTexts::word("prison.HeronPrisonSkin.buttondes2"),
                                                 BUTTON_WIDTH, BUTTON_HEIGHT);
     _releaseBtn->setName("prisonerReleaseButton");
-    _executeBtn = std::make_shared<RedButton>(TypeTexts::word("prison.HeronPrisonSkin.buttondes3"), BUTTON_WIDTH,
-                                              BUTTON_HEIGHT);
+    _executeBtn = std::make_shared<RedButton>(TypeTexts::word("prison.HeronPrisonSkin.buttondes3"),
+                                              BUTTON_WIDTH, BUTTON_HEIGHT);
     _executeBtn->setName("prisonerExecuteButton");
     _executeBtn->setEnabled(false);
     double x = gap;
@@ -95,8 +95,7 @@ void HeronPrisonSkin::initialize() {
     _executeBar->setX(MARGIN);
     _executeBar->setY(executeY + LINE_HEIGHT);
 
-    _fenceTop = TOP_HEIGHT;
-    _fenceBottom = std::max(_fenceTop, releaseY - 8);
+    _fenceBottom = std::max(TOP_HEIGHT, releaseY - 8);
     _fence = std::make_shared<HeroFencePage>();
     _fenceListener = _fence->addEventListener(HeroFencePage::CHANGE, [this](rt::Event&) { placeFence(); });
     _container->addChild(_fence);
@@ -104,17 +103,17 @@ void HeronPrisonSkin::initialize() {
     for (const rt::DisplayObjectPtr& part :
          {rt::DisplayObjectPtr(_name), rt::DisplayObjectPtr(_owner), rt::DisplayObjectPtr(_releaseCaption),
           rt::DisplayObjectPtr(_releaseBar), rt::DisplayObjectPtr(_executeCaption),
-          rt::DisplayObjectPtr(_executeBar), rt::DisplayObjectPtr(_mailBtn), rt::DisplayObjectPtr(_releaseBtn),
-          rt::DisplayObjectPtr(_executeBtn)})
+          rt::DisplayObjectPtr(_executeBar), rt::DisplayObjectPtr(_mailBtn),
+          rt::DisplayObjectPtr(_releaseBtn), rt::DisplayObjectPtr(_executeBtn)})
         _container->addChild(part);
     placeFence();
 }
 
 void HeronPrisonSkin::placeFence() {
     if (!_fence) return;
-    // At the bottom centre of the room between the top bar and the bars; a
-    // fence taller than that room is scaled down to stand behind the top bar.
-    const double room = _fenceBottom - _fenceTop;
+    // At the bottom centre above the bars, its top behind the top bar; a
+    // fence taller than the content is scaled down so as not to leave it.
+    const double room = _fenceBottom;
     const double w = _fence->pageWidth(), h = _fence->pageHeight();
     const double scale = h > room && h > 0 ? room / h : 1;
     _fence->setScaleX(scale);

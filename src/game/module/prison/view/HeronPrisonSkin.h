@@ -56,7 +56,6 @@ private:
     std::shared_ptr<ProgressTime> _releaseBar, _executeBar;
     std::shared_ptr<engine::JButton> _mailBtn, _releaseBtn, _executeBtn;
     rt::ScopedListener _fenceListener;
-    double _fenceTop = 0;
     double _fenceBottom = 0;
 };
 

@@ -12,7 +12,8 @@ namespace game {
 
 PrisonContentPage::PrisonContentPage(double width, double height) {
     _list = std::make_shared<engine::JList>(width, height, [width] {
-        return std::static_pointer_cast<engine::JOpenListItem>(engine::JOpenListItem::create<PrisonItem>(width));
+        return std::static_pointer_cast<engine::JOpenListItem>(
+            engine::JOpenListItem::create<PrisonItem>(width));
     });
     _list->setGap(0);
     addChild(_list);

@@ -66,8 +66,8 @@ void PrisonItem::initUI() {
         _line->setY(PAD + 80);
         _title->addChild(_line);
     }
-    _caption = std::make_shared<engine::JTextField>(textWidth, 30, TypeTexts::word("prison.prisonItem.timeDes"),
-                                                    TEXT_COLOUR);
+    _caption = std::make_shared<engine::JTextField>(
+        textWidth, 30, TypeTexts::word("prison.prisonItem.timeDes"), TEXT_COLOUR);
     _caption->setFontSize(18);
     _caption->setHAlign(rt::HAlign::Left);
     _caption->setX(textX);
@@ -129,7 +129,8 @@ void PrisonItem::onClick() {
     auto panel = engine::Mediator::create<PrisonItemMediator>();
     panel->setData(*id);
     if (auto bus = engine::Pools::eventDispatcher)
-        bus->dispatchEventWith(ViewManager::ADD_PANEL, false, std::static_pointer_cast<engine::Mediator>(panel));
+        bus->dispatchEventWith(ViewManager::ADD_PANEL, false,
+                               std::static_pointer_cast<engine::Mediator>(panel));
 }
 
 void PrisonItem::clear() {

@@ -29,10 +29,11 @@ PrisonItemMediator::PrisonItemMediator() : PanelMediator(engine::SkinBase::creat
 void PrisonItemMediator::initialize() {
     PanelMediator::initialize();
     if (!_skin) return;
-    const auto on = [this](const std::shared_ptr<engine::JButton>& button, void (PrisonItemMediator::*act)()) {
+    const auto on = [this](const std::shared_ptr<engine::JButton>& button,
+                           void (PrisonItemMediator::*act)()) {
         if (button)
-            _listeners.emplace_back(
-                button->addEventListener(rt::PackButton::TRIGGERED, [this, act](rt::Event&) { (this->*act)(); }));
+            _listeners.emplace_back(button->addEventListener(rt::PackButton::TRIGGERED,
+                                                             [this, act](rt::Event&) { (this->*act)(); }));
     };
     on(_skin->mailBtn(), &PrisonItemMediator::onMail);
     on(_skin->releaseBtn(), &PrisonItemMediator::onRelease);
@@ -107,7 +108,8 @@ void PrisonItemMediator::closeOnAnswer() {
     for (const char* type : {PrisonEvents::DISPOSEPRISON, PrisonEvents::KILLPRISON})
         _answerListeners.emplace_back(bus->addEventListener(type, [](rt::Event&) {
             if (auto bus = engine::Pools::eventDispatcher)
-                bus->dispatchEventWith(ViewManager::REMOVE_PANEL, false, PanelClass::of<PrisonItemMediator>());
+                bus->dispatchEventWith(ViewManager::REMOVE_PANEL, false,
+                                       PanelClass::of<PrisonItemMediator>());
         }));
 }
 
