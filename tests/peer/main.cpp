@@ -187,6 +187,7 @@ int main(int argc, char** argv) {
         testpeer::PeerMap::placeSampleCity(options.account.cities.front());
         testpeer::PeerOptions::wallSampleCity(options.account.cities.front());
         testpeer::PeerTroops::barracksSampleCity(options.account.cities.front());
+        testpeer::PeerPrison::prisonSampleCity(options.account.cities.front());
     }
     try {
         testpeer::TestPeer peer(options);
@@ -235,6 +236,7 @@ int main(int argc, char** argv) {
         tavern.giveSampleAccount();
         testpeer::PeerPrison prison(peer, items);
         prison.giveSampleAccount();
+        prison.giveReviveCards();
         testpeer::PeerProfiles profiles(peer, equipment, prison);
         profiles.giveSampleAccount();
         // Applications to alliances and invitations, answered as refused: the sample world has none.
