@@ -13,6 +13,7 @@
 
 #include "../city/panel/CityPanelFixture.h"
 #include "../city/panel/KeyLanguage.h"
+#include "../city/panel/PanelFinger.h"
 #include "../general/GeneralSamples.h"
 #include "engine/display/JOpenList.h"
 #include "engine/manager/ButtonCoolDownManager.h"
@@ -31,11 +32,9 @@
 #include "game/net/manager/ReceiveActionManger.h"
 #include "game/utils/UseItenPrompt.h"
 #include "peer/Wire.h"
-#include "runtime/control/Finger.h"
 #include "runtime/display/Stage.h"
 #include "support/RenderTestSupport.h"
 #include "support/TestPaths.h"
-#include "support/TouchDriver.h"
 
 namespace {
 
@@ -299,36 +298,22 @@ TEST_F(CemeteryPanelTest, LogoutEmptiesTheGraveyard) {
 // The road a player's finger takes: the cemetery on the city, a grave's
 // revive button, and the card prompt's button.
 TEST_F(CemeteryPanelTest, AFingerGoesFromTheCemeteryToARevival) {
-    testsupport::TouchDriver driver(engine::StageConstants::stageWidth, engine::StageConstants::stageHeight);
-    driver.stage()->addChild(windows);
-    driver.stage()->addChild(alerts);
-    const auto press = [&](const std::string& name) -> ::testing::AssertionResult {
-        rt::Finger finger(*driver.stage());
-        auto target = finger.locate(name);
-        if (!target) return ::testing::AssertionFailure() << "nothing is named " << name;
-        if (!target->reachable()) return ::testing::AssertionFailure() << name << ": " << target->refusal;
-        driver.tap(target->centre.x, target->centre.y);
-        driver.frame();
-        frame();
-        return ::testing::AssertionSuccess();
-    };
+    citypanel::PanelFinger finger(windows, alerts, [this] { frame(); });
     ASSERT_TRUE(openOwn());
     receive(graveFrame(1, 0, 0, {{.id = 41}}));
-    driver.frame();
-    ASSERT_TRUE(press("cemeteryReviveButton"));
+    finger.settle();
+    ASSERT_TRUE(finger.press("cemeteryReviveButton"));
     const auto& open = engine::JAlert::openAlerts();
     ASSERT_EQ(open.size(), 1u);
     auto prompt = std::dynamic_pointer_cast<game::UseItenPrompt>(open.back()->itemRender());
     ASSERT_TRUE(prompt && prompt->confirmButton());
     prompt->confirmButton()->setName("reviveCardButton");
     nettest::LoopbackGameConnection server;
-    ASSERT_TRUE(press("reviveCardButton"));
+    ASSERT_TRUE(finger.press("reviveCardButton"));
     const auto frames = server.frames(1);
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_EQ(std::vector<uint8_t>(frames[0].begin() + 2, frames[0].begin() + 6),
               (std::vector<uint8_t>{0x01, 0x14, 2, 0}));
-    windows->removeFromParent();
-    alerts->removeFromParent();
 }
 
 TEST_F(CemeteryPanelTest, ThePanelDrawsAtTheWideAndTheTabletAspects) {

@@ -12,6 +12,7 @@
 
 #include "../city/panel/CityPanelFixture.h"
 #include "../city/panel/KeyLanguage.h"
+#include "../city/panel/PanelFinger.h"
 #include "../general/GeneralSamples.h"
 #include "engine/display/JFlashText.h"
 #include "engine/display/JList.h"
@@ -29,12 +30,10 @@
 #include "game/module/prison/view/PrisonSkin.h"
 #include "game/net/manager/ReceiveActionManger.h"
 #include "peer/Wire.h"
-#include "runtime/control/Finger.h"
 #include "runtime/display/Stage.h"
 #include "runtime/io/FileIo.h"
 #include "support/RenderTestSupport.h"
 #include "support/TestPaths.h"
-#include "support/TouchDriver.h"
 
 namespace {
 
@@ -286,32 +285,18 @@ TEST_F(PrisonPanelTest, TheMailButtonAddressesTheOwner) {
 // The road a player's finger takes: the prison on the city, a prisoner's
 // row, and its release button.
 TEST_F(PrisonPanelTest, AFingerGoesFromThePrisonToARelease) {
-    testsupport::TouchDriver driver(engine::StageConstants::stageWidth, engine::StageConstants::stageHeight);
-    driver.stage()->addChild(windows);
-    driver.stage()->addChild(alerts);
-    const auto press = [&](const std::string& name) -> ::testing::AssertionResult {
-        rt::Finger finger(*driver.stage());
-        auto target = finger.locate(name);
-        if (!target) return ::testing::AssertionFailure() << "nothing is named " << name;
-        if (!target->reachable()) return ::testing::AssertionFailure() << name << ": " << target->refusal;
-        driver.tap(target->centre.x, target->centre.y);
-        driver.frame();
-        frame();
-        return ::testing::AssertionSuccess();
-    };
+    citypanel::PanelFinger finger(windows, alerts, [this] { frame(); });
     held({{.id = 31}});
     ASSERT_TRUE(open());
-    driver.frame();
-    ASSERT_TRUE(press("prisoner31"));
+    finger.settle();
+    ASSERT_TRUE(finger.press("prisoner31"));
     ASSERT_TRUE(openPanel<PrisonItemMediator>());
     nettest::LoopbackGameConnection server;
-    ASSERT_TRUE(press("prisonerReleaseButton"));
+    ASSERT_TRUE(finger.press("prisonerReleaseButton"));
     const auto frames = server.frames(1);
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_EQ(std::vector<uint8_t>(frames[0].begin() + 2, frames[0].begin() + 8),
               (std::vector<uint8_t>{0x00, 0x14, 3, 0, 0, 0}));
-    windows->removeFromParent();
-    alerts->removeFromParent();
 }
 
 TEST_F(PrisonPanelTest, ThePanelsDrawAtTheWideAndTheTabletAspects) {
