@@ -247,6 +247,9 @@ int main(int argc, char** argv) {
         economy.giveSampleAccount(static_cast<uint32_t>(options.serverTimeMs / 1000));
         // The barracks' tactical cavalry (type 7) waits for research 102, which is under way.
         economy.academy.techs[102] = {0, 1};
+        // The revive card in the gold shop, for a revival once the bag's two are spent.
+        economy.shop.goods.push_back(
+            {.shopType = testpeer::PeerShop::GOLD_SHOP, .itemType = prison.reviveItem, .price = 50});
         items.priceFromTheGoldShop(economy.shop);
         economy.runJobs(buildings);
         std::cout << "gateway " << peer.gateway().url() << " entrance " << peer.port(testpeer::Role::Entrance)
