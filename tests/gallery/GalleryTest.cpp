@@ -101,6 +101,7 @@
 // The prison and the cemetery.
 #include "game/data/datas/PrisonInfoData.h"
 #include "game/module/cemetery/data/CemeteryData.h"
+#include "game/module/cemetery/interfaces/ICemeterItem.h"
 #include "game/module/cemetery/view/CemeteryMediator.h"
 #include "game/module/prison/view/PrisonItemMediator.h"
 #include "game/module/prison/view/PrisonMediator.h"
@@ -344,11 +345,20 @@ protected:
              [this] {
                  prisonAndGraves();
                  game::CityLogic::showBuildUi(21, 14);
+                 frame();
+                 game::InterFaceManager::getInstance().update(&game::ICemeterItem::updateCemeterItem);
              }},
             {"cemetery-of-another",
              [this] {
                  prisonAndGraves();
-                 panel<game::CemeteryMediator>(game::UInt64(42, 0));
+                 // As the player information page opens it: with the own cemetery's record.
+                 auto another = engine::Mediator::create<game::CemeteryMediator>(game::UInt64(42, 0));
+                 another->setBuildingData(slot(14));
+                 engine::Pools::eventDispatcher->dispatchEventWith(
+                     game::ViewManager::ADD_PANEL, false,
+                     std::static_pointer_cast<engine::Mediator>(another));
+                 frame();
+                 game::InterFaceManager::getInstance().update(&game::ICemeterItem::updateCemeterItem);
              }},
         };
     }

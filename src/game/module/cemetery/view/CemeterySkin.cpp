@@ -59,8 +59,8 @@ void CemeterySkin::initialize() {
     _list->setVisibeRect(listWidth,
                          std::max(1.0, double(containerViewHeight()) - NOTE_HEIGHT - 3 * LIST_MARGIN));
     _container->addChild(_list);
+    // Filled by the answer only: what the store holds now may be another graveyard's.
     InterFaceManager::getInstance().add(this);
-    updateCemeterItem();
 }
 
 void CemeterySkin::updateCemeterItem() {

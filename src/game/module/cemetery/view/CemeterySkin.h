@@ -18,7 +18,8 @@ class CemeteryBg;
 
 // The cemetery's panel view: the header decoration over the building's
 // info area, the revival note in a text box, and the graveyard's list in
-// the store's order, rebuilt on every `ICemeterItem` update. The content
+// the store's order, built on every `ICemeterItem` update (the answer to
+// the panel's request), not before. The content
 // reaches 100 px lower than other building panels': it has no upgrade area.
 class CemeterySkin : public BuildingBaseSkin, public ICemeterItem {
 public:
