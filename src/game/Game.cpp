@@ -26,6 +26,7 @@
 #include "game/data/type/EventType.h"
 #include "game/module/academy/view/AcademyMediator.h"
 #include "game/module/barback/view/BarbackMediator.h"
+#include "game/module/cemetery/view/CemeteryMediator.h"
 #include "game/module/centralCity/view/CentralCityMediator.h"
 #include "game/module/city/panel/CityPanels.h"
 #include "game/module/gymnos/view/GymnosMediator.h"
@@ -37,6 +38,7 @@
 #include "game/module/mainUI/view/MainUiTop.h"
 #include "game/module/map/country/view/buildUI/ChooseArmyOutMediator.h"
 #include "game/module/noob/data/NoobData.h"
+#include "game/module/prison/view/PrisonMediator.h"
 #include "game/module/skill/view/SkillMediator.h"
 #include "game/module/walls/view/WallsMediator.h"
 #include "game/module/watchTower/view/WatchTowerMediator.h"
@@ -221,6 +223,8 @@ void Game::uiLoaded() {
     };
     SkillMediator::registerPanel();
     GymnosMediator::registerPanel();
+    PrisonMediator::registerPanel();
+    CemeteryMediator::registerPanel();
     // What the views under the HUD ask of it: the top bar's resource counters
     // and the bottom bar's way out to the country map.
     HudHooks::counterPoint = [](uint32_t code) { return MainUiTop::getPointByType(code); };

@@ -6,6 +6,7 @@
 #include "game/module/altar/net/AltarMessages.h"
 #include "game/module/barback/net/BarbackMessages.h"
 #include "game/module/buy/net/BuyMessages.h"
+#include "game/module/cemetery/net/CemeteryMessages.h"
 #include "game/module/centralCity/net/CentralCityMessages.h"
 #include "game/module/chat/net/ChatMessages.h"
 #include "game/module/checkPoint/net/CheckPointMessages.h"
@@ -48,6 +49,7 @@ void registerGameMessages(MessageRegistry& registry) {
     registry.feature("alliance", registerAllianceMessages);
     registry.feature("barback", registerBarbackMessages);
     registry.feature("buy", registerBuyMessages);
+    registry.feature("cemetery", registerCemeteryMessages);
     registry.feature("centralCity", registerCentralCityMessages);
     registry.feature("chat", registerChatMessages);
     registry.feature("checkPoint", registerCheckPointMessages);

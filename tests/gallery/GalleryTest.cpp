@@ -113,6 +113,14 @@
 #include "runtime/text/TextField.h"
 #include "support/TestPaths.h"
 
+// The prison and the cemetery.
+#include "game/data/datas/PrisonInfoData.h"
+#include "game/module/cemetery/data/CemeteryData.h"
+#include "game/module/cemetery/interfaces/ICemeterItem.h"
+#include "game/module/cemetery/view/CemeteryMediator.h"
+#include "game/module/prison/view/PrisonItemMediator.h"
+#include "game/module/prison/view/PrisonMediator.h"
+
 namespace gallery {
 namespace {
 
@@ -356,6 +364,40 @@ protected:
             // The training ground and a ten pull's result over it.
             {"training-ground", [this] { trainingGround(false); }},
             {"training-ground-result", [this] { trainingGround(true); }},
+            // The prison, a prisoner, the own cemetery and another player's, over the sample generals.
+            {"prison",
+             [this] {
+                 prisonAndGraves();
+                 game::CityLogic::showBuildUi(13, 13);
+             }},
+            {"prisoner",
+             [this] {
+                 prisonAndGraves();
+                 auto prisoner = engine::Mediator::create<game::PrisonItemMediator>();
+                 prisoner->setData("32");
+                 engine::Pools::eventDispatcher->dispatchEventWith(
+                     game::ViewManager::ADD_PANEL, false,
+                     std::static_pointer_cast<engine::Mediator>(prisoner));
+             }},
+            {"cemetery",
+             [this] {
+                 prisonAndGraves();
+                 game::CityLogic::showBuildUi(21, 14);
+                 frame();
+                 game::InterFaceManager::getInstance().update(&game::ICemeterItem::updateCemeterItem);
+             }},
+            {"cemetery-of-another",
+             [this] {
+                 prisonAndGraves();
+                 // As the player information page opens it: with the own cemetery's record.
+                 auto another = engine::Mediator::create<game::CemeteryMediator>(game::UInt64(42, 0));
+                 another->setBuildingData(slot(14));
+                 engine::Pools::eventDispatcher->dispatchEventWith(
+                     game::ViewManager::ADD_PANEL, false,
+                     std::static_pointer_cast<engine::Mediator>(another));
+                 frame();
+                 game::InterFaceManager::getInstance().update(&game::ICemeterItem::updateCemeterItem);
+             }},
         };
     }
 
@@ -425,6 +467,46 @@ protected:
         }
         game::InterFaceManager::getInstance().update(&game::IGymnons2::updateGymnons2, 10u);
         for (int i = 0; i < 12; ++i) frame();
+    }
+
+    // Two prisoners and two graves of the sample generals, and the buildings that hold them.
+    void prisonAndGraves() {
+        sampleGenerals();
+        game::PrisonMediator::registerPanel();
+        game::CemeteryMediator::registerPanel();
+        if (!slot(13)) record(13, 13, 2, 1013);
+        if (!slot(14)) record(14, 21, 1, 1021);
+        const auto now = uint32_t(citypanel::kNow);
+        auto prisoner = [&](uint64_t id, uint32_t type, uint32_t executeStart, uint32_t executeEnd) {
+            auto vo = std::make_shared<game::PrisonerDataVo>();
+            vo->i64PrisonerID = game::UInt64(uint32_t(id), 0);
+            vo->idPrisonerType = type;
+            vo->idOwner = 8;
+            vo->sState = game::PrisonerDataVo::STATE_IN_PRISON;
+            vo->sPrisonerLev = 12;
+            vo->sStar = 2;
+            vo->nStartRelease = now - 600;
+            vo->nReleaseTime = now + 3000;
+            vo->nStartExecute = executeStart;
+            vo->nExecuteTime = executeEnd;
+            vo->szUserName = "Orin";
+            game::PrisonInfoData::getInstance().updateAddPrison(vo);
+        };
+        prisoner(31, 103, 0, 0);
+        prisoner(32, 104, now - 600, now + 600);
+        auto grave = [&](uint64_t id, uint32_t type, uint32_t death) {
+            auto vo = std::make_shared<game::GraveyardDataVo>();
+            vo->i64WarriorID = game::UInt64(uint32_t(id), 0);
+            vo->idWarriorType = type;
+            vo->sWarriorLev = 8;
+            vo->sWarriorStar = 1;
+            vo->nExecutedTime = now - 600;
+            vo->nDeathTime = death;
+            vo->szOwnerName = "Vesna";
+            game::CemeteryData::getInstance().updateData(vo);
+        };
+        grave(41, 105, now + 3000);
+        grave(42, 106, now - 60);
     }
 
     // Generals in every state: 103 free at level 31 with three stars, 104

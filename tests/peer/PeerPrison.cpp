@@ -1,8 +1,10 @@
 #include "peer/PeerPrison.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "peer/PeerItems.h"
+#include "peer/PeerOptions.h"
 #include "peer/PeerPaging.h"
 #include "peer/TestPeer.h"
 #include "peer/Wire.h"
@@ -43,6 +45,19 @@ void PeerPrison::giveSampleAccount() {
               {42, 107, 8, 1, 1, 3, 1, now - 30, now + 86400, "Orin"},
               {43, 108, 9, 4, 2, 2, 0, now - 10, now + 86400, "Vesna"}};
     otherGraves = {{42, {{51, 201, 42, 6, 2, 1, 0, now - 600, now + 3600, "Vesna"}}}};
+}
+
+void PeerPrison::giveReviveCards() {
+    _items.bag.push_back({.id = REVIVE_CARDS_ID, .itemType = reviveItem, .amount = 2});
+}
+
+void PeerPrison::prisonSampleCity(PeerCity& city) {
+    constexpr uint32_t PRISON = 13, CEMETERY = 21;
+    for (auto [type, id, slot] : {std::tuple{PRISON, uint64_t{1013}, PRISON_SLOT},
+                                  std::tuple{CEMETERY, uint64_t{1021}, CEMETERY_SLOT}})
+        if (std::none_of(city.buildings.begin(), city.buildings.end(),
+                         [type](const PeerBuilding& b) { return b.type == type; }))
+            city.buildings.push_back({.id = id, .type = type, .level = 1, .index = slot});
 }
 
 uint32_t PeerPrison::cityId() const {

@@ -9,6 +9,7 @@
 namespace testpeer {
 
 class PeerConnection;
+struct PeerCity;
 class PeerItems;
 class TestPeer;
 struct ReceivedFrame;
@@ -62,9 +63,17 @@ public:
     size_t perPage = 2;
     uint32_t reviveItem = 700057;
 
+    static constexpr uint16_t PRISON_SLOT = 14;
+    static constexpr uint16_t CEMETERY_SLOT = 2;  // the layout keeps slot 2 for the cemetery
+    static constexpr uint64_t REVIVE_CARDS_ID = 70;
+
     // The sample account's three prisoners, another player's two, three
     // fallen generals, and another player's one.
     void giveSampleAccount();
+    // Two revive cards in the sample player's bag.
+    void giveReviveCards();
+    // The sample city's prison and cemetery, unless it has them.
+    static void prisonSampleCity(PeerCity& city);
     // Sends a graveyard list (5121 action 1) of `target` in pages.
     void sendGraves(PeerConnection& connection, uint64_t target, const std::vector<Grave>& list);
 

@@ -14,6 +14,7 @@ void SampleWorld::prepare(PeerOptions& options) {
     PeerTroops::barracksSampleCity(options.account.cities.front());
     PeerAcademy::academySampleCity(options.account.cities.front());
     PeerTavern::trainingGroundSampleCity(options.account.cities.front());
+    PeerPrison::prisonSampleCity(options.account.cities.front());
 }
 
 SampleWorld::SampleWorld(TestPeer& peer, PeerPlayerState& playerState)
@@ -45,10 +46,13 @@ SampleWorld::SampleWorld(TestPeer& peer, PeerPlayerState& playerState)
     // Two recruit tokens in the bag pay the sample player's next single pulls.
     items.bag.push_back({52, PeerTavern::RECRUIT_TOKEN, 2, 0, 0, 0});
     prison.giveSampleAccount();
+    prison.giveReviveCards();
     profiles.giveSampleAccount();
     economy.giveSampleAccount(static_cast<uint32_t>(peer.options().serverTimeMs / 1000));
     // The barracks' tactical cavalry (type 7) waits for research 102, which is under way.
     economy.academy.techs[102] = {0, 1};
+    // The revive card in the gold shop, for a revival once the bag's two are spent.
+    economy.shop.goods.push_back({.shopType = PeerShop::GOLD_SHOP, .itemType = prison.reviveItem, .price = 50});
     items.priceFromTheGoldShop(economy.shop);
     economy.runJobs(buildings);
 }

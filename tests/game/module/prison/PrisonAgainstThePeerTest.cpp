@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "game/data/type/CdFlag.h"
-#include "game/module/prison/interfaces/ICemeterItem.h"
+#include "game/module/cemetery/interfaces/ICemeterItem.h"
+#include "game/module/cemetery/logic/CemeteryNetLogic.h"
 #include "game/module/prison/interfaces/IPrison.h"
-#include "game/module/prison/logic/CemeteryNetLogic.h"
 #include "game/module/prison/logic/PrisonEvents.h"
 #include "game/module/prison/logic/PrisonNetLogic.h"
 #include "game/module/support/HeroLoopback.h"

@@ -12,6 +12,9 @@ class PrisonerDataVo {
 public:
     // A state the own prison never keeps.
     static constexpr uint32_t STATE_GONE = 2;
+    // Held in the prison; a prisoner still on its way there counts for the
+    // prison flag but is not listed.
+    static constexpr uint32_t STATE_IN_PRISON = 4;
 
     UInt64 i64PrisonerID;
     uint32_t idPrisonerType = 0;

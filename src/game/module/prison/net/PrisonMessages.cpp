@@ -1,6 +1,5 @@
 #include "game/module/prison/net/PrisonMessages.h"
 
-#include "game/module/prison/net/Graveyard.h"
 #include "game/module/prison/net/PrisonInfo.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/manager/MessageRegistry.h"
@@ -9,9 +8,7 @@ namespace game {
 
 void registerPrisonMessages(MessageRegistry& registry) {
     registry.writer<PrisonInfoSend>(Protocol::PRISON_INFO);
-    registry.writer<GraveyardSend>(Protocol::GRAVEYARD_INFO);
     registry.reader<PrisonInfoReceive>(Protocol::PRISON_INFO);
-    registry.reader<GraveyardReceive>(Protocol::GRAVEYARD_INFO);
 }
 
 }  // namespace game

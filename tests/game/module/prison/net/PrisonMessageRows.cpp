@@ -4,7 +4,6 @@
 #include <typeinfo>
 #include <vector>
 
-#include "game/module/prison/net/Graveyard.h"
 #include "game/module/prison/net/PrisonInfo.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/UInt64.h"
@@ -35,28 +34,10 @@ std::vector<ReaderRow> readers() {
                                 .u32(0)
                                 .u32(0)
                                 .text("Orin", 32))},
-        // The graveyard with one 64-byte grave.
-        {P::GRAVEYARD_INFO, "GraveyardReceive",
-         join(header(1), WireBytes()
-                             .u64(0, 0)
-                             .u32(0)
-                             .u16(0)
-                             .u16(1)
-                             .u64(41, 0)
-                             .u32(10001)
-                             .u32(8)
-                             .u16(3)
-                             .u16(1)
-                             .u16(2)
-                             .u16(4)
-                             .u32(100)
-                             .u32(200)
-                             .text("Orin", 32))},
     };
 }
 
 std::vector<WriterRow> writers() {
-    const game::UInt64 piece(9, 1);
     return {
         // Another player's prisoners: the player in the low word.
         {P::PRISON_INFO, "PrisonInfoSend", typeid(game::PrisonInfoSend),
@@ -65,12 +46,6 @@ std::vector<WriterRow> writers() {
              vo.i64Data = game::UInt64(4242, 0);
          }),
          WireBytes().u16(5).u16(0).u64(4242, 0).u32(0)},
-        {P::GRAVEYARD_INFO, "GraveyardSend", typeid(game::GraveyardSend),
-         make<game::GraveyardSendVo>([=](auto& vo) {
-             vo.sAction = 2;
-             vo.idTarget = piece;
-         }),
-         WireBytes().u16(2).u16(0).u64(9, 1).u32(0).u16(0).u16(0)},
         {P::PRISON_INFO, "PrisonInfoSend", typeid(game::PrisonInfoSend),
          make<game::PrisonInfoVo>([](auto& vo) {
              vo.action = 5;

@@ -8,10 +8,10 @@
 
 #include "game/data/datas/PrisonInfoData.h"
 #include "game/data/type/CdFlag.h"
-#include "game/module/prison/data/CemeteryData.h"
-#include "game/module/prison/interfaces/ICemeterItem.h"
+#include "game/module/cemetery/data/CemeteryData.h"
+#include "game/module/cemetery/interfaces/ICemeterItem.h"
+#include "game/module/cemetery/logic/CemeteryNetLogic.h"
 #include "game/module/prison/interfaces/IPrison.h"
-#include "game/module/prison/logic/CemeteryNetLogic.h"
 #include "game/module/prison/view/PrisonItemMediator.h"
 #include "game/module/support/FeatureReplyFixture.h"
 #include "game/net/core/Protocol.h"

@@ -1,4 +1,4 @@
-#include "game/module/prison/net/Graveyard.h"
+#include "game/module/cemetery/net/Graveyard.h"
 
 #include <memory>
 #include <optional>
@@ -10,8 +10,8 @@
 #include "game/data/type/CdFlag.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/interfaceCore/InterFaceManager.h"
-#include "game/module/prison/data/CemeteryData.h"
-#include "game/module/prison/interfaces/ICemeterItem.h"
+#include "game/module/cemetery/data/CemeteryData.h"
+#include "game/module/cemetery/interfaces/ICemeterItem.h"
 #include "game/net/core/LanguageText.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"

@@ -7,7 +7,7 @@
 
 #include "game/data/datas/DataStore.h"
 #include "game/data/datas/KeyedList.h"
-#include "game/module/prison/data/GraveyardDataVo.h"
+#include "game/module/cemetery/data/GraveyardDataVo.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
-#include "game/module/prison/logic/CemeteryNetLogic.h"
+#include "game/module/cemetery/logic/CemeteryNetLogic.h"
 
-#include "game/module/prison/data/CemeteryData.h"
-#include "game/module/prison/net/Graveyard.h"
+#include "game/module/cemetery/data/CemeteryData.h"
+#include "game/module/cemetery/net/Graveyard.h"
 #include "game/net/manager/SendActionManager.h"
 
 namespace game {

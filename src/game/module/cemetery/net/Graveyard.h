@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/module/prison/data/GraveyardDataVo.h"
+#include "game/module/cemetery/data/GraveyardDataVo.h"
 #include "game/net/core/UInt64.h"
 #include "game/net/manager/FieldsSend.h"
 #include "game/net/manager/HeaderReceive.h"
