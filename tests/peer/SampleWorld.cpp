@@ -52,7 +52,8 @@ SampleWorld::SampleWorld(TestPeer& peer, PeerPlayerState& playerState)
     // The barracks' tactical cavalry (type 7) waits for research 102, which is under way.
     economy.academy.techs[102] = {0, 1};
     // The revive card in the gold shop, for a revival once the bag's two are spent.
-    economy.shop.goods.push_back({.shopType = PeerShop::GOLD_SHOP, .itemType = prison.reviveItem, .price = 50});
+    economy.shop.goods.push_back(
+        {.shopType = PeerShop::GOLD_SHOP, .itemType = prison.reviveItem, .price = 50});
     items.priceFromTheGoldShop(economy.shop);
     economy.runJobs(buildings);
 }
