@@ -230,6 +230,7 @@ void Game::uiLoaded() {
     HudHooks::counterPoint = [](uint32_t code) { return MainUiTop::getPointByType(code); };
     HudHooks::counterPulse = [](uint32_t code) { MainUiTop::tweenIcon(code); };
     HudHooks::goOut = [] { MainUiBottom::onGoOutHandler(); };
+    HudHooks::generalsPulse = [] { MainUiBottom::tweenIcon(0); };
     AlertLogic::initilize(_alertLayer);
     NativeManager::getInstance().setup();
     auto bus = Pools::eventDispatcher;

@@ -10,8 +10,9 @@ namespace game {
 
 // What the views below the HUD ask of it, set by the HUD (which they may not
 // include): where a resource's counter stands on the top bar and its pulse
-// when a harvest flight lands there, and the bottom bar's way out to the
-// country map. Unset, there is no counter and nothing happens.
+// when a harvest flight lands there, the bottom bar's way out to the
+// country map and the pulse of its generals button. Unset, there is no
+// counter and nothing happens.
 class HudHooks {
 public:
     using CounterPoint = std::function<rt::Point(uint32_t code)>;
@@ -21,6 +22,7 @@ public:
     static inline CounterPoint counterPoint;
     static inline CounterPulse counterPulse;
     static inline GoOut goOut;
+    static inline std::function<void()> generalsPulse;
 
     // The top bar's counter of the resource, none without a top bar.
     static std::optional<rt::Point> pointByType(uint32_t code) {
@@ -33,10 +35,14 @@ public:
     static void goOutToCountry() {
         if (goOut) goOut();
     }
+    static void pulseGenerals() {
+        if (generalsPulse) generalsPulse();
+    }
     static void resetForTests() {
         counterPoint = {};
         counterPulse = {};
         goOut = {};
+        generalsPulse = {};
     }
 };
 

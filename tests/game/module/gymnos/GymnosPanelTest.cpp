@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <fstream>
 #include <sstream>
 
@@ -16,6 +18,7 @@
 #include "../general/GeneralSamples.h"
 #include "engine/display/JButton.h"
 #include "engine/manager/ButtonCoolDownManager.h"
+#include "game/common/HudHooks.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/data/datas/TavernData.h"
 #include "game/module/city/logic/CityLogic.h"
@@ -384,6 +387,11 @@ TEST_F(GymnosPanelTest, AgainPullsTheSameCountAndADeclineOrARefusalFreesItsButto
     EXPECT_TRUE(overlay->btns()->enabled());
     EXPECT_TRUE(server.received().empty());
 
+    // Each tile shown flies out into the HUD's generals button, which pulses as it lands.
+    const auto shown = std::count_if(overlay->tiles().begin(), overlay->tiles().end(),
+                                     [](const auto& tile) { return tile->visible(); });
+    int pulses = 0;
+    game::HudHooks::generalsPulse = [&pulses] { ++pulses; };
     tap(overlay->btns());
     press(engine::JAlert::YES);
     EXPECT_EQ(requests(server, 1).at(0), std::make_pair(5137u, 7u)) << "the count of the overlay";
@@ -391,6 +399,8 @@ TEST_F(GymnosPanelTest, AgainPullsTheSameCountAndADeclineOrARefusalFreesItsButto
     EXPECT_EQ(overlay->tiles().size(), 10u);
     settle();
     EXPECT_TRUE(overlay->MC_over()) << "flown out, then in again";
+    EXPECT_EQ(pulses, shown);
+    game::HudHooks::generalsPulse = {};
     EXPECT_FALSE(overlay->tiles()[9]->visible()) << "an item without a row";
     EXPECT_TRUE(overlay->tiles()[0]->visible());
 

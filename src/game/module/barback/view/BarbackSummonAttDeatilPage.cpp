@@ -6,7 +6,6 @@
 
 #include "engine/display/JTextField.h"
 #include "game/common/VIPLogic.h"
-#include "game/configs/ItemCfgLogic.h"
 #include "game/configs/database/vo/ArmyTypeCfgVo.h"
 #include "game/configs/database/vo/ItemCfgVo.h"
 #include "game/customUI/others/TitleRed.h"
@@ -16,6 +15,7 @@
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/academy/logic/AcademyLogic.h"
 #include "game/module/city/logic/CityLogic.h"
+#include "game/module/forge/logic/GemLogic.h"
 #include "game/module/hero/logic/HeroLogic.h"
 #include "runtime/display/Quad.h"
 
@@ -121,7 +121,7 @@ void BarbackSummonAttDeatilPage::fill() {
     if (!gems.empty()) {
         heading("barBackSkin.storeAdd");
         for (int32_t gem : gems) {
-            auto item = ItemCfgLogic::getItemCfgVoByVimmoId(uint32_t(gem));
+            auto item = GemLogic::getItemCfgVo(uint32_t(gem));
             line(item ? TypeTexts::dbName(item->name) : std::to_string(gem));
         }
     }

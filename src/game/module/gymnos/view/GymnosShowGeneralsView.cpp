@@ -11,6 +11,7 @@
 #include "engine/display/JTextField.h"
 #include "engine/display/JUnit.h"
 #include "engine/display/SkinAssets.h"
+#include "game/common/HudHooks.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/data/datas/TavernData.h"
 #include "game/data/type/CdFlag.h"
@@ -315,6 +316,7 @@ void GymnosShowGeneralsView::overClip() {
         std::weak_ptr<GeneralItem> weak = tile;
         leave->setOnComplete([this, weak, count] {
             if (auto arrived = weak.lock()) arrived->setRotation(0);
+            HudHooks::pulseGenerals();  // each tile lands in the generals button's pulse
             if (++_left == _leaving) showClip(count);
         });
         play(leave);
