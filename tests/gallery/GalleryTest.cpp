@@ -78,6 +78,7 @@
 #include "game/module/information/view/InformationMediator.h"
 #include "game/module/item/view/UseItemMediator.h"
 #include "game/module/mail/view/MailMediator.h"
+#include "game/module/mail/view/WriteMailMediator.h"
 #include "game/module/mainUI/view/report/WarResultSuccessAlertRender.h"
 #include "game/module/map/country/view/buildUI/ArmyMarchingMediator.h"
 #include "game/module/map/country/view/buildUI/HolyLandMediator.h"
@@ -256,6 +257,7 @@ protected:
             {"shop-bag", [] { panel<game::ShopBagMediator>(); }},
             {"generals", [] { panel<game::GeneralMediator>(); }},
             {"mail", [] { panel<game::MailMediator>(); }},
+            {"mail-writer", [] { panel<game::WriteMailMediator>(); }},
             {"more", [] { panel<game::MoreMediator>(); }},
             {"tasks", [] { panel<game::TaskMediator>(); }},
             {"vip", [] { panel<game::VIPMediator>(); }},

@@ -21,6 +21,7 @@
 #include "game/data/datas/PrisonInfoData.h"
 #include "game/module/city/logic/CityLogic.h"
 #include "game/module/general/view/GeneralItem.h"
+#include "game/module/mail/view/WriteMailMediator.h"
 #include "game/module/prison/view/HeroFencePage.h"
 #include "game/module/prison/view/HeronPrisonSkin.h"
 #include "game/module/prison/view/PrisonContentPage.h"
@@ -81,7 +82,6 @@ protected:
     }
     void TearDown() override {
         game::PrisonInfoData::resetForTests();
-        PrisonItemMediator::openMailTo = nullptr;
         CityPanelFixture::TearDown();
     }
     static void receive(const std::vector<uint8_t>& frame) {
@@ -269,17 +269,14 @@ TEST_F(PrisonPanelTest, WithoutARecordOrARowThePanelIsEmptyAndSendsNothing) {
     }
 }
 
-TEST_F(PrisonPanelTest, TheMailButtonAddressesTheOwner) {
+TEST_F(PrisonPanelTest, TheMailButtonOpensTheWriterToTheOwner) {
     held({{.id = 31}});
-    std::string name;
-    uint32_t player = 0;
-    PrisonItemMediator::openMailTo = [&](const std::string& n, uint32_t id) {
-        name = n;
-        player = id;
-    };
     tap(prisonerPanel("31")->skin()->mailBtn());
-    EXPECT_EQ(name, "Orin");
-    EXPECT_EQ(player, 8u);
+    frame();
+    auto writer = openPanel<game::WriteMailMediator>();
+    ASSERT_TRUE(writer) << "the mail writer";
+    EXPECT_EQ(writer->playerName(), "Orin");
+    EXPECT_EQ(writer->resultId(), 8u);
 }
 
 // The road a player's finger takes: the prison on the city, a prisoner's

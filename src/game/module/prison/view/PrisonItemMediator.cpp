@@ -14,6 +14,7 @@
 #include "game/data/datas/PrisonInfoData.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/module/general/view/GeneralItem.h"
+#include "game/module/mail/view/WriteMailMediator.h"
 #include "game/module/prison/logic/PrisonEvents.h"
 #include "game/module/prison/logic/PrisonNetLogic.h"
 #include "game/module/prison/view/HeroFencePage.h"
@@ -85,7 +86,13 @@ void PrisonItemMediator::allowKill() {
 
 void PrisonItemMediator::onMail() {
     const auto vo = prisoner();
-    if (vo && openMailTo) openMailTo(vo->szUserName, vo->idOwner);
+    if (!vo) return;
+    // To the owner of the captured general.
+    auto writer = engine::Mediator::create<WriteMailMediator>();
+    writer->setNameAndId(vo->szUserName, vo->idOwner);
+    if (auto bus = engine::Pools::eventDispatcher)
+        bus->dispatchEventWith(ViewManager::ADD_PANEL, false,
+                               std::static_pointer_cast<engine::Mediator>(writer));
 }
 
 void PrisonItemMediator::onRelease() {

@@ -21,10 +21,6 @@ class PrisonerDataVo;
 // or whose general has no row, leaves the panel empty and sends nothing.
 class PrisonItemMediator : public PanelMediator {
 public:
-    // Opens the mail writer to a player (name, player id); set by what
-    // offers mail, unset while there is none.
-    static inline std::function<void(const std::string&, uint32_t)> openMailTo;
-
     PrisonItemMediator();
 
     void setData(const std::string& prisonerId);
