@@ -13,8 +13,6 @@ namespace game {
 
 namespace {
 
-// The tree stands on the panel's dark background.
-constexpr uint32_t TITLE_COLOR = 0xFEE9BC;
 const std::string NONE;
 
 }  // namespace
@@ -62,7 +60,6 @@ void AcdemyDeatilItem::initilize() {
     // A research without a database-name text shows its key.
     const std::string title = TypeTexts::dbName(_row->name);
     setTitle(title.empty() ? _row->name : title);
-    if (titleLabel()) titleLabel()->setColor(TITLE_COLOR);
     if (!_row->catalog.empty()) setUrl(_row->catalog + "/" + _row->icon + ".img");
     setValue(0);
     updateState();

@@ -126,7 +126,7 @@ void GymnosShowGeneralsView::setBgPos(double y, double width) {
     _width = width;
     const double bottom = stageHeight() - (tall() ? TALL_CLIP : 0);
     _bg->setY(y);
-    _bgClip->setClipRect(rt::Rectangle((stageWidth() - width) / 2, y, width, std::max(0.0, bottom - y)));
+    _bgClip->setClipRect(rt::Rectangle{(stageWidth() - width) / 2, y, width, std::max(0.0, bottom - y)});
     _title->setY(TITLE_TOP);
     const double buttonY = bottom - BUTTON_BOTTOM;
     _btn->setX((stageWidth() - BUTTON_WIDTH) / 2);

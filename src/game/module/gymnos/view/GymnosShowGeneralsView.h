@@ -46,7 +46,7 @@ public:
     GymnosShowGeneralsView();
     ~GymnosShowGeneralsView() override;
 
-    void initialize();
+    void initialize() override;
     // The background's top and the width it is centred in.
     void setBgPos(double y, double width);
     void showClip(uint32_t count);

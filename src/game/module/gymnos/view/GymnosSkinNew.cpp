@@ -88,7 +88,7 @@ void GymnosSkinNew::initialize() {
     _bg = std::make_shared<engine::JImage>();
     _bg->setTouchable(false);
     _container->addChild(_bg);
-    _container->setClipRect(rt::Rectangle(0, 0, width, height));
+    _container->setClipRect(rt::Rectangle{0, 0, width, height});
     if (engine::Pools::resource) _bg->setUrl(BACKGROUND);
     for (bool right : {false, true}) {
         auto ribbon = engine::SkinAssets::image("img_titleGeneralBg");

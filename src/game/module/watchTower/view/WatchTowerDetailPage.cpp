@@ -376,7 +376,7 @@ void WatchTowerDetailPage::onStrikeBack() {
     if (!_march) return;
     auto pending = std::make_shared<MarchWithVo>();
     pending->marchType = MapMarchType::MARCH_TYPE_OCCUPY;
-    pending->pos = rt::Point(_march->sSourcePosX, _march->sSourcePosY);
+    pending->pos = rt::Point{double(_march->sSourcePosX), double(_march->sSourcePosY)};
     CountryData::getInstance().mMarch = pending;
     auto bus = engine::Pools::eventDispatcher;
     if (!bus) return;
