@@ -42,6 +42,7 @@
 #include "game/module/barback/view/BarbackTacticalTabPage.h"
 #include "game/module/city/logic/CityLogic.h"
 #include "game/module/forge/interfaces/IHeroEquip.h"
+#include "game/utils/NumbUtils.h"
 #include "support/TouchDriver.h"
 
 namespace {
@@ -274,8 +275,8 @@ TEST_F(BarbackPanelTest, TheRecomputeKeepsEveryNeedWithinItsStockExactlyInIntege
         uint32_t trainingSpeed;
         uint32_t count;
         std::string time;
-        const char* stoneNeed;
-        const char* foodNeed;
+        std::string stoneNeed;
+        std::string foodNeed;
     };
     const Case cases[] = {
         {"no limit", 0, 1000, 1000, 10, 20, 0, 0, 30, 0, "00:00:00", "0", "0"},
@@ -290,6 +291,9 @@ TEST_F(BarbackPanelTest, TheRecomputeKeepsEveryNeedWithinItsStockExactlyInIntege
         // 3000 units of 30 s: a day and an hour, the days before the clock.
         {"a day or more", 3000, 0, 0, 0, 0, 0, 0, 30, 3000, "1" + engine::TimerUtils::D_Str + " 01:00:00",
          "0", "0"},
+        // Needs of a thousand and more are shown short, as the stocks are.
+        {"needs in thousands", 200, 100000, 100000, 10, 20, 0, 0, 30, 200, "01:40:00",
+         game::NumbUtils::numbToString(2000), game::NumbUtils::numbToString(4000)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -426,7 +426,7 @@ void BarbackSummonPage::redraw() {
         const uint64_t upkeep = uint64_t(_count) * (_row ? _row->military : 0);
         _upkeepText->setText(TypeTexts::word("barBackSkin.cost") + "-" + std::to_string(upkeep));
     }
-    for (size_t r = 0; r < _costTexts.size(); ++r) _costTexts[r]->setText(std::to_string(need(r, _count)));
+    for (size_t r = 0; r < _costTexts.size(); ++r) _costTexts[r]->setText(amountText(need(r, _count)));
     if (_isTreat) return;
     _gold = TimeToMoney::calculateTimeToCost(uint32_t(std::min<uint64_t>(timeOf(_count), UINT32_MAX)))
                 .value_or(0);
