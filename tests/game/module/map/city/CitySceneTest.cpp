@@ -177,6 +177,28 @@ TEST_F(CitySceneTest, ATapFlashesTheBuildingAndOpensItsPanel300MillisecondsLater
     EXPECT_FALSE(layer().tapPending());
 }
 
+// The floor's tiles take no touches: a drag that starts on bare ground once
+// reached nothing of the map and left the city where it was.
+TEST_F(CitySceneTest, ADragFromBareGroundMovesTheCityEveryTime) {
+    ASSERT_NO_FATAL_FAILURE(buildCity({record(1, BuildType::FORTRESS, 5)}));
+    game::NoobData::index = game::NoobData::OVER;
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        const double x = 700, y = 300, before = city->camera()->y();
+        touchProcessor->enqueue(0, rt::TouchPhase::BEGAN, x, y);
+        touchProcessor->advanceTime(0.016);
+        for (int i = 1; i <= 10; ++i) {
+            touchProcessor->enqueue(0, rt::TouchPhase::MOVED, x, y - 10 * i);
+            touchProcessor->advanceTime(0.016);
+        }
+        touchProcessor->enqueue(0, rt::TouchPhase::ENDED, x, y - 100);
+        touchProcessor->advanceTime(0.016);
+        frame();
+        EXPECT_DOUBLE_EQ(city->camera()->y(), before + 100);
+    }
+    EXPECT_FALSE(layer().tapPending()) << "a drag opens nothing";
+}
+
 TEST_F(CitySceneTest, ATapOpensTheCityPanelOfTheSlotsRecord) {
     engine::Pools::swfAssetsManager = testsupport::sampleUiPack();
     ASSERT_TRUE(engine::Pools::swfAssetsManager);

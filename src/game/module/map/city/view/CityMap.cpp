@@ -32,6 +32,7 @@
 #include "runtime/app/Log.h"
 #include "runtime/assets/AssetStore.h"
 #include "runtime/codec/XmlTree.h"
+#include "runtime/display/Quad.h"
 
 namespace game {
 
@@ -105,6 +106,13 @@ void CityMap::initializeMap() {
     _dragRec = rt::Rectangle{left, top, mapWidth - std::floor(w / 2) - EDGE_STRIP - left,
                              mapHeight - std::floor(h / 2) - top};
     _camera->dragRect = _dragRec;
+    // The floor's tiles take no touches, so a drag that starts on bare ground
+    // would reach no part of the map: an unseen ground under the map takes it
+    // for the drag. It lies outside the map, whose taps stay its own.
+    auto ground = std::make_shared<rt::Quad>(mapWidth, mapHeight, 0x000000);
+    ground->setAlpha(0);
+    ground->setName("cityGround");
+    _camera->container()->addChildAt(ground, 0);
 
     const uint32_t tileHeight = _map->tileHeight();
     CityFloorPool::initialize(POOL_SIZE, tileHeight);
