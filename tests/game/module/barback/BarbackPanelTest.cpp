@@ -414,9 +414,7 @@ TEST_F(BarbackPanelTest, TheJobBarsShowTwoJobsThenOneAndNeverAThird) {
     // 4:3 stacks the strips over the tabs; the short 16:9 room sets both bars on one strip beside the tabs.
     for (const char* code : {"43", "169"}) {
         SCOPED_TRACE(code);
-        const auto& aspect =
-            *std::find_if(citypanel::kAspects.begin(), citypanel::kAspects.end(),
-                          [&](const citypanel::Aspect& a) { return a.code == std::string(code); });
+        const auto& aspect = citypanel::aspectOf(code);
         useAspect(aspect);
         game::Suspend::initilize(alerts, aspect.width, aspect.height);
         game::TimeQueueData::getInstance().setTimeList({});

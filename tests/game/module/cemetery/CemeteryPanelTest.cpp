@@ -317,16 +317,11 @@ TEST_F(CemeteryPanelTest, AFingerGoesFromTheCemeteryToARevival) {
 }
 
 TEST_F(CemeteryPanelTest, ThePanelDrawsAtTheWideAndTheTabletAspects) {
-    std::ifstream file(testsupport::sourceDir() + "/tools/sample-content/locale/zh-CN/text.xml");
-    std::stringstream text;
-    text << file.rdbuf();
-    engine::Pools::language = std::make_shared<rt::XmlTree>(rt::XmlTree::parse(text.str()));
+    engine::Pools::language = std::make_shared<rt::XmlTree>(rt::XmlTree::parse(citypanel::sampleTextXml()));
     record(20, 11, 3, 1020);
     for (const char* code : {"169", "43"}) {
         SCOPED_TRACE(code);
-        const auto& aspect =
-            *std::find_if(citypanel::kAspects.begin(), citypanel::kAspects.end(),
-                          [&](const citypanel::Aspect& a) { return a.code == std::string(code); });
+        const auto& aspect = citypanel::aspectOf(code);
         useAspect(aspect);
         ASSERT_TRUE(openOwn());
         receive(

@@ -105,10 +105,8 @@ protected:
     }
     // The sample app's own texts, so that the pictures read as the game does.
     static void useSampleTexts() {
-        std::ifstream file(testsupport::sourceDir() + "/tools/sample-content/locale/zh-CN/text.xml");
-        std::stringstream text;
-        text << file.rdbuf();
-        engine::Pools::language = std::make_shared<rt::XmlTree>(rt::XmlTree::parse(text.str()));
+        engine::Pools::language =
+            std::make_shared<rt::XmlTree>(rt::XmlTree::parse(citypanel::sampleTextXml()));
     }
     static const citypanel::Aspect& aspectOf(const std::string& code) {
         for (const auto& aspect : citypanel::kAspects)

@@ -63,12 +63,7 @@ using game::GeneralItem;
 
 class GeneralViewsTest : public marchsetup::MarchSetUpFixture {
 protected:
-    std::string languageXml() const override {
-        std::ifstream in(testsupport::sourceDir() + "/tools/sample-content/locale/zh-CN/text.xml");
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    std::string languageXml() const override { return citypanel::sampleTextXml(); }
     void SetUp() override {
         MarchSetUpFixture::SetUp();
         if (IsSkipped()) return;

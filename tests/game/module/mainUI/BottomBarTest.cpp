@@ -84,10 +84,8 @@ const Aspect& WIDE = citypanel::kAspects.back();
 const Aspect& SQUARE = citypanel::kAspects.front();
 
 std::string sampleTexts() {
-    std::ifstream file(testsupport::sourceDir() + "/tools/sample-content/locale/zh-CN/text.xml");
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str().empty() ? "<language/>" : text.str();
+    const std::string text = citypanel::sampleTextXml();
+    return text.empty() ? "<language/>" : text;
 }
 
 class BottomBarTest : public storetest::StoreTest {

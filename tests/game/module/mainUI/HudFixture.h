@@ -137,12 +137,7 @@ protected:
         game::PusherConfig::resetForTests();
         CityPanelFixture::TearDown();
     }
-    std::string languageXml() const override {
-        std::ifstream file(testsupport::sourceDir() + "/tools/sample-content/locale/zh-CN/text.xml");
-        std::stringstream text;
-        text << file.rdbuf();
-        return text.str();
-    }
+    std::string languageXml() const override { return citypanel::sampleTextXml(); }
 
     // The HUD at that aspect class, shown as after the first tutorial step.
     void build(const citypanel::Aspect& aspect) {

@@ -297,20 +297,14 @@ TEST_F(PrisonPanelTest, AFingerGoesFromThePrisonToARelease) {
 }
 
 TEST_F(PrisonPanelTest, ThePanelsDrawAtTheWideAndTheTabletAspects) {
-    // The sample app's own texts, so that the pictures read as the game does.
-    std::ifstream file(testsupport::sourceDir() + "/tools/sample-content/locale/zh-CN/text.xml");
-    std::stringstream text;
-    text << file.rdbuf();
-    engine::Pools::language = std::make_shared<rt::XmlTree>(rt::XmlTree::parse(text.str()));
+    engine::Pools::language = std::make_shared<rt::XmlTree>(rt::XmlTree::parse(citypanel::sampleTextXml()));
     engine::GameConfig::ITEM_ASSETS_PATH = testsupport::sampleAppDir() + "/assetsPath/";
     engine::Pools::resource = std::make_shared<engine::Resource>(juggler);
     held({{.id = 31},
           {.id = 32, .type = 202, .startExecute = NOW - 600, .executeTime = NOW + 600, .owner = "Vesna"}});
     for (const char* code : {"169", "43"}) {
         SCOPED_TRACE(code);
-        const auto& aspect =
-            *std::find_if(citypanel::kAspects.begin(), citypanel::kAspects.end(),
-                          [&](const citypanel::Aspect& a) { return a.code == std::string(code); });
+        const auto& aspect = citypanel::aspectOf(code);
         useAspect(aspect);
         ASSERT_TRUE(open());
         frame();

@@ -642,9 +642,7 @@ TEST_F(WallsPanelTest, BothTabsDrawAtTheTabletAndTheWideAspects) {
     queue(71, 4, 8);
     for (const char* code : {"43", "32", "169"}) {
         SCOPED_TRACE(code);
-        const auto& aspect =
-            *std::find_if(citypanel::kAspects.begin(), citypanel::kAspects.end(),
-                          [&](const citypanel::Aspect& a) { return a.code == std::string(code); });
+        const auto& aspect = citypanel::aspectOf(code);
         useAspect(aspect);
         game::Suspend::initilize(alerts, aspect.width, aspect.height);
         auto panel = open();

@@ -355,16 +355,11 @@ TEST_F(WatchTowerDetailTest, AMarchGoneWhenThePanelOpensClosesIt) {
 }
 
 TEST_F(WatchTowerDetailTest, ThePanelDrawsAtTheWideAndTheTabletAspects) {
-    std::ifstream file(testsupport::sourceDir() + "/tools/sample-content/locale/zh-CN/text.xml");
-    std::stringstream text;
-    text << file.rdbuf();
-    engine::Pools::language = std::make_shared<rt::XmlTree>(rt::XmlTree::parse(text.str()));
+    engine::Pools::language = std::make_shared<rt::XmlTree>(rt::XmlTree::parse(citypanel::sampleTextXml()));
     hold({.start = NOW - 600, .end = NOW + 900});
     for (const char* code : {"169", "43"}) {
         SCOPED_TRACE(code);
-        const auto& aspect =
-            *std::find_if(citypanel::kAspects.begin(), citypanel::kAspects.end(),
-                          [&](const citypanel::Aspect& a) { return a.code == std::string(code); });
+        const auto& aspect = citypanel::aspectOf(code);
         useAspect(aspect);
         auto panel = openDetail(21);
         ASSERT_TRUE(panel);

@@ -285,16 +285,10 @@ TEST_F(WatchTowerPanelTest, TheLevelGoesBackToZeroOnLogout) {
 }
 
 TEST_F(WatchTowerPanelTest, ThePanelDrawsAtTheWideAndTheTabletAspects) {
-    // The sample app's own texts, so that the pictures read as the game does.
-    std::ifstream file(testsupport::sourceDir() + "/tools/sample-content/locale/zh-CN/text.xml");
-    std::stringstream text;
-    text << file.rdbuf();
-    engine::Pools::language = std::make_shared<rt::XmlTree>(rt::XmlTree::parse(text.str()));
+    engine::Pools::language = std::make_shared<rt::XmlTree>(rt::XmlTree::parse(citypanel::sampleTextXml()));
     for (const char* code : {"169", "43"}) {
         SCOPED_TRACE(code);
-        const auto& aspect =
-            *std::find_if(citypanel::kAspects.begin(), citypanel::kAspects.end(),
-                          [&](const citypanel::Aspect& a) { return a.code == std::string(code); });
+        const auto& aspect = citypanel::aspectOf(code);
         useAspect(aspect);
         auto panel = open(7);
         ASSERT_TRUE(panel);

@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
+#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -53,6 +56,7 @@
 #include "runtime/display/Sprite.h"
 #include "runtime/render/Texture.h"
 #include "support/RenderTestSupport.h"
+#include "support/TestPaths.h"
 #include "support/UiPackSupport.h"
 
 namespace citypanel {
@@ -70,6 +74,21 @@ inline const std::vector<Aspect> kAspects = {
 // An upright phone (an 800 x 1280 window): its ratio is of the 16:10 class,
 // its stage the window divided by the class's scale (800 / 640).
 inline const Aspect kUprightPhone = {"1610", 640, 1024};
+
+// The aspect of a code of `kAspects` ("169", "43", ...).
+inline const Aspect& aspectOf(const std::string& code) {
+    for (const Aspect& aspect : kAspects)
+        if (aspect.code == code) return aspect;
+    throw std::invalid_argument("no aspect " + code);
+}
+
+// The sample app's own language table, so that pictures read as the game does; empty when absent.
+inline std::string sampleTextXml() {
+    std::ifstream file(testsupport::sourceDir() + "/tools/sample-content/locale/zh-CN/text.xml");
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
 
 class CityPanelFixture : public storetest::StoreTest {
 protected:
