@@ -1,6 +1,7 @@
 // The roads of the city's army, research and hero features in the headless
 // client against the sample world of the local test peer (what
-// `scripts/dev run` serves), pressed as a finger would: study a technology at
+// `scripts/dev run` serves), pressed as a finger would: train troops at the
+// barracks and see them join; study a technology at
 // the academy and see it reached; learn a skill from the hero screen; open a
 // general's card from the roster. Set SARNHOLT_TEST_SHOTS to a folder to keep
 // the pictures.
@@ -9,17 +10,25 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "E2EFixture.h"
 #include "peer/PeerAcademy.h"
+#include "peer/PeerTroops.h"
 #include "peer/SampleWorld.h"
 
 namespace e2e {
 namespace {
 
+constexpr uint16_t TROOPS = 5086;
 constexpr uint16_t RESEARCH_OPERATE = 5094;
+// The spearmen, the sample barracks' first tile.
+constexpr uint32_t SPEARMEN = 1;
+constexpr uint32_t TROOP_TRAINING = 4, TROOP_TRAINING_SUB = 7;
 constexpr uint16_t SKILL_OPERATE = 5097;
 constexpr uint16_t GENERALS_INFO = 5138;
 constexpr uint16_t GENERALS_LIST = 5139;
@@ -61,6 +70,24 @@ protected:
         shot("city");
     }
 
+    // Drags the city, as a player would, until the named building stands in
+    // the middle of the stage, between the HUD's bars and columns.
+    void bringIntoView(const std::string& name) {
+        ASSERT_TRUE(until([&] { return !command("find sceneCurtain"); })) << "the curtain stayed";
+        for (int i = 0; i < 6; ++i) {
+            std::optional<Bounds> at = boundsOf(name);
+            ASSERT_TRUE(at) << name << " is not drawn";
+            const double y = at->y + at->height / 2, x = at->x + at->width / 2;
+            if (y >= 200 && y <= 420 && x >= 400 && x <= 900) return;
+            // At most 150 units a drag each way, from the middle of the city, clear of the HUD's columns.
+            const double dy = std::clamp(300 - y, -150.0, 150.0), dx = std::clamp(650 - x, -150.0, 150.0);
+            ASSERT_TRUE(command(
+                fmt::format("drag {} {} {} {} 600", 650 - dx / 2, 300 - dy / 2, 650 + dx / 2, 300 + dy / 2)));
+            ASSERT_TRUE(settle());
+        }
+        FAIL() << name << " did not come into view";
+    }
+
     void endCleanly() {
         EXPECT_TRUE(peer->faults().empty()) << peer->faults().front();
         if (auto error = client->find("[ERROR] frame")) ADD_FAILURE() << client->lines()[*error];
@@ -69,6 +96,48 @@ protected:
 
     std::unique_ptr<testpeer::SampleWorld> world;
 };
+
+TEST_F(ArmiesAndHeroesRoadTest, TrainTroopsAtTheBarracksAndSeeThemJoin) {
+    const int32_t before = world->economy.troops.troops[SPEARMEN];
+    ASSERT_NO_FATAL_FAILURE(signInToCity());
+    const std::string barracks = "citySlot" + std::to_string(testpeer::PeerTroops::BARRACKS_SLOT);
+    ASSERT_NO_FATAL_FAILURE(bringIntoView(barracks));
+    ASSERT_TRUE(pressWhenShown(barracks)) << "the barracks were not drawn";
+    const std::string tile = "armyTile" + std::to_string(SPEARMEN);
+    ASSERT_TRUE(shownSoon(tile)) << "the barracks panel's tiles";
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(settle());
+    shot("barracks");
+    ASSERT_TRUE(pressWhenShown(tile));
+    ASSERT_TRUE(shownSoon("trainButton")) << "the training pop-up";
+    shot("barracks-training");
+    ASSERT_TRUE(pressWhenShown("trainButton"));
+
+    // One order: action 2, the timed form (1), the type and the count.
+    ASSERT_TRUE(until([&] { return peer->frameCount(testpeer::Role::Game, TROOPS) >= 1; }));
+    const std::vector<uint8_t> order = bodyOf(peer->frames(testpeer::Role::Game, TROOPS).back());
+    ASSERT_EQ(order.size(), 16u);
+    EXPECT_EQ(std::vector<uint8_t>(order.begin(), order.begin() + 12),
+              Words().u32(2).u32(1).u32(SPEARMEN).bytes);
+    uint32_t count = 0;
+    for (int i = 3; i >= 0; --i) count = count << 8 | order[12 + i];
+    ASSERT_GT(count, 0u);
+    // The peer runs it as a 4/7 job, whose bar the panel shows.
+    ASSERT_TRUE(until([&] {
+        for (const auto& job : world->buildings.queues)
+            if (job.type == TROOP_TRAINING && job.subType == TROOP_TRAINING_SUB) return true;
+        return false;
+    })) << "no training job";
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(settle());
+    shot("barracks-training-job");
+    // Its time comes: the troops join the city's.
+    for (auto& job : world->buildings.queues)
+        if (job.type == TROOP_TRAINING) job.endTime = job.startTime;
+    ASSERT_TRUE(served([&] { return world->economy.troops.troops[SPEARMEN] == before + int32_t(count); }))
+        << "the training did not end";
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(settle());
+    shot("barracks-trained");
+    ASSERT_NO_FATAL_FAILURE(endCleanly());
+}
 
 TEST_F(ArmiesAndHeroesRoadTest, StudyATechnologyAtTheAcademyAndSeeItReached) {
     testpeer::PeerAcademy& academy = world->economy.academy;
