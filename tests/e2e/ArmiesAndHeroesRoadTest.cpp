@@ -1,10 +1,11 @@
 // The roads of the city's army, research and hero features in the headless
 // client against the sample world of the local test peer (what
 // `scripts/dev run` serves), pressed as a finger would: train troops at the
-// barracks and see them join; study a technology at
-// the academy and see it reached; learn a skill from the hero screen; open a
-// general's card from the roster. Set SARNHOLT_TEST_SHOTS to a folder to keep
-// the pictures.
+// barracks and see them join; study a technology at the academy and see it
+// reached; learn a skill from the hero screen; open a general's card from the
+// roster; take the training ground's free pull; station a general and hold
+// the city; and after a logout, find nothing of the first account's generals.
+// Set SARNHOLT_TEST_SHOTS to a folder to keep the pictures.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,8 @@
 
 #include "E2EFixture.h"
 #include "peer/PeerAcademy.h"
+#include "peer/PeerGenerals.h"
+#include "peer/PeerTavern.h"
 #include "peer/PeerTroops.h"
 #include "peer/SampleWorld.h"
 
@@ -32,6 +35,10 @@ constexpr uint32_t TROOP_TRAINING = 4, TROOP_TRAINING_SUB = 7;
 constexpr uint16_t SKILL_OPERATE = 5097;
 constexpr uint16_t GENERALS_INFO = 5138;
 constexpr uint16_t GENERALS_LIST = 5139;
+constexpr uint16_t TAVERN = 5137;
+constexpr uint16_t TAVERN_QUERY = 8, TAVERN_FREE_COINS = 6;
+constexpr uint16_t GENERALS_STATION = 6;
+constexpr uint16_t CITY_STATE = 5008;
 // Research 101 of category 1 ("the first row"), which needs nothing but an academy.
 constexpr uint32_t RESEARCH = 101;
 // A hero skill of the sample hero's tree learned at level 1, of five.
@@ -236,6 +243,124 @@ TEST_F(ArmiesAndHeroesRoadTest, OpenAGeneralsCardFromTheRoster) {
         << "no general of the roster: " << general;
     for (int i = 0; i < 5; ++i) ASSERT_TRUE(settle());
     shot("general-card");
+    ASSERT_NO_FATAL_FAILURE(endCleanly());
+}
+
+TEST_F(ArmiesAndHeroesRoadTest, RecruitTheFreePullAtTheTrainingGround) {
+    ASSERT_NO_FATAL_FAILURE(signInToCity());
+    const std::string ground = "citySlot" + std::to_string(testpeer::PeerTavern::TRAINING_GROUND_SLOT);
+    ASSERT_NO_FATAL_FAILURE(bringIntoView(ground));
+    const size_t rosterBefore = world->generals.roster.size();
+    ASSERT_TRUE(pressWhenShown(ground)) << "the training ground was not drawn";
+    ASSERT_TRUE(shownSoon("gymnosOneButton")) << "the training ground's panel";
+    // The panel asks for the recruiting state first: action 8, the rest of its record empty.
+    ASSERT_TRUE(until([&] { return peer->frameCount(testpeer::Role::Game, TAVERN) >= 1; }));
+    EXPECT_EQ(bodyOf(peer->frames(testpeer::Role::Game, TAVERN).front()),
+              Words().u16(TAVERN_QUERY).u16(0).u64(0).u64(0).bytes);
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(settle());
+    shot("training-ground");
+
+    // The free pull is due: one press sends its coins form, with no question.
+    ASSERT_TRUE(pressWhenShown("gymnosOneButton"));
+    ASSERT_TRUE(until([&] { return peer->frameCount(testpeer::Role::Game, TAVERN) >= 2; }));
+    EXPECT_EQ(bodyOf(peer->frames(testpeer::Role::Game, TAVERN)[1]),
+              Words().u16(TAVERN_FREE_COINS).u16(0).u64(0).u64(0).bytes);
+    EXPECT_TRUE(until([&] {
+        return world->generals.roster.size() > rosterBefore || world->tavern.freeAt > 0;
+    })) << "the peer took no free pull";
+    // The overlay flies the won tiles in, then offers another pull; a tap on it leaves.
+    ASSERT_TRUE(shownSoon("gymnosAgainButton")) << "the recruit overlay";
+    for (int i = 0; i < 60; ++i) ASSERT_TRUE(settle());
+    shot("training-ground-recruited");
+    ASSERT_TRUE(command("tap 120 320"));
+    ASSERT_TRUE(until([&] { return !command("find gymnosAgainButton"); })) << "the overlay stayed";
+    shot("training-ground-after");
+    ASSERT_NO_FATAL_FAILURE(endCleanly());
+}
+
+TEST_F(ArmiesAndHeroesRoadTest, StationAGeneralAndHoldTheCity) {
+    ASSERT_NO_FATAL_FAILURE(signInToCity());
+    const auto free = std::find_if(world->generals.roster.begin(), world->generals.roster.end(),
+                                   [](const auto& g) { return g.state == 1; });
+    ASSERT_NE(free, world->generals.roster.end()) << "the sample roster has no free general";
+    const uint64_t chosen = free->id;
+    const uint32_t chosenType = free->type;
+
+    ASSERT_TRUE(pressWhenShown("stationButton")) << "the HUD's station button";
+    ASSERT_TRUE(shownSoon("stationTile")) << "the station pop-up";
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(settle());
+    // The first opening's guide, once ever.
+    if (command("find alertOk")) {
+        ASSERT_TRUE(command("press alertOk"));
+    }
+    shot("station");
+    ASSERT_TRUE(pressWhenShown("stationTile"));
+    const std::string row = "generalChoice" + std::to_string(chosenType);
+    ASSERT_TRUE(shownSoon(row)) << "the station picker";
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(settle());
+    shot("station-picker");
+    const size_t infos = peer->frameCount(testpeer::Role::Game, GENERALS_INFO);
+    // No hold-on runs: the row sends at once, without a question.
+    ASSERT_TRUE(pressWhenShown(row));
+
+    // Action 6 with the general's id at 8.
+    ASSERT_TRUE(until([&] { return peer->frameCount(testpeer::Role::Game, GENERALS_INFO) > infos; }));
+    const std::vector<uint8_t> body = bodyOf(peer->frames(testpeer::Role::Game, GENERALS_INFO).back());
+    ASSERT_GE(body.size(), 16u);
+    EXPECT_EQ(std::vector<uint8_t>(body.begin(), body.begin() + 2), Words().u16(GENERALS_STATION).bytes);
+    EXPECT_EQ(std::vector<uint8_t>(body.begin() + 8, body.begin() + 16), Words().u64(chosen).bytes);
+    ASSERT_TRUE(until([&] { return world->generals.find(chosen)->state == 3; })) << "the peer stationed none";
+
+    // Open again: the new defender; the hold-on asks first, then sends 5008 action 16 with no parameters.
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(settle());
+    ASSERT_TRUE(pressWhenShown("stationButton"));
+    ASSERT_TRUE(shownSoon("holdOnButton"));
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(settle());
+    shot("station-new-defender");
+    const size_t states = peer->frameCount(testpeer::Role::Game, CITY_STATE);
+    ASSERT_TRUE(pressWhenShown("holdOnButton"));
+    ASSERT_TRUE(shownSoon("alertYes")) << "the hold-on's question";
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(settle());
+    shot("station-hold-question");
+    ASSERT_TRUE(pressWhenShown("alertYes"));
+    ASSERT_TRUE(until([&] {
+        const auto frames = peer->frames(testpeer::Role::Game, CITY_STATE);
+        for (size_t i = states; i < frames.size(); ++i)
+            if (bodyOf(frames[i]) == Words().u16(testpeer::PeerGenerals::HOLD_ON).u16(0).u32(0).bytes)
+                return true;
+        return false;
+    })) << "no hold-on request";
+    ASSERT_TRUE(until([&] { return world->generals.holdState == 1; }));
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(settle());
+    shot("station-holding");
+    ASSERT_NO_FATAL_FAILURE(endCleanly());
+}
+
+TEST_F(ArmiesAndHeroesRoadTest, AfterALogoutTheNextAccountSeesNoneOfTheFirstsGenerals) {
+    ASSERT_NO_FATAL_FAILURE(signInToCity());
+    ASSERT_TRUE(pressWhenShown("btn_Generals"));
+    ASSERT_TRUE(shownSoon("gItem_0")) << "the first account's roster";
+    const size_t logout = client->lines().size();
+    ASSERT_TRUE(command("publisher-logout"));
+    ASSERT_TRUE(awaitLine("the login screen is shown", logout));
+
+    // The next account holds no generals, prisoners, graves or learned skills.
+    world->generals.roster.clear();
+    world->generals.holdState = world->generals.holdStart = world->generals.holdEnd = 0;
+    world->prison.prisoners.clear();
+    world->prison.graves.clear();
+    world->hero.learned.clear();
+    const size_t lists = peer->frameCount(testpeer::Role::Game, GENERALS_LIST);
+    const size_t second = client->lines().size();
+    ASSERT_TRUE(command("press startButton"));
+    ASSERT_TRUE(awaitLine("the game layer is shown", second));
+    ASSERT_TRUE(until([&] { return peer->frameCount(testpeer::Role::Game, GENERALS_LIST) > lists; }))
+        << "the second account did not ask for its own roster";
+    for (int i = 0; i < 20; ++i) ASSERT_TRUE(settle());
+    ASSERT_TRUE(pressWhenShown("btn_Generals"));
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(settle());
+    shot("second-account-generals");
+    EXPECT_FALSE(command("find gItem_0")) << "a general of the first account";
     ASSERT_NO_FATAL_FAILURE(endCleanly());
 }
 

@@ -102,6 +102,7 @@ void GeneralStationAlertRender::initDisplayContent() {
     _block->setY(y);
     _block->generalInfo()->setNameBgBo(false);
     _block->generalInfo()->setNameColor(AddListItem::NAME_COLOUR);
+    _block->generalInfo()->setName("stationTile");  // for the desktop's control input
     content.addChild(_block);
     _listeners.emplace_back(
         _block->generalInfo()->addEventListener(engine::JUnit::TRIGGERED, [this](rt::Event&) { onTile(); }));
@@ -118,10 +119,12 @@ void GeneralStationAlertRender::initDisplayContent() {
     y += BAR_HEIGHT + TIGHT_GAP;
     _buttonY = y;
     _holdBtn = std::make_shared<GreenButton>(languageText("station.s1"), BUTTON_WIDTH, BUTTON_HEIGHT);
+    _holdBtn->setName("holdOnButton");
     _holdBtn->setX(width / 4 - BUTTON_WIDTH / 2);
     content.addChild(_holdBtn);
     _removeBtn =
         std::make_shared<RedButton>(languageText("general.removeGeneral"), BUTTON_WIDTH, BUTTON_HEIGHT);
+    _removeBtn->setName("removeStationButton");
     _removeBtn->setX(3 * width / 4 - BUTTON_WIDTH / 2);
     content.addChild(_removeBtn);
     _listeners.emplace_back(

@@ -106,6 +106,7 @@ void GymnosShowGeneralsView::initialize() {
     _price->setTouchable(false);
     addChild(_price);
     _btn = std::make_shared<GreenButton>("", BUTTON_WIDTH, BUTTON_HEIGHT);
+    _btn->setName("gymnosAgainButton");  // for the desktop's control input
     _btn->setCdFlag(CdFlag::RECRUIT);
     _btn->setCoolDown(1);
     _btnListener = _btn->addEventListener(rt::ControlEvents::TRIGGERED, [this](rt::Event&) {

@@ -148,6 +148,9 @@ void GymnosSkinNew::initialize() {
 void GymnosSkinNew::buildButtons(double width, double height) {
     _oneBtn = std::make_shared<engine::JButton>(engine::SkinAssets::image("img_btnOne"));
     _tenBtn = std::make_shared<engine::JButton>(engine::SkinAssets::image("img_btnTen"));
+    // For the desktop's control input.
+    _oneBtn->setName("gymnosOneButton");
+    _tenBtn->setName("gymnosTenButton");
     // Equal gaps left of, between and right of the buttons.
     const double gap = std::max(0.0, (width - _oneBtn->width() - _tenBtn->width()) / 3);
     const double top = height - BUTTON_BOTTOM - std::max(_oneBtn->height(), _tenBtn->height());
