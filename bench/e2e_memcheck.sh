@@ -36,33 +36,6 @@ client_pid=$!
 exec 3>"$work/control"
 trap '' PIPE
 
-# Waits for a line of the client's log holding $1, for at most `limit` seconds.
-await() {
-  local end=$(( SECONDS + limit ))
-  until grep -q -F "$1" "$log"; do
-    kill -0 "$client_pid" 2>/dev/null || { echo "the client ended before \"$1\"" >&2; return 1; }
-    [ "$SECONDS" -lt "$end" ] || { echo "no \"$1\" within $limit s" >&2; return 1; }
-    sleep 0.5
-  done
-}
-# Presses the object named $1 once it is shown (asked again while nothing of that name is).
-press() {
-  local end=$(( SECONDS + limit )) before
-  while [ "$SECONDS" -lt "$end" ]; do
-    before="$(grep -c -F "nothing named \"$1\"" "$log" || true)"
-    echo "press $1" >&3
-    until grep -q -F "control: done press $1" "$log" ||
-      [ "$(grep -c -F "nothing named \"$1\"" "$log" || true)" != "$before" ]; do
-      kill -0 "$client_pid" 2>/dev/null || { echo "the client ended before pressing $1" >&2; return 1; }
-      sleep 0.5
-    done
-    grep -q -F "control: done press $1" "$log" && return 0
-    sleep 2
-  done
-  echo "$1 was not shown within $limit s" >&2
-  return 1
-}
-
 started=$SECONDS
 road=0
 await "the login screen is shown" && press startButton && await "the game layer is shown" &&

@@ -34,3 +34,36 @@ start_peer() {
   echo "the peer did not start" >&2
   exit 1
 }
+
+# The steps below drive a client started with --control: its log in `log`, its
+# pid in `client_pid`, its control input on descriptor 3; each waits at most
+# `limit` seconds and looks only at the log's lines after a mark (`lines`), so
+# that a step done before does not count again.
+lines() { wc -l <"$log"; }
+since() { tail -n +"$(( $1 + 1 ))" "$log"; }
+
+# Waits for a line holding $1 after line $2 (default: the whole log).
+await() {
+  local from="${2:-0}" end=$(( SECONDS + limit ))
+  until since "$from" | grep -q -F "$1"; do
+    kill -0 "$client_pid" 2>/dev/null || { echo "the client ended before \"$1\"" >&2; return 1; }
+    [ "$SECONDS" -lt "$end" ] || { echo "no \"$1\" within $limit s" >&2; return 1; }
+    sleep 0.05
+  done
+}
+# Presses the object named $1 once it is shown (asked again while nothing of that name is).
+press() {
+  local end=$(( SECONDS + limit )) from
+  while [ "$SECONDS" -lt "$end" ]; do
+    from=$(lines)
+    echo "press $1" >&3
+    until since "$from" | grep -q -F -e "control: done press $1" -e "nothing named \"$1\"" -e "cannot press \"$1\""; do
+      kill -0 "$client_pid" 2>/dev/null || { echo "the client ended before pressing $1" >&2; return 1; }
+      sleep 0.05
+    done
+    since "$from" | grep -q -F "control: done press $1" && return 0
+    sleep 0.5
+  done
+  echo "$1 was not shown within $limit s" >&2
+  return 1
+}

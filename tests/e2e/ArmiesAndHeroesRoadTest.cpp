@@ -4,7 +4,8 @@
 // barracks and see them join; study a technology at the academy and see it
 // reached; learn a skill from the hero screen; open a general's card from the
 // roster; take the training ground's free pull; station a general and hold
-// the city; and after a logout, find nothing of the first account's generals.
+// the city; find the own graveyard closed below city hall 15; and after a
+// logout, find nothing of the first account's generals.
 // Set SARNHOLT_TEST_SHOTS to a folder to keep the pictures.
 
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@
 #include "E2EFixture.h"
 #include "peer/PeerAcademy.h"
 #include "peer/PeerGenerals.h"
+#include "peer/PeerProfiles.h"
 #include "peer/PeerTavern.h"
 #include "peer/PeerTroops.h"
 #include "peer/SampleWorld.h"
@@ -361,6 +363,29 @@ TEST_F(ArmiesAndHeroesRoadTest, AfterALogoutTheNextAccountSeesNoneOfTheFirstsGen
     for (int i = 0; i < 10; ++i) ASSERT_TRUE(settle());
     shot("second-account-generals");
     EXPECT_FALSE(command("find gItem_0")) << "a general of the first account";
+    ASSERT_NO_FATAL_FAILURE(endCleanly());
+}
+
+TEST_F(ArmiesAndHeroesRoadTest, TheOwnGraveyardWaitsForCityHallFifteen) {
+    ASSERT_NO_FATAL_FAILURE(signInToCity());
+    const size_t profiles = peer->frameCount(testpeer::Role::Game, testpeer::PeerProfiles::USER_PROFILE);
+    ASSERT_TRUE(pressWhenShown("scoreButton")) << "the HUD's power";
+    // The page asks for the own profile (5114 action 1, the own id), which the peer pushes as 5115.
+    ASSERT_TRUE(until([&] {
+        return peer->frameCount(testpeer::Role::Game, testpeer::PeerProfiles::USER_PROFILE) > profiles;
+    }));
+    const uint64_t own = peer->options().account.cities.front().cityId;
+    EXPECT_EQ(bodyOf(peer->frames(testpeer::Role::Game, testpeer::PeerProfiles::USER_PROFILE).back()),
+              Words().u16(1).u16(0).u64(own).bytes);
+    ASSERT_TRUE(shownSoon("informationGraveyardButton"));
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(settle());
+    shot("information");
+    // The sample city hall stands below level 15: the page says so and opens nothing.
+    ASSERT_TRUE(pressWhenShown("informationGraveyardButton"));
+    ASSERT_TRUE(shownSoon("alertOk")) << "the graveyard's message";
+    shot("information-graveyard-message");
+    EXPECT_FALSE(command("find CemeteryMediator"));
+    ASSERT_TRUE(command("press alertOk"));
     ASSERT_NO_FATAL_FAILURE(endCleanly());
 }
 

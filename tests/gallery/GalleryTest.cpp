@@ -261,7 +261,21 @@ protected:
             {"more", [] { panel<game::MoreMediator>(); }},
             {"tasks", [] { panel<game::TaskMediator>(); }},
             {"vip", [] { panel<game::VIPMediator>(); }},
-            {"player-information", [] { panel<game::InformationMediator>(); }},
+            {"player-information",
+             [] {
+                 // Another player's page once the profile arrived.
+                 auto page = engine::Mediator::create<game::InformationMediator>();
+                 page->setPlayerId(42);
+                 engine::Pools::eventDispatcher->dispatchEventWith(
+                     game::ViewManager::ADD_PANEL, false, std::static_pointer_cast<engine::Mediator>(page));
+                 game::UserProfileInfoReceiveVo profile;
+                 profile.idTarget = game::UInt64(42, 0);
+                 profile.idAlliance = game::UInt64(5, 0);
+                 profile.szAllianceInitials = "NRT";
+                 profile.szName = "Vesna";
+                 profile.nFortressLev = 20;
+                 page->updateInformation(profile);
+             }},
             {"saved-places", [] { panel<game::PosCollectMediator>(); }},
             {"alliance-help",
              [] {

@@ -22,7 +22,17 @@ PeerProfiles::PeerProfiles(TestPeer& peer, PeerEquipment& equipment, PeerPrison&
 void PeerProfiles::giveSampleAccount() {
     players = {{42, PeerHero::Hero{.level = 30, .portrait = 2, .name = "Vesna"}},
                {(uint64_t{1} << 32) | 7, PeerHero::Hero{.level = 12, .portrait = 3, .name = "Orin"}}};
+    fortressLevels = {{42, 20}, {(uint64_t{1} << 32) | 7, 9}};
     _equipment.otherPlayers[42] = {{9501, 110001, 1, 0, 1, 1, {240001, 0, 0, 0}}};
+}
+
+std::vector<uint8_t> PeerProfiles::profileFrame(uint64_t player, const PeerHero::Hero& hero,
+                                                uint32_t fortressLevel) {
+    FrameWriter f(USER_MAIL_PROFILE);
+    f.u64(player).u64(0).u64(hero.totalPower).u64(0).u64(0);
+    f.u32(0).u32(0).u32(0).u32(fortressLevel).u32(hero.portrait);
+    f.fixedStr("", 8).fixedStr(hero.name, 32).fixedStr("", 64);
+    return f.bytes();
 }
 
 void PeerProfiles::answer(PeerConnection& connection, const ReceivedFrame& frame) {
@@ -45,6 +55,11 @@ void PeerProfiles::answer(PeerConnection& connection, const ReceivedFrame& frame
     if (player == players.end()) return head(NO_PLAYER);
     head(0);
     const uint32_t low = static_cast<uint32_t>(target);
+    if (action == MAIL_INFO) {
+        const auto level = fortressLevels.find(target);
+        connection.send(
+            profileFrame(target, player->second, level == fortressLevels.end() ? 1 : level->second));
+    }
     if (action == GRAVEYARD) _prison.sendGraves(connection, target, _prison.otherGraves[low]);
     if (action == HERO) {
         connection.send(PeerHero::heroFrame(target, player->second, false));

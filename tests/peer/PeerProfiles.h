@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <vector>
 
 #include "peer/PeerHero.h"
 
@@ -18,7 +19,7 @@ struct ReceivedFrame;
 // its action, result 0 and the target, then with what was asked for: the
 // graveyard (action 2) as a 5121 list of that player's fallen generals, the
 // hero (action 3) as that player's 5095 hero record and 5032 list of worn
-// pieces. The profile itself (action 1) is only acknowledged here. Actions
+// pieces, the profile (action 1) as that player's 5115. Actions
 // 1 and 2 name a 32-bit player id (a high half is a fault of the client);
 // a question about a player the peer does not know, or an action it does not
 // serve, is answered with its action and one of the result codes below, and
@@ -35,12 +36,19 @@ public:
     PeerProfiles(const PeerProfiles&) = delete;
     PeerProfiles& operator=(const PeerProfiles&) = delete;
 
+    static constexpr uint16_t USER_MAIL_PROFILE = 5115;
+
     // The other players the peer knows, by player id, with their heroes.
     std::map<uint64_t, PeerHero::Hero> players;
+    // Their city-hall levels, by player id; a player without one is at level 1.
+    std::map<uint64_t, uint32_t> fortressLevels;
 
-    // Two other players: Vesna (id 42, a worn weapon with a gem) and Orin,
-    // whose id needs 64 bits.
+    // Two other players: Vesna (id 42, city hall 20, a worn weapon with a
+    // gem) and Orin (city hall 9), whose id needs 64 bits.
     void giveSampleAccount();
+    // A 5115 profile: the player's name, portrait, level of city hall; no alliance or VIP.
+    static std::vector<uint8_t> profileFrame(uint64_t player, const PeerHero::Hero& hero,
+                                             uint32_t fortressLevel);
 
 private:
     void answer(PeerConnection& connection, const ReceivedFrame& frame);

@@ -48,6 +48,16 @@ SampleWorld::SampleWorld(TestPeer& peer, PeerPlayerState& playerState)
     prison.giveSampleAccount();
     prison.giveReviveCards();
     profiles.giveSampleAccount();
+    // The own profile, for the own information page: the hero's name and the city's hall.
+    {
+        const PeerCity& city = peer.options().account.cities.front();
+        PeerHero::Hero own = hero.hero;
+        own.name = city.heroName;
+        profiles.players[city.cityId] = own;
+        profiles.fortressLevels[city.cityId] = city.mainBuildLevel;
+        // Its statistics lines (type, value), which the page asks for beside the profile.
+        economy.rankings.userStatistics[city.cityId] = {{6, 12345}, {7, 320}, {8, 41}};
+    }
     economy.giveSampleAccount(static_cast<uint32_t>(peer.options().serverTimeMs / 1000));
     // The barracks' tactical cavalry (type 7) waits for research 102, which is under way.
     economy.academy.techs[102] = {0, 1};

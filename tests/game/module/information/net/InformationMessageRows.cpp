@@ -15,7 +15,22 @@ using P = game::Protocol;
 
 std::vector<ReaderRow> readers() {
     return {
-        headerRow(P::USER_MAIL_PROFILE, "UserProfileInfoReceive"),
+        // A push without action or result: five 64-bit ids and counts, five words, three texts.
+        {P::USER_MAIL_PROFILE, "UserProfileInfoReceive",
+         WireBytes()
+             .u64(42, 0)
+             .u64(0, 0)
+             .u64(900, 0)
+             .u64(3, 0)
+             .u64(0, 0)
+             .u32(1)
+             .u32(0)
+             .u32(0)
+             .u32(15)
+             .u32(2)
+             .text("", 8)
+             .text("Vesna", 32)
+             .text("", 64)},
         headerRow(P::USER_COMMENT, "UserCommentReadReceive"),
     };
 }

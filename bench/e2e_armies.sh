@@ -1,0 +1,136 @@
+#!/usr/bin/env bash
+# The army and hero screens in the optimised headless client (the software
+# renderer, 1136 x 640) against the local test peer's sample world, pressed
+# through the control input as a finger would:
+#   - tap to drawn: from the press's frame to the first frame in which the
+#     screen's first control can be pressed, for the barracks panel, the full
+#     research tree, both skill trees and the generals screen;
+#   - the recruit overlay: the longest frame while ten tiles fly in (goal:
+#     every frame within 16.7 ms);
+#   - the client's peak memory (VmHWM) over the whole road.
+# The frames' times come from the client's own log stamps (milliseconds), so
+# the script's polling does not add to them; a drawn time is at most one
+# frame late. The generals screen with a few hundred generals is measured in
+# process by bench_generals_screen.
+#   bench/e2e_armies.sh [build folder]        (default build/run, as scripts/dev run builds it)
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+source "$root/bench/lib/e2e_client.sh"
+client_folder "${1:-}"
+limit="${LIMIT:-60}"
+
+work="$(mktemp -d)"
+peer_pid="" client_pid=""
+cleanup() {
+  [ -n "$client_pid" ] && kill "$client_pid" 2>/dev/null || true
+  [ -n "$peer_pid" ] && kill "$peer_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy XDG_DATA_HOME="$work/data"
+
+start_peer "$work"
+log="$work/client.log"
+mkfifo "$work/control"
+"$bin" --headless --control --app-dir "$app" --set splash=false --set "gatewayUrl=$url" \
+  <"$work/control" >"$log" 2>&1 &
+client_pid=$!
+exec 3>"$work/control"
+trap '' PIPE
+
+# Milliseconds of the day of a log line's stamp ("hh:mm:ss.mmm ...").
+stamp() { awk -F '[:. ]' '{ print (($1 * 60 + $2) * 60 + $3) * 1000 + $4; exit }'; }
+
+# Sends $1 and waits for its "done" line; prints that line.
+ask() {
+  local from
+  from=$(lines)
+  echo "$1" >&3
+  await "control: done $1" "$from"
+  since "$from" | grep -m 1 -F "control: done $1"
+}
+
+# Drags the city until the object named $1 stands in the middle of the stage.
+bring_into_view() {
+  local at x y w h dx dy
+  for _ in 1 2 3 4 5 6; do
+    at="$(ask "find $1")"
+    read -r x y w h < <(echo "${at#*" at "}")
+    x=$(awk -v a="$x" -v b="$w" 'BEGIN { print a + b / 2 }')
+    y=$(awk -v a="$y" -v b="$h" 'BEGIN { print a + b / 2 }')
+    if awk -v x="$x" -v y="$y" 'BEGIN { exit !(y >= 200 && y <= 420 && x >= 400 && x <= 900) }'; then return 0; fi
+    dx=$(awk -v x="$x" 'BEGIN { d = 650 - x; print (d > 150 ? 150 : d < -150 ? -150 : d) }')
+    dy=$(awk -v y="$y" 'BEGIN { d = 300 - y; print (d > 150 ? 150 : d < -150 ? -150 : d) }')
+    ask "drag $(awk -v dx="$dx" -v dy="$dy" 'BEGIN { print 650 - dx / 2, 300 - dy / 2, 650 + dx / 2, 300 + dy / 2 }') 600" >/dev/null
+    ask "wait 2" >/dev/null
+  done
+  echo "$1 did not come into view" >&2
+  return 1
+}
+
+# Presses $2 and prints "$1: N ms", N from the press to the first frame in which $3 can be pressed.
+tap_to_drawn() {
+  local from pressed found
+  from=$(lines)
+  press "$2"
+  pressed=$(since "$from" | grep -m 1 -F "control: done press $2" | stamp)
+  for _ in $(seq 2000); do
+    found="$(ask "find $3")"
+    case "$found" in
+      *reachable*) printf '%-28s %5d ms\n' "$1:" $(( $(echo "$found" | stamp) - pressed )); return 0 ;;
+    esac
+  done
+  echo "$3 did not become pressable" >&2
+  return 1
+}
+
+# Leaves the open panels: the stage's back or close control, whichever is shown.
+leave() {
+  local name
+  for name in closeButton backButton; do
+    if ask "find $name" | grep -q reachable; then press "$name"; fi
+  done
+  ask "wait 5" >/dev/null
+}
+
+await "the login screen is shown"
+press startButton
+await "the game layer is shown"
+for _ in $(seq 10); do ask "wait 2" >/dev/null; done
+until ! ask "find sceneCurtain" | grep -q reachable; do ask "wait 2" >/dev/null; done
+
+echo "army and hero screens, tap to drawn (headless, software renderer, 1136 x 640):"
+bring_into_view citySlot7
+tap_to_drawn "barracks panel" citySlot7 armyTile1
+leave
+bring_into_view citySlot8
+press citySlot8
+tap_to_drawn "research tree (category 1)" academyCategory1 researchNode101
+leave
+tap_to_drawn "hero screen" heroHeadButton btn_skill
+tap_to_drawn "hero skill tree" btn_skill skill_3005
+tap_to_drawn "monster skill tree" tab_manster skill_4001
+leave
+tap_to_drawn "generals screen" btn_Generals gItem_0
+leave
+
+# Ten tiles flying in: the frames' lengths from their stamps.
+bring_into_view citySlot16
+press citySlot16
+press gymnosTenButton
+if ask "find alertYes" | grep -q reachable; then press alertYes; fi
+from=$(lines)
+for _ in $(seq 90); do echo "wait 1" >&3; done
+await "control: done wait 1" "$from"
+until [ "$(since "$from" | grep -c -F "control: done wait 1")" -ge 90 ]; do sleep 0.05; done
+since "$from" | grep -F "control: done wait 1" |
+  awk -F '[:. ]' '{ t = (($1 * 60 + $2) * 60 + $3) * 1000 + $4; if (NR > 1 && t - p > max) max = t - p; if (NR > 1) sum += t - p; p = t }
+    END { printf "%-28s longest %d ms, mean %.1f ms over %d frames (goal: each within 16.7 ms)\n", "recruit overlay, ten tiles:", max, sum / (NR - 1), NR - 1 }'
+peak=$(awk '/^VmHWM:/ { print $2 }' "/proc/$client_pid/status")
+printf '%-28s %d MiB\n' "client peak memory:" $(( peak / 1024 ))
+
+echo quit >&3 2>/dev/null || true
+exec 3>&-
+wait "$client_pid" || true
+client_pid=""
