@@ -3,8 +3,9 @@
 # renderer, 1136 x 640) against the local test peer's sample world, pressed
 # through the control input as a finger would:
 #   - tap to drawn: from the press's frame to the first frame in which the
-#     screen's first control can be pressed, for the barracks panel, the full
-#     research tree, both skill trees and the generals screen;
+#     screen's first control can be pressed, for the barracks panel (first
+#     and second opening), the full research tree, both skill trees and the
+#     generals screen;
 #   - the recruit overlay: the longest frame while ten tiles fly in (goal:
 #     every frame within 16.7 ms);
 #   - the client's peak memory (VmHWM) over the whole road.
@@ -42,13 +43,16 @@ trap '' PIPE
 # Milliseconds of the day of a log line's stamp ("hh:mm:ss.mmm ...").
 stamp() { awk -F '[:. ]' '{ print (($1 * 60 + $2) * 60 + $3) * 1000 + $4; exit }'; }
 
-# Sends $1 and waits for its "done" line; prints that line.
+# Sends $1 and waits for its answer, its "done" line or a refusal; prints that line.
 ask() {
-  local from
+  local from end=$(( SECONDS + limit ))
   from=$(lines)
   echo "$1" >&3
-  await "control: done $1" "$from"
-  since "$from" | grep -m 1 -F "control: done $1"
+  until since "$from" | grep -q -F -e "control: done $1" -e "[ERROR] control:"; do
+    [ "$SECONDS" -lt "$end" ] || { echo "no answer to \"$1\" within $limit s" >&2; return 1; }
+    sleep 0.02
+  done
+  since "$from" | grep -m 1 -F -e "control: done $1" -e "[ERROR] control:"
 }
 
 # Drags the city until the object named $1 stands in the middle of the stage.
@@ -69,29 +73,36 @@ bring_into_view() {
   return 1
 }
 
-# Presses $2 and prints "$1: N ms", N from the press to the first frame in which $3 can be pressed.
+# Presses $2 and prints "$1: drawn N ms, pressable M ms": from the press to the
+# first frame that draws $3, and to the first in which a finger reaches it.
 tap_to_drawn() {
-  local from pressed found
+  local from pressed found drawn=""
   from=$(lines)
   press "$2"
   pressed=$(since "$from" | grep -m 1 -F "control: done press $2" | stamp)
   for _ in $(seq 2000); do
     found="$(ask "find $3")"
     case "$found" in
-      *reachable*) printf '%-28s %5d ms\n' "$1:" $(( $(echo "$found" | stamp) - pressed )); return 0 ;;
+      *"control: done find"*) [ -n "$drawn" ] || drawn=$(( $(echo "$found" | stamp) - pressed )) ;;
+    esac
+    case "$found" in
+      *reachable*)
+        printf '%-28s drawn %4d ms, pressable %4d ms\n' "$1:" "$drawn" $(( $(echo "$found" | stamp) - pressed ))
+        return 0 ;;
     esac
   done
   echo "$3 did not become pressable" >&2
   return 1
 }
 
-# Leaves the open panels: the stage's back or close control, whichever is shown.
+# Leaves the open panels and dialogs by their back and close buttons, top first.
 leave() {
   local name
-  for name in closeButton backButton; do
-    if ask "find $name" | grep -q reachable; then press "$name"; fi
+  for _ in 1 2 3 4; do
+    for name in closeButton btn_back; do
+      if ask "find $name" | grep -q reachable; then press "$name"; ask "wait 5" >/dev/null; fi
+    done
   done
-  ask "wait 5" >/dev/null
 }
 
 await "the login screen is shown"
@@ -102,7 +113,11 @@ until ! ask "find sceneCurtain" | grep -q reachable; do ask "wait 2" >/dev/null;
 
 echo "army and hero screens, tap to drawn (headless, software renderer, 1136 x 640):"
 bring_into_view citySlot7
+# A building's panel opens 0.3 s after its tap, once the building has shone: both barracks figures hold that wait.
 tap_to_drawn "barracks panel" citySlot7 armyTile1
+leave
+# Opened again: its pictures and layout are in the caches now.
+tap_to_drawn "barracks panel, again" citySlot7 armyTile1
 leave
 bring_into_view citySlot8
 press citySlot8
