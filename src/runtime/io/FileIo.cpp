@@ -4,6 +4,7 @@
 #include <deque>
 #include <exception>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <unordered_map>
 
@@ -37,10 +38,17 @@ public:
         return _idle.wait_for(lock, timeout, [this] { return _unfinished == 0; });
     }
 
+    void holdAfter(std::optional<size_t> jobs) {
+        std::lock_guard lock(_mutex);
+        _allowance = jobs;
+        _wake.notify_one();
+    }
+
     void stop() {
         {
             std::lock_guard lock(_mutex);
             _stopping = true;
+            _allowance.reset();
             _wake.notify_one();
         }
         if (_thread.joinable()) _thread.join();
@@ -52,11 +60,12 @@ private:
     void run() {
         std::unique_lock lock(_mutex);
         for (;;) {
-            _wake.wait(lock, [this] { return _stopping || !_jobs.empty(); });
+            _wake.wait(lock, [this] { return _stopping || (!_jobs.empty() && _allowance != size_t{0}); });
             // Jobs already asked for still run, so that no write is lost.
             if (_jobs.empty()) return;
             FileIo::Job job = std::move(_jobs.front());
             _jobs.pop_front();
+            if (_allowance) --*_allowance;
             lock.unlock();
             FileIo::Completion completion;
             try {
@@ -77,6 +86,7 @@ private:
     std::deque<FileIo::Job> _jobs;
     std::deque<FileIo::Completion> _completions;
     size_t _unfinished = 0;
+    std::optional<size_t> _allowance;  // jobs left before a test's hold; none: no hold
     bool _stopping = false;
     std::thread _thread;
 };
@@ -113,6 +123,14 @@ bool FileIo::waitIdle(std::chrono::milliseconds timeout) {
 void FileIo::resetForTests() {
     worker().stop();
     pendingRequests().clear();
+}
+
+void FileIo::holdAfterForTests(size_t jobs) {
+    worker().holdAfter(jobs);
+}
+
+void FileIo::releaseForTests() {
+    worker().holdAfter(std::nullopt);
 }
 
 std::shared_ptr<FileRequest> FileIo::start(std::shared_ptr<FileRequest> request,

@@ -31,6 +31,10 @@ public:
     static bool waitIdle(std::chrono::milliseconds timeout = std::chrono::seconds(10));
     // Waits for the worker and drops completions not yet polled.
     static void resetForTests();
+    // The worker runs `jobs` more jobs, then waits for `releaseForTests()`
+    // before the next: a test stops work in the middle at a known point.
+    static void holdAfterForTests(size_t jobs);
+    static void releaseForTests();
 
     // The request is kept until its event has been dispatched, so a caller
     // may drop its pointer once it listens.

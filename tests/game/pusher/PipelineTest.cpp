@@ -270,10 +270,13 @@ TEST_F(PipelineTest, AnUnpackingCutShortLeavesNoMemoAndIsDoneAgainAtTheNextStart
     run();
     EXPECT_EQ(rootFile("assetsPath/old.img.tmp-1-4"), "(none)");
     ASSERT_TRUE(pump([&] { return !shown.empty() && shown.back() == "Unpacking "; }));
+    // The worker does a few entries, then waits: the kill comes between entries.
+    rt::FileIo::holdAfterForTests(6);
     advance(100);
-    ASSERT_TRUE(pump([&] { return rootFile("assetsPath/f3.txt") != "(none)"; }));
+    ASSERT_TRUE(pump([&] { return rootFile("assetsPath/f2.txt") != "(none)"; }));
     // Killed: the steps go, and with them whatever was still to be written.
     game::PusherFecade::resetForTests();
+    rt::FileIo::releaseForTests();
     ASSERT_TRUE(rt::FileIo::waitIdle());
     step();
     EXPECT_EQ(rootFile("assetsPath/f29.txt"), "(none)");

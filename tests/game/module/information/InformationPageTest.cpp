@@ -29,15 +29,16 @@ protected:
     std::string languageXml() const override {
         std::string xml = languageOfKeys();
         xml.resize(xml.size() - std::string("</language>").size());
-        return xml + citypanel::keysXml({"information.title", "information.message", "information.message1",
-                                         "cityDetail.btn4", "cityDetail.btn5"}) +
+        return xml +
+               citypanel::keysXml({"information.title", "information.message", "information.message1",
+                                   "cityDetail.btn4", "cityDetail.btn5"}) +
                "</language>";
     }
     void SetUp() override {
         CityPanelFixture::SetUp();
         if (IsSkipped()) return;
-        _heroShown = engine::Pools::eventDispatcher->addEventListener(
-            game::EventType::SHOW_HERO, [this](rt::Event&) { ++heroShown; });
+        _heroShown = engine::Pools::eventDispatcher->addEventListener(game::EventType::SHOW_HERO,
+                                                                      [this](rt::Event&) { ++heroShown; });
     }
     void TearDown() override {
         _heroShown.reset();
