@@ -107,7 +107,8 @@ protected:
         bytes.setEndian(rt::Endian::Little);
         bytes.writeUnsignedInt(7);  // the player
         bytes.writeUnsignedInt(1);
-        for (uint32_t value : {itemType, 0u, 0u, uint32_t(citypanel::kNow - ago), uint32_t(citypanel::kNow - ago + total)})
+        for (uint32_t value :
+             {itemType, 0u, 0u, uint32_t(citypanel::kNow - ago), uint32_t(citypanel::kNow - ago + total)})
             bytes.writeUnsignedInt(value);
         bytes.setPosition(0);
         game::WireReader in(bytes);

@@ -41,6 +41,8 @@ constexpr double ARROW_ROOM = 50;
 constexpr uint32_t NAME_COLOR = 0xFFFFFF;
 constexpr uint32_t DES_COLOR = 0xC8B48C;
 constexpr uint32_t ALLIANCE_SHOP = 1;
+// The yellow band lies under the texts, so it is drawn faint.
+constexpr double BAND_ALPHA = 0.3;
 
 std::shared_ptr<engine::JTextField> text(double width, double height, uint32_t color) {
     auto field = std::make_shared<engine::JTextField>(width, height, "", color);
@@ -57,12 +59,14 @@ uint32_t idOf(const std::any& value) {
 }
 
 void addPanel(const std::shared_ptr<engine::Mediator>& panel) {
-    if (auto bus = engine::Pools::eventDispatcher) bus->dispatchEventWith(ViewManager::ADD_PANEL, false, panel);
+    if (auto bus = engine::Pools::eventDispatcher)
+        bus->dispatchEventWith(ViewManager::ADD_PANEL, false, panel);
 }
 
 }  // namespace
 
-IncrementListItem::IncrementListItem(double width, std::string type) : _width(width), _type(std::move(type)) {}
+IncrementListItem::IncrementListItem(double width, std::string type)
+    : _width(width), _type(std::move(type)) {}
 
 void IncrementListItem::initUI() {
     engine::JOpenListItem::initUI();
@@ -73,6 +77,7 @@ void IncrementListItem::initUI() {
     rightHalf->setX(_width / 2);
     _band->addChild(leftHalf);
     _band->addChild(rightHalf);
+    _band->setAlpha(BAND_ALPHA);
     _band->setVisible(false);
     _title->addChild(_band);
     _icon = std::make_shared<engine::JImage>();

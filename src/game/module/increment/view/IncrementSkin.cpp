@@ -47,8 +47,11 @@ IncrementSkin::IncrementSkin() = default;
 void IncrementSkin::initialize() {
     PanelBaseSkin::initialize();
     setTitle(TypeTexts::word("increment.title"));
+    // The content column stands in the middle of the panel.
+    _container->setX(std::max(0.0, (mShow->width() - containerViewWidth()) / 2));
     const double width = containerViewWidth();
-    _tips = std::make_shared<engine::JTextField>(width, TIPS_HEIGHT, TypeTexts::word("increment.tips"), 0xFFFFFF);
+    _tips =
+        std::make_shared<engine::JTextField>(width, TIPS_HEIGHT, TypeTexts::word("increment.tips"), 0xFFFFFF);
     _tips->setFontSize(TIPS_SIZE);
     _tips->setTouchable(false);
     _container->addChild(_tips);

@@ -22,8 +22,11 @@ namespace {
 constexpr double SIDE = 20;
 constexpr double TEXT_SIZE = 18;
 constexpr uint32_t LABEL_COLOR = 0xF2C230;
+// The yellow band lies under the texts, so it is drawn faint.
+constexpr double BAND_ALPHA = 0.3;
 
-std::shared_ptr<engine::JTextField> field(double width, double height, const std::string& text, uint32_t color) {
+std::shared_ptr<engine::JTextField> field(double width, double height, const std::string& text,
+                                          uint32_t color) {
     auto made = std::make_shared<engine::JTextField>(width, height, text, color);
     made->setFontSize(TEXT_SIZE);
     made->setHAlign(rt::HAlign::Left);
@@ -50,6 +53,7 @@ VIPDesPage::VIPDesPage(double width, double height) : engine::JScrollContainer(w
             auto band = std::make_shared<TitleYellow>(width, ROW_HEIGHT);
             band->setY(y);
             band->setTouchable(false);
+            band->setAlpha(BAND_ALPHA);
             addChild(band);
         }
         auto name = field(width / 2 - SIDE, ROW_HEIGHT, names[i], LABEL_COLOR);

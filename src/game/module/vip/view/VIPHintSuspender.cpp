@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/configs/StageConstants.h"
+#include "engine/display/JScrollContainer.h"
 #include "engine/display/JTextField.h"
 #include "engine/display/RenderParams.h"
 #include "engine/display/SkinAssets.h"
@@ -26,21 +27,31 @@ constexpr double TITLE_SIZE = 34;
 constexpr double TEXT_SIZE = 18;
 constexpr double DOT_WIDTH = 24;
 constexpr uint32_t WHITE = 0xFFFFFF;
+// Kept free above the frame's bottom edge.
+constexpr double BOTTOM_ROOM = 30;
 
 // After which privilege lines of a level a separator stands.
 std::vector<uint32_t> separatorsOf(uint32_t level) {
     switch (level) {
-        case 1: return {1, 6, 7};
-        case 2: return {1, 6, 8};
+        case 1:
+            return {1, 6, 7};
+        case 2:
+            return {1, 6, 8};
         case 3:
-        case 4: return {1, 6, 9};
-        case 5: return {1, 6, 9, 10};
+        case 4:
+            return {1, 6, 9};
+        case 5:
+            return {1, 6, 9, 10};
         case 6:
         case 7:
-        case 8: return {1, 6, 9, 11};
-        case 9: return {1, 6, 9, 12};
-        case 10: return {1, 6, 9, 14};
-        default: return {};
+        case 8:
+            return {1, 6, 9, 11};
+        case 9:
+            return {1, 6, 9, 12};
+        case 10:
+            return {1, 6, 9, 14};
+        default:
+            return {};
     }
 }
 
@@ -145,9 +156,14 @@ void VIPHintSuspender::drawLines(uint32_t level, double width) {
         _lines->addChild(value);
         y += LINE_HEIGHT;
     }
-    _lines->setX((renderWidth() - width) / 2);
-    _lines->setY(_info->y() + _info->height() + 10);
-    addChild(_lines);
+    // The lines scroll inside the frame when the stage is too short for them.
+    const double top = _info->y() + _info->height() + 10;
+    const double room = std::max(LINE_HEIGHT, renderHeight() - top - BOTTOM_ROOM);
+    _scroll = std::make_shared<engine::JScrollContainer>(width, room);
+    _scroll->setX((renderWidth() - width) / 2);
+    _scroll->setY(top);
+    _scroll->addChild(_lines);
+    addChild(_scroll);
 }
 
 void VIPHintSuspender::dispose() {
@@ -156,6 +172,7 @@ void VIPHintSuspender::dispose() {
     _title.reset();
     _info.reset();
     _lines.reset();
+    _scroll.reset();
     _close.reset();
     SuspendRender::dispose();
 }

@@ -14,8 +14,9 @@ class Sprite;
 }
 
 namespace engine {
+class JScrollContainer;
 class JTextField;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -59,6 +60,7 @@ private:
     std::shared_ptr<engine::JTextField> _title;
     std::shared_ptr<engine::JTextField> _info;
     std::shared_ptr<rt::Sprite> _lines;
+    std::shared_ptr<engine::JScrollContainer> _scroll;
     std::shared_ptr<CloseButton> _close;
     rt::ScopedListener _closeListener;
 };

@@ -23,12 +23,13 @@
 namespace game {
 namespace {
 
-constexpr double GAP = 12;
-constexpr double FRAME_PAD = 16;
+constexpr double GAP = 8;
+constexpr double FRAME_PAD = 10;
 constexpr double GAUGE_HEIGHT = 22;
 constexpr double MARKER_TEXT = 24;
 constexpr double TEXT_SIZE = 18;
-constexpr double TILE_STEP = 100;
+constexpr double TILE_STEP = 86;
+constexpr double TILE_GAP = 8;
 // Where the gauge stands before the first refresh.
 constexpr double FIRST_SHARE = 0.75;
 constexpr uint32_t WHITE = 0xFFFFFF;
@@ -141,12 +142,17 @@ void VIPPage::buildGrid() {
         tile->setName("vipTile" + std::to_string(i + 1));
         if (row) tile->setUrl(row->catalog + "/" + row->icon + ".img");
         tile->setIsLock(!row || row->lev > level);
+        // The cells are drawn a little smaller than their step, with a gap between them.
+        const double scale = std::min(1.0, (TILE_STEP - TILE_GAP) / std::max(1.0, tile->width()));
+        tile->setScaleX(scale);
+        tile->setScaleY(scale);
         tile->setX(left + TILE_STEP * double(i % TILES_PER_ROW) + (TILE_STEP - tile->width()) / 2);
         tile->setY(top + FRAME_PAD + TILE_STEP * double(i / TILES_PER_ROW));
         const int position = int(i);
-        _tileListeners.push_back(tile->addEventListener(rt::ControlEvents::TRIGGERED, [this, position](rt::Event&) {
-            if (onTile) onTile(position);
-        }));
+        _tileListeners.push_back(
+            tile->addEventListener(rt::ControlEvents::TRIGGERED, [this, position](rt::Event&) {
+                if (onTile) onTile(position);
+            }));
         addChild(tile);
         _tiles.push_back(tile);
     }

@@ -29,9 +29,12 @@ namespace {
 constexpr double BUTTON_WIDTH = 200;
 constexpr double BUTTON_HEIGHT = 56;
 constexpr double SIDE = 30;
+// On a short stage the upper page scrolls, leaving the status rows this much room.
+constexpr double LOWER_ROOM = 100;
 
 void addPanel(const std::shared_ptr<engine::Mediator>& panel) {
-    if (auto bus = engine::Pools::eventDispatcher) bus->dispatchEventWith(ViewManager::ADD_PANEL, false, panel);
+    if (auto bus = engine::Pools::eventDispatcher)
+        bus->dispatchEventWith(ViewManager::ADD_PANEL, false, panel);
 }
 
 }  // namespace
@@ -41,6 +44,8 @@ VIPSkin::VIPSkin() = default;
 void VIPSkin::initialize() {
     PanelBaseSkin::initialize();
     setTitle("VIP");
+    // The content column stands in the middle of the panel.
+    _container->setX(std::max(0.0, (mShow->width() - containerViewWidth()) / 2));
     // The pages fill themselves when built; before the first reply it fills them.
     if (!VIPData::getInstance().vip())
         VIPNetLogic::requestVip();
@@ -53,7 +58,7 @@ void VIPSkin::initialize() {
     _page->onTile = [this](int position) { onTile(position); };
     _container->addChild(_page);
     // The upper page shows its whole content; the lower one scrolls in what is left.
-    const double upperHeight = std::min(_page->contentHeight(), room);
+    const double upperHeight = std::min(_page->contentHeight(), std::max(room / 2, room - LOWER_ROOM));
     _page->setSize(width, upperHeight);
     auto bar = engine::SkinAssets::s9("s9_commbg", width, BAR_HEIGHT);
     bar->setY(height - BAR_HEIGHT);
@@ -73,7 +78,8 @@ void VIPSkin::initialize() {
     _activate->setX(width - SIDE - BUTTON_WIDTH);
     _activate->setY(buttonY);
     _container->addChild(_activate);
-    _addListener = _addPoints->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onAddPoints(); });
+    _addListener =
+        _addPoints->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onAddPoints(); });
     _activateListener =
         _activate->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onActivate(); });
     NoobManager::getInstance().add(this);
@@ -84,8 +90,8 @@ void VIPSkin::onAddPoints() {
     header.type = UseItemHeader::AMOUNT;
     header.param = TypeTexts::word("vip.vipExpDes") + ":{0}/";
     header.key = "vipExp";
-    addPanel(engine::Mediator::create<UseItemMediator>(POINTS_SORT, 0u, std::nullopt, UseItemMediator::UseFunc{},
-                                                       header));
+    addPanel(engine::Mediator::create<UseItemMediator>(POINTS_SORT, 0u, std::nullopt,
+                                                       UseItemMediator::UseFunc{}, header));
 }
 
 void VIPSkin::onActivate() {
@@ -94,8 +100,8 @@ void VIPSkin::onActivate() {
     header.param = TypeTexts::word("vip.vipItem.vipEndTime") + "{0}";
     header.key = "vipEndTime";
     header.isTime = true;
-    auto panel = engine::Mediator::create<UseItemMediator>(TIME_SORT, 0u, std::nullopt, UseItemMediator::UseFunc{},
-                                                           header);
+    auto panel = engine::Mediator::create<UseItemMediator>(TIME_SORT, 0u, std::nullopt,
+                                                           UseItemMediator::UseFunc{}, header);
     // The step ends before the item panel opens, so that the next step finds that panel.
     NoobManager::getInstance().finishStep(STEP);
     addPanel(panel);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/display/JScrollContainer.h"
 #include "engine/display/JTextField.h"
 #include "engine/display/SkinAssets.h"
 #include "game/common/VIPLogic.h"
@@ -55,7 +56,7 @@ void VipTurnPage::draw() {
         addChild(_ribbon);
     }
     _ribbon->setText("VIP" + std::to_string(_level));
-    if (_lines) _lines->removeFromParent(true);
+    if (_scroll) _scroll->removeFromParent(true);
     _lines = std::make_shared<rt::Sprite>();
     _lines->setTouchable(false);
     const double column = std::min(_width, _panel->width()) / 2 - DOT_WIDTH;
@@ -74,20 +75,27 @@ void VipTurnPage::draw() {
         _lines->addChild(valueText);
         y += LINE_STEP;
     }
-    addChild(_lines);
-    // Centred in the page: the panel, the ribbon on its top edge, the lines under it.
+    // Centred in the page: the panel, the ribbon on its top edge, the lines
+    // under it, scrolling when the page is too short for them.
+    _panel->setHeight(std::max(1.0, std::min(_panel->height(), _height)));
     _panel->setX((_width - _panel->width()) / 2);
     _panel->setY(std::max(0.0, (_height - _panel->height()) / 2));
     _ribbon->setX((_width - _ribbon->width()) / 2);
     _ribbon->setY(_panel->y() + RIBBON_GAP);
-    _lines->setX((_width - 2 * (column + DOT_WIDTH) + DOT_WIDTH) / 2);
-    _lines->setY(_ribbon->y() + _ribbon->height() + RIBBON_GAP);
+    const double top = _ribbon->y() + _ribbon->height() + RIBBON_GAP;
+    const double room = std::max(LINE_STEP, _panel->y() + _panel->height() - RIBBON_GAP - top);
+    _scroll = std::make_shared<engine::JScrollContainer>(2 * column + DOT_WIDTH, room);
+    _scroll->setX((_width - 2 * column - DOT_WIDTH) / 2);
+    _scroll->setY(top);
+    _scroll->addChild(_lines);
+    addChild(_scroll);
 }
 
 void VipTurnPage::dispose() {
     _panel.reset();
     _ribbon.reset();
     _lines.reset();
+    _scroll.reset();
     engine::JTurnPageRender::dispose();
 }
 

@@ -10,6 +10,10 @@ class Image;
 class Sprite;
 }  // namespace rt
 
+namespace engine {
+class JScrollContainer;
+}
+
 namespace game {
 
 class TitleRed;
@@ -43,6 +47,7 @@ private:
     std::shared_ptr<rt::Image> _panel;
     std::shared_ptr<TitleRed> _ribbon;
     std::shared_ptr<rt::Sprite> _lines;
+    std::shared_ptr<engine::JScrollContainer> _scroll;
 };
 
 }  // namespace game

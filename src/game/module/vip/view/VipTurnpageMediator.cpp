@@ -19,6 +19,8 @@ constexpr double INDICATOR_ROOM = 40;
 void VipTurnpageSkin::initialize() {
     PanelBaseSkin::initialize();
     setTitle("VIP");
+    // The content column stands in the middle of the panel.
+    _container->setX(std::max(0.0, (mShow->width() - containerViewWidth()) / 2));
 }
 
 void VipTurnpageSkin::setIndex(uint32_t page) {
@@ -49,7 +51,8 @@ void VipTurnpageSkin::dispose() {
     PanelBaseSkin::dispose();
 }
 
-VipTurnpageMediator::VipTurnpageMediator() : VipTurnpageMediator(engine::SkinBase::create<VipTurnpageSkin>()) {}
+VipTurnpageMediator::VipTurnpageMediator()
+    : VipTurnpageMediator(engine::SkinBase::create<VipTurnpageSkin>()) {}
 
 VipTurnpageMediator::VipTurnpageMediator(std::shared_ptr<VipTurnpageSkin> skin)
     : PanelMediator(skin), _skin(std::move(skin)) {}

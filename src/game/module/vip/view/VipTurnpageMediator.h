@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "game/customUI/mediator/PanelMediator.h"
 #include "game/customUI/Skin/PanelBaseSkin.h"
+#include "game/customUI/mediator/PanelMediator.h"
 
 namespace engine {
 class JTurnPage;

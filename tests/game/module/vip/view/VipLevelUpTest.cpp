@@ -24,7 +24,8 @@ class VipLevelUpTest : public viptest::VipPanelFixture {
 protected:
     static std::shared_ptr<VIPHintSuspender> popUp(size_t at = 0) {
         const auto& open = game::Suspend::openSuspends();
-        return at < open.size() ? std::dynamic_pointer_cast<VIPHintSuspender>(open[at]->itemRender()) : nullptr;
+        return at < open.size() ? std::dynamic_pointer_cast<VIPHintSuspender>(open[at]->itemRender())
+                                : nullptr;
     }
     // Where the separators stand in the grouped lines of a level.
     static std::vector<size_t> separatorsAt(uint32_t level) {
@@ -83,8 +84,12 @@ TEST_F(VipLevelUpTest, SeparatorsFallAfterTheTablesLineCountsOrAtTheEnd) {
         std::vector<size_t> at;  // positions in the grown list: after + separators before
     };
     const Case cases[] = {
-        {1, {1, 7, 9}},     {3, {1, 7, 11}},     {5, {1, 7, 11, 13}}, {6, {1, 7, 11, 14}},
-        {9, {1, 7, 11, 15}}, {10, {1, 7, 11, 17}},
+        {1, {1, 7, 9}},
+        {3, {1, 7, 11}},
+        {5, {1, 7, 11, 13}},
+        {6, {1, 7, 11, 14}},
+        {9, {1, 7, 11, 15}},
+        {10, {1, 7, 11, 17}},
         {2, {1, 5, 6}},  // fewer lines than the table's 6 and 8: those two stand at the end
         {11, {}},        // no row: no lines, no separators
     };

@@ -9,8 +9,8 @@
 
 #include "engine/manager/ButtonCoolDownManager.h"
 #include "game/common/VIPLogic.h"
-#include "game/customUI/suspend/Suspend.h"
 #include "game/configs/database/vo/VipCfgVo.h"
+#include "game/customUI/suspend/Suspend.h"
 #include "game/data/datas/VIPData.h"
 #include "game/data/vo/VipVo.h"
 #include "game/interfaceCore/InterFaceManager.h"
@@ -32,7 +32,8 @@ protected:
         engine::ButtonCoolDownManager::resetForTests();
         game::ItemPanels::registerPanels();
         game::VipPanels::registerPanels();
-        game::Suspend::initilize(alerts, engine::StageConstants::stageWidth, engine::StageConstants::stageHeight);
+        game::Suspend::initilize(alerts, engine::StageConstants::stageWidth,
+                                 engine::StageConstants::stageHeight);
         for (uint32_t level = 1; level <= LEVELS; ++level) vipRow(level, level);
     }
     void TearDown() override {
@@ -51,11 +52,11 @@ protected:
         row.icon = std::to_string(level);
         row.exp = 100 * level;
         for (uint32_t* field :
-             {&row.addspeedbuild, &row.addspeedfood, &row.addspeedwood, &row.addspeedstone, &row.addspeedmine,
-              &row.addspeedmoney, &row.normaltaskcount, &row.uniontaskcount, &row.viptaskcount,
-              &row.addarmyspeed, &row.addforgespeed, &row.addarmyattack, &row.addarmydef, &row.addarmylife,
-              &row.autonormaltask, &row.autouniontask, &row.nameeffect, &row.buildQueue, &row.techQueue,
-              &row.armyQueue})
+             {&row.addspeedbuild, &row.addspeedfood,  &row.addspeedwood,    &row.addspeedstone,
+              &row.addspeedmine,  &row.addspeedmoney, &row.normaltaskcount, &row.uniontaskcount,
+              &row.viptaskcount,  &row.addarmyspeed,  &row.addforgespeed,   &row.addarmyattack,
+              &row.addarmydef,    &row.addarmylife,   &row.autonormaltask,  &row.autouniontask,
+              &row.nameeffect,    &row.buildQueue,    &row.techQueue,       &row.armyQueue})
             *field = worth;
         store->vip.add(level, row);
     }

@@ -20,12 +20,12 @@
 #include "game/module/noob/data/NoobData.h"
 #include "game/module/noob/interfaces/INoob.h"
 #include "game/module/noob/logic/NoobNetLogic.h"
-#include "game/utils/TimeUtils.h"
 #include "game/module/vip/view/VIPDesPage.h"
 #include "game/module/vip/view/VIPMediator.h"
 #include "game/module/vip/view/VIPPage.h"
 #include "game/module/vip/view/VipTurnPage.h"
 #include "game/module/vip/view/VipTurnpageMediator.h"
+#include "game/utils/TimeUtils.h"
 #include "runtime/display/Image.h"
 #include "runtime/display/Sprite.h"
 
@@ -46,7 +46,9 @@ protected:
     static double pointerShare(const game::VIPPage& page) {
         return (page.pointer()->x() - page.gauge()->x()) / page.gauge()->width();
     }
-    static void tick() { engine::Pools::eventDispatcher->dispatchEventWith(game::EventType::TIME_UP_ONE_SECOUND); }
+    static void tick() {
+        engine::Pools::eventDispatcher->dispatchEventWith(game::EventType::TIME_UP_ONE_SECOUND);
+    }
 
     nettest::LoopbackGameConnection server;
 };
@@ -85,8 +87,8 @@ TEST_F(VipWindowTest, TheGaugeAndMarkersFollowThePoints) {
         double pointerAt;
     };
     const Case cases[] = {
-        {600, 0.0, "VIP4", "VIP5", "600", "1000", "600", 0.0},    // on level 4's threshold: empty
-        {800, 0.5, "VIP4", "VIP5", "600", "1000", "800", 0.5},    // inside the band
+        {600, 0.0, "VIP4", "VIP5", "600", "1000", "600", 0.0},      // on level 4's threshold: empty
+        {800, 0.5, "VIP4", "VIP5", "600", "1000", "800", 0.5},      // inside the band
         {4500, 1.0, "VIP9", "VIP10", "3600", "4500", "4500", 1.0},  // the top: full, the top threshold
         {9999, 1.0, "VIP9", "VIP10", "3600", "4500", "4500", 1.0},
     };
@@ -132,9 +134,10 @@ TEST_F(VipWindowTest, TheStatusRowsActiveInactiveAndExpiring) {
         bool counts, noVip;
         uint32_t endColor;
     };
-    const Case cases[] = {{3600, true, false, game::VIPDesPage::VALUE_COLOR},
-                          {-10, false, true, game::VIPDesPage::WARNING_COLOR},
-                          {0, false, false, game::VIPDesPage::VALUE_COLOR}};  // ends now: nothing left to count
+    const Case cases[] = {
+        {3600, true, false, game::VIPDesPage::VALUE_COLOR},
+        {-10, false, true, game::VIPDesPage::WARNING_COLOR},
+        {0, false, false, game::VIPDesPage::VALUE_COLOR}};  // ends now: nothing left to count
     for (const Case& c : cases) {
         SCOPED_TRACE(c.endIn);
         engine::PanelManager::instance().removeAllPanel();
@@ -186,9 +189,10 @@ TEST_F(VipWindowTest, TheButtonsOpenTheItemPanelsAndActivateEndsStep517First) {
     // The tutorial at step 517 points at the activate button; its press ends the step before sort 501 opens.
     game::NoobData::index = 517;
     std::vector<bool> stepEndedFirst;
-    rt::ScopedListener watch = engine::Pools::eventDispatcher->addEventListener(game::ViewManager::ADD_PANEL, [&](rt::Event&) {
-        stepEndedFirst.push_back(game::NoobData::index != 517 || game::NoobNetLogic::saving());
-    });
+    rt::ScopedListener watch =
+        engine::Pools::eventDispatcher->addEventListener(game::ViewManager::ADD_PANEL, [&](rt::Event&) {
+            stepEndedFirst.push_back(game::NoobData::index != 517 || game::NoobNetLogic::saving());
+        });
     EXPECT_EQ(window->skinView()->noobId(), "step_517");
     EXPECT_TRUE(window->skinView()->isPanel());
     EXPECT_TRUE(window->skinView()->startStep(""));
