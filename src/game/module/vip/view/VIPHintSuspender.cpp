@@ -86,8 +86,10 @@ VIPHintSuspender::~VIPHintSuspender() = default;
 
 void VIPHintSuspender::showRender(const std::any& data) {
     const auto* params = engine::RenderParams::from(data);
-    const auto level = uint32_t(std::max(0.0, params ? params->number("index") : 0));
-    const auto gained = uint32_t(std::max(0.0, params ? params->number("dayNum") : 0));
+    const auto level = uint32_t(std::clamp(params ? params->number("index") : 0, 0.0, double(UINT32_MAX)));
+    const auto gained = uint32_t(std::clamp(params ? params->number("dayNum") : 0, 0.0, double(UINT32_MAX)));
+    _level = level;
+    _gained = gained;
     auto top = engine::SkinAssets::image("img_vipBg1");
     const double width = std::max(1.0, top->width());
     const double height = std::max(top->height(), engine::StageConstants::stageHeight - STAGE_MARGIN);

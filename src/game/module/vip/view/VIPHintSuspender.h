@@ -45,6 +45,9 @@ public:
     // Reads "index" (the level) and "dayNum" (levels gained).
     void showRender(const std::any& data) override;
 
+    // The level shown and the levels gained, as given.
+    uint32_t level() const { return _level; }
+    uint32_t gained() const { return _gained; }
     const std::shared_ptr<engine::JTextField>& title() const { return _title; }
     const std::shared_ptr<engine::JTextField>& info() const { return _info; }
     const std::shared_ptr<rt::Sprite>& lines() const { return _lines; }
@@ -56,6 +59,8 @@ private:
     void drawFrame(double height);
     void drawLines(uint32_t level, double width);
 
+    uint32_t _level = 0;
+    uint32_t _gained = 0;
     std::shared_ptr<rt::Sprite> _frame;
     std::shared_ptr<engine::JTextField> _title;
     std::shared_ptr<engine::JTextField> _info;

@@ -60,6 +60,8 @@ TEST_F(VipLevelUpTest, OnlyARiseToAHigherLevelShowsThePopUpWithTheLevelsGained) 
         auto shown = popUp();
         ASSERT_TRUE(shown);
         EXPECT_EQ(shown->title()->text(), "VIP" + std::to_string(c.level));
+        EXPECT_EQ(shown->level(), c.level);
+        EXPECT_EQ(shown->gained(), c.gained);
         EXPECT_EQ(shown->info()->text(),
                   game::fillTemplate(game::TypeTexts::word("vip.vipLevUpInfo"), {std::to_string(c.gained)}));
         EXPECT_NE(shown->info()->text().find(std::to_string(c.gained)), std::string::npos);
