@@ -14,7 +14,8 @@ constexpr uint16_t REQUEST_VIP = 1;
 }  // namespace
 
 PeerVip::PeerVip(TestPeer& peer, PeerPlayerState& state) : _peer(peer), _state(state) {
-    peer.setHandler(Role::Game, VIP_INFO, [this](PeerConnection& c, const ReceivedFrame& f) { answerVip(c, f); });
+    peer.setHandler(Role::Game, VIP_INFO,
+                    [this](PeerConnection& c, const ReceivedFrame& f) { answerVip(c, f); });
 }
 
 void PeerVip::answerVip(PeerConnection& connection, const ReceivedFrame& frame) {

@@ -9,10 +9,10 @@
 
 #include "engine/display/JFlashText.h"
 #include "engine/display/JList.h"
-#include "game/common/HeartBeat.h"
 #include "engine/display/JTextField.h"
 #include "engine/loading/Resource.h"
 #include "engine/manager/PanelManager.h"
+#include "game/common/HeartBeat.h"
 #include "game/common/VIPLogic.h"
 #include "game/configs/database/vo/IncrementCfgVo.h"
 #include "game/configs/database/vo/ItemCfgVo.h"
