@@ -40,6 +40,7 @@
 #include "game/module/noob/data/NoobData.h"
 #include "game/module/prison/view/PrisonMediator.h"
 #include "game/module/skill/view/SkillMediator.h"
+#include "game/module/vip/view/VipPanels.h"
 #include "game/module/walls/view/WallsMediator.h"
 #include "game/module/watchTower/view/WatchTowerMediator.h"
 #include "game/net/core/LanguageText.h"
@@ -212,6 +213,7 @@ void Game::uiLoaded() {
     WatchTowerMediator::registerPanel();
     BarbackMediator::registerPanel();
     ItemPanels::registerPanels();
+    VipPanels::registerPanels();
     // The generals screen's road to the captured-general card, and the card's to the send-troops panel.
     GeneralPropArrestAlertRender::registerCard();
     GeneralPropArrestAlertRender::openSendTroops = [] {

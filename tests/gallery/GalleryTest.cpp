@@ -94,6 +94,16 @@
 #include "game/module/skill/view/SkillMediator.h"
 #include "game/module/task/view/TaskMediator.h"
 #include "game/module/vip/view/VIPMediator.h"
+// The VIP and buffs views.
+#include "game/configs/database/vo/IncrementCfgVo.h"
+#include "game/configs/database/vo/VipCfgVo.h"
+#include "game/data/datas/IncrementData.h"
+#include "game/data/datas/VIPData.h"
+#include "game/data/vo/ItemAddEffectVo.h"
+#include "game/data/vo/VipVo.h"
+#include "game/module/increment/view/IncrementMediator.h"
+#include "game/module/vip/view/VIPHintSuspender.h"
+#include "game/module/vip/view/VipTurnpageMediator.h"
 #include "game/module/walls/view/WallsMediator.h"
 #include "game/module/walls/view/WallsSkin.h"
 #include "game/module/warRoom/view/WarRoomMediator.h"
@@ -260,7 +270,11 @@ protected:
             {"mail-writer", [] { panel<game::WriteMailMediator>(); }},
             {"more", [] { panel<game::MoreMediator>(); }},
             {"tasks", [] { panel<game::TaskMediator>(); }},
-            {"vip", [] { panel<game::VIPMediator>(); }},
+            {"vip",
+             [] {
+                 game::VIPData::getInstance().dataDispose();  // as before the first VIP reply
+                 panel<game::VIPMediator>();
+             }},
             {"player-information",
              [] {
                  // Another player's page once the profile arrived.
@@ -414,6 +428,32 @@ protected:
                  frame();
                  game::InterFaceManager::getInstance().update(&game::ICemeterItem::updateCemeterItem);
              }},
+            // The VIP and buffs views over a VIP table of ten levels, 800 points and a day's activation.
+            {"vip-window",
+             [this] {
+                 sampleVip();
+                 panel<game::VIPMediator>();
+             }},
+            {"vip-pager",
+             [this] {
+                 sampleVip();
+                 auto pager = engine::Mediator::create<game::VipTurnpageMediator>();
+                 pager->setVipIndex(4);
+                 engine::Pools::eventDispatcher->dispatchEventWith(
+                     game::ViewManager::ADD_PANEL, false, std::static_pointer_cast<engine::Mediator>(pager));
+             }},
+            {"vip-level-up",
+             [this] {
+                 sampleVip();
+                 game::Suspend::initilize(alerts, engine::StageConstants::stageWidth,
+                                          engine::StageConstants::stageHeight);
+                 game::VIPHintSuspender::open(3, 2);
+             }},
+            {"buffs",
+             [this] {
+                 sampleBuffs();
+                 panel<game::IncrementMediator>();
+             }},
         };
     }
 
@@ -486,6 +526,53 @@ protected:
     }
 
     // Two prisoners and two graves of the sample generals, and the buildings that hold them.
+    // A VIP table of ten levels (level L needs 100 x L points to go on, each privilege worth L),
+    // 800 points and an activation of a day.
+    void sampleVip() {
+        for (uint32_t level = 1; level <= 10; ++level) {
+            game::VipCfgVo row;
+            row.id = row.lev = level;
+            row.catalog = "vip";
+            row.icon = std::to_string(level);
+            row.exp = 100 * level;
+            row.addspeedbuild = row.addspeedfood = row.addspeedwood = row.viptaskcount = level;
+            row.addarmyattack = row.buildQueue = level;
+            store->vip.add(level, row);
+        }
+        game::VipVo vo;
+        vo.nParam1 = uint32_t(citypanel::kNow + 86400);
+        vo.nParam2 = 800;
+        vo.nParam4 = 4;
+        vo.nParam5 = 50;
+        game::VIPData::getInstance().addVipvo(vo);
+    }
+    // Three kinds of buff, the wood one running for 50 more minutes.
+    void sampleBuffs() {
+        const uint32_t kinds[][3] = {{1, 304, 2401}, {2, 105, 2020}, {3, 106, 2101}};
+        for (const auto& k : kinds) {
+            game::IncrementCfgVo row;
+            row.id = k[0];
+            row.typeName = "incrementName" + std::to_string(k[0]);
+            row.typeDes = "incrementDes" + std::to_string(k[0]);
+            row.catalog = "increment";
+            row.icon = k[0];
+            row.sort = k[1];
+            row.effecttype = k[2];
+            store->increment.add(k[0], row);
+        }
+        game::ItemCfgVo boost;
+        boost.id = 600020;
+        boost.sort = 105;
+        boost.effecttype = 2020;
+        boost.name = "itemName600020";
+        boost.des = "itemDes600020";
+        store->item.add(boost.id, boost);
+        game::ItemAddEffectVo buff;
+        buff.nItemType = 600020;
+        buff.nStartTime = uint32_t(citypanel::kNow - 600);
+        buff.nEndTime = uint32_t(citypanel::kNow + 3000);
+        game::IncrementData::getInstance().update(buff);
+    }
     void prisonAndGraves() {
         sampleGenerals();
         game::PrisonMediator::registerPanel();

@@ -12,6 +12,7 @@
 #include "peer/PeerShop.h"
 #include "peer/PeerSmallItems.h"
 #include "peer/PeerTroops.h"
+#include "peer/PeerVip.h"
 
 namespace testpeer {
 
@@ -28,6 +29,7 @@ struct PeerEconomy {
           academy(peer, state),
           city(peer, state),
           shop(peer, state),
+          vip(peer, state),
           smallItems(peer),
           rankings(peer),
           offers(peer),
@@ -39,6 +41,7 @@ struct PeerEconomy {
     PeerAcademy academy;
     PeerCityServices city;
     PeerShop shop;
+    PeerVip vip;
     PeerSmallItems smallItems;
     PeerRankings rankings;
     PeerOffers offers;

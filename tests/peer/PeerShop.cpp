@@ -10,7 +10,7 @@ namespace testpeer {
 
 namespace {
 
-constexpr uint16_t SHOP_INFO = 5029, VIP_INFO = 5021, ALLIANCE_ITEM_SIGN = 5112;
+constexpr uint16_t SHOP_INFO = 5029, ALLIANCE_ITEM_SIGN = 5112;
 constexpr uint16_t QUERY = 1, BEGIN = 2, DATA = 3, END = 4, BUY = 5;
 constexpr uint32_t LOYALTY_SHOP = 1003;
 
@@ -30,8 +30,6 @@ void writeGoods(FrameWriter& frame, const PeerShop::Goods& g) {
 PeerShop::PeerShop(TestPeer& peer, PeerPlayerState& state) : _peer(peer), _state(state) {
     peer.setHandler(Role::Game, SHOP_INFO,
                     [this](PeerConnection& c, const ReceivedFrame& f) { answerShop(c, f); });
-    peer.setHandler(Role::Game, VIP_INFO,
-                    [this](PeerConnection& c, const ReceivedFrame& f) { answerVip(c, f); });
     peer.setHandler(Role::Game, ALLIANCE_ITEM_SIGN,
                     [this](PeerConnection& c, const ReceivedFrame& f) { answerWishes(c, f); });
 }
@@ -110,19 +108,6 @@ uint16_t PeerShop::buy(PeerConnection& connection, const std::array<uint32_t, 7>
     if (found->left != UNLIMITED) found->left -= count;
     bought = &*found;
     return 0;
-}
-
-void PeerShop::answerVip(PeerConnection& connection, const ReceivedFrame& frame) {
-    WireReader body(frame.body());
-    const uint16_t action = PeerRequest::action(body);
-    for (int i = 0; i < 6; ++i)
-        if (body.u32() != 0) throw WireError("the VIP request's values must be 0");
-    body.expectEnd();
-    PeerRequest::requireLogin(connection);
-    FrameWriter reply = PeerRequest::reply(VIP_INFO, action, action == 1 ? 0 : NOT_SUPPORTED);
-    if (action == 1)
-        for (uint32_t value : vip) reply.u32(value);
-    connection.send(reply.bytes());
 }
 
 void PeerShop::answerWishes(PeerConnection& connection, const ReceivedFrame& frame) {

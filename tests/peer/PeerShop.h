@@ -13,14 +13,12 @@ class PeerPlayerState;
 class TestPeer;
 struct ReceivedFrame;
 
-// The game server's shops (5029) and VIP state (5021), installed as
-// handlers of a peer, with the honour shop's wish-list query (5112)
-// answered without wishes. A shop's query is answered by its goods stream:
-// begin, pages of `goodsPerPage`, end. A purchase costs its price per pack
-// in gold (shop 1001) or in the honour and loyalty held (1002, 1003) and
-// takes from a limited stock; its answer names the goods and the stock
-// left. A refused request is answered with its action and one of the
-// result codes below and changes nothing.
+// The game server's shops (5029), installed as handlers of a peer, with
+// the honour shop's wish-list query (5112) answered without wishes. A shop's query is answered by its goods
+// stream: begin, pages of `goodsPerPage`, end. A purchase costs its price per pack in gold (shop 1001) or in
+// the honour and loyalty held (1002, 1003) and takes from a limited stock; its answer names the goods and the
+// stock left. A refused request is answered with its action and one of the result codes below and changes
+// nothing.
 class PeerShop {
 public:
     static constexpr uint16_t NO_SHOP = 1;        // a shop type the server has not
@@ -45,15 +43,12 @@ public:
     size_t goodsPerPage = 2;
     // The honour (1002) and loyalty (1003) the player holds, by shop type.
     std::map<uint32_t, uint32_t> allianceMoney;
-    // The six VIP values: end time, experience, level, days in a row, the next day's experience, one more.
-    std::array<uint32_t, 6> vip{};
 
     // The gold shop's offer of a single item of that type and data 1, or null.
     const Goods* goldOffer(uint32_t itemType, uint32_t data1) const;
 
 private:
     void answerShop(PeerConnection& connection, const ReceivedFrame& frame);
-    void answerVip(PeerConnection& connection, const ReceivedFrame& frame);
     void answerWishes(PeerConnection& connection, const ReceivedFrame& frame);
     uint16_t buy(PeerConnection& connection, const std::array<uint32_t, 7>& head, Goods*& bought);
 

@@ -64,6 +64,15 @@ SampleWorld::SampleWorld(TestPeer& peer, PeerPlayerState& playerState)
     // The revive card in the gold shop, for a revival once the bag's two are spent.
     economy.shop.goods.push_back(
         {.shopType = PeerShop::GOLD_SHOP, .itemType = prison.reviveItem, .price = 50});
+    // The VIP window's and buffs window's items: VIP time and points and a wood boost in the gold
+    // shop, a VIP time card in the bag; 800 VIP points (level 4) and a day of VIP left.
+    economy.shop.goods.push_back({.shopType = PeerShop::GOLD_SHOP, .itemType = 700003, .price = 100});
+    economy.shop.goods.push_back(
+        {.shopType = PeerShop::GOLD_SHOP, .itemType = 700010, .data1 = 100, .price = 50});
+    economy.shop.goods.push_back({.shopType = PeerShop::GOLD_SHOP, .itemType = 600020, .price = 30});
+    items.bag.push_back({53, 700003, 1, 0, 0, 86400});
+    const auto nowSeconds = static_cast<uint32_t>(peer.options().serverTimeMs / 1000);
+    economy.vip.vip = {nowSeconds + 86400, 800, 4, 3, 20, 0};
     items.priceFromTheGoldShop(economy.shop);
     economy.runJobs(buildings);
 }

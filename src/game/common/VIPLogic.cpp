@@ -89,6 +89,12 @@ std::vector<std::string> VIPLogic::getAllArmyUp() const {
     return texts;
 }
 
+void VIPLogic::getVipUpLev(uint32_t preExp, uint32_t curExp) const {
+    const uint32_t before = getVipLevelByExp(preExp);
+    const uint32_t after = getVipLevelByExp(curExp);
+    if (after > before && _levelUpView) _levelUpView(after, after - before);
+}
+
 uint32_t VIPLogic::getVipLevelByExp(uint32_t exp) const {
     auto store = MyStaticData::current();
     if (exp == 0 || !store) return 1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -62,10 +63,20 @@ public:
     // The labels of the VIP window's five status rows.
     std::vector<std::string> vipItemArr() const;
 
+    // Shows the level-up pop-up of a new level and the levels gained; set by
+    // the VIP views, which this rule may not include. Unset, nothing shows.
+    using LevelUpView = std::function<void(uint32_t level, uint32_t gained)>;
+    void setLevelUpView(LevelUpView view) { _levelUpView = std::move(view); }
+    // The pop-up when the points cross into a higher level; nothing when the
+    // level stays or falls.
+    void getVipUpLev(uint32_t preExp, uint32_t curExp) const;
+
 private:
     VIPLogic() = default;
     // The row whose `lev` is the player's level, or null.
     std::shared_ptr<const VipCfgVo> levelRow() const;
+
+    LevelUpView _levelUpView;
 };
 
 }  // namespace game

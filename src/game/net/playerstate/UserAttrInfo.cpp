@@ -5,6 +5,7 @@
 
 #include "game/common/HeartBeat.h"
 #include "game/common/ResourceRecoverManager.h"
+#include "game/common/VIPLogic.h"
 #include "game/data/CityData.h"
 #include "game/data/UserAttrInfoType.h"
 #include "game/data/datas/VIPData.h"
@@ -77,6 +78,7 @@ void UserAttrInfoReceive::apply(PlayerVo& player, uint32_t index, uint32_t value
             return;
         case A::VIP_EXP:
             if (!VIPData::getInstance().vip()) return;
+            VIPLogic::getInstance().getVipUpLev(player.vipExp, value);
             player.vipExp = value;
             observers.update(&IVip::update);
             observers.update(&Itask::update);

@@ -32,7 +32,7 @@ protected:
             {1002, 700030, 0, 0, 1, 80}, {1002, 300002, 1, 0, 1, 10},  {1003, 700028, 0, 0, 1, 15, 3},
         };
         economy->shop.allianceMoney = {{1002, 100}, {1003, 40}};
-        economy->shop.vip = {2000000, 1500, 3, 4, 50, 0};
+        economy->vip.vip = {2000000, 1500, 3, 4, 50, 0};
     }
     static size_t goodsIn(uint32_t shop) {
         return game::ShopInfoData::getInstance().getIndexsByShopType(shop).size();
@@ -173,7 +173,7 @@ TEST_F(ShopAndVipAgainstThePeerTest, TheVipRecordFollowsTheServer) {
     run({
         {"a new state is copied into the same record",
          [&] {
-             economy->shop.vip = {2086400, 1700, 3, 5, 50, 0};
+             economy->vip.vip = {2086400, 1700, 3, 5, 50, 0};
              game::VIPNetLogic::requestVip();
          },
          {"IVip"},

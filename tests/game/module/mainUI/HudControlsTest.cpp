@@ -38,8 +38,8 @@
 #include "game/module/collect/view/PosCollectMediator.h"
 #include "game/module/general/interfaces/IGeneralsList.h"
 #include "game/module/general/view/GeneralStationAlertRender.h"
+#include "game/module/increment/view/IncrementMediator.h"
 #include "game/module/information/view/InformationMediator.h"
-#include "game/module/item/view/IncrementMediator.h"
 #include "game/module/item/view/UseItemMediator.h"
 #include "game/module/mainUI/view/CityButton.h"
 #include "game/module/mainUI/view/CommButton.h"
@@ -296,7 +296,6 @@ TEST_F(HudControlsTest, TheOpenedPanelsAreTheRightOnesAndTheirBackButtonsCloseTh
         std::string titleKey;
     };
     const Titled titled[] = {
-        {"vipBtn", false, engine::Mediator::classNameOf<game::VIPMediator>(), game::VIPMediator::TITLE},
         {game::MainUiTop::SCORE_NAME, false, engine::Mediator::classNameOf<game::InformationMediator>(),
          game::InformationMediator::TITLE},
         {game::CommButton::HELP_NAME, false,

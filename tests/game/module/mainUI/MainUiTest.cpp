@@ -51,7 +51,7 @@
 #include "game/module/freeMoney/logic/freeLogic.h"
 #include "game/module/freeMoney/view/FreeMoneyAlert.h"
 #include "game/module/general/interfaces/IGeneralsList.h"
-#include "game/module/item/view/IncrementMediator.h"
+#include "game/module/increment/view/IncrementMediator.h"
 #include "game/module/mainUI/MainUi.h"
 #include "game/module/mainUI/logic/CheckPointWarLogic.h"
 #include "game/module/mainUI/view/ActivityButton.h"

@@ -72,7 +72,7 @@ protected:
         economy->city.investment =
             testpeer::PeerCityServices::Investment{3, static_cast<int32_t>(now + 600), 440, 400};
         economy->shop.goods = {{1001, 700027, 0, 0, 1, 20}};
-        economy->shop.vip = {2000000, 1500, 3, 4, 50, 0};
+        economy->vip.vip = {2000000, 1500, 3, 4, 50, 0};
         economy->smallItems.marks = {{1, 41, 900, 3}};
         economy->smallItems.tips = {{3, 2}};
         economy->rankings.rankings = {{1, {4, {{7, 900, "", "Ann"}}}}};

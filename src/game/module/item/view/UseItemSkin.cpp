@@ -8,11 +8,13 @@
 #include "engine/display/JTextField.h"
 #include "engine/display/SkinAssets.h"
 #include "engine/utils/TimerUtils.h"
+#include "game/common/VIPLogic.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/progress/ProgressTime.h"
 #include "game/data/CityData.h"
 #include "game/data/SpeedupType.h"
 #include "game/data/TimeQueueType.h"
+#include "game/data/UserAttrInfoType.h"
 #include "game/data/datas/ItemInfoData.h"
 #include "game/data/datas/ShopInfoData.h"
 #include "game/data/type/CdFlag.h"
@@ -47,6 +49,20 @@ uint64_t capOf(const std::string& param) {
     for (size_t i = slash + 1; i < param.size() && param[i] >= '0' && param[i] <= '9'; ++i)
         cap = std::min<uint64_t>(cap * 10 + uint64_t(param[i] - '0'), UINT32_MAX);
     return cap;
+}
+
+// The amount a type-4 header shows: the hero's energy, power or experience,
+// the VIP points or end time, or the player's field of that name.
+uint64_t headerValue(const std::string& key) {
+    const auto& player = CityData::player;
+    if (!player) return 0;
+    if (key == "energy") return player->userAtts.get(UserAttrInfoType::USER_ATTR_TYPE_CUR_ENERGY);
+    if (key == "power") return player->hero.curPower;
+    if (key == "exp") return player->hero.curLevExp;
+    if (key == "vipExp") return player->vipExp;
+    if (key == "vipEndTime") return player->vipEndTime;
+    const uint32_t* amount = player->amountByName(key);
+    return amount ? *amount : 0;
 }
 
 }  // namespace
@@ -236,16 +252,20 @@ uint32_t UseItemSkin::ownedOfFirstSingle() const {
 
 std::string UseItemSkin::amountText() const {
     const UseItemHeader& header = *_header;
-    uint64_t value = 0;
-    if (CityData::player)
-        if (const uint32_t* amount = CityData::player->amountByName(header.key)) value = *amount;
+    const uint64_t value = headerValue(header.key);
     if (header.isTime) {
         const int64_t left = int64_t(value) - TimeQueueVo::now();
         return fillTemplate(header.param, {left > 0 ? TimeUtils::convertStringToDate4(left) : "0"});
     }
+    // The points header reaches for the next level, which it names at its end.
+    const bool vipPoints = header.key == "vipExp";
+    const uint64_t cap =
+        vipPoints ? VIPLogic::getInstance().getCurrentLevtTotalExp(VIPLogic::getInstance().vipLevel() + 1)
+                  : capOf(header.param);
     const std::string shown = std::to_string(value);
-    if (value >= capOf(header.param)) return fillTemplate(header.param, {shown});
-    return fillTemplate(header.param, {"<font color='#ff0000'>" + shown + "</font>"});
+    const std::string tail = vipPoints ? std::to_string(cap) : "";
+    if (value >= cap) return fillTemplate(header.param, {shown}) + tail;
+    return fillTemplate(header.param, {"<font color='#ff0000'>" + shown + "</font>"}) + tail;
 }
 
 void UseItemSkin::updateHeader() {

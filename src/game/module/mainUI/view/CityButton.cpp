@@ -17,7 +17,7 @@
 #include "game/data/type/EventType.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/city/panel/TaskReceiveButton.h"
-#include "game/module/item/view/IncrementMediator.h"
+#include "game/module/increment/view/IncrementMediator.h"
 #include "game/module/mainUI/view/ActivityButton.h"
 #include "game/module/mainUI/view/CommButton.h"
 #include "game/module/mainUI/view/FreeCashButton.h"

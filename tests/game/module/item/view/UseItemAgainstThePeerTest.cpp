@@ -1,7 +1,10 @@
-// The speed-up panel against the local test peer: a running upgrade sped up
+// The item-use panel against the local test peer: a running upgrade sped up
 // from the building panel's speed-up button with a gold-shop offer that the
-// server buys and spends at once; the job ends, the gold is taken and the
-// panel closes with its job.
+// server buys and spends at once (the job ends, the gold is taken and the
+// panel closes with its job); and item mode, where a held stack is used
+// (5031 action 7), an offer bought and used (5031 action 12) or only bought
+// (5029 action 5), while gold short of the price or a refused use sends
+// nothing, and every row stays locked until the reply.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +16,8 @@
 #include "engine/manager/PanelManager.h"
 #include "game/common/LocalStore.h"
 #include "game/configs/database/vo/ItemCfgVo.h"
+#include "game/configs/database/vo/VipCfgVo.h"
+#include "game/core/ViewManager.h"
 #include "game/customUI/Skin/BuildingBaseSkin.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/mediator/BuildingMediator.h"
@@ -134,6 +139,94 @@ TEST_F(UseItemAgainstThePeerTest, AGoldBoughtSpeedUpEndsTheUpgradeAndTakesTheGol
     ASSERT_TRUE(pump([&] { return gold() == goldBefore - 80; })) << gold();
     EXPECT_FALSE(panel<game::UseItemMediator>()) << "the panel closes with its job";
     EXPECT_FALSE(engine::ButtonCoolDownManager::getInstatnce().isCoolDown("time"));
+}
+
+TEST_F(UseItemAgainstThePeerTest, ItemModeUsesBuysAndUsesOrOnlyBuysAndLocksEveryRowUntilTheReply) {
+    auto data = std::static_pointer_cast<game::MyStaticData>(engine::Pools::staticData);
+    // VIP points items: 502001 held, 502002 sold only in packs of five, 502003 too dear, 502004 bought to
+    // use.
+    for (uint32_t type : {502001u, 502002u, 502003u, 502004u}) {
+        game::ItemCfgVo row;
+        row.id = type;
+        row.sort = 502;
+        row.subType = 1;
+        row.usenow = type == 502002 ? 2 : 1;
+        data->item.add(row.id, row);
+    }
+    for (uint32_t level = 1; level <= 3; ++level) {
+        game::VipCfgVo row;
+        row.id = row.lev = level;
+        row.exp = 100 * level;
+        data->vip.add(level, row);
+    }
+    economy->shop.goods.push_back({1001, 502002, 100, 0, 5, 30});
+    economy->shop.goods.push_back({1001, 502003, 100, 0, 1, 999999});
+    economy->shop.goods.push_back({1001, 502004, 100, 0, 1, 20});
+    items->bag.push_back({900, 502001, 3, 0, 100, 0});
+    loginAndSettle();
+    ASSERT_TRUE(pump([] { return game::ShopInfoData::getInstance().getIndexsByShopType(1001).size() == 5; }));
+    auto opened = engine::Mediator::create<game::UseItemMediator>(502u);
+    engine::Pools::eventDispatcher->dispatchEventWith(game::ViewManager::ADD_PANEL, false,
+                                                      std::static_pointer_cast<engine::Mediator>(opened));
+    auto panel = this->panel<game::UseItemMediator>();
+    ASSERT_TRUE(panel);
+    auto rowOf = [&](uint32_t itemType) -> std::shared_ptr<game::UseItemRender> {
+        for (const auto& item : panel->skinView()->list()->items())
+            if (auto render = std::dynamic_pointer_cast<game::UseItemRender>(item);
+                render && render->itemType() == itemType)
+                return render;
+        return nullptr;
+    };
+    auto& locks = engine::ButtonCoolDownManager::getInstatnce();
+    auto held = [&] { return items->find(900) ? items->find(900)->amount : 0u; };
+    struct Case {
+        const char* name;
+        uint32_t itemType;
+        bool sends;
+        uint32_t stackAfter;
+        bool goldTaken;
+    };
+    const Case cases[] = {
+        {"a held stack: one used (5031 action 7)", 502001, true, 2, false},
+        {"an offer not held: bought and used (5031 action 12)", 502004, true, 2, true},
+        {"a pack only sold: bought (5029 action 5)", 502002, true, 2, true},
+        {"gold short of the price: the warning, nothing sent", 502003, false, 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const uint32_t goldBefore = gold();
+        auto row = rowOf(c.itemType);
+        ASSERT_TRUE(row);
+        tap(row->button());
+        // The buy reminder is on: an offer not held asks about its price first.
+        if (c.itemType != 502001) pressYes();
+        if (!c.sends) {
+            EXPECT_FALSE(locks.isCoolDown("use_quick")) << "nothing sent, nothing locked";
+            EXPECT_FALSE(engine::JAlert::openAlerts().empty()) << "the warning";
+            engine::JAlert::resetForTests();
+            continue;
+        }
+        EXPECT_TRUE(locks.isCoolDown("use_quick"));
+        for (const auto& item : panel->skinView()->list()->items()) {
+            auto render = std::dynamic_pointer_cast<game::UseItemRender>(item);
+            ASSERT_TRUE(render);
+            EXPECT_FALSE(render->button()->enabled()) << render->key() << " is locked until the reply";
+        }
+        ASSERT_TRUE(pump([&] { return !locks.isCoolDown("use_quick"); })) << "the reply unlocks the rows";
+        ASSERT_TRUE(pump([&] { return held() == c.stackAfter; })) << held();
+        if (c.goldTaken)
+            EXPECT_TRUE(pump([&] { return gold() < goldBefore; }));
+        else
+            EXPECT_EQ(gold(), goldBefore);
+    }
+
+    // A refused use: the points are at the top already; the toast, nothing sent.
+    game::CityData::player->vipExp = 600;
+    auto row = rowOf(502001);
+    ASSERT_TRUE(row);
+    tap(row->button());
+    EXPECT_FALSE(locks.isCoolDown("use_quick"));
+    EXPECT_EQ(held(), 2u);
 }
 
 }  // namespace

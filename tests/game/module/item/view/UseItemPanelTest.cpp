@@ -8,11 +8,15 @@
 #include "UseItemPanelFixture.h"
 #include "engine/display/JButton.h"
 #include "engine/display/JTextField.h"
+#include "game/configs/database/vo/VipCfgVo.h"
 #include "game/customUI/mediator/BuildingPanelOpeners.h"
 #include "game/customUI/others/MoneyText.h"
 #include "game/customUI/progress/ProgressTime.h"
 #include "game/data/type/CdFlag.h"
 #include "game/data/type/EventType.h"
+#include "game/module/city/panel/PanelFinger.h"
+#include "game/module/noob/data/NoobData.h"
+#include "game/utils/TimeUtils.h"
 
 namespace {
 
@@ -78,6 +82,7 @@ TEST_F(UseItemPanelTest, TheFreeRowOpensWithinTheFreeTimeAndStaysOpenThroughARef
         std::string text;
     };
     for (const Case& c : {Case{"five minutes left", 300, true, "vip"},
+                          Case{"eight minutes left", 480, false, "wait 00:02:00\nvip"},
                           Case{"ten minutes left", 600, false, "wait 00:04:00\nvip"}}) {
         SCOPED_TRACE(c.name);
         game::TimeQueueData::getInstance().setTimeList({});
@@ -245,6 +250,74 @@ TEST_F(UseItemPanelTest, HeaderLines) {
     game::CityData::player->wood = 100;
     engine::Pools::eventDispatcher->dispatchEventWith(game::EventType::TIME_UP_ONE_SECOUND);
     EXPECT_EQ(line->htmlText(), "100/100");
+}
+
+TEST_F(UseItemPanelTest, TheAmountLineReadsTheValueItsKeyNames) {
+    auto& player = *game::CityData::player;
+    player.userAtts.set(63, 40);
+    player.hero.curPower = 30;
+    player.hero.curLevExp = 500;
+    player.vipExp = 150;  // level 2 of the fixture's VIP table: the next level at 300
+    player.vipEndTime = uint32_t(citypanel::kNow + 90);
+    game::VipCfgVo row;
+    for (uint32_t level = 1; level <= 3; ++level) {
+        row.id = row.lev = level;
+        row.exp = 100 * level;
+        store->vip.add(level, row);
+    }
+    struct Case {
+        std::string key, param;
+        bool isTime;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"energy", "{0}/40", false, "40/40"},
+        {"power", "{0}/100", false, "<font color='#ff0000'>30</font>/100"},
+        {"power", "{0}/30", false, "30/30"},
+        {"exp", "{0}/400", false, "500/400"},
+        {"vipExp", "points:{0}/", false, "points:<font color='#ff0000'>150</font>/300"},  // the cap appended
+        {"vipEndTime", "left {0}", true, "left " + game::TimeUtils::convertStringToDate4(90)},
+        {"coins", "{0}", false, "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key + " " + c.param);
+        auto line = header(4, c.param, c.key);
+        line.isTime = c.isTime;
+        auto panel = open(engine::Mediator::create<UseItemMediator>(502, 0u, std::nullopt,
+                                                                    UseItemMediator::UseFunc{}, line));
+        ASSERT_TRUE(panel);
+        EXPECT_EQ(panel->skinView()->headerText()->htmlText(), c.shown);
+        engine::PanelManager::instance().removeAllPanel();
+    }
+    // An end time passed shows "0".
+    player.vipEndTime = uint32_t(citypanel::kNow - 5);
+    auto line = header(4, "left {0}", "vipEndTime");
+    line.isTime = true;
+    auto panel = open(
+        engine::Mediator::create<UseItemMediator>(501, 0u, std::nullopt, UseItemMediator::UseFunc{}, line));
+    EXPECT_EQ(panel->skinView()->headerText()->htmlText(), "left 0");
+}
+
+TEST_F(UseItemPanelTest, TheTutorialPointsAtTheFirstHeldRowOfItsItem) {
+    struct Case {
+        uint32_t index;
+        const char* step;
+        bool held;
+    };
+    // Step 211 looks for item 400003 (held in the fixture), the later step for 700003 (not held).
+    const Case cases[] = {{100, "step_211", true}, {211, "step_211", true}, {212, "step_518", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.index);
+        game::NoobData::index = c.index;
+        auto panel = speedUp(job(1001, 1000, 600));
+        ASSERT_TRUE(panel);
+        citypanel::PanelFinger hand(windows, alerts, [this] { frame(); });
+        hand.settle();
+        EXPECT_EQ(panel->noobId(), c.step);
+        EXPECT_EQ(panel->startStep(""), c.held);
+        engine::PanelManager::instance().removeAllPanel();
+    }
+    game::NoobData::index = game::NoobData::OVER;
 }
 
 TEST_F(UseItemPanelTest, TheBuildingPanelsOpenersOpenIt) {

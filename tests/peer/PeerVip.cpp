@@ -1,0 +1,48 @@
+#include "peer/PeerVip.h"
+
+#include "peer/PeerPlayerState.h"
+#include "peer/PeerRequest.h"
+#include "peer/TestPeer.h"
+
+namespace testpeer {
+
+namespace {
+
+constexpr uint16_t VIP_INFO = 5021;
+constexpr uint16_t REQUEST_VIP = 1;
+
+}  // namespace
+
+PeerVip::PeerVip(TestPeer& peer, PeerPlayerState& state) : _peer(peer), _state(state) {
+    peer.setHandler(Role::Game, VIP_INFO,
+                    [this](PeerConnection& c, const ReceivedFrame& f) { answerVip(c, f); });
+}
+
+void PeerVip::answerVip(PeerConnection& connection, const ReceivedFrame& frame) {
+    WireReader body(frame.body());
+    const uint16_t action = PeerRequest::action(body);
+    for (int i = 0; i < 6; ++i)
+        if (body.u32() != 0) throw WireError("the VIP request's values must be 0");
+    body.expectEnd();
+    PeerRequest::requireLogin(connection);
+    FrameWriter reply = PeerRequest::reply(VIP_INFO, action, action == REQUEST_VIP ? 0 : NOT_SUPPORTED);
+    if (action == REQUEST_VIP)
+        for (uint32_t value : vip) reply.u32(value);
+    connection.send(reply.bytes());
+}
+
+bool PeerVip::pushPoints(uint32_t points) {
+    vip[1] = points;
+    return _peer.sendTo(Role::Game, PeerFrames::userAttrs({{VIP_EXP, points}}));
+}
+
+bool PeerVip::pushEndTime(uint32_t endTime) {
+    vip[0] = endTime;
+    return _peer.sendTo(Role::Game, PeerFrames::userAttrs({{VIP_END_TIME, endTime}}));
+}
+
+bool PeerVip::pushEffects(uint16_t action, const std::vector<PeerFrames::Effect>& effects) {
+    return _peer.sendTo(Role::Game, PeerFrames::itemEffects(action, 0, _state.userId, effects));
+}
+
+}  // namespace testpeer
