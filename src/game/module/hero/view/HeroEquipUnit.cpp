@@ -1,6 +1,7 @@
 #include "game/module/hero/view/HeroEquipUnit.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Pools.h"
 #include "engine/display/JTextField.h"
@@ -165,7 +166,9 @@ void HeroEquipUnit::addTime(double seconds) {
         _lifeBox->setY(SIZE - LIFE_HEIGHT);
         addChild(_lifeBox);
     }
-    _life->setText(engine::TimerUtils::showTime(seconds * 1000, "hh:mm:ss"));
+    // Whole seconds: a span computed as a product of fractions may land a hair
+    // below the second it stands for.
+    _life->setText(engine::TimerUtils::showTime(std::round(seconds) * 1000));
 }
 
 void HeroEquipUnit::updateTime(double endSeconds) {
