@@ -11,6 +11,7 @@
 #include "../city/panel/PanelFinger.h"
 #include "engine/display/JButton.h"
 #include "engine/display/JList.h"
+#include "engine/loading/Resource.h"
 #include "game/configs/database/vo/EquipCfgVo.h"
 #include "game/configs/database/vo/EquipNeedPeiFangCfgVo.h"
 #include "game/configs/database/vo/ItemCfgVo.h"
@@ -29,7 +30,6 @@
 #include "game/module/support/HeroLoopback.h"
 #include "game/module/support/PanelStage.h"
 #include "game/utils/TouchUtils.h"
-#include "engine/loading/Resource.h"
 
 namespace {
 
@@ -139,7 +139,8 @@ TEST_F(ForgeScreensAgainstThePeerTest, OrdersForCoinsAndForGoldFromTheOrderScree
         auto order = openOrder();
         const size_t before = framesOf(testpeer::Role::Game, testpeer::PeerEquipment::EQUIP_INFO);
         ASSERT_TRUE(finger->press(step.button));
-        ASSERT_TRUE(pump([&] { return framesOf(testpeer::Role::Game, testpeer::PeerEquipment::EQUIP_INFO) > before; }));
+        ASSERT_TRUE(pump(
+            [&] { return framesOf(testpeer::Role::Game, testpeer::PeerEquipment::EQUIP_INFO) > before; }));
         auto frames = peer->frames(testpeer::Role::Game, testpeer::PeerEquipment::EQUIP_INFO);
         auto body = frames.back().body();
         ASSERT_GE(body.size(), 16u);

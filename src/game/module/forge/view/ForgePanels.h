@@ -12,7 +12,8 @@ namespace game {
 template <typename Panel>
 void openForgePanel(const std::shared_ptr<Panel>& panel) {
     if (auto bus = engine::Pools::eventDispatcher)
-        bus->dispatchEventWith(ViewManager::ADD_PANEL, false, std::static_pointer_cast<engine::Mediator>(panel));
+        bus->dispatchEventWith(ViewManager::ADD_PANEL, false,
+                               std::static_pointer_cast<engine::Mediator>(panel));
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "../../city/panel/PanelFinger.h"
 #include "ForgeViewFixture.h"
 #include "engine/display/JList.h"
 #include "engine/display/JOpenList.h"
@@ -20,7 +21,6 @@
 #include "game/module/forge/view/detailView/page/equipListPage/ForgeEquipListDetailSubMediator.h"
 #include "game/module/forge/view/detailView/page/equipListPage/ForgeEquipListPage.h"
 #include "game/net/core/LanguageText.h"
-#include "../../city/panel/PanelFinger.h"
 
 namespace {
 
@@ -75,10 +75,14 @@ TEST_F(ForgeCatalogueTest, ArtifactsOpenWithAFortressOfLevelFifteen) {
         const auto& page = *forge->equipListPage();
         EXPECT_EQ(page.artifactsLocked(), c.locked);
         const std::string label = page.labels()[1]->htmlText();
-        EXPECT_EQ(label.find(languageText("forge.artifactOpenCondition")) != std::string::npos, c.locked) << label;
+        EXPECT_EQ(label.find(languageText("forge.artifactOpenCondition")) != std::string::npos, c.locked)
+            << label;
         EXPECT_EQ(label.find("#ff0000") != std::string::npos, c.locked);
+        loads();
+        EXPECT_EQ(bool(page.padlock()), c.locked) << "the padlock over the loaded picture";
         ASSERT_TRUE(finger->press(game::ForgeEquipListPage::ENTRY_NAMES[1]));
-        EXPECT_EQ(bool(openPanel<game::ForgeEquipListDetailMediator>()), !c.locked) << "a locked entry is inert";
+        EXPECT_EQ(bool(openPanel<game::ForgeEquipListDetailMediator>()), !c.locked)
+            << "a locked entry is inert";
         engine::PanelManager::instance().removeAllPanel();
         openForge();
         ASSERT_TRUE(finger->press(game::ForgeEquipListPage::ENTRY_NAMES[0]));
@@ -103,20 +107,24 @@ TEST_F(ForgeCatalogueTest, TheTallyOpensWithAForgeOfLevelTwentyOneInBothLines) {
             ASSERT_TRUE(kinds);
             finger->settle();
             auto tally = std::dynamic_pointer_cast<game::ForgeEquipListDetailListItem>(
-                std::static_pointer_cast<game::ForgeEquipListDetailSkin>(kinds->panel())->list()->getItemByIndex(6));
+                std::static_pointer_cast<game::ForgeEquipListDetailSkin>(kinds->panel())
+                    ->list()
+                    ->getItemByIndex(6));
             if (!tally) {
                 // Scroll the list down to the last row.
                 std::static_pointer_cast<game::ForgeEquipListDetailSkin>(kinds->panel())->list()->goBottom();
                 finger->settle();
                 tally = std::dynamic_pointer_cast<game::ForgeEquipListDetailListItem>(
-                    std::static_pointer_cast<game::ForgeEquipListDetailSkin>(kinds->panel())->list()->getItemByIndex(
-                        6));
+                    std::static_pointer_cast<game::ForgeEquipListDetailSkin>(kinds->panel())
+                        ->list()
+                        ->getItemByIndex(6));
             }
             ASSERT_TRUE(tally);
             const bool locked = forgeLevel < 21;
             EXPECT_EQ(tally->locked(), locked);
-            EXPECT_EQ(tally->label()->htmlText().find(languageText("forge.hufuOpenCondition")) != std::string::npos,
-                      locked);
+            EXPECT_EQ(
+                tally->label()->htmlText().find(languageText("forge.hufuOpenCondition")) != std::string::npos,
+                locked);
             tally->onClick();
             EXPECT_EQ(bool(openPanel<game::ForgeEquipListDetailSubMediator>()), !locked);
             engine::PanelManager::instance().removeAllPanel();
@@ -158,10 +166,10 @@ TEST_F(ForgeCatalogueTest, BandsLeaveOutEmptyOnesAndNamesShowLevelAndMakeableCou
         std::string count;
     };
     const Piece pieces[] = {
-        {3, 3, HELMET, true, ""},        // level 25 over a hero of 24; its weapon is not owned
-        {3, 3, 120002, false, ""},       // 7 iron needed, 6 held
-        {0, 0, WEAPON, false, "(2)"},    // 3 iron and 1 leather, twice
-        {0, 0, LOW_WEAPON, false, "(3)"} // 2 iron, three times
+        {3, 3, HELMET, true, ""},         // level 25 over a hero of 24; its weapon is not owned
+        {3, 3, 120002, false, ""},        // 7 iron needed, 6 held
+        {0, 0, WEAPON, false, "(2)"},     // 3 iron and 1 leather, twice
+        {0, 0, LOW_WEAPON, false, "(3)"}  // 2 iron, three times
     };
     for (const Piece& p : pieces) {
         SCOPED_TRACE(p.id);

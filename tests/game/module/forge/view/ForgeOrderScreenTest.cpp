@@ -7,9 +7,11 @@
 #include <functional>
 #include <string>
 
+#include "../../city/panel/PanelFinger.h"
 #include "ForgeViewFixture.h"
 #include "engine/display/JButton.h"
 #include "engine/display/JTextField.h"
+#include "engine/utils/TimerUtils.h"
 #include "game/core/ErrorAlert.h"
 #include "game/customUI/hint/HintView.h"
 #include "game/customUI/others/MoneyText.h"
@@ -22,8 +24,6 @@
 #include "game/module/item/view/UseItemMediator.h"
 #include "game/net/core/LanguageText.h"
 #include "game/net/support/LoopbackGameConnection.h"
-#include "../../city/panel/PanelFinger.h"
-#include "engine/utils/TimerUtils.h"
 
 namespace {
 
@@ -34,9 +34,11 @@ class ForgeOrderScreenTest : public forgetest::ForgeViewFixture {
 protected:
     // The order screen of the piece at that band and position of a kind (catalogue type) and line.
     std::shared_ptr<game::ForgeEquipListDetailSubInfoMediator> order(uint32_t type, uint32_t band,
-                                                                     uint32_t position = 0, uint32_t line = 0) {
+                                                                     uint32_t position = 0,
+                                                                     uint32_t line = 0) {
         game::ForgeLogic::getInstance().staticType(type);
-        auto panel = engine::Mediator::create<game::ForgeEquipListDetailSubInfoMediator>(band, position, line);
+        auto panel =
+            engine::Mediator::create<game::ForgeEquipListDetailSubInfoMediator>(band, position, line);
         game::openForgePanel(panel);
         frame();
         return panel;
@@ -66,8 +68,8 @@ TEST_F(ForgeOrderScreenTest, PricesAreExactAndColouredByWhatThePlayerHolds) {
     const Case cases[] = {
         {"3600 s at +20 % priced as 3000 s; gold for that, not for 3600 s", 2000, 0, 55, 10000, 50, 2000,
          "2.0" + languageText("Z_K"), false, false},
-        {"2000 coins less 10 % as 1.8 thousand", 0, 1000, 5000, 1799, 60, 1800, "1.8" + languageText("Z_K"), false,
-         true},
+        {"2000 coins less 10 % as 1.8 thousand", 0, 1000, 5000, 1799, 60, 1800, "1.8" + languageText("Z_K"),
+         false, true},
         {"too little gold: red", 0, 0, 59, 10000, 60, 2000, "2.0" + languageText("Z_K"), true, false},
     };
     uint32_t tech = 801;
@@ -107,7 +109,8 @@ TEST_F(ForgeOrderScreenTest, TheRecipeDecidesTheButtonsAndARunningJobHoldsTheCoi
     const Case cases[] = {
         {"all in hand", 3, false, false, false, true, true},
         {"one material short", 2, false, false, false, false, false},
-        {"all in hand, hero too low and bag full: the checks answer a press", 3, false, true, true, true, true},
+        {"all in hand, hero too low and bag full: the checks answer a press", 3, false, true, true, true,
+         true},
         {"all in hand while a job runs: coins held back", 3, true, false, false, true, false},
     };
     for (const Case& c : cases) {
@@ -150,16 +153,29 @@ TEST_F(ForgeOrderScreenTest, TheChecksInTheirOrderThenTheOrder) {
              piece(9002, WEAPON, 0, 0);
          },
          3, 2, 0, Skin::COINS, languageText("forge.error6"), "", -1},
-        {"hero below the piece's level", [](auto&) { piece(9002, WEAPON); game::CityData::player->hero.lev = 24; },
+        {"hero below the piece's level",
+         [](auto&) {
+             piece(9002, WEAPON);
+             game::CityData::player->hero.lev = 24;
+         },
          3, 2, 0, Skin::GOLD, languageText("forge.error7"), "", -1},
         {"an artifact not researched", [](auto&) {}, 1, 1, 1, Skin::COINS,
          languageText("forge.des") + game::ForgeLogic::getforgeTchName(4), "", -1},
         {"before the list: the press asks for it, no bag toast",
-         [](auto&) { game::EquipInfoData::getInstance().isGetListBo = false; }, 0, 1, 0, Skin::COINS, "", "", -2},
-        {"bag full, coins", [](auto&) { game::CityData::player->equipBagNum = 1; piece(9003, LOW_WEAPON); }, 0, 1,
-         0, Skin::COINS, "", languageText("forge.error1"), -1},
-        {"bag full, gold", [](auto&) { game::CityData::player->equipBagNum = 1; piece(9003, LOW_WEAPON); }, 0, 1,
-         0, Skin::GOLD, "", languageText("forge.error3"), -1},
+         [](auto&) { game::EquipInfoData::getInstance().isGetListBo = false; }, 0, 1, 0, Skin::COINS, "", "",
+         -2},
+        {"bag full, coins",
+         [](auto&) {
+             game::CityData::player->equipBagNum = 1;
+             piece(9003, LOW_WEAPON);
+         },
+         0, 1, 0, Skin::COINS, "", languageText("forge.error1"), -1},
+        {"bag full, gold",
+         [](auto&) {
+             game::CityData::player->equipBagNum = 1;
+             piece(9003, LOW_WEAPON);
+         },
+         0, 1, 0, Skin::GOLD, "", languageText("forge.error3"), -1},
         {"too few coins", [](auto&) { game::CityData::player->coins = 1999; }, 0, 1, 0, Skin::COINS, "",
          languageText("forge.error2"), -1},
         {"too little gold", [](auto&) { game::CityData::player->cash = 59; }, 0, 1, 0, Skin::GOLD, "",
@@ -244,7 +260,8 @@ TEST_F(ForgeOrderScreenTest, AnArtifactShowsItsLifeWithTheBonusAndTheHelpOpens) 
     auto panel = order(1, 1, 0, 1);
     const auto& life = panel->skin()->page()->lifeText();
     ASSERT_TRUE(life);
-    EXPECT_EQ(life->text(), engine::TimerUtils::showTime(95040.0 * 1000)) << "one day, 2 hours and 24 minutes";
+    EXPECT_EQ(life->text(), engine::TimerUtils::showTime(95040.0 * 1000))
+        << "one day, 2 hours and 24 minutes";
     EXPECT_EQ(life->text().substr(life->text().size() - 8), "02:24:00");
     panel->skin()->onClick(Skin::INFO);
     EXPECT_EQ(engine::JAlert::openAlerts().size(), 1u);

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "ForgeViewFixture.h"
+#include "engine/display/JList.h"
+#include "game/data/vo/equip/EquipInfoVo.h"
 #include "game/module/forge/view/EquipGemstoneUint.h"
 #include "game/module/forge/view/ForgeMediator.h"
 #include "game/module/forge/view/ForgePanels.h"
@@ -18,8 +20,7 @@
 #include "game/module/forge/view/detailView/page/equipListPage/ForgeEquipListDetailSubInfoMediator.h"
 #include "game/module/forge/view/detailView/page/equipListPage/ForgeEquipListDetailSubMediator.h"
 #include "game/module/hero/view/HeroEquipUnit.h"
-#include "engine/display/JList.h"
-#include "game/data/vo/equip/EquipInfoVo.h"
+#include "runtime/io/FileIo.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ TEST_F(ForgePicturesTest, EveryScreenAtTwoAspectsAndUpright) {
         SCOPED_TRACE(code);
         useAspect(aspect);
         const auto shoot = [&](const std::string& name) {
-            for (int i = 0; i < 3; ++i) frame();
+            loads();
             EXPECT_GT(drawPanels(aspect, name + (code == "upright" ? "-upright" : "")), 20u) << name;
         };
         const auto open = [&](const std::shared_ptr<engine::Mediator>& panel, const std::string& name) {
@@ -53,7 +54,8 @@ TEST_F(ForgePicturesTest, EveryScreenAtTwoAspectsAndUpright) {
         game::ForgeLogic::getInstance().staticType(0);
         open(engine::Mediator::create<game::ForgeEquipListDetailSubInfoMediator>(1u, 0u, 0u), "forge-order");
         game::ForgeLogic::getInstance().staticType(1);
-        open(engine::Mediator::create<game::ForgeEquipListDetailSubInfoMediator>(1u, 0u, 1u), "forge-order-artifact");
+        open(engine::Mediator::create<game::ForgeEquipListDetailSubInfoMediator>(1u, 0u, 1u),
+             "forge-order-artifact");
 
         auto compose = engine::ViewBaseSkin::create<game::GemstoneCompossPage>(
             std::min(640.0, aspect.width - 40), aspect.height - 60);

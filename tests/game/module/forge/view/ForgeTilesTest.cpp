@@ -60,8 +60,8 @@ TEST_F(ForgeTilesTest, FramesAndTheFourthGemSlotLock) {
         {"grade 0 of the tally: its empty slot", 0, 17, false, false, true, 0, "img_equiphufu", false},
         {"grade 6: the orange frame", 6, 0, false, false, true, 0,
          game::EquipColorType::getEquipColorSkinName(6, 0), false},
-        {"own piece, research done", 3, 0, true, true, true, 0, game::EquipColorType::getEquipColorSkinName(3, 0),
-         true},
+        {"own piece, research done", 3, 0, true, true, true, 0,
+         game::EquipColorType::getEquipColorSkinName(3, 0), true},
         {"own piece, research not done", 3, 0, true, false, true, 0,
          game::EquipColorType::getEquipColorSkinName(3, 0), false},
         {"another's piece without a fourth gem", 3, 0, true, true, false, 0,
@@ -163,8 +163,9 @@ TEST_F(ForgeTilesTest, GemTileLabelsAndTheCatalogueTileCaption) {
     ASSERT_TRUE(tile->txt() && tile->skin());
     EXPECT_DOUBLE_EQ(tile->txt()->x() + tile->txt()->width() / 2, tile->skin()->width() / 2) << "centred";
     EXPECT_DOUBLE_EQ(tile->txt()->y(), tile->skin()->height()) << "under the tile";
-    for (auto& each : {std::static_pointer_cast<engine::JUnit>(plain), std::static_pointer_cast<engine::JUnit>(gem),
-                       std::static_pointer_cast<engine::JUnit>(tile)})
+    for (auto& each :
+         {std::static_pointer_cast<engine::JUnit>(plain), std::static_pointer_cast<engine::JUnit>(gem),
+          std::static_pointer_cast<engine::JUnit>(tile)})
         each->dispose();
 }
 

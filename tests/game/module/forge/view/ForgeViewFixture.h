@@ -6,7 +6,9 @@
 #pragma once
 
 #include <cstdint>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,6 +27,8 @@
 #include "game/net/support/WireBytes.h"
 #include "game/utils/TouchUtils.h"
 #include "runtime/codec/ByteArray.h"
+#include "runtime/io/FileIo.h"
+#include "support/TestPaths.h"
 
 namespace forgetest {
 
@@ -34,11 +38,21 @@ protected:
     static constexpr uint32_t IRON = 710001, LEATHER = 710002;
 
     std::string languageXml() const override { return citypanel::sampleTextXml(); }
+    // The sample's names, so that pieces, materials and gems read as the game has them.
+    std::string namesXml() const override {
+        std::ifstream file(testsupport::sourceDir() + "/tools/sample-content/locale/zh-CN/databasename.xml");
+        std::stringstream text;
+        text << file.rdbuf();
+        return text.str().empty() ? AcademyFixture::namesXml() : text.str();
+    }
     void SetUp() override {
         AcademyFixture::SetUp();
         if (IsSkipped()) return;
         game::TouchUtils::resetForTests();
         engine::ButtonCoolDownManager::resetForTests();
+        // Pictures by address come from the sample app, loading as the frames tick.
+        engine::GameConfig::ITEM_ASSETS_PATH = testsupport::sampleAppDir() + "/assetsPath/";
+        engine::Pools::resource = std::make_shared<engine::Resource>(juggler);
         equipment(WEAPON, 10, 3, 3600);
         recipe(WEAPON, {{IRON, 3}, {LEATHER, 1}}, 2000);
         equipment(LOW_WEAPON, 1, 1, 600);
@@ -47,9 +61,10 @@ protected:
         recipe(HELMET, {{IRON, 1}, {WEAPON, 1}}, 1000);
         equipment(ARTIFACT, 10, 4, 2400, 86400);
         recipe(ARTIFACT, {{IRON, 1}}, 3000);
-        for (uint32_t material : {IRON, LEATHER}) addItem(itemRow(material));
+        for (uint32_t material : {IRON, LEATHER}) addItem(withName(itemRow(material)));
         // Gems: army 2002xx, attack 2001xx, resource 2003xx, other 2004xx.
-        for (uint32_t gem : {200101u, 200102u, 200103u, 200104u, 200105u, 200106u, 200201u, 200202u, 200301u, 200401u})
+        for (uint32_t gem :
+             {200101u, 200102u, 200103u, 200104u, 200105u, 200106u, 200201u, 200202u, 200301u, 200401u})
             gemRow(gem, gem / 100 == 2002 ? 0 : gem / 100 == 2001 ? 1 : gem / 100 == 2003 ? 2 : 3);
         auto& player = *game::CityData::player;
         player.hero.lev = 20;
@@ -67,6 +82,14 @@ protected:
         AcademyFixture::TearDown();
     }
 
+    // Frames in which the pictures asked for by address arrive, one request a frame.
+    void loads(int frames = 40) {
+        for (int i = 0; i < frames; ++i) {
+            rt::FileIo::waitIdle();
+            rt::FileIo::poll();
+            frame();
+        }
+    }
     void equipment(uint32_t id, uint32_t level, uint32_t color, uint32_t makeTime, uint32_t lifeSpan = 0) {
         game::EquipCfgVo row;
         row.id = id;
@@ -99,8 +122,12 @@ protected:
         }
         store->peifangType.add(id, row);
     }
+    static game::ItemCfgVo withName(game::ItemCfgVo row) {
+        row.name = "itemName" + std::to_string(row.id);
+        return row;
+    }
     void gemRow(uint32_t type, uint32_t category) {
-        addItem(itemRow(type));
+        addItem(withName(itemRow(type)));
         game::ItemStarAttrCfgVo star;
         star.type = type;
         star.gemtype = category;

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "../../city/panel/PanelFinger.h"
 #include "ForgeViewFixture.h"
 #include "engine/display/JButton.h"
 #include "engine/display/JList.h"
@@ -17,7 +18,6 @@
 #include "game/module/forge/view/detailView/page/compossPage/GemstoneCompossPage.h"
 #include "game/module/item/interfaces/IForgeGem.h"
 #include "game/net/support/LoopbackGameConnection.h"
-#include "../../city/panel/PanelFinger.h"
 
 namespace {
 
@@ -48,9 +48,7 @@ protected:
         held(65, 200103, 11);
         held(66, 200106, 10);
     }
-    void category(uint32_t index) {
-        ASSERT_TRUE(finger->press("gemCategory" + std::to_string(index)));
-    }
+    void category(uint32_t index) { ASSERT_TRUE(finger->press("gemCategory" + std::to_string(index))); }
     bool composeEnabled() const { return page->buttons()[Page::COMPOSE]->enabled(); }
     // The marks shown over the list's rows.
     size_t marks() const {

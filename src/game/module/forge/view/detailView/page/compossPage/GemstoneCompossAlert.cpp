@@ -36,8 +36,8 @@ void GemstoneCompossAlert::showRender(const std::any& data) {
         _buttons[i]->setX(gap + (gap + BUTTON_WIDTH) * double(i));
         _buttons[i]->setY(top + 70);
         const bool all = i == 1;
-        _listeners.emplace_back(
-            _buttons[i]->addEventListener(rt::PackButton::TRIGGERED, [this, all](rt::Event&) { compose(all); }));
+        _listeners.emplace_back(_buttons[i]->addEventListener(rt::PackButton::TRIGGERED,
+                                                              [this, all](rt::Event&) { compose(all); }));
         addChild(_buttons[i]);
     }
 }

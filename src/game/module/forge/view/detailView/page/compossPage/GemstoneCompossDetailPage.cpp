@@ -55,6 +55,11 @@ GemstoneCompossDetailPage::~GemstoneCompossDetailPage() {
 
 void GemstoneCompossDetailPage::setCategory(uint32_t category) {
     if (category >= CATEGORIES) return;
+    // The tab follows, and its change comes back here.
+    if (_tabs && _tabs->selectedIndex() != int(category)) {
+        _tabs->setSelectedIndex(int(category));
+        return;
+    }
     _selection->category = category;
     updateRank();
 }
@@ -86,7 +91,8 @@ void GemstoneCompossDetailPage::onTap(const GemTapReport& report) {
         if (auto gems = std::dynamic_pointer_cast<GemstoneCompossListItem>(row)) gems->showVisible(false);
     _selection->row = report.dataIndex;
     _selection->position = report.id;
-    if (auto tapped = std::dynamic_pointer_cast<GemstoneCompossListItem>(_list->getItemByIndex(report.dataIndex)))
+    if (auto tapped =
+            std::dynamic_pointer_cast<GemstoneCompossListItem>(_list->getItemByIndex(report.dataIndex)))
         tapped->show(report.id);
     dispatchEventWith(CHANGE, false, report);
 }

@@ -37,17 +37,18 @@ GemstoneCompossPage::GemstoneCompossPage(double width, double height) : engine::
 void GemstoneCompossPage::initilize() {
     _ribbon = std::make_shared<TitleRed>(languageText("forge.gemstone"), _viewWidth, _viewWidth / 2);
     addChild(_ribbon);
-    _list = std::make_shared<GemstoneCompossDetailPage>(
-        _viewWidth, std::max(1.0, _viewHeight - RIBBON_HEIGHT - BUTTONS_HEIGHT));
-    _list->setY(RIBBON_HEIGHT);
+    const double top = std::max(RIBBON_HEIGHT, _ribbon->height() + 4);
+    _list = std::make_shared<GemstoneCompossDetailPage>(_viewWidth,
+                                                        std::max(1.0, _viewHeight - top - BUTTONS_HEIGHT));
+    _list->setY(top);
     addChild(_list);
     _listeners.emplace_back(_list->addEventListener(GemstoneCompossDetailPage::CHANGE, [this](rt::Event& e) {
         const auto* report = std::any_cast<GemTapReport>(&e.data());
         if (!report) return;
         setComposeEnabled(report->isCan);
         const auto rows = GemLogic::equipListDataArray(_list->subType());
-        const bool inRows = report->dataIndex >= 0 && size_t(report->dataIndex) < rows.size() && report->id >= 0 &&
-                            size_t(report->id) < rows[size_t(report->dataIndex)].size();
+        const bool inRows = report->dataIndex >= 0 && size_t(report->dataIndex) < rows.size() &&
+                            report->id >= 0 && size_t(report->id) < rows[size_t(report->dataIndex)].size();
         _chosenId = inRows ? rows[size_t(report->dataIndex)][size_t(report->id)] : std::string();
     }));
 
@@ -61,8 +62,8 @@ void GemstoneCompossPage::initilize() {
         addChild(_buttons[i]);
     }
     _buttons[COMPOSE]->setEnabled(false);
-    _listeners.emplace_back(
-        _buttons[COMPOSE]->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onCompossBtn(); }));
+    _listeners.emplace_back(_buttons[COMPOSE]->addEventListener(rt::PackButton::TRIGGERED,
+                                                                [this](rt::Event&) { onCompossBtn(); }));
     _listeners.emplace_back(_buttons[HELP]->addEventListener(rt::PackButton::TRIGGERED, [](rt::Event&) {
         auto help = HelpInfomationType::getCfgVo(HelpInfomationType::HELP_GEMS);
         try {
@@ -104,7 +105,8 @@ void GemstoneCompossPage::onCompossBtn() {
     }
     std::weak_ptr<rt::DisplayObject> self = weak_from_this();
     GemstoneCompossAlert::Done done = [self] {
-        if (auto page = std::dynamic_pointer_cast<GemstoneCompossPage>(self.lock())) page->setComposeEnabled(false);
+        if (auto page = std::dynamic_pointer_cast<GemstoneCompossPage>(self.lock()))
+            page->setComposeEnabled(false);
     };
     try {
         engine::JAlert::showRender<GemstoneCompossAlert>(engine::RenderParams{{"renderWidth", _viewWidth},

@@ -8,8 +8,8 @@ namespace game {
 namespace {
 
 constexpr const char* LABELS[ForgeCatalogue::TYPES] = {"forge.weapon", "forge.armor", "forge.cuish",
-                                                      "forge.helmet", "forge.ring",  "forge.ornament",
-                                                      "forge.hufu"};
+                                                       "forge.helmet", "forge.ring",  "forge.ornament",
+                                                       "forge.hufu"};
 constexpr const char* PICTURES[ForgeCatalogue::TYPES] = {
     "equipment/weapon.img",   "equipment/armor.img",     "equipment/cuish.img", "equipment/helmet.img",
     "equipment/leftRing.img", "equipment/rightRing.img", "equipment/hufu.img"};

@@ -1,5 +1,6 @@
 #include "game/module/forge/view/detailView/page/equipListPage/ForgeEquipListDetailSkin.h"
 
+#include <algorithm>
 #include <any>
 #include <vector>
 
@@ -17,14 +18,17 @@ void ForgeEquipListDetailSkin::initialize() {
     setTitle(languageText(_line == ForgeCatalogue::ARTIFACT ? "forge.artifact" : "forge.equip"));
     if (!_container) return;
     const double width = containerViewWidth(), height = containerViewHeight();
+    // The column stands in the middle of wide screens.
+    _container->setX(std::max(0.0, (mShow->width() - width) / 2));
     if (auto bg = engine::SkinAssets::s9("s9_bgSekuai", width, height)) {
         bg->setTouchable(false);
         _container->addChild(bg);
     }
     const uint32_t line = _line;
-    _list = std::make_shared<engine::JList>(width, height - 23, [width, line]() -> std::shared_ptr<engine::JOpenListItem> {
-        return engine::JOpenListItem::create<ForgeEquipListDetailListItem>(width, line);
-    });
+    _list = std::make_shared<engine::JList>(
+        width, height - 23, [width, line]() -> std::shared_ptr<engine::JOpenListItem> {
+            return engine::JOpenListItem::create<ForgeEquipListDetailListItem>(width, line);
+        });
     _list->setGap(0);
     _list->setY(23);
     _container->addChild(_list);

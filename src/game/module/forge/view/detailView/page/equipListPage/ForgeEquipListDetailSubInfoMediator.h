@@ -14,8 +14,9 @@ namespace game {
 class ForgeEquipListDetailSubInfoMediator : public TitledFrameMediator {
 public:
     ForgeEquipListDetailSubInfoMediator(uint32_t band, uint32_t position, uint32_t line)
-        : TitledFrameMediator(std::nullopt,
-                              engine::SkinBase::create<ForgeEquipListDetailSubInfoSkin>(band, position, line)) {}
+        : TitledFrameMediator(
+              std::nullopt, engine::SkinBase::create<ForgeEquipListDetailSubInfoSkin>(band, position, line)) {
+    }
 
     std::shared_ptr<ForgeEquipListDetailSubInfoSkin> skin() const {
         return std::static_pointer_cast<ForgeEquipListDetailSubInfoSkin>(_panel);

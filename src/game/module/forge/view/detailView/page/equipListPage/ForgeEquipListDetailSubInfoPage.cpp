@@ -25,8 +25,9 @@ namespace {
 
 constexpr double LINE_HEIGHT = 34, TITLE_HEIGHT = 36, TILE_X = 40, LIFE_WIDTH = 100, LIFE_HEIGHT = 88;
 
-std::shared_ptr<engine::JTextField> text(double width, double height, const std::string& words, uint32_t colour,
-                                         bool bold, double size, rt::HAlign align = rt::HAlign::Left) {
+std::shared_ptr<engine::JTextField> text(double width, double height, const std::string& words,
+                                         uint32_t colour, bool bold, double size,
+                                         rt::HAlign align = rt::HAlign::Left) {
     auto field = std::make_shared<engine::JTextField>(width, height, words, colour, bold);
     field->setFontSize(size);
     field->setHAlign(align);
@@ -100,9 +101,8 @@ void ForgeEquipListDetailSubInfoPage::initUI() {
         addChild(frame);
     }
     _recipe = std::make_shared<ForgeEquipListDetailSubInfoPfPage>(
-        pictureWidth, frameHeight - 20, *row, [this](bool allInHand) {
-            dispatchEventWith(CHANGE, false, allInHand);
-        });
+        pictureWidth, frameHeight - 20, *row,
+        [this](bool allInHand) { dispatchEventWith(CHANGE, false, allInHand); });
     _recipe->setX(10);
     _recipe->setY(frameTop + 10);
     addChild(_recipe);

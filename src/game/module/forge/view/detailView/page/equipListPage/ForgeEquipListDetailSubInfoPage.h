@@ -24,7 +24,7 @@ class ForgeUint;
 class ForgeEquipListDetailSubInfoPage : public engine::ViewBaseSkin {
 public:
     static constexpr const char* CHANGE = "change";
-    static constexpr double PICTURE_HEIGHT = 230;
+    static constexpr double PICTURE_HEIGHT = 180;
 
     ForgeEquipListDetailSubInfoPage(double width, double height, uint32_t band, uint32_t position,
                                     uint32_t line);

@@ -8,6 +8,7 @@
 #include "engine/display/JAlert.h"
 #include "engine/display/JTextField.h"
 #include "engine/display/RenderParams.h"
+#include "game/configs/ItemCfgLogic.h"
 #include "game/configs/database/vo/EquipCfgVo.h"
 #include "game/configs/database/vo/ItemCfgVo.h"
 #include "game/customUI/others/TitleImgText.h"
@@ -16,15 +17,17 @@
 #include "game/data/datas/equip/EquipInfoData.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/module/forge/logic/ForgeLogic.h"
-#include "game/configs/ItemCfgLogic.h"
 #include "game/utils/TouchUtils.h"
 #include "runtime/app/Log.h"
+#include "runtime/display/Image.h"
 
 namespace game {
 
 namespace {
 
 constexpr double CELL_WIDTH = 250, LINE_GAP = 20;
+constexpr uint32_t NAME_COLOUR = 0xFFE27A;
+constexpr double ICON_WIDTH = 110;  // the width of "img_forgeEquipUint"
 
 std::string colour(uint32_t rgb) {
     char text[8];
@@ -41,8 +44,13 @@ ForgeEquipListDetailSubInfoPfPage::ForgeEquipListDetailSubInfoPfPage(double widt
     const auto lines = ForgeLogic::getEquipPeifang(row);
     for (size_t i = 0; i < lines.size(); ++i) {
         const auto [type, needed] = lines[i];
-        auto cell = std::make_shared<TitleImgText>(CELL_WIDTH, "img_forgeEquipUint");
-        if (cell->text()) cell->text()->setFontSize(std::max(8.0, cell->text()->fontSize() - 5));
+        // The text beside the picture keeps the cell within its width.
+        auto cell = std::make_shared<TitleImgText>(CELL_WIDTH - ICON_WIDTH, "img_forgeEquipUint");
+        if (cell->text()) {
+            cell->text()->setFontSize(std::max(8.0, cell->text()->fontSize() - 5));
+            cell->text()->setColor(NAME_COLOUR);
+            cell->text()->setX(cell->icon()->width() + 8);
+        }
         std::string name;
         uint32_t owned = 0;
         if (ForgeLogic::isBagItemType(type)) {
@@ -55,7 +63,8 @@ ForgeEquipListDetailSubInfoPfPage::ForgeEquipListDetailSubInfoPfPage(double widt
                 "triggered",
                 [type](rt::Event&) {
                     try {
-                        engine::JAlert::showRender<ItemDefaultRender>(engine::RenderParams{{"itemType", type}});
+                        engine::JAlert::showRender<ItemDefaultRender>(
+                            engine::RenderParams{{"itemType", type}});
                     } catch (const std::exception& e) {
                         rt::traceErrorf("forge recipe: item dialog not shown: {}", e.what());
                     }

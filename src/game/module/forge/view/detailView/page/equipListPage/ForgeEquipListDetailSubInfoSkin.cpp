@@ -55,7 +55,8 @@ void hintDialog(const std::string& text) {
 
 }  // namespace
 
-ForgeEquipListDetailSubInfoSkin::ForgeEquipListDetailSubInfoSkin(uint32_t band, uint32_t position, uint32_t line)
+ForgeEquipListDetailSubInfoSkin::ForgeEquipListDetailSubInfoSkin(uint32_t band, uint32_t position,
+                                                                 uint32_t line)
     : _band(band), _position(position), _line(line) {}
 
 void ForgeEquipListDetailSubInfoSkin::initialize() {
@@ -71,9 +72,12 @@ void ForgeEquipListDetailSubInfoSkin::initialize() {
     if (ForgeFigures::goldPrice(*_row, gold)) _gold = gold;
 
     const double width = containerViewWidth(), height = containerViewHeight();
+    // The column stands in the middle of wide screens.
+    _container->setX(std::max(0.0, (mShow->width() - width) / 2));
     _heading = std::make_shared<engine::JTextField>(
         width - 40, HEADING_HEIGHT,
-        TypeTexts::dbName(_row->tpeyName) + "(" + ItemHeaderType::equpDes(_row->id / 10000) + ")", 0xFFE27A, true);
+        TypeTexts::dbName(_row->tpeyName) + "(" + ItemHeaderType::equpDes(_row->id / 10000) + ")", 0xFFE27A,
+        true);
     _heading->setFontSize(20);
     _heading->setHAlign(rt::HAlign::Left);
     _heading->setX(20);
@@ -91,9 +95,10 @@ void ForgeEquipListDetailSubInfoSkin::initialize() {
                                                                           _position, _line);
     _page->setX(20);
     _page->setY(HEADING_HEIGHT + 10);
-    _listeners.emplace_back(_page->addEventListener(ForgeEquipListDetailSubInfoPage::CHANGE, [this](rt::Event& e) {
-        if (const auto* allInHand = std::any_cast<bool>(&e.data())) onChange(*allInHand);
-    }));
+    _listeners.emplace_back(
+        _page->addEventListener(ForgeEquipListDetailSubInfoPage::CHANGE, [this](rt::Event& e) {
+            if (const auto* allInHand = std::any_cast<bool>(&e.data())) onChange(*allInHand);
+        }));
     _container->addChild(_page);
     _page->initUI();
     setConnerUp();
@@ -109,8 +114,8 @@ void ForgeEquipListDetailSubInfoSkin::addButtons(double top, double width) {
     const double gap = std::max(0.0, (bgWidth - 3 * BUTTON_WIDTH) / 4);
     const char* labels[3] = {"forge.infomation", "forge.forgeEquipImmediately", "forge.forgeEquip"};
     const auto& player = CityData::player;
-    const bool blocked = !player || _row->limit_lev > player->hero.lev || ForgeOrderChecks::bagFull() ||
-                         forgingJobRuns();
+    const bool blocked =
+        !player || _row->limit_lev > player->hero.lev || ForgeOrderChecks::bagFull() || forgingJobRuns();
     for (size_t i = 0; i < _buttons.size(); ++i) {
         std::string label = languageText(labels[i]);
         if (i != INFO) label += "\n ";
@@ -126,7 +131,8 @@ void ForgeEquipListDetailSubInfoSkin::addButtons(double top, double width) {
             button.setCoolDown(engine::JButton::LATE_COOL_DOWN);
             button.setEnabled(!blocked && (i != GOLD || _gold));
         }
-        _listeners.emplace_back(button.addEventListener(rt::PackButton::TRIGGERED, [this, i](rt::Event&) { onClick(i); }));
+        _listeners.emplace_back(
+            button.addEventListener(rt::PackButton::TRIGGERED, [this, i](rt::Event&) { onClick(i); }));
         _container->addChild(_buttons[i]);
     }
     // The prices under the labels.
@@ -157,11 +163,11 @@ void ForgeEquipListDetailSubInfoSkin::onClick(size_t button) {
     if (button == INFO) {
         auto help = HelpInfomationType::getCfgVo(HelpInfomationType::HELP_EQUIP);
         try {
-            engine::JAlert::showRender<JInfoSuspender>(engine::RenderParams{
-                {"title", help ? help->title : std::string()},
-                {"message", help ? help->des : std::string()},
-                {"renderWidth", 540},
-                {"renderHeight", 780}});
+            engine::JAlert::showRender<JInfoSuspender>(
+                engine::RenderParams{{"title", help ? help->title : std::string()},
+                                     {"message", help ? help->des : std::string()},
+                                     {"renderWidth", 540},
+                                     {"renderHeight", 780}});
         } catch (const std::exception& e) {
             rt::traceErrorf("forge order: help not shown: {}", e.what());
         }
@@ -188,12 +194,12 @@ void ForgeEquipListDetailSubInfoSkin::refuse(ForgeRefusal refusal, bool gold) {
         case ForgeRefusal::PIECE_HOLDS_GEMS:
             return hintDialog(languageText("forge.error6"));
         case ForgeRefusal::HERO_LEVEL: {
-            auto alert = JAlert::show(languageText("alert.title.hint"), languageText("forge.error7"),
-                                      JAlert::YES | JAlert::NO, {}, [](const engine::JAlertCloseEvent& e) {
-                                          if (e.btnType() != JAlert::YES) return;
-                                          openForgePanel(engine::Mediator::create<UseItemMediator>(
-                                              HERO_EXPERIENCE_SORT, 0));
-                                      });
+            auto alert = JAlert::show(
+                languageText("alert.title.hint"), languageText("forge.error7"), JAlert::YES | JAlert::NO, {},
+                [](const engine::JAlertCloseEvent& e) {
+                    if (e.btnType() != JAlert::YES) return;
+                    openForgePanel(engine::Mediator::create<UseItemMediator>(HERO_EXPERIENCE_SORT, 0));
+                });
             if (alert) {
                 alert->replaceBtnLabel(JAlert::YES, languageText("forge.buy"));
                 alert->replaceBtnLabel(JAlert::NO, languageText("forge.cannel"));
@@ -204,7 +210,8 @@ void ForgeEquipListDetailSubInfoSkin::refuse(ForgeRefusal refusal, bool gold) {
             auto alert = JAlert::show(languageText("alert.title.hint"),
                                       languageText("forge.des") + ForgeLogic::getforgeTchName(_row->color),
                                       JAlert::YES | JAlert::NO, {}, [](const engine::JAlertCloseEvent& e) {
-                                          if (e.btnType() == JAlert::YES) AcdemyListItem::openTree(FORGE_TREE, false);
+                                          if (e.btnType() == JAlert::YES)
+                                              AcdemyListItem::openTree(FORGE_TREE, false);
                                       });
             if (alert) {
                 alert->replaceBtnLabel(JAlert::YES, languageText("forge.gotoBtn"));

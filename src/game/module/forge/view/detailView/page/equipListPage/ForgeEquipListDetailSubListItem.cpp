@@ -64,9 +64,11 @@ void ForgeEquipListDetailSubListItem::setData(const std::any& value) {
         tile->setY(HEADER_HEIGHT + (tileHeight + LINE_GAP) * double(k / PER_LINE));
         bottom = std::max(bottom, tile->y() + tileHeight);
         const uint32_t position = k, line = _line;
-        _listeners.emplace_back(tile->addEventListener(engine::JUnit::TRIGGERED, [band, position, line](rt::Event&) {
-            openForgePanel(engine::Mediator::create<ForgeEquipListDetailSubInfoMediator>(band, position, line));
-        }));
+        _listeners.emplace_back(
+            tile->addEventListener(engine::JUnit::TRIGGERED, [band, position, line](rt::Event&) {
+                openForgePanel(
+                    engine::Mediator::create<ForgeEquipListDetailSubInfoMediator>(band, position, line));
+            }));
         _title->addChild(tile);
         _tiles.push_back(tile);
     }

@@ -12,7 +12,8 @@ namespace game {
 class ForgeEquipListDetailSubMediator : public TitledFrameMediator {
 public:
     ForgeEquipListDetailSubMediator(uint32_t type, uint32_t line)
-        : TitledFrameMediator(std::nullopt, engine::SkinBase::create<ForgeEquipListDetailSubSkin>(type, line)) {}
+        : TitledFrameMediator(std::nullopt,
+                              engine::SkinBase::create<ForgeEquipListDetailSubSkin>(type, line)) {}
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/module/forge/view/detailView/page/equipListPage/ForgeEquipListDetailSubSkin.h"
 
+#include <algorithm>
 #include <any>
 #include <vector>
 
@@ -21,6 +22,8 @@ void ForgeEquipListDetailSubSkin::initialize() {
     if (const auto* bands = ForgeCatalogue::bands(_type, _line)) _bands = *bands;
     if (!_container) return;
     const double width = containerViewWidth(), height = containerViewHeight();
+    // The column stands in the middle of wide screens.
+    _container->setX(std::max(0.0, (mShow->width() - width) / 2));
     if (auto bg = engine::SkinAssets::s9("s9_bgSekuai", width, height)) {
         bg->setTouchable(false);
         _container->addChild(bg);
@@ -30,8 +33,8 @@ void ForgeEquipListDetailSubSkin::initialize() {
     _container->addChild(_ribbon);
     const uint32_t line = _line;
     auto bands = std::make_shared<const ForgeLogic::BandList>(_bands);
-    _list = std::make_shared<engine::JOpenList>(
-        [width, line, bands]() -> std::shared_ptr<engine::JOpenListItem> {
+    _list =
+        std::make_shared<engine::JOpenList>([width, line, bands]() -> std::shared_ptr<engine::JOpenListItem> {
             return engine::JOpenListItem::create<ForgeEquipListDetailSubListItem>(width, line, bands);
         });
     _list->setY(_ribbon->y() + _ribbon->height() + 15);

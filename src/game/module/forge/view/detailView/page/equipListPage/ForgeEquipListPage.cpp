@@ -85,7 +85,8 @@ void ForgeEquipListPage::onEntry(uint32_t line) {
 
 void ForgeEquipListPage::dispose() {
     for (auto& entry : _entries) {
-        if (entry && TouchUtils::isRegistered(entry.get())) TouchUtils::removeEventListener("triggered", {}, entry);
+        if (entry && TouchUtils::isRegistered(entry.get()))
+            TouchUtils::removeEventListener("triggered", {}, entry);
         entry.reset();
     }
     for (auto& picture : _pictures) picture.reset();
