@@ -22,7 +22,11 @@ void GemstoneCompossAlert::showRender(const std::any& data) {
     AlertDefaultRender::showRender(params);
 
     const double top = _lineTop ? _lineTop->y() + 10 : 40;
-    auto message = std::make_shared<engine::JTextField>(_renderWidth - 60, 60, languageText("forge.alert"));
+    // The buttons stand above the frame's bottom line, the message between.
+    const double buttonsY =
+        std::max(top + 60, (_lineBottom ? _lineBottom->y() : _renderHeight - 40) - BUTTON_HEIGHT - 10);
+    auto message =
+        std::make_shared<engine::JTextField>(_renderWidth - 60, buttonsY - top, languageText("forge.alert"));
     message->setX(30);
     message->setY(top);
     message->setTouchable(false);
@@ -34,7 +38,7 @@ void GemstoneCompossAlert::showRender(const std::any& data) {
         _buttons[i] = std::make_shared<GreenButton>(languageText(labels[i]), BUTTON_WIDTH, BUTTON_HEIGHT);
         _buttons[i]->setName(names[i]);
         _buttons[i]->setX(gap + (gap + BUTTON_WIDTH) * double(i));
-        _buttons[i]->setY(top + 70);
+        _buttons[i]->setY(buttonsY);
         const bool all = i == 1;
         _listeners.emplace_back(_buttons[i]->addEventListener(rt::PackButton::TRIGGERED,
                                                               [this, all](rt::Event&) { compose(all); }));

@@ -28,6 +28,9 @@ namespace game {
 namespace {
 
 constexpr double RIBBON_HEIGHT = 44, BUTTONS_HEIGHT = 80;
+// Two lines of message and the 70-high buttons need more than the 200 the
+// dialog was once given.
+constexpr double CHOICE_HEIGHT = 300;
 constexpr uint32_t COMPOSE_ALL_FROM = 2 * GemstoneCompossListItem::COMPOSE_COUNT;
 
 }  // namespace
@@ -110,7 +113,7 @@ void GemstoneCompossPage::onCompossBtn() {
     };
     try {
         engine::JAlert::showRender<GemstoneCompossAlert>(engine::RenderParams{{"renderWidth", _viewWidth},
-                                                                              {"renderHeight", 200},
+                                                                              {"renderHeight", CHOICE_HEIGHT},
                                                                               {"typeId", type},
                                                                               {"num", count},
                                                                               {"fun", done}});
