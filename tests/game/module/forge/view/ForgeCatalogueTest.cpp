@@ -182,7 +182,11 @@ TEST_F(ForgeCatalogueTest, BandsLeaveOutEmptyOnesAndNamesShowLevelAndMakeableCou
         ASSERT_TRUE(tile);
         const std::string caption = tile->txt()->htmlText();
         EXPECT_EQ(tile->txt()->color() == game::ForgeEquipListDetailSubListItem::NAME_RED, p.red) << caption;
-        EXPECT_NE(caption.find("<font color='#168241'>" + p.count + "</font>"), std::string::npos) << caption;
+        if (p.count.empty())
+            EXPECT_EQ(caption.find("#168241"), std::string::npos) << caption;
+        else
+            EXPECT_NE(caption.find("<font color='#168241'>" + p.count + "</font>"), std::string::npos)
+                << caption;
         ASSERT_TRUE(finger->press("forgePiece" + std::to_string(p.id)));
         auto orderScreen = openPanel<game::ForgeEquipListDetailSubInfoMediator>();
         ASSERT_TRUE(orderScreen);

@@ -14,6 +14,8 @@ public:
     static constexpr uint32_t TALLY = 6;
     static constexpr uint32_t ARTIFACT_FORTRESS_LEV = 15;
     static constexpr uint32_t TALLY_FORGE_LEV = 21;
+    // The yellow strips stay faint, so that the yellow and red words on them read.
+    static constexpr double STRIPE_ALPHA = 0.12;
 
     // The label key and picture of a catalogue type (0 to 6); "" outside.
     static const char* label(uint32_t type);

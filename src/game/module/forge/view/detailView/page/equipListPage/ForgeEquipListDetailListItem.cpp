@@ -44,6 +44,7 @@ void ForgeEquipListDetailListItem::setIndex(int value) {
     _locked = value == int(ForgeCatalogue::TALLY) && !ForgeCatalogue::tallyOpen();
     if (value % 2 == 0 && !_stripe && _title) {
         _stripe = std::make_shared<TitleYellow>(_width, HEIGHT);
+        _stripe->setAlpha(ForgeCatalogue::STRIPE_ALPHA);
         _stripe->setTouchable(false);
         _title->addChildAt(_stripe, 1);
     }

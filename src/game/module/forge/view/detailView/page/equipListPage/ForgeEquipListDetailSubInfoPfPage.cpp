@@ -26,7 +26,7 @@ namespace game {
 namespace {
 
 constexpr double CELL_WIDTH = 250, LINE_GAP = 20;
-constexpr uint32_t NAME_COLOUR = 0xFFE27A;
+constexpr const char* TEXT_PLATE = "s9_notice";
 constexpr double ICON_WIDTH = 110;  // the width of "img_forgeEquipUint"
 
 std::string colour(uint32_t rgb) {
@@ -45,11 +45,12 @@ ForgeEquipListDetailSubInfoPfPage::ForgeEquipListDetailSubInfoPfPage(double widt
     for (size_t i = 0; i < lines.size(); ++i) {
         const auto [type, needed] = lines[i];
         // The text beside the picture keeps the cell within its width.
-        auto cell = std::make_shared<TitleImgText>(CELL_WIDTH - ICON_WIDTH, "img_forgeEquipUint");
+        // On a light plate, where the red and green counts read well.
+        auto cell = std::make_shared<TitleImgText>(CELL_WIDTH - ICON_WIDTH, "img_forgeEquipUint", TEXT_PLATE);
         if (cell->text()) {
             cell->text()->setFontSize(std::max(8.0, cell->text()->fontSize() - 5));
-            cell->text()->setColor(NAME_COLOUR);
             cell->text()->setX(cell->icon()->width() + 8);
+            cell->text()->setWidth(CELL_WIDTH - ICON_WIDTH - 8);
         }
         std::string name;
         uint32_t owned = 0;

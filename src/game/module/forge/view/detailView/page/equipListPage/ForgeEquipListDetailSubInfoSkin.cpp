@@ -138,6 +138,8 @@ void ForgeEquipListDetailSubInfoSkin::addButtons(double top, double width) {
     // The prices under the labels.
     _goldText = std::make_shared<MoneyText>(BUTTON_WIDTH * 2 / 3);
     if (_gold) _goldText->setValue(double(*_gold));
+    // Without a speed-up in the shop there is no price to show, nor to pay.
+    _goldText->setVisible(_gold.has_value());
     _coinText = std::make_shared<MoneyText>(BUTTON_WIDTH * 2 / 3, "img_coin_s");
     _coinText->setHtmlValue(NumbUtils::numbToString(uint32_t(std::min<uint64_t>(_coins, UINT32_MAX))));
     const bool goldShort = !_gold || !player || *_gold > player->cash;

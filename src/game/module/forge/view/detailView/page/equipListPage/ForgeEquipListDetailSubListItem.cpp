@@ -53,9 +53,10 @@ void ForgeEquipListDetailSubListItem::setData(const std::any& value) {
         tile->addText(name);
         if (row->limit_lev > heroLev) tile->txt()->setColor(NAME_RED);
         const uint32_t makeable = ForgeLogic::getForgePfMin(*row);
-        tile->txt()->setHtmlText(name + "<font color='" + MAKEABLE_COLOUR + "'>" +
-                                 (makeable != 0 ? "(" + std::to_string(makeable) + ")" : std::string()) +
-                                 "</font>");
+        // A count of 0 shows nothing, so its empty colour tag is left out.
+        if (makeable != 0)
+            tile->txt()->setHtmlText(name + "<font color='" + MAKEABLE_COLOUR + "'>(" +
+                                     std::to_string(makeable) + ")</font>");
         tile->changeTxtLayOut();
         tileWidth = tile->skin() ? tile->skin()->width() : tile->width();
         tileHeight = (tile->skin() ? tile->skin()->height() : tile->height()) + CAPTION_HEIGHT;

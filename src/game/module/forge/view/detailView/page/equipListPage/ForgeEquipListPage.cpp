@@ -31,7 +31,9 @@ void ForgeEquipListPage::initilize() {
     for (uint32_t line = 0; line < 2; ++line) {
         auto entry = std::make_shared<rt::Sprite>();
         entry->setName(ENTRY_NAMES[line]);
-        entry->addChild(std::make_shared<TitleYellow>(_viewWidth, ENTRY_HEIGHT));
+        auto stripe = std::make_shared<TitleYellow>(_viewWidth, ENTRY_HEIGHT);
+        stripe->setAlpha(ForgeCatalogue::STRIPE_ALPHA);
+        entry->addChild(stripe);
         auto picture = std::make_shared<engine::JImage>();
         picture->setTouchable(false);
         picture->setX(PICTURE_X);
