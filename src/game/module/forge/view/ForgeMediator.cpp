@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/module/forge/view/ForgePanels.h"
 #include "game/module/forge/view/detailView/page/equipListPage/ForgeEquipListPage.h"
 #include "game/net/core/LanguageText.h"
 
@@ -11,9 +12,7 @@ ForgeMediator::ForgeMediator() : TitledFrameMediator(languageText("forge.equipFo
     if (!_panel || !_panel->container()) return;
     _page = engine::ViewBaseSkin::create<ForgeEquipListPage>(_panel->containerViewWidth(),
                                                              _panel->containerViewHeight());
-    // The column stands in the middle of wide screens.
-    if (auto shown = _panel->show())
-        _panel->container()->setX(std::max(0.0, (shown->width() - _panel->containerViewWidth()) / 2));
+    centreForgeColumn(*_panel);
     _panel->container()->addChild(_page);
 }
 

@@ -60,16 +60,7 @@ void ForgeUint::upEquipColor(uint32_t colour, uint32_t kind) {
 
 void ForgeUint::dolayout() {
     EquipUnit::dolayout();
-    if (!_frame || !_icon || _icon->parent() != this) return;
-    const double width = _icon->width() / _icon->scaleX(), height = _icon->height() / _icon->scaleY();
-    if (width > 0 && height > 0) {
-        // A picture larger than its frame shrinks into it.
-        const double fit = std::min(1.0, std::min(_frame->width() / width, _frame->height() / height));
-        _icon->setScaleX(fit);
-        _icon->setScaleY(fit);
-    }
-    _icon->setX(_frame->x() + (_frame->width() - _icon->width()) / 2);
-    _icon->setY(_frame->y() + (_frame->height() - _icon->height()) / 2);
+    if (_frame) fitIconTo(*_frame);
 }
 
 void ForgeUint::dispose() {

@@ -205,17 +205,7 @@ void HeroEquipUnit::removeTime() {
 
 void HeroEquipUnit::dolayout() {
     EquipUnit::dolayout();
-    if (_frame && _icon && _icon->parent() == this) {
-        // A picture larger than its frame shrinks into it.
-        const double width = _icon->width() / _icon->scaleX(), height = _icon->height() / _icon->scaleY();
-        if (width > 0 && height > 0) {
-            const double fit = std::min(1.0, std::min(_frame->width() / width, _frame->height() / height));
-            _icon->setScaleX(fit);
-            _icon->setScaleY(fit);
-        }
-        _icon->setX(_frame->x() + (_frame->width() - _icon->width()) / 2);
-        _icon->setY(_frame->y() + (_frame->height() - _icon->height()) / 2);
-    }
+    if (_frame) fitIconTo(*_frame);
     if (_strip) {
         addChild(_strip);
         if (!_stripOnTop && _icon && _icon->parent() == this) swapChildren(_strip.get(), _icon.get());

@@ -67,18 +67,8 @@ void GemstoneCompossPage::initilize() {
     _buttons[COMPOSE]->setEnabled(false);
     _listeners.emplace_back(_buttons[COMPOSE]->addEventListener(rt::PackButton::TRIGGERED,
                                                                 [this](rt::Event&) { onCompossBtn(); }));
-    _listeners.emplace_back(_buttons[HELP]->addEventListener(rt::PackButton::TRIGGERED, [](rt::Event&) {
-        auto help = HelpInfomationType::getCfgVo(HelpInfomationType::HELP_GEMS);
-        try {
-            engine::JAlert::showRender<JInfoSuspender>(
-                engine::RenderParams{{"title", help ? help->title : std::string()},
-                                     {"message", help ? help->des : std::string()},
-                                     {"renderWidth", 540},
-                                     {"renderHeight", 780}});
-        } catch (const std::exception& e) {
-            rt::traceErrorf("gem compose: help not shown: {}", e.what());
-        }
-    }));
+    _listeners.emplace_back(_buttons[HELP]->addEventListener(
+        rt::PackButton::TRIGGERED, [](rt::Event&) { showForgeHelp(HelpInfomationType::HELP_GEMS); }));
     _listeners.emplace_back(_buttons[BUY]->addEventListener(rt::PackButton::TRIGGERED, [](rt::Event&) {
         openForgePanel(engine::Mediator::create<UseItemMediator>(GEM_BOX_SORT, 0));
     }));

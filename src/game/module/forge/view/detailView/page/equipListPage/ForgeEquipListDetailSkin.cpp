@@ -1,4 +1,5 @@
 #include "game/module/forge/view/detailView/page/equipListPage/ForgeEquipListDetailSkin.h"
+#include "game/module/forge/view/ForgePanels.h"
 
 #include <algorithm>
 #include <any>
@@ -18,12 +19,7 @@ void ForgeEquipListDetailSkin::initialize() {
     setTitle(languageText(_line == ForgeCatalogue::ARTIFACT ? "forge.artifact" : "forge.equip"));
     if (!_container) return;
     const double width = containerViewWidth(), height = containerViewHeight();
-    // The column stands in the middle of wide screens.
-    _container->setX(std::max(0.0, (mShow->width() - width) / 2));
-    if (auto bg = engine::SkinAssets::s9("s9_bgSekuai", width, height)) {
-        bg->setTouchable(false);
-        _container->addChild(bg);
-    }
+    layCatalogueGround(*this);
     const uint32_t line = _line;
     _list = std::make_shared<engine::JList>(
         width, height - 23, [width, line]() -> std::shared_ptr<engine::JOpenListItem> {

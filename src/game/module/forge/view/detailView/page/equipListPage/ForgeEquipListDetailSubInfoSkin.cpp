@@ -72,8 +72,7 @@ void ForgeEquipListDetailSubInfoSkin::initialize() {
     if (ForgeFigures::goldPrice(*_row, gold)) _gold = gold;
 
     const double width = containerViewWidth(), height = containerViewHeight();
-    // The column stands in the middle of wide screens.
-    _container->setX(std::max(0.0, (mShow->width() - width) / 2));
+    centreForgeColumn(*this);
     _heading = std::make_shared<engine::JTextField>(
         width - 40, HEADING_HEIGHT,
         TypeTexts::dbName(_row->tpeyName) + "(" + ItemHeaderType::equpDes(_row->id / 10000) + ")", 0xFFE27A,
@@ -163,16 +162,7 @@ void ForgeEquipListDetailSubInfoSkin::onChange(bool allInHand) {
 
 void ForgeEquipListDetailSubInfoSkin::onClick(size_t button) {
     if (button == INFO) {
-        auto help = HelpInfomationType::getCfgVo(HelpInfomationType::HELP_EQUIP);
-        try {
-            engine::JAlert::showRender<JInfoSuspender>(
-                engine::RenderParams{{"title", help ? help->title : std::string()},
-                                     {"message", help ? help->des : std::string()},
-                                     {"renderWidth", 540},
-                                     {"renderHeight", 780}});
-        } catch (const std::exception& e) {
-            rt::traceErrorf("forge order: help not shown: {}", e.what());
-        }
+        showForgeHelp(HelpInfomationType::HELP_EQUIP);
         return;
     }
     if (!_row || button > COINS) return;

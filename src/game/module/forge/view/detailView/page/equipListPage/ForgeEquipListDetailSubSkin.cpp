@@ -1,4 +1,5 @@
 #include "game/module/forge/view/detailView/page/equipListPage/ForgeEquipListDetailSubSkin.h"
+#include "game/module/forge/view/ForgePanels.h"
 
 #include <algorithm>
 #include <any>
@@ -22,12 +23,7 @@ void ForgeEquipListDetailSubSkin::initialize() {
     if (const auto* bands = ForgeCatalogue::bands(_type, _line)) _bands = *bands;
     if (!_container) return;
     const double width = containerViewWidth(), height = containerViewHeight();
-    // The column stands in the middle of wide screens.
-    _container->setX(std::max(0.0, (mShow->width() - width) / 2));
-    if (auto bg = engine::SkinAssets::s9("s9_bgSekuai", width, height)) {
-        bg->setTouchable(false);
-        _container->addChild(bg);
-    }
+    layCatalogueGround(*this);
     _ribbon = std::make_shared<TitleRed>(label, width, width / 2);
     _ribbon->setY(4);
     _container->addChild(_ribbon);
