@@ -16,6 +16,7 @@
 #include "game/customUI/hint/HintView.h"
 #include "game/customUI/others/MoneyText.h"
 #include "game/customUI/others/TitleImgText.h"
+#include "game/module/academy/view/AcdemyDeatilMediator.h"
 #include "game/module/forge/view/ForgeMediator.h"
 #include "game/module/forge/view/ForgePanels.h"
 #include "game/module/forge/view/detailView/page/equipListPage/ForgeEquipListDetailSubInfoMediator.h"
@@ -265,6 +266,47 @@ TEST_F(ForgeOrderScreenTest, AnArtifactShowsItsLifeWithTheBonusAndTheHelpOpens) 
     EXPECT_EQ(life->text().substr(life->text().size() - 8), "02:24:00");
     panel->skin()->onClick(Skin::INFO);
     EXPECT_EQ(engine::JAlert::openAlerts().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+class ForgeOrderDialogsTest : public forgetest::ForgeViewFixture {};
+
+TEST_F(ForgeOrderDialogsTest, TheDialogsYesOpensTheItemPanelOrTheForgeResearchOnce) {
+    struct Case {
+        const char* what;
+        uint32_t type, band, line, heroLevel;
+        bool (*opened)();
+    };
+    const Case cases[] = {
+        {"hero too low: the hero experience items", 3, 2, 0, 24,
+         [] { return bool(openPanel<game::UseItemMediator>()); }},
+        {"artifact not researched: the forge's research tree", 1, 1, 1, 30,
+         [] { return bool(openPanel<game::AcdemyDeatilMediator>()); }},
+    };
+    held(1, IRON, 3);
+    piece(9002, WEAPON);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        game::CityData::player->hero.lev = c.heroLevel;
+        game::ForgeLogic::getInstance().staticType(c.type);
+        auto panel = engine::Mediator::create<game::ForgeEquipListDetailSubInfoMediator>(c.band, 0, c.line);
+        game::openForgePanel(panel);
+        frame();
+        for (int press = 0; press < 2; ++press) {
+            panel->skin()->onClick(game::ForgeEquipListDetailSubInfoSkin::COINS);
+            ASSERT_EQ(engine::JAlert::openAlerts().size(), 1u);
+            this->press(engine::JAlert::YES);
+            frame();
+            EXPECT_TRUE(c.opened());
+        }
+        EXPECT_EQ(engine::PanelManager::instance().openPanels().size(), 2u)
+            << "the order screen and one more";
+        engine::JAlert::closeAll();
+        engine::PanelManager::instance().removeAllPanel();
+    }
 }
 
 }  // namespace

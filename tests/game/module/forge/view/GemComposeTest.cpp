@@ -17,6 +17,7 @@
 #include "game/module/forge/view/detailView/page/compossPage/GemstoneCompossListItem.h"
 #include "game/module/forge/view/detailView/page/compossPage/GemstoneCompossPage.h"
 #include "game/module/item/interfaces/IForgeGem.h"
+#include "game/module/item/view/UseItemMediator.h"
 #include "game/net/support/LoopbackGameConnection.h"
 
 namespace {
@@ -152,6 +153,22 @@ TEST_F(GemComposeTest, ACategoryWithoutGemsShowsNoRows) {
         category(c);
         EXPECT_EQ(page->list()->list()->datas().size(), rows[c]) << c;
     }
+}
+
+}  // namespace
+
+namespace {
+
+class GemComposeButtonsTest : public GemComposeTest {};
+
+TEST_F(GemComposeButtonsTest, HelpShowsTheGemPageAndBuyOpensTheGemBoxes) {
+    ASSERT_TRUE(finger->press(Page::BUTTON_NAMES[Page::HELP]));
+    EXPECT_EQ(engine::JAlert::openAlerts().size(), 1u);
+    engine::JAlert::closeAll();
+    ASSERT_TRUE(finger->press(Page::BUTTON_NAMES[Page::BUY]));
+    auto buy = openPanel<game::UseItemMediator>();
+    ASSERT_TRUE(buy);
+    EXPECT_EQ(buy->sort(), Page::GEM_BOX_SORT);
 }
 
 }  // namespace
