@@ -18,10 +18,11 @@ namespace game {
 void showForgeHelp(uint32_t page) {
     auto help = HelpInfomationType::getCfgVo(page);
     try {
-        engine::JAlert::showRender<JInfoSuspender>(engine::RenderParams{{"title", help ? help->title : std::string()},
-                                                                        {"message", help ? help->des : std::string()},
-                                                                        {"renderWidth", 540},
-                                                                        {"renderHeight", 780}});
+        engine::JAlert::showRender<JInfoSuspender>(
+            engine::RenderParams{{"title", help ? help->title : std::string()},
+                                 {"message", help ? help->des : std::string()},
+                                 {"renderWidth", 540},
+                                 {"renderHeight", 780}});
     } catch (const std::exception& e) {
         rt::traceErrorf("forge: help page {} not shown: {}", page, e.what());
     }
@@ -35,7 +36,8 @@ void centreForgeColumn(PanelBaseSkin& skin) {
 void layCatalogueGround(PanelBaseSkin& skin) {
     centreForgeColumn(skin);
     if (!skin.container()) return;
-    if (auto bg = engine::SkinAssets::s9("s9_bgSekuai", skin.containerViewWidth(), skin.containerViewHeight())) {
+    if (auto bg =
+            engine::SkinAssets::s9("s9_bgSekuai", skin.containerViewWidth(), skin.containerViewHeight())) {
         bg->setTouchable(false);
         skin.container()->addChild(bg);
     }
