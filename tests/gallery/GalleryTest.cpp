@@ -125,10 +125,18 @@
 #include "support/TestPaths.h"
 
 // The prison and the cemetery.
+#include "game/configs/database/vo/EquipCfgVo.h"
+#include "game/configs/database/vo/EquipNeedPeiFangCfgVo.h"
 #include "game/data/datas/PrisonInfoData.h"
 #include "game/module/cemetery/data/CemeteryData.h"
 #include "game/module/cemetery/interfaces/ICemeterItem.h"
 #include "game/module/cemetery/view/CemeteryMediator.h"
+#include "game/module/forge/logic/ForgeLogic.h"
+#include "game/module/forge/view/ForgeMediator.h"
+#include "game/module/forge/view/ForgePanels.h"
+#include "game/module/forge/view/detailView/page/equipListPage/ForgeEquipListDetailMediator.h"
+#include "game/module/forge/view/detailView/page/equipListPage/ForgeEquipListDetailSubInfoMediator.h"
+#include "game/module/forge/view/detailView/page/equipListPage/ForgeEquipListDetailSubMediator.h"
 #include "game/module/prison/view/PrisonItemMediator.h"
 #include "game/module/prison/view/PrisonMediator.h"
 
@@ -454,7 +462,57 @@ protected:
                  sampleBuffs();
                  panel<game::IncrementMediator>();
              }},
+            // The forge's catalogue and order screens.
+            {"forge", [this] { forgeView(engine::Mediator::create<game::ForgeMediator>()); }},
+            {"forge-kinds",
+             [this] { forgeView(engine::Mediator::create<game::ForgeEquipListDetailMediator>(0)); }},
+            {"forge-bands",
+             [this] { forgeView(engine::Mediator::create<game::ForgeEquipListDetailSubMediator>(0, 0)); }},
+            {"forge-order",
+             [this] {
+                 forgeView<engine::Mediator>(nullptr);
+                 game::ForgeLogic::getInstance().staticType(0);
+                 game::openForgePanel(
+                     engine::Mediator::create<game::ForgeEquipListDetailSubInfoMediator>(1, 0, 0));
+             }},
+            {"forge-order-artifact",
+             [this] {
+                 forgeView<engine::Mediator>(nullptr);
+                 game::ForgeLogic::getInstance().staticType(0);
+                 game::openForgePanel(
+                     engine::Mediator::create<game::ForgeEquipListDetailSubInfoMediator>(1, 0, 1));
+             }},
         };
+    }
+    // Two weapons of the sample's rows, one an artifact, with their recipes, then the panel.
+    template <typename Panel>
+    void forgeView(const std::shared_ptr<Panel>& panel) {
+        for (const auto& [id, life] : {std::pair{110001u, 0u}, std::pair{110101u, 86400u}}) {
+            game::EquipCfgVo row;
+            row.id = id;
+            row.tpeyName = "equipName" + std::to_string(id);
+            row.catalog = "equip";
+            row.icon = id;
+            row.color = life ? 4 : 3;
+            row.limit_lev = 10;
+            row.make_time = 600;
+            row.life_span = life;
+            store->equipment.add(id, row);
+            game::EquipNeedPeiFangCfgVo recipe;
+            recipe.id = id;
+            recipe.spend_itemtype1 = 710001;
+            recipe.spend_itemnum1 = 3;
+            recipe.cost_price = 2000;
+            store->peifangType.add(id, recipe);
+        }
+        game::ItemCfgVo iron;
+        iron.id = 710001;
+        iron.name = "itemName710001";
+        iron.catalog = "item";
+        iron.icon = iron.id;
+        store->item.add(iron.id, iron);
+        game::ForgeLogic::resetForTests();
+        if (panel) game::openForgePanel(panel);
     }
 
     // An attack on the city seen from a watchtower of level 21, with its detail.

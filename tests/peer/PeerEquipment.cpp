@@ -1,6 +1,7 @@
 #include "peer/PeerEquipment.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "peer/PeerItems.h"
 #include "peer/PeerPlayerState.h"
@@ -61,6 +62,19 @@ void PeerEquipment::giveSampleAccount() {
               {9003, 120001, 1, 0, 0, 1, {}},
               {9004, 150001, 1, 0, 2, 0, {}}};
     bagSize = 20;
+}
+
+void PeerEquipment::giveForgeSamples() {
+    constexpr uint32_t threeDays = 3 * 86400;
+    pieces.push_back({ARTIFACT_ID, 130101, 1, now() + threeDays, 0, 1, {}});
+    for (PeerFrames::Item item : std::initializer_list<PeerFrames::Item>{{60, 710001, 6, 0, 0, 0},
+                                                                         {61, 710002, 2, 0, 0, 0},
+                                                                         {62, 200201, 3, 0, 0, 0},
+                                                                         {63, 200101, 4, 0, 0, 0},
+                                                                         {64, 200102, 8, 0, 0, 0},
+                                                                         {65, 200103, 11, 0, 0, 0},
+                                                                         {66, 200106, 10, 0, 0, 0}})
+        _items.bag.push_back(item);
 }
 
 uint32_t PeerEquipment::cityId() const {

@@ -70,6 +70,13 @@ public:
     // The sample account's equipment: a worn weapon with a gem, a second
     // weapon, a helmet and a ring.
     void giveSampleAccount();
+    // What the forge screens work with, beside the sample account's pieces:
+    // a worn artifact whose life ends in three days, forging materials
+    // (twice the weapon 110001's recipe) and gems held 3 (army), 4, 8 and 11
+    // (attack, levels 1 to 3) and 10 of the top level; resource and other
+    // gems none.
+    void giveForgeSamples();
+    static constexpr uint64_t ARTIFACT_ID = 9005;
     Piece* find(uint64_t id);
     // Pushes another player's worn pieces to the latest game connection, in pages.
     void pushOtherPlayer(uint32_t cityId);

@@ -39,6 +39,7 @@ SampleWorld::SampleWorld(TestPeer& peer, PeerPlayerState& playerState)
     PeerCampaign::giveSampleAccount(peer, map, playerState);
     hero.giveSampleAccount();
     equipment.giveSampleAccount();
+    equipment.giveForgeSamples();
     generals.giveSampleAccount();
     // Beside the three free ones, a general in every other state, experience books and fragments.
     generals.giveEveryState();

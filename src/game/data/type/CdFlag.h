@@ -17,6 +17,7 @@ public:
     static inline const std::string REVIVE = "revive";
     static inline const std::string RECRUIT = "recruit";
     static inline const std::string USE_QUICK = "use_quick";
+    static inline const std::string FORGE = "forge";
 };
 
 }  // namespace game

@@ -4,12 +4,14 @@
 #include <stdexcept>
 
 #include "engine/core/Pools.h"
+#include "engine/manager/ButtonCoolDownManager.h"
 #include "game/configs/ItemCfgLogic.h"
 #include "game/core/PanelClass.h"
 #include "game/core/ViewManager.h"
 #include "game/customUI/hint/HintView.h"
 #include "game/data/CityData.h"
 #include "game/data/datas/equip/EquipInfoData.h"
+#include "game/data/type/CdFlag.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/forge/interfaces/IForge.h"
 #include "game/module/forge/interfaces/IForgeEquip.h"
@@ -121,6 +123,9 @@ EquipInfoReceiveVo EquipInfoReceive::decode(uint16_t action, uint16_t result, Wi
 }
 
 void EquipInfoReceive::body(uint16_t action, uint16_t result, WireReader& in) {
+    // A forge order's answer, refused or not, frees the forge buttons.
+    if (action == A::MSG_EQUIP_ACTION_MAKE)
+        engine::ButtonCoolDownManager::getInstatnce().stopCoolDown(CdFlag::FORGE);
     if (result != 0) {
         showResultError(Protocol::EQUIP_INFO, result, true);
         return;

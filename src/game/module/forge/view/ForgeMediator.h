@@ -1,10 +1,25 @@
 #pragma once
 
-#include "game/customUI/mediator/BareFrameMediator.h"
+#include <memory>
+
+#include "game/customUI/mediator/TitledFrameMediator.h"
 
 namespace game {
 
-// The forge panel. For now the bare full-screen panel frame.
-class ForgeMediator : public BareFrameMediator {};
+class ForgeEquipListPage;
+
+// The forge panel. For now the common frame showing the catalogue's line
+// chooser, the way into forging.
+class ForgeMediator : public TitledFrameMediator {
+public:
+    ForgeMediator();
+
+    const std::shared_ptr<ForgeEquipListPage>& equipListPage() const { return _page; }
+
+    void dipsose() override;
+
+private:
+    std::shared_ptr<ForgeEquipListPage> _page;
+};
 
 }  // namespace game

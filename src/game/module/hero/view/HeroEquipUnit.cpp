@@ -1,6 +1,7 @@
 #include "game/module/hero/view/HeroEquipUnit.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Pools.h"
 #include "engine/display/JTextField.h"
@@ -165,7 +166,9 @@ void HeroEquipUnit::addTime(double seconds) {
         _lifeBox->setY(SIZE - LIFE_HEIGHT);
         addChild(_lifeBox);
     }
-    _life->setText(engine::TimerUtils::showTime(seconds * 1000, "hh:mm:ss"));
+    // Whole seconds: a span computed as a product of fractions may land a hair
+    // below the second it stands for.
+    _life->setText(engine::TimerUtils::showTime(std::round(seconds) * 1000));
 }
 
 void HeroEquipUnit::updateTime(double endSeconds) {
@@ -202,17 +205,7 @@ void HeroEquipUnit::removeTime() {
 
 void HeroEquipUnit::dolayout() {
     EquipUnit::dolayout();
-    if (_frame && _icon && _icon->parent() == this) {
-        // A picture larger than its frame shrinks into it.
-        const double width = _icon->width() / _icon->scaleX(), height = _icon->height() / _icon->scaleY();
-        if (width > 0 && height > 0) {
-            const double fit = std::min(1.0, std::min(_frame->width() / width, _frame->height() / height));
-            _icon->setScaleX(fit);
-            _icon->setScaleY(fit);
-        }
-        _icon->setX(_frame->x() + (_frame->width() - _icon->width()) / 2);
-        _icon->setY(_frame->y() + (_frame->height() - _icon->height()) / 2);
-    }
+    if (_frame) fitIconTo(*_frame);
     if (_strip) {
         addChild(_strip);
         if (!_stripOnTop && _icon && _icon->parent() == this) swapChildren(_strip.get(), _icon.get());

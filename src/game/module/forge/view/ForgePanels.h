@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/core/Pools.h"
+#include "engine/display/Mediator.h"
+#include "game/core/ViewManager.h"
+
+namespace game {
+
+class PanelBaseSkin;
+
+// Opens a forge panel through the panel switchboard ("add_panel").
+template <typename Panel>
+void openForgePanel(const std::shared_ptr<Panel>& panel) {
+    if (auto bus = engine::Pools::eventDispatcher)
+        bus->dispatchEventWith(ViewManager::ADD_PANEL, false,
+                               std::static_pointer_cast<engine::Mediator>(panel));
+}
+
+// Shows a help page (`HelpInfomationType`) in the text dialog.
+void showForgeHelp(uint32_t page);
+// Stands the panel's content column in the middle of wide screens.
+void centreForgeColumn(PanelBaseSkin& skin);
+// The catalogue panels' ground over the whole content area, the column centred.
+void layCatalogueGround(PanelBaseSkin& skin);
+
+}  // namespace game

@@ -1,0 +1,111 @@
+#include "game/module/forge/view/detailView/page/compossPage/GemstoneCompossDetailPage.h"
+
+#include <any>
+#include <string>
+#include <vector>
+
+#include "engine/display/JList.h"
+#include "engine/display/JTabButtonGroup.h"
+#include "game/customUI/button/TabButton.h"
+#include "game/interfaceCore/InterFaceManager.h"
+#include "game/module/forge/logic/GemLogic.h"
+#include "game/module/forge/view/detailView/page/compossPage/GemstoneCompossListItem.h"
+#include "game/net/core/LanguageText.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* LABELS[GemstoneCompossDetailPage::CATEGORIES] = {
+    "forge.gemstoneArmy", "forge.gemstoneAtt", "forge.gemstoneRec", "forge.gemstoneOth"};
+
+}  // namespace
+
+GemstoneCompossDetailPage::GemstoneCompossDetailPage(double width, double height)
+    : engine::JScrollContainer(width, height) {
+    _tabs = std::make_shared<engine::JTabButtonGroup>();
+    const double tabWidth = std::max(60.0, width / double(CATEGORIES) - 6);
+    for (size_t i = 0; i < CATEGORIES; ++i) {
+        auto tab = std::make_shared<TabButton>("s9_tabBtn2Up", "s9_tabBtn2Down", tabWidth, TAB_HEIGHT,
+                                               languageText(LABELS[i]));
+        tab->setName("gemCategory" + std::to_string(i));
+        _tabs->addButton(tab);
+    }
+    addChild(_tabs);
+    _tabListener = _tabs->addEventListener("change", [this](rt::Event&) {
+        if (_tabs->selectedIndex() >= 0) setCategory(uint32_t(_tabs->selectedIndex()));
+    });
+    std::weak_ptr<GemSelection> selection = _selection;
+    auto tap = [this](const GemTapReport& report) { onTap(report); };
+    _list = std::make_shared<engine::JList>(
+        width, std::max(1.0, height - TAB_HEIGHT - 10),
+        [width, selection, tap]() -> std::shared_ptr<engine::JOpenListItem> {
+            return engine::JOpenListItem::create<GemstoneCompossListItem>(width, selection.lock(), tap);
+        });
+    _list->setY(TAB_HEIGHT + 10);
+    addChild(_list);
+    InterFaceManager::getInstance().add(this);
+    _registered = true;
+    updateRank();
+}
+
+GemstoneCompossDetailPage::~GemstoneCompossDetailPage() {
+    if (_registered) InterFaceManager::getInstance().remove(this);
+}
+
+void GemstoneCompossDetailPage::setCategory(uint32_t category) {
+    if (category >= CATEGORIES) return;
+    // The tab follows, and its change comes back here.
+    if (_tabs && _tabs->selectedIndex() != int(category)) {
+        _tabs->setSelectedIndex(int(category));
+        return;
+    }
+    _selection->category = category;
+    updateRank();
+}
+
+void GemstoneCompossDetailPage::updateRank() {
+    _selection->row = -1;
+    _selection->position = -1;
+    if (!_list) return;
+    std::vector<std::any> rows;
+    for (uint32_t index : GemLogic::equipListData(_selection->category)) rows.emplace_back(index);
+    _list->setDatas(std::move(rows));
+}
+
+void GemstoneCompossDetailPage::update() {
+    updateRank();
+}
+
+void GemstoneCompossDetailPage::updateAdd(const ItemInfoReceiveVo&) {
+    updateRank();
+}
+
+void GemstoneCompossDetailPage::updateRem(const ItemInfoReceiveVo&) {
+    updateRank();
+}
+
+void GemstoneCompossDetailPage::onTap(const GemTapReport& report) {
+    if (!_list) return;
+    for (const auto& row : _list->items())
+        if (auto gems = std::dynamic_pointer_cast<GemstoneCompossListItem>(row)) gems->showVisible(false);
+    _selection->row = report.dataIndex;
+    _selection->position = report.id;
+    if (auto tapped =
+            std::dynamic_pointer_cast<GemstoneCompossListItem>(_list->getItemByIndex(report.dataIndex)))
+        tapped->show(report.id);
+    dispatchEventWith(CHANGE, false, report);
+}
+
+void GemstoneCompossDetailPage::dispose() {
+    if (_registered) InterFaceManager::getInstance().remove(this);
+    _registered = false;
+    _tabListener.reset();
+    if (_list) _list->dispose();
+    _list.reset();
+    if (_tabs) _tabs->dispose();
+    _tabs.reset();
+    engine::JScrollContainer::dispose();
+}
+
+}  // namespace game
