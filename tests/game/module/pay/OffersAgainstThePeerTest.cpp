@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "game/data/datas/pay/PayGiftData.h"
-#include "game/module/buy/logic/BuyNetLogic.h"
 #include "game/module/freeMoney/data/FreeGoldData.h"
 #include "game/module/freeMoney/logic/FreeNetLogic.h"
 #include "game/module/pay/data/PayDirectData.h"
+#include "game/module/pay/logic/BuyNetLogic.h"
 #include "game/net/session/CityEconomyLoopback.h"
 
 namespace {
