@@ -26,7 +26,8 @@ std::vector<std::string> splitLadder(std::string_view text) {
     size_t start = 0;
     while (true) {
         const size_t cut = text.find('_', start);
-        entries.emplace_back(text.substr(start, cut == std::string_view::npos ? std::string_view::npos : cut - start));
+        entries.emplace_back(
+            text.substr(start, cut == std::string_view::npos ? std::string_view::npos : cut - start));
         if (cut == std::string_view::npos) return entries;
         start = cut + 1;
     }

@@ -11,7 +11,8 @@ class BuyLowLine : public engine::BaseSprite {
 public:
     static constexpr const char* EDGE = "img_yangpijuan_";
     static constexpr const char* MIDDLE = "img_yangpijuan";
-    // Neighbouring edge pictures overlap by this much, and the parchment reaches half of it under each column.
+    // Neighbouring edge pictures overlap by this much, and the parchment reaches half of it under each
+    // column.
     static constexpr double OVERLAP = 5;
     static constexpr double TUCK = 10;
 

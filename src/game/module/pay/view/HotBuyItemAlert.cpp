@@ -147,7 +147,7 @@ void HotBuyItemAlert::onBuy() {
 void HotBuyItemAlert::dispose() {
     if (isDisposed()) return;
     _tick.reset();
-        _ticking = false;
+    _ticking = false;
     _buyListener.reset();
     _closeListener.reset();
     if (_contents) _contents->dispose();

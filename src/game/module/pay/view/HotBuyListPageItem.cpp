@@ -93,9 +93,8 @@ void HotBuyListPageItem::initUI() {
     _picture->setUrl(DEFAULT_PICTURE);
 
     const double rowWidth = _width;
-    _list = std::make_shared<engine::JList>(_width, 1, [rowWidth] {
-        return engine::JOpenListItem::create<HotBuyItem>(rowWidth);
-    });
+    _list = std::make_shared<engine::JList>(
+        _width, 1, [rowWidth] { return engine::JOpenListItem::create<HotBuyItem>(rowWidth); });
     _list->setGap(0);
     _list->setY(HEADER_HEIGHT);
     addChild(_list);
@@ -109,7 +108,8 @@ void HotBuyListPageItem::initUI() {
     _moreLabel->setHAlign(rt::HAlign::Center);
     _moreLabel->setText(TypeTexts::word("buy.hotBuyListPageItem.des2"));
     addChild(_moreLabel);
-    TouchUtils::addEventListener("triggered", [this](rt::Event&) { onMore(); }, _more);
+    TouchUtils::addEventListener(
+        "triggered", [this](rt::Event&) { onMore(); }, _more);
     _buy = std::make_shared<GreenButton>(TypeTexts::word("buy.hotBuyListPageItem.des3") + "\n ", BUTTON_WIDTH,
                                          BUTTON_HEIGHT);
     _buy->setName("hotBuyBuy");
@@ -165,7 +165,8 @@ void HotBuyListPageItem::setData(const std::any& value) {
     _picture->setUrl(RowPicture::url(row->catalog, row->icon));
     _name->setText(TypeTexts::dbName(row->name));
     _extra->setText(TypeTexts::dbName(row->addinfo));
-    _bonus->setText(offer->nData2 ? std::to_string(offer->nData2) + TypeTexts::word("buy.ads.moneyName") : "");
+    _bonus->setText(offer->nData2 ? std::to_string(offer->nData2) + TypeTexts::word("buy.ads.moneyName")
+                                  : "");
     std::vector<std::any> entries;
     for (size_t i = 0; i < _shown; ++i) entries.emplace_back(PackEntry{offer, i});
     _list->setDatas(std::move(entries));
@@ -235,7 +236,7 @@ void HotBuyListPageItem::clear() {
     engine::JOpenListItem::clear();
     _hasPack = false;
     _tick.reset();
-        _ticking = false;
+    _ticking = false;
     if (!_name) return;
     for (const auto& text : {_countdown, _bonus, _name, _extra}) {
         text->setText("");
@@ -251,7 +252,7 @@ void HotBuyListPageItem::clear() {
 
 void HotBuyListPageItem::dispose() {
     _tick.reset();
-        _ticking = false;
+    _ticking = false;
     _buyListener.reset();
     if (_more) TouchUtils::removeEventListener("triggered", {}, _more);
     if (_list) _list->dispose();

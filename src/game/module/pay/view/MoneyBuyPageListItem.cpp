@@ -89,8 +89,8 @@ void MoneyBuyPageListItem::initUI() {
     divider->setY(top + DIVIDER_Y);
     addChild(divider);
 
-    _buy = std::make_shared<GreenButton>(TypeTexts::word("buy.moneyBuyPageListItem.des1") + "\n ", BUTTON_WIDTH,
-                                         BUTTON_HEIGHT);
+    _buy = std::make_shared<GreenButton>(TypeTexts::word("buy.moneyBuyPageListItem.des1") + "\n ",
+                                         BUTTON_WIDTH, BUTTON_HEIGHT);
     _buy->setName("moneyBuyBuy");  // for the desktop's control input
     _buy->setX(left + (frameWidth - BUTTON_WIDTH) / 2);
     _buy->setY(top + FRAME_HEIGHT - BUTTON_HEIGHT - 15);
