@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/GameConfig.h"
+#include "engine/utils/TimerUtils.h"
 #include "game/configs/database/vo/InternationalMoneyCfgVo.h"
 #include "game/data/StoreTestSupport.h"
 #include "game/data/type/PayDirectStaticType.h"
@@ -15,7 +16,6 @@
 #include "game/module/pay/logic/PackCountdown.h"
 #include "game/module/pay/view/BuySkin.h"
 #include "game/module/pay/view/HotBuyListPageItem.h"
-#include "engine/utils/TimerUtils.h"
 #include "game/utils/InternationalMoneyUtils.h"
 #include "runtime/app/LocalTime.h"
 
@@ -73,7 +73,8 @@ protected:
 
 TEST_F(RechargeRulesTest, PricesFollowTheStandardLadderByTheirShortestText) {
     // The yen row is the standard whatever its place; without one, the row of country 1.
-    const std::vector<Currency> yenSecond = {{2, 2, "$", "1_0.15_0.2_5_9_10"}, {1, 3, "￥", "6_0.99_0.990_30_6.5_68"}};
+    const std::vector<Currency> yenSecond = {{2, 2, "$", "1_0.15_0.2_5_9_10"},
+                                             {1, 3, "￥", "6_0.99_0.990_30_6.5_68"}};
     const std::vector<Currency> noYen = {{1, 1, "A", "6_30_6"}, {2, 2, "$", "1_5_7"}};
     struct Case {
         const char* what;
@@ -91,7 +92,11 @@ TEST_F(RechargeRulesTest, PricesFollowTheStandardLadderByTheirShortestText) {
         {"the standard row prices itself", yenSecond, 1, 30, 30},
         {"a flag naming no row: unchanged", yenSecond, 9, 6, 6},
         {"country 1 without a yen row; the first place of a repeated price", noYen, 2, 6, 1},
-        {"a ladder too short at that place: unchanged", {{1, 1, "￥", "6_30_68"}, {2, 2, "$", "1"}}, 2, 30, 30},
+        {"a ladder too short at that place: unchanged",
+         {{1, 1, "￥", "6_30_68"}, {2, 2, "$", "1"}},
+         2,
+         30,
+         30},
         {"an unreadable price: unchanged", {{1, 1, "￥", "6_30"}, {2, 2, "$", "1_x5"}}, 2, 30, 30},
         {"no standard row: unchanged", {{2, 2, "$", "1_5"}}, 2, 6, 6},
         {"no table: unchanged", {}, 1, 6, 6},
@@ -109,8 +114,9 @@ TEST_F(RechargeRulesTest, PriceTextsAreTheSymbolAColonAndTheShortestAmount) {
         uint32_t flag, cents;
         const char* text;
     };
-    for (const Case& c : {Case{1, 600, "￥:6"}, Case{1, 99, "￥:0.99"}, Case{1, 650, "￥:6.5"}, Case{2, 600, "$:1"},
-                          Case{2, 99, "$:0.15"}, Case{2, 1999, "$:19.99"}, Case{3, 600, ":6"}}) {
+    for (const Case& c :
+         {Case{1, 600, "￥:6"}, Case{1, 99, "￥:0.99"}, Case{1, 650, "￥:6.5"}, Case{2, 600, "$:1"},
+          Case{2, 99, "$:0.15"}, Case{2, 1999, "$:19.99"}, Case{3, 600, ":6"}}) {
         SCOPED_TRACE(c.text);
         engine::GameConfig::MONEY_FLAG = c.flag;
         EXPECT_EQ(InternationalMoneyUtils::priceText(c.cents), c.text);
@@ -130,8 +136,8 @@ TEST_F(RechargeRulesTest, TheShortestTextOfAmounts) {
         double value;
         const char* text;
     };
-    for (const Case& c : {Case{6, "6"}, Case{0.99, "0.99"}, Case{6.5, "6.5"}, Case{0, "0"}, Case{19.99, "19.99"},
-                          Case{42949672.95, "42949672.95"}, Case{0.2, "0.2"}})
+    for (const Case& c : {Case{6, "6"}, Case{0.99, "0.99"}, Case{6.5, "6.5"}, Case{0, "0"},
+                          Case{19.99, "19.99"}, Case{42949672.95, "42949672.95"}, Case{0.2, "0.2"}})
         EXPECT_EQ(InternationalMoneyUtils::shortestText(c.value), c.text) << c.value;
 }
 
@@ -197,7 +203,8 @@ TEST_F(RechargeRulesTest, APackCountsDownBetweenItsStartAndItsEnd) {
     };
     const Case cases[] = {
         {"running, under a day", uint32_t(now - 10), uint32_t(now + 3661), true, false, "01:01:01"},
-        {"running, over a day", uint32_t(now - 10), uint32_t(now + 2 * 86400 + 59), true, false, "2d 00:00:59"},
+        {"running, over a day", uint32_t(now - 10), uint32_t(now + 2 * 86400 + 59), true, false,
+         "2d 00:00:59"},
         {"no end", uint32_t(now - 10), NO_END, false, false, ""},
         {"not started", uint32_t(now + 10), uint32_t(now + 3600), false, false, ""},
         {"started this very second", uint32_t(now), uint32_t(now + 3600), false, false, ""},

@@ -46,12 +46,15 @@ namespace {
 using citypanel::kNow;
 using game::TypeTexts;
 using paytest::NO_END;
+using paytest::tier;
 
 using Requests = std::vector<std::pair<uint32_t, uint32_t>>;
 
 class RechargeWindowTest : public paytest::RechargeFixture {
 protected:
-    citypanel::PanelFinger finger() { return citypanel::PanelFinger(windows, alerts, [this] { frame(); }); }
+    citypanel::PanelFinger finger() {
+        return citypanel::PanelFinger(windows, alerts, [this] { frame(); });
+    }
     static std::shared_ptr<game::BuySkin> skinOf(const std::shared_ptr<game::BuyMediator>& window) {
         return window ? window->skin() : nullptr;
     }
@@ -186,6 +189,7 @@ TEST_F(RechargeWindowTest, TierCardsShowGoldBonusGiftAndPrice) {
     tier(13, 3000, 500, 50);
     game::PayDirectData::getInstance().removeOne(*game::PayDirectData::getInstance().getOnePayVo(13));
     game::PayDirectData::getInstance().initCheckBo = true;
+    useAspect(citypanel::kUprightPhone);  // room for two cards
     auto skin = skinOf(openWindow());
     ASSERT_TRUE(skin);
     auto hand = finger();
@@ -202,7 +206,7 @@ TEST_F(RechargeWindowTest, TierCardsShowGoldBonusGiftAndPrice) {
     EXPECT_EQ(first->priceText()->text(), "￥:6");
     EXPECT_EQ(first->giftText()->text(), TypeTexts::word("buy.moneyBuyPageListItem.des2") + "Alliance chest");
     EXPECT_EQ(first->giftCount()->text(), "3");
-    EXPECT_EQ(first->tierPicture()->url(), "item/998.img");
+    EXPECT_EQ(first->tierPicture()->url(), "pay/11.img");
     EXPECT_EQ(second->goldDigits()->numb(), "999");
     EXPECT_TRUE(second->bonusText()->visible());
     EXPECT_EQ(second->bonusText()->text(),
@@ -224,7 +228,7 @@ TEST_F(RechargeWindowTest, ABuyHandsOnePaymentToThePlatformAndChangesNothingUnti
     auto hand = finger();
     hand.settle();
     ASSERT_TRUE(hand.press("buyTab1"));
-    ASSERT_TRUE(hand.press("moneyBuyBuy"));
+    ASSERT_TRUE(hand.press("moneyBuyBuy12"));
     const auto& payments = game::PaymentRecorder::payments();
     ASSERT_EQ(payments.size(), 1u);
     EXPECT_EQ(payments[0].id, 12u);
@@ -238,7 +242,7 @@ TEST_F(RechargeWindowTest, ABuyHandsOnePaymentToThePlatformAndChangesNothingUnti
     // Without an adapter: one error line, nothing kept.
     game::PlatformManager::resetForTests();
     rt::LogCapture log;
-    ASSERT_TRUE(hand.press("moneyBuyBuy"));
+    ASSERT_TRUE(hand.press("moneyBuyBuy12"));
     EXPECT_EQ(log.count("[ERROR]"), 1u);
     EXPECT_EQ(game::PaymentRecorder::payments().size(), 1u);
     EXPECT_EQ(sentBefore(server, 0), Requests{}) << "a purchase sends no game message";
@@ -277,8 +281,8 @@ TEST_F(RechargeWindowTest, PackCardsCountDownPreviewWhatFitsAndBuy) {
     ASSERT_LT(shown, 9u) << "the page is too short for nine rows";
     EXPECT_DOUBLE_EQ(first->band()->y() + first->band()->height(), first->getHeight())
         << "the band fills the card below the rows";
-    EXPECT_DOUBLE_EQ(first->band()->height(),
-                     first->getHeight() - double(shown) * rowHeight - game::HotBuyListPageItem::HEADER_HEIGHT);
+    EXPECT_DOUBLE_EQ(first->band()->height(), first->getHeight() - double(shown) * rowHeight -
+                                                  game::HotBuyListPageItem::HEADER_HEIGHT);
     EXPECT_EQ(first->preview()->datas().size(), shown);
     auto row = card<game::HotBuyItem>(first->preview(), 1);
     ASSERT_TRUE(row);
@@ -360,7 +364,7 @@ TEST_F(RechargeWindowTest, TheMoreDialogListsEveryItemAndItsBuyClosesIt) {
     ASSERT_TRUE(skin);
     auto hand = finger();
     hand.settle();
-    ASSERT_TRUE(hand.press("hotBuyMore"));
+    ASSERT_TRUE(hand.press("hotBuyMore21"));
     hand.settle();
     auto dialog = packDialog();
     ASSERT_TRUE(dialog);
@@ -406,11 +410,12 @@ TEST_F(RechargeWindowTest, APackWithoutEndOrGoneShowsNoCountdown) {
 
 TEST_F(RechargeWindowTest, GoalCardsShowTheirProgressAndClaimWhenReached) {
     auto& goals = game::PayGiftData::getInstance();
-    goals.updateTotal(offer(31, 350, 1000, uint32_t(kNow + 3600)));  // timed, below
-    goals.updateTotal(offer(32, 1000, 1000));                        // permanent, at the target
+    goals.updateTotal(offer(31, 350, 1000, uint32_t(kNow + 3600)));   // timed, below
+    goals.updateTotal(offer(32, 1000, 1000));                         // permanent, at the target
     goals.updateTotal(offer(33, 5000, 1000, uint32_t(kNow + 7200)));  // timed, second: not shown
     goals.initCheckGiftBo = true;
     nettest::LoopbackGameConnection server;
+    useAspect(citypanel::kUprightPhone);  // room for two cards
     auto skin = skinOf(openWindow());
     ASSERT_TRUE(skin);
     auto hand = finger();
@@ -444,7 +449,7 @@ TEST_F(RechargeWindowTest, GoalCardsShowTheirProgressAndClaimWhenReached) {
     reached = card<game::AwardBuyPageListItem>(page->list(), 0);
     EXPECT_DOUBLE_EQ(reached->fillClip()->clipRect()->width, 270);
     EXPECT_TRUE(reached->claimButton()->enabled());
-    ASSERT_TRUE(hand.press("awardBuyClaim"));
+    ASSERT_TRUE(hand.press("awardBuyClaim32"));
     const Requests sent = sentBefore(server, 2);
     EXPECT_EQ(sent, (Requests{{5118, 6}, {5118, 10}}));
     const auto frames = server.frames(3);

@@ -85,7 +85,6 @@ void AwardBuyPageListItem::initUI() {
     addChild(_marker);
     _claim = std::make_shared<GreenButton>(TypeTexts::word("buy.awardBuyPageListItem.totalaward0"), barWidth,
                                            BUTTON_HEIGHT);
-    _claim->setName("awardBuyClaim");  // for the desktop's control input
     _claim->setX(barX);
     _claim->setY(barY + _barFrame->height() + BAR_GAP);
     _claim->setEnabled(false);
@@ -104,6 +103,7 @@ void AwardBuyPageListItem::setData(const std::any& value) {
     _goalId = id ? *id : 0;
     auto vo = goal();
     if (!vo) return;
+    _claim->setName("awardBuyClaim" + std::to_string(vo->idData));  // for the desktop's control input
     const double ratio = GoalProgress::ratio(*vo);
     const double fill = GoalProgress::fillWidth(ratio);
     _clip->setClipRect(rt::Rectangle{0, 0, fill, _barFrame->height()});
@@ -163,6 +163,7 @@ void AwardBuyPageListItem::clear() {
     _marker->setVisible(false);
     _clip->setClipRect(std::nullopt);
     _claim->setEnabled(false);
+    _claim->setName("");
     _text->setText("");
     releaseRewards();
 }

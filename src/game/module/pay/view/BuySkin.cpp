@@ -45,8 +45,10 @@ void BuySkin::initialize() {
     PanelBaseSkin::initialize();
     btn_gold->setVisible(false);
     btn_back->setVisible(false);
-    const double stageWidth = mShow->width();
-    const double stageHeight = engine::StageConstants::stageHeight;
+    // The layout's frame: the panel shrinks as a whole where the stage is smaller (an upright phone).
+    const auto frame = mShow->getChildByName("bg");
+    const double stageWidth = frame ? frame->width() : engine::StageConstants::stageWidth;
+    const double stageHeight = frame ? frame->height() : engine::StageConstants::stageHeight;
     _close = std::make_shared<CloseButton>();
     _close->setName("buyClose");  // for the desktop's control input
     _close->setX(stageWidth - _close->width() - CLOSE_GAP);
@@ -62,6 +64,7 @@ void BuySkin::initialize() {
     coin->setY(CASH_Y + (CASH_HEIGHT - coin->height()) / 2);
     mShow->addChild(coin);
     _cash = engine::JTextField::line(CASH_WIDTH - coin->width(), CASH_HEIGHT, 24);
+    _cash->setHAlign(rt::HAlign::Left);
     _cash->setX(coin->x() + coin->width() + 4);
     _cash->setY(CASH_Y);
     mShow->addChild(_cash);
@@ -73,14 +76,16 @@ void BuySkin::initialize() {
         _titleText->setWidth(width);
         _titleText->setHAlign(rt::HAlign::Center);
     }
-    const double contentBottom = _container->y() + containerViewHeight();
-    auto footer = std::make_shared<BuyLowLine>(width, std::max(1.0, stageHeight - contentBottom));
+    // The pages stand below the tabs and above the footer, so that every card ends on the stage.
+    const double footerTop = stageHeight - PAGE_BOTTOM;
+    auto footer = std::make_shared<BuyLowLine>(width, PAGE_BOTTOM);
     footer->setX(_container->x());
-    footer->setY(contentBottom);
+    footer->setY(footerTop);
+    footer->setTouchable(false);
     mShow->addChild(footer);
     const double pageWidth = std::max(1.0, width - PAGE_INSET);
-    const double pageHeight = std::max(1.0, stageHeight - _container->y() - PAGE_BOTTOM);
-    auto backdrop = std::make_shared<rt::Quad>(width, std::max(1.0, double(containerViewHeight())), BACKDROP);
+    const double pageHeight = std::max(1.0, footerTop - _container->y() - TAB_HEIGHT);
+    auto backdrop = std::make_shared<rt::Quad>(width, std::max(1.0, footerTop - _container->y()), BACKDROP);
     _container->addChild(backdrop);
 
     const bool goals = engine::GameConfig::MONEY_FLAG == MoneyFlagType::RMB;

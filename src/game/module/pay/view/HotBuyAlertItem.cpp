@@ -32,6 +32,7 @@ void HotBuyAlertItem::initUI() {
     const double nameX = SIDE + TILE_SIZE + NAME_GAP;
     const double countX = SIDE + (_width - 2 * SIDE) - COUNT_WIDTH;
     _name = engine::JTextField::line(std::max(1.0, countX - nameX), textHeight, 22);
+    _name->setHAlign(rt::HAlign::Left);
     _name->setX(nameX);
     _name->setY((_height - textHeight) / 2);
     addChild(_name);

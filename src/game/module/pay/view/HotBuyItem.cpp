@@ -40,6 +40,7 @@ void HotBuyItem::initUI() {
     const double nameX = TILE_X + TILE_SIZE + NAME_GAP;
     const double countX = _width - COUNT_RIGHT_GAP - COUNT_WIDTH;
     _name = engine::JTextField::line(std::max(1.0, countX - nameX), TEXT_HEIGHT, 24);
+    _name->setHAlign(rt::HAlign::Left);
     _name->setX(nameX);
     _name->setY((height - TEXT_HEIGHT) / 2);
     addChild(_name);

@@ -73,6 +73,7 @@ void HotBuyListPageItem::initUI() {
     _plate->setVisible(false);
     addChild(_plate);
     _name = engine::JTextField::line(std::max(1.0, _plate->width() - NAME_INSET), LINE_HEIGHT, 24);
+    _name->setHAlign(rt::HAlign::Left);
     _name->setVisible(false);
     addChild(_name);
     _countdown = engine::JTextField::line(COUNTDOWN_WIDTH, LINE_HEIGHT, 22, 0xFFE27A);
@@ -102,7 +103,6 @@ void HotBuyListPageItem::initUI() {
     _band = engine::SkinAssets::s9("s9_hotBtnBg", _width, BAND_HEIGHT);
     addChild(_band);
     _more = engine::SkinAssets::image("img_hotBtnMore");
-    _more->setName("hotBuyMore");  // for the desktop's control input
     addChild(_more);
     _moreLabel = engine::JTextField::line(_more->width(), LINE_HEIGHT, 22);
     _moreLabel->setHAlign(rt::HAlign::Center);
@@ -112,7 +112,6 @@ void HotBuyListPageItem::initUI() {
         "triggered", [this](rt::Event&) { onMore(); }, _more);
     _buy = std::make_shared<GreenButton>(TypeTexts::word("buy.hotBuyListPageItem.des3") + "\n ", BUTTON_WIDTH,
                                          BUTTON_HEIGHT);
-    _buy->setName("hotBuyBuy");
     _buyListener = _buy->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onBuy(); });
     addChild(_buy);
     _price = engine::JTextField::line(BUTTON_WIDTH, BUTTON_HEIGHT / 2, 22);
@@ -157,6 +156,9 @@ void HotBuyListPageItem::setData(const std::any& value) {
     _packId = id ? *id : 0;
     auto offer = pack();
     if (!offer) return;
+    // For the desktop's control input.
+    _more->setName("hotBuyMore" + std::to_string(offer->idData));
+    _buy->setName("hotBuyBuy" + std::to_string(offer->idData));
     const size_t count = offer->stItem.size();
     _shown = previewCount(_height, HotBuyItem::rowHeight(), count, _more->height());
     layoutBand(_shown, count);
@@ -236,6 +238,8 @@ void HotBuyListPageItem::clear() {
     engine::JOpenListItem::clear();
     _hasPack = false;
     _tick.reset();
+    if (_more) _more->setName("");
+    if (_buy) _buy->setName("");
     _ticking = false;
     if (!_name) return;
     for (const auto& text : {_countdown, _bonus, _name, _extra}) {

@@ -25,11 +25,15 @@ namespace {
 constexpr double PICTURE_X = 20;
 constexpr double PICTURE_SIZE = 110;
 constexpr double GOLD_X = 160;
+constexpr double GOLD_SCALE = 2;
 constexpr double LINE_HEIGHT = 36;
 constexpr double GIFT_Y = 165;
 constexpr double DIVIDER_Y = 232;
 constexpr double COUNT_WIDTH = 80;
 constexpr uint32_t DIVIDER_COLOUR = 0x8A7650;
+// Texts on the parchment frame.
+constexpr uint32_t TEXT_COLOUR = 0x49200C;
+constexpr uint32_t BONUS_COLOUR = 0xA0281E;
 
 void fit(engine::JImage& picture, double size) {
     picture.setWidth(size);
@@ -61,7 +65,8 @@ void MoneyBuyPageListItem::initUI() {
     _gold->setX(left + GOLD_X);
     _gold->setY(top + 30);
     addChild(_gold);
-    _bonus = engine::JTextField::line(std::max(1.0, frameWidth - GOLD_X), LINE_HEIGHT, 24, 0xFFE27A);
+    _bonus = engine::JTextField::line(std::max(1.0, frameWidth - GOLD_X), LINE_HEIGHT, 24, BONUS_COLOUR);
+    _bonus->setHAlign(rt::HAlign::Left);
     _bonus->setX(left + GOLD_X);
     _bonus->setY(top + 90);
     _bonus->setVisible(false);
@@ -74,11 +79,12 @@ void MoneyBuyPageListItem::initUI() {
     addChild(_giftPicture);
     const double textX = left + PICTURE_X + GIFT_SIZE + 15;
     const double countX = left + frameWidth - PICTURE_X - COUNT_WIDTH;
-    _giftText = engine::JTextField::line(std::max(1.0, countX - textX), LINE_HEIGHT, 22);
+    _giftText = engine::JTextField::line(std::max(1.0, countX - textX), LINE_HEIGHT, 22, TEXT_COLOUR);
+    _giftText->setHAlign(rt::HAlign::Left);
     _giftText->setX(textX);
     _giftText->setY(top + GIFT_Y + (GIFT_SIZE - LINE_HEIGHT) / 2);
     addChild(_giftText);
-    _giftCount = engine::JTextField::line(COUNT_WIDTH, LINE_HEIGHT, 22);
+    _giftCount = engine::JTextField::line(COUNT_WIDTH, LINE_HEIGHT, 22, TEXT_COLOUR);
     _giftCount->setHAlign(rt::HAlign::Right);
     _giftCount->setX(countX);
     _giftCount->setY(_giftText->y());
@@ -91,7 +97,6 @@ void MoneyBuyPageListItem::initUI() {
 
     _buy = std::make_shared<GreenButton>(TypeTexts::word("buy.moneyBuyPageListItem.des1") + "\n ",
                                          BUTTON_WIDTH, BUTTON_HEIGHT);
-    _buy->setName("moneyBuyBuy");  // for the desktop's control input
     _buy->setX(left + (frameWidth - BUTTON_WIDTH) / 2);
     _buy->setY(top + FRAME_HEIGHT - BUTTON_HEIGHT - 15);
     _buyListener = _buy->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onBuy(); });
@@ -115,7 +120,13 @@ void MoneyBuyPageListItem::setData(const std::any& value) {
     _tierId = id ? *id : 0;
     auto vo = tier();
     if (!vo) return;
+    _buy->setName("moneyBuyBuy" + std::to_string(vo->idPay));  // for the desktop's control input
+    // Laid out at scale 1, then shown large.
+    _gold->setScaleX(1);
+    _gold->setScaleY(1);
     _gold->setNumb(NumbUtils::numbToThousand(std::to_string(vo->nVas)));
+    _gold->setScaleX(GOLD_SCALE);
+    _gold->setScaleY(GOLD_SCALE);
     _bonus->setText(TypeTexts::word("buy.hotBuyItemAlert.des3") + std::to_string(vo->nAwardVas) +
                     TypeTexts::word("buy.ads.moneyName"));
     _bonus->setVisible(vo->nAwardVas != 0);
@@ -140,6 +151,7 @@ void MoneyBuyPageListItem::clear() {
     engine::JOpenListItem::clear();
     _hasTier = false;
     if (!_picture) return;
+    _buy->setName("");
     _picture->setUrl("");
     _giftPicture->setUrl("");
 }
