@@ -10,10 +10,10 @@
 
 #include "RechargeFixture.h"
 #include "game/module/pay/view/HotBuyItemAlert.h"
-#include "support/RenderTestSupport.h"
-#include "support/TestPaths.h"
 #include "runtime/assets/AssetStore.h"
 #include "runtime/io/FileIo.h"
+#include "support/RenderTestSupport.h"
+#include "support/TestPaths.h"
 
 namespace {
 

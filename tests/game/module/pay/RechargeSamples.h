@@ -90,8 +90,9 @@ inline void tier(uint32_t id, uint32_t price, uint32_t gold, uint32_t bonus = 0,
 
 // An offer started at `start`: a pack (price, gold) or a goal (recharged, target), with
 // `items` entries alternating the seal and the gold.
-inline std::shared_ptr<game::PayGiftReceiveVo> offer(uint32_t id, uint32_t data1, uint32_t data2, uint32_t start,
-                                                     uint32_t end = NO_END, size_t items = 2) {
+inline std::shared_ptr<game::PayGiftReceiveVo> offer(uint32_t id, uint32_t data1, uint32_t data2,
+                                                     uint32_t start, uint32_t end = NO_END,
+                                                     size_t items = 2) {
     auto vo = std::make_shared<game::PayGiftReceiveVo>();
     vo->idData = id;
     vo->nMaxGetCount = 1;

@@ -189,7 +189,6 @@ TEST_F(RechargeWindowTest, TierCardsShowGoldBonusGiftAndPrice) {
     tier(13, 3000, 500, 50);
     game::PayDirectData::getInstance().removeOne(*game::PayDirectData::getInstance().getOnePayVo(13));
     game::PayDirectData::getInstance().initCheckBo = true;
-    useAspect(citypanel::kUprightPhone);  // room for two cards
     auto skin = skinOf(openWindow());
     ASSERT_TRUE(skin);
     auto hand = finger();
@@ -199,8 +198,10 @@ TEST_F(RechargeWindowTest, TierCardsShowGoldBonusGiftAndPrice) {
     ASSERT_TRUE(tiers && tiers->list());
     ASSERT_EQ(tiers->list()->datas().size(), 2u) << "a removed tier is gone";
     auto first = card<game::MoneyBuyPageListItem>(tiers->list(), 0);
-    auto second = card<game::MoneyBuyPageListItem>(tiers->list(), 1);
-    ASSERT_TRUE(first && second);
+    // The page holds a card and a half: the second tier on a card of its own.
+    auto second = engine::JOpenListItem::create<game::MoneyBuyPageListItem>(600, 430);
+    second->setData(std::any_cast<uint32_t>(tiers->list()->datas()[1]));
+    ASSERT_TRUE(first);
     EXPECT_EQ(first->goldDigits()->numb(), "1,234,567");
     EXPECT_FALSE(first->bonusText()->visible()) << "no bonus";
     EXPECT_EQ(first->priceText()->text(), "￥:6");
@@ -215,6 +216,7 @@ TEST_F(RechargeWindowTest, TierCardsShowGoldBonusGiftAndPrice) {
     EXPECT_EQ(second->giftText()->text(), "") << "without its gift row";
     EXPECT_EQ(second->giftCount()->text(), "1");
     EXPECT_EQ(second->tierPicture()->url(), "") << "nor the tier's own picture";
+    second->dispose();
 }
 
 TEST_F(RechargeWindowTest, ABuyHandsOnePaymentToThePlatformAndChangesNothingUntilTheServerPushes) {
@@ -258,7 +260,6 @@ TEST_F(RechargeWindowTest, PackCardsCountDownPreviewWhatFitsAndBuy) {
     auto endless = offer(22, 99, 0, NO_END, 2);
     endless->nData3 = 2;
     packs.updateGift(endless);
-    useAspect(citypanel::kUprightPhone);  // room for several rows
     auto skin = skinOf(openWindow());
     ASSERT_TRUE(skin);
     auto hot = page<game::HotBuyPage>(skin, 0)->listPage();
@@ -273,21 +274,26 @@ TEST_F(RechargeWindowTest, PackCardsCountDownPreviewWhatFitsAndBuy) {
     EXPECT_EQ(first->nameText()->text(), "Starter pack");
     EXPECT_EQ(first->extraText()->text(), "Once only");
     EXPECT_EQ(first->bonusText()->text(), "500" + TypeTexts::word("buy.ads.moneyName"));
+    // The page is short: the preview on a card as high as an upright phone's page.
+    auto tall = engine::JOpenListItem::create<game::HotBuyListPageItem>(600, 900);
+    tall->setData(21u);
     const double rowHeight = game::HotBuyItem::rowHeight();
-    const size_t shown = first->shownItems();
-    EXPECT_EQ(shown, game::HotBuyListPageItem::previewCount(first->getHeight(), rowHeight, 9,
-                                                            first->moreButton()->height()));
+    const size_t shown = tall->shownItems();
+    EXPECT_EQ(shown,
+              game::HotBuyListPageItem::previewCount(900.0, rowHeight, 9, tall->moreButton()->height()));
     ASSERT_GT(shown, 1u);
     ASSERT_LT(shown, 9u) << "the page is too short for nine rows";
-    EXPECT_DOUBLE_EQ(first->band()->y() + first->band()->height(), first->getHeight())
+    EXPECT_DOUBLE_EQ(tall->band()->y() + tall->band()->height(), 900.0)
         << "the band fills the card below the rows";
-    EXPECT_DOUBLE_EQ(first->band()->height(), first->getHeight() - double(shown) * rowHeight -
-                                                  game::HotBuyListPageItem::HEADER_HEIGHT);
-    EXPECT_EQ(first->preview()->datas().size(), shown);
-    auto row = card<game::HotBuyItem>(first->preview(), 1);
+    EXPECT_DOUBLE_EQ(tall->band()->height(),
+                     900.0 - double(shown) * rowHeight - game::HotBuyListPageItem::HEADER_HEIGHT);
+    EXPECT_EQ(tall->preview()->datas().size(), shown);
+    auto row = card<game::HotBuyItem>(tall->preview(), 1);
     ASSERT_TRUE(row);
     EXPECT_EQ(row->nameText()->text(), "Gold5000") << "a resource is followed by its amount";
     EXPECT_EQ(row->countText()->text(), "3");
+
+    tall->dispose();
 
     // The clock: renewed each second, hidden at the end; the pack stays.
     setNow(kNow + 86400 + 3600);
@@ -415,7 +421,6 @@ TEST_F(RechargeWindowTest, GoalCardsShowTheirProgressAndClaimWhenReached) {
     goals.updateTotal(offer(33, 5000, 1000, uint32_t(kNow + 7200)));  // timed, second: not shown
     goals.initCheckGiftBo = true;
     nettest::LoopbackGameConnection server;
-    useAspect(citypanel::kUprightPhone);  // room for two cards
     auto skin = skinOf(openWindow());
     ASSERT_TRUE(skin);
     auto hand = finger();
@@ -427,8 +432,10 @@ TEST_F(RechargeWindowTest, GoalCardsShowTheirProgressAndClaimWhenReached) {
     for (const auto& id : page->list()->datas()) ids.push_back(std::any_cast<uint32_t>(id));
     EXPECT_EQ(ids, (std::vector<uint32_t>{32, 31})) << "two at most, the permanent first";
     auto reached = card<game::AwardBuyPageListItem>(page->list(), 0);
-    auto below = card<game::AwardBuyPageListItem>(page->list(), 1);
-    ASSERT_TRUE(reached && below);
+    // The page holds a card and a half: the second goal on a card of its own.
+    auto below = engine::JOpenListItem::create<game::AwardBuyPageListItem>(600, 430);
+    below->setData(31u);
+    ASSERT_TRUE(reached);
     EXPECT_DOUBLE_EQ(reached->fillClip()->clipRect()->width, 270);
     EXPECT_FALSE(reached->marker()->visible());
     EXPECT_TRUE(reached->claimButton()->enabled());
@@ -442,6 +449,7 @@ TEST_F(RechargeWindowTest, GoalCardsShowTheirProgressAndClaimWhenReached) {
     EXPECT_EQ(below->labels()[0]->text(), "Sealx2");
     EXPECT_EQ(below->labels()[1]->text(), "Gold5000x3");
     EXPECT_DOUBLE_EQ(below->tiles()[1]->x(), below->tiles()[0]->width() + 30);
+    below->dispose();
 
     // A goal past its target looks as one at it; claimed goals go once the push comes.
     goals.updateTotal(offer(32, 1500, 1000));
@@ -449,6 +457,9 @@ TEST_F(RechargeWindowTest, GoalCardsShowTheirProgressAndClaimWhenReached) {
     reached = card<game::AwardBuyPageListItem>(page->list(), 0);
     EXPECT_DOUBLE_EQ(reached->fillClip()->clipRect()->width, 270);
     EXPECT_TRUE(reached->claimButton()->enabled());
+    // The card is higher than a landscape page: the list is scrolled to its button.
+    page->list()->setVerticalScrollPosition(60);
+    hand.settle();
     ASSERT_TRUE(hand.press("awardBuyClaim32"));
     const Requests sent = sentBefore(server, 2);
     EXPECT_EQ(sent, (Requests{{5118, 6}, {5118, 10}}));
