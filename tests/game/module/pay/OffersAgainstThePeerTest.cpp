@@ -11,6 +11,11 @@
 #include "game/module/pay/data/PayDirectData.h"
 #include "game/module/pay/logic/BuyNetLogic.h"
 #include "game/net/session/CityEconomyLoopback.h"
+#include "game/platform/Platform.h"
+#include "game/platform/PlatformLogic.h"
+#include "game/platform/PlatformManager.h"
+#include "game/platform/sdk/PaymentRecorder.h"
+#include "peer/PeerPlayerState.h"
 
 namespace {
 
@@ -115,6 +120,60 @@ TEST_F(OffersAgainstThePeerTest, PacksAndGoalsFollowTheServerAndRefusedClaimsCha
          {},
          [&] { EXPECT_EQ(offers.listGift(), (std::vector<uint32_t>{22})); }},
     });
+}
+
+TEST_F(OffersAgainstThePeerTest, APaymentChangesNothingUntilTheServerPushesWhatItBought) {
+    loginAndSettle();
+    game::PlatformManager::resetForTests(std::make_shared<game::Platform>());
+    game::PaymentRecorder::clear();
+    auto& tiers = game::PayDirectData::getInstance();
+    auto& offers = game::PayGiftData::getInstance();
+    const std::vector<std::string> told = {"IPayGift", "IPayTotal"};
+    uint32_t cash = 0;
+    auto settle = [&](uint32_t id, uint32_t cents) {
+        const uint32_t gold = economy->offers.settlePayment(connection(), id, cents);
+        state->gain(connection(), testpeer::PeerPlayerState::GOLD, gold, serverSeconds());
+    };
+    run({
+        {"the tiers", [] { BuyNetLogic::payDirectQuery(); }, {"IPayDirect"}},
+        {"the goals", [] { BuyNetLogic::payGiftTotalQuery(); }, told},
+        {"a tier bought: one payment handed over, nothing sent, nothing changed",
+         [&] {
+             cash = game::CityData::player->cash;
+             game::PlatformLogic::payment(12, 999);
+         },
+         {},
+         {},
+         [&] {
+             ASSERT_EQ(game::PaymentRecorder::payments().size(), 1u);
+             EXPECT_EQ(game::PaymentRecorder::payments()[0].itemName, "元宝999");
+             EXPECT_EQ(tiers.getOnePayVo(12)->nBoughtCount, 0u);
+             EXPECT_EQ(offers.getTotalVo(31)->nData1, 600u);
+             EXPECT_EQ(game::CityData::player->cash, cash);
+         }},
+        {"the server's pushes for the tier: bought once more, every goal nearer, the gold",
+         [&] { settle(12, 999); },
+         {"IPayDirect", "IPayGift", "IPayTotal", "IPayGift", "IPayTotal"},
+         {},
+         [&] {
+             EXPECT_EQ(tiers.getOnePayVo(12)->nBoughtCount, 1u);
+             EXPECT_EQ(offers.getTotalVo(31)->nData1, 1599u);
+             EXPECT_EQ(offers.getTotalVo(32)->nData1, 1599u);
+             EXPECT_EQ(game::CityData::player->cash, cash + 1100 + 100);
+         }},
+        {"the server's pushes for a pack: sold out, every goal nearer",
+         [&] { settle(21, 499); },
+         {"IPayGift", "IPayTotal", "IPayGift", "IPayTotal", "IPayGift", "IPayTotal"},
+         {},
+         [&] {
+             EXPECT_EQ(offers.listGift(), (std::vector<uint32_t>{22}));
+             EXPECT_EQ(offers.getTotalVo(32)->nData1, 2098u);
+             EXPECT_EQ(game::CityData::player->cash, cash + 1200 + 500);
+         }},
+    });
+    EXPECT_EQ(economy->offers.settlePayment(connection(), 99, 100), 0u) << "an offer the server has not";
+    game::PaymentRecorder::clear();
+    game::PlatformManager::resetForTests();
 }
 
 TEST_F(OffersAgainstThePeerTest, FreeGoldGoalsAreClaimedOnceAndOnlyWhenReached) {

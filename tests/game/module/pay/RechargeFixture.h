@@ -53,8 +53,8 @@ protected:
         return "<names><payName11>Pouch</payName11><payName21>Starter pack</payName21>"
                "<payAdd21>Once only</payAdd21><payName22>Big pack</payName22><payName23>Later "
                "pack</payName23>"
-               "<giftName1>Alliance chest</giftName1><itemName700027>Seal</itemName700027>"
-               "<itemName700028>Gold</itemName700028></names>";
+               "<giftName1>Alliance chest</giftName1><itemName700057>Seal</itemName700057>"
+               "<itemName30001>Gold</itemName30001></names>";
     }
     static std::shared_ptr<game::PayGiftReceiveVo> offer(uint32_t id, uint32_t data1, uint32_t data2,
                                                          uint32_t end = NO_END, size_t items = 2) {

@@ -45,8 +45,8 @@ protected:
     std::string namesXml() const override {
         return "<names><payName1>Starter pack</payName1><payAdd1>Once only, with a bonus</payAdd1>"
                "<payName2>Big pack</payName2><payAdd2>For the bold</payAdd2>"
-               "<giftName1>Alliance chest</giftName1><itemName700027>Seal</itemName700027>"
-               "<itemName700028>Gold</itemName700028></names>";
+               "<giftName1>Alliance chest</giftName1><itemName700057>Seal</itemName700057>"
+               "<itemName30001>Gold</itemName30001></names>";
     }
     void shoot(const citypanel::Aspect& aspect, const std::string& name) {
         EXPECT_GT(drawPanels(aspect, name), 20u) << name;
@@ -70,15 +70,14 @@ TEST_F(RechargePicturesTest, EveryTabAndThePackDialogAtTwoAspectsAndUpright) {
         const std::string suffix = aspect.height > aspect.width ? "-upright" : "";
         useAspect(aspect);
         game::CityData::player->cash = 12345;
-        paytest::sampleOffers(citypanel::kNow);
         const char* tabs[] = {"recharge-hot", "recharge-tiers", "recharge-goals"};
         for (int tab = 0; tab < 3; ++tab) {
-            paytest::openRecharge(tab);
+            paytest::openSampleRecharge(*store, citypanel::kNow, tab);
             settle();
             shoot(aspect, tabs[tab] + suffix);
             closeAll();
         }
-        paytest::openRecharge(0);
+        paytest::openSampleRecharge(*store, citypanel::kNow, 0);
         game::HotBuyItemAlert::open(1);
         settle();
         shoot(aspect, "recharge-pack-dialog" + suffix);

@@ -22,6 +22,7 @@
 #include "game/module/buy/view/BuyMediator.h"
 #include "game/module/pay/data/PayDirectData.h"
 #include "game/module/pay/view/BuySkin.h"
+#include "game/platform/PlatformManager.h"
 #include "game/utils/InternationalMoneyUtils.h"
 
 namespace paytest {
@@ -40,11 +41,11 @@ inline void currency(game::MyStaticData& store, uint32_t id, uint32_t country, c
     store.internationalMoney.add(id, row);
 }
 
-// Pictures of the sample app's item folder stand for them.
+// Rows of the sample app's items (their pictures and names) stand for them.
 inline void item(game::MyStaticData& store, uint32_t id, uint32_t subType, uint32_t icon) {
     game::ItemCfgVo row;
     row.id = id;
-    row.name = "itemName" + std::to_string(id);
+    row.name = "itemName" + std::to_string(icon);
     row.catalog = "item";
     row.icon = icon;
     row.subType = subType;
@@ -129,6 +130,9 @@ inline void sampleOffers(int64_t now) {
     offers.initCheckTotalBo = true;
 }
 
+// The sample shop's recharge window on tab `tab`, the app in the foreground.
+inline void openSampleRecharge(game::MyStaticData& store, int64_t now, int tab);
+
 // The recharge window as a gold button opens it, on tab `tab`.
 inline void openRecharge(int tab) {
     engine::Pools::eventDispatcher->dispatchEventWith(game::ViewManager::ADD_PANEL, false,
@@ -136,6 +140,13 @@ inline void openRecharge(int tab) {
     auto window = std::dynamic_pointer_cast<game::BuyMediator>(
         engine::PanelManager::instance().getPanel(engine::Mediator::classNameOf<game::BuyMediator>()));
     if (window && window->skin() && tab > 0) window->skin()->tabs()->setSelectedIndex(tab);
+}
+
+inline void openSampleRecharge(game::MyStaticData& store, int64_t now, int tab) {
+    rechargeRows(store);
+    sampleOffers(now);
+    game::PlatformManager::getInstance().setPlatformStateResume(true);
+    openRecharge(tab);
 }
 
 }  // namespace paytest
