@@ -23,6 +23,7 @@
 #include "game/platform/Platform.h"
 #include "game/platform/PlatformManager.h"
 #include "game/platform/sdk/PaymentRecorder.h"
+#include "game/pusher/PusherConfig.h"
 #include "game/utils/InternationalMoneyUtils.h"
 
 namespace paytest {
@@ -46,6 +47,7 @@ protected:
         game::PlatformManager::resetForTests();
         game::InternationalMoneyUtils::resetForTests();
         engine::GameConfig::MONEY_FLAG = 1;
+        game::PusherConfig::CLIENT_CHARGE = true;
         CityPanelFixture::TearDown();
     }
     std::string languageXml() const override { return citypanel::sampleTextXml(); }

@@ -23,6 +23,7 @@
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/interfaces/IPayGift.h"
 #include "game/interfaces/IResource.h"
+#include "game/module/city/panel/time/TimeQueueMediator.h"
 #include "game/module/pay/interfaces/IPayTotal.h"
 #include "game/module/pay/logic/BuyNetLogic.h"
 #include "game/module/pay/view/AwardBuyPage.h"
@@ -37,6 +38,7 @@
 #include "game/module/pay/view/MoneyBuyPage.h"
 #include "game/module/pay/view/MoneyBuyPageListItem.h"
 #include "game/net/support/LoopbackGameConnection.h"
+#include "game/pusher/PusherConfig.h"
 #include "runtime/app/Log.h"
 #include "runtime/display/Image.h"
 #include "runtime/display/Scale9Image.h"
@@ -77,6 +79,11 @@ protected:
         }
         return sent;
     }
+    static std::vector<std::string> toasts() {
+        std::vector<std::string> out;
+        for (const auto& request : game::HintView::saveArray()) out.push_back(request.words);
+        return out;
+    }
     static std::shared_ptr<game::HotBuyItemAlert> packDialog() {
         auto alert = engine::JAlert::getAlertById(game::HotBuyItemAlert::RENDER_ID);
         return alert ? std::dynamic_pointer_cast<game::HotBuyItemAlert>(alert->itemRender()) : nullptr;
@@ -116,6 +123,35 @@ TEST_F(RechargeWindowTest, TheWindowOpensOnItsHotTabAndEachTabAsksWhatItNeeds) {
         expected.insert(expected.end(), step.sent.begin(), step.sent.end());
     }
     EXPECT_EQ(sentBefore(server, expected.size()), expected);
+}
+
+TEST_F(RechargeWindowTest, APanelsGoldButtonOpensTheWindowOnlyWhileChargingIsOn) {
+    int full = 0;
+    rt::ScopedListener listener = engine::Pools::eventDispatcher->addEventListener(
+        game::EventType::PAY_MONEY_FULL, [&](rt::Event&) { ++full; });
+    struct Case {
+        bool charging;
+        bool opens;
+        std::vector<std::string> toasts;
+    };
+    for (const Case& c : {Case{false, false, {TypeTexts::word("item.hint12")}}, Case{true, true, {}}}) {
+        SCOPED_TRACE(c.charging);
+        game::PusherConfig::CLIENT_CHARGE = c.charging;
+        game::HintView::resetForTests();
+        full = 0;
+        engine::Pools::eventDispatcher->dispatchEventWith(game::ViewManager::ADD_PANEL, false,
+                                                          game::PanelClass::of<game::TimeQueueMediator>());
+        frame();
+        auto hand = finger();
+        hand.settle();
+        ASSERT_TRUE(hand.press("btn_gold"));
+        EXPECT_EQ(bool(openPanel<game::BuyMediator>()), c.opens);
+        EXPECT_EQ(full, c.opens ? 1 : 0);
+        EXPECT_EQ(toasts(), c.toasts);
+        engine::PanelManager::instance().removeAllPanel();
+        frame();
+    }
+    game::PusherConfig::CLIENT_CHARGE = true;
 }
 
 TEST_F(RechargeWindowTest, LoadedTiersAreNotAskedForAndUnloadedPacksAre) {

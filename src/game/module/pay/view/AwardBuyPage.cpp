@@ -1,11 +1,8 @@
 #include "game/module/pay/view/AwardBuyPage.h"
 
 #include <algorithm>
-#include <any>
-#include <vector>
-
-#include "engine/display/JList.h"
 #include "game/data/datas/pay/PayGiftData.h"
+
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/pay/logic/BuyNetLogic.h"
 #include "game/module/pay/view/AwardBuyPageListItem.h"
@@ -17,13 +14,12 @@ AwardBuyPage::~AwardBuyPage() {
 }
 
 void AwardBuyPage::initView() {
-    if (_list) return;
     const double width = std::max(1.0, _width);
-    _list = std::make_shared<engine::JList>(width, std::max(1.0, _height), [width] {
-        return engine::JOpenListItem::create<AwardBuyPageListItem>(width, AwardBuyPageListItem::HEIGHT);
-    });
-    addChild(_list);
-    InterFaceManager::getInstance().add(this);
+    buildList(
+        [width] {
+            return engine::JOpenListItem::create<AwardBuyPageListItem>(width, AwardBuyPageListItem::HEIGHT);
+        },
+        true);
 }
 
 void AwardBuyPage::updateInfo() {
@@ -32,17 +28,7 @@ void AwardBuyPage::updateInfo() {
 }
 
 void AwardBuyPage::updateTotal() {
-    if (!_list) return;
-    std::vector<std::any> ids;
-    for (uint32_t id : PayGiftData::getInstance().listTotal()) ids.emplace_back(id);
-    _list->setDatas(std::move(ids));
-}
-
-void AwardBuyPage::dispose() {
-    InterFaceManager::getInstance().remove(this);
-    if (_list) _list->dispose();
-    _list.reset();
-    rt::Sprite::dispose();
+    show(PayGiftData::getInstance().listTotal());
 }
 
 }  // namespace game

@@ -1,21 +1,15 @@
 #pragma once
 
-#include <memory>
-
 #include "game/module/pay/interfaces/IPayDirect.h"
-#include "game/module/pay/view/BuyTabPage.h"
-
-namespace engine {
-class JList;
-}
+#include "game/module/pay/view/OfferListPage.h"
 
 namespace game {
 
 // The recharge window's tab of recharge tiers, in their order of arrival;
 // redrawn on every tier reply.
-class MoneyBuyPage : public BuyTabPage, public IPayDirect {
+class MoneyBuyPage : public OfferListPage, public IPayDirect {
 public:
-    using BuyTabPage::BuyTabPage;
+    using OfferListPage::OfferListPage;
     ~MoneyBuyPage() override;
 
     void initView() override;
@@ -23,12 +17,8 @@ public:
     void updateInfo() override;
     void updatePayDirect() override;
 
-    const std::shared_ptr<engine::JList>& list() const { return _list; }
-
-    void dispose() override;
-
-private:
-    std::shared_ptr<engine::JList> _list;
+protected:
+    IBaseInterFace* observer() override { return this; }
 };
 
 }  // namespace game
