@@ -14,6 +14,7 @@
 #include "engine/display/JList.h"
 #include "engine/display/JTabButtonPage.h"
 #include "engine/display/JTextField.h"
+#include "engine/display/RenderParams.h"
 #include "engine/utils/TimerUtils.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/button/TabButton.h"
@@ -440,14 +441,20 @@ TEST_F(RechargeWindowTest, APackWithoutEndOrGoneShowsNoCountdown) {
     EXPECT_EQ(dialog->priceText()->text(), "￥:0.99") << "0.99 is on no ladder place: unconverted";
     dialog->close();
     frame();
-    game::HotBuyItemAlert::open(99);  // a pack the store does not hold
-    dialog = packDialog();
-    ASSERT_TRUE(dialog);
-    EXPECT_EQ(dialog->titleText()->text(), "");
-    EXPECT_EQ(dialog->priceText()->text(), "");
-    EXPECT_FALSE(dialog->contents());
-    dialog->onBuy();
-    EXPECT_TRUE(game::PaymentRecorder::payments().empty());
+    // A pack the store does not hold, and ids that name no pack.
+    for (double id : {99.0, -1.0, 22.5, 1e20}) {
+        SCOPED_TRACE(id);
+        engine::JAlert::showRender<game::HotBuyItemAlert>(engine::RenderParams{{"idData", id}});
+        dialog = packDialog();
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(dialog->titleText()->text(), "");
+        EXPECT_EQ(dialog->priceText()->text(), "");
+        EXPECT_FALSE(dialog->contents());
+        dialog->onBuy();
+        EXPECT_TRUE(game::PaymentRecorder::payments().empty());
+        dialog->close();
+        frame();
+    }
 }
 
 TEST_F(RechargeWindowTest, GoalCardsShowTheirProgressAndClaimWhenReached) {

@@ -1,6 +1,8 @@
 #include "game/module/pay/view/HotBuyItemAlert.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -79,8 +81,9 @@ void HotBuyItemAlert::showRender(const std::any& data) {
     addChild(_close);
 
     const engine::RenderParams* params = engine::RenderParams::from(data);
+    // Only a whole pack id names a pack; anything else leaves the dialog empty.
     const double id = params ? params->number("idData", -1) : -1;
-    _hasPack = id >= 0;
+    _hasPack = id >= 0 && id <= double(std::numeric_limits<uint32_t>::max()) && id == std::floor(id);
     _packId = _hasPack ? uint32_t(id) : 0;
 
     _buy = std::make_shared<GreenButton>(TypeTexts::word("buy.hotBuyItemAlert.des1") + "\n ", BUTTON_WIDTH,
