@@ -91,6 +91,8 @@
 #include "game/module/map/world/view/WorldWarMediator.h"
 #include "game/module/map/world/view/WorldWarRankMediator.h"
 #include "game/module/more/view/MoreMediator.h"
+#include "game/module/pay/RechargeSamples.h"
+#include "game/module/pay/view/HotBuyItemAlert.h"
 #include "game/module/skill/view/SkillMediator.h"
 #include "game/module/task/view/TaskMediator.h"
 #include "game/module/vip/view/VIPMediator.h"
@@ -481,6 +483,15 @@ protected:
                  game::ForgeLogic::getInstance().staticType(0);
                  game::openForgePanel(
                      engine::Mediator::create<game::ForgeEquipListDetailSubInfoMediator>(1, 0, 1));
+             }},
+            // The recharge window's three tabs and the dialog of a pack's items.
+            {"recharge-hot", [this] { paytest::openSampleRecharge(*store, citypanel::kNow, 0); }},
+            {"recharge-tiers", [this] { paytest::openSampleRecharge(*store, citypanel::kNow, 1); }},
+            {"recharge-goals", [this] { paytest::openSampleRecharge(*store, citypanel::kNow, 2); }},
+            {"recharge-pack-dialog",
+             [this] {
+                 paytest::openSampleRecharge(*store, citypanel::kNow, 0);
+                 game::HotBuyItemAlert::open(1);
              }},
         };
     }

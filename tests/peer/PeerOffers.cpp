@@ -11,8 +11,10 @@ namespace {
 
 constexpr uint16_t PAY_DIRECT = 5117, PAY_GIFT = 5118, FREE_GOLD = 5119;
 constexpr uint16_t MORE_FOLLOW = 2, LAST_FRAME = 3;
-constexpr uint16_t TIER_QUERY = 1;
-constexpr uint16_t GIFT_QUERY = 1, TOTAL_QUERY = 6, TOTAL_GET = 10, QUERY_END = 11;
+constexpr uint16_t TIER_QUERY = 1, TIER_PAID = 5;
+constexpr uint16_t GIFT_QUERY = 1, GIFT_DEL = 4, TOTAL_QUERY = 6, TOTAL_ADD = 8, TOTAL_GET = 10,
+                   QUERY_END = 11;
+constexpr size_t TIER_ID = 0, TIER_GOLD = 2, TIER_BONUS = 3, TIER_BOUGHT = 5;
 constexpr uint16_t FREE_QUERY = 1, FREE_GET = 2;
 constexpr uint16_t TAKEN = 2;
 
@@ -41,6 +43,28 @@ std::vector<uint8_t> PeerOffers::offerFrame(uint16_t action, uint16_t result, co
     frame.u32(o.data1).u32(o.data2).u32(o.data3).u16(0).u16(static_cast<uint32_t>(o.items.size()));
     for (const Item& i : o.items) frame.u32(i.itemType).u32(i.data1).u32(i.data2).u32(i.amount);
     return frame.bytes();
+}
+
+uint32_t PeerOffers::settlePayment(PeerConnection& connection, uint32_t id, uint32_t cents) {
+    uint32_t gold = 0;
+    auto tier = std::find_if(tiers.begin(), tiers.end(), [&](const Tier& t) { return t[TIER_ID] == id; });
+    auto pack = std::find_if(packs.begin(), packs.end(), [&](const Offer& p) { return p.id == id; });
+    if (tier != tiers.end()) {
+        ++(*tier)[TIER_BOUGHT];
+        gold = (*tier)[TIER_GOLD] + (*tier)[TIER_BONUS];
+        connection.send(tierFrame(TIER_PAID, 0, {*tier}));
+    } else if (pack != packs.end()) {
+        gold = pack->data2;
+        connection.send(offerFrame(GIFT_DEL, 0, *pack));
+        packs.erase(pack);
+    } else {
+        return 0;
+    }
+    for (Offer& goal : goals) {
+        goal.data1 += cents;
+        connection.send(offerFrame(TOTAL_ADD, 0, goal));
+    }
+    return gold;
 }
 
 void PeerOffers::answerTiers(PeerConnection& connection, const ReceivedFrame& frame) {

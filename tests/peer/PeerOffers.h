@@ -53,6 +53,13 @@ public:
     std::vector<Offer> goals;
     std::vector<FreeGoal> freeGoals;
 
+    // What the server pushes once the channel reports a payment of `cents`
+    // for offer `id`: a tier counts one more purchase (5117 action 5), a pack
+    // is sold out (5118 action 4), and every goal gains the amount (5118
+    // action 8). Answers the gold the payment buys (the tier's gold and bonus,
+    // the pack's gold) for the caller to credit; nothing for an id it has not.
+    uint32_t settlePayment(PeerConnection& connection, uint32_t id, uint32_t cents);
+
     // Pushes of the server: a tier (5117) or an offer (5118) under an action.
     static std::vector<uint8_t> tierFrame(uint16_t action, uint16_t result, const std::vector<Tier>& tiers);
     static std::vector<uint8_t> offerFrame(uint16_t action, uint16_t result, const Offer& offer);

@@ -8,6 +8,7 @@
 #include "game/net/session/LoginNetLogic.h"
 #include "game/platform/ExitManager.h"
 #include "game/platform/PlatformManager.h"
+#include "game/platform/sdk/PaymentRecorder.h"
 #include "runtime/app/Log.h"
 #include "runtime/codec/Json.h"
 
@@ -28,6 +29,14 @@ std::string nameMember(const rt::Value& data, const char* key) {
 void Platform::sdkInit(ReadyCallback initFun) {
     mInitFun = std::move(initFun);
     PlatformManager::getInstance().setPlatformStateResume(true);
+}
+
+void Platform::sdkPay() {
+    if (const auto& payment = PlatformManager::getInstance().paymentVo()) PaymentRecorder::record(*payment);
+}
+
+void Platform::sdkCharge() {
+    sdkPay();
 }
 
 void Platform::sdkExit(bool isShow) {

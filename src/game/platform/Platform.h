@@ -8,8 +8,9 @@ namespace game {
 
 // The base adapter: what every channel adapter shares. It hands an SDK login
 // to the login road (`stepLogin`), asks before quitting (`sdkExit`), and keeps
-// the readiness routine and the start-button routine; every SDK operation
-// does nothing here, and readiness is each adapter's to report.
+// the readiness routine and the start-button routine; a purchase is kept by
+// the payment recorder; every other SDK operation does nothing here, and
+// readiness is each adapter's to report.
 class Platform : public IPlatform {
 public:
     Platform() = default;
@@ -20,8 +21,9 @@ public:
     void sdkBackLogin(BackLoginCallback backLoginFun) override { mBackLoginFun = std::move(backLoginFun); }
     void sdkLogin() override {}
     void sdkLoginOut() override {}
-    void sdkPay() override {}
-    void sdkCharge() override {}
+    // The facade's `paymentVo` goes to the payment recorder.
+    void sdkPay() override;
+    void sdkCharge() override;
     void sdkCenter() override {}
     void sdkShowFloatView() override {}
     void sdkHideFloatView() override {}

@@ -49,7 +49,10 @@ std::shared_ptr<IPlatform> PlatformLogic::getCurPlatform() {
 void PlatformLogic::payment(uint32_t id, uint32_t amount, uint32_t count, uint32_t payType) {
     PlatformManager& manager = PlatformManager::getInstance();
     if (!manager.platform()) {
-        rt::trace("error: platform undefined *******************************");
+        rt::traceErrorf(
+            "payment of offer {} without a channel adapter; error: platform undefined "
+            "*******************************",
+            id);
         return;
     }
     if (payType != PaymentVo::QUOTA && payType != PaymentVo::UNQUOTED) {

@@ -1,4 +1,4 @@
-#include "game/module/buy/logic/BuyNetLogic.h"
+#include "game/module/pay/logic/BuyNetLogic.h"
 
 #include "game/module/pay/net/PayDirect.h"
 #include "game/module/pay/net/PayGift.h"

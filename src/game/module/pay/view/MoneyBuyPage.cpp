@@ -1,0 +1,34 @@
+#include "game/module/pay/view/MoneyBuyPage.h"
+
+#include <algorithm>
+
+#include "game/interfaceCore/InterFaceManager.h"
+#include "game/module/pay/data/PayDirectData.h"
+#include "game/module/pay/logic/BuyNetLogic.h"
+#include "game/module/pay/view/MoneyBuyPageListItem.h"
+
+namespace game {
+
+MoneyBuyPage::~MoneyBuyPage() {
+    InterFaceManager::getInstance().remove(this);
+}
+
+void MoneyBuyPage::initView() {
+    const double width = std::max(1.0, _width);
+    buildList(
+        [width] {
+            return engine::JOpenListItem::create<MoneyBuyPageListItem>(width, MoneyBuyPageListItem::HEIGHT);
+        },
+        false);
+}
+
+void MoneyBuyPage::updateInfo() {
+    updatePayDirect();
+    if (!PayDirectData::getInstance().initCheckBo) BuyNetLogic::payDirectQuery();
+}
+
+void MoneyBuyPage::updatePayDirect() {
+    show(PayDirectData::getInstance().payIdList());
+}
+
+}  // namespace game

@@ -1,0 +1,33 @@
+#include "game/module/pay/view/OfferListPage.h"
+
+#include <algorithm>
+#include <any>
+
+#include "engine/display/JList.h"
+#include "game/interfaceCore/InterFaceManager.h"
+
+namespace game {
+
+bool OfferListPage::buildList(engine::JOpenListItemFactory rows, bool defaultGap) {
+    if (_list) return false;
+    _list = std::make_shared<engine::JList>(std::max(1.0, _width), std::max(1.0, _height), std::move(rows));
+    if (!defaultGap) _list->setGap(0);
+    addChild(_list);
+    InterFaceManager::getInstance().add(observer());
+    return true;
+}
+
+void OfferListPage::show(const std::vector<uint32_t>& ids) {
+    if (!_list) return;
+    std::vector<std::any> values(ids.begin(), ids.end());
+    _list->setDatas(std::move(values));
+}
+
+void OfferListPage::dispose() {
+    InterFaceManager::getInstance().remove(observer());
+    if (_list) _list->dispose();
+    _list.reset();
+    rt::Sprite::dispose();
+}
+
+}  // namespace game
