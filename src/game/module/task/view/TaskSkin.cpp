@@ -34,6 +34,7 @@ uint32_t readyCount(uint32_t type) {
 void TaskSkin::initialize() {
     PanelBaseSkin::initialize();
     const double width = containerViewWidth(), height = containerViewHeight();
+    _container->setX(std::max(0.0, (mShow->width() - width) / 2));
     _bg = engine::SkinAssets::s9("s9_bgSekuai", width, height);
     _container->addChild(_bg);
     _frame = engine::SkinAssets::s9("s9_FrameRect", width - 20, std::max(1.0, height - TAB_HEIGHT - 10));
@@ -50,9 +51,12 @@ void TaskSkin::initialize() {
         _tips[i]->setTouchable(false);
         _tips[i]->setValue(0);
         _buttons[i]->addChild(_tips[i]);
+        // Small in the tab's left corner, clear of the label.
         _rights[i] = engine::SkinAssets::image("img_Yes");
-        _rights[i]->setX(6);
-        _rights[i]->setY((TAB_HEIGHT - _rights[i]->height()) / 2);
+        _rights[i]->setScaleX(0.7);
+        _rights[i]->setScaleY(0.7);
+        _rights[i]->setX(4);
+        _rights[i]->setY(4);
         _rights[i]->setTouchable(false);
         _rights[i]->setVisible(false);
         _buttons[i]->addChild(_rights[i]);

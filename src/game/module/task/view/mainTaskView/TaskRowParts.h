@@ -23,6 +23,10 @@ class taskVo;
 // task picture and the award lines.
 class TaskRowParts {
 public:
+    // Text colours on the rows' gold band and on the page's dark ground.
+    static constexpr uint32_t ON_BAND = 0x49200C;
+    static constexpr uint32_t ON_GROUND = 0xFFE27A;
+
     // A left-aligned text that takes no touches.
     static std::shared_ptr<engine::JTextField> text(double width, double height, double fontSize,
                                                     uint32_t color);

@@ -56,11 +56,11 @@ void taskItem::initUI() {
     _buildListener =
         _buildUnit->addEventListener("build_unit_complete", [this](rt::Event&) { placeBuilding(); });
     const double textWidth = width - TEXT_X - BUTTON_W - ARROW_W - 2 * SIDE;
-    _taskName = TaskRowParts::text(textWidth, 32, 22, 0xFFE27A);
+    _taskName = TaskRowParts::text(textWidth, 32, 22, TaskRowParts::ON_BAND);
     _taskName->setX(TEXT_X);
     _taskName->setY(14);
     _title->addChild(_taskName);
-    _des = TaskRowParts::text(textWidth, 60, 18, 0xFFFFFF);
+    _des = TaskRowParts::text(textWidth, 60, 18, 0x6A3A10);
     _des->setX(TEXT_X);
     _des->setY(50);
     _title->addChild(_des);

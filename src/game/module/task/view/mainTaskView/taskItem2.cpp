@@ -60,7 +60,7 @@ void taskItem2::initUI() {
     _title->addChild(_icon);
     const double textX = SIDE + ICON_SIZE + 16;
     const double buttonX = width - ARROW_W - SIDE - BUTTON_W;
-    _taskName = TaskRowParts::text(buttonX - textX - 10, 34, 22, 0xFFE27A);
+    _taskName = TaskRowParts::text(buttonX - textX - 10, 34, 22, TaskRowParts::ON_BAND);
     _taskName->setX(textX);
     _taskName->setY(22);
     _title->addChild(_taskName);
@@ -138,7 +138,8 @@ void taskItem2::fill(const TaskVo& task) {
         _button->setEnabled(true);
     }
     _taskName->setText(TypeTexts::dbName(row->name) + "(" + TaskTime::hhmmss(task.nTotalTime) + ")");
-    _awardText->setText(TaskRowParts::awardLines(task.idConfigTask, "\n "));
+    _awardText->setText(TypeTexts::word("task.award") + "\n " +
+                        TaskRowParts::awardLines(task.idConfigTask, "\n "));
     _awardBg->setHeight(_awardText->height() + 40);
     _awardFrame->setHeight(_awardText->height() + 30);
     showQueue();
@@ -222,6 +223,8 @@ void taskItem2::placeBanding() {
     if (!_band) return;
     const bool odd = index() % 2 == 1;
     _band->setVisible(!odd);
+    // Dark on the gold band, gold on the page's ground.
+    _taskName->setColor(odd ? TaskRowParts::ON_GROUND : TaskRowParts::ON_BAND);
     _line->setVisible(odd && size_t(index()) + 1 == lengh);
 }
 
