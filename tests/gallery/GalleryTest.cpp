@@ -93,6 +93,11 @@
 #include "game/module/more/view/MoreMediator.h"
 #include "game/module/skill/view/SkillMediator.h"
 #include "game/module/task/view/TaskMediator.h"
+// The task window's tabs and detail.
+#include "game/configs/database/vo/taskVo.h"
+#include "game/module/task/data/CustomTaskDate.h"
+#include "game/module/task/data/TaskVo.h"
+#include "game/module/task/view/TaskDefailMediator.h"
 #include "game/module/vip/view/VIPMediator.h"
 #include "game/module/walls/view/WallsMediator.h"
 #include "game/module/walls/view/WallsSkin.h"
@@ -400,7 +405,64 @@ protected:
                  frame();
                  game::InterFaceManager::getInstance().update(&game::ICemeterItem::updateCemeterItem);
              }},
+            // The task window's timed tabs and the task detail, over a few tasks of each kind.
+            {"task-daily", [this] { taskWindow(1); }},
+            {"task-alliance", [this] { taskWindow(2); }},
+            {"task-vip", [this] { taskWindow(3); }},
+            {"task-detail",
+             [this] {
+                 taskSamples();
+                 panel<game::TaskDefailMediator>(1003u);
+             }},
         };
+    }
+    // Task rows of every kind, a VIP player in an alliance, and tasks held of each kind.
+    void taskSamples() {
+        struct Row {
+            uint32_t id;
+            int32_t icon, type, recommend, targettype, exp, food;
+        };
+        for (const Row& r :
+             {Row{1001, 2, 1, 1, 3, 100, 300}, Row{1003, 1, 1, 3, 4, 120, 500}, Row{2001, 1, 2, 0, 0, 50, 0},
+              Row{2002, 2, 2, 0, 0, 60, 400}, Row{3001, 2, 3, 0, 0, 30, 0}, Row{4001, 3, 4, 0, 0, 200, 0}}) {
+            game::taskVo row;
+            row.id = int32_t(r.id);
+            row.catalog = r.id == 1001 ? "3" : "task";
+            row.icon = r.icon;
+            row.type = r.type;
+            row.recommend = r.recommend;
+            row.targettype = r.targettype;
+            row.awardexp = r.exp;
+            row.awardfood = r.food;
+            row.name = "taskName" + std::to_string(r.id);
+            row.des = "taskDes" + std::to_string(r.id);
+            store->task.add(r.id, row);
+        }
+        game::CityData::player->allianceId = 7;
+        game::CityData::player->vipEndTime =
+            uint32_t(game::HeartBeat::getInstance().systemDate() / 1000 + 3600);
+        auto& tasks = game::CustomTaskDate::Stance();
+        tasks.taskData.emplace();
+        for (auto [id, configId, status] : {std::tuple{1u, 2001u, 2u},
+                                            {2u, 2002u, 3u},
+                                            {3u, 3001u, 1u},
+                                            {4u, 4001u, 1u},
+                                            {5u, 1003u, 3u}}) {
+            game::TaskVo task;
+            task.idTask = game::UInt64(id, 0);
+            task.idConfigTask = configId;
+            task.nStatus = status;
+            task.nTotalTime = 1800 * id;
+            tasks.updateTaskData(task);
+        }
+    }
+    void taskWindow(uint32_t tab) {
+        taskSamples();
+        auto window = engine::Mediator::create<game::TaskMediator>();
+        window->setSubType(tab);
+        engine::Pools::eventDispatcher->dispatchEventWith(game::ViewManager::ADD_PANEL, false,
+                                                          std::static_pointer_cast<engine::Mediator>(window));
+        frame();
     }
 
     // An attack on the city seen from a watchtower of level 21, with its detail.
@@ -769,6 +831,8 @@ TEST_F(GalleryTest, EveryViewAtEverySizePassesTheFourChecks) {
         }
     }
     addToPage(folder, "panels", sizeLabels(), shots);
+    // The task store lives for the process: the tasks of the task views go with the gallery.
+    game::CustomTaskDate::resetForTests();
     engine::GameConfig::ITEM_ASSETS_PATH = itemFolder;
     engine::Pools::movieClipManager.reset();
     engine::MovieClipManager::resetForTests();
