@@ -94,7 +94,7 @@
 #include "game/module/skill/view/SkillMediator.h"
 #include "game/module/task/view/TaskMediator.h"
 // The task window's tabs and detail.
-#include "game/configs/database/vo/taskVo.h"
+#include "game/module/task/TaskSampleRows.h"
 #include "game/module/task/data/CustomTaskDate.h"
 #include "game/module/task/data/TaskVo.h"
 #include "game/module/task/view/TaskDefailMediator.h"
@@ -418,26 +418,13 @@ protected:
     }
     // Task rows of every kind, a VIP player in an alliance, and tasks held of each kind.
     void taskSamples() {
-        struct Row {
-            uint32_t id;
-            int32_t icon, type, recommend, targettype, exp, food;
-        };
-        for (const Row& r :
-             {Row{1001, 2, 1, 1, 3, 100, 300}, Row{1003, 1, 1, 3, 4, 120, 500}, Row{2001, 1, 2, 0, 0, 50, 0},
-              Row{2002, 2, 2, 0, 0, 60, 400}, Row{3001, 2, 3, 0, 0, 30, 0}, Row{4001, 3, 4, 0, 0, 200, 0}}) {
-            game::taskVo row;
-            row.id = int32_t(r.id);
-            row.catalog = r.id == 1001 ? "3" : "task";
-            row.icon = r.icon;
-            row.type = r.type;
-            row.recommend = r.recommend;
-            row.targettype = r.targettype;
-            row.awardexp = r.exp;
-            row.awardfood = r.food;
-            row.name = "taskName" + std::to_string(r.id);
-            row.des = "taskDes" + std::to_string(r.id);
-            store->task.add(r.id, row);
-        }
+        for (const tasktest::TaskRow& r : {tasktest::TaskRow{1001, "3", 2, 1, 1, 3, 100, 300},
+                                           {1003, "task", 1, 1, 3, 4, 120, 500},
+                                           {2001, "task", 1, 2, 0, 0, 50, 0},
+                                           {2002, "task", 2, 2, 0, 0, 60, 400},
+                                           {3001, "task", 2, 3, 0, 0, 30, 0},
+                                           {4001, "task", 3, 4, 0, 0, 200, 0}})
+            tasktest::addTaskRow(*store, r);
         game::CityData::player->allianceId = 7;
         game::CityData::player->vipEndTime =
             uint32_t(game::HeartBeat::getInstance().systemDate() / 1000 + 3600);

@@ -24,6 +24,7 @@
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/interfaces/Itask.h"
 #include "game/module/city/panel/CityPanelFixture.h"
+#include "game/module/task/TaskSampleRows.h"
 #include "game/module/task/data/CustomTaskDate.h"
 #include "game/module/task/data/TaskCompleteData.h"
 #include "game/module/task/data/TaskVo.h"
@@ -57,39 +58,16 @@ protected:
         // The claim cool-down starts afresh: the clock of each test begins at 0.
         game::CoolDownUtil::getIntance().resetForTests();
         game::CoolDownLogic::getInstance().initialize();
-        struct Row {
-            uint32_t id;
-            const char* catalog;
-            int32_t icon, type, recommend, targettype, exp, food, total;
-            bool des;
-        };
-        for (const Row& r : {Row{MAIN_DEV, "3", 2, 1, 1, 3, 100, 300, 0, true},
-                             Row{MAIN_BUILD, "1", 3, 1, 2, 2, 80, 0, 0, true},
-                             Row{MAIN_MILITARY, "task", 1, 1, 3, 4, 120, 500, 0, true},
-                             Row{MAIN_WAR, "task", 2, 1, 0, 5, 150, 0, 0, true},
-                             Row{MAIN_OTHER, "task", 3, 1, 0, 6, 60, 0, 0, false},
-                             Row{MAIN_MILITARY2, "task", 4, 1, 0, 4, 90, 200, 0, true},
-                             Row{DAY_A, "task", 1, 2, 0, 0, 50, 0, 600, true},
-                             Row{DAY_B, "task", 2, 2, 0, 0, 60, 400, 1800, true},
-                             Row{DAY_C, "task", 3, 2, 0, 0, 70, 400, 90061, true},
-                             Row{ALLI_A, "task", 2, 3, 0, 0, 0, 0, 3600, true},
-                             Row{ALLI_B, "task", 4, 3, 0, 0, 10, 0, 7200, true},
-                             Row{VIP_A, "task", 3, 4, 0, 0, 200, 0, 3600, true},
-                             Row{VIP_B, "task", 4, 4, 0, 0, 0, 150, 5400, true}}) {
-            game::taskVo row;
-            row.id = int32_t(r.id);
-            row.catalog = r.catalog;
-            row.icon = r.icon;
-            row.type = r.type;
-            row.recommend = r.recommend;
-            row.targettype = r.targettype;
-            row.awardexp = r.exp;
-            row.awardfood = r.food;
-            row.totaltime = r.total;
-            row.name = "taskName" + std::to_string(r.id);
-            row.des = r.des ? "taskDes" + std::to_string(r.id) : "";
-            store->task.add(r.id, row);
-        }
+        for (const TaskRow& r :
+             {TaskRow{MAIN_DEV, "3", 2, 1, 1, 3, 100, 300}, TaskRow{MAIN_BUILD, "1", 3, 1, 2, 2, 80, 0},
+              TaskRow{MAIN_MILITARY, "task", 1, 1, 3, 4, 120, 500},
+              TaskRow{MAIN_WAR, "task", 2, 1, 0, 5, 150, 0},
+              TaskRow{MAIN_OTHER, "task", 3, 1, 0, 6, 60, 0, false},
+              TaskRow{MAIN_MILITARY2, "task", 4, 1, 0, 4, 90, 200}, TaskRow{DAY_A, "task", 1, 2, 0, 0, 50, 0},
+              TaskRow{DAY_B, "task", 2, 2, 0, 0, 60, 400}, TaskRow{DAY_C, "task", 3, 2, 0, 0, 70, 400},
+              TaskRow{ALLI_A, "task", 2, 3, 0, 0, 0, 0}, TaskRow{ALLI_B, "task", 4, 3, 0, 0, 10, 0},
+              TaskRow{VIP_A, "task", 3, 4, 0, 0, 200, 0}, TaskRow{VIP_B, "task", 4, 4, 0, 0, 0, 150}})
+            addTaskRow(*store, r);
         for (uint32_t level = 1; level <= 10; ++level) {
             game::VipCfgVo vip;
             vip.id = level;

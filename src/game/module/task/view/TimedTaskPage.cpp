@@ -31,7 +31,7 @@ const TimedTaskPage::Kind TimedTaskPage::VIP{CustomTaskDate::TYPE_VIP, &CustomTa
                                              "task.vipNoTaskDes", "taskaddvip"};
 
 TimedTaskPage::TimedTaskPage(const Kind& kind, double width, double height)
-    : engine::ViewBaseSkin(width, height), _kind(kind) {
+    : TaskTabPage(width, height), _kind(kind) {
     const double listHeight = std::max(1.0, height - BAR_HEIGHT);
     taskItem2::_itemW = width;
     _itemList = std::make_shared<engine::JOpenList>(engine::rowClass<taskItem2>(), false, true);

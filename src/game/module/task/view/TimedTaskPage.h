@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/display/ITabPage.h"
 #include "engine/display/ViewBaseSkin.h"
 #include "game/interfaces/Itask.h"
+#include "game/module/task/view/TaskTabPage.h"
 #include "runtime/events/EventDispatcher.h"
 
 namespace rt {
@@ -25,7 +25,7 @@ class VipTaskShowPage;
 // A page of timed tasks of one kind: their rows in the order of the store's
 // ranked list, and a bar at its foot counting down to the next renewal of
 // the kind. The daily, alliance and VIP pages differ only by their values.
-class TimedTaskPage : public engine::ViewBaseSkin, public engine::ITabPage, public Itask {
+class TimedTaskPage : public TaskTabPage<engine::ViewBaseSkin>, public Itask {
 public:
     static constexpr double BAR_HEIGHT = 50;
 
@@ -45,10 +45,6 @@ public:
     ~TimedTaskPage() override;
 
     void update() override;
-    bool isInited() const override { return false; }
-    void initView() override {}
-    rt::DisplayObjectPtr view() override { return shared_from_this(); }
-    void removeFromParent(bool dispose = false) override { rt::DisplayObject::removeFromParent(dispose); }
     void dispose() override;
 
     // The countdown text: hh:mm:ss to the renewal, then `task.des1`.

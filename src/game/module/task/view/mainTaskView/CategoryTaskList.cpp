@@ -7,7 +7,7 @@
 namespace game {
 
 CategoryTaskList::CategoryTaskList(int32_t targettype, double width, double height)
-    : BaseTaskList(width, height, 3), _targettype(targettype) {
+    : TaskTabPage(width, height, 3), _targettype(targettype) {
     InterFaceManager::getInstance().add(this);
 }
 

@@ -2,15 +2,15 @@
 
 #include <cstdint>
 
-#include "engine/display/ITabPage.h"
 #include "game/interfaces/Itask.h"
+#include "game/module/task/view/TaskTabPage.h"
 #include "game/module/task/view/mainTaskView/BaseTaskList.h"
 
 namespace game {
 
 // A category sub-tab of the main tasks: the next open main tasks of one
 // `targettype` straight from the "task" table, refilled on every task change.
-class CategoryTaskList : public BaseTaskList, public engine::ITabPage, public Itask {
+class CategoryTaskList : public TaskTabPage<BaseTaskList>, public Itask {
 public:
     // The categories in the order of their sub-tabs: military, build, development, war, other.
     static constexpr int32_t MILITARY = 4, BUILD = 2, DEVELOPMENT = 3, WAR = 5, OTHER = 6;
@@ -19,10 +19,6 @@ public:
     ~CategoryTaskList() override;
 
     void update() override;
-    bool isInited() const override { return false; }
-    void initView() override {}
-    rt::DisplayObjectPtr view() override { return shared_from_this(); }
-    void removeFromParent(bool dispose = false) override { rt::DisplayObject::removeFromParent(dispose); }
     void dispose() override;
 
     int32_t targettype() const { return _targettype; }

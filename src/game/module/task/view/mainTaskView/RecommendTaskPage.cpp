@@ -26,7 +26,7 @@ std::shared_ptr<TitleRed> ribbon(const char* key, double width, double y) {
 
 }  // namespace
 
-RecommendTaskPage::RecommendTaskPage(double width, double height) : engine::ViewBaseSkin(width, height) {
+RecommendTaskPage::RecommendTaskPage(double width, double height) : TaskTabPage(width, height) {
     _recommendTitle = ribbon("task.RecommendTask", width, GAP);
     addChild(_recommendTitle);
     double y = GAP + RIBBON_HEIGHT;

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "engine/display/ITabPage.h"
 #include "engine/display/ViewBaseSkin.h"
 #include "game/interfaces/Itask.h"
+#include "game/module/task/view/TaskTabPage.h"
 
 namespace game {
 
@@ -14,7 +14,7 @@ class TitleRed;
 
 // The recommend sub-tab of the main tasks: under a ribbon the recommended
 // main task, under another the first three claimable main tasks.
-class RecommendTaskPage : public engine::ViewBaseSkin, public engine::ITabPage, public Itask {
+class RecommendTaskPage : public TaskTabPage<engine::ViewBaseSkin>, public Itask {
 public:
     static constexpr size_t SHOWN_CLAIMABLE = 3;
     static constexpr double RIBBON_HEIGHT = 50;
@@ -23,10 +23,6 @@ public:
     ~RecommendTaskPage() override;
 
     void update() override;
-    bool isInited() const override { return false; }
-    void initView() override {}
-    rt::DisplayObjectPtr view() override { return shared_from_this(); }
-    void removeFromParent(bool dispose = false) override { rt::DisplayObject::removeFromParent(dispose); }
     void dispose() override;
 
     const std::shared_ptr<BaseTaskList>& recommended() const { return _recommended; }
