@@ -1,6 +1,7 @@
 #include "peer/PeerTasks.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "peer/PeerBuildings.h"
 #include "peer/PeerFrames.h"
@@ -11,7 +12,7 @@ namespace testpeer {
 
 namespace {
 
-constexpr uint16_t TASK = 5012, SYN_COM_TASK = 5229;
+constexpr uint16_t SYN_COM_TASK = 5229;
 // 5012 actions and the kinds of a change push.
 constexpr uint16_t LIST = 1, GET_AWARD = 2, START = 3, CHANGE = 4, LIST_HEAD = 6, LIST_DATA = 7, LIST_END = 8;
 constexpr uint32_t CHANGE_DELETE = 1, CHANGE_STATE = 2;
@@ -22,6 +23,12 @@ constexpr uint16_t READY = 1, RUNNING = 2, COMPLETE = 3, AWARD_TAKEN = 4;
 PeerTasks::PeerTasks(TestPeer& peer) {
     peer.setHandler(Role::Game, TASK,
                     [this](PeerConnection& c, const ReceivedFrame& f) { answerTasks(c, f); });
+}
+
+void PeerTasks::answerNoTasks(TestPeer& peer) {
+    auto none = std::make_shared<PeerTasks>(peer);
+    peer.setHandler(Role::Game, TASK,
+                    [none](PeerConnection& c, const ReceivedFrame& f) { none->answerTasks(c, f); });
 }
 
 PeerTasks::Task* PeerTasks::task(uint64_t id) {

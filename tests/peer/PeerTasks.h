@@ -25,6 +25,7 @@ public:
     static constexpr uint16_t NOT_READY = 4;      // a task not ready to start, or not complete
     static constexpr uint16_t NOT_SUPPORTED = 9;  // an action only the server sends
     static constexpr uint32_t TASK_JOB = 3;
+    static constexpr uint16_t TASK = 5012;
 
     struct Task {
         uint64_t id = 0;
@@ -39,6 +40,10 @@ public:
     std::vector<Task> tasks;
     size_t tasksPerPage = 2;
     uint32_t dayRefresh = 0, allianceRefresh = 0, vipRefresh = 0;
+
+    // Answers on `peer` as a server whose player has no tasks; the answers
+    // live as long as the peer's handler.
+    static void answerNoTasks(TestPeer& peer);
 
     // The server's end of a running task: complete, pushed, and its
     // configuration id sent as completed (5229).
