@@ -31,6 +31,10 @@ uint32_t readyCount(uint32_t type) {
 
 }  // namespace
 
+TaskSkin::~TaskSkin() {
+    if (_registered) InterFaceManager::getInstance().remove(this);
+}
+
 void TaskSkin::initialize() {
     PanelBaseSkin::initialize();
     const double width = containerViewWidth(), height = containerViewHeight();

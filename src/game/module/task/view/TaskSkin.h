@@ -32,6 +32,8 @@ public:
     static constexpr const char* LABELS[TABS] = {"task.recommdTask", "task.daytask", "task.allitask",
                                                  "task.Viptask"};
 
+    ~TaskSkin() override;
+
     // Selects that tab (0 main, 1 daily, 2 alliance, 3 VIP); the tab shown already, nothing.
     void setSubType(uint32_t value);
     uint32_t subType() const;
