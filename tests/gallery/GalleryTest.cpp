@@ -95,6 +95,11 @@
 #include "game/module/pay/view/HotBuyItemAlert.h"
 #include "game/module/skill/view/SkillMediator.h"
 #include "game/module/task/view/TaskMediator.h"
+// The task window's tabs and detail.
+#include "game/module/task/TaskSampleRows.h"
+#include "game/module/task/data/CustomTaskDate.h"
+#include "game/module/task/data/TaskVo.h"
+#include "game/module/task/view/TaskDefailMediator.h"
 #include "game/module/vip/view/VIPMediator.h"
 // The VIP and buffs views.
 #include "game/configs/database/vo/IncrementCfgVo.h"
@@ -493,6 +498,15 @@ protected:
                  paytest::openSampleRecharge(*store, citypanel::kNow, 0);
                  game::HotBuyItemAlert::open(1);
              }},
+            // The task window's timed tabs and the task detail, over a few tasks of each kind.
+            {"task-daily", [this] { taskWindow(1); }},
+            {"task-alliance", [this] { taskWindow(2); }},
+            {"task-vip", [this] { taskWindow(3); }},
+            {"task-detail",
+             [this] {
+                 taskSamples();
+                 panel<game::TaskDefailMediator>(1003u);
+             }},
         };
     }
     // Two weapons of the sample's rows, one an artifact, with their recipes, then the panel.
@@ -524,6 +538,41 @@ protected:
         store->item.add(iron.id, iron);
         game::ForgeLogic::resetForTests();
         if (panel) game::openForgePanel(panel);
+    }
+    // Task rows of every kind, a VIP player in an alliance, and tasks held of each kind.
+    void taskSamples() {
+        for (const tasktest::TaskRow& r : {tasktest::TaskRow{1001, "3", 2, 1, 1, 3, 100, 300},
+                                           {1003, "task", 1, 1, 3, 4, 120, 500},
+                                           {2001, "task", 1, 2, 0, 0, 50, 0},
+                                           {2002, "task", 2, 2, 0, 0, 60, 400},
+                                           {3001, "task", 2, 3, 0, 0, 30, 0},
+                                           {4001, "task", 3, 4, 0, 0, 200, 0}})
+            tasktest::addTaskRow(*store, r);
+        game::CityData::player->allianceId = 7;
+        game::CityData::player->vipEndTime =
+            uint32_t(game::HeartBeat::getInstance().systemDate() / 1000 + 3600);
+        auto& tasks = game::CustomTaskDate::Stance();
+        tasks.taskData.emplace();
+        for (auto [id, configId, status] : {std::tuple{1u, 2001u, 2u},
+                                            {2u, 2002u, 3u},
+                                            {3u, 3001u, 1u},
+                                            {4u, 4001u, 1u},
+                                            {5u, 1003u, 3u}}) {
+            game::TaskVo task;
+            task.idTask = game::UInt64(id, 0);
+            task.idConfigTask = configId;
+            task.nStatus = status;
+            task.nTotalTime = 1800 * id;
+            tasks.updateTaskData(task);
+        }
+    }
+    void taskWindow(uint32_t tab) {
+        taskSamples();
+        auto window = engine::Mediator::create<game::TaskMediator>();
+        window->setSubType(tab);
+        engine::Pools::eventDispatcher->dispatchEventWith(game::ViewManager::ADD_PANEL, false,
+                                                          std::static_pointer_cast<engine::Mediator>(window));
+        frame();
     }
 
     // An attack on the city seen from a watchtower of level 21, with its detail.
@@ -939,6 +988,8 @@ TEST_F(GalleryTest, EveryViewAtEverySizePassesTheFourChecks) {
         }
     }
     addToPage(folder, "panels", sizeLabels(), shots);
+    // The task store lives for the process: the tasks of the task views go with the gallery.
+    game::CustomTaskDate::resetForTests();
     engine::GameConfig::ITEM_ASSETS_PATH = itemFolder;
     engine::Pools::movieClipManager.reset();
     engine::MovieClipManager::resetForTests();

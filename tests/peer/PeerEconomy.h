@@ -11,6 +11,7 @@
 #include "peer/PeerRankings.h"
 #include "peer/PeerShop.h"
 #include "peer/PeerSmallItems.h"
+#include "peer/PeerTasks.h"
 #include "peer/PeerTroops.h"
 #include "peer/PeerVip.h"
 
@@ -34,6 +35,7 @@ struct PeerEconomy {
           rankings(peer),
           offers(peer),
           daily(peer),
+          tasks(peer),
           activities(peer),
           alliances(peer) {}
 
@@ -46,6 +48,7 @@ struct PeerEconomy {
     PeerRankings rankings;
     PeerOffers offers;
     PeerDaily daily;
+    PeerTasks tasks;
     PeerActivities activities;
     PeerAlliances alliances;
 
@@ -53,6 +56,7 @@ struct PeerEconomy {
     void runJobs(PeerBuildings& jobs) {
         troops.runJobs(jobs);
         academy.runJobs(jobs);
+        tasks.runJobs(jobs);
     }
 
     // What the sample account sees: troops of three types, a timed chest, an activity chest, badge

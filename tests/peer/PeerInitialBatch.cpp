@@ -6,6 +6,7 @@
 #include "peer/PeerFrames.h"
 #include "peer/PeerHero.h"
 #include "peer/PeerPlayerState.h"
+#include "peer/PeerTasks.h"
 #include "peer/TestPeer.h"
 #include "peer/Wire.h"
 
@@ -57,8 +58,6 @@ const std::map<uint16_t, Answer>& answers() {
         {5093, {0, [](FrameWriter& f, const PeerOptions&) { f.u32(0); }}},
         // no help requests
         {5102, {0, [](FrameWriter& f, const PeerOptions&) { zeros(f, 8); }}},
-        // task head without tasks
-        {5012, {0, [](FrameWriter& f, const PeerOptions&) { zeros(f, 8 * 4); }}},
         // equipment: the city, last frame of an empty list
         {5032,
          {0, [](FrameWriter& f, const PeerOptions& o) { f.u32(cityId(o)).u32(0).u32(0).u16(1).u16(0); }}},
@@ -106,6 +105,7 @@ const std::vector<uint16_t>& PeerInitialBatch::protocols() {
         std::vector<uint16_t> out;
         for (const auto& [id, answer] : answers()) out.push_back(id);
         out.push_back(PeerHero::HERO_INFO);
+        out.push_back(PeerTasks::TASK);
         return out;
     }();
     return ids;
@@ -126,6 +126,8 @@ void PeerInitialBatch::install(TestPeer& peer) {
                             c.send(frame.bytes());
                         });
     }
+    // A player without tasks of a test's own: an empty task list.
+    PeerTasks::answerNoTasks(peer);
     // The hero record starts with its owner: it has no action or result.
     peer.setHandler(Role::Game, PeerHero::HERO_INFO, [&peer](PeerConnection& c, const ReceivedFrame&) {
         if (!c.loggedIn) throw WireError("request before the login");

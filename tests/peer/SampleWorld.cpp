@@ -60,6 +60,7 @@ SampleWorld::SampleWorld(TestPeer& peer, PeerPlayerState& playerState)
         economy.rankings.userStatistics[city.cityId] = {{6, 12345}, {7, 320}, {8, 41}};
     }
     economy.giveSampleAccount(static_cast<uint32_t>(peer.options().serverTimeMs / 1000));
+    economy.tasks.giveSampleAccount(static_cast<uint32_t>(peer.options().serverTimeMs / 1000));
     // The barracks' tactical cavalry (type 7) waits for research 102, which is under way.
     economy.academy.techs[102] = {0, 1};
     // The revive card in the gold shop, for a revival once the bag's two are spent.

@@ -22,6 +22,7 @@ using game::CustomTaskDate;
 using game::DayLoginData;
 using game::TaskLogic;
 using testpeer::PeerDaily;
+using testpeer::PeerTasks;
 
 constexpr uint32_t DAILY = 101, MAIN = 102, ALLIANCE = 103;
 
@@ -45,8 +46,8 @@ protected:
         }
         engine::Pools::staticData = rows;
         // Tasks: ready, complete, running; two a page.
-        economy->daily.tasks = {{1, DAILY, 1, 0}, {2, MAIN, 3, 0}, {3, ALLIANCE, 2, 600}};
-        economy->daily.dayRefresh = 86400;
+        economy->tasks.tasks = {{1, DAILY, 1, 0}, {2, MAIN, 3, 0}, {3, ALLIANCE, 2, 600}};
+        economy->tasks.dayRefresh = 86400;
         // Sign-in: the cycle's entry claimable; milestone 7 not yet, 15 claimable.
         economy->daily.totalDays = 15;
         economy->daily.signIns = {{1, 2, 3}, {2, 1, 7}, {2, 2, 15}};
@@ -82,9 +83,9 @@ TEST_F(DailyRoundAgainstThePeerTest, TasksAreStartedCompletedAndClaimedAsTheServ
          {},
          {},
          [] { EXPECT_EQ(task(1)->nStatus, 2u); },
-         traced(5012, PeerDaily::NOT_READY)},
+         traced(5012, PeerTasks::NOT_READY)},
         {"the server completes it and names it completed",
-         [&] { economy->daily.completeTask(connection(), 1); },
+         [&] { economy->tasks.completeTask(connection(), 1); },
          {"Itask", "Itask"},
          {},
          [] {
@@ -104,7 +105,7 @@ TEST_F(DailyRoundAgainstThePeerTest, TasksAreStartedCompletedAndClaimedAsTheServ
          {},
          {},
          [&] { EXPECT_EQ(tasks.taskList(CustomTaskDate::TYPE_MAIN).size(), 1u); },
-         traced(5012, PeerDaily::NO_SUCH)},
+         traced(5012, PeerTasks::NO_SUCH)},
     });
 }
 

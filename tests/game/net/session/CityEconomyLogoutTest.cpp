@@ -84,7 +84,7 @@ protected:
         economy->offers.packs = {{21, 0, 1, now - 10, now + 3600, 499, 500, 1, {}}};
         economy->offers.goals = {{31, 0, 1, now - 10, now + 3600, 600, 500, 0, {}}};
         economy->offers.freeGoals = {{4, 0, 3, 3, 700027, 0, 0, 1}};
-        economy->daily.tasks = {{1, 101, 2, 600}};
+        economy->tasks.tasks = {{1, 101, 2, 600}};
         economy->daily.totalDays = 3;
         economy->daily.signIns = {{1, 2, 3}};
         economy->daily.points = 40;
@@ -140,7 +140,7 @@ protected:
              [] { return !FreeGoldData::getInstance().listData().empty(); }},
             {"tasks", nullptr,
              [] { return !CustomTaskDate::Stance().taskList(CustomTaskDate::TYPE_DAY).empty(); }},
-            {"completed tasks", [](Self& t) { t.economy->daily.completeTask(t.connection(), 1); },
+            {"completed tasks", [](Self& t) { t.economy->tasks.completeTask(t.connection(), 1); },
              [] { return !TaskCompleteData::getInstance().completeList().empty(); }},
             {"sign-in", nullptr, [] { return DayLoginData::getInstance().dayData7 != nullptr; }},
             {"liveness", nullptr, [] { return !LivenessData::getInstance().livenessList().empty(); }},

@@ -23,23 +23,9 @@ std::unique_ptr<CustomTaskDate>& slot() {
 
 const std::vector<std::string> kNoIds;
 
-// One entry of a task's award: its picture and amount.
-HintView::HintIcon award(const std::string& catalog, const std::string& icon, int64_t num) {
-    HintView::HintIcon entry;
-    entry.icon = catalog + "/" + icon + ".img";
-    entry.num = num;
-    return entry;
-}
-
-// The award item's picture, from the gold shop's goods of it; none when the shop lists none.
-void addItemAward(std::vector<HintView::HintIcon>& out, int32_t itemType, int32_t data1, int32_t data2,
-                  int32_t count) {
-    if (itemType <= 0 || count == 0) return;
-    auto goods = ShopInfoData::getInstance().getGoodsVoByData(
-        ShopType::SHOP_ENUM_VAS, static_cast<uint32_t>(itemType), static_cast<uint32_t>(data1),
-        static_cast<uint32_t>(data2));
-    auto row = goods ? goods->staticVo() : nullptr;
-    if (row) out.push_back(award(row->catalog, std::to_string(row->icon), count));
+bool completed(uint32_t configId) {
+    const std::vector<uint32_t>& done = TaskCompleteData::getInstance().completeList();
+    return std::find(done.begin(), done.end(), configId) != done.end();
 }
 
 }  // namespace
@@ -133,9 +119,8 @@ uint32_t CustomTaskDate::getMainRecommend() {
         if (entry.row->type == int32_t(TYPE_MAIN) && entry.row->recommend > 0) rows.push_back(entry.row);
     std::stable_sort(rows.begin(), rows.end(),
                      [](const auto& a, const auto& b) { return a->recommend < b->recommend; });
-    const std::vector<uint32_t>& done = TaskCompleteData::getInstance().completeList();
     for (const auto& row : rows)
-        if (std::find(done.begin(), done.end(), uint32_t(row->id)) == done.end()) return uint32_t(row->id);
+        if (!completed(uint32_t(row->id))) return uint32_t(row->id);
     return 0;
 }
 
@@ -159,24 +144,94 @@ void CustomTaskDate::completionToast(const TaskVo& task) const {
 }
 
 void CustomTaskDate::awardToast(uint32_t configId) const {
-    auto row = getCfgTaskVo(configId);
-    if (!row) return;
     std::vector<HintView::HintIcon> icons;
-    const std::pair<int32_t, std::pair<const char*, const char*>> fixed[] = {
-        {row->awardexp, {"pic", "2207"}},     {row->awardpower, {"pic", "power"}},
-        {row->awardmoney, {"item", "30005"}}, {row->awardstone, {"item", "30001"}},
-        {row->awardwood, {"item", "30002"}},  {row->awardmine, {"item", "30003"}},
-        {row->awardfood, {"item", "30004"}}};
-    for (const auto& [num, picture] : fixed)
-        if (num > 0) icons.push_back(award(picture.first, picture.second, num));
-    addItemAward(icons, row->awarditemtype1, row->awarditem1data1, row->awarditem1data2,
-                 row->awarditem1count);
-    addItemAward(icons, row->awarditemtype2, row->awarditem2data1, row->awarditem2data2,
-                 row->awarditem2count);
-    if (row->awardhonor > 0) icons.push_back(award("alliance", "honor", row->awardhonor));
-    if (row->awardloyalty > 0) icons.push_back(award("alliance", "loyal", row->awardloyalty));
-    std::erase_if(icons, [](const HintView::HintIcon& entry) { return entry.num <= 0; });
+    for (const AwardEntry& entry : GetAward(configId)) {
+        if (entry.num <= 0) continue;
+        HintView::HintIcon icon;
+        icon.icon = entry.catalog + "/" + entry.icon + ".img";
+        icon.num = entry.num;
+        icons.push_back(std::move(icon));
+    }
+    if (!getCfgTaskVo(configId)) return;
     ReplyView::show("task award", [&] { HintView::hint("", std::move(icons)); });
+}
+
+std::vector<CustomTaskDate::AwardEntry> CustomTaskDate::GetAward(uint32_t configId) {
+    std::vector<AwardEntry> out;
+    auto row = getCfgTaskVo(configId);
+    if (!row) return out;
+    auto fixed = [&out](int32_t num, const char* key, const char* icon, const char* catalog) {
+        if (num > 0) out.push_back({TypeTexts::word(key), num, icon, catalog});
+    };
+    // The item's row comes from the gold shop's goods of it; none when the shop lists none.
+    auto item = [&out](int32_t itemType, int32_t data1, int32_t data2, int32_t count) {
+        if (itemType <= 0 || count == 0) return;
+        auto goods = ShopInfoData::getInstance().getGoodsVoByData(ShopType::SHOP_ENUM_VAS, uint32_t(itemType),
+                                                                  uint32_t(data1), uint32_t(data2));
+        auto staticRow = goods ? goods->staticVo() : nullptr;
+        if (staticRow)
+            out.push_back({TypeTexts::dbName(staticRow->name), count, std::to_string(staticRow->icon),
+                           staticRow->catalog});
+    };
+    fixed(row->awardexp, "task.awarddes1", "2207", "pic");
+    fixed(row->awardpower, "task.awarddes2", "power", "pic");
+    fixed(row->awardmoney, "task.awarddes3", "30005", "item");
+    fixed(row->awardstone, "task.awarddes4", "30001", "item");
+    fixed(row->awardwood, "task.awarddes5", "30002", "item");
+    fixed(row->awardmine, "task.awarddes6", "30003", "item");
+    fixed(row->awardfood, "task.awarddes7", "30004", "item");
+    item(row->awarditemtype1, row->awarditem1data1, row->awarditem1data2, row->awarditem1count);
+    item(row->awarditemtype2, row->awarditem2data1, row->awarditem2data2, row->awarditem2count);
+    fixed(row->awardhonor, "task.awarddes10", "honor", "alliance");
+    fixed(row->awardloyalty, "task.awarddes11", "loyal", "alliance");
+    return out;
+}
+
+std::vector<std::string> CustomTaskDate::getTypeTaskRankList(uint32_t type) const {
+    std::vector<std::pair<uint32_t, std::string>> kept;
+    for (const std::string& id : taskList(type)) {
+        auto task = getOneVo(id);
+        auto row = task ? getCfgTaskVo(task->idConfigTask) : nullptr;
+        if (row && row->type == int32_t(type)) kept.emplace_back(task->idConfigTask, id);
+    }
+    std::stable_sort(kept.begin(), kept.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::string> out;
+    const bool timed = type != TYPE_MAIN;
+    for (const auto& [configId, id] : kept) {
+        const uint32_t status = getOneVo(id)->nStatus;
+        const bool frontRuns = !out.empty() && getOneVo(out.front())->nStatus == TaskVo::RUNNING;
+        if (timed && status == TaskVo::RUNNING)
+            out.insert(out.begin(), id);
+        else if (timed && status == TaskVo::COMPLETE)
+            out.insert(out.begin() + (frontRuns ? 1 : 0), id);
+        else
+            out.push_back(id);
+    }
+    return out;
+}
+
+bool CustomTaskDate::HaveSpeedTask(uint32_t type) const {
+    const std::vector<std::string> ranked = getTypeTaskRankList(type);
+    return !ranked.empty() && getOneVo(ranked.front())->nStatus == TaskVo::RUNNING;
+}
+
+std::vector<std::shared_ptr<const taskVo>> CustomTaskDate::getSomeTask(int32_t targettype) {
+    std::vector<std::shared_ptr<const taskVo>> rows;
+    auto data = MyStaticData::current();
+    if (!data) return rows;
+    for (const auto& entry : data->task)
+        if (entry.row->type == int32_t(TYPE_MAIN) && entry.row->targettype == targettype &&
+            !completed(uint32_t(entry.row->id)))
+            rows.push_back(entry.row);
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a->id < b->id; });
+    if (rows.size() > TaskLen) rows.resize(TaskLen);
+    return rows;
+}
+
+void CustomTaskDate::startFullList() {
+    dataDispose();
+    taskData.emplace();
 }
 
 void CustomTaskDate::dataDispose() {

@@ -26,6 +26,17 @@ public:
     static constexpr uint32_t TYPE_DAY = 2;
     static constexpr uint32_t TYPE_ALLIANCE = 3;
     static constexpr uint32_t TYPE_VIP = 4;
+    // How many open main tasks a category lists.
+    static constexpr size_t TaskLen = 5;
+
+    // One entry of a task's award: its text, amount and picture (`catalog`/`icon`.img).
+    struct AwardEntry {
+        std::string name;
+        int64_t num = 0;
+        std::string icon;
+        std::string catalog;
+        bool operator==(const AwardEntry&) const = default;
+    };
 
     static CustomTaskDate& Stance();
     static void resetForTests();
@@ -52,6 +63,9 @@ public:
     void RefrshState(const TaskVo& task);
     // Drops every daily (2), alliance (3) or VIP (4) task; any other kind, nothing.
     void clearTask(uint32_t type);
+    // The head of a full list: everything held goes (tasks dropped while the
+    // player was away must not survive a reconnection) and the store is loaded.
+    void startFullList();
 
     std::shared_ptr<const TaskVo> getOneVo(const std::string& id) const;
     const std::vector<std::string>& taskList(uint32_t type) const;
@@ -63,6 +77,16 @@ public:
     static uint32_t getMainRecommend();
     // The player's main quests that are complete with their award waiting, in list order.
     std::vector<std::shared_ptr<const TaskVo>> getCanGetMainTask() const;
+    // The ids of one kind in the order the pages show them: for timed kinds
+    // the running task, then the claimable ones by config id descending,
+    // then the rest by config id ascending; main tasks by config id ascending.
+    std::vector<std::string> getTypeTaskRankList(uint32_t type) const;
+    // A task of that kind runs (it leads the ranked list).
+    bool HaveSpeedTask(uint32_t type) const;
+    // Up to `TaskLen` "task" rows of main tasks of one category not yet completed, by id.
+    static std::vector<std::shared_ptr<const taskVo>> getSomeTask(int32_t targettype);
+    // The award entries of a "task" row, in the fixed order of the award columns.
+    static std::vector<AwardEntry> GetAward(uint32_t configId);
     void dataDispose() override;
 
 private:

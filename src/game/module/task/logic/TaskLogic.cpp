@@ -18,13 +18,39 @@ void send(uint32_t action, UInt64 taskId = {}) {
 
 }  // namespace
 
-bool TaskLogic::isTotalComplete() {
+std::vector<std::shared_ptr<const TaskVo>> TaskLogic::getReState(uint32_t type) {
     const CustomTaskDate& tasks = CustomTaskDate::Stance();
-    for (uint32_t type : {CustomTaskDate::TYPE_MAIN, CustomTaskDate::TYPE_DAY, CustomTaskDate::TYPE_ALLIANCE,
-                          CustomTaskDate::TYPE_VIP})
-        for (const std::string& id : tasks.taskList(type))
-            if (auto task = tasks.getOneVo(id); task && task->nStatus == TaskVo::COMPLETE) return true;
+    std::vector<std::shared_ptr<const TaskVo>> out;
+    for (const std::string& id : tasks.getTypeTaskRankList(type))
+        if (auto task = tasks.getOneVo(id); task && task->nStatus == TaskVo::READY) out.push_back(task);
+    return out;
+}
+
+bool TaskLogic::isComplete(uint32_t type) {
+    const CustomTaskDate& tasks = CustomTaskDate::Stance();
+    for (const std::string& id : tasks.taskList(type))
+        if (auto task = tasks.getOneVo(id); task && task->nStatus == TaskVo::COMPLETE) return true;
     return false;
+}
+
+bool TaskLogic::isMainComplete() {
+    return isComplete(CustomTaskDate::TYPE_MAIN);
+}
+
+bool TaskLogic::isDayComplete() {
+    return isComplete(CustomTaskDate::TYPE_DAY);
+}
+
+bool TaskLogic::isAllianceComplete() {
+    return isComplete(CustomTaskDate::TYPE_ALLIANCE);
+}
+
+bool TaskLogic::isVipComplete() {
+    return isComplete(CustomTaskDate::TYPE_VIP);
+}
+
+bool TaskLogic::isTotalComplete() {
+    return isMainComplete() || isDayComplete() || isAllianceComplete() || isVipComplete();
 }
 
 void TaskLogic::getTaskList() {

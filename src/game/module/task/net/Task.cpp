@@ -67,7 +67,7 @@ void TaskReceive::body(uint16_t action, uint16_t result, WireReader& in) {
         if (vo.nParam2 > 0) CustomTaskDate::AlliRefreshTime = vo.nParam2;
         if (vo.nParam3 > 0) CustomTaskDate::VipRefreshTime = vo.nParam3;
         store.clearTask(vo.nParam4);
-        if (vo.nParam4 == FULL_LIST) store.taskData.emplace();
+        if (vo.nParam4 == FULL_LIST) store.startFullList();
     }
     for (const TaskVo& task : tasks) {
         if (action == A::LIST_DATA && store.taskData) store.updateTaskData(task);

@@ -1,0 +1,126 @@
+#include "peer/PeerTasks.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "peer/PeerBuildings.h"
+#include "peer/PeerFrames.h"
+#include "peer/PeerRequest.h"
+#include "peer/TestPeer.h"
+
+namespace testpeer {
+
+namespace {
+
+constexpr uint16_t SYN_COM_TASK = 5229;
+// 5012 actions and the kinds of a change push.
+constexpr uint16_t LIST = 1, GET_AWARD = 2, START = 3, CHANGE = 4, LIST_HEAD = 6, LIST_DATA = 7, LIST_END = 8;
+constexpr uint32_t CHANGE_DELETE = 1, CHANGE_STATE = 2;
+constexpr uint16_t READY = 1, RUNNING = 2, COMPLETE = 3, AWARD_TAKEN = 4;
+
+}  // namespace
+
+PeerTasks::PeerTasks(TestPeer& peer) {
+    peer.setHandler(Role::Game, TASK,
+                    [this](PeerConnection& c, const ReceivedFrame& f) { answerTasks(c, f); });
+}
+
+void PeerTasks::answerNoTasks(TestPeer& peer) {
+    auto none = std::make_shared<PeerTasks>(peer);
+    peer.setHandler(Role::Game, TASK,
+                    [none](PeerConnection& c, const ReceivedFrame& f) { none->answerTasks(c, f); });
+}
+
+PeerTasks::Task* PeerTasks::task(uint64_t id) {
+    auto found = std::find_if(tasks.begin(), tasks.end(), [&](const Task& t) { return t.id == id; });
+    return found == tasks.end() ? nullptr : &*found;
+}
+
+void PeerTasks::sendTasks(PeerConnection& connection, uint16_t action, uint16_t result,
+                          const std::vector<Task>& list, uint32_t param1, uint32_t param2, uint32_t param3,
+                          uint32_t param4) {
+    FrameWriter frame = PeerRequest::reply(TASK, action, result);
+    frame.u32(param1).u32(param2).u32(param3).u32(param4).u64(0).u32(0).u32(
+        static_cast<uint32_t>(list.size()));
+    for (const Task& t : list) frame.u64(t.id).u16(t.configId).u16(t.status).u32(t.totalTime);
+    connection.send(frame.bytes());
+}
+
+void PeerTasks::answerTasks(PeerConnection& connection, const ReceivedFrame& frame) {
+    WireReader body(frame.body());
+    const uint16_t action = PeerRequest::action(body);
+    for (int i = 0; i < 4; ++i)
+        if (body.u32() != 0) throw WireError("a task request's parameters must be 0");
+    const uint64_t id = body.u64();
+    if (body.u32() != 0 || body.u32() != 0) throw WireError("a task request carries no tasks");
+    body.expectEnd();
+    PeerRequest::requireLogin(connection);
+    if (action == LIST) {
+        sendTasks(connection, LIST, 0, {});
+        sendTasks(connection, LIST_HEAD, 0, {}, dayRefresh, allianceRefresh, vipRefresh, 0);
+        const size_t perPage = std::max<size_t>(tasksPerPage, 1);
+        for (size_t first = 0; first < tasks.size(); first += perPage) {
+            const auto begin = tasks.begin() + static_cast<std::ptrdiff_t>(first);
+            const auto end =
+                tasks.begin() + static_cast<std::ptrdiff_t>(std::min(first + perPage, tasks.size()));
+            sendTasks(connection, LIST_DATA, 0, {begin, end});
+        }
+        sendTasks(connection, LIST_END, 0, {});
+        return;
+    }
+    Task* held = task(id);
+    uint16_t result = 0;
+    if (action != GET_AWARD && action != START)
+        result = NOT_SUPPORTED;
+    else if (!held)
+        result = NO_SUCH;
+    else if (held->status != (action == START ? READY : COMPLETE))
+        result = NOT_READY;
+    sendTasks(connection, action, result, {});
+    if (result != 0) return;
+    if (action == START) {
+        held->status = RUNNING;
+        sendTasks(connection, CHANGE, 0, {*held}, CHANGE_STATE);
+        if (_jobs) {
+            PeerFrames::Queue job;
+            job.type = TASK_JOB;
+            job.targetId = held->id;
+            _jobs->addJob(connection, job, held->totalTime);
+        }
+        return;
+    }
+    Task taken = *held;
+    taken.status = AWARD_TAKEN;
+    tasks.erase(std::find_if(tasks.begin(), tasks.end(), [&](const Task& t) { return t.id == id; }));
+    sendTasks(connection, CHANGE, 0, {taken}, CHANGE_DELETE);
+}
+
+void PeerTasks::completeTask(PeerConnection& connection, uint64_t id) {
+    Task* held = task(id);
+    if (!held) throw WireError("no task to complete");
+    held->status = COMPLETE;
+    sendTasks(connection, CHANGE, 0, {*held}, CHANGE_STATE);
+    FrameWriter sync(SYN_COM_TASK);
+    sync.u16(1).u16(1).u16(held->configId);
+    connection.send(sync.bytes());
+}
+
+void PeerTasks::runJobs(PeerBuildings& jobs) {
+    _jobs = &jobs;
+    jobs.setJobEnder(TASK_JOB, [this](PeerConnection& c, const PeerFrames::Queue& job, bool finished) {
+        if (finished && task(job.targetId)) completeTask(c, job.targetId);
+    });
+}
+
+void PeerTasks::giveSampleAccount(uint32_t nowSeconds) {
+    // Main tasks of the sample's table waiting to be claimed; daily tasks
+    // ready, complete and ready again; an alliance and a VIP task ready.
+    tasks = {{901, 1004, COMPLETE, 0},    {902, 1006, COMPLETE, 0}, {911, 2001, READY, 600},
+             {912, 2002, COMPLETE, 1800}, {913, 2003, READY, 3600}, {921, 3001, READY, 3600},
+             {931, 4001, READY, 3600}};
+    dayRefresh = nowSeconds + 6 * 3600;
+    allianceRefresh = nowSeconds + 20 * 3600;
+    vipRefresh = nowSeconds + 30 * 3600;
+}
+
+}  // namespace testpeer
