@@ -1,14 +1,17 @@
 #pragma once
 
-#include "game/customUI/mediator/TitledFrameMediator.h"
-#include "game/data/type/TypeTexts.h"
+#include "game/customUI/mediator/PanelMediator.h"
 
 namespace game {
 
-// The shop and bag window. For now its titled frame.
-class ShopBagMediator : public TitledFrameMediator {
+class ShopBagSkin;
+
+// The shop and bag window: the panel behaviour of the frame over its skin.
+class ShopBagMediator : public PanelMediator {
 public:
-    ShopBagMediator() : TitledFrameMediator(TypeTexts::word("shopBag.title")) {}
+    ShopBagMediator();
+
+    std::shared_ptr<ShopBagSkin> skin() const;
 };
 
 }  // namespace game

@@ -1,0 +1,103 @@
+#include "game/module/buy/view/hot/HotPackRow.h"
+
+#include <algorithm>
+
+#include "engine/core/Pools.h"
+#include "engine/display/JTextField.h"
+#include "game/configs/database/vo/PayCfgVo.h"
+#include "game/customUI/button/GreenButton.h"
+#include "game/customUI/unit/ItemUnit.h"
+#include "game/data/datas/pay/PayGiftData.h"
+#include "game/data/type/TypeTexts.h"
+#include "game/module/buy/logic/BuyGiftLogic.h"
+#include "game/platform/PlatformLogic.h"
+#include "game/utils/NumbUtils.h"
+
+namespace game {
+
+namespace {
+
+constexpr double BUY_WIDTH = 220, BUY_HEIGHT = 80;
+
+std::shared_ptr<engine::JTextField> text(double width, double height, double size, uint32_t color) {
+    auto field = std::make_shared<engine::JTextField>(std::max(1.0, width), height, "", color);
+    field->setFontSize(size);
+    field->setTouchable(false);
+    return field;
+}
+
+}  // namespace
+
+HotPackRow::HotPackRow(double width, double height)
+    : _width(std::max(1.0, width)), _height(std::max(1.0, height)) {}
+
+void HotPackRow::initUI() {
+    engine::JOpenListItem::initUI();
+    _name = text(_width, 44, 30, 0xFFE27A);
+    _name->setY(20);
+    _title->addChild(_name);
+    _box = engine::JUnit::create<ItemUnit>();
+    _box->hideBg();
+    _box->setTouchable(false);
+    _box->setScaleX(2);
+    _box->setScaleY(2);
+    _box->setX((_width - _box->width() * 2) / 2);
+    _box->setY(80);
+    _title->addChild(_box);
+    _bonus = text(_width, 34, 24, 0xFFFFFF);
+    _bonus->setY(80 + _box->height() * 2 + 10);
+    _title->addChild(_bonus);
+    _des = text(_width - 40, 120, 20, 0xFFFFFF);
+    _des->setX(20);
+    _des->setY(_bonus->y() + 44);
+    _title->addChild(_des);
+    _buy = std::make_shared<GreenButton>(TypeTexts::word("buy.moneyBuyPageListItem.des1") + "\n ", BUY_WIDTH,
+                                         BUY_HEIGHT);
+    _buy->setX((_width - BUY_WIDTH) / 2);
+    _buy->setY(std::max(_des->y() + 130, _height - BUY_HEIGHT - 40));
+    _buy->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onBuy(); });
+    _title->addChild(_buy);
+    _price = text(BUY_WIDTH, BUY_HEIGHT / 2, 20, 0xFFFFFF);
+    _price->setY(BUY_HEIGHT / 2);
+    _buy->content()->addChild(_price);
+}
+
+void HotPackRow::setData(const std::any& value) {
+    // A cleared row drops its value, so that the list gives it the next one.
+    if (!value.has_value()) {
+        engine::JOpenListItem::setData(value);
+        return;
+    }
+    const auto* id = std::any_cast<uint32_t>(&value);
+    if (!id || !_buy) return;
+    auto pack = PayGiftData::getInstance().getGiftVo(*id);
+    auto row = BuyGiftLogic::getInstance().getPayCfgVo(*id);
+    if (!pack || !row) return;
+    engine::JOpenListItem::setData(value);
+    _giftId = *id;
+    _buy->setName("hotOnly:buy:" + std::to_string(_giftId));  // for the desktop's control input
+    _name->setText(TypeTexts::dbName(row->name));
+    _des->setText(TypeTexts::dbName(row->des));
+    _bonus->setText(pack->nData2 ? NumbUtils::numbToThousand(std::to_string(pack->nData2)) : std::string());
+    _price->setText(BuyGiftLogic::priceText(pack->nData1));
+    if (engine::Pools::resource) _box->setUrl(row->boxCatalog + "/" + std::to_string(row->boxIcon) + ".img");
+}
+
+void HotPackRow::onBuy() {
+    if (!_giftId) return;
+    if (auto pack = PayGiftData::getInstance().getGiftVo(_giftId))
+        PlatformLogic::payment(_giftId, pack->nData1);
+}
+
+void HotPackRow::dispose() {
+    if (_box) _box->dispose();
+    _box.reset();
+    _name.reset();
+    _des.reset();
+    _bonus.reset();
+    _buy.reset();
+    _price.reset();
+    engine::JOpenListItem::dispose();
+}
+
+}  // namespace game
