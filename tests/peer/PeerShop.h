@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace testpeer {
@@ -47,6 +48,9 @@ public:
     std::map<uint32_t, uint32_t> allianceMoney;
     // The six VIP values: end time, experience, level, days in a row, the next day's experience, one more.
     std::array<uint32_t, 6> vip{};
+
+    // Set: the next purchase is refused with this result code, whatever it asks.
+    std::optional<uint16_t> refuseNextPurchase;
 
     // The gold shop's offer of a single item of that type and data 1, or null.
     const Goods* goldOffer(uint32_t itemType, uint32_t data1) const;

@@ -26,6 +26,8 @@
 #include "game/data/datas/MarkInfoLogic.h"
 #include "game/data/type/CdFlag.h"
 #include "game/data/type/CoolDownType.h"
+#include "game/interfaceCore/InterFaceManager.h"
+#include "game/module/buy/interfaces/IShopUpdate.h"
 #include "game/module/buy/logic/BuyGiftLogic.h"
 #include "game/module/buy/logic/GiveGiftLogic.h"
 #include "game/module/buy/logic/ShopBagActions.h"
@@ -41,6 +43,9 @@
 #include "game/module/buy/view/shopBag/ShopBagSkin.h"
 #include "game/module/buy/view/shopBag/ShopListItem.h"
 #include "game/module/item/data/ItemAnalysisData.h"
+#include "game/module/item/interfaces/IItemUpdate.h"
+#include "game/module/item/net/ItemInfo.h"
+#include "game/module/noob/data/NoobData.h"
 #include "game/net/manager/ReceiveActionManger.h"
 #include "peer/Wire.h"
 
@@ -179,11 +184,11 @@ TEST_F(ShopBagPanelTest, EachSubTabListsItsOffersAndStacksInItemOrder) {
         std::vector<std::string> bagNames;
     };
     const std::vector<Case> cases = {
-        // 700029 is never in the bag (showpackage 0); the speed-up's bundle of 5 is never offered.
-        {0, {"itemName700027", "itemName700028"}, {"itemName700027"}},
+        // 30003 is never in the bag (showpackage 0); the speed-up's bundle of 5 is never offered.
+        {0, {"itemName30001", "itemName30002"}, {"itemName30001"}},
         {1, {"itemName210001500"}, {}},
-        {2, {"itemName300001"}, {"itemName300001"}},
-        {3, {"itemName400001"}, {}},
+        {2, {"itemName400001"}, {"itemName400001"}},
+        {3, {"itemName410001"}, {}},
         {4, {"itemName500001", "itemName600017"}, {"itemName500001"}},
     };
     skin->tabs()->setSelectedIndex(game::ShopBagSkin::BAG_TAB);
@@ -215,12 +220,12 @@ TEST_F(ShopBagPanelTest, GiftRowsListBoxContentsFromTheItemRowOrTheCommonRow) {
     ASSERT_EQ(shopRows.size(), 2u);
     EXPECT_TRUE(lines(*shopRows[0]).empty()) << "a shop row's contents come only for box 600017";
     EXPECT_EQ(shopRows[0]->getHeight(), game::ShopBagRow::HEIGHT);
-    EXPECT_EQ(lines(*shopRows[1]), (std::vector<std::string>{"itemName400001 x 1", "itemName700027 x 5"}))
+    EXPECT_EQ(lines(*shopRows[1]), (std::vector<std::string>{"itemName410001 x 1", "itemName30001 x 5"}))
         << "systemComm row 100 + data1";
     EXPECT_GT(shopRows[1]->getHeight(), game::ShopBagRow::HEIGHT);
     auto bagRows = rowsOf<game::BagListItem>(skin->bagPage()->giftList()->items());
     ASSERT_EQ(bagRows.size(), 1u);
-    EXPECT_EQ(lines(*bagRows[0]), (std::vector<std::string>{"itemName300001 x 2", "itemName210001+3 x 2"}))
+    EXPECT_EQ(lines(*bagRows[0]), (std::vector<std::string>{"itemName400001 x 2", "itemName210001+3 x 2"}))
         << "from boxItem";
 }
 
@@ -267,11 +272,10 @@ TEST_F(ShopBagPanelTest, BuyingFourThroughTheFingerSendsActionFiveAndHoldsBuyUnt
     press(engine::JAlert::YES);
     const auto frames = server.frames(1);
     ASSERT_EQ(frames.size(), 1u);
-    // 5029 action 5, result 0, shop 1001, item 700027, data 0 and 0, 4 packs, not used, bundle 1, no records.
-    EXPECT_EQ(
-        body(frames[0], 2, 38),
-        (std::vector<uint8_t>{0xA5, 0x13, 5, 0, 0, 0, 0xE9, 0x03, 0, 0, 0x7B, 0xAE, 0x0A, 0, 0, 0, 0, 0,
-                              0,    0,    0, 0, 4, 0, 0,    0,    0, 0, 0,    0,    1,    0, 0, 0, 0, 0}));
+    // 5029 action 5, result 0, shop 1001, item 30001, data 0 and 0, 4 packs, not used, bundle 1, no records.
+    EXPECT_EQ(body(frames[0], 2, 38),
+              (std::vector<uint8_t>{0xA5, 0x13, 5, 0, 0, 0, 0xE9, 0x03, 0, 0, 0x31, 0x75, 0, 0, 0, 0, 0, 0,
+                                    0,    0,    0, 0, 4, 0, 0,    0,    0, 0, 0,    0,    1, 0, 0, 0, 0, 0}));
     auto& locks = engine::ButtonCoolDownManager::getInstatnce();
     EXPECT_TRUE(locks.isCoolDown(game::CdFlag::BUY)) << "held until the reply";
     testpeer::FrameWriter refusal(5029);
@@ -328,6 +332,64 @@ TEST_F(ShopBagPanelTest, UseAllOfAStackOfFiveSendsOneRecordOfFiveAndLocksUse) {
     // 5031 action 7, result 0, the stack's id, user 0, item type 0, count 5.
     EXPECT_EQ(body(frames[0], 2, 6), (std::vector<uint8_t>{0xA7, 0x13, 7, 0}));
     EXPECT_TRUE(engine::ButtonCoolDownManager::getInstatnce().isCoolDown(game::CdFlag::USE));
+}
+
+TEST_F(ShopBagPanelTest, UpdatesRefreshBothBuiltTabsAndLeaveAnUnbuiltOneAlone) {
+    auto panel = open();
+    auto skin = panel->skin();
+    auto& observers = game::InterFaceManager::getInstance();
+    shopbagtest::addStack(15, SPECIAL_B, 2);
+    observers.update(&game::IItemUpdate::updateBagItem, game::ItemInfoReceiveVo());
+    EXPECT_FALSE(skin->bagPage()->isInited()) << "a tab never shown is not told";
+    skin->tabs()->setSelectedIndex(game::ShopBagSkin::BAG_TAB);
+    EXPECT_EQ(names(skin->bagPage()), (std::vector<std::string>{"itemName30001", "itemName30002"}));
+    // A purchase: the shop reply refreshes the offers, the item reply the owned counts and the bag.
+    shopbagtest::addOffer(HIDDEN, 0, 25);
+    observers.update(&game::IShopUpdate::updateShop, static_cast<const game::ShopInfoReceiveVo*>(nullptr));
+    shopbagtest::addStack(17, SPECIAL, 4);
+    observers.update(&game::IItemUpdate::updateBagItem, game::ItemInfoReceiveVo());
+    EXPECT_EQ(skin->shopPage()->list()->datas().size(), 3u) << "the new offer";
+    EXPECT_EQ(skin->bagPage()->list()->datas().size(), 3u) << "the new stack";
+    EXPECT_EQ(game::ItemAnalysisData::getInstance().items, (std::vector<std::string>{"14", "17", "15"}))
+        << "by item type";
+}
+
+TEST_F(ShopBagPanelTest, TheTutorialLeadsToTheBagThenItsGiftsThenUsesTheFirstGift) {
+    nettest::LoopbackGameConnection server;
+    auto panel = open();
+    auto skin = panel->skin();
+    auto bag = skin->bagPage();
+    game::NoobData::index = 15;
+    EXPECT_TRUE(skin->startStep(""));
+    EXPECT_FALSE(bag->startStep("")) << "not shown yet";
+    skin->doStep();
+    EXPECT_EQ(skin->tabs()->selectedIndex(), game::ShopBagSkin::BAG_TAB);
+    struct Case {
+        uint32_t index;
+        const char* noobId;
+    };
+    for (const Case& c : {Case{15, "step_16"}, Case{16, "step_16"}, Case{17, "step_17"}}) {
+        game::NoobData::index = c.index;
+        EXPECT_EQ(bag->noobId(), c.noobId) << c.index;
+    }
+    game::NoobData::index = 16;
+    EXPECT_TRUE(bag->startStep(""));
+    bag->doStep();
+    EXPECT_EQ(bag->selectedSubTab(), 4) << "the gift sub-tab";
+    game::NoobData::index = 17;
+    EXPECT_TRUE(bag->startStep(""));
+    // Finished steps send the tutorial's progress too: the use is picked out among them.
+    auto uses = [&server](size_t atLeast) {
+        size_t count = 0;
+        for (const auto& frame : server.frames(atLeast))
+            if (body(frame, 2, 6) == std::vector<uint8_t>{0xA7, 0x13, 7, 0}) ++count;
+        return count;
+    };
+    EXPECT_EQ(uses(1), 0u);
+    bag->doStep();
+    EXPECT_EQ(uses(3), 1u) << "the first gift row's use one";
+    skin->tabs()->setSelectedIndex(game::ShopBagSkin::SHOP_TAB);
+    EXPECT_FALSE(bag->startStep("")) << "its tab is not selected";
 }
 
 TEST_F(ShopBagPanelTest, GiftsFollowTheTwoMarks) {

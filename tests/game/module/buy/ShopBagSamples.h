@@ -29,9 +29,10 @@ struct Item {
     uint32_t showpackage = 1;
 };
 
-inline constexpr uint32_t SPEED = 300001, SPECIAL = 700027, SPECIAL_B = 700028, WOOD = 210001, WAR = 400001;
-inline constexpr uint32_t BOX = 500001, COMM_BOX = 600017, HIDDEN = 700029;
-inline constexpr uint32_t COMM_BOX_DATA1 = 1;
+// The ids of the sample app folder's items, so that the gallery shows their names.
+inline constexpr uint32_t SPEED = 400001, SPECIAL = 30001, SPECIAL_B = 30002, WOOD = 210001, WAR = 410001;
+inline constexpr uint32_t BOX = 500001, COMM_BOX = 600017, HIDDEN = 30003;
+inline constexpr uint32_t COMM_BOX_DATA1 = 7;
 
 inline void addItem(game::MyStaticData& store, const Item& item) {
     game::ItemCfgVo row;

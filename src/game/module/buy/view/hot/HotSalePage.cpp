@@ -30,6 +30,8 @@ namespace game {
 namespace {
 
 constexpr double BUY_WIDTH = 150, BUY_HEIGHT = 70;
+// What the window's tab bar covers of the banner's bottom.
+constexpr double TAB_OVERLAP = 12;
 
 std::shared_ptr<engine::JTextField> text(double width, double height, double size, uint32_t color,
                                          rt::HAlign align = rt::HAlign::Left) {
@@ -82,30 +84,32 @@ void HotSalePage::build() {
     _multiple = text(120, 40, 32, 0xFFD200);
     _multiple->setText("4x");
     _multiple->setX(16);
-    _multiple->setY(_height - 44);
+    _multiple->setY(_height - TAB_OVERLAP - 42);
     addChild(_multiple);
     _prize = text(textWidth, 28, 20, 0xFFE27A);
     _prize->setX(textX);
-    _prize->setY(10);
+    _prize->setY(36);
     addChild(_prize);
-    _bonus = text(textWidth, 24, 18, 0xFFFFFF);
-    _bonus->setX(textX);
-    _bonus->setY(40);
+    // The bonus shares the top line with the ribbon.
+    const double bonusX = std::max(textX, _ribbon->width() + 12);
+    _bonus = text(buyX - bonusX - 10, 24, 18, 0xFFFFFF);
+    _bonus->setX(bonusX);
+    _bonus->setY(10);
     addChild(_bonus);
     _addInfo = text(textWidth, 24, 16, 0x8CE68C);
     _addInfo->setText(TypeTexts::word("buy.ads.moneyName"));
     _addInfo->setX(textX);
-    _addInfo->setY(66);
+    _addInfo->setY(60);
     addChild(_addInfo);
     _countdown = text(textWidth, 24, 16, 0xFF6A4D);
     _countdown->setText(TypeTexts::word("buy.ads.endtime"));
     _countdown->setX(textX);
-    _countdown->setY(_height - 28);
+    _countdown->setY(_height - TAB_OVERLAP - 24);
     addChild(_countdown);
     _buy = std::make_shared<YellowButton>(TypeTexts::word("buy.ads.buy") + "\n ", BUY_WIDTH, BUY_HEIGHT);
     _buy->setName("hotSale:buy");
     _buy->setX(buyX);
-    _buy->setY((_height - BUY_HEIGHT) / 2);
+    _buy->setY((_height - TAB_OVERLAP - BUY_HEIGHT) / 2);
     _buyListener = _buy->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onBuy(); });
     addChild(_buy);
     // The price stands on the label's second line, without a coin.

@@ -24,6 +24,7 @@ namespace {
 
 constexpr double SIDE = 30, TOP = 80, SLIDER_Y = 196, BOX_WIDTH = 90;
 constexpr double BUTTON_WIDTH = 200, BUTTON_HEIGHT = 66;
+constexpr uint32_t DES_COLOUR = 0x5A3A1E;  // dark on the dialog's light paper
 
 }  // namespace
 
@@ -54,7 +55,7 @@ void MutiliyBuyItemRender::initDisplayContent() {
     addChild(_cell);
     const double textX = SIDE + _cell->width() + 16;
     _des = std::make_shared<engine::JTextField>(std::max(1.0, width - textX - SIDE), 100,
-                                                row ? TypeTexts::dbName(row->des) : "", 0xFFFFFF);
+                                                row ? TypeTexts::dbName(row->des) : "", DES_COLOUR);
     _des->setFontSize(18);
     _des->setHAlign(rt::HAlign::Left);
     _des->setVAlign(rt::VAlign::Top);

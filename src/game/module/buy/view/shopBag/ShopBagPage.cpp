@@ -19,6 +19,7 @@
 #include "game/module/noob/logic/NoobManager.h"
 #include "game/module/noob/view/NoobView.h"
 #include "runtime/display/Stage.h"
+#include "runtime/text/TextField.h"
 
 namespace game {
 
@@ -26,6 +27,7 @@ namespace {
 
 constexpr double ROW_SIDE = 50, LIST_GAP = 6;
 constexpr uint32_t GIFT_STEP_LAST = 16;
+constexpr double SUB_TAB_FONT = 20;  // five labels share the page's width
 const char* const SUB_TAB_KEYS[ShopBagPage::SUB_TABS] = {
     "shopBag.shopSubType.special", "shopBag.shopSubType.resource", "shopBag.shopSubType.speed",
     "shopBag.shopSubType.war", "shopBag.shopSubType.gift"};
@@ -50,6 +52,7 @@ void ShopBagPage::initView() {
     for (uint32_t i = 0; i < SUB_TABS; ++i) {
         auto button = std::make_shared<TabButton>("s9_tabBtn2Up", "s9_tabBtn2Down", tabWidth, SUB_TAB_HEIGHT,
                                                   TypeTexts::word(SUB_TAB_KEYS[i]));
+        if (const auto& label = button->textField()) label->setFontSize(SUB_TAB_FONT);
         button->setName(_type + ":subTab:" + std::to_string(i));  // for the desktop's control input
         _subTabButtons.push_back(button);
     }
