@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/configs/StageConstants.h"
 #include "engine/display/JTextField.h"
 #include "game/customUI/button/CloseButton.h"
 #include "game/customUI/others/MoneyText.h"
@@ -20,7 +21,7 @@ HotOnlySkin::HotOnlySkin(uint32_t giftId) : _giftId(giftId) {}
 
 void HotOnlySkin::initialize() {
     PanelBaseSkin::initialize();
-    const double stageWidth = mShow->width();
+    const double stageWidth = engine::StageConstants::stageWidth;
     setTitle(TypeTexts::word("buy.buySkin.hot"));
     if (_titleText) {
         _titleText->setWidth(stageWidth);

@@ -12,12 +12,13 @@
 #include "game/module/buy/logic/BuyGiftLogic.h"
 #include "game/platform/PlatformLogic.h"
 #include "game/utils/NumbUtils.h"
+#include "runtime/display/Quad.h"
 
 namespace game {
 
 namespace {
 
-constexpr double BUY_WIDTH = 220, BUY_HEIGHT = 80;
+constexpr double BUY_WIDTH = 220, BUY_HEIGHT = 80, BOX_SCALE = 1.5;
 
 std::shared_ptr<engine::JTextField> text(double width, double height, double size, uint32_t color) {
     auto field = std::make_shared<engine::JTextField>(std::max(1.0, width), height, "", color);
@@ -33,28 +34,33 @@ HotPackRow::HotPackRow(double width, double height)
 
 void HotPackRow::initUI() {
     engine::JOpenListItem::initUI();
+    // One pack fills the page: the row measures as large as the page.
+    auto room = std::make_shared<rt::Quad>(_width, _height, 0x000000);
+    room->setAlpha(0);
+    room->setTouchable(false);
+    _title->addChild(room);
     _name = text(_width, 44, 30, 0xFFE27A);
     _name->setY(20);
     _title->addChild(_name);
     _box = engine::JUnit::create<ItemUnit>();
     _box->hideBg();
     _box->setTouchable(false);
-    _box->setScaleX(2);
-    _box->setScaleY(2);
-    _box->setX((_width - _box->width() * 2) / 2);
-    _box->setY(80);
+    _box->setScaleX(BOX_SCALE);
+    _box->setScaleY(BOX_SCALE);
+    _box->setX((_width - _box->width()) / 2);  // the sizes are scaled already
+    _box->setY(70);
     _title->addChild(_box);
     _bonus = text(_width, 34, 24, 0xFFFFFF);
-    _bonus->setY(80 + _box->height() * 2 + 10);
+    _bonus->setY(_box->y() + _box->height() + 6);
     _title->addChild(_bonus);
-    _des = text(_width - 40, 120, 20, 0xFFFFFF);
+    _des = text(_width - 40, 80, 20, 0xFFFFFF);
     _des->setX(20);
-    _des->setY(_bonus->y() + 44);
+    _des->setY(_bonus->y() + 36);
     _title->addChild(_des);
     _buy = std::make_shared<GreenButton>(TypeTexts::word("buy.moneyBuyPageListItem.des1") + "\n ", BUY_WIDTH,
                                          BUY_HEIGHT);
     _buy->setX((_width - BUY_WIDTH) / 2);
-    _buy->setY(std::max(_des->y() + 130, _height - BUY_HEIGHT - 40));
+    _buy->setY(std::max(_des->y() + 86, _height - BUY_HEIGHT - 20));
     _buy->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onBuy(); });
     _title->addChild(_buy);
     _price = text(BUY_WIDTH, BUY_HEIGHT / 2, 20, 0xFFFFFF);

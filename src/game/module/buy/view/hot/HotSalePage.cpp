@@ -30,6 +30,8 @@ namespace game {
 namespace {
 
 constexpr double BUY_WIDTH = 150, BUY_HEIGHT = 70;
+// Texts on the gold ribbon and the yellow button.
+constexpr uint32_t DARK_ON_GOLD = 0x3A1A00;
 // What the window's tab bar covers of the banner's bottom.
 constexpr double TAB_OVERLAP = 12;
 
@@ -67,7 +69,7 @@ void HotSalePage::build() {
     _ribbon = engine::SkinAssets::image("img_adsItem");
     _ribbon->setTouchable(false);
     addChild(_ribbon);
-    _hot = text(_ribbon->width(), 30, 20, 0xFFFFFF, rt::HAlign::Center);
+    _hot = text(_ribbon->width(), 30, 20, DARK_ON_GOLD, rt::HAlign::Center);
     _hot->setText(TypeTexts::word("buy.ads.hot"));
     _hot->setY(6);
     addChild(_hot);
@@ -110,10 +112,13 @@ void HotSalePage::build() {
     _buy->setName("hotSale:buy");
     _buy->setX(buyX);
     _buy->setY((_height - TAB_OVERLAP - BUY_HEIGHT) / 2);
+    rt::PackTextStyle label = _buy->labelStyle();
+    label.color = DARK_ON_GOLD;
+    _buy->setLabelStyle(label);
     _buyListener = _buy->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onBuy(); });
     addChild(_buy);
     // The price stands on the label's second line, without a coin.
-    _price = text(BUY_WIDTH, BUY_HEIGHT / 2, 18, 0xFFFFFF, rt::HAlign::Center);
+    _price = text(BUY_WIDTH, BUY_HEIGHT / 2, 18, DARK_ON_GOLD, rt::HAlign::Center);
     _price->setY(BUY_HEIGHT / 2);
     _buy->content()->addChild(_price);
 }
