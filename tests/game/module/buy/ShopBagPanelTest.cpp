@@ -329,8 +329,14 @@ TEST_F(ShopBagPanelTest, UseAllOfAStackOfFiveSendsOneRecordOfFiveAndLocksUse) {
     ASSERT_TRUE(finger.press("bag:useAll:11"));
     const auto frames = server.frames(1);
     ASSERT_EQ(frames.size(), 1u);
-    // 5031 action 7, result 0, the stack's id, user 0, item type 0, count 5.
-    EXPECT_EQ(body(frames[0], 2, 6), (std::vector<uint8_t>{0xA7, 0x13, 7, 0}));
+    // 5031 action 7, result 0, user 0, the stack's id 11, item type 0 in the head, count 5, no
+    // parameters, one item per pack, no end flag and one record: the stack (11, 400001) with 5.
+    const std::vector<uint8_t> head = {0xA7, 0x13, 7, 0, 0, 0, 0, 0, 0, 0, 11, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                       0,    5,    0, 0, 0, 0, 0, 0, 0, 0, 0,  0, 0, 1, 0, 0, 0, 0, 0, 1, 0};
+    const std::vector<uint8_t> record = {11, 0, 0, 0, 0, 0, 0, 0, 0x81, 0x1A, 0x06, 0, 5, 0,
+                                         0,  0, 0, 0, 0, 0, 0, 0, 0,    0,    0,    0, 0, 0};
+    EXPECT_EQ(body(frames[0], 2, 44), head);
+    EXPECT_EQ(body(frames[0], 44, 72), record);
     EXPECT_TRUE(engine::ButtonCoolDownManager::getInstatnce().isCoolDown(game::CdFlag::USE));
 }
 
@@ -390,6 +396,30 @@ TEST_F(ShopBagPanelTest, TheTutorialLeadsToTheBagThenItsGiftsThenUsesTheFirstGif
     EXPECT_EQ(uses(3), 1u) << "the first gift row's use one";
     skin->tabs()->setSelectedIndex(game::ShopBagSkin::SHOP_TAB);
     EXPECT_FALSE(bag->startStep("")) << "its tab is not selected";
+}
+
+TEST_F(ShopBagPanelTest, ARowGivenAnIndexPastItsKeysOrAKeyWithoutARecordStaysAsItWas) {
+    auto& keys = game::ItemAnalysisData::getInstance();
+    keys.shops = {game::GoodsVo::makeIndex(1001, SPECIAL, 0, 0, 1), "1001&1&0&0&1", "no offer"};
+    keys.items = {"11", "99", ""};
+    auto shopRow = engine::JOpenListItem::create<game::ShopListItem>(500);
+    auto bagRow = engine::JOpenListItem::create<game::BagListItem>(500);
+    shopRow->setData(uint32_t(0));
+    bagRow->setData(uint32_t(0));
+    ASSERT_EQ(shopRow->nameText()->text(), "itemName30001");
+    ASSERT_EQ(bagRow->nameText()->text(), "itemName400001");
+    for (const std::any& value :
+         {std::any(uint32_t(1)), std::any(uint32_t(2)), std::any(uint32_t(3)),
+          std::any(uint32_t(4000000000u)), std::any(-1), std::any(std::string("0"))}) {
+        shopRow->setData(value);
+        bagRow->setData(value);
+        EXPECT_EQ(shopRow->nameText()->text(), "itemName30001");
+        EXPECT_EQ(shopRow->key(), keys.shops[0]);
+        EXPECT_EQ(bagRow->nameText()->text(), "itemName400001");
+        EXPECT_EQ(bagRow->key(), "11");
+    }
+    shopRow->dispose();
+    bagRow->dispose();
 }
 
 TEST_F(ShopBagPanelTest, GiftsFollowTheTwoMarks) {
