@@ -33,9 +33,8 @@ void GiveGiftSkin::initialize() {
     const double rowWidth = std::max(1.0, width - ROW_SIDE);
     const uint32_t userId = _userId;
     _list = std::make_shared<engine::JList>(
-        rowWidth, std::max(1.0, double(containerViewHeight())), [rowWidth, userId] {
-            return engine::JOpenListItem::create<GiveGiftListItem>(rowWidth, ROW_HEIGHT, userId);
-        });
+        rowWidth, std::max(1.0, double(containerViewHeight())),
+        [rowWidth, userId] { return engine::JOpenListItem::create<GiveGiftListItem>(rowWidth, userId); });
     _list->setX(ROW_SIDE / 2);
     _container->addChild(_list);
     const auto indexes = keys.shopIds();

@@ -16,7 +16,6 @@ namespace game {
 class GiveGiftSkin : public PanelBaseSkin {
 public:
     static constexpr uint32_t GOLD_SHOP = 1001;
-    static constexpr double ROW_HEIGHT = 160;
     static constexpr double ROW_SIDE = 40;
 
     explicit GiveGiftSkin(uint32_t userId);

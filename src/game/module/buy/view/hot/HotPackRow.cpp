@@ -10,6 +10,7 @@
 #include "game/data/datas/pay/PayGiftData.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/module/buy/logic/BuyGiftLogic.h"
+#include "game/module/buy/view/BuyTextField.h"
 #include "game/platform/PlatformLogic.h"
 #include "game/utils/NumbUtils.h"
 #include "runtime/display/Quad.h"
@@ -19,13 +20,6 @@ namespace game {
 namespace {
 
 constexpr double BUY_WIDTH = 220, BUY_HEIGHT = 80, BOX_SCALE = 1.5;
-
-std::shared_ptr<engine::JTextField> text(double width, double height, double size, uint32_t color) {
-    auto field = std::make_shared<engine::JTextField>(std::max(1.0, width), height, "", color);
-    field->setFontSize(size);
-    field->setTouchable(false);
-    return field;
-}
 
 }  // namespace
 
@@ -39,7 +33,7 @@ void HotPackRow::initUI() {
     room->setAlpha(0);
     room->setTouchable(false);
     _title->addChild(room);
-    _name = text(_width, 44, 30, 0xFFE27A);
+    _name = buyTextField(_width, 44, 30, 0xFFE27A, rt::HAlign::Center);
     _name->setY(20);
     _title->addChild(_name);
     _box = engine::JUnit::create<ItemUnit>();
@@ -50,10 +44,10 @@ void HotPackRow::initUI() {
     _box->setX((_width - _box->width()) / 2);  // the sizes are scaled already
     _box->setY(70);
     _title->addChild(_box);
-    _bonus = text(_width, 34, 24, 0xFFFFFF);
+    _bonus = buyTextField(_width, 34, 24, 0xFFFFFF, rt::HAlign::Center);
     _bonus->setY(_box->y() + _box->height() + 6);
     _title->addChild(_bonus);
-    _des = text(_width - 40, 80, 20, 0xFFFFFF);
+    _des = buyTextField(_width - 40, 80, 20, 0xFFFFFF, rt::HAlign::Center);
     _des->setX(20);
     _des->setY(_bonus->y() + 36);
     _title->addChild(_des);
@@ -63,7 +57,7 @@ void HotPackRow::initUI() {
     _buy->setY(std::max(_des->y() + 86, _height - BUY_HEIGHT - 20));
     _buy->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onBuy(); });
     _title->addChild(_buy);
-    _price = text(BUY_WIDTH, BUY_HEIGHT / 2, 20, 0xFFFFFF);
+    _price = buyTextField(BUY_WIDTH, BUY_HEIGHT / 2, 20, 0xFFFFFF, rt::HAlign::Center);
     _price->setY(BUY_HEIGHT / 2);
     _buy->content()->addChild(_price);
 }

@@ -18,6 +18,7 @@
 #include "game/data/type/TypeTexts.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/buy/logic/BuyGiftLogic.h"
+#include "game/module/buy/view/BuyTextField.h"
 #include "game/module/buy/view/hot/HotOnlyMediator.h"
 #include "game/platform/PlatformLogic.h"
 #include "game/pusher/PusherConfig.h"
@@ -34,15 +35,6 @@ constexpr double BUY_WIDTH = 150, BUY_HEIGHT = 70;
 constexpr uint32_t DARK_ON_GOLD = 0x3A1A00;
 // What the window's tab bar covers of the banner's bottom.
 constexpr double TAB_OVERLAP = 12;
-
-std::shared_ptr<engine::JTextField> text(double width, double height, double size, uint32_t color,
-                                         rt::HAlign align = rt::HAlign::Left) {
-    auto field = std::make_shared<engine::JTextField>(std::max(1.0, width), height, "", color);
-    field->setFontSize(size);
-    field->setHAlign(align);
-    field->setTouchable(false);
-    return field;
-}
 
 }  // namespace
 
@@ -69,7 +61,7 @@ void HotSalePage::build() {
     _ribbon = engine::SkinAssets::image("img_adsItem");
     _ribbon->setTouchable(false);
     addChild(_ribbon);
-    _hot = text(_ribbon->width(), 30, 20, DARK_ON_GOLD, rt::HAlign::Center);
+    _hot = buyTextField(_ribbon->width(), 30, 20, DARK_ON_GOLD, rt::HAlign::Center);
     _hot->setText(TypeTexts::word("buy.ads.hot"));
     _hot->setY(6);
     addChild(_hot);
@@ -83,27 +75,27 @@ void HotSalePage::build() {
     const double textX = 16 + _box->width() + 12;
     const double buyX = _width - BUY_WIDTH - 16;
     const double textWidth = buyX - textX - 10;
-    _multiple = text(120, 40, 32, 0xFFD200);
+    _multiple = buyTextField(120, 40, 32, 0xFFD200);
     _multiple->setText("4x");
     _multiple->setX(16);
     _multiple->setY(_height - TAB_OVERLAP - 42);
     addChild(_multiple);
-    _prize = text(textWidth, 28, 20, 0xFFE27A);
+    _prize = buyTextField(textWidth, 28, 20, 0xFFE27A);
     _prize->setX(textX);
     _prize->setY(36);
     addChild(_prize);
     // The bonus shares the top line with the ribbon.
     const double bonusX = std::max(textX, _ribbon->width() + 12);
-    _bonus = text(buyX - bonusX - 10, 24, 18, 0xFFFFFF);
+    _bonus = buyTextField(buyX - bonusX - 10, 24, 18, 0xFFFFFF);
     _bonus->setX(bonusX);
     _bonus->setY(10);
     addChild(_bonus);
-    _addInfo = text(textWidth, 24, 16, 0x8CE68C);
+    _addInfo = buyTextField(textWidth, 24, 16, 0x8CE68C);
     _addInfo->setText(TypeTexts::word("buy.ads.moneyName"));
     _addInfo->setX(textX);
     _addInfo->setY(60);
     addChild(_addInfo);
-    _countdown = text(textWidth, 24, 16, 0xFF6A4D);
+    _countdown = buyTextField(textWidth, 24, 16, 0xFF6A4D);
     _countdown->setText(TypeTexts::word("buy.ads.endtime"));
     _countdown->setX(textX);
     _countdown->setY(_height - TAB_OVERLAP - 24);
@@ -118,7 +110,7 @@ void HotSalePage::build() {
     _buyListener = _buy->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onBuy(); });
     addChild(_buy);
     // The price stands on the label's second line, without a coin.
-    _price = text(BUY_WIDTH, BUY_HEIGHT / 2, 18, DARK_ON_GOLD, rt::HAlign::Center);
+    _price = buyTextField(BUY_WIDTH, BUY_HEIGHT / 2, 18, DARK_ON_GOLD, rt::HAlign::Center);
     _price->setY(BUY_HEIGHT / 2);
     _buy->content()->addChild(_price);
 }

@@ -11,6 +11,7 @@
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/unit/ItemUnit.h"
 #include "game/data/type/TypeTexts.h"
+#include "game/module/buy/view/BuyTextField.h"
 #include "game/module/buy/view/shopBag/ChildItem.h"
 #include "game/module/buy/view/shopBag/ItemTexts.h"
 #include "runtime/display/Scale9Image.h"
@@ -22,14 +23,6 @@ namespace {
 constexpr double CELL_X = 18, TEXT_X = 130, EDGE = 18;
 constexpr double NAME_Y = 10, COUNT_Y = 40, DES_Y = 64, DES_HEIGHT = 46, CONTENTS_Y = 114,
                  BELOW_CONTENTS = 10;
-
-std::shared_ptr<engine::JTextField> text(double width, double height, double size, uint32_t color) {
-    auto field = std::make_shared<engine::JTextField>(width, height, "", color);
-    field->setFontSize(size);
-    field->setHAlign(rt::HAlign::Left);
-    field->setTouchable(false);
-    return field;
-}
 
 }  // namespace
 
@@ -46,15 +39,15 @@ void ShopBagRow::initUI() {
     _cell->setTouchable(false);
     _title->addChild(_cell);
     const double textWidth = std::max(1.0, _width - TEXT_X - BUTTON_WIDTH - 2 * EDGE);
-    _name = text(textWidth, 28, 22, 0xFFE27A);
+    _name = buyTextField(textWidth, 28, 22, 0xFFE27A);
     _name->setX(TEXT_X);
     _name->setY(NAME_Y);
     _title->addChild(_name);
-    _count = text(textWidth, 22, 16, 0x8CE68C);
+    _count = buyTextField(textWidth, 22, 16, 0x8CE68C);
     _count->setX(TEXT_X);
     _count->setY(COUNT_Y);
     _title->addChild(_count);
-    _des = text(textWidth, DES_HEIGHT, 15, 0xFFFFFF);
+    _des = buyTextField(textWidth, DES_HEIGHT, 15, 0xFFFFFF);
     _des->setVAlign(rt::VAlign::Top);
     _des->setX(TEXT_X);
     _des->setY(DES_Y);
