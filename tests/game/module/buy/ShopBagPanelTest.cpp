@@ -35,6 +35,9 @@
 #include "game/module/buy/view/gift/GiveGiftListItem.h"
 #include "game/module/buy/view/gift/GiveGiftMediator.h"
 #include "game/module/buy/view/gift/GiveGiftSkin.h"
+#include "game/module/buy/view/hot/HotOnlyMediator.h"
+#include "game/module/buy/view/hot/HotOnlyPage.h"
+#include "game/module/buy/view/hot/HotOnlySkin.h"
 #include "game/module/buy/view/hot/HotSalePage.h"
 #include "game/module/buy/view/shopBag/BagListItem.h"
 #include "game/module/buy/view/shopBag/ChildItem.h"
@@ -47,6 +50,9 @@
 #include "game/module/item/net/ItemInfo.h"
 #include "game/module/noob/data/NoobData.h"
 #include "game/net/manager/ReceiveActionManger.h"
+#include "game/platform/Platform.h"
+#include "game/platform/PlatformManager.h"
+#include "game/pusher/PusherConfig.h"
 #include "peer/Wire.h"
 
 namespace {
@@ -527,6 +533,65 @@ TEST_F(ShopBagPanelTest, TheBannerGoesFromNoPackToThePackAndToItsEnd) {
     EXPECT_FALSE(empty.buyButton()->visible());
     EXPECT_FALSE(empty.ticking());
     empty.dispose();
+}
+
+TEST_F(ShopBagPanelTest, TheBannersBuyPaysForItsPackAndItsTapOpensThePackWindowWhileChargingIsOn) {
+    game::PlatformManager::resetForTests(std::make_shared<game::Platform>());
+    shopbagtest::addPack(*store, 8, NOW - 10, NOW + 100, 1);
+    struct Case {
+        bool charge;
+        bool paid;
+        bool window;
+    };
+    for (const Case& c : {Case{true, true, true}, Case{false, false, false}}) {
+        game::PusherConfig::CLIENT_CHARGE = c.charge;
+        game::PlatformManager::resetForTests(std::make_shared<game::Platform>());
+        auto banner = std::make_shared<game::HotSalePage>(600, 120);
+        banner->onBuy();
+        const auto& paid = game::PlatformManager::getInstance().paymentVo();
+        EXPECT_EQ(paid.has_value(), c.paid) << c.charge;
+        if (paid) {
+            EXPECT_EQ(paid->id, 8u);
+            EXPECT_EQ(paid->unitPriceCents, 9900u) << "the pack's price in cents";
+        }
+        banner->onTap();
+        frame();
+        auto window = openPanel<game::HotOnlyMediator>();
+        EXPECT_EQ(window != nullptr, c.window) << c.charge;
+        if (window) {
+            EXPECT_EQ(window->giftId(), 8u);
+        }
+        engine::PanelManager::instance().removeAllPanel();
+        banner->dispose();
+    }
+    game::PusherConfig::CLIENT_CHARGE = true;
+    game::PlatformManager::resetForTests();
+}
+
+TEST_F(ShopBagPanelTest, ThePackWindowListsEveryPackOrOnlyItsOwnOnceListed) {
+    shopbagtest::addPack(*store, 5, NOW - 10, NOW + 100, 7);
+    shopbagtest::addPack(*store, 6, NOW - 10, game::BuyGiftLogic::NO_END, 3);
+    auto datas = [](const game::HotOnlyPage& page) {
+        std::vector<uint32_t> out;
+        for (const auto& value : page.list()->datas()) out.push_back(std::any_cast<uint32_t>(value));
+        return out;
+    };
+    game::HotOnlyPage all(600, 500);
+    all.updateInfo(0);
+    EXPECT_EQ(datas(all), (std::vector<uint32_t>{6, 5})) << "in the store's order";
+    game::HotOnlyPage one(600, 500);
+    one.updateInfo(9);
+    EXPECT_TRUE(datas(one).empty()) << "not listed yet";
+    shopbagtest::addPack(*store, 9, NOW - 10, NOW + 100, 1);
+    one.updateGift();
+    EXPECT_EQ(datas(one), (std::vector<uint32_t>{9}));
+    game::PayGiftReceiveVo gone;
+    gone.idData = 9;
+    game::PayGiftData::getInstance().removeGift(gone);
+    one.updateGift();
+    EXPECT_EQ(datas(one), (std::vector<uint32_t>{9})) << "a removed single pack stays shown";
+    all.dispose();
+    one.dispose();
 }
 
 TEST_F(ShopBagPanelTest, TheWindowIsDrawnAtA43AndAWideStage) {
