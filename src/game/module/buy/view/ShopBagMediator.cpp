@@ -4,7 +4,8 @@
 
 namespace game {
 
-ShopBagMediator::ShopBagMediator() : PanelMediator(engine::SkinBase::create<ShopBagSkin>()) {}
+ShopBagMediator::ShopBagMediator()
+    : TitledFrameMediator(std::nullopt, engine::SkinBase::create<ShopBagSkin>()) {}
 
 std::shared_ptr<ShopBagSkin> ShopBagMediator::skin() const {
     return std::dynamic_pointer_cast<ShopBagSkin>(panel());

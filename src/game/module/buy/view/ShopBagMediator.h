@@ -1,13 +1,14 @@
 #pragma once
 
-#include "game/customUI/mediator/PanelMediator.h"
+#include "game/customUI/mediator/TitledFrameMediator.h"
 
 namespace game {
 
 class ShopBagSkin;
 
-// The shop and bag window: the panel behaviour of the frame over its skin.
-class ShopBagMediator : public PanelMediator {
+// The shop and bag window: the panel behaviour of the frame over its skin,
+// which titles itself.
+class ShopBagMediator : public TitledFrameMediator {
 public:
     ShopBagMediator();
 

@@ -5,6 +5,6 @@
 namespace game {
 
 GiveGiftMediator::GiveGiftMediator(uint32_t userId)
-    : PanelMediator(engine::SkinBase::create<GiveGiftSkin>(userId)), _userId(userId) {}
+    : TitledFrameMediator(std::nullopt, engine::SkinBase::create<GiveGiftSkin>(userId)), _userId(userId) {}
 
 }  // namespace game

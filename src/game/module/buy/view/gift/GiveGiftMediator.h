@@ -2,13 +2,13 @@
 
 #include <cstdint>
 
-#include "game/customUI/mediator/PanelMediator.h"
+#include "game/customUI/mediator/TitledFrameMediator.h"
 
 namespace game {
 
 // The window in which the player buys gold-shop items as gifts for another
 // member of the alliance, whose user id it is opened with.
-class GiveGiftMediator : public PanelMediator {
+class GiveGiftMediator : public TitledFrameMediator {
 public:
     explicit GiveGiftMediator(uint32_t userId);
 

@@ -10,10 +10,10 @@
 namespace game {
 
 HotOnlyMediator::HotOnlyMediator(uint32_t giftId)
-    : PanelMediator(engine::SkinBase::create<HotOnlySkin>(giftId)), _giftId(giftId) {}
+    : TitledFrameMediator(std::nullopt, engine::SkinBase::create<HotOnlySkin>(giftId)), _giftId(giftId) {}
 
 void HotOnlyMediator::initialize() {
-    PanelMediator::initialize();
+    TitledFrameMediator::initialize();
     auto skin = std::dynamic_pointer_cast<HotOnlySkin>(panel());
     if (!skin || !skin->closeButton()) return;
     std::weak_ptr<HotOnlyMediator> weak = std::static_pointer_cast<HotOnlyMediator>(shared_from_this());
