@@ -147,6 +147,15 @@
 #include "game/module/prison/view/PrisonItemMediator.h"
 #include "game/module/prison/view/PrisonMediator.h"
 
+// The shop and bag window, its chooser, the gifts window and the pack window.
+#include "../game/module/buy/ShopBagSamples.h"
+#include "game/common/HeartBeat.h"
+#include "game/module/buy/logic/ShopBagActions.h"
+#include "game/module/buy/view/gift/GiveGiftMediator.h"
+#include "game/module/buy/view/hot/HotOnlyMediator.h"
+#include "game/module/buy/view/shopBag/ShopBagPage.h"
+#include "game/module/buy/view/shopBag/ShopBagSkin.h"
+
 namespace gallery {
 namespace {
 
@@ -507,6 +516,40 @@ protected:
                  taskSamples();
                  panel<game::TaskDefailMediator>(1003u);
              }},
+            // The shop and bag window with its rows, the chooser, the gifts window and the pack window.
+            {"shop-bag-full",
+             [this] {
+                 shopBagSamples();
+                 panel<game::ShopBagMediator>();
+             }},
+            {"shop-bag-gifts",
+             [this] {
+                 shopBagSamples();
+                 panel<game::ShopBagMediator>();
+                 frame();
+                 auto window = engine::PanelManager::instance().getPanel(
+                     engine::Mediator::classNameOf<game::ShopBagMediator>());
+                 auto skin = window ? std::dynamic_pointer_cast<game::ShopBagSkin>(window->view()) : nullptr;
+                 if (!skin) return;
+                 skin->tabs()->setSelectedIndex(game::ShopBagSkin::BAG_TAB);
+                 skin->bagPage()->selectSubTab(4);
+             }},
+            {"shop-bag-chooser",
+             [this] {
+                 shopBagSamples();
+                 game::ShopBagActions::chooseAndBuy(*game::ShopInfoData::getInstance().getGoodsVoByData(
+                     1001, shopbagtest::SPECIAL, 0, 0, 1));
+             }},
+            {"give-gift",
+             [this] {
+                 shopBagSamples();
+                 panel<game::GiveGiftMediator>(77u);
+             }},
+            {"hot-only",
+             [this] {
+                 shopBagSamples();
+                 panel<game::HotOnlyMediator>(0u);
+             }},
         };
     }
     // Two weapons of the sample's rows, one an artifact, with their recipes, then the panel.
@@ -573,6 +616,11 @@ protected:
         engine::Pools::eventDispatcher->dispatchEventWith(game::ViewManager::ADD_PANEL, false,
                                                           std::static_pointer_cast<engine::Mediator>(window));
         frame();
+    }
+    void shopBagSamples() {
+        shopbagtest::fill(*store);
+        const auto now = uint32_t(game::HeartBeat::getInstance().systemDate() / 1000);
+        shopbagtest::addPack(*store, 1, now - 60, now + 90000, 1);
     }
 
     // An attack on the city seen from a watchtower of level 21, with its detail.

@@ -1,6 +1,7 @@
 #include "peer/PeerShop.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "peer/PeerPlayerState.h"
 #include "peer/PeerRequest.h"
@@ -87,6 +88,7 @@ const PeerShop::Goods* PeerShop::goldOffer(uint32_t itemType, uint32_t data1) co
 }
 
 uint16_t PeerShop::buy(PeerConnection& connection, const std::array<uint32_t, 7>& head, Goods*& bought) {
+    if (refuseNextPurchase) return *std::exchange(refuseNextPurchase, std::nullopt);
     const uint32_t shopType = head[0], count = head[4], packSize = head[6];
     auto found = std::find_if(goods.begin(), goods.end(), [&](const Goods& g) {
         return g.shopType == shopType && g.itemType == head[1] && g.data1 == head[2] && g.data2 == head[3] &&

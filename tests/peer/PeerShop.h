@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace testpeer {
@@ -43,6 +44,9 @@ public:
     size_t goodsPerPage = 2;
     // The honour (1002) and loyalty (1003) the player holds, by shop type.
     std::map<uint32_t, uint32_t> allianceMoney;
+
+    // Set: the next purchase is refused with this result code, whatever it asks.
+    std::optional<uint16_t> refuseNextPurchase;
 
     // The gold shop's offer of a single item of that type and data 1, or null.
     const Goods* goldOffer(uint32_t itemType, uint32_t data1) const;

@@ -124,6 +124,29 @@ TEST_F(ShopAndVipAgainstThePeerTest, PurchasesFollowUpByShop) {
          [] { ShopNetLogic::buyGoods(1001, 1, 0); },
          {},
          refusal(5029, PeerShop::NOT_FOR_SALE)},
+        {"four of the gold shop's speed-up cost four prices, and the reply frees the buy buttons",
+         [&] {
+             locks.coolDown(game::CdFlag::BUY);
+             ShopNetLogic::buyGoods(1001, 700027, 0, 0, 1, 4);
+         },
+         {"IShopUpdate(1001)", "ITimeQueue"},
+         {},
+         [&] {
+             EXPECT_EQ(state->amount(testpeer::PeerPlayerState::GOLD), 885u);
+             EXPECT_FALSE(locks.isCoolDown(game::CdFlag::BUY));
+         }},
+        {"a purchase the server refuses frees the buy buttons too",
+         [&] {
+             economy->shop.refuseNextPurchase = PeerShop::SOLD_OUT;
+             locks.coolDown(game::CdFlag::BUY);
+             ShopNetLogic::buyGoods(1001, 700027, 0, 0, 1, 4);
+         },
+         {},
+         refusal(5029, PeerShop::SOLD_OUT),
+         [&] {
+             EXPECT_EQ(state->amount(testpeer::PeerPlayerState::GOLD), 885u) << "a refusal costs nothing";
+             EXPECT_FALSE(locks.isCoolDown(game::CdFlag::BUY));
+         }},
     });
 }
 

@@ -77,6 +77,8 @@ ShopInfoReceiveVo ShopInfoReceive::decodeShop(uint16_t action, uint16_t result, 
 void ShopInfoReceive::body(uint16_t action, uint16_t result, WireReader& in) {
     // Released before the body is read: a reply cut short still answers the request.
     engine::ButtonCoolDownManager::getInstatnce().stopCoolDown(CdFlag::USE_QUICK);
+    // A purchase's reply frees its buy buttons whatever its result, so a refusal locks nothing.
+    if (action == A::ReqBuyItem) engine::ButtonCoolDownManager::getInstatnce().stopCoolDown(CdFlag::BUY);
     // A refused reply is not read further: its head may be cut short.
     std::optional<ShopInfoReceiveVo> vo;
     if (result == 0) vo = decodeShop(action, result, in);

@@ -67,14 +67,12 @@ public:
 };
 
 // Reply reader of 5029 (`SHOP_INFO`). Every reply ends the "use_quick"
-// cool-down; a result other than 0 is then shown in the error dialog and
-// nothing else is read. Otherwise the 36-byte head and `nArrNum` 64-byte
-// goods records, each named by its goods index. The goods stream: begin (2)
-// empties the shop `nShopType`, data (3) files the goods in their own shops,
-// end (4) tells the shop views; a purchase (5) takes its follow-up (the
-// stock left of loyalty goods; after an honour purchase the loyalty shop and
-// the goods' wish list are asked for again) and tells the shop views with
-// the reply. The job views hear of every accepted reply.
+// cool-down, and a purchase's reply the "buy" one; a result other than 0 is then shown in the error dialog
+// and nothing else is read. Otherwise the 36-byte head and `nArrNum` 64-byte goods records, each named by its
+// goods index. The goods stream: begin (2) empties the shop `nShopType`, data (3) files the goods in their
+// own shops, end (4) tells the shop views; a purchase (5) takes its follow-up (the stock left of loyalty
+// goods; after an honour purchase the loyalty shop and the goods' wish list are asked for again) and tells
+// the shop views with the reply. The job views hear of every accepted reply.
 class ShopInfoReceive : public HeaderReceive {
 public:
     static constexpr size_t GOODS_SIZE = 64;

@@ -1,14 +1,18 @@
 #pragma once
 
 #include "game/customUI/mediator/TitledFrameMediator.h"
-#include "game/data/type/TypeTexts.h"
 
 namespace game {
 
-// The shop and bag window. For now its titled frame.
+class ShopBagSkin;
+
+// The shop and bag window: the panel behaviour of the frame over its skin,
+// which titles itself.
 class ShopBagMediator : public TitledFrameMediator {
 public:
-    ShopBagMediator() : TitledFrameMediator(TypeTexts::word("shopBag.title")) {}
+    ShopBagMediator();
+
+    std::shared_ptr<ShopBagSkin> skin() const;
 };
 
 }  // namespace game

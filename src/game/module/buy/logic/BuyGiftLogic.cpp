@@ -1,0 +1,49 @@
+#include "game/module/buy/logic/BuyGiftLogic.h"
+
+#include <cstdio>
+
+#include "engine/core/GameConfig.h"
+#include "game/common/HeartBeat.h"
+#include "game/data/MoneyFlagType.h"
+#include "game/data/MyStaticData.h"
+#include "game/data/datas/pay/PayGiftData.h"
+
+namespace game {
+
+BuyGiftLogic& BuyGiftLogic::getInstance() {
+    static BuyGiftLogic instance;
+    return instance;
+}
+
+int64_t BuyGiftLogic::nowSeconds() {
+    const int64_t millis = HeartBeat::getInstance().systemDate();
+    return millis >= 0 ? millis / 1000 : -((-millis + 999) / 1000);
+}
+
+uint32_t BuyGiftLogic::currentSaleGiftId() const {
+    return currentSaleGiftIdAt(nowSeconds());
+}
+
+uint32_t BuyGiftLogic::currentSaleGiftIdAt(int64_t now) {
+    PayGiftData& store = PayGiftData::getInstance();
+    for (uint32_t id : store.listGift()) {
+        auto pack = store.getGiftVo(id);
+        if (!pack || pack->nEndTime == NO_END) continue;
+        if (int64_t(pack->nStartTime) <= now && now <= int64_t(pack->nEndTime)) return id;
+    }
+    return 0;
+}
+
+std::shared_ptr<const PayCfgVo> BuyGiftLogic::getPayCfgVo(uint32_t giftId) const {
+    auto data = MyStaticData::current();
+    return data ? data->pay.get(giftId) : nullptr;
+}
+
+std::string BuyGiftLogic::priceText(uint32_t cents) {
+    const char* sign = engine::GameConfig::MONEY_FLAG == MoneyFlagType::RMB ? "¥" : "$";
+    char amount[32];
+    std::snprintf(amount, sizeof amount, "%u.%02u", cents / 100, cents % 100);
+    return std::string(sign) + ":" + amount;
+}
+
+}  // namespace game

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace game {
+
+class PayCfgVo;
+
+// Which gift pack the sale banner advertises, and a pack's row of table "pay".
+class BuyGiftLogic {
+public:
+    // A pack's end of this many server seconds means it has no end.
+    static constexpr uint32_t NO_END = 2000000000;
+
+    static BuyGiftLogic& getInstance();
+
+    // The first pack, in the store's order, that runs now (its end included)
+    // and has an end; 0 when none.
+    uint32_t currentSaleGiftId() const;
+    static uint32_t currentSaleGiftIdAt(int64_t nowSeconds);
+    std::shared_ptr<const PayCfgVo> getPayCfgVo(uint32_t giftId) const;
+    // The server time in whole seconds.
+    static int64_t nowSeconds();
+    // A price in cents as the banner and the pop-up show it: the currency
+    // sign, ":" and the amount with two decimals, from integers.
+    static std::string priceText(uint32_t cents);
+
+private:
+    BuyGiftLogic() = default;
+};
+
+}  // namespace game

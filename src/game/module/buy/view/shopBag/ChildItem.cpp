@@ -1,0 +1,59 @@
+#include "game/module/buy/view/shopBag/ChildItem.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/core/Pools.h"
+#include "engine/display/JTextField.h"
+#include "engine/utils/StringUtils.h"
+#include "game/configs/ItemCfgLogic.h"
+#include "game/customUI/unit/ItemUnit.h"
+#include "game/module/buy/view/shopBag/ItemTexts.h"
+
+namespace game {
+
+ChildItem::ChildItem(double width) : _width(std::max(1.0, width)) {}
+
+void ChildItem::initUI() {
+    engine::JOpenListItem::initUI();
+    _cell = engine::JUnit::create<ItemUnit>();
+    _cell->setScaleX(ICON_SCALE);
+    _cell->setScaleY(ICON_SCALE);
+    _cell->setTouchable(false);
+    _title->addChild(_cell);
+    const double textX = _cell->width() * ICON_SCALE + 8;
+    _text = std::make_shared<engine::JTextField>(std::max(1.0, _width - textX), HEIGHT, "", 0xFFFFFF);
+    _text->setFontSize(16);
+    _text->setHAlign(rt::HAlign::Left);
+    _text->setX(textX);
+    _text->setTouchable(false);
+    _title->addChild(_text);
+}
+
+void ChildItem::setData(const std::any& value) {
+    engine::JOpenListItem::setData(value);
+    const auto* entry = std::any_cast<std::vector<std::string>>(&value);
+    if (!_text) return;
+    if (!entry || entry->empty()) {
+        _text->setText("");
+        return;
+    }
+    auto itemType = engine::StringUtils::wholeNumber<uint32_t>((*entry)[0]);
+    auto row = itemType ? ItemCfgLogic::getItemCfgVoByVimmoId(*itemType) : nullptr;
+    if (!row) {
+        _text->setText("");
+        return;
+    }
+    if (engine::Pools::resource) _cell->setUrl(ItemCfgLogic::iconUrl(*row));
+    _text->setText(ItemTexts::contentLine(*entry));
+}
+
+void ChildItem::dispose() {
+    if (_cell) _cell->dispose();
+    _cell.reset();
+    _text.reset();
+    engine::JOpenListItem::dispose();
+}
+
+}  // namespace game
