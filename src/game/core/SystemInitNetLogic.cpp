@@ -8,7 +8,6 @@
 #include "game/module/academy/logic/AcademyLogic.h"
 #include "game/module/activitys/logic/ActivityNetLogic.h"
 #include "game/module/alliance/net/AllianceHelp.h"
-#include "game/module/buy/logic/ShopNetLogic.h"
 #include "game/module/chat/net/Chat.h"
 #include "game/module/city/net/GameTips.h"
 #include "game/module/city/net/ResourceCollect.h"
@@ -22,6 +21,7 @@
 #include "game/net/playerstate/CityResourceInfo.h"
 #include "game/net/session/LoginData.h"
 #include "game/net/session/SystemInitComplete.h"
+#include "game/net/shop/ShopNetLogic.h"
 #include "runtime/net/TcpSocket.h"
 
 namespace game {

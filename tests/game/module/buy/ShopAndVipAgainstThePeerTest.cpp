@@ -12,9 +12,9 @@
 #include "game/data/datas/ShopInfoData.h"
 #include "game/data/datas/VIPData.h"
 #include "game/data/type/CdFlag.h"
-#include "game/module/buy/logic/ShopNetLogic.h"
 #include "game/module/vip/logic/VIPNetLogic.h"
 #include "game/net/session/CityEconomyLoopback.h"
+#include "game/net/shop/ShopNetLogic.h"
 #include "game/net/support/WireBytes.h"
 
 namespace {

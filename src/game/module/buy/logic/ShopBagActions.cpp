@@ -14,11 +14,11 @@
 #include "game/data/type/TypeTexts.h"
 #include "game/data/vo/GoodsVo.h"
 #include "game/data/vo/ItemVo.h"
-#include "game/module/buy/logic/ShopNetLogic.h"
 #include "game/module/buy/view/shopBag/MutiliyBuyItemRender.h"
 #include "game/module/city/panel/PanelTexts.h"
 #include "game/module/item/logic/ItemNetLogic.h"
 #include "game/module/item/logic/ItemVerifyLogic.h"
+#include "game/net/shop/ShopNetLogic.h"
 #include "game/utils/TimeToMoney.h"
 
 namespace game {

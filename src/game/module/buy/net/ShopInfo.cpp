@@ -10,9 +10,9 @@
 #include "game/interfaces/ITimeQueue.h"
 #include "game/module/alliance/logic/AllianceNetLogic.h"
 #include "game/module/buy/interfaces/IShopUpdate.h"
-#include "game/module/buy/logic/ShopNetLogic.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
+#include "game/net/shop/ShopNetLogic.h"
 
 namespace game {
 
@@ -46,14 +46,6 @@ GoodsVo decodeGoods(WireReader& in) {
 }
 
 }  // namespace
-
-ShopInfoSendVo::ShopInfoSendVo() : ActionSendVo(Protocol::SHOP_INFO) {}
-
-void ShopInfoSendVo::fields(SendFields& out) const {
-    ActionSendVo::fields(out);
-    out.n("nShopType", nShopType).n("nParam1", nParam1).n("nParam2", nParam2).n("nParam3", nParam3);
-    out.n("nParam4", nParam4).n("nParam5", nParam5).n("nParam6", nParam6).n("nArrNum", nArrNum);
-}
 
 ShopInfoReceiveVo::ShopInfoReceiveVo() : ReceiveVo(Protocol::SHOP_INFO) {}
 

@@ -6,9 +6,9 @@
 #include "game/data/datas/ItemInfoData.h"
 #include "game/data/type/CdFlag.h"
 #include "game/data/type/ShopType.h"
-#include "game/module/buy/logic/ShopNetLogic.h"
 #include "game/module/item/logic/ItemNetLogic.h"
 #include "game/module/item/logic/ItemVerifyLogic.h"
+#include "game/net/shop/ShopNetLogic.h"
 
 namespace game {
 

@@ -7,8 +7,8 @@
 #include "engine/display/JList.h"
 #include "game/data/datas/pay/PayGiftData.h"
 #include "game/interfaceCore/InterFaceManager.h"
-#include "game/module/buy/logic/BuyNetLogic.h"
 #include "game/module/buy/view/hot/HotPackRow.h"
+#include "game/module/pay/logic/BuyNetLogic.h"
 
 namespace game {
 

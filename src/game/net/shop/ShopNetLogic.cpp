@@ -1,6 +1,6 @@
-#include "game/module/buy/logic/ShopNetLogic.h"
+#include "game/net/shop/ShopNetLogic.h"
 
-#include "game/module/buy/net/ShopInfo.h"
+#include "game/net/shop/ShopRequest.h"
 #include "game/net/manager/SendActionManager.h"
 
 namespace game {
