@@ -1,7 +1,7 @@
 #include "game/net/shop/ShopNetLogic.h"
 
-#include "game/net/shop/ShopRequest.h"
 #include "game/net/manager/SendActionManager.h"
+#include "game/net/shop/ShopRequest.h"
 
 namespace game {
 

@@ -10,7 +10,9 @@
 #include "engine/display/JOpenList.h"
 #include "engine/display/JTabButtonPage.h"
 #include "engine/display/JTextField.h"
+#include "engine/display/JTurnPage.h"
 #include "engine/manager/PanelManager.h"
+#include "game/common/VIPLogic.h"
 #include "game/customUI/button/TabButton.h"
 #include "game/customUI/others/JTips.h"
 #include "game/customUI/progress/ProgressTime.h"
@@ -31,6 +33,7 @@
 #include "game/module/task/view/mainTaskView/taskItem.h"
 #include "game/module/task/view/mainTaskView/taskItem2.h"
 #include "game/module/task/view/taskDefailPage.h"
+#include "game/module/vip/view/VipTurnpageMediator.h"
 #include "game/net/support/LoopbackGameConnection.h"
 #include "runtime/app/Clock.h"
 #include "runtime/display/Image.h"
@@ -292,7 +295,7 @@ TEST_F(TaskWindowTest, TheTimedPagesCountDownAndPromptThePlayersTheyDoNotServe) 
     game::CustomTaskDate::DayRefreshTime = game::CustomTaskDate::AlliRefreshTime = 0;
 }
 
-TEST_F(TaskWindowTest, TheVipOfferOpensTheVipWindowAndTheVipItems) {
+TEST_F(TaskWindowTest, TheVipOffersItemsButtonOpensTheVipItems) {
     vip(0);
     auto window = openWindow(3);
     ASSERT_TRUE(window);
@@ -302,6 +305,22 @@ TEST_F(TaskWindowTest, TheVipOfferOpensTheVipWindowAndTheVipItems) {
     auto items = openPanel<game::UseItemMediator>();
     ASSERT_TRUE(items);
     EXPECT_EQ(items->sort(), 501u);
+}
+
+TEST_F(TaskWindowTest, TheVipOffersLevelButtonOpensThePagerAtThePlayersLevel) {
+    // The offer shows while VIP is not active; the points still make a level.
+    vip(-1);
+    game::CityData::player->vipExp = 250;
+    auto window = openWindow(3);
+    ASSERT_TRUE(window);
+    citypanel::PanelFinger finger(windows, alerts, [this] { frame(); });
+    finger.settle();
+    ASSERT_TRUE(finger.press("vipLevels"));
+    auto pager = openPanel<game::VipTurnpageMediator>();
+    ASSERT_TRUE(pager);
+    ASSERT_TRUE(pager->skinView()->pager());
+    EXPECT_EQ(pager->skinView()->pager()->selectedIndex(), int(game::VIPLogic::getInstance().vipLevel()) - 1);
+    EXPECT_GT(game::VIPLogic::getInstance().vipLevel(), 0u);
 }
 
 TEST_F(TaskWindowTest, TheRecommendSubTabShowsTheNextRecommendationAndUpToThreeClaimableTasks) {

@@ -5,12 +5,13 @@
 #include "engine/display/JTextField.h"
 #include "engine/display/Mediator.h"
 #include "engine/display/SkinAssets.h"
+#include "game/common/VIPLogic.h"
 #include "game/core/ViewManager.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/button/YellowButton.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/module/item/view/UseItemMediator.h"
-#include "game/module/vip/view/VIPMediator.h"
+#include "game/module/vip/view/VipTurnpageMediator.h"
 #include "runtime/display/Scale9Image.h"
 
 namespace game {
@@ -54,9 +55,13 @@ void VipTaskShowPage::initilize() {
     _items->setX(width - SIDE - BUTTON_W);
     _items->setY(_levels->y());
     addChild(_items);
-    // The VIP window stands in for the level pager, which opens on the player's own level.
-    _levelsListener = _levels->addEventListener(
-        rt::PackButton::TRIGGERED, [](rt::Event&) { open(engine::Mediator::create<VIPMediator>()); });
+    // The level pager opens on the player's own level (page 0 is level 1).
+    _levelsListener = _levels->addEventListener(rt::PackButton::TRIGGERED, [](rt::Event&) {
+        auto pager = engine::Mediator::create<VipTurnpageMediator>();
+        const uint32_t level = VIPLogic::getInstance().vipLevel();
+        pager->setVipIndex(level > 0 ? int(level) - 1 : 0);
+        open(pager);
+    });
     _itemsListener = _items->addEventListener(rt::PackButton::TRIGGERED, [](rt::Event&) {
         open(engine::Mediator::create<UseItemMediator>(VIP_ITEMS));
     });
