@@ -11,6 +11,10 @@ namespace game {
 
 class PanelBaseSkin;
 
+// The gem inlay panel, which the hero's equipment screens own; the forge
+// closes it by its class name.
+inline constexpr const char* GEM_INLAY_PANEL = "game::EquipGemstoneMediator";
+
 // Opens a forge panel through the panel switchboard ("add_panel").
 template <typename Panel>
 void openForgePanel(const std::shared_ptr<Panel>& panel) {

@@ -180,6 +180,15 @@ void HeroEquipUnit::updateTime(double endSeconds) {
         _tick = bus->addEventListener(EventType::TIME_UP_ONE_SECOUND, [this](rt::Event&) { showLeft(); });
 }
 
+void HeroEquipUnit::showLife(uint32_t lifeSpan, double lifeBonus, const EquipInfoVo& piece) {
+    if (lifeSpan == 0) return;
+    const double life = double(lifeSpan) * (1 + lifeBonus);
+    addTime(life);
+    const double left = double(piece.nEndTime) * 1000 - double(HeartBeat::getInstance().systemDate());
+    if (piece.nState == EquipInfoVo::STATE_WORN || (piece.nEndTime > 0 && left < life * 1000))
+        updateTime(piece.nEndTime);
+}
+
 void HeroEquipUnit::showLeft() {
     const double now = double(HeartBeat::getInstance().systemDate());
     if (_end * 1000 < now) {
