@@ -21,8 +21,8 @@
 #include "game/module/forge/view/ForgePanels.h"
 #include "game/module/hero/view/HeroEquipUnit.h"
 #include "game/module/hero/view/heroEquip/gemStone/EquipGemstoneListItem.h"
-#include "game/module/hero/view/heroEquip/gemStone/EquipGemstonePage.h"
 #include "game/module/hero/view/heroEquip/gemStone/EquipGemstoneMediator.h"
+#include "game/module/hero/view/heroEquip/gemStone/EquipGemstonePage.h"
 #include "game/module/hero/view/heroEquip/gemStone/EquipGemstoneSuspender.h"
 #include "game/module/hero/view/heroEquip/gemStone/EquipGemstoneSuspenderIncrePage.h"
 #include "game/module/hero/view/heroEquip/gemStone/EquipGemstoneSuspenderPage.h"
@@ -72,7 +72,8 @@ protected:
     // Scrolls the slot list so that the slot's row is drawn.
     void showSlot(uint32_t slot) {
         auto list = screen()->skin()->page()->list();
-        list->setVerticalScrollPosition(std::min(double(slot) * (Row::HEIGHT - 2), list->maxVerticalScrollPosition()));
+        list->setVerticalScrollPosition(
+            std::min(double(slot) * (Row::HEIGHT - 2), list->maxVerticalScrollPosition()));
         list->updateShowItems();
         finger->settle();
     }
@@ -90,7 +91,8 @@ protected:
         };
         for (const auto& f : server.frames(count))
             if (f.size() >= 24 && (f[2] | f[3] << 8) == 5032)
-                out.push_back({uint32_t(f[4] | f[5] << 8), word(f, 12), word(f, 16), f.size() >= 28 ? word(f, 24) : 0});
+                out.push_back(
+                    {uint32_t(f[4] | f[5] << 8), word(f, 12), word(f, 16), f.size() >= 28 ? word(f, 24) : 0});
         return out;
     }
     // The server's gem update of the piece: its slots now hold these gems.
@@ -128,8 +130,9 @@ TEST_F(GemInlayTest, EachSlotsButtonFollowsItsGemAndTheFourthSlotsResearch) {
             showSlot(s);
             ASSERT_TRUE(row(s));
             EXPECT_EQ(row(s)->button()->enabled(), c.enabled[s]) << s;
-            EXPECT_EQ(row(s)->button()->text(),
-                      s == 0 ? game::languageText("heroAndSkill.hero.remountGemstone") : game::languageText("heroAndSkill.hero.mountgemstone"));
+            EXPECT_EQ(row(s)->button()->text(), s == 0
+                                                    ? game::languageText("heroAndSkill.hero.remountGemstone")
+                                                    : game::languageText("heroAndSkill.hero.mountgemstone"));
         }
         showSlot(0);
         EXPECT_EQ(row(0)->attributes().size(), 1u) << "the gem's one attribute";
@@ -304,7 +307,11 @@ TEST_F(GemChooserTest, MountStaysDisabledUntilAGemIsTappedAndThenSendsByFamily) 
     };
     const Case cases[] = {
         {"the family already set: the dialog, nothing sent", 1, "gem64", {}, true},
-        {"another family: the embed with slot number 3", 0, "gem62", {{11, OTHER_FAMILY_GEM, 3, PIECE}}, false},
+        {"another family: the embed with slot number 3",
+         0,
+         "gem62",
+         {{11, OTHER_FAMILY_GEM, 3, PIECE}},
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -345,7 +352,8 @@ TEST_F(GemChooserTest, TapsOutsideAreIgnoredAndCancelCloses) {
     choose(1);
     finger.reset();
     {
-        testsupport::TouchDriver driver(engine::StageConstants::stageWidth, engine::StageConstants::stageHeight);
+        testsupport::TouchDriver driver(engine::StageConstants::stageWidth,
+                                        engine::StageConstants::stageHeight);
         driver.stage()->addChild(windows);
         driver.stage()->addChild(alerts);
         driver.tap(2, 2);

@@ -18,11 +18,11 @@
 #include "game/data/type/EventType.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/forge/logic/ForgeLogic.h"
-#include "game/module/forge/view/HeroEquipMediator.h"
 #include "game/module/hero/view/HeroEquipUnit.h"
 #include "game/module/hero/view/HeroMediator.h"
 #include "game/module/hero/view/HeroNormalView.h"
 #include "game/module/hero/view/HeroSkin.h"
+#include "game/module/hero/view/heroEquip/HeroEquipMediator.h"
 #include "runtime/app/Clock.h"
 
 namespace {

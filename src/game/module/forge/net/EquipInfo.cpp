@@ -21,7 +21,6 @@
 #include "game/module/forge/interfaces/IOtherHeroEquip.h"
 #include "game/module/forge/view/ForgeMediator.h"
 #include "game/module/forge/view/ForgePanels.h"
-#include "game/module/forge/view/HeroEquipMediator.h"
 #include "game/net/core/LanguageText.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
@@ -219,7 +218,7 @@ void EquipInfoReceive::pieceDeleted(const EquipInfoReceiveVo& vo) {
     if (slot >= EquipInfoData::FIRST_SLOT && slot <= EquipInfoData::LAST_SLOT &&
         store.slotKeys(slot).empty()) {
         dispatch(ViewManager::REMOVE_PANEL, PanelClass::named(GEM_INLAY_PANEL));
-        dispatch(ViewManager::REMOVE_PANEL, PanelClass::of<HeroEquipMediator>());
+        dispatch(ViewManager::REMOVE_PANEL, PanelClass::named(HERO_EQUIP_PANEL));
     }
     auto& observers = InterFaceManager::getInstance();
     observers.update(&IForgeEquip::update);

@@ -11,9 +11,10 @@ namespace game {
 
 class PanelBaseSkin;
 
-// The gem inlay panel, which the hero's equipment screens own; the forge
-// closes it by its class name.
+// The gem inlay and hero equipment panels, which the hero's equipment
+// screens own; the forge closes them by their class names.
 inline constexpr const char* GEM_INLAY_PANEL = "game::EquipGemstoneMediator";
+inline constexpr const char* HERO_EQUIP_PANEL = "game::HeroEquipMediator";
 
 // Opens a forge panel through the panel switchboard ("add_panel").
 template <typename Panel>

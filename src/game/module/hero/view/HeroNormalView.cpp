@@ -18,10 +18,10 @@
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/city/logic/CityLogic.h"
 #include "game/module/forge/logic/ForgeLogic.h"
-#include "game/module/forge/view/HeroEquipMediator.h"
 #include "game/module/hero/logic/HeroEquipLogic.h"
 #include "game/module/hero/logic/HeroLogic.h"
 #include "game/module/hero/view/HeroEquipUnit.h"
+#include "game/module/hero/view/heroEquip/HeroEquipMediator.h"
 #include "runtime/display/Image.h"
 #include "runtime/display/Quad.h"
 

@@ -20,8 +20,8 @@
 #include "game/module/forge/logic/ForgeNetLogic.h"
 #include "game/module/forge/view/EquipGemstoneUint.h"
 #include "game/module/forge/view/ForgePanels.h"
+#include "game/module/hero/view/heroEquip/AttributeEntry.h"
 #include "game/module/hero/view/heroEquip/gemStone/EquipGemstoneSuspender.h"
-#include "game/module/hero/view/heroEquip/gemStone/GemAttributeEntry.h"
 #include "game/module/hero/view/heroEquip/gemStone/UseItenGemPrompt.h"
 #include "game/module/item/view/UseItemMediator.h"
 #include "game/net/core/LanguageText.h"
@@ -98,7 +98,7 @@ void EquipGemstoneListItem::setData(const std::any& value) {
     const double entryWidth = std::max(1.0, (_width - tileRight - 2 * MARGIN) / 2);
     const auto lines = ForgeLogic::getGemIncrement(_gemType);
     for (size_t i = 0; i < lines.size(); ++i) {
-        auto entry = gemAttributeEntry(entryWidth, LINE_HEIGHT, lines[i].first, lines[i].second);
+        auto entry = attributeEntry(entryWidth, LINE_HEIGHT, lines[i].first, lines[i].second);
         entry->setX(i % 2 == 0 ? tileRight : _width - MARGIN - entryWidth);
         entry->setY(_tile->y() + double(i / 2) * LINE_HEIGHT);
         _title->addChild(entry);
@@ -109,7 +109,8 @@ void EquipGemstoneListItem::setData(const std::any& value) {
 void EquipGemstoneListItem::setButton(const std::string& label, const std::string& skin, Action action) {
     _action = action;
     if (!_button) return;
-    _button->changeSkin("skin", engine::SkinAssets::s9(skin, _button->buttonWidth(), _button->buttonHeight()));
+    _button->changeSkin("skin",
+                        engine::SkinAssets::s9(skin, _button->buttonWidth(), _button->buttonHeight()));
     _button->setText(label);
 }
 
@@ -118,14 +119,14 @@ void EquipGemstoneListItem::onButton() {
     if (!piece) return;
     if (_action == Action::MOUNT) {
         try {
-            Suspend::showRender<EquipGemstoneSuspender>(
-                engine::RenderParams{{"width", CHOOSER_WIDTH * engine::StageConstants::stageWidth},
-                                     {"height", std::min(CHOOSER_HEIGHT, engine::StageConstants::stageHeight -
-                                                                             2 * CHOOSER_STAGE_MARGIN)},
-                                     {"clickClose", false},
-                                     {"backTouchable", true},
-                                     {"type", _pieceId},
-                                     {"index", _slot}});
+            Suspend::showRender<EquipGemstoneSuspender>(engine::RenderParams{
+                {"width", CHOOSER_WIDTH * engine::StageConstants::stageWidth},
+                {"height",
+                 std::min(CHOOSER_HEIGHT, engine::StageConstants::stageHeight - 2 * CHOOSER_STAGE_MARGIN)},
+                {"clickClose", false},
+                {"backTouchable", true},
+                {"type", _pieceId},
+                {"index", _slot}});
         } catch (const std::exception& e) {
             rt::traceErrorf("gem inlay: chooser not shown: {}", e.what());
         }
@@ -144,25 +145,25 @@ void EquipGemstoneListItem::showRemoval() {
     const uint32_t slotNumber = _slot + 1;
     auto prompt = std::make_shared<UseItenGemPrompt>(
         std::max(1.0, CHOOSER_WIDTH * engine::StageConstants::stageWidth - PROMPT_MARGIN), PROMPT_HEIGHT);
-    auto alert = JAlert::show(languageText("heroAndSkill.hero.remountGemstone"), "", JAlert::OK, {},
-                              [pieceId, slotNumber, price](const engine::JAlertCloseEvent& e) {
-                                  if (e.btnType() != JAlert::OK) return;
-                                  const auto& player = CityData::player;
-                                  if (!player || player->coins < price) {
-                                      JAlert::show(languageText("forge.removeGemTips"),
-                                                   languageText("forge.removeGemDes"),
-                                                   JAlert::CANNEL | JAlert::OK, {},
-                                                   [](const engine::JAlertCloseEvent& again) {
-                                                       if (again.btnType() != JAlert::OK) return;
-                                                       openForgePanel(engine::Mediator::create<UseItemMediator>(
-                                                           COIN_ITEMS_SORT, COIN_EFFECT));
-                                                   });
-                                      return;
-                                  }
-                                  ForgeNetLogic::takeOutGem(pieceId, 0, slotNumber);
-                              },
-                              prompt);
-    auto render = alert ? std::dynamic_pointer_cast<engine::DefaultAlertRender>(alert->itemRender()) : nullptr;
+    auto alert = JAlert::show(
+        languageText("heroAndSkill.hero.remountGemstone"), "", JAlert::OK, {},
+        [pieceId, slotNumber, price](const engine::JAlertCloseEvent& e) {
+            if (e.btnType() != JAlert::OK) return;
+            const auto& player = CityData::player;
+            if (!player || player->coins < price) {
+                JAlert::show(languageText("forge.removeGemTips"), languageText("forge.removeGemDes"),
+                             JAlert::CANNEL | JAlert::OK, {}, [](const engine::JAlertCloseEvent& again) {
+                                 if (again.btnType() != JAlert::OK) return;
+                                 openForgePanel(
+                                     engine::Mediator::create<UseItemMediator>(COIN_ITEMS_SORT, COIN_EFFECT));
+                             });
+                return;
+            }
+            ForgeNetLogic::takeOutGem(pieceId, 0, slotNumber);
+        },
+        prompt);
+    auto render =
+        alert ? std::dynamic_pointer_cast<engine::DefaultAlertRender>(alert->itemRender()) : nullptr;
     if (!render || render->btns().empty() || !render->btns()[0]) return;
     auto& button = *render->btns()[0];
     button.setName("gemRemoveConfirm");

@@ -13,9 +13,12 @@ namespace game {
 class EquipGemstoneMediator : public TitledFrameMediator {
 public:
     explicit EquipGemstoneMediator(std::string pieceId = "")
-        : TitledFrameMediator(std::nullopt, engine::SkinBase::create<EquipGemstoneSkin>(std::move(pieceId))) {}
+        : TitledFrameMediator(std::nullopt, engine::SkinBase::create<EquipGemstoneSkin>(std::move(pieceId))) {
+    }
 
-    std::shared_ptr<EquipGemstoneSkin> skin() const { return std::static_pointer_cast<EquipGemstoneSkin>(_panel); }
+    std::shared_ptr<EquipGemstoneSkin> skin() const {
+        return std::static_pointer_cast<EquipGemstoneSkin>(_panel);
+    }
 };
 
 }  // namespace game

@@ -125,8 +125,8 @@ void EquipGemstoneSkin::onBreakDown() {
             bus->dispatchEventWith(ViewManager::REMOVE_PANEL, false, PanelClass::of<EquipGemstoneMediator>());
     };
     const char* question = piece->nState == EquipInfoVo::STATE_WORN ? "heroAndSkill.hero.recountname"
-                           : HeroEquipLogic::hasMountBo(*piece)      ? "heroAndSkill.hero.hascountname"
-                                                                     : nullptr;
+                           : HeroEquipLogic::hasMountBo(*piece)     ? "heroAndSkill.hero.hascountname"
+                                                                    : nullptr;
     if (!question) return breakDown();
     JAlert::show(languageText("heroAndSkill.hero.recounttips"), languageText(question),
                  JAlert::CANNEL | JAlert::OK, {}, [breakDown](const engine::JAlertCloseEvent& e) {

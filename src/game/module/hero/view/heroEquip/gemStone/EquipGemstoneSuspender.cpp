@@ -55,7 +55,8 @@ void EquipGemstoneSuspender::showRender(const std::any& data) {
     _mount->setY(buttonY);
     _mount->setEnabled(false);
     addChild(_mount);
-    _cancel = std::make_shared<RedButton>(languageText("heroAndSkill.hero.cancle"), BUTTON_WIDTH, BUTTON_HEIGHT);
+    _cancel =
+        std::make_shared<RedButton>(languageText("heroAndSkill.hero.cancle"), BUTTON_WIDTH, BUTTON_HEIGHT);
     _cancel->setName(CANCEL_NAME);
     _cancel->setX(left + 2 * gap + BUTTON_WIDTH);
     _cancel->setY(buttonY);
@@ -85,7 +86,8 @@ void EquipGemstoneSuspender::showRender(const std::any& data) {
         if (report->dataIndex < 0 || size_t(report->dataIndex) >= rows.size() || report->id < 0 ||
             size_t(report->id) >= rows[size_t(report->dataIndex)].size())
             return;
-        auto gem = ItemInfoData::getInstance().getItemVoById(rows[size_t(report->dataIndex)][size_t(report->id)]);
+        auto gem =
+            ItemInfoData::getInstance().getItemVoById(rows[size_t(report->dataIndex)][size_t(report->id)]);
         if (!gem) return;
         _gemType = uint32_t(gem->itemType);
         _preview->update(*_gemType);
@@ -103,7 +105,8 @@ void EquipGemstoneSuspender::onMount() {
         return;
     }
     if (!HeroEquipLogic::canMount(*piece, int32_t(*_gemType))) {
-        engine::JAlert::show(languageText("alert.title.hint"), languageText("tempWord135"), engine::JAlert::OK);
+        engine::JAlert::show(languageText("alert.title.hint"), languageText("tempWord135"),
+                             engine::JAlert::OK);
         dispatchClose();
         return;
     }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/module/forge/logic/ForgeLogic.h"
-#include "game/module/hero/view/heroEquip/gemStone/GemAttributeEntry.h"
+#include "game/module/hero/view/heroEquip/AttributeEntry.h"
 #include "runtime/display/Sprite.h"
 
 namespace game {
@@ -16,7 +16,7 @@ void EquipGemstoneSuspenderIncrePage::update(uint32_t gemType) {
     const double width = std::max(1.0, (viewRect().width - 115) / 2);
     const auto lines = ForgeLogic::getGemIncrement(gemType);
     for (size_t i = 0; i < lines.size(); ++i) {
-        auto entry = gemAttributeEntry(width, LINE_HEIGHT, lines[i].first, lines[i].second);
+        auto entry = attributeEntry(width, LINE_HEIGHT, lines[i].first, lines[i].second);
         entry->setX(i % 2 == 0 ? MARGIN : viewRect().width - MARGIN - width);
         entry->setY(double(i / 2) * LINE_HEIGHT);
         addChild(entry);

@@ -48,7 +48,8 @@ UseItenGemPrompt::UseItenGemPrompt(double width, double height) : _width(width),
 void UseItenGemPrompt::layout() {
     const double pictureHeight = _picture ? _picture->height() : 0;
     const double pictureWidth = _picture ? _picture->width() : 0;
-    const double g = std::max(0.0, std::floor((_height - HEADING_HEIGHT - pictureHeight - _note->height()) / 4));
+    const double g =
+        std::max(0.0, std::floor((_height - HEADING_HEIGHT - pictureHeight - _note->height()) / 4));
     _heading->setY(std::floor(g / 2));
     _picture->setX((_width / 2 - pictureWidth) / 2);
     _picture->setY(_heading->y() + HEADING_HEIGHT + g);

@@ -1,4 +1,4 @@
-#include "game/module/hero/view/heroEquip/gemStone/GemAttributeEntry.h"
+#include "game/module/hero/view/heroEquip/AttributeEntry.h"
 
 #include "engine/display/JTextField.h"
 #include "game/data/type/BuildEffectType.h"
@@ -21,11 +21,12 @@ std::shared_ptr<engine::JTextField> half(double width, double height, const std:
 
 }  // namespace
 
-std::shared_ptr<rt::Sprite> gemAttributeEntry(double width, double height, uint32_t effectType,
-                                              const std::string& value) {
+std::shared_ptr<rt::Sprite> attributeEntry(double width, double height, uint32_t effectType,
+                                           const std::string& value) {
     auto entry = std::make_shared<rt::Sprite>();
     entry->setTouchable(false);
-    entry->addChild(half(width, height, BuildEffectType::getEffectTypeDes(effectType, 0, false), rt::HAlign::Left));
+    entry->addChild(
+        half(width, height, BuildEffectType::getEffectTypeDes(effectType, 0, false), rt::HAlign::Left));
     entry->addChild(half(width, height, value, rt::HAlign::Right));
     return entry;
 }
