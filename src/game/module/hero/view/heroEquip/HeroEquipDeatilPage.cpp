@@ -60,7 +60,8 @@ void HeroEquipDeatilPage::initilize() {
         addChild(caption);
     }
     _linesTop = RIBBON_HEIGHT + EDGE + CAPTION_HEIGHT;
-    if (auto frame = engine::SkinAssets::s9("s9_FrameRect", _viewWidth, std::max(1.0, _viewHeight - _linesTop))) {
+    if (auto frame =
+            engine::SkinAssets::s9("s9_FrameRect", _viewWidth, std::max(1.0, _viewHeight - _linesTop))) {
         frame->setY(_linesTop);
         frame->setTouchable(false);
         addChild(frame);

@@ -29,7 +29,9 @@ public:
     const std::shared_ptr<engine::JTextField>& quality() const { return _quality; }
     const std::shared_ptr<engine::JTextField>& level() const { return _level; }
     // The attribute lines of each column: economy 0, war 1.
-    const std::vector<std::shared_ptr<rt::DisplayObject>>& column(size_t which) const { return _columns[which]; }
+    const std::vector<std::shared_ptr<rt::DisplayObject>>& column(size_t which) const {
+        return _columns[which];
+    }
 
     void dispose() override;
 

@@ -2,9 +2,9 @@
 
 #include "engine/display/SkinAssets.h"
 #include "game/configs/database/vo/EquipCfgVo.h"
+#include "game/customUI/unit/HeroEquipUnit.h"
 #include "game/data/datas/equip/EquipInfoData.h"
 #include "game/module/forge/logic/ForgeLogic.h"
-#include "game/module/hero/view/HeroEquipUnit.h"
 #include "runtime/display/Image.h"
 #include "runtime/display/Quad.h"
 

@@ -32,7 +32,8 @@ void HeroEquipPage::onTap(int index, const std::string& id) {
     for (const auto& row : _list->items())
         if (auto piece = std::dynamic_pointer_cast<HeroEquipListItem>(row)) piece->show(false);
     *_showIndex = index;
-    if (auto tapped = std::dynamic_pointer_cast<HeroEquipListItem>(_list->getItemByIndex(index))) tapped->show(true);
+    if (auto tapped = std::dynamic_pointer_cast<HeroEquipListItem>(_list->getItemByIndex(index)))
+        tapped->show(true);
     if (_onChange) _onChange(index, id);
 }
 

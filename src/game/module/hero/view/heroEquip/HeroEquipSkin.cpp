@@ -71,8 +71,8 @@ void HeroEquipSkin::initialize() {
         _buttons[GEMS]->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onGems(); }));
 
     const double columnHeight = std::max(1.0, top - 2 * MARGIN);
-    _page = engine::ViewBaseSkin::create<HeroEquipPage>(
-        HeroEquipListItem::WIDTH, columnHeight, [this](int, const std::string& id) { select(id); });
+    _page = engine::ViewBaseSkin::create<HeroEquipPage>(HeroEquipListItem::WIDTH, columnHeight,
+                                                        [this](int, const std::string& id) { select(id); });
     _page->setX(MARGIN);
     _page->setY(MARGIN);
     _container->addChild(_page);
@@ -100,8 +100,8 @@ void HeroEquipSkin::select(const std::string& id) {
     _selected = EquipInfoData::getInstance().getEquipInfoVo(id);
     const bool worn = _selected && _selected->nState == EquipInfoVo::STATE_WORN;
     auto& button = *_buttons[WEAR];
-    button.changeSkin("skin", engine::SkinAssets::s9(worn ? "s9_btn_Red" : "s9_btn_Green", BUTTON_WIDTH,
-                                                     BUTTON_HEIGHT));
+    button.changeSkin(
+        "skin", engine::SkinAssets::s9(worn ? "s9_btn_Red" : "s9_btn_Green", BUTTON_WIDTH, BUTTON_HEIGHT));
     button.setText(languageText(worn ? "heroAndSkill.hero.unloadEquip" : "heroAndSkill.hero.loadEquip"));
     _detail->update(id);
 }

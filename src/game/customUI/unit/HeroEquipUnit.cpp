@@ -1,4 +1,4 @@
-#include "game/module/hero/view/HeroEquipUnit.h"
+#include "game/customUI/unit/HeroEquipUnit.h"
 
 #include <algorithm>
 #include <cmath>
