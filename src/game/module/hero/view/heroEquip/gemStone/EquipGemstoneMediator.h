@@ -16,6 +16,9 @@ public:
         : TitledFrameMediator(std::nullopt, engine::SkinBase::create<EquipGemstoneSkin>(std::move(pieceId))) {
     }
 
+    // Lets the forge's equipment bag open the screen.
+    static void registerPanel();
+
     std::shared_ptr<EquipGemstoneSkin> skin() const {
         return std::static_pointer_cast<EquipGemstoneSkin>(_panel);
     }
