@@ -60,7 +60,8 @@ void ForgeEquipBagDetailPage::rebuild() {
     const auto& store = EquipInfoData::getInstance();
     if (_subType == 0) {
         _ids = store.list();
-        const int32_t capacity = CityData::player ? std::clamp(CityData::player->equipBagNum, 0, MOST_CELLS) : 0;
+        const int32_t capacity =
+            CityData::player ? std::clamp(CityData::player->equipBagNum, 0, MOST_CELLS) : 0;
         double bottom = 0;
         for (size_t i = 0; i < size_t(capacity); ++i) {
             auto cell = addCell(i, i < _ids.size());
@@ -82,7 +83,8 @@ void ForgeEquipBagDetailPage::rebuild() {
 
 std::shared_ptr<HeroEquipUnit> ForgeEquipBagDetailPage::addCell(size_t index, bool holdsPiece) {
     auto cell = engine::JUnit::create<HeroEquipUnit>();
-    const double gap = std::max(0.0, (viewRect().width - double(PER_ROW) * HeroEquipUnit::SIZE) / (PER_ROW + 1));
+    const double gap =
+        std::max(0.0, (viewRect().width - double(PER_ROW) * HeroEquipUnit::SIZE) / (PER_ROW + 1));
     cell->setX(gap + (HeroEquipUnit::SIZE + gap) * double(index % PER_ROW));
     cell->setY(GAP_Y + (HeroEquipUnit::SIZE + GAP_Y) * double(index / PER_ROW));
     cell->addXiaoIcon();

@@ -12,8 +12,8 @@ namespace game {
 
 namespace {
 
-constexpr const char* LABELS[ForgeEquipBagPage::TABS] = {"forge.total", "forge.weapon",   "forge.armor",
-                                                         "forge.cuish", "forge.helmet",   "forge.ring",
+constexpr const char* LABELS[ForgeEquipBagPage::TABS] = {"forge.total",    "forge.weapon", "forge.armor",
+                                                         "forge.cuish",    "forge.helmet", "forge.ring",
                                                          "forge.ornament", "forge.hufu"};
 
 }  // namespace
