@@ -15,7 +15,9 @@ public:
     explicit ForgeDetailMediator(uint32_t type = 0)
         : TitledFrameMediator(std::nullopt, engine::SkinBase::create<ForgeDetailSkin>(type)) {}
 
-    std::shared_ptr<ForgeDetailSkin> skin() const { return std::static_pointer_cast<ForgeDetailSkin>(_panel); }
+    std::shared_ptr<ForgeDetailSkin> skin() const {
+        return std::static_pointer_cast<ForgeDetailSkin>(_panel);
+    }
 };
 
 }  // namespace game

@@ -9,10 +9,12 @@ namespace game {
 namespace {
 
 constexpr double LARGER = 3;
+// The lines stand on the screens' dark grounds.
+constexpr uint32_t TEXT_COLOUR = 0xFFFFFF;
 
 std::shared_ptr<engine::JTextField> half(double width, double height, const std::string& words,
                                          rt::HAlign align) {
-    auto field = std::make_shared<engine::JTextField>(width, height, words);
+    auto field = std::make_shared<engine::JTextField>(width, height, words, TEXT_COLOUR);
     field->setFontSize(engine::JTextField::defaultFontSize(height) + LARGER);
     field->setHAlign(align);
     field->setTouchable(false);

@@ -20,6 +20,8 @@ namespace game {
 namespace {
 
 constexpr double EDGE = 10, LINE_MARGIN = 15;
+// The part of the left half the name's ribbon takes; the level text has the rest.
+constexpr double RIBBON_SHARE = 0.6;
 
 std::shared_ptr<engine::JTextField> words(double width, double height, const std::string& text) {
     auto field = std::make_shared<engine::JTextField>(width, height, text, 0xFFFFFF);
@@ -37,11 +39,11 @@ bool isEconomy(uint32_t effectType) {
 HeroEquipDeatilPage::HeroEquipDeatilPage(double width, double height) : engine::ViewBaseSkin(width, height) {}
 
 void HeroEquipDeatilPage::initilize() {
-    const double half = _viewWidth / 2;
-    _ribbon = std::make_shared<TitleRed>(languageText("tempWord140"), half, half);
+    const double half = _viewWidth / 2, ribbon = half * RIBBON_SHARE;
+    _ribbon = std::make_shared<TitleRed>(languageText("tempWord140"), ribbon, ribbon);
     addChild(_ribbon);
-    _level = words(half / 2, RIBBON_HEIGHT, "lv");
-    _level->setX(half - half / 2);
+    _level = words(half - ribbon, RIBBON_HEIGHT, "lv");
+    _level->setX(ribbon);
     addChild(_level);
     if (auto box = engine::SkinAssets::s9("s9_titleBg", half, RIBBON_HEIGHT)) {
         box->setX(half);

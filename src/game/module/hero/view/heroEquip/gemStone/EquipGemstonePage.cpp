@@ -9,12 +9,6 @@
 
 namespace game {
 
-namespace {
-
-constexpr int ROW_GAP = -2;
-
-}  // namespace
-
 EquipGemstonePage::EquipGemstonePage(double width, double height, std::string pieceId)
     : engine::ViewBaseSkin(width, height), _pieceId(std::move(pieceId)) {}
 

@@ -16,6 +16,9 @@ namespace game {
 // reports the piece's gems changed.
 class EquipGemstonePage : public engine::ViewBaseSkin, public IHeroEquipGem {
 public:
+    // Rows overlap by 2.
+    static constexpr int ROW_GAP = -2;
+
     EquipGemstonePage(double width, double height, std::string pieceId);
     ~EquipGemstonePage() override;
 

@@ -1,6 +1,7 @@
 #include "game/module/hero/view/heroEquip/gemStone/EquipGemstoneSkin.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Pools.h"
 #include "engine/display/JAlert.h"
@@ -19,6 +20,7 @@
 #include "game/module/forge/logic/ForgeNetLogic.h"
 #include "game/module/forge/view/ForgePanels.h"
 #include "game/module/hero/logic/HeroEquipLogic.h"
+#include "game/module/hero/view/heroEquip/gemStone/EquipGemstoneListItem.h"
 #include "game/module/hero/view/heroEquip/gemStone/EquipGemstoneMediator.h"
 #include "game/module/hero/view/heroEquip/gemStone/EquipGemstonePage.h"
 #include "game/module/item/view/UseItemMediator.h"
@@ -52,16 +54,22 @@ void EquipGemstoneSkin::initialize() {
     _row = _piece ? ForgeLogic::getEquipIdVo(_piece->idEquipType) : nullptr;
     if (!_piece) rt::traceErrorf("gem inlay: no piece {}", _pieceId);
     const double width = containerViewWidth(), height = containerViewHeight();
-    addHeader(width);
-    addBar(height - BAR_HEIGHT, width);
-    _page = engine::ViewBaseSkin::create<EquipGemstonePage>(
-        width, std::max(1.0, height - HEADER_HEIGHT - BAR_HEIGHT), _pieceId);
-    _page->setY(HEADER_HEIGHT);
+    // The slot list shows whole rows only, so that none hangs over the bar;
+    // on a low stage the header gives up room for a second row.
+    const double pitch = EquipGemstoneListItem::HEIGHT + EquipGemstonePage::ROW_GAP;
+    const double room = height - BAR_HEIGHT;
+    double header = HEADER_HEIGHT;
+    if (room - header < 2 * pitch) header = std::max(MIN_HEADER_HEIGHT, room - 2 * pitch);
+    const double rows = std::max(1.0, std::floor((room - header) / pitch));
+    addHeader(width, header);
+    addBar(room, width);
+    _page = engine::ViewBaseSkin::create<EquipGemstonePage>(width, rows * pitch, _pieceId);
+    _page->setY(header);
     _container->addChild(_page);
 }
 
-void EquipGemstoneSkin::addHeader(double width) {
-    if (auto frame = engine::SkinAssets::s9("s9_FrameRect", width, HEADER_HEIGHT)) {
+void EquipGemstoneSkin::addHeader(double width, double height) {
+    if (auto frame = engine::SkinAssets::s9("s9_FrameRect", width, height)) {
         frame->setTouchable(false);
         _container->addChild(frame);
     }
@@ -69,7 +77,8 @@ void EquipGemstoneSkin::addHeader(double width) {
     _tile->setTouchable(false);
     _tile->changeSkin("skin", engine::SkinAssets::image("img_forgeEquipUint"));
     _tile->setX(EDGE);
-    _tile->setY((HEADER_HEIGHT - HeroEquipUnit::SIZE) / 2);
+    const double tileHeight = _tile->skin() ? _tile->skin()->height() : HeroEquipUnit::SIZE;
+    _tile->setY(std::max(0.0, (height - tileHeight) / 2));
     _container->addChild(_tile);
     if (!_row || !_piece) return;
     _tile->setUrl(_row->catalog + "/" + std::to_string(_row->icon) + ".img");

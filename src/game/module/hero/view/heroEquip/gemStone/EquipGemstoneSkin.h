@@ -28,7 +28,8 @@ class EquipGemstoneSkin : public PanelBaseSkin {
 public:
     static constexpr size_t BREAK_DOWN = 0, GET_GEMS = 1;
     static constexpr const char* BUTTON_NAMES[2] = {"gemBreakDownButton", "gemGetButton"};
-    static constexpr double HEADER_HEIGHT = 140, BAR_HEIGHT = 100, BUTTON_WIDTH = 220, BUTTON_HEIGHT = 60;
+    static constexpr double HEADER_HEIGHT = 140, MIN_HEADER_HEIGHT = 100, BAR_HEIGHT = 100,
+                            BUTTON_WIDTH = 220, BUTTON_HEIGHT = 60;
     static constexpr uint32_t GEM_BOX_SORT = 405;
 
     explicit EquipGemstoneSkin(std::string pieceId);
@@ -46,7 +47,7 @@ protected:
     void initialize() override;
 
 private:
-    void addHeader(double width);
+    void addHeader(double width, double height);
     void addBar(double top, double width);
 
     std::string _pieceId;

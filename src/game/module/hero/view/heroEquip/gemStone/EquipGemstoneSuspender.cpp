@@ -5,6 +5,7 @@
 #include "engine/display/JAlert.h"
 #include "engine/display/JButton.h"
 #include "engine/display/RenderParams.h"
+#include "engine/display/SkinAssets.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/button/RedButton.h"
 #include "game/customUI/others/Jline.h"
@@ -18,6 +19,7 @@
 #include "game/module/hero/view/heroEquip/gemStone/EquipGemstoneSuspenderIncrePage.h"
 #include "game/module/hero/view/heroEquip/gemStone/EquipGemstoneSuspenderPage.h"
 #include "game/net/core/LanguageText.h"
+#include "runtime/display/Scale9Image.h"
 
 namespace game {
 
@@ -69,6 +71,13 @@ void EquipGemstoneSuspender::showRender(const std::any& data) {
     addChild(_line);
 
     const double pageTop = _title->y() + _title->height() + GAP;
+    // The gem rows are drawn for the forge's dark ground.
+    if (auto ground = engine::SkinAssets::s9("s9_bgSekuai", width, std::max(1.0, lineY - GAP - pageTop))) {
+        ground->setX(left);
+        ground->setY(pageTop);
+        ground->setTouchable(false);
+        addChild(ground);
+    }
     _page = std::make_shared<EquipGemstoneSuspenderPage>(width, std::max(1.0, lineY - GAP - pageTop));
     _page->setX(left);
     _page->setY(pageTop);
