@@ -18,6 +18,9 @@
 #include "game/configs/ConfigAnalyse.h"
 #include "game/data/MyStaticData.h"
 #include "runtime/anim/Juggler.h"
+#include "runtime/app/Clock.h"
+#include "runtime/app/Timer.h"
+#include "runtime/assetpack/AssetPackRegistry.h"
 #include "runtime/assets/AssetStore.h"
 #include "runtime/codec/ByteArray.h"
 #include "runtime/codec/XmlTree.h"
@@ -46,6 +49,20 @@ inline bool setUpSampleScene(benchmark::State& state, const std::shared_ptr<rt::
     game::AssetsPathConfig::EFFECT_PATH = app + "/assetsPath/effect/";
     game::AssetsPathConfig::MODE_PATH = app + "/assetsPath/mode/";
     return true;
+}
+
+// The sample app folder's UI pack, loaded as the frames tick; null without it.
+inline std::shared_ptr<rt::AssetPackRegistry> loadSampleUiPack() {
+    const std::filesystem::path folder = std::filesystem::path(SARNHOLT_SAMPLE_APP_DIR) / "assets/ui";
+    if (!std::filesystem::exists(folder / "pack.json")) return nullptr;
+    auto registry = std::make_shared<rt::AssetPackRegistry>();
+    bool done = false;
+    registry->loadPack("UiAssets", folder.string(), [&](double ratio) { done = ratio >= 1; });
+    for (int frame = 0; frame < 100000 && !done; ++frame) {
+        rt::Clock::advance(1.0 / 60);
+        rt::Timer::fireDue();
+    }
+    return registry->hasPack("UiAssets") ? registry : nullptr;
 }
 
 }  // namespace bench

@@ -31,6 +31,7 @@
 #include "game/module/city/panel/CityPanels.h"
 #include "game/module/gymnos/view/GymnosMediator.h"
 #include "game/module/hero/view/heroArrest/GeneralPropArrestAlertRender.h"
+#include "game/module/hero/view/heroEquip/gemStone/EquipGemstoneMediator.h"
 #include "game/module/hospital/view/HospitalMediator.h"
 #include "game/module/item/view/ItemPanels.h"
 #include "game/module/login/LoginMain.h"
@@ -214,6 +215,8 @@ void Game::uiLoaded() {
     BarbackMediator::registerPanel();
     ItemPanels::registerPanels();
     VipPanels::registerPanels();
+    // The forge's equipment bag opens the hero's gem inlay screen.
+    EquipGemstoneMediator::registerPanel();
     // The generals screen's road to the captured-general card, and the card's to the send-troops panel.
     GeneralPropArrestAlertRender::registerCard();
     GeneralPropArrestAlertRender::openSendTroops = [] {

@@ -134,16 +134,26 @@
 // The prison and the cemetery.
 #include "game/configs/database/vo/EquipCfgVo.h"
 #include "game/configs/database/vo/EquipNeedPeiFangCfgVo.h"
+#include "game/configs/database/vo/ItemStarAttrCfgVo.h"
+#include "game/data/datas/ItemInfoData.h"
 #include "game/data/datas/PrisonInfoData.h"
+#include "game/data/datas/equip/EquipInfoData.h"
+#include "game/data/vo/ItemVo.h"
+#include "game/data/vo/equip/EquipInfoVo.h"
 #include "game/module/cemetery/data/CemeteryData.h"
 #include "game/module/cemetery/interfaces/ICemeterItem.h"
 #include "game/module/cemetery/view/CemeteryMediator.h"
 #include "game/module/forge/logic/ForgeLogic.h"
 #include "game/module/forge/view/ForgeMediator.h"
 #include "game/module/forge/view/ForgePanels.h"
+#include "game/module/forge/view/detailView/ForgeDetailMediator.h"
 #include "game/module/forge/view/detailView/page/equipListPage/ForgeEquipListDetailMediator.h"
 #include "game/module/forge/view/detailView/page/equipListPage/ForgeEquipListDetailSubInfoMediator.h"
 #include "game/module/forge/view/detailView/page/equipListPage/ForgeEquipListDetailSubMediator.h"
+#include "game/module/hero/view/heroEquip/HeroEquipMediator.h"
+#include "game/module/hero/view/heroEquip/gemStone/EquipGemstoneListItem.h"
+#include "game/module/hero/view/heroEquip/gemStone/EquipGemstoneMediator.h"
+#include "game/module/hero/view/heroEquip/gemStone/EquipGemstonePage.h"
 #include "game/module/prison/view/PrisonItemMediator.h"
 #include "game/module/prison/view/PrisonMediator.h"
 
@@ -550,7 +560,71 @@ protected:
                  shopBagSamples();
                  panel<game::HotOnlyMediator>(0u);
              }},
+            // The forge window's compose and bag pages, the hero's equipment and gem inlay screens.
+            {"forge-compose", [this] { equipView(engine::Mediator::create<game::ForgeDetailMediator>(1u)); }},
+            {"forge-bag", [this] { equipView(engine::Mediator::create<game::ForgeDetailMediator>(2u)); }},
+            {"hero-equip", [this] { equipView(engine::Mediator::create<game::HeroEquipMediator>(1u)); }},
+            {"gem-inlay", [this] { equipView(engine::Mediator::create<game::EquipGemstoneMediator>("2")); }},
+            {"gem-chooser",
+             [this] {
+                 equipView(engine::Mediator::create<game::EquipGemstoneMediator>("2"));
+                 game::Suspend::initilize(alerts, engine::StageConstants::stageWidth,
+                                          engine::StageConstants::stageHeight);
+                 if (auto inlay = engine::PanelManager::instance().getPanel(
+                         engine::Mediator::classNameOf<game::EquipGemstoneMediator>()))
+                     if (auto skin = std::static_pointer_cast<game::EquipGemstoneMediator>(inlay)->skin())
+                         if (auto row = std::dynamic_pointer_cast<game::EquipGemstoneListItem>(
+                                 skin->page()->list()->getItemByIndex(1)))
+                             row->onButton();
+             }},
         };
+    }
+    // The forge's sample rows, three weapons (the second worn, gemmed) and gems of two families, then the
+    // panel.
+    template <typename Panel>
+    void equipView(const std::shared_ptr<Panel>& panel) {
+        forgeView<engine::Mediator>(nullptr);
+        for (uint32_t gem : {200101u, 200102u, 200201u}) {
+            game::ItemCfgVo row;
+            row.id = gem;
+            row.name = "itemName" + std::to_string(gem);
+            store->item.add(gem, row);
+            game::ItemStarAttrCfgVo star;
+            star.type = gem;
+            star.gemtype = gem / 100 == 2002 ? 0 : 1;
+            star.catalog = "gem";
+            star.icon = gem;
+            star.attr_type1 = 2125;
+            star.attr_data1 = 250;
+            star.costcoin = 1500;
+            store->itemStarAttr.add(gem, star);
+        }
+        game::ItemStarAttrCfgVo weapon;
+        weapon.type = 110001;
+        weapon.attr_type1 = 2075;
+        weapon.attr_data1 = 250;
+        weapon.attr_type2 = 2127;
+        weapon.attr_data2 = 300;
+        store->itemStarAttr.add(110001, weapon);
+        for (uint32_t id : {1u, 2u, 3u}) {
+            auto vo = std::make_shared<game::EquipInfoVo>();
+            vo->i64ID = game::UInt64(id, 0);
+            vo->idEquipType = id == 3 ? 110101 : 110001;
+            vo->nState = id == 2 ? 1 : 0;
+            vo->nGemType = {id == 2 ? 200101 : 0, 0, 0, 0};
+            game::EquipInfoData::getInstance().upDateEquipInfo(vo);
+        }
+        for (uint32_t id : {1u, 2u, 3u}) {
+            game::ItemVo item;
+            item.id = game::UInt64(60 + id, 0);
+            item.itemType = id == 3 ? 200201 : 200100 + id;
+            item.amount = 4;
+            game::ItemInfoData::getInstance().addItemVo(item);
+        }
+        if (game::CityData::player) game::CityData::player->equipBagNum = 12;
+        game::EquipInfoData::getInstance().isGetListBo = true;
+        game::ForgeLogic::resetForTests();
+        if (panel) game::openForgePanel(panel);
     }
     // Two weapons of the sample's rows, one an artifact, with their recipes, then the panel.
     template <typename Panel>

@@ -13,16 +13,16 @@
 #include "game/configs/database/vo/ItemStarAttrCfgVo.h"
 #include "game/configs/database/vo/TechTreeUplevCfgVo.h"
 #include "game/customUI/suspend/JtipsAlertRender.h"
+#include "game/customUI/unit/HeroEquipUnit.h"
 #include "game/data/datas/TechInfoData.h"
 #include "game/data/datas/equip/EquipInfoData.h"
 #include "game/data/type/EventType.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/forge/logic/ForgeLogic.h"
-#include "game/module/forge/view/HeroEquipMediator.h"
-#include "game/module/hero/view/HeroEquipUnit.h"
 #include "game/module/hero/view/HeroMediator.h"
 #include "game/module/hero/view/HeroNormalView.h"
 #include "game/module/hero/view/HeroSkin.h"
+#include "game/module/hero/view/heroEquip/HeroEquipMediator.h"
 #include "runtime/app/Clock.h"
 
 namespace {

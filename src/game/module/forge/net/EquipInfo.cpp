@@ -19,9 +19,8 @@
 #include "game/module/forge/interfaces/IHeroEquipDel.h"
 #include "game/module/forge/interfaces/IHeroEquipGem.h"
 #include "game/module/forge/interfaces/IOtherHeroEquip.h"
-#include "game/module/forge/view/EquipGemstoneMediator.h"
 #include "game/module/forge/view/ForgeMediator.h"
-#include "game/module/forge/view/HeroEquipMediator.h"
+#include "game/module/forge/view/ForgePanels.h"
 #include "game/net/core/LanguageText.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
@@ -218,8 +217,8 @@ void EquipInfoReceive::pieceDeleted(const EquipInfoReceiveVo& vo) {
     store.rankSlotWornFirst(slot);
     if (slot >= EquipInfoData::FIRST_SLOT && slot <= EquipInfoData::LAST_SLOT &&
         store.slotKeys(slot).empty()) {
-        dispatch(ViewManager::REMOVE_PANEL, PanelClass::of<EquipGemstoneMediator>());
-        dispatch(ViewManager::REMOVE_PANEL, PanelClass::of<HeroEquipMediator>());
+        dispatch(ViewManager::REMOVE_PANEL, PanelClass::named(GEM_INLAY_PANEL));
+        dispatch(ViewManager::REMOVE_PANEL, PanelClass::named(HERO_EQUIP_PANEL));
     }
     auto& observers = InterFaceManager::getInstance();
     observers.update(&IForgeEquip::update);

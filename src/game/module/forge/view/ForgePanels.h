@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/core/Pools.h"
 #include "engine/display/Mediator.h"
@@ -10,6 +12,19 @@
 namespace game {
 
 class PanelBaseSkin;
+
+// The gem inlay and hero equipment panels, which the hero's equipment
+// screens own; the forge closes them by their class names.
+inline constexpr const char* GEM_INLAY_PANEL = "game::EquipGemstoneMediator";
+inline constexpr const char* HERO_EQUIP_PANEL = "game::HeroEquipMediator";
+
+// Opens the gem inlay panel of a piece (its id text); the hero's equipment
+// screens set it when they register. Unset, nothing opens.
+class ForgeGemInlay {
+public:
+    static inline std::function<void(const std::string& pieceId)> open;
+    static void resetForTests() { open = {}; }
+};
 
 // Opens a forge panel through the panel switchboard ("add_panel").
 template <typename Panel>

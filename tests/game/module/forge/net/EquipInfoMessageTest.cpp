@@ -15,9 +15,9 @@
 #include "game/module/forge/interfaces/IHeroEquipDel.h"
 #include "game/module/forge/interfaces/IHeroEquipGem.h"
 #include "game/module/forge/interfaces/IOtherHeroEquip.h"
-#include "game/module/forge/view/EquipGemstoneMediator.h"
 #include "game/module/forge/view/ForgeMediator.h"
-#include "game/module/forge/view/HeroEquipMediator.h"
+#include "game/module/hero/view/heroEquip/HeroEquipMediator.h"
+#include "game/module/hero/view/heroEquip/gemStone/EquipGemstoneMediator.h"
 #include "game/module/support/FeatureReplyFixture.h"
 #include "game/net/core/Protocol.h"
 

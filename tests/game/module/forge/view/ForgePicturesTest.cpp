@@ -8,6 +8,7 @@
 
 #include "ForgeViewFixture.h"
 #include "engine/display/JList.h"
+#include "game/customUI/unit/HeroEquipUnit.h"
 #include "game/data/vo/equip/EquipInfoVo.h"
 #include "game/module/forge/view/EquipGemstoneUint.h"
 #include "game/module/forge/view/ForgeMediator.h"
@@ -19,7 +20,6 @@
 #include "game/module/forge/view/detailView/page/equipListPage/ForgeEquipListDetailMediator.h"
 #include "game/module/forge/view/detailView/page/equipListPage/ForgeEquipListDetailSubInfoMediator.h"
 #include "game/module/forge/view/detailView/page/equipListPage/ForgeEquipListDetailSubMediator.h"
-#include "game/module/hero/view/HeroEquipUnit.h"
 #include "runtime/io/FileIo.h"
 
 namespace {

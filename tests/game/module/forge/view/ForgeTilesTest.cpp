@@ -8,13 +8,13 @@
 #include "ForgeViewFixture.h"
 #include "engine/display/JTextField.h"
 #include "engine/utils/TimerUtils.h"
+#include "game/customUI/unit/HeroEquipUnit.h"
 #include "game/data/type/EquipColorType.h"
 #include "game/data/type/EventType.h"
 #include "game/data/vo/equip/EquipInfoVo.h"
 #include "game/module/forge/view/EquipGemstoneUint.h"
 #include "game/module/forge/view/ForgeFigures.h"
 #include "game/module/forge/view/ForgeUint.h"
-#include "game/module/hero/view/HeroEquipUnit.h"
 #include "game/net/core/LanguageText.h"
 
 namespace {

@@ -22,6 +22,16 @@ constexpr const char* LABELS[GemstoneCompossDetailPage::CATEGORIES] = {
 }  // namespace
 
 GemstoneCompossDetailPage::GemstoneCompossDetailPage(double width, double height)
+    : GemstoneCompossDetailPage(
+          width, height,
+          [](double w, std::shared_ptr<const GemSelection> selection, GemstoneCompossListItem::OnTap tap) {
+              return engine::JOpenListItem::create<GemstoneCompossListItem>(w, std::move(selection),
+                                                                            std::move(tap));
+          },
+          true) {}
+
+GemstoneCompossDetailPage::GemstoneCompossDetailPage(double width, double height, MakeRow makeRow,
+                                                     bool followsBag)
     : engine::JScrollContainer(width, height) {
     _tabs = std::make_shared<engine::JTabButtonGroup>();
     const double tabWidth = std::max(60.0, width / double(CATEGORIES) - 6);
@@ -39,13 +49,15 @@ GemstoneCompossDetailPage::GemstoneCompossDetailPage(double width, double height
     auto tap = [this](const GemTapReport& report) { onTap(report); };
     _list = std::make_shared<engine::JList>(
         width, std::max(1.0, height - TAB_HEIGHT - 10),
-        [width, selection, tap]() -> std::shared_ptr<engine::JOpenListItem> {
-            return engine::JOpenListItem::create<GemstoneCompossListItem>(width, selection.lock(), tap);
+        [width, selection, tap, makeRow]() -> std::shared_ptr<engine::JOpenListItem> {
+            return makeRow(width, selection.lock(), tap);
         });
     _list->setY(TAB_HEIGHT + 10);
     addChild(_list);
-    InterFaceManager::getInstance().add(this);
-    _registered = true;
+    if (followsBag) {
+        InterFaceManager::getInstance().add(this);
+        _registered = true;
+    }
     updateRank();
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "engine/display/JScrollContainer.h"
@@ -33,6 +34,10 @@ public:
     static constexpr double TAB_HEIGHT = 50;
     static constexpr size_t CATEGORIES = 4;
 
+    using MakeRow = std::function<std::shared_ptr<GemstoneCompossListItem>(
+        double width, std::shared_ptr<const GemSelection> selection,
+        std::function<void(const GemTapReport&)>)>;
+
     GemstoneCompossDetailPage(double width, double height);
     ~GemstoneCompossDetailPage() override;
 
@@ -49,6 +54,11 @@ public:
     const std::shared_ptr<engine::JTabButtonGroup>& tabs() const { return _tabs; }
 
     void dispose() override;
+
+protected:
+    // Rows of another tap rule; a page that does not follow the bag reads it
+    // only when it draws rows.
+    GemstoneCompossDetailPage(double width, double height, MakeRow makeRow, bool followsBag);
 
 private:
     void onTap(const GemTapReport& report);

@@ -70,6 +70,11 @@ public:
     // until it is past; past, it shows "00:00:00".
     void updateTime(double endSeconds);
     bool counting() const { return _counting; }
+    // An artifact's life box as the equipment screens show it: the full life
+    // of `lifeSpan` seconds with the artifact-life bonus, counting down to
+    // the piece's end when it is worn, or when its end is set and less than
+    // a full life away. Nothing for a piece without a life span.
+    void showLife(uint32_t lifeSpan, double lifeBonus, const EquipInfoVo& piece);
     const std::shared_ptr<engine::JTextField>& lifeText() const { return _life; }
 
     void dolayout() override;

@@ -1,4 +1,4 @@
-#include "game/module/hero/view/HeroEquipUnit.h"
+#include "game/customUI/unit/HeroEquipUnit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -178,6 +178,15 @@ void HeroEquipUnit::updateTime(double endSeconds) {
     if (!_counting) return;
     if (auto bus = engine::Pools::eventDispatcher)
         _tick = bus->addEventListener(EventType::TIME_UP_ONE_SECOUND, [this](rt::Event&) { showLeft(); });
+}
+
+void HeroEquipUnit::showLife(uint32_t lifeSpan, double lifeBonus, const EquipInfoVo& piece) {
+    if (lifeSpan == 0) return;
+    const double life = double(lifeSpan) * (1 + lifeBonus);
+    addTime(life);
+    const double left = double(piece.nEndTime) * 1000 - double(HeartBeat::getInstance().systemDate());
+    if (piece.nState == EquipInfoVo::STATE_WORN || (piece.nEndTime > 0 && left < life * 1000))
+        updateTime(piece.nEndTime);
 }
 
 void HeroEquipUnit::showLeft() {
