@@ -98,11 +98,12 @@ std::optional<MyStaticData::PreparedTable> MyStaticData::readTable(const std::st
                                                                    std::span<const uint8_t> amf,
                                                                    const ConfigVoAssets& assets) const {
     auto it = _tables.find(name);
-    // The kit keeps `effect` as its decoded value.
-    if (it != _tables.end() && it->second != &_effectRows) {
+    if (it != _tables.end()) {
         PreparedTable prepared;
         prepared.name = name;
-        prepared.rows = ConfigTableReader::read(amf, *it->second, assets, prepared.dropped);
+        // The kit keeps `effect` as its decoded value.
+        rt::Value* value = it->second == &_effectRows ? &prepared.value : nullptr;
+        prepared.rows = ConfigTableReader::read(amf, *it->second, assets, prepared.dropped, value);
         if (prepared.rows) return prepared;
     }
     rt::Value value = rt::Amf3Reader::decode(amf);

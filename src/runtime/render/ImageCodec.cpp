@@ -82,6 +82,27 @@ struct SurfaceDeleter {
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
+// The pixels of an RGB24 surface, opaque, as SDL's conversion to RGBA32 gives them.
+PixelData rgbaOfRgb(SDL_Surface& surface) {
+    PixelData out;
+    out.width = surface.w;
+    out.height = surface.h;
+    out.rgba.resize(size_t(out.width) * size_t(out.height) * 4);
+    SDL_LockSurface(&surface);
+    uint8_t* to = out.rgba.data();
+    for (int y = 0; y < out.height; ++y) {
+        const auto* from = static_cast<const uint8_t*>(surface.pixels) + size_t(surface.pitch) * size_t(y);
+        for (int x = 0; x < out.width; ++x, from += 3, to += 4) {
+            to[0] = from[0];
+            to[1] = from[1];
+            to[2] = from[2];
+            to[3] = 0xff;
+        }
+    }
+    SDL_UnlockSurface(&surface);
+    return out;
+}
+
 }  // namespace
 
 ImageType ImageCodec::sniff(std::span<const uint8_t> bytes) {
@@ -142,6 +163,9 @@ std::optional<PixelData> ImageCodec::decode(std::span<const uint8_t> bytes, std:
         setError(error, std::string("undecodable picture: ") + IMG_GetError());
         return std::nullopt;
     }
+    // JPEGs come as RGB bytes: spread into RGBA here, without SDL's general conversion.
+    if (decoded->format->format == SDL_PIXELFORMAT_RGB24 && decoded->w > 0 && decoded->h > 0)
+        return rgbaOfRgb(*decoded);
     SurfacePtr rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!rgba || rgba->w <= 0 || rgba->h <= 0) {
         setError(error, "picture has no pixels");

@@ -1,5 +1,6 @@
 // Rows read straight from a table's bytes are the rows built from the decoded
-// value, with the same members dropped and the same bytes refused.
+// value, with the same members dropped and the same bytes refused; the value
+// kept beside them is the decoded one.
 #include "game/configs/database/ConfigTableReader.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +60,33 @@ Outcome describe(const game::ConfigTableBase& built, size_t dropped) {
     return outcome;
 }
 
+// Everything a decoded value holds, its kinds, its objects' layouts and their
+// rows' records included, as text: what the kit would find in it.
+std::string dump(const rt::Value& value) {
+    if (value.isInt()) return "i" + std::to_string(value.asInt());
+    if (value.isDouble()) return "d" + game::ConfigConvert::numberText(value.asDouble());
+    if (value.isString()) return "s'" + value.asString() + "'";
+    if (const rt::ValueArray* array = value.asArray()) {
+        std::string text = "[";
+        for (const auto& element : array->dense) text += dump(element) + ",";
+        for (const auto& [name, member] : array->associative) text += name + "=" + dump(member) + ",";
+        return text + "]";
+    }
+    if (const rt::ValueObject* object = value.asObject()) {
+        std::string text = "{" + object->className + " sealed " + std::to_string(object->sealedCount) +
+                           (object->isDynamic ? " dynamic" : "") + " record ";
+        if (const auto* row = object->recordAs<std::shared_ptr<const CivilianCfgVo>>()) {
+            for (const auto& spec : (*row)->fieldTable().fields())
+                text += game::ConfigConvert::toText(spec.load(**row)) + "|";
+        } else {
+            text += object->record.has_value() ? "other" : "none";
+        }
+        for (const auto& [name, member] : object->members) text += " " + name + "=" + dump(member);
+        return text + "}";
+    }
+    return "t" + std::to_string(static_cast<int>(value.type()));
+}
+
 class ConfigTableReaderTest : public ::testing::Test {
 protected:
     void SetUp() override { ConfigAnalyse::initialize(); }
@@ -77,6 +105,27 @@ protected:
             return Outcome::refusal();
         }
     }
+    // The value the typed reading keeps beside its rows (the decoded value
+    // itself where the reading leaves the table to the generic decoding).
+    std::string kept(const Bytes& bytes) const {
+        try {
+            size_t dropped = 0;
+            rt::Value value;
+            if (!ConfigTableReader::read(bytes, store.civilian, *ConfigAnalyse::assets(), dropped, &value))
+                return decodedValue(bytes);
+            return dump(value);
+        } catch (const rt::DecodeError&) {
+            return "refused";
+        }
+    }
+    static std::string decodedValue(const Bytes& bytes) {
+        try {
+            return dump(rt::Amf3Reader::decode(bytes));
+        } catch (const rt::DecodeError&) {
+            return "refused";
+        }
+    }
+
     // The reference: the value decoded, then the table built from it.
     Outcome decoded(const Bytes& bytes) const {
         try {
@@ -154,6 +203,7 @@ TEST_F(ConfigTableReaderTest, ReadsWhatTheDecodedValueBuilds) {
         Outcome direct = typed(bytes);
         EXPECT_EQ(direct.viaValue, c.viaValue);
         EXPECT_EQ(direct, decoded(bytes));
+        EXPECT_EQ(kept(bytes), decodedValue(bytes));
     }
 }
 
@@ -184,6 +234,7 @@ TEST_F(ConfigTableReaderTest, RefusesWhatTheDecodingRefuses) {
     for (size_t length = 0; length < good.size(); ++length) {
         Bytes cut(good.begin(), good.begin() + static_cast<long>(length));
         ASSERT_EQ(typed(cut), decoded(cut)) << "cut at " << length;
+        ASSERT_EQ(kept(cut), decodedValue(cut)) << "cut at " << length;
     }
     std::mt19937 random(49);
     for (int round = 0; round < 4000; ++round) {
@@ -191,6 +242,7 @@ TEST_F(ConfigTableReaderTest, RefusesWhatTheDecodingRefuses) {
         for (int changes = 1 + round % 3; changes > 0; --changes)
             spoiled[random() % spoiled.size()] = static_cast<uint8_t>(random());
         ASSERT_EQ(typed(spoiled), decoded(spoiled)) << "round " << round;
+        ASSERT_EQ(kept(spoiled), decodedValue(spoiled)) << "round " << round;
     }
 }
 

@@ -1,6 +1,10 @@
 #include "runtime/render/ImageCodec.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "support/RenderTestSupport.h"
 
@@ -45,6 +49,37 @@ TEST(ImageCodecTest, DecodesPngAndJpegWithTheirPixels) {
     ASSERT_TRUE(jpeg);
     EXPECT_EQ(jpeg->width, 16);
     EXPECT_TRUE(colorNear(jpeg->pixel(8, 8), 0x3366ccff, 6));
+}
+
+// JPEG pixels are spread from RGB to RGBA by the codec itself: every pixel as
+// SDL's own conversion gives it, rows whose length leaves padding included.
+TEST(ImageCodecTest, JpegPixelsAreThoseOfSdlsConversion) {
+    const std::pair<int, int> sizes[] = {{13, 7}, {1, 1}, {16, 16}, {30, 2}};
+    for (auto [width, height] : sizes) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        PixelData picture = makePixels(width, height, [](int x, int y) {
+            return uint32_t(x * 37 % 256) << 24 | uint32_t(y * 59 % 256) << 16 |
+                   uint32_t((x + y) * 23 % 256) << 8 | 0xffu;
+        });
+        std::vector<uint8_t> bytes = testsupport::encodeJpeg(picture);
+        auto decoded = ImageCodec::decode(bytes);
+        ASSERT_TRUE(decoded);
+
+        SDL_Surface* loaded = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
+        ASSERT_TRUE(loaded);
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        ASSERT_TRUE(rgba);
+        std::vector<uint8_t> expected;
+        for (int y = 0; y < rgba->h; ++y) {
+            const auto* row = static_cast<const uint8_t*>(rgba->pixels) + size_t(rgba->pitch) * size_t(y);
+            expected.insert(expected.end(), row, row + size_t(rgba->w) * 4);
+        }
+        EXPECT_EQ(decoded->width, rgba->w);
+        EXPECT_EQ(decoded->height, rgba->h);
+        SDL_FreeSurface(rgba);
+        EXPECT_EQ(decoded->rgba, expected);
+    }
 }
 
 TEST(ImageCodecTest, RefusesBadBytesWithAReason) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <any>
 #include <cstdint>
 #include <memory>
 #include <new>
@@ -40,6 +41,8 @@ public:
     virtual std::shared_ptr<DataBaseVo> makeRow() = 0;
     // A row that `makeRow` made; the caller has filled it.
     virtual void addFilled(int64_t key, std::shared_ptr<DataBaseVo> row) = 0;
+    // What the decoded value's object of a row made by `makeRow` holds as its record.
+    virtual std::any recordOf(std::shared_ptr<DataBaseVo> row) const = 0;
     // A decoded member: a row when it is an object whose record is a row of
     // this type, otherwise counted in `dropped` (also without a key).
     virtual void addMember(std::optional<int64_t> key, const rt::Value& member, size_t& dropped) = 0;
@@ -123,6 +126,9 @@ public:
     }
     void addFilled(int64_t key, std::shared_ptr<DataBaseVo> row) override {
         _rows.push_back(Entry{key, std::static_pointer_cast<const Row>(std::move(row))});
+    }
+    std::any recordOf(std::shared_ptr<DataBaseVo> row) const override {
+        return std::any(std::static_pointer_cast<const Row>(std::move(row)));
     }
     void addMember(std::optional<int64_t> key, const rt::Value& member, size_t& dropped) override {
         const rt::ValueObject* object = member.asObject();

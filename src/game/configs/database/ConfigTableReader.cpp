@@ -30,11 +30,13 @@ ConfigTableReader::ConfigTableReader(rt::AmfInput& input, const ConfigTableBase&
 
 std::unique_ptr<ConfigTableBase> ConfigTableReader::read(std::span<const uint8_t> bytes,
                                                          const ConfigTableBase& like,
-                                                         const ConfigVoAssets& assets, size_t& dropped) {
+                                                         const ConfigVoAssets& assets, size_t& dropped,
+                                                         rt::Value* value) {
     rt::AmfInput input(bytes);
     ConfigTableReader reader(input, like, assets);
     try {
-        reader.readTable();
+        rt::Value read = reader.readTable(value != nullptr);
+        if (value) *value = std::move(read);
     } catch (const Unusual&) {
         return nullptr;
     } catch (const OpaqueReference&) {
@@ -44,45 +46,62 @@ std::unique_ptr<ConfigTableBase> ConfigTableReader::read(std::span<const uint8_t
     return std::move(reader._table);
 }
 
-// An anonymous object whose members are the rows by key, or an array of rows.
-void ConfigTableReader::readTable() {
+// An anonymous object whose members are the rows by key, or an array of rows;
+// with `keep`, its decoded value, else none.
+rt::Value ConfigTableReader::readTable(bool keep) {
     uint8_t marker = input().readU8();
     uint32_t header = 0;
     if (marker == kObject || marker == kArray) header = input().readU29();
+    rt::Value table;
     if (marker == kObject && !isReference(header)) {
         Nesting nesting(*this);
         const Traits& traits = readTraits(header);
         if (traits.externalizable || (traits.entry && traits.entry->factory)) throw Unusual{};
         size_t slot = reserveSlot();
-        for (std::string_view name : traits.sealed) readMember(ConfigTableBase::parseKey(name));
+        std::shared_ptr<rt::ValueObject> object = keep ? emptyObject(traits) : nullptr;
+        auto member = [&](std::string_view name) {
+            rt::Value* kept =
+                object ? &object->members.emplace_back(std::string(name), rt::Value()).second : nullptr;
+            readMember(ConfigTableBase::parseKey(name), kept);
+        };
+        for (std::string_view name : traits.sealed) member(name);
         if (traits.dynamic) {
             for (std::string_view name = readStringView(); !name.empty(); name = readStringView())
-                readMember(ConfigTableBase::parseKey(name));
+                member(name);
         }
         completeOpaque(slot);
+        if (object) table = rt::Value(std::move(object));
     } else if (marker == kArray && !isReference(header) && (header >> 1) <= input().remaining()) {
         size_t denseCount = header >> 1;
         Nesting nesting(*this);
         size_t slot = reserveSlot();
         // Named members are visited after the dense ones, unlike their order here.
         if (!readStringView().empty()) throw Unusual{};
-        for (size_t i = 0; i < denseCount; ++i) readMember(static_cast<int64_t>(i));
+        std::shared_ptr<rt::ValueArray> array = keep ? std::make_shared<rt::ValueArray>() : nullptr;
+        for (size_t i = 0; i < denseCount; ++i)
+            readMember(static_cast<int64_t>(i), array ? &array->dense.emplace_back() : nullptr);
         completeOpaque(slot);
+        if (array) table = rt::Value(std::move(array));
     } else {
         throw Unusual{};
     }
     _table->finishFilling();
+    return table;
 }
 
-void ConfigTableReader::readMember(std::optional<int64_t> key) {
+void ConfigTableReader::readMember(std::optional<int64_t> key, rt::Value* kept) {
+    auto add = [&](rt::Value value) {
+        _table->addMember(key, value, _dropped);
+        if (kept) *kept = std::move(value);
+    };
     uint8_t marker = input().readU8();
     if (marker != kObject) {
-        _table->addMember(key, readValue(marker), _dropped);
+        add(readValue(marker));
         return;
     }
     uint32_t header = input().readU29();
     if (isReference(header)) {
-        _table->addMember(key, objectReference(header >> 1), _dropped);
+        add(objectReference(header >> 1));
         return;
     }
     Nesting nesting(*this);
@@ -98,10 +117,12 @@ void ConfigTableReader::readMember(std::optional<int64_t> key) {
             _rowLayout = layout;
         }
     }
-    if (layout->isRow)
-        readRow(*layout, key);
+    if (!layout->isRow)
+        add(readObjectBody(*layout->traits));
+    else if (kept)
+        *kept = readRowKeeping(*layout, key);
     else
-        _table->addMember(key, readObjectBody(*layout->traits), _dropped);
+        readRow(*layout, key);
 }
 
 // Integers and texts, which make up nearly every field, are stored as they
@@ -185,6 +206,45 @@ void ConfigTableReader::readRow(const RowLayout& layout, std::optional<int64_t> 
         _table->addFilled(*key, std::move(row));
     else
         ++_dropped;
+}
+
+// A row read as the generic decoding reads it, member by member into its
+// value, each stored into the row as the row type's own record is filled.
+rt::Value ConfigTableReader::readRowKeeping(const RowLayout& layout, std::optional<int64_t> key) {
+    const Traits& traits = *layout.traits;
+    size_t slot = reserveSlot();
+    std::shared_ptr<DataBaseVo> row = _table->makeRow();
+    std::shared_ptr<rt::ValueObject> object = emptyObject(traits);
+    for (size_t i = 0; i < traits.sealed.size(); ++i) {
+        rt::Value value = readValue();
+        layout.sealed[i]->storeValue(*row, value);
+        object->members.emplace_back(std::string(traits.sealed[i]), std::move(value));
+    }
+    if (traits.dynamic) {
+        size_t hint = 0;
+        for (std::string_view name = readStringView(); !name.empty(); name = readStringView()) {
+            rt::Value value = readValue();
+            specOrIgnored(_fields.findFrom(name, hint)).storeValue(*row, value);
+            object->members.emplace_back(std::string(name), std::move(value));
+        }
+    }
+    completeOpaque(slot);
+    object->record = _table->recordOf(row);
+    if (key)
+        _table->addFilled(*key, std::move(row));
+    else
+        ++_dropped;
+    return rt::Value(std::move(object));
+}
+
+// The value of an object of `traits` before its members, as the generic decoding makes it.
+std::shared_ptr<rt::ValueObject> ConfigTableReader::emptyObject(const Traits& traits) {
+    auto object = std::make_shared<rt::ValueObject>();
+    object->className = traits.className;
+    object->sealedCount = traits.sealed.size();
+    object->isDynamic = traits.dynamic;
+    object->members.reserve(traits.sealed.size());
+    return object;
 }
 
 // Reals, as read; other values decoded first.

@@ -27,9 +27,11 @@ class ConfigVoAssets;
 class ConfigTableReader : private rt::Amf3Reader {
 public:
     // A new table of `like`'s row type; throws rt::DecodeError for a value that
-    // does not decode.
+    // does not decode. With `value`, it also receives the decoded value, as
+    // rt::Amf3Reader::decode gives it, each row's record the row read.
     static std::unique_ptr<ConfigTableBase> read(std::span<const uint8_t> bytes, const ConfigTableBase& like,
-                                                 const ConfigVoAssets& assets, size_t& dropped);
+                                                 const ConfigVoAssets& assets, size_t& dropped,
+                                                 rt::Value* value = nullptr);
 
 private:
     struct Unusual {};
@@ -42,9 +44,12 @@ private:
 
     ConfigTableReader(rt::AmfInput& input, const ConfigTableBase& like, const ConfigVoAssets& assets);
 
-    void readTable();
-    void readMember(std::optional<int64_t> key);
+    rt::Value readTable(bool keep);
+    // `kept`, when given, receives the member's decoded value.
+    void readMember(std::optional<int64_t> key, rt::Value* kept);
     void readRow(const RowLayout& layout, std::optional<int64_t> key);
+    rt::Value readRowKeeping(const RowLayout& layout, std::optional<int64_t> key);
+    static std::shared_ptr<rt::ValueObject> emptyObject(const Traits& traits);
     void readSealed(DataBaseVo& row, std::span<const FieldSpec* const> specs);
     void readField(DataBaseVo& row, const FieldSpec& spec);
     void readOtherField(DataBaseVo& row, const FieldSpec& spec, uint8_t marker);

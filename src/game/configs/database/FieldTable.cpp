@@ -38,21 +38,7 @@ void FieldTable::fill(DataBaseVo& row, const rt::ValueMembers& members) const {
     size_t hint = 0;
     for (const auto& [name, value] : members) {
         const FieldSpec* spec = findFrom(name, hint);
-        if (!spec) continue;
-        // The stores of the common kinds convert as `store` does, without its checks.
-        switch (value.type()) {
-            case rt::Value::Type::Int:
-                spec->storeWhole(row, value.asInt());
-                break;
-            case rt::Value::Type::Double:
-                spec->storeNumber(row, value.asDouble());
-                break;
-            case rt::Value::Type::String:
-                spec->storeText(row, value.asString());
-                break;
-            default:
-                spec->store(row, value);
-        }
+        if (spec) spec->storeValue(row, value);
     }
 }
 

@@ -30,6 +30,23 @@ struct FieldSpec {
     void (*storeWhole)(DataBaseVo& row, int64_t value);
     void (*storeNumber)(DataBaseVo& row, double value);
     void (*storeText)(DataBaseVo& row, std::string_view value);
+
+    // `store`, through the store of the value's kind for the common kinds.
+    void storeValue(DataBaseVo& row, const rt::Value& value) const {
+        switch (value.type()) {
+            case rt::Value::Type::Int:
+                storeWhole(row, value.asInt());
+                break;
+            case rt::Value::Type::Double:
+                storeNumber(row, value.asDouble());
+                break;
+            case rt::Value::Type::String:
+                storeText(row, value.asString());
+                break;
+            default:
+                store(row, value);
+        }
+    }
 };
 
 namespace detail {
