@@ -26,7 +26,9 @@ using paytest::NO_END;
 
 class PackPopupTest : public paytest::RechargeFixture {
 protected:
-    citypanel::PanelFinger finger() { return citypanel::PanelFinger(windows, alerts, [this] { frame(); }); }
+    citypanel::PanelFinger finger() {
+        return citypanel::PanelFinger(windows, alerts, [this] { frame(); });
+    }
     static std::shared_ptr<HotBuyAlertRender> popup() {
         auto alert = engine::JAlert::getAlertById(HotBuyAlertRender::RENDER_ID);
         return alert ? std::dynamic_pointer_cast<HotBuyAlertRender>(alert->itemRender()) : nullptr;
@@ -81,7 +83,8 @@ TEST_F(PackPopupTest, ShowsTheFirstPackOfTheStoreAndBuysItClosing) {
     EXPECT_EQ(payments[0].id, 21u);
     EXPECT_EQ(payments[0].unitPriceCents, 600u);
     EXPECT_FALSE(popup()) << "the buy closes the pop-up";
-    EXPECT_EQ(citypanel::CityPanelFixture::requests(server, 0).size(), 0u) << "a purchase sends no game message";
+    EXPECT_EQ(citypanel::CityPanelFixture::requests(server, 0).size(), 0u)
+        << "a purchase sends no game message";
 }
 
 TEST_F(PackPopupTest, AnEndlessPackWithoutBonusShowsNoCountdownNorDigits) {
@@ -112,7 +115,8 @@ TEST_F(PackPopupTest, BeforeThePacksArriveItAsksStartsEmptyAndFillsOnTheNotice) 
     nettest::LoopbackGameConnection server;
     auto dialog = open();
     ASSERT_TRUE(dialog);
-    EXPECT_EQ(citypanel::CityPanelFixture::requests(server, 1), (std::vector<std::pair<uint32_t, uint32_t>>{{5118, 1}}));
+    EXPECT_EQ(citypanel::CityPanelFixture::requests(server, 1),
+              (std::vector<std::pair<uint32_t, uint32_t>>{{5118, 1}}));
     EXPECT_EQ(dialog->packId(), 0u);
     EXPECT_TRUE(dialog->contents()->datas().empty()) << "no former pop-up's lines";
     EXPECT_EQ(dialog->nameText()->text(), "");

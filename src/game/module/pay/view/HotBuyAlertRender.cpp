@@ -108,8 +108,8 @@ void HotBuyAlertRender::build() {
     _number->setY(NUMBER_Y);
     addChild(_number);
 
-    _buy = std::make_shared<GreenButton>(TypeTexts::word("buy.moneyBuyPageListItem.des1") + "\n ", BUTTON_WIDTH,
-                                         BUTTON_HEIGHT);
+    _buy = std::make_shared<GreenButton>(TypeTexts::word("buy.moneyBuyPageListItem.des1") + "\n ",
+                                         BUTTON_WIDTH, BUTTON_HEIGHT);
     _buy->setName("hotBuyAlert:buy");  // for the desktop's control input
     _buy->setX((WIDTH - BUTTON_WIDTH) / 2);
     _buy->setY(HEIGHT - BUTTON_BOTTOM - BUTTON_HEIGHT);
