@@ -537,9 +537,11 @@ protected:
                  shopBagSamples();
                  panel<game::ShopBagMediator>();
                  frame();
-                 auto window = engine::PanelManager::instance().getPanel(
-                     engine::Mediator::classNameOf<game::ShopBagMediator>());
-                 auto skin = window ? std::dynamic_pointer_cast<game::ShopBagSkin>(window->view()) : nullptr;
+                 // The skin is the mediator's panel, not its view (the frame that holds it).
+                 auto window = std::dynamic_pointer_cast<game::ShopBagMediator>(
+                     engine::PanelManager::instance().getPanel(
+                         engine::Mediator::classNameOf<game::ShopBagMediator>()));
+                 auto skin = window ? window->skin() : nullptr;
                  if (!skin) return;
                  skin->tabs()->setSelectedIndex(game::ShopBagSkin::BAG_TAB);
                  skin->bagPage()->selectSubTab(4);

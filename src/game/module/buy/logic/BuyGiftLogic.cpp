@@ -1,10 +1,6 @@
 #include "game/module/buy/logic/BuyGiftLogic.h"
 
-#include <cstdio>
-
-#include "engine/core/GameConfig.h"
 #include "game/common/HeartBeat.h"
-#include "game/data/MoneyFlagType.h"
 #include "game/data/MyStaticData.h"
 #include "game/data/datas/pay/PayGiftData.h"
 
@@ -37,13 +33,6 @@ uint32_t BuyGiftLogic::currentSaleGiftIdAt(int64_t now) {
 std::shared_ptr<const PayCfgVo> BuyGiftLogic::getPayCfgVo(uint32_t giftId) const {
     auto data = MyStaticData::current();
     return data ? data->pay.get(giftId) : nullptr;
-}
-
-std::string BuyGiftLogic::priceText(uint32_t cents) {
-    const char* sign = engine::GameConfig::MONEY_FLAG == MoneyFlagType::RMB ? "¥" : "$";
-    char amount[32];
-    std::snprintf(amount, sizeof amount, "%u.%02u", cents / 100, cents % 100);
-    return std::string(sign) + ":" + amount;
 }
 
 }  // namespace game

@@ -23,9 +23,6 @@ public:
     std::shared_ptr<const PayCfgVo> getPayCfgVo(uint32_t giftId) const;
     // The server time in whole seconds.
     static int64_t nowSeconds();
-    // A price in cents as the banner and the pop-up show it: the currency
-    // sign, ":" and the amount with two decimals, from integers.
-    static std::string priceText(uint32_t cents);
 
 private:
     BuyGiftLogic() = default;

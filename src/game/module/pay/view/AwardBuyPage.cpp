@@ -15,11 +15,10 @@ AwardBuyPage::~AwardBuyPage() {
 
 void AwardBuyPage::initView() {
     const double width = std::max(1.0, _width);
-    buildList(
-        [width] {
-            return engine::JOpenListItem::create<AwardBuyPageListItem>(width, AwardBuyPageListItem::HEIGHT);
-        },
-        true);
+    const double height = cardHeight(AwardBuyPageListItem::HEIGHT,
+                                     AwardBuyPageListItem::FRAME_HEIGHT + AwardBuyPageListItem::FRAME_INSET);
+    buildList([width, height] { return engine::JOpenListItem::create<AwardBuyPageListItem>(width, height); },
+              true);
 }
 
 void AwardBuyPage::updateInfo() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "engine/display/ITabPage.h"
 #include "runtime/display/Sprite.h"
 
@@ -19,6 +21,10 @@ public:
     virtual void updateInfo() = 0;
 
 protected:
+    // A card's height here: its full height, or the page's when the page is shorter (a landscape
+    // phone), so that the first card's button shows without scrolling; never below `least`.
+    double cardHeight(double tallest, double least) const { return std::clamp(_height, least, tallest); }
+
     double _width;
     double _height;
 };

@@ -15,11 +15,10 @@ MoneyBuyPage::~MoneyBuyPage() {
 
 void MoneyBuyPage::initView() {
     const double width = std::max(1.0, _width);
-    buildList(
-        [width] {
-            return engine::JOpenListItem::create<MoneyBuyPageListItem>(width, MoneyBuyPageListItem::HEIGHT);
-        },
-        false);
+    const double height = cardHeight(MoneyBuyPageListItem::HEIGHT,
+                                     MoneyBuyPageListItem::FRAME_HEIGHT + MoneyBuyPageListItem::FRAME_INSET);
+    buildList([width, height] { return engine::JOpenListItem::create<MoneyBuyPageListItem>(width, height); },
+              false);
 }
 
 void MoneyBuyPage::updateInfo() {

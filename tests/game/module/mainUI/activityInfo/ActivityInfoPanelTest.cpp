@@ -32,7 +32,7 @@
 #include "game/data/StoreTestSupport.h"
 #include "game/data/datas/pay/PayGiftData.h"
 #include "game/data/vo/pay/PayGiftReceiveVo.h"
-#include "game/module/buy/view/BuyMediator.h"
+#include "game/module/buy/view/hot/HotOnlyMediator.h"
 #include "game/module/dayLogin/data/DayLoginData.h"
 #include "game/module/mainUI/view/activityInfo/ActivityInfoMedia.h"
 #include "game/module/mainUI/view/activityInfo/ActivityInfoSkin.h"
@@ -233,12 +233,12 @@ TEST_F(ActivityInfoPanelTest, TheTabsFollowTheChargeSwitchAndTheFirstChargeGiftP
     }
 }
 
-TEST_F(ActivityInfoPanelTest, TheFirstChargeButtonClosesThePanelBeforeOpeningTheRechargeWindow) {
+TEST_F(ActivityInfoPanelTest, TheFirstChargeButtonClosesThePanelBeforeOpeningThePackWindow) {
     game::FirstChargePage::goCharge();
     EXPECT_EQ(busEvents,
               (std::vector<std::string>{
                   std::string("remove_panel ") + game::PanelClass::of<game::ActivityInfoMedia>().name(),
-                  std::string("add_panel ") + game::PanelClass::of<game::BuyMediator>().name()}));
+                  std::string("add_panel ") + game::PanelClass::of<game::HotOnlyMediator>().name()}));
 }
 
 TEST_F(ActivityInfoPanelTest, GiftContentsSkipShortEntriesAndAppendAThirdPart) {

@@ -7,8 +7,8 @@
 #include "engine/display/JList.h"
 #include "game/data/datas/pay/PayGiftData.h"
 #include "game/interfaceCore/InterFaceManager.h"
-#include "game/module/buy/view/hot/HotPackRow.h"
 #include "game/module/pay/logic/BuyNetLogic.h"
+#include "game/module/pay/view/HotBuyListPageItem.h"
 
 namespace game {
 
@@ -16,7 +16,7 @@ HotOnlyPage::HotOnlyPage(double width, double height)
     : _width(std::max(1.0, width)), _height(std::max(1.0, height)) {
     const double w = _width, h = _height;
     _list = std::make_shared<engine::JList>(
-        w, h, [w, h] { return engine::JOpenListItem::create<HotPackRow>(w, h); }, 1);
+        w, h, [w, h] { return engine::JOpenListItem::create<HotBuyListPageItem>(w, h); }, 1);
     _list->setGap(0);
     addChild(_list);
     InterFaceManager::getInstance().add(this);

@@ -10,6 +10,8 @@
 #include "game/data/type/TypeTexts.h"
 #include "game/module/activitys/view/CurtainsPage.h"
 #include "game/module/buy/view/hot/HotOnlyPage.h"
+#include "game/module/pay/view/BuyLowLine.h"
+#include "game/module/pay/view/BuySkin.h"
 
 namespace game {
 
@@ -45,7 +47,15 @@ void HotOnlySkin::initialize() {
     mShow->addChild(curtain);
     const double width = containerViewWidth();
     _container->setX(std::max(0.0, (stageWidth - width) / 2));
-    const double height = std::max(1.0, mShow->height() - CONTAINER_Y);
+    // The parchment footer of the recharge window; the page ends above it, so a card's button stays in
+    // sight.
+    const double footerTop = engine::StageConstants::stageHeight - BuySkin::PAGE_BOTTOM;
+    auto footer = std::make_shared<BuyLowLine>(width, BuySkin::PAGE_BOTTOM);
+    footer->setX(_container->x());
+    footer->setY(footerTop);
+    footer->setTouchable(false);
+    mShow->addChild(footer);
+    const double height = std::max(1.0, footerTop - CONTAINER_Y);
     _page = std::make_shared<HotOnlyPage>(width, height);
     _container->addChild(_page);
     _page->updateInfo(_giftId);

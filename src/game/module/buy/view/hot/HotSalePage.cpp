@@ -22,6 +22,7 @@
 #include "game/module/buy/view/hot/HotOnlyMediator.h"
 #include "game/platform/PlatformLogic.h"
 #include "game/pusher/PusherConfig.h"
+#include "game/utils/InternationalMoneyUtils.h"
 #include "game/utils/NumbUtils.h"
 #include "runtime/display/Image.h"
 #include "runtime/input/TapGesture.h"
@@ -142,7 +143,7 @@ void HotSalePage::updateGift() {
     if (_bonusShown)
         _bonus->setText(NumbUtils::numbToThousand(std::to_string(pack->nData2)) +
                         TypeTexts::word("buy.ads.moneyName"));
-    _price->setText(BuyGiftLogic::priceText(pack->nData1));
+    _price->setText(InternationalMoneyUtils::priceText(pack->nData1));
     if (auto bus = engine::Pools::eventDispatcher; bus && !_ticking) {
         _tick = bus->addEventListener(EventType::TIME_UP_ONE_SECOUND, [this](rt::Event&) { onTick(); });
         _ticking = true;

@@ -7,7 +7,7 @@
 #include "game/core/ViewManager.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/others/ExplainBg.h"
-#include "game/module/buy/view/BuyMediator.h"
+#include "game/module/buy/view/hot/HotOnlyMediator.h"
 #include "game/module/mainUI/view/HudSupport.h"
 #include "game/module/mainUI/view/activityInfo/ActivityInfoMedia.h"
 #include "game/module/mainUI/view/activityInfo/ActivityInfoTexts.h"
@@ -68,10 +68,10 @@ void FirstChargePage::placePayInfo() {
 }
 
 void FirstChargePage::goCharge() {
-    // The panel goes first, so that the recharge window opens over the city.
+    // The panel goes first, so that the pack window, listing every pack, opens over the city.
     HudSupport::dispatch(ViewManager::REMOVE_PANEL, PanelClass::of<ActivityInfoMedia>());
-    HudSupport::dispatch(ViewManager::ADD_PANEL, PanelClass::of<BuyMediator>());
-    rt::trace("the first-charge button opened the recharge window");
+    HudSupport::dispatch(ViewManager::ADD_PANEL, PanelClass::of<HotOnlyMediator>());
+    rt::trace("the first-charge button opened the pack window");
 }
 
 void FirstChargePage::dispose() {
