@@ -23,7 +23,6 @@ namespace game {
 namespace {
 
 constexpr double SIDE = 30, TOP = 80, SLIDER_Y = 196, BOX_WIDTH = 90;
-constexpr double BUTTON_WIDTH = 200, BUTTON_HEIGHT = 66;
 constexpr uint32_t DES_COLOUR = 0x5A3A1E;  // dark on the dialog's light paper
 
 }  // namespace

@@ -38,7 +38,7 @@ constexpr double CHOOSER_WIDTH = 0.95, CHOOSER_HEIGHT = 850, PROMPT_HEIGHT = 350
 // margin to the edges so that its buttons stay in reach.
 constexpr double CHOOSER_STAGE_MARGIN = 20;
 constexpr double BUTTON_DEFAULT_WIDTH = 220, SMALLER_FONT = 4;
-constexpr double SEPARATOR_ALPHA = 0.1, SLOT_BUTTON_FONT = 16;
+constexpr double SEPARATOR_ALPHA = 0.1;
 
 }  // namespace
 

@@ -62,10 +62,10 @@ ForgeEquipListDetailSubInfoPfPage::ForgeEquipListDetailSubInfoPfPage(double widt
             }
             TouchUtils::addEventListener(
                 "triggered",
-                [type](rt::Event&) {
+                [itemType = type](rt::Event&) {
                     try {
                         engine::JAlert::showRender<ItemDefaultRender>(
-                            engine::RenderParams{{"itemType", type}});
+                            engine::RenderParams{{"itemType", itemType}});
                     } catch (const std::exception& e) {
                         rt::traceErrorf("forge recipe: item dialog not shown: {}", e.what());
                     }
