@@ -1,4 +1,5 @@
 #include "game/module/pay/view/HotBuyAlertRender.h"
+#include "game/customUI/alert/MirroredFrame.h"
 
 #include <algorithm>
 #include <any>
@@ -64,13 +65,7 @@ std::string HotBuyAlertRender::firstNumber(const std::string& text) {
 }
 
 void HotBuyAlertRender::build() {
-    // Two mirrored halves make the frame, as on the pack's item dialog.
-    auto left = engine::SkinAssets::s9("s9_payGiftMore", WIDTH / 2, HEIGHT);
-    addChild(left);
-    auto right = engine::SkinAssets::s9("s9_payGiftMore", WIDTH / 2, HEIGHT);
-    right->setScaleX(-right->scaleX());
-    right->setX(WIDTH);
-    addChild(right);
+    addMirroredFrame(*this, "s9_payGiftMore", WIDTH, HEIGHT);
     _name = engine::JTextField::line(WIDTH - 2 * SIDE, NAME_HEIGHT, 32, 0xFFE27A);
     _name->setHAlign(rt::HAlign::Center);
     _name->setX(SIDE);

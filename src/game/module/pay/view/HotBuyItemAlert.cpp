@@ -1,4 +1,5 @@
 #include "game/module/pay/view/HotBuyItemAlert.h"
+#include "game/customUI/alert/MirroredFrame.h"
 
 #include <algorithm>
 #include <cmath>
@@ -57,13 +58,7 @@ std::shared_ptr<PayGiftReceiveVo> HotBuyItemAlert::pack() const {
 
 void HotBuyItemAlert::showRender(const std::any& data) {
     if (_buy) return;  // built once
-    // Two mirrored halves make the frame.
-    auto left = engine::SkinAssets::s9("s9_payGiftMore", WIDTH / 2, HEIGHT);
-    addChild(left);
-    auto right = engine::SkinAssets::s9("s9_payGiftMore", WIDTH / 2, HEIGHT);
-    right->setScaleX(-right->scaleX());
-    right->setX(WIDTH);
-    addChild(right);
+    addMirroredFrame(*this, "s9_payGiftMore", WIDTH, HEIGHT);
     _title = engine::JTextField::line(TITLE_WIDTH, TITLE_HEIGHT, 24, 0xFFE27A);
     _title->setHAlign(rt::HAlign::Center);
     _title->setX((WIDTH - TITLE_WIDTH) / 2);

@@ -1,4 +1,5 @@
 #include "game/module/city/panel/time/LivenessItemAlertRender.h"
+#include "game/customUI/alert/MirroredFrame.h"
 
 #include <string>
 #include <vector>
@@ -46,13 +47,7 @@ void LivenessItemAlertRender::showRender(const std::any& data) {
     const double index = params ? params->number("index", -1) : -1;
     _awardIndex = index >= 0 ? uint32_t(index) + 1 : 0;
 
-    // Two mirrored halves make the frame.
-    auto left = engine::SkinAssets::s9("s9_payGiftMore", WIDTH / 2, HEIGHT);
-    addChild(left);
-    auto right = engine::SkinAssets::s9("s9_payGiftMore", WIDTH / 2, HEIGHT);
-    right->setScaleX(-1);
-    right->setX(WIDTH);
-    addChild(right);
+    addMirroredFrame(*this, "s9_payGiftMore", WIDTH, HEIGHT);
     _close = std::make_shared<CloseButton>();
     _close->setX(WIDTH - _close->width() - 6);
     _close->setY(6);

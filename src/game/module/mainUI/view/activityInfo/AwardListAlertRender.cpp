@@ -1,4 +1,5 @@
 #include "game/module/mainUI/view/activityInfo/AwardListAlertRender.h"
+#include "game/customUI/alert/MirroredFrame.h"
 
 #include <any>
 
@@ -20,13 +21,7 @@ AwardListAlertRender::AwardListAlertRender(std::string renderId, ButtonFactory m
 void AwardListAlertRender::build(const std::string& title, std::vector<DayItemAlertEntry> rows) {
     if (_button) return;
     _rows = std::move(rows);
-    // Two mirrored halves make the frame.
-    auto left = engine::SkinAssets::s9("s9_payGiftMore", WIDTH / 2, HEIGHT);
-    addChild(left);
-    auto right = engine::SkinAssets::s9("s9_payGiftMore", WIDTH / 2, HEIGHT);
-    right->setScaleX(-1);
-    right->setX(WIDTH);
-    addChild(right);
+    addMirroredFrame(*this, "s9_payGiftMore", WIDTH, HEIGHT);
 
     _title = std::make_shared<engine::JTextField>(WIDTH - 120, TITLE_HEIGHT, title, 0xFFFFFF, true);
     _title->setFontSize(28);
