@@ -92,6 +92,7 @@
 #include "game/module/map/world/view/WorldWarRankMediator.h"
 #include "game/module/more/view/MoreMediator.h"
 #include "game/module/pay/RechargeSamples.h"
+#include "game/module/pay/view/HotBuyAlertRender.h"
 #include "game/module/pay/view/HotBuyItemAlert.h"
 #include "game/module/skill/view/SkillMediator.h"
 #include "game/module/task/view/TaskMediator.h"
@@ -516,6 +517,11 @@ protected:
              [this] {
                  paytest::openSampleRecharge(*store, citypanel::kNow, 0);
                  game::HotBuyItemAlert::open(1);
+             }},
+            {"pack-popup",
+             [this] {
+                 paytest::openSampleRecharge(*store, citypanel::kNow, 0);
+                 JAlert::showRender<game::HotBuyAlertRender>();
              }},
             // The task window's timed tabs and the task detail, over a few tasks of each kind.
             {"task-daily", [this] { taskWindow(1); }},
