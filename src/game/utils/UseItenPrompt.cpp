@@ -96,6 +96,7 @@ void UseItenPrompt::showRender(const std::any& data) {
         _money->setY(CONFIRM_HEIGHT / 2);
         _button->content()->addChild(_money);
     }
+    _button->setName("useItemConfirm");  // for the desktop's control input
     _content2->addChild(_button);
     _buttonListener =
         _button->addEventListener(rt::ControlEvents::TRIGGERED, [this](rt::Event&) { onConfirm(); });

@@ -307,9 +307,8 @@ TEST_F(CemeteryPanelTest, AFingerGoesFromTheCemeteryToARevival) {
     ASSERT_EQ(open.size(), 1u);
     auto prompt = std::dynamic_pointer_cast<game::UseItenPrompt>(open.back()->itemRender());
     ASSERT_TRUE(prompt && prompt->confirmButton());
-    prompt->confirmButton()->setName("reviveCardButton");
     nettest::LoopbackGameConnection server;
-    ASSERT_TRUE(finger.press("reviveCardButton"));
+    ASSERT_TRUE(finger.press("useItemConfirm"));
     const auto frames = server.frames(1);
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_EQ(std::vector<uint8_t>(frames[0].begin() + 2, frames[0].begin() + 6),
