@@ -56,8 +56,9 @@ CountryArmyLayer::~CountryArmyLayer() {
 }
 
 rt::Point CountryArmyLayer::cellCentre(uint32_t x, uint32_t y) const {
-    const rt::Point at = engine::IsoUtils::isoToScreen2({double(x), double(y)}, _map->tileHeight());
-    return {at.x + _map->tileWidth() / 2.0, at.y + _map->tileHeight() / 2.0};
+    const auto onMap = map();
+    const rt::Point at = engine::IsoUtils::isoToScreen2({double(x), double(y)}, onMap->tileHeight());
+    return {at.x + onMap->tileWidth() / 2.0, at.y + onMap->tileHeight() / 2.0};
 }
 
 std::shared_ptr<CountryArmy> CountryArmyLayer::army(const std::string& id) const {
@@ -67,12 +68,12 @@ std::shared_ptr<CountryArmy> CountryArmyLayer::army(const std::string& id) const
 
 std::optional<rt::Point> CountryArmyLayer::armyCell(const std::string& id) const {
     auto found = army(id);
-    if (!found || !_map) return std::nullopt;
-    return engine::IsoUtils::screenToIso2({found->x(), found->y()}, _map->tileHeight());
+    if (!found || !map()) return std::nullopt;
+    return engine::IsoUtils::screenToIso2({found->x(), found->y()}, map()->tileHeight());
 }
 
 void CountryArmyLayer::addMarch(const MapMarchDataReceiveVo& vo) {
-    if (!onView(vo) || !_map) return;
+    if (!onView(vo) || !map()) return;
     const std::string id = vo.i64MarchID.toString();
     if (_armys.count(id)) {
         rt::traceFoldedf("army has exist,serverMessage error,should call updateMarch");
@@ -138,7 +139,7 @@ void CountryArmyLayer::aim(CountryArmy& army, const MapMarchDataReceiveVo& vo) {
 }
 
 void CountryArmyLayer::updateMarch(const MapMarchDataReceiveVo& vo) {
-    if (!onView(vo) || !_map) return;
+    if (!onView(vo) || !map()) return;
     auto found = army(vo.i64MarchID.toString());
     if (!found) {
         rt::traceFoldedf("army no exist,serverMessage error,should not be updateMarch");
@@ -148,7 +149,7 @@ void CountryArmyLayer::updateMarch(const MapMarchDataReceiveVo& vo) {
 }
 
 void CountryArmyLayer::reachMarch(const MapMarchDataReceiveVo& vo) {
-    if (!onView(vo) || !_map) return;
+    if (!onView(vo) || !map()) return;
     auto found = army(vo.i64MarchID.toString());
     if (!found) {
         rt::traceFoldedf("army no exist,serverMessage error,should not be updateMarch");
@@ -184,7 +185,7 @@ void CountryArmyLayer::update() {
         army->update();
     }
     // Four tiles' height of margin: an army's figure and name stand above its point.
-    if (_map) _inView.show(_map->shownArea(4.0 * _map->tileHeight()));
+    if (const auto onMap = map()) _inView.show(onMap->shownArea(4.0 * onMap->tileHeight()));
 }
 
 void CountryArmyLayer::clearCountry() {

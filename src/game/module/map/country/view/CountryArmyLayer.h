@@ -63,7 +63,9 @@ private:
     void reaim(CountryArmy& army, const MapMarchDataReceiveVo& vo) const;
     void remove(const std::string& id);
 
-    std::shared_ptr<engine::IsoMap> _map;
+    // The map is this layer's parent: held weakly, or the two would keep each other alive.
+    std::shared_ptr<engine::IsoMap> map() const { return _map.lock(); }
+    std::weak_ptr<engine::IsoMap> _map;
     std::map<std::string, std::shared_ptr<CountryArmy>> _armys;
     // Armies walk on however far from the view; only those in it are on the display list.
     engine::InViewChildren _inView{*this};

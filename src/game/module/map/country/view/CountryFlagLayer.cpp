@@ -79,7 +79,7 @@ void CountryFlagLayer::show(const std::string& id, uint32_t effectId,
     clip->setY(at.y);
     clip->play();
     putOnMap(clip);  // on the juggler once in view
-    if (auto juggler = engine::StageConstants::frameJuggler(); juggler && !_map) juggler->add(clip);
+    if (auto juggler = engine::StageConstants::frameJuggler(); juggler && !map()) juggler->add(clip);
     _flags[id] = clip;
     _effects[id] = effectId;
 }

@@ -44,12 +44,13 @@ CountryMarchLayer::~CountryMarchLayer() {
 }
 
 rt::Point CountryMarchLayer::cellCentre(uint32_t x, uint32_t y) const {
-    const rt::Point at = engine::IsoUtils::isoToScreen2({double(x), double(y)}, _map->tileHeight());
-    return {at.x + _map->tileWidth() / 2.0, at.y + _map->tileHeight() / 2.0};
+    const auto onMap = map();
+    const rt::Point at = engine::IsoUtils::isoToScreen2({double(x), double(y)}, onMap->tileHeight());
+    return {at.x + onMap->tileWidth() / 2.0, at.y + onMap->tileHeight() / 2.0};
 }
 
 void CountryMarchLayer::addMarch(const MapMarchDataReceiveVo& vo) {
-    if (!_map || !onView(vo) || vo.cMarchState == STAYING) return;
+    if (!map() || !onView(vo) || vo.cMarchState == STAYING) return;
     const CountryMarchLogic& rules = CountryMarchLogic::getInstance();
     if (!rules.isShowMarchLine(vo)) return;
     const std::string id = vo.i64MarchID.toString();
@@ -63,7 +64,7 @@ void CountryMarchLayer::addMarch(const MapMarchDataReceiveVo& vo) {
 }
 
 void CountryMarchLayer::updateMarch(const MapMarchDataReceiveVo& vo) {
-    if (!_map || !onView(vo)) return;
+    if (!map() || !onView(vo)) return;
     const CountryMarchLogic& rules = CountryMarchLogic::getInstance();
     if (!rules.isShowMarchLine(vo)) return;
     const std::string id = vo.i64MarchID.toString();
@@ -103,8 +104,9 @@ void CountryMarchLayer::onHideFollow(rt::Event& e) {
 }
 
 rt::Rectangle CountryMarchLayer::viewRect() const {
-    if (!_map || !_map->camera()) return {};
-    const engine::IsoCamera& camera = *_map->camera();
+    const auto onMap = map();
+    if (!onMap || !onMap->camera()) return {};
+    const engine::IsoCamera& camera = *onMap->camera();
     // The scene is zoomed by its own scale: the screen shows more map when zoomed out.
     double zoom = 1;
     for (const rt::DisplayObject* node = this; node; node = node->parent()) {

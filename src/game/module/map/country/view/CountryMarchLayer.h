@@ -54,7 +54,9 @@ private:
     void onShowFollow();
     void onHideFollow(rt::Event& e);
 
-    std::shared_ptr<engine::IsoMap> _map;
+    // The map is this layer's parent: held weakly, or the two would keep each other alive.
+    std::shared_ptr<engine::IsoMap> map() const { return _map.lock(); }
+    std::weak_ptr<engine::IsoMap> _map;
     std::vector<rt::ScopedListener> _listeners;
     bool _registered = false;
 };

@@ -117,7 +117,7 @@ void CountryMonsterLayer::show(const CountryBuildEventData& at, const std::strin
     model->setY(at.stagePos.y);
     model->play();
     putOnMap(model);  // on the juggler once in view
-    if (auto juggler = engine::StageConstants::frameJuggler(); juggler && !_map) juggler->add(model);
+    if (auto juggler = engine::StageConstants::frameJuggler(); juggler && !map()) juggler->add(model);
     _models[key] = model;
     if (_noobWaiting) pointTutorial();
 }

@@ -61,19 +61,19 @@ bool CountryOverlayLayer::objectInView(const CountryBuildEventData& at) const {
 }
 
 double CountryOverlayLayer::tileWidth() const {
-    return _map ? _map->tileWidth() : 0;
+    return map() ? map()->tileWidth() : 0;
 }
 
 double CountryOverlayLayer::tileHeight() const {
-    return _map ? _map->tileHeight() : 0;
+    return map() ? map()->tileHeight() : 0;
 }
 
 rt::Point CountryOverlayLayer::stagePosOf(uint32_t x, uint32_t y) const {
-    return engine::IsoUtils::isoToScreen2({double(x), double(y)}, _map ? _map->tileHeight() : 0);
+    return engine::IsoUtils::isoToScreen2({double(x), double(y)}, map() ? map()->tileHeight() : 0);
 }
 
 void CountryOverlayLayer::putOnMap(const rt::DisplayObjectPtr& item) {
-    if (_map)
+    if (map())
         _inView.add(item);
     else
         addChild(item);
@@ -91,7 +91,7 @@ void CountryOverlayLayer::movedOnMap(const rt::DisplayObject* item) {
 }
 
 void CountryOverlayLayer::forEachOnView(const std::function<void(rt::DisplayObject&)>& visit) const {
-    if (!_map) {
+    if (!map()) {
         for (const rt::DisplayObjectPtr& child : children()) visit(*child);
         return;
     }
@@ -121,7 +121,7 @@ void CountryOverlayLayer::playOnlyInView() {
 
 void CountryOverlayLayer::update() {
     // Two tiles' height of margin, as the object layer keeps: tall pictures of cells just outside show.
-    if (_map && _inView.size() > 0) _inView.show(_map->shownArea(4.0 * tileHeight()));
+    if (map() && _inView.size() > 0) _inView.show(map()->shownArea(4.0 * tileHeight()));
 }
 
 void CountryOverlayLayer::dispose() {

@@ -82,7 +82,9 @@ protected:
     // without the map, as their layer puts them there).
     void playOnlyInView();
 
-    std::shared_ptr<engine::IsoMap> _map;
+    // The map is this layer's parent: held weakly, or the two would keep each other alive.
+    std::shared_ptr<engine::IsoMap> map() const { return _map.lock(); }
+    std::weak_ptr<engine::IsoMap> _map;
 
 private:
     std::vector<rt::ScopedListener> _listeners;

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <tuple>
 #include "CountryMapFixture.h"
+#include "engine/isolib/IsoMap.h"
 #include "engine/isolib/IsoUtils.h"
 #include "engine/loading/Resource.h"
 #include "game/core/ViewManager.h"
@@ -167,6 +169,21 @@ TEST_F(CountryMapTest, AForcedRefreshEntersAgainAndAsksAtOnce) {
     ASSERT_EQ(frames.size(), 4u);
     EXPECT_EQ(nettest::hex(frames[2]), bodyHex(5205, query(1, 5, 5, 0), 2));
     EXPECT_EQ(nettest::hex(frames[3]), bodyHex(5205, query(3, 120, 400, 7), 3));
+}
+
+// A map let go without being disposed (the scene torn down by a new game)
+// is freed with its layers: none of them keeps its parent map alive.
+TEST_F(CountryMapTest, AMapLetGoIsFreedWithItsLayers) {
+    ASSERT_NO_FATAL_FAILURE(buildCountry());
+    placeSampleObjects();
+    frame();
+    std::weak_ptr<engine::IsoMap> map = country->map();
+    std::weak_ptr<game::CountryMap> scene = country;
+    ASSERT_FALSE(map.expired());
+    stage->removeChild(country.get());
+    country.reset();
+    EXPECT_TRUE(scene.expired());
+    EXPECT_TRUE(map.expired());
 }
 
 TEST_F(CountryMapTest, ANewConnectionLetsTheEnterRequestGoAgain) {
