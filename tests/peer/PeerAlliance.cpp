@@ -11,8 +11,9 @@ constexpr uint16_t APPLY = 1, INVITE = 3;
 
 std::vector<uint8_t> memberFrame(uint16_t action, uint16_t result, uint32_t id) {
     FrameWriter f(PeerAlliance::ALLIANCE_MEMBER);
-    f.u16(action).u16(result);
-    if (result == 0) f.u32(id).u32(0).u32(0).u32(0).u32(0);
+    // A refusal carries the id too, and ends there.
+    f.u16(action).u16(result).u32(id);
+    if (result == 0) f.u32(0).u32(0).u32(0).u32(0);
     return f.bytes();
 }
 
