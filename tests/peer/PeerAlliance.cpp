@@ -61,6 +61,25 @@ PeerAlliance::PeerAlliance(TestPeer& peer) : _peer(peer) {
                     [this](PeerConnection& c, const ReceivedFrame& f) { answerSettings(c, f); });
 }
 
+void PeerAlliance::giveSampleAccount() {
+    alliances = {{SAMPLE_WOLVES, true}, {SAMPLE_RAVENS, false}};
+    userRequests = {{SAMPLE_WOLVES, 3, 2, 5, 52000, 310, "Aldric", "", "Wolves"},
+                    {SAMPLE_RAVENS, 6, 1, 3, 18000, 95, "Mirela", "", "Ravens"}};
+    applications = {SAMPLE_RAVENS};
+    initials = "WLF", name = "Wolves", headline = "Hold the river", announcement = "Help each other build.";
+    icon = 3, giftLevel = 2, honor = 1200;
+    members = {{8001, LEADER, 52000, "Aldric"},
+               {8002, 4, 30000, "Brenna"},
+               {8003, 3, 21000, "Corwin"},
+               {8004, 2, 9000, "Dalla"},
+               {8005, 1, 4000, "Edric"}};
+    allianceRequests = {{8010, 2, 1, 0, 3500, 12, "Fenna", "Let me in", ""},
+                        {8011, 4, 2, 0, 2600, 8, "Garrick", "", ""}};
+    wishes = {{700027, 0, 0, 5, "Brenna"}, {700027, 0, 0, 5, "Dalla"}};
+    costRecord = {{8002, 400, 120, 1, 0, "Brenna"}, {8004, 150, 60, 1, 0, "Dalla"}};
+    boughtRecord = {{700027, 0, 0, 5, 1700000000, "Brenna"}};
+}
+
 uint32_t PeerAlliance::ownAlliance() const {
     const auto& cities = _peer.options().account.cities;
     return cities.empty() ? 0 : cities.front().allianceId;

@@ -40,6 +40,8 @@ public:
     static constexpr uint32_t LEADER = 5;
     // The id a created alliance gets.
     static constexpr uint32_t CREATED_ALLIANCE = 900;
+    // The sample world's alliances: the open Wolves and the Ravens, who take members by application.
+    static constexpr uint32_t SAMPLE_WOLVES = 41, SAMPLE_RAVENS = 42;
 
     // A member of the own alliance other than the player.
     struct Member {
@@ -94,6 +96,12 @@ public:
     // The honour shop's sign-ups, its payment record and its purchases.
     std::vector<Wish> wishes;
     std::vector<Record> costRecord, boughtRecord;
+
+    // The sample account's alliance world: two alliances to join, an
+    // invitation from the open one and an application to the other; once
+    // in, the Wolves with a member of every rank, an application and an
+    // invitation of their own, sign-ups and both records.
+    void giveSampleAccount();
 
     // The own alliance (0 for none), the player's city and name.
     uint32_t ownAlliance() const;
