@@ -1,6 +1,7 @@
 #include "peer/PeerAllianceLists.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,14 @@ namespace {
 
 constexpr uint16_t ALLIANCE_SIDE = 1, USER_SIDE = 2;
 constexpr uint16_t WISH_LIST = 1, COST_RECORD = 2, BOUGHT_RECORD = 3, SINGLE_GOOD = 4;
+
+// A refusal: the result alone for the lists that open with it, else behind the action.
+void refuse(PeerConnection& connection, uint16_t protocol, std::optional<uint16_t> action = std::nullopt) {
+    FrameWriter f(protocol);
+    if (action) f.u16(*action);
+    f.u16(PeerAlliance::NO_SUCH);
+    connection.send(f.bytes());
+}
 
 void requireLogin(const PeerConnection& connection) {
     if (!connection.loggedIn) throw WireError("request before the login");
@@ -47,11 +56,7 @@ void PeerAllianceLists::answerMain(PeerConnection& connection, const ReceivedFra
         if (body.u8() != 0) throw WireError("the main page is asked for with zeros");
     body.expectEnd();
     requireLogin(connection);
-    FrameWriter f(ALLIANCE_MAIN);
-    if (_world.ownAlliance() == 0) {
-        f.u16(PeerAlliance::NO_SUCH);
-        return connection.send(f.bytes());
-    }
+    if (_world.ownAlliance() == 0) return refuse(connection, ALLIANCE_MAIN);
     const auto all = everyMember(_world);
     uint64_t power = 0;
     std::string leader;
@@ -59,6 +64,7 @@ void PeerAllianceLists::answerMain(PeerConnection& connection, const ReceivedFra
         power += m.power;
         if (m.rank == PeerAlliance::LEADER) leader = m.name;
     }
+    FrameWriter f(ALLIANCE_MAIN);
     f.u16(0).u16(static_cast<uint32_t>(all.size())).u16(_world.giftLevel).u16(_world.rank).u32(_world.honor);
     f.u64(power).u64(0).u16(0).u16(0);
     f.fixedStr(leader, 32)
@@ -73,11 +79,7 @@ void PeerAllianceLists::answerMembers(PeerConnection& connection, const Received
     const uint32_t alliance = body.u32();
     body.expectEnd();
     requireLogin(connection);
-    if (alliance == 0 || alliance != _world.ownAlliance()) {
-        FrameWriter f(ALLIANCE_MEMBER_LIST);
-        f.u16(PeerAlliance::NO_SUCH);
-        return connection.send(f.bytes());
-    }
+    if (alliance == 0 || alliance != _world.ownAlliance()) return refuse(connection, ALLIANCE_MEMBER_LIST);
     sendPages<PeerAlliance::Member>(everyMember(_world), perPage, [&](uint16_t result, const auto& page) {
         FrameWriter f(ALLIANCE_MEMBER_LIST);
         f.u16(result).u16(static_cast<uint32_t>(page.size())).u32(alliance);
@@ -93,11 +95,8 @@ void PeerAllianceLists::answerRequests(PeerConnection& connection, const Receive
     body.expectEnd();
     requireLogin(connection);
     const bool allianceSide = action == ALLIANCE_SIDE;
-    if ((!allianceSide && action != USER_SIDE) || (allianceSide && _world.ownAlliance() == 0)) {
-        FrameWriter f(ALLIANCE_REQUEST_LIST);
-        f.u16(action).u16(PeerAlliance::NO_SUCH);
-        return connection.send(f.bytes());
-    }
+    if ((!allianceSide && action != USER_SIDE) || (allianceSide && _world.ownAlliance() == 0))
+        return refuse(connection, ALLIANCE_REQUEST_LIST, action);
     const auto& list = allianceSide ? _world.allianceRequests : _world.userRequests;
     sendPages<PeerAlliance::Request>(list, perPage, [&](uint16_t result, const auto& page) {
         FrameWriter f(ALLIANCE_REQUEST_LIST);
@@ -132,11 +131,8 @@ void PeerAllianceLists::answerSignUps(PeerConnection& connection, const Received
     const bool wishList = action == WISH_LIST && goods.empty();
     const bool singleGood = action == SINGLE_GOOD && goods.size() == 1;
     const bool record = (action == COST_RECORD || action == BOUGHT_RECORD) && goods.empty();
-    if (_world.ownAlliance() == 0 || (!wishList && !singleGood && !record)) {
-        FrameWriter f(ALLIANCE_ITEM_SIGN);
-        f.u16(action).u16(PeerAlliance::NO_SUCH);
-        return connection.send(f.bytes());
-    }
+    if (_world.ownAlliance() == 0 || (!wishList && !singleGood && !record))
+        return refuse(connection, ALLIANCE_ITEM_SIGN, action);
     std::vector<PeerAlliance::Record> lines;
     if (record) lines = action == COST_RECORD ? _world.costRecord : _world.boughtRecord;
     for (const auto& w : _world.wishes)

@@ -1,5 +1,7 @@
 #include "game/module/alliance/logic/AllianceCreateNetLogic.h"
 
+#include <functional>
+
 #include "game/module/alliance/data/AllianceCreateInfoData.h"
 #include "game/module/alliance/logic/AllianceNetLogic.h"
 #include "game/module/alliance/net/AllianceCreateInfo.h"
@@ -14,48 +16,38 @@ using A = AllianceCreateActionType;
 
 constexpr uint32_t DEFAULT_ICON = 1;
 
-void send(AllianceCreateSendVo& vo) {
-    SendActionManager::getInstance().sendMsgVo(vo);
-}
-
-void sendAction(uint32_t action) {
+// Sends the action with the fields `fill` sets; the others stay 0 or empty.
+void send(uint32_t action, const std::function<void(AllianceCreateSendVo&)>& fill = nullptr) {
     AllianceCreateSendVo vo;
     vo.sAction = action;
-    send(vo);
+    if (fill) fill(vo);
+    SendActionManager::getInstance().sendMsgVo(vo);
 }
 
 // A text whose record carries its character count as well.
 void sendText(uint32_t action, const std::string& text) {
-    AllianceCreateSendVo vo;
-    vo.sAction = action;
-    vo.szAnnounce1 = text;
-    vo.sLen = static_cast<uint32_t>(Utf8Text::decode(text).size());
-    send(vo);
+    send(action, [&](AllianceCreateSendVo& vo) {
+        vo.szAnnounce1 = text;
+        vo.sLen = static_cast<uint32_t>(Utf8Text::decode(text).size());
+    });
 }
 
 }  // namespace
 
 void AllianceCreateNetLogic::createAlliance(const AllianceCreateInfoVo& settings) {
-    AllianceCreateSendVo vo;
-    vo.sAction = A::MSG_ALLIANCE_OPT_ACTION_CREATE;
-    vo.szInitials = settings.szInitials;
-    vo.szName = settings.szName;
-    vo.sIcon = settings.sIcon == 0 ? DEFAULT_ICON : settings.sIcon;
-    send(vo);
+    send(A::MSG_ALLIANCE_OPT_ACTION_CREATE, [&](AllianceCreateSendVo& vo) {
+        vo.szInitials = settings.szInitials;
+        vo.szName = settings.szName;
+        vo.sIcon = settings.sIcon == 0 ? DEFAULT_ICON : settings.sIcon;
+    });
 }
 
 void AllianceCreateNetLogic::setIconAlliance(uint32_t icon) {
-    AllianceCreateSendVo vo;
-    vo.sAction = A::MSG_ALLIANCE_OPT_ACTION_ICON_SET;
-    vo.sIcon = icon;
-    send(vo);
+    send(A::MSG_ALLIANCE_OPT_ACTION_ICON_SET, [&](AllianceCreateSendVo& vo) { vo.sIcon = icon; });
 }
 
 void AllianceCreateNetLogic::setHeadlineAlliance(const std::string& text) {
-    AllianceCreateSendVo vo;
-    vo.sAction = A::MSG_ALLIANCE_OPT_ACTION_HEADLINE_SET;
-    vo.szHeadline = text;
-    send(vo);
+    send(A::MSG_ALLIANCE_OPT_ACTION_HEADLINE_SET, [&](AllianceCreateSendVo& vo) { vo.szHeadline = text; });
 }
 
 void AllianceCreateNetLogic::setAnnounceAlliance(const std::string& text) {
@@ -63,21 +55,15 @@ void AllianceCreateNetLogic::setAnnounceAlliance(const std::string& text) {
 }
 
 void AllianceCreateNetLogic::setRecruitAlliance(int32_t n) {
-    AllianceCreateSendVo vo;
-    vo.sAction = A::MSG_ALLIANCE_OPT_ACTION_RECRUIT_SET;
-    vo.nData1 = n;
-    send(vo);
+    send(A::MSG_ALLIANCE_OPT_ACTION_RECRUIT_SET, [&](AllianceCreateSendVo& vo) { vo.nData1 = n; });
 }
 
 void AllianceCreateNetLogic::setLangeageAlliance(int32_t n) {
-    AllianceCreateSendVo vo;
-    vo.sAction = A::MSG_ALLIANCE_OPT_ACTION_LANGUAGE_SET;
-    vo.nData1 = n;
-    send(vo);
+    send(A::MSG_ALLIANCE_OPT_ACTION_LANGUAGE_SET, [&](AllianceCreateSendVo& vo) { vo.nData1 = n; });
 }
 
 void AllianceCreateNetLogic::dismissAlliance() {
-    sendAction(A::MSG_ALLIANCE_OPT_ACTION_DISMISS);
+    send(A::MSG_ALLIANCE_OPT_ACTION_DISMISS);
 }
 
 void AllianceCreateNetLogic::queryState() {
@@ -85,11 +71,10 @@ void AllianceCreateNetLogic::queryState() {
 }
 
 void AllianceCreateNetLogic::setAllianceInitName(const std::string& initials, const std::string& name) {
-    AllianceCreateSendVo vo;
-    vo.sAction = A::MSG_ALLIANCE_OPT_ACTION_NAME_INITIALS_SET;
-    vo.szInitials = initials;
-    vo.szName = name;
-    send(vo);
+    send(A::MSG_ALLIANCE_OPT_ACTION_NAME_INITIALS_SET, [&](AllianceCreateSendVo& vo) {
+        vo.szInitials = initials;
+        vo.szName = name;
+    });
 }
 
 void AllianceCreateNetLogic::setSalutatory(const std::string& text) {
@@ -97,7 +82,7 @@ void AllianceCreateNetLogic::setSalutatory(const std::string& text) {
 }
 
 void AllianceCreateNetLogic::querySalutatory() {
-    sendAction(AllianceCreateInfoReceive::WELCOME_QUERY);
+    send(AllianceCreateInfoReceive::WELCOME_QUERY);
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "game/interfaces/IDataDispose.h"
 #include "game/module/alliance/data/AllianceCreateInfoData.h"
 #include "game/module/alliance/data/AllianceMemberListData.h"
 #include "game/module/alliance/logic/AllianceCreateNetLogic.h"
@@ -178,6 +179,14 @@ TEST_F(AllianceSettingsTest, ARefusedSettingsReplyShowsItsErrorAndChangesNothing
         EXPECT_NE(game::AllianceMemberListData::getInstance().getOne(200), nullptr);
     }
     EXPECT_TRUE(sentProtocols().empty());
+}
+
+TEST_F(AllianceSettingsTest, LogoutForgetsTheAnnouncementAndTheSettings) {
+    reply(P::ALLIANCE_CREATE, settingsReply(4));
+    EXPECT_EQ(game::AllianceData::getInstance().szAnnounce1, "Read me");
+    game::InterFaceManager::getInstance().update(&game::IDataDispose::dataDispose);
+    EXPECT_EQ(game::AllianceData::getInstance().szAnnounce1, "");
+    EXPECT_EQ(game::AllianceCreateInfoData::getInstance().createVo(), nullptr);
 }
 
 TEST_F(AllianceSettingsTest, TheReplysByteCountDecidesTheAnnouncementWhichEndsAtItsFirstZero) {
