@@ -48,6 +48,7 @@ PeerAllianceLists::PeerAllianceLists(TestPeer& peer, PeerAlliance& world) : _wor
     bind(ALLIANCE_MEMBER_LIST, &PeerAllianceLists::answerMembers);
     bind(ALLIANCE_REQUEST_LIST, &PeerAllianceLists::answerRequests);
     bind(ALLIANCE_ITEM_SIGN, &PeerAllianceLists::answerSignUps);
+    bind(ALLIANCE_PROFILE, &PeerAllianceLists::answerProfile);
 }
 
 void PeerAllianceLists::answerMain(PeerConnection& connection, const ReceivedFrame& frame) {
@@ -152,6 +153,41 @@ void PeerAllianceLists::answerSignUps(PeerConnection& connection, const Received
                 .fixedStr(l.name, 32);
         connection.send(f.bytes());
     });
+}
+
+void PeerAllianceLists::answerProfile(PeerConnection& connection, const ReceivedFrame& frame) {
+    WireReader body(frame.body());
+    for (int i = 0; i < 6; ++i)
+        if (body.u16() != 0) throw WireError("the profile query's numbers must be 0");
+    const uint32_t alliance = body.u32();
+    for (size_t i = 0; i < 188 - 16; ++i)
+        if (body.u8() != 0) throw WireError("the profile query carries the alliance id alone");
+    body.expectEnd();
+    requireLogin(connection);
+    if (alliance == 0 || alliance != _world.ownAlliance()) return refuse(connection, ALLIANCE_PROFILE);
+    const auto all = everyMember(_world);
+    uint64_t power = 0;
+    const PeerAlliance::Member* leader = &all.front();
+    for (const auto& m : all) {
+        power += m.power;
+        if (m.rank == PeerAlliance::LEADER) leader = &m;
+    }
+    // The server's word for no announcement is "0".
+    const std::string announcement = _world.announcement.empty() ? "0" : _world.announcement;
+    FrameWriter f(ALLIANCE_PROFILE);
+    f.u16(0)
+        .u16(_world.icon)
+        .u16(_world.giftLevel)
+        .u16(static_cast<uint32_t>(all.size()))
+        .u16(_world.language);
+    f.u16(static_cast<uint32_t>(announcement.size())).u32(alliance).u32(0).u32(0);
+    f.u64(power).u64(power).u64(0).u32(leader->id);
+    f.fixedStr(leader->name, 32)
+        .fixedStr(_world.initials, 8)
+        .fixedStr(_world.name, 32)
+        .fixedStr(_world.headline, 64);
+    f.raw(std::span(reinterpret_cast<const uint8_t*>(announcement.data()), announcement.size()));
+    connection.send(f.bytes());
 }
 
 }  // namespace testpeer

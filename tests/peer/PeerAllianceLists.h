@@ -11,7 +11,7 @@ class TestPeer;
 struct ReceivedFrame;
 
 // The game server's alliance lists over the world of a PeerAlliance: the
-// own alliance's main page (5109), its members (5110), the applications and
+// own alliance's main page (5109) and profile (5113), its members (5110), the applications and
 // invitations of both sides (5111) and the honour shop's sign-ups and
 // records (5112).
 // Lists go out in pages of `perPage` entries (results 2, 2, ..., 3; one page
@@ -24,6 +24,7 @@ public:
     static constexpr uint16_t ALLIANCE_MEMBER_LIST = 5110;
     static constexpr uint16_t ALLIANCE_REQUEST_LIST = 5111;
     static constexpr uint16_t ALLIANCE_ITEM_SIGN = 5112;
+    static constexpr uint16_t ALLIANCE_PROFILE = 5113;
 
     PeerAllianceLists(TestPeer& peer, PeerAlliance& world);
     PeerAllianceLists(const PeerAllianceLists&) = delete;
@@ -36,6 +37,7 @@ private:
     void answerMembers(PeerConnection& connection, const ReceivedFrame& frame);
     void answerRequests(PeerConnection& connection, const ReceivedFrame& frame);
     void answerSignUps(PeerConnection& connection, const ReceivedFrame& frame);
+    void answerProfile(PeerConnection& connection, const ReceivedFrame& frame);
 
     PeerAlliance& _world;
 };

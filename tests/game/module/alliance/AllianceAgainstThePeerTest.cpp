@@ -1,5 +1,5 @@
 // The alliance's messages against the local test peer's alliance world: a
-// player without alliance applies, creates, renames and dismisses one; a
+// player without alliance applies, creates, renames, looks up and dismisses one; a
 // leader lists members and applications, accepts, promotes, expels, hands
 // over the lead and signs up for a good of the honour shop; refusals change
 // nothing.
@@ -143,6 +143,20 @@ TEST_F(AllianceAgainstThePeerTest, APlayerAppliesThenCreatesRenamesAndDismissesA
              EXPECT_EQ(game::CityData::player->sRank, 5);
              EXPECT_EQ(takeToasts(), Calls{"Changed"});
          }},
+        {"the profile, whose announcement \"0\" reads as none",
+         [] { AllianceNetLogic::queryAllianceProfileInfo(PeerAlliance::CREATED_ALLIANCE); },
+         {"IAllianceProfile"},
+         {},
+         [&] {
+             EXPECT_EQ(notes->profile.szAllianceName, "Grizzlies");
+             EXPECT_EQ(notes->profile.szLeaderName, "Harrowgate");
+             EXPECT_EQ(notes->profile.sMemberCount, 1u);
+             EXPECT_EQ(notes->profile.announceContent, "");
+         }},
+        {"another alliance's profile is refused",
+         [] { AllianceNetLogic::queryAllianceProfileInfo(OPEN_ALLIANCE); },
+         {},
+         "Error (5113，result：1）"},
         {"a dismissal",
          [] { AllianceCreateNetLogic::dismissAlliance(); },
          {"IAllianceCreate(7)"},
