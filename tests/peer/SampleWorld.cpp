@@ -30,8 +30,10 @@ SampleWorld::SampleWorld(TestPeer& peer, PeerPlayerState& playerState)
       prison(peer, items),
       profiles(peer, equipment, prison),
       alliance(peer),
+      allianceLists(peer, alliance),
       economy(peer, playerState) {
     items.giveSampleAccount();
+    alliance.giveSampleAccount();
     map.troopsPerSecond = 100;
     map.giveSampleAccount(peer.options().account.cities.front());
     peer.runClock();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "peer/PeerAlliance.h"
+#include "peer/PeerAllianceLists.h"
 #include "peer/PeerBuildings.h"
 #include "peer/PeerEconomy.h"
 #include "peer/PeerEquipment.h"
@@ -51,8 +52,9 @@ struct SampleWorld {
     PeerTavern tavern;
     PeerPrison prison;
     PeerProfiles profiles;
-    // Applications to alliances and invitations, answered as refused: the sample world has none.
+    // The alliances to join and, once in, the Wolves with their members, requests and honour shop.
     PeerAlliance alliance;
+    PeerAllianceLists allianceLists;
     // Troops, academy, chests, bank, shops, offers, tasks, activities and rankings; the
     // chests, badges and sign-in days as the sample player sees them.
     PeerEconomy economy;

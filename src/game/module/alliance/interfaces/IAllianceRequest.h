@@ -13,6 +13,8 @@ namespace game {
 class IAllianceRequest : public virtual IBaseInterFace {
 public:
     static constexpr int32_t PLAYER_SEARCH = 1;
+    static constexpr int32_t APPLICATIONS = 2;
+    static constexpr int32_t INVITATIONS = 3;
 
     virtual void update(int32_t type, const std::any& record) = 0;
 };

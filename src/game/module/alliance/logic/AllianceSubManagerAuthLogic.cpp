@@ -4,12 +4,29 @@
 
 namespace game {
 
+namespace {
+
+constexpr int32_t LOWEST_RANK = 1;
+constexpr int32_t HIGHEST_RANK = 5;
+
+}  // namespace
+
+AllianceSubManagerAuthLogic& AllianceSubManagerAuthLogic::getInstance() {
+    static AllianceSubManagerAuthLogic instance;
+    return instance;
+}
+
 std::vector<std::string> AllianceSubManagerAuthLogic::autoName() {
     static constexpr const char* kRanks[] = {"leader", "general", "partial", "centurion", "soldier"};
     std::vector<std::string> names;
     for (const char* rank : kRanks)
         names.push_back(TypeTexts::word(std::string("alliance.hasJoinAlliance.allianceManage.auto.") + rank));
     return names;
+}
+
+std::string AllianceSubManagerAuthLogic::autoNameStr(int32_t rank) const {
+    if (rank < LOWEST_RANK || rank > HIGHEST_RANK) return {};
+    return autoName()[static_cast<size_t>(HIGHEST_RANK - rank)];
 }
 
 }  // namespace game

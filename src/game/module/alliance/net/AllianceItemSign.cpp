@@ -1,11 +1,22 @@
 #include "game/module/alliance/net/AllianceItemSign.h"
 
+#include <memory>
+
+#include "game/interfaceCore/InterFaceManager.h"
+#include "game/module/alliance/data/AllianceItemInfoData.h"
+#include "game/module/alliance/interfaces/IAllianceItemSign.h"
+#include "game/module/alliance/net/AllianceListFrames.h"
 #include "game/net/core/Protocol.h"
+#include "game/net/core/WireReader.h"
 #include "game/net/vo/SendList.h"
 
 namespace game {
 
 namespace {
+
+using A = AllianceItemSignActionType;
+
+constexpr uint32_t SIGNER_WIDTH = 32;
 
 void declareLine(SendFields& out, const AllianceItemSignVo& line) {
     out.n("idItemType", line.idItemType).n("nItemData1", line.nItemData1).n("nItemData2", line.nItemData2);
@@ -32,6 +43,50 @@ WireLayout AllianceItemSignSendVo::entryLayout() {
     return game::entryLayout<AllianceItemSignVo>(declareLine);
 }
 
-AllianceItemSignReceive::AllianceItemSignReceive() = default;
+AllianceItemSignReceiveVo AllianceItemSignReceive::decode(uint16_t action, uint16_t result, WireReader& in) {
+    AllianceItemSignReceiveVo vo;
+    vo.sAction = action;
+    vo.sResult = result;
+    vo.sCount = in.countU32(LINE_SIZE);
+    vo.stInfo.resize(vo.sCount);
+    for (AllianceItemSignVo& line : vo.stInfo) {
+        line.idItemType = in.u32();
+        line.nItemData1 = in.u32();
+        line.nItemData2 = in.u32();
+        line.nConfigCount = in.u32();
+        line.nCount = in.u32();
+        line.nTime = in.u32();
+        line.szSignerName = in.fixedStr(SIGNER_WIDTH);
+    }
+    return vo;
+}
+
+void AllianceItemSignReceive::body(uint16_t action, uint16_t result, WireReader& in) {
+    if (!AllianceListFrames::accepted(result)) {
+        showResultError(Protocol::ALLIANCE_ITEM_SIGN, result, false);
+        return;
+    }
+    const AllianceItemSignReceiveVo vo = decode(action, result, in);
+    auto& shop = AllianceItemInfoData::getInstance();
+    for (const AllianceItemSignVo& line : vo.stInfo) {
+        auto held = std::make_shared<AllianceItemSignVo>(line);
+        switch (action) {
+            case A::_QUERY_ITEM_SIGN:
+            case A::QUERY_SINGLE_ITEM_SIGN:
+                shop.update(held);
+                break;
+            case A::QUERY_COST_RECORD:
+                shop.updateRecord(held);
+                break;
+            case A::QUERY_BOUGHT_RECORD:
+                shop.updateBoughtRecord(held);
+                break;
+            default:
+                break;
+        }
+    }
+    if (AllianceListFrames::complete(result))
+        InterFaceManager::getInstance().update(&IAllianceItemSign::update);
+}
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <any>
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "game/module/alliance/data/AllianceItemSignVo.h"
@@ -10,15 +12,18 @@
 
 namespace game {
 
-// The actions of message 5112 that the client sends.
+// The actions of message 5112, the honour shop's wish list and records.
 class AllianceItemSignActionType {
 public:
-    // The wish list of one goods of the honour shop.
-    static constexpr uint32_t QUERY_SINGLE_GOOD = 4;
+    static constexpr uint32_t _QUERY_ITEM_SIGN = 1;
+    static constexpr uint32_t QUERY_COST_RECORD = 2;
+    static constexpr uint32_t QUERY_BOUGHT_RECORD = 3;
+    static constexpr uint32_t QUERY_SINGLE_ITEM_SIGN = 4;
+    static constexpr uint32_t REMOVE_ITEM_SIGN = 5;
 };
 
 // Request record of 5112 (`ALLIANCE_ITEM_SIGN`): a query of the honour
-// shop's wish list, with the goods it is about as lines.
+// shop's wish list or records, with the goods it is about as lines.
 class AllianceItemSignSendVo : public ActionSendVo {
 public:
     static constexpr const char* COUNT_FIELD = "sCount";
@@ -40,11 +45,29 @@ protected:
 // as bare UTF-8, without length or fill.
 using AllianceItemSignSend = ListSendOf<AllianceItemSignSendVo>;
 
-// Reply reader of 5112 (`ALLIANCE_ITEM_SIGN`): the action and result header, checked; the
-// body is read by its feature.
+// Reply record of 5112: one frame of an answer.
+class AllianceItemSignReceiveVo {
+public:
+    uint32_t sAction = 0;
+    uint32_t sResult = 0;  // 0 complete, 2 more frames follow, 3 the last frame
+    uint32_t sCount = 0;
+    std::vector<AllianceItemSignVo> stInfo;
+};
+
+// Reply reader of 5112: u16 action, u16 result, u32 count, then 56-byte
+// lines (six u32 and a 32-byte signer name). A result other than 0, 2 and 3
+// is only traced. Each line is filed by action: sign-ups (1, 4) in the wish
+// list, where a withdrawn one removes its key; the cost record (2) by item
+// type; the bought record (3) appended; others not at all. The shop pages
+// are told once the answer is complete, whatever the action.
 class AllianceItemSignReceive : public HeaderReceive {
 public:
-    AllianceItemSignReceive();
+    static constexpr size_t LINE_SIZE = 56;
+
+    static AllianceItemSignReceiveVo decode(uint16_t action, uint16_t result, WireReader& in);
+
+protected:
+    void body(uint16_t action, uint16_t result, WireReader& in) override;
 };
 
 }  // namespace game

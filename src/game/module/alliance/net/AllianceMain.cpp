@@ -1,11 +1,78 @@
 #include "game/module/alliance/net/AllianceMain.h"
 
+#include <algorithm>
+
+#include "game/data/CityData.h"
+#include "game/interfaceCore/InterFaceManager.h"
+#include "game/interfaces/IAllianceHelp.h"
+#include "game/module/alliance/interfaces/IAllianceMain.h"
 #include "game/net/core/Protocol.h"
+#include "game/net/core/WireReader.h"
 
 namespace game {
 
-AllianceMainSendVo::AllianceMainSendVo() : ActionSendVo(Protocol::ALLIANCE_MAIN) {}
+namespace {
 
-AllianceMainReceive::AllianceMainReceive() = default;
+constexpr uint32_t NAME_WIDTH = 32;
+constexpr uint32_t HEADLINE_WIDTH = 64;
+// The help views' argument: the player record's alliance fields are set.
+constexpr int32_t HELP_ALLIANCE_SET = 1;
+
+}  // namespace
+
+AllianceMainSendVo::AllianceMainSendVo() : SendVo(Protocol::ALLIANCE_MAIN) {}
+
+void AllianceMainSendVo::fields(SendFields& out) const {
+    out.s("sResult", sResult).s("sMemberCount", sMemberCount).s("sGiftLev", sGiftLev).s("sRank", sRank);
+    out.n("nTotalHonor", nTotalHonor).i64("i64TotalFC", i64TotalFC).i64("i64CityFC", i64CityFC);
+    out.s("sCityPosX", sCityPosX).s("sCityPosY", sCityPosY).sz("szLeaderName", szLeaderName, NAME_WIDTH);
+    out.sz("szHeadline", szHeadline, HEADLINE_WIDTH).sz("szAllianceName", szAllianceName, NAME_WIDTH);
+}
+
+AllianceMainReceiveVo AllianceMainReceive::decode(uint32_t result, WireReader& in) {
+    AllianceMainReceiveVo vo;
+    vo.sResult = result;
+    vo.sMemberCount = in.u16();
+    vo.sGiftLev = in.u16();
+    vo.sRank = in.u16();
+    vo.nTotalHonor = in.u32();
+    vo.i64TotalFC = in.u64Pair();
+    vo.i64CityFC = in.u64Pair();
+    vo.sCityPosX = in.u16();
+    vo.sCityPosY = in.u16();
+    vo.szLeaderName = in.fixedStr(NAME_WIDTH);
+    vo.szHeadline = in.fixedStr(HEADLINE_WIDTH);
+    vo.szAllianceName = in.fixedStr(NAME_WIDTH);
+    return vo;
+}
+
+uint32_t AllianceMainReceive::memberLimit(const PlayerVo& player) {
+    const int64_t limit = int64_t{player.allianceMemberPre} +
+                          int64_t{player.allianceMemberGiftUp} * (int64_t{player.allianceGiftLevel} - 1);
+    return static_cast<uint32_t>(std::clamp<int64_t>(limit, 0, player.allianceMemberMax));
+}
+
+void AllianceMainReceive::processor(rt::ByteArray& bytes) {
+    WireReader in(bytes);
+    const uint32_t result = in.u16();
+    if (result != 0) {
+        showResultError(Protocol::ALLIANCE_MAIN, result, true);
+        return;
+    }
+    const AllianceMainReceiveVo vo = decode(result, in);
+    if (auto& player = CityData::player) {
+        player->sRank = static_cast<int32_t>(vo.sRank);
+        player->allianceTotalHonor = static_cast<int32_t>(vo.nTotalHonor);
+        player->allianceName = vo.szAllianceName;
+        player->allianceLeaderName = vo.szLeaderName;
+        player->alliancePower = vo.i64TotalFC;
+        player->allianceMember = vo.sMemberCount;
+        player->allianceGiftLevel = vo.sGiftLev;
+        player->allianceMemberLimit = memberLimit(*player);
+    }
+    auto& observers = InterFaceManager::getInstance();
+    observers.update(&IAllianceHelp::update, HELP_ALLIANCE_SET);
+    observers.update(&IAllianceMain::update, &vo);
+}
 
 }  // namespace game

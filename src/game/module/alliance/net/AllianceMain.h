@@ -1,25 +1,76 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
+#include "game/net/core/UInt64.h"
 #include "game/net/manager/FieldsSend.h"
-#include "game/net/manager/HeaderReceive.h"
-#include "game/net/vo/ActionSendVo.h"
+#include "game/net/manager/ReceiveAction.h"
+#include "game/net/vo/SendVo.h"
 
 namespace game {
 
-// Request record of 5109 (`ALLIANCE_MAIN`); its body's own fields come with its feature.
-class AllianceMainSendVo : public ActionSendVo {
+class PlayerVo;
+class WireReader;
+
+// Request record of 5109 (`ALLIANCE_MAIN`): it repeats its reply's layout,
+// all zero and empty when sent.
+class AllianceMainSendVo : public SendVo {
 public:
     AllianceMainSendVo();
+
+    int32_t sResult = 0;
+    int32_t sMemberCount = 0;
+    int32_t sGiftLev = 0;
+    int32_t sRank = 0;
+    int32_t nTotalHonor = 0;
+    UInt64 i64TotalFC;
+    UInt64 i64CityFC;
+    int32_t sCityPosX = 0;
+    int32_t sCityPosY = 0;
+    std::string szLeaderName;
+    std::string szHeadline;
+    std::string szAllianceName;
+
+protected:
+    void fields(SendFields& out) const override;
 };
 
-// Its writer sends the record's fields in the order and widths of its layout.
+// Writes request 5109: four u16 (result, members, gift level, rank), i32
+// honour, two U64Pair, two u16 position, 32-, 64- and 32-byte leader,
+// headline and name; 160 bytes.
 using AllianceMainSend = FieldsSendOf<AllianceMainSendVo>;
 
-// Reply reader of 5109 (`ALLIANCE_MAIN`): the action and result header, checked; the
-// body is read by its feature.
-class AllianceMainReceive : public HeaderReceive {
+// Reply record of 5109: the own alliance's main page.
+class AllianceMainReceiveVo {
 public:
-    AllianceMainReceive();
+    uint32_t sResult = 0;
+    uint32_t sMemberCount = 0;
+    uint32_t sGiftLev = 0;
+    uint32_t sRank = 0;  // the player's own rank, 5 the leader
+    uint32_t nTotalHonor = 0;
+    UInt64 i64TotalFC;
+    UInt64 i64CityFC;  // carried, shown nowhere
+    uint32_t sCityPosX = 0;
+    uint32_t sCityPosY = 0;
+    std::string szLeaderName;
+    std::string szHeadline;  // "0" is shown as no headline
+    std::string szAllianceName;
+};
+
+// Reply reader of 5109: the request's layout, opening with the result. A
+// refusal shows its error dialog and reads no further. The reply writes the
+// alliance fields of the player record, then tells the help views ([1]) and
+// the main page.
+class AllianceMainReceive : public ReceiveAction {
+public:
+    void processor(rt::ByteArray& bytes) override;
+
+    // Fields 2 to 12 after the result.
+    static AllianceMainReceiveVo decode(uint32_t result, WireReader& in);
+    // pre + giftUp × (gift level − 1), taken with signs (level 0 gives one
+    // step less than level 1), held at the maximum.
+    static uint32_t memberLimit(const PlayerVo& player);
 };
 
 }  // namespace game

@@ -1,25 +1,56 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "game/module/alliance/data/AllianceMemberListVo.h"
 #include "game/net/manager/FieldsSend.h"
-#include "game/net/manager/HeaderReceive.h"
-#include "game/net/vo/ActionSendVo.h"
+#include "game/net/manager/ReceiveAction.h"
+#include "game/net/vo/SendVo.h"
 
 namespace game {
 
-// Request record of 5110 (`ALLIANCE_MEMBER_LIST`); its body's own fields come with its feature.
-class AllianceMemberListSendVo : public ActionSendVo {
+class WireReader;
+
+// Request record of 5110 (`ALLIANCE_MEMBER_LIST`): the members of an alliance.
+class AllianceMemberListSendVo : public SendVo {
 public:
     AllianceMemberListSendVo();
+
+    uint32_t sResult = 0;
+    uint32_t sCount = 0;
+    uint32_t idData = 0;  // the alliance
+
+protected:
+    void fields(SendFields& out) const override;
 };
 
-// Its writer sends the record's fields in the order and widths of its layout.
+// Writes request 5110: u16 result 0, u16 count 0, u32 alliance; 8 bytes.
 using AllianceMemberListSend = FieldsSendOf<AllianceMemberListSendVo>;
 
-// Reply reader of 5110 (`ALLIANCE_MEMBER_LIST`): the action and result header, checked; the
-// body is read by its feature.
-class AllianceMemberListReceive : public HeaderReceive {
+// Reply record of 5110: one frame of a member list.
+class AllianceMemberListReceiveVo {
 public:
-    AllianceMemberListReceive();
+    uint32_t sResult = 0;  // 0 complete, 2 more frames follow, 3 the last frame
+    uint32_t sCount = 0;
+    uint32_t idData = 0;
+    std::vector<AllianceMemberListVo> stMember;
+};
+
+// Reply reader of 5110: u16 result, u16 count, u32 alliance, then 48-byte
+// members (u32 id, u32 rank, U64Pair fighting capacity, 32-byte name). A
+// result other than 0, 2 and 3 is only traced. The members are filed in the
+// member store as they come, frame after frame (a member ranked outside 1 to
+// 5 is dropped with a trace line); the member views are told once the list
+// is complete.
+class AllianceMemberListReceive : public ReceiveAction {
+public:
+    static constexpr size_t MEMBER_SIZE = 48;
+
+    void processor(rt::ByteArray& bytes) override;
+
+    static AllianceMemberListReceiveVo decode(uint32_t result, WireReader& in);
 };
 
 }  // namespace game

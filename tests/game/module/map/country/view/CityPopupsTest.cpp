@@ -411,7 +411,8 @@ TEST_F(CityPopupsTest, InviteAndApplySendTheirAllianceRequestsAndTheRepliesToast
 
     game::HintView::resetForTests();
     for (uint32_t action : {1u, 3u}) {
-        Bytes frame = nettest::WireBytes().u16(5101).u16(action).u16(0);
+        // The whole reply: the id and the four values follow the header.
+        Bytes frame = nettest::WireBytes().u16(5101).u16(action).u16(0).u32(4).zeros(16);
         rt::ByteArray bytes(frame, rt::Endian::Little);
         game::ReceiveActionManger::getInstance().receiveMsg(bytes);
     }

@@ -1,0 +1,217 @@
+#pragma once
+
+// The fixture of the alliance message tests: fresh stores, the own city 100
+// in alliance 7, a recorder of every alliance notification and of the
+// panels closed, the toasts and error dialog shown, and a local server that
+// records the follow-up requests the replies send.
+
+#include <any>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Pools.h"
+#include "game/core/ErrorAlert.h"
+#include "game/core/PanelClass.h"
+#include "game/core/ViewManager.h"
+#include "game/customUI/hint/HintView.h"
+#include "game/data/CityData.h"
+#include "game/data/vo/CityDataFull.h"
+#include "game/interfaceCore/InterFaceManager.h"
+#include "game/interfaces/IAllianceHelp.h"
+#include "game/interfaces/IChangeWelcome.h"
+#include "game/interfaces/Itask.h"
+#include "game/module/alliance/data/AllianceData.h"
+#include "game/module/alliance/interfaces/IAllianceApply.h"
+#include "game/module/alliance/interfaces/IAllianceCreate.h"
+#include "game/module/alliance/interfaces/IAllianceDetail.h"
+#include "game/module/alliance/interfaces/IAllianceItemSign.h"
+#include "game/module/alliance/interfaces/IAllianceJoinList.h"
+#include "game/module/alliance/interfaces/IAllianceMain.h"
+#include "game/module/alliance/interfaces/IAllianceMemberInfo.h"
+#include "game/module/alliance/interfaces/IAllianceMemberList.h"
+#include "game/module/alliance/interfaces/IAllianceProfile.h"
+#include "game/module/alliance/interfaces/IAllianceRequest.h"
+#include "game/module/alliance/interfaces/IAllianceTransferLeader.h"
+#include "game/module/alliance/net/AllianceCreateInfo.h"
+#include "game/module/alliance/net/AllianceMain.h"
+#include "game/module/alliance/net/AllianceMemberInfo.h"
+#include "game/module/alliance/net/AllianceProfile.h"
+#include "game/net/manager/ReceiveActionManger.h"
+#include "game/net/support/RequestFrames.h"
+#include "runtime/app/Log.h"
+#include "runtime/codec/ByteArray.h"
+#include "runtime/codec/XmlTree.h"
+#include "runtime/events/EventDispatcher.h"
+
+namespace alliancetest {
+
+using nettest::Bytes;
+using nettest::WireBytes;
+using Calls = std::vector<std::string>;
+
+constexpr uint32_t OWN_CITY = 100;
+constexpr uint32_t OWN_ALLIANCE = 7;
+
+// The texts the alliance replies show.
+inline const char* const kAllianceLanguage = R"(<language>
+  <alert><title><warning>Warning</warning></title></alert>
+  <tempWord6>Error (</tempWord6>
+  <tempWord234>Applied</tempWord234><tempWord235>Invited</tempWord235><tempWord236>Left</tempWord236>
+  <alliance>
+    <hintChangeOK>Changed</hintChangeOK>
+    <hasJoinAlliance>
+      <allianceMemberList>
+        <rankHint1>Rank changed</rankHint1><rankHint2>You are now </rankHint2>
+        <fireHint1>You were expelled</fireHint1><fireHint2>Member expelled</fireHint2>
+      </allianceMemberList>
+      <allianceManage><auto>
+        <leader>Leader</leader><general>General</general><partial>Captain</partial>
+        <centurion>Centurion</centurion><soldier>Soldier</soldier>
+      </auto></allianceManage>
+    </hasJoinAlliance>
+  </alliance>
+</language>)";
+
+// Records each alliance notification as "IName" or "IName(argument)", in order.
+class AllianceNotifications {
+public:
+    AllianceNotifications() {
+        make<Create>(), make<Main>(), make<Profile>(), make<Info>(), make<Request>(), make<Apply>();
+        make<Join>(), make<Members>(), make<Transfer>(), make<Detail>(), make<Sign>(), make<Help>();
+        make<Task>(), make<Welcome>();
+    }
+    ~AllianceNotifications() {
+        for (auto& listener : _listeners) game::InterFaceManager::getInstance().remove(listener.get());
+    }
+    AllianceNotifications(const AllianceNotifications&) = delete;
+    AllianceNotifications& operator=(const AllianceNotifications&) = delete;
+
+    Calls take() { return std::exchange(calls, {}); }
+
+    Calls calls;
+    // The last records the pages were given.
+    game::AllianceMainReceiveVo main;
+    game::AllianceProfileReceiveVo profile;
+    game::AllianceCreateReceiveVo settings;
+
+private:
+    struct Base : virtual game::IBaseInterFace {
+        AllianceNotifications* owner = nullptr;
+        void note(std::string call) { owner->calls.push_back(std::move(call)); }
+    };
+    // clang-format off
+    struct Create : Base, game::IAllianceCreate {
+        void update(const game::AllianceCreateReceiveVo* vo) override { owner->settings = *vo; note("IAllianceCreate(" + std::to_string(vo->sAction) + ")"); }
+    };
+    struct Main : Base, game::IAllianceMain {
+        void update(const game::AllianceMainReceiveVo* vo) override { owner->main = *vo; note("IAllianceMain"); }
+    };
+    struct Profile : Base, game::IAllianceProfile {
+        void updateProfile(const game::AllianceProfileReceiveVo& vo) override { owner->profile = vo; note("IAllianceProfile"); }
+    };
+    struct Info : Base, game::IAllianceMemberInfo {
+        void updateInfo(const game::AllianceMemberReceiveVo* vo) override { note("IAllianceMemberInfo(" + std::to_string(vo->sAction) + ")"); }
+    };
+    struct Request : Base, game::IAllianceRequest {
+        void update(int32_t type, const std::any&) override { note("IAllianceRequest(" + std::to_string(type) + ")"); }
+    };
+    struct Apply : Base, game::IAllianceApply { void update() override { note("IAllianceApply"); } };
+    struct Join : Base, game::IAllianceJoinList { void update() override { note("IAllianceJoinList"); } };
+    struct Members : Base, game::IAllianceMemberList { void updateMember() override { note("IAllianceMemberList"); } };
+    struct Transfer : Base, game::IAllianceTransferLeader { void updateTransfer() override { note("IAllianceTransferLeader"); } };
+    struct Detail : Base, game::IAllianceDetail { void updateDetail(int32_t id) override { note("IAllianceDetail(" + std::to_string(id) + ")"); } };
+    struct Sign : Base, game::IAllianceItemSign { void update() override { note("IAllianceItemSign"); } };
+    struct Help : Base, game::IAllianceHelp { void update(int32_t id) override { note("IAllianceHelp(" + std::to_string(id) + ")"); } };
+    struct Task : Base, game::Itask { void update() override { note("Itask"); } };
+    struct Welcome : Base, game::IChangeWelcome {
+        void update(const std::string& text, bool afterSet) override { note("IChangeWelcome(" + text + (afterSet ? ",set)" : ",query)")); }
+    };
+    // clang-format on
+
+    template <class L>
+    void make() {
+        auto listener = std::make_unique<L>();
+        listener->owner = this;
+        game::InterFaceManager::getInstance().add(listener.get());
+        _listeners.push_back(std::move(listener));
+    }
+
+    std::vector<std::unique_ptr<Base>> _listeners;
+};
+
+class AllianceReplyTest : public nettest::RequestFrames {
+protected:
+    void SetUp() override {
+        RequestFrames::SetUp();
+        game::AllianceData::resetForTests();
+        game::ErrorAlert::resetForTests();
+        engine::Pools::language = std::make_shared<rt::XmlTree>(rt::XmlTree::parse(kAllianceLanguage));
+        if (!engine::Pools::eventDispatcher)
+            engine::Pools::eventDispatcher = std::make_shared<rt::EventDispatcher>();
+        _panels = engine::Pools::eventDispatcher->addEventListener(
+            game::ViewManager::REMOVE_PANEL, [this](rt::Event& e) {
+                if (const auto* panel = e.dataAs<game::PanelClass>()) closed.push_back(panel->name());
+            });
+        game::CityData::player = std::make_shared<game::PlayerVo>();
+        game::CityData::player->allianceId = OWN_ALLIANCE;
+        game::CityData::cityDataFull = std::make_shared<game::CityDataFull>();
+        game::CityData::cityDataFull->cityId = OWN_CITY;
+        notes = std::make_unique<AllianceNotifications>();
+        log = std::make_unique<rt::LogCapture>();
+    }
+    void TearDown() override {
+        log.reset();
+        notes.reset();
+        _panels = {};
+        game::ErrorAlert::resetForTests();
+        game::AllianceData::resetForTests();
+        RequestFrames::TearDown();
+    }
+
+    // Hands a server frame of that protocol to the reply registry.
+    static void reply(uint32_t protocol, const Bytes& body) {
+        Bytes frame = nettest::serverFrame(protocol, body);
+        rt::ByteArray bytes(frame, rt::Endian::Little);
+        game::ReceiveActionManger::getInstance().receiveMsg(bytes);
+    }
+    static Calls toasts() {
+        Calls out;
+        for (const auto& request : game::HintView::saveArray()) out.push_back(request.words);
+        game::HintView::resetForTests();
+        return out;
+    }
+    // The error dialog's text, or empty; the dialog is closed.
+    static std::string dialog() {
+        if (!game::ErrorAlert::isOpen()) return {};
+        std::string text = game::ErrorAlert::text();
+        game::ErrorAlert::resetForTests();
+        return text;
+    }
+    // Whether a refusal of that protocol and result reached the trace.
+    bool traced(uint32_t protocol, uint32_t result) const {
+        const std::string mark =
+            "(protocol:" + std::to_string(protocol) + ",result:" + std::to_string(result) + ")";
+        for (const auto& line : log->lines())
+            if (line.rfind("[ERROR]", 0) == 0 && line.find(mark) != std::string::npos) return true;
+        return false;
+    }
+    // The protocols of the requests the server received, once `count` of them
+    // have arrived (or the wait ran out).
+    std::vector<uint32_t> sentProtocols(size_t count = 0) const {
+        std::vector<uint32_t> ids;
+        for (const Bytes& frame : server->frames(count))
+            ids.push_back(frame.size() >= 4 ? frame[2] | (frame[3] << 8) : 0);
+        return ids;
+    }
+
+    std::unique_ptr<AllianceNotifications> notes;
+    std::unique_ptr<rt::LogCapture> log;
+    Calls closed;
+
+private:
+    rt::ScopedListener _panels;
+};
+
+}  // namespace alliancetest
