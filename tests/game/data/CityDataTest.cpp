@@ -171,7 +171,7 @@ TEST_F(CityDataTest, EmptyingASlotKeepsItsLastStatusPositionAndIndex) {
 }
 
 TEST_F(CityDataTest, AllianceMemberLimitGrowsWithTheGiftLevelUpToTheMaximum) {
-    const std::pair<uint32_t, uint32_t> cases[] = {{0, 50},  {1, 50},  {2, 60},
+    const std::pair<uint32_t, uint32_t> cases[] = {{0, 40},  {1, 50},  {2, 60},
                                                    {6, 100}, {7, 100}, {4294967295u, 100}};
     PlayerVo player;
     for (auto [level, limit] : cases) {

@@ -1,14 +1,16 @@
 #include "game/data/vo/PlayerVo.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 namespace game {
 
 uint32_t PlayerVo::computeAllianceMemberLimit() const {
-    const uint64_t levels = allianceGiftLevel > 0 ? allianceGiftLevel - 1 : 0;
-    const uint64_t limit = uint64_t{allianceMemberPre} + uint64_t{allianceMemberGiftUp} * levels;
-    return static_cast<uint32_t>(std::min<uint64_t>(allianceMemberMax, limit));
+    // Counted with signs: gift level 0 gives one step below the base.
+    const int64_t limit =
+        int64_t{allianceMemberPre} + int64_t{allianceMemberGiftUp} * (int64_t{allianceGiftLevel} - 1);
+    return static_cast<uint32_t>(std::clamp<int64_t>(limit, 0, allianceMemberMax));
 }
 
 uint32_t* PlayerVo::amountByName(std::string_view name) {

@@ -71,7 +71,7 @@ public:
     UInt64 armyUse;  // food eaten per hour by the troops
 
     // The member limit of the alliance from its gift level:
-    // min(max, pre + giftUp * (giftLevel - 1)), gift level 0 counting as 1.
+    // min(max, pre + giftUp * (giftLevel - 1)), counted with signs (level 0 gives one step below level 1).
     uint32_t computeAllianceMemberLimit() const;
 
     // One of the six amounts by its field name ("cash", "coins", "food",

@@ -46,12 +46,6 @@ AllianceMainReceiveVo AllianceMainReceive::decode(uint32_t result, WireReader& i
     return vo;
 }
 
-uint32_t AllianceMainReceive::memberLimit(const PlayerVo& player) {
-    const int64_t limit = int64_t{player.allianceMemberPre} +
-                          int64_t{player.allianceMemberGiftUp} * (int64_t{player.allianceGiftLevel} - 1);
-    return static_cast<uint32_t>(std::clamp<int64_t>(limit, 0, player.allianceMemberMax));
-}
-
 void AllianceMainReceive::processor(rt::ByteArray& bytes) {
     WireReader in(bytes);
     const uint32_t result = in.u16();
@@ -68,7 +62,7 @@ void AllianceMainReceive::processor(rt::ByteArray& bytes) {
         player->alliancePower = vo.i64TotalFC;
         player->allianceMember = vo.sMemberCount;
         player->allianceGiftLevel = vo.sGiftLev;
-        player->allianceMemberLimit = memberLimit(*player);
+        player->allianceMemberLimit = player->computeAllianceMemberLimit();
     }
     auto& observers = InterFaceManager::getInstance();
     observers.update(&IAllianceHelp::update, HELP_ALLIANCE_SET);

@@ -10,7 +10,6 @@
 
 namespace game {
 
-class PlayerVo;
 class WireReader;
 
 // Request record of 5109 (`ALLIANCE_MAIN`): it repeats its reply's layout,
@@ -68,9 +67,6 @@ public:
 
     // Fields 2 to 12 after the result.
     static AllianceMainReceiveVo decode(uint32_t result, WireReader& in);
-    // pre + giftUp × (gift level − 1), taken with signs (level 0 gives one
-    // step less than level 1), held at the maximum.
-    static uint32_t memberLimit(const PlayerVo& player);
 };
 
 }  // namespace game
