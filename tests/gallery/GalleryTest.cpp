@@ -195,8 +195,8 @@ const std::vector<KnownDefect> kKnownDefects = {
     // A pull's result closes by a tap on its dimmed ground (the game's way), not by a button.
     {"training-ground-result", "", Check::Closes, "GymnosShowGeneralsView"},
     // The join-alliance dialogs close only by their red button (the game's way), not by a close button.
-    {"join-benefits", "", Check::Closes, "FreeMoneyPrompt"},
-    {"join-award-given", "", Check::Closes, "FreeMoneyComplete"},
+    {"join-benefits", "", Check::Closes, "has no back or close button"},
+    {"join-award-given", "", Check::Closes, "has no back or close button"},
 };
 
 // Whether the finding is a known defect; each known defect met is marked in `met`.

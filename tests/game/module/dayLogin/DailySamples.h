@@ -36,9 +36,13 @@ inline std::shared_ptr<game::DataLoginVo> entry(uint32_t type, uint32_t state, u
 // The rows of tools/sample-content/database/signPrizeDay.json; 10 days in, day 3 of the cycle
 // claimable, milestone 7 claimed and 15 and 30 still ahead.
 inline void signIn(game::MyStaticData& store) {
-    const char* prizes[] = {
-        "30001_100",         "30002_500&300006_1",   "730001_1&30003_200", "30004_300&30005_300",
-        "300006_2&730001_1", "30001_1000&30002_100", "30003_500"};
+    const char* prizes[] = {"30001_100",
+                            "30002_500&300006_1",
+                            "30003_200&30001_500",
+                            "30004_300&30005_300",
+                            "300006_2&730001_1",
+                            "30001_1000&30002_100",
+                            "30003_500"};
     for (uint32_t day = 1; day <= 7; ++day)
         signPrizeRow(store, day, day, 1, prizes[day - 1], 30000 + (day - 1) % 5 + 1);
     signPrizeRow(store, 8, 7, 2, "30002_200&30003_50", 30002);

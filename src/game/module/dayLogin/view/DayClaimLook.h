@@ -3,6 +3,10 @@
 #include <cstdint>
 #include <string>
 
+namespace engine {
+class JButton;
+}
+
 namespace game {
 
 class DataLoginVo;
@@ -18,6 +22,8 @@ struct DayClaimLook {
     // claimable, an earlier one claimed, today's by the entry's state;
     // without an entry the button stays claimable-looking.
     static DayClaimLook ofDay(uint32_t dayId, const DataLoginVo* entry);
+    // The claim buttons' label: dark on their yellow, so that it reads.
+    static void styleLabel(engine::JButton& button);
 };
 
 }  // namespace game

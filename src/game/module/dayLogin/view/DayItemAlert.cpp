@@ -49,6 +49,7 @@ DayItemAlert::DayItemAlert() : AlertRender(RENDER_ID) {
     addChild(listItem);
     receiveBtn =
         std::make_shared<YellowButton>(TypeTexts::word("dayLogin.receiveAward"), BUTTON_WIDTH, BUTTON_HEIGHT);
+    DayClaimLook::styleLabel(*receiveBtn);
     receiveBtn->setName("dayItem:claim");
     receiveBtn->setX((WIDTH - BUTTON_WIDTH) / 2);
     receiveBtn->setY(buttonY);

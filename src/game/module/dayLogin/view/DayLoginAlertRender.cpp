@@ -153,6 +153,7 @@ void DayLoginAlertRender::build() {
 
     _claim =
         std::make_shared<YellowButton>(TypeTexts::word("dayLogin.receiveAward"), BUTTON_WIDTH, BUTTON_HEIGHT);
+    DayClaimLook::styleLabel(*_claim);
     _claim->setName("dayLogin:claim");
     _claim->setX((WIDTH - BUTTON_WIDTH) / 2);
     _claim->setY(HEIGHT - BUTTON_BOTTOM - BUTTON_HEIGHT);

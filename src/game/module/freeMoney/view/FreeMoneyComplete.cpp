@@ -15,12 +15,12 @@ namespace {
 
 constexpr double TITLE_SIZE = 22;
 constexpr double MESSAGE_SIZE = 18;
-constexpr double PANEL_TOP = 70;
+constexpr double PANEL_TOP = 110;  // under the background's top band
 constexpr double PANEL_SIDE = 40;
 constexpr double BUTTON_GAP = 50;
 constexpr double BUTTON_WIDTH = 240;
 constexpr double BUTTON_HEIGHT = 50;
-constexpr double BOTTOM = 40;
+constexpr double BOTTOM = 90;  // the background's bottom band and a margin
 
 }  // namespace
 
@@ -38,6 +38,7 @@ void FreeMoneyComplete::initDisplayContent() {
 
 void FreeMoneyComplete::advanceJudgeSizeLayout() {
     NewAlertDefaultRender::advanceJudgeSizeLayout();
+    if (_title) _title->setX((_renderWidth - _title->width()) / 2);
     const double width = _renderWidth - 2 * PANEL_SIDE;
     if (!_panel) {
         _panel = FreeMoneyParts::addPanel(*this, PANEL_SIDE, PANEL_TOP, width, PANEL_HEIGHT);

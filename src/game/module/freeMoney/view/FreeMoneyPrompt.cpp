@@ -54,6 +54,7 @@ void FreeMoneyPrompt::initDisplayContent() {
     _red->setName("freeMoneyPrompt:close");  // for the desktop's control input
     rt::PackTextStyle style = _red->labelStyle();
     style.fontSize = 22;
+    style.color = FreeMoneyParts::WHITE;
     _red->setLabelStyle(style);
     _red->setX((width - BUTTON_WIDTH) / 2);
     _red->setY(y + panelHeight + SPACE);
