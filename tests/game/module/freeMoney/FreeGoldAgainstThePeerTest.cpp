@@ -60,7 +60,7 @@ TEST_F(FreeGoldAgainstThePeerTest, TheAwardGivenArrivesAsALaterMarkAndGoalsAreCl
          }},
         {"a goal under way is refused and stays open",
          [] { game::FreeNetLogic::requstAward4(2); },
-         {"IFreeGold"},
+         {},
          refusal(5119, PeerOffers::NOT_REACHED),
          [&] {
              EXPECT_FALSE(goals.claiming(2)) << "its button is given back";
@@ -76,7 +76,7 @@ TEST_F(FreeGoldAgainstThePeerTest, TheAwardGivenArrivesAsALaterMarkAndGoalsAreCl
          }},
         {"taken again is refused",
          [] { game::FreeNetLogic::requstAward4(1); },
-         {"IFreeGold"},
+         {},
          refusal(5119, PeerOffers::ALL_TAKEN)},
     });
 }

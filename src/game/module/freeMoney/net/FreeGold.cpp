@@ -4,6 +4,7 @@
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/freeMoney/data/FreeGoldData.h"
 #include "game/module/freeMoney/interfaces/IFreeGold.h"
+#include "game/module/freeMoney/interfaces/IFreeGoldClaim.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
 
@@ -24,7 +25,7 @@ void FreeGoldReceive::body(uint16_t action, uint16_t result, WireReader& in) {
         // A refused claim gives its button back; the goals stay as they were.
         if (action == FreeGoldType::MSG_GAME_FREE_VAS_ACTION_GET) {
             FreeGoldData::getInstance().claimsAnswered();
-            InterFaceManager::getInstance().update(&IFreeGold::updateFreeGold);
+            InterFaceManager::getInstance().update(&IFreeGoldClaim::updateFreeGoldClaim);
         }
         return;
     }

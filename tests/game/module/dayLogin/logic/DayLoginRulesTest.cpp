@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../DailySamples.h"
 #include "game/data/StoreTestSupport.h"
 #include "game/module/dayLogin/data/DayLoginData.h"
 #include "game/module/dayLogin/logic/DayLoginLogic.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-using game::DataLoginVo;
+using dailysamples::entry;
 using game::DayLoginData;
 using game::DayLoginLogic;
 
@@ -47,19 +48,7 @@ protected:
         StoreTest::TearDown();
     }
     void row(uint32_t id, uint32_t day, uint32_t type, const std::string& prizes) {
-        game::SignPrizeDayCfgVo vo;
-        vo.id = id;
-        vo.dayId = day;
-        vo.type = type;
-        vo.itemType = prizes;
-        store->signPrizeDay.add(id, vo);
-    }
-    static std::shared_ptr<DataLoginVo> entry(uint32_t type, uint32_t state, uint32_t day) {
-        auto vo = std::make_shared<DataLoginVo>();
-        vo->type = type;
-        vo->state = state;
-        vo->dayCount = day;
-        return vo;
+        dailysamples::signPrizeRow(*store, id, day, type, prizes, 30001);
     }
     int opened = 0;
 };

@@ -9,6 +9,7 @@
 
 #include "../../city/panel/CityPanelFixture.h"
 #include "../../city/panel/PanelFinger.h"
+#include "../DailySamples.h"
 #include "engine/display/JAlert.h"
 #include "engine/display/JButton.h"
 #include "engine/display/JList.h"
@@ -37,7 +38,7 @@
 
 namespace {
 
-using game::DataLoginVo;
+using dailysamples::entry;
 using game::DayLoginAlertRender;
 using game::DayLoginData;
 using game::TypeTexts;
@@ -80,21 +81,7 @@ protected:
         return xml.insert(xml.rfind("</language>"), words);
     }
     void signRow(uint32_t id, uint32_t day, uint32_t type, const std::string& prizes) {
-        game::SignPrizeDayCfgVo row;
-        row.id = id;
-        row.dayId = day;
-        row.type = type;
-        row.itemType = prizes;
-        row.catalog = "item";
-        row.icon = 30001;
-        store->signPrizeDay.add(id, row);
-    }
-    static std::shared_ptr<DataLoginVo> entry(uint32_t type, uint32_t state, uint32_t day) {
-        auto vo = std::make_shared<DataLoginVo>();
-        vo->type = type;
-        vo->state = state;
-        vo->dayCount = day;
-        return vo;
+        dailysamples::signPrizeRow(*store, id, day, type, prizes, 30001);
     }
     // Today is day 3 of the cycle, claimable; 15 days in: milestone 7 claimed, 15 claimable, 30 not yet.
     static void dayThree() {
