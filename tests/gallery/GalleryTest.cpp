@@ -167,6 +167,15 @@
 #include "game/module/buy/view/shopBag/ShopBagPage.h"
 #include "game/module/buy/view/shopBag/ShopBagSkin.h"
 
+// The sign-in window and its reward dialog, the free-gold goals and the join-alliance dialogs.
+#include "../game/module/dayLogin/DailySamples.h"
+#include "game/customUI/alert/NewBg.h"
+#include "game/module/dayLogin/view/DayItemAlert.h"
+#include "game/module/dayLogin/view/DayLoginAlertRender.h"
+#include "game/module/freeMoney/view/FreeMoneyAlert2.h"
+#include "game/module/freeMoney/view/FreeMoneyComplete.h"
+#include "game/module/freeMoney/view/FreeMoneyPrompt.h"
+
 namespace gallery {
 namespace {
 
@@ -185,6 +194,9 @@ const std::vector<KnownDefect> kKnownDefects = {
     {"general-fragment-card", "", Check::Contrast, "<font color='#f4d8aa'>"},
     // A pull's result closes by a tap on its dimmed ground (the game's way), not by a button.
     {"training-ground-result", "", Check::Closes, "GymnosShowGeneralsView"},
+    // The join-alliance dialogs close only by their red button (the game's way), not by a close button.
+    {"join-benefits", "", Check::Closes, "has no back or close button"},
+    {"join-award-given", "", Check::Closes, "has no back or close button"},
 };
 
 // Whether the finding is a known defect; each known defect met is marked in `met`.
@@ -584,6 +596,38 @@ protected:
                          if (auto row = std::dynamic_pointer_cast<game::EquipGemstoneListItem>(
                                  skin->page()->list()->getItemByIndex(1)))
                              row->onButton();
+             }},
+            // The daily sign-in window and its reward dialog; the free-gold goals, the join benefits and
+            // the join award given.
+            {"sign-in",
+             [this] {
+                 dailysamples::signIn(*store);
+                 JAlert::showRender<game::DayLoginAlertRender>();
+             }},
+            {"sign-in-reward",
+             [this] {
+                 dailysamples::signIn(*store);
+                 JAlert::showRender<game::DayItemAlert>(game::DayItemAlertData{
+                     store->signPrizeDay.get(3), game::DayLoginData::getInstance().dayData7});
+             }},
+            {"free-gold-goals",
+             [] {
+                 dailysamples::freeGold();
+                 auto goals = std::make_shared<game::FreeMoneyAlert2>();
+                 JAlert::show(game::TypeTexts::word("freeMoney.freeTilte"), "", 0, {}, {}, goals);
+                 goals->updateFreeGold();
+             }},
+            {"join-benefits",
+             [] {
+                 JAlert::showRender<game::FreeMoneyPrompt>(RenderParams{
+                     {"renderHeight", game::FreeMoneyPrompt::MIN_HEIGHT},
+                     {"bgclass", engine::AlertBgFactory([] { return std::make_shared<game::NewBg>(); })}});
+             }},
+            {"join-award-given",
+             [] {
+                 JAlert::showRender<game::FreeMoneyComplete>(RenderParams{
+                     {"renderHeight", 400.0},
+                     {"bgclass", engine::AlertBgFactory([] { return std::make_shared<game::NewBg>(); })}});
              }},
         };
     }

@@ -11,9 +11,10 @@ void PeerEconomy::giveSampleAccount(uint32_t nowSeconds) {
         {9001, nowSeconds - 3600, nowSeconds + 86400, {{30002, 0, 0, 300}, {30004, 0, 0, 200}}}};
     // Badges: two unread mails, a chat line, alliance gifts, help and an invitation.
     smallItems.tips = {{2, 1}, {3, 2}, {8, 1}, {101, 1}, {104, 2}, {106, 3}};
-    // Three days signed in, today's cycle entry still to claim.
+    // Three days signed in. The answer carries no cycle entry: with one, the sign-in window (today's
+    // reward waiting) or the gift-pack offer (none waiting) would open over the HUD at every login.
     daily.totalDays = 3;
-    daily.signIns = {{1, 2, 3}};
+    daily.signIns = {};
     // The gold shop's speed-ups (data 1: their minutes); a bag priced from the shop buys them too.
     shop.goods = {{1001, 400001, 5, 0, 1, 10}, {1001, 400001, 60, 0, 1, 80}, {1001, 400002, 480, 0, 1, 400}};
     // Mark 1 with no free-gold award taken yet, and the alliances the join dialog offers.

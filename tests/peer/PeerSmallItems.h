@@ -49,12 +49,13 @@ public:
     // 5009: the head and the text as a server frame carries it (a plain byte count).
     static std::vector<uint8_t> miniItems(uint16_t action, uint16_t result, uint32_t data1,
                                           std::string_view text);
+    // 5006: every mark held, as the server pushes them at any time.
+    void pushMarks(PeerConnection& connection);
 
 private:
     void answerMiniItems(PeerConnection& connection, const ReceivedFrame& frame);
     void answerCard(PeerConnection& connection, const ReceivedFrame& frame);
     void answerTips(PeerConnection& connection, const ReceivedFrame& frame);
-    void pushMarks(PeerConnection& connection);
 
     TestPeer& _peer;
 };

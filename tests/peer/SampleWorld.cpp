@@ -63,6 +63,10 @@ SampleWorld::SampleWorld(TestPeer& peer, PeerPlayerState& playerState)
     }
     economy.giveSampleAccount(static_cast<uint32_t>(peer.options().serverTimeMs / 1000));
     economy.tasks.giveSampleAccount(static_cast<uint32_t>(peer.options().serverTimeMs / 1000));
+    // The sign-in's three milestones, none reached yet, and the free-gold goals offered once the
+    // join award is taken: one reached, one under way.
+    for (uint32_t day : {7u, 15u, 30u}) economy.daily.signIns.push_back({2, 1, day});
+    economy.offers.freeGoals = {{1, 0, 5, 5, 0, 0, 0, 0}, {2, 0, 40, 100, 0, 0, 0, 0}};
     // The barracks' tactical cavalry (type 7) waits for research 102, which is under way.
     economy.academy.techs[102] = {0, 1};
     // The revive card in the gold shop, for a revival once the bag's two are spent.

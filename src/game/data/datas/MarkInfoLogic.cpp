@@ -40,8 +40,8 @@ void MarkInfoLogic::AddListMarkItem(const MarkInfoItemVo& vo) {
 }
 
 void MarkInfoLogic::dataDispose() {
+    // The counter stays: a mark after the run's first tells of an award just taken, whichever account.
     _listMark.clear();
-    _updataNum = -1;
 }
 
 std::shared_ptr<const MarkInfoItemVo> MarkInfoLogic::getDataByid(uint32_t idMask) const {

@@ -10,13 +10,14 @@
 namespace game {
 
 // The server marks, records by mark id, and the count of mark frames
-// received. The marks are the account's: the logout empties them.
+// received in this run. The marks are the account's: the logout empties
+// them; the count is the run's and stays.
 class MarkInfoLogic : public IDataDispose {
 public:
     static MarkInfoLogic& getStance();
     static void resetForTests();
 
-    // Counts a mark frame; -1 before the first, so 0 after it.
+    // Counts a mark frame; -1 before the run's first, so 0 after it.
     void setUpdataNum() { ++_updataNum; }
     int32_t updataNum() const { return _updataNum; }
     // A stored id is replaced in place; a new one is appended. Then the mark

@@ -1,6 +1,7 @@
 #include "game/module/freeMoney/logic/FreeNetLogic.h"
 
 #include "game/data/type/FreeGoldType.h"
+#include "game/module/freeMoney/data/FreeGoldData.h"
 #include "game/module/freeMoney/net/FreeGold.h"
 #include "game/net/manager/SendActionManager.h"
 #include "game/net/playerstate/SmallAction.h"
@@ -23,6 +24,7 @@ void FreeNetLogic::requstAward4(uint32_t goalType) {
     FreeGoldSendVo vo;
     vo.sAction = FreeGoldType::MSG_GAME_FREE_VAS_ACTION_GET;
     vo.sData1 = goalType;
+    FreeGoldData::getInstance().claimSent(goalType);
     SendActionManager::getInstance().sendMsgVo(vo);
 }
 

@@ -11,7 +11,7 @@ public:
     static void requstAward();
     // 5119 action 1: the free-gold goals.
     static void queryAward();
-    // 5119 action 2: claim the reward of the goal of that type.
+    // 5119 action 2: claim the reward of the goal of that type, whose button then waits for the answer.
     static void requstAward4(uint32_t goalType);
 };
 

@@ -4,6 +4,7 @@
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/freeMoney/data/FreeGoldData.h"
 #include "game/module/freeMoney/interfaces/IFreeGold.h"
+#include "game/module/freeMoney/interfaces/IFreeGoldClaim.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
 
@@ -21,6 +22,11 @@ FreeGoldReceiveVo::FreeGoldReceiveVo() : ReceiveVo(Protocol::FREE_GOLD) {}
 void FreeGoldReceive::body(uint16_t action, uint16_t result, WireReader& in) {
     if (result != 0) {
         showResultError(Protocol::FREE_GOLD, result, true);
+        // A refused claim gives its button back; the goals stay as they were.
+        if (action == FreeGoldType::MSG_GAME_FREE_VAS_ACTION_GET) {
+            FreeGoldData::getInstance().claimsAnswered();
+            InterFaceManager::getInstance().update(&IFreeGoldClaim::updateFreeGoldClaim);
+        }
         return;
     }
     FreeGoldReceiveVo vo;
@@ -44,8 +50,10 @@ void FreeGoldReceive::body(uint16_t action, uint16_t result, WireReader& in) {
     }
     FreeGoldData& store = FreeGoldData::getInstance();
     for (const auto& goal : vo.stMsg) store.update(goal);
-    if (action == FreeGoldType::MSG_GAME_FREE_VAS_ACTION_GET)
+    if (action == FreeGoldType::MSG_GAME_FREE_VAS_ACTION_GET) {
+        store.claimsAnswered();
         if (auto claimed = store.getOne(vo.sData1)) claimed->sState = FreeGoldVo::STATE_TAKEN;
+    }
     InterFaceManager::getInstance().update(&IFreeGold::updateFreeGold);
 }
 

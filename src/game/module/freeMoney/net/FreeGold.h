@@ -44,7 +44,8 @@ public:
 };
 
 // Reply reader of 5119. Only result 0 is accepted; another is shown in the
-// error dialog and changes nothing. The body: u32 (unread), u16 the goal
+// error dialog and changes no goal (a refused claim only ends the wait of
+// the claim buttons, which `IFreeGoldClaim` tells). The body: u32 (unread), u16 the goal
 // type claimed, u16 count and 28-byte goals (u16 type, u16 state, six
 // u32), each filed by its type; a claim (2) marks the claimed goal taken.
 // The free-gold views are told.

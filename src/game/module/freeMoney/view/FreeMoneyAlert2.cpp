@@ -1,11 +1,11 @@
 #include "game/module/freeMoney/view/FreeMoneyAlert2.h"
 
-#include <string>
+#include <vector>
 
-#include "engine/display/JTextField.h"
+#include "engine/display/JList.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/freeMoney/data/FreeGoldData.h"
-#include "game/net/core/LanguageText.h"
+#include "game/module/freeMoney/view/FreeMoneyAlertItem.h"
 #include "runtime/display/Quad.h"
 
 namespace game {
@@ -16,31 +16,28 @@ FreeMoneyAlert2::FreeMoneyAlert2() {
     room->setAlpha(0);
     room->setTouchable(false);
     addChild(room);
+    _list = std::make_shared<engine::JList>(
+        WIDTH, HEIGHT, [] { return engine::JOpenListItem::create<FreeMoneyAlertItem>(); });
+    _list->setGap(0);
+    addChild(_list);
+    // The goals held from an earlier opening wait for this opening's answer.
     InterFaceManager::getInstance().add(this);
-    updateFreeGold();
 }
 
 void FreeMoneyAlert2::updateFreeGold() {
-    for (const auto& row : _rows) row->removeFromParent(true);
-    _rows.clear();
-    const FreeGoldData& goals = FreeGoldData::getInstance();
-    for (uint32_t type : goals.listData()) {
-        auto goal = goals.getOne(type);
-        if (!goal) continue;
-        const std::string line = languageText("freeMoney.title" + std::to_string(type)) + "  " +
-                                 std::to_string(goal->nProcess) + "/" + std::to_string(goal->nGoal);
-        auto row = std::make_shared<engine::JTextField>(WIDTH, ROW_HEIGHT, line);
-        row->setFontSize(20);
-        row->setTouchable(false);
-        row->setY(ROW_HEIGHT * static_cast<double>(_rows.size()));
-        addChild(row);
-        _rows.push_back(row);
-    }
+    std::vector<std::any> types;
+    for (uint32_t type : FreeGoldData::getInstance().listData()) types.emplace_back(type);
+    _list->setDatas(std::move(types));
+}
+
+size_t FreeMoneyAlert2::rowCount() const {
+    return _list ? _list->datas().size() : 0;
 }
 
 void FreeMoneyAlert2::dispose() {
     InterFaceManager::getInstance().remove(this);
-    _rows.clear();
+    if (_list) _list->dispose();
+    _list.reset();
     engine::BaseSprite::dispose();
 }
 

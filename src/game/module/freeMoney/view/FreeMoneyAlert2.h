@@ -1,32 +1,34 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
 #include "engine/display/BaseSprite.h"
 #include "game/module/freeMoney/interfaces/IFreeGold.h"
+#include "game/module/freeMoney/interfaces/IFreeGoldClaim.h"
 
 namespace engine {
-class JTextField;
+class JList;
 }
 
 namespace game {
 
-// The free-gold goals, a content of a plain dialog: one line per goal with
-// its title and progress, refilled on every goal reply.
-class FreeMoneyAlert2 : public engine::BaseSprite, public IFreeGold {
+// The free-gold goals, a content of a plain dialog: a list of goal rows,
+// empty until the goals' answer, refilled on every goal answer and when a
+// claim is refused.
+class FreeMoneyAlert2 : public engine::BaseSprite, public IFreeGold, public IFreeGoldClaim {
 public:
     static constexpr double WIDTH = 580;
     static constexpr double HEIGHT = 480;
-    static constexpr double ROW_HEIGHT = 48;
 
     FreeMoneyAlert2();
     void updateFreeGold() override;
-    size_t rowCount() const { return _rows.size(); }
+    void updateFreeGoldClaim() override { updateFreeGold(); }
+    const std::shared_ptr<engine::JList>& list() const { return _list; }
+    size_t rowCount() const;
     void dispose() override;
 
 private:
-    std::vector<std::shared_ptr<engine::JTextField>> _rows;
+    std::shared_ptr<engine::JList> _list;
 };
 
 }  // namespace game

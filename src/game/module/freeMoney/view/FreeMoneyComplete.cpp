@@ -1,21 +1,61 @@
 #include "game/module/freeMoney/view/FreeMoneyComplete.h"
 
+#include <algorithm>
+
 #include "engine/display/JButton.h"
-#include "game/customUI/button/GreenButton.h"
+#include "engine/display/STextField.h"
+#include "game/customUI/alert/AlertRenderSteps.h"
+#include "game/customUI/button/RedButton.h"
+#include "game/module/freeMoney/view/FreeMoneyParts.h"
 #include "game/net/core/LanguageText.h"
 
 namespace game {
 
+namespace {
+
+constexpr double TITLE_SIZE = 22;
+constexpr double MESSAGE_SIZE = 18;
+constexpr double PANEL_TOP = 110;  // under the background's top band
+constexpr double PANEL_SIDE = 40;
+constexpr double BUTTON_GAP = 50;
+constexpr double BUTTON_WIDTH = 240;
+constexpr double BUTTON_HEIGHT = 50;
+constexpr double BOTTOM = 90;  // the background's bottom band and a margin
+
+}  // namespace
+
 void FreeMoneyComplete::initDisplayContent() {
-    initTitle(languageText("freeMoney.error"));
-    initContent(languageText("freeMoney.message"));
-    initBtns({{0, languageText("freeMoney.sure"), [](const std::string& label, double width, double height) {
-                   return std::make_shared<GreenButton>(label, width, height);
+    initTitle(languageText("freeMoney.error"), TITLE_SIZE);
+    if (_title) _title->setColor(FreeMoneyParts::WHITE);
+    initContent(languageText("freeMoney.message"), MESSAGE_SIZE);
+    _content->setColor(FreeMoneyParts::PALE_YELLOW);
+    _content->setHAlign(rt::HAlign::Center);
+    initBtns({{0, languageText("freeMoney.sure"), [](const std::string& label, double, double) {
+                   return std::make_shared<RedButton>(label, BUTTON_WIDTH, BUTTON_HEIGHT);
                }}});
-    if (_closeBtn) {
-        _closeBtn->setVisible(false);
-        _closeBtn->setTouchable(false);
+    FreeMoneyParts::hideCloseButton(_closeBtn);
+}
+
+void FreeMoneyComplete::advanceJudgeSizeLayout() {
+    NewAlertDefaultRender::advanceJudgeSizeLayout();
+    if (_title) _title->setX((_renderWidth - _title->width()) / 2);
+    const double width = _renderWidth - 2 * PANEL_SIDE;
+    if (!_panel) {
+        _panel = FreeMoneyParts::addPanel(*this, PANEL_SIDE, PANEL_TOP, width, PANEL_HEIGHT);
+        if (_panel && _content) setChildIndex(_panel.get(), getChildIndex(_content.get()));
     }
+    if (_content) {
+        _content->setX(PANEL_SIDE + 20);
+        _content->setWidth(width - 40);
+        _content->setY(PANEL_TOP + std::max(0.0, (PANEL_HEIGHT - _content->height()) / 2));
+    }
+    const double buttonY = PANEL_TOP + PANEL_HEIGHT + BUTTON_GAP;
+    for (const auto& button : _btns) {
+        button->setX((_renderWidth - button->width()) / 2);
+        button->setY(buttonY);
+    }
+    _renderHeight = std::max(_renderHeight, buttonY + BUTTON_HEIGHT + BOTTOM);
+    AlertRenderSteps::sizeBackground(_bg, _renderWidth, _renderHeight);
 }
 
 }  // namespace game

@@ -6,16 +6,23 @@
 
 namespace game {
 
-// The dialog shown once the join-alliance award has been taken: a title, a
-// message and one button that closes it; it has no close button.
+// The dialog shown once the join-alliance award has been given: a title,
+// the message centred on a translucent panel and one red button under it
+// that closes the dialog; it has no close button.
 class FreeMoneyComplete : public NewAlertDefaultRender {
 public:
     static constexpr const char* RENDER_ID = "FreeMoneyComplete";
+    static constexpr double PANEL_HEIGHT = 140;
 
     std::string renderId() const override { return RENDER_ID; }
+    void advanceJudgeSizeLayout() override;
+    const rt::DisplayObjectPtr& panel() const { return _panel; }
 
 protected:
     void initDisplayContent() override;
+
+private:
+    rt::DisplayObjectPtr _panel;
 };
 
 }  // namespace game

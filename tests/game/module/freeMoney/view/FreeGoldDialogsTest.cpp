@@ -1,0 +1,183 @@
+// The free-gold dialogs over the sample UI pack: the goal list (empty until
+// its answer, a claim that waits for the server), the benefits prompt that
+// only its red button closes, and the dialog of the join award given.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "../../city/panel/CityPanelFixture.h"
+#include "../../city/panel/PanelFinger.h"
+#include "engine/display/JAlert.h"
+#include "engine/display/JList.h"
+#include "engine/display/JProgressBar.h"
+#include "engine/display/JTextField.h"
+#include "engine/display/RenderParams.h"
+#include "game/customUI/alert/NewBg.h"
+#include "game/customUI/button/GreenButton.h"
+#include "game/customUI/button/RedButton.h"
+#include "game/module/freeMoney/data/FreeGoldData.h"
+#include "game/module/freeMoney/net/FreeGold.h"
+#include "game/module/freeMoney/view/FreeMoneyAlert2.h"
+#include "game/module/freeMoney/view/FreeMoneyAlertItem.h"
+#include "game/module/freeMoney/view/FreeMoneyComplete.h"
+#include "game/module/freeMoney/view/FreeMoneyPrompt.h"
+#include "game/net/support/LoopbackGameConnection.h"
+#include "game/net/support/WireBytes.h"
+#include "runtime/codec/ByteArray.h"
+
+namespace {
+
+using game::FreeGoldData;
+using game::FreeGoldVo;
+using game::FreeMoneyAlertItem;
+using nettest::WireBytes;
+
+struct Goal {
+    uint16_t type = 0, state = 0;
+    uint32_t process = 0, goal = 0;
+};
+
+// A 5119 answer of that action and result, with the claimed type and the goals.
+void answer(uint16_t action, uint16_t result, uint16_t claimed, const std::vector<Goal>& goals) {
+    WireBytes body;
+    body.u16(action).u16(result);
+    if (result == 0) {
+        body.u32(0).u16(claimed).u16(static_cast<uint32_t>(goals.size()));
+        for (const Goal& g : goals) body.u16(g.type).u16(g.state).u32(g.process).u32(g.goal).zeros(16);
+    }
+    rt::ByteArray bytes(body.bytes(), rt::Endian::Little);
+    game::FreeGoldReceive().processor(bytes);
+}
+
+class FreeGoldDialogsTest : public citypanel::CityPanelFixture {
+protected:
+    void SetUp() override {
+        CityPanelFixture::SetUp();
+        if (IsSkipped()) return;
+        FreeGoldData::getInstance().dataDispose();
+    }
+    void TearDown() override {
+        FreeGoldData::getInstance().dataDispose();
+        CityPanelFixture::TearDown();
+    }
+    std::shared_ptr<game::FreeMoneyAlert2> openGoals() {
+        auto goals = std::make_shared<game::FreeMoneyAlert2>();
+        engine::JAlert::show("goals", "", 0, {}, {}, goals);
+        return goals;
+    }
+    static std::shared_ptr<FreeMoneyAlertItem> row(const game::FreeMoneyAlert2& goals, size_t index) {
+        auto rows = goals.list()->items();
+        for (const auto& item : rows) {
+            auto goal = std::dynamic_pointer_cast<FreeMoneyAlertItem>(item);
+            if (goal && goal->index() == int(index)) return goal;
+        }
+        return nullptr;
+    }
+    static engine::RenderParams newBg(double height) {
+        return engine::RenderParams{
+            {"renderHeight", height},
+            {"bgclass", engine::AlertBgFactory([] { return std::make_shared<game::NewBg>(); })}};
+    }
+    citypanel::PanelFinger finger() {
+        return citypanel::PanelFinger(windows, alerts, [this] { frame(); });
+    }
+};
+
+TEST_F(FreeGoldDialogsTest, TheGoalListWaitsForItsAnswerAndShowsEachGoalsClaim) {
+    answer(1, 0, 0, {{9, 0, 1, 1}});  // goals held from an earlier opening
+    auto goals = openGoals();
+    EXPECT_EQ(goals->rowCount(), 0u) << "empty until this opening's answer";
+    struct Case {
+        Goal goal;
+        bool claimShown, claimEnabled;
+        const char* barText;
+    };
+    const Case cases[] = {
+        {{1, 0, 0, 0}, true, false, "0/0"},  // a goal of 0 with progress 0 is not reached
+        {{2, 0, 5, 5}, true, true, "5/5"},
+        {{3, 0, 6, 5}, true, true, "6/5"},
+        {{4, 0, 4, 5}, true, false, "4/5"},
+        {{5, 2, 5, 5}, false, false, "5/5"},  // taken: the badge in the button's place
+    };
+    std::vector<Goal> all;
+    for (const Case& c : cases) all.push_back(c.goal);
+    answer(1, 0, 0, all);
+    ASSERT_EQ(goals->rowCount(), 6u) << "the held goal and the five answered, in order of arrival";
+    for (const Case& c : cases) {
+        auto item = engine::JOpenListItem::create<FreeMoneyAlertItem>();
+        item->setData(uint32_t{c.goal.type});
+        EXPECT_EQ(item->goalType(), c.goal.type);
+        EXPECT_EQ(item->claimButton()->visible(), c.claimShown) << c.goal.type;
+        EXPECT_EQ(item->takenBadge()->visible(), !c.claimShown) << c.goal.type;
+        if (c.claimShown) {
+            EXPECT_EQ(item->claimButton()->enabled(), c.claimEnabled) << c.goal.type;
+        }
+        EXPECT_EQ(item->barText()->text(), c.barText) << c.goal.type;
+        item->dispose();
+    }
+}
+
+TEST_F(FreeGoldDialogsTest, AClaimWaitsDisabledUntilTheServerTakesItOrRefusesIt) {
+    nettest::LoopbackGameConnection server;
+    auto goals = openGoals();
+    answer(1, 0, 0, {{2, 0, 5, 5}, {3, 0, 7, 5}});
+    auto hand = finger();
+    hand.settle();
+    ASSERT_TRUE(hand.press("freeMoney:claim2"));
+    EXPECT_EQ(requests(server, 1), (std::vector<std::pair<uint32_t, uint32_t>>{{5119, 2}}));
+    auto item = row(*goals, 0);
+    ASSERT_TRUE(item);
+    EXPECT_TRUE(item->claimButton()->visible()) << "not taken before the answer";
+    EXPECT_FALSE(item->claimButton()->enabled()) << "waits for the answer";
+    answer(3, 0, 0, {{3, 0, 8, 5}});  // a goal pushed meanwhile refills the list
+    item = row(*goals, 0);
+    EXPECT_FALSE(item->claimButton()->enabled()) << "still waiting";
+
+    // A refusal gives the button back and takes nothing.
+    answer(2, 5, 0, {});
+    engine::JAlert::openAlerts().back()->itemRender()->close();  // the refusal's error dialog
+    frame();
+    item = row(*goals, 0);
+    EXPECT_TRUE(item->claimButton()->enabled());
+    EXPECT_NE(FreeGoldData::getInstance().getOne(2)->sState, FreeGoldVo::STATE_TAKEN);
+
+    hand.settle();
+    ASSERT_TRUE(hand.press("freeMoney:claim2"));
+    answer(2, 0, 2, {{2, 0, 5, 5}});
+    item = row(*goals, 0);
+    EXPECT_EQ(FreeGoldData::getInstance().getOne(2)->sState, FreeGoldVo::STATE_TAKEN);
+    EXPECT_FALSE(item->claimButton()->visible());
+    EXPECT_TRUE(item->takenBadge()->visible()) << "only the accepted claim shows it taken";
+    EXPECT_TRUE(row(*goals, 1)->claimButton()->enabled()) << "the other goal stays claimable";
+}
+
+TEST_F(FreeGoldDialogsTest, TheBenefitsPromptClosesOnlyByItsRedButton) {
+    engine::JAlert::showRender<game::FreeMoneyPrompt>(newBg(game::FreeMoneyPrompt::MIN_HEIGHT));
+    auto alert = engine::JAlert::getAlertById(game::FreeMoneyPrompt::RENDER_ID);
+    ASSERT_TRUE(alert);
+    auto prompt = std::dynamic_pointer_cast<game::FreeMoneyPrompt>(alert->itemRender());
+    ASSERT_TRUE(prompt);
+    EXPECT_GE(prompt->renderHeight(), game::FreeMoneyPrompt::MIN_HEIGHT);
+    EXPECT_FALSE(prompt->closeBtn() && prompt->closeBtn()->visible()) << "no close button";
+    auto hand = finger();
+    hand.settle();
+    EXPECT_TRUE(engine::JAlert::getAlertById(game::FreeMoneyPrompt::RENDER_ID));
+    EXPECT_TRUE(hand.press("freeMoneyPrompt:close"));
+    EXPECT_FALSE(engine::JAlert::getAlertById(game::FreeMoneyPrompt::RENDER_ID));
+}
+
+TEST_F(FreeGoldDialogsTest, TheAwardGivenDialogShowsItsMessageOnAPanelOverItsRedButton) {
+    engine::JAlert::showRender<game::FreeMoneyComplete>(newBg(400));
+    auto alert = engine::JAlert::getAlertById(game::FreeMoneyComplete::RENDER_ID);
+    ASSERT_TRUE(alert);
+    auto dialog = std::dynamic_pointer_cast<game::FreeMoneyComplete>(alert->itemRender());
+    ASSERT_TRUE(dialog && dialog->panel());
+    ASSERT_EQ(dialog->btns().size(), 1u);
+    EXPECT_TRUE(std::dynamic_pointer_cast<game::RedButton>(dialog->btns().front()));
+    EXPECT_GE(dialog->btns().front()->y(), dialog->panel()->y() + game::FreeMoneyComplete::PANEL_HEIGHT + 50);
+    EXPECT_FALSE(dialog->closeBtn() && dialog->closeBtn()->visible());
+}
+
+}  // namespace
