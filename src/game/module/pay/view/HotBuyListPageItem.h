@@ -40,6 +40,8 @@ public:
     static constexpr double CLOCK_SIZE = 30;
     // With every item shown the preview reaches this far into the band.
     static constexpr double FULL_LIST_EXTRA = 20;
+    // The least a card is laid out at: the header and a band that holds the buy button.
+    static constexpr double LEAST_HEIGHT = HEADER_HEIGHT + BUTTON_HEIGHT + 20;
     static constexpr const char* DEFAULT_PICTURE = "pic/openServiceTitle.img";
     static constexpr const char* CLOCK_PICTURE = "pic/time.img";
 
