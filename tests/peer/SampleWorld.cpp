@@ -90,11 +90,11 @@ SampleWorld::SampleWorld(TestPeer& peer, PeerPlayerState& playerState)
     items.priceFromTheGoldShop(economy.shop);
     // The gold shop's purchases go into the bag. The recharge window's offers: three tiers on the
     // standard ladder, a pack for a day and a half, a goal for a week and a permanent one; the gift
-    // marks open the gifts to members, three of their ten thousand given.
+    // marks open the gifts to members, three of their ten thousand given. The dearest tier comes first.
     economy.shop.deliverTo(items);
-    economy.offers.tiers = {{1, 600, 60, 0, 0, 0, 1, 0, 0, 0, 1},
+    economy.offers.tiers = {{3, 6800, 680, 100, 0, 0, 1, 0, 0, 0, 5},
                             {2, 3000, 300, 30, 0, 0, 1, 0, 0, 0, 2},
-                            {3, 6800, 680, 100, 0, 0, 1, 0, 0, 0, 5}};
+                            {1, 600, 60, 0, 0, 0, 1, 0, 0, 0, 1}};
     economy.offers.packs = {{.id = 1,
                              .maxGetCount = 1,
                              .startTime = nowSeconds - 60,
