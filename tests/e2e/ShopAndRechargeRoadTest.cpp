@@ -59,9 +59,13 @@ protected:
     // The game frames the client has sent but the keep-alive's.
     size_t gameFramesSent() const {
         size_t count = 0;
-        for (const auto& frame : peer->frames())
-            if (frame.role == testpeer::Role::Game && (frame.protocol != SYSTEM || bodyOf(frame).front() != 1))
-                ++count;
+        for (const auto& frame : peer->frames()) {
+            if (frame.role != testpeer::Role::Game) continue;
+            const std::vector<uint8_t> body = bodyOf(frame);
+            const bool keepAlive =
+                frame.protocol == SYSTEM && body.size() >= 2 && body[0] == 1 && body[1] == 0;
+            if (!keepAlive) ++count;
+        }
         return count;
     }
     const testpeer::PeerFrames::Item* boughtStack() const {
@@ -190,14 +194,16 @@ TEST_F(ShopAndRechargeRoadTest, RechargeFromTheHudsGoldButtonUntilThePeerPushesW
     ASSERT_TRUE(pressWhenShown("buyTab0"));
     ASSERT_TRUE(pressWhenShown("buyTab1"));
     ASSERT_TRUE(shownSoon(buy));
-    EXPECT_EQ(bodies(PAY_DIRECT), (std::vector<std::vector<uint8_t>>{Words().u16(1).u16(0).u32(0).u32(0).bytes}))
+    EXPECT_EQ(bodies(PAY_DIRECT),
+              (std::vector<std::vector<uint8_t>>{Words().u16(1).u16(0).u32(0).u32(0).bytes}))
         << "the tier tab asks once";
     shot("recharge-tiers");
 
     const size_t sent = gameFramesSent();
     const size_t from = client->lines().size();
     ASSERT_TRUE(pressWhenShown(buy));
-    // The sample build signs in through the publisher's adapter: the purchase goes to its SDK's desktop stand-in.
+    // The sample build signs in through the publisher's adapter: the purchase goes to its SDK's desktop
+    // stand-in.
     ASSERT_TRUE(awaitLine("the publisher's purchase is not offered on the desktop", from))
         << "the payment handed to the platform";
     for (int i = 0; i < 5; ++i) ASSERT_TRUE(settle());
