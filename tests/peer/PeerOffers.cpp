@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "peer/PeerPlayerState.h"
 #include "peer/PeerRequest.h"
+#include "peer/PeerVip.h"
 #include "peer/TestPeer.h"
 
 namespace testpeer {
@@ -12,7 +14,7 @@ namespace {
 constexpr uint16_t PAY_DIRECT = 5117, PAY_GIFT = 5118, FREE_GOLD = 5119;
 constexpr uint16_t MORE_FOLLOW = 2, LAST_FRAME = 3;
 constexpr uint16_t TIER_QUERY = 1, TIER_PAID = 5;
-constexpr uint16_t GIFT_QUERY = 1, GIFT_DEL = 4, TOTAL_QUERY = 6, TOTAL_ADD = 8, TOTAL_GET = 10,
+constexpr uint16_t GIFT_QUERY = 1, GIFT_ADD = 3, GIFT_DEL = 4, TOTAL_QUERY = 6, TOTAL_ADD = 8, TOTAL_GET = 10,
                    QUERY_END = 11;
 constexpr size_t TIER_ID = 0, TIER_GOLD = 2, TIER_BONUS = 3, TIER_BOUGHT = 5;
 constexpr uint16_t FREE_QUERY = 1, FREE_GET = 2;
@@ -65,6 +67,22 @@ uint32_t PeerOffers::settlePayment(PeerConnection& connection, uint32_t id, uint
         connection.send(offerFrame(TOTAL_ADD, 0, goal));
     }
     return gold;
+}
+
+uint32_t PeerOffers::pay(PeerPlayerState& state, PeerVip& vip, uint32_t id, uint32_t cents) {
+    auto connection = _peer.latest(Role::Game);
+    if (!connection || !connection->open()) return 0;
+    const uint32_t gold = settlePayment(*connection, id, cents);
+    if (gold == 0) return 0;
+    state.gain(*connection, PeerPlayerState::GOLD, gold,
+               static_cast<uint32_t>(_peer.options().serverTimeMs / 1000));
+    vip.pushPoints(vip.vip[1] + gold);
+    return gold;
+}
+
+bool PeerOffers::pushPack(const Offer& pack) {
+    packs.push_back(pack);
+    return _peer.sendTo(Role::Game, offerFrame(GIFT_ADD, 0, pack));
 }
 
 void PeerOffers::answerTiers(PeerConnection& connection, const ReceivedFrame& frame) {

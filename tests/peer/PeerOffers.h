@@ -8,6 +8,8 @@
 namespace testpeer {
 
 class PeerConnection;
+class PeerPlayerState;
+class PeerVip;
 class TestPeer;
 struct ReceivedFrame;
 
@@ -59,6 +61,12 @@ public:
     // action 8). Answers the gold the payment buys (the tier's gold and bonus,
     // the pack's gold) for the caller to credit; nothing for an id it has not.
     uint32_t settlePayment(PeerConnection& connection, uint32_t id, uint32_t cents);
+    // The whole of what the server sends for that payment on the latest game connection: the
+    // offer's pushes, then the gold credited (5004) and as many VIP points more (5003). Answers the
+    // gold; nothing is sent without a connection or for an offer the peer has not.
+    uint32_t pay(PeerPlayerState& state, PeerVip& vip, uint32_t id, uint32_t cents);
+    // A pack the server starts selling now (5118 action 3); false when no client is connected.
+    bool pushPack(const Offer& pack);
 
     // Pushes of the server: a tier (5117) or an offer (5118) under an action.
     static std::vector<uint8_t> tierFrame(uint16_t action, uint16_t result, const std::vector<Tier>& tiers);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "peer/PeerItems.h"
 #include "peer/PeerPlayerState.h"
 #include "peer/PeerRequest.h"
 #include "peer/TestPeer.h"
@@ -14,6 +15,9 @@ namespace {
 constexpr uint16_t SHOP_INFO = 5029, ALLIANCE_ITEM_SIGN = 5112;
 constexpr uint16_t QUERY = 1, BEGIN = 2, DATA = 3, END = 4, BUY = 5;
 constexpr uint32_t LOYALTY_SHOP = 1003;
+constexpr uint16_t ITEM_ADD = 4, ITEM_UPDATE = 5;
+// Stacks made by purchases are numbered from here, clear of the sample bag's ids.
+constexpr uint64_t FIRST_BOUGHT_ID = 9000;
 
 // The 36-byte head behind the action and result: shop type, six parameters, count.
 void writeHead(FrameWriter& frame, const std::array<uint32_t, 7>& head, uint32_t count) {
@@ -78,6 +82,25 @@ void PeerShop::answerShop(PeerConnection& connection, const ReceivedFrame& frame
         writeHead(reply, answer, 0);
     }
     connection.send(reply.bytes());
+    if (result == 0 && shopType == GOLD_SHOP) deliver(connection, *bought, head[4]);
+}
+
+void PeerShop::deliver(PeerConnection& connection, const Goods& bought, uint32_t packs) {
+    if (!_bag) return;
+    const uint32_t count = packs * bought.packSize;
+    auto& stacks = _bag->bag;
+    auto held = std::find_if(stacks.begin(), stacks.end(), [&](const PeerFrames::Item& item) {
+        return item.itemType == bought.itemType && item.data1 == bought.data1 && item.data2 == bought.data2;
+    });
+    if (held != stacks.end()) {
+        held->amount += count;
+        connection.send(PeerFrames::itemInfo(ITEM_UPDATE, 0, {*held}));
+        return;
+    }
+    uint64_t id = FIRST_BOUGHT_ID;
+    for (const PeerFrames::Item& item : stacks) id = std::max(id, item.id + 1);
+    stacks.push_back({id, bought.itemType, count, 0, bought.data1, bought.data2});
+    connection.send(PeerFrames::itemInfo(ITEM_ADD, 0, {stacks.back()}));
 }
 
 const PeerShop::Goods* PeerShop::goldOffer(uint32_t itemType, uint32_t data1) const {

@@ -10,6 +10,7 @@
 namespace testpeer {
 
 class PeerConnection;
+class PeerItems;
 class PeerPlayerState;
 class TestPeer;
 struct ReceivedFrame;
@@ -18,8 +19,9 @@ struct ReceivedFrame;
 // the honour shop's wish-list query (5112) answered without wishes. A shop's query is answered by its goods
 // stream: begin, pages of `goodsPerPage`, end. A purchase costs its price per pack in gold (shop 1001) or in
 // the honour and loyalty held (1002, 1003) and takes from a limited stock; its answer names the goods and the
-// stock left. A refused request is answered with its action and one of the result codes below and changes
-// nothing.
+// stock left. A gold purchase then puts the goods into the bag given by `deliverTo`, as the server does: a
+// stack of the same goods grows (5031 action 5), other goods come as a new stack (action 4). A refused
+// request is answered with its action and one of the result codes below and changes nothing.
 class PeerShop {
 public:
     static constexpr uint16_t NO_SHOP = 1;        // a shop type the server has not
@@ -48,6 +50,9 @@ public:
     // Set: the next purchase is refused with this result code, whatever it asks.
     std::optional<uint16_t> refuseNextPurchase;
 
+    // Gold purchases go into this bag from now on.
+    void deliverTo(PeerItems& bag) { _bag = &bag; }
+
     // The gold shop's offer of a single item of that type and data 1, or null.
     const Goods* goldOffer(uint32_t itemType, uint32_t data1) const;
 
@@ -55,9 +60,11 @@ private:
     void answerShop(PeerConnection& connection, const ReceivedFrame& frame);
     void answerWishes(PeerConnection& connection, const ReceivedFrame& frame);
     uint16_t buy(PeerConnection& connection, const std::array<uint32_t, 7>& head, Goods*& bought);
+    void deliver(PeerConnection& connection, const Goods& bought, uint32_t packs);
 
     TestPeer& _peer;
     PeerPlayerState& _state;
+    PeerItems* _bag = nullptr;
 };
 
 }  // namespace testpeer

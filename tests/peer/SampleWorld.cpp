@@ -94,6 +94,37 @@ SampleWorld::SampleWorld(TestPeer& peer, PeerPlayerState& playerState)
     items.bag.push_back({.id = 61, .itemType = 500001, .amount = 1});
     items.bag.push_back({.id = 62, .itemType = 210001, .amount = 3, .data1 = 500});
     items.priceFromTheGoldShop(economy.shop);
+    // The gold shop's purchases go into the bag. The recharge window's offers: three tiers on the
+    // standard ladder, a pack for a day and a half, a goal for a week and a permanent one; the gift
+    // marks open the gifts to members, three of their ten thousand given. The dearest tier comes first.
+    economy.shop.deliverTo(items);
+    economy.offers.tiers = {{3, 6800, 680, 100, 0, 0, 1, 0, 0, 0, 5},
+                            {2, 3000, 300, 30, 0, 0, 1, 0, 0, 0, 2},
+                            {1, 600, 60, 0, 0, 0, 1, 0, 0, 0, 1}};
+    economy.offers.packs = {{.id = 1,
+                             .maxGetCount = 1,
+                             .startTime = nowSeconds - 60,
+                             .endTime = nowSeconds + 36 * 3600,
+                             .data1 = 600,
+                             .data2 = 500,
+                             .data3 = 1,
+                             .items = {{400001, 60, 0, 2}, {600017, 7, 0, 1}, {30001, 0, 0, 5000}}}};
+    economy.offers.goals = {{.id = 31,
+                             .maxGetCount = 1,
+                             .startTime = nowSeconds - 60,
+                             .endTime = nowSeconds + 7 * 86400,
+                             .data1 = 0,
+                             .data2 = 3000,
+                             .items = {{400001, 60, 0, 3}}},
+                            {.id = 32,
+                             .maxGetCount = 1,
+                             .startTime = nowSeconds - 60,
+                             .endTime = 2000000000 /* no end */,
+                             .data1 = 0,
+                             .data2 = 10000,
+                             .items = {{600017, 7, 0, 2}}}};
+    economy.smallItems.marks.push_back({0, 5003, 0, 1});
+    economy.smallItems.marks.push_back({0, 5004, 0, 3});
     economy.runJobs(buildings);
 }
 

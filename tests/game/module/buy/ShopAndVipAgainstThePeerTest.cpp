@@ -5,13 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 
 #include "engine/manager/ButtonCoolDownManager.h"
+#include "game/data/datas/ItemInfoData.h"
 #include "game/data/datas/ShopInfoData.h"
 #include "game/data/datas/VIPData.h"
 #include "game/data/type/CdFlag.h"
+#include "game/module/item/logic/ItemNetLogic.h"
 #include "game/module/vip/logic/VIPNetLogic.h"
 #include "game/net/session/CityEconomyLoopback.h"
 #include "game/net/shop/ShopNetLogic.h"
@@ -148,6 +151,38 @@ TEST_F(ShopAndVipAgainstThePeerTest, PurchasesFollowUpByShop) {
              EXPECT_FALSE(locks.isCoolDown(game::CdFlag::BUY));
          }},
     });
+}
+
+TEST_F(ShopAndVipAgainstThePeerTest, GoldPurchasesGoIntoTheBagAndAreUsedFromThere) {
+    economy->shop.deliverTo(*items);
+    loginAndSettle();
+    auto& bag = game::ItemInfoData::getInstance();
+    auto stackOf = [&](uint32_t itemType) -> std::shared_ptr<const game::ItemVo> {
+        for (const auto& id : bag.ids())
+            if (auto vo = bag.getItemVoById(id); vo && vo->itemType == itemType) return vo;
+        return nullptr;
+    };
+    ASSERT_FALSE(stackOf(700027)) << "none held before the purchase";
+    ShopNetLogic::buyGoods(1001, 700027, 0, 0, 1, 4);
+    ASSERT_TRUE(pump([&] { return stackOf(700027) != nullptr; })) << "four bought come as a new stack";
+    EXPECT_EQ(stackOf(700027)->amount, 4u);
+    EXPECT_EQ(state->amount(testpeer::PeerPlayerState::GOLD), 1000u - 4 * 20);
+    const std::string id = stackOf(700027)->id.toString();
+    ShopNetLogic::buyGoods(1001, 700027, 0);
+    ASSERT_TRUE(pump([&] { return stackOf(700027)->amount == 5; })) << "one more joins the stack";
+    EXPECT_EQ(stackOf(700027)->id.toString(), id);
+    EXPECT_EQ(bag.ids().size(), items->bag.size());
+
+    // All five used at once: the stack goes from both bags.
+    game::ItemNetLogic::getInstance().useItem(stackOf(700027)->id, 0, 0, 5, stackOf(700027).get());
+    ASSERT_TRUE(pump([&] { return stackOf(700027) == nullptr; }));
+    EXPECT_TRUE(std::none_of(items->bag.begin(), items->bag.end(),
+                             [](const auto& item) { return item.itemType == 700027; }));
+    const auto uses = peer->frames(testpeer::Role::Game, 5031);
+    ASSERT_FALSE(uses.empty());
+    const auto use = uses.back().body();
+    ASSERT_GE(use.size(), 2u);
+    EXPECT_EQ(use[0] | use[1] << 8, 7) << "a use, action 7";
 }
 
 TEST_F(ShopAndVipAgainstThePeerTest, EveryShopAndVipBuilderByteForByte) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "game/configs/database/vo/ItemCfgVo.h"
 #include "game/configs/database/vo/PayCfgVo.h"
@@ -80,6 +81,8 @@ inline void addPack(game::MyStaticData& store, uint32_t id, uint32_t start, uint
     row.name = "payName" + std::to_string(id);
     row.des = "payDes" + std::to_string(id);
     row.addinfo = "payAdd" + std::to_string(id);
+    row.catalog = "pay";  // the sample app's pictures of packs 1 to 3
+    row.icon = id;
     row.boxCatalog = "sale";
     row.boxIcon = id;
     row.multiply = 4;
@@ -91,6 +94,14 @@ inline void addPack(game::MyStaticData& store, uint32_t id, uint32_t start, uint
     pack->nData1 = 9900;
     pack->nData2 = bonus;
     pack->nData3 = order;
+    // Its contents: speed-ups and a resource stack of the sample's items.
+    for (const auto& [itemType, data1, amount] : {std::tuple{SPEED, 0u, 3u}, std::tuple{WOOD, 500u, 2u}}) {
+        auto entry = std::make_shared<game::PayGiftVo>();
+        entry->idItemType = itemType;
+        entry->nData1 = data1;
+        entry->nAmount = amount;
+        pack->stItem.push_back(entry);
+    }
     game::PayGiftData::getInstance().updateGift(pack);
 }
 

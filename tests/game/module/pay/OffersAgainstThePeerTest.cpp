@@ -185,6 +185,28 @@ TEST_F(OffersAgainstThePeerTest, APaymentChangesNothingUntilTheServerPushesWhatI
     game::PlatformManager::resetForTests();
 }
 
+TEST_F(OffersAgainstThePeerTest, ThePeerSettlesAPaymentWithTheGoldAndTheVipPointsAndPushesNewPacks) {
+    loginAndSettle();
+    BuyNetLogic::payDirectQuery();
+    ASSERT_TRUE(pump([] { return game::PayDirectData::getInstance().getOnePayVo(12) != nullptr; }));
+    const uint32_t cash = game::CityData::player->cash;
+    const uint32_t points = economy->vip.vip[1];
+    EXPECT_EQ(economy->offers.pay(*state, economy->vip, 12, 999), 1100u + 100);
+    ASSERT_TRUE(pump([&] { return game::CityData::player->cash == cash + 1200; })) << "the gold credited";
+    ASSERT_TRUE(pump([&] { return game::CityData::player->vipExp == points + 1200; })) << "the VIP points";
+    EXPECT_EQ(game::PayDirectData::getInstance().getOnePayVo(12)->nBoughtCount, 1u);
+    EXPECT_EQ(economy->offers.pay(*state, economy->vip, 99, 100), 0u) << "an offer the peer has not";
+
+    testpeer::PeerOffers::Offer fresh;
+    fresh.id = 23;
+    fresh.maxGetCount = 1;
+    fresh.endTime = 2000000000;
+    fresh.data1 = 600;
+    ASSERT_TRUE(economy->offers.pushPack(fresh));
+    ASSERT_TRUE(pump([] { return game::PayGiftData::getInstance().getGiftVo(23) != nullptr; }))
+        << "a pack pushed joins the packs";
+}
+
 TEST_F(OffersAgainstThePeerTest, TheRechargeWindowAsksForTiersOnceAndForGoalsAtEachShowing) {
     featuretest::PanelStage stage;
     if (!stage.open()) GTEST_SKIP() << "no sample app folder";

@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "RechargeFixture.h"
+#include "engine/display/JImage.h"
+#include "engine/display/JTextField.h"
 #include "game/module/pay/view/HotBuyItemAlert.h"
+#include "game/module/pay/view/HotBuyListPageItem.h"
 #include "runtime/assets/AssetStore.h"
 #include "runtime/io/FileIo.h"
 #include "support/RenderTestSupport.h"
@@ -83,6 +86,20 @@ TEST_F(RechargePicturesTest, EveryTabAndThePackDialogAtTwoAspectsAndUpright) {
         shoot(aspect, "recharge-pack-dialog" + suffix);
         closeAll();
     }
+}
+
+TEST_F(RechargePicturesTest, APackWhosePictureIsMissingStillShowsItsNamePlateCountdownAndBonus) {
+    // The sample app has no picture of pack 21.
+    game::PayGiftData::getInstance().updateGift(offer(21, 600, 500, uint32_t(citypanel::kNow + 3600)));
+    auto card = engine::JOpenListItem::create<game::HotBuyListPageItem>(600, 500);
+    card->setData(21u);
+    settle();
+    EXPECT_FALSE(card->picture()->visible());
+    EXPECT_TRUE(card->nameText()->visible());
+    EXPECT_TRUE(card->countdownText()->visible());
+    EXPECT_TRUE(card->bonusText()->visible());
+    EXPECT_NE(card->bonusText()->text().find("500"), std::string::npos) << card->bonusText()->text();
+    card->dispose();
 }
 
 }  // namespace

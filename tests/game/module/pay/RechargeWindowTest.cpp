@@ -514,3 +514,64 @@ TEST_F(RechargeWindowTest, GoalCardsShowTheirProgressAndClaimWhenReached) {
 }
 
 }  // namespace
+
+namespace {
+
+// On every stage 640 high, each card's button stands whole between the curtain and the footer, where a
+// finger presses it by name without scrolling: a tier and a pack buy, a reached goal is claimed.
+TEST_F(RechargeWindowTest, OnA640HighStageEveryCardsButtonIsPressedWithoutScrolling) {
+    for (const char* code : {"32", "1610", "159", "169"}) {
+        SCOPED_TRACE(code);
+        useAspect(citypanel::aspectOf(code));
+        ASSERT_EQ(engine::StageConstants::stageHeight, 640);
+        game::PaymentRecorder::clear();
+        paytest::sampleOffers(kNow);
+        nettest::LoopbackGameConnection server;
+        auto skin = skinOf(openWindow());
+        ASSERT_TRUE(skin);
+        auto hand = finger();
+        hand.settle();
+        const double footerTop = 640 - game::BuySkin::PAGE_BOTTOM;
+        const double pagesTop = skin->pages()[0]->getBounds(windows.get()).y;
+        auto standsWhole = [&](const rt::DisplayObject& button, const char* what) {
+            const auto bounds = button.getBounds(windows.get());
+            EXPECT_GE(bounds.y, pagesTop) << what << " under the curtain";
+            EXPECT_LE(bounds.y + bounds.height, footerTop + 0.5) << what << " under the footer";
+        };
+
+        auto hot = page<game::HotBuyPage>(skin, game::BuySkin::HOT_TAB);
+        ASSERT_TRUE(hot && hot->listPage());
+        auto pack = card<game::HotBuyListPageItem>(hot->listPage()->list(), 0);
+        ASSERT_TRUE(pack);
+        standsWhole(*pack->buyButton(), "the pack's buy");
+        ASSERT_TRUE(hand.press("hotBuyBuy1"));
+        ASSERT_TRUE(hand.press("hotBuyMore1"));
+        EXPECT_TRUE(packDialog()) << "more opens the pack's items";
+        engine::JAlert::closeAll();
+        frame();
+
+        ASSERT_TRUE(hand.press("buyTab1"));
+        auto tiers = page<game::MoneyBuyPage>(skin, game::BuySkin::CHARGE_TAB);
+        auto tierCard = card<game::MoneyBuyPageListItem>(tiers ? tiers->list() : nullptr, 0);
+        ASSERT_TRUE(tierCard);
+        standsWhole(*tierCard->buyButton(), "the tier's buy");
+        ASSERT_TRUE(hand.press("moneyBuyBuy1"));
+        const auto& payments = game::PaymentRecorder::payments();
+        ASSERT_EQ(payments.size(), 2u);
+        EXPECT_EQ(payments[0].id, 1u) << "the pack";
+        EXPECT_EQ(payments[1].id, 1u) << "the tier";
+        EXPECT_EQ(payments[1].itemName, "元宝600");
+
+        ASSERT_TRUE(hand.press("buyTab2"));
+        auto goals = page<game::AwardBuyPage>(skin, game::BuySkin::AWARD_TAB);
+        auto goalCard = card<game::AwardBuyPageListItem>(goals ? goals->list() : nullptr, 0);
+        ASSERT_TRUE(goalCard);
+        standsWhole(*goalCard->claimButton(), "the goal's claim");
+        ASSERT_TRUE(hand.press("awardBuyClaim32"));
+        EXPECT_EQ(sentBefore(server, 2), (Requests{{5118, 6}, {5118, 10}}));
+        engine::PanelManager::instance().removeAllPanel();
+        frame();
+    }
+}
+
+}  // namespace

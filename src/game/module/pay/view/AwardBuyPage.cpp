@@ -14,11 +14,12 @@ AwardBuyPage::~AwardBuyPage() {
 }
 
 void AwardBuyPage::initView() {
-    const double width = std::max(1.0, _width);
-    const double height = cardHeight(AwardBuyPageListItem::HEIGHT,
-                                     AwardBuyPageListItem::FRAME_HEIGHT + AwardBuyPageListItem::FRAME_INSET);
+    const double least = AwardBuyPageListItem::FRAME_HEIGHT + AwardBuyPageListItem::FRAME_INSET;
+    const double scale = listScale(least);
+    const double width = std::max(1.0, _width / scale);
+    const double height = cardHeight(AwardBuyPageListItem::HEIGHT, least);
     buildList([width, height] { return engine::JOpenListItem::create<AwardBuyPageListItem>(width, height); },
-              true);
+              true, scale);
 }
 
 void AwardBuyPage::updateInfo() {

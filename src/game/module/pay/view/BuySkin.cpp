@@ -83,8 +83,12 @@ void BuySkin::initialize() {
     footer->setY(footerTop);
     footer->setTouchable(false);
     mShow->addChild(footer);
+    // The curtain hangs over the top edge of the pages; the pages start below it, so that no card's
+    // first line lies under it where the cards are laid out as short as the page.
+    auto curtain = std::make_shared<CurtainsPage>(stageWidth);
+    const double curtainHeight = curtain->height();
     const double pageWidth = std::max(1.0, width - PAGE_INSET);
-    const double pageHeight = std::max(1.0, footerTop - _container->y() - TAB_HEIGHT);
+    const double pageHeight = std::max(1.0, footerTop - _container->y() - TAB_HEIGHT - curtainHeight);
     auto backdrop = std::make_shared<rt::Quad>(width, std::max(1.0, footerTop - _container->y()), BACKDROP);
     _container->addChild(backdrop);
 
@@ -110,8 +114,7 @@ void BuySkin::initialize() {
     _tabs = std::make_shared<engine::JTabButtonPage>(TAB_GAP);
     _container->addChild(_tabs);
     _tabs->addButtonsAndPages(buttons, pages);
-    _tabs->movePageTo(PAGE_INSET / 2);
-    auto curtain = std::make_shared<CurtainsPage>(stageWidth);
+    _tabs->movePageTo(PAGE_INSET / 2, curtainHeight);
     curtain->setX(-_container->x());
     curtain->setY(TAB_HEIGHT);
     curtain->setTouchable(false);

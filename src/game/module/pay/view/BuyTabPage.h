@@ -20,10 +20,17 @@ public:
 
     virtual void updateInfo() = 0;
 
+    // The scale a list of cards is drawn at in a page `height` high: 1, or less where the page is
+    // shorter than `least`, so that a whole card, its button included, still shows above the footer.
+    static double scaleToFit(double height, double least) {
+        return height > 0 && height < least ? height / least : 1.0;
+    }
+
 protected:
     // A card's height here: its full height, or the page's when the page is shorter (a landscape
     // phone), so that the first card's button shows without scrolling; never below `least`.
     double cardHeight(double tallest, double least) const { return std::clamp(_height, least, tallest); }
+    double listScale(double least) const { return scaleToFit(_height, least); }
 
     double _width;
     double _height;

@@ -42,6 +42,7 @@ constexpr double GOLD_Y = 130, GOLD_SIZE = 100;
 constexpr double NUMBER_Y = 240, NUMBER_HEIGHT = 44, NUMBER_WIDTH = 200;
 constexpr double LIST_Y = 300, LIST_GAP = 20;
 constexpr double BUTTON_BOTTOM = 40;
+constexpr double GAP = 10;
 
 int64_t now() {
     return HeartBeat::getInstance().systemDate();
@@ -83,25 +84,28 @@ void HotBuyAlertRender::build() {
     _clock->setVisible(false);
     addChild(_clock);
     _gold = std::make_shared<engine::JImage>();
-    _gold->setWidth(GOLD_SIZE);
-    _gold->setHeight(GOLD_SIZE);
     _gold->setY(GOLD_Y);
+    // The picture comes in its own size; it is shown in the gold's square, the digits beside it.
+    _gold->setCompleteFun([this] {
+        _gold->setWidth(GOLD_SIZE);
+        _gold->setHeight(GOLD_SIZE);
+        layoutGold();
+    });
     if (engine::Pools::resource) _gold->setUrl("sale/money.img");
     addChild(_gold);
     _bonus = std::make_shared<NumbClip>();
     _bonus->setMoneyBo(true);
-    _bonus->setY(GOLD_Y + GOLD_SIZE / 2 - 20);
     _bonus->setVisible(false);
     addChild(_bonus);
-    auto coin = engine::SkinAssets::image("img_yuanBao");
-    coin->setX((WIDTH - NUMBER_WIDTH) / 2 - coin->width() - 6);
-    coin->setY(NUMBER_Y + (NUMBER_HEIGHT - coin->height()) / 2);
-    addChild(coin);
+    _coin = engine::SkinAssets::image("img_yuanBao");
+    _coin->setY(NUMBER_Y + (NUMBER_HEIGHT - _coin->height()) / 2);
+    _coin->setVisible(false);
+    addChild(_coin);
     _number = engine::JTextField::line(NUMBER_WIDTH, NUMBER_HEIGHT, 32, 0xFFD200);
     _number->setHAlign(rt::HAlign::Left);
-    _number->setX((WIDTH - NUMBER_WIDTH) / 2);
     _number->setY(NUMBER_Y);
     addChild(_number);
+    layoutGold();
 
     _buy = std::make_shared<GreenButton>(TypeTexts::word("buy.moneyBuyPageListItem.des1") + "\n ",
                                          BUTTON_WIDTH, BUTTON_HEIGHT);
@@ -176,10 +180,21 @@ void HotBuyAlertRender::updateGift() {
     for (size_t i = 0; i < pack->stItem.size(); ++i) entries.emplace_back(PackEntry{pack, i});
     _contents->setDatas(std::move(entries));
 
-    // The gold picture and the bonus digits stand together in the middle.
-    const double bonusWidth = _bonus->visible() ? _bonus->width() + 10 : 0;
+    layoutGold();
+}
+
+void HotBuyAlertRender::layoutGold() {
+    // The gold picture and the bonus digits stand together in the middle, the digits at the
+    // picture's half height; so do the coin and the number, the coin only beside a number.
+    if (!_bonus || !_number) return;  // the picture may come, from the cache, while the dialog is built
+    const double bonusWidth = _bonus->visible() ? _bonus->width() + GAP : 0;
     _gold->setX((WIDTH - GOLD_SIZE - bonusWidth) / 2);
-    _bonus->setX(_gold->x() + GOLD_SIZE + 10);
+    _bonus->setX(_gold->x() + GOLD_SIZE + GAP);
+    _bonus->setY(GOLD_Y + (GOLD_SIZE - _bonus->height()) / 2);
+    const double numberWidth = std::min(NUMBER_WIDTH, _number->textWidth());
+    _coin->setVisible(!_number->text().empty());
+    _coin->setX((WIDTH - _coin->width() - GAP - numberWidth) / 2);
+    _number->setX(_coin->x() + _coin->width() + GAP);
 }
 
 void HotBuyAlertRender::onTick() {

@@ -14,6 +14,10 @@ class JList;
 class JTextField;
 }  // namespace engine
 
+namespace rt {
+class Image;
+}
+
 namespace game {
 
 class CloseButton;
@@ -60,6 +64,7 @@ private:
     void build();
     void onTick();
     void stopTick();
+    void layoutGold();
 
     uint32_t _packId = 0;
     std::shared_ptr<engine::JTextField> _name;
@@ -68,6 +73,7 @@ private:
     std::shared_ptr<engine::JImage> _gold;
     std::shared_ptr<NumbClip> _bonus;
     std::shared_ptr<engine::JTextField> _number;
+    std::shared_ptr<rt::Image> _coin;
     std::shared_ptr<GreenButton> _buy;
     std::shared_ptr<engine::JTextField> _price;
     std::shared_ptr<engine::JList> _contents;

@@ -8,14 +8,16 @@
 #include "game/data/datas/pay/PayGiftData.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/pay/logic/BuyNetLogic.h"
+#include "game/module/pay/view/BuyTabPage.h"
 #include "game/module/pay/view/HotBuyListPageItem.h"
 #include "game/platform/PlatformManager.h"
 
 namespace game {
 
 HotBuyListPage::HotBuyListPage(double width, double height) {
-    const double cardWidth = std::max(1.0, width);
-    const double cardHeight = std::max(1.0, height);
+    const double scale = BuyTabPage::scaleToFit(height, HotBuyListPageItem::LEAST_HEIGHT);
+    const double cardWidth = std::max(1.0, width / scale);
+    const double cardHeight = std::max(1.0, height / scale);
     // One card fills the page; the list recycles it while scrolling.
     _list = std::make_shared<engine::JList>(
         cardWidth, cardHeight,
@@ -24,6 +26,8 @@ HotBuyListPage::HotBuyListPage(double width, double height) {
         },
         1);
     _list->setGap(0);
+    _list->setScaleX(scale);
+    _list->setScaleY(scale);
     addChild(_list);
     InterFaceManager::getInstance().add(this);
 }

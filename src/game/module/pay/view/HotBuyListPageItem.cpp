@@ -68,6 +68,8 @@ void HotBuyListPageItem::initUI() {
     _picture = std::make_shared<engine::JImage>();
     _picture->setVisible(false);
     _picture->setCompleteFun([this] { layoutHeader(); });
+    // A pack whose picture never loads still shows its name, countdown and bonus.
+    _picture->setFaultFun([this] { layoutHeader(); });
     addChild(_picture);
     _plate = engine::SkinAssets::image("img_hotNameBg");
     _plate->setVisible(false);
@@ -184,14 +186,19 @@ void HotBuyListPageItem::setData(const std::any& value) {
 }
 
 void HotBuyListPageItem::layoutHeader() {
-    if (!_picture || !_picture->image()) return;
+    if (!_picture) return;
     auto offer = pack();
     const bool described = offer && payRow(offer->idData);
-    _picture->setX((_width - _picture->width()) / 2);
-    _picture->setY(HEADER_HEIGHT - PICTURE_BOTTOM_GAP - _picture->height());
-    _picture->setVisible(true);
-    const double right = _picture->x() + _picture->width();
-    const double bottom = _picture->y() + _picture->height();
+    // Without a picture the texts stand where the default picture would.
+    const bool pictured = _picture->image() && _picture->image()->visible();
+    const double width = pictured ? _picture->width() : MISSING_PICTURE_WIDTH;
+    const double height = pictured ? _picture->height() : MISSING_PICTURE_HEIGHT;
+    _picture->setX((_width - width) / 2);
+    _picture->setY(HEADER_HEIGHT - PICTURE_BOTTOM_GAP - height);
+    _picture->setVisible(pictured);
+    const double right = _picture->x() + width;
+    const double bottom = _picture->y() + height;
+    _pictureRight = right;
     _plate->setX(right - _plate->width());
     _plate->setY(bottom - _plate->height());
     _plate->setVisible(described);
@@ -222,7 +229,7 @@ void HotBuyListPageItem::onTick() {
         return;
     }
     _countdown->setText(PackCountdown::text(*offer, now()));
-    _clock->setX(_picture->x() + _picture->width() - _countdown->textWidth() - CLOCK_SIZE - 4);
+    _clock->setX(_pictureRight - _countdown->textWidth() - CLOCK_SIZE - 4);
 }
 
 void HotBuyListPageItem::onBuy() {

@@ -40,7 +40,12 @@ public:
     static constexpr double CLOCK_SIZE = 30;
     // With every item shown the preview reaches this far into the band.
     static constexpr double FULL_LIST_EXTRA = 20;
+    // The least a card is laid out at: the header and a band that holds the buy button.
+    static constexpr double LEAST_HEIGHT = HEADER_HEIGHT + BUTTON_HEIGHT + 20;
     static constexpr const char* DEFAULT_PICTURE = "pic/openServiceTitle.img";
+    // The default picture's size, where a pack's picture is missing.
+    static constexpr double MISSING_PICTURE_WIDTH = 360;
+    static constexpr double MISSING_PICTURE_HEIGHT = 150;
     static constexpr const char* CLOCK_PICTURE = "pic/time.img";
 
     HotBuyListPageItem(double width, double height);
@@ -89,6 +94,7 @@ private:
     size_t _shown = 0;
     std::shared_ptr<rt::Scale9Image> _header;
     std::shared_ptr<engine::JImage> _picture;
+    double _pictureRight = 0;
     std::shared_ptr<rt::Image> _plate;
     std::shared_ptr<engine::JTextField> _name;
     std::shared_ptr<engine::JTextField> _extra;

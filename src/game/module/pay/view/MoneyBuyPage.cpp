@@ -14,11 +14,12 @@ MoneyBuyPage::~MoneyBuyPage() {
 }
 
 void MoneyBuyPage::initView() {
-    const double width = std::max(1.0, _width);
-    const double height = cardHeight(MoneyBuyPageListItem::HEIGHT,
-                                     MoneyBuyPageListItem::FRAME_HEIGHT + MoneyBuyPageListItem::FRAME_INSET);
+    const double least = MoneyBuyPageListItem::FRAME_HEIGHT + MoneyBuyPageListItem::FRAME_INSET;
+    const double scale = listScale(least);
+    const double width = std::max(1.0, _width / scale);
+    const double height = cardHeight(MoneyBuyPageListItem::HEIGHT, least);
     buildList([width, height] { return engine::JOpenListItem::create<MoneyBuyPageListItem>(width, height); },
-              false);
+              false, scale);
 }
 
 void MoneyBuyPage::updateInfo() {

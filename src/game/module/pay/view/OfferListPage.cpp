@@ -8,9 +8,12 @@
 
 namespace game {
 
-bool OfferListPage::buildList(engine::JOpenListItemFactory rows, bool defaultGap) {
+bool OfferListPage::buildList(engine::JOpenListItemFactory rows, bool defaultGap, double scale) {
     if (_list) return false;
-    _list = std::make_shared<engine::JList>(std::max(1.0, _width), std::max(1.0, _height), std::move(rows));
+    _list = std::make_shared<engine::JList>(std::max(1.0, _width / scale), std::max(1.0, _height / scale),
+                                            std::move(rows));
+    _list->setScaleX(scale);
+    _list->setScaleY(scale);
     if (!defaultGap) _list->setGap(0);
     addChild(_list);
     InterFaceManager::getInstance().add(observer());

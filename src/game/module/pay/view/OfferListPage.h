@@ -27,8 +27,8 @@ public:
 protected:
     // The page as the observer it registers (derived pages unregister in their destructors too).
     virtual IBaseInterFace* observer() = 0;
-    // Builds the list once and registers the page; false when it was built already.
-    bool buildList(engine::JOpenListItemFactory rows, bool defaultGap);
+    // Builds the list once, drawn at `scale`, and registers the page; false when it was built already.
+    bool buildList(engine::JOpenListItemFactory rows, bool defaultGap, double scale);
     // The cards show these offers.
     void show(const std::vector<uint32_t>& ids);
 

@@ -90,6 +90,7 @@ void VIPHintSuspender::showRender(const std::any& data) {
     const auto gained = uint32_t(std::clamp(params ? params->number("dayNum") : 0, 0.0, double(UINT32_MAX)));
     _level = level;
     _gained = gained;
+    setName("vipLevelUp");  // for the desktop's control input
     auto top = engine::SkinAssets::image("img_vipBg1");
     const double width = std::max(1.0, top->width());
     const double height = std::max(top->height(), engine::StageConstants::stageHeight - STAGE_MARGIN);
@@ -107,6 +108,7 @@ void VIPHintSuspender::showRender(const std::any& data) {
     addChild(_info);
     drawLines(level, width - 2 * SIDE);
     _close = std::make_shared<CloseButton>();
+    _close->setName("vipLevelUp:close");
     _close->setX(width - _close->width());
     addChild(_close);
     _closeListener =

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../../city/panel/PanelFinger.h"
 #include "engine/configs/StageConstants.h"
 #include "engine/core/GameConfig.h"
 #include "engine/core/Pools.h"
@@ -234,11 +235,21 @@ TEST_F(ActivityInfoPanelTest, TheTabsFollowTheChargeSwitchAndTheFirstChargeGiftP
 }
 
 TEST_F(ActivityInfoPanelTest, TheFirstChargeButtonClosesThePanelBeforeOpeningThePackWindow) {
-    game::FirstChargePage::goCharge();
+    // The panel's first tab, the first-charge page, pressed as a finger would.
+    offerFirstCharge();
+    game::PusherConfig::CLIENT_CHARGE = true;
+    auto panel = engine::Mediator::create<game::ActivityInfoMedia>();
+    ASSERT_EQ(panel->tabs().front(), ActivityInfoTabPage::FIRST_CHARGE);
+    auto windows = std::make_shared<rt::Sprite>();
+    windows->addChild(panel->skin()->show());
+    citypanel::PanelFinger finger(windows, alertRoot, [this] { juggler->advanceTime(0.05); });
+    finger.settle();
+    ASSERT_TRUE(finger.press("activityInfo.firstCharge.btnGo"));
     EXPECT_EQ(busEvents,
               (std::vector<std::string>{
                   std::string("remove_panel ") + game::PanelClass::of<game::ActivityInfoMedia>().name(),
                   std::string("add_panel ") + game::PanelClass::of<game::HotOnlyMediator>().name()}));
+    panel->dipsose();
 }
 
 TEST_F(ActivityInfoPanelTest, GiftContentsSkipShortEntriesAndAppendAThirdPart) {
