@@ -490,7 +490,7 @@ protected:
                  panel<game::IncrementMediator>();
              }},
             // The forge's catalogue and order screens.
-            {"forge", [this] { forgeView(engine::Mediator::create<game::ForgeMediator>()); }},
+            {"forge", [this] { forgeView(engine::Mediator::create<game::ForgeDetailMediator>(0u)); }},
             {"forge-kinds",
              [this] { forgeView(engine::Mediator::create<game::ForgeEquipListDetailMediator>(0)); }},
             {"forge-bands",

@@ -14,6 +14,7 @@
 #include "game/module/forge/view/ForgeMediator.h"
 #include "game/module/forge/view/ForgePanels.h"
 #include "game/module/forge/view/ForgeUint.h"
+#include "game/module/forge/view/detailView/ForgeDetailMediator.h"
 #include "game/module/forge/view/detailView/page/compossPage/GemstoneCompossDetailPage.h"
 #include "game/module/forge/view/detailView/page/compossPage/GemstoneCompossListItem.h"
 #include "game/module/forge/view/detailView/page/compossPage/GemstoneCompossPage.h"
@@ -48,7 +49,7 @@ TEST_F(ForgePicturesTest, EveryScreenAtTwoAspectsAndUpright) {
             shoot(name);
             engine::PanelManager::instance().removeAllPanel();
         };
-        open(engine::Mediator::create<game::ForgeMediator>(), "forge-lines");
+        open(engine::Mediator::create<game::ForgeDetailMediator>(0u), "forge-lines");
         open(engine::Mediator::create<game::ForgeEquipListDetailMediator>(0u), "forge-kinds");
         open(engine::Mediator::create<game::ForgeEquipListDetailSubMediator>(0u, 0u), "forge-bands");
         game::ForgeLogic::getInstance().staticType(0);
