@@ -18,7 +18,7 @@ namespace game {
 
 namespace {
 
-constexpr double TILE_X = 40, LABEL_GAP = 20, ARROW_RIGHT = 50, LABEL_HEIGHT = 40;
+constexpr double TILE_X = 40, LABEL_GAP = 20, ARROW_RIGHT = 50, LABEL_HEIGHT = 40, STRIPE_ALPHA = 0.3;
 
 std::string pageLabel(uint32_t page) {
     using S = ForgeDetailStatic;
@@ -90,6 +90,8 @@ void ForgeListItem::setIndex(int value) {
     }
     if (!even || _stripe || !_title) return;
     _stripe = std::make_shared<TitleYellow>(_width, ROW_HEIGHT);
+    // Faint enough that the yellow label stays readable on it.
+    _stripe->setAlpha(STRIPE_ALPHA);
     _stripe->setTouchable(false);
     _title->addChildAt(_stripe, 0);
 }

@@ -21,6 +21,7 @@
 #include "game/customUI/progress/ProgressTime.h"
 #include "game/data/TimeQueueType.h"
 #include "game/data/type/EventType.h"
+#include "game/data/type/TypeTexts.h"
 #include "game/module/city/logic/CityLogic.h"
 #include "game/module/deatilInfopage/DeatilSuspender.h"
 #include "game/module/forge/view/ForgeListItem.h"
@@ -29,7 +30,6 @@
 #include "game/module/forge/view/ForgeSkin.h"
 #include "game/module/forge/view/detailView/ForgeDetailMediator.h"
 #include "game/module/noob/data/NoobData.h"
-#include "game/data/type/TypeTexts.h"
 #include "game/net/core/LanguageText.h"
 #include "game/net/support/LoopbackGameConnection.h"
 

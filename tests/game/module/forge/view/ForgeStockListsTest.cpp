@@ -13,6 +13,7 @@
 #include "engine/display/JTextField.h"
 #include "game/customUI/suspend/ItemDefaultRender.h"
 #include "game/data/type/BuildEffectType.h"
+#include "game/data/type/TypeTexts.h"
 #include "game/module/forge/view/EquipGemstoneUint.h"
 #include "game/module/forge/view/ForgePanels.h"
 #include "game/module/forge/view/detailView/ForgeDetailMediator.h"
@@ -23,7 +24,6 @@
 #include "game/module/forge/view/detailView/page/gemStoneInfoPage/ForgeGemstoneDetailMetInfoPage.h"
 #include "game/module/forge/view/detailView/page/gemStoneInfoPage/ForgeGemstoneInfoListItem.h"
 #include "game/module/forge/view/detailView/page/gemStoneInfoPage/ForgeGemstoneInfoPage.h"
-#include "game/data/type/TypeTexts.h"
 #include "game/net/core/LanguageText.h"
 
 namespace {
@@ -63,7 +63,8 @@ protected:
         finger = std::make_unique<citypanel::PanelFinger>(windows, alerts, [this] { frame(); });
         finger->settle();
         auto window = openPanel<game::ForgeDetailMediator>();
-        return window ? std::dynamic_pointer_cast<game::ForgeGemstoneInfoPage>(window->skin()->page()) : nullptr;
+        return window ? std::dynamic_pointer_cast<game::ForgeGemstoneInfoPage>(window->skin()->page())
+                      : nullptr;
     }
     static std::vector<std::shared_ptr<Row>> rowsOf(const game::ForgeGemstoneDetailInfoPage& list) {
         std::vector<std::shared_ptr<Row>> rows;

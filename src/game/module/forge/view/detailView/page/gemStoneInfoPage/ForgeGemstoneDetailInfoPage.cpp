@@ -10,11 +10,10 @@ namespace game {
 void ForgeGemstoneDetailInfoPage::initilize() {
     const double width = _viewWidth;
     std::weak_ptr<const ForgeStockRows> rows = _rows;
-    _list = std::make_shared<engine::JList>(width, std::max(1.0, _viewHeight),
-                                            [width, rows]() -> std::shared_ptr<engine::JOpenListItem> {
-                                                return engine::JOpenListItem::create<ForgeGemstoneInfoListItem>(
-                                                    width, rows.lock());
-                                            });
+    _list = std::make_shared<engine::JList>(
+        width, std::max(1.0, _viewHeight), [width, rows]() -> std::shared_ptr<engine::JOpenListItem> {
+            return engine::JOpenListItem::create<ForgeGemstoneInfoListItem>(width, rows.lock());
+        });
     addChild(_list);
     updateList();
 }

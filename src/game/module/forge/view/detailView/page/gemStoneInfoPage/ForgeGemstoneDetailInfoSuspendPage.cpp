@@ -76,7 +76,8 @@ void ForgeGemstoneDetailInfoSuspendPage::showRender(const std::any& data) {
     addChild(last);
 }
 
-void ForgeGemstoneDetailInfoSuspendPage::addRow(double y, const std::string& effect, const std::string& value) {
+void ForgeGemstoneDetailInfoSuspendPage::addRow(double y, const std::string& effect,
+                                                const std::string& value) {
     const double width = _renderWidth - 2 * SIDE;
     auto top = std::make_shared<Jline>(width);
     top->setX(SIDE);
