@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "peer/PeerBuildings.h"
 #include "peer/PeerItems.h"
 #include "peer/PeerPlayerState.h"
 #include "peer/TestPeer.h"
@@ -75,6 +76,25 @@ void PeerEquipment::giveForgeSamples() {
                                                                          {65, 200103, 11, 0, 0, 0},
                                                                          {66, 200106, 10, 0, 0, 0}})
         _items.bag.push_back(item);
+}
+
+void PeerEquipment::forgeSampleCity(PeerCity& city) {
+    if (std::none_of(city.buildings.begin(), city.buildings.end(),
+                     [](const PeerBuilding& b) { return b.type == FORGE; }))
+        city.buildings.push_back({.id = 1012, .type = FORGE, .level = 5, .index = FORGE_SLOT});
+}
+
+void PeerEquipment::runJobs(PeerBuildings& jobs) {
+    _jobs = &jobs;
+    jobs.setJobEnder(FORGE_QUEUE_TYPE,
+                     [this](PeerConnection& c, const PeerFrames::Queue& job, bool finished) {
+                         if (!finished) return;
+                         Piece piece;
+                         piece.id = _nextId++;
+                         piece.type = job.data1;
+                         pieces.push_back(piece);
+                         c.send(frame(ADD, 0, cityId(), 0, 0, {piece}));
+                     });
 }
 
 uint32_t PeerEquipment::cityId() const {
@@ -156,12 +176,16 @@ uint16_t PeerEquipment::gemSlot(PeerConnection& c, Piece& piece, uint16_t action
 uint16_t PeerEquipment::queueForge(PeerConnection& c, uint32_t type) {
     if (forgeCoins > _state.amount(COINS) || !_state.spend(c, COINS, forgeCoins, now())) return NO_COINS;
     PeerFrames::Queue job;
-    job.id = _nextQueueId++;
     job.type = FORGE_QUEUE_TYPE;
+    job.data1 = type;
+    if (_jobs) {
+        _jobs->addJob(c, job, forgeSeconds);
+        return 0;
+    }
+    job.id = _nextQueueId++;
     job.playerId = cityId();
     job.startTime = now();
     job.endTime = now() + forgeSeconds;
-    job.data1 = type;
     c.send(PeerFrames::timeQueues(QUEUE_ADDED, {job}));
     return 0;
 }

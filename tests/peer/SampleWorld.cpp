@@ -15,6 +15,7 @@ void SampleWorld::prepare(PeerOptions& options) {
     PeerAcademy::academySampleCity(options.account.cities.front());
     PeerTavern::trainingGroundSampleCity(options.account.cities.front());
     PeerPrison::prisonSampleCity(options.account.cities.front());
+    PeerEquipment::forgeSampleCity(options.account.cities.front());
 }
 
 SampleWorld::SampleWorld(TestPeer& peer, PeerPlayerState& playerState)
@@ -40,6 +41,8 @@ SampleWorld::SampleWorld(TestPeer& peer, PeerPlayerState& playerState)
     hero.giveSampleAccount();
     equipment.giveSampleAccount();
     equipment.giveForgeSamples();
+    // Forging for coins runs as a job, sped up and cancelled like the buildings' own.
+    equipment.runJobs(buildings);
     generals.giveSampleAccount();
     // Beside the three free ones, a general in every other state, experience books and fragments.
     generals.giveEveryState();
