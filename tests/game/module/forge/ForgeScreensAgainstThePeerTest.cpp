@@ -195,7 +195,7 @@ TEST_F(ForgeScreensAgainstThePeerTest, AComposeIsRedrawnByTheItemUpdates) {
 TEST_F(ForgeScreensAgainstThePeerTest, TheForgingJobShowsOnTheForgeAndIsSpedUpAndCancelledAmongTheJobs) {
     testpeer::PeerBuildings buildings(*peer, *state, *items);
     equipment->runJobs(buildings);
-    equipment->forgeSeconds = 3600;  // longer than a speed-up
+    equipment->forgeSeconds = 3600;                   // longer than a speed-up
     items->bag.push_back({70, 400003, 2, 0, 15, 0});  // two 15-minute speed-ups
     loginAndSettleAll();
     for (int round = 0; round < 2; ++round) {

@@ -80,7 +80,7 @@ TEST_F(ForgeCatalogueTest, ArtifactsOpenWithAFortressOfLevelFifteen) {
         const std::string label = page.labels()[1]->htmlText();
         EXPECT_EQ(label.find(languageText("forge.artifactOpenCondition")) != std::string::npos, c.locked)
             << label;
-        EXPECT_EQ(label.find("#ff0000") != std::string::npos, c.locked);
+        EXPECT_EQ(label.find(game::ForgeEquipListPage::CONDITION_COLOUR) != std::string::npos, c.locked);
         loads();
         EXPECT_EQ(bool(page.padlock()), c.locked) << "the padlock over the loaded picture";
         ASSERT_TRUE(finger->press(game::ForgeEquipListPage::ENTRY_NAMES[1]));

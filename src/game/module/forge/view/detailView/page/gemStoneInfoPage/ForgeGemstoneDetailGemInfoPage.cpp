@@ -14,13 +14,13 @@ namespace {
 
 constexpr const char* LABELS[ForgeGemstoneDetailGemInfoPage::CATEGORIES] = {
     "forge.gemstoneArmy", "forge.gemstoneAtt", "forge.gemstoneRec", "forge.gemstoneOth"};
-constexpr int TAB_GAP = -6;
 
 }  // namespace
 
 void ForgeGemstoneDetailGemInfoPage::build() {
-    _tabs = std::make_shared<engine::JTabButtonGroup>(TAB_GAP);
-    const double tabWidth = (_width + 20) / double(CATEGORIES);
+    // Side by side without overlapping, so that each tab's edge shows.
+    _tabs = std::make_shared<engine::JTabButtonGroup>(0);
+    const double tabWidth = _width / double(CATEGORIES);
     for (size_t i = 0; i < CATEGORIES; ++i) {
         auto tab = std::make_shared<TabButton>("s9_tabBtn2Up", "s9_tabBtn2Down", tabWidth, TAB_HEIGHT,
                                                languageText(LABELS[i]));
