@@ -69,8 +69,8 @@ void PeerEquipment::giveForgeSamples() {
     constexpr uint32_t threeDays = 3 * 86400;
     pieces.push_back({ARTIFACT_ID, 130101, 1, now() + threeDays, 0, 1, {}});
     for (PeerFrames::Item item : std::initializer_list<PeerFrames::Item>{{60, 710001, 6, 0, 0, 0},
-                                                                         {61, 710002, 2, 0, 0, 0},
-                                                                         {62, 200201, 3, 0, 0, 0},
+                                                                         {67, 710002, 2, 0, 0, 0},
+                                                                         {68, 200201, 3, 0, 0, 0},
                                                                          {63, 200101, 4, 0, 0, 0},
                                                                          {64, 200102, 8, 0, 0, 0},
                                                                          {65, 200103, 11, 0, 0, 0},
