@@ -102,7 +102,8 @@ protected:
         const size_t before = peer->frameCount(testpeer::Role::Game, EQUIP_INFO);
         ASSERT_TRUE(pressWhenShown("forgeCoinsButton"));
         ASSERT_TRUE(until([&] { return peer->frameCount(testpeer::Role::Game, EQUIP_INFO) > before; }));
-        EXPECT_EQ(bodies(EQUIP_INFO).back(), Words().u16(7).u16(0).u32(0).u32(WEAPON).u32(0).u16(0).u16(0).bytes)
+        EXPECT_EQ(bodies(EQUIP_INFO).back(),
+                  Words().u16(7).u16(0).u32(0).u32(WEAPON).u32(0).u16(0).u16(0).bytes)
             << "a forge order (7) for coins (0)";
         ASSERT_TRUE(until([&] { return world->buildings.findJob(6) != nullptr; })) << "no forging job";
         // Every panel but the forge's closes; its bar shows the job.

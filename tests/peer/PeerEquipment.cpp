@@ -14,7 +14,7 @@ namespace testpeer {
 namespace {
 
 constexpr uint16_t LIST = 1, ADD = 2, UPDATE = 3, DEL = 4, EQUIP = 5, UNEQUIP = 6, MAKE = 7, RESOLVE = 8;
-constexpr uint16_t GEM_COMBINE = 9, TAKE_OUT_GEM = 10, EMBED_GEM = 11;
+constexpr uint16_t GEM_COMBINE = 9, TAKE_OUT_GEM = 10, EMBED_GEM = 11, ADD_PACKAGE = 13;
 constexpr uint16_t QUEUE_ADDED = 2, ITEM_ADD = 4;
 constexpr size_t PIECE_SIZE = 44;
 
@@ -55,6 +55,11 @@ PeerEquipment::PeerEquipment(TestPeer& peer, PeerPlayerState& state, PeerItems& 
     : _peer(peer), _state(state), _items(items) {
     peer.setHandler(Role::Game, EQUIP_INFO,
                     [this](PeerConnection& c, const ReceivedFrame& f) { answer(c, f); });
+    items.onUse = [this](PeerConnection& c, uint32_t itemType, uint32_t count) {
+        if (itemType != bagWideningItem) return;
+        bagSize += bagWidening * count;
+        c.send(frame(ADD_PACKAGE, 0, cityId(), bagSize, 0, {}));
+    };
 }
 
 void PeerEquipment::giveSampleAccount() {

@@ -68,6 +68,9 @@ public:
     uint32_t forgeCoins = 200;
     uint32_t forgeSeconds = 600;
     uint32_t gemsPerCompose = 4;
+    // Using this item widens the bag by `bagWidening` cells, told with action 13 and the new size.
+    uint32_t bagWideningItem = 700050;
+    uint32_t bagWidening = 4;
     // The worn pieces of other players, by their city id.
     std::map<uint32_t, std::vector<Piece>> otherPlayers;
 
