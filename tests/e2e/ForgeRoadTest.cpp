@@ -79,10 +79,17 @@ protected:
     // Back, panel by panel, until the named control shows (the city's slot: no panel left).
     void backTo(const std::string& name) {
         for (int i = 0; i < 6 && !shownSoon(name); ++i) {
-            ASSERT_TRUE(command("press btn_back")) << "no way back to " << name;
+            // The panel frame's back button, at its top left corner.
+            ASSERT_TRUE(command("tap 40 48")) << "no way back to " << name;
             for (int f = 0; f < 3; ++f) ASSERT_TRUE(settle());
         }
         ASSERT_TRUE(shownSoon(name)) << name;
+    }
+    // Back out of the window that shows the named control.
+    void backFrom(const std::string& name) {
+        ASSERT_TRUE(command("tap 40 48"));
+        ASSERT_TRUE(until([&] { return !command("find " + name); })) << name << " stayed";
+        for (int f = 0; f < 3; ++f) ASSERT_TRUE(settle());
     }
     std::vector<std::vector<uint8_t>> bodies(uint16_t protocol) const {
         std::vector<std::vector<uint8_t>> out;
@@ -189,10 +196,18 @@ TEST_F(ForgeRoadTest, ComposeAllOfAStackAndSetAGemOfANewFamily) {
         << "two of level 3 from the eight";
     for (int i = 0; i < 10; ++i) ASSERT_TRUE(settle());
     shot("composed");
-    ASSERT_NO_FATAL_FAILURE(backTo("forgeMenuRow2"));
+    ASSERT_NO_FATAL_FAILURE(backFrom("gemComposeButton"));
 
-    // The equipment bag: a piece, its empty first slot, a gem of the army family.
-    ASSERT_TRUE(pressWhenShown("forgeMenuRow2"));
+    // The equipment bag: a piece, its empty first slot, a gem of the army family. The menu's
+    // third row comes into view as the menu is dragged up.
+    for (int i = 0; i < 4 && !command("press forgeMenuRow2"); ++i) {
+        ASSERT_TRUE(command("drag 700 480 700 340 600"));
+        for (int f = 0; f < 3; ++f) ASSERT_TRUE(settle());
+        shot("menu-dragged");
+    }
+    ASSERT_TRUE(shownSoon("equipBagUnlock")) << "the equipment bag";
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(settle());
+    shot("equipment-bag");
     ASSERT_TRUE(pressWhenShown("equipBagPiece" + std::to_string(BARE_PIECE))) << "the bag's piece";
     ASSERT_TRUE(shownSoon("gemSlotButton0")) << "the inlay screen";
     for (int i = 0; i < 5; ++i) ASSERT_TRUE(settle());
