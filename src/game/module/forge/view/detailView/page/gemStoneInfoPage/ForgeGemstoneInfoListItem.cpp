@@ -15,6 +15,7 @@
 #include "game/data/vo/ItemVo.h"
 #include "game/module/forge/logic/ForgeLogic.h"
 #include "game/module/forge/view/EquipGemstoneUint.h"
+#include "game/module/forge/view/GemTileRow.h"
 #include "game/module/forge/view/detailView/page/gemStoneInfoPage/ForgeGemstoneDetailInfoSuspendPage.h"
 #include "runtime/app/Log.h"
 
@@ -28,18 +29,8 @@ constexpr double CAPTION_HEIGHT = 30, ROW_GAP = 10;
 
 void ForgeGemstoneInfoListItem::initUI() {
     engine::JOpenListItem::initUI();
-    for (size_t p = 0; p < TILES; ++p) {
-        auto tile = engine::JUnit::create<EquipGemstoneUint>("img_gemshowbg", true);
-        tile->addText("");
-        tile->setVisible(false);
-        _tiles[p] = tile;
-        _title->addChild(tile);
-        _listeners.emplace_back(
-            tile->addEventListener(engine::JUnit::TRIGGERED, [this, p](rt::Event&) { onTileClick(p); }));
-    }
-    const double tileWidth = _tiles[0]->skin() ? _tiles[0]->skin()->width() : 0;
-    const double gap = std::max(0.0, (_width - double(TILES) * tileWidth) / double(TILES - 1));
-    for (size_t p = 0; p < TILES; ++p) _tiles[p]->setX(double(p) * (tileWidth + gap));
+    _tiles = makeGemTileRow(
+        *_title, _width, [this](size_t p) { onTileClick(p); }, _listeners);
 }
 
 double ForgeGemstoneInfoListItem::getHeight() const {
