@@ -29,6 +29,7 @@
 #include "game/module/cemetery/view/CemeteryMediator.h"
 #include "game/module/centralCity/view/CentralCityMediator.h"
 #include "game/module/city/panel/CityPanels.h"
+#include "game/module/forge/view/ForgeMediator.h"
 #include "game/module/gymnos/view/GymnosMediator.h"
 #include "game/module/hero/view/heroArrest/GeneralPropArrestAlertRender.h"
 #include "game/module/hero/view/heroEquip/gemStone/EquipGemstoneMediator.h"
@@ -217,6 +218,8 @@ void Game::uiLoaded() {
     VipPanels::registerPanels();
     // The forge's equipment bag opens the hero's gem inlay screen.
     EquipGemstoneMediator::registerPanel();
+    // The forge's building panel, for a tap on the forge and the queue list's forging job.
+    ForgeMediator::registerPanel();
     // The generals screen's road to the captured-general card, and the card's to the send-troops panel.
     GeneralPropArrestAlertRender::registerCard();
     GeneralPropArrestAlertRender::openSendTroops = [] {

@@ -136,6 +136,7 @@
 #include "game/configs/database/vo/EquipCfgVo.h"
 #include "game/configs/database/vo/EquipNeedPeiFangCfgVo.h"
 #include "game/configs/database/vo/ItemStarAttrCfgVo.h"
+#include "game/data/TimeQueueType.h"
 #include "game/data/datas/ItemInfoData.h"
 #include "game/data/datas/PrisonInfoData.h"
 #include "game/data/datas/equip/EquipInfoData.h"
@@ -151,10 +152,12 @@
 #include "game/module/forge/view/detailView/page/equipListPage/ForgeEquipListDetailMediator.h"
 #include "game/module/forge/view/detailView/page/equipListPage/ForgeEquipListDetailSubInfoMediator.h"
 #include "game/module/forge/view/detailView/page/equipListPage/ForgeEquipListDetailSubMediator.h"
+#include "game/module/forge/view/detailView/page/gemStoneInfoPage/ForgeGemstoneInfoPage.h"
 #include "game/module/hero/view/heroEquip/HeroEquipMediator.h"
 #include "game/module/hero/view/heroEquip/gemStone/EquipGemstoneListItem.h"
 #include "game/module/hero/view/heroEquip/gemStone/EquipGemstoneMediator.h"
 #include "game/module/hero/view/heroEquip/gemStone/EquipGemstonePage.h"
+#include "game/module/noob/data/NoobData.h"
 #include "game/module/prison/view/PrisonItemMediator.h"
 #include "game/module/prison/view/PrisonMediator.h"
 
@@ -502,7 +505,7 @@ protected:
                  panel<game::IncrementMediator>();
              }},
             // The forge's catalogue and order screens.
-            {"forge", [this] { forgeView(engine::Mediator::create<game::ForgeMediator>()); }},
+            {"forge", [this] { forgeView(engine::Mediator::create<game::ForgeDetailMediator>(0u)); }},
             {"forge-kinds",
              [this] { forgeView(engine::Mediator::create<game::ForgeEquipListDetailMediator>(0)); }},
             {"forge-bands",
@@ -628,6 +631,26 @@ protected:
                  JAlert::showRender<game::FreeMoneyComplete>(RenderParams{
                      {"renderHeight", 400.0},
                      {"bgclass", engine::AlertBgFactory([] { return std::make_shared<game::NewBg>(); })}});
+             }},
+            // The forge's building panel with a forging job under way, and the window's gem and material
+            // lists.
+            {"forge-panel",
+             [this] {
+                 forgeView<engine::Mediator>(nullptr);
+                 game::ForgeMediator::registerPanel();
+                 game::NoobData::fogCmpl = true;
+                 if (!slot(12)) record(12, 5, 5, 1012);
+                 job(1012, 600, 450, game::TimeQueueType::EQUIP)->data1 = 110001;
+                 game::CityLogic::showBuildUi(5, 12);
+             }},
+            {"forge-gems", [this] { equipView(engine::Mediator::create<game::ForgeDetailMediator>(3u)); }},
+            {"forge-materials",
+             [this] {
+                 equipView(engine::Mediator::create<game::ForgeDetailMediator>(3u));
+                 if (auto window = openPanel<game::ForgeDetailMediator>())
+                     if (auto lists =
+                             std::dynamic_pointer_cast<game::ForgeGemstoneInfoPage>(window->skin()->page()))
+                         lists->tabs()->setSelectedIndex(1);
              }},
         };
     }

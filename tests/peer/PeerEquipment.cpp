@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "peer/PeerBuildings.h"
 #include "peer/PeerItems.h"
 #include "peer/PeerPlayerState.h"
 #include "peer/TestPeer.h"
@@ -13,7 +14,7 @@ namespace testpeer {
 namespace {
 
 constexpr uint16_t LIST = 1, ADD = 2, UPDATE = 3, DEL = 4, EQUIP = 5, UNEQUIP = 6, MAKE = 7, RESOLVE = 8;
-constexpr uint16_t GEM_COMBINE = 9, TAKE_OUT_GEM = 10, EMBED_GEM = 11;
+constexpr uint16_t GEM_COMBINE = 9, TAKE_OUT_GEM = 10, EMBED_GEM = 11, ADD_PACKAGE = 13;
 constexpr uint16_t QUEUE_ADDED = 2, ITEM_ADD = 4;
 constexpr size_t PIECE_SIZE = 44;
 
@@ -54,6 +55,11 @@ PeerEquipment::PeerEquipment(TestPeer& peer, PeerPlayerState& state, PeerItems& 
     : _peer(peer), _state(state), _items(items) {
     peer.setHandler(Role::Game, EQUIP_INFO,
                     [this](PeerConnection& c, const ReceivedFrame& f) { answer(c, f); });
+    items.onUse = [this](PeerConnection& c, uint32_t itemType, uint32_t count) {
+        if (itemType != bagWideningItem) return;
+        bagSize += bagWidening * count;
+        c.send(frame(ADD_PACKAGE, 0, cityId(), bagSize, 0, {}));
+    };
 }
 
 void PeerEquipment::giveSampleAccount() {
@@ -68,13 +74,32 @@ void PeerEquipment::giveForgeSamples() {
     constexpr uint32_t threeDays = 3 * 86400;
     pieces.push_back({ARTIFACT_ID, 130101, 1, now() + threeDays, 0, 1, {}});
     for (PeerFrames::Item item : std::initializer_list<PeerFrames::Item>{{60, 710001, 6, 0, 0, 0},
-                                                                         {61, 710002, 2, 0, 0, 0},
-                                                                         {62, 200201, 3, 0, 0, 0},
+                                                                         {67, 710002, 2, 0, 0, 0},
+                                                                         {68, 200201, 3, 0, 0, 0},
                                                                          {63, 200101, 4, 0, 0, 0},
                                                                          {64, 200102, 8, 0, 0, 0},
                                                                          {65, 200103, 11, 0, 0, 0},
                                                                          {66, 200106, 10, 0, 0, 0}})
         _items.bag.push_back(item);
+}
+
+void PeerEquipment::forgeSampleCity(PeerCity& city) {
+    if (std::none_of(city.buildings.begin(), city.buildings.end(),
+                     [](const PeerBuilding& b) { return b.type == FORGE; }))
+        city.buildings.push_back({.id = 1012, .type = FORGE, .level = 5, .index = FORGE_SLOT});
+}
+
+void PeerEquipment::runJobs(PeerBuildings& jobs) {
+    _jobs = &jobs;
+    jobs.setJobEnder(FORGE_QUEUE_TYPE,
+                     [this](PeerConnection& c, const PeerFrames::Queue& job, bool finished) {
+                         if (!finished) return;
+                         Piece piece;
+                         piece.id = _nextId++;
+                         piece.type = job.data1;
+                         pieces.push_back(piece);
+                         c.send(frame(ADD, 0, cityId(), 0, 0, {piece}));
+                     });
 }
 
 uint32_t PeerEquipment::cityId() const {
@@ -156,12 +181,16 @@ uint16_t PeerEquipment::gemSlot(PeerConnection& c, Piece& piece, uint16_t action
 uint16_t PeerEquipment::queueForge(PeerConnection& c, uint32_t type) {
     if (forgeCoins > _state.amount(COINS) || !_state.spend(c, COINS, forgeCoins, now())) return NO_COINS;
     PeerFrames::Queue job;
-    job.id = _nextQueueId++;
     job.type = FORGE_QUEUE_TYPE;
+    job.data1 = type;
+    if (_jobs) {
+        _jobs->addJob(c, job, forgeSeconds);
+        return 0;
+    }
+    job.id = _nextQueueId++;
     job.playerId = cityId();
     job.startTime = now();
     job.endTime = now() + forgeSeconds;
-    job.data1 = type;
     c.send(PeerFrames::timeQueues(QUEUE_ADDED, {job}));
     return 0;
 }

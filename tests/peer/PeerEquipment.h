@@ -8,10 +8,12 @@
 
 namespace testpeer {
 
+class PeerBuildings;
 class PeerConnection;
 class PeerItems;
 class PeerPlayerState;
 class TestPeer;
+struct PeerCity;
 struct ReceivedFrame;
 
 // The game server's hero equipment (message 5032), installed as handlers of
@@ -24,7 +26,9 @@ struct ReceivedFrame;
 // followed by its removal. A forge order paid in gold (`forgePrice`) adds a
 // piece of that type, pushed as an addition; a queued order costs
 // `forgeCoins` coins and is pushed as a forging job (5082 action 2, type 6,
-// data 1 the type), which the peer does not finish. A gem composition makes
+// data 1 the type). With `runJobs` the job joins the building jobs, so that
+// a speed-up or a cancel (5082 actions 3 and 6) ends it; a finished one adds
+// the piece. Without it the peer does not finish the job. A gem composition makes
 // each gem of the next level from `gemsPerCompose` of the level below, taken
 // from the bag, and puts the made ones into the bag as a new stack; both go
 // to the client as item pushes before the answer. A refused request is
@@ -64,6 +68,9 @@ public:
     uint32_t forgeCoins = 200;
     uint32_t forgeSeconds = 600;
     uint32_t gemsPerCompose = 4;
+    // Using this item widens the bag by `bagWidening` cells, told with action 13 and the new size.
+    uint32_t bagWideningItem = 700050;
+    uint32_t bagWidening = 4;
     // The worn pieces of other players, by their city id.
     std::map<uint32_t, std::vector<Piece>> otherPlayers;
 
@@ -77,6 +84,12 @@ public:
     // gems none.
     void giveForgeSamples();
     static constexpr uint64_t ARTIFACT_ID = 9005;
+    // A forge (building type 5) of level 5 in the city, unless it has one.
+    static constexpr uint32_t FORGE = 5;
+    static constexpr uint16_t FORGE_SLOT = 12;
+    static void forgeSampleCity(PeerCity& city);
+    // Forging jobs run among the building jobs from now on.
+    void runJobs(PeerBuildings& jobs);
     Piece* find(uint64_t id);
     // Pushes another player's worn pieces to the latest game connection, in pages.
     void pushOtherPlayer(uint32_t cityId);
@@ -100,6 +113,7 @@ private:
     TestPeer& _peer;
     PeerPlayerState& _state;
     PeerItems& _items;
+    PeerBuildings* _jobs = nullptr;
     uint64_t _nextId = 9100;     // forged pieces
     uint64_t _nextBagId = 7000;  // gems taken out and made
     uint64_t _nextQueueId = 8800;

@@ -122,7 +122,9 @@ uint16_t PeerItems::use(PeerConnection& connection, uint64_t id, uint32_t count)
     PeerFrames::Item* stack = find(id);
     if (!stack) return NO_ITEM;
     if (count == 0 || stack->amount < count) return NOT_ENOUGH;
+    const uint32_t itemType = stack->itemType;
     take(connection, *stack, count);
+    if (onUse) onUse(connection, itemType, count);
     return 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <utility>
 #include <vector>
@@ -52,6 +53,10 @@ public:
     // tutorial's 15-minute speed-ups and one hour's speed-up, which a
     // building job's speed-ups offer.
     void giveSampleAccount();
+
+    // Told of every use taken from the bag (the item type and count), for the
+    // services an item serves beyond the bag (an equipment bag widening).
+    std::function<void(PeerConnection&, uint32_t itemType, uint32_t count)> onUse;
 
     // A stack of the bag, or null.
     PeerFrames::Item* find(uint64_t id);

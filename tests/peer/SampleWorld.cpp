@@ -1,5 +1,7 @@
 #include "peer/SampleWorld.h"
 
+#include <algorithm>
+
 #include "peer/PeerAcademy.h"
 #include "peer/PeerCampaign.h"
 #include "peer/PeerTroops.h"
@@ -15,6 +17,7 @@ void SampleWorld::prepare(PeerOptions& options) {
     PeerAcademy::academySampleCity(options.account.cities.front());
     PeerTavern::trainingGroundSampleCity(options.account.cities.front());
     PeerPrison::prisonSampleCity(options.account.cities.front());
+    PeerEquipment::forgeSampleCity(options.account.cities.front());
 }
 
 SampleWorld::SampleWorld(TestPeer& peer, PeerPlayerState& playerState)
@@ -42,6 +45,18 @@ SampleWorld::SampleWorld(TestPeer& peer, PeerPlayerState& playerState)
     hero.giveSampleAccount();
     equipment.giveSampleAccount();
     equipment.giveForgeSamples();
+    // Forging for coins runs as a job, sped up and cancelled like the buildings' own; coins for
+    // two orders at the sample weapon's price.
+    equipment.runJobs(buildings);
+    {
+        constexpr uint32_t forgeCoins = 20000;
+        auto coins = std::find_if(playerState.amounts.begin(), playerState.amounts.end(),
+                                  [](const auto& a) { return a.type == PeerEquipment::COINS; });
+        if (coins != playerState.amounts.end())
+            coins->value = std::max(coins->value, forgeCoins);
+        else
+            playerState.amounts.push_back({PeerEquipment::COINS, forgeCoins, 0});
+    }
     generals.giveSampleAccount();
     // Beside the three free ones, a general in every other state, experience books and fragments.
     generals.giveEveryState();

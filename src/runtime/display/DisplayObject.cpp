@@ -258,7 +258,16 @@ Point DisplayObject::globalToLocal(const Point& global) const {
 
 DisplayObject* DisplayObject::hitTest(const Point& localPoint) {
     if (!_visible || !_touchable) return nullptr;
-    return getBounds(this).contains(localPoint) ? this : nullptr;
+    const Rectangle b = getBounds(this);
+    // The open edge follows a mirrored axis, so that a picture and its mirror
+    // beside it share their seam instead of leaving it to neither.
+    const auto within = [](double p, double from, double to, bool mirrored) {
+        return mirrored ? p > from && p <= to : p >= from && p < to;
+    };
+    return within(localPoint.x, b.x, b.right(), _scaleX < 0) &&
+                   within(localPoint.y, b.y, b.bottom(), _scaleY < 0)
+               ? this
+               : nullptr;
 }
 
 // --- drawing --------------------------------------------------------------

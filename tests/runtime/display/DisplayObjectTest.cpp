@@ -211,6 +211,29 @@ TEST(DisplayObject, AChildScaledToNothingTakesNoTouch) {
     }
 }
 
+// A picture and its mirror side by side (one bar drawn from two halves):
+// the seam between them takes the touch, on either axis.
+TEST(DisplayObject, APictureAndItsMirrorShareTheirSeam) {
+    for (bool vertical : {false, true}) {
+        SCOPED_TRACE(vertical ? "mirrored down" : "mirrored across");
+        auto root = std::make_shared<Sprite>();
+        auto first = root->addChild(std::make_shared<Quad>(50, 50));
+        auto mirror = root->addChild(std::make_shared<Quad>(50, 50));
+        if (vertical) {
+            mirror->setScaleY(-1);
+            mirror->setY(100);
+        } else {
+            mirror->setScaleX(-1);
+            mirror->setX(100);
+        }
+        const Point seam = vertical ? Point{25, 50} : Point{50, 25};
+        EXPECT_NE(root->hitTest(seam), nullptr);
+        EXPECT_EQ(root->hitTest(vertical ? Point{25, 75} : Point{75, 25}), mirror.get());
+        EXPECT_EQ(root->hitTest({25, 25}), first.get());
+        EXPECT_EQ(root->hitTest(vertical ? Point{25, 100.5} : Point{100.5, 25}), nullptr) << "nothing beyond";
+    }
+}
+
 // A round button: only the circle takes touches.
 class RoundQuad : public Quad {
 public:

@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "game/data/CityData.h"
 #include "game/data/datas/TimeQueueData.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/forge/interfaces/IForgeEquip.h"
 #include "game/module/forge/interfaces/IHeroEquip.h"
 #include "game/module/forge/logic/ForgeNetLogic.h"
+#include "game/module/item/logic/ItemNetLogic.h"
 #include "game/module/support/HeroLoopback.h"
 #include "game/net/support/WireBytes.h"
 
@@ -255,6 +257,22 @@ TEST_F(EquipmentAgainstThePeerTest, AnotherPlayersPiecesInSeveralFramesAreKeptWh
     equipment->otherPlayers[43] = {{901, 110001, 1, 0, 1, 1, {}}};
     equipment->pushOtherPlayer(43);
     ASSERT_TRUE(pump([] { return equip().otherEquipList() == Keys{"901"}; }));
+}
+
+TEST_F(EquipmentAgainstThePeerTest, ABagWideningItemWidensTheBagByTheAnswerOfAction13) {
+    items->bag.push_back({71, equipment->bagWideningItem, 2, 0, 0, 0});
+    loginAndSettleAll();
+    ASSERT_EQ(game::CityData::player->equipBagNum, 20);
+    game::ItemNetLogic::getInstance().useItem(game::UInt64(71, 0), 0, equipment->bagWideningItem, 1);
+    ASSERT_TRUE(pump([] { return game::CityData::player->equipBagNum == 24; })) << "20 and 4 more cells";
+    EXPECT_EQ(equipment->bagSize, 24u);
+    // Another item's use leaves the bag as it is.
+    items->bag.push_back({72, 400003, 1, 0, 15, 0});
+    game::ItemNetLogic::getInstance().useItem(game::UInt64(72, 0), 0, 400003, 1);
+    ASSERT_TRUE(pump([this] { return items->find(72) == nullptr || items->find(72)->amount == 0; }));
+    settle();
+    EXPECT_EQ(equipment->bagSize, 24u);
+    EXPECT_EQ(game::CityData::player->equipBagNum, 24);
 }
 
 }  // namespace

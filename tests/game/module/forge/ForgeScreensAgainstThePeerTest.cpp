@@ -16,13 +16,16 @@
 #include "game/configs/database/vo/EquipNeedPeiFangCfgVo.h"
 #include "game/configs/database/vo/ItemCfgVo.h"
 #include "game/configs/database/vo/ItemStarAttrCfgVo.h"
+#include "game/customUI/progress/ButtonProgress.h"
 #include "game/data/datas/ItemInfoData.h"
 #include "game/data/datas/ShopInfoData.h"
 #include "game/data/datas/TimeQueueData.h"
 #include "game/data/vo/GoodsVo.h"
+#include "game/module/city/logic/TimeQueueNetLogic.h"
 #include "game/module/forge/logic/ForgeLogic.h"
 #include "game/module/forge/view/ForgeMediator.h"
 #include "game/module/forge/view/ForgePanels.h"
+#include "game/module/forge/view/ForgeSkin.h"
 #include "game/module/forge/view/detailView/page/compossPage/GemstoneCompossDetailPage.h"
 #include "game/module/forge/view/detailView/page/compossPage/GemstoneCompossListItem.h"
 #include "game/module/forge/view/detailView/page/compossPage/GemstoneCompossPage.h"
@@ -30,6 +33,7 @@
 #include "game/module/support/HeroLoopback.h"
 #include "game/module/support/PanelStage.h"
 #include "game/utils/TouchUtils.h"
+#include "peer/PeerBuildings.h"
 
 namespace {
 
@@ -186,6 +190,47 @@ TEST_F(ForgeScreensAgainstThePeerTest, AComposeIsRedrawnByTheItemUpdates) {
     EXPECT_EQ(marks, 0u);
     EXPECT_FALSE(page->buttons()[game::GemstoneCompossPage::COMPOSE]->enabled());
     page->dispose();
+}
+
+TEST_F(ForgeScreensAgainstThePeerTest, TheForgingJobShowsOnTheForgeAndIsSpedUpAndCancelledAmongTheJobs) {
+    testpeer::PeerBuildings buildings(*peer, *state, *items);
+    equipment->runJobs(buildings);
+    equipment->forgeSeconds = 3600;                   // longer than a speed-up
+    items->bag.push_back({70, 400003, 2, 0, 15, 0});  // two 15-minute speed-ups
+    loginAndSettleAll();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "sped up" : "cancelled");
+        auto order = openOrder();
+        const size_t before = framesOf(testpeer::Role::Game, 5082);
+        ASSERT_TRUE(finger->press(Skin::BUTTON_NAMES[Skin::COINS]));
+        ASSERT_TRUE(pump([] { return game::TimeQueueData::getInstance().getQueueByType(6) != nullptr; }));
+        settle();
+        auto forge = std::dynamic_pointer_cast<game::ForgeMediator>(
+            engine::PanelManager::instance().getPanel(engine::Mediator::classNameOf<game::ForgeMediator>()));
+        ASSERT_TRUE(forge && forge->forgeView());
+        EXPECT_TRUE(forge->forgeView()->barShown()) << "the forge panel shows the job";
+        const game::UInt64 id = game::TimeQueueData::getInstance().getQueueByType(6)->id;
+        if (round == 0) {
+            game::TimeQueueNetLogic::getInstance().speedUp(id, 2, 400003, 15);
+            ASSERT_TRUE(pump([] {
+                auto job = game::TimeQueueData::getInstance().getQueueByType(6);
+                return job && job->speedUpTime == 900;
+            }));
+        }
+        game::TimeQueueNetLogic::getInstance().requestRemoveQueue(id);
+        ASSERT_TRUE(pump([] { return game::TimeQueueData::getInstance().getQueueByType(6) == nullptr; }));
+        settle();
+        EXPECT_FALSE(forge->forgeView()->barShown()) << "the bar goes with the job";
+        auto frames = peer->frames(testpeer::Role::Game, 5082);
+        ASSERT_EQ(frames.size(), before + (round == 0 ? 2 : 1));
+        if (round == 0) {
+            auto speed = frames[before].body();
+            EXPECT_EQ(speed[0] | speed[1] << 8, 3) << "a speed-up";
+        }
+        auto cancel = frames.back().body();
+        EXPECT_EQ(cancel[0] | cancel[1] << 8, 6) << "a cancel";
+        engine::PanelManager::instance().removeAllPanel();
+    }
 }
 
 }  // namespace

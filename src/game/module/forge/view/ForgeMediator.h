@@ -1,25 +1,34 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
-#include "game/customUI/mediator/TitledFrameMediator.h"
+#include "game/customUI/mediator/BuildingMediator.h"
 
 namespace game {
 
-class ForgeEquipListPage;
+class ForgeSkin;
 
-// The forge panel. For now the common frame showing the catalogue's line
-// chooser, the way into forging.
-class ForgeMediator : public TitledFrameMediator {
+// The forge's building panel (building type 5): the common building panel
+// over `ForgeSkin`, following the forging job (queue type 6) on each
+// "main_time_queue_update".
+class ForgeMediator : public BuildingMediator {
 public:
     ForgeMediator();
+    explicit ForgeMediator(std::shared_ptr<ForgeSkin> view);
 
-    const std::shared_ptr<ForgeEquipListPage>& equipListPage() const { return _page; }
+    void updateProgress() override;
+    void setBuildingLevel(uint32_t value) override;
+    void setBuildingType(uint32_t value) override;
+    const std::shared_ptr<ForgeSkin>& forgeView() const { return _forgeView; }
+
+    // Puts the panel among the panels a tapped city slot or the queue list opens.
+    static void registerPanel();
 
     void dipsose() override;
 
 private:
-    std::shared_ptr<ForgeEquipListPage> _page;
+    std::shared_ptr<ForgeSkin> _forgeView;
 };
 
 }  // namespace game

@@ -109,10 +109,19 @@ TEST_F(EquipBagTest, TheBarOpensTheBagItemsAndAWiderBagRebuildsTheGrid) {
     open();
     page->grid()->setVerticalScrollPosition(page->grid()->maxVerticalScrollPosition());
     finger->settle();
-    ASSERT_TRUE(finger->press(Grid::UNLOCK_NAME));
-    auto items = openPanel<game::UseItemMediator>();
-    ASSERT_TRUE(items);
-    EXPECT_EQ(items->sort(), Grid::ADD_EQUIP_SIZE);
+    // The whole bar takes the tap, its mirrored half as well.
+    for (const char* name : {Grid::UNLOCK_HALF_NAMES[1], Grid::UNLOCK_HALF_NAMES[0], Grid::UNLOCK_NAME}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(finger->press(name));
+        auto items = openPanel<game::UseItemMediator>();
+        ASSERT_TRUE(items);
+        EXPECT_EQ(items->sort(), Grid::ADD_EQUIP_SIZE);
+        if (std::string(name) == Grid::UNLOCK_NAME) break;
+        engine::Pools::eventDispatcher->dispatchEventWith(game::ViewManager::REMOVE_PANEL, false,
+                                                          std::static_pointer_cast<engine::Mediator>(items));
+        frame();
+        finger->settle();
+    }
     game::CityData::player->equipBagNum = 24;
     game::InterFaceManager::getInstance().update(&game::IForgeEquip::update);
     EXPECT_EQ(page->grid()->cells().size(), 24u);

@@ -11,9 +11,9 @@
 #include "engine/display/JList.h"
 #include "engine/display/JOpenList.h"
 #include "engine/display/JTextField.h"
-#include "game/module/forge/view/ForgeMediator.h"
 #include "game/module/forge/view/ForgePanels.h"
 #include "game/module/forge/view/ForgeUint.h"
+#include "game/module/forge/view/detailView/ForgeDetailMediator.h"
 #include "game/module/forge/view/detailView/page/equipListPage/ForgeEquipListDetailListItem.h"
 #include "game/module/forge/view/detailView/page/equipListPage/ForgeEquipListDetailMediator.h"
 #include "game/module/forge/view/detailView/page/equipListPage/ForgeEquipListDetailSubInfoMediator.h"
@@ -40,7 +40,8 @@ rt::DisplayObjectPtr named(const rt::DisplayObjectPtr& root, const std::string& 
 class ForgeCatalogueTest : public forgetest::ForgeViewFixture {
 protected:
     void openForge() {
-        game::openForgePanel(engine::Mediator::create<game::ForgeMediator>());
+        // The catalogue is the forge window's first page.
+        game::openForgePanel(engine::Mediator::create<game::ForgeDetailMediator>(0u));
         frame();
         finger.reset();  // a finger leaving takes the layers off its stage
         finger = std::make_unique<citypanel::PanelFinger>(windows, alerts, [this] { frame(); });
@@ -70,14 +71,16 @@ TEST_F(ForgeCatalogueTest, ArtifactsOpenWithAFortressOfLevelFifteen) {
         slot(1)->level = c.fortress;
         slot(1)->status = c.building ? 2 : 0;
         openForge();
-        auto forge = openPanel<game::ForgeMediator>();
-        ASSERT_TRUE(forge && forge->equipListPage());
-        const auto& page = *forge->equipListPage();
+        auto forge = openPanel<game::ForgeDetailMediator>();
+        ASSERT_TRUE(forge);
+        auto catalogue = std::dynamic_pointer_cast<game::ForgeEquipListPage>(forge->skin()->page());
+        ASSERT_TRUE(catalogue);
+        const auto& page = *catalogue;
         EXPECT_EQ(page.artifactsLocked(), c.locked);
         const std::string label = page.labels()[1]->htmlText();
         EXPECT_EQ(label.find(languageText("forge.artifactOpenCondition")) != std::string::npos, c.locked)
             << label;
-        EXPECT_EQ(label.find("#ff0000") != std::string::npos, c.locked);
+        EXPECT_EQ(label.find(game::ForgeEquipListPage::CONDITION_COLOUR) != std::string::npos, c.locked);
         loads();
         EXPECT_EQ(bool(page.padlock()), c.locked) << "the padlock over the loaded picture";
         ASSERT_TRUE(finger->press(game::ForgeEquipListPage::ENTRY_NAMES[1]));

@@ -8,18 +8,26 @@
 
 #include "ForgeViewFixture.h"
 #include "engine/display/JList.h"
+#include "engine/display/JTabButtonGroup.h"
+#include "engine/display/JTabButtonPage.h"
 #include "game/customUI/unit/HeroEquipUnit.h"
+#include "game/data/TimeQueueType.h"
 #include "game/data/vo/equip/EquipInfoVo.h"
+#include "game/module/city/logic/CityLogic.h"
 #include "game/module/forge/view/EquipGemstoneUint.h"
 #include "game/module/forge/view/ForgeMediator.h"
 #include "game/module/forge/view/ForgePanels.h"
 #include "game/module/forge/view/ForgeUint.h"
+#include "game/module/forge/view/detailView/ForgeDetailMediator.h"
 #include "game/module/forge/view/detailView/page/compossPage/GemstoneCompossDetailPage.h"
 #include "game/module/forge/view/detailView/page/compossPage/GemstoneCompossListItem.h"
 #include "game/module/forge/view/detailView/page/compossPage/GemstoneCompossPage.h"
 #include "game/module/forge/view/detailView/page/equipListPage/ForgeEquipListDetailMediator.h"
 #include "game/module/forge/view/detailView/page/equipListPage/ForgeEquipListDetailSubInfoMediator.h"
 #include "game/module/forge/view/detailView/page/equipListPage/ForgeEquipListDetailSubMediator.h"
+#include "game/module/forge/view/detailView/page/gemStoneInfoPage/ForgeGemstoneDetailGemInfoPage.h"
+#include "game/module/forge/view/detailView/page/gemStoneInfoPage/ForgeGemstoneInfoPage.h"
+#include "game/module/noob/data/NoobData.h"
 #include "runtime/io/FileIo.h"
 
 namespace {
@@ -48,7 +56,29 @@ TEST_F(ForgePicturesTest, EveryScreenAtTwoAspectsAndUpright) {
             shoot(name);
             engine::PanelManager::instance().removeAllPanel();
         };
-        open(engine::Mediator::create<game::ForgeMediator>(), "forge-lines");
+        open(engine::Mediator::create<game::ForgeDetailMediator>(0u), "forge-lines");
+        // The forge's panel with a forging job under way, and the window's lists.
+        game::ForgeMediator::registerPanel();
+        game::NoobData::fogCmpl = true;
+        job(1009, 600, 450, game::TimeQueueType::EQUIP)->data1 = WEAPON;
+        game::CityLogic::showBuildUi(5, 9);
+        shoot("forge-panel");
+        engine::PanelManager::instance().removeAllPanel();
+        game::TimeQueueData::getInstance().timeList()->clear();
+        for (int tab : {0, 1}) {
+            game::openForgePanel(engine::Mediator::create<game::ForgeDetailMediator>(3u));
+            auto window = openPanel<game::ForgeDetailMediator>();
+            auto lists = window
+                             ? std::dynamic_pointer_cast<game::ForgeGemstoneInfoPage>(window->skin()->page())
+                             : nullptr;
+            ASSERT_TRUE(lists);
+            if (tab == 0)
+                lists->gemPage()->tabs()->setSelectedIndex(1);  // the attack gems held
+            else
+                lists->tabs()->setSelectedIndex(1);
+            shoot(tab == 0 ? "forge-gems" : "forge-materials");
+            engine::PanelManager::instance().removeAllPanel();
+        }
         open(engine::Mediator::create<game::ForgeEquipListDetailMediator>(0u), "forge-kinds");
         open(engine::Mediator::create<game::ForgeEquipListDetailSubMediator>(0u, 0u), "forge-bands");
         game::ForgeLogic::getInstance().staticType(0);

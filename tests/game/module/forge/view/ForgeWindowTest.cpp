@@ -13,6 +13,7 @@
 #include "game/module/forge/view/detailView/page/compossPage/GemstoneCompossPage.h"
 #include "game/module/forge/view/detailView/page/equipBagPage/ForgeEquipBagPage.h"
 #include "game/module/forge/view/detailView/page/equipListPage/ForgeEquipListPage.h"
+#include "game/module/forge/view/detailView/page/gemStoneInfoPage/ForgeGemstoneInfoPage.h"
 #include "game/net/support/LoopbackGameConnection.h"
 
 namespace {
@@ -35,7 +36,7 @@ TEST_F(ForgeWindowTest, EachTypeShowsItsPageAndThePagesNeedingTheListAskOnceBefo
         {"composing never asks", S::COMPOSE, false, &typeid(game::GemstoneCompossPage), 0},
         {"the bag before the list", S::EQUIP_BAG, false, &typeid(game::ForgeEquipBagPage), 1},
         {"the bag after it", S::EQUIP_BAG, true, &typeid(game::ForgeEquipBagPage), 0},
-        {"the lists never ask", S::GEMSTONE_MATERIAL, false, nullptr, 0},
+        {"the lists never ask", S::GEMSTONE_MATERIAL, false, &typeid(game::ForgeGemstoneInfoPage), 0},
         {"an unknown type: no page", 9, false, nullptr, 0},
     };
     for (const Case& c : cases) {

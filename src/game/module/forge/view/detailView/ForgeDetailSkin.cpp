@@ -10,6 +10,7 @@
 #include "game/module/forge/view/detailView/page/compossPage/GemstoneCompossPage.h"
 #include "game/module/forge/view/detailView/page/equipBagPage/ForgeEquipBagPage.h"
 #include "game/module/forge/view/detailView/page/equipListPage/ForgeEquipListPage.h"
+#include "game/module/forge/view/detailView/page/gemStoneInfoPage/ForgeGemstoneInfoPage.h"
 #include "game/net/core/LanguageText.h"
 #include "runtime/display/Scale9Image.h"
 
@@ -52,8 +53,12 @@ void ForgeDetailSkin::initialize() {
             setTitle(languageText("forge.equipBag"));
             _page = engine::ViewBaseSkin::create<ForgeEquipBagPage>(width, height);
             break;
+        case S::GEMSTONE_MATERIAL:
+            setTitle(languageText("forge.gemstone") + "/" + languageText("forge.material"));
+            _page = engine::ViewBaseSkin::create<ForgeGemstoneInfoPage>(width, height);
+            setConnerUp();
+            break;
         default:
-            // The gem and material lists come with their own page; other types get none.
             return;
     }
     _page->setX(BG_SIDE);

@@ -38,6 +38,7 @@ constexpr double CHOOSER_WIDTH = 0.95, CHOOSER_HEIGHT = 850, PROMPT_HEIGHT = 350
 // margin to the edges so that its buttons stay in reach.
 constexpr double CHOOSER_STAGE_MARGIN = 20;
 constexpr double BUTTON_DEFAULT_WIDTH = 220, SMALLER_FONT = 4;
+constexpr double MIN_LABEL_FONT = 10, LABEL_PADDING = 8;
 constexpr double SEPARATOR_ALPHA = 0.1;
 
 }  // namespace
@@ -112,6 +113,21 @@ void EquipGemstoneListItem::setButton(const std::string& label, const std::strin
     _button->changeSkin("skin",
                         engine::SkinAssets::s9(skin, _button->buttonWidth(), _button->buttonHeight()));
     _button->setText(label);
+    fitLabel();
+}
+
+void EquipGemstoneListItem::fitLabel() {
+    const auto& text = _button ? _button->textField() : nullptr;
+    if (!text) return;
+    // The label keeps to one line on the tile-wide button, in the largest size that fits.
+    if (_labelFontSize == 0) _labelFontSize = text->fontSize();
+    text->setWordWrap(false);
+    double size = _labelFontSize;
+    text->setFontSize(size);
+    while (size > MIN_LABEL_FONT && text->textWidth() > _button->buttonWidth() - LABEL_PADDING) {
+        size -= 1;
+        text->setFontSize(size);
+    }
 }
 
 void EquipGemstoneListItem::onButton() {

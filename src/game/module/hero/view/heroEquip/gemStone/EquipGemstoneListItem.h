@@ -50,6 +50,7 @@ private:
     enum class Action { NONE, MOUNT, REMOVE };
 
     void setButton(const std::string& label, const std::string& skin, Action action);
+    void fitLabel();
     void showRemoval();
 
     std::string _pieceId;
@@ -59,6 +60,7 @@ private:
     Action _action = Action::NONE;
     std::shared_ptr<EquipGemstoneUint> _tile;
     std::shared_ptr<engine::JButton> _button;
+    double _labelFontSize = 0;
     std::shared_ptr<TitleYellow> _band;
     std::vector<std::shared_ptr<rt::DisplayObject>> _attributes;
     rt::ScopedListener _tap;

@@ -12,6 +12,7 @@
 #include "game/module/forge/logic/ForgeLogic.h"
 #include "game/module/forge/logic/GemLogic.h"
 #include "game/module/forge/view/EquipGemstoneUint.h"
+#include "game/module/forge/view/GemTileRow.h"
 #include "runtime/display/Image.h"
 
 namespace game {
@@ -28,30 +29,19 @@ GemstoneCompossListItem::GemstoneCompossListItem(double width, std::shared_ptr<c
 
 void GemstoneCompossListItem::initUI() {
     engine::JOpenListItem::initUI();
+    _tiles = makeGemTileRow(
+        *_title, _width, [this](size_t p) { onGemClick(p); }, _listeners);
     for (size_t p = 0; p < TILES; ++p) {
-        auto tile = engine::JUnit::create<EquipGemstoneUint>("img_gemshowbg", true);
-        tile->addText("");
-        tile->setVisible(false);
-        _tiles[p] = tile;
-        _title->addChild(tile);
-        _listeners.emplace_back(
-            tile->addEventListener(engine::JUnit::TRIGGERED, [this, p](rt::Event&) { onGemClick(p); }));
         auto mark = engine::SkinAssets::image("img_gemshowchoose");
-        if (mark) {
-            mark->setTouchable(false);
-            mark->setVisible(false);
-            _title->addChild(mark);
-        }
         _marks[p] = mark;
-    }
-    const double tileWidth = _tiles[0]->skin() ? _tiles[0]->skin()->width() : 0;
-    const double gap = std::max(0.0, (_width - double(TILES) * tileWidth) / double(TILES - 1));
-    for (size_t p = 0; p < TILES; ++p) {
-        _tiles[p]->setX(double(p) * (tileWidth + gap));
-        if (!_marks[p]) continue;
+        if (!mark) continue;
+        mark->setTouchable(false);
+        mark->setVisible(false);
+        _title->addChild(mark);
+        const double tileWidth = _tiles[p]->skin() ? _tiles[p]->skin()->width() : 0;
         const double tileHeight = _tiles[p]->skin() ? _tiles[p]->skin()->height() : 0;
-        _marks[p]->setX(_tiles[p]->x() + (tileWidth - _marks[p]->width()) / 2);
-        _marks[p]->setY((tileHeight - _marks[p]->height()) / 2);
+        mark->setX(_tiles[p]->x() + (tileWidth - mark->width()) / 2);
+        mark->setY((tileHeight - mark->height()) / 2);
     }
 }
 

@@ -15,7 +15,6 @@
 #include "game/net/core/LanguageText.h"
 #include "game/utils/TouchUtils.h"
 #include "runtime/display/Image.h"
-#include "runtime/display/Quad.h"
 #include "runtime/display/Sprite.h"
 
 namespace game {
@@ -121,13 +120,9 @@ void ForgeEquipBagDetailPage::addUnlockBar(double top) {
         }
         width += half->width();
         height = std::max(height, half->height());
-        half->setTouchable(false);
+        half->setName(UNLOCK_HALF_NAMES[side]);
         _unlock->addChild(half);
     }
-    // A clear ground takes the taps over both halves, the mirrored one included.
-    auto ground = std::make_shared<rt::Quad>(std::max(1.0, width), std::max(1.0, height), 0x000000);
-    ground->setAlpha(0);
-    _unlock->addChildAt(ground, 0);
     auto words = std::make_shared<engine::JTextField>(std::max(1.0, width), std::max(1.0, height),
                                                       languageText("forge.clickUNLock"), 0xFFFFFF, true);
     words->setTouchable(false);

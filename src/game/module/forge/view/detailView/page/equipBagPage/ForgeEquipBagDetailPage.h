@@ -28,6 +28,8 @@ public:
     static constexpr size_t PER_ROW = 4;
     static constexpr double GAP_Y = 10, EMPTY_HEIGHT = 200;
     static constexpr const char* UNLOCK_NAME = "equipBagUnlock";
+    // The bar's two halves, the second the first mirrored; either takes the tap.
+    static constexpr const char* UNLOCK_HALF_NAMES[2] = {"equipBagUnlockLeft", "equipBagUnlockRight"};
 
     ForgeEquipBagDetailPage(double width, double height);
     ~ForgeEquipBagDetailPage() override;

@@ -58,7 +58,7 @@ void ForgeEquipListPage::initilize() {
         label->setX(LABEL_X);
         label->setTouchable(false);
         if (locked)
-            label->setHtmlText(languageText(LABELS[line]) + "\n<font color='#ff0000'>" +
+            label->setHtmlText(languageText(LABELS[line]) + "\n<font color='" + CONDITION_COLOUR + "'>" +
                                languageText("forge.artifactOpenCondition") + "</font>");
         else
             label->setText(languageText(LABELS[line]));

@@ -23,6 +23,8 @@ namespace game {
 // an open entry opens the kinds of that line.
 class ForgeEquipListPage : public engine::ViewBaseSkin {
 public:
+    // The locked line's condition: a red light enough to read on the window's ground.
+    static constexpr const char* CONDITION_COLOUR = "#ff6a6a";
     static constexpr double ENTRY_HEIGHT = 100, TOP = 35;
     static constexpr const char* ENTRY_NAMES[2] = {"forgeLineNormal", "forgeLineArtifact"};
 
