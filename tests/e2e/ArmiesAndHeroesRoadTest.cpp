@@ -18,13 +18,12 @@
 
 #include <fmt/format.h>
 
-#include "E2EFixture.h"
+#include "SampleWorldRoad.h"
 #include "peer/PeerAcademy.h"
 #include "peer/PeerGenerals.h"
 #include "peer/PeerProfiles.h"
 #include "peer/PeerTavern.h"
 #include "peer/PeerTroops.h"
-#include "peer/SampleWorld.h"
 
 namespace e2e {
 namespace {
@@ -46,36 +45,10 @@ constexpr uint32_t RESEARCH = 101;
 // A hero skill of the sample hero's tree learned at level 1, of five.
 constexpr uint32_t SKILL = 3005;
 
-class ArmiesAndHeroesRoadTest : public E2ETest {
+class ArmiesAndHeroesRoadTest : public SampleWorldRoadTest {
 protected:
-    testpeer::PeerOptions peerOptions() const override {
-        testpeer::PeerOptions options = testpeer::PeerOptions::standard();
-        testpeer::SampleWorld::prepare(options);
-        return options;
-    }
-    void SetUp() override {
-        E2ETest::SetUp();
-        world = std::make_unique<testpeer::SampleWorld>(*peer, *playerState);
-    }
-    void TearDown() override {
-        world.reset();  // before the peer whose handlers it holds
-        E2ETest::TearDown();
-    }
-
-    // Waits as `until` does, the peer's clock running its jobs and marches.
-    bool served(const std::function<bool()>& done) {
-        return until([&] {
-            world->tick();
-            return done();
-        });
-    }
-
     void signInToCity() {
-        startClient();
-        ASSERT_TRUE(awaitLine("the login screen is shown"));
-        ASSERT_TRUE(command("press startButton"));
-        ASSERT_TRUE(awaitLine("the game layer is shown"));
-        for (int i = 0; i < 20; ++i) ASSERT_TRUE(settle());
+        ASSERT_NO_FATAL_FAILURE(SampleWorldRoadTest::signInToCity());
         shot("city");
     }
 
@@ -96,14 +69,6 @@ protected:
         }
         FAIL() << name << " did not come into view";
     }
-
-    void endCleanly() {
-        EXPECT_TRUE(peer->faults().empty()) << peer->faults().front();
-        if (auto error = client->find("[ERROR] frame")) ADD_FAILURE() << client->lines()[*error];
-        ASSERT_NO_FATAL_FAILURE(quitCleanly());
-    }
-
-    std::unique_ptr<testpeer::SampleWorld> world;
 };
 
 TEST_F(ArmiesAndHeroesRoadTest, TrainTroopsAtTheBarracksAndSeeThemJoin) {

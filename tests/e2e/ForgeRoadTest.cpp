@@ -11,9 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "E2EFixture.h"
+#include "SampleWorldRoad.h"
 #include "peer/PeerEquipment.h"
-#include "peer/SampleWorld.h"
 
 namespace e2e {
 namespace {
@@ -39,33 +38,10 @@ uint32_t wordAt(const std::vector<uint8_t>& body, size_t at) {
     return v;
 }
 
-class ForgeRoadTest : public E2ETest {
+class ForgeRoadTest : public SampleWorldRoadTest {
 protected:
-    testpeer::PeerOptions peerOptions() const override {
-        testpeer::PeerOptions options = testpeer::PeerOptions::standard();
-        testpeer::SampleWorld::prepare(options);
-        return options;
-    }
-    void SetUp() override {
-        E2ETest::SetUp();
-        world = std::make_unique<testpeer::SampleWorld>(*peer, *playerState);
-    }
-    void TearDown() override {
-        world.reset();  // before the peer whose handlers it holds
-        E2ETest::TearDown();
-    }
-    bool served(const std::function<bool()>& done) {
-        return until([&] {
-            world->tick();
-            return done();
-        });
-    }
     void signInToCity() {
-        startClient();
-        ASSERT_TRUE(awaitLine("the login screen is shown"));
-        ASSERT_TRUE(command("press startButton"));
-        ASSERT_TRUE(awaitLine("the game layer is shown"));
-        for (int i = 0; i < 20; ++i) ASSERT_TRUE(settle());
+        ASSERT_NO_FATAL_FAILURE(SampleWorldRoadTest::signInToCity());
         ASSERT_TRUE(until([&] { return !command("find sceneCurtain"); })) << "the curtain stayed";
     }
     void openForgeMenuRow(int row) {
@@ -91,11 +67,6 @@ protected:
         ASSERT_TRUE(until([&] { return !command("find " + name); })) << name << " stayed";
         for (int f = 0; f < 3; ++f) ASSERT_TRUE(settle());
     }
-    std::vector<std::vector<uint8_t>> bodies(uint16_t protocol) const {
-        std::vector<std::vector<uint8_t>> out;
-        for (const auto& frame : peer->frames(testpeer::Role::Game, protocol)) out.push_back(bodyOf(frame));
-        return out;
-    }
     // From the forge's menu to the order screen's coins button, and the order it sends.
     void forgeForCoins(const std::string& step) {
         ASSERT_NO_FATAL_FAILURE(openForgeMenuRow(0));
@@ -120,13 +91,6 @@ protected:
         EXPECT_FALSE(command("find forgeLineNormal")) << "the catalogue stayed open";
         shot(step + "-forging");
     }
-    void endCleanly() {
-        EXPECT_TRUE(peer->faults().empty()) << peer->faults().front();
-        if (auto error = client->find("[ERROR] frame")) ADD_FAILURE() << client->lines()[*error];
-        ASSERT_NO_FATAL_FAILURE(quitCleanly());
-    }
-
-    std::unique_ptr<testpeer::SampleWorld> world;
 };
 
 TEST_F(ForgeRoadTest, ForgeForCoinsSpeedTheJobUpAndCancelASecond) {

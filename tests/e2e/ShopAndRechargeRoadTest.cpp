@@ -13,8 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "E2EFixture.h"
-#include "peer/SampleWorld.h"
+#include "SampleWorldRoad.h"
 
 namespace e2e {
 namespace {
@@ -26,35 +25,12 @@ constexpr uint16_t GET_ITEM_LIST = 103;
 constexpr uint32_t SPEED_UP = 400001, SPEED_UP_MINUTES = 5;
 constexpr uint32_t TIER = 3, TIER_CENTS = 6800;
 
-class ShopAndRechargeRoadTest : public E2ETest {
+class ShopAndRechargeRoadTest : public SampleWorldRoadTest {
 protected:
-    testpeer::PeerOptions peerOptions() const override {
-        testpeer::PeerOptions options = testpeer::PeerOptions::standard();
-        testpeer::SampleWorld::prepare(options);
-        return options;
-    }
-    void SetUp() override {
-        E2ETest::SetUp();
-        world = std::make_unique<testpeer::SampleWorld>(*peer, *playerState);
-    }
-    void TearDown() override {
-        world.reset();  // before the peer whose handlers it holds
-        E2ETest::TearDown();
-    }
-
     void signInToCity() {
-        startClient();
-        ASSERT_TRUE(awaitLine("the login screen is shown"));
-        ASSERT_TRUE(command("press startButton"));
-        ASSERT_TRUE(awaitLine("the game layer is shown"));
+        ASSERT_NO_FATAL_FAILURE(SampleWorldRoadTest::signInToCity());
         ASSERT_TRUE(until([&] { return batchSent(0); })) << "the initial batch";
-        for (int i = 0; i < 20; ++i) ASSERT_TRUE(settle());
         shot("shop-city");
-    }
-    std::vector<std::vector<uint8_t>> bodies(uint16_t protocol) const {
-        std::vector<std::vector<uint8_t>> out;
-        for (const auto& frame : peer->frames(testpeer::Role::Game, protocol)) out.push_back(bodyOf(frame));
-        return out;
     }
     // The game frames the client has sent but the keep-alive's.
     size_t gameFramesSent() const {
@@ -73,13 +49,6 @@ protected:
             if (item.itemType == SPEED_UP && item.data1 == SPEED_UP_MINUTES) return &item;
         return nullptr;
     }
-    void endCleanly() {
-        EXPECT_TRUE(peer->faults().empty()) << peer->faults().front();
-        if (auto error = client->find("[ERROR] frame")) ADD_FAILURE() << client->lines()[*error];
-        ASSERT_NO_FATAL_FAILURE(quitCleanly());
-    }
-
-    std::unique_ptr<testpeer::SampleWorld> world;
 };
 
 TEST_F(ShopAndRechargeRoadTest, TheStartUpAsksForVipEquipmentPacksTheGoldShopAndTheBag) {

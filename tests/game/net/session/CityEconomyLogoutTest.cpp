@@ -7,8 +7,10 @@
 #include <cmath>
 #include <functional>
 
+#include "engine/manager/ButtonCoolDownManager.h"
 #include "game/core/LoginOutManager.h"
 #include "game/data/MyStaticData.h"
+#include "game/data/TimeQueueType.h"
 #include "game/data/datas/ActivityData.h"
 #include "game/data/datas/ArmyInfoData.h"
 #include "game/data/datas/ChestCDData.h"
@@ -25,6 +27,7 @@
 #include "game/data/datas/TitleOperationInfoData.h"
 #include "game/data/datas/TreasuryData.h"
 #include "game/data/datas/VIPData.h"
+#include "game/data/datas/equip/EquipInfoData.h"
 #include "game/data/datas/pay/PayGiftData.h"
 #include "game/module/activitys/logic/ActivityNetLogic.h"
 #include "game/module/chat/logic/PlayNetLogic.h"
@@ -41,6 +44,7 @@
 #include "game/module/task/data/TaskCompleteData.h"
 #include "game/module/titleOperation/logic/TitleOperationNetLogic.h"
 #include "game/net/session/CityEconomyLoopback.h"
+#include "peer/PeerEquipment.h"
 
 namespace {
 
@@ -93,7 +97,23 @@ protected:
         economy->activities.schedules = {{1003, now - 100, now - 50, now + 3600}};
         economy->activities.details = {{1003, {}}};
         economy->activities.members = {{1003, {{7, 1, 1, 0, 90, "", "Ann"}}}};
+        items->bag = {{61, 400001, 3, 0, 5, 0}};
+        equipment = std::make_unique<testpeer::PeerEquipment>(*peer, *state, *items);
+        equipment->giveSampleAccount();
+        testpeer::PeerFrames::Queue forging;
+        forging.id = 901;
+        forging.type = TimeQueueType::EQUIP;
+        forging.startTime = now - 100;
+        forging.endTime = now + 500;
+        forging.data1 = 110001;
+        buildings->queues.push_back(forging);
     }
+    void TearDown() override {
+        equipment.reset();  // before the peer whose handlers it holds
+        CityEconomyLoopback::TearDown();
+    }
+
+    std::unique_ptr<testpeer::PeerEquipment> equipment;
 
     // A second sign-in of the same run, up to its "cityInitComplete": the
     // logout forgot the credentials, which the player gives again.
@@ -144,6 +164,12 @@ protected:
              [] { return !TaskCompleteData::getInstance().completeList().empty(); }},
             {"sign-in", nullptr, [] { return DayLoginData::getInstance().dayData7 != nullptr; }},
             {"liveness", nullptr, [] { return !LivenessData::getInstance().livenessList().empty(); }},
+            {"bag", nullptr, [] { return ItemInfoData::getInstance().getItemNumByType(400001) > 0; }},
+            {"equipment", nullptr, [] { return !EquipInfoData::getInstance().list().empty(); }},
+            {"forge bar", nullptr,
+             [] { return TimeQueueData::getInstance().getQueueByType(TimeQueueType::EQUIP) != nullptr; }},
+            {"request lock", [](Self&) { engine::ButtonCoolDownManager::getInstatnce().coolDown("buy"); },
+             [] { return engine::ButtonCoolDownManager::getInstatnce().isCoolDown("buy"); }},
             {"activity schedules", nullptr, [] { return !ActivityData::getInstance().indexs().empty(); }},
             {"activity detail", [](Self&) { ActivityNetLogic::queryActivityData(1003); },
              [] { return ActivityData::getInstance().getActivityDefail() != nullptr; }},
