@@ -184,6 +184,8 @@ TEST(RendererTest, AnOpaquePictureCopiedGivesWhatBlendingItGives) {
         }
         for (int y = 0; y < 32; ++y)
             for (int x = 0; x < 32; ++x)
-                if (x != 8 || y != 8) EXPECT_EQ(drawn[0].pixel(x, y), drawn[1].pixel(x, y)) << x << "," << y;
+                if (x != 8 || y != 8) {
+                    EXPECT_EQ(drawn[0].pixel(x, y), drawn[1].pixel(x, y)) << x << "," << y;
+                }
     }
 }
