@@ -97,6 +97,13 @@ void Game::fillPools() {
     Pools::eventDispatcher = std::make_shared<rt::EventDispatcher>();
     Pools::isoAssetsManager = makeStore();
     Pools::assetsManager = makeStore();
+    // The loading screen's JPEG pictures are read back decoded on a later start.
+    auto pictures = std::make_shared<rt::PictureCache>(rt::AppFolders::getInstance().documentsFolder() /
+                                                       PICTURE_CACHE_FOLDER);
+    Pools::assetsManager->setPictureDecoder(
+        [pictures](const std::string& address, std::span<const uint8_t> bytes, std::string* error) {
+            return pictures->decode(address, bytes, error);
+        });
     Pools::movieClipManager = makeStore();
 }
 

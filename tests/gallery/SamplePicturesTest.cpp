@@ -85,7 +85,7 @@ TEST_F(SamplePicturesTest, EveryPictureRowHasAPictureOfItsOwnInThePackage) {
     for (const Table& table : tables) {
         SCOPED_TRACE(table.name);
         EXPECT_GE(table.addresses.size(), 4u) << "the sample table has its rows";
-        std::map<std::vector<uint8_t>, std::string> seen;
+        std::map<rt::PixelBytes, std::string> seen;
         for (const std::string& address : table.addresses) {
             const auto pixels = picture(address);
             ASSERT_TRUE(pixels) << address << " is missing or unreadable";

@@ -29,7 +29,7 @@ void paintCell(rt::PixelData& pixels, int cell, Coverage coverage) {
 
 // The built-in picture: four soft white shapes side by side, tinted by the effects.
 rt::TexturePtr builtInPicture() {
-    rt::PixelData pixels{SIDE * 4, SIDE, std::vector<uint8_t>(size_t(SIDE * 4 * SIDE * 4), 0)};
+    rt::PixelData pixels{SIDE * 4, SIDE, rt::PixelBytes(size_t(SIDE * 4 * SIDE * 4), 0)};
     paintCell(pixels, 0, [](double x, double y) { return 1 - std::sqrt(x * x + y * y); });
     paintCell(pixels, 1, [](double x, double y) { return 1.6 * (1 - std::sqrt(x * x + y * y)); });
     paintCell(pixels, 2, [](double x, double y) { return (1 - std::fabs(x) * 6) * (1 - y * y); });

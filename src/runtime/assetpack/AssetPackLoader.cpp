@@ -62,7 +62,9 @@ void AssetPackLoader::runStep() {
 }
 
 void AssetPackLoader::readManifest() {
-    _manifest = PackManifest::parse(readFile("pack.json", MAX_MANIFEST_BYTES));
+    std::string text = readFile("pack.json", MAX_MANIFEST_BYTES);
+    _manifest = AtlasPrefetch::takeManifest(_folder, text);
+    if (!_manifest) _manifest = PackManifest::parse(text);
     size_t n = _manifest->numElements();
     size_t elementSteps = (n + ELEMENTS_PER_STEP - 1) / ELEMENTS_PER_STEP;
     // This step, one per atlas, the element slices and the final check.

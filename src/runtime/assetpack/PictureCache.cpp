@@ -101,4 +101,14 @@ void PictureCache::store(std::string_view name, std::string_view digest, const P
     }
 }
 
+std::optional<PixelData> PictureCache::decode(std::string_view name, std::span<const uint8_t> bytes,
+                                              std::string* error) const {
+    if (ImageCodec::sniff(bytes) != ImageType::Jpeg) return ImageCodec::decode(bytes, error);
+    const std::string digest = Md5::hex(bytes);
+    if (std::optional<PixelData> cached = load(name, digest)) return cached;
+    std::optional<PixelData> pixels = ImageCodec::decode(bytes, error);
+    if (pixels) store(name, digest, *pixels);
+    return pixels;
+}
+
 }  // namespace rt

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,13 @@ public:
     std::optional<PixelData> load(std::string_view name, std::string_view digest) const;
     // Stores (replaces) the entry; a failure to write is logged and the cache goes without it.
     void store(std::string_view name, std::string_view digest, const PixelData& pixels) const;
+
+    // The pixels of a picture file's bytes, decoded, or for a JPEG (whose
+    // decoding costs far more than reading its pixels back) read from the
+    // entry `name` when it holds this very file, else decoded and stored
+    // there. None, with the reason in `error`, for bytes that do not decode.
+    std::optional<PixelData> decode(std::string_view name, std::span<const uint8_t> bytes,
+                                    std::string* error = nullptr) const;
 
     // The entry's file.
     std::filesystem::path entryPath(std::string_view name) const;

@@ -67,6 +67,10 @@ void AssetStore::setResolver(Resolver resolver) {
     _resolver = std::move(resolver);
 }
 
+void AssetStore::setPictureDecoder(PictureDecoder decoder) {
+    _pictureDecoder = std::move(decoder);
+}
+
 void AssetStore::setFilesPerFrame(int count) {
     if (count < 1) throw std::invalid_argument("AssetStore::setFilesPerFrame: at least one file per frame");
     _filesPerFrame = count;
@@ -148,7 +152,8 @@ void AssetStore::loadItem(Batch& batch, const Item& item) {
     }
     if (ImageCodec::sniff(bytes) != ImageType::Unknown) {
         std::string error;
-        auto pixels = ImageCodec::decode(bytes, &error);
+        auto pixels = _pictureDecoder ? _pictureDecoder(item.address, bytes, &error)
+                                      : ImageCodec::decode(bytes, &error);
         if (!pixels) {
             traceErrorf("AssetStore: cannot decode '{}': {}", item.address, error);
             return;

@@ -5,6 +5,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +35,10 @@ class AssetStore {
 public:
     using Resolver = std::function<std::string(const std::string& address)>;
     using Progress = std::function<void(double ratio)>;
+    // The pixels of a picture file's bytes (its address names it), or none
+    // with the reason in `error`.
+    using PictureDecoder = std::function<std::optional<PixelData>(
+        const std::string& address, std::span<const uint8_t> bytes, std::string* error)>;
 
     AssetStore();
     ~AssetStore();
@@ -42,6 +48,9 @@ public:
     // Turns an address into a file path; plain paths by default. A resolver
     // may throw to refuse an address: the file then fails like a missing one.
     void setResolver(Resolver resolver);
+    // Decodes the pictures loaded (ImageCodec::decode by default), e.g.
+    // through a picture cache.
+    void setPictureDecoder(PictureDecoder decoder);
     // Logs every asset added and removed.
     bool verbose() const { return _verbose; }
     void setVerbose(bool value) { _verbose = value; }
@@ -108,6 +117,7 @@ private:
     void log(std::string_view action, std::string_view kind, const std::string& name) const;
 
     Resolver _resolver;
+    PictureDecoder _pictureDecoder;
     bool _verbose = false;
     int _filesPerFrame = 4;
     std::vector<Item> _queue;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <bit>
 #include <cstring>
 #include <memory>
 
@@ -92,7 +93,19 @@ PixelData rgbaOfRgb(SDL_Surface& surface) {
     uint8_t* to = out.rgba.data();
     for (int y = 0; y < out.height; ++y) {
         const auto* from = static_cast<const uint8_t*>(surface.pixels) + size_t(surface.pitch) * size_t(y);
-        for (int x = 0; x < out.width; ++x, from += 3, to += 4) {
+        int x = 0;
+        if constexpr (std::endian::native == std::endian::little) {
+            // Four pixels from three words: a byte at a time costs three times as much.
+            constexpr uint32_t OPAQUE = 0xff000000;
+            for (; x + 4 <= out.width; x += 4, from += 12, to += 16) {
+                uint32_t in[3];
+                std::memcpy(in, from, sizeof in);
+                const uint32_t pixels[4] = {in[0] | OPAQUE, in[0] >> 24 | in[1] << 8 | OPAQUE,
+                                            in[1] >> 16 | in[2] << 16 | OPAQUE, in[2] >> 8 | OPAQUE};
+                std::memcpy(to, pixels, sizeof pixels);
+            }
+        }
+        for (; x < out.width; ++x, from += 3, to += 4) {
             to[0] = from[0];
             to[1] = from[1];
             to[2] = from[2];

@@ -6,6 +6,10 @@
 #include <memory>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "runtime/render/ImageCodec.h"
 
 namespace rt {
@@ -152,6 +156,32 @@ void unfilterAverage(const uint8_t* cur, const uint8_t* up, uint8_t* out, size_t
     }
 }
 
+#if defined(__SSE2__)
+// Paeth's predictor with SSE2, the four bytes of a pixel in 16-bit lanes of
+// a whole register (GCC takes 8-byte vectors apart lane by lane): the
+// predictor of a byte is whichever of left, up and up-left is nearest
+// left + up - upLeft, ties going to left, then up.
+void unfilterPaeth(const uint8_t* cur, const uint8_t* up, uint8_t* out, size_t n) {
+    const __m128i zero = _mm_setzero_si128(), low = _mm_set1_epi16(0xff);
+    auto widen = [&](const uint8_t* p) { return _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(load32(p))), zero); };
+    auto magnitude = [&](__m128i v) { return _mm_max_epi16(v, _mm_sub_epi16(zero, v)); };
+    __m128i left = zero, upLeft = zero;
+    for (size_t i = 0; i < n; i += BYTES_PER_PIXEL) {
+        const __m128i above = widen(up + i);
+        const __m128i p = _mm_sub_epi16(above, upLeft), q = _mm_sub_epi16(left, upLeft);
+        const __m128i pa = magnitude(p), pb = magnitude(q), pc = magnitude(_mm_add_epi16(p, q));
+        const __m128i notLeft = _mm_or_si128(_mm_cmpgt_epi16(pa, pb), _mm_cmpgt_epi16(pa, pc));
+        const __m128i notUp = _mm_cmpgt_epi16(pb, pc);
+        const __m128i upOrUpLeft = _mm_or_si128(_mm_and_si128(notUp, upLeft), _mm_andnot_si128(notUp, above));
+        const __m128i predictor =
+            _mm_or_si128(_mm_and_si128(notLeft, upOrUpLeft), _mm_andnot_si128(notLeft, left));
+        const __m128i pixel = _mm_and_si128(_mm_add_epi16(widen(cur + i), predictor), low);
+        store32(out + i, uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(pixel, pixel))));
+        left = pixel;
+        upLeft = above;
+    }
+}
+#else
 void unfilterPaeth(const uint8_t* cur, const uint8_t* up, uint8_t* out, size_t n) {
     // The four bytes of a pixel at once, in 16-bit lanes: the predictor of a
     // byte is whichever of left, up and up-left is nearest left + up - upLeft.
@@ -175,6 +205,7 @@ void unfilterPaeth(const uint8_t* cur, const uint8_t* up, uint8_t* out, size_t n
         upLeft = b;
     }
 }
+#endif
 
 struct DecompressorDeleter {
     void operator()(libdeflate_decompressor* d) const { libdeflate_free_decompressor(d); }

@@ -22,10 +22,20 @@ template <typename TokenT>
 struct GpuTexture {
     SDL_Texture* texture = nullptr;
     std::weak_ptr<TokenT> token;
+    bool opaque = false;  // every pixel's alpha is 255
     ~GpuTexture() {
         if (texture && !token.expired()) SDL_DestroyTexture(texture);
     }
 };
+
+// Whether no pixel lets anything behind it show through.
+bool allOpaque(const PixelData& p) {
+    const uint8_t* alpha = p.rgba.data() + 3;
+    const uint8_t* const end = p.rgba.data() + p.rgba.size();
+    for (; alpha < end; alpha += 4)
+        if (*alpha != 255) return false;
+    return true;
+}
 
 SDL_Color toSdlColor(uint32_t rgba) {
     return SDL_Color{uint8_t(rgba >> 24), uint8_t(rgba >> 16), uint8_t(rgba >> 8), uint8_t(rgba)};
@@ -162,6 +172,7 @@ std::shared_ptr<void> Renderer::gpuTexture(const Texture& texture, SDL_Texture*&
         if (hasPixels && w == p.width && h == p.height) {
             if (_batchOpen && _batchTexture == held->texture) flush();
             SDL_UpdateTexture(held->texture, nullptr, p.rgba.data(), p.width * 4);
+            held->opaque = allOpaque(p);
             cache.version = texture.version();
             out = held->texture;
             return cache.handle;
@@ -181,6 +192,7 @@ std::shared_ptr<void> Renderer::gpuTexture(const Texture& texture, SDL_Texture*&
     auto gpu = std::make_shared<Gpu>();
     gpu->texture = t;
     gpu->token = _token;
+    gpu->opaque = allOpaque(p);
     cache.owner = _token.get();
     cache.version = texture.version();
     cache.handle = std::move(gpu);
@@ -207,6 +219,7 @@ bool Renderer::useBatchFor(const Texture* texture) {
     if (_batchOpen && sdlTexture != _batchTexture) flush();
     _batchTexture = sdlTexture;
     _batchHandle = std::move(handle);  // keeps the GPU copy alive until the batch is drawn
+    _batchOpaque = static_cast<GpuTexture<Token>*>(_batchHandle.get())->opaque;
     _batchPixelsVersion = texture->version();
     SDL_QueryTexture(sdlTexture, nullptr, nullptr, &_batchTexels[0], &_batchTexels[1]);
     _batchOpen = true;
@@ -418,6 +431,9 @@ void Renderer::flush() {
                 } else if (flip)
                     SDL_RenderCopyExF(_renderer, _batchTexture, &src, &dst, 0, nullptr,
                                       SDL_RendererFlip(flip));
+                else if (_batchOpaque && p.color == 0xffffffff && dst.w == float(src.w) &&
+                         dst.h == float(src.h))
+                    copyOpaque(src, dst);
                 else
                     SDL_RenderCopyF(_renderer, _batchTexture, &src, &dst);
             } else {
@@ -437,6 +453,14 @@ void Renderer::flush() {
     _batchOpen = false;
     _batchTexture = nullptr;
     _batchHandle.reset();
+}
+
+// An untinted, unscaled copy of an opaque texture gives what blending it
+// gives, and the software renderer copies rows where it would blend every pixel.
+void Renderer::copyOpaque(const SDL_Rect& src, const SDL_FRect& dst) {
+    SDL_SetTextureBlendMode(_batchTexture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopyF(_renderer, _batchTexture, &src, &dst);
+    SDL_SetTextureBlendMode(_batchTexture, SDL_BLENDMODE_BLEND);
 }
 
 SDL_Texture* Renderer::scaledCopy(const Piece& piece) {

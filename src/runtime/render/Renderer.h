@@ -8,6 +8,8 @@
 
 #include "runtime/render/RenderSupport.h"
 
+struct SDL_FRect;
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -108,6 +110,7 @@ private:
     bool addRect(const std::array<RenderVertex, 4>& quad);
     // The piece's texels scaled to its size once, or null: copied as before.
     SDL_Texture* scaledCopy(const Piece& piece);
+    void copyOpaque(const SDL_Rect& src, const SDL_FRect& dst);
     // Indexes the triangles of the vertices from `base`, split where the software renderer needs it.
     void addGuardedTriangles(int base, std::span<const int> indices);
     std::vector<RenderVertex> _splitScratch;
@@ -115,6 +118,7 @@ private:
     std::vector<int> _indices;
     std::vector<Piece> _pieces;
     SDL_Texture* _batchTexture = nullptr;
+    bool _batchOpaque = false;  // every pixel of the batch texture is opaque
     std::shared_ptr<void> _batchHandle;
     int _batchTexels[2] = {0, 0};  // the batch texture's width and height
     uint64_t _batchPixelsVersion = 0;

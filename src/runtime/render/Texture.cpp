@@ -140,7 +140,7 @@ void Texture::bleedEdges() {
     if (owner._bled || p.rgba.size() < w * h * 4) return;
     owner._bled = true;
     // Read from the pixels as they were, so that a colour spreads by one pixel only.
-    const std::vector<uint8_t> was = p.rgba;
+    const PixelBytes was = p.rgba;
     auto at = [&](size_t x, size_t y) { return &was[(y * w + x) * 4]; };
     bool changed = false;
     for (size_t y = 0; y < h; ++y)

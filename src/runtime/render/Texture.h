@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "runtime/geom/Rectangle.h"
+#include "runtime/render/PixelBytes.h"
 
 namespace rt {
 
@@ -14,7 +15,7 @@ namespace rt {
 struct PixelData {
     int width = 0;
     int height = 0;
-    std::vector<uint8_t> rgba;
+    PixelBytes rgba;  // resize leaves new bytes unset: fill them
 
     uint32_t pixel(int x, int y) const;  // 0xRRGGBBAA; 0 outside
     uint8_t alpha(int x, int y) const { return static_cast<uint8_t>(pixel(x, y) & 0xff); }

@@ -81,6 +81,29 @@ TEST_F(AtlasPrefetchTest, ThePixelsAreHandedOverOnceForTheFileTheyWereDecodedFro
     EXPECT_FALSE(rt::AtlasPrefetch::take(folder.path(), "atlas.png", bytes));
 }
 
+// The manifest the thread parsed goes to the first taker that read the very
+// same text; the loader then finds the pack's elements as from its own parsing.
+TEST_F(AtlasPrefetchTest, TheManifestIsHandedOverOnceForTheTextItWasParsedFrom) {
+    const std::string text =
+        rt::readPackFile(folder.path(), "pack.json", rt::AssetPackLoader::MAX_MANIFEST_BYTES);
+    EXPECT_FALSE(rt::AtlasPrefetch::takeManifest(folder.path(), text));  // nothing started
+    rt::AtlasPrefetch::start("UiAssets", folder.path(), nullptr);
+    EXPECT_FALSE(rt::AtlasPrefetch::takeManifest(folder.path(), text + " "));  // another text
+    auto manifest = rt::AtlasPrefetch::takeManifest(folder.path(), text);
+    ASSERT_TRUE(manifest);
+    ASSERT_EQ(manifest->atlases().size(), 1u);
+    EXPECT_EQ(manifest->atlases()[0].image, "atlas.png");
+    EXPECT_EQ(manifest->numElements(), 1u);
+    EXPECT_FALSE(rt::AtlasPrefetch::takeManifest(folder.path(), text));  // taken
+    // The atlases are decoded all the same.
+    EXPECT_TRUE(rt::AtlasPrefetch::take(folder.path(), "atlas.png", bytesOf(folder, "atlas.png")));
+
+    rt::AtlasPrefetch::resetForTests();
+    rt::AtlasPrefetch::start("UiAssets", folder.path(), nullptr);
+    EXPECT_EQ(redOf(folder), 0xff0000ffu);
+    EXPECT_FALSE(rt::AtlasPrefetch::takeManifest(folder.path(), text));  // the loader took it
+}
+
 // The loader takes the pixels decoded ahead (here read from a marked cache
 // entry) over the cache as it is by then, and decodes a changed picture itself.
 TEST_F(AtlasPrefetchTest, TheLoaderTakesThePixelsDecodedAheadUnlessThePictureChanged) {

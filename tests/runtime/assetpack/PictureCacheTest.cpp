@@ -14,6 +14,7 @@
 #include "runtime/assetpack/AssetPack.h"
 #include "runtime/assetpack/AssetPackLoader.h"
 #include "runtime/assets/AssetStore.h"
+#include "runtime/codec/Md5.h"
 #include "runtime/render/Texture.h"
 #include "support/RenderTestSupport.h"
 
@@ -126,6 +127,47 @@ TEST(PictureCache, ThePackLoaderReadsItsAtlasFromTheCacheUntilThePictureChanges)
     folder.writeAtlas("atlas", {{"red", 0, 0, 8, 8, 0xff0001ff}});
     EXPECT_EQ(redAt("changed picture"), 0xff0001ffu);
     rt::Clock::resetForTests();
+}
+
+}  // namespace
+
+namespace {
+
+// A JPEG is decoded once, then read back from its entry while the file stays
+// the same (a mark planted in the entry shows); other pictures are decoded
+// each time and keep no entry; bytes that do not decode give the reason.
+TEST(PictureCache, DecodesAJpegOnceAndReadsItBackForTheSameFile) {
+    testsupport::TempDir dir;
+    rt::PictureCache cache(std::filesystem::path(dir.path()) / "pictures");
+    const Bytes jpeg = testsupport::encodeJpeg(pixels(9, 5));
+    auto decoded = cache.decode("/assets/Bg.jpg", jpeg);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->width, 9);
+    const std::filesystem::path entry = cache.entryPath("/assets/Bg.jpg");
+    ASSERT_TRUE(std::filesystem::exists(entry));
+    Bytes kept = fileBytes(entry);
+    kept[kept.size() - 2] ^= 0x55;  // a colour byte of the last pixel
+    writeBytes(entry, kept);
+    auto again = cache.decode("/assets/Bg.jpg", jpeg);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->pixel(8, 4), decoded->pixel(8, 4) ^ 0x5500u);
+    // Another file under the name is decoded, and replaces the entry.
+    const Bytes other = testsupport::encodeJpeg(pixels(4, 4));
+    auto changed = cache.decode("/assets/Bg.jpg", other);
+    ASSERT_TRUE(changed);
+    EXPECT_EQ(changed->width, 4);
+    ASSERT_TRUE(cache.load("/assets/Bg.jpg", rt::Md5::hex(other)));
+
+    const Bytes png = testsupport::encodePng(pixels(3, 2));
+    auto fromPng = cache.decode("/assets/Gauge.png", png);
+    ASSERT_TRUE(fromPng);
+    EXPECT_EQ(fromPng->rgba, pixels(3, 2).rgba);
+    EXPECT_FALSE(std::filesystem::exists(cache.entryPath("/assets/Gauge.png")));
+
+    std::string error;
+    Bytes broken(jpeg.begin(), jpeg.begin() + 20);
+    EXPECT_FALSE(cache.decode("/assets/Broken.jpg", broken, &error));
+    EXPECT_FALSE(error.empty());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <pugixml.hpp>
 
 #include "runtime/app/Log.h"
+#include "runtime/render/ImageCodec.h"
 #include "support/RenderTestSupport.h"
 
 using namespace rt;
@@ -211,4 +212,20 @@ TEST_F(AssetStoreTest, VerboseLogsAssetsComingAndGoing) {
     EXPECT_TRUE(log.contains("[AssetStore] Adding byte array 'loud'"));
     EXPECT_TRUE(log.contains("[AssetStore] Removing byte array 'loud'"));
     EXPECT_THROW(store.setFilesPerFrame(0), std::invalid_argument);
+}
+
+// A store given a decoder (a picture cache's) decodes its pictures through it.
+TEST_F(AssetStoreTest, DecodesItsPicturesThroughTheDecoderGiven) {
+    std::vector<std::string> asked;
+    store.setPictureDecoder(
+        [&](const std::string& address, std::span<const uint8_t> bytes, std::string* error) {
+            asked.push_back(address);
+            return ImageCodec::decode(bytes, error);
+        });
+    store.enqueueWithName("photo.img", "photo");
+    store.enqueueWithName("config.xml", "config");
+    loadAll();
+    EXPECT_EQ(asked, std::vector<std::string>{"photo.img"});
+    ASSERT_TRUE(store.getTexture("photo"));
+    EXPECT_EQ(store.getTexture("photo")->width(), sheetPixels().width);
 }

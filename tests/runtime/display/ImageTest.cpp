@@ -40,7 +40,7 @@ std::shared_ptr<Texture> atlas() {
     rt::PixelData p;
     p.width = 64;
     p.height = 32;
-    p.rgba.resize(64 * 32 * 4);
+    p.rgba.assign(64 * 32 * 4, 0);
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 64; ++x) {
             size_t i = (size_t(y) * 64 + size_t(x)) * 4;

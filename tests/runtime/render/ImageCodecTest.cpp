@@ -70,7 +70,7 @@ TEST(ImageCodecTest, JpegPixelsAreThoseOfSdlsConversion) {
         SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(loaded);
         ASSERT_TRUE(rgba);
-        std::vector<uint8_t> expected;
+        PixelBytes expected;
         for (int y = 0; y < rgba->h; ++y) {
             const auto* row = static_cast<const uint8_t*>(rgba->pixels) + size_t(rgba->pitch) * size_t(y);
             expected.insert(expected.end(), row, row + size_t(rgba->w) * 4);

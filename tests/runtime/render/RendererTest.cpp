@@ -163,3 +163,29 @@ TEST(RendererTest, RectanglesAndTrianglesDrawAlike) {
                 EXPECT_TRUE(colorNear(p.pixel(x, y), p.pixel(x + 40, y), 4)) << x << "," << y;
     }
 }
+
+TEST(RendererTest, AnOpaquePictureCopiedGivesWhatBlendingItGives) {
+    // The same colours, once all opaque (copied) and once with one pixel a
+    // shade short of opaque (blended); every other pixel must match exactly,
+    // colour and alpha, over an opaque and over a see-through background.
+    auto colour = [](int x, int y) {
+        return uint32_t((x * 37) & 0xff) << 24 | uint32_t((y * 53) & 0xff) << 16 | 0x9900ff;
+    };
+    auto opaque = Texture::fromPixels(testsupport::makePixels(16, 16, colour));
+    auto blended = Texture::fromPixels(testsupport::makePixels(
+        16, 16, [&](int x, int y) { return x == 0 && y == 0 ? colour(x, y) - 1 : colour(x, y); }));
+    for (uint32_t background : {0x204060ffu, 0x20406080u}) {
+        PixelData drawn[2];
+        for (int i = 0; i < 2; ++i) {
+            auto r = Renderer::createOffscreen(32, 32);
+            r->clear(background);
+            drawQuad(*r, (i == 0 ? opaque : blended).get(), 8, 8, 16, 16);
+            drawn[i] = r->readPixels();
+        }
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x)
+                if (x != 8 || y != 8) {
+                    EXPECT_EQ(drawn[0].pixel(x, y), drawn[1].pixel(x, y)) << x << "," << y;
+                }
+    }
+}

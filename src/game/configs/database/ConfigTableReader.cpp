@@ -1,5 +1,9 @@
 #include "game/configs/database/ConfigTableReader.h"
 
+#include <cstring>
+#include <memory>
+#include <string>
+
 #include "game/configs/database/ConfigVoAssets.h"
 
 namespace game {
@@ -18,7 +22,36 @@ const FieldSpec& specOrIgnored(const FieldSpec* spec) {
     return spec ? *spec : IGNORED;
 }
 
+// The longest text a string holds without an allocation of its own.
+const size_t SHORT_TEXT = std::string().capacity();
+
+// `to.assign(text)`. A text that fits the string's own room (nearly every
+// one) is made in place, which cannot throw and skips assign's general
+// replacing of a part.
+inline void storeText(std::string& to, std::string_view text) {
+    if (text.size() > SHORT_TEXT) {
+        to.assign(text);
+        return;
+    }
+    std::destroy_at(&to);
+    std::construct_at(&to, text.data(), text.size());
+}
+
 }  // namespace
+
+ConfigTableReader::Slot ConfigTableReader::slotOf(const FieldSpec* spec) {
+    if (!spec) return Slot{Store::Skip, 0, &IGNORED};
+    if (spec->offset < 0) return Slot{Store::ThroughSpec, 0, spec};
+    switch (spec->kind) {
+        case FieldKind::U32:
+        case FieldKind::I32:
+            return Slot{Store::Word, spec->offset, spec};
+        case FieldKind::Text:
+            return Slot{Store::Text, spec->offset, spec};
+        default:
+            return Slot{Store::ThroughSpec, spec->offset, spec};
+    }
+}
 
 ConfigTableReader::ConfigTableReader(rt::AmfInput& input, const ConfigTableBase& like,
                                      const ConfigVoAssets& assets)
@@ -143,10 +176,11 @@ inline void ConfigTableReader::readField(DataBaseVo& row, const FieldSpec& spec)
 // The sealed members, walked on the bytes: integers and texts with a
 // one-byte header (nearly every field) are stored here, anything else goes
 // through readField. Every read checks the bytes left first.
-void ConfigTableReader::readSealed(DataBaseVo& row, std::span<const FieldSpec* const> specs) {
+void ConfigTableReader::readSealed(DataBaseVo& row, std::span<const Slot> plan) {
+    char* const base = reinterpret_cast<char*>(&row);
     const uint8_t* p = input().here();
     const uint8_t* const end = input().end();
-    for (const FieldSpec* spec : specs) {
+    for (const Slot& slot : plan) {
         if (end - p >= 5 && p[0] == kInteger) {
             // Room for the longest integer: one check for all its bytes.
             uint32_t raw = p[1];
@@ -163,30 +197,43 @@ void ConfigTableReader::readSealed(DataBaseVo& row, std::span<const FieldSpec* c
                     }
                 }
             }
-            spec->storeWhole(row, integerValue(raw));
             p = next;
+            if (slot.store == Store::Word) {
+                // A u32 or an i32 keeps the low 32 bits of the whole number.
+                auto word = static_cast<uint32_t>(integerValue(raw));
+                std::memcpy(base + slot.offset, &word, sizeof word);
+            } else if (slot.store != Store::Skip) {
+                slot.spec->storeWhole(row, integerValue(raw));
+            }
             continue;
         }
         if (end - p >= 2 && p[0] == kString && p[1] < 0x80) {
             uint32_t header = p[1];
             size_t length = header >> 1;
+            std::string_view text;
             if (isReference(header)) {
                 input().moveTo(p + 2);
-                spec->storeText(row, stringReference(static_cast<uint32_t>(length)));
+                text = stringReference(static_cast<uint32_t>(length));
                 p += 2;
-                continue;
-            }
-            if (length <= static_cast<size_t>(end - p) - 2) {
-                std::string_view text(reinterpret_cast<const char*>(p + 2), length);
+            } else if (length <= static_cast<size_t>(end - p) - 2) {
+                text = std::string_view(reinterpret_cast<const char*>(p + 2), length);
                 input().moveTo(p + 2);
                 if (length) addString(text);
-                spec->storeText(row, text);
                 p += 2 + length;
+            } else {
+                input().moveTo(p);
+                readField(row, *slot.spec);
+                p = input().here();
                 continue;
             }
+            if (slot.store == Store::Text)
+                storeText(*reinterpret_cast<std::string*>(base + slot.offset), text);
+            else if (slot.store != Store::Skip)
+                slot.spec->storeText(row, text);
+            continue;
         }
         input().moveTo(p);
-        readField(row, *spec);
+        readField(row, *slot.spec);
         p = input().here();
     }
     input().moveTo(p);
@@ -195,7 +242,7 @@ void ConfigTableReader::readSealed(DataBaseVo& row, std::span<const FieldSpec* c
 void ConfigTableReader::readRow(const RowLayout& layout, std::optional<int64_t> key) {
     size_t slot = reserveSlot();
     std::shared_ptr<DataBaseVo> row = _table->makeRow();
-    readSealed(*row, layout.sealed);
+    readSealed(*row, layout.plan);
     if (layout.traits->dynamic) {
         size_t hint = 0;
         for (std::string_view name = readStringView(); !name.empty(); name = readStringView())
@@ -270,8 +317,12 @@ const ConfigTableReader::RowLayout& ConfigTableReader::layoutOf(const Traits& tr
         !traits.externalizable && traits.entry && traits.entry->factory && type && *type == _like.rowType();
     if (layout.isRow) {
         layout.sealed.reserve(traits.sealed.size());
-        for (std::string_view name : traits.sealed)
-            layout.sealed.push_back(&specOrIgnored(_fields.find(name)));
+        layout.plan.reserve(traits.sealed.size());
+        for (std::string_view name : traits.sealed) {
+            const FieldSpec* spec = _fields.find(name);
+            layout.sealed.push_back(&specOrIgnored(spec));
+            layout.plan.push_back(slotOf(spec));
+        }
     }
     _layouts.push_back(std::move(layout));
     return _layouts.back();

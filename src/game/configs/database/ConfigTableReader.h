@@ -35,11 +35,20 @@ public:
 
 private:
     struct Unusual {};
+    // How one sealed member is stored: the common kinds straight into the
+    // row at the field's offset, the rest through its FieldSpec.
+    enum class Store : uint8_t { Skip, Word, Text, ThroughSpec };
+    struct Slot {
+        Store store = Store::Skip;
+        ptrdiff_t offset = 0;
+        const FieldSpec* spec = nullptr;
+    };
     // How the members of a class's objects fill a row; `isRow` false: no row of this table.
     struct RowLayout {
         const Traits* traits = nullptr;
         bool isRow = false;
         std::vector<const FieldSpec*> sealed;  // by sealed member
+        std::vector<Slot> plan;                // by sealed member
     };
 
     ConfigTableReader(rt::AmfInput& input, const ConfigTableBase& like, const ConfigVoAssets& assets);
@@ -50,7 +59,8 @@ private:
     void readRow(const RowLayout& layout, std::optional<int64_t> key);
     rt::Value readRowKeeping(const RowLayout& layout, std::optional<int64_t> key);
     static std::shared_ptr<rt::ValueObject> emptyObject(const Traits& traits);
-    void readSealed(DataBaseVo& row, std::span<const FieldSpec* const> specs);
+    static Slot slotOf(const FieldSpec* spec);
+    void readSealed(DataBaseVo& row, std::span<const Slot> plan);
     void readField(DataBaseVo& row, const FieldSpec& spec);
     void readOtherField(DataBaseVo& row, const FieldSpec& spec, uint8_t marker);
     const RowLayout& layoutOf(const Traits& traits);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <span>
@@ -30,6 +31,9 @@ struct FieldSpec {
     void (*storeWhole)(DataBaseVo& row, int64_t value);
     void (*storeNumber)(DataBaseVo& row, double value);
     void (*storeText)(DataBaseVo& row, std::string_view value);
+    // Where the member lies in its row, in bytes from the row's DataBaseVo
+    // part: readers of many rows store the common kinds there directly.
+    ptrdiff_t offset = -1;
 
     // `store`, through the store of the value's kind for the common kinds.
     void storeValue(DataBaseVo& row, const rt::Value& value) const {
@@ -118,6 +122,19 @@ T fromText(std::string_view text) {
         return fromNumber<T>(ConfigConvert::parseNumber(text));
 }
 
+// The offset of `Member` from the DataBaseVo part of its row, measured on one
+// row (row types have virtual members, so offsetof does not apply).
+template <auto Member>
+ptrdiff_t memberOffset() {
+    using Row = typename MemberOf<decltype(Member)>::Row;
+    static const ptrdiff_t offset = [] {
+        Row probe;
+        const DataBaseVo& base = probe;
+        return reinterpret_cast<const char*>(&(probe.*Member)) - reinterpret_cast<const char*>(&base);
+    }();
+    return offset;
+}
+
 }  // namespace detail
 
 // The description of the field `Member` (a pointer to a member of a row type).
@@ -141,6 +158,7 @@ FieldSpec field(std::string_view name) {
             else
                 static_cast<Row&>(row).*Member = detail::fromText<T>(value);
         },
+        detail::memberOffset<Member>(),
     };
 }
 

@@ -1,5 +1,6 @@
 #include "game/module/login/LoginMain.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -55,18 +56,20 @@ bool fits(engine::JTextField& field, double size) {
 
 // Shrinks the font a whole size at a time until the text fits the field's
 // box, or to the smallest size. A smaller font never takes more room, so the
-// largest size that fits is searched by halves: every size tried costs the
-// font's glyphs at that size.
+// largest size that fits is walked to from a first guess: text takes room
+// about in proportion to its font. Every size tried costs the font's glyphs
+// at that size, and the guess is mostly right or one size off.
 void scaleToFit(engine::JTextField& field) {
-    double size = field.fontSize();
+    const double size = field.fontSize();
     if (size <= kSmallestHintFont || fits(field, size)) return;
-    double fitting = kSmallestHintFont, tooLarge = size;  // what fits (or the floor) and what does not
-    while (tooLarge - fitting > 1) {
-        double middle = std::floor((fitting + tooLarge) / 2);
-        if (fits(field, middle))
-            fitting = middle;
-        else
-            tooLarge = middle;
+    const double shrink = std::min(field.height() / field.textHeight(), field.width() / field.textWidth());
+    double fitting = std::clamp(std::floor(size * shrink), kSmallestHintFont, size - 1);
+    if (fitting > kSmallestHintFont && !fits(field, fitting)) {
+        do {
+            --fitting;
+        } while (fitting > kSmallestHintFont && !fits(field, fitting));
+    } else {
+        while (fitting + 1 < size && fits(field, fitting + 1)) ++fitting;
     }
     field.setFontSize(fitting);
 }

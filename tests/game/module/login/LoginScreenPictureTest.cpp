@@ -88,6 +88,20 @@ TEST_F(LoginScreenPictureTest, TheLoginScreenShowsTheStartButtonAboveTheNoticeBa
     EXPECT_LT(s.y + s.height, b.y + 1);
 }
 
+// The notice band's lines take the largest whole font size at which they fit its box.
+TEST_F(LoginScreenPictureTest, TheNoticeBandsTextHasTheLargestFontSizeThatFits) {
+    auto text = std::dynamic_pointer_cast<engine::JTextField>(main->hint()->getChildAt(1));
+    ASSERT_TRUE(text);
+    const double size = text->fontSize();
+    auto fitsAt = [&](double s) {
+        text->setFontSize(s);
+        return text->textHeight() <= text->height() && text->textWidth() <= text->width();
+    };
+    EXPECT_TRUE(fitsAt(size)) << size;
+    EXPECT_FALSE(fitsAt(size + 1)) << size;
+    text->setFontSize(size);
+}
+
 TEST_F(LoginScreenPictureTest, TheChooserShowsTheSuggestedServerAndItsOpenList) {
     std::vector<rt::Value> list;
     for (int id : {3, 1, 2}) {
