@@ -31,7 +31,8 @@ protected:
         game::ErrorAlert::resetForTests();
         game::HintView::resetForTests();
         engine::Pools::language = std::make_shared<rt::XmlTree>(rt::XmlTree::parse(language));
-        if (!engine::Pools::eventDispatcher) engine::Pools::eventDispatcher = std::make_shared<rt::EventDispatcher>();
+        if (!engine::Pools::eventDispatcher)
+            engine::Pools::eventDispatcher = std::make_shared<rt::EventDispatcher>();
         log = std::make_unique<rt::LogCapture>();
     }
     void TearDown() override {
@@ -63,7 +64,8 @@ protected:
     }
     // Whether a refusal of that protocol and result reached the trace.
     bool traced(uint32_t protocol, uint32_t result) const {
-        const std::string mark = "(protocol:" + std::to_string(protocol) + ",result:" + std::to_string(result) + ")";
+        const std::string mark =
+            "(protocol:" + std::to_string(protocol) + ",result:" + std::to_string(result) + ")";
         for (const auto& line : log->lines())
             if (line.rfind("[ERROR]", 0) == 0 && line.find(mark) != std::string::npos) return true;
         return false;

@@ -76,7 +76,8 @@ void ChatNetLogic::talkAlliance(const std::string& text) {
     talk(A::MSG_TALK_ACTION_ALLIANCE, text);
 }
 
-void ChatNetLogic::talkRoom(uint32_t title, const std::string& initials, uint32_t roomId, const std::string& text) {
+void ChatNetLogic::talkRoom(uint32_t title, const std::string& initials, uint32_t roomId,
+                            const std::string& text) {
     ChatSendVo vo;
     vo.sAction = A::MSG_TALK_ACTION_ROOM;
     vo.nUserTitle = title;

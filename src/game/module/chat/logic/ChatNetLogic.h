@@ -11,7 +11,8 @@ class ChatNetLogic {
 public:
     static void talkWorld(uint32_t title, const std::string& initials, const std::string& text);
     static void talkAlliance(const std::string& text);
-    static void talkRoom(uint32_t title, const std::string& initials, uint32_t roomId, const std::string& text);
+    static void talkRoom(uint32_t title, const std::string& initials, uint32_t roomId,
+                         const std::string& text);
     static void talkFriend(uint32_t playerId, const std::string& text);
     static void queryWorld();
     // Not sent while an alliance page is awaited; its answer, or the next

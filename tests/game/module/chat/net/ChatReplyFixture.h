@@ -55,7 +55,8 @@ public:
         game::InterFaceManager::getInstance().add(this);
         auto& bus = engine::Pools::eventDispatcher;
         for (const std::string& type : {game::EventType::UPDATE_CHAT, game::EventType::HIDE_CREATE_ROOM})
-            _events.push_back(bus->addEventListener(type, [this, type](rt::Event&) { calls.push_back(type); }));
+            _events.push_back(
+                bus->addEventListener(type, [this, type](rt::Event&) { calls.push_back(type); }));
     }
     ~ChatNotifications() override { game::InterFaceManager::getInstance().remove(this); }
     ChatNotifications(const ChatNotifications&) = delete;
