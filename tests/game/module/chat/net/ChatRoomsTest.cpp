@@ -68,7 +68,8 @@ Bytes friendFrame(uint32_t action, uint32_t result, uint32_t other, const std::v
     body.u16(action).u16(result);
     if (result != 0) return body;
     body.u32(other).u32(0).u32(static_cast<uint32_t>(friends.size()));
-    for (const Friend& f : friends) body.u32(f.id).u16(4).u16(1).u32(f.relation).u32(0).text("", 8).text("Bo", 32);
+    for (const Friend& f : friends)
+        body.u32(f.id).u16(4).u16(1).u32(f.relation).u32(0).text("", 8).text("Bo", 32);
     return body;
 }
 
@@ -168,7 +169,10 @@ TEST_F(ChatRoomsTest, KickingAnotherKeepsTheRoomBeingKickedOrDismissedLeavesIt) 
     };
     const std::vector<Case> cases = {
         {"another member kicked", memberFrame(4, 0, 202, 0), {OWN_CITY, 203}, true, {"IRoomList(17)"}},
-        {"the player kicked", memberFrame(4, 0, OWN_CITY, 0), {202, 203}, false,
+        {"the player kicked",
+         memberFrame(4, 0, OWN_CITY, 0),
+         {202, 203},
+         false,
          {"IRoomList(17)", "IRoom", "IChat(1,0)"}},
         {"the room dismissed", memberFrame(3, 0, 0, 0), {OWN_CITY, 202, 203}, false, {"IRoom", "IChat(1,0)"}},
         {"a member made manager", memberFrame(5, 0, 202, 2), {OWN_CITY, 202, 203}, true, {"IRoomList(17)"}},
@@ -178,7 +182,8 @@ TEST_F(ChatRoomsTest, KickingAnotherKeepsTheRoomBeingKickedOrDismissedLeavesIt) 
         SCOPED_TRACE(c.name);
         game::ChatData::resetForTests();
         reply(P::CHAT_ROOM, roomFrame(1, 0, ROOM, "Den"));
-        reply(P::CHAT_ROOM_OPERAT, memberFrame(1, 0, 0, 0, {{OWN_CITY, 1, "Me"}, {202, 4, "Bob"}, {203, 4, "Cid"}}));
+        reply(P::CHAT_ROOM_OPERAT,
+              memberFrame(1, 0, 0, 0, {{OWN_CITY, 1, "Me"}, {202, 4, "Bob"}, {203, 4, "Cid"}}));
         notes->take();
         reply(P::CHAT_ROOM_OPERAT, c.frame);
         EXPECT_EQ(notes->take(), c.told);
