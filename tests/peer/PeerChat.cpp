@@ -22,8 +22,8 @@ constexpr uint16_t MEMBERS = 1, DISMISS = 3, KICK = 4, ROLE = 5;
 constexpr uint16_t FRIENDS = 1, REQUEST = 2, ACCEPT = 3, REFUSE = 4, REMOVE = 5;
 constexpr uint32_t ASKED = 2, ASKING = 4;
 
-FrameWriter lineFrame(uint16_t action, uint16_t result, const PeerChat::Line& line, uint32_t page, uint32_t count,
-                      uint32_t id) {
+FrameWriter lineFrame(uint16_t action, uint16_t result, const PeerChat::Line& line, uint32_t page,
+                      uint32_t count, uint32_t id) {
     FrameWriter out = PeerRequest::reply(PeerChat::CHAT, action, result);
     out.u32(0).u32(999999).fixedStr(line.initials, 8).fixedStr(line.name, 32).u32(line.time).u32(line.sender);
     out.u32(page).u32(count).u32(id).u32(0).u16(0).u16(static_cast<uint32_t>(line.text.size()));
@@ -45,8 +45,10 @@ PeerChat::Member* memberOf(PeerChat::Room& room, uint32_t id) {
 }  // namespace
 
 PeerChat::PeerChat(TestPeer& peer) : _peer(peer) {
-    peer.setHandler(Role::Game, CHAT, [this](PeerConnection& c, const ReceivedFrame& f) { answerLine(c, f); });
-    peer.setHandler(Role::Game, CHAT_ROOM, [this](PeerConnection& c, const ReceivedFrame& f) { answerRoom(c, f); });
+    peer.setHandler(Role::Game, CHAT,
+                    [this](PeerConnection& c, const ReceivedFrame& f) { answerLine(c, f); });
+    peer.setHandler(Role::Game, CHAT_ROOM,
+                    [this](PeerConnection& c, const ReceivedFrame& f) { answerRoom(c, f); });
     peer.setHandler(Role::Game, CHAT_ROOM_LIST,
                     [this](PeerConnection& c, const ReceivedFrame& f) { answerRoomList(c, f); });
     peer.setHandler(Role::Game, CHAT_ROOM_OPERAT,
@@ -90,7 +92,8 @@ void PeerChat::answerLine(PeerConnection& connection, const ReceivedFrame& frame
             connection.send(PeerRequest::reply(CHAT, action, NO_SUCH).bytes());
             return;
         }
-        Line line{self(), city.cityName, initials, text, static_cast<uint32_t>(_peer.options().serverTimeMs / 1000)};
+        Line line{self(), city.cityName, initials, text,
+                  static_cast<uint32_t>(_peer.options().serverTimeMs / 1000)};
         lines[key(conversation, action)].push_back(line);
         connection.send(lineFrame(action, LIVE, line, 0, 0, conversation).bytes());
     } else if (action >= QUERY_WORLD && action <= QUERY_FRIEND) {
@@ -105,7 +108,8 @@ void PeerChat::answerLine(PeerConnection& connection, const ReceivedFrame& frame
 
 // A page of a conversation, newest first: each line is put before those the
 // client holds. An empty page is one frame of no sender.
-void PeerChat::sendHistory(PeerConnection& connection, uint16_t action, uint32_t page, uint32_t id, uint32_t type) {
+void PeerChat::sendHistory(PeerConnection& connection, uint16_t action, uint32_t page, uint32_t id,
+                           uint32_t type) {
     const std::vector<Line>& held = lines[key(id, type)];
     const auto total = static_cast<uint32_t>(held.size());
     const uint32_t skip = (std::max(page, 1u) - 1) * PAGE;
@@ -129,7 +133,8 @@ void PeerChat::answerRoom(PeerConnection& connection, const ReceivedFrame& frame
     const std::string text = sizedText(body, body.u32());
     body.expectEnd();
     PeerRequest::requireLogin(connection);
-    const auto named = std::find_if(rooms.begin(), rooms.end(), [&](const auto& r) { return r.second.name == name; });
+    const auto named =
+        std::find_if(rooms.begin(), rooms.end(), [&](const auto& r) { return r.second.name == name; });
     uint16_t result = 0;
     if (action == CREATE) {
         if (named != rooms.end() || name.empty()) {
@@ -144,7 +149,8 @@ void PeerChat::answerRoom(PeerConnection& connection, const ReceivedFrame& frame
         } else {
             id = named->first;
             if (!memberOf(named->second, self()))
-                named->second.members.push_back({self(), MEMBER, _peer.options().account.cities.front().cityName});
+                named->second.members.push_back(
+                    {self(), MEMBER, _peer.options().account.cities.front().cityName});
         }
     } else if (action == WELCOME_SET || action == WELCOME_QUERY) {
         Member* me = rooms.count(id) ? memberOf(rooms[id], self()) : nullptr;
@@ -169,7 +175,8 @@ void PeerChat::answerRoom(PeerConnection& connection, const ReceivedFrame& frame
 
 void PeerChat::answerRoomList(PeerConnection& connection, const ReceivedFrame& frame) {
     WireReader body(frame.body());
-    if (body.u16() != 0 || body.u16() != 0 || body.u32() != 0) throw WireError("the room list request is all zero");
+    if (body.u16() != 0 || body.u16() != 0 || body.u32() != 0)
+        throw WireError("the room list request is all zero");
     body.expectEnd();
     PeerRequest::requireLogin(connection);
     std::vector<uint32_t> mine;
@@ -227,12 +234,14 @@ void PeerChat::answerMembers(PeerConnection& connection, const ReceivedFrame& fr
     } else {
         memberOf(room, member)->role = static_cast<uint16_t>(role);
     }
-    connection.send(PeerRequest::reply(CHAT_ROOM_OPERAT, action, 0).u32(id).u32(member).u32(role).u32(0).bytes());
+    connection.send(
+        PeerRequest::reply(CHAT_ROOM_OPERAT, action, 0).u32(id).u32(member).u32(role).u32(0).bytes());
 }
 
 // The members in frames of MEMBERS_PER_FRAME: 2 while more follow, 3 on the
 // last; a list of one frame is result 0.
-void PeerChat::sendMembers(PeerConnection& connection, uint16_t action, uint32_t id, uint32_t member, uint32_t role) {
+void PeerChat::sendMembers(PeerConnection& connection, uint16_t action, uint32_t id, uint32_t member,
+                           uint32_t role) {
     const std::vector<Member>& members = rooms[id].members;
     const size_t frames = std::max<size_t>(1, (members.size() + MEMBERS_PER_FRAME - 1) / MEMBERS_PER_FRAME);
     for (size_t f = 0; f < frames; ++f) {
@@ -242,7 +251,12 @@ void PeerChat::sendMembers(PeerConnection& connection, uint16_t action, uint32_t
         FrameWriter reply = PeerRequest::reply(CHAT_ROOM_OPERAT, action, result);
         reply.u32(id).u32(member).u32(role).u32(static_cast<uint32_t>(to - from));
         for (size_t i = from; i < to; ++i)
-            reply.u32(members[i].id).u16(0).u16(members[i].role).u32(0).fixedStr("", 8).fixedStr(members[i].name, 32);
+            reply.u32(members[i].id)
+                .u16(0)
+                .u16(members[i].role)
+                .u32(0)
+                .fixedStr("", 8)
+                .fixedStr(members[i].name, 32);
         connection.send(reply.bytes());
     }
 }
@@ -284,7 +298,13 @@ void PeerChat::answerFriend(PeerConnection& connection, const ReceivedFrame& fra
         reply.u32(other).u32(0).u32(listed ? static_cast<uint32_t>(friends.size()) : 0);
         if (listed)
             for (const auto& [id, f] : friends)
-                reply.u32(id).u16(0).u16(f.online).u32(f.relation).u32(0).fixedStr("", 8).fixedStr(f.name, 32);
+                reply.u32(id)
+                    .u16(0)
+                    .u16(f.online)
+                    .u32(f.relation)
+                    .u32(0)
+                    .fixedStr("", 8)
+                    .fixedStr(f.name, 32);
     }
     connection.send(reply.bytes());
 }

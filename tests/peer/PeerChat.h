@@ -66,7 +66,9 @@ public:
     // Other players by id, with their names: whom a friend request may name.
     std::map<uint32_t, std::string> players;
 
-    static std::string key(uint32_t id, uint32_t type) { return std::to_string(id) + "_" + std::to_string(type); }
+    static std::string key(uint32_t id, uint32_t type) {
+        return std::to_string(id) + "_" + std::to_string(type);
+    }
     // A line of another player (or the system) in that conversation, pushed live.
     void push(uint32_t type, uint32_t id, const Line& line);
 
@@ -77,7 +79,8 @@ private:
     void answerMembers(PeerConnection& connection, const ReceivedFrame& frame);
     void answerFriend(PeerConnection& connection, const ReceivedFrame& frame);
     void sendHistory(PeerConnection& connection, uint16_t action, uint32_t page, uint32_t id, uint32_t type);
-    void sendMembers(PeerConnection& connection, uint16_t action, uint32_t room, uint32_t member, uint32_t role);
+    void sendMembers(PeerConnection& connection, uint16_t action, uint32_t room, uint32_t member,
+                     uint32_t role);
     uint32_t self() const;
     uint32_t _nextRoom = FIRST_ROOM;
 

@@ -59,7 +59,8 @@ protected:
     }
     static std::vector<std::string> texts(uint32_t roomId, uint32_t type) {
         std::vector<std::string> out;
-        for (const auto& line : ChatData::getInstance().getListData(roomId, type)) out.push_back(line->szContents);
+        for (const auto& line : ChatData::getInstance().getListData(roomId, type))
+            out.push_back(line->szContents);
         return out;
     }
     static std::vector<std::string> takeToasts() {
@@ -79,12 +80,17 @@ TEST_F(ChatAgainstThePeerTest, WorldLinesAreTypedPushedAndPagedFromTheHistory) {
     loginAndSettle();
     EXPECT_EQ(texts(0, 1), std::vector<std::string>{"before"});
     run({
-        {"a line typed", [] { ChatNetLogic::talkWorld(0, "", "hello"); }, {"IChat(1,0)", "update_chat"},
+        {"a line typed",
+         [] { ChatNetLogic::talkWorld(0, "", "hello"); },
+         {"IChat(1,0)", "update_chat"},
          [&] {
              EXPECT_EQ(texts(0, 1), (std::vector<std::string>{"before", "hello"}));
              EXPECT_EQ(ChatData::getInstance().getListData(0, 1).back()->nId, self());
          }},
-        {"a line of another player pushed", [&] { world->push(1, 0, {70002, "Bob", "TAG", "hi all", 200}); },
+        {"a line of another player pushed",
+         [&] {
+             world->push(1, 0, {70002, "Bob", "TAG", "hi all", 200});
+         },
          {"IChat(1,0)", "update_chat"},
          [&] { EXPECT_EQ(ChatData::getInstance().getListData(0, 1).back()->szName, "Bob"); }},
     });
@@ -102,14 +108,18 @@ TEST_F(ChatAgainstThePeerTest, TheAllianceHistoryComesInPagesOneQueryAtATime) {
     EXPECT_EQ(ChatData::getInstance().hasMoreData(0, 2), 2u);
     EXPECT_FALSE(ChatData::getInstance().sending);
     run({
-        {"the second page", [] { ChatNetLogic::queryAlliance(2); }, {"IChat(2,0)", "update_chat"},
+        {"the second page",
+         [] { ChatNetLogic::queryAlliance(2); },
+         {"IChat(2,0)", "update_chat"},
          [&] {
              EXPECT_EQ(texts(0, 2).size(), 12u);
              EXPECT_EQ(texts(0, 2).front(), "line 1");
              EXPECT_EQ(ChatData::getInstance().hasMoreData(0, 2), 0u);
          }},
-        {"an alliance line typed", [] { ChatNetLogic::talkAlliance("for the pack"); },
-         {"IChat(2,0)", "update_chat"}, [&] { EXPECT_EQ(texts(0, 2).back(), "for the pack"); }},
+        {"an alliance line typed",
+         [] { ChatNetLogic::talkAlliance("for the pack"); },
+         {"IChat(2,0)", "update_chat"},
+         [&] { EXPECT_EQ(texts(0, 2).back(), "for the pack"); }},
     });
 }
 
@@ -118,16 +128,20 @@ TEST_F(ChatAgainstThePeerTest, ARoomIsCreatedFilledTalkedInAndDismissed) {
     loginAndSettle();
     game::HintView::resetForTests();
     run({
-        {"a room created", [] { ChatNetLogic::createRoom("Den", "Welcome"); },
+        {"a room created",
+         [] { ChatNetLogic::createRoom("Den", "Welcome"); },
          {"IChat(3,300)", "hide_create_room", "IRoomList(300)"},
          [&] {
              EXPECT_EQ(ChatData::getInstance().currentType, 3u);
              EXPECT_EQ(ChatData::getInstance().getMyIdfyInRoom(ROOM, self()), PeerChat::OWNER);
              EXPECT_EQ(takeToasts(), Calls{"Room created"});
          }},
-        {"its welcome text changed", [] { ChatNetLogic::setWelcome(ROOM, "Be kind"); },
+        {"its welcome text changed",
+         [] { ChatNetLogic::setWelcome(ROOM, "Be kind"); },
          {"IChangeWelcome(Be kind,set)"}},
-        {"a line in the room", [] { ChatNetLogic::talkRoom(0, "", ROOM, "first"); }, {"IChat(3,300)"},
+        {"a line in the room",
+         [] { ChatNetLogic::talkRoom(0, "", ROOM, "first"); },
+         {"IChat(3,300)"},
          [&] { EXPECT_EQ(texts(ROOM, 3), std::vector<std::string>{"first"}); }},
         {"two more members: the list comes in two frames",
          [&] {
@@ -137,19 +151,28 @@ TEST_F(ChatAgainstThePeerTest, ARoomIsCreatedFilledTalkedInAndDismissed) {
          },
          {"IRoomList(300)", "IRoomList(300)"},
          [&] { EXPECT_EQ(ChatData::getInstance().getRoomPlayerList(ROOM).size(), 3u); }},
-        {"a member made manager", [] { ChatNetLogic::setIdentity(ROOM, 202, 2); }, {"IRoomList(300)"},
+        {"a member made manager",
+         [] { ChatNetLogic::setIdentity(ROOM, 202, 2); },
+         {"IRoomList(300)"},
          [&] { EXPECT_EQ(ChatData::getInstance().getMyIdfyInRoom(ROOM, 202), 2u); }},
-        {"a member kicked", [] { ChatNetLogic::kickRoom(ROOM, 203); }, {"IRoomList(300)"},
+        {"a member kicked",
+         [] { ChatNetLogic::kickRoom(ROOM, 203); },
+         {"IRoomList(300)"},
          [&] {
              EXPECT_EQ(ChatData::getInstance().getRoomPlayerList(ROOM).size(), 2u);
              EXPECT_EQ(world->rooms[ROOM].members.size(), 2u);
          }},
-        {"another room joined by its name", [] { ChatNetLogic::joinRoom("Hall"); },
+        {"another room joined by its name",
+         [] { ChatNetLogic::joinRoom("Hall"); },
          {"IChat(3,900)", "hide_create_room", "IRoomList(900)"},
          [&] { EXPECT_EQ(takeToasts(), Calls{"Room joined"}); }},
-        {"the room list", [] { ChatNetLogic::queryRoomList(); }, {"IRoom"},
+        {"the room list",
+         [] { ChatNetLogic::queryRoomList(); },
+         {"IRoom"},
          [&] { EXPECT_EQ(ChatData::getInstance().roomList().size(), 2u); }},
-        {"the own room dismissed", [] { ChatNetLogic::dismissRoom(ROOM); }, {"IRoom", "IChat(1,0)"},
+        {"the own room dismissed",
+         [] { ChatNetLogic::dismissRoom(ROOM); },
+         {"IRoom", "IChat(1,0)"},
          [&] {
              EXPECT_EQ(ChatData::getInstance().getRoom(ROOM), nullptr);
              EXPECT_EQ(ChatData::getInstance().currentType, 1u);
@@ -164,22 +187,31 @@ TEST_F(ChatAgainstThePeerTest, AFriendRequestIsAnsweredWithItsToastAndTheListAga
     loginAndSettle();
     game::HintView::resetForTests();
     run({
-        {"the friend list", [] { ChatNetLogic::queryFriends(); }, {"IRoom", "IFreind"},
+        {"the friend list",
+         [] { ChatNetLogic::queryFriends(); },
+         {"IRoom", "IFreind"},
          [&] { EXPECT_EQ(ChatData::getInstance().friendIds(), std::vector<uint32_t>{10}); }},
-        {"a request, and the list it asks again", [] { ChatNetLogic::requestFriends(9); },
+        {"a request, and the list it asks again",
+         [] { ChatNetLogic::requestFriends(9); },
          {"IRoom", "IFreind", "IRoom", "IFreind"},
          [&] {
              EXPECT_EQ(takeToasts(), Calls{"Requested"});
              EXPECT_EQ(ChatData::getInstance().getFriends(9)->nRelation, 2u);
          }},
-        {"the other request accepted", [] { ChatNetLogic::acceptFriends(10); }, {"IRoom", "IFreind"},
+        {"the other request accepted",
+         [] { ChatNetLogic::acceptFriends(10); },
+         {"IRoom", "IFreind"},
          [&] {
              EXPECT_EQ(takeToasts(), Calls{"Accepted"});
              EXPECT_EQ(ChatData::getInstance().getFriends(10)->nRelation, 1u);
          }},
-        {"a private line to the new friend", [] { ChatNetLogic::talkFriend(10, "hey"); }, {"IChat(4,10)"},
+        {"a private line to the new friend",
+         [] { ChatNetLogic::talkFriend(10, "hey"); },
+         {"IChat(4,10)"},
          [&] { EXPECT_EQ(texts(10, 4), std::vector<std::string>{"hey"}); }},
-        {"a request of a stranger is refused", [] { ChatNetLogic::requestFriends(77); }, {},
+        {"a request of a stranger is refused",
+         [] { ChatNetLogic::requestFriends(77); },
+         {},
          [&] { EXPECT_NE(errorShown(), "(no error)"); }},
     });
 }
