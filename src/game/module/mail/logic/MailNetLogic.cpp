@@ -31,8 +31,8 @@ void markList(uint32_t action, uint32_t type) {
     send(vo);
 }
 
-void readWrite(uint32_t action, const UInt64& id, const std::string& receiver = "", const std::string& title = "",
-               const std::string& content = "") {
+void readWrite(uint32_t action, const UInt64& id, const std::string& receiver = "",
+               const std::string& title = "", const std::string& content = "") {
     MailReadWriteSendVo vo;
     vo.sAction = action;
     vo.idData1 = id;

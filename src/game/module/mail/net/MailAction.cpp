@@ -24,6 +24,8 @@ void mark(uint32_t action, const Header& header) {
     switch (action) {
         case A::FAVORITE:
             header->sStatus |= MailListInfoVo::STATUS_SAVED;
+            // Put first even when held; the total counts it once.
+            mail.removeSaveInfo(header->idMail);
             mail.addSaveInfo(header, false);
             break;
         case A::UNFAVORITE:

@@ -58,7 +58,8 @@ const std::string& entry(const std::vector<std::string>& list, size_t index) {
 
 std::vector<MailEffectRow> effectRows(const std::string& text) {
     std::vector<MailEffectRow> rows;
-    for (const Item& item : items(text)) rows.push_back({BuildEffectType::getEffectTypeDes(item.type, item.value)});
+    for (const Item& item : items(text))
+        rows.push_back({BuildEffectType::getEffectTypeDes(item.type, item.value)});
     return rows;
 }
 
@@ -119,7 +120,8 @@ std::string MailFightReceiveVo::getFullName() const {
 }
 
 std::string MailFightReceiveVo::getGeneralName() const {
-    if (auto general = GeneralCfgLogic::getGeneralInfoByType(nWarriorType)) return TypeTexts::dbName(general->name);
+    if (auto general = GeneralCfgLogic::getGeneralInfoByType(nWarriorType))
+        return TypeTexts::dbName(general->name);
     if (auto row = monster(nWarriorType)) return TypeTexts::dbName(row->name);
     return "";
 }
@@ -163,7 +165,8 @@ std::optional<std::vector<MailEffectRow>> MailDetectReceiveVo::ups() const {
     std::vector<MailEffectRow> rows;
     for (const Item& boost : items(text)) {
         auto item = ItemCfgLogic::getItemCfgVoByVimmoId(boost.type);
-        rows.push_back({BuildEffectType::getEffectTypeDes(item ? item->effecttype : boost.type, boost.value)});
+        rows.push_back(
+            {BuildEffectType::getEffectTypeDes(item ? item->effecttype : boost.type, boost.value)});
     }
     return rows;
 }

@@ -13,8 +13,8 @@ namespace game {
 namespace {
 
 void toReader(std::any body) {
-    InterFaceManager::getInstance().update(&IReadMail::update, static_cast<const MailReadWriteReceiveVo*>(nullptr),
-                                           std::move(body));
+    InterFaceManager::getInstance().update(
+        &IReadMail::update, static_cast<const MailReadWriteReceiveVo*>(nullptr), std::move(body));
 }
 
 void append(std::vector<std::string>& held, const std::vector<std::string>& part) {
@@ -24,9 +24,9 @@ void append(std::vector<std::string>& held, const std::vector<std::string>& part
 MailDetectReceiveVo readDetect(WireReader& in) {
     MailDetectReceiveVo vo;
     vo.idMail = in.u64Pair();
-    for (uint32_t* field : {&vo.nWatchTowerLev, &vo.nObjType, &vo.nWarriorType, &vo.nWarriorStar,
-                            &vo.nWarriorLev, &vo.nHadWood, &vo.nHadFood, &vo.nHadMoney, &vo.nHadStone,
-                            &vo.nHadMine, &vo.nEndFlag})
+    for (uint32_t* field :
+         {&vo.nWatchTowerLev, &vo.nObjType, &vo.nWarriorType, &vo.nWarriorStar, &vo.nWarriorLev, &vo.nHadWood,
+          &vo.nHadFood, &vo.nHadMoney, &vo.nHadStone, &vo.nHadMine, &vo.nEndFlag})
         *field = in.u32();
     vo.szInfo = in.strList();
     return vo;
@@ -36,12 +36,12 @@ MailFightReceiveVo readFight(WireReader& in) {
     MailFightReceiveVo vo;
     vo.idMail = in.u64Pair();
     for (uint32_t* field :
-         {&vo.nAction,      &vo.nRank,        &vo.nVipLev,     &vo.nTitle,       &vo.nWood,       &vo.nFood,
-          &vo.nMine,        &vo.nStone,       &vo.nMoney,      &vo.nOldServerGroup, &vo.nCurServerGroup,
-          &vo.nCurPosX,     &vo.nCurPosY,     &vo.nLostPower,  &vo.nWarriorType, &vo.nWarriorStar,
-          &vo.nWarriorLev,  &vo.nWarriorExp,  &vo.nTotalLost,  &vo.nTroopTotal,  &vo.nTroopSave,
-          &vo.nTroopLost,   &vo.nTroopAlive,  &vo.nTrapTotal,  &vo.nTrapSave,    &vo.nTrapLost,
-          &vo.nTrapAlive,   &vo.nDefObjType,  &vo.nEndFlag})
+         {&vo.nAction,         &vo.nRank,       &vo.nVipLev,     &vo.nTitle,     &vo.nWood,
+          &vo.nFood,           &vo.nMine,       &vo.nStone,      &vo.nMoney,     &vo.nOldServerGroup,
+          &vo.nCurServerGroup, &vo.nCurPosX,    &vo.nCurPosY,    &vo.nLostPower, &vo.nWarriorType,
+          &vo.nWarriorStar,    &vo.nWarriorLev, &vo.nWarriorExp, &vo.nTotalLost, &vo.nTroopTotal,
+          &vo.nTroopSave,      &vo.nTroopLost,  &vo.nTroopAlive, &vo.nTrapTotal, &vo.nTrapSave,
+          &vo.nTrapLost,       &vo.nTrapAlive,  &vo.nDefObjType, &vo.nEndFlag})
         *field = in.u32();
     vo.szData = in.strList();
     return vo;
@@ -53,7 +53,8 @@ void MailCollectReceive::processor(rt::ByteArray& bytes) {
     WireReader in(bytes);
     MailCollectReceiveVo vo;
     vo.idMail = in.u64Pair();
-    for (uint32_t* field : {&vo.nResourceType, &vo.nResourceLev, &vo.nMoneyType, &vo.nMoneyData}) *field = in.u32();
+    for (uint32_t* field : {&vo.nResourceType, &vo.nResourceLev, &vo.nMoneyType, &vo.nMoneyData})
+        *field = in.u32();
     toReader(vo);
 }
 
@@ -73,8 +74,9 @@ void MailNullReceive::processor(rt::ByteArray& bytes) {
     WireReader in(bytes);
     MailNullReceiveVo vo;
     vo.idMail = in.u64Pair();
-    for (uint32_t* field : {&vo.nBlockType, &vo.nServerGroup, &vo.nSourcePosX, &vo.nSourcePosY, &vo.nTargetPosX,
-                            &vo.nTargetPosY, &vo.nWarriorType, &vo.nWarriorStar, &vo.nWarriorLev})
+    for (uint32_t* field :
+         {&vo.nBlockType, &vo.nServerGroup, &vo.nSourcePosX, &vo.nSourcePosY, &vo.nTargetPosX,
+          &vo.nTargetPosY, &vo.nWarriorType, &vo.nWarriorStar, &vo.nWarriorLev})
         *field = in.u32();
     vo.szArmyInfo = in.strList();
     toReader(vo);
@@ -116,7 +118,8 @@ void MailFightReceive::processor(rt::ByteArray& bytes) {
         rt::traceWarnf("battle report part of side {} dropped", part.nAction);
         return;
     }
-    const UInt64 gathering = _side ? _side->idMail : (_complete.empty() ? part.idMail : _complete.front().idMail);
+    const UInt64 gathering =
+        _side ? _side->idMail : (_complete.empty() ? part.idMail : _complete.front().idMail);
     if (gathering != part.idMail) {
         rt::traceWarnf("battle report {} dropped unfinished: a part of {} came", gathering.toString(),
                        part.idMail.toString());
