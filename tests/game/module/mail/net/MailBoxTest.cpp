@@ -131,7 +131,8 @@ TEST_F(MailBoxTest, MarksApplyToEveryListThatHoldsTheMail) {
     for (const Case& c : std::vector<Case>{{1, 1}, {2, 60}, {3, 1}, {4, 120}, {5, 1}}) {
         SCOPED_TRACE(c.type);
         MailData::resetForTests();
-        reply(P::MAIL_LIST, listFrame(c.type == 5 ? 6 : c.type, 0, 2, {{1, c.subType, 1}, {2, c.subType, 1}}));
+        reply(P::MAIL_LIST,
+              listFrame(c.type == 5 ? 6 : c.type, 0, 2, {{1, c.subType, 1}, {2, c.subType, 1}}));
         reply(P::MAIL_ACTION, actionFrame(3, 0, {1, 99}));
         EXPECT_EQ(box().getBriefById(UInt64(1, 0))->sStatus, 2u);
         EXPECT_EQ(box().getBriefById(UInt64(2, 0))->sStatus, 1u);
