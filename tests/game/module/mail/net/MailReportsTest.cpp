@@ -42,7 +42,8 @@ Bytes join(Bytes a, const Bytes& b) {
 
 // A scouting part: its ten numbers from `first`, its end flag and entries.
 Bytes detectPart(uint32_t mail, uint32_t first, uint32_t end, const Entries& entries) {
-    return join(join(join(WireBytes().u64(mail, 0), numbers(10, first)), WireBytes().u32(end)), strList(entries));
+    return join(join(join(WireBytes().u64(mail, 0), numbers(10, first)), WireBytes().u32(end)),
+                strList(entries));
 }
 
 // A battle part: its side, 27 numbers from `first`, its end flag and entries.
@@ -66,7 +67,8 @@ TEST_F(MailReportsTest, GatheringMonsterEmptyTargetAndHelpBodiesGoToTheReaderAtO
     EXPECT_EQ(collect.idMail, UInt64(7, 1));
     EXPECT_EQ(collect.nMoneyData, 4u);
 
-    reply(P::MAIL_MONSTER, join(join(WireBytes().u64(8, 0), numbers(13, 1)), strList({"Orin", "#*#", "1_5&2_7"})));
+    reply(P::MAIL_MONSTER,
+          join(join(WireBytes().u64(8, 0), numbers(13, 1)), strList({"Orin", "#*#", "1_5&2_7"})));
     const auto monster = body<game::MailMonsterReceiveVo>();
     EXPECT_EQ(monster.nPosY, 13u);
     EXPECT_EQ(monster.heroName(), "Orin");
