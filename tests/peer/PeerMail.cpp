@@ -53,7 +53,8 @@ std::vector<uint8_t> fightPart(uint64_t id, uint32_t side, uint32_t rank, uint32
 }  // namespace
 
 PeerMail::PeerMail(TestPeer& peer) : _peer(peer) {
-    peer.setHandler(Role::Game, MAIL_LIST, [this](PeerConnection& c, const ReceivedFrame& f) { answerList(c, f); });
+    peer.setHandler(Role::Game, MAIL_LIST,
+                    [this](PeerConnection& c, const ReceivedFrame& f) { answerList(c, f); });
     peer.setHandler(Role::Game, MAIL_ACTION,
                     [this](PeerConnection& c, const ReceivedFrame& f) { answerAction(c, f); });
     peer.setHandler(Role::Game, MAIL_RW,
@@ -71,7 +72,8 @@ void PeerMail::answerList(PeerConnection& connection, const ReceivedFrame& frame
     const uint32_t page = body.u16();
     const uint32_t count = body.u16();
     body.u32();
-    if (body.left() != count * HEADER_SIZE) throw WireError("the mail list request's count is not its headers");
+    if (body.left() != count * HEADER_SIZE)
+        throw WireError("the mail list request's count is not its headers");
     std::string searched;
     for (uint32_t i = 0; i < count; ++i) {
         body.u64(), body.u16(), body.u16(), body.u32(), body.u16(), body.u16(), body.u32(), body.fixedStr(16);
@@ -88,7 +90,8 @@ void PeerMail::answerList(PeerConnection& connection, const ReceivedFrame& frame
     for (auto m = mails.rbegin(); m != mails.rend(); ++m)
         if (action == SEARCH ? m->senderName.find(searched) != std::string::npos : inList(*m, action))
             matching.push_back(&*m);
-    const size_t from = action == SEARCH ? 0 : std::min<size_t>(matching.size(), (std::max(page, 1u) - 1) * PAGE);
+    const size_t from =
+        action == SEARCH ? 0 : std::min<size_t>(matching.size(), (std::max(page, 1u) - 1) * PAGE);
     const size_t to = action == SEARCH ? matching.size() : std::min<size_t>(matching.size(), from + PAGE);
     const size_t frames = std::max<size_t>(1, (to - from + HEADERS_PER_FRAME - 1) / HEADERS_PER_FRAME);
     for (size_t f = 0; f < frames; ++f) {
@@ -113,8 +116,8 @@ void PeerMail::answerAction(PeerConnection& connection, const ReceivedFrame& fra
     PeerRequest::requireLogin(connection);
     const bool whole = action == REMOVE_ALL || action == READ_ALL;
     uint16_t result = 0;
-    if (whole ? (list < INBOX || list > 5) : (action != FAVOURITE && action != REMOVE && action != READ &&
-                                               action != UNFAVOURITE))
+    if (whole ? (list < INBOX || list > 5)
+              : (action != FAVOURITE && action != REMOVE && action != READ && action != UNFAVOURITE))
         result = NOT_SUPPORTED;
     else if (!whole && std::any_of(ids.begin(), ids.end(), [this](uint64_t id) { return !find(id); }))
         result = NO_SUCH;
@@ -132,7 +135,8 @@ void PeerMail::answerAction(PeerConnection& connection, const ReceivedFrame& fra
     if (action == REMOVE || action == REMOVE_ALL)
         mails.erase(std::remove_if(mails.begin(), mails.end(),
                                    [&](const Mail& m) {
-                                       return whole ? inList(m, list) : std::count(ids.begin(), ids.end(), m.id) > 0;
+                                       return whole ? inList(m, list)
+                                                    : std::count(ids.begin(), ids.end(), m.id) > 0;
                                    }),
                     mails.end());
     FrameWriter reply = PeerRequest::reply(MAIL_ACTION, action, 0);
