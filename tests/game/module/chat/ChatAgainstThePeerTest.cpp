@@ -12,7 +12,7 @@
 #include "game/data/datas/ChatData.h"
 #include "game/module/chat/logic/ChatNetLogic.h"
 #include "game/module/chat/net/ChatReplyFixture.h"
-#include "game/net/session/EconomyLoopback.h"
+#include "game/net/session/PeerSteps.h"
 #include "peer/PeerChat.h"
 
 namespace {
@@ -24,15 +24,8 @@ using testpeer::PeerChat;
 
 constexpr uint32_t ROOM = PeerChat::FIRST_ROOM;
 
-class ChatAgainstThePeerTest : public sessiontest::EconomyLoopback {
+class ChatAgainstThePeerTest : public sessiontest::PeerSteps<chattest::ChatNotifications> {
 protected:
-    struct Step {
-        const char* name;
-        std::function<void()> act;
-        Calls expected;  // the notifications and bus events, in order
-        std::function<void()> check = [] {};
-    };
-
     void SetUp() override {
         storetest::resetFeatureStores();
         EconomyLoopback::SetUp();
@@ -46,33 +39,15 @@ protected:
         EconomyLoopback::TearDown();
         storetest::resetFeatureStores();
     }
-    void run(const std::vector<Step>& steps) {
-        for (const Step& step : steps) {
-            SCOPED_TRACE(step.name);
-            notes->take();
-            step.act();
-            EXPECT_TRUE(pump([&] { return notes->calls.size() >= step.expected.size(); }));
-            settle();
-            EXPECT_EQ(notes->take(), step.expected);
-            step.check();
-        }
-    }
     static std::vector<std::string> texts(uint32_t roomId, uint32_t type) {
         std::vector<std::string> out;
         for (const auto& line : ChatData::getInstance().getListData(roomId, type))
             out.push_back(line->szContents);
         return out;
     }
-    static std::vector<std::string> takeToasts() {
-        std::vector<std::string> out;
-        for (const auto& request : game::HintView::saveArray()) out.push_back(request.words);
-        game::HintView::resetForTests();
-        return out;
-    }
     uint32_t self() const { return peer->options().account.cities.front().cityId; }
 
     std::unique_ptr<PeerChat> world;
-    std::unique_ptr<chattest::ChatNotifications> notes;
 };
 
 TEST_F(ChatAgainstThePeerTest, WorldLinesAreTypedPushedAndPagedFromTheHistory) {

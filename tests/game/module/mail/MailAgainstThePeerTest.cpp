@@ -13,7 +13,7 @@
 #include "game/module/mail/logic/MailNetLogic.h"
 #include "game/module/mail/net/MailReplyFixture.h"
 #include "game/module/mail/net/MailReports.h"
-#include "game/net/session/EconomyLoopback.h"
+#include "game/net/session/PeerSteps.h"
 #include "peer/PeerMail.h"
 
 namespace {
@@ -27,15 +27,8 @@ using Ids = std::vector<std::string>;
 
 constexpr uint64_t SCOUT = 901, BATTLE = 902;
 
-class MailAgainstThePeerTest : public sessiontest::EconomyLoopback {
+class MailAgainstThePeerTest : public sessiontest::PeerSteps<mailtest::MailNotifications> {
 protected:
-    struct Step {
-        const char* name;
-        std::function<void()> act;
-        Calls expected;
-        std::function<void()> check = [] {};
-    };
-
     void SetUp() override {
         storetest::resetFeatureStores();
         EconomyLoopback::SetUp();
@@ -64,21 +57,9 @@ protected:
         EconomyLoopback::TearDown();
         storetest::resetFeatureStores();
     }
-    void run(const std::vector<Step>& steps) {
-        for (const Step& step : steps) {
-            SCOPED_TRACE(step.name);
-            notes->take();
-            step.act();
-            EXPECT_TRUE(pump([&] { return notes->calls.size() >= step.expected.size(); }));
-            settle();
-            EXPECT_EQ(notes->take(), step.expected);
-            step.check();
-        }
-    }
     static Ids ids(uint32_t type) { return *MailData::getInstance().getCurrentList(type); }
 
     std::unique_ptr<PeerMail> box;
-    std::unique_ptr<mailtest::MailNotifications> notes;
 };
 
 TEST_F(MailAgainstThePeerTest, AnInboxIsPagedSearchedMarkedOpenedAndWrittenFrom) {

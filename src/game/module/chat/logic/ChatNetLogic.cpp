@@ -20,12 +20,15 @@ void send(SendVo& vo) {
     SendActionManager::getInstance().sendMsgVo(vo);
 }
 
-void talk(uint32_t action, const std::string& text, uint32_t param1 = 0, uint32_t param3 = 0) {
+void talk(uint32_t action, const std::string& text, uint32_t param1 = 0, uint32_t param3 = 0,
+          uint32_t title = 0, const std::string& initials = "") {
     ChatSendVo vo;
     vo.sAction = action;
     vo.szText = text;
     vo.nParam1 = param1;
     vo.nParam3 = param3;
+    vo.nUserTitle = title;
+    vo.szInitials = initials;
     send(vo);
 }
 
@@ -64,12 +67,7 @@ bool gmAllowed(const char* what) {
 }  // namespace
 
 void ChatNetLogic::talkWorld(uint32_t title, const std::string& initials, const std::string& text) {
-    ChatSendVo vo;
-    vo.sAction = A::MSG_TALK_ACTION_WORLD;
-    vo.nUserTitle = title;
-    vo.szInitials = initials;
-    vo.szText = text;
-    send(vo);
+    talk(A::MSG_TALK_ACTION_WORLD, text, 0, 0, title, initials);
 }
 
 void ChatNetLogic::talkAlliance(const std::string& text) {
@@ -78,13 +76,7 @@ void ChatNetLogic::talkAlliance(const std::string& text) {
 
 void ChatNetLogic::talkRoom(uint32_t title, const std::string& initials, uint32_t roomId,
                             const std::string& text) {
-    ChatSendVo vo;
-    vo.sAction = A::MSG_TALK_ACTION_ROOM;
-    vo.nUserTitle = title;
-    vo.szInitials = initials;
-    vo.nParam3 = roomId;
-    vo.szText = text;
-    send(vo);
+    talk(A::MSG_TALK_ACTION_ROOM, text, 0, roomId, title, initials);
 }
 
 void ChatNetLogic::talkFriend(uint32_t playerId, const std::string& text) {
