@@ -34,7 +34,9 @@ SampleWorld::SampleWorld(TestPeer& peer, PeerPlayerState& playerState)
       profiles(peer, equipment, prison),
       alliance(peer),
       allianceLists(peer, alliance),
-      economy(peer, playerState) {
+      economy(peer, playerState),
+      chat(peer),
+      mail(peer) {
     items.giveSampleAccount();
     alliance.giveSampleAccount();
     map.troopsPerSecond = 100;
@@ -141,6 +143,42 @@ SampleWorld::SampleWorld(TestPeer& peer, PeerPlayerState& playerState)
     economy.smallItems.marks.push_back({0, 5003, 0, 1});
     economy.smallItems.marks.push_back({0, 5004, 0, 3});
     economy.runJobs(buildings);
+    giveChatAndMail(nowSeconds);
+}
+
+void SampleWorld::giveChatAndMail(uint32_t nowSeconds) {
+    const PeerCity& city = peer.options().account.cities.front();
+    chat.rooms[PeerChat::FIRST_ROOM] = {
+        "Harbour",
+        "Welcome aboard",
+        {{city.cityId, PeerChat::OWNER, city.cityName}, {70001, PeerChat::MEMBER, "Ann"}}};
+    chat.players = {{70001, "Ann"}, {70002, "Bob"}, {70003, "Cid"}};
+    chat.friends = {{70001, {1, 1, "Ann"}}, {70003, {4, 0, "Cid"}}};
+    mail.players = chat.players;
+    mail.mails = {
+        {1,
+         PeerMail::UNREAD,
+         1,
+         nowSeconds - 7200,
+         70001,
+         "Ann",
+         "Harbour meeting",
+         "See you at the harbour at dusk.",
+         {}},
+        {2, 2, 1, nowSeconds - 3600, 70002, "Bob", "Thanks", "Thank you for the wood.", {}},
+        {3,
+         PeerMail::UNREAD,
+         101,
+         nowSeconds - 1800,
+         5002,
+         "",
+         "Maintenance",
+         "The server rests at midnight.",
+         {}},
+        {4, PeerMail::UNREAD, 60, nowSeconds - 600, 5002, "", "Scouting report", "",
+         PeerMail::scoutReport(4)},
+        {5, PeerMail::UNREAD, 61, nowSeconds - 300, 5002, "", "Battle report", "", PeerMail::battleReport(5)},
+    };
 }
 
 void SampleWorld::tick() {

@@ -3,11 +3,13 @@
 #include "peer/PeerAlliance.h"
 #include "peer/PeerAllianceLists.h"
 #include "peer/PeerBuildings.h"
+#include "peer/PeerChat.h"
 #include "peer/PeerEconomy.h"
 #include "peer/PeerEquipment.h"
 #include "peer/PeerGenerals.h"
 #include "peer/PeerHero.h"
 #include "peer/PeerItems.h"
+#include "peer/PeerMail.h"
 #include "peer/PeerMap.h"
 #include "peer/PeerOptions.h"
 #include "peer/PeerPlayerState.h"
@@ -34,6 +36,8 @@ struct SampleWorld {
 
     // Moves the peer's clock and ends the marches and the jobs that are due.
     void tick();
+    // The sample rooms, friends and mail box.
+    void giveChatAndMail(uint32_t nowSeconds);
 
     TestPeer& peer;
     // The bag (two boxes, sold at 50 gold, and held speed-ups), the buildings and their jobs;
@@ -58,6 +62,10 @@ struct SampleWorld {
     // Troops, academy, chests, bank, shops, offers, tasks, activities and rankings; the
     // chests, badges and sign-in days as the sample player sees them.
     PeerEconomy economy;
+    // Chat rooms and friends (no lines, so that the HUD's ticker stays empty), and the mail
+    // box with player mails, a notice, a scouting and a battle report.
+    PeerChat chat;
+    PeerMail mail;
 };
 
 }  // namespace testpeer

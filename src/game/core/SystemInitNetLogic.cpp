@@ -8,7 +8,7 @@
 #include "game/module/academy/logic/AcademyLogic.h"
 #include "game/module/activitys/logic/ActivityNetLogic.h"
 #include "game/module/alliance/net/AllianceHelp.h"
-#include "game/module/chat/net/Chat.h"
+#include "game/module/chat/logic/ChatNetLogic.h"
 #include "game/module/city/net/GameTips.h"
 #include "game/module/city/net/ResourceCollect.h"
 #include "game/module/hero/logic/SkillNetLogic.h"
@@ -119,14 +119,11 @@ void SystemInitNetLogic::requestGameTips() {
 }
 
 void SystemInitNetLogic::chatRequest() {
-    sendAction<ChatSendVo>(5);
-    ChatData& chat = ChatData::getInstance();
-    if (allianceId() == 0 || chat.sending) return;
-    chat.sending = true;
-    ChatSendVo alliance;
-    alliance.sAction = 6;
-    alliance.nParam1 = 1;  // the first page
-    send(alliance);
+    ChatNetLogic::queryWorld();
+    if (allianceId() == 0) return;
+    // A new city start frees the alliance history that a lost answer held.
+    ChatData::getInstance().sending = false;
+    ChatNetLogic::queryAlliance(1);
 }
 
 void SystemInitNetLogic::requestNoob() {

@@ -114,12 +114,12 @@ TEST_F(CoreLogicTest, TheBatchFollowsThePlayersState) {
         {"an alliance member: help list and alliance chat",
          [](CoreLogicTest&) { game::CityData::player->allianceId = 7; },
          with(with(kBase, "5102/1", "5093/1"), "5130/6", "5130/5")},
-        {"an alliance member whose alliance chat query is on its way",
+        {"an alliance member whose alliance chat query was lost: a city start asks again",
          [](CoreLogicTest&) {
              game::CityData::player->allianceId = 7;
              game::ChatData::getInstance().sending = true;
          },
-         with(kBase, "5102/1", "5093/1")},
+         with(with(kBase, "5102/1", "5093/1"), "5130/6", "5130/5")},
         {"technologies already known",
          [](CoreLogicTest&) {
              game::TechInfoData::getInstance().createTechList().push_back(
@@ -234,9 +234,8 @@ TEST_F(CoreLogicTest, EveryRequestOfTheBatchCarriesItsFullBody) {
 TEST_F(CoreLogicTest, EveryCityStreamSendsTheWholeBatchAgain) {
     game::CityData::player->allianceId = 7;
     EXPECT_EQ(batch().size(), kBase.size() + 2);
-    // The alliance chat query is still on its way: the second batch leaves it out.
-    EXPECT_EQ(batch(), with(kBase, "5102/1", "5093/1"));
-    game::ChatData::getInstance().sending = false;
+    // A new city stream asks the alliance chat again, though its first answer never came.
+    EXPECT_EQ(batch(), with(with(kBase, "5102/1", "5093/1"), "5130/6", "5130/5"));
     EXPECT_EQ(batch().size(), kBase.size() + 2);
 }
 

@@ -1,11 +1,79 @@
 #include "game/module/chat/net/ChatFriend.h"
 
+#include <memory>
+#include <vector>
+
+#include "game/data/datas/ChatData.h"
+#include "game/interfaceCore/InterFaceManager.h"
+#include "game/module/chat/interfaces/IFreind.h"
+#include "game/module/chat/interfaces/IRoom.h"
+#include "game/module/chat/logic/ChatNetLogic.h"
+#include "game/module/chat/net/ChatReplies.h"
 #include "game/net/core/Protocol.h"
+#include "game/net/core/WireReader.h"
 
 namespace game {
 
+namespace {
+
+using F = FriendAction;
+
+// The toast of the player's own operation, or nullptr.
+const char* applied(uint32_t action, uint32_t other) {
+    ChatData& chat = ChatData::getInstance();
+    switch (action) {
+        case F::MSG_FRIEND_ACTION_REQUEST:
+            ChatNetLogic::queryFriends();
+            return "tempWord242";
+        case F::MSG_FRIEND_ACTION_ACCEPT:
+            if (auto held = chat.getFriends(other)) held->nRelation = ChatFriendVo::RELATION_FRIEND;
+            return "tempWord238";
+        case F::MSG_FRIEND_ACTION_REFUSE:
+            chat.delFriends(other);
+            return "tempWord241";
+        case F::MSG_FRIEND_ACTION_DELETE:
+            chat.delFriends(other);
+            return "tempWord239";
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace
+
 ChatFriendSendVo::ChatFriendSendVo() : ActionSendVo(Protocol::CHAT_FRIEND) {}
 
-ChatFriendReceive::ChatFriendReceive() = default;
+void ChatFriendSendVo::fields(SendFields& out) const {
+    ActionSendVo::fields(out);
+    out.n("idData", idData).n("nData", nData).n("nCount", 0);
+}
+
+void ChatFriendReceive::body(uint16_t action, uint16_t result, WireReader& in) {
+    if (result != 0) {
+        showResultError(Protocol::CHAT_FRIEND, result, true);
+        return;
+    }
+    const uint32_t other = in.u32();
+    in.u32();  // data
+    std::vector<std::shared_ptr<ChatFriendVo>> friends(in.countI32(FRIEND_SIZE));
+    for (auto& vo : friends) {
+        vo = std::make_shared<ChatFriendVo>();
+        vo->idFriend = in.u32();
+        vo->sLookFace = in.u16();
+        vo->sStatus = in.u16();
+        vo->nRelation = in.u32();
+        vo->nTitle = in.u32();
+        vo->szInitials = in.fixedStr(8);
+        vo->szName = in.fixedStr(32);
+    }
+    ChatData& chat = ChatData::getInstance();
+    for (const auto& vo : friends) chat.updateFriends(vo);
+    const char* words = applied(action, other);
+    if (words && chat.needHint) chatreply::toast(words);
+    chat.needHint = false;
+    auto& observers = InterFaceManager::getInstance();
+    observers.update(&IRoom::update);
+    observers.update(&IFreind::updateFriend);
+}
 
 }  // namespace game

@@ -1,25 +1,56 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "game/net/manager/FieldsSend.h"
 #include "game/net/manager/HeaderReceive.h"
 #include "game/net/vo/ActionSendVo.h"
 
 namespace game {
 
-// Request record of 5131 (`CHAT_ROOM`); its body's own fields come with its feature.
+// The actions of 5131.
+struct RoomActionType {
+    static constexpr uint32_t MSG_ROOM_ACTION_CREATE = 1;
+    static constexpr uint32_t MSG_ROOM_ACTION_JOIN = 2;  // by the room's name
+    static constexpr uint32_t MSG_ROOM_ACTION_SALUTATORY_SET = 3;
+    static constexpr uint32_t MSG_ROOM_ACTION_SALUTATORY_QUERY = 4;
+};
+
+// Request record of 5131 (`CHAT_ROOM`): create or join a room, set or read its welcome text.
 class ChatRoomSendVo : public ActionSendVo {
 public:
     ChatRoomSendVo();
+
+    uint32_t nData = 0;  // the room
+    uint32_t nData2 = 0;
+    std::string szRoomName;
+    std::string szSalutatory;  // the welcome text
+
+protected:
+    void fields(SendFields& out) const override;
 };
 
-// Its writer sends the record's fields in the order and widths of its layout.
+// Writes request 5131: u16 action, u16 0, u32 room, u32 data, the 64-byte
+// room name, then the welcome text as an AmfSizedText with an i32 length.
 using ChatRoomSend = FieldsSendOf<ChatRoomSendVo>;
 
-// Reply reader of 5131 (`CHAT_ROOM`): the action and result header, checked; the
-// body is read by its feature.
+struct ChatRoomReceiveVo {
+    uint32_t sAction = 0;
+    uint32_t sResult = 0;
+    uint32_t nData = 0;   // the room
+    uint32_t nData2 = 0;  // the join id of a join
+    std::string szRoomName;
+    std::string szSalutatory;
+};
+
+// Reply reader of 5131: only result 0 is accepted, another shows the error
+// dialog. Then i32 room, i32 data, the 64-byte name, i32 length and the
+// welcome text. A created or joined room is filed and put on screen, its
+// members asked for; a welcome text goes to the room's management page.
 class ChatRoomReceive : public HeaderReceive {
-public:
-    ChatRoomReceive();
+protected:
+    void body(uint16_t action, uint16_t result, WireReader& in) override;
 };
 
 }  // namespace game

@@ -1,25 +1,54 @@
 #pragma once
 
-#include "game/net/manager/FieldsSend.h"
+#include <any>
+#include <cstdint>
+#include <vector>
+
+#include "game/net/core/UInt64.h"
 #include "game/net/manager/HeaderReceive.h"
+#include "game/net/manager/ListSend.h"
 #include "game/net/vo/ActionSendVo.h"
 
 namespace game {
 
-// Request record of 5127 (`MAIL_ACTION`); its body's own fields come with its feature.
-class MailActionSendVo : public ActionSendVo {
-public:
-    MailActionSendVo();
+// The actions of 5127 (4 is never sent).
+struct MailActionType {
+    static constexpr uint32_t FAVORITE = 1;
+    static constexpr uint32_t DELETE = 2;
+    static constexpr uint32_t READ = 3;
+    static constexpr uint32_t DELETE_ALL = 5;  // every mail of list `nData`
+    static constexpr uint32_t READ_ALL = 6;    // likewise
+    static constexpr uint32_t UNFAVORITE = 7;
 };
 
-// Its writer sends the record's fields in the order and widths of its layout.
-using MailActionSend = FieldsSendOf<MailActionSendVo>;
-
-// Reply reader of 5127 (`MAIL_ACTION`): the action and result header, checked; the
-// body is read by its feature.
-class MailActionReceive : public HeaderReceive {
+// Request record of 5127 (`MAIL_ACTION`): marks on chosen mails, or on a whole list.
+class MailActionSendVo : public ActionSendVo {
 public:
-    MailActionReceive();
+    static constexpr const char* COUNT_FIELD = "nCount";
+    static constexpr const char* LIST_FIELD = "stID";
+
+    MailActionSendVo();
+
+    uint32_t nData = 0;  // the list of actions 5 and 6
+    std::vector<UInt64> stID;
+
+    rt::Value code(const std::any& = {}) override;
+    static WireLayout entryLayout();
+
+protected:
+    void fields(SendFields& out) const override;
+};
+
+// Writes request 5127: u16 action, u16 0, u32 list, u32 count, then the mail ids as U64Pair.
+using MailActionSend = ListSendOf<MailActionSendVo>;
+
+// Reply reader of 5127: only result 0 is accepted, another shows the error
+// dialog. Then u32 list, u32 count and the mail ids. Each held mail takes
+// the mark (mails not held are skipped), then actions 5 and 6 apply to the
+// whole list; the mail box is told.
+class MailActionReceive : public HeaderReceive {
+protected:
+    void body(uint16_t action, uint16_t result, WireReader& in) override;
 };
 
 }  // namespace game

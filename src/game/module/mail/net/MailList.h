@@ -1,25 +1,63 @@
 #pragma once
 
-#include "game/net/manager/FieldsSend.h"
+#include <any>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "game/module/mail/data/MailListInfoVo.h"
 #include "game/net/manager/HeaderReceive.h"
+#include "game/net/manager/ListSend.h"
 #include "game/net/vo/ActionSendVo.h"
 
 namespace game {
 
-// Request record of 5126 (`MAIL_LIST`); its body's own fields come with its feature.
-class MailListSendVo : public ActionSendVo {
-public:
-    MailListSendVo();
+// The actions of 5126: the four lists of the mail box, and the search by sender.
+struct MailListActionType {
+    static constexpr uint32_t MSG_MAIL_LIST_ACTION_QUERY_INBOX_LIST = 1;
+    static constexpr uint32_t MSG_MAIL_LIST_ACTION_QUERY_REPORT_LIST = 2;
+    static constexpr uint32_t MSG_MAIL_LIST_ACTION_QUERY_FAVORITES_LIST = 3;
+    static constexpr uint32_t MSG_MAIL_LIST_ACTION_QUERY_NOTICE_LIST = 4;
+    static constexpr uint32_t MSG_MAIL_LIST_ACTION_SEARCH = 6;
 };
 
-// Its writer sends the record's fields in the order and widths of its layout.
-using MailListSend = FieldsSendOf<MailListSendVo>;
+// Request record of 5126 (`MAIL_LIST`): a page of one list, or a search
+// whose one header carries the sender's name.
+class MailListSendVo : public ActionSendVo {
+public:
+    static constexpr const char* COUNT_FIELD = "sCount";
+    static constexpr const char* LIST_FIELD = "stMail";
 
-// Reply reader of 5126 (`MAIL_LIST`): the action and result header, checked; the
-// body is read by its feature.
+    MailListSendVo();
+
+    uint32_t sPage = 0;
+    uint32_t idData = 0;
+    std::vector<MailListInfoVo> stMail;
+
+    rt::Value code(const std::any& = {}) override;
+    static WireLayout entryLayout();
+
+protected:
+    void fields(SendFields& out) const override;
+};
+
+// Writes request 5126: u16 action, u16 0, u16 page, u16 count, u32 data,
+// then 200-byte headers (U64Pair id, u16 status, u16 kind, u32 time, u16
+// title, u16 portrait, u32 sender, 16-byte initials, 32-byte sender,
+// 64-byte subject, 64-byte text).
+using MailListSend = ListSendOf<MailListSendVo>;
+
+// Reply reader of 5126: results 0 (complete), 2 (more frames of the list
+// follow) and 3 (the last frame) are accepted, another shows the error
+// dialog. Then i16 page, i16 count, u32 the list's total and the headers.
+// Each header is filed in the list of the action, which takes the total;
+// the mail box hears of it after a frame of result 0 or 3.
 class MailListReceive : public HeaderReceive {
 public:
-    MailListReceive();
+    static constexpr size_t HEADER_SIZE = 200;
+
+protected:
+    void body(uint16_t action, uint16_t result, WireReader& in) override;
 };
 
 }  // namespace game

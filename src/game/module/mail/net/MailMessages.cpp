@@ -1,14 +1,9 @@
 #include "game/module/mail/net/MailMessages.h"
 
 #include "game/module/mail/net/MailAction.h"
-#include "game/module/mail/net/MailCollect.h"
-#include "game/module/mail/net/MailDetect.h"
-#include "game/module/mail/net/MailFight.h"
-#include "game/module/mail/net/MailHelp.h"
 #include "game/module/mail/net/MailList.h"
-#include "game/module/mail/net/MailMonster.h"
-#include "game/module/mail/net/MailNull.h"
 #include "game/module/mail/net/MailReadWrite.h"
+#include "game/module/mail/net/MailReports.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/manager/MessageRegistry.h"
 

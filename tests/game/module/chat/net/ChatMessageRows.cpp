@@ -21,11 +21,37 @@ using P = game::Protocol;
 
 std::vector<ReaderRow> readers() {
     return {
-        headerRow(P::CHAT, "ChatReceive"),
-        headerRow(P::CHAT_ROOM, "ChatRoomReceive"),
-        headerRow(P::CHAT_ROOM_LIST, "ChatRoomListReceive"),
-        headerRow(P::CHAT_ROOM_OPERAT, "ChatRoomOperateReceive"),
-        headerRow(P::CHAT_FRIEND, "ChatFriendReceive"),
+        // A live world line "abc", its text counted in 16 bits.
+        {P::CHAT, "ChatReceive",
+         join(header(1), WireBytes()
+                             .u32(0)
+                             .u32(999999)
+                             .text("TAG", 8)
+                             .text("Ann", 32)
+                             .u32(0)
+                             .u32(70001)
+                             .u32(0)
+                             .u32(0)
+                             .u32(0)
+                             .u32(2)
+                             .u16(3)
+                             .u16(3)
+                             .raw("abc"))},
+        // Room 17 created, its welcome text counted in 32 bits.
+        {P::CHAT_ROOM, "ChatRoomReceive",
+         join(header(1), WireBytes().u32(17).u32(0).text("Den", 64).u32(3).raw("Hi!"))},
+        // The room list opens with its result and count: one room nobody spoke in.
+        {P::CHAT_ROOM_LIST, "ChatRoomListReceive",
+         WireBytes().u16(0).u16(1).u32(0).u32(0).u32(0).u32(17).text("Den", 64).zeros(8 + 32 + 32)},
+        // The one member of room 17, its owner.
+        {P::CHAT_ROOM_OPERAT, "ChatRoomOperateReceive",
+         join(header(1),
+              WireBytes().u32(17).u32(0).u32(0).u32(1).u32(100).u16(1).u16(1).u32(0).text("", 8).text("Me",
+                                                                                                      32))},
+        // The friend list of one friend, online.
+        {P::CHAT_FRIEND, "ChatFriendReceive",
+         join(header(1), WireBytes().u32(0).u32(0).u32(1).u32(9).u16(2).u16(1).u32(1).u32(0).text("", 8).text(
+                             "Bo", 32))},
         {P::PLAYER_SEARCH, "SearchUserRecive",
          WireBytes()
              .u16(0)
@@ -44,11 +70,55 @@ std::vector<ReaderRow> readers() {
 
 std::vector<WriterRow> writers() {
     return {
-        actionRow<game::ChatRoomSendVo, game::ChatRoomSend>(P::CHAT_ROOM, "ChatRoomSend"),
-        actionRow<game::ChatRoomListSendVo, game::ChatRoomListSend>(P::CHAT_ROOM_LIST, "ChatRoomListSend"),
-        actionRow<game::ChatRoomOperateSendVo, game::ChatRoomOperateSend>(P::CHAT_ROOM_OPERAT,
-                                                                          "ChatRoomOperateSend"),
-        actionRow<game::ChatFriendSendVo, game::ChatFriendSend>(P::CHAT_FRIEND, "ChatFriendSend"),
+        // A room created without a welcome text: the empty text's AMF 3 size 2 in 32 bits, two zero bytes.
+        {P::CHAT_ROOM, "ChatRoomSend", typeid(game::ChatRoomSend), make<game::ChatRoomSendVo>([](auto& vo) {
+             vo.sAction = 1;
+             vo.szRoomName = "Den";
+         }),
+         WireBytes().u16(1).u16(0).u32(0).u32(0).text("Den", 64).u32(2).zeros(2)},
+        // The room list: no action, three zero fields.
+        {P::CHAT_ROOM_LIST, "ChatRoomListSend", typeid(game::ChatRoomListSend),
+         make<game::ChatRoomListSendVo>(), WireBytes().u16(0).u16(0).u32(0)},
+        // Player 9 kicked from room 17; the count is always 0.
+        {P::CHAT_ROOM_OPERAT, "ChatRoomOperateSend", typeid(game::ChatRoomOperateSend),
+         make<game::ChatRoomOperateSendVo>([](auto& vo) {
+             vo.sAction = 4;
+             vo.idRoom = 17;
+             vo.idData1 = 9;
+         }),
+         WireBytes().u16(4).u16(0).u32(17).u32(9).u32(0).u32(0)},
+        // A friend request to player 9.
+        {P::CHAT_FRIEND, "ChatFriendSend", typeid(game::ChatFriendSend),
+         make<game::ChatFriendSendVo>([](auto& vo) {
+             vo.sAction = 2;
+             vo.idData = 9;
+         }),
+         WireBytes().u16(2).u16(0).u32(9).u32(0).u32(0)},
+        // A line "Hi" to room 17: its AMF 3 size 4, the text zero-filled to it.
+        {P::CHAT, "ChatSend", typeid(game::ChatSend), make<game::ChatSendVo>([](auto& vo) {
+             vo.sAction = 3;
+             vo.nUserTitle = 2;
+             vo.szInitials = "TAG";
+             vo.nParam3 = 17;
+             vo.szText = "Hi";
+         }),
+         WireBytes()
+             .u16(3)
+             .u16(0)
+             .u32(2)
+             .u32(0)
+             .text("TAG", 8)
+             .zeros(32)
+             .u32(0)
+             .u32(0)
+             .u32(0)
+             .u32(0)
+             .u32(17)
+             .u32(0)
+             .u16(0)
+             .u16(4)
+             .raw("Hi")
+             .zeros(2)},
         // A search by name: the kind of search, then the name to the end of the frame.
         {P::PLAYER_SEARCH, "SearchUserSend", typeid(game::SearchUserSend),
          make<game::SearchUserSendVo>([](auto& vo) {

@@ -1,12 +1,15 @@
 // The mail feature's rows of the registry-wide reader and writer tables that the
 // tests of tests/game/net/manager run over.
 
+#include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "game/module/mail/net/MailAction.h"
 #include "game/module/mail/net/MailList.h"
 #include "game/module/mail/net/MailReadWrite.h"
 #include "game/net/core/Protocol.h"
+#include "game/net/core/UInt64.h"
 #include "game/net/support/MessageRows.h"
 #include "game/net/support/WireBytes.h"
 
@@ -15,21 +18,94 @@ namespace {
 
 using P = game::Protocol;
 
+// A StrList: a u8 count, then each entry's u16 byte length and UTF-8.
+Bytes strList(const std::vector<std::string>& entries) {
+    WireBytes out;
+    out.u8(static_cast<uint32_t>(entries.size()));
+    for (const std::string& e : entries) out.u16(static_cast<uint32_t>(e.size())).raw(e);
+    return out;
+}
+
+// `count` numbers 1, 2, 3 ...
+Bytes numbers(uint32_t count) {
+    WireBytes out;
+    for (uint32_t i = 1; i <= count; ++i) out.u32(i);
+    return out;
+}
+
+Bytes reportHead() {
+    return WireBytes().u64(77, 1);
+}
+
 std::vector<ReaderRow> readers() {
     return {
-        headerRow(P::MAIL_LIST, "MailListReceive"),       headerRow(P::MAIL_ACTION, "MailActionReceive"),
-        headerRow(P::MAIL_RW, "MailReadWriteReceive"),    headerRow(P::MAIL_COLLECT, "MailCollectReceive"),
-        headerRow(P::MAIL_MONSTER, "MailMonsterReceive"), headerRow(P::MAIL_FIGHT, "MailFightReceive"),
-        headerRow(P::MAIL_NULL, "MailNullReceive"),       headerRow(P::MAIL_DETECT, "MailDetectReceive"),
-        headerRow(P::MAIL_HELP, "MailHelpReceive"),
+        // One inbox header of a page, the list's total 9.
+        {P::MAIL_LIST, "MailListReceive",
+         join(header(1), WireBytes()
+                             .u16(1)
+                             .u16(1)
+                             .u32(9)
+                             .u64(77, 1)
+                             .u16(1)
+                             .u16(1)
+                             .u32(100)
+                             .u16(0)
+                             .u16(3)
+                             .u32(70001)
+                             .text("TAG", 16)
+                             .text("Ann", 32)
+                             .text("Hi", 64)
+                             .text("How are you", 64))},
+        // Two mails marked read.
+        {P::MAIL_ACTION, "MailActionReceive",
+         join(header(3), WireBytes().u32(0).u32(2).u64(77, 1).u64(78, 1))},
+        // An opened mail whose text is counted in 32 bits.
+        {P::MAIL_RW, "MailReadWriteReceive",
+         join(header(1), WireBytes().u64(77, 1).u32(70001).u32(3).text("Me", 32).text("Hi", 64).raw("abc"))},
+        {P::MAIL_COLLECT, "MailCollectReceive", join(reportHead(), numbers(4))},
+        {P::MAIL_MONSTER, "MailMonsterReceive",
+         join(join(reportHead(), numbers(13)), strList({"Orin", "#*#", "1_5"}))},
+        // A battle side in one part: its end flag, the last number, is 1.
+        {P::MAIL_FIGHT, "MailFightReceive",
+         join(join(join(reportHead(), WireBytes().u32(1)), numbers(27)),
+              join(WireBytes().u32(1), strList({"Ann", "TAG", "#*#", "#*#", "1_5", "#*#", "#*#"})))},
+        {P::MAIL_NULL, "MailNullReceive", join(join(reportHead(), numbers(9)), strList({"1_5"}))},
+        // A scouting report in one part.
+        {P::MAIL_DETECT, "MailDetectReceive",
+         join(join(join(reportHead(), numbers(10)), WireBytes().u32(1)),
+              strList({"#*#", "#*#", "1_50", "2_30", "#*#", "#*#", "#*#"}))},
+        {P::MAIL_HELP, "MailHelpReceive", join(reportHead(), numbers(5))},
     };
 }
 
 std::vector<WriterRow> writers() {
     return {
-        actionRow<game::MailListSendVo, game::MailListSend>(P::MAIL_LIST, "MailListSend"),
-        actionRow<game::MailActionSendVo, game::MailActionSend>(P::MAIL_ACTION, "MailActionSend"),
-        actionRow<game::MailReadWriteSendVo, game::MailReadWriteSend>(P::MAIL_RW, "MailReadWriteSend"),
+        // A search: one header whose only filled field is the 32-byte sender name.
+        {P::MAIL_LIST, "MailListSend", typeid(game::MailListSend), make<game::MailListSendVo>([](auto& vo) {
+             vo.sAction = 6;
+             game::MailListInfoVo header;
+             header.szSender = "Ann";
+             vo.stMail.push_back(header);
+         }),
+         WireBytes().u16(6).u16(0).u16(0).u16(1).u32(0).zeros(8 + 16 + 16).text("Ann", 32).zeros(128)},
+        // Two mails deleted, their ids as U64Pair.
+        {P::MAIL_ACTION, "MailActionSend", typeid(game::MailActionSend),
+         make<game::MailActionSendVo>([](auto& vo) {
+             vo.sAction = 2;
+             vo.stID = {game::UInt64(77, 1), game::UInt64(78, 0)};
+         }),
+         WireBytes().u16(2).u16(0).u32(0).u32(2).u64(77, 1).u64(78, 0)},
+        // A mail to player 70001: the id in the low word, 0 in the high word.
+        {P::MAIL_RW, "MailReadWriteSend", typeid(game::MailReadWriteSend),
+         make<game::MailReadWriteSendVo>([](auto& vo) {
+             vo.sAction = 2;
+             vo.idData1 = game::UInt64(70001, 0);
+             vo.szReceiver = "Ann";
+             vo.szTitle = "Hi";
+             vo.szContent = "abc";
+         }),
+         WireBytes().u16(2).u16(0).u64(70001, 0).u32(0).u32(0).text("Ann", 32).text("Hi", 64).text("abc",
+                                                                                                   384)},
     };
 }
 

@@ -1,7 +1,0 @@
-#include "game/module/mail/net/MailFight.h"
-
-namespace game {
-
-MailFightReceive::MailFightReceive() = default;
-
-}  // namespace game

@@ -1,0 +1,298 @@
+// Chat rooms (5131 to 5133) and friends (5134): a room's life, the room
+// list, members, and the friend operations with their toasts.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/module/chat/logic/ChatNetLogic.h"
+#include "game/module/chat/net/ChatReplyFixture.h"
+#include "game/net/core/Protocol.h"
+
+namespace chattest {
+namespace {
+
+using game::ChatNetLogic;
+using P = game::Protocol;
+
+constexpr uint32_t ROOM = 17;
+
+Bytes roomFrame(uint32_t action, uint32_t result, uint32_t room, const std::string& name,
+                const std::string& welcome = "", uint32_t data2 = 0) {
+    return WireBytes()
+        .u16(action)
+        .u16(result)
+        .u32(room)
+        .u32(data2)
+        .text(name, 64)
+        .u32(static_cast<uint32_t>(welcome.size()))
+        .raw(welcome);
+}
+
+struct Room {
+    uint32_t id;
+    std::string name;
+    uint32_t talker = 0;
+    std::string text = "";
+};
+
+Bytes roomListFrame(const std::vector<Room>& rooms) {
+    WireBytes body;
+    body.u16(0).u16(static_cast<uint32_t>(rooms.size())).u32(0);
+    for (const Room& r : rooms)
+        body.u32(1).u32(r.talker).u32(r.id).text(r.name, 64).text("TAG", 8).text("Ann", 32).text(r.text, 32);
+    return body;
+}
+
+struct Member {
+    uint32_t id;
+    uint32_t role;
+    std::string name;
+};
+
+Bytes memberFrame(uint32_t action, uint32_t result, uint32_t member, uint32_t role,
+                  const std::vector<Member>& members = {}) {
+    WireBytes body;
+    body.u16(action).u16(result).u32(ROOM).u32(member).u32(role).u32(static_cast<uint32_t>(members.size()));
+    for (const Member& m : members) body.u32(m.id).u16(3).u16(m.role).u32(0).text("", 8).text(m.name, 32);
+    return body;
+}
+
+struct Friend {
+    uint32_t id;
+    uint32_t relation;
+};
+
+Bytes friendFrame(uint32_t action, uint32_t result, uint32_t other, const std::vector<Friend>& friends = {}) {
+    WireBytes body;
+    body.u16(action).u16(result);
+    if (result != 0) return body;
+    body.u32(other).u32(0).u32(static_cast<uint32_t>(friends.size()));
+    for (const Friend& f : friends)
+        body.u32(f.id).u16(4).u16(1).u32(f.relation).u32(0).text("", 8).text("Bo", 32);
+    return body;
+}
+
+std::vector<uint32_t> memberIds() {
+    std::vector<uint32_t> ids;
+    for (const auto& m : game::ChatData::getInstance().getRoomPlayerList(ROOM)) ids.push_back(m->idMember);
+    return ids;
+}
+
+class ChatRoomsTest : public ChatReplyTest {};
+
+TEST_F(ChatRoomsTest, ACreatedRoomIsFiledPutOnScreenAndItsMembersAskedAtOnce) {
+    reply(P::CHAT_ROOM, roomFrame(1, 0, ROOM, "Den"));
+    ASSERT_EQ(chat().roomList().size(), 1u);
+    const auto room = chat().getRoom(ROOM);
+    EXPECT_EQ(room->szRoomName, "Den");
+    EXPECT_EQ(room->idTalker, 0u);
+    EXPECT_EQ(room->getWord(), "SystemNo message");
+    EXPECT_EQ(chat().currentType, 3u);
+    EXPECT_EQ(notes->take(), (Calls{"IChat(3,17)", "hide_create_room"}));
+    EXPECT_EQ(toasts(), Calls{"Room created"});
+    expectFrames({{P::CHAT_ROOM_OPERAT, WireBytes().u16(1).u16(0).u32(ROOM).u32(0).u32(0).u32(0)}});
+}
+
+TEST_F(ChatRoomsTest, JoiningAHeldRoomOverwritesItsEntryAndKeepsOne) {
+    reply(P::CHAT_ROOM_LIST, roomListFrame({{ROOM, "Den", 70001, "old line"}}));
+    reply(P::CHAT_ROOM, roomFrame(2, 0, ROOM, "Den", "", 44));
+    ASSERT_EQ(chat().roomList().size(), 1u);
+    const auto room = chat().getRoom(ROOM);
+    EXPECT_EQ(room->idTalker, 0u);
+    EXPECT_EQ(room->szTalkerName, "Nobody");
+    EXPECT_EQ(room->szText, "");
+    EXPECT_EQ(toasts(), Calls{"Room joined"});
+    EXPECT_EQ(sent(1), Calls{"5133/1"});
+}
+
+TEST_F(ChatRoomsTest, AWelcomeTextGoesToTheManagementPageAfterASetOrAQuery) {
+    reply(P::CHAT_ROOM, roomFrame(3, 0, ROOM, "", "Be kind"));
+    reply(P::CHAT_ROOM, roomFrame(4, 0, ROOM, "", "Be kind"));
+    EXPECT_EQ(notes->take(), (Calls{"IChangeWelcome(Be kind,set)", "IChangeWelcome(Be kind,query)"}));
+    EXPECT_TRUE(chat().roomList().empty());
+}
+
+TEST_F(ChatRoomsTest, RefusedRoomMemberAndFriendRepliesShowTheirErrorAndChangeNothing) {
+    chat().needHint = true;
+    reply(P::CHAT_ROOM, WireBytes().u16(1).u16(4));
+    EXPECT_NE(dialog(), "");
+    reply(P::CHAT_ROOM_OPERAT, WireBytes().u16(4).u16(1));
+    EXPECT_NE(dialog(), "");
+    reply(P::CHAT_FRIEND, friendFrame(2, 6, 9));
+    EXPECT_NE(dialog(), "");
+    EXPECT_TRUE(traced(P::CHAT_ROOM, 4));
+    EXPECT_TRUE(traced(P::CHAT_ROOM_OPERAT, 1));
+    EXPECT_TRUE(traced(P::CHAT_FRIEND, 6));
+    EXPECT_TRUE(chat().needHint);
+    EXPECT_TRUE(chat().roomList().empty());
+    EXPECT_EQ(notes->take(), Calls{});
+    EXPECT_EQ(sent(), Calls{});
+}
+
+TEST_F(ChatRoomsTest, TheRoomListReplacesRoomsMembersAndFriendsWhateverItsResult) {
+    reply(P::CHAT_ROOM_LIST, roomListFrame({{1, "A"}, {2, "B"}}));
+    reply(P::CHAT_ROOM_OPERAT, memberFrame(1, 0, 0, 0, {{201, 1, "Ann"}}));
+    reply(P::CHAT_FRIEND, friendFrame(1, 0, 0, {{9, 1}}));
+    notes->take();
+    WireBytes empty;
+    empty.u16(7).u16(0).u32(0);
+    reply(P::CHAT_ROOM_LIST, empty);
+    EXPECT_TRUE(chat().roomList().empty());
+    EXPECT_TRUE(chat().friendIds().empty());
+    EXPECT_TRUE(memberIds().empty());
+    EXPECT_EQ(notes->take(), Calls{"IRoom"});
+
+    reply(P::CHAT_ROOM_LIST, roomListFrame({{3, "C"}, {1, "A"}}));
+    ASSERT_EQ(chat().roomList().size(), 2u);
+    EXPECT_EQ(chat().roomList()[0]->idRoom, 3u);
+    EXPECT_EQ(chat().roomList()[1]->szRoomName, "A");
+    EXPECT_EQ(chat().roomList()[1]->szInitials, "TAG");
+}
+
+TEST_F(ChatRoomsTest, AMemberListInThreeFramesIsToldThreeTimesAndNeverDropsMembers) {
+    reply(P::CHAT_ROOM_OPERAT, memberFrame(1, 2, 0, 0, {{201, 1, "Ann"}, {202, 4, "Bob"}}));
+    reply(P::CHAT_ROOM_OPERAT, memberFrame(1, 2, 0, 0, {{202, 2, "Bob"}}));
+    reply(P::CHAT_ROOM_OPERAT, memberFrame(1, 3, 0, 0, {{203, 4, "Cid"}}));
+    EXPECT_EQ(notes->take(), (Calls{"IRoomList(17)", "IRoomList(17)", "IRoomList(17)"}));
+    EXPECT_EQ(memberIds(), (std::vector<uint32_t>{201, 202, 203}));
+    EXPECT_EQ(chat().getMyIdfyInRoom(ROOM, 202), 2u);
+}
+
+TEST_F(ChatRoomsTest, KickingAnotherKeepsTheRoomBeingKickedOrDismissedLeavesIt) {
+    struct Case {
+        const char* name;
+        Bytes frame;
+        std::vector<uint32_t> members;
+        bool roomKept;
+        Calls told;
+    };
+    const std::vector<Case> cases = {
+        {"another member kicked", memberFrame(4, 0, 202, 0), {OWN_CITY, 203}, true, {"IRoomList(17)"}},
+        {"the player kicked",
+         memberFrame(4, 0, OWN_CITY, 0),
+         {202, 203},
+         false,
+         {"IRoomList(17)", "IRoom", "IChat(1,0)"}},
+        {"the room dismissed", memberFrame(3, 0, 0, 0), {OWN_CITY, 202, 203}, false, {"IRoom", "IChat(1,0)"}},
+        {"a member made manager", memberFrame(5, 0, 202, 2), {OWN_CITY, 202, 203}, true, {"IRoomList(17)"}},
+        {"a member silenced", memberFrame(2, 0, 202, 0), {OWN_CITY, 202, 203}, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game::ChatData::resetForTests();
+        reply(P::CHAT_ROOM, roomFrame(1, 0, ROOM, "Den"));
+        reply(P::CHAT_ROOM_OPERAT,
+              memberFrame(1, 0, 0, 0, {{OWN_CITY, 1, "Me"}, {202, 4, "Bob"}, {203, 4, "Cid"}}));
+        notes->take();
+        reply(P::CHAT_ROOM_OPERAT, c.frame);
+        EXPECT_EQ(notes->take(), c.told);
+        EXPECT_EQ(memberIds(), c.members);
+        EXPECT_EQ(chat().getRoom(ROOM) != nullptr, c.roomKept);
+        EXPECT_EQ(chat().currentType, c.roomKept ? 3u : 1u);
+    }
+    EXPECT_EQ(chat().getMyIdfyInRoom(ROOM, 202), 4u);
+}
+
+TEST_F(ChatRoomsTest, ARoleChangeOfAMemberNotHeldChangesNothing) {
+    reply(P::CHAT_ROOM_OPERAT, memberFrame(5, 0, 999, 2));
+    EXPECT_TRUE(memberIds().empty());
+    EXPECT_EQ(notes->take(), Calls{"IRoomList(17)"});
+}
+
+TEST_F(ChatRoomsTest, FriendRepliesFileTheListAndToastOnlyThePlayersOwnOperation) {
+    struct Case {
+        const char* name;
+        uint32_t action;
+        bool own;  // the player's own operation, awaiting its toast
+        std::vector<uint32_t> friends;
+        uint32_t relationOf9;  // 0: not held
+        Calls toasts;
+        Calls sent;
+    };
+    const std::vector<Case> cases = {
+        {"the list", 1, false, {9, 10}, 4, {}, {}},
+        {"a request asks the list again", 2, true, {9, 10}, 4, {"Requested"}, {"5134/1"}},
+        {"an accept", 3, true, {9, 10}, 1, {"Accepted"}, {}},
+        {"a refusal", 4, true, {10}, 0, {"Refused"}, {}},
+        {"a deletion", 5, true, {10}, 0, {"Deleted"}, {}},
+        {"a deletion the player did not ask for", 5, false, {10}, 0, {}, {}},
+    };
+    size_t frames = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game::ChatData::resetForTests();
+        reply(P::CHAT_FRIEND, friendFrame(1, 0, 0, {{9, 4}, {10, 1}}));
+        notes->take();
+        chat().needHint = c.own;
+        reply(P::CHAT_FRIEND, friendFrame(c.action, 0, 9));
+        EXPECT_EQ(notes->take(), (Calls{"IRoom", "IFreind"}));
+        EXPECT_EQ(chat().friendIds(), c.friends);
+        const auto held = chat().getFriends(9);
+        EXPECT_EQ(held ? held->nRelation : 0u, c.relationOf9);
+        EXPECT_EQ(toasts(), c.toasts);
+        EXPECT_FALSE(chat().needHint);
+        frames += c.sent.size();
+        if (!c.sent.empty()) {
+            EXPECT_EQ(sent(frames).back(), c.sent.back());
+        }
+    }
+    EXPECT_EQ(sent(frames).size(), 1u);
+}
+
+TEST_F(ChatRoomsTest, AnAcceptOfAFriendNotHeldSetsNothing) {
+    chat().needHint = true;
+    reply(P::CHAT_FRIEND, friendFrame(3, 0, 77));
+    EXPECT_EQ(chat().getFriends(77), nullptr);
+    EXPECT_EQ(toasts(), Calls{"Accepted"});
+}
+
+TEST_F(ChatRoomsTest, TheRoomAndFriendSendersFillOnlyTheirFields) {
+    const auto room = [](uint32_t action, uint32_t id, const std::string& name, const std::string& welcome) {
+        const uint32_t size = static_cast<uint32_t>(welcome.size()) + 2;
+        return WireBytes().u16(action).u16(0).u32(id).u32(0).text(name, 64).u32(size).text(welcome, size);
+    };
+    const auto member = [](uint32_t action, uint32_t id, uint32_t player, uint32_t role) {
+        return WireBytes().u16(action).u16(0).u32(id).u32(player).u32(role).u32(0);
+    };
+    const auto friendBody = [](uint32_t action, uint32_t player) {
+        return WireBytes().u16(action).u16(0).u32(player).u32(0).u32(0);
+    };
+    ChatNetLogic::createRoom("Den", "Hi");
+    ChatNetLogic::joinRoom("Den");
+    ChatNetLogic::setWelcome(ROOM, "Be kind");
+    ChatNetLogic::getWelcome(ROOM);
+    ChatNetLogic::queryRoomList();
+    ChatNetLogic::qurtyListMember(ROOM);
+    ChatNetLogic::gagPlayer(ROOM, 9);
+    ChatNetLogic::dismissRoom(ROOM);
+    ChatNetLogic::kickRoom(ROOM, 9);
+    ChatNetLogic::setIdentity(ROOM, 9);
+    ChatNetLogic::queryFriends();
+    EXPECT_FALSE(chat().needHint);
+    ChatNetLogic::requestFriends(9);
+    EXPECT_TRUE(chat().needHint);
+    ChatNetLogic::acceptFriends(9);
+    ChatNetLogic::refuseFriends(9);
+    ChatNetLogic::deleteFriends(9);
+    expectFrames({
+        {P::CHAT_ROOM, room(1, 0, "Den", "Hi")},
+        {P::CHAT_ROOM, room(2, 0, "Den", "")},
+        {P::CHAT_ROOM, room(3, ROOM, "", "Be kind")},
+        {P::CHAT_ROOM, room(4, ROOM, "", "")},
+        {P::CHAT_ROOM_LIST, WireBytes().u16(0).u16(0).u32(0)},
+        {P::CHAT_ROOM_OPERAT, member(1, ROOM, 0, 0)},
+        {P::CHAT_ROOM_OPERAT, member(2, ROOM, 9, 0)},
+        {P::CHAT_ROOM_OPERAT, member(3, ROOM, 0, 0)},
+        {P::CHAT_ROOM_OPERAT, member(4, ROOM, 9, 0)},
+        {P::CHAT_ROOM_OPERAT, member(5, ROOM, 9, 4)},
+        {P::CHAT_FRIEND, friendBody(1, 0)},
+        {P::CHAT_FRIEND, friendBody(2, 9)},
+        {P::CHAT_FRIEND, friendBody(3, 9)},
+        {P::CHAT_FRIEND, friendBody(4, 9)},
+        {P::CHAT_FRIEND, friendBody(5, 9)},
+    });
+}
+
+}  // namespace
+}  // namespace chattest

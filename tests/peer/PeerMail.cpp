@@ -1,0 +1,200 @@
+#include "peer/PeerMail.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "peer/PeerConnection.h"
+#include "peer/PeerRequest.h"
+#include "peer/TestPeer.h"
+
+namespace testpeer {
+
+namespace {
+
+// 5126 lists, and the search.
+constexpr uint16_t INBOX = 1, REPORTS = 2, FAVOURITES = 3, NOTICES = 4, SEARCH = 6;
+// 5127 actions.
+constexpr uint16_t FAVOURITE = 1, REMOVE = 2, READ = 3, REMOVE_ALL = 5, READ_ALL = 6, UNFAVOURITE = 7;
+// 5128 actions.
+constexpr uint16_t OPEN = 1, SEND = 2, SEND_ALLIANCE = 3;
+constexpr uint16_t ONE_FRAME = 0, MORE = 2, LAST = 3;
+constexpr uint16_t FIRST_REPORT = 51, FIRST_NOTICE = 101;
+constexpr size_t HEADER_SIZE = 200;
+
+uint16_t listOf(const PeerMail::Mail& mail) {
+    return mail.kind >= FIRST_NOTICE ? NOTICES : mail.kind >= FIRST_REPORT ? REPORTS : INBOX;
+}
+
+bool inList(const PeerMail::Mail& mail, uint32_t list) {
+    return list == FAVOURITES ? (mail.status & PeerMail::SAVED) != 0 : listOf(mail) == list;
+}
+
+FrameWriter& header(FrameWriter& out, const PeerMail::Mail& m) {
+    out.u64(m.id).u16(m.status).u16(m.kind).u32(m.time).u16(0).u16(0).u32(m.sender).fixedStr("", 16);
+    return out.fixedStr(m.senderName, 32).fixedStr(m.title, 64).fixedStr(m.content.substr(0, 63), 64);
+}
+
+void strList(FrameWriter& out, std::initializer_list<const char*> entries) {
+    out.u8(static_cast<uint32_t>(entries.size()));
+    for (std::string_view e : entries)
+        out.u16(static_cast<uint32_t>(e.size())).raw({reinterpret_cast<const uint8_t*>(e.data()), e.size()});
+}
+
+std::vector<uint8_t> fightPart(uint64_t id, uint32_t side, uint32_t rank, uint32_t end,
+                               std::initializer_list<const char*> entries) {
+    FrameWriter out(PeerMail::MAIL_FIGHT);
+    out.u64(id).u32(side).u32(rank);
+    for (int i = 0; i < 26; ++i) out.u32(0);
+    out.u32(end);
+    strList(out, entries);
+    return out.bytes();
+}
+
+}  // namespace
+
+PeerMail::PeerMail(TestPeer& peer) : _peer(peer) {
+    peer.setHandler(Role::Game, MAIL_LIST,
+                    [this](PeerConnection& c, const ReceivedFrame& f) { answerList(c, f); });
+    peer.setHandler(Role::Game, MAIL_ACTION,
+                    [this](PeerConnection& c, const ReceivedFrame& f) { answerAction(c, f); });
+    peer.setHandler(Role::Game, MAIL_RW,
+                    [this](PeerConnection& c, const ReceivedFrame& f) { answerReadWrite(c, f); });
+}
+
+PeerMail::Mail* PeerMail::find(uint64_t id) {
+    auto found = std::find_if(mails.begin(), mails.end(), [id](const Mail& m) { return m.id == id; });
+    return found == mails.end() ? nullptr : &*found;
+}
+
+void PeerMail::answerList(PeerConnection& connection, const ReceivedFrame& frame) {
+    WireReader body(frame.body());
+    const uint16_t action = PeerRequest::action(body);
+    const uint32_t page = body.u16();
+    const uint32_t count = body.u16();
+    body.u32();
+    if (body.left() != count * HEADER_SIZE)
+        throw WireError("the mail list request's count is not its headers");
+    std::string searched;
+    for (uint32_t i = 0; i < count; ++i) {
+        body.u64(), body.u16(), body.u16(), body.u32(), body.u16(), body.u16(), body.u32(), body.fixedStr(16);
+        searched = body.fixedStr(32);
+        body.fixedStr(64), body.fixedStr(64);
+    }
+    PeerRequest::requireLogin(connection);
+    if ((action < INBOX || action > NOTICES) && !(action == SEARCH && count == 1)) {
+        connection.send(PeerRequest::reply(MAIL_LIST, action, NOT_SUPPORTED).bytes());
+        return;
+    }
+    // Newest first, as the box lists them.
+    std::vector<const Mail*> matching;
+    for (auto m = mails.rbegin(); m != mails.rend(); ++m)
+        if (action == SEARCH ? m->senderName.find(searched) != std::string::npos : inList(*m, action))
+            matching.push_back(&*m);
+    const size_t from =
+        action == SEARCH ? 0 : std::min<size_t>(matching.size(), (std::max(page, 1u) - 1) * PAGE);
+    const size_t to = action == SEARCH ? matching.size() : std::min<size_t>(matching.size(), from + PAGE);
+    const size_t frames = std::max<size_t>(1, (to - from + HEADERS_PER_FRAME - 1) / HEADERS_PER_FRAME);
+    for (size_t f = 0; f < frames; ++f) {
+        const size_t first = from + f * HEADERS_PER_FRAME;
+        const size_t last = std::min(to, first + HEADERS_PER_FRAME);
+        const uint16_t result = frames == 1 ? ONE_FRAME : (f + 1 == frames ? LAST : MORE);
+        FrameWriter reply = PeerRequest::reply(MAIL_LIST, action, result);
+        reply.u16(page).u16(static_cast<uint32_t>(last - first)).u32(static_cast<uint32_t>(matching.size()));
+        for (size_t i = first; i < last; ++i) header(reply, *matching[i]);
+        connection.send(reply.bytes());
+    }
+}
+
+void PeerMail::answerAction(PeerConnection& connection, const ReceivedFrame& frame) {
+    WireReader body(frame.body());
+    const uint16_t action = PeerRequest::action(body);
+    const uint32_t list = body.u32();
+    const uint32_t count = body.u32();
+    if (body.left() != count * 8) throw WireError("the mail action request's count is not its ids");
+    std::vector<uint64_t> ids(count);
+    for (uint64_t& id : ids) id = body.u64();
+    PeerRequest::requireLogin(connection);
+    const bool whole = action == REMOVE_ALL || action == READ_ALL;
+    uint16_t result = 0;
+    if (whole ? (list < INBOX || list > 5)
+              : (action != FAVOURITE && action != REMOVE && action != READ && action != UNFAVOURITE))
+        result = NOT_SUPPORTED;
+    else if (!whole && std::any_of(ids.begin(), ids.end(), [this](uint64_t id) { return !find(id); }))
+        result = NO_SUCH;
+    if (result != 0) {
+        connection.send(PeerRequest::reply(MAIL_ACTION, action, result).bytes());
+        return;
+    }
+    for (Mail& m : mails) {
+        const bool chosen = whole ? inList(m, list) : std::count(ids.begin(), ids.end(), m.id) > 0;
+        if (!chosen) continue;
+        if (action == FAVOURITE) m.status |= SAVED;
+        if (action == UNFAVOURITE) m.status &= ~SAVED;
+        if ((action == READ || action == READ_ALL) && (m.status & UNREAD)) m.status += 1;
+    }
+    if (action == REMOVE || action == REMOVE_ALL)
+        mails.erase(std::remove_if(mails.begin(), mails.end(),
+                                   [&](const Mail& m) {
+                                       return whole ? inList(m, list)
+                                                    : std::count(ids.begin(), ids.end(), m.id) > 0;
+                                   }),
+                    mails.end());
+    FrameWriter reply = PeerRequest::reply(MAIL_ACTION, action, 0);
+    reply.u32(list).u32(count);
+    for (uint64_t id : ids) reply.u64(id);
+    connection.send(reply.bytes());
+}
+
+void PeerMail::answerReadWrite(PeerConnection& connection, const ReceivedFrame& frame) {
+    WireReader body(frame.body());
+    const uint16_t action = PeerRequest::action(body);
+    const uint64_t id = body.u64();
+    body.u32();
+    if (body.u32() != 0) throw WireError("the mail request's count must be 0");
+    Sent mail{static_cast<uint32_t>(id), body.fixedStr(32), body.fixedStr(64), body.fixedStr(384)};
+    body.expectEnd();
+    PeerRequest::requireLogin(connection);
+    uint16_t result = 0;
+    Mail* opened = action == OPEN ? find(id) : nullptr;
+    if (action == OPEN && !opened)
+        result = NO_SUCH;
+    else if (action == SEND && (id >> 32 != 0 || players.count(mail.receiver) == 0))
+        result = NO_SUCH;
+    else if (action != OPEN && action != SEND && action != SEND_ALLIANCE)
+        result = NOT_SUPPORTED;
+    FrameWriter reply = PeerRequest::reply(MAIL_RW, action, result);
+    if (result == 0 && opened) {
+        if (opened->status & UNREAD) opened->status += 1;
+        reply.u64(opened->id).u32(opened->sender).u32(static_cast<uint32_t>(opened->content.size()));
+        reply.fixedStr(opened->senderName, 32).fixedStr(opened->title, 64);
+        reply.raw({reinterpret_cast<const uint8_t*>(opened->content.data()), opened->content.size()});
+    } else if (result == 0) {
+        reply.u64(id).u32(0).u32(0).fixedStr(mail.receiverName, 32).fixedStr(mail.title, 64);
+        sent.push_back(mail);
+    }
+    connection.send(reply.bytes());
+    if (opened)
+        for (const auto& part : opened->report) connection.send(part);
+}
+
+std::vector<std::vector<uint8_t>> PeerMail::scoutReport(uint64_t id) {
+    std::vector<std::vector<uint8_t>> parts;
+    for (uint32_t end : {0u, 1u}) {
+        FrameWriter out(MAIL_DETECT);
+        out.u64(id).u32(5).u32(0).u32(0).u32(0).u32(0).u32(100).u32(200).u32(300).u32(400).u32(500).u32(end);
+        if (end == 0)
+            strList(out, {"#*#", "#*#", "1_50", "2_30"});
+        else
+            strList(out, {"1_7", "#*#", "#*#"});
+        parts.push_back(out.bytes());
+    }
+    return parts;
+}
+
+std::vector<std::vector<uint8_t>> PeerMail::battleReport(uint64_t id) {
+    return {fightPart(id, 1, 3, 0, {"Harrowgate", "#*#", "#*#"}),
+            fightPart(id, 1, 4, 1, {"#*#", "1_100", "#*#", "#*#"}),
+            fightPart(id, 2, 7, 1, {"Ann", "TAG", "#*#", "#*#", "#*#", "#*#", "#*#"})};
+}
+
+}  // namespace testpeer
