@@ -31,8 +31,8 @@ void FreeMoneyAlert::initDisplayContent() {
     line(languageText("freeMoney.addTitle"), 24, TITLE_HEIGHT);
     line(languageText("freeMoney.addDes") + std::to_string(award.num) + award.name(), 18, ROW_HEIGHT);
     y += GAP;
-    // 635 high where the dialog has room; a short stage keeps its margins.
-    const double listHeight = std::clamp(_renderHeight - y - 4 * GAP, MIN_LIST_HEIGHT, LIST_HEIGHT);
+    // 635 high where the dialog has room; on a short stage it ends above the frame's lower border.
+    const double listHeight = std::clamp(_renderHeight - y - BOTTOM_ROOM, MIN_LIST_HEIGHT, LIST_HEIGHT);
     _list = std::make_shared<engine::JOpenList>(
         [width] { return engine::JOpenListItem::create<AllianceJoinListItem>(width); });
     _list->setY(y);

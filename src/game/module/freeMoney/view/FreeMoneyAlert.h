@@ -24,6 +24,7 @@ public:
     static constexpr double ROW_HEIGHT = 40;
     static constexpr double LIST_HEIGHT = 635;
     static constexpr double MIN_LIST_HEIGHT = 130;
+    static constexpr double BOTTOM_ROOM = 80;  // the background's lower border
 
     std::string renderId() const override { return RENDER_ID; }
     // The recommended alliances' rows (null before the dialog is shown).

@@ -1,22 +1,25 @@
 #include "game/module/alliance/view/noJoinAlliance/AllianceJoinListItem.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/display/JImage.h"
 #include "engine/display/JTextField.h"
+#include "engine/display/SkinAssets.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/data/CityData.h"
 #include "game/data/datas/alliancedata/AllianceListRespondInfoData.h"
 #include "game/module/alliance/logic/AllianceNetLogic.h"
 #include "game/module/hero/logic/HeroLogic.h"
 #include "game/net/core/LanguageText.h"
-#include "runtime/display/Quad.h"
 
 namespace game {
 
 namespace {
 
-constexpr uint32_t DARK_BROWN = 0x49200C;
+// Light texts: the rows stand on the dark dialog and panel backgrounds.
+constexpr uint32_t GOLD = 0xFFE27A;
+constexpr uint32_t PALE = 0xFFF2CC;
 constexpr double SIDE = 10;
 constexpr double ICON_SIZE = 90;
 constexpr double LINE_HEIGHT = 26;
@@ -30,38 +33,38 @@ std::shared_ptr<AllianceListRespondInfoVo> recordOf(int32_t id) {
 
 void AllianceJoinListItem::initUI() {
     engine::JOpenListItem::initUI();
+    auto bg = engine::SkinAssets::s9("s9_TimeQueueItemBg", _width, HEIGHT);
+    bg->setTouchable(false);
+    _title->addChild(bg);
     _icon = std::make_shared<engine::JImage>();
     _icon->setTouchable(false);
     _icon->setX(SIDE);
     _icon->setY((HEIGHT - ICON_SIZE) / 2);
     _title->addChild(_icon);
-    // Two columns of texts between the emblem and the button.
+    // Two columns of texts between the emblem and the button; the wider one
+    // on the left takes the long numbers.
     const double left = SIDE + ICON_SIZE + SIDE;
     const double textWidth = std::max(1.0, _width - left - BUTTON_WIDTH - 2 * SIDE);
-    const double column = textWidth / 2;
-    auto text = [&](double x, double y, double width, double size) {
-        auto field = engine::JTextField::line(width, LINE_HEIGHT, size, DARK_BROWN);
+    const double column = textWidth * 0.6;
+    auto text = [&](double x, double y, double width, double size, uint32_t colour = PALE) {
+        auto field = engine::JTextField::line(width, LINE_HEIGHT, size, colour);
         field->setHAlign(rt::HAlign::Left);
         field->setX(x);
         field->setY(y);
         _title->addChild(field);
         return field;
     };
-    _name = text(left, 10, textWidth, 20);
+    _name = text(left, 10, textWidth, 20, GOLD);
     _leader = text(left, 10 + LINE_HEIGHT + 6, column, 16);
-    _members = text(left + column, 10 + LINE_HEIGHT + 6, column, 16);
+    _members = text(left + column, 10 + LINE_HEIGHT + 6, textWidth - column, 16);
     _kills = text(left, 10 + 2 * LINE_HEIGHT + 6, column, 16);
-    _giftLevel = text(left + column, 10 + 2 * LINE_HEIGHT + 6, column, 16);
+    _giftLevel = text(left + column, 10 + 2 * LINE_HEIGHT + 6, textWidth - column, 16);
     _power = text(left, 10 + 3 * LINE_HEIGHT + 6, textWidth, 16);
     _join = std::make_shared<GreenButton>("", BUTTON_WIDTH, BUTTON_HEIGHT);
     _join->setX(_width - SIDE - BUTTON_WIDTH);
     _join->setY((HEIGHT - BUTTON_HEIGHT) / 2);
     _joinListener = _join->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onJoin(); });
     _title->addChild(_join);
-    auto line = std::make_shared<rt::Quad>(_width, 2, 0x8A7650);
-    line->setY(HEIGHT - 2);
-    line->setTouchable(false);
-    _title->addChild(line);
 }
 
 void AllianceJoinListItem::setData(const std::any& value) {
