@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "game/configs/database/vo/PrizeVo.h"
-#include "game/data/datas/ChatData.h"
-#include "game/data/type/ChatType.h"
 #include "game/data/StoreTestSupport.h"
 #include "game/data/datas/ActivityData.h"
+#include "game/data/datas/ChatData.h"
+#include "game/data/type/ChatType.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/data/vo/activity/ActivityRankVo.h"
 #include "game/interfaceCore/InterFaceManager.h"
@@ -125,10 +125,10 @@ TEST_F(ActivityRulesTest, APhaseHoldsUpToAndIncludingItsEndBound) {
         uint32_t now;
         Phase phase;
     };
-    for (const Case& c : {Case{0, Phase::Upcoming}, Case{PREPARE, Phase::Upcoming},
-                          Case{PREPARE + 1, Phase::Preparing}, Case{START, Phase::Preparing},
-                          Case{START + 1, Phase::Running}, Case{END, Phase::Running},
-                          Case{END + 1, Phase::Ended}}) {
+    for (const Case& c :
+         {Case{0, Phase::Upcoming}, Case{PREPARE, Phase::Upcoming}, Case{PREPARE + 1, Phase::Preparing},
+          Case{START, Phase::Preparing}, Case{START + 1, Phase::Running}, Case{END, Phase::Running},
+          Case{END + 1, Phase::Ended}}) {
         setNow(c.now);
         EXPECT_EQ(ActivityLogic::phaseAt(window, ActivityLogic::serverSeconds()), c.phase) << "at " << c.now;
     }
