@@ -172,12 +172,15 @@
 
 // The sign-in window and its reward dialog, the free-gold goals and the join-alliance dialogs.
 #include "../game/module/dayLogin/DailySamples.h"
+#include "../game/module/freeMoney/JoinAllianceSamples.h"
 #include "game/customUI/alert/NewBg.h"
 #include "game/module/dayLogin/view/DayItemAlert.h"
 #include "game/module/dayLogin/view/DayLoginAlertRender.h"
+#include "game/module/freeMoney/view/FreeMoneyAlert.h"
 #include "game/module/freeMoney/view/FreeMoneyAlert2.h"
 #include "game/module/freeMoney/view/FreeMoneyComplete.h"
 #include "game/module/freeMoney/view/FreeMoneyPrompt.h"
+#include "game/module/mainUI/view/FreeCashButton.h"
 
 namespace gallery {
 namespace {
@@ -651,6 +654,17 @@ protected:
                      if (auto lists =
                              std::dynamic_pointer_cast<game::ForgeGemstoneInfoPage>(window->skin()->page()))
                          lists->tabs()->setSelectedIndex(1);
+             }},
+            // The recommended alliances of the join award, each with its join or apply button, as the
+            // free-gold button opens them.
+            {"join-alliances",
+             [] {
+                 joinsamples::recommend(joinsamples::sample());
+                 JAlert::showRender<game::FreeMoneyAlert>(RenderParams{
+                     {"renderHeight",
+                      std::min(game::FreeCashButton::DIALOG_HEIGHT,
+                               engine::StageConstants::stageHeight - game::FreeCashButton::DIALOG_MARGIN)},
+                     {"bgclass", engine::AlertBgFactory([] { return std::make_shared<game::NewBg>(); })}});
              }},
         };
     }

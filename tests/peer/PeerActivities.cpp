@@ -11,8 +11,8 @@ namespace testpeer {
 namespace {
 
 constexpr uint16_t ACTIVITY_TIME = 5013, ACTIVITY_INFO = 5217, ACTIVITY_RANK = 5218;
-constexpr uint16_t QUERY_STARTED = 3, QUERY_SCHEME = 4;
-constexpr uint16_t TOPLIST = 1, MEMBERS = 2, PRIZE = 5;
+constexpr uint16_t STARTED = 1, OVER = 2, QUERY_STARTED = 3, QUERY_SCHEME = 4;
+constexpr uint16_t TOPLIST = 1, MEMBERS = 2, THREE = 3, PRIZE = 5;
 constexpr uint16_t TOP_LIST_PRIZE = 2;
 
 }  // namespace
@@ -45,6 +45,26 @@ std::vector<uint8_t> PeerActivities::rankFrame(uint16_t action, uint32_t type, c
             .fixedStr(l.initials, 8)
             .fixedStr(l.name, 32);
     return frame.bytes();
+}
+
+size_t PeerActivities::stepClock() {
+    const auto now = static_cast<uint32_t>(_peer.options().serverTimeMs / 1000);
+    const std::optional<uint32_t> last = _lastStep;
+    _lastStep = now;
+    if (!last) return 0;
+    auto passed = [&](uint32_t second) { return *last < second && second <= now; };
+    size_t sent = 0;
+    for (const Schedule& s : schedules) {
+        if (passed(s.startTime) && _peer.sendTo(Role::Game, scheduleFrame(STARTED, {s}))) ++sent;
+        if (passed(s.endTime) && _peer.sendTo(Role::Game, scheduleFrame(OVER, {s}))) ++sent;
+    }
+    return sent;
+}
+
+bool PeerActivities::pushTopThree(uint32_t type, const std::vector<Line>& lines) {
+    Period three;
+    three.lines = lines;
+    return _peer.sendTo(Role::Game, rankFrame(THREE, type, three, 1));
 }
 
 void PeerActivities::answerSchedule(PeerConnection& connection, const ReceivedFrame& frame) {

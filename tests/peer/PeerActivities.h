@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,14 @@ public:
     // A prize's items as the small-item text names them.
     std::map<uint64_t, std::string> prizes;
 
+    // The server's announcements on its clock, sent to the latest game
+    // connection: a start (5013 action 1) for each window whose start second
+    // has passed since the last step, an end (action 2) for each whose end
+    // has; the first step only takes note of the time. Returns the pushes sent.
+    size_t stepClock();
+    // The alliance top three of an activity, sent unasked (5218 action 3).
+    bool pushTopThree(uint32_t type, const std::vector<Line>& lines);
+
     // Pushes of the server: schedules starting or over (5013), a ranking (5218).
     static std::vector<uint8_t> scheduleFrame(uint16_t action, const std::vector<Schedule>& list);
     static std::vector<uint8_t> rankFrame(uint16_t action, uint32_t type, const Period& period,
@@ -68,6 +77,7 @@ private:
     void answerRank(PeerConnection& connection, const ReceivedFrame& frame);
 
     TestPeer& _peer;
+    std::optional<uint32_t> _lastStep;
 };
 
 }  // namespace testpeer

@@ -6,10 +6,9 @@
 
 namespace game {
 
-uint32_t PlayerVo::computeAllianceMemberLimit() const {
+uint32_t PlayerVo::allianceMemberLimitAt(int64_t giftLevel) const {
     // Counted with signs: gift level 0 gives one step below the base.
-    const int64_t limit =
-        int64_t{allianceMemberPre} + int64_t{allianceMemberGiftUp} * (int64_t{allianceGiftLevel} - 1);
+    const int64_t limit = int64_t{allianceMemberPre} + int64_t{allianceMemberGiftUp} * (giftLevel - 1);
     return static_cast<uint32_t>(std::clamp<int64_t>(limit, 0, allianceMemberMax));
 }
 

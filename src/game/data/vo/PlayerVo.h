@@ -72,7 +72,9 @@ public:
 
     // The member limit of the alliance from its gift level:
     // min(max, pre + giftUp * (giftLevel - 1)), counted with signs (level 0 gives one step below level 1).
-    uint32_t computeAllianceMemberLimit() const;
+    uint32_t computeAllianceMemberLimit() const { return allianceMemberLimitAt(allianceGiftLevel); }
+    // The same limit for any alliance's gift level (the join lists show other alliances').
+    uint32_t allianceMemberLimitAt(int64_t giftLevel) const;
 
     // One of the six amounts by its field name ("cash", "coins", "food",
     // "stone", "wood", "mineral"); null for any other name.

@@ -1,7 +1,8 @@
 // The timed activities against the local test peer: the schedules of the
 // start-up batch and of the server's announcements, the detail of one
 // activity, the history walk over past periods and the alliance members'
-// ranking in pages.
+// ranking in pages, the announcements on the server's clock and the
+// alliance top three it sends unasked.
 
 #include <gtest/gtest.h>
 
@@ -122,6 +123,58 @@ TEST_F(ActivitiesAgainstThePeerTest, TheHistoryWalkAsksForThePeriodsBeforeTheFir
          [&] {
              EXPECT_EQ(activities.activityRank(), (std::vector<uint32_t>{1, 2, 3}));
              EXPECT_EQ(activities.getAllianceRankVo(2)->szName, "Bo");
+         }},
+    });
+}
+
+TEST_F(ActivitiesAgainstThePeerTest, TheServerAnnouncesStartsAndEndsOnItsClockAndSendsTheTopThreeUnasked) {
+    loginAndSettle();
+    auto& activities = ActivityData::getInstance();
+    const uint32_t now = serverSeconds();
+    economy->activities.schedules = {{HARVEST, now, now + 10, now + 20}};
+    economy->activities.stepClock();  // takes note of the time
+    run({
+        {"nothing passes before the start",
+         [&] {
+             peer->options().serverTimeMs += 5000;
+             EXPECT_EQ(economy->activities.stepClock(), 0u);
+         },
+         {},
+         {},
+         [&] { EXPECT_FALSE(activities.getActiviTime(HARVEST)); }},
+        {"the start second passed: announced and listed",
+         [&] {
+             peer->options().serverTimeMs += 5000;
+             EXPECT_EQ(economy->activities.stepClock(), 1u);
+         },
+         {"IactivityTime"},
+         {},
+         [&] {
+             EXPECT_EQ(activities.indexs(), (std::vector<uint32_t>{SIEGE, HARVEST}));
+         }},
+        {"the end second passed: announced, still listed",
+         [&] {
+             peer->options().serverTimeMs += 10000;
+             EXPECT_EQ(economy->activities.stepClock(), 1u);
+         },
+         {"IactivityTime"},
+         {},
+         [&] {
+             EXPECT_EQ(activities.indexs(), (std::vector<uint32_t>{SIEGE, HARVEST}));
+             EXPECT_EQ(activities.getActiviTime(HARVEST)->nEndTime, now + 20);
+         }},
+        {"the alliance top three",
+         [&] {
+             EXPECT_TRUE(economy->activities.pushTopThree(SIEGE, {{1, 1, 1, 0, 90, "A", "First"},
+                                                                  {2, 1, 2, 0, 60, "B", "Second"},
+                                                                  {3, 1, 3, 0, 30, "", "Third"}}));
+         },
+         {"IactivityRank(3)"},
+         {},
+         [&] {
+             ASSERT_TRUE(activities.AllianceTreerankdata);
+             ASSERT_EQ(activities.AllianceTreerankdata->vos.size(), 3u);
+             EXPECT_EQ(activities.AllianceTreerankdata->vos[2]->szName, "Third");
          }},
     });
 }

@@ -1,6 +1,7 @@
 #include "game/module/alliance/net/AllianceList.h"
 
-#include "game/module/freeMoney/logic/freeLogic.h"
+#include "game/interfaceCore/InterFaceManager.h"
+#include "game/interfaces/IAllianceJoinAward.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
 
@@ -20,7 +21,7 @@ void AllianceListReceive::processor(rt::ByteArray& bytes) {
     in.u32();
     const uint16_t result = in.u16();
     if (result == 0) return;
-    freeLogic::getInstance().NeedShowAlert = false;
+    InterFaceManager::getInstance().update(&IAllianceJoinAward::allianceListRefused);
     showResultError(Protocol::ALLIANCE_LIST, result, true);
 }
 

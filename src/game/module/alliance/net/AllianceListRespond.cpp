@@ -6,7 +6,7 @@
 
 #include "game/data/datas/alliancedata/AllianceListRespondInfoData.h"
 #include "game/interfaceCore/InterFaceManager.h"
-#include "game/module/freeMoney/interfaces/IFreeMoney.h"
+#include "game/interfaces/IFreeMoney.h"
 #include "game/net/core/WireReader.h"
 #include "runtime/codec/DecodeError.h"
 

@@ -1,7 +1,11 @@
 #include "game/module/freeMoney/logic/freeLogic.h"
 
+#include "engine/display/JAlert.h"
+#include "engine/display/RenderParams.h"
+#include "game/customUI/alert/NewBg.h"
 #include "game/data/MoneyType.h"
 #include "game/interfaceCore/InterFaceManager.h"
+#include "game/module/freeMoney/view/FreeMoneyPrompt.h"
 #include "game/net/playerstate/SmallAction.h"
 
 namespace game {
@@ -32,6 +36,12 @@ void freeLogic::setFreeMoneyData(const SmallActionReceiveVo& vo) {
     if (vo.nParam.size() < 4) return;
     _name = MoneyType::getTypeName(vo.nParam[0]);
     num = vo.nParam[3];
+}
+
+void freeLogic::showJoinBenefits() {
+    engine::JAlert::showRender<FreeMoneyPrompt>(
+        engine::RenderParams{{"renderHeight", FreeMoneyPrompt::MIN_HEIGHT},
+                             {"bgclass", engine::AlertBgFactory([] { return std::make_shared<NewBg>(); })}});
 }
 
 void freeLogic::dataDispose() {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "game/interfaces/IAllianceJoinAward.h"
 #include "game/interfaces/IDataDispose.h"
 
 namespace game {
@@ -12,7 +13,7 @@ class SmallActionReceiveVo;
 
 // The award for joining an alliance for the first time, which the alliance
 // views show; cleared on logout.
-class freeLogic : public IDataDispose {
+class freeLogic : public IDataDispose, public IAllianceJoinAward {
 public:
     static freeLogic& getInstance();
     static void resetForTests();
@@ -24,6 +25,10 @@ public:
     uint32_t num = 0;
     // The join-alliance dialog waits for the recommended alliances asked for.
     bool NeedShowAlert = false;
+
+    void allianceListRefused() override { NeedShowAlert = false; }
+    // Opens the benefits prompt.
+    void showJoinBenefits() override;
 
     void dataDispose() override;
 

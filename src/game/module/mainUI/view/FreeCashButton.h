@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/customUI/button/MovieClipButton.h"
-#include "game/module/freeMoney/interfaces/IFreeMoney.h"
+#include "game/interfaces/IFreeMoney.h"
 
 namespace game {
 

@@ -1,6 +1,8 @@
 // The free-gold dialogs over the sample UI pack: the goal list (empty until
-// its answer, a claim that waits for the server), the benefits prompt that
-// only its red button closes, and the dialog of the join award given.
+// its answer, a claim that waits for the server), the recommended alliances
+// with their join and apply buttons, the benefits prompt that only its red
+// button closes (and that the alliance panel opens for a player without an
+// alliance), and the dialog of the join award given.
 
 #include <gtest/gtest.h>
 
@@ -9,20 +11,31 @@
 
 #include "../../city/panel/CityPanelFixture.h"
 #include "../../city/panel/PanelFinger.h"
+#include "../JoinAllianceSamples.h"
 #include "engine/display/JAlert.h"
 #include "engine/display/JList.h"
+#include "engine/display/JOpenList.h"
 #include "engine/display/JProgressBar.h"
 #include "engine/display/JTextField.h"
 #include "engine/display/RenderParams.h"
 #include "game/customUI/alert/NewBg.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/button/RedButton.h"
+#include "game/data/CityData.h"
+#include "game/data/datas/MarkInfoLogic.h"
+#include "game/data/datas/alliancedata/AllianceListRespondInfoData.h"
+#include "game/interfaceCore/InterFaceManager.h"
+#include "game/module/alliance/view/AllianceMediator.h"
+#include "game/module/alliance/view/noJoinAlliance/AllianceJoinListItem.h"
 #include "game/module/freeMoney/data/FreeGoldData.h"
+#include "game/module/freeMoney/logic/freeLogic.h"
 #include "game/module/freeMoney/net/FreeGold.h"
+#include "game/module/freeMoney/view/FreeMoneyAlert.h"
 #include "game/module/freeMoney/view/FreeMoneyAlert2.h"
 #include "game/module/freeMoney/view/FreeMoneyAlertItem.h"
 #include "game/module/freeMoney/view/FreeMoneyComplete.h"
 #include "game/module/freeMoney/view/FreeMoneyPrompt.h"
+#include "game/net/core/LanguageText.h"
 #include "game/net/support/LoopbackGameConnection.h"
 #include "game/net/support/WireBytes.h"
 #include "runtime/codec/ByteArray.h"
@@ -178,6 +191,120 @@ TEST_F(FreeGoldDialogsTest, TheAwardGivenDialogShowsItsMessageOnAPanelOverItsRed
     EXPECT_TRUE(std::dynamic_pointer_cast<game::RedButton>(dialog->btns().front()));
     EXPECT_GE(dialog->btns().front()->y(), dialog->panel()->y() + game::FreeMoneyComplete::PANEL_HEIGHT + 50);
     EXPECT_FALSE(dialog->closeBtn() && dialog->closeBtn()->visible());
+}
+
+std::shared_ptr<game::FreeMoneyAlert> openRecommended() {
+    engine::JAlert::showRender<game::FreeMoneyAlert>(engine::RenderParams{
+        {"renderHeight", 800.0},
+        {"bgclass", engine::AlertBgFactory([] { return std::make_shared<game::NewBg>(); })}});
+    auto alert = engine::JAlert::getAlertById(game::FreeMoneyAlert::RENDER_ID);
+    return alert ? std::dynamic_pointer_cast<game::FreeMoneyAlert>(alert->itemRender()) : nullptr;
+}
+
+std::shared_ptr<game::AllianceJoinListItem> allianceRow(const game::FreeMoneyAlert& dialog, size_t index) {
+    for (const auto& item : dialog.list()->items())
+        if (auto row = std::dynamic_pointer_cast<game::AllianceJoinListItem>(item);
+            row && row->index() == int(index))
+            return row;
+    return nullptr;
+}
+
+std::string word(const char* key) {
+    return game::languageText(key);
+}
+
+TEST_F(FreeGoldDialogsTest, TheRecommendedAlliancesAreRowsOfTheListsFirstPageAndAMissingPageLeavesItEmpty) {
+    game::AllianceListRespondInfoData::getInstance().dataDispose();
+    auto empty = openRecommended();
+    ASSERT_TRUE(empty && empty->list());
+    EXPECT_TRUE(empty->list()->items().empty()) << "no page yet";
+    empty->close();
+    frame();
+
+    joinsamples::recommend(joinsamples::sample());
+    auto dialog = openRecommended();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->list()->items().size(), 4u);
+    EXPECT_LE(dialog->list()->height(), game::FreeMoneyAlert::LIST_HEIGHT);
+    struct Case {
+        const char *name, *members, *caption;
+        bool enabled;
+    };
+    const std::string join = "alliance.noJoinAlliance.joinAlliance.";
+    const Case cases[] = {
+        {"(WOLF) 北境之狼", "37/50", "applyEnter", true},  // open: joins at once
+        {"(DRGN) 龙骑士团", "88/100", "apply", true},      // closed, gift level 6: the cap
+        {"(SUN) 烈日", "9/60", "applyCancel", false},      // applied to: waits
+        {"(NEW) 新生", "1/40", "applyEnter", true},        // gift level 0: one step below level 1
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        auto row = allianceRow(*dialog, i);
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->getWidth(), dialog->renderWidth() - 80);
+        EXPECT_EQ(row->nameText()->text(), cases[i].name);
+        EXPECT_EQ(row->membersText()->text(), word("alliance.word6") + cases[i].members);
+        EXPECT_EQ(row->joinButton()->text(), word((join + cases[i].caption).c_str()));
+        EXPECT_EQ(row->joinButton()->enabled(), cases[i].enabled);
+    }
+}
+
+TEST_F(FreeGoldDialogsTest, ARowsButtonJoinsOrAppliesByTheRowsAllianceAndAnApplicationWaits) {
+    joinsamples::recommend(joinsamples::sample());
+    nettest::LoopbackGameConnection server;
+    auto dialog = openRecommended();
+    ASSERT_TRUE(dialog);
+    auto hand = finger();
+    hand.settle();
+    // The applied-to alliance's button waits disabled: a press sends nothing.
+    hand.press("alliance:join13");
+    ASSERT_TRUE(hand.press("alliance:join11"));
+    ASSERT_TRUE(hand.press("alliance:join12"));
+    auto frames = server.frames(2);
+    ASSERT_EQ(frames.size(), 2u);
+    auto request = [](uint32_t id) { return WireBytes().u16(1).u16(0).u32(id).zeros(16); };
+    EXPECT_EQ(nettest::hex(frames[0]), nettest::hex(nettest::clientFrame(5101, request(11), 0)));
+    EXPECT_EQ(nettest::hex(frames[1]), nettest::hex(nettest::clientFrame(5101, request(12), 1)));
+    EXPECT_TRUE(allianceRow(*dialog, 0)->joinButton()->enabled()) << "a join waits for the panel's change";
+    auto applied = allianceRow(*dialog, 1);
+    EXPECT_FALSE(applied->joinButton()->enabled());
+    EXPECT_EQ(applied->joinButton()->text(), word("alliance.noJoinAlliance.joinAlliance.applyCancel"));
+    EXPECT_EQ(game::AllianceListRespondInfoData::getInstance().getListRespondInfoVo(12)->sRequest, 0)
+        << "the store learns of the application from the reply";
+}
+
+TEST_F(FreeGoldDialogsTest, TheAlliancePanelFirstShowsTheBenefitsToAPlayerWithoutAnAllianceWhoseAwardWaits) {
+    game::InterFaceManager::getInstance().add(&game::freeLogic::getInstance());
+    auto mark = [](uint64_t bits) {
+        game::MarkInfoItemVo vo;
+        vo.idMask = game::MarkInfoLogic::FREE_GOLD_MARK;
+        vo.i64MaskData = game::UInt64::fromValue(bits);
+        game::MarkInfoLogic::getStance().AddListMarkItem(vo);
+    };
+    struct Case {
+        uint32_t allianceId;
+        uint64_t marks;
+        bool prompt;
+    };
+    for (const Case& c : {Case{0, 0, true}, Case{0, 1, false}, Case{5, 0, false}}) {
+        SCOPED_TRACE(c.allianceId * 10 + c.marks);
+        game::MarkInfoLogic::getStance().dataDispose();
+        mark(c.marks);
+        game::CityData::player->allianceId = c.allianceId;
+        auto panel = engine::Mediator::create<game::AllianceMediator>();
+        auto alert = engine::JAlert::getAlertById(game::FreeMoneyPrompt::RENDER_ID);
+        EXPECT_EQ(bool(alert), c.prompt);
+        if (alert) {
+            auto prompt = std::dynamic_pointer_cast<game::FreeMoneyPrompt>(alert->itemRender());
+            ASSERT_TRUE(prompt);
+            EXPECT_GE(prompt->renderHeight(), game::FreeMoneyPrompt::MIN_HEIGHT);
+            prompt->close();
+            frame();
+        }
+        panel->dipsose();
+    }
+    game::MarkInfoLogic::getStance().dataDispose();
+    game::CityData::player->allianceId = 0;
 }
 
 }  // namespace

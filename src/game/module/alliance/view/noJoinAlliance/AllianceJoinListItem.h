@@ -1,0 +1,61 @@
+#pragma once
+
+#include <any>
+#include <cstdint>
+#include <memory>
+
+#include "engine/display/JOpenListItem.h"
+#include "runtime/events/EventDispatcher.h"
+
+namespace engine {
+class JImage;
+class JTextField;
+}  // namespace engine
+
+namespace game {
+
+class GreenButton;
+
+// An alliance offered for joining (data: its id in the alliance-list
+// store): emblem, initials and name, leader, kills, gift level, members of
+// its limit and power, and one button that joins an open alliance at once
+// or applies to a closed one. An application made waits disabled for the
+// alliance's answer.
+class AllianceJoinListItem : public engine::JOpenListItem {
+public:
+    static constexpr double HEIGHT = 130;
+    static constexpr double BUTTON_WIDTH = 130;
+    static constexpr double BUTTON_HEIGHT = 50;
+    static constexpr const char* BUTTON_PREFIX = "alliance:join";
+
+    explicit AllianceJoinListItem(double width) : _width(width) {}
+
+    void initUI() override;
+    void setData(const std::any& value) override;
+    double getWidth() const override { return _width; }
+    double getHeight() const override { return HEIGHT; }
+
+    void onJoin();
+
+    int32_t allianceId() const { return _id; }
+    const std::shared_ptr<GreenButton>& joinButton() const { return _join; }
+    const std::shared_ptr<engine::JTextField>& nameText() const { return _name; }
+    const std::shared_ptr<engine::JTextField>& membersText() const { return _members; }
+
+    void dispose() override;
+
+private:
+    double _width;
+    int32_t _id = 0;
+    std::shared_ptr<engine::JImage> _icon;
+    std::shared_ptr<engine::JTextField> _name;
+    std::shared_ptr<engine::JTextField> _leader;
+    std::shared_ptr<engine::JTextField> _kills;
+    std::shared_ptr<engine::JTextField> _giftLevel;
+    std::shared_ptr<engine::JTextField> _members;
+    std::shared_ptr<engine::JTextField> _power;
+    std::shared_ptr<GreenButton> _join;
+    rt::ScopedListener _joinListener;
+};
+
+}  // namespace game
