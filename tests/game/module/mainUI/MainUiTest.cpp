@@ -107,6 +107,8 @@ protected:
         StoreTest::SetUp();
         // The frames' running count starts again, whatever an earlier test in this process sent.
         game::SendActionManager::resetForTests();
+        // Made afresh, so it is registered with this test's observers.
+        game::freeLogic::resetForTests();
         engine::Pools::swfAssetsManager = testsupport::sampleUiPack();
         if (!engine::Pools::swfAssetsManager) GTEST_SKIP() << "no sample app folder";
         engine::GameConfig::WIDTH_HEIGHT_RATIO = "169";

@@ -43,7 +43,6 @@ constexpr double BAR_Y = 225;
 constexpr double BAR_WIDTH = 510;
 constexpr double BAR_HEIGHT = 14;
 constexpr double TITLE_Y = 245;
-constexpr double TITLE_HEIGHT = 40;
 constexpr double AREA_WIDTH = 524;
 constexpr double AREA_HEIGHT = 325;
 constexpr double AREA_SIDE = 40;
@@ -52,8 +51,8 @@ constexpr double CELLS_TOP = 40;
 constexpr double ROW_GAP = 25;
 constexpr double CELL_MARGIN = 20;
 constexpr int PER_ROW = 4;
-constexpr double BUTTON_WIDTH = 210;
-constexpr double BUTTON_HEIGHT = 60;
+constexpr double CLAIM_WIDTH = 210;
+constexpr double CLAIM_HEIGHT = 60;
 constexpr double BUTTON_BOTTOM = 80;
 constexpr uint32_t SIGN_IN_STEP = 28;
 constexpr const char* TAP = "dayLoginTap";
@@ -152,11 +151,11 @@ void DayLoginAlertRender::build() {
     layDays(AREA_SIDE, areaY);
 
     _claim =
-        std::make_shared<YellowButton>(TypeTexts::word("dayLogin.receiveAward"), BUTTON_WIDTH, BUTTON_HEIGHT);
+        std::make_shared<YellowButton>(TypeTexts::word("dayLogin.receiveAward"), CLAIM_WIDTH, CLAIM_HEIGHT);
     DayClaimLook::styleLabel(*_claim);
     _claim->setName("dayLogin:claim");
-    _claim->setX((WIDTH - BUTTON_WIDTH) / 2);
-    _claim->setY(HEIGHT - BUTTON_BOTTOM - BUTTON_HEIGHT);
+    _claim->setX((WIDTH - CLAIM_WIDTH) / 2);
+    _claim->setY(HEIGHT - BUTTON_BOTTOM - CLAIM_HEIGHT);
     _listeners.push_back(
         _claim->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onClaim(); }));
     addChild(_claim);

@@ -18,8 +18,8 @@ constexpr double MESSAGE_SIZE = 18;
 constexpr double PANEL_TOP = 110;  // under the background's top band
 constexpr double PANEL_SIDE = 40;
 constexpr double BUTTON_GAP = 50;
-constexpr double BUTTON_WIDTH = 240;
-constexpr double BUTTON_HEIGHT = 50;
+constexpr double RED_BUTTON_WIDTH = 240;
+constexpr double RED_BUTTON_HEIGHT = 50;
 constexpr double BOTTOM = 90;  // the background's bottom band and a margin
 
 }  // namespace
@@ -31,7 +31,7 @@ void FreeMoneyComplete::initDisplayContent() {
     _content->setColor(FreeMoneyParts::PALE_YELLOW);
     _content->setHAlign(rt::HAlign::Center);
     initBtns({{0, languageText("freeMoney.sure"), [](const std::string& label, double, double) {
-                   return std::make_shared<RedButton>(label, BUTTON_WIDTH, BUTTON_HEIGHT);
+                   return std::make_shared<RedButton>(label, RED_BUTTON_WIDTH, RED_BUTTON_HEIGHT);
                }}});
     FreeMoneyParts::hideCloseButton(_closeBtn);
 }
@@ -54,7 +54,7 @@ void FreeMoneyComplete::advanceJudgeSizeLayout() {
         button->setX((_renderWidth - button->width()) / 2);
         button->setY(buttonY);
     }
-    _renderHeight = std::max(_renderHeight, buttonY + BUTTON_HEIGHT + BOTTOM);
+    _renderHeight = std::max(_renderHeight, buttonY + RED_BUTTON_HEIGHT + BOTTOM);
     AlertRenderSteps::sizeBackground(_bg, _renderWidth, _renderHeight);
 }
 

@@ -16,8 +16,8 @@ namespace {
 constexpr double SPACE = 20;
 constexpr double LINE_HEIGHT = 30;
 constexpr double BULLET_GAP = 10;
-constexpr double BUTTON_WIDTH = 230;
-constexpr double BUTTON_HEIGHT = 50;
+constexpr double RED_BUTTON_WIDTH = 230;
+constexpr double RED_BUTTON_HEIGHT = 50;
 
 }  // namespace
 
@@ -50,13 +50,13 @@ void FreeMoneyPrompt::initDisplayContent() {
         _content2->addChild(text);
         lineY += LINE_HEIGHT + SPACE;
     }
-    _red = std::make_shared<RedButton>(languageText("freeMoney.close"), BUTTON_WIDTH, BUTTON_HEIGHT);
+    _red = std::make_shared<RedButton>(languageText("freeMoney.close"), RED_BUTTON_WIDTH, RED_BUTTON_HEIGHT);
     _red->setName("freeMoneyPrompt:close");  // for the desktop's control input
     rt::PackTextStyle style = _red->labelStyle();
     style.fontSize = 22;
     style.color = FreeMoneyParts::WHITE;
     _red->setLabelStyle(style);
-    _red->setX((width - BUTTON_WIDTH) / 2);
+    _red->setX((width - RED_BUTTON_WIDTH) / 2);
     _red->setY(y + panelHeight + SPACE);
     _redListener = _red->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { close(); });
     _content2->addChild(_red);
