@@ -39,7 +39,7 @@
 #include "game/module/alliance/net/AllianceMemberInfo.h"
 #include "game/module/alliance/net/AllianceProfile.h"
 #include "game/net/manager/ReceiveActionManger.h"
-#include "game/net/support/RequestFrames.h"
+#include "game/net/support/ReplyFrames.h"
 #include "runtime/app/Log.h"
 #include "runtime/codec/ByteArray.h"
 #include "runtime/codec/XmlTree.h"
@@ -141,15 +141,11 @@ private:
     std::vector<std::unique_ptr<Base>> _listeners;
 };
 
-class AllianceReplyTest : public nettest::RequestFrames {
+class AllianceReplyTest : public nettest::ReplyFrames {
 protected:
     void SetUp() override {
-        RequestFrames::SetUp();
+        SetUpReplies(kAllianceLanguage);
         game::AllianceData::resetForTests();
-        game::ErrorAlert::resetForTests();
-        engine::Pools::language = std::make_shared<rt::XmlTree>(rt::XmlTree::parse(kAllianceLanguage));
-        if (!engine::Pools::eventDispatcher)
-            engine::Pools::eventDispatcher = std::make_shared<rt::EventDispatcher>();
         _panels = engine::Pools::eventDispatcher->addEventListener(
             game::ViewManager::REMOVE_PANEL, [this](rt::Event& e) {
                 if (const auto* panel = e.dataAs<game::PanelClass>()) closed.push_back(panel->name());
@@ -159,44 +155,14 @@ protected:
         game::CityData::cityDataFull = std::make_shared<game::CityDataFull>();
         game::CityData::cityDataFull->cityId = OWN_CITY;
         notes = std::make_unique<AllianceNotifications>();
-        log = std::make_unique<rt::LogCapture>();
     }
     void TearDown() override {
-        log.reset();
         notes.reset();
         _panels = {};
-        game::ErrorAlert::resetForTests();
         game::AllianceData::resetForTests();
-        RequestFrames::TearDown();
+        ReplyFrames::TearDown();
     }
 
-    // Hands a server frame of that protocol to the reply registry.
-    static void reply(uint32_t protocol, const Bytes& body) {
-        Bytes frame = nettest::serverFrame(protocol, body);
-        rt::ByteArray bytes(frame, rt::Endian::Little);
-        game::ReceiveActionManger::getInstance().receiveMsg(bytes);
-    }
-    static Calls toasts() {
-        Calls out;
-        for (const auto& request : game::HintView::saveArray()) out.push_back(request.words);
-        game::HintView::resetForTests();
-        return out;
-    }
-    // The error dialog's text, or empty; the dialog is closed.
-    static std::string dialog() {
-        if (!game::ErrorAlert::isOpen()) return {};
-        std::string text = game::ErrorAlert::text();
-        game::ErrorAlert::resetForTests();
-        return text;
-    }
-    // Whether a refusal of that protocol and result reached the trace.
-    bool traced(uint32_t protocol, uint32_t result) const {
-        const std::string mark =
-            "(protocol:" + std::to_string(protocol) + ",result:" + std::to_string(result) + ")";
-        for (const auto& line : log->lines())
-            if (line.rfind("[ERROR]", 0) == 0 && line.find(mark) != std::string::npos) return true;
-        return false;
-    }
     // The protocols of the requests the server received, once `count` of them
     // have arrived (or the wait ran out).
     std::vector<uint32_t> sentProtocols(size_t count = 0) const {
@@ -207,7 +173,6 @@ protected:
     }
 
     std::unique_ptr<AllianceNotifications> notes;
-    std::unique_ptr<rt::LogCapture> log;
     Calls closed;
 
 private:
