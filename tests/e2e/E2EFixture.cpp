@@ -149,6 +149,15 @@ std::optional<Bounds> E2ETest::boundsOf(const std::string& name) {
     return bounds;
 }
 
+std::optional<bool> E2ETest::pressable(const std::string& name) {
+    const size_t from = client->lines().size();
+    if (!command("find " + name)) return std::nullopt;
+    const auto line = client->find("control: done find " + name + " at ", from);
+    if (!line) return std::nullopt;
+    const std::string& text = client->lines()[*line];
+    return text.find(" unreachable: ") == std::string::npos && text.find(", disabled") == std::string::npos;
+}
+
 rt::PixelData E2ETest::shot(const std::string& name) {
     const std::string file = (dir / (name + ".png")).string();
     if (!command("shot " + file)) return {};

@@ -76,6 +76,9 @@ protected:
     bool shownSoon(const std::string& name);
     // Where a named object is shown now, or nothing when it is not.
     std::optional<Bounds> boundsOf(const std::string& name);
+    // Whether a finger reaches a shown object and it takes the press (a locked button does not);
+    // nothing when it is not shown.
+    std::optional<bool> pressable(const std::string& name);
     // Saves the stage and reads the picture back.
     rt::PixelData shot(const std::string& name);
     // A few frames, so that whatever the peer has written is read by the client.

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -111,8 +112,21 @@ TEST_F(ForgeRoadTest, ForgeForCoinsSpeedTheJobUpAndCancelASecond) {
     }
     shot("speed-up-item");
     const size_t before = peer->frameCount(testpeer::Role::Game, TIME_QUEUE);
+    // The peer holds its answer a while: meanwhile the items stand locked ("time") until the queue's update.
+    const testpeer::TestPeer::Handler answer = peer->handler(testpeer::Role::Game, TIME_QUEUE);
+    std::vector<testpeer::ReceivedFrame> held;
+    peer->setHandler(
+        testpeer::Role::Game, TIME_QUEUE,
+        [&](testpeer::PeerConnection&, const testpeer::ReceivedFrame& frame) { held.push_back(frame); });
     ASSERT_TRUE(pressWhenShown(item));
-    ASSERT_TRUE(until([&] { return peer->frameCount(testpeer::Role::Game, TIME_QUEUE) > before; }));
+    ASSERT_TRUE(until([&] { return !held.empty(); }));
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(settle());
+    EXPECT_EQ(pressable(item), std::optional<bool>(false)) << "the item waits for the queue's update";
+    shot("speed-up-locked");
+    peer->setHandler(testpeer::Role::Game, TIME_QUEUE, answer);
+    ASSERT_TRUE(peer->latest(testpeer::Role::Game));
+    for (const testpeer::ReceivedFrame& frame : held) answer(*peer->latest(testpeer::Role::Game), frame);
+    ASSERT_EQ(held.size(), 1u) << "one request while locked";
     const auto speedUp = bodies(TIME_QUEUE).back();
     EXPECT_EQ(actionOf(speedUp), 3) << "a speed-up";
     EXPECT_EQ(wordAt(speedUp, 64), 2u) << "with an item";

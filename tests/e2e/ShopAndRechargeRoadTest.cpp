@@ -172,9 +172,14 @@ TEST_F(ShopAndRechargeRoadTest, RechargeFromTheHudsGoldButtonUntilThePeerPushesW
     const size_t from = client->lines().size();
     ASSERT_TRUE(pressWhenShown(buy));
     // The sample build signs in through the publisher's adapter: the purchase goes to its SDK's desktop
-    // stand-in.
-    ASSERT_TRUE(awaitLine("the publisher's purchase is not offered on the desktop", from))
-        << "the payment handed to the platform";
+    // stand-in, which keeps its record: the product, its price and the order's tie to city and tier.
+    const auto paid = awaitLine("the publisher's purchase of 元宝" + std::to_string(TIER_CENTS) + " for " +
+                                    std::to_string(TIER_CENTS / 100) + " (",
+                                from);
+    ASSERT_TRUE(paid) << "the payment handed to the platform";
+    EXPECT_NE(client->lines()[*paid].find("-" + std::to_string(TIER) + ") is not offered on the desktop"),
+              std::string::npos)
+        << client->lines()[*paid];
     for (int i = 0; i < 5; ++i) ASSERT_TRUE(settle());
     EXPECT_EQ(gameFramesSent(), sent) << "a payment sends no game frame";
 

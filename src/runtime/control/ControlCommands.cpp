@@ -9,7 +9,9 @@
 #include <fmt/ranges.h>
 
 #include "runtime/app/Log.h"
+#include "runtime/assetpack/PackButton.h"
 #include "runtime/control/Finger.h"
+#include "runtime/controls/Control.h"
 #include "runtime/display/EnterFrameEvent.h"
 #include "runtime/display/Stage.h"
 #include "runtime/ext/DesktopExtensions.h"
@@ -38,6 +40,13 @@ std::optional<std::vector<double>> numbersOf(std::istringstream& words) {
         numbers.push_back(n);
     }
     return numbers;
+}
+
+// A disabled button is reached but ignores the press: a locked request's buttons stand so.
+bool refusesPresses(const DisplayObject& object) {
+    if (const auto* button = dynamic_cast<const PackButton*>(&object)) return !button->enabled();
+    if (const auto* control = dynamic_cast<const Control*>(&object)) return !control->isEnabled();
+    return false;
 }
 
 }  // namespace
@@ -193,8 +202,9 @@ void ControlCommands::find(const std::string& name, const std::string& line) {
         refuseNotShown(name, target);
     } else {
         const Rectangle& b = target->bounds;
-        tracef("control: done {} at {} {} {} {} {}", line, b.x, b.y, b.width, b.height,
-               target->reachable() ? "reachable" : "unreachable: " + target->refusal);
+        tracef("control: done {} at {} {} {} {} {}{}", line, b.x, b.y, b.width, b.height,
+               target->reachable() ? "reachable" : "unreachable: " + target->refusal,
+               refusesPresses(*target->object) ? ", disabled" : "");
     }
 }
 

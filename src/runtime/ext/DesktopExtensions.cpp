@@ -32,8 +32,12 @@ void installPublisher(std::function<std::string()> loginData) {
         NativeApplication::getInstance().exit();
         return Value();
     });
-    sdk->answerWith("pay", [](const std::vector<Value>&) {
-        trace("the publisher's purchase is not offered on the desktop");
+    // The purchase is named (price first, then the order's tie to the city and the product), so a
+    // desktop run keeps a record of what was bought.
+    sdk->answerWith("pay", [](const std::vector<Value>& args) {
+        const auto word = [&](size_t at) { return at < args.size() ? args[at].toText() : std::string(); };
+        tracef("the publisher's purchase of {} for {} ({}) is not offered on the desktop", word(2), word(0),
+               word(1));
         return Value();
     });
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "runtime/app/Log.h"
+#include "runtime/assetpack/PackButton.h"
 #include "runtime/display/Quad.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
@@ -190,9 +191,17 @@ TEST_F(ControlCommandsTest, FindSaysWhereAnObjectIsAndWhetherAFingerReachesIt) {
         {"plain", "control: done find plain at 20 20 40 20 reachable"},
         {"covered", "control: done find covered at 180 130 40 20 unreachable: covered by \"alertDialog\""},
         {"offStage", "control: done find offStage at 450 20 40 20 unreachable: off the stage"},
+        {"locked", "control: done find locked at 20 250 40 20 reachable, disabled"},
         {"hidden", "[ERROR] control: nothing named \"hidden\" is shown: it is hidden"},
         {"missing", "[ERROR] control: nothing named \"missing\" is shown"},
     };
+    // A button locked while its request waits: reached, but it takes no press.
+    auto locked = std::make_shared<PackButton>(std::make_shared<Quad>(40, 20));
+    locked->setName("locked");
+    locked->setX(20);
+    locked->setY(250);
+    locked->setEnabled(false);
+    stage->addChild(locked);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         log.clear();
