@@ -210,7 +210,7 @@ TEST_F(TaskWindowTest, ADailyTaskIsStartedSpedUpAndClaimedByItsButton) {
     citypanel::PanelFinger finger(windows, alerts, [this] { frame(); });
     finger.settle();
     // The press starts the task and never opens its row.
-    ASSERT_TRUE(finger.press("taskButton"));
+    ASSERT_TRUE(finger.press("taskButton:1"));
     EXPECT_FALSE(row(*page, 0)->isOpen());
     EXPECT_EQ(taskActions(server, 1), std::vector<uint32_t>{3});
     // The server's queue and refresh: the row speeds up, the other ready row waits.

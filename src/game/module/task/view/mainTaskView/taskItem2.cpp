@@ -73,7 +73,6 @@ void taskItem2::initUI() {
     _button = std::make_shared<TaskButton>(TypeTexts::word("task.start"), BUTTON_W, BUTTON_H);
     _button->setCoolDown(1);
     _button->setCdFlag(CdFlag::TASK);
-    _button->setName("taskButton");
     _button->setX(buttonX);
     _button->setY((TITLE_HEIGHT - BUTTON_H) / 2);
     _title->addChild(_button);
@@ -124,6 +123,8 @@ bool taskItem2::autoCompletes(uint32_t status, uint32_t kind) {
 
 void taskItem2::fill(const TaskVo& task) {
     _taskID = task.idTask;
+    // Named by its task for the desktop's control input: every row has such a button.
+    _button->setName("taskButton:" + _taskID.toString());
     auto row = CustomTaskDate::getCfgTaskVo(task.idConfigTask);
     if (!row) return;
     _kind = uint32_t(row->type);

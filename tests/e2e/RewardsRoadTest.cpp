@@ -1,0 +1,219 @@
+// The goals and rewards beside building and war, in the headless client
+// against the sample world of the local test peer, pressed as a finger
+// would: the start-up batch and the sign-in window opening by itself, the
+// recommended main task claimed from the HUD's strip, a daily task started,
+// sped up and claimed, and chat lines pushed to the HUD's preview.
+// Set SARNHOLT_TEST_SHOTS to a folder to keep the pictures.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "SampleWorldRoad.h"
+#include "peer/PeerTasks.h"
+
+namespace e2e {
+namespace {
+
+constexpr uint16_t SMALL_ACTION = 5008, DAY_LOGIN = 5014, TMP_DATA = 5007, TIME_QUEUE = 5082;
+constexpr uint16_t TASK = testpeer::PeerTasks::TASK;
+constexpr uint16_t CLAIM = 2, START = 3;
+// The tutorial's record, which the client asks for once the batch is out and the city laid out.
+constexpr uint32_t TUTORIAL_RECORD = 10001;
+// The sample's ready ten-minute daily task, and the bag's 15-minute speed-ups (stack 2).
+constexpr uint64_t DAILY_TASK = 911;
+constexpr uint32_t SPEED_UP_STACK = 2;
+// The sample player's login days: today's is the third of the cycle.
+constexpr uint32_t LOGIN_DAYS = 3;
+
+uint16_t actionOf(const std::vector<uint8_t>& body) {
+    return body.size() >= 2 ? uint16_t(body[0] | body[1] << 8) : 0;
+}
+uint64_t idAt(const std::vector<uint8_t>& body, size_t at) {
+    uint64_t v = 0;
+    for (int i = 7; i >= 0; --i) v = v << 8 | (at + size_t(i) < body.size() ? body[at + size_t(i)] : 0);
+    return v;
+}
+
+class RewardsRoadTest : public SampleWorldRoadTest {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(SampleWorldRoadTest::SetUp());
+        // Today's cycle reward waits to be claimed.
+        world->economy.daily.totalDays = LOGIN_DAYS;
+        world->economy.daily.signIns.insert(world->economy.daily.signIns.begin(), {1, 2, LOGIN_DAYS});
+    }
+
+    // Frames of `held` get their answers only once a frame of `first` has been answered, so that
+    // the client reads the two replies in that order.
+    void answerAfter(uint16_t first, uint16_t held, const std::function<bool(const std::vector<uint8_t>&)>& which) {
+        const testpeer::TestPeer::Handler firstAnswer = peer->handler(testpeer::Role::Game, first);
+        const testpeer::TestPeer::Handler heldAnswer = peer->handler(testpeer::Role::Game, held);
+        ASSERT_TRUE(firstAnswer && heldAnswer);
+        peer->setHandler(testpeer::Role::Game, held,
+                         [this, heldAnswer, which](testpeer::PeerConnection& c, const testpeer::ReceivedFrame& f) {
+                             if (firstAnswered || !which(bodyOf(f)))
+                                 heldAnswer(c, f);
+                             else
+                                 parked.push_back(f);
+                         });
+        peer->setHandler(testpeer::Role::Game, first,
+                         [this, firstAnswer, heldAnswer](testpeer::PeerConnection& c,
+                                                         const testpeer::ReceivedFrame& f) {
+                             firstAnswer(c, f);
+                             firstAnswered = true;
+                             for (const testpeer::ReceivedFrame& frame : parked) heldAnswer(c, frame);
+                             parked.clear();
+                         });
+    }
+    static bool tutorialRecord(const std::vector<uint8_t>& body) {
+        return body.size() >= 8 && actionOf(body) == 1 &&
+               uint32_t(body[4] | body[5] << 8 | body[6] << 16 | uint32_t(body[7]) << 24) == TUTORIAL_RECORD;
+    }
+
+    void signInToCity() {
+        ASSERT_NO_FATAL_FAILURE(SampleWorldRoadTest::signInToCity());
+        ASSERT_TRUE(until([&] { return batchSent(0); })) << "the initial batch";
+    }
+
+    // The tutorial record answered before the sign-in reply: no window opens by itself.
+    void quietStart() {
+        ASSERT_NO_FATAL_FAILURE(answerAfter(TMP_DATA, DAY_LOGIN, [](const std::vector<uint8_t>&) { return true; }));
+        ASSERT_NO_FATAL_FAILURE(signInToCity());
+    }
+
+    const testpeer::PeerTasks::Task* task(uint64_t id) const {
+        for (const auto& t : world->economy.tasks.tasks)
+            if (t.id == id) return &t;
+        return nullptr;
+    }
+    // The task requests of that action the client has sent, by task id (after the four parameters).
+    std::vector<uint64_t> taskRequests(uint16_t action) const {
+        std::vector<uint64_t> ids;
+        for (const auto& body : bodies(TASK))
+            if (actionOf(body) == action) ids.push_back(idAt(body, 20));
+        return ids;
+    }
+
+    bool firstAnswered = false;
+    std::vector<testpeer::ReceivedFrame> parked;
+};
+
+TEST_F(RewardsRoadTest, TheBatchAsksForTheDaysRoundAndTheSignInWindowOpensByItselfOnce) {
+    ASSERT_NO_FATAL_FAILURE(answerAfter(DAY_LOGIN, TMP_DATA, tutorialRecord));
+    ASSERT_NO_FATAL_FAILURE(signInToCity());
+    // The batch asks for the day's round, the sign-in query next to last and the liveness query
+    // last (the keep-alive may come between).
+    const std::vector<Request> requests = requestsAfterCitySelection(0);
+    const auto signIn = std::find(requests.begin(), requests.end(), Request{DAY_LOGIN, 1});
+    const auto liveness = std::find(requests.begin(), requests.end(), Request{5028, 1});
+    ASSERT_NE(liveness, requests.end());
+    ASSERT_LT(signIn, liveness);
+    EXPECT_TRUE(std::all_of(signIn + 1, liveness, [](const Request& r) { return r == Request{5001, 1}; }));
+    for (const Request& asked : std::vector<Request>{{5012, 1}, {5013, 3}, {5001, 102}, {5008, 10}, {5123, 1}})
+        EXPECT_LT(std::find(requests.begin(), requests.end(), asked), signIn) << asked.first << " " << asked.second;
+    for (const Request& asked : expectedBatch())
+        EXPECT_LE(std::find(requests.begin(), requests.end(), asked), liveness) << asked.first << " " << asked.second;
+
+    ASSERT_TRUE(shownSoon("dayLogin:claim")) << "the sign-in window opens by itself";
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(settle());
+    shot("sign-in-window");
+    ASSERT_TRUE(pressWhenShown("dayLogin:claim"));
+    ASSERT_TRUE(until([&] {
+        const auto& entry = world->economy.daily.signIns.front();
+        return entry.state == 3;
+    })) << "today's reward claimed";
+    const auto claims = bodies(DAY_LOGIN);
+    ASSERT_FALSE(claims.empty());
+    EXPECT_EQ(actionOf(claims.back()), CLAIM);
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(settle());
+    shot("sign-in-claimed");
+    ASSERT_TRUE(pressWhenShown("dayLogin:close"));
+    ASSERT_TRUE(until([&] { return !command("find dayLogin:close"); })) << "the window stayed";
+    for (int i = 0; i < 20; ++i) ASSERT_TRUE(settle());
+    EXPECT_FALSE(command("find dayLogin:close")) << "the window opens once a login";
+    shot("sign-in-closed");
+
+    const std::vector<Request> later = requestsAfterCitySelection(0);
+    EXPECT_EQ(std::find(later.begin(), later.end(), Request{SMALL_ACTION, 13}), later.end())
+        << "no 5008 action 13 at the start";
+    ASSERT_NO_FATAL_FAILURE(endCleanly());
+}
+
+TEST_F(RewardsRoadTest, TheTutorialRecordBeforeTheSignInReplyOpensNoWindow) {
+    ASSERT_NO_FATAL_FAILURE(quietStart());
+    ASSERT_TRUE(until([&] { return firstAnswered && parked.empty() && !bodies(DAY_LOGIN).empty(); }));
+    for (int i = 0; i < 30; ++i) ASSERT_TRUE(settle());
+    EXPECT_FALSE(command("find dayLogin:claim")) << "the window opened by itself";
+    shot("sign-in-not-opened");
+    ASSERT_NO_FATAL_FAILURE(endCleanly());
+}
+
+TEST_F(RewardsRoadTest, TheStripClaimsTheMainTaskAndADailyTaskIsStartedSpedUpAndClaimed) {
+    ASSERT_NO_FATAL_FAILURE(quietStart());
+    // The HUD's strip claims the recommended main task.
+    ASSERT_TRUE(pressWhenShown("questClaimButton")) << "the strip offers a claim";
+    ASSERT_TRUE(until([&] { return !taskRequests(CLAIM).empty(); }));
+    const uint64_t mainTask = taskRequests(CLAIM).front();
+    EXPECT_TRUE(mainTask == 901 || mainTask == 902) << "one of the sample's claimable main tasks: " << mainTask;
+    // The peer drops a task whose award is taken.
+    ASSERT_TRUE(until([&] { return task(mainTask) == nullptr; })) << "the award taken";
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(settle());
+    shot("main-task-claimed");
+
+    // The task window's daily tab: the ready task starts as a job on the peer's clock.
+    ASSERT_TRUE(pressWhenShown("questTaskButton"));
+    ASSERT_TRUE(pressWhenShown("task.daytask"));
+    const std::string button = "taskButton:" + std::to_string(DAILY_TASK);
+    ASSERT_TRUE(shownSoon(button)) << "the daily task's row";
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(settle());
+    shot("daily-tasks");
+    ASSERT_TRUE(pressWhenShown(button));
+    ASSERT_TRUE(until([&] { return taskRequests(START) == std::vector<uint64_t>{DAILY_TASK}; }));
+    ASSERT_TRUE(until([&] { return world->buildings.findJob(testpeer::PeerTasks::TASK_JOB) != nullptr; }));
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(settle());
+    shot("daily-task-running");
+
+    // Its speed-up: the speed-up items, a 15-minute one ends the ten-minute task.
+    ASSERT_TRUE(pressWhenShown(button));
+    const std::string item = "useItem:" + std::to_string(SPEED_UP_STACK);
+    ASSERT_TRUE(shownSoon(item)) << "the speed-up items";
+    for (int i = 0; i < 4 && !(boundsOf(item) && boundsOf(item)->y + boundsOf(item)->height < 620); ++i) {
+        ASSERT_TRUE(command("drag 570 580 570 330 600"));
+        ASSERT_TRUE(settle());
+    }
+    const size_t before = peer->frameCount(testpeer::Role::Game, TIME_QUEUE);
+    ASSERT_TRUE(pressWhenShown(item));
+    ASSERT_TRUE(until([&] { return peer->frameCount(testpeer::Role::Game, TIME_QUEUE) > before; }));
+    EXPECT_EQ(actionOf(bodies(TIME_QUEUE).back()), 3) << "a speed-up";
+    ASSERT_TRUE(until([&] { return task(DAILY_TASK)->status == 3; })) << "the task complete";
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(settle());
+    shot("daily-task-complete");
+
+    // Claimed from its row, back in the task window.
+    for (int i = 0; i < 4 && !shownSoon(button); ++i) {
+        ASSERT_TRUE(command("tap 40 48"));
+        for (int f = 0; f < 3; ++f) ASSERT_TRUE(settle());
+    }
+    ASSERT_TRUE(pressWhenShown(button));
+    ASSERT_TRUE(until([&] { return task(DAILY_TASK) == nullptr; })) << "the daily award taken";
+    EXPECT_EQ(taskRequests(CLAIM), (std::vector<uint64_t>{mainTask, DAILY_TASK}));
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(settle());
+    shot("daily-task-claimed");
+    ASSERT_NO_FATAL_FAILURE(endCleanly());
+}
+
+TEST_F(RewardsRoadTest, WorldLinesPushedByThePeerShowInTheHudsChatPreview) {
+    ASSERT_NO_FATAL_FAILURE(quietStart());
+    ASSERT_TRUE(shownSoon("chatPreviewWorld"));
+    world->chat.push(1, 0, {.sender = 77, .name = "Ostmark", .initials = "", .text = "Wer hilft beim Aufbau?", .time = 0});
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(settle());
+    shot("chat-preview-world");
+    ASSERT_NO_FATAL_FAILURE(endCleanly());
+}
+
+}  // namespace
+}  // namespace e2e
