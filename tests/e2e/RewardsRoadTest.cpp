@@ -38,6 +38,15 @@ uint64_t idAt(const std::vector<uint8_t>& body, size_t at) {
     return v;
 }
 
+// Whether two pictures of the stage differ somewhere inside the bounds.
+bool differsWithin(const rt::PixelData& a, const rt::PixelData& b, const Bounds& bounds) {
+    if (a.width != b.width || a.height != b.height) return true;
+    for (int y = int(bounds.y); y < int(bounds.y + bounds.height); ++y)
+        for (int x = int(bounds.x); x < int(bounds.x + bounds.width); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) return true;
+    return false;
+}
+
 class RewardsRoadTest : public SampleWorldRoadTest {
 protected:
     void SetUp() override {
@@ -49,25 +58,27 @@ protected:
 
     // Frames of `held` get their answers only once a frame of `first` has been answered, so that
     // the client reads the two replies in that order.
-    void answerAfter(uint16_t first, uint16_t held, const std::function<bool(const std::vector<uint8_t>&)>& which) {
+    void answerAfter(uint16_t first, uint16_t held,
+                     const std::function<bool(const std::vector<uint8_t>&)>& which) {
         const testpeer::TestPeer::Handler firstAnswer = peer->handler(testpeer::Role::Game, first);
         const testpeer::TestPeer::Handler heldAnswer = peer->handler(testpeer::Role::Game, held);
         ASSERT_TRUE(firstAnswer && heldAnswer);
-        peer->setHandler(testpeer::Role::Game, held,
-                         [this, heldAnswer, which](testpeer::PeerConnection& c, const testpeer::ReceivedFrame& f) {
-                             if (firstAnswered || !which(bodyOf(f)))
-                                 heldAnswer(c, f);
-                             else
-                                 parked.push_back(f);
-                         });
-        peer->setHandler(testpeer::Role::Game, first,
-                         [this, firstAnswer, heldAnswer](testpeer::PeerConnection& c,
-                                                         const testpeer::ReceivedFrame& f) {
-                             firstAnswer(c, f);
-                             firstAnswered = true;
-                             for (const testpeer::ReceivedFrame& frame : parked) heldAnswer(c, frame);
-                             parked.clear();
-                         });
+        peer->setHandler(
+            testpeer::Role::Game, held,
+            [this, heldAnswer, which](testpeer::PeerConnection& c, const testpeer::ReceivedFrame& f) {
+                if (firstAnswered || !which(bodyOf(f)))
+                    heldAnswer(c, f);
+                else
+                    parked.push_back(f);
+            });
+        peer->setHandler(
+            testpeer::Role::Game, first,
+            [this, firstAnswer, heldAnswer](testpeer::PeerConnection& c, const testpeer::ReceivedFrame& f) {
+                firstAnswer(c, f);
+                firstAnswered = true;
+                for (const testpeer::ReceivedFrame& frame : parked) heldAnswer(c, frame);
+                parked.clear();
+            });
     }
     static bool tutorialRecord(const std::vector<uint8_t>& body) {
         return body.size() >= 8 && actionOf(body) == 1 &&
@@ -81,7 +92,8 @@ protected:
 
     // The tutorial record answered before the sign-in reply: no window opens by itself.
     void quietStart() {
-        ASSERT_NO_FATAL_FAILURE(answerAfter(TMP_DATA, DAY_LOGIN, [](const std::vector<uint8_t>&) { return true; }));
+        ASSERT_NO_FATAL_FAILURE(
+            answerAfter(TMP_DATA, DAY_LOGIN, [](const std::vector<uint8_t>&) { return true; }));
         ASSERT_NO_FATAL_FAILURE(signInToCity());
     }
 
@@ -113,10 +125,13 @@ TEST_F(RewardsRoadTest, TheBatchAsksForTheDaysRoundAndTheSignInWindowOpensByItse
     ASSERT_NE(liveness, requests.end());
     ASSERT_LT(signIn, liveness);
     EXPECT_TRUE(std::all_of(signIn + 1, liveness, [](const Request& r) { return r == Request{5001, 1}; }));
-    for (const Request& asked : std::vector<Request>{{5012, 1}, {5013, 3}, {5001, 102}, {5008, 10}, {5123, 1}})
-        EXPECT_LT(std::find(requests.begin(), requests.end(), asked), signIn) << asked.first << " " << asked.second;
+    for (const Request& asked :
+         std::vector<Request>{{5012, 1}, {5013, 3}, {5001, 102}, {5008, 10}, {5123, 1}})
+        EXPECT_LT(std::find(requests.begin(), requests.end(), asked), signIn)
+            << asked.first << " " << asked.second;
     for (const Request& asked : expectedBatch())
-        EXPECT_LE(std::find(requests.begin(), requests.end(), asked), liveness) << asked.first << " " << asked.second;
+        EXPECT_LE(std::find(requests.begin(), requests.end(), asked), liveness)
+            << asked.first << " " << asked.second;
 
     ASSERT_TRUE(shownSoon("dayLogin:claim")) << "the sign-in window opens by itself";
     for (int i = 0; i < 5; ++i) ASSERT_TRUE(settle());
@@ -158,7 +173,8 @@ TEST_F(RewardsRoadTest, TheStripClaimsTheMainTaskAndADailyTaskIsStartedSpedUpAnd
     ASSERT_TRUE(pressWhenShown("questClaimButton")) << "the strip offers a claim";
     ASSERT_TRUE(until([&] { return !taskRequests(CLAIM).empty(); }));
     const uint64_t mainTask = taskRequests(CLAIM).front();
-    EXPECT_TRUE(mainTask == 901 || mainTask == 902) << "one of the sample's claimable main tasks: " << mainTask;
+    EXPECT_TRUE(mainTask == 901 || mainTask == 902)
+        << "one of the sample's claimable main tasks: " << mainTask;
     // The peer drops a task whose award is taken.
     ASSERT_TRUE(until([&] { return task(mainTask) == nullptr; })) << "the award taken";
     for (int i = 0; i < 5; ++i) ASSERT_TRUE(settle());
@@ -209,9 +225,19 @@ TEST_F(RewardsRoadTest, TheStripClaimsTheMainTaskAndADailyTaskIsStartedSpedUpAnd
 TEST_F(RewardsRoadTest, WorldLinesPushedByThePeerShowInTheHudsChatPreview) {
     ASSERT_NO_FATAL_FAILURE(quietStart());
     ASSERT_TRUE(shownSoon("chatPreviewWorld"));
-    world->chat.push(1, 0, {.sender = 77, .name = "Ostmark", .initials = "", .text = "Wer hilft beim Aufbau?", .time = 0});
-    for (int i = 0; i < 10; ++i) ASSERT_TRUE(settle());
-    shot("chat-preview-world");
+    const auto preview = boundsOf("chatPreviewWorld");
+    ASSERT_TRUE(preview);
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(settle());
+    const rt::PixelData before = shot("chat-preview-empty");
+    world->chat.push(
+        1, 0, {.sender = 77, .name = "Ostmark", .initials = "", .text = "Wer hilft beim Aufbau?", .time = 0});
+    const rt::PixelData after = [&] {
+        rt::PixelData picture;
+        for (int i = 0; i < 30 && !differsWithin(before, picture = shot("chat-preview-world"), *preview); ++i)
+            EXPECT_TRUE(settle());
+        return picture;
+    }();
+    EXPECT_TRUE(differsWithin(before, after, *preview)) << "the line shows in the preview";
     ASSERT_NO_FATAL_FAILURE(endCleanly());
 }
 
