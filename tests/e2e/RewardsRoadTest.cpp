@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,7 +26,7 @@ constexpr uint16_t CLAIM = 2, START = 3;
 // The tutorial's record, which the client asks for once the batch is out and the city laid out.
 constexpr uint32_t TUTORIAL_RECORD = 10001;
 // The sample's ready ten-minute daily task, and the bag's 15-minute speed-ups (stack 2).
-constexpr uint64_t DAILY_TASK = 911;
+constexpr uint64_t DAILY_TASK = 911, DROPPED_TASK = 913;
 constexpr uint32_t SPEED_UP_STACK = 2;
 // The sample player's login days: today's is the third of the cycle.
 constexpr uint32_t LOGIN_DAYS = 3;
@@ -88,6 +90,20 @@ protected:
     void signInToCity() {
         ASSERT_NO_FATAL_FAILURE(SampleWorldRoadTest::signInToCity());
         ASSERT_TRUE(until([&] { return batchSent(0); })) << "the initial batch";
+    }
+
+    // The initial batch on a game connection: from the city's completion to the liveness query,
+    // without the keep-alives between.
+    std::vector<Request> batchOf(uint32_t connection) const {
+        const std::vector<Request> requests = requestsAfterCitySelection(connection);
+        auto first = std::find(requests.begin(), requests.end(), Request{5001, 2});
+        auto last = std::find(first, requests.end(), Request{5028, 1});
+        std::vector<Request> batch;
+        if (last == requests.end()) return batch;
+        std::copy_if(first, last + 1, std::back_inserter(batch), [](const Request& r) {
+            return r != Request{5001, 1};
+        });
+        return batch;
     }
 
     // The tutorial record answered before the sign-in reply: no window opens by itself.
@@ -238,6 +254,42 @@ TEST_F(RewardsRoadTest, WorldLinesPushedByThePeerShowInTheHudsChatPreview) {
         return picture;
     }();
     EXPECT_TRUE(differsWithin(before, after, *preview)) << "the line shows in the preview";
+    ASSERT_NO_FATAL_FAILURE(endCleanly());
+}
+
+TEST_F(RewardsRoadTest, AClosedGameConnectionReconnectsAsksTheBatchAgainAndListsNoDroppedTask) {
+    ASSERT_NO_FATAL_FAILURE(quietStart());
+    ASSERT_TRUE(pressWhenShown("questTaskButton"));
+    ASSERT_TRUE(pressWhenShown("task.daytask"));
+    const std::string running = "taskButton:" + std::to_string(DAILY_TASK);
+    const std::string dropped = "taskButton:" + std::to_string(DROPPED_TASK);
+    ASSERT_TRUE(shownSoon(dropped));
+    ASSERT_TRUE(pressWhenShown(running));
+    ASSERT_TRUE(until([&] { return world->buildings.findJob(testpeer::PeerTasks::TASK_JOB) != nullptr; }));
+
+    // While the connection is down the server renews its day: one ready task is gone.
+    peer->latest(testpeer::Role::Game)->close();
+    auto& tasks = world->economy.tasks.tasks;
+    tasks.erase(std::find_if(tasks.begin(), tasks.end(), [](const auto& t) { return t.id == DROPPED_TASK; }));
+    ASSERT_TRUE(until([&] { return batchSent(1); })) << "no second city after the reconnection";
+    // The same batch again, but for the technologies, which the client holds already.
+    std::vector<Request> again = batchOf(0);
+    again.erase(std::find(again.begin(), again.end(), Request{5093, 1}));
+    EXPECT_EQ(batchOf(1), again);
+    // This time the sign-in reply comes first: today's reward, unclaimed, opens the window over the
+    // task window, which stayed.
+    ASSERT_TRUE(shownSoon("dayLogin:close"));
+    shot("reconnected");
+    ASSERT_TRUE(pressWhenShown("dayLogin:close"));
+    ASSERT_TRUE(until([&] { return !command("find dayLogin:close"); }));
+
+    // The task window's list of the new connection: the running task still runs, the dropped one is gone.
+    ASSERT_TRUE(pressWhenShown("task.recommdTask"));
+    ASSERT_TRUE(pressWhenShown("task.daytask"));
+    ASSERT_TRUE(shownSoon(running)) << "the running task";
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(settle());
+    EXPECT_FALSE(command("find " + dropped)) << "a task the server no longer lists";
+    shot("tasks-after-reconnection");
     ASSERT_NO_FATAL_FAILURE(endCleanly());
 }
 
