@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "SampleWorldRoad.h"
+#include "peer/PeerInitialBatch.h"
 #include "peer/PeerTasks.h"
 
 namespace e2e {
@@ -290,6 +291,67 @@ TEST_F(RewardsRoadTest, AClosedGameConnectionReconnectsAsksTheBatchAgainAndLists
     for (int i = 0; i < 5; ++i) ASSERT_TRUE(settle());
     EXPECT_FALSE(command("find " + dropped)) << "a task the server no longer lists";
     shot("tasks-after-reconnection");
+    ASSERT_NO_FATAL_FAILURE(endCleanly());
+}
+
+TEST_F(RewardsRoadTest, AfterALogoutTheSecondAccountKeepsNothingOfTheFirstsTasksSignInOrChat) {
+    ASSERT_NO_FATAL_FAILURE(answerAfter(DAY_LOGIN, TMP_DATA, tutorialRecord));
+    ASSERT_NO_FATAL_FAILURE(signInToCity());
+    ASSERT_TRUE(pressWhenShown("dayLogin:claim")) << "the first account's window";
+    ASSERT_TRUE(until([&] { return world->economy.daily.signIns.front().state == 3; }));
+    ASSERT_TRUE(pressWhenShown("dayLogin:close"));
+    ASSERT_TRUE(until([&] { return !command("find dayLogin:close"); }));
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(settle());
+    const auto preview = boundsOf("chatPreviewWorld");
+    ASSERT_TRUE(preview);
+    const rt::PixelData empty = shot("switch-empty-preview");
+    world->chat.push(1, 0,
+                     {.sender = 77, .name = "Ostmark", .initials = "", .text = "Wer hilft?", .time = 0});
+    ASSERT_TRUE(
+        until([&] { return differsWithin(empty, shot("switch-first-line"), *preview) || !settle(); }));
+    ASSERT_TRUE(pressWhenShown("questTaskButton"));
+    ASSERT_TRUE(pressWhenShown("task.daytask"));
+    ASSERT_TRUE(shownSoon("taskButton:" + std::to_string(DAILY_TASK))) << "the first account's tasks";
+
+    const size_t logout = client->lines().size();
+    ASSERT_TRUE(command("publisher-logout"));
+    ASSERT_TRUE(awaitLine("the login screen is shown", logout));
+
+    // The second account: another city past the tutorial, no tasks, no chat lines, and its own
+    // claimable day, the fifth of its cycle.
+    testpeer::PeerAccount second = peer->options().account;
+    second.userName = "second";
+    second.playerId = 2;
+    second.cities.front().cityId += 1000;
+    second.cities.front().heroName = "Zweiter";
+    peer->options().account = second;
+    testpeer::PeerInitialBatch::answerSampleAccount(*playerState, peer->options());
+    world->economy.tasks.tasks.clear();
+    world->chat.lines.clear();
+    world->economy.daily.totalDays = 5;
+    world->economy.daily.signIns = {{1, 2, 5}};
+    const size_t again = client->lines().size();
+    ASSERT_TRUE(command("press startButton"));
+    ASSERT_TRUE(awaitLine("the game layer is shown", again));
+    ASSERT_TRUE(shownSoon("dayLogin:claim")) << "the second account's own window";
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(settle());
+    shot("switch-second-sign-in");
+    ASSERT_TRUE(pressWhenShown("dayLogin:claim"));
+    ASSERT_TRUE(until([&] { return world->economy.daily.signIns.front().state == 3; }))
+        << "the claim follows the second account's reply";
+    ASSERT_TRUE(pressWhenShown("dayLogin:close"));
+    ASSERT_TRUE(until([&] { return !command("find dayLogin:close"); }));
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(settle());
+
+    EXPECT_FALSE(differsWithin(empty, shot("switch-second-preview"), *preview))
+        << "the first's chat line stayed";
+    EXPECT_FALSE(command("find questClaimButton")) << "the first's main tasks stayed";
+    ASSERT_TRUE(pressWhenShown("questTaskButton"));
+    ASSERT_TRUE(pressWhenShown("task.daytask"));
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(settle());
+    for (uint64_t id : {DAILY_TASK, DROPPED_TASK})
+        EXPECT_FALSE(command("find taskButton:" + std::to_string(id))) << "the first account's task " << id;
+    shot("switch-second-tasks");
     ASSERT_NO_FATAL_FAILURE(endCleanly());
 }
 
