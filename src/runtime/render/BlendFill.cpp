@@ -33,7 +33,8 @@ void blendRow(uint8_t* p, uint8_t* const end, unsigned keep, const unsigned (&ad
     };
     for (; end - p >= 16; p += 16) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const __m128i out = _mm_packus_epi16(half(_mm_unpacklo_epi8(v, zero)), half(_mm_unpackhi_epi8(v, zero)));
+        const __m128i out =
+            _mm_packus_epi16(half(_mm_unpacklo_epi8(v, zero)), half(_mm_unpackhi_epi8(v, zero)));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(p), out);
     }
 #endif

@@ -54,13 +54,13 @@ TEST(BlendFillTest, BlendsAsSdlDoesForEveryAlphaAndPlace) {
         SDL_Rect clip;  // w 0: none
     };
     const Place places[] = {
-        {{0, 0, 256, 6}, {0, 0, 0, 0}},           // the whole surface
+        {{0, 0, 256, 6}, {0, 0, 0, 0}},              // the whole surface
         {{10.7f, 1.5f, 40.9f, 3.2f}, {0, 0, 0, 0}},  // fractions truncated
-        {{-5.5f, -2, 30, 4}, {0, 0, 0, 0}},       // from outside
-        {{250, 4, 20, 10}, {0, 0, 0, 0}},          // beyond the far edges
-        {{30, 2, 0.4f, 0}, {0, 0, 0, 0}},          // less than a pixel: one pixel
-        {{0, 0, 256, 6}, {20, 1, 50, 3}},          // cut to the clip
-        {{300, 0, 10, 6}, {0, 0, 0, 0}},           // wholly outside
+        {{-5.5f, -2, 30, 4}, {0, 0, 0, 0}},          // from outside
+        {{250, 4, 20, 10}, {0, 0, 0, 0}},            // beyond the far edges
+        {{30, 2, 0.4f, 0}, {0, 0, 0, 0}},            // less than a pixel: one pixel
+        {{0, 0, 256, 6}, {20, 1, 50, 3}},            // cut to the clip
+        {{300, 0, 10, 6}, {0, 0, 0, 0}},             // wholly outside
     };
     for (const SDL_Color& base : colours)
         for (const Place& place : places)
@@ -85,7 +85,8 @@ TEST(BlendFillTest, LeavesOtherFormatsAndFarCoordinatesToSdl) {
     auto surface = patterned(4, 4);
     auto untouched = patterned(4, 4);
     EXPECT_FALSE(rt::blendFill(*surface, {3e9f, 0, 4, 4}, {0, 0, 4, 4}, {0, 0, 0, 128}));
-    EXPECT_FALSE(rt::blendFill(*surface, {0, 0, std::numeric_limits<float>::infinity(), 4}, {0, 0, 4, 4}, {0, 0, 0, 128}));
+    EXPECT_FALSE(rt::blendFill(*surface, {0, 0, std::numeric_limits<float>::infinity(), 4}, {0, 0, 4, 4},
+                               {0, 0, 0, 128}));
     EXPECT_TRUE(samePixels(*surface, *untouched));
 }
 
