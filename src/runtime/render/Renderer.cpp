@@ -455,10 +455,11 @@ void Renderer::flush() {
     _batchHandle.reset();
 }
 
-// Offscreen, the target's pixels are blended here, as SDL would blend them,
-// after what SDL has queued before.
+// Offscreen, the frame's pixels are blended here, as SDL would blend them,
+// after what SDL has queued before; a texture being drawn into (a bitmap
+// copy) is left to SDL.
 void Renderer::fillRect(const SDL_FRect& dst, const SDL_Color& colour) {
-    if (_surface) {
+    if (_surface && !SDL_GetRenderTarget(_renderer)) {
         SDL_RenderFlush(_renderer);
         SDL_Rect clip{0, 0, _surface->w, _surface->h};
         if (SDL_RenderIsClipEnabled(_renderer)) SDL_RenderGetClipRect(_renderer, &clip);

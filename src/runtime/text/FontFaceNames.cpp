@@ -8,7 +8,7 @@ namespace {
 
 constexpr uint32_t COLLECTION = 0x74746366;  // 'ttcf'
 constexpr uint32_t TRUETYPE = 0x00010000;
-constexpr uint32_t CFF = 0x4f54544f;  // 'OTTO'
+constexpr uint32_t CFF = 0x4f54544f;         // 'OTTO'
 constexpr uint32_t NAME_TABLE = 0x6e616d65;  // 'name'
 constexpr uint32_t OS2_TABLE = 0x4f532f32;   // 'OS/2'
 constexpr uint32_t MAX_FACES = 1024;
@@ -68,7 +68,8 @@ Found nameOf(const std::vector<uint8_t>& table, uint16_t nameId, std::string& ou
                     appleRoman = long(n);
                 break;
             case 3:  // Microsoft: the last English record, else the first one
-                if ((win < 0 || (language & 0x3ff) == 0x009) && (encoding == 0 || encoding == 1 || encoding == 10)) {
+                if ((win < 0 || (language & 0x3ff) == 0x009) &&
+                    (encoding == 0 || encoding == 1 || encoding == 10)) {
                     english = (language & 0x3ff) == 0x009;
                     win = long(n);
                 }

@@ -8,7 +8,9 @@
 #include <memory>
 
 #include "DrawQuad.h"
+#include "runtime/display/Quad.h"
 #include "runtime/render/Renderer.h"
+#include "support/RenderTestSupport.h"
 
 namespace {
 
@@ -130,4 +132,18 @@ TEST(BlendFillTest, TheOffscreenRendererFillsAsSdlBetweenItsOtherDrawing) {
             uint32_t want = uint32_t(e[0]) << 24 | uint32_t(e[1]) << 16 | uint32_t(e[2]) << 8 | e[3];
             ASSERT_EQ(drawn.pixel(x, y), want) << x << "," << y;
         }
+}
+
+TEST(BlendFillTest, ABitmapCopyOfASeeThroughBandHoldsTheBandAndLeavesTheFrame) {
+    // Drawn into a texture, the band goes where SDL puts it, not into the frame.
+    auto r = rt::Renderer::createOffscreen(32, 16);
+    r->clear(0x102030ffu);
+    rt::PixelData frameBefore = r->readPixels();
+    auto band = std::make_shared<rt::Quad>(20, 8, 0xff0000);
+    band->setAlpha(0.5);
+    rt::PixelData bitmap = r->copyToBitmap(*band);
+    ASSERT_EQ(bitmap.width, 20);
+    ASSERT_EQ(bitmap.height, 8);
+    EXPECT_TRUE(testsupport::colorNear(bitmap.pixel(10, 4), 0xff000080u, 3));
+    EXPECT_EQ(r->readPixels().rgba, frameBefore.rgba);
 }

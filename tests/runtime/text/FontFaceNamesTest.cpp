@@ -78,8 +78,12 @@ TEST_F(FontFaceNamesTest, DamagedFilesGiveNoNames) {
     std::vector<uint8_t> garbled = cut(4096);
     for (size_t i = 40; i < garbled.size(); ++i) garbled[i] = uint8_t(i * 131);
     const std::pair<std::string, std::vector<uint8_t>> files[] = {
-        {"empty", {}},          {"cut in its header", cut(10)}, {"cut in its directory", cut(64)},
-        {"cut in its tables", cut(4096)}, {"many faces", manyFaces}, {"far tables", farTables},
+        {"empty", {}},
+        {"cut in its header", cut(10)},
+        {"cut in its directory", cut(64)},
+        {"cut in its tables", cut(4096)},
+        {"many faces", manyFaces},
+        {"far tables", farTables},
         {"garbled", garbled},
     };
     testsupport::TempDir dir;
