@@ -11,6 +11,8 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
 # Whole-buffer inflate for the PNG decoder of atlases (several times faster than zlib).
 pkg_check_modules(LIBDEFLATE REQUIRED IMPORTED_TARGET libdeflate)
+# RGBA rows straight from the decoder for JPEG backgrounds (libjpeg-turbo, which SDL_image loads anyway).
+find_package(JPEG REQUIRED)
 find_package(LibLZMA REQUIRED)
 find_package(ZLIB REQUIRED)
 find_package(OpenSSL REQUIRED COMPONENTS Crypto)

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 
+#include "runtime/render/JpegDecoder.h"
 #include "runtime/render/PngDecoder.h"
 
 namespace rt {
@@ -164,6 +165,9 @@ std::optional<PixelData> ImageCodec::decode(std::span<const uint8_t> bytes, std:
             setError(error, "damaged PNG picture: a chunk runs past the end of the file, or IEND is missing");
             return std::nullopt;
         }
+    }
+    if (type == ImageType::Jpeg) {
+        if (std::optional<PixelData> pixels = JpegDecoder::decode(bytes)) return pixels;
     }
     ensureImageLibrary();
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(std::min<size_t>(bytes.size(), INT32_MAX)));

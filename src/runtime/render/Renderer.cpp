@@ -10,6 +10,7 @@
 
 #include "runtime/app/Log.h"
 #include "runtime/display/Stage.h"
+#include "runtime/render/BlendFill.h"
 #include "runtime/render/ScaledCopies.h"
 #include "runtime/render/TriangleSplitter.h"
 
@@ -437,8 +438,7 @@ void Renderer::flush() {
                 else
                     SDL_RenderCopyF(_renderer, _batchTexture, &src, &dst);
             } else {
-                SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
-                SDL_RenderFillRectF(_renderer, &dst);
+                fillRect(dst, c);
             }
         }
         if (_batchTexture && tint != 0xffffffff) {
@@ -453,6 +453,20 @@ void Renderer::flush() {
     _batchOpen = false;
     _batchTexture = nullptr;
     _batchHandle.reset();
+}
+
+// Offscreen, the frame's pixels are blended here, as SDL would blend them,
+// after what SDL has queued before; a texture being drawn into (a bitmap
+// copy) is left to SDL.
+void Renderer::fillRect(const SDL_FRect& dst, const SDL_Color& colour) {
+    if (_surface && !SDL_GetRenderTarget(_renderer)) {
+        SDL_RenderFlush(_renderer);
+        SDL_Rect clip{0, 0, _surface->w, _surface->h};
+        if (SDL_RenderIsClipEnabled(_renderer)) SDL_RenderGetClipRect(_renderer, &clip);
+        if (blendFill(*_surface, dst, clip, colour)) return;
+    }
+    SDL_SetRenderDrawColor(_renderer, colour.r, colour.g, colour.b, colour.a);
+    SDL_RenderFillRectF(_renderer, &dst);
 }
 
 // An untinted, unscaled copy of an opaque texture gives what blending it

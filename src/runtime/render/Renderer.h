@@ -8,6 +8,7 @@
 
 #include "runtime/render/RenderSupport.h"
 
+struct SDL_Color;
 struct SDL_FRect;
 struct SDL_Rect;
 struct SDL_Renderer;
@@ -111,6 +112,7 @@ private:
     // The piece's texels scaled to its size once, or null: copied as before.
     SDL_Texture* scaledCopy(const Piece& piece);
     void copyOpaque(const SDL_Rect& src, const SDL_FRect& dst);
+    void fillRect(const SDL_FRect& dst, const SDL_Color& colour);
     // Indexes the triangles of the vertices from `base`, split where the software renderer needs it.
     void addGuardedTriangles(int base, std::span<const int> indices);
     std::vector<RenderVertex> _splitScratch;

@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include "runtime/app/Log.h"
+#include "runtime/text/FontFaceNames.h"
 
 namespace rt {
 namespace {
@@ -72,14 +73,21 @@ long FontManager::faceIndex(const std::string& path, const std::string& family) 
     auto key = std::make_pair(path, family);
     auto hit = _indices.find(key);
     if (hit != _indices.end()) return hit->second;
-    // Opening a face of a big collection costs much: each is opened once
-    // here, and the one found is kept for the first size asked of it.
+    // Opening a face of a big collection costs much: faces the name tables
+    // tell apart are not opened; the others are opened once each, in order,
+    // and the one found is kept for the first size asked of it.
+    const std::vector<std::optional<std::string>> named = fontFaceFamilies(path);
     long found = -1;
-    TTF_Font* first = TTF_OpenFont(path.c_str(), 12);
-    long faces = first ? TTF_FontFaces(first) : 0;
-    if (first && faces < 1) TTF_CloseFont(first);
+    TTF_Font* first = nullptr;
+    long faces = long(named.size());
+    if (named.empty()) {
+        first = TTF_OpenFont(path.c_str(), 12);
+        faces = first ? TTF_FontFaces(first) : 0;
+        if (first && faces < 1) TTF_CloseFont(first);
+    }
     for (long i = 0; i < faces && found < 0; ++i) {
-        TTF_Font* f = i == 0 ? first : TTF_OpenFontIndex(path.c_str(), 12, i);
+        if (!named.empty() && named[size_t(i)] && *named[size_t(i)] != family) continue;
+        TTF_Font* f = i == 0 && first ? first : TTF_OpenFontIndex(path.c_str(), 12, i);
         if (!f) continue;
         const char* fam = TTF_FontFaceFamilyName(f);
         if (fam && family == fam) {

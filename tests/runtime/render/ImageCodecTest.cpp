@@ -4,7 +4,11 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
+
+#include <jpeglib.h>
 
 #include "support/RenderTestSupport.h"
 
@@ -51,17 +55,57 @@ TEST(ImageCodecTest, DecodesPngAndJpegWithTheirPixels) {
     EXPECT_TRUE(colorNear(jpeg->pixel(8, 8), 0x3366ccff, 6));
 }
 
-// JPEG pixels are spread from RGB to RGBA by the codec itself: every pixel as
-// SDL's own conversion gives it, rows whose length leaves padding included.
+namespace {
+
+// A one-channel JPEG of `width` x `height`, straight from libjpeg.
+std::vector<uint8_t> greyJpeg(int width, int height) {
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &out, &size);
+    info.image_width = JDIMENSION(width);
+    info.image_height = JDIMENSION(height);
+    info.input_components = 1;
+    info.in_color_space = JCS_GRAYSCALE;
+    jpeg_set_defaults(&info);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<uint8_t> row(static_cast<size_t>(width));
+    while (info.next_scanline < info.image_height) {
+        for (int x = 0; x < width; ++x)
+            row[size_t(x)] = uint8_t((x * 29 + int(info.next_scanline) * 41) % 256);
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    std::vector<uint8_t> bytes(out, out + size);
+    std::free(out);
+    return bytes;
+}
+
+}  // namespace
+
+// JPEG pixels come as RGBA straight from the decoder: every pixel as SDL_image
+// and SDL's own conversion give it, colour or grey, rows whose length leaves
+// padding included, and a file cut short decoded as far as SDL_image takes it.
 TEST(ImageCodecTest, JpegPixelsAreThoseOfSdlsConversion) {
-    const std::pair<int, int> sizes[] = {{13, 7}, {1, 1}, {16, 16}, {30, 2}};
-    for (auto [width, height] : sizes) {
-        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
-        PixelData picture = makePixels(width, height, [](int x, int y) {
+    auto colour = [](int width, int height) {
+        return testsupport::encodeJpeg(makePixels(width, height, [](int x, int y) {
             return uint32_t(x * 37 % 256) << 24 | uint32_t(y * 59 % 256) << 16 |
                    uint32_t((x + y) * 23 % 256) << 8 | 0xffu;
-        });
-        std::vector<uint8_t> bytes = testsupport::encodeJpeg(picture);
+        }));
+    };
+    std::vector<uint8_t> cut = colour(64, 48);
+    cut.resize(cut.size() * 2 / 3);
+    const std::pair<std::string, std::vector<uint8_t>> files[] = {
+        {"13x7", colour(13, 7)}, {"1x1", colour(1, 1)},          {"16x16", colour(16, 16)},
+        {"30x2", colour(30, 2)}, {"grey 21x9", greyJpeg(21, 9)}, {"cut short", cut},
+    };
+    for (const auto& [name, bytes] : files) {
+        SCOPED_TRACE(name);
         auto decoded = ImageCodec::decode(bytes);
         ASSERT_TRUE(decoded);
 
