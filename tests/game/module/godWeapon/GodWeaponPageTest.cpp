@@ -84,7 +84,9 @@ protected:
         return *_page;
     }
     // The 5233 reader's call after it has stored a reply.
-    static void replied() { game::InterFaceManager::getInstance().update(&game::IGodWeapon::updateGodWeapon); }
+    static void replied() {
+        game::InterFaceManager::getInstance().update(&game::IGodWeapon::updateGodWeapon);
+    }
     std::vector<int32_t> shownTypes() {
         std::vector<int32_t> out;
         for (const std::any& value : page().list()->datas()) out.push_back(std::any_cast<int32_t>(value));

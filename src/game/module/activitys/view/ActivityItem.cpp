@@ -1,5 +1,6 @@
 #include "game/module/activitys/view/ActivityItem.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/GameConfig.h"
@@ -21,6 +22,7 @@
 #include "game/interfaceCore/InterFaceManager.h"
 #include "runtime/app/Log.h"
 #include "runtime/display/Image.h"
+#include "runtime/display/Scale9Image.h"
 
 namespace game {
 
@@ -32,6 +34,7 @@ constexpr double TEXT_X = 150;
 constexpr double COUNTDOWN_WIDTH = 230;
 constexpr uint32_t NAME_COLOUR = 0x49200C;
 constexpr uint32_t PHASE_COLOUR = 0x805946;
+constexpr const char* PLATE_SKIN = "s9_payBg";
 
 using Phase = ActivityLogic::Phase;
 
@@ -55,10 +58,14 @@ const ActivityItem::Look& ActivityItem::lookOf(Phase phase) {
     static const Look upcoming{"img_activityNoneBig", "des6", "des10", 0x7C0601};
     static const Look ended{"img_activityNoneBig", "des3", "des7", 0x7C0601};
     switch (phase) {
-        case Phase::Running: return running;
-        case Phase::Preparing: return preparing;
-        case Phase::Upcoming: return upcoming;
-        case Phase::Ended: break;
+        case Phase::Running:
+            return running;
+        case Phase::Preparing:
+            return preparing;
+        case Phase::Upcoming:
+            return upcoming;
+        case Phase::Ended:
+            break;
     }
     return ended;
 }
@@ -80,11 +87,22 @@ void ActivityItem::initUI() {
     _bg->setWidth(_itemW);
     _bg->setHeight(HEIGHT);
     _title->addChild(_bg);
+    // The row's dark words stand on a light plate, whatever the row picture's shade.
+    _arrow = engine::SkinAssets::image("img_jiantou");
+    _arrow->setX(_itemW - 20 - _arrow->width());
+    _arrow->setY((HEIGHT - _arrow->height()) / 2);
+    auto plate =
+        engine::SkinAssets::s9(PLATE_SKIN, std::max(1.0, _arrow->x() - 10 - (TEXT_X - 14)), HEIGHT - 24);
+    plate->setX(TEXT_X - 14);
+    plate->setY(12);
+    plate->setTouchable(false);
+    _title->addChild(plate);
     _icon = std::make_shared<engine::JImage>();
     _icon->setTouchable(false);
     _icon->setCompleteFun([this] { placeIcon(); });
     _title->addChild(_icon);
-    _name = std::make_shared<engine::JTextField>(_itemW - TEXT_X - COUNTDOWN_WIDTH, 40, "", NAME_COLOUR, true);
+    _name =
+        std::make_shared<engine::JTextField>(_itemW - TEXT_X - COUNTDOWN_WIDTH, 40, "", NAME_COLOUR, true);
     _name->setFontSize(26);
     _name->setHAlign(rt::HAlign::Left);
     _name->setX(TEXT_X);
@@ -97,20 +115,17 @@ void ActivityItem::initUI() {
     _phase->setX(TEXT_X);
     _phase->setY(76);
     _title->addChild(_phase);
-    _arrow = engine::SkinAssets::image("img_jiantou");
-    _arrow->setX(_itemW - 20 - _arrow->width());
-    _arrow->setY((HEIGHT - _arrow->height()) / 2);
     _title->addChild(_arrow);
     _countdown = std::make_shared<engine::JTextField>(COUNTDOWN_WIDTH, 44, "", NAME_COLOUR);
     _countdown->setFontSize(30);
     _countdown->setHAlign(rt::HAlign::Right);
-    _countdown->setX(_arrow->x() - 12 - COUNTDOWN_WIDTH);
+    _countdown->setX(_arrow->x() - 24 - COUNTDOWN_WIDTH);
     _countdown->setY(24);
     _title->addChild(_countdown);
     InterFaceManager::getInstance().add(this);
-    for (const auto& part : {rt::DisplayObjectPtr(_bg), rt::DisplayObjectPtr(_name),
-                             rt::DisplayObjectPtr(_phase), rt::DisplayObjectPtr(_countdown),
-                             rt::DisplayObjectPtr(_arrow)})
+    for (const auto& part :
+         {rt::DisplayObjectPtr(_bg), rt::DisplayObjectPtr(_name), rt::DisplayObjectPtr(_phase),
+          rt::DisplayObjectPtr(_countdown), rt::DisplayObjectPtr(_arrow)})
         part->setTouchable(false);
 }
 

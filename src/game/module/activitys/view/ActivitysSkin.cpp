@@ -66,8 +66,8 @@ void ActivitysSkin::makeLegend(double y, double width) {
     ribbon->setY(y + 6);
     ribbon->setTouchable(false);
     _container->addChild(ribbon);
-    _legendTitle = std::make_shared<engine::JTextField>(RIBBON_WIDTH, RIBBON_HEIGHT,
-                                                        TypeTexts::word("activity.activitysSkin.des2"), 0xFFFFFF);
+    _legendTitle = std::make_shared<engine::JTextField>(
+        RIBBON_WIDTH, RIBBON_HEIGHT, TypeTexts::word("activity.activitysSkin.des2"), 0xFFFFFF);
     _legendTitle->setX(ribbon->x());
     _legendTitle->setY(ribbon->y());
     _legendTitle->setTouchable(false);
@@ -84,8 +84,9 @@ void ActivitysSkin::makeLegend(double y, double width) {
         badge->setTouchable(false);
         _container->addChild(badge);
         const double textX = badge->x() + badge->width() + 8;
-        auto words = std::make_shared<engine::JTextField>(std::max(1.0, slot * double(i + 1) - textX - 8),
-                                                          lineHeight, TypeTexts::word(LEGEND[i].text), LEGEND_COLOUR);
+        auto words =
+            std::make_shared<engine::JTextField>(std::max(1.0, slot * double(i + 1) - textX - 8), lineHeight,
+                                                 TypeTexts::word(LEGEND[i].text), LEGEND_COLOUR);
         words->setFontSize(20);
         words->setHAlign(rt::HAlign::Left);
         words->setX(textX);

@@ -59,12 +59,12 @@ TEST_F(ActivityListTest, ARowShowsTheBadgeWordsCountdownAndColourOfItsPhase) {
          "des8", "1d 01:01:01", 0xAE5C12},
         {"preparing counts to its start and keeps the colour", -10, 600, 7200, "img_activityRightNowBig",
          "des4", "des9", "00:10:00", unchanged},
-        {"at its start second still preparing", -10, 0, 7200, "img_activityRightNowBig", "des4", "des9", "00:00:00",
-         unchanged},
+        {"at its start second still preparing", -10, 0, 7200, "img_activityRightNowBig", "des4", "des9",
+         "00:00:00", unchanged},
         {"upcoming counts to its start, not its preparation", 300, 3600, 7200, "img_activityNoneBig", "des6",
          "des10", "01:00:00", 0x7C0601},
-        {"at its end second still running", -7200, -3600, 0, "img_activityStartBig", "des5", "des8", "00:00:00",
-         0xAE5C12},
+        {"at its end second still running", -7200, -3600, 0, "img_activityStartBig", "des5", "des8",
+         "00:00:00", 0xAE5C12},
         {"ended, with nothing to count", -7200, -3600, -1, "img_activityNoneBig", "des3", "des7", "",
          0x7C0601},
     };
@@ -81,7 +81,8 @@ TEST_F(ActivityListTest, ARowShowsTheBadgeWordsCountdownAndColourOfItsPhase) {
         EXPECT_EQ(item->countdownText()->text(), c.countdown);
         EXPECT_EQ(item->countdownText()->color(), c.colour);
         tick();
-        EXPECT_EQ(item->phaseText()->text(), itemWord(c.laterWords)) << "every later refresh has its own words";
+        EXPECT_EQ(item->phaseText()->text(), itemWord(c.laterWords))
+            << "every later refresh has its own words";
         EXPECT_STREQ(item->badgeName(), c.badge);
         engine::PanelManager::instance().removeAllPanel();
         frame();
@@ -134,7 +135,8 @@ TEST_F(ActivityListTest, TheListHoldsTheTypesKnownWhenItOpensInTheirOrderOfArriv
     ASSERT_TRUE(list);
     EXPECT_EQ(list->skin()->titleText()->text(), TypeTexts::word(game::ActivitysMediator::TITLE));
     std::vector<uint32_t> types;
-    for (const std::any& value : list->skin()->list()->datas()) types.push_back(std::any_cast<uint32_t>(value));
+    for (const std::any& value : list->skin()->list()->datas())
+        types.push_back(std::any_cast<uint32_t>(value));
     EXPECT_EQ(types, (std::vector<uint32_t>{1006, 1002, 1004}));
     // The rows in view show their types' names.
     EXPECT_EQ(row(*list, 0)->nameText()->text(), TypeTexts::dbName("activityName1006"));
@@ -143,7 +145,8 @@ TEST_F(ActivityListTest, TheListHoldsTheTypesKnownWhenItOpensInTheirOrderOfArriv
     EXPECT_EQ(row(*list, 1)->icon()->url(), "activity/1002.img");
 
     window(1008, -10, -5, 100);
-    EXPECT_EQ(list->skin()->list()->datas().size(), 3u) << "a type that arrives later waits for the next opening";
+    EXPECT_EQ(list->skin()->list()->datas().size(), 3u)
+        << "a type that arrives later waits for the next opening";
 
     // A recycled row takes its new type's name and phase.
     auto item = row(*list, 0);
@@ -186,8 +189,8 @@ TEST_F(ActivityListTest, TheAllianceActivityAsksToJoinAnAllianceAndEveryOtherRow
         return engine::Mediator::create<DetailStandIn>(type);
     };
     std::vector<std::shared_ptr<DetailStandIn>> asked;
-    rt::ScopedListener opened = engine::Pools::eventDispatcher->addEventListener(
-        game::ViewManager::ADD_PANEL, [&](rt::Event& e) {
+    rt::ScopedListener opened =
+        engine::Pools::eventDispatcher->addEventListener(game::ViewManager::ADD_PANEL, [&](rt::Event& e) {
             if (auto* m = std::any_cast<std::shared_ptr<engine::Mediator>>(&e.data()))
                 asked.push_back(std::dynamic_pointer_cast<DetailStandIn>(*m));
         });
