@@ -17,7 +17,8 @@ TEST_F(ActivityListRoadTest, TheActivityButtonOpensTheListOfThePeersContestsAndI
     const size_t contests = world->economy.activities.schedules.size();
     const size_t before = client->lines().size();
     ASSERT_TRUE(command("press activityButton"));
-    ASSERT_TRUE(awaitLine("the activity list is open with " + std::to_string(contests) + " activities", before))
+    ASSERT_TRUE(
+        awaitLine("the activity list is open with " + std::to_string(contests) + " activities", before))
         << "the activity button opened no list of the peer's contests";
     for (int i = 0; i < 5; ++i) ASSERT_TRUE(settle());
     shot("activity-list");

@@ -4,7 +4,9 @@
 // row after every refill.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,7 @@
 #include "game/module/godWeapon/view/GodWeaponItem.h"
 #include "game/module/more/view/RankMediator.h"
 #include "runtime/app/LocalTime.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -59,6 +62,13 @@ protected:
         CityPanelFixture::TearDown();
     }
     std::string languageXml() const override { return citypanel::sampleTextXml(); }
+    // The sample's names, with the weapons' descriptions as long as the game's.
+    std::string namesXml() const override {
+        std::ifstream file(testsupport::sourceDir() + "/tools/sample-content/locale/zh-CN/databasename.xml");
+        std::stringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
     void param(int64_t id, const std::string& text) {
         game::SystemCommCfgVo row;
         row.id = uint32_t(id);
@@ -77,7 +87,8 @@ protected:
     }
     game::GodWeaponAlertRender& page() {
         if (!_page) {
-            _page = std::make_shared<game::GodWeaponAlertRender>(620, 900);
+            // The size of the activity window's tab on a phone.
+            _page = std::make_shared<game::GodWeaponAlertRender>(440, 900);
             windows->addChild(_page);
             _page->showRender();
         }
@@ -167,8 +178,10 @@ TEST_F(GodWeaponPageTest, TheRankLineShowsTheHolderOrTheOwnPlaceByTheFirstRuleTh
     replied();
     ASSERT_TRUE(row(0));
     EXPECT_EQ(row(0)->rankText()->text(), own + "7");
-    EXPECT_GT(row(0)->rankText()->y(), row(0)->desText()->y() + row(0)->desText()->height())
+    EXPECT_GT(row(0)->rankText()->y(), row(0)->desText()->y() + row(0)->desText()->textHeight())
         << "the rank line stands under the description";
+    EXPECT_LE(row(0)->rankText()->y() + row(0)->rankText()->height(), GodWeaponItem::HEIGHT)
+        << "under a description of two lines it still stays in the row";
 }
 
 TEST_F(GodWeaponPageTest, TheRankingsButtonStaysRightUnderTheLastRowAndOpensTheRankings) {

@@ -99,25 +99,25 @@ void GodWeaponItem::initUI() {
     _title->addChild(_icon);
     const double textX = _icon->x() + _icon->width() + 20;
     const double textWidth = std::max(1.0, _width - textX - 20);
-    _name = leftText(textWidth, 28, 22, 0xFFE27A);
+    _name = leftText(textWidth, 26, 22, 0xFFE27A);
     _name->setX(textX);
-    _name->setY(STRIP_Y + STRIP_HEIGHT + 6);
+    _name->setY(STRIP_Y + STRIP_HEIGHT);
     _title->addChild(_name);
-    _mark = leftText(textWidth, 28, 22, HOLDER_RED);
+    _mark = leftText(textWidth, 26, 22, HOLDER_RED);
     _mark->setText("(" + TypeTexts::word("tempWord388") + ")");
     _mark->setY(_name->y());
     _title->addChild(_mark);
     _line = std::make_shared<rt::Quad>(textWidth, 2, 0xC2A981);
     _line->setX(textX);
-    _line->setY(_name->y() + 30);
+    _line->setY(_name->y() + 26);
     _title->addChild(_line);
     _des = leftText(textWidth, 24, 18, 0xFFFFFF);
     _des->setWordWrap(true);
     _des->setAutoSize(rt::AutoSize::Vertical);
     _des->setX(textX);
-    _des->setY(_line->y() + 6);
+    _des->setY(_line->y() + 2);
     _title->addChild(_des);
-    _rank = leftText(textWidth, 26, 18, 0xFFFFFF);
+    _rank = leftText(textWidth, 20, 18, 0xFFFFFF);
     _rank->setX(textX);
     _title->addChild(_rank);
     for (const auto& part : {_rankName, _time, _name, _mark, _des, _rank}) part->setTouchable(false);
@@ -128,7 +128,7 @@ void GodWeaponItem::initUI() {
 void GodWeaponItem::layoutTexts() {
     _time->setX(_rankName->x() + _rankName->textWidth());
     _mark->setX(_name->x() + _name->textWidth());
-    _rank->setY(_des->y() + _des->height() + 17);
+    _rank->setY(_des->y() + _des->textHeight() + 17);
 }
 
 void GodWeaponItem::setData(const std::any& value) {
@@ -159,8 +159,9 @@ void GodWeaponItem::loadEffect() {
         _delivered = true;
         if (frames.empty()) return;
         _clip = EffectClips::makeClip(frames, *row);
-        _clip->setX(_icon->x() + _icon->width() / 2);
-        _clip->setY(_icon->y() + _icon->height() / 2);
+        // The row's pivot places the frames around the icon cell.
+        _clip->setX(_icon->x());
+        _clip->setY(_icon->y());
         _title->addChild(_clip);
         if (auto juggler = engine::StageConstants::frameJuggler()) juggler->add(_clip);
         _clip->play();
