@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "engine/core/GameConfig.h"
 #include "engine/core/Pools.h"
@@ -177,7 +178,8 @@ void ActivityItem::updateActivityTime() {
 }
 
 void ActivityItem::setBadge(const char* name) {
-    if (_badgeName == name) return;
+    const bool same = _badgeName && name ? std::string_view(_badgeName) == name : _badgeName == name;
+    if (same) return;
     if (_badge) _badge->removeFromParent(true);
     _badge.reset();
     _badgeName = name;
