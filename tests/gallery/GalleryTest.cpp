@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -181,6 +182,14 @@
 #include "game/module/freeMoney/view/FreeMoneyComplete.h"
 #include "game/module/freeMoney/view/FreeMoneyPrompt.h"
 #include "game/module/mainUI/view/FreeCashButton.h"
+// The activity list and the divine weapons.
+#include "game/configs/database/vo/SystemCommCfgVo.h"
+#include "game/configs/database/vo/activitiesvo.h"
+#include "game/data/datas/ActivityData.h"
+#include "game/data/datas/GodWeaponData.h"
+#include "game/data/vo/activity/ActivityTimeVo.h"
+#include "game/module/mainUI/view/activityInfo/ActivityInfoMedia.h"
+#include "game/module/more/interfaces/IGodWeapon.h"
 
 namespace gallery {
 namespace {
@@ -665,6 +674,66 @@ protected:
                       std::min(game::FreeCashButton::DIALOG_HEIGHT,
                                engine::StageConstants::stageHeight - game::FreeCashButton::DIALOG_MARGIN)},
                      {"bgclass", engine::AlertBgFactory([] { return std::make_shared<game::NewBg>(); })}});
+             }},
+            // The activity list with contests of every phase, and the divine weapons' tab of the
+            // activity-information window with held and unheld weapons.
+            {"activity-list",
+             [this] {
+                 const auto now = uint32_t(citypanel::kNow);
+                 for (const auto& [type, prepare, start, end] : std::vector<std::array<uint32_t, 4>>{
+                          {1003, now - 7200, now - 3600, now + 2 * 86400},
+                          {1005, now - 600, now + 3000, now + 86400},
+                          {1002, now + 7200, now + 10800, now + 2 * 86400},
+                          {1006, now - 3 * 86400, now - 86400, now - 3600}}) {
+                     game::activitiesvo row;
+                     row.id = int32_t(type);
+                     row.type = int32_t(type);
+                     row.comment = "activityName" + std::to_string(type);
+                     row.catalog = "activity";
+                     row.icon = int32_t(type);
+                     store->activities.add(type, row);
+                     auto window = std::make_shared<game::ActivityTimeVo>();
+                     *window = {type, prepare, start, end};
+                     game::ActivityData::getInstance().addTimeVo(window);
+                 }
+                 panel<game::ActivitysMediator>();
+             }},
+            {"god-weapons",
+             [this] {
+                 for (const auto& [id, text] :
+                      std::vector<std::pair<uint32_t, std::string>>{{11, "86400_172800_259200"},
+                                                                    {12, "3_1_2"},
+                                                                    {13, "rankName3_rankName1_rankName2"}}) {
+                     game::SystemCommCfgVo row;
+                     row.id = id;
+                     row.param = text;
+                     store->systemComm.add(id, row);
+                 }
+                 auto& weapons = game::GodWeaponData::getInstance();
+                 weapons.dataDispose();
+                 weapons.nOpenTime = uint32_t(citypanel::kNow);
+                 for (const auto& [topType, rank, holder, initials] :
+                      std::vector<std::tuple<int32_t, int32_t, std::string, std::string>>{
+                          {1, 3, "Ana", "NRD"},
+                          {2, game::TopEffectVo::NOT_RANKED, "", ""},
+                          {3, 12, "Bert", ""}}) {
+                     const uint32_t item = 810000 + uint32_t(topType);
+                     game::ItemCfgVo row;
+                     row.id = item;
+                     row.name = "itemName" + std::to_string(item);
+                     row.des = "itemDes" + std::to_string(item);
+                     row.catalog = "item";
+                     row.icon = item;
+                     store->item.add(item, row);
+                     auto line = std::make_shared<game::TopEffectVo>();
+                     *line = {topType, int32_t(item), rank, holder, initials};
+                     weapons.update(line);
+                 }
+                 panel<game::ActivityInfoMedia>();
+                 frame();
+                 if (auto info = openPanel<game::ActivityInfoMedia>()) info->select(info->tabs().size() - 1);
+                 // The reply to the page's query.
+                 game::InterFaceManager::getInstance().update(&game::IGodWeapon::updateGodWeapon);
              }},
         };
     }

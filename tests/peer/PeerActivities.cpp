@@ -153,4 +153,39 @@ void PeerActivities::answerRank(PeerConnection& connection, const ReceivedFrame&
     }
 }
 
+void PeerActivities::giveSampleAccount(uint32_t now) {
+    constexpr uint32_t HOUR = 3600, DAY = 86400;
+    schedules.push_back({1002, now + 2 * HOUR, now + 3 * HOUR, now + 2 * DAY});
+    schedules.push_back({1005, now - 600, now + 3000, now + DAY});
+    schedules.push_back({1006, now - 3 * DAY, now - 2 * DAY, now - HOUR});
+    schedules.push_back({1007, now + DAY, now + DAY + HOUR, now + 3 * DAY});
+    schedules.push_back({1008, now + 2 * DAY, now + 2 * DAY + HOUR, now + 4 * DAY});
+    // Stage prizes are the prize rows type * 100 + stage; the rank prizes begin at (type - 1000) * 10000 + 1.
+    for (uint32_t type = 1002; type <= 1008; ++type) {
+        Detail d;
+        d.reached = type == 1003 ? 450 : 0;
+        d.taskTypes = {1, uint16_t(type % 4 + 3), 2, 0, 0};
+        d.rates = {10, 20, 25, 0, 0};
+        d.stagePoints = {100, 300, 600, 1000, 2000};
+        for (uint32_t stage = 0; stage < 5; ++stage) d.stageAwards[stage] = type * 100 + stage + 1;
+        d.firstPrize = (type - 1000) * 10000 + 1;
+        details[type] = d;
+    }
+    const uint64_t group = 30001;
+    periods[1003] = {
+        {now - 9 * DAY,
+         now - 7 * DAY,
+         5,
+         {{9001, 1, 1, group, 8800, "NRD", "Ana"},
+          {9002, 1, 2, group + 1, 7600, "", "Bert"},
+          {9003, 2, 3, group + 1, 7100, "SEA", "Cora"}}},
+        {now - 16 * DAY,
+         now - 14 * DAY,
+         0,
+         {{9004, 1, 1, group, 9100, "IRN", "Dario"}, {9001, 1, 2, group + 1, 8000, "NRD", "Ana"}}},
+    };
+    prizes[group] = "30004_1000_0_10&30003_1000_0_5";
+    prizes[group + 1] = "30004_1000_0_5&30003_1000_0_2";
+}
+
 }  // namespace testpeer

@@ -64,6 +64,10 @@ public:
     // has passed since the last step, an end (action 2) for each whose end
     // has; the first step only takes note of the time. Returns the pushes sent.
     size_t stepClock();
+    // The sample account's contests beside the running ones it has: one coming, one being
+    // prepared, one over and two later ones, each with its detail, and past runs of the siege
+    // contest (1003) with their winners and prizes.
+    void giveSampleAccount(uint32_t nowSeconds);
     // The alliance top three of an activity, sent unasked (5218 action 3).
     bool pushTopThree(uint32_t type, const std::vector<Line>& lines);
 

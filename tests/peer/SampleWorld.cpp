@@ -80,6 +80,12 @@ SampleWorld::SampleWorld(TestPeer& peer, PeerPlayerState& playerState)
     }
     economy.giveSampleAccount(static_cast<uint32_t>(peer.options().serverTimeMs / 1000));
     economy.tasks.giveSampleAccount(static_cast<uint32_t>(peer.options().serverTimeMs / 1000));
+    // The contests of every phase, and the divine weapons of three rankings: two held, one not.
+    economy.activities.giveSampleAccount(static_cast<uint32_t>(peer.options().serverTimeMs / 1000));
+    economy.rankings.effectOpenTime = static_cast<uint32_t>(peer.options().serverTimeMs / 1000);
+    economy.rankings.effectState = 0;
+    economy.rankings.effects = {
+        {3, 1, 810001, "Ana", "NRD"}, {888888, 2, 810002, "", ""}, {12, 3, 810003, "Bert", ""}};
     // The sign-in's three milestones, none reached yet, and the free-gold goals offered once the
     // join award is taken: one reached, one under way.
     for (uint32_t day : {7u, 15u, 30u}) economy.daily.signIns.push_back({2, 1, day});

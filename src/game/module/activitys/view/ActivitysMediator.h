@@ -1,17 +1,24 @@
 #pragma once
 
+#include <memory>
+
 #include "game/customUI/mediator/TitledFrameMediator.h"
-#include "game/data/type/TypeTexts.h"
 
 namespace game {
 
-// The activities window. For now the common frame under the activities'
-// word, whose back button closes it.
+class ActivitysSkin;
+
+// The activity list on the common frame; the back button closes it.
 class ActivitysMediator : public TitledFrameMediator {
 public:
-    static constexpr const char* TITLE = "activityInfo.des";
+    static constexpr const char* TITLE = "activity.activitysMediator.des1";
 
-    ActivitysMediator() : TitledFrameMediator(TypeTexts::word(TITLE)) {}
+    ActivitysMediator();
+
+    std::shared_ptr<ActivitysSkin> skin() const;
+
+protected:
+    void initialize() override;
 };
 
 }  // namespace game

@@ -11,8 +11,8 @@ CurtainsPage::CurtainsPage(double width) {
     const double edge = left->width();
     if (width >= 2 * edge) {
         auto middle = engine::SkinAssets::image("img_activityParoketMiddle");
-        middle->setX(edge);
-        middle->setWidth(width - 2 * edge);
+        middle->setX(edge - OVERLAP);
+        middle->setWidth(width - 2 * edge + 2 * OVERLAP);
         addChild(middle);
     }
     addChild(left);

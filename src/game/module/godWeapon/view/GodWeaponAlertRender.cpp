@@ -3,14 +3,19 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/Pools.h"
 #include "engine/display/JImage.h"
 #include "engine/display/JList.h"
 #include "engine/display/JTextField.h"
+#include "game/core/PanelClass.h"
+#include "game/core/ViewManager.h"
+#include "game/customUI/button/GreenButton.h"
 #include "game/data/datas/GodWeaponData.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/godWeapon/view/GodWeaponItem.h"
 #include "game/module/more/logic/GodWeaponNetLogic.h"
+#include "game/module/more/view/RankMediator.h"
 
 namespace game {
 
@@ -34,6 +39,13 @@ GodWeaponAlertRender::GodWeaponAlertRender(double width, double height) : _width
     _list->setX(10);
     _list->setY(LIST_TOP);
     addChild(_list);
+    _rankButton = std::make_shared<GreenButton>(TypeTexts::word("tempWord391"), BUTTON_W, BUTTON_H);
+    // For the desktop's control input.
+    _rankButton->setName(RANK_BUTTON);
+    _rankButton->setX((rowWidth - BUTTON_W) / 2);
+    _rankListener =
+        _rankButton->addEventListener(rt::PackButton::TRIGGERED, [](rt::Event&) { openRankings(); });
+    _list->addLastChild(_rankButton, BUTTON_GAP);
     placeTitle();
 }
 
@@ -53,13 +65,22 @@ void GodWeaponAlertRender::updateGodWeapon() {
     std::vector<std::any> rows;
     for (int32_t itemType : GodWeaponData::getInstance().listData()) rows.emplace_back(itemType);
     _list->setDatas(std::move(rows));
+    // The button follows the last row, so that it scrolls with the rows.
+    _list->addLastChild(_rankButton, BUTTON_GAP);
+}
+
+void GodWeaponAlertRender::openRankings() {
+    if (auto bus = engine::Pools::eventDispatcher)
+        bus->dispatchEventWith(ViewManager::ADD_PANEL, false, PanelClass::of<RankMediator>());
 }
 
 void GodWeaponAlertRender::dispose() {
     if (isDisposed()) return;
     InterFaceManager::getInstance().remove(this);
     if (_titleImage) _titleImage->setCompleteFun(nullptr);
+    _rankListener.reset();
     if (_list) _list->dispose();
+    _rankButton.reset();
     _list.reset();
     _titleImage.reset();
     _des.reset();

@@ -5,6 +5,7 @@
 
 #include "engine/display/BaseSprite.h"
 #include "game/module/more/interfaces/IGodWeapon.h"
+#include "runtime/events/EventDispatcher.h"
 
 namespace engine {
 class JImage;
@@ -14,6 +15,8 @@ class JTextField;
 
 namespace game {
 
+class GreenButton;
+
 // The divine weapons of the ranking leaders: a title picture, the
 // explanation and one row per weapon. `showRender` registers the view for
 // updates and asks the server for the list; every update refills the rows.
@@ -21,6 +24,10 @@ class GodWeaponAlertRender : public engine::BaseSprite, public IGodWeapon {
 public:
     static constexpr double LIST_TOP = 170;
     static constexpr uint32_t MAX_ROWS = 4;
+    static constexpr double BUTTON_W = 140;
+    static constexpr double BUTTON_H = 65;
+    static constexpr double BUTTON_GAP = 10;
+    static constexpr const char* RANK_BUTTON = "godWeaponRankings";
 
     GodWeaponAlertRender(double width, double height);
 
@@ -29,6 +36,9 @@ public:
     void updateGodWeapon() override;
 
     const std::shared_ptr<engine::JList>& list() const { return _list; }
+    const std::shared_ptr<GreenButton>& rankButton() const { return _rankButton; }
+    // The rankings panel, as the button opens it.
+    static void openRankings();
 
     void dispose() override;
 
@@ -41,6 +51,8 @@ private:
     std::shared_ptr<engine::JImage> _titleImage;
     std::shared_ptr<engine::JTextField> _des;
     std::shared_ptr<engine::JList> _list;
+    std::shared_ptr<GreenButton> _rankButton;
+    rt::ScopedListener _rankListener;
 };
 
 }  // namespace game
