@@ -25,6 +25,7 @@
 #include "game/data/MyStaticData.h"
 #include "game/data/type/EventType.h"
 #include "game/module/academy/view/AcademyMediator.h"
+#include "game/module/altar/view/AltarMediator.h"
 #include "game/module/barback/view/BarbackMediator.h"
 #include "game/module/cemetery/view/CemeteryMediator.h"
 #include "game/module/centralCity/view/CentralCityMediator.h"
@@ -41,7 +42,10 @@
 #include "game/module/map/country/view/buildUI/ChooseArmyOutMediator.h"
 #include "game/module/noob/data/NoobData.h"
 #include "game/module/prison/view/PrisonMediator.h"
+#include "game/module/resourceBuildings/view/ResourceBuildingMediator.h"
+#include "game/module/resourceBuildings/view/StoreHouseMediator.h"
 #include "game/module/skill/view/SkillMediator.h"
+#include "game/module/treasury/view/TreasuryMediator.h"
 #include "game/module/vip/view/VipPanels.h"
 #include "game/module/walls/view/WallsMediator.h"
 #include "game/module/watchTower/view/WatchTowerMediator.h"
@@ -240,6 +244,11 @@ void Game::uiLoaded() {
     GymnosMediator::registerPanel();
     PrisonMediator::registerPanel();
     CemeteryMediator::registerPanel();
+    // The economy buildings: treasury, altar, resource and storage panels.
+    TreasuryMediator::registerPanel();
+    AltarMediator::registerPanel();
+    ResourceBuildingMediator::registerPanels();
+    StoreHouseMediator::registerPanel();
     // What the views under the HUD ask of it: the top bar's resource counters
     // and the bottom bar's way out to the country map.
     HudHooks::counterPoint = [](uint32_t code) { return MainUiTop::getPointByType(code); };
