@@ -25,7 +25,6 @@
 #include "game/data/MyStaticData.h"
 #include "game/data/type/EventType.h"
 #include "game/module/academy/view/AcademyMediator.h"
-#include "game/module/altar/view/AltarMediator.h"
 #include "game/module/barback/view/BarbackMediator.h"
 #include "game/module/cemetery/view/CemeteryMediator.h"
 #include "game/module/centralCity/view/CentralCityMediator.h"
@@ -244,9 +243,8 @@ void Game::uiLoaded() {
     GymnosMediator::registerPanel();
     PrisonMediator::registerPanel();
     CemeteryMediator::registerPanel();
-    // The economy buildings: treasury, altar, resource and storage panels.
+    // The economy buildings: treasury, resource and storage panels (the city registers the altar).
     TreasuryMediator::registerPanel();
-    AltarMediator::registerPanel();
     ResourceBuildingMediator::registerPanels();
     StoreHouseMediator::registerPanel();
     // What the views under the HUD ask of it: the top bar's resource counters

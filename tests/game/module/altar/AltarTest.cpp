@@ -47,18 +47,18 @@ protected:
     std::string namesXml() const override {
         std::string xml = CityPanelFixture::namesXml();
         xml.resize(xml.size() - std::string("</names>").size());
-        for (const char* key : {"rankA", "rankB", "rankC", "rankD", "lv1a", "lv1b", "lv1c", "lv1d", "lv2a", "lv2b",
-                                "lv2c", "lv2d"})
+        for (const char* key : {"rankA", "rankB", "rankC", "rankD", "lv1a", "lv1b", "lv1c", "lv1d", "lv2a",
+                                "lv2b", "lv2c", "lv2d"})
             xml += std::string("<") + key + ">" + key + "</" + key + ">";
         return xml +
-               "<band1>Kill attack：10%|Kill defence：5%</band1><band2>Kill attack：20%|Kill defence：9%</band2>"
+               "<band1>Kill attack：10%|Kill defence：5%</band1><band2>Kill attack：20%|Kill "
+               "defence：9%</band2>"
                "</names>";
     }
     void SetUp() override {
         CityPanelFixture::SetUp();
         if (IsSkipped()) return;
         AltarLogic::resetForTests();
-        game::AltarMediator::registerPanel();
         record(ALTAR_SLOT, 12, ALTAR_LEVEL, 1012);
         game::BuildDetailsCfgVo page;
         page.id = 12;
@@ -80,7 +80,8 @@ protected:
         AltarLogic::resetForTests();
         CityPanelFixture::TearDown();
     }
-    void detailRow(int id, uint32_t type, uint32_t lev, const std::vector<std::string>& ranks, uint32_t special) {
+    void detailRow(int id, uint32_t type, uint32_t lev, const std::vector<std::string>& ranks,
+                   uint32_t special) {
         game::BuildDetailLevAddCfgVo row;
         row.id = uint32_t(id);
         row.typeId = type;
@@ -180,8 +181,8 @@ TEST_F(AltarTest, LogoutForgetsTheAltarTimesSoTheNextAccountCountsNothing) {
     ASSERT_TRUE(AltarLogic::getInstance().isActityAltar());
     storetest::logout();
     const AltarLogic& altar = AltarLogic::getInstance();
-    EXPECT_EQ(std::vector<uint32_t>({altar.startTime(), altar.endTime(), altar.heroLev(), altar.priStartTime(),
-                                     altar.priEndTime()}),
+    EXPECT_EQ(std::vector<uint32_t>({altar.startTime(), altar.endTime(), altar.heroLev(),
+                                     altar.priStartTime(), altar.priEndTime()}),
               std::vector<uint32_t>(5, 0));
     EXPECT_FALSE(altar.isActityAltar());
     EXPECT_DOUBLE_EQ(game::InformationLogic::getTotalEffevtValue(2100), 0);

@@ -1,7 +1,6 @@
 #include "game/module/altar/view/AltarMediator.h"
 
 #include "engine/display/SkinBase.h"
-#include "game/module/city/logic/BuildingPanels.h"
 #include "game/module/altar/view/AltarSkin.h"
 
 namespace game {
@@ -19,14 +18,6 @@ void AltarMediator::setBuildingLevel(uint32_t value) {
 void AltarMediator::setBuildingType(uint32_t value) {
     BuildingMediator::setBuildingType(value);
     if (_altarView) _altarView->setBuildType(buildingType());
-}
-
-void AltarMediator::registerPanel() {
-    BuildingPanels::add("AltarMediator", [](uint32_t, BuildDataVo* record) {
-        auto panel = engine::Mediator::create<AltarMediator>();
-        panel->setBuildingData(record);
-        return std::static_pointer_cast<engine::Mediator>(panel);
-    });
 }
 
 void AltarMediator::dipsose() {

@@ -9,7 +9,9 @@ namespace game {
 
 class AltarSkin;
 
-// The altar's building panel over `AltarSkin`, which gets the building's level and type.
+// The altar's building panel over `AltarSkin`, which gets the building's
+// level and type. The city registers it with its slots' panels, since the
+// city's own rules read the altar.
 class AltarMediator : public BuildingMediator {
 public:
     AltarMediator();
@@ -18,9 +20,6 @@ public:
     void setBuildingLevel(uint32_t value) override;
     void setBuildingType(uint32_t value) override;
     const std::shared_ptr<AltarSkin>& altarView() const { return _altarView; }
-
-    // Puts the panel among the panels a tapped city slot opens.
-    static void registerPanel();
 
     void dipsose() override;
 

@@ -8,6 +8,7 @@
 #include "engine/display/JScrollContainer.h"
 #include "engine/display/JTextField.h"
 #include "game/customUI/others/ExplainBg.h"
+#include "game/customUI/others/LightTitleIconText.h"
 #include "game/customUI/others/TitleBiaoTi.h"
 #include "game/customUI/others/TitleIconText.h"
 #include "game/customUI/progress/ProgressTime.h"
@@ -65,8 +66,8 @@ void AltarSkin::initialize() {
     _content = std::make_shared<rt::Sprite>();
     _scroll->addChild(_content);
 
-    auto intro = std::make_shared<engine::JTextField>(width - 2 * EDGE, 40, TypeTexts::word("altar.altar1"),
-                                                      0xFFFFFF);
+    auto intro =
+        std::make_shared<engine::JTextField>(width - 2 * EDGE, 40, TypeTexts::word("altar.altar1"), 0xFFFFFF);
     intro->setFontSize(20);
     intro->setHAlign(rt::HAlign::Left);
     intro->setAutoSize(rt::AutoSize::Vertical);
@@ -121,6 +122,7 @@ std::shared_ptr<rt::Sprite> AltarSkin::frame(double width, double height, const 
         auto row = std::make_shared<TitleIconText>(rowWidth, 0, std::string(" "), "img_RType_",
                                                    "s9_bgNongchangshuju");
         row->setUrl(icons[i]);
+        lightenTitleIconText(*row);
         row->setHtmlValue(START_VALUE);
         row->setX(EDGE + double(i % 2) * (width / 2));
         row->setY(RIBBON_HEIGHT + 2 * EDGE + double(i / 2) * ROW_HEIGHT);
@@ -169,11 +171,13 @@ void AltarSkin::updateAltar(const std::vector<uint32_t>& values) {
         size_t start = 0;
         for (size_t k = 0; k < _awardRows.size() && start <= text.size(); ++k) {
             const size_t bar = text.find('|', start);
-            const std::string part = text.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
+            const std::string part =
+                text.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
             const size_t colon = part.find(AWARD_COLON);
             _awardRows[k]->setTitleWord(part.substr(0, colon));
-            _awardRows[k]->setHtmlValue(colon == std::string::npos ? std::string()
-                                                                   : part.substr(colon + std::string(AWARD_COLON).size()));
+            _awardRows[k]->setHtmlValue(colon == std::string::npos
+                                            ? std::string()
+                                            : part.substr(colon + std::string(AWARD_COLON).size()));
             if (bar == std::string::npos) break;
             start = bar + 1;
         }
