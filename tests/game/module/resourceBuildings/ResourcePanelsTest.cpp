@@ -49,7 +49,8 @@ protected:
         game::ResourceBuildingMediator::registerPanels();
         game::StoreHouseMediator::registerPanel();
         for (uint32_t type : {8u, 17u, 18u, 19u, 20u})
-            for (uint32_t level = 1; level <= 5; ++level) levelRow(type, level).effectvalue2 = type * 10 + level;
+            for (uint32_t level = 1; level <= 5; ++level)
+                levelRow(type, level).effectvalue2 = type * 10 + level;
         auto& player = *game::CityData::player;
         for (uint32_t index = 1; index <= 16; ++index) player.userAtts.set(index, 1000 + index);
         player.trainArmyAdd = 1250;
@@ -88,11 +89,20 @@ TEST_F(ResourcePanelsTest, EachResourcePanelShowsItsOutputCapacityAndIncome) {
          {"resource.eachIncome", "resource.eachExpenditure", "resource.foodStore", "resource.eachAllIncom"},
          {"172", "0", "1002", "1008"},
          "pic/foodUse.img"},
-        {18, 20, {"resource.eachIncome", "resource.woodStore", "resource.eachAllIncom"}, {"183", "1003", "1009"},
+        {18,
+         20,
+         {"resource.eachIncome", "resource.woodStore", "resource.eachAllIncom"},
+         {"183", "1003", "1009"},
          "pic/resourceStore.img"},
-        {19, 21, {"resource.eachIncome", "resource.stoneStore", "resource.eachAllIncom"}, {"194", "1004", "1010"},
+        {19,
+         21,
+         {"resource.eachIncome", "resource.stoneStore", "resource.eachAllIncom"},
+         {"194", "1004", "1010"},
          "pic/resourceStore.img"},
-        {20, 22, {"resource.eachIncome", "resource.minalStore", "resource.eachAllIncom"}, {"201", "1005", "1011"},
+        {20,
+         22,
+         {"resource.eachIncome", "resource.minalStore", "resource.eachAllIncom"},
+         {"201", "1005", "1011"},
          "pic/resourceStore.img"},
         {8,
          23,

@@ -97,8 +97,11 @@ protected:
     std::string languageXml() const override {
         std::string xml = languageOfKeys();
         xml.resize(xml.size() - std::string("</language>").size());
-        std::vector<std::string> keys = {"Treasury.lineTime", "Treasury.dayGetRata", "Treasury.getBtn",
-                                         "errorCode.protocol1.result1", "errorCode.protocol5123.result2",
+        std::vector<std::string> keys = {"Treasury.lineTime",
+                                         "Treasury.dayGetRata",
+                                         "Treasury.getBtn",
+                                         "errorCode.protocol1.result1",
+                                         "errorCode.protocol5123.result2",
                                          "errorCode.protocol5123.result5"};
         for (int i = 1; i <= 19; ++i) keys.push_back("Treasury.fundDefailSkin.des" + std::to_string(i));
         return xml + citypanel::keysXml(keys) + "</language>";
@@ -135,7 +138,8 @@ protected:
         rt::ByteArray bytes(std::vector<uint8_t>(frame.begin() + 2, frame.end()), rt::Endian::Little);
         game::ReceiveActionManger::getInstance().receiveMsg(bytes);
     }
-    static std::vector<uint8_t> bankFrame(uint16_t action, uint16_t result, const std::vector<Investment>& list) {
+    static std::vector<uint8_t> bankFrame(uint16_t action, uint16_t result,
+                                          const std::vector<Investment>& list) {
         testpeer::FrameWriter f(5123);
         f.u16(action).u16(result);
         if (result != 0) return f.bytes();
@@ -163,7 +167,8 @@ protected:
         return openPanel<game::FundDefailMediator>();
     }
     // The body bytes of the request at `index` after its protocol id.
-    static std::vector<uint8_t> body(const nettest::LoopbackGameConnection& server, size_t count, size_t index) {
+    static std::vector<uint8_t> body(const nettest::LoopbackGameConnection& server, size_t count,
+                                     size_t index) {
         const auto frames = server.frames(count);
         if (index >= frames.size()) return {};
         return std::vector<uint8_t>(frames[index].begin() + 4, frames[index].end());
@@ -301,8 +306,8 @@ TEST_F(TreasuryPanelTest, TheDetailShowsOneOfFourViewsByTheInvestment) {
         if (!c.bar) {
             EXPECT_LT(skin.ribbon()->y(), 40) << "the parts move up without the bar";
         }
-        engine::Pools::eventDispatcher->dispatchEventWith(game::ViewManager::REMOVE_PANEL, false,
-                                                          game::PanelClass::named("game::FundDefailMediator"));
+        engine::Pools::eventDispatcher->dispatchEventWith(
+            game::ViewManager::REMOVE_PANEL, false, game::PanelClass::named("game::FundDefailMediator"));
         frame();
     }
 }
@@ -428,7 +433,8 @@ TEST_F(TreasuryPanelTest, AFingerDepositsThroughTheControls) {
 }
 
 TEST_F(TreasuryPanelTest, Pictures) {
-    for (const citypanel::Aspect& aspect : {citypanel::aspectOf("169"), citypanel::aspectOf("43"), citypanel::kUprightPhone}) {
+    for (const citypanel::Aspect& aspect :
+         {citypanel::aspectOf("169"), citypanel::aspectOf("43"), citypanel::kUprightPhone}) {
         useAspect(aspect);
         const std::string name = aspect.height > aspect.width ? "upright-treasury" : "treasury";
         holds({{2, NOW + 600, 12500}});

@@ -2,6 +2,7 @@
 
 #include "engine/display/JTextField.h"
 #include "game/configs/database/vo/BuildUplevCfgVo.h"
+#include "game/customUI/others/LightTitleIconText.h"
 #include "game/customUI/others/TitleIconText.h"
 #include "game/data/CityData.h"
 #include "game/data/type/TypeTexts.h"
@@ -38,10 +39,10 @@ void ResourcePage::build() {
     double y = TOP;
     for (size_t i = 0; i < _kind.rows.size(); ++i) {
         const ResourceRow& spec = _kind.rows[i];
-        auto row = std::make_shared<TitleIconText>(rowWidth, 0, titleOf(spec),
-                                                   i == 0 ? std::string(spec.image) : std::string("img_RType_"),
-                                                   ROW_BG);
+        auto row = std::make_shared<TitleIconText>(
+            rowWidth, 0, titleOf(spec), i == 0 ? std::string(spec.image) : std::string("img_RType_"), ROW_BG);
         if (i > 0) row->setUrl(spec.image);
+        lightenTitleIconText(*row);
         row->setX(_width * ROW_LEFT_SHARE);
         row->setY(y);
         addChild(row);

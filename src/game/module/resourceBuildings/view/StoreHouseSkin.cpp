@@ -4,6 +4,7 @@
 
 #include "engine/configs/StageConstants.h"
 #include "engine/display/JScrollContainer.h"
+#include "game/customUI/others/LightTitleIconText.h"
 #include "game/customUI/others/TitleIconText.h"
 #include "game/data/CityData.h"
 #include "game/data/type/TypeTexts.h"
@@ -55,9 +56,10 @@ void StoreHouseSkin::setBuildLevel(uint32_t value) {
     double y = FIRST_ROW_Y;
     for (size_t i = 0; i < std::size(ROWS); ++i) {
         if (i == COIN_ROW && value != COIN_LEVEL) break;
-        auto row = std::make_shared<TitleIconText>(width / 2, 0, TypeTexts::word(ROWS[i].titleKey), "img_RType_",
-                                                   "s9_bgNongchangshuju");
+        auto row = std::make_shared<TitleIconText>(width / 2, 0, TypeTexts::word(ROWS[i].titleKey),
+                                                   "img_RType_", "s9_bgNongchangshuju");
         row->setUrl(ROWS[i].image);
+        lightenTitleIconText(*row);
         row->setValue(player ? player->userAtts.get(ROWS[i].attribute) : 0);
         row->setX(width / 4);
         row->setY(y);

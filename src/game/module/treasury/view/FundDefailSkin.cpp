@@ -33,13 +33,14 @@ namespace game {
 namespace {
 
 constexpr double EDGE = 10;
-constexpr double GAP = 10;
-constexpr double ROW_HEIGHT = 34;
+constexpr double GAP = 4;
+constexpr double ROW_HEIGHT = 24;
+constexpr size_t FIGURES_PER_LINE = 2;
 constexpr double BAR_HEIGHT = 24;
 constexpr double BAR_NARROWING = 165;
 constexpr double INPUT_WIDTH = 150;
 constexpr double BUTTON_WIDTH = 170;
-constexpr double BUTTON_HEIGHT = 50;
+constexpr double BUTTON_HEIGHT = 40;
 constexpr uint32_t LABEL_COLOUR = 0xFFE27A;
 constexpr uint32_t VALUE_COLOUR = 0xFFFFFF;
 constexpr uint32_t STRIPE_COLOUR = 0x5A4A32;
@@ -52,7 +53,7 @@ std::string word(const std::string& key) {
 
 std::shared_ptr<engine::JTextField> text(double width, double height, uint32_t colour, rt::HAlign align) {
     auto field = std::make_shared<engine::JTextField>(width, height, "", colour);
-    field->setFontSize(20);
+    field->setFontSize(18);
     field->setHAlign(align);
     field->setTouchable(false);
     return field;
@@ -97,22 +98,26 @@ void FundDefailSkin::buildFigures(double width) {
     _figures = std::make_shared<rt::Sprite>();
     _figures->setX(EDGE);
     _content->addChild(_figures);
-    const double rowWidth = width - 2 * EDGE, half = rowWidth / 2;
+    // Two figures to a line, so that the amount chooser fits under them on a landscape phone.
+    const double rowWidth = width - 2 * EDGE, cell = rowWidth / FIGURES_PER_LINE, half = cell / 2;
     const char* labels[ROWS] = {"des3", "des5", "des6", "des7", "des8"};
-    for (size_t i = 0; i < ROWS; ++i) {
-        const double y = double(i) * ROW_HEIGHT;
-        if (i % 2 == 0) {
+    for (size_t line = 0; line * FIGURES_PER_LINE < ROWS; ++line) {
+        if (line % 2 == 0) {
             auto stripe = std::make_shared<rt::Quad>(rowWidth, ROW_HEIGHT, STRIPE_COLOUR);
-            stripe->setY(y);
+            stripe->setY(double(line) * ROW_HEIGHT);
             stripe->setTouchable(false);
             _figures->addChild(stripe);
         }
-        auto label = text(half - EDGE, ROW_HEIGHT, LABEL_COLOUR, rt::HAlign::Right);
+    }
+    for (size_t i = 0; i < ROWS; ++i) {
+        const double x = double(i % FIGURES_PER_LINE) * cell, y = double(i / FIGURES_PER_LINE) * ROW_HEIGHT;
+        auto label = text(half, ROW_HEIGHT, LABEL_COLOUR, rt::HAlign::Right);
         label->setText(word(labels[i]));
+        label->setX(x);
         label->setY(y);
         _figures->addChild(label);
         _values[i] = text(half - EDGE, ROW_HEIGHT, VALUE_COLOUR, rt::HAlign::Left);
-        _values[i]->setX(half + EDGE);
+        _values[i]->setX(x + half + EDGE);
         _values[i]->setY(y);
         _figures->addChild(_values[i]);
     }
@@ -145,7 +150,7 @@ void FundDefailSkin::buildDeposit(double width) {
     _depositGroup->addChild(_input);
     showAmountInBox();
 
-    const double buttonY = 50;
+    const double buttonY = _slider->height() + GAP / 2;  // right under the slider
     _otherBtn = std::make_shared<RedButton>(word("des11"), BUTTON_WIDTH, BUTTON_HEIGHT);
     _otherBtn->setX(width / 2 - BUTTON_WIDTH - 20);
     _otherBtn->setY(buttonY);
@@ -174,8 +179,8 @@ void FundDefailSkin::buildButtons(double width) {
     }
     _listeners.emplace_back(
         _getOutBtn->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onGetOut(); }));
-    _listeners.emplace_back(
-        _getOutEarlyBtn->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onGetOutEarly(); }));
+    _listeners.emplace_back(_getOutEarlyBtn->addEventListener(rt::PackButton::TRIGGERED,
+                                                              [this](rt::Event&) { onGetOutEarly(); }));
     _payOutText = text(width - 2 * EDGE, 2 * ROW_HEIGHT, LABEL_COLOUR, rt::HAlign::Center);
     _payOutText->setBold(true);
     _payOutText->setX(EDGE);
@@ -183,8 +188,9 @@ void FundDefailSkin::buildButtons(double width) {
     _content->addChild(_payOutText);
 }
 
+// Tight, so that the amount chooser fits a landscape phone's content area unscrolled.
 void FundDefailSkin::layout() {
-    double y = EDGE;
+    double y = GAP;
     if (_lineTime->visible()) {
         _lineTime->setY(y);
         y += BAR_HEIGHT + GAP;
@@ -193,7 +199,7 @@ void FundDefailSkin::layout() {
     _payOutText->setY(y + GAP);
     y += _ribbon->height() + GAP;
     _figures->setY(y);
-    y += double(ROWS) * ROW_HEIGHT + 2 * GAP;
+    y += double((ROWS + FIGURES_PER_LINE - 1) / FIGURES_PER_LINE) * ROW_HEIGHT + GAP;
     _depositGroup->setY(y);
 }
 

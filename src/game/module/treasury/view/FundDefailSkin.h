@@ -28,7 +28,7 @@ class TitleRed;
 class TwoButtonSlider;
 
 // The detail of one bank plan under the building band: the investment's
-// countdown, the plan's five figures, and by the investment's state either
+// countdown, the plan's five figures (two to a line), and by the investment's state either
 // the amount chooser with the deposit button, the early take-out, or the
 // take-out of a matured investment with its pay-out.
 class FundDefailSkin : public BuildingBaseSkin {

@@ -8,9 +8,9 @@
 #include "engine/display/JTextField.h"
 #include "engine/display/Mediator.h"
 #include "engine/display/SkinAssets.h"
+#include "game/configs/database/vo/bankVo.h"
 #include "game/core/ViewManager.h"
 #include "game/customUI/button/RedButton.h"
-#include "game/configs/database/vo/bankVo.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/module/treasury/logic/TreasuryRules.h"
 #include "game/module/treasury/view/FundDefailMediator.h"
@@ -109,7 +109,8 @@ void TreasuryItem::onClick() {
     panel->setBuildingData(_buildData);
     panel->setData(_id);
     if (auto bus = engine::Pools::eventDispatcher)
-        bus->dispatchEventWith(ViewManager::ADD_PANEL, false, std::static_pointer_cast<engine::Mediator>(panel));
+        bus->dispatchEventWith(ViewManager::ADD_PANEL, false,
+                               std::static_pointer_cast<engine::Mediator>(panel));
 }
 
 void TreasuryItem::dispose() {

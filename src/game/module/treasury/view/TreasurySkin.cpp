@@ -81,8 +81,8 @@ void TreasurySkin::update() {
     _lineTime->setVisible(false);
     _rowStates.clear();
     const auto& investment = TreasuryData::getInstance().getCurentTreasuryData();
-    const auto slot = investment ? std::find(_ids.begin(), _ids.end(), uint32_t(investment->idInvestment))
-                                 : _ids.end();
+    const auto slot =
+        investment ? std::find(_ids.begin(), _ids.end(), uint32_t(investment->idInvestment)) : _ids.end();
     if (slot != _ids.end()) {
         const uint32_t now = serverNowSeconds();
         const bool matured = int64_t(now) >= investment->nExpiredTime;
