@@ -41,7 +41,8 @@ protected:
             if (!at) return pressWhenShown(slot);
             const int dx = std::clamp(int(568 - (at->x + at->width / 2)), -300, 300);
             const int dy = std::clamp(int(320 - (at->y + at->height / 2)), -200, 200);
-            if (!command("drag 568 320 " + std::to_string(568 + dx) + " " + std::to_string(320 + dy) + " 400"))
+            if (!command("drag 568 320 " + std::to_string(568 + dx) + " " + std::to_string(320 + dy) +
+                         " 400"))
                 return false;
             for (int f = 0; f < 5; ++f) settle();
         }
@@ -106,8 +107,8 @@ TEST_F(EconomyBuildingsRoadTest, TheResourceAndStoragePanelsOpenFromTheirCitySlo
     shot("city");
     // The sample's stone mill stands on slot 5, at the city's left edge under the side buttons,
     // where no drag brings it out; its panel is the mills' own, as the other mills show.
-    const std::pair<int, const char*> slots[] = {{9, "farm"},         {10, "wood-mill"}, {6, "ore-mill"},
-                                                 {17, "manor"},       {19, "storehouse"}, {15, "gold-mine"}};
+    const std::pair<int, const char*> slots[] = {{9, "farm"},   {10, "wood-mill"},  {6, "ore-mill"},
+                                                 {17, "manor"}, {19, "storehouse"}, {15, "gold-mine"}};
     for (auto [index, name] : slots) {
         SCOPED_TRACE(name);
         const std::string slot = "citySlot" + std::to_string(index);

@@ -35,7 +35,8 @@ protected:
 };
 
 TEST_F(TreasuryFlagTest, TheFlagNamesTheInvestmentsStateAfterEachAnswer) {
-    ASSERT_NO_FATAL_FAILURE(buildCity({record(1, BuildType::FORTRESS, 5), record(4, BuildType::TREASURY, 1)}));
+    ASSERT_NO_FATAL_FAILURE(
+        buildCity({record(1, BuildType::FORTRESS, 5), record(4, BuildType::TREASURY, 1)}));
     const int64_t now = game::HeartBeat::getInstance().systemDate() / 1000;
     const std::pair<std::optional<int64_t>, const char*> cases[] = {
         {now + 60, "TreasuryIcon1"}, {now, "TreasuryIcon2"}, {std::nullopt, "TreasuryIcon0"}};
