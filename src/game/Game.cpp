@@ -41,7 +41,10 @@
 #include "game/module/map/country/view/buildUI/ChooseArmyOutMediator.h"
 #include "game/module/noob/data/NoobData.h"
 #include "game/module/prison/view/PrisonMediator.h"
+#include "game/module/resourceBuildings/view/ResourceBuildingMediator.h"
+#include "game/module/resourceBuildings/view/StoreHouseMediator.h"
 #include "game/module/skill/view/SkillMediator.h"
+#include "game/module/treasury/view/TreasuryMediator.h"
 #include "game/module/vip/view/VipPanels.h"
 #include "game/module/walls/view/WallsMediator.h"
 #include "game/module/watchTower/view/WatchTowerMediator.h"
@@ -240,6 +243,10 @@ void Game::uiLoaded() {
     GymnosMediator::registerPanel();
     PrisonMediator::registerPanel();
     CemeteryMediator::registerPanel();
+    // The economy buildings: treasury, resource and storage panels (the city registers the altar).
+    TreasuryMediator::registerPanel();
+    ResourceBuildingMediator::registerPanels();
+    StoreHouseMediator::registerPanel();
     // What the views under the HUD ask of it: the top bar's resource counters
     // and the bottom bar's way out to the country map.
     HudHooks::counterPoint = [](uint32_t code) { return MainUiTop::getPointByType(code); };

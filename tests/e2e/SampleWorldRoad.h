@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "E2EFixture.h"
@@ -53,6 +54,25 @@ protected:
         std::vector<std::vector<uint8_t>> out;
         for (const auto& frame : peer->frames(testpeer::Role::Game, protocol)) out.push_back(bodyOf(frame));
         return out;
+    }
+
+    // The action word at the start of a request body, and the little-endian word at `at`.
+    static uint16_t bodyAction(const std::vector<uint8_t>& body) {
+        return body.size() >= 2 ? uint16_t(body[0] | body[1] << 8) : 0;
+    }
+    static uint32_t bodyWord(const std::vector<uint8_t>& body, size_t at) {
+        uint32_t v = 0;
+        for (int i = 3; i >= 0; --i) v = v << 8 | (at + size_t(i) < body.size() ? body[at + size_t(i)] : 0);
+        return v;
+    }
+    // Back, panel by panel, until the named control shows (the city's slot: no panel left).
+    void backTo(const std::string& name) {
+        for (int i = 0; i < 6 && !shownSoon(name); ++i) {
+            // The panel frame's back button, at its top left corner.
+            ASSERT_TRUE(command("tap 40 48")) << "no way back to " << name;
+            for (int f = 0; f < 3; ++f) ASSERT_TRUE(settle());
+        }
+        ASSERT_TRUE(shownSoon(name)) << name;
     }
 
     // No fault on either side, then a clean quit.

@@ -191,6 +191,20 @@
 #include "game/module/mainUI/view/activityInfo/ActivityInfoMedia.h"
 #include "game/module/more/interfaces/IGodWeapon.h"
 
+// The economy buildings: the treasury and a plan's detail, the altar, the resource and storage panels.
+#include "game/configs/database/vo/BuildDetailLevAddCfgVo.h"
+#include "game/configs/database/vo/BuildDetailsCfgVo.h"
+#include "game/configs/database/vo/bankVo.h"
+#include "game/data/datas/TreasuryData.h"
+#include "game/module/altar/interfaces/IAltar.h"
+#include "game/module/altar/view/AltarMediator.h"
+#include "game/module/resourceBuildings/view/OreMediator.h"
+#include "game/module/resourceBuildings/view/ResourceBuildingMediator.h"
+#include "game/module/resourceBuildings/view/ResourceKind.h"
+#include "game/module/resourceBuildings/view/StoreHouseMediator.h"
+#include "game/module/treasury/view/FundDefailMediator.h"
+#include "game/module/treasury/view/TreasuryMediator.h"
+
 namespace gallery {
 namespace {
 
@@ -735,7 +749,103 @@ protected:
                  // The reply to the page's query.
                  game::InterFaceManager::getInstance().update(&game::IGodWeapon::updateGodWeapon);
              }},
+            // The economy buildings: the treasury with a running investment, a plan's deposit, the
+            // altar with both countdowns, the five resource panels, the storehouse and the gold mine.
+            // Their panels are opened directly: registered, they would stay for the other views.
+            {"treasury", [this] { economyPanel(engine::Mediator::create<game::TreasuryMediator>(), 4); }},
+            {"treasury-plan",
+             [this] {
+                 auto plan = engine::Mediator::create<game::FundDefailMediator>();
+                 economyPanel(plan, 4);
+                 plan->setData(1);
+             }},
+            {"altar",
+             [this] {
+                 economyPanel(engine::Mediator::create<game::AltarMediator>(), 15);
+                 const auto now = uint32_t(citypanel::kNow);
+                 game::InterFaceManager::getInstance().update(
+                     &game::IAltar::updateAltar,
+                     std::vector<uint32_t>{now - 600, now + 7200, 1, now - 600, now + 3600});
+             }},
+            {"farm", [this] { resourcePanel(17, 6); }},
+            {"wood-mill", [this] { resourcePanel(18, 34); }},
+            {"stone-mill", [this] { resourcePanel(19, 36); }},
+            {"ore-mill", [this] { economyPanel(engine::Mediator::create<game::OreMediator>(), 37); }},
+            {"manor", [this] { resourcePanel(8, 17); }},
+            {"storehouse",
+             [this] { economyPanel(engine::Mediator::create<game::StoreHouseMediator>(), 18); }},
+            {"gold-mine", [this] { economyPanel(engine::Mediator::create<game::BuildingMediator>(), 35); }},
         };
+    }
+    // The economy buildings on their slots, their rows and panels, the sample's plans and an
+    // investment of the second, and the player's resource figures.
+    void economyPanel(const std::shared_ptr<game::BuildingMediator>& panel, uint32_t index) {
+        economyBuildings();
+        panel->setBuildingData(slot(index));
+        engine::Pools::eventDispatcher->dispatchEventWith(game::ViewManager::ADD_PANEL, false,
+                                                          std::static_pointer_cast<engine::Mediator>(panel));
+    }
+    void resourcePanel(uint32_t type, uint32_t index) {
+        economyPanel(engine::Mediator::create<game::ResourceBuildingMediator>(*game::ResourceKind::of(type)),
+                     index);
+    }
+    void economyBuildings() {
+        for (auto [index, type, level] :
+             {std::tuple{4u, 14u, 3u}, std::tuple{15u, 12u, 2u}, std::tuple{34u, 18u, 2u},
+              std::tuple{36u, 19u, 2u}, std::tuple{37u, 20u, 1u}, std::tuple{17u, 8u, 2u},
+              std::tuple{18u, 6u, 5u}, std::tuple{35u, 22u, 1u}})
+            if (!slot(index)) record(index, type, level, 1000 + index);
+        for (uint32_t level = 1; level <= 5; ++level) {
+            levelRow(14, level).effectvalue1 = 100000 * level;
+            levelRow(14, level).effectvalue2 = 50 * level;
+        }
+        // The altar's page, its level figures and the award bands, named by the sample's texts.
+        game::BuildDetailsCfgVo altarPage;
+        altarPage.id = altarPage.typeId = 12;
+        altarPage.rankname1 = "altarRank1";
+        altarPage.rankname2 = "altarRank2";
+        altarPage.rankname3 = "altarRank3";
+        altarPage.rankname4 = "altarRank4";
+        store->buildDetails.add(12, altarPage);
+        for (uint32_t level = 1; level <= 2; ++level) {
+            game::BuildDetailLevAddCfgVo figures;
+            figures.id = 900 + level;
+            figures.typeId = 12;
+            figures.lev = level;
+            figures.rank0 = "altarPct" + std::to_string(5 * level);
+            figures.rank1 = "altarPct" + std::to_string(3 * level);
+            figures.rank2 = "altarPct" + std::to_string(2 * level);
+            figures.rank3 = "altarPct" + std::to_string(level);
+            store->buildLevDetail.add(figures.id, figures);
+        }
+        game::BuildDetailLevAddCfgVo band;
+        band.id = 910;
+        band.typeId = 13;
+        band.lev = 1;
+        band.rank0 = "altarAward1";
+        band.special = 2;
+        store->buildLevDetail.add(band.id, band);
+        for (uint32_t type : {8u, 17u, 18u, 19u, 20u})
+            for (uint32_t level = 1; level <= 5; ++level) levelRow(type, level).effectvalue2 = 100 * level;
+        const std::tuple<uint32_t, int32_t, int32_t> plans[] = {{1, 7, 500}, {2, 30, 2500}, {3, 90, 450}};
+        for (auto [id, horizon, rate] : plans) {
+            game::bankVo row;
+            row.id = id;
+            row.horizon = horizon;
+            row.base_tate = rate;
+            row.catalog = "bank";
+            row.icon = std::to_string(id);
+            store->Bank.add(id, row);
+        }
+        auto investment = std::make_shared<game::TreasuryItemVo>();
+        investment->idInvestment = 2;
+        investment->nExpiredTime = int32_t(citypanel::kNow + 86400);
+        investment->nTotalMoney = 125000;
+        game::TreasuryData::getInstance().Data(investment);
+        auto& player = *game::CityData::player;
+        for (uint32_t index = 1; index <= 16; ++index) player.userAtts.set(index, 50000 + 1000 * index);
+        player.armyUse = game::UInt64(1200, 0);
+        player.trainArmyAdd = 1250;
     }
     // The forge's sample rows, three weapons (the second worn, gemmed) and gems of two families, then the
     // panel.

@@ -18,6 +18,23 @@ void SampleWorld::prepare(PeerOptions& options) {
     PeerTavern::trainingGroundSampleCity(options.account.cities.front());
     PeerPrison::prisonSampleCity(options.account.cities.front());
     PeerEquipment::forgeSampleCity(options.account.cities.front());
+    // The economy buildings: the treasury on its own slot, the altar, the resource
+    // buildings the sample lacks, the storehouse at its last level and a gold mine,
+    // on plots where they cover no other building.
+    {
+        PeerCity& city = options.account.cities.front();
+        const PeerBuilding economy[] = {{.id = 1014, .type = 14, .level = 3, .index = 4},
+                                        {.id = 1012, .type = 12, .level = 2, .index = 22},
+                                        {.id = 1017, .type = 17, .level = 3, .index = 9},
+                                        {.id = 1018, .type = 18, .level = 2, .index = 10},
+                                        {.id = 1008, .type = 8, .level = 2, .index = 17},
+                                        {.id = 1006, .type = 6, .level = 21, .index = 19},
+                                        {.id = 1022, .type = 22, .level = 1, .index = 15}};
+        for (const PeerBuilding& building : economy)
+            if (std::none_of(city.buildings.begin(), city.buildings.end(),
+                             [&building](const PeerBuilding& b) { return b.index == building.index; }))
+                city.buildings.push_back(building);
+    }
 }
 
 SampleWorld::SampleWorld(TestPeer& peer, PeerPlayerState& playerState)
@@ -149,6 +166,11 @@ SampleWorld::SampleWorld(TestPeer& peer, PeerPlayerState& playerState)
     economy.smallItems.marks.push_back({0, 5003, 0, 1});
     economy.smallItems.marks.push_back({0, 5004, 0, 3});
     economy.runJobs(buildings);
+    // The treasury's plans (the sample's `Bank` rows) and the altar's times on the peer's clock:
+    // the altar runs for two hours with a kill award of level 12 for one.
+    economy.city.plans = {{1, {7 * 86400, 5}}, {2, {30 * 86400, 25}}, {3, {90 * 86400, 4}}};
+    playerState.smallAnswers[13] = {nowSeconds - 600, nowSeconds + 7200, 12, nowSeconds - 600,
+                                    nowSeconds + 3600};
     giveChatAndMail(nowSeconds);
 }
 

@@ -1,13 +1,33 @@
 #include "game/common/InformationLogic.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "game/common/VIPLogic.h"
 #include "game/data/datas/IncrementData.h"
 
 namespace game {
 
+namespace {
+
+InformationLogic::AwardSource& awardSource() {
+    static InformationLogic::AwardSource source;
+    return source;
+}
+
+}  // namespace
+
 double InformationLogic::getTotalEffevtValue(uint32_t effect) {
-    return VIPLogic::getInstance().getTotalEffevtValue2(effect) +
-           IncrementData::getInstance().getTotalEffevtValue(effect);
+    double total = VIPLogic::getInstance().getTotalEffevtValue2(effect) +
+                   IncrementData::getInstance().getTotalEffevtValue(effect);
+    const bool awarded = std::find(std::begin(KILL_AWARD_EFFECTS), std::end(KILL_AWARD_EFFECTS), effect) !=
+                         std::end(KILL_AWARD_EFFECTS);
+    if (awarded && awardSource()) total += awardSource()(effect);
+    return total;
+}
+
+void InformationLogic::setAwardSource(AwardSource source) {
+    awardSource() = std::move(source);
 }
 
 }  // namespace game

@@ -9,9 +9,13 @@
 namespace game {
 
 // The altar's times as the server last sent them; the altar's effects and
-// its activity test read them. Cleared on logout.
+// its activity test read them. Cleared on logout, so that the next
+// account's totals never count them.
 class AltarLogic : public IDataDispose {
 public:
+    static constexpr int64_t FIRST_AWARD_ROW = 3;
+    static constexpr int64_t LAST_AWARD_ROW = 10;
+
     static AltarLogic& getInstance();
     static void resetForTests();
 
@@ -26,6 +30,11 @@ public:
     uint32_t priEndTime() const { return _priEndTime; }
     // Whether the altar is active: the server clock (whole seconds) is before its end.
     bool isActityAltar() const;
+    // The kill award of one effect at the award level: over the `systemComm`
+    // rows 3 to 10 the first that accepts the level decides, with the sum
+    // of its entries for the effect (a range row, type 7, gives 0); 0 at
+    // level 0 or when no row accepts.
+    int64_t getTotalEffevtValue(uint32_t effect) const;
 
     void dataDispose() override { setTimes({}); }
 

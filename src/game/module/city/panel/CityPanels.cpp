@@ -7,6 +7,7 @@
 #include "game/customUI/mediator/BuildingPanelOpeners.h"
 #include "game/data/type/BuildType.h"
 #include "game/data/vo/BuildDataVo.h"
+#include "game/module/altar/view/AltarMediator.h"
 #include "game/module/city/logic/BuildingPanels.h"
 #include "game/module/city/logic/CityLogic.h"
 #include "game/module/city/panel/BuildAndUplevMaditor.h"
@@ -15,6 +16,11 @@
 namespace game {
 
 void CityPanels::registerPanels() {
+    BuildingPanels::add("AltarMediator", [](uint32_t, BuildDataVo* record) {
+        auto panel = engine::Mediator::create<AltarMediator>();
+        panel->setBuildingData(record);
+        return std::static_pointer_cast<engine::Mediator>(panel);
+    });
     BuildingPanels::add(BuildingPanels::PLOT_PANEL, [](uint32_t type, BuildDataVo*) {
         auto panel = engine::Mediator::create<BuildBuildingMediator>();
         panel->setBuildingType(type);

@@ -25,7 +25,9 @@ void TreasuryReceive::body(uint16_t action, uint16_t result, WireReader& in) {
     vo.sAction = static_cast<int16_t>(action);
     vo.sResult = static_cast<int16_t>(result);
     if (vo.sResult > 0) {
-        showResultError(Protocol::BANK_INFO, result, false);
+        // A refused deposit or take-out tells the player why; a refused query is only traced.
+        showResultError(Protocol::BANK_INFO, result,
+                        vo.sAction > static_cast<int32_t>(TreasuryActionType::QUERY));
         return;
     }
     vo.idData = static_cast<int32_t>(in.u32());

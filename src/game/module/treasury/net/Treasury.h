@@ -52,7 +52,8 @@ public:
 };
 
 // Reply reader of 5123 (`BANK_INFO`), its header read as signed: only a
-// positive result is an error, and it is only traced. The body: u32 plan,
+// positive result is an error: traced, and for a deposit or take-out also
+// shown in the error dialog, which the query's refusal is not. The body: u32 plan,
 // i32 amount, i32 count and 12-byte investments (u32 plan, i32 expiry, i32
 // pay-out); the last one becomes the bank's current investment, none
 // without any. The bank views are told, the fund detail panel closes after

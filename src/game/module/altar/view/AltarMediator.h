@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "game/customUI/mediator/BuildingMediator.h"
+
+namespace game {
+
+class AltarSkin;
+
+// The altar's building panel over `AltarSkin`, which gets the building's
+// level and type. The city registers it with its slots' panels, since the
+// city's own rules read the altar.
+class AltarMediator : public BuildingMediator {
+public:
+    AltarMediator();
+    explicit AltarMediator(std::shared_ptr<AltarSkin> view);
+
+    void setBuildingLevel(uint32_t value) override;
+    void setBuildingType(uint32_t value) override;
+    const std::shared_ptr<AltarSkin>& altarView() const { return _altarView; }
+
+    void dipsose() override;
+
+private:
+    std::shared_ptr<AltarSkin> _altarView;
+};
+
+}  // namespace game
