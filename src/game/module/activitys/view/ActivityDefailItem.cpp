@@ -112,7 +112,7 @@ ActivityDefailItem::ActivityDefailItem(uint32_t width, uint32_t height, uint32_t
         icon->setX(10);
         icon->setY(10);
         icon->setTouchable(false);
-        icon->setUrl(row->catalog + "/" + std::to_string(row->icon) + ".img");
+        if (engine::Pools::resource) icon->setUrl(row->catalog + "/" + std::to_string(row->icon) + ".img");
         box->addChild(icon);
     }
     _timer = ActivityRowParts::text(_width / 2 - 80, 80, 18, ActivityRowParts::DARK_BROWN, rt::HAlign::Left,

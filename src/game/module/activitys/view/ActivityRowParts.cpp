@@ -1,5 +1,6 @@
 #include "game/module/activitys/view/ActivityRowParts.h"
 
+#include "engine/core/Pools.h"
 #include "engine/display/JIcon.h"
 #include "engine/display/JTextField.h"
 #include "game/configs/ItemCfgLogic.h"
@@ -24,7 +25,8 @@ std::shared_ptr<engine::JIcon> ActivityRowParts::itemIcon(int32_t itemType) {
     icon->setWidth(ICON_SIZE);
     icon->setHeight(ICON_SIZE);
     icon->setTouchable(false);
-    if (itemType > 0)
+    // Without a loader (no pictures by address) the cell stays empty.
+    if (itemType > 0 && engine::Pools::resource)
         if (auto item = ItemCfgLogic::getItemCfgVoByVimmoId(uint32_t(itemType)))
             icon->setUrl(ItemCfgLogic::iconUrl(*item));
     return icon;
