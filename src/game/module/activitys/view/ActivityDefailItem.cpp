@@ -86,9 +86,16 @@ std::shared_ptr<engine::JTextField> paragraph(double width, const std::string& v
 }
 
 std::shared_ptr<TitleColor> coloured(const std::string& skin, double width, const std::string& value) {
-    auto title = std::make_shared<TitleColor>(skin);
+    auto title = std::make_shared<TitleColor>(skin, false);
     title->setWidth(width);
     title->setText(value);
+    // Centred across the whole ribbon.
+    title->txt()->setX(0);
+    title->txt()->setY(0);
+    title->txt()->setWidth(width);
+    title->txt()->setHeight(title->height());
+    title->txt()->setHAlign(rt::HAlign::Center);
+    title->txt()->setVAlign(rt::VAlign::Center);
     title->setTouchable(false);
     return title;
 }

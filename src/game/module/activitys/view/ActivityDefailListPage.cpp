@@ -32,12 +32,14 @@ void ActivityDefailListPage::initilize() {
     heading->setTouchable(false);
     addChild(heading);
     auto head = engine::SkinAssets::image("img_activityRankHead");
+    head->setHeight(HEAD_HEIGHT - 8);
+    head->setScaleX(head->scaleY());
     head->setX(4);
-    head->setY((HEAD_HEIGHT - head->height()) / 2);
+    head->setY(4);
     head->setTouchable(false);
     addChild(head);
     _stage = ActivityRowParts::text(width * 0.4, HEAD_HEIGHT, 18, ActivityRowParts::WHITE);
-    _stage->setX(50);
+    _stage->setX(head->x() + head->width() + 8);
     addChild(_stage);
     auto points = ActivityRowParts::text(120, HEAD_HEIGHT, 18, ActivityRowParts::WHITE, rt::HAlign::Center,
                                          word("des2"));

@@ -35,7 +35,7 @@ void ActivityHistoryDefailView::initDisplayContent() {
                 line = each.get();
                 break;
             }
-    _winner = ActivityRowParts::text(width, TEXT_HEIGHT, 20, ActivityRowParts::WHITE, rt::HAlign::Center,
+    _winner = ActivityRowParts::text(width, TEXT_HEIGHT, 20, ActivityRowParts::DARK_BROWN, rt::HAlign::Center,
                                      TypeTexts::word("activity.activityHistoryDefailView.des1") + "\n" +
                                          (line ? ActivityLogic::winnerName(*line) : "") + "\n" +
                                          TypeTexts::word("activity.activityHistoryDefailView.des2"));

@@ -53,7 +53,7 @@ void ActivityHistoryPage::updateRank(int32_t action) {
         RequsetDate();
         return;
     }
-    const double width = _list->width();
+    const double width = std::max(1.0, viewWidth() - 2 * INSET);
     const auto& history = ActivityData::getInstance().getAllRankList();
     if (history.empty()) {
         _empty = ActivityRowParts::text(width - 2 * INSET, 40, 20, ActivityRowParts::WHITE,

@@ -21,15 +21,16 @@ void ActivityRanKListItemPage::initilize() {
     _panel = engine::SkinAssets::s9("s9_bgNongchangshuju", width, STRIP_HEIGHT + 2 * INSET);
     if (_panel) addChild(_panel);
     ActivityRowParts::redStrip(*this, width, STRIP_HEIGHT);
-    if (auto head = engine::SkinAssets::image("img_activityRankHead")) {
-        head->setX(4);
-        head->setY((STRIP_HEIGHT - head->height()) / 2);
-        head->setTouchable(false);
-        addChild(head);
-    }
+    auto head = engine::SkinAssets::image("img_activityRankHead");
+    head->setHeight(STRIP_HEIGHT - 4);
+    head->setScaleX(head->scaleY());
+    head->setX(4);
+    head->setY(2);
+    head->setTouchable(false);
+    addChild(head);
     _band = ActivityRowParts::text(width / 3, STRIP_HEIGHT, 14, ActivityRowParts::WHITE, rt::HAlign::Left,
                                    TypeTexts::word("activity.activityRanKListItemPage.des1"));
-    _band->setX(50);
+    _band->setX(head->x() + head->width() + 8);
     addChild(_band);
     addChild(ActivityRowParts::text(width, STRIP_HEIGHT, 18, ActivityRowParts::WHITE, rt::HAlign::Center,
                                     TypeTexts::word("activity.activityRanKListItemPage.des2")));

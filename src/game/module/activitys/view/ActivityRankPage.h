@@ -16,6 +16,7 @@ public:
     static constexpr double LIST_HEIGHT = 700;
 
     std::string renderId() const override { return RENDER_ID; }
+    void advanceJudgeSizeLayout() override;
     const std::shared_ptr<ActivityRanKListPage>& bandsPage() const { return _bands; }
 
     void dispose() override;

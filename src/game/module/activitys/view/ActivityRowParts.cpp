@@ -24,6 +24,7 @@ std::shared_ptr<engine::JIcon> ActivityRowParts::itemIcon(int32_t itemType) {
     auto icon = engine::JUnit::create<engine::JIcon>();
     icon->setWidth(ICON_SIZE);
     icon->setHeight(ICON_SIZE);
+    icon->setIconSize(ICON_SIZE, ICON_SIZE);
     icon->setTouchable(false);
     // Without a loader (no pictures by address) the cell stays empty.
     if (itemType > 0 && engine::Pools::resource)

@@ -23,6 +23,10 @@ public:
     static constexpr uint32_t DARK_BROWN = 0x49200C;
     static constexpr uint32_t WHITE = 0xFFFFFF;
     static constexpr double ICON_SIZE = 50;
+    // What a dialog adds around its content: the title ribbon, the gaps and the frame.
+    static constexpr double DIALOG_CHROME = 100;
+    // The side margin of a dialog's list, 40 narrower than the dialog.
+    static constexpr double DIALOG_SIDE = 20;
 
     // An untouchable one-line text.
     static std::shared_ptr<engine::JTextField> text(double width, double height, double fontSize,

@@ -1,5 +1,6 @@
 #include "game/module/activitys/view/HistoryListItem.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "engine/display/JAlert.h"
@@ -59,14 +60,16 @@ HistoryListItem::HistoryListItem(uint32_t beginTime, uint32_t rank, double width
         }
     }
     const double textY = (HEIGHT - 30) / 2;
-    _rankText = ActivityRowParts::text(60, 30, 22,
-                                       _highlighted ? ActivityRowParts::WHITE : ActivityRowParts::DARK_BROWN,
-                                       rt::HAlign::Center, std::to_string(rank));
-    _rankText->setX(_medal ? 10 + _medal->width() : 20);
+    // Dark on every rank: white digits do not read on the light medals and highlights.
+    _rankText = ActivityRowParts::text(60, 30, 22, ActivityRowParts::DARK_BROWN, rt::HAlign::Center,
+                                       std::to_string(rank));
+    // A medal carries its rank, as the other rankings show it.
+    _rankText->setX(_medal ? _medal->x() + (_medal->width() - _rankText->width()) / 2 : 20);
     _rankText->setY(textY);
     _body->addChild(_rankText);
     const ActivityRankVo* line = lineOf(beginTime, rank);
-    const double nameX = _rankText->x() + _rankText->width() + 10;
+    const double nameX =
+        std::max(_rankText->x() + _rankText->width(), _medal ? _medal->x() + _medal->width() : 0) + 10;
     _nameText = ActivityRowParts::text(width - nameX - 200, 30, 18, ActivityRowParts::DARK_BROWN,
                                        rt::HAlign::Left, line ? ActivityLogic::winnerName(*line) : "");
     _nameText->setX(nameX);

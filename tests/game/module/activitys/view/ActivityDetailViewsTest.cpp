@@ -239,7 +239,7 @@ TEST_F(ActivityDetailViewsTest, ARankBandIsTitledByItsRanksAndListsItsAwardsWith
     }
 }
 
-TEST_F(ActivityDetailViewsTest, TheFirstThreeWinnersHaveAMedalAndWhiteRanksTheFourthNeither) {
+TEST_F(ActivityDetailViewsTest, TheFirstThreeWinnersHaveAMedalAndAHighlightTheFourthNeither) {
     auto run = std::make_shared<game::ActivityRankReceiveVo>();
     run->nBeginTime = 900;
     for (uint32_t rank : {1u, 2u, 3u, 4u}) {
@@ -254,17 +254,16 @@ TEST_F(ActivityDetailViewsTest, TheFirstThreeWinnersHaveAMedalAndWhiteRanksTheFo
     struct Case {
         uint32_t rank;
         bool medal;
-        uint32_t colour;
         const char* name;
     };
-    const uint32_t white = game::ActivityRowParts::WHITE, brown = game::ActivityRowParts::DARK_BROWN;
-    for (const Case& c : {Case{1, true, white, "[#5]P1"}, Case{2, true, white, "[#5][AB]P2"},
-                          Case{3, true, white, "[#5]P3"}, Case{4, false, brown, "[#5]P4"}}) {
+    for (const Case& c : {Case{1, true, "[#5]P1"}, Case{2, true, "[#5][AB]P2"}, Case{3, true, "[#5]P3"},
+                          Case{4, false, "[#5]P4"}}) {
         SCOPED_TRACE(c.rank);
         game::HistoryListItem row(900, c.rank, 600);
         EXPECT_EQ(bool(row.medal()), c.medal);
         EXPECT_EQ(row.highlighted(), c.medal);
-        EXPECT_EQ(row.rankText()->color(), c.colour);
+        // The rank keeps the row's normal colour.
+        EXPECT_EQ(row.rankText()->color(), game::ActivityRowParts::DARK_BROWN);
         EXPECT_EQ(row.nameText()->text(), c.name);
     }
 }

@@ -37,8 +37,10 @@
 #include "game/module/activitys/view/ActivityHistoryDefailView.h"
 #include "game/module/activitys/view/ActivityHistoryItem.h"
 #include "game/module/activitys/view/ActivityHistoryPage.h"
+#include "game/module/activitys/view/ActivityRankPage.h"
 #include "game/module/activitys/view/FirstActivityAwardPage.h"
 #include "game/module/activitys/view/HistoryListItem.h"
+#include "game/module/city/panel/PanelFinger.h"
 #include "game/module/support/PanelStage.h"
 #include "game/net/session/CityEconomyLoopback.h"
 #include "runtime/app/LocalTime.h"
@@ -95,7 +97,7 @@ protected:
         economy->activities.periods = {
             {SIEGE,
              {{900, 1000, 0, {{7, 2, 1, WINNER_PRIZE, 50, "", "Ann"}, {8, 2, 4, 0, 20, "TAG", "Bo"}}},
-              {800, 900, 0, {{9, 1, 1, 0, 40, "TAG", "Cy"}}},
+              {800, 900, 0, {{9, 1, 1, WINNER_PRIZE, 40, "TAG", "Cy"}}},
               {700, 800, 0, {}}}}};
         economy->activities.prizes = {{WINNER_PRIZE, std::to_string(GEM) + "_3_0_2"}};
         economy->activities.members = {
@@ -241,6 +243,42 @@ TEST_F(ActivityWindowAgainstThePeerTest, AHistoryOfNoRunShowsTheNoHistoryText) {
     EXPECT_TRUE(history->runs().empty());
     ASSERT_TRUE(history->emptyText());
     EXPECT_EQ(history->emptyText()->text(), game::TypeTexts::word("tempWord374"));
+}
+
+TEST_F(ActivityWindowAgainstThePeerTest, AFingerGoesFromTheDetailToTheHistoryAWinnersPrizeAndTheRankings) {
+    loginAndSettle();
+    citypanel::PanelFinger finger(stage.windows, stage.alerts, [this] { settle(); });
+    auto window = open();
+    ASSERT_TRUE(pump([&] { return body(*window)->firstAward() != nullptr; }));
+    ASSERT_TRUE(economy->activities.pushTopThree(SIEGE, {{1, 1, 1, 0, 900, "", "North"}}));
+    ASSERT_TRUE(pump([&] { return body(*window)->allianceButton() != nullptr; }));
+    finger.settle();
+
+    // The body scrolls to its rank rewards as a drag would, and the button opens every band.
+    auto shown = body(*window);
+    shown->setVerticalScrollPosition(shown->firstAward()->y());
+    finger.settle();
+    ASSERT_TRUE(finger.press(game::FirstActivityAwardPage::ALL_BANDS));
+    EXPECT_TRUE(dialog<game::ActivityRankPage>());
+    engine::JAlert::closeAll();
+
+    // Under the top three, the alliance ranking arrives in three frames and opens its dialog.
+    shown->setVerticalScrollPosition(shown->allianceButton()->parent()->y());
+    finger.settle();
+    ASSERT_TRUE(finger.press(game::ActivityDefailItem::ALLIANCE_RANKING));
+    ASSERT_TRUE(pump([&] { return dialog<game::AcitivityAliianceRankPage>() != nullptr; }));
+    EXPECT_EQ(dialog<game::AcitivityAliianceRankPage>()->rankList()->list()->datas().size(), 3u);
+    engine::JAlert::closeAll();
+
+    // The history tab, then the first winner's prize.
+    ASSERT_TRUE(finger.press(game::ActivityDefailSkin::LABELS[1]));
+    ASSERT_TRUE(pump([&] { return !window->skin()->historyPage()->runs().empty(); }));
+    finger.settle();
+    ASSERT_TRUE(finger.press("historyWinner1"));
+    auto winner = dialog<game::ActivityHistoryDefailView>();
+    ASSERT_TRUE(winner);
+    ASSERT_TRUE(pump([&] { return !winner->itemNames().empty(); }));
+    EXPECT_EQ(winner->itemCounts(), (std::vector<std::string>{"x2"}));
 }
 
 }  // namespace
