@@ -79,7 +79,8 @@ inline void fill(game::MyStaticData& store, uint32_t now) {
         item.subType = 1;
         store.item.add(type, item);
     }
-    for (auto [type, name, points] : {std::tuple{91, "activityWindowTask1", 10}, std::tuple{92, "activityWindowTask2", 25}}) {
+    for (auto [type, name, points] :
+         {std::tuple{91, "activityWindowTask1", 10}, std::tuple{92, "activityWindowTask2", 25}}) {
         game::Activity_taskVo task;
         task.type = type;
         task.name = name;
@@ -112,7 +113,8 @@ inline void fill(game::MyStaticData& store, uint32_t now) {
 inline void topThree() {
     auto three = std::make_shared<game::ActivityRankReceiveVo>();
     three->nActivityType = TYPE;
-    three->vos = {line(1, "", "Northwind", 98000), line(2, "", "Ironhold", 76500), line(3, "", "Sunreach", 51200)};
+    three->vos = {line(1, "", "Northwind", 98000), line(2, "", "Ironhold", 76500),
+                  line(3, "", "Sunreach", 51200)};
     game::ActivityData::getInstance().AllianceTreerankdata = three;
 }
 

@@ -24,7 +24,9 @@ std::shared_ptr<engine::JIcon> ActivityRowParts::itemIcon(int32_t itemType) {
     auto icon = engine::JUnit::create<engine::JIcon>();
     icon->setWidth(ICON_SIZE);
     icon->setHeight(ICON_SIZE);
-    icon->setIconSize(ICON_SIZE, ICON_SIZE);
+    // The picture arrives later and takes the cell's size then; the callback lives in the icon.
+    engine::JIcon* cell = icon.get();
+    icon->setCompleteFun([cell] { cell->setIconSize(ICON_SIZE, ICON_SIZE); });
     icon->setTouchable(false);
     // Without a loader (no pictures by address) the cell stays empty.
     if (itemType > 0 && engine::Pools::resource)

@@ -26,6 +26,7 @@
 #include "game/module/activitys/view/ActivityRanKListItemPage.h"
 #include "game/module/activitys/view/ActivityRowParts.h"
 #include "game/module/activitys/view/ActivityStageBar.h"
+#include "game/module/activitys/view/ActivutyRankItem.h"
 #include "game/module/activitys/view/HistoryListItem.h"
 #include "game/module/support/PanelStage.h"
 
@@ -40,6 +41,7 @@ constexpr uint64_t ABOVE_32_BITS = (uint64_t{1} << 32) + 50;
 constexpr const char* LANGUAGE = R"(<language><activity>
   <activityPointItem><des2> pts</des2></activityPointItem>
   <activityDefailListPage><des4>worth </des4><des5>stage </des5></activityDefailListPage>
+  <activutyRankItem><des3>band </des3><des4>!</des4></activutyRankItem>
   <activityRanKListItemPage><des1>rank rewards</des1><des3>ranks </des3><des4> win</des4></activityRanKListItemPage>
 </activity></language>)";
 
@@ -237,6 +239,29 @@ TEST_F(ActivityDetailViewsTest, ARankBandIsTitledByItsRanksAndListsItsAwardsWith
         EXPECT_EQ(amounts, c.amounts);
         band->dispose();
     }
+}
+
+TEST_F(ActivityDetailViewsTest, TheSecondBandFormNamesTheBandByItsPlaceAndItsAwardsByTheShopsGoods) {
+    game::GoodsVo goods;
+    goods.nItemType = GEM;
+    goods.sBuyAmount = 1;
+    goods.sShopType = 1001;
+    goods.index = game::GoodsVo::makeIndex(1001, GEM, 0, 0, 1);
+    game::ShopInfoData::getInstance().addGoodsVo(goods);
+    game::ActivutyRankItem band(600);
+    // Without an activity on view there is no band to place.
+    band.setdata(10002);
+    EXPECT_TRUE(band.rows().empty());
+    detail(0);
+    auto onView = game::ActivityData::getInstance().getActivityDefail();
+    onView->idPrizeBegin = 10001;
+    band.setdata(10002);
+    EXPECT_EQ(band.bandText()->text(), "band 2!");
+    ASSERT_EQ(band.rows().size(), 2u);
+    // The shop sells the gem, not the scroll: the scroll's row has no name.
+    EXPECT_EQ(band.rows()[0]->nameText()->text(), "");
+    EXPECT_EQ(band.rows()[1]->nameText()->text(), "Gem");
+    band.dispose();
 }
 
 TEST_F(ActivityDetailViewsTest, TheFirstThreeWinnersHaveAMedalAndAHighlightTheFourthNeither) {
