@@ -42,6 +42,9 @@
 #include "game/module/activitys/ActivityDefailMediator.h"
 #include "game/module/activitys/ActivitySamples.h"
 #include "game/module/activitys/interfaces/IactivityRank.h"
+#include "game/module/activitys/view/ActivityDefailItem.h"
+#include "game/module/activitys/view/ActivityDefailListPage.h"
+#include "game/module/activitys/view/ActivityDefailPage.h"
 #include "game/module/activitys/view/ActivityDefailSkin.h"
 #include "game/module/activitys/view/ActivityHistoryItem.h"
 #include "game/module/activitys/view/ActivityHistoryPage.h"
@@ -682,6 +685,16 @@ protected:
                  activityWindow();
                  activitysamples::topThree();
                  game::InterFaceManager::getInstance().update(&game::IactivityRank::updateRank, 3);
+             }},
+            {"activity-detail-rewards",
+             [this] {
+                 activityWindow();
+                 activitysamples::topThree();
+                 game::InterFaceManager::getInstance().update(&game::IactivityRank::updateRank, 3);
+                 if (auto window = openPanel<game::ActivityDefailMediator>()) {
+                     auto body = window->skin()->detailPage()->body();
+                     body->setVerticalScrollPosition(body->stageBlocks().front()->y());
+                 }
              }},
             {"activity-history", [this] { activityHistory(); }},
             {"activity-winner",

@@ -47,11 +47,17 @@ ActivityStageBar::ActivityStageBar(double width) {
     _barX = INSIDE;
     _barW = std::max(1.0, width - 2 * INSIDE);
     _gauge = std::make_shared<engine::Gauge>(engine::SkinAssets::image("img_activityProgress_")->texture());
-    _gauge->setX(_barX);
-    _gauge->setY(std::max(0.0, (frame->height() - _gauge->height()) / 2));
-    _gauge->setWidth(_barW);
+    _gauge->setRatio(1);
+    // The gauge scales itself by its ratio: a holder stretches it to the bar's width.
+    auto& holder = _holder;
+    holder = std::make_shared<rt::Sprite>();
+    holder->setX(_barX);
+    holder->setY(std::max(0.0, (frame->height() - _gauge->height()) / 2));
+    if (_gauge->width() > 0) holder->setScaleX(_barW / _gauge->width());
+    holder->setTouchable(false);
+    holder->addChild(_gauge);
+    addChild(holder);
     _gauge->setRatio(0);
-    addChild(_gauge);
     for (auto& mark : _marks) {
         mark = engine::SkinAssets::image("img_activityBiaoLine");
         mark->setTouchable(false);
@@ -70,6 +76,10 @@ ActivityStageBar::ActivityStageBar(double width) {
         addChild(_labels[i]);
     }
     show({}, 0);
+}
+
+double ActivityStageBar::fillWidth() const {
+    return _gauge->width() * _holder->scaleX();
 }
 
 void ActivityStageBar::show(const std::array<uint32_t, STAGES>& points, uint64_t reached) {

@@ -45,6 +45,8 @@ public:
     double barX() const { return _barX; }
     double barW() const { return _barW; }
     double fill() const { return _fill; }
+    // How wide the fill is drawn on the bar.
+    double fillWidth() const;
     const std::array<std::shared_ptr<rt::Image>, 4>& marks() const { return _marks; }
     const std::array<std::shared_ptr<rt::Sprite>, STAGES>& labels() const { return _labels; }
     const std::array<std::shared_ptr<engine::JTextField>, STAGES>& labelTexts() const { return _texts; }
@@ -53,6 +55,7 @@ private:
     double _barX = 0;
     double _barW = 0;
     double _fill = 0;
+    std::shared_ptr<rt::Sprite> _holder;
     std::shared_ptr<engine::Gauge> _gauge;
     std::array<std::shared_ptr<rt::Image>, 4> _marks;
     std::array<std::shared_ptr<rt::Sprite>, STAGES> _labels;

@@ -27,8 +27,9 @@ std::string word(const char* key) {
 }  // namespace
 
 fristAwardItem::fristAwardItem(const ActivityAward& award, double width) {
-    auto goods = ShopInfoData::getInstance().getGoodsVoByData(ActivityDefailListItem::GOLD_SHOP, uint32_t(award.type),
-                                                              uint32_t(award.effe1), uint32_t(award.effe2));
+    auto goods =
+        ShopInfoData::getInstance().getGoodsVoByData(ActivityDefailListItem::GOLD_SHOP, uint32_t(award.type),
+                                                     uint32_t(award.effe1), uint32_t(award.effe2));
     auto item = goods ? ItemCfgLogic::getItemCfgVoByVimmoId(goods->nItemType) : nullptr;
     auto icon = ActivityRowParts::itemIcon(item ? int32_t(item->id) : 0);
     icon->setX(10);

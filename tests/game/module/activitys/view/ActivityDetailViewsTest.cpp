@@ -142,6 +142,11 @@ TEST_F(ActivityDetailViewsTest, StageLabelsShowOnlyStagesWithPointsAtASizeByThei
         EXPECT_EQ(bar.labelTexts()[0]->fontSize(), 14);
         EXPECT_EQ(bar.labelTexts()[1]->fontSize(), 16);
     }
+    // The fill is drawn across its share of the bar's width.
+    bar.show({100, 300, 600, 0, 0}, 700);
+    EXPECT_NEAR(bar.fillWidth(), bar.barW(), 1e-6);
+    bar.show({100, 300, 600, 0, 0}, 0);
+    EXPECT_NEAR(bar.fillWidth(), 0, 1e-6);
 }
 
 TEST_F(ActivityDetailViewsTest, ATaskEarnsItsPointsTimesTheRateOfItsFirstSlot) {
