@@ -40,7 +40,18 @@
 #include "game/module/academy/view/AcademyMediator.h"
 #include "game/module/academy/view/AcademyUplevMeditor.h"
 #include "game/module/academy/view/AcdemyListItem.h"
+#include "game/module/activitys/ActivityDefailMediator.h"
+#include "game/module/activitys/ActivitySamples.h"
+#include "game/module/activitys/interfaces/IactivityRank.h"
+#include "game/module/activitys/view/ActivityDefailItem.h"
+#include "game/module/activitys/view/ActivityDefailListPage.h"
+#include "game/module/activitys/view/ActivityDefailPage.h"
+#include "game/module/activitys/view/ActivityDefailSkin.h"
+#include "game/module/activitys/view/ActivityHistoryItem.h"
+#include "game/module/activitys/view/ActivityHistoryPage.h"
 #include "game/module/activitys/view/ActivitysMediator.h"
+#include "game/module/activitys/view/FirstActivityAwardPage.h"
+#include "game/module/activitys/view/HistoryListItem.h"
 #include "game/module/alliance/view/AllianceMediator.h"
 #include "game/module/alliance/view/AllianceSubManageMediator.h"
 #include "game/module/alliance/view/hasJoinAlliance/AllianceDetailPageContentMediator.h"
@@ -91,6 +102,7 @@
 #include "game/module/map/world/view/WorldListMediator.h"
 #include "game/module/map/world/view/WorldWarMediator.h"
 #include "game/module/map/world/view/WorldWarRankMediator.h"
+#include "game/module/more/interfaces/IMiniItems.h"
 #include "game/module/more/view/MoreMediator.h"
 #include "game/module/pay/RechargeSamples.h"
 #include "game/module/pay/view/HotBuyAlertRender.h"
@@ -775,6 +787,44 @@ protected:
             {"storehouse",
              [this] { economyPanel(engine::Mediator::create<game::StoreHouseMediator>(), 18); }},
             {"gold-mine", [this] { economyPanel(engine::Mediator::create<game::BuildingMediator>(), 35); }},
+            // The activity window: its detail with an alliance top three, its history tab, a winner's
+            // prize, every rank band and the alliance ranking.
+            {"activity-detail",
+             [this] {
+                 activityWindow();
+                 activitysamples::topThree();
+                 game::InterFaceManager::getInstance().update(&game::IactivityRank::updateRank, 3);
+             }},
+            {"activity-detail-rewards",
+             [this] {
+                 activityWindow();
+                 activitysamples::topThree();
+                 game::InterFaceManager::getInstance().update(&game::IactivityRank::updateRank, 3);
+                 if (auto window = openPanel<game::ActivityDefailMediator>()) {
+                     auto body = window->skin()->detailPage()->body();
+                     body->setVerticalScrollPosition(body->stageBlocks().front()->y());
+                 }
+             }},
+            {"activity-history", [this] { activityHistory(); }},
+            {"activity-winner",
+             [this] {
+                 activityHistory();
+                 if (auto window = openPanel<game::ActivityDefailMediator>())
+                     window->skin()->historyPage()->runs().front()->rows().front()->onTap();
+                 game::InterFaceManager::getInstance().update(&game::IMiniItems::updateMiniItems,
+                                                              activitysamples::winnerPrize());
+             }},
+            {"activity-rank-bands",
+             [this] {
+                 activityWindow();
+                 game::FirstActivityAwardPage::showAllBands();
+             }},
+            {"activity-alliance-ranking",
+             [this] {
+                 activityWindow();
+                 activitysamples::allianceRanking();
+                 game::InterFaceManager::getInstance().update(&game::IactivityRank::updateRank, 2);
+             }},
         };
     }
     // The economy buildings on their slots, their rows and panels, the sample's plans and an
@@ -846,6 +896,23 @@ protected:
         for (uint32_t index = 1; index <= 16; ++index) player.userAtts.set(index, 50000 + 1000 * index);
         player.armyUse = game::UInt64(1200, 0);
         player.trainArmyAdd = 1250;
+    }
+    // The activity window of the sample activity, on its detail tab.
+    void activityWindow() {
+        activitysamples::fill(*store, game::ActivityLogic::serverSeconds());
+        auto window = engine::Mediator::create<game::ActivityDefailMediator>(activitysamples::TYPE);
+        engine::Pools::eventDispatcher->dispatchEventWith(game::ViewManager::ADD_PANEL, false,
+                                                          std::static_pointer_cast<engine::Mediator>(window));
+        frame();
+    }
+    // Its history tab once the walk has brought two runs.
+    void activityHistory() {
+        activityWindow();
+        if (auto window = openPanel<game::ActivityDefailMediator>()) {
+            window->skin()->tabPage()->setSelectedIndex(1);
+            activitysamples::history(game::ActivityLogic::serverSeconds());
+            window->skin()->historyPage()->updateRank(4);
+        }
     }
     // The forge's sample rows, three weapons (the second worn, gemmed) and gems of two families, then the
     // panel.

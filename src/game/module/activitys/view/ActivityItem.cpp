@@ -21,6 +21,7 @@
 #include "game/data/type/EventType.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/interfaceCore/InterFaceManager.h"
+#include "game/module/activitys/ActivityDefailMediator.h"
 #include "runtime/app/Log.h"
 #include "runtime/display/Image.h"
 #include "runtime/display/Scale9Image.h"
@@ -205,11 +206,9 @@ void ActivityItem::onClick() {
     }
     auto bus = engine::Pools::eventDispatcher;
     if (!bus) return;
-    if (!detailMaker) {
-        rt::traceError("ActivityItem: no detail window for activity " + std::to_string(*_type));
-        return;
-    }
-    if (auto detail = detailMaker(*_type)) bus->dispatchEventWith(ViewManager::ADD_PANEL, false, detail);
+    bus->dispatchEventWith(
+        ViewManager::ADD_PANEL, false,
+        std::static_pointer_cast<engine::Mediator>(engine::Mediator::create<ActivityDefailMediator>(*_type)));
 }
 
 void ActivityItem::dispose() {

@@ -50,8 +50,6 @@ public:
 
     // The row width, set by the list's skin before the list is made.
     static inline double _itemW = 638;
-    // Makes the detail window of an activity type; set where that window is known.
-    static inline std::function<std::shared_ptr<engine::Mediator>(uint32_t type)> detailMaker;
 
     ActivityItem();
     ~ActivityItem() override;

@@ -51,7 +51,6 @@ protected:
         }
     }
     void TearDown() override {
-        game::ActivityItem::detailMaker = nullptr;
         game::HintView::resetForTests();
         CityPanelFixture::TearDown();
     }

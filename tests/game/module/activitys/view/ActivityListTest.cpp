@@ -12,12 +12,13 @@
 #include "engine/display/JImage.h"
 #include "engine/display/JTextField.h"
 #include "engine/display/Mediator.h"
-#include "game/customUI/mediator/TitledFrameMediator.h"
 #include "game/data/CityData.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/data/vo/PlayerVo.h"
 #include "game/interfaceCore/InterFaceManager.h"
+#include "game/module/activitys/ActivityDefailMediator.h"
 #include "game/module/activitys/net/ActivityTime.h"
+#include "game/module/activitys/view/ActivityDefailSkin.h"
 #include "game/module/activitys/view/ActivityListFixture.h"
 #include "game/net/support/WireBytes.h"
 #include "runtime/codec/ByteArray.h"
@@ -31,13 +32,6 @@ using game::TypeTexts;
 std::string itemWord(const std::string& key) {
     return TypeTexts::word(std::string(ActivityItem::TEXTS) + key);
 }
-
-// A stand-in for the detail window, which only has to be told its type.
-class DetailStandIn : public game::TitledFrameMediator {
-public:
-    explicit DetailStandIn(uint32_t type) : TitledFrameMediator(std::nullopt), type(type) {}
-    uint32_t type;
-};
 
 class ActivityListTest : public ActivityListFixture {};
 
@@ -183,16 +177,12 @@ TEST_F(ActivityListTest, ARowWithoutARowOrWindowShowsWhatItCanAndClosingStopsEve
 TEST_F(ActivityListTest, TheAllianceActivityAsksToJoinAnAllianceAndEveryOtherRowOpensItsDetail) {
     window(1004, -10, -5, 100);
     window(1003, -10, -5, 100);
-    std::vector<uint32_t> made;
-    game::ActivityItem::detailMaker = [&](uint32_t type) -> std::shared_ptr<engine::Mediator> {
-        made.push_back(type);
-        return engine::Mediator::create<DetailStandIn>(type);
-    };
-    std::vector<std::shared_ptr<DetailStandIn>> asked;
+    std::vector<uint32_t> asked;
     rt::ScopedListener opened =
         engine::Pools::eventDispatcher->addEventListener(game::ViewManager::ADD_PANEL, [&](rt::Event& e) {
             if (auto* m = std::any_cast<std::shared_ptr<engine::Mediator>>(&e.data()))
-                asked.push_back(std::dynamic_pointer_cast<DetailStandIn>(*m));
+                if (auto window = std::dynamic_pointer_cast<game::ActivityDefailMediator>(*m))
+                    asked.push_back(window->skin()->type());
         });
     auto list = openList();
     ASSERT_TRUE(list);
@@ -200,17 +190,12 @@ TEST_F(ActivityListTest, TheAllianceActivityAsksToJoinAnAllianceAndEveryOtherRow
     game::CityData::player->allianceId = 0;
     row(*list, 0)->onClick();
     EXPECT_EQ(toasts(), std::vector<std::string>{itemWord("joinAlliance")});
-    EXPECT_TRUE(made.empty());
     EXPECT_TRUE(asked.empty());
 
     row(*list, 1)->onClick();
     game::CityData::player->allianceId = 7;
     row(*list, 0)->onClick();
-    EXPECT_EQ(made, (std::vector<uint32_t>{1003, 1004}));
-    ASSERT_EQ(asked.size(), 2u);
-    EXPECT_EQ(asked[0]->className(), engine::Mediator::classNameOf<DetailStandIn>());
-    EXPECT_EQ(asked[0]->type, 1003u);
-    EXPECT_EQ(asked[1]->type, 1004u);
+    EXPECT_EQ(asked, (std::vector<uint32_t>{1003, 1004})) << "each row opens the detail window of its type";
     EXPECT_EQ(toasts().size(), 1u);
 }
 

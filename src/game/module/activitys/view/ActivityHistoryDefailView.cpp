@@ -1,0 +1,99 @@
+#include "game/module/activitys/view/ActivityHistoryDefailView.h"
+
+#include "engine/display/JIcon.h"
+#include "engine/display/JTextField.h"
+#include "engine/display/RenderParams.h"
+#include "game/customUI/numbClip/NumbClip.h"
+#include "game/data/datas/ActivityData.h"
+#include "game/data/type/TypeTexts.h"
+#include "game/interfaceCore/InterFaceManager.h"
+#include "game/module/activitys/logic/ActivityLogic.h"
+#include "game/module/activitys/logic/ActivityNetLogic.h"
+#include "game/module/activitys/view/ActivityRowParts.h"
+#include "game/module/more/net/MiniItems.h"
+
+namespace game {
+
+ActivityHistoryDefailView::~ActivityHistoryDefailView() {
+    if (_registered) InterFaceManager::getInstance().remove(this);
+}
+
+void ActivityHistoryDefailView::showRender(const std::any& data) {
+    if (const auto* params = engine::RenderParams::from(data)) {
+        _beginTime = uint32_t(params->number("id"));
+        _rank = uint32_t(params->number("rank"));
+    }
+    AlertDefaultRender::showRender(data);
+}
+
+void ActivityHistoryDefailView::initDisplayContent() {
+    const double width = _renderWidth - 80;
+    const ActivityRankVo* line = nullptr;
+    if (auto run = ActivityData::getInstance().getRankdateList(_beginTime))
+        for (const auto& each : run->vos)
+            if (each && each->nRank == _rank) {
+                line = each.get();
+                break;
+            }
+    _winner = ActivityRowParts::text(width, TEXT_HEIGHT, 20, ActivityRowParts::DARK_BROWN, rt::HAlign::Center,
+                                     TypeTexts::word("activity.activityHistoryDefailView.des1") + "\n" +
+                                         (line ? ActivityLogic::winnerName(*line) : "") + "\n" +
+                                         TypeTexts::word("activity.activityHistoryDefailView.des2"));
+    _content2->addChild(_winner);
+    auto strip = std::make_shared<rt::Sprite>();
+    strip->setY(TEXT_HEIGHT);
+    ActivityRowParts::redStrip(*strip, width, STRIP_HEIGHT);
+    strip->addChild(ActivityRowParts::text(width, STRIP_HEIGHT, 20, ActivityRowParts::WHITE,
+                                           rt::HAlign::Center,
+                                           TypeTexts::word("activity.activityHistoryDefailView.des3")));
+    _content2->addChild(strip);
+    _items = std::make_shared<rt::Sprite>();
+    _items->setY(TEXT_HEIGHT + STRIP_HEIGHT);
+    ActivityRowParts::yellowFrame(*_items, width, ITEMS_HEIGHT);
+    _content2->addChild(_items);
+    _nextRowY = 10;
+    InterFaceManager::getInstance().add(this);
+    _registered = true;
+    // A winner no stored run holds has no prize to ask for.
+    if (line) ActivityNetLogic::queryActivityHistoryPrize(line->idPrize);
+}
+
+void ActivityHistoryDefailView::updateMiniItems(const MiniItemsReceiveVo& data) {
+    if (!_items) return;
+    const double width = _renderWidth - 80;
+    for (const ItemVo& item : data.items) {
+        auto count = std::make_shared<NumbClip>();
+        count->setNumb("x" + std::to_string(item.amount));
+        count->setScaleX(0.6);
+        count->setScaleY(0.6);
+        count->setX(20);
+        count->setY(_nextRowY + 20);
+        _items->addChild(count);
+        _itemCounts.push_back(count->numb());
+        auto icon = ActivityRowParts::itemIcon(int32_t(item.itemType));
+        icon->setX(120);
+        icon->setY(_nextRowY + 5);
+        _items->addChild(icon);
+        auto name = ActivityRowParts::text(
+            width - 200, 30, 18, ActivityRowParts::DARK_BROWN, rt::HAlign::Left,
+            ActivityLogic::awardItemName(int32_t(item.itemType), int32_t(item.nData1)));
+        name->setX(190);
+        name->setY(_nextRowY + 15);
+        _items->addChild(name);
+        _itemNames.push_back(name);
+        ActivityRowParts::bottomLine(*_items, 10, width - 20, _nextRowY + 60);
+        _nextRowY += ROW_HEIGHT;
+    }
+}
+
+void ActivityHistoryDefailView::dispose() {
+    if (isDisposed()) return;
+    if (_registered) InterFaceManager::getInstance().remove(this);
+    _registered = false;
+    _items.reset();
+    _winner.reset();
+    _itemNames.clear();
+    AlertDefaultRender::dispose();
+}
+
+}  // namespace game
