@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "engine/manager/ButtonCoolDownManager.h"
+#include "game/com/update/Pusher.h"
 #include "game/configs/database/vo/BuildCommonCfgVo.h"
 #include "game/configs/database/vo/GiftCfgVo.h"
 #include "game/configs/database/vo/HeroIconCfgVo.h"
 #include "game/configs/database/vo/SystemCommCfgVo.h"
 #include "game/core/NativeManager.h"
-#include "game/com/update/Pusher.h"
 #include "game/data/datas/alliancedata/AllianceHelpData.h"
 #include "game/data/datas/alliancedata/AllianceListRespondInfoData.h"
 #include "game/data/datas/alliancedata/AllianceSearchInfoData.h"
@@ -46,7 +46,9 @@ protected:
     static AllianceListRespondInfoData& list() { return AllianceListRespondInfoData::getInstance(); }
     static AllianceHelpData& help() { return AllianceHelpData::getInstance(); }
     static AllianceGiftInfoData& gifts() { return AllianceGiftInfoData::getInstance(); }
-    static engine::ButtonCoolDownManager& coolDowns() { return engine::ButtonCoolDownManager::getInstatnce(); }
+    static engine::ButtonCoolDownManager& coolDowns() {
+        return engine::ButtonCoolDownManager::getInstatnce();
+    }
     std::string namesXml() const override {
         return "<names><giftNotice>Alliance_A gift has come</giftNotice><giftWood>Wood crate</giftWood>"
                "<farm>Farm</farm></names>";
@@ -55,12 +57,24 @@ protected:
 
 // ---- the join list in pages ----
 
-Bytes listFrame(uint32_t flag, uint32_t total, const std::vector<uint32_t>& ids, const std::string& name = "A") {
+Bytes listFrame(uint32_t flag, uint32_t total, const std::vector<uint32_t>& ids,
+                const std::string& name = "A") {
     WireBytes body;
     body.u16(flag).u16(static_cast<uint32_t>(ids.size())).u32(total);
     for (uint32_t id : ids)
-        body.u32(id).u16(12).u16(2).u16(0).u16(1).u64(300, 0).u64(9000, 0).u16(0).u16(3).text("WLF", 8).text(
-            name, 32).text("Ann", 32).text("Hold", 32);
+        body.u32(id)
+            .u16(12)
+            .u16(2)
+            .u16(0)
+            .u16(1)
+            .u64(300, 0)
+            .u64(9000, 0)
+            .u16(0)
+            .u16(3)
+            .text("WLF", 8)
+            .text(name, 32)
+            .text("Ann", 32)
+            .text("Hold", 32);
     return body;
 }
 
@@ -89,11 +103,12 @@ TEST_F(AllianceServicesTest, ListPagesAreAskedWithTheIdsOfThePagesShown) {
     third.u32(5).u16(0).u16(20);
     for (uint32_t id : range(1, 20)) third.u32(id);
     expectFrames({{P::ALLIANCE_LIST, WireBytes().u32(10).u16(0).u16(0)},
-                  {P::ALLIANCE_LIST, join(WireBytes().u32(10).u16(0).u16(10), [] {
-                       WireBytes ids;
-                       for (uint32_t id : range(1, 10)) ids.u32(id);
-                       return Bytes(ids);
-                   }())},
+                  {P::ALLIANCE_LIST, join(WireBytes().u32(10).u16(0).u16(10),
+                                          [] {
+                                              WireBytes ids;
+                                              for (uint32_t id : range(1, 10)) ids.u32(id);
+                                              return Bytes(ids);
+                                          }())},
                   {P::ALLIANCE_LIST, third}});
     // A page already asked is drawn from the store.
     EXPECT_TRUE(list().pushIndex(1));
@@ -155,15 +170,26 @@ Bytes searchFrame(uint32_t result, const std::vector<uint32_t>& ids, const std::
     WireBytes body;
     body.u16(result).u16(static_cast<uint32_t>(ids.size())).text("Wol", 32);
     for (uint32_t id : ids)
-        body.u32(id).u16(3).u16(12).u16(1).u16(1).u32(2).u64(9000, 0).u64(300, 0).text("WLF", 8).text(
-            "Ann", 32).text(name, 32).text("Hold", 64);
+        body.u32(id)
+            .u16(3)
+            .u16(12)
+            .u16(1)
+            .u16(1)
+            .u32(2)
+            .u64(9000, 0)
+            .u64(300, 0)
+            .text("WLF", 8)
+            .text("Ann", 32)
+            .text(name, 32)
+            .text("Hold", 64);
     return body;
 }
 
 TEST_F(AllianceServicesTest, ASearchInFramesIsToldOnceAndReplacedByTheNextAnswer) {
     AllianceNetLogic::searchAllianceCheck("Wol");
     expectFrames({{P::ALLIANCE_SEARCH_INFO, WireBytes().u16(0).u16(0).text("Wol", 32)}});
-    AllianceSearchInfoData::getInstance().update(std::make_shared<game::AllianceSearchInfoVo>());  // an old result
+    AllianceSearchInfoData::getInstance().update(
+        std::make_shared<game::AllianceSearchInfoVo>());  // an old result
     reply(P::ALLIANCE_SEARCH_INFO, searchFrame(2, {41, 42}));
     reply(P::ALLIANCE_SEARCH_INFO, searchFrame(2, {43, 44}));
     EXPECT_EQ(notes->take(), Calls{});
@@ -234,26 +260,59 @@ TEST_F(AllianceServicesTest, HelpRepliesByAction) {
     const std::vector<Case> cases = {
         // Own requests first, the others in arrival order; an answer in frames keeps every frame.
         {"the query's first frame", helpFrame(1, 2, 10, 0, {{1, 201}, {2, OWN_CITY}}), {"2", "1"}, 10, {}},
-        {"its last frame", helpFrame(1, 3, 12, 0, {{3, 202}, {4, OWN_CITY}}), {"4", "2", "1", "3"}, 12,
+        {"its last frame",
+         helpFrame(1, 3, 12, 0, {{3, 202}, {4, OWN_CITY}}),
+         {"4", "2", "1", "3"},
+         12,
          {"IAllianceHelp(0)"}},
-        {"a new query starts afresh", helpFrame(1, 0, 12, 0, {{1, 201}, {2, OWN_CITY}, {3, 202}, {4, OWN_CITY}}),
-         {"4", "2", "1", "3"}, 12, {"IAllianceHelp(0)"}},
+        {"a new query starts afresh",
+         helpFrame(1, 0, 12, 0, {{1, 201}, {2, OWN_CITY}, {3, 202}, {4, OWN_CITY}}),
+         {"4", "2", "1", "3"},
+         12,
+         {"IAllianceHelp(0)"}},
         // Helping another's request: a toast, not filed; the request named goes.
-        {"help one", helpFrame(3, 0, 13, 3, {{3, 202, 1}}), {"4", "2", "1"}, 13, {"IAllianceHelp(0)"},
+        {"help one",
+         helpFrame(3, 0, 13, 3, {{3, 202, 1}}),
+         {"4", "2", "1"},
+         13,
+         {"IAllianceHelp(0)"},
          {"Ann helped you with Build Farm Lv.4"}},
-        {"help one of the player's own", helpFrame(3, 0, 14, 1, {{5, OWN_CITY}}), {"5", "4", "2"}, 14,
+        {"help one of the player's own",
+         helpFrame(3, 0, 14, 1, {{5, OWN_CITY}}),
+         {"5", "4", "2"},
+         14,
          {"IAllianceHelp(0)"}},
         // Help-all refreshes what it carries and leaves the points.
-        {"help all", helpFrame(5, 0, 99, 0, {{1, 201}, {2, OWN_CITY}}), {"5", "4", "2", "1"}, 14,
+        {"help all",
+         helpFrame(5, 0, 99, 0, {{1, 201}, {2, OWN_CITY}}),
+         {"5", "4", "2", "1"},
+         14,
          {"IAllianceHelp(0)"}},
-        {"an update with more to follow", helpFrame(2, 2, 99, 0, {{6, 203}}), {"5", "4", "2", "1", "6"}, 14, {}},
+        {"an update with more to follow",
+         helpFrame(2, 2, 99, 0, {{6, 203}}),
+         {"5", "4", "2", "1", "6"},
+         14,
+         {}},
         {"a removal", helpFrame(4, 0, 99, 4, {}), {"5", "2", "1", "6"}, 14, {"IAllianceHelp(0)"}},
-        {"a removal of an unknown request", helpFrame(4, 0, 99, 77, {}), {"5", "2", "1", "6"}, 14,
+        {"a removal of an unknown request",
+         helpFrame(4, 0, 99, 77, {}),
+         {"5", "2", "1", "6"},
+         14,
          {"IAllianceHelp(0)"}},
         // Refusals change neither list nor points.
-        {"a refused query", WireBytes().u16(1).u16(6).u32(0).u32(0), {"5", "2", "1", "6"}, 14, {}, {},
+        {"a refused query",
+         WireBytes().u16(1).u16(6).u32(0).u32(0),
+         {"5", "2", "1", "6"},
+         14,
+         {},
+         {},
          "Error (5102，result：6）"},
-        {"a refused help", WireBytes().u16(3).u16(1).u32(0).u32(0), {"5", "2", "1", "6"}, 14, {}, {},
+        {"a refused help",
+         WireBytes().u16(3).u16(1).u32(0).u32(0),
+         {"5", "2", "1", "6"},
+         14,
+         {},
+         {},
          "Error (5102，result：1）"},
     };
     for (const Case& c : cases) {
@@ -296,8 +355,23 @@ Bytes giftFrame(uint32_t action, uint32_t result, int32_t id, const std::vector<
     body.u16(action).u16(result).u32(2).u32(30).u32(100).u32(static_cast<uint32_t>(id));
     body.u32(static_cast<uint32_t>(gifts.size()));
     for (int32_t g : gifts)
-        body.u32(static_cast<uint32_t>(g)).u16(1).u16(state).u32(row).u32(0).u32(86400).u32(1).u32(700027).u32(
-            2).u32(0).u32(0).u32(0).u32(0).u32(0).u32(0).u32(0).u32(10);
+        body.u32(static_cast<uint32_t>(g))
+            .u16(1)
+            .u16(state)
+            .u32(row)
+            .u32(0)
+            .u32(86400)
+            .u32(1)
+            .u32(700027)
+            .u32(2)
+            .u32(0)
+            .u32(0)
+            .u32(0)
+            .u32(0)
+            .u32(0)
+            .u32(0)
+            .u32(0)
+            .u32(10);
     return body;
 }
 
@@ -328,10 +402,16 @@ TEST_F(AllianceServicesTest, GiftRepliesByAction) {
         {"its last", giftFrame(1, 3, 0, {8}), {5, 6, 7, 8}, {"IAllianceGift(1)"}, false},
         {"opened", giftFrame(2, 0, 5, {5}, 1), {5, 6, 7, 8}, {"IAllianceGift(2)"}, true},
         // A delete tells the page even with more to come, and reads no gift behind its head.
-        {"deleted", WireBytes().u16(3).u16(2).u32(2).u32(30).u32(100).u32(6).u32(0), {5, 7, 8},
-         {"IAllianceGift(3)"}, true},
-        {"deleting an unknown gift", WireBytes().u16(3).u16(0).u32(2).u32(30).u32(100).u32(99).u32(0), {5, 7, 8},
-         {"IAllianceGift(3)"}, true},
+        {"deleted",
+         WireBytes().u16(3).u16(2).u32(2).u32(30).u32(100).u32(6).u32(0),
+         {5, 7, 8},
+         {"IAllianceGift(3)"},
+         true},
+        {"deleting an unknown gift",
+         WireBytes().u16(3).u16(0).u32(2).u32(30).u32(100).u32(99).u32(0),
+         {5, 7, 8},
+         {"IAllianceGift(3)"},
+         true},
         {"a refused open", WireBytes().u16(2).u16(4), {5, 7, 8}, {}, true, "Error (5103，result：4）"},
         {"a refused query", WireBytes().u16(1).u16(4), {5, 7, 8}, {}, false, "Error (5103，result：4）"},
     };
@@ -433,13 +513,14 @@ TEST_F(AllianceServicesTest, AnAllianceBoardArrivesOneCommentPerFrameAndIsAskedA
 
     // Writing on the board empties it and asks it again.
     AllianceNetLogic::sendAllianceComment(OWN_ALLIANCE, "Hi all");
-    reply(P::ALLIANCE_SEND_COMMENT, WireBytes().u64(OWN_ALLIANCE, 0).u16(1).u16(0).u16(0).u16(6).raw("Hi all"));
+    reply(P::ALLIANCE_SEND_COMMENT,
+          WireBytes().u64(OWN_ALLIANCE, 0).u16(1).u16(0).u16(0).u16(6).raw("Hi all"));
     EXPECT_TRUE(boardTexts().empty());
-    const Bytes query = WireBytes().u16(0).u16(0).u64(OWN_ALLIANCE, 0).zeros(24).text("0", 8).text("0", 32).text(
-        "0", 32);
+    const Bytes query =
+        WireBytes().u16(0).u16(0).u64(OWN_ALLIANCE, 0).zeros(24).text("0", 8).text("0", 32).text("0", 32);
     expectFrames({{P::ALLIANCE_QUERY_COMMENT, query},
-                  {P::ALLIANCE_SEND_COMMENT, WireBytes().u64(OWN_ALLIANCE, 0).u16(1).u16(0).u16(0).u16(8).text(
-                                                 "Hi all", 8)},
+                  {P::ALLIANCE_SEND_COMMENT,
+                   WireBytes().u64(OWN_ALLIANCE, 0).u16(1).u16(0).u16(0).u16(8).text("Hi all", 8)},
                   {P::ALLIANCE_QUERY_COMMENT, query}});
 
     // The empty board: a frame without commentor completes it and adds nothing.
@@ -474,10 +555,10 @@ TEST_F(AllianceServicesTest, ACommentIsSentWithItsAmfSizeAndZerosBehindIt) {
     AllianceNetLogic::sendUserComment(UInt64(42, 0), "0123456789");
     AllianceNetLogic::sendUserComment(UInt64(42, 1), std::string(100, 'x'));
     AllianceNetLogic::delUserComment(UInt64(9001, 0));
-    expectFrames({{P::ALLIANCE_SEND_COMMENT, WireBytes().u64(42, 0).u16(2).u16(0).u16(0).u16(12).text(
-                                                 "0123456789", 12)},
-                  {P::ALLIANCE_SEND_COMMENT, WireBytes().u64(42, 1).u16(2).u16(0).u16(0).u16(103).text(
-                                                 std::string(100, 'x'), 103)},
+    expectFrames({{P::ALLIANCE_SEND_COMMENT,
+                   WireBytes().u64(42, 0).u16(2).u16(0).u16(0).u16(12).text("0123456789", 12)},
+                  {P::ALLIANCE_SEND_COMMENT,
+                   WireBytes().u64(42, 1).u16(2).u16(0).u16(0).u16(103).text(std::string(100, 'x'), 103)},
                   {P::ALLIANCE_SEND_COMMENT, WireBytes().u64(9001, 0).u16(3).u16(0).u16(0).u16(2).zeros(2)}});
 }
 
