@@ -4,6 +4,7 @@
 
 #include "game/data/datas/InformCommentData.h"
 #include "game/interfaceCore/InterFaceManager.h"
+#include "game/module/alliance/net/AllianceListFrames.h"
 #include "game/module/information/interfaces/IUserComment.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
@@ -12,7 +13,6 @@ namespace game {
 
 namespace {
 using A = UserCommentReadActionType;
-constexpr uint32_t WHOLE = 0, MORE = 2, LAST = 3;
 }  // namespace
 
 UserCommentReadSendVo::UserCommentReadSendVo() : ActionSendVo(Protocol::USER_COMMENT) {}
@@ -36,7 +36,7 @@ void UserCommentReadReceive::processor(rt::ByteArray& bytes) {
     head.sPage = in.u16();
     head.sCount = in.u16();
     head.i64CommentID = in.u64Pair();
-    if (head.sResult != WHOLE && head.sResult != MORE && head.sResult != LAST) {
+    if (!AllianceListFrames::accepted(head.sResult)) {
         showResultError(Protocol::USER_COMMENT, head.sResult, true);
         return;
     }
@@ -62,7 +62,7 @@ void UserCommentReadReceive::processor(rt::ByteArray& bytes) {
     else
         comment = std::make_shared<UserCommentReadReceiveVo>(vo);
     const bool filed = vo.i64CommentID.value() != 0;
-    const bool whole = vo.sResult != MORE;
+    const bool whole = AllianceListFrames::complete(vo.sResult);
     auto& observers = InterFaceManager::getInstance();
     if (vo.sAction == A::MSG_GAME_USER_COMMENT_READ_ACTION_READ_LIST) {
         if (filed) store.update(comment);
