@@ -47,7 +47,8 @@ void PeerAllianceServices::giveSampleAccount(uint32_t nowSeconds) {
     contribution = 4;
     gifts = {{501, 1, 0, nowSeconds + 86400, 700027, 1, 10}, {502, 1, 1, nowSeconds + 3600, 700010, 2, 20}};
     giftExp = 300;
-    positions = {{8001, {310, 220}}, {8002, {312, 226}}, {8003, {305, 218}}, {8004, {330, 240}}, {8005, {299, 201}}};
+    positions = {
+        {8001, {310, 220}}, {8002, {312, 226}}, {8003, {305, 218}}, {8004, {330, 240}}, {8005, {299, 201}}};
 }
 
 void PeerAllianceServices::pushGift(const Gift& gift) {
@@ -99,7 +100,8 @@ void PeerAllianceServices::answerHelp(PeerConnection& connection, const Received
         std::vector<Help> kept, helped;
         for (const Help& h : helps) (h.user == own ? kept : helped).push_back(h);
         if (helped.empty()) return refuse(PeerAlliance::NO_SUCH);
-        contribution = std::min<uint32_t>(contributionLimit, contribution + static_cast<uint32_t>(helped.size()));
+        contribution =
+            std::min<uint32_t>(contributionLimit, contribution + static_cast<uint32_t>(helped.size()));
         helps = kept;
         FrameWriter f = head(HELP_ALL, 0);
         f.u64(0).u32(static_cast<uint32_t>(kept.size()));
@@ -178,7 +180,8 @@ void PeerAllianceServices::answerMarket(PeerConnection& connection, const Receiv
     // The server lists the player too; the client leaves its own city out.
     std::vector<PeerAlliance::Member> all = {{_world.ownCity(), _world.rank, 0, _world.ownName()}};
     all.insert(all.end(), _world.members.begin(), _world.members.end());
-    sendPages<PeerAlliance::Member>(all, perPage, [&](uint16_t result, const std::vector<PeerAlliance::Member>& page) {
+    sendPages<PeerAlliance::
+                  Member>(all, perPage, [&](uint16_t result, const std::vector<PeerAlliance::Member>& page) {
         FrameWriter f(ALLIANCE_MARKETPLACE);
         f.u16(result).u16(static_cast<uint32_t>(page.size()));
         for (const PeerAlliance::Member& m : page) {

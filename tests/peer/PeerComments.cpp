@@ -25,7 +25,8 @@ void expectZeros(WireReader& body, size_t count, const char* what) {
 template <typename Comment, typename Write>
 void sendOnePerFrame(const std::vector<Comment>& comments, const Write& write) {
     if (comments.empty()) return write(uint16_t{0}, nullptr);
-    sendPages<Comment>(comments, 1, [&](uint16_t result, const std::vector<Comment>& one) { write(result, &one[0]); });
+    sendPages<Comment>(comments, 1,
+                       [&](uint16_t result, const std::vector<Comment>& one) { write(result, &one[0]); });
 }
 
 }  // namespace
@@ -73,8 +74,17 @@ void PeerComments::answerAllianceBoard(PeerConnection& connection, const Receive
         const AllianceComment none;
         const AllianceComment& at = c ? *c : none;
         FrameWriter f(ALLIANCE_QUERY_COMMENT);
-        f.u16(result).u16(static_cast<uint32_t>(at.text.size())).u64(alliance).u16(at.face).u16(at.initials.empty() ? 0 : 2);
-        f.u64(at.writer).u64(0).u32(at.time).fixedStr(at.initials, 8).fixedStr(at.name, 32).fixedStr(at.allianceName, 32);
+        f.u16(result)
+            .u16(static_cast<uint32_t>(at.text.size()))
+            .u64(alliance)
+            .u16(at.face)
+            .u16(at.initials.empty() ? 0 : 2);
+        f.u64(at.writer)
+            .u64(0)
+            .u32(at.time)
+            .fixedStr(at.initials, 8)
+            .fixedStr(at.name, 32)
+            .fixedStr(at.allianceName, 32);
         f.raw(std::span(reinterpret_cast<const uint8_t*>(at.text.data()), at.text.size()));
         connection.send(f.bytes());
     });
@@ -148,7 +158,15 @@ void PeerComments::answerPlayerBoard(PeerConnection& connection, const ReceivedF
         FrameWriter f = head(result, c);
         const PlayerComment none;
         const PlayerComment& at = c ? *c : none;
-        f.u64(at.writer).u16(1).u16(0).u64(0).u16(0).u16(0).fixedStr(at.name, 32).fixedStr("", 8).u32(at.time);
+        f.u64(at.writer)
+            .u16(1)
+            .u16(0)
+            .u64(0)
+            .u16(0)
+            .u16(0)
+            .fixedStr(at.name, 32)
+            .fixedStr("", 8)
+            .u32(at.time);
         f.u64(0).u32(0);
         f.raw(std::span(reinterpret_cast<const uint8_t*>(at.text.data()), at.text.size()));
         connection.send(f.bytes());

@@ -20,8 +20,8 @@
 
 namespace {
 
-using game::InformCommentData;
 using game::InformationNetLogic;
+using game::InformCommentData;
 using game::UInt64;
 using nettest::Bytes;
 using nettest::WireBytes;
@@ -59,7 +59,8 @@ protected:
     static InformCommentData& comments() { return InformCommentData::getInstance(); }
     static std::vector<std::string> texts(const std::vector<std::string>& ids, bool dialog = false) {
         std::vector<std::string> out;
-        for (const auto& id : ids) out.push_back((dialog ? comments().getDialogVo(id) : comments().getVo(id))->szComment);
+        for (const auto& id : ids)
+            out.push_back((dialog ? comments().getDialogVo(id) : comments().getVo(id))->szComment);
         return out;
     }
 
@@ -150,7 +151,8 @@ TEST_F(PlayerCommentsTest, WritingOnABoardAsksTheBoardAndTheDialogAndDeletingOnl
         SCOPED_TRACE(c.name);
         reply(P::USER_COMMENT, commentFrame(1, 0, 9001, "Board"));
         reply(P::USER_COMMENT, commentFrame(2, 0, 9002, "Dialog"));
-        reply(P::ALLIANCE_SEND_COMMENT, WireBytes().u64(42, 0).u16(c.action).u16(c.result).u16(0).u16(2).raw("Hi"));
+        reply(P::ALLIANCE_SEND_COMMENT,
+              WireBytes().u64(42, 0).u16(c.action).u16(c.result).u16(0).u16(2).raw("Hi"));
         asked.insert(asked.end(), c.asked.begin(), c.asked.end());
         expectFrames(asked);
         // Only the board is emptied; the dialog stays.
