@@ -1,19 +1,24 @@
 #include "peer/PeerAlliances.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
+#include "peer/PeerPaging.h"
 #include "peer/PeerRequest.h"
 #include "peer/TestPeer.h"
 
 namespace testpeer {
 
 namespace {
-constexpr uint16_t ALLIANCE_LIST = 5107, ALLIANCE_LIST_RESPOND = 5108;
+constexpr uint16_t ALLIANCE_SEARCH = 5085, ALLIANCE_LIST = 5107, ALLIANCE_LIST_RESPOND = 5108;
 }
 
 PeerAlliances::PeerAlliances(TestPeer& peer) {
     peer.setHandler(Role::Game, ALLIANCE_LIST,
                     [this](PeerConnection& c, const ReceivedFrame& f) { answerList(c, f); });
+    peer.setHandler(Role::Game, ALLIANCE_SEARCH,
+                    [this](PeerConnection& c, const ReceivedFrame& f) { answerSearch(c, f); });
 }
 
 void PeerAlliances::answerList(PeerConnection& connection, const ReceivedFrame& frame) {
@@ -39,6 +44,30 @@ void PeerAlliances::answerList(PeerConnection& connection, const ReceivedFrame& 
         list.fixedStr(a->initials, 8).fixedStr(a->name, 32).fixedStr(a->leader, 32).fixedStr(a->headLine, 32);
     }
     connection.send(list.bytes());
+}
+
+void PeerAlliances::answerSearch(PeerConnection& connection, const ReceivedFrame& frame) {
+    WireReader body(frame.body());
+    if (body.u16() != 0 || body.u16() != 0) throw WireError("a search carries result and count 0");
+    const std::string name = body.fixedStr(32);
+    body.expectEnd();
+    PeerRequest::requireLogin(connection);
+    std::vector<const Alliance*> found;
+    for (const Alliance& a : alliances)
+        if (!name.empty() && a.name.find(name) != std::string::npos) found.push_back(&a);
+    sendPages<const Alliance*>(
+        found, perPage, [&](uint16_t result, const std::vector<const Alliance*>& page) {
+            FrameWriter f(ALLIANCE_SEARCH);
+            f.u16(result).u16(static_cast<uint32_t>(page.size())).fixedStr(name, 32);
+            for (const Alliance* a : page) {
+                f.u32(a->id).u16(1).u16(a->members).u16(a->recruit).u16(0).u32(a->giftLevel).u64(0).u64(0);
+                f.fixedStr(a->initials, 8)
+                    .fixedStr(a->leader, 32)
+                    .fixedStr(a->name, 32)
+                    .fixedStr(a->headLine, 64);
+            }
+            connection.send(f.bytes());
+        });
 }
 
 }  // namespace testpeer

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,7 +13,9 @@ struct ReceivedFrame;
 
 // The game server's alliance list offered for joining: a 5107 request is
 // answered by its 5107 reply and one 5108 frame (flag 1) with as many of
-// `alliances` as were wanted, past the ids the client already holds.
+// `alliances` as were wanted, past the ids the client already holds. A
+// search by name (5085) finds the alliances whose name holds the text
+// searched, in frames of `perPage` (results 2, ..., 3; one frame alone 0).
 class PeerAlliances {
 public:
     struct Alliance {
@@ -26,9 +29,11 @@ public:
     PeerAlliances& operator=(const PeerAlliances&) = delete;
 
     std::vector<Alliance> alliances;
+    size_t perPage = 2;
 
 private:
     void answerList(PeerConnection& connection, const ReceivedFrame& frame);
+    void answerSearch(PeerConnection& connection, const ReceivedFrame& frame);
 };
 
 }  // namespace testpeer

@@ -51,11 +51,15 @@ SampleWorld::SampleWorld(TestPeer& peer, PeerPlayerState& playerState)
       profiles(peer, equipment, prison),
       alliance(peer),
       allianceLists(peer, alliance),
+      allianceServices(peer, alliance),
+      comments(peer, alliance),
       economy(peer, playerState),
       chat(peer),
       mail(peer) {
     items.giveSampleAccount();
     alliance.giveSampleAccount();
+    allianceServices.giveSampleAccount(static_cast<uint32_t>(peer.options().serverTimeMs / 1000));
+    comments.giveSampleAccount(static_cast<uint32_t>(peer.options().serverTimeMs / 1000));
     map.troopsPerSecond = 100;
     map.giveSampleAccount(peer.options().account.cities.front());
     peer.runClock();

@@ -2,8 +2,10 @@
 
 #include "peer/PeerAlliance.h"
 #include "peer/PeerAllianceLists.h"
+#include "peer/PeerAllianceServices.h"
 #include "peer/PeerBuildings.h"
 #include "peer/PeerChat.h"
+#include "peer/PeerComments.h"
 #include "peer/PeerEconomy.h"
 #include "peer/PeerEquipment.h"
 #include "peer/PeerGenerals.h"
@@ -59,6 +61,9 @@ struct SampleWorld {
     // The alliances to join and, once in, the Wolves with their members, requests and honour shop.
     PeerAlliance alliance;
     PeerAllianceLists allianceLists;
+    // Help requests, gifts and the members' cities of the Wolves; the alliance and player comment boards.
+    PeerAllianceServices allianceServices;
+    PeerComments comments;
     // Troops, academy, chests, bank, shops, offers, tasks, activities and rankings; the
     // chests, badges and sign-in days as the sample player sees them.
     PeerEconomy economy;

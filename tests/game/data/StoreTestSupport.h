@@ -42,6 +42,7 @@
 #include "game/data/datas/alliancedata/AllianceHelpData.h"
 #include "game/data/datas/alliancedata/AllianceListRespondInfoData.h"
 #include "game/data/datas/alliancedata/AllianceSearchInfoData.h"
+#include "game/data/datas/alliancedata/MarketPlaceData.h"
 #include "game/data/datas/equip/EquipInfoData.h"
 #include "game/data/datas/pay/PayGiftData.h"
 #include "game/data/vo/ResourceUpVo.h"
@@ -79,6 +80,7 @@ inline void resetFeatureStores() {
     game::AllianceItemInfoData::resetForTests();
     game::AllianceGiftInfoData::resetForTests();
     game::AllianceQueryCommentInfoData::resetForTests();
+    game::MarketPlaceData::resetForTests();
     game::InformCommentData::resetForTests();
     game::PrisonInfoData::resetForTests();
     game::CemeteryData::resetForTests();

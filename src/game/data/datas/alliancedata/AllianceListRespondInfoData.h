@@ -31,6 +31,8 @@ public:
     // Appends the alliance to page `queryIndex` and files it; a reply for no
     // page is refused with an error line.
     void pushVo(const std::shared_ptr<AllianceListRespondInfoVo>& listVo);
+    // The number of page slots made so far (they are never taken away).
+    int32_t pageSlots() const { return _pageCount; }
     // The live ids of a page; null while there are no pages, or for a page beyond them.
     const Ids* getData(int32_t page);
     // True when the page was already asked for; otherwise marks it.

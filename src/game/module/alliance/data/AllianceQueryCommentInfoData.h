@@ -17,6 +17,10 @@ public:
 
     // Appends the comment, making the list when there is none.
     void upDate(const std::shared_ptr<AllianceQueryCommentReceiveVo>& vo);
+    // Makes the empty list when there is none.
+    void ensureList() {
+        if (!_list) _list.emplace();
+    }
     // Empties the list when there is one.
     void clear() {
         if (_list) _list->clear();

@@ -2,16 +2,22 @@
 
 #include <optional>
 
+#include "game/data/datas/alliancedata/AllianceHelpData.h"
 #include "game/module/alliance/data/AllianceItemInfoData.h"
 #include "game/module/alliance/net/AllianceCreateInfo.h"
+#include "game/module/alliance/net/AllianceHelp.h"
 #include "game/module/alliance/net/AllianceItemSign.h"
 #include "game/module/alliance/net/AllianceMain.h"
 #include "game/module/alliance/net/AllianceMemberInfo.h"
 #include "game/module/alliance/net/AllianceMemberList.h"
 #include "game/module/alliance/net/AllianceProfile.h"
+#include "game/module/alliance/net/AllianceQueryComment.h"
 #include "game/module/alliance/net/AllianceRequestList.h"
+#include "game/module/alliance/net/AllianceSearch.h"
+#include "game/module/alliance/net/AllianceSendComment.h"
 #include "game/module/alliance/net/StatisticsInfo.h"
 #include "game/net/manager/SendActionManager.h"
+#include "game/utils/Utf8Text.h"
 
 namespace game {
 
@@ -177,6 +183,64 @@ void AllianceNetLogic::getAllianceStatisticsData(uint32_t allianceId) {
     vo.sAction = StatisticsActionType::MSG_STATISTICS_DATA_ACTION_QUERY_ALLIANCE;
     vo.iData = UInt64(allianceId, 0);
     send(vo);
+}
+
+void AllianceNetLogic::searchAllianceCheck(const std::string& name) {
+    AllianceSearchSendVo vo;
+    vo.szName = name;
+    send(vo);
+}
+
+void AllianceNetLogic::queryAllianceHelpList() {
+    AllianceHelpData::getInstance().removeAll();
+    AllianceHelpSendVo vo;
+    vo.sAction = AllianceHelpActionType::MSG_ALLIANCE_HELP_ACTION_QUERY;
+    send(vo);
+}
+
+void AllianceNetLogic::doAllianceHelpList(const UInt64& helpId) {
+    AllianceHelpSendVo vo;
+    vo.sAction = AllianceHelpActionType::MSG_ALLIANCE_HELP_ACTION_HELP;
+    vo.i64Data1 = helpId;
+    send(vo);
+}
+
+void AllianceNetLogic::doAllianceAllHelp() {
+    AllianceHelpSendVo vo;
+    vo.sAction = AllianceHelpActionType::MSG_ALLIANCE_HELP_ACTION_HELP_ALL;
+    send(vo);
+}
+
+void AllianceNetLogic::queryAllianceComment(uint32_t allianceId) {
+    AllianceQueryCommentSendVo vo;
+    vo.i64Data = UInt64(allianceId, 0);
+    send(vo);
+}
+
+namespace {
+
+void sendComment(uint32_t action, const UInt64& target, const std::string& text) {
+    AllianceSendCommentSendVo vo;
+    vo.sAction = action;
+    vo.i64Data = target;
+    vo.sCount = static_cast<uint32_t>(Utf8Text::decode(text).size());
+    vo.szComment = text;
+    send(vo);
+}
+
+}  // namespace
+
+void AllianceNetLogic::sendAllianceComment(uint32_t allianceId, const std::string& text) {
+    sendComment(AllianceSendCommentActionType::MSG_GAME_COMMENT_WRITE_ACTION_ALLIANCE, UInt64(allianceId, 0),
+                text);
+}
+
+void AllianceNetLogic::sendUserComment(const UInt64& playerId, const std::string& text) {
+    sendComment(AllianceSendCommentActionType::MSG_GAME_COMMENT_WRITE_ACTION_USER, playerId, text);
+}
+
+void AllianceNetLogic::delUserComment(const UInt64& commentId) {
+    sendComment(AllianceSendCommentActionType::MSG_GAME_COMMENT_WRITE_ACTION_DEL_USER, commentId, {});
 }
 
 }  // namespace game

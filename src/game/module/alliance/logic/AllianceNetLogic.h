@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+
+#include "game/net/core/UInt64.h"
 
 namespace game {
 
@@ -52,6 +55,22 @@ public:
 
     // 5083 action 2: an alliance's statistics lines.
     static void getAllianceStatisticsData(uint32_t allianceId);
+
+    // 5085: the alliances of that name.
+    static void searchAllianceCheck(const std::string& name);
+
+    // 5102 action 1 after emptying the help list: the whole list and the help points.
+    static void queryAllianceHelpList();
+    // 5102 action 3: help that request; action 5: help every open request.
+    static void doAllianceHelpList(const UInt64& helpId);
+    static void doAllianceAllHelp();
+
+    // 5104: that alliance's comment board.
+    static void queryAllianceComment(uint32_t allianceId);
+    // 5105: a comment on that alliance's or player's board, or a player's comment deleted.
+    static void sendAllianceComment(uint32_t allianceId, const std::string& text);
+    static void sendUserComment(const UInt64& playerId, const std::string& text);
+    static void delUserComment(const UInt64& commentId);
 };
 
 }  // namespace game

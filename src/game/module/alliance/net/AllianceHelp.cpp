@@ -1,8 +1,52 @@
 #include "game/module/alliance/net/AllianceHelp.h"
 
+#include <string>
+
+#include "engine/manager/ButtonCoolDownManager.h"
+#include "game/customUI/hint/HintView.h"
+#include "game/data/CityData.h"
+#include "game/data/datas/alliancedata/AllianceHelpData.h"
+#include "game/interfaceCore/InterFaceManager.h"
+#include "game/interfaces/IAllianceHelp.h"
+#include "game/module/alliance/logic/AllianceHelpLogic.h"
+#include "game/module/alliance/net/AllianceListFrames.h"
+#include "game/net/core/LanguageText.h"
 #include "game/net/core/Protocol.h"
+#include "game/net/core/WireReader.h"
+#include "game/net/manager/ReplyView.h"
 
 namespace game {
+
+namespace {
+
+using A = AllianceHelpActionType;
+
+constexpr const char* HELP_COOL_DOWN = "help";
+
+bool isOwnCity(uint32_t id) {
+    return CityData::cityDataFull && CityData::cityDataFull->cityId == id;
+}
+
+AllianceHelpInfo readRequest(WireReader& in) {
+    AllianceHelpInfo info;
+    info.i64HelpID = in.u64Pair();
+    info.idUser = in.u32();
+    info.nType = in.u32();
+    info.nData1 = in.u32();
+    info.nData2 = in.u32();
+    info.nTotalNeedCount = in.u16();
+    info.nTotalDidCount = in.u16();
+    info.szUserName = in.fixedStr(32);
+    return info;
+}
+
+void showHelped(const AllianceHelpInfo& info) {
+    const std::string words =
+        info.szUserName + languageText("tempWord233") + AllianceHelpLogic::getHelpWord(info);
+    ReplyView::show("help toast", [words] { HintView::hint(words); });
+}
+
+}  // namespace
 
 AllianceHelpSendVo::AllianceHelpSendVo() : ActionSendVo(Protocol::ALLIANCE_HELP) {}
 
@@ -11,6 +55,46 @@ void AllianceHelpSendVo::fields(SendFields& out) const {
     out.n("nContribution", 0).n("nContributionUpperLimit", 0).i64("i64Data1", i64Data1);
 }
 
-AllianceHelpReceive::AllianceHelpReceive() = default;
+void AllianceHelpReceive::body(uint16_t action, uint16_t result, WireReader& in) {
+    AllianceHelpReceiveVo vo;
+    vo.sAction = action;
+    vo.sResult = result;
+    vo.nContribution = in.u32();
+    vo.nContributionUpperLimit = in.u32();
+    const bool helping =
+        action == A::MSG_ALLIANCE_HELP_ACTION_HELP || action == A::MSG_ALLIANCE_HELP_ACTION_HELP_ALL;
+    // The help buttons work again whatever follows, a refusal included.
+    if (helping || !AllianceListFrames::accepted(result))
+        engine::ButtonCoolDownManager::getInstatnce().stopCoolDown(HELP_COOL_DOWN);
+    if (!AllianceListFrames::accepted(result)) {
+        showResultError(Protocol::ALLIANCE_HELP, result, true);
+        return;
+    }
+    vo.i64Data1 = in.u64Pair();
+    vo.nCount = in.countU32(ENTRY_SIZE);
+    for (uint32_t i = 0; i < vo.nCount; ++i) vo.stInfo.push_back(readRequest(in));
+
+    AllianceHelpData& store = AllianceHelpData::getInstance();
+    if (action == A::MSG_ALLIANCE_HELP_ACTION_QUERY) {
+        store.nContribution = vo.nContribution;
+        store.nContributionUpperLimit = vo.nContributionUpperLimit;
+        if (!_queryContinues) store.removeAll();
+        _queryContinues = result == AllianceListFrames::MORE;
+    }
+    for (const AllianceHelpInfo& info : vo.stInfo) {
+        if (action == A::MSG_ALLIANCE_HELP_ACTION_HELP && !isOwnCity(info.idUser))
+            showHelped(info);
+        else
+            store.pushOne(info);
+    }
+    if (action == A::MSG_ALLIANCE_HELP_ACTION_HELP) {
+        store.nContribution = vo.nContribution;
+        store.nContributionUpperLimit = vo.nContributionUpperLimit;
+        store.removeOne(vo.i64Data1);
+    }
+    if (action == A::MSG_ALLIANCE_HELP_ACTION_HELP_DELETE) store.removeOne(vo.i64Data1);
+    if (AllianceListFrames::complete(result))
+        InterFaceManager::getInstance().update(&IAllianceHelp::update, 0);
+}
 
 }  // namespace game

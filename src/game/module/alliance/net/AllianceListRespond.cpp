@@ -7,7 +7,9 @@
 #include "game/data/datas/alliancedata/AllianceListRespondInfoData.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/interfaces/IFreeMoney.h"
+#include "game/module/alliance/interfaces/IAllianceJoinList.h"
 #include "game/net/core/WireReader.h"
+#include "runtime/app/Log.h"
 #include "runtime/codec/DecodeError.h"
 
 namespace game {
@@ -38,7 +40,15 @@ void AllianceListRespondReceive::processor(rt::ByteArray& bytes) {
     }
     AllianceListRespondInfoData& store = AllianceListRespondInfoData::getInstance();
     // The server's total is capped to what a 32-bit page count can hold.
-    store.creatAllianceIdList(static_cast<int32_t>(std::min<uint32_t>(total, 0x7fffffff)));
+    const auto totalNum = static_cast<int32_t>(std::min<uint32_t>(total, 0x7fffffff));
+    constexpr int64_t PAGE = AllianceListRespondInfoData::MAX;
+    const auto slots = std::max<int64_t>(store.pageSlots(), (int64_t{totalNum} + PAGE - 1) / PAGE);
+    // Alliances for no page asked (none yet, or one past the list) have no place to go.
+    if (count > 0 && (store.queryIndex < 0 || store.queryIndex >= slots)) {
+        rt::traceErrorf("5108: {} alliances for page {} of {} dropped", count, store.queryIndex, slots);
+        return;
+    }
+    store.creatAllianceIdList(totalNum);
     for (AllianceListRespondInfoVo& e : entries) {
         auto record = store.getListRespondInfoVo(e.idAlliance);
         if (record)
@@ -47,7 +57,9 @@ void AllianceListRespondReceive::processor(rt::ByteArray& bytes) {
             record = std::make_shared<AllianceListRespondInfoVo>(e);
         store.pushVo(record);
     }
-    if (flag == 1) InterFaceManager::getInstance().update(&IFreeMoney::updateFreeMoney);
+    if (flag != 1) return;
+    InterFaceManager::getInstance().update(&IAllianceJoinList::update);
+    InterFaceManager::getInstance().update(&IFreeMoney::updateFreeMoney);
 }
 
 }  // namespace game

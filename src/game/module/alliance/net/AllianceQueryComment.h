@@ -1,25 +1,41 @@
 #pragma once
 
+#include <cstdint>
+
+#include "game/net/core/UInt64.h"
 #include "game/net/manager/FieldsSend.h"
-#include "game/net/manager/HeaderReceive.h"
-#include "game/net/vo/ActionSendVo.h"
+#include "game/net/manager/ReceiveAction.h"
+#include "game/net/vo/SendVo.h"
 
 namespace game {
 
-// Request record of 5104 (`ALLIANCE_QUERY_COMMENT`); its body's own fields come with its feature.
-class AllianceQueryCommentSendVo : public ActionSendVo {
+// Request record of 5104 (`ALLIANCE_QUERY_COMMENT`): the alliance whose
+// board is asked. The request mirrors a comment's layout; every other field
+// goes as 0, and each text as "0".
+class AllianceQueryCommentSendVo : public SendVo {
 public:
     AllianceQueryCommentSendVo();
+
+    UInt64 i64Data;
+
+protected:
+    void fields(SendFields& out) const override;
 };
 
-// Its writer sends the record's fields in the order and widths of its layout.
+// Writes request 5104: u16 0, u16 0, U64Pair alliance, two u16 0, two zero
+// U64Pair, u32 0, "0" in texts of 8, 32 and 32 bytes; 108 bytes.
 using AllianceQueryCommentSend = FieldsSendOf<AllianceQueryCommentSendVo>;
 
-// Reply reader of 5104 (`ALLIANCE_QUERY_COMMENT`): the action and result header, checked; the
-// body is read by its feature.
-class AllianceQueryCommentReceive : public HeaderReceive {
+// Reader of 5104, one comment per frame: u16 result (0 whole, 2 more to
+// come, 3 the last frame; others are shown as an error), then u16 text
+// length, U64Pair alliance, two u16 (portrait, badge), two U64Pair
+// (commentor, alliance), u32 time, texts of 8, 32 and 32 bytes and the
+// comment's bytes. A portrait outside the portrait table shows the first; a
+// frame without commentor (0) files nothing, which is how an empty board
+// arrives. The board is told when whole.
+class AllianceQueryCommentReceive : public ReceiveAction {
 public:
-    AllianceQueryCommentReceive();
+    void processor(rt::ByteArray& bytes) override;
 };
 
 }  // namespace game

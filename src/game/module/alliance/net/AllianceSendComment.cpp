@@ -1,11 +1,38 @@
 #include "game/module/alliance/net/AllianceSendComment.h"
 
+#include "game/module/alliance/data/AllianceQueryCommentInfoData.h"
+#include "game/module/alliance/logic/AllianceLogic.h"
+#include "game/module/alliance/net/AllianceListFrames.h"
 #include "game/net/core/Protocol.h"
+#include "game/net/core/WireReader.h"
 
 namespace game {
 
-AllianceSendCommentSendVo::AllianceSendCommentSendVo() : ActionSendVo(Protocol::ALLIANCE_SEND_COMMENT) {}
+AllianceSendCommentSendVo::AllianceSendCommentSendVo() : SendVo(Protocol::ALLIANCE_SEND_COMMENT) {}
 
-AllianceSendCommentReceive::AllianceSendCommentReceive() = default;
+void AllianceSendCommentSendVo::fields(SendFields& out) const {
+    out.i64("i64Data", i64Data).s("sAction", sAction).s("sResult", sResult).s("sData", 0);
+    out.amf16("szComment", szComment);
+}
+
+void AllianceSendCommentReceive::processor(rt::ByteArray& bytes) {
+    WireReader in(bytes);
+    AllianceSendCommentReceiveVo vo;
+    vo.i64Data = in.u64Pair();
+    vo.sAction = in.u16();
+    vo.sResult = in.u16();
+    if (!AllianceListFrames::accepted(vo.sResult)) {
+        showResultError(Protocol::ALLIANCE_SEND_COMMENT, vo.sResult, true);
+        return;
+    }
+    vo.sData = in.u16();
+    vo.sCount = in.u16();
+    in.skip(vo.sCount);
+    if (vo.sAction == AllianceSendCommentActionType::MSG_GAME_COMMENT_WRITE_ACTION_ALLIANCE) {
+        AllianceQueryCommentInfoData::getInstance().clear();
+        AllianceLogic::queryAllianceComment();
+    }
+    actionHooks.run(vo.sAction, vo);
+}
 
 }  // namespace game

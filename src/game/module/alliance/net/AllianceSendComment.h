@@ -1,25 +1,66 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
+#include "game/net/core/UInt64.h"
 #include "game/net/manager/FieldsSend.h"
-#include "game/net/manager/HeaderReceive.h"
-#include "game/net/vo/ActionSendVo.h"
+#include "game/net/manager/ReceiveAction.h"
+#include "game/net/manager/ReplyHooks.h"
+#include "game/net/vo/SendVo.h"
 
 namespace game {
 
-// Request record of 5105 (`ALLIANCE_SEND_COMMENT`); its body's own fields come with its feature.
-class AllianceSendCommentSendVo : public ActionSendVo {
+// The actions of 5105.
+class AllianceSendCommentActionType {
 public:
-    AllianceSendCommentSendVo();
+    static constexpr uint32_t MSG_GAME_COMMENT_WRITE_ACTION_ALLIANCE = 1;
+    static constexpr uint32_t MSG_GAME_COMMENT_WRITE_ACTION_USER = 2;
+    static constexpr uint32_t MSG_GAME_COMMENT_WRITE_ACTION_DEL_USER = 3;
 };
 
-// Its writer sends the record's fields in the order and widths of its layout.
+// Request record of 5105 (`ALLIANCE_SEND_COMMENT`): a comment written on an
+// alliance's or a player's board, or a player's comment deleted. The target
+// comes before the action.
+class AllianceSendCommentSendVo : public SendVo {
+public:
+    AllianceSendCommentSendVo();
+
+    UInt64 i64Data;  // the alliance, the board's owner, or the comment deleted
+    uint32_t sAction = 0;
+    uint32_t sResult = 0;
+    uint32_t sData = 0;   // never sent: the server takes 0
+    uint32_t sCount = 0;  // the text's character count; not on the wire
+    std::string szComment;
+
+protected:
+    void fields(SendFields& out) const override;
+};
+
+// Writes request 5105: U64Pair target, u16 action, u16 0, u16 0, the text as
+// an AmfSizedText with a u16 length.
 using AllianceSendCommentSend = FieldsSendOf<AllianceSendCommentSendVo>;
 
-// Reply reader of 5105 (`ALLIANCE_SEND_COMMENT`): the action and result header, checked; the
-// body is read by its feature.
-class AllianceSendCommentReceive : public HeaderReceive {
+// Reply record of 5105.
+class AllianceSendCommentReceiveVo {
 public:
-    AllianceSendCommentReceive();
+    UInt64 i64Data;
+    uint32_t sAction = 0;
+    uint32_t sResult = 0;
+    uint32_t sData = 0;
+    uint32_t sCount = 0;
+};
+
+// Reader of 5105: U64Pair target, u16 action, u16 result, then for an
+// accepted result (0, 2, 3) u16, u16 length and the echoed text, read over.
+// A comment written on an alliance's board empties the board and asks it
+// again; the player boards' own feature adds what a player's board does.
+class AllianceSendCommentReceive : public ReceiveAction {
+public:
+    void processor(rt::ByteArray& bytes) override;
+
+    // What other features add to an accepted reply, by its action.
+    ReplyHooks<const AllianceSendCommentReceiveVo&> actionHooks;
 };
 
 }  // namespace game

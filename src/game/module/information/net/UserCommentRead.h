@@ -1,25 +1,51 @@
 #pragma once
 
+#include <cstdint>
+
+#include "game/net/core/UInt64.h"
 #include "game/net/manager/FieldsSend.h"
-#include "game/net/manager/HeaderReceive.h"
+#include "game/net/manager/ReceiveAction.h"
 #include "game/net/vo/ActionSendVo.h"
 
 namespace game {
 
-// Request record of 5136 (`USER_COMMENT`); its body's own fields come with its feature.
+// The actions of 5136.
+class UserCommentReadActionType {
+public:
+    static constexpr uint32_t MSG_GAME_USER_COMMENT_READ_ACTION_READ_LIST = 1;
+    static constexpr uint32_t MSG_GAME_USER_COMMENT_READ_ACTION_READ_DIALOG = 2;
+};
+
+// Request record of 5136 (`USER_COMMENT`): a page of a player's board, or of
+// the comments exchanged with one player. The request mirrors a comment's
+// layout without its text; every other field goes as 0 or empty.
 class UserCommentReadSendVo : public ActionSendVo {
 public:
     UserCommentReadSendVo();
+
+    UInt64 i64TargetID;
+    uint32_t sPage = 1;
+
+protected:
+    void fields(SendFields& out) const override;
 };
 
-// Its writer sends the record's fields in the order and widths of its layout.
+// Writes request 5136: u16 action, u16 0, U64Pair player, u16 page, u16 0,
+// two zero U64Pair, two u16 0, a zero U64Pair, two u16 0, empty texts of 32
+// and 8 bytes, u32 0, a zero U64Pair, u32 0; 104 bytes.
 using UserCommentReadSend = FieldsSendOf<UserCommentReadSendVo>;
 
-// Reply reader of 5136 (`USER_COMMENT`): the action and result header, checked; the
-// body is read by its feature.
-class UserCommentReadReceive : public HeaderReceive {
+// Reader of 5136, one comment per frame: u16 action, u16 result, U64Pair
+// player, u16 page, u16 text length, U64Pair comment id, then for an accepted
+// result (0 whole, 2 more to come, 3 the last frame) U64Pair commentor, two
+// u16, U64Pair alliance, two u16, the name (32 bytes) before the initials (8),
+// u32 time, U64Pair, u32 and the comment's bytes. A comment held on the board
+// is refreshed in place; action 1 files on the board, action 2 in the
+// dialog; a comment id 0 files nothing. The board or the dialog is told when
+// its answer is whole.
+class UserCommentReadReceive : public ReceiveAction {
 public:
-    UserCommentReadReceive();
+    void processor(rt::ByteArray& bytes) override;
 };
 
 }  // namespace game

@@ -29,15 +29,102 @@ namespace {
 
 using P = game::Protocol;
 
+// An alliance as the list carries it: 136 bytes.
+Bytes listEntry(uint32_t id, const char* name) {
+    return WireBytes()
+        .u32(id)
+        .u16(12)
+        .u16(2)
+        .u16(0)
+        .u16(1)
+        .u64(300, 0)
+        .u64(9000, 0)
+        .u16(0)
+        .u16(3)
+        .text("WLF", 8)
+        .text(name, 32)
+        .text("Ann", 32)
+        .text("Hold", 32);
+}
+
+// An alliance as the search carries it: 168 bytes.
+Bytes searchEntry(uint32_t id, const char* name) {
+    return WireBytes()
+        .u32(id)
+        .u16(3)
+        .u16(12)
+        .u16(1)
+        .u16(0)
+        .u32(2)
+        .u64(9000, 0)
+        .u64(300, 0)
+        .text("WLF", 8)
+        .text("Ann", 32)
+        .text(name, 32)
+        .text("Hold", 64);
+}
+
+// A help request for a building: 60 bytes.
+Bytes helpEntry(uint32_t id, uint32_t user) {
+    return WireBytes().u64(id, 0).u32(user).u32(1).u32(1001).u32(4).u16(5).u16(1).text("Ann", 32);
+}
+
+// An unopened gift of the first gift row: 64 bytes.
+Bytes giftEntry(uint32_t id) {
+    return WireBytes()
+        .u32(id)
+        .u16(1)
+        .u16(0)
+        .u32(1)
+        .u32(0)
+        .u32(86400)
+        .u32(1)
+        .u32(700027)
+        .u32(2)
+        .u32(0)
+        .u32(0)
+        .u32(0)
+        .u32(0)
+        .u32(0)
+        .u32(0)
+        .u32(0)
+        .u32(10);
+}
+
 std::vector<ReaderRow> readers() {
     return {
-        headerRow(P::ALLIANCE_SEARCH_INFO, "AllianceSearchReceive"),
-        headerRow(P::ALLIANCE_HELP, "AllianceHelpReceive"),
-        headerRow(P::ALLIANCE_GIFT, "AllianceGiftReceive"),
-        headerRow(P::ALLIANCE_QUERY_COMMENT, "AllianceQueryCommentReceive"),
-        headerRow(P::ALLIANCE_SEND_COMMENT, "AllianceSendCommentReceive"),
-        headerRow(P::ALLIANCE_LIST, "AllianceListReceive"),
-        headerRow(P::ALLIANCE_LIST_RESPOND, "AllianceListRespondReceive"),
+        // One alliance found, the whole answer.
+        {P::ALLIANCE_SEARCH_INFO, "AllianceSearchReceive",
+         join(WireBytes().u16(0).u16(1).text("Wol", 32), searchEntry(41, "Wolves"))},
+        // The help list with one request of the player's own.
+        {P::ALLIANCE_HELP, "AllianceHelpReceive",
+         join(join(header(1), WireBytes().u32(3).u32(10).u64(0, 0).u32(1)), helpEntry(6, 100))},
+        // The gift list with one gift.
+        {P::ALLIANCE_GIFT, "AllianceGiftReceive",
+         join(join(header(1), WireBytes().u32(2).u32(30).u32(100).u32(0).u32(1)), giftEntry(5))},
+        // One comment of three bytes; the comment answer opens with its result.
+        {P::ALLIANCE_QUERY_COMMENT, "AllianceQueryCommentReceive",
+         WireBytes()
+             .u16(0)
+             .u16(3)
+             .u64(7, 0)
+             .u16(2)
+             .u16(1)
+             .u64(70001, 0)
+             .u64(7, 0)
+             .u32(1000)
+             .text("", 8)
+             .text("Ann", 32)
+             .text("", 32)
+             .raw("abc")},
+        // A comment written on the board of alliance 7: the reply opens with the target.
+        {P::ALLIANCE_SEND_COMMENT, "AllianceSendCommentReceive",
+         WireBytes().u64(7, 0).u16(1).u16(0).u16(0).u16(3).raw("abc")},
+        // The list reply opens with a number.
+        {P::ALLIANCE_LIST, "AllianceListReceive", WireBytes().u32(10).u16(0)},
+        // The last frame of a list of one alliance; the frame opens with its flag.
+        {P::ALLIANCE_LIST_RESPOND, "AllianceListRespondReceive",
+         join(WireBytes().u16(1).u16(1).u32(1), listEntry(41, "Wolves"))},
         // The settings query's answer, with an announcement of three bytes.
         {P::ALLIANCE_CREATE, "AllianceCreateInfoReceive",
          join(header(8), WireBytes()
@@ -114,8 +201,10 @@ std::vector<ReaderRow> readers() {
 
 std::vector<WriterRow> writers() {
     return {
-        actionRow<game::AllianceSearchSendVo, game::AllianceSearchSend>(P::ALLIANCE_SEARCH_INFO,
-                                                                        "AllianceSearchSend"),
+        // The name alone, behind a zero result and count; 36 bytes.
+        {P::ALLIANCE_SEARCH_INFO, "AllianceSearchSend", typeid(game::AllianceSearchSend),
+         make<game::AllianceSearchSendVo>([](auto& vo) { vo.szName = "Wolves"; }),
+         WireBytes().u16(0).u16(0).text("Wolves", 32)},
         // The announcement "abc": its AMF 3 size 5 before the three fixed texts, its text after them.
         {P::ALLIANCE_CREATE, "AllianceCreateInfoSend", typeid(game::AllianceCreateInfoSend),
          make<game::AllianceCreateSendVo>([](auto& vo) {
@@ -124,11 +213,28 @@ std::vector<WriterRow> writers() {
              vo.szAnnounce1 = "abc";
          }),
          WireBytes().u16(4).u16(0).u32(0).u32(0).u16(0).u16(5).zeros(104).text("abc", 5)},
-        actionRow<game::AllianceGiftSendVo, game::AllianceGiftSend>(P::ALLIANCE_GIFT, "AllianceGiftSend"),
-        actionRow<game::AllianceQueryCommentSendVo, game::AllianceQueryCommentSend>(
-            P::ALLIANCE_QUERY_COMMENT, "AllianceQueryCommentSend"),
-        actionRow<game::AllianceSendCommentSendVo, game::AllianceSendCommentSend>(P::ALLIANCE_SEND_COMMENT,
-                                                                                  "AllianceSendCommentSend"),
+        // Opening gift 5: four numbers and an empty list.
+        {P::ALLIANCE_GIFT, "AllianceGiftSend", typeid(game::AllianceGiftSend),
+         make<game::AllianceGiftSendVo>([](auto& vo) {
+             vo.sAction = 2;
+             vo.idData = 5;
+         }),
+         WireBytes().u16(2).u16(0).u32(0).u32(0).u32(0).u32(5).u32(0)},
+        // The board of alliance 7: its id in the first half of the third field, each text "0"; 108 bytes.
+        {P::ALLIANCE_QUERY_COMMENT, "AllianceQueryCommentSend", typeid(game::AllianceQueryCommentSend),
+         make<game::AllianceQueryCommentSendVo>([](auto& vo) { vo.i64Data = game::UInt64(7, 0); }),
+         WireBytes().u16(0).u16(0).u64(7, 0).zeros(24).text("0", 8).text("0", 32).text("0", 32)},
+        // Ten bytes of comment on the board of alliance 7 are sent with the length 12 and two zero bytes
+        // behind the text; the character count and `sData` stay off the wire.
+        {P::ALLIANCE_SEND_COMMENT, "AllianceSendCommentSend", typeid(game::AllianceSendCommentSend),
+         make<game::AllianceSendCommentSendVo>([](auto& vo) {
+             vo.i64Data = game::UInt64(7, 0);
+             vo.sAction = 1;
+             vo.sData = 4;
+             vo.sCount = 10;
+             vo.szComment = "0123456789";
+         }),
+         WireBytes().u64(7, 0).u16(1).u16(0).u16(0).u16(12).text("0123456789", 12)},
         // Ten more alliances past the two already held.
         {P::ALLIANCE_LIST, "AllianceListSend", typeid(game::AllianceListSend),
          make<game::AllianceListSendVo>([](auto& vo) {

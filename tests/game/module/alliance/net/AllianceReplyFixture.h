@@ -21,11 +21,14 @@
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/interfaces/IAllianceHelp.h"
 #include "game/interfaces/IChangeWelcome.h"
+#include "game/interfaces/IFreeMoney.h"
 #include "game/interfaces/Itask.h"
 #include "game/module/alliance/data/AllianceData.h"
 #include "game/module/alliance/interfaces/IAllianceApply.h"
+#include "game/module/alliance/interfaces/IAllianceComment.h"
 #include "game/module/alliance/interfaces/IAllianceCreate.h"
 #include "game/module/alliance/interfaces/IAllianceDetail.h"
+#include "game/module/alliance/interfaces/IAllianceGift.h"
 #include "game/module/alliance/interfaces/IAllianceItemSign.h"
 #include "game/module/alliance/interfaces/IAllianceJoinList.h"
 #include "game/module/alliance/interfaces/IAllianceMain.h"
@@ -33,8 +36,10 @@
 #include "game/module/alliance/interfaces/IAllianceMemberList.h"
 #include "game/module/alliance/interfaces/IAllianceProfile.h"
 #include "game/module/alliance/interfaces/IAllianceRequest.h"
+#include "game/module/alliance/interfaces/IAllianceSearch.h"
 #include "game/module/alliance/interfaces/IAllianceTransferLeader.h"
 #include "game/module/alliance/net/AllianceCreateInfo.h"
+#include "game/module/alliance/net/AllianceGift.h"
 #include "game/module/alliance/net/AllianceMain.h"
 #include "game/module/alliance/net/AllianceMemberInfo.h"
 #include "game/module/alliance/net/AllianceProfile.h"
@@ -58,6 +63,8 @@ constexpr uint32_t OWN_ALLIANCE = 7;
 inline const char* const kAllianceLanguage = R"(<language>
   <alert><title><warning>Warning</warning></title></alert>
   <tempWord6>Error (</tempWord6>
+  <tempWord233> helped you with </tempWord233>
+  <Z_LV>Lv.</Z_LV>
   <tempWord234>Applied</tempWord234><tempWord235>Invited</tempWord235><tempWord236>Left</tempWord236>
   <alliance>
     <hintChangeOK>Changed</hintChangeOK>
@@ -66,6 +73,8 @@ inline const char* const kAllianceLanguage = R"(<language>
         <rankHint1>Rank changed</rankHint1><rankHint2>You are now </rankHint2>
         <fireHint1>You were expelled</fireHint1><fireHint2>Member expelled</fireHint2>
       </allianceMemberList>
+      <allianceHelp><architecture>Build </architecture><technology>Research </technology><cure>Healing</cure></allianceHelp>
+      <alliancePageList><giftDes>A gift: </giftDes></alliancePageList>
       <allianceManage><auto>
         <leader>Leader</leader><general>General</general><partial>Captain</partial>
         <centurion>Centurion</centurion><soldier>Soldier</soldier>
@@ -80,7 +89,7 @@ public:
     AllianceNotifications() {
         make<Create>(), make<Main>(), make<Profile>(), make<Info>(), make<Request>(), make<Apply>();
         make<Join>(), make<Members>(), make<Transfer>(), make<Detail>(), make<Sign>(), make<Help>();
-        make<Task>(), make<Welcome>();
+        make<Task>(), make<Welcome>(), make<Search>(), make<Gift>(), make<Comment>(), make<FreeMoney>();
     }
     ~AllianceNotifications() {
         for (auto& listener : _listeners) game::InterFaceManager::getInstance().remove(listener.get());
@@ -95,6 +104,7 @@ public:
     game::AllianceMainReceiveVo main;
     game::AllianceProfileReceiveVo profile;
     game::AllianceCreateReceiveVo settings;
+    game::AllianceGiftReceiveVo gifts;
 
 private:
     struct Base : virtual game::IBaseInterFace {
@@ -128,6 +138,12 @@ private:
     struct Welcome : Base, game::IChangeWelcome {
         void update(const std::string& text, bool afterSet) override { note("IChangeWelcome(" + text + (afterSet ? ",set)" : ",query)")); }
     };
+    struct Search : Base, game::IAllianceSearch { void updateAllianceSearch() override { note("IAllianceSearch"); } };
+    struct Gift : Base, game::IAllianceGift {
+        void update(const game::AllianceGiftReceiveVo* vo) override { owner->gifts = *vo; note("IAllianceGift(" + std::to_string(vo->sAction) + ")"); }
+    };
+    struct Comment : Base, game::IAllianceComment { void update() override { note("IAllianceComment"); } };
+    struct FreeMoney : Base, game::IFreeMoney { void updateFreeMoney() override { note("IFreeMoney"); } };
     // clang-format on
 
     template <class L>

@@ -1,6 +1,7 @@
 // The marketplace feature's rows of the registry-wide reader and writer tables that the
 // tests of tests/game/net/manager run over.
 
+#include <typeinfo>
 #include <vector>
 
 #include "game/module/marketplace/net/MarketPlace.h"
@@ -15,13 +16,17 @@ using P = game::Protocol;
 
 std::vector<ReaderRow> readers() {
     return {
-        headerRow(P::ALLIANCE_MARKETPLACE, "MarketPlaceReceive"),
+        // One member, the whole list; the answer opens with its result.
+        {P::ALLIANCE_MARKETPLACE, "MarketPlaceReceive",
+         WireBytes().u16(0).u16(1).u32(201).u16(2).u16(1).u16(310).u16(220).u32(1).text("Ann", 32)},
     };
 }
 
 std::vector<WriterRow> writers() {
     return {
-        actionRow<game::MarketPlaceSendVo, game::MarketPlaceSend>(P::ALLIANCE_MARKETPLACE, "MarketPlaceSend"),
+        // A zero result and count, nothing else.
+        {P::ALLIANCE_MARKETPLACE, "MarketPlaceSend", typeid(game::MarketPlaceSend),
+         make<game::MarketPlaceSendVo>(), WireBytes().u16(0).u16(0)},
     };
 }
 

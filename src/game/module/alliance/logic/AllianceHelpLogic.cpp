@@ -1,0 +1,31 @@
+#include "game/module/alliance/logic/AllianceHelpLogic.h"
+
+#include "game/data/type/BuildType.h"
+#include "game/data/type/TechTreeType.h"
+#include "game/data/type/TypeTexts.h"
+#include "game/data/vo/alliancevo/AllianceHelpInfo.h"
+
+namespace game {
+
+namespace {
+constexpr const char* WORDS = "alliance.hasJoinAlliance.allianceHelp.";
+}
+
+std::string AllianceHelpLogic::getHelpWord(const AllianceHelpInfo& info) {
+    const auto word = [](const char* key) { return TypeTexts::word(std::string(WORDS) + key); };
+    switch (info.nType) {
+        case BUILDING:
+            return word("architecture") + BuildType::getName(info.nData1) + " " + TypeTexts::word("Z_LV") +
+                   std::to_string(info.nData2);
+        case TECHNOLOGY:
+            // A technology's level counts from 0 on the wire.
+            return word("technology") + TechTreeType::getName(info.nData1) + " " + TypeTexts::word("Z_LV") +
+                   std::to_string(uint64_t{info.nData2} + 1);
+        case HEALING:
+            return word("cure");
+        default:
+            return {};
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+namespace game {
+
+// The alliance whose pages the hub shows.
+class AllianceLogic {
+public:
+    // Set by the hub for its pages; 0 before one is shown.
+    static inline uint32_t allianceId = 0;
+
+    // 5104: the comment board of that alliance.
+    static void queryAllianceComment();
+};
+
+}  // namespace game

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/interfaceCore/IBaseInterFace.h"
+
+namespace game {
+
+// A player's comment board arrived whole.
+class IUserComment : public virtual IBaseInterFace {
+public:
+    virtual void updateUserComment() = 0;
+};
+
+// The comments exchanged with one player arrived whole.
+class IUserCommentDialog : public virtual IBaseInterFace {
+public:
+    virtual void updateUserCommentDialog() = 0;
+};
+
+}  // namespace game
