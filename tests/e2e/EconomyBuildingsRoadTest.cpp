@@ -19,6 +19,8 @@ namespace {
 
 constexpr uint16_t BANK_INFO = 5123;
 constexpr int TREASURY_SLOT = 4;
+// The flag over the treasury (building type 14), by the state of the investment.
+constexpr const char* FLAG = "cityFlag14:TreasuryIcon";
 
 class EconomyBuildingsRoadTest : public SampleWorldRoadTest {
 protected:
@@ -62,6 +64,8 @@ protected:
 TEST_F(EconomyBuildingsRoadTest, ADepositIntoTheTreasuryAndItsEarlyTakeOut) {
     ASSERT_NO_FATAL_FAILURE(signInToCity());
     const std::string treasury = "citySlot" + std::to_string(TREASURY_SLOT);
+    // The treasury's flag tells the investment's state: none yet.
+    EXPECT_TRUE(shownSoon(FLAG + std::string("0"))) << "the idle flag";
     const auto query = bankRequest(treasury);
     EXPECT_EQ(bodyAction(query), 1) << "the panel asks for the investment";
     ASSERT_TRUE(shownSoon("treasuryPlan1")) << "the plan list";
@@ -87,6 +91,8 @@ TEST_F(EconomyBuildingsRoadTest, ADepositIntoTheTreasuryAndItsEarlyTakeOut) {
     ASSERT_TRUE(until([&] { return world->economy.city.investment.has_value(); })) << "the peer kept nothing";
     // The accepted deposit closes the detail; the list shows the running investment.
     ASSERT_TRUE(until([&] { return !command("find depositButton"); })) << "the detail stayed open";
+    EXPECT_TRUE(shownSoon(FLAG + std::string("1"))) << "the flag of a running investment";
+    EXPECT_FALSE(command("find " + FLAG + std::string("0")));
     for (int i = 0; i < 5; ++i) ASSERT_TRUE(settle());
     shot("treasury-running");
 

@@ -23,6 +23,11 @@ namespace {
 
 constexpr uint16_t SMALL_ACTION = 5008, DAY_LOGIN = 5014, TMP_DATA = 5007, TIME_QUEUE = 5082;
 constexpr uint16_t TASK = testpeer::PeerTasks::TASK;
+constexpr uint16_t ACTIVITY_TIME = 5013, ACTIVITY_RANK = 5218;
+// The sample's running activity, with two past runs.
+constexpr uint32_t RUNNING_ACTIVITY = 1003;
+// The activity window's second tab, named by its label.
+constexpr const char* HISTORY_TAB = "activity.activityDefailSkin.des2";
 constexpr uint16_t CLAIM = 2, START = 3;
 // The tutorial's record, which the client asks for once the batch is out and the city laid out.
 constexpr uint32_t TUTORIAL_RECORD = 10001;
@@ -236,6 +241,30 @@ TEST_F(RewardsRoadTest, TheStripClaimsTheMainTaskAndADailyTaskIsStartedSpedUpAnd
     EXPECT_EQ(taskRequests(CLAIM), (std::vector<uint64_t>{mainTask, DAILY_TASK}));
     for (int i = 0; i < 5; ++i) ASSERT_TRUE(settle());
     shot("daily-task-claimed");
+    ASSERT_NO_FATAL_FAILURE(endCleanly());
+}
+
+TEST_F(RewardsRoadTest, TheActivityButtonLeadsToARunningActivitysDetailAndItsHistoryChain) {
+    ASSERT_NO_FATAL_FAILURE(quietStart());
+    const size_t schemes = peer->frameCount(testpeer::Role::Game, ACTIVITY_TIME);
+    ASSERT_TRUE(pressWhenShown("activityButton"));
+    ASSERT_TRUE(pressWhenShown("activityItem" + std::to_string(RUNNING_ACTIVITY)))
+        << "the running activity's row";
+    // Its detail is asked for as the window opens.
+    ASSERT_TRUE(until([&] { return peer->frameCount(testpeer::Role::Game, ACTIVITY_TIME) > schemes; }));
+    ASSERT_TRUE(shownSoon(HISTORY_TAB)) << "the window's history tab";
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(settle());
+    shot("activity-detail");
+
+    // The history tab walks back through the past runs, newest first, and shows their winners.
+    const size_t before = peer->frameCount(testpeer::Role::Game, ACTIVITY_RANK);
+    ASSERT_TRUE(pressWhenShown(HISTORY_TAB));
+    ASSERT_TRUE(shownSoon("historyWinner1")) << "a past run's winner";
+    const auto asked = bodies(ACTIVITY_RANK);
+    ASSERT_GE(asked.size(), before + 2) << "the chain asks for the run before the newest";
+    EXPECT_LE(asked.size(), before + 3) << "the chain ends by its third request";
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(settle());
+    shot("activity-history");
     ASSERT_NO_FATAL_FAILURE(endCleanly());
 }
 

@@ -1,5 +1,7 @@
 #include "game/module/map/city/view/CityBuildFlagIconLayer.h"
 
+#include <string>
+
 #include "game/common/HospitalLogic.h"
 #include "game/common/PrisonLogic.h"
 #include "game/data/TimeQueueType.h"
@@ -125,7 +127,11 @@ void CityBuildFlagIconLayer::drawOverFirst(std::shared_ptr<rt::Image>& flag, uin
     if (!list) return;
     for (const BuildDataVo& record : *list) {
         if (CitySceneAssets::commonType(record) != type || !CityPlots::drawn(record)) continue;
-        if ((flag = flagAt(record, picture))) addChild(flag);
+        if ((flag = flagAt(record, picture))) {
+            // Named by building type and picture for the desktop's control input.
+            flag->setName("cityFlag" + std::to_string(type) + ":" + picture);
+            addChild(flag);
+        }
         return;
     }
 }
