@@ -66,7 +66,8 @@ std::function<void()> asGameMaster(void (*op)(const std::string&), std::string t
 
 std::vector<OperationRow> operations() {
     return {
-        {"talkWorld", [] { ChatNetLogic::talkWorld(0, "TAG", "hi"); }, P::CHAT, talk(1, 0, "TAG", 0, 0, "hi")},
+        {"talkWorld", [] { ChatNetLogic::talkWorld(0, "TAG", "hi"); }, P::CHAT,
+         talk(1, 0, "TAG", 0, 0, "hi")},
         {"talkAlliance", [] { ChatNetLogic::talkAlliance("yo"); }, P::CHAT, talk(2, 0, "", 0, 0, "yo")},
         {"talkRoom", [] { ChatNetLogic::talkRoom(2, "TAG", ROOM, "hey"); }, P::CHAT,
          talk(3, 2, "TAG", 0, ROOM, "hey")},

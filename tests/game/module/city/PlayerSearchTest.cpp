@@ -70,8 +70,14 @@ Bytes answer(uint32_t result, const std::string& searched, const std::vector<Fou
     WireBytes out;
     out.u16(result).u16(static_cast<uint32_t>(players.size())).text(searched, 32);
     for (const Found& p : players)
-        out.u32(p.id).u32(1).u64(100, 0).u64(5, 0).u32(p.data).text(p.initials, 8).text(p.name, 32).text("",
-                                                                                                          64);
+        out.u32(p.id)
+            .u32(1)
+            .u64(100, 0)
+            .u64(5, 0)
+            .u32(p.data)
+            .text(p.initials, 8)
+            .text(p.name, 32)
+            .text("", 64);
     return out;
 }
 

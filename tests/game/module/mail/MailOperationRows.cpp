@@ -60,9 +60,13 @@ std::vector<OperationRow> operations() {
         {"search, an empty name", [] { MailNetLogic::search(""); }, P::MAIL_LIST, search("")},
         {"favorite", [] { MailNetLogic::favorite(Ids{UInt64(1, 0)}); }, P::MAIL_ACTION, marks(1, 0, {1})},
         {"deleteMail, no list", [] { MailNetLogic::deleteMail(std::nullopt); }, 0, {}},
-        {"deleteMail, an empty list", [] { MailNetLogic::deleteMail(Ids{}); }, P::MAIL_ACTION, marks(2, 0, {})},
-        {"deleteMail", [] { MailNetLogic::deleteMail(Ids{UInt64(1, 0), UInt64(2, 0)}); }, P::MAIL_ACTION,
-         marks(2, 0, {1, 2})},
+        {"deleteMail, an empty list", [] { MailNetLogic::deleteMail(Ids{}); }, P::MAIL_ACTION,
+         marks(2, 0, {})},
+        {"deleteMail",
+         [] {
+             MailNetLogic::deleteMail(Ids{UInt64(1, 0), UInt64(2, 0)});
+         },
+         P::MAIL_ACTION, marks(2, 0, {1, 2})},
         {"flagRead", [] { MailNetLogic::flagRead(Ids{UInt64(3, 0)}); }, P::MAIL_ACTION, marks(3, 0, {3})},
         {"unFavorite", [] { MailNetLogic::unFavorite(Ids{UInt64(1, 0)}); }, P::MAIL_ACTION, marks(7, 0, {1})},
         {"deleteAllMail", [] { MailNetLogic::deleteAllMail(2); }, P::MAIL_ACTION, marks(5, 2, {})},

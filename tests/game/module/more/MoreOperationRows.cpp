@@ -32,14 +32,16 @@ Bytes miniItems(uint32_t action, const std::string& text) {
 
 std::vector<OperationRow> operations() {
     return {
-        {"queryUserAllTopList", [] { RankNetLogic::queryUserAllTopList(); }, P::RANK_TOPLIST_INFO, ranking(888)},
+        {"queryUserAllTopList", [] { RankNetLogic::queryUserAllTopList(); }, P::RANK_TOPLIST_INFO,
+         ranking(888)},
         {"queryAllianceAllTopList", [] { RankNetLogic::queryAllianceAllTopList(); }, P::RANK_TOPLIST_INFO,
          ranking(999)},
-        {"queryRankTopList, a player ranking", [] { RankNetLogic::queryRankTopList(20); }, P::RANK_TOPLIST_INFO,
-         ranking(20)},
+        {"queryRankTopList, a player ranking", [] { RankNetLogic::queryRankTopList(20); },
+         P::RANK_TOPLIST_INFO, ranking(20)},
         {"queryRankTopList, an alliance ranking", [] { RankNetLogic::queryRankTopList(115); },
          P::RANK_TOPLIST_INFO, ranking(115)},
-        {"queryRankTopList, id 0", [] { RankNetLogic::queryRankTopList(0); }, P::RANK_TOPLIST_INFO, ranking(0)},
+        {"queryRankTopList, id 0", [] { RankNetLogic::queryRankTopList(0); }, P::RANK_TOPLIST_INFO,
+         ranking(0)},
         {"errorSend", [] { RankNetLogic::errorSend("bad button"); }, P::MINI_ITEMS,
          miniItems(3, "bad button")},
         // Sized by its UTF-8 bytes, not its five characters.

@@ -61,7 +61,8 @@ TEST_F(RankingRepliesTest, AnOverviewInThreeFramesKeepsEveryLineInOrderAndIsTold
     };
     for (const Case& c : {Case{888, "IRankTopList(888)"}, Case{999, "IRankTopListAlliance(999)"}}) {
         store().removeAllPage();
-        receive(game::Protocol::RANK_TOPLIST_INFO, frame(c.id, 2, 0, {{7, 1, 900, "Ann"}, {8, 2, 800, "Bo"}}));
+        receive(game::Protocol::RANK_TOPLIST_INFO,
+                frame(c.id, 2, 0, {{7, 1, 900, "Ann"}, {8, 2, 800, "Bo"}}));
         receive(game::Protocol::RANK_TOPLIST_INFO, frame(c.id, 2, 0, {{9, 3, 700, "Cy"}}));
         EXPECT_EQ(notes->take(), Calls{}) << c.id;
         receive(game::Protocol::RANK_TOPLIST_INFO, frame(c.id, 3, 0, {{7, 4, 600, "Ann"}}));

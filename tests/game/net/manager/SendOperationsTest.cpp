@@ -39,8 +39,8 @@ TEST_F(SendOperationsTest, EveryOperationWritesItsRowsFrameAndNoOther) {
     const std::vector<nettest::Bytes> frames = server->frames(expected.size());
     ASSERT_EQ(frames.size(), expected.size());
     for (uint32_t i = 0; i < expected.size(); ++i)
-        EXPECT_EQ(nettest::hex(frames[i]), nettest::hex(nettest::clientFrame(expected[i].first,
-                                                                              expected[i].second, i)))
+        EXPECT_EQ(nettest::hex(frames[i]),
+                  nettest::hex(nettest::clientFrame(expected[i].first, expected[i].second, i)))
             << names[i];
 }
 
