@@ -206,8 +206,13 @@ void PeerRankings::answerSearch(PeerConnection& connection, const ReceivedFrame&
         return;
     }
     std::vector<const Player*> found;
+    const auto range = searchRanges.find(kind);
+    auto inRange = [&](uint32_t id) {
+        return range == searchRanges.end() ||
+               std::find(range->second.begin(), range->second.end(), id) != range->second.end();
+    };
     for (const Player& p : players)
-        if (p.name.find(name) != std::string::npos) found.push_back(&p);
+        if (p.name.find(name) != std::string::npos && inRange(p.id)) found.push_back(&p);
     sendPages(connection, found.size(), linesPerPage, [&](uint16_t result, size_t first, size_t last) {
         FrameWriter page(PLAYER_SEARCH);
         page.u16(result).u16(static_cast<uint32_t>(last - first)).fixedStr(name, 32);

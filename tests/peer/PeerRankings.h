@@ -66,6 +66,9 @@ public:
     // Statistics lines (type, value) of players and of alliances, by id.
     std::map<uint32_t, std::vector<std::pair<uint32_t, uint64_t>>> userStatistics, allianceStatistics;
     std::vector<Player> players;
+    // The ids of the players each kind of search finds (0 friends, 1 mail
+    // and more menu, 2 alliance invitations); a kind not listed finds all.
+    std::map<uint16_t, std::vector<uint32_t>> searchRanges;
 
 private:
     void answerRanking(PeerConnection& connection, const ReceivedFrame& frame);

@@ -176,6 +176,7 @@ SampleWorld::SampleWorld(TestPeer& peer, PeerPlayerState& playerState)
     playerState.smallAnswers[13] = {nowSeconds - 600, nowSeconds + 7200, 12, nowSeconds - 600,
                                     nowSeconds + 3600};
     giveChatAndMail(nowSeconds);
+    giveSearchAndRankings();
 }
 
 void SampleWorld::giveChatAndMail(uint32_t nowSeconds) {
@@ -211,6 +212,28 @@ void SampleWorld::giveChatAndMail(uint32_t nowSeconds) {
          PeerMail::scoutReport(4)},
         {5, PeerMail::UNREAD, 61, nowSeconds - 300, 5002, "", "Battle report", "", PeerMail::battleReport(5)},
     };
+}
+
+void SampleWorld::giveSearchAndRankings() {
+    PeerRankings& rankings = economy.rankings;
+    rankings.players = {{70001, 2, 9000, 40, 0, "", "Ann", "Hello from the harbour"},
+                        {70002, 3, 7000, 12, 0, "", "Bob", ""},
+                        {70003, 4, 5000, 3, 0, "", "Cid", ""},
+                        {70004, 5, 12000, 80, 0, "NRD", "Ana", "North first"},
+                        {70005, 6, 3000, 1, 2, "", "Anders", ""}};  // 2: invited already
+    // The friend search finds those without a friendship, the mail form and the more menu
+    // everybody, the alliance invitation page only players without an alliance.
+    rankings.searchRanges = {{0, {70002, 70004, 70005}}, {2, {70001, 70002, 70003, 70005}}};
+    const PeerCity& city = peer.options().account.cities.front();
+    rankings.rankings = {
+        {1,
+         {2,
+          {{70004, 12000, "NRD", "Ana"}, {city.cityId, 9500, "", city.cityName}, {70001, 9000, "", "Ann"}}}},
+        {2, {888888, {{70004, 80, "NRD", "Ana"}, {70001, 40, "", "Ann"}}}},
+        {101, {999999, {{900, 52000, "NRD", "Northmen"}}}},
+        {115, {999999, {{900, 14, "NRD", "Northmen"}}}},
+    };
+    economy.smallItems.codes = {{"SARN-2027", false}};
 }
 
 void SampleWorld::tick() {

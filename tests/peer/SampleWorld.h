@@ -40,6 +40,9 @@ struct SampleWorld {
     void tick();
     // The sample rooms, friends and mail box.
     void giveChatAndMail(uint32_t nowSeconds);
+    // Players to find by name for each kind of search, rankings with the own
+    // places, and a gift code not yet redeemed.
+    void giveSearchAndRankings();
 
     TestPeer& peer;
     // The bag (two boxes, sold at 50 gold, and held speed-ups), the buildings and their jobs;

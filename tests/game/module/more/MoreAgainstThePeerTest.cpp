@@ -18,7 +18,7 @@
 #include "game/data/datas/TavernData.h"
 #include "game/data/datas/TitleOperationInfoData.h"
 #include "game/module/alliance/logic/AllianceNetLogic.h"
-#include "game/module/chat/logic/PlayNetLogic.h"
+#include "game/module/city/logic/PlayNetLogic.h"
 #include "game/module/information/logic/InformationNetLogic.h"
 #include "game/module/more/data/RankTopListData.h"
 #include "game/module/more/logic/GodWeaponNetLogic.h"
@@ -362,6 +362,63 @@ TEST_F(MoreAgainstThePeerTest, APlayerSearchGathersItsFramesIntoOneAnswer) {
          {},
          [&] { EXPECT_TRUE(found.list().empty()); }},
     });
+}
+
+TEST_F(MoreAgainstThePeerTest, EachKindOfSearchFindsItsOwnPlayers) {
+    economy->rankings.players = {{77, 2, 0, 0, 0, "", "Ann", ""},
+                                 {78, 3, 0, 0, 0, "TAG", "Anna", ""},
+                                 {79, 4, 0, 0, 0, "", "Annika", ""}};
+    economy->rankings.searchRanges = {{0, {77}}, {1, {77, 78}}, {2, {79}}};
+    loginAndSettle();
+    auto& found = game::SearchPlayInfoData::getInstance();
+    struct Case {
+        uint32_t range;
+        std::vector<uint32_t> total;
+    };
+    for (const Case& c : std::vector<Case>{{0, {77}}, {1, {78, 77}}, {2, {79}}}) {
+        const std::string told = std::to_string(c.total.size());
+        run({{"a search of its own range",
+              [&] { game::PlayNetLogic::queryUserNameInfo("Ann", c.range); },
+              {"ISearchName(" + told + ")", "IAllianceRequest(1)", "ISearch(" + told + ")"},
+              {},
+              [&] { EXPECT_EQ(found.listTotal(), c.total) << "range " << c.range; }}});
+    }
+}
+
+TEST_F(MoreAgainstThePeerTest, EachKindOfRankingIsToldWithTheOwnPlace) {
+    economy->rankings.rankings = {
+        {5, {3, {{7, 900, "", "Cy"}, {8, 800, "", "Bo"}, {7, 700, "", "Cy"}}}},
+        {14, {888888, {{8, 30, "TAG", "Bo"}}}},
+        {101, {1, {{50, 12000, "TAG", "Tagged"}, {51, 9000, "ZZ", "Other"}}}},
+        {115, {999999, {{51, 40, "ZZ", "Other"}}}},
+    };
+    loginAndSettle();
+    auto& store = game::RankTopListData::getInstance();
+    struct Case {
+        uint32_t id;
+        std::string told;
+        std::vector<uint32_t> targets;  // the later line of a target named twice is kept
+    };
+    const Case cases[] = {
+        {5, "IRankDeatil(3)", {7, 8}},
+        {14, "IRankDeatil(888888)", {8}},
+        {101, "IRankDeatil(1)", {50, 51}},
+        {115, "IRankDeatil(999999)", {51}},
+    };
+    for (const Case& c : cases) {
+        run({{"a ranking of its own kind",
+              [&] {
+                  store.removeAll();
+                  RankNetLogic::queryRankTopList(c.id);
+              },
+              {c.told},
+              {},
+              [&] { EXPECT_EQ(store.list(), c.targets) << c.id; }}});
+    }
+    EXPECT_EQ(store.getOne(51)->szAllianceInitials, "ZZ");
+    store.removeAll();
+    run({{"the victories again", [] { RankNetLogic::queryRankTopList(5); }, {"IRankDeatil(3)"}}});
+    EXPECT_EQ(store.getOne(7)->nRank, 3u);
 }
 
 }  // namespace

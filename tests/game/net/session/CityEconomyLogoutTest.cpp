@@ -30,7 +30,7 @@
 #include "game/data/datas/equip/EquipInfoData.h"
 #include "game/data/datas/pay/PayGiftData.h"
 #include "game/module/activitys/logic/ActivityNetLogic.h"
-#include "game/module/chat/logic/PlayNetLogic.h"
+#include "game/module/city/logic/PlayNetLogic.h"
 #include "game/module/dayLogin/data/DayLoginData.h"
 #include "game/module/freeMoney/data/FreeGoldData.h"
 #include "game/module/freeMoney/logic/FreeNetLogic.h"

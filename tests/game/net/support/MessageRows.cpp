@@ -11,6 +11,7 @@ struct FeatureRows {
     std::string feature;
     ReaderRows readers;
     WriterRows writers;
+    OperationRows operations;
 };
 
 // Filled before main by the rows files, in whatever order they are linked.
@@ -43,8 +44,9 @@ auto gather(Rows FeatureRows::*table) {
 
 }  // namespace
 
-MessageRows::MessageRows(std::string feature, ReaderRows readers, WriterRows writers) {
-    features().push_back({std::move(feature), std::move(readers), std::move(writers)});
+MessageRows::MessageRows(std::string feature, ReaderRows readers, WriterRows writers,
+                         OperationRows operations) {
+    features().push_back({std::move(feature), std::move(readers), std::move(writers), std::move(operations)});
 }
 
 std::vector<ReaderRow> readerRows() {
@@ -53,6 +55,10 @@ std::vector<ReaderRow> readerRows() {
 
 std::vector<WriterRow> writerRows() {
     return gather(&FeatureRows::writers);
+}
+
+std::vector<OperationRow> operationRows() {
+    return gather(&FeatureRows::operations);
 }
 
 }  // namespace nettest

@@ -38,18 +38,33 @@ struct WriterRow {
     std::string feature = {};  // filled when gathered
 };
 
+// One operation of a feature's logic class and the one frame it writes, or
+// none when `protocol` is 0. `send` sets what the operation reads from the
+// stores, then calls it.
+struct OperationRow {
+    std::string name;
+    std::function<void()> send;
+    uint32_t protocol;
+    Bytes body;
+    std::string feature = {};  // filled when gathered
+};
+
 using ReaderRows = std::function<std::vector<ReaderRow>()>;
 using WriterRows = std::function<std::vector<WriterRow>()>;
+using OperationRows = std::function<std::vector<OperationRow>()>;
 
 // A feature's rows, handed in at start-up by a static object of its rows file.
+// A feature may hand in its operations by a second object of its own.
 class MessageRows {
 public:
-    MessageRows(std::string feature, ReaderRows readers, WriterRows writers = nullptr);
+    MessageRows(std::string feature, ReaderRows readers, WriterRows writers = nullptr,
+                OperationRows operations = nullptr);
 };
 
 // The rows of every feature, ordered by feature, each named by its feature.
 std::vector<ReaderRow> readerRows();
 std::vector<WriterRow> writerRows();
+std::vector<OperationRow> operationRows();
 
 // The action and result header.
 inline Bytes header(uint32_t action, uint32_t result = 0) {

@@ -1,5 +1,6 @@
 // Chat lines (5130): how each action and result is filed and told, history
-// answers in runs of frames, and the senders of the chat input.
+// answers in runs of frames, the alliance history's guard and the game-master
+// switch; the senders' frames are rows of ChatOperationRows.cpp.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -199,45 +200,11 @@ TEST_F(ChatLinesTest, TheAllianceHistoryGoesOneAtATimeAndARefusalFreesTheNext) {
     // Even a cut answer frees it.
     reply(P::CHAT, WireBytes().u16(6).u16(0));
     EXPECT_FALSE(chat().sending);
-}
-
-TEST_F(ChatLinesTest, EachSenderFillsOnlyItsFields) {
-    const auto body = [](uint32_t action, uint32_t title, const std::string& initials, uint32_t page,
-                         uint32_t param3, const std::string& text) {
-        const uint32_t size = static_cast<uint32_t>(text.size()) + 2;  // its AMF 3 size
-        return WireBytes()
-            .u16(action)
-            .u16(0)
-            .u32(title)
-            .u32(0)
-            .text(initials, 8)
-            .zeros(32)
-            .u32(0)
-            .u32(0)
-            .u32(page)
-            .u32(0)
-            .u32(param3)
-            .u32(0)
-            .u16(0)
-            .u16(size)
-            .text(text, size);
-    };
-    ChatNetLogic::talkWorld(0, "TAG", "hi");
-    ChatNetLogic::talkAlliance("yo");
-    ChatNetLogic::talkRoom(2, "TAG", 17, "hey");
-    ChatNetLogic::talkFriend(9, "psst");
-    ChatNetLogic::queryWorld();
-    ChatNetLogic::queryRoom(17, 2);
-    ChatNetLogic::queryFriend(9, 3);
-    expectFrames({
-        {P::CHAT, body(1, 0, "TAG", 0, 0, "hi")},
-        {P::CHAT, body(2, 0, "", 0, 0, "yo")},
-        {P::CHAT, body(3, 2, "TAG", 0, 17, "hey")},
-        {P::CHAT, body(4, 0, "", 0, 9, "psst")},
-        {P::CHAT, body(5, 0, "", 0, 0, "")},
-        {P::CHAT, body(7, 0, "", 2, 17, "")},
-        {P::CHAT, body(8, 0, "", 3, 9, "")},
-    });
+    // A page still awaited at logout does not hold back the next account's.
+    ChatNetLogic::queryAlliance(1);
+    storetest::logout();
+    ChatNetLogic::queryAlliance(1);
+    EXPECT_EQ(sent(4), (Calls{"5130/6", "5130/6", "5130/6", "5130/6"}));
 }
 
 TEST_F(ChatLinesTest, GameMasterRequestsGoOnlyWithTheDebugSwitch) {

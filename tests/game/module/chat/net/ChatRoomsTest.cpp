@@ -247,51 +247,26 @@ TEST_F(ChatRoomsTest, AnAcceptOfAFriendNotHeldSetsNothing) {
     EXPECT_EQ(toasts(), Calls{"Accepted"});
 }
 
-TEST_F(ChatRoomsTest, TheRoomAndFriendSendersFillOnlyTheirFields) {
-    const auto room = [](uint32_t action, uint32_t id, const std::string& name, const std::string& welcome) {
-        const uint32_t size = static_cast<uint32_t>(welcome.size()) + 2;
-        return WireBytes().u16(action).u16(0).u32(id).u32(0).text(name, 64).u32(size).text(welcome, size);
+// The senders' frames are rows of the registry-wide operation test (ChatOperationRows.cpp).
+TEST_F(ChatRoomsTest, OnlyTheFourFriendChangesAwaitTheirToast) {
+    struct Case {
+        const char* name;
+        void (*send)(uint32_t);
+        bool hint;
     };
-    const auto member = [](uint32_t action, uint32_t id, uint32_t player, uint32_t role) {
-        return WireBytes().u16(action).u16(0).u32(id).u32(player).u32(role).u32(0);
+    const Case cases[] = {
+        {"the list", [](uint32_t) { ChatNetLogic::queryFriends(); }, false},
+        {"a request", &ChatNetLogic::requestFriends, true},
+        {"an accept", &ChatNetLogic::acceptFriends, true},
+        {"a refusal", &ChatNetLogic::refuseFriends, true},
+        {"a removal", &ChatNetLogic::deleteFriends, true},
     };
-    const auto friendBody = [](uint32_t action, uint32_t player) {
-        return WireBytes().u16(action).u16(0).u32(player).u32(0).u32(0);
-    };
-    ChatNetLogic::createRoom("Den", "Hi");
-    ChatNetLogic::joinRoom("Den");
-    ChatNetLogic::setWelcome(ROOM, "Be kind");
-    ChatNetLogic::getWelcome(ROOM);
-    ChatNetLogic::queryRoomList();
-    ChatNetLogic::qurtyListMember(ROOM);
-    ChatNetLogic::gagPlayer(ROOM, 9);
-    ChatNetLogic::dismissRoom(ROOM);
-    ChatNetLogic::kickRoom(ROOM, 9);
-    ChatNetLogic::setIdentity(ROOM, 9);
-    ChatNetLogic::queryFriends();
-    EXPECT_FALSE(chat().needHint);
-    ChatNetLogic::requestFriends(9);
-    EXPECT_TRUE(chat().needHint);
-    ChatNetLogic::acceptFriends(9);
-    ChatNetLogic::refuseFriends(9);
-    ChatNetLogic::deleteFriends(9);
-    expectFrames({
-        {P::CHAT_ROOM, room(1, 0, "Den", "Hi")},
-        {P::CHAT_ROOM, room(2, 0, "Den", "")},
-        {P::CHAT_ROOM, room(3, ROOM, "", "Be kind")},
-        {P::CHAT_ROOM, room(4, ROOM, "", "")},
-        {P::CHAT_ROOM_LIST, WireBytes().u16(0).u16(0).u32(0)},
-        {P::CHAT_ROOM_OPERAT, member(1, ROOM, 0, 0)},
-        {P::CHAT_ROOM_OPERAT, member(2, ROOM, 9, 0)},
-        {P::CHAT_ROOM_OPERAT, member(3, ROOM, 0, 0)},
-        {P::CHAT_ROOM_OPERAT, member(4, ROOM, 9, 0)},
-        {P::CHAT_ROOM_OPERAT, member(5, ROOM, 9, 4)},
-        {P::CHAT_FRIEND, friendBody(1, 0)},
-        {P::CHAT_FRIEND, friendBody(2, 9)},
-        {P::CHAT_FRIEND, friendBody(3, 9)},
-        {P::CHAT_FRIEND, friendBody(4, 9)},
-        {P::CHAT_FRIEND, friendBody(5, 9)},
-    });
+    for (const Case& c : cases) {
+        chat().needHint = false;
+        c.send(9);
+        EXPECT_EQ(chat().needHint, c.hint) << c.name;
+    }
+    EXPECT_EQ(sent(5), (Calls{"5134/1", "5134/2", "5134/3", "5134/4", "5134/5"}));
 }
 
 }  // namespace

@@ -1,11 +1,10 @@
 // The mail box's messages: list pages (5126), marks (5127), opening and
-// sending a mail (5128), and the senders of the mail views.
+// sending a mail (5128); the senders' frames are rows of MailOperationRows.cpp.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "game/module/mail/logic/MailNetLogic.h"
 #include "game/module/mail/net/MailReplyFixture.h"
 #include "game/net/core/Protocol.h"
 
@@ -13,7 +12,6 @@ namespace mailtest {
 namespace {
 
 using game::MailData;
-using game::MailNetLogic;
 using game::UInt64;
 using P = game::Protocol;
 using Ids = std::vector<std::string>;
@@ -219,61 +217,6 @@ TEST_F(MailBoxTest, OnlyTheServersAcceptConfirmsASentMail) {
     EXPECT_EQ(notes->take(), Calls{});
     reply(P::MAIL_RW, readFrame(4, 0, 0, 0, "", ""));
     EXPECT_EQ(notes->take(), Calls{});
-}
-
-TEST_F(MailBoxTest, EachSenderFillsOnlyItsFields) {
-    const auto list = [](uint32_t action, uint32_t page) {
-        return WireBytes().u16(action).u16(0).u16(page).u16(0).u32(0);
-    };
-    const auto marks = [](uint32_t action, uint32_t data, const std::vector<uint32_t>& mails) {
-        WireBytes body;
-        body.u16(action).u16(0).u32(data).u32(static_cast<uint32_t>(mails.size()));
-        for (uint32_t id : mails) body.u64(id, 0);
-        return body;
-    };
-    const auto rw = [](uint32_t action, uint32_t low, const std::string& receiver, const std::string& title,
-                       const std::string& content) {
-        return WireBytes()
-            .u16(action)
-            .u16(0)
-            .u64(low, 0)
-            .u32(0)
-            .u32(0)
-            .text(receiver, 32)
-            .text(title, 64)
-            .text(content, 384);
-    };
-    MailNetLogic::queryMailList(1);
-    MailNetLogic::queryMailList(4, 3);
-    MailNetLogic::queryMailList(5);  // not a list of the box: nothing
-    MailNetLogic::search("Ann");
-    MailNetLogic::favorite(std::vector<UInt64>{UInt64(1, 0)});
-    MailNetLogic::deleteMail(std::nullopt);  // nothing
-    MailNetLogic::deleteMail(std::vector<UInt64>{UInt64(1, 0), UInt64(2, 0)});
-    MailNetLogic::flagRead(std::vector<UInt64>{UInt64(3, 0)});
-    MailNetLogic::unFavorite(std::vector<UInt64>{UInt64(1, 0)});
-    MailNetLogic::deleteAllMail(2);
-    MailNetLogic::flagReadAll(5);
-    MailNetLogic::readMail(UInt64(7, 0));
-    MailNetLogic::sendMail(70001, "Ann", "Hi", "abc");
-    MailNetLogic::sendMailAll("All", "go");
-    MailNetLogic::queryFightDeatil(UInt64(7, 0));
-    Bytes search = WireBytes().u16(6).u16(0).u16(0).u16(1).u32(0).zeros(40).text("Ann", 32).zeros(128);
-    expectFrames({
-        {P::MAIL_LIST, list(1, 1)},
-        {P::MAIL_LIST, list(4, 3)},
-        {P::MAIL_LIST, search},
-        {P::MAIL_ACTION, marks(1, 0, {1})},
-        {P::MAIL_ACTION, marks(2, 0, {1, 2})},
-        {P::MAIL_ACTION, marks(3, 0, {3})},
-        {P::MAIL_ACTION, marks(7, 0, {1})},
-        {P::MAIL_ACTION, marks(5, 2, {})},
-        {P::MAIL_ACTION, marks(6, 5, {})},
-        {P::MAIL_RW, rw(1, 7, "", "", "")},
-        {P::MAIL_RW, rw(2, 70001, "Ann", "Hi", "abc")},
-        {P::MAIL_RW, rw(3, 0, "", "All", "go")},
-        {P::MAIL_RW, rw(4, 7, "", "", "")},
-    });
 }
 
 }  // namespace

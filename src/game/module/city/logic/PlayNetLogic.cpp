@@ -1,4 +1,4 @@
-#include "game/module/chat/logic/PlayNetLogic.h"
+#include "game/module/city/logic/PlayNetLogic.h"
 
 #include "game/data/datas/SearchPlayInfoData.h"
 #include "game/module/chat/net/SearchUser.h"

@@ -1,0 +1,92 @@
+// The ranking replies (5124) as the rankings panel and the detail rely on
+// them: lines of every frame kept in arrival order and told once, after the
+// last frame; a target named twice kept once with its later line; any id
+// other than the two overviews told as a single ranking.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/module/more/data/RankTopListData.h"
+#include "game/module/support/FeatureReplyFixture.h"
+#include "game/net/core/Protocol.h"
+#include "game/net/support/EconomyNotifications.h"
+
+namespace {
+
+using featuretest::Bytes;
+using featuretest::WireBytes;
+using Calls = std::vector<std::string>;
+
+struct RankLine {
+    uint32_t target, place;
+    uint64_t value;
+    std::string name;
+};
+
+Bytes frame(uint32_t id, uint32_t result, uint32_t ownPlace, const std::vector<RankLine>& lines) {
+    WireBytes out;
+    out.u16(id).u16(result).u32(ownPlace).u16(0).u16(static_cast<uint32_t>(lines.size())).u64(0, 0);
+    for (const RankLine& l : lines)
+        out.u32(l.target).u32(l.place).u64(static_cast<uint32_t>(l.value), 0).text("", 8).text(l.name, 32);
+    return out;
+}
+
+class RankingRepliesTest : public featuretest::FeatureReplyFixture {
+protected:
+    void SetUp() override {
+        FeatureReplyFixture::SetUp();
+        store().dataDispose();
+        notes = std::make_unique<nettest::EconomyNotifications>();
+    }
+    void TearDown() override {
+        notes.reset();
+        FeatureReplyFixture::TearDown();
+    }
+    static game::RankTopListData& store() { return game::RankTopListData::getInstance(); }
+    static std::vector<std::string> overviewNames() {
+        std::vector<std::string> out;
+        for (const auto& line : store().pageList()) out.push_back(line->szName);
+        return out;
+    }
+
+    std::unique_ptr<nettest::EconomyNotifications> notes;
+};
+
+TEST_F(RankingRepliesTest, AnOverviewInThreeFramesKeepsEveryLineInOrderAndIsToldOnce) {
+    struct Case {
+        uint32_t id;
+        std::string told;
+    };
+    for (const Case& c : {Case{888, "IRankTopList(888)"}, Case{999, "IRankTopListAlliance(999)"}}) {
+        store().removeAllPage();
+        receive(game::Protocol::RANK_TOPLIST_INFO,
+                frame(c.id, 2, 0, {{7, 1, 900, "Ann"}, {8, 2, 800, "Bo"}}));
+        receive(game::Protocol::RANK_TOPLIST_INFO, frame(c.id, 2, 0, {{9, 3, 700, "Cy"}}));
+        EXPECT_EQ(notes->take(), Calls{}) << c.id;
+        receive(game::Protocol::RANK_TOPLIST_INFO, frame(c.id, 3, 0, {{7, 4, 600, "Ann"}}));
+        EXPECT_EQ(notes->take(), Calls{c.told});
+        // An overview keeps each ranking's leader, also one leading twice.
+        EXPECT_EQ(overviewNames(), (std::vector<std::string>{"Ann", "Bo", "Cy", "Ann"})) << c.id;
+        EXPECT_TRUE(store().list().empty()) << c.id;
+    }
+}
+
+TEST_F(RankingRepliesTest, ASingleRankingKeepsATargetOnceWithItsLaterLine) {
+    receive(game::Protocol::RANK_TOPLIST_INFO, frame(5, 2, 3, {{7, 1, 900, "Ann"}, {8, 2, 800, "Bo"}}));
+    receive(game::Protocol::RANK_TOPLIST_INFO, frame(5, 3, 3, {{7, 3, 700, "Ann"}}));
+    EXPECT_EQ(notes->take(), Calls{"IRankDeatil(3)"});
+    EXPECT_EQ(store().list(), (std::vector<uint32_t>{7, 8}));
+    EXPECT_EQ(store().getOne(7)->nRank, 3u);
+    EXPECT_EQ(store().getOne(7)->i64Data.low, 700u);
+    EXPECT_TRUE(store().pageList().empty());
+}
+
+TEST_F(RankingRepliesTest, IdZeroIsToldAsASingleRanking) {
+    receive(game::Protocol::RANK_TOPLIST_INFO, frame(0, 0, 888888, {{7, 1, 900, "Ann"}}));
+    EXPECT_EQ(notes->take(), Calls{"IRankDeatil(888888)"});
+    EXPECT_EQ(store().list(), (std::vector<uint32_t>{7}));
+}
+
+}  // namespace
