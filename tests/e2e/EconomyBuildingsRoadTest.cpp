@@ -91,10 +91,13 @@ TEST_F(EconomyBuildingsRoadTest, ADepositIntoTheTreasuryAndItsEarlyTakeOut) {
     ASSERT_TRUE(until([&] { return world->economy.city.investment.has_value(); })) << "the peer kept nothing";
     // The accepted deposit closes the detail; the list shows the running investment.
     ASSERT_TRUE(until([&] { return !command("find depositButton"); })) << "the detail stayed open";
-    EXPECT_TRUE(shownSoon(FLAG + std::string("1"))) << "the flag of a running investment";
-    EXPECT_FALSE(command("find " + FLAG + std::string("0")));
     for (int i = 0; i < 5; ++i) ASSERT_TRUE(settle());
     shot("treasury-running");
+    // Back in the city, the flag tells the running investment.
+    ASSERT_NO_FATAL_FAILURE(backTo(treasury));
+    EXPECT_TRUE(shownSoon(FLAG + std::string("1"))) << "the flag of a running investment";
+    EXPECT_FALSE(command(std::string("find ") + FLAG + "0"));
+    EXPECT_EQ(bodyAction(bankRequest(treasury)), 1) << "the panel asks again";
 
     ASSERT_TRUE(pressWhenShown("treasuryPlan1"));
     ASSERT_TRUE(shownSoon("getOutEarlyButton")) << "the running plan's early take-out";

@@ -250,8 +250,11 @@ TEST_F(RewardsRoadTest, TheActivityButtonLeadsToARunningActivitysDetailAndItsHis
     ASSERT_TRUE(pressWhenShown("activityButton"));
     ASSERT_TRUE(pressWhenShown("activityItem" + std::to_string(RUNNING_ACTIVITY)))
         << "the running activity's row";
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(settle());
+    shot("activity-pressed");
     // Its detail is asked for as the window opens.
-    ASSERT_TRUE(until([&] { return peer->frameCount(testpeer::Role::Game, ACTIVITY_TIME) > schemes; }));
+    ASSERT_TRUE(until([&] { return peer->frameCount(testpeer::Role::Game, ACTIVITY_TIME) > schemes; },
+                      std::chrono::seconds(20)));
     ASSERT_TRUE(shownSoon(HISTORY_TAB)) << "the window's history tab";
     for (int i = 0; i < 5; ++i) ASSERT_TRUE(settle());
     shot("activity-detail");

@@ -125,9 +125,10 @@ void ActivityItem::initUI() {
     _countdown->setY(24);
     _title->addChild(_countdown);
     InterFaceManager::getInstance().add(this);
-    for (const auto& part :
-         {rt::DisplayObjectPtr(_bg), rt::DisplayObjectPtr(_name), rt::DisplayObjectPtr(_phase),
-          rt::DisplayObjectPtr(_countdown), rt::DisplayObjectPtr(_arrow)})
+    // The row's picture takes the finger for the whole row (the list's tap listens on the row); the
+    // words and marks over it let touches through to it.
+    for (const auto& part : {rt::DisplayObjectPtr(_name), rt::DisplayObjectPtr(_phase),
+                             rt::DisplayObjectPtr(_countdown), rt::DisplayObjectPtr(_arrow)})
         part->setTouchable(false);
 }
 
