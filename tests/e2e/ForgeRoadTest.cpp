@@ -30,15 +30,6 @@ constexpr uint32_t ARMY_GEM_STACK = 68, ARMY_GEM = 200201;
 // The sample's second weapon: worn by nobody, without gems.
 constexpr uint64_t BARE_PIECE = 9002;
 
-uint16_t actionOf(const std::vector<uint8_t>& body) {
-    return body.size() >= 2 ? uint16_t(body[0] | body[1] << 8) : 0;
-}
-uint32_t wordAt(const std::vector<uint8_t>& body, size_t at) {
-    uint32_t v = 0;
-    for (int i = 3; i >= 0; --i) v = v << 8 | (at + size_t(i) < body.size() ? body[at + size_t(i)] : 0);
-    return v;
-}
-
 class ForgeRoadTest : public SampleWorldRoadTest {
 protected:
     void signInToCity() {
@@ -52,15 +43,6 @@ protected:
         ASSERT_TRUE(settle());
         ASSERT_TRUE(pressWhenShown("forgeMenuRow" + std::to_string(row)));
         ASSERT_TRUE(settle());
-    }
-    // Back, panel by panel, until the named control shows (the city's slot: no panel left).
-    void backTo(const std::string& name) {
-        for (int i = 0; i < 6 && !shownSoon(name); ++i) {
-            // The panel frame's back button, at its top left corner.
-            ASSERT_TRUE(command("tap 40 48")) << "no way back to " << name;
-            for (int f = 0; f < 3; ++f) ASSERT_TRUE(settle());
-        }
-        ASSERT_TRUE(shownSoon(name)) << name;
     }
     // Back out of the window that shows the named control.
     void backFrom(const std::string& name) {
@@ -128,10 +110,10 @@ TEST_F(ForgeRoadTest, ForgeForCoinsSpeedTheJobUpAndCancelASecond) {
     for (const testpeer::ReceivedFrame& frame : held) answer(*peer->latest(testpeer::Role::Game), frame);
     ASSERT_EQ(held.size(), 1u) << "one request while locked";
     const auto speedUp = bodies(TIME_QUEUE).back();
-    EXPECT_EQ(actionOf(speedUp), 3) << "a speed-up";
-    EXPECT_EQ(wordAt(speedUp, 64), 2u) << "with an item";
-    EXPECT_EQ(wordAt(speedUp, 68), SPEED_UP_ITEM);
-    EXPECT_EQ(wordAt(speedUp, 72), SPEED_UP_MINUTES);
+    EXPECT_EQ(bodyAction(speedUp), 3) << "a speed-up";
+    EXPECT_EQ(bodyWord(speedUp, 64), 2u) << "with an item";
+    EXPECT_EQ(bodyWord(speedUp, 68), SPEED_UP_ITEM);
+    EXPECT_EQ(bodyWord(speedUp, 72), SPEED_UP_MINUTES);
     // The job ends with it: the forged weapon joins, the bar goes.
     ASSERT_TRUE(until([&] { return world->buildings.findJob(6) == nullptr; }));
     for (int i = 0; i < 10; ++i) ASSERT_TRUE(settle());
@@ -149,7 +131,7 @@ TEST_F(ForgeRoadTest, ForgeForCoinsSpeedTheJobUpAndCancelASecond) {
     ASSERT_TRUE(pressWhenShown("alertOk"));
     ASSERT_TRUE(until([&] { return peer->frameCount(testpeer::Role::Game, TIME_QUEUE) > beforeCancel; }));
     const auto cancel = bodies(TIME_QUEUE).back();
-    EXPECT_EQ(actionOf(cancel), 6) << "a cancel";
+    EXPECT_EQ(bodyAction(cancel), 6) << "a cancel";
     EXPECT_EQ(std::vector<uint8_t>(cancel.begin() + 20, cancel.begin() + 28), Words().u64(id).bytes);
     ASSERT_TRUE(until([&] { return world->buildings.findJob(6) == nullptr; }));
     for (int i = 0; i < 10; ++i) ASSERT_TRUE(settle());

@@ -37,9 +37,6 @@ constexpr uint32_t SPEED_UP_STACK = 2;
 // The sample player's login days: today's is the third of the cycle.
 constexpr uint32_t LOGIN_DAYS = 3;
 
-uint16_t actionOf(const std::vector<uint8_t>& body) {
-    return body.size() >= 2 ? uint16_t(body[0] | body[1] << 8) : 0;
-}
 uint64_t idAt(const std::vector<uint8_t>& body, size_t at) {
     uint64_t v = 0;
     for (int i = 7; i >= 0; --i) v = v << 8 | (at + size_t(i) < body.size() ? body[at + size_t(i)] : 0);
@@ -89,7 +86,7 @@ protected:
             });
     }
     static bool tutorialRecord(const std::vector<uint8_t>& body) {
-        return body.size() >= 8 && actionOf(body) == 1 &&
+        return body.size() >= 8 && bodyAction(body) == 1 &&
                uint32_t(body[4] | body[5] << 8 | body[6] << 16 | uint32_t(body[7]) << 24) == TUTORIAL_RECORD;
     }
 
@@ -128,7 +125,7 @@ protected:
     std::vector<uint64_t> taskRequests(uint16_t action) const {
         std::vector<uint64_t> ids;
         for (const auto& body : bodies(TASK))
-            if (actionOf(body) == action) ids.push_back(idAt(body, 20));
+            if (bodyAction(body) == action) ids.push_back(idAt(body, 20));
         return ids;
     }
 
@@ -165,7 +162,7 @@ TEST_F(RewardsRoadTest, TheBatchAsksForTheDaysRoundAndTheSignInWindowOpensByItse
     })) << "today's reward claimed";
     const auto claims = bodies(DAY_LOGIN);
     ASSERT_FALSE(claims.empty());
-    EXPECT_EQ(actionOf(claims.back()), CLAIM);
+    EXPECT_EQ(bodyAction(claims.back()), CLAIM);
     for (int i = 0; i < 5; ++i) ASSERT_TRUE(settle());
     shot("sign-in-claimed");
     ASSERT_TRUE(pressWhenShown("dayLogin:close"));
@@ -226,7 +223,7 @@ TEST_F(RewardsRoadTest, TheStripClaimsTheMainTaskAndADailyTaskIsStartedSpedUpAnd
     const size_t before = peer->frameCount(testpeer::Role::Game, TIME_QUEUE);
     ASSERT_TRUE(pressWhenShown(item));
     ASSERT_TRUE(until([&] { return peer->frameCount(testpeer::Role::Game, TIME_QUEUE) > before; }));
-    EXPECT_EQ(actionOf(bodies(TIME_QUEUE).back()), 3) << "a speed-up";
+    EXPECT_EQ(bodyAction(bodies(TIME_QUEUE).back()), 3) << "a speed-up";
     ASSERT_TRUE(until([&] { return task(DAILY_TASK)->status == 3; })) << "the task complete";
     for (int i = 0; i < 10; ++i) ASSERT_TRUE(settle());
     shot("daily-task-complete");
