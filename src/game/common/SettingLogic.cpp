@@ -23,9 +23,13 @@ SettingLogic& SettingLogic::getInstance() {
     return instance;
 }
 
-bool SettingLogic::getOpen(const std::string& key) {
+void SettingLogic::initSwitches() {
     if (!LocalStore::has(SettingType::MUSICOPEN1))
         for (const std::string& type : SettingType::TypeArr) LocalStore::put(type, 0);
+}
+
+bool SettingLogic::getOpen(const std::string& key) {
+    initSwitches();
     const rt::Value value = LocalStore::get(key);
     return !isInteger(value) || value.asDouble() == 0;
 }

@@ -13,6 +13,8 @@ public:
     // at all (a missing key included). The first read on a store without the
     // switches writes all five shown switches as on.
     bool getOpen(const std::string& key);
+    // A store without the switches gets all five shown switches written as on.
+    void initSwitches();
     bool getBuildeRemind() { return getOpen("upLvRemindOpen"); }
     bool getBuyRemind() { return getOpen("buyRemindOpen"); }
     bool getNoHeroRemind() { return getOpen("noherowarRemindopen"); }

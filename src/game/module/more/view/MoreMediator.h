@@ -1,14 +1,21 @@
 #pragma once
 
+#include <memory>
+
 #include "game/customUI/mediator/TitledFrameMediator.h"
-#include "game/data/type/TypeTexts.h"
 
 namespace game {
 
-// The "more" menu. For now its titled frame.
+class MoreSkin;
+
+// The "more" menu: the sale banner over a grid of the menu's entries.
 class MoreMediator : public TitledFrameMediator {
 public:
-    MoreMediator() : TitledFrameMediator(TypeTexts::word("more.moreTitle")) {}
+    static constexpr const char* TITLE = "more.moreTitle";
+
+    MoreMediator();
+
+    std::shared_ptr<MoreSkin> skin() const;
 };
 
 }  // namespace game

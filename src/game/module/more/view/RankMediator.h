@@ -1,16 +1,22 @@
 #pragma once
 
+#include <memory>
+
 #include "game/customUI/mediator/TitledFrameMediator.h"
-#include "game/data/type/TypeTexts.h"
 
 namespace game {
 
-// The rankings. For now its titled frame.
+class RankSkin;
+
+// The rankings: the players' and the alliances' overviews on two tabs;
+// opening it asks the players' overview.
 class RankMediator : public TitledFrameMediator {
 public:
-    static constexpr const char* TITLE = "more.rankTitle";
+    static constexpr const char* TITLE = "more.rankName";
 
-    RankMediator() : TitledFrameMediator(TypeTexts::word(TITLE)) {}
+    RankMediator();
+
+    std::shared_ptr<RankSkin> skin() const;
 };
 
 }  // namespace game

@@ -1,0 +1,95 @@
+#include "game/module/more/logic/MoreLogic.h"
+
+#include <array>
+#include <utility>
+
+#include "engine/core/Pools.h"
+#include "engine/display/JAlert.h"
+#include "engine/display/Mediator.h"
+#include "game/core/PanelClass.h"
+#include "game/core/ViewManager.h"
+#include "game/data/CityData.h"
+#include "game/data/MyStaticData.h"
+#include "game/module/dayLogin/view/DayLoginAlertRender.h"
+#include "game/module/information/view/InformationMediator.h"
+#include "game/module/more/logic/ExplainLogic.h"
+#include "game/module/more/view/RankMediator.h"
+#include "game/module/more/view/changeCode/ChangeCodeMediator.h"
+#include "game/module/more/view/errorReport/ErrorReportMediator.h"
+#include "game/module/more/view/explain/ExplainMediator.h"
+#include "game/module/more/view/search/SearchMediator.h"
+#include "game/module/more/view/setting/SettingMediator.h"
+
+namespace game {
+
+namespace {
+
+void add(std::any panel) {
+    if (auto bus = engine::Pools::eventDispatcher)
+        bus->dispatchEventWith(ViewManager::ADD_PANEL, false, std::move(panel));
+}
+
+template <typename Panel>
+std::function<void()> byClass() {
+    return [] { add(PanelClass::of<Panel>()); };
+}
+
+void ownInformation() {
+    auto page = engine::Mediator::create<InformationMediator>();
+    page->setPlayerId(CityData::cityDataFull ? CityData::cityDataFull->cityId : 0);
+    add(std::static_pointer_cast<engine::Mediator>(page));
+}
+
+void strategy() {
+    add(std::static_pointer_cast<engine::Mediator>(
+        engine::Mediator::create<ExplainMediator>(ExplainLogic::STRATEGY)));
+}
+
+// The panel list by position, then the strategy pages, which pair with no position.
+constexpr size_t PAIRED = 8;
+const std::array<std::pair<const char*, std::function<void()>>, PAIRED + 1>& openers() {
+    static const std::array<std::pair<const char*, std::function<void()>>, PAIRED + 1> list = {{
+        {"RankMediator", byClass<RankMediator>()},
+        {"SettingMediator", byClass<SettingMediator>()},
+        {"ExplainMediator", byClass<ExplainMediator>()},
+        {"ErrorReportMediator", byClass<ErrorReportMediator>()},
+        {"InformationMediator", ownInformation},
+        {"SearchMediator", byClass<SearchMediator>()},
+        {"ChangeCodeMediator", byClass<ChangeCodeMediator>()},
+        {"DayLoginAlertRender", [] { engine::JAlert::showRender<DayLoginAlertRender>(); }},
+        {"StrategyMediator", strategy},
+    }};
+    return list;
+}
+
+}  // namespace
+
+MoreLogic& MoreLogic::getInstance() {
+    static MoreLogic instance;
+    return instance;
+}
+
+std::vector<MoreLogic::Row> MoreLogic::moreInfomation() const {
+    std::vector<Row> rows;
+    if (auto store = MyStaticData::current())
+        for (const auto& entry : store->moreInfomation) rows.push_back(entry.row);
+    return rows;
+}
+
+std::function<void()> MoreLogic::openerNamed(const std::string& className) {
+    for (const auto& [name, open] : openers())
+        if (className == name) return open;
+    return {};
+}
+
+std::vector<MoreLogic::Entry> MoreLogic::moreInfomationArr() const {
+    std::vector<Entry> entries;
+    for (const Row& row : moreInfomation()) {
+        std::function<void()> open = openerNamed(row->className);
+        if (!open && entries.size() < PAIRED) open = openers()[entries.size()].second;
+        entries.push_back({row, std::move(open)});
+    }
+    return entries;
+}
+
+}  // namespace game

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "game/customUI/Skin/PanelBaseSkin.h"
+#include "game/module/more/interfaces/IRankDeatil.h"
+
+namespace engine {
+class JList;
+}
+
+namespace game {
+
+class TitleRed;
+
+// One ranking: a ribbon with the player's own place ("no place yet" until
+// the ranking arrives) over the list of its lines in the server's order.
+class RankDeatilSkin : public PanelBaseSkin, public IRankDeatil {
+public:
+    static constexpr double RIBBON_HEIGHT = 50;
+    static constexpr double LIST_SHORTER = 80;
+
+    ~RankDeatilSkin() override;
+
+    const std::shared_ptr<TitleRed>& ribbon() const { return _ribbon; }
+    const std::shared_ptr<engine::JList>& list() const { return _list; }
+
+    void updateRankDeatil(uint32_t ownPlace) override;
+
+    void dispose() override;
+
+protected:
+    void initialize() override;
+
+private:
+    std::shared_ptr<TitleRed> _ribbon;
+    std::shared_ptr<engine::JList> _list;
+    bool _registered = false;
+};
+
+}  // namespace game

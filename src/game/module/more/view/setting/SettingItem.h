@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/display/JOpenListItem.h"
+#include "runtime/events/EventDispatcher.h"
+
+namespace engine {
+class JTextField;
+}
+
+namespace game {
+
+class GreenButton;
+class RedButton;
+
+// One switch: its caption and an "on" and an "off" button, of which only the
+// one that changes the switch is enabled. A tap writes the store first, then
+// applies the music switch at once and tells `ISetting` which key changed.
+// Its data is the row's position in `SettingType::TypeArr`; a key the store
+// lacks leaves the row blank and its taps change nothing.
+class SettingItem : public engine::JOpenListItem {
+public:
+    static constexpr double BUTTON_WIDTH = 130;
+    static constexpr double BUTTON_HEIGHT = 50;
+    static constexpr double HEIGHT = BUTTON_HEIGHT + 40;
+    static inline double _w = 600;
+
+    void initUI() override;
+    void setData(const std::any& value) override;
+    double getWidth() const override { return _w; }
+    double getHeight() const override { return HEIGHT; }
+
+    const std::string& key() const { return _key; }
+    const std::shared_ptr<engine::JTextField>& caption() const { return _caption; }
+    const std::shared_ptr<GreenButton>& onButton() const { return _on; }
+    const std::shared_ptr<RedButton>& offButton() const { return _off; }
+
+    void dispose() override;
+
+private:
+    void turn(bool on);
+    void showState(bool on);
+
+    std::string _key;
+    std::shared_ptr<engine::JTextField> _caption;
+    std::shared_ptr<GreenButton> _on;
+    std::shared_ptr<RedButton> _off;
+    std::vector<rt::ScopedListener> _listeners;
+};
+
+}  // namespace game

@@ -1,0 +1,120 @@
+// The rules of the more menu's texts, help pages and menu entries.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/data/type/TypeTexts.h"
+#include "game/module/more/MorePanelFixture.h"
+#include "game/module/more/logic/ExplainLogic.h"
+#include "game/module/more/logic/MoreLogic.h"
+#include "game/module/more/logic/RankText.h"
+
+namespace {
+
+using game::ExplainLogic;
+using game::RankText;
+using game::TypeTexts;
+using game::UInt64;
+
+TEST(RankTextTest, ValuesShowEveryDigitAndRatesTheirTenThousandthsOfTheWhole64BitValue) {
+    struct Case {
+        uint32_t ranking;
+        uint64_t value;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {8, 0, "0"},
+        {8, 1, "0.0001"},
+        {6, 5000, "0.5"},
+        {106, 12345, "1.2345"},
+        {108, 10000, "1"},
+        {108, 7500, "0.75"},
+        // The whole value is divided, not its low 32 bits.
+        {6, (uint64_t{1} << 32) + 5000, "429497.2296"},
+        {103, 7500, "7500"},  // kill/death rates show as received
+        {3, 7500, "7500"},
+        {1, (uint64_t{1} << 32) + 7, "4294967303"},
+        {102, 18446744073709551615ull, "18446744073709551615"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RankText::value(c.ranking, UInt64::fromValue(c.value)), c.shown)
+            << c.ranking << " " << c.value;
+}
+
+TEST(RankTextTest, ADetailAsksItsIndexPlusOneInItsKindsRangeAndOtherwiseRankingZero) {
+    struct Case {
+        bool isUser;
+        uint32_t index;
+        uint32_t asked;
+    };
+    for (const Case& c :
+         {Case{true, 0, 1}, Case{true, 19, 20}, Case{true, 20, 0}, Case{true, 100, 0}, Case{false, 100, 101},
+          Case{false, 114, 115}, Case{false, 115, 0}, Case{false, 0, 0}, Case{true, 4294967295u, 0}})
+        EXPECT_EQ(RankText::requestedRanking(c.isUser, c.index), c.asked) << c.isUser << " " << c.index;
+    EXPECT_EQ(RankText::leader("NRD", "Ana"), "[NRD]Ana");
+    EXPECT_EQ(RankText::leader("", "Ann"), "Ann");
+}
+
+class MoreRulesTest : public moretest::MorePanelFixture {};
+
+TEST_F(MoreRulesTest, RankingsAreNamedByTheirKindsKeysAndTheOwnPlaceBySpecialValues) {
+    EXPECT_EQ(RankText::rankingName(true, 1), TypeTexts::word("more.singleNameRank.singeleNameRank100"));
+    EXPECT_EQ(RankText::rankingName(true, 20), TypeTexts::word("more.singleNameRank.singeleNameRank119"));
+    EXPECT_EQ(RankText::rankingName(false, 101),
+              TypeTexts::word("more.singleNameAllianceRank.singeleNameAllianceRank100"));
+    EXPECT_EQ(RankText::rankingName(false, 115),
+              TypeTexts::word("more.singleNameAllianceRank.singeleNameAllianceRank114"));
+    EXPECT_FALSE(RankText::rankingName(true, 1).empty());
+    EXPECT_EQ(RankText::rankingName(true, 21), "") << "a ranking without a name";
+    EXPECT_EQ(RankText::ownPlace(888888), TypeTexts::word("more.noRank"));
+    EXPECT_EQ(RankText::ownPlace(999999), TypeTexts::word("no"));
+    EXPECT_EQ(RankText::ownPlace(7), "7");
+}
+
+TEST_F(MoreRulesTest, HelpPagesGoByKindInTableOrderAndKindTwoIsInNoList) {
+    auto ids = [](uint32_t kind) {
+        std::vector<uint32_t> out;
+        for (const auto& row : ExplainLogic::getInstance().getExplainCfgVo(kind)) out.push_back(row->id);
+        return out;
+    };
+    EXPECT_EQ(ids(0), (std::vector<uint32_t>{1, 2}));
+    EXPECT_EQ(ids(1), (std::vector<uint32_t>{10001}));
+    EXPECT_TRUE(ids(3).empty());
+    EXPECT_EQ(ExplainLogic::getInstance().explainCfgVo(1, 0)->id, 2u);
+    EXPECT_EQ(ExplainLogic::getInstance().explainCfgVo(2, 0), nullptr);
+    store->gameExplain.clear();
+    EXPECT_TRUE(ids(0).empty()) << "a kind without rows";
+}
+
+TEST_F(MoreRulesTest, ABodyHasOneTabbedParagraphPerTextAndTheKeyWordIsColouredEverywhere) {
+    const auto page = ExplainLogic::getInstance().explainCfgVo(0, 1);  // des1 and des3 only
+    const std::string one = TypeTexts::dbName("explainDes4"), three = TypeTexts::dbName("explainDes1");
+    ASSERT_FALSE(one.empty());
+    EXPECT_EQ(ExplainLogic::getContent(*page), "\t" + one + "\n\t" + three + "\n");
+
+    const std::string tag = "<font color = '#ffcc00'>key</font>";
+    EXPECT_EQ(ExplainLogic::colourTag("key", "ffcc00"), tag);
+    EXPECT_EQ(ExplainLogic::colourKeyWord("key a key b key", "key", "ffcc00"),
+              tag + " a " + tag + " b " + tag);
+    EXPECT_EQ(ExplainLogic::colourKeyWord("nothing here", "key", "ffcc00"), "nothing here");
+    EXPECT_EQ(ExplainLogic::colourKeyWord("key", "", "ffcc00"), "key") << "an empty key word";
+}
+
+TEST_F(MoreRulesTest, AnEntryNamingAPanelOpensItWhereverItStandsTheRestPairByPosition) {
+    using game::MoreLogic;
+    // Rows out of the list's order, one without a known name at position 1 and one past the list.
+    moresamples::menu(*store, {"SearchMediator", "", "RankMediator", "", "", "", "", "", "", "Nothing"});
+    const auto entries = MoreLogic::getInstance().moreInfomationArr();
+    ASSERT_EQ(entries.size(), 10u);
+    EXPECT_EQ(MoreLogic::getInstance().moreInfomation().size(), 10u);
+    for (const auto& entry : entries) EXPECT_TRUE(entry.row);
+    EXPECT_TRUE(entries[8].open == nullptr) << "past the list without a panel's name";
+    EXPECT_TRUE(entries[9].open == nullptr);
+    for (size_t i = 0; i < 8; ++i) EXPECT_TRUE(entries[i].open) << i;
+    EXPECT_TRUE(MoreLogic::openerNamed("StrategyMediator"));
+    EXPECT_FALSE(MoreLogic::openerNamed("HeroMediator"));
+}
+
+}  // namespace
