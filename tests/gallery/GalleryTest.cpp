@@ -104,6 +104,25 @@
 #include "game/module/map/world/view/WorldWarRankMediator.h"
 #include "game/module/more/interfaces/IMiniItems.h"
 #include "game/module/more/view/MoreMediator.h"
+// The more menu's panels.
+#include "engine/display/JTabButtonGroup.h"
+#include "engine/display/JTabButtonPage.h"
+#include "game/data/vo/SearchUserReciveVo.h"
+#include "game/module/more/MoreSamples.h"
+#include "game/module/more/interfaces/IRankDeatil.h"
+#include "game/module/more/interfaces/IRankTopList.h"
+#include "game/module/more/interfaces/IRankTopListAlliance.h"
+#include "game/module/more/view/RankMediator.h"
+#include "game/module/more/view/changeCode/ChangeCodeMediator.h"
+#include "game/module/more/view/errorReport/ErrorReportMediator.h"
+#include "game/module/more/view/explain/ExplainDesMediator.h"
+#include "game/module/more/view/explain/ExplainMediator.h"
+#include "game/module/more/view/rank/RankDeatilMediator.h"
+#include "game/module/more/view/rank/RankSkin.h"
+#include "game/module/more/view/search/SearchMediator.h"
+#include "game/module/more/view/search/SearchPage.h"
+#include "game/module/more/view/search/SearchSkin.h"
+#include "game/module/more/view/setting/SettingMediator.h"
 #include "game/module/pay/RechargeSamples.h"
 #include "game/module/pay/view/HotBuyAlertRender.h"
 #include "game/module/pay/view/HotBuyItemAlert.h"
@@ -825,6 +844,66 @@ protected:
                  activitysamples::allianceRanking();
                  game::InterFaceManager::getInstance().update(&game::IactivityRank::updateRank, 2);
              }},
+            // The more menu and what it opens.
+            {"more-menu",
+             [this] {
+                 moresamples::menu(*store);
+                 panel<game::MoreMediator>();
+             }},
+            {"more-rankings",
+             [] {
+                 panel<game::RankMediator>();
+                 game::InterFaceManager::getInstance().update(&game::IRankTopList::updateUser,
+                                                              moresamples::overview(true));
+             }},
+            {"more-rankings-alliances",
+             [] {
+                 panel<game::RankMediator>();
+                 if (auto rankings = openPanel<game::RankMediator>())
+                     rankings->skin()->tabs()->setSelectedIndex(1);
+                 game::InterFaceManager::getInstance().update(&game::IRankTopListAlliance::updateAllianceRank,
+                                                              moresamples::overview(false));
+             }},
+            {"more-ranking-detail",
+             [] {
+                 panel<game::RankDeatilMediator>(true, 7u);
+                 moresamples::ranking(40);
+                 game::InterFaceManager::getInstance().update(&game::IRankDeatil::updateRankDeatil, 7u);
+             }},
+            {"more-search-players",
+             [] {
+                 panel<game::SearchMediator>();
+                 moresamples::players();
+                 if (auto search = openPanel<game::SearchMediator>())
+                     search->skin()->page()->updateSearch(game::SearchUserReciveVo());
+             }},
+            {"more-search-alliances",
+             [] {
+                 panel<game::SearchMediator>();
+                 moresamples::alliances();
+                 if (auto search = openPanel<game::SearchMediator>()) {
+                     search->skin()->tabs()->setSelectedIndex(1);
+                     search->skin()->page()->updateAllianceSearch();
+                 }
+             }},
+            {"more-settings", [] { panel<game::SettingMediator>(); }},
+            {"more-explanations",
+             [this] {
+                 moresamples::explanations(*store);
+                 panel<game::ExplainMediator>();
+             }},
+            {"more-explanation-page",
+             [this] {
+                 moresamples::explanations(*store);
+                 panel<game::ExplainDesMediator>(0u, 0u);
+             }},
+            {"more-strategy-page",
+             [this] {
+                 moresamples::explanations(*store);
+                 panel<game::ExplainDesMediator>(0u, 1u);
+             }},
+            {"more-error-report", [] { panel<game::ErrorReportMediator>(); }},
+            {"more-gift-code", [] { panel<game::ChangeCodeMediator>(); }},
         };
     }
     // The economy buildings on their slots, their rows and panels, the sample's plans and an

@@ -70,8 +70,8 @@ TEST_F(RankingsPanelTest, OverviewRowsNameTheRankingItsLeaderAndValueAndAHiddenT
     EXPECT_EQ(first->leaderText()->text(), "[NRD]Leader1");
     EXPECT_EQ(first->valueText()->text(), "4294968296") << "every digit of a value above 2^32";
     EXPECT_EQ(row(users, 1)->leaderText()->text(), "Leader2");
-    EXPECT_FALSE(first->band());
-    EXPECT_TRUE(row(users, 1)->band()) << "odd rows are striped";
+    EXPECT_FALSE(first->striped());
+    EXPECT_TRUE(row(users, 1)->striped()) << "odd rows are striped";
     users.list()->setVerticalScrollPosition(5 * game::SingleRankListItemPage::HEIGHT);
     users.list()->updateShowItems();
     ASSERT_TRUE(row(users, 5));
@@ -135,7 +135,7 @@ TEST_F(RankingsPanelTest, TheDetailShowsItsOwnPlaceAndLinesNumberedByPositionWit
     auto* second = dynamic_cast<game::RankDeatilListItemPage*>(skin.list()->getItemByIndex(1).get());
     EXPECT_EQ(second->nameText()->text(), "[NRD]Sixth");
     EXPECT_EQ(second->valueText()->text(), "2");
-    EXPECT_TRUE(second->band());
+    EXPECT_TRUE(second->striped());
 
     // A kill/death rate shows as received.
     closeAll();

@@ -1,5 +1,7 @@
 #include "game/module/more/view/changeCode/ChangeCodeSkin.h"
 
+#include <algorithm>
+
 #include "engine/display/JTextField.h"
 #include "engine/display/SkinAssets.h"
 #include "game/customUI/button/GreenButton.h"
@@ -14,7 +16,7 @@ void ChangeCodeSkin::initialize() {
     ErrorReportSkin::initialize();
     setTitle(TypeTexts::word("more.code"));
     const double width = containerViewWidth();
-    const double inputWidth = _input->width();
+    const double inputWidth = std::max(1.0, width - 50);
     _input->setName("codeInput");
     _input->setRestrict(std::string(CODE_CHARACTERS));
     _input->setMaxChars(MAX_CODE_CHARS);

@@ -17,7 +17,6 @@ namespace game {
 namespace {
 
 constexpr uint32_t DARK_RED = 0x8E1A10;
-constexpr uint32_t WHITE = 0xFFFFFF;
 constexpr std::array<const char*, 3> MEDALS = {"img_activityRankFirst", "img_activityRankSecond",
                                                "img_activityRankThird"};
 
@@ -39,29 +38,31 @@ void RankDeatilListItemPage::initUI() {
 }
 
 void RankDeatilListItemPage::setIndex(int value) {
+    const bool moved = value != index() || !_decorated;
     engine::JOpenListItem::setIndex(value);
-    decorate();
+    if (moved) decorate();
 }
 
 void RankDeatilListItemPage::setData(const std::any& value) {
     engine::JOpenListItem::setData(value);
-    decorate();
     const auto* target = std::any_cast<uint32_t>(&value);
     const auto line = target ? RankTopListData::getInstance().getOne(*target) : nullptr;
     _name->setText(line ? RankText::leader(line->szAllianceInitials, line->szName) : "");
     _value->setText(line ? RankText::value(_indexId, line->i64Data) : "");
 }
 
+// The band shows on odd rows; the first three get their medal and highlight. A scrolled list
+// gives rows new positions every frame, so the parts change only when the position does.
 void RankDeatilListItemPage::decorate() {
-    undecorate();
     const int position = index();
-    // The band, the highlight and the medal stand behind the words, in that order.
-    int behind = 0;
-    if (position % 2 == 1) {
-        _band = MoreRowParts::band(_w, HEIGHT);
-        _title->addChildAt(_band, behind++);
-    }
     const bool top = position >= 0 && position < 3;
+    if (!_band) {
+        _band = MoreRowParts::band(_w, HEIGHT);
+        _title->addChildAt(_band, 0);
+    }
+    _band->setVisible(position % 2 == 1);
+    undecorate();
+    _decorated = true;
     if (top) {
         _highlight = std::make_shared<rt::Sprite>();
         _highlight->setTouchable(false);
@@ -76,35 +77,41 @@ void RankDeatilListItemPage::decorate() {
         right->setX(_w);
         _highlight->addChild(left);
         _highlight->addChild(right);
-        _title->addChildAt(_highlight, behind++);
+        _title->addChildAt(_highlight, 1);
         _medal = engine::SkinAssets::image(MEDALS[size_t(position)]);
         _medal->setX((PLACE_WIDTH - _medal->width()) / 2);
         _medal->setY((HEIGHT - _medal->height()) / 2);
         _medal->setTouchable(false);
-        _title->addChildAt(_medal, behind++);
+        _title->addChildAt(_medal, 2);
     }
     _place->setText(std::to_string(position + 1));
-    _place->setColor(top ? WHITE : DARK_RED);
-    MoreRowParts::colourFor(_band != nullptr, {_name.get(), _value.get()});
-    if (!top && !_band) _place->setColor(MoreRowParts::LIGHT);
+    const bool striped = _band->visible();
+    MoreRowParts::colourFor(striped, {_name.get(), _value.get()});
+    // Dark words read on the light medals and dark red on the band; the plain rows keep light words.
+    _place->setColor(top ? MoreRowParts::DARK : striped ? DARK_RED : MoreRowParts::LIGHT);
 }
 
 void RankDeatilListItemPage::undecorate() {
-    for (rt::DisplayObjectPtr part :
-         {rt::DisplayObjectPtr(_band), rt::DisplayObjectPtr(_highlight), rt::DisplayObjectPtr(_medal)})
+    for (rt::DisplayObjectPtr part : {rt::DisplayObjectPtr(_highlight), rt::DisplayObjectPtr(_medal)})
         if (part) part->removeFromParent(true);
-    _band.reset();
     _highlight.reset();
     _medal.reset();
+    _decorated = false;
+}
+
+bool RankDeatilListItemPage::striped() const {
+    return _band && _band->visible();
 }
 
 void RankDeatilListItemPage::clear() {
     engine::JOpenListItem::clear();
     undecorate();
+    if (_band) _band->setVisible(false);
 }
 
 void RankDeatilListItemPage::dispose() {
     undecorate();
+    _band.reset();
     _place.reset();
     _name.reset();
     _value.reset();

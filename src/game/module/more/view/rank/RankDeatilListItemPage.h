@@ -40,7 +40,7 @@ public:
     const std::shared_ptr<engine::JTextField>& nameText() const { return _name; }
     const std::shared_ptr<engine::JTextField>& valueText() const { return _value; }
     const std::shared_ptr<rt::Image>& medal() const { return _medal; }
-    const std::shared_ptr<TitleYellow>& band() const { return _band; }
+    bool striped() const;
     const std::shared_ptr<rt::Sprite>& highlight() const { return _highlight; }
 
     void dispose() override;
@@ -55,6 +55,7 @@ private:
     std::shared_ptr<rt::Image> _medal;
     std::shared_ptr<TitleYellow> _band;
     std::shared_ptr<rt::Sprite> _highlight;
+    bool _decorated = false;
 };
 
 }  // namespace game

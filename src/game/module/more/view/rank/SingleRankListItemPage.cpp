@@ -43,18 +43,20 @@ void SingleRankListItemPage::setIndex(int value) {
 }
 
 void SingleRankListItemPage::stripe() {
-    if (_band) _band->removeFromParent(true);
-    _band.reset();
-    if (index() % 2 == 1) {
+    if (!_band) {
         _band = MoreRowParts::band(_w, HEIGHT);
         _title->addChildAt(_band, 1);
     }
-    MoreRowParts::colourFor(_band != nullptr, {_name.get(), _leader.get(), _value.get()});
+    _band->setVisible(index() % 2 == 1);
+    MoreRowParts::colourFor(_band->visible(), {_name.get(), _leader.get(), _value.get()});
+}
+
+bool SingleRankListItemPage::striped() const {
+    return _band && _band->visible();
 }
 
 void SingleRankListItemPage::setData(const std::any& value) {
     engine::JOpenListItem::setData(value);
-    stripe();
     _rowIsUser = isUser;
     const auto* line = std::any_cast<RankTopListData::Line>(&value);
     const bool shown = line && *line;
@@ -65,8 +67,7 @@ void SingleRankListItemPage::setData(const std::any& value) {
 
 void SingleRankListItemPage::clear() {
     engine::JOpenListItem::clear();
-    if (_band) _band->removeFromParent(true);
-    _band.reset();
+    if (_band) _band->setVisible(false);
 }
 
 void SingleRankListItemPage::onClick() {

@@ -35,8 +35,8 @@ public:
     const std::shared_ptr<engine::JTextField>& nameText() const { return _name; }
     const std::shared_ptr<engine::JTextField>& leaderText() const { return _leader; }
     const std::shared_ptr<engine::JTextField>& valueText() const { return _value; }
-    // The band behind odd rows, or null.
-    const std::shared_ptr<TitleYellow>& band() const { return _band; }
+    // Whether the band behind odd rows shows.
+    bool striped() const;
 
     void dispose() override;
 
