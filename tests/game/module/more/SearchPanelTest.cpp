@@ -90,6 +90,13 @@ TEST_F(SearchPanelTest, PlayerRowsOfferCommentsAndTheirPageAllianceRowsTheirProf
     EXPECT_TRUE(first->commentButton()->visible());
     EXPECT_TRUE(first->viewButton()->visible());
     EXPECT_NE(row(page, 2)->powerText()->text().find("5000000000"), std::string::npos) << "every digit";
+    std::vector<std::pair<uint64_t, std::string>> boards;
+    SearchListItem::openComments = [&boards](uint64_t id, const std::string& name) {
+        boards.emplace_back(id, name);
+    };
+    first->commentButton()->dispatchEventWith(rt::PackButton::TRIGGERED, true);
+    SearchListItem::openComments = nullptr;
+    EXPECT_EQ(boards, (std::vector<std::pair<uint64_t, std::string>>{{70004, "Ana"}}));
     row(page, 1)->viewButton()->dispatchEventWith(rt::PackButton::TRIGGERED, true);
     auto information = openPanel<game::InformationMediator>();
     ASSERT_TRUE(information);

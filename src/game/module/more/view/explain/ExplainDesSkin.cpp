@@ -4,6 +4,7 @@
 
 #include "game/customUI/others/ExplainBg.h"
 #include "game/module/more/view/explain/ExplainDesPage.h"
+#include "game/module/more/view/explain/ExplainFrame.h"
 
 namespace game {
 
@@ -13,10 +14,7 @@ void ExplainDesSkin::initialize() {
     _container->setX(std::max(0.0, (mShow->width() - width) / 2));
     const double bgWidth = std::max(1.0, width - 40);
     const double bgHeight = double(containerViewHeight()) + 25;
-    _bg = std::make_shared<ExplainBg>(uint32_t(bgWidth), uint32_t(bgHeight));
-    _bg->setX(20);
-    _bg->setY(-25);
-    _container->addChild(_bg);
+    _bg = ExplainFrame::place(*_container, width, double(containerViewHeight()), false);
     _page = std::make_shared<ExplainDesPage>(std::max(1.0, bgWidth - 40), bgHeight, _position, _kind);
     _page->setX(_bg->x() + 20);
     _page->setY(_bg->y());

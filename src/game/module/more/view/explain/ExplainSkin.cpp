@@ -6,6 +6,7 @@
 #include "engine/display/JList.h"
 #include "game/customUI/others/ExplainBg.h"
 #include "game/module/more/logic/ExplainLogic.h"
+#include "game/module/more/view/explain/ExplainFrame.h"
 #include "game/module/more/view/explain/ExplainListItem.h"
 
 namespace game {
@@ -16,11 +17,7 @@ void ExplainSkin::initialize() {
     _container->setX(std::max(0.0, (mShow->width() - width) / 2));
     const double bgWidth = std::max(1.0, width - 40);
     const double bgHeight = double(containerViewHeight()) + 25;
-    _bg = std::make_shared<ExplainBg>(uint32_t(bgWidth), uint32_t(bgHeight));
-    _bg->setIsRectBo(true);
-    _bg->setX(20);
-    _bg->setY(-25);
-    _container->addChild(_bg);
+    _bg = ExplainFrame::place(*_container, width, double(containerViewHeight()), true);
     const double pageWidth = std::max(1.0, bgWidth - 40);
     ExplainListItem::_w = pageWidth;
     ExplainListItem::_kind = _kind;

@@ -8,6 +8,7 @@
 #include "game/core/ViewManager.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/button/RedButton.h"
+#include "game/data/datas/InformCommentData.h"
 #include "game/data/datas/SearchPlayInfoData.h"
 #include "game/data/datas/alliancedata/AllianceSearchInfoData.h"
 #include "game/data/type/TypeTexts.h"
@@ -145,7 +146,10 @@ void SearchListItem::blank() {
 void SearchListItem::onComment() {
     if (_id == 0 || _shownType != 0) return;
     const auto player = playerOf(_id);
-    if (player && openComments) openComments(uint64_t{_id}, player->szName);
+    if (!player) return;
+    // The board opens empty and fills from its own request.
+    InformCommentData::getInstance().clear();
+    if (openComments) openComments(uint64_t{_id}, player->szName);
 }
 
 void SearchListItem::onView() {

@@ -32,7 +32,8 @@ public:
     // The kind of the rows: 0 players, 1 alliances.
     static inline int _type = 0;
     static inline double _w = 600;
-    // Opens a player's comment board (id, name); none while no board is built.
+    // Opens a player's comment board (id, name), set where the board's panel is known; until
+    // then the comment button only empties the board's store.
     static inline std::function<void(uint64_t, const std::string&)> openComments;
 
     void initUI() override;
