@@ -5,11 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/display/JTextField.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/module/more/MorePanelFixture.h"
 #include "game/module/more/logic/ExplainLogic.h"
 #include "game/module/more/logic/MoreLogic.h"
 #include "game/module/more/logic/RankText.h"
+#include "game/module/more/view/explain/ExplainDesMediator.h"
+#include "game/module/more/view/explain/ExplainDesPage.h"
+#include "game/module/more/view/explain/ExplainDesSkin.h"
 
 namespace {
 
@@ -115,6 +119,54 @@ TEST_F(MoreRulesTest, AnEntryNamingAPanelOpensItWhereverItStandsTheRestPairByPos
     for (size_t i = 0; i < 8; ++i) EXPECT_TRUE(entries[i].open) << i;
     EXPECT_TRUE(MoreLogic::openerNamed("StrategyMediator"));
     EXPECT_FALSE(MoreLogic::openerNamed("HeroMediator"));
+}
+
+}  // namespace
+
+namespace {
+
+using game::ExplainLogic;
+using game::TypeTexts;
+
+TEST_F(MoreRulesTest, AStrategyPageStandsUnderItsKeyWordAnExplanationColoursItInTheText) {
+    using game::ExplainDesPage;
+    const std::string keyWord = TypeTexts::dbName("explainKey1");
+    const auto game = ExplainLogic::getInstance().explainCfgVo(0, 0);
+    ExplainDesPage explanation(500, 400, 0, 0);
+    EXPECT_FALSE(explanation.heading());
+    EXPECT_DOUBLE_EQ(explanation.body()->y(), ExplainDesPage::TOP);
+    EXPECT_EQ(explanation.body()->htmlText(),
+              ExplainLogic::colourKeyWord(ExplainLogic::getContent(*game), keyWord, "ffcc00"));
+    EXPECT_NE(explanation.body()->htmlText().find(ExplainLogic::colourTag(keyWord, "ffcc00")),
+              std::string::npos);
+
+    ExplainDesPage strategy(500, 400, 0, 1);
+    ASSERT_TRUE(strategy.heading());
+    EXPECT_EQ(strategy.heading()->htmlText(),
+              ExplainLogic::colourTag(TypeTexts::dbName("explainKey3"), "ffcc00"));
+    EXPECT_EQ(strategy.body()->htmlText(),
+              ExplainLogic::getContent(*ExplainLogic::getInstance().explainCfgVo(0, 1)))
+        << "the body of a strategy page is not coloured";
+    EXPECT_DOUBLE_EQ(strategy.body()->y(),
+                     strategy.heading()->y() + strategy.heading()->height() + ExplainDesPage::TOP);
+
+    // An empty key word: an empty heading, the body still below it.
+    auto row = *ExplainLogic::getInstance().explainCfgVo(0, 1);
+    row.gameexplainchange = "";
+    store->gameExplain.add(row.id, row);
+    ExplainDesPage bare(500, 400, 0, 1);
+    ASSERT_TRUE(bare.heading());
+    EXPECT_EQ(bare.heading()->htmlText(), ExplainLogic::colourTag("", "ffcc00"));
+    EXPECT_GT(bare.body()->y(), ExplainDesPage::TOP);
+    explanation.dispose();
+    strategy.dispose();
+    bare.dispose();
+
+    // The detail's title: the page's name directly followed by the word for explanation.
+    auto detail = open<game::ExplainDesMediator>(1u, 0u);
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(detail->skin()->titleText()->text(),
+              TypeTexts::dbName("explainName2") + TypeTexts::word("more.illustration"));
 }
 
 }  // namespace
