@@ -172,19 +172,43 @@ void unfilterSub(const uint8_t* cur, uint8_t* out, size_t n) {
 }
 #endif
 
-void unfilterUp(const uint8_t* cur, const uint8_t* up, uint8_t* out, size_t n) {
-    // Sixteen bytes at a time: most rows of a wide atlas have this filter.
-    using Bytes16 = uint8_t __attribute__((vector_size(16)));
+// The Up filter in steps of `Bytes`, a vector of bytes: most rows of a wide atlas have this filter.
+template <typename Bytes>
+[[gnu::always_inline]] inline void addRowAbove(const uint8_t* cur, const uint8_t* up, uint8_t* out,
+                                               size_t n) {
     size_t i = 0;
-    for (; i + 16 <= n; i += 16) {
-        Bytes16 a, b;
-        std::memcpy(&a, cur + i, 16);
-        std::memcpy(&b, up + i, 16);
+    for (; i + sizeof(Bytes) <= n; i += sizeof(Bytes)) {
+        Bytes a, b;
+        std::memcpy(&a, cur + i, sizeof(Bytes));
+        std::memcpy(&b, up + i, sizeof(Bytes));
         a += b;
-        std::memcpy(out + i, &a, 16);
+        std::memcpy(out + i, &a, sizeof(Bytes));
     }
     for (; i < n; ++i) out[i] = uint8_t(cur[i] + up[i]);
 }
+
+using Bytes16 = uint8_t __attribute__((vector_size(16)));
+
+#if defined(__x86_64__) && !defined(__AVX2__)
+// Thirty-two bytes at a time where the processor has AVX2, half the steps.
+using Bytes32 = uint8_t __attribute__((vector_size(32)));
+
+[[gnu::target("avx2")]] void unfilterUpAvx2(const uint8_t* cur, const uint8_t* up, uint8_t* out, size_t n) {
+    addRowAbove<Bytes32>(cur, up, out, n);
+}
+
+void unfilterUp(const uint8_t* cur, const uint8_t* up, uint8_t* out, size_t n) {
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2)
+        unfilterUpAvx2(cur, up, out, n);
+    else
+        addRowAbove<Bytes16>(cur, up, out, n);
+}
+#else
+void unfilterUp(const uint8_t* cur, const uint8_t* up, uint8_t* out, size_t n) {
+    addRowAbove<Bytes16>(cur, up, out, n);
+}
+#endif
 
 void unfilterAverage(const uint8_t* cur, const uint8_t* up, uint8_t* out, size_t n) {
     uint32_t left = 0;
