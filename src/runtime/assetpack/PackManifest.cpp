@@ -298,11 +298,13 @@ PackManifest PackManifest::parse(std::string_view text) {
 
     const json* elements = f.get("elements");
     if (!elements || !elements->is_object()) refuse("pack.json", "'elements' must be an object");
-    for (const auto& [name, value] : elements->items()) {
-        if (!packKindOfName(name))
+    // The values are moved out of the parsed tree, not copied: they are read later, a slice at a time.
+    json& values = root["elements"];
+    for (auto it = values.begin(); it != values.end(); ++it) {
+        if (!packKindOfName(it.key()))
             refuse("pack.json",
-                   fmt::format("element '{}' has no kind prefix (spr_, img_, s9_, btn_, mc_)", name));
-        manifest._elements->entries.emplace_back(name, value);
+                   fmt::format("element '{}' has no kind prefix (spr_, img_, s9_, btn_, mc_)", it.key()));
+        manifest._elements->entries.emplace_back(it.key(), std::move(it.value()));
     }
     f.finish();
     return manifest;
