@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <set>
 #include <utility>
 
 #include "runtime/assetpack/PackError.h"
@@ -37,7 +37,7 @@ public:
     const std::string& where() const { return _where; }
 
     const json* get(const char* key) {
-        _read.insert(key);
+        _read.push_back(key);
         auto it = _object->find(key);
         return it == _object->end() ? nullptr : &*it;
     }
@@ -101,13 +101,15 @@ public:
 
     void finish() const {
         for (const auto& [key, value] : _object->items())
-            if (!_read.contains(key)) refuse(_where, fmt::format("unknown member '{}'", key));
+            if (std::find(_read.begin(), _read.end(), key) == _read.end())
+                refuse(_where, fmt::format("unknown member '{}'", key));
     }
 
 private:
     const json* _object = nullptr;
     std::string _where;
-    std::set<std::string, std::less<>> _read;
+    // The names asked for, few: a list searched costs less than a set built.
+    std::vector<std::string_view> _read;
 };
 
 void readTextStyle(Fields& f, PackTextStyle& style) {
