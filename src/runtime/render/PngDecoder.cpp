@@ -257,7 +257,7 @@ void unfilterPaeth(const uint8_t* cur, const uint8_t* up, uint8_t* out, size_t n
     const PaethLanes lanes;
     const __m128i zero = lanes.zero;
     auto widen = [&](const uint8_t* p) { return _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(load32(p))), zero); };
-    __m128i left = zero, upLeft = zero;  // widened, in the low four lanes
+    __m128i leftPixel = zero;  // the pixel before, in every 32-bit lane
     size_t i = 0;
     for (; i + 16 <= n; i += 16) {
         const __m128i above = load128(up + i);
@@ -267,9 +267,9 @@ void unfilterPaeth(const uint8_t* cur, const uint8_t* up, uint8_t* out, size_t n
         if (_mm_movemask_epi8(_mm_cmpeq_epi8(above, aboveLeft)) == 0xffff) {
             // Up equal to up-left in every byte: left is nearest, as in flat
             // stretches of an atlas, so the row runs as Sub's does.
-            pixels = runningSums(filtered, _mm_shuffle_epi32(_mm_packus_epi16(left, left), 0));
-            left = _mm_unpacklo_epi8(lastPixel(pixels), zero);
+            pixels = runningSums(filtered, leftPixel);
         } else {
+            __m128i left = _mm_unpacklo_epi8(leftPixel, zero);
             const __m128i firstTwo =
                 lanes.pair(_mm_unpacklo_epi8(filtered, zero), _mm_unpacklo_epi8(above, zero),
                            _mm_unpacklo_epi8(aboveLeft, zero), left);
@@ -279,8 +279,11 @@ void unfilterPaeth(const uint8_t* cur, const uint8_t* up, uint8_t* out, size_t n
             pixels = _mm_packus_epi16(firstTwo, lastTwo);
         }
         store128(out + i, pixels);
+        leftPixel = lastPixel(pixels);
     }
-    if (i > 0) upLeft = widen(up + i - BYTES_PER_PIXEL);
+    // The last pixels one at a time, widened to the low four lanes.
+    __m128i left = _mm_unpacklo_epi8(leftPixel, zero);
+    __m128i upLeft = i > 0 ? widen(up + i - BYTES_PER_PIXEL) : zero;
     for (; i < n; i += BYTES_PER_PIXEL) {
         const __m128i b = widen(up + i), bMinusC = _mm_sub_epi16(b, upLeft);
         left = lanes.pixel(widen(cur + i), b, upLeft, bMinusC, lanes.magnitude(bMinusC), left);
