@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <set>
 #include <utility>
 
 #include "runtime/assetpack/PackError.h"
@@ -37,7 +37,7 @@ public:
     const std::string& where() const { return _where; }
 
     const json* get(const char* key) {
-        _read.insert(key);
+        _read.push_back(key);
         auto it = _object->find(key);
         return it == _object->end() ? nullptr : &*it;
     }
@@ -101,13 +101,15 @@ public:
 
     void finish() const {
         for (const auto& [key, value] : _object->items())
-            if (!_read.contains(key)) refuse(_where, fmt::format("unknown member '{}'", key));
+            if (std::find(_read.begin(), _read.end(), key) == _read.end())
+                refuse(_where, fmt::format("unknown member '{}'", key));
     }
 
 private:
     const json* _object = nullptr;
     std::string _where;
-    std::set<std::string, std::less<>> _read;
+    // The names asked for, few: a list searched costs less than a set built.
+    std::vector<std::string_view> _read;
 };
 
 void readTextStyle(Fields& f, PackTextStyle& style) {
@@ -298,11 +300,13 @@ PackManifest PackManifest::parse(std::string_view text) {
 
     const json* elements = f.get("elements");
     if (!elements || !elements->is_object()) refuse("pack.json", "'elements' must be an object");
-    for (const auto& [name, value] : elements->items()) {
-        if (!packKindOfName(name))
+    // The values are moved out of the parsed tree, not copied: they are read later, a slice at a time.
+    json& values = root["elements"];
+    for (auto it = values.begin(); it != values.end(); ++it) {
+        if (!packKindOfName(it.key()))
             refuse("pack.json",
-                   fmt::format("element '{}' has no kind prefix (spr_, img_, s9_, btn_, mc_)", name));
-        manifest._elements->entries.emplace_back(name, value);
+                   fmt::format("element '{}' has no kind prefix (spr_, img_, s9_, btn_, mc_)", it.key()));
+        manifest._elements->entries.emplace_back(it.key(), std::move(it.value()));
     }
     f.finish();
     return manifest;

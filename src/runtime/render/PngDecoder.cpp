@@ -126,6 +126,43 @@ void unfilterNone(const uint8_t* cur, uint8_t* out, size_t n) {
     std::memmove(out, cur, n);
 }
 
+#if defined(__SSE2__)
+__m128i load128(const uint8_t* p) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+}
+
+void store128(uint8_t* p, __m128i v) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v);
+}
+
+// Four pixels' running byte-wise sums from `left` (the pixel before them, in
+// every 32-bit lane): the Sub filter undone, four pixels at once.
+__m128i runningSums(__m128i filtered, __m128i left) {
+    filtered = _mm_add_epi8(filtered, _mm_slli_si128(filtered, 4));
+    filtered = _mm_add_epi8(filtered, _mm_slli_si128(filtered, 8));
+    return _mm_add_epi8(filtered, left);
+}
+
+// The last of four pixels in every 32-bit lane.
+__m128i lastPixel(__m128i pixels) {
+    return _mm_shuffle_epi32(pixels, 0xff);
+}
+
+void unfilterSub(const uint8_t* cur, uint8_t* out, size_t n) {
+    __m128i left = _mm_setzero_si128();
+    size_t i = 0;
+    for (; i + 16 <= n; i += 16) {
+        const __m128i pixels = runningSums(load128(cur + i), left);
+        store128(out + i, pixels);
+        left = lastPixel(pixels);
+    }
+    uint32_t last = uint32_t(_mm_cvtsi128_si32(left));
+    for (; i < n; i += BYTES_PER_PIXEL) {
+        last = addBytes(load32(cur + i), last);
+        store32(out + i, last);
+    }
+}
+#else
 void unfilterSub(const uint8_t* cur, uint8_t* out, size_t n) {
     uint32_t left = 0;
     for (size_t i = 0; i < n; i += BYTES_PER_PIXEL) {
@@ -133,20 +170,45 @@ void unfilterSub(const uint8_t* cur, uint8_t* out, size_t n) {
         store32(out + i, left);
     }
 }
+#endif
 
-void unfilterUp(const uint8_t* cur, const uint8_t* up, uint8_t* out, size_t n) {
-    // Sixteen bytes at a time: most rows of a wide atlas have this filter.
-    using Bytes16 = uint8_t __attribute__((vector_size(16)));
+// The Up filter in steps of `Bytes`, a vector of bytes: most rows of a wide atlas have this filter.
+template <typename Bytes>
+[[gnu::always_inline]] inline void addRowAbove(const uint8_t* cur, const uint8_t* up, uint8_t* out,
+                                               size_t n) {
     size_t i = 0;
-    for (; i + 16 <= n; i += 16) {
-        Bytes16 a, b;
-        std::memcpy(&a, cur + i, 16);
-        std::memcpy(&b, up + i, 16);
+    for (; i + sizeof(Bytes) <= n; i += sizeof(Bytes)) {
+        Bytes a, b;
+        std::memcpy(&a, cur + i, sizeof(Bytes));
+        std::memcpy(&b, up + i, sizeof(Bytes));
         a += b;
-        std::memcpy(out + i, &a, 16);
+        std::memcpy(out + i, &a, sizeof(Bytes));
     }
     for (; i < n; ++i) out[i] = uint8_t(cur[i] + up[i]);
 }
+
+using Bytes16 = uint8_t __attribute__((vector_size(16)));
+
+#if defined(__x86_64__) && !defined(__AVX2__)
+// Thirty-two bytes at a time where the processor has AVX2, half the steps.
+using Bytes32 = uint8_t __attribute__((vector_size(32)));
+
+[[gnu::target("avx2")]] void unfilterUpAvx2(const uint8_t* cur, const uint8_t* up, uint8_t* out, size_t n) {
+    addRowAbove<Bytes32>(cur, up, out, n);
+}
+
+void unfilterUp(const uint8_t* cur, const uint8_t* up, uint8_t* out, size_t n) {
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2)
+        unfilterUpAvx2(cur, up, out, n);
+    else
+        addRowAbove<Bytes16>(cur, up, out, n);
+}
+#else
+void unfilterUp(const uint8_t* cur, const uint8_t* up, uint8_t* out, size_t n) {
+    addRowAbove<Bytes16>(cur, up, out, n);
+}
+#endif
 
 void unfilterAverage(const uint8_t* cur, const uint8_t* up, uint8_t* out, size_t n) {
     uint32_t left = 0;
@@ -157,28 +219,76 @@ void unfilterAverage(const uint8_t* cur, const uint8_t* up, uint8_t* out, size_t
 }
 
 #if defined(__SSE2__)
-// Paeth's predictor with SSE2, the four bytes of a pixel in 16-bit lanes of
-// a whole register (GCC takes 8-byte vectors apart lane by lane): the
-// predictor of a byte is whichever of left, up and up-left is nearest
-// left + up - upLeft, ties going to left, then up.
-void unfilterPaeth(const uint8_t* cur, const uint8_t* up, uint8_t* out, size_t n) {
-    const __m128i zero = _mm_setzero_si128(), low = _mm_set1_epi16(0xff);
-    auto widen = [&](const uint8_t* p) { return _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(load32(p))), zero); };
-    auto magnitude = [&](__m128i v) { return _mm_max_epi16(v, _mm_sub_epi16(zero, v)); };
-    __m128i left = zero, upLeft = zero;
-    for (size_t i = 0; i < n; i += BYTES_PER_PIXEL) {
-        const __m128i above = widen(up + i);
-        const __m128i p = _mm_sub_epi16(above, upLeft), q = _mm_sub_epi16(left, upLeft);
-        const __m128i pa = magnitude(p), pb = magnitude(q), pc = magnitude(_mm_add_epi16(p, q));
+// Paeth's predictor with SSE2, the four bytes of a pixel in 16-bit lanes
+// (GCC takes 8-byte vectors apart lane by lane): the predictor of a byte is
+// whichever of left, up and up-left is nearest left + up - upLeft, ties going
+// to left, then up. Four pixels at a time: what does not hang on the pixel
+// before (up, up-left, their distance) is worked out for all four first.
+struct PaethLanes {
+    __m128i zero = _mm_setzero_si128();
+    __m128i low = _mm_set1_epi16(0xff);
+
+    __m128i magnitude(__m128i v) const { return _mm_max_epi16(v, _mm_sub_epi16(zero, v)); }
+
+    // One pixel from its filtered bytes `x`, up `b`, up-left `c`, `b - c`
+    // and its magnitude, and the pixel before `a`, all in the low four lanes.
+    __m128i pixel(__m128i x, __m128i b, __m128i c, __m128i bMinusC, __m128i pa, __m128i a) const {
+        const __m128i q = _mm_sub_epi16(a, c);
+        const __m128i pb = magnitude(q), pc = magnitude(_mm_add_epi16(bMinusC, q));
         const __m128i notLeft = _mm_or_si128(_mm_cmpgt_epi16(pa, pb), _mm_cmpgt_epi16(pa, pc));
         const __m128i notUp = _mm_cmpgt_epi16(pb, pc);
-        const __m128i upOrUpLeft = _mm_or_si128(_mm_and_si128(notUp, upLeft), _mm_andnot_si128(notUp, above));
+        const __m128i upOrUpLeft = _mm_or_si128(_mm_and_si128(notUp, c), _mm_andnot_si128(notUp, b));
         const __m128i predictor =
-            _mm_or_si128(_mm_and_si128(notLeft, upOrUpLeft), _mm_andnot_si128(notLeft, left));
-        const __m128i pixel = _mm_and_si128(_mm_add_epi16(widen(cur + i), predictor), low);
-        store32(out + i, uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(pixel, pixel))));
-        left = pixel;
-        upLeft = above;
+            _mm_or_si128(_mm_and_si128(notLeft, upOrUpLeft), _mm_andnot_si128(notLeft, a));
+        return _mm_and_si128(_mm_add_epi16(x, predictor), low);
+    }
+
+    // Two pixels (the low and high halves of x, b, c) after `a`; `a` becomes the second.
+    __m128i pair(__m128i x, __m128i b, __m128i c, __m128i& a) const {
+        const __m128i bMinusC = _mm_sub_epi16(b, c), pa = magnitude(bMinusC);
+        const __m128i first = pixel(x, b, c, bMinusC, pa, a);
+        a = pixel(_mm_srli_si128(x, 8), _mm_srli_si128(b, 8), _mm_srli_si128(c, 8),
+                  _mm_srli_si128(bMinusC, 8), _mm_srli_si128(pa, 8), first);
+        return _mm_unpacklo_epi64(first, a);
+    }
+};
+
+void unfilterPaeth(const uint8_t* cur, const uint8_t* up, uint8_t* out, size_t n) {
+    const PaethLanes lanes;
+    const __m128i zero = lanes.zero;
+    auto widen = [&](const uint8_t* p) { return _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(load32(p))), zero); };
+    __m128i leftPixel = zero;  // the pixel before, in every 32-bit lane
+    size_t i = 0;
+    for (; i + 16 <= n; i += 16) {
+        const __m128i above = load128(up + i);
+        const __m128i aboveLeft = i == 0 ? _mm_slli_si128(above, 4) : load128(up + i - 4);
+        const __m128i filtered = load128(cur + i);
+        __m128i pixels;
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(above, aboveLeft)) == 0xffff) {
+            // Up equal to up-left in every byte: left is nearest, as in flat
+            // stretches of an atlas, so the row runs as Sub's does.
+            pixels = runningSums(filtered, leftPixel);
+        } else {
+            __m128i left = _mm_unpacklo_epi8(leftPixel, zero);
+            const __m128i firstTwo =
+                lanes.pair(_mm_unpacklo_epi8(filtered, zero), _mm_unpacklo_epi8(above, zero),
+                           _mm_unpacklo_epi8(aboveLeft, zero), left);
+            const __m128i lastTwo =
+                lanes.pair(_mm_unpackhi_epi8(filtered, zero), _mm_unpackhi_epi8(above, zero),
+                           _mm_unpackhi_epi8(aboveLeft, zero), left);
+            pixels = _mm_packus_epi16(firstTwo, lastTwo);
+        }
+        store128(out + i, pixels);
+        leftPixel = lastPixel(pixels);
+    }
+    // The last pixels one at a time, widened to the low four lanes.
+    __m128i left = _mm_unpacklo_epi8(leftPixel, zero);
+    __m128i upLeft = i > 0 ? widen(up + i - BYTES_PER_PIXEL) : zero;
+    for (; i < n; i += BYTES_PER_PIXEL) {
+        const __m128i b = widen(up + i), bMinusC = _mm_sub_epi16(b, upLeft);
+        left = lanes.pixel(widen(cur + i), b, upLeft, bMinusC, lanes.magnitude(bMinusC), left);
+        store32(out + i, uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(left, left))));
+        upLeft = b;
     }
 }
 #else

@@ -10,7 +10,7 @@ namespace rt {
 
 // The PNG decoder of the pictures atlases are made of: 8-bit RGBA rows, not
 // interlaced. It inflates the image data in one go (libdeflate) and undoes
-// the row filters four bytes at a time, several times faster than libpng on
+// the row filters several bytes at a time, several times faster than libpng on
 // the UI atlas, which was most of the start to the login screen. Every other
 // PNG, and any file it does not take whole (a bad checksum, too little or too
 // much image data, a chunk cut short), is left to ImageCodec's general path,

@@ -2,7 +2,9 @@
 
 #include <pugixml.hpp>
 
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 
 #include "runtime/app/Log.h"
@@ -16,9 +18,17 @@ bool readNumber(const pugi::xml_node& node, const char* name, double& out) {
     out = 0;
     if (!attr) return true;
     const char* text = attr.value();
-    char* end = nullptr;
-    double value = std::strtod(text, &end);
-    if (end == text || !std::isfinite(value)) return false;
+    const char* last = text + std::strlen(text);
+    double value = 0;
+    // A plain number read whole reads as strtod reads it, at a fraction of
+    // the cost; anything else (spaces, a sign, hex, a unit after) goes to strtod.
+    auto [stop, error] = std::from_chars(text, last, value);
+    if (error != std::errc() || stop != last) {
+        char* end = nullptr;
+        value = std::strtod(text, &end);
+        if (end == text) return false;
+    }
+    if (!std::isfinite(value)) return false;
     out = value;
     return true;
 }

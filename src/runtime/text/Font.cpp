@@ -3,6 +3,12 @@
 #include <SDL_ttf.h>
 
 namespace rt {
+namespace {
+
+// Enough for the runs of a few fields; past it the widths are forgotten.
+constexpr size_t MAX_MEASURED = 512;
+
+}  // namespace
 
 Font::Font(TTF_Font* font, int pixelSize) : _font(font), _pixelSize(pixelSize) {
     _ascent = TTF_FontAscent(_font);
@@ -22,9 +28,13 @@ void Font::setKerning(bool kerning) const {
 
 int Font::measure(const std::string& text, bool kerning) const {
     if (text.empty()) return 0;
+    std::unordered_map<std::string, int>& measured = _measured[kerning ? 1 : 0];
+    if (auto known = measured.find(text); known != measured.end()) return known->second;
     setKerning(kerning);
     int w = 0, h = 0;
     if (TTF_SizeUTF8(_font, text.c_str(), &w, &h) != 0) return 0;
+    if (measured.size() >= MAX_MEASURED) measured.clear();
+    measured.emplace(text, w);
     return w;
 }
 

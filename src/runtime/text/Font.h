@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 
 typedef struct _TTF_Font TTF_Font;
 struct SDL_Surface;
@@ -38,6 +39,9 @@ private:
     int _ascent;
     int _descent;
     mutable int _kerning = -1;
+    // Widths measured lately, without and with kerning: a text shrunk to fit
+    // its box is laid out again at a size it was tried at, the same runs.
+    mutable std::unordered_map<std::string, int> _measured[2];
 };
 
 }  // namespace rt

@@ -102,6 +102,18 @@ PixelData noisy(int width, int height) {
     });
 }
 
+// Blocks of one colour (transparent ones among them) broken by a noisy
+// column and a noisy row, so that a row's four-pixel step meets a row above
+// of one colour, of two colours, and of noise.
+PixelData flatStretches(int width, int height) {
+    const PixelData noise = noisy(width, height);
+    return testsupport::makePixels(width, height, [&](int x, int y) {
+        if (x == 9 || y == 7) return noise.pixel(x, y);
+        const uint32_t block = uint32_t(x / 6 + 5 * (y / 3));
+        return block % 4 == 0 ? 0u : 0x10204080u * block + 0x01030507u;
+    });
+}
+
 // What SDL_image's libpng makes of the same bytes.
 std::optional<PixelData> libpngDecode(const std::vector<uint8_t>& bytes) {
     IMG_Init(IMG_INIT_PNG);
@@ -123,21 +135,33 @@ std::optional<PixelData> libpngDecode(const std::vector<uint8_t>& bytes) {
 }  // namespace
 
 TEST(PngDecoderTest, EveryRowFilterGivesThePixelsLibpngGives) {
-    // Seven pixels a row: the sixteen-byte steps end with a remainder.
-    const PixelData original = noisy(7, 12);
-    for (const std::vector<uint8_t>& filters :
-         std::vector<std::vector<uint8_t>>{{0}, {1}, {2}, {3}, {4}, {0, 1, 2, 3, 4}, {4, 3, 2, 1, 0, 2}}) {
-        SCOPED_TRACE(testing::PrintToString(filters));
-        std::vector<uint8_t> png = pngOf(original, filters);
-        ASSERT_TRUE(PngDecoder::handles(png));
-        std::optional<PixelData> fast = PngDecoder::decode(png);
-        ASSERT_TRUE(fast);
-        EXPECT_EQ(fast->width, 7);
-        EXPECT_EQ(fast->height, 12);
-        EXPECT_EQ(fast->rgba, original.rgba);
-        std::optional<PixelData> reference = libpngDecode(png);
-        ASSERT_TRUE(reference);
-        EXPECT_EQ(fast->rgba, reference->rgba);
+    struct Picture {
+        const char* name;
+        PixelData pixels;
+    };
+    const std::vector<Picture> pictures = {
+        // Seven pixels a row: the sixteen-byte steps end with a remainder.
+        {"noisy", noisy(7, 12)},
+        // Several four-pixel steps a row, stretches of one colour under a row
+        // alike and unlike, and a remainder.
+        {"flat stretches", flatStretches(23, 12)},
+    };
+    for (const Picture& picture : pictures) {
+        for (const std::vector<uint8_t>& filters : std::vector<std::vector<uint8_t>>{
+                 {0}, {1}, {2}, {3}, {4}, {0, 1, 2, 3, 4}, {4, 3, 2, 1, 0, 2}}) {
+            SCOPED_TRACE(testing::PrintToString(filters) + " on " + picture.name);
+            const PixelData& original = picture.pixels;
+            std::vector<uint8_t> png = pngOf(original, filters);
+            ASSERT_TRUE(PngDecoder::handles(png));
+            std::optional<PixelData> fast = PngDecoder::decode(png);
+            ASSERT_TRUE(fast);
+            EXPECT_EQ(fast->width, original.width);
+            EXPECT_EQ(fast->height, original.height);
+            EXPECT_EQ(fast->rgba, original.rgba);
+            std::optional<PixelData> reference = libpngDecode(png);
+            ASSERT_TRUE(reference);
+            EXPECT_EQ(fast->rgba, reference->rgba);
+        }
     }
 }
 

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "runtime/app/Log.h"
 
 using namespace rt;
@@ -68,6 +72,31 @@ TEST(TextureAtlasTest, SkipsMalformedRegionsAndKeepsTheRest) {
     ASSERT_TRUE(atlas);
     EXPECT_EQ(atlas->getNames(), std::vector<std::string>{"good"});
     EXPECT_EQ(log.count("[ERROR] "), 5u);
+}
+
+TEST(TextureAtlasTest, NumbersReadAsStrtodReadsThem) {
+    struct Case {
+        const char* x;
+        std::optional<double> read;  // none: the region is refused
+    };
+    const std::vector<Case> cases = {
+        {"12", 12},   {"1.5", 1.5}, {".5", 0.5},   {"3.", 3},   {"2e1", 20},
+        {" 7", 7},    {"+8", 8},    {"0x10", 16},  {"9px", 9},  {"1e-400", 0},
+        {"left", {}}, {"", {}},     {"1e400", {}}, {"inf", {}}, {"nan", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("x=\"") + c.x + "\"");
+        LogCapture log;
+        auto atlas =
+            TextureAtlas::fromXmlText(sheet(), std::string(R"(<TextureAtlas><SubTexture name="r" x=")") +
+                                                   c.x + R"(" y="0" width="4" height="4"/></TextureAtlas>)");
+        ASSERT_TRUE(atlas);
+        TexturePtr region = atlas->getTexture("r");
+        ASSERT_EQ(region != nullptr, c.read.has_value());
+        if (region) {
+            EXPECT_EQ(region->region().x, *c.read);
+        }
+    }
 }
 
 TEST(TextureAtlasTest, UnreadableXmlIsRefused) {

@@ -221,3 +221,38 @@ TEST_F(TextRendererTest, EachFaceOpensOncePerSizeWhateverTheNames) {
     EXPECT_NE(title, ui);
     EXPECT_EQ(fonts.font("ui", 20, false), ui);
 }
+
+TEST_F(TextRendererTest, AWidthMeasuredAgainIsTheOneAFreshFontMeasures) {
+    // Kerning pairs, Chinese and a mix, each measured with and without kerning in turn.
+    const std::vector<std::string> texts = {"AVAWAY To", "抵制不良游戏，拒绝盗版游戏。", "Wi 你好 AV", "T"};
+    struct Widths {
+        int plain = 0, kerned = 0;
+    };
+    std::vector<Widths> fresh;
+    for (const std::string& t : texts) {
+        FontManager::resetForTests();
+        Font* font = FontManager::getInstance().font("ui", 20, false);
+        ASSERT_TRUE(font);
+        Widths w;
+        w.kerned = font->measure(t, true);
+        FontManager::resetForTests();
+        w.plain = FontManager::getInstance().font("ui", 20, false)->measure(t, false);
+        fresh.push_back(w);
+    }
+    FontManager::resetForTests();
+    Font* font = FontManager::getInstance().font("ui", 20, false);
+    ASSERT_TRUE(font);
+    auto expectFresh = [&] {
+        for (size_t i = 0; i < texts.size(); ++i) {
+            SCOPED_TRACE(texts[i]);
+            EXPECT_EQ(font->measure(texts[i], false), fresh[i].plain);
+            EXPECT_EQ(font->measure(texts[i], true), fresh[i].kerned);
+            EXPECT_EQ(font->measure(texts[i], false), fresh[i].plain);
+        }
+    };
+    expectFresh();
+    // Many other texts in between, past what is kept.
+    std::string other;
+    for (int i = 0; i < 1500; ++i) font->measure(other += char('a' + i % 26), i % 2 == 0);
+    expectFresh();
+}
