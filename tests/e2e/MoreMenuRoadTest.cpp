@@ -1,7 +1,8 @@
 // The more menu as a player reaches it, in the headless client against the
 // sample world of the local test peer: the HUD's more button opens the menu,
 // whose entries open the rankings (both overviews and a ranking in full), the
-// search, the settings (music off and on again) and the gift-code form.
+// search of a typed name, the settings (music off and on again) and a gift
+// code typed and redeemed.
 // Set SARNHOLT_TEST_SHOTS to a folder to keep the pictures.
 #include <gtest/gtest.h>
 
@@ -56,6 +57,15 @@ TEST_F(MoreMenuRoadTest, TheMenuOpensRankingsSearchSettingsAndTheGiftCodeForm) {
     ASSERT_TRUE(command("press searchButton"));
     for (int i = 0; i < 5; ++i) ASSERT_TRUE(settle());
     EXPECT_EQ(bodies(5084).size(), searches);
+    // A name typed is searched once, and its players are listed with their buttons.
+    ASSERT_TRUE(command("press searchInput"));
+    ASSERT_TRUE(command("type An"));
+    ASSERT_TRUE(command("press searchButton"));
+    ASSERT_TRUE(until([&] { return bodies(5084).size() == searches + 1; })) << "the search of the typed name";
+    ASSERT_TRUE(shownSoon("searchViewButton")) << "the players found";
+    ASSERT_TRUE(command("press searchButton"));
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(settle());
+    EXPECT_EQ(bodies(5084).size(), searches + 1) << "the same text is not searched again";
     shot("more-search");
     ASSERT_NO_FATAL_FAILURE(back());
 
@@ -69,11 +79,16 @@ TEST_F(MoreMenuRoadTest, TheMenuOpensRankingsSearchSettingsAndTheGiftCodeForm) {
     shot("more-settings");
     ASSERT_NO_FATAL_FAILURE(back());
 
-    // The gift code: the exchange button waits for a code.
+    // The gift code: the exchange button waits for a code; the sample's code is redeemed.
     ASSERT_NO_FATAL_FAILURE(openEntry(6));
     ASSERT_TRUE(shownSoon("codeExchange"));
     EXPECT_EQ(pressable("codeExchange"), std::optional<bool>(false)) << "no code typed yet";
+    ASSERT_TRUE(command("press codeInput"));
+    ASSERT_TRUE(command("type SARN-2027"));
+    ASSERT_TRUE(until([&] { return pressable("codeExchange") == std::optional<bool>(true); }));
     shot("more-gift-code");
+    ASSERT_TRUE(command("press codeExchange"));
+    ASSERT_TRUE(until([&] { return world->economy.smallItems.codes["SARN-2027"]; })) << "the code redeemed";
     ASSERT_NO_FATAL_FAILURE(back());
     ASSERT_NO_FATAL_FAILURE(endCleanly());
 }

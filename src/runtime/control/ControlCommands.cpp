@@ -12,6 +12,7 @@
 #include "runtime/assetpack/PackButton.h"
 #include "runtime/control/Finger.h"
 #include "runtime/controls/Control.h"
+#include "runtime/controls/TextInputMethod.h"
 #include "runtime/display/EnterFrameEvent.h"
 #include "runtime/display/Stage.h"
 #include "runtime/ext/DesktopExtensions.h"
@@ -113,6 +114,8 @@ void ControlCommands::run(const std::string& line) {
     } else if (command == "publisher-logout") {
         DesktopExtensions::publisherLogout();
         tracef("control: done {}", line);
+    } else if (command == "type") {
+        type(restOf(words), line);
     } else if (command == "shot") {
         shot(restOf(words), line);
     } else if (command == "quit") {
@@ -194,6 +197,20 @@ std::optional<Finger::Target> ControlCommands::pressable(const std::string& name
         return std::nullopt;
     }
     return target;
+}
+
+// Typed as the keyboard would: into the input a press has focused, through its limits and filters.
+void ControlCommands::type(const std::string& text, const std::string& line) {
+    if (text.empty()) {
+        traceErrorf("control: type takes TEXT: {}", line);
+        return;
+    }
+    if (!TextInputMethod::focusedInput()) {
+        traceErrorf("control: cannot {}: no text input has the focus", line);
+        return;
+    }
+    TextInputMethod::commitText(text);
+    tracef("control: done {}", line);
 }
 
 void ControlCommands::find(const std::string& name, const std::string& line) {

@@ -39,6 +39,8 @@ struct ControlHooks {
 //   names           the names a press can take now: of the shown objects a
 //                   finger reaches, top-most first, on one line after "names: "
 //   wait [FRAMES]   lets frames pass (1 unless told) without a touch
+//   type TEXT       types the text (UTF-8) into the text input that has the
+//                   focus, as a keyboard would: press the input first
 //   publisher-logout  the player leaves the publisher account, as in the SDK's own window
 //   shot FILE       saves the stage as a PNG picture
 //   quit
@@ -83,6 +85,7 @@ private:
     void press(const std::string& name, const std::string& line);
     void drag(const Point& from, const Point& to, double ms, const std::string& line);
     void pressAndDrag(const std::string& rest, const std::string& line);
+    void type(const std::string& text, const std::string& line);
     void find(const std::string& name, const std::string& line);
     void names(const std::string& line);
     // The object a press of that name takes; nothing, with the refusal logged, when none can.

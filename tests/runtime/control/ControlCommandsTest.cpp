@@ -9,6 +9,7 @@
 
 #include "runtime/app/Log.h"
 #include "runtime/assetpack/PackButton.h"
+#include "runtime/controls/TextInput.h"
 #include "runtime/display/Quad.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
@@ -295,4 +296,27 @@ TEST_F(ControlCommandsTest, CommandsWaitForTheTouchBeforeThemAndWaitLetsFramesPa
     EXPECT_TRUE(log.contains("[ERROR] control: unknown command: jump"));
     send("shot /tmp/none.png", 1);
     EXPECT_TRUE(log.contains("[ERROR] control: this stage cannot be saved"));
+}
+
+TEST_F(ControlCommandsTest, TypeWritesIntoTheInputAPressFocusedThroughItsLimits) {
+    auto input = std::make_shared<TextInput>();
+    input->setName("nameInput");
+    input->setSize(120, 24);
+    input->setX(20);
+    input->setY(60);
+    input->setIsEditable(true);
+    input->setMaxChars(5);
+    stage->addChild(input);
+
+    send("type Ostmark", 1);
+    EXPECT_TRUE(log.contains("[ERROR] control: cannot type Ostmark: no text input has the focus"));
+    EXPECT_EQ(input->text(), "");
+
+    send("press nameInput");
+    ASSERT_TRUE(input->hasFocus());
+    send("type Ost mark", 1);
+    EXPECT_TRUE(log.contains("control: done type Ost mark"));
+    EXPECT_EQ(input->text(), "Ost m") << "the input's own limit holds";
+    send("type", 1);
+    EXPECT_TRUE(log.contains("[ERROR] control: type takes TEXT: type"));
 }
