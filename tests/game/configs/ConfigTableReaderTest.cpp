@@ -224,25 +224,37 @@ TEST_F(ConfigTableReaderTest, ConvertsAsTheRowTypeDoes) {
 }
 
 // Damage anywhere: every cut and many changed bytes of a table are refused,
-// or read, alike.
+// or read, alike; also where rows share their class's traits, whose fields
+// are walked on the bytes (integers of every length, texts and references).
 TEST_F(ConfigTableReaderTest, RefusesWhatTheDecodingRefuses) {
-    rt::Value value = table({{"1", walker(1, {{"act", "idle"}, {"speed", 2.5}})},
-                             {"2", walker(2, {{"act", "idle"}, {"pivotX", -1}}, false)},
-                             {"3", row("gift", {{"id", 3}})},
-                             {"4", walker(4, {{"dir", "0"}, {"fps", 40000}})}});
-    Bytes good = rt::Amf3Writer::encode(value);
-    for (size_t length = 0; length < good.size(); ++length) {
-        Bytes cut(good.begin(), good.begin() + static_cast<long>(length));
-        ASSERT_EQ(typed(cut), decoded(cut)) << "cut at " << length;
-        ASSERT_EQ(kept(cut), decodedValue(cut)) << "cut at " << length;
-    }
-    std::mt19937 random(49);
-    for (int round = 0; round < 4000; ++round) {
-        Bytes spoiled = good;
-        for (int changes = 1 + round % 3; changes > 0; --changes)
-            spoiled[random() % spoiled.size()] = static_cast<uint8_t>(random());
-        ASSERT_EQ(typed(spoiled), decoded(spoiled)) << "round " << round;
-        ASSERT_EQ(kept(spoiled), decodedValue(spoiled)) << "round " << round;
+    auto sameTraits = [](int id, int64_t fps, const char* act) {
+        return walker(id, {{"fps", fps}, {"act", act}, {"pivotX", -id}});
+    };
+    const rt::Value values[] = {
+        table({{"1", walker(1, {{"act", "idle"}, {"speed", 2.5}})},
+               {"2", walker(2, {{"act", "idle"}, {"pivotX", -1}}, false)},
+               {"3", row("gift", {{"id", 3}})},
+               {"4", walker(4, {{"dir", "0"}, {"fps", 40000}})}}),
+        table({{"1", sameTraits(1, 5, "idle")},
+               {"2", sameTraits(2, 300, "idle")},
+               {"3", sameTraits(3, 40000, "run")},
+               {"4", sameTraits(4, (int64_t{1} << 28) - 1, "")}}),
+    };
+    for (const rt::Value& value : values) {
+        Bytes good = rt::Amf3Writer::encode(value);
+        for (size_t length = 0; length < good.size(); ++length) {
+            Bytes cut(good.begin(), good.begin() + static_cast<long>(length));
+            ASSERT_EQ(typed(cut), decoded(cut)) << "cut at " << length;
+            ASSERT_EQ(kept(cut), decodedValue(cut)) << "cut at " << length;
+        }
+        std::mt19937 random(49);
+        for (int round = 0; round < 4000; ++round) {
+            Bytes spoiled = good;
+            for (int changes = 1 + round % 3; changes > 0; --changes)
+                spoiled[random() % spoiled.size()] = static_cast<uint8_t>(random());
+            ASSERT_EQ(typed(spoiled), decoded(spoiled)) << "round " << round;
+            ASSERT_EQ(kept(spoiled), decodedValue(spoiled)) << "round " << round;
+        }
     }
 }
 

@@ -41,6 +41,10 @@ public:
     virtual std::shared_ptr<DataBaseVo> makeRow() = 0;
     // A row that `makeRow` made; the caller has filled it.
     virtual void addFilled(int64_t key, std::shared_ptr<DataBaseVo> row) = 0;
+    // `makeRow` and `addFilled` in one step, for readers of many rows: the
+    // new row is stored under `key` at once, and the caller fills it before
+    // `finishFilling`.
+    virtual DataBaseVo& addRow(int64_t key) = 0;
     // What the decoded value's object of a row made by `makeRow` holds as its record.
     virtual std::any recordOf(std::shared_ptr<DataBaseVo> row) const = 0;
     // A decoded member: a row when it is an object whose record is a row of
@@ -119,10 +123,13 @@ public:
     // allocation for many rows; a block goes with its last row. Blocks grow
     // from a few rows, so that small tables stay small.
     std::shared_ptr<DataBaseVo> makeRow() override {
-        if (!_block || _block->full())
-            _block =
-                std::make_shared<RowBlock>(_block ? std::min(_block->capacity() * 2, MAX_BLOCK_ROWS) : 8);
-        return std::shared_ptr<DataBaseVo>(_block, _block->add());
+        Row* made = newRow();
+        return std::shared_ptr<DataBaseVo>(_block, made);
+    }
+    DataBaseVo& addRow(int64_t key) override {
+        Row* made = newRow();
+        _rows.push_back(Entry{key, std::shared_ptr<const Row>(_block, made)});
+        return *made;
     }
     void addFilled(int64_t key, std::shared_ptr<DataBaseVo> row) override {
         _rows.push_back(Entry{key, std::static_pointer_cast<const Row>(std::move(row))});
@@ -158,6 +165,13 @@ public:
 
 private:
     static constexpr size_t MAX_BLOCK_ROWS = 256;
+    // A row in the current block, which `_block` then holds.
+    Row* newRow() {
+        if (!_block || _block->full())
+            _block =
+                std::make_shared<RowBlock>(_block ? std::min(_block->capacity() * 2, MAX_BLOCK_ROWS) : 8);
+        return _block->add();
+    }
     // Room for rows, made one by one as they are read.
     class RowBlock {
     public:

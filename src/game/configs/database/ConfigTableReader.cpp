@@ -79,6 +79,36 @@ std::unique_ptr<ConfigTableBase> ConfigTableReader::read(std::span<const uint8_t
     return std::move(reader._table);
 }
 
+// readStringView for the members' names: nearly every one a short text read
+// for the first time, whose one-byte header is taken here.
+inline std::string_view ConfigTableReader::readName() {
+    const uint8_t* p = input().here();
+    size_t left = input().remaining();
+    if (left >= 2 && p[0] > 1 && (p[0] & 0x81) == 1 && size_t{p[0]} >> 1 < left) {
+        std::string_view text(reinterpret_cast<const char*>(p + 1), p[0] >> 1);
+        input().moveTo(p + 1 + text.size());
+        addString(text);
+        return text;
+    }
+    return readStringView();
+}
+
+// Nearly every member is a row whose traits are the last object's, named by
+// a one-byte header: the steps of readOtherMember for that case, without
+// their checks.
+inline void ConfigTableReader::readMember(std::optional<int64_t> key, rt::Value* kept) {
+    const uint8_t* p = input().here();
+    if (!kept && _rowLayout && _rowLayout->isRow && _rowHeader < 0x80 && input().remaining() >= 2 &&
+        p[0] == kObject && p[1] == _rowHeader) {
+        input().moveTo(p + 2);
+        Nesting nesting(*this);
+        charge(_rowLayout->traits->sealedBytes);
+        readRow(*_rowLayout, key);
+        return;
+    }
+    readOtherMember(key, kept);
+}
+
 // An anonymous object whose members are the rows by key, or an array of rows;
 // with `keep`, its decoded value, else none.
 rt::Value ConfigTableReader::readTable(bool keep) {
@@ -99,8 +129,12 @@ rt::Value ConfigTableReader::readTable(bool keep) {
         };
         for (std::string_view name : traits.sealed) member(name);
         if (traits.dynamic) {
-            for (std::string_view name = readStringView(); !name.empty(); name = readStringView())
-                member(name);
+            for (std::string_view name = readName(); !name.empty(); name = readName()) {
+                if (object)
+                    member(name);
+                else
+                    readMember(ConfigTableBase::parseKey(name), nullptr);
+            }
         }
         completeOpaque(slot);
         if (object) table = rt::Value(std::move(object));
@@ -122,7 +156,7 @@ rt::Value ConfigTableReader::readTable(bool keep) {
     return table;
 }
 
-void ConfigTableReader::readMember(std::optional<int64_t> key, rt::Value* kept) {
+void ConfigTableReader::readOtherMember(std::optional<int64_t> key, rt::Value* kept) {
     auto add = [&](rt::Value value) {
         _table->addMember(key, value, _dropped);
         if (kept) *kept = std::move(value);
@@ -175,29 +209,34 @@ inline void ConfigTableReader::readField(DataBaseVo& row, const FieldSpec& spec)
 
 // The sealed members, walked on the bytes: integers and texts with a
 // one-byte header (nearly every field) are stored here, anything else goes
-// through readField. Every read checks the bytes left first.
+// through readField. While five bytes are left, the longest integer and a
+// text's header fit: one check before each field.
 void ConfigTableReader::readSealed(DataBaseVo& row, std::span<const Slot> plan) {
     char* const base = reinterpret_cast<char*>(&row);
     const uint8_t* p = input().here();
     const uint8_t* const end = input().end();
+    // The last place where five bytes are left; short of that, one before
+    // the first field (the row's header lies there), which no field passes.
+    const uint8_t* const roomy = end - p >= 5 ? end - 5 : p - 1;
     for (const Slot& slot : plan) {
-        if (end - p >= 5 && p[0] == kInteger) {
-            // Room for the longest integer: one check for all its bytes.
+        if (p <= roomy && p[0] == kInteger) {
             uint32_t raw = p[1];
-            const uint8_t* next = p + 2;
-            if (raw >= 0x80) {
+            if (raw < 0x80) {
+                p += 2;
+            } else {
                 raw = (raw & 0x7F) << 7 | (p[2] & 0x7F);
-                next = p + 3;
-                if (p[2] >= 0x80) {
+                if (p[2] < 0x80) {
+                    p += 3;
+                } else {
                     raw = raw << 7 | (p[3] & 0x7F);
-                    next = p + 4;
-                    if (p[3] >= 0x80) {
+                    if (p[3] < 0x80) {
+                        p += 4;
+                    } else {
                         raw = raw << 8 | p[4];
-                        next = p + 5;
+                        p += 5;
                     }
                 }
             }
-            p = next;
             if (slot.store == Store::Word) {
                 // A u32 or an i32 keeps the low 32 bits of the whole number.
                 auto word = static_cast<uint32_t>(integerValue(raw));
@@ -207,7 +246,7 @@ void ConfigTableReader::readSealed(DataBaseVo& row, std::span<const Slot> plan) 
             }
             continue;
         }
-        if (end - p >= 2 && p[0] == kString && p[1] < 0x80) {
+        if (p <= roomy && p[0] == kString && p[1] < 0x80) {
             uint32_t header = p[1];
             size_t length = header >> 1;
             std::string_view text;
@@ -241,18 +280,17 @@ void ConfigTableReader::readSealed(DataBaseVo& row, std::span<const Slot> plan) 
 
 void ConfigTableReader::readRow(const RowLayout& layout, std::optional<int64_t> key) {
     size_t slot = reserveSlot();
-    std::shared_ptr<DataBaseVo> row = _table->makeRow();
-    readSealed(*row, layout.plan);
+    // A row without a key is read all the same, then dropped.
+    std::shared_ptr<DataBaseVo> unkept = key ? nullptr : _table->makeRow();
+    DataBaseVo& row = key ? _table->addRow(*key) : *unkept;
+    readSealed(row, layout.plan);
     if (layout.traits->dynamic) {
         size_t hint = 0;
         for (std::string_view name = readStringView(); !name.empty(); name = readStringView())
-            readField(*row, specOrIgnored(_fields.findFrom(name, hint)));
+            readField(row, specOrIgnored(_fields.findFrom(name, hint)));
     }
     completeOpaque(slot);
-    if (key)
-        _table->addFilled(*key, std::move(row));
-    else
-        ++_dropped;
+    if (!key) ++_dropped;
 }
 
 // A row read as the generic decoding reads it, member by member into its

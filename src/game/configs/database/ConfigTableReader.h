@@ -54,8 +54,10 @@ private:
     ConfigTableReader(rt::AmfInput& input, const ConfigTableBase& like, const ConfigVoAssets& assets);
 
     rt::Value readTable(bool keep);
+    std::string_view readName();
     // `kept`, when given, receives the member's decoded value.
     void readMember(std::optional<int64_t> key, rt::Value* kept);
+    void readOtherMember(std::optional<int64_t> key, rt::Value* kept);
     void readRow(const RowLayout& layout, std::optional<int64_t> key);
     rt::Value readRowKeeping(const RowLayout& layout, std::optional<int64_t> key);
     static std::shared_ptr<rt::ValueObject> emptyObject(const Traits& traits);
