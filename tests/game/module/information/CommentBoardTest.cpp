@@ -10,6 +10,7 @@
 #include "engine/display/JIcon.h"
 #include "engine/display/JImage.h"
 #include "engine/display/JOpenList.h"
+#include "engine/display/JTextField.h"
 #include "game/configs/database/vo/HeroIconCfgVo.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/data/datas/InformCommentData.h"
@@ -18,7 +19,6 @@
 #include "game/module/information/view/InformCommentSkin.h"
 #include "game/module/information/view/InformCommentWriteMediator.h"
 #include "game/module/information/view/InformCommentWriteSkin.h"
-#include "engine/display/JTextField.h"
 
 namespace {
 
@@ -95,7 +95,8 @@ TEST_F(CommentBoardTest, ABoardWithoutCommentsStaysEmpty) {
 
 TEST_F(CommentBoardTest, ARowShowsItsWriterEscapedWithEmblemsAndPortraitZeroAsOne) {
     auto board = openBoard(OWN);
-    receive(5136, commentFrame({.owner = OWN, .lookface = 0, .rank = 3, .name = "<i>Ann", .text = "a<b & c"}));
+    receive(5136,
+            commentFrame({.owner = OWN, .lookface = 0, .rank = 3, .name = "<i>Ann", .text = "a<b & c"}));
     const auto row = rows(*board).at(0);
     EXPECT_EQ(row->nameText()->htmlText(), "(WLF)&lt;i&gt;Ann");
     EXPECT_EQ(row->commentText()->htmlText(), "a&lt;b &amp; c");
@@ -145,15 +146,18 @@ TEST_F(CommentBoardTest, ARowsViewReplacesTheOpenPageAndWriteAndReplyOpenTheDial
     EXPECT_NE(replaced, page);
     EXPECT_EQ(replaced->playerId(), 70001u);
     const auto names = openPanels();
-    EXPECT_EQ(std::count(names.begin(), names.end(), engine::Mediator::classNameOf<game::InformationMediator>()), 1);
+    EXPECT_EQ(
+        std::count(names.begin(), names.end(), engine::Mediator::classNameOf<game::InformationMediator>()),
+        1);
 
     tap(rows(*board).at(0)->replyButton());
     frame();
     auto reply = openPanel<game::InformCommentWriteMediator>();
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->dialog()->banner()->text(), "Ann");
-    engine::Pools::eventDispatcher->dispatchEventWith(game::ViewManager::REMOVE_PANEL, false,
-                                                      game::PanelClass::named(engine::Mediator::classNameOf<game::InformCommentWriteMediator>()));
+    engine::Pools::eventDispatcher->dispatchEventWith(
+        game::ViewManager::REMOVE_PANEL, false,
+        game::PanelClass::named(engine::Mediator::classNameOf<game::InformCommentWriteMediator>()));
     frame();
     tap(board->board()->writeButton());
     frame();

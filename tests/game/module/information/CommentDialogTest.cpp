@@ -47,7 +47,8 @@ protected:
         InformationFixture::TearDown();
     }
     std::shared_ptr<InformCommentWriteSkin> openDialog() {
-        auto panel = engine::Mediator::create<game::InformCommentWriteMediator>(game::UInt64(OTHER, 0), "Vesna");
+        auto panel =
+            engine::Mediator::create<game::InformCommentWriteMediator>(game::UInt64(OTHER, 0), "Vesna");
         engine::Pools::eventDispatcher->dispatchEventWith(game::ViewManager::ADD_PANEL, false,
                                                           std::static_pointer_cast<engine::Mediator>(panel));
         frame();
@@ -80,9 +81,13 @@ TEST_F(CommentDialogTest, TheFirstAnswerStandsInReverseAndASentCommentIsAppended
     EXPECT_EQ(requests(server, 1), (std::vector<std::pair<uint32_t, uint32_t>>{{5136, 2}}));
     EXPECT_EQ(dialog->counter()->valueText()->text(), "0/120");
     EXPECT_FALSE(dialog->sendButton()->enabled());
-    receive(5136, commentFrame({.action = 2, .result = 2, .id = 9001, .writer = OTHER, .lookface = 0, .text = "A"}));
+    receive(5136, commentFrame(
+                      {.action = 2, .result = 2, .id = 9001, .writer = OTHER, .lookface = 0, .text = "A"}));
     receive(5136, commentFrame({.action = 2, .result = 3, .id = 9002, .writer = OTHER, .text = "B"}));
     EXPECT_EQ(texts(*dialog), (std::vector<std::string>{"B", "A"}));
+    for (const auto& row : dialog->list()->items())
+        EXPECT_TRUE(row->visible()) << "a short exchange shows whole";
+    EXPECT_DOUBLE_EQ(dialog->list()->verticalScrollPosition(), 0);
     EXPECT_TRUE(game::InformCommentData::getInstance().dialogBo);
     auto first = std::dynamic_pointer_cast<InformCommentWriteListItem>(dialog->list()->items()[1]);
     EXPECT_EQ(first->portrait()->url(), "hero/1.img") << "portrait 0 shows portrait 1";

@@ -19,7 +19,6 @@
 #include "game/net/support/WireBytes.h"
 #include "runtime/codec/ByteArray.h"
 
-
 namespace informationtest {
 
 inline constexpr uint32_t OWN = 7;  // the fixture city's id, the own player's
@@ -92,7 +91,8 @@ protected:
     // The names of the panels open, oldest first.
     static std::vector<std::string> openPanels() {
         std::vector<std::string> names;
-        for (const auto& [name, mediator] : engine::PanelManager::instance().openPanels()) names.push_back(name);
+        for (const auto& [name, mediator] : engine::PanelManager::instance().openPanels())
+            names.push_back(name);
         return names;
     }
 };

@@ -263,7 +263,8 @@ TEST_F(InformationPageLayoutTest, OnlyTheOwnPortraitOpensThePickerAndALockedHero
         ASSERT_TRUE(own->page()->portraitButton()->enabled());
         game::CityData::player->hero.state = c.heroState;
         tap(own->page()->portraitButton());
-        auto picker = std::dynamic_pointer_cast<game::IconSuspend>(engine::JAlert::openAlerts().back()->itemRender());
+        auto picker =
+            std::dynamic_pointer_cast<game::IconSuspend>(engine::JAlert::openAlerts().back()->itemRender());
         ASSERT_TRUE(picker);
         tap(picker->chooseButton());
         if (c.sent) {

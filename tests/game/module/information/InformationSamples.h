@@ -84,7 +84,8 @@ inline game::UserProfileInfoReceiveVo profile(uint32_t player, uint32_t vipEnd) 
 inline void statistics() {
     auto& data = game::StatisticsInfoData::getInstance();
     data.clearUserData();
-    const std::pair<uint32_t, const char*> lines[] = {{6, "152"}, {7, "87"}, {8, "6421"}, {9, "40"}, {10, "12"}};
+    const std::pair<uint32_t, const char*> lines[] = {
+        {6, "152"}, {7, "87"}, {8, "6421"}, {9, "40"}, {10, "12"}};
     for (const auto& [id, value] : lines) {
         auto vo = std::make_shared<game::StatisticsVo>();
         vo->nType = id;
@@ -117,9 +118,11 @@ inline std::shared_ptr<game::UserCommentReadReceiveVo> comment(uint32_t owner, u
 inline void board(uint32_t owner, uint32_t viewer, uint32_t now) {
     auto& store = game::InformCommentData::getInstance();
     store.clear();
-    store.update(comment(owner, 9001, 70001, "Ann", "WLF", "Thanks for the help at the river crossing!", now - 60));
+    store.update(
+        comment(owner, 9001, 70001, "Ann", "WLF", "Thanks for the help at the river crossing!", now - 60));
     store.update(comment(owner, 9002, viewer, "Brand", "", "See you at the festival.", now - 7200));
-    store.update(comment(owner, 9003, 70003, "Cato", "RVN", "Your walls held well last night.", now - 3 * 86400));
+    store.update(
+        comment(owner, 9003, 70003, "Cato", "RVN", "Your walls held well last night.", now - 3 * 86400));
 }
 
 // An exchange of three lines with that player.
@@ -127,9 +130,11 @@ inline void dialog(uint32_t other, uint32_t viewer, uint32_t now) {
     auto& store = game::InformCommentData::getInstance();
     store.clearDialog();
     store.dialogBo = true;
-    store.updateDialog(comment(viewer, 9101, other, "Vesna", "WLF", "Will you join the march at dawn?", now - 600));
+    store.updateDialog(
+        comment(viewer, 9101, other, "Vesna", "WLF", "Will you join the march at dawn?", now - 600));
     store.updateDialog(comment(other, 9102, viewer, "Brand", "", "Yes, with two hundred riders.", now - 300));
-    store.updateDialog(comment(viewer, 9103, other, "Vesna", "WLF", "Good. Meet at the north gate.", now - 30));
+    store.updateDialog(
+        comment(viewer, 9103, other, "Vesna", "WLF", "Good. Meet at the north gate.", now - 30));
 }
 
 }  // namespace informationsamples

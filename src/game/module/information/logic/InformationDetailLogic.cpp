@@ -109,7 +109,8 @@ HeroLogic::IncreGroup InformationDetailLogic::getCityIncreData(uint32_t typeId) 
         const HeroPropertyCfgVo& row = *entry.row;
         if (row.typeId != typeId) continue;
         const double total = getIncreTotal(row.effect);
-        group.lines.push_back({TypeTexts::dbName(row.name) + ":", row.showValue ? total * 100 : total, row.showValue});
+        group.lines.push_back(
+            {TypeTexts::dbName(row.name) + ":", row.showValue ? total * 100 : total, row.showValue});
         group.title = TypeTexts::dbName(row.typeName);
     }
     return group;

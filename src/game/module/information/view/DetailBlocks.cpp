@@ -16,9 +16,13 @@ constexpr double HALF_GAP = 10;
 constexpr double FONT_SIZE = 20;
 constexpr double TITLE_GAP = 6;
 constexpr double BLOCK_GAP = 10;
+// Dark on the yellow band, light on the panel's dark ground.
+constexpr uint32_t ON_BAND = 0x49200C, OFF_BAND = 0xFFFFFF;
 
-std::shared_ptr<engine::JTextField> cell(double width, const std::string& text, rt::HAlign align) {
-    auto field = std::make_shared<engine::JTextField>(width, DetailBlocks::LINE_HEIGHT, text, 0xFFFFFF);
+std::shared_ptr<engine::JTextField> cell(double width, const std::string& text, rt::HAlign align,
+                                         bool banded) {
+    auto field = std::make_shared<engine::JTextField>(width, DetailBlocks::LINE_HEIGHT, text,
+                                                      banded ? ON_BAND : OFF_BAND);
     field->setFontSize(FONT_SIZE);
     field->setHAlign(align);
     field->setVAlign(rt::VAlign::Center);
@@ -39,18 +43,19 @@ double DetailBlocks::stack(rt::Sprite& into, double width, double y, const std::
     const double top = y;
     const double cellWidth = width / 2 - MARGIN - HALF_GAP;
     for (size_t i = 0; i < lines.size(); ++i) {
-        if (i % 2 == 0) {
+        const bool banded = i % 2 == 0;
+        if (banded) {
             auto band = std::make_shared<TitleYellow>(rowWidth, LINE_HEIGHT);
             band->setX(MARGIN);
             band->setY(y);
             band->setTouchable(false);
             into.addChild(band);
         }
-        auto label = cell(cellWidth, lines[i].label, rt::HAlign::Right);
+        auto label = cell(cellWidth, lines[i].label, rt::HAlign::Right, banded);
         label->setX(MARGIN);
         label->setY(y);
         into.addChild(label);
-        auto value = cell(cellWidth, lines[i].value, rt::HAlign::Left);
+        auto value = cell(cellWidth, lines[i].value, rt::HAlign::Left, banded);
         value->setX(width / 2 + HALF_GAP);
         value->setY(y);
         into.addChild(value);

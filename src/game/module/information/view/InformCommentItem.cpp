@@ -69,7 +69,11 @@ void InformCommentItem::initUI() {
         _title->addChild(bg);
     }
     _portrait = engine::JUnit::create<engine::JIcon>(engine::SkinAssets::image("img_heroBg"));
-    _portrait->setCompleteFun([this] { _portrait->setIconSize(PORTRAIT_SIZE, PORTRAIT_SIZE); });
+    // The cell and its picture shown 90 x 90.
+    if (_portrait->width() > 0) {
+        _portrait->setScaleX(PORTRAIT_SIZE / _portrait->width());
+        _portrait->setScaleY(PORTRAIT_SIZE / _portrait->height());
+    }
     _portrait->setX(PAD);
     _portrait->setY(PAD);
     _portrait->setTouchable(false);
@@ -101,22 +105,25 @@ void InformCommentItem::initUI() {
     _age->setY(buttonsY - AGE_HEIGHT - 4);
     _title->addChild(_age);
     const double buttonWidth = (_width - TEXT_X - PAD) / 3;
-    const std::pair<const char*, const char*> buttons[] = {
-        {VIEW_BUTTON, "information.title"}, {DELETE_BUTTON, "information.del"}, {REPLY_BUTTON, "information.back"}};
+    const std::pair<const char*, const char*> buttons[] = {{VIEW_BUTTON, "information.title"},
+                                                           {DELETE_BUTTON, "information.del"},
+                                                           {REPLY_BUTTON, "information.back"}};
     std::shared_ptr<GreenButton>* slots[] = {&_view, &_delete, &_reply};
     for (size_t i = 0; i < 3; ++i) {
-        auto button = std::make_shared<GreenButton>(TypeTexts::word(buttons[i].second), buttonWidth - 6,
-                                                    BUTTON_HEIGHT);
+        auto button =
+            std::make_shared<GreenButton>(TypeTexts::word(buttons[i].second), buttonWidth - 6, BUTTON_HEIGHT);
         button->setName(buttons[i].first);
         button->setX(TEXT_X + double(i) * buttonWidth);
         button->setY(buttonsY);
         _title->addChild(button);
         *slots[i] = button;
     }
-    _listeners.push_back(_view->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onView(); }));
+    _listeners.push_back(
+        _view->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onView(); }));
     _listeners.push_back(
         _delete->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onDelete(); }));
-    _listeners.push_back(_reply->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onReply(); }));
+    _listeners.push_back(
+        _reply->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onReply(); }));
 }
 
 std::shared_ptr<UserCommentReadReceiveVo> InformCommentItem::comment() const {
@@ -131,7 +138,8 @@ void InformCommentItem::setData(const std::any& value) {
     engine::JOpenListItem::setData(value);
     std::string vipUrl;
     if (auto data = MyStaticData::current())
-        if (auto row = data->vip.get(int64_t(vo->sCommentorVipLev))) vipUrl = row->catalog + "/" + row->icon + ".img";
+        if (auto row = data->vip.get(int64_t(vo->sCommentorVipLev)))
+            vipUrl = row->catalog + "/" + row->icon + ".img";
     _vip->setUrl(vipUrl);
     _portrait->setUrl(CommentRules::portraitUrl(vo->sCommentorLookface));
     const bool inAlliance = !vo->szCommentorInitials.empty();
@@ -165,9 +173,9 @@ void InformCommentItem::onDelete() {
 void InformCommentItem::onReply() {
     const auto vo = comment();
     if (!vo) return;
-    dispatch(ViewManager::ADD_PANEL, std::static_pointer_cast<engine::Mediator>(
-                                         engine::Mediator::create<InformCommentWriteMediator>(
-                                             vo->i64CommentorID, vo->szCommentorName)));
+    dispatch(ViewManager::ADD_PANEL,
+             std::static_pointer_cast<engine::Mediator>(engine::Mediator::create<InformCommentWriteMediator>(
+                 vo->i64CommentorID, vo->szCommentorName)));
 }
 
 void InformCommentItem::dispose() {

@@ -16,6 +16,7 @@
 #include "game/module/information/view/InformCommentItem.h"
 #include "game/module/information/view/InformCommentWriteMediator.h"
 #include "runtime/display/Scale9Image.h"
+#include "runtime/text/TextField.h"
 
 namespace game {
 
@@ -37,6 +38,7 @@ InformCommentSkin::~InformCommentSkin() {
 void InformCommentSkin::initialize() {
     PanelBaseSkin::initialize();
     if (!_container) return;
+    _container->setX(std::max(0.0, (mShow->width() - containerViewWidth()) / 2.0));
     InformationNetLogic::userId = _userId;
     InformationNetLogic::readUserComment(1);
     const double width = containerViewWidth();
@@ -49,13 +51,13 @@ void InformCommentSkin::initialize() {
         strip->setY(listHeight);
         _container->addChild(strip);
     }
-    _write = std::make_shared<GreenButton>(TypeTexts::word("alliance.hasJoinAlliance.allianceComment.sendTitle"),
-                                           WRITE_WIDTH, WRITE_HEIGHT);
+    _write = std::make_shared<GreenButton>(
+        TypeTexts::word("alliance.hasJoinAlliance.allianceComment.sendTitle"), WRITE_WIDTH, WRITE_HEIGHT);
     _write->setName(WRITE_BUTTON);
-    rt::PackTextStyle style = _write->labelStyle();
-    style.fontSize -= WRITE_FONT_LESS;
-    style.bold = true;
-    _write->setLabelStyle(style);
+    if (const auto& label = _write->textField()) {
+        label->setFontSize(label->fontSize() - WRITE_FONT_LESS);
+        label->setBold(true);
+    }
     _write->setX((width - WRITE_WIDTH) / 2);
     _write->setY(listHeight + (STRIP_HEIGHT - WRITE_HEIGHT) / 2);
     _container->addChild(_write);

@@ -1,5 +1,7 @@
 #include "game/module/information/view/InformCommentWriteList.h"
 
+#include <algorithm>
+
 #include "game/module/information/view/InformCommentWriteListItem.h"
 
 namespace game {
@@ -19,8 +21,8 @@ void InformCommentWriteList::setDatas(std::vector<std::any> values) {
 }
 
 void InformCommentWriteList::goBottom() {
-    refreshMinAndMaxScrollPositions();
-    setVerticalScrollPosition(maxVerticalScrollPosition());
+    // The rows' own measure: a short exchange stays at the top.
+    setVerticalScrollPosition(std::max(0.0, double(maxVisibleHeight()) - _height));
     updateShowItems();
 }
 

@@ -19,8 +19,8 @@ namespace {
 
 constexpr double PORTRAIT_GAP = 5;
 constexpr double TEXT_TOP = 30;
-constexpr double TEXT_INSET = 45;       // into the bubble, on the other player's lines
-constexpr double MIRRORED_INSET = 25;   // on the viewer's own lines
+constexpr double TEXT_INSET = 45;      // into the bubble, on the other player's lines
+constexpr double MIRRORED_INSET = 25;  // on the viewer's own lines
 constexpr double BUBBLE_EXTRA = 65;
 constexpr double AGE_HEIGHT = 24;
 constexpr double SIDE = 10;

@@ -45,6 +45,7 @@ void InformCommentWriteSkin::initialize() {
     InformationNetLogic::readUserCommentDialog(_userId, 1);
     PanelBaseSkin::initialize();
     if (!_container) return;
+    _container->setX(std::max(0.0, (mShow->width() - containerViewWidth()) / 2.0));
     const double width = containerViewWidth();
     if (auto banner = engine::SkinAssets::image("img_LianMengBiaoTou")) {
         banner->setWidth(width);
@@ -80,16 +81,19 @@ void InformCommentWriteSkin::buildStrip(double width, double y) {
     _input->setPadding(6, 10, 6, 10);
     _input->setFontName(INPUT_FONT);
     _input->setFontSize(INPUT_FONT_SIZE);
-    _input->setColor(0xFFFFFF);
+    // Dark on the box's light ground.
+    _input->setColor(0x49200C);
     _input->setTextAlign(rt::HAlign::Left);
     _input->setMaxChars(int(MAX_CHARS));
     _input->setX(EDGE);
     _input->setY(y + EDGE);
     _container->addChild(_input);
-    _listeners.push_back(_input->addEventListener(rt::ControlEvents::CHANGE, [this](rt::Event&) { onChange(); }));
+    _listeners.push_back(
+        _input->addEventListener(rt::ControlEvents::CHANGE, [this](rt::Event&) { onChange(); }));
 
     // The label's line break leaves room for the counter under it.
-    _send = std::make_shared<GreenButton>(TypeTexts::word("information.send") + "\n ", SEND_WIDTH, SEND_HEIGHT);
+    _send =
+        std::make_shared<GreenButton>(TypeTexts::word("information.send") + "\n ", SEND_WIDTH, SEND_HEIGHT);
     _send->setName(SEND_BUTTON);
     _send->setX(width - SEND_WIDTH - EDGE);
     _send->setY(y + (STRIP_HEIGHT - SEND_HEIGHT) / 2);
@@ -101,7 +105,8 @@ void InformCommentWriteSkin::buildStrip(double width, double y) {
     _counter->setX((SEND_WIDTH - COUNTER_WIDTH) / 2);
     _counter->setY(SEND_HEIGHT / 2);
     _send->addChild(_counter);
-    _listeners.push_back(_send->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onSend(); }));
+    _listeners.push_back(
+        _send->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onSend(); }));
 }
 
 void InformCommentWriteSkin::onChange() {

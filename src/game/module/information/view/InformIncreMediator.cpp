@@ -4,7 +4,8 @@
 
 namespace game {
 
-InformIncreMediator::InformIncreMediator() : InformIncreMediator(engine::SkinBase::create<InformIncreSkin>()) {}
+InformIncreMediator::InformIncreMediator()
+    : InformIncreMediator(engine::SkinBase::create<InformIncreSkin>()) {}
 
 InformIncreMediator::InformIncreMediator(std::shared_ptr<InformIncreSkin> skin)
     : TitledFrameMediator(std::nullopt, skin), _breakdown(std::move(skin)) {}

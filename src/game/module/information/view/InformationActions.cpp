@@ -81,7 +81,8 @@ void InformationActions::mail(const UserProfileInfoReceiveVo& info) {
 
 void InformationActions::board(const UserProfileInfoReceiveVo& info, const std::string& title) {
     InformCommentData::getInstance().clear();
-    dispatch(ViewManager::REMOVE_PANEL, PanelClass::named(engine::Mediator::classNameOf<InformCommentMediator>()));
+    dispatch(ViewManager::REMOVE_PANEL,
+             PanelClass::named(engine::Mediator::classNameOf<InformCommentMediator>()));
     auto panel = engine::Mediator::create<InformCommentMediator>(info.idTarget, info.szName);
     panel->setTitle(title);
     addPanel(panel);

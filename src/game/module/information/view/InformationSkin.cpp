@@ -12,6 +12,7 @@
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/others/JSrocllText.h"
 #include "game/customUI/others/Jline.h"
+#include "game/customUI/others/LightTitleIconText.h"
 #include "game/customUI/others/TitleIconText.h"
 #include "game/customUI/unit/HeroUnit.h"
 #include "game/data/CityData.h"
@@ -67,6 +68,7 @@ void InformationSkin::initialize() {
     PanelBaseSkin::initialize();
     if (!_container) return;
     const double width = containerViewWidth();
+    _container->setX(std::max(0.0, (mShow->width() - width) / 2));
     _body = std::make_shared<rt::Sprite>();
     _container->addChild(_body);
     buildHead(width);
@@ -103,7 +105,8 @@ void InformationSkin::buildHead(double width) {
         _portraitButton->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onPortrait(); }));
 
     const bool inAlliance = CityData::player && CityData::player->allianceId > 0;
-    const double sideWidth = inAlliance ? SIDE_BUTTON_WIDTH + EDGE : 0;
+    // The alliance and graveyard buttons stand at the right, one above the other.
+    const double sideWidth = SIDE_BUTTON_WIDTH + EDGE;
     _vip = std::make_shared<engine::JImage>();
     _vip->setX(TEXT_X);
     _vip->setY(EDGE);
@@ -118,7 +121,8 @@ void InformationSkin::buildHead(double width) {
     _name->setY(EDGE);
     _body->addChild(_name);
     placeName();
-    _signature = engine::ViewBaseSkin::create<JSrocllText>(width - TEXT_X - sideWidth - EDGE, SIGNATURE_HEIGHT);
+    _signature =
+        engine::ViewBaseSkin::create<JSrocllText>(width - TEXT_X - sideWidth - EDGE, SIGNATURE_HEIGHT);
     _signature->setName(SIGNATURE_NAME);
     _signature->setX(TEXT_X);
     _signature->setY(EDGE + 60);
@@ -142,7 +146,7 @@ void InformationSkin::buildHead(double width) {
     _graveyard = std::make_shared<GreenButton>(BuildType::getName(BuildType::CEMETERY), SIDE_BUTTON_WIDTH,
                                                SIDE_BUTTON_HEIGHT);
     _graveyard->setName(GRAVEYARD_BUTTON);
-    _graveyard->setX(TEXT_X);
+    _graveyard->setX(width - SIDE_BUTTON_WIDTH - EDGE);
     _graveyard->setY(HEAD_HEIGHT - SIDE_BUTTON_HEIGHT - EDGE);
     _graveyard->setEnabled(false);
     _body->addChild(_graveyard);
@@ -157,6 +161,7 @@ void InformationSkin::buildValues(double width, double y) {
         auto value = std::make_shared<TitleIconText>(cellWidth, 0, TypeTexts::word(HEADLINES[i].title),
                                                      "img_wood_s", "s9_bgNongchangshuju");
         value->setUrl(HEADLINES[i].icon);
+        lightenTitleIconText(*value);
         value->setX(EDGE + double(i % 2) * (cellWidth + EDGE));
         value->setY(y + double(i / 2) * VALUE_HEIGHT);
         _body->addChild(value);
@@ -200,16 +205,23 @@ void InformationSkin::setIsMyself(bool value) {
 void InformationSkin::onAction(size_t index) {
     if (!_info) return;
     switch (index) {
-        case 0: InformationActions::hero(*_info, _isMyself); break;
+        case 0:
+            InformationActions::hero(*_info, _isMyself);
+            break;
         case 1:
             if (_isMyself)
                 InformationActions::breakdown(_labels[index]);
             else
                 InformationActions::mail(*_info);
             break;
-        case 2: InformationActions::board(*_info, _labels[index]); break;
-        case 3: InformationActions::friendRequest(*_info); break;
-        default: break;
+        case 2:
+            InformationActions::board(*_info, _labels[index]);
+            break;
+        case 3:
+            InformationActions::friendRequest(*_info);
+            break;
+        default:
+            break;
     }
 }
 

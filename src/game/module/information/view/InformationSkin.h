@@ -47,7 +47,7 @@ public:
     static constexpr const char* GRAVEYARD_BUTTON = "informationGraveyardButton";
     // The action buttons are named this followed by their number from 1.
     static constexpr const char* ACTION_BUTTON = "informationAction";
-    static constexpr double HEAD_HEIGHT = 190;
+    static constexpr double HEAD_HEIGHT = 130;
     static constexpr double VALUE_HEIGHT = 60;
     static constexpr double BUTTON_HEIGHT = 60;
 

@@ -84,14 +84,14 @@ TEST_F(InformationDetailLogicTest, StatisticsLinesFollowTheLanguageTreeOverTheSt
     EXPECT_EQ(sections[1].key, "other");
     EXPECT_EQ(InformationDetailLogic::getCityDetailData("fight"),
               (std::vector<Line>{
-                  {"Won", "321"},        // a plain value as it came
-                  {"Rate", "12.34%"},    // a percentage in hundredths, the first "%" gone
-                  {"Zero", "0"},         // a percentage of 0 stays 0, without "%"
-                  {"Twoof%", "0.05%"},   // only the first "%" leaves the label
-                  {"Absent", "0"},       // a statistic the reply did not carry
-                  {"Gone", "0"},         // nor a percentage one
-                  {"No", "无"},          // the reader's stand-in text as it came
-                  {"Letter", "99"},      // a tag ending in a letter names statistic 0
+                  {"Won", "321"},       // a plain value as it came
+                  {"Rate", "12.34%"},   // a percentage in hundredths, the first "%" gone
+                  {"Zero", "0"},        // a percentage of 0 stays 0, without "%"
+                  {"Twoof%", "0.05%"},  // only the first "%" leaves the label
+                  {"Absent", "0"},      // a statistic the reply did not carry
+                  {"Gone", "0"},        // nor a percentage one
+                  {"No", "无"},         // the reader's stand-in text as it came
+                  {"Letter", "99"},     // a tag ending in a letter names statistic 0
               }));
     EXPECT_EQ(InformationDetailLogic::getCityDetailData("other"), (std::vector<Line>{{"Small", "0.07%"}}));
     EXPECT_TRUE(InformationDetailLogic::getCityDetailData("missing").empty());
@@ -109,13 +109,14 @@ TEST_F(InformationDetailLogicTest, AStatisticMissingFromTheNextReplyShowsZeroNot
 }
 
 TEST_F(InformationDetailLogicTest, StatisticIdsAreTheTagsLastTwoDigits) {
-    const std::pair<const char*, uint32_t> cases[] = {{"won06", 6}, {"a42", 42}, {"x7", 0}, {"letterX", 0},
+    const std::pair<const char*, uint32_t> cases[] = {{"won06", 6}, {"a42", 42}, {"x7", 0},  {"letterX", 0},
                                                       {"4", 0},     {"", 0},     {"ab1c", 0}};
     for (const auto& [tag, id] : cases) EXPECT_EQ(InformationDetailLogic::statisticId(tag), id) << tag;
 }
 
 TEST_F(InformationDetailLogicTest, ButtonLabelsAreTheTextSplitAtUnderscores) {
-    EXPECT_EQ(InformationDetailLogic::getBtnLabel(4), (std::vector<std::string>{"", "Hero", "Bonus", "Board"}));
+    EXPECT_EQ(InformationDetailLogic::getBtnLabel(4),
+              (std::vector<std::string>{"", "Hero", "Bonus", "Board"}));
 }
 
 TEST_F(InformationDetailLogicTest, TheBreakdownGivesTheAltarShareTo2100And2103OnlyAndAlwaysTheTitles) {
@@ -143,9 +144,9 @@ TEST_F(InformationDetailLogicTest, TheBreakdownGivesTheAltarShareTo2100And2103On
     EXPECT_EQ(war.title, "War");
     ASSERT_EQ(war.lines.size(), 3u);
     EXPECT_EQ(war.lines[0].name, "Attack:");
-    EXPECT_DOUBLE_EQ(war.lines[0].power, 3.25);   // altar and title
-    EXPECT_DOUBLE_EQ(war.lines[1].power, 300);    // the altar, x 100 on a plain-number line
-    EXPECT_DOUBLE_EQ(war.lines[2].power, 1.5);    // the title only: no altar share
+    EXPECT_DOUBLE_EQ(war.lines[0].power, 3.25);  // altar and title
+    EXPECT_DOUBLE_EQ(war.lines[1].power, 300);   // the altar, x 100 on a plain-number line
+    EXPECT_DOUBLE_EQ(war.lines[2].power, 1.5);   // the title only: no altar share
     EXPECT_EQ(InformationDetailLogic::getCityIncreData(2).title, "Road");
     EXPECT_DOUBLE_EQ(InformationDetailLogic::getCityIncreData(2).lines[0].power, 0);
     // The shared total holds no title share.
@@ -160,7 +161,8 @@ TEST_F(InformationDetailLogicTest, BreakdownValuesAreCutPlainNumbersOrUnroundedP
         bool plain;
         const char* shown;
     };
-    const Case cases[] = {{0.125 * 100, true, "12"}, {1.5, false, "1.5%"}, {0, false, "0%"}, {0.1, false, "0.1%"}};
+    const Case cases[] = {
+        {0.125 * 100, true, "12"}, {1.5, false, "1.5%"}, {0, false, "0%"}, {0.1, false, "0.1%"}};
     for (const Case& c : cases)
         EXPECT_EQ(game::HeroInfoDetailPage::valueText(c.total, c.plain), c.shown) << c.total;
 }
