@@ -43,7 +43,8 @@ TEST_F(InformationRoadTest, TheOwnPageItsBoardACommentorsPageAFriendRequestAndAD
     const uint32_t own = peer->options().account.cities.front().cityId;
     const size_t altarBefore = asked(SMALL_ACTION, ALTAR_TIMES);
 
-    // The own page: the profile, the statistics and the altar's times are asked; its buttons wait for the profile.
+    // The own page: the profile, the statistics and the altar's times are asked; its buttons wait for the
+    // profile.
     ASSERT_TRUE(pressWhenShown("scoreButton"));
     ASSERT_TRUE(served([&] { return pressable("informationAction3").value_or(false); }));
     EXPECT_EQ(profilesAsked(), std::vector<uint32_t>{own});

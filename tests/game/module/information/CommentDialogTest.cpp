@@ -145,6 +145,18 @@ TEST_F(CommentDialogTest, ARefusedCommentsTextComesBackAndNothingIsAskedAgain) {
     EXPECT_TRUE(CityPanelFixture::dialog()) << "the refusal is shown";
 }
 
+TEST_F(CommentDialogTest, ALongExchangeIsScrolledToItsLastLine) {
+    auto dialog = openDialog();
+    ASSERT_TRUE(dialog);
+    for (uint32_t i = 0; i < 12; ++i)
+        receive(5136,
+                commentFrame({.action = 2, .result = i < 11 ? 2u : 3u, .id = 9001 + i, .writer = OTHER}));
+    ASSERT_EQ(dialog->list()->items().size(), 12u);
+    EXPECT_GT(dialog->list()->verticalScrollPosition(), 0);
+    EXPECT_TRUE(dialog->list()->items().back()->visible());
+    EXPECT_FALSE(dialog->list()->items().front()->visible());
+}
+
 TEST_F(CommentDialogTest, ClosingTheDialogEndsItsAppendingMode) {
     auto dialog = openDialog();
     receive(5136, commentFrame({.action = 2, .id = 0}));
