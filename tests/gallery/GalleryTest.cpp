@@ -236,6 +236,18 @@
 #include "game/module/treasury/view/FundDefailMediator.h"
 #include "game/module/treasury/view/TreasuryMediator.h"
 
+// The player information views.
+#include "../game/module/information/InformationSamples.h"
+#include "game/module/information/logic/InformationDetailLogic.h"
+#include "game/module/information/view/InformCommentMediator.h"
+#include "game/module/information/view/InformCommentSkin.h"
+#include "game/module/information/view/InformCommentWriteMediator.h"
+#include "game/module/information/view/InformCommentWriteSkin.h"
+#include "game/module/information/view/InformIncreMediator.h"
+#include "game/module/information/view/InformIncreSkin.h"
+#include "game/module/information/view/InformationMediator.h"
+#include "game/module/information/view/InformationSkin.h"
+
 namespace gallery {
 namespace {
 
@@ -257,6 +269,9 @@ const std::vector<KnownDefect> kKnownDefects = {
     // The join-alliance dialogs close only by their red button (the game's way), not by a close button.
     {"join-benefits", "", Check::Closes, "has no back or close button"},
     {"join-award-given", "", Check::Closes, "has no back or close button"},
+    // A board row half under the write strip: the check takes the row's whole buttons, not the part the list
+    // shows (the strip lies over the rest and takes its touches).
+    {"comment-board", "", Check::Overlap, "commentWriteButton"},
 };
 
 // Whether the finding is a known defect; each known defect met is marked in `met`.
@@ -395,7 +410,7 @@ protected:
                  profile.szAllianceInitials = "NRT";
                  profile.szName = "Vesna";
                  profile.nFortressLev = 20;
-                 page->updateInformation(profile);
+                 page->page()->updateInformation(profile);
              }},
             {"saved-places", [] { panel<game::PosCollectMediator>(); }},
             {"alliance-help",
@@ -904,6 +919,36 @@ protected:
              }},
             {"more-error-report", [] { panel<game::ErrorReportMediator>(); }},
             {"more-gift-code", [] { panel<game::ChangeCodeMediator>(); }},
+            // The player information page, own and another's, the breakdown, the board and the dialog.
+            {"information-own", [this] { informationPage(ownId()); }},
+            {"information-other", [this] { informationPage(informationsamples::OTHER); }},
+            {"information-breakdown",
+             [this] {
+                 informationsamples::rows(*store);
+                 auto breakdown = engine::Mediator::create<game::InformIncreMediator>();
+                 breakdown->setTitle(game::InformationDetailLogic::getBtnLabel(4).at(2));
+                 addPanel(breakdown);
+                 frame(game::InformIncreSkin::DELAY_SECONDS);
+             }},
+            {"comment-board",
+             [this] {
+                 informationsamples::rows(*store);
+                 auto board =
+                     engine::Mediator::create<game::InformCommentMediator>(game::UInt64(ownId(), 0), "Brand");
+                 board->setTitle(game::TypeTexts::word("information.commen"));
+                 addPanel(board);
+                 informationsamples::board(ownId(), ownId(), uint32_t(citypanel::kNow));
+                 board->board()->updateUserComment();
+             }},
+            {"comment-dialog",
+             [this] {
+                 informationsamples::rows(*store);
+                 auto dialog = engine::Mediator::create<game::InformCommentWriteMediator>(
+                     game::UInt64(informationsamples::OTHER, 0), "Vesna");
+                 addPanel(dialog);
+                 informationsamples::dialog(informationsamples::OTHER, ownId(), uint32_t(citypanel::kNow));
+                 dialog->dialog()->updateUserCommentDialog();
+             }},
         };
     }
     // The economy buildings on their slots, their rows and panels, the sample's plans and an
@@ -1226,6 +1271,26 @@ protected:
         buff.nStartTime = uint32_t(citypanel::kNow - 600);
         buff.nEndTime = uint32_t(citypanel::kNow + 3000);
         game::IncrementData::getInstance().update(buff);
+    }
+    // The information views' helpers.
+    static uint32_t ownId() {
+        return game::CityData::cityDataFull ? game::CityData::cityDataFull->cityId : 0;
+    }
+    static void addPanel(const std::shared_ptr<engine::Mediator>& panel) {
+        engine::Pools::eventDispatcher->dispatchEventWith(game::ViewManager::ADD_PANEL, false, panel);
+    }
+    void informationPage(uint32_t player) {
+        informationsamples::rows(*store);
+        // The own page shows the locally held signature.
+        if (game::CityData::player)
+            game::CityData::player->szSignature = "Builders wanted for the north wall.";
+        auto panel = engine::Mediator::create<game::InformationMediator>();
+        panel->setPlayerId(player);
+        addPanel(panel);
+        informationsamples::statistics();
+        panel->page()->updateInformation(
+            informationsamples::profile(player, uint32_t(citypanel::kNow) + 3600));
+        panel->page()->updateDetail();
     }
     void prisonAndGraves() {
         sampleGenerals();

@@ -28,10 +28,15 @@ void PeerProfiles::giveSampleAccount() {
 
 std::vector<uint8_t> PeerProfiles::profileFrame(uint64_t player, const PeerHero::Hero& hero,
                                                 uint32_t fortressLevel) {
+    return profileFrame(player, hero, fortressLevel, Details{});
+}
+
+std::vector<uint8_t> PeerProfiles::profileFrame(uint64_t player, const PeerHero::Hero& hero,
+                                                uint32_t fortressLevel, const Details& more) {
     FrameWriter f(USER_MAIL_PROFILE);
-    f.u64(player).u64(0).u64(hero.totalPower).u64(0).u64(0);
-    f.u32(0).u32(0).u32(0).u32(fortressLevel).u32(hero.portrait);
-    f.fixedStr("", 8).fixedStr(hero.name, 32).fixedStr("", 64);
+    f.u64(player).u64(more.alliance).u64(hero.totalPower).u64(more.kills).u64(more.loyalty);
+    f.u32(more.vipLevel).u32(more.vipEnd).u32(0).u32(fortressLevel).u32(hero.portrait);
+    f.fixedStr(more.initials, 8).fixedStr(hero.name, 32).fixedStr(more.signature, 64);
     return f.bytes();
 }
 
@@ -57,8 +62,10 @@ void PeerProfiles::answer(PeerConnection& connection, const ReceivedFrame& frame
     const uint32_t low = static_cast<uint32_t>(target);
     if (action == MAIL_INFO) {
         const auto level = fortressLevels.find(target);
-        connection.send(
-            profileFrame(target, player->second, level == fortressLevels.end() ? 1 : level->second));
+        const auto more = details.find(target);
+        connection.send(profileFrame(target, player->second,
+                                     level == fortressLevels.end() ? 1 : level->second,
+                                     more == details.end() ? Details{} : more->second));
     }
     if (action == GRAVEYARD) _prison.sendGraves(connection, target, _prison.otherGraves[low]);
     if (action == HERO) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "peer/PeerHero.h"
@@ -42,11 +43,21 @@ public:
     std::map<uint64_t, PeerHero::Hero> players;
     // Their city-hall levels, by player id; a player without one is at level 1.
     std::map<uint64_t, uint32_t> fortressLevels;
+    // What a profile shows beside the hero and the hall, by player id; none without an entry.
+    struct Details {
+        uint64_t alliance = 0;
+        std::string initials = "", signature = "";
+        uint32_t vipLevel = 0, vipEnd = 0;
+        uint64_t kills = 0, loyalty = 0;
+    };
+    std::map<uint64_t, Details> details;
 
     // Two other players: Vesna (id 42, city hall 20, a worn weapon with a
     // gem) and Orin (city hall 9), whose id needs 64 bits.
     void giveSampleAccount();
-    // A 5115 profile: the player's name, portrait, level of city hall; no alliance or VIP.
+    // A 5115 profile: the player's name, portrait, level of city hall, and the details given.
+    static std::vector<uint8_t> profileFrame(uint64_t player, const PeerHero::Hero& hero,
+                                             uint32_t fortressLevel, const Details& more);
     static std::vector<uint8_t> profileFrame(uint64_t player, const PeerHero::Hero& hero,
                                              uint32_t fortressLevel);
 

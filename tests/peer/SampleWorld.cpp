@@ -188,6 +188,16 @@ void SampleWorld::giveChatAndMail(uint32_t nowSeconds) {
     chat.players = {{70001, "Ann"}, {70002, "Bob"}, {70003, "Cid"}};
     chat.friends = {{70001, {1, 1, "Ann"}}, {70003, {4, 0, "Cid"}}};
     mail.players = chat.players;
+    // Vesna's page: her alliance, VIP, signature and statistics; she may be asked as a friend.
+    profiles.details[42] = {.alliance = 7,
+                            .initials = "WLF",
+                            .signature = "Harbour watch, east gate.",
+                            .vipLevel = 2,
+                            .vipEnd = nowSeconds + 86400,
+                            .kills = 830,
+                            .loyalty = 120};
+    economy.rankings.userStatistics[42] = {{6, 88}, {8, 2500}, {9, 14}};
+    chat.players[42] = "Vesna";
     mail.mails = {
         {1,
          PeerMail::UNREAD,

@@ -23,6 +23,7 @@ void AllianceSendCommentReceive::processor(rt::ByteArray& bytes) {
     vo.sResult = in.u16();
     if (!AllianceListFrames::accepted(vo.sResult)) {
         showResultError(Protocol::ALLIANCE_SEND_COMMENT, vo.sResult, true);
+        refusalHooks.run(vo.sAction, vo);
         return;
     }
     vo.sData = in.u16();

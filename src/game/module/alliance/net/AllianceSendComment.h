@@ -61,6 +61,8 @@ public:
 
     // What other features add to an accepted reply, by its action.
     ReplyHooks<const AllianceSendCommentReceiveVo&> actionHooks;
+    // What other features add to a refused reply (after its error is shown), by its action.
+    ReplyHooks<const AllianceSendCommentReceiveVo&> refusalHooks;
 };
 
 }  // namespace game

@@ -14,6 +14,8 @@ public:
 class IUserCommentDialog : public virtual IBaseInterFace {
 public:
     virtual void updateUserCommentDialog() = 0;
+    // The comment last sent to that player was refused.
+    virtual void commentRefused() {}
 };
 
 }  // namespace game

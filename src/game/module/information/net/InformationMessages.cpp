@@ -1,7 +1,9 @@
 #include "game/module/information/net/InformationMessages.h"
 
 #include "game/data/datas/InformCommentData.h"
+#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/alliance/net/AllianceSendComment.h"
+#include "game/module/information/interfaces/IUserComment.h"
 #include "game/module/information/logic/InformationNetLogic.h"
 #include "game/module/information/net/UserCommentRead.h"
 #include "game/module/information/net/UserProfileInfo.h"
@@ -28,6 +30,11 @@ void commentDeleted(const AllianceSendCommentReceiveVo&) {
     InformationNetLogic::readUserComment(1);
 }
 
+// A comment refused: the dialog gives its text back.
+void commentRefused(const AllianceSendCommentReceiveVo&) {
+    InterFaceManager::getInstance().update(&IUserCommentDialog::commentRefused);
+}
+
 }  // namespace
 
 void registerInformationMessages(MessageRegistry& registry) {
@@ -38,6 +45,7 @@ void registerInformationMessages(MessageRegistry& registry) {
         Protocol::ALLIANCE_SEND_COMMENT, [](AllianceSendCommentReceive& comments) {
             comments.actionHooks.add(Written::MSG_GAME_COMMENT_WRITE_ACTION_USER, boardWritten);
             comments.actionHooks.add(Written::MSG_GAME_COMMENT_WRITE_ACTION_DEL_USER, commentDeleted);
+            comments.refusalHooks.add(Written::MSG_GAME_COMMENT_WRITE_ACTION_USER, commentRefused);
         });
 }
 

@@ -6,56 +6,39 @@
 
 #include "game/customUI/mediator/TitledFrameMediator.h"
 #include "game/data/type/TypeTexts.h"
-#include "game/module/information/interfaces/IInformation.h"
 #include "game/module/information/net/UserProfileInfo.h"
-
-namespace engine {
-class JTextField;
-}
 
 namespace game {
 
 class GreenButton;
+class InformationSkin;
 
-// The player information panel. For now its titled frame with the player's
-// name, the hero button and the graveyard button; a player set on it has
-// that player's profile (5114 action 1, answered by 5115) and statistics
-// asked for. The buttons wait for the profile.
-class InformationMediator : public TitledFrameMediator, public IInformation {
+// The player information page of one player, own or another's. Setting
+// the player asks for the profile (5114 action 1, answered by 5115) and the
+// statistics (5083 action 1), builds the own page's buttons (and asks the
+// altar's times for the breakdown) or another player's.
+class InformationMediator : public TitledFrameMediator {
 public:
     static constexpr const char* TITLE = "information.title";
-    // Below this city-hall level a player's graveyard is not shown.
-    static constexpr uint32_t GRAVEYARD_LEVEL = 15;
     static constexpr const char* HERO_BUTTON = "informationHeroButton";
     static constexpr const char* GRAVEYARD_BUTTON = "informationGraveyardButton";
 
-    InformationMediator() : TitledFrameMediator(TypeTexts::word(TITLE)) {}
-    ~InformationMediator() override;
+    InformationMediator();
 
     uint32_t playerId() const { return _playerId; }
     void setPlayerId(uint32_t id);
     bool isOwn() const;
-    const std::optional<UserProfileInfoReceiveVo>& profile() const { return _profile; }
-    const std::shared_ptr<GreenButton>& heroButton() const { return _heroBtn; }
-    const std::shared_ptr<GreenButton>& graveyardButton() const { return _graveyardBtn; }
-
-    void updateInformation(const UserProfileInfoReceiveVo& info) override;
-    void dipsose() override;
-
-protected:
-    void initialize() override;
+    const std::shared_ptr<InformationSkin>& page() const { return _page; }
+    const std::optional<UserProfileInfoReceiveVo>& profile() const;
+    // The first action button.
+    std::shared_ptr<GreenButton> heroButton() const;
+    const std::shared_ptr<GreenButton>& graveyardButton() const;
 
 private:
-    void onHero();
-    void onGraveyard();
-    void refresh();
+    explicit InformationMediator(std::shared_ptr<InformationSkin> page);
 
     uint32_t _playerId = 0;
-    std::optional<UserProfileInfoReceiveVo> _profile;
-    std::shared_ptr<engine::JTextField> _name;
-    std::shared_ptr<GreenButton> _heroBtn;
-    std::shared_ptr<GreenButton> _graveyardBtn;
-    bool _registered = false;
+    std::shared_ptr<InformationSkin> _page;
 };
 
 }  // namespace game

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/module/information/logic/InformationDetailLogic.h"
+
+namespace rt {
+class Sprite;
+}
+
+namespace game {
+
+// The titled blocks of labelled numbers that the statistics list and the
+// bonus breakdown share: a red ribbon with the title, then lines 50 high
+// with the label right-aligned in the left half and the value left-aligned
+// in the right half, a separator between the halves and a yellow band
+// behind every other line from the first.
+class DetailBlocks {
+public:
+    static constexpr double LINE_HEIGHT = 50;
+    static constexpr double MARGIN = 10;
+
+    // Adds one block to `into` at `y` and gives the y below it.
+    static double stack(rt::Sprite& into, double width, double y, const std::string& title,
+                        const std::vector<InformationDetailLogic::Line>& lines);
+};
+
+}  // namespace game
