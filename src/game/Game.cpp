@@ -34,6 +34,7 @@
 #include "game/module/hero/view/heroArrest/GeneralPropArrestAlertRender.h"
 #include "game/module/hero/view/heroEquip/gemStone/EquipGemstoneMediator.h"
 #include "game/module/hospital/view/HospitalMediator.h"
+#include "game/module/information/view/InformationMediator.h"
 #include "game/module/item/view/ItemPanels.h"
 #include "game/module/login/LoginMain.h"
 #include "game/module/mainUI/view/MainUiBottom.h"
@@ -247,6 +248,8 @@ void Game::uiLoaded() {
     TreasuryMediator::registerPanel();
     ResourceBuildingMediator::registerPanels();
     StoreHouseMediator::registerPanel();
+    // The more menu opens players' pages through a hook: the page uses its requests.
+    InformationMediator::registerOpener();
     // What the views under the HUD ask of it: the top bar's resource counters
     // and the bottom bar's way out to the country map.
     HudHooks::counterPoint = [](uint32_t code) { return MainUiTop::getPointByType(code); };

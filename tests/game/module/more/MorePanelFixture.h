@@ -11,10 +11,12 @@
 
 #include "engine/display/JAlert.h"
 #include "game/common/LocalStore.h"
+#include "game/common/PlayerPageHook.h"
 #include "game/data/CityData.h"
 #include "game/data/vo/CityDataFull.h"
 #include "game/module/city/panel/CityPanelFixture.h"
 #include "game/module/city/panel/PanelFinger.h"
+#include "game/module/information/view/InformationMediator.h"
 #include "game/module/more/MoreSamples.h"
 #include "game/module/more/data/RankTopListData.h"
 #include "game/net/support/LoopbackGameConnection.h"
@@ -41,8 +43,10 @@ protected:
         moresamples::explanations(*store);
         game::CityData::cityDataFull->cityId = OWN_CITY;
         game::RankTopListData::getInstance().dataDispose();
+        game::InformationMediator::registerOpener();
     }
     void TearDown() override {
+        game::PlayerPageHook::open = nullptr;
         game::RankTopListData::getInstance().dataDispose();
         CityPanelFixture::TearDown();
         game::LocalStore::resetForTests();

@@ -1,5 +1,8 @@
 #include "game/module/information/view/InformationMediator.h"
 
+#include "engine/core/Pools.h"
+#include "game/common/PlayerPageHook.h"
+#include "game/core/ViewManager.h"
 #include "game/data/CityData.h"
 #include "game/module/altar/logic/AltarNetLogic.h"
 #include "game/module/hero/logic/UserProfileNetLogic.h"
@@ -17,6 +20,16 @@ std::shared_ptr<InformationSkin> makePage() {
 }  // namespace
 
 InformationMediator::InformationMediator() : InformationMediator(makePage()) {}
+
+void InformationMediator::registerOpener() {
+    PlayerPageHook::open = [](uint32_t playerId) {
+        auto page = engine::Mediator::create<InformationMediator>();
+        page->setPlayerId(playerId);
+        if (auto bus = engine::Pools::eventDispatcher)
+            bus->dispatchEventWith(ViewManager::ADD_PANEL, false,
+                                   std::static_pointer_cast<engine::Mediator>(page));
+    };
+}
 
 InformationMediator::InformationMediator(std::shared_ptr<InformationSkin> page)
     : TitledFrameMediator(TypeTexts::word(TITLE), page), _page(std::move(page)) {}

@@ -6,12 +6,12 @@
 #include "engine/core/Pools.h"
 #include "engine/display/JAlert.h"
 #include "engine/display/Mediator.h"
+#include "game/common/PlayerPageHook.h"
 #include "game/core/PanelClass.h"
 #include "game/core/ViewManager.h"
 #include "game/data/CityData.h"
 #include "game/data/MyStaticData.h"
 #include "game/module/dayLogin/view/DayLoginAlertRender.h"
-#include "game/module/information/view/InformationMediator.h"
 #include "game/module/more/logic/ExplainLogic.h"
 #include "game/module/more/view/RankMediator.h"
 #include "game/module/more/view/changeCode/ChangeCodeMediator.h"
@@ -35,9 +35,8 @@ std::function<void()> byClass() {
 }
 
 void ownInformation() {
-    auto page = engine::Mediator::create<InformationMediator>();
-    page->setPlayerId(CityData::cityDataFull ? CityData::cityDataFull->cityId : 0);
-    add(std::static_pointer_cast<engine::Mediator>(page));
+    if (PlayerPageHook::open)
+        PlayerPageHook::open(CityData::cityDataFull ? CityData::cityDataFull->cityId : 0);
 }
 
 void strategy() {

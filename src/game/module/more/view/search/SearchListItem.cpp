@@ -5,6 +5,7 @@
 #include "engine/display/JTextField.h"
 #include "engine/display/Mediator.h"
 #include "engine/display/SkinAssets.h"
+#include "game/common/PlayerPageHook.h"
 #include "game/core/ViewManager.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/button/RedButton.h"
@@ -14,7 +15,6 @@
 #include "game/data/type/TypeTexts.h"
 #include "game/module/alliance/view/AllianceSubManageMediator.h"
 #include "game/module/hero/logic/HeroLogic.h"
-#include "game/module/information/view/InformationMediator.h"
 #include "game/module/more/view/MoreRowParts.h"
 #include "runtime/codec/XmlTree.h"
 #include "runtime/display/Image.h"
@@ -155,9 +155,7 @@ void SearchListItem::onComment() {
 void SearchListItem::onView() {
     if (_id == 0) return;
     if (_shownType == 0) {
-        auto page = engine::Mediator::create<InformationMediator>();
-        page->setPlayerId(_id);
-        addPanel(page);
+        if (PlayerPageHook::open) PlayerPageHook::open(_id);
         return;
     }
     addPanel(engine::Mediator::create<AllianceSubManageMediator>(
