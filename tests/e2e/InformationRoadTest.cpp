@@ -1,7 +1,8 @@
 // The player information pages in the headless client against the sample
 // world of the local test peer, pressed as a finger would: the own page from
 // the HUD's score, its comment board, a commentor's page from a row and a
-// friend request from it, then a comment deleted from the own board.
+// friend request from it, then a comment deleted from the own board and one
+// written on it.
 // Set SARNHOLT_TEST_SHOTS to a folder to keep the pictures.
 
 #include <gtest/gtest.h>
@@ -87,6 +88,17 @@ TEST_F(InformationRoadTest, TheOwnPageItsBoardACommentorsPageAFriendRequestAndAD
     const auto& left = world->comments.playerComments;
     EXPECT_TRUE(std::none_of(left.begin(), left.end(),
                              [](const auto& comment) { return comment.id == VESNAS_COMMENT; }));
+
+    // A comment written on the own board, typed into the dialog as a keyboard would.
+    ASSERT_TRUE(command("press commentWriteButton"));
+    ASSERT_TRUE(pressWhenShown("commentInput"));
+    ASSERT_TRUE(command("type Willkommen in Sarnholt"));
+    ASSERT_TRUE(command("press commentSendButton"));
+    ASSERT_TRUE(served([&] { return bodies(SEND_COMMENT).size() == 2; })) << "the comment sent";
+    EXPECT_TRUE(std::any_of(left.begin(), left.end(), [own](const auto& comment) {
+        return comment.owner == own && comment.text == "Willkommen in Sarnholt";
+    })) << "the comment on the own board";
+    shot("information-comment-written");
     endCleanly();
 }
 
