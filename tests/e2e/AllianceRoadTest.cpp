@@ -46,7 +46,8 @@ TEST_F(AllianceRoadTest, FromTheHudButtonThroughTheJoinTabToTheMainPage) {
     ASSERT_TRUE(shownSoon("alliance:firstPage"));
     ASSERT_TRUE(command("press alliance:firstPage"));
     ASSERT_TRUE(shownSoon("alliance:join41"));
-    EXPECT_EQ(peer->frameCount(testpeer::Role::Game, ALLIANCE_LIST), before + 2) << "a held page was asked again";
+    EXPECT_EQ(peer->frameCount(testpeer::Role::Game, ALLIANCE_LIST), before + 2)
+        << "a held page was asked again";
 
     // The Wolves take anyone: the join, the server's report, and the main page.
     ASSERT_TRUE(command("press alliance:join41"));

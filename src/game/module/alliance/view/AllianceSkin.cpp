@@ -72,7 +72,8 @@ void AllianceSkin::buildNoAllianceFace() {
     const double width = containerViewWidth(), height = containerViewHeight();
     std::vector<std::shared_ptr<engine::JTabButton>> buttons;
     for (size_t i = 0; i < TABS; ++i) {
-        _tabButtons[i] = std::make_shared<TabButton>("s9_tabBtn1Up", "s9_tabBtn1Down", width / TABS, TAB_HEIGHT);
+        _tabButtons[i] =
+            std::make_shared<TabButton>("s9_tabBtn1Up", "s9_tabBtn1Down", width / TABS, TAB_HEIGHT);
         _tabButtons[i]->setName(TAB_NAMES[i]);
         _tabButtons[i]->setText(languageText(TAB_WORDS[i]));
         buttons.push_back(_tabButtons[i]);
@@ -101,7 +102,8 @@ void AllianceSkin::buildNoAllianceFace() {
 void AllianceSkin::buildMemberFace() {
     AllianceListRespondInfoData::getInstance().clear();
     AllianceNetLogic::allianceMainList();
-    _detailPage = engine::ViewBaseSkin::create<AllianceDetailPage>(containerViewWidth(), containerViewHeight());
+    _detailPage =
+        engine::ViewBaseSkin::create<AllianceDetailPage>(containerViewWidth(), containerViewHeight());
     _container->addChild(_detailPage);
 }
 
@@ -187,7 +189,8 @@ void AllianceSkin::update(const AllianceCreateReceiveVo* record) {
 
 void AllianceSkin::updateGameTips() {
     if (!_inviteTips) return;
-    _inviteTips->setValue(GameTipsLogic::getInstance().getCurrentTips(GameTipsType::TIPS_TYPE_ALLIANCE_INVITE_COUNT));
+    _inviteTips->setValue(
+        GameTipsLogic::getInstance().getCurrentTips(GameTipsType::TIPS_TYPE_ALLIANCE_INVITE_COUNT));
 }
 
 void AllianceSkin::dispose() {

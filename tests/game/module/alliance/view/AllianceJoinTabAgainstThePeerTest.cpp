@@ -20,8 +20,8 @@
 #include "engine/loading/Resource.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/others/JSrocllText.h"
-#include "game/data/datas/alliancedata/AllianceListRespondInfoData.h"
 #include "game/data/MyStaticData.h"
+#include "game/data/datas/alliancedata/AllianceListRespondInfoData.h"
 #include "game/data/datas/alliancedata/AllianceSearchInfoData.h"
 #include "game/module/alliance/net/AllianceList.h"
 #include "game/module/alliance/view/AllianceViewState.h"
@@ -100,7 +100,8 @@ protected:
             const size_t count = body[6] | body[7] << 8;
             for (size_t i = 0; i < count; ++i) {
                 const size_t at = 8 + 4 * i;
-                a.held.push_back(body[at] | body[at + 1] << 8 | body[at + 2] << 16 | uint32_t(body[at + 3]) << 24);
+                a.held.push_back(body[at] | body[at + 1] << 8 | body[at + 2] << 16 |
+                                 uint32_t(body[at + 3]) << 24);
             }
             out.push_back(a);
         }
@@ -119,7 +120,8 @@ protected:
     }
     std::shared_ptr<AllianceJoinListItem> row(uint32_t id) const {
         for (const auto& item : tab->list()->items())
-            if (auto r = std::dynamic_pointer_cast<AllianceJoinListItem>(item); r && uint32_t(r->allianceId()) == id)
+            if (auto r = std::dynamic_pointer_cast<AllianceJoinListItem>(item);
+                r && uint32_t(r->allianceId()) == id)
                 return r;
         return nullptr;
     }
@@ -251,12 +253,15 @@ TEST_F(AllianceJoinTabAgainstThePeerTest, RowsShowMemberLimitsFullNumbersAndThei
         const char* button;
     };
     // Gift level 2 gives 60, level 0 gives 40, level 3 gives 70; level 6 and above 100.
-    for (const Case& c : {Case{41, "(WLF) Wolves", "alliance.word65/60", "alliance.noJoinAlliance.joinAlliance.applyEnter"},
-                          Case{42, "(RVN) Ravens", "alliance.word63/50", "alliance.noJoinAlliance.joinAlliance.apply"},
-                          Case{43, "(FUL) Fullhall", "alliance.word640/40", "alliance.noJoinAlliance.joinAlliance.apply"},
-                          Case{44, "(NOE) Noemblem", "alliance.word612/70", "alliance.noJoinAlliance.joinAlliance.applyEnter"},
-                          Case{49, "(A5) Alliance 5", "alliance.word68/90", "alliance.noJoinAlliance.joinAlliance.applyEnter"},
-                          Case{50, "(A6) Alliance 6", "alliance.word69/100", "alliance.noJoinAlliance.joinAlliance.apply"}}) {
+    for (const Case& c :
+         {Case{41, "(WLF) Wolves", "alliance.word65/60", "alliance.noJoinAlliance.joinAlliance.applyEnter"},
+          Case{42, "(RVN) Ravens", "alliance.word63/50", "alliance.noJoinAlliance.joinAlliance.apply"},
+          Case{43, "(FUL) Fullhall", "alliance.word640/40", "alliance.noJoinAlliance.joinAlliance.apply"},
+          Case{44, "(NOE) Noemblem", "alliance.word612/70",
+               "alliance.noJoinAlliance.joinAlliance.applyEnter"},
+          Case{49, "(A5) Alliance 5", "alliance.word68/90",
+               "alliance.noJoinAlliance.joinAlliance.applyEnter"},
+          Case{50, "(A6) Alliance 6", "alliance.word69/100", "alliance.noJoinAlliance.joinAlliance.apply"}}) {
         SCOPED_TRACE(c.id);
         auto r = row(c.id);
         ASSERT_TRUE(r);

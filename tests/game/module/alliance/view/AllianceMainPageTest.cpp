@@ -47,7 +47,8 @@ protected:
     void SetUp() override {
         AlliancePanelFixture::SetUp();
         if (IsSkipped()) return;
-        engine::Pools::languageWord = std::make_shared<rt::XmlTree>(rt::XmlTree::parse("<w><w>traitor</w></w>"));
+        engine::Pools::languageWord =
+            std::make_shared<rt::XmlTree>(rt::XmlTree::parse("<w><w>traitor</w></w>"));
         game::WordUtils::resetForTests();
         member(41, 4);
     }
@@ -118,8 +119,10 @@ TEST_F(AllianceMainPageTest, TheReplyFillsTheColumnsInFullAndTheRankRulesApply) 
         EXPECT_EQ(page->headlineEditable(), c.headline);
         EXPECT_EQ(page->editLabel()->visible(), c.headline);
         EXPECT_EQ(game::AllianceViewState::getInstance().leader, c.leader);
-        EXPECT_NE(page->giftText()->htmlText().find("alliance.hasJoinAlliance.allianceGiftLevel3"), std::string::npos);
-        EXPECT_NE(page->giftText()->htmlText().find("alliance.hasJoinAlliance.allianceGiftLevelDes"), std::string::npos);
+        EXPECT_NE(page->giftText()->htmlText().find("alliance.hasJoinAlliance.allianceGiftLevel3"),
+                  std::string::npos);
+        EXPECT_NE(page->giftText()->htmlText().find("alliance.hasJoinAlliance.allianceGiftLevelDes"),
+                  std::string::npos);
     }
 }
 

@@ -92,7 +92,8 @@ inline std::string keyTree(const std::vector<std::string>& keys) {
     }
     std::function<std::string(const Node&)> write = [&](const Node& node) {
         std::string xml = node.text;
-        for (const auto& [name, child] : node.children) xml += "<" + name + ">" + write(child) + "</" + name + ">";
+        for (const auto& [name, child] : node.children)
+            xml += "<" + name + ">" + write(child) + "</" + name + ">";
         return xml;
     };
     return write(root);
@@ -120,7 +121,9 @@ protected:
         std::string xml = languageOfKeys();
         return xml.insert(xml.rfind("</language>"), keyTree(kAllianceKeys));
     }
-    std::string namesXml() const override { return "<names><buildCommonname024>Alliance</buildCommonname024></names>"; }
+    std::string namesXml() const override {
+        return "<names><buildCommonname024>Alliance</buildCommonname024></names>";
+    }
 
     static void member(uint32_t allianceId, int32_t rank = 1) {
         auto& player = *game::CityData::player;

@@ -100,7 +100,8 @@ TEST_F(AlliancePanelTest, AMemberSeesTheMainPageAndEachReportRebuildsOneFace) {
     ASSERT_TRUE(view && view->detailPage());
     EXPECT_EQ(sentProtocols(1), std::vector<uint32_t>{ALLIANCE_MAIN});
     EXPECT_TRUE(game::AllianceListRespondInfoData::getInstance().getVecList().empty());
-    EXPECT_FALSE(game::AllianceListRespondInfoData::getInstance().pushIndex(0)) << "the held pages were emptied";
+    EXPECT_FALSE(game::AllianceListRespondInfoData::getInstance().pushIndex(0))
+        << "the held pages were emptied";
     // The same alliance again (a rank change): help list and main information, one main page.
     report(41, 3);
     EXPECT_EQ(sentProtocols(2), (std::vector<uint32_t>{ALLIANCE_HELP, ALLIANCE_MAIN}));

@@ -13,8 +13,8 @@
 #include "game/data/datas/alliancedata/AllianceSearchInfoData.h"
 #include "game/module/alliance/net/AllianceMain.h"
 #include "game/module/alliance/view/noJoinAlliance/AllianceJoinTabPage.h"
-#include "runtime/controls/TextInput.h"
 #include "peer/PeerAlliances.h"
+#include "runtime/controls/TextInput.h"
 
 namespace alliancesamples {
 

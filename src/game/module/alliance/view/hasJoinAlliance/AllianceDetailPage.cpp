@@ -41,7 +41,7 @@ constexpr double SIDE = 20;
 constexpr double LINE = 34;
 constexpr double HEADLINE_Y = 120, HEADLINE_HEIGHT = 120;
 constexpr double BUTTON_WIDTH = 240, BUTTON_HEIGHT = 56;
-constexpr double GIFT_BAR_HEIGHT = 90;
+constexpr double GIFT_BAR_HEIGHT = 100, GIFT_BUTTON_WIDTH = 200;
 constexpr double DIALOG_WIDTH = 560, DIALOG_HEIGHT = 300;
 constexpr uint32_t DARK_RED = 0x8B1A1A;
 constexpr const char* WORDS = "alliance.hasJoinAlliance.";
@@ -62,7 +62,8 @@ uint32_t pageOfButton(const std::string& name) {
 }
 
 void addPanel(const std::shared_ptr<engine::Mediator>& panel) {
-    if (auto bus = engine::Pools::eventDispatcher) bus->dispatchEventWith(ViewManager::ADD_PANEL, false, panel);
+    if (auto bus = engine::Pools::eventDispatcher)
+        bus->dispatchEventWith(ViewManager::ADD_PANEL, false, panel);
 }
 
 }  // namespace
@@ -138,24 +139,26 @@ void AllianceDetailPage::initilize() {
     _applier->addChild(_applierTips);
 
     // The gift bar along the bottom.
-    const double giftY = height - GIFT_BAR_HEIGHT;
-    _giftText = std::make_shared<engine::JTextField>(width - 3 * SIDE - BUTTON_WIDTH, GIFT_BAR_HEIGHT - 10, "",
-                                                     0xFFF2CC);
+    // Two lines of small type beside the button, clear of the page's lower edge.
+    const double giftY = height - GIFT_BAR_HEIGHT - 10;
+    _giftText = std::make_shared<engine::JTextField>(width - 3 * SIDE - GIFT_BUTTON_WIDTH, GIFT_BAR_HEIGHT,
+                                                     "", 0xFFF2CC);
     _giftText->setHAlign(rt::HAlign::Left);
+    _giftText->setFontSize(18);
     _giftText->setTouchable(false);
     _giftText->setX(SIDE);
     _giftText->setY(giftY);
     _giftText->setText(word("allianceGiftLevel") + std::to_string(own ? own->allianceGiftLevel : 0));
     addChild(_giftText);
-    _gift = std::make_shared<GreenButton>(word("allianceGetGiftBtn"), BUTTON_WIDTH, BUTTON_HEIGHT);
+    _gift = std::make_shared<GreenButton>(word("allianceGetGiftBtn"), GIFT_BUTTON_WIDTH, BUTTON_HEIGHT);
     _gift->setName(GIFT_BUTTON);
-    _gift->setX(width - SIDE - BUTTON_WIDTH);
+    _gift->setX(width - SIDE - GIFT_BUTTON_WIDTH);
     _gift->setY(giftY + (GIFT_BAR_HEIGHT - BUTTON_HEIGHT) / 2);
     _giftListener = _gift->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onGift(); });
     addChild(_gift);
     _giftTips = std::make_shared<JTips>();
     _giftTips->setTouchable(false);
-    _giftTips->setX(BUTTON_WIDTH - _giftTips->width());
+    _giftTips->setX(GIFT_BUTTON_WIDTH - _giftTips->width());
     _giftTips->setY(-6);
     _gift->addChild(_giftTips);
     _giftImage = engine::SkinAssets::image("img_gift");
@@ -186,9 +189,9 @@ void AllianceDetailPage::update(const AllianceMainReceiveVo* record) {
         state.isTransfer = false;
         InterFaceManager::getInstance().update(&IAllianceManagePage::update);
     }
-    _giftText->setHtmlText(StringUtils::htmlColor(word("allianceGiftLevel") + std::to_string(record->sGiftLev),
-                                                  0xFFF2CC) +
-                           "\n" + StringUtils::htmlColor(word("allianceGiftLevelDes"), DARK_RED));
+    _giftText->setHtmlText(
+        StringUtils::htmlColor(word("allianceGiftLevel") + std::to_string(record->sGiftLev), 0xFFF2CC) +
+        "\n" + StringUtils::htmlColor(word("allianceGiftLevelDes"), DARK_RED));
 }
 
 void AllianceDetailPage::applyRank(int32_t rank) {
@@ -220,14 +223,17 @@ void AllianceDetailPage::onHeadlineTouch(const rt::TouchEvent& event) {
 void AllianceDetailPage::editHeadline() {
     if (!_editable) return;
     // The dialog counts bytes, so that a confirmed headline also fits its 64-byte field.
-    JtextSuspend::Fun send = [](const std::string& text) { AllianceCreateNetLogic::setHeadlineAlliance(text); };
-    engine::JAlert::showRender<JtextSuspend>(engine::RenderParams{{"title", word("editHeadline")},
-                                                                  {"str", word("allianceHeadNum")},
-                                                                  {"maxChar", HEADLINE_CHARS},
-                                                                  {"fun", send},
-                                                                  {"renderWidth", DIALOG_WIDTH},
-                                                                  {"renderHeight", DIALOG_HEIGHT}},
-                                             engine::RenderParams{{"clickClose", true}, {"backTouchable", true}});
+    JtextSuspend::Fun send = [](const std::string& text) {
+        AllianceCreateNetLogic::setHeadlineAlliance(text);
+    };
+    engine::JAlert::showRender<JtextSuspend>(
+        engine::RenderParams{{"title", word("editHeadline")},
+                             {"str", word("allianceHeadNum")},
+                             {"maxChar", HEADLINE_CHARS},
+                             {"fun", send},
+                             {"renderWidth", DIALOG_WIDTH},
+                             {"renderHeight", DIALOG_HEIGHT}},
+        engine::RenderParams{{"clickClose", true}, {"backTouchable", true}});
 }
 
 void AllianceDetailPage::updateHead(const std::string& text) {

@@ -69,25 +69,28 @@ void AllianceJoinTabPage::initView() {
     _search->setName(SEARCH_NAME);
     _search->setX(width - SIDE - SEARCH_WIDTH);
     _search->setY(_input->y());
-    _searchListener = _search->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onSearch(); });
+    _searchListener =
+        _search->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onSearch(); });
     addChild(_search);
 
-    // First and previous on the left, next and last on the right, the page number between.
-    const double barY = height - BAR_HEIGHT + (BAR_HEIGHT - CONTROL_HEIGHT) / 2;
+    // First and previous on the left, next and last on the right, the page number between; the
+    // bar runs under the search bar, since the list's rows past its clip would lie under one below.
+    const double barY = BAR_HEIGHT + (BAR_HEIGHT - CONTROL_HEIGHT) / 2;
     const double centre = width / 2;
     const std::array<double, 4> xs = {centre - PAGE_BOX_WIDTH / 2 - 2 * PAGE_BUTTON_WIDTH - 10,
                                       centre - PAGE_BOX_WIDTH / 2 - PAGE_BUTTON_WIDTH - 5,
                                       centre + PAGE_BOX_WIDTH / 2 + 5,
                                       centre + PAGE_BOX_WIDTH / 2 + PAGE_BUTTON_WIDTH + 10};
     for (size_t i = 0; i < _pageButtons.size(); ++i) {
-        auto button = std::make_shared<GreenButton>(languageText(PAGE_WORDS[i]), PAGE_BUTTON_WIDTH, CONTROL_HEIGHT);
+        auto button =
+            std::make_shared<GreenButton>(languageText(PAGE_WORDS[i]), PAGE_BUTTON_WIDTH, CONTROL_HEIGHT);
         button->setName(PAGE_BUTTON_NAMES[i]);
         button->setX(xs[i]);
         button->setY(barY);
         button->setVisible(false);
         const auto which = static_cast<PageButton>(i);
-        _pageListeners[i] =
-            button->addEventListener(rt::PackButton::TRIGGERED, [this, which](rt::Event&) { onPageButton(which); });
+        _pageListeners[i] = button->addEventListener(rt::PackButton::TRIGGERED,
+                                                     [this, which](rt::Event&) { onPageButton(which); });
         addChild(button);
         _pageButtons[i] = button;
     }
@@ -109,12 +112,12 @@ void AllianceJoinTabPage::initView() {
         [rowWidth] { return engine::JOpenListItem::create<AllianceJoinListItem>(rowWidth); });
     _list->setGap(0);
     _list->setX(ROW_NARROWER / 2);
-    _list->setY(BAR_HEIGHT);
+    _list->setY(2 * BAR_HEIGHT);
     _list->setVisibeRect(rowWidth, std::max(1.0, height - 2 * BAR_HEIGHT));
     addChild(_list);
     _empty = engine::JTextField::line(rowWidth, 40, 22);
     _empty->setX(ROW_NARROWER / 2);
-    _empty->setY(BAR_HEIGHT + 40);
+    _empty->setY(2 * BAR_HEIGHT + 40);
     _empty->setVisible(false);
     addChild(_empty);
 }
@@ -170,10 +173,18 @@ void AllianceJoinTabPage::onPageButton(PageButton button) {
     if (last < 0) return;
     int32_t index = state().pageIndex;
     switch (button) {
-        case FIRST: index = 0; break;
-        case PREVIOUS: index -= 1; break;
-        case NEXT: index += 1; break;
-        case LAST: index = last; break;
+        case FIRST:
+            index = 0;
+            break;
+        case PREVIOUS:
+            index -= 1;
+            break;
+        case NEXT:
+            index += 1;
+            break;
+        case LAST:
+            index = last;
+            break;
     }
     index = std::clamp(index, 0, last);
     state().pageIndex = index;
@@ -199,7 +210,8 @@ void AllianceJoinTabPage::onSearch() {
     if (text.empty() && !searching) return;
     searching = !searching;
     if (searching) {
-        _inputListener = _input->addEventListener(rt::ControlEvents::CHANGE, [this](rt::Event&) { onInputChange(); });
+        _inputListener =
+            _input->addEventListener(rt::ControlEvents::CHANGE, [this](rt::Event&) { onInputChange(); });
         showPageBar(false);
         setSearchCaption(true);
         _searched = text;
