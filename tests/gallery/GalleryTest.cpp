@@ -235,6 +235,12 @@
 #include "game/module/resourceBuildings/view/StoreHouseMediator.h"
 #include "game/module/treasury/view/FundDefailMediator.h"
 #include "game/module/treasury/view/TreasuryMediator.h"
+// The alliance panel's faces and tabs.
+#include "../game/module/alliance/view/AllianceSamples.h"
+#include "game/module/alliance/view/AllianceSkin.h"
+#include "game/module/alliance/view/AllianceViewState.h"
+#include "game/module/alliance/view/hasJoinAlliance/AllianceDetailPage.h"
+#include "game/module/alliance/view/noJoinAlliance/AllianceJoinTabPage.h"
 
 // The player information views.
 #include "../game/module/information/InformationSamples.h"
@@ -949,7 +955,51 @@ protected:
                  informationsamples::dialog(informationsamples::OTHER, ownId(), uint32_t(citypanel::kNow));
                  dialog->dialog()->updateUserCommentDialog();
              }},
+            // The alliance panel: a player without alliance on the join tab (first page, a search),
+            // the invitations tab, and a leader's main page with its headline dialog.
+            {"alliance-join", [this] { allianceJoinTab(false); }},
+            {"alliance-join-search", [this] { allianceJoinTab(true); }},
+            {"alliance-invitations",
+             [this] {
+                 allianceJoinTab(false);
+                 if (auto panel = openPanel<game::AllianceMediator>())
+                     panel->skin()->tabPage()->setSelectedIndex(game::AllianceSkin::APPLY_TAB);
+             }},
+            {"alliance-main", [this] { allianceMainPage(false); }},
+            {"alliance-headline", [this] { allianceMainPage(true); }},
         };
+    }
+    // The alliance panel opened for a player of that alliance; the player's own record comes back after.
+    template <typename Fill>
+    void allianceFor(uint32_t allianceId, Fill fill) {
+        auto& player = *game::CityData::player;
+        const auto kept =
+            std::tuple{player.allianceId, player.sRank, player.allianceName, player.allianceInitials};
+        player.allianceId = allianceId;
+        player.sRank = allianceId ? 5 : 0;
+        player.allianceName = allianceId ? "Wolves" : "";
+        player.allianceInitials = allianceId ? "WLF" : "";
+        alliancesamples::addEmblems(*store);
+        panel<game::AllianceMediator>();
+        frame();
+        // The benefits prompt has its own view.
+        engine::JAlert::closeAll();
+        if (auto opened = openPanel<game::AllianceMediator>()) fill(*opened->skin());
+        std::tie(player.allianceId, player.sRank, player.allianceName, player.allianceInitials) = kept;
+    }
+    void allianceJoinTab(bool search) {
+        allianceFor(0, [search](game::AllianceSkin& skin) {
+            alliancesamples::fillPages();
+            if (!search) return skin.joinPage()->update();
+            alliancesamples::search(*skin.joinPage());
+        });
+    }
+    void allianceMainPage(bool headline) {
+        allianceFor(41, [headline](game::AllianceSkin& skin) {
+            const game::AllianceMainReceiveVo reply = alliancesamples::mainReply();
+            game::InterFaceManager::getInstance().update(&game::IAllianceMain::update, &reply);
+            if (headline) skin.detailPage()->editHeadline();
+        });
     }
     // The economy buildings on their slots, their rows and panels, the sample's plans and an
     // investment of the second, and the player's resource figures.

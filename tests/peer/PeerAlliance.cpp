@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "peer/PeerFrames.h"
 #include "peer/TestPeer.h"
 #include "peer/Wire.h"
 
@@ -15,6 +16,8 @@ constexpr uint16_t APPLY = 1, QUIT = 2, INVITE = 3, INVITE_ACCEPT = 4, INVITE_RE
                    CANCEL_ITEM_SIGN = 13, CANCEL_REQUEST = 14, CANCEL_INVITE = 15;
 // Settings actions.
 constexpr uint16_t CREATE = 1, DISMISS = 7, QUERY = 8, RENAME = 10;
+// The small action that reports the player's alliance and rank.
+constexpr uint16_t ALLIANCE_ID_PUSH = 8;
 // A rank change is marked 1 by the client.
 constexpr uint32_t RANK_CHANGE_MARK = 1;
 
@@ -181,6 +184,13 @@ void PeerAlliance::answerMember(PeerConnection& connection, const ReceivedFrame&
         case APPLY:
             if (!alliances.count(id)) return refuse(NO_SUCH);
             if (inAlliance) return refuse(IN_ALLIANCE);
+            if (admitsOpen && alliances[id]) {
+                setOwnAlliance(id);
+                rank = 1;
+                userRequests.clear();
+                accept();
+                return connection.send(PeerFrames::smallAction(ALLIANCE_ID_PUSH, 0, {id, rank}));
+            }
             if (!applications.insert(id).second) return refuse(ALREADY);
             return accept();
         case QUIT:
@@ -196,7 +206,9 @@ void PeerAlliance::answerMember(PeerConnection& connection, const ReceivedFrame&
             setOwnAlliance(id);
             rank = 1;
             userRequests.clear();
-            return accept();
+            accept();
+            if (admitsOpen) connection.send(PeerFrames::smallAction(ALLIANCE_ID_PUSH, 0, {id, rank}));
+            return;
         case INVITE_REFUSE:
             if (!take(userRequests, id, 2)) return refuse(NO_SUCH);
             return accept();

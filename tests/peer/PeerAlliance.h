@@ -97,6 +97,11 @@ public:
     std::vector<Wish> wishes;
     std::vector<Record> costRecord, boughtRecord;
 
+    // Admission: when set, an application to an open alliance and a taken
+    // invitation make the player a member at once, reported by the 5008
+    // push (action 8: the alliance and the rank) after the answer.
+    bool admitsOpen = false;
+
     // The sample account's alliance world: two alliances to join, an
     // invitation from the open one and an application to the other; once
     // in, the Wolves with a member of every rank, an application and an

@@ -21,6 +21,22 @@ PeerAlliances::PeerAlliances(TestPeer& peer) {
                     [this](PeerConnection& c, const ReceivedFrame& f) { answerSearch(c, f); });
 }
 
+std::vector<PeerAlliances::Alliance> PeerAlliances::sampleWorld() {
+    std::vector<Alliance> world = {
+        {41, 5, 2, 0, "WLF", "Wolves", "Aldric", "Hold the river", 3, 310, 52000},
+        {42, 3, 1, 1, "RVN", "Ravens", "Mirela", "0", 2, 95, 18000},
+        {43, 40, 0, 1, "FUL", "Fullhall", "Hagen", "No room left", 1, 4000000000ULL, 9000000000ULL},
+        {44, 12, 3, 0, "NOE", "Noemblem", "Ilse", "Our badge is lost", 99, 40, 7000}};
+    // Twenty-one more, every third closed, so that the list runs to three pages.
+    for (uint32_t i = 0; i < 21; ++i) {
+        const std::string n = std::to_string(i + 1);
+        world.push_back({45 + i, static_cast<uint16_t>(4 + i), static_cast<uint16_t>(1 + i % 6),
+                         static_cast<uint16_t>(i % 3 == 2 ? 1 : 0), "A" + n, "Alliance " + n, "Leader " + n,
+                         "Band " + n, static_cast<uint16_t>(1 + i % 2), 100u * (i + 1), 1000u * (i + 1)});
+    }
+    return world;
+}
+
 void PeerAlliances::answerList(PeerConnection& connection, const ReceivedFrame& frame) {
     WireReader body(frame.body());
     const uint32_t wanted = body.u32();
@@ -40,7 +56,7 @@ void PeerAlliances::answerList(PeerConnection& connection, const ReceivedFrame& 
     list.u16(1).u16(static_cast<uint16_t>(listed.size())).u32(static_cast<uint32_t>(alliances.size()));
     for (const Alliance* a : listed) {
         list.u32(a->id).u16(a->members).u16(a->giftLevel).u16(0).u16(a->recruit);
-        list.u64(0).u64(0).u16(0).u16(1);
+        list.u64(a->kills).u64(a->power).u16(0).u16(a->icon);
         list.fixedStr(a->initials, 8).fixedStr(a->name, 32).fixedStr(a->leader, 32).fixedStr(a->headLine, 32);
     }
     connection.send(list.bytes());
@@ -60,7 +76,8 @@ void PeerAlliances::answerSearch(PeerConnection& connection, const ReceivedFrame
             FrameWriter f(ALLIANCE_SEARCH);
             f.u16(result).u16(static_cast<uint32_t>(page.size())).fixedStr(name, 32);
             for (const Alliance* a : page) {
-                f.u32(a->id).u16(1).u16(a->members).u16(a->recruit).u16(0).u32(a->giftLevel).u64(0).u64(0);
+                f.u32(a->id).u16(a->icon).u16(a->members).u16(a->recruit).u16(0).u32(a->giftLevel);
+                f.u64(a->power).u64(a->kills);
                 f.fixedStr(a->initials, 8)
                     .fixedStr(a->leader, 32)
                     .fixedStr(a->name, 32)

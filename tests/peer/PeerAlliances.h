@@ -22,7 +22,14 @@ public:
         uint32_t id = 0;
         uint16_t members = 0, giftLevel = 1, recruit = 0;
         std::string initials, name, leader, headLine;
+        uint16_t icon = 1;
+        uint64_t kills = 0, power = 0;
     };
+
+    // The sample world's 25 alliances, open and closed: the Wolves and the
+    // Ravens first, one with a full member list, one with a kill count past
+    // 32 bits and one whose emblem has no picture row.
+    static std::vector<Alliance> sampleWorld();
 
     explicit PeerAlliances(TestPeer& peer);
     PeerAlliances(const PeerAlliances&) = delete;

@@ -101,6 +101,14 @@ SampleWorld::SampleWorld(TestPeer& peer, PeerPlayerState& playerState)
     }
     economy.giveSampleAccount(static_cast<uint32_t>(peer.options().serverTimeMs / 1000));
     economy.tasks.giveSampleAccount(static_cast<uint32_t>(peer.options().serverTimeMs / 1000));
+    {
+        // The alliances to join, open and closed, the Wolves and the Ravens among them: the alliance
+        // panel's join tab pages through them, and an open one admits the player at once.
+        economy.alliances.alliances = PeerAlliances::sampleWorld();
+        for (const PeerAlliances::Alliance& a : economy.alliances.alliances)
+            alliance.alliances[a.id] = a.recruit == 0;
+        alliance.admitsOpen = true;
+    }
     // The contests of every phase, and the divine weapons of three rankings: two held, one not.
     economy.activities.giveSampleAccount(static_cast<uint32_t>(peer.options().serverTimeMs / 1000));
     economy.rankings.effectOpenTime = static_cast<uint32_t>(peer.options().serverTimeMs / 1000);

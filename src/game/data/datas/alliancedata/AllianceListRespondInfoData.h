@@ -37,6 +37,8 @@ public:
     const Ids* getData(int32_t page);
     // True when the page was already asked for; otherwise marks it.
     bool pushIndex(int32_t page);
+    // The page is no longer asked for (its request was refused), so that it can be asked again.
+    void releaseIndex(int32_t page) { _indexList.erase(page); }
     // The ids of every page asked for, page by page.
     Ids getVecList() const;
     std::shared_ptr<AllianceListRespondInfoVo> getListRespondInfoVo(int32_t id) const;

@@ -1,5 +1,6 @@
 #include "game/module/alliance/net/AllianceList.h"
 
+#include "game/data/datas/alliancedata/AllianceListRespondInfoData.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/interfaces/IAllianceJoinAward.h"
 #include "game/net/core/Protocol.h"
@@ -21,6 +22,9 @@ void AllianceListReceive::processor(rt::ByteArray& bytes) {
     in.u32();
     const uint16_t result = in.u16();
     if (result == 0) return;
+    // No page comes for this request: the page it was for may be asked again.
+    auto& pages = AllianceListRespondInfoData::getInstance();
+    pages.releaseIndex(pages.queryIndex);
     InterFaceManager::getInstance().update(&IAllianceJoinAward::allianceListRefused);
     showResultError(Protocol::ALLIANCE_LIST, result, true);
 }

@@ -27,7 +27,7 @@ protected:
 using AllianceListSend = FieldsSendOf<AllianceListSendVo>;
 
 // Reply reader of 5107: u32 number, u16 result. The alliances themselves come
-// in 5108; a refusal withdraws the join dialog waiting for them and is shown.
+// in 5108; a refusal frees the page asked for, withdraws the join dialog waiting for them and is shown.
 class AllianceListReceive : public ReceiveAction {
 public:
     void processor(rt::ByteArray& bytes) override;

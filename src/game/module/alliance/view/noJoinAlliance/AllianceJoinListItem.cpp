@@ -7,11 +7,15 @@
 #include "engine/display/JTextField.h"
 #include "engine/display/SkinAssets.h"
 #include "game/customUI/button/GreenButton.h"
+#include "game/customUI/others/JSrocllText.h"
 #include "game/data/CityData.h"
 #include "game/data/datas/alliancedata/AllianceListRespondInfoData.h"
+#include "game/data/datas/alliancedata/AllianceSearchInfoData.h"
 #include "game/module/alliance/logic/AllianceNetLogic.h"
+#include "game/module/alliance/view/AllianceViewState.h"
 #include "game/module/hero/logic/HeroLogic.h"
 #include "game/net/core/LanguageText.h"
+#include "runtime/app/Log.h"
 
 namespace game {
 
@@ -24,10 +28,7 @@ constexpr double SIDE = 10;
 constexpr double ICON_SIZE = 90;
 constexpr double LINE_HEIGHT = 26;
 constexpr const char* APPLY_WAITING = "alliance.noJoinAlliance.joinAlliance.applyCancel";
-
-std::shared_ptr<AllianceListRespondInfoVo> recordOf(int32_t id) {
-    return AllianceListRespondInfoData::getInstance().getListRespondInfoVo(id);
-}
+constexpr const char* NO_HEADLINE = "0";
 
 }  // namespace
 
@@ -54,7 +55,13 @@ void AllianceJoinListItem::initUI() {
         _title->addChild(field);
         return field;
     };
-    _name = text(left, 10, textWidth, 20, GOLD);
+    _name = text(left, 10, column, 20, GOLD);
+    // The headline scrolls beside the name.
+    _headline = engine::ViewBaseSkin::create<JSrocllText>(std::max(1.0, textWidth - column), LINE_HEIGHT);
+    _headline->setTouchable(false);
+    _headline->setX(left + column);
+    _headline->setY(10);
+    _title->addChild(_headline);
     _leader = text(left, 10 + LINE_HEIGHT + 6, column, 16);
     _members = text(left + column, 10 + LINE_HEIGHT + 6, textWidth - column, 16);
     _kills = text(left, 10 + 2 * LINE_HEIGHT + 6, column, 16);
@@ -67,37 +74,91 @@ void AllianceJoinListItem::initUI() {
     _title->addChild(_join);
 }
 
+// What a row shows, from a page record or a search record.
+struct AllianceJoinListItem::Shown {
+    int32_t id = 0;
+    uint32_t icon = 0;
+    std::string name, leader, headline, kills, power;
+    uint32_t giftLevel = 0, members = 0;
+    bool waiting = false, open = true;
+};
+
+std::optional<AllianceJoinListItem::Shown> AllianceJoinListItem::recordOf(int32_t id) {
+    Shown shown;
+    if (AllianceViewState::getInstance().isSearch) {
+        auto found = AllianceSearchInfoData::getInstance().getOne(static_cast<uint32_t>(id));
+        if (!found) return std::nullopt;
+        shown = {static_cast<int32_t>(found->idAlliance),
+                 found->sIcon,
+                 "[" + found->szInittials + "]" + found->szName,
+                 found->szLeaderName,
+                 found->szHeadLine,
+                 found->i64TotalKillNumbers.toString(),
+                 found->i64TotalFC.toString(),
+                 found->nGiftLev,
+                 found->sMemberNumber,
+                 found->sReqeustState == 1,
+                 found->sRecruit == 0};
+        return shown;
+    }
+    auto listed = AllianceListRespondInfoData::getInstance().getListRespondInfoVo(id);
+    if (!listed) return std::nullopt;
+    shown = {listed->idAlliance,
+             static_cast<uint32_t>(listed->sIcon),
+             "(" + listed->szInitials + ") " + listed->szAllianceName,
+             listed->szLeaderName,
+             listed->szHeadLine,
+             listed->i64TotalKillNumbers.toString(),
+             listed->i64TotalCapacity.toString(),
+             static_cast<uint32_t>(std::max(0, listed->sGiftLev)),
+             static_cast<uint32_t>(std::max(0, listed->sMemberCount)),
+             listed->sRequest == 1,
+             listed->sRecuit == 0};
+    return shown;
+}
+
 void AllianceJoinListItem::setData(const std::any& value) {
     engine::JOpenListItem::setData(value);
     const int32_t* id = std::any_cast<int32_t>(&value);
-    auto alliance = id ? recordOf(*id) : nullptr;
+    const auto alliance = id ? recordOf(*id) : std::nullopt;
     // Without a record the row stays as it was.
     if (!alliance || !_name) return;
-    _id = alliance->idAlliance;
-    _icon->setUrl(HeroLogic::getAllianceUrl(alliance->sIcon));
-    _name->setText("(" + alliance->szInitials + ") " + alliance->szAllianceName);
-    _leader->setText(languageText("alliance.word3") + alliance->szLeaderName);
-    _kills->setText(languageText("alliance.word4") + alliance->i64TotalKillNumbers.toString());
-    _giftLevel->setText(languageText("alliance.word5") + std::to_string(alliance->sGiftLev));
-    const uint32_t limit = CityData::player ? CityData::player->allianceMemberLimitAt(alliance->sGiftLev) : 0;
-    _members->setText(languageText("alliance.word6") + std::to_string(alliance->sMemberCount) + "/" +
+    // Rows are reused: everything is set anew from this alliance.
+    _id = alliance->id;
+    if (alliance->headline == NO_HEADLINE) {
+        _headline->setText("");
+        _headline->stop();
+    } else {
+        _headline->setText(alliance->headline);
+        _headline->start();
+    }
+    const std::string emblem = HeroLogic::getAllianceUrl(alliance->icon);
+    if (emblem.empty()) rt::trace("联盟图标地址为空");
+    // An emblem without its row shows none rather than the last alliance's.
+    _icon->setUrl(emblem);
+    _icon->setVisible(!emblem.empty());
+    _name->setText(alliance->name);
+    _leader->setText(languageText("alliance.word3") + alliance->leader);
+    _kills->setText(languageText("alliance.word4") + alliance->kills);
+    _giftLevel->setText(languageText("alliance.word5") + std::to_string(alliance->giftLevel));
+    const uint32_t limit =
+        CityData::player ? CityData::player->allianceMemberLimitAt(alliance->giftLevel) : 0;
+    _members->setText(languageText("alliance.word6") + std::to_string(alliance->members) + "/" +
                       std::to_string(limit));
-    _power->setText(languageText("alliance.word7") + alliance->i64TotalCapacity.toString());
-    const bool waiting = alliance->sRequest == 1;
-    const bool open = alliance->sRecuit == 0;
-    _join->setText(languageText(waiting ? APPLY_WAITING
-                                : open  ? "alliance.noJoinAlliance.joinAlliance.applyEnter"
-                                        : "alliance.noJoinAlliance.joinAlliance.apply"));
-    _join->setEnabled(!waiting);
+    _power->setText(languageText("alliance.word7") + alliance->power);
+    _join->setText(languageText(alliance->waiting ? APPLY_WAITING
+                                : alliance->open  ? "alliance.noJoinAlliance.joinAlliance.applyEnter"
+                                                  : "alliance.noJoinAlliance.joinAlliance.apply"));
+    _join->setEnabled(!alliance->waiting);
     _join->setName(std::string(BUTTON_PREFIX) + std::to_string(_id));  // for the desktop's control input
 }
 
 void AllianceJoinListItem::onJoin() {
-    auto alliance = recordOf(_id);
-    if (!alliance || alliance->sRequest == 1 || !_join) return;
-    AllianceNetLogic::requestAlliance(static_cast<uint32_t>(alliance->idAlliance));
+    const auto alliance = recordOf(_id);
+    if (!alliance || alliance->waiting || !_join) return;
+    AllianceNetLogic::requestAlliance(static_cast<uint32_t>(alliance->id));
     // An application waits for the alliance; the store learns of it from the reply.
-    if (alliance->sRecuit != 0) {
+    if (!alliance->open) {
         _join->setEnabled(false);
         _join->setText(languageText(APPLY_WAITING));
     }
@@ -107,6 +168,8 @@ void AllianceJoinListItem::dispose() {
     if (isDisposed()) return;
     _joinListener.reset();
     _join.reset();
+    if (_headline) _headline->dispose();
+    _headline.reset();
     _icon.reset();
     engine::JOpenListItem::dispose();
 }

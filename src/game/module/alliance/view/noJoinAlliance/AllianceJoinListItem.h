@@ -3,6 +3,8 @@
 #include <any>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "engine/display/JOpenListItem.h"
 #include "runtime/events/EventDispatcher.h"
@@ -15,12 +17,12 @@ class JTextField;
 namespace game {
 
 class GreenButton;
+class JSrocllText;
 
 // An alliance offered for joining (data: its id in the alliance-list
-// store): emblem, initials and name, leader, kills, gift level, members of
-// its limit and power, and one button that joins an open alliance at once
-// or applies to a closed one. An application made waits disabled for the
-// alliance's answer.
+// store, or in the search store while the join tab searches): emblem, initials and name, leader, kills, gift
+// level, members of its limit and power, and one button that joins an open alliance at once or applies to a
+// closed one. An application made waits disabled for the alliance's answer.
 class AllianceJoinListItem : public engine::JOpenListItem {
 public:
     static constexpr double HEIGHT = 130;
@@ -41,10 +43,17 @@ public:
     const std::shared_ptr<GreenButton>& joinButton() const { return _join; }
     const std::shared_ptr<engine::JTextField>& nameText() const { return _name; }
     const std::shared_ptr<engine::JTextField>& membersText() const { return _members; }
+    const std::shared_ptr<engine::JTextField>& killsText() const { return _kills; }
+    const std::shared_ptr<engine::JTextField>& powerText() const { return _power; }
+    const std::shared_ptr<engine::JImage>& emblem() const { return _icon; }
+    const std::shared_ptr<JSrocllText>& headline() const { return _headline; }
 
     void dispose() override;
 
 private:
+    struct Shown;
+    static std::optional<Shown> recordOf(int32_t id);
+
     double _width;
     int32_t _id = 0;
     std::shared_ptr<engine::JImage> _icon;
@@ -54,6 +63,7 @@ private:
     std::shared_ptr<engine::JTextField> _giftLevel;
     std::shared_ptr<engine::JTextField> _members;
     std::shared_ptr<engine::JTextField> _power;
+    std::shared_ptr<JSrocllText> _headline;
     std::shared_ptr<GreenButton> _join;
     rt::ScopedListener _joinListener;
 };
