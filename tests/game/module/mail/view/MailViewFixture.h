@@ -37,7 +37,8 @@ struct Request {
     // A zero-padded text field.
     std::string text(size_t at, size_t width) const {
         std::string out;
-        for (size_t i = at; i < at + width && i < bytes.size() && bytes[i] != 0; ++i) out.push_back(char(bytes[i]));
+        for (size_t i = at; i < at + width && i < bytes.size() && bytes[i] != 0; ++i)
+            out.push_back(char(bytes[i]));
         return out;
     }
     // 5128: the receiver id and the three texts.
@@ -83,7 +84,9 @@ protected:
         if (status & game::MailListInfoVo::STATUS_SAVED) box.addSaveInfo(vo);
         return vo;
     }
-    static void total(uint32_t type, uint32_t value) { game::MailData::getInstance().setTypeTotal(type, value); }
+    static void total(uint32_t type, uint32_t value) {
+        game::MailData::getInstance().setTypeTotal(type, value);
+    }
     static void mailChanged() { game::InterFaceManager::getInstance().update(&game::IMail::update); }
     static void found(std::vector<std::pair<uint32_t, std::string>> players) {
         std::vector<std::shared_ptr<game::UserNameInfo>> list;

@@ -11,9 +11,9 @@
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/city/panel/PanelFinger.h"
 #include "game/module/mail/interfaces/IMailSent.h"
+#include "game/module/mail/view/MailViewFixture.h"
 #include "game/module/mail/view/WriteMailMediator.h"
 #include "game/module/mail/view/write/WriteMailSkin.h"
-#include "game/module/mail/view/MailViewFixture.h"
 #include "runtime/controls/TextInput.h"
 #include "runtime/text/TextField.h"
 
