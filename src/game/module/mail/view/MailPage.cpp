@@ -76,11 +76,23 @@ void MailPage::initilize() {
     _empty->setTouchable(false);
     _empty->setX(LIST_INSET);
     addChild(_empty);
-    _operation = engine::ViewBaseSkin::create<MailOperation>(
-        width, MailOperation::Steps{[weak] { if (auto p = weak.lock()) p->onSelectAll(); },
-                                    [weak] { if (auto p = weak.lock()) p->onDelete(); },
-                                    [weak] { if (auto p = weak.lock()) p->onRead(); },
-                                    [weak] { if (auto p = weak.lock()) p->clearSelection(); }});
+    _operation =
+        engine::ViewBaseSkin::create<MailOperation>(width, MailOperation::Steps{[weak] {
+                                                                                    if (auto p = weak.lock())
+                                                                                        p->onSelectAll();
+                                                                                },
+                                                                                [weak] {
+                                                                                    if (auto p = weak.lock())
+                                                                                        p->onDelete();
+                                                                                },
+                                                                                [weak] {
+                                                                                    if (auto p = weak.lock())
+                                                                                        p->onRead();
+                                                                                },
+                                                                                [weak] {
+                                                                                    if (auto p = weak.lock())
+                                                                                        p->clearSelection();
+                                                                                }});
     _operation->setY(std::max(0.0, viewHeight() - MailOperation::HEIGHT));
     _operation->setVisible(false);
     addChild(_operation);
@@ -120,10 +132,16 @@ void MailPage::update() {
     if (!_list) return;
     hideOperation();
     store().selectedAll(_type, false);
+    redraw();
+}
+
+void MailPage::redraw() {
+    if (!_list) return;
     const auto* ids = store().getCurrentList(_type);
     std::vector<std::any> values;
     if (ids)
-        for (const auto& id : *ids) if (auto mailId = UInt64::parse(id)) values.emplace_back(*mailId);
+        for (const auto& id : *ids)
+            if (auto mailId = UInt64::parse(id)) values.emplace_back(*mailId);
     const uint32_t total = store().getTypeTotal(_type);
     const size_t drawn = values.size();
     for (const auto& row : _list->items())
@@ -148,8 +166,6 @@ void MailPage::hideOperation() {
 }
 
 void MailPage::clearSelection() {
-    store().selectedAll(_type, false);
-    hideOperation();
     update();
 }
 
@@ -166,14 +182,14 @@ void MailPage::onRowSelected() {
     const uint32_t selected = store().getTypeState(_type, true);
     if (selected == 0) return hideOperation();
     if (selected > Max_Selected) {
-        engine::JAlert::show(TypeTexts::word("alert.title.hint"),
-                             TypeTexts::word("mail.mail5") + std::to_string(Max_Selected) +
-                                 TypeTexts::word("vip.ge"),
-                             engine::JAlert::OK);
+        engine::JAlert::show(
+            TypeTexts::word("alert.title.hint"),
+            TypeTexts::word("mail.mail5") + std::to_string(Max_Selected) + TypeTexts::word("vip.ge"),
+            engine::JAlert::OK);
         // The first mails of the list stay selected, whichever were ticked.
         store().selectedAll(_type, false);
         store().selectedAll(_type, true, Max_Selected);
-        update();
+        redraw();
     }
     showOperation();
 }
@@ -184,7 +200,7 @@ void MailPage::onSelectAll() {
         return;
     }
     store().selectedAll(_type, true);
-    update();
+    redraw();
     showOperation(true);
 }
 

@@ -38,6 +38,8 @@ public:
     uint32_t type() const { return _type; }
     // Redraws from the store with no mail selected.
     void update();
+    // Redraws from the store keeping the selection.
+    void redraw();
     void showOperation(bool isTotal = false);
     void hideOperation();
     void loadMore();

@@ -67,7 +67,8 @@ uint32_t MailSkin::selectedType() const {
 }
 
 void MailSkin::selectTab(uint32_t type) {
-    if (_tabGroup && type >= 1 && type <= TABS && type != selectedType()) _tabGroup->setSelectedIndex(int(type - 1));
+    if (_tabGroup && type >= 1 && type <= TABS && type != selectedType())
+        _tabGroup->setSelectedIndex(int(type - 1));
 }
 
 void MailSkin::onTabChange() {
@@ -86,7 +87,8 @@ void MailSkin::update() {
 
 void MailSkin::updateGameTips() {
     for (size_t i = 0; i < TABS; ++i)
-        if (_tips[i]) _tips[i]->setValue(TIP_TYPES[i] ? GameTipsLogic::getInstance().getCurrentTips(TIP_TYPES[i]) : 0);
+        if (_tips[i])
+            _tips[i]->setValue(TIP_TYPES[i] ? GameTipsLogic::getInstance().getCurrentTips(TIP_TYPES[i]) : 0);
     MailNetLogic::queryMailList(selectedType());
 }
 

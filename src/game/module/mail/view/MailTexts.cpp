@@ -1,7 +1,8 @@
 #include "game/module/mail/view/MailTexts.h"
 
 #include <cstdio>
-#include <ctime>
+
+#include "runtime/app/LocalTime.h"
 
 namespace game {
 
@@ -16,12 +17,10 @@ bool startsCharacter(char c) {
 }  // namespace
 
 std::string MailTexts::sendTime(uint32_t seconds) {
-    const std::time_t at = static_cast<std::time_t>(seconds);
-    std::tm local{};
-    localtime_r(&at, &local);
+    const auto local = rt::LocalTime::fromMillis(int64_t(seconds) * 1000);
     char text[40];
-    std::snprintf(text, sizeof text, "%02d/%02d/%d %02d:%02d:%02d", local.tm_mon + 1, local.tm_mday,
-                  local.tm_year + 1900, local.tm_hour, local.tm_min, local.tm_sec);
+    std::snprintf(text, sizeof text, "%02d/%02d/%d %02d:%02d:%02d", local.month, local.day, local.year,
+                  local.hours, local.minutes, local.seconds);
     return text;
 }
 

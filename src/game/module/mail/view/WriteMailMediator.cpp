@@ -10,8 +10,7 @@
 
 namespace game {
 
-WriteMailMediator::WriteMailMediator()
-    : WriteMailMediator(engine::SkinBase::create<WriteMailSkin>()) {}
+WriteMailMediator::WriteMailMediator() : WriteMailMediator(engine::SkinBase::create<WriteMailSkin>()) {}
 
 WriteMailMediator::WriteMailMediator(std::shared_ptr<WriteMailSkin> skin)
     : PanelMediator(skin), _skin(std::move(skin)) {}

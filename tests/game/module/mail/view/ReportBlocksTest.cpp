@@ -11,6 +11,7 @@
 #include "engine/display/JOpenList.h"
 #include "engine/display/JTextField.h"
 #include "game/configs/database/vo/ItemCfgVo.h"
+#include "game/customUI/button/GreenButton.h"
 #include "game/customUI/unit/ItemUnit.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/module/mail/view/MailViewFixture.h"
@@ -19,7 +20,6 @@
 #include "game/module/mail/view/read/model/PlayerMailModels.h"
 #include "game/module/mail/view/read/model/TextMailModels.h"
 #include "game/module/mail/view/read/model/VersusMailModels.h"
-#include "game/customUI/button/GreenButton.h"
 #include "runtime/display/Image.h"
 #include "runtime/display/Scale9Image.h"
 
@@ -85,8 +85,8 @@ TEST_F(ReportBlocksTest, EachRowKindShowsItsEntry) {
     const Case cases[] = {
         {"coins", MItem::RESOURCE, game::MailResourceRow{102, 1500}, TypeTexts::word("money102"), "1500",
          MItem::VALUE_COLOR, true},
-        {"a loss is red", MItem::RESOURCE, game::MailResourceRow{105, -500}, TypeTexts::word("money105"), "-500",
-         MItem::NEGATIVE_COLOR, true},
+        {"a loss is red", MItem::RESOURCE, game::MailResourceRow{105, -500}, TypeTexts::word("money105"),
+         "-500", MItem::NEGATIVE_COLOR, true},
         {"zero is not red", MItem::RESOURCE, game::MailResourceRow{106, 0}, TypeTexts::word("money106"), "0",
          MItem::VALUE_COLOR, true},
         {"an unknown code has no image", MItem::RESOURCE, game::MailResourceRow{107, 3},
@@ -94,8 +94,8 @@ TEST_F(ReportBlocksTest, EachRowKindShowsItsEntry) {
         {"troop of type 0", MItem::TROOP, game::MailArmyRow{0, "12"}, "[0]", "12", MItem::VALUE_COLOR, false},
         {"troop without a row", MItem::TROOP, game::MailArmyRow{977, "约 100~200"}, "[977]", "约 100~200",
          MItem::VALUE_COLOR, false},
-        {"an item of sub-type 2 adds its data", MItem::ITEM, item(700050, 4, 3), "Seal3", "4", MItem::VALUE_COLOR,
-         false},
+        {"an item of sub-type 2 adds its data", MItem::ITEM, item(700050, 4, 3), "Seal3", "4",
+         MItem::VALUE_COLOR, false},
         {"an item without a row keeps AA", MItem::ITEM, item(123, 9), "AA", "9", MItem::VALUE_COLOR, false},
     };
     for (const Case& c : cases) {

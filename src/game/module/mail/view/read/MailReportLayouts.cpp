@@ -90,7 +90,8 @@ uint32_t number(const std::string& text) {
 MailRows fuzzyTroops(const std::vector<MailArmyRow>& troops, int precision) {
     MailRows rows;
     for (const auto& troop : troops)
-        rows.emplace_back(MailArmyRow{troop.armyType, NumbUtils::getNumbWords(number(troop.value), precision)});
+        rows.emplace_back(
+            MailArmyRow{troop.armyType, NumbUtils::getNumbWords(number(troop.value), precision)});
     return rows;
 }
 
@@ -105,7 +106,8 @@ std::shared_ptr<const MonstorCfgVo> monsterRow(uint32_t type, uint32_t level) {
 
 std::string sideContents(const MailFightReceiveVo& side, bool againstMonster, bool attacker) {
     std::string text = "\n" + escaped(side.getGeneralName());
-    if (againstMonster && attacker) text += std::string(RED) + "(+" + std::to_string(side.nWarriorExp) + "Exp)" + END;
+    if (againstMonster && attacker)
+        text += std::string(RED) + "(+" + std::to_string(side.nWarriorExp) + "Exp)" + END;
     text += "\n" + MailReportLayouts::coordinate(side.nCurServerGroup, side.nCurPosX, side.nCurPosY);
     if (attacker || !againstMonster) text += "\n" + word("mail.mail40") + std::to_string(side.nLostPower);
     return text;
@@ -228,7 +230,8 @@ std::vector<MailBlock> MailReportLayouts::fight(const MailFightSides& given, dou
     std::vector<MailBlock> out;
     out.push_back(picture(word("mail.mail37"), width));
 
-    const bool own = CityData::cityDataFull && A.szData.size() > 0 && A.szData[0] == CityData::cityDataFull->cityName;
+    const bool own =
+        CityData::cityDataFull && A.szData.size() > 0 && A.szData[0] == CityData::cityDataFull->cityName;
     MailBlockData loot = titled(word(own ? "mail.mail38" : "mail.mail39"), word("mail.mail26"));
     loot.data = resources(A.nMoney, A.nStone, A.nWood, A.nFood, A.nMine);
     out.push_back(block<TitleMutTxtMailModel>(std::move(loot), width));
@@ -271,8 +274,8 @@ std::vector<MailBlock> MailReportLayouts::fight(const MailFightSides& given, dou
 
 std::vector<MailBlock> MailReportLayouts::monster(const MailMonsterReceiveVo& vo, double width) {
     std::vector<MailBlock> out;
-    out.push_back(picture("<u>" + coordinate(vo.nServerGroup, vo.nPosX, vo.nPosY) + "</u>" + word("mail.mail45"),
-                          width));
+    out.push_back(picture(
+        "<u>" + coordinate(vo.nServerGroup, vo.nPosX, vo.nPosY) + "</u>" + word("mail.mail45"), width));
     MailBlockData versus;
     versus.titleL = vo.heroName();
     versus.urlL = HeroLogic::getHeroUrl(vo.nHeroLookface);
@@ -290,10 +293,11 @@ std::vector<MailBlock> MailReportLayouts::monster(const MailMonsterReceiveVo& vo
     MailBlockData streak;
     streak.warning = true;
     streak.title = word("mail.mail49");
-    streak.contents = word("mail.mail50") + std::to_string(vo.nStreakCount) + word("mail.mail51") + GREEN + "+" +
-                      hundredths(vo.nDamageAdd) + word("mail.mail52") + END;
+    streak.contents = word("mail.mail50") + std::to_string(vo.nStreakCount) + word("mail.mail51") + GREEN +
+                      "+" + hundredths(vo.nDamageAdd) + word("mail.mail52") + END;
     out.push_back(block<TitleTxtMailModel>(std::move(streak), width, false));
-    for (const auto& [list, key] : {std::pair{vo.skillArr(), "mail.mail53"}, std::pair{vo.heroArr(), "mail.mail54"}}) {
+    for (const auto& [list, key] :
+         {std::pair{vo.skillArr(), "mail.mail53"}, std::pair{vo.heroArr(), "mail.mail54"}}) {
         if (!list) continue;
         MailBlockData skills;
         skills.title = word(key);
@@ -309,13 +313,14 @@ std::vector<MailBlock> MailReportLayouts::empty(const MailNullReceiveVo& vo, dou
     const std::string city = CityData::cityDataFull ? escaped(CityData::cityDataFull->cityName) : "";
     MailBlockData route;
     route.title = word("mail.mail56");
-    route.contents = word("mail.mail57") + city + "(" + coordinate(vo.nServerGroup, vo.nSourcePosX, vo.nSourcePosY) +
-                     ")" + word("mail.mail58") + "(" + coordinate(vo.nServerGroup, vo.nTargetPosX, vo.nTargetPosY) +
-                     ")";
+    route.contents = word("mail.mail57") + city + "(" +
+                     coordinate(vo.nServerGroup, vo.nSourcePosX, vo.nSourcePosY) + ")" + word("mail.mail58") +
+                     "(" + coordinate(vo.nServerGroup, vo.nTargetPosX, vo.nTargetPosY) + ")";
     out.push_back(block<TitleTxtMailModel>(std::move(route), width, false));
     MailBlockData general;
     general.title = word("mail.mail59");
-    general.contents = escaped(generalName(vo.nWarriorType)) + word("mail.mail60") + std::to_string(vo.nWarriorLev);
+    general.contents =
+        escaped(generalName(vo.nWarriorType)) + word("mail.mail60") + std::to_string(vo.nWarriorLev);
     out.push_back(block<TitleTxtMailModel>(std::move(general), width, false));
 
     MailBlockData army = titled(word("mail.mail61"), word("mail.mail26"));

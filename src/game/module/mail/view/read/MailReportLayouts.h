@@ -26,11 +26,13 @@ class MailReportLayouts {
 public:
     using DetailOpener = std::function<void(const UInt64& mailId, std::shared_ptr<const MailFightSides>)>;
 
-    static std::vector<MailBlock> mail(const MailReadWriteReceiveVo& vo, const MailListInfoVo& entry, double width);
+    static std::vector<MailBlock> mail(const MailReadWriteReceiveVo& vo, const MailListInfoVo& entry,
+                                       double width);
     static std::vector<MailBlock> collect(const MailCollectReceiveVo& vo, double width);
     static std::vector<MailBlock> help(const MailHelpReceiveVo& vo, double width);
     static std::vector<MailBlock> detect(const MailDetectReceiveVo& vo, double width);
-    static std::vector<MailBlock> fight(const MailFightSides& sides, double width, const DetailOpener& opener);
+    static std::vector<MailBlock> fight(const MailFightSides& sides, double width,
+                                        const DetailOpener& opener);
     static std::vector<MailBlock> monster(const MailMonsterReceiveVo& vo, double width);
     static std::vector<MailBlock> empty(const MailNullReceiveVo& vo, double width);
     static MailBlock items(const std::vector<ItemVo>& items, double width);

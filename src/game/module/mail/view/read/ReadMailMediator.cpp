@@ -49,7 +49,8 @@ void ReadMailMediator::initialize() {
     _next->setX(_previous->x() + width + 10);
     _next->setY(_previous->y());
     if (auto* parent = _previous->parent()) parent->addChild(_next);
-    _previousListener = _previous->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onPrevious(); });
+    _previousListener =
+        _previous->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onPrevious(); });
     _nextListener = _next->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onNext(); });
 
     const auto* ids = store().currentList;

@@ -16,9 +16,9 @@
 #include "game/module/mail/net/MailReadWrite.h"
 #include "game/module/mail/view/MailCheck.h"
 #include "game/module/mail/view/MailTexts.h"
+#include "game/module/mail/view/WriteMailMediator.h"
 #include "game/module/mail/view/read/SusendFightRender.h"
 #include "game/module/mail/view/read/model/ListMailModels.h"
-#include "game/module/mail/view/WriteMailMediator.h"
 #include "game/module/more/net/MiniItems.h"
 #include "runtime/controls/Check.h"
 #include "runtime/controls/ControlEvents.h"
@@ -86,7 +86,8 @@ void ReadMailSkin::newPage() {
         _page->dispose();
     }
     const double width = containerViewWidth();
-    _page = std::make_shared<engine::JScrollContainer>(width, std::max(1.0, containerViewHeight() - HEADER_HEIGHT));
+    _page = std::make_shared<engine::JScrollContainer>(width,
+                                                       std::max(1.0, containerViewHeight() - HEADER_HEIGHT));
     _page->setName("mailReadPage");
     _page->setY(HEADER_HEIGHT);
     _container->addChild(_page);
@@ -126,7 +127,8 @@ void ReadMailSkin::onReply() {
     writer->setNameAndId(entry->szSender, entry->idSender);
     writer->setMain("Rep:" + _replyText);
     if (auto bus = engine::Pools::eventDispatcher)
-        bus->dispatchEventWith(ViewManager::ADD_PANEL, false, std::static_pointer_cast<engine::Mediator>(writer));
+        bus->dispatchEventWith(ViewManager::ADD_PANEL, false,
+                               std::static_pointer_cast<engine::Mediator>(writer));
 }
 
 void ReadMailSkin::update(const MailReadWriteReceiveVo* mail, const std::any& body) {

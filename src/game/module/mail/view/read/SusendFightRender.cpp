@@ -24,7 +24,8 @@ void SusendFightRender::showRender(const std::any& data) {
     _title->setY(10);
     addChild(_title);
     const double inner = std::max(1.0, width - 40);
-    _scroll = std::make_shared<engine::JScrollContainer>(inner, std::max(1.0, height - _title->height() - 40));
+    _scroll =
+        std::make_shared<engine::JScrollContainer>(inner, std::max(1.0, height - _title->height() - 40));
     _scroll->setX(20);
     _scroll->setY(_title->y() + _title->height());
     addChild(_scroll);
@@ -32,7 +33,8 @@ void SusendFightRender::showRender(const std::any& data) {
     _scroll->addChild(_block);
     MailBlockData given;
     if (params)
-        if (const auto* sides = params->as<std::shared_ptr<const MailFightSides>>("sides")) given.sides = *sides;
+        if (const auto* sides = params->as<std::shared_ptr<const MailFightSides>>("sides"))
+            given.sides = *sides;
     _block->update(&given);
 }
 

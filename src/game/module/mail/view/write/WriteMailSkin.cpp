@@ -52,8 +52,7 @@ WriteMailSkin::~WriteMailSkin() {
 }
 
 std::shared_ptr<rt::TextInput> WriteMailSkin::addRow(const std::string& icon, const std::string& label,
-                                                     double y, double height, double fontSize,
-                                                     int maxChars) {
+                                                     double y, double height, double fontSize, int maxChars) {
     const double width = containerViewWidth();
     auto image = engine::SkinAssets::image(icon);
     image->setX(SIDE);
@@ -69,7 +68,8 @@ std::shared_ptr<rt::TextInput> WriteMailSkin::addRow(const std::string& icon, co
     _container->addChild(caption);
     const double left = SIDE + ICON_WIDTH + LABEL_WIDTH;
     auto input = std::make_shared<rt::TextInput>();
-    input->setBackgroundSkin(engine::SkinAssets::s9("s9_TextBg1", std::max(1.0, width - left - SIDE), height));
+    input->setBackgroundSkin(
+        engine::SkinAssets::s9("s9_TextBg1", std::max(1.0, width - left - SIDE), height));
     input->setSize(std::max(1.0, width - left - SIDE), height);
     input->setPadding(6, 12, 6, 12);
     input->setFontSize(fontSize);
@@ -100,9 +100,8 @@ void WriteMailSkin::initialize() {
         // As many characters as the name looked up last are selected, ready to be typed over.
         _receiver->selectRange(0, characters(_lookedUp));
     }));
-    _listeners.emplace_back(_receiver->addEventListener(rt::ControlEvents::CHANGE, [this](rt::Event&) {
-        _receiver->setColor(TYPED_COLOR);
-    }));
+    _listeners.emplace_back(_receiver->addEventListener(
+        rt::ControlEvents::CHANGE, [this](rt::Event&) { _receiver->setColor(TYPED_COLOR); }));
     _listeners.emplace_back(
         _receiver->addEventListener(rt::ControlEvents::FOCUS_OUT, [this](rt::Event&) { focuseOut(); }));
     _listeners.emplace_back(mShow->addEventListener(rt::DisplayEvents::ADDED_TO_STAGE, [this](rt::Event&) {

@@ -24,13 +24,20 @@ constexpr double NAME_SIZE = 20, VALUE_INSET = 50;
 
 std::string resourceImage(uint32_t code) {
     switch (code) {
-        case MoneyType::USER_MONEY_TYPE_COINS: return "img_coin";
-        case MoneyType::USER_MONEY_TYPE_STONE: return "img_stone";
-        case MoneyType::USER_MONEY_TYPE_WOOD: return "img_wood";
-        case MoneyType::USER_MONEY_TYPE_FOOD: return "img_food";
-        case MoneyType::USER_MONEY_TYPE_MINE: return "img_ore";
-        case MoneyType::USER_MONEY_TYPE_CASH: return "img_gold";
-        default: return "";
+        case MoneyType::USER_MONEY_TYPE_COINS:
+            return "img_coin";
+        case MoneyType::USER_MONEY_TYPE_STONE:
+            return "img_stone";
+        case MoneyType::USER_MONEY_TYPE_WOOD:
+            return "img_wood";
+        case MoneyType::USER_MONEY_TYPE_FOOD:
+            return "img_food";
+        case MoneyType::USER_MONEY_TYPE_MINE:
+            return "img_ore";
+        case MoneyType::USER_MONEY_TYPE_CASH:
+            return "img_gold";
+        default:
+            return "";
     }
 }
 

@@ -36,7 +36,7 @@ struct MailBlockData {
     std::string titleLeft, titleRight;
     std::optional<MailRows> data;
     std::string titleL, urlL, contentsL, titleR, urlR, contentsR;
-    bool R = false;  // the right half of a versus block is given
+    bool R = false;                               // the right half of a versus block is given
     std::shared_ptr<const MailFightSides> sides;  // paramL and paramR of a battle
     std::string name;
     uint32_t lookFace = 0;       // a player's portrait; 0 keeps the NPC portrait

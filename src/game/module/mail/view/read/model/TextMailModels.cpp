@@ -69,7 +69,8 @@ void SkillMailModel::fill(const MailBlockData* data) {
     if (data && data->data)
         rows = *data->data;
     else if (!data)
-        rows = {MailEffectRow{" ", false, false}, MailEffectRow{" ", true, false}, MailEffectRow{" ", false, false}};
+        rows = {MailEffectRow{" ", false, false}, MailEffectRow{" ", true, false},
+                MailEffectRow{" ", false, false}};
     _list = MItem::makeList(viewWidth(), MItem::TEXT, rows, PAGE);
     _list->setY(_text->y());
     addChild(_list);
@@ -77,7 +78,8 @@ void SkillMailModel::fill(const MailBlockData* data) {
     TitleTxtMailModel::fill(data);
 }
 
-PicMailModel::PicMailModel(double viewWidth, std::string dir) : TextMailModel(viewWidth, std::move(dir), false) {}
+PicMailModel::PicMailModel(double viewWidth, std::string dir)
+    : TextMailModel(viewWidth, std::move(dir), false) {}
 
 void PicMailModel::initilize() {
     TextMailModel::initilize();

@@ -214,8 +214,8 @@ void FightVSTextMailModel3::fill(const MailBlockData* data) {
     for (size_t side = 0; side < 2; ++side) {
         const MailFightReceiveVo& vo = (*data->sides)[side];
         _titles[side]->setText(vo.getFullName());
-        for (const auto& row :
-             vo.getArmyArr(TypeTexts::word("mail.mail21"), TypeTexts::word("mail.mail22"), TypeTexts::word("mail.mail23")))
+        for (const auto& row : vo.getArmyArr(TypeTexts::word("mail.mail21"), TypeTexts::word("mail.mail22"),
+                                             TypeTexts::word("mail.mail23")))
             rows[side].emplace_back(row);
     }
     // Under the blank list titles, which stay at the block's top.
