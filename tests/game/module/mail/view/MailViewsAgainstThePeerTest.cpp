@@ -39,14 +39,14 @@
 #include "game/module/mail/view/read/ReadMailMediator.h"
 #include "game/module/mail/view/read/ReadMailSkin.h"
 #include "game/module/mail/view/read/model/ListMailModels.h"
+#include "game/module/mail/view/read/model/MItem.h"
 #include "game/module/mail/view/read/model/PlayerMailModels.h"
 #include "game/module/mail/view/read/model/TextMailModels.h"
 #include "game/module/mail/view/read/model/VersusMailModels.h"
 #include "game/module/mail/view/write/WriteMailSkin.h"
-#include "game/module/mail/view/read/model/MItem.h"
-#include "game/utils/NumbUtils.h"
 #include "game/module/support/PanelStage.h"
 #include "game/net/session/CityEconomyLoopback.h"
+#include "game/utils/NumbUtils.h"
 #include "peer/PeerMail.h"
 #include "runtime/app/LocalTime.h"
 #include "runtime/controls/Check.h"
@@ -89,22 +89,31 @@ class MailViewsAgainstThePeerTest : public sessiontest::CityEconomyLoopback {
 protected:
     void SetUp() override {
         CityEconomyLoopback::SetUp();
-        engine::Pools::language = std::make_shared<rt::XmlTree>(rt::XmlTree::parse(citypanel::sampleTextXml()));
+        engine::Pools::language =
+            std::make_shared<rt::XmlTree>(rt::XmlTree::parse(citypanel::sampleTextXml()));
         // Dates as a phone in UTC+8 shows them.
         rt::LocalTime::setZoneOffset(8 * 60);
         engine::Pools::resource = std::make_shared<engine::Resource>();
         if (!stage.open()) GTEST_SKIP() << "no sample app folder";
         box = std::make_unique<PeerMail>(*peer);
         for (uint32_t i = 1; i <= RECEIVED; ++i)
-            box->mails.push_back({i, PeerMail::UNREAD, 1, 1425430000 + i, 70000 + i, i % 2 ? "Ann" : "Bob",
-                                  "Mail " + std::to_string(i), "Hello " + std::to_string(i), {}});
+            box->mails.push_back({i,
+                                  PeerMail::UNREAD,
+                                  1,
+                                  1425430000 + i,
+                                  70000 + i,
+                                  i % 2 ? "Ann" : "Bob",
+                                  "Mail " + std::to_string(i),
+                                  "Hello " + std::to_string(i),
+                                  {}});
         box->items[WITH_ITEMS] = "700050_0_0_2&999_0_0_1";
         auto report = [&](uint32_t id, std::vector<std::vector<uint8_t>> body) {
-            box->mails.push_back({id, PeerMail::UNREAD, 60, 1425500000 + id, 5002, "", "Report", "", std::move(body)});
+            box->mails.push_back(
+                {id, PeerMail::UNREAD, 60, 1425500000 + id, 5002, "", "Report", "", std::move(body)});
         };
-        for (auto [id, level] : {std::pair{SCOUT_1, 1u}, std::pair{SCOUT_2, 2u}, std::pair{SCOUT_3, 3u},
-                                 std::pair{SCOUT_5, 5u}, std::pair{SCOUT_6, 6u}, std::pair{SCOUT_9, 9u},
-                                 std::pair{SCOUT_10, 10u}})
+        for (auto [id, level] :
+             {std::pair{SCOUT_1, 1u}, std::pair{SCOUT_2, 2u}, std::pair{SCOUT_3, 3u}, std::pair{SCOUT_5, 5u},
+              std::pair{SCOUT_6, 6u}, std::pair{SCOUT_9, 9u}, std::pair{SCOUT_10, 10u}})
             report(id, PeerMail::scoutReport(id, level));
         report(BATTLE, PeerMail::foughtReport(BATTLE));
         report(MONSTER_BATTLE, PeerMail::foughtReport(MONSTER_BATTLE, true));
@@ -156,12 +165,14 @@ protected:
         auto& data = MailData::getInstance();
         data.currentType = type;
         data.currentList = data.getCurrentList(type);
-        data.currentIndex = data.currentList ? MailData::cheakListExcst(*data.currentList, game::UInt64(id, 0)) : -1;
+        data.currentIndex =
+            data.currentList ? MailData::cheakListExcst(*data.currentList, game::UInt64(id, 0)) : -1;
         game::MailNetLogic::readMail(game::UInt64(id, 0));
         engine::Pools::eventDispatcher->dispatchEventWith(game::ViewManager::ADD_PANEL, false,
                                                           game::PanelClass::of<game::ReadMailMediator>());
-        auto reader = std::dynamic_pointer_cast<game::ReadMailMediator>(
-            engine::PanelManager::instance().getPanel(engine::Mediator::classNameOf<game::ReadMailMediator>()));
+        auto reader =
+            std::dynamic_pointer_cast<game::ReadMailMediator>(engine::PanelManager::instance().getPanel(
+                engine::Mediator::classNameOf<game::ReadMailMediator>()));
         EXPECT_TRUE(reader && pump([&] { return reader->skin()->blocks().size() >= blocks; }));
         settle();
         return reader;
@@ -265,7 +276,8 @@ TEST_F(MailViewsAgainstThePeerTest, TheTwentyFirstMailSelectedLeavesTheFirstTwen
     tap(page.operation()->deleteButton());
     ASSERT_TRUE(pump([] { return ids(1).empty(); }));
     settle();
-    EXPECT_EQ(std::count_if(box->mails.begin(), box->mails.end(), [](const PeerMail::Mail& m) { return m.kind == 1; }),
+    EXPECT_EQ(std::count_if(box->mails.begin(), box->mails.end(),
+                            [](const PeerMail::Mail& m) { return m.kind == 1; }),
               0);
     EXPECT_FALSE(page.operation()->visible());
     EXPECT_TRUE(page.emptyText()->visible());
@@ -320,12 +332,19 @@ TEST_F(MailViewsAgainstThePeerTest, TheReaderLaysOutEveryReportKind) {
     const Case cases[] = {
         {"scout, tower 1", SCOUT_1, {"Player", "Picture", "Text", "List", "Troops"}},
         {"scout, tower 2", SCOUT_2, {"Player", "Picture", "Text", "List", "Troops"}},
-        {"scout, tower 3: reinforcements", SCOUT_3, {"Player", "Picture", "Text", "List", "Troops", "Troops"}},
-        {"scout, tower 5: the general", SCOUT_5, {"Player", "Picture", "Text", "List", "Troops", "Troops", "List"}},
-        {"scout, tower 10: boosts", SCOUT_10,
+        {"scout, tower 3: reinforcements",
+         SCOUT_3,
+         {"Player", "Picture", "Text", "List", "Troops", "Troops"}},
+        {"scout, tower 5: the general",
+         SCOUT_5,
+         {"Player", "Picture", "Text", "List", "Troops", "Troops", "List"}},
+        {"scout, tower 10: boosts",
+         SCOUT_10,
          {"Player", "Picture", "Text", "List", "Troops", "Troops", "List", "Skills"}},
         {"battle", BATTLE, {"Player", "Picture", "List", "Versus", "VersusText", "Totals", "Button"}},
-        {"battle against a monster", MONSTER_BATTLE, {"Player", "Picture", "List", "Versus", "VersusText", "Totals"}},
+        {"battle against a monster",
+         MONSTER_BATTLE,
+         {"Player", "Picture", "List", "Versus", "VersusText", "Totals"}},
         {"gathering", COLLECT, {"Player", "Picture", "List"}},
         {"monster hunt", HUNT, {"Player", "Picture", "MonsterVersus", "TitledText"}},
         {"empty target", EMPTY, {"Player", "Picture", "TitledText", "TitledText", "Troops"}},
@@ -369,7 +388,8 @@ TEST_F(MailViewsAgainstThePeerTest, WhatAScoutRevealsGrowsWithTheWatchTower) {
         EXPECT_EQ(bool(troops->list()), c.troopList);
         EXPECT_EQ(troops->rightTitle()->text(), c.total);
         // The reinforcements of the second part: a block from tower 3.
-        EXPECT_EQ(blocks.size() > 5 && std::dynamic_pointer_cast<game::ArmyMailModel>(blocks[5].model), c.id != SCOUT_1 && c.id != SCOUT_2);
+        EXPECT_EQ(blocks.size() > 5 && std::dynamic_pointer_cast<game::ArmyMailModel>(blocks[5].model),
+                  c.id != SCOUT_1 && c.id != SCOUT_2);
         if (c.troopList) {
             ASSERT_EQ(troops->list()->datas().size(), 2u);
             auto first = std::dynamic_pointer_cast<game::MItem>(troops->list()->items()[0]);
