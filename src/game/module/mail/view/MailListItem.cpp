@@ -15,6 +15,7 @@
 #include "runtime/controls/Check.h"
 #include "runtime/controls/ControlEvents.h"
 #include "runtime/display/Scale9Image.h"
+#include "runtime/input/Touch.h"
 
 namespace game {
 
@@ -46,8 +47,8 @@ MailListItem::MailListItem(double width, uint32_t type, std::function<void()> op
 void MailListItem::initUI() {
     engine::JOpenListItem::initUI();
     _bgName = READ_BG;
+    // The background takes the row's taps.
     _bg = engine::SkinAssets::s9(READ_BG, _width, HEIGHT);
-    _bg->setTouchable(false);
     _title->addChild(_bg);
     _box = mailCheck("img_mailCheak2", "img_mailCheak1");
     _box->setName("mailRowSelect");
@@ -93,7 +94,6 @@ void MailListItem::showBackground(const std::string& name) {
     if (!_bg || name == _bgName) return;
     _bgName = name;
     auto bg = engine::SkinAssets::s9(name, _width, HEIGHT);
-    bg->setTouchable(false);
     _title->addChildAt(bg, 0);
     _bg->removeFromParent();
     _bg->dispose();
@@ -104,6 +104,8 @@ void MailListItem::setData(const std::any& value) {
     engine::JOpenListItem::setData(value);
     const auto* id = std::any_cast<UInt64>(&value);
     _mailId = id ? *id : UInt64();
+    // Named by its mail, for the control input.
+    setName("mailRow" + _mailId.toString());
     const auto vo = id ? entry() : nullptr;
     if (!vo || !_box) return;
     _box->setIsSelected(vo->isSelected);
@@ -133,7 +135,16 @@ void MailListItem::onStar() {
         MailNetLogic::favorite(one);
 }
 
+bool MailListItem::onOwnControl() const {
+    if (!touch()) return false;
+    for (const auto& control : {_box, _star})
+        if (control && control->hitTest(touch()->getLocation(control.get()))) return true;
+    return false;
+}
+
 void MailListItem::onClick() {
+    // The box and the star take their own taps.
+    if (onOwnControl()) return;
     const auto vo = entry();
     if (!vo) return;
     // Read at once, before any reply.

@@ -47,6 +47,7 @@ public:
 
 private:
     std::shared_ptr<MailListInfoVo> entry() const;
+    bool onOwnControl() const;
     void showBackground(const std::string& name);
     void onBox();
     void onStar();

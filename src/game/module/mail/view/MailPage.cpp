@@ -70,7 +70,7 @@ void MailPage::initilize() {
     addChild(_list);
     _more = std::make_shared<GreenButton>(TypeTexts::word("mail.mail8"), listWidth / 3, MORE_HEIGHT);
     _more->setName("mailLoadMore");
-    _empty = std::make_shared<engine::JTextField>(listWidth, 60, TypeTexts::word("mail.mail9"));
+    _empty = std::make_shared<engine::JTextField>(listWidth, 60, TypeTexts::word("mail.mail9"), 0xF1E4C4);
     _empty->setFontSize(26);
     _empty->setHAlign(rt::HAlign::Center);
     _empty->setTouchable(false);
@@ -111,7 +111,7 @@ void MailPage::placeList() {
     _searchBar->setVisible(search);
     const double top = search ? SEARCH_HEIGHT : 0;
     _list->setY(top);
-    _list->setSize(_list->width(), std::max(1.0, viewHeight() - top));
+    fitList();
     _empty->setY(top + 40);
 }
 
@@ -159,10 +159,20 @@ void MailPage::showOperation(bool isTotal) {
     _operation->setType(_type);
     _operation->setSelected(count, isTotal);
     _operation->setVisible(true);
+    fitList();
 }
 
 void MailPage::hideOperation() {
-    if (_operation) _operation->setVisible(false);
+    if (!_operation) return;
+    _operation->setVisible(false);
+    fitList();
+}
+
+void MailPage::fitList() {
+    // The bar stands over the list's foot; the list ends above it, so that no row hides under it.
+    const double top = _list->y();
+    const double bar = _operation->visible() ? MailOperation::HEIGHT : 0;
+    _list->setSize(_list->width(), std::max(1.0, viewHeight() - top - bar));
 }
 
 void MailPage::clearSelection() {

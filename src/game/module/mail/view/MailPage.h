@@ -68,6 +68,7 @@ private:
     void clearSelection();
     void onSearchEdit();
     void placeList();
+    void fitList();
     uint32_t tabType() const { return _tab; }
 
     uint32_t _type = 1;  // on view: 1 to 4, or 5 while a search shows

@@ -23,6 +23,10 @@ void WriteMailMediator::initialize() {
     auto send = _skin->changeGoldBtn(TypeTexts::word("mail.send"), "Yellow");
     if (!send) return;
     send->setName("mailSend");
+    // Dark on the gold button, as the sale banner's buy button.
+    rt::PackTextStyle label = send->labelStyle();
+    label.color = 0x3A2610;
+    send->setLabelStyle(label);
     std::weak_ptr<WriteMailSkin> skin = _skin;
     _sendListener = send->addEventListener(rt::PackButton::TRIGGERED, [skin](rt::Event&) {
         if (auto shown = skin.lock()) shown->send();

@@ -28,6 +28,7 @@
 #include "game/customUI/others/JTips.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/module/city/panel/CityPanelFixture.h"
+#include "game/module/city/panel/PanelFinger.h"
 #include "game/module/mail/data/MailData.h"
 #include "game/module/mail/logic/MailNetLogic.h"
 #include "game/module/mail/view/MailListItem.h"
@@ -52,6 +53,7 @@
 #include "runtime/controls/Check.h"
 #include "runtime/controls/ControlEvents.h"
 #include "runtime/controls/TextInput.h"
+#include "runtime/input/KeyCodes.h"
 
 namespace {
 
@@ -122,7 +124,9 @@ protected:
         report(EMPTY, PeerMail::emptyReport(EMPTY));
         report(HELP, PeerMail::helpReport(HELP));
         box->mails.push_back({NOTICE, PeerMail::UNREAD, 101, 1425600000, 5001, "", "Notice", "Read me", {}});
-        box->players = {{70001, "Ann"}, {70002, "Bob"}};
+        box->players = {{70001, "Ann"}, {70002, "Bob"}, {70000 + RECEIVED, "Ann"}};
+        // The player search finds the newest mail's sender by its name.
+        economy->rankings.players = {{70000 + RECEIVED, 1, 900, 0, 0, "", "Ann", ""}};
     }
     void TearDown() override {
         stage.close();
@@ -463,6 +467,45 @@ TEST_F(MailViewsAgainstThePeerTest, AMailsItemsComeAsItsLastBlock) {
     auto items = std::dynamic_pointer_cast<game::ItemMailModel>(reader->skin()->blocks()[1].model);
     EXPECT_EQ(items->list()->datas().size(), 2u);
     EXPECT_EQ(items->leftTitle()->text(), TypeTexts::word("mail.mail25"));
+}
+
+// The road a finger takes: a mail row opens the reader, its reply opens the
+// writer on the sender, the content is typed and the mail goes to the peer.
+TEST_F(MailViewsAgainstThePeerTest, AFingerReadsAMailRepliesAndTheMailGoes) {
+    loginAndSettle();
+    citypanel::PanelFinger finger(stage.windows, stage.alerts, [this] { settle(); });
+    openBox();
+    finger.settle();
+    // A row's box and star take their own taps: no reader.
+    for (const char* part : {"mailRowSelect", "mailRowStar"}) {
+        ASSERT_TRUE(finger.press(part));
+        EXPECT_FALSE(engine::PanelManager::instance().getPanel(
+            engine::Mediator::classNameOf<game::ReadMailMediator>()))
+            << part;
+    }
+    ASSERT_TRUE(finger.press("mailRow25"));
+    ASSERT_TRUE(pump([] { return !ids(1).empty() && MailData::getInstance().currentIndex == 0; }));
+    settle();
+    ASSERT_TRUE(finger.press("mailReply"));
+    ASSERT_TRUE(finger.press("mailContent"));
+    // What the text input method delivers to the focused field.
+    auto writer = std::dynamic_pointer_cast<game::WriteMailMediator>(
+        engine::PanelManager::instance().getPanel(engine::Mediator::classNameOf<game::WriteMailMediator>()));
+    ASSERT_TRUE(writer);
+    ASSERT_TRUE(writer->skin()->contentInput()->hasFocus());
+    writer->skin()->contentInput()->insertText("On my way.");
+    writer->skin()->contentInput()->handleKey(rt::KeyCodes::ENTER);
+    writer->skin()->contentInput()->insertText("Ann");
+    ASSERT_TRUE(finger.press("mailSend"));
+    ASSERT_TRUE(pump([&] { return !box->sent.empty(); }));
+    settle();
+    EXPECT_EQ(box->sent[0].receiver, 70000u + RECEIVED);
+    EXPECT_EQ(box->sent[0].receiverName, "Ann");
+    EXPECT_EQ(box->sent[0].title, "Rep:Hello 25");
+    EXPECT_EQ(box->sent[0].content, "On my way.\nAnn");
+    EXPECT_FALSE(
+        engine::PanelManager::instance().getPanel(engine::Mediator::classNameOf<game::WriteMailMediator>()))
+        << "closed once the server took it";
 }
 
 }  // namespace

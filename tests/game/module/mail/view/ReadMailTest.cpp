@@ -102,10 +102,14 @@ TEST_F(ReadMailTest, TheLayoutTextsAreExact) {
         std::string shown, expected;
     };
     const Case cases[] = {
-        {MailReportLayouts::percent(1, 3), "33.33"},      {MailReportLayouts::percent(2, 3), "66.67"},
-        {MailReportLayouts::percent(5, 0), "0.00"},       {MailReportLayouts::percent(7, 7), "100.00"},
-        {MailReportLayouts::hundredths(150), "1.5"},      {MailReportLayouts::hundredths(100), "1"},
-        {MailReportLayouts::hundredths(105), "1.05"},     {MailReportLayouts::hundredths(7), "0.07"},
+        {MailReportLayouts::percent(1, 3), "33.33"},
+        {MailReportLayouts::percent(2, 3), "66.67"},
+        {MailReportLayouts::percent(5, 0), "0.00"},
+        {MailReportLayouts::percent(7, 7), "100.00"},
+        {MailReportLayouts::hundredths(150), "1.5"},
+        {MailReportLayouts::hundredths(100), "1"},
+        {MailReportLayouts::hundredths(105), "1.05"},
+        {MailReportLayouts::hundredths(7), "0.07"},
         {MailReportLayouts::coordinate(2, 10, 20), TypeTexts::word("Z_KXY") + ":2 :10 :20"},
     };
     for (const Case& c : cases) EXPECT_EQ(c.shown, c.expected);
@@ -159,10 +163,11 @@ TEST_F(ReadMailTest, TheBoxTextsCutPreviewsAndWriteLocalDates) {
     struct Case {
         std::string content, preview;
     };
-    const Case cases[] = {{"abc\rmore text", "abc..."},
-                          {"12345678901234567890", "12345678901234567890"},
-                          {"123456789012345678901", "12345678901234567890..."},
-                          {"一二三四五六七八九十一二三四五六七八九十一", "一二三四五六七八九十一二三四五六七八九十..."}};
+    const Case cases[] = {
+        {"abc\rmore text", "abc..."},
+        {"12345678901234567890", "12345678901234567890"},
+        {"123456789012345678901", "12345678901234567890..."},
+        {"一二三四五六七八九十一二三四五六七八九十一", "一二三四五六七八九十一二三四五六七八九十..."}};
     for (const Case& c : cases) EXPECT_EQ(game::MailTexts::description("T", c.content), "T\n" + c.preview);
 }
 

@@ -23,6 +23,7 @@
 #include "runtime/controls/Check.h"
 #include "runtime/controls/ControlEvents.h"
 #include "runtime/display/Image.h"
+#include "runtime/display/Scale9Image.h"
 
 namespace game {
 
@@ -45,6 +46,10 @@ ReadMailSkin::~ReadMailSkin() {
 void ReadMailSkin::initialize() {
     PanelBaseSkin::initialize();
     const double width = containerViewWidth();
+    // The mail's paper under the header and the page.
+    auto paper = engine::SkinAssets::s9("s9_mailPaper", width, std::max(1.0, double(containerViewHeight())));
+    paper->setTouchable(false);
+    _container->addChild(paper);
     _star = mailCheck("img_mailSave1", "img_mailSave2");
     _star->setName("mailReadStar");
     _star->setX(width - EDGE - 60);

@@ -5,8 +5,10 @@
 #include "engine/display/JScrollContainer.h"
 #include "engine/display/JTextField.h"
 #include "engine/display/RenderParams.h"
+#include "engine/display/SkinAssets.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/module/mail/view/read/model/VersusMailModels.h"
+#include "runtime/display/Scale9Image.h"
 
 namespace game {
 
@@ -24,8 +26,13 @@ void SusendFightRender::showRender(const std::any& data) {
     _title->setY(10);
     addChild(_title);
     const double inner = std::max(1.0, width - 40);
-    _scroll =
-        std::make_shared<engine::JScrollContainer>(inner, std::max(1.0, height - _title->height() - 40));
+    const double scrollHeight = std::max(1.0, height - _title->height() - 40);
+    auto paper = engine::SkinAssets::s9("s9_mailPaper", inner, scrollHeight);
+    paper->setX(20);
+    paper->setY(_title->y() + _title->height());
+    paper->setTouchable(false);
+    addChild(paper);
+    _scroll = std::make_shared<engine::JScrollContainer>(inner, scrollHeight);
     _scroll->setX(20);
     _scroll->setY(_title->y() + _title->height());
     addChild(_scroll);

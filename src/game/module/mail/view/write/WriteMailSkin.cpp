@@ -31,6 +31,7 @@ namespace {
 
 constexpr double SIDE = 20, ICON_WIDTH = 60, LABEL_WIDTH = 150, ROW_GAP = 20;
 constexpr double LINE_INPUT_HEIGHT = 64, CONTENT_ROWS = 6;
+constexpr uint32_t LABEL_COLOR = 0xF1E4C4;
 
 std::string word(std::string_view key) {
     return TypeTexts::word(key);
@@ -61,6 +62,7 @@ std::shared_ptr<rt::TextInput> WriteMailSkin::addRow(const std::string& icon, co
     _container->addChild(image);
     auto caption = std::make_shared<engine::JTextField>(LABEL_WIDTH, LINE_INPUT_HEIGHT, word(label) + ":");
     caption->setFontSize(26);
+    caption->setColor(LABEL_COLOR);
     caption->setHAlign(rt::HAlign::Left);
     caption->setX(SIDE + ICON_WIDTH);
     caption->setY(y);
@@ -69,11 +71,11 @@ std::shared_ptr<rt::TextInput> WriteMailSkin::addRow(const std::string& icon, co
     const double left = SIDE + ICON_WIDTH + LABEL_WIDTH;
     auto input = std::make_shared<rt::TextInput>();
     input->setBackgroundSkin(
-        engine::SkinAssets::s9("s9_TextBg1", std::max(1.0, width - left - SIDE), height));
+        engine::SkinAssets::s9("s9_shuzhixianshi", std::max(1.0, width - left - SIDE), height));
     input->setSize(std::max(1.0, width - left - SIDE), height);
     input->setPadding(6, 12, 6, 12);
     input->setFontSize(fontSize);
-    input->setColor(0xFFFFFF);
+    input->setColor(TYPED_COLOR);
     input->setTextAlign(rt::HAlign::Left);
     input->setMaxChars(maxChars);
     input->setX(left);
