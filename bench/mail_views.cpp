@@ -144,7 +144,8 @@ game::MailFightReceiveVo side(uint32_t which, size_t parts) {
 }
 
 // range(0): the parts each side of the battle was sent in. One iteration:
-// the report's blocks appended and laid out, then one frame drawn.
+// the read record and the report's blocks appended and laid out in the open
+// reader, then the frame that shows them drawn.
 void layOutABattle(benchmark::State& state) {
     Screen screen;
     if (!screen.open(state)) return;
@@ -165,6 +166,8 @@ void layOutABattle(benchmark::State& state) {
         state.PauseTiming();
         engine::Pools::eventDispatcher->dispatchEventWith(game::ViewManager::ADD_PANEL, false,
                                                           game::PanelClass::of<game::ReadMailMediator>());
+        // The reader's own first frame is drawn before its answers come.
+        screen.frame();
         state.ResumeTiming();
         auto& observers = game::InterFaceManager::getInstance();
         observers.update(&game::IReadMail::update, &read, std::any());
@@ -172,8 +175,9 @@ void layOutABattle(benchmark::State& state) {
                          std::any(sides));
         screen.frame();
         state.PauseTiming();
-        if (auto reader = std::dynamic_pointer_cast<game::ReadMailMediator>(engine::PanelManager::instance().getPanel(
-                engine::Mediator::classNameOf<game::ReadMailMediator>())))
+        if (auto reader =
+                std::dynamic_pointer_cast<game::ReadMailMediator>(engine::PanelManager::instance().getPanel(
+                    engine::Mediator::classNameOf<game::ReadMailMediator>())))
             blocks = reader->skin()->blocks().size();
         engine::PanelManager::instance().removeAllPanel();
         screen.frame();
