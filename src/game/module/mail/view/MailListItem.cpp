@@ -25,7 +25,7 @@ constexpr const char* UNREAD_BG = "s9_mailListBg1";
 constexpr const char* SELECTED_BG = "s9_mailListBg2";
 constexpr const char* READ_BG = "s9_mailListBg3";
 constexpr uint32_t UNREAD_SENDER = 0x49200C, READ_SENDER = 0x805946, TIME_COLOR = 0xAE5C12;
-constexpr double EDGE = 14, TEXT_X = 80, TIME_WIDTH = 230;
+constexpr double EDGE = 14, TEXT_X = 80, TIME_WIDTH = 230, PLATE_INSET = 6;
 
 bool unread(const MailListInfoVo& vo) {
     return (vo.sStatus & MailListInfoVo::STATUS_UNREAD) != 0;
@@ -50,6 +50,12 @@ void MailListItem::initUI() {
     // The background takes the row's taps.
     _bg = engine::SkinAssets::s9(READ_BG, _width, HEIGHT);
     _title->addChild(_bg);
+    // The texts stand on a plate of paper; the state's background shows around it.
+    auto plate = engine::SkinAssets::s9("s9_mailPaper", _width - 2 * PLATE_INSET, HEIGHT - 2 * PLATE_INSET);
+    plate->setX(PLATE_INSET);
+    plate->setY(PLATE_INSET);
+    plate->setTouchable(false);
+    _title->addChild(plate);
     _box = mailCheck("img_mailCheak2", "img_mailCheak1");
     _box->setName("mailRowSelect");
     _box->setX(EDGE);

@@ -57,7 +57,8 @@ inline void fillBox(uint32_t received = 8) {
         if (status & 4) box.addSaveInfo(vo);
     }
     box.setTypeTotal(1, std::max(received, 25u));
-    const char* reports[] = {"Scout report", "Battle report", "Monster hunt", "Gathering", "Help", "Empty target"};
+    const char* reports[] = {"Scout report", "Battle report", "Monster hunt",
+                             "Gathering",    "Help",          "Empty target"};
     for (uint32_t i = 0; i < 6; ++i) box.add(header(200 + i, 60, i % 2, "", reports[i], ""), true);
     box.setTypeTotal(2, 6);
     box.add(header(300, 101, 1, "", "Server notice", "Maintenance tonight\rat 02:00"), true);
@@ -104,8 +105,13 @@ inline game::MailFightReceiveVo side(uint32_t id, uint32_t which, const std::str
     vo.nTrapLost = 10;
     vo.nTrapAlive = 40;
     vo.nEndFlag = 1;
-    vo.szData = {name, "TAG", entries({"2075_5", "2125_10"}), entries({"2127_3"}), entries({"1_600", "2_400"}),
-                 entries({"3_50"}), "#*#"};
+    vo.szData = {name,
+                 "TAG",
+                 entries({"2075_5", "2125_10"}),
+                 entries({"2127_3"}),
+                 entries({"1_600", "2_400"}),
+                 entries({"3_50"}),
+                 "#*#"};
     return vo;
 }
 
@@ -118,16 +124,23 @@ inline std::any body(Report kind, uint32_t id, size_t parts = 1) {
             game::MailDetectReceiveVo vo;
             vo.idMail = mail;
             vo.nWatchTowerLev = 10;
-            vo.nHadFood = 12000, vo.nHadStone = 5400, vo.nHadWood = 8800, vo.nHadMine = 0, vo.nHadMoney = 20500;
+            vo.nHadFood = 12000, vo.nHadStone = 5400, vo.nHadWood = 8800, vo.nHadMine = 0,
+            vo.nHadMoney = 20500;
             vo.nWarriorLev = 12;
-            vo.szInfo = {"#*#", "#*#", entries({"1_500", "2_300"}), entries({"3_120"}), entries({"4_80"}), "#*#",
+            vo.szInfo = {"#*#",
+                         "#*#",
+                         entries({"1_500", "2_300"}),
+                         entries({"3_120"}),
+                         entries({"4_80"}),
+                         "#*#",
                          entries({"2075_5", "2125_10"})};
             return vo;
         }
         case Report::Battle: {
             game::MailFightSides sides{side(id, 1, "Harrowgate", 2), side(id, 2, "Ann", 1)};
             for (auto& one : sides)
-                for (size_t p = 1; p < parts; ++p) one.szData[2] += "&" + entries({"2075_5", "2125_10", "2127_1"});
+                for (size_t p = 1; p < parts; ++p)
+                    one.szData[2] += "&" + entries({"2075_5", "2125_10", "2127_1"});
             return sides;
         }
         case Report::Monster: {
@@ -154,7 +167,8 @@ inline std::any body(Report kind, uint32_t id, size_t parts = 1) {
         case Report::Empty: {
             game::MailNullReceiveVo vo;
             vo.idMail = mail;
-            vo.nServerGroup = 1, vo.nSourcePosX = 10, vo.nSourcePosY = 20, vo.nTargetPosX = 30, vo.nTargetPosY = 40;
+            vo.nServerGroup = 1, vo.nSourcePosX = 10, vo.nSourcePosY = 20, vo.nTargetPosX = 30,
+            vo.nTargetPosY = 40;
             vo.nWarriorLev = 5;
             vo.szArmyInfo = {entries({"1_12", "2_8"})};
             return vo;
@@ -183,9 +197,10 @@ inline std::shared_ptr<game::ReadMailMediator> openReader(Report kind, size_t pa
     read.nData1 = kind == Report::Mail ? 70000 + id : 0;
     read.szReceiver = kind == Report::Mail ? "Dara" : "";
     read.szTitle = kind == Report::Mail ? "Supplies for the north gate" : "";
-    read.szContent = kind == Report::Mail ? "Send wood and stone before the siege begins at dawn, friend. "
-                                            "The gate holds one more night; bring the archers of the east wall."
-                                          : "";
+    read.szContent = kind == Report::Mail
+                         ? "Send wood and stone before the siege begins at dawn, friend. "
+                           "The gate holds one more night; bring the archers of the east wall."
+                         : "";
     read.sSubType = type == 1 ? 1 : 60;
     auto& observers = game::InterFaceManager::getInstance();
     observers.update(&game::IReadMail::update, &read, std::any());

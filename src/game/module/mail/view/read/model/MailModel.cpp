@@ -12,9 +12,9 @@ MailModel::MailModel(double viewWidth, std::string dir)
 
 void MailModel::initilize() {
     _bg = engine::SkinAssets::s9("s9_bgSekuai", viewWidth(), 1);
-    // Counted in the block's extent, never drawn.
+    // Counted in the block's extent, never drawn; it takes the touches that
+    // drag the reader's page.
     _bg->setAlpha(0);
-    _bg->setTouchable(false);
     addChild(_bg);
 }
 

@@ -156,7 +156,8 @@ void FightVSTextMailModel2::initilize() {
     FightVSTextMailModel::initilize();
     for (size_t side = 0; side < 2; ++side) {
         const double left = side * half() + 10;
-        _labels[side] = field(half() - 20, 10, 18, rt::HAlign::Left, true);
+        // As large as the values, so that each label stands on its value's line.
+        _labels[side] = field(half() - 20, 10, 24, rt::HAlign::Left, true);
         _values[side] = field(half() - 20, 10, 24, rt::HAlign::Right, true);
         for (const auto& text : {_labels[side], _values[side]}) {
             text->setX(left);
