@@ -44,6 +44,8 @@ void MailOperation::initilize() {
     for (const auto& button : {std::static_pointer_cast<engine::JButton>(_delete),
                                std::static_pointer_cast<engine::JButton>(_read),
                                std::static_pointer_cast<engine::JButton>(_close)}) {
+        // Sized again once its icon is in.
+        button->setSize(button == _close ? CLOSE_WIDTH : buttonWidth, BUTTON_HEIGHT);
         button->setY((HEIGHT - BUTTON_HEIGHT) / 2);
         addChild(button);
     }

@@ -6,12 +6,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/display/JTextField.h"
+#include "game/customUI/button/GreenButton.h"
+#include "game/customUI/button/RedButton.h"
 #include "game/data/CityData.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/data/vo/CityDataFull.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/mail/interfaces/IReadMail.h"
 #include "game/module/mail/net/MailReadWrite.h"
+#include "game/module/mail/view/MailOperation.h"
 #include "game/module/mail/view/MailTexts.h"
 #include "game/module/mail/view/MailViewFixture.h"
 #include "game/module/mail/view/read/MailReportLayouts.h"
@@ -169,6 +172,23 @@ TEST_F(ReadMailTest, TheBoxTextsCutPreviewsAndWriteLocalDates) {
         {"123456789012345678901", "12345678901234567890..."},
         {"一二三四五六七八九十一二三四五六七八九十一", "一二三四五六七八九十一二三四五六七八九十..."}};
     for (const Case& c : cases) EXPECT_EQ(game::MailTexts::description("T", c.content), "T\n" + c.preview);
+}
+
+}  // namespace
+}  // namespace mailview
+
+namespace mailview {
+namespace {
+
+TEST_F(ReadMailTest, TheSelectionBarsButtonsKeepTheirWidthsWithTheirIcons) {
+    auto bar = engine::ViewBaseSkin::create<game::MailOperation>(766, game::MailOperation::Steps{});
+    EXPECT_DOUBLE_EQ(bar->deleteButton()->width(), bar->readButton()->width());
+    EXPECT_GT(bar->deleteButton()->width(), 200);
+    EXPECT_LE(bar->closeButton()->x() + bar->closeButton()->width(), 766);
+    EXPECT_LE(bar->readButton()->x() + bar->readButton()->width(), bar->closeButton()->x());
+    bar->setSelected(25, true);
+    EXPECT_EQ(bar->readButton()->text(), "(25)" + TypeTexts::word("mail.hasReadMail"));
+    EXPECT_TRUE(bar->isAll());
 }
 
 }  // namespace
