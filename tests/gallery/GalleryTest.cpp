@@ -30,6 +30,7 @@
 #include "game/configs/database/vo/TechTreeUplevCfgVo.h"
 #include "game/customUI/Skin/BuildingBaseSkin.h"
 #include "game/customUI/button/CloseButton.h"
+#include "game/customUI/button/GreenButton.h"
 #include "game/customUI/mediator/BuildingMediator.h"
 #include "game/customUI/suspend/Suspend.h"
 #include "game/data/datas/StationData.h"
@@ -90,7 +91,13 @@
 #include "game/module/information/view/InformationMediator.h"
 #include "game/module/item/view/UseItemMediator.h"
 #include "game/module/mail/view/MailMediator.h"
+#include "game/module/mail/view/MailOperation.h"
+#include "game/module/mail/view/MailPage.h"
+#include "game/module/mail/view/MailSamples.h"
 #include "game/module/mail/view/WriteMailMediator.h"
+#include "game/module/mail/view/read/ReadMailSkin.h"
+#include "game/module/mail/view/read/model/PlayerMailModels.h"
+#include "game/module/mail/view/write/WriteMailSkin.h"
 #include "game/module/mainUI/view/report/WarResultSuccessAlertRender.h"
 #include "game/module/map/country/view/buildUI/ArmyMarchingMediator.h"
 #include "game/module/map/country/view/buildUI/HolyLandMediator.h"
@@ -128,6 +135,9 @@
 #include "game/module/pay/view/HotBuyItemAlert.h"
 #include "game/module/skill/view/SkillMediator.h"
 #include "game/module/task/view/TaskMediator.h"
+#include "runtime/controls/Check.h"
+#include "runtime/controls/ControlEvents.h"
+#include "runtime/controls/TextInput.h"
 // The task window's tabs and detail.
 #include "game/module/task/TaskSampleRows.h"
 #include "game/module/task/data/CustomTaskDate.h"
@@ -278,6 +288,8 @@ const std::vector<KnownDefect> kKnownDefects = {
     // A board row half under the write strip: the check takes the row's whole buttons, not the part the list
     // shows (the strip lies over the rest and takes its touches).
     {"comment-board", "", Check::Overlap, "commentWriteButton"},
+    // The battle's troop pop-over closes by a tap outside it (the game's way), not by a button.
+    {"mail-battle-detail", "", Check::Closes, "game::Suspend has no back or close button"},
 };
 
 // Whether the finding is a known defect; each known defect met is marked in `met`.
@@ -967,6 +979,44 @@ protected:
              }},
             {"alliance-main", [this] { allianceMainPage(false); }},
             {"alliance-headline", [this] { allianceMainPage(true); }},
+            // The mail box's tabs, a selection, each report kind in the reader and a written mail.
+            {"mail-received", [] { mailsamples::openBox(1); }},
+            {"mail-reports", [] { mailsamples::openBox(2); }},
+            {"mail-saved", [] { mailsamples::openBox(3); }},
+            {"mail-notices", [] { mailsamples::openBox(4); }},
+            {"mail-selection",
+             [] {
+                 if (auto mail = mailsamples::openBox(1))
+                     mail->skin()->page()->operation()->allBox()->dispatchEventWith(
+                         rt::ControlEvents::TRIGGERED, true);
+             }},
+            {"mail-read-mail", [] { mailsamples::openReader(mailsamples::Report::Mail); }},
+            {"mail-read-scout", [] { mailsamples::openReader(mailsamples::Report::Scout); }},
+            {"mail-read-battle", [] { mailsamples::openReader(mailsamples::Report::Battle); }},
+            {"mail-read-monster", [] { mailsamples::openReader(mailsamples::Report::Monster); }},
+            {"mail-read-collect", [] { mailsamples::openReader(mailsamples::Report::Collect); }},
+            {"mail-read-help", [] { mailsamples::openReader(mailsamples::Report::Help); }},
+            {"mail-read-empty", [] { mailsamples::openReader(mailsamples::Report::Empty); }},
+            {"mail-battle-detail",
+             [this] {
+                 game::Suspend::initilize(alerts, engine::StageConstants::stageWidth,
+                                          engine::StageConstants::stageHeight);
+                 if (auto reader = mailsamples::openReader(mailsamples::Report::Battle))
+                     for (const auto& block : reader->skin()->blocks())
+                         if (auto button = std::dynamic_pointer_cast<game::ButtonMailModel>(block.model))
+                             tap(button->button());
+             }},
+            {"mail-writer-filled",
+             [] {
+                 auto writer = engine::Mediator::create<game::WriteMailMediator>();
+                 writer->setNameAndId("Dara", 70008);
+                 writer->setMain("Rep:Send wood an");
+                 writer->skin()->contentInput()->setText(
+                     "The gate holds one more night. Bring the archers of the east wall and enough food "
+                     "for three days; we march at dawn.");
+                 engine::Pools::eventDispatcher->dispatchEventWith(
+                     game::ViewManager::ADD_PANEL, false, std::static_pointer_cast<engine::Mediator>(writer));
+             }},
         };
     }
     // The alliance panel opened for a player of that alliance; the player's own record comes back after.

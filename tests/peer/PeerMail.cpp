@@ -17,6 +17,8 @@ constexpr uint16_t INBOX = 1, REPORTS = 2, FAVOURITES = 3, NOTICES = 4, SEARCH =
 constexpr uint16_t FAVOURITE = 1, REMOVE = 2, READ = 3, REMOVE_ALL = 5, READ_ALL = 6, UNFAVOURITE = 7;
 // 5128 actions.
 constexpr uint16_t OPEN = 1, SEND = 2, SEND_ALLIANCE = 3;
+// 5009 action of a mail's items.
+constexpr uint16_t MAIL_ITEMS = 1;
 constexpr uint16_t ONE_FRAME = 0, MORE = 2, LAST = 3;
 constexpr uint16_t FIRST_REPORT = 51, FIRST_NOTICE = 101;
 constexpr size_t HEADER_SIZE = 200;
@@ -40,11 +42,18 @@ void strList(FrameWriter& out, std::initializer_list<const char*> entries) {
         out.u16(static_cast<uint32_t>(e.size())).raw({reinterpret_cast<const uint8_t*>(e.data()), e.size()});
 }
 
+// The numbers of a battle side after its rank: VIP, title, the five
+// resources, groups and place, power lost, the general, the totals, the
+// object type.
+using FightNumbers = std::vector<uint32_t>;
+const FightNumbers NO_NUMBERS(26, 0);
+
 std::vector<uint8_t> fightPart(uint64_t id, uint32_t side, uint32_t rank, uint32_t end,
-                               std::initializer_list<const char*> entries) {
+                               std::initializer_list<const char*> entries,
+                               const FightNumbers& numbers = NO_NUMBERS) {
     FrameWriter out(PeerMail::MAIL_FIGHT);
     out.u64(id).u32(side).u32(rank);
-    for (int i = 0; i < 26; ++i) out.u32(0);
+    for (uint32_t value : numbers) out.u32(value);
     out.u32(end);
     strList(out, entries);
     return out.bytes();
@@ -173,19 +182,27 @@ void PeerMail::answerReadWrite(PeerConnection& connection, const ReceivedFrame& 
         sent.push_back(mail);
     }
     connection.send(reply.bytes());
-    if (opened)
-        for (const auto& part : opened->report) connection.send(part);
+    if (!opened) return;
+    for (const auto& part : opened->report) connection.send(part);
+    const auto attached = items.find(opened->id);
+    if (attached == items.end()) return;
+    const std::string& text = attached->second;
+    FrameWriter out = PeerRequest::reply(MINI_ITEMS, MAIL_ITEMS, 0);
+    out.u32(0).u64(opened->id).u32(0).u16(0).u16(static_cast<uint32_t>(text.size()));
+    out.raw({reinterpret_cast<const uint8_t*>(text.data()), text.size()});
+    connection.send(out.bytes());
 }
 
-std::vector<std::vector<uint8_t>> PeerMail::scoutReport(uint64_t id) {
+std::vector<std::vector<uint8_t>> PeerMail::scoutReport(uint64_t id, uint32_t level) {
     std::vector<std::vector<uint8_t>> parts;
     for (uint32_t end : {0u, 1u}) {
         FrameWriter out(MAIL_DETECT);
-        out.u64(id).u32(5).u32(0).u32(0).u32(0).u32(0).u32(100).u32(200).u32(300).u32(400).u32(500).u32(end);
+        out.u64(id).u32(level).u32(0).u32(0).u32(0).u32(0).u32(100).u32(200).u32(300).u32(400).u32(500).u32(
+            end);
         if (end == 0)
             strList(out, {"#*#", "#*#", "1_50", "2_30"});
         else
-            strList(out, {"1_7", "#*#", "#*#"});
+            strList(out, {"1_7", "#*#", level >= 10 ? "700050_5" : "#*#"});
         parts.push_back(out.bytes());
     }
     return parts;
@@ -195,6 +212,45 @@ std::vector<std::vector<uint8_t>> PeerMail::battleReport(uint64_t id) {
     return {fightPart(id, 1, 3, 0, {"Harrowgate", "#*#", "#*#"}),
             fightPart(id, 1, 4, 1, {"#*#", "1_100", "#*#", "#*#"}),
             fightPart(id, 2, 7, 1, {"Ann", "TAG", "#*#", "#*#", "#*#", "#*#", "#*#"})};
+}
+
+std::vector<std::vector<uint8_t>> PeerMail::foughtReport(uint64_t id, bool monster) {
+    const FightNumbers attacker{0, 0, 0,  120, 0,   0,  80, 1,  1, 10, 20, 35, 0,
+                                3, 2, 50, 12,  100, 10, 60, 30, 5, 2,  1,  2,  0};
+    FightNumbers defender{0, 0, 0, 0,  0,  0,  0,  1,  1, 40, 41, 20, 0,
+                          5, 4, 0, 30, 80, 20, 50, 10, 0, 0,  0,  0,  0};
+    if (monster) defender.back() = 8;
+    return {fightPart(id, 1, 3, 0, {"Harrowgate", "#*#", "#*#"}, attacker),
+            fightPart(id, 1, 4, 1, {"#*#", "1_100", "1_60&2_20", "#*#"}, attacker),
+            fightPart(id, 2, 7, 1, {"Ann", "TAG", "#*#", "#*#", "1_40", "#*#", "#*#"}, defender)};
+}
+
+std::vector<std::vector<uint8_t>> PeerMail::collectReport(uint64_t id) {
+    FrameWriter out(MAIL_COLLECT);
+    out.u64(id).u32(2).u32(3).u32(104).u32(300);
+    return {out.bytes()};
+}
+
+std::vector<std::vector<uint8_t>> PeerMail::monsterReport(uint64_t id) {
+    FrameWriter out(MAIL_MONSTER);
+    out.u64(id);
+    for (uint32_t value : {1u, 1u, 1u, 0u, 0u, 0u, 6u, 2u, 3u, 150u, 1u, 40u, 41u}) out.u32(value);
+    strList(out, {"Aldric", "#*#", "#*#"});
+    return {out.bytes()};
+}
+
+std::vector<std::vector<uint8_t>> PeerMail::emptyReport(uint64_t id) {
+    FrameWriter out(MAIL_NULL);
+    out.u64(id);
+    for (uint32_t value : {1u, 1u, 10u, 20u, 30u, 40u, 0u, 1u, 5u}) out.u32(value);
+    strList(out, {"1_12&2_8"});
+    return {out.bytes()};
+}
+
+std::vector<std::vector<uint8_t>> PeerMail::helpReport(uint64_t id) {
+    FrameWriter out(MAIL_HELP);
+    out.u64(id).u32(500).u32(0).u32(250).u32(0).u32(0);
+    return {out.bytes()};
 }
 
 }  // namespace testpeer

@@ -21,7 +21,8 @@ struct ReceivedFrame;
 class PeerMail {
 public:
     static constexpr uint16_t MAIL_LIST = 5126, MAIL_ACTION = 5127, MAIL_RW = 5128;
-    static constexpr uint16_t MAIL_FIGHT = 5222, MAIL_DETECT = 5224;
+    static constexpr uint16_t MAIL_COLLECT = 5220, MAIL_MONSTER = 5221, MAIL_FIGHT = 5222, MAIL_NULL = 5223,
+                              MAIL_DETECT = 5224, MAIL_HELP = 5225, MINI_ITEMS = 5009;
 
     static constexpr uint16_t NO_SUCH = 1;        // no mail, list or player of that id or name
     static constexpr uint16_t NOT_SUPPORTED = 9;  // an action the peer does not serve
@@ -54,12 +55,24 @@ public:
     std::vector<Sent> sent;
     // Other players by id, with their names: whom a mail may be sent to.
     std::map<uint32_t, std::string> players;
+    // Items attached to mails by mail id, "type_data1_data2_amount" joined by
+    // "&", sent (5009 action 1) after the mail is opened.
+    std::map<uint64_t, std::string> items;
 
     // A scouting report of mail `id` in two parts: troops in the first, the
-    // rest in the second.
-    static std::vector<std::vector<uint8_t>> scoutReport(uint64_t id);
+    // rest in the second, seen from a watch tower of that level (boosts from 10).
+    static std::vector<std::vector<uint8_t>> scoutReport(uint64_t id, uint32_t level = 5);
     // A battle report of mail `id`: the attacker in two parts, the defender in one.
     static std::vector<std::vector<uint8_t>> battleReport(uint64_t id);
+    // The same with losses, loot and troops on both sides; the defender a
+    // monster when `monster`.
+    static std::vector<std::vector<uint8_t>> foughtReport(uint64_t id, bool monster = false);
+    // The other reports, one frame each: gathering 300 wood, a monster hunt,
+    // a march to an empty tile with two troops, help of food and stone.
+    static std::vector<std::vector<uint8_t>> collectReport(uint64_t id);
+    static std::vector<std::vector<uint8_t>> monsterReport(uint64_t id);
+    static std::vector<std::vector<uint8_t>> emptyReport(uint64_t id);
+    static std::vector<std::vector<uint8_t>> helpReport(uint64_t id);
 
 private:
     void answerList(PeerConnection& connection, const ReceivedFrame& frame);

@@ -111,6 +111,13 @@ void TextInput::setRestrict(std::optional<std::string> restrict) {
         _restrict.reset();
 }
 
+void TextInput::setMultiline(bool value) {
+    _multiline = value;
+    for (const auto& field : {_textField, _promptField})
+        field->setVAlign(value ? VAlign::Top : VAlign::Center);
+    refreshView();
+}
+
 void TextInput::setDisplayAsPassword(bool value) {
     _displayAsPassword = value;
     refreshView();
@@ -212,7 +219,8 @@ void TextInput::onTouch(const TouchEvent& event) {
     if (!isEnabled()) return;
     const Touch* touch = tapEnded(event);
     if (!touch || !_isEditable) return;
-    int index = indexAt(touch->getLocation(this).x);
+    const Point at = touch->getLocation(this);
+    int index = _multiline ? indexAt(at) : indexAt(at.x);
     std::weak_ptr<int> life = _life;
     setFocus();
     if (life.expired() || !hasFocus()) return;
@@ -231,6 +239,7 @@ void TextInput::selectRange(int beginIndex, int endIndex) {
 }
 
 bool TextInput::accepts(char32_t c) const {
+    if (c == U'\n' && _multiline) return !_restrict || _restrict->allows(c);
     // Control characters and line breaks never enter a one-line box.
     if (c < 0x20 || c == 0x7f || (c >= 0x80 && c < 0xa0) || c == 0x2028 || c == 0x2029) return false;
     return !_restrict || _restrict->allows(c);
@@ -304,7 +313,10 @@ bool TextInput::handleKey(uint32_t keyCode, bool ctrlKey) {
             selectRange(caret, caret);
             return true;
         case KeyCodes::ENTER:
-            dispatchSafely(ControlEvents::ENTER);
+            if (_multiline)
+                insertText("\n");
+            else
+                dispatchSafely(ControlEvents::ENTER);
             return true;
         default:
             break;
@@ -336,12 +348,7 @@ void TextInput::refreshView() {
 double TextInput::prefixWidth(int characters) const {
     std::u32string shown = decodeAll(_textField->text());
     characters = std::clamp(characters, 0, static_cast<int>(shown.size()));
-    double scale = TextField::contentScale();
-    int pixels = static_cast<int>(std::lround(_textField->fontSize() * scale));
-    Font* font = FontManager::getInstance().font(_textField->fontName(), pixels, _textField->bold());
-    if (!font || !(scale > 0)) return 0;
-    return font->measure(encodeAll(shown.substr(0, static_cast<size_t>(characters))), _textField->kerning()) /
-           scale;
+    return measure(std::u32string_view(shown).substr(0, static_cast<size_t>(characters)));
 }
 
 namespace {
@@ -363,6 +370,17 @@ double textStart(const TextField& field, double fullWidth) {
 }  // namespace
 
 Point TextInput::caretPosition() const {
+    if (_multiline && !_lines.empty()) {
+        const int caret = _selectionEnd + static_cast<int>(decodeAll(_composition).size());
+        const size_t line = lineOfIndex(_lines, caret);
+        const WrappedLine& shown = _lines[line];
+        const std::u32string_view all(_shown);
+        const double start =
+            textStart(*_textField, measure(all.substr(size_t(shown.begin), size_t(shown.end - shown.begin))));
+        const int upTo = std::clamp(caret, shown.begin, shown.end);
+        return {start + measure(all.substr(size_t(shown.begin), size_t(upTo - shown.begin))),
+                _textField->y() + TextRenderer::GUTTER + double(line) * lineHeight()};
+    }
     int composing = static_cast<int>(decodeAll(_composition).size());
     double full = prefixWidth(INT_MAX);
     double x = textStart(*_textField, full) + prefixWidth(_selectionEnd + composing);
@@ -382,6 +400,77 @@ int TextInput::indexAt(double localX) const {
         }
     }
     return best;
+}
+
+double TextInput::measure(std::u32string_view chars) const {
+    double scale = TextField::contentScale();
+    int pixels = static_cast<int>(std::lround(_textField->fontSize() * scale));
+    Font* font = FontManager::getInstance().font(_textField->fontName(), pixels, _textField->bold());
+    if (!font || !(scale > 0)) return 0;
+    return font->measure(encodeAll(chars), _textField->kerning()) / scale;
+}
+
+double TextInput::lineHeight() const {
+    double scale = TextField::contentScale();
+    int pixels = static_cast<int>(std::lround(_textField->fontSize() * scale));
+    Font* font = FontManager::getInstance().font(_textField->fontName(), pixels, _textField->bold());
+    if (!font || !(scale > 0)) return _textField->fontSize() * 1.2;
+    return font->height() / scale;
+}
+
+int TextInput::indexAt(const Point& local) const {
+    if (_lines.empty()) return length();
+    const double row = std::floor((local.y - _textField->y() - TextRenderer::GUTTER) / lineHeight());
+    const size_t line = size_t(std::clamp(row, 0.0, double(_lines.size() - 1)));
+    const WrappedLine& shown = _lines[line];
+    const std::u32string_view all(_shown);
+    const double start =
+        textStart(*_textField, measure(all.substr(size_t(shown.begin), size_t(shown.end - shown.begin))));
+    int best = shown.begin;
+    double bestDistance = INFINITY;
+    for (int i = shown.begin; i <= shown.end; ++i) {
+        double distance =
+            std::abs(start + measure(all.substr(size_t(shown.begin), size_t(i - shown.begin))) - local.x);
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = i;
+        }
+    }
+    // The composition is shown but not part of the text.
+    return std::clamp(best, 0, length());
+}
+
+void TextInput::drawLines(double innerWidth, bool focused) {
+    _shown = decodeAll(displayText());
+    _lines = wrapLines(_shown, std::max(0.0, innerWidth - 2 * TextRenderer::GUTTER),
+                       [this](std::u32string_view run) { return measure(run); });
+    std::u32string wrapped;
+    for (size_t i = 0; i < _lines.size(); ++i) {
+        if (i > 0) wrapped.push_back(U'\n');
+        wrapped.append(_shown, size_t(_lines[i].begin), size_t(_lines[i].end - _lines[i].begin));
+    }
+    // The field draws the lines as they were broken here, so that the caret meets them.
+    _textField->setWordWrap(false);
+    _textField->setText(encodeAll(wrapped));
+    _promptField->setWordWrap(true);
+    const double line = lineHeight();
+    bool selection = _selectionBegin < _selectionEnd;
+    _caret->setVisible(focused && !selection);
+    if (focused && !selection) {
+        const Point at = caretPosition();
+        _caret->readjustSize(1, line);
+        _caret->setX(at.x);
+        _caret->setY(at.y);
+    }
+    _selectionQuad->setVisible(focused && selection);
+    if (focused && selection) {
+        // One band over the lines the selection spans.
+        const size_t first = lineOfIndex(_lines, _selectionBegin), last = lineOfIndex(_lines, _selectionEnd);
+        const double top = _textField->y() + TextRenderer::GUTTER;
+        _selectionQuad->readjustSize(std::max(1.0, innerWidth), double(last - first + 1) * line);
+        _selectionQuad->setX(_textField->x());
+        _selectionQuad->setY(top + double(first) * line);
+    }
 }
 
 void TextInput::draw() {
@@ -410,6 +499,11 @@ void TextInput::draw() {
     _textField->setVisible(!showPrompt);
 
     bool focused = hasFocus();
+    if (_multiline) {
+        drawLines(innerWidth, focused);
+        setActualSize(width, height);
+        return;
+    }
     double lineHeight = std::min(innerHeight, _textField->fontSize() * 1.2);
     double lineTop = _paddingTop + (innerHeight - lineHeight) / 2;
     bool selection = _selectionBegin < _selectionEnd;

@@ -4,9 +4,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "runtime/controls/Control.h"
 #include "runtime/controls/RestrictSet.h"
+#include "runtime/controls/WrappedLines.h"
 #include "runtime/display/KeyboardEvent.h"
 #include "runtime/display/Quad.h"
 #include "runtime/input/TouchEvent.h"
@@ -30,6 +32,10 @@ namespace rt {
 // points, not bytes; 0: no limit), replacing the selection. Text set by
 // `setText` is taken as it is. "change" follows every change of the text.
 // Indices count characters.
+//
+// The multi-line form (`setMultiline`) wraps its text to the inner width,
+// starting at the top: typed line breaks and Enter break the line (Enter
+// sends no "enter" then), the caret and a tap follow the wrapped lines.
 class TextInput : public Control {
 public:
     static constexpr const char* PASSWORD_CHARACTER = "*";
@@ -53,6 +59,8 @@ public:
     std::optional<std::string> restrict() const;
     void setRestrict(std::optional<std::string> restrict);
     bool displayAsPassword() const { return _displayAsPassword; }
+    bool multiline() const { return _multiline; }
+    void setMultiline(bool value);
     void setDisplayAsPassword(bool value);
 
     // Looks.
@@ -106,6 +114,11 @@ private:
     std::string displayText() const;
     double prefixWidth(int characters) const;
     int indexAt(double localX) const;
+    // The multi-line form's measures over the shown characters.
+    double measure(std::u32string_view chars) const;
+    double lineHeight() const;
+    int indexAt(const Point& local) const;
+    void drawLines(double innerWidth, bool focused);
     void onTouch(const TouchEvent& event);
     void onStageTouch(const TouchEvent& event);
     void refreshView();
@@ -117,6 +130,9 @@ private:
     int _maxChars = 0;
     std::optional<RestrictSet> _restrict;
     bool _displayAsPassword = false;
+    bool _multiline = false;
+    std::u32string _shown;  // the multi-line form: the characters shown, composition included
+    std::vector<WrappedLine> _lines;
     int _selectionBegin = 0;
     int _selectionEnd = 0;
     double _paddingTop = 0, _paddingRight = 0, _paddingBottom = 0, _paddingLeft = 0;

@@ -50,10 +50,11 @@ std::vector<Item> items(std::string_view entry) {
     return out;
 }
 
-// The entry, "" when the body lacks it (the reader drew an empty entry as "").
+// The entry, "" when the body lacks it or marks it empty (the reader drew an empty entry as "").
 const std::string& entry(const std::vector<std::string>& list, size_t index) {
     static const std::string none;
-    return index < list.size() ? list[index] : none;
+    // "#*#" is the wire's mark of an empty entry: it names no effect and no troop.
+    return index < list.size() && list[index] != "#*#" ? list[index] : none;
 }
 
 std::vector<MailEffectRow> effectRows(const std::string& text) {

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/display/JOpenListItem.h"
+#include "engine/display/ViewBaseSkin.h"
+#include "game/module/mail/view/read/model/MailBlockData.h"
+
+namespace rt {
+class Image;
+}
+
+namespace engine {
+class JOpenList;
+class JTextField;
+}  // namespace engine
+
+namespace game {
+
+class ItemUnit;
+class Jline;
+
+// A row of a report list: a text line (kind 0), an item (1), a troop (2) or
+// a resource (3). Its data is an entry number of the list it belongs to;
+// every list keeps its own entries, so rows its paging makes later still
+// read them.
+class MItem : public engine::JOpenListItem {
+public:
+    static constexpr uint32_t TEXT = 0, ITEM = 1, TROOP = 2, RESOURCE = 3;
+    static constexpr uint32_t NEGATIVE_COLOR = 0xFF0000, VALUE_COLOR = 0x49200C;
+
+    MItem(double w, uint32_t type, std::shared_ptr<const MailRows> listData);
+
+    void initUI() override;
+    void setData(const std::any& value) override;
+
+    uint32_t type() const { return _type; }
+    const std::shared_ptr<engine::JTextField>& nameText() const { return _name; }
+    const std::shared_ptr<engine::JTextField>& valueText() const { return _value; }
+    const std::shared_ptr<rt::Image>& arrow() const { return _arrow; }
+    const std::shared_ptr<rt::Image>& resourcePicture() const { return _resource; }
+    const std::shared_ptr<ItemUnit>& icon() const { return _icon; }
+
+    // A list of rows of one kind over its own entries, sized to the rows it
+    // builds: the first `page` entries at once.
+    static std::shared_ptr<engine::JOpenList> makeList(double w, uint32_t type, const MailRows& entries,
+                                                       uint32_t page);
+
+    void dispose() override;
+
+private:
+    void showText(const MailEffectRow& row);
+    void showItem(const ItemVo& item);
+    void layOut();
+
+    double _w;
+    uint32_t _type;
+    std::shared_ptr<const MailRows> _listData;
+    std::shared_ptr<engine::JTextField> _name, _value;
+    std::shared_ptr<rt::Image> _arrow, _resource;
+    std::shared_ptr<ItemUnit> _icon;
+    std::shared_ptr<Jline> _line;
+};
+
+// The red one-line warning under a report text.
+class MWarning : public engine::ViewBaseSkin {
+public:
+    explicit MWarning(double viewWidth);
+    const std::shared_ptr<engine::JTextField>& content() const { return _content; }
+
+protected:
+    void initilize() override;
+
+private:
+    std::shared_ptr<engine::JTextField> _content;
+};
+
+}  // namespace game

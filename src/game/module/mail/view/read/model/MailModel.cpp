@@ -1,0 +1,41 @@
+#include "game/module/mail/view/read/model/MailModel.h"
+
+#include <algorithm>
+
+#include "engine/display/SkinAssets.h"
+#include "runtime/display/Scale9Image.h"
+
+namespace game {
+
+MailModel::MailModel(double viewWidth, std::string dir)
+    : engine::ViewBaseSkin(std::max(1.0, viewWidth)), _dir(std::move(dir)) {}
+
+void MailModel::initilize() {
+    _bg = engine::SkinAssets::s9("s9_bgSekuai", viewWidth(), 1);
+    // Counted in the block's extent, never drawn; it takes the touches that
+    // drag the reader's page.
+    _bg->setAlpha(0);
+    addChild(_bg);
+}
+
+void MailModel::update(const MailBlockData* data) {
+    if (_filled && !refills()) return;
+    _filled = true;
+    fill(data);
+}
+
+void MailModel::fill(const MailBlockData*) {
+    autoHeight();
+}
+
+void MailModel::autoHeight() {
+    if (_sized) return;
+    _sized = true;
+    const double h = std::max(_presetHeight, height() + (_isAutoSize ? MARGIN : 0));
+    if (_bg) {
+        _bg->setWidth(viewWidth());
+        _bg->setHeight(std::max(1.0, h));
+    }
+}
+
+}  // namespace game
