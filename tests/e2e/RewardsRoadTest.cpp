@@ -2,7 +2,8 @@
 // against the sample world of the local test peer, pressed as a finger
 // would: the start-up batch and the sign-in window opening by itself, the
 // recommended main task claimed from the HUD's strip, a daily task started,
-// sped up and claimed, and chat lines pushed to the HUD's preview.
+// sped up and claimed, free gold's alliance joined for its award, and chat
+// lines pushed to the HUD's preview.
 // Set SARNHOLT_TEST_SHOTS to a folder to keep the pictures.
 
 #include <gtest/gtest.h>
@@ -15,7 +16,9 @@
 #include <vector>
 
 #include "SampleWorldRoad.h"
+#include "peer/PeerAlliance.h"
 #include "peer/PeerInitialBatch.h"
+#include "peer/PeerJoinAward.h"
 #include "peer/PeerTasks.h"
 
 namespace e2e {
@@ -24,6 +27,10 @@ namespace {
 constexpr uint16_t SMALL_ACTION = 5008, DAY_LOGIN = 5014, TMP_DATA = 5007, TIME_QUEUE = 5082;
 constexpr uint16_t TASK = testpeer::PeerTasks::TASK;
 constexpr uint16_t ACTIVITY_TIME = 5013, ACTIVITY_RANK = 5218;
+constexpr uint16_t ALLIANCE_LIST = 5107, ALLIANCE_MEMBER = 5101, FREE_GOLD = 5119, CHAT = 5130;
+// The open alliance among the recommended ones, and the chat's alliance channel and history.
+constexpr uint32_t WOLVES = testpeer::PeerAlliance::SAMPLE_WOLVES;
+constexpr uint16_t ALLIANCE_CHANNEL = 2, ALLIANCE_HISTORY = 6;
 // The sample's running activity, with two past runs.
 constexpr uint32_t RUNNING_ACTIVITY = 1003;
 // The activity window's second tab, named by its label.
@@ -284,6 +291,63 @@ TEST_F(RewardsRoadTest, WorldLinesPushedByThePeerShowInTheHudsChatPreview) {
         return picture;
     }();
     EXPECT_TRUE(differsWithin(before, after, *preview)) << "the line shows in the preview";
+    ASSERT_NO_FATAL_FAILURE(endCleanly());
+}
+
+TEST_F(RewardsRoadTest, FreeGoldsAllianceJoinedBringsTheAwardAllianceChatAndItsHistoryOnReconnection) {
+    ASSERT_NO_FATAL_FAILURE(quietStart());
+    // Free gold without an alliance: the recommended alliances, ten of them.
+    const size_t lists = peer->frameCount(testpeer::Role::Game, ALLIANCE_LIST);
+    ASSERT_TRUE(pressWhenShown("freeCashButton"));
+    ASSERT_TRUE(until([&] { return peer->frameCount(testpeer::Role::Game, ALLIANCE_LIST) == lists + 1; }));
+    EXPECT_EQ(bodyWord(bodies(ALLIANCE_LIST).back(), 0), 10u);
+    const std::string join = "alliance:join" + std::to_string(WOLVES);
+    ASSERT_TRUE(shownSoon(join)) << "the recommended alliances";
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(settle());
+    shot("free-gold-alliances");
+
+    // The open alliance joined: the server admits the player, then gives the award and mark 1's bit 0.
+    ASSERT_TRUE(command("press " + join));
+    ASSERT_TRUE(until([&] { return !bodies(ALLIANCE_MEMBER).empty(); }));
+    EXPECT_EQ(bodyAction(bodies(ALLIANCE_MEMBER).front()), 1u);
+    EXPECT_EQ(bodyWord(bodies(ALLIANCE_MEMBER).front(), 4), WOLVES);
+    ASSERT_TRUE(until([&] { return testpeer::joinAwardGiven(world->economy.smallItems); }));
+    ASSERT_TRUE(shownSoon("freeMoneyComplete:sure")) << "the award's dialog";
+    EXPECT_FALSE(command("find " + join)) << "the list closed";
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(settle());
+    shot("free-gold-award");
+    ASSERT_TRUE(command("press freeMoneyComplete:sure"));
+    ASSERT_TRUE(until([&] { return !command("find freeMoneyComplete:sure"); }));
+
+    // An alliance line pushed by the server shows in the HUD's alliance preview.
+    ASSERT_TRUE(shownSoon("chatPreviewAlliance"));
+    const auto preview = boundsOf("chatPreviewAlliance");
+    ASSERT_TRUE(preview);
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(settle());
+    const rt::PixelData before = shot("alliance-preview-empty");
+    world->chat.push(ALLIANCE_CHANNEL, WOLVES,
+                     {.sender = 78, .name = "Brand", .initials = "WLF", .text = "Willkommen!", .time = 0});
+    ASSERT_TRUE(until([&] {
+        return differsWithin(before, shot("alliance-preview-line"), *preview) || !settle();
+    })) << "the alliance line in the preview";
+
+    // The button now offers the goals: it asks for them.
+    const size_t goals = bodies(FREE_GOLD).size();
+    ASSERT_TRUE(pressWhenShown("freeCashButton"));
+    ASSERT_TRUE(until([&] { return bodies(FREE_GOLD).size() == goals + 1; })) << "the goals asked";
+    EXPECT_EQ(bodyAction(bodies(FREE_GOLD).back()), 1u);
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(settle());
+    shot("free-gold-goals");
+
+    // After a reconnection the batch asks the alliance's chat history again, now that there is one.
+    auto allianceHistory = [&](uint32_t connection) {
+        const std::vector<Request> requests = requestsAfterCitySelection(connection);
+        return std::count(requests.begin(), requests.end(), Request{CHAT, ALLIANCE_HISTORY});
+    };
+    EXPECT_EQ(allianceHistory(0), 0) << "no alliance at the first sign-in";
+    peer->latest(testpeer::Role::Game)->close();
+    ASSERT_TRUE(until([&] { return batchSent(1); })) << "no second city after the reconnection";
+    ASSERT_TRUE(until([&] { return allianceHistory(1) == 1; })) << "the alliance history asked again";
     ASSERT_NO_FATAL_FAILURE(endCleanly());
 }
 

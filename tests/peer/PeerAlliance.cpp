@@ -189,7 +189,9 @@ void PeerAlliance::answerMember(PeerConnection& connection, const ReceivedFrame&
                 rank = 1;
                 userRequests.clear();
                 accept();
-                return connection.send(PeerFrames::smallAction(ALLIANCE_ID_PUSH, 0, {id, rank}));
+                connection.send(PeerFrames::smallAction(ALLIANCE_ID_PUSH, 0, {id, rank}));
+                if (admitted) admitted(connection);
+                return;
             }
             if (!applications.insert(id).second) return refuse(ALREADY);
             return accept();
@@ -207,7 +209,10 @@ void PeerAlliance::answerMember(PeerConnection& connection, const ReceivedFrame&
             rank = 1;
             userRequests.clear();
             accept();
-            if (admitsOpen) connection.send(PeerFrames::smallAction(ALLIANCE_ID_PUSH, 0, {id, rank}));
+            if (admitsOpen) {
+                connection.send(PeerFrames::smallAction(ALLIANCE_ID_PUSH, 0, {id, rank}));
+                if (admitted) admitted(connection);
+            }
             return;
         case INVITE_REFUSE:
             if (!take(userRequests, id, 2)) return refuse(NO_SUCH);

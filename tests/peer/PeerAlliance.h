@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -101,6 +102,8 @@ public:
     // invitation make the player a member at once, reported by the 5008
     // push (action 8: the alliance and the rank) after the answer.
     bool admitsOpen = false;
+    // What the server does after an admission's push, such as the first-join award.
+    std::function<void(PeerConnection&)> admitted;
 
     // The sample account's alliance world: two alliances to join, an
     // invitation from the open one and an application to the other; once

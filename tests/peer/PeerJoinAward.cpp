@@ -15,6 +15,12 @@ constexpr uint16_t JOIN_AWARD_GIVEN = 11;
 
 }  // namespace
 
+bool joinAwardGiven(const PeerSmallItems& marks) {
+    return std::any_of(marks.marks.begin(), marks.marks.end(), [](const PeerSmallItems::Mark& m) {
+        return m.id == FREE_GOLD_MARK && (m.data & 1) != 0;
+    });
+}
+
 void giveJoinAward(PeerConnection& connection, PeerSmallItems& marks) {
     auto mark = std::find_if(marks.marks.begin(), marks.marks.end(),
                              [](const PeerSmallItems::Mark& m) { return m.id == FREE_GOLD_MARK; });

@@ -4,6 +4,7 @@
 
 #include "peer/PeerAcademy.h"
 #include "peer/PeerCampaign.h"
+#include "peer/PeerJoinAward.h"
 #include "peer/PeerTroops.h"
 #include "peer/TestPeer.h"
 
@@ -108,6 +109,10 @@ SampleWorld::SampleWorld(TestPeer& peer, PeerPlayerState& playerState)
         for (const PeerAlliances::Alliance& a : economy.alliances.alliances)
             alliance.alliances[a.id] = a.recruit == 0;
         alliance.admitsOpen = true;
+        // The first alliance joined brings the free-gold award.
+        alliance.admitted = [this](PeerConnection& connection) {
+            if (!joinAwardGiven(economy.smallItems)) giveJoinAward(connection, economy.smallItems);
+        };
     }
     // The contests of every phase, and the divine weapons of three rankings: two held, one not.
     economy.activities.giveSampleAccount(static_cast<uint32_t>(peer.options().serverTimeMs / 1000));

@@ -31,7 +31,9 @@ void FreeMoneyComplete::initDisplayContent() {
     _content->setColor(FreeMoneyParts::PALE_YELLOW);
     _content->setHAlign(rt::HAlign::Center);
     initBtns({{0, languageText("freeMoney.sure"), [](const std::string& label, double, double) {
-                   return std::make_shared<RedButton>(label, RED_BUTTON_WIDTH, RED_BUTTON_HEIGHT);
+                   auto button = std::make_shared<RedButton>(label, RED_BUTTON_WIDTH, RED_BUTTON_HEIGHT);
+                   button->setName("freeMoneyComplete:sure");  // for the desktop's control input
+                   return button;
                }}});
     FreeMoneyParts::hideCloseButton(_closeBtn);
 }

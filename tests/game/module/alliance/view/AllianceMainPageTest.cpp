@@ -1,8 +1,8 @@
 // The alliance main page: what it shows before and after the main
 // information, the rank rules (a table, and a rank falling from 4 to 3),
 // the headline ("0", empty, masked; edited within its 64 bytes), the full
-// 64-bit power, the badges, the gift button and the first reply after a
-// leader transfer.
+// 64-bit power, the badges, the gift button, the mail to every member and
+// the first reply after a leader transfer.
 
 #include <gtest/gtest.h>
 
@@ -23,6 +23,8 @@
 #include "game/module/alliance/view/hasJoinAlliance/AllianceDetailPage.h"
 #include "game/module/alliance/view/hasJoinAlliance/AllianceDetailPageContentMediator.h"
 #include "game/module/alliance/view/hasJoinAlliance/AllianceRequestMediator.h"
+#include "game/module/mail/view/WriteMailMediator.h"
+#include "game/module/mail/view/write/WriteMailSkin.h"
 #include "game/utils/WordUtils.h"
 #include "runtime/controls/TextInput.h"
 #include "runtime/display/Image.h"
@@ -231,6 +233,16 @@ TEST_F(AllianceMainPageTest, BadgesAndTheGiftButton) {
     ASSERT_TRUE(gifts);
     EXPECT_EQ(gifts->pageType(), 10u);
     EXPECT_EQ(gifts->allianceId(), 41u);
+}
+
+TEST_F(AllianceMainPageTest, MailAllOpensTheWriterAddressedToTheWholeAlliance) {
+    build();
+    page->onMailAll();
+    frame();
+    auto writer = openPanel<game::WriteMailMediator>();
+    ASSERT_TRUE(writer);
+    EXPECT_TRUE(writer->skin()->isAlliance());
+    EXPECT_EQ(writer->playerName(), "Wolves");
 }
 
 TEST_F(AllianceMainPageTest, OnlyTheFirstReplyAfterATransferRebuildsTheManagementMenu) {

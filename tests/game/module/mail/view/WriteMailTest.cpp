@@ -111,7 +111,11 @@ TEST_F(WriteMailTest, TheSubjectQuestionSendsOnYesOnly) {
         write(skin, "Ann", "", "Body");
         found({{42, "Ann"}});
         skin.send();
-        const size_t before = written(server, 0).size();
+        // The look-up went out as the name was typed; it may still be on its way.
+        const auto lookUp = written(server, 1);
+        ASSERT_EQ(lookUp.size(), 1u);
+        EXPECT_EQ(lookUp[0].protocol, 5084u);
+        const size_t before = lookUp.size();
         press(answer);
         frame();
         EXPECT_EQ(written(server, before + (answer == engine::JAlert::YES)).size() - before,

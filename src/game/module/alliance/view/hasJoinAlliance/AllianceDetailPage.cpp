@@ -251,7 +251,9 @@ void AllianceDetailPage::updateGameTips() {
 
 void AllianceDetailPage::onMailAll() {
     // The writer goes to the player's alliance as a whole.
-    addPanel(engine::Mediator::create<WriteMailMediator>());
+    auto writer = engine::Mediator::create<WriteMailMediator>();
+    if (auto own = player()) writer->setAlliance(own->allianceName);
+    addPanel(writer);
 }
 
 void AllianceDetailPage::onApplier() {
