@@ -43,6 +43,8 @@ constexpr uint64_t DAILY_TASK = 911, DROPPED_TASK = 913;
 constexpr uint32_t SPEED_UP_STACK = 2;
 // The sample player's login days: today's is the third of the cycle.
 constexpr uint32_t LOGIN_DAYS = 3;
+// The flag over the treasury (building type 14), by the state of the investment.
+constexpr const char* TREASURY_FLAG = "cityFlag14:TreasuryIcon";
 
 uint64_t idAt(const std::vector<uint8_t>& body, size_t at) {
     uint64_t v = 0;
@@ -387,7 +389,11 @@ TEST_F(RewardsRoadTest, AClosedGameConnectionReconnectsAsksTheBatchAgainAndLists
     ASSERT_NO_FATAL_FAILURE(endCleanly());
 }
 
-TEST_F(RewardsRoadTest, AfterALogoutTheSecondAccountKeepsNothingOfTheFirstsTasksSignInOrChat) {
+TEST_F(RewardsRoadTest,
+       AfterALogoutTheSecondAccountKeepsNothingOfTheFirstsTasksSignInActivityInvestmentOrChat) {
+    // The first account's treasury holds a running investment.
+    const int32_t now = int32_t(peer->options().serverTimeMs / 1000);
+    world->economy.city.investment = {.plan = 1, .expiry = now + 3600, .payout = 11000, .amount = 10000};
     ASSERT_NO_FATAL_FAILURE(answerAfter(DAY_LOGIN, TMP_DATA, tutorialRecord));
     ASSERT_NO_FATAL_FAILURE(signInToCity());
     ASSERT_TRUE(pressWhenShown("dayLogin:claim")) << "the first account's window";
@@ -402,6 +408,12 @@ TEST_F(RewardsRoadTest, AfterALogoutTheSecondAccountKeepsNothingOfTheFirstsTasks
                      {.sender = 77, .name = "Ostmark", .initials = "", .text = "Wer hilft?", .time = 0});
     ASSERT_TRUE(
         until([&] { return differsWithin(empty, shot("switch-first-line"), *preview) || !settle(); }));
+    EXPECT_TRUE(shownSoon(std::string(TREASURY_FLAG) + "1")) << "the first account's investment";
+    ASSERT_TRUE(pressWhenShown("activityButton"));
+    ASSERT_TRUE(shownSoon("activityItem" + std::to_string(RUNNING_ACTIVITY)))
+        << "the first account's activity";
+    ASSERT_TRUE(command("press btn_back"));
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(settle());
     ASSERT_TRUE(pressWhenShown("questTaskButton"));
     ASSERT_TRUE(pressWhenShown("task.daytask"));
     ASSERT_TRUE(shownSoon("taskButton:" + std::to_string(DAILY_TASK))) << "the first account's tasks";
@@ -421,6 +433,8 @@ TEST_F(RewardsRoadTest, AfterALogoutTheSecondAccountKeepsNothingOfTheFirstsTasks
     testpeer::PeerInitialBatch::answerSampleAccount(*playerState, peer->options());
     world->economy.tasks.tasks.clear();
     world->chat.lines.clear();
+    world->economy.activities.schedules.clear();
+    world->economy.city.investment.reset();
     world->economy.daily.totalDays = 5;
     world->economy.daily.signIns = {{1, 2, 5}};
     const size_t again = client->lines().size();
@@ -439,6 +453,18 @@ TEST_F(RewardsRoadTest, AfterALogoutTheSecondAccountKeepsNothingOfTheFirstsTasks
     EXPECT_FALSE(differsWithin(empty, shot("switch-second-preview"), *preview))
         << "the first's chat line stayed";
     EXPECT_FALSE(command("find questClaimButton")) << "the first's main tasks stayed";
+    EXPECT_TRUE(shownSoon(std::string(TREASURY_FLAG) + "0")) << "the second's idle treasury";
+    EXPECT_FALSE(command(std::string("find ") + TREASURY_FLAG + "1")) << "the first's investment stayed";
+    EXPECT_FALSE(command("find activityItem" + std::to_string(RUNNING_ACTIVITY)))
+        << "the first's activity stayed";
+    if (command("find activityButton")) {
+        ASSERT_TRUE(pressWhenShown("activityButton"));
+        for (int i = 0; i < 5; ++i) ASSERT_TRUE(settle());
+        EXPECT_FALSE(command("find activityItem" + std::to_string(RUNNING_ACTIVITY)))
+            << "the first's activity in the second's list";
+        ASSERT_TRUE(command("press btn_back"));
+        for (int i = 0; i < 3; ++i) ASSERT_TRUE(settle());
+    }
     ASSERT_TRUE(pressWhenShown("questTaskButton"));
     ASSERT_TRUE(pressWhenShown("task.daytask"));
     for (int i = 0; i < 5; ++i) ASSERT_TRUE(settle());
