@@ -86,7 +86,8 @@ TEST_F(WriteMailTest, TheSendChecksComeInTheirOrderAndEachStopsTheMail) {
         nettest::LoopbackGameConnection server;
         write(skin, c.receiver, c.subject, c.content);
         if (c.found) found({{42, "Ann"}});
-        const size_t lookups = written(server, 0).size();
+        // A typed receiver's look-up went out as it was typed; it may still be on its way.
+        const size_t lookups = written(server, c.receiver.empty() ? 0 : 1).size();
         skin.send();
         const auto sent = written(server, lookups + (c.sent ? 1 : 0));
         EXPECT_EQ(sent.size() > lookups, c.sent);
