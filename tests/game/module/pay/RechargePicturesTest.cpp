@@ -24,27 +24,12 @@ using testsupport::missingPieces;
 
 class RechargePicturesTest : public paytest::RechargeFixture {
 protected:
-    // Pictures loaded by address come from the sample app's folder, loaded as the frames tick.
     void SetUp() override {
         RechargeFixture::SetUp();
         if (IsSkipped()) return;
-        _itemFolder = engine::GameConfig::ITEM_ASSETS_PATH;
-        engine::GameConfig::ITEM_ASSETS_PATH = testsupport::sampleAppDir() + "/assetsPath/";
-        engine::Pools::resource = std::make_shared<engine::Resource>(juggler);
+        useSampleItemPictures();
     }
-    void TearDown() override {
-        engine::GameConfig::ITEM_ASSETS_PATH = _itemFolder;
-        RechargeFixture::TearDown();
-    }
-    // Frames in which the pictures loaded by address arrive, one load a frame.
-    void settle() {
-        for (int i = 0; i < 30; ++i) {
-            rt::FileIo::waitIdle();
-            rt::FileIo::poll();
-            rt::AssetStore::updateAll();
-            frame();
-        }
-    }
+    void settle() { settleLoads(30); }
     std::string namesXml() const override {
         return "<names><payName1>Starter pack</payName1><payAdd1>Once only, with a bonus</payAdd1>"
                "<payName2>Big pack</payName2><payAdd2>For the bold</payAdd2>"
@@ -56,7 +41,6 @@ protected:
         EXPECT_EQ(missingPieces(*windows), 0) << name;
         EXPECT_EQ(missingPieces(*alerts), 0) << name;
     }
-    std::string _itemFolder;
 
     void closeAll() {
         engine::JAlert::closeAll();

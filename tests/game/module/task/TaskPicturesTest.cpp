@@ -25,10 +25,7 @@ protected:
     void SetUp() override {
         TaskFixture::SetUp();
         if (IsSkipped()) return;
-        // Pictures loaded by address come from the sample app's folder.
-        _itemFolder = engine::GameConfig::ITEM_ASSETS_PATH;
-        engine::GameConfig::ITEM_ASSETS_PATH = testsupport::sampleAppDir() + "/assetsPath/";
-        engine::Pools::resource = std::make_shared<engine::Resource>(juggler);
+        useSampleItemPictures();
         member(true);
         vip(8);
         game::CustomTaskDate::DayRefreshTime = uint32_t(citypanel::kNow + 5400);
@@ -44,28 +41,15 @@ protected:
         taskQueue(1, 600, 200);
     }
     void TearDown() override {
-        if (!_itemFolder.empty()) engine::GameConfig::ITEM_ASSETS_PATH = _itemFolder;
         game::CustomTaskDate::DayRefreshTime = game::CustomTaskDate::AlliRefreshTime =
             game::CustomTaskDate::VipRefreshTime = 0;
         TaskFixture::TearDown();
     }
-    // A few frames in which the pictures loaded by address arrive.
-    void settle() {
-        for (int i = 0; i < 4; ++i) {
-            rt::FileIo::waitIdle();
-            rt::FileIo::poll();
-            rt::AssetStore::updateAll();
-            frame();
-        }
-    }
     void shoot(const citypanel::Aspect& aspect, const std::string& name) {
-        settle();
+        settleLoads();
         EXPECT_GT(drawPanels(aspect, name), 20u) << name;
         EXPECT_EQ(testsupport::missingPieces(*windows), 0) << name;
     }
-
-private:
-    std::string _itemFolder;
 };
 
 TEST_F(TaskPicturesTest, TheFourTabsASubTabAndTheDetailAtTwoAspectsAndUpright) {

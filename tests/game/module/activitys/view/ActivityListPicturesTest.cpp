@@ -22,31 +22,16 @@ protected:
     void SetUp() override {
         ActivityListFixture::SetUp();
         if (IsSkipped()) return;
-        // Pictures loaded by address come from the sample app's folder.
-        _itemFolder = engine::GameConfig::ITEM_ASSETS_PATH;
-        engine::GameConfig::ITEM_ASSETS_PATH = testsupport::sampleAppDir() + "/assetsPath/";
-        engine::Pools::resource = std::make_shared<engine::Resource>(juggler);
+        useSampleItemPictures();
         window(1003, -7200, -3600, 2 * 86400 + 3725);
         window(1005, -600, 3000, 86400);
         window(1002, 7200, 10800, 2 * 86400);
         window(1006, -3 * 86400, -2 * 86400, -3600);
     }
-    void TearDown() override {
-        if (!_itemFolder.empty()) engine::GameConfig::ITEM_ASSETS_PATH = _itemFolder;
-        ActivityListFixture::TearDown();
-    }
     void settle() {
-        for (int i = 0; i < 4; ++i) {
-            rt::FileIo::waitIdle();
-            rt::FileIo::poll();
-            rt::AssetStore::updateAll();
-            frame();
-        }
+        settleLoads();
         tick();
     }
-
-private:
-    std::string _itemFolder;
 };
 
 TEST_F(ActivityListPicturesTest, RowsOfEveryPhaseAndTheLegendAtTwoAspectsAndUpright) {

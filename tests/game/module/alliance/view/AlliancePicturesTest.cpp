@@ -31,15 +31,12 @@ protected:
     void SetUp() override {
         AlliancePanelFixture::SetUp();
         if (IsSkipped()) return;
-        _itemFolder = engine::GameConfig::ITEM_ASSETS_PATH;
-        engine::GameConfig::ITEM_ASSETS_PATH = testsupport::sampleAppDir() + "/assetsPath/";
-        engine::Pools::resource = std::make_shared<engine::Resource>(juggler);
+        useSampleItemPictures();
         auto rows = std::make_shared<game::MyStaticData>();
         alliancesamples::addEmblems(*rows);
         engine::Pools::staticData = rows;
     }
     void TearDown() override {
-        if (!_itemFolder.empty()) engine::GameConfig::ITEM_ASSETS_PATH = _itemFolder;
         engine::Pools::staticData = nullptr;
         AlliancePanelFixture::TearDown();
     }
@@ -50,23 +47,12 @@ protected:
         text << file.rdbuf();
         return text.str();
     }
-    void settle() {
-        for (int i = 0; i < 4; ++i) {
-            rt::FileIo::waitIdle();
-            rt::FileIo::poll();
-            rt::AssetStore::updateAll();
-            frame();
-        }
-    }
     void shoot(const citypanel::Aspect& aspect, const std::string& name) {
-        settle();
+        settleLoads();
         const std::string shown = name + (aspect.height > aspect.width ? "-upright" : "");
         EXPECT_GT(drawPanels(aspect, "alliance-" + shown), 20u) << shown;
         EXPECT_EQ(testsupport::missingPieces(*windows), 0) << shown;
     }
-
-private:
-    std::string _itemFolder;
 };
 
 TEST_F(AlliancePicturesTest, BothFacesAndTheTabsAtTwoAspectsAndUpright) {

@@ -54,6 +54,7 @@
 #include "runtime/anim/Juggler.h"
 #include "runtime/assets/AssetStore.h"
 #include "runtime/display/Sprite.h"
+#include "runtime/io/FileIo.h"
 #include "runtime/render/Texture.h"
 #include "support/RenderTestSupport.h"
 #include "support/TestPaths.h"
@@ -334,6 +335,21 @@ protected:
         return vo;
     }
     void frame(double seconds = 0.1) { juggler->advanceTime(seconds); }
+    // Pictures addressed by item paths come from the sample app's folder, loaded as the frames
+    // tick (the folder is cleared with the rest of the configuration at the end).
+    void useSampleItemPictures() {
+        engine::GameConfig::ITEM_ASSETS_PATH = testsupport::sampleAppDir() + "/assetsPath/";
+        engine::Pools::resource = std::make_shared<engine::Resource>(juggler);
+    }
+    // Frames in which the pictures loaded by address arrive, one load a frame.
+    void settleLoads(int frames = 4) {
+        for (int i = 0; i < frames; ++i) {
+            rt::FileIo::waitIdle();
+            rt::FileIo::poll();
+            rt::AssetStore::updateAll();
+            frame();
+        }
+    }
     static void tap(const std::shared_ptr<rt::PackButton>& button) {
         button->dispatchEventWith(rt::PackButton::TRIGGERED, true);
     }
