@@ -11,7 +11,6 @@
 #include "engine/display/JImage.h"
 #include "engine/display/JOpenList.h"
 #include "engine/display/JTextField.h"
-#include "game/configs/database/vo/HeroIconCfgVo.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/data/datas/InformCommentData.h"
 #include "game/module/information/view/InformCommentItem.h"
@@ -30,14 +29,7 @@ protected:
     void SetUp() override {
         InformationFixture::SetUp();
         if (IsSkipped()) return;
-        for (uint32_t id : {1u, 2u}) {
-            game::HeroIconCfgVo row;
-            row.id = id;
-            row.mode = 1;
-            row.catalog = "hero";
-            row.icon = id;
-            store->heroIcon.add(id, row);
-        }
+        portraitRows();
         game::InformCommentData::getInstance().clear();
     }
     std::shared_ptr<game::InformCommentMediator> openBoard(uint32_t owner) {

@@ -8,7 +8,6 @@
 #include "CommentFrames.h"
 #include "InformationFixture.h"
 #include "engine/display/JIcon.h"
-#include "game/configs/database/vo/HeroIconCfgVo.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/others/MoneyText.h"
 #include "game/data/datas/InformCommentData.h"
@@ -30,14 +29,7 @@ protected:
     void SetUp() override {
         InformationFixture::SetUp();
         if (IsSkipped()) return;
-        for (uint32_t id : {1u, 2u}) {
-            game::HeroIconCfgVo row;
-            row.id = id;
-            row.mode = 1;
-            row.catalog = "hero";
-            row.icon = id;
-            store->heroIcon.add(id, row);
-        }
+        portraitRows();
         engine::Pools::languageWord = std::make_shared<rt::XmlTree>(rt::XmlTree::parse("<w><a>bad</a></w>"));
         game::WordUtils::analysisWord();
     }

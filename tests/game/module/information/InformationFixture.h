@@ -12,6 +12,7 @@
 
 #include "../city/panel/CityPanelFixture.h"
 #include "../city/panel/KeyLanguage.h"
+#include "game/configs/database/vo/HeroIconCfgVo.h"
 #include "game/core/PanelClass.h"
 #include "game/module/information/view/InformationMediator.h"
 #include "game/module/information/view/InformationSkin.h"
@@ -35,6 +36,17 @@ struct Profile {
 
 class InformationFixture : public citypanel::CityPanelFixture {
 protected:
+    // The sample portraits 1 and 2, so that the pages' portraits have their rows.
+    void portraitRows() {
+        for (uint32_t id : {1u, 2u}) {
+            game::HeroIconCfgVo row;
+            row.id = id;
+            row.mode = 1;
+            row.catalog = "hero";
+            row.icon = id;
+            store->heroIcon.add(id, row);
+        }
+    }
     std::string languageXml() const override {
         std::string xml = languageOfKeys();
         xml.resize(xml.size() - std::string("</language>").size());

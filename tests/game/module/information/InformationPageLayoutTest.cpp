@@ -7,7 +7,6 @@
 #include "InformationFixture.h"
 #include "engine/display/JImage.h"
 #include "engine/display/JTextField.h"
-#include "game/configs/database/vo/HeroIconCfgVo.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/others/JSrocllText.h"
 #include "game/customUI/others/TitleIconText.h"
@@ -33,14 +32,7 @@ protected:
     void SetUp() override {
         InformationFixture::SetUp();
         if (IsSkipped()) return;
-        for (uint32_t id : {1u, 2u}) {
-            game::HeroIconCfgVo row;
-            row.id = id;
-            row.mode = 1;
-            row.catalog = "hero";
-            row.icon = id;
-            store->heroIcon.add(id, row);
-        }
+        portraitRows();
         for (const std::string& type : {game::EventType::SHOW_HERO, game::EventType::SHOW_ALLIANCE})
             _events.push_back(engine::Pools::eventDispatcher->addEventListener(
                 type, [this, type](rt::Event&) { events.push_back(type); }));
