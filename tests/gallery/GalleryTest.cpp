@@ -15,6 +15,7 @@
 #include <sstream>
 #include <tuple>
 
+#include "ChatPageSamples.h"
 #include "GalleryChecks.h"
 #include "GalleryPage.h"
 #include "GallerySizes.h"
@@ -1017,6 +1018,15 @@ protected:
                  engine::Pools::eventDispatcher->dispatchEventWith(
                      game::ViewManager::ADD_PANEL, false, std::static_pointer_cast<engine::Mediator>(writer));
              }},
+            // The chat's side page and the pages laid over the chat.
+            {"chat-side-page", [] { chatsamples::sidePage(); }},
+            {"chat-room-create", [] { chatsamples::roomForm(game::ChatCreateRoomPage::CREATE); }},
+            {"chat-room-join", [] { chatsamples::roomForm(game::ChatCreateRoomPage::JOIN); }},
+            {"chat-manage-members", [] { chatsamples::managePage(game::ChatManagePage::ROOM, false); }},
+            {"chat-manage-welcome", [] { chatsamples::managePage(game::ChatManagePage::ROOM, true); }},
+            {"chat-manage-alliance", [] { chatsamples::managePage(game::ChatManagePage::ALLIANCE, false); }},
+            {"chat-friend-search", [] { chatsamples::friendPage(game::FriendSearchPage::SEARCH); }},
+            {"chat-friend-requests", [] { chatsamples::friendPage(game::FriendSearchPage::REQUESTS); }},
         };
     }
     // The alliance panel opened for a player of that alliance; the player's own record comes back after.

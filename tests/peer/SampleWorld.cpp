@@ -4,6 +4,7 @@
 
 #include "peer/PeerAcademy.h"
 #include "peer/PeerCampaign.h"
+#include "peer/PeerChatRooms.h"
 #include "peer/PeerJoinAward.h"
 #include "peer/PeerTroops.h"
 #include "peer/TestPeer.h"
@@ -200,6 +201,7 @@ void SampleWorld::giveChatAndMail(uint32_t nowSeconds) {
         {{city.cityId, PeerChat::OWNER, city.cityName}, {70001, PeerChat::MEMBER, "Ann"}}};
     chat.players = {{70001, "Ann"}, {70002, "Bob"}, {70003, "Cid"}};
     chat.friends = {{70001, {1, 1, "Ann"}}, {70003, {4, 0, "Cid"}}};
+    PeerChatRooms::give(chat, city.cityId, city.cityName);
     mail.players = chat.players;
     // Vesna's page: her alliance, VIP, signature and statistics; she may be asked as a friend.
     profiles.details[42] = {.alliance = 7,
