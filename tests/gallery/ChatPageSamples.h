@@ -9,8 +9,8 @@
 #include "engine/core/Pools.h"
 #include "engine/display/JOpenList.h"
 #include "engine/display/Mediator.h"
-#include "engine/manager/PanelManager.h"
 #include "engine/display/ViewBaseSkin.h"
+#include "engine/manager/PanelManager.h"
 #include "game/core/ViewManager.h"
 #include "game/customUI/Skin/PanelBaseSkin.h"
 #include "game/data/datas/ChatData.h"
@@ -70,7 +70,8 @@ auto overChat(Make make) -> decltype(make(0.0, 0.0)) {
     engine::Pools::eventDispatcher->dispatchEventWith(
         game::ViewManager::ADD_PANEL, false,
         std::static_pointer_cast<engine::Mediator>(engine::Mediator::create<game::ChatMediator>()));
-    auto chat = engine::PanelManager::instance().getPanel(engine::Mediator::classNameOf<game::ChatMediator>());
+    auto chat =
+        engine::PanelManager::instance().getPanel(engine::Mediator::classNameOf<game::ChatMediator>());
     auto skin = chat ? std::dynamic_pointer_cast<game::PanelBaseSkin>(chat->view()) : nullptr;
     if (!skin) return nullptr;
     auto page = make(double(skin->containerViewWidth()), double(skin->containerViewHeight()));
@@ -98,9 +99,8 @@ inline void roomForm(uint32_t mode) {
 }
 
 inline void managePage(uint32_t type, bool welcome) {
-    auto page = overChat([](double w, double h) {
-        return engine::ViewBaseSkin::create<game::ChatManagePage>(nullptr, w, h);
-    });
+    auto page = overChat(
+        [](double w, double h) { return engine::ViewBaseSkin::create<game::ChatManagePage>(nullptr, w, h); });
     if (!page) return;
     page->setType(type);
     page->setRoomId(type == game::ChatManagePage::ROOM ? 302 : 0);
@@ -124,7 +124,8 @@ inline void friendPage(uint32_t kind) {
     page->input()->setText("An");
     std::vector<std::shared_ptr<game::UserNameInfo>> found;
     for (const auto& [id, tag, name] : {std::tuple<uint32_t, const char*, const char*>{70004, "NRD", "Ana"},
-                                        {70005, "", "Anders"}, {70009, "", "Annika"}}) {
+                                        {70005, "", "Anders"},
+                                        {70009, "", "Annika"}}) {
         auto player = std::make_shared<game::UserNameInfo>();
         player->idUser = id;
         player->szAllianceInitials = tag;

@@ -8,7 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/configs/StageConstants.h"
 #include "game/customUI/hint/HintView.h"
+#include "game/customUI/suspend/Suspend.h"
 #include "game/data/CityData.h"
 #include "game/data/datas/ChatData.h"
 #include "game/data/vo/CityDataFull.h"
@@ -32,6 +34,8 @@ protected:
         chat().dataDispose();
         game::HintView::resetForTests();
         game::WordUtils::resetForTests();
+        game::Suspend::initilize(alerts, engine::StageConstants::stageWidth,
+                                 engine::StageConstants::stageHeight);
     }
     void TearDown() override {
         chat().dataDispose();

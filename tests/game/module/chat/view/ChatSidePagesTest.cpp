@@ -53,7 +53,8 @@ protected:
 
 TEST_F(ChatSidePagesTest, TheSidePageAsksRoomsThenFriendsAndShowsNoRoomRowsUntilTheFirstUpdate) {
     auto page = sidePage();
-    EXPECT_EQ(sent(2), (Requests{{ROOM_LIST, 0}, {FRIEND, 1}})) << "rooms first: their reply empties the friends";
+    EXPECT_EQ(sent(2), (Requests{{ROOM_LIST, 0}, {FRIEND, 1}}))
+        << "rooms first: their reply empties the friends";
     ASSERT_EQ(page->upperList()->items().size(), 3u);
     EXPECT_TRUE(page->lowerList()->datas().empty());
     EXPECT_FALSE(page->upperRow(1)->badge()->visible());
@@ -64,7 +65,8 @@ TEST_F(ChatSidePagesTest, TheSidePageAsksRoomsThenFriendsAndShowsNoRoomRowsUntil
     EXPECT_EQ(page->lowerRow(0)->titleName()->text(), TypeTexts::word("chat.createRoom"));
     EXPECT_EQ(page->lowerRow(1)->titleName()->text(), TypeTexts::word("chat.joinRoom"));
     EXPECT_EQ(page->lowerRow(2)->titleName()->text(), "Harbour");
-    EXPECT_EQ(page->lowerRow(2)->des()->text(), TypeTexts::word("tempWord244") + TypeTexts::word("tempWord46"))
+    EXPECT_EQ(page->lowerRow(2)->des()->text(),
+              TypeTexts::word("tempWord244") + TypeTexts::word("tempWord46"))
         << "nobody has talked yet";
     EXPECT_FALSE(page->lowerRow(2)->badge()->visible());
     EXPECT_EQ(page->lowerRow(3)->badgeText()->text(), "3");
@@ -177,7 +179,8 @@ TEST_F(ChatSidePagesTest, TheFormsButtonWaitsForItsTextsAndAHeldRoomIsNotJoinedA
     EXPECT_FALSE(form->confirmButton()->enabled()) << "the welcome is still empty";
     type(*form->welcomeInput(), "Hi");
     EXPECT_TRUE(form->confirmButton()->enabled());
-    EXPECT_EQ(form->nameCounter()->text(), TypeTexts::word("chat.left") + "61" + TypeTexts::word("chat.char"));
+    EXPECT_EQ(form->nameCounter()->text(),
+              TypeTexts::word("chat.left") + "61" + TypeTexts::word("chat.char"));
     form->nameInput()->setFocus();
     form->nameInput()->insertText(std::string(70, 'a'));
     EXPECT_EQ(form->nameInput()->length(), 64);
@@ -200,10 +203,8 @@ TEST_F(ChatSidePagesTest, TheFormsButtonWaitsForItsTextsAndAHeldRoomIsNotJoinedA
 TEST_F(ChatSidePagesTest, TheMemberPopUpOffersWhatTheMembersIdentityAllows) {
     // Per identity 1 to 5: which of the buttons setMan1..4 and kick are enabled.
     const std::vector<std::vector<bool>> table = {
-        {false, false, false, false, false},
-        {false, true, true, true, true},
-        {true, false, true, true, true},
-        {true, true, false, true, true},
+        {false, false, false, false, false}, {false, true, true, true, true},
+        {true, false, true, true, true},     {true, true, false, true, true},
         {false, false, true, false, true},
     };
     for (uint32_t identity = 1; identity <= 5; ++identity) {
@@ -218,8 +219,8 @@ TEST_F(ChatSidePagesTest, TheMemberPopUpOffersWhatTheMembersIdentityAllows) {
     page->setRoomId(17);
     page->onMember(70002, 2);
     ASSERT_TRUE(game::Suspend::hasOne());
-    auto render =
-        std::dynamic_pointer_cast<game::MemberSuspendRender>(game::Suspend::openSuspends().front()->itemRender());
+    auto render = std::dynamic_pointer_cast<game::MemberSuspendRender>(
+        game::Suspend::openSuspends().front()->itemRender());
     ASSERT_TRUE(render);
     ASSERT_EQ(render->buttons().size(), 5u);
     EXPECT_FALSE(render->buttons()[0]->enabled());
@@ -237,7 +238,9 @@ TEST_F(ChatSidePagesTest, TheMembersStandInTheirGroupsAndTheRowsFollowTheMode) {
     page->setType(3);
     page->setRoomId(17);
     ASSERT_EQ(page->list()->datas().size(), 5u);
-    auto group = [&page](size_t i) { return dynamic_cast<game::ChatManageItem*>(page->list()->items()[i].get()); };
+    auto group = [&page](size_t i) {
+        return dynamic_cast<game::ChatManageItem*>(page->list()->items()[i].get());
+    };
     EXPECT_EQ(group(0)->titleText()->text(), TypeTexts::word("chat.ower"));
     group(3)->open();
     EXPECT_EQ(group(3)->memberList()->datas().size(), 2u);
@@ -283,7 +286,8 @@ TEST_F(ChatSidePagesTest, TheWelcomeIsAskedShownAndSavedOnLeavingTheInputUnlessR
         EXPECT_EQ(page->welcomeInput()->text(), refused);
     }
     type(*page->welcomeInput(), "Welcome_all");
-    EXPECT_EQ(page->welcomeCounter()->text(), TypeTexts::word("chat.left") + "239" + TypeTexts::word("chat.char"));
+    EXPECT_EQ(page->welcomeCounter()->text(),
+              TypeTexts::word("chat.left") + "239" + TypeTexts::word("chat.char"));
     page->welcomeInput()->dispatchEventWith(rt::ControlEvents::FOCUS_OUT);
     EXPECT_EQ(sent(2), (Requests{{ROOM, 4}, {ROOM, 3}}));
     page->update("Welcome_all", true);
@@ -319,7 +323,8 @@ TEST_F(ChatSidePagesTest, ConfirmingTheDismissSendsItAndClosesThePageAtOnce) {
     EXPECT_EQ(sent(1), (Requests{{MEMBERS, 3}}));
     EXPECT_EQ(hidden, std::vector<bool>{true});
     page->onBack();
-    EXPECT_EQ(hidden, (std::vector<bool>{true, false})) << "room mode: the back button hides without an event";
+    EXPECT_EQ(hidden, (std::vector<bool>{true, false}))
+        << "room mode: the back button hides without an event";
     page->dispose();
 }
 

@@ -39,8 +39,8 @@ void FriendSearchItem::initUI() {
     _title->addChild(_name);
     const double buttonY = (HEIGHT - BUTTON_HEIGHT) / 2;
     if (_kind == RECEIVED || _kind == FOUND) {
-        _green = std::make_shared<GreenButton>(TypeTexts::word(_kind == RECEIVED ? "chat.yse" : "chat.invole"),
-                                               BUTTON_WIDTH, BUTTON_HEIGHT);
+        _green = std::make_shared<GreenButton>(
+            TypeTexts::word(_kind == RECEIVED ? "chat.yse" : "chat.invole"), BUTTON_WIDTH, BUTTON_HEIGHT);
         _green->setName(_kind == RECEIVED ? "acceptFriend" : "inviteFriend");
         _green->setX(_w - buttons - 10);
         _green->setY(buttonY);

@@ -28,7 +28,8 @@ engine::JOpenListItemFactory rowsOf(double width, uint32_t kind) {
 
 }  // namespace
 
-FriendSearchPage::FriendSearchPage(std::function<void(const std::any&)> hide, double viewWidth, double viewHeight)
+FriendSearchPage::FriendSearchPage(std::function<void(const std::any&)> hide, double viewWidth,
+                                   double viewHeight)
     : engine::ViewBaseSkin(viewWidth, viewHeight), _hide(std::move(hide)) {}
 
 FriendSearchPage::~FriendSearchPage() {
@@ -74,9 +75,8 @@ void FriendSearchPage::buildSearch() {
     _button->setEnabled(false);
     addChild(_button);
     y += BUTTON_HEIGHT + 10;
-    _listeners.emplace_back(_input->addEventListener(rt::ControlEvents::CHANGE, [this](rt::Event&) {
-        _button->setEnabled(_input->length() > 0);
-    }));
+    _listeners.emplace_back(_input->addEventListener(
+        rt::ControlEvents::CHANGE, [this](rt::Event&) { _button->setEnabled(_input->length() > 0); }));
     _listeners.emplace_back(
         _button->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onSearch(); }));
     _results = std::make_shared<engine::JList>(_viewWidth, std::max(1.0, _viewHeight - y),
@@ -93,7 +93,8 @@ void FriendSearchPage::buildRequests() {
     _scroll->setY(top);
     addChild(_scroll);
     const double width = _viewWidth - 2 * SIDE;
-    _receivedHeading = std::make_shared<TitleBiaoTi>(TypeTexts::word("chat.receiveInvite"), _viewWidth, _viewWidth / 3);
+    _receivedHeading =
+        std::make_shared<TitleBiaoTi>(TypeTexts::word("chat.receiveInvite"), _viewWidth, _viewWidth / 3);
     _receivedHeading->setTouchable(false);
     _scroll->addChild(_receivedHeading);
     _received = std::make_shared<engine::JOpenList>(rowsOf(width, FriendSearchItem::RECEIVED));
@@ -102,7 +103,8 @@ void FriendSearchPage::buildRequests() {
     _received->setX(SIDE);
     _received->setY(HEADING_HEIGHT);
     _scroll->addChild(_received);
-    _sentHeading = std::make_shared<TitleBiaoTi>(TypeTexts::word("chat.sendInvite"), _viewWidth, _viewWidth / 3);
+    _sentHeading =
+        std::make_shared<TitleBiaoTi>(TypeTexts::word("chat.sendInvite"), _viewWidth, _viewWidth / 3);
     _sentHeading->setTouchable(false);
     _scroll->addChild(_sentHeading);
     _sent = std::make_shared<engine::JOpenList>(rowsOf(width, FriendSearchItem::SENT));
@@ -117,7 +119,8 @@ void FriendSearchPage::fillRequests() {
     if (!_received || !_sent) return;
     auto records = [](uint32_t relation) {
         std::vector<std::any> rows;
-        for (const auto& player : ChatData::getInstance().getFriendsListData(relation)) rows.emplace_back(player);
+        for (const auto& player : ChatData::getInstance().getFriendsListData(relation))
+            rows.emplace_back(player);
         return rows;
     };
     const double width = _viewWidth - 2 * SIDE;

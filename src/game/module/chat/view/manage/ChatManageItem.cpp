@@ -71,9 +71,8 @@ void ChatManageItem::open() {
     if (!_members) {
         const double width = _w;
         auto onMember = shown->onMember;
-        _members = std::make_shared<engine::JOpenList>([width, onMember] {
-            return engine::JOpenListItem::create<ChatManageListItem>(width, onMember);
-        });
+        _members = std::make_shared<engine::JOpenList>(
+            [width, onMember] { return engine::JOpenListItem::create<ChatManageListItem>(width, onMember); });
         _members->setIsScrollAbled(false);
         _members->setShowItemNum(1000);
         _content->addChild(_members);

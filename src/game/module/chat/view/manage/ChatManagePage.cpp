@@ -19,8 +19,8 @@
 #include "game/module/chat/view/manage/MemberSuspendRender.h"
 #include "game/utils/StringUtils.h"
 #include "game/utils/WordUtils.h"
-#include "runtime/controls/ControlEvents.h"
 #include "runtime/assetpack/PackElements.h"
+#include "runtime/controls/ControlEvents.h"
 #include "runtime/controls/TextInput.h"
 
 namespace game {
@@ -92,11 +92,14 @@ void ChatManagePage::fillList() {
         auto tapped = [this](uint32_t member, uint32_t identity) { onMember(member, identity); };
         for (uint32_t identity = 1; identity <= 5; ++identity)
             rows.emplace_back(ChatManageRow{TypeTexts::word(GROUPS[identity - 1]), nullptr,
-                                            ChatData::getInstance().getRoomPlayerList(_roomId, identity), tapped});
+                                            ChatData::getInstance().getRoomPlayerList(_roomId, identity),
+                                            tapped});
     } else if (tab == MANAGE_TAB) {
-        rows.emplace_back(ChatManageRow{TypeTexts::word("chat.setWel"), [this] { showWelcome(); }, {}, nullptr});
+        rows.emplace_back(
+            ChatManageRow{TypeTexts::word("chat.setWel"), [this] { showWelcome(); }, {}, nullptr});
         if (_type == ROOM)
-            rows.emplace_back(ChatManageRow{TypeTexts::word("chat.delRoom"), [this] { askDismiss(); }, {}, nullptr});
+            rows.emplace_back(
+                ChatManageRow{TypeTexts::word("chat.delRoom"), [this] { askDismiss(); }, {}, nullptr});
     }
     _list->setDatas(std::move(rows));
     const double top = ChatPageParts::RIBBON_HEIGHT + TAB_HEIGHT + 6;
@@ -203,7 +206,8 @@ void ChatManagePage::askDismiss() {
     engine::JAlert::show(TypeTexts::word("alert.title.hint"), TypeTexts::word("chat.delRoomSure"),
                          engine::JAlert::OK | engine::JAlert::CANNEL, {},
                          [this, self](const engine::JAlertCloseEvent& event) {
-                             if (self.expired() || event.btnType() != engine::JAlert::OK || !roomMode()) return;
+                             if (self.expired() || event.btnType() != engine::JAlert::OK || !roomMode())
+                                 return;
                              ChatNetLogic::dismissRoom(_roomId);
                              if (auto hide = _hide) hide(std::any(event.btnType()));
                          });

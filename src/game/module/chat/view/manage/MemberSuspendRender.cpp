@@ -60,8 +60,8 @@ void MemberSuspendRender::showRender(const std::any& data) {
         button->setEnabled(enabledFor(action, _idy));
         addChild(button);
         const Action* chosen = &action;
-        _listeners.emplace_back(
-            button->addEventListener(rt::PackButton::TRIGGERED, [this, chosen](rt::Event&) { run(*chosen); }));
+        _listeners.emplace_back(button->addEventListener(rt::PackButton::TRIGGERED,
+                                                         [this, chosen](rt::Event&) { run(*chosen); }));
         _buttons.push_back(button);
         y += BUTTON_HEIGHT + GAP;
     }

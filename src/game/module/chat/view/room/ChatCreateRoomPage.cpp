@@ -70,7 +70,8 @@ double ChatCreateRoomPage::block(double y, const std::string& heading, bool html
     input->setX(SIDE);
     input->setY(y);
     addChild(input);
-    _listeners.emplace_back(input->addEventListener(rt::ControlEvents::CHANGE, [this](rt::Event&) { onChange(); }));
+    _listeners.emplace_back(
+        input->addEventListener(rt::ControlEvents::CHANGE, [this](rt::Event&) { onChange(); }));
     return y + inputHeight;
 }
 
@@ -83,8 +84,8 @@ void ChatCreateRoomPage::setType(uint32_t index) {
     y = block(y, explanation, true, MAX_NAME, NAME_HEIGHT, _nameCounter, _name);
     _name->setName(NAME_INPUT);
     if (index == CREATE) {
-        y = block(y + 20, TypeTexts::word("chat.newPlayer"), false, MAX_WELCOME, WELCOME_HEIGHT, _welcomeCounter,
-                  _welcome);
+        y = block(y + 20, TypeTexts::word("chat.newPlayer"), false, MAX_WELCOME, WELCOME_HEIGHT,
+                  _welcomeCounter, _welcome);
         _welcome->setName(WELCOME_INPUT);
     }
     _confirm = std::make_shared<GreenButton>(TypeTexts::word("chat.comp"), BUTTON_WIDTH, BUTTON_HEIGHT);
@@ -121,7 +122,8 @@ void ChatCreateRoomPage::onConfirm() {
         return;
     }
     if (ChatData::getInstance().isJoin(name)) {
-        engine::JAlert::show(TypeTexts::word("alert.title.hint"), TypeTexts::word("chat.error4"), engine::JAlert::OK);
+        engine::JAlert::show(TypeTexts::word("alert.title.hint"), TypeTexts::word("chat.error4"),
+                             engine::JAlert::OK);
         return;
     }
     ChatNetLogic::joinRoom(name);

@@ -29,7 +29,9 @@ size_t countOf(uint32_t relation) {
 }  // namespace
 
 FriendsPage::FriendsPage(double viewWidth, double viewHeight, KindFunction roomForm, KindFunction search)
-    : engine::ViewBaseSkin(viewWidth, viewHeight), _roomForm(std::move(roomForm)), _search(std::move(search)) {}
+    : engine::ViewBaseSkin(viewWidth, viewHeight),
+      _roomForm(std::move(roomForm)),
+      _search(std::move(search)) {}
 
 FriendsPage::~FriendsPage() {
     if (_registered) InterFaceManager::getInstance().remove(this);
@@ -78,7 +80,8 @@ void FriendsPage::initilize() {
     _lower->setShowItemNum(1000);
     _scroll->addChild(_lower);
     for (const auto& list : {_upper, _lower})
-        _listeners.emplace_back(list->addEventListener(engine::JOpenList::RESIZE, [this](rt::Event&) { relayout(); }));
+        _listeners.emplace_back(
+            list->addEventListener(engine::JOpenList::RESIZE, [this](rt::Event&) { relayout(); }));
     relayout();
 
     // Rooms first: their reply empties the friends, which the next reply fills again.
@@ -111,8 +114,10 @@ void FriendsPage::updateGameTips() {
         friends->open();
         relayout();
     }
-    if (FriendsItem* sent = upperRow(1)) sent->setUnReadCount(uint32_t(countOf(ChatFriendVo::RELATION_INVITED)));
-    if (FriendsItem* got = upperRow(2)) got->setUnReadCount(uint32_t(countOf(ChatFriendVo::RELATION_INVITER)));
+    if (FriendsItem* sent = upperRow(1))
+        sent->setUnReadCount(uint32_t(countOf(ChatFriendVo::RELATION_INVITED)));
+    if (FriendsItem* got = upperRow(2))
+        got->setUnReadCount(uint32_t(countOf(ChatFriendVo::RELATION_INVITER)));
 }
 
 void FriendsPage::update() {
@@ -121,8 +126,9 @@ void FriendsPage::update() {
     auto form = [this](uint32_t kind) {
         if (_roomForm) _roomForm(kind);
     };
-    std::vector<std::any> rows{FriendsEntry{"createRoom", TypeTexts::word("chat.createRoom"), "", false, form},
-                               FriendsEntry{"jionRoom", TypeTexts::word("chat.joinRoom"), "", false, form}};
+    std::vector<std::any> rows{
+        FriendsEntry{"createRoom", TypeTexts::word("chat.createRoom"), "", false, form},
+        FriendsEntry{"jionRoom", TypeTexts::word("chat.joinRoom"), "", false, form}};
     for (const auto& room : ChatData::getInstance().roomList()) rows.emplace_back(room);
     _lower->setDatas(std::move(rows));
     relayout();
