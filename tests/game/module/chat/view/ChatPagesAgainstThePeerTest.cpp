@@ -15,6 +15,7 @@
 #include "engine/display/JAlert.h"
 #include "engine/display/JList.h"
 #include "engine/display/JOpenList.h"
+#include "engine/loading/Resource.h"
 #include "game/customUI/alert/AlertLogic.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/suspend/Suspend.h"
@@ -53,6 +54,8 @@ protected:
         engine::Pools::swfAssetsManager = testsupport::sampleUiPack();
         if (!engine::Pools::swfAssetsManager) GTEST_SKIP() << "no sample app folder";
         engine::Pools::language = std::make_shared<rt::XmlTree>(rt::XmlTree::parse(chattest::kChatLanguage));
+        // The portraits of the friend rows load by address.
+        engine::Pools::resource = std::make_shared<engine::Resource>();
         layer = std::make_shared<rt::Sprite>();
         game::AlertLogic::initilize(layer);
         game::Suspend::initilize(layer, 1136, 640);
@@ -60,6 +63,7 @@ protected:
         const auto& city = peer->options().account.cities.front();
         PeerChatRooms::give(*world, city.cityId, city.cityName);
         world->friends[70003] = {4, 0, "Cid"};
+        world->players[70002] = "Bob";
         notes = std::make_unique<chattest::ChatNotifications>();
     }
     void TearDown() override {
@@ -69,6 +73,7 @@ protected:
         engine::JAlert::resetForTests();
         game::Suspend::resetForTests();
         engine::Pools::swfAssetsManager.reset();
+        engine::Pools::resource.reset();
         EconomyLoopback::TearDown();
         storetest::resetFeatureStores();
     }
@@ -114,7 +119,8 @@ TEST_F(ChatPagesAgainstThePeerTest, ARoomIsCreatedJoinedManagedAndDismissedFromI
          },
          {"IChat(3,310)", "hide_create_room", "IRoomList(310)", "IRoomList(310)", "IRoomList(310)"},
          [&] { EXPECT_EQ(ChatData::getInstance().getMyIdfyInRoom(PeerChatRooms::LANTERN, self), 4u); }},
-        {"the own room's members", [&] { game::ChatNetLogic::qurtyListMember(keep); },
+        {"the own room's members",
+         [&] { game::ChatNetLogic::qurtyListMember(keep); },
          {"IRoomList(320)", "IRoomList(320)", "IRoomList(320)"},
          [&] {
              manage->setType(game::ChatManagePage::ROOM);
@@ -141,7 +147,9 @@ TEST_F(ChatPagesAgainstThePeerTest, ARoomIsCreatedJoinedManagedAndDismissedFromI
          },
          {"IRoomList(320)"},
          [&] { EXPECT_EQ(world->rooms[keep].members.size(), 4u); }},
-        {"the welcome asked", [&] { manage->showWelcome(); }, {"IChangeWelcome(Hold_the_gate,query)"},
+        {"the welcome asked",
+         [&] { manage->showWelcome(); },
+         {"IChangeWelcome(Hold_the_gate,query)"},
          [&] { EXPECT_EQ(manage->welcomeInput()->text(), "Hold_the_gate"); }},
         {"the welcome set on leaving the input",
          [&] {
@@ -176,7 +184,9 @@ TEST_F(ChatPagesAgainstThePeerTest, AFriendIsAskedFromTheSearchAndAnotherAccepte
     auto requests = engine::ViewBaseSkin::create<game::FriendSearchPage>(nullptr, 640, 900);
     requests->setType(game::FriendSearchPage::REQUESTS);
     run({
-        {"the friends", [] { game::ChatNetLogic::queryFriends(); }, {"IRoom", "IFreind"},
+        {"the friends",
+         [] { game::ChatNetLogic::queryFriends(); },
+         {"IRoom", "IFreind"},
          [&] { EXPECT_EQ(requests->receivedList()->datas().size(), 1u) << "Cid asks"; }},
         {"Bob asked from a search row",
          [&] {
@@ -195,7 +205,8 @@ TEST_F(ChatPagesAgainstThePeerTest, AFriendIsAskedFromTheSearchAndAnotherAccepte
          }},
         {"Cid accepted",
          [&] {
-             auto* row = dynamic_cast<game::FriendSearchItem*>(requests->receivedList()->items().front().get());
+             auto* row =
+                 dynamic_cast<game::FriendSearchItem*>(requests->receivedList()->items().front().get());
              ASSERT_TRUE(row);
              press(row->greenButton());
          },

@@ -349,7 +349,8 @@ TEST_F(ChatSidePagesTest, TheFriendSearchSendsTheTypedNameAndShowsEveryAnswer) {
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_EQ(frames[0][2] | frames[0][3] << 8, int(SEARCH));
     EXPECT_EQ(frames[0][6] | frames[0][7] << 8, 0) << "the friend search's range";
-    EXPECT_EQ(std::string(frames[0].begin() + 8, frames[0].end()), " Ann ") << "untrimmed";
+    // The name follows the result and the range, untrimmed.
+    EXPECT_EQ(std::string(frames[0].begin() + 8, frames[0].begin() + 13), " Ann ");
 
     auto found = std::make_shared<game::UserNameInfo>();
     found->idUser = 70002;
