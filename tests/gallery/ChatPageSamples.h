@@ -72,7 +72,7 @@ auto overChat(Make make) -> decltype(make(0.0, 0.0)) {
         std::static_pointer_cast<engine::Mediator>(engine::Mediator::create<game::ChatMediator>()));
     auto chat =
         engine::PanelManager::instance().getPanel(engine::Mediator::classNameOf<game::ChatMediator>());
-    auto skin = chat ? std::dynamic_pointer_cast<game::PanelBaseSkin>(chat->view()) : nullptr;
+    auto skin = chat ? std::dynamic_pointer_cast<game::PanelBaseSkin>(chat->skin()) : nullptr;
     if (!skin) return nullptr;
     auto page = make(double(skin->containerViewWidth()), double(skin->containerViewHeight()));
     skin->container()->addChild(page);

@@ -93,6 +93,12 @@ void ChatManageItem::open() {
     engine::JOpenListItem::open();
 }
 
+double ChatManageItem::getHeight() const {
+    if (!isOpen()) return HEIGHT;
+    if (_noPlayer) return HEIGHT + 40;
+    return HEIGHT + (_members ? _members->maxVisibleHeight() : 0);
+}
+
 void ChatManageItem::dispose() {
     if (_members) _members->dispose();
     _members.reset();

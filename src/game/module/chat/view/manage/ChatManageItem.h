@@ -41,6 +41,8 @@ public:
     void setData(const std::any& value) override;
     void open() override;
     void dispose() override;
+    // The title, and while open the members or `chat.noPlayer`.
+    double getHeight() const override;
 
     const std::shared_ptr<engine::JTextField>& titleText() const { return _titleText; }
     const std::shared_ptr<engine::JOpenList>& memberList() const { return _members; }

@@ -1,5 +1,7 @@
 #include "game/module/chat/view/room/ChatCreateRoomPage.h"
 
+#include <algorithm>
+
 #include "engine/display/JAlert.h"
 #include "engine/display/JTextField.h"
 #include "game/customUI/button/GreenButton.h"
@@ -19,7 +21,9 @@ namespace game {
 namespace {
 
 constexpr double SIDE = 20;
-constexpr double NAME_HEIGHT = 80, WELCOME_HEIGHT = 260;
+constexpr double NAME_HEIGHT = 60, WELCOME_HEIGHT = 260, MIN_WELCOME_HEIGHT = 90;
+// The welcome block's heading, line and counter above its input.
+constexpr double HEADING_SPACE = 30 + 4 + 6 + 30;
 constexpr double BUTTON_WIDTH = 200, BUTTON_HEIGHT = 60;
 
 // The form's strict check: empty after trimming, not a name, or a listed word.
@@ -84,7 +88,11 @@ void ChatCreateRoomPage::setType(uint32_t index) {
     y = block(y, explanation, true, MAX_NAME, NAME_HEIGHT, _nameCounter, _name);
     _name->setName(NAME_INPUT);
     if (index == CREATE) {
-        y = block(y + 20, TypeTexts::word("chat.newPlayer"), false, MAX_WELCOME, WELCOME_HEIGHT,
+        // The welcome input gives up height on short screens so that the button stays on them.
+        const double room = _viewHeight - y - 20 - HEADING_SPACE - BUTTON_HEIGHT - 20;
+        const double welcomeHeight =
+            _viewHeight > 0 ? std::clamp(room, MIN_WELCOME_HEIGHT, WELCOME_HEIGHT) : WELCOME_HEIGHT;
+        y = block(y + 20, TypeTexts::word("chat.newPlayer"), false, MAX_WELCOME, welcomeHeight,
                   _welcomeCounter, _welcome);
         _welcome->setName(WELCOME_INPUT);
     }

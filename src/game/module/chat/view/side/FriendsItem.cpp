@@ -146,6 +146,12 @@ void FriendsItem::openFriends() {
     }
 }
 
+double FriendsItem::getHeight() const {
+    if (!isOpen()) return HEIGHT;
+    if (_noFriend) return HEIGHT + _noFriend->height() + 16;
+    return HEIGHT + (_friendList ? _friendList->maxVisibleHeight() : 0);
+}
+
 void FriendsItem::onClick() {
     if (_roomId > 0) {
         const uint32_t room = _roomId;

@@ -49,6 +49,8 @@ public:
     void onClick() override;
     void clear() override;
     void dispose() override;
+    // The title, and while open the friend list or its empty text.
+    double getHeight() const override;
 
     uint32_t unReadCount() const { return _unReadCount; }
     void setUnReadCount(uint32_t value);
