@@ -102,7 +102,8 @@ void AllianceDetaiSubPageItem::setData(const std::any& value) {
 void AllianceDetaiSubPageItem::confirmQuit() {
     const std::string words = AllianceDetailPageLogic::WORDS;
     engine::JAlert::show(languageText(words + "quitAllianceAlert"), languageText(words + "quitAllianceDes"),
-                         engine::JAlert::OK | engine::JAlert::CANNEL, {}, [](const engine::JAlertCloseEvent& event) {
+                         engine::JAlert::OK | engine::JAlert::CANNEL, {},
+                         [](const engine::JAlertCloseEvent& event) {
                              if (event.btnType() == engine::JAlert::OK) AllianceNetLogic::quitAlliance();
                          });
 }
@@ -119,9 +120,9 @@ void AllianceDetaiSubPageItem::onClick() {
         return;
     }
     if (auto bus = engine::Pools::eventDispatcher)
-        bus->dispatchEventWith(
-            ViewManager::ADD_PANEL, false,
-            std::shared_ptr<engine::Mediator>(engine::Mediator::create<AllianceDetailPageContentMediator>(entry)));
+        bus->dispatchEventWith(ViewManager::ADD_PANEL, false,
+                               std::shared_ptr<engine::Mediator>(
+                                   engine::Mediator::create<AllianceDetailPageContentMediator>(entry)));
 }
 
 void AllianceDetaiSubPageItem::dispose() {
