@@ -26,6 +26,7 @@
 #include "game/data/type/EventType.h"
 #include "game/module/academy/view/AcademyMediator.h"
 #include "game/module/barback/view/BarbackMediator.h"
+#include "game/module/buy/view/gift/GiveGiftMediator.h"
 #include "game/module/cemetery/view/CemeteryMediator.h"
 #include "game/module/centralCity/view/CentralCityMediator.h"
 #include "game/module/city/panel/CityPanels.h"
@@ -250,6 +251,8 @@ void Game::uiLoaded() {
     StoreHouseMediator::registerPanel();
     // The more menu opens players' pages through a hook: the page uses its requests.
     InformationMediator::registerOpener();
+    // The alliance member pop-up offers the shop's gift window for a member.
+    GiveGiftMediator::registerOpener();
     // What the views under the HUD ask of it: the top bar's resource counters
     // and the bottom bar's way out to the country map.
     HudHooks::counterPoint = [](uint32_t code) { return MainUiTop::getPointByType(code); };

@@ -286,9 +286,10 @@ const std::vector<KnownDefect> kKnownDefects = {
     // The join-alliance dialogs close only by their red button (the game's way), not by a close button.
     {"join-benefits", "", Check::Closes, "has no back or close button"},
     {"join-award-given", "", Check::Closes, "has no back or close button"},
-    // A board row half under the write strip: the check takes the row's whole buttons, not the part the list
+    // A board row half under the write strip (at 4:3): the check takes the row's whole buttons, not the part
+    // the list
     // shows (the strip lies over the rest and takes its touches).
-    {"comment-board", "", Check::Overlap, "commentWriteButton"},
+    {"comment-board", "4:3", Check::Overlap, "commentWriteButton"},
     // The battle's troop pop-over closes by a tap outside it (the game's way), not by a button.
     {"mail-battle-detail", "", Check::Closes, "game::Suspend has no back or close button"},
 };
@@ -319,7 +320,8 @@ std::string merged(const std::string& table, const std::string& extra) {
     return out.str();
 }
 
-class GalleryTest : public checkpointtest::CheckPointFixture {
+// One test per size, so that the sizes are drawn side by side as processes of their own.
+class GalleryTest : public checkpointtest::CheckPointFixture, public ::testing::WithParamInterface<size_t> {
 protected:
     struct View {
         const char* name;
@@ -1621,7 +1623,8 @@ protected:
     }
 };
 
-TEST_F(GalleryTest, EveryViewAtEverySizePassesTheFourChecks) {
+TEST_P(GalleryTest, EveryViewPassesTheFourChecks) {
+    const Size& size = kSizes[GetParam()];
     // Pictures loaded by address (troops, generals, portraits) come from the sample app's item folder.
     const std::string itemFolder = engine::GameConfig::ITEM_ASSETS_PATH;
     engine::GameConfig::ITEM_ASSETS_PATH = testsupport::sampleAppDir() + "/assetsPath/";
@@ -1658,47 +1661,44 @@ TEST_F(GalleryTest, EveryViewAtEverySizePassesTheFourChecks) {
 
     std::vector<bool> met(kKnownDefects.size(), false);
     std::vector<Shot> shots;
-    for (const Size& size : kSizes) {
-        for (const View& view : views()) {
-            useAspect(size.aspect);
-            game::TypeTexts::clearMissingWords();
-            try {
-                view.open();
-            } catch (const std::exception& e) {
-                ADD_FAILURE() << view.name << " at " << size.label << " does not open: " << e.what();
-            }
-            // A few frames in which the pictures loaded by address arrive.
-            for (int i = 0; i < 4; ++i) {
-                rt::FileIo::waitIdle();
-                rt::FileIo::poll();
-                rt::AssetStore::updateAll();
-                frame();
-            }
-            const int width = int(size.aspect.width), height = int(size.aspect.height);
-            Frames frames = drawFrames({windows, alerts}, width, height, 0x101010);
-            const std::string file = std::string(view.name) + "-" + fileLabel(size) + ".png";
-            rt::ImageCodec::savePng(frames.full, folder + "/" + file);
-            shots.push_back({view.name, size.label, topClass(), file});
-
-            Picture picture{{windows, alerts},
-                            width,
-                            height,
-                            std::move(frames.full),
-                            std::move(frames.behindTexts),
-                            keys,
-                            {}};
-            for (const auto& key : game::TypeTexts::missingWords()) picture.missingKeys.insert(key);
-            std::vector<Finding> findings = allChecks(picture);
-            if (auto stuck = closesByItsButton()) findings.push_back(*stuck);
-            for (const Finding& finding : findings)
-                if (!known(view.name, size.label, finding, met))
-                    ADD_FAILURE() << view.name << " (" << shots.back().className << ") at " << size.label
-                                  << ": " << checkName(finding.check) << ": " << finding.element << " "
-                                  << finding.detail;
-            closeAll();
+    for (const View& view : views()) {
+        useAspect(size.aspect);
+        game::TypeTexts::clearMissingWords();
+        try {
+            view.open();
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << view.name << " at " << size.label << " does not open: " << e.what();
         }
+        // A few frames in which the pictures loaded by address arrive.
+        for (int i = 0; i < 4; ++i) {
+            rt::FileIo::waitIdle();
+            rt::FileIo::poll();
+            rt::AssetStore::updateAll();
+            frame();
+        }
+        const int width = int(size.aspect.width), height = int(size.aspect.height);
+        Frames frames = drawFrames({windows, alerts}, width, height, 0x101010);
+        const std::string file = std::string(view.name) + "-" + fileLabel(size) + ".png";
+        rt::ImageCodec::savePng(frames.full, folder + "/" + file);
+        shots.push_back({view.name, size.label, topClass(), file});
+
+        Picture picture{{windows, alerts},
+                        width,
+                        height,
+                        std::move(frames.full),
+                        std::move(frames.behindTexts),
+                        keys,
+                        {}};
+        for (const auto& key : game::TypeTexts::missingWords()) picture.missingKeys.insert(key);
+        std::vector<Finding> findings = allChecks(picture);
+        if (auto stuck = closesByItsButton()) findings.push_back(*stuck);
+        for (const Finding& finding : findings)
+            if (!known(view.name, size.label, finding, met))
+                ADD_FAILURE() << view.name << " (" << shots.back().className << ") at " << size.label << ": "
+                              << checkName(finding.check) << ": " << finding.element << " " << finding.detail;
+        closeAll();
     }
-    addToPage(folder, "panels", sizeLabels(), shots);
+    addToPage(folder, "panels-" + fileLabel(size), sizeLabels(), shots);
     // The task store lives for the process: the tasks of the task views go with the gallery.
     game::CustomTaskDate::resetForTests();
     engine::GameConfig::ITEM_ASSETS_PATH = itemFolder;
@@ -1707,10 +1707,18 @@ TEST_F(GalleryTest, EveryViewAtEverySizePassesTheFourChecks) {
     game::AssetsPathConfig::MODE_PATH = "assetsPath/mode/";
     // A defect fixed leaves the table with it.
     for (size_t i = 0; i < kKnownDefects.size(); ++i)
-        EXPECT_TRUE(met[i]) << "the known defect of " << kKnownDefects[i].view << " ("
-                            << checkName(kKnownDefects[i].check)
-                            << ") no longer shows: take it off the table";
+        EXPECT_TRUE(met[i] || (*kKnownDefects[i].size && size.label != std::string(kKnownDefects[i].size)))
+            << "the known defect of " << kKnownDefects[i].view << " (" << checkName(kKnownDefects[i].check)
+            << ") no longer shows: take it off the table";
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, GalleryTest, ::testing::Range(size_t{0}, kSizes.size()),
+                         [](const ::testing::TestParamInfo<size_t>& info) {
+                             std::string name = fileLabel(kSizes[info.param]);
+                             for (char& c : name)
+                                 if (c == '-') c = '_';
+                             return name;
+                         });
 
 }  // namespace
 }  // namespace gallery

@@ -23,6 +23,7 @@
 #include "game/module/alliance/net/AllianceMain.h"
 #include "game/module/alliance/view/AllianceViewState.h"
 #include "game/module/alliance/view/hasJoinAlliance/AllianceDetailPageContentMediator.h"
+#include "game/module/alliance/view/hasJoinAlliance/AllianceDetailSubPage.h"
 #include "game/module/alliance/view/hasJoinAlliance/AllianceRequestMediator.h"
 #include "game/module/city/logic/GameTipsLogic.h"
 #include "game/module/mail/view/WriteMailMediator.h"
@@ -168,6 +169,11 @@ void AllianceDetailPage::initilize() {
         _giftImage->setY(_gift->y() - _giftImage->height() / 2);
         addChild(_giftImage);
     }
+    // The hub menu fills what the buttons and the gift bar leave.
+    const double menuY = buttonsY + BUTTON_HEIGHT + 10;
+    _menu = engine::ViewBaseSkin::create<AllianceDetailSubPage>(width, std::max(1.0, giftY - 10 - menuY));
+    _menu->setY(menuY);
+    addChild(_menu);
     updateGameTips();
     InterFaceManager::getInstance().add(this);
     _registered = true;
@@ -185,6 +191,7 @@ void AllianceDetailPage::update(const AllianceMainReceiveVo* record) {
     AllianceViewState& state = AllianceViewState::getInstance();
     state.leader = rank == LEADER_RANK;
     applyRank(rank);
+    _menu->update();
     if (state.isTransfer) {
         state.isTransfer = false;
         InterFaceManager::getInstance().update(&IAllianceManagePage::update);
@@ -247,6 +254,7 @@ void AllianceDetailPage::updateGameTips() {
     const uint32_t gifts = tips.getCurrentTips(GameTipsType::TIPS_TYPE_ALLIANCE_GIFT_COUNT);
     _giftTips->setValue(gifts);
     if (_giftImage) _giftImage->setVisible(gifts > 0);
+    if (_menu) _menu->update();
 }
 
 void AllianceDetailPage::onMailAll() {
@@ -294,6 +302,8 @@ void AllianceDetailPage::dispose() {
     _giftText.reset();
     _gift.reset();
     _giftImage.reset();
+    if (_menu) _menu->dispose();
+    _menu.reset();
     engine::ViewBaseSkin::dispose();
 }
 

@@ -1,0 +1,22 @@
+#include "game/module/alliance/view/hasJoinAlliance/AllianceHubPages.h"
+
+#include "game/module/alliance/logic/AllianceStaticType.h"
+#include "game/module/alliance/view/hasJoinAlliance/help/AllianceHelpPage.h"
+#include "game/module/alliance/view/hasJoinAlliance/members/AllianceMemberContentPage.h"
+
+namespace game {
+
+std::shared_ptr<engine::ViewBaseSkin> AllianceHubPages::make(uint32_t pageType, uint32_t allianceId,
+                                                             double width, double height) {
+    (void)allianceId;
+    switch (pageType) {
+        case AllianceStaticType::ALLIANCE_MEMBER:
+            return engine::ViewBaseSkin::create<AllianceMemberContentPage>(width, height);
+        case AllianceStaticType::ALLIANCE_HELP:
+            return engine::ViewBaseSkin::create<AllianceHelpPage>(width, height);
+        default:
+            return engine::ViewBaseSkin::create<engine::ViewBaseSkin>(width, height);
+    }
+}
+
+}  // namespace game
