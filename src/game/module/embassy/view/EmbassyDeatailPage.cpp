@@ -24,7 +24,8 @@ EmbassyDeatailPage::EmbassyDeatailPage(double width, double height) : _width(std
     const double half = _width / 2;
     const char* heads[] = {"embassy.armyName", "embassy.num"};
     for (size_t i = 0; i < 2; ++i) {
-        auto head = std::make_shared<engine::JTextField>(half, HEAD_HEIGHT, TypeTexts::word(heads[i]), 0xFFD070);
+        auto head =
+            std::make_shared<engine::JTextField>(half, HEAD_HEIGHT, TypeTexts::word(heads[i]), 0xFFD070);
         head->setFontSize(22);
         head->setX(double(i) * half);
         addChild(head);

@@ -78,8 +78,8 @@ void EmbassyListItem::setData(const std::any& value) {
     }
     const std::string city = CityData::cityDataFull ? CityData::cityDataFull->cityName : std::string();
     _name->setText(TypeTexts::word("embassy.add"));
-    _des->setText(TypeTexts::word("embassy.ower") + march->sUserName + "\n" + TypeTexts::word("embassy.target") +
-                  city);
+    _des->setText(TypeTexts::word("embassy.ower") + march->sUserName + "\n" +
+                  TypeTexts::word("embassy.target") + city);
     _army->setText(TypeTexts::word("embassy.army") + std::to_string(march->nParam3));
     _look->setVisible(true);
 }

@@ -75,10 +75,9 @@ void EmbassyPage::showFilled() {
     const MarchEmbassyData& store = MarchEmbassyData::getInstance();
     const uint32_t capacity =
         CityData::player ? CityData::player->userAtts.get(UserAttrInfoType::HELP_ARMY_CAPACITY) : 0;
-    _count = std::make_shared<engine::JTextField>(_width, STRIP_HEIGHT,
-                                                  std::to_string(store.getCurrentNum()) + "/" +
-                                                      std::to_string(capacity),
-                                                  0xFFFFFF);
+    _count = std::make_shared<engine::JTextField>(
+        _width, STRIP_HEIGHT, std::to_string(store.getCurrentNum()) + "/" + std::to_string(capacity),
+        0xFFFFFF);
     _count->setFontSize(24);
     addChild(_count);
     const double width = _width;
@@ -99,9 +98,8 @@ void EmbassyPage::showFilled() {
     _back->setX((_width - buttonWidth) / 2);
     _back->setY(_height - BUTTON_HEIGHT - PAD);
     addChild(_back);
-    _backListener = _back->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) {
-        CountryNetLogic::callBackAllEmbassy();
-    });
+    _backListener = _back->addEventListener(rt::PackButton::TRIGGERED,
+                                            [this](rt::Event&) { CountryNetLogic::callBackAllEmbassy(); });
 }
 
 void EmbassyPage::showEmpty() {

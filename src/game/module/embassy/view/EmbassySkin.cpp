@@ -28,17 +28,16 @@ void EmbassySkin::initialize() {
     const double width = std::max(1.0, double(containerViewWidth()) - 2 * MARGIN);
     const double height = std::max(1.0, double(containerViewHeight()) - 2 * MARGIN);
     if (!CityData::player || CityData::player->allianceId == 0) {
-        _joinText =
-            std::make_shared<engine::JTextField>(width, 80, TypeTexts::word("marketPlace.joinAlliance"), 0xFFFFFF);
+        _joinText = std::make_shared<engine::JTextField>(
+            width, 80, TypeTexts::word("marketPlace.joinAlliance"), 0xFFFFFF);
         _joinText->setFontSize(24);
         _joinText->setX(MARGIN);
         _joinText->setY((height - 80) / 2);
         _container->addChild(_joinText);
         return;
     }
-    _page = std::make_shared<EmbassyPage>(width, height, [this](const std::string& id) {
-        onClickDeatailHandler(id);
-    });
+    _page = std::make_shared<EmbassyPage>(width, height,
+                                          [this](const std::string& id) { onClickDeatailHandler(id); });
     _page->setX(MARGIN);
     _page->setY(MARGIN);
     _container->addChild(_page);

@@ -105,7 +105,8 @@ bool MarketAidFigures::trimOnce() {
     // Every share rounds to 0: one each off the `excess` largest sliders, so the load still fits.
     std::array<size_t, ROWS> order{};
     std::iota(order.begin(), order.end(), size_t(0));
-    std::stable_sort(order.begin(), order.end(), [this](size_t a, size_t b) { return _values[a] > _values[b]; });
+    std::stable_sort(order.begin(), order.end(),
+                     [this](size_t a, size_t b) { return _values[a] > _values[b]; });
     for (size_t i = 0; i < excess && i < ROWS && _values[order[i]] > 0; ++i) --_values[order[i]];
     return true;
 }

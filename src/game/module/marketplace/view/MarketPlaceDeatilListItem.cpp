@@ -59,8 +59,9 @@ void MarketPlaceDeatilListItem::initUI() {
     _title->addChild(_name);
     auto thumb = engine::SkinAssets::image("img_huakuai");
     const double thumbHeight = thumb->height();
-    slider = std::make_shared<engine::JSlider>(std::max(1.0, _width - left - FIELD_WIDTH - 3 * PAD), thumbHeight,
-                                               16, thumb, engine::SkinAssets::s9("s9_huakuaicao"));
+    slider =
+        std::make_shared<engine::JSlider>(std::max(1.0, _width - left - FIELD_WIDTH - 3 * PAD), thumbHeight,
+                                          16, thumb, engine::SkinAssets::s9("s9_huakuaicao"));
     slider->setMinimum(0);
     slider->setMaximum(0);
     slider->setStep(1);

@@ -124,7 +124,8 @@ void MarketPlaceDeatilSkin::initialize() {
     _upRate->setY(BUTTON_HEIGHT - 26);
     _upRate->setTouchable(false);
     _send->addChild(_upRate);
-    _listeners.emplace_back(_send->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onSend(); }));
+    _listeners.emplace_back(
+        _send->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onSend(); }));
     update(0, 0);
     if (const auto& march = CountryData::getInstance().mMarch)
         CountryNetLogic::queryMatchTime(march->marchType, 0, march->pos, {}, march->param);
@@ -150,7 +151,8 @@ void MarketPlaceDeatilSkin::showFigures() {
 
 void MarketPlaceDeatilSkin::respondMarchOperate(const MapMarchOperateReceiveVo& reply) {
     if (reply.sAction != TIME_ACTION || !_time) return;
-    _time->setText(TypeTexts::word("market.time") + engine::TimerUtils::showTime(double(reply.nParam) * 1000));
+    _time->setText(TypeTexts::word("market.time") +
+                   engine::TimerUtils::showTime(double(reply.nParam) * 1000));
 }
 
 void MarketPlaceDeatilSkin::onSend() {

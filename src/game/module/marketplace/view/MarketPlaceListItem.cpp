@@ -44,7 +44,8 @@ void openReinforcement() {
     auto panel = engine::Mediator::create<ChooseArmyOutMediator>();
     panel->setSType(-1);
     if (auto bus = engine::Pools::eventDispatcher)
-        bus->dispatchEventWith(ViewManager::ADD_PANEL, false, std::static_pointer_cast<engine::Mediator>(panel));
+        bus->dispatchEventWith(ViewManager::ADD_PANEL, false,
+                               std::static_pointer_cast<engine::Mediator>(panel));
 }
 
 }  // namespace
@@ -58,7 +59,8 @@ void MarketPlaceListItem::initUI() {
     engine::JOpenListItem::initUI();
     _title->addChild(engine::SkinAssets::s9("s9_TimeQueueItemBg", _width, HEIGHT - 4));
     const double textX = ICON_SIZE + 2 * PAD;
-    _name = std::make_shared<engine::JTextField>(_width - textX - BUTTON_WIDTH - 2 * PAD, 36, "", TEXT_COLOUR);
+    _name =
+        std::make_shared<engine::JTextField>(_width - textX - BUTTON_WIDTH - 2 * PAD, 36, "", TEXT_COLOUR);
     _name->setFontSize(22);
     _name->setHAlign(rt::HAlign::Left);
     _name->setX(textX);

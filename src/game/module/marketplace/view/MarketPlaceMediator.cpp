@@ -1,8 +1,8 @@
 #include "game/module/marketplace/view/MarketPlaceMediator.h"
 
 #include "engine/display/SkinBase.h"
-#include "game/data/CityData.h"
 #include "game/core/PanelClass.h"
+#include "game/data/CityData.h"
 #include "game/module/city/logic/BuildingPanels.h"
 #include "game/module/map/country/view/buildUI/MapPopupDialogs.h"
 #include "game/module/marketplace/logic/MarketPlaceNetLogic.h"
@@ -11,7 +11,8 @@
 
 namespace game {
 
-MarketPlaceMediator::MarketPlaceMediator() : MarketPlaceMediator(engine::SkinBase::create<MarketPlaceSkin>()) {}
+MarketPlaceMediator::MarketPlaceMediator()
+    : MarketPlaceMediator(engine::SkinBase::create<MarketPlaceSkin>()) {}
 
 MarketPlaceMediator::MarketPlaceMediator(std::shared_ptr<MarketPlaceSkin> view)
     : BuildingMediator(view), _marketView(std::move(view)) {}

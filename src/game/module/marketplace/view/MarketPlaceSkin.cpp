@@ -35,8 +35,8 @@ void MarketPlaceSkin::initialize() {
     _members->setY(MARGIN);
     _container->addChild(_members);
     if (!CityData::player || CityData::player->allianceId == 0) {
-        _joinText = std::make_shared<engine::JTextField>(width, 80, TypeTexts::word("marketPlace.joinAlliance"),
-                                                         0xFFFFFF);
+        _joinText = std::make_shared<engine::JTextField>(
+            width, 80, TypeTexts::word("marketPlace.joinAlliance"), 0xFFFFFF);
         _joinText->setFontSize(24);
         _joinText->setX(MARGIN);
         _joinText->setY((height - 80) / 2);

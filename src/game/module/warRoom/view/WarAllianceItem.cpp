@@ -86,20 +86,22 @@ void joinRally(uint32_t kind) {
     auto panel = engine::Mediator::create<ChooseArmyOutMediator>();
     panel->setSType(-1);
     if (auto bus = engine::Pools::eventDispatcher)
-        bus->dispatchEventWith(ViewManager::ADD_PANEL, false, std::static_pointer_cast<engine::Mediator>(panel));
+        bus->dispatchEventWith(ViewManager::ADD_PANEL, false,
+                               std::static_pointer_cast<engine::Mediator>(panel));
 }
 
 void unlockSlot() {
     UseItenPrompt::CloseFunc unlock = [](const std::any& param) {
         if (const auto* id = std::any_cast<UInt64>(&param)) WarRoomNetLogic::addRallySlot(*id);
     };
-    engine::JAlert::showRender<UseItenPrompt>(engine::RenderParams{{"type", WarAllianceItem::WAR_MINGL},
-                                                                   {"title", TypeTexts::word("CentralCitySkin.Arltitle")},
-                                                                   {"effect1", 0u},
-                                                                   {"effect2", 0u},
-                                                                   {"BuyType", GOLD_SHOP},
-                                                                   {"closeParam", WarAllianceItem::idRally},
-                                                                   {"closeFunc", unlock}});
+    engine::JAlert::showRender<UseItenPrompt>(
+        engine::RenderParams{{"type", WarAllianceItem::WAR_MINGL},
+                             {"title", TypeTexts::word("CentralCitySkin.Arltitle")},
+                             {"effect1", 0u},
+                             {"effect2", 0u},
+                             {"BuyType", GOLD_SHOP},
+                             {"closeParam", WarAllianceItem::idRally},
+                             {"closeFunc", unlock}});
 }
 
 }  // namespace
@@ -119,7 +121,8 @@ bool WarAllianceItem::buttonEnabled(uint32_t kind, Slot slot, uint32_t rallyStat
     if (slot == Slot::Occupied) return false;
     if (kind == 1) return WarRoomLogic::getInstance().isCanAddRefine();
     if (rallyState == STATE_MARCHING) return false;
-    if (slot == Slot::Free && rallyState == STATE_GATHERING) return WarRoomLogic::getInstance().isCanAddRally();
+    if (slot == Slot::Free && rallyState == STATE_GATHERING)
+        return WarRoomLogic::getInstance().isCanAddRally();
     return true;
 }
 
@@ -165,12 +168,15 @@ void WarAllianceItem::setData(const std::any& value) {
     _slot = slotState(_kind, uint32_t(index() + 1), march != nullptr, slotCount);
     auto rally = WarMassData::getInstance().getVo(idRally.toString());
     if (_slot == Slot::Occupied) {
-        _owner->setText(march->sUserName + TypeTexts::word(_kind == 0 ? "warRoom.warRoom7" : "warRoom.warRoom3") +
+        _owner->setText(march->sUserName +
+                        TypeTexts::word(_kind == 0 ? "warRoom.warRoom7" : "warRoom.warRoom3") +
                         std::to_string(march->nParam3));
         _state->setText(TypeTexts::word(_kind == 0 ? "warRoom.warRoom1" : "warRoom.warRoom4"));
         return;
     }
-    const char* label = _kind == 1 ? "warRoom.warRoom2" : _slot == Slot::Free ? "warRoom.warRoom5" : "warRoom.warRoom6";
+    const char* label = _kind == 1            ? "warRoom.warRoom2"
+                        : _slot == Slot::Free ? "warRoom.warRoom5"
+                                              : "warRoom.warRoom6";
     _button->setText(TypeTexts::word(label));
     _button->setName(_slot == Slot::Locked ? UNLOCK_BUTTON : JOIN_BUTTON);
     _button->setVisible(true);

@@ -52,7 +52,8 @@ void dispatch(const std::string& type, std::any data = {}) {
 
 }  // namespace
 
-WarAllianceSkin::WarAllianceSkin(std::string rallyId, uint32_t kind) : _rallyId(std::move(rallyId)), _kind(kind) {}
+WarAllianceSkin::WarAllianceSkin(std::string rallyId, uint32_t kind)
+    : _rallyId(std::move(rallyId)), _kind(kind) {}
 
 WarAllianceSkin::~WarAllianceSkin() {
     InterFaceManager::getInstance().remove(this);
@@ -77,7 +78,8 @@ void WarAllianceSkin::initialize() {
     for (const auto& part : {_titleLine, _count, _caption}) _container->addChild(part);
     _container->addChild(_bar);
     const double buttonWidth = std::min(220.0, width / 2 - 2 * PAD);
-    _inspire = std::make_shared<GreenButton>(TypeTexts::word("warRoom.warRoom10"), buttonWidth, BUTTON_HEIGHT);
+    _inspire =
+        std::make_shared<GreenButton>(TypeTexts::word("warRoom.warRoom10"), buttonWidth, BUTTON_HEIGHT);
     _inspire->setName(INSPIRE_BUTTON);
     _inspire->setX(width / 2 - buttonWidth - PAD);
     _inspire->setY(PAD + 120);
@@ -90,7 +92,8 @@ void WarAllianceSkin::initialize() {
     _goto->setY(PAD + 120);
     _goto->setVisible(CountryData::getInstance().countrying);
     _container->addChild(_goto);
-    _listeners.emplace_back(_goto->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onGoto(); }));
+    _listeners.emplace_back(
+        _goto->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onGoto(); }));
     const uint32_t kind = _kind;
     _list = std::make_shared<engine::JList>(
         width, std::max(1.0, double(containerViewHeight()) - HEADER_HEIGHT - PAD), [width, kind] {
@@ -119,8 +122,8 @@ void WarAllianceSkin::initialize() {
 bool WarAllianceSkin::showRally(const char* middleKey) {
     auto rally = WarMassData::getInstance().getVo(_rallyId);
     if (!rally) return false;
-    _titleLine->setText(TypeTexts::word("warRoom.warRoom13") + rally->szAtkerName + TypeTexts::word(middleKey) +
-                        rally->szDeferName);
+    _titleLine->setText(TypeTexts::word("warRoom.warRoom13") + rally->szAtkerName +
+                        TypeTexts::word(middleKey) + rally->szDeferName);
     _count->setText(std::to_string(rally->nHadRallyArmyNum) + "/" + std::to_string(rally->nCanRallyArmyNum));
     WarAllianceItem::slotCount = rally->nSlotCount;
     WarAllianceItem::idRally = rally->idRally;

@@ -62,9 +62,9 @@ void WarRoomForceItem::setData(const std::any& value) {
     auto rally = id ? WarMassData::getInstance().getVo(*id) : nullptr;
     if (!rally) return;  // the store changed meanwhile: the row keeps what it shows
     engine::JOpenListItem::setData(value);
-    const char* caption = _typeId == 1                               ? "warRoom.warRoom18"
+    const char* caption = _typeId == 1                      ? "warRoom.warRoom18"
                           : rally->nState == STATE_MARCHING ? "warRoom.warRoom17"
-                                                                     : "warRoom.warRoom19";
+                                                            : "warRoom.warRoom19";
     _caption->setText(TypeTexts::word(caption));
     _titleLine->setText(TypeTexts::word("warRoom.warRoom13") + rally->szAtkerName +
                         TypeTexts::word("warRoom.warRoom14") + rally->szDeferName);
@@ -87,7 +87,8 @@ void WarRoomForceItem::onClick() {
     if (!id) return;
     auto window = engine::Mediator::create<WarAllianceMediator>(*id, _typeId);
     if (auto bus = engine::Pools::eventDispatcher)
-        bus->dispatchEventWith(ViewManager::ADD_PANEL, false, std::static_pointer_cast<engine::Mediator>(window));
+        bus->dispatchEventWith(ViewManager::ADD_PANEL, false,
+                               std::static_pointer_cast<engine::Mediator>(window));
 }
 
 void WarRoomForceItem::dispose() {

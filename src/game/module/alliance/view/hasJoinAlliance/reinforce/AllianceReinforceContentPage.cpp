@@ -14,8 +14,8 @@ AllianceReinforceContentPage::~AllianceReinforceContentPage() {
 }
 
 void AllianceReinforceContentPage::initilize() {
-    _members = std::make_shared<MarketMemberList>(_viewWidth, _viewHeight, MarketPlaceListItem::MODE_REINFORCE,
-                                                  nullptr);
+    _members = std::make_shared<MarketMemberList>(_viewWidth, _viewHeight,
+                                                  MarketPlaceListItem::MODE_REINFORCE, nullptr);
     addChild(_members);
     InterFaceManager::getInstance().add(this);
 }

@@ -14,7 +14,9 @@ class MarketMemberList;
 // only for a city with a finished marketplace; without one the page stays
 // empty and listens to nothing. The hub asks for the members before it
 // builds the page.
-class AllianceResourceHelpContentPage : public engine::ViewBaseSkin, public IMarketPlace, public IMarketExist {
+class AllianceResourceHelpContentPage : public engine::ViewBaseSkin,
+                                        public IMarketPlace,
+                                        public IMarketExist {
 public:
     static constexpr uint32_t MARKET_TYPE = 10;
 
