@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <any>
+#include <cmath>
 #include <vector>
 
 #include "engine/core/Pools.h"
@@ -17,13 +18,20 @@
 
 namespace game {
 
+namespace {
+constexpr double GAP = 4;
+}
+
 MarketMemberList::MarketMemberList(double width, double height, int mode, std::function<void()> callback) {
     const double w = std::max(1.0, width);
-    _list = std::make_shared<engine::JList>(w, std::max(1.0, height), [w, mode, callback] {
+    // Whole rows only: a row cut by the bottom edge would hold its button under the panel's own.
+    constexpr double STEP = MarketPlaceListItem::HEIGHT + GAP;
+    const double shown = std::max(STEP, std::floor((height + GAP) / STEP) * STEP - GAP);
+    _list = std::make_shared<engine::JList>(w, shown, [w, mode, callback] {
         return std::static_pointer_cast<engine::JOpenListItem>(
             engine::JOpenListItem::create<MarketPlaceListItem>(w, callback, mode));
     });
-    _list->setGap(4);
+    _list->setGap(int(GAP));
     addChild(_list);
 }
 

@@ -33,13 +33,14 @@ constexpr std::array<Resource, MarketPlaceDeatilListItem::ROWS> RESOURCES = {{
 }};
 
 constexpr double PAD = 10;
-constexpr double ICON_SIZE = 60;
+constexpr double ICON_SIZE = 50;
 constexpr double FIELD_WIDTH = 120;
 constexpr double FIELD_HEIGHT = 40;
 
 }  // namespace
 
-MarketPlaceDeatilListItem::MarketPlaceDeatilListItem(double width) : _width(width) {}
+MarketPlaceDeatilListItem::MarketPlaceDeatilListItem(double width, double height)
+    : _width(width), _height(std::max(MIN_HEIGHT, height)) {}
 
 MarketPlaceDeatilListItem::~MarketPlaceDeatilListItem() = default;
 
@@ -49,13 +50,13 @@ uint32_t MarketPlaceDeatilListItem::codeOf(size_t index) {
 
 void MarketPlaceDeatilListItem::initUI() {
     engine::JOpenListItem::initUI();
-    _title->addChild(engine::SkinAssets::s9("s9_TimeQueueItemBg", _width, HEIGHT - 4));
+    _title->addChild(engine::SkinAssets::s9("s9_TimeQueueItemBg", _width, _height - 4));
     const double left = ICON_SIZE + 2 * PAD;
     _name = std::make_shared<engine::JTextField>(_width - left - FIELD_WIDTH - 2 * PAD, 32, "", 0xFFFFFF);
     _name->setFontSize(22);
     _name->setHAlign(rt::HAlign::Left);
     _name->setX(left);
-    _name->setY(6);
+    _name->setY(2);
     _title->addChild(_name);
     auto thumb = engine::SkinAssets::image("img_huakuai");
     const double thumbHeight = thumb->height();
@@ -67,12 +68,12 @@ void MarketPlaceDeatilListItem::initUI() {
     slider->setStep(1);
     slider->setPage(10);
     slider->setX(left);
-    slider->setY(HEIGHT - thumbHeight - 12);
+    slider->setY(_height - thumbHeight - 6);
     _title->addChild(slider);
     _sliderListener = slider->addEventListener(rt::ControlEvents::CHANGE, [this](rt::Event&) { report(); });
     _number = std::make_shared<JInputText>(FIELD_WIDTH, FIELD_HEIGHT, "", "s9_Button");
     _number->setX(_width - FIELD_WIDTH - PAD);
-    _number->setY((HEIGHT - FIELD_HEIGHT) / 2);
+    _number->setY((_height - FIELD_HEIGHT) / 2);
     _number->setText("0");
     _number->setChangeFunc([this] {
         if (!_quiet && _number) typeAmount(_number->text());
@@ -91,7 +92,7 @@ void MarketPlaceDeatilListItem::setIndex(int value) {
     _icon->setWidth(ICON_SIZE);
     _icon->setHeight(ICON_SIZE);
     _icon->setX(PAD);
-    _icon->setY((HEIGHT - ICON_SIZE) / 2);
+    _icon->setY((_height - ICON_SIZE) / 2);
     _title->addChild(_icon);
     const auto& amounts = MarketPlaceDeatilSkin::numTextArr;
     slider->setMaximum(size_t(value) < amounts.size() ? double(amounts[size_t(value)]) : 0);

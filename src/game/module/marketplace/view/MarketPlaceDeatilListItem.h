@@ -29,11 +29,13 @@ class JInputText;
 class MarketPlaceDeatilListItem : public engine::JOpenListItem {
 public:
     static constexpr double HEIGHT = 100;
+    static constexpr double MIN_HEIGHT = 60;
     static constexpr size_t ROWS = 5;
 
     using ChangeCall = std::function<void(uint32_t value, size_t index)>;
 
-    explicit MarketPlaceDeatilListItem(double width);
+    // Rows shrink down to MIN_HEIGHT so that the window fits a landscape stage.
+    explicit MarketPlaceDeatilListItem(double width, double height = HEIGHT);
     ~MarketPlaceDeatilListItem() override;
 
     // The resource code of row i: 104 wood, 103 stone, 106 ore, 105 food, 102 coins.
@@ -42,7 +44,7 @@ public:
     void initUI() override;
     void setIndex(int value) override;
     double getWidth() const override { return _width; }
-    double getHeight() const override { return HEIGHT; }
+    double getHeight() const override { return _height; }
 
     // Moves the slider and the number field without reporting.
     void showValue(uint32_t value);
@@ -63,6 +65,7 @@ private:
     void report();
 
     double _width;
+    double _height;
     bool _quiet = false;
     std::shared_ptr<rt::Image> _icon;
     std::shared_ptr<engine::JTextField> _name;

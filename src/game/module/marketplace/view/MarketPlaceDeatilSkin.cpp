@@ -28,9 +28,10 @@ namespace game {
 namespace {
 
 constexpr double PAD = 10;
-constexpr double HEADER_HEIGHT = 50;
-constexpr double BOX_HEIGHT = 70;
-constexpr double BUTTON_HEIGHT = 80;
+constexpr double HEADER_HEIGHT = 44;
+constexpr double BOX_HEIGHT = 56;
+constexpr double LINE_HEIGHT = 28;
+constexpr double BUTTON_HEIGHT = 70;
 constexpr uint32_t WHITE = 0xFFFFFF;
 constexpr uint32_t RED = 0xFF3030;
 // The march time reply.
@@ -76,52 +77,67 @@ void MarketPlaceDeatilSkin::initialize() {
         amount->setX(i * cell + 44);
         _container->addChild(amount);
     }
-    // The five rows.
-    double y = HEADER_HEIGHT + PAD;
+    // The five rows; the boxes, the line and the button below them, or in a column
+    // of their own beside them when a short stage leaves no room below.
+    const double below = BOX_HEIGHT + LINE_HEIGHT + BUTTON_HEIGHT + 3 * PAD;
+    const double roomForRows = double(containerViewHeight()) - HEADER_HEIGHT - PAD;
+    const bool beside = roomForRows - below < MarketAidFigures::ROWS * MarketPlaceDeatilListItem::MIN_HEIGHT;
+    const double rowWidth = beside ? width * 0.6 : width;
+    const double rowHeight =
+        std::clamp((beside ? roomForRows : roomForRows - below) / MarketAidFigures::ROWS,
+                   MarketPlaceDeatilListItem::MIN_HEIGHT, MarketPlaceDeatilListItem::HEIGHT);
+    double y = HEADER_HEIGHT;
     for (size_t i = 0; i < MarketAidFigures::ROWS; ++i) {
-        auto row = engine::JOpenListItem::create<MarketPlaceDeatilListItem>(width);
+        auto row = engine::JOpenListItem::create<MarketPlaceDeatilListItem>(rowWidth, rowHeight);
         row->setIndex(int(i));
         row->setY(y);
         row->onChange = [this](uint32_t value, size_t index) { update(value, index); };
         _container->addChild(row);
         _items.push_back(row);
-        y += MarketPlaceDeatilListItem::HEIGHT;
+        y += row->getHeight();
     }
+    const double columnX = beside ? rowWidth + PAD : 0;
+    const double columnWidth = beside ? width - columnX : width;
+    y = beside ? HEADER_HEIGHT : y + PAD;
     // The tax box and the load box.
-    y += PAD;
     const char* boxTitles[] = {"market.rate", "market.resourceLoad"};
     for (size_t i = 0; i < 2; ++i) {
-        _titles[i] = text(width / 2 - PAD, BOX_HEIGHT / 2, TypeTexts::word(boxTitles[i]), WHITE, 20);
-        _titles[i]->setX(i * width / 2);
-        _titles[i]->setY(y);
-        _values[i] = text(width / 2 - PAD, BOX_HEIGHT / 2, "", i == 0 ? RED : WHITE, 24);
-        _values[i]->setX(i * width / 2);
-        _values[i]->setY(y + BOX_HEIGHT / 2);
+        const double boxX = beside ? columnX : i * width / 2;
+        const double boxY = beside ? y + i * BOX_HEIGHT : y;
+        const double boxWidth = beside ? columnWidth : width / 2 - PAD;
+        _titles[i] = text(boxWidth, BOX_HEIGHT / 2, TypeTexts::word(boxTitles[i]), WHITE, 20);
+        _titles[i]->setX(boxX);
+        _titles[i]->setY(boxY);
+        _values[i] = text(boxWidth, BOX_HEIGHT / 2, "", i == 0 ? RED : WHITE, 24);
+        _values[i]->setX(boxX);
+        _values[i]->setY(boxY + BOX_HEIGHT / 2);
         _container->addChild(_titles[i]);
         _container->addChild(_values[i]);
     }
-    y += BOX_HEIGHT + PAD;
-    auto line = text(width, 60, TypeTexts::word("marketPlace.upRewardDes"), WHITE, 18);
+    y += (beside ? 2 : 1) * BOX_HEIGHT + PAD;
+    auto line = text(columnWidth, beside ? 2 * LINE_HEIGHT : LINE_HEIGHT,
+                     TypeTexts::word("marketPlace.upRewardDes"), WHITE, 16);
+    line->setX(columnX);
     line->setY(y);
     _container->addChild(line);
-    y += 60 + PAD;
+    y += (beside ? 2 : 1) * LINE_HEIGHT + PAD;
     // The send button with the march time and the (always nil) speed bonus on its face.
-    const double buttonWidth = std::min(width - 2 * PAD, 420.0);
+    const double buttonWidth = std::min(columnWidth - 2 * PAD, 420.0);
     _send = std::make_shared<GreenButton>(TypeTexts::word("resource.helpBtn"), buttonWidth, BUTTON_HEIGHT);
     _send->setName(SEND_BUTTON);
-    _send->setX((width - buttonWidth) / 2);
+    _send->setX(columnX + (columnWidth - buttonWidth) / 2);
     _send->setY(y);
     _container->addChild(_send);
     _time = text(buttonWidth / 2 - PAD, 24, "", WHITE, 16);
     _time->setHAlign(rt::HAlign::Left);
     _time->setX(PAD);
-    _time->setY(BUTTON_HEIGHT - 26);
+    _time->setY(BUTTON_HEIGHT - 24);
     _time->setTouchable(false);
     _send->addChild(_time);
     _upRate = text(buttonWidth / 2 - PAD, 24, TypeTexts::word("market.upRate") + ":+0%", WHITE, 16);
     _upRate->setHAlign(rt::HAlign::Right);
     _upRate->setX(buttonWidth / 2);
-    _upRate->setY(BUTTON_HEIGHT - 26);
+    _upRate->setY(BUTTON_HEIGHT - 24);
     _upRate->setTouchable(false);
     _send->addChild(_upRate);
     _listeners.emplace_back(
