@@ -29,9 +29,22 @@ TEST(MarketAidFiguresTest, SlidersAreTrimmedToTheLimit) {
         {"nothing loaded", 1000, 1000, {{0, 0}}, {0, 0, 0, 0, 0}, 0, 0, false},
         {"within the limit", 1000, 1000, {{1, 500}}, {0, 500, 0, 0, 0}, 50, 450, true},
         {"one slider pulled past the limit", 1000, 1000, {{0, 5000}}, {1111, 0, 0, 0, 0}, 111, 1000, true},
-        {"rate 0, two sliders 1000 over", 0, 1000, {{0, 1000}, {1, 1000}}, {500, 500, 0, 0, 0}, 0, 1000, true},
+        {"rate 0, two sliders 1000 over",
+         0,
+         1000,
+         {{0, 1000}, {1, 1000}},
+         {500, 500, 0, 0, 0},
+         0,
+         1000,
+         true},
         // Each of three shares of 1 rounds to 0: the excess leaves the largest slider.
-        {"three sliders one over", 0, 1000, {{0, 300}, {1, 300}, {2, 401}}, {300, 300, 400, 0, 0}, 0, 1000,
+        {"three sliders one over",
+         0,
+         1000,
+         {{0, 300}, {1, 300}, {2, 401}},
+         {300, 300, 400, 0, 0},
+         0,
+         1000,
          true},
         {"two over among five, the two largest give one each",
          0,
@@ -68,8 +81,11 @@ TEST(MarketAidFiguresTest, TheRateIsHeldToAWholeLoadAndReadsAsShown) {
         int64_t held;
         const char* text;
     };
-    for (const Case& c : std::vector<Case>{{-250, 0, "0"}, {1000, 1000, "10"}, {950, 950, "9.5"},
-                                          {1005, 1005, "10.05"}, {12000, 10000, "100"}}) {
+    for (const Case& c : std::vector<Case>{{-250, 0, "0"},
+                                           {1000, 1000, "10"},
+                                           {950, 950, "9.5"},
+                                           {1005, 1005, "10.05"},
+                                           {12000, 10000, "100"}}) {
         SCOPED_TRACE(c.given);
         MarketAidFigures figures(c.given, 100);
         EXPECT_EQ(figures.rateHundredths(), c.held);

@@ -92,16 +92,17 @@ TEST_F(MarchSideRulesTest, EachTestReadsTheStoresAsTheyStand) {
          [] { game::MarchWarRoomData::getInstance().add(march(5, 9, RALLY)); }, false, false, true, true,
          false},
         {"the city's troops stand with the defender",
-         [] { game::MarchEmbassyData::getInstance().add(march(6, kCity)); }, false, false, true, false, false},
+         [] { game::MarchEmbassyData::getInstance().add(march(6, kCity)); }, false, false, true, false,
+         false},
         {"the city's reinforcement heads for (30, 40)",
          [] { game::MarchInfoData::getInstance().add(march(7, kCity)); }, false, false, true, true, true},
         {"a gathering of the city to (30, 40) is no reinforcement",
          [] { game::MarchInfoData::getInstance().add(march(7, kCity, 3)); }, false, false, true, true, false},
         {"a reinforcement one tile off",
-         [] { game::MarchInfoData::getInstance().add(march(7, kCity, REINFORCE, 31, 40)); }, false, false, true,
-         true, false},
-        {"another's reinforcement to (30, 40)",
-         [] { game::MarchInfoData::getInstance().add(march(7, 9)); }, false, false, true, true, false},
+         [] { game::MarchInfoData::getInstance().add(march(7, kCity, REINFORCE, 31, 40)); }, false, false,
+         true, true, false},
+        {"another's reinforcement to (30, 40)", [] { game::MarchInfoData::getInstance().add(march(7, 9)); },
+         false, false, true, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -58,7 +58,8 @@ inline void rally(uint32_t id, bool attack, const std::string& attacker, const s
         game::WarMassData::getInstance().upDateDefWar(vo);
 }
 
-inline std::shared_ptr<game::MapMarchDataReceiveVo> march(uint32_t id, const std::string& owner, uint32_t troops) {
+inline std::shared_ptr<game::MapMarchDataReceiveVo> march(uint32_t id, const std::string& owner,
+                                                          uint32_t troops) {
     auto vo = std::make_shared<game::MapMarchDataReceiveVo>();
     vo->i64MarchID = game::UInt64(id, 0);
     vo->i64OwnerID = game::UInt64(id + 1000, 0);
@@ -85,8 +86,8 @@ inline void tellRallies() {
 inline void rallyWindow() {
     rallies();
     game::MarchWarRoomData::resetForTests();
-    for (auto [id, name, troops] : {std::tuple{1u, "Harrowgate", 2000u}, std::tuple{2u, "Dara", 1200u},
-                                   std::tuple{3u, "Osric", 1000u}})
+    for (auto [id, name, troops] :
+         {std::tuple{1u, "Harrowgate", 2000u}, std::tuple{2u, "Dara", 1200u}, std::tuple{3u, "Osric", 1000u}})
         game::MarchWarRoomData::getInstance().add(march(id, name, troops));
     addPanel(engine::Mediator::create<game::WarAllianceMediator>("901", 0u));
     game::InterFaceManager::getInstance().update(&game::IWarRoomInfo::updateWarInfo);
@@ -123,8 +124,8 @@ inline void sendingWindow() {
     pending->marchType = 2;
     pending->pos = rt::Point{121, 82};
     game::CountryData::getInstance().mMarch = pending;
-    engine::Pools::eventDispatcher->dispatchEventWith(game::ViewManager::ADD_PANEL, false,
-                                                      game::PanelClass::of<game::MarketPlaceDeatilMediator>());
+    engine::Pools::eventDispatcher->dispatchEventWith(
+        game::ViewManager::ADD_PANEL, false, game::PanelClass::of<game::MarketPlaceDeatilMediator>());
 }
 
 }  // namespace marchsidesamples

@@ -12,6 +12,7 @@
 #include "../city/panel/CityPanelFixture.h"
 #include "../city/panel/KeyLanguage.h"
 #include "engine/display/JList.h"
+#include "engine/display/JSlider.h"
 #include "engine/display/JTextField.h"
 #include "engine/utils/TimerUtils.h"
 #include "game/core/PanelClass.h"
@@ -35,7 +36,6 @@
 #include "game/module/map/country/logic/CountryNetLogic.h"
 #include "game/module/map/country/view/buildUI/ChooseArmyOutMediator.h"
 #include "game/module/marketplace/view/MarketMemberList.h"
-#include "engine/display/JSlider.h"
 #include "game/module/marketplace/view/MarketPlaceDeatilListItem.h"
 #include "game/module/marketplace/view/MarketPlaceDeatilMediator.h"
 #include "game/module/marketplace/view/MarketPlaceDeatilSkin.h"
@@ -103,7 +103,8 @@ void receive(const Bytes& frame) {
     game::ReceiveActionManger::getInstance().receiveMsg(bytes);
 }
 
-void marchList(uint32_t begin, const std::vector<std::pair<uint32_t, uint32_t>>& marches, uint32_t troops = 300) {
+void marchList(uint32_t begin, const std::vector<std::pair<uint32_t, uint32_t>>& marches,
+               uint32_t troops = 300) {
     receive(marchFrame(begin, 0, 0, 0));
     for (const auto& [id, owner] : marches) receive(marchFrame(begin + 1, id, owner, troops));
     receive(marchFrame(begin + 2, 0, 0, 0));
@@ -114,11 +115,22 @@ protected:
     std::string languageXml() const override {
         std::string xml = languageOfKeys();
         xml.resize(xml.size() - std::string("</language>").size());
-        std::vector<std::string> keys = {"tips", "needWarRoom", "marketPlace.no", "marketPlace.joinAlliance",
-                                         "marketPlace.help", "marketPlace.reinforce", "embassy.back",
-                                         "embassy.look", "market.rate", "market.resourceLoad", "market.upRate",
-                                         "market.time", "resource.helpBtn", "resource.resourceHelp",
-                                         "tempWord194", "tempWord195"};
+        std::vector<std::string> keys = {"tips",
+                                         "needWarRoom",
+                                         "marketPlace.no",
+                                         "marketPlace.joinAlliance",
+                                         "marketPlace.help",
+                                         "marketPlace.reinforce",
+                                         "embassy.back",
+                                         "embassy.look",
+                                         "market.rate",
+                                         "market.resourceLoad",
+                                         "market.upRate",
+                                         "market.time",
+                                         "resource.helpBtn",
+                                         "resource.resourceHelp",
+                                         "tempWord194",
+                                         "tempWord195"};
         for (int i = 1; i <= 19; ++i) keys.push_back("warRoom.warRoom" + std::to_string(i));
         for (const char* key : {"warRoom.warForce", "warRoom.warDefense", "warRoom.forceMax",
                                 "warRoom.defenseMax", "warRoom.hasRefain"})
@@ -220,8 +232,8 @@ TEST_F(MarchSideViewsTest, AZeroLengthRallyShowsAnEmptyBar) {
     auto view = engine::ViewBaseSkin::create<game::AllianceWarContentPage>(600.0, 500.0);
     receive(rallyFrame(8, 1, {{.start = NOW, .end = NOW}}));
     receive(rallyFrame(9, 0, {}));
-    auto row =
-        std::dynamic_pointer_cast<game::WarRoomForceItem>(view->rallies()->forcePage()->list()->getItemByIndex(0));
+    auto row = std::dynamic_pointer_cast<game::WarRoomForceItem>(
+        view->rallies()->forcePage()->list()->getItemByIndex(0));
     ASSERT_TRUE(row);
     EXPECT_TRUE(row->bar()->visible());
     EXPECT_EQ(row->bar()->progress(), 0);
@@ -373,8 +385,24 @@ TEST_F(MarchSideViewsTest, TheMarketListsMembersChecksOneAndOpensTheWindow) {
     auto panel = openBuilding<game::MarketPlaceMediator>(10, MARKET_SLOT);
     ASSERT_TRUE(panel);
     EXPECT_EQ(requests(server, 1), (Requests{{5106, 0}}));
-    receive(WireBytes().u16(5106).u16(0).u16(2).u32(OWN).u16(0).u16(1).u16(5).u16(5).u32(1).text("Me", 32)
-                .u32(201).u16(0).u16(1).u16(300).u16(301).u32(1).text("Ann", 32));
+    receive(WireBytes()
+                .u16(5106)
+                .u16(0)
+                .u16(2)
+                .u32(OWN)
+                .u16(0)
+                .u16(1)
+                .u16(5)
+                .u16(5)
+                .u32(1)
+                .text("Me", 32)
+                .u32(201)
+                .u16(0)
+                .u16(1)
+                .u16(300)
+                .u16(301)
+                .u32(1)
+                .text("Ann", 32));
     const auto& list = panel->marketView()->members()->list();
     ASSERT_EQ(list->datas().size(), 1u) << "the own city is left out";
     auto row = std::dynamic_pointer_cast<game::MarketPlaceListItem>(list->getItemByIndex(0));
@@ -400,7 +428,8 @@ TEST_F(MarchSideViewsTest, AReinforcementWithoutRoomEndsInADialogAndStartsAFresh
     member(201);
     auto page = engine::ViewBaseSkin::create<game::AllianceReinforceContentPage>(600.0, 500.0);
     page->update();
-    auto row = std::dynamic_pointer_cast<game::MarketPlaceListItem>(page->members()->list()->getItemByIndex(0));
+    auto row =
+        std::dynamic_pointer_cast<game::MarketPlaceListItem>(page->members()->list()->getItemByIndex(0));
     ASSERT_TRUE(row);
     tap(row->button());
     EXPECT_EQ(requests(server, 1), (Requests{{5207, 13}}));
@@ -420,7 +449,8 @@ TEST_F(MarchSideViewsTest, AReinforcementWithoutRoomEndsInADialogAndStartsAFresh
 
 TEST_F(MarchSideViewsTest, TheResourcePageStaysEmptyWithoutAFinishedMarketplace) {
     game::CityData::cityDataFull->buildData.erase(
-        std::remove_if(game::CityData::cityDataFull->buildData.begin(), game::CityData::cityDataFull->buildData.end(),
+        std::remove_if(game::CityData::cityDataFull->buildData.begin(),
+                       game::CityData::cityDataFull->buildData.end(),
                        [](const game::BuildDataVo& b) { return b.type == 10; }),
         game::CityData::cityDataFull->buildData.end());
     auto page = engine::ViewBaseSkin::create<game::AllianceResourceHelpContentPage>(600.0, 500.0);
@@ -435,8 +465,8 @@ TEST_F(MarchSideViewsTest, TheWindowSendsTheLoadByResourceCode) {
     march->marchType = 2;
     march->pos = rt::Point{300, 301};
     game::CountryData::getInstance().mMarch = march;
-    engine::Pools::eventDispatcher->dispatchEventWith(game::ViewManager::ADD_PANEL, false,
-                                                      game::PanelClass::of<game::MarketPlaceDeatilMediator>());
+    engine::Pools::eventDispatcher->dispatchEventWith(
+        game::ViewManager::ADD_PANEL, false, game::PanelClass::of<game::MarketPlaceDeatilMediator>());
     frame();
     auto window = openPanel<game::MarketPlaceDeatilMediator>();
     ASSERT_TRUE(window);
