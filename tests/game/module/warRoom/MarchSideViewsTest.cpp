@@ -20,6 +20,7 @@
 #include "game/customUI/progress/ProgressTime.h"
 #include "game/data/CountryData.h"
 #include "game/data/UserAttrInfoType.h"
+#include "game/data/datas/ShopInfoData.h"
 #include "game/data/datas/alliancedata/MarketPlaceData.h"
 #include "game/data/datas/march/MarchEmbassyData.h"
 #include "game/data/datas/march/MarchInfoData.h"
@@ -54,6 +55,7 @@
 #include "game/net/manager/ReceiveActionManger.h"
 #include "game/net/support/LoopbackGameConnection.h"
 #include "game/net/support/WireBytes.h"
+#include "game/utils/UseItenPrompt.h"
 
 namespace {
 
@@ -310,6 +312,36 @@ TEST_F(MarchSideViewsTest, TheRallyWindowFillsItsSlotsAndAJoinPreparesTheRallyMa
     ASSERT_TRUE(march->data2);
     EXPECT_EQ(march->data2->toString(), "90");
     EXPECT_TRUE(openPanel<game::ChooseArmyOutMediator>());
+}
+
+TEST_F(MarchSideViewsTest, UnlockingASlotSendsOnlyTheSlotRequest) {
+    // The unlock item in the gold shop, at a price the player can pay.
+    game::ItemCfgVo item;
+    item.id = game::WarAllianceItem::WAR_MINGL;
+    store->item.add(item.id, item);
+    game::GoodsVo goods;
+    goods.nItemType = item.id;
+    goods.sBuyAmount = 1;
+    goods.sShopType = 1001;
+    goods.index = game::GoodsVo::makeIndex(1001, item.id, 0, 0, 1);
+    goods.setPrice(100);
+    game::ShopInfoData::getInstance().addGoodsVo(goods);
+    receive(rallyFrame(8, 1, {{.slots = 1}}));
+    auto window = openRally("90", 0);
+    marchList(10, {});
+    auto locked = std::dynamic_pointer_cast<game::WarAllianceItem>(window->slotList()->getItemByIndex(1));
+    ASSERT_TRUE(locked);
+    EXPECT_EQ(locked->slot(), Slot::Locked);
+    EXPECT_TRUE(locked->cover()->visible());
+    nettest::LoopbackGameConnection server;
+    tap(locked->button());
+    const auto& open = engine::JAlert::openAlerts();
+    ASSERT_FALSE(open.empty());
+    auto prompt = std::dynamic_pointer_cast<game::UseItenPrompt>(open.back()->itemRender());
+    ASSERT_TRUE(prompt) << "the unlock item's dialog";
+    prompt->onConfirm();
+    game::WarRoomNetLogic::queryDefRally();  // a marker: nothing else went before it
+    EXPECT_EQ(requests(server, 2), (Requests{{5214, 3}, {5214, 2}}));
 }
 
 TEST_F(MarchSideViewsTest, JoiningIsRefusedWithoutAWarRoomOrWhenTheRallyIsFull) {
