@@ -30,6 +30,7 @@
 #include "game/module/cemetery/view/CemeteryMediator.h"
 #include "game/module/centralCity/view/CentralCityMediator.h"
 #include "game/module/city/panel/CityPanels.h"
+#include "game/module/embassy/view/EmbassyMediator.h"
 #include "game/module/forge/view/ForgeMediator.h"
 #include "game/module/gymnos/view/GymnosMediator.h"
 #include "game/module/hero/view/heroArrest/GeneralPropArrestAlertRender.h"
@@ -41,6 +42,7 @@
 #include "game/module/mainUI/view/MainUiBottom.h"
 #include "game/module/mainUI/view/MainUiTop.h"
 #include "game/module/map/country/view/buildUI/ChooseArmyOutMediator.h"
+#include "game/module/marketplace/view/MarketPlaceMediator.h"
 #include "game/module/noob/data/NoobData.h"
 #include "game/module/prison/view/PrisonMediator.h"
 #include "game/module/resourceBuildings/view/ResourceBuildingMediator.h"
@@ -49,6 +51,7 @@
 #include "game/module/treasury/view/TreasuryMediator.h"
 #include "game/module/vip/view/VipPanels.h"
 #include "game/module/walls/view/WallsMediator.h"
+#include "game/module/warRoom/view/WarRoomMediator.h"
 #include "game/module/watchTower/view/WatchTowerMediator.h"
 #include "game/net/core/LanguageText.h"
 #include "game/platform/AnalyticsManager.h"
@@ -249,6 +252,10 @@ void Game::uiLoaded() {
     TreasuryMediator::registerPanel();
     ResourceBuildingMediator::registerPanels();
     StoreHouseMediator::registerPanel();
+    // The march-side buildings: war room, embassy and marketplace.
+    WarRoomMediator::registerPanel();
+    EmbassyMediator::registerPanel();
+    MarketPlaceMediator::registerPanel();
     // The more menu opens players' pages through a hook: the page uses its requests.
     InformationMediator::registerOpener();
     // The alliance member pop-up offers the shop's gift window for a member.

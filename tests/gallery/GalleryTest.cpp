@@ -158,6 +158,10 @@
 #include "game/module/walls/view/WallsMediator.h"
 #include "game/module/walls/view/WallsSkin.h"
 #include "game/module/warRoom/view/WarRoomMediator.h"
+// The march-side buildings.
+#include "../game/module/warRoom/MarchSideSamples.h"
+#include "game/module/embassy/view/EmbassyMediator.h"
+#include "game/module/marketplace/view/MarketPlaceMediator.h"
 #include "game/module/watchTower/view/WatchTowerDetailMediator.h"
 // The training ground and the watchtower's march detail.
 #include "game/configs/database/vo/ItemCfgVo.h"
@@ -1029,7 +1033,41 @@ protected:
             {"chat-manage-alliance", [] { chatsamples::managePage(game::ChatManagePage::ALLIANCE, false); }},
             {"chat-friend-search", [] { chatsamples::friendPage(game::FriendSearchPage::SEARCH); }},
             {"chat-friend-requests", [] { chatsamples::friendPage(game::FriendSearchPage::REQUESTS); }},
+            // The march-side buildings: the war room's rallies, one rally's window, the embassy's
+            // reinforcements, the marketplace's members and the resource sending window.
+            {"war-room-rallies",
+             [this] {
+                 marchsidesamples::rallies();
+                 marchSideBuilding(engine::Mediator::create<game::WarRoomMediator>(), 19, 15);
+                 marchsidesamples::tellRallies();
+             }},
+            {"rally-window", [] { marchsidesamples::rallyWindow(); }},
+            {"embassy",
+             [this] {
+                 marchSideBuilding(engine::Mediator::create<game::EmbassyMediator>(), 20, 16);
+                 marchsidesamples::stationed();
+             }},
+            {"embassy-empty",
+             [this] { marchSideBuilding(engine::Mediator::create<game::EmbassyMediator>(), 20, 16); }},
+            {"marketplace",
+             [this] {
+                 marchSideBuilding(engine::Mediator::create<game::MarketPlaceMediator>(), 21, 10);
+                 marchsidesamples::members();
+             }},
+            {"market-send", [] { marchsidesamples::sendingWindow(); }},
         };
+    }
+    // A march-side building on its slot, opened for a member of an alliance.
+    void marchSideBuilding(const std::shared_ptr<game::BuildingMediator>& panel, uint32_t index,
+                           uint32_t type) {
+        if (!slot(index)) record(index, type, 2, 1000 + index);
+        auto& player = *game::CityData::player;
+        const uint32_t kept = player.allianceId;
+        player.allianceId = 41;
+        panel->setBuildingData(slot(index));
+        engine::Pools::eventDispatcher->dispatchEventWith(game::ViewManager::ADD_PANEL, false,
+                                                          std::static_pointer_cast<engine::Mediator>(panel));
+        player.allianceId = kept;
     }
     // The alliance panel opened for a player of that alliance; the player's own record comes back after.
     template <typename Fill>

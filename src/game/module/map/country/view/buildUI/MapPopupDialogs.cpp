@@ -13,7 +13,6 @@
 #include "game/module/map/country/net/MapBuild.h"
 #include "game/module/map/country/view/buildUI/ChooseArmyOutMediator.h"
 #include "game/module/mapPanels/view/MapPanelRender.h"
-#include "game/module/marketplace/view/MarketPlaceDeatilMediator.h"
 #include "game/module/titleOperation/view/TitleOperationMediator.h"
 #include "runtime/app/Log.h"
 
@@ -90,7 +89,7 @@ void MapPopupDialogs::openTitles(const std::string& playerId) {
 }
 
 void MapPopupDialogs::openResourceAid() {
-    addPanel(PanelClass::of<MarketPlaceDeatilMediator>());
+    if (resourceAidPanel) addPanel(*resourceAidPanel);
 }
 
 void MapPopupDialogs::openGathering(const MapBuildReceiveVo& target) {

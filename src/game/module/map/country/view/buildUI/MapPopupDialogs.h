@@ -2,7 +2,10 @@
 
 #include <any>
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "game/core/PanelClass.h"
 
 namespace game {
 
@@ -27,6 +30,9 @@ public:
     static void openProfile(uint32_t playerId);
     static void openTitles(const std::string& playerId);
     static void openResourceAid();
+    // The resource sending window, set by the marketplace when it registers
+    // its panel. Unset, the aid opens nothing.
+    static inline std::optional<PanelClass> resourceAidPanel;
     // The send-troops panel for a gathering march to the object (its resource type picks the troops).
     static void openGathering(const MapBuildReceiveVo& target);
 };
