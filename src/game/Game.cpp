@@ -29,6 +29,7 @@
 #include "game/module/cemetery/view/CemeteryMediator.h"
 #include "game/module/centralCity/view/CentralCityMediator.h"
 #include "game/module/city/panel/CityPanels.h"
+#include "game/module/collect/view/PosCollectRender.h"
 #include "game/module/forge/view/ForgeMediator.h"
 #include "game/module/gymnos/view/GymnosMediator.h"
 #include "game/module/hero/view/heroArrest/GeneralPropArrestAlertRender.h"
@@ -250,6 +251,8 @@ void Game::uiLoaded() {
     StoreHouseMediator::registerPanel();
     // The more menu opens players' pages through a hook: the page uses its requests.
     InformationMediator::registerOpener();
+    // The map pop-ups open the bookmark dialog through a hook: the bookmarks build on the map.
+    PosCollectRender::registerDialog();
     // What the views under the HUD ask of it: the top bar's resource counters
     // and the bottom bar's way out to the country map.
     HudHooks::counterPoint = [](uint32_t code) { return MainUiTop::getPointByType(code); };
