@@ -73,7 +73,8 @@ void PosCollectRender::showRender(const std::any& data) {
     _given.y = uint32_t(given->number("currentY"));
     _given.kingdom = uint32_t(given->number("currentS"));
     _given.name = given->text("name");
-    _given.kindIndex = uint32_t(std::clamp(given->number("chooseIcon"), 0.0, double(PosCollectLogic::KINDS - 1)));
+    _given.kindIndex =
+        uint32_t(std::clamp(given->number("chooseIcon"), 0.0, double(PosCollectLogic::KINDS - 1)));
     _given.update = given->flag("update", false);
     if (const auto* id = given->as<UInt64>("id")) _given.id = *id;
     _kindIndex = _given.kindIndex;
@@ -145,7 +146,8 @@ void PosCollectRender::initDisplayContent() {
         _kinds[i]->setUrl(PosCollectLogic::kind(i).icon);
         _kinds[i]->setIconSize(KIND_SIZE, KIND_SIZE);
         hit->addChild(_kinds[i]);
-        auto name = label(KIND_SIZE + KIND_GAP, 30, PosCollectLogic::word(PosCollectLogic::kind(i).label), 18);
+        auto name =
+            label(KIND_SIZE + KIND_GAP, 30, PosCollectLogic::word(PosCollectLogic::kind(i).label), 18);
         name->setX(-KIND_GAP / 2);
         name->setY(KIND_SIZE + 2);
         hit->addChild(name);
@@ -167,7 +169,8 @@ void PosCollectRender::initDisplayContent() {
     }
     chooseKind(_kindIndex);
 
-    _confirm = std::make_shared<GreenButton>(PosCollectLogic::word("collectConfirm"), CONFIRM_WIDTH, CONFIRM_HEIGHT);
+    _confirm =
+        std::make_shared<GreenButton>(PosCollectLogic::word("collectConfirm"), CONFIRM_WIDTH, CONFIRM_HEIGHT);
     _confirm->setName("collectConfirm");
     _confirm->setX((width - CONFIRM_WIDTH) / 2);
     _confirm->setY(150 + KIND_SIZE + 50);

@@ -13,9 +13,8 @@
 namespace game {
 
 PosCollectShowPage::PosCollectShowPage(double width, double height) {
-    _list = std::make_shared<engine::JList>(width, height, [width] {
-        return engine::JOpenListItem::create<PosCollectShowPageItem>(width);
-    });
+    _list = std::make_shared<engine::JList>(
+        width, height, [width] { return engine::JOpenListItem::create<PosCollectShowPageItem>(width); });
     _list->setGap(0);
     addChild(_list);
     _empty = std::make_shared<engine::JTextField>(width, 60, PosCollectLogic::word("collectNo"), 0xFFFFFF);

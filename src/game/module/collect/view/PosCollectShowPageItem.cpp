@@ -79,7 +79,8 @@ void PosCollectShowPageItem::initUI() {
     }
     _listeners.emplace_back(
         _delete->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onDelete(); }));
-    _listeners.emplace_back(_edit->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onEdit(); }));
+    _listeners.emplace_back(
+        _edit->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onEdit(); }));
     _listeners.emplace_back(_go->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onGo(); }));
 }
 

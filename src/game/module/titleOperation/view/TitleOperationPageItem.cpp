@@ -118,7 +118,8 @@ void TitleOperationPageItem::setData(const std::any& value) {
         _holder->setText(TypeTexts::word("titleOperation.titleOperation4") + titleName);
         _name->setText(holder->getFullName());
     }
-    _effect->setText(TypeTexts::word("titleOperation.titleOperation6") + TitleOperationLogic::workText(_titleId));
+    _effect->setText(TypeTexts::word("titleOperation.titleOperation6") +
+                     TitleOperationLogic::workText(_titleId));
 }
 
 void TitleOperationPageItem::onButton() {
