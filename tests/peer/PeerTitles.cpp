@@ -31,7 +31,7 @@ void PeerTitles::giveCourt(PeerMap& map, PeerRankings& rankings) {
                            .owner = BOB,
                            .userName = "Bob"});
     for (const PeerRankings::Player& player : {PeerRankings::Player{ANN, 2, 9000, 40, 0, "", "Ann", ""},
-                                                 PeerRankings::Player{BOB, 3, 7000, 12, 0, "", "Bob", ""}}) {
+                                               PeerRankings::Player{BOB, 3, 7000, 12, 0, "", "Bob", ""}}) {
         const bool known = std::any_of(rankings.players.begin(), rankings.players.end(),
                                        [&](const PeerRankings::Player& p) { return p.id == player.id; });
         if (!known) rankings.players.push_back(player);

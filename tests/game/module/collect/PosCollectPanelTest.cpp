@@ -45,12 +45,17 @@ protected:
     std::string languageXml() const override {
         std::string xml = languageOfKeys();
         xml.resize(xml.size() - std::string("</language>").size());
-        std::vector<std::string> keys = {"Z_KXY",         "tempWord266",         "tempWord267",
-                                         "tempWord268",   "shopBag.useItem",     "ChangeNameView.have",
-                                         "ChangeNameView.buttonDes", "CentralCitySkin.Arltitle"};
-        for (const char* key : {"collectTitle", "collectFriend", "collectEnemy", "collectPos", "collectAddres",
-                                "collectDel", "collectEdit", "collectGo", "collectNo", "addCollectTitle",
-                                "collectTxtShow", "collectType", "collectConfirm"})
+        std::vector<std::string> keys = {"Z_KXY",
+                                         "tempWord266",
+                                         "tempWord267",
+                                         "tempWord268",
+                                         "shopBag.useItem",
+                                         "ChangeNameView.have",
+                                         "ChangeNameView.buttonDes",
+                                         "CentralCitySkin.Arltitle"};
+        for (const char* key : {"collectTitle", "collectFriend", "collectEnemy", "collectPos",
+                                "collectAddres", "collectDel", "collectEdit", "collectGo", "collectNo",
+                                "addCollectTitle", "collectTxtShow", "collectType", "collectConfirm"})
             keys.push_back(std::string("collect.") + key);
         return xml + citypanel::keysXml(keys) + "</language>";
     }
@@ -60,8 +65,8 @@ protected:
         PosCollectData::getInstance().dataDispose();
         game::WordUtils::resetForTests();
         for (const char* type : {game::CountryMarchEvent::GOTO_ISO_POS.c_str(), "look_other_server"})
-            _marks.emplace_back(engine::Pools::eventDispatcher->addEventListener(
-                type, [this, type](rt::Event& e) {
+            _marks.emplace_back(
+                engine::Pools::eventDispatcher->addEventListener(type, [this, type](rt::Event& e) {
                     busEvents.push_back(type);
                     if (const auto* at = std::any_cast<rt::Point>(&e.data())) goneTo = *at;
                 }));
@@ -74,7 +79,8 @@ protected:
     static void receive(uint16_t action, uint16_t endFlag, const std::vector<Mark>& marks) {
         testpeer::FrameWriter f(5226);
         f.u16(action).u16(0).u32(0).u32(20).u16(endFlag).u16(uint32_t(marks.size()));
-        for (const Mark& m : marks) f.u64(m.key).u16(m.x).u16(m.y).u16(m.kingdom).u16(m.type).fixedStr(m.name, 32);
+        for (const Mark& m : marks)
+            f.u64(m.key).u16(m.x).u16(m.y).u16(m.kingdom).u16(m.type).fixedStr(m.name, 32);
         const auto bytes = f.bytes();
         rt::ByteArray body(std::vector<uint8_t>(bytes.begin() + 2, bytes.end()), rt::Endian::Little);
         game::ReceiveActionManger::getInstance().receiveMsg(body);
@@ -88,7 +94,8 @@ protected:
     static std::vector<std::string> names(const std::shared_ptr<PosCollectMediator>& panel) {
         std::vector<std::string> out;
         for (const auto& row : panel->skin()->page()->list()->items())
-            if (auto mark = std::dynamic_pointer_cast<game::PosCollectShowPageItem>(row); mark && row->hasData())
+            if (auto mark = std::dynamic_pointer_cast<game::PosCollectShowPageItem>(row);
+                mark && row->hasData())
                 out.push_back(mark->nameText()->text());
         return out;
     }
@@ -235,7 +242,8 @@ TEST_F(PosCollectPanelTest, TheNameStopsAtTheThirtyTwoBytesOfItsField) {
     for (int i = 0; i < 12; ++i) dialog->nameInput()->insertText("营");
     EXPECT_EQ(dialog->nameInput()->text().size(), 30u);
     EXPECT_EQ(dialog->nameInput()->length(), 10);
-    EXPECT_EQ(PosCollectLogic::fitName("abcdefghijklmnopqrstuvwxyz012345営"), "abcdefghijklmnopqrstuvwxyz012345");
+    EXPECT_EQ(PosCollectLogic::fitName("abcdefghijklmnopqrstuvwxyz012345営"),
+              "abcdefghijklmnopqrstuvwxyz012345");
     EXPECT_EQ(PosCollectLogic::fitName("ab"), "ab");
 }
 

@@ -39,8 +39,12 @@ protected:
     std::string languageXml() const override {
         std::string xml = languageOfKeys();
         xml.resize(xml.size() - std::string("</language>").size());
-        std::vector<std::string> keys = {"designation.designationTitle", "designation.designationCountry",
-                                         "tempWord281", "tempWord282", "tempWord283", "tempWord284"};
+        std::vector<std::string> keys = {"designation.designationTitle",
+                                         "designation.designationCountry",
+                                         "tempWord281",
+                                         "tempWord282",
+                                         "tempWord283",
+                                         "tempWord284"};
         for (const char* key : {"titleOperation1", "titleOperation4", "titleOperation5", "titleOperation6"})
             keys.push_back(std::string("titleOperation.") + key);
         return xml + citypanel::keysXml(keys) +
@@ -82,7 +86,8 @@ protected:
     static void receive(uint16_t action, uint32_t data1, const std::vector<Held>& titles) {
         testpeer::FrameWriter f(5129);
         f.u16(action).u16(0).u32(data1).u32(0).u32(uint32_t(titles.size()));
-        for (const Held& t : titles) f.u32(t.title).u32(t.owner).u32(0).fixedStr(t.initials, 8).fixedStr(t.name, 32);
+        for (const Held& t : titles)
+            f.u32(t.title).u32(t.owner).u32(0).fixedStr(t.initials, 8).fixedStr(t.name, 32);
         const auto bytes = f.bytes();
         rt::ByteArray body(std::vector<uint8_t>(bytes.begin() + 2, bytes.end()), rt::Endian::Little);
         game::ReceiveActionManger::getInstance().receiveMsg(body);
@@ -142,7 +147,8 @@ TEST_F(TitleOperationPanelTest, AFreeTitleIsGivenToThePlayerOnViewAndAHeldOneTak
     ASSERT_TRUE(finger.press("titleGive2"));
     const auto frames = server.frames(3);
     ASSERT_EQ(frames.size(), 3u);
-    EXPECT_EQ(sent(frames[1]), (std::array<uint32_t, 3>{3, 70001, 0})) << "taken from Ann, not the player on view";
+    EXPECT_EQ(sent(frames[1]), (std::array<uint32_t, 3>{3, 70001, 0}))
+        << "taken from Ann, not the player on view";
     EXPECT_EQ(sent(frames[2]), (std::array<uint32_t, 3>{2, 70002, 2}));
 }
 

@@ -93,7 +93,7 @@ void PosCollectShowPageItem::setData(const std::any& value) {
     engine::JOpenListItem::setData(value);
     const auto shown = bookmark();
     if (!shown) {
-        clear();
+        showNothing();
         return;
     }
     _icon->setUrl(PosCollectLogic::kind(_type).icon);
@@ -107,13 +107,17 @@ void PosCollectShowPageItem::setData(const std::any& value) {
     _address->setText(PosCollectLogic::addressText(*shown));
 }
 
-void PosCollectShowPageItem::clear() {
+void PosCollectShowPageItem::showNothing() {
     if (_icon) _icon->clear();
     if (_name) _name->setText("");
     if (_address) _address->setText("");
     if (_delete) _delete->setName("");
     if (_edit) _edit->setName("");
     if (_go) _go->setName("");
+}
+
+// The base drops the data through `setData`, which empties the row.
+void PosCollectShowPageItem::clear() {
     engine::JOpenListItem::clear();
 }
 

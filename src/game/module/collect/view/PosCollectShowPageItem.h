@@ -51,6 +51,7 @@ public:
 
 private:
     std::shared_ptr<PosCollectInfoVo> bookmark() const;
+    void showNothing();
 
     double _width;
     std::shared_ptr<engine::JIcon> _icon;

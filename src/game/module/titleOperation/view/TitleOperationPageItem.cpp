@@ -95,7 +95,7 @@ void TitleOperationPageItem::setData(const std::any& value) {
     const auto* id = std::any_cast<uint32_t>(&value);
     const auto row = id ? TitleOperationLogic::getCfgVo(*id) : nullptr;
     if (!row) {
-        clear();
+        showNothing();
         return;
     }
     _titleId = row->id;
@@ -130,7 +130,7 @@ void TitleOperationPageItem::onButton() {
         TitleOperationNetLogic::giveTitle(_playerId, _titleId);
 }
 
-void TitleOperationPageItem::clear() {
+void TitleOperationPageItem::showNothing() {
     _titleId = 0;
     _holderId = 0;
     if (_icon) _icon->clear();
@@ -139,6 +139,10 @@ void TitleOperationPageItem::clear() {
     if (_give) _give->setName("");
     if (_take) _take->setName("");
     showHeld(false);
+}
+
+// The base drops the data through `setData`, which empties the row.
+void TitleOperationPageItem::clear() {
     engine::JOpenListItem::clear();
 }
 

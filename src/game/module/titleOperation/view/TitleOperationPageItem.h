@@ -49,6 +49,7 @@ public:
 
 private:
     void showHeld(bool value);
+    void showNothing();
 
     double _width;
     uint32_t _playerId;
