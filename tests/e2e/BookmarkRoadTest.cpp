@@ -58,9 +58,10 @@ protected:
     }
 
     static std::string object(uint64_t id) { return "mapObject" + std::to_string(id); }
+    // The bookmark whose name holds the text.
     const testpeer::PeerBookmark* bookmark(const std::string& label) const {
         auto found = std::find_if(map->bookmarks.begin(), map->bookmarks.end(),
-                                  [&](const auto& b) { return b.label == label; });
+                                  [&](const auto& b) { return b.label.find(label) != std::string::npos; });
         return found == map->bookmarks.end() ? nullptr : &*found;
     }
     std::string picture(const std::string& view) const { return "bookmarks-" + view; }
@@ -73,38 +74,44 @@ TEST_F(BookmarkRoadTest, ATileIsBookmarkedListedChangedVisitedAndDeletedAndTheKi
     const Screen screen{"PhoneLandscape", 1136, 640};
     ASSERT_NO_FATAL_FAILURE(signInToMap(screen));
 
-    // The farm's pop-up: the bookmark dialog, a typed name, the enemy kind, then the item prompt.
-    ASSERT_TRUE(command("press " + object(PeerMap::SAMPLE_FARM)));
-    ASSERT_TRUE(pressWhenShown("collect.collectTitle")) << "no bookmark button on the farm's pop-up";
+    // The neighbour's city: the bookmark dialog proposes his name ("Bob"; a resource field's "1级农田"
+    // would fail the strict test for its first digit), "Camp" typed into it where the finger lands,
+    // the friend kind chosen over the proposed enemy, then the item prompt paid in gold.
+    ASSERT_TRUE(shownSoon(object(PeerTitles::NEIGHBOUR_CITY))) << "the neighbour's city was not drawn";
+    ASSERT_TRUE(command("press " + object(PeerTitles::NEIGHBOUR_CITY)));
+    ASSERT_TRUE(pressWhenShown("collect.collectTitle")) << "no bookmark button on the city's pop-up";
     ASSERT_TRUE(pressWhenShown("collectName")) << "the bookmark dialog did not open";
     ASSERT_TRUE(command("type Camp"));
-    ASSERT_TRUE(command("press collectKind1"));
+    ASSERT_TRUE(command("press collectKind0"));
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(settle());
     shot(picture("dialog"));
     ASSERT_TRUE(command("press collectConfirm"));
     ASSERT_TRUE(pressWhenShown("useItemConfirm")) << "no item prompt";
     ASSERT_TRUE(until([&] { return bookmark("Camp") != nullptr; })) << "the bookmark was not added";
     const testpeer::PeerBookmark added = *bookmark("Camp");
-    EXPECT_EQ(added.type, 2u);
+    EXPECT_EQ(added.type, 1u);
     EXPECT_EQ(added.x, 81u);
-    EXPECT_EQ(added.y, 351u);
+    EXPECT_EQ(added.y, 349u);
+    EXPECT_EQ(added.label.size(), 7u) << added.label;
     const std::string key = std::to_string(added.key);
 
-    // The list: asked once, in two frames; the new bookmark on the enemy tab.
+    // The list: asked once, in two frames; the new bookmark after the sample friend.
     ASSERT_TRUE(until([&] { return !command("find collectConfirm"); })) << "the dialog stayed";
     ASSERT_TRUE(pressWhenShown("mainUi.mainButton.collect"));
     ASSERT_TRUE(shownSoon("collectGo" + std::to_string(PeerBookmarks::FIRST_KEY))) << "the friend tab";
+    ASSERT_TRUE(shownSoon("collectGo" + key)) << "the new bookmark is not on the friend tab";
     ASSERT_TRUE(command("press collectEnemy"));
-    ASSERT_TRUE(shownSoon("collectGo" + key)) << "the new bookmark is not on the enemy tab";
+    ASSERT_TRUE(shownSoon("collectGo" + std::to_string(PeerBookmarks::FIRST_KEY + 1))) << "the enemy tab";
+    ASSERT_TRUE(command("press collectFriend"));
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(settle());
     shot(picture("list"));
 
-    // Its kind changed to "other": it leaves the enemy tab for the end of the other tab.
+    // Its kind changed to "other": it leaves the friend tab for the end of the other tab.
     ASSERT_TRUE(command("press collectEdit" + key));
     ASSERT_TRUE(pressWhenShown("collectKind2"));
     ASSERT_TRUE(command("press collectConfirm"));
     ASSERT_TRUE(until([&] { return bookmark("Camp") && bookmark("Camp")->type == 3; })) << "no edit";
-    ASSERT_TRUE(until([&] { return !command("find collectGo" + key); })) << "still on the enemy tab";
+    ASSERT_TRUE(until([&] { return !command("find collectGo" + key); })) << "still on the friend tab";
     ASSERT_TRUE(command("press collectPos"));
     ASSERT_TRUE(shownSoon("collectGo" + key));
 
