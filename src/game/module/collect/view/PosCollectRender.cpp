@@ -28,7 +28,8 @@ namespace {
 constexpr double INPUT_WIDTH = 360, INPUT_HEIGHT = 48;
 constexpr double KIND_SIZE = 90, KIND_GAP = 40;
 constexpr double CONFIRM_WIDTH = 200, CONFIRM_HEIGHT = 60;
-constexpr uint32_t TEXT_COLOUR = 0xFFFFFF;
+// Dark on the dialog's light ground.
+constexpr uint32_t TEXT_COLOUR = 0x4A2E12;
 
 std::shared_ptr<engine::JTextField> label(double width, double height, const std::string& text,
                                           double size = 22) {
