@@ -30,6 +30,7 @@
 #include "game/module/cemetery/view/CemeteryMediator.h"
 #include "game/module/centralCity/view/CentralCityMediator.h"
 #include "game/module/city/panel/CityPanels.h"
+#include "game/module/collect/view/PosCollectRender.h"
 #include "game/module/embassy/view/EmbassyMediator.h"
 #include "game/module/forge/view/ForgeMediator.h"
 #include "game/module/gymnos/view/GymnosMediator.h"
@@ -260,6 +261,8 @@ void Game::uiLoaded() {
     InformationMediator::registerOpener();
     // The alliance member pop-up offers the shop's gift window for a member.
     GiveGiftMediator::registerOpener();
+    // The map pop-ups open the bookmark dialog through a hook: the bookmarks build on the map.
+    PosCollectRender::registerDialog();
     // What the views under the HUD ask of it: the top bar's resource counters
     // and the bottom bar's way out to the country map.
     HudHooks::counterPoint = [](uint32_t code) { return MainUiTop::getPointByType(code); };

@@ -257,6 +257,13 @@
 #include "game/module/alliance/view/hasJoinAlliance/AllianceDetailPage.h"
 #include "game/module/alliance/view/noJoinAlliance/AllianceJoinTabPage.h"
 
+// Map bookmarks and the king's titles.
+#include "game/configs/database/vo/TitleOperationCfgVo.h"
+#include "game/data/datas/TitleOperationInfoData.h"
+#include "game/data/datas/map/PosCollectData.h"
+#include "game/module/collect/view/PosCollectRender.h"
+#include "game/module/map/country/view/buildUI/MapPopupDialogs.h"
+
 // The player information views.
 #include "../game/module/information/InformationSamples.h"
 #include "game/module/information/logic/InformationDetailLogic.h"
@@ -1055,6 +1062,21 @@ protected:
                  marchsidesamples::members();
              }},
             {"market-send", [] { marchsidesamples::sendingWindow(); }},
+            // Map bookmarks and the king's titles.
+            {"bookmarks",
+             [] {
+                 bookmarkSamples();
+                 panel<game::PosCollectMediator>();
+             }},
+            {"bookmark-dialog",
+             [] {
+                 game::PosCollectRender::open({84, 352, 1, "Wolves", 1, false, {}});
+             }},
+            {"titles",
+             [this] {
+                 titleSamples();
+                 game::MapPopupDialogs::openTitles("70002");
+             }},
         };
     }
     // A march-side building on its slot, opened for a member of an alliance.
@@ -1068,6 +1090,49 @@ protected:
         engine::Pools::eventDispatcher->dispatchEventWith(game::ViewManager::ADD_PANEL, false,
                                                           std::static_pointer_cast<engine::Mediator>(panel));
         player.allianceId = kept;
+    }
+    // Three bookmarks of the friend tab, the list complete.
+    static void bookmarkSamples() {
+        auto& marks = game::PosCollectData::getInstance();
+        marks.dataDispose();
+        const char* names[] = {"Ally", "Harbour", "Iron"};
+        for (uint32_t i = 0; i < 3; ++i) {
+            auto mark = std::make_shared<game::PosCollectInfoVo>();
+            mark->i64Key = game::UInt64(601 + i, 0);
+            mark->sPosX = 84 + 2 * i;
+            mark->sPosY = 352 + i;
+            mark->nServerGroup = 1;
+            mark->nType = 1;
+            mark->szText = names[i];
+            marks.updateFriend(mark);
+        }
+        marks.isInitQuery = true;
+    }
+    // Four titles with their effects, two of them held.
+    void titleSamples() {
+        const std::pair<uint32_t, uint32_t> effects[] = {
+            {2125, 1000}, {2019, 500}, {2039, 1000}, {0, 0}, {2056, 500}};
+        const uint32_t ids[] = {95, 1, 2, 3, 4};
+        for (size_t i = 0; i < 5; ++i) {
+            game::TitleOperationCfgVo row;
+            row.id = ids[i];
+            row.name = "titleName" + std::to_string(ids[i]);
+            row.catalog = "title";
+            row.icon = ids[i];
+            row.effecttype1 = effects[i].first;
+            row.effectvalue1 = effects[i].second;
+            store->titleoperation.add(row.id, row);
+        }
+        auto& held = game::TitleOperationInfoData::getInstance();
+        held.clear();
+        for (auto [title, owner, name] : {std::tuple{1u, 70001u, "Ann"}, std::tuple{3u, 70004u, "Ana"}}) {
+            auto record = std::make_shared<game::TitleOperationInfoVo>();
+            record->idTitle = title;
+            record->idOwner = owner;
+            record->szInitials = title == 3 ? "NRD" : "";
+            record->szOwnerName = name;
+            held.update(record);
+        }
     }
     // The alliance panel opened for a player of that alliance; the player's own record comes back after.
     template <typename Fill>

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/display/JAlert.h"
 #include "game/core/PanelClass.h"
 
 namespace game {
@@ -15,6 +16,10 @@ class MapBuildReceiveVo;
 // (found by its id) stops closing on outside touches until the dialog closes.
 class MapPopupDialogs {
 public:
+    // The bookmark dialog, set by the bookmarks (which build on the map);
+    // unset, a bare dialog of that id stands in.
+    static inline engine::JAlert::RenderFactory collectRender;
+
     // The bookmark dialog for the object's cell, with a suggested name and kind.
     static void openCollect(const std::string& suspendId, const MapBuildReceiveVo& target,
                             const std::string& name, uint32_t kind, bool holdOpen);
