@@ -120,7 +120,7 @@ TEST_F(AllianceShopPagesTest, TheLoyaltyShopListsUnlimitedAndLimitedGoodsApartAn
     EXPECT_EQ(limited->goods()->nItemType, SPEED_ITEM);
     EXPECT_TRUE(limited->stockText()->visible());
     EXPECT_EQ(limited->stockText()->text(), "shopBag.owner:5");
-    auto resource = loyaltyRow(*tab->generalList(), 1);
+    auto resource = loyaltyRow(*tab->generalList(), 0);  // sorted by item type
     ASSERT_TRUE(resource);
     EXPECT_EQ(resource->nameText()->text(), "Gold30") << "a resource item's amount follows its name";
     EXPECT_FALSE(resource->stockText()->visible());
@@ -157,6 +157,7 @@ TEST_F(AllianceShopPagesTest, ThePopOverBuysTheChosenCountOnceASecondAndLocksEve
     EXPECT_EQ(render->count(), 2u) << "the slider's top";
     EXPECT_EQ(render->totalLine()->text(), "200");
     tap(render->buyButton());
+    frame();
     EXPECT_FALSE(popOver()) << "buying closes the pop-over";
     auto requests = sent(1);
     ASSERT_EQ(requests.size(), 1u);

@@ -84,9 +84,12 @@ protected:
         game::ShopInfoData::getInstance().dispose();
         AlliancePanelFixture::TearDown();
     }
+    // One tree of the panel's keys and these: a second <alliance> element would never be read.
     std::string languageXml() const override {
-        std::string xml = AlliancePanelFixture::languageXml();
-        return xml.insert(xml.rfind("</language>"), alliancepanel::keyTree(kShopKeys));
+        std::vector<std::string> keys = alliancepanel::kAllianceKeys;
+        keys.insert(keys.end(), kShopKeys.begin(), kShopKeys.end());
+        std::string xml = languageOfKeys();
+        return xml.insert(xml.rfind("</language>"), alliancepanel::keyTree(keys));
     }
     std::string namesXml() const override {
         return "<names><giftName1>Wolf "

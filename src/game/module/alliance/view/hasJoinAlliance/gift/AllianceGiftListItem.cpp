@@ -90,6 +90,8 @@ void AllianceGiftListItem::setData(const std::any& value) {
     engine::JOpenListItem::setData(value);
     const int32_t* id = std::any_cast<int32_t>(&value);
     if (!id || !_button) return;
+    // Everything shown comes from this gift alone.
+    resetShown();
     const auto gift = AllianceGiftInfoData::getInstance().getGiftVo(*id);
     const auto config = MyStaticData::current();
     const auto row = gift && config ? config->gift.get(gift->nGiftData1) : nullptr;
@@ -147,6 +149,10 @@ void AllianceGiftListItem::stopCountdown() {
 
 void AllianceGiftListItem::clear() {
     engine::JOpenListItem::clear();
+    resetShown();
+}
+
+void AllianceGiftListItem::resetShown() {
     stopCountdown();
     if (_expired) _expired->setVisible(false);
     if (_third) {

@@ -62,6 +62,8 @@ public:
     void dispose() override;
 
 private:
+    // Back to the empty row: no texts, marks or picture, and nothing for the button to act on.
+    void resetShown();
     void showCountdown();
     void stopCountdown();
     void showAwards(const AllianceGiftInfoVo& gift);
