@@ -303,6 +303,8 @@ const std::vector<KnownDefect> kKnownDefects = {
     {"comment-board", "", Check::Overlap, "commentWriteButton"},
     // The battle's troop pop-over closes by a tap outside it (the game's way), not by a button.
     {"mail-battle-detail", "", Check::Closes, "game::Suspend has no back or close button"},
+    // The alliance shops' buy pop-over closes by a tap outside it (the game's way), not by a button.
+    {"alliance-shop-buy", "", Check::Closes, "game::Suspend has no back or close button"},
 };
 
 // Whether the finding is a known defect; each known defect met is marked in `met`.
@@ -1052,13 +1054,7 @@ protected:
             {"alliance-shop-honor", [this] { allianceShop(1, 3); }},
             {"alliance-shop-honor-leader", [this] { allianceShop(1, 5); }},
             {"alliance-shop-contributions", [this] { allianceShop(2, 3); }},
-            {"alliance-shop-purchases",
-             [this] {
-                 if (auto shop = allianceShop(2, 3)) {
-                     shop->records()->selectTab(1);
-                     game::InterFaceManager::getInstance().update(&game::IAllianceItemSign::update);
-                 }
-             }},
+            {"alliance-shop-purchases", [this] { allianceShop(2, 3, 1); }},
         };
     }
     // A hub page in the hub frame of that page type, for a member of the Wolves of that rank.
@@ -1082,12 +1078,14 @@ protected:
         if (allianceHubPage<game::AllianceGiftContentPage>(10, 3, 30))
             game::InterFaceManager::getInstance().update(&game::IAllianceGift::update, &reply);
     }
-    std::shared_ptr<game::AllianceShopContentPage> allianceShop(int tab, int32_t rank) {
-        allianceshopsamples::goods(game::CityData::cityDataFull->cityName);
-        allianceshopsamples::records(uint32_t(citypanel::kNow));
+    std::shared_ptr<game::AllianceShopContentPage> allianceShop(int tab, int32_t rank, int recordTab = 0) {
         auto shop = allianceHubPage<game::AllianceShopContentPage>(1, rank);
         if (!shop) return nullptr;
         shop->selectTab(tab);
+        if (tab == 2) shop->records()->selectTab(recordTab);
+        // Filled once the tabs have asked (and so emptied) their stores, as the replies fill them.
+        allianceshopsamples::goods(game::CityData::cityDataFull->cityName);
+        allianceshopsamples::records(uint32_t(citypanel::kNow));
         game::InterFaceManager::getInstance().update(&game::IShopUpdate::updateShop,
                                                      static_cast<const game::ShopInfoReceiveVo*>(nullptr));
         game::InterFaceManager::getInstance().update(&game::IAllianceItemSign::update);

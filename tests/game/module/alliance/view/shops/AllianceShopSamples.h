@@ -4,6 +4,7 @@
 // frame the pages are shown in.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -141,7 +142,10 @@ template <typename Page>
 std::shared_ptr<Page> intoFrame(game::PanelBaseSkin& frame, double shorter = 0) {
     const double width = frame.containerViewWidth(), height = frame.containerViewHeight() - shorter;
     auto page = engine::ViewBaseSkin::create<Page>(width, height);
-    if (frame.container()) frame.container()->addChild(page);
+    if (!frame.container()) return page;
+    frame.container()->addChild(page);
+    // The page column stands in the middle of wide screens.
+    if (frame.show()) frame.container()->setX(std::max(0.0, (frame.show()->width() - width) / 2));
     return page;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/display/JFlashText.h"
 #include "engine/display/JList.h"
 #include "engine/display/JTextField.h"
+#include "engine/display/JTrunText.h"
 #include "engine/display/SkinAssets.h"
 #include "engine/manager/ButtonCoolDownManager.h"
 #include "game/customUI/button/RedButton.h"
@@ -104,7 +105,10 @@ void AllianceGiftContentPage::initilize() {
 void AllianceGiftContentPage::update(const AllianceGiftReceiveVo* vo) {
     if (!_list) return;
     if (vo) {
-        _level->setTrunWords(std::vector<std::string>{word("level") + std::to_string(vo->nData1)});
+        const std::string level = word("level") + std::to_string(vo->nData1);
+        _level->setTrunWords(std::vector<std::string>{level});
+        // The bar stands still: its word is shown as it is, not in turns.
+        _level->wordText()->setText(level);
         _level->textField()->setText(std::to_string(vo->nData2) + "/" + std::to_string(vo->nData3));
         // A level that needs nothing shows an empty bar rather than a division by zero.
         _level->setProgress(vo->nData3 > 0 ? std::clamp(double(vo->nData2) / vo->nData3, 0.0, 1.0) : 0);

@@ -92,11 +92,11 @@ void AllianceShopContent::updateShop(const ShopInfoReceiveVo*) {
     if (!_general) return;
     updateResource();
     _general->show(AllianceShopLogic::loyaltyGoods(AllianceShopLogic::Section::GENERAL).size());
-    _marketTitle->setY(_general->y() + _general->height() + SECTION_GAP);
+    _marketTitle->setY(_general->y() + _general->listHeight() + SECTION_GAP);
     _market->setY(_marketTitle->y() + TITLE_HEIGHT);
     _market->show(AllianceShopLogic::loyaltyGoods(AllianceShopLogic::Section::MARKET).size());
     _ground->setWidth(_width);
-    _ground->setHeight(_market->y() + _market->height() + 15);
+    _ground->setHeight(_market->y() + _market->listHeight() + 15);
 }
 
 void AllianceShopContent::updateResource() {

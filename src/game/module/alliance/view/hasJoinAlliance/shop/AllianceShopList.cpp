@@ -29,7 +29,10 @@ void AllianceShopList::show(size_t count) {
 }
 
 void AllianceShopList::upItem() {
-    setVisibeRect(_rowWidth, std::max(1, maxVisibleHeight()));
+    // Measured from the rows themselves: the list lays them out only when drawn.
+    _listHeight = 0;
+    for (const auto& row : items()) _listHeight += row->getHeight() + gap();
+    setVisibeRect(_rowWidth, std::max(1.0, _listHeight));
 }
 
 }  // namespace game

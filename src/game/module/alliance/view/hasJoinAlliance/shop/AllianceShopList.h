@@ -17,9 +17,12 @@ public:
     void show(size_t count);
     // Sizes the list to its rows.
     void upItem();
+    // The height of the rows shown, each with its gap.
+    double listHeight() const { return _listHeight; }
 
 private:
     double _rowWidth;
+    double _listHeight = 0;
 };
 
 }  // namespace game

@@ -147,7 +147,8 @@ void AllianceShopShowListItem::setNumText(size_t count) {
     _wishCount = count;
     if (!_badge) return;
     _badge->setValue(static_cast<uint32_t>(std::min<size_t>(count, UINT32_MAX)));
-    // The badge also shows a count of 0.
+    // The badge also shows a count of 0, which it would hide keeping the last count's text.
+    if (count == 0 && _badge->txt()) _badge->txt()->setText("0");
     _badge->setShow(true);
 }
 
