@@ -256,6 +256,19 @@
 #include "game/module/alliance/view/AllianceViewState.h"
 #include "game/module/alliance/view/hasJoinAlliance/AllianceDetailPage.h"
 #include "game/module/alliance/view/noJoinAlliance/AllianceJoinTabPage.h"
+// The alliance gifts, the loyalty and honor shops with the buy pop-over, and the shop records.
+#include "../game/module/alliance/view/shops/AllianceShopSamples.h"
+#include "game/interfaces/IShopUpdate.h"
+#include "game/module/alliance/interfaces/IAllianceGift.h"
+#include "game/module/alliance/interfaces/IAllianceItemSign.h"
+#include "game/module/alliance/view/hasJoinAlliance/gift/AllianceGiftContentPage.h"
+#include "game/module/alliance/view/hasJoinAlliance/shop/AllianceShopBuyRender.h"
+#include "game/module/alliance/view/hasJoinAlliance/shop/AllianceShopContent.h"
+#include "game/module/alliance/view/hasJoinAlliance/shop/AllianceShopContentPage.h"
+#include "game/module/alliance/view/hasJoinAlliance/shop/AllianceShopList.h"
+#include "game/module/alliance/view/hasJoinAlliance/shop/AllianceShopListItem.h"
+#include "game/module/alliance/view/hasJoinAlliance/shop/AllianceShopRecord.h"
+#include "game/module/alliance/view/hasJoinAlliance/shop/AllianceShopShow.h"
 
 // Map bookmarks and the king's titles.
 #include "game/configs/database/vo/TitleOperationCfgVo.h"
@@ -303,6 +316,8 @@ const std::vector<KnownDefect> kKnownDefects = {
     {"comment-board", "4:3", Check::Overlap, "commentWriteButton"},
     // The battle's troop pop-over closes by a tap outside it (the game's way), not by a button.
     {"mail-battle-detail", "", Check::Closes, "game::Suspend has no back or close button"},
+    // The alliance shops' buy pop-over closes by a tap outside it (the game's way), not by a button.
+    {"alliance-shop-buy", "", Check::Closes, "game::Suspend has no back or close button"},
 };
 
 // Whether the finding is a known defect; each known defect met is marked in `met`.
@@ -1077,6 +1092,29 @@ protected:
                  titleSamples();
                  game::MapPopupDialogs::openTitles("70002");
              }},
+            // The alliance gifts in every state; the shop page's loyalty tab, its buy pop-over, the
+            // honor tab of a member (wishes) and of the leader (buying), and both shop records.
+            {"alliance-gifts", [this] { allianceGifts(); }},
+            {"alliance-shop-loyalty", [this] { allianceShop(0, 3); }},
+            {"alliance-shop-buy",
+             [this] {
+                 if (auto shop = allianceShop(0, 3))
+                     if (const auto& market = shop->loyaltyShop()->marketList();
+                         market && !market->items().empty())
+                         if (auto row =
+                                 std::dynamic_pointer_cast<game::AllianceShopListItem>(market->items()[0])) {
+                             row->onBuy();
+                             if (auto open =
+                                     game::Suspend::getSuspendById(game::AllianceShopBuyRender::SUSPEND_ID))
+                                 if (auto render = std::dynamic_pointer_cast<game::AllianceShopBuyRender>(
+                                         open->itemRender()))
+                                     render->setCount(2);
+                         }
+             }},
+            {"alliance-shop-honor", [this] { allianceShop(1, 3); }},
+            {"alliance-shop-honor-leader", [this] { allianceShop(1, 5); }},
+            {"alliance-shop-contributions", [this] { allianceShop(2, 3); }},
+            {"alliance-shop-purchases", [this] { allianceShop(2, 3, 1); }},
         };
     }
     // A march-side building on its slot, opened for a member of an alliance.
@@ -1133,6 +1171,40 @@ protected:
             record->szOwnerName = name;
             held.update(record);
         }
+    }
+    // A hub page in the hub frame of that page type, for a member of the Wolves of that rank.
+    template <typename Page>
+    std::shared_ptr<Page> allianceHubPage(uint32_t pageType, int32_t rank, double shorter = 0) {
+        auto& player = *game::CityData::player;
+        player.allianceId = 41;
+        player.sRank = rank;
+        player.allianceLoyalty = 250;
+        player.allianceTotalHonor = 1200;
+        allianceshopsamples::rows(*store);
+        game::Suspend::initilize(alerts, engine::StageConstants::stageWidth,
+                                 engine::StageConstants::stageHeight);
+        panel<game::AllianceDetailPageContentMediator>(pageType, 41u);
+        frame();
+        auto host = openPanel<game::AllianceDetailPageContentMediator>();
+        return host ? allianceshopsamples::intoFrame<Page>(*host->panel(), shorter) : nullptr;
+    }
+    void allianceGifts() {
+        const auto reply = allianceshopsamples::gifts(uint32_t(citypanel::kNow));
+        if (allianceHubPage<game::AllianceGiftContentPage>(10, 3, 30))
+            game::InterFaceManager::getInstance().update(&game::IAllianceGift::update, &reply);
+    }
+    std::shared_ptr<game::AllianceShopContentPage> allianceShop(int tab, int32_t rank, int recordTab = 0) {
+        auto shop = allianceHubPage<game::AllianceShopContentPage>(1, rank);
+        if (!shop) return nullptr;
+        shop->selectTab(tab);
+        if (tab == 2) shop->records()->selectTab(recordTab);
+        // Filled once the tabs have asked (and so emptied) their stores, as the replies fill them.
+        allianceshopsamples::goods(game::CityData::cityDataFull->cityName);
+        allianceshopsamples::records(uint32_t(citypanel::kNow));
+        game::InterFaceManager::getInstance().update(&game::IShopUpdate::updateShop,
+                                                     static_cast<const game::ShopInfoReceiveVo*>(nullptr));
+        game::InterFaceManager::getInstance().update(&game::IAllianceItemSign::update);
+        return shop;
     }
     // The alliance panel opened for a player of that alliance; the player's own record comes back after.
     template <typename Fill>
@@ -1721,6 +1793,7 @@ protected:
 
     void closeAll() {
         engine::JAlert::closeAll();
+        game::Suspend::closeAll();
         engine::PanelManager::instance().removeAllPanel();
         frame();
     }

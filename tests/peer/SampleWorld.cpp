@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "peer/PeerAcademy.h"
+#include "peer/PeerAllianceShops.h"
 #include "peer/PeerCampaign.h"
 #include "peer/PeerChatRooms.h"
 #include "peer/PeerJoinAward.h"
@@ -191,6 +192,9 @@ SampleWorld::SampleWorld(TestPeer& peer, PeerPlayerState& playerState)
                                     nowSeconds + 3600};
     giveChatAndMail(nowSeconds);
     giveSearchAndRankings();
+    // The alliance gifts in every state, the loyalty and honor shops, wishes and records.
+    PeerAllianceShops::giveSampleAccount(alliance, allianceLists, allianceServices, economy.shop, playerState,
+                                         static_cast<uint32_t>(peer.options().serverTimeMs / 1000));
 }
 
 void SampleWorld::giveChatAndMail(uint32_t nowSeconds) {
