@@ -282,6 +282,7 @@
 #include "game/module/information/logic/InformationDetailLogic.h"
 #include "game/module/information/view/InformCommentMediator.h"
 #include "game/module/information/view/InformCommentSkin.h"
+#include "game/module/alliance/view/hasJoinAlliance/AllianceDetailPageContentSkin.h"
 #include "game/module/information/view/InformCommentWriteMediator.h"
 #include "game/module/information/view/InformCommentWriteSkin.h"
 #include "game/module/information/view/InformIncreMediator.h"
@@ -1174,7 +1175,7 @@ protected:
     }
     // A hub page in the hub frame of that page type, for a member of the Wolves of that rank.
     template <typename Page>
-    std::shared_ptr<Page> allianceHubPage(uint32_t pageType, int32_t rank, double shorter = 0) {
+    std::shared_ptr<Page> allianceHubPage(uint32_t pageType, int32_t rank) {
         auto& player = *game::CityData::player;
         player.allianceId = 41;
         player.sRank = rank;
@@ -1186,11 +1187,11 @@ protected:
         panel<game::AllianceDetailPageContentMediator>(pageType, 41u);
         frame();
         auto host = openPanel<game::AllianceDetailPageContentMediator>();
-        return host ? allianceshopsamples::intoFrame<Page>(*host->panel(), shorter) : nullptr;
+        return host && host->content() ? std::dynamic_pointer_cast<Page>(host->content()->page()) : nullptr;
     }
     void allianceGifts() {
         const auto reply = allianceshopsamples::gifts(uint32_t(citypanel::kNow));
-        if (allianceHubPage<game::AllianceGiftContentPage>(10, 3, 30))
+        if (allianceHubPage<game::AllianceGiftContentPage>(10, 3))
             game::InterFaceManager::getInstance().update(&game::IAllianceGift::update, &reply);
     }
     std::shared_ptr<game::AllianceShopContentPage> allianceShop(int tab, int32_t rank, int recordTab = 0) {

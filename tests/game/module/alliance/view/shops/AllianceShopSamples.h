@@ -137,16 +137,4 @@ inline void records(uint32_t nowSeconds) {
     }
 }
 
-// Puts a hub page into the hub frame's content area, as the page host does, and returns it.
-template <typename Page>
-std::shared_ptr<Page> intoFrame(game::PanelBaseSkin& frame, double shorter = 0) {
-    const double width = frame.containerViewWidth(), height = frame.containerViewHeight() - shorter;
-    auto page = engine::ViewBaseSkin::create<Page>(width, height);
-    if (!frame.container()) return page;
-    frame.container()->addChild(page);
-    // The page column stands in the middle of wide screens.
-    if (frame.show()) frame.container()->setX(std::max(0.0, (frame.show()->width() - width) / 2));
-    return page;
-}
-
 }  // namespace allianceshopsamples
