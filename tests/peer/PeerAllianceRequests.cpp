@@ -30,9 +30,10 @@ void PeerAllianceRequests::giveSampleAccount(PeerAlliance& alliance, const PeerR
     }
     alliance.players[APPLICANT] = 0;
     alliance.founded = [&alliance](PeerConnection& connection) {
-        connection.send(
-            PeerFrames::smallAction(ALLIANCE_ID_PUSH, 0, {PeerAlliance::CREATED_ALLIANCE, PeerAlliance::LEADER}));
-        alliance.allianceRequests.push_back({APPLICANT, 2, 1, 0, 6400, 21, APPLICANT_NAME, "Let me join", ""});
+        connection.send(PeerFrames::smallAction(ALLIANCE_ID_PUSH, 0,
+                                                {PeerAlliance::CREATED_ALLIANCE, PeerAlliance::LEADER}));
+        alliance.allianceRequests.push_back(
+            {APPLICANT, 2, 1, 0, 6400, 21, APPLICANT_NAME, "Let me join", ""});
     };
 }
 

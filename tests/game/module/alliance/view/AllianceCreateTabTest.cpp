@@ -87,10 +87,11 @@ TEST_F(AllianceCreateTabTest, CountersAndTheCreateButtonFollowTheTyping) {
         const char* initialsLeft;
         bool open;
     };
-    for (const Case& c : {Case{"\u4e00\u4e8c\u4e09\u56db\u4e94", "", "0", "2", false},
-                          Case{"123", "\u738b", "12", "1", true}, Case{"", "\u738b\u738b", "15", "0", false},
-                          // Beyond the limits and outside the character set nothing more is taken.
-                          Case{"\u4e00\u4e8c\u4e09\u56db\u4e94\u516d", "ab\u738b\u738b\u738b", "0", "0", true}}) {
+    for (const Case& c :
+         {Case{"\u4e00\u4e8c\u4e09\u56db\u4e94", "", "0", "2", false}, Case{"123", "\u738b", "12", "1", true},
+          Case{"", "\u738b\u738b", "15", "0", false},
+          // Beyond the limits and outside the character set nothing more is taken.
+          Case{"\u4e00\u4e8c\u4e09\u56db\u4e94\u516d", "ab\u738b\u738b\u738b", "0", "0", true}}) {
         SCOPED_TRACE(c.name);
         type(tab->nameInput(), c.name);
         type(tab->initialsInput(), c.initials);
@@ -109,11 +110,11 @@ TEST_F(AllianceCreateTabTest, NameAndInitialsAreTestedJoinedAndSentAsTyped) {
         const char* initials;
         bool sent;
     };
-    for (const Case& c : {Case{"1\u738b", "\u738b", false},         // a leading digit
-                          Case{"\u738b 1", "\u738b", false},         // a blank inside
-                          Case{"\u738b", "1", true},                // initials may start with a digit
-                          Case{" \u738b\u56fd", "\u738b", true},     // trimmed only for the test
-                          Case{"\u738b", "\u738b", true}}) {          // one character is enough
+    for (const Case& c : {Case{"1\u738b", "\u738b", false},       // a leading digit
+                          Case{"\u738b 1", "\u738b", false},      // a blank inside
+                          Case{"\u738b", "1", true},              // initials may start with a digit
+                          Case{" \u738b\u56fd", "\u738b", true},  // trimmed only for the test
+                          Case{"\u738b", "\u738b", true}}) {      // one character is enough
         SCOPED_TRACE(c.name);
         game::HintView::resetForTests();
         tab->nameInput()->setText(c.name);
@@ -122,7 +123,8 @@ TEST_F(AllianceCreateTabTest, NameAndInitialsAreTestedJoinedAndSentAsTyped) {
         tap(tab->createButton());
         frame();
         if (!c.sent) {
-            EXPECT_EQ(toasts(), std::vector<std::string>{"alliance.noJoinAlliance.createAlliance.createError"});
+            EXPECT_EQ(toasts(),
+                      std::vector<std::string>{"alliance.noJoinAlliance.createAlliance.createError"});
             EXPECT_TRUE(sent(0).empty());
             continue;
         }
@@ -145,7 +147,8 @@ TEST_F(AllianceCreateTabTest, TheChosenEmblemIsShownAndSent) {
     tap(std::dynamic_pointer_cast<rt::PackButton>(tab->getChildByName(AllianceCreatTabPage::BROWSE_NAME)));
     frame();
     ASSERT_EQ(engine::JAlert::openAlerts().size(), 1u);
-    auto chooser = std::dynamic_pointer_cast<game::IconSuspend>(engine::JAlert::openAlerts().back()->itemRender());
+    auto chooser =
+        std::dynamic_pointer_cast<game::IconSuspend>(engine::JAlert::openAlerts().back()->itemRender());
     ASSERT_TRUE(chooser && chooser->page());
     // Only the alliance emblems, the first preselected while the player has none.
     EXPECT_EQ(chooser->page()->ids(), (std::vector<uint32_t>{1, 2, 3, 4}));

@@ -42,7 +42,8 @@ protected:
     }
     static std::shared_ptr<game::IconSuspend> chooser() {
         const auto& open = engine::JAlert::openAlerts();
-        return open.empty() ? nullptr : std::dynamic_pointer_cast<game::IconSuspend>(open.back()->itemRender());
+        return open.empty() ? nullptr
+                            : std::dynamic_pointer_cast<game::IconSuspend>(open.back()->itemRender());
     }
 };
 

@@ -59,8 +59,9 @@ protected:
         return out;
     }
     void closeHost() {
-        engine::Pools::eventDispatcher->dispatchEventWith(game::ViewManager::REMOVE_PANEL, false,
-                                                          game::PanelClass::named(engine::Mediator::classNameOf<AllianceSubManageMediator>()));
+        engine::Pools::eventDispatcher->dispatchEventWith(
+            game::ViewManager::REMOVE_PANEL, false,
+            game::PanelClass::named(engine::Mediator::classNameOf<AllianceSubManageMediator>()));
         frame();
     }
 };
@@ -133,8 +134,8 @@ TEST_F(AllianceManageTest, TheHostsPagesTitlesAndRequests) {
     };
     for (const Case& c : {Case{0, "", 0, std::string(MANAGE) + "allianceInvite", 0},
                           Case{2, "", 0, std::string(MANAGE) + "allianceINfo", PROFILE},
-                          Case{2, std::string(MANAGE) + "allianceZiliao", 55, std::string(MANAGE) + "allianceZiliao",
-                               PROFILE},
+                          Case{2, std::string(MANAGE) + "allianceZiliao", 55,
+                               std::string(MANAGE) + "allianceZiliao", PROFILE},
                           Case{6, "", 0, std::string(MANAGE) + "allianceMark", 0},
                           Case{7, "", 0, std::string(MANAGE) + "allianceLeader", MEMBER_LIST},
                           Case{99, "Rename", 0, "Rename", 0}, Case{42, "", 0, "", 0}}) {

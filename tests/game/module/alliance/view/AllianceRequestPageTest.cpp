@@ -45,15 +45,16 @@ class AllianceRequestPageTest : public AllianceFoundFixture {
 protected:
     std::shared_ptr<game::AllianceRequestMediator> openApplicants() {
         member(41, 4);
-        engine::Pools::eventDispatcher->dispatchEventWith(game::ViewManager::ADD_PANEL, false,
-                                                          game::PanelClass::of<game::AllianceRequestMediator>());
+        engine::Pools::eventDispatcher->dispatchEventWith(
+            game::ViewManager::ADD_PANEL, false, game::PanelClass::of<game::AllianceRequestMediator>());
         frame();
         return openPanel<game::AllianceRequestMediator>();
     }
     static std::vector<std::shared_ptr<AllianceRequestListItem>> rows(const AllianceRequestShowPage& page) {
         std::vector<std::shared_ptr<AllianceRequestListItem>> out;
         for (const auto& row : page.list()->inViewItem())
-            if (auto mine = std::dynamic_pointer_cast<AllianceRequestListItem>(row); mine && mine->playerId() != 0)
+            if (auto mine = std::dynamic_pointer_cast<AllianceRequestListItem>(row);
+                mine && mine->playerId() != 0)
                 out.push_back(mine);
         return out;
     }
@@ -62,7 +63,10 @@ protected:
         auto& store = game::SearchPlayInfoData::getInstance();
         for (const auto& [id, initials, data, name] :
              std::vector<std::tuple<uint32_t, std::string, uint32_t, std::string>>{
-                 {70001, "", 0, "Ann"}, {70002, "", 0, "Bob"}, {70004, "NRD", 0, "Ana"}, {70005, "", 2, "Anders"}}) {
+                 {70001, "", 0, "Ann"},
+                 {70002, "", 0, "Bob"},
+                 {70004, "NRD", 0, "Ana"},
+                 {70005, "", 2, "Anders"}}) {
             auto vo = std::make_shared<game::UserNameInfo>();
             vo->idUser = id;
             vo->nLookFace = 2;
@@ -75,8 +79,8 @@ protected:
             else
                 store.updateTemp(vo);
         }
-        game::InterFaceManager::getInstance().update(&IAllianceRequest::update, IAllianceRequest::PLAYER_SEARCH,
-                                                     std::any(1));
+        game::InterFaceManager::getInstance().update(&IAllianceRequest::update,
+                                                     IAllianceRequest::PLAYER_SEARCH, std::any(1));
     }
     static void requests(uint32_t type) {
         auto vo = std::make_shared<game::AllianceRequestListVo>();
@@ -85,10 +89,9 @@ protected:
         vo->szName = type == 1 ? "Fenna" : "Garrick";
         vo->szSignature = "Let me in";
         AllianceRequestListData::getInstance().update(vo);
-        game::InterFaceManager::getInstance().update(&IAllianceRequest::update,
-                                                     int32_t(type == 1 ? IAllianceRequest::APPLICATIONS
-                                                                       : IAllianceRequest::INVITATIONS),
-                                                     std::any());
+        game::InterFaceManager::getInstance().update(
+            &IAllianceRequest::update,
+            int32_t(type == 1 ? IAllianceRequest::APPLICATIONS : IAllianceRequest::INVITATIONS), std::any());
     }
     static std::vector<std::string> names(const AllianceRequestShowPage& page) {
         std::vector<std::string> out;

@@ -173,7 +173,8 @@ void AllianceCreatTabPage::initView() {
 
 void AllianceCreatTabPage::judgeIsCreate() {
     if (hasCityHall()) return;
-    engine::JAlert::show(languageText("alert.title.hint"), languageText("alliance.word8"), engine::JAlert::OK);
+    engine::JAlert::show(languageText("alert.title.hint"), languageText("alliance.word8"),
+                         engine::JAlert::OK);
 }
 
 void AllianceCreatTabPage::onTextChange() {

@@ -57,8 +57,8 @@ void AllianceInviteListItem::initUI() {
     _name = text(8, 20, GOLD);
     for (size_t i = 0; i < _values.size(); ++i) _values[i] = text(8 + LINE * double(i + 1), 16, PALE);
     const double x = _width - SIDE - BUTTON_WIDTH;
-    _withdraw = std::make_shared<RedButton>(
-        languageText("alliance.noJoinAlliance.inviteAlliance.delApply"), BUTTON_WIDTH, BUTTON_HEIGHT);
+    _withdraw = std::make_shared<RedButton>(languageText("alliance.noJoinAlliance.inviteAlliance.delApply"),
+                                            BUTTON_WIDTH, BUTTON_HEIGHT);
     _withdraw->setX(x);
     _withdraw->setY((HEIGHT - BUTTON_HEIGHT) / 2);
     _accept = std::make_shared<GreenButton>(languageText("alliance.noJoinAlliance.inviteAlliance.accept"),
@@ -75,7 +75,8 @@ void AllianceInviteListItem::initUI() {
     _title->addChild(_withdraw);
     _title->addChild(_accept);
     _title->addChild(_refuse);
-    _taps[0] = _withdraw->addEventListener(rt::ControlEvents::TRIGGERED, [this](rt::Event&) { onWithdraw(); });
+    _taps[0] =
+        _withdraw->addEventListener(rt::ControlEvents::TRIGGERED, [this](rt::Event&) { onWithdraw(); });
     _taps[1] = _accept->addEventListener(rt::ControlEvents::TRIGGERED, [this](rt::Event&) { onAccept(); });
     _taps[2] = _refuse->addEventListener(rt::ControlEvents::TRIGGERED, [this](rt::Event&) { onRefuse(); });
 }

@@ -7,8 +7,8 @@
 #include "engine/display/JAlert.h"
 #include "engine/display/JImage.h"
 #include "engine/display/JTextField.h"
-#include "engine/display/SkinAssets.h"
 #include "engine/display/Mediator.h"
+#include "engine/display/SkinAssets.h"
 #include "game/core/ViewManager.h"
 #include "game/module/alliance/logic/AllianceCreateNetLogic.h"
 #include "game/module/alliance/logic/AllianceManageLogic.h"
@@ -72,14 +72,16 @@ void AllianceManagePageItem::onClick() {
     if (!_filled) return;
     if (_type == AllianceManageLogic::DISMISS) {
         const std::string words = "alliance.hasJoinAlliance.allianceManage.";
-        engine::JAlert::show(languageText(words + "allianceDismissAlert"), languageText(words + "allianceDismissDes"),
-                             engine::JAlert::OK | engine::JAlert::CANNEL, {}, [](const engine::JAlertCloseEvent& event) {
-                                 if (event.btnType() == engine::JAlert::OK) AllianceCreateNetLogic::dismissAlliance();
-                             });
+        engine::JAlert::show(
+            languageText(words + "allianceDismissAlert"), languageText(words + "allianceDismissDes"),
+            engine::JAlert::OK | engine::JAlert::CANNEL, {}, [](const engine::JAlertCloseEvent& event) {
+                if (event.btnType() == engine::JAlert::OK) AllianceCreateNetLogic::dismissAlliance();
+            });
         return;
     }
     std::shared_ptr<engine::Mediator> host = engine::Mediator::create<AllianceSubManageMediator>(_type);
-    if (auto bus = engine::Pools::eventDispatcher) bus->dispatchEventWith(ViewManager::ADD_PANEL, false, host);
+    if (auto bus = engine::Pools::eventDispatcher)
+        bus->dispatchEventWith(ViewManager::ADD_PANEL, false, host);
 }
 
 void AllianceManagePageItem::dispose() {

@@ -36,15 +36,24 @@ std::optional<Shown> recordOf(uint32_t id) {
     if (AllianceRequestListItem::_type == AllianceRequestListItem::FOUND) {
         const auto found = SearchPlayInfoData::getInstance().getVo(id);
         if (!found) return std::nullopt;
-        return Shown{found->nLookFace, found->szName, found->szSignature, found->i64FightingCapacity.toString(),
-                     found->i64KillNumbers.toString(), found->nData == AllianceRequestListItem::INVITED_ALREADY};
+        return Shown{found->nLookFace,
+                     found->szName,
+                     found->szSignature,
+                     found->i64FightingCapacity.toString(),
+                     found->i64KillNumbers.toString(),
+                     found->nData == AllianceRequestListItem::INVITED_ALREADY};
     }
     auto& store = AllianceRequestListData::getInstance();
-    const auto request =
-        AllianceRequestListItem::_type == AllianceRequestListItem::INVITED ? store.getNewOne(id) : store.getOne(id);
+    const auto request = AllianceRequestListItem::_type == AllianceRequestListItem::INVITED
+                             ? store.getNewOne(id)
+                             : store.getOne(id);
     if (!request) return std::nullopt;
-    return Shown{request->sLookFace, request->szName, request->szSignature,
-                 request->i64FightingCapacity.toString(), request->i64KillNumbers.toString(), false};
+    return Shown{request->sLookFace,
+                 request->szName,
+                 request->szSignature,
+                 request->i64FightingCapacity.toString(),
+                 request->i64KillNumbers.toString(),
+                 false};
 }
 
 std::string word(const std::string& key) {
@@ -94,7 +103,8 @@ void AllianceRequestListItem::initUI() {
     _refuse->setY(HEIGHT / 2 + 4);
     _delete = std::make_shared<RedButton>(word("deleteinfo"), BUTTON_WIDTH, BUTTON_HEIGHT);
     _delete->setY((HEIGHT - BUTTON_HEIGHT) / 2);
-    for (const rt::DisplayObjectPtr& button : std::array<rt::DisplayObjectPtr, 4>{_invite, _accept, _refuse, _delete}) {
+    for (const rt::DisplayObjectPtr& button :
+         std::array<rt::DisplayObjectPtr, 4>{_invite, _accept, _refuse, _delete}) {
         button->setX(x);
         _title->addChild(button);
     }

@@ -23,8 +23,8 @@ class AllianceRequestTabs : public rt::Sprite {
 public:
     static constexpr double TAB_HEIGHT = 64;
     // Control names of the tabs, by sub type (1 to 3).
-    static constexpr std::array<const char*, 3> TAB_NAMES = {"allianceRequest:inviteTab", "allianceRequest:applyTab",
-                                                             "allianceRequest:invitedTab"};
+    static constexpr std::array<const char*, 3> TAB_NAMES = {
+        "allianceRequest:inviteTab", "allianceRequest:applyTab", "allianceRequest:invitedTab"};
 
     AllianceRequestTabs(double width, double height, std::vector<uint32_t> subTypes);
     ~AllianceRequestTabs() override;
