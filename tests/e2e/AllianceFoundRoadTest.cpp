@@ -101,7 +101,8 @@ TEST_F(AllianceFoundRoadTest, AnInvitationTurnedDownAnAllianceFoundedAPlayerInvi
     // The applicant who came after the founding is taken in.
     ASSERT_TRUE(command("press allianceRequest:applyTab"));
     ASSERT_TRUE(until([&] { return count(REQUEST_LIST) >= 1; }));
-    const std::string applicant = "allianceRequest:accept" + std::to_string(testpeer::PeerAllianceRequests::APPLICANT);
+    const std::string applicant =
+        "allianceRequest:accept" + std::to_string(testpeer::PeerAllianceRequests::APPLICANT);
     ASSERT_TRUE(shownSoon(applicant));
     for (int i = 0; i < 5; ++i) ASSERT_TRUE(settle());
     shot("alliance-applicants");

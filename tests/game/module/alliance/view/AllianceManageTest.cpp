@@ -132,13 +132,15 @@ TEST_F(AllianceManageTest, TheHostsPagesTitlesAndRequests) {
         std::string shownTitle;
         uint32_t asks;  // the request sent as it opens, or 0
     };
-    for (const Case& c : {Case{0, "", 0, std::string(MANAGE) + "allianceInvite", 0},
-                          Case{2, "", 0, std::string(MANAGE) + "allianceINfo", PROFILE},
-                          Case{2, std::string(MANAGE) + "allianceZiliao", 55,
-                               std::string(MANAGE) + "allianceZiliao", PROFILE},
-                          Case{6, "", 0, std::string(MANAGE) + "allianceMark", 0},
-                          Case{7, "", 0, std::string(MANAGE) + "allianceLeader", MEMBER_LIST},
-                          Case{99, "Rename", 0, "Rename", 0}, Case{42, "", 0, "", 0}}) {
+    for (const Case& c :
+         {Case{0, "", 0, std::string(MANAGE) + "allianceInvite", 0},
+          Case{2, "", 0, std::string(MANAGE) + "allianceINfo", PROFILE},
+          Case{2, std::string(MANAGE) + "allianceZiliao", 55, std::string(MANAGE) + "allianceZiliao",
+               PROFILE},
+          // The emblem page asks for the alliance's settings while the record holds no emblem.
+          Case{6, "", 0, std::string(MANAGE) + "allianceMark", ALLIANCE_CREATE},
+          Case{7, "", 0, std::string(MANAGE) + "allianceLeader", MEMBER_LIST},
+          Case{99, "Rename", 0, "Rename", 0}, Case{42, "", 0, "", 0}}) {
         SCOPED_TRACE(c.type);
         auto host = engine::Mediator::create<AllianceSubManageMediator>(c.type, c.title, c.allianceId);
         engine::Pools::eventDispatcher->dispatchEventWith(game::ViewManager::ADD_PANEL, false,

@@ -29,6 +29,8 @@ constexpr double SIDE = 30;
 constexpr double LINE = 34;
 constexpr double INPUT_HEIGHT = 54;
 constexpr double FRAME = 110;
+// Tabs this much wider than high take two columns.
+constexpr double TWO_COLUMNS = 1.2;
 constexpr double BUTTON_WIDTH = 200, BUTTON_HEIGHT = 60;
 constexpr uint32_t GOLD = 0xFFE27A;
 // A name this short is allowed, but worth a line in the log.
@@ -75,8 +77,7 @@ std::shared_ptr<engine::JTextField> AllianceCreatTabPage::addText(const std::str
 }
 
 std::shared_ptr<rt::TextInput> AllianceCreatTabPage::addInput(const std::string& name, int chars, double y,
-                                                              const std::string& prompt) {
-    const double width = std::max(1.0, _viewRect.width - 2 * SIDE);
+                                                              double width, const std::string& prompt) {
     auto input = std::make_shared<rt::TextInput>();
     input->setBackgroundSkin(engine::SkinAssets::s9("s9_shuzhixianshi", width, INPUT_HEIGHT));
     input->setSize(width, INPUT_HEIGHT);
@@ -114,34 +115,40 @@ void AllianceCreatTabPage::initView() {
     if (_inited) return;
     _inited = true;
     const double width = std::max(1.0, _viewRect.width);
-    const double inner = std::max(1.0, width - 2 * SIDE);
+    // A wide tab puts the emblem and the buttons beside the texts; a narrow one under them.
+    const bool beside = width >= TWO_COLUMNS * _viewRect.height;
+    const double inner = std::max(1.0, (beside ? width * 0.58 : width) - 2 * SIDE);
     double y = 10;
     // The name: title, counter on the right, field, rule under it.
     addText(word("chooseFirName"), SIDE, y, inner * 0.6, GOLD);
     _nameCount = addText("", SIDE + inner * 0.6, y, inner * 0.4);
     _nameCount->setHAlign(rt::HAlign::Right);
     y += LINE + 4;
-    _name = addInput(NAME_INPUT, NAME_CHARS, y, placeholder("chooseFirName"));
+    _name = addInput(NAME_INPUT, NAME_CHARS, y, inner, placeholder("chooseFirName"));
     y += INPUT_HEIGHT + 4;
     addText(word("createTitle"), SIDE, y, inner);
-    y += LINE + 14;
+    y += LINE + 10;
     // The initials, with the two lines of their rule.
     addText(word("chooseSecName"), SIDE, y, inner * 0.6, GOLD);
     _initialsCount = addText("", SIDE + inner * 0.6, y, inner * 0.4);
     _initialsCount->setHAlign(rt::HAlign::Right);
     y += LINE + 4;
-    _initials = addInput(INITIALS_INPUT, INITIALS_CHARS, y, placeholder("chooseSecName"));
+    _initials = addInput(INITIALS_INPUT, INITIALS_CHARS, y, inner, placeholder("chooseSecName"));
     y += INPUT_HEIGHT + 4;
     const std::string rule = word("createDes");
     addText(part(rule, 0), SIDE, y, inner);
     y += LINE;
     addText(part(rule, 1), SIDE, y, inner);
-    y += LINE + 14;
+    y += LINE + 10;
     // The emblem: row 1 until one is chosen.
-    addText(word("chooseTirName"), SIDE, y, inner, GOLD);
+    const double left = beside ? width * 0.58 + SIDE : SIDE;
+    const double column = beside ? width - left - SIDE : inner;
+    if (beside) y = 10;
+    addText(word("chooseTirName"), left, y, column, GOLD);
     y += LINE + 4;
+    const double centre = left + column / 2;
     auto frame = engine::SkinAssets::s9("s9_TimeQueueItemBg", FRAME, FRAME);
-    frame->setX((width - FRAME) / 2);
+    frame->setX(centre - FRAME / 2);
     frame->setY(y);
     frame->setTouchable(false);
     addChild(frame);
@@ -155,14 +162,14 @@ void AllianceCreatTabPage::initView() {
     y += FRAME + 8;
     _browse = std::make_shared<GreenButton>(word("browse"), BUTTON_WIDTH, BUTTON_HEIGHT);
     _browse->setName(BROWSE_NAME);
-    _browse->setX((width - BUTTON_WIDTH) / 2);
+    _browse->setX(centre - BUTTON_WIDTH / 2);
     _browse->setY(y);
     addChild(_browse);
-    y += BUTTON_HEIGHT + 24;
+    y += BUTTON_HEIGHT + 20;
     _create = std::make_shared<GreenButton>(word("create"), BUTTON_WIDTH, BUTTON_HEIGHT);
     _create->setName(CREATE_NAME);
-    _create->setX((width - BUTTON_WIDTH) / 2);
-    _create->setY(std::max(y, _viewRect.height - BUTTON_HEIGHT - 10));
+    _create->setX(centre - BUTTON_WIDTH / 2);
+    _create->setY(y);
     addChild(_create);
     _listeners.push_back(
         _browse->addEventListener(rt::ControlEvents::TRIGGERED, [this](rt::Event&) { onBrowse(); }));

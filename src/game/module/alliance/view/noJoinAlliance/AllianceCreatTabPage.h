@@ -70,7 +70,7 @@ private:
     static bool hasCityHall();
     std::shared_ptr<engine::JTextField> addText(const std::string& text, double x, double y, double width,
                                                 uint32_t colour = 0xFFF2CC);
-    std::shared_ptr<rt::TextInput> addInput(const std::string& name, int chars, double y,
+    std::shared_ptr<rt::TextInput> addInput(const std::string& name, int chars, double y, double width,
                                             const std::string& prompt);
     void onTextChange();
     void refreshCreate();
