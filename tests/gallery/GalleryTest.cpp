@@ -1122,13 +1122,16 @@ protected:
     }
     // The leader's management menu in a panel as the hub shows it; or the dismissal question over it.
     void allianceManageMenu(bool dismiss) {
-        game::CityData::player->sRank = 5;
+        auto& player = *game::CityData::player;
+        const auto kept = player.sRank;
+        player.sRank = 5;
         auto frame = engine::SkinBase::create<game::PanelBaseSkin>();
         panel<game::PanelMediator>(frame);
-        frame->setTitle(game::TypeTexts::word("allianceDetail.title8"));
+        frame->setTitle(game::TypeTexts::dbName(game::AllianceMediator::TITLE));
         auto menu = engine::ViewBaseSkin::create<game::AllianceManagePage>(frame->containerViewWidth(),
                                                                            frame->containerViewHeight());
         frame->container()->addChild(menu);
+        player.sRank = kept;
         if (!dismiss) return;
         for (const auto& row : menu->list()->inViewItem())
             if (auto item = std::dynamic_pointer_cast<game::AllianceManagePageItem>(row);
@@ -1140,18 +1143,21 @@ protected:
     void allianceManageHost(uint32_t type) {
         alliancesamples::addEmblems(*store);
         auto& player = *game::CityData::player;
+        const auto kept = std::tuple{player.allianceId, player.sRank, player.allianceIcon, player.cash};
         player.allianceId = 41;
         player.sRank = 5;
         player.allianceIcon = 3;
         player.cash = 1000;
         panel<game::AllianceSubManageMediator>(type);
         auto host = openPanel<game::AllianceSubManageMediator>();
-        if (!host) return;
+        if (!host) {
+            std::tie(player.allianceId, player.sRank, player.allianceIcon, player.cash) = kept;
+            return;
+        }
         if (auto emblem = std::dynamic_pointer_cast<game::AllianceSubManagerIcon>(host->page()))
             emblem->onChosen(2);
         if (type == game::AllianceSubManageMediator::APPLY_PAGE) foundPlayers();
-        player.allianceId = 0;
-        player.sRank = 0;
+        std::tie(player.allianceId, player.sRank, player.allianceIcon, player.cash) = kept;
     }
     // Ann, Bob and Anders (already invited) as the alliance's player search answers them.
     static void foundPlayers() {
@@ -1176,6 +1182,7 @@ protected:
     // The applicants panel on its applicants tab, two players applying and a badge of two.
     void allianceApplicants() {
         auto& player = *game::CityData::player;
+        const auto kept = std::tuple{player.allianceId, player.sRank};
         player.allianceId = 41;
         player.sRank = 4;
         auto badge = std::make_shared<game::GameTipsVo>();
@@ -1200,8 +1207,7 @@ protected:
             game::InterFaceManager::getInstance().update(&game::IAllianceRequest::update,
                                                          game::IAllianceRequest::APPLICATIONS, std::any());
         }
-        player.allianceId = 0;
-        player.sRank = 0;
+        std::tie(player.allianceId, player.sRank) = kept;
     }
     // The economy buildings on their slots, their rows and panels, the sample's plans and an
     // investment of the second, and the player's resource figures.
