@@ -276,13 +276,36 @@
 #include "game/data/datas/map/PosCollectData.h"
 #include "game/module/collect/view/PosCollectRender.h"
 #include "game/module/map/country/view/buildUI/MapPopupDialogs.h"
+// Founding, invitations, management and recruiting.
+#include "engine/display/JOpenList.h"
+#include "engine/display/SkinBase.h"
+#include "game/customUI/Skin/PanelBaseSkin.h"
+#include "game/customUI/mediator/PanelMediator.h"
+#include "game/data/datas/GameTipsInfoData.h"
+#include "game/data/datas/SearchPlayInfoData.h"
+#include "game/data/type/GameTipsType.h"
+#include "game/data/vo/UserNameInfo.h"
+#include "game/data/vo/tips/GameTipsVo.h"
+#include "game/module/alliance/data/AllianceRequestListData.h"
+#include "game/module/alliance/interfaces/IAllianceApply.h"
+#include "game/module/alliance/interfaces/IAllianceRequest.h"
+#include "game/module/alliance/logic/AllianceManageLogic.h"
+#include "game/module/alliance/view/hasJoinAlliance/AllianceRequestMediator.h"
+#include "game/module/alliance/view/hasJoinAlliance/manage/AllianceManagePage.h"
+#include "game/module/alliance/view/hasJoinAlliance/manage/AllianceManagePageItem.h"
+#include "game/module/alliance/view/hasJoinAlliance/manage/AllianceSubManagerIcon.h"
+#include "game/module/alliance/view/hasJoinAlliance/request/AllianceRequestShowPage.h"
+#include "game/module/alliance/view/hasJoinAlliance/request/AllianceRequestSkin.h"
+#include "game/module/alliance/view/hasJoinAlliance/request/AllianceRequestTabs.h"
+#include "game/module/alliance/view/noJoinAlliance/AllianceCreatTabPage.h"
+#include "game/module/alliance/view/noJoinAlliance/AllianceInviteTabPage.h"
 
 // The player information views.
 #include "../game/module/information/InformationSamples.h"
+#include "game/module/alliance/view/hasJoinAlliance/AllianceDetailPageContentSkin.h"
 #include "game/module/information/logic/InformationDetailLogic.h"
 #include "game/module/information/view/InformCommentMediator.h"
 #include "game/module/information/view/InformCommentSkin.h"
-#include "game/module/alliance/view/hasJoinAlliance/AllianceDetailPageContentSkin.h"
 #include "game/module/information/view/InformCommentWriteMediator.h"
 #include "game/module/information/view/InformCommentWriteSkin.h"
 #include "game/module/information/view/InformIncreMediator.h"
@@ -1116,6 +1139,18 @@ protected:
             {"alliance-shop-honor-leader", [this] { allianceShop(1, 5); }},
             {"alliance-shop-contributions", [this] { allianceShop(2, 3); }},
             {"alliance-shop-purchases", [this] { allianceShop(2, 3, 1); }},
+            // Founding an alliance, the invitations received, the emblem chooser, the management menu and
+            // its emblem and invitation pages, the dismissal question and the applicants.
+            {"alliance-create", [this] { allianceCreateTab(false); }},
+            {"alliance-emblem-chooser", [this] { allianceCreateTab(true); }},
+            {"alliance-invitations-received", [this] { allianceInvitations(); }},
+            {"alliance-manage-menu", [this] { allianceManageMenu(false); }},
+            {"alliance-dismiss", [this] { allianceManageMenu(true); }},
+            {"alliance-manage-emblem",
+             [this] { allianceManageHost(game::AllianceSubManageMediator::ICON_PAGE); }},
+            {"alliance-manage-invite",
+             [this] { allianceManageHost(game::AllianceSubManageMediator::APPLY_PAGE); }},
+            {"alliance-applicants", [this] { allianceApplicants(); }},
         };
     }
     // A march-side building on its slot, opened for a member of an alliance.
@@ -1238,6 +1273,130 @@ protected:
             game::InterFaceManager::getInstance().update(&game::IAllianceMain::update, &reply);
             if (headline) skin.detailPage()->editHeadline();
         });
+    }
+    // The create tab of a player whose city hall allows founding, a name and initials typed and the
+    // fourth emblem chosen; or the emblem chooser over it.
+    void allianceCreateTab(bool chooser) {
+        const uint32_t level = slot(1)->level;
+        slot(1)->level = 5;
+        allianceFor(0, [chooser](game::AllianceSkin& skin) {
+            skin.tabPage()->setSelectedIndex(game::AllianceSkin::CREATE_TAB);
+            auto tab = skin.createPage();
+            tab->nameInput()->setText("\u72fc\u738b\u4e4b\u76df");
+            tab->initialsInput()->setText("\u72fc");
+            tab->setIcon(4);
+            if (chooser) tab->onBrowse();
+        });
+        slot(1)->level = level;
+    }
+    // The Wolves' and the Ravens' invitations, as the player's side of the request lists holds them.
+    void allianceInvitations() {
+        allianceFor(0, [](game::AllianceSkin& skin) {
+            skin.tabPage()->setSelectedIndex(game::AllianceSkin::APPLY_TAB);
+            for (uint32_t id : {41u, 42u}) {
+                auto vo = std::make_shared<game::AllianceRequestListVo>();
+                vo->idUser = id;
+                vo->sLookFace = id == 41 ? 3 : 2;
+                vo->sRequestType = 2;
+                vo->nMemberCount = id == 41 ? 5 : 3;
+                vo->i64FightingCapacity = game::UInt64::fromValue(id == 41 ? 52000 : 18000);
+                vo->i64KillNumbers = game::UInt64::fromValue(id == 41 ? 310 : 95);
+                vo->szName = id == 41 ? "Aldric" : "Mirela";
+                vo->szAllianceName = id == 41 ? "Wolves" : "Ravens";
+                game::AllianceRequestListData::getInstance().updateUser(vo);
+            }
+            game::InterFaceManager::getInstance().update(&game::IAllianceApply::update);
+        });
+    }
+    // The leader's management menu in a panel as the hub shows it; or the dismissal question over it.
+    void allianceManageMenu(bool dismiss) {
+        auto& player = *game::CityData::player;
+        const auto kept = player.sRank;
+        player.sRank = 5;
+        // The hub's management page, as its menu row opens it after the settings reply.
+        panel<game::AllianceDetailPageContentMediator>(game::AllianceStaticType::ALLIANCE_MANAGE, 41u);
+        frame();
+        auto host = openPanel<game::AllianceDetailPageContentMediator>();
+        auto menu = host && host->content()
+                        ? std::dynamic_pointer_cast<game::AllianceManagePage>(host->content()->page())
+                        : nullptr;
+        player.sRank = kept;
+        if (!dismiss || !menu) return;
+        for (const auto& row : menu->list()->inViewItem())
+            if (auto item = std::dynamic_pointer_cast<game::AllianceManagePageItem>(row);
+                item && item->pageType() == game::AllianceManageLogic::DISMISS)
+                item->onClick();
+    }
+    // A management page of the leader: the emblem page with an affordable emblem chosen, or the
+    // invitation page with the players a search found.
+    void allianceManageHost(uint32_t type) {
+        alliancesamples::addEmblems(*store);
+        auto& player = *game::CityData::player;
+        const auto kept = std::tuple{player.allianceId, player.sRank, player.allianceIcon, player.cash};
+        player.allianceId = 41;
+        player.sRank = 5;
+        player.allianceIcon = 3;
+        player.cash = 1000;
+        panel<game::AllianceSubManageMediator>(type);
+        auto host = openPanel<game::AllianceSubManageMediator>();
+        if (!host) {
+            std::tie(player.allianceId, player.sRank, player.allianceIcon, player.cash) = kept;
+            return;
+        }
+        if (auto emblem = std::dynamic_pointer_cast<game::AllianceSubManagerIcon>(host->page()))
+            emblem->onChosen(2);
+        if (type == game::AllianceSubManageMediator::APPLY_PAGE) foundPlayers();
+        std::tie(player.allianceId, player.sRank, player.allianceIcon, player.cash) = kept;
+    }
+    // Ann, Bob and Anders (already invited) as the alliance's player search answers them.
+    static void foundPlayers() {
+        auto& found = game::SearchPlayInfoData::getInstance();
+        found.removeAll();
+        const std::vector<std::tuple<uint32_t, uint32_t, std::string, std::string>> players = {
+            {70001, 0, "Ann", "Hello from the harbour"}, {70002, 0, "Bob", ""}, {70005, 2, "Anders", ""}};
+        for (const auto& [id, data, name, signature] : players) {
+            auto vo = std::make_shared<game::UserNameInfo>();
+            vo->idUser = id;
+            vo->nLookFace = id % 4 + 1;
+            vo->i64FightingCapacity = game::UInt64::fromValue(9000 - (id - 70000) * 1000);
+            vo->i64KillNumbers = game::UInt64::fromValue(40);
+            vo->nData = data;
+            vo->szName = name;
+            vo->szSignature = signature;
+            found.updateInfo(vo);
+        }
+        game::InterFaceManager::getInstance().update(&game::IAllianceRequest::update,
+                                                     game::IAllianceRequest::PLAYER_SEARCH, std::any(1));
+    }
+    // The applicants panel on its applicants tab, two players applying and a badge of two.
+    void allianceApplicants() {
+        auto& player = *game::CityData::player;
+        const auto kept = std::tuple{player.allianceId, player.sRank};
+        player.allianceId = 41;
+        player.sRank = 4;
+        auto badge = std::make_shared<game::GameTipsVo>();
+        badge->sType = game::GameTipsType::TIPS_TYPE_ALLIANCE_REQUESTER_COUNT;
+        badge->sCount = 2;
+        game::GameTipsInfoData::getInstance().update(badge);
+        panel<game::AllianceRequestMediator>();
+        auto opened = openPanel<game::AllianceRequestMediator>();
+        if (opened && opened->skin() && opened->skin()->tabs()) {
+            opened->skin()->tabs()->select(1);
+            for (uint32_t id : {8010u, 8012u}) {
+                auto vo = std::make_shared<game::AllianceRequestListVo>();
+                vo->idUser = id;
+                vo->sLookFace = id == 8010 ? 2 : 3;
+                vo->sRequestType = 1;
+                vo->i64FightingCapacity = game::UInt64::fromValue(id == 8010 ? 3500 : 6400);
+                vo->i64KillNumbers = game::UInt64::fromValue(12);
+                vo->szName = id == 8010 ? "Fenna" : "Hale";
+                vo->szSignature = "Let me in";
+                game::AllianceRequestListData::getInstance().update(vo);
+            }
+            game::InterFaceManager::getInstance().update(&game::IAllianceRequest::update,
+                                                         game::IAllianceRequest::APPLICATIONS, std::any());
+        }
+        std::tie(player.allianceId, player.sRank) = kept;
     }
     // The economy buildings on their slots, their rows and panels, the sample's plans and an
     // investment of the second, and the player's resource figures.

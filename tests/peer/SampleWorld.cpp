@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "peer/PeerAcademy.h"
+#include "peer/PeerAllianceRequests.h"
 #include "peer/PeerAllianceShops.h"
 #include "peer/PeerCampaign.h"
 #include "peer/PeerChatRooms.h"
@@ -263,6 +264,8 @@ void SampleWorld::giveSearchAndRankings() {
         {115, {999999, {{900, 14, "NRD", "Northmen"}}}},
     };
     economy.smallItems.codes = {{"SARN-2027", false}};
+    // Those found without an alliance can be invited; a founded alliance soon has an applicant.
+    PeerAllianceRequests::giveSampleAccount(alliance, rankings);
 }
 
 void SampleWorld::tick() {

@@ -3,6 +3,7 @@
 #include "game/module/alliance/logic/AllianceStaticType.h"
 #include "game/module/alliance/view/hasJoinAlliance/gift/AllianceGiftContentPage.h"
 #include "game/module/alliance/view/hasJoinAlliance/help/AllianceHelpPage.h"
+#include "game/module/alliance/view/hasJoinAlliance/manage/AllianceManagePage.h"
 #include "game/module/alliance/view/hasJoinAlliance/members/AllianceMemberContentPage.h"
 #include "game/module/alliance/view/hasJoinAlliance/reinforce/AllianceReinforceContentPage.h"
 #include "game/module/alliance/view/hasJoinAlliance/resourceHelp/AllianceResourceHelpContentPage.h"
@@ -27,6 +28,8 @@ std::shared_ptr<engine::ViewBaseSkin> AllianceHubPages::make(uint32_t pageType, 
             return engine::ViewBaseSkin::create<AllianceWarContentPage>(width, height);
         case AllianceStaticType::ALLIANCE_RESOURCE_HELP:
             return engine::ViewBaseSkin::create<AllianceResourceHelpContentPage>(width, height);
+        case AllianceStaticType::ALLIANCE_MANAGE:
+            return engine::ViewBaseSkin::create<AllianceManagePage>(width, height);
         case AllianceStaticType::ALLIANCE_GIFT:
             return engine::ViewBaseSkin::create<AllianceGiftContentPage>(width, height);
         default:
