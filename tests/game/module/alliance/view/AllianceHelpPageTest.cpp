@@ -160,8 +160,7 @@ TEST_F(AllianceHelpPageTest, AHelpLocksEveryHelpButtonUntilTheReplyStopsTheLock)
     EXPECT_EQ(requests[0].first, HELP);
     EXPECT_EQ(requests[0].second[0], 3u);
     EXPECT_EQ(requests[0].second[12], 1u) << "the helped request's id";
-    for (const auto& button : {first->helpButton(), second->helpButton()})
-        EXPECT_FALSE(button->enabled());
+    for (const auto& button : {first->helpButton(), second->helpButton()}) EXPECT_FALSE(button->enabled());
     EXPECT_FALSE(helpAll->enabled());
     tap(second->helpButton());
     frame();

@@ -21,8 +21,9 @@ inline void members(uint32_t ownId) {
         uint64_t power;
         const char* name;
     };
-    const Row rows[] = {{8005, 1, 4000, "Edric"},   {8002, 4, 130000, "Brenna"}, {8001, 5, 52000, "Aldric"},
-                        {8003, 3, 21000, "Corwin"}, {8004, 2, 9000, "Dalla"},    {8006, 1, 999, "Fenwick"},
+    const Row rows[] = {{8005, 1, 4000, "Edric"},   {8002, 4, 130000, "Brenna"},
+                        {8001, 5, 52000, "Aldric"}, {8003, 3, 21000, "Corwin"},
+                        {8004, 2, 9000, "Dalla"},   {8006, 1, 999, "Fenwick"},
                         {8007, 1, 4000, "Gisla"},   {ownId, 3, 15500, "Harrowgate"}};
     auto& store = game::AllianceMemberListData::getInstance();
     store.clear();

@@ -42,8 +42,9 @@ constexpr uint32_t OWN_CITY = 900;
 
 std::vector<std::string> hubKeys() {
     std::vector<std::string> keys = kAllianceKeys;
-    for (const char* label : {"member", "shop", "reinforce", "war", "comment", "help", "detail", "resourceHelp",
-                              "manageAlliance", "quitAlliance", "gift", "quitAllianceAlert", "quitAllianceDes"})
+    for (const char* label :
+         {"member", "shop", "reinforce", "war", "comment", "help", "detail", "resourceHelp", "manageAlliance",
+          "quitAlliance", "gift", "quitAllianceAlert", "quitAllianceDes"})
         keys.push_back(std::string("alliance.hasJoinAlliance.alliancePageList.") + label);
     keys.push_back("alliance.hasJoinAlliance.allianceHelp.allianceHelpAll");
     return keys;
@@ -113,8 +114,9 @@ TEST_F(AllianceHubTest, TheLeaderHasNineRowsWithoutLeavingAndAnyoneElseTen) {
         menu->list()->updateShowItems();
         const int last = leader ? 8 : 9;
         ASSERT_TRUE(row(last));
-        EXPECT_EQ(row(last)->label()->text(), leader ? "alliance.hasJoinAlliance.alliancePageList.manageAlliance"
-                                                     : "alliance.hasJoinAlliance.alliancePageList.quitAlliance");
+        EXPECT_EQ(row(last)->label()->text(), leader
+                                                  ? "alliance.hasJoinAlliance.alliancePageList.manageAlliance"
+                                                  : "alliance.hasJoinAlliance.alliancePageList.quitAlliance");
         // Rows are reused while scrolling: fewer row views than entries.
         size_t rows = menu->list()->numSpareRows();
         for (const auto& item : menu->list()->items()) rows += item != nullptr;

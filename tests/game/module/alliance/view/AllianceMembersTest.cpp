@@ -13,10 +13,10 @@
 #include "engine/display/JAlert.h"
 #include "engine/display/JButton.h"
 #include "engine/display/JList.h"
-#include "engine/display/RenderParams.h"
 #include "engine/display/JTabButton.h"
 #include "engine/display/JTabButtonGroup.h"
 #include "engine/display/JTextField.h"
+#include "engine/display/RenderParams.h"
 #include "game/customUI/mediator/GiftPanelOpener.h"
 #include "game/data/CityData.h"
 #include "game/interfaceCore/InterFaceManager.h"
@@ -78,14 +78,20 @@ protected:
     }
     static std::shared_ptr<AllianceMemberManageSummonPage> popUp(uint32_t ownRank, uint32_t memberRank) {
         game::CityData::player->sRank = int32_t(ownRank);
-        engine::JAlert::showRender<AllianceMemberManageSummonPage>(engine::RenderParams{
-            {"width", 598.0}, {"height", 400.0}, {"rank", memberRank}, {"txt", std::string("Brenna")}, {"id", 8002u}});
+        engine::JAlert::showRender<AllianceMemberManageSummonPage>(
+            engine::RenderParams{{"width", 598.0},
+                                 {"height", 400.0},
+                                 {"rank", memberRank},
+                                 {"txt", std::string("Brenna")},
+                                 {"id", 8002u}});
         auto alert = engine::JAlert::getAlertById(AllianceMemberManageSummonPage::RENDER_ID);
-        return alert ? std::dynamic_pointer_cast<AllianceMemberManageSummonPage>(alert->itemRender()) : nullptr;
+        return alert ? std::dynamic_pointer_cast<AllianceMemberManageSummonPage>(alert->itemRender())
+                     : nullptr;
     }
     static std::shared_ptr<AllianceMemberUplevelSummonPage> picker() {
         auto alert = engine::JAlert::getAlertById(AllianceMemberUplevelSummonPage::RENDER_ID);
-        return alert ? std::dynamic_pointer_cast<AllianceMemberUplevelSummonPage>(alert->itemRender()) : nullptr;
+        return alert ? std::dynamic_pointer_cast<AllianceMemberUplevelSummonPage>(alert->itemRender())
+                     : nullptr;
     }
 
     std::shared_ptr<game::AllianceMemberContentPage> page;

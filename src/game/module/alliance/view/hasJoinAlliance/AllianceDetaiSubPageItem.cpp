@@ -33,10 +33,8 @@ constexpr uint32_t PALE = 0xFFF2CC;
 
 void AllianceDetaiSubPageItem::initUI() {
     engine::JOpenListItem::initUI();
-    if (auto bg = engine::SkinAssets::s9("s9_TimeQueueItemBg", _w, HEIGHT)) {
-        bg->setTouchable(false);
-        _title->addChild(bg);
-    }
+    // The background takes the row's taps.
+    if (auto bg = engine::SkinAssets::s9("s9_TimeQueueItemBg", _w, HEIGHT)) _title->addChild(bg);
     _icon = std::make_shared<engine::JImage>();
     _icon->setTouchable(false);
     _icon->setX(SIDE);
@@ -102,7 +100,8 @@ void AllianceDetaiSubPageItem::setData(const std::any& value) {
 void AllianceDetaiSubPageItem::confirmQuit() {
     const std::string words = AllianceDetailPageLogic::WORDS;
     engine::JAlert::show(languageText(words + "quitAllianceAlert"), languageText(words + "quitAllianceDes"),
-                         engine::JAlert::OK | engine::JAlert::CANNEL, {}, [](const engine::JAlertCloseEvent& event) {
+                         engine::JAlert::OK | engine::JAlert::CANNEL, {},
+                         [](const engine::JAlertCloseEvent& event) {
                              if (event.btnType() == engine::JAlert::OK) AllianceNetLogic::quitAlliance();
                          });
 }
@@ -119,9 +118,9 @@ void AllianceDetaiSubPageItem::onClick() {
         return;
     }
     if (auto bus = engine::Pools::eventDispatcher)
-        bus->dispatchEventWith(
-            ViewManager::ADD_PANEL, false,
-            std::shared_ptr<engine::Mediator>(engine::Mediator::create<AllianceDetailPageContentMediator>(entry)));
+        bus->dispatchEventWith(ViewManager::ADD_PANEL, false,
+                               std::shared_ptr<engine::Mediator>(
+                                   engine::Mediator::create<AllianceDetailPageContentMediator>(entry)));
 }
 
 void AllianceDetaiSubPageItem::dispose() {

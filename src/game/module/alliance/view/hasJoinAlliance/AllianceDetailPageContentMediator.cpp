@@ -2,8 +2,8 @@
 
 #include "game/data/CityData.h"
 #include "game/data/vo/PlayerVo.h"
-#include "game/module/alliance/view/AllianceViewState.h"
 #include "game/module/alliance/logic/AllianceDetailPageLogic.h"
+#include "game/module/alliance/view/AllianceViewState.h"
 #include "game/module/alliance/view/hasJoinAlliance/AllianceDetailPageContentSkin.h"
 
 namespace game {
@@ -30,7 +30,8 @@ void AllianceDetailPageContentMediator::initialize() {
     TitledFrameMediator::initialize();
     if (!_content) return;
     // The menu's label of the same entry; the gift page names itself.
-    const auto labels = AllianceDetailPageLogic::getInstance().alliancePageList(AllianceViewState::getInstance().leader);
+    const auto labels =
+        AllianceDetailPageLogic::getInstance().alliancePageList(AllianceViewState::getInstance().leader);
     if (_pageType < labels.size()) _content->setTitle(labels[_pageType]);
     _content->type(_pageType);
 }

@@ -93,23 +93,24 @@ void AllianceDetailPageContentSkin::type(uint32_t pageType) {
 }
 
 void AllianceDetailPageContentSkin::addBackground() {
-    auto background =
-        engine::SkinAssets::s9("s9_bgSekuai", containerViewWidth(), containerViewHeight());
+    auto background = engine::SkinAssets::s9("s9_bgSekuai", containerViewWidth(), containerViewHeight());
     if (!background) return;
     background->setTouchable(false);
     _container->addChild(background);
 }
 
 void AllianceDetailPageContentSkin::addHelpAllBar() {
-    _helpAll = std::make_shared<GreenButton>(languageText("alliance.hasJoinAlliance.allianceHelp.allianceHelpAll"),
-                                             HELP_ALL_WIDTH, HELP_ALL_HEIGHT);
+    _helpAll =
+        std::make_shared<GreenButton>(languageText("alliance.hasJoinAlliance.allianceHelp.allianceHelpAll"),
+                                      HELP_ALL_WIDTH, HELP_ALL_HEIGHT);
     _helpAll->setName(HELP_ALL_BUTTON);
     _helpAll->setCoolDown(1);
     _helpAll->setCdFlag(CdFlag::HELP);
     _helpAll->setEnabled(false);
     _helpAll->setX((containerViewWidth() - HELP_ALL_WIDTH) / 2);
     _helpAll->setY(containerViewHeight() - HELP_BAR_HEIGHT + (HELP_BAR_HEIGHT - HELP_ALL_HEIGHT) / 2);
-    _helpAllListener = _helpAll->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onHelpAll(); });
+    _helpAllListener =
+        _helpAll->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onHelpAll(); });
     _container->addChild(_helpAll);
 }
 

@@ -25,7 +25,8 @@ void AllianceDetailSubPage::update() {
     AllianceDetaiSubPageItem::_arr =
         AllianceDetailPageLogic::getInstance().alliancePageList(AllianceViewState::getInstance().leader);
     std::vector<std::any> entries;
-    for (size_t i = 0; i < AllianceDetaiSubPageItem::_arr.size(); ++i) entries.emplace_back(static_cast<int32_t>(i));
+    for (size_t i = 0; i < AllianceDetaiSubPageItem::_arr.size(); ++i)
+        entries.emplace_back(static_cast<int32_t>(i));
     _list->setDatas(std::move(entries));
 }
 

@@ -26,8 +26,8 @@ void AllianceHelpContentPage::initilize() {
     const double width = std::max(1.0, _viewWidth);
     AllianceHelpListItem::_w = width;
     _list = std::make_shared<engine::JList>(
-        width, std::max(1.0, _viewHeight), [] { return engine::JOpenListItem::create<AllianceHelpListItem>(); },
-        ROWS);
+        width, std::max(1.0, _viewHeight),
+        [] { return engine::JOpenListItem::create<AllianceHelpListItem>(); }, ROWS);
     addChild(_list);
     update();
     InterFaceManager::getInstance().add(this);

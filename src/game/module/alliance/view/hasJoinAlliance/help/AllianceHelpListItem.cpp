@@ -62,8 +62,8 @@ void AllianceHelpListItem::initUI() {
     _gauge->setX(SIDE);
     _gauge->setY(8 + 2 * LINE + 6);
     _title->addChild(_gauge);
-    _help = std::make_shared<GreenButton>(languageText("alliance.hasJoinAlliance.allianceHelp.help"), BUTTON_WIDTH,
-                                          BUTTON_HEIGHT);
+    _help = std::make_shared<GreenButton>(languageText("alliance.hasJoinAlliance.allianceHelp.help"),
+                                          BUTTON_WIDTH, BUTTON_HEIGHT);
     _help->setCoolDown(1);
     _help->setCdFlag(CdFlag::HELP);
     _help->setX(_w - SIDE - BUTTON_WIDTH);
@@ -80,8 +80,9 @@ void AllianceHelpListItem::setData(const std::any& value) {
     if (!request || !_name) return;
     _name->setText(request->szUserName);
     _word->setText(AllianceHelpLogic::getHelpWord(*request));
-    _gauge->setHtmlRatio(fillOf(*request), StringUtils::htmlColor(std::to_string(request->nTotalDidCount), GREEN) +
-                                               "/" + std::to_string(request->nTotalNeedCount));
+    _gauge->setHtmlRatio(fillOf(*request),
+                         StringUtils::htmlColor(std::to_string(request->nTotalDidCount), GREEN) + "/" +
+                             std::to_string(request->nTotalNeedCount));
     _helpId = request->i64HelpID;
     _hasHelpId = true;
     const uint32_t cityId = CityData::cityDataFull ? CityData::cityDataFull->cityId : 0;

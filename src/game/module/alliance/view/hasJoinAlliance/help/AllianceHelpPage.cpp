@@ -17,7 +17,8 @@ void AllianceHelpPage::initilize() {
     _header = engine::ViewBaseSkin::create<AllianceHelpItemPage>(_viewWidth, _viewHeight);
     addChild(_header);
     const double listY = _header->numY() + GAP;
-    _content = engine::ViewBaseSkin::create<AllianceHelpContentPage>(_viewWidth, std::max(1.0, _viewHeight - listY));
+    _content =
+        engine::ViewBaseSkin::create<AllianceHelpContentPage>(_viewWidth, std::max(1.0, _viewHeight - listY));
     _content->top = _header;
     _header->update();
     _content->setY(listY);

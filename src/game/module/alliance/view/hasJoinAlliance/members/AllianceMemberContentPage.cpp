@@ -49,7 +49,8 @@ void AllianceMemberContentPage::initilize() {
         heading->setHAlign(rt::HAlign::Left);
         heading->setTouchable(false);
         heading->setX(SIDE + 10 + i * columns / 3);
-        heading->setText(languageText(std::string("alliance.hasJoinAlliance.allianceMemberList.") + headings[i]));
+        heading->setText(
+            languageText(std::string("alliance.hasJoinAlliance.allianceMemberList.") + headings[i]));
         addChild(heading);
     }
     _help = std::make_shared<HelpButton>();
@@ -66,7 +67,9 @@ void AllianceMemberContentPage::initilize() {
     AllianceMemberListItem::h = ROW_HEIGHT;
     _list = std::make_shared<engine::JList>(
         width, std::max(1.0, height - HEADER_HEIGHT - 10),
-        [rowWidth, columns] { return engine::JOpenListItem::create<AllianceMemberListItem>(rowWidth, columns); },
+        [rowWidth, columns] {
+            return engine::JOpenListItem::create<AllianceMemberListItem>(rowWidth, columns);
+        },
         ROWS);
     _list->setLerning(static_cast<int>(SIDE));
     _list->setY(HEADER_HEIGHT + 8);
@@ -78,7 +81,8 @@ void AllianceMemberContentPage::initilize() {
 void AllianceMemberContentPage::updateMember() {
     if (!_list) return;
     std::vector<std::any> ids;
-    for (uint32_t id : AllianceMemberPageLogic::getInstance().getRankFCJJSortData(LEADER)) ids.emplace_back(id);
+    for (uint32_t id : AllianceMemberPageLogic::getInstance().getRankFCJJSortData(LEADER))
+        ids.emplace_back(id);
     _list->setDatas(std::move(ids));
 }
 
@@ -86,8 +90,10 @@ void AllianceMemberContentPage::onHelp() {
     const auto help = HelpInfomationType::getCfgVo(HelpInfomationType::HELP_MEMBER);
     if (!help) return;
     try {
-        engine::JAlert::showRender<JInfoSuspender>(engine::RenderParams{
-            {"title", help->title}, {"message", help->des}, {"renderWidth", HELP_WIDTH}, {"renderHeight", HELP_HEIGHT}});
+        engine::JAlert::showRender<JInfoSuspender>(engine::RenderParams{{"title", help->title},
+                                                                        {"message", help->des},
+                                                                        {"renderWidth", HELP_WIDTH},
+                                                                        {"renderHeight", HELP_HEIGHT}});
     } catch (const std::exception& e) {
         rt::traceErrorf("alliance members: help not shown: {}", e.what());
     }

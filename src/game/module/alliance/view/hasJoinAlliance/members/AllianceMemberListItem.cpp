@@ -78,7 +78,8 @@ void AllianceMemberListItem::setMail(bool mail) {
     }
     _button->setX(_width - SIDE - BUTTON_WIDTH);
     _button->setY((h - _button->height()) / 2);
-    _buttonListener = _button->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onButton(); });
+    _buttonListener =
+        _button->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onButton(); });
     _title->addChild(_button);
 }
 

@@ -30,12 +30,14 @@ std::string word(const char* key) {
 }
 
 void addPanel(const std::shared_ptr<engine::Mediator>& panel) {
-    if (auto bus = engine::Pools::eventDispatcher) bus->dispatchEventWith(ViewManager::ADD_PANEL, false, panel);
+    if (auto bus = engine::Pools::eventDispatcher)
+        bus->dispatchEventWith(ViewManager::ADD_PANEL, false, panel);
 }
 
 }  // namespace
 
-AllianceMemberManageSummonPage::Rights AllianceMemberManageSummonPage::rightsOf(int32_t own, uint32_t member) {
+AllianceMemberManageSummonPage::Rights AllianceMemberManageSummonPage::rightsOf(int32_t own,
+                                                                                uint32_t member) {
     switch (own) {
         case 3:
             return {member <= 2, false};
@@ -54,8 +56,9 @@ void AllianceMemberManageSummonPage::showRender(const std::any& data) {
     _memberRank = static_cast<uint32_t>(given->number("rank"));
     _id = static_cast<uint32_t>(given->number("id"));
     _name = given->text("txt");
-    const std::string heading =
-        word("rank") + AllianceSubManagerAuthLogic::getInstance().autoNameStr(int32_t(_memberRank)) + "|" + _name;
+    const std::string heading = word("rank") +
+                                AllianceSubManagerAuthLogic::getInstance().autoNameStr(int32_t(_memberRank)) +
+                                "|" + _name;
     AlertDefaultRender::showRender(engine::RenderParams{{"title", heading},
                                                         {"renderWidth", given->number("width", 560)},
                                                         {"renderHeight", given->number("height", 400)}});
@@ -63,12 +66,13 @@ void AllianceMemberManageSummonPage::showRender(const std::any& data) {
 
 void AllianceMemberManageSummonPage::initDisplayContent() {
     double y = 0;
-    auto add = [&](std::shared_ptr<engine::JButton> button, const char* name, void (AllianceMemberManageSummonPage::*tap)(),
-                   rt::ScopedListener& listener) {
+    auto add = [&](std::shared_ptr<engine::JButton> button, const char* name,
+                   void (AllianceMemberManageSummonPage::*tap)(), rt::ScopedListener& listener) {
         button->setName(name);
         button->setY(y);
         y += BUTTON_HEIGHT + BUTTON_GAP;
-        listener = button->addEventListener(rt::PackButton::TRIGGERED, [this, tap](rt::Event&) { (this->*tap)(); });
+        listener =
+            button->addEventListener(rt::PackButton::TRIGGERED, [this, tap](rt::Event&) { (this->*tap)(); });
         _content2->addChild(button);
         return button;
     };

@@ -74,8 +74,9 @@ void AllianceMemberUplevelSummonPage::initDisplayContent() {
     _group = std::make_shared<engine::JTabButtonGroup>(int(OPTION_GAP));
     _group->setIsSelectionRequired(false);
     for (uint32_t rank = 1; rank <= highest; ++rank) {
-        auto option = std::make_shared<engine::JTabButton>(engine::SkinAssets::s9("s9_btn_Disabled", OPTION_SIZE, OPTION_SIZE),
-                                                           engine::SkinAssets::s9("s9_btn_Green", OPTION_SIZE, OPTION_SIZE));
+        auto option = std::make_shared<engine::JTabButton>(
+            engine::SkinAssets::s9("s9_btn_Disabled", OPTION_SIZE, OPTION_SIZE),
+            engine::SkinAssets::s9("s9_btn_Green", OPTION_SIZE, OPTION_SIZE));
         option->setName(OPTION_PREFIX + std::to_string(rank));
         auto icon = std::make_shared<engine::JImage>();
         icon->setTouchable(false);
@@ -109,13 +110,15 @@ void AllianceMemberUplevelSummonPage::initDisplayContent() {
     _cancel->setName(CANCEL_BUTTON);
     _cancel->setX(width / 2 - BUTTON_WIDTH - 20);
     _cancel->setY(buttonsY);
-    _cancelListener = _cancel->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onCancel(); });
+    _cancelListener =
+        _cancel->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onCancel(); });
     _content2->addChild(_cancel);
     _change = std::make_shared<GreenButton>(rankWord("change"), BUTTON_WIDTH, BUTTON_HEIGHT);
     _change->setName(CHANGE_BUTTON);
     _change->setX(width / 2 + 20);
     _change->setY(buttonsY);
-    _changeListener = _change->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onChange(); });
+    _changeListener =
+        _change->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onChange(); });
     _content2->addChild(_change);
     _x = std::make_shared<GreenButton>("X", 50, 50);
     _x->setX(renderWidth() - 70);
