@@ -48,7 +48,8 @@ TEST_F(AllianceHubRoadTest, HelpFromTheHudThenTheMemberListAndARankChange) {
     ASSERT_TRUE(shownSoon("allianceHelpButton"));
     const size_t mains = sent(ALLIANCE_MAIN);
     ASSERT_TRUE(command("press allianceHelpButton"));
-    ASSERT_TRUE(until([&] { return sent(ALLIANCE_MAIN) > mains; })) << "the icon asks for the main information";
+    ASSERT_TRUE(until([&] { return sent(ALLIANCE_MAIN) > mains; }))
+        << "the icon asks for the main information";
     ASSERT_TRUE(shownSoon("alliance:help9101"));
     EXPECT_FALSE(shownSoon("alliance:help9104")) << "the player's own request has no button";
     settleFew();
