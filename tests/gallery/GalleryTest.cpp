@@ -299,6 +299,14 @@
 #include "game/module/alliance/view/hasJoinAlliance/request/AllianceRequestTabs.h"
 #include "game/module/alliance/view/noJoinAlliance/AllianceCreatTabPage.h"
 #include "game/module/alliance/view/noJoinAlliance/AllianceInviteTabPage.h"
+// The alliance hub's menu, help page, member list and member pop-ups.
+#include "../game/module/alliance/view/AllianceHubSamples.h"
+#include "engine/display/JList.h"
+#include "game/module/alliance/logic/AllianceStaticType.h"
+#include "game/module/alliance/view/hasJoinAlliance/AllianceDetailPageContentSkin.h"
+#include "game/module/alliance/view/hasJoinAlliance/members/AllianceMemberContentPage.h"
+#include "game/module/alliance/view/hasJoinAlliance/members/AllianceMemberListItem.h"
+#include "game/module/alliance/view/hasJoinAlliance/members/AllianceMemberManageSummonPage.h"
 
 // The player information views.
 #include "../game/module/information/InformationSamples.h"
@@ -1151,6 +1159,20 @@ protected:
             {"alliance-manage-invite",
              [this] { allianceManageHost(game::AllianceSubManageMediator::APPLY_PAGE); }},
             {"alliance-applicants", [this] { allianceApplicants(); }},
+            // The alliance hub: its menu for the leader and for a rank-3 member, the help page, the
+            // member list, a member's pop-up and the rank picker over it.
+            {"alliance-hub-leader", [this] { allianceHubMenu(5); }},
+            {"alliance-hub-member", [this] { allianceHubMenu(3); }},
+            {"alliance-help-page",
+             [this] {
+                 asWolf(3, [this] {
+                     panel<game::AllianceDetailPageContentMediator>(game::AllianceStaticType::ALLIANCE_HELP);
+                     alliancehubsamples::helps(ownId());
+                 });
+             }},
+            {"alliance-members", [this] { allianceMembers(0); }},
+            {"alliance-member-actions", [this] { allianceMembers(1); }},
+            {"alliance-rank-picker", [this] { allianceMembers(2); }},
         };
     }
     // A march-side building on its slot, opened for a member of an alliance.
@@ -1397,6 +1419,45 @@ protected:
                                                          game::IAllianceRequest::APPLICATIONS, std::any());
         }
         std::tie(player.allianceId, player.sRank) = kept;
+    }
+    // The hub's views for a member of the Wolves of that rank; the player's own record comes back after.
+    template <typename Fill>
+    void asWolf(int32_t rank, Fill fill) {
+        auto& player = *game::CityData::player;
+        const auto kept = std::tuple{player.allianceId, player.sRank};
+        player.allianceId = 41;
+        player.sRank = rank;
+        fill();
+        std::tie(player.allianceId, player.sRank) = kept;
+    }
+    void allianceHubMenu(uint32_t rank) {
+        allianceFor(41, [rank](game::AllianceSkin&) {
+            game::AllianceMainReceiveVo reply = alliancesamples::mainReply();
+            reply.sRank = rank;
+            game::InterFaceManager::getInstance().update(&game::IAllianceMain::update, &reply);
+        });
+    }
+    // The member list of the own alliance as its leader; 1 adds Corwin's pop-up, 2 its rank picker.
+    void allianceMembers(int dialogs) {
+        asWolf(5, [this, dialogs] {
+            panel<game::AllianceDetailPageContentMediator>(game::AllianceStaticType::ALLIANCE_MEMBER);
+            alliancehubsamples::members(ownId());
+            frame();
+            auto host = openPanel<game::AllianceDetailPageContentMediator>();
+            auto page =
+                host ? std::dynamic_pointer_cast<game::AllianceMemberContentPage>(host->content()->page())
+                     : nullptr;
+            if (!page || dialogs == 0) return;
+            for (const auto& row : page->list()->items())
+                if (auto member = std::dynamic_pointer_cast<game::AllianceMemberListItem>(row);
+                    member && member->memberId() == 8003)
+                    tap(member->button());
+            auto alert = engine::JAlert::getAlertById(game::AllianceMemberManageSummonPage::RENDER_ID);
+            auto actions =
+                alert ? std::dynamic_pointer_cast<game::AllianceMemberManageSummonPage>(alert->itemRender())
+                      : nullptr;
+            if (actions && dialogs == 2) tap(actions->rankButton());
+        });
     }
     // The economy buildings on their slots, their rows and panels, the sample's plans and an
     // investment of the second, and the player's resource figures.

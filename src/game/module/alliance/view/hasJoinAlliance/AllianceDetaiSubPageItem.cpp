@@ -33,10 +33,8 @@ constexpr uint32_t PALE = 0xFFF2CC;
 
 void AllianceDetaiSubPageItem::initUI() {
     engine::JOpenListItem::initUI();
-    if (auto bg = engine::SkinAssets::s9("s9_TimeQueueItemBg", _w, HEIGHT)) {
-        bg->setTouchable(false);
-        _title->addChild(bg);
-    }
+    // The background takes the row's taps.
+    if (auto bg = engine::SkinAssets::s9("s9_TimeQueueItemBg", _w, HEIGHT)) _title->addChild(bg);
     _icon = std::make_shared<engine::JImage>();
     _icon->setTouchable(false);
     _icon->setX(SIDE);

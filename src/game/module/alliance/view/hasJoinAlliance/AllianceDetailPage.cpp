@@ -22,6 +22,7 @@
 #include "game/module/alliance/logic/AllianceGiftNetLogic.h"
 #include "game/module/alliance/net/AllianceMain.h"
 #include "game/module/alliance/view/AllianceViewState.h"
+#include "game/module/alliance/view/hasJoinAlliance/AllianceDetaiSubPageItem.h"
 #include "game/module/alliance/view/hasJoinAlliance/AllianceDetailPageContentMediator.h"
 #include "game/module/alliance/view/hasJoinAlliance/AllianceDetailSubPage.h"
 #include "game/module/alliance/view/hasJoinAlliance/AllianceRequestMediator.h"
@@ -40,7 +41,7 @@ namespace {
 
 constexpr double SIDE = 20;
 constexpr double LINE = 34;
-constexpr double HEADLINE_Y = 120, HEADLINE_HEIGHT = 120;
+constexpr double HEADLINE_Y = 120, HEADLINE_HEIGHT = 120, MIN_HEADLINE_HEIGHT = 70;
 constexpr double BUTTON_WIDTH = 240, BUTTON_HEIGHT = 56;
 constexpr double GIFT_BAR_HEIGHT = 100, GIFT_BUTTON_WIDTH = 200;
 constexpr double DIALOG_WIDTH = 560, DIALOG_HEIGHT = 300;
@@ -100,12 +101,17 @@ void AllianceDetailPage::initilize() {
 
     // The headline frame: the text, the edit mark in its corner and the area that takes touches.
     // The frame takes the touches that edit the headline.
-    _headlineArea = engine::SkinAssets::s9("s9_FrameRect", width - 2 * SIDE, HEADLINE_HEIGHT);
+    // On a short page the headline gives up height, so that the hub menu shows two rows where it can.
+    const double menuRoom = 2 * AllianceDetaiSubPageItem::HEIGHT;
+    const double headlineHeight =
+        std::clamp(height - HEADLINE_Y - 16 - BUTTON_HEIGHT - 10 - GIFT_BAR_HEIGHT - 20 - menuRoom,
+                   MIN_HEADLINE_HEIGHT, HEADLINE_HEIGHT);
+    _headlineArea = engine::SkinAssets::s9("s9_FrameRect", width - 2 * SIDE, headlineHeight);
     _headlineArea->setName(HEADLINE_AREA);
     _headlineArea->setX(SIDE);
     _headlineArea->setY(HEADLINE_Y);
     addChild(_headlineArea);
-    _headline = std::make_shared<engine::JTextField>(width - 4 * SIDE, HEADLINE_HEIGHT - LINE - 10,
+    _headline = std::make_shared<engine::JTextField>(width - 4 * SIDE, headlineHeight - LINE - 10,
                                                      own ? own->allianceInitials : "", 0xFFF2CC);
     _headline->setHAlign(rt::HAlign::Left);
     _headline->setTouchable(false);
@@ -116,11 +122,11 @@ void AllianceDetailPage::initilize() {
     _editLabel->setText(word("edit"));
     _editLabel->setHAlign(rt::HAlign::Right);
     _editLabel->setX(width - 2 * SIDE - 160);
-    _editLabel->setY(HEADLINE_Y + HEADLINE_HEIGHT - LINE - 4);
+    _editLabel->setY(HEADLINE_Y + headlineHeight - LINE - 4);
     _editLabel->setVisible(false);
     addChild(_editLabel);
 
-    const double buttonsY = HEADLINE_Y + HEADLINE_HEIGHT + 16;
+    const double buttonsY = HEADLINE_Y + headlineHeight + 16;
     _mail = std::make_shared<GreenButton>(word("sendAllAllianceMember"), BUTTON_WIDTH, BUTTON_HEIGHT);
     _mail->setName(MAIL_BUTTON);
     _mail->setX(SIDE);

@@ -19,7 +19,9 @@ namespace game {
 namespace {
 
 constexpr double SIDE = 20, BOX_HEIGHT = 64, ICON_SIZE = 48, LINE = 34;
-constexpr uint32_t PALE = 0xFFF2CC, GOLD = 0xFFE27A, GREEN = 0x7CFC00;
+constexpr uint32_t PALE = 0xFFF2CC, GREEN = 0x7CFC00;
+// Dark figures: the value boxes are pale.
+constexpr uint32_t VALUE = 0x4A2A10;
 constexpr const char* WORDS = "alliance.hasJoinAlliance.allianceHelp.";
 
 }  // namespace
@@ -41,7 +43,7 @@ std::shared_ptr<engine::JTextField> AllianceHelpItemPage::valueBox(double x, dou
     image->setY(10 + (BOX_HEIGHT - ICON_SIZE) / 2);
     image->setUrl(icon);
     addChild(image);
-    auto value = engine::JTextField::line(std::max(1.0, width - ICON_SIZE - 24), BOX_HEIGHT, 24, GOLD);
+    auto value = engine::JTextField::line(std::max(1.0, width - ICON_SIZE - 24), BOX_HEIGHT, 24, VALUE);
     value->setHAlign(rt::HAlign::Left);
     value->setTouchable(false);
     value->setX(x + ICON_SIZE + 16);

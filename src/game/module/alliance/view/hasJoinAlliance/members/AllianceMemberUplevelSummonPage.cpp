@@ -28,6 +28,8 @@ namespace {
 constexpr double OPTION_SIZE = 110, OPTION_GAP = 10, ICON_SIZE = 48;
 constexpr double BUTTON_WIDTH = 180, BUTTON_HEIGHT = 56;
 constexpr uint32_t PALE = 0xFFF2CC;
+// The dialog's paper is pale: its text is dark.
+constexpr uint32_t INK = 0x4A2A10;
 constexpr const char* WORDS = "alliance.hasJoinAlliance.allianceMemberList.";
 constexpr const char* OPTION_LABELS[] = {"fir", "sec", "tir", "four"};
 
@@ -63,7 +65,7 @@ void AllianceMemberUplevelSummonPage::showRender(const std::any& data) {
 void AllianceMemberUplevelSummonPage::initDisplayContent() {
     const double width = std::max(1.0, renderWidth() - 60);
     const auto& auth = AllianceSubManagerAuthLogic::getInstance();
-    _text = std::make_shared<engine::JTextField>(width, 70, "", PALE);
+    _text = std::make_shared<engine::JTextField>(width, 70, "", INK);
     _text->setHAlign(rt::HAlign::Left);
     _text->setFontSize(20);
     _text->setText(_name + "||" + word("currentRank") + auth.autoNameStr(int32_t(_memberRank)) + "。\n" +
