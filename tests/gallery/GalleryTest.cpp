@@ -310,7 +310,6 @@
 
 // The player information views.
 #include "../game/module/information/InformationSamples.h"
-#include "game/module/alliance/view/hasJoinAlliance/AllianceDetailPageContentSkin.h"
 #include "game/module/information/logic/InformationDetailLogic.h"
 #include "game/module/information/view/InformCommentMediator.h"
 #include "game/module/information/view/InformCommentSkin.h"
