@@ -196,7 +196,8 @@ TEST_F(AllianceHubTest, EachPageTypeSendsItsQueriesForItsAllianceAndEmptiesItsSt
         {AllianceStaticType::ALLIANCE_MEMBER, {MEMBER_LIST}, true, false},
         {AllianceStaticType::ALLIANCE_SHOP, {SHOP_LIST}, false, false},
         {AllianceStaticType::ALLIANCE_REIN, {MARKET_LIST}, false, false},
-        {AllianceStaticType::ALLIANCE_WAR, {RALLY_LIST}, false, false},
+        // The war page's rally view asks for its shown tab as well, as it does in the war room.
+        {AllianceStaticType::ALLIANCE_WAR, {RALLY_LIST, RALLY_LIST}, false, false},
         {AllianceStaticType::ALLIANCE_COMMENT, {COMMENTS}, false, true},
         {AllianceStaticType::ALLIANCE_HELP, {HELP}, false, false},
         // Emptied too: another alliance's members must not mix into these statistics.
