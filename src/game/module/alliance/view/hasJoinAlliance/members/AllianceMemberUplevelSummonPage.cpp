@@ -123,7 +123,8 @@ void AllianceMemberUplevelSummonPage::initDisplayContent() {
         _change->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onChange(); });
     _content2->addChild(_change);
     _x = std::make_shared<GreenButton>("X", 50, 50);
-    _x->setX(renderWidth() - 70);
+    // Left of the dialog's own close button, which stands in the top right corner.
+    _x->setX(renderWidth() - 140);
     _x->setY(GAP);
     _xListener = _x->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onCancel(); });
     addChild(_x);
