@@ -1,0 +1,52 @@
+#pragma once
+
+// The alliance main page's hub menu, driven as a finger would: on the
+// default window it shows about one and a half of its rows, so a road drags
+// the menu up, a row at a time, until the entry it wants stands at the top.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "SampleWorldRoad.h"
+
+namespace e2e {
+
+class AllianceHubMenuRoadTest : public SampleWorldRoadTest {
+protected:
+    static std::string hubRow(int entry) { return "alliance:hub" + std::to_string(entry); }
+
+    // Drags the menu until the row of `entry` stands at its top (or the menu
+    // goes no further), then presses that row.
+    void pressHubEntry(int entry) {
+        ASSERT_TRUE(until([&] { return pressable(hubRow(0)).has_value() || pressable(hubRow(entry)); }));
+        for (int i = 0; i < 5; ++i) ASSERT_TRUE(settle());
+        if (!_menuTop) {
+            const auto first = boundsOf(hubRow(0));
+            ASSERT_TRUE(first) << "the menu is scrolled: its first row is not shown";
+            _menuTop = first->y;
+        }
+        std::optional<double> before;
+        for (int drags = 0; drags < 20; ++drags) {
+            const auto target = boundsOf(hubRow(entry));
+            if (target && (target->y <= *_menuTop + 1 || (before && target->y >= *before))) break;
+            if (target) before = target->y;
+            // The highest row wholly below the menu's top takes the finger.
+            std::string grip;
+            double gripY = 0;
+            for (int row = 0; row < 10; ++row)
+                if (const auto b = boundsOf(hubRow(row)); b && b->y >= *_menuTop - 1 && (grip.empty() || b->y < gripY))
+                    grip = hubRow(row), gripY = b->y;
+            ASSERT_FALSE(grip.empty()) << "no menu row is shown";
+            ASSERT_TRUE(command("press-and-drag " + grip + " 0 -60"));
+            for (int i = 0; i < 3; ++i) ASSERT_TRUE(settle());
+        }
+        ASSERT_TRUE(command("press " + hubRow(entry)));
+    }
+
+private:
+    std::optional<double> _menuTop;
+};
+
+}  // namespace e2e
