@@ -36,7 +36,8 @@ protected:
             std::string grip;
             double gripY = 0;
             for (int row = 0; row < 10; ++row)
-                if (const auto b = boundsOf(hubRow(row)); b && b->y >= *_menuTop - 1 && (grip.empty() || b->y < gripY))
+                if (const auto b = boundsOf(hubRow(row));
+                    b && b->y >= *_menuTop - 1 && (grip.empty() || b->y < gripY))
                     grip = hubRow(row), gripY = b->y;
             ASSERT_FALSE(grip.empty()) << "no menu row is shown";
             ASSERT_TRUE(command("press-and-drag " + grip + " 0 -60"));

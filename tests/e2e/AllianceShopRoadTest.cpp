@@ -80,8 +80,8 @@ protected:
                 if (!grip && pressable(g) == std::optional<bool>(true)) grip = boundsOf(g);
             ASSERT_TRUE(grip) << "nothing to drag by";
             const double x = grip->x - ROW_GRIP, y = grip->y + grip->height / 2;
-            ASSERT_TRUE(command("drag " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(x) +
-                                " " + std::to_string(y - 120)));
+            ASSERT_TRUE(command("drag " + std::to_string(x) + " " + std::to_string(y) + " " +
+                                std::to_string(x) + " " + std::to_string(y - 120)));
             for (int i = 0; i < 3; ++i) ASSERT_TRUE(settle());
         }
         FAIL() << name << " did not come into view";

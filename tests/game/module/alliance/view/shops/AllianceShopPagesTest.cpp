@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -126,6 +127,36 @@ TEST_F(AllianceShopPagesTest, TheLoyaltyShopListsUnlimitedAndLimitedGoodsApartAn
     EXPECT_FALSE(resource->stockText()->visible());
     EXPECT_EQ(resource->price()->text(), "10");
     EXPECT_GE(tab->marketTitle()->y(), tab->generalList()->y() + tab->generalList()->height() + 20);
+}
+
+TEST_F(AllianceShopPagesTest, MoreThanTenGeneralGoodsShowAPageMoreEachTimeTheTabRestsOnTheLastRow) {
+    for (uint32_t i = 0; i < 25; ++i) goods(LOYALTY, PLAIN_ITEM, 10, game::GoodsVo::UNLIMITED, i);
+    goods(LOYALTY, SPEED_ITEM, 40, 5);
+    auto tab = loyaltyTab();
+    const auto& general = *tab->generalList();
+    // Scrolls the tab to `y` (within its range) and lets the scroll come to rest.
+    auto restAt = [&](double y) {
+        tab->validate();
+        tab->scrollToPosition(0, std::min(y, tab->maxVerticalScrollPosition()), 0.1);
+        for (int i = 0; i < 40; ++i) tab->advanceTime(0.05);
+    };
+    auto lastRowTop = [&] { return general.y() + general.items().back()->y(); };
+    ASSERT_EQ(general.items().size(), 10u);
+    restAt(100);
+    EXPECT_EQ(general.items().size(), 10u) << "the last row is not in view yet";
+    for (const size_t shown : {20u, 25u}) {
+        restAt(lastRowTop() - 300);
+        ASSERT_EQ(general.items().size(), shown);
+        auto row = loyaltyRow(general, shown - 1);
+        ASSERT_TRUE(row && row->goods());
+        EXPECT_EQ(row->goods()->nItemData1, shown - 1) << "the page takes the next goods";
+        EXPECT_GE(tab->marketTitle()->y(), general.y() + general.listHeight() + 20)
+            << "the market section moves below the new rows";
+    }
+    restAt(lastRowTop() - 300);
+    EXPECT_EQ(general.items().size(), 25u);
+    tab->updateShop(nullptr);
+    EXPECT_EQ(general.items().size(), 10u) << "a new goods list starts again at its first page";
 }
 
 TEST_F(AllianceShopPagesTest, TheBuyMaximumIsWhatTheCurrencyPaysForWithinTheStock) {

@@ -14,6 +14,7 @@
 #include "game/module/alliance/logic/AllianceShopLogic.h"
 #include "game/module/alliance/view/hasJoinAlliance/shop/AllianceShopList.h"
 #include "game/net/core/LanguageText.h"
+#include "runtime/controls/ControlEvents.h"
 #include "runtime/display/Scale9Image.h"
 
 namespace game {
@@ -30,7 +31,7 @@ std::string word(const std::string& key) {
 }  // namespace
 
 AllianceShopContent::AllianceShopContent(double width, double height)
-    : engine::JScrollContainer(width, height), _width(std::max(1.0, width)) {}
+    : engine::JScrollContainer(width, height), _width(std::max(1.0, width)), _height(std::max(1.0, height)) {}
 
 AllianceShopContent::~AllianceShopContent() {
     if (_registered) InterFaceManager::getInstance().remove(this);
@@ -85,6 +86,9 @@ void AllianceShopContent::initView() {
     updateResource();
     InterFaceManager::getInstance().add(this);
     _registered = true;
+    // The general list cannot be pulled by itself inside this tab: the tab's rest stands for its pull.
+    _restListener =
+        addEventListener(rt::ControlEvents::SCROLL_COMPLETE, [this](rt::Event&) { growGeneral(); });
     updateShop(nullptr);
 }
 
@@ -92,11 +96,23 @@ void AllianceShopContent::updateShop(const ShopInfoReceiveVo*) {
     if (!_general) return;
     updateResource();
     _general->show(AllianceShopLogic::loyaltyGoods(AllianceShopLogic::Section::GENERAL).size());
+    _market->show(AllianceShopLogic::loyaltyGoods(AllianceShopLogic::Section::MARKET).size());
+    placeSections();
+}
+
+void AllianceShopContent::placeSections() {
     _marketTitle->setY(_general->y() + _general->listHeight() + SECTION_GAP);
     _market->setY(_marketTitle->y() + TITLE_HEIGHT);
-    _market->show(AllianceShopLogic::loyaltyGoods(AllianceShopLogic::Section::MARKET).size());
     _ground->setWidth(_width);
     _ground->setHeight(_market->y() + _market->listHeight() + 15);
+}
+
+void AllianceShopContent::growGeneral() {
+    if (!_general || _general->items().empty()) return;
+    const auto& last = _general->items().back();
+    const double top = _general->y() + last->y(), shownTop = verticalScrollPosition();
+    if (top > shownTop + _height || top + last->getHeight() < shownTop) return;
+    if (_general->showMore()) placeSections();
 }
 
 void AllianceShopContent::updateResource() {
@@ -112,6 +128,7 @@ void AllianceShopContent::dispose() {
     if (_registered) InterFaceManager::getInstance().remove(this);
     _registered = false;
     _helpListener.reset();
+    _restListener.reset();
     for (const auto& list : {_general, _market})
         if (list) list->dispose();
     if (_help) _help->dispose();

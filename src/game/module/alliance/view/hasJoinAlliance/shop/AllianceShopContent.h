@@ -26,7 +26,8 @@ class TitleRed;
 // above, then the general goods (unlimited stock) and the market goods (some
 // stock left) of shop 1003, each under its title. It fills at every end of a
 // goods list and every purchase reply, and redraws the loyalty at every
-// resource change.
+// resource change. The general goods show a page at a time: the next page
+// joins when a scroll of the tab comes to rest with the last row in view.
 class AllianceShopContent : public engine::JScrollContainer,
                             public engine::ITabPage,
                             public IShopUpdate,
@@ -63,9 +64,15 @@ public:
 private:
     static inline double _gapHeight = 90;
 
+    // The market section 20 below the general one, the background behind both.
+    void placeSections();
+    // The general goods' next page, when their last row is in the tab's view.
+    void growGeneral();
+
     bool _inited = false;
     bool _registered = false;
     double _width;
+    double _height;
     std::shared_ptr<rt::Sprite> _band;
     std::shared_ptr<engine::JButton> _help;
     std::shared_ptr<engine::JTextField> _loyalty;
@@ -75,6 +82,7 @@ private:
     std::shared_ptr<AllianceShopList> _market;
     std::shared_ptr<rt::Scale9Image> _ground;
     rt::ScopedListener _helpListener;
+    rt::ScopedListener _restListener;
 };
 
 }  // namespace game

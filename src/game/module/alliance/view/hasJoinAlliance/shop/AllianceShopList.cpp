@@ -13,8 +13,9 @@ AllianceShopList::AllianceShopList(double rowWidth, AllianceShopLogic::Section s
     : engine::JOpenList([rowWidth, section] {
           return engine::JOpenListItem::create<AllianceShopListItem>(rowWidth, section);
       }),
-      _rowWidth(rowWidth) {
-    setShowItemNum(pageSize);
+      _rowWidth(rowWidth),
+      _pageSize(std::max(1u, pageSize)) {
+    setShowItemNum(_pageSize);
     setIsScrollAbled(false);
     auto line = std::make_shared<rt::Quad>(rowWidth, 2, 0x8A6A3A);
     line->setTouchable(false);
@@ -22,6 +23,19 @@ AllianceShopList::AllianceShopList(double rowWidth, AllianceShopLogic::Section s
 }
 
 void AllianceShopList::show(size_t count) {
+    _pages = 1;
+    fill(count);
+}
+
+bool AllianceShopList::showMore() {
+    if (shownCount() >= datas().size()) return false;
+    ++_pages;
+    fill(datas().size());
+    return true;
+}
+
+void AllianceShopList::fill(size_t count) {
+    setShowItemNum(_pageSize * _pages);
     std::vector<std::any> positions;
     for (size_t i = 0; i < count; ++i) positions.emplace_back(static_cast<int>(i));
     setDatas(std::move(positions));
