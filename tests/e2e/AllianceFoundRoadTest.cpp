@@ -2,7 +2,10 @@
 // the local test peer, pressed and typed as a finger and a keyboard would:
 // a player without an alliance turns down the Wolves' invitation, founds an
 // alliance of a typed name and initials under a chosen emblem, and, as its
-// leader, invites a player found by name and takes in the applicant who came.
+// leader, invites a player found by name and takes in the applicant who came;
+// then the hub's management entry asks for the settings and opens the
+// management menu, whose emblem entry changes the emblem and closes back onto
+// the menu.
 // Set SARNHOLT_TEST_SHOTS to a folder to keep the pictures.
 
 #include <gtest/gtest.h>
@@ -11,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "SampleWorldRoad.h"
+#include "AllianceHubMenuRoad.h"
 #include "peer/PeerAlliance.h"
 #include "peer/PeerAllianceRequests.h"
 
@@ -21,12 +24,15 @@ namespace {
 constexpr uint16_t ALLIANCE_CREATE = 5100, ALLIANCE_MEMBER = 5101, REQUEST_LIST = 5111, PLAYER_SEARCH = 5084;
 constexpr uint32_t WOLVES = testpeer::PeerAlliance::SAMPLE_WOLVES;
 constexpr uint32_t ANN = 70001;
+constexpr uint16_t ICON_SET = 2, SETTINGS_QUERY = 8;
+// The hub menu's management entry; the management menu's rows of the applicants and of the emblem.
+constexpr int MANAGE_ENTRY = 8, INVITE_ROW = 0, EMBLEM_ROW = 6;
 
-class AllianceFoundRoadTest : public SampleWorldRoadTest {
+class AllianceFoundRoadTest : public AllianceHubMenuRoadTest {
 protected:
     // Founding needs a city hall of level 5.
     testpeer::PeerOptions peerOptions() const override {
-        testpeer::PeerOptions options = SampleWorldRoadTest::peerOptions();
+        testpeer::PeerOptions options = AllianceHubMenuRoadTest::peerOptions();
         for (testpeer::PeerBuilding& building : options.account.cities.front().buildings)
             if (building.type == 1) building.level = 5;
         return options;
@@ -37,9 +43,23 @@ protected:
         return text.substr(0, text.find('\0'));
     }
     size_t count(uint16_t protocol) const { return peer->frameCount(testpeer::Role::Game, protocol); }
+    static std::string manageRow(int type) { return "allianceManage:" + std::to_string(type); }
+    // Drags the management menu up by its first row a finger reaches until `row` takes a finger.
+    void dragMenuTo(const std::string& row) {
+        for (int drags = 0; drags < 10 && pressable(row) != std::optional<bool>(true); ++drags) {
+            std::string grip;
+            for (int type = 0; type < EMBLEM_ROW && grip.empty(); ++type)
+                if (pressable(manageRow(type)) == std::optional<bool>(true)) grip = manageRow(type);
+            ASSERT_FALSE(grip.empty()) << "no row of the menu takes a finger";
+            ASSERT_TRUE(command("press-and-drag " + grip + " 0 -80"));
+            for (int i = 0; i < 3; ++i) ASSERT_TRUE(settle());
+        }
+        ASSERT_EQ(pressable(row), std::optional<bool>(true)) << row << " did not come into view";
+    }
 };
 
-TEST_F(AllianceFoundRoadTest, AnInvitationTurnedDownAnAllianceFoundedAPlayerInvitedAndAnApplicantTakenIn) {
+TEST_F(AllianceFoundRoadTest,
+       AnInvitationTurnedDownAnAllianceFoundedAPlayerInvitedAnApplicantTakenInAndTheEmblemChanged) {
     ASSERT_NO_FATAL_FAILURE(signInToCity());
     ASSERT_TRUE(command("press button_Alliance"));
     ASSERT_TRUE(shownSoon("freeMoneyPrompt:close"));
@@ -111,6 +131,39 @@ TEST_F(AllianceFoundRoadTest, AnInvitationTurnedDownAnAllianceFoundedAPlayerInvi
     EXPECT_EQ(bodyAction(bodies(ALLIANCE_MEMBER).back()), 6u);
     ASSERT_TRUE(until([&] { return !pressable(applicant); })) << "the applicant's row stayed";
     EXPECT_EQ(world->alliance.members.size(), 1u) << "the applicant is a member";
+
+    // The hub's management entry asks for the settings; their answer opens the leader's menu.
+    ASSERT_TRUE(command("press btn_back"));
+    const size_t settings = count(ALLIANCE_CREATE);
+    ASSERT_NO_FATAL_FAILURE(pressHubEntry(MANAGE_ENTRY));
+    ASSERT_TRUE(until([&] { return count(ALLIANCE_CREATE) == settings + 1; }));
+    EXPECT_EQ(bodyAction(bodies(ALLIANCE_CREATE).back()), SETTINGS_QUERY);
+    ASSERT_TRUE(shownSoon(manageRow(INVITE_ROW))) << "the menu did not open on the settings' answer";
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(settle());
+    shot("alliance-manage-menu");
+
+    // Its emblem entry: the page, the chooser, emblem 2; the answer closes the page onto the menu.
+    ASSERT_NO_FATAL_FAILURE(dragMenuTo(manageRow(EMBLEM_ROW)));
+    ASSERT_TRUE(command("press " + manageRow(EMBLEM_ROW)));
+    ASSERT_TRUE(shownSoon("allianceIcon:browse")) << "the emblem page did not open";
+    ASSERT_TRUE(command("press allianceIcon:browse"));
+    ASSERT_TRUE(shownSoon("icon_2"));
+    ASSERT_TRUE(command("press icon_2"));
+    ASSERT_TRUE(command("press btn_choose"));
+    ASSERT_TRUE(until([&] { return pressable("allianceIcon:confirm") == std::optional<bool>(true); }))
+        << "an affordable emblem leaves the confirm shut";
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(settle());
+    shot("alliance-manage-emblem");
+    const size_t changes = count(ALLIANCE_CREATE);
+    ASSERT_TRUE(command("press allianceIcon:confirm"));
+    ASSERT_TRUE(until([&] { return count(ALLIANCE_CREATE) == changes + 1; }));
+    const auto emblem = bodies(ALLIANCE_CREATE).back();
+    EXPECT_EQ(bodyAction(emblem), ICON_SET);
+    EXPECT_EQ(emblem[12], 2u) << "the chosen emblem";
+    ASSERT_TRUE(until([&] { return !pressable("allianceIcon:confirm").has_value(); }))
+        << "the emblem page stayed open";
+    EXPECT_EQ(world->alliance.icon, 2u);
+    ASSERT_TRUE(shownSoon(manageRow(EMBLEM_ROW))) << "the menu is not in view again";
     ASSERT_NO_FATAL_FAILURE(endCleanly());
 }
 

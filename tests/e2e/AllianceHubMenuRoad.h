@@ -32,13 +32,16 @@ protected:
             const auto target = boundsOf(hubRow(entry));
             if (target && (target->y <= *_menuTop + 1 || (before && target->y >= *before))) break;
             if (target) before = target->y;
-            // The highest row wholly below the menu's top takes the finger.
+            // The finger goes on the row whose middle stands nearest below the menu's top: rows
+            // lower down may reach under what follows the menu.
             std::string grip;
-            double gripY = 0;
-            for (int row = 0; row < 10; ++row)
-                if (const auto b = boundsOf(hubRow(row));
-                    b && b->y >= *_menuTop - 1 && (grip.empty() || b->y < gripY))
-                    grip = hubRow(row), gripY = b->y;
+            double gripMiddle = 0;
+            for (int row = 0; row < 10; ++row) {
+                const auto b = boundsOf(hubRow(row));
+                const double middle = b ? b->y + b->height / 2 : 0;
+                if (b && middle >= *_menuTop && (grip.empty() || middle < gripMiddle))
+                    grip = hubRow(row), gripMiddle = middle;
+            }
             ASSERT_FALSE(grip.empty()) << "no menu row is shown";
             ASSERT_TRUE(command("press-and-drag " + grip + " 0 -60"));
             for (int i = 0; i < 3; ++i) ASSERT_TRUE(settle());
