@@ -20,7 +20,8 @@ protected:
     // Drags the menu until the row of `entry` stands at its top (or the menu
     // goes no further), then presses that row.
     void pressHubEntry(int entry) {
-        ASSERT_TRUE(until([&] { return pressable(hubRow(0)).has_value() || pressable(hubRow(entry)); }));
+        ASSERT_TRUE(
+            until([&] { return pressable(hubRow(0)).has_value() || pressable(hubRow(entry)).has_value(); }));
         for (int i = 0; i < 5; ++i) ASSERT_TRUE(settle());
         if (!_menuTop) {
             const auto first = boundsOf(hubRow(0));

@@ -1343,7 +1343,12 @@ protected:
                         : nullptr;
         player.sRank = kept;
         if (!dismiss || !menu) return;
-        for (const auto& row : menu->list()->inViewItem())
+        // The dismissal is the menu's last row, below those in view: the list is scrolled to its end
+        // first, as a finger would, so that the row is in view under its question.
+        const auto& list = menu->list();
+        list->validate();
+        list->scrollToPosition(0, list->maxVerticalScrollPosition());
+        for (const auto& row : list->inViewItem())
             if (auto item = std::dynamic_pointer_cast<game::AllianceManagePageItem>(row);
                 item && item->pageType() == game::AllianceManageLogic::DISMISS)
                 item->onClick();
