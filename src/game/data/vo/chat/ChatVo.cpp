@@ -23,11 +23,15 @@ std::string cutForTicker(const std::string& text, size_t limit) {
 
 }  // namespace
 
-std::string ChatVo::fullName() const {
-    if (isSystem()) return ConfigTxtUtil::operateStringToConfigTxt(std::to_string(nId));
+bool ChatVo::isOtherServer() const {
     const auto& player = CityData::player;
     const uint32_t home = player ? player->oldServerGroup : 0;
-    if (serverId != 0 && serverId != home) return "{" + TypeTexts::serverName(serverId) + "}" + szName;
+    return serverId != 0 && serverId != home;
+}
+
+std::string ChatVo::fullName() const {
+    if (isSystem()) return ConfigTxtUtil::operateStringToConfigTxt(std::to_string(nId));
+    if (isOtherServer()) return "{" + TypeTexts::serverName(serverId) + "}" + szName;
     return szName;
 }
 

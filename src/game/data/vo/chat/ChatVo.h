@@ -30,6 +30,8 @@ public:
     uint32_t serverId = 0;  // the sender's home kingdom; 0 when not given
 
     bool isSystem() const { return nId == SYSTEM_ID; }
+    // The sender's home kingdom is known and is not the player's.
+    bool isOtherServer() const;
     // The sender as shown: the configured name of the system sender; a player
     // of another kingdom with "{kingdom}" before the name; else the name.
     std::string fullName() const;
