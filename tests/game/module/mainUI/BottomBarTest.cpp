@@ -15,6 +15,8 @@
 #include "engine/core/Pools.h"
 #include "engine/display/JAlert.h"
 #include "engine/display/JButton.h"
+#include "engine/display/JTabButton.h"
+#include "engine/display/JTabButtonGroup.h"
 #include "engine/display/JTextField.h"
 #include "engine/display/Mediator.h"
 #include "engine/loading/AutoRelease.h"
@@ -336,8 +338,10 @@ TEST_F(BottomBarTest, EachPanelIsTitledAndItsBackButtonClosesIt) {
         auto panel = std::dynamic_pointer_cast<game::PanelMediator>(
             engine::PanelManager::instance().getPanel(openPanels().front()));
         ASSERT_TRUE(panel);
-        EXPECT_EQ(panel->panel()->titleText()->text(), title);
-        ASSERT_TRUE(press("btn_back"));
+        // The chat names its channel over the lines and closes by a button of its own.
+        const auto chat = std::dynamic_pointer_cast<game::ChatSkin>(panel->panel());
+        EXPECT_EQ(chat ? chat->tabs()->selectedItem()->text() : panel->panel()->titleText()->text(), title);
+        ASSERT_TRUE(press(chat ? game::ChatSkin::CLOSE_BUTTON : "btn_back"));
         EXPECT_TRUE(openPanels().empty());
         EXPECT_FALSE(engine::PanelManager::instance().hasPanel());
     }
@@ -354,7 +358,9 @@ TEST_F(BottomBarTest, ThePreviewHalvesChooseTheChatTabAndTheAllianceTabNeedsAnAl
     auto chat = std::dynamic_pointer_cast<game::PanelMediator>(
         engine::PanelManager::instance().getPanel(engine::Mediator::classNameOf<game::ChatMediator>()));
     ASSERT_TRUE(chat);
-    EXPECT_EQ(chat->panel()->titleText()->text(), "联盟");
+    auto skin = std::dynamic_pointer_cast<game::ChatSkin>(chat->panel());
+    ASSERT_TRUE(skin);
+    EXPECT_EQ(skin->tabs()->selectedItem()->text(), "联盟");
     engine::PanelManager::instance().removeAllPanel();
     driver->frame();
     ASSERT_TRUE(press(MainUiBottom::PREVIEW_WORLD));
