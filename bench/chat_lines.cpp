@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "../tests/game/module/chat/view/ChatSamples.h"
 #include "SampleScene.h"
 #include "engine/core/GameConfig.h"
 #include "engine/core/Pools.h"
@@ -22,7 +23,6 @@
 #include "game/module/chat/interfaces/IChat.h"
 #include "game/module/chat/view/ChatList.h"
 #include "game/module/chat/view/ChatSkin.h"
-#include "../tests/game/module/chat/view/ChatSamples.h"
 #include "runtime/display/Stage.h"
 #include "runtime/render/Renderer.h"
 

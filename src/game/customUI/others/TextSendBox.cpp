@@ -37,7 +37,8 @@ TextSendBox::TextSendBox(double width, double height, Style style) : _maxChars(s
     _input->setX(EDGE);
     _input->setY(EDGE);
     addChild(_input);
-    _listeners.push_back(_input->addEventListener(rt::ControlEvents::CHANGE, [this](rt::Event&) { refresh(); }));
+    _listeners.push_back(
+        _input->addEventListener(rt::ControlEvents::CHANGE, [this](rt::Event&) { refresh(); }));
 
     // The label's line break leaves room for the counter under it.
     _send = std::make_shared<GreenButton>(style.sendLabel + "\n ", SEND_WIDTH, SEND_HEIGHT);

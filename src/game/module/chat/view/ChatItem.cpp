@@ -24,7 +24,7 @@ constexpr double TEXT_INSET = 45;      // into the bubble, on other players' lin
 constexpr double MIRRORED_INSET = 25;  // on the player's own lines
 constexpr double TEXT_TOP = 10;
 constexpr double TEXT_NARROWER = 70;
-constexpr double GROW_AT = 20;    // the text's height plus this beyond the least height grows the bubble
+constexpr double GROW_AT = 20;  // the text's height plus this beyond the least height grows the bubble
 constexpr double GROWN_EXTRA = 25;
 
 bool isOwn(const ChatVo& vo) {

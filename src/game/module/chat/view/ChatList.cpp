@@ -29,11 +29,12 @@ ChatList::ChatList(double width, double height)
     setShowItemNum(ChatData::MAX);
     setBarVisible(true);
     setVisibeRect(_width, _height);
-    _label = std::make_shared<engine::JTextField>(_width, LABEL_HEIGHT, TypeTexts::word("chat.loadMore"), 0xFFFFFF,
-                                                  18);
+    _label = std::make_shared<engine::JTextField>(_width, LABEL_HEIGHT, TypeTexts::word("chat.loadMore"),
+                                                  0xFFFFFF, 18);
     _label->setHAlign(rt::HAlign::Center);
     _label->setTouchable(false);
-    _complete = addEventListener(rt::ControlEvents::SCROLL_COMPLETE, [this](rt::Event&) { onScrollComplete(); });
+    _complete =
+        addEventListener(rt::ControlEvents::SCROLL_COMPLETE, [this](rt::Event&) { onScrollComplete(); });
 }
 
 ChatList::~ChatList() = default;

@@ -58,8 +58,8 @@ void ChatSuspendRender::showRender(const std::any& data) {
     const double width = renderWidth() * 2 / 3;
     addButton(std::make_shared<GreenButton>(TypeTexts::word("chat.copy"), width, BUTTON_HEIGHT), COPY, y);
     y += BUTTON_HEIGHT + GAP;
-    addButton(std::make_shared<GreenButton>(TypeTexts::word("chat.lookInfo"), width, BUTTON_HEIGHT), LOOK_INFO,
-              y);
+    addButton(std::make_shared<GreenButton>(TypeTexts::word("chat.lookInfo"), width, BUTTON_HEIGHT),
+              LOOK_INFO, y);
     y += BUTTON_HEIGHT + GAP;
     addButton(std::make_shared<RedButton>(TypeTexts::word("chat.cannel"), width, BUTTON_HEIGHT), CANCEL, y);
     _listeners.push_back(

@@ -47,8 +47,8 @@ public:
     void lookInfo();
 
 private:
-    std::shared_ptr<engine::JButton> addButton(const std::shared_ptr<engine::JButton>& button, const char* name,
-                                               double y);
+    std::shared_ptr<engine::JButton> addButton(const std::shared_ptr<engine::JButton>& button,
+                                               const char* name, double y);
 
     uint32_t _id = 0;
     std::string _contents;

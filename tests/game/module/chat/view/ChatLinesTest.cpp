@@ -7,11 +7,11 @@
 
 #include <algorithm>
 
+#include "../../information/InformationSamples.h"
 #include "ChatViewFixture.h"
 #include "engine/display/JButton.h"
 #include "engine/display/JTextField.h"
 #include "game/common/PlayerPageHook.h"
-#include "game/configs/database/vo/HeroIconCfgVo.h"
 #include "game/customUI/suspend/Suspend.h"
 #include "game/customUI/unit/HeroUnit.h"
 #include "game/module/chat/view/ChatItem.h"
@@ -32,14 +32,7 @@ protected:
     void SetUp() override {
         ChatViewFixture::SetUp();
         if (IsSkipped()) return;
-        for (uint32_t id : {1u, 2u}) {
-            game::HeroIconCfgVo row;
-            row.id = id;
-            row.mode = 1;
-            row.catalog = "hero";
-            row.icon = id;
-            store->heroIcon.add(id, row);
-        }
+        informationsamples::rows(*store);
         game::Suspend::initilize(alerts ? alerts : windows, 1136, 640);
         rt::Clipboard::resetForTests();
     }
@@ -67,26 +60,59 @@ TEST_F(ChatLinesTest, EachSenderKindHasItsNameBubblePortraitAndSide) {
              v.vipAct = true;
              v.szAllinaceFlag = "WLF";
          },
-         {"[VIP.3]", "[WLF]", "Vesna\nHello"}, "hero/2.img", false, false, true},
-        {"a hidden VIP level", [](ChatVo& v) { v.vip = 3; }, {"Vesna\nHello"}, "hero/2.img", false, false, true},
+         {"[VIP.3]", "[WLF]", "Vesna\nHello"},
+         "hero/2.img",
+         false,
+         false,
+         true},
+        {"a hidden VIP level",
+         [](ChatVo& v) { v.vip = 3; },
+         {"Vesna\nHello"},
+         "hero/2.img",
+         false,
+         false,
+         true},
         {"the system",
          [](ChatVo& v) {
              v.nId = ChatVo::SYSTEM_ID;
              v.lookFace = 0;
          },
-         {"<font color='#ff0000'>", "Hello"}, ChatItem::SYSTEM_PORTRAIT, false, false, false},
-        {"another kingdom", [](ChatVo& v) { v.serverId = 2; }, {"{Kingdom2}Vesna"}, "hero/2x.img", false, true,
+         {"<font color='#ff0000'>", "Hello"},
+         ChatItem::SYSTEM_PORTRAIT,
+         false,
+         false,
+         false},
+        {"another kingdom",
+         [](ChatVo& v) { v.serverId = 2; },
+         {"{Kingdom2}Vesna"},
+         "hero/2x.img",
+         false,
+         true,
          true},
-        {"the home kingdom named", [](ChatVo& v) { v.serverId = HOME_KINGDOM; }, {"Vesna\nHello"}, "hero/2.img",
-         false, false, true},
-        {"the player's own", [](ChatVo& v) { v.nId = OWN; }, {"Vesna\nHello"}, "hero/2.img", true, false, true},
+        {"the home kingdom named",
+         [](ChatVo& v) { v.serverId = HOME_KINGDOM; },
+         {"Vesna\nHello"},
+         "hero/2.img",
+         false,
+         false,
+         true},
+        {"the player's own",
+         [](ChatVo& v) { v.nId = OWN; },
+         {"Vesna\nHello"},
+         "hero/2.img",
+         true,
+         false,
+         true},
         {"markup in a name and a text",
          [](ChatVo& v) {
              v.szName = "<b>Cid</b>";
              v.szContents = "<font color='#00ff00'>gold</font> & more";
          },
          {"&lt;b&gt;Cid&lt;/b&gt;", "&lt;font color=&apos;#00ff00&apos;&gt;gold&lt;/font&gt; &amp; more"},
-         "hero/2.img", false, false, true},
+         "hero/2.img",
+         false,
+         false,
+         true},
     };
     for (const Kind& k : kinds) {
         SCOPED_TRACE(k.name);
@@ -134,8 +160,9 @@ struct Pull {
 
 TEST_F(ChatLinesTest, APullPastOneHundredPointsAsksOnePageOfTheChannelOnView) {
     const Pull pulls[] = {
-        {"alliance", 2, 0, 2, 200, 6, 2}, {"a room", 3, 17, 3, 200, 7, 3}, {"a friend", 4, 9, 2, 200, 8, 2},
-        {"too short", 2, 0, 2, 80, 0, 0}, {"nothing more", 2, 0, 0, 200, 0, 0},
+        {"alliance", 2, 0, 2, 200, 6, 2},     {"a room", 3, 17, 3, 200, 7, 3},
+        {"a friend", 4, 9, 2, 200, 8, 2},     {"too short", 2, 0, 2, 80, 0, 0},
+        {"nothing more", 2, 0, 0, 200, 0, 0},
     };
     for (const Pull& p : pulls) {
         SCOPED_TRACE(p.name);

@@ -47,7 +47,9 @@ protected:
         chat.sendBox()->input()->setText("");
         chat.sendBox()->input()->insertText(text);
     }
-    static std::string counter(const ChatSkin& chat) { return chat.sendBox()->counter()->valueText()->text(); }
+    static std::string counter(const ChatSkin& chat) {
+        return chat.sendBox()->counter()->valueText()->text();
+    }
     static size_t rows(const ChatSkin& chat) { return chat.list()->items().size(); }
 };
 

@@ -24,8 +24,9 @@ namespace chatsamples {
 
 inline constexpr uint32_t ROOM = 17, FRIEND = 70001;
 
-inline std::shared_ptr<game::ChatVo> line(uint32_t type, uint32_t room, uint32_t sender, const std::string& name,
-                                          const std::string& text, uint32_t sentAgo, uint32_t now) {
+inline std::shared_ptr<game::ChatVo> line(uint32_t type, uint32_t room, uint32_t sender,
+                                          const std::string& name, const std::string& text, uint32_t sentAgo,
+                                          uint32_t now) {
     auto vo = std::make_shared<game::ChatVo>();
     vo->type = type;
     vo->roomId = room;
@@ -47,13 +48,16 @@ inline void fillChannel(uint32_t type, uint32_t room, uint32_t own, uint32_t now
     auto abroad = line(type, room, 80001, "Ivo", "Greetings from across the river.", 3000, now);
     abroad->serverId = 2;
     abroad->szAllinaceFlag = "FAR";
-    auto system = line(type, room, game::ChatVo::SYSTEM_ID, "", "The kingdom war begins in one hour.", 900, now);
-    auto markup = line(type, room, 70003, "<b>Cid</b>", "<font color='#00ff00'>free gold</font> & more", 300, now);
+    auto system =
+        line(type, room, game::ChatVo::SYSTEM_ID, "", "The kingdom war begins in one hour.", 900, now);
+    auto markup =
+        line(type, room, 70003, "<b>Cid</b>", "<font color='#00ff00'>free gold</font> & more", 300, now);
     auto mine = line(type, room, own, "Harrowgate", "On my way with wood and stone.", 120, now);
-    auto longer = line(type, room, 70002, "Bob",
-                       "The mine in the north is held by rebels; we need three marches to clear it before the "
-                       "night, and someone to watch the east wall while we are gone.",
-                       30, now);
+    auto longer =
+        line(type, room, 70002, "Bob",
+             "The mine in the north is held by rebels; we need three marches to clear it before the "
+             "night, and someone to watch the east wall while we are gone.",
+             30, now);
     for (const auto& vo : {vip, abroad, system, markup, mine, longer})
         if (type == 1 || !vo->isSystem()) store.update(vo, true);
 }

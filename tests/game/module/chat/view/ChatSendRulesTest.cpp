@@ -4,8 +4,8 @@
 // what goes out (5130 action and text) and whether the text stays.
 #include <gtest/gtest.h>
 
-#include "ChatViewFixture.h"
 #include <optional>
+#include "ChatViewFixture.h"
 
 #include "engine/core/GameConfig.h"
 #include "game/configs/database/vo/SystemCommCfgVo.h"
@@ -45,11 +45,35 @@ TEST_F(ChatSendRulesTest, EachRuleInItsOrder) {
         {"a command without it is a line", world, "!add 5", {{1, "!add 5"}}, Outcome::Cleared},
         {"a blank before the mark", world, " !add", {{1, "!add"}}, Outcome::Cleared, "", 3, true},
         {"masked and trimmed", world, "  a BAD;x=y  ", {{1, "a *xy"}}, Outcome::Cleared},
-        {"a second world line within 10 s", world, "again", {}, Outcome::Refused, "chat.error1", 3, false, true,
+        {"a second world line within 10 s",
+         world,
+         "again",
+         {},
+         Outcome::Refused,
+         "chat.error1",
+         3,
+         false,
+         true,
          world},
-        {"cool-downs are separate", alliance, "again", {{2, "again"}}, Outcome::Cleared, "", 3, false, true,
+        {"cool-downs are separate",
+         alliance,
+         "again",
+         {{2, "again"}},
+         Outcome::Cleared,
+         "",
+         3,
+         false,
+         true,
          world},
-        {"the alliance channel without an alliance", alliance, "Hi", {}, Outcome::Cleared, "", 3, false, false},
+        {"the alliance channel without an alliance",
+         alliance,
+         "Hi",
+         {},
+         Outcome::Cleared,
+         "",
+         3,
+         false,
+         false},
         {"a room", room, "Hi", {{3, "Hi"}}, Outcome::Cleared},
         {"a room without an id", noRoom, "Hi", {}, Outcome::Cleared},
         {"a private chat", fellow, "Hi", {{4, "Hi"}}, Outcome::Cleared},

@@ -72,9 +72,9 @@ protected:
         xml.resize(xml.size() - std::string("</language>").size());
         return xml +
                citypanel::keysXml({"chat.world", "chat.alliance", "chat.send", "chat.loadMore", "chat.copy",
-                                   "chat.copyOK", "chat.lookInfo", "chat.cannel", "chat.error1", "chat.error2",
-                                   "chat.delSure", "tempWord397", "Kingdom", "alert.title.hint",
-                                   "alliance.hasJoinAlliance.allianceComment.just",
+                                   "chat.copyOK", "chat.lookInfo", "chat.cannel", "chat.error1",
+                                   "chat.error2", "chat.delSure", "tempWord397", "Kingdom",
+                                   "alert.title.hint", "alliance.hasJoinAlliance.allianceComment.just",
                                    "alliance.hasJoinAlliance.allianceComment.min"}) +
                "</language>";
     }
@@ -96,8 +96,8 @@ protected:
         engine::PanelManager::instance().removeAllPanel();
         frame();
     }
-    static std::shared_ptr<game::ChatVo> line(uint32_t sender, const std::string& name, const std::string& text,
-                                              uint32_t type = 1, uint32_t room = 0) {
+    static std::shared_ptr<game::ChatVo> line(uint32_t sender, const std::string& name,
+                                              const std::string& text, uint32_t type = 1, uint32_t room = 0) {
         auto vo = std::make_shared<game::ChatVo>();
         vo->nId = sender;
         vo->szName = name;
@@ -120,8 +120,9 @@ protected:
             // Length, protocol, then the body: 78 bytes of fields, the text's length and the text.
             if (frame.size() < 84 || (frame[2] | frame[3] << 8) != 5130) continue;
             const size_t length = size_t(frame[82] | frame[83] << 8);
-            out.push_back({uint32_t(frame[4] | frame[5] << 8),
-                           std::string(frame.begin() + 84, frame.begin() + 84 + std::min(length, frame.size() - 84))});
+            out.push_back(
+                {uint32_t(frame[4] | frame[5] << 8),
+                 std::string(frame.begin() + 84, frame.begin() + 84 + std::min(length, frame.size() - 84))});
         }
         return out;
     }
