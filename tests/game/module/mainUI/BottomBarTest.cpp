@@ -340,7 +340,8 @@ TEST_F(BottomBarTest, EachPanelIsTitledAndItsBackButtonClosesIt) {
         ASSERT_TRUE(panel);
         // The chat names its channel over the lines and closes by a button of its own.
         const auto chat = std::dynamic_pointer_cast<game::ChatSkin>(panel->panel());
-        EXPECT_EQ(chat ? chat->tabs()->selectedItem()->text() : panel->panel()->titleText()->text(), title);
+        const auto tab = chat ? chat->tabs()->selectedItem() : nullptr;
+        EXPECT_EQ(chat ? (tab ? tab->text() : "") : panel->panel()->titleText()->text(), title);
         ASSERT_TRUE(press(chat ? game::ChatSkin::CLOSE_BUTTON : "btn_back"));
         EXPECT_TRUE(openPanels().empty());
         EXPECT_FALSE(engine::PanelManager::instance().hasPanel());
@@ -360,6 +361,7 @@ TEST_F(BottomBarTest, ThePreviewHalvesChooseTheChatTabAndTheAllianceTabNeedsAnAl
     ASSERT_TRUE(chat);
     auto skin = std::dynamic_pointer_cast<game::ChatSkin>(chat->panel());
     ASSERT_TRUE(skin);
+    ASSERT_TRUE(skin->tabs()->selectedItem());
     EXPECT_EQ(skin->tabs()->selectedItem()->text(), "联盟");
     engine::PanelManager::instance().removeAllPanel();
     driver->frame();
