@@ -21,7 +21,7 @@ namespace {
 constexpr uint16_t CHAT = testpeer::PeerChat::CHAT, USER_PROFILE = 5114;
 constexpr uint16_t WORLD = 1, ALLIANCE = 2;
 constexpr uint32_t WOLVES = testpeer::PeerAlliance::SAMPLE_WOLVES;
-// The sample's VIP sender of the history, whose page the peer serves.
+// The sender of the history's newest line, whose page the peer serves.
 constexpr uint32_t VESNA = 42;
 
 class ChatRoadTest : public SampleWorldRoadTest {
@@ -37,9 +37,10 @@ protected:
     void SetUp() override {
         SampleWorldRoadTest::SetUp();
         world->chat.giveSenderKinds(uint32_t(peer->options().serverTimeMs / 1000));
+        // The newest line, at the bottom of the list, is Vesna's, with markup typed into it.
         auto& history = world->chat.lines[testpeer::PeerChat::key(0, WORLD)];
-        history.front().sender = VESNA;
-        history.front().name = "Vesna";
+        history.back().sender = VESNA;
+        history.back().name = "Vesna";
     }
     // The texts of the lines the client sent on that channel, in order.
     std::vector<std::string> sent(uint16_t action) const {
@@ -48,7 +49,10 @@ protected:
             // The text follows 78 bytes of fixed fields and its u16 length.
             if (bodyAction(body) != action || body.size() < 80) continue;
             const size_t length = size_t(body[78] | body[79] << 8);
-            out.emplace_back(body.begin() + 80, body.begin() + 80 + std::min(length, body.size() - 80));
+            std::string text(body.begin() + 80, body.begin() + 80 + std::min(length, body.size() - 80));
+            // The sized text's padding.
+            while (!text.empty() && text.back() == '\0') text.pop_back();
+            out.push_back(text);
         }
         return out;
     }
@@ -90,7 +94,8 @@ TEST_F(ChatRoadTest, LinesGoOutComeBackAndASendersPortraitOffersCopyAndTheirPage
     ASSERT_TRUE(command("press chatCopy"));
     const size_t from = client->lines().size();
     ASSERT_TRUE(command("clipboard"));
-    EXPECT_TRUE(awaitLine("control: done clipboard: Gate opens at dawn", from));
+    EXPECT_TRUE(awaitLine("control: done clipboard: <font color='#00ff00'>free gold</font> & more", from))
+        << "the text as typed, without the sender";
     ASSERT_FALSE(shownSoon("chatCopy")) << "the pop-up closed";
 
     // And the sender's information page.

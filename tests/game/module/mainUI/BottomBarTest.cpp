@@ -529,7 +529,8 @@ TEST_F(BottomBarTest, PicturesOfTheHudWithEachPanelItOpens) {
             render.saveIfAsked(std::string("hud-panel-") + name + "-" + aspect.code);
             EXPECT_GT(render.sampledColours(), 20u);
             EXPECT_EQ(testsupport::missingPieces(*windows), 0);
-            ASSERT_TRUE(press("btn_back"));
+            ASSERT_TRUE(
+                press(name == std::string("button_chat") ? game::ChatSkin::CLOSE_BUTTON : "btn_back"));
         }
     }
 }

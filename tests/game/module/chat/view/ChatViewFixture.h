@@ -120,9 +120,10 @@ protected:
             // Length, protocol, then the body: 78 bytes of fields, the text's length and the text.
             if (frame.size() < 84 || (frame[2] | frame[3] << 8) != 5130) continue;
             const size_t length = size_t(frame[82] | frame[83] << 8);
-            out.push_back(
-                {uint32_t(frame[4] | frame[5] << 8),
-                 std::string(frame.begin() + 84, frame.begin() + 84 + std::min(length, frame.size() - 84))});
+            std::string text(frame.begin() + 84, frame.begin() + 84 + std::min(length, frame.size() - 84));
+            // The sized text's padding.
+            while (!text.empty() && text.back() == '\0') text.pop_back();
+            out.push_back({uint32_t(frame[4] | frame[5] << 8), text});
         }
         return out;
     }
