@@ -349,12 +349,16 @@ TEST_F(BottomBarTest, EachPanelIsTitledAndItsBackButtonClosesIt) {
 }
 
 TEST_F(BottomBarTest, ThePreviewHalvesChooseTheChatTabAndTheAllianceTabNeedsAnAlliance) {
+    // The panel shows its first tab a moment after it opens.
+    const auto firstTabShown = [this] { juggler->advanceTime(game::ChatSkin::FIRST_TAB_DELAY); };
     ASSERT_TRUE(press(MainUiBottom::PREVIEW_ALLIANCE));
+    firstTabShown();
     EXPECT_EQ(game::ChatSkin::TEMP_INDEX, game::ChatSkin::WORLD) << "no alliance: the world tab";
     engine::PanelManager::instance().removeAllPanel();
     driver->frame();
     game::CityData::player->allianceId = 5;
     ASSERT_TRUE(press(MainUiBottom::PREVIEW_ALLIANCE));
+    firstTabShown();
     EXPECT_EQ(game::ChatSkin::TEMP_INDEX, game::ChatSkin::ALLIANCE);
     auto chat = std::dynamic_pointer_cast<game::PanelMediator>(
         engine::PanelManager::instance().getPanel(engine::Mediator::classNameOf<game::ChatMediator>()));
@@ -366,6 +370,7 @@ TEST_F(BottomBarTest, ThePreviewHalvesChooseTheChatTabAndTheAllianceTabNeedsAnAl
     engine::PanelManager::instance().removeAllPanel();
     driver->frame();
     ASSERT_TRUE(press(MainUiBottom::PREVIEW_WORLD));
+    firstTabShown();
     EXPECT_EQ(game::ChatSkin::TEMP_INDEX, game::ChatSkin::WORLD);
 }
 
