@@ -61,10 +61,13 @@ std::string ChatVo::getWord() const {
     return tag + name + "\n" + rt::TextMarkup::escape(szContents);
 }
 
-std::string ChatVo::getTime() const {
+std::string ChatVo::age() const {
     const double now = static_cast<double>(HeartBeat::getInstance().systemDate());
-    return "<font color='#ac2c2c'>" + engine::TimerUtils::getCurrentCompare(now, nSendTime * 1000.0) +
-           "</font>";
+    return engine::TimerUtils::getCurrentCompare(now, nSendTime * 1000.0);
+}
+
+std::string ChatVo::getTime() const {
+    return "<font color='#ac2c2c'>" + age() + "</font>";
 }
 
 }  // namespace game

@@ -41,6 +41,8 @@ public:
     // The two lines (sender, then text) of the chat list, as markup.
     std::string getWord() const;
     // The message's age, as markup.
+    // The line's age against the server clock, plain; getTime() is it in the age colour.
+    std::string age() const;
     std::string getTime() const;
 
 private:

@@ -1,6 +1,7 @@
 #include "game/module/chat/view/ChatItem.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "engine/display/JButton.h"
@@ -22,6 +23,8 @@ constexpr double PORTRAIT_GAP = 5;
 constexpr double SIDE = 10;
 constexpr double TEXT_INSET = 45;      // into the bubble, on other players' lines
 constexpr double MIRRORED_INSET = 25;  // on the player's own lines
+// A darker red than the line record's own age colour: that one is hard to read on the bubble.
+constexpr uint32_t AGE_COLOUR = 0x5c0c0c;
 constexpr double TEXT_TOP = 10;
 constexpr double TEXT_NARROWER = 70;
 constexpr double GROW_AT = 20;  // the text's height plus this beyond the least height grows the bubble
@@ -61,7 +64,7 @@ void ChatItem::initUI() {
         }
     _title->addChild(_portraitButton);
     const double textWidth = std::max(1.0, bubbleWidth() - TEXT_NARROWER);
-    _time = std::make_shared<engine::JTextField>(textWidth, 26, "", 0xFFFFFF, 16);
+    _time = std::make_shared<engine::JTextField>(textWidth, 26, "", AGE_COLOUR, 16);
     _time->setHAlign(rt::HAlign::Right);
     _time->setTouchable(false);
     _title->addChild(_time);
@@ -113,7 +116,7 @@ void ChatItem::setData(const std::any& value) {
     engine::JOpenListItem::setData(value);
     const ChatVo& vo = **given;
     _text->setHtmlText(vo.getWord());
-    _time->setHtmlText(vo.getTime());
+    _time->setText(vo.age());
     const double textHeight = _text->height();
     const double height = textHeight + GROW_AT > _minHeight ? textHeight + GROWN_EXTRA : _minHeight;
     _portrait->setUrl(portraitUrl(vo));

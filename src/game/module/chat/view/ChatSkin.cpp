@@ -9,8 +9,8 @@
 #include "engine/display/JTabButtonGroup.h"
 #include "engine/display/JTextField.h"
 #include "engine/display/SkinAssets.h"
+#include "game/customUI/button/CloseButton.h"
 #include "game/customUI/button/GreenButton.h"
-#include "game/customUI/button/RedButton.h"
 #include "game/customUI/button/TabButton.h"
 #include "game/customUI/others/JTips.h"
 #include "game/customUI/others/TextSendBox.h"
@@ -48,6 +48,8 @@ std::shared_ptr<engine::JButton> iconButton(std::shared_ptr<engine::JButton> but
     }
     return button;
 }
+
+constexpr uint32_t SELECTED_TAB_TEXT = 0x3b2508;
 
 bool inAlliance() {
     return CityData::player && CityData::player->allianceId > 0;
@@ -121,8 +123,8 @@ void ChatSkin::buildTopBar() {
     const double y = btn_back ? btn_back->y() : EDGE;
     for (auto* frameButton : {&btn_back, &btn_gold})
         if (*frameButton) (*frameButton)->removeFromParent();
-    _closeButton =
-        iconButton(std::make_shared<RedButton>("", BAR_BUTTON, BAR_BUTTON), CLOSE_BUTTON, "img_close");
+    _closeButton = std::make_shared<CloseButton>(BAR_BUTTON);
+    _closeButton->setName(CLOSE_BUTTON);
     _closeButton->setX(EDGE);
     _closeButton->setY(y);
     mShow->addChild(_closeButton);
@@ -144,6 +146,8 @@ void ChatSkin::buildTabs(double width) {
         auto tab = std::make_shared<TabButton>("s9_tabBtn3Up", "s9_tabBtn3Down", tabWidth, TAB_HEIGHT,
                                                TypeTexts::word(i == WORLD ? "chat.world" : "chat.alliance"));
         tab->setName("chatTab" + std::to_string(i));
+        // White does not read on the gold of the selected tab.
+        tab->setSelectedTxtColor(SELECTED_TAB_TEXT);
         _tabButtons.push_back(tab);
         buttons.push_back(tab);
     }
