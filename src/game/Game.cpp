@@ -26,9 +26,12 @@
 #include "game/data/type/EventType.h"
 #include "game/module/academy/view/AcademyMediator.h"
 #include "game/module/barback/view/BarbackMediator.h"
+#include "game/module/buy/view/gift/GiveGiftMediator.h"
 #include "game/module/cemetery/view/CemeteryMediator.h"
 #include "game/module/centralCity/view/CentralCityMediator.h"
 #include "game/module/city/panel/CityPanels.h"
+#include "game/module/collect/view/PosCollectRender.h"
+#include "game/module/embassy/view/EmbassyMediator.h"
 #include "game/module/forge/view/ForgeMediator.h"
 #include "game/module/gymnos/view/GymnosMediator.h"
 #include "game/module/hero/view/heroArrest/GeneralPropArrestAlertRender.h"
@@ -40,6 +43,7 @@
 #include "game/module/mainUI/view/MainUiBottom.h"
 #include "game/module/mainUI/view/MainUiTop.h"
 #include "game/module/map/country/view/buildUI/ChooseArmyOutMediator.h"
+#include "game/module/marketplace/view/MarketPlaceMediator.h"
 #include "game/module/noob/data/NoobData.h"
 #include "game/module/prison/view/PrisonMediator.h"
 #include "game/module/resourceBuildings/view/ResourceBuildingMediator.h"
@@ -48,6 +52,7 @@
 #include "game/module/treasury/view/TreasuryMediator.h"
 #include "game/module/vip/view/VipPanels.h"
 #include "game/module/walls/view/WallsMediator.h"
+#include "game/module/warRoom/view/WarRoomMediator.h"
 #include "game/module/watchTower/view/WatchTowerMediator.h"
 #include "game/net/core/LanguageText.h"
 #include "game/platform/AnalyticsManager.h"
@@ -248,8 +253,16 @@ void Game::uiLoaded() {
     TreasuryMediator::registerPanel();
     ResourceBuildingMediator::registerPanels();
     StoreHouseMediator::registerPanel();
+    // The march-side buildings: war room, embassy and marketplace.
+    WarRoomMediator::registerPanel();
+    EmbassyMediator::registerPanel();
+    MarketPlaceMediator::registerPanel();
     // The more menu opens players' pages through a hook: the page uses its requests.
     InformationMediator::registerOpener();
+    // The alliance member pop-up offers the shop's gift window for a member.
+    GiveGiftMediator::registerOpener();
+    // The map pop-ups open the bookmark dialog through a hook: the bookmarks build on the map.
+    PosCollectRender::registerDialog();
     // What the views under the HUD ask of it: the top bar's resource counters
     // and the bottom bar's way out to the country map.
     HudHooks::counterPoint = [](uint32_t code) { return MainUiTop::getPointByType(code); };

@@ -6,16 +6,31 @@
 #include <sstream>
 #include <stdexcept>
 
+#include <unistd.h>
+
 #include "runtime/text/TextMarkup.h"
 
 namespace gallery {
+namespace {
+
+// Parts of the gallery run as processes of their own at the same time: each file is written under a name of
+// this process and then renamed over the old one, so a reader sees a whole file, the old or the new.
+void writeWhole(const std::string& path, const std::string& text) {
+    const std::string partial = path + "." + std::to_string(::getpid());
+    {
+        std::ofstream out(partial, std::ios::binary);
+        if (!(out << text)) throw std::runtime_error("cannot write " + path);
+    }
+    std::filesystem::rename(partial, path);
+}
+
+}  // namespace
 void writePage(const std::string& folder, const std::vector<std::string>& sizes,
                const std::vector<Shot>& shots) {
     std::vector<std::string> views;
     for (const Shot& shot : shots)
         if (std::find(views.begin(), views.end(), shot.view) == views.end()) views.push_back(shot.view);
-    std::ofstream page(folder + "/index.html");
-    if (!page) throw std::runtime_error("cannot write " + folder + "/index.html");
+    std::ostringstream page;
     page << "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Gallery</title><style>"
             "body{background:#222;color:#ddd;font-family:sans-serif}td{vertical-align:top;padding:4px}"
             "img{max-width:320px;max-height:320px;border:1px solid #555}figcaption{font-size:12px}"
@@ -37,15 +52,16 @@ void writePage(const std::string& folder, const std::vector<std::string>& sizes,
         page << "</tr>\n";
     }
     page << "</table>\n</body></html>\n";
+    writeWhole(folder + "/index.html", page.str());
 }
 
 void addToPage(const std::string& folder, const std::string& part, const std::vector<std::string>& sizes,
                const std::vector<Shot>& shots) {
     {
-        std::ofstream kept(folder + "/" + part + ".shots");
-        if (!kept) throw std::runtime_error("cannot write " + folder + "/" + part + ".shots");
+        std::ostringstream kept;
         for (const Shot& shot : shots)
             kept << shot.view << '\t' << shot.size << '\t' << shot.className << '\t' << shot.file << '\n';
+        writeWhole(folder + "/" + part + ".shots", kept.str());
     }
     std::vector<std::filesystem::path> parts;
     for (const auto& entry : std::filesystem::directory_iterator(folder))

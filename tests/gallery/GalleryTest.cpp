@@ -15,6 +15,7 @@
 #include <sstream>
 #include <tuple>
 
+#include "ChatPageSamples.h"
 #include "GalleryChecks.h"
 #include "GalleryPage.h"
 #include "GallerySizes.h"
@@ -157,6 +158,10 @@
 #include "game/module/walls/view/WallsMediator.h"
 #include "game/module/walls/view/WallsSkin.h"
 #include "game/module/warRoom/view/WarRoomMediator.h"
+// The march-side buildings.
+#include "../game/module/warRoom/MarchSideSamples.h"
+#include "game/module/embassy/view/EmbassyMediator.h"
+#include "game/module/marketplace/view/MarketPlaceMediator.h"
 #include "game/module/watchTower/view/WatchTowerDetailMediator.h"
 // The training ground and the watchtower's march detail.
 #include "game/configs/database/vo/ItemCfgVo.h"
@@ -251,6 +256,57 @@
 #include "game/module/alliance/view/AllianceViewState.h"
 #include "game/module/alliance/view/hasJoinAlliance/AllianceDetailPage.h"
 #include "game/module/alliance/view/noJoinAlliance/AllianceJoinTabPage.h"
+// The alliance gifts, the loyalty and honor shops with the buy pop-over, and the shop records.
+#include "../game/module/alliance/view/shops/AllianceShopSamples.h"
+#include "game/interfaces/IShopUpdate.h"
+#include "game/module/alliance/interfaces/IAllianceGift.h"
+#include "game/module/alliance/interfaces/IAllianceItemSign.h"
+#include "game/module/alliance/view/hasJoinAlliance/gift/AllianceGiftContentPage.h"
+#include "game/module/alliance/view/hasJoinAlliance/shop/AllianceShopBuyRender.h"
+#include "game/module/alliance/view/hasJoinAlliance/shop/AllianceShopContent.h"
+#include "game/module/alliance/view/hasJoinAlliance/shop/AllianceShopContentPage.h"
+#include "game/module/alliance/view/hasJoinAlliance/shop/AllianceShopList.h"
+#include "game/module/alliance/view/hasJoinAlliance/shop/AllianceShopListItem.h"
+#include "game/module/alliance/view/hasJoinAlliance/shop/AllianceShopRecord.h"
+#include "game/module/alliance/view/hasJoinAlliance/shop/AllianceShopShow.h"
+
+// Map bookmarks and the king's titles.
+#include "game/configs/database/vo/TitleOperationCfgVo.h"
+#include "game/data/datas/TitleOperationInfoData.h"
+#include "game/data/datas/map/PosCollectData.h"
+#include "game/module/collect/view/PosCollectRender.h"
+#include "game/module/map/country/view/buildUI/MapPopupDialogs.h"
+// Founding, invitations, management and recruiting.
+#include "engine/display/JOpenList.h"
+#include "engine/display/SkinBase.h"
+#include "game/customUI/Skin/PanelBaseSkin.h"
+#include "game/customUI/mediator/PanelMediator.h"
+#include "game/data/datas/GameTipsInfoData.h"
+#include "game/data/datas/SearchPlayInfoData.h"
+#include "game/data/type/GameTipsType.h"
+#include "game/data/vo/UserNameInfo.h"
+#include "game/data/vo/tips/GameTipsVo.h"
+#include "game/module/alliance/data/AllianceRequestListData.h"
+#include "game/module/alliance/interfaces/IAllianceApply.h"
+#include "game/module/alliance/interfaces/IAllianceRequest.h"
+#include "game/module/alliance/logic/AllianceManageLogic.h"
+#include "game/module/alliance/view/hasJoinAlliance/AllianceRequestMediator.h"
+#include "game/module/alliance/view/hasJoinAlliance/manage/AllianceManagePage.h"
+#include "game/module/alliance/view/hasJoinAlliance/manage/AllianceManagePageItem.h"
+#include "game/module/alliance/view/hasJoinAlliance/manage/AllianceSubManagerIcon.h"
+#include "game/module/alliance/view/hasJoinAlliance/request/AllianceRequestShowPage.h"
+#include "game/module/alliance/view/hasJoinAlliance/request/AllianceRequestSkin.h"
+#include "game/module/alliance/view/hasJoinAlliance/request/AllianceRequestTabs.h"
+#include "game/module/alliance/view/noJoinAlliance/AllianceCreatTabPage.h"
+#include "game/module/alliance/view/noJoinAlliance/AllianceInviteTabPage.h"
+// The alliance hub's menu, help page, member list and member pop-ups.
+#include "../game/module/alliance/view/AllianceHubSamples.h"
+#include "engine/display/JList.h"
+#include "game/module/alliance/logic/AllianceStaticType.h"
+#include "game/module/alliance/view/hasJoinAlliance/AllianceDetailPageContentSkin.h"
+#include "game/module/alliance/view/hasJoinAlliance/members/AllianceMemberContentPage.h"
+#include "game/module/alliance/view/hasJoinAlliance/members/AllianceMemberListItem.h"
+#include "game/module/alliance/view/hasJoinAlliance/members/AllianceMemberManageSummonPage.h"
 
 // The player information views.
 #include "../game/module/chat/view/ChatSamples.h"
@@ -287,11 +343,14 @@ const std::vector<KnownDefect> kKnownDefects = {
     // The join-alliance dialogs close only by their red button (the game's way), not by a close button.
     {"join-benefits", "", Check::Closes, "has no back or close button"},
     {"join-award-given", "", Check::Closes, "has no back or close button"},
-    // A board row half under the write strip: the check takes the row's whole buttons, not the part the list
+    // A board row half under the write strip (at 4:3): the check takes the row's whole buttons, not the part
+    // the list
     // shows (the strip lies over the rest and takes its touches).
-    {"comment-board", "", Check::Overlap, "commentWriteButton"},
+    {"comment-board", "4:3", Check::Overlap, "commentWriteButton"},
     // The battle's troop pop-over closes by a tap outside it (the game's way), not by a button.
     {"mail-battle-detail", "", Check::Closes, "game::Suspend has no back or close button"},
+    // The alliance shops' buy pop-over closes by a tap outside it (the game's way), not by a button.
+    {"alliance-shop-buy", "", Check::Closes, "game::Suspend has no back or close button"},
 };
 
 // Whether the finding is a known defect; each known defect met is marked in `met`.
@@ -320,7 +379,8 @@ std::string merged(const std::string& table, const std::string& extra) {
     return out.str();
 }
 
-class GalleryTest : public checkpointtest::CheckPointFixture {
+// One test per size, so that the sizes are drawn side by side as processes of their own.
+class GalleryTest : public checkpointtest::CheckPointFixture, public ::testing::WithParamInterface<size_t> {
 protected:
     struct View {
         const char* name;
@@ -1036,6 +1096,101 @@ protected:
              [this] {
                  if (auto chat = chatView(4)) chat->onManage();
              }},
+            // The chat's side page and the pages laid over the chat.
+            {"chat-side-page", [] { chatsamples::sidePage(); }},
+            {"chat-room-create", [] { chatsamples::roomForm(game::ChatCreateRoomPage::CREATE); }},
+            {"chat-room-join", [] { chatsamples::roomForm(game::ChatCreateRoomPage::JOIN); }},
+            {"chat-manage-members", [] { chatsamples::managePage(game::ChatManagePage::ROOM, false); }},
+            {"chat-manage-welcome", [] { chatsamples::managePage(game::ChatManagePage::ROOM, true); }},
+            {"chat-manage-alliance", [] { chatsamples::managePage(game::ChatManagePage::ALLIANCE, false); }},
+            {"chat-friend-search", [] { chatsamples::friendPage(game::FriendSearchPage::SEARCH); }},
+            {"chat-friend-requests", [] { chatsamples::friendPage(game::FriendSearchPage::REQUESTS); }},
+            // The march-side buildings: the war room's rallies, one rally's window, the embassy's
+            // reinforcements, the marketplace's members and the resource sending window.
+            {"war-room-rallies",
+             [this] {
+                 marchsidesamples::rallies();
+                 marchSideBuilding(engine::Mediator::create<game::WarRoomMediator>(), 19, 15);
+                 marchsidesamples::tellRallies();
+             }},
+            {"rally-window", [] { marchsidesamples::rallyWindow(); }},
+            {"embassy",
+             [this] {
+                 marchSideBuilding(engine::Mediator::create<game::EmbassyMediator>(), 20, 16);
+                 marchsidesamples::stationed();
+             }},
+            {"embassy-empty",
+             [this] { marchSideBuilding(engine::Mediator::create<game::EmbassyMediator>(), 20, 16); }},
+            {"marketplace",
+             [this] {
+                 marchSideBuilding(engine::Mediator::create<game::MarketPlaceMediator>(), 21, 10);
+                 marchsidesamples::members();
+             }},
+            {"market-send", [] { marchsidesamples::sendingWindow(); }},
+            // Map bookmarks and the king's titles.
+            {"bookmarks",
+             [] {
+                 bookmarkSamples();
+                 panel<game::PosCollectMediator>();
+             }},
+            {"bookmark-dialog",
+             [] {
+                 game::PosCollectRender::open({84, 352, 1, "Wolves", 1, false, {}});
+             }},
+            {"titles",
+             [this] {
+                 titleSamples();
+                 game::MapPopupDialogs::openTitles("70002");
+             }},
+            // The alliance gifts in every state; the shop page's loyalty tab, its buy pop-over, the
+            // honor tab of a member (wishes) and of the leader (buying), and both shop records.
+            {"alliance-gifts", [this] { allianceGifts(); }},
+            {"alliance-shop-loyalty", [this] { allianceShop(0, 3); }},
+            {"alliance-shop-buy",
+             [this] {
+                 if (auto shop = allianceShop(0, 3))
+                     if (const auto& market = shop->loyaltyShop()->marketList();
+                         market && !market->items().empty())
+                         if (auto row =
+                                 std::dynamic_pointer_cast<game::AllianceShopListItem>(market->items()[0])) {
+                             row->onBuy();
+                             if (auto open =
+                                     game::Suspend::getSuspendById(game::AllianceShopBuyRender::SUSPEND_ID))
+                                 if (auto render = std::dynamic_pointer_cast<game::AllianceShopBuyRender>(
+                                         open->itemRender()))
+                                     render->setCount(2);
+                         }
+             }},
+            {"alliance-shop-honor", [this] { allianceShop(1, 3); }},
+            {"alliance-shop-honor-leader", [this] { allianceShop(1, 5); }},
+            {"alliance-shop-contributions", [this] { allianceShop(2, 3); }},
+            {"alliance-shop-purchases", [this] { allianceShop(2, 3, 1); }},
+            // Founding an alliance, the invitations received, the emblem chooser, the management menu and
+            // its emblem and invitation pages, the dismissal question and the applicants.
+            {"alliance-create", [this] { allianceCreateTab(false); }},
+            {"alliance-emblem-chooser", [this] { allianceCreateTab(true); }},
+            {"alliance-invitations-received", [this] { allianceInvitations(); }},
+            {"alliance-manage-menu", [this] { allianceManageMenu(false); }},
+            {"alliance-dismiss", [this] { allianceManageMenu(true); }},
+            {"alliance-manage-emblem",
+             [this] { allianceManageHost(game::AllianceSubManageMediator::ICON_PAGE); }},
+            {"alliance-manage-invite",
+             [this] { allianceManageHost(game::AllianceSubManageMediator::APPLY_PAGE); }},
+            {"alliance-applicants", [this] { allianceApplicants(); }},
+            // The alliance hub: its menu for the leader and for a rank-3 member, the help page, the
+            // member list, a member's pop-up and the rank picker over it.
+            {"alliance-hub-leader", [this] { allianceHubMenu(5); }},
+            {"alliance-hub-member", [this] { allianceHubMenu(3); }},
+            {"alliance-help-page",
+             [this] {
+                 asWolf(3, [this] {
+                     panel<game::AllianceDetailPageContentMediator>(game::AllianceStaticType::ALLIANCE_HELP);
+                     alliancehubsamples::helps(ownId());
+                 });
+             }},
+            {"alliance-members", [this] { allianceMembers(0); }},
+            {"alliance-member-actions", [this] { allianceMembers(1); }},
+            {"alliance-rank-picker", [this] { allianceMembers(2); }},
         };
     }
     // The chat panel on a channel of the sample lines, as a member of the Wolves of rank 5.
@@ -1053,6 +1208,95 @@ protected:
         settleLoads();
         std::tie(player.allianceId, player.sRank, player.allianceName, player.allianceInitials) = kept;
         return chat;
+    }
+    // A march-side building on its slot, opened for a member of an alliance.
+    void marchSideBuilding(const std::shared_ptr<game::BuildingMediator>& panel, uint32_t index,
+                           uint32_t type) {
+        if (!slot(index)) record(index, type, 2, 1000 + index);
+        auto& player = *game::CityData::player;
+        const uint32_t kept = player.allianceId;
+        player.allianceId = 41;
+        panel->setBuildingData(slot(index));
+        engine::Pools::eventDispatcher->dispatchEventWith(game::ViewManager::ADD_PANEL, false,
+                                                          std::static_pointer_cast<engine::Mediator>(panel));
+        player.allianceId = kept;
+    }
+    // Three bookmarks of the friend tab, the list complete.
+    static void bookmarkSamples() {
+        auto& marks = game::PosCollectData::getInstance();
+        marks.dataDispose();
+        const char* names[] = {"Ally", "Harbour", "Iron"};
+        for (uint32_t i = 0; i < 3; ++i) {
+            auto mark = std::make_shared<game::PosCollectInfoVo>();
+            mark->i64Key = game::UInt64(601 + i, 0);
+            mark->sPosX = 84 + 2 * i;
+            mark->sPosY = 352 + i;
+            mark->nServerGroup = 1;
+            mark->nType = 1;
+            mark->szText = names[i];
+            marks.updateFriend(mark);
+        }
+        marks.isInitQuery = true;
+    }
+    // Four titles with their effects, two of them held.
+    void titleSamples() {
+        const std::pair<uint32_t, uint32_t> effects[] = {
+            {2125, 1000}, {2019, 500}, {2039, 1000}, {0, 0}, {2056, 500}};
+        const uint32_t ids[] = {95, 1, 2, 3, 4};
+        for (size_t i = 0; i < 5; ++i) {
+            game::TitleOperationCfgVo row;
+            row.id = ids[i];
+            row.name = "titleName" + std::to_string(ids[i]);
+            row.catalog = "title";
+            row.icon = ids[i];
+            row.effecttype1 = effects[i].first;
+            row.effectvalue1 = effects[i].second;
+            store->titleoperation.add(row.id, row);
+        }
+        auto& held = game::TitleOperationInfoData::getInstance();
+        held.clear();
+        for (auto [title, owner, name] : {std::tuple{1u, 70001u, "Ann"}, std::tuple{3u, 70004u, "Ana"}}) {
+            auto record = std::make_shared<game::TitleOperationInfoVo>();
+            record->idTitle = title;
+            record->idOwner = owner;
+            record->szInitials = title == 3 ? "NRD" : "";
+            record->szOwnerName = name;
+            held.update(record);
+        }
+    }
+    // A hub page in the hub frame of that page type, for a member of the Wolves of that rank.
+    template <typename Page>
+    std::shared_ptr<Page> allianceHubPage(uint32_t pageType, int32_t rank) {
+        auto& player = *game::CityData::player;
+        player.allianceId = 41;
+        player.sRank = rank;
+        player.allianceLoyalty = 250;
+        player.allianceTotalHonor = 1200;
+        allianceshopsamples::rows(*store);
+        game::Suspend::initilize(alerts, engine::StageConstants::stageWidth,
+                                 engine::StageConstants::stageHeight);
+        panel<game::AllianceDetailPageContentMediator>(pageType, 41u);
+        frame();
+        auto host = openPanel<game::AllianceDetailPageContentMediator>();
+        return host && host->content() ? std::dynamic_pointer_cast<Page>(host->content()->page()) : nullptr;
+    }
+    void allianceGifts() {
+        const auto reply = allianceshopsamples::gifts(uint32_t(citypanel::kNow));
+        if (allianceHubPage<game::AllianceGiftContentPage>(10, 3))
+            game::InterFaceManager::getInstance().update(&game::IAllianceGift::update, &reply);
+    }
+    std::shared_ptr<game::AllianceShopContentPage> allianceShop(int tab, int32_t rank, int recordTab = 0) {
+        auto shop = allianceHubPage<game::AllianceShopContentPage>(1, rank);
+        if (!shop) return nullptr;
+        shop->selectTab(tab);
+        if (tab == 2) shop->records()->selectTab(recordTab);
+        // Filled once the tabs have asked (and so emptied) their stores, as the replies fill them.
+        allianceshopsamples::goods(game::CityData::cityDataFull->cityName);
+        allianceshopsamples::records(uint32_t(citypanel::kNow));
+        game::InterFaceManager::getInstance().update(&game::IShopUpdate::updateShop,
+                                                     static_cast<const game::ShopInfoReceiveVo*>(nullptr));
+        game::InterFaceManager::getInstance().update(&game::IAllianceItemSign::update);
+        return shop;
     }
     // The alliance panel opened for a player of that alliance; the player's own record comes back after.
     template <typename Fill>
@@ -1084,6 +1328,169 @@ protected:
             const game::AllianceMainReceiveVo reply = alliancesamples::mainReply();
             game::InterFaceManager::getInstance().update(&game::IAllianceMain::update, &reply);
             if (headline) skin.detailPage()->editHeadline();
+        });
+    }
+    // The create tab of a player whose city hall allows founding, a name and initials typed and the
+    // fourth emblem chosen; or the emblem chooser over it.
+    void allianceCreateTab(bool chooser) {
+        const uint32_t level = slot(1)->level;
+        slot(1)->level = 5;
+        allianceFor(0, [chooser](game::AllianceSkin& skin) {
+            skin.tabPage()->setSelectedIndex(game::AllianceSkin::CREATE_TAB);
+            auto tab = skin.createPage();
+            tab->nameInput()->setText("\u72fc\u738b\u4e4b\u76df");
+            tab->initialsInput()->setText("\u72fc");
+            tab->setIcon(4);
+            if (chooser) tab->onBrowse();
+        });
+        slot(1)->level = level;
+    }
+    // The Wolves' and the Ravens' invitations, as the player's side of the request lists holds them.
+    void allianceInvitations() {
+        allianceFor(0, [](game::AllianceSkin& skin) {
+            skin.tabPage()->setSelectedIndex(game::AllianceSkin::APPLY_TAB);
+            for (uint32_t id : {41u, 42u}) {
+                auto vo = std::make_shared<game::AllianceRequestListVo>();
+                vo->idUser = id;
+                vo->sLookFace = id == 41 ? 3 : 2;
+                vo->sRequestType = 2;
+                vo->nMemberCount = id == 41 ? 5 : 3;
+                vo->i64FightingCapacity = game::UInt64::fromValue(id == 41 ? 52000 : 18000);
+                vo->i64KillNumbers = game::UInt64::fromValue(id == 41 ? 310 : 95);
+                vo->szName = id == 41 ? "Aldric" : "Mirela";
+                vo->szAllianceName = id == 41 ? "Wolves" : "Ravens";
+                game::AllianceRequestListData::getInstance().updateUser(vo);
+            }
+            game::InterFaceManager::getInstance().update(&game::IAllianceApply::update);
+        });
+    }
+    // The leader's management menu in a panel as the hub shows it; or the dismissal question over it.
+    void allianceManageMenu(bool dismiss) {
+        auto& player = *game::CityData::player;
+        const auto kept = player.sRank;
+        player.sRank = 5;
+        // The hub's management page, as its menu row opens it after the settings reply.
+        panel<game::AllianceDetailPageContentMediator>(game::AllianceStaticType::ALLIANCE_MANAGE, 41u);
+        frame();
+        auto host = openPanel<game::AllianceDetailPageContentMediator>();
+        auto menu = host && host->content()
+                        ? std::dynamic_pointer_cast<game::AllianceManagePage>(host->content()->page())
+                        : nullptr;
+        player.sRank = kept;
+        if (!dismiss || !menu) return;
+        for (const auto& row : menu->list()->inViewItem())
+            if (auto item = std::dynamic_pointer_cast<game::AllianceManagePageItem>(row);
+                item && item->pageType() == game::AllianceManageLogic::DISMISS)
+                item->onClick();
+    }
+    // A management page of the leader: the emblem page with an affordable emblem chosen, or the
+    // invitation page with the players a search found.
+    void allianceManageHost(uint32_t type) {
+        alliancesamples::addEmblems(*store);
+        auto& player = *game::CityData::player;
+        const auto kept = std::tuple{player.allianceId, player.sRank, player.allianceIcon, player.cash};
+        player.allianceId = 41;
+        player.sRank = 5;
+        player.allianceIcon = 3;
+        player.cash = 1000;
+        panel<game::AllianceSubManageMediator>(type);
+        auto host = openPanel<game::AllianceSubManageMediator>();
+        if (!host) {
+            std::tie(player.allianceId, player.sRank, player.allianceIcon, player.cash) = kept;
+            return;
+        }
+        if (auto emblem = std::dynamic_pointer_cast<game::AllianceSubManagerIcon>(host->page()))
+            emblem->onChosen(2);
+        if (type == game::AllianceSubManageMediator::APPLY_PAGE) foundPlayers();
+        std::tie(player.allianceId, player.sRank, player.allianceIcon, player.cash) = kept;
+    }
+    // Ann, Bob and Anders (already invited) as the alliance's player search answers them.
+    static void foundPlayers() {
+        auto& found = game::SearchPlayInfoData::getInstance();
+        found.removeAll();
+        const std::vector<std::tuple<uint32_t, uint32_t, std::string, std::string>> players = {
+            {70001, 0, "Ann", "Hello from the harbour"}, {70002, 0, "Bob", ""}, {70005, 2, "Anders", ""}};
+        for (const auto& [id, data, name, signature] : players) {
+            auto vo = std::make_shared<game::UserNameInfo>();
+            vo->idUser = id;
+            vo->nLookFace = id % 4 + 1;
+            vo->i64FightingCapacity = game::UInt64::fromValue(9000 - (id - 70000) * 1000);
+            vo->i64KillNumbers = game::UInt64::fromValue(40);
+            vo->nData = data;
+            vo->szName = name;
+            vo->szSignature = signature;
+            found.updateInfo(vo);
+        }
+        game::InterFaceManager::getInstance().update(&game::IAllianceRequest::update,
+                                                     game::IAllianceRequest::PLAYER_SEARCH, std::any(1));
+    }
+    // The applicants panel on its applicants tab, two players applying and a badge of two.
+    void allianceApplicants() {
+        auto& player = *game::CityData::player;
+        const auto kept = std::tuple{player.allianceId, player.sRank};
+        player.allianceId = 41;
+        player.sRank = 4;
+        auto badge = std::make_shared<game::GameTipsVo>();
+        badge->sType = game::GameTipsType::TIPS_TYPE_ALLIANCE_REQUESTER_COUNT;
+        badge->sCount = 2;
+        game::GameTipsInfoData::getInstance().update(badge);
+        panel<game::AllianceRequestMediator>();
+        auto opened = openPanel<game::AllianceRequestMediator>();
+        if (opened && opened->skin() && opened->skin()->tabs()) {
+            opened->skin()->tabs()->select(1);
+            for (uint32_t id : {8010u, 8012u}) {
+                auto vo = std::make_shared<game::AllianceRequestListVo>();
+                vo->idUser = id;
+                vo->sLookFace = id == 8010 ? 2 : 3;
+                vo->sRequestType = 1;
+                vo->i64FightingCapacity = game::UInt64::fromValue(id == 8010 ? 3500 : 6400);
+                vo->i64KillNumbers = game::UInt64::fromValue(12);
+                vo->szName = id == 8010 ? "Fenna" : "Hale";
+                vo->szSignature = "Let me in";
+                game::AllianceRequestListData::getInstance().update(vo);
+            }
+            game::InterFaceManager::getInstance().update(&game::IAllianceRequest::update,
+                                                         game::IAllianceRequest::APPLICATIONS, std::any());
+        }
+        std::tie(player.allianceId, player.sRank) = kept;
+    }
+    // The hub's views for a member of the Wolves of that rank; the player's own record comes back after.
+    template <typename Fill>
+    void asWolf(int32_t rank, Fill fill) {
+        auto& player = *game::CityData::player;
+        const auto kept = std::tuple{player.allianceId, player.sRank};
+        player.allianceId = 41;
+        player.sRank = rank;
+        fill();
+        std::tie(player.allianceId, player.sRank) = kept;
+    }
+    void allianceHubMenu(uint32_t rank) {
+        allianceFor(41, [rank](game::AllianceSkin&) {
+            game::AllianceMainReceiveVo reply = alliancesamples::mainReply();
+            reply.sRank = rank;
+            game::InterFaceManager::getInstance().update(&game::IAllianceMain::update, &reply);
+        });
+    }
+    // The member list of the own alliance as its leader; 1 adds Corwin's pop-up, 2 its rank picker.
+    void allianceMembers(int dialogs) {
+        asWolf(5, [this, dialogs] {
+            panel<game::AllianceDetailPageContentMediator>(game::AllianceStaticType::ALLIANCE_MEMBER);
+            alliancehubsamples::members(ownId());
+            frame();
+            auto host = openPanel<game::AllianceDetailPageContentMediator>();
+            auto page =
+                host ? std::dynamic_pointer_cast<game::AllianceMemberContentPage>(host->content()->page())
+                     : nullptr;
+            if (!page || dialogs == 0) return;
+            for (const auto& row : page->list()->items())
+                if (auto member = std::dynamic_pointer_cast<game::AllianceMemberListItem>(row);
+                    member && member->memberId() == 8003)
+                    tap(member->button());
+            auto alert = engine::JAlert::getAlertById(game::AllianceMemberManageSummonPage::RENDER_ID);
+            auto actions =
+                alert ? std::dynamic_pointer_cast<game::AllianceMemberManageSummonPage>(alert->itemRender())
+                      : nullptr;
+            if (actions && dialogs == 2) tap(actions->rankButton());
         });
     }
     // The economy buildings on their slots, their rows and panels, the sample's plans and an
@@ -1641,12 +2048,14 @@ protected:
 
     void closeAll() {
         engine::JAlert::closeAll();
+        game::Suspend::closeAll();
         engine::PanelManager::instance().removeAllPanel();
         frame();
     }
 };
 
-TEST_F(GalleryTest, EveryViewAtEverySizePassesTheFourChecks) {
+TEST_P(GalleryTest, EveryViewPassesTheFourChecks) {
+    const Size& size = kSizes[GetParam()];
     // Pictures loaded by address (troops, generals, portraits) come from the sample app's item folder.
     const std::string itemFolder = engine::GameConfig::ITEM_ASSETS_PATH;
     engine::GameConfig::ITEM_ASSETS_PATH = testsupport::sampleAppDir() + "/assetsPath/";
@@ -1683,47 +2092,44 @@ TEST_F(GalleryTest, EveryViewAtEverySizePassesTheFourChecks) {
 
     std::vector<bool> met(kKnownDefects.size(), false);
     std::vector<Shot> shots;
-    for (const Size& size : kSizes) {
-        for (const View& view : views()) {
-            useAspect(size.aspect);
-            game::TypeTexts::clearMissingWords();
-            try {
-                view.open();
-            } catch (const std::exception& e) {
-                ADD_FAILURE() << view.name << " at " << size.label << " does not open: " << e.what();
-            }
-            // A few frames in which the pictures loaded by address arrive.
-            for (int i = 0; i < 4; ++i) {
-                rt::FileIo::waitIdle();
-                rt::FileIo::poll();
-                rt::AssetStore::updateAll();
-                frame();
-            }
-            const int width = int(size.aspect.width), height = int(size.aspect.height);
-            Frames frames = drawFrames({windows, alerts}, width, height, 0x101010);
-            const std::string file = std::string(view.name) + "-" + fileLabel(size) + ".png";
-            rt::ImageCodec::savePng(frames.full, folder + "/" + file);
-            shots.push_back({view.name, size.label, topClass(), file});
-
-            Picture picture{{windows, alerts},
-                            width,
-                            height,
-                            std::move(frames.full),
-                            std::move(frames.behindTexts),
-                            keys,
-                            {}};
-            for (const auto& key : game::TypeTexts::missingWords()) picture.missingKeys.insert(key);
-            std::vector<Finding> findings = allChecks(picture);
-            if (auto stuck = closesByItsButton()) findings.push_back(*stuck);
-            for (const Finding& finding : findings)
-                if (!known(view.name, size.label, finding, met))
-                    ADD_FAILURE() << view.name << " (" << shots.back().className << ") at " << size.label
-                                  << ": " << checkName(finding.check) << ": " << finding.element << " "
-                                  << finding.detail;
-            closeAll();
+    for (const View& view : views()) {
+        useAspect(size.aspect);
+        game::TypeTexts::clearMissingWords();
+        try {
+            view.open();
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << view.name << " at " << size.label << " does not open: " << e.what();
         }
+        // A few frames in which the pictures loaded by address arrive.
+        for (int i = 0; i < 4; ++i) {
+            rt::FileIo::waitIdle();
+            rt::FileIo::poll();
+            rt::AssetStore::updateAll();
+            frame();
+        }
+        const int width = int(size.aspect.width), height = int(size.aspect.height);
+        Frames frames = drawFrames({windows, alerts}, width, height, 0x101010);
+        const std::string file = std::string(view.name) + "-" + fileLabel(size) + ".png";
+        rt::ImageCodec::savePng(frames.full, folder + "/" + file);
+        shots.push_back({view.name, size.label, topClass(), file});
+
+        Picture picture{{windows, alerts},
+                        width,
+                        height,
+                        std::move(frames.full),
+                        std::move(frames.behindTexts),
+                        keys,
+                        {}};
+        for (const auto& key : game::TypeTexts::missingWords()) picture.missingKeys.insert(key);
+        std::vector<Finding> findings = allChecks(picture);
+        if (auto stuck = closesByItsButton()) findings.push_back(*stuck);
+        for (const Finding& finding : findings)
+            if (!known(view.name, size.label, finding, met))
+                ADD_FAILURE() << view.name << " (" << shots.back().className << ") at " << size.label << ": "
+                              << checkName(finding.check) << ": " << finding.element << " " << finding.detail;
+        closeAll();
     }
-    addToPage(folder, "panels", sizeLabels(), shots);
+    addToPage(folder, "panels-" + fileLabel(size), sizeLabels(), shots);
     // The task store lives for the process: the tasks of the task views go with the gallery.
     game::CustomTaskDate::resetForTests();
     engine::GameConfig::ITEM_ASSETS_PATH = itemFolder;
@@ -1732,10 +2138,18 @@ TEST_F(GalleryTest, EveryViewAtEverySizePassesTheFourChecks) {
     game::AssetsPathConfig::MODE_PATH = "assetsPath/mode/";
     // A defect fixed leaves the table with it.
     for (size_t i = 0; i < kKnownDefects.size(); ++i)
-        EXPECT_TRUE(met[i]) << "the known defect of " << kKnownDefects[i].view << " ("
-                            << checkName(kKnownDefects[i].check)
-                            << ") no longer shows: take it off the table";
+        EXPECT_TRUE(met[i] || (*kKnownDefects[i].size && size.label != std::string(kKnownDefects[i].size)))
+            << "the known defect of " << kKnownDefects[i].view << " (" << checkName(kKnownDefects[i].check)
+            << ") no longer shows: take it off the table";
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, GalleryTest, ::testing::Range(size_t{0}, kSizes.size()),
+                         [](const ::testing::TestParamInfo<size_t>& info) {
+                             std::string name = fileLabel(kSizes[info.param]);
+                             for (char& c : name)
+                                 if (c == '-') c = '_';
+                             return name;
+                         });
 
 }  // namespace
 }  // namespace gallery

@@ -15,7 +15,7 @@ constexpr uint16_t APPLY = 1, QUIT = 2, INVITE = 3, INVITE_ACCEPT = 4, INVITE_RE
                    REFUSE = 7, PROMOTE = 8, DEMOTE = 9, FIRE = 10, ABDICATE = 11, ITEM_SIGN = 12,
                    CANCEL_ITEM_SIGN = 13, CANCEL_REQUEST = 14, CANCEL_INVITE = 15;
 // Settings actions.
-constexpr uint16_t CREATE = 1, DISMISS = 7, QUERY = 8, RENAME = 10;
+constexpr uint16_t CREATE = 1, ICON_SET = 2, DISMISS = 7, QUERY = 8, RENAME = 10;
 // The small action that reports the player's alliance and rank.
 constexpr uint16_t ALLIANCE_ID_PUSH = 8;
 // A rank change is marked 1 by the client.
@@ -140,6 +140,12 @@ void PeerAlliance::answerSettings(PeerConnection& connection, const ReceivedFram
             members.clear(), allianceRequests.clear(), wishes.clear();
             setOwnAlliance(CREATED_ALLIANCE);
             rank = LEADER;
+            answer(0);
+            if (founded) founded(connection);
+            return;
+        case ICON_SET:
+            if (ownAlliance() == 0 || rank < LEADER) return answer(NO_RIGHT);
+            icon = chosenIcon;
             return answer(0);
         case RENAME:
             if (ownAlliance() == 0 || rank < LEADER) return answer(NO_RIGHT);
@@ -232,6 +238,10 @@ void PeerAlliance::answerMember(PeerConnection& connection, const ReceivedFrame&
             if (!inAlliance || rank < INVITE_RANK) return refuse(NO_RIGHT);
             if (player->second != 0) return refuse(IN_ALLIANCE);
             if (!invitations.insert(id).second) return refuse(ALREADY);
+            if (auto known = invitable.find(id); known != invitable.end()) {
+                allianceRequests.push_back(known->second);
+                allianceRequests.back().type = 2;
+            }
             return accept();
         }
         case ACCEPT:

@@ -104,6 +104,10 @@ public:
     bool admitsOpen = false;
     // What the server does after an admission's push, such as the first-join award.
     std::function<void(PeerConnection&)> admitted;
+    // What the server does after it answered a founding, such as reporting the new alliance.
+    std::function<void(PeerConnection&)> founded;
+    // Players the own alliance may invite, as its invitation list then carries them, by id.
+    std::map<uint32_t, Request> invitable;
 
     // The sample account's alliance world: two alliances to join, an
     // invitation from the open one and an application to the other; once

@@ -38,7 +38,7 @@ std::vector<PeerAlliance::Member> everyMember(const PeerAlliance& world) {
 
 }  // namespace
 
-PeerAllianceLists::PeerAllianceLists(TestPeer& peer, PeerAlliance& world) : _world(world) {
+PeerAllianceLists::PeerAllianceLists(TestPeer& peer, PeerAlliance& world) : _peer(peer), _world(world) {
     auto bind = [&](uint16_t protocol,
                     void (PeerAllianceLists::*answer)(PeerConnection&, const ReceivedFrame&)) {
         peer.setHandler(Role::Game, protocol,
@@ -49,6 +49,11 @@ PeerAllianceLists::PeerAllianceLists(TestPeer& peer, PeerAlliance& world) : _wor
     bind(ALLIANCE_REQUEST_LIST, &PeerAllianceLists::answerRequests);
     bind(ALLIANCE_ITEM_SIGN, &PeerAllianceLists::answerSignUps);
     bind(ALLIANCE_PROFILE, &PeerAllianceLists::answerProfile);
+}
+
+void PeerAllianceLists::answerItemSigns() {
+    _peer.setHandler(Role::Game, ALLIANCE_ITEM_SIGN,
+                     [this](PeerConnection& c, const ReceivedFrame& f) { answerSignUps(c, f); });
 }
 
 void PeerAllianceLists::answerMain(PeerConnection& connection, const ReceivedFrame& frame) {

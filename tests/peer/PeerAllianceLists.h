@@ -32,6 +32,9 @@ public:
 
     size_t perPage = 2;
 
+    // Takes 5112 back from a handler installed after these lists (the shop's stand-in).
+    void answerItemSigns();
+
 private:
     void answerMain(PeerConnection& connection, const ReceivedFrame& frame);
     void answerMembers(PeerConnection& connection, const ReceivedFrame& frame);
@@ -39,6 +42,7 @@ private:
     void answerSignUps(PeerConnection& connection, const ReceivedFrame& frame);
     void answerProfile(PeerConnection& connection, const ReceivedFrame& frame);
 
+    TestPeer& _peer;
     PeerAlliance& _world;
 };
 

@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "peer/PeerAcademy.h"
+#include "peer/PeerAllianceRequests.h"
+#include "peer/PeerAllianceShops.h"
 #include "peer/PeerCampaign.h"
+#include "peer/PeerChatRooms.h"
 #include "peer/PeerJoinAward.h"
 #include "peer/PeerTroops.h"
 #include "peer/TestPeer.h"
@@ -190,6 +193,9 @@ SampleWorld::SampleWorld(TestPeer& peer, PeerPlayerState& playerState)
                                     nowSeconds + 3600};
     giveChatAndMail(nowSeconds);
     giveSearchAndRankings();
+    // The alliance gifts in every state, the loyalty and honor shops, wishes and records.
+    PeerAllianceShops::giveSampleAccount(alliance, allianceLists, allianceServices, economy.shop, playerState,
+                                         static_cast<uint32_t>(peer.options().serverTimeMs / 1000));
 }
 
 void SampleWorld::giveChatAndMail(uint32_t nowSeconds) {
@@ -200,6 +206,7 @@ void SampleWorld::giveChatAndMail(uint32_t nowSeconds) {
         {{city.cityId, PeerChat::OWNER, city.cityName}, {70001, PeerChat::MEMBER, "Ann"}}};
     chat.players = {{70001, "Ann"}, {70002, "Bob"}, {70003, "Cid"}};
     chat.friends = {{70001, {1, 1, "Ann"}}, {70003, {4, 0, "Cid"}}};
+    PeerChatRooms::give(chat, city.cityId, city.cityName);
     mail.players = chat.players;
     // Vesna's page: her alliance, VIP, signature and statistics; she may be asked as a friend.
     profiles.details[42] = {.alliance = 7,
@@ -257,6 +264,8 @@ void SampleWorld::giveSearchAndRankings() {
         {115, {999999, {{900, 14, "NRD", "Northmen"}}}},
     };
     economy.smallItems.codes = {{"SARN-2027", false}};
+    // Those found without an alliance can be invited; a founded alliance soon has an applicant.
+    PeerAllianceRequests::giveSampleAccount(alliance, rankings);
 }
 
 void SampleWorld::tick() {

@@ -124,6 +124,12 @@ protected:
         return _slots.size() - 1;
     }
     void completeOpaque(size_t slot) { _slots[slot] = OPAQUE; }
+    // Room in the string and object tables ahead, for readers that expect
+    // many of either: the tables then grow without moving their entries.
+    void reserveTables(size_t strings, size_t objects) {
+        _strings.reserve(strings);
+        _slots.reserve(objects);
+    }
     void charge(size_t bytes) {
         if (!_budget->charge(bytes)) failExpanded();
     }

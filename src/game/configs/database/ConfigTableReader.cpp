@@ -3,6 +3,8 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "game/configs/database/ConfigVoAssets.h"
 
@@ -21,6 +23,11 @@ const FieldSpec IGNORED{"",
 const FieldSpec& specOrIgnored(const FieldSpec* spec) {
     return spec ? *spec : IGNORED;
 }
+
+// The bytes a table takes, about, for each new text and for each row, as
+// tables are written: the reader's tables are reserved from them.
+constexpr size_t kBytesPerString = 16;
+constexpr size_t kBytesPerRow = 32;
 
 // The longest text a string holds without an allocation of its own.
 const size_t SHORT_TEXT = std::string().capacity();
@@ -59,7 +66,11 @@ ConfigTableReader::ConfigTableReader(rt::AmfInput& input, const ConfigTableBase&
       _like(like),
       _assets(assets),
       _fields(like.rowFields()),
-      _table(like.emptyTable()) {}
+      _table(like.emptyTable()) {
+    // Room for the texts and rows the table's size suggests, so that the
+    // tables rarely move their entries as they grow.
+    reserveTables(input.remaining() / kBytesPerString, input.remaining() / kBytesPerRow);
+}
 
 std::unique_ptr<ConfigTableBase> ConfigTableReader::read(std::span<const uint8_t> bytes,
                                                          const ConfigTableBase& like,
@@ -300,18 +311,12 @@ rt::Value ConfigTableReader::readRowKeeping(const RowLayout& layout, std::option
     size_t slot = reserveSlot();
     std::shared_ptr<DataBaseVo> row = _table->makeRow();
     std::shared_ptr<rt::ValueObject> object = emptyObject(traits);
-    for (size_t i = 0; i < traits.sealed.size(); ++i) {
-        rt::Value value = readValue();
-        layout.sealed[i]->storeValue(*row, value);
-        object->members.emplace_back(std::string(traits.sealed[i]), std::move(value));
-    }
+    for (size_t i = 0; i < traits.sealed.size(); ++i)
+        keepMember(*row, *object, traits.sealed[i], layout.plan[i]);
     if (traits.dynamic) {
         size_t hint = 0;
-        for (std::string_view name = readStringView(); !name.empty(); name = readStringView()) {
-            rt::Value value = readValue();
-            specOrIgnored(_fields.findFrom(name, hint)).storeValue(*row, value);
-            object->members.emplace_back(std::string(name), std::move(value));
-        }
+        for (std::string_view name = readStringView(); !name.empty(); name = readStringView())
+            keepMember(*row, *object, name, slotOf(_fields.findFrom(name, hint)));
     }
     completeOpaque(slot);
     object->record = _table->recordOf(row);
@@ -322,10 +327,34 @@ rt::Value ConfigTableReader::readRowKeeping(const RowLayout& layout, std::option
     return rt::Value(std::move(object));
 }
 
+// One member of a kept row: its value made in its place among the object's
+// members and stored into the row. An integer, nearly every member, is made
+// and stored as it is read, without a value decoded first.
+void ConfigTableReader::keepMember(DataBaseVo& row, rt::ValueObject& object, std::string_view name,
+                                   const Slot& slot) {
+    uint8_t marker = input().readU8();
+    if (marker != kInteger) {
+        rt::Value value = readValue(marker);
+        slot.spec->storeValue(row, value);
+        object.members.emplace_back(std::string(name), std::move(value));
+        return;
+    }
+    int64_t whole = integerValue(input().readU29());
+    if (slot.store == Store::Word) {
+        // A u32 or an i32 keeps the low 32 bits of the whole number.
+        auto word = static_cast<uint32_t>(whole);
+        std::memcpy(reinterpret_cast<char*>(&row) + slot.offset, &word, sizeof word);
+    } else {
+        slot.spec->storeWhole(row, whole);
+    }
+    object.members.emplace_back(std::piecewise_construct, std::forward_as_tuple(name),
+                                std::forward_as_tuple(whole));
+}
+
 // The value of an object of `traits` before its members, as the generic decoding makes it.
 std::shared_ptr<rt::ValueObject> ConfigTableReader::emptyObject(const Traits& traits) {
     auto object = std::make_shared<rt::ValueObject>();
-    object->className = traits.className;
+    storeText(object->className, traits.className);
     object->sealedCount = traits.sealed.size();
     object->isDynamic = traits.dynamic;
     object->members.reserve(traits.sealed.size());
@@ -354,13 +383,8 @@ const ConfigTableReader::RowLayout& ConfigTableReader::layoutOf(const Traits& tr
     layout.isRow =
         !traits.externalizable && traits.entry && traits.entry->factory && type && *type == _like.rowType();
     if (layout.isRow) {
-        layout.sealed.reserve(traits.sealed.size());
         layout.plan.reserve(traits.sealed.size());
-        for (std::string_view name : traits.sealed) {
-            const FieldSpec* spec = _fields.find(name);
-            layout.sealed.push_back(&specOrIgnored(spec));
-            layout.plan.push_back(slotOf(spec));
-        }
+        for (std::string_view name : traits.sealed) layout.plan.push_back(slotOf(_fields.find(name)));
     }
     _layouts.push_back(std::move(layout));
     return _layouts.back();

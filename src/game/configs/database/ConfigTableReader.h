@@ -47,8 +47,7 @@ private:
     struct RowLayout {
         const Traits* traits = nullptr;
         bool isRow = false;
-        std::vector<const FieldSpec*> sealed;  // by sealed member
-        std::vector<Slot> plan;                // by sealed member
+        std::vector<Slot> plan;  // by sealed member
     };
 
     ConfigTableReader(rt::AmfInput& input, const ConfigTableBase& like, const ConfigVoAssets& assets);
@@ -60,6 +59,7 @@ private:
     void readOtherMember(std::optional<int64_t> key, rt::Value* kept);
     void readRow(const RowLayout& layout, std::optional<int64_t> key);
     rt::Value readRowKeeping(const RowLayout& layout, std::optional<int64_t> key);
+    void keepMember(DataBaseVo& row, rt::ValueObject& object, std::string_view name, const Slot& slot);
     static std::shared_ptr<rt::ValueObject> emptyObject(const Traits& traits);
     static Slot slotOf(const FieldSpec* spec);
     void readSealed(DataBaseVo& row, std::span<const Slot> plan);

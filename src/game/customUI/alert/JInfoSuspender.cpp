@@ -1,15 +1,33 @@
 #include "game/customUI/alert/JInfoSuspender.h"
 
 #include <algorithm>
+#include <exception>
+#include <string>
 
 #include "engine/core/Pools.h"
+#include "engine/display/JAlert.h"
 #include "engine/display/JTextField.h"
 #include "engine/display/RenderParams.h"
 #include "game/customUI/others/Jline.h"
 #include "game/customUI/others/TitleRed.h"
+#include "game/data/type/HelpInfomationType.h"
+#include "runtime/app/Log.h"
 #include "runtime/codec/XmlTree.h"
 
 namespace game {
+
+void JInfoSuspender::showHelp(uint32_t page) {
+    auto help = HelpInfomationType::getCfgVo(page);
+    try {
+        engine::JAlert::showRender<JInfoSuspender>(
+            engine::RenderParams{{"title", help ? help->title : std::string()},
+                                 {"message", help ? help->des : std::string()},
+                                 {"renderWidth", 540},
+                                 {"renderHeight", 780}});
+    } catch (const std::exception& e) {
+        rt::traceErrorf("help page {} not shown: {}", page, e.what());
+    }
+}
 namespace {
 
 std::string namesText(const std::string& key) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,9 @@ namespace game {
 // "renderWidth" and "renderHeight".
 class JInfoSuspender : public AlertDefaultRender {
 public:
+    // Shows a help page (a row of `helpInfomation`, `HelpInfomationType`) at 540 by 780.
+    static void showHelp(uint32_t page);
+
     void showRender(const std::any& data) override;
     void dispose() override;
 

@@ -27,7 +27,7 @@
 #include "game/data/type/CdFlag.h"
 #include "game/data/type/CoolDownType.h"
 #include "game/interfaceCore/InterFaceManager.h"
-#include "game/module/buy/interfaces/IShopUpdate.h"
+#include "game/interfaces/IShopUpdate.h"
 #include "game/module/buy/logic/BuyGiftLogic.h"
 #include "game/module/buy/logic/GiveGiftLogic.h"
 #include "game/module/buy/logic/ShopBagActions.h"

@@ -179,6 +179,7 @@ TEST_F(IncrementPanelTest, TapsOpenTheKindsItemsAndTheProductionKindsLeadToTheAl
     EXPECT_EQ(dialogTitle(), game::TypeTexts::word("alert.title.hint"));
     press(engine::JAlert::OK);
     EXPECT_TRUE(openPanel<game::UseItemMediator>());
+    EXPECT_FALSE(openPanel<game::AllianceDetailPageContentMediator>()) << "only the dialog";
 
     // With an alliance: the item panel closes and the alliance shop opens.
     game::CityData::player->allianceId = 88;

@@ -272,9 +272,11 @@ TEST_F(HudControlsTest, TheOpenedPanelsAreTheRightOnesAndTheirBackButtonsCloseTh
     ASSERT_TRUE(help);
     EXPECT_EQ(help->pageType(), 5u);
     EXPECT_EQ(help->allianceId(), 3u);
-    const auto sent = requests(server, 1);
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent.front().first, 5109u) << "the alliance's main information is asked for";
+    // The alliance's main information first, then the page's help list.
+    const auto sent = requests(server, 2);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].first, 5109u);
+    EXPECT_EQ(sent[1], (std::pair<uint32_t, uint32_t>{5102u, 1u}));
 
     closeEverything();
     ASSERT_TRUE(press(game::StationButton::NAME));
@@ -299,7 +301,8 @@ TEST_F(HudControlsTest, TheOpenedPanelsAreTheRightOnesAndTheirBackButtonsCloseTh
         {game::MainUiTop::SCORE_NAME, false, engine::Mediator::classNameOf<game::InformationMediator>(),
          game::InformationMediator::TITLE},
         {game::CommButton::HELP_NAME, false,
-         engine::Mediator::classNameOf<game::AllianceDetailPageContentMediator>(), "allianceDetail.title5"},
+         engine::Mediator::classNameOf<game::AllianceDetailPageContentMediator>(),
+         "alliance.hasJoinAlliance.alliancePageList.help"},
         {"mainUi.mainButton.collect", true, engine::Mediator::classNameOf<game::PosCollectMediator>(),
          game::PosCollectMediator::TITLE},
         {game::ActivityButton::NAME, false, engine::Mediator::classNameOf<game::ActivitysMediator>(),

@@ -51,6 +51,7 @@
 #include "game/module/map/country/view/buildUI/MapResourceSelfRender.h"
 #include "game/module/mapPanels/view/OperationButton.h"
 #include "game/module/marketplace/view/MarketPlaceDeatilMediator.h"
+#include "game/module/marketplace/view/MarketPlaceMediator.h"
 #include "game/module/noob/data/NoobData.h"
 #include "peer/PeerAlliance.h"
 #include "peer/PeerItems.h"
@@ -109,6 +110,8 @@ protected:
     }
     void SetUp() override {
         MapPanelsLoopback::SetUp();
+        // The allied city's pop-up opens the marketplace's resource sending window.
+        game::MarketPlaceMediator::registerPanel();
         game::NoobData::resCmpl = game::NoobData::motCmpl = game::NoobData::outCmpl = true;
         engine::Pools::language = std::make_shared<rt::XmlTree>(
             rt::XmlTree::parse("<language>" + marchsetup::keysXml(kKeys) + "</language>"));
@@ -383,7 +386,8 @@ TEST_F(CityPopupsAgainstThePeerTest, AnAllysCityGetsResourceHelpOnlyAfterThePeer
     const size_t checks = framesOf(testpeer::Role::Game, 5207);
     press(ally->helpBtn());
     ASSERT_TRUE(pump([] { return !game::Suspend::hasOne(); })) << "closed once the check passed";
-    EXPECT_EQ(framesOf(testpeer::Role::Game, 5207), checks + 1);
+    // The check, then the window's question of the march time.
+    EXPECT_EQ(framesOf(testpeer::Role::Game, 5207), checks + 2);
     ASSERT_TRUE(game::CountryData::getInstance().mMarch);
     EXPECT_EQ(game::CountryData::getInstance().mMarch->marchType, game::MapMarchType::MARCH_TYPE_TRADE);
     EXPECT_EQ(game::CountryData::getInstance().mMarch->pos, (rt::Point{74, 344}));
@@ -396,7 +400,7 @@ TEST_F(CityPopupsAgainstThePeerTest, AnAllysCityGetsResourceHelpOnlyAfterThePeer
     EXPECT_FALSE(bare->reinforceBtn()->enabled()) << "no embassy room";
     press(bare->helpBtn());
     EXPECT_EQ(errorShown(), "errorCode.protocol5207.result48");
-    EXPECT_EQ(framesOf(testpeer::Role::Game, 5207), checks + 3);
+    EXPECT_EQ(framesOf(testpeer::Role::Game, 5207), checks + 4);
     EXPECT_TRUE(game::Suspend::hasOne());
 }
 

@@ -1,5 +1,7 @@
 #include "game/module/alliance/logic/AllianceHelpLogic.h"
 
+#include "game/data/CityData.h"
+#include "game/data/datas/alliancedata/AllianceHelpData.h"
 #include "game/data/type/BuildType.h"
 #include "game/data/type/TechTreeType.h"
 #include "game/data/type/TypeTexts.h"
@@ -26,6 +28,14 @@ std::string AllianceHelpLogic::getHelpWord(const AllianceHelpInfo& info) {
         default:
             return {};
     }
+}
+
+bool AllianceHelpLogic::judgeNeedHelp() {
+    const AllianceHelpData& help = AllianceHelpData::getInstance();
+    const uint32_t cityId = CityData::cityDataFull ? CityData::cityDataFull->cityId : 0;
+    for (size_t i = 0; i < help.length(); ++i)
+        if (auto request = help.getOne(i); request && request->idUser != cityId) return true;
+    return false;
 }
 
 }  // namespace game

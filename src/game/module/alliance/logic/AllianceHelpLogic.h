@@ -17,6 +17,8 @@ public:
     // What is asked: the building or technology with the level it goes to,
     // or healing; nothing for a kind it does not know.
     static std::string getHelpWord(const AllianceHelpInfo& info);
+    // Whether the store holds a request of another player, one the player may help.
+    static bool judgeNeedHelp();
 };
 
 }  // namespace game

@@ -25,7 +25,8 @@
 #include "game/module/alliance/view/AllianceViewState.h"
 #include "game/module/alliance/view/hasJoinAlliance/AllianceDetailPage.h"
 #include "game/module/alliance/view/hasJoinAlliance/AllianceDetailPageContentMediator.h"
-#include "game/module/alliance/view/noJoinAlliance/AllianceEmptyTabPage.h"
+#include "game/module/alliance/view/noJoinAlliance/AllianceCreatTabPage.h"
+#include "game/module/alliance/view/noJoinAlliance/AllianceInviteTabPage.h"
 #include "game/module/alliance/view/noJoinAlliance/AllianceJoinTabPage.h"
 #include "game/module/city/logic/GameTipsLogic.h"
 #include "game/net/core/LanguageText.h"
@@ -87,11 +88,11 @@ void AllianceSkin::buildNoAllianceFace() {
     const double pageWidth = std::max(1.0, width - 2 * SIDE);
     const double pageHeight = std::max(1.0, height - TAB_HEIGHT - 20);
     _joinPage = engine::ViewBaseSkin::create<AllianceJoinTabPage>(pageWidth, pageHeight);
+    _createPage = std::make_shared<AllianceCreatTabPage>(pageWidth, pageHeight);
+    _invitePage = std::make_shared<AllianceInviteTabPage>(pageWidth, pageHeight);
     _tabPage = std::make_shared<engine::JTabButtonPage>(0);
     _container->addChild(_tabPage);
-    _tabPage->addButtonsAndPages(
-        buttons, {engine::ViewBaseSkin::create<AllianceEmptyTabPage>(pageWidth, pageHeight), _joinPage,
-                  engine::ViewBaseSkin::create<AllianceEmptyTabPage>(pageWidth, pageHeight)});
+    _tabPage->addButtonsAndPages(buttons, {_createPage, _joinPage, _invitePage});
     _tabPage->movePageTo(SIDE, 10);
     // Built on the first tab; moving to the join tab counts as a change, so the join page runs its step.
     _tabListener = _tabPage->addEventListener("change", [this](rt::Event&) { onTabChange(); });
@@ -113,6 +114,8 @@ void AllianceSkin::removeFace() {
     if (_tabPage) _tabPage->removeFromParent(true);
     _tabPage.reset();
     _joinPage.reset();
+    _createPage.reset();
+    _invitePage.reset();
     if (_inviteTips) _inviteTips->dispose();
     _inviteTips.reset();
     _tabButtons = {};
@@ -133,8 +136,11 @@ void AllianceSkin::onTabChange() {
         case APPLY_TAB:
             AllianceNetLogic::queryAllianceRequestListUser();
             return;
+        case CREATE_TAB:
+            if (_createPage) _createPage->judgeIsCreate();
+            return;
         default:
-            return;  // the create tab checks nothing yet
+            return;
     }
 }
 

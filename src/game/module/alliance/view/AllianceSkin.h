@@ -21,7 +21,9 @@ class JTabButtonPage;
 
 namespace game {
 
+class AllianceCreatTabPage;
 class AllianceDetailPage;
+class AllianceInviteTabPage;
 class AllianceJoinTabPage;
 class JTips;
 class TabButton;
@@ -64,6 +66,8 @@ public:
     const std::shared_ptr<engine::JTabButtonPage>& tabPage() const { return _tabPage; }
     const std::array<std::shared_ptr<TabButton>, TABS>& tabButtons() const { return _tabButtons; }
     const std::shared_ptr<AllianceJoinTabPage>& joinPage() const { return _joinPage; }
+    const std::shared_ptr<AllianceCreatTabPage>& createPage() const { return _createPage; }
+    const std::shared_ptr<AllianceInviteTabPage>& invitePage() const { return _invitePage; }
     const std::shared_ptr<JTips>& inviteTips() const { return _inviteTips; }
     const std::shared_ptr<AllianceDetailPage>& detailPage() const { return _detailPage; }
 
@@ -83,6 +87,8 @@ private:
     std::shared_ptr<engine::JTabButtonPage> _tabPage;
     std::array<std::shared_ptr<TabButton>, TABS> _tabButtons;
     std::shared_ptr<AllianceJoinTabPage> _joinPage;
+    std::shared_ptr<AllianceCreatTabPage> _createPage;
+    std::shared_ptr<AllianceInviteTabPage> _invitePage;
     std::shared_ptr<JTips> _inviteTips;
     std::shared_ptr<AllianceDetailPage> _detailPage;
     rt::ScopedListener _tabListener;

@@ -1,16 +1,4 @@
 #pragma once
 
-#include "game/interfaceCore/IBaseInterFace.h"
-
-namespace game {
-
-class ShopInfoReceiveVo;
-
-// The shop's goods changed: at the end of a shop list (no record) or after a
-// purchase (its reply).
-class IShopUpdate : public virtual IBaseInterFace {
-public:
-    virtual void updateShop(const ShopInfoReceiveVo* data) = 0;
-};
-
-}  // namespace game
+// Moved down to the shared interfaces, as the alliance shops implement it too.
+#include "game/interfaces/IShopUpdate.h"

@@ -1,5 +1,6 @@
 #include "game/module/buy/net/ShopInfo.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/manager/ButtonCoolDownManager.h"
@@ -7,9 +8,9 @@
 #include "game/data/type/CdFlag.h"
 #include "game/data/type/ShopType.h"
 #include "game/interfaceCore/InterFaceManager.h"
+#include "game/interfaces/IShopUpdate.h"
 #include "game/interfaces/ITimeQueue.h"
 #include "game/module/alliance/logic/AllianceNetLogic.h"
-#include "game/module/buy/interfaces/IShopUpdate.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
 #include "game/net/shop/ShopNetLogic.h"
@@ -103,9 +104,9 @@ void ShopInfoReceive::body(uint16_t action, uint16_t result, WireReader& in) {
 void ShopInfoReceive::purchaseFollowUp(const ShopInfoReceiveVo& vo) {
     switch (vo.nShopType) {
         case ShopType::SHOP_ENUM_LOYALTY:
-            // The loyalty goods are sold singly; the reply names the stock left.
-            if (auto goods = ShopInfoData::getInstance().getGoodsVoByData(vo.nShopType, vo.nParam1,
-                                                                          vo.nParam2, vo.nParam3, 1))
+            // The reply names the stock left of the offer of that bundle size (none named: a single one).
+            if (auto goods = ShopInfoData::getInstance().getGoodsVoByData(
+                    vo.nShopType, vo.nParam1, vo.nParam2, vo.nParam3, std::max(1u, vo.nParam6)))
                 goods->nLeftAmount = vo.nParam4;
             break;
         case ShopType::SHOP_ENUM_HONOR:

@@ -1,6 +1,8 @@
 #include "game/module/city/logic/DestroyCheck.h"
 
 #include "game/common/PrisonLogic.h"
+#include "game/common/WarRoomLogic.h"
+#include "game/data/CityData.h"
 #include "game/data/TimeQueueSubType.h"
 #include "game/data/TimeQueueType.h"
 #include "game/data/datas/CureRepairData.h"
@@ -10,7 +12,6 @@
 #include "game/data/type/BuildType.h"
 #include "game/module/altar/logic/AltarLogic.h"
 #include "game/module/city/logic/CityLogic.h"
-#include "game/module/warRoom/logic/WarRoomLogic.h"
 
 namespace game {
 
@@ -50,8 +51,11 @@ bool investing() {
 bool ralliesLed() {
     return WarRoomLogic::getInstance().hasOwnerRallyBo();
 }
+// Only the own city's reinforcements count: the store may hold a defended ally's.
 bool reinforcementsStationed() {
-    return !MarchEmbassyData::getInstance().getArmyMarchList().empty();
+    const MarchEmbassyData& store = MarchEmbassyData::getInstance();
+    const uint32_t own = CityData::cityDataFull ? CityData::cityDataFull->cityId : 0;
+    return store.holdsCity(own) && !store.getArmyMarchList().empty();
 }
 
 constexpr DestroyCheck TABLE[] = {

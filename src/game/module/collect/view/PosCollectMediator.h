@@ -1,16 +1,21 @@
 #pragma once
 
+#include <memory>
+
 #include "game/customUI/mediator/TitledFrameMediator.h"
-#include "game/data/type/TypeTexts.h"
 
 namespace game {
 
-// The saved map places; for now its titled frame.
+class PosCollectSkin;
+
+// The saved map places, in three tabs by kind.
 class PosCollectMediator : public TitledFrameMediator {
 public:
     static constexpr const char* TITLE = "collect.collectTitle";
 
-    PosCollectMediator() : TitledFrameMediator(TypeTexts::word(TITLE)) {}
+    PosCollectMediator();
+
+    std::shared_ptr<PosCollectSkin> skin() const;
 };
 
 }  // namespace game

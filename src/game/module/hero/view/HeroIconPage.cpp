@@ -5,6 +5,7 @@
 #include "engine/display/JIcon.h"
 #include "engine/display/JImage.h"
 #include "engine/display/SkinAssets.h"
+#include "game/configs/RowPicture.h"
 #include "game/data/CityData.h"
 #include "game/module/hero/logic/HeroLogic.h"
 #include "runtime/display/Image.h"
@@ -19,22 +20,25 @@ HeroIconPage::HeroIconPage(double width, double height, uint32_t type)
     if (_type == HeroLogic::HERO_ICON_TYPE) {
         for (const auto& row : HeroLogic::getHeroIconList()) {
             _ids.push_back(row->id);
-            urls.push_back(row->catalog + "/" + std::to_string(row->icon) + ".img");
+            urls.push_back(RowPicture::url(row->catalog, row->icon));
         }
         current = CityData::player ? CityData::player->hero.lookface : 0;
     } else {
         for (const auto& row : HeroLogic::getIconList(_type)) {
             _ids.push_back(row->id);
-            urls.push_back(row->catalog + "/" + std::to_string(row->icon) + ".img");
+            urls.push_back(RowPicture::url(row->catalog, row->icon));
         }
+        // Without an emblem the alliance is offered the first one.
         current = CityData::player ? CityData::player->allianceIcon : 0;
+        if (current == 0) current = 1;
     }
     auto grid = std::make_shared<rt::Sprite>();
     for (size_t i = 0; i < _ids.size(); ++i) {
         auto cell = engine::JUnit::create<engine::JIcon>(engine::SkinAssets::image("img_changeIconBg"));
         cell->setName("icon_" + std::to_string(_ids[i]));
         cell->setCompleteFun([cell = cell.get()] { cell->setIconSize(CELL, CELL); });
-        cell->setUrl(urls[i]);
+        // A row whose address would leave the asset folders shows an empty cell.
+        if (!urls[i].empty()) cell->setUrl(urls[i]);
         cell->setX((CELL + GAP) * double(i % 3));
         cell->setY((CELL + GAP) * double(i / 3));
         grid->addChild(cell);

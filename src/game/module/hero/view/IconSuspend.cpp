@@ -2,14 +2,29 @@
 
 #include <algorithm>
 
+#include "engine/configs/StageConstants.h"
+#include "engine/display/JAlert.h"
 #include "engine/display/RenderParams.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/data/type/TypeTexts.h"
+#include "game/module/hero/logic/HeroLogic.h"
 #include "game/module/hero/view/HeroIconPage.h"
 #include "runtime/display/Quad.h"
 #include "runtime/display/Sprite.h"
 
 namespace game {
+
+void IconSuspend::show(uint32_t type, OnComplete onComplete) {
+    const bool hero = type == HeroLogic::HERO_ICON_TYPE;
+    engine::JAlert::showRender<IconSuspend>(engine::RenderParams{
+        {"renderWidth", 0.8 * engine::StageConstants::stageWidth},
+        {"renderHeight", (hero ? 0.3 : 0.5) * engine::StageConstants::stageHeight},
+        {"type", type},
+        {"pageH", hero ? 150.0 : 350.0},
+        {"nameTitle", TypeTexts::word(hero ? "information.chooseIcon"
+                                           : "alliance.noJoinAlliance.createAlliance.chooseIcon")},
+        {"onComplete", std::move(onComplete)}});
+}
 
 IconSuspend::IconSuspend() = default;
 IconSuspend::~IconSuspend() = default;

@@ -20,6 +20,10 @@ class IconSuspend : public AlertDefaultRender {
 public:
     using OnComplete = std::function<void(uint32_t id)>;
 
+    // Opens the chooser of a mode: hero portraits (type 1) or alliance emblems (type 2), each with its
+    // own title and size.
+    static void show(uint32_t type, OnComplete onComplete);
+
     IconSuspend();
     ~IconSuspend() override;
 

@@ -6,8 +6,8 @@
 #include "game/core/ViewManager.h"
 #include "game/customUI/others/JTips.h"
 #include "game/data/CityData.h"
-#include "game/data/datas/alliancedata/AllianceHelpData.h"
 #include "game/interfaceCore/InterFaceManager.h"
+#include "game/module/alliance/logic/AllianceHelpLogic.h"
 #include "game/module/alliance/logic/AllianceNetLogic.h"
 #include "game/module/alliance/view/hasJoinAlliance/AllianceDetailPageContentMediator.h"
 #include "game/module/city/logic/GameTipsLogic.h"
@@ -59,14 +59,7 @@ void CommButton::onHelp() {
 
 void CommButton::update(int32_t) {
     const PlayerVo* player = CityData::player.get();
-    bool shown = false;
-    if (player && player->allianceId > 0) {
-        const AllianceHelpData& help = AllianceHelpData::getInstance();
-        const uint32_t cityId = CityData::cityDataFull ? CityData::cityDataFull->cityId : 0;
-        for (size_t i = 0; i < help.length() && !shown; ++i)
-            if (auto request = help.getOne(i)) shown = request->idUser != cityId;
-    }
-    _help->setVisible(shown);
+    _help->setVisible(player && player->allianceId > 0 && AllianceHelpLogic::judgeNeedHelp());
     updateGameTips();
 }
 

@@ -1,11 +1,29 @@
 #pragma once
 
-#include "game/customUI/mediator/BareFrameMediator.h"
+#include <memory>
+
+#include "game/customUI/mediator/PanelMediator.h"
 
 namespace game {
 
-// The resource aid panel, which sends the pending trade march with the chosen
-// resources. For now the bare full-screen panel frame.
-class MarketPlaceDeatilMediator : public BareFrameMediator {};
+class MarketPlaceDeatilSkin;
+
+// The resource sending window, titled `resource.resourceHelp`: sends the
+// pending trade march with the chosen resources.
+class MarketPlaceDeatilMediator : public PanelMediator {
+public:
+    MarketPlaceDeatilMediator();
+    explicit MarketPlaceDeatilMediator(std::shared_ptr<MarketPlaceDeatilSkin> view);
+
+    const std::shared_ptr<MarketPlaceDeatilSkin>& view() const { return _view; }
+
+    void dipsose() override;
+
+protected:
+    void initialize() override;
+
+private:
+    std::shared_ptr<MarketPlaceDeatilSkin> _view;
+};
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/module/titleOperation/logic/TitleOperationLogic.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "game/configs/database/vo/TitleOperationCfgVo.h"
 #include "game/data/MyStaticData.h"
@@ -23,14 +24,27 @@ std::shared_ptr<const TitleOperationCfgVo> TitleOperationLogic::getKingCfgVo() {
     return data ? data->titleoperation.get(KING) : nullptr;
 }
 
+std::shared_ptr<const TitleOperationCfgVo> TitleOperationLogic::getCfgVo(uint32_t titleId) {
+    auto data = MyStaticData::current();
+    return data ? data->titleoperation.get(titleId) : nullptr;
+}
+
+std::optional<uint32_t> TitleOperationLogic::parsePlayerId(std::string_view text) {
+    if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    uint64_t id = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return static_cast<uint32_t>(id & 0xFFFFFFFFu);
+}
+
 bool TitleOperationLogic::isHasUser(uint32_t titleId) {
     const auto& held = TitleOperationInfoData::getInstance().list();
     return std::find(held.begin(), held.end(), titleId) != held.end();
 }
 
 std::string TitleOperationLogic::workText(uint32_t titleId) {
-    auto data = MyStaticData::current();
-    auto row = data ? data->titleoperation.get(titleId) : nullptr;
+    auto row = getCfgVo(titleId);
     if (!row) return "";
     std::string text;
     for (auto [type, value] : TitleOperationInfoData::effects(*row))

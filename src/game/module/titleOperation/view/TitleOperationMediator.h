@@ -1,18 +1,25 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
 
-#include "game/customUI/mediator/BareFrameMediator.h"
+#include "game/customUI/mediator/TitledFrameMediator.h"
 
 namespace game {
 
-// The titles the king can give to a player. For now the bare full-screen
-// panel frame, made for that player (id as decimal text).
-class TitleOperationMediator : public BareFrameMediator {
+class TitleOperationSkin;
+
+// The titles the king can give to a player, made for that player (the city
+// owner's id as decimal text; its low 32 bits are the id the requests carry).
+class TitleOperationMediator : public TitledFrameMediator {
 public:
+    static constexpr const char* TITLE = "designation.designationTitle";
+
     explicit TitleOperationMediator(std::string playerId);
 
     const std::string& playerId() const { return _playerId; }
+    std::shared_ptr<TitleOperationSkin> skin() const;
 
 private:
     std::string _playerId;

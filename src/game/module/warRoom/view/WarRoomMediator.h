@@ -1,21 +1,31 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
-#include "game/customUI/mediator/PanelMediator.h"
+#include "game/customUI/mediator/BuildingMediator.h"
 
 namespace game {
 
-class BuildDataVo;
+class WarRoomSkin;
 
-// The war-room building's panel on the common frame, for the player's
-// war-room building; its rally tabs come with the alliance features.
-class WarRoomMediator : public PanelMediator {
+// The war room's building panel over `WarRoomSkin`.
+class WarRoomMediator : public BuildingMediator {
 public:
     WarRoomMediator();
+    explicit WarRoomMediator(std::shared_ptr<WarRoomSkin> view);
 
-    // The player's war-room building, or null.
-    BuildDataVo* buildingData = nullptr;
+    void setBuildingLevel(uint32_t value) override;
+    const std::shared_ptr<WarRoomSkin>& roomView() const { return _roomView; }
+
+    // Puts the panel among the panels a tapped city slot opens, and lends
+    // the march list the rally cancel.
+    static void registerPanel();
+
+    void dipsose() override;
+
+private:
+    std::shared_ptr<WarRoomSkin> _roomView;
 };
 
 }  // namespace game

@@ -71,13 +71,17 @@ TEST_F(AlliancePanelTest, WithoutAllianceItOpensOnTheJoinTabAndAsksForTheFirstTe
     EXPECT_EQ(first[0].second, (std::vector<uint8_t>{10, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_TRUE(view->inviteTips()->visible());
     EXPECT_EQ(view->inviteTips()->txt()->text(), "3");
-    // Each choice of the invitations tab asks for the player's side of the request lists.
-    for (int time = 0; time < 2; ++time) {
+    // Each choice of the invitations tab asks for the player's side of the request lists; the first
+    // also builds the tab, whose own sub tab asks too.
+    for (size_t time = 0; time < 2; ++time) {
         view->tabPage()->setSelectedIndex(AllianceSkin::APPLY_TAB);
-        const auto asked = sent(1);
-        ASSERT_EQ(asked.size(), 1u) << time;
-        EXPECT_EQ(asked[0].first, REQUEST_LIST);
-        EXPECT_EQ(asked[0].second[0], 2u);
+        const size_t expected = time == 0 ? 2 : 1;
+        const auto asked = sent(expected);
+        ASSERT_EQ(asked.size(), expected) << time;
+        for (const auto& request : asked) {
+            EXPECT_EQ(request.first, REQUEST_LIST);
+            EXPECT_EQ(request.second[0], 2u);
+        }
         view->tabPage()->setSelectedIndex(AllianceSkin::CREATE_TAB);
     }
     // No invitation: the badge hides; a hundred show "99+".

@@ -18,12 +18,13 @@
 
 namespace alliancesamples {
 
-// The sample's emblem rows 1 to 3 into the rows given.
+// The sample's emblem rows 1 to 6 into the rows given, priced as the sample prices them.
 inline void addEmblems(game::MyStaticData& rows) {
-    for (uint32_t id = 1; id <= 3; ++id) {
+    for (uint32_t id = 1; id <= 6; ++id) {
         game::IconChooseCfgVo emblem;
         emblem.id = id;
-        emblem.type = 1;
+        emblem.type = 2;
+        emblem.prize = id == 1 ? 0 : id <= 3 ? 200 : id == 4 ? 500 : id == 5 ? 800 : 5000;
         emblem.catalog = "alliance";
         emblem.icon = id;
         rows.iconChoose.add(id, emblem);

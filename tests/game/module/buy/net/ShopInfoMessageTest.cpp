@@ -1,10 +1,13 @@
-// The shop reply 5029: the quick-use lock it releases, whatever the reply.
+// The shop reply 5029: the quick-use lock it releases, whatever the reply,
+// and the stock a loyalty purchase leaves in the offer of the bundle bought.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "game/data/datas/ShopInfoData.h"
 #include "game/data/type/CdFlag.h"
+#include "game/data/vo/GoodsVo.h"
 #include "game/module/buy/net/ShopInfo.h"
 #include "game/module/support/FeatureReplyFixture.h"
 #include "game/net/core/Protocol.h"
@@ -44,6 +47,27 @@ TEST_F(ShopInfoMessageTest, EveryReplyReleasesTheQuickUseLockEvenOneCutShort) {
         EXPECT_EQ(errorShown(), c.error) << c.what;
         EXPECT_EQ(log.contains("[ERROR] frame 5029 dropped"), c.dropped) << c.what;
     }
+}
+
+TEST_F(ShopInfoMessageTest, ALoyaltyPurchaseTakesTheStockLeftIntoTheBundleBought) {
+    auto& shops = game::ShopInfoData::getInstance();
+    for (uint32_t bundle : {1u, 5u}) {
+        game::GoodsVo vo;
+        vo.sShopType = 1003;
+        vo.nItemType = 700028;
+        vo.sBuyAmount = bundle;
+        vo.nLeftAmount = 9;
+        vo.index = game::GoodsVo::makeIndex(1003, 700028, 0, 0, bundle);
+        shops.addGoodsVo(vo);
+    }
+    // Shop type, item, data 1 and 2, the stock left, use at once, the bundle size; no goods.
+    receive(game::Protocol::SHOP_INFO,
+            join(header(A::ReqBuyItem),
+                 featuretest::WireBytes().u32(1003).u32(700028).u32(0).u32(0).u32(4).u32(0).u32(5).u32(0)));
+    EXPECT_EQ(shops.getGoodsVoByData(1003, 700028, 0, 0, 5)->nLeftAmount, 4u);
+    EXPECT_EQ(shops.getGoodsVoByData(1003, 700028, 0, 0, 1)->nLeftAmount, 9u)
+        << "the single offer keeps its stock";
+    shops.dispose();
 }
 
 }  // namespace

@@ -22,7 +22,9 @@
 #include "game/module/alliance/logic/AllianceGiftNetLogic.h"
 #include "game/module/alliance/net/AllianceMain.h"
 #include "game/module/alliance/view/AllianceViewState.h"
+#include "game/module/alliance/view/hasJoinAlliance/AllianceDetaiSubPageItem.h"
 #include "game/module/alliance/view/hasJoinAlliance/AllianceDetailPageContentMediator.h"
+#include "game/module/alliance/view/hasJoinAlliance/AllianceDetailSubPage.h"
 #include "game/module/alliance/view/hasJoinAlliance/AllianceRequestMediator.h"
 #include "game/module/city/logic/GameTipsLogic.h"
 #include "game/module/mail/view/WriteMailMediator.h"
@@ -39,7 +41,7 @@ namespace {
 
 constexpr double SIDE = 20;
 constexpr double LINE = 34;
-constexpr double HEADLINE_Y = 120, HEADLINE_HEIGHT = 120;
+constexpr double HEADLINE_Y = 120, HEADLINE_HEIGHT = 120, MIN_HEADLINE_HEIGHT = 70;
 constexpr double BUTTON_WIDTH = 240, BUTTON_HEIGHT = 56;
 constexpr double GIFT_BAR_HEIGHT = 100, GIFT_BUTTON_WIDTH = 200;
 constexpr double DIALOG_WIDTH = 560, DIALOG_HEIGHT = 300;
@@ -99,12 +101,17 @@ void AllianceDetailPage::initilize() {
 
     // The headline frame: the text, the edit mark in its corner and the area that takes touches.
     // The frame takes the touches that edit the headline.
-    _headlineArea = engine::SkinAssets::s9("s9_FrameRect", width - 2 * SIDE, HEADLINE_HEIGHT);
+    // On a short page the headline gives up height, so that the hub menu shows two rows where it can.
+    const double menuRoom = 2 * AllianceDetaiSubPageItem::HEIGHT;
+    const double headlineHeight =
+        std::clamp(height - HEADLINE_Y - 16 - BUTTON_HEIGHT - 10 - GIFT_BAR_HEIGHT - 20 - menuRoom,
+                   MIN_HEADLINE_HEIGHT, HEADLINE_HEIGHT);
+    _headlineArea = engine::SkinAssets::s9("s9_FrameRect", width - 2 * SIDE, headlineHeight);
     _headlineArea->setName(HEADLINE_AREA);
     _headlineArea->setX(SIDE);
     _headlineArea->setY(HEADLINE_Y);
     addChild(_headlineArea);
-    _headline = std::make_shared<engine::JTextField>(width - 4 * SIDE, HEADLINE_HEIGHT - LINE - 10,
+    _headline = std::make_shared<engine::JTextField>(width - 4 * SIDE, headlineHeight - LINE - 10,
                                                      own ? own->allianceInitials : "", 0xFFF2CC);
     _headline->setHAlign(rt::HAlign::Left);
     _headline->setTouchable(false);
@@ -115,11 +122,11 @@ void AllianceDetailPage::initilize() {
     _editLabel->setText(word("edit"));
     _editLabel->setHAlign(rt::HAlign::Right);
     _editLabel->setX(width - 2 * SIDE - 160);
-    _editLabel->setY(HEADLINE_Y + HEADLINE_HEIGHT - LINE - 4);
+    _editLabel->setY(HEADLINE_Y + headlineHeight - LINE - 4);
     _editLabel->setVisible(false);
     addChild(_editLabel);
 
-    const double buttonsY = HEADLINE_Y + HEADLINE_HEIGHT + 16;
+    const double buttonsY = HEADLINE_Y + headlineHeight + 16;
     _mail = std::make_shared<GreenButton>(word("sendAllAllianceMember"), BUTTON_WIDTH, BUTTON_HEIGHT);
     _mail->setName(MAIL_BUTTON);
     _mail->setX(SIDE);
@@ -168,6 +175,11 @@ void AllianceDetailPage::initilize() {
         _giftImage->setY(_gift->y() - _giftImage->height() / 2);
         addChild(_giftImage);
     }
+    // The hub menu fills what the buttons and the gift bar leave.
+    const double menuY = buttonsY + BUTTON_HEIGHT + 10;
+    _menu = engine::ViewBaseSkin::create<AllianceDetailSubPage>(width, std::max(1.0, giftY - 10 - menuY));
+    _menu->setY(menuY);
+    addChild(_menu);
     updateGameTips();
     InterFaceManager::getInstance().add(this);
     _registered = true;
@@ -185,6 +197,7 @@ void AllianceDetailPage::update(const AllianceMainReceiveVo* record) {
     AllianceViewState& state = AllianceViewState::getInstance();
     state.leader = rank == LEADER_RANK;
     applyRank(rank);
+    _menu->update();
     if (state.isTransfer) {
         state.isTransfer = false;
         InterFaceManager::getInstance().update(&IAllianceManagePage::update);
@@ -247,6 +260,7 @@ void AllianceDetailPage::updateGameTips() {
     const uint32_t gifts = tips.getCurrentTips(GameTipsType::TIPS_TYPE_ALLIANCE_GIFT_COUNT);
     _giftTips->setValue(gifts);
     if (_giftImage) _giftImage->setVisible(gifts > 0);
+    if (_menu) _menu->update();
 }
 
 void AllianceDetailPage::onMailAll() {
@@ -294,6 +308,8 @@ void AllianceDetailPage::dispose() {
     _giftText.reset();
     _gift.reset();
     _giftImage.reset();
+    if (_menu) _menu->dispose();
+    _menu.reset();
     engine::ViewBaseSkin::dispose();
 }
 

@@ -20,13 +20,14 @@ class JTextField;
 
 namespace game {
 
+class AllianceDetailSubPage;
 class GreenButton;
 class JTips;
 class TitleRed;
 
 // What a member sees of the own alliance: its name, leader, power and
 // members, the headline (editable from rank 4), a mail to every member, the
-// applicants (from rank 4) and the gift level with the gift button. It
+// applicants (from rank 4), the hub menu and the gift level with the gift button. It
 // shows what the main information reply and the player record hold, and
 // re-applies the rank rules at every reply.
 class AllianceDetailPage : public engine::ViewBaseSkin, public IAllianceMain, public IGamesTips {
@@ -74,6 +75,7 @@ public:
     const std::shared_ptr<GreenButton>& giftButton() const { return _gift; }
     const std::shared_ptr<JTips>& giftTips() const { return _giftTips; }
     const std::shared_ptr<rt::Image>& giftImage() const { return _giftImage; }
+    const std::shared_ptr<AllianceDetailSubPage>& menu() const { return _menu; }
 
     void dispose() override;
 
@@ -101,6 +103,7 @@ private:
     std::shared_ptr<GreenButton> _gift;
     std::shared_ptr<JTips> _giftTips;
     std::shared_ptr<rt::Image> _giftImage;
+    std::shared_ptr<AllianceDetailSubPage> _menu;
     rt::ScopedListener _mailListener;
     rt::ScopedListener _applierListener;
     rt::ScopedListener _giftListener;

@@ -1,17 +1,28 @@
 #pragma once
 
+#include <memory>
+
 #include "game/customUI/mediator/TitledFrameMediator.h"
-#include "game/data/type/TypeTexts.h"
 
 namespace game {
 
-// The own alliance's applicants and sent invitations; for now its titled
-// frame, which the main page's applicants button opens.
+class AllianceRequestSkin;
+
+// The own alliance's applicants panel, opened by the main page's applicants
+// button: players to invite, the applicants and the players invited.
 class AllianceRequestMediator : public TitledFrameMediator {
 public:
-    static constexpr const char* TITLE = "alliance.hasJoinAlliance.applier";
+    static constexpr const char* TITLE = "alliance.hasJoinAlliance.applyName";
 
-    AllianceRequestMediator() : TitledFrameMediator(TypeTexts::word(TITLE)) {}
+    AllianceRequestMediator();
+
+    const std::shared_ptr<AllianceRequestSkin>& skin() const { return _skin; }
+    void dipsose() override;
+
+private:
+    explicit AllianceRequestMediator(std::shared_ptr<AllianceRequestSkin> skin);
+
+    std::shared_ptr<AllianceRequestSkin> _skin;
 };
 
 }  // namespace game

@@ -13,6 +13,8 @@ public:
     explicit GiveGiftMediator(uint32_t userId);
 
     uint32_t userId() const { return _userId; }
+    // Sets the gift hook for the features that offer a gift to a player.
+    static void registerOpener();
 
 private:
     uint32_t _userId;

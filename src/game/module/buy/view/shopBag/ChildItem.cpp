@@ -7,9 +7,9 @@
 #include "engine/core/Pools.h"
 #include "engine/display/JTextField.h"
 #include "engine/utils/StringUtils.h"
+#include "game/common/ItemTexts.h"
 #include "game/configs/ItemCfgLogic.h"
 #include "game/customUI/unit/ItemUnit.h"
-#include "game/module/buy/view/shopBag/ItemTexts.h"
 
 namespace game {
 

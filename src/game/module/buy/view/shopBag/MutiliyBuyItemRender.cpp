@@ -8,6 +8,7 @@
 #include "engine/display/JTextField.h"
 #include "engine/display/RenderParams.h"
 #include "engine/display/SkinAssets.h"
+#include "game/common/ItemTexts.h"
 #include "game/configs/ItemCfgLogic.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/button/RedButton.h"
@@ -15,7 +16,6 @@
 #include "game/customUI/others/TwoButtonSlider.h"
 #include "game/customUI/unit/ItemUnit.h"
 #include "game/data/type/TypeTexts.h"
-#include "game/module/buy/view/shopBag/ItemTexts.h"
 #include "runtime/display/Scale9Image.h"
 
 namespace game {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/display/ITabPage.h"
-#include "game/module/buy/interfaces/IShopUpdate.h"
+#include "game/interfaces/IShopUpdate.h"
 #include "game/module/item/interfaces/IItemUpdate.h"
 #include "game/module/noob/interfaces/INoob.h"
 #include "runtime/display/Sprite.h"

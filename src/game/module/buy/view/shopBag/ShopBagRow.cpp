@@ -6,6 +6,7 @@
 #include "engine/display/JOpenList.h"
 #include "engine/display/JTextField.h"
 #include "engine/display/SkinAssets.h"
+#include "game/common/ItemTexts.h"
 #include "game/configs/ItemCfgLogic.h"
 #include "game/customUI/button/ButtonLabelFit.h"
 #include "game/customUI/button/GreenButton.h"
@@ -13,7 +14,6 @@
 #include "game/data/type/TypeTexts.h"
 #include "game/module/buy/view/BuyTextField.h"
 #include "game/module/buy/view/shopBag/ChildItem.h"
-#include "game/module/buy/view/shopBag/ItemTexts.h"
 #include "runtime/display/Scale9Image.h"
 
 namespace game {

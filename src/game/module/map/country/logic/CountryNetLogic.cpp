@@ -4,6 +4,7 @@
 
 #include "engine/core/Pools.h"
 #include "game/data/CountryData.h"
+#include "game/data/datas/march/MarchEmbassyData.h"
 #include "game/data/datas/march/MarchOwnerData.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/map/country/events/CountryMarchEvent.h"
@@ -174,6 +175,7 @@ void CountryNetLogic::queryEmbassyMarch(uint32_t idUser) {
     MapMarchOperateSendVo vo;
     vo.sAction = A::MSG_MARCH_ACTION_QUERY_EMBASSY_MARCH;
     vo.idUser = idUser;
+    MarchEmbassyData::getInstance().askedFor(idUser);
     sendOperate(vo);
 }
 

@@ -148,7 +148,7 @@ void MapMarchDataReceive::body(uint16_t action, uint16_t result, WireReader& in)
             towerChanged(vo, march);
             break;
         case A::MSG_GAME_MARCH_INFO_ACTION_EMBASSY_MARCH_BEGIN:
-            MarchEmbassyData::getInstance().clear();
+            MarchEmbassyData::getInstance().beginList();
             break;
         case A::MSG_GAME_MARCH_INFO_ACTION_EMBASSY_MARCH_DATA:
             MarchEmbassyData::getInstance().add(march);

@@ -58,6 +58,8 @@ protected:
         game::CityData::player->oldServerGroup = 12;
         game::CountryData::getInstance().curServerGroup = 12;
         game::CityData::cityDataFull->cityName = "Ana<b>";
+        // The march list opens the war room as a tapped city slot does.
+        game::WarRoomMediator::registerPanel();
         _on = engine::Pools::eventDispatcher->addEventListener(
             game::CountryMarchEvent::GOTO_ISO_POS, [this](rt::Event& e) {
                 if (auto* p = std::any_cast<rt::Point>(&e.data())) gone.push_back(*p);

@@ -26,6 +26,7 @@
 #include "game/data/vo/CityDataFull.h"
 #include "game/data/vo/TimeQueueVo.h"
 #include "game/data/vo/march/MapMarchDataReceiveVo.h"
+#include "game/module/city/logic/BuildingPanels.h"
 #include "game/module/city/logic/CityLogic.h"
 #include "game/module/general/logic/GeneralLogic.h"
 #include "game/module/map/country/events/CountryMarchEvent.h"
@@ -35,8 +36,6 @@
 #include "game/module/map/country/view/buildUI/MarchRecallPrompt.h"
 #include "game/module/map/country/view/buildUI/MarchSpeedUp.h"
 #include "game/module/map/world/logic/WorldLogic.h"
-#include "game/module/warRoom/logic/WarRoomNetLogic.h"
-#include "game/module/warRoom/view/WarRoomMediator.h"
 #include "game/net/core/LanguageText.h"
 #include "game/utils/StringUtils.h"
 
@@ -48,6 +47,8 @@ using T = MapMarchType;
 constexpr uint32_t GOING = 1, RETURNING = 2, STAYING = 3, FIGHTING = 4;
 constexpr double PAD = 10, STRIP_HEIGHT = 56, BAR_HEIGHT = 24;
 constexpr uint32_t MOVING_QUEUE = 5, WAR_ROOM = 15;
+// The war room panel by the name a city slot opens it by.
+constexpr const char* WAR_ROOM_PANEL = "WarRoomMediator";
 constexpr uint32_t WHITE = 0xFFFFFF;
 
 template <typename... Data>
@@ -260,9 +261,9 @@ std::shared_ptr<MapMarchDataReceiveVo> ArmyMarchingItem::current() const {
 void ArmyMarchingItem::onRecall() {
     auto march = current();
     if (!march) return;
-    if (march->sMarchType == T::MARCH_TYPE_RALLY && march->cMarchState == STAYING && march->nParam1 == 1)
-        WarRoomNetLogic::cancleRally(march->i64MarchID);
-    else if (march->cMarchState == STAYING)
+    if (march->sMarchType == T::MARCH_TYPE_RALLY && march->cMarchState == STAYING && march->nParam1 == 1) {
+        if (cancleRally) cancleRally(march->i64MarchID);
+    } else if (march->cMarchState == STAYING)
         CountryNetLogic::callBackMarch(march->i64MarchID);
     else
         MarchRecallPrompt::open(march->i64MarchID, "map.word10");
@@ -303,9 +304,8 @@ void ArmyMarchingItem::onSpeedUp() {
     auto march = current();
     if (!march) return;
     if (march->sMarchType == T::MARCH_TYPE_RALLY && march->cMarchState == STAYING && march->nParam1 == 1) {
-        auto room = engine::Mediator::create<WarRoomMediator>();
-        room->buildingData = CityLogic::getBuildData(WAR_ROOM);
-        dispatch(ViewManager::ADD_PANEL, std::static_pointer_cast<engine::Mediator>(room));
+        if (auto room = BuildingPanels::make(WAR_ROOM_PANEL, WAR_ROOM, CityLogic::getBuildData(WAR_ROOM)))
+            dispatch(ViewManager::ADD_PANEL, room);
         return;
     }
     MarchSpeedUp::open(march->i64MarchID);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,6 +34,10 @@ public:
     static constexpr double MIN_HEIGHT = 190;
 
     ArmyMarchingItem(double width, double height);
+
+    // Cancels the player's own rally: the war room's request, set when it
+    // registers its panel. Unset, nothing is sent.
+    static inline std::function<void(const UInt64&)> cancleRally;
 
     void initUI() override;
     void setData(const std::any& value) override;

@@ -106,6 +106,7 @@ void MapBuildDataRender::initRender() {
     if (player && player->userTitle == KING_TITLE) {
         _titleOperationBtn = std::make_shared<GreenButton>(word("map.country.titleOperation"),
                                                            std::max(ICON_SIZE, _icon->width()));
+        _titleOperationBtn->setName("map.country.titleOperation");
         _titleOperationBtn->setX(_icon->x());
         _titleOperationBtn->setY(_icon->y() + _icon->height() + 4);
         addChild(_titleOperationBtn);

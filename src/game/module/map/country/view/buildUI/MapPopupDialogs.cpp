@@ -13,7 +13,7 @@
 #include "game/module/map/country/net/MapBuild.h"
 #include "game/module/map/country/view/buildUI/ChooseArmyOutMediator.h"
 #include "game/module/mapPanels/view/MapPanelRender.h"
-#include "game/module/marketplace/view/MarketPlaceDeatilMediator.h"
+#include "game/module/titleOperation/logic/TitleOperationLogic.h"
 #include "game/module/titleOperation/view/TitleOperationMediator.h"
 #include "runtime/app/Log.h"
 
@@ -57,10 +57,9 @@ void MapPopupDialogs::openCollect(const std::string& suspendId, const MapBuildRe
                               {"chooseIcon", kind},
                               {"renderWidth", 0.9 * engine::JAlert::stageWidth()},
                               {"renderHeight", 480}};
-    // The bookmark dialog's own content comes with the bookmarks.
-    show(
-        suspendId, [] { return std::make_shared<MapDialogRender>("PosCollectRender"); }, std::move(data),
-        holdOpen);
+    engine::JAlert::RenderFactory render = collectRender;
+    if (!render) render = [] { return std::make_shared<MapDialogRender>("PosCollectRender"); };
+    show(suspendId, render, std::move(data), holdOpen);
 }
 
 void MapPopupDialogs::openItem(const std::string& suspendId, uint32_t itemType) {
@@ -85,12 +84,16 @@ void MapPopupDialogs::openProfile(uint32_t playerId) {
 }
 
 void MapPopupDialogs::openTitles(const std::string& playerId) {
+    if (!TitleOperationLogic::parsePlayerId(playerId)) {
+        rt::traceErrorf("map pop-up: no title panel for the player id \"{}\"", playerId);
+        return;
+    }
     addPanel(std::static_pointer_cast<engine::Mediator>(
         engine::Mediator::create<TitleOperationMediator>(playerId)));
 }
 
 void MapPopupDialogs::openResourceAid() {
-    addPanel(PanelClass::of<MarketPlaceDeatilMediator>());
+    if (resourceAidPanel) addPanel(*resourceAidPanel);
 }
 
 void MapPopupDialogs::openGathering(const MapBuildReceiveVo& target) {

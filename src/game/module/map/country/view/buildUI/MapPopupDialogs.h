@@ -2,7 +2,11 @@
 
 #include <any>
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "engine/display/JAlert.h"
+#include "game/core/PanelClass.h"
 
 namespace game {
 
@@ -12,6 +16,10 @@ class MapBuildReceiveVo;
 // (found by its id) stops closing on outside touches until the dialog closes.
 class MapPopupDialogs {
 public:
+    // The bookmark dialog, set by the bookmarks (which build on the map);
+    // unset, a bare dialog of that id stands in.
+    static inline engine::JAlert::RenderFactory collectRender;
+
     // The bookmark dialog for the object's cell, with a suggested name and kind.
     static void openCollect(const std::string& suspendId, const MapBuildReceiveVo& target,
                             const std::string& name, uint32_t kind, bool holdOpen);
@@ -27,6 +35,9 @@ public:
     static void openProfile(uint32_t playerId);
     static void openTitles(const std::string& playerId);
     static void openResourceAid();
+    // The resource sending window, set by the marketplace when it registers
+    // its panel. Unset, the aid opens nothing.
+    static inline std::optional<PanelClass> resourceAidPanel;
     // The send-troops panel for a gathering march to the object (its resource type picks the troops).
     static void openGathering(const MapBuildReceiveVo& target);
 };

@@ -17,6 +17,7 @@ MapPopupHeader MapPopupHeader::build(rt::DisplayObjectContainer& frame, double w
     MapPopupHeader header;
     header.collectBtn =
         std::make_shared<GreenButton>(TypeTexts::word("collect.collectTitle"), COLLECT_WIDTH, COLLECT_HEIGHT);
+    header.collectBtn->setName("collect.collectTitle");
     header.collectBtn->setX(PAD);
     header.collectBtn->setY(PAD / 2);
     header.collectBtn->setVisible(!CountryBuildLogic::isOtherServer());

@@ -1,4 +1,4 @@
-#include "game/module/buy/view/shopBag/ItemTexts.h"
+#include "game/common/ItemTexts.h"
 
 #include "engine/utils/StringUtils.h"
 #include "game/configs/ItemCfgLogic.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace game {
 
 // The war room's tests over the rally store as it stands, each rally's city
@@ -13,6 +15,12 @@ public:
     // A rally of the defence list is aimed at the current city.
     bool hasOwnerDefRalliBo() const;
     bool hasOwnerRallyBo() const { return hasOwnerActRalliBo() || hasOwnerDefRalliBo(); }
+    // No march of the current city is in the rally last asked for.
+    bool isCanAddRally() const;
+    // No march of the current city is stationed with the city last asked for.
+    bool isCanAddRefine() const;
+    // A reinforcement of the current city on the map heads for exactly (x, y).
+    bool hasSameRefineArmy(uint32_t x, uint32_t y) const;
 
 private:
     WarRoomLogic() = default;

@@ -1,0 +1,60 @@
+#include "game/module/alliance/view/hasJoinAlliance/help/AllianceHelpContentPage.h"
+
+#include <algorithm>
+#include <any>
+#include <vector>
+
+#include "engine/display/JList.h"
+#include "game/data/datas/alliancedata/AllianceHelpData.h"
+#include "game/interfaceCore/InterFaceManager.h"
+#include "game/module/alliance/view/hasJoinAlliance/help/AllianceHelpItemPage.h"
+#include "game/module/alliance/view/hasJoinAlliance/help/AllianceHelpListItem.h"
+
+namespace game {
+
+namespace {
+
+constexpr uint32_t ROWS = 10;
+
+}  // namespace
+
+AllianceHelpContentPage::~AllianceHelpContentPage() {
+    if (_registered) InterFaceManager::getInstance().remove(this);
+}
+
+void AllianceHelpContentPage::initilize() {
+    const double width = std::max(1.0, _viewWidth);
+    AllianceHelpListItem::_w = width;
+    _list = std::make_shared<engine::JList>(
+        width, std::max(1.0, _viewHeight),
+        [] { return engine::JOpenListItem::create<AllianceHelpListItem>(); }, ROWS);
+    addChild(_list);
+    update();
+    InterFaceManager::getInstance().add(this);
+    _registered = true;
+}
+
+void AllianceHelpContentPage::update(int32_t number) {
+    if (!_list) return;
+    const auto header = top.lock();
+    if (number == 0) {
+        std::vector<std::any> positions;
+        for (size_t position : AllianceHelpData::getInstance().list()) positions.emplace_back(position);
+        _list->setDatas(std::move(positions));
+        _list->setX(std::max(0.0, (_viewWidth - AllianceHelpListItem::_w) / 2));
+        if (header) header->update();
+    } else if (number == 1 && header) {
+        header->upAllianceHonor();
+    }
+}
+
+void AllianceHelpContentPage::dispose() {
+    if (isDisposed()) return;
+    if (_registered) InterFaceManager::getInstance().remove(this);
+    _registered = false;
+    if (_list) _list->dispose();
+    _list.reset();
+    engine::ViewBaseSkin::dispose();
+}
+
+}  // namespace game

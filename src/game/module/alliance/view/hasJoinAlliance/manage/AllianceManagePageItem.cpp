@@ -1,0 +1,95 @@
+#include "game/module/alliance/view/hasJoinAlliance/manage/AllianceManagePageItem.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Pools.h"
+#include "engine/display/JAlert.h"
+#include "engine/display/JImage.h"
+#include "engine/display/JTextField.h"
+#include "engine/display/Mediator.h"
+#include "engine/display/SkinAssets.h"
+#include "game/core/ViewManager.h"
+#include "game/module/alliance/logic/AllianceCreateNetLogic.h"
+#include "game/module/alliance/logic/AllianceManageLogic.h"
+#include "game/module/alliance/view/AllianceSubManageMediator.h"
+#include "game/module/alliance/view/hasJoinAlliance/manage/AllianceManagePage.h"
+#include "game/net/core/LanguageText.h"
+#include "runtime/display/Quad.h"
+
+namespace game {
+
+namespace {
+
+constexpr double SIDE = 16, ICON = 60;
+constexpr uint32_t STRIPE = 0x2A2116;
+
+}  // namespace
+
+void AllianceManagePageItem::initUI() {
+    engine::JOpenListItem::initUI();
+    // A plain rectangle catches the taps over the whole row; even rows show it as their stripe.
+    auto stripe = std::make_shared<rt::Quad>(_width, HEIGHT, STRIPE);
+    _stripe = stripe;
+    _title->addChild(stripe);
+    _icon = std::make_shared<engine::JImage>();
+    _icon->setTouchable(false);
+    _icon->setX(SIDE);
+    _icon->setY((HEIGHT - ICON) / 2);
+    _title->addChild(_icon);
+    _label = engine::JTextField::line(std::max(1.0, _width - 3 * SIDE - ICON - 40), 36, 24, 0xFFF2CC);
+    _label->setHAlign(rt::HAlign::Left);
+    _label->setX(2 * SIDE + ICON);
+    _label->setY((HEIGHT - 36) / 2);
+    _label->setTouchable(false);
+    _title->addChild(_label);
+    auto arrow = engine::SkinAssets::image("img_jiantou");
+    if (arrow) {
+        arrow->setTouchable(false);
+        arrow->setX(_width - SIDE - arrow->width());
+        arrow->setY((HEIGHT - arrow->height()) / 2);
+        _title->addChild(arrow);
+    }
+}
+
+void AllianceManagePageItem::setData(const std::any& value) {
+    engine::JOpenListItem::setData(value);
+    const int32_t* position = std::any_cast<int32_t>(&value);
+    if (!position || !_label) return;
+    // Type, icon and label all of the rank the menu was built for.
+    const auto types = AllianceManageLogic::getInstance().getType(AllianceManagePage::rankLevel);
+    const auto labels = AllianceManageLogic::getInstance().getManagerList(AllianceManagePage::rankLevel);
+    if (*position < 0 || size_t(*position) >= types.size()) return;
+    _filled = true;
+    _type = types[size_t(*position)];
+    _label->setText(labels[size_t(*position)]);
+    _icon->setUrl(AllianceManageLogic::iconUrl(_type));
+    _stripe->setAlpha(*position % 2 == 0 ? 1 : 0.01);
+    _title->setName(NAME_PREFIX + std::to_string(_type));
+}
+
+void AllianceManagePageItem::onClick() {
+    if (!_filled) return;
+    if (_type == AllianceManageLogic::DISMISS) {
+        const std::string words = "alliance.hasJoinAlliance.allianceManage.";
+        engine::JAlert::show(
+            languageText(words + "allianceDismissAlert"), languageText(words + "allianceDismissDes"),
+            engine::JAlert::OK | engine::JAlert::CANNEL, {}, [](const engine::JAlertCloseEvent& event) {
+                if (event.btnType() == engine::JAlert::OK) AllianceCreateNetLogic::dismissAlliance();
+            });
+        return;
+    }
+    std::shared_ptr<engine::Mediator> host = engine::Mediator::create<AllianceSubManageMediator>(_type);
+    if (auto bus = engine::Pools::eventDispatcher)
+        bus->dispatchEventWith(ViewManager::ADD_PANEL, false, host);
+}
+
+void AllianceManagePageItem::dispose() {
+    if (isDisposed()) return;
+    _stripe.reset();
+    _icon.reset();
+    _label.reset();
+    engine::JOpenListItem::dispose();
+}
+
+}  // namespace game

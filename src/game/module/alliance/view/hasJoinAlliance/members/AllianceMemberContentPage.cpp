@@ -1,0 +1,115 @@
+#include "game/module/alliance/view/hasJoinAlliance/members/AllianceMemberContentPage.h"
+
+#include <algorithm>
+#include <any>
+#include <vector>
+
+#include "engine/display/JAlert.h"
+#include "engine/display/JList.h"
+#include "engine/display/JTextField.h"
+#include "engine/display/RenderParams.h"
+#include "engine/display/SkinAssets.h"
+#include "game/customUI/alert/JInfoSuspender.h"
+#include "game/customUI/button/HelpButton.h"
+#include "game/data/type/HelpInfomationType.h"
+#include "game/interfaceCore/InterFaceManager.h"
+#include "game/module/alliance/logic/AllianceLogic.h"
+#include "game/module/alliance/logic/AllianceMemberPageLogic.h"
+#include "game/module/alliance/view/hasJoinAlliance/members/AllianceMemberListItem.h"
+#include "game/net/core/LanguageText.h"
+#include "runtime/app/Log.h"
+#include "runtime/display/Scale9Image.h"
+
+namespace game {
+
+namespace {
+
+constexpr double SIDE = 20, HEADER_HEIGHT = 70;
+constexpr uint32_t LEADER = 5, ROWS = 10;
+constexpr uint32_t GOLD = 0xFFE27A;
+constexpr double HELP_WIDTH = 540, HELP_HEIGHT = 780;
+
+}  // namespace
+
+AllianceMemberContentPage::~AllianceMemberContentPage() {
+    if (_registered) InterFaceManager::getInstance().remove(this);
+}
+
+void AllianceMemberContentPage::initilize() {
+    const double width = std::max(1.0, _viewWidth), height = std::max(1.0, _viewHeight);
+    const double rowWidth = std::max(1.0, width - 2 * SIDE);
+    const double columns = std::max(1.0, rowWidth - AllianceMemberListItem::BUTTON_WIDTH - 20);
+    if (auto band = engine::SkinAssets::s9("s9_titleBg", width, HEADER_HEIGHT)) {
+        band->setTouchable(false);
+        addChild(band);
+    }
+    const char* headings[] = {"member", "power", "lastLogin"};
+    for (int i = 0; i < 3; ++i) {
+        auto heading = engine::JTextField::line(columns / 3, HEADER_HEIGHT, 20, GOLD);
+        heading->setHAlign(rt::HAlign::Left);
+        heading->setTouchable(false);
+        heading->setX(SIDE + 10 + i * columns / 3);
+        heading->setText(
+            languageText(std::string("alliance.hasJoinAlliance.allianceMemberList.") + headings[i]));
+        addChild(heading);
+    }
+    _help = std::make_shared<HelpButton>();
+    _help->setName(HELP_BUTTON);
+    _help->setX(width - SIDE - HelpButton::SIZE);
+    _help->setY((HEADER_HEIGHT - HelpButton::SIZE) / 2);
+    _helpListener = _help->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onHelp(); });
+    addChild(_help);
+    if (auto line = engine::SkinAssets::s9("s9_line", width, 2)) {
+        line->setTouchable(false);
+        line->setY(HEADER_HEIGHT + 2);
+        addChild(line);
+    }
+    AllianceMemberListItem::h = ROW_HEIGHT;
+    _list = std::make_shared<engine::JList>(
+        width, std::max(1.0, height - HEADER_HEIGHT - 10),
+        [rowWidth, columns] {
+            return engine::JOpenListItem::create<AllianceMemberListItem>(rowWidth, columns);
+        },
+        ROWS);
+    _list->setLerning(static_cast<int>(SIDE));
+    _list->setY(HEADER_HEIGHT + 8);
+    addChild(_list);
+    InterFaceManager::getInstance().add(this);
+    _registered = true;
+}
+
+void AllianceMemberContentPage::updateMember() {
+    if (!_list) return;
+    std::vector<std::any> ids;
+    for (uint32_t id : AllianceMemberPageLogic::getInstance().getRankFCJJSortData(LEADER))
+        ids.emplace_back(id);
+    _list->setDatas(std::move(ids));
+}
+
+void AllianceMemberContentPage::onHelp() {
+    const auto help = HelpInfomationType::getCfgVo(HelpInfomationType::HELP_MEMBER);
+    if (!help) return;
+    try {
+        engine::JAlert::showRender<JInfoSuspender>(engine::RenderParams{{"title", help->title},
+                                                                        {"message", help->des},
+                                                                        {"renderWidth", HELP_WIDTH},
+                                                                        {"renderHeight", HELP_HEIGHT}});
+    } catch (const std::exception& e) {
+        rt::traceErrorf("alliance members: help not shown: {}", e.what());
+    }
+}
+
+void AllianceMemberContentPage::dispose() {
+    if (isDisposed()) return;
+    if (_registered) InterFaceManager::getInstance().remove(this);
+    _registered = false;
+    AllianceLogic::allianceSend = false;
+    _helpListener.reset();
+    if (_help) _help->dispose();
+    _help.reset();
+    if (_list) _list->dispose();
+    _list.reset();
+    engine::ViewBaseSkin::dispose();
+}
+
+}  // namespace game

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/display/ViewBaseSkin.h"
+#include "game/module/alliance/interfaces/IAllianceMemberList.h"
+#include "runtime/events/EventDispatcher.h"
+
+namespace engine {
+class JButton;
+class JList;
+}  // namespace engine
+
+namespace game {
+
+// Hub page 0: every member of the alliance shown, leader first, then each
+// lower rank by power; filled whenever the member store has changed.
+class AllianceMemberContentPage : public engine::ViewBaseSkin, public IAllianceMemberList {
+public:
+    static constexpr double ROW_HEIGHT = 100;
+    static constexpr const char* HELP_BUTTON = "alliance:memberHelp";
+
+    AllianceMemberContentPage(double width, double height) : ViewBaseSkin(width, height) {}
+    ~AllianceMemberContentPage() override;
+
+    // The member store changed (IAllianceMemberList).
+    void updateMember() override;
+    void onHelp();
+
+    const std::shared_ptr<engine::JList>& list() const { return _list; }
+
+    // Also ends the profile's mail mode.
+    void dispose() override;
+
+protected:
+    void initilize() override;
+
+private:
+    bool _registered = false;
+    std::shared_ptr<engine::JList> _list;
+    std::shared_ptr<engine::JButton> _help;
+    rt::ScopedListener _helpListener;
+};
+
+}  // namespace game

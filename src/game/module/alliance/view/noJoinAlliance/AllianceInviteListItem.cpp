@@ -1,0 +1,133 @@
+#include "game/module/alliance/view/noJoinAlliance/AllianceInviteListItem.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/display/JImage.h"
+#include "engine/display/JTextField.h"
+#include "engine/display/SkinAssets.h"
+#include "game/customUI/button/GreenButton.h"
+#include "game/customUI/button/RedButton.h"
+#include "game/module/alliance/data/AllianceRequestListData.h"
+#include "game/module/alliance/logic/AllianceNetLogic.h"
+#include "game/module/hero/logic/HeroLogic.h"
+#include "game/net/core/LanguageText.h"
+#include "runtime/controls/ControlEvents.h"
+
+namespace game {
+
+namespace {
+
+constexpr uint32_t GOLD = 0xFFE27A, PALE = 0xFFF2CC;
+constexpr double SIDE = 10, ICON = 90, LINE = 26;
+constexpr double BUTTON_WIDTH = 120, BUTTON_HEIGHT = 48;
+constexpr std::array<const char*, 4> LABELS = {
+    "alliance.hasJoinAlliance.allianceLeader", "alliance.noJoinAlliance.inviteAlliance.powerNum",
+    "alliance.noJoinAlliance.inviteAlliance.peopleNum", "alliance.noJoinAlliance.inviteAlliance.killNum"};
+
+AllianceRequestListData::Request recordOf(uint32_t id) {
+    auto& store = AllianceRequestListData::getInstance();
+    return AllianceInviteListItem::_typeValue == AllianceInviteListItem::INVITATIONS ? store.getNewOne(id)
+                                                                                     : store.getOne(id);
+}
+
+}  // namespace
+
+void AllianceInviteListItem::initUI() {
+    engine::JOpenListItem::initUI();
+    auto bg = engine::SkinAssets::s9("s9_TimeQueueItemBg", _width, HEIGHT);
+    bg->setTouchable(false);
+    _title->addChild(bg);
+    _icon = std::make_shared<engine::JImage>();
+    _icon->setTouchable(false);
+    _icon->setX(SIDE);
+    _icon->setY((HEIGHT - ICON) / 2);
+    _title->addChild(_icon);
+    const double left = SIDE + ICON + SIDE;
+    const double textWidth = std::max(1.0, _width - left - BUTTON_WIDTH - 2 * SIDE);
+    auto text = [&](double y, double size, uint32_t colour) {
+        auto field = engine::JTextField::line(textWidth, LINE, size, colour);
+        field->setHAlign(rt::HAlign::Left);
+        field->setX(left);
+        field->setY(y);
+        field->setTouchable(false);
+        _title->addChild(field);
+        return field;
+    };
+    _name = text(8, 20, GOLD);
+    for (size_t i = 0; i < _values.size(); ++i) _values[i] = text(8 + LINE * double(i + 1), 16, PALE);
+    const double x = _width - SIDE - BUTTON_WIDTH;
+    _withdraw = std::make_shared<RedButton>(languageText("alliance.noJoinAlliance.inviteAlliance.delApply"),
+                                            BUTTON_WIDTH, BUTTON_HEIGHT);
+    _withdraw->setX(x);
+    _withdraw->setY((HEIGHT - BUTTON_HEIGHT) / 2);
+    _accept = std::make_shared<GreenButton>(languageText("alliance.noJoinAlliance.inviteAlliance.accept"),
+                                            BUTTON_WIDTH, BUTTON_HEIGHT);
+    _accept->setX(x);
+    _accept->setY(HEIGHT / 2 - BUTTON_HEIGHT - 4);
+    _refuse = std::make_shared<RedButton>(languageText("alliance.noJoinAlliance.inviteAlliance.detele"),
+                                          BUTTON_WIDTH, BUTTON_HEIGHT);
+    _refuse->setX(x);
+    _refuse->setY(HEIGHT / 2 + 4);
+    _withdraw->setVisible(false);
+    _accept->setVisible(false);
+    _refuse->setVisible(false);
+    _title->addChild(_withdraw);
+    _title->addChild(_accept);
+    _title->addChild(_refuse);
+    _taps[0] =
+        _withdraw->addEventListener(rt::ControlEvents::TRIGGERED, [this](rt::Event&) { onWithdraw(); });
+    _taps[1] = _accept->addEventListener(rt::ControlEvents::TRIGGERED, [this](rt::Event&) { onAccept(); });
+    _taps[2] = _refuse->addEventListener(rt::ControlEvents::TRIGGERED, [this](rt::Event&) { onRefuse(); });
+}
+
+void AllianceInviteListItem::setData(const std::any& value) {
+    engine::JOpenListItem::setData(value);
+    const uint32_t* id = std::any_cast<uint32_t>(&value);
+    const auto record = id ? recordOf(*id) : nullptr;
+    // Without a record the row stays as it was.
+    if (!record || !_name) return;
+    _id = *id;
+    const std::string emblem = HeroLogic::getAllianceUrl(record->sLookFace);
+    _icon->setUrl(emblem);
+    _icon->setVisible(!emblem.empty());
+    _name->setText(record->szAllianceName);
+    const std::array<std::string, 4> shown = {record->szName, record->i64FightingCapacity.toString(),
+                                              std::to_string(record->nMemberCount),
+                                              record->i64KillNumbers.toString()};
+    for (size_t i = 0; i < shown.size(); ++i) _values[i]->setText(languageText(LABELS[i]) + shown[i]);
+    const bool invitation = record->sRequestType == AllianceRequestListVo::INVITATION;
+    _withdraw->setVisible(record->sRequestType == AllianceRequestListVo::APPLICATION);
+    _accept->setVisible(invitation);
+    _refuse->setVisible(invitation);
+    const std::string suffix = std::to_string(_id);
+    _withdraw->setName(WITHDRAW_PREFIX + suffix);
+    _accept->setName(ACCEPT_PREFIX + suffix);
+    _refuse->setName(REFUSE_PREFIX + suffix);
+}
+
+void AllianceInviteListItem::onWithdraw() {
+    if (_id != 0 && _typeValue == APPLICATIONS) AllianceNetLogic::allianceCancelRequest(_id);
+}
+
+void AllianceInviteListItem::onAccept() {
+    if (_id != 0 && _typeValue == INVITATIONS) AllianceNetLogic::inviteAcceptAlliance(_id);
+}
+
+void AllianceInviteListItem::onRefuse() {
+    if (_id != 0 && _typeValue == INVITATIONS) AllianceNetLogic::inviteRefuseAlliance(_id);
+}
+
+void AllianceInviteListItem::dispose() {
+    if (isDisposed()) return;
+    for (auto& tap : _taps) tap.reset();
+    _withdraw.reset();
+    _accept.reset();
+    _refuse.reset();
+    _icon.reset();
+    _name.reset();
+    _values = {};
+    engine::JOpenListItem::dispose();
+}
+
+}  // namespace game

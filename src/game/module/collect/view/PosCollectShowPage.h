@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+
+#include "game/interfaces/IPosCollect.h"
+#include "runtime/display/Sprite.h"
+
+namespace engine {
+class JList;
+class JTextField;
+}  // namespace engine
+
+namespace game {
+
+// The bookmarks of one kind in a virtual list, with `collectNo` over an
+// empty list. It follows the store through IPosCollect while it lives.
+class PosCollectShowPage : public rt::Sprite, public IPosCollect {
+public:
+    PosCollectShowPage(double width, double height);
+    ~PosCollectShowPage() override;
+
+    size_t subType() const { return _subType; }
+    // The tab index 0 to 2; a new value lists that kind.
+    void setSubType(size_t value);
+    void updatePos() override;
+
+    const std::shared_ptr<engine::JList>& list() const { return _list; }
+    const std::shared_ptr<engine::JTextField>& emptyText() const { return _empty; }
+
+    void dispose() override;
+
+private:
+    size_t _subType = 0;
+    bool _registered = false;
+    std::shared_ptr<engine::JList> _list;
+    std::shared_ptr<engine::JTextField> _empty;
+};
+
+}  // namespace game

@@ -1,0 +1,150 @@
+#include "game/module/collect/view/PosCollectShowPageItem.h"
+
+#include <string>
+
+#include "engine/display/JAlert.h"
+#include "engine/display/JIcon.h"
+#include "engine/display/JTextField.h"
+#include "engine/display/SkinAssets.h"
+#include "game/customUI/button/GreenButton.h"
+#include "game/customUI/button/RedButton.h"
+#include "game/data/datas/map/PosCollectData.h"
+#include "game/module/collect/logic/PosCollectLogic.h"
+#include "game/module/collect/view/PosCollectRender.h"
+#include "game/module/map/country/logic/PosCollectNetLogic.h"
+#include "runtime/display/Image.h"
+#include "runtime/display/Quad.h"
+#include "runtime/display/Scale9Image.h"
+
+namespace game {
+
+namespace {
+
+constexpr double PAD = 16;
+constexpr double BAND_HEIGHT = 66;
+constexpr uint32_t NAME_COLOUR = 0xFFE27A;
+constexpr uint32_t ADDRESS_COLOUR = 0xFFFFFF;
+
+}  // namespace
+
+PosCollectShowPageItem::PosCollectShowPageItem(double width) : _width(width) {}
+
+PosCollectShowPageItem::~PosCollectShowPageItem() = default;
+
+void PosCollectShowPageItem::initUI() {
+    engine::JOpenListItem::initUI();
+    if (auto bg = engine::SkinAssets::s9("s9_heroReviveBg", _width, ROW_HEIGHT - 4)) _title->addChild(bg);
+    if (auto ground = engine::SkinAssets::image("img_IconBg")) {
+        ground->setWidth(ICON_SIZE);
+        ground->setHeight(ICON_SIZE);
+        ground->setX(PAD);
+        ground->setY(PAD);
+        _title->addChild(ground);
+    }
+    _icon = engine::JUnit::create<engine::JIcon>();
+    _icon->setTouchable(false);
+    _icon->setX(PAD);
+    _icon->setY(PAD);
+    _title->addChild(_icon);
+    const double textX = PAD + ICON_SIZE + PAD;
+    const double textWidth = _width - textX - PAD;
+    _name = std::make_shared<engine::JTextField>(textWidth, 40, "", NAME_COLOUR);
+    _name->setFontSize(24);
+    _name->setHAlign(rt::HAlign::Left);
+    _name->setX(textX);
+    _name->setY(PAD);
+    _title->addChild(_name);
+    _address = std::make_shared<engine::JTextField>(textWidth, 40, "", ADDRESS_COLOUR);
+    _address->setFontSize(20);
+    _address->setHAlign(rt::HAlign::Left);
+    _address->setX(textX);
+    _address->setY(PAD + 48);
+    _title->addChild(_address);
+    const double bandY = ROW_HEIGHT - BAND_HEIGHT - 6;
+    auto band = std::make_shared<rt::Quad>(_width - 2 * PAD, BAND_HEIGHT, 0x000000);
+    band->setAlpha(0.4);
+    band->setX(PAD);
+    band->setY(bandY);
+    band->setTouchable(false);
+    _title->addChild(band);
+    _delete = std::make_shared<RedButton>(PosCollectLogic::word("collectDel"), BUTTON_WIDTH, BUTTON_HEIGHT);
+    _edit = std::make_shared<GreenButton>(PosCollectLogic::word("collectEdit"), BUTTON_WIDTH, BUTTON_HEIGHT);
+    _go = std::make_shared<GreenButton>(PosCollectLogic::word("collectGo"), BUTTON_WIDTH, BUTTON_HEIGHT);
+    const double step = (_width - 2 * PAD) / 3;
+    const std::shared_ptr<engine::JButton> buttons[] = {_delete, _edit, _go};
+    for (size_t i = 0; i < 3; ++i) {
+        buttons[i]->setX(PAD + step * double(i) + (step - BUTTON_WIDTH) / 2);
+        buttons[i]->setY(bandY + (BAND_HEIGHT - BUTTON_HEIGHT) / 2);
+        _title->addChild(buttons[i]);
+    }
+    _listeners.emplace_back(
+        _delete->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onDelete(); }));
+    _listeners.emplace_back(
+        _edit->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onEdit(); }));
+    _listeners.emplace_back(_go->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onGo(); }));
+}
+
+std::shared_ptr<PosCollectInfoVo> PosCollectShowPageItem::bookmark() const {
+    const auto* key = std::any_cast<std::string>(&data());
+    return key ? PosCollectData::getInstance().getOne(*key) : nullptr;
+}
+
+void PosCollectShowPageItem::setData(const std::any& value) {
+    engine::JOpenListItem::setData(value);
+    const auto shown = bookmark();
+    if (!shown) {
+        showNothing();
+        return;
+    }
+    _icon->setUrl(PosCollectLogic::kind(_type).icon);
+    _icon->setIconSize(ICON_SIZE, ICON_SIZE);
+    // Named by the bookmark for the desktop's control input.
+    const std::string key = shown->i64Key.toString();
+    _delete->setName("collectDel" + key);
+    _edit->setName("collectEdit" + key);
+    _go->setName("collectGo" + key);
+    _name->setText(shown->szText);
+    _address->setText(PosCollectLogic::addressText(*shown));
+}
+
+void PosCollectShowPageItem::showNothing() {
+    if (_icon) _icon->clear();
+    if (_name) _name->setText("");
+    if (_address) _address->setText("");
+    if (_delete) _delete->setName("");
+    if (_edit) _edit->setName("");
+    if (_go) _go->setName("");
+}
+
+// The base drops the data through `setData`, which empties the row.
+void PosCollectShowPageItem::clear() {
+    engine::JOpenListItem::clear();
+}
+
+void PosCollectShowPageItem::onDelete() {
+    if (const auto shown = bookmark()) PosCollectNetLogic::removePos(shown->i64Key);
+}
+
+void PosCollectShowPageItem::onEdit() {
+    const auto shown = bookmark();
+    if (!shown) return;
+    PosCollectRender::open(PosCollectRender::Params{shown->sPosX, shown->sPosY, shown->nServerGroup,
+                                                    shown->szText, shown->nType - 1, true, shown->i64Key});
+}
+
+void PosCollectShowPageItem::onGo() {
+    if (const auto shown = bookmark()) PosCollectLogic::goTo(*shown);
+}
+
+void PosCollectShowPageItem::dispose() {
+    _listeners.clear();
+    _icon.reset();
+    _name.reset();
+    _address.reset();
+    _delete.reset();
+    _edit.reset();
+    _go.reset();
+    engine::JOpenListItem::dispose();
+}
+
+}  // namespace game

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/module/map/country/interfaces/ICountryMarchOperateRespond.h"
+#include "runtime/display/Sprite.h"
+
+namespace engine {
+class JList;
+}
+
+namespace game {
+
+// The troops of one stationed reinforcement: army type and count, one row
+// each, as the server's last answer about a march's troops lists them.
+class EmbassyDeatailPage : public rt::Sprite, public ICountryMarchOperateRespond {
+public:
+    static constexpr double HEAD_HEIGHT = 44;
+    static constexpr double ROW_HEIGHT = 50;
+
+    EmbassyDeatailPage(double width, double height);
+    ~EmbassyDeatailPage() override;
+
+    // Asks for the troops of that march when the embassy store holds it.
+    void setAramyId(const std::string& marchId);
+    void respondMarchOperate(const MapMarchOperateReceiveVo& reply) override;
+
+    const std::shared_ptr<engine::JList>& list() const { return _list; }
+
+    void dispose() override;
+
+private:
+    double _width;
+    std::shared_ptr<engine::JList> _list;
+};
+
+}  // namespace game

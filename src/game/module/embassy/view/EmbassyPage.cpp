@@ -1,0 +1,124 @@
+#include "game/module/embassy/view/EmbassyPage.h"
+
+#include <algorithm>
+#include <any>
+
+#include "engine/display/JList.h"
+#include "engine/display/JTextField.h"
+#include "game/customUI/button/GreenButton.h"
+#include "game/data/CityData.h"
+#include "game/data/UserAttrInfoType.h"
+#include "game/data/datas/march/MarchEmbassyData.h"
+#include "game/data/type/TypeTexts.h"
+#include "game/interfaceCore/InterFaceManager.h"
+#include "game/module/embassy/view/EmbassyListItem.h"
+#include "game/module/map/country/logic/CountryNetLogic.h"
+#include "game/module/map/country/net/MapMarchOperate.h"
+
+namespace game {
+
+namespace {
+
+constexpr double STRIP_HEIGHT = 44;
+constexpr double BUTTON_HEIGHT = 60;
+constexpr double PAD = 10;
+// The 5207 action that sends every stationed reinforcement back.
+constexpr uint32_t CALL_BACK_ALL = 12;
+
+uint32_t ownCityId() {
+    return CityData::cityDataFull ? CityData::cityDataFull->cityId : 0;
+}
+
+}  // namespace
+
+EmbassyPage::EmbassyPage(double width, double height, std::function<void(const std::string&)> onDetail)
+    : _width(std::max(1.0, width)), _height(std::max(1.0, height)), _onDetail(std::move(onDetail)) {}
+
+EmbassyPage::~EmbassyPage() {
+    InterFaceManager::getInstance().remove(this);
+}
+
+void EmbassyPage::initUI() {
+    InterFaceManager::getInstance().add(this);
+    showEmpty();
+    CountryNetLogic::queryEmbassyMarch(0);
+}
+
+void EmbassyPage::updateEmbassy() {
+    const MarchEmbassyData& store = MarchEmbassyData::getInstance();
+    // A rally window may have asked about an ally's city: that list is not this embassy's.
+    if (!store.holdsCity(ownCityId())) return;
+    if (store.getArmyMarchList().empty())
+        showEmpty();
+    else
+        showFilled();
+}
+
+void EmbassyPage::respondMarchOperate(const MapMarchOperateReceiveVo& reply) {
+    if (reply.sAction == CALL_BACK_ALL) showEmpty();
+}
+
+void EmbassyPage::clearView() {
+    _backListener.reset();
+    if (_list) _list->dispose();
+    for (const auto& part : std::initializer_list<rt::DisplayObjectPtr>{_count, _emptyText, _list, _back})
+        if (part) part->removeFromParent(true);
+    _count.reset();
+    _emptyText.reset();
+    _list.reset();
+    _back.reset();
+}
+
+void EmbassyPage::showFilled() {
+    clearView();
+    _filled = true;
+    const MarchEmbassyData& store = MarchEmbassyData::getInstance();
+    const uint32_t capacity =
+        CityData::player ? CityData::player->userAtts.get(UserAttrInfoType::HELP_ARMY_CAPACITY) : 0;
+    _count = std::make_shared<engine::JTextField>(
+        _width, STRIP_HEIGHT, std::to_string(store.getCurrentNum()) + "/" + std::to_string(capacity),
+        0xFFFFFF);
+    _count->setFontSize(24);
+    addChild(_count);
+    const double width = _width;
+    auto onDetail = _onDetail;
+    _list = std::make_shared<engine::JList>(
+        _width, std::max(1.0, _height - STRIP_HEIGHT - BUTTON_HEIGHT - 2 * PAD), [width, onDetail] {
+            return std::static_pointer_cast<engine::JOpenListItem>(
+                engine::JOpenListItem::create<EmbassyListItem>(width, onDetail));
+        });
+    _list->setGap(4);
+    _list->setY(STRIP_HEIGHT);
+    addChild(_list);
+    const auto ids = store.getArmyMarchList();
+    _list->setDatas(std::vector<std::any>(ids.begin(), ids.end()));
+    const double buttonWidth = std::min(300.0, _width);
+    _back = std::make_shared<GreenButton>(TypeTexts::word("embassy.back"), buttonWidth, BUTTON_HEIGHT);
+    _back->setName(BACK_BUTTON);
+    _back->setX((_width - buttonWidth) / 2);
+    _back->setY(_height - BUTTON_HEIGHT - PAD);
+    addChild(_back);
+    _backListener = _back->addEventListener(rt::PackButton::TRIGGERED,
+                                            [this](rt::Event&) { CountryNetLogic::callBackAllEmbassy(); });
+}
+
+void EmbassyPage::showEmpty() {
+    clearView();
+    _filled = false;
+    _emptyText = std::make_shared<engine::JTextField>(
+        _width, _height,
+        "\n" + TypeTexts::word("embassy.embassyNo") + "\n\n" + TypeTexts::word("embassy.des"), 0xFFFFFF);
+    _emptyText->setFontSize(22);
+    _emptyText->setVAlign(rt::VAlign::Top);
+    _emptyText->setTouchable(false);
+    addChild(_emptyText);
+}
+
+void EmbassyPage::dispose() {
+    InterFaceManager::getInstance().remove(this);
+    clearView();
+    _onDetail = nullptr;
+    rt::Sprite::dispose();
+}
+
+}  // namespace game

@@ -1,0 +1,160 @@
+#include "game/module/titleOperation/view/TitleOperationPageItem.h"
+
+#include <string>
+
+#include "engine/display/JIcon.h"
+#include "engine/display/JTextField.h"
+#include "engine/display/SkinAssets.h"
+#include "game/configs/database/vo/TitleOperationCfgVo.h"
+#include "game/customUI/button/GreenButton.h"
+#include "game/customUI/button/RedButton.h"
+#include "game/data/datas/TitleOperationInfoData.h"
+#include "game/data/type/TypeTexts.h"
+#include "game/module/titleOperation/logic/TitleOperationLogic.h"
+#include "game/module/titleOperation/logic/TitleOperationNetLogic.h"
+#include "runtime/display/Image.h"
+#include "runtime/display/Scale9Image.h"
+
+namespace game {
+
+namespace {
+
+constexpr double PAD = 16;
+constexpr uint32_t NAME_COLOUR = 0xFFE27A;
+constexpr uint32_t TEXT_COLOUR = 0xFFFFFF;
+
+std::shared_ptr<engine::JTextField> line(double width, double height, uint32_t colour, double size) {
+    auto field = std::make_shared<engine::JTextField>(width, height, "", colour);
+    field->setFontSize(size);
+    field->setHAlign(rt::HAlign::Left);
+    field->setVAlign(rt::VAlign::Top);
+    field->setTouchable(false);
+    return field;
+}
+
+}  // namespace
+
+TitleOperationPageItem::TitleOperationPageItem(double width, uint32_t playerId)
+    : _width(width), _playerId(playerId) {}
+
+TitleOperationPageItem::~TitleOperationPageItem() = default;
+
+void TitleOperationPageItem::initUI() {
+    engine::JOpenListItem::initUI();
+    if (auto bg = engine::SkinAssets::s9("s9_heroReviveBg", _width, ROW_HEIGHT - 4)) _title->addChild(bg);
+    if (auto ground = engine::SkinAssets::image("img_IconBg")) {
+        ground->setWidth(ICON_SIZE);
+        ground->setHeight(ICON_SIZE);
+        ground->setX(PAD);
+        ground->setY(PAD);
+        _title->addChild(ground);
+    }
+    _icon = engine::JUnit::create<engine::JIcon>();
+    _icon->setTouchable(false);
+    _icon->setX(PAD);
+    _icon->setY(PAD);
+    _title->addChild(_icon);
+    const double textX = PAD + ICON_SIZE + PAD;
+    const double textWidth = _width - textX - BUTTON_WIDTH - 2 * PAD;
+    _name = line(textWidth, 34, NAME_COLOUR, 24);
+    _name->setX(textX);
+    _name->setY(PAD);
+    _title->addChild(_name);
+    _holder = line(textWidth, 30, TEXT_COLOUR, 20);
+    _holder->setX(textX);
+    _holder->setY(PAD + 38);
+    _title->addChild(_holder);
+    _effect = line(_width - textX - PAD, ROW_HEIGHT - PAD - 76, TEXT_COLOUR, 18);
+    _effect->setX(textX);
+    _effect->setY(PAD + 72);
+    _title->addChild(_effect);
+    _give = std::make_shared<GreenButton>(TypeTexts::word("titleOperation.titleOperation1"), BUTTON_WIDTH,
+                                          BUTTON_HEIGHT);
+    _take = std::make_shared<RedButton>(TypeTexts::word("titleOperation.titleOperation5"), BUTTON_WIDTH,
+                                        BUTTON_HEIGHT);
+    const std::shared_ptr<engine::JButton> buttons[] = {_give, _take};
+    for (const auto& button : buttons) {
+        button->setX(_width - PAD - BUTTON_WIDTH);
+        button->setY(PAD + 10);
+        _title->addChild(button);
+        _listeners.emplace_back(
+            button->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onButton(); }));
+    }
+    showHeld(false);
+}
+
+void TitleOperationPageItem::showHeld(bool value) {
+    _held = value;
+    if (_give) _give->setVisible(!value);
+    if (_take) _take->setVisible(value);
+    if (_holder) _holder->setVisible(value);
+}
+
+void TitleOperationPageItem::setData(const std::any& value) {
+    engine::JOpenListItem::setData(value);
+    const auto* id = std::any_cast<uint32_t>(&value);
+    const auto row = id ? TitleOperationLogic::getCfgVo(*id) : nullptr;
+    if (!row) {
+        showNothing();
+        return;
+    }
+    _titleId = row->id;
+    // Named by the title for the desktop's control input.
+    _give->setName("titleGive" + std::to_string(_titleId));
+    _take->setName("titleTake" + std::to_string(_titleId));
+    _icon->setUrl(row->catalog + "/" + std::to_string(row->icon) + ".img");
+    _icon->setIconSize(ICON_SIZE, ICON_SIZE);
+    const std::string titleName = TypeTexts::dbName(row->name);
+    if (!TitleOperationLogic::isHasUser(_titleId)) {
+        _holderId = 0;
+        showHeld(false);
+        _name->setText(titleName);
+    } else {
+        const auto holder = TitleOperationInfoData::getInstance().getVo(_titleId);
+        // A held title without its holder's record keeps what the row showed.
+        if (!holder) return;
+        _holderId = holder->idOwner;
+        showHeld(true);
+        _holder->setText(TypeTexts::word("titleOperation.titleOperation4") + titleName);
+        _name->setText(holder->getFullName());
+    }
+    _effect->setText(TypeTexts::word("titleOperation.titleOperation6") +
+                     TitleOperationLogic::workText(_titleId));
+}
+
+void TitleOperationPageItem::onButton() {
+    if (_titleId == 0) return;
+    if (_held)
+        TitleOperationNetLogic::depriveTitle(_holderId);
+    else
+        TitleOperationNetLogic::giveTitle(_playerId, _titleId);
+}
+
+void TitleOperationPageItem::showNothing() {
+    _titleId = 0;
+    _holderId = 0;
+    if (_icon) _icon->clear();
+    for (const auto& text : {_name, _holder, _effect})
+        if (text) text->setText("");
+    if (_give) _give->setName("");
+    if (_take) _take->setName("");
+    showHeld(false);
+}
+
+// The base drops the data through `setData`, which empties the row.
+void TitleOperationPageItem::clear() {
+    engine::JOpenListItem::clear();
+}
+
+void TitleOperationPageItem::dispose() {
+    _listeners.clear();
+    _icon.reset();
+    _name.reset();
+    _holder.reset();
+    _effect.reset();
+    _give.reset();
+    _take.reset();
+    engine::JOpenListItem::dispose();
+}
+
+}  // namespace game

@@ -1,0 +1,252 @@
+// The member list and its pop-ups: the order (leader first, powers by value,
+// ties in store order), mail rows for another alliance or through a profile,
+// the pop-up's rights by both ranks as a table, the gift by the charge
+// switch, the picker's ranks, and what its change button sends.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AlliancePanelFixture.h"
+#include "engine/display/JAlert.h"
+#include "engine/display/JButton.h"
+#include "engine/display/JList.h"
+#include "engine/display/JTabButton.h"
+#include "engine/display/JTabButtonGroup.h"
+#include "engine/display/JTextField.h"
+#include "engine/display/RenderParams.h"
+#include "game/customUI/mediator/GiftPanelOpener.h"
+#include "game/data/CityData.h"
+#include "game/interfaceCore/InterFaceManager.h"
+#include "game/module/alliance/data/AllianceMemberListData.h"
+#include "game/module/alliance/interfaces/IAllianceMemberList.h"
+#include "game/module/alliance/logic/AllianceLogic.h"
+#include "game/module/alliance/logic/AllianceMemberPageLogic.h"
+#include "game/module/alliance/view/hasJoinAlliance/members/AllianceMemberContentPage.h"
+#include "game/module/alliance/view/hasJoinAlliance/members/AllianceMemberListItem.h"
+#include "game/module/alliance/view/hasJoinAlliance/members/AllianceMemberManageSummonPage.h"
+#include "game/module/alliance/view/hasJoinAlliance/members/AllianceMemberUplevelSummonPage.h"
+#include "game/module/buy/view/gift/GiveGiftMediator.h"
+#include "game/module/mail/view/WriteMailMediator.h"
+#include "game/pusher/PusherConfig.h"
+
+namespace alliancepanel {
+namespace {
+
+using game::AllianceMemberManageSummonPage;
+using game::AllianceMemberUplevelSummonPage;
+
+constexpr uint32_t MEMBERSHIP = 5101, OWN_CITY = 900;
+
+class AllianceMembersTest : public AlliancePanelFixture {
+protected:
+    void SetUp() override {
+        AlliancePanelFixture::SetUp();
+        if (IsSkipped()) return;
+        member(41, 5);
+        game::CityData::cityDataFull->cityId = OWN_CITY;
+        game::AllianceLogic::allianceId = 41;
+        game::AllianceLogic::allianceSend = false;
+        game::AllianceMemberListData::getInstance().clear();
+        game::GiveGiftMediator::registerOpener();
+    }
+    void TearDown() override {
+        game::GiftPanelOpener::resetForTests();
+        if (page) page->dispose();
+        page.reset();
+        game::PusherConfig::CLIENT_CHARGE = true;
+        game::AllianceMemberListData::getInstance().clear();
+        AlliancePanelFixture::TearDown();
+    }
+    static void add(uint32_t id, uint32_t rank, uint64_t power, const std::string& name) {
+        auto vo = std::make_shared<game::AllianceMemberListVo>();
+        vo->idUser = id;
+        vo->nRank = rank;
+        vo->i64FC = game::UInt64::fromValue(power);
+        vo->szName = name;
+        game::AllianceMemberListData::getInstance().update(vo);
+    }
+    void build() {
+        page = engine::ViewBaseSkin::create<game::AllianceMemberContentPage>(638, 900);
+        windows->addChild(page);
+        game::InterFaceManager::getInstance().update(&game::IAllianceMemberList::updateMember);
+    }
+    std::shared_ptr<game::AllianceMemberListItem> row(int index) const {
+        return std::dynamic_pointer_cast<game::AllianceMemberListItem>(page->list()->getItemByIndex(index));
+    }
+    static std::shared_ptr<AllianceMemberManageSummonPage> popUp(uint32_t ownRank, uint32_t memberRank) {
+        game::CityData::player->sRank = int32_t(ownRank);
+        engine::JAlert::showRender<AllianceMemberManageSummonPage>(
+            engine::RenderParams{{"width", 598.0},
+                                 {"height", 400.0},
+                                 {"rank", memberRank},
+                                 {"txt", std::string("Brenna")},
+                                 {"id", 8002u}});
+        auto alert = engine::JAlert::getAlertById(AllianceMemberManageSummonPage::RENDER_ID);
+        return alert ? std::dynamic_pointer_cast<AllianceMemberManageSummonPage>(alert->itemRender())
+                     : nullptr;
+    }
+    static std::shared_ptr<AllianceMemberUplevelSummonPage> picker() {
+        auto alert = engine::JAlert::getAlertById(AllianceMemberUplevelSummonPage::RENDER_ID);
+        return alert ? std::dynamic_pointer_cast<AllianceMemberUplevelSummonPage>(alert->itemRender())
+                     : nullptr;
+    }
+
+    std::shared_ptr<game::AllianceMemberContentPage> page;
+};
+
+TEST_F(AllianceMembersTest, TheLeaderFirstThenEachRankByPowerAsWholeNumbers) {
+    add(8005, 1, 4000, "Edric");
+    add(8002, 4, 99999, "Brenna");
+    add(8001, 5, 52000, "Aldric");
+    add(8006, 1, 999, "Fenwick");
+    add(8007, 1, 1000, "Gisla");
+    add(8008, 1, 4000, "Hale");  // the same power as Edric, filed after him
+    EXPECT_EQ(game::AllianceMemberPageLogic::getInstance().getRankFCJJSortData(5),
+              (std::vector<uint32_t>{8001, 8002, 8005, 8008, 8007, 8006}));
+    EXPECT_EQ(game::AllianceMemberPageLogic::getInstance().getRankData(1),
+              (std::vector<uint32_t>{8005, 8008, 8007, 8006}))
+        << "the store keeps the sorted order";
+    build();
+    ASSERT_TRUE(row(0));
+    EXPECT_EQ(row(0)->nameText()->text(), "Aldric");
+    EXPECT_EQ(row(1)->powerText()->text(), "99999");
+}
+
+TEST_F(AllianceMembersTest, OwnAllianceRowsOfferTheActionsAndNoneOnThePlayersOwnRow) {
+    add(8001, 4, 52000, "Aldric");
+    add(OWN_CITY, 5, 60000, "Me");
+    build();
+    EXPECT_FALSE(row(0)->button()->visible()) << "the player's own row";
+    EXPECT_TRUE(row(1)->button()->visible());
+    EXPECT_FALSE(row(1)->mailShown());
+    tap(row(1)->button());
+    frame();
+    EXPECT_TRUE(engine::JAlert::getAlertById(AllianceMemberManageSummonPage::RENDER_ID));
+}
+
+TEST_F(AllianceMembersTest, AnotherAllianceOrAProfileGivesMailRowsUntilThePageCloses) {
+    add(8001, 5, 52000, "Aldric");
+    for (const bool throughProfile : {false, true}) {
+        SCOPED_TRACE(throughProfile ? "own alliance through its profile" : "another alliance");
+        game::AllianceLogic::allianceId = throughProfile ? 41 : 77;
+        game::AllianceLogic::allianceSend = throughProfile;
+        build();
+        EXPECT_TRUE(row(0)->mailShown());
+        tap(row(0)->button());
+        frame();
+        EXPECT_TRUE(openPanel<game::WriteMailMediator>());
+        engine::Pools::eventDispatcher->dispatchEventWith(game::ViewManager::REMOVE_PANEL, false,
+                                                          game::PanelClass::of<game::WriteMailMediator>());
+        frame();
+        page->dispose();
+        page.reset();
+    }
+    EXPECT_FALSE(game::AllianceLogic::allianceSend) << "closing the page ends the profile's mail mode";
+    game::AllianceLogic::allianceId = 41;
+    build();
+    EXPECT_FALSE(row(0)->mailShown());
+}
+
+TEST_F(AllianceMembersTest, ThePopUpsRightsFollowBothRanks) {
+    struct Case {
+        uint32_t own, member;
+        bool rankChange, expel;
+        uint32_t highestOffered;
+    };
+    const Case cases[] = {
+        {1, 1, false, false, 4}, {2, 1, false, false, 4}, {3, 1, true, false, 2}, {3, 2, true, false, 2},
+        {3, 3, false, false, 2}, {3, 4, false, false, 2}, {4, 3, true, true, 3},  {4, 4, false, false, 3},
+        {5, 4, true, true, 4},   {5, 1, true, true, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.own) + " on " + std::to_string(c.member));
+        auto shown = popUp(c.own, c.member);
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->rankButton()->enabled(), c.rankChange);
+        EXPECT_EQ(shown->expelButton()->enabled(), c.expel);
+        EXPECT_TRUE(shown->mailButton()->enabled());
+        ASSERT_TRUE(shown->giftButton());
+        if (c.rankChange) {
+            tap(shown->rankButton());
+            frame();
+            auto ranks = picker();
+            ASSERT_TRUE(ranks);
+            EXPECT_EQ(ranks->options()->buttons().size(), c.highestOffered);
+            EXPECT_EQ(ranks->chosenRank(), c.member <= c.highestOffered ? c.member : 0u);
+        }
+        engine::JAlert::closeAll();
+        frame();
+    }
+}
+
+TEST_F(AllianceMembersTest, WithTheChargeSwitchOffThereIsNoGift) {
+    game::PusherConfig::CLIENT_CHARGE = false;
+    auto shown = popUp(5, 3);
+    ASSERT_TRUE(shown);
+    EXPECT_FALSE(shown->giftButton());
+    EXPECT_TRUE(shown->mailButton());
+    game::PusherConfig::CLIENT_CHARGE = true;
+    engine::JAlert::closeAll();
+    shown = popUp(5, 3);
+    ASSERT_TRUE(shown->giftButton());
+    tap(shown->giftButton());
+    frame();
+    auto gift = openPanel<game::GiveGiftMediator>();
+    ASSERT_TRUE(gift);
+    EXPECT_FALSE(engine::JAlert::getAlertById(AllianceMemberManageSummonPage::RENDER_ID));
+}
+
+TEST_F(AllianceMembersTest, TheChangeButtonPromotesOrDemotesAndTheSameRankSendsNothing) {
+    struct Case {
+        uint32_t chosen;
+        std::vector<uint8_t> sentAction;  // empty: nothing sent
+    };
+    for (const Case& c : {Case{4, {8}}, Case{1, {9}}, Case{3, {}}}) {
+        SCOPED_TRACE(c.chosen);
+        auto shown = popUp(5, 3);
+        tap(shown->rankButton());
+        frame();
+        auto ranks = picker();
+        ASSERT_TRUE(ranks);
+        ranks->options()->setSelectedIndex(int(c.chosen) - 1);
+        EXPECT_EQ(ranks->chosenRank(), c.chosen);
+        tap(ranks->changeButton());
+        frame();
+        const auto requests = sent(c.sentAction.size());
+        ASSERT_EQ(requests.size(), c.sentAction.size());
+        if (!requests.empty()) {
+            EXPECT_EQ(requests[0].first, MEMBERSHIP);
+            EXPECT_EQ(requests[0].second[0], c.sentAction[0]);
+            // The member, the new rank and the mark 1 follow the action and result.
+            EXPECT_EQ(requests[0].second[4] | requests[0].second[5] << 8, 8002);
+            EXPECT_EQ(requests[0].second[8], c.chosen);
+            EXPECT_EQ(requests[0].second[12], 1u);
+        }
+        EXPECT_FALSE(picker());
+        EXPECT_FALSE(engine::JAlert::getAlertById(AllianceMemberManageSummonPage::RENDER_ID)) << "both close";
+    }
+}
+
+TEST_F(AllianceMembersTest, CancelInThePickerLeavesThePopUpAndExpelSendsAtOnce) {
+    auto shown = popUp(5, 2);
+    tap(shown->rankButton());
+    frame();
+    ASSERT_TRUE(picker());
+    tap(picker()->cancelButton());
+    frame();
+    EXPECT_FALSE(picker());
+    ASSERT_TRUE(engine::JAlert::getAlertById(AllianceMemberManageSummonPage::RENDER_ID));
+    EXPECT_TRUE(sent(0).empty());
+    tap(shown->expelButton());
+    frame();
+    const auto requests = sent(1);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].second[0], 10u);
+    EXPECT_FALSE(engine::JAlert::getAlertById(AllianceMemberManageSummonPage::RENDER_ID));
+}
+
+}  // namespace
+}  // namespace alliancepanel
