@@ -29,10 +29,8 @@ ChatList::ChatList(double width, double height)
     setShowItemNum(ChatData::MAX);
     setBarVisible(true);
     setVisibeRect(_width, _height);
-    _label = std::make_shared<engine::JTextField>(_width, LABEL_HEIGHT, TypeTexts::word("chat.loadMore"),
-                                                  0xFFFFFF, 18);
-    _label->setHAlign(rt::HAlign::Center);
-    _label->setTouchable(false);
+    _label = engine::JTextField::line(_width, LABEL_HEIGHT, 18);
+    _label->setText(TypeTexts::word("chat.loadMore"));
     _complete =
         addEventListener(rt::ControlEvents::SCROLL_COMPLETE, [this](rt::Event&) { onScrollComplete(); });
 }
@@ -44,6 +42,11 @@ void ChatList::setType(uint32_t value) {
     ChatData::getInstance().currentType = value;
 }
 
+void ChatList::setCanAskMore(uint32_t value) {
+    _canAskMore = value;
+    setVerticalScrollPolicy(value > 0 ? rt::ScrollPolicy::ON : rt::ScrollPolicy::AUTO);
+}
+
 void ChatList::setLines(const std::vector<std::shared_ptr<ChatVo>>& lines) {
     setVisible(false);
     setVisibeRect(_width, _height);
@@ -52,10 +55,13 @@ void ChatList::setLines(const std::vector<std::shared_ptr<ChatVo>>& lines) {
 }
 
 void ChatList::goBottom() {
+    // A spring-back still running would carry the list back to the old end.
+    stopScrolling();
     updateShowItems();
-    refreshMinAndMaxScrollPositions();
-    // A short channel stays at the top.
-    setVerticalScrollPosition(std::max(0.0, double(maxVisibleHeight()) - _height));
+    validate();
+    // The container's own end (the rows without the gap after the last), so
+    // that nothing springs back; a short channel stays at the top.
+    setVerticalScrollPosition(std::max(0.0, maxVerticalScrollPosition()));
     updateShowItems();
 }
 
@@ -107,7 +113,7 @@ void ChatList::askNextPage() {
 
 void ChatList::clear(bool dispose, bool save) {
     setType(0);
-    _canAskMore = 0;
+    setCanAskMore(0);
     _roomId = 0;
     _wantMore = false;
     hideLabel();

@@ -37,7 +37,8 @@ public:
     uint32_t fId() const { return _fId; }
     void setFId(uint32_t value) { _fId = value; }
     uint32_t canAskMore() const { return _canAskMore; }
-    void setCanAskMore(uint32_t value) { _canAskMore = value; }
+    // While there is a page to ask, the list can be pulled even when its lines do not fill it.
+    void setCanAskMore(uint32_t value);
 
     // Shows these lines, sized to the list's own width and height.
     void setLines(const std::vector<std::shared_ptr<ChatVo>>& lines);

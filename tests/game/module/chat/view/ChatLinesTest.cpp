@@ -1,8 +1,9 @@
 // The chat lines by sender kind (a player with VIP and tag, the system,
 // another kingdom's player, the player's own line, markup in a name or a
-// text), a row reused, a long text, the pull that asks one older page of the
-// channel on view, and the portrait's pop-up: copy puts the text alone on
-// the clipboard.
+// text), a row reused, a long text, the newest row in view after a refresh
+// that comes while the list still settles, the pull that asks one older page
+// of the channel on view (also when its lines do not fill the list), and the
+// portrait's pop-up: copy puts the text alone on the clipboard.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -149,6 +150,57 @@ TEST_F(ChatLineViewsTest, AReusedRowStandsAtTheLeftAgainAndALongTextGrowsTheBubb
     EXPECT_DOUBLE_EQ(item->bubble()->height(), item->lineText()->height() + 25);
 }
 
+// Rows in view against the list's window: the newest row whole at the
+// bottom, and every row on show meeting the window (none above its top).
+void expectNewestAtTheBottom(const game::ChatList& list, double height) {
+    ASSERT_FALSE(list.items().empty());
+    const double top = list.verticalScrollPosition();
+    const auto& newest = list.items().back();
+    EXPECT_TRUE(newest->isInView());
+    EXPECT_TRUE(newest->visible());
+    EXPECT_GE(newest->y() - top, -0.5) << "the newest row's top is in the window";
+    EXPECT_LE(newest->y() + newest->getHeight() - top, height + 0.5)
+        << "the newest row's foot is in the window";
+    for (const auto& row : list.items()) {
+        if (!row->visible()) continue;
+        SCOPED_TRACE(row->index());
+        EXPECT_GT(row->y() + row->getHeight() - top, 0) << "a row on show above the list's top";
+        EXPECT_LT(row->y() - top, height) << "a row on show below the list's foot";
+    }
+}
+
+TEST_F(ChatLineViewsTest, AfterARefreshWithOneMoreLineTheNewestRowStandsAtTheBottom) {
+    // Lines already shown before the refresh; the store keeps at most 24.
+    for (size_t before : {size_t(3), size_t(8), size_t(23), size_t(24)}) {
+        SCOPED_TRACE(before);
+        constexpr double HEIGHT = 400;
+        auto list = std::make_shared<game::ChatList>(600.0, HEIGHT);
+        windows->addChild(list);
+        std::vector<std::shared_ptr<ChatVo>> lines;
+        for (size_t i = 0; i < before; ++i)
+            lines.push_back(line(OTHER, "Vesna", i % 3 ? "short" : "one\ntwo\nthree"));
+        list->setType(1);
+        list->setLines(lines);
+        list->goBottom();
+        list->validate();
+        expectNewestAtTheBottom(*list, HEIGHT);
+        // The echo of the player's own line, as the panel shows a refresh,
+        // comes while the list may still be settling.
+        list->advanceTime(0.1);
+        lines.push_back(line(OWN, "Me", "echo"));
+        if (lines.size() > game::ChatData::MAX) lines.erase(lines.begin());
+        list->clear(false, true);
+        list->setType(1);
+        list->setLines(lines);
+        list->goBottom();
+        for (int i = 0; i < 20; ++i) list->advanceTime(0.1);
+        EXPECT_EQ(list->items().size(), lines.size());
+        expectNewestAtTheBottom(*list, HEIGHT);
+        list->dispose();
+        list->removeFromParent();
+    }
+}
+
 struct Pull {
     const char* name;
     uint32_t type, id, canAskMore;
@@ -157,7 +209,7 @@ struct Pull {
     uint32_t action, page;
 };
 
-TEST_F(ChatLineViewsTest, DISABLED_APullPastOneHundredPointsAsksOnePageOfTheChannelOnView) {
+TEST_F(ChatLineViewsTest, APullPastOneHundredPointsAsksOnePageOfTheChannelOnView) {
     const Pull pulls[] = {
         {"alliance", 2, 0, 2, 200, 6, 2},     {"a room", 3, 17, 3, 200, 7, 3},
         {"a friend", 4, 9, 2, 200, 8, 2},     {"too short", 2, 0, 2, 80, 0, 0},
