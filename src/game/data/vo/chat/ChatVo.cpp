@@ -53,10 +53,11 @@ std::string ChatVo::getOutWord(bool full) const {
     return open + rt::TextMarkup::escape(line) + "</font>";
 }
 
-std::string ChatVo::getWord() const {
+std::string ChatVo::getWord(std::string_view vipColour) const {
     if (isSystem()) return "<font color='#ff0000'>" + fullName() + "\n" + systemText() + "</font>";
     std::string name = rt::TextMarkup::escape(fullName());
-    if (vip > 0 && vipAct) name = "<font color='#f00000'>[VIP." + std::to_string(vip) + "]</font>" + name;
+    if (vip > 0 && vipAct)
+        name = "<font color='" + std::string(vipColour) + "'>[VIP." + std::to_string(vip) + "]</font>" + name;
     const std::string tag = szAllinaceFlag.empty() ? "" : "[" + rt::TextMarkup::escape(szAllinaceFlag) + "]";
     return tag + name + "\n" + rt::TextMarkup::escape(szContents);
 }

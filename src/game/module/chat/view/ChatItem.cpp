@@ -23,8 +23,9 @@ constexpr double PORTRAIT_GAP = 5;
 constexpr double SIDE = 10;
 constexpr double TEXT_INSET = 45;      // into the bubble, on other players' lines
 constexpr double MIRRORED_INSET = 25;  // on the player's own lines
-// A darker red than the line record's own age colour: that one is hard to read on the bubble.
-constexpr uint32_t AGE_COLOUR = 0x5c0c0c;
+// Light reds in place of the record's own age and VIP colours, which are too dark to read on the dark bubble.
+constexpr uint32_t AGE_COLOUR = 0xff9a9a;
+constexpr const char* LINE_VIP_COLOUR = "#ff7a7a";
 constexpr double TEXT_TOP = 10;
 constexpr double TEXT_NARROWER = 70;
 constexpr double GROW_AT = 20;  // the text's height plus this beyond the least height grows the bubble
@@ -47,8 +48,8 @@ ChatItem::~ChatItem() = default;
 
 void ChatItem::initUI() {
     engine::JOpenListItem::initUI();
+    // The button's skin: the button is hit where its skin is, so the portrait takes touches.
     _portrait = engine::JUnit::create<HeroUnit>();
-    _portrait->setTouchable(false);
     _portrait->setUrl("hero/0.img");
     _portraitButton = std::make_shared<engine::JButton>(_portrait);
     _portraitButton->setScaleX(PORTRAIT_SCALE);
@@ -64,11 +65,11 @@ void ChatItem::initUI() {
         }
     _title->addChild(_portraitButton);
     const double textWidth = std::max(1.0, bubbleWidth() - TEXT_NARROWER);
-    _time = std::make_shared<engine::JTextField>(textWidth, 26, "", AGE_COLOUR, 16);
+    _time = engine::JTextField::line(textWidth, 26, 16, AGE_COLOUR);
     _time->setHAlign(rt::HAlign::Right);
     _time->setTouchable(false);
     _title->addChild(_time);
-    _text = std::make_shared<engine::JTextField>(textWidth, 30, "", 0xFFFFFF, 20);
+    _text = engine::JTextField::line(textWidth, 30, 20);
     _text->setHAlign(rt::HAlign::Left);
     _text->setVAlign(rt::VAlign::Top);
     _text->setAutoSize(rt::AutoSize::Vertical);
@@ -115,7 +116,7 @@ void ChatItem::setData(const std::any& value) {
     if (!given || !*given) return;
     engine::JOpenListItem::setData(value);
     const ChatVo& vo = **given;
-    _text->setHtmlText(vo.getWord());
+    _text->setHtmlText(vo.getWord(LINE_VIP_COLOUR));
     _time->setText(vo.age());
     const double textHeight = _text->height();
     const double height = textHeight + GROW_AT > _minHeight ? textHeight + GROWN_EXTRA : _minHeight;

@@ -170,12 +170,11 @@ void ChatSkin::buildHeader(double width) {
         strip->setTouchable(false);
         _container->addChild(strip);
     }
-    _title = std::make_shared<engine::JTextField>(width, HEADER_HEIGHT, "", 0xFFFFFF, 24);
+    _title = engine::JTextField::line(width, HEADER_HEIGHT, 24);
     _title->setName("chatTitle");
     _title->setHAlign(rt::HAlign::Center);
     _title->setVAlign(rt::VAlign::Center);
     _title->setY(TAB_HEIGHT);
-    _title->setTouchable(false);
     _container->addChild(_title);
     const double size = HEADER_HEIGHT - 6;
     _manage = iconButton(std::make_shared<GreenButton>("", size, size), MANAGE_BUTTON, "img_more");

@@ -21,6 +21,8 @@ namespace {
 
 constexpr double NAME_HEIGHT = 40;
 constexpr double GAP = 15;
+// Dark, on the pop-up's pale ground.
+constexpr uint32_t NAME_COLOUR = 0x49200C;
 
 }  // namespace
 
@@ -44,14 +46,15 @@ void ChatSuspendRender::showRender(const std::any& data) {
     if (const auto* params = engine::RenderParams::from(data)) {
         if (const auto* id = params->as<uint32_t>("id")) _id = *id;
         if (const auto* text = params->as<std::string>("contents")) _contents = *text;
-        if (const auto* name = params->as<std::string>("name"))
-            _name = std::make_shared<engine::JTextField>(renderWidth(), NAME_HEIGHT, *name, 0xFFFFFF, 22);
+        if (const auto* name = params->as<std::string>("name")) {
+            _name = engine::JTextField::line(renderWidth(), NAME_HEIGHT, 22, NAME_COLOUR);
+            _name->setText(*name);
+        }
     }
     double y = GAP;
     if (_name) {
         _name->setHAlign(rt::HAlign::Center);
         _name->setY(y);
-        _name->setTouchable(false);
         addChild(_name);
         y += NAME_HEIGHT;
     }

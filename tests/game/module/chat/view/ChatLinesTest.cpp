@@ -252,6 +252,28 @@ TEST_F(ChatLineViewsTest, APullPastOneHundredPointsAsksOnePageOfTheChannelOnView
     }
 }
 
+TEST_F(ChatLineViewsTest, AFingerOnAPortraitInTheListOpensItsPopUp) {
+    testsupport::TouchDriver driver(1136, 640);
+    auto list = std::make_shared<game::ChatList>(600.0, 400.0);
+    driver.stage()->addChild(list);
+    list->setType(1);
+    list->setLines({line(OTHER, "Vesna", "a"), line(OWN, "Me", "b")});
+    list->goBottom();
+    driver.frames(2);
+    for (const auto& row : list->items()) {
+        auto item = std::dynamic_pointer_cast<ChatItem>(row);
+        ASSERT_TRUE(item);
+        SCOPED_TRACE(item->portraitButton()->name());
+        const rt::Rectangle face = item->portraitButton()->getBounds(nullptr);
+        driver.tap(face.x + face.width / 2, face.y + face.height / 2);
+        driver.frames(2);
+        EXPECT_TRUE(game::Suspend::hasOne()) << "the pop-up opens";
+        game::Suspend::closeAll();
+        driver.frames(2);
+    }
+    list->dispose();
+}
+
 TEST_F(ChatLineViewsTest, CopyPutsTheTextAloneOnTheClipboardAndLookInfoOpensTheSendersPage) {
     std::vector<uint32_t> opened;
     game::PlayerPageHook::open = [&](uint32_t id) { opened.push_back(id); };
