@@ -39,11 +39,20 @@ namespace {
 constexpr double BAR_BUTTON = 70;
 constexpr double EDGE = 10;
 
+constexpr double ICON_MARGIN = 6;
+
 std::shared_ptr<engine::JButton> iconButton(std::shared_ptr<engine::JButton> button, const char* name,
                                             const char* icon) {
     button->setName(name);
     if (auto image = engine::SkinAssets::image(icon)) {
         image->setTouchable(false);
+        // An icon button grows to its icon and padding: both are chosen so that it keeps its size.
+        const double side = std::min(button->width(), button->height());
+        const double larger = std::max(image->width(), image->height());
+        const double scale = larger > side - 2 * ICON_MARGIN ? (side - 2 * ICON_MARGIN) / larger : 1;
+        image->setScaleX(scale);
+        image->setScaleY(scale);
+        button->setIconPading(int(std::max(0.0, (side - larger * scale) / 2)));
         button->setIcon(image);
     }
     return button;
@@ -387,7 +396,7 @@ void ChatSkin::onSlideEnd() {
         // The icon points the way the page will go, mirrored in its own place.
         if (const auto& icon = _side->icon(); icon && (icon->scaleX() < 0) != _sideOpen) {
             icon->setX(icon->x() + (_sideOpen ? icon->width() : -icon->width()));
-            icon->setScaleX(_sideOpen ? -1 : 1);
+            icon->setScaleX(_sideOpen ? -icon->scaleY() : icon->scaleY());
         }
     }
     if (!_sideOpen && _sidePage) {
