@@ -85,6 +85,8 @@ TEST_F(ChatPanelTest, TheAllianceTabNeedsAnAllianceAndClosingStoresTheTabOnScree
     EXPECT_EQ(chat->list()->type(), 2u);
     EXPECT_EQ(chat->channelTitle()->text(), "Wolves");
     EXPECT_TRUE(chat->manageButton()->visible());
+    // Its icon does not grow it out of the header, over the first line.
+    EXPECT_LE(chat->manageButton()->height(), ChatSkin::HEADER_HEIGHT);
     EXPECT_EQ(ChatData::getInstance().getUnreadNum(2), 0u);
     closeChat();
     EXPECT_EQ(ChatSkin::TEMP_INDEX, ChatSkin::ALLIANCE);
