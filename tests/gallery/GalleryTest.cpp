@@ -309,7 +309,9 @@
 #include "game/module/alliance/view/hasJoinAlliance/members/AllianceMemberManageSummonPage.h"
 
 // The player information views.
+#include "../game/module/chat/view/ChatSamples.h"
 #include "../game/module/information/InformationSamples.h"
+#include "game/module/chat/view/ChatSuspendRender.h"
 #include "game/module/information/logic/InformationDetailLogic.h"
 #include "game/module/information/view/InformCommentMediator.h"
 #include "game/module/information/view/InformCommentSkin.h"
@@ -1077,6 +1079,23 @@ protected:
                  engine::Pools::eventDispatcher->dispatchEventWith(
                      game::ViewManager::ADD_PANEL, false, std::static_pointer_cast<engine::Mediator>(writer));
              }},
+            // The chat panel on each channel, a line's pop-up and a friend's removal.
+            {"chat-world", [this] { chatView(1); }},
+            {"chat-alliance", [this] { chatView(2); }},
+            {"chat-room", [this] { chatView(3); }},
+            {"chat-private", [this] { chatView(4); }},
+            {"chat-line-popup",
+             [this] {
+                 chatView(1);
+                 game::Suspend::initilize(alerts, engine::StageConstants::stageWidth,
+                                          engine::StageConstants::stageHeight);
+                 const auto& lines = game::ChatData::getInstance().getListData(0, 1);
+                 if (!lines.empty()) game::ChatSuspendRender::show(*lines.front());
+             }},
+            {"chat-remove-friend",
+             [this] {
+                 if (auto chat = chatView(4)) chat->onManage();
+             }},
             // The chat's side page and the pages laid over the chat.
             {"chat-side-page", [] { chatsamples::sidePage(); }},
             {"chat-room-create", [] { chatsamples::roomForm(game::ChatCreateRoomPage::CREATE); }},
@@ -1173,6 +1192,22 @@ protected:
             {"alliance-member-actions", [this] { allianceMembers(1); }},
             {"alliance-rank-picker", [this] { allianceMembers(2); }},
         };
+    }
+    // The chat panel on a channel of the sample lines, as a member of the Wolves of rank 5.
+    std::shared_ptr<game::ChatSkin> chatView(uint32_t type) {
+        informationsamples::rows(*store);
+        auto& player = *game::CityData::player;
+        const auto kept =
+            std::tuple{player.allianceId, player.sRank, player.allianceName, player.allianceInitials};
+        player.allianceId = 41;
+        player.sRank = 5;
+        player.allianceName = "Wolves";
+        player.allianceInitials = "WLF";
+        chatsamples::fill(ownId(), uint32_t(citypanel::kNow));
+        auto chat = chatsamples::open(type, [this] { frame(0.2); });
+        settleLoads();
+        std::tie(player.allianceId, player.sRank, player.allianceName, player.allianceInitials) = kept;
+        return chat;
     }
     // A march-side building on its slot, opened for a member of an alliance.
     void marchSideBuilding(const std::shared_ptr<game::BuildingMediator>& panel, uint32_t index,

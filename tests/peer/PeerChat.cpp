@@ -25,8 +25,14 @@ constexpr uint32_t ASKED = 2, ASKING = 4;
 FrameWriter lineFrame(uint16_t action, uint16_t result, const PeerChat::Line& line, uint32_t page,
                       uint32_t count, uint32_t id) {
     FrameWriter out = PeerRequest::reply(PeerChat::CHAT, action, result);
-    out.u32(0).u32(999999).fixedStr(line.initials, 8).fixedStr(line.name, 32).u32(line.time).u32(line.sender);
-    out.u32(page).u32(count).u32(id).u32(0).u16(0).u16(static_cast<uint32_t>(line.text.size()));
+    out.u32(0)
+        .u32(line.vip)
+        .fixedStr(line.initials, 8)
+        .fixedStr(line.name, 32)
+        .u32(line.time)
+        .u32(line.sender);
+    out.u32(page).u32(count).u32(id).u32(line.serverGroup).u16(line.lookFace);
+    out.u16(static_cast<uint32_t>(line.text.size()));
     out.raw({reinterpret_cast<const uint8_t*>(line.text.data()), line.text.size()});
     return out;
 }
@@ -66,6 +72,17 @@ void PeerChat::push(uint32_t type, uint32_t id, const Line& line) {
     _peer.sendTo(Role::Game, lineFrame(static_cast<uint16_t>(type), LIVE, line, 0, 0, id).bytes());
 }
 
+void PeerChat::giveSenderKinds(uint32_t nowSeconds) {
+    Line vip{70001, "Ann", "WLF", "Gate opens at dawn", nowSeconds - 7200, 3, 2};
+    Line hidden{70002, "Bob", "", "Anyone for the mine?", nowSeconds - 1800, NO_VIP, 3};
+    Line abroad{80001, "Ivo", "FAR", "Greetings from afar", nowSeconds - 300, 1, 2, OTHER_KINGDOM};
+    Line system{SYSTEM, "", "", "The kingdom war begins", nowSeconds - 60};
+    Line markup{70003,      "<b>Cid</b>", "", "<font color='#00ff00'>free gold</font> & more",
+                nowSeconds, NO_VIP,       3};
+    lines[key(0, WORLD)] = {vip, hidden, abroad, system, markup};
+    lines[key(0, 2)] = {vip, hidden};
+}
+
 void PeerChat::answerLine(PeerConnection& connection, const ReceivedFrame& frame) {
     WireReader body(frame.body());
     const uint16_t action = PeerRequest::action(body);
@@ -94,6 +111,7 @@ void PeerChat::answerLine(PeerConnection& connection, const ReceivedFrame& frame
         }
         Line line{self(), city.cityName, initials, text,
                   static_cast<uint32_t>(_peer.options().serverTimeMs / 1000)};
+        line.lookFace = ownLookFace;
         lines[key(conversation, action)].push_back(line);
         connection.send(lineFrame(action, LIVE, line, 0, 0, conversation).bytes());
     } else if (action >= QUERY_WORLD && action <= QUERY_FRIEND) {

@@ -34,10 +34,18 @@ public:
     // The id the first created room gets.
     static constexpr uint32_t FIRST_ROOM = 300;
 
+    // A VIP level the client does not show.
+    static constexpr uint32_t NO_VIP = 999999;
+    // The sample's other kingdom, whose players chat across kingdoms.
+    static constexpr uint32_t OTHER_KINGDOM = 2;
+
     struct Line {
         uint32_t sender = 0;
         std::string name, initials, text;
         uint32_t time = 0;
+        uint32_t vip = NO_VIP;
+        uint16_t lookFace = 0;
+        uint32_t serverGroup = 0;  // the sender's home kingdom; 0 unsaid
     };
     struct Member {
         uint32_t id = 0;
@@ -71,6 +79,12 @@ public:
     }
     // A line of another player (or the system) in that conversation, pushed live.
     void push(uint32_t type, uint32_t id, const Line& line);
+    // World and alliance history of every kind of sender: a VIP with an
+    // alliance tag, a player whose VIP level is hidden, a player of another
+    // kingdom, the system, and a player whose text carries markup.
+    void giveSenderKinds(uint32_t nowSeconds);
+    // The portrait the player's own lines carry.
+    uint16_t ownLookFace = 1;
 
 private:
     void answerLine(PeerConnection& connection, const ReceivedFrame& frame);

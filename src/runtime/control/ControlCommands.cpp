@@ -8,6 +8,7 @@
 
 #include <fmt/ranges.h>
 
+#include "runtime/app/Clipboard.h"
 #include "runtime/app/Log.h"
 #include "runtime/assetpack/PackButton.h"
 #include "runtime/control/Finger.h"
@@ -116,6 +117,8 @@ void ControlCommands::run(const std::string& line) {
         tracef("control: done {}", line);
     } else if (command == "type") {
         type(restOf(words), line);
+    } else if (command == "clipboard") {
+        tracef("control: done clipboard: {}", Clipboard::recorded());
     } else if (command == "shot") {
         shot(restOf(words), line);
     } else if (command == "quit") {

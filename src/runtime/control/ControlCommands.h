@@ -41,6 +41,8 @@ struct ControlHooks {
 //   wait [FRAMES]   lets frames pass (1 unless told) without a touch
 //   type TEXT       types the text (UTF-8) into the text input that has the
 //                   focus, as a keyboard would: press the input first
+//   clipboard       what the client last put on the clipboard, on the line
+//                   after "clipboard: "
 //   publisher-logout  the player leaves the publisher account, as in the SDK's own window
 //   shot FILE       saves the stage as a PNG picture
 //   quit

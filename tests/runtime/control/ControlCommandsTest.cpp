@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/app/Clipboard.h"
 #include "runtime/app/Log.h"
 #include "runtime/assetpack/PackButton.h"
 #include "runtime/controls/TextInput.h"
@@ -319,4 +320,16 @@ TEST_F(ControlCommandsTest, TypeWritesIntoTheInputAPressFocusedThroughItsLimits)
     EXPECT_EQ(input->text(), "Ost m") << "the input's own limit holds";
     send("type", 1);
     EXPECT_TRUE(log.contains("[ERROR] control: type takes TEXT: type"));
+}
+
+TEST_F(ControlCommandsTest, ClipboardTellsWhatWasLastCopied) {
+    Clipboard::resetForTests();
+    send("clipboard", 1);
+    EXPECT_TRUE(log.contains("control: done clipboard: "));
+    // Headless: the stand-in keeps the text, markup and blanks as they were put.
+    Clipboard::setText("two  words <b>");
+    EXPECT_EQ(Clipboard::text(), "two  words <b>");
+    send("clipboard", 1);
+    EXPECT_TRUE(log.contains("control: done clipboard: two  words <b>"));
+    Clipboard::resetForTests();
 }

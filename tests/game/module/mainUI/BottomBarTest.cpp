@@ -15,6 +15,8 @@
 #include "engine/core/Pools.h"
 #include "engine/display/JAlert.h"
 #include "engine/display/JButton.h"
+#include "engine/display/JTabButton.h"
+#include "engine/display/JTabButtonGroup.h"
 #include "engine/display/JTextField.h"
 #include "engine/display/Mediator.h"
 #include "engine/loading/AutoRelease.h"
@@ -336,28 +338,39 @@ TEST_F(BottomBarTest, EachPanelIsTitledAndItsBackButtonClosesIt) {
         auto panel = std::dynamic_pointer_cast<game::PanelMediator>(
             engine::PanelManager::instance().getPanel(openPanels().front()));
         ASSERT_TRUE(panel);
-        EXPECT_EQ(panel->panel()->titleText()->text(), title);
-        ASSERT_TRUE(press("btn_back"));
+        // The chat names its channel over the lines and closes by a button of its own.
+        const auto chat = std::dynamic_pointer_cast<game::ChatSkin>(panel->panel());
+        const auto tab = chat ? chat->tabs()->selectedItem() : nullptr;
+        EXPECT_EQ(chat ? (tab ? tab->text() : "") : panel->panel()->titleText()->text(), title);
+        ASSERT_TRUE(press(chat ? game::ChatSkin::CLOSE_BUTTON : "btn_back"));
         EXPECT_TRUE(openPanels().empty());
         EXPECT_FALSE(engine::PanelManager::instance().hasPanel());
     }
 }
 
 TEST_F(BottomBarTest, ThePreviewHalvesChooseTheChatTabAndTheAllianceTabNeedsAnAlliance) {
+    // The panel shows its first tab a moment after it opens.
+    const auto firstTabShown = [this] { juggler->advanceTime(game::ChatSkin::FIRST_TAB_DELAY); };
     ASSERT_TRUE(press(MainUiBottom::PREVIEW_ALLIANCE));
+    firstTabShown();
     EXPECT_EQ(game::ChatSkin::TEMP_INDEX, game::ChatSkin::WORLD) << "no alliance: the world tab";
     engine::PanelManager::instance().removeAllPanel();
     driver->frame();
     game::CityData::player->allianceId = 5;
     ASSERT_TRUE(press(MainUiBottom::PREVIEW_ALLIANCE));
+    firstTabShown();
     EXPECT_EQ(game::ChatSkin::TEMP_INDEX, game::ChatSkin::ALLIANCE);
     auto chat = std::dynamic_pointer_cast<game::PanelMediator>(
         engine::PanelManager::instance().getPanel(engine::Mediator::classNameOf<game::ChatMediator>()));
     ASSERT_TRUE(chat);
-    EXPECT_EQ(chat->panel()->titleText()->text(), "联盟");
+    auto skin = std::dynamic_pointer_cast<game::ChatSkin>(chat->panel());
+    ASSERT_TRUE(skin);
+    ASSERT_TRUE(skin->tabs()->selectedItem());
+    EXPECT_EQ(skin->tabs()->selectedItem()->text(), "联盟");
     engine::PanelManager::instance().removeAllPanel();
     driver->frame();
     ASSERT_TRUE(press(MainUiBottom::PREVIEW_WORLD));
+    firstTabShown();
     EXPECT_EQ(game::ChatSkin::TEMP_INDEX, game::ChatSkin::WORLD);
 }
 
@@ -521,7 +534,8 @@ TEST_F(BottomBarTest, PicturesOfTheHudWithEachPanelItOpens) {
             render.saveIfAsked(std::string("hud-panel-") + name + "-" + aspect.code);
             EXPECT_GT(render.sampledColours(), 20u);
             EXPECT_EQ(testsupport::missingPieces(*windows), 0);
-            ASSERT_TRUE(press("btn_back"));
+            ASSERT_TRUE(
+                press(name == std::string("button_chat") ? game::ChatSkin::CLOSE_BUTTON : "btn_back"));
         }
     }
 }

@@ -23,11 +23,15 @@ std::string cutForTicker(const std::string& text, size_t limit) {
 
 }  // namespace
 
-std::string ChatVo::fullName() const {
-    if (isSystem()) return ConfigTxtUtil::operateStringToConfigTxt(std::to_string(nId));
+bool ChatVo::isOtherServer() const {
     const auto& player = CityData::player;
     const uint32_t home = player ? player->oldServerGroup : 0;
-    if (serverId != 0 && serverId != home) return "{" + TypeTexts::serverName(serverId) + "}" + szName;
+    return serverId != 0 && serverId != home;
+}
+
+std::string ChatVo::fullName() const {
+    if (isSystem()) return ConfigTxtUtil::operateStringToConfigTxt(std::to_string(nId));
+    if (isOtherServer()) return "{" + TypeTexts::serverName(serverId) + "}" + szName;
     return szName;
 }
 
@@ -49,18 +53,22 @@ std::string ChatVo::getOutWord(bool full) const {
     return open + rt::TextMarkup::escape(line) + "</font>";
 }
 
-std::string ChatVo::getWord() const {
+std::string ChatVo::getWord(std::string_view vipColour) const {
     if (isSystem()) return "<font color='#ff0000'>" + fullName() + "\n" + systemText() + "</font>";
     std::string name = rt::TextMarkup::escape(fullName());
-    if (vip > 0 && vipAct) name = "<font color='#f00000'>[VIP." + std::to_string(vip) + "]</font>" + name;
+    if (vip > 0 && vipAct)
+        name = "<font color='" + std::string(vipColour) + "'>[VIP." + std::to_string(vip) + "]</font>" + name;
     const std::string tag = szAllinaceFlag.empty() ? "" : "[" + rt::TextMarkup::escape(szAllinaceFlag) + "]";
     return tag + name + "\n" + rt::TextMarkup::escape(szContents);
 }
 
-std::string ChatVo::getTime() const {
+std::string ChatVo::age() const {
     const double now = static_cast<double>(HeartBeat::getInstance().systemDate());
-    return "<font color='#ac2c2c'>" + engine::TimerUtils::getCurrentCompare(now, nSendTime * 1000.0) +
-           "</font>";
+    return engine::TimerUtils::getCurrentCompare(now, nSendTime * 1000.0);
+}
+
+std::string ChatVo::getTime() const {
+    return "<font color='#ac2c2c'>" + age() + "</font>";
 }
 
 }  // namespace game

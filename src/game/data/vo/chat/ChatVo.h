@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace game {
 
@@ -14,6 +15,8 @@ public:
     // The most characters of a ticker line's text (the markup not counted)
     // before it is cut and "..." follows.
     static constexpr size_t TICKER_CHARS = 30;
+    // The red of a VIP level in a chat line.
+    static constexpr const char* VIP_COLOUR = "#f00000";
 
     std::string szName;          // sender name
     std::string szAllinaceFlag;  // the sender's alliance initials; "" when none
@@ -30,15 +33,19 @@ public:
     uint32_t serverId = 0;  // the sender's home kingdom; 0 when not given
 
     bool isSystem() const { return nId == SYSTEM_ID; }
+    // The sender's home kingdom is known and is not the player's.
+    bool isOtherServer() const;
     // The sender as shown: the configured name of the system sender; a player
     // of another kingdom with "{kingdom}" before the name; else the name.
     std::string fullName() const;
     // One line of the HUD ticker, as markup. Player names, tags and texts are
     // escaped; unless `full`, text beyond TICKER_CHARS characters is cut.
     std::string getOutWord(bool full = false) const;
-    // The two lines (sender, then text) of the chat list, as markup.
-    std::string getWord() const;
-    // The message's age, as markup.
+    // The two lines (sender, then text) of the chat list, as markup, the VIP
+    // level in `vipColour` (the record's own red unless a view asks another).
+    std::string getWord(std::string_view vipColour = VIP_COLOUR) const;
+    // The line's age against the server clock, plain; getTime() is it in the age colour.
+    std::string age() const;
     std::string getTime() const;
 
 private:

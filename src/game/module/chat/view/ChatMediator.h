@@ -4,10 +4,13 @@
 
 namespace game {
 
-// The chat window's controller: the frame's back button closes it.
+// The chat panel's controller: the panel's close button closes it.
 class ChatMediator : public TitledFrameMediator {
 public:
     ChatMediator();
+
+protected:
+    void initialize() override;
 };
 
 }  // namespace game

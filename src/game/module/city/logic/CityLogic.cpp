@@ -10,6 +10,7 @@
 #include "game/common/EffectTotals.h"
 #include "game/core/ViewManager.h"
 #include "game/customUI/hint/HintView.h"
+#include "game/data/CityBuildings.h"
 #include "game/data/CityData.h"
 #include "game/data/MyStaticData.h"
 #include "game/data/UserAttrInfoType.h"
@@ -93,11 +94,7 @@ uint32_t CityLogic::getBuildingDataNum(uint32_t type) {
 }
 
 uint32_t CityLogic::getBuildTypeMaxLevel(uint32_t type) {
-    uint32_t level = 0;
-    if (auto* list = records())
-        for (const BuildDataVo& build : *list)
-            if (build.type == type) level = std::max(level, build.level);
-    return level;
+    return CityBuildings::maxLevel(type);
 }
 
 bool CityLogic::isHaveBuild(uint32_t type, int64_t level) {

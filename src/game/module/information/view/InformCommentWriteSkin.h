@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/customUI/Skin/PanelBaseSkin.h"
+#include "game/customUI/others/TextSendBox.h"
 #include "game/module/information/interfaces/IUserComment.h"
 #include "game/net/core/UInt64.h"
 #include "runtime/events/EventDispatcher.h"
@@ -42,9 +43,9 @@ public:
     void commentRefused() override;
 
     const std::shared_ptr<InformCommentWriteList>& list() const { return _list; }
-    const std::shared_ptr<rt::TextInput>& input() const { return _input; }
-    const std::shared_ptr<GreenButton>& sendButton() const { return _send; }
-    const std::shared_ptr<MoneyText>& counter() const { return _counter; }
+    const std::shared_ptr<rt::TextInput>& input() const { return _box->input(); }
+    const std::shared_ptr<GreenButton>& sendButton() const { return _box->sendButton(); }
+    const std::shared_ptr<MoneyText>& counter() const { return _box->counter(); }
     const std::shared_ptr<engine::JTextField>& banner() const { return _bannerText; }
     // Sends the box's text masked and empties the box.
     void onSend();
@@ -63,10 +64,7 @@ private:
     bool _registered = false;
     std::shared_ptr<engine::JTextField> _bannerText;
     std::shared_ptr<InformCommentWriteList> _list;
-    std::shared_ptr<rt::TextInput> _input;
-    std::shared_ptr<GreenButton> _send;
-    std::shared_ptr<MoneyText> _counter;
-    std::vector<rt::ScopedListener> _listeners;
+    std::shared_ptr<TextSendBox> _box;
     // The text last sent, until its answer.
     std::string _pending;
 };

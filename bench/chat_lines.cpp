@@ -1,0 +1,103 @@
+// The chat panel on the software renderer at 1136 x 640 over the sample UI
+// pack, world chat on screen: each frame a new line arrives in every channel
+// (world, alliance, a room, a private chat) as the line reader hands it on,
+// the world list is rebuilt with its 24 lines and the frame is drawn. The
+// other channels' lines wait as unread and raise the badges. Each frame must
+// stay within 16.7 ms.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "../tests/game/module/chat/view/ChatSamples.h"
+#include "SampleScene.h"
+#include "engine/core/GameConfig.h"
+#include "engine/core/Pools.h"
+#include "engine/loading/Resource.h"
+#include "engine/manager/PanelManager.h"
+#include "game/core/ViewManager.h"
+#include "game/data/CityData.h"
+#include "game/data/datas/ChatData.h"
+#include "game/data/vo/CityDataFull.h"
+#include "game/interfaceCore/InterFaceManager.h"
+#include "game/module/chat/interfaces/IChat.h"
+#include "game/module/chat/view/ChatList.h"
+#include "game/module/chat/view/ChatSkin.h"
+#include "runtime/display/Stage.h"
+#include "runtime/render/Renderer.h"
+
+namespace {
+
+constexpr int WIDTH = 1136, HEIGHT = 640;
+constexpr uint32_t OWN = 7, NOW = 1767225600;
+
+void pushToEveryChannel(benchmark::State& state) {
+    auto juggler = std::make_shared<rt::Juggler>();
+    if (!bench::setUpSampleScene(state, juggler)) return;
+    engine::Pools::swfAssetsManager = bench::loadSampleUiPack();
+    if (!engine::Pools::swfAssetsManager) {
+        state.SkipWithError("the sample UI pack did not load");
+        return;
+    }
+    engine::Pools::resource = std::make_shared<engine::Resource>();
+    engine::GameConfig::WIDTH_HEIGHT_RATIO = "169";
+    engine::StageConstants::stageWidth = WIDTH;
+    engine::StageConstants::stageHeight = HEIGHT;
+    if (!game::CityData::player) game::CityData::player = std::make_shared<game::PlayerVo>();
+    if (!game::CityData::cityDataFull) game::CityData::cityDataFull = std::make_shared<game::CityDataFull>();
+    game::CityData::cityDataFull->cityId = OWN;
+    game::CityData::player->allianceId = 41;
+    auto renderer = rt::Renderer::createOffscreen(WIDTH, HEIGHT);
+    auto stage = std::make_shared<rt::Stage>(WIDTH, HEIGHT, 0x101010);
+    auto windows = std::make_shared<rt::Sprite>();
+    stage->addChild(windows);
+    engine::PanelManager::resetForTests();
+    engine::PanelManager::instance().initParent(windows);
+    game::ViewManager::resetForTests();
+    game::ViewManager::instance().initialize();
+    const auto frame = [&] {
+        stage->advanceTime(1.0 / 60);
+        juggler->advanceTime(1.0 / 60);
+        renderer->renderStage(*stage);
+        renderer->flush();
+    };
+    chatsamples::fill(OWN, NOW);
+    auto chat = chatsamples::open(1, [&] {
+        for (int i = 0; i < 12; ++i) frame();
+    });
+    if (!chat) {
+        state.SkipWithError("the chat panel did not open");
+        return;
+    }
+    auto& store = game::ChatData::getInstance();
+    auto& observers = game::InterFaceManager::getInstance();
+    const struct {
+        uint32_t type, id;
+    } channels[] = {{1, 0}, {2, 0}, {3, chatsamples::ROOM}, {4, chatsamples::FRIEND}};
+    uint32_t n = 0;
+    for (auto _ : state) {
+        for (const auto& c : channels) {
+            auto vo = chatsamples::line(c.type, c.id, 70000 + n % 5, "Ann",
+                                        "Line " + std::to_string(n) + " of the evening's talk", 0, NOW);
+            vo->vip = n % 4;
+            vo->vipAct = true;
+            store.update(vo, true);
+            observers.update(&game::IChat::update, c.type, c.id);
+            ++n;
+        }
+        frame();
+    }
+    state.counters["rows"] = double(chat->list()->items().size());
+    state.counters["unread"] = double(store.getUnreadNum(2));
+    engine::PanelManager::instance().removeAllPanel();
+    game::ViewManager::resetForTests();
+    engine::PanelManager::resetForTests();
+    stage->dispose();
+    engine::Pools::swfAssetsManager.reset();
+    engine::Pools::isoAssetsManager.reset();
+    engine::Pools::movieClipManager.reset();
+}
+
+}  // namespace
+
+BENCHMARK(pushToEveryChannel)->Unit(benchmark::kMillisecond);
