@@ -20,7 +20,8 @@ rt::DisplayObjectPtr addGround(rt::DisplayObjectContainer& parent, const std::st
     return ground;
 }
 
-std::shared_ptr<engine::JIcon> addIconCell(rt::DisplayObjectContainer& parent, double x, double y, double size) {
+std::shared_ptr<engine::JIcon> addIconCell(rt::DisplayObjectContainer& parent, double x, double y,
+                                           double size) {
     if (auto ground = engine::SkinAssets::image("img_IconBg")) {
         ground->setWidth(size);
         ground->setHeight(size);

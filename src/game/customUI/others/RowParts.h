@@ -24,7 +24,8 @@ namespace game::RowParts {
 rt::DisplayObjectPtr addGround(rt::DisplayObjectContainer& parent, const std::string& skin, double width,
                                double height);
 // An icon cell: the "img_IconBg" square of `size` with an icon over it, at (x, y).
-std::shared_ptr<engine::JIcon> addIconCell(rt::DisplayObjectContainer& parent, double x, double y, double size);
+std::shared_ptr<engine::JIcon> addIconCell(rt::DisplayObjectContainer& parent, double x, double y,
+                                           double size);
 // An empty picture at (x, y), filled by its address later.
 std::shared_ptr<engine::JImage> addPicture(rt::DisplayObjectContainer& parent, double x, double y);
 // An empty left-aligned line of text at (x, y).
