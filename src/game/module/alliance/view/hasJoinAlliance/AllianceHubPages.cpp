@@ -2,6 +2,7 @@
 
 #include "game/module/alliance/logic/AllianceStaticType.h"
 #include "game/module/alliance/view/hasJoinAlliance/comment/AllianceCommentContentPage.h"
+#include "game/module/alliance/view/hasJoinAlliance/detail/AllianceDetailContentPage.h"
 #include "game/module/alliance/view/hasJoinAlliance/gift/AllianceGiftContentPage.h"
 #include "game/module/alliance/view/hasJoinAlliance/help/AllianceHelpPage.h"
 #include "game/module/alliance/view/hasJoinAlliance/manage/AllianceManagePage.h"
@@ -35,6 +36,8 @@ std::shared_ptr<engine::ViewBaseSkin> AllianceHubPages::make(uint32_t pageType, 
             return engine::ViewBaseSkin::create<AllianceGiftContentPage>(width, height);
         case AllianceStaticType::ALLIANCE_COMMENT:
             return engine::ViewBaseSkin::create<AllianceCommentContentPage>(width, height);
+        case AllianceStaticType::ALLIANCE_DEATAIL:
+            return engine::ViewBaseSkin::create<AllianceDetailContentPage>(width, height);
         default:
             return engine::ViewBaseSkin::create<engine::ViewBaseSkin>(width, height);
     }

@@ -84,7 +84,8 @@ void AllianceApplyCommentSkin::onSend() {
     if (text.empty()) return;
     AllianceNetLogic::sendAllianceComment(AllianceLogic::allianceId, text);
     if (auto bus = engine::Pools::eventDispatcher)
-        bus->dispatchEventWith(ViewManager::REMOVE_PANEL, false, PanelClass::of<AllianceApplyCommentMediator>());
+        bus->dispatchEventWith(ViewManager::REMOVE_PANEL, false,
+                               PanelClass::of<AllianceApplyCommentMediator>());
 }
 
 void AllianceApplyCommentSkin::dispose() {

@@ -54,8 +54,7 @@ void AllianceCommentContentListItem::initUI() {
     _icon->setX(PAD);
     _icon->setY((ROW_HEIGHT - CommentUint::SIZE) / 2);
     _title->addChild(_icon);
-    _iconListener =
-        _icon->addEventListener(engine::JUnit::TRIGGERED, [this](rt::Event&) { onIconTap(); });
+    _iconListener = _icon->addEventListener(engine::JUnit::TRIGGERED, [this](rt::Event&) { onIconTap(); });
     const double textWidth = std::max(1.0, _width - TEXT_X - PAD);
     _name = text(std::max(1.0, textWidth - AGE_WIDTH), NAME_HEIGHT, 22, rt::HAlign::Left);
     _name->setX(TEXT_X);
@@ -107,7 +106,8 @@ void AllianceCommentContentListItem::onIconTap() {
         AllianceSubManageMediator::INFO_PAGE,
         languageText("alliance.hasJoinAlliance.allianceManage.allianceZiliao"), vo->i64Data.low);
     if (auto bus = engine::Pools::eventDispatcher)
-        bus->dispatchEventWith(ViewManager::ADD_PANEL, false, std::static_pointer_cast<engine::Mediator>(profile));
+        bus->dispatchEventWith(ViewManager::ADD_PANEL, false,
+                               std::static_pointer_cast<engine::Mediator>(profile));
 }
 
 void AllianceCommentContentListItem::dispose() {
