@@ -63,7 +63,8 @@ protected:
         AlliancePanelFixture::SetUp();
         if (IsSkipped()) return;
         member(41, 3);
-        engine::Pools::languageWord = std::make_shared<rt::XmlTree>(rt::XmlTree::parse("<w><w>traitor</w></w>"));
+        engine::Pools::languageWord =
+            std::make_shared<rt::XmlTree>(rt::XmlTree::parse("<w><w>traitor</w></w>"));
         game::WordUtils::resetForTests();
         game::AllianceLogic::allianceId = ON_VIEW;
         game::AllianceLogic::allianceSend = false;
@@ -163,9 +164,15 @@ TEST_F(AllianceCommentBoardTest, TheAgeReadsByBand) {
     };
     const std::string w = WORDS;
     const Case cases[] = {
-        {0, w + "just"},           {120, w + "just"},         {179, w + "just"},
-        {180, "3" + w + "min"},    {3599, "59" + w + "min"},  {3600, "1" + w + "hours"},
-        {86399, "23" + w + "hours"}, {25 * 3600, "1" + w + "days"}, {10 * 86400, "10" + w + "days"},
+        {0, w + "just"},
+        {120, w + "just"},
+        {179, w + "just"},
+        {180, "3" + w + "min"},
+        {3599, "59" + w + "min"},
+        {3600, "1" + w + "hours"},
+        {86399, "23" + w + "hours"},
+        {25 * 3600, "1" + w + "days"},
+        {10 * 86400, "10" + w + "days"},
     };
     for (const Case& c : cases) store({.initials = "", .ageSeconds = c.seconds});
     // Tall enough for every row to be built.
