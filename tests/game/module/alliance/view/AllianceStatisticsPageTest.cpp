@@ -108,7 +108,8 @@ protected:
         ASSERT_TRUE(page->built());
     }
     const Lines& block(int i) const { return page->blocks()[size_t(i)]->lines(); }
-    static Lines labelled(const char* labels, std::string (*key)(char), const std::vector<std::string>& values) {
+    static Lines labelled(const char* labels, std::string (*key)(char),
+                          const std::vector<std::string>& values) {
         Lines out;
         for (size_t i = 0; labels[i]; ++i) out.push_back({key(labels[i]), values[i]});
         return out;
@@ -180,8 +181,8 @@ TEST_F(AllianceStatisticsPageTest, DataAndRankRowsTakeTheLineOfTheirPosition) {
     line(101, "7");
     line(103, "no");
     openBuilt();
-    EXPECT_EQ(block(1), labelled(NOMAL_LABELS, nomal,
-                                 {"11", "22", "33", "44", "55", "66", "77", "88", "99", "110"}));
+    EXPECT_EQ(block(1),
+              labelled(NOMAL_LABELS, nomal, {"11", "22", "33", "44", "55", "66", "77", "88", "99", "110"}));
     EXPECT_EQ(block(2), labelled(TOP_LABELS, top, {"7", "0", "no"}));
 }
 
