@@ -3,10 +3,13 @@
 // of the Wolves: the HUD's help icon opens the help page, one request is
 // helped and then all the others; the alliance panel's hub menu opens the
 // member list, where a member's pop-up and its rank picker demote Corwin.
+// The hub menu also opens the Wolves' comment board, where a comment is
+// written and the board asked again, and the alliance's statistics.
 // Set SARNHOLT_TEST_SHOTS to a folder to keep the pictures.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -19,6 +22,9 @@ namespace e2e {
 namespace {
 
 constexpr uint16_t ALLIANCE_MEMBER = 5101, ALLIANCE_MAIN = 5109, ALLIANCE_HELP = 5102, MEMBER_LIST = 5110;
+constexpr uint16_t BOARD = 5104, WRITE_COMMENT = 5105, STATISTICS = 5083;
+// The band of the hub menu shown between the main page's buttons and the gift bar (1136 x 640).
+constexpr double MENU_TOP = 430, MENU_BOTTOM = 505;
 constexpr uint32_t WOLVES = testpeer::PeerAlliance::SAMPLE_WOLVES;
 constexpr uint32_t CORWIN = 8003;
 
@@ -39,6 +45,19 @@ protected:
     size_t sent(uint16_t protocol) const { return peer->frameCount(testpeer::Role::Game, protocol); }
     void settleFew() {
         for (int i = 0; i < 5; ++i) ASSERT_TRUE(settle());
+    }
+    // Drags the hub menu, slowly so that it does not fling, until the row's middle lies in the
+    // band the menu shows above the gift bar, where a finger reaches it.
+    void bringIntoMenu(const std::string& row) {
+        for (int i = 0; i < 10; ++i) {
+            // The menu builds only the rows it shows: one not built yet lies further down.
+            const auto at = boundsOf(row);
+            const double middle = at ? at->y + at->height / 2 : MENU_BOTTOM;
+            if (at && middle >= MENU_TOP && middle < MENU_BOTTOM) return;
+            ASSERT_TRUE(command(middle < MENU_TOP ? "drag 585 430 585 500 600" : "drag 585 500 585 430 600"));
+            ASSERT_TRUE(settle());
+        }
+        FAIL() << row << " stays out of the menu's band";
     }
 };
 
@@ -107,6 +126,56 @@ TEST_F(AllianceHubRoadTest, HelpFromTheHudThenTheMemberListAndARankChange) {
     ASSERT_TRUE(until([&] { return world->alliance.members[2].rank == 2; }));
     EXPECT_FALSE(shownSoon("alliance:rankChange")) << "both dialogs close";
     settleFew();
+    ASSERT_NO_FATAL_FAILURE(endCleanly());
+}
+
+TEST_F(AllianceHubRoadTest, TheCommentBoardWithACommentWrittenThenTheStatistics) {
+    ASSERT_NO_FATAL_FAILURE(signInToCity());
+    ASSERT_TRUE(command("press button_Alliance"));
+    ASSERT_TRUE(shownSoon("alliance:hub0"));
+    settleFew();
+    ASSERT_NO_FATAL_FAILURE(bringIntoMenu("alliance:hub4"));
+    const size_t boards = sent(BOARD);
+    ASSERT_TRUE(command("press alliance:hub4"));
+    ASSERT_TRUE(until([&] { return sent(BOARD) == boards + 1; }));
+    EXPECT_EQ(bodyWord(bodies(BOARD).back(), 4), WOLVES);
+    ASSERT_TRUE(shownSoon("allianceCommentIcon")) << "the sample board's comments";
+    ASSERT_TRUE(shownSoon("allianceCommentWrite"));
+    settleFew();
+    shot("alliance-comments");
+
+    ASSERT_TRUE(command("press allianceCommentWrite"));
+    ASSERT_TRUE(pressWhenShown("allianceCommentInput"));
+    ASSERT_TRUE(command("type Hold the river"));
+    settleFew();
+    shot("alliance-comment-write");
+    const size_t writes = sent(WRITE_COMMENT);
+    ASSERT_TRUE(command("press allianceCommentSend"));
+    ASSERT_TRUE(until([&] { return sent(WRITE_COMMENT) == writes + 1; }));
+    EXPECT_EQ(bodyWord(bodies(WRITE_COMMENT).back(), 0), WOLVES);
+    EXPECT_EQ(bodyWord(bodies(WRITE_COMMENT).back(), 8) & 0xFFFF, 1u) << "5105 action 1 after the alliance";
+    ASSERT_TRUE(until([&] { return sent(BOARD) == boards + 2; })) << "the board asked again after the post";
+    const auto& board = world->comments.allianceBoards[WOLVES];
+    EXPECT_TRUE(
+        std::any_of(board.begin(), board.end(), [](const auto& c) { return c.text == "Hold the river"; }));
+    EXPECT_FALSE(shownSoon("allianceCommentSend")) << "the write panel closes at once";
+    settleFew();
+    shot("alliance-comments-after");
+
+    ASSERT_TRUE(command("press btn_back"));
+    if (!shownSoon("alliance:hub0") && !shownSoon("alliance:hub4")) {
+        ASSERT_TRUE(command("press button_Alliance"));
+    }
+    settleFew();
+    ASSERT_NO_FATAL_FAILURE(bringIntoMenu("alliance:hub6"));
+    const size_t statistics = sent(STATISTICS), lists = sent(MEMBER_LIST);
+    ASSERT_TRUE(command("press alliance:hub6"));
+    ASSERT_TRUE(until([&] { return sent(STATISTICS) == statistics + 1 && sent(MEMBER_LIST) == lists + 1; }));
+    const auto asked = bodies(STATISTICS).back();
+    EXPECT_EQ(bodyAction(asked), 2u);
+    EXPECT_EQ(bodyWord(asked, 4), WOLVES);
+    settleFew();
+    shot("alliance-statistics");
     ASSERT_NO_FATAL_FAILURE(endCleanly());
 }
 

@@ -306,7 +306,16 @@
 #include "game/module/alliance/view/hasJoinAlliance/AllianceDetailPageContentSkin.h"
 #include "game/module/alliance/view/hasJoinAlliance/members/AllianceMemberContentPage.h"
 #include "game/module/alliance/view/hasJoinAlliance/members/AllianceMemberListItem.h"
+// The alliance comment board and statistics pages.
+#include "game/data/datas/StatisticsInfoData.h"
+#include "game/module/alliance/data/AllianceQueryCommentInfoData.h"
+#include "game/module/alliance/interfaces/IAllianceComment.h"
+#include "game/module/alliance/interfaces/IAllianceDetail.h"
+#include "game/module/alliance/view/hasJoinAlliance/comment/AllianceApplyCommentMediator.h"
+#include "game/module/alliance/view/hasJoinAlliance/comment/AllianceApplyCommentSkin.h"
+#include "game/module/alliance/view/hasJoinAlliance/detail/AllianceDetailContentPage.h"
 #include "game/module/alliance/view/hasJoinAlliance/members/AllianceMemberManageSummonPage.h"
+#include "runtime/controls/TextInput.h"
 
 // The player information views.
 #include "../game/module/chat/view/ChatSamples.h"
@@ -1191,6 +1200,11 @@ protected:
             {"alliance-members", [this] { allianceMembers(0); }},
             {"alliance-member-actions", [this] { allianceMembers(1); }},
             {"alliance-rank-picker", [this] { allianceMembers(2); }},
+            // The Wolves' comment board (alliance and player rows, ages of every band), its write
+            // panel with a comment typed, and the statistics page.
+            {"alliance-comments", [this] { allianceComments(false); }},
+            {"alliance-comment-write", [this] { allianceComments(true); }},
+            {"alliance-statistics", [this] { allianceStatistics(); }},
         };
     }
     // The chat panel on a channel of the sample lines, as a member of the Wolves of rank 5.
@@ -1496,6 +1510,68 @@ protected:
                 alert ? std::dynamic_pointer_cast<game::AllianceMemberManageSummonPage>(alert->itemRender())
                       : nullptr;
             if (actions && dialogs == 2) tap(actions->rankButton());
+        });
+    }
+    // Hub page 4 with the sample board; with `write`, the write panel over it.
+    void allianceComments(bool write) {
+        asWolf(3, [this, write] {
+            panel<game::AllianceDetailPageContentMediator>(game::AllianceStaticType::ALLIANCE_COMMENT);
+            struct Row {
+                const char *initials, *name, *allianceName, *text;
+                uint32_t face, icon, age;
+            };
+            const Row rows[] = {
+                {"", "Aldric", "", "Welcome to the Wolves. Meet at the river gate at dawn.", 2, 0, 60},
+                {"NRD", "Sten", "Nordwacht", "Good luck at the river.", 3, 2, 40 * 60},
+                {"", "Brenna", "", "Thanks for the wood!", 4, 0, 5 * 3600},
+                {"RVN", "Mara", "Ravens", "We will trade iron for stone.", 5, 3, 3 * 86400}};
+            auto& board = game::AllianceQueryCommentInfoData::getInstance();
+            board.dataDispose();
+            board.ensureList();
+            const auto now = uint32_t(game::HeartBeat::getInstance().systemDate() / 1000);
+            uint32_t writer = 8001;
+            for (const Row& r : rows) {
+                auto vo = std::make_shared<game::AllianceQueryCommentReceiveVo>();
+                vo->szInitails = r.initials;
+                vo->szName = r.name;
+                vo->szAllianceName = r.allianceName;
+                vo->szComment = r.text;
+                vo->nLookface = r.face;
+                vo->sAllianceIcon = r.icon;
+                vo->nTime = now - r.age;
+                vo->i64CommentorID = game::UInt64(writer++, 0);
+                vo->i64Data = game::UInt64(41, 0);
+                board.upDate(vo);
+            }
+            game::InterFaceManager::getInstance().update(&game::IAllianceComment::update);
+            if (!write) return;
+            engine::Pools::eventDispatcher->dispatchEventWith(
+                game::ViewManager::ADD_PANEL, false,
+                game::PanelClass::of<game::AllianceApplyCommentMediator>());
+            frame();
+            if (auto writer = openPanel<game::AllianceApplyCommentMediator>())
+                writer->writer()->input()->insertText("Hold the river until the Ravens come");
+        });
+    }
+    // Hub page 6 of the Wolves: the sample members, every data line and three top-list places.
+    void allianceStatistics() {
+        asWolf(3, [this] {
+            panel<game::AllianceDetailPageContentMediator>(game::AllianceStaticType::ALLIANCE_DEATAIL);
+            alliancehubsamples::members(ownId());
+            auto& lines = game::StatisticsInfoData::getInstance();
+            lines.clearAllianceData();
+            const std::pair<uint32_t, const char*> held[] = {
+                {1, "15230"}, {2, "4210"}, {3, "37"},       {4, "5"},   {5, "22"}, {6, "3"},   {7, "118"},
+                {8, "64"},    {9, "903"},  {10, "2500000"}, {101, "4"}, {102, ""}, {103, "12"}};
+            for (const auto& h : held) {
+                auto vo = std::make_shared<game::StatisticsVo>();
+                vo->nType = h.first;
+                // An unranked place (999999) reads as its word, as the reply's reader writes it.
+                vo->i64Data = *h.second ? h.second : game::TypeTexts::word("no");
+                lines.updataAllianceData(vo);
+            }
+            frame(game::AllianceDetailContentPage::BUILD_DELAY);
+            game::InterFaceManager::getInstance().update(&game::IAllianceDetail::updateDetail, 1);
         });
     }
     // The economy buildings on their slots, their rows and panels, the sample's plans and an

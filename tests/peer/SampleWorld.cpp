@@ -5,6 +5,7 @@
 #include "peer/PeerAcademy.h"
 #include "peer/PeerAllianceRequests.h"
 #include "peer/PeerAllianceShops.h"
+#include "peer/PeerAllianceStatistics.h"
 #include "peer/PeerCampaign.h"
 #include "peer/PeerChatRooms.h"
 #include "peer/PeerJoinAward.h"
@@ -196,6 +197,8 @@ SampleWorld::SampleWorld(TestPeer& peer, PeerPlayerState& playerState)
     // The alliance gifts in every state, the loyalty and honor shops, wishes and records.
     PeerAllianceShops::giveSampleAccount(alliance, allianceLists, allianceServices, economy.shop, playerState,
                                          static_cast<uint32_t>(peer.options().serverTimeMs / 1000));
+    // The alliance statistics page's lines.
+    PeerAllianceStatistics::giveSampleAccount(economy.rankings);
 }
 
 void SampleWorld::giveChatAndMail(uint32_t nowSeconds) {

@@ -8,6 +8,7 @@
 #include "engine/display/SkinAssets.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/button/RedButton.h"
+#include "game/customUI/others/RowParts.h"
 #include "game/data/datas/map/PosCollectData.h"
 #include "game/module/collect/logic/PosCollectLogic.h"
 #include "game/module/collect/view/PosCollectRender.h"
@@ -33,33 +34,12 @@ PosCollectShowPageItem::~PosCollectShowPageItem() = default;
 
 void PosCollectShowPageItem::initUI() {
     engine::JOpenListItem::initUI();
-    if (auto bg = engine::SkinAssets::s9("s9_heroReviveBg", _width, ROW_HEIGHT - 4)) _title->addChild(bg);
-    if (auto ground = engine::SkinAssets::image("img_IconBg")) {
-        ground->setWidth(ICON_SIZE);
-        ground->setHeight(ICON_SIZE);
-        ground->setX(PAD);
-        ground->setY(PAD);
-        _title->addChild(ground);
-    }
-    _icon = engine::JUnit::create<engine::JIcon>();
-    _icon->setTouchable(false);
-    _icon->setX(PAD);
-    _icon->setY(PAD);
-    _title->addChild(_icon);
+    RowParts::addGround(*_title, "s9_heroReviveBg", _width, ROW_HEIGHT - 4);
+    _icon = RowParts::addIconCell(*_title, PAD, PAD, ICON_SIZE);
     const double textX = PAD + ICON_SIZE + PAD;
     const double textWidth = _width - textX - PAD;
-    _name = std::make_shared<engine::JTextField>(textWidth, 40, "", NAME_COLOUR);
-    _name->setFontSize(24);
-    _name->setHAlign(rt::HAlign::Left);
-    _name->setX(textX);
-    _name->setY(PAD);
-    _title->addChild(_name);
-    _address = std::make_shared<engine::JTextField>(textWidth, 40, "", ADDRESS_COLOUR);
-    _address->setFontSize(20);
-    _address->setHAlign(rt::HAlign::Left);
-    _address->setX(textX);
-    _address->setY(PAD + 48);
-    _title->addChild(_address);
+    _name = RowParts::addLine(*_title, textX, PAD, textWidth, 40, 24, NAME_COLOUR);
+    _address = RowParts::addLine(*_title, textX, PAD + 48, textWidth, 40, 20, ADDRESS_COLOUR);
     const double bandY = ROW_HEIGHT - BAND_HEIGHT - 6;
     auto band = std::make_shared<rt::Quad>(_width - 2 * PAD, BAND_HEIGHT, 0x000000);
     band->setAlpha(0.4);

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/customUI/others/DetailBlocks.h"
 #include "game/module/hero/logic/HeroLogic.h"
 
 namespace game {
@@ -20,11 +21,7 @@ public:
         std::string title;
     };
     // A line as shown: the label and the value text.
-    struct Line {
-        std::string label;
-        std::string value;
-        bool operator==(const Line&) const = default;
-    };
+    using Line = DetailLine;
 
     // The sections of `cityDetail.titles`, in document order.
     static std::vector<Section> getCityDetailTitle();

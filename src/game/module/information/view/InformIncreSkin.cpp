@@ -2,10 +2,10 @@
 
 #include "engine/configs/StageConstants.h"
 #include "engine/display/JScrollContainer.h"
+#include "game/customUI/others/DetailBlocks.h"
 #include "game/module/hero/logic/HeroLogic.h"
 #include "game/module/hero/view/HeroInfoDetailPage.h"
 #include "game/module/information/logic/InformationDetailLogic.h"
-#include "game/module/information/view/DetailBlocks.h"
 #include "game/utils/WaitHint.h"
 #include "runtime/anim/DelayedCall.h"
 #include "runtime/anim/Juggler.h"

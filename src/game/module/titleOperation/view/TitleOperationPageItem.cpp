@@ -8,6 +8,7 @@
 #include "game/configs/database/vo/TitleOperationCfgVo.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/button/RedButton.h"
+#include "game/customUI/others/RowParts.h"
 #include "game/data/datas/TitleOperationInfoData.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/module/titleOperation/logic/TitleOperationLogic.h"
@@ -23,15 +24,6 @@ constexpr double PAD = 16;
 constexpr uint32_t NAME_COLOUR = 0xFFE27A;
 constexpr uint32_t TEXT_COLOUR = 0xFFFFFF;
 
-std::shared_ptr<engine::JTextField> line(double width, double height, uint32_t colour, double size) {
-    auto field = std::make_shared<engine::JTextField>(width, height, "", colour);
-    field->setFontSize(size);
-    field->setHAlign(rt::HAlign::Left);
-    field->setVAlign(rt::VAlign::Top);
-    field->setTouchable(false);
-    return field;
-}
-
 }  // namespace
 
 TitleOperationPageItem::TitleOperationPageItem(double width, uint32_t playerId)
@@ -41,33 +33,16 @@ TitleOperationPageItem::~TitleOperationPageItem() = default;
 
 void TitleOperationPageItem::initUI() {
     engine::JOpenListItem::initUI();
-    if (auto bg = engine::SkinAssets::s9("s9_heroReviveBg", _width, ROW_HEIGHT - 4)) _title->addChild(bg);
-    if (auto ground = engine::SkinAssets::image("img_IconBg")) {
-        ground->setWidth(ICON_SIZE);
-        ground->setHeight(ICON_SIZE);
-        ground->setX(PAD);
-        ground->setY(PAD);
-        _title->addChild(ground);
-    }
-    _icon = engine::JUnit::create<engine::JIcon>();
-    _icon->setTouchable(false);
-    _icon->setX(PAD);
-    _icon->setY(PAD);
-    _title->addChild(_icon);
+    RowParts::addGround(*_title, "s9_heroReviveBg", _width, ROW_HEIGHT - 4);
+    _icon = RowParts::addIconCell(*_title, PAD, PAD, ICON_SIZE);
     const double textX = PAD + ICON_SIZE + PAD;
     const double textWidth = _width - textX - BUTTON_WIDTH - 2 * PAD;
-    _name = line(textWidth, 34, NAME_COLOUR, 24);
-    _name->setX(textX);
-    _name->setY(PAD);
-    _title->addChild(_name);
-    _holder = line(textWidth, 30, TEXT_COLOUR, 20);
-    _holder->setX(textX);
-    _holder->setY(PAD + 38);
-    _title->addChild(_holder);
-    _effect = line(_width - textX - PAD, ROW_HEIGHT - PAD - 76, TEXT_COLOUR, 18);
-    _effect->setX(textX);
-    _effect->setY(PAD + 72);
-    _title->addChild(_effect);
+    _name = RowParts::addLine(*_title, textX, PAD, textWidth, 34, 24, NAME_COLOUR);
+    _holder = RowParts::addLine(*_title, textX, PAD + 38, textWidth, 30, 20, TEXT_COLOUR);
+    // The effect runs over several lines from its top.
+    _effect = RowParts::addLine(*_title, textX, PAD + 72, _width - textX - PAD, ROW_HEIGHT - PAD - 76, 18,
+                                TEXT_COLOUR);
+    for (const auto& field : {_name, _holder, _effect}) field->setVAlign(rt::VAlign::Top);
     _give = std::make_shared<GreenButton>(TypeTexts::word("titleOperation.titleOperation1"), BUTTON_WIDTH,
                                           BUTTON_HEIGHT);
     _take = std::make_shared<RedButton>(TypeTexts::word("titleOperation.titleOperation5"), BUTTON_WIDTH,

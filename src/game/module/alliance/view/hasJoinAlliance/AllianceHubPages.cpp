@@ -1,6 +1,8 @@
 #include "game/module/alliance/view/hasJoinAlliance/AllianceHubPages.h"
 
 #include "game/module/alliance/logic/AllianceStaticType.h"
+#include "game/module/alliance/view/hasJoinAlliance/comment/AllianceCommentContentPage.h"
+#include "game/module/alliance/view/hasJoinAlliance/detail/AllianceDetailContentPage.h"
 #include "game/module/alliance/view/hasJoinAlliance/gift/AllianceGiftContentPage.h"
 #include "game/module/alliance/view/hasJoinAlliance/help/AllianceHelpPage.h"
 #include "game/module/alliance/view/hasJoinAlliance/manage/AllianceManagePage.h"
@@ -32,6 +34,10 @@ std::shared_ptr<engine::ViewBaseSkin> AllianceHubPages::make(uint32_t pageType, 
             return engine::ViewBaseSkin::create<AllianceManagePage>(width, height);
         case AllianceStaticType::ALLIANCE_GIFT:
             return engine::ViewBaseSkin::create<AllianceGiftContentPage>(width, height);
+        case AllianceStaticType::ALLIANCE_COMMENT:
+            return engine::ViewBaseSkin::create<AllianceCommentContentPage>(width, height);
+        case AllianceStaticType::ALLIANCE_DEATAIL:
+            return engine::ViewBaseSkin::create<AllianceDetailContentPage>(width, height);
         default:
             return engine::ViewBaseSkin::create<engine::ViewBaseSkin>(width, height);
     }

@@ -8,6 +8,7 @@
 #include "engine/display/SkinAssets.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/button/RedButton.h"
+#include "game/customUI/others/RowParts.h"
 #include "game/module/alliance/data/AllianceRequestListData.h"
 #include "game/module/alliance/logic/AllianceNetLogic.h"
 #include "game/module/hero/logic/HeroLogic.h"
@@ -35,24 +36,12 @@ AllianceRequestListData::Request recordOf(uint32_t id) {
 
 void AllianceInviteListItem::initUI() {
     engine::JOpenListItem::initUI();
-    auto bg = engine::SkinAssets::s9("s9_TimeQueueItemBg", _width, HEIGHT);
-    bg->setTouchable(false);
-    _title->addChild(bg);
-    _icon = std::make_shared<engine::JImage>();
-    _icon->setTouchable(false);
-    _icon->setX(SIDE);
-    _icon->setY((HEIGHT - ICON) / 2);
-    _title->addChild(_icon);
+    RowParts::addGround(*_title, "s9_TimeQueueItemBg", _width, HEIGHT);
+    _icon = RowParts::addPicture(*_title, SIDE, (HEIGHT - ICON) / 2);
     const double left = SIDE + ICON + SIDE;
     const double textWidth = std::max(1.0, _width - left - BUTTON_WIDTH - 2 * SIDE);
     auto text = [&](double y, double size, uint32_t colour) {
-        auto field = engine::JTextField::line(textWidth, LINE, size, colour);
-        field->setHAlign(rt::HAlign::Left);
-        field->setX(left);
-        field->setY(y);
-        field->setTouchable(false);
-        _title->addChild(field);
-        return field;
+        return RowParts::addLine(*_title, left, y, textWidth, LINE, size, colour);
     };
     _name = text(8, 20, GOLD);
     for (size_t i = 0; i < _values.size(); ++i) _values[i] = text(8 + LINE * double(i + 1), 16, PALE);

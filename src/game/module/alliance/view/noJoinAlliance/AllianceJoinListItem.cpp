@@ -8,6 +8,7 @@
 #include "engine/display/SkinAssets.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/others/JSrocllText.h"
+#include "game/customUI/others/RowParts.h"
 #include "game/data/CityData.h"
 #include "game/data/datas/alliancedata/AllianceListRespondInfoData.h"
 #include "game/data/datas/alliancedata/AllianceSearchInfoData.h"
@@ -34,26 +35,15 @@ constexpr const char* NO_HEADLINE = "0";
 
 void AllianceJoinListItem::initUI() {
     engine::JOpenListItem::initUI();
-    auto bg = engine::SkinAssets::s9("s9_TimeQueueItemBg", _width, HEIGHT);
-    bg->setTouchable(false);
-    _title->addChild(bg);
-    _icon = std::make_shared<engine::JImage>();
-    _icon->setTouchable(false);
-    _icon->setX(SIDE);
-    _icon->setY((HEIGHT - ICON_SIZE) / 2);
-    _title->addChild(_icon);
+    RowParts::addGround(*_title, "s9_TimeQueueItemBg", _width, HEIGHT);
+    _icon = RowParts::addPicture(*_title, SIDE, (HEIGHT - ICON_SIZE) / 2);
     // Two columns of texts between the emblem and the button; the wider one
     // on the left takes the long numbers.
     const double left = SIDE + ICON_SIZE + SIDE;
     const double textWidth = std::max(1.0, _width - left - BUTTON_WIDTH - 2 * SIDE);
     const double column = textWidth * 0.6;
     auto text = [&](double x, double y, double width, double size, uint32_t colour = PALE) {
-        auto field = engine::JTextField::line(width, LINE_HEIGHT, size, colour);
-        field->setHAlign(rt::HAlign::Left);
-        field->setX(x);
-        field->setY(y);
-        _title->addChild(field);
-        return field;
+        return RowParts::addLine(*_title, x, y, width, LINE_HEIGHT, size, colour);
     };
     _name = text(left, 10, column, 20, GOLD);
     // The headline scrolls beside the name.

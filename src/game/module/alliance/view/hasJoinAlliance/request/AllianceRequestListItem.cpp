@@ -9,6 +9,7 @@
 #include "engine/display/SkinAssets.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/button/RedButton.h"
+#include "game/customUI/others/RowParts.h"
 #include "game/data/datas/SearchPlayInfoData.h"
 #include "game/module/alliance/data/AllianceRequestListData.h"
 #include "game/module/alliance/logic/AllianceNetLogic.h"
@@ -64,9 +65,7 @@ std::string word(const std::string& key) {
 
 void AllianceRequestListItem::initUI() {
     engine::JOpenListItem::initUI();
-    auto bg = engine::SkinAssets::s9("s9_TimeQueueItemBg", _width, HEIGHT);
-    bg->setTouchable(false);
-    _title->addChild(bg);
+    RowParts::addGround(*_title, "s9_TimeQueueItemBg", _width, HEIGHT);
     auto frame = engine::SkinAssets::s9("s9_FrameRect", PORTRAIT + 8, PORTRAIT + 8);
     if (frame) {
         frame->setTouchable(false);
@@ -74,21 +73,11 @@ void AllianceRequestListItem::initUI() {
         frame->setY((HEIGHT - PORTRAIT) / 2 - 4);
         _title->addChild(frame);
     }
-    _portrait = std::make_shared<engine::JImage>();
-    _portrait->setTouchable(false);
-    _portrait->setX(SIDE);
-    _portrait->setY((HEIGHT - PORTRAIT) / 2);
-    _title->addChild(_portrait);
+    _portrait = RowParts::addPicture(*_title, SIDE, (HEIGHT - PORTRAIT) / 2);
     const double left = 2 * SIDE + PORTRAIT;
     const double textWidth = std::max(1.0, _width - left - BUTTON_WIDTH - 2 * SIDE);
     auto text = [&](double y, double size, uint32_t colour) {
-        auto field = engine::JTextField::line(textWidth, LINE, size, colour);
-        field->setHAlign(rt::HAlign::Left);
-        field->setX(left);
-        field->setY(y);
-        field->setTouchable(false);
-        _title->addChild(field);
-        return field;
+        return RowParts::addLine(*_title, left, y, textWidth, LINE, size, colour);
     };
     _name = text(10, 20, GOLD);
     _signature = text(10 + LINE, 16, PALE);

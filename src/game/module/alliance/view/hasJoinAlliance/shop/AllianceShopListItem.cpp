@@ -8,6 +8,7 @@
 #include "game/common/ItemTexts.h"
 #include "game/configs/ItemCfgLogic.h"
 #include "game/customUI/button/GreenButton.h"
+#include "game/customUI/others/RowParts.h"
 #include "game/customUI/unit/ItemUnit.h"
 #include "game/data/datas/ShopInfoData.h"
 #include "game/data/type/CdFlag.h"
@@ -29,9 +30,7 @@ constexpr double SIDE = 12, PRICE_ICON = 30;
 
 void AllianceShopListItem::initUI() {
     engine::JOpenListItem::initUI();
-    auto bg = engine::SkinAssets::s9("s9_TimeQueueItemBg", _width, HEIGHT);
-    bg->setTouchable(false);
-    _title->addChild(bg);
+    RowParts::addGround(*_title, "s9_TimeQueueItemBg", _width, HEIGHT);
     _icon = engine::JUnit::create<ItemUnit>();
     _icon->setTouchable(false);
     _icon->setX(SIDE);
@@ -43,19 +42,9 @@ void AllianceShopListItem::initUI() {
     _title->addChild(_stock);
     const double left = _icon->x() + _icon->width() + SIDE;
     const double textWidth = std::max(1.0, _width - left - BUTTON_WIDTH - 2 * SIDE);
-    _name = engine::JTextField::line(textWidth, 30, 20, GOLD);
-    _name->setHAlign(rt::HAlign::Left);
-    _name->setX(left);
-    _name->setY(SIDE);
-    _title->addChild(_name);
-    _des = std::make_shared<engine::JTextField>(textWidth, HEIGHT - 60, "", PALE);
-    _des->setFontSize(16);
-    _des->setHAlign(rt::HAlign::Left);
+    _name = RowParts::addLine(*_title, left, SIDE, textWidth, 30, 20, GOLD);
+    _des = RowParts::addLine(*_title, left, SIDE + 36, textWidth, HEIGHT - 60, 16, PALE);
     _des->setVAlign(rt::VAlign::Top);
-    _des->setTouchable(false);
-    _des->setX(left);
-    _des->setY(SIDE + 36);
-    _title->addChild(_des);
     _buy = std::make_shared<GreenButton>(languageText("shopBag.buy") + "\n ", BUTTON_WIDTH, BUTTON_HEIGHT);
     _buy->setCoolDown(engine::JButton::LATE_COOL_DOWN);
     _buy->setCdFlag(CdFlag::BUY);

@@ -10,6 +10,7 @@
 #include "game/configs/ItemCfgLogic.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/others/JTips.h"
+#include "game/customUI/others/RowParts.h"
 #include "game/customUI/unit/ItemUnit.h"
 #include "game/data/CityData.h"
 #include "game/data/type/CdFlag.h"
@@ -46,9 +47,7 @@ std::string ownCityName() {
 
 void AllianceShopShowListItem::initUI() {
     engine::JOpenListItem::initUI();
-    auto bg = engine::SkinAssets::s9("s9_TimeQueueItemBg", _width, _height);
-    bg->setTouchable(false);
-    _title->addChild(bg);
+    RowParts::addGround(*_title, "s9_TimeQueueItemBg", _width, _height);
     _icon = engine::JUnit::create<ItemUnit>();
     _icon->setX(SIDE);
     _icon->setY(std::max(0.0, (_height - _icon->height()) / 2));
@@ -63,19 +62,9 @@ void AllianceShopShowListItem::initUI() {
     _icon->addChild(_badge);
     const double left = _icon->x() + _icon->width() + SIDE;
     const double textWidth = std::max(1.0, _width - left - BUTTON_WIDTH - 2 * SIDE);
-    _name = engine::JTextField::line(textWidth, 30, 20, GOLD);
-    _name->setHAlign(rt::HAlign::Left);
-    _name->setX(left);
-    _name->setY(SIDE);
-    _title->addChild(_name);
-    _des = std::make_shared<engine::JTextField>(textWidth, _height - 50, "", PALE);
-    _des->setFontSize(16);
-    _des->setHAlign(rt::HAlign::Left);
+    _name = RowParts::addLine(*_title, left, SIDE, textWidth, 30, 20, GOLD);
+    _des = RowParts::addLine(*_title, left, SIDE + 34, textWidth, _height - 50, 16, PALE);
     _des->setVAlign(rt::VAlign::Top);
-    _des->setTouchable(false);
-    _des->setX(left);
-    _des->setY(SIDE + 34);
-    _title->addChild(_des);
     _button = std::make_shared<GreenButton>(word("addWish"), BUTTON_WIDTH, BUTTON_HEIGHT);
     _button->setCoolDown(engine::JButton::LATE_COOL_DOWN);
     _button->setCdFlag(CdFlag::BUY);

@@ -4,13 +4,18 @@
 #include <string>
 #include <vector>
 
-#include "game/module/information/logic/InformationDetailLogic.h"
-
 namespace rt {
 class Sprite;
 }
 
 namespace game {
+
+// A line of a block: the label and the value text.
+struct DetailLine {
+    std::string label;
+    std::string value;
+    bool operator==(const DetailLine&) const = default;
+};
 
 // The titled blocks of labelled numbers that the statistics list and the
 // bonus breakdown share: a red ribbon with the title, then lines 50 high
@@ -24,7 +29,7 @@ public:
 
     // Adds one block to `into` at `y` and gives the y below it.
     static double stack(rt::Sprite& into, double width, double y, const std::string& title,
-                        const std::vector<InformationDetailLogic::Line>& lines);
+                        const std::vector<DetailLine>& lines);
 };
 
 }  // namespace game

@@ -1,4 +1,4 @@
-#include "game/module/information/view/DetailBlocks.h"
+#include "game/customUI/others/DetailBlocks.h"
 
 #include <cmath>
 
@@ -33,7 +33,7 @@ std::shared_ptr<engine::JTextField> cell(double width, const std::string& text, 
 }  // namespace
 
 double DetailBlocks::stack(rt::Sprite& into, double width, double y, const std::string& title,
-                           const std::vector<InformationDetailLogic::Line>& lines) {
+                           const std::vector<DetailLine>& lines) {
     const double rowWidth = width - 2 * MARGIN;
     auto ribbon = std::make_shared<TitleRed>(title, rowWidth, rowWidth / 2);
     ribbon->setX(MARGIN);

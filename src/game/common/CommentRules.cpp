@@ -1,4 +1,4 @@
-#include "game/module/information/view/CommentRules.h"
+#include "game/common/CommentRules.h"
 
 #include "engine/utils/TimerUtils.h"
 #include "game/common/HeartBeat.h"
