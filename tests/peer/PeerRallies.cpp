@@ -43,7 +43,8 @@ PeerRallies::PeerRallies(TestPeer& peer, PeerMap& map, PeerItems& items)
     _mapRally = peer.handler(Role::Game, WAR_MASS);
     peer.setHandler(Role::Game, MARCH_OPERATE,
                     [this](PeerConnection& c, const ReceivedFrame& f) { answerMarch(c, f); });
-    peer.setHandler(Role::Game, WAR_MASS, [this](PeerConnection& c, const ReceivedFrame& f) { answerRally(c, f); });
+    peer.setHandler(Role::Game, WAR_MASS,
+                    [this](PeerConnection& c, const ReceivedFrame& f) { answerRally(c, f); });
 }
 
 uint32_t PeerRallies::now() const {
@@ -56,7 +57,8 @@ uint32_t PeerRallies::playerCity() const {
 }
 
 PeerRally* PeerRallies::rally(uint64_t id) {
-    auto found = std::find_if(_map.rallies.begin(), _map.rallies.end(), [&](const auto& r) { return r.id == id; });
+    auto found =
+        std::find_if(_map.rallies.begin(), _map.rallies.end(), [&](const auto& r) { return r.id == id; });
     return found == _map.rallies.end() ? nullptr : &*found;
 }
 
@@ -127,9 +129,11 @@ void PeerRallies::giveSampleAccount(uint32_t nowSeconds) {
                             .targetX = uint16_t(defended ? defended->x : 0),
                             .targetY = uint16_t(defended ? defended->y : 0)});
     if (defended)
-        stationed[SAMPLE_DEFENDED] = {{march(33101, REINFORCE, 8003, "Corwin", 800, 3), {{1001, 500}, {2001, 300}}}};
-    stationed[own] = {{march(SAMPLE_STATIONED_FIRST, REINFORCE, 8005, "Edric", 300, 2), {{1001, 200}, {3001, 100}}},
-                      {march(SAMPLE_STATIONED_FIRST + 1, REINFORCE, 8001, "Aldric", 200, 1), {{2001, 200}}}};
+        stationed[SAMPLE_DEFENDED] = {
+            {march(33101, REINFORCE, 8003, "Corwin", 800, 3), {{1001, 500}, {2001, 300}}}};
+    stationed[own] = {
+        {march(SAMPLE_STATIONED_FIRST, REINFORCE, 8005, "Edric", 300, 2), {{1001, 200}, {3001, 100}}},
+        {march(SAMPLE_STATIONED_FIRST + 1, REINFORCE, 8001, "Aldric", 200, 1), {{2001, 200}}}};
 }
 
 void PeerRallies::tick() {
@@ -237,7 +241,8 @@ void PeerRallies::answerRally(PeerConnection& c, const ReceivedFrame& f) {
     PeerRally* r = rally(id);
     if (!r || r->list != ATTACK) return _mapRally(c, f);  // the map's refusal
     if (r->state != GATHERING) return c.send(PeerMap::rallyFrame(action, RALLY_LEFT, 0, id, {}));
-    if (!_items.spendOrBuy(c, SLOT_ITEM, 0)) return c.send(PeerMap::rallyFrame(action, NO_SLOT_ITEM, 0, id, {}));
+    if (!_items.spendOrBuy(c, SLOT_ITEM, 0))
+        return c.send(PeerMap::rallyFrame(action, NO_SLOT_ITEM, 0, id, {}));
     _mapRally(c, f);
 }
 

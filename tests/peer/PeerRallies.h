@@ -36,9 +36,9 @@ class PeerRallies {
 public:
     // Result codes of refused requests (beside the map's).
     static constexpr uint16_t NO_RALLY = PeerMap::NO_OBJECT;
-    static constexpr uint16_t RALLY_LEFT = 12;   // the rally marches already
-    static constexpr uint16_t RALLY_FULL = 13;   // no free slot, or no room for the troops
-    static constexpr uint16_t JOINED = 14;       // the player has a march there already
+    static constexpr uint16_t RALLY_LEFT = 12;    // the rally marches already
+    static constexpr uint16_t RALLY_FULL = 13;    // no free slot, or no room for the troops
+    static constexpr uint16_t JOINED = 14;        // the player has a march there already
     static constexpr uint16_t NO_SLOT_ITEM = 15;  // neither the item nor the gold for it
 
     static constexpr uint32_t ATTACK = 1, DEFENCE = 2;
