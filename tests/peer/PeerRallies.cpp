@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "peer/PeerFrames.h"
 #include "peer/PeerItems.h"
 #include "peer/PeerRequest.h"
 #include "peer/TestPeer.h"
@@ -19,6 +20,8 @@ constexpr uint16_t RALLY_BEGIN = 10, RALLY_ONE = 11, RALLY_END = 12;
 // 5214: a slot added, a rally gone, a rally changed (the client asks for it again).
 constexpr uint16_t SLOT_ADDED = 3, RALLY_GONE = 5, RALLY_CHANGED = 6;
 constexpr uint32_t WAR_ROOM = 15, EMBASSY = 16, MARKETPLACE = 10;
+constexpr uint16_t SELECT_CITY = 1002;
+constexpr uint32_t EMBASSY_CAPACITY_ATTRIBUTE = 20;
 
 bool hasOwner(const std::vector<PeerMarch>& marches, uint64_t owner) {
     return std::any_of(marches.begin(), marches.end(), [&](const PeerMarch& m) { return m.owner == owner; });
@@ -45,6 +48,13 @@ PeerRallies::PeerRallies(TestPeer& peer, PeerMap& map, PeerItems& items)
                     [this](PeerConnection& c, const ReceivedFrame& f) { answerMarch(c, f); });
     peer.setHandler(Role::Game, WAR_MASS,
                     [this](PeerConnection& c, const ReceivedFrame& f) { answerRally(c, f); });
+    peer.setHandler(Role::Game, SELECT_CITY,
+                    [this, streamCity = peer.handler(Role::Game, SELECT_CITY)](PeerConnection& c,
+                                                                               const ReceivedFrame& f) {
+                        if (streamCity) streamCity(c, f);
+                        if (c.loggedIn && embassyCapacity)
+                            c.send(PeerFrames::userAttrs({{EMBASSY_CAPACITY_ATTRIBUTE, embassyCapacity}}));
+                    });
 }
 
 uint32_t PeerRallies::now() const {
@@ -71,6 +81,7 @@ PeerRally* PeerRallies::defendedBy(uint32_t city) {
 
 void PeerRallies::giveSampleAccount(uint32_t nowSeconds) {
     const uint32_t own = playerCity();
+    embassyCapacity = 1000;
     // Copies: the map's list grows below.
     std::optional<PeerMapObject> leader, defended;
     for (const PeerMapObject& o : _map.objects) {

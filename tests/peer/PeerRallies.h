@@ -30,6 +30,7 @@ struct ReceivedFrame;
 //   action 6).
 // - A slot unlock (5214 action 3) spends one `SLOT_ITEM`, from the bag or at
 //   the gold shop's price.
+// - The embassy's capacity follows the city's stream.
 // - On the server clock (`tick`) a rally whose gathering ends sets out (state
 //   2, action 6 again) and after `rallySeconds` is gone (action 5).
 class PeerRallies {
@@ -70,11 +71,13 @@ public:
     std::map<uint32_t, std::vector<Stationed>> stationed;
     // How long a rally marches once it has gathered.
     uint32_t rallySeconds = 60;
+    // The troops the player's embassy houses, told after the city's stream (5003, attribute 20) when not 0.
+    uint32_t embassyCapacity = 0;
 
     // An attack rally of the alliance (its leader Brenna's city on the map, 4 of
     // 5 slots taken, room left) against an enemy city, a defence rally against
     // Dalla's city with one reinforcement there, and two reinforcements (300
-    // and 200 troops) in the player's city.
+    // and 200 troops) in the player's city, whose embassy houses 1000.
     void giveSampleAccount(uint32_t nowSeconds);
     // Sets out the rallies whose gathering has ended, and ends those that have marched.
     void tick();
