@@ -141,10 +141,9 @@ void PeerRallies::giveSampleAccount(uint32_t nowSeconds) {
                             .targetY = uint16_t(defended ? defended->y : 0)});
     if (defended)
         stationed[SAMPLE_DEFENDED] = {
-            {march(33101, REINFORCE, 8003, "Corwin", 800, 3), {{1001, 500}, {2001, 300}}}};
-    stationed[own] = {
-        {march(SAMPLE_STATIONED_FIRST, REINFORCE, 8005, "Edric", 300, 2), {{1001, 200}, {3001, 100}}},
-        {march(SAMPLE_STATIONED_FIRST + 1, REINFORCE, 8001, "Aldric", 200, 1), {{2001, 200}}}};
+            {march(33101, REINFORCE, 8003, "Corwin", 800, 3), {{1, 500}, {2, 300}}}};
+    stationed[own] = {{march(SAMPLE_STATIONED_FIRST, REINFORCE, 8005, "Edric", 300, 2), {{1, 200}, {3, 100}}},
+                      {march(SAMPLE_STATIONED_FIRST + 1, REINFORCE, 8001, "Aldric", 200, 1), {{2, 200}}}};
 }
 
 void PeerRallies::tick() {
