@@ -162,6 +162,17 @@ protected:
             store->buildLevDetail.add(row.id, row);
         }
     }
+    // The resource sending window for a trade march to (300, 301), opened as the market check does.
+    std::shared_ptr<game::MarketPlaceDeatilMediator> openSendingWindow() {
+        auto march = std::make_shared<game::MarchWithVo>();
+        march->marchType = 2;
+        march->pos = rt::Point{300, 301};
+        game::CountryData::getInstance().mMarch = march;
+        engine::Pools::eventDispatcher->dispatchEventWith(
+            game::ViewManager::ADD_PANEL, false, game::PanelClass::of<game::MarketPlaceDeatilMediator>());
+        frame();
+        return openPanel<game::MarketPlaceDeatilMediator>();
+    }
     void SetUp() override {
         CityPanelFixture::SetUp();
         if (IsSkipped()) return;
@@ -498,14 +509,7 @@ TEST_F(MarchSideViewsTest, TheResourcePageStaysEmptyWithoutAFinishedMarketplace)
 TEST_F(MarchSideViewsTest, TheWindowSendsTheLoadByResourceCode) {
     nettest::LoopbackGameConnection server;
     marketRows();
-    auto march = std::make_shared<game::MarchWithVo>();
-    march->marchType = 2;
-    march->pos = rt::Point{300, 301};
-    game::CountryData::getInstance().mMarch = march;
-    engine::Pools::eventDispatcher->dispatchEventWith(
-        game::ViewManager::ADD_PANEL, false, game::PanelClass::of<game::MarketPlaceDeatilMediator>());
-    frame();
-    auto window = openPanel<game::MarketPlaceDeatilMediator>();
+    auto window = openSendingWindow();
     ASSERT_TRUE(window);
     auto& skin = *window->view();
     EXPECT_EQ(requests(server, 1), (Requests{{5207, 6}}));
@@ -564,14 +568,7 @@ TEST_F(MarchSideViewsTest, TypedAmountsAreCutToTheStockAndTheLoadLimit) {
     marketRows();
     game::CityData::player->wood = 1200;
     game::CityData::player->stone = 5000;
-    auto march = std::make_shared<game::MarchWithVo>();
-    march->marchType = 2;
-    march->pos = rt::Point{300, 301};
-    game::CountryData::getInstance().mMarch = march;
-    engine::Pools::eventDispatcher->dispatchEventWith(
-        game::ViewManager::ADD_PANEL, false, game::PanelClass::of<game::MarketPlaceDeatilMediator>());
-    frame();
-    auto window = openPanel<game::MarketPlaceDeatilMediator>();
+    auto window = openSendingWindow();
     ASSERT_TRUE(window);
     auto& skin = *window->view();
     // Typed as the keyboard would, into the row's field; rate 10 %, limit 1000.
