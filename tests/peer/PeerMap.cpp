@@ -85,28 +85,11 @@ std::vector<uint8_t> detail(const PeerMapObject& o) {
     }
 }
 
-struct Operate {
-    uint16_t action = 0;
-    uint32_t marchType = 0, withHero = 0, idUser = 0, param = 0, param2 = 0, x = 0, y = 0;
-    uint64_t march = 0, general = 0;
-    std::vector<std::pair<uint32_t, uint32_t>> troops;
-};
-
-std::vector<uint8_t> operateReply(const Operate& o, uint16_t result) {
-    FrameWriter w(MARCH_OPERATE);
-    w.u16(o.action).u8(result).u8(result == 0 ? static_cast<uint32_t>(o.troops.size()) : 0);
-    w.u16(o.marchType).u16(o.withHero).u32(o.idUser).u32(o.param).u32(o.param2).u32(o.x).u32(o.y);
-    w.u64(o.march).u64(o.general);
-    if (result == 0)
-        for (auto [type, num] : o.troops) w.u32(type).u32(num);
-    return w.bytes();
-}
-
 std::vector<uint8_t> marchData(uint16_t action, const PeerMarch& m) {
     FrameWriter w(MARCH_DATA);
     w.u16(action).u16(0).u16(m.type).u8(m.state).u8(0);
     w.u16(m.sourceX).u16(m.sourceY).u16(m.targetX).u16(m.targetY);
-    w.u32(0).u32(m.startTime).u32(m.endTime).u32(1).u32(0).u32(0).u32(m.troops);
+    w.u32(m.lookface).u32(m.startTime).u32(m.endTime).u32(1).u32(0).u32(0).u32(m.troops);
     w.u64(m.owner).u64(0).u16(0).u16(m.general).u64(0).u32(0).u32(m.kingdom).u64(m.id);
     texts(w, {m.userName, ""});
     return w.bytes();
@@ -123,7 +106,15 @@ std::vector<uint8_t> warMass(uint16_t action, uint16_t result, uint32_t list, ui
     if (result != 0) return w.bytes();
     w.u8(static_cast<uint32_t>(entries.size())).u32(0).u32(0).u32(list).u32(0).u64(rallyId);
     for (const PeerRally& r : entries) {
-        w.u64(r.id).u64(r.leader).u64(r.target).u64(0).u64(0).u16(0).u16(0).u16(0).u16(0);
+        w.u64(r.id)
+            .u64(r.leader)
+            .u64(r.target)
+            .u64(0)
+            .u64(0)
+            .u16(r.leaderX)
+            .u16(r.leaderY)
+            .u16(r.targetX)
+            .u16(r.targetY);
         w.u32(r.capacity)
             .u32(r.gathered)
             .u32(r.startTime)
@@ -168,6 +159,54 @@ std::vector<std::vector<T>> pages(const std::vector<T>& all, size_t size) {
 }
 
 }  // namespace
+
+PeerMarchOperation PeerMarchOperation::read(const ReceivedFrame& frame) {
+    WireReader in(frame.body());
+    PeerMarchOperation o;
+    o.action = in.u16();
+    if (in.u8() != 0) throw WireError("the result byte must be 0");
+    const uint32_t count = in.u8();
+    o.marchType = in.u16();
+    o.withHero = in.u16();
+    o.idUser = in.u32();
+    o.param = in.u32();
+    o.param2 = in.u32();
+    o.x = in.u32();
+    o.y = in.u32();
+    o.march = in.u64();
+    o.general = in.u64();
+    for (uint32_t i = 0; i < count; ++i) {
+        const uint32_t type = in.u32();
+        o.troops.emplace_back(type, in.u32());
+    }
+    in.expectEnd();
+    return o;
+}
+
+std::vector<uint8_t> PeerMarchOperation::reply(uint16_t result) const {
+    FrameWriter w(MARCH_OPERATE);
+    w.u16(action).u8(result).u8(result == 0 ? static_cast<uint32_t>(troops.size()) : 0);
+    w.u16(marchType).u16(withHero).u32(idUser).u32(param).u32(param2).u32(x).u32(y);
+    w.u64(march).u64(general);
+    if (result == 0)
+        for (auto [type, num] : troops) w.u32(type).u32(num);
+    return w.bytes();
+}
+
+uint32_t PeerMarchOperation::troopCount() const {
+    uint32_t sum = 0;
+    for (auto [type, num] : troops) sum += num;
+    return sum;
+}
+
+std::vector<uint8_t> PeerMap::marchFrame(uint16_t action, const PeerMarch& march) {
+    return marchData(action, march);
+}
+
+std::vector<uint8_t> PeerMap::rallyFrame(uint16_t action, uint16_t result, uint32_t list, uint64_t rallyId,
+                                         const std::vector<PeerRally>& entries) {
+    return warMass(action, result, list, rallyId, entries);
+}
 
 uint64_t PeerMap::cityObject(const PeerCity& city) {
     return 1000000 + uint64_t{city.cityId};
@@ -512,31 +551,12 @@ void PeerMap::answerQuery(PeerConnection& c, const ReceivedFrame& f) {
 }
 
 void PeerMap::answerMarch(PeerConnection& c, const ReceivedFrame& f) {
-    WireReader in(f.body());
-    Operate o;
-    o.action = in.u16();
-    if (in.u8() != 0) throw WireError("the result byte must be 0");
-    const uint32_t count = in.u8();
-    o.marchType = in.u16();
-    o.withHero = in.u16();
-    o.idUser = in.u32();
-    o.param = in.u32();
-    o.param2 = in.u32();
-    o.x = in.u32();
-    o.y = in.u32();
-    o.march = in.u64();
-    o.general = in.u64();
-    for (uint32_t i = 0; i < count; ++i) {
-        const uint32_t type = in.u32();
-        o.troops.emplace_back(type, in.u32());
-    }
-    in.expectEnd();
+    PeerMarchOperation o = PeerMarchOperation::read(f);
     requireLogin(c);
     const PeerMapObject* city = home();
     if (!city) throw WireError("the map has no city of the player");
-    auto refuse = [&](uint16_t result) { c.send(operateReply(o, result)); };
-    uint32_t troops = 0;
-    for (auto [type, num] : o.troops) troops += num;
+    auto refuse = [&](uint16_t result) { c.send(o.reply(result)); };
+    const uint32_t troops = o.troopCount();
 
     switch (o.action) {
         case 1: {
@@ -567,7 +587,7 @@ void PeerMap::answerMarch(PeerConnection& c, const ReceivedFrame& f) {
             m.runs = sweep ? o.param2 : 0;
             m.userName = city->userName;
             marches.push_back(m);
-            c.send(operateReply(o, 0));
+            c.send(o.reply(0));
             c.send(marchData(3, m));
             c.send(marchData(1, m));
             return;
@@ -591,7 +611,7 @@ void PeerMap::answerMarch(PeerConnection& c, const ReceivedFrame& f) {
                 m->startTime = now();
                 m->endTime = now() + std::max<uint32_t>(gone, 1);
             }
-            c.send(operateReply(o, 0));
+            c.send(o.reply(0));
             c.send(marchData(4, *m));
             c.send(marchData(2, *m));
             return;
@@ -600,13 +620,13 @@ void PeerMap::answerMarch(PeerConnection& c, const ReceivedFrame& f) {
             const PeerMarch* m = march(o.march);
             if (!m) return refuse(NO_MARCH);
             o.troops = {{1001, m->troops}};
-            c.send(operateReply(o, 0));
+            c.send(o.reply(0));
             return;
         }
         case 6:
             o.param = marchTime(city->x, city->y, o.x, o.y, troops);
             o.param2 = o.marchType == SCOUT ? 100 : 0;
-            c.send(operateReply(o, 0));
+            c.send(o.reply(0));
             return;
         case 7:
             c.send(marchData(6, PeerMarch{}));
@@ -634,13 +654,13 @@ void PeerMap::answerMarch(PeerConnection& c, const ReceivedFrame& f) {
             if (target == objects.end()) return refuse(NO_OBJECT);
             o.param = target->embassySize;
             o.param2 = target->embassyUsed;
-            c.send(operateReply(o, 0));
+            c.send(o.reply(0));
             return;
         }
         case 15: {
             const PeerMapObject* target = objectAt(kingdom, o.x, o.y);
             if (!target || target->objType != CITY || !target->market) return refuse(NO_MARKET);
-            c.send(operateReply(o, 0));
+            c.send(o.reply(0));
             return;
         }
         case 16:

@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace testpeer {
@@ -59,6 +60,22 @@ struct PeerMarch {
     uint32_t stage = 0;
     uint32_t runs = 0;
     std::string userName{};
+    // The portrait of its owner, as the embassy shows it.
+    uint32_t lookface = 0;
+};
+
+// A march request (5207) as the client writes it. Its reply repeats it with a result and, on
+// success, the troops.
+struct PeerMarchOperation {
+    uint16_t action = 0;
+    uint32_t marchType = 0, withHero = 0, idUser = 0, param = 0, param2 = 0, x = 0, y = 0;
+    uint64_t march = 0, general = 0;
+    std::vector<std::pair<uint32_t, uint32_t>> troops;
+
+    // Checks the layout (throws WireError).
+    static PeerMarchOperation read(const ReceivedFrame& frame);
+    std::vector<uint8_t> reply(uint16_t result) const;
+    uint32_t troopCount() const;
 };
 
 struct PeerRally {
@@ -69,6 +86,8 @@ struct PeerRally {
     uint32_t list = 1;
     uint32_t capacity = 0, gathered = 0, startTime = 0, endTime = 0, state = 1, slots = 1, kingdom = 1;
     std::string leaderName{}, targetName{};
+    // The cells of the leader's and of the target's city.
+    uint16_t leaderX = 0, leaderY = 0, targetX = 0, targetY = 0;
 };
 
 struct PeerBookmark {
@@ -196,6 +215,10 @@ public:
     void sendMarch(const PeerMarch& march);
     // A rally begins (5214 action 4).
     void startRally(const PeerRally& rally);
+    // A 5208 frame of a march, and a 5214 frame of rallies.
+    static std::vector<uint8_t> marchFrame(uint16_t action, const PeerMarch& march);
+    static std::vector<uint8_t> rallyFrame(uint16_t action, uint16_t result, uint32_t list, uint64_t rallyId,
+                                           const std::vector<PeerRally>& entries);
     // Moves every own march whose leg has ended at the server time: on
     // arrival it is put on its target (5208 action 16), then a gathering
     // march on a resource tile stays (state 3) for `gatherSeconds`, holding

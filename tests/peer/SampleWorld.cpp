@@ -1,6 +1,8 @@
 #include "peer/SampleWorld.h"
 
 #include <algorithm>
+#include <map>
+#include <string>
 
 #include "peer/PeerAcademy.h"
 #include "peer/PeerAllianceRequests.h"
@@ -23,6 +25,7 @@ void SampleWorld::prepare(PeerOptions& options) {
     PeerTavern::trainingGroundSampleCity(options.account.cities.front());
     PeerPrison::prisonSampleCity(options.account.cities.front());
     PeerEquipment::forgeSampleCity(options.account.cities.front());
+    PeerRallies::marchSideSampleCity(options.account.cities.front());
     // The economy buildings: the treasury on its own slot, the altar, the resource
     // buildings the sample lacks, the storehouse at its last level and a gold mine,
     // on plots where they cover no other building.
@@ -60,7 +63,9 @@ SampleWorld::SampleWorld(TestPeer& peer, PeerPlayerState& playerState)
       comments(peer, alliance),
       economy(peer, playerState),
       chat(peer),
-      mail(peer) {
+      mail(peer),
+      market(peer, map, playerState),
+      rallies(peer, map, items) {
     items.giveSampleAccount();
     alliance.giveSampleAccount();
     allianceServices.giveSampleAccount(static_cast<uint32_t>(peer.options().serverTimeMs / 1000));
@@ -199,6 +204,19 @@ SampleWorld::SampleWorld(TestPeer& peer, PeerPlayerState& playerState)
                                          static_cast<uint32_t>(peer.options().serverTimeMs / 1000));
     // The alliance statistics page's lines.
     PeerAllianceStatistics::giveSampleAccount(economy.rankings);
+    // The march-side buildings' world; a rally slot's item costs 20 gold, the army boosts 40.
+    {
+        std::map<uint32_t, std::string> names;
+        for (const PeerAlliance::Member& member : alliance.members) names[member.id] = member.name;
+        market.cities[8003].market = false;
+        market.cities[8005].embassyUsed = market.cities[8005].embassySize;
+        market.placeMembers(allianceServices.positions, names);
+        rallies.giveSampleAccount(nowSeconds);
+        economy.shop.goods.push_back(
+            {.shopType = PeerShop::GOLD_SHOP, .itemType = PeerRallies::SLOT_ITEM, .price = 20});
+        for (uint32_t boost : {700044u, 700045u})
+            economy.shop.goods.push_back({.shopType = PeerShop::GOLD_SHOP, .itemType = boost, .price = 40});
+    }
 }
 
 void SampleWorld::giveChatAndMail(uint32_t nowSeconds) {
@@ -275,6 +293,7 @@ void SampleWorld::tick() {
     peer.tickClock();
     map.finishDue();
     buildings.finishDue();
+    rallies.tick();
 }
 
 }  // namespace testpeer

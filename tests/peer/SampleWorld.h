@@ -13,10 +13,12 @@
 #include "peer/PeerItems.h"
 #include "peer/PeerMail.h"
 #include "peer/PeerMap.h"
+#include "peer/PeerMarket.h"
 #include "peer/PeerOptions.h"
 #include "peer/PeerPlayerState.h"
 #include "peer/PeerPrison.h"
 #include "peer/PeerProfiles.h"
+#include "peer/PeerRallies.h"
 #include "peer/PeerTavern.h"
 #include "peer/PeerTeleport.h"
 
@@ -74,6 +76,10 @@ struct SampleWorld {
     // box with player mails, a notice, a scouting and a battle report.
     PeerChat chat;
     PeerMail mail;
+    // The members' cities on the map (Corwin's without a market, Edric's embassy full), the
+    // alliance's rallies both ways and the reinforcements stationed in the city.
+    PeerMarket market;
+    PeerRallies rallies;
 };
 
 }  // namespace testpeer

@@ -17,6 +17,7 @@
 #include "engine/utils/TimerUtils.h"
 #include "game/core/PanelClass.h"
 #include "game/customUI/button/GreenButton.h"
+#include "game/customUI/others/JInputText.h"
 #include "game/customUI/progress/ProgressTime.h"
 #include "game/data/CountryData.h"
 #include "game/data/UserAttrInfoType.h"
@@ -31,9 +32,11 @@
 #include "game/module/alliance/view/hasJoinAlliance/resourceHelp/AllianceResourceHelpContentPage.h"
 #include "game/module/alliance/view/hasJoinAlliance/war/AllianceWarContentPage.h"
 #include "game/module/city/logic/CityLogic.h"
+#include "game/module/embassy/view/EmbassyDeatailPage.h"
 #include "game/module/embassy/view/EmbassyMediator.h"
 #include "game/module/embassy/view/EmbassyPage.h"
 #include "game/module/embassy/view/EmbassySkin.h"
+#include "game/module/item/view/UseItemMediator.h"
 #include "game/module/map/country/logic/CountryNetLogic.h"
 #include "game/module/map/country/view/buildUI/ChooseArmyOutMediator.h"
 #include "game/module/marketplace/view/MarketMemberList.h"
@@ -56,6 +59,8 @@
 #include "game/net/support/LoopbackGameConnection.h"
 #include "game/net/support/WireBytes.h"
 #include "game/utils/UseItenPrompt.h"
+#include "runtime/controls/TextInput.h"
+#include "runtime/controls/TextInputMethod.h"
 
 namespace {
 
@@ -156,6 +161,17 @@ protected:
             row.rank2 = row.rank3 = "0";
             store->buildLevDetail.add(row.id, row);
         }
+    }
+    // The resource sending window for a trade march to (300, 301), opened as the market check does.
+    std::shared_ptr<game::MarketPlaceDeatilMediator> openSendingWindow() {
+        auto march = std::make_shared<game::MarchWithVo>();
+        march->marchType = 2;
+        march->pos = rt::Point{300, 301};
+        game::CountryData::getInstance().mMarch = march;
+        engine::Pools::eventDispatcher->dispatchEventWith(
+            game::ViewManager::ADD_PANEL, false, game::PanelClass::of<game::MarketPlaceDeatilMediator>());
+        frame();
+        return openPanel<game::MarketPlaceDeatilMediator>();
     }
     void SetUp() override {
         CityPanelFixture::SetUp();
@@ -493,14 +509,7 @@ TEST_F(MarchSideViewsTest, TheResourcePageStaysEmptyWithoutAFinishedMarketplace)
 TEST_F(MarchSideViewsTest, TheWindowSendsTheLoadByResourceCode) {
     nettest::LoopbackGameConnection server;
     marketRows();
-    auto march = std::make_shared<game::MarchWithVo>();
-    march->marchType = 2;
-    march->pos = rt::Point{300, 301};
-    game::CountryData::getInstance().mMarch = march;
-    engine::Pools::eventDispatcher->dispatchEventWith(
-        game::ViewManager::ADD_PANEL, false, game::PanelClass::of<game::MarketPlaceDeatilMediator>());
-    frame();
-    auto window = openPanel<game::MarketPlaceDeatilMediator>();
+    auto window = openSendingWindow();
     ASSERT_TRUE(window);
     auto& skin = *window->view();
     EXPECT_EQ(requests(server, 1), (Requests{{5207, 6}}));
@@ -531,6 +540,79 @@ TEST_F(MarchSideViewsTest, TheWindowSendsTheLoadByResourceCode) {
         << "wood (104) 300, then ore (106) 200";
     frame();
     EXPECT_FALSE(openPanel<game::MarketPlaceDeatilMediator>());
+}
+
+TEST_F(MarchSideViewsTest, InspireOffersTheArmyBoostOfTheRallysKind) {
+    struct Case {
+        uint32_t kind, effect;
+    };
+    for (const Case& c : {Case{0, 2125}, Case{1, 2126}}) {
+        SCOPED_TRACE(c.kind);
+        receive(rallyFrame(c.kind == 0 ? 8 : 2, c.kind + 1, {{}}));
+        auto window = openRally("90", c.kind);
+        ASSERT_TRUE(window);
+        tap(window->inspireButton());
+        frame();
+        auto boosts = openPanel<game::UseItemMediator>();
+        ASSERT_TRUE(boosts) << "the use-item panel";
+        EXPECT_EQ(boosts->sort(), 302u) << "army boosts";
+        EXPECT_EQ(boosts->effecttype(), c.effect);
+        for (const auto& opened :
+             std::vector<std::shared_ptr<engine::Mediator>>{boosts, openPanel<game::WarAllianceMediator>()})
+            engine::Pools::eventDispatcher->dispatchEventWith(game::ViewManager::REMOVE_PANEL, false, opened);
+        frame();
+    }
+}
+
+TEST_F(MarchSideViewsTest, TypedAmountsAreCutToTheStockAndTheLoadLimit) {
+    marketRows();
+    game::CityData::player->wood = 1200;
+    game::CityData::player->stone = 5000;
+    auto window = openSendingWindow();
+    ASSERT_TRUE(window);
+    auto& skin = *window->view();
+    // Typed as the keyboard would, into the row's field; rate 10 %, limit 1000.
+    struct Case {
+        size_t row;
+        std::string typed;
+        uint32_t shown;
+        const char* load;
+    };
+    for (const Case& c : {Case{0, "800", 800, "720/1000"},      // within the stock and the limit
+                          Case{0, "99999", 1111, "1000/1000"},  // cut to the stock, then to the limit
+                          Case{0, "12x4", 124, "112/1000"},     // only digits are taken
+                          // Past the limit with wood loaded: the wood goes first, then the stone.
+                          Case{1, "3000", 1111, "1000/1000"}}) {
+        SCOPED_TRACE(c.typed);
+        const auto& input = skin.items()[c.row]->numberField()->input();
+        input->setFocus();
+        input->setText("");
+        rt::TextInputMethod::commitText(c.typed);
+        input->clearFocus();
+        EXPECT_EQ(skin.items()[c.row]->value(), c.shown);
+        EXPECT_EQ(skin.items()[c.row]->numberField()->text(), std::to_string(c.shown)) << "the field follows";
+        EXPECT_EQ(skin.values()[1]->text(), c.load);
+    }
+}
+
+TEST_F(MarchSideViewsTest, BackOnTheTroopsReturnsToTheListThenCloses) {
+    nettest::LoopbackGameConnection server;
+    auto panel = openBuilding<game::EmbassyMediator>(16, EMBASSY_SLOT);
+    ASSERT_TRUE(panel);
+    marchList(6, {{20, 60}});
+    auto& skin = *panel->embassyView();
+    skin.onClickDeatailHandler("20");
+    EXPECT_EQ(requests(server, 2), (Requests{{5207, 7}, {5207, 5}}));
+    ASSERT_TRUE(skin.detailPage()->visible());
+    EXPECT_FALSE(skin.page()->visible());
+    tap(skin.btn_back);
+    frame();
+    EXPECT_TRUE(openPanel<game::EmbassyMediator>()) << "the first back stays in the panel";
+    EXPECT_FALSE(skin.detailPage()->visible());
+    EXPECT_TRUE(skin.page()->visible());
+    tap(skin.btn_back);
+    frame();
+    EXPECT_FALSE(openPanel<game::EmbassyMediator>()) << "the second closes it";
 }
 
 }  // namespace

@@ -86,6 +86,7 @@ void MarketPlaceDeatilListItem::setIndex(int value) {
     if (value < 0 || size_t(value) >= ROWS || !slider) return;
     const Resource& row = RESOURCES[size_t(value)];
     resourceType = row.code;
+    if (_number) _number->setName(AMOUNT_NAME + std::to_string(value));
     _name->setText(TypeTexts::word(row.name));
     if (_icon) _icon->removeFromParent(true);
     _icon = engine::SkinAssets::image(row.icon);

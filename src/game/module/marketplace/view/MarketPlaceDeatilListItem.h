@@ -31,6 +31,8 @@ public:
     static constexpr double HEIGHT = 100;
     static constexpr double MIN_HEIGHT = 60;
     static constexpr size_t ROWS = 5;
+    // A row's number field is named this and the row index, for a finger.
+    static constexpr const char* AMOUNT_NAME = "marketAmount";
 
     using ChangeCall = std::function<void(uint32_t value, size_t index)>;
 

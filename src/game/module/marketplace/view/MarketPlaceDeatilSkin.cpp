@@ -128,15 +128,17 @@ void MarketPlaceDeatilSkin::initialize() {
     _send->setX(columnX + (columnWidth - buttonWidth) / 2);
     _send->setY(y);
     _container->addChild(_send);
-    _time = text(buttonWidth / 2 - PAD, 24, "", WHITE, 16);
+    // The time takes what the short rate text leaves, so that it stays on one line on a narrow button.
+    const double rateWidth = std::min(90.0, buttonWidth / 3);
+    _time = text(std::max(1.0, buttonWidth - rateWidth - 2 * PAD), 24, "", WHITE, 14);
     _time->setHAlign(rt::HAlign::Left);
     _time->setX(PAD);
     _time->setY(BUTTON_HEIGHT - 24);
     _time->setTouchable(false);
     _send->addChild(_time);
-    _upRate = text(buttonWidth / 2 - PAD, 24, TypeTexts::word("market.upRate") + ":+0%", WHITE, 16);
+    _upRate = text(rateWidth, 24, TypeTexts::word("market.upRate") + ":+0%", WHITE, 14);
     _upRate->setHAlign(rt::HAlign::Right);
-    _upRate->setX(buttonWidth / 2);
+    _upRate->setX(buttonWidth - rateWidth - PAD);
     _upRate->setY(BUTTON_HEIGHT - 24);
     _upRate->setTouchable(false);
     _send->addChild(_upRate);

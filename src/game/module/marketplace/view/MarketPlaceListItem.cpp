@@ -85,6 +85,7 @@ void MarketPlaceListItem::setData(const std::any& value) {
     auto member = MarketPlaceData::getInstance().getOne(*id);
     if (!member) return;
     _id = *id;
+    _button->setName(BUTTON + std::to_string(*id));
     _name->setText(member->szName);
     _button->setVisible(true);
     const uint32_t portrait = member->sIcon == 0 ? DEFAULT_PORTRAIT : member->sIcon;

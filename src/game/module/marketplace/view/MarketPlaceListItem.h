@@ -30,6 +30,7 @@ public:
     static constexpr double ICON_SIZE = 82;
     static constexpr int MODE_HELP = 0;
     static constexpr int MODE_REINFORCE = 1;
+    // The button is named this and the member id, for a finger.
     static constexpr const char* BUTTON = "marketMemberButton";
 
     MarketPlaceListItem(double width, std::function<void()> callback, int mode = MODE_HELP);

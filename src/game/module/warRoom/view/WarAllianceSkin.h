@@ -44,6 +44,7 @@ public:
     const std::shared_ptr<engine::JTextField>& countText() const { return _count; }
     const std::shared_ptr<engine::JTextField>& captionText() const { return _caption; }
     const std::shared_ptr<ProgressTime>& bar() const { return _bar; }
+    const std::shared_ptr<GreenButton>& inspireButton() const { return _inspire; }
     const std::shared_ptr<GreenButton>& gotoButton() const { return _goto; }
 
     void dispose() override;

@@ -62,6 +62,7 @@ void WarRoomForceItem::setData(const std::any& value) {
     auto rally = id ? WarMassData::getInstance().getVo(*id) : nullptr;
     if (!rally) return;  // the store changed meanwhile: the row keeps what it shows
     engine::JOpenListItem::setData(value);
+    setName(ROW_NAME + *id);
     const char* caption = _typeId == 1                      ? "warRoom.warRoom18"
                           : rally->nState == STATE_MARCHING ? "warRoom.warRoom17"
                                                             : "warRoom.warRoom19";

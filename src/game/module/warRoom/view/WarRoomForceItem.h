@@ -21,6 +21,8 @@ class WarRoomForceItem : public engine::JOpenListItem {
 public:
     static constexpr double HEIGHT = 120;
     static constexpr uint32_t STATE_MARCHING = 2;
+    // A row is named this and its rally id, for a finger.
+    static constexpr const char* ROW_NAME = "warRoom:rally";
 
     WarRoomForceItem(double width, uint32_t typeId);
     ~WarRoomForceItem() override;

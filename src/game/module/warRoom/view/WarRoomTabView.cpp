@@ -16,9 +16,10 @@ namespace game {
 WarRoomTabView::WarRoomTabView(double width, double height) {
     width = std::max(2.0, width);
     const double pageHeight = std::max(1.0, height - TAB_HEIGHT);
-    auto tab = [width](const char* key) {
+    auto tab = [width](const char* key, const char* name) {
         auto button = std::make_shared<TabButton>("s9_tabBtn1Up", "s9_tabBtn1Down", width / 2, TAB_HEIGHT,
                                                   TypeTexts::word(key));
+        button->setName(name);
         if (const auto& label = button->textField()) label->setFontSize(30);
         return button;
     };
@@ -26,7 +27,8 @@ WarRoomTabView::WarRoomTabView(double width, double height) {
     _defense = std::make_shared<WarRoomPage>(WarRoomPage::DEFENSE, width, pageHeight);
     _tabs = std::make_shared<engine::JTabButtonPage>(0);
     addChild(_tabs);
-    _tabs->addButtonsAndPages({tab("warRoom.warForce"), tab("warRoom.warDefense")}, {_force, _defense});
+    _tabs->addButtonsAndPages({tab("warRoom.warForce", FORCE_TAB), tab("warRoom.warDefense", DEFENSE_TAB)},
+                              {_force, _defense});
     _tabs->movePageTo();
     InterFaceManager::getInstance().add(this);
     queryShown();

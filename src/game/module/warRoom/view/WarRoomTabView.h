@@ -21,6 +21,9 @@ class WarRoomPage;
 class WarRoomTabView : public rt::Sprite, public IWarRoom {
 public:
     static constexpr double TAB_HEIGHT = 70;
+    // The two tab buttons, for a finger.
+    static constexpr const char* FORCE_TAB = "warRoom:forceTab";
+    static constexpr const char* DEFENSE_TAB = "warRoom:defenseTab";
 
     WarRoomTabView(double width, double height);
     ~WarRoomTabView() override;
