@@ -5,12 +5,18 @@ namespace testpeer {
 class PeerAlliance;
 class TestPeer;
 
-// The management side of an alliance the player leads: members of every
-// rank below the leader, in a reply order that is not the order of ranks,
-// two of them sharing a rank, so that the transfer page's order shows.
+// The management side of the own alliance: the description (5100 action 4,
+// from rank 4) and recruiting (action 5, the leader) changed and answered
+// with the settings; every other settings action goes on to the alliance's
+// own handler. And, for the transfer page, a roster of every rank below the
+// leader in a reply order that is not the order of ranks, two of them
+// sharing a rank.
 struct PeerAllianceManage {
     static constexpr unsigned OWN_ALLIANCE = 40;
+    static constexpr unsigned ANNOUNCE_SET = 4, RECRUIT_SET = 5;
 
+    // Installs the settings handler over the alliance's own; call after the alliance is made.
+    static void serveSettings(TestPeer& peer, PeerAlliance& alliance);
     // The player leads alliance 40 with that roster.
     static void leadWithRoster(TestPeer& peer, PeerAlliance& alliance);
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "peer/PeerAcademy.h"
+#include "peer/PeerAllianceManage.h"
 #include "peer/PeerAllianceRequests.h"
 #include "peer/PeerAllianceShops.h"
 #include "peer/PeerCampaign.h"
@@ -266,6 +267,8 @@ void SampleWorld::giveSearchAndRankings() {
     economy.smallItems.codes = {{"SARN-2027", false}};
     // Those found without an alliance can be invited; a founded alliance soon has an applicant.
     PeerAllianceRequests::giveSampleAccount(alliance, rankings);
+    // The description and recruiting of the management pages.
+    PeerAllianceManage::serveSettings(peer, alliance);
 }
 
 void SampleWorld::tick() {

@@ -27,10 +27,12 @@ namespace game {
 namespace {
 
 constexpr double SIDE = 40;
-constexpr double LINE_HEIGHT = 40;
-constexpr double INPUT_HEIGHT = 60;
+constexpr double LINE_HEIGHT = 34;
+constexpr double INPUT_HEIGHT = 54;
+constexpr double GAP = 4;
+constexpr double COUNTER_WIDTH = 220;
 constexpr double BUTTON_WIDTH = 220;
-constexpr double BUTTON_HEIGHT = 70;
+constexpr double BUTTON_HEIGHT = 56;
 constexpr uint32_t TEXT_COLOUR = 0xFFFFFF;
 constexpr uint32_t RIBBON_COLOUR = 0x8E1F16;
 constexpr uint32_t GOLD_SHOP = 1001;
@@ -58,16 +60,16 @@ AllianceSubManagerChangeNamePage::AllianceSubManagerChangeNamePage(double width,
     _callBack = given.callBack;
     const std::string ownAlliance = CityData::player ? CityData::player->allianceName : std::string();
 
-    double y = 20;
-    auto ribbon = std::make_shared<rt::Quad>(width - 2 * SIDE, 50, RIBBON_COLOUR);
+    double y = 16;
+    auto ribbon = std::make_shared<rt::Quad>(width - 2 * SIDE, 44, RIBBON_COLOUR);
     ribbon->setX(SIDE);
     ribbon->setY(y);
     ribbon->setTouchable(false);
     addChild(ribbon);
-    _title = addText(_allianceMode ? ownAlliance : given.words[0], y, 50);
-    _title->setFontSize(28);
+    _title = addText(_allianceMode ? ownAlliance : given.words[0], y, 44);
+    _title->setFontSize(26);
     _title->setHAlign(rt::HAlign::Center);
-    y += 70;
+    y += 54;
 
     _name.countsBytes = _allianceMode;
     _name.maxChars = _allianceMode ? ALLIANCE_NAME_CHARS : std::max(0, std::atoi(given.words[2].c_str()));
@@ -80,12 +82,12 @@ AllianceSubManagerChangeNamePage::AllianceSubManagerChangeNamePage(double width,
         _initials.prompt = word("allianceTitle");
         // On one line: the create tab's split at "|" is not made here.
         y = addField(_initials, word("changetitle"),
-                     TypeTexts::word("alliance.noJoinAlliance.createAlliance.createDes"), y + 10);
+                     TypeTexts::word("alliance.noJoinAlliance.createAlliance.createDes"), y + 2 * GAP);
         _initials.input->setName(INITIALS_INPUT);
     }
 
-    const double buttonY = std::max(y + LINE_HEIGHT + 60, height - BUTTON_HEIGHT - 40);
-    addText(_allianceMode ? word("nameInfo") : given.words[4], buttonY - LINE_HEIGHT - 10, LINE_HEIGHT)
+    const double buttonY = std::max(y + LINE_HEIGHT + 2 * GAP, height - BUTTON_HEIGHT - 20);
+    addText(_allianceMode ? word("nameInfo") : given.words[4], buttonY - LINE_HEIGHT - GAP, LINE_HEIGHT)
         ->setHAlign(rt::HAlign::Center);
     _confirm = std::make_shared<GreenButton>(word("confirmation"), BUTTON_WIDTH, BUTTON_HEIGHT);
     _confirm->setName(CONFIRM_NAME);
@@ -115,8 +117,13 @@ std::shared_ptr<engine::JTextField> AllianceSubManagerChangeNamePage::addText(co
 
 double AllianceSubManagerChangeNamePage::addField(Field& field, const std::string& title,
                                                   const std::string& under, double y) {
-    addText(title, y, LINE_HEIGHT);
-    y += LINE_HEIGHT + 10;
+    // The title and, at the right of its line, the counter.
+    addText(title, y, LINE_HEIGHT)->setWidth(std::max(1.0, _width - 2 * SIDE - COUNTER_WIDTH));
+    field.remain = addText("", y, LINE_HEIGHT);
+    field.remain->setWidth(COUNTER_WIDTH);
+    field.remain->setX(_width - SIDE - COUNTER_WIDTH);
+    field.remain->setHAlign(rt::HAlign::Right);
+    y += LINE_HEIGHT + GAP;
     auto input = std::make_shared<rt::TextInput>();
     input->setBackgroundSkin(engine::SkinAssets::s9("s9_TextBg1", _width - 2 * SIDE, INPUT_HEIGHT));
     input->setSize(_width - 2 * SIDE, INPUT_HEIGHT);
@@ -145,10 +152,8 @@ double AllianceSubManagerChangeNamePage::addField(Field& field, const std::strin
     }));
     _listeners.emplace_back(input->addEventListener(rt::ControlEvents::CHANGE,
                                                     [target, this](rt::Event&) { onChange(*target); }));
-    y += INPUT_HEIGHT + 10;
-    field.remain = addText("", y, LINE_HEIGHT);
-    y += LINE_HEIGHT;
-    addText(under, y, LINE_HEIGHT);
+    y += INPUT_HEIGHT + GAP;
+    addText(under, y, LINE_HEIGHT)->setFontSize(18);
     return y + LINE_HEIGHT;
 }
 

@@ -173,8 +173,8 @@ TEST_F(AllianceManagePagesTest, FiveRanksForEveryMemberAndEachRanksRightsMarkedB
                 icons.push_back(rank->icon()->url());
             }
         const std::string a = std::string(MANAGE) + "auto.";
-        EXPECT_EQ(names, (std::vector<std::string>{a + "leader", a + "general", a + "partial", a + "centurion",
-                                                   a + "soldier"}));
+        EXPECT_EQ(names, (std::vector<std::string>{a + "leader", a + "general", a + "partial",
+                                                   a + "centurion", a + "soldier"}));
         EXPECT_EQ(icons.front(), "alliance/rank5.img");
         EXPECT_EQ(icons.back(), "alliance/rank1.img");
         engine::Pools::eventDispatcher->dispatchEventWith(

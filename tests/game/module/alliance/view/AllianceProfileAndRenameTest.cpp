@@ -76,8 +76,8 @@ protected:
         game::InterFaceManager::getInstance().update(&game::IAllianceProfile::updateProfile, vo);
     }
     std::shared_ptr<AllianceSubManagerInfoPage> profile(uint32_t allianceId) {
-        auto opened = engine::Mediator::create<AllianceSubManageMediator>(AllianceSubManageMediator::INFO_PAGE,
-                                                                          "", allianceId);
+        auto opened = engine::Mediator::create<AllianceSubManageMediator>(
+            AllianceSubManageMediator::INFO_PAGE, "", allianceId);
         engine::Pools::eventDispatcher->dispatchEventWith(game::ViewManager::ADD_PANEL, false,
                                                           std::shared_ptr<engine::Mediator>(opened));
         frame();
@@ -106,8 +106,9 @@ TEST_F(AllianceProfileAndRenameTest, TheOwnValuesAtOnceTheRepliesAfterAndTheDesc
         const char* what;
         std::string description, shown;
     };
-    for (const Case& c : {Case{"none", "0", ""}, Case{"empty", "", ""}, Case{"plain", "Hold the river", "Hold the river"},
-                          Case{"a listed word", "No EVIL here", "No * here"}}) {
+    for (const Case& c :
+         {Case{"none", "0", ""}, Case{"empty", "", ""}, Case{"plain", "Hold the river", "Hold the river"},
+          Case{"a listed word", "No EVIL here", "No * here"}}) {
         SCOPED_TRACE(c.what);
         reply(ravens(c.description));
         EXPECT_EQ(page->descriptionText()->text(), c.shown);
@@ -146,8 +147,9 @@ TEST_F(AllianceProfileAndRenameTest, ButtonsWaitForTheRecordThenReplaceAnOpenHub
         AllianceSubManagerInfoPage::Button button;
         uint32_t hubPage;
     };
-    for (const Case& c : {Case{AllianceSubManagerInfoPage::COMMENTS, 4}, Case{AllianceSubManagerInfoPage::MEMBERS, 0},
-                          Case{AllianceSubManagerInfoPage::STATISTICS, 6}}) {
+    for (const Case& c :
+         {Case{AllianceSubManagerInfoPage::COMMENTS, 4}, Case{AllianceSubManagerInfoPage::MEMBERS, 0},
+          Case{AllianceSubManagerInfoPage::STATISTICS, 6}}) {
         SCOPED_TRACE(c.hubPage);
         page->onButton(c.button);
         frame();
@@ -194,9 +196,9 @@ TEST_F(AllianceProfileAndRenameTest, AllianceRenameCountsConfirmsThroughTheCardA
         std::string name, initials, nameLeft, initialsLeft;
         bool enabled;
     };
-    for (const Counter& c : {Counter{"\u738b\u56fd\u5927\u6cb3\u5c71", "", "0", "2", false},
-                             Counter{"12", "", "13", "2", false}, Counter{"", "\u738b", "15", "1", false},
-                             Counter{"\u738b\u56fd", "\u738b", "9", "1", true}}) {
+    for (const Counter& c :
+         {Counter{"\u738b\u56fd\u5927\u6cb3\u5c71", "", "0", "2", false}, Counter{"12", "", "13", "2", false},
+          Counter{"", "\u738b", "15", "1", false}, Counter{"\u738b\u56fd", "\u738b", "9", "1", true}}) {
         SCOPED_TRACE(c.name + "/" + c.initials);
         type(page->input(), c.name);
         type(page->initialsInput(), c.initials);
@@ -260,9 +262,11 @@ TEST_F(AllianceProfileAndRenameTest, ALentFieldStopsAtTheRenameMessagesThirtyTwo
     std::string eleven, ten;
     for (int i = 0; i < 11; ++i) eleven += "\u738b";
     for (int i = 0; i < 10; ++i) ten += "\u738b";
-    for (const Case& c : {Case{"city, 8 characters", 8, "\u738b\u56fd\u5927\u6cb3\u5c71\u738b\u56fd\u5927\u6cb3", "\u738b\u56fd\u5927\u6cb3\u5c71\u738b\u56fd\u5927"},
-                          Case{"hero, 11 ideographs", 11, eleven, ten},
-                          Case{"hero, ten ideographs and a digit", 11, ten + "1", ten + "1"}}) {
+    for (const Case& c :
+         {Case{"city, 8 characters", 8, "\u738b\u56fd\u5927\u6cb3\u5c71\u738b\u56fd\u5927\u6cb3",
+               "\u738b\u56fd\u5927\u6cb3\u5c71\u738b\u56fd\u5927"},
+          Case{"hero, 11 ideographs", 11, eleven, ten},
+          Case{"hero, ten ideographs and a digit", 11, ten + "1", ten + "1"}}) {
         SCOPED_TRACE(c.what);
         std::vector<std::string> called;
         AllianceSubManagerChangeNamePage::params = AllianceSubManagerChangeNamePage::Params{

@@ -84,7 +84,8 @@ void AllianceSubManagerAuthListItem::setData(const std::any& value) {
 void AllianceSubManagerAuthListItem::onClick() {
     if (_position < 0) return;
     std::shared_ptr<engine::Mediator> rights = engine::Mediator::create<AllianceAuthMediator>(_position);
-    if (auto bus = engine::Pools::eventDispatcher) bus->dispatchEventWith(ViewManager::ADD_PANEL, false, rights);
+    if (auto bus = engine::Pools::eventDispatcher)
+        bus->dispatchEventWith(ViewManager::ADD_PANEL, false, rights);
 }
 
 void AllianceSubManagerAuthListItem::dispose() {

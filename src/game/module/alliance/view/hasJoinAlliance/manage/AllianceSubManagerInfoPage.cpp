@@ -38,8 +38,9 @@ void openHubPage(uint32_t hubPage, uint32_t allianceId) {
     auto bus = engine::Pools::eventDispatcher;
     if (!bus) return;
     // An open hub page would keep the new one from opening.
-    bus->dispatchEventWith(ViewManager::REMOVE_PANEL, false,
-                           PanelClass::named(engine::Mediator::classNameOf<AllianceDetailPageContentMediator>()));
+    bus->dispatchEventWith(
+        ViewManager::REMOVE_PANEL, false,
+        PanelClass::named(engine::Mediator::classNameOf<AllianceDetailPageContentMediator>()));
     std::shared_ptr<engine::Mediator> page =
         engine::Mediator::create<AllianceDetailPageContentMediator>(hubPage, int64_t(allianceId));
     bus->dispatchEventWith(ViewManager::ADD_PANEL, false, page);
@@ -96,8 +97,8 @@ AllianceSubManagerInfoPage::AllianceSubManagerInfoPage(double width, double heig
         button->setY(250);
         addChild(button);
         const auto which = Button(i);
-        _listeners.push_back(
-            button->addEventListener(rt::ControlEvents::TRIGGERED, [this, which](rt::Event&) { onButton(which); }));
+        _listeners.push_back(button->addEventListener(rt::ControlEvents::TRIGGERED,
+                                                      [this, which](rt::Event&) { onButton(which); }));
         _buttons[i] = button;
     }
     auto strip = engine::SkinAssets::s9("s9_tabBtn1Down", w - 2 * SIDE, 46);
@@ -184,7 +185,8 @@ void AllianceSubManagerInfoPage::onButton(Button button) {
             auto writer = engine::Mediator::create<WriteMailMediator>();
             writer->setNameAndId(_record->szLeaderName, _record->idLeader);
             if (auto bus = engine::Pools::eventDispatcher)
-                bus->dispatchEventWith(ViewManager::ADD_PANEL, false, std::shared_ptr<engine::Mediator>(writer));
+                bus->dispatchEventWith(ViewManager::ADD_PANEL, false,
+                                       std::shared_ptr<engine::Mediator>(writer));
             return;
         }
     }

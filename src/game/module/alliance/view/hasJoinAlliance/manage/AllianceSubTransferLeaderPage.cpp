@@ -60,7 +60,8 @@ AllianceSubTransferLeaderPage::~AllianceSubTransferLeaderPage() {
 void AllianceSubTransferLeaderPage::updateTransfer() {
     if (!_list) return;
     std::vector<std::any> ids;
-    for (uint32_t id : AllianceMemberPageLogic::getInstance().getRankData(HIGHEST_CANDIDATE)) ids.emplace_back(id);
+    for (uint32_t id : AllianceMemberPageLogic::getInstance().getRankData(HIGHEST_CANDIDATE))
+        ids.emplace_back(id);
     _list->setDatas(std::move(ids));
 }
 
@@ -133,16 +134,17 @@ void AllianceSubTransferLeaderListItem::setData(const std::any& value) {
 void AllianceSubTransferLeaderListItem::onTransfer() {
     if (_userId == 0) return;
     const uint32_t userId = _userId;
-    engine::JAlert::show(languageText("tips"), languageText("alliance.hasJoinAlliance.allianceManage.transferAlert"),
-                         engine::JAlert::OK | engine::JAlert::CANNEL, {},
-                         [userId](const engine::JAlertCloseEvent& event) {
-                             if (event.btnType() != engine::JAlert::OK) return;
-                             AllianceNetLogic::abdicateAlliance(userId);
-                             // The host closes at once; the reply's refresh comes through the hub.
-                             if (auto bus = engine::Pools::eventDispatcher)
-                                 bus->dispatchEventWith(ViewManager::REMOVE_PANEL, false,
-                                                        PanelClass::named(engine::Mediator::classNameOf<AllianceSubManageMediator>()));
-                         });
+    engine::JAlert::show(
+        languageText("tips"), languageText("alliance.hasJoinAlliance.allianceManage.transferAlert"),
+        engine::JAlert::OK | engine::JAlert::CANNEL, {}, [userId](const engine::JAlertCloseEvent& event) {
+            if (event.btnType() != engine::JAlert::OK) return;
+            AllianceNetLogic::abdicateAlliance(userId);
+            // The host closes at once; the reply's refresh comes through the hub.
+            if (auto bus = engine::Pools::eventDispatcher)
+                bus->dispatchEventWith(
+                    ViewManager::REMOVE_PANEL, false,
+                    PanelClass::named(engine::Mediator::classNameOf<AllianceSubManageMediator>()));
+        });
 }
 
 void AllianceSubTransferLeaderListItem::dispose() {
