@@ -49,6 +49,13 @@ inline const std::vector<std::string> kManagePageKeys = {
     "alliance.hasJoinAlliance.allianceManage.info.attribute",
     "alliance.hasJoinAlliance.allianceManage.info.contactName",
     "alliance.hasJoinAlliance.allianceManage.info.allianceDes",
+    "CentralCitySkin.words2",
+    "CentralCitySkin.def2",
+    "CentralCitySkin.tips2",
+    "CentralCitySkin.namedes2",
+    "CentralCitySkin.error1",
+    "CentralCitySkin.error2",
+    "CentralCitySkin.Arltitle",
 };
 
 class AllianceManagePagesFixture : public AllianceFoundFixture {

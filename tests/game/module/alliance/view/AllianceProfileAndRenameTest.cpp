@@ -16,6 +16,7 @@
 #include "engine/display/JImage.h"
 #include "engine/display/JTextField.h"
 #include "game/customUI/button/GreenButton.h"
+#include "game/data/datas/ItemInfoData.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/alliance/interfaces/IAllianceProfile.h"
 #include "game/module/alliance/logic/AllianceLogic.h"
@@ -23,10 +24,15 @@
 #include "game/module/alliance/view/AllianceSubManagerChangeNamePage.h"
 #include "game/module/alliance/view/hasJoinAlliance/AllianceDetailPageContentMediator.h"
 #include "game/module/alliance/view/hasJoinAlliance/manage/AllianceSubManagerInfoPage.h"
+#include "game/module/centralCity/view/ChangeNameView.h"
+#include "game/module/centralCity/view/RenameEntry.h"
 #include "game/module/mail/view/WriteMailMediator.h"
 #include "game/module/mail/view/write/WriteMailSkin.h"
+#include "game/net/manager/ReceiveActionManger.h"
+#include "game/net/support/WireBytes.h"
 #include "game/utils/ItemTypeStaticUsed.h"
 #include "game/utils/UseItenPrompt.h"
+#include "runtime/codec/ByteArray.h"
 
 namespace alliancepanel {
 namespace {
@@ -35,6 +41,7 @@ using game::AllianceSubManageMediator;
 using game::AllianceSubManagerChangeNamePage;
 using game::AllianceSubManagerInfoPage;
 
+constexpr uint32_t ALLIANCE_MAIN = 5109;
 constexpr const char* INFO = "alliance.hasJoinAlliance.allianceManage.info.";
 constexpr const char* REFUSED = AllianceSubManagerChangeNamePage::REFUSED;
 
@@ -252,6 +259,38 @@ TEST_F(AllianceProfileAndRenameTest, AllianceRenameCountsConfirmsThroughTheCardA
     }
 }
 
+TEST_F(AllianceProfileAndRenameTest, ARefusedRenameKeepsTheTextsAndTheSuccessClosesTheHostAndAsksAgain) {
+    member(41, 5);
+    auto page = renamePage();
+    ASSERT_TRUE(page);
+    type(page->input(), "\u6cb3\u8c37");
+    type(page->initialsInput(), "\u6cb3");
+    auto reply = [](uint16_t result) {
+        nettest::WireBytes body;
+        body.u16(10).u16(result);
+        if (result == 0) {
+            body.u32(0).u32(0).u16(1).u16(0);
+            body.zeros(8 + 32 + 64);
+        }
+        const nettest::Bytes frameBytes = nettest::serverFrame(ALLIANCE_CREATE, body.bytes());
+        rt::ByteArray bytes(frameBytes, rt::Endian::Little);
+        game::ReceiveActionManger::getInstance().receiveMsg(bytes);
+    };
+    reply(5);
+    frame();
+    EXPECT_EQ(openPanel<AllianceSubManageMediator>()->changeNamePage(), page) << "a refusal keeps the page";
+    EXPECT_EQ(page->input()->text(), "\u6cb3\u8c37");
+    EXPECT_EQ(page->initialsInput()->text(), "\u6cb3");
+    EXPECT_FALSE(engine::JAlert::openAlerts().empty()) << "the refusal's error dialog";
+    engine::JAlert::closeAll();
+    reply(0);
+    frame();
+    EXPECT_FALSE(openPanel<AllianceSubManageMediator>()) << "the success closes the host";
+    const auto asked = sent(1);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].first, ALLIANCE_MAIN) << "the new name comes with the main information";
+}
+
 TEST_F(AllianceProfileAndRenameTest, ALentFieldStopsAtTheRenameMessagesThirtyTwoBytes) {
     member(41, 1);
     struct Case {
@@ -288,6 +327,47 @@ TEST_F(AllianceProfileAndRenameTest, ALentFieldStopsAtTheRenameMessagesThirtyTwo
         frame();
         EXPECT_FALSE(AllianceSubManagerChangeNamePage::params) << "cleared as the page goes";
     }
+}
+
+TEST_F(AllianceProfileAndRenameTest, TheHerosRenameTakesElevenCharactersRefusesItsOwnNameAndSendsAction2) {
+    member(0);
+    game::CityData::cityDataFull->cityName = "\u957f\u5b89";
+    // Without a hero rename card the price of that card comes first.
+    game::RenameEntry::hero().open();
+    frame();
+    ASSERT_FALSE(engine::JAlert::openAlerts().empty());
+    auto price =
+        std::dynamic_pointer_cast<game::ChangeNameView>(engine::JAlert::openAlerts().back()->itemRender());
+    ASSERT_TRUE(price);
+    engine::JAlert::closeAll();
+    frame();
+    EXPECT_FALSE(openPanel<AllianceSubManageMediator>());
+
+    game::ItemVo card;
+    card.id = game::UInt64(88, 0);
+    card.itemType = game::ItemTypeStaticUsed::HeroChangeNameCardType;
+    card.amount = 1;
+    game::ItemInfoData::getInstance().addItemVo(card);
+    game::RenameEntry::hero().open();
+    frame();
+    auto host = openPanel<AllianceSubManageMediator>();
+    ASSERT_TRUE(host) << "with a card the page opens at once";
+    EXPECT_EQ(host->title(), "CentralCitySkin.namedes2");
+    auto page = host->changeNamePage();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->titleText()->text(), "\u957f\u5b89");
+    EXPECT_EQ(page->input()->maxChars(), 11);
+    type(page->input(), "\u957f\u5b89");
+    tap(page->confirmButton());
+    ASSERT_FALSE(engine::JAlert::openAlerts().empty()) << "the current name is refused with a dialog";
+    engine::JAlert::closeAll();
+    EXPECT_TRUE(sent(0).empty());
+    type(page->input(), "\u6d1b\u9633");
+    tap(page->confirmButton());
+    const auto asked = sent(1);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].first, 5098u);
+    EXPECT_EQ(action(asked[0]), 2u);
 }
 
 }  // namespace
