@@ -70,10 +70,11 @@ void RenameEntry::openPage() const {
     const RenameEntry self = *this;
     AllianceSubManagerChangeNamePage::params = AllianceSubManagerChangeNamePage::Params{
         words, [self](const std::string& name) { self.checkAndSend(name); }};
-    auto panel = engine::Mediator::create<AllianceSubManageMediator>(AllianceSubManageMediator::CHANGE_NAME_PAGE,
-                                                                     panelTitle);
+    auto panel = engine::Mediator::create<AllianceSubManageMediator>(
+        AllianceSubManageMediator::CHANGE_NAME_PAGE, panelTitle);
     if (auto bus = engine::Pools::eventDispatcher)
-        bus->dispatchEventWith(ViewManager::ADD_PANEL, false, std::static_pointer_cast<engine::Mediator>(panel));
+        bus->dispatchEventWith(ViewManager::ADD_PANEL, false,
+                               std::static_pointer_cast<engine::Mediator>(panel));
 }
 
 void RenameEntry::checkAndSend(const std::string& name) const {

@@ -1,6 +1,8 @@
-// The leader transfer page against the test peer's roster: the candidates
-// are the other members, ranks 4 down to 1, each rank in the reply's order,
-// never the leader; only the members of this page's own query are offered.
+// The management pages against the test peer: the transfer's candidates
+// from the peer's roster (the other members, ranks 4 down to 1, each rank
+// in the reply's order, never the leader; only the members of this page's
+// own query), and the alliance rename the peer refuses for a taken name
+// and takes otherwise.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +18,7 @@
 #include "game/data/StoreTestSupport.h"
 #include "game/data/vo/PlayerVo.h"
 #include "game/module/alliance/data/AllianceMemberListData.h"
+#include "game/module/alliance/logic/AllianceCreateNetLogic.h"
 #include "game/module/alliance/logic/AllianceNetLogic.h"
 #include "game/module/alliance/view/hasJoinAlliance/manage/AllianceSubTransferLeaderPage.h"
 #include "game/net/session/EconomyLoopback.h"
@@ -29,7 +32,9 @@ namespace {
 using game::AllianceSubTransferLeaderListItem;
 using game::AllianceSubTransferLeaderPage;
 
-class AllianceTransferAgainstThePeerTest : public sessiontest::EconomyLoopback {
+constexpr uint16_t ALLIANCE_MAIN = 5109;
+
+class AllianceManageAgainstThePeerTest : public sessiontest::EconomyLoopback {
 protected:
     void SetUp() override {
         storetest::resetFeatureStores();
@@ -40,6 +45,7 @@ protected:
         world = std::make_unique<testpeer::PeerAlliance>(*peer);
         lists = std::make_unique<testpeer::PeerAllianceLists>(*peer, *world);
         testpeer::PeerAllianceManage::leadWithRoster(*peer, *world);
+        testpeer::PeerAllianceManage::serveSettings(*peer, *world);
     }
     void TearDown() override {
         if (page) page->dispose();
@@ -69,7 +75,7 @@ protected:
     std::shared_ptr<AllianceSubTransferLeaderPage> page;
 };
 
-TEST_F(AllianceTransferAgainstThePeerTest, RanksFourToOneInReplyOrderWithoutTheLeader) {
+TEST_F(AllianceManageAgainstThePeerTest, RanksFourToOneInReplyOrderWithoutTheLeader) {
     loginAndSettle();
     ASSERT_EQ(game::CityData::player->allianceId, testpeer::PeerAllianceManage::OWN_ALLIANCE);
     // A member shown before, who has left since, must not be offered.
@@ -83,7 +89,7 @@ TEST_F(AllianceTransferAgainstThePeerTest, RanksFourToOneInReplyOrderWithoutTheL
               (std::vector<std::string>{"Brenna", "Faye", "Corwin", "Dalla", "Edric", "Gunnar"}));
 }
 
-TEST_F(AllianceTransferAgainstThePeerTest, ALeaderAloneHasNoCandidates) {
+TEST_F(AllianceManageAgainstThePeerTest, ALeaderAloneHasNoCandidates) {
     world->members.clear();
     loginAndSettle();
     game::AllianceNetLogic::queryAllianceMemberList(game::CityData::player->allianceId);
@@ -92,6 +98,23 @@ TEST_F(AllianceTransferAgainstThePeerTest, ALeaderAloneHasNoCandidates) {
     ASSERT_TRUE(pump([] { return !game::AllianceMemberListData::getInstance().getRankData(5).empty(); }));
     settle();
     EXPECT_TRUE(page->list()->items().empty());
+}
+
+TEST_F(AllianceManageAgainstThePeerTest, ARenameToATakenNameIsRefusedAndAFreeOneTaken) {
+    loginAndSettle();
+    using testpeer::PeerAllianceManage;
+    const size_t mains = peer->frameCount(testpeer::Role::Game, ALLIANCE_MAIN);
+    game::AllianceCreateNetLogic::setAllianceInitName("\u6cb3", PeerAllianceManage::TAKEN_NAME);
+    EXPECT_NE(errorShown(), "(no error)") << "the refusal's error dialog";
+    settle();
+    EXPECT_EQ(world->name, "Wolves");
+    EXPECT_EQ(peer->frameCount(testpeer::Role::Game, ALLIANCE_MAIN), mains)
+        << "nothing asked after a refusal";
+    game::AllianceCreateNetLogic::setAllianceInitName("\u6cb3", "\u6cb3\u8c37\u4e4b\u76df");
+    ASSERT_TRUE(pump([&] { return peer->frameCount(testpeer::Role::Game, ALLIANCE_MAIN) > mains; }))
+        << "the success asks for the main information";
+    EXPECT_EQ(world->name, "\u6cb3\u8c37\u4e4b\u76df");
+    EXPECT_EQ(world->initials, "\u6cb3");
 }
 
 }  // namespace
