@@ -160,7 +160,7 @@ TEST_F(RallyRoadTest, JoinARallyUnlockASlotSendTheEmbassyHomeAndAidAMember) {
     ASSERT_TRUE(shownSoon("useItem:1001&700044&0&0&1")) << "the attack boost on offer";
     settleFew();
     shot("rally-inspire");
-    EXPECT_FALSE(command("find useItem:1001&700045&0&0&1")) << "the defence boost is for defence rallies";
+    EXPECT_FALSE(command("find useItem:1001&700046&0&0&1")) << "the defence boost is for defence rallies";
     ASSERT_NO_FATAL_FAILURE(backTo(WAR_ROOM));
 
     // The embassy: two reinforcements, one's troops, then all sent home.

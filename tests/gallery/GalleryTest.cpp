@@ -299,6 +299,19 @@
 #include "game/module/alliance/view/hasJoinAlliance/request/AllianceRequestTabs.h"
 #include "game/module/alliance/view/noJoinAlliance/AllianceCreatTabPage.h"
 #include "game/module/alliance/view/noJoinAlliance/AllianceInviteTabPage.h"
+// The management pages: ranks and rights, description, recruiting, transfer, profile and rename.
+#include "game/configs/database/vo/AllianceAuthCfgVo.h"
+#include "game/module/alliance/data/AllianceData.h"
+#include "game/module/alliance/data/AllianceMemberListData.h"
+#include "game/module/alliance/interfaces/IAllianceProfile.h"
+#include "game/module/alliance/interfaces/IAllianceTransferLeader.h"
+#include "game/module/alliance/net/AllianceProfile.h"
+#include "game/module/alliance/view/AllianceSubManagerChangeNamePage.h"
+#include "game/module/alliance/view/hasJoinAlliance/manage/AllianceAuthMediator.h"
+#include "game/module/alliance/view/hasJoinAlliance/manage/AllianceSubManagerInfoPage.h"
+#include "game/module/alliance/view/hasJoinAlliance/manage/AllianceSubManagerWriteDes.h"
+#include "game/module/alliance/view/hasJoinAlliance/manage/AllianceSubTransferLeaderPage.h"
+#include "runtime/controls/TextInput.h"
 // The alliance hub's menu, help page, member list and member pop-ups.
 #include "../game/module/alliance/view/AllianceHubSamples.h"
 #include "engine/display/JList.h"
@@ -1205,6 +1218,24 @@ protected:
             {"alliance-comments", [this] { allianceComments(false); }},
             {"alliance-comment-write", [this] { allianceComments(true); }},
             {"alliance-statistics", [this] { allianceStatistics(); }},
+            // The management pages of the leader: the ranks and one rank's rights, the description
+            // with a text typed, recruiting open, the transfer's candidates, another alliance's
+            // profile after its reply, and the alliance rename with both texts typed.
+            {"alliance-manage-ranks",
+             [this] { allianceManagePage(game::AllianceSubManageMediator::AUTH_PAGE); }},
+            {"alliance-rank-rights",
+             [this] {
+                 allianceRights();
+                 panel<game::AllianceAuthMediator>(1);
+             }},
+            {"alliance-manage-description",
+             [this] { allianceManagePage(game::AllianceSubManageMediator::DESCRIPTION_PAGE); }},
+            {"alliance-manage-recruit",
+             [this] { allianceManagePage(game::AllianceSubManageMediator::RECRUIT_PAGE); }},
+            {"alliance-manage-transfer",
+             [this] { allianceManagePage(game::AllianceSubManageMediator::TRANSFER_PAGE); }},
+            {"alliance-profile", [this] { allianceManagePage(game::AllianceSubManageMediator::INFO_PAGE); }},
+            {"alliance-rename", [this] { allianceManagePage(game::AllianceSubManageMediator::NAME_PAGE); }},
         };
     }
     // The chat panel on a channel of the sample lines, as a member of the Wolves of rank 5.
@@ -1222,6 +1253,73 @@ protected:
         settleLoads();
         std::tie(player.allianceId, player.sRank, player.allianceName, player.allianceInitials) = kept;
         return chat;
+    }
+    // The rights of every rank, as the sample's table has them.
+    void allianceRights() {
+        const std::vector<std::pair<uint32_t, std::string>> rights = {
+            {1, "\u9080\u8bf7\u73a9\u5bb6\u52a0\u5165\u8054\u76df"},
+            {4, "\u5ba1\u6279\u5165\u76df\u7533\u8bf7"},
+            {1, "\u8bf7\u6c42\u4e0e\u63d0\u4f9b\u8054\u76df\u5e2e\u52a9"},
+            {2, "\u53d1\u8d77\u8054\u76df\u96c6\u7ed3"},
+            {3, "\u7ed9\u5168\u4f53\u6210\u5458\u53d1\u9001\u90ae\u4ef6"},
+            {5, "\u8f6c\u8ba9\u76df\u4e3b"}};
+        uint32_t id = 0;
+        for (const auto& [rank, comment] : rights) {
+            game::AllianceAuthCfgVo right;
+            right.righttype = ++id;
+            right.rank = rank;
+            right.comment = comment;
+            store->allianceAuth.add(id, right);
+        }
+    }
+    // A management page of the Wolves' leader with what it shows filled in.
+    void allianceManagePage(uint32_t type) {
+        alliancesamples::addEmblems(*store);
+        allianceRights();
+        auto& player = *game::CityData::player;
+        const auto kept =
+            std::tuple{player.allianceId, player.sRank, player.allianceName, player.allianceIcon};
+        std::tie(player.allianceId, player.sRank, player.allianceName, player.allianceIcon) =
+            std::tuple{41u, 5, std::string("\u72fc\u738b\u4e4b\u76df"), 3u};
+        game::AllianceData::getInstance().OpenRement = 0;
+        panel<game::AllianceSubManageMediator>(type);
+        frame();
+        auto host = openPanel<game::AllianceSubManageMediator>();
+        const auto page = host ? host->page() : nullptr;
+        if (auto editor = std::dynamic_pointer_cast<game::AllianceSubManagerWriteDes>(page))
+            editor->input()->setText("\u56e2\u7ed3\u4e00\u5fc3\u5b88\u62a4\u6cb3\u8c37");
+        if (std::dynamic_pointer_cast<game::AllianceSubTransferLeaderPage>(page)) {
+            const std::vector<std::tuple<uint32_t, uint32_t, std::string>> members = {
+                {8002, 4, "Brenna"}, {8003, 3, "Corwin"}, {8004, 2, "Dalla"}, {8005, 1, "Edric"}};
+            for (const auto& [id, rank, name] : members) {
+                auto vo = std::make_shared<game::AllianceMemberListVo>();
+                vo->idUser = id;
+                vo->nRank = rank;
+                vo->szName = name;
+                game::AllianceMemberListData::getInstance().update(vo);
+            }
+            game::InterFaceManager::getInstance().update(&game::IAllianceTransferLeader::updateTransfer);
+        }
+        if (std::dynamic_pointer_cast<game::AllianceSubManagerInfoPage>(page)) {
+            game::AllianceProfileReceiveVo profile;
+            profile.idAlliance = 42;
+            profile.sIcon = 4;
+            profile.szAllianceName = "Ravens";
+            profile.szInitials = "RVN";
+            profile.szLeaderName = "Mirela";
+            profile.idLeader = 7002;
+            profile.i64TotalFC = game::UInt64::fromValue(18000);
+            profile.sMemberCount = 3;
+            profile.sGiftLev = 4;
+            profile.i64TotalKillNumbers = game::UInt64::fromValue(95);
+            profile.announceContent = "\u6b22\u8fce\u52a0\u5165\u6e21\u9e26\u8054\u76df";
+            game::InterFaceManager::getInstance().update(&game::IAllianceProfile::updateProfile, profile);
+        }
+        if (host && host->changeNamePage()) {
+            host->changeNamePage()->input()->setText("\u6cb3\u8c37\u4e4b\u76df");
+            host->changeNamePage()->initialsInput()->setText("\u6cb3");
+        }
+        std::tie(player.allianceId, player.sRank, player.allianceName, player.allianceIcon) = kept;
     }
     // A march-side building on its slot, opened for a member of an alliance.
     void marchSideBuilding(const std::shared_ptr<game::BuildingMediator>& panel, uint32_t index,

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "peer/PeerAcademy.h"
+#include "peer/PeerAllianceManage.h"
 #include "peer/PeerAllianceRequests.h"
 #include "peer/PeerAllianceShops.h"
 #include "peer/PeerAllianceStatistics.h"
@@ -214,7 +215,7 @@ SampleWorld::SampleWorld(TestPeer& peer, PeerPlayerState& playerState)
         rallies.giveSampleAccount(nowSeconds);
         economy.shop.goods.push_back(
             {.shopType = PeerShop::GOLD_SHOP, .itemType = PeerRallies::SLOT_ITEM, .price = 20});
-        for (uint32_t boost : {700044u, 700045u})
+        for (uint32_t boost : {700044u, 700046u})
             economy.shop.goods.push_back({.shopType = PeerShop::GOLD_SHOP, .itemType = boost, .price = 40});
     }
 }
@@ -287,6 +288,8 @@ void SampleWorld::giveSearchAndRankings() {
     economy.smallItems.codes = {{"SARN-2027", false}};
     // Those found without an alliance can be invited; a founded alliance soon has an applicant.
     PeerAllianceRequests::giveSampleAccount(alliance, rankings);
+    // The description and recruiting of the management pages.
+    PeerAllianceManage::serveSettings(peer, alliance);
 }
 
 void SampleWorld::tick() {

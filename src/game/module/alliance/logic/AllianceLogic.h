@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace game {
 
@@ -15,6 +16,8 @@ public:
 
     // 5104: the comment board of that alliance.
     static void queryAllianceComment();
+    // The ids of every row of the rights table, ascending.
+    static std::vector<int64_t> getTotalAuthList();
 };
 
 }  // namespace game

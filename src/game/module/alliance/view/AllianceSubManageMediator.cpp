@@ -5,10 +5,16 @@
 #include "game/customUI/Skin/PanelBaseSkin.h"
 #include "game/data/CityData.h"
 #include "game/data/vo/PlayerVo.h"
+#include "game/module/alliance/logic/AllianceLogic.h"
 #include "game/module/alliance/logic/AllianceManageLogic.h"
 #include "game/module/alliance/logic/AllianceNetLogic.h"
 #include "game/module/alliance/view/AllianceSubManagerChangeNamePage.h"
+#include "game/module/alliance/view/hasJoinAlliance/manage/AllianceSubManagerAuthPage.h"
 #include "game/module/alliance/view/hasJoinAlliance/manage/AllianceSubManagerIcon.h"
+#include "game/module/alliance/view/hasJoinAlliance/manage/AllianceSubManagerInfoPage.h"
+#include "game/module/alliance/view/hasJoinAlliance/manage/AllianceSubManagerOpenRement.h"
+#include "game/module/alliance/view/hasJoinAlliance/manage/AllianceSubManagerWriteDes.h"
+#include "game/module/alliance/view/hasJoinAlliance/manage/AllianceSubTransferLeaderPage.h"
 #include "game/module/alliance/view/hasJoinAlliance/request/AllianceSubManagerApply.h"
 
 namespace game {
@@ -46,21 +52,39 @@ void AllianceSubManageMediator::buildPage(double width, double height) {
         case APPLY_PAGE:
             _page = engine::ViewBaseSkin::create<AllianceSubManagerApply>(width, height);
             return;
+        case AUTH_PAGE:
+            _page = engine::ViewBaseSkin::create<AllianceSubManagerAuthPage>(width, height);
+            return;
+        case INFO_PAGE:
+            _page = engine::ViewBaseSkin::create<AllianceSubManagerInfoPage>(width, height);
+            return;
         case ICON_PAGE:
             _page = engine::ViewBaseSkin::create<AllianceSubManagerIcon>(width, height);
             return;
+        case DESCRIPTION_PAGE:
+            _page = engine::ViewBaseSkin::create<AllianceSubManagerWriteDes>(width, height);
+            return;
+        case RECRUIT_PAGE:
+            _page = engine::ViewBaseSkin::create<AllianceSubManagerOpenRement>(width, height);
+            return;
+        case TRANSFER_PAGE:
+            _page = engine::ViewBaseSkin::create<AllianceSubTransferLeaderPage>(width, height);
+            return;
+        case NAME_PAGE:
         case CHANGE_NAME_PAGE:
             _changeName = std::make_shared<AllianceSubManagerChangeNamePage>(width, height);
             _page = _changeName;
             return;
         default:
-            // The profile, rights, rename, description, recruiting and transfer pages come with
-            // their own work; until then the panel stands titled and empty.
+            // An unknown type stands titled and empty.
             return;
     }
 }
 
 void AllianceSubManageMediator::dipsose() {
+    // A profile opened from outside marked the member list as reached through it; once the
+    // profile closes, the own member list offers its actions again.
+    if (_pageType == INFO_PAGE) AllianceLogic::allianceSend = false;
     if (_page) {
         _page->removeFromParent();
         _page->dispose();

@@ -14,18 +14,14 @@
 #include "game/core/ViewManager.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/data/CityData.h"
-#include "game/data/datas/ItemInfoData.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/interfaceCore/InterFaceManager.h"
-#include "game/module/alliance/view/AllianceSubManageMediator.h"
-#include "game/module/alliance/view/AllianceSubManagerChangeNamePage.h"
-#include "game/module/centralCity/logic/CentralCityNetLogic.h"
 #include "game/module/centralCity/view/CentralCityPage.h"
 #include "game/module/centralCity/view/ChangeNameView.h"
+#include "game/module/centralCity/view/RenameEntry.h"
 #include "game/module/city/logic/CityLogic.h"
 #include "game/module/deatilInfopage/DeatilSuspender.h"
 #include "game/module/noob/view/NoobView.h"
-#include "game/utils/WordUtils.h"
 #include "runtime/anim/Juggler.h"
 #include "runtime/controls/ControlEvents.h"
 #include "runtime/display/Stage.h"
@@ -44,10 +40,6 @@ constexpr const char* GUIDE_ARROW = "8";
 
 std::string cityName() {
     return CityData::cityDataFull ? CityData::cityDataFull->cityName : std::string();
-}
-
-void errorDialog(const char* key) {
-    engine::JAlert::show(TypeTexts::word("alert.title.error"), TypeTexts::word(key), engine::JAlert::OK);
 }
 
 }  // namespace
@@ -155,37 +147,7 @@ void CentralCitySkin::onHelp() {
 }
 
 void CentralCitySkin::onRename() {
-    if (ItemInfoData::getInstance().getItemNumByType(ChangeNameView::PlayerChangeNameCardType) > 0) {
-        openRenamePage();
-        return;
-    }
-    engine::JAlert::showRender<ChangeNameView>(engine::RenderParams{
-        {"renderHeight", PRICE_HEIGHT},
-        {"title", TypeTexts::word("CentralCitySkin.Arltitle")},
-        {"closeFunc", std::function<void()>([] { openRenamePage(); })},
-    });
-}
-
-void CentralCitySkin::openRenamePage() {
-    AllianceSubManagerChangeNamePage::params = AllianceSubManagerChangeNamePage::Params{
-        {cityName(), TypeTexts::word("CentralCitySkin.words1"), std::to_string(NAME_MAX_CHARS),
-         TypeTexts::word("CentralCitySkin.def"), TypeTexts::word("CentralCitySkin.tips")},
-        [](const std::string& name) { checkAndSend(name); }};
-    auto panel = engine::Mediator::create<AllianceSubManageMediator>(
-        AllianceSubManageMediator::CHANGE_NAME_PAGE, TypeTexts::word("CentralCitySkin.namedes"));
-    if (auto bus = engine::Pools::eventDispatcher)
-        bus->dispatchEventWith(ViewManager::ADD_PANEL, false,
-                               std::static_pointer_cast<engine::Mediator>(panel));
-}
-
-void CentralCitySkin::checkAndSend(const std::string& name) {
-    if (!WordUtils::isTextOK(name)) {
-        errorDialog("CentralCitySkin.error2");
-    } else if (name == cityName()) {
-        errorDialog("CentralCitySkin.error1");
-    } else {
-        CentralCityNetLogic::ChangePlayerName(name);
-    }
+    RenameEntry::city().open();
 }
 
 void CentralCitySkin::dispose() {

@@ -48,10 +48,6 @@ public:
     void onHelp() override;
     // The rename button: the rename page, or first the card's price.
     void onRename();
-    // The rename page with this city's words.
-    static void openRenamePage();
-    // The page's confirmed name: refused with an error dialog, or sent.
-    static void checkAndSend(const std::string& name);
 
     const std::shared_ptr<engine::JTextField>& nameText() const { return _nameText; }
     const std::shared_ptr<engine::JTextField>& kingdomText() const { return _kingdomText; }

@@ -4,15 +4,18 @@
 
 #include "engine/display/JTextField.h"
 #include "engine/display/SkinAssets.h"
+#include "game/customUI/button/GreenButton.h"
 #include "game/data/CityData.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/interfaceCore/InterFaceManager.h"
+#include "game/module/centralCity/view/RenameEntry.h"
 #include "game/module/hero/data/OtherHeroInfomationData.h"
 #include "game/module/hero/logic/UserProfileNetLogic.h"
 #include "game/module/hero/view/HeroBgPage.h"
 #include "game/module/hero/view/HeroLevProgree.h"
 #include "game/module/hero/view/HeroNormalView.h"
 #include "game/module/hero/view/HeroProgress.h"
+#include "runtime/controls/ControlEvents.h"
 #include "runtime/display/Image.h"
 #include "runtime/display/Sprite.h"
 
@@ -47,6 +50,16 @@ void HeroSkin::initialize() {
     _name->setTouchable(false);
     _name->setX((width - plateWidth) / 2);
     _container->addChild(_name);
+    if (own()) {
+        // The hero's name is changed through the rename page, with a hero rename card or its price.
+        _rename = std::make_shared<GreenButton>(TypeTexts::word("CentralCitySkin.namedes2"), RENAME_WIDTH,
+                                                NAME_HEIGHT);
+        _rename->setName(RENAME_NAME);
+        _rename->setX(std::min(width - RENAME_WIDTH, (width + plateWidth) / 2 + 8));
+        _container->addChild(_rename);
+        _renameTap = _rename->addEventListener(rt::ControlEvents::TRIGGERED,
+                                               [](rt::Event&) { RenameEntry::hero().open(); });
+    }
 
     _level = engine::ViewBaseSkin::create<HeroLevProgree>(width - 2 * SIDE, 0, own());
     _level->setX(SIDE);
@@ -106,6 +119,8 @@ void HeroSkin::changeHeroIcon(uint32_t id) {
 void HeroSkin::dispose() {
     InterFaceManager::getInstance().remove(this);
     _bgChange.reset();
+    _renameTap.reset();
+    _rename.reset();
     for (const auto& part :
          std::initializer_list<std::shared_ptr<rt::DisplayObject>>{_bgPage, _level, _power, _slots})
         if (part) {

@@ -21,6 +21,7 @@ class Image;
 
 namespace game {
 
+class GreenButton;
 class HeroBgPage;
 class HeroLevProgree;
 class HeroNormalView;
@@ -34,6 +35,8 @@ class HeroProgress;
 class HeroSkin : public PanelBaseSkin, public IChangeName, public IOtherHero, public IHeroIconChange {
 public:
     static constexpr double NAME_HEIGHT = 40, LEVEL_HEIGHT = 60, SIDE = 20, BG_ABOVE_TOP = 40;
+    static constexpr double RENAME_WIDTH = 110;
+    static constexpr const char* RENAME_NAME = "hero:rename";
 
     explicit HeroSkin(std::optional<UInt64> playerId = std::nullopt);
     ~HeroSkin() override;
@@ -46,6 +49,8 @@ public:
     const std::shared_ptr<HeroBgPage>& bgPage() const { return _bgPage; }
     const std::shared_ptr<engine::JTextField>& nameText() const { return _name; }
     const std::shared_ptr<HeroLevProgree>& levelBar() const { return _level; }
+    // The own hero's rename button; null on another player's screen.
+    const std::shared_ptr<GreenButton>& renameButton() const { return _rename; }
     const std::shared_ptr<HeroProgress>& powerBar() const { return _power; }
     const std::shared_ptr<HeroNormalView>& slotView() const { return _slots; }
 
@@ -64,7 +69,9 @@ private:
     std::shared_ptr<HeroLevProgree> _level;
     std::shared_ptr<HeroProgress> _power;
     std::shared_ptr<HeroNormalView> _slots;
+    std::shared_ptr<GreenButton> _rename;
     rt::ScopedListener _bgChange;
+    rt::ScopedListener _renameTap;
 };
 
 }  // namespace game

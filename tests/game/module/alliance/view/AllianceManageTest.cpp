@@ -153,7 +153,7 @@ TEST_F(AllianceManageTest, TheHostsPagesTitlesAndRequests) {
             ASSERT_EQ(requests.size(), 1u);
             EXPECT_EQ(requests[0].first, c.asks);
         }
-        const bool hasPage = c.type == 0 || c.type == 6 || c.type == 99;
+        const bool hasPage = c.type != 42;
         EXPECT_EQ(bool(host->page()), hasPage);
         if (c.type == 0) {
             EXPECT_TRUE(std::dynamic_pointer_cast<game::AllianceSubManagerApply>(host->page()));

@@ -1,0 +1,99 @@
+#include "game/module/alliance/view/hasJoinAlliance/manage/AllianceSubManagerAuthPage.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/core/Pools.h"
+#include "engine/display/JImage.h"
+#include "engine/display/JOpenList.h"
+#include "engine/display/JTextField.h"
+#include "engine/display/Mediator.h"
+#include "engine/display/SkinAssets.h"
+#include "game/core/ViewManager.h"
+#include "game/module/alliance/logic/AllianceSubManagerAuthLogic.h"
+#include "game/module/alliance/view/hasJoinAlliance/manage/AllianceAuthMediator.h"
+#include "runtime/display/Quad.h"
+
+namespace game {
+
+namespace {
+
+constexpr double SIDE = 16, ICON = 60;
+constexpr uint32_t STRIPE = 0x2A2116;
+
+}  // namespace
+
+AllianceSubManagerAuthPage::AllianceSubManagerAuthPage(double width, double height)
+    : ViewBaseSkin(width, height) {
+    AllianceSubManagerAuthListItem::_w = std::max(1.0, width);
+    _list = std::make_shared<engine::JOpenList>(
+        [] { return engine::JOpenListItem::create<AllianceSubManagerAuthListItem>(); });
+    _list->setGap(0);
+    _list->setVisibeRect(std::max(1.0, width), std::max(1.0, height));
+    addChild(_list);
+    std::vector<std::any> positions;
+    for (int32_t p = 0; p < RANKS; ++p) positions.emplace_back(p);
+    _list->setDatas(std::move(positions));
+}
+
+void AllianceSubManagerAuthPage::dispose() {
+    if (isDisposed()) return;
+    if (_list) _list->dispose();
+    _list.reset();
+    engine::ViewBaseSkin::dispose();
+}
+
+void AllianceSubManagerAuthListItem::initUI() {
+    engine::JOpenListItem::initUI();
+    auto stripe = std::make_shared<rt::Quad>(_width, HEIGHT, STRIPE);
+    _stripe = stripe;
+    _title->addChild(stripe);
+    _icon = std::make_shared<engine::JImage>();
+    _icon->setTouchable(false);
+    _icon->setX(SIDE);
+    _icon->setY((HEIGHT - ICON) / 2);
+    _title->addChild(_icon);
+    _name = engine::JTextField::line(std::max(1.0, _width - 3 * SIDE - ICON - 40), 36, 24, 0xFFF2CC);
+    _name->setHAlign(rt::HAlign::Left);
+    _name->setX(2 * SIDE + ICON);
+    _name->setY((HEIGHT - 36) / 2);
+    _name->setTouchable(false);
+    _title->addChild(_name);
+    if (auto arrow = engine::SkinAssets::image("img_jiantou")) {
+        arrow->setTouchable(false);
+        arrow->setX(_width - SIDE - arrow->width());
+        arrow->setY((HEIGHT - arrow->height()) / 2);
+        _title->addChild(arrow);
+    }
+}
+
+void AllianceSubManagerAuthListItem::setData(const std::any& value) {
+    engine::JOpenListItem::setData(value);
+    const int32_t* position = std::any_cast<int32_t>(&value);
+    if (!position || !_name || *position < 0 || *position >= AllianceSubManagerAuthPage::RANKS) return;
+    _position = *position;
+    const int32_t rank = AllianceSubManagerAuthPage::RANKS - _position;
+    const auto names = AllianceSubManagerAuthLogic::autoName();
+    _name->setText(size_t(_position) < names.size() ? names[size_t(_position)] : std::string());
+    _icon->setUrl("alliance/rank" + std::to_string(rank) + ".img");
+    _stripe->setAlpha(_position % 2 == 0 ? 1 : 0.01);
+    _title->setName(NAME_PREFIX + std::to_string(rank));
+}
+
+void AllianceSubManagerAuthListItem::onClick() {
+    if (_position < 0) return;
+    std::shared_ptr<engine::Mediator> rights = engine::Mediator::create<AllianceAuthMediator>(_position);
+    if (auto bus = engine::Pools::eventDispatcher)
+        bus->dispatchEventWith(ViewManager::ADD_PANEL, false, rights);
+}
+
+void AllianceSubManagerAuthListItem::dispose() {
+    if (isDisposed()) return;
+    _stripe.reset();
+    _icon.reset();
+    _name.reset();
+    engine::JOpenListItem::dispose();
+}
+
+}  // namespace game
