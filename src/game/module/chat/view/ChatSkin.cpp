@@ -215,6 +215,8 @@ void ChatSkin::onTabChange() {
 }
 
 void ChatSkin::showLines(uint32_t type, uint32_t id, uint32_t nextPage) {
+    // A channel shown in the form's place: the tab it remembered no longer applies.
+    _rememberedTab = -2;
     closeOverlay();
     ChatData& store = ChatData::getInstance();
     _list->clear(false, true);
@@ -251,6 +253,7 @@ void ChatSkin::showRoom(uint32_t roomId) {
     showLines(ChatType::ROM, roomId, store.hasMoreData(roomId, ChatType::ROM));
     room->nUnReadCount = 0;
     store.setUnreadNum(ChatType::ROM, 0, roomId);
+    ChatPages::refreshSidePage(_sidePage, true);
     clearTabSelection();
 }
 
@@ -329,6 +332,7 @@ void ChatSkin::updateRoomList(uint32_t roomId) {
 
 void ChatSkin::updateGameTips() {
     if (_badge) _badge->setValue(ChatData::getInstance().getUnreadNum(ChatType::ALA));
+    ChatPages::refreshSidePage(_sidePage, false);
 }
 
 void ChatSkin::onSendHandler() {
