@@ -411,7 +411,9 @@ void ChatSkin::slideSidePageBack() {
 void ChatSkin::setOverlay(Overlay kind, rt::DisplayObjectPtr page) {
     _overlayKind = kind;
     _overlayPage = std::move(page);
-    _overlayPage->setY(TAB_HEIGHT + HEADER_HEIGHT);
+    // A page covers the whole content, tabs and header too: its own ribbon
+    // names it, and the room form needs the height on a short landscape screen.
+    _overlayPage->setY(0);
     _container->addChild(_overlayPage);
     _list->setVisible(false);
     _sendBox->setVisible(false);
@@ -433,7 +435,7 @@ void ChatSkin::openCreateOrJoin(uint32_t kind) {
     slideSidePageBack();
     closeOverlay();
     if (_rememberedTab == -2) _rememberedTab = selectedTab();
-    const double height = containerViewHeight() - TAB_HEIGHT - HEADER_HEIGHT;
+    const double height = containerViewHeight();
     setOverlay(Overlay::CreateOrJoin, ChatPages::createOrJoinPage(kind, containerViewWidth(), height,
                                                                   [this] { closeCreateOrJoin(); }));
 }
@@ -448,7 +450,7 @@ void ChatSkin::closeCreateOrJoin() {
 void ChatSkin::openSearch(uint32_t kind) {
     slideSidePageBack();
     closeOverlay();
-    const double height = containerViewHeight() - TAB_HEIGHT - HEADER_HEIGHT;
+    const double height = containerViewHeight();
     setOverlay(Overlay::Search, ChatPages::searchPage(kind, containerViewWidth(), height));
 }
 
@@ -457,7 +459,7 @@ void ChatSkin::openManagePage() {
     closeOverlay();
     const uint32_t type = _list->type();
     const uint32_t roomId = type == ChatType::ROM ? uint32_t(_list->roomId()) : 0;
-    const double height = containerViewHeight() - TAB_HEIGHT - HEADER_HEIGHT;
+    const double height = containerViewHeight();
     setOverlay(Overlay::Manage,
                ChatPages::managePage(type, roomId, containerViewWidth(), height,
                                      [this](bool dissolved) { closeManagePage(dissolved); }));

@@ -13,11 +13,11 @@
 #include "engine/display/JButton.h"
 #include "engine/display/JOpenList.h"
 #include "engine/display/JTextField.h"
+#include "game/customUI/others/TextSendBox.h"
 #include "game/data/type/EventType.h"
 #include "game/data/vo/chat/ChatFriendVo.h"
 #include "game/data/vo/chat/ChatRoomListVo.h"
 #include "game/data/vo/chat/ChatRoomOperateVo.h"
-#include "game/customUI/others/TextSendBox.h"
 #include "game/interfaces/IGamesTips.h"
 #include "game/module/chat/view/ChatList.h"
 #include "game/module/chat/view/friend/FriendSearchPage.h"
@@ -154,10 +154,10 @@ TEST_F(ChatPanelPagesTest, TheEntriesOpenTheRoomFormAndTheFriendPagesOverTheList
         Overlay overlay;
         uint32_t kind;
     };
-    for (const Case& c : {Case{"create", true, 0, Overlay::CreateOrJoin, 1},
-                          Case{"join", true, 1, Overlay::CreateOrJoin, 2},
-                          Case{"friend search", false, 1, Overlay::Search, 1},
-                          Case{"friend requests", false, 2, Overlay::Search, 2}}) {
+    for (const Case& c :
+         {Case{"create", true, 0, Overlay::CreateOrJoin, 1}, Case{"join", true, 1, Overlay::CreateOrJoin, 2},
+          Case{"friend search", false, 1, Overlay::Search, 1},
+          Case{"friend requests", false, 2, Overlay::Search, 2}}) {
         SCOPED_TRACE(c.name);
         auto chat = openChat();
         ASSERT_TRUE(chat);
