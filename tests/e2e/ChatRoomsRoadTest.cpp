@@ -50,7 +50,8 @@ protected:
     // Shown whole and reachable: a row half under the screen's edge takes no tap.
     bool wholeOnScreen(const std::string& name) {
         const auto bounds = boundsOf(name);
-        return bounds && bounds->y >= 0 && bounds->y + bounds->height <= HEIGHT && pressable(name).value_or(false);
+        return bounds && bounds->y >= 0 && bounds->y + bounds->height <= HEIGHT &&
+               pressable(name).value_or(false);
     }
     // The row of that name, its list pushed up (a finger's drag at `x`) until it shows.
     void pressRow(const std::string& row, int x) {
@@ -123,7 +124,8 @@ TEST_F(ChatRoomsRoadTest, RoomsAreCreatedJoinedManagedAndDismissedAndFriendsAske
     shot("chat-manage-welcome");
     typeInto("manageWelcomeInput", "_now");
     ASSERT_TRUE(pressWhenShown("backButton")) << "leaves the input and the sub-page";
-    ASSERT_TRUE(served([&] { return chat().rooms[PeerChatRooms::KEEP].welcome.find("_now") != std::string::npos; }));
+    ASSERT_TRUE(
+        served([&] { return chat().rooms[PeerChatRooms::KEEP].welcome.find("_now") != std::string::npos; }));
 
     // Dismissed: asked first, and the panel goes back to world chat.
     ASSERT_TRUE(pressWhenShown("manageDismiss"));

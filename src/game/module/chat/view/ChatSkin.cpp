@@ -217,6 +217,7 @@ void ChatSkin::onTabChange() {
 void ChatSkin::showLines(uint32_t type, uint32_t id, uint32_t nextPage) {
     // A channel shown in the form's place: the tab it remembered no longer applies.
     _rememberedTab = -2;
+    _manageUnderPage.reset();
     closeOverlay();
     ChatData& store = ChatData::getInstance();
     _list->clear(false, true);
@@ -250,6 +251,7 @@ void ChatSkin::showRoom(uint32_t roomId) {
     const auto room = store.getRoom(roomId);
     if (!room) return;
     _title->setText(room->szRoomName);
+    restoreManageButton();
     showLines(ChatType::ROM, roomId, store.hasMoreData(roomId, ChatType::ROM));
     room->nUnReadCount = 0;
     store.setUnreadNum(ChatType::ROM, 0, roomId);
@@ -417,6 +419,8 @@ void ChatSkin::setOverlay(Overlay kind, rt::DisplayObjectPtr page) {
     _container->addChild(_overlayPage);
     _list->setVisible(false);
     _sendBox->setVisible(false);
+    if (!_manageUnderPage) _manageUnderPage = _manage->visible();
+    _manage->setVisible(false);
     clearTabSelection();
 }
 
@@ -443,6 +447,7 @@ void ChatSkin::openCreateOrJoin(uint32_t kind) {
 void ChatSkin::closeCreateOrJoin() {
     if (_overlayKind != Overlay::CreateOrJoin) return;
     closeOverlay();
+    restoreManageButton();
     reselectTab(_rememberedTab);
     _rememberedTab = -2;
 }
@@ -476,8 +481,14 @@ void ChatSkin::closeManagePage(bool roomDissolved) {
     } else if (type == ChatType::ROM) {
         showRoom(roomId);
     } else {
+        restoreManageButton();
         reselectTab(int(ALLIANCE));
     }
+}
+
+void ChatSkin::restoreManageButton() {
+    if (_manageUnderPage && _manage) _manage->setVisible(*_manageUnderPage);
+    _manageUnderPage.reset();
 }
 
 void ChatSkin::clearTabSelection() {

@@ -12,6 +12,7 @@
 #include "engine/display/JAlert.h"
 #include "engine/display/JButton.h"
 #include "engine/display/JOpenList.h"
+#include "engine/display/JTabButtonGroup.h"
 #include "engine/display/JTextField.h"
 #include "game/customUI/others/TextSendBox.h"
 #include "game/data/type/EventType.h"
@@ -225,10 +226,12 @@ TEST_F(ChatPanelPagesTest, TheManagePageOfARoomGoesBackToTheRoomOrToWorldChatWhe
     EXPECT_EQ(manage->type(), 3u);
     EXPECT_EQ(manage->roomId(), HARBOUR);
     EXPECT_EQ(manage->list()->datas().size(), 5u) << "the five groups";
+    EXPECT_FALSE(chat->manageButton()->visible()) << "hidden under the page";
     tapBack(manage->ribbon().back);
     EXPECT_EQ(chat->overlay(), Overlay::None);
     EXPECT_EQ(chat->list()->roomId(), int32_t(HARBOUR));
     EXPECT_EQ(chat->selectedTab(), -1);
+    EXPECT_TRUE(chat->manageButton()->visible()) << "back as it was";
 
     chat->openManagePage();
     overlay<game::ChatManagePage>(*chat)->askDismiss();
@@ -258,6 +261,13 @@ TEST_F(ChatPanelPagesTest, TheAlliancesManagePageGoesBackToTheAllianceTab) {
     EXPECT_EQ(chat->overlay(), Overlay::None);
     EXPECT_EQ(chat->list()->type(), 2u);
     EXPECT_EQ(chat->selectedTab(), 1);
+    EXPECT_TRUE(chat->manageButton()->visible());
+
+    // Under the room form opened from world chat it stays hidden once world chat shows again.
+    chat->tabs()->setSelectedIndex(0);
+    chat->openCreateOrJoin(1);
+    chat->showWorld();
+    EXPECT_FALSE(chat->manageButton()->visible());
 }
 
 }  // namespace
