@@ -353,7 +353,7 @@ const std::vector<KnownDefect> kKnownDefects = {
     {"alliance-shop-buy", "", Check::Closes, "game::Suspend has no back or close button"},
     // The side page slides the whole chat panel aside (the game's way): all of it but the side button's
     // corner lies off the stage while the page is out.
-    {"chat-side-page", "", Check::Stage, "game::ChatMediator"},
+    {"chat-side-page", "", Check::Stage, "on a stage of"},
 };
 
 // Whether the finding is a known defect; each known defect met is marked in `met`.

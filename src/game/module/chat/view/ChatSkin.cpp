@@ -368,15 +368,18 @@ void ChatSkin::onManage() {
 
 void ChatSkin::toggleSidePage() {
     if (_slide) return;
-    const double shift = engine::StageConstants::stageWidth - SIDE_PAGE_MARGIN;
+    // In the panel's own units: an upright phone shows the panel scaled down.
+    const double scale = mShow->scaleX() > 0 ? mShow->scaleX() : 1;
+    const double shift = engine::StageConstants::stageWidth / scale - SIDE_PAGE_MARGIN;
     if (!_sideOpen) {
-        _sidePage = ChatPages::sidePage(*this, shift, mShow->height());
-        _sidePage->setX(engine::StageConstants::stageWidth);
+        _restX = mShow->x();
+        _sidePage = ChatPages::sidePage(*this, shift, mShow->height() / scale);
+        _sidePage->setX(engine::StageConstants::stageWidth / scale - mShow->x() / scale);
         mShow->addChild(_sidePage);
     }
     _side->setEnabled(false);
     auto juggler = engine::StageConstants::frameJuggler();
-    const double to = _sideOpen ? 0 : -shift;
+    const double to = _sideOpen ? _restX : _restX - shift * scale;
     if (!juggler) {
         mShow->setX(to);
         onSlideEnd();

@@ -147,6 +147,8 @@ private:
     int _rememberedTab = -2;
     std::optional<bool> _manageUnderPage;
     bool _sideOpen = false;
+    // Where the panel stands while the side page is in.
+    double _restX = 0;
     bool _registered = false;
     uint32_t _chatLevel = 0;
     std::shared_ptr<rt::DelayedCall> _firstTab;
