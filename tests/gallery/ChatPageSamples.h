@@ -1,33 +1,35 @@
 // The chat's side page, room form, management page and friend pages for the
-// gallery: each laid over the chat panel's content, over sample rooms,
-// members and friends, as the panel shows them.
+// gallery, each opened by the chat panel's own way to it (the side button,
+// the side page's entries, a channel's manage button), over sample rooms,
+// members and friends.
 #pragma once
 
 #include <memory>
 #include <string>
+#include <tuple>
+#include <vector>
 
-#include "engine/core/Pools.h"
 #include "engine/display/JOpenList.h"
-#include "engine/display/Mediator.h"
-#include "engine/display/ViewBaseSkin.h"
-#include "engine/manager/PanelManager.h"
-#include "game/core/ViewManager.h"
-#include "game/customUI/Skin/PanelBaseSkin.h"
 #include "game/data/datas/ChatData.h"
 #include "game/data/vo/UserNameInfo.h"
 #include "game/data/vo/chat/ChatFriendVo.h"
 #include "game/data/vo/chat/ChatRoomListVo.h"
 #include "game/data/vo/chat/ChatRoomOperateVo.h"
-#include "game/module/chat/view/ChatMediator.h"
+#include "game/module/chat/view/ChatSkin.h"
 #include "game/module/chat/view/friend/FriendSearchPage.h"
 #include "game/module/chat/view/manage/ChatManagePage.h"
 #include "game/module/chat/view/room/ChatCreateRoomPage.h"
 #include "game/module/chat/view/side/FriendsPage.h"
 #include "runtime/controls/TextInput.h"
 
-namespace chatsamples {
+namespace chatpagesamples {
 
-inline void fillChat() {
+// The rooms "Harbour", "Lantern" and "Keep" (the player's own).
+inline constexpr uint32_t FIRST_ROOM = 300, KEEP = 302;
+
+// Friends of every relation and three rooms with a member of every identity;
+// `own` is the player's city id, the owner of "Keep".
+inline void fill(uint32_t own) {
     auto& chat = game::ChatData::getInstance();
     chat.dataDispose();
     const char* names[] = {"Ann", "Bob", "Cid", "Ana", "Anders", "Dara"};
@@ -43,8 +45,9 @@ inline void fillChat() {
     }
     const char* rooms[] = {"Harbour", "Lantern", "Keep"};
     for (uint32_t i = 0; i < 3; ++i) {
+        const uint32_t id = FIRST_ROOM + i;
         auto room = std::make_shared<game::ChatRoomListVo>();
-        room->idRoom = 300 + i;
+        room->idRoom = id;
         room->szRoomName = rooms[i];
         room->nUnReadCount = i == 1 ? 4 : 0;
         room->idTalker = i == 0 ? 0 : 70001;
@@ -54,56 +57,51 @@ inline void fillChat() {
         chat.updateRoom(room);
         for (uint32_t identity = 1; identity <= 5; ++identity) {
             auto member = std::make_shared<game::ChatRoomOperateVo>();
-            member->idMember = 70000 + identity;
+            const bool mine = id == KEEP && identity == 1;
+            member->idMember = mine ? own : 70000 + identity;
             member->sIdentify = identity;
             member->sLookFace = identity;
-            member->szName = names[identity - 1];
-            chat.updateRoomPlayer(member, 300 + i);
+            member->szName = mine ? "Harrowgate" : names[identity - 1];
+            chat.updateRoomPlayer(member, id);
         }
     }
 }
 
-// The chat panel with the page, made by `make` at the content's size, laid over its content.
-template <typename Make>
-auto overChat(Make make) -> decltype(make(0.0, 0.0)) {
-    fillChat();
-    engine::Pools::eventDispatcher->dispatchEventWith(
-        game::ViewManager::ADD_PANEL, false,
-        std::static_pointer_cast<engine::Mediator>(engine::Mediator::create<game::ChatMediator>()));
-    auto chat =
-        engine::PanelManager::instance().getPanel(engine::Mediator::classNameOf<game::ChatMediator>());
-    auto skin = chat ? std::dynamic_pointer_cast<game::PanelBaseSkin>(chat->skin()) : nullptr;
-    if (!skin) return nullptr;
-    auto page = make(double(skin->containerViewWidth()), double(skin->containerViewHeight()));
-    skin->container()->addChild(page);
-    return page;
-}
-
-inline void sidePage() {
-    auto page = overChat([](double w, double h) {
-        return engine::ViewBaseSkin::create<game::FriendsPage>(w, h, nullptr, nullptr);
-    });
+// The side page slid in beside the panel, its rows filled as the room-list
+// reply fills them and the friends entry open; `settle` lets the slide end.
+template <typename Settle>
+void sidePage(game::ChatSkin& chat, Settle settle) {
+    chat.toggleSidePage();
+    settle();
+    auto page = std::dynamic_pointer_cast<game::FriendsPage>(chat.sidePage());
     if (!page) return;
     page->update();
     page->upperList()->setCurrentIndex(0);
 }
 
-inline void roomForm(uint32_t mode) {
-    auto page = overChat([](double w, double h) {
-        return engine::ViewBaseSkin::create<game::ChatCreateRoomPage>(nullptr, w, h);
-    });
+// The room form of that mode, from the side page's entry, with its texts typed.
+template <typename Settle>
+void roomForm(game::ChatSkin& chat, uint32_t mode, Settle settle) {
+    chat.openCreateOrJoin(mode);
+    settle();
+    auto page = std::dynamic_pointer_cast<game::ChatCreateRoomPage>(chat.overlayPage());
     if (!page) return;
-    page->setType(mode);
     page->nameInput()->setText("Harbour_watch");
     if (page->welcomeInput()) page->welcomeInput()->setText("Welcome_aboard");
 }
 
-inline void managePage(uint32_t type, bool welcome) {
-    auto page = overChat(
-        [](double w, double h) { return engine::ViewBaseSkin::create<game::ChatManagePage>(nullptr, w, h); });
+// The management page from the manage button: of "Keep" on its own
+// channel, or of the alliance chat on the panel opened on it; with
+// `welcome`, its welcome sub-page.
+inline void managePage(game::ChatSkin& chat, uint32_t type, bool welcome) {
+    if (type == game::ChatManagePage::ROOM) {
+        chat.openRoom(KEEP);
+        // The member reply tells the owner's button to show.
+        chat.updateRoomList(KEEP);
+    }
+    chat.onManage();
+    auto page = std::dynamic_pointer_cast<game::ChatManagePage>(chat.overlayPage());
     if (!page) return;
-    page->setType(type);
-    page->setRoomId(type == game::ChatManagePage::ROOM ? 302 : 0);
     if (welcome) {
         page->showWelcome();
         page->update("Hold_the_gate", false);
@@ -114,13 +112,11 @@ inline void managePage(uint32_t type, bool welcome) {
     }
 }
 
-inline void friendPage(uint32_t kind) {
-    auto page = overChat([](double w, double h) {
-        return engine::ViewBaseSkin::create<game::FriendSearchPage>(nullptr, w, h);
-    });
-    if (!page) return;
-    page->setType(kind);
-    if (kind != game::FriendSearchPage::SEARCH) return;
+// A friend page from the side page's invitation entry; the search page with an answer.
+inline void friendPage(game::ChatSkin& chat, uint32_t kind) {
+    chat.openSearch(kind);
+    auto page = std::dynamic_pointer_cast<game::FriendSearchPage>(chat.overlayPage());
+    if (!page || kind != game::FriendSearchPage::SEARCH) return;
     page->input()->setText("An");
     std::vector<std::shared_ptr<game::UserNameInfo>> found;
     for (const auto& [id, tag, name] : {std::tuple<uint32_t, const char*, const char*>{70004, "NRD", "Ana"},
@@ -135,4 +131,4 @@ inline void friendPage(uint32_t kind) {
     page->update(found);
 }
 
-}  // namespace chatsamples
+}  // namespace chatpagesamples

@@ -373,6 +373,9 @@ const std::vector<KnownDefect> kKnownDefects = {
     {"mail-battle-detail", "", Check::Closes, "game::Suspend has no back or close button"},
     // The alliance shops' buy pop-over closes by a tap outside it (the game's way), not by a button.
     {"alliance-shop-buy", "", Check::Closes, "game::Suspend has no back or close button"},
+    // The side page slides the whole chat panel aside (the game's way): all of it but the side button's
+    // corner lies off the stage while the page is out.
+    {"chat-side-page", "", Check::Stage, "on a stage of"},
 };
 
 // Whether the finding is a known defect; each known defect met is marked in `met`.
@@ -1118,15 +1121,53 @@ protected:
              [this] {
                  if (auto chat = chatView(4)) chat->onManage();
              }},
-            // The chat's side page and the pages laid over the chat.
-            {"chat-side-page", [] { chatsamples::sidePage(); }},
-            {"chat-room-create", [] { chatsamples::roomForm(game::ChatCreateRoomPage::CREATE); }},
-            {"chat-room-join", [] { chatsamples::roomForm(game::ChatCreateRoomPage::JOIN); }},
-            {"chat-manage-members", [] { chatsamples::managePage(game::ChatManagePage::ROOM, false); }},
-            {"chat-manage-welcome", [] { chatsamples::managePage(game::ChatManagePage::ROOM, true); }},
-            {"chat-manage-alliance", [] { chatsamples::managePage(game::ChatManagePage::ALLIANCE, false); }},
-            {"chat-friend-search", [] { chatsamples::friendPage(game::FriendSearchPage::SEARCH); }},
-            {"chat-friend-requests", [] { chatsamples::friendPage(game::FriendSearchPage::REQUESTS); }},
+            // The chat's side page and the pages laid over the chat, each opened the panel's way.
+            {"chat-side-page",
+             [this] {
+                 chatPage(1, [this](auto& chat) { chatpagesamples::sidePage(chat, [this] { frame(0.2); }); });
+             }},
+            {"chat-room-create",
+             [this] {
+                 chatPage(1, [this](auto& chat) {
+                     chatpagesamples::roomForm(chat, game::ChatCreateRoomPage::CREATE, [this] { frame(); });
+                 });
+             }},
+            {"chat-room-join",
+             [this] {
+                 chatPage(1, [this](auto& chat) {
+                     chatpagesamples::roomForm(chat, game::ChatCreateRoomPage::JOIN, [this] { frame(); });
+                 });
+             }},
+            {"chat-manage-members",
+             [this] {
+                 chatPage(1, [](auto& chat) {
+                     chatpagesamples::managePage(chat, game::ChatManagePage::ROOM, false);
+                 });
+             }},
+            {"chat-manage-welcome",
+             [this] {
+                 chatPage(1, [](auto& chat) {
+                     chatpagesamples::managePage(chat, game::ChatManagePage::ROOM, true);
+                 });
+             }},
+            {"chat-manage-alliance",
+             [this] {
+                 chatPage(2, [](auto& chat) {
+                     chatpagesamples::managePage(chat, game::ChatManagePage::ALLIANCE, false);
+                 });
+             }},
+            {"chat-friend-search",
+             [this] {
+                 chatPage(1, [](auto& chat) {
+                     chatpagesamples::friendPage(chat, game::FriendSearchPage::SEARCH);
+                 });
+             }},
+            {"chat-friend-requests",
+             [this] {
+                 chatPage(1, [](auto& chat) {
+                     chatpagesamples::friendPage(chat, game::FriendSearchPage::REQUESTS);
+                 });
+             }},
             // The march-side buildings: the war room's rallies, one rally's window, the embassy's
             // reinforcements, the marketplace's members and the resource sending window.
             {"war-room-rallies",
@@ -1320,6 +1361,12 @@ protected:
             host->changeNamePage()->initialsInput()->setText("\u6cb3");
         }
         std::tie(player.allianceId, player.sRank, player.allianceName, player.allianceIcon) = kept;
+    }
+    // The chat panel on a channel, over the pages' rooms, members and friends, then `act` on it.
+    template <typename Act>
+    void chatPage(uint32_t type, Act act) {
+        chatpagesamples::fill(ownId());
+        if (auto chat = chatView(type)) act(*chat);
     }
     // A march-side building on its slot, opened for a member of an alliance.
     void marchSideBuilding(const std::shared_ptr<game::BuildingMediator>& panel, uint32_t index,

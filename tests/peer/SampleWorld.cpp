@@ -222,7 +222,7 @@ SampleWorld::SampleWorld(TestPeer& peer, PeerPlayerState& playerState)
 
 void SampleWorld::giveChatAndMail(uint32_t nowSeconds) {
     const PeerCity& city = peer.options().account.cities.front();
-    chat.rooms[PeerChat::FIRST_ROOM] = {
+    chat.rooms[PeerChatRooms::HARBOUR] = {
         "Harbour",
         "Welcome aboard",
         {{city.cityId, PeerChat::OWNER, city.cityName}, {70001, PeerChat::MEMBER, "Ann"}}};

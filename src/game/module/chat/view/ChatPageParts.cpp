@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/configs/StageConstants.h"
 #include "engine/display/JTextField.h"
 #include "engine/display/SkinAssets.h"
 #include "game/customUI/others/TitleRed.h"
 #include "game/data/type/TypeTexts.h"
+#include "runtime/anim/Juggler.h"
 #include "runtime/controls/TextInput.h"
 #include "runtime/display/Image.h"
 #include "runtime/display/Quad.h"
@@ -72,7 +74,14 @@ ChatPageParts::Ribbon ChatPageParts::ribbon(double width, const std::string& tit
 }
 
 void ChatPageParts::Ribbon::dispose() {
-    if (backTap) backTap->dispose();
+    if (backTap) {
+        backTap->dispose();
+        // The back button's own tap is what closes most pages: the gesture
+        // lives on until the next frame, so that its touch handling ends on a
+        // live object.
+        if (auto juggler = engine::StageConstants::frameJuggler())
+            juggler->delayCall([held = backTap] { held->dispose(); }, 0);
+    }
     backTap.reset();
     if (title) title->dispose();
 }

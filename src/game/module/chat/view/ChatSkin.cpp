@@ -223,6 +223,9 @@ void ChatSkin::onTabChange() {
 }
 
 void ChatSkin::showLines(uint32_t type, uint32_t id, uint32_t nextPage) {
+    // A channel shown in the form's place: the tab it remembered no longer applies.
+    _rememberedTab = -2;
+    _manageUnderPage.reset();
     closeOverlay();
     ChatData& store = ChatData::getInstance();
     _list->clear(false, true);
@@ -256,9 +259,11 @@ void ChatSkin::showRoom(uint32_t roomId) {
     const auto room = store.getRoom(roomId);
     if (!room) return;
     _title->setText(room->szRoomName);
+    restoreManageButton();
     showLines(ChatType::ROM, roomId, store.hasMoreData(roomId, ChatType::ROM));
     room->nUnReadCount = 0;
     store.setUnreadNum(ChatType::ROM, 0, roomId);
+    ChatPages::refreshSidePage(_sidePage, true);
     clearTabSelection();
 }
 
@@ -337,6 +342,7 @@ void ChatSkin::updateRoomList(uint32_t roomId) {
 
 void ChatSkin::updateGameTips() {
     if (_badge) _badge->setValue(ChatData::getInstance().getUnreadNum(ChatType::ALA));
+    ChatPages::refreshSidePage(_sidePage, false);
 }
 
 void ChatSkin::onSendHandler() {
@@ -370,15 +376,18 @@ void ChatSkin::onManage() {
 
 void ChatSkin::toggleSidePage() {
     if (_slide) return;
-    const double shift = engine::StageConstants::stageWidth - SIDE_PAGE_MARGIN;
+    // In the panel's own units: an upright phone shows the panel scaled down.
+    const double scale = mShow->scaleX() > 0 ? mShow->scaleX() : 1;
+    const double shift = engine::StageConstants::stageWidth / scale - SIDE_PAGE_MARGIN;
     if (!_sideOpen) {
-        _sidePage = ChatPages::sidePage(*this, shift, mShow->height());
-        _sidePage->setX(engine::StageConstants::stageWidth);
+        _restX = mShow->x();
+        _sidePage = ChatPages::sidePage(*this, shift, mShow->height() / scale);
+        _sidePage->setX(engine::StageConstants::stageWidth / scale - mShow->x() / scale);
         mShow->addChild(_sidePage);
     }
     _side->setEnabled(false);
     auto juggler = engine::StageConstants::frameJuggler();
-    const double to = _sideOpen ? 0 : -shift;
+    const double to = _sideOpen ? _restX : _restX - shift * scale;
     if (!juggler) {
         mShow->setX(to);
         onSlideEnd();
@@ -415,10 +424,14 @@ void ChatSkin::slideSidePageBack() {
 void ChatSkin::setOverlay(Overlay kind, rt::DisplayObjectPtr page) {
     _overlayKind = kind;
     _overlayPage = std::move(page);
-    _overlayPage->setY(TAB_HEIGHT + HEADER_HEIGHT);
+    // A page covers the whole content, tabs and header too: its own ribbon
+    // names it, and the room form needs the height on a short landscape screen.
+    _overlayPage->setY(0);
     _container->addChild(_overlayPage);
     _list->setVisible(false);
     _sendBox->setVisible(false);
+    if (!_manageUnderPage) _manageUnderPage = _manage->visible();
+    _manage->setVisible(false);
     clearTabSelection();
 }
 
@@ -437,7 +450,7 @@ void ChatSkin::openCreateOrJoin(uint32_t kind) {
     slideSidePageBack();
     closeOverlay();
     if (_rememberedTab == -2) _rememberedTab = selectedTab();
-    const double height = containerViewHeight() - TAB_HEIGHT - HEADER_HEIGHT;
+    const double height = containerViewHeight();
     setOverlay(Overlay::CreateOrJoin, ChatPages::createOrJoinPage(kind, containerViewWidth(), height,
                                                                   [this] { closeCreateOrJoin(); }));
 }
@@ -445,6 +458,7 @@ void ChatSkin::openCreateOrJoin(uint32_t kind) {
 void ChatSkin::closeCreateOrJoin() {
     if (_overlayKind != Overlay::CreateOrJoin) return;
     closeOverlay();
+    restoreManageButton();
     reselectTab(_rememberedTab);
     _rememberedTab = -2;
 }
@@ -452,7 +466,7 @@ void ChatSkin::closeCreateOrJoin() {
 void ChatSkin::openSearch(uint32_t kind) {
     slideSidePageBack();
     closeOverlay();
-    const double height = containerViewHeight() - TAB_HEIGHT - HEADER_HEIGHT;
+    const double height = containerViewHeight();
     setOverlay(Overlay::Search, ChatPages::searchPage(kind, containerViewWidth(), height));
 }
 
@@ -461,7 +475,7 @@ void ChatSkin::openManagePage() {
     closeOverlay();
     const uint32_t type = _list->type();
     const uint32_t roomId = type == ChatType::ROM ? uint32_t(_list->roomId()) : 0;
-    const double height = containerViewHeight() - TAB_HEIGHT - HEADER_HEIGHT;
+    const double height = containerViewHeight();
     setOverlay(Overlay::Manage,
                ChatPages::managePage(type, roomId, containerViewWidth(), height,
                                      [this](bool dissolved) { closeManagePage(dissolved); }));
@@ -478,8 +492,14 @@ void ChatSkin::closeManagePage(bool roomDissolved) {
     } else if (type == ChatType::ROM) {
         showRoom(roomId);
     } else {
+        restoreManageButton();
         reselectTab(int(ALLIANCE));
     }
+}
+
+void ChatSkin::restoreManageButton() {
+    if (_manageUnderPage && _manage) _manage->setVisible(*_manageUnderPage);
+    _manageUnderPage.reset();
 }
 
 void ChatSkin::clearTabSelection() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "game/customUI/Skin/PanelBaseSkin.h"
@@ -124,6 +125,8 @@ private:
     void closeOverlay();
     void slideSidePageBack();
     void onSlideEnd();
+    // The manage button hides under a page and comes back as it was, unless a channel's view sets it anew.
+    void restoreManageButton();
     void clearTabSelection();
     void reselectTab(int tab);
     void countUnread(uint32_t type, uint32_t id);
@@ -142,7 +145,10 @@ private:
     Overlay _overlayKind = Overlay::None;
     // The tab that was selected when the create or join page opened; -2 for none.
     int _rememberedTab = -2;
+    std::optional<bool> _manageUnderPage;
     bool _sideOpen = false;
+    // Where the panel stands while the side page is in.
+    double _restX = 0;
     bool _registered = false;
     uint32_t _chatLevel = 0;
     std::shared_ptr<rt::DelayedCall> _firstTab;

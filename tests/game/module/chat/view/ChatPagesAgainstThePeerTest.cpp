@@ -99,6 +99,7 @@ TEST_F(ChatPagesAgainstThePeerTest, ARoomIsCreatedJoinedManagedAndDismissedFromI
     join->setType(game::ChatCreateRoomPage::JOIN);
     auto manage = engine::ViewBaseSkin::create<game::ChatManagePage>(nullptr, 640, 900);
     const uint32_t keep = PeerChatRooms::KEEP;
+    const std::string keepId = std::to_string(keep), lantern = std::to_string(PeerChatRooms::LANTERN);
     game::HintView::resetForTests();
     run({
         {"a room created from the form",
@@ -117,11 +118,12 @@ TEST_F(ChatPagesAgainstThePeerTest, ARoomIsCreatedJoinedManagedAndDismissedFromI
              type(*join->nameInput(), "Lantern");
              press(join->confirmButton());
          },
-         {"IChat(3,310)", "hide_create_room", "IRoomList(310)", "IRoomList(310)", "IRoomList(310)"},
+         {"IChat(3," + lantern + ")", "hide_create_room", "IRoomList(" + lantern + ")",
+          "IRoomList(" + lantern + ")", "IRoomList(" + lantern + ")"},
          [&] { EXPECT_EQ(ChatData::getInstance().getMyIdfyInRoom(PeerChatRooms::LANTERN, self), 4u); }},
         {"the own room's members",
          [&] { game::ChatNetLogic::qurtyListMember(keep); },
-         {"IRoomList(320)", "IRoomList(320)", "IRoomList(320)"},
+         {"IRoomList(" + keepId + ")", "IRoomList(" + keepId + ")", "IRoomList(" + keepId + ")"},
          [&] {
              manage->setType(game::ChatManagePage::ROOM);
              manage->setRoomId(keep);
@@ -133,7 +135,7 @@ TEST_F(ChatPagesAgainstThePeerTest, ARoomIsCreatedJoinedManagedAndDismissedFromI
              ASSERT_TRUE(popUp());
              press(popUp()->buttons()[2]);
          },
-         {"IRoomList(320)"},
+         {"IRoomList(" + keepId + ")"},
          [&] {
              EXPECT_EQ(ChatData::getInstance().getMyIdfyInRoom(keep, 70002), 4u);
              EXPECT_FALSE(game::Suspend::hasOne());
@@ -145,7 +147,7 @@ TEST_F(ChatPagesAgainstThePeerTest, ARoomIsCreatedJoinedManagedAndDismissedFromI
              EXPECT_FALSE(popUp()->buttons()[0]->enabled());
              press(popUp()->buttons()[4]);
          },
-         {"IRoomList(320)"},
+         {"IRoomList(" + keepId + ")"},
          [&] { EXPECT_EQ(world->rooms[keep].members.size(), 4u); }},
         {"the welcome asked",
          [&] { manage->showWelcome(); },

@@ -54,6 +54,7 @@ void ChatManageItem::setData(const std::any& value) {
     engine::JOpenListItem::setData(value);
     const ChatManageRow* shown = row();
     if (!shown || !_titleText) return;
+    _title->setName(shown->name);
     _titleText->setText(shown->title);
     // Actions read from the left, group titles stand in the middle.
     _titleText->setHAlign(shown->action ? rt::HAlign::Left : rt::HAlign::Center);
@@ -120,6 +121,7 @@ void ChatManageListItem::setData(const std::any& value) {
     engine::JOpenListItem::setData(value);
     auto member = memberOf(value);
     if (!member || !_name) return;
+    _title->setName("chatMember" + std::to_string(member->idMember));
     _name->setText(member->szName);
     if (_portrait) _portrait->removeFromParent(true);
     auto portrait = engine::JUnit::create<HeroUnit>();

@@ -26,6 +26,8 @@ struct ChatManageRow {
     // A group row: its members, and what a tap on one does (member id, identity).
     std::vector<std::shared_ptr<ChatRoomOperateVo>> members;
     std::function<void(uint32_t, uint32_t)> onMember;
+    // The title part's name, for the control input.
+    std::string name;
 };
 
 // The row of the management page's list: its title on "img_chatListBg"

@@ -93,13 +93,13 @@ void ChatManagePage::fillList() {
         for (uint32_t identity = 1; identity <= 5; ++identity)
             rows.emplace_back(ChatManageRow{TypeTexts::word(GROUPS[identity - 1]), nullptr,
                                             ChatData::getInstance().getRoomPlayerList(_roomId, identity),
-                                            tapped});
+                                            tapped, "manageGroup" + std::to_string(identity)});
     } else if (tab == MANAGE_TAB) {
-        rows.emplace_back(
-            ChatManageRow{TypeTexts::word("chat.setWel"), [this] { showWelcome(); }, {}, nullptr});
+        rows.emplace_back(ChatManageRow{
+            TypeTexts::word("chat.setWel"), [this] { showWelcome(); }, {}, nullptr, "manageWelcome"});
         if (_type == ROOM)
-            rows.emplace_back(
-                ChatManageRow{TypeTexts::word("chat.delRoom"), [this] { askDismiss(); }, {}, nullptr});
+            rows.emplace_back(ChatManageRow{
+                TypeTexts::word("chat.delRoom"), [this] { askDismiss(); }, {}, nullptr, "manageDismiss"});
     }
     _list->setDatas(std::move(rows));
     const double top = ChatPageParts::RIBBON_HEIGHT + TAB_HEIGHT + 6;

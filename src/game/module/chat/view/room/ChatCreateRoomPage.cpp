@@ -38,7 +38,8 @@ ChatCreateRoomPage::ChatCreateRoomPage(HideFunction hide, double viewWidth, doub
 
 void ChatCreateRoomPage::initilize() {
     _ribbon = ChatPageParts::ribbon(_viewWidth, "", [this] {
-        if (_hide) _hide(std::any(std::string("tap")));
+        // A copy: the panel disposes the page while it runs.
+        if (auto hide = _hide) hide(std::any(std::string("tap")));
     });
     addChild(_ribbon.view);
 }

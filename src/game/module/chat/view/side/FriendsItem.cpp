@@ -89,6 +89,8 @@ void FriendsItem::setData(const std::any& value) {
 void FriendsItem::showRoom(const ChatRoomListVo& room) {
     setUnReadCount(room.nUnReadCount);
     _roomId = room.idRoom;
+    // Named for the control input, as a player picks a row by what it shows.
+    _title->setName("chatRoom" + std::to_string(room.idRoom));
     _titleName->setText(room.szRoomName);
     _des->setText(room.getWord());
     _icon->setVisible(false);
@@ -99,6 +101,7 @@ void FriendsItem::showRoom(const ChatRoomListVo& room) {
 void FriendsItem::showEntry(const FriendsEntry& entry) {
     setUnReadCount(0);
     _roomId = 0;
+    _title->setName("chatEntry_" + entry.icon);
     _titleName->setText(entry.title);
     _des->setText(entry.des);
     _icon->setVisible(!entry.icon.empty());
@@ -110,7 +113,8 @@ void FriendsItem::showEntry(const FriendsEntry& entry) {
 void FriendsItem::open() {
     // The invitation entries hand their tap to the panel instead of opening.
     if (index() > 0) {
-        if (_onClickFunc) _onClickFunc(uint32_t(index()));
+        // A copy: the panel's answer may refill this row.
+        if (auto tap = _onClickFunc) tap(uint32_t(index()));
         return;
     }
     openFriends();
@@ -155,12 +159,13 @@ double FriendsItem::getHeight() const {
 void FriendsItem::onClick() {
     if (_roomId > 0) {
         const uint32_t room = _roomId;
-        if (_onClickFunc) _onClickFunc(room);
+        // A copy: showing the room redraws the rows, this one among them.
+        if (auto tap = _onClickFunc) tap(room);
         ChatData::getInstance().setUnreadNum(ROOM_CHAT, 0, room);
         if (auto record = ChatData::getInstance().getRoom(room)) setUnReadCount(record->nUnReadCount);
         return;
     }
-    if (_onClickFunc) _onClickFunc(uint32_t(index()) + 1);
+    if (auto tap = _onClickFunc) tap(uint32_t(index()) + 1);
 }
 
 void FriendsItem::clear() {

@@ -43,6 +43,7 @@ void FriendsListItem::setData(const std::any& value) {
     if (_dot) _dot->removeFromParent(true);
     _dot.reset();
     if (!player || !_name) return;
+    _title->setName("chatFriend" + std::to_string(player->idFriend));
     _name->setText(player->getFullName());
     _dot = engine::SkinAssets::image(player->sStatus == ONLINE ? "img_tipsGreen" : "img_tipsRed");
     if (_dot) {
