@@ -32,19 +32,12 @@ class AllianceHubRoadTest : public SampleWorldRoadTest {
 protected:
     testpeer::PeerOptions peerOptions() const override {
         testpeer::PeerOptions options = SampleWorldRoadTest::peerOptions();
-        auto& city = options.account.cities.front();
-        city.allianceId = WOLVES;
-        city.allianceInitials = "WLF";
-        city.allianceName = "Wolves";
+        joinWolves(options);
         return options;
     }
     void SetUp() override {
         SampleWorldRoadTest::SetUp();
         world->alliance.rank = 4;
-    }
-    size_t sent(uint16_t protocol) const { return peer->frameCount(testpeer::Role::Game, protocol); }
-    void settleFew() {
-        for (int i = 0; i < 5; ++i) ASSERT_TRUE(settle());
     }
     // Drags the hub menu, slowly so that it does not fling, until the row's middle lies in the
     // band the menu shows above the gift bar, where a finger reaches it.

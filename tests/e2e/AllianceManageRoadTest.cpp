@@ -18,26 +18,18 @@ namespace e2e {
 namespace {
 
 constexpr uint16_t ALLIANCE_CREATE = 5100, ALLIANCE_MEMBER = 5101;
-constexpr uint32_t WOLVES = testpeer::PeerAlliance::SAMPLE_WOLVES;
 constexpr uint32_t BRENNA = 8002;
 
 class AllianceManageRoadTest : public SampleWorldRoadTest {
 protected:
     testpeer::PeerOptions peerOptions() const override {
         testpeer::PeerOptions options = SampleWorldRoadTest::peerOptions();
-        auto& city = options.account.cities.front();
-        city.allianceId = WOLVES;
-        city.allianceInitials = "WLF";
-        city.allianceName = "Wolves";
+        joinWolves(options);
         return options;
     }
     void SetUp() override {
         SampleWorldRoadTest::SetUp();
         world->alliance.rank = testpeer::PeerAlliance::LEADER;
-    }
-    size_t sent(uint16_t protocol) const { return peer->frameCount(testpeer::Role::Game, protocol); }
-    void settleFew() {
-        for (int i = 0; i < 5; ++i) ASSERT_TRUE(settle());
     }
     // The management menu, from the hub's entry.
     void openMenu() {

@@ -23,7 +23,6 @@ namespace e2e {
 namespace {
 
 constexpr uint16_t ALLIANCE_GIFT = 5103, SHOP_INFO = 5029, ALLIANCE_MEMBER = 5101, ITEM_SIGN = 5112;
-constexpr uint32_t WOLVES = testpeer::PeerAlliance::SAMPLE_WOLVES;
 constexpr uint16_t GIFT_QUERY = 1, GIFT_OPEN = 2, GIFT_CLEAR = 4;
 constexpr uint16_t SHOP_QUERY = 1, SHOP_BUY = 5, WISH = 12, WITHDRAW = 13;
 constexpr uint16_t WISH_LIST = 1, COST_RECORD = 2, BOUGHT_RECORD = 3;
@@ -40,21 +39,14 @@ class AllianceShopRoadTest : public AllianceHubMenuRoadTest {
 protected:
     testpeer::PeerOptions peerOptions() const override {
         testpeer::PeerOptions options = AllianceHubMenuRoadTest::peerOptions();
-        auto& city = options.account.cities.front();
-        city.allianceId = WOLVES;
-        city.allianceInitials = "WLF";
-        city.allianceName = "Wolves";
+        joinWolves(options);
         return options;
     }
     void SetUp() override {
         AllianceHubMenuRoadTest::SetUp();
         world->alliance.rank = 3;  // wishes, where ranks 4 and 5 buy
     }
-    size_t sent(uint16_t protocol) const { return peer->frameCount(testpeer::Role::Game, protocol); }
     std::vector<uint8_t> last(uint16_t protocol) const { return bodies(protocol).back(); }
-    void settleFew() {
-        for (int i = 0; i < 5; ++i) ASSERT_TRUE(settle());
-    }
     // Presses `name` while the peer holds back its answer to `protocol`, runs
     // `whileHeld` (the request is in the record by then), then lets it answer.
     void pressHeld(const std::string& name, uint16_t protocol, const std::function<void()>& whileHeld) {

@@ -20,7 +20,6 @@ namespace {
 
 constexpr uint16_t CHAT = testpeer::PeerChat::CHAT, USER_PROFILE = 5114;
 constexpr uint16_t WORLD = 1, ALLIANCE = 2;
-constexpr uint32_t WOLVES = testpeer::PeerAlliance::SAMPLE_WOLVES;
 // The sender of the history's newest line, whose page the peer serves.
 constexpr uint32_t VESNA = 42;
 
@@ -28,10 +27,7 @@ class ChatRoadTest : public SampleWorldRoadTest {
 protected:
     testpeer::PeerOptions peerOptions() const override {
         testpeer::PeerOptions options = SampleWorldRoadTest::peerOptions();
-        auto& city = options.account.cities.front();
-        city.allianceId = WOLVES;
-        city.allianceInitials = "WLF";
-        city.allianceName = "Wolves";
+        joinWolves(options);
         return options;
     }
     void SetUp() override {

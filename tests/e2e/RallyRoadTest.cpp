@@ -27,7 +27,6 @@ using testpeer::PeerMarchOperation;
 using testpeer::PeerRallies;
 
 constexpr uint16_t MARCH_OPERATE = 5207, WAR_MASS = 5214, MARKET_MEMBERS = 5106;
-constexpr uint32_t WOLVES = testpeer::PeerAlliance::SAMPLE_WOLVES;
 constexpr uint32_t ALDRIC = 8001;
 constexpr uint32_t WOOD = 104;
 const std::string WAR_ROOM = "citySlot13", EMBASSY = "citySlot18", MARKETPLACE = "citySlot23";
@@ -38,18 +37,12 @@ class RallyRoadTest : public SampleWorldRoadTest {
 protected:
     testpeer::PeerOptions peerOptions() const override {
         testpeer::PeerOptions options = SampleWorldRoadTest::peerOptions();
-        auto& city = options.account.cities.front();
-        city.allianceId = WOLVES;
-        city.allianceInitials = "WLF";
-        city.allianceName = "Wolves";
+        joinWolves(options);
         return options;
     }
     void signInToCity() {
         ASSERT_NO_FATAL_FAILURE(SampleWorldRoadTest::signInToCity());
         ASSERT_TRUE(until([&] { return !command("find sceneCurtain"); })) << "the curtain stayed";
-    }
-    void settleFew() {
-        for (int i = 0; i < 5; ++i) ASSERT_TRUE(settle());
     }
     // The march requests of one action the client has sent.
     std::vector<PeerMarchOperation> operations(uint16_t action) const {
@@ -67,7 +60,6 @@ protected:
         const auto sent = operations(action);
         return sent.empty() ? PeerMarchOperation{} : sent.back();
     }
-    size_t sent(uint16_t protocol) const { return peer->frameCount(testpeer::Role::Game, protocol); }
     // Presses a control of a list, dragging the list up until a finger reaches it.
     bool pressInList(const std::string& name) {
         for (int i = 0; i < 8; ++i) {

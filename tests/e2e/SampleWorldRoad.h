@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "E2EFixture.h"
+#include "peer/PeerAlliance.h"
 #include "peer/SampleWorld.h"
 
 namespace e2e {
@@ -47,6 +48,20 @@ protected:
         ASSERT_TRUE(command("press startButton"));
         ASSERT_TRUE(awaitLine("the game layer is shown"));
         for (int i = 0; i < 20; ++i) ASSERT_TRUE(settle());
+    }
+
+    // The sample city's player as a member of the Wolves.
+    static void joinWolves(testpeer::PeerOptions& options) {
+        auto& city = options.account.cities.front();
+        city.allianceId = testpeer::PeerAlliance::SAMPLE_WOLVES;
+        city.allianceInitials = "WLF";
+        city.allianceName = "Wolves";
+    }
+    // How many game frames of that protocol the client has sent.
+    size_t sent(uint16_t protocol) const { return peer->frameCount(testpeer::Role::Game, protocol); }
+    // A few frames for a reply to be read and drawn.
+    void settleFew() {
+        for (int i = 0; i < 5; ++i) ASSERT_TRUE(settle());
     }
 
     // The bodies of the game frames of that protocol the client has sent.
