@@ -1,5 +1,7 @@
 #include "game/customUI/others/RowParts.h"
 
+#include <algorithm>
+
 #include "engine/display/JIcon.h"
 #include "engine/display/JImage.h"
 #include "engine/display/JTextField.h"
@@ -7,6 +9,7 @@
 #include "engine/display/SkinAssets.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Image.h"
+#include "runtime/display/Quad.h"
 #include "runtime/display/Scale9Image.h"
 
 namespace game::RowParts {
@@ -55,6 +58,24 @@ std::shared_ptr<engine::JTextField> addLine(rt::DisplayObjectContainer& parent, 
     field->setY(y);
     parent.addChild(field);
     return field;
+}
+
+MenuRowHead addMenuRowHead(rt::DisplayObjectContainer& parent, double width, double height) {
+    constexpr double SIDE = 16, ICON = 60, LABEL_HEIGHT = 36;
+    constexpr uint32_t STRIPE = 0x2A2116, LABEL_COLOUR = 0xFFF2CC;
+    MenuRowHead head;
+    head.stripe = std::make_shared<rt::Quad>(width, height, STRIPE);
+    parent.addChild(head.stripe);
+    head.icon = addPicture(parent, SIDE, (height - ICON) / 2);
+    head.label = addLine(parent, 2 * SIDE + ICON, (height - LABEL_HEIGHT) / 2,
+                         std::max(1.0, width - 3 * SIDE - ICON - 40), LABEL_HEIGHT, 24, LABEL_COLOUR);
+    if (auto arrow = engine::SkinAssets::image("img_jiantou")) {
+        arrow->setTouchable(false);
+        arrow->setX(width - SIDE - arrow->width());
+        arrow->setY((height - arrow->height()) / 2);
+        parent.addChild(arrow);
+    }
+    return head;
 }
 
 }  // namespace game::RowParts

@@ -10,6 +10,7 @@
 #include "engine/display/Mediator.h"
 #include "engine/display/SkinAssets.h"
 #include "game/core/ViewManager.h"
+#include "game/customUI/others/RowParts.h"
 #include "game/module/alliance/logic/AllianceCreateNetLogic.h"
 #include "game/module/alliance/logic/AllianceManageLogic.h"
 #include "game/module/alliance/view/AllianceSubManageMediator.h"
@@ -19,37 +20,12 @@
 
 namespace game {
 
-namespace {
-
-constexpr double SIDE = 16, ICON = 60;
-constexpr uint32_t STRIPE = 0x2A2116;
-
-}  // namespace
-
 void AllianceManagePageItem::initUI() {
     engine::JOpenListItem::initUI();
-    // A plain rectangle catches the taps over the whole row; even rows show it as their stripe.
-    auto stripe = std::make_shared<rt::Quad>(_width, HEIGHT, STRIPE);
-    _stripe = stripe;
-    _title->addChild(stripe);
-    _icon = std::make_shared<engine::JImage>();
-    _icon->setTouchable(false);
-    _icon->setX(SIDE);
-    _icon->setY((HEIGHT - ICON) / 2);
-    _title->addChild(_icon);
-    _label = engine::JTextField::line(std::max(1.0, _width - 3 * SIDE - ICON - 40), 36, 24, 0xFFF2CC);
-    _label->setHAlign(rt::HAlign::Left);
-    _label->setX(2 * SIDE + ICON);
-    _label->setY((HEIGHT - 36) / 2);
-    _label->setTouchable(false);
-    _title->addChild(_label);
-    auto arrow = engine::SkinAssets::image("img_jiantou");
-    if (arrow) {
-        arrow->setTouchable(false);
-        arrow->setX(_width - SIDE - arrow->width());
-        arrow->setY((HEIGHT - arrow->height()) / 2);
-        _title->addChild(arrow);
-    }
+    auto head = RowParts::addMenuRowHead(*_title, _width, HEIGHT);
+    _stripe = head.stripe;
+    _icon = head.icon;
+    _label = head.label;
 }
 
 void AllianceManagePageItem::setData(const std::any& value) {

@@ -11,18 +11,12 @@
 #include "engine/display/Mediator.h"
 #include "engine/display/SkinAssets.h"
 #include "game/core/ViewManager.h"
+#include "game/customUI/others/RowParts.h"
 #include "game/module/alliance/logic/AllianceSubManagerAuthLogic.h"
 #include "game/module/alliance/view/hasJoinAlliance/manage/AllianceAuthMediator.h"
 #include "runtime/display/Quad.h"
 
 namespace game {
-
-namespace {
-
-constexpr double SIDE = 16, ICON = 60;
-constexpr uint32_t STRIPE = 0x2A2116;
-
-}  // namespace
 
 AllianceSubManagerAuthPage::AllianceSubManagerAuthPage(double width, double height)
     : ViewBaseSkin(width, height) {
@@ -46,26 +40,10 @@ void AllianceSubManagerAuthPage::dispose() {
 
 void AllianceSubManagerAuthListItem::initUI() {
     engine::JOpenListItem::initUI();
-    auto stripe = std::make_shared<rt::Quad>(_width, HEIGHT, STRIPE);
-    _stripe = stripe;
-    _title->addChild(stripe);
-    _icon = std::make_shared<engine::JImage>();
-    _icon->setTouchable(false);
-    _icon->setX(SIDE);
-    _icon->setY((HEIGHT - ICON) / 2);
-    _title->addChild(_icon);
-    _name = engine::JTextField::line(std::max(1.0, _width - 3 * SIDE - ICON - 40), 36, 24, 0xFFF2CC);
-    _name->setHAlign(rt::HAlign::Left);
-    _name->setX(2 * SIDE + ICON);
-    _name->setY((HEIGHT - 36) / 2);
-    _name->setTouchable(false);
-    _title->addChild(_name);
-    if (auto arrow = engine::SkinAssets::image("img_jiantou")) {
-        arrow->setTouchable(false);
-        arrow->setX(_width - SIDE - arrow->width());
-        arrow->setY((HEIGHT - arrow->height()) / 2);
-        _title->addChild(arrow);
-    }
+    auto head = RowParts::addMenuRowHead(*_title, _width, HEIGHT);
+    _stripe = head.stripe;
+    _icon = head.icon;
+    _name = head.label;
 }
 
 void AllianceSubManagerAuthListItem::setData(const std::any& value) {
