@@ -1,5 +1,7 @@
 #include "game/module/alliance/view/AllianceSubManageMediator.h"
 
+#include <algorithm>
+
 #include "engine/display/SkinBase.h"
 #include "engine/display/ViewBaseSkin.h"
 #include "game/customUI/Skin/PanelBaseSkin.h"
@@ -45,6 +47,10 @@ void AllianceSubManageMediator::initialize() {
     if (!_title.empty()) _panel->setTitle(_title);
     if (!_page) buildPage(double(_panel->containerViewWidth()), double(_panel->containerViewHeight()));
     if (_page) _panel->container()->addChild(_page);
+    // Centred on a wide stage, as the other panels stand.
+    if (_panel->show())
+        _panel->container()->setX(
+            std::max(0.0, (_panel->show()->width() - double(_panel->containerViewWidth())) / 2));
 }
 
 void AllianceSubManageMediator::buildPage(double width, double height) {
