@@ -97,6 +97,10 @@ void PanelBaseSkin::updateResource() {
     _moneyText->setText(std::to_string(CityData::player->cash));
 }
 
+void PanelBaseSkin::centreContainer() {
+    if (_container && mShow) _container->setX(std::max(0.0, (mShow->width() - _containerViewWidth) / 2.0));
+}
+
 void PanelBaseSkin::setTitle(const std::string& text) {
     if (_titleText) _titleText->setText(text);
 }

@@ -39,6 +39,8 @@ public:
     // The cash text becomes the player's cash.
     void updateResource() override;
     void setTitle(const std::string& text);
+    // Stands the content column in the middle of a panel wider than it.
+    void centreContainer();
     // Replaces the gold button by a coloured action button ("Red", "Yellow",
     // "Purple", else green) at its place, 50 narrower; the caller wires it.
     std::shared_ptr<engine::JButton> changeGoldBtn(const std::string& label,

@@ -23,7 +23,7 @@ void AcdemyDeatilSkin::setType(uint32_t category) {
     _type = category;
     setTitle(TypeTexts::word("techTreeType00" + std::to_string(category)));
     // The tree's column stands in the middle of wide screens.
-    _container->setX(std::max(0.0, (mShow->width() - containerViewWidth()) / 2));
+    centreContainer();
     const double areaWidth = containerViewWidth() - 2 * FRAME_INSET;
     const double areaHeight = containerViewHeight();
     for (const char* frame : {"s9_bgSekuai", "s9_FrameRect"}) {

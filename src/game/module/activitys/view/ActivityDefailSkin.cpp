@@ -15,7 +15,7 @@ namespace game {
 void ActivityDefailSkin::initialize() {
     PanelBaseSkin::initialize();
     const double width = containerViewWidth(), height = containerViewHeight();
-    _container->setX(std::max(0.0, (mShow->width() - width) / 2));
+    centreContainer();
     std::vector<std::shared_ptr<engine::JTabButton>> buttons;
     for (const char* label : LABELS) {
         auto button = std::make_shared<TabButton>("s9_tabBtn1Up", "s9_tabBtn1Down", width / 2, TAB_HEIGHT);

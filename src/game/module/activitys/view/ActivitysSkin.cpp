@@ -28,7 +28,7 @@ void ActivitysSkin::initialize() {
     PanelBaseSkin::initialize();
     const double width = containerViewWidth();
     const double height = containerViewHeight();
-    _container->setX(std::max(0.0, (mShow->width() - width) / 2));
+    centreContainer();
 
     auto desBox = engine::SkinAssets::s9(BOX_SKIN, width, DES_HEIGHT);
     desBox->setTouchable(false);

@@ -58,7 +58,7 @@ AllianceSkin::~AllianceSkin() {
 void AllianceSkin::initialize() {
     PanelBaseSkin::initialize();
     const double width = containerViewWidth(), height = containerViewHeight();
-    _container->setX(std::max(0.0, (mShow->width() - width) / 2));
+    centreContainer();
     _bg = engine::SkinAssets::s9("s9_bgSekuai", width, height);
     _container->addChild(_bg);
     if (ownAlliance() == 0)

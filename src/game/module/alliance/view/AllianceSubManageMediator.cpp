@@ -48,9 +48,7 @@ void AllianceSubManageMediator::initialize() {
     if (!_page) buildPage(double(_panel->containerViewWidth()), double(_panel->containerViewHeight()));
     if (_page) _panel->container()->addChild(_page);
     // Centred on a wide stage, as the other panels stand.
-    if (_panel->show())
-        _panel->container()->setX(
-            std::max(0.0, (_panel->show()->width() - double(_panel->containerViewWidth())) / 2));
+    _panel->centreContainer();
 }
 
 void AllianceSubManageMediator::buildPage(double width, double height) {

@@ -15,7 +15,7 @@ void CentralDeatilFightSkin::initialize() {
     const double width = containerViewWidth();
     const double height = containerViewHeight();
     // The column stands in the middle of wide screens.
-    _container->setX(std::max(0.0, (mShow->width() - width) / 2));
+    centreContainer();
     for (const char* frame : {"s9_bgSekuai", "s9_FrameRect"})
         if (auto image = engine::SkinAssets::s9(frame, width, height)) _container->addChild(image);
     _cdfp = std::make_shared<CentralDeatilFightPage>(std::max(1.0, width - PAGE_NARROWING),

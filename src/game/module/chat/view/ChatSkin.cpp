@@ -77,7 +77,7 @@ uint32_t ChatSkin::shownTab() {
 void ChatSkin::initialize() {
     PanelBaseSkin::initialize();
     if (!_container) return;
-    _container->setX(std::max(0.0, (mShow->width() - containerViewWidth()) / 2.0));
+    centreContainer();
     const double width = containerViewWidth(), height = containerViewHeight();
     buildTopBar();
     buildTabs(width);

@@ -29,7 +29,7 @@ void BuildBuilding::initialize() {
     PanelBaseSkin::initialize();
     const double width = containerViewWidth();
     // The column stands in the middle of wide screens.
-    _container->setX(std::max(0.0, (mShow->width() - width) / 2));
+    centreContainer();
     _headerBg = engine::SkinAssets::s9("s9_titleBg", HEADER_WIDTH, HEADER_HEIGHT);
     _headerBg->setX((width - HEADER_WIDTH) / 2);
     _container->addChild(_headerBg);

@@ -22,7 +22,7 @@ constexpr double RISE = 25;
 void PosCollectSkin::initialize() {
     PanelBaseSkin::initialize();
     const double width = containerViewWidth(), height = containerViewHeight();
-    _container->setX(std::max(0.0, (mShow->width() - width) / 2));
+    centreContainer();
     _bg = std::make_shared<ExplainBg>(uint32_t(std::max(1.0, width - 2 * INSET)), uint32_t(height + RISE));
     _bg->setIsRectBo(true);
     _bg->setX(INSET);

@@ -14,13 +14,8 @@ void showForgeHelp(uint32_t page) {
     JInfoSuspender::showHelp(page);
 }
 
-void centreForgeColumn(PanelBaseSkin& skin) {
-    if (!skin.container() || !skin.show()) return;
-    skin.container()->setX(std::max(0.0, (skin.show()->width() - skin.containerViewWidth()) / 2));
-}
-
 void layCatalogueGround(PanelBaseSkin& skin) {
-    centreForgeColumn(skin);
+    skin.centreContainer();
     if (!skin.container()) return;
     if (auto bg =
             engine::SkinAssets::s9("s9_bgSekuai", skin.containerViewWidth(), skin.containerViewHeight())) {

@@ -36,8 +36,6 @@ void openForgePanel(const std::shared_ptr<Panel>& panel) {
 
 // Shows a help page (`HelpInfomationType`) in the text dialog.
 void showForgeHelp(uint32_t page);
-// Stands the panel's content column in the middle of wide screens.
-void centreForgeColumn(PanelBaseSkin& skin);
 // The catalogue panels' ground over the whole content area, the column centred.
 void layCatalogueGround(PanelBaseSkin& skin);
 

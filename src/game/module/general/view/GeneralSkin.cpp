@@ -21,7 +21,7 @@ void GeneralSkin::initialize() {
     PanelBaseSkin::initialize();
     const double width = containerViewWidth();
     const double pageHeight = std::max(1.0, double(containerViewHeight()) - TAB_HEIGHT + TAB_RAISE);
-    _container->setX(std::max(0.0, (mShow->width() - width) / 2));
+    centreContainer();
     auto fill = std::make_shared<rt::Quad>(std::max(1.0, width), std::max(1.0, double(containerViewHeight())),
                                            FILL_COLOUR);
     fill->setTouchable(false);

@@ -30,7 +30,7 @@ void HeroSkin::initialize() {
     setTitle(TypeTexts::word("heroAndSkill.hero.heroTitle"));
     if (_playerId) UserProfileNetLogic::queryHero(*_playerId);
     const double width = containerViewWidth(), height = containerViewHeight();
-    _container->setX(std::max(0.0, (mShow->width() - width) / 2));
+    centreContainer();
 
     _bgPage = std::make_shared<HeroBgPage>(own(), width, height);
     _container->addChild(_bgPage);

@@ -48,7 +48,7 @@ void IncrementSkin::initialize() {
     PanelBaseSkin::initialize();
     setTitle(TypeTexts::word("increment.title"));
     // The content column stands in the middle of the panel.
-    _container->setX(std::max(0.0, (mShow->width() - containerViewWidth()) / 2));
+    centreContainer();
     const double width = containerViewWidth();
     _tips =
         std::make_shared<engine::JTextField>(width, TIPS_HEIGHT, TypeTexts::word("increment.tips"), 0xFFFFFF);

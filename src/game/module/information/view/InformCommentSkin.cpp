@@ -38,7 +38,7 @@ InformCommentSkin::~InformCommentSkin() {
 void InformCommentSkin::initialize() {
     PanelBaseSkin::initialize();
     if (!_container) return;
-    _container->setX(std::max(0.0, (mShow->width() - containerViewWidth()) / 2.0));
+    centreContainer();
     InformationNetLogic::userId = _userId;
     InformationNetLogic::readUserComment(1);
     const double width = containerViewWidth();

@@ -36,7 +36,7 @@ void InformCommentWriteSkin::initialize() {
     InformationNetLogic::readUserCommentDialog(_userId, 1);
     PanelBaseSkin::initialize();
     if (!_container) return;
-    _container->setX(std::max(0.0, (mShow->width() - containerViewWidth()) / 2.0));
+    centreContainer();
     const double width = containerViewWidth();
     if (auto banner = engine::SkinAssets::image("img_LianMengBiaoTou")) {
         banner->setWidth(width);

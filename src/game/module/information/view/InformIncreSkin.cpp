@@ -20,7 +20,7 @@ InformIncreSkin::~InformIncreSkin() = default;
 void InformIncreSkin::initialize() {
     PanelBaseSkin::initialize();
     if (!_container) return;
-    _container->setX(std::max(0.0, (mShow->width() - containerViewWidth()) / 2.0));
+    centreContainer();
     _list = std::make_shared<engine::JScrollContainer>(containerViewWidth(), containerViewHeight());
     _container->addChild(_list);
     WaitHint::instance()->showHere(_container, containerViewWidth() / 2.0, containerViewHeight() / 2.0);

@@ -68,7 +68,7 @@ void InformationSkin::initialize() {
     PanelBaseSkin::initialize();
     if (!_container) return;
     const double width = containerViewWidth();
-    _container->setX(std::max(0.0, (mShow->width() - width) / 2));
+    centreContainer();
     _body = std::make_shared<rt::Sprite>();
     _container->addChild(_body);
     buildHead(width);

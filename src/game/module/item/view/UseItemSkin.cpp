@@ -72,7 +72,7 @@ UseItemSkin::UseItemSkin() = default;
 void UseItemSkin::initialize() {
     PanelBaseSkin::initialize();
     const double width = containerViewWidth();
-    _container->setX(std::max(0.0, (mShow->width() - width) / 2));
+    centreContainer();
     setTitle(TypeTexts::word("useItem.useItem"));
     _headerText = std::make_shared<engine::JTextField>(width, HEADER_HEIGHT, "", 0xFFFFFF);
     _headerText->setFontSize(HEADER_SIZE);

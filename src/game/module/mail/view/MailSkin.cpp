@@ -25,7 +25,7 @@ MailSkin::~MailSkin() {
 void MailSkin::initialize() {
     PanelBaseSkin::initialize();
     const double width = containerViewWidth(), height = containerViewHeight();
-    _container->setX(std::max(0.0, (mShow->width() - containerViewWidth()) / 2.0));
+    centreContainer();
     _banner = std::make_shared<HotSalePage>(width, BANNER_HEIGHT);
     _container->addChild(_banner);
     const double tabWidth = width / TABS;

@@ -62,7 +62,7 @@ void MarketPlaceDeatilSkin::initialize() {
     else
         numTextArr = {};
     const double width = std::max(1.0, double(containerViewWidth()));
-    _container->setX(std::max(0.0, (mShow->width() - width) / 2));
+    centreContainer();
     // Header: the five amounts held.
     const double cell = width / MarketAidFigures::ROWS;
     for (size_t i = 0; i < MarketAidFigures::ROWS; ++i) {

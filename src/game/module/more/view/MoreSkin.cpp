@@ -10,7 +10,7 @@ namespace game {
 void MoreSkin::initialize() {
     PanelBaseSkin::initialize();
     const double width = containerViewWidth();
-    _container->setX(std::max(0.0, (mShow->width() - width) / 2));
+    centreContainer();
     _banner = std::make_shared<HotSalePage>(width, BANNER_HEIGHT);
     _banner->setY(BANNER_Y);
     _container->addChild(_banner);

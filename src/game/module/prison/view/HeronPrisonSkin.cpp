@@ -40,7 +40,7 @@ void HeronPrisonSkin::initialize() {
     PanelBaseSkin::initialize();
     setTitle(TypeTexts::word("prison.prison"));
     const double width = containerViewWidth(), height = containerViewHeight();
-    _container->setX(std::max(0.0, (mShow->width() - width) / 2));
+    centreContainer();
     const double inner = width - 2 * MARGIN;
     _top = engine::SkinAssets::image("img_heroFenceTop");
     if (_top) {

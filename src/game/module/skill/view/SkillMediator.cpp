@@ -23,7 +23,7 @@ void SkillSkin::initialize() {
     PanelBaseSkin::initialize();
     setTitle(TypeTexts::word("heroAndSkill.skill.heroSkillTree"));
     const double width = containerViewWidth(), height = containerViewHeight();
-    _container->setX(std::max(0.0, (mShow->width() - width) / 2));
+    centreContainer();
     _tabs = std::make_shared<engine::JTabButtonPage>(0, "horizontal");
     std::vector<std::shared_ptr<engine::JTabButton>> buttons;
     std::vector<engine::JTabButtonPage::Page> pages;

@@ -38,7 +38,7 @@ TaskSkin::~TaskSkin() {
 void TaskSkin::initialize() {
     PanelBaseSkin::initialize();
     const double width = containerViewWidth(), height = containerViewHeight();
-    _container->setX(std::max(0.0, (mShow->width() - width) / 2));
+    centreContainer();
     _bg = engine::SkinAssets::s9("s9_bgSekuai", width, height);
     _container->addChild(_bg);
     _frame = engine::SkinAssets::s9("s9_FrameRect", width - 20, std::max(1.0, height - TAB_HEIGHT - 10));

@@ -26,7 +26,7 @@ const std::string NO_DES(40, ' ');
 void taskDefailPage::initialize() {
     PanelBaseSkin::initialize();
     const double width = containerViewWidth();
-    _container->setX(std::max(0.0, (mShow->width() - width) / 2));
+    centreContainer();
     _bg = engine::SkinAssets::s9("s9_bgSekuai", width, BLOCK_HEIGHT);
     _container->addChild(_bg);
     _bgRect = engine::SkinAssets::s9("s9_FrameRect", width - 20, BLOCK_HEIGHT - 20);

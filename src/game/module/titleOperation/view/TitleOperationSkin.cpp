@@ -21,7 +21,7 @@ void TitleOperationSkin::initialize() {
     TitleOperationNetLogic::quertTitle();
     PanelBaseSkin::initialize();
     const double width = containerViewWidth(), height = containerViewHeight();
-    _container->setX(std::max(0.0, (mShow->width() - width) / 2));
+    centreContainer();
     _bg = std::make_shared<ExplainBg>(uint32_t(std::max(1.0, width - 2 * INSET)), uint32_t(height + RISE));
     _bg->setIsRectBo(true);
     _bg->setX(INSET);

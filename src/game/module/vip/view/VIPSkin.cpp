@@ -45,7 +45,7 @@ void VIPSkin::initialize() {
     PanelBaseSkin::initialize();
     setTitle("VIP");
     // The content column stands in the middle of the panel.
-    _container->setX(std::max(0.0, (mShow->width() - containerViewWidth()) / 2));
+    centreContainer();
     // The pages fill themselves when built; before the first reply it fills them.
     if (!VIPData::getInstance().vip())
         VIPNetLogic::requestVip();

@@ -20,7 +20,7 @@ void VipTurnpageSkin::initialize() {
     PanelBaseSkin::initialize();
     setTitle("VIP");
     // The content column stands in the middle of the panel.
-    _container->setX(std::max(0.0, (mShow->width() - containerViewWidth()) / 2));
+    centreContainer();
 }
 
 void VipTurnpageSkin::setIndex(uint32_t page) {

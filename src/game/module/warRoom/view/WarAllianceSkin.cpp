@@ -62,7 +62,7 @@ WarAllianceSkin::~WarAllianceSkin() {
 void WarAllianceSkin::initialize() {
     PanelBaseSkin::initialize();
     const double width = std::max(1.0, double(containerViewWidth()));
-    _container->setX(std::max(0.0, (mShow->width() - width) / 2));
+    centreContainer();
     _titleLine = text(width, 36, 24);
     _titleLine->setY(PAD);
     _count = text(width, 32, 22);

@@ -13,7 +13,7 @@ void WatchTowerDetailSkin::initialize() {
     PanelBaseSkin::initialize();
     setConnerUp();
     // The column stands in the middle of wide screens.
-    _container->setX(std::max(0.0, (mShow->width() - containerViewWidth()) / 2));
+    centreContainer();
     const double width = std::max(1.0, double(containerViewWidth()) - BG_NARROWING);
     // The frame stays inside the content area so that its bottom edge shows.
     const double height = std::max(1.0, double(containerViewHeight()) - BG_INSET);

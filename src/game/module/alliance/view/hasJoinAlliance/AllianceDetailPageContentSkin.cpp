@@ -80,7 +80,7 @@ void AllianceDetailPageContentSkin::type(uint32_t pageType) {
     sendQueries(pageType);
     const double width = containerViewWidth(), height = containerViewHeight();
     // Centred on a wide stage, as the other panels stand.
-    _container->setX(std::max(0.0, (mShow->width() - width) / 2));
+    centreContainer();
     if (pageType == T::ALLIANCE_MEMBER || pageType == T::ALLIANCE_DEATAIL || pageType == T::ALLIANCE_GIFT)
         addBackground();
     const double pageHeight = pageType == T::ALLIANCE_HELP ? std::max(1.0, height - HELP_BAR_HEIGHT) : height;

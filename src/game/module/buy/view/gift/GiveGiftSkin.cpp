@@ -23,7 +23,7 @@ void GiveGiftSkin::initialize() {
     PanelBaseSkin::initialize();
     setTitle(TypeTexts::word("buy.giveGiftMediator"));
     const double width = containerViewWidth();
-    _container->setX(std::max(0.0, (mShow->width() - width) / 2));
+    centreContainer();
     auto& keys = ItemAnalysisData::getInstance();
     keys.shops.clear();
     for (uint32_t subType : GIFT_SUB_TYPES) {

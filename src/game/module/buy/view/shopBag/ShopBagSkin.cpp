@@ -26,7 +26,7 @@ void ShopBagSkin::initialize() {
     setTitle(TypeTexts::word("shopBag.title"));
     _containerViewHeight += uint32_t(TALLER);
     const double width = containerViewWidth();
-    _container->setX(std::max(0.0, (mShow->width() - width) / 2));
+    centreContainer();
     _banner = std::make_shared<HotSalePage>(width, BANNER_HEIGHT);
     _banner->setY(-BANNER_RAISE);
     _container->addChild(_banner);

@@ -20,7 +20,7 @@ void TimeQueueSkin::initialize() {
     PanelBaseSkin::initialize();
     const double width = containerViewWidth();
     const double pageHeight = std::max(1.0, double(containerViewHeight()) - TAB_HEIGHT);
-    _container->setX(std::max(0.0, (mShow->width() - width) / 2));
+    centreContainer();
     auto tab = [&](const char* key) {
         auto button = std::make_shared<TabButton>("s9_tabBtn1Up", "s9_tabBtn1Down", width / 2, TAB_HEIGHT,
                                                   TypeTexts::word(key));

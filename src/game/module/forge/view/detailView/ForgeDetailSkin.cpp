@@ -27,7 +27,7 @@ ForgeDetailSkin::ForgeDetailSkin(uint32_t type) : _type(type) {}
 void ForgeDetailSkin::initialize() {
     PanelBaseSkin::initialize();
     if (!_container) return;
-    centreForgeColumn(*this);
+    centreContainer();
     const double width = std::max(1.0, containerViewWidth() - 2 * BG_SIDE);
     const double height = containerViewHeight() + BG_TALLER;
     _bg = engine::SkinAssets::s9("s9_bgSekuai", width, height);

@@ -47,7 +47,7 @@ void HeroEquipSkin::initialize() {
     PanelBaseSkin::initialize();
     setTitle(languageText("heroAndSkill.hero.equip"));
     if (!_container) return;
-    centreForgeColumn(*this);
+    centreContainer();
     const double width = containerViewWidth(), height = containerViewHeight();
     const double top = height - BAR_HEIGHT;
     if (auto bar = engine::SkinAssets::s9("s9_commbg", width, BAR_HEIGHT)) {

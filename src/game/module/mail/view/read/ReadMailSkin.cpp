@@ -46,7 +46,7 @@ ReadMailSkin::~ReadMailSkin() {
 void ReadMailSkin::initialize() {
     PanelBaseSkin::initialize();
     const double width = containerViewWidth();
-    _container->setX(std::max(0.0, (mShow->width() - containerViewWidth()) / 2.0));
+    centreContainer();
     // The mail's paper under the header and the page.
     auto paper = engine::SkinAssets::s9("s9_mailPaper", width, std::max(1.0, double(containerViewHeight())));
     paper->setTouchable(false);

@@ -87,7 +87,7 @@ std::shared_ptr<rt::TextInput> WriteMailSkin::addRow(const std::string& icon, co
 void WriteMailSkin::initialize() {
     PanelBaseSkin::initialize();
     double y = ROW_GAP;
-    _container->setX(std::max(0.0, (mShow->width() - containerViewWidth()) / 2.0));
+    centreContainer();
     _receiver = addRow("img_mailWrite1", "mail.mail10", y, LINE_INPUT_HEIGHT, 30, RECEIVER_CHARS);
     _receiver->setName("mailReceiver");
     y += LINE_INPUT_HEIGHT + ROW_GAP;

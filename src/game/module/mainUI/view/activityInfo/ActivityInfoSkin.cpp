@@ -12,7 +12,7 @@ ActivityInfoSkin::ActivityInfoSkin() = default;
 void ActivityInfoSkin::initialize() {
     PanelBaseSkin::initialize();
     const double width = containerViewWidth(), height = containerViewHeight();
-    _container->setX(std::max(0.0, (mShow->width() - width) / 2));
+    centreContainer();
     _banner = std::make_shared<engine::JImage>();
     _banner->setY(-BANNER_RISE);
     _banner->setTouchable(false);

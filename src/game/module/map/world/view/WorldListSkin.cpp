@@ -37,7 +37,7 @@ void WorldListSkin::initialize() {
     });
 
     const double width = containerViewWidth();
-    _container->setX(std::max(0.0, (mShow->width() - width) / 2));
+    centreContainer();
     const double rowWidth = std::max(1.0, width - 20);
     _list = std::make_shared<engine::JList>(width, std::max(1.0, double(containerViewHeight())), [rowWidth] {
         return engine::JOpenListItem::create<WorldListItem>(rowWidth);

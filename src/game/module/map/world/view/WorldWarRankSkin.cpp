@@ -30,7 +30,7 @@ void WorldWarRankSkin::initialize() {
     PanelBaseSkin::initialize();
     const double width = containerViewWidth();
     const double height = containerViewHeight();
-    _container->setX(std::max(0.0, (mShow->width() - width) / 2));
+    centreContainer();
     _container->addChild(engine::SkinAssets::s9("s9_bgSekuai", width, height));
     _container->addChild(engine::SkinAssets::s9("s9_FrameRect", width, height));
     _ribbon = std::make_shared<TitleRed>(languageText("more.norank"), width * 2 / 3, width / 2);

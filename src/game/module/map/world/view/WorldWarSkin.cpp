@@ -75,7 +75,7 @@ void WorldWarSkin::initialize() {
 
     const double width = containerViewWidth();
     const double height = containerViewHeight();
-    _container->setX(std::max(0.0, (mShow->width() - width) / 2));
+    centreContainer();
     _container->addChild(engine::SkinAssets::s9("s9_bgSekuai", width, height));
     auto header = engine::SkinAssets::image("img_worldTitleBg");
     header->setX((width - header->width()) / 2);

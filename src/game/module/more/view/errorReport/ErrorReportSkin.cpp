@@ -20,7 +20,7 @@ void ErrorReportSkin::initialize() {
     PanelBaseSkin::initialize();
     setTitle(TypeTexts::word("more.errorReport"));
     const double width = containerViewWidth();
-    _container->setX(std::max(0.0, (mShow->width() - width) / 2));
+    centreContainer();
     const double inputWidth = std::max(1.0, width - 50);
     _input = std::make_shared<rt::TextInput>();
     _input->setName(INPUT_NAME);

@@ -14,7 +14,7 @@ namespace game {
 void ExplainSkin::initialize() {
     PanelBaseSkin::initialize();
     const double width = containerViewWidth();
-    _container->setX(std::max(0.0, (mShow->width() - width) / 2));
+    centreContainer();
     const double bgWidth = std::max(1.0, width - 40);
     const double bgHeight = double(containerViewHeight()) + 25;
     _bg = ExplainFrame::place(*_container, width, double(containerViewHeight()), true);

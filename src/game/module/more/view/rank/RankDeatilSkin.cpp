@@ -20,7 +20,7 @@ RankDeatilSkin::~RankDeatilSkin() {
 void RankDeatilSkin::initialize() {
     PanelBaseSkin::initialize();
     const double width = containerViewWidth();
-    _container->setX(std::max(0.0, (mShow->width() - width) / 2));
+    centreContainer();
     _ribbon = std::make_shared<TitleRed>(TypeTexts::word("more.norank"), width, std::min(360.0, width * 0.6));
     _ribbon->setTouchable(false);
     _container->addChild(_ribbon);

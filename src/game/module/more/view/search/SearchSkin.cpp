@@ -14,7 +14,7 @@ namespace game {
 void SearchSkin::initialize() {
     PanelBaseSkin::initialize();
     const double width = containerViewWidth();
-    _container->setX(std::max(0.0, (mShow->width() - width) / 2));
+    centreContainer();
     _tabs = std::make_shared<engine::JTabButtonGroup>(0);
     for (const auto& [key, name] :
          {std::pair{"more.search4", "searchPlayersTab"}, std::pair{"more.search5", "searchAlliancesTab"}}) {

@@ -13,7 +13,7 @@ namespace game {
 void SettingSkin::initialize() {
     PanelBaseSkin::initialize();
     const double width = containerViewWidth();
-    _container->setX(std::max(0.0, (mShow->width() - width) / 2));
+    centreContainer();
     SettingLogic::getInstance().initSwitches();
     // The captions are read when the HUD is built; a panel opened without it reads them itself.
     if (SettingType::NameArr.empty()) SettingType::init();

@@ -34,7 +34,7 @@ void AllianceApplyCommentSkin::initialize() {
     PanelBaseSkin::initialize();
     if (!_container) return;
     // Centred on a wide window, as the frame's other dialogs are.
-    if (mShow) _container->setX(std::max(0.0, (mShow->width() - containerViewWidth()) / 2.0));
+    centreContainer();
     const double width = containerViewWidth();
     const double inputWidth = std::max(1.0, width - 2 * EDGE);
     _counter = std::make_shared<engine::JTextField>(inputWidth, COUNTER_HEIGHT, "", 0xFFFFFF, 20);

@@ -25,7 +25,7 @@ AllianceRequestSkin::~AllianceRequestSkin() {
 void AllianceRequestSkin::initialize() {
     PanelBaseSkin::initialize();
     const double width = std::max(1.0, containerViewWidth() - 2 * SIDE);
-    _container->setX(std::max(0.0, (mShow->width() - containerViewWidth()) / 2));
+    centreContainer();
     _tabs = std::make_shared<AllianceRequestTabs>(
         width, containerViewHeight() - 10,
         std::vector<uint32_t>{AllianceRequestListItem::FOUND, AllianceRequestListItem::APPLICANTS,

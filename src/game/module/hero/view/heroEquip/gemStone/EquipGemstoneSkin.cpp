@@ -49,7 +49,7 @@ void EquipGemstoneSkin::initialize() {
     PanelBaseSkin::initialize();
     setTitle(languageText("heroAndSkill.hero.gemstone"));
     if (!_container) return;
-    centreForgeColumn(*this);
+    centreContainer();
     _piece = EquipInfoData::getInstance().getEquipInfoVo(_pieceId);
     _row = _piece ? ForgeLogic::getEquipIdVo(_piece->idEquipType) : nullptr;
     if (!_piece) rt::traceErrorf("gem inlay: no piece {}", _pieceId);

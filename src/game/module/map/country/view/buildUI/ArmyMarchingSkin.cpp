@@ -33,7 +33,7 @@ void ArmyMarchingSkin::initialize() {
     PanelBaseSkin::initialize();
     const double width = containerViewWidth();
     const double height = containerViewHeight();
-    _container->setX(std::max(0.0, (mShow->width() - width) / 2));
+    centreContainer();
 
     auto header = engine::SkinAssets::image("img_LianMengBiaoTou");
     header->setWidth(width);

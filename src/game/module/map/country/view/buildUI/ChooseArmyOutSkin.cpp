@@ -97,7 +97,7 @@ void ChooseArmyOutSkin::initialize() {
     PanelBaseSkin::initialize();
     const double width = containerViewWidth();
     const double height = containerViewHeight();
-    _container->setX(std::max(0.0, (mShow->width() - width) / 2));
+    centreContainer();
 
     _generalItem = engine::ViewBaseSkin::create<ChooseGeneralItem>(width - PAD, SLOT_HEIGHT);
     _generalItem->setX(PAD / 2);

@@ -44,7 +44,7 @@ void HolyLandSkin::initialize() {
     TitleOperationNetLogic::quertTitle();
     const double width = containerViewWidth();
     const double height = containerViewHeight();
-    _container->setX(std::max(0.0, (mShow->width() - width) / 2));
+    centreContainer();
     _container->addChild(engine::SkinAssets::s9("s9_bgSekuai", width, height));
 
     auto heading = [&](const std::string& text, double y) {

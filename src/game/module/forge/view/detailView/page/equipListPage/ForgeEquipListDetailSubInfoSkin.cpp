@@ -72,7 +72,7 @@ void ForgeEquipListDetailSubInfoSkin::initialize() {
     if (ForgeFigures::goldPrice(*_row, gold)) _gold = gold;
 
     const double width = containerViewWidth(), height = containerViewHeight();
-    centreForgeColumn(*this);
+    centreContainer();
     _heading = std::make_shared<engine::JTextField>(
         width - 40, HEADING_HEIGHT,
         TypeTexts::dbName(_row->tpeyName) + "(" + ItemHeaderType::equpDes(_row->id / 10000) + ")", 0xFFE27A,
