@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,8 +18,15 @@ struct DetailLine {
     bool operator==(const DetailLine&) const = default;
 };
 
-// The titled blocks of labelled numbers that the statistics list and the
-// bonus breakdown share: a red ribbon with the title, then lines 50 high
+// How a block stands on its ground: its side margin and the colour of the
+// lines off the yellow bands (light on a dark panel, dark on a light pop-over).
+struct DetailStyle {
+    double margin = 10;
+    uint32_t offBandColour = 0xFFFFFF;
+};
+
+// The titled blocks of labelled numbers that the statistics list, the
+// bonus breakdown and the hero's property sheet share: a red ribbon with the title, then lines 50 high
 // with the label right-aligned in the left half and the value left-aligned
 // in the right half, a separator between the halves and a yellow band
 // behind every other line from the first.
@@ -29,7 +37,7 @@ public:
 
     // Adds one block to `into` at `y` and gives the y below it.
     static double stack(rt::Sprite& into, double width, double y, const std::string& title,
-                        const std::vector<DetailLine>& lines);
+                        const std::vector<DetailLine>& lines, const DetailStyle& style = {});
 };
 
 }  // namespace game

@@ -4,32 +4,13 @@
 #include <cmath>
 
 #include "engine/configs/StageConstants.h"
-#include "engine/display/JTextField.h"
-#include "game/customUI/others/Jline.h"
-#include "game/customUI/others/TitleRed.h"
-#include "game/customUI/others/TitleYellow.h"
+#include "game/customUI/others/DetailBlocks.h"
 #include "game/module/hero/logic/HeroLogic.h"
 #include "game/utils/WaitHint.h"
 #include "runtime/anim/Juggler.h"
 #include "runtime/display/Sprite.h"
 
 namespace game {
-
-namespace {
-
-// Dark on the pop-over's light background.
-constexpr uint32_t TEXT_COLOR = 0x49200C;
-
-std::shared_ptr<engine::JTextField> cell(double width, double height, const std::string& value,
-                                         rt::HAlign align) {
-    auto field = std::make_shared<engine::JTextField>(width, height, value, TEXT_COLOR);
-    field->setFontSize(20);
-    field->setHAlign(align);
-    field->setTouchable(false);
-    return field;
-}
-
-}  // namespace
 
 HeroInfoDetailPage::HeroInfoDetailPage(double width, double height)
     : JScrollContainer(width, height), _width(width) {
@@ -59,46 +40,18 @@ void HeroInfoDetailPage::update() {
     if (_built) return;
     _built = true;
     auto content = std::make_shared<rt::Sprite>();
-    const double rowWidth = _width - 2 * MARGIN;
+    // Dark lines on the pop-over's light ground.
+    const DetailStyle style{MARGIN, 0x49200C};
     double y = 0;
     for (uint32_t typeId : HeroLogic::getTypeVec()) {
         const HeroLogic::IncreGroup group = HeroLogic::getHeroIncreData(typeId);
-        auto title = std::make_shared<TitleRed>(group.title, rowWidth, rowWidth / 2);
-        title->setX(MARGIN);
-        title->setY(y);
-        content->addChild(title);
         _lines.push_back(group.title);
-        y += title->height() + 6;
-        const double top = y;
-        for (size_t i = 0; i < group.lines.size(); ++i) {
-            const HeroLogic::IncreLine& line = group.lines[i];
-            if (i % 2 == 0) {
-                auto band = std::make_shared<TitleYellow>(rowWidth, ROW_HEIGHT);
-                band->setX(MARGIN);
-                band->setY(y);
-                band->setTouchable(false);
-                content->addChild(band);
-            }
-            const std::string value = valueText(line.power, line.showV != 0);
-            auto name = cell(_width / 2 - MARGIN - 10, ROW_HEIGHT, line.name, rt::HAlign::Right);
-            name->setX(MARGIN);
-            name->setY(y);
-            content->addChild(name);
-            auto shown = cell(_width / 2 - MARGIN - 10, ROW_HEIGHT, value, rt::HAlign::Left);
-            shown->setX(_width / 2 + 10);
-            shown->setY(y);
-            content->addChild(shown);
-            _lines.push_back(line.name + " " + value);
-            y += ROW_HEIGHT;
+        std::vector<DetailLine> lines;
+        for (const HeroLogic::IncreLine& line : group.lines) {
+            lines.push_back({line.name, valueText(line.power, line.showV != 0)});
+            _lines.push_back(line.name + " " + lines.back().value);
         }
-        if (y > top) {
-            auto line = std::make_shared<Jline>(y - top);
-            line->setRotation(M_PI / 2);
-            line->setX(_width / 2 + 2);
-            line->setY(top);
-            content->addChild(line);
-        }
-        y += 10;
+        y = DetailBlocks::stack(*content, _width, y, group.title, lines, style);
     }
     addChild(content);
 }

@@ -19,7 +19,7 @@ namespace game {
 // the waiting spinner; disposed before, it builds nothing.
 class HeroInfoDetailPage : public engine::JScrollContainer {
 public:
-    static constexpr double MARGIN = 20, ROW_HEIGHT = 50, DELAY = 0.3;
+    static constexpr double MARGIN = 20, DELAY = 0.3;
 
     HeroInfoDetailPage(double width, double height);
     ~HeroInfoDetailPage() override;
