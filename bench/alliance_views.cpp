@@ -6,7 +6,7 @@
 // hands it on, and the frames until a finger reaches the view's first row;
 // the view closes again outside the timing. Every frame must stay within
 // 16.7 ms: the counters tell the longest frame, the frames to drawn and the
-// process's peak memory.
+// process's peak memory, beside its peak before the first tap.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -93,7 +93,8 @@ public:
     }
     // A mediator, or the class of one (game::PanelClass), opened as the game opens its panels.
     static void addPanel(std::any panel) {
-        engine::Pools::eventDispatcher->dispatchEventWith(game::ViewManager::ADD_PANEL, false, std::move(panel));
+        engine::Pools::eventDispatcher->dispatchEventWith(game::ViewManager::ADD_PANEL, false,
+                                                          std::move(panel));
     }
     // Frames until a finger reaches the control, at most `limit`; whether it does.
     bool settleUntil(const std::string& name, int limit = FRAMES_TO_DRAWN) {
@@ -145,9 +146,12 @@ TapToDrawn tapToDrawn(AllianceScreen& screen, const std::string& control, const 
 }
 
 // Runs `iteration` (set-up, tap to drawn, closing) as the benchmark's
-// iterations, timed by the tap to drawn alone; false when one was not drawn.
+// iterations, timed by the tap to drawn alone; skipped with an error when one
+// was not drawn.
 template <typename Iteration>
 void measure(benchmark::State& state, Iteration iteration) {
+    // What the process held before the first tap.
+    const double before = peakMiB();
     double longest = 0, frames = 0;
     for (auto _ : state) {
         const TapToDrawn measured = iteration();
@@ -162,6 +166,7 @@ void measure(benchmark::State& state, Iteration iteration) {
     state.counters["longest_frame_ms"] = longest * 1000;
     state.counters["frames_to_drawn"] = frames / double(state.iterations());
     state.counters["peak_MiB"] = peakMiB();
+    state.counters["before_MiB"] = before;
 }
 
 std::string memberRow(uint32_t id) {
@@ -200,7 +205,8 @@ void memberList(benchmark::State& state) {
         screen.frame();
         game::InterFaceManager::getInstance().update(&game::IAllianceMain::update, &reply);
         TapToDrawn measured;
-        if (screen.settleUntil(hubRow)) measured = tapToDrawn(screen, hubRow, answerMembers, memberRow(LEADER));
+        if (screen.settleUntil(hubRow))
+            measured = tapToDrawn(screen, hubRow, answerMembers, memberRow(LEADER));
         engine::PanelManager::instance().removeAllPanel();
         screen.frame();
         return measured;
@@ -233,7 +239,8 @@ void rallyWindow(benchmark::State& state) {
         screen.frame();
         marchsidesamples::tellRallies();
         TapToDrawn measured;
-        if (screen.settleUntil(row)) measured = tapToDrawn(screen, row, answerRallyMarches, "rallyInspireButton");
+        if (screen.settleUntil(row))
+            measured = tapToDrawn(screen, row, answerRallyMarches, "rallyInspireButton");
         engine::PanelManager::instance().removeAllPanel();
         screen.frame();
         return measured;
@@ -266,7 +273,8 @@ void answerJoinPage(int32_t page) {
 }
 
 std::string joinRow(int32_t page) {
-    return std::string("alliance:join") + std::to_string(1000 + page * game::AllianceListRespondInfoData::MAX);
+    return std::string("alliance:join") +
+           std::to_string(1000 + page * game::AllianceListRespondInfoData::MAX);
 }
 
 // The join tab on its first page; each iteration turns to the next page, a
