@@ -11,11 +11,6 @@
 
 #include "../tests/game/module/chat/view/ChatSamples.h"
 #include "SampleScene.h"
-#include "engine/core/GameConfig.h"
-#include "engine/core/Pools.h"
-#include "engine/loading/Resource.h"
-#include "engine/manager/PanelManager.h"
-#include "game/core/ViewManager.h"
 #include "game/data/CityData.h"
 #include "game/data/datas/ChatData.h"
 #include "game/data/vo/CityDataFull.h"
@@ -23,47 +18,21 @@
 #include "game/module/chat/interfaces/IChat.h"
 #include "game/module/chat/view/ChatList.h"
 #include "game/module/chat/view/ChatSkin.h"
-#include "runtime/display/Stage.h"
-#include "runtime/render/Renderer.h"
 
 namespace {
 
-constexpr int WIDTH = 1136, HEIGHT = 640;
 constexpr uint32_t OWN = 7, NOW = 1767225600;
 
 void pushToEveryChannel(benchmark::State& state) {
-    auto juggler = std::make_shared<rt::Juggler>();
-    if (!bench::setUpSampleScene(state, juggler)) return;
-    engine::Pools::swfAssetsManager = bench::loadSampleUiPack();
-    if (!engine::Pools::swfAssetsManager) {
-        state.SkipWithError("the sample UI pack did not load");
-        return;
-    }
-    engine::Pools::resource = std::make_shared<engine::Resource>();
-    engine::GameConfig::WIDTH_HEIGHT_RATIO = "169";
-    engine::StageConstants::stageWidth = WIDTH;
-    engine::StageConstants::stageHeight = HEIGHT;
+    bench::SampleScreen screen;
+    if (!screen.open(state, true)) return;
     if (!game::CityData::player) game::CityData::player = std::make_shared<game::PlayerVo>();
     if (!game::CityData::cityDataFull) game::CityData::cityDataFull = std::make_shared<game::CityDataFull>();
     game::CityData::cityDataFull->cityId = OWN;
     game::CityData::player->allianceId = 41;
-    auto renderer = rt::Renderer::createOffscreen(WIDTH, HEIGHT);
-    auto stage = std::make_shared<rt::Stage>(WIDTH, HEIGHT, 0x101010);
-    auto windows = std::make_shared<rt::Sprite>();
-    stage->addChild(windows);
-    engine::PanelManager::resetForTests();
-    engine::PanelManager::instance().initParent(windows);
-    game::ViewManager::resetForTests();
-    game::ViewManager::instance().initialize();
-    const auto frame = [&] {
-        stage->advanceTime(1.0 / 60);
-        juggler->advanceTime(1.0 / 60);
-        renderer->renderStage(*stage);
-        renderer->flush();
-    };
     chatsamples::fill(OWN, NOW);
     auto chat = chatsamples::open(1, [&] {
-        for (int i = 0; i < 12; ++i) frame();
+        for (int i = 0; i < 12; ++i) screen.frame();
     });
     if (!chat) {
         state.SkipWithError("the chat panel did not open");
@@ -85,17 +54,11 @@ void pushToEveryChannel(benchmark::State& state) {
             observers.update(&game::IChat::update, c.type, c.id);
             ++n;
         }
-        frame();
+        screen.frame();
     }
     state.counters["rows"] = double(chat->list()->items().size());
     state.counters["unread"] = double(store.getUnreadNum(2));
-    engine::PanelManager::instance().removeAllPanel();
-    game::ViewManager::resetForTests();
-    engine::PanelManager::resetForTests();
-    stage->dispose();
-    engine::Pools::swfAssetsManager.reset();
-    engine::Pools::isoAssetsManager.reset();
-    engine::Pools::movieClipManager.reset();
+    screen.close();
 }
 
 }  // namespace

@@ -9,42 +9,21 @@
 #include <string>
 
 #include "SampleScene.h"
-#include "engine/configs/StageConstants.h"
-#include "engine/core/GameConfig.h"
-#include "engine/core/Pools.h"
 #include "engine/display/JOpenList.h"
 #include "engine/display/JScrollContainer.h"
-#include "engine/loading/Resource.h"
 #include "game/data/datas/ChatData.h"
 #include "game/data/vo/chat/ChatFriendVo.h"
 #include "game/data/vo/chat/ChatRoomListVo.h"
 #include "game/module/chat/view/side/FriendsPage.h"
-#include "runtime/display/Stage.h"
-#include "runtime/render/Renderer.h"
 
 namespace {
 
-constexpr int WIDTH = 1136, HEIGHT = 640;
-
-struct Screen {
-    std::shared_ptr<rt::Juggler> juggler = std::make_shared<rt::Juggler>();
-    std::unique_ptr<rt::Renderer> renderer;
-    std::shared_ptr<rt::Stage> stage;
+// The side page over hundreds of friends and rooms, the friend list open.
+struct Screen : bench::SampleScreen {
     std::shared_ptr<game::FriendsPage> page;
 
     bool open(benchmark::State& state, uint32_t count) {
-        if (!bench::setUpSampleScene(state, juggler)) return false;
-        engine::Pools::swfAssetsManager = bench::loadSampleUiPack();
-        if (!engine::Pools::swfAssetsManager) {
-            state.SkipWithError("the sample UI pack did not load");
-            return false;
-        }
-        engine::Pools::resource = std::make_shared<engine::Resource>();
-        engine::GameConfig::WIDTH_HEIGHT_RATIO = "169";
-        engine::StageConstants::stageWidth = WIDTH;
-        engine::StageConstants::stageHeight = HEIGHT;
-        renderer = rt::Renderer::createOffscreen(WIDTH, HEIGHT);
-        stage = std::make_shared<rt::Stage>(WIDTH, HEIGHT, 0x101010);
+        if (!SampleScreen::open(state, false)) return false;
         fill(count);
         page = engine::ViewBaseSkin::create<game::FriendsPage>(WIDTH - 100, HEIGHT, nullptr, nullptr);
         stage->addChild(page);
@@ -76,16 +55,7 @@ struct Screen {
     void close() {
         page->dispose();
         game::ChatData::getInstance().dataDispose();
-        stage->dispose();
-        engine::Pools::swfAssetsManager.reset();
-        engine::Pools::isoAssetsManager.reset();
-        engine::Pools::movieClipManager.reset();
-    }
-    void frame() {
-        stage->advanceTime(1.0 / 60);
-        juggler->advanceTime(1.0 / 60);
-        renderer->renderStage(*stage);
-        renderer->flush();
+        SampleScreen::close();
     }
 };
 

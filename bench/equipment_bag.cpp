@@ -6,8 +6,6 @@
 #include <memory>
 
 #include "SampleScene.h"
-#include "engine/core/Pools.h"
-#include "engine/loading/Resource.h"
 #include "game/configs/database/vo/EquipCfgVo.h"
 #include "game/data/CityData.h"
 #include "game/data/datas/equip/EquipInfoData.h"
@@ -21,13 +19,7 @@ namespace {
 // range(0): the bag's capacity, four pieces in five of its cells.
 void rebuildAllTab(benchmark::State& state) {
     auto juggler = std::make_shared<rt::Juggler>();
-    if (!bench::setUpSampleScene(state, juggler)) return;
-    engine::Pools::swfAssetsManager = bench::loadSampleUiPack();
-    if (!engine::Pools::swfAssetsManager) {
-        state.SkipWithError("the sample UI pack did not load");
-        return;
-    }
-    engine::Pools::resource = std::make_shared<engine::Resource>();
+    if (!bench::setUpSampleUi(state, juggler)) return;
     const auto cells = int32_t(state.range(0));
     auto& store = game::EquipInfoData::getInstance();
     store.dataDispose();
@@ -51,10 +43,7 @@ void rebuildAllTab(benchmark::State& state) {
     grid->dispose();
     store.dataDispose();
     game::CityData::player.reset();
-    // The stores go before the process's statics do.
-    engine::Pools::swfAssetsManager.reset();
-    engine::Pools::isoAssetsManager.reset();
-    engine::Pools::movieClipManager.reset();
+    bench::tearDownSampleUi();
 }
 
 }  // namespace

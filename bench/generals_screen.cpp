@@ -4,14 +4,11 @@
 // and fills the list; only the rows in view are built.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "SampleScene.h"
-#include "engine/core/Pools.h"
 #include "engine/display/JList.h"
-#include "engine/loading/Resource.h"
 #include "game/configs/database/vo/GeneralCfgVo.h"
 #include "game/configs/database/vo/GeneralUpLevCfgVo.h"
 #include "game/data/MyStaticData.h"
@@ -21,9 +18,6 @@
 #include "game/data/vo/ItemVo.h"
 #include "game/module/general/view/GeneralPage.h"
 #include "runtime/anim/Juggler.h"
-#include "runtime/app/Clock.h"
-#include "runtime/app/Timer.h"
-#include "runtime/assetpack/AssetPackRegistry.h"
 
 namespace {
 
@@ -78,29 +72,10 @@ void fillGenerals(uint32_t count) {
     }
 }
 
-std::shared_ptr<rt::AssetPackRegistry> sampleUiPack() {
-    const std::filesystem::path folder = std::filesystem::path(SARNHOLT_SAMPLE_APP_DIR) / "assets/ui";
-    if (!std::filesystem::exists(folder / "pack.json")) return nullptr;
-    auto registry = std::make_shared<rt::AssetPackRegistry>();
-    bool done = false;
-    registry->loadPack("UiAssets", folder.string(), [&](double ratio) { done = ratio >= 1; });
-    for (int frame = 0; frame < 100000 && !done; ++frame) {
-        rt::Clock::advance(1.0 / 60);
-        rt::Timer::fireDue();
-    }
-    return registry->hasPack("UiAssets") ? registry : nullptr;
-}
-
 // range(0): general kinds, half of them owned.
 void refreshBothTabs(benchmark::State& state) {
     auto juggler = std::make_shared<rt::Juggler>();
-    if (!bench::setUpSampleScene(state, juggler)) return;
-    engine::Pools::swfAssetsManager = sampleUiPack();
-    if (!engine::Pools::swfAssetsManager) {
-        state.SkipWithError("the sample UI pack did not load");
-        return;
-    }
-    engine::Pools::resource = std::make_shared<engine::Resource>();
+    if (!bench::setUpSampleUi(state, juggler)) return;
     fillGenerals(uint32_t(state.range(0)));
     auto generals = std::make_shared<game::GeneralPage>(0, 880, 520);
     auto fragments = std::make_shared<game::GeneralPage>(1, 880, 520);
@@ -115,10 +90,7 @@ void refreshBothTabs(benchmark::State& state) {
     generals->dispose();
     fragments->dispose();
     game::GeneralsListData::getInstance().dataDispose();
-    // The stores go before the process's statics do.
-    engine::Pools::swfAssetsManager.reset();
-    engine::Pools::isoAssetsManager.reset();
-    engine::Pools::movieClipManager.reset();
+    bench::tearDownSampleUi();
 }
 
 }  // namespace

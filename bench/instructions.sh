@@ -11,7 +11,9 @@ dir="${1:-$root/build/release}/bench"
 command -v valgrind >/dev/null || { echo "valgrind is needed (scripts/dev setup)" >&2; exit 2; }
 
 work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+# A line whose figures are missing does not stop the others; the run fails at its end.
+missing=0
+trap 'status=$?; rm -rf "$work"; [ "$status" -ne 0 ] || status=$missing; exit "$status"' EXIT
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy XDG_DATA_HOME="$work/data"
 
 # "<phase>\t<instructions>" for each phase of one benchmark run.
@@ -64,7 +66,7 @@ report() {
       met = goal == "" ? "" : (ratio <= goal + 0 ? "met" : "NOT MET")
       printf "%-26s %-15s %14d  %-15s %14d  ratio %7.3f  goal %6s  %s\n", label, phase, p, anchor, a, ratio,
         goal == "" ? "-" : "<=" goal, met
-    }'
+    }' || missing=1
 }
 
 # The database read's peak of resident memory beside what the finished store
@@ -83,7 +85,7 @@ memory() {
       ratio = peak / store
       printf "%-26s %-15s %11.1f MiB  %-15s %11.1f MiB  ratio %7.3f  goal %6s  %s\n", "database read memory",
         "peak", peak, "finished store", store, ratio, "<=" goal, ratio <= goal + 0 ? "met" : "NOT MET"
-    }'
+    }' || missing=1
 }
 
 report "database read" bench_config_database 'BM_AnalyseDatabase' "database read" "lzma decode" 1.25

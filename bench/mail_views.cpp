@@ -9,10 +9,8 @@
 #include <string>
 
 #include "SampleScene.h"
-#include "engine/core/GameConfig.h"
 #include "engine/core/Pools.h"
 #include "engine/display/JList.h"
-#include "engine/loading/Resource.h"
 #include "engine/manager/PanelManager.h"
 #include "game/core/PanelClass.h"
 #include "game/core/ViewManager.h"
@@ -26,55 +24,16 @@
 #include "game/module/mail/view/MailSkin.h"
 #include "game/module/mail/view/read/ReadMailMediator.h"
 #include "game/module/mail/view/read/ReadMailSkin.h"
-#include "runtime/display/Stage.h"
-#include "runtime/render/Renderer.h"
 
 namespace {
 
-constexpr int WIDTH = 1136, HEIGHT = 640;
-
-struct Screen {
-    std::shared_ptr<rt::Juggler> juggler = std::make_shared<rt::Juggler>();
-    std::unique_ptr<rt::Renderer> renderer;
-    std::shared_ptr<rt::Stage> stage;
-
-    bool open(benchmark::State& state) {
-        if (!bench::setUpSampleScene(state, juggler)) return false;
-        engine::Pools::swfAssetsManager = bench::loadSampleUiPack();
-        if (!engine::Pools::swfAssetsManager) {
-            state.SkipWithError("the sample UI pack did not load");
-            return false;
-        }
-        engine::Pools::resource = std::make_shared<engine::Resource>();
-        engine::GameConfig::WIDTH_HEIGHT_RATIO = "169";
-        engine::StageConstants::stageWidth = WIDTH;
-        engine::StageConstants::stageHeight = HEIGHT;
-        renderer = rt::Renderer::createOffscreen(WIDTH, HEIGHT);
-        stage = std::make_shared<rt::Stage>(WIDTH, HEIGHT, 0x101010);
-        auto windows = std::make_shared<rt::Sprite>();
-        stage->addChild(windows);
-        engine::PanelManager::resetForTests();
-        engine::PanelManager::instance().initParent(windows);
-        game::ViewManager::resetForTests();
-        game::ViewManager::instance().initialize();
-        return true;
-    }
+// The panels over the sample UI; the mail box empties as they go.
+struct Screen : bench::SampleScreen {
+    bool open(benchmark::State& state) { return SampleScreen::open(state, true); }
     void close() {
         engine::PanelManager::instance().removeAllPanel();
         game::MailData::getInstance().clearAll();
-        game::ViewManager::resetForTests();
-        engine::PanelManager::resetForTests();
-        stage->dispose();
-        // The stores go before the process's statics do.
-        engine::Pools::swfAssetsManager.reset();
-        engine::Pools::isoAssetsManager.reset();
-        engine::Pools::movieClipManager.reset();
-    }
-    void frame() {
-        stage->advanceTime(1.0 / 60);
-        juggler->advanceTime(1.0 / 60);
-        renderer->renderStage(*stage);
-        renderer->flush();
+        SampleScreen::close();
     }
 };
 

@@ -8,35 +8,17 @@
 #include <string>
 
 #include "SampleScene.h"
-#include "engine/configs/StageConstants.h"
-#include "engine/core/GameConfig.h"
-#include "engine/core/Pools.h"
 #include "engine/display/JList.h"
 #include "engine/display/SkinBase.h"
-#include "engine/loading/Resource.h"
 #include "game/module/more/data/RankTopListData.h"
 #include "game/module/more/view/rank/RankDeatilSkin.h"
-#include "runtime/display/Stage.h"
-#include "runtime/render/Renderer.h"
 
 namespace {
 
-constexpr int WIDTH = 1136, HEIGHT = 640;
-
 // range(0): lines of the ranking; range(1): pixels scrolled per frame.
 void rankingScroll(benchmark::State& state) {
-    auto juggler = std::make_shared<rt::Juggler>();
-    if (!bench::setUpSampleScene(state, juggler)) return;
-    engine::Pools::swfAssetsManager = bench::loadSampleUiPack();
-    if (!engine::Pools::swfAssetsManager) {
-        state.SkipWithError("the sample UI pack did not load");
-        return;
-    }
-    engine::Pools::resource = std::make_shared<engine::Resource>();
-    // The panel frame of a 16:9 screen.
-    engine::GameConfig::WIDTH_HEIGHT_RATIO = "169";
-    engine::StageConstants::stageWidth = WIDTH;
-    engine::StageConstants::stageHeight = HEIGHT;
+    bench::SampleScreen screen;
+    if (!screen.open(state, false, 0x202020)) return;
     auto& store = game::RankTopListData::getInstance();
     store.removeAll();
     for (uint32_t i = 0; i < uint32_t(state.range(0)); ++i) {
@@ -48,31 +30,25 @@ void rankingScroll(benchmark::State& state) {
         line->szName = "北境城主" + std::to_string(i + 1);
         store.update(line);
     }
-    auto renderer = rt::Renderer::createOffscreen(WIDTH, HEIGHT);
-    auto stage = std::make_shared<rt::Stage>(WIDTH, HEIGHT, 0x202020);
     auto skin = engine::SkinBase::create<game::RankDeatilSkin>();
-    stage->addChild(skin->show());
+    screen.stage->addChild(skin->show());
     skin->updateRankDeatil(7);
     const auto& list = skin->list();
     list->validate();
     const double largest = list->maxVerticalScrollPosition();
-    renderer->renderStage(*stage);  // the first layout outside the timing
+    screen.frame();  // the first layout outside the timing
     double position = 0;
     for (auto _ : state) {
         position += double(state.range(1));
         if (position > largest) position = 0;
         list->setVerticalScrollPosition(position);
-        stage->advanceTime(1.0 / 60);
-        renderer->renderStage(*stage);
-        renderer->flush();
+        screen.frame();
     }
     state.counters["lines"] = double(list->datas().size());
-    state.counters["drawCalls"] = renderer->drawCallCount();
+    state.counters["drawCalls"] = screen.renderer->drawCallCount();
     skin->dispose();
-    stage->dispose();
+    screen.close();
     store.removeAll();
-    engine::Pools::swfAssetsManager.reset();
-    engine::Pools::resource.reset();
 }
 
 }  // namespace
