@@ -1246,7 +1246,7 @@ protected:
             {"alliance-hub-member", [this] { allianceHubMenu(3); }},
             {"alliance-help-page",
              [this] {
-                 asWolf(3, [this] {
+                 asWolf(3, [] {
                      panel<game::AllianceDetailPageContentMediator>(game::AllianceStaticType::ALLIANCE_HELP);
                      alliancehubsamples::helps(ownId());
                  });
