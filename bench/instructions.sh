@@ -93,13 +93,15 @@ report "display tree, 10000 images" bench_display_frame 'imagesFrame/10000/' "di
 report "login screen idle frame" bench_idle_frame 'BM_LoginIdleFrame' "idle frame" "full frame"
 report "frame splitting" bench_frame_split 'BM_SplitFrames' "frame splitter" "plain splitter"
 # The country map's frame with 100,000 objects beside the same view with 10,000,
-# and with 1,000 (the scaling, no goal). A zoomed frame beside the same copies
+# and with 1,000 (the scaling, no goal); so too a pan's frames, whose objects
+# come into view and leave it. A zoomed frame beside the same copies
 # drawn unscaled: zoomed out, the goal is 1.5; zoomed in, the copies cover
 # more pixels than unscaled, so no goal.
 for zoom in 80 100 150; do
   filter="countryFrame/zoomPercent:$zoom/objects:(1000|10000|100000)/keptCopies:1\$"
   report "country map, zoom $zoom %" bench_country_frame "$filter" "country frame 100000" "country frame 10000" 1.2
   report "country 1000, zoom $zoom %" bench_country_frame "$filter" "country frame 1000" "country frame 10000"
+  report "country pan, zoom $zoom %" bench_country_frame "$filter" "country pan 100000" "country pan 10000" 1.2
   case "$zoom" in
     80) report "country zoom $zoom % scaled" bench_country_frame "$filter" "country frame 10000" "country unscaled 10000" 1.5 ;;
     150) report "country zoom $zoom % scaled" bench_country_frame "$filter" "country frame 10000" "country unscaled 10000" ;;
