@@ -50,8 +50,7 @@ class ConfigDatabaseBytes {
 public:
     explicit ConfigDatabaseBytes(const std::string& header = "sarnholt test database") {
         putU16(_plain, header.size());
-        // Byte by byte: GCC 12 at -O3 takes a range insert after the two pushes for an overflow.
-        for (const char c : header) _plain.push_back(static_cast<uint8_t>(c));
+        _plain.insert(_plain.end(), header.begin(), header.end());
     }
 
     // One record; `padding` bytes after the value count into its size.
