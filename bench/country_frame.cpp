@@ -9,16 +9,19 @@
 // 16.7 ms a frame, with only what is on the screen realised and drawn: the
 // counters tell how many object sprites and armies stand on the layers, how
 // many draw calls went out, and the process's peak memory. Beside a zoomed
-// frame, the same copies drawn unscaled tell what the scaling costs.
+// frame, the same copies drawn unscaled tell what the scaling costs; frames
+// of a pan, what objects coming into view and leaving it cost.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <cmath>
 #include <cstdlib>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -26,6 +29,7 @@
 #include "SampleScene.h"
 #include "engine/configs/StageConstants.h"
 #include "engine/core/Pools.h"
+#include "engine/isolib/IsoCamera.h"
 #include "game/common/HeartBeat.h"
 #include "game/configs/AssetsPathConfig.h"
 #include "game/configs/ConfigAnalyse.h"
@@ -57,6 +61,10 @@ constexpr uint32_t WIDTH = 1136, HEIGHT = 640;
 constexpr uint32_t KINGDOM = 1, COLUMNS = 180, ROWS = 720;
 constexpr uint32_t MARCHES = 300;
 constexpr uint32_t HOME_X = 90, HOME_Y = 360;
+// A pan: the camera goes round a circle of that radius in map pixels in that
+// many frames, well within the objects around home.
+constexpr int PAN_FRAMES = 12;
+constexpr double PAN_RADIUS = 640;
 
 // Kinds of object in turn: resource tiles, monsters, cities.
 // The cells objects stand in, the ones around the camera first.
@@ -207,6 +215,19 @@ void countryFrame(benchmark::State& state) {
     state.counters["objectSprites"] = double(country->buildLayer()->numChildren());
     state.counters["armies"] = double(country->armyLayer()->numChildren());
     state.counters["peakMiB"] = double(peakMemoryKiB()) / 1024;
+    {
+        // Panning: the camera circles within the objects around it, alike
+        // whatever the count, so that items enter and leave the view each frame.
+        const double homeX = country->camera()->x(), homeY = country->camera()->y();
+        const std::string name = "country pan " + std::to_string(objects);
+        bench::InstructionPhase phase(name.c_str());
+        for (int i = 0; i < PAN_FRAMES; ++i) {
+            const double turn = 2 * std::numbers::pi * (i + 1) / PAN_FRAMES;
+            country->setCameraPos(homeX + PAN_RADIUS * std::sin(turn),
+                                  homeY + PAN_RADIUS * (1 - std::cos(turn)));
+            draw();
+        }
+    }
     country->dispose();
     stage->dispose();
     game::MarchInfoData::getInstance().dataDispose();

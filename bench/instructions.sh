@@ -95,18 +95,38 @@ report "display tree, 10000 images" bench_display_frame 'imagesFrame/10000/' "di
 report "login screen idle frame" bench_idle_frame 'BM_LoginIdleFrame' "idle frame" "full frame"
 report "frame splitting" bench_frame_split 'BM_SplitFrames' "frame splitter" "plain splitter"
 # The country map's frame with 100,000 objects beside the same view with 10,000,
-# and with 1,000 (the scaling, no goal). A zoomed frame beside the same copies
+# and with 1,000 (the scaling, no goal); so too a pan's frames, whose objects
+# come into view and leave it. A zoomed frame beside the same copies
 # drawn unscaled: zoomed out, the goal is 1.5; zoomed in, the copies cover
 # more pixels than unscaled, so no goal.
 for zoom in 80 100 150; do
   filter="countryFrame/zoomPercent:$zoom/objects:(1000|10000|100000)/keptCopies:1\$"
   report "country map, zoom $zoom %" bench_country_frame "$filter" "country frame 100000" "country frame 10000" 1.2
   report "country 1000, zoom $zoom %" bench_country_frame "$filter" "country frame 1000" "country frame 10000"
+  report "country pan, zoom $zoom %" bench_country_frame "$filter" "country pan 100000" "country pan 10000" 1.2
   case "$zoom" in
     80) report "country zoom $zoom % scaled" bench_country_frame "$filter" "country frame 10000" "country unscaled 10000" 1.5 ;;
     150) report "country zoom $zoom % scaled" bench_country_frame "$filter" "country frame 10000" "country unscaled 10000" ;;
   esac
 done
+# The country map's peak of resident memory with 100,000 objects beside the
+# same view with 10,000, each from a process of its own outside valgrind (a
+# peak only grows): what each of the 90,000 objects off view adds, in KiB.
+country_memory() {
+  local goal="$1" peaks=()
+  for objects in 10000 100000; do
+    peaks+=("$("$dir/bench_country_frame" --benchmark_min_time=0.01 \
+      --benchmark_filter="countryFrame/zoomPercent:100/objects:$objects/keptCopies:1\$" 2>/dev/null |
+      awk '/countryFrame/ { for (i = 1; i <= NF; ++i) if ($i ~ /^peakMiB=/) { sub(/^peakMiB=/, "", $i); print $i } }')")
+  done
+  awk -v small="${peaks[0]}" -v large="${peaks[1]}" -v goal="$goal" 'BEGIN {
+    if (small == "" || large == "") { print "country map memory         figures missing"; exit 1 }
+    each = (large - small) * 1024 / 90000
+    printf "%-26s %-15s %11.1f MiB  %-15s %11.1f MiB  %6.3f KiB an object  goal %6s  %s\n", "country map memory",
+      "peak 100000", large, "peak 10000", small, each, "<=" goal, each <= goal + 0 ? "met" : "NOT MET"
+  }'
+}
+country_memory 1
 # Whole processes: the client started headless without the splash, to its
 # login screen shown, on a fresh documents folder (the first start) and again
 # on the folder it left (a later start, which finds the decoded UI atlas),
