@@ -126,7 +126,7 @@ country_memory() {
       "peak 100000", large, "peak 10000", small, each, "<=" goal, each <= goal + 0 ? "met" : "NOT MET"
   }'
 }
-country_memory 1
+country_memory 1 || missing=1
 # Whole processes: the client started headless without the splash, to its
 # login screen shown, on a fresh documents folder (the first start) and again
 # on the folder it left (a later start, which finds the decoded UI atlas),
