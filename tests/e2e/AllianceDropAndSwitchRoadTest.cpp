@@ -91,7 +91,8 @@ protected:
             << "the loyalty shop's buy button";
         ASSERT_TRUE(command(std::string("press ") + LOYALTY_BUY));
         ASSERT_TRUE(pressWhenShown("allianceShop:buy:plus"));
-        ASSERT_TRUE(until([&] { return pressable("allianceShop:buy:confirm") == std::optional<bool>(true); }));
+        ASSERT_TRUE(
+            until([&] { return pressable("allianceShop:buy:confirm") == std::optional<bool>(true); }));
     }
     // Closes panels until the city's slot shows.
     void backToCity() {

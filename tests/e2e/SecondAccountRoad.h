@@ -24,7 +24,8 @@ protected:
     void logOut() {
         const size_t from = client->lines().size();
         ASSERT_TRUE(command("publisher-logout"));
-        ASSERT_TRUE(awaitLine("the login screen is shown", from)) << "the logout did not reach the login screen";
+        ASSERT_TRUE(awaitLine("the login screen is shown", from))
+            << "the logout did not reach the login screen";
     }
 
     // The peer now serves the second account: its city stream and initial batch,

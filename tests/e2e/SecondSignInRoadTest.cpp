@@ -39,15 +39,6 @@ const std::string FIRST_ROOM = "chatRoom" + std::to_string(testpeer::PeerChatRoo
 constexpr const char* FIRST_FRIEND = "chatFriend70001";
 constexpr const char* SWITCHES[] = {"musicopen1", "musicopen2"};
 
-// Whether two pictures of the stage differ somewhere inside the bounds.
-bool differsWithin(const rt::PixelData& a, const rt::PixelData& b, const Bounds& bounds) {
-    if (a.width != b.width || a.height != b.height) return true;
-    for (int y = int(bounds.y); y < int(bounds.y + bounds.height); ++y)
-        for (int x = int(bounds.x); x < int(bounds.x + bounds.width); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y)) return true;
-    return false;
-}
-
 class SecondSignInRoadTest : public SecondAccountRoadTest {
 protected:
     testpeer::PeerOptions peerOptions() const override {
