@@ -12,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -51,19 +50,11 @@ protected:
         testpeer::PeerBookmarks::giveSampleAccount(world->map, world->economy.shop);
     }
 
-    // The requests of that protocol and action sent on one game connection.
-    size_t sentOn(uint32_t connection, uint16_t protocol, uint16_t action) const {
-        const auto frames = peer->frames(Role::Game, protocol);
-        return size_t(std::count_if(frames.begin(), frames.end(), [&](const testpeer::ReceivedFrame& f) {
-            return f.connection == connection && bodyAction(bodyOf(f)) == action;
-        }));
-    }
     size_t sentAction(uint16_t protocol, uint16_t action) const {
         size_t n = 0;
         for (const auto& body : bodies(protocol)) n += bodyAction(body) == action;
         return n;
     }
-    uint32_t latestConnection() const { return uint32_t(peer->connectionCount(Role::Game) - 1); }
 
     // Presses `name` while the peer keeps its answer to `protocol` back for good: the
     // request is on its way, and its answer never comes.

@@ -60,9 +60,19 @@ protected:
         const size_t from = client->lines().size();
         ASSERT_TRUE(pressWhenShown("startButton"));
         ASSERT_TRUE(awaitLine("the game layer is shown", from));
-        secondConnection = uint32_t(peer->connectionCount(testpeer::Role::Game) - 1);
+        secondConnection = latestConnection();
         ASSERT_TRUE(until([&] { return batchSent(secondConnection); })) << "the second account's batch";
         for (int i = 0; i < 20; ++i) ASSERT_TRUE(settle());
+    }
+
+    // The game connection accepted last.
+    uint32_t latestConnection() const { return uint32_t(peer->connectionCount(testpeer::Role::Game) - 1); }
+    // The requests of that protocol and action sent on one game connection.
+    size_t sentOn(uint32_t connection, uint16_t protocol, uint16_t action) const {
+        size_t n = 0;
+        for (const auto& frame : peer->frames(testpeer::Role::Game, protocol))
+            n += frame.connection == connection && bodyAction(bodyOf(frame)) == action;
+        return n;
     }
 
     // The city the client selected on that game connection (1002), or 0.

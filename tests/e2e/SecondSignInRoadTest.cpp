@@ -66,14 +66,6 @@ protected:
             n += shown.substr(shown.find_first_not_of(' ')) == name;
         return n;
     }
-    // The requests of that protocol and action sent on one game connection.
-    size_t sentOn(uint32_t connection, uint16_t protocol, uint16_t action) const {
-        size_t n = 0;
-        for (const auto& frame : peer->frames(Role::Game, protocol))
-            n += frame.connection == connection && bodyAction(bodyOf(frame)) == action;
-        return n;
-    }
-
     // A gathering march out of the city for the farm beside it, as if started elsewhere.
     testpeer::PeerMarch gatheringMarch() const {
         const testpeer::PeerCity& home = peer->options().account.cities.front();
@@ -127,7 +119,7 @@ protected:
 
 TEST_F(SecondSignInRoadTest, TheSecondAccountSeesNothingOfTheFirstAndTheSwitchesStay) {
     ASSERT_NO_FATAL_FAILURE(signInToCity());
-    const uint32_t first = uint32_t(peer->connectionCount(Role::Game) - 1);
+    const uint32_t first = latestConnection();
     ASSERT_TRUE(batchSent(first));
     const auto preview = boundsOf("chatPreviewWorld");
     ASSERT_TRUE(preview) << "the HUD's chat preview";
@@ -248,7 +240,7 @@ TEST_F(SecondSignInRoadTest, TheSecondAccountSeesNothingOfTheFirstAndTheSwitches
 
 TEST_F(SecondSignInRoadTest, ADropWithAMarchOutShowsTheMarchAsTheServerTellsItNow) {
     ASSERT_NO_FATAL_FAILURE(signInToCity());
-    const uint32_t first = uint32_t(peer->connectionCount(Role::Game) - 1);
+    const uint32_t first = latestConnection();
     ASSERT_NO_FATAL_FAILURE(enterMap());
     world->map.sendMarch(gatheringMarch());
     ASSERT_TRUE(shownSoon(MARCH_ARMY));
@@ -269,7 +261,7 @@ TEST_F(SecondSignInRoadTest, ADropWithAMarchOutShowsTheMarchAsTheServerTellsItNo
     march->startTime = now();
     march->endTime = now() + 300;
     ASSERT_TRUE(until([&] { return peer->connectionCount(Role::Game) > connections; })) << "no reconnection";
-    const uint32_t second = uint32_t(peer->connectionCount(Role::Game) - 1);
+    const uint32_t second = latestConnection();
     ASSERT_TRUE(until([&] { return batchSent(second); })) << "no batch on the new connection";
     EXPECT_EQ(batchOn(withoutResearch(requestsAfterCitySelection(second))),
               batchOn(withoutResearch(requestsAfterCitySelection(first))));
