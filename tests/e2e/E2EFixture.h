@@ -45,6 +45,15 @@ inline std::vector<uint8_t> bodyOf(const testpeer::ReceivedFrame& frame) {
     return {body.begin(), body.end()};
 }
 
+// Whether two pictures of the stage differ somewhere inside the bounds.
+inline bool differsWithin(const rt::PixelData& a, const rt::PixelData& b, const Bounds& bounds) {
+    if (a.width != b.width || a.height != b.height) return true;
+    for (int y = int(bounds.y); y < int(bounds.y + bounds.height); ++y)
+        for (int x = int(bounds.x); x < int(bounds.x + bounds.width); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) return true;
+    return false;
+}
+
 // The desktop client as a process, headless and driven through its control
 // input, against the local test peer run in this process on the direct road
 // (the gateway assigns the server). Every wait is a bounded loop that polls

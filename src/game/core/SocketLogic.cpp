@@ -159,7 +159,10 @@ void SocketLogic::onCityInitComplete() {
     }
     LoginData& login = LoginData::getInstance();
     // The new connection has not entered the map: the next start of the map asks again.
-    if (CommonNet::isReconnection) CountryNetLogic::forgetEntered();
+    if (CommonNet::isReconnection) {
+        CountryNetLogic::forgetEntered();
+        CountryNetLogic::askOwnMarchesAgain();
+    }
     if (CommonNet::isReconnection && CountryData::getInstance().countrying) {
         if (isMove(login.kickCode)) {
             CommonNet::isServerMove = true;

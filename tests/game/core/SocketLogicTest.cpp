@@ -11,6 +11,8 @@
 #include "engine/display/JButton.h"
 #include "game/core/LoginOutManager.h"
 #include "game/core/ShellFixture.h"
+#include "game/data/datas/march/MarchOwnerData.h"
+#include "game/net/core/Protocol.h"
 #include "game/net/session/LoginNetLogic.h"
 #include "peer/PeerFrames.h"
 #include "peer/TestPeer.h"
@@ -204,6 +206,26 @@ TEST_F(SocketLogicTest, EveryCityStreamReleasesTheRequestLocks) {
         dispatch(game::EventType::CITY_INIT_COMPLETE);
         EXPECT_TRUE(locks.coolingFlags().empty());
     }
+}
+
+// The own marches came over the lost connection: they go, and the new one asks for them again.
+TEST_F(SocketLogicTest, AReconnectionDropsTheOwnMarchesOfTheLostConnectionAndAsksAgain) {
+    game::LoginNetLogic::getInstance().connectionToEntranceServer();
+    ASSERT_TRUE(pump([&] { return cities() == 1; }));
+    auto march = std::make_shared<game::MapMarchDataReceiveVo>();
+    march->i64MarchID = game::UInt64(9500, 0);
+    march->cMarchState = 1;
+    ASSERT_TRUE(game::MarchOwnerData::getInstance().add(march));
+    bus->clear();
+    peer->latest(Role::Game)->close();
+    ASSERT_TRUE(pump([&] { return SocketLogic::getInstance().running(); }));
+    advance(5000);
+    ASSERT_TRUE(pump([&] { return cities() == 1; })) << "no city after the reconnection";
+    EXPECT_TRUE(game::MarchOwnerData::getInstance().ids().empty()) << "the march told before the drop stays";
+    const auto asked = peer->frames(Role::Game, game::Protocol::MAP_MARCH_OPERATE);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].connection, 1u);
+    EXPECT_EQ(asked[0].body()[0], 16) << "the own marches' query";
 }
 
 // A kicked player is not reconnected; a move to another server always is.

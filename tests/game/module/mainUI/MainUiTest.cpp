@@ -30,6 +30,7 @@
 #include "game/data/datas/GeneralsListData.h"
 #include "game/data/datas/IncrementData.h"
 #include "game/data/datas/MarkInfoLogic.h"
+#include "game/data/datas/alliancedata/AllianceHelpData.h"
 #include "game/data/datas/alliancedata/AllianceListRespondInfoData.h"
 #include "game/data/datas/checkPoint/CheckPointWarData.h"
 #include "game/data/datas/map/ServerListData.h"
@@ -41,6 +42,8 @@
 #include "game/data/vo/chest/ChestCDInfoReceiveVo.h"
 #include "game/data/vo/tips/GameTipsVo.h"
 #include "game/interfaceCore/InterFaceManager.h"
+#include "game/interfaces/IAllianceHelp.h"
+#include "game/interfaces/IDataDispose.h"
 #include "game/interfaces/IGamesTips.h"
 #include "game/interfaces/IWatchTower.h"
 #include "game/module/alliance/net/AllianceList.h"
@@ -246,6 +249,36 @@ TEST_F(MainUiTest, BadgesSumTheirTipTypesAndShowNinetyNinePlusFromAHundred) {
     // Only the types a reply lists change.
     tips({{3, 0}});
     EXPECT_EQ(badge(*bottom.mailTips()), "60");
+}
+
+TEST_F(MainUiTest, TheLogoutHidesTheHelpButtonOfTheAccountThatLeft) {
+    game::CommButton& column = *hud->commButton();
+    game::CityData::player->allianceId = 41;
+    game::CityData::cityDataFull->cityId = 7;
+    game::AllianceHelpInfo request;
+    request.i64HelpID = game::UInt64(9101, 0);
+    request.idUser = 8002;
+    game::AllianceHelpData::getInstance().pushOne(request);
+    game::InterFaceManager::getInstance().update(&game::IAllianceHelp::update, 0);
+    ASSERT_TRUE(column.helpButton()->visible()) << "another member's request is open";
+
+    // The broadcast may reach the view before the stores: nothing of the account is read again.
+    game::InterFaceManager::getInstance().update(&game::IDataDispose::dataDispose);
+    EXPECT_FALSE(column.helpButton()->visible()) << "the next account would press the Wolves' help";
+    EXPECT_FALSE(column.helpTips()->visible());
+}
+
+TEST_F(MainUiTest, TheLogoutHidesTheMarchQueueOfTheAccountThatLeft) {
+    game::CountryButton& column = *hud->countryButton();
+    auto march = std::make_shared<game::MapMarchDataReceiveVo>();
+    march->i64MarchID = game::UInt64(9500, 0);
+    game::MarchOwnerData::getInstance().add(march);
+    game::InterFaceManager::getInstance().update(&game::ICountryMarchOwnerAdd::addOwnerMarch, *march);
+    ASSERT_TRUE(column.marchQueueButton()->visible());
+
+    game::InterFaceManager::getInstance().update(&game::IDataDispose::dataDispose);
+    EXPECT_FALSE(column.marchQueueButton()->visible()) << "the next account would see the march out";
+    EXPECT_EQ(badge(*column.marchTips()), "hidden");
 }
 
 TEST_F(MainUiTest, ThePortraitShowsTheStoredLevelWhenBuiltAndOnEachHeroReply) {

@@ -63,6 +63,12 @@ void CommButton::update(int32_t) {
     updateGameTips();
 }
 
+void CommButton::dataDispose() {
+    // The stores may clear after this view in the same broadcast: hide without reading them.
+    _help->setVisible(false);
+    updateGameTips();
+}
+
 void CommButton::updateGameTips() {
     _tips->setValue(GameTipsLogic::getInstance().getCurrentTips(HELP_TIPS));
     _tips->setX(_help->x() + _help->width() - _tips->width() / 2);

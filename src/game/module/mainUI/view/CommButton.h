@@ -4,6 +4,7 @@
 
 #include "engine/display/BaseSprite.h"
 #include "game/interfaces/IAllianceHelp.h"
+#include "game/interfaces/IDataDispose.h"
 #include "game/interfaces/IGamesTips.h"
 #include "runtime/events/EventDispatcher.h"
 
@@ -18,7 +19,9 @@ class WatchTowerButton;
 
 // The column over both maps: the alliance help button with its badge
 // (alliance help requests, tip type 104) and the watchtower's alarm beside it.
-class CommButton : public engine::BaseSprite, public IAllianceHelp, public IGamesTips {
+// The help button goes at logout: the next account shows it only once its
+// own alliance has requests open.
+class CommButton : public engine::BaseSprite, public IAllianceHelp, public IGamesTips, public IDataDispose {
 public:
     static constexpr uint32_t HELP_TIPS = 104;
     static constexpr double SIZE = 80;
@@ -28,6 +31,7 @@ public:
 
     void update(int32_t number = 0) override;
     void updateGameTips() override;
+    void dataDispose() override;
     // Asks for the alliance's main information and opens its help page.
     static void onHelp();
 

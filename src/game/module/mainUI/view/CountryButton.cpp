@@ -92,6 +92,12 @@ void CountryButton::updateMarchCount() {
     _marchQueue->setVisible(count > 0);
 }
 
+void CountryButton::dataDispose() {
+    // The march store may clear after this view in the same broadcast: hide without reading it.
+    _marchTips->setValue(0);
+    _marchQueue->setVisible(false);
+}
+
 void CountryButton::dispose() {
     _listeners.clear();
     InterFaceManager::getInstance().remove(this);

@@ -5,6 +5,7 @@
 
 #include "engine/display/BaseSprite.h"
 #include "game/interfaces/ICountryMarchOwnerAdd.h"
+#include "game/interfaces/IDataDispose.h"
 #include "game/module/map/country/interfaces/ICountryMarchOwnerDisappare.h"
 #include "game/module/map/country/interfaces/ICountryMarchOwnerUpdate.h"
 #include "game/module/map/world/interfaces/IServerList.h"
@@ -22,12 +23,14 @@ class WarButton;
 // The country map's column: the mini map button at the left; at the right
 // the server war button (while the cross-kingdom war is on), the march
 // queue button with its count (while the player has marches out), which
-// opens the march queue, and the campaign report button under it.
+// opens the march queue, and the campaign report button under it. The
+// march queue goes at logout: the next account's marches are its own.
 class CountryButton : public engine::BaseSprite,
                       public ICountryMarchOwnerAdd,
                       public ICountryMarchOwnerUpdate,
                       public ICountryMarchOwnerDisappare,
-                      public IServerList {
+                      public IServerList,
+                      public IDataDispose {
 public:
     explicit CountryButton(double height);
 
@@ -35,6 +38,7 @@ public:
     void updateOwnerMarch(const MapMarchDataReceiveVo&) override { updateMarchCount(); }
     void disappareOwnerMarch(const MapMarchDisappareReceiveVo&) override { updateMarchCount(); }
     void updateServerList(uint32_t sAction) override;
+    void dataDispose() override;
 
     const std::shared_ptr<WarButton>& warButton() const { return _war; }
     const std::shared_ptr<engine::JButton>& miniMapButton() const { return _miniMap; }

@@ -1,6 +1,8 @@
 #include "game/module/map/country/logic/CountryNetLogic.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/Pools.h"
 #include "game/data/CountryData.h"
@@ -8,6 +10,8 @@
 #include "game/data/datas/march/MarchOwnerData.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/map/country/events/CountryMarchEvent.h"
+#include "game/module/map/country/interfaces/ICountryMarchOwnerDisappare.h"
+#include "game/module/map/country/net/MapMarchDisappare.h"
 #include "game/module/map/country/net/MapQuery.h"
 #include "game/net/manager/SendActionManager.h"
 #include "game/net/playerstate/SmallAction.h"
@@ -79,6 +83,19 @@ void CountryNetLogic::dataDispose() {
 
 void CountryNetLogic::forgetEntered() {
     getInstance()._cameraGirdAbled = false;
+}
+
+void CountryNetLogic::askOwnMarchesAgain() {
+    MarchOwnerData& own = MarchOwnerData::getInstance();
+    const std::vector<std::string> held = own.ids();
+    own.clear();
+    for (const std::string& id : held) {
+        MapMarchDisappareReceiveVo removal;
+        removal.sAction = MapMarchDisappareActionType::MARCH_DISPPEAR_ACTION_DISPPEAR_OWNER;
+        if (auto parsed = UInt64::parse(id)) removal.i64MarchID = *parsed;
+        InterFaceManager::getInstance().update(&ICountryMarchOwnerDisappare::disappareOwnerMarch, removal);
+    }
+    queryOwnerMarch();
 }
 
 void CountryNetLogic::sendOperate(MapMarchOperateSendVo& vo) {

@@ -26,6 +26,10 @@ public:
     static void exitWorldMap(uint32_t nServerGroup);
     // A new connection: the server no longer counts the map as entered.
     static void forgetEntered();
+    // A new connection: the own marches held came over the lost one, where the
+    // server may have moved them on or ended them. They go (with the removal
+    // notice) and the server is asked to tell the ones still out again.
+    static void askOwnMarchesAgain();
     static void queryOBJ(uint32_t nServerGroup, uint32_t sPosX, uint32_t sPosY);
     static void queryMapData(const UInt64& i64MapDataID);
 

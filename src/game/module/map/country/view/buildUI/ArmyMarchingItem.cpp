@@ -127,6 +127,7 @@ void ArmyMarchingItem::setData(const std::any& value) {
     _id64March.reset();
     _vo.reset();
     clearBar();
+    for (const auto& button : _buttons) button->setName("");
     const auto* position = std::any_cast<uint32_t>(&value);
     const auto& ids = MarchOwnerData::getInstance().ids();
     if (!position || *position >= ids.size()) return;
@@ -134,6 +135,9 @@ void ArmyMarchingItem::setData(const std::any& value) {
     if (!march) return;
     _id64March = march->i64MarchID;
     _vo = march;
+    // For the desktop's control input: the recall and the go-to of this march.
+    _buttons[0]->setName("marchingRecall" + march->i64MarchID.toString());
+    _buttons[2]->setName("marchingGoTo" + march->i64MarchID.toString());
     _currentState = march->cMarchState;
 
     // A general without a table row loses its portrait, not the row's texts.
