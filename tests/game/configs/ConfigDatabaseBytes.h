@@ -49,6 +49,8 @@ inline void putU32(Bytes& out, size_t v) {
 class ConfigDatabaseBytes {
 public:
     explicit ConfigDatabaseBytes(const std::string& header = "sarnholt test database") {
+        // Reserved first: GCC 12 at -O3 takes the insert after the pushes for an overflow.
+        _plain.reserve(2 + header.size());
         putU16(_plain, header.size());
         _plain.insert(_plain.end(), header.begin(), header.end());
     }

@@ -296,4 +296,49 @@ TEST_F(PipelineTest, AnUnpackingCutShortLeavesNoMemoAndIsDoneAgainAtTheNextStart
     EXPECT_EQ(memo().resource(), 3u);
 }
 
+// The unpacking runs on the file worker in one go, and its gauge still moves:
+// one step per entry as the worker writes them, each further than the last.
+TEST_F(PipelineTest, TheCarriedPackagesGaugeMovesEntryByEntryToItsEnd) {
+    freshInstall();
+    Files files;
+    for (int i = 0; i < 7; ++i) files.emplace_back("assetsPath/f" + std::to_string(i) + ".txt", "file");
+    carry(files, 3, 5, 4);
+    std::vector<double> gauge;
+    auto listener = engine::Pools::eventDispatcher->addEventListener(
+        game::EventType::LOGIN_SHOW_MESSAGE, [&gauge](rt::Event& e) {
+            const auto* m = e.dataAs<game::LoadingMessage>();
+            if (m && m->message.rfind("Unpacking ", 0) == 0) gauge.push_back(m->progress);
+        });
+    run();
+    ASSERT_TRUE(pump([&] { return !shown.empty() && shown.back() == "Unpacking "; }));
+    advance(100);
+    ASSERT_TRUE(awaitCompletion());
+    // The step's first text at 0, then the seven files and the memo.
+    ASSERT_EQ(gauge.size(), 9u);
+    EXPECT_EQ(gauge.front(), 0);
+    for (size_t i = 1; i < gauge.size(); ++i) EXPECT_GT(gauge[i], gauge[i - 1]) << i;
+    EXPECT_EQ(gauge.back(), 1);
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "Unpacking 50%"), shown.end());
+    EXPECT_EQ(rootFile("assetsPath/f6.txt"), "file");
+}
+
+// A carried package that is no archive is reported in the dialog of a damaged
+// package, writes nothing, and the start goes no further.
+TEST_F(PipelineTest, ADamagedCarriedPackageIsReportedAndWritesNothing) {
+    freshInstall();
+    app.write("resource.zip", std::string("PK\x03\x04 cut short"));
+    app.write("assetsPath/zzzzz/memo.xml", memoText(3, 5, 4));
+    run();
+    ASSERT_TRUE(pump([&] { return !shown.empty() && shown.back() == "Unpacking "; }));
+    advance(100);
+    ASSERT_TRUE(pump([] { return engine::JAlert::hasOne(); }));
+    EXPECT_EQ(dialogTexts().back(), "Server unreachable: ");
+    EXPECT_EQ(rootFile("assetsPath/zzzzz/memo.xml"), "(none)");
+    settle();
+    EXPECT_TRUE(peer->packages().requests().empty());
+    EXPECT_EQ(completions, 0);
+    press(2);
+    EXPECT_TRUE(exited());
+}
+
 }  // namespace

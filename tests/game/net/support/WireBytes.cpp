@@ -1,3 +1,11 @@
+// GCC 12 at -O3 takes the vector copies below for overflows and overreads
+// (its known false positives); placed before the includes, so that it covers
+// the inlined library code too.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
+#pragma GCC diagnostic ignored "-Wstringop-overread"
+#endif
+
 #include "game/net/support/WireBytes.h"
 
 #include <fmt/format.h>
