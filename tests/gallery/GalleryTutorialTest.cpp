@@ -26,9 +26,9 @@ namespace {
 
 // The dialogs of the sample's tutorial, and the steps the HUD serves: the
 // bag, the map switch, the task button, the buff button and the task bar.
-const std::vector<uint32_t> kSteps = {1,   2,   7,   12,  13,  14,  18,  19,  20,  21,  23,  25,  26,
-                                      27,  29,  30,  100, 102, 105, 107, 200, 202, 300, 400, 500, 501,
-                                      502, 504, 512, 600, 700, 800, 900};
+const std::vector<uint32_t> kSteps = {1,   2,   7,   12,  13,  14,  18,  19,  20,  21,  23,
+                                      25,  26,  27,  29,  30,  100, 102, 105, 107, 200, 202,
+                                      300, 400, 500, 501, 502, 504, 512, 600, 700, 800, 900};
 
 class GalleryTutorialTest : public hudtest::HudFixture {
 protected:
@@ -49,6 +49,7 @@ protected:
         game::NoobView::hideAll();
         game::NoobData::index = step;
         game::NoobData::isInNoob = true;
+        game::NoobData::initUIed = true;  // the HUD was revealed as it was built
         game::NoobManager::getInstance().showStep();
         for (int i = 0; i < 40; ++i) {
             rt::FileIo::waitIdle();
@@ -68,6 +69,7 @@ TEST_F(GalleryTutorialTest, EveryStepTheHudPresentsPassesTheFourChecksAtEverySiz
     keys.merge(keyPathsOf(sampleLocale("databasename.xml")));
     std::vector<Shot> shots;
     for (const Size& size : kSizes) {
+        game::NoobData::initUIed = false;  // so that the new HUD is revealed
         build(size.aspect);
         playerAndCity();
         showColumns();
