@@ -173,7 +173,7 @@ TEST_F(NewcomerStepsTest, TheRoadGoesOnThroughTheCityHallsUpgradeToTheBagButton)
     ASSERT_TRUE(pressWhenShown("button_Backpack")) << "the bag button";
     ASSERT_TRUE(shownSoon("game::ShopBagMediator")) << "the shop window did not open";
     shot("noob-step13-shop-window");
-    // Steps 14 on point into the shop window's tabs, which its own content brings: the road ends here.
+    // The steps from 14 on are played by the tutorial's own road.
     EXPECT_TRUE(peer->faults().empty()) << peer->faults().front();
     if (auto error = client->find("[ERROR] frame")) ADD_FAILURE() << client->lines()[*error];
     ASSERT_NO_FATAL_FAILURE(quitCleanly());
@@ -182,9 +182,8 @@ TEST_F(NewcomerStepsTest, TheRoadGoesOnThroughTheCityHallsUpgradeToTheBagButton)
 // A newcomer whose saved progress is a step around the bag: step 12 (its
 // dialog saves 13) or step 17, a step inside the shop window, which resumes
 // at 13, the bag button. The bag button opens the shop window, and the
-// tutorial goes on to step 14, which has neither a view nor a text: the road
-// stops there, since step 15 points into the shop window's tabs, which that
-// window's own content brings.
+// tutorial goes on, without a save, to step 14's dialog over it; its tap
+// points at the window's bag tab (step 15).
 class NewcomerBagStepTest : public E2ETest, public ::testing::WithParamInterface<int32_t> {
 protected:
     testpeer::PeerOptions peerOptions() const override {
@@ -222,14 +221,13 @@ TEST_P(NewcomerBagStepTest, TheSavedStepLeadsToTheBagButtonWhichOpensTheShopWind
     ASSERT_TRUE(pressWhenShown("button_Backpack")) << "the bag button";
     ASSERT_TRUE(shownSoon("game::ShopBagMediator")) << "the shop window did not open";
     shot("noob-step13-shop-window-from-" + std::to_string(saved));
-    // Step 14 is passed through without a save; nothing points at the window's tabs yet.
-    for (int i = 0; i < 10; ++i) ASSERT_TRUE(settle());
+    // Step 14 is a dialog, reached without a save; its tap points at the bag tab.
+    const size_t dialog = awaitLine("the tutorial dialog is open at step 14", bagStep).value_or(0);
+    ASSERT_GT(dialog, 0u) << "the dialog of step 14 did not open";
     EXPECT_EQ(records().size(), saves) << "step 14 is not saved";
-    EXPECT_FALSE(client->find("the tutorial highlights step", bagStep + 1).has_value())
-        << "a step was pointed at after the bag";
-    // The window's back button closes it.
-    ASSERT_TRUE(pressWhenShown("btn_back"));
-    ASSERT_TRUE(until([&] { return !boundsOf("game::ShopBagMediator"); })) << "the shop window stayed";
+    ASSERT_TRUE(command("press noobView"));
+    ASSERT_TRUE(awaitLine("the tutorial highlights step 15 at ", dialog)) << "the bag tab was not pointed at";
+    EXPECT_EQ(records().size(), saves) << "step 15 is not saved";
     EXPECT_FALSE(client->find("[ERROR] frame").has_value()) << *client->find("[ERROR] frame");
     ASSERT_NO_FATAL_FAILURE(quitCleanly());
 }

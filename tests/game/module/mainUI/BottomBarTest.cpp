@@ -395,6 +395,30 @@ TEST_F(BottomBarTest, TheBagButtonServesStepThirteenAndTheTaskButtonStepTwenty) 
     EXPECT_NE(NoobData::index, 20u) << "step 20 is finished";
 }
 
+// The switch's steps that only close the panels (after the bag's gift, the
+// task's claim, the barracks' training) start with a full panel open: the
+// presentation closes it, so that the highlight frames the switch itself
+// and a finger there reaches it.
+TEST_F(BottomBarTest, TheSwitchStepsThatClosePanelsCloseThemAsTheyStartSoThatTheSwitchIsReached) {
+    for (uint32_t step : {18u, 24u, 106u}) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        engine::Pools::eventDispatcher->dispatchEventWith(game::ViewManager::ADD_PANEL, false,
+                                                          PanelClass::of<game::ShopBagMediator>());
+        driver->frame();
+        ASSERT_EQ(openPanels().size(), 1u);
+        game::NoobManager::resetForTests();
+        game::NoobManager::getInstance().add(hud->bottom().get());
+        tutorialAt(step);
+        game::NoobManager::getInstance().showStep();
+        driver->frame();
+        EXPECT_TRUE(openPanels().empty()) << "the panel stays over the switch";
+        ASSERT_TRUE(press("button_country"));
+        EXPECT_TRUE(game::NoobView::maskShown()) << "the step was not finished";
+        game::NoobView::hideAll();
+        game::NoobView::showMask(false);
+    }
+}
+
 TEST_F(BottomBarTest, TheQuestBarServesStepThirtyWithItsTextAreaAndLeadsToTheQuest) {
     RecommendTask& quest = *hud->bottom()->recommendTask();
     EXPECT_EQ(quest.noobId(), "");

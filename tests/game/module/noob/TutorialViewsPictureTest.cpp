@@ -158,6 +158,21 @@ TEST_P(TutorialViewsPictureTest, AStepsPointerOverTheCity) {
     EXPECT_GT(NoobView::current()->arrow()->getBounds(stage.get()).y, hole.y + hole.height);
 }
 
+// Both sides of the dialog, its own portrait's and the other's (step 501),
+// stand wholly on the stage, an upright phone's narrow one too.
+TEST_P(TutorialViewsPictureTest, TheDialogOnEitherSideStandsOnTheStage) {
+    const Screen& screen = GetParam();
+    for (const std::string portrait : {"", "noobGuide/1.img"}) {
+        SCOPED_TRACE(portrait.empty() ? "the default portrait" : portrait);
+        ASSERT_TRUE(NoobView::show("一二三四五六七八九十一二三四五六七八九十", portrait));
+        for (int i = 0; i < 12; ++i) juggler->advanceTime(0.1);
+        const rt::Rectangle dialog = NoobView::current()->getBounds(stage.get());
+        EXPECT_GE(dialog.x, 0);
+        EXPECT_LE(dialog.x + dialog.width, screen.width);
+        NoobView::hide();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Aspects, TutorialViewsPictureTest,
                          ::testing::Values(Screen{"PhoneLandscape", 1136, 640},
                                            Screen{"PhonePortrait", 640, 1136}),

@@ -64,6 +64,10 @@ constexpr uint32_t STEPS[] = {13, 18, 20, 24, 106};
 bool switchStep(uint32_t index) {
     return index == 18 || index == 24 || index == 106 || index == 500 || index == 513;
 }
+// Switch steps whose tap only closes the panels.
+bool closingStep(uint32_t index) {
+    return index == 18 || index == 24 || index == 106;
+}
 
 constexpr uint32_t ACTIVITIES_STEP = 600;
 // Quest conditions guided to a button rather than to a building.
@@ -382,6 +386,10 @@ std::string MainUiBottom::noobId() const {
     for (uint32_t step : STEPS)
         if (index <= step) return NoobData::stepName(step);
     return "";
+}
+
+bool MainUiBottom::isPanel() const {
+    return !closingStep(NoobData::index);
 }
 
 bool MainUiBottom::startStep(const std::string& style) {

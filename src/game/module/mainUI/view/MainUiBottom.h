@@ -72,7 +72,9 @@ public:
     std::string noobId() const override;
     bool startStep(const std::string& style) override;
     void doStep() override;
-    bool isPanel() const override { return true; }
+    // The open panels stay as its steps start, but for the switch's steps that close them: a full panel
+    // would cover the switch under the highlight.
+    bool isPanel() const override;
 
     const std::shared_ptr<RecommendTask>& recommendTask() const { return _task; }
     const std::shared_ptr<JTips>& allianceTips() const { return _allianceTips; }

@@ -1,5 +1,6 @@
 #include "game/module/noob/view/NoobView.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <numbers>
@@ -167,6 +168,14 @@ void NoobView::place(bool mirrored) {
         _nextArrow->setX(MIRROR_RIGHT - bgWidth + MIRROR_TEXT_X);
         setX(std::floor((stageWidth - VIEW_WIDTH) / 2) - MIRROR_OFFSET);
     }
+    // On a narrow stage (an upright phone) the offsets would push the box past an edge: it moves back
+    // onto the stage, its left edge first when it is wider than the stage.
+    const rt::Rectangle span = getBounds(this);
+    const double left = x() + span.x, right = left + span.width;
+    if (left < 0)
+        setX(x() - left);
+    else if (right > stageWidth)
+        setX(x() - std::min(right - stageWidth, left));
     setY(std::floor((stageHeight - VIEW_HEIGHT) / 2));
 }
 
@@ -209,7 +218,7 @@ void NoobView::opened() {
         _nextArrowTween->setReverse(true).setRepeatCount(0);
     }
     _tappable = true;
-    rt::trace("the tutorial dialog is open");
+    rt::tracef("the tutorial dialog is open at step {}", NoobData::index);
 }
 
 void NoobView::onDialogTouch(rt::Event& event) {
@@ -265,7 +274,9 @@ bool NoobView::showArrowRect(const std::optional<rt::Rectangle>& frame,
         rect.drawDiamond(*frame);
     _layer->addChild(view._rect);
     showArrow(frame, style);
-    rt::tracef("the tutorial highlights step {}", NoobData::index);
+    // Where the hole stands, so that a driver can press what it frames as a finger would.
+    rt::tracef("the tutorial highlights step {} at {} {} {} {}", NoobData::index, frame->x, frame->y,
+               frame->width, frame->height);
     return true;
 }
 

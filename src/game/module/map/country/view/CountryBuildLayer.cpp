@@ -11,9 +11,13 @@
 #include "game/module/map/country/data/MapInfoData.h"
 #include "game/module/map/country/events/CountryBuildEvent.h"
 #include "game/module/map/country/net/MapDisappare.h"
+#include "game/module/map/country/view/CountryMonsterLayer.h"
+#include "game/module/noob/data/NoobData.h"
+#include "game/module/noob/view/NoobView.h"
 #include "game/pools/map/CountryPools.h"
 #include "runtime/app/Log.h"
 #include "runtime/assets/AssetStore.h"
+#include "runtime/display/Stage.h"
 
 namespace game {
 
@@ -22,6 +26,8 @@ namespace {
 // Rows of `countryBuild` that model player cities.
 constexpr uint32_t FIRST_CITY_MODEL = 300100;
 constexpr uint32_t LAST_CITY_MODEL = 300104;
+// The tutorial's step that frames the checkpoint cell.
+constexpr uint32_t TUTORIAL_CELL_STEP = 503;
 
 uint32_t homeKingdom() {
     return CityData::player ? CityData::player->oldServerGroup : 0;
@@ -35,6 +41,31 @@ CountryBuildLayer::CountryBuildLayer(const std::shared_ptr<engine::IsoMap>& map)
     if (auto bus = engine::Pools::eventDispatcher)
         _clearListener =
             bus->addEventListener(CountryBuildEvent::CLEAR_LAY_DATA, [this](rt::Event&) { clearLayData(); });
+    if (auto bus = engine::Pools::eventDispatcher)
+        _noobListener = bus->addEventListener(CountryBuildEvent::NOOB_START_PASS_MAP_BUILD,
+                                              [this](rt::Event&) { pointTutorial(); });
+}
+
+void CountryBuildLayer::pointTutorial() {
+    _noobWaiting = false;
+    if (!NoobData::buildPos || NoobData::index != TUTORIAL_CELL_STEP) return;
+    const auto x = uint32_t(NoobData::buildPos->x), y = uint32_t(NoobData::buildPos->y);
+    engine::IsoLayerData* record = layerDataAt(x, y);
+    if (record && !record->id64.empty())
+        if (MapInfoData::Build build = MapInfoData::getInstnace().getVoById64(record->id64);
+            build && CountryMonsterLayer::serves(build->sObjType))
+            return;
+    std::shared_ptr<CountryBuild> sprite = spriteAt(x, y);
+    auto map = _map.lock();
+    if (!sprite || !sprite->stage() || !map) {
+        _noobWaiting = true;
+        return;
+    }
+    // The cell's box, from the sprite's corner: a model still loading has no size of its own.
+    const rt::Point corner = localToGlobal({sprite->x(), sprite->y()});
+    const rt::Point far = localToGlobal({sprite->x() + map->tileWidth(), sprite->y() + map->tileHeight()});
+    NoobView::showMask(false);
+    NoobView::showArrowRect(rt::Rectangle{corner.x, corner.y, far.x - corner.x, far.y - corner.y});
 }
 
 CountryBuildLayer::~CountryBuildLayer() {
@@ -244,6 +275,7 @@ void CountryBuildLayer::checkSpriteVisibilites() {
                 if (!record.displayObject && inWindow(*window, x, y)) {
                     realise(record, uint32_t(x), uint32_t(y), nullptr);
                     tellView(OBJECT_INTO_VIEW, record, uint32_t(x), uint32_t(y));
+                    if (_noobWaiting) pointTutorial();
                 }
                 continue;
             }

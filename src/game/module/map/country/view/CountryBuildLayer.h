@@ -59,6 +59,8 @@ public:
     bool inView(uint32_t x, uint32_t y) const;
     // The server objects placed now, as their add events named them.
     std::vector<CountryBuildEventData> placedEvents() const;
+    // Whether the tutorial's frame waits for the sprite of the object on its cell.
+    bool tutorialFrameWaits() const { return _noobWaiting; }
 
 protected:
     void checkSpriteVisibilites() override;
@@ -83,8 +85,13 @@ private:
     // On the layer itself: a placed object comes into view or goes out of it.
     void tellView(const std::string& type, const engine::IsoLayerData& record, uint32_t x, uint32_t y);
 
-    rt::ScopedListener _clearListener;
+    // Frames the tutorial's checkpoint cell when this layer draws its object (the monster layer frames its
+    // own models), or waits for the object's sprite to come into view.
+    void pointTutorial();
+
+    rt::ScopedListener _clearListener, _noobListener;
     bool _registered = false;
+    bool _noobWaiting = false;
     // The last frame's window; none before the first.
     std::optional<Window> _window;
     // The records of the placed objects that have their sprite now.

@@ -11,9 +11,12 @@
 #include "game/customUI/numbClip/NumbClip.h"
 #include "game/data/vo/checkPoint/CheckPointWarReceiveVo.h"
 #include "game/module/map/country/view/CountryBloodLayer.h"
+#include "game/module/map/country/view/CountryBuildLayer.h"
 #include "game/module/map/country/view/CountryMonsterInfo.h"
 #include "game/module/map/country/view/CountryMonsterInfoLayer.h"
 #include "game/module/map/country/view/CountryMonsterLayer.h"
+#include "game/module/noob/data/NoobData.h"
+#include "game/module/noob/view/NoobView.h"
 #include "runtime/display/Quad.h"
 
 namespace countrytest {
@@ -22,7 +25,7 @@ namespace {
 using game::EventType;
 using E = game::CountryBuildEvent;
 
-constexpr uint32_t MONSTER = 2, REBEL = 8;
+constexpr uint32_t MONSTER = 2, CHECKPOINT = 7, REBEL = 8;
 constexpr uint32_t MONSTER_MODEL = 400101, REBEL_MODEL = 800100;
 
 class CountryMonstersTest : public CountryOverlayFixture {
@@ -136,6 +139,24 @@ TEST_F(CountryMonstersTest, TheTutorialArrowWaitsForTheModelToLoad) {
     settle(3);
     ASSERT_TRUE(models().modelAt("121_402"));
     EXPECT_FALSE(models().arrowWaits()) << "pointed at once the model came";
+}
+
+// A checkpoint on the tutorial's cell has no model of this layer's: the
+// object layer that draws it frames the cell's box for the step.
+TEST_F(CountryMonstersTest, ACheckpointOnTheTutorialsCellIsFramedByTheObjectLayer) {
+    ASSERT_NO_FATAL_FAILURE(buildCountry());
+    auto tutorial = std::make_shared<rt::Sprite>();
+    game::NoobView::initLay(tutorial);
+    game::NoobData::index = 503;
+    game::NoobData::buildPos = rt::Point{121, 402};
+    add(object(9, CHECKPOINT, MONSTER_MODEL, 121, 402));
+    settle(3);
+    fire(E::NOOB_START_PASS_MAP_BUILD);
+    settle(3);
+    EXPECT_FALSE(country->buildLayer()->tutorialFrameWaits());
+    EXPECT_GT(tutorial->numChildren(), 0) << "the checkpoint was not framed";
+    game::NoobView::hideAll();
+    game::NoobView::initLay(nullptr);
 }
 
 TEST_F(CountryMonstersTest, AStopClearsTheModelsAndAStartBringsBackThoseStillPlaced) {

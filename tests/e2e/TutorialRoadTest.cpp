@@ -1,0 +1,225 @@
+// The newcomer's tutorial played through as a finger would: at every step
+// the dialog is tapped away or the highlighted control is pressed where the
+// highlight's hole stands, and every save the server keeps (5007, record
+// 10001) is checked with its eight values. The peer is the sample world
+// around the newcomer's bare city. Set SARNHOLT_TEST_SHOTS to a folder to
+// keep a picture of every step.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "SampleWorldRoad.h"
+#include "peer/PeerMap.h"
+#include "peer/PeerTutorial.h"
+
+namespace e2e {
+namespace {
+
+constexpr uint32_t TUTORIAL_RECORD = 10001;
+
+// What a step shows, and what its use leaves saved.
+struct Step {
+    uint32_t number;
+    enum Kind { Dialog, Highlight, SignIn } kind;
+    // The step the server keeps after it (0: the step moves on without a save).
+    uint32_t saves = 0;
+};
+
+// The opening sequence as the sample content runs it: dialogs where the
+// language table has a text, highlights where a view serves the step.
+const std::vector<Step> kOpening = {
+    {1, Step::Dialog, 2},      {2, Step::Dialog, 3},      {3, Step::Highlight},
+    {4, Step::Highlight},      {5, Step::Highlight, 6},   {6, Step::Highlight, 7},
+    {7, Step::Dialog, 8},      {8, Step::Highlight},      {9, Step::Highlight},
+    {10, Step::Highlight, 11}, {11, Step::Highlight, 12}, {12, Step::Dialog, 13},
+    {13, Step::Highlight},     {14, Step::Dialog},        {15, Step::Highlight},
+    {16, Step::Highlight, 17}, {17, Step::Highlight, 18}, {18, Step::Highlight, 19},
+    {19, Step::Dialog, 20},    {20, Step::Highlight},     {21, Step::Dialog},
+    {22, Step::Highlight, 23}, {23, Step::Dialog, 24},    {24, Step::Highlight, 25},
+    {25, Step::Dialog, 26},    {26, Step::Highlight, 27}, {27, Step::Dialog, 28},
+    {28, Step::SignIn, 29},    {29, Step::Dialog, 30},    {30, Step::Highlight},
+};
+
+// The barracks sequence, which the barracks' first idle moment starts, and
+// the world-map sequence it leads to, up to the saved end: the flags set
+// along them are saved with every step.
+const std::vector<Step> kBarracks = {
+    {100, Step::Dialog, 101},    {101, Step::Highlight, 102}, {102, Step::Dialog, 103},
+    {103, Step::Highlight, 104}, {104, Step::Highlight, 105}, {105, Step::Dialog, 106},
+    {106, Step::Highlight, 107}, {107, Step::Dialog, 500},
+};
+const std::vector<Step> kWorldMap = {
+    {500, Step::Highlight}, {501, Step::Dialog},    {502, Step::Dialog},    {503, Step::Highlight},
+    {504, Step::Dialog},    {505, Step::Highlight}, {506, Step::Highlight}, {507, Step::Highlight},
+    {508, Step::Highlight}, {509, Step::Highlight},
+};
+// The march to the checkpoint, which saves step 511 with the world map's
+// flag; after its battle step 512's dialog, then the way back to the city,
+// where the running VIP time ends the tutorial.
+const std::vector<Step> kWorldMapEnd = {
+    {510, Step::Highlight, 511}, {512, Step::Dialog, 513}, {513, Step::Highlight, 1000}};
+
+class WholeTutorialRoadTest : public SampleWorldRoadTest {
+protected:
+    testpeer::PeerOptions peerOptions() const override {
+        testpeer::PeerOptions options = testpeer::PeerOptions::standard();
+        options.account = testpeer::PeerOptions::newcomer();
+        testpeer::PeerTutorial::prepare(options);
+        return options;
+    }
+    void SetUp() override {
+        SampleWorldRoadTest::SetUp();
+        tutorial = std::make_unique<testpeer::PeerTutorial>(*world);
+    }
+    void TearDown() override {
+        tutorial.reset();
+        SampleWorldRoadTest::TearDown();
+    }
+
+    std::vector<testpeer::ReceivedFrame> records() const { return peer->frames(testpeer::Role::Game, 5007); }
+
+    // The save of a step with the side sequences' flags as the client keeps them.
+    static std::vector<uint8_t> saveOf(uint32_t step, const std::vector<uint32_t>& flags = {}) {
+        Words save;
+        save.u16(3).u16(0).u32(TUTORIAL_RECORD).u32(0).u32(8).u32(step - 1);
+        for (size_t i = 0; i < 7; ++i) save.u32(i < flags.size() ? flags[i] : 0);
+        return save.bytes;
+    }
+
+    // Waits for the step's presentation, from line `line` on; moves `line` to it.
+    bool presented(const Step& step, size_t& line) {
+        const std::string number = std::to_string(step.number);
+        const std::string highlight = "the tutorial highlights step " + number + " at ";
+        const std::string dialog = "the tutorial dialog is open at step " + number;
+        const auto& lines = client->lines();
+        size_t scanned = line;
+        // The peer's clock runs meanwhile: a march reaches its battle.
+        return served([&] {
+            for (size_t& i = scanned; i < lines.size(); ++i) {
+                const std::string& text = lines[i];
+                const bool found =
+                    step.kind == Step::Highlight
+                        ? text.find(highlight) != std::string::npos
+                        : text.size() >= dialog.size() &&
+                              text.compare(text.size() - dialog.size(), dialog.size(), dialog) == 0;
+                if (found) {
+                    line = i;
+                    return true;
+                }
+            }
+            return false;
+        });
+    }
+
+    // Presses what the step asks for: the dialog, or the control in the highlight's hole at its centre.
+    bool use(const Step& step, size_t line) {
+        // A dialog that opens while a map's curtain still covers it is tapped once the curtain lifts.
+        if (step.kind == Step::Dialog) return pressWhenShown("noobView");
+        const std::string& text = client->lines()[line];
+        std::istringstream words(text.substr(text.find(" at ") + 4));
+        double x = 0, y = 0, width = 0, height = 0;
+        if (!(words >> x >> y >> width >> height)) return false;
+        // The highlight comes with the camera's move or the panel's opening: let them end first.
+        for (int i = 0; i < 10; ++i)
+            if (!settle()) return false;
+        return command("tap " + std::to_string(x + width / 2) + " " + std::to_string(y + height / 2));
+    }
+
+    // Plays the steps in order; each save is checked as it arrives.
+    void play(const std::vector<Step>& steps, size_t& line, const std::vector<uint32_t>& flags = {}) {
+        for (const Step& step : steps) {
+            SCOPED_TRACE("step " + std::to_string(step.number));
+            const size_t saves = records().size();
+            if (step.kind == Step::SignIn) {
+                // Nothing is highlighted: the daily sign-in opens when there is a day to claim.
+                ASSERT_TRUE(
+                    served([&] { return records().size() == saves + 1 || boundsOf("dayLogin:close"); }));
+                if (records().size() == saves) {
+                    shot("tutorial-step-" + std::to_string(step.number));
+                    ASSERT_TRUE(pressWhenShown("dayLogin:close"));
+                }
+            } else {
+                ASSERT_TRUE(presented(step, line)) << "not presented";
+                shot("tutorial-step-" + std::to_string(step.number));
+                ASSERT_TRUE(use(step, line)) << "not used";
+            }
+            if (step.saves) {
+                ASSERT_TRUE(served([&] { return records().size() == saves + 1; })) << "not saved";
+                EXPECT_EQ(bodyOf(records()[saves]), saveOf(step.saves, flags)) << "the save";
+            } else {
+                ASSERT_TRUE(settle());
+                EXPECT_EQ(records().size(), saves) << "a step of the skip list saved";
+            }
+        }
+    }
+
+    std::unique_ptr<testpeer::PeerTutorial> tutorial;
+};
+
+TEST_F(WholeTutorialRoadTest, TheOpeningSequenceRunsFromTheIntroToTheRecommendedTaskBar) {
+    startClient();
+    ASSERT_TRUE(awaitLine("the login screen is shown"));
+    ASSERT_TRUE(command("press startButton"));
+    ASSERT_TRUE(awaitLine("the tutorial intro is shown"));
+    ASSERT_EQ(records().size(), 1u);
+    EXPECT_EQ(bodyOf(records()[0]), Words().u16(1).u16(0).u32(TUTORIAL_RECORD).u32(0).u32(0).bytes);
+    shot("tutorial-intro");
+    ASSERT_TRUE(command("press noobZero"));
+    size_t line = 0;
+    ASSERT_NO_FATAL_FAILURE(play({{0, Step::Dialog, 1}}, line));
+    ASSERT_NO_FATAL_FAILURE(play(kOpening, line));
+    // Step 31 has neither a view nor a text: the tutorial rests until the next login, nothing saved.
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(settle());
+    EXPECT_FALSE(client->find("the tutorial highlights step", line + 1).has_value());
+    EXPECT_FALSE(client->find("the tutorial dialog is open", line + 1).has_value());
+    EXPECT_TRUE(peer->faults().empty()) << peer->faults().front();
+    if (auto error = client->find("[ERROR] frame")) ADD_FAILURE() << client->lines()[*error];
+    ASSERT_NO_FATAL_FAILURE(quitCleanly());
+}
+
+// From a saved step 30: the opening's last step, then the barracks sequence
+// and the world map's, to the saved end, which the next login keeps.
+class WholeTutorialSideRoadTest : public WholeTutorialRoadTest {
+protected:
+    testpeer::PeerOptions peerOptions() const override {
+        testpeer::PeerOptions options = WholeTutorialRoadTest::peerOptions();
+        options.account.tutorialRecord = {29, 0, 0, 0, 0, 0, 0, 0};
+        return options;
+    }
+};
+
+TEST_F(WholeTutorialSideRoadTest, TheBarracksAndTheWorldMapSequencesEndTheTutorialForGood) {
+    startClient();
+    ASSERT_TRUE(awaitLine("the login screen is shown"));
+    ASSERT_TRUE(command("press startButton"));
+    ASSERT_TRUE(until([&] { return records().size() == 1; })) << "the progress was not asked for";
+    size_t line = 0;
+    ASSERT_NO_FATAL_FAILURE(play({{30, Step::Highlight}}, line));
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(settle());
+
+    // The barracks' upgrade ends: the barracks sequence saves its first step with its flag.
+    const size_t saves = records().size();
+    ASSERT_TRUE(tutorial->finishBarracksUpgrade());
+    ASSERT_TRUE(served([&] { return records().size() == saves + 1; }))
+        << "the barracks sequence did not start";
+    EXPECT_EQ(bodyOf(records()[saves]), saveOf(100, {1}));
+    ASSERT_NO_FATAL_FAILURE(play(kBarracks, line, {1}));
+    ASSERT_NO_FATAL_FAILURE(play(kWorldMap, line, {1}));
+    ASSERT_NO_FATAL_FAILURE(play(kWorldMapEnd, line, {1, 0, 1}));
+    // The end's answer ends the tutorial: nothing more is presented.
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(settle());
+    EXPECT_FALSE(client->find("the tutorial highlights step", line + 1).has_value());
+    EXPECT_FALSE(client->find("the tutorial dialog is open", line + 1).has_value());
+    EXPECT_EQ(playerState->records[TUTORIAL_RECORD], (std::vector<int32_t>{999, 1, 0, 1, 0, 0, 0, 0}));
+    EXPECT_TRUE(peer->faults().empty()) << peer->faults().front();
+    if (auto error = client->find("[ERROR] frame")) ADD_FAILURE() << client->lines()[*error];
+    ASSERT_NO_FATAL_FAILURE(quitCleanly());
+}
+
+}  // namespace
+}  // namespace e2e
