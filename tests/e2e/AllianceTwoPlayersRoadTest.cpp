@@ -46,6 +46,8 @@ constexpr uint32_t FOUNDED = PeerAlliance::CREATED_ALLIANCE;
 constexpr int SHOP_ENTRY = 1, HELP_ENTRY = 5, MANAGE_ENTRY = 8, LEAVE_ENTRY = 9, TRANSFER_ROW = 7;
 // The loyalty shop's unlimited good, at 100 of the sample's 250 loyalty.
 constexpr uint32_t LOYALTY_SHOP = testpeer::PeerAllianceShops::LOYALTY_SHOP, LOYALTY_GOOD = 30001;
+constexpr uint32_t LOYALTY_TYPE = testpeer::PeerAllianceShops::LOYALTY_TYPE,
+                   LOYALTY_LEFT = testpeer::PeerAllianceShops::SAMPLE_LOYALTY - 100;
 constexpr const char* LOYALTY_BUY = "allianceShop:loyal:buy:1003&30001&0&0&1";
 // The city hall of both sample cities, on slot 1.
 constexpr uint64_t CITY_HALL_ID = 1001;
@@ -145,7 +147,8 @@ protected:
             for (size_t i = before; i < frames.size() && !found; ++i)
                 if (auto o = testpeer::PeerMarchOperation::read(frames[i]); o.action == action) found = o;
             return found.has_value();
-        })) << "5207 action " << action << " was not sent";
+        })) << "5207 action "
+            << action << " was not sent";
         return found.value_or(testpeer::PeerMarchOperation{});
     }
     static std::string manageRow(int type) { return "allianceManage:" + std::to_string(type); }
@@ -220,8 +223,10 @@ TEST_F(AllianceTwoPlayersRoadTest, FoundedAppliedAcceptedHelpedAidedBoughtTheLea
     EXPECT_EQ(creation[12], 4u) << "the chosen emblem";
     EXPECT_EQ(textAt(creation, 16, 8), "\u72fc");
     EXPECT_EQ(textAt(creation, 24, 32), "\u72fc\u738b\u4e4b\u76df");
-    // The 5008 push of the new alliance brings the member face, which asks for the help list and the main page.
-    ASSERT_TRUE(until([&] { return !actions(ALLIANCE_HELP, 1, helps).empty() && sent(ALLIANCE_MAIN) > mains; }));
+    // The 5008 push of the new alliance brings the member face, which asks for the help list and the main
+    // page.
+    ASSERT_TRUE(
+        until([&] { return !actions(ALLIANCE_HELP, 1, helps).empty() && sent(ALLIANCE_MAIN) > mains; }));
     ASSERT_TRUE(shownSoon("alliance:applier")) << "A's main page did not show";
     EXPECT_FALSE(shownSoon("alliance:applierTips")) << "no applicant yet";
     shots("founded");
@@ -348,7 +353,8 @@ TEST_F(AllianceTwoPlayersRoadTest, FoundedAppliedAcceptedHelpedAidedBoughtTheLea
     }
     ASSERT_TRUE(until([&] { return playerState->amount(WOOD) == woodB - 500; })) << "B's wood was not taken";
     drive(A);
-    ASSERT_TRUE(until([&] { return playerState->amount(WOOD) == woodA + 500; })) << "the wood did not reach A";
+    ASSERT_TRUE(until([&] { return playerState->amount(WOOD) == woodA + 500; }))
+        << "the wood did not reach A";
     shots("aid-sent");
 
     // A buys in the loyalty shop.
@@ -373,6 +379,8 @@ TEST_F(AllianceTwoPlayersRoadTest, FoundedAppliedAcceptedHelpedAidedBoughtTheLea
     }
     ASSERT_TRUE(until([&] { return pressable(LOYALTY_BUY) == std::optional<bool>(true); }))
         << "the purchase's answer did not unlock the buy buttons";
+    EXPECT_TRUE(until([&] { return playerState->amount(LOYALTY_TYPE) == LOYALTY_LEFT; }))
+        << "the loyalty paid is not taken from A's record";
     shots("bought");
 
     // A hands B the lead from the management menu; A's client reads the main page again.
@@ -388,7 +396,8 @@ TEST_F(AllianceTwoPlayersRoadTest, FoundedAppliedAcceptedHelpedAidedBoughtTheLea
         ASSERT_TRUE(command("press " + transferB));
         ASSERT_TRUE(pressWhenShown("alertOk"));
         EXPECT_EQ(bodyWord(nextAction(ALLIANCE_MEMBER, ABDICATE, before), 4), cityB);
-        ASSERT_TRUE(until([&] { return sent(ALLIANCE_MAIN) > mainsBefore; })) << "the main page was not read again";
+        ASSERT_TRUE(until([&] { return sent(ALLIANCE_MAIN) > mainsBefore; }))
+            << "the main page was not read again";
     }
     ASSERT_TRUE(until([&] { return world->alliance.rank == PeerAlliance::INVITE_RANK; }));
 

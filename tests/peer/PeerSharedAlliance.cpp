@@ -60,16 +60,15 @@ PeerAccount PeerSharedAlliance::secondAccount() {
 PeerSharedAlliance::PeerSharedAlliance(Side first, Side second) : _sides{first, second} {
     for (int self = 0; self < 2; ++self) {
         const Side& side = _sides[self];
-        around(side, PeerAlliance::ALLIANCE_CREATE, [this, self](auto& answer, auto& c, auto& f) {
-            onSettings(self, answer, c, f);
-        });
-        around(side, PeerAlliance::ALLIANCE_MEMBER, [this, self](auto& answer, auto& c, auto& f) {
-            onMember(self, answer, c, f);
-        });
+        around(side, PeerAlliance::ALLIANCE_CREATE,
+               [this, self](auto& answer, auto& c, auto& f) { onSettings(self, answer, c, f); });
+        around(side, PeerAlliance::ALLIANCE_MEMBER,
+               [this, self](auto& answer, auto& c, auto& f) { onMember(self, answer, c, f); });
         around(side, TIME_QUEUE, [this, self](auto& answer, auto& c, auto& f) { onJob(self, answer, c, f); });
         around(side, PeerAllianceServices::ALLIANCE_HELP,
                [this, self](auto& answer, auto& c, auto& f) { onHelp(self, answer, c, f); });
-        around(side, MARCH_OPERATE, [this, self](auto& answer, auto& c, auto& f) { onMarch(self, answer, c, f); });
+        around(side, MARCH_OPERATE,
+               [this, self](auto& answer, auto& c, auto& f) { onMarch(self, answer, c, f); });
         // A founding is reported to its founder; the other player's application comes later.
         side.world.alliance.founded = [](PeerConnection& connection) {
             connection.send(PeerFrames::smallAction(ALLIANCE_ID_PUSH, 0,
@@ -154,7 +153,8 @@ void PeerSharedAlliance::onMember(int self, const TestPeer::Handler& answer, Pee
             return pushTips(self);
         case ABDICATE: {
             PeerAlliance::Member* row = theirs.member(mine.ownCity());
-            if (id != theirs.ownCity() || rankBefore != PeerAlliance::LEADER || mine.rank == rankBefore || !row)
+            if (id != theirs.ownCity() || rankBefore != PeerAlliance::LEADER || mine.rank == rankBefore ||
+                !row)
                 return;
             theirs.rank = PeerAlliance::LEADER;
             row->rank = mine.rank;
@@ -162,11 +162,10 @@ void PeerSharedAlliance::onMember(int self, const TestPeer::Handler& answer, Pee
         }
         case QUIT:
             if (allianceBefore == 0 || alliance != 0) return;
-            theirs.members.erase(std::remove_if(theirs.members.begin(), theirs.members.end(),
-                                                [&mine](const PeerAlliance::Member& m) {
-                                                    return m.id == mine.ownCity();
-                                                }),
-                                 theirs.members.end());
+            theirs.members.erase(
+                std::remove_if(theirs.members.begin(), theirs.members.end(),
+                               [&mine](const PeerAlliance::Member& m) { return m.id == mine.ownCity(); }),
+                theirs.members.end());
             _sides[self].world.allianceServices.helps.clear();
             // The leaver is told it has no alliance, as the founder was told of its new one.
             return push(self, PeerFrames::smallAction(ALLIANCE_ID_PUSH, 0, {0, 0}));
@@ -252,7 +251,8 @@ void PeerSharedAlliance::placeCities() {
     for (int self = 0; self < 2; ++self) {
         const PeerCity& city = _sides[self].peer.options().account.cities.front();
         SampleWorld& theirs = _sides[1 - self].world;
-        const std::pair<uint16_t, uint16_t> at{static_cast<uint16_t>(city.posX), static_cast<uint16_t>(city.posY)};
+        const std::pair<uint16_t, uint16_t> at{static_cast<uint16_t>(city.posX),
+                                               static_cast<uint16_t>(city.posY)};
         theirs.allianceServices.positions[city.cityId] = at;
         theirs.market.placeMembers({{city.cityId, at}}, {{city.cityId, city.cityName}});
     }

@@ -54,7 +54,8 @@ public:
 
 private:
     // Given the handler installed before, answers the request and tells the other world.
-    using Around = std::function<void(const TestPeer::Handler& answer, PeerConnection&, const ReceivedFrame&)>;
+    using Around =
+        std::function<void(const TestPeer::Handler& answer, PeerConnection&, const ReceivedFrame&)>;
     static void around(Side side, uint16_t protocol, const Around& wrapper);
 
     void onSettings(int self, const TestPeer::Handler& answer, PeerConnection& c, const ReceivedFrame& frame);
