@@ -99,6 +99,7 @@ bool E2ETest::until(const std::function<bool()>& done, std::chrono::seconds limi
             return done();
         }
         peer->poll();
+        serveAlongside();
         client->pump(std::chrono::milliseconds(5));
     }
     return true;

@@ -67,6 +67,8 @@ protected:
     void TearDown() override;
     // The peer's options: the standard account unless a test asks for another.
     virtual testpeer::PeerOptions peerOptions() const { return testpeer::PeerOptions::standard(); }
+    // Run on every turn of a wait, beside the peer's poll: a road of several clients serves the others.
+    virtual void serveAlongside() {}
 
     // The client with a window of that size, against the peer's gateway or the given one.
     void startClient(int width = 1136, int height = 640, const std::string& gateway = "");

@@ -72,19 +72,6 @@ protected:
         }
         return command("press " + name);
     }
-    // Presses a city slot, the city dragged first to bring it to the middle of the screen when the
-    // bars cover it.
-    bool pressSlot(const std::string& slot) {
-        if (!shownSoon(slot)) return false;
-        if (pressable(slot) != std::optional<bool>(true)) {
-            const auto at = boundsOf(slot);
-            if (!at) return false;
-            const int dy = std::clamp(int(320 - (at->y + at->height / 2)), -250, 250);
-            if (!command("drag 568 320 568 " + std::to_string(320 + dy) + " 400")) return false;
-            settleFew();
-        }
-        return command("press " + slot);
-    }
     void openWarRoomRally() {
         const size_t queries = sent(WAR_MASS);
         ASSERT_TRUE(pressSlot(WAR_ROOM));

@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -90,6 +92,19 @@ protected:
         ASSERT_TRUE(shownSoon(name)) << name;
     }
 
+    // Presses a city slot, the city dragged first to bring it to the middle of the screen when the
+    // bars cover it.
+    bool pressSlot(const std::string& slot) {
+        if (!shownSoon(slot)) return false;
+        if (pressable(slot) != std::optional<bool>(true)) {
+            const auto at = boundsOf(slot);
+            if (!at) return false;
+            const int dy = std::clamp(int(320 - (at->y + at->height / 2)), -250, 250);
+            if (!command("drag 568 320 568 " + std::to_string(320 + dy) + " 400")) return false;
+            settleFew();
+        }
+        return command("press " + slot);
+    }
     // No fault on either side, then a clean quit.
     void endCleanly() {
         EXPECT_TRUE(peer->faults().empty()) << peer->faults().front();

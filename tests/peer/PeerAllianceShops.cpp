@@ -27,6 +27,7 @@ void PeerAllianceShops::giveSampleAccount(PeerAlliance& alliance, PeerAllianceLi
                        G{HONOR_SHOP, 30003, 0, 0, 5, 200, U}})
         shop.goods.push_back(g);
     shop.allianceMoney[LOYALTY_SHOP] = SAMPLE_LOYALTY;
+    shop.resourceOfShop[LOYALTY_SHOP] = LOYALTY_TYPE;
     shop.allianceMoney[HONOR_SHOP] = alliance.honor;
     auto held = std::find_if(state.amounts.begin(), state.amounts.end(),
                              [](const PeerFrames::Amount& a) { return a.type == LOYALTY_TYPE; });

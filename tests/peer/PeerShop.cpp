@@ -129,6 +129,11 @@ uint16_t PeerShop::buy(PeerConnection& connection, const std::array<uint32_t, 7>
         uint32_t& held = allianceMoney[shopType];
         if (price > held) return NO_MONEY;
         held -= static_cast<uint32_t>(price);
+        if (auto resource = resourceOfShop.find(shopType); resource != resourceOfShop.end()) {
+            const auto now = static_cast<uint32_t>(_peer.options().serverTimeMs / 1000);
+            _state.spend(connection, resource->second,
+                         std::min(static_cast<uint32_t>(price), _state.amount(resource->second)), now);
+        }
     }
     if (found->left != UNLIMITED) found->left -= count;
     bought = &*found;

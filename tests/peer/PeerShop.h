@@ -46,6 +46,9 @@ public:
     size_t goodsPerPage = 2;
     // The honour (1002) and loyalty (1003) the player holds, by shop type.
     std::map<uint32_t, uint32_t> allianceMoney;
+    // The shops whose money is also a resource of the player record, by shop type: a purchase there
+    // takes it from the player's resources too, and pushes the new amount.
+    std::map<uint32_t, uint32_t> resourceOfShop;
 
     // Set: the next purchase is refused with this result code, whatever it asks.
     std::optional<uint16_t> refuseNextPurchase;

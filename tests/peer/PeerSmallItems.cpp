@@ -120,11 +120,14 @@ void PeerSmallItems::answerTips(PeerConnection& connection, const ReceivedFrame&
     if (body.u32() != 0) throw WireError("the tips query carries no counters");
     body.expectEnd();
     PeerRequest::requireLogin(connection);
-    FrameWriter reply = PeerRequest::reply(GAME_TIPS, action, action == 1 ? 0 : NOT_SUPPORTED);
-    if (action == 1) {
-        reply.u32(static_cast<uint32_t>(tips.size()));
-        for (const auto& [type, count] : tips) reply.u16(type).u16(count);
-    }
+    if (action == 1) return pushTips(connection);
+    connection.send(PeerRequest::reply(GAME_TIPS, action, NOT_SUPPORTED).bytes());
+}
+
+void PeerSmallItems::pushTips(PeerConnection& connection) const {
+    FrameWriter reply = PeerRequest::reply(GAME_TIPS, 1, 0);
+    reply.u32(static_cast<uint32_t>(tips.size()));
+    for (const auto& [type, count] : tips) reply.u16(type).u16(count);
     connection.send(reply.bytes());
 }
 

@@ -51,6 +51,8 @@ public:
                                           std::string_view text);
     // 5006: every mark held, as the server pushes them at any time.
     void pushMarks(PeerConnection& connection);
+    // 5125: every badge counter held, as the server pushes them when one changes.
+    void pushTips(PeerConnection& connection) const;
 
 private:
     void answerMiniItems(PeerConnection& connection, const ReceivedFrame& frame);

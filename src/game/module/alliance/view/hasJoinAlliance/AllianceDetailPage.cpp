@@ -140,6 +140,7 @@ void AllianceDetailPage::initilize() {
     _applier->setEnabled(own && own->sRank >= EDIT_RANK);
     addChild(_applier);
     _applierTips = std::make_shared<JTips>();
+    _applierTips->setName(APPLIER_TIPS);
     _applierTips->setTouchable(false);
     _applierTips->setX(BUTTON_WIDTH - _applierTips->width());
     _applierTips->setY(-6);

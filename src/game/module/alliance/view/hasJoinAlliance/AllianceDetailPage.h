@@ -41,6 +41,7 @@ public:
     static constexpr const char* GIFT_BUTTON = "btn_10";
     static constexpr const char* MAIL_BUTTON = "alliance:mailAll";
     static constexpr const char* APPLIER_BUTTON = "alliance:applier";
+    static constexpr const char* APPLIER_TIPS = "alliance:applierTips";
     static constexpr const char* HEADLINE_AREA = "alliance:headline";
 
     AllianceDetailPage(double width, double height) : ViewBaseSkin(width, height) {}
