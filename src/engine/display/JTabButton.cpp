@@ -1,5 +1,6 @@
 #include "engine/display/JTabButton.h"
 
+#include "runtime/input/TouchClaims.h"
 #include "runtime/input/TouchEvent.h"
 
 namespace engine {
@@ -62,13 +63,19 @@ void JTabButton::onTouch(const rt::TouchEvent& event) {
             applyLook();
             break;
         case rt::TouchPhase::MOVED:
-            if (_pressed && isBeyondDragAllowance(*touch)) {
+            if (_pressed &&
+                (isBeyondDragAllowance(*touch) || rt::TouchClaims::isClaimed(*this, touch->id()))) {
                 _pressed = false;
                 applyLook();
             }
             break;
         case rt::TouchPhase::ENDED:
             if (!_pressed) break;
+            if (rt::TouchClaims::isClaimed(*this, touch->id())) {  // it scrolled a list, it did not press
+                _pressed = false;
+                applyLook();
+                break;
+            }
             setSelected();
             // A listener may dispose this button: nothing follows the dispatch.
             dispatchEventWith(TRIGGERED, true);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "runtime/input/TouchClaims.h"
 #include "runtime/input/TouchEvent.h"
 #include "runtime/text/TextField.h"
 
@@ -149,11 +150,16 @@ void PackButton::onTouch(const TouchEvent& event) {
             if (!_isDown) setDown(true);
             break;
         case TouchPhase::MOVED:
-            if (_isDown && isBeyondDragAllowance(*touch)) setDown(false);
+            // A scroll container that drags the touch cancels the press too.
+            if (_isDown && (isBeyondDragAllowance(*touch) || TouchClaims::isClaimed(*this, touch->id())))
+                setDown(false);
             break;
         case TouchPhase::ENDED:
             if (!_isDown) break;
             setDown(false);
+            // The content followed the finger, so a drag ends on the button too: it scrolled, it did not
+            // press.
+            if (TouchClaims::isClaimed(*this, touch->id())) break;
             // A listener may dispose or drop this button: nothing follows the dispatch.
             dispatchEventWith(TRIGGERED, true);
             break;

@@ -10,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include "runtime/controls/ScrollContainer.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Stage.h"
 
@@ -87,6 +88,21 @@ std::vector<const DisplayObject*> chainOf(const DisplayObject& object) {
     return chain;
 }
 
+// A point outside an ancestor's clip, or outside the window of a scroll
+// container the object scrolls in, is not drawn there: a touch at it goes to
+// whatever lies beneath, never to the object.
+const DisplayObject* clippingAncestor(const DisplayObject& object, const Point& point) {
+    for (const DisplayObject* o = object.parent(); o; o = o->parent()) {
+        std::optional<Rectangle> window;
+        if (const auto* scroller = dynamic_cast<const ScrollContainer*>(o))
+            window = Rectangle{0, 0, scroller->actualWidth(), scroller->actualHeight()};
+        else if (const auto* container = dynamic_cast<const DisplayObjectContainer*>(o))
+            window = container->clipRect();
+        if (window && !window->contains(o->globalToLocal(point))) return o;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 std::optional<Finger::Target> Finger::locate(const std::string& name) const {
@@ -111,6 +127,8 @@ Finger::Target Finger::targetOf(const DisplayObject& object) const {
         target.refusal = "hidden";
     else if (std::string off = refusalAt(target.centre); !off.empty())
         target.refusal = off;
+    else if (const DisplayObject* clip = clippingAncestor(object, target.centre))
+        target.refusal = "clipped by " + describe(*clip);
     else
         target.refusal = whyNotReached(object, target.centre);
     return target;

@@ -7,6 +7,8 @@
 #include "runtime/controls/ControlEvents.h"
 #include "runtime/display/EnterFrameEvent.h"
 #include "runtime/display/Quad.h"
+#include "runtime/display/Stage.h"
+#include "runtime/input/TouchClaims.h"
 
 namespace rt {
 
@@ -443,6 +445,8 @@ void ScrollContainer::onTouch(const TouchEvent& event) {
             axis->dragging = true;
             axis->touchStart = coordinate(_touchPoint, axis->vertical);
             axis->scrollStart = axis->position;
+            // From here the touch scrolls: what lies under the finger takes it for no tap.
+            if (const Stage* onStage = stage()) TouchClaims::claim(*onStage, _touchId);
         }
     } else if (touch->phase() == TouchPhase::ENDED) {
         _touchPoint = touch->getLocation(this);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "runtime/input/TouchClaims.h"
+
 namespace rt {
 
 Stage::Stage(double stageWidth, double stageHeight, uint32_t color)
@@ -104,6 +106,7 @@ void Stage::dispose() {
     }
     _overlays.clear();
     _deferred.clear();
+    TouchClaims::releaseAll(*this);
     DisplayObjectContainer::dispose();
 }
 

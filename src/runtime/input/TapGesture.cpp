@@ -2,6 +2,7 @@
 
 #include "runtime/display/Stage.h"
 #include "runtime/input/PinchZoomGesture.h"
+#include "runtime/input/TouchClaims.h"
 
 namespace rt {
 
@@ -31,7 +32,9 @@ void TapGesture::onTouch(const TouchEvent& event) {
     if (Point::distance(start, end) >= _maxDistance) return;
     if (PinchZoomGesture::isPinching()) return;
     Stage* stage = owner->stage();
-    if (!stage || !owner->getBounds(stage).contains(end)) return;
+    // A touch a scroll container dragged scrolled: it is no tap (TouchClaims).
+    if (!stage || TouchClaims::isClaimed(*owner, touch->id()) || !owner->getBounds(stage).contains(end))
+        return;
 
     // Copies: the callback may dispose this gesture or the target.
     Touch recognised = *touch;

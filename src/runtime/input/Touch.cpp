@@ -5,6 +5,7 @@
 #include "runtime/display/DisplayObject.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Stage.h"
+#include "runtime/input/TouchClaims.h"
 
 namespace rt {
 
@@ -41,7 +42,8 @@ bool Touch::isTouching(const DisplayObject* object) const {
 bool Touch::isTapOn(const DisplayObject* object) const {
     if (_phase != TouchPhase::ENDED || !isTouching(object) || _target.expired()) return false;
     Stage* stage = object->stage();
-    if (!stage) return false;
+    // A touch a scroll container dragged scrolled: it is no tap (TouchClaims).
+    if (!stage || TouchClaims::isClaimed(*object, _id)) return false;
     const DisplayObject* hit = stage->hitTest({_globalX, _globalY});
     for (const DisplayObject* o = hit; o; o = o->parent())
         if (o == object) return true;

@@ -7,6 +7,7 @@
 #include "runtime/app/Log.h"
 #include "runtime/display/KeyboardEvent.h"
 #include "runtime/input/KeyCodes.h"
+#include "runtime/input/TouchClaims.h"
 #include "runtime/input/TouchEvent.h"
 
 namespace rt {
@@ -139,6 +140,8 @@ void TouchProcessor::advanceTime(double seconds) {
             processed.push_back(raw.id);
         }
         dispatchRound(processed, hovered);
+        for (const auto& t : _current)
+            if (t->phase() == TouchPhase::ENDED) TouchClaims::release(*_stage, t->id());
         std::erase_if(_current, [](const auto& t) { return t->phase() == TouchPhase::ENDED; });
     }
 }
@@ -153,6 +156,8 @@ void TouchProcessor::processTouch(const Raw& raw) {
     touch->_phase = raw.phase;
     touch->_timestamp = _elapsed;
     // Only a new touch or a hovering pointer looks for its target; the others keep theirs.
+    // A new touch starts unclaimed, whatever became of the last one of its id.
+    if (raw.phase == TouchPhase::BEGAN) TouchClaims::release(*_stage, raw.id);
     if (raw.phase == TouchPhase::HOVER || raw.phase == TouchPhase::BEGAN) {
         DisplayObject* hit = _stage->hitTest({raw.x, raw.y});
         touch->setTarget(hit ? hit->weak_from_this().lock() : nullptr);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
+#include "engine/display/JScrollContainer.h"
 #include "engine/display/JTabButton.h"
 #include "runtime/display/Quad.h"
 #include "support/TouchDriver.h"
@@ -88,6 +90,29 @@ TEST_F(JTabButtonTest, DraggingAwayOrADisabledButtonSelectsNothing) {
     driver.tap(150, 120);
     EXPECT_FALSE(tab->isSelected());
     EXPECT_EQ(triggers, 0);
+}
+
+// A tab bar that scrolls carries the tab along under the finger: a drag
+// that began on a tab ends on it, and must scroll without selecting it.
+TEST_F(JTabButtonTest, ADragThatScrollsItsBarSelectsNothing) {
+    auto tab = place(true);
+    auto bar = std::make_shared<JScrollContainer>(300, 100);
+    bar->setY(50);
+    bar->addChild(std::make_shared<rt::Quad>(300, 400, 0x202020));
+    tab->setY(20);
+    bar->addChild(tab);  // on the stage from (100, 70) to (200, 110)
+    driver.stage()->addChild(bar);
+    driver.down(150, 100);
+    driver.moveTo(150, 80, 4);
+    EXPECT_GT(bar->verticalScrollPosition(), 0) << "the drag scrolled";
+    expectPressed(*tab, false);
+    driver.up();
+    EXPECT_FALSE(tab->isSelected());
+    EXPECT_EQ(triggers, 0);
+    driver.frames(120);
+    bar->scrollToPosition(NAN, 0);
+    driver.tap(150, 100);
+    EXPECT_TRUE(tab->isSelected()) << "a tap still selects";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "runtime/app/Clipboard.h"
 #include "runtime/app/Log.h"
 #include "runtime/assetpack/PackButton.h"
+#include "runtime/controls/ScrollContainer.h"
 #include "runtime/controls/TextInput.h"
 #include "runtime/display/Quad.h"
 #include "runtime/display/Sprite.h"
@@ -144,6 +145,50 @@ TEST_F(ControlCommandsTest, APressIsRefusedWhereAFingerCouldNotMakeIt) {
         {"press missing", "[ERROR] control: nothing named \"missing\" is shown", {}},
         // What takes no touches passes the finger's touch to what lies under it.
         {"press building", "control: done press building", {"ground"}},
+    };
+    for (const Case& c : cases) expectAnswer(c);
+}
+
+// A row drawn outside its list's clip or scroll window is not there for a
+// finger: a press at its centre would go to what lies beneath.
+TEST_F(ControlCommandsTest, APressIsRefusedWhereAClipOrAScrollWindowCutsTheCentreOff) {
+    // A clipped menu at (300, 20), 80 x 60, and a list at (300, 100) showing
+    // 80 x 60 of its content, without a clip of its own.
+    auto menu = std::make_shared<Sprite>();
+    menu->setName("menu");
+    menu->setX(300);
+    menu->setY(20);
+    menu->setClipRect(Rectangle{0, 0, 80, 60});
+    stage->addChild(menu);
+    auto list = std::make_shared<ScrollContainer>();
+    list->setName("list");
+    list->setX(300);
+    list->setY(100);
+    list->setSize(80, 60);
+    list->setClipContent(false);
+    stage->addChild(list);
+    auto row = [this](const std::shared_ptr<DisplayObjectContainer>& in, const std::string& name, double y) {
+        auto quad = std::make_shared<Quad>(40, 20);
+        quad->setName(name);
+        quad->setY(y);
+        in->addChild(quad);
+        buttons.emplace_back(name, quad);
+    };
+    row(menu, "menuRow0", 0);
+    row(menu, "menuRow2", 55);  // its top shows, its centre (320, 85) does not
+    row(list, "listRow0", 0);
+    row(list, "listRow3", 70);  // wholly below the window
+    frames(1);
+    const Case cases[] = {
+        {"press menuRow0", "control: done press menuRow0", {"menuRow0"}},
+        {"press menuRow2",
+         "[ERROR] control: cannot press \"menuRow2\": clipped by \"menu\" (rt::Sprite)",
+         {}},
+        {"press listRow0", "control: done press listRow0", {"listRow0"}},
+        {"press listRow3",
+         "[ERROR] control: cannot press \"listRow3\": clipped by \"list\" (rt::ScrollContainer)",
+         {}},
+        {"find menuRow2", "control: done find menuRow2 at 300 75 40 20 unreachable: clipped by \"menu\"", {}},
     };
     for (const Case& c : cases) expectAnswer(c);
 }

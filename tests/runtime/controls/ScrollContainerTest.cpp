@@ -7,9 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "runtime/assetpack/PackButton.h"
+#include "runtime/controls/Check.h"
 #include "runtime/controls/ControlEvents.h"
 #include "runtime/display/Quad.h"
 #include "runtime/display/Stage.h"
+#include "runtime/input/TapGesture.h"
 #include "runtime/input/TouchProcessor.h"
 #include "support/DisplayTestSupport.h"
 
@@ -407,6 +410,58 @@ TEST_F(ScrollContainerTest, ListenerMayDropTheLastReferenceMidThrow) {
     }));
     scroller->advanceTime(FRAME);
     EXPECT_TRUE(weak.expired());
+}
+
+// --- what lies under the finger ---------------------------------------------------
+
+// The content carries a button, a check box and a row with a tap recogniser
+// along under the finger, so a drag that began on one of them also ends on
+// it: it must scroll and never press. A tap, or a wobble within the slop,
+// still presses.
+TEST_F(ScrollContainerTest, ADragThatBeganOnAButtonOrARowScrollsWithoutPressingIt) {
+    std::vector<std::string> fired;
+    auto button = std::make_shared<PackButton>(std::make_shared<Quad>(50, 60, 0xff0000));
+    auto check = std::make_shared<Check>();
+    check->setDefaultSkin(std::make_shared<Quad>(50, 60, 0x00ff00));
+    auto row = std::make_shared<Sprite>();
+    row->addChild(std::make_shared<Quad>(50, 60, 0x0000ff));
+    TapGesture rowTap(row, [&](const Touch&) { fired.push_back("row"); });
+    listeners.push_back(
+        button->addEventListener(PackButton::TRIGGERED, [&](Event&) { fired.push_back("button"); }));
+    listeners.push_back(
+        check->addEventListener(ControlEvents::TRIGGERED, [&](Event&) { fired.push_back("check"); }));
+    // In the content at x 10, 75 and 140, y 50: on the stage 60, 125 and 190 wide 50, from y 100 to 160.
+    std::vector<std::pair<DisplayObjectPtr, double>> pressables = {{button, 85}, {check, 150}, {row, 215}};
+    for (size_t i = 0; i < pressables.size(); ++i) {
+        pressables[i].first->setX(10 + 65 * double(i));
+        pressables[i].first->setY(50);
+        scroller->addChild(pressables[i].first);
+    }
+
+    struct Case {
+        const char* name;
+        std::vector<double> path;  // the finger's y: down, each move a frame, up at the last
+        bool presses;
+    };
+    for (const Case& c :
+         {Case{"a tap", {130}, true}, Case{"a wobble within the slop", {130, 132, 134, 131}, true},
+          Case{"a short drag", {130, 126, 122, 118, 114, 110}, false},
+          Case{"a drag up and back", {130, 115, 100, 115, 130}, false},
+          Case{"a tap once a drag is over", {130}, true}}) {
+        for (const auto& [pressable, x] : pressables) {
+            fired.clear();
+            down(x, c.path.front());
+            for (size_t step = 1; step < c.path.size(); ++step)
+                moveTo(x, c.path[step - 1], x, c.path[step], 1);
+            up(x, c.path.back());
+            std::vector<std::string> expected;
+            if (c.presses)
+                expected.push_back(pressable == button ? "button" : pressable == check ? "check" : "row");
+            EXPECT_EQ(fired, expected) << c.name << " at x " << x;
+            runUntilRest();
+            scroller->scrollToPosition(NAN, 0);
+        }
+    }
 }
 
 // --- pages ------------------------------------------------------------------------
