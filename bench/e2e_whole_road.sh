@@ -89,12 +89,16 @@ shown() {
     ask "wait 2" >/dev/null
   done
 }
-# Back, window by window, until the HUD's bottom bar takes a finger again.
+# Back, window by window, by a dialog's close button or a panel's back button, until the HUD's
+# bottom bar takes a finger again.
 hud() {
-  for _ in 1 2 3 4 5 6; do
+  for _ in 1 2 3 4 5 6 7 8; do
     settle
-    reachable button_Backpack && reachable button_More && return 0
-    ask "tap 40 48" >/dev/null
+    if reachable closeButton; then ask "press closeButton" >/dev/null
+    elif reachable btn_back; then ask "press btn_back" >/dev/null
+    elif reachable button_Backpack && reachable button_More; then return 0
+    else ask "tap 40 48" >/dev/null
+    fi
   done
   echo "no way back to the HUD" >&2
   return 1
