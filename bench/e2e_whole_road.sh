@@ -12,7 +12,8 @@
 #     second's frames (their lengths from the client's own log stamps, in
 #     milliseconds; frames are paced at 60 a second, as on a device, so a
 #     frame over 16.7 ms is one whose work did not fit): median, slowest and
-#     how many went over 16.7 ms;
+#     how many went over 16.7 ms (stamps are whole milliseconds, so a paced
+#     frame reads as 16 or 17 ms: over means 18 ms or more);
 #   - the client's peak memory (VmHWM) over the whole road.
 #   bench/e2e_whole_road.sh [build folder]     (default build/run, as scripts/dev run builds it)
 set -euo pipefail
@@ -250,7 +251,7 @@ n=0
 while IFS= read -r name; do
   n=$(( n + 1 ))
   sort -n "$work/frames.$n" | awk -v name="$name" '
-    { v[NR] = $1; if ($1 > 16.7) over++ }
+    { v[NR] = $1; if ($1 > 17) over++ }
     END { printf "  %-34s %8d %8d %8d %8d\n", name, NR, v[int((NR + 1) / 2)], v[NR], over }'
 done <"$work/segments"
 printf '%-36s %d MiB\n' "client peak memory:" $(( peak / 1024 ))
