@@ -36,11 +36,13 @@ protected:
     }
 
     // Waits as `until` does, the peer's clock running its jobs and marches.
-    bool served(const std::function<bool()>& done) {
-        return until([&] {
-            world->tick();
-            return done();
-        });
+    bool served(const std::function<bool()>& done, std::chrono::seconds limit = LIMIT) {
+        return until(
+            [&] {
+                world->tick();
+                return done();
+            },
+            limit);
     }
 
     // From the login screen's start button to the city, settled.
@@ -52,6 +54,12 @@ protected:
         for (int i = 0; i < 20; ++i) ASSERT_TRUE(settle());
     }
 
+    // The initial batch of the sample world's city, whose prison asks for its prisoners.
+    static std::vector<Request> sampleWorldBatch() {
+        std::vector<Request> batch = expectedBatch();
+        batch.insert(std::find(batch.begin(), batch.end(), Request{5091, 1}) + 1, Request{5120, 1});
+        return batch;
+    }
     // The sample city's player as a member of the Wolves.
     static void joinWolves(testpeer::PeerOptions& options) {
         auto& city = options.account.cities.front();

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "peer/PeerAcademy.h"
 #include "peer/PeerAllianceManage.h"
@@ -264,6 +266,24 @@ void SampleWorld::giveChatAndMail(uint32_t nowSeconds) {
          PeerMail::scoutReport(4)},
         {5, PeerMail::UNREAD, 61, nowSeconds - 300, 5002, "", "Battle report", "", PeerMail::battleReport(5)},
     };
+}
+
+void SampleWorld::giveEveryReport(uint32_t nowSeconds) {
+    const std::pair<uint64_t, std::vector<std::vector<uint8_t>>> reports[] = {
+        {6, PeerMail::foughtReport(6, true)},
+        {7, PeerMail::collectReport(7)},
+        {8, PeerMail::monsterReport(8)},
+        {9, PeerMail::emptyReport(9)},
+        {10, PeerMail::helpReport(10)}};
+    // The box keeps its mails oldest first.
+    uint32_t age = 900;
+    std::vector<PeerMail::Mail> older;
+    for (const auto& [id, report] : reports) {
+        older.insert(older.begin(),
+                     {id, PeerMail::UNREAD, 60, nowSeconds - age, 5002, "", "Report", "", report});
+        age += 300;
+    }
+    mail.mails.insert(mail.mails.begin(), older.begin(), older.end());
 }
 
 void SampleWorld::giveSearchAndRankings() {

@@ -45,6 +45,9 @@ struct SampleWorld {
     // Players to find by name for each kind of search, rankings with the own
     // places, and a gift code not yet redeemed.
     void giveSearchAndRankings();
+    // Beside the box's scouting and battle reports, a report of every other kind, older than
+    // those: a monster's battle, a gathering, a hunt, an empty target and a help.
+    void giveEveryReport(uint32_t nowSeconds);
 
     TestPeer& peer;
     // The bag (two boxes, sold at 50 gold, and held speed-ups), the buildings and their jobs;

@@ -91,10 +91,15 @@ void SoundManager::setSceneSoundSwitch(bool value) {
     if (!_ifFirst && value == _sceneSoundSwitch) return;
     _ifFirst = false;
     _sceneSoundSwitch = value;
-    if (value)
+    // The player's switch is logged, so that a run shows the music stop and start again.
+    if (value) {
         restartRememberedMusic();
-    else
+        rt::trace(_sceneUrl.empty() ? "no scene music to start again"
+                                    : "the scene music starts again: " + _sceneUrl);
+    } else {
         stopTrack(_sceneSound);
+        rt::trace("the scene music stops");
+    }
 }
 
 void SoundManager::setSceneSoundVolume(double value) {

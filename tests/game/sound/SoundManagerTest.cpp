@@ -95,6 +95,8 @@ TEST_F(SoundManagerTest, DeactivateStopsMusicAndDropsEffectsActivateRestartsWith
 }
 
 TEST_F(SoundManagerTest, MusicSwitchRestartsTheLastTrackAskedForWhileOn) {
+    // The player's switch is logged.
+    rt::LogCapture log;
     // The first set restarts even when the value does not change.
     sound().openSceneSound("1000");
     frame();
@@ -105,9 +107,11 @@ TEST_F(SoundManagerTest, MusicSwitchRestartsTheLastTrackAskedForWhileOn) {
     frame();
     EXPECT_EQ(playsOf(file("1000")), 2u);
 
+    log.clear();
     sound().setSceneSoundSwitch(false);
     EXPECT_FALSE(game::SetupData::isBgSound);
     EXPECT_TRUE(device->sounding().empty());
+    EXPECT_TRUE(log.contains("the scene music stops"));
     // The scene changes while music is off: the path is remembered, nothing plays.
     sound().openSceneSound("1002");
     frame();
@@ -117,6 +121,7 @@ TEST_F(SoundManagerTest, MusicSwitchRestartsTheLastTrackAskedForWhileOn) {
     sound().setSceneSoundSwitch(true);
     frame();
     EXPECT_TRUE(sounding(file("1002")));
+    EXPECT_TRUE(log.contains("the scene music starts again: " + file("1002")));
     finishLast(file("1002"));
     EXPECT_TRUE(sound().sceneSound()->replayPending());
 }

@@ -150,6 +150,7 @@ void CentralCityUpLevAlertRender::showRender(const std::any&) {
     _button = std::make_shared<YellowButton>(TypeTexts::word("centralCityUpLevAlertRender.des3"), 210, 60);
     _button->setX((WIDTH - _button->width()) / 2);
     _button->setY(HEIGHT - FRAME_BOTTOM - _button->height() - 10);
+    _button->setName("centralCityUpLev:claim");  // for the desktop's control input
     addChild(_button);
     for (const auto& button : {std::static_pointer_cast<engine::JButton>(_button),
                                std::static_pointer_cast<engine::JButton>(_close)})
