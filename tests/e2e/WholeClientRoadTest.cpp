@@ -62,15 +62,6 @@ uint64_t idAt(const std::vector<uint8_t>& body, size_t at) {
     return v;
 }
 
-// Whether two pictures of the stage differ somewhere inside the bounds.
-bool differsWithin(const rt::PixelData& a, const rt::PixelData& b, const Bounds& bounds) {
-    if (a.width != b.width || a.height != b.height) return true;
-    for (int y = int(bounds.y); y < int(bounds.y + bounds.height); ++y)
-        for (int x = int(bounds.x); x < int(bounds.x + bounds.width); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y)) return true;
-    return false;
-}
-
 class WholeClientRoadTest : public SampleWorldRoadTest, public ::testing::WithParamInterface<Screen> {
 protected:
     void SetUp() override {
