@@ -55,8 +55,9 @@ function(sarnholt_layer name)
 endfunction()
 
 # One test executable per layer, discovered test by test so ctest runs them in parallel.
+# TIMEOUT gives its tests a limit of their own in place of the preset's.
 function(sarnholt_test_exe name)
-  cmake_parse_arguments(T "" "" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(T "" "TIMEOUT" "DIRS;DEPS" ${ARGN})
   set(sources "")
   foreach(dir IN LISTS T_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${dir}/*.cpp")
@@ -73,5 +74,9 @@ function(sarnholt_test_exe name)
   endif()
   # The environment the tests need is set by their shared main (tests/support/TestMain.cpp).
   # Labelled by their program, so that a preset can run one program's tests (the end-to-end roads).
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS ${name})
+  set(properties LABELS ${name})
+  if(T_TIMEOUT)
+    list(APPEND properties TIMEOUT ${T_TIMEOUT})
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ${properties})
 endfunction()
