@@ -39,11 +39,6 @@ const std::string FIRST_BOOKMARK = "collectGo" + std::to_string(testpeer::PeerBo
 
 class AllianceDropAndSwitchRoadTest : public SecondAccountRoadTest {
 protected:
-    testpeer::PeerOptions peerOptions() const override {
-        testpeer::PeerOptions options = SecondAccountRoadTest::peerOptions();
-        joinWolves(options);
-        return options;
-    }
     void SetUp() override {
         SecondAccountRoadTest::SetUp();
         world->alliance.rank = 4;

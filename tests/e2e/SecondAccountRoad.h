@@ -20,6 +20,13 @@ namespace e2e {
 
 class SecondAccountRoadTest : public AllianceHubMenuRoadTest {
 protected:
+    // The first account is a member of the Wolves.
+    testpeer::PeerOptions peerOptions() const override {
+        testpeer::PeerOptions options = AllianceHubMenuRoadTest::peerOptions();
+        joinWolves(options);
+        return options;
+    }
+
     // From the game screen to the login screen by the publisher's logout.
     void logOut() {
         const size_t from = client->lines().size();

@@ -41,11 +41,6 @@ constexpr const char* SWITCHES[] = {"musicopen1", "musicopen2"};
 
 class SecondSignInRoadTest : public SecondAccountRoadTest {
 protected:
-    testpeer::PeerOptions peerOptions() const override {
-        testpeer::PeerOptions options = SecondAccountRoadTest::peerOptions();
-        joinWolves(options);
-        return options;
-    }
     void SetUp() override {
         SecondAccountRoadTest::SetUp();
         world->giveChatAndMail(now());
