@@ -73,7 +73,13 @@ TEST_F(InformationRoadTest, TheOwnPageItsBoardACommentorsPageAFriendRequestAndAD
     ASSERT_TRUE(command("press informationAction4"));
     ASSERT_TRUE(pressWhenShown("alertYes"));
     ASSERT_TRUE(served([&] { return asked(CHAT_FRIEND, FRIEND_REQUEST) == 1; }));
-    EXPECT_EQ(bodyWord(bodies(CHAT_FRIEND).back(), 4), VESNA);
+    // The request's answer makes the client read its friend list again (5134 for player 0), so the request
+    // is found by its action, not as the last 5134.
+    const auto friendFrames = bodies(CHAT_FRIEND);
+    const auto request = std::find_if(friendFrames.begin(), friendFrames.end(),
+                                      [](const auto& body) { return bodyAction(body) == FRIEND_REQUEST; });
+    ASSERT_NE(request, friendFrames.end());
+    EXPECT_EQ(bodyWord(*request, 4), VESNA);
 
     // Back on the own board: the comment deleted, and the board read again without it.
     ASSERT_TRUE(command("press btn_back"));
