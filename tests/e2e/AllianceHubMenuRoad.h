@@ -1,8 +1,8 @@
 #pragma once
 
 // The alliance main page's hub menu, driven as a finger would: on the
-// default window it shows about one and a half of its rows, so a road drags
-// the menu up, a row at a time, until the entry it wants stands at the top.
+// default window it shows two of its rows and the edge of a third, so a road
+// drags the menu up, a row at a time, until the entry it wants stands at the top.
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,12 @@
 // The alliance main page: what it shows before and after the main
 // information, the rank rules (a table, and a rank falling from 4 to 3),
 // the headline ("0", empty, masked; edited within its 64 bytes), the full
-// 64-bit power, the badges, the gift button, the mail to every member and
-// the first reply after a leader transfer.
+// 64-bit power, the badges, the gift button, the mail to every member, the
+// first reply after a leader transfer, and the room the hub menu gets.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -20,8 +21,10 @@
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/alliance/interfaces/IAllianceManagePage.h"
 #include "game/module/alliance/net/AllianceMain.h"
+#include "game/module/alliance/view/hasJoinAlliance/AllianceDetaiSubPageItem.h"
 #include "game/module/alliance/view/hasJoinAlliance/AllianceDetailPage.h"
 #include "game/module/alliance/view/hasJoinAlliance/AllianceDetailPageContentMediator.h"
+#include "game/module/alliance/view/hasJoinAlliance/AllianceDetailSubPage.h"
 #include "game/module/alliance/view/hasJoinAlliance/AllianceRequestMediator.h"
 #include "game/module/mail/view/WriteMailMediator.h"
 #include "game/module/mail/view/write/WriteMailSkin.h"
@@ -256,6 +259,36 @@ TEST_F(AllianceMainPageTest, OnlyTheFirstReplyAfterATransferRebuildsTheManagemen
     answer(reply(4));
     EXPECT_EQ(menu.rebuilt, 1);
     game::InterFaceManager::getInstance().remove(&menu);
+}
+
+// The content area of the alliance panel on the default window (and every other 640-high one), on a
+// 4:3 screen and on the upright phone: the hub menu shows two whole rows at the least, more where the
+// page is taller, and stands clear of the headline, its buttons and the gift bar.
+TEST_F(AllianceMainPageTest, TheHubMenuShowsTwoWholeRowsAtTheLeastAndOverlapsNothing) {
+    struct Case {
+        double width, height;
+        double rows;
+    };
+    const double row = game::AllianceDetaiSubPageItem::HEIGHT;
+    for (const Case& c : {Case{638, 498, 2}, Case{766, 626, 3}, Case{638, 882, 6}}) {
+        SCOPED_TRACE(c.height);
+        if (page) page->dispose();
+        page = engine::ViewBaseSkin::create<AllianceDetailPage>(c.width, c.height);
+        windows->addChild(page);
+        const auto& menu = page->menu();
+        EXPECT_GE(menu->viewHeight(), c.rows * row);
+        const double above = std::max({page->headlineArea()->y() + page->headlineArea()->height(),
+                                       page->mailButton()->y() + page->mailButton()->height(),
+                                       page->applierButton()->y() + page->applierButton()->height()});
+        EXPECT_GE(menu->y(), above);
+        EXPECT_LE(menu->y() + menu->viewHeight(), std::min(page->giftButton()->y(), page->giftText()->y()));
+        EXPECT_LE(page->giftButton()->y() + page->giftButton()->height(), c.height);
+        // The buttons stand right of the headline frame, inside the page.
+        for (const auto& button : {page->mailButton(), page->applierButton()}) {
+            EXPECT_GE(button->x(), page->headlineArea()->x() + page->headlineArea()->width());
+            EXPECT_LE(button->x() + button->width(), c.width);
+        }
+    }
 }
 
 }  // namespace

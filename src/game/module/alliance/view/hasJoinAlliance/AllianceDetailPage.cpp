@@ -22,7 +22,6 @@
 #include "game/module/alliance/logic/AllianceGiftNetLogic.h"
 #include "game/module/alliance/net/AllianceMain.h"
 #include "game/module/alliance/view/AllianceViewState.h"
-#include "game/module/alliance/view/hasJoinAlliance/AllianceDetaiSubPageItem.h"
 #include "game/module/alliance/view/hasJoinAlliance/AllianceDetailPageContentMediator.h"
 #include "game/module/alliance/view/hasJoinAlliance/AllianceDetailSubPage.h"
 #include "game/module/alliance/view/hasJoinAlliance/AllianceRequestMediator.h"
@@ -41,9 +40,12 @@ namespace {
 
 constexpr double SIDE = 20;
 constexpr double LINE = 34;
-constexpr double HEADLINE_Y = 120, HEADLINE_HEIGHT = 120, MIN_HEADLINE_HEIGHT = 70;
-constexpr double BUTTON_WIDTH = 240, BUTTON_HEIGHT = 56;
-constexpr double GIFT_BAR_HEIGHT = 100, GIFT_BUTTON_WIDTH = 200;
+constexpr double HEADLINE_Y = 112;
+constexpr double BUTTON_WIDTH = 240, BUTTON_HEIGHT = 56, GAP = 8;
+// The headline frame stands as high as the two buttons beside it.
+constexpr double HEADLINE_HEIGHT = 2 * BUTTON_HEIGHT + GAP;
+// The gift bar: two lines of small type beside the gift button.
+constexpr double GIFT_BAR_HEIGHT = BUTTON_HEIGHT, GIFT_BUTTON_WIDTH = 200;
 constexpr double DIALOG_WIDTH = 560, DIALOG_HEIGHT = 300;
 constexpr uint32_t DARK_RED = 0x8B1A1A;
 constexpr const char* WORDS = "alliance.hasJoinAlliance.";
@@ -99,19 +101,17 @@ void AllianceDetailPage::initilize() {
     _power->setText(word("alliancePower"));
     _members->setText(word("allianceMember"));
 
-    // The headline frame: the text, the edit mark in its corner and the area that takes touches.
-    // The frame takes the touches that edit the headline.
-    // On a short page the headline gives up height, so that the hub menu shows two rows where it can.
-    const double menuRoom = 2 * AllianceDetaiSubPageItem::HEIGHT;
-    const double headlineHeight =
-        std::clamp(height - HEADLINE_Y - 16 - BUTTON_HEIGHT - 10 - GIFT_BAR_HEIGHT - 20 - menuRoom,
-                   MIN_HEADLINE_HEIGHT, HEADLINE_HEIGHT);
-    _headlineArea = engine::SkinAssets::s9("s9_FrameRect", width - 2 * SIDE, headlineHeight);
+    // The headline frame, with the mail and applicants buttons in a column at its right, so that
+    // the hub menu keeps the height: the text, the edit mark in its corner and the frame, which
+    // takes the touches that edit the headline.
+    const double headlineWidth = std::max(1.0, width - 2 * SIDE - GAP - BUTTON_WIDTH);
+    _headlineArea = engine::SkinAssets::s9("s9_FrameRect", headlineWidth, HEADLINE_HEIGHT);
     _headlineArea->setName(HEADLINE_AREA);
     _headlineArea->setX(SIDE);
     _headlineArea->setY(HEADLINE_Y);
     addChild(_headlineArea);
-    _headline = std::make_shared<engine::JTextField>(width - 4 * SIDE, headlineHeight - LINE - 10,
+    _headline = std::make_shared<engine::JTextField>(std::max(1.0, headlineWidth - 2 * SIDE),
+                                                     HEADLINE_HEIGHT - LINE - 10,
                                                      own ? own->allianceInitials : "", 0xFFF2CC);
     _headline->setHAlign(rt::HAlign::Left);
     _headline->setTouchable(false);
@@ -121,22 +121,22 @@ void AllianceDetailPage::initilize() {
     _editLabel = engine::JTextField::line(160, LINE, 18, 0xFFE27A);
     _editLabel->setText(word("edit"));
     _editLabel->setHAlign(rt::HAlign::Right);
-    _editLabel->setX(width - 2 * SIDE - 160);
-    _editLabel->setY(HEADLINE_Y + headlineHeight - LINE - 4);
+    _editLabel->setX(SIDE + headlineWidth - SIDE - 160);
+    _editLabel->setY(HEADLINE_Y + HEADLINE_HEIGHT - LINE - 4);
     _editLabel->setVisible(false);
     addChild(_editLabel);
 
-    const double buttonsY = HEADLINE_Y + headlineHeight + 16;
+    const double buttonsX = width - SIDE - BUTTON_WIDTH;
     _mail = std::make_shared<GreenButton>(word("sendAllAllianceMember"), BUTTON_WIDTH, BUTTON_HEIGHT);
     _mail->setName(MAIL_BUTTON);
-    _mail->setX(SIDE);
-    _mail->setY(buttonsY);
+    _mail->setX(buttonsX);
+    _mail->setY(HEADLINE_Y);
     _mailListener = _mail->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onMailAll(); });
     addChild(_mail);
     _applier = std::make_shared<GreenButton>(word("applier"), BUTTON_WIDTH, BUTTON_HEIGHT);
     _applier->setName(APPLIER_BUTTON);
-    _applier->setX(width - SIDE - BUTTON_WIDTH);
-    _applier->setY(buttonsY);
+    _applier->setX(buttonsX);
+    _applier->setY(HEADLINE_Y + BUTTON_HEIGHT + GAP);
     _applier->setEnabled(own && own->sRank >= EDIT_RANK);
     addChild(_applier);
     _applierTips = std::make_shared<JTips>();
@@ -146,9 +146,8 @@ void AllianceDetailPage::initilize() {
     _applierTips->setY(-6);
     _applier->addChild(_applierTips);
 
-    // The gift bar along the bottom.
-    // Two lines of small type beside the button, clear of the page's lower edge.
-    const double giftY = height - GIFT_BAR_HEIGHT - 10;
+    // The gift bar along the bottom, clear of the page's lower edge.
+    const double giftY = height - GIFT_BAR_HEIGHT - GAP;
     _giftText = std::make_shared<engine::JTextField>(width - 3 * SIDE - GIFT_BUTTON_WIDTH, GIFT_BAR_HEIGHT,
                                                      "", 0xFFF2CC);
     _giftText->setHAlign(rt::HAlign::Left);
@@ -161,7 +160,7 @@ void AllianceDetailPage::initilize() {
     _gift = std::make_shared<GreenButton>(word("allianceGetGiftBtn"), GIFT_BUTTON_WIDTH, BUTTON_HEIGHT);
     _gift->setName(GIFT_BUTTON);
     _gift->setX(width - SIDE - GIFT_BUTTON_WIDTH);
-    _gift->setY(giftY + (GIFT_BAR_HEIGHT - BUTTON_HEIGHT) / 2);
+    _gift->setY(giftY);
     _giftListener = _gift->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onGift(); });
     addChild(_gift);
     _giftTips = std::make_shared<JTips>();
@@ -176,9 +175,10 @@ void AllianceDetailPage::initilize() {
         _giftImage->setY(_gift->y() - _giftImage->height() / 2);
         addChild(_giftImage);
     }
-    // The hub menu fills what the buttons and the gift bar leave.
-    const double menuY = buttonsY + BUTTON_HEIGHT + 10;
-    _menu = engine::ViewBaseSkin::create<AllianceDetailSubPage>(width, std::max(1.0, giftY - 10 - menuY));
+    // The hub menu fills what the headline and the gift bar leave: two whole rows and the edge of
+    // a third on the default window, more on taller ones.
+    const double menuY = HEADLINE_Y + HEADLINE_HEIGHT + GAP;
+    _menu = engine::ViewBaseSkin::create<AllianceDetailSubPage>(width, std::max(1.0, giftY - GAP - menuY));
     _menu->setY(menuY);
     addChild(_menu);
     updateGameTips();
