@@ -4,10 +4,12 @@
 
 #include "engine/display/JButton.h"
 #include "engine/display/JTextField.h"
+#include "engine/utils/TimerUtils.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/button/PurpleButton.h"
 #include "game/customUI/others/MoneyText.h"
 #include "game/data/type/TypeTexts.h"
+#include "game/utils/TimeToMoney.h"
 
 namespace game {
 
@@ -43,6 +45,46 @@ CureButtons CureButtons::build(rt::DisplayObjectContainer& parent, const std::st
     out.goldText->setY(std::min(height / 2, height - out.goldText->height() - 1));
     out.gold->content()->addChild(out.goldText);
     return out;
+}
+
+void CureButtons::listen(std::vector<rt::ScopedListener>& listeners,
+                         const std::function<void()>& onTotalQueue, const std::function<void()>& onTimed,
+                         const std::function<void()>& onGold) const {
+    listeners.emplace_back(totalQueue->addEventListener(rt::PackButton::TRIGGERED,
+                                                        [onTotalQueue](rt::Event&) { onTotalQueue(); }));
+    listeners.emplace_back(
+        timed->addEventListener(rt::PackButton::TRIGGERED, [onTimed](rt::Event&) { onTimed(); }));
+    listeners.emplace_back(
+        gold->addEventListener(rt::PackButton::TRIGGERED, [onGold](rt::Event&) { onGold(); }));
+}
+
+void CureButtons::applyRule(uint64_t chosen, uint64_t held) const {
+    if (!totalQueue) return;
+    totalQueue->setEnabled(chosen != held);
+    timed->setEnabled(chosen != 0);
+    gold->setEnabled(chosen != 0);
+}
+
+void CureButtons::disableAll() const {
+    for (const auto& button : {totalQueue, timed, gold})
+        if (button) button->setEnabled(false);
+}
+
+void CureButtons::reopen() const {
+    if (totalQueue) {
+        totalQueue->setEnabled(true);
+        timed->setEnabled(false);
+        gold->setEnabled(false);
+    }
+    showTimeAndGold(0, 0);
+}
+
+void CureButtons::showTimeAndGold(uint64_t timeMs, uint64_t goldSeconds) const {
+    if (timeText) timeText->setText(engine::TimerUtils::showTime(double(timeMs), "hh:mm:ss"));
+    if (goldText)
+        goldText->setValue(
+            double(TimeToMoney::calculateTimeToCost(uint32_t(std::min<uint64_t>(goldSeconds, UINT32_MAX)))
+                       .value_or(0)));
 }
 
 void CureButtons::reset() {

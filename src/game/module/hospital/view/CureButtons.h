@@ -1,9 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
+
+#include "runtime/events/EventDispatcher.h"
 
 namespace engine {
 class JButton;
@@ -36,6 +40,15 @@ struct CureButtons {
     static CureButtons build(rt::DisplayObjectContainer& parent, const std::string& timedLabel,
                              const std::string& goldLabel, double width, double height,
                              const std::function<std::pair<double, double>(Role)>& place);
+    // Their taps, kept in `listeners`.
+    void listen(std::vector<rt::ScopedListener>& listeners, const std::function<void()>& onTotalQueue,
+                const std::function<void()>& onTimed, const std::function<void()>& onGold) const;
+    // Choose all while some are left unchosen; the two others while any are chosen.
+    void applyRule(uint64_t chosen, uint64_t held) const;
+    void disableAll() const;
+    // After a job: choose all only, no time and no gold.
+    void reopen() const;
+    void showTimeAndGold(uint64_t timeMs, uint64_t goldSeconds) const;
     void reset();
 };
 

@@ -5,12 +5,9 @@
 
 #include "engine/configs/StageConstants.h"
 #include "engine/core/Pools.h"
-#include "engine/display/JAlert.h"
 #include "engine/display/JButton.h"
 #include "engine/display/JProgressBar.h"
 #include "engine/display/JTextField.h"
-#include "engine/display/RenderParams.h"
-#include "engine/utils/TimerUtils.h"
 #include "game/common/HospitalLogic.h"
 #include "game/customUI/button/RedButton.h"
 #include "game/customUI/mediator/BuildingPanelOpeners.h"
@@ -19,7 +16,6 @@
 #include "game/customUI/others/TitleIconText.h"
 #include "game/customUI/progress/ButtonProgress.h"
 #include "game/customUI/progress/ProgressTime.h"
-#include "game/customUI/suspend/Suspend.h"
 #include "game/data/TimeQueueSubType.h"
 #include "game/data/TimeQueueType.h"
 #include "game/data/datas/TimeQueueData.h"
@@ -29,15 +25,14 @@
 #include "game/data/vo/TimeQueueVo.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/city/logic/CityLogic.h"
-#include "game/module/city/logic/TimeQueueNetLogic.h"
 #include "game/module/deatilInfopage/DeatilSuspender.h"
 #include "game/module/hospital/logic/HospitalNetLogic.h"
 #include "game/module/hospital/view/CureButtons.h"
+#include "game/module/hospital/view/CurePlanSteps.h"
 #include "game/module/hospital/view/HospitalCuringPage.h"
 #include "game/module/hospital/view/HospitalFeeBlock.h"
+#include "game/module/hospital/view/HospitalItem.h"
 #include "game/module/hospital/view/HospitalPage.h"
-#include "game/module/hospital/view/HospitalSummonPage.h"
-#include "game/utils/TimeToMoney.h"
 #include "runtime/display/Image.h"
 
 namespace game {
@@ -60,14 +55,6 @@ constexpr double COMPACT_BUTTON_GAP = 6;
 std::shared_ptr<const TimeQueueVo> recoveryJob() {
     return TimeQueueData::getInstance().getQueueByType(TimeQueueType::RECORVER,
                                                        TimeQueueSubType::HOSPITAL_RECORVER);
-}
-
-uint32_t clampToU32(uint64_t value) {
-    return uint32_t(std::min<uint64_t>(value, UINT32_MAX));
-}
-
-std::string durationText(uint64_t ms) {
-    return engine::TimerUtils::showTime(double(ms), "hh:mm:ss");
 }
 
 }  // namespace
@@ -133,22 +120,13 @@ void HospitalSkin::initialize() {
 void HospitalSkin::buildButtons(double buttonWidth, double buttonHeight,
                                 const std::function<std::pair<double, double>(size_t)>& place) {
     // Choose all, treat now (gold), treat (time), in that order along the panel.
-    CureButtons buttons = CureButtons::build(
+    _buttons = CureButtons::build(
         *_container, TypeTexts::word("treat"), TypeTexts::word("immediatelyTreat"), buttonWidth, buttonHeight,
         [&](CureButtons::Role role) {
             return place(role == CureButtons::TOTAL_QUEUE ? 0 : role == CureButtons::GOLD ? 1 : 2);
         });
-    _totalQueueBtn = buttons.totalQueue;
-    _immediatelyBtn = buttons.gold;
-    _treatBtn = buttons.timed;
-    _timeText = buttons.timeText;
-    _goldText = buttons.goldText;
-    _listeners.emplace_back(
-        _totalQueueBtn->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onTotalQueue(); }));
-    _listeners.emplace_back(
-        _immediatelyBtn->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onTreat(true); }));
-    _listeners.emplace_back(
-        _treatBtn->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onTreat(false); }));
+    _buttons.listen(
+        _listeners, [this] { onTotalQueue(); }, [this] { onTreat(false); }, [this] { onTreat(true); });
 }
 
 void HospitalSkin::update(int32_t type) {
@@ -163,7 +141,7 @@ void HospitalSkin::onListChange(uint64_t recoverNum, uint64_t allNum) {
     _cureNum = recoverNum;
     _totalNum = allNum;
     showCureNum(_cureNum);
-    if (_totalQueueBtn && !_isBuilding) _totalQueueBtn->setEnabled(_totalNum != 0);
+    if (_buttons.totalQueue && !_isBuilding) _buttons.totalQueue->setEnabled(_totalNum != 0);
     if (_feeBlock) _feeBlock->setCapacity(_totalNum, _capacity);
 }
 
@@ -175,17 +153,8 @@ void HospitalSkin::showFees(const std::array<uint64_t, 5>& fees) {
     if (_feeBlock) _feeBlock->showFees(fees);
 }
 
-void HospitalSkin::showTimeAndGold(uint64_t timeMs, uint64_t goldSeconds) {
-    if (_timeText) _timeText->setText(durationText(timeMs));
-    if (_goldText)
-        _goldText->setValue(double(TimeToMoney::calculateTimeToCost(clampToU32(goldSeconds)).value_or(0)));
-}
-
 void HospitalSkin::applyButtonRule() {
-    if (!_totalQueueBtn) return;
-    _totalQueueBtn->setEnabled(_cureNum != _totalNum);
-    _immediatelyBtn->setEnabled(_cureNum != 0);
-    _treatBtn->setEnabled(_cureNum != 0);
+    _buttons.applyRule(_cureNum, _totalNum);
 }
 
 void HospitalSkin::updateCureError() {
@@ -194,69 +163,34 @@ void HospitalSkin::updateCureError() {
 
 void HospitalSkin::onTotalQueue() {
     if (!_page || _isBuilding) return;
-    TreatmentPlan& plan = _page->plan();
-    _cureNum = plan.chooseAll();
-    for (size_t i = 0; i < plan.rows().size() && i < _page->list().size(); ++i)
-        _page->list()[i]->recoverNumb(plan.rows()[i].chosen);
-    showFees(plan.changeFee());
-    showTimeAndGold(plan.timeTotalMs(), plan.goldSecondsTotal());
-    showCureNum(_cureNum);
-    applyButtonRule();
-    if (_cureNum == 0)
-        engine::JAlert::show(TypeTexts::word("alert.title.hint"), TypeTexts::word("hospital.no3"),
-                             engine::JAlert::OK);
+    _cureNum =
+        CurePlanSteps::chooseAll(*_page, *_feeBlock, _buttons, _totalNum, TypeTexts::word("hospital.no3"));
 }
 
 void HospitalSkin::onTreat(bool immediately) {
     if (!_page || _isBuilding) return;
-    for (const auto& button : {_totalQueueBtn, _immediatelyBtn, _treatBtn}) button->setEnabled(false);
+    _buttons.disableAll();
     _feeBlock->changeTTlist();
-    std::vector<uint32_t> types;
-    std::vector<int32_t> counts;
-    for (const auto& row : _page->plan().rows()) {
-        types.push_back(row.armyId);
-        counts.push_back(int32_t(std::min<uint32_t>(row.chosen, INT32_MAX)));
-    }
+    const CurePlanSteps::Request request = CurePlanSteps::requestOf(_page->plan());
     if (immediately) {
-        HospitalNetLogic::immedidatelyCureHurtArmy(types, counts);
-        showTimeAndGold(0, 0);
+        HospitalNetLogic::immedidatelyCureHurtArmy(request.types, request.counts);
+        _buttons.showTimeAndGold(0, 0);
     } else {
-        HospitalNetLogic::cureHurtArmy(types, counts);
+        HospitalNetLogic::cureHurtArmy(request.types, request.counts);
     }
 }
 
 void HospitalSkin::onTileTap(size_t index) {
-    if (!_page || _isBuilding || index >= _page->plan().rows().size()) return;
-    const TreatmentPlan::Row& row = _page->plan().rows()[index];
-    _page->plan().giveBack(index);
-    std::weak_ptr<rt::Sprite> self = std::weak_ptr<rt::Sprite>(mShow);
-    HospitalSummonPage::Confirm confirm = [this, self](const HospitalSummonPage::Confirmed& c) {
-        if (self.expired() || !_page || c.index >= _page->plan().rows().size()) return;
-        TreatmentPlan& plan = _page->plan();
-        plan.confirm(c.index, c.recover);
-        showFees(plan.changeFee());
-        if (c.index < _page->list().size()) _page->list()[c.index]->recoverNumb(c.recover);
-        _cureNum = plan.chosenTotal();
-        showCureNum(_cureNum);
-        showTimeAndGold(plan.timeTotalMs(), plan.goldSecondsTotal());
-        applyButtonRule();
-    };
-    engine::RenderParams params{{"width", double(containerViewWidth())},
-                                {"height", POPUP_HEIGHT},
-                                {"layout", std::string("bottom")},
-                                {"armyId", double(row.armyId)},
-                                {"maxNum", double(row.held)},
-                                {"index", double(index)},
-                                {"isTreat", true},
-                                {"backTouchable", true},
-                                {"fun", confirm}};
-    Suspend::showRender<HospitalSummonPage>(params, [this, self](const std::any&) {
-        if (!self.expired()) onSummonClosed();
-    });
+    if (!_page || _isBuilding) return;
+    CurePlanSteps::openTileCount(_page, _feeBlock, _buttons, index, double(containerViewWidth()), true,
+                                 alive(), [this](uint64_t chosen) {
+                                     _cureNum = chosen;
+                                     applyButtonRule();
+                                 });
 }
 
-void HospitalSkin::onSummonClosed() {
-    if (_page) showFees(_page->plan().changeFee());
+std::weak_ptr<const void> HospitalSkin::alive() const {
+    return std::weak_ptr<rt::Sprite>(mShow);
 }
 
 void HospitalSkin::showProgress(const std::shared_ptr<const TimeQueueVo>& queue) {
@@ -275,7 +209,7 @@ void HospitalSkin::showProgress(const std::shared_ptr<const TimeQueueVo>& queue)
     }
     if (!_isBuilding) {
         _isBuilding = true;
-        for (const auto& button : {_totalQueueBtn, _immediatelyBtn, _treatBtn}) button->setEnabled(false);
+        _buttons.disableAll();
         _curing = std::make_shared<HospitalCuringPage>(_listWidth, _listHeight);
         _curing->setY(_listY);
         _container->addChild(_curing);
@@ -298,10 +232,7 @@ void HospitalSkin::onOverHandler(bool ranOut) {
     _feeBlock->showCapacityRow(true);
     _cureNum = 0;
     showCureNum(0);
-    _totalQueueBtn->setEnabled(true);
-    _immediatelyBtn->setEnabled(false);
-    _treatBtn->setEnabled(false);
-    showTimeAndGold(0, 0);
+    _buttons.reopen();
     if (_curing) {
         _curing->removeFromParent();
         _curing->dispose();
@@ -312,17 +243,9 @@ void HospitalSkin::onOverHandler(bool ranOut) {
 }
 
 void HospitalSkin::onCancel() {
-    auto queue = recoveryJob();
-    if (!queue) return;
-    const UInt64 id = queue->id;
-    std::weak_ptr<rt::Sprite> self = std::weak_ptr<rt::Sprite>(mShow);
-    engine::JAlert::show(TypeTexts::word("alert.title.hint"), TypeTexts::word("forge.alert2"),
-                         engine::JAlert::OK | engine::JAlert::CANNEL, {},
-                         [this, self, id](const engine::JAlertCloseEvent& e) {
-                             if (e.btnType() != engine::JAlert::OK) return;
-                             TimeQueueNetLogic::getInstance().requestRemoveQueue(id);
-                             if (!self.expired()) onOverHandler(false);
-                         });
+    if (auto queue = recoveryJob())
+        CurePlanSteps::confirmRemoveJob(queue->id, TypeTexts::word("forge.alert2"), alive(),
+                                        [this] { onOverHandler(false); });
 }
 
 void HospitalSkin::onSpeedUp() {
@@ -365,11 +288,7 @@ void HospitalSkin::dispose() {
     _page.reset();
     _curing.reset();
     _feeBlock.reset();
-    _totalQueueBtn.reset();
-    _immediatelyBtn.reset();
-    _treatBtn.reset();
-    _timeText.reset();
-    _goldText.reset();
+    _buttons.reset();
     BuildingBaseSkin::dispose();
 }
 

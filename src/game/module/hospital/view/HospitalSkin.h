@@ -9,6 +9,7 @@
 #include "game/customUI/Skin/BuildingBaseSkin.h"
 #include "game/interfaces/ICureRepair.h"
 #include "game/module/hospital/interfaces/ICureRepairError.h"
+#include "game/module/hospital/view/CureButtons.h"
 #include "runtime/events/EventDispatcher.h"
 
 namespace engine {
@@ -34,8 +35,6 @@ class TitleIconText;
 // the capacity bar's place and the curing cover lies over the list.
 class HospitalSkin : public BuildingBaseSkin, public ICureRepair, public ICureRepairError {
 public:
-    static constexpr double POPUP_HEIGHT = 400;
-
     HospitalSkin();
     ~HospitalSkin() override;
 
@@ -62,11 +61,11 @@ public:
     const std::array<std::shared_ptr<engine::JTextField>, 5>& feeTexts() const;
     const std::shared_ptr<engine::JProgressBar>& capacityBar() const;
     const std::shared_ptr<TitleIconText>& cureNumView() const;
-    const std::shared_ptr<engine::JButton>& totalQueueBtn() const { return _totalQueueBtn; }
-    const std::shared_ptr<engine::JButton>& immediatelyBtn() const { return _immediatelyBtn; }
-    const std::shared_ptr<engine::JButton>& treatBtn() const { return _treatBtn; }
-    const std::shared_ptr<engine::JTextField>& timeText() const { return _timeText; }
-    const std::shared_ptr<MoneyText>& goldText() const { return _goldText; }
+    const std::shared_ptr<engine::JButton>& totalQueueBtn() const { return _buttons.totalQueue; }
+    const std::shared_ptr<engine::JButton>& immediatelyBtn() const { return _buttons.gold; }
+    const std::shared_ptr<engine::JButton>& treatBtn() const { return _buttons.timed; }
+    const std::shared_ptr<engine::JTextField>& timeText() const { return _buttons.timeText; }
+    const std::shared_ptr<MoneyText>& goldText() const { return _buttons.goldText; }
     const std::shared_ptr<HospitalCuringPage>& curing() const { return _curing; }
     const std::unique_ptr<ButtonProgress>& progress() const { return _progress; }
 
@@ -86,20 +85,15 @@ private:
                       const std::function<std::pair<double, double>(size_t)>& place);
     void onListChange(uint64_t recoverNum, uint64_t allNum);
     void showFees(const std::array<uint64_t, 5>& fees);
-    void showTimeAndGold(uint64_t timeMs, uint64_t goldSeconds);
     void showCureNum(uint64_t value);
     void applyButtonRule();
-    void onSummonClosed();
     void onCancel();
     void onSpeedUp();
+    std::weak_ptr<const void> alive() const;
 
     std::shared_ptr<HospitalPage> _page;
     std::shared_ptr<HospitalFeeBlock> _feeBlock;
-    std::shared_ptr<engine::JButton> _totalQueueBtn;
-    std::shared_ptr<engine::JButton> _immediatelyBtn;
-    std::shared_ptr<engine::JButton> _treatBtn;
-    std::shared_ptr<engine::JTextField> _timeText;
-    std::shared_ptr<MoneyText> _goldText;
+    CureButtons _buttons;
     std::shared_ptr<HospitalCuringPage> _curing;
     std::unique_ptr<ButtonProgress> _progress;
     // Short rooms: the fee title shares the fee band's row, and the buttons stand beside the list.

@@ -4,12 +4,9 @@
 #include <cmath>
 
 #include "engine/core/Pools.h"
-#include "engine/display/JAlert.h"
 #include "engine/display/JButton.h"
 #include "engine/display/JProgressBar.h"
 #include "engine/display/JTextField.h"
-#include "engine/display/RenderParams.h"
-#include "engine/utils/TimerUtils.h"
 #include "game/common/HospitalLogic.h"
 #include "game/customUI/mediator/BuildingPanelOpeners.h"
 #include "game/customUI/others/JNameItem.h"
@@ -17,7 +14,6 @@
 #include "game/customUI/others/TitleIconText.h"
 #include "game/customUI/progress/ButtonProgress.h"
 #include "game/customUI/progress/ProgressTime.h"
-#include "game/customUI/suspend/Suspend.h"
 #include "game/data/TimeQueueSubType.h"
 #include "game/data/TimeQueueType.h"
 #include "game/data/datas/CureRepairData.h"
@@ -27,17 +23,15 @@
 #include "game/data/vo/CureRepairInfoVo.h"
 #include "game/data/vo/TimeQueueVo.h"
 #include "game/interfaceCore/InterFaceManager.h"
-#include "game/module/city/logic/TimeQueueNetLogic.h"
 #include "game/module/hospital/logic/HospitalNetLogic.h"
 #include "game/module/hospital/view/CureButtons.h"
+#include "game/module/hospital/view/CurePlanSteps.h"
 #include "game/module/hospital/view/HospitalItem.h"
 #include "game/module/hospital/view/HospitalPage.h"
-#include "game/module/hospital/view/HospitalSummonPage.h"
 #include "game/module/walls/logic/WallLogic.h"
 #include "game/module/walls/logic/WallTechStaticType.h"
 #include "game/module/walls/view/WallHospitalCuringPage.h"
 #include "game/module/walls/view/WallHospitalItemPage.h"
-#include "game/utils/TimeToMoney.h"
 
 namespace game {
 
@@ -107,7 +101,7 @@ void WallsHospitalPage::initView() {
     }
     showChosen(_chosen);
     showCapacity();
-    _totalQueueBtn->setEnabled(_open && _held != 0);
+    _buttons.totalQueue->setEnabled(_open && _held != 0);
 }
 
 void WallsHospitalPage::buildButtons() {
@@ -127,19 +121,10 @@ void WallsHospitalPage::buildButtons() {
             return std::pair{_listWidth, top + double(role) * (height + COMPACT_BUTTON_GAP)};
         };
     }
-    CureButtons buttons = CureButtons::build(*this, TypeTexts::word("repair"),
-                                             TypeTexts::word("immediatelyRepair"), width, height, place);
-    _totalQueueBtn = buttons.totalQueue;
-    _repairBtn = buttons.timed;
-    _immediatelyBtn = buttons.gold;
-    _timeText = buttons.timeText;
-    _goldText = buttons.goldText;
-    _listeners.emplace_back(
-        _totalQueueBtn->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onTotalQueue(); }));
-    _listeners.emplace_back(
-        _repairBtn->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onRepair(false); }));
-    _listeners.emplace_back(
-        _immediatelyBtn->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onRepair(true); }));
+    _buttons = CureButtons::build(*this, TypeTexts::word("repair"), TypeTexts::word("immediatelyRepair"),
+                                  width, height, place);
+    _buttons.listen(
+        _listeners, [this] { onTotalQueue(); }, [this] { onRepair(false); }, [this] { onRepair(true); });
     if (!compact()) changeY(_height - BUTTON_HEIGHT);
 }
 
@@ -163,7 +148,7 @@ void WallsHospitalPage::changeY(double y) {
     // The compact column stands beside the list, wherever the training bar is.
     if (compact()) return;
     _buttonsY = std::max(0.0, y - 10);
-    for (const auto& button : {_totalQueueBtn, _repairBtn, _immediatelyBtn})
+    for (const auto& button : {_buttons.totalQueue, _buttons.timed, _buttons.gold})
         if (button) button->setY(_buttonsY);
 }
 
@@ -183,7 +168,7 @@ void WallsHospitalPage::onListChange(uint64_t recoverNum, uint64_t allNum) {
     if (!_open) return;
     _chosen = recoverNum;
     _held = allNum;
-    if (_totalQueueBtn && !_progress) _totalQueueBtn->setEnabled(_held != 0);
+    if (_buttons.totalQueue && !_progress) _buttons.totalQueue->setEnabled(_held != 0);
     if (!_pending) showChosen(_chosen);
     showCapacity();
 }
@@ -196,19 +181,8 @@ void WallsHospitalPage::showChosen(uint64_t value) {
     if (_item && _item->tt1()) _item->tt1()->setValue(double(value));
 }
 
-void WallsHospitalPage::showTimeAndGold(uint64_t timeMs, uint64_t goldSeconds) {
-    if (_timeText) _timeText->setText(engine::TimerUtils::showTime(double(timeMs), "hh:mm:ss"));
-    if (_goldText)
-        _goldText->setValue(
-            double(TimeToMoney::calculateTimeToCost(uint32_t(std::min<uint64_t>(goldSeconds, UINT32_MAX)))
-                       .value_or(0)));
-}
-
 void WallsHospitalPage::applyButtonRule() {
-    if (!_totalQueueBtn) return;
-    _totalQueueBtn->setEnabled(_chosen != _held);
-    _repairBtn->setEnabled(_chosen != 0);
-    _immediatelyBtn->setEnabled(_chosen != 0);
+    _buttons.applyRule(_chosen, _held);
 }
 
 void WallsHospitalPage::updateWall(int32_t type) {
@@ -234,67 +208,32 @@ void WallsHospitalPage::updateCureError() {
 }
 
 void WallsHospitalPage::onTotalQueue() {
-    if (!_list || !_open || _progress) return;
-    TreatmentPlan& plan = _list->plan();
-    _chosen = plan.chooseAll();
-    for (size_t i = 0; i < plan.rows().size() && i < _list->list().size(); ++i)
-        _list->list()[i]->recoverNumb(plan.rows()[i].chosen);
-    if (_item) _item->showFees(plan.changeFee());
-    showTimeAndGold(plan.timeTotalMs(), plan.goldSecondsTotal());
-    showChosen(_chosen);
-    applyButtonRule();
-    if (_chosen == 0)
-        engine::JAlert::show(TypeTexts::word("alert.title.hint"), TypeTexts::word("wallsSkin.walls2"),
-                             engine::JAlert::OK);
+    if (!_list || !_item || !_open || _progress) return;
+    _chosen = CurePlanSteps::chooseAll(*_list, *_item, _buttons, _held, TypeTexts::word("wallsSkin.walls2"));
 }
 
 void WallsHospitalPage::onRepair(bool immediately) {
     if (!_list || !_open || _progress) return;
     _pending = true;
-    for (const auto& button : {_totalQueueBtn, _repairBtn, _immediatelyBtn}) button->setEnabled(false);
+    _buttons.disableAll();
     if (_item) _item->changeTTlist();
-    std::vector<uint32_t> types;
-    std::vector<int32_t> counts;
-    for (const auto& row : _list->plan().rows()) {
-        types.push_back(row.armyId);
-        counts.push_back(int32_t(std::min<uint32_t>(row.chosen, INT32_MAX)));
-    }
+    const CurePlanSteps::Request request = CurePlanSteps::requestOf(_list->plan());
     if (immediately) {
-        HospitalNetLogic::immediatelyRepairTrap(types, counts);
-        showTimeAndGold(0, 0);
+        HospitalNetLogic::immediatelyRepairTrap(request.types, request.counts);
+        _buttons.showTimeAndGold(0, 0);
     } else {
         _tilesOpen = false;
-        HospitalNetLogic::repairTrap(types, counts);
+        HospitalNetLogic::repairTrap(request.types, request.counts);
     }
 }
 
 void WallsHospitalPage::onTileTap(size_t index) {
-    if (!_list || !_open || !_tilesOpen || _progress || index >= _list->plan().rows().size()) return;
-    const TreatmentPlan::Row& row = _list->plan().rows()[index];
-    _list->plan().giveBack(index);
-    std::weak_ptr<rt::DisplayObject> self = weak_from_this();
-    HospitalSummonPage::Confirm confirm = [this, self](const HospitalSummonPage::Confirmed& c) {
-        if (self.expired() || !_list || c.index >= _list->plan().rows().size()) return;
-        TreatmentPlan& plan = _list->plan();
-        plan.confirm(c.index, c.recover);
-        if (_item) _item->showFees(plan.changeFee());
-        if (c.index < _list->list().size()) _list->list()[c.index]->recoverNumb(c.recover);
-        _chosen = plan.chosenTotal();
-        showChosen(_chosen);
-        showTimeAndGold(plan.timeTotalMs(), plan.goldSecondsTotal());
-        applyButtonRule();
-    };
-    engine::RenderParams params{{"width", _width},
-                                {"height", POPUP_HEIGHT},
-                                {"layout", std::string("bottom")},
-                                {"armyId", double(row.armyId)},
-                                {"maxNum", double(row.held)},
-                                {"index", double(index)},
-                                {"isTreat", true},
-                                {"fun", confirm}};
-    Suspend::showRender<HospitalSummonPage>(params, [this, self](const std::any&) {
-        if (!self.expired() && _list && _item) _item->showFees(_list->plan().changeFee());
-    });
+    if (!_list || !_open || !_tilesOpen || _progress) return;
+    CurePlanSteps::openTileCount(_list, _item, _buttons, index, _width, false, weak_from_this(),
+                                 [this](uint64_t chosen) {
+                                     _chosen = chosen;
+                                     applyButtonRule();
+                                 });
 }
 
 void WallsHospitalPage::cover(const std::string& text, bool withButton) {
@@ -323,7 +262,7 @@ void WallsHospitalPage::uncover() {
 void WallsHospitalPage::showProgress(const std::shared_ptr<const TimeQueueVo>& queue) {
     if (!queue || !_inited || !_item) return;
     if (!_progress) {
-        for (const auto& button : {_totalQueueBtn, _repairBtn, _immediatelyBtn}) button->setEnabled(false);
+        _buttons.disableAll();
         _tilesOpen = false;
         cover(TypeTexts::word("wallsSkin.walls3"), false);
         _item->showCapacityRow(false);
@@ -360,29 +299,16 @@ void WallsHospitalPage::onOverHandler(bool ranOut) {
     }
     _tilesOpen = true;
     showChosen(0);
-    if (_totalQueueBtn) {
-        _totalQueueBtn->setEnabled(true);
-        _repairBtn->setEnabled(false);
-        _immediatelyBtn->setEnabled(false);
-    }
-    showTimeAndGold(0, 0);
+    _buttons.reopen();
     uncover();
     if (ranOut)
         if (auto bus = engine::Pools::eventDispatcher) bus->dispatchEventWith(EventType::CURE_WALL_COMPLETE);
 }
 
 void WallsHospitalPage::onCancel() {
-    auto queue = repairJob();
-    if (!queue) return;
-    const UInt64 id = queue->id;
-    std::weak_ptr<rt::DisplayObject> self = weak_from_this();
-    engine::JAlert::show(TypeTexts::word("alert.title.hint"), TypeTexts::word("wallsSkin.walls4"),
-                         engine::JAlert::OK | engine::JAlert::CANNEL, {},
-                         [this, self, id](const engine::JAlertCloseEvent& e) {
-                             if (e.btnType() != engine::JAlert::OK) return;
-                             TimeQueueNetLogic::getInstance().requestRemoveQueue(id);
-                             if (!self.expired()) onOverHandler(false);
-                         });
+    if (auto queue = repairJob())
+        CurePlanSteps::confirmRemoveJob(queue->id, TypeTexts::word("wallsSkin.walls4"), weak_from_this(),
+                                        [this] { onOverHandler(false); });
 }
 
 void WallsHospitalPage::onSpeedUp() {
@@ -403,11 +329,7 @@ void WallsHospitalPage::dispose() {
     _list.reset();
     _curing.reset();
     _item.reset();
-    _totalQueueBtn.reset();
-    _repairBtn.reset();
-    _immediatelyBtn.reset();
-    _timeText.reset();
-    _goldText.reset();
+    _buttons.reset();
     engine::BaseSprite::dispose();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/display/ITabPage.h"
 #include "game/interfaces/IWallCureRepair.h"
 #include "game/module/hospital/interfaces/ICureRepairError.h"
+#include "game/module/hospital/view/CureButtons.h"
 #include "runtime/events/EventDispatcher.h"
 
 namespace engine {
@@ -39,8 +40,6 @@ class WallsHospitalPage : public engine::BaseSprite,
                           public IWallCureRepair,
                           public ICureRepairError {
 public:
-    static constexpr double POPUP_HEIGHT = 400;
-
     WallsHospitalPage(double width, double height);
     ~WallsHospitalPage() override;
 
@@ -81,11 +80,11 @@ public:
     const std::shared_ptr<HospitalPage>& list() const { return _list; }
     const std::shared_ptr<WallHospitalItemPage>& item() const { return _item; }
     const std::shared_ptr<WallHospitalCuringPage>& curing() const { return _curing; }
-    const std::shared_ptr<engine::JButton>& totalQueueBtn() const { return _totalQueueBtn; }
-    const std::shared_ptr<engine::JButton>& repairBtn() const { return _repairBtn; }
-    const std::shared_ptr<engine::JButton>& immediatelyBtn() const { return _immediatelyBtn; }
-    const std::shared_ptr<engine::JTextField>& timeText() const { return _timeText; }
-    const std::shared_ptr<MoneyText>& goldText() const { return _goldText; }
+    const std::shared_ptr<engine::JButton>& totalQueueBtn() const { return _buttons.totalQueue; }
+    const std::shared_ptr<engine::JButton>& repairBtn() const { return _buttons.timed; }
+    const std::shared_ptr<engine::JButton>& immediatelyBtn() const { return _buttons.gold; }
+    const std::shared_ptr<engine::JTextField>& timeText() const { return _buttons.timeText; }
+    const std::shared_ptr<MoneyText>& goldText() const { return _buttons.goldText; }
     const std::unique_ptr<ButtonProgress>& progress() const { return _progress; }
 
     void dispose() override;
@@ -96,7 +95,6 @@ private:
     void onListChange(uint64_t recoverNum, uint64_t allNum);
     void showCapacity();
     void showChosen(uint64_t value);
-    void showTimeAndGold(uint64_t timeMs, uint64_t goldSeconds);
     void applyButtonRule();
     void cover(const std::string& text, bool withButton);
     void uncover();
@@ -121,11 +119,7 @@ private:
     std::shared_ptr<WallHospitalItemPage> _item;
     std::shared_ptr<HospitalPage> _list;
     std::shared_ptr<WallHospitalCuringPage> _curing;
-    std::shared_ptr<engine::JButton> _totalQueueBtn;
-    std::shared_ptr<engine::JButton> _repairBtn;
-    std::shared_ptr<engine::JButton> _immediatelyBtn;
-    std::shared_ptr<engine::JTextField> _timeText;
-    std::shared_ptr<MoneyText> _goldText;
+    CureButtons _buttons;
     std::unique_ptr<ButtonProgress> _progress;
     std::vector<rt::ScopedListener> _listeners;
 };
