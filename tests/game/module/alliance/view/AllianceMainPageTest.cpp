@@ -262,8 +262,8 @@ TEST_F(AllianceMainPageTest, OnlyTheFirstReplyAfterATransferRebuildsTheManagemen
 }
 
 // The content area of the alliance panel on the default window (and every other 640-high one), on a
-// 4:3 screen and on the upright phone: the hub menu shows two whole rows at the least, more where the
-// page is taller, and stands clear of the headline, its buttons and the gift bar.
+// 4:3 screen and a taller one: the hub menu shows two whole rows at the least, more where the page is
+// taller, and stands clear of the headline, its buttons and the gift bar.
 TEST_F(AllianceMainPageTest, TheHubMenuShowsTwoWholeRowsAtTheLeastAndOverlapsNothing) {
     struct Case {
         double width, height;
