@@ -19,7 +19,8 @@ constexpr double PAGE_GAP = 10;
 RaisedFrame RaisedFrame::add(rt::DisplayObjectContainer& container, double width, double height,
                              double headerHeight) {
     RaisedFrame frame;
-    frame.bg = std::make_shared<ExplainBg>(uint32_t(std::max(1.0, width - 2 * INSET)), uint32_t(height + RISE));
+    frame.bg =
+        std::make_shared<ExplainBg>(uint32_t(std::max(1.0, width - 2 * INSET)), uint32_t(height + RISE));
     frame.bg->setIsRectBo(true);
     frame.bg->setX(INSET);
     frame.bg->setY(-RISE);

@@ -80,8 +80,9 @@ void openTileCount(const std::shared_ptr<HospitalPage>& list, const std::shared_
 
 void confirmRemoveJob(UInt64 id, const std::string& text, std::weak_ptr<const void> alive,
                       std::function<void()> removed) {
-    engine::JAlert::show(TypeTexts::word("alert.title.hint"), text, engine::JAlert::OK | engine::JAlert::CANNEL,
-                         {}, [alive, id, removed](const engine::JAlertCloseEvent& e) {
+    engine::JAlert::show(TypeTexts::word("alert.title.hint"), text,
+                         engine::JAlert::OK | engine::JAlert::CANNEL, {},
+                         [alive, id, removed](const engine::JAlertCloseEvent& e) {
                              if (e.btnType() != engine::JAlert::OK) return;
                              TimeQueueNetLogic::getInstance().requestRemoveQueue(id);
                              if (!alive.expired()) removed();
