@@ -165,10 +165,6 @@ std::vector<TableCase> tableCases() {
     rt::Value named = rt::Value::array({walker(0)});
     named.asArray()->associative.emplace_back("0", walker(10));
     rt::Value classed = row("civilian", {{"1", walker(1)}});
-    // The reader reserves room for rows from the second member's length: a
-    // long one, then many short rows, past that room.
-    rt::Value growing = table({{"1", walker(1)}, {"2", walker(2, {{"act", std::string(300, 'x')}})}});
-    for (int id = 3; id < 60; ++id) growing.asObject()->members.emplace_back(std::to_string(id), walker(id));
     return {
         {"every kind into every field",
          table({{"1", walker(1, {{"pivotX", -3}, {"pivotY", "-7"}, {"fps", "0x1F"}, {"speed", 2.5}})},
@@ -192,7 +188,6 @@ std::vector<TableCase> tableCases() {
                                             {"7", rt::Value::array({walker(7)})}})},
         {"keys out of order and twice", table({{"30", walker(30)}, {"4", walker(4)}, {"04", walker(40)}})},
         {"an empty table", table({})},
-        {"rows far shorter than the second member", growing},
         {"an array of rows", dense},
         {"one row under two keys", table({{"7", shared}, {"8", shared}}), true},
         {"an array with named members", named, true},

@@ -45,9 +45,6 @@ public:
     // new row is stored under `key` at once, and the caller fills it before
     // `finishFilling`.
     virtual DataBaseVo& addRow(int64_t key) = 0;
-    // Room for about `rows` more rows, for readers that can tell how many
-    // are coming: the table then does not move its rows as it grows.
-    virtual void reserveRows(size_t rows) = 0;
     // What the decoded value's object of a row made by `makeRow` holds as its record.
     virtual std::any recordOf(std::shared_ptr<DataBaseVo> row) const = 0;
     // A decoded member: a row when it is an object whose record is a row of
@@ -134,7 +131,6 @@ public:
         _rows.push_back(Entry{key, std::shared_ptr<const Row>(_block, made)});
         return *made;
     }
-    void reserveRows(size_t rows) override { _rows.reserve(_rows.size() + rows); }
     void addFilled(int64_t key, std::shared_ptr<DataBaseVo> row) override {
         _rows.push_back(Entry{key, std::static_pointer_cast<const Row>(std::move(row))});
     }

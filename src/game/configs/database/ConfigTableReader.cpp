@@ -1,6 +1,5 @@
 #include "game/configs/database/ConfigTableReader.h"
 
-#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -29,8 +28,6 @@ const FieldSpec& specOrIgnored(const FieldSpec* spec) {
 // tables are written: the reader's tables are reserved from them.
 constexpr size_t kBytesPerString = 16;
 constexpr size_t kBytesPerRow = 32;
-// The fewest bytes a row of the table is expected to take, for its reservation.
-constexpr size_t kMinRowBytes = 16;
 
 // The longest text a string holds without an allocation of its own.
 const size_t SHORT_TEXT = std::string().capacity();
@@ -144,15 +141,11 @@ rt::Value ConfigTableReader::readTable(bool keep) {
         };
         for (std::string_view name : traits.sealed) member(name);
         if (traits.dynamic) {
-            size_t read = 0;
-            size_t start = input().position();  // of the member being read, its name included
             for (std::string_view name = readName(); !name.empty(); name = readName()) {
                 if (object)
                     member(name);
                 else
                     readMember(ConfigTableBase::parseKey(name), nullptr);
-                if (++read == 2) reserveLike(input().position() - start, object.get());
-                start = input().position();
             }
         }
         completeOpaque(slot);
@@ -173,16 +166,6 @@ rt::Value ConfigTableReader::readTable(bool keep) {
     }
     _table->finishFilling();
     return table;
-}
-
-// Room for the rows still to come, from the length of the second member:
-// rows after the first are alike in length (the first also carries its
-// class's traits). Never less than kMinRowBytes a row, so that an odd
-// member cannot make the table reserve much more than the bytes could hold.
-void ConfigTableReader::reserveLike(size_t memberBytes, rt::ValueObject* kept) {
-    size_t rows = input().remaining() / std::max(memberBytes, kMinRowBytes);
-    _table->reserveRows(rows);
-    if (kept) kept->members.reserve(kept->members.size() + rows);
 }
 
 void ConfigTableReader::readOtherMember(std::optional<int64_t> key, rt::Value* kept) {

@@ -54,7 +54,6 @@ private:
 
     rt::Value readTable(bool keep);
     std::string_view readName();
-    void reserveLike(size_t memberBytes, rt::ValueObject* kept);
     // `kept`, when given, receives the member's decoded value.
     void readMember(std::optional<int64_t> key, rt::Value* kept);
     void readOtherMember(std::optional<int64_t> key, rt::Value* kept);
