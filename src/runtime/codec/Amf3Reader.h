@@ -107,7 +107,8 @@ protected:
     }
     // A string of the stream read by the subclass: `text` enters the table
     // as readStringView would enter it (not the empty string), and is charged.
-    void addString(std::string_view text) {
+    // Inline: readers call it once a text, in their tightest loops.
+    [[gnu::always_inline]] void addString(std::string_view text) {
         charge(text.size());
         _strings.push_back(text);
     }

@@ -91,8 +91,9 @@ std::unique_ptr<ConfigTableBase> ConfigTableReader::read(std::span<const uint8_t
 }
 
 // readStringView for the members' names: nearly every one a short text read
-// for the first time, whose one-byte header is taken here.
-inline std::string_view ConfigTableReader::readName() {
+// for the first time, whose one-byte header is taken here. Once a row, so
+// kept inline.
+[[gnu::always_inline]] inline std::string_view ConfigTableReader::readName() {
     const uint8_t* p = input().here();
     size_t left = input().remaining();
     if (left >= 2 && p[0] > 1 && (p[0] & 0x81) == 1 && size_t{p[0]} >> 1 < left) {
