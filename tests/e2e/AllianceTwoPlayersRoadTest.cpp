@@ -3,7 +3,9 @@
 // alliance that takes members by application; B finds it past the join
 // list's first page and applies; A sees the applicants' badge and takes B in,
 // and B's panel turns to the member face. B asks the alliance's help with an
-// upgrade and A helps from the hub's help page. B sends A wood from the
+// upgrade and A helps from the hub's help page. A starts a rally from the
+// country map and watches it in the war room; B joins it from the war page,
+// and A's rally window shows B's march. B sends A wood from the
 // marketplace. A buys in the loyalty shop, hands B the lead, and B's
 // management menu becomes the leader's; A leaves and is back on the join tab.
 // Every step is checked in the frames each peer received.
@@ -13,6 +15,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -26,6 +29,7 @@
 #include "peer/PeerAllianceShops.h"
 #include "peer/PeerMap.h"
 #include "peer/PeerMarket.h"
+#include "peer/PeerRallies.h"
 #include "peer/PeerSharedAlliance.h"
 
 namespace e2e {
@@ -39,11 +43,14 @@ constexpr uint16_t ALLIANCE_HELP = 5102, TIME_QUEUE = 5082, BUILD = 5081;
 constexpr uint16_t CREATE = 1, APPLY = 1, QUIT = 2, ACCEPT = 6, ABDICATE = 11, ASK_HELP = 7, HELP_ONE = 3;
 constexpr uint16_t SHOP_INFO = 5029, SHOP_QUERY = 1, SHOP_BUY = 5;
 constexpr uint16_t MARCH_OPERATE = 5207, MARCH_START = 1, MARCH_TIME = 6, MARKET_CHECK = 15;
+constexpr uint16_t RALLY_MARCHES = 8, WAR_MASS = 5214, QUERY_ATTACKS = 1, QUERY_ONE_RALLY = 10;
+const std::string WAR_ROOM = "citySlot13";
 constexpr uint32_t WOOD = 104;
 const std::string MARKETPLACE = "citySlot23";
 constexpr uint32_t FOUNDED = PeerAlliance::CREATED_ALLIANCE;
 // The hub's entries: the shops, help, management and leaving; the management menu's transfer row.
-constexpr int SHOP_ENTRY = 1, HELP_ENTRY = 5, MANAGE_ENTRY = 8, LEAVE_ENTRY = 9, TRANSFER_ROW = 7;
+constexpr int SHOP_ENTRY = 1, WAR_ENTRY = 3, HELP_ENTRY = 5, MANAGE_ENTRY = 8, LEAVE_ENTRY = 9,
+              TRANSFER_ROW = 7;
 // The loyalty shop's unlimited good, at 100 of the sample's 250 loyalty.
 constexpr uint32_t LOYALTY_SHOP = testpeer::PeerAllianceShops::LOYALTY_SHOP, LOYALTY_GOOD = 30001;
 constexpr uint32_t LOYALTY_TYPE = testpeer::PeerAllianceShops::LOYALTY_TYPE,
@@ -150,6 +157,34 @@ protected:
         })) << "5207 action "
             << action << " was not sent";
         return found.value_or(testpeer::PeerMarchOperation{});
+    }
+    // Brings a map object into the middle of the screen, as a finger drags the map, and presses it.
+    void pressOnMap(const std::string& name) {
+        ASSERT_TRUE(shownSoon(name)) << name << " is not drawn";
+        const auto at = boundsOf(name);
+        ASSERT_TRUE(at);
+        const double dx = 568 - (at->x + at->width / 2), dy = 320 - (at->y + at->height / 2);
+        if (std::abs(dx) > 200 || std::abs(dy) > 150) {
+            const double x = 568 - dx / 2, y = 320 - dy / 2;
+            ASSERT_TRUE(command("drag " + std::to_string(int(x)) + " " + std::to_string(int(y)) + " " +
+                                std::to_string(int(x + dx)) + " " + std::to_string(int(y + dy)) + " 400"));
+            settleFew();
+        }
+        ASSERT_TRUE(command("press " + name));
+    }
+    // The rallies the driven player's world keeps with that leader.
+    std::optional<testpeer::PeerRally> rallyLedBy(uint32_t city) const {
+        for (const testpeer::PeerRally& rally : world->map.rallies)
+            if (rally.leader == city) return rally;
+        return std::nullopt;
+    }
+    // The send-troops panel's start; a march without a general is asked about first, and goes on.
+    void pressGo() {
+        ASSERT_TRUE(command("press sendTroopsGo"));
+        if (shownSoon("alertCancel")) {
+            shots("rally-no-general");
+            ASSERT_TRUE(command("press alertCancel")) << "going on without a general";
+        }
     }
     static std::string manageRow(int type) { return "allianceManage:" + std::to_string(type); }
     // A row of the management menu, the menu dragged up first while a finger does not reach it.
@@ -319,6 +354,113 @@ TEST_F(AllianceTwoPlayersRoadTest, FoundedAppliedAcceptedHelpedAidedBoughtTheLea
         return world->buildings.queues.front().speedUpTime == PeerSharedAlliance::HELP_SECONDS;
     })) << "the help did not come off B's job";
     shots("helped");
+
+    // A starts a rally against the target city from the country map, the first gathering time chosen.
+    drive(A);
+    ASSERT_NO_FATAL_FAILURE(backTo("citySlot1"));
+    ASSERT_TRUE(pressWhenShown("button_country")) << "A's way onto the map";
+    ASSERT_TRUE(until([&] { return !command("find sceneCurtain"); })) << "the curtain stayed";
+    const std::string target = "mapObject" + std::to_string(PeerSharedAlliance::RALLY_TARGET);
+    ASSERT_NO_FATAL_FAILURE(pressOnMap(target));
+    ASSERT_TRUE(shownSoon("map.word64")) << "the target city's pop-up";
+    shots("rally-target");
+    ASSERT_TRUE(command("press map.word64"));
+    ASSERT_TRUE(shownSoon("mapRallySet")) << "the rally dialog";
+    shots("rally-dialog");
+    ASSERT_TRUE(command("press mapRallySet"));
+    ASSERT_TRUE(pressWhenShown("sendTroopsMax")) << "the send-troops panel";
+    shots("rally-send-troops");
+    uint64_t rallyId = 0;
+    {
+        const size_t before = sent(MARCH_OPERATE);
+        ASSERT_NO_FATAL_FAILURE(pressGo());
+        const auto start = nextMarch(MARCH_START, before);
+        EXPECT_EQ(start.marchType, testpeer::PeerRallies::RALLY_MARCH);
+        EXPECT_EQ(start.march, 0u) << "a new rally: no rally id";
+        EXPECT_EQ(start.param, 1u) << "the first gathering time";
+        EXPECT_EQ(start.x, PeerSharedAlliance::RALLY_TARGET_X);
+        EXPECT_EQ(start.y, PeerSharedAlliance::RALLY_TARGET_Y);
+        EXPECT_GT(start.troopCount(), 0u);
+        ASSERT_TRUE(until([&] { return rallyLedBy(cityA).has_value(); })) << "the peer started no rally";
+        rallyId = rallyLedBy(cityA)->id;
+        EXPECT_EQ(rallyLedBy(cityA)->gathered, start.troopCount());
+        EXPECT_EQ(rallyLedBy(cityA)->target, PeerSharedAlliance::RALLY_TARGET_CITY);
+    }
+    const std::string rallyRow = "warRoom:rally" + std::to_string(rallyId);
+
+    // A watches its rally from the war room: its own march the only one.
+    ASSERT_TRUE(pressWhenShown("button_country")) << "A's way back to the city";
+    ASSERT_TRUE(until([&] { return !command("find sceneCurtain"); })) << "the curtain stayed";
+    settleFew();
+    {
+        const size_t before = sent(MARCH_OPERATE);
+        ASSERT_TRUE(pressSlot(WAR_ROOM)) << "A's war room";
+        ASSERT_TRUE(shownSoon(rallyRow)) << "A's rally is not in the war room";
+        settleFew();
+        ASSERT_TRUE(pressInList(rallyRow));
+        EXPECT_EQ(nextMarch(RALLY_MARCHES, before).march, rallyId) << "the rally window asks for its marches";
+    }
+    ASSERT_TRUE(shownSoon("rallyInspireButton")) << "A's rally window";
+    shots("rally-started");
+
+    // B opens the war page from the hub: the rally is listed; B joins it from the send-troops panel.
+    drive(B);
+    ASSERT_TRUE(until([&] { return world->map.rallies.size() > 0 && world->rallies.joined.count(rallyId); }));
+    ASSERT_NO_FATAL_FAILURE(reopenPanel());
+    {
+        const size_t before = sent(WAR_MASS);
+        ASSERT_NO_FATAL_FAILURE(pressHubEntry(WAR_ENTRY));
+        EXPECT_TRUE(until([&] { return !actions(WAR_MASS, QUERY_ATTACKS, before).empty(); }))
+            << "the war page asks for the rallies";
+    }
+    ASSERT_TRUE(shownSoon(rallyRow)) << "A's rally is not on B's war page";
+    shots("war-page");
+    {
+        const size_t before = sent(MARCH_OPERATE);
+        ASSERT_TRUE(pressInList(rallyRow));
+        EXPECT_EQ(nextMarch(RALLY_MARCHES, before).march, rallyId) << "B's rally window asks for its marches";
+    }
+    ASSERT_TRUE(shownSoon("rallyInspireButton")) << "B's rally window";
+    ASSERT_TRUE(pressInList("rallyJoinButton")) << "a free slot's join";
+    ASSERT_TRUE(pressWhenShown("sendTroopsMax")) << "B's send-troops panel";
+    shots("rally-join");
+    const size_t aRallyQueries = [&] {
+        drive(A);
+        return sent(WAR_MASS);
+    }();
+    const size_t aMarchQueries = sent(MARCH_OPERATE);
+    drive(B);
+    {
+        const size_t before = sent(MARCH_OPERATE);
+        ASSERT_NO_FATAL_FAILURE(pressGo());
+        const auto join = nextMarch(MARCH_START, before);
+        EXPECT_EQ(join.marchType, testpeer::PeerRallies::RALLY_MARCH);
+        EXPECT_EQ(join.march, rallyId) << "the rally's id in the march field";
+        EXPECT_EQ(join.x, 80u) << "the leader's city";
+        EXPECT_EQ(join.y, 350u);
+        EXPECT_GT(join.troopCount(), 0u);
+    }
+
+    // The march is kept with A's rally, and A's open rally window reads it again.
+    drive(A);
+    ASSERT_TRUE(until([&] { return world->rallies.joined[rallyId].size() == 2; }))
+        << "B's march is not in A's rally";
+    EXPECT_EQ(world->rallies.joined[rallyId].back().owner, cityB);
+    EXPECT_NE(world->rallies.joined[rallyId].front().id, world->rallies.joined[rallyId].back().id);
+    ASSERT_TRUE(until([&] {
+        for (const auto& body : actions(WAR_MASS, QUERY_ONE_RALLY, aRallyQueries))
+            if ((bodyWord(body, 20) | uint64_t(bodyWord(body, 24)) << 32) == rallyId) return true;
+        return false;
+    })) << "A's client did not ask for its changed rally";
+    EXPECT_EQ(nextMarch(RALLY_MARCHES, aMarchQueries).march, rallyId)
+        << "A's window did not read its marches again";
+    // Both marches are listed once read: A, in the rally, may join no free slot.
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(settle());
+    EXPECT_EQ(pressable("rallyJoinButton"), std::optional<bool>(false)) << "A's window offers A a join";
+    shots("rally-joined");
+    ASSERT_NO_FATAL_FAILURE(backTo("citySlot1"));
+    drive(B);
+    ASSERT_NO_FATAL_FAILURE(backTo("citySlot1"));
 
     // B sends A wood from the marketplace: the market check, the time asked, the trade march.
     drive(A);

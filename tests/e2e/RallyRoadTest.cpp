@@ -60,18 +60,6 @@ protected:
         const auto sent = operations(action);
         return sent.empty() ? PeerMarchOperation{} : sent.back();
     }
-    // Presses a control of a list, dragging the list up until a finger reaches it.
-    bool pressInList(const std::string& name) {
-        for (int i = 0; i < 8; ++i) {
-            // Whole above the list's lower edge, not cut by it.
-            const auto at = boundsOf(name);
-            if (pressable(name) == std::optional<bool>(true) && at && at->y + at->height < 600)
-                return command("press " + name);
-            if (!command("drag 568 580 568 420 500")) return false;
-            settleFew();
-        }
-        return command("press " + name);
-    }
     void openWarRoomRally() {
         const size_t queries = sent(WAR_MASS);
         ASSERT_TRUE(pressSlot(WAR_ROOM));

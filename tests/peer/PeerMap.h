@@ -192,6 +192,8 @@ public:
     // The war's phase and the second it ends.
     uint32_t warState = 0, warEnd = 0;
 
+    // The id of the next march it starts: peers that share one world number theirs apart.
+    void numberMarchesFrom(uint64_t first) { _nextMarchId = first; }
     // A held object, or null.
     PeerMapObject* object(uint64_t id);
     // A held or generated object.

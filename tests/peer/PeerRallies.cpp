@@ -22,6 +22,7 @@ constexpr uint16_t SLOT_ADDED = 3, RALLY_GONE = 5, RALLY_CHANGED = 6;
 constexpr uint32_t WAR_ROOM = 15, EMBASSY = 16, MARKETPLACE = 10;
 constexpr uint16_t SELECT_CITY = 1002;
 constexpr uint32_t EMBASSY_CAPACITY_ATTRIBUTE = 20;
+constexpr uint32_t CITY_OBJECT = 3;
 
 bool hasOwner(const std::vector<PeerMarch>& marches, uint64_t owner) {
     return std::any_of(marches.begin(), marches.end(), [&](const PeerMarch& m) { return m.owner == owner; });
@@ -162,6 +163,51 @@ void PeerRallies::tick() {
         }
         ++i;
     }
+}
+
+PeerRally* PeerRallies::start(PeerConnection& c, const ReceivedFrame& f) {
+    const PeerMarchOperation o = PeerMarchOperation::read(f);
+    PeerRequest::requireLogin(c);
+    auto refuse = [&](uint16_t result) -> PeerRally* {
+        c.send(o.reply(result));
+        return nullptr;
+    };
+    const uint32_t own = playerCity();
+    const PeerMapObject* home = _map.object(_map.playerCity);
+    const PeerMapObject* target = _map.objectAt(_map.kingdom, o.x, o.y);
+    if (o.action != 1 || o.marchType != RALLY_MARCH || o.march != 0) return refuse(PeerMap::NOT_SERVED);
+    if (!home || !target || target->objType != CITY_OBJECT || target->owner == own) return refuse(NO_RALLY);
+    if (o.param < 1 || o.param > GATHER_SECONDS.size()) return refuse(PeerMap::NOT_SERVED);
+    if (std::any_of(_map.rallies.begin(), _map.rallies.end(),
+                    [own](const PeerRally& r) { return r.leader == own && r.state == GATHERING; }))
+        return refuse(LEADING);
+    if (o.troopCount() == 0) return refuse(PeerMap::NO_TROOPS);
+    if (o.troopCount() > STARTED_CAPACITY) return refuse(RALLY_FULL);
+    const size_t before = _map.marches.size();
+    _mapMarch(c, f);
+    if (_map.marches.size() == before) return nullptr;  // the map refused it
+    const PeerMarch& first = _map.marches.back();
+    const uint32_t at = now();
+    const PeerRally started{.id = _nextStarted++,
+                            .leader = own,
+                            .target = target->owner,
+                            .list = ATTACK,
+                            .capacity = STARTED_CAPACITY,
+                            .gathered = first.troops,
+                            .startTime = at,
+                            .endTime = at + GATHER_SECONDS[o.param - 1],
+                            .state = GATHERING,
+                            .slots = STARTED_SLOTS,
+                            .kingdom = _map.kingdom,
+                            .leaderName = home->userName,
+                            .targetName = target->userName,
+                            .leaderX = uint16_t(home->x),
+                            .leaderY = uint16_t(home->y),
+                            .targetX = uint16_t(target->x),
+                            .targetY = uint16_t(target->y)};
+    joined[started.id] = {first};
+    _map.startRally(started);
+    return rally(started.id);
 }
 
 void PeerRallies::listStationed(PeerConnection& c, uint32_t city) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -41,6 +42,7 @@ public:
     static constexpr uint16_t RALLY_FULL = 13;    // no free slot, or no room for the troops
     static constexpr uint16_t JOINED = 14;        // the player has a march there already
     static constexpr uint16_t NO_SLOT_ITEM = 15;  // neither the item nor the gold for it
+    static constexpr uint16_t LEADING = 16;       // the player leads a gathering rally already
 
     static constexpr uint32_t ATTACK = 1, DEFENCE = 2;
     static constexpr uint32_t REINFORCE = 6, RALLY_MARCH = 7;
@@ -51,6 +53,11 @@ public:
     static constexpr uint32_t SAMPLE_LEADER = 8002, SAMPLE_DEFENDED = 8004, SAMPLE_ENEMY = 7700001;
     // The reinforcements stationed in the sample city.
     static constexpr uint64_t SAMPLE_STATIONED_FIRST = 32001;
+    // A started rally: its first id, its slots and the troops it takes; the gathering times a start
+    // chooses from (its parameter 1 to 5), in seconds.
+    static constexpr uint64_t FIRST_STARTED = 34001;
+    static constexpr uint32_t STARTED_SLOTS = 5, STARTED_CAPACITY = 12000;
+    static constexpr std::array<uint32_t, 5> GATHER_SECONDS = {300, 900, 1800, 3600, 28800};
 
     // The sample city's march-side buildings on plots of their own: the war
     // room (plot 13), the embassy (18) and the marketplace (23).
@@ -81,6 +88,16 @@ public:
     void giveSampleAccount(uint32_t nowSeconds);
     // Sets out the rallies whose gathering has ended, and ends those that have marched.
     void tick();
+    // Starts a rally led by the player's city from a rally march without a rally id (5207 action 1,
+    // type 7, the gathering time's choice in its parameter) against the city on its target cell: the
+    // march leaves as the map's do and is the rally's first; the rally is added (5214 action 4).
+    // Refused (answered with the code) for no other player's city there, a choice out of range, no
+    // troops, too many, or a rally the player leads already. Gives the rally, or null when refused.
+    // Not served by the handlers: only a peer that lets its players lead rallies calls it.
+    PeerRally* start(PeerConnection& c, const ReceivedFrame& f);
+    // The id of the next rally it starts: peers that share one world number theirs apart.
+    void numberStartsFrom(uint64_t first) { _nextStarted = first; }
+    PeerRally* rally(uint64_t id);
 
 private:
     using Handler = std::function<void(PeerConnection&, const ReceivedFrame&)>;
@@ -89,7 +106,6 @@ private:
     // The checks of a rally march or a reinforcement of a rally's target; 0 when it may leave.
     uint16_t joinRefusal(const PeerMarchOperation& o, PeerRally** rally);
     void listStationed(PeerConnection& c, uint32_t city);
-    PeerRally* rally(uint64_t id);
     PeerRally* defendedBy(uint32_t city);
     uint32_t playerCity() const;
     uint32_t now() const;
@@ -98,6 +114,7 @@ private:
     PeerMap& _map;
     PeerItems& _items;
     Handler _mapMarch, _mapRally;
+    uint64_t _nextStarted = FIRST_STARTED;
 };
 
 }  // namespace testpeer

@@ -21,7 +21,9 @@ constexpr uint16_t MARCH_OPERATE = 5207, MARCH_START = 1;
 // The small action that reports the player's alliance and rank.
 constexpr uint16_t ALLIANCE_ID_PUSH = 8;
 // Badges: the own alliance's applicants, the members' open help requests.
-constexpr uint16_t APPLICANTS_TIP = 102, HELP_TIP = 104;
+constexpr uint16_t APPLICANTS_TIP = 102, HELP_TIP = 104, RALLY_TIP = 105;
+constexpr uint16_t RALLY_CHANGED = 6;
+constexpr uint32_t RALLY_TARGET_LEVEL = 20;
 // A founded alliance takes members by application.
 constexpr uint16_t CLOSED = 1;
 // The join list's page.
@@ -29,6 +31,13 @@ constexpr size_t FIRST_PAGE = 10;
 // A help request of a building job, and the helps it needs.
 constexpr uint32_t BUILDING_HELP = 1;
 constexpr uint16_t HELPS_NEEDED = 5;
+
+PeerRally* rallyOf(SampleWorld& world, uint64_t id) {
+    auto& rallies = world.map.rallies;
+    auto found =
+        std::find_if(rallies.begin(), rallies.end(), [id](const PeerRally& r) { return r.id == id; });
+    return found == rallies.end() ? nullptr : &*found;
+}
 
 uint16_t actionOf(const ReceivedFrame& frame) {
     return WireReader(frame.body()).u16();
@@ -58,6 +67,8 @@ PeerAccount PeerSharedAlliance::secondAccount() {
 }
 
 PeerSharedAlliance::PeerSharedAlliance(Side first, Side second) : _sides{first, second} {
+    second.world.map.numberMarchesFrom(SECOND_MARCHES);
+    second.world.rallies.numberStartsFrom(SECOND_RALLIES);
     for (int self = 0; self < 2; ++self) {
         const Side& side = _sides[self];
         around(side, PeerAlliance::ALLIANCE_CREATE,
@@ -69,6 +80,15 @@ PeerSharedAlliance::PeerSharedAlliance(Side first, Side second) : _sides{first, 
                [this, self](auto& answer, auto& c, auto& f) { onHelp(self, answer, c, f); });
         around(side, MARCH_OPERATE,
                [this, self](auto& answer, auto& c, auto& f) { onMarch(self, answer, c, f); });
+        if (!side.world.map.object(RALLY_TARGET))
+            side.world.map.objects.push_back({.id = RALLY_TARGET,
+                                              .x = RALLY_TARGET_X,
+                                              .y = RALLY_TARGET_Y,
+                                              .objType = 3,
+                                              .modeType = 300102,
+                                              .lev = RALLY_TARGET_LEVEL,
+                                              .owner = RALLY_TARGET_CITY,
+                                              .userName = "Thornwick"});
         // A founding is reported to its founder; the other player's application comes later.
         side.world.alliance.founded = [](PeerConnection& connection) {
             connection.send(PeerFrames::smallAction(ALLIANCE_ID_PUSH, 0,
@@ -260,10 +280,12 @@ void PeerSharedAlliance::placeCities() {
 
 void PeerSharedAlliance::onMarch(int self, const TestPeer::Handler& answer, PeerConnection& c,
                                  const ReceivedFrame& frame) {
+    const PeerMarchOperation march = PeerMarchOperation::read(frame);
+    if (march.action == MARCH_START && march.marchType == PeerRallies::RALLY_MARCH)
+        return onRallyMarch(self, answer, c, frame, march.march);
     PeerPlayerState& mine = _sides[self].playerState;
     const std::vector<PeerFrames::Amount> before = mine.amounts;
     if (answer) answer(c, frame);
-    const PeerMarchOperation march = PeerMarchOperation::read(frame);
     const int other = 1 - self;
     const PeerCity& target = _sides[other].peer.options().account.cities.front();
     if (march.action != MARCH_START || march.marchType != PeerMarket::TRADE ||
@@ -277,6 +299,51 @@ void PeerSharedAlliance::onMarch(int self, const TestPeer::Handler& answer, Peer
         const uint32_t left = mine.amount(was.type);
         if (left < was.value) _sides[other].playerState.gain(*connection, was.type, was.value - left, now);
     }
+}
+
+void PeerSharedAlliance::onRallyMarch(int self, const TestPeer::Handler& answer, PeerConnection& c,
+                                      const ReceivedFrame& frame, uint64_t rally) {
+    SampleWorld& mine = _sides[self].world;
+    const int other = 1 - self;
+    SampleWorld& theirs = _sides[other].world;
+    const bool allied =
+        mine.alliance.ownAlliance() != 0 && mine.alliance.ownAlliance() == theirs.alliance.ownAlliance();
+    if (rally == 0) {
+        // Led by this player: kept in this world, shown to the other member.
+        const PeerRally* started = mine.rallies.start(c, frame);
+        if (!started) return;
+        _rallyKeepers[started->id] = self;
+        if (allied) showRally(self, started->id);
+        return;
+    }
+    const auto kept = _rallyKeepers.find(rally);
+    if (kept == _rallyKeepers.end() || kept->second != other) {
+        if (answer) answer(c, frame);
+        return;
+    }
+    // Checked and sent off against what this player is shown, then kept with the rally.
+    const size_t before = mine.rallies.joined[rally].size();
+    if (answer) answer(c, frame);
+    const auto& shown = mine.rallies.joined[rally];
+    PeerRally* keeper = rallyOf(theirs, rally);
+    if (!keeper || shown.size() == before) return;
+    theirs.rallies.joined[rally].push_back(shown.back());
+    keeper->gathered += shown.back().troops;
+    push(other, PeerMap::rallyFrame(RALLY_CHANGED, 0, 0, rally, {}));
+}
+
+void PeerSharedAlliance::showRally(int keeper, uint64_t id) {
+    SampleWorld& kept = _sides[keeper].world;
+    SampleWorld& shown = _sides[1 - keeper].world;
+    const PeerRally* rally = rallyOf(kept, id);
+    if (!rally) return;
+    if (PeerRally* copy = rallyOf(shown, id))
+        *copy = *rally;
+    else
+        shown.map.rallies.push_back(*rally);
+    shown.rallies.joined[id] = kept.rallies.joined[id];
+    ++shown.economy.smallItems.tips[RALLY_TIP];
+    pushTips(1 - keeper);
 }
 
 }  // namespace testpeer

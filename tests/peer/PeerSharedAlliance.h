@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 
 #include "peer/PeerOptions.h"
 #include "peer/TestPeer.h"
@@ -32,6 +33,13 @@ struct SampleWorld;
 // member's city brings its load to that member (5004 push); the lead handed
 // over pushes the new rank; a member who leaves is told it has no alliance
 // (5008 action 8) and leaves the other's member rows.
+//
+// Rallies: a member leads one against the rally target (`RALLY_TARGET`, a
+// city of no alliance on both maps); the rally is its starter's world's, and
+// the other member's world shows it (its war lists, its marches; the war
+// badge, tip 105, pushed). The other member joins it as any rally, and its
+// march is then kept with the rally too, whose starter is told it changed
+// (5214 action 6).
 class PeerSharedAlliance {
 public:
     // The second account: another player name, password, player and city.
@@ -39,6 +47,13 @@ public:
     static PeerAccount secondAccount();
     // How long one ally's help takes off a job, in seconds.
     static constexpr uint32_t HELP_SECONDS = 60;
+    // The city a rally may aim at, a few cells from the first account's.
+    static constexpr uint32_t RALLY_TARGET_CITY = 7700002;
+    static constexpr uint64_t RALLY_TARGET = 1000000 + uint64_t{RALLY_TARGET_CITY};
+    static constexpr uint32_t RALLY_TARGET_X = 77, RALLY_TARGET_Y = 352;
+    // Where the second world's march and rally ids begin, apart from the first's: a rally lists
+    // both members' marches, which the client keeps by id.
+    static constexpr uint64_t SECOND_MARCHES = 19000, SECOND_RALLIES = 44001;
 
     struct Side {
         TestPeer& peer;
@@ -63,6 +78,11 @@ private:
     void onJob(int self, const TestPeer::Handler& answer, PeerConnection& c, const ReceivedFrame& frame);
     void onHelp(int self, const TestPeer::Handler& answer, PeerConnection& c, const ReceivedFrame& frame);
     void onMarch(int self, const TestPeer::Handler& answer, PeerConnection& c, const ReceivedFrame& frame);
+    // A rally started (no rally id) or joined.
+    void onRallyMarch(int self, const TestPeer::Handler& answer, PeerConnection& c,
+                      const ReceivedFrame& frame, uint64_t rally);
+    // The keeper's rally, with its marches, as the other member is shown it.
+    void showRally(int keeper, uint64_t rally);
 
     // The other player joins the alliance of `self`, as a member of the lowest rank.
     void admit(int self, int other);
@@ -73,6 +93,8 @@ private:
     void push(int side, std::vector<uint8_t> bytes);
 
     Side _sides[2];
+    // The side that keeps each rally started here.
+    std::map<uint64_t, int> _rallyKeepers;
 };
 
 }  // namespace testpeer

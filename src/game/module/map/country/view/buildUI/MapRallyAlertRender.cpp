@@ -89,6 +89,7 @@ MapRallyAlertRender::MapRallyAlertRender() : AlertRender(RENDER_ID) {
     _cancel = std::make_shared<RedButton>(languageText("cannel"), buttonWidth, BUTTON_HEIGHT);
     MapAlertFrame::wire(_cancel, INNER + 20, buttonY, *this, _listeners, [this] { close(); });
     _set = std::make_shared<GreenButton>(languageText("set"), buttonWidth, BUTTON_HEIGHT);
+    _set->setName(SET_BUTTON);  // for the desktop's control input
     MapAlertFrame::wire(_set, WIDTH / 2 + 20, buttonY, *this, _listeners, [this] { onSet(); });
 }
 

@@ -32,6 +32,7 @@ public:
     static constexpr double WIDTH = 540, HEIGHT = 700;
     static constexpr std::array<int64_t, 5> TIMES = {300, 900, 1800, 3600, 28800};
     static constexpr uint32_t RALLY_BONUS_ATTRIBUTE = 62;
+    static constexpr const char* SET_BUTTON = "mapRallySet";
 
     MapRallyAlertRender();
     ~MapRallyAlertRender() override;
