@@ -64,6 +64,8 @@ void JTextField::setHtmlText(const std::string& value) {
 }
 
 void JTextField::setText(const std::string& value) {
+    // The same plain text again (a gauge's label at every step) lays nothing out anew.
+    if (!_asHtml && value == _htmlText && value == text()) return;
     _htmlText = value;
     _asHtml = false;
     rt::TextField::setText(value);

@@ -22,7 +22,8 @@ class PictureCache;
 // With a picture cache, an atlas decoded once is read from the cache later.
 class AssetPackLoader {
 public:
-    static constexpr size_t ELEMENTS_PER_STEP = 64;
+    // About a millisecond of work a step; each step is a frame of the loading screen drawn.
+    static constexpr size_t ELEMENTS_PER_STEP = 512;
     static constexpr uint64_t MAX_MANIFEST_BYTES = uint64_t(16) << 20;
     static constexpr uint64_t MAX_REGIONS_BYTES = uint64_t(16) << 20;
     static constexpr uint64_t MAX_PICTURE_BYTES = uint64_t(64) << 20;

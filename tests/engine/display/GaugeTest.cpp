@@ -141,4 +141,18 @@ TEST(LabelGaugeTest, KeepsTheLastText) {
     EXPECT_TRUE(label->isDisposed());
 }
 
+// A loading screen reports its steps with the same text: only a moved bar is drawn again.
+TEST(LabelGaugeTest, OnlyAStepThatMovesTheBarAsksForARedraw) {
+    auto stage = std::make_shared<rt::Stage>(400, 100);
+    auto gauge = std::make_shared<LabelGauge>(solid(200, 20), solid(190, 12));
+    stage->addChild(gauge);
+    gauge->setRatio(0.25, "loading");
+    stage->markDrawn();
+    gauge->setRatio(0.25, "loading");
+    EXPECT_FALSE(stage->requiresRedraw());
+    gauge->setRatio(0.5, "loading");
+    EXPECT_TRUE(stage->requiresRedraw());
+    EXPECT_EQ(gauge->label()->text(), "loading");
+}
+
 }  // namespace

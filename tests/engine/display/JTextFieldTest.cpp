@@ -4,6 +4,7 @@
 #include "engine/display/STextField.h"
 #include "engine/font/FontLibrary.h"
 #include "runtime/display/Quad.h"
+#include "runtime/display/Stage.h"
 
 using namespace engine;
 
@@ -46,6 +47,26 @@ TEST(JTextFieldTest, HtmlTextStaysHtmlThroughLaterLayouts) {
     EXPECT_FALSE(field.rendersHtml());
     field.setHtmlText("");
     EXPECT_EQ(field.text(), "");
+}
+
+TEST(JTextFieldTest, TheSamePlainTextAgainAsksForNoRedraw) {
+    auto stage = std::make_shared<rt::Stage>(400, 100);
+    auto field = std::make_shared<JTextField>(300, 40, "loading");
+    stage->addChild(field);
+    stage->markDrawn();
+    field->setText("loading");
+    EXPECT_FALSE(stage->requiresRedraw());
+    field->setText("loaded");
+    EXPECT_TRUE(stage->requiresRedraw());
+
+    // Shown as HTML since its size changed: the same text again is plain once more.
+    field->setText("<b>ab</b>");
+    field->setWidth(310);
+    ASSERT_TRUE(field->rendersHtml());
+    stage->markDrawn();
+    field->setText("<b>ab</b>");
+    EXPECT_FALSE(field->rendersHtml());
+    EXPECT_TRUE(stage->requiresRedraw());
 }
 
 TEST(JTextFieldTest, BackgroundTakesTheSizeTheFieldWasMadeWith) {

@@ -9,6 +9,7 @@
 #include "runtime/anim/Juggler.h"
 #include "runtime/app/Log.h"
 #include "runtime/assetpack/AssetPack.h"
+#include "runtime/assetpack/AssetPackLoader.h"
 #include "runtime/assetpack/AssetPackRegistry.h"
 #include "runtime/assetpack/PackButton.h"
 #include "runtime/assets/AssetStore.h"
@@ -23,6 +24,7 @@ namespace {
 using packtest::manifest;
 using packtest::PackFolder;
 using packtest::runFrames;
+using rt::AssetPackLoader;
 using rt::AssetPackRegistry;
 
 const std::vector<std::string> kAspectCodes = {"43", "32", "1610", "159", "169"};
@@ -122,14 +124,15 @@ TEST_F(AssetPackRegistryTest, LowerFpsTakesLongerPerStep) {
 }
 
 TEST_F(AssetPackRegistryTest, ManyElementsAreReadInSlices) {
+    const size_t many = 2 * AssetPackLoader::ELEMENTS_PER_STEP;
     std::string elements;
-    for (int i = 0; i < 200; ++i) elements += fmt::format(R"("img_n{}": {{"texture": "red"}},)", i);
+    for (size_t i = 0; i < many; ++i) elements += fmt::format(R"("img_n{}": {{"texture": "red"}},)", i);
     elements += R"("img_last": {"texture": "green"})";
     auto folder = makePack(elements);
     std::vector<double> ratios = load("Big", folder->path());
-    // pack.json, the atlas, 201 elements in 4 slices, the check.
-    EXPECT_EQ(ratios.size(), 7u);
-    EXPECT_EQ(registry.getElementNames("img_n").size(), 200u);
+    // pack.json, the atlas, the elements in 3 slices, the check.
+    EXPECT_EQ(ratios.size(), 6u);
+    EXPECT_EQ(registry.getElementNames("img_n").size(), many);
 }
 
 TEST_F(AssetPackRegistryTest, LayoutBuildsAtEveryAspectCodeWithNamedChildren) {
