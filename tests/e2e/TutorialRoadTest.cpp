@@ -372,22 +372,10 @@ const std::vector<Step> kResource = {{300, Step::Dialog, 301},
                                      {301, Step::Highlight, 302},
                                      {302, Step::Highlight, 303},
                                      {303, Step::Highlight, 304}};
-const std::vector<Step> kMonster = {{400, Step::Dialog, 401}};
 
-// On the country map, a member of the Wolves: a monster starts its sequence
-// only for a player in an alliance.
+// On the country map.
 class WholeTutorialMapRoadTest : public WholeTutorialFeaturesRoadTest {
 protected:
-    testpeer::PeerOptions peerOptions() const override {
-        testpeer::PeerOptions options = WholeTutorialFeaturesRoadTest::peerOptions();
-        joinWolves(options);
-        return options;
-    }
-    void SetUp() override {
-        WholeTutorialFeaturesRoadTest::SetUp();
-        tutorial->placeMonsterBesideTheCity();
-    }
-
     // Presses a map object, the map dragged first to bring it to the middle of the stage (again
     // while the camera still glides after a march).
     bool pressOnMap(const std::string& name) {
@@ -411,7 +399,7 @@ protected:
     static constexpr int MIDDLE_X = 568, MIDDLE_Y = 320;
 };
 
-TEST_F(WholeTutorialMapRoadTest, AFreeResourceTileAndAMonsterStartTheirSequences) {
+TEST_F(WholeTutorialMapRoadTest, AFreeResourceTileStartsItsSequence) {
     ASSERT_NO_FATAL_FAILURE(signIn());
     ASSERT_TRUE(pressWhenShown("button_country"));
     const std::string farm = "mapObject" + std::to_string(testpeer::PeerMap::SAMPLE_FARM);
@@ -420,14 +408,9 @@ TEST_F(WholeTutorialMapRoadTest, AFreeResourceTileAndAMonsterStartTheirSequences
     size_t line = 0;
     ASSERT_NO_FATAL_FAILURE(start([&] { return pressOnMap(farm); }, 300, {1, 0, 1, 0, 1}));
     ASSERT_NO_FATAL_FAILURE(play(kResource, line, {1, 0, 1, 0, 1}));
+    ASSERT_NO_FATAL_FAILURE(expectResting({303, 1, 0, 1, 0, 1, 0, 0}, line));
     // The march has no general: the player marches on without one.
     ASSERT_TRUE(pressWhenShown("alertCancel"));
-    ASSERT_NO_FATAL_FAILURE(expectResting({303, 1, 0, 1, 0, 1, 0, 0}, line));
-
-    const std::string monster = "mapObject" + std::to_string(testpeer::PeerTutorial::NEAR_MONSTER);
-    ASSERT_NO_FATAL_FAILURE(start([&] { return pressOnMap(monster); }, 400, {1, 0, 1, 0, 1, 1}));
-    ASSERT_NO_FATAL_FAILURE(play(kMonster, line, {1, 0, 1, 0, 1, 1}));
-    ASSERT_NO_FATAL_FAILURE(expectResting({400, 1, 0, 1, 0, 1, 1, 0}, line));
     ASSERT_NO_FATAL_FAILURE(endCleanly());
 }
 

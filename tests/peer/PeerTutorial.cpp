@@ -60,16 +60,4 @@ void PeerTutorial::growCity(PeerOptions& options) {
     options.account.resources = std::max(options.account.resources, RESOURCES);
 }
 
-void PeerTutorial::placeMonsterBesideTheCity() {
-    constexpr uint32_t MONSTER = 2;
-    const PeerCity& home = _world.peer.options().account.cities.front();
-    _world.map.objects.push_back({.id = NEAR_MONSTER,
-                                  .x = static_cast<uint32_t>(home.posX + 1),
-                                  .y = static_cast<uint32_t>(home.posY),
-                                  .objType = MONSTER,
-                                  .type = 3,
-                                  .life = 800,
-                                  .fullLife = 800});
-}
-
 }  // namespace testpeer

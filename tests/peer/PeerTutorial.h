@@ -41,11 +41,6 @@ public:
     // The resources given are enough to upgrade the low mill to the high one's level at once.
     static void growCity(PeerOptions& options);
 
-    // A monster on the cell beside the city, next to the free farm,
-    // in view when the country map opens (the sample's own stands further off).
-    void placeMonsterBesideTheCity();
-    static constexpr uint64_t NEAR_MONSTER = 2010;
-
 private:
     SampleWorld& _world;
 };
