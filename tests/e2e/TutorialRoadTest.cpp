@@ -8,12 +8,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "SampleWorldRoad.h"
+#include "peer/PeerAcademy.h"
+#include "peer/PeerEquipment.h"
 #include "peer/PeerMap.h"
 #include "peer/PeerTutorial.h"
 
@@ -59,22 +62,31 @@ const std::vector<Step> kWorldMap = {
     {508, Step::Highlight}, {509, Step::Highlight},
 };
 // The march to the checkpoint, which saves step 511 with the world map's
-// flag; after its battle step 512's dialog, then the way back to the city,
-// where the running VIP time ends the tutorial.
-const std::vector<Step> kWorldMapEnd = {
-    {510, Step::Highlight, 511}, {512, Step::Dialog, 513}, {513, Step::Highlight, 1000}};
+// flag; after its battle step 512's dialog.
+const std::vector<Step> kWorldMapEnd = {{510, Step::Highlight, 511}, {512, Step::Dialog, 513}};
+// The way back to the city, where the running VIP time ends the tutorial.
+const std::vector<Step> kHomeWithVip = {{513, Step::Highlight, 1000}};
+// Without VIP time the city's start passes step 514 and the tutorial shows
+// the VIP window and its item: the VIP button, the activation, the item's use.
+const std::vector<Step> kHomeWithoutVip = {{513, Step::Highlight, 515},
+                                           {515, Step::Dialog, 516},
+                                           {516, Step::Highlight, 517},
+                                           {517, Step::Highlight, 518},
+                                           {518, Step::Highlight, 519}};
 
 class WholeTutorialRoadTest : public SampleWorldRoadTest {
 protected:
     testpeer::PeerOptions peerOptions() const override {
         testpeer::PeerOptions options = testpeer::PeerOptions::standard();
         options.account = testpeer::PeerOptions::newcomer();
-        testpeer::PeerTutorial::prepare(options);
+        testpeer::PeerTutorial::prepare(options, withVip());
         return options;
     }
+    // The newcomer's VIP time runs.
+    virtual bool withVip() const { return true; }
     void SetUp() override {
         SampleWorldRoadTest::SetUp();
-        tutorial = std::make_unique<testpeer::PeerTutorial>(*world);
+        tutorial = std::make_unique<testpeer::PeerTutorial>(*world, withVip());
     }
     void TearDown() override {
         tutorial.reset();
@@ -144,7 +156,10 @@ protected:
                     ASSERT_TRUE(pressWhenShown("dayLogin:close"));
                 }
             } else {
-                ASSERT_TRUE(presented(step, line)) << "not presented";
+                if (!presented(step, line)) {
+                    shot("tutorial-step-" + std::to_string(step.number) + "-not-presented");
+                    FAIL() << "not presented";
+                }
                 shot("tutorial-step-" + std::to_string(step.number));
                 ASSERT_TRUE(use(step, line)) << "not used";
             }
@@ -191,34 +206,212 @@ protected:
         options.account.tutorialRecord = {29, 0, 0, 0, 0, 0, 0, 0};
         return options;
     }
+
+    // Signs in, plays step 30, the barracks and the world map up to the way home, then `home`.
+    void playToTheCity(const std::vector<Step>& home, size_t& line) {
+        startClient();
+        ASSERT_TRUE(awaitLine("the login screen is shown"));
+        ASSERT_TRUE(command("press startButton"));
+        ASSERT_TRUE(until([&] { return records().size() == 1; })) << "the progress was not asked for";
+        ASSERT_NO_FATAL_FAILURE(play({{30, Step::Highlight}}, line));
+        for (int i = 0; i < 10; ++i) ASSERT_TRUE(settle());
+
+        // The barracks' upgrade ends: the barracks sequence saves its first step with its flag.
+        const size_t saves = records().size();
+        ASSERT_TRUE(tutorial->finishBarracksUpgrade());
+        ASSERT_TRUE(served([&] { return records().size() == saves + 1; }))
+            << "the barracks sequence did not start";
+        EXPECT_EQ(bodyOf(records()[saves]), saveOf(100, {1}));
+        ASSERT_NO_FATAL_FAILURE(play(kBarracks, line, {1}));
+        ASSERT_NO_FATAL_FAILURE(play(kWorldMap, line, {1}));
+        ASSERT_NO_FATAL_FAILURE(play(kWorldMapEnd, line, {1, 0, 1}));
+        ASSERT_NO_FATAL_FAILURE(play(home, line, {1, 0, 1}));
+    }
+
+    // Nothing more is presented, the peer keeps `record`, and the road ends cleanly.
+    void expectRestingAt(const std::vector<int32_t>& record, size_t line) {
+        for (int i = 0; i < 10; ++i) ASSERT_TRUE(settle());
+        EXPECT_FALSE(client->find("the tutorial highlights step", line + 1).has_value());
+        EXPECT_FALSE(client->find("the tutorial dialog is open", line + 1).has_value());
+        EXPECT_EQ(playerState->records[TUTORIAL_RECORD], record);
+        EXPECT_TRUE(peer->faults().empty()) << peer->faults().front();
+        if (auto error = client->find("[ERROR] frame")) ADD_FAILURE() << client->lines()[*error];
+        ASSERT_NO_FATAL_FAILURE(quitCleanly());
+    }
 };
 
 TEST_F(WholeTutorialSideRoadTest, TheBarracksAndTheWorldMapSequencesEndTheTutorialForGood) {
-    startClient();
-    ASSERT_TRUE(awaitLine("the login screen is shown"));
-    ASSERT_TRUE(command("press startButton"));
-    ASSERT_TRUE(until([&] { return records().size() == 1; })) << "the progress was not asked for";
     size_t line = 0;
-    ASSERT_NO_FATAL_FAILURE(play({{30, Step::Highlight}}, line));
-    for (int i = 0; i < 10; ++i) ASSERT_TRUE(settle());
-
-    // The barracks' upgrade ends: the barracks sequence saves its first step with its flag.
-    const size_t saves = records().size();
-    ASSERT_TRUE(tutorial->finishBarracksUpgrade());
-    ASSERT_TRUE(served([&] { return records().size() == saves + 1; }))
-        << "the barracks sequence did not start";
-    EXPECT_EQ(bodyOf(records()[saves]), saveOf(100, {1}));
-    ASSERT_NO_FATAL_FAILURE(play(kBarracks, line, {1}));
-    ASSERT_NO_FATAL_FAILURE(play(kWorldMap, line, {1}));
-    ASSERT_NO_FATAL_FAILURE(play(kWorldMapEnd, line, {1, 0, 1}));
+    ASSERT_NO_FATAL_FAILURE(playToTheCity(kHomeWithVip, line));
     // The end's answer ends the tutorial: nothing more is presented.
-    for (int i = 0; i < 10; ++i) ASSERT_TRUE(settle());
-    EXPECT_FALSE(client->find("the tutorial highlights step", line + 1).has_value());
-    EXPECT_FALSE(client->find("the tutorial dialog is open", line + 1).has_value());
-    EXPECT_EQ(playerState->records[TUTORIAL_RECORD], (std::vector<int32_t>{999, 1, 0, 1, 0, 0, 0, 0}));
-    EXPECT_TRUE(peer->faults().empty()) << peer->faults().front();
-    if (auto error = client->find("[ERROR] frame")) ADD_FAILURE() << client->lines()[*error];
-    ASSERT_NO_FATAL_FAILURE(quitCleanly());
+    expectRestingAt({999, 1, 0, 1, 0, 0, 0, 0}, line);
+}
+
+// The same newcomer without VIP time: the way home leads to the VIP window.
+class WholeTutorialWithoutVipRoadTest : public WholeTutorialSideRoadTest {
+protected:
+    bool withVip() const override { return false; }
+};
+
+TEST_F(WholeTutorialWithoutVipRoadTest, TheWayHomeShowsTheVipWindowAndItsItem) {
+    size_t line = 0;
+    ASSERT_NO_FATAL_FAILURE(playToTheCity(kHomeWithoutVip, line));
+    // Step 519 has neither a view nor a text: the tutorial rests at the item's saved use.
+    expectRestingAt({518, 1, 0, 1, 0, 0, 0, 0}, line);
+}
+
+// The side sequences that a feature's first use starts: each replaces the
+// saved progress with its first step and sets its flag. The sample content
+// has no text after their last steps, so the tutorial rests at the saved end
+// of each until the next feature starts another.
+const std::vector<Step> kForge = {{700, Step::Dialog, 701}};
+const std::vector<Step> kActivities = {{600, Step::Dialog, 601}};
+// The second mine mill: the lower mill, its panel's upgrade, the box that
+// upgrades to the highest level at once, and the upgrade itself.
+const std::vector<Step> kMine = {{800, Step::Dialog, 801},
+                                 {801, Step::Highlight, 802},
+                                 {802, Step::Highlight, 803},
+                                 {803, Step::Highlight, 804},
+                                 {804, Step::Highlight, 805}};
+// The academy: its dialog, the building, the dialog of its categories, then
+// step 203 frames the second category.
+const std::vector<Step> kAcademy = {
+    {200, Step::Dialog, 201}, {201, Step::Highlight, 202}, {202, Step::Dialog, 203}};
+
+// After the main sequences' saved end, in a city grown round the features.
+class WholeTutorialFeaturesRoadTest : public WholeTutorialRoadTest {
+protected:
+    testpeer::PeerOptions peerOptions() const override {
+        testpeer::PeerOptions options = WholeTutorialRoadTest::peerOptions();
+        options.account.tutorialRecord = {999, 1, 0, 1, 0, 0, 0, 0};
+        testpeer::PeerTutorial::growCity(options);
+        return options;
+    }
+
+    // Signs in: the finished tutorial presents nothing and the city shows.
+    void signIn() {
+        startClient();
+        ASSERT_TRUE(awaitLine("the login screen is shown"));
+        ASSERT_TRUE(command("press startButton"));
+        ASSERT_TRUE(until([&] { return records().size() == 1; })) << "the progress was not asked for";
+        ASSERT_TRUE(shownSoon("citySlot" + std::to_string(testpeer::PeerEquipment::FORGE_SLOT)));
+        for (int i = 0; i < 10; ++i) ASSERT_TRUE(settle());
+        ASSERT_FALSE(client->find("the tutorial dialog is open").has_value());
+    }
+
+    // Fires the trigger and expects the sequence's first step saved with `flags`.
+    void start(const std::function<bool()>& trigger, uint32_t first, const std::vector<uint32_t>& flags) {
+        SCOPED_TRACE("the trigger of step " + std::to_string(first));
+        const size_t saves = records().size();
+        ASSERT_TRUE(trigger());
+        ASSERT_TRUE(served([&] { return records().size() == saves + 1; })) << "the sequence did not start";
+        EXPECT_EQ(bodyOf(records()[saves]), saveOf(first, flags));
+    }
+
+    // The sequence played out: nothing more is presented and the peer keeps `record`.
+    void expectResting(const std::vector<int32_t>& record, size_t line) {
+        for (int i = 0; i < 10; ++i) ASSERT_TRUE(settle());
+        EXPECT_FALSE(client->find("the tutorial highlights step", line + 1).has_value());
+        EXPECT_FALSE(client->find("the tutorial dialog is open", line + 1).has_value());
+        EXPECT_EQ(playerState->records[TUTORIAL_RECORD], record);
+    }
+};
+
+TEST_F(WholeTutorialFeaturesRoadTest, TheForgeAndTheActivitiesEachStartTheirSequenceOnce) {
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    size_t line = 0;
+    const std::string forge = "citySlot" + std::to_string(testpeer::PeerEquipment::FORGE_SLOT);
+    ASSERT_NO_FATAL_FAILURE(start([&] { return pressSlot(forge); }, 700, {1, 0, 1, 0, 0, 0, 1}));
+    ASSERT_NO_FATAL_FAILURE(play(kForge, line, {1, 0, 1, 0, 0, 0, 1}));
+    ASSERT_NO_FATAL_FAILURE(expectResting({700, 1, 0, 1, 0, 0, 0, 1}, line));
+    ASSERT_NO_FATAL_FAILURE(backTo(forge));
+
+    ASSERT_NO_FATAL_FAILURE(
+        start([&] { return pressWhenShown("activityButton"); }, 600, {1, 0, 1, 1, 0, 0, 1}));
+    ASSERT_NO_FATAL_FAILURE(play(kActivities, line, {1, 0, 1, 1, 0, 0, 1}));
+    ASSERT_NO_FATAL_FAILURE(expectResting({600, 1, 0, 1, 1, 0, 0, 1}, line));
+    ASSERT_NO_FATAL_FAILURE(backTo(forge));
+
+    // The second time neither feature starts anything.
+    const size_t saves = records().size();
+    ASSERT_TRUE(pressSlot(forge));
+    ASSERT_NO_FATAL_FAILURE(backTo(forge));
+    ASSERT_TRUE(pressWhenShown("activityButton"));
+    ASSERT_NO_FATAL_FAILURE(backTo(forge));
+    EXPECT_EQ(records().size(), saves);
+    ASSERT_NO_FATAL_FAILURE(endCleanly());
+}
+
+TEST_F(WholeTutorialFeaturesRoadTest, TheSecondMineMillPlaysItsSequence) {
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    size_t line = 0;
+    constexpr uint32_t MINE_MILL = 20;
+    ASSERT_NO_FATAL_FAILURE(
+        start([&] { return tutorial->finishUpgrade(MINE_MILL); }, 800, {1, 0, 1, 0, 0, 0, 2}));
+    ASSERT_NO_FATAL_FAILURE(play(kMine, line, {1, 0, 1, 0, 0, 0, 2}));
+    ASSERT_NO_FATAL_FAILURE(expectResting({804, 1, 0, 1, 0, 0, 0, 2}, line));
+    ASSERT_NO_FATAL_FAILURE(endCleanly());
+}
+
+TEST_F(WholeTutorialFeaturesRoadTest, TheAcademyStartsItsSequenceAndFramesItsSecondCategory) {
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    size_t line = 0;
+    ASSERT_NO_FATAL_FAILURE(start([&] { return tutorial->finishUpgrade(testpeer::PeerAcademy::ACADEMY); },
+                                  200, {1, 1, 1, 0, 0, 0, 0}));
+    ASSERT_NO_FATAL_FAILURE(play(kAcademy, line, {1, 1, 1}));
+    const Step category{203, Step::Highlight};
+    ASSERT_TRUE(presented(category, line));
+    shot("tutorial-step-203");
+    EXPECT_EQ(playerState->records[TUTORIAL_RECORD], (std::vector<int32_t>{202, 1, 1, 1, 0, 0, 0, 0}));
+    ASSERT_NO_FATAL_FAILURE(endCleanly());
+}
+
+// The free resource tile: its pop-up in the tutorial's form, the gather
+// button, the send-troops panel's choose-all and march buttons.
+const std::vector<Step> kResource = {{300, Step::Dialog, 301},
+                                     {301, Step::Highlight, 302},
+                                     {302, Step::Highlight, 303},
+                                     {303, Step::Highlight, 304}};
+
+// On the country map.
+class WholeTutorialMapRoadTest : public WholeTutorialFeaturesRoadTest {
+protected:
+    // Presses a map object, the map dragged first to bring it to the middle of the stage (again
+    // while the camera still glides after a march).
+    bool pressOnMap(const std::string& name) {
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            if (!shownSoon(name)) return false;
+            if (pressable(name) == std::optional<bool>(true)) return command("press " + name);
+            const auto at = boundsOf(name);
+            if (!at) return false;
+            const int dx = int(MIDDLE_X - (at->x + at->width / 2)),
+                      dy = int(MIDDLE_Y - (at->y + at->height / 2));
+            // The finger goes over the middle so that both ends lie on the map.
+            const int x = MIDDLE_X - dx / 2, y = MIDDLE_Y - dy / 2;
+            if (!command("drag " + std::to_string(x) + " " + std::to_string(y) + " " +
+                         std::to_string(x + dx) + " " + std::to_string(y + dy)))
+                return false;
+            for (int i = 0; i < 10; ++i)
+                if (!settle()) return false;
+        }
+        return false;
+    }
+    static constexpr int MIDDLE_X = 568, MIDDLE_Y = 320;
+};
+
+TEST_F(WholeTutorialMapRoadTest, AFreeResourceTileStartsItsSequence) {
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_TRUE(pressWhenShown("button_country"));
+    const std::string farm = "mapObject" + std::to_string(testpeer::PeerMap::SAMPLE_FARM);
+    ASSERT_TRUE(shownSoon(farm)) << "the farm was not drawn";
+    ASSERT_TRUE(until([&] { return !command("find sceneCurtain"); })) << "the curtain stayed";
+    size_t line = 0;
+    ASSERT_NO_FATAL_FAILURE(start([&] { return pressOnMap(farm); }, 300, {1, 0, 1, 0, 1}));
+    ASSERT_NO_FATAL_FAILURE(play(kResource, line, {1, 0, 1, 0, 1}));
+    ASSERT_NO_FATAL_FAILURE(expectResting({303, 1, 0, 1, 0, 1, 0, 0}, line));
+    // The march has no general: the player marches on without one.
+    ASSERT_TRUE(pressWhenShown("alertCancel"));
+    ASSERT_NO_FATAL_FAILURE(endCleanly());
 }
 
 }  // namespace

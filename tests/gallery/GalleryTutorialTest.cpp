@@ -26,9 +26,9 @@ namespace {
 
 // The dialogs of the sample's tutorial, and the steps the HUD serves: the
 // bag, the map switch, the task button, the buff button and the task bar.
-const std::vector<uint32_t> kSteps = {1,   2,   7,   12,  13,  14,  18,  19,  20,  21,  23,
-                                      25,  26,  27,  29,  30,  100, 102, 105, 107, 200, 202,
-                                      300, 400, 500, 501, 502, 504, 512, 600, 700, 800, 900};
+const std::vector<uint32_t> kSteps = {1,   2,   7,   12,  13,  14,  18,  19,  20,  21,  23,  25,
+                                      26,  27,  29,  30,  100, 102, 105, 107, 200, 202, 300, 400,
+                                      500, 501, 502, 504, 512, 600, 700, 800, 900, 515, 516};
 
 class GalleryTutorialTest : public hudtest::HudFixture {
 protected:

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "peer/PeerAcademy.h"
+#include "peer/PeerEquipment.h"
 #include "peer/PeerFrames.h"
 #include "peer/PeerMap.h"
 #include "peer/PeerOptions.h"
@@ -11,26 +13,51 @@
 
 namespace testpeer {
 
-void PeerTutorial::prepare(PeerOptions& options) {
+void PeerTutorial::prepare(PeerOptions& options, bool vip) {
     if (options.account.cities.empty()) return;
     PeerCity& city = options.account.cities.front();
     PeerMap::placeSampleCity(city);
     constexpr uint32_t DAY = 24 * 3600;
-    city.vipEndTime = static_cast<uint32_t>(options.serverTimeMs / 1000) + DAY;
+    city.vipEndTime = vip ? static_cast<uint32_t>(options.serverTimeMs / 1000) + DAY : 0;
 }
 
-PeerTutorial::PeerTutorial(SampleWorld& world) : _world(world) {
+PeerTutorial::PeerTutorial(SampleWorld& world, bool vip) : _world(world) {
     _world.buildings.secondsPerLevel = SECONDS_PER_LEVEL;
+    if (!vip) _world.economy.vip.vip[0] = 0;
 }
 
 bool PeerTutorial::finishBarracksUpgrade() {
+    return finishUpgrade(PeerTroops::BARRACKS);
+}
+
+bool PeerTutorial::finishUpgrade(uint32_t type) {
     auto& buildings = _world.buildings.buildings();
-    auto barracks = std::find_if(buildings.begin(), buildings.end(),
-                                 [](const PeerBuilding& b) { return b.type == PeerTroops::BARRACKS; });
-    if (barracks == buildings.end()) return false;
-    ++barracks->level;
-    barracks->status = 0;
-    return _world.peer.sendTo(Role::Game, PeerFrames::buildingUpdate({*barracks}));
+    auto lowest = buildings.end();
+    for (auto it = buildings.begin(); it != buildings.end(); ++it)
+        if (it->type == type && (lowest == buildings.end() || it->level < lowest->level)) lowest = it;
+    if (lowest == buildings.end()) return false;
+    ++lowest->level;
+    lowest->status = 0;
+    return _world.peer.sendTo(Role::Game, PeerFrames::buildingUpdate({*lowest}));
+}
+
+void PeerTutorial::growCity(PeerOptions& options) {
+    if (options.account.cities.empty()) return;
+    PeerCity& city = options.account.cities.front();
+    constexpr uint32_t CITY_HALL = 1, MINE_MILL = 20;
+    constexpr uint16_t CITY_HALL_LEVEL = 5, HIGH_MINE_SLOT = 6, LOW_MINE_SLOT = 31;
+    for (PeerBuilding& building : city.buildings)
+        if (building.type == CITY_HALL) building.level = CITY_HALL_LEVEL;
+    PeerAcademy::academySampleCity(city);
+    PeerEquipment::forgeSampleCity(city);
+    // The outer plot the opening leaves free takes the low mill.
+    city.buildings.erase(std::remove_if(city.buildings.begin(), city.buildings.end(),
+                                        [](const PeerBuilding& b) { return b.index == LOW_MINE_SLOT; }),
+                         city.buildings.end());
+    city.buildings.push_back({.id = 2020, .type = MINE_MILL, .level = 5, .index = HIGH_MINE_SLOT});
+    city.buildings.push_back({.id = 2021, .type = MINE_MILL, .level = 1, .index = LOW_MINE_SLOT});
+    constexpr uint32_t RESOURCES = 100000;
+    options.account.resources = std::max(options.account.resources, RESOURCES);
 }
 
 }  // namespace testpeer

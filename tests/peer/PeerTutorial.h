@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace testpeer {
 
 struct PeerOptions;
@@ -16,10 +18,12 @@ public:
 
     // The account's city on the country map, with the barracks that opens
     // it, and its VIP time running for a day, so that the world-map
-    // sequence ends the tutorial.
-    static void prepare(PeerOptions& options);
+    // sequence ends the tutorial; without `vip` no VIP time at all, so that
+    // the way home leads on to the VIP window.
+    static void prepare(PeerOptions& options, bool vip = true);
 
-    explicit PeerTutorial(SampleWorld& world);
+    // `vip` as given to `prepare`: the VIP record the sample world keeps agrees with the city's.
+    explicit PeerTutorial(SampleWorld& world, bool vip = true);
     PeerTutorial(const PeerTutorial&) = delete;
     PeerTutorial& operator=(const PeerTutorial&) = delete;
 
@@ -27,6 +31,15 @@ public:
     // idle, pushed to the latest game connection (the barracks sequence's
     // trigger). False without a barracks or a connection.
     bool finishBarracksUpgrade();
+    // The same for the building of `type` of lowest level (the academy's
+    // and the second mine mill's triggers).
+    bool finishUpgrade(uint32_t type);
+
+    // The city as the newcomer has it once the tutorial's main sequences
+    // are done: the city hall at level 5, the academy, the forge, and two
+    // mine mills of levels 5 and 1, for the side sequences they start.
+    // The resources given are enough to upgrade the low mill to the high one's level at once.
+    static void growCity(PeerOptions& options);
 
 private:
     SampleWorld& _world;

@@ -164,9 +164,11 @@ TEST_F(AcademyPanelTest, TutorialStep203PointsAtTheSecondCategory) {
     EXPECT_EQ(skin.noobId(), "step_203");
     EXPECT_TRUE(game::NoobManager::getInstance().has(&skin));
     EXPECT_TRUE(skin.startStep(""));
-    EXPECT_FALSE(skin.list()->touchable());
-    skin.list()->items()[1]->dispatchEventWith(game::AcdemyListItem::TRIGGERED);
+    // The list stops scrolling but its rows still take a finger's tap.
     EXPECT_TRUE(skin.list()->touchable());
+    EXPECT_EQ(skin.list()->verticalScrollPolicy(), rt::ScrollPolicy::OFF);
+    skin.list()->items()[1]->dispatchEventWith(game::AcdemyListItem::TRIGGERED);
+    EXPECT_EQ(skin.list()->verticalScrollPolicy(), rt::ScrollPolicy::AUTO);
     store->techTreeType.clear();
     auto bare = engine::Mediator::create<game::AcademyMediator>();
     EXPECT_FALSE(bare->academyView()->startStep(""));

@@ -293,6 +293,15 @@ TEST_F(MainUiTest, ThePortraitShowsTheStoredLevelWhenBuiltAndOnEachHeroReply) {
     head->dispose();
 }
 
+TEST_F(MainUiTest, TheHudGoesWhileTheVipButtonsTutorialStepWaitsForItsTap) {
+    // Step 516 arms the VIP button's one tap; the HUD may go (a logout) before the tap comes.
+    game::NoobData::index = 516;
+    ASSERT_TRUE(hud->top()->startStep(""));
+    hud->dispose();
+    hud.reset();
+    game::NoobData::index = game::NoobData::OVER;
+}
+
 TEST_F(MainUiTest, TheCountryColumnCountsOwnMarchesAndShowsServerWarWhileItRuns) {
     game::CountryButton& column = *hud->countryButton();
     EXPECT_FALSE(column.marchQueueButton()->visible());

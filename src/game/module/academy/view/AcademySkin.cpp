@@ -127,11 +127,17 @@ void AcademySkin::onSpeedUp(size_t index) {
 bool AcademySkin::startStep(const std::string& style) {
     if (!_list || _list->items().size() <= 2) return false;
     auto row = _list->items()[1];
-    if (row->stage()) NoobView::showArrowRect(row->getBounds(row->stage()), style);
-    _list->setTouchable(false);
+    if (const rt::DisplayObject* stage = row->stage()) {
+        // A row cut off by the list's window is framed where it shows, so that a tap in the frame reaches it.
+        const rt::Point corner = _list->localToGlobal({0, 0});
+        const rt::Rectangle window{corner.x, corner.y, _list->width(), _list->height()};
+        NoobView::showArrowRect(row->getBounds(stage).intersection(window), style);
+    }
+    // The arrow stays on the row: the list stops scrolling, and its rows still take taps.
+    _list->setVerticalScrollPolicy(rt::ScrollPolicy::OFF);
     _noobListener = row->addEventListener(AcdemyListItem::TRIGGERED, [this](rt::Event&) {
         _noobListener.reset();
-        if (_list) _list->setTouchable(true);
+        if (_list) _list->setVerticalScrollPolicy(rt::ScrollPolicy::AUTO);
         NoobManager::getInstance().finishStep("step_203");
     });
     return true;

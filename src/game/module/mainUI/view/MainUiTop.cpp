@@ -412,10 +412,9 @@ bool MainUiTop::startStep(const std::string& style) {
     bounds->width -= 10;
     bounds->height -= 10;
     NoobView::showArrowRect(bounds, style);
-    auto handler = std::make_shared<rt::ScopedListener>();
-    *handler = _vip->addEventListener(rt::PackButton::TRIGGERED, [handler](rt::Event&) {
+    _vipStep = _vip->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) {
+        _vipStep.reset();
         NoobManager::getInstance().finishStep(NOOB_ID);
-        handler->reset();
     });
     return true;
 }
@@ -423,6 +422,7 @@ bool MainUiTop::startStep(const std::string& style) {
 void MainUiTop::dispose() {
     if (_instance == this) _instance = nullptr;
     stopGlow();
+    _vipStep.reset();
     _listeners.clear();
     InterFaceManager::getInstance().remove(this);
     NoobManager::getInstance().remove(this);

@@ -122,6 +122,8 @@ private:
     bool _inCity = true;
     bool _foodRed = false;
     std::vector<rt::ScopedListener> _listeners;
+    // The VIP button's one tap that finishes the tutorial's step; dropped before the button goes.
+    rt::ScopedListener _vipStep;
 };
 
 }  // namespace game
