@@ -164,6 +164,8 @@ void BuildAndUplevSkin::oneKeyUp() {
     _onkeyup = std::make_shared<rt::Check>();
     _onkeyup->setDefaultSkin(engine::SkinAssets::image("img_mailCheak2"));
     _onkeyup->setSelectedSkin(engine::SkinAssets::image("img_mailCheak1"));
+    // Sized now, not at its first frame: it is centred by its width, and the tutorial may frame it at once.
+    _onkeyup->validate();
     _onkeyup->setX(columnX() + (containerViewWidth() - _onkeyup->width()) / 2);
     _onkeyup->setY(maxBg->y() + CAPTION_HEIGHT);
     _onkeyup->addEventListener("change", [this](rt::Event&) { onOneKeyChange(); });

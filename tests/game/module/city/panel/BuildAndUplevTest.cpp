@@ -277,6 +277,21 @@ TEST_F(BuildAndUplevTest, TheOneKeyBoxSumsTheLevelsUpToTheHighestOfTheType) {
     EXPECT_EQ(busEvents.back(), game::ViewManager::REMOVE_ALL_PANEL);
 }
 
+TEST_F(BuildAndUplevTest, TheOneKeyBoxHasItsSizeBeforeItsFirstFrame) {
+    // The tutorial frames the box as the panel opens, before any frame has drawn it: a box still
+    // without its size would be framed at 0 x 0 and the finger aimed at it would miss.
+    auto panel = upgrade(6);
+    BuildAndUplevSkin& skin = view(panel);
+    ASSERT_TRUE(skin.onkeyup());
+    const rt::Check& box = *skin.onkeyup();
+    EXPECT_GT(box.width(), 0);
+    EXPECT_GT(box.height(), 0);
+    const auto& ground = *skin.maxLevelBg();
+    EXPECT_NEAR(box.x() + box.width() / 2, skin.columnX() + skin.containerViewWidth() / 2, 0.5)
+        << "centred in its column";
+    EXPECT_GE(box.y(), ground.y());
+}
+
 TEST_F(BuildAndUplevTest, TheInstantPriceSaysThereIsNoneWhereTheShopPricesNothing) {
     levelRow(17, 3).buildcosttime = 3600;
     game::CityData::player->buildSpeedAdd = 0;
