@@ -273,10 +273,13 @@ const std::vector<Step> kMine = {{800, Step::Dialog, 801},
                                  {802, Step::Highlight, 803},
                                  {803, Step::Highlight, 804},
                                  {804, Step::Highlight, 805}};
-// The academy: its dialog, the building, the dialog of its categories, then
-// step 203 frames the second category.
-const std::vector<Step> kAcademy = {
-    {200, Step::Dialog, 201}, {201, Step::Highlight, 202}, {202, Step::Dialog, 203}};
+// The academy: its dialog, the building, the dialog of its categories, the
+// second category's row. The sample database has no research of that
+// category, so its tree is empty and step 204 has nothing to frame.
+const std::vector<Step> kAcademy = {{200, Step::Dialog, 201},
+                                    {201, Step::Highlight, 202},
+                                    {202, Step::Dialog, 203},
+                                    {203, Step::Highlight, 204}};
 
 // After the main sequences' saved end, in a city grown round the features.
 class WholeTutorialFeaturesRoadTest : public WholeTutorialRoadTest {
@@ -353,16 +356,15 @@ TEST_F(WholeTutorialFeaturesRoadTest, TheSecondMineMillPlaysItsSequence) {
     ASSERT_NO_FATAL_FAILURE(endCleanly());
 }
 
-TEST_F(WholeTutorialFeaturesRoadTest, TheAcademyStartsItsSequenceAndFramesItsSecondCategory) {
+TEST_F(WholeTutorialFeaturesRoadTest, TheAcademyStartsItsSequenceAndOpensItsSecondCategory) {
     ASSERT_NO_FATAL_FAILURE(signIn());
     size_t line = 0;
     ASSERT_NO_FATAL_FAILURE(start([&] { return tutorial->finishUpgrade(testpeer::PeerAcademy::ACADEMY); },
                                   200, {1, 1, 1, 0, 0, 0, 0}));
     ASSERT_NO_FATAL_FAILURE(play(kAcademy, line, {1, 1, 1}));
-    const Step category{203, Step::Highlight};
-    ASSERT_TRUE(presented(category, line));
-    shot("tutorial-step-203");
-    EXPECT_EQ(playerState->records[TUTORIAL_RECORD], (std::vector<int32_t>{202, 1, 1, 1, 0, 0, 0, 0}));
+    ASSERT_TRUE(shownSoon("btn_back")) << "the second category's tree";
+    shot("tutorial-step-203-tree");
+    EXPECT_EQ(playerState->records[TUTORIAL_RECORD], (std::vector<int32_t>{203, 1, 1, 1, 0, 0, 0, 0}));
     ASSERT_NO_FATAL_FAILURE(endCleanly());
 }
 

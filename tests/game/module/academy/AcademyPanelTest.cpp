@@ -36,9 +36,12 @@
 #include "game/module/hospital/view/HospitalMediator.h"
 #include "game/module/hospital/view/HospitalSkin.h"
 #include "game/module/hospital/view/HospitalSummonPage.h"
+#include "game/module/noob/view/NoobRect.h"
+#include "game/module/noob/view/NoobView.h"
 #include "runtime/display/Quad.h"
 #include "runtime/display/Scale9Image.h"
 #include "runtime/display/Stage.h"
+#include "support/TouchDriver.h"
 
 namespace {
 
@@ -173,6 +176,30 @@ TEST_F(AcademyPanelTest, TutorialStep203PointsAtTheSecondCategory) {
     auto bare = engine::Mediator::create<game::AcademyMediator>();
     EXPECT_FALSE(bare->academyView()->startStep(""));
     bare->dipsose();
+}
+
+TEST_F(AcademyPanelTest, AFingerInStep203sFrameOpensTheSecondCategory) {
+    testsupport::TouchDriver driver(1136, 640);
+    auto tutorial = std::make_shared<rt::Sprite>();
+    driver.stage()->addChild(windows);
+    driver.stage()->addChild(tutorial);
+    game::NoobView::initLay(tutorial);
+    auto panel = open();
+    ASSERT_TRUE(panel);
+    auto& skin = *panel->academyView();
+    ASSERT_TRUE(skin.startStep(""));
+    frame();
+    // The hole is what the four bands leave of the stage: above, right, below, left.
+    const auto& bands = game::NoobView::current()->rect()->bands();
+    const rt::DisplayObject* stage = driver.stage().get();
+    const double left = bands[3]->getBounds(stage).right(), top = bands[0]->getBounds(stage).bottom();
+    const double right = bands[1]->getBounds(stage).left(), bottom = bands[2]->getBounds(stage).top();
+    ASSERT_GT(right - left, 0);
+    ASSERT_GT(bottom - top, 0) << "a frame with room for a finger";
+    driver.tap((left + right) / 2, (top + bottom) / 2);
+    EXPECT_EQ(skin.list()->verticalScrollPolicy(), rt::ScrollPolicy::AUTO) << "the tap reached the row";
+    EXPECT_TRUE(openPanel<game::AcdemyDeatilMediator>()) << "the second category's tree";
+    game::NoobView::resetForTests();
 }
 
 // Set SARNHOLT_TEST_SHOTS to a folder to keep the pictures.

@@ -130,7 +130,7 @@ bool AcademySkin::startStep(const std::string& style) {
     if (const rt::DisplayObject* stage = row->stage()) {
         // A row cut off by the list's window is framed where it shows, so that a tap in the frame reaches it.
         const rt::Point corner = _list->localToGlobal({0, 0});
-        const rt::Rectangle window{corner.x, corner.y, _list->width(), _list->height()};
+        const rt::Rectangle window{corner.x, corner.y, _list->viewRect().width, _list->viewRect().height};
         NoobView::showArrowRect(row->getBounds(stage).intersection(window), style);
     }
     // The arrow stays on the row: the list stops scrolling, and its rows still take taps.
