@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/configs/StageConstants.h"
 #include "engine/core/GameConfig.h"
 #include "engine/display/JButton.h"
 #include "engine/display/JTextField.h"
@@ -50,6 +51,7 @@ void PanelBaseSkin::initialize() {
             throw std::runtime_error(std::string("PanelBaseSkin: the layout has no button ") + name);
     _leftC = mShow->getChildByName("leftC");
     _rightC = mShow->getChildByName("rightC");
+    fitFrameToUprightStage();
 
     _titleText = std::make_shared<engine::JTextField>(std::max(0.0, btn_gold->x() - TITLE_X), TITLE_HEIGHT,
                                                       " ", TITLE_COLOR, true);
@@ -77,6 +79,28 @@ void PanelBaseSkin::initialize() {
     _containerViewHeight = height > 0 ? static_cast<uint32_t>(height) : 0;
 
     InterFaceManager::getInstance().add(this);
+}
+
+void PanelBaseSkin::fitFrameToUprightStage() {
+    const double stageWidth = engine::StageConstants::stageWidth;
+    const double stageHeight = engine::StageConstants::stageHeight;
+    auto bg = mShow->getChildByName("bg");
+    if (!bg) return;
+    const double layoutWidth = bg->width(), layoutHeight = bg->height();
+    if (stageWidth <= 0 || stageWidth >= layoutWidth || stageHeight <= layoutHeight) return;
+    // The children of the right half are anchored on the right edge; bands as wide as the frame
+    // follow its width.
+    const double shift = stageWidth - layoutWidth;
+    for (int i = 0; i < mShow->numChildren(); ++i) {
+        const auto child = mShow->getChildAt(i);
+        if (child == bg) continue;
+        if (child->x() == 0 && child->width() == layoutWidth)
+            child->setWidth(stageWidth);
+        else if (child->x() > layoutWidth / 2)
+            child->setX(child->x() + shift);
+    }
+    bg->setWidth(stageWidth);
+    bg->setHeight(stageHeight);
 }
 
 void PanelBaseSkin::setConnerUp() {

@@ -66,6 +66,10 @@ protected:
 
 private:
     static void release(rt::DisplayObjectPtr object);
+    // The layouts are written on the landscape stage of their aspect class. On the same class held
+    // upright (a stage narrower and taller than the layout) the frame takes the whole stage, so that
+    // the HUD is covered as on a landscape screen and the content area has the stage's height.
+    void fitFrameToUprightStage();
 
     rt::DisplayObjectPtr _leftC;
     rt::DisplayObjectPtr _rightC;

@@ -6,6 +6,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/configs/StageConstants.h"
 #include "engine/core/GameConfig.h"
 #include "engine/core/Pools.h"
 #include "engine/display/JTextField.h"
@@ -42,6 +43,7 @@ protected:
         game::CityData::player = std::make_shared<game::PlayerVo>();
     }
     void TearDown() override {
+        engine::StageConstants::resetForTests();
         game::CityData::resetForTests();
         GameConfig::resetForTests();
         Pools::resetForTests();
@@ -78,6 +80,48 @@ TEST_F(PanelBaseSkinTest, TheContentAreaFollowsTheAspectCode) {
         EXPECT_EQ(skin->titleText()->text(), "商店");
         skin->dispose();
     }
+}
+
+// Held upright, the stage is the layout's short side wide and its long side high: the frame takes the
+// whole stage, its right-hand buttons stay inside it and the content area gets the stage's height.
+TEST_F(PanelBaseSkinTest, OnAnUprightStageTheFrameTakesTheWholeStage) {
+    for (const auto& [code, stage] : kStages) {
+        SCOPED_TRACE("aspect " + code + " upright");
+        GameConfig::WIDTH_HEIGHT_RATIO = code;
+        const double width = stage.second, height = stage.first;
+        engine::StageConstants::stageWidth = stage.first;
+        engine::StageConstants::stageHeight = stage.second;
+        auto lying = SkinBase::create<PanelBaseSkin>();
+        engine::StageConstants::stageWidth = width;
+        engine::StageConstants::stageHeight = height;
+        auto skin = SkinBase::create<PanelBaseSkin>();
+        const auto bg = skin->show()->getChildByName("bg");
+        ASSERT_NE(bg, nullptr);
+        EXPECT_DOUBLE_EQ(bg->width(), width);
+        EXPECT_DOUBLE_EQ(bg->height(), height);
+        EXPECT_DOUBLE_EQ(skin->show()->getChildByName("titleBar")->width(), width);
+        EXPECT_EQ(skin->containerViewHeight(), static_cast<uint32_t>(height - 142));
+        // The right-hand children keep their distance from the right edge, the left-hand ones their place.
+        for (const char* name : {"btn_gold", "rightC"})
+            EXPECT_DOUBLE_EQ(width - skin->show()->getChildByName(name)->x(),
+                             stage.first - lying->show()->getChildByName(name)->x())
+                << name;
+        for (const char* name : {"btn_back", "leftC"})
+            EXPECT_DOUBLE_EQ(skin->show()->getChildByName(name)->x(),
+                             lying->show()->getChildByName(name)->x())
+                << name;
+        lying->dispose();
+        EXPECT_DOUBLE_EQ(skin->titleText()->width(), skin->btn_gold->x() - 80);
+        skin->dispose();
+    }
+    // Lying down, the frame keeps the layout's size.
+    engine::StageConstants::stageWidth = 1136;
+    engine::StageConstants::stageHeight = 640;
+    GameConfig::WIDTH_HEIGHT_RATIO = "169";
+    auto skin = SkinBase::create<PanelBaseSkin>();
+    EXPECT_DOUBLE_EQ(skin->show()->getChildByName("bg")->width(), 1136);
+    EXPECT_EQ(skin->containerViewHeight(), 640u - 142);
+    skin->dispose();
 }
 
 TEST_F(PanelBaseSkinTest, TheCashFollowsResourceBroadcastsWhileTheFrameLives) {
