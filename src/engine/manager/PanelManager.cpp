@@ -55,8 +55,10 @@ void fitToStage(rt::DisplayObject& view) {
     if (scale >= 1) return;
     view.setScaleX(scale);
     view.setScaleY(scale);
-    view.setX(std::floor((stageWidth - frame.width * scale) / 2 - frame.x * scale));
-    view.setY(std::floor((stageHeight - frame.height * scale) / 2 - frame.y * scale));
+    // A rounding error must not move a panel that fills the stage a whole unit.
+    const auto down = [](double value) { return std::floor(value + 1e-6); };
+    view.setX(down((stageWidth - frame.width * scale) / 2 - frame.x * scale));
+    view.setY(down((stageHeight - frame.height * scale) / 2 - frame.y * scale));
     dimAround(view, stageWidth, stageHeight);
 }
 

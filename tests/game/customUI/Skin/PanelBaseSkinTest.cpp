@@ -83,8 +83,8 @@ TEST_F(PanelBaseSkinTest, TheContentAreaFollowsTheAspectCode) {
 }
 
 // Held upright, the stage is the layout's short side wide and its long side high: the frame takes the
-// whole stage, its right-hand buttons stay inside it and the content area gets the stage's height.
-TEST_F(PanelBaseSkinTest, OnAnUprightStageTheFrameTakesTheWholeStage) {
+// stage's shape, its right-hand buttons keep to its right edge and the content area runs down its height.
+TEST_F(PanelBaseSkinTest, OnAnUprightStageTheFrameTakesTheStagesShape) {
     for (const auto& [code, stage] : kStages) {
         SCOPED_TRACE("aspect " + code + " upright");
         GameConfig::WIDTH_HEIGHT_RATIO = code;
@@ -97,13 +97,17 @@ TEST_F(PanelBaseSkinTest, OnAnUprightStageTheFrameTakesTheWholeStage) {
         auto skin = SkinBase::create<PanelBaseSkin>();
         const auto bg = skin->show()->getChildByName("bg");
         ASSERT_NE(bg, nullptr);
-        EXPECT_DOUBLE_EQ(bg->width(), width);
-        EXPECT_DOUBLE_EQ(bg->height(), height);
-        EXPECT_DOUBLE_EQ(skin->show()->getChildByName("titleBar")->width(), width);
-        EXPECT_EQ(skin->containerViewHeight(), static_cast<uint32_t>(height - 142));
+        // The stage's shape, a little wider than the content column with room on both sides.
+        const double frameWidth = bg->width();
+        EXPECT_GE(frameWidth, width);
+        EXPECT_GE(frameWidth, skin->containerViewWidth() + 24.0);
+        EXPECT_LT(frameWidth, stage.first);
+        EXPECT_DOUBLE_EQ(bg->height(), height * frameWidth / width);
+        EXPECT_DOUBLE_EQ(skin->show()->getChildByName("titleBar")->width(), frameWidth);
+        EXPECT_EQ(skin->containerViewHeight(), static_cast<uint32_t>(bg->height() - 142));
         // The right-hand children keep their distance from the right edge, the left-hand ones their place.
         for (const char* name : {"btn_gold", "rightC"})
-            EXPECT_DOUBLE_EQ(width - skin->show()->getChildByName(name)->x(),
+            EXPECT_DOUBLE_EQ(frameWidth - skin->show()->getChildByName(name)->x(),
                              stage.first - lying->show()->getChildByName(name)->x())
                 << name;
         for (const char* name : {"btn_back", "leftC"})
