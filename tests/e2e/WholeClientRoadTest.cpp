@@ -112,7 +112,7 @@ protected:
         ASSERT_TRUE(pressable(name).value_or(false)) << name << " stays out of reach";
     }
     // Back, window by window, by a dialog's close button or a panel's back button, until neither is
-    // left and the HUD's bottom bar takes a finger (on the upright phone a panel leaves it uncovered).
+    // left and the HUD's bottom bar takes a finger.
     void backToTheHud() {
         for (int i = 0; i < 8; ++i) {
             for (int f = 0; f < 3; ++f) ASSERT_TRUE(settle());
@@ -423,13 +423,6 @@ void WholeClientRoadTest::claimTheMainAndADailyTask() {
     ASSERT_TRUE(until([&] { return requests(TASK_START) == std::vector<uint64_t>{DAILY_TASK}; }));
     ASSERT_TRUE(until([&] { return world->buildings.findJob(testpeer::PeerTasks::TASK_JOB) != nullptr; }));
     for (int i = 0; i < 5; ++i) ASSERT_TRUE(settle());
-    if (screen().stageHeight() > screen().stageWidth()) {
-        // On the upright phone the item panel keeps its landscape height: the held speed-ups' rows
-        // lie below its visible part, out of a finger's reach, so the road leaves the task running.
-        ASSERT_NO_FATAL_FAILURE(step("daily-task-running"));
-        ASSERT_NO_FATAL_FAILURE(backToTheHud());
-        return;
-    }
     // Sped up with a 15-minute speed-up, which ends the ten-minute task.
     ASSERT_TRUE(pressWhenShown(row));
     const std::string item = "useItem:2";
@@ -623,8 +616,6 @@ TEST_P(WholeClientRoadTest, EveryMainRoadInOrderInOneProcess) {
     ASSERT_NO_FATAL_FAILURE(buyAndUseASpeedUp());
     ASSERT_NO_FATAL_FAILURE(claimTheMainAndADailyTask());
     ASSERT_NO_FATAL_FAILURE(joinAnAllianceForFreeGoldAndSeeItsHub());
-    // The upright phone's road ends here: its HUD shows no chat preview to echo a line in.
-    if (screen().stageHeight() > screen().stageWidth()) return finish();
     ASSERT_NO_FATAL_FAILURE(echoAnAllianceLineOnTheHud());
     ASSERT_NO_FATAL_FAILURE(sendAPrivateLine());
     ASSERT_NO_FATAL_FAILURE(readABattleReportAndAnswerAMail());

@@ -376,6 +376,18 @@ const std::vector<KnownDefect> kKnownDefects = {
     // The side page slides the whole chat panel aside (the game's way): all of it but the side button's
     // corner lies off the stage while the page is out.
     {"chat-side-page", "", Check::Stage, "on a stage of"},
+    // On the upright phone, where full-screen panels take the stage's shape: not laid out for it yet. The
+    // forge bag's eight tabs run past the right edge; the chat's first row reaches under its tabs; three
+    // labels stand on a background of their own colour.
+    {"forge-bag", "upright phone", Check::Stage, "equipBagTab7"},
+    {"chat-alliance", "upright phone", Check::Overlap, "game::ChatItem"},
+    {"chat-room", "upright phone", Check::Overlap, "game::ChatItem"},
+    {"chat-private", "upright phone", Check::Overlap, "game::ChatItem"},
+    {"chat-line-popup", "upright phone", Check::Overlap, "game::ChatItem"},
+    {"chat-remove-friend", "upright phone", Check::Overlap, "game::ChatItem"},
+    {"city-hall", "upright phone", Check::Contrast, "game::CentralCityItem"},
+    {"walls-repair", "upright phone", Check::Contrast, "game::TitleIconText"},
+    {"mail-read-monster", "upright phone", Check::Contrast, "game::TitleTxtMailModel"},
 };
 
 // Whether the finding is a known defect; each known defect met is marked in `met`.

@@ -9,6 +9,7 @@
 #include "engine/display/Mediator.h"
 #include "engine/display/SubBase.h"
 #include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/display/Quad.h"
 
 namespace engine {
 namespace {
@@ -26,9 +27,26 @@ rt::Rectangle layoutFrame(rt::DisplayObject& view) {
     return frame ? frame->getBounds(&view) : view.getBounds(&view);
 }
 
+constexpr double DIM_ALPHA = 0.6;
+
+// Under a shrunk panel, the rest of the stage is dimmed and takes the
+// touches: the HUD around the panel is not there for a finger while it is open.
+void dimAround(rt::DisplayObject& view, double stageWidth, double stageHeight) {
+    auto* container = dynamic_cast<rt::DisplayObjectContainer*>(&view);
+    if (!container || container->getChildByName(PanelManager::DIM_NAME)) return;
+    const double scale = view.scaleX();
+    auto dim = std::make_shared<rt::Quad>(stageWidth / scale, stageHeight / scale, 0x000000);
+    dim->setName(PanelManager::DIM_NAME);
+    dim->setAlpha(DIM_ALPHA);
+    dim->setX(-view.x() / scale);
+    dim->setY(-view.y() / scale);
+    container->addChildAt(dim, 0);
+}
+
 // The layouts are made for the landscape stage of their aspect class; a
-// panel larger than the stage it opens on (any of them on an upright phone)
-// shrinks to fit both ways and is centred. A panel that fits is left alone.
+// panel larger than the stage it opens on (a fixed-size one on an upright
+// phone) shrinks to fit both ways, is centred and dims the stage around it.
+// A panel that fits is left alone.
 void fitToStage(rt::DisplayObject& view) {
     const double stageWidth = StageConstants::stageWidth, stageHeight = StageConstants::stageHeight;
     const rt::Rectangle frame = layoutFrame(view);
@@ -37,8 +55,11 @@ void fitToStage(rt::DisplayObject& view) {
     if (scale >= 1) return;
     view.setScaleX(scale);
     view.setScaleY(scale);
-    view.setX(std::floor((stageWidth - frame.width * scale) / 2 - frame.x * scale));
-    view.setY(std::floor((stageHeight - frame.height * scale) / 2 - frame.y * scale));
+    // A rounding error must not move a panel that fills the stage a whole unit.
+    const auto down = [](double value) { return std::floor(value + 1e-6); };
+    view.setX(down((stageWidth - frame.width * scale) / 2 - frame.x * scale));
+    view.setY(down((stageHeight - frame.height * scale) / 2 - frame.y * scale));
+    dimAround(view, stageWidth, stageHeight);
 }
 
 // Takes a panel's view off the layer when it is there.

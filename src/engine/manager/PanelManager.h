@@ -19,6 +19,9 @@ class SubBase;
 // Panels draw in the order they were opened, the newest on top.
 class PanelManager {
 public:
+    // The dim a shrunk panel lays over the stage around it.
+    static constexpr const char* DIM_NAME = "panelDim";
+
     static PanelManager& instance();
     static void resetForTests();
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/configs/StageConstants.h"
 #include "engine/core/GameConfig.h"
 #include "engine/core/Pools.h"
 #include "engine/display/Mediator.h"
@@ -59,6 +60,7 @@ protected:
         PanelManager::resetForTests();
     }
     void TearDown() override {
+        StageConstants::resetForTests();
         PanelManager::resetForTests();
         Pools::resetForTests();
         GameConfig::resetForTests();
@@ -185,6 +187,39 @@ TEST_F(PanelManagerTest, SubBaseGoesOnTopOutsideTheCount) {
     sub->close();
     EXPECT_EQ(sub->parent(), nullptr);
     EXPECT_EQ(layer->numChildren(), 1);
+}
+
+// A panel larger than its stage (a fixed-size layout on an upright phone) shrinks into the middle, and
+// the rest of the stage is dimmed under it and takes the touches, so that nothing around the panel
+// (the HUD) is pressed while it is open. A panel that fits has no dim.
+TEST_F(PanelManagerTest, AShrunkPanelDimsTheStageAroundItAndTakesItsTouches) {
+    initLayer();
+    // The layout's frame is 8 x 8.
+    StageConstants::stageWidth = 4;
+    StageConstants::stageHeight = 6;
+    auto shrunk = Mediator::create<ShopMediator>();
+    shrunk->setIsPop(true);
+    auto& view = static_cast<rt::DisplayObjectContainer&>(*shrunk->view());
+    EXPECT_DOUBLE_EQ(view.scaleX(), 0.5);
+    EXPECT_DOUBLE_EQ(view.y(), 1);
+    const auto dim = view.getChildAt(0);
+    ASSERT_EQ(dim->name(), PanelManager::DIM_NAME);
+    const rt::Rectangle covered = dim->getBounds(layer.get());
+    EXPECT_DOUBLE_EQ(covered.x, 0);
+    EXPECT_DOUBLE_EQ(covered.y, 0);
+    EXPECT_DOUBLE_EQ(covered.width, 4);
+    EXPECT_DOUBLE_EQ(covered.height, 6);
+    EXPECT_EQ(layer->hitTest({2, 0.5}), dim.get()) << "above the panel";
+    EXPECT_EQ(layer->hitTest({2, 5.5}), dim.get()) << "below the panel";
+    shrunk->setIsPop(false);
+
+    StageConstants::stageWidth = 8;
+    StageConstants::stageHeight = 12;
+    auto fitting = Mediator::create<MailMediator>();
+    fitting->setIsPop(true);
+    auto& fits = static_cast<rt::DisplayObjectContainer&>(*fitting->view());
+    EXPECT_DOUBLE_EQ(fits.scaleX(), 1);
+    EXPECT_EQ(fits.getChildByName(PanelManager::DIM_NAME), nullptr);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/configs/StageConstants.h"
 #include "engine/core/GameConfig.h"
 #include "engine/display/JButton.h"
 #include "engine/display/JTextField.h"
@@ -26,6 +27,8 @@ constexpr double CASH_HEIGHT = 28;
 constexpr double CASH_FONT_SIZE = 20;
 // The content area ends this far above the layout's bottom.
 constexpr double CONTAINER_BOTTOM_GAP = 2;
+// On an upright stage, the frame is this much wider than its content column.
+constexpr double UPRIGHT_SIDE_ROOM = 50;
 // The action button that replaces the gold button is this much narrower.
 constexpr double ACTION_BUTTON_NARROWING = 50;
 
@@ -50,6 +53,7 @@ void PanelBaseSkin::initialize() {
             throw std::runtime_error(std::string("PanelBaseSkin: the layout has no button ") + name);
     _leftC = mShow->getChildByName("leftC");
     _rightC = mShow->getChildByName("rightC");
+    fitFrameToUprightStage();
 
     _titleText = std::make_shared<engine::JTextField>(std::max(0.0, btn_gold->x() - TITLE_X), TITLE_HEIGHT,
                                                       " ", TITLE_COLOR, true);
@@ -77,6 +81,35 @@ void PanelBaseSkin::initialize() {
     _containerViewHeight = height > 0 ? static_cast<uint32_t>(height) : 0;
 
     InterFaceManager::getInstance().add(this);
+}
+
+void PanelBaseSkin::fitFrameToUprightStage() {
+    const double stageWidth = engine::StageConstants::stageWidth;
+    const double stageHeight = engine::StageConstants::stageHeight;
+    auto bg = mShow->getChildByName("bg");
+    if (!bg) return;
+    const double layoutWidth = bg->width(), layoutHeight = bg->height();
+    if (stageWidth <= 0 || stageWidth >= layoutWidth || stageHeight <= layoutHeight) return;
+    // The content column and what its pages hang at its right edge need a little more than the
+    // column's width: a frame as narrow as the stage would cut them, so a wider one of the stage's
+    // shape is shrunk onto it by the panel host.
+    const double contentWidth =
+        engine::GameConfig::WIDTH_HEIGHT_RATIO == "43" ? WIDE_CONTAINER_WIDTH : CONTAINER_WIDTH;
+    const double width = std::max(stageWidth, contentWidth + UPRIGHT_SIDE_ROOM);
+    const double height = stageHeight * width / stageWidth;
+    // The children of the right half are anchored on the right edge; bands as wide as the frame
+    // follow its width.
+    const double shift = width - layoutWidth;
+    for (int i = 0; i < mShow->numChildren(); ++i) {
+        const auto child = mShow->getChildAt(i);
+        if (child == bg) continue;
+        if (child->x() == 0 && child->width() == layoutWidth)
+            child->setWidth(width);
+        else if (child->x() > layoutWidth / 2)
+            child->setX(child->x() + shift);
+    }
+    bg->setWidth(width);
+    bg->setHeight(height);
 }
 
 void PanelBaseSkin::setConnerUp() {

@@ -66,6 +66,11 @@ protected:
 
 private:
     static void release(rt::DisplayObjectPtr object);
+    // The layouts are written on the landscape stage of their aspect class. On the same class held
+    // upright (a stage narrower and taller than the layout) the frame takes the stage's shape, so
+    // that once fitted it covers the whole stage (the HUD too, as on a landscape screen) and the
+    // content area runs down to the stage's bottom.
+    void fitFrameToUprightStage();
 
     rt::DisplayObjectPtr _leftC;
     rt::DisplayObjectPtr _rightC;

@@ -39,9 +39,9 @@ void MainUi::initialize() {
     _bottom = std::make_shared<MainUiBottom>();
     addChild(_bottom);
     _bottom->setY(StageConstants::stageHeight - _bottom->getHeight());
-    // The bottom bar's height counts its quest bar.
-    const double bottomHeight =
-        _bottom->getHeight() + (_bottom->recommendTask() ? _bottom->recommendTask()->height() : 0);
+    // The bottom bar's height counts its preview band and its quest bar.
+    const double bottomHeight = _bottom->getHeight() + _bottom->previewBandHeight() +
+                                (_bottom->recommendTask() ? _bottom->recommendTask()->height() : 0);
     const double columnHeight = StageConstants::stageHeight - topHeight - bottomHeight;
     _cityButton = std::make_shared<CityButton>(columnHeight);
     _cityButton->setY(topHeight);
@@ -120,7 +120,8 @@ void MainUi::zoom(bool restore) {
 void MainUi::placeCoordinate() {
     const double bottom =
         _bottom->visible()
-            ? _bottom->y() - (_bottom->recommendTask()->visible() ? _bottom->recommendTask()->height() : 0)
+            ? _bottom->y() - _bottom->previewBandHeight() -
+                  (_bottom->recommendTask()->visible() ? _bottom->recommendTask()->height() : 0)
             : engine::StageConstants::stageHeight;
     _coordinate->setY(bottom - Coordinate::HEIGHT);
 }

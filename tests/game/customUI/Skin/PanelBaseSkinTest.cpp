@@ -6,6 +6,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/configs/StageConstants.h"
 #include "engine/core/GameConfig.h"
 #include "engine/core/Pools.h"
 #include "engine/display/JTextField.h"
@@ -42,6 +43,7 @@ protected:
         game::CityData::player = std::make_shared<game::PlayerVo>();
     }
     void TearDown() override {
+        engine::StageConstants::resetForTests();
         game::CityData::resetForTests();
         GameConfig::resetForTests();
         Pools::resetForTests();
@@ -78,6 +80,52 @@ TEST_F(PanelBaseSkinTest, TheContentAreaFollowsTheAspectCode) {
         EXPECT_EQ(skin->titleText()->text(), "商店");
         skin->dispose();
     }
+}
+
+// Held upright, the stage is the layout's short side wide and its long side high: the frame takes the
+// stage's shape, its right-hand buttons keep to its right edge and the content area runs down its height.
+TEST_F(PanelBaseSkinTest, OnAnUprightStageTheFrameTakesTheStagesShape) {
+    for (const auto& [code, stage] : kStages) {
+        SCOPED_TRACE("aspect " + code + " upright");
+        GameConfig::WIDTH_HEIGHT_RATIO = code;
+        const double width = stage.second, height = stage.first;
+        engine::StageConstants::stageWidth = stage.first;
+        engine::StageConstants::stageHeight = stage.second;
+        auto lying = SkinBase::create<PanelBaseSkin>();
+        engine::StageConstants::stageWidth = width;
+        engine::StageConstants::stageHeight = height;
+        auto skin = SkinBase::create<PanelBaseSkin>();
+        const auto bg = skin->show()->getChildByName("bg");
+        ASSERT_NE(bg, nullptr);
+        // The stage's shape, a little wider than the content column with room on both sides.
+        const double frameWidth = bg->width();
+        EXPECT_GE(frameWidth, width);
+        EXPECT_GE(frameWidth, skin->containerViewWidth() + 24.0);
+        EXPECT_LT(frameWidth, stage.first);
+        EXPECT_DOUBLE_EQ(bg->height(), height * frameWidth / width);
+        EXPECT_DOUBLE_EQ(skin->show()->getChildByName("titleBar")->width(), frameWidth);
+        EXPECT_EQ(skin->containerViewHeight(), static_cast<uint32_t>(bg->height() - 142));
+        // The right-hand children keep their distance from the right edge, the left-hand ones their place.
+        for (const char* name : {"btn_gold", "rightC"})
+            EXPECT_DOUBLE_EQ(frameWidth - skin->show()->getChildByName(name)->x(),
+                             stage.first - lying->show()->getChildByName(name)->x())
+                << name;
+        for (const char* name : {"btn_back", "leftC"})
+            EXPECT_DOUBLE_EQ(skin->show()->getChildByName(name)->x(),
+                             lying->show()->getChildByName(name)->x())
+                << name;
+        lying->dispose();
+        EXPECT_DOUBLE_EQ(skin->titleText()->width(), skin->btn_gold->x() - 80);
+        skin->dispose();
+    }
+    // Lying down, the frame keeps the layout's size.
+    engine::StageConstants::stageWidth = 1136;
+    engine::StageConstants::stageHeight = 640;
+    GameConfig::WIDTH_HEIGHT_RATIO = "169";
+    auto skin = SkinBase::create<PanelBaseSkin>();
+    EXPECT_DOUBLE_EQ(skin->show()->getChildByName("bg")->width(), 1136);
+    EXPECT_EQ(skin->containerViewHeight(), 640u - 142);
+    skin->dispose();
 }
 
 TEST_F(PanelBaseSkinTest, TheCashFollowsResourceBroadcastsWhileTheFrameLives) {

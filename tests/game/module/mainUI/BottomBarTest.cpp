@@ -327,6 +327,42 @@ TEST_F(BottomBarTest, WithAPanelOpenTheBarIsCoveredAndItsActionsCloseTheOthersBu
                                                       engine::Mediator::classNameOf<game::ChatMediator>()}));
 }
 
+// The upright phone's bar leaves the chat preview no room beside its buttons: the preview takes a band
+// of the stage's width above the bar, under the quest bar. Every control is reached there as on a
+// landscape screen, and a full-screen panel covers them all.
+TEST_F(BottomBarTest, OnTheUprightPhoneThePreviewHasABandAndAnOpenPanelCoversTheBar) {
+    build(citypanel::kUprightPhone);
+    const MainUiBottom& bar = *hud->bottom();
+    const rt::Rectangle preview = bar.chatPreview()->getBounds(driver->stage().get());
+    const rt::Rectangle quest = bar.recommendTask()->getBounds(driver->stage().get());
+    EXPECT_GE(preview.x, 0);
+    EXPECT_GE(preview.width, citypanel::kUprightPhone.width - 20);
+    EXPECT_LE(preview.bottom(), bar.y() + 0.5) << "over the bar's buttons";
+    EXPECT_LE(quest.bottom(), preview.y + 0.5) << "the quest bar over the preview";
+    EXPECT_TRUE(bar.recommendTask()->visible());
+
+    for (const Control& control : controls()) {
+        SCOPED_TRACE(control.name);
+        engine::PanelManager::instance().removeAllPanel();
+        driver->frame();
+        heard.clear();
+        ASSERT_TRUE(press(control.name));
+        if (!control.panel.empty())
+            EXPECT_EQ(openPanels(), std::vector<std::string>{control.panel});
+        else
+            EXPECT_TRUE(heardEvent(control.event));
+    }
+    engine::PanelManager::instance().removeAllPanel();
+    engine::Pools::eventDispatcher->dispatchEventWith(game::ViewManager::ADD_PANEL, false,
+                                                      PanelClass::of<game::MailMediator>());
+    driver->frame();
+    for (const Control& control : controls()) {
+        auto target = rt::Finger(*driver->stage()).locate(control.name);
+        ASSERT_TRUE(target) << control.name;
+        EXPECT_FALSE(target->reachable()) << control.name << " is pressable beside the panel";
+    }
+}
+
 TEST_F(BottomBarTest, EachPanelIsTitledAndItsBackButtonClosesIt) {
     const std::vector<std::pair<std::string, std::string>> titles = {
         {"button_chat", "世界"}, {"button_Backpack", "商城"}, {"btn_Generals", "武将"},

@@ -51,6 +51,7 @@
 #include "runtime/assetpack/PackButton.h"
 #include "runtime/display/Image.h"
 #include "runtime/display/Quad.h"
+#include "runtime/display/Scale9Image.h"
 #include "runtime/display/Stage.h"
 #include "runtime/input/TouchEvent.h"
 
@@ -102,12 +103,16 @@ MainUiBottom::MainUiBottom() {
     auto chatInLayout = _skin->show()->getChildByName("button_chat");
     _rightRow = std::make_unique<RightAnchor>(chatInLayout ? chatInLayout->x() : RightAnchor::layoutWidth());
     _chat = button("button_chat", nullptr);
-    // Upright phones leave the preview no room beside the buttons.
-    const double previewWidth = std::max(0.0, (_chat ? _chat->x() : 300) - 10);
-    makePreviewHalves(previewWidth);
+    // Upright phones leave the preview no room beside the buttons: it takes a band of the stage's
+    // width right above the bar, under the quest bar.
+    const double besideChat = std::max(0.0, (_chat ? _chat->x() : 300) - 10);
+    if (besideChat < MIN_PREVIEW_WIDTH) makePreviewBand();
+    const double previewWidth = _previewBand ? engine::StageConstants::stageWidth - 10 : besideChat;
+    const double top = _previewBand ? -PREVIEW_BAND_HEIGHT : 0;
+    makePreviewHalves(previewWidth, top);
     _preview = HudSupport::label(previewWidth, 60, "", 18);
     _preview->setX(5);
-    _preview->setY(2);
+    _preview->setY(top + 2);
     addChild(_preview);
     updateChat();
     makeSwitch();
@@ -163,7 +168,7 @@ MainUiBottom::MainUiBottom() {
     _mailTips->setName("mailBadge");
 
     _task = std::make_shared<RecommendTask>();
-    _task->setY(-_task->getHeight());
+    _task->setY(-_task->getHeight() - previewBandHeight());
     _task->setVisible(false);
     addChild(_task);
     SettingType::init();
@@ -195,7 +200,19 @@ MainUiBottom::MainUiBottom() {
         }));
 }
 
-void MainUiBottom::makePreviewHalves(double width) {
+void MainUiBottom::makePreviewBand() {
+    _previewBand =
+        engine::SkinAssets::s9("s9_MainUiBottom", engine::StageConstants::stageWidth, PREVIEW_BAND_HEIGHT);
+    _previewBand->setY(-PREVIEW_BAND_HEIGHT);
+    _previewBand->setTouchable(false);
+    addChild(_previewBand);
+}
+
+double MainUiBottom::previewBandHeight() const {
+    return _previewBand ? PREVIEW_BAND_HEIGHT : 0;
+}
+
+void MainUiBottom::makePreviewHalves(double width, double top) {
     _previewWorld = std::make_shared<rt::Quad>(width / 2, 50, 0x000000);
     _previewAlliance = std::make_shared<rt::Quad>(width / 2, 50, 0x000000);
     _previewWorld->setName(PREVIEW_WORLD);
@@ -203,7 +220,7 @@ void MainUiBottom::makePreviewHalves(double width) {
     for (const auto& half : {_previewWorld, _previewAlliance}) {
         // Nearly clear: the preview's lines are read over the bar.
         half->setAlpha(0.01);
-        half->setY(5);
+        half->setY(top + 5);
         addChild(half);
     }
     _previewWorld->setX(5);

@@ -23,6 +23,7 @@ class DelayedCall;
 class Image;
 class PackButton;
 class Quad;
+class Scale9Image;
 }  // namespace rt
 
 namespace game {
@@ -77,6 +78,9 @@ public:
     bool isPanel() const override;
 
     const std::shared_ptr<RecommendTask>& recommendTask() const { return _task; }
+    // The band the chat preview takes above the bar where the bar leaves it no room (0 elsewhere);
+    // the quest bar stands on it.
+    double previewBandHeight() const;
     const std::shared_ptr<JTips>& allianceTips() const { return _allianceTips; }
     const std::shared_ptr<JTips>& mailTips() const { return _mailTips; }
     const std::shared_ptr<JTips>& chatTips() const { return _chatTips; }
@@ -93,7 +97,9 @@ private:
     void updateChat();
     void swapSwitchPicture();
     void makeSwitch();
-    void makePreviewHalves(double width);
+    void makePreviewBand();
+    void makePreviewHalves(double width, double top);
+    static constexpr double MIN_PREVIEW_WIDTH = 150, PREVIEW_BAND_HEIGHT = 64;
     // The bar's own guidance for a quest outside the city.
     void guideToButton(const taskVo& row);
     void stopGuide();
@@ -108,6 +114,7 @@ private:
     std::shared_ptr<engine::JTextField> _preview;
     std::shared_ptr<rt::PackButton> _chat, _switch, _alliance, _bag, _generals, _mail, _more;
     std::shared_ptr<rt::Quad> _previewWorld, _previewAlliance;
+    std::shared_ptr<rt::Scale9Image> _previewBand;
     std::shared_ptr<rt::Image> _switchReserve;
     std::shared_ptr<rt::Image> _gift;
     std::shared_ptr<JTips> _chatTips, _allianceTips, _mailTips;
