@@ -377,9 +377,7 @@ const std::vector<KnownDefect> kKnownDefects = {
     // corner lies off the stage while the page is out.
     {"chat-side-page", "", Check::Stage, "on a stage of"},
     // On the upright phone, where full-screen panels take the stage's shape: not laid out for it yet. The
-    // forge bag's eight tabs run past the right edge; the chat's first row reaches under its tabs; three
-    // labels stand on a background of their own colour.
-    {"forge-bag", "upright phone", Check::Stage, "equipBagTab7"},
+    // chat's first row reaches under its tabs; three labels stand on a background of their own colour.
     {"chat-alliance", "upright phone", Check::Overlap, "game::ChatItem"},
     {"chat-room", "upright phone", Check::Overlap, "game::ChatItem"},
     {"chat-private", "upright phone", Check::Overlap, "game::ChatItem"},

@@ -7,6 +7,8 @@
 #include <typeinfo>
 
 #include "ForgeViewFixture.h"
+#include "engine/display/JTabButton.h"
+#include "engine/display/JTabButtonGroup.h"
 #include "game/module/forge/view/ForgePanels.h"
 #include "game/module/forge/view/detailView/ForgeDetailMediator.h"
 #include "game/module/forge/view/detailView/ForgeDetailStatic.h"
@@ -54,6 +56,40 @@ TEST_F(ForgeWindowTest, EachTypeShowsItsPageAndThePagesNeedingTheListAskOnceBefo
             lists += protocol == 5032 && action == 1;
         EXPECT_EQ(lists, c.listRequests);
         engine::PanelManager::instance().removeAllPanel();
+    }
+}
+
+TEST_F(ForgeWindowTest, TheBagsTabsStayOnTheStageAtEveryAspectAndOnAnUprightPhone) {
+    // The tab row overhangs the grid on the right; on the upright phone's narrow frame there is no room
+    // for the overhang, and the last tab would lie past the stage's edge, out of a finger's reach.
+    std::vector<citypanel::Aspect> aspects = citypanel::kAspects;
+    aspects.push_back(citypanel::kUprightPhone);
+    for (const citypanel::Aspect& aspect : aspects) {
+        SCOPED_TRACE(std::to_string(int(aspect.width)) + " x " + std::to_string(int(aspect.height)));
+        useAspect(aspect);
+        game::EquipInfoData::getInstance().isGetListBo = true;
+        game::openForgePanel(engine::Mediator::create<game::ForgeDetailMediator>(S::EQUIP_BAG));
+        frame();
+        auto window = openPanel<game::ForgeDetailMediator>();
+        ASSERT_TRUE(window);
+        auto bag = std::dynamic_pointer_cast<game::ForgeEquipBagPage>(window->skin()->page());
+        ASSERT_TRUE(bag);
+        const auto& buttons = bag->tabs()->buttons();
+        ASSERT_EQ(buttons.size(), game::ForgeEquipBagPage::TABS);
+        // Within the frame, which the panel host fits onto the stage.
+        const auto frameBg = window->skin()->show()->getChildByName("bg");
+        ASSERT_TRUE(frameBg);
+        const rt::Rectangle last = buttons.back()->getBounds(windows.get());
+        EXPECT_LE(last.right(), frameBg->getBounds(windows.get()).right() + 0.5);
+        EXPECT_GT(last.width, 0);
+        if (aspect.width > aspect.height) {
+            // Lying down there is room: each tab is (width + 84) / 8, as the bag lays it out.
+            EXPECT_DOUBLE_EQ(buttons.front()->widthNumber(),
+                             (bag->viewWidth() + game::ForgeEquipBagPage::TAB_OVERHANG) /
+                                 double(game::ForgeEquipBagPage::TABS));
+        }
+        engine::PanelManager::instance().removeAllPanel();
+        frame();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/configs/StageConstants.h"
 #include "engine/display/SkinAssets.h"
 #include "game/data/datas/equip/EquipInfoData.h"
 #include "game/module/forge/logic/ForgeNetLogic.h"
@@ -51,7 +52,7 @@ void ForgeDetailSkin::initialize() {
             break;
         case S::EQUIP_BAG:
             setTitle(languageText("forge.equipBag"));
-            _page = engine::ViewBaseSkin::create<ForgeEquipBagPage>(width, height);
+            _page = engine::ViewBaseSkin::create<ForgeEquipBagPage>(width, height, bagTabRoom());
             break;
         case S::GEMSTONE_MATERIAL:
             setTitle(languageText("forge.gemstone") + "/" + languageText("forge.material"));
@@ -64,6 +65,15 @@ void ForgeDetailSkin::initialize() {
     _page->setX(BG_SIDE);
     _page->setY(_type == S::EQUIP_BAG ? -BG_ABOVE - BAG_RAISE : -BG_ABOVE);
     _container->addChild(_page);
+}
+
+double ForgeDetailSkin::bagTabRoom() const {
+    // Lying down the row overhangs into the stage's margin beside the frame; upright the frame is
+    // fitted to the stage and there is no margin, so the tabs end a side margin short of its edge.
+    if (engine::StageConstants::stageWidth >= engine::StageConstants::stageHeight) return 0;
+    const auto frame = mShow->getChildByName("bg");
+    const double right = frame ? frame->x() + frame->width() : mShow->width();
+    return right - _container->x() - 2 * BG_SIDE;
 }
 
 void ForgeDetailSkin::dispose() {

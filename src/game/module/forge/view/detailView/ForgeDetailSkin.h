@@ -27,6 +27,9 @@ protected:
     void initialize() override;
 
 private:
+    // The width the bag page's tab row may take; 0 for no limit.
+    double bagTabRoom() const;
+
     uint32_t _type;
     std::shared_ptr<rt::Scale9Image> _bg;
     rt::DisplayObjectPtr _page;

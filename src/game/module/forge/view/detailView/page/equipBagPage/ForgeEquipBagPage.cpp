@@ -18,11 +18,14 @@ constexpr const char* LABELS[ForgeEquipBagPage::TABS] = {"forge.total",    "forg
 
 }  // namespace
 
-ForgeEquipBagPage::ForgeEquipBagPage(double width, double height) : engine::ViewBaseSkin(width, height) {}
+ForgeEquipBagPage::ForgeEquipBagPage(double width, double height, double tabRoom)
+    : engine::ViewBaseSkin(width, height), _tabRoom(tabRoom) {}
 
 void ForgeEquipBagPage::initilize() {
-    _tabs = std::make_shared<engine::JTabButtonGroup>();
-    const double tabWidth = (_viewWidth + 84) / double(TABS);
+    _tabs = std::make_shared<engine::JTabButtonGroup>(TAB_GAP);
+    double tabWidth = (_viewWidth + TAB_OVERHANG) / double(TABS);
+    // The group sets its gap between the tabs: a row cut to the room counts them.
+    if (_tabRoom > 0) tabWidth = std::min(tabWidth, (_tabRoom - double(TABS - 1) * TAB_GAP) / double(TABS));
     for (size_t i = 0; i < TABS; ++i) {
         auto tab = std::make_shared<TabButton>("s9_tabBtn2Up", "s9_tabBtn2Down", tabWidth, TAB_HEIGHT,
                                                languageText(LABELS[i]));
