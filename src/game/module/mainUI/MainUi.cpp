@@ -39,10 +39,7 @@ void MainUi::initialize() {
     _bottom = std::make_shared<MainUiBottom>();
     addChild(_bottom);
     _bottom->setY(StageConstants::stageHeight - _bottom->getHeight());
-    // The bottom bar's height counts its preview band and its quest bar.
-    const double bottomHeight = _bottom->getHeight() + _bottom->previewBandHeight() +
-                                (_bottom->recommendTask() ? _bottom->recommendTask()->height() : 0);
-    const double columnHeight = StageConstants::stageHeight - topHeight - bottomHeight;
+    const double columnHeight = StageConstants::stageHeight - topHeight - _bottom->coveredHeightWithTask();
     _cityButton = std::make_shared<CityButton>(columnHeight);
     _cityButton->setY(topHeight);
     _cityButton->setVisible(false);
@@ -118,11 +115,8 @@ void MainUi::zoom(bool restore) {
 }
 
 void MainUi::placeCoordinate() {
-    const double bottom =
-        _bottom->visible()
-            ? _bottom->y() - _bottom->previewBandHeight() -
-                  (_bottom->recommendTask()->visible() ? _bottom->recommendTask()->height() : 0)
-            : engine::StageConstants::stageHeight;
+    const double bottom = _bottom->visible() ? _bottom->y() + _bottom->getHeight() - _bottom->coveredHeight()
+                                             : engine::StageConstants::stageHeight;
     _coordinate->setY(bottom - Coordinate::HEIGHT);
 }
 

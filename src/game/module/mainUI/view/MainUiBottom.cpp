@@ -61,13 +61,13 @@ namespace {
 
 // The tutorial steps the bar serves, in order: the bar's step name holds up to each.
 constexpr uint32_t STEPS[] = {13, 18, 20, 24, 106};
-// Steps at which the highlight and the automatic tap go to the switch.
-bool switchStep(uint32_t index) {
-    return index == 18 || index == 24 || index == 106 || index == 500 || index == 513;
-}
 // Switch steps whose tap only closes the panels.
 bool closingStep(uint32_t index) {
     return index == 18 || index == 24 || index == 106;
+}
+// Steps at which the highlight and the automatic tap go to the switch.
+bool switchStep(uint32_t index) {
+    return closingStep(index) || index == 500 || index == 513;
 }
 
 constexpr uint32_t ACTIVITIES_STEP = 600;
@@ -210,6 +210,14 @@ void MainUiBottom::makePreviewBand() {
 
 double MainUiBottom::previewBandHeight() const {
     return _previewBand ? PREVIEW_BAND_HEIGHT : 0;
+}
+
+double MainUiBottom::coveredHeight() const {
+    return getHeight() + previewBandHeight() + (_task && _task->visible() ? _task->height() : 0);
+}
+
+double MainUiBottom::coveredHeightWithTask() const {
+    return getHeight() + previewBandHeight() + (_task ? _task->height() : 0);
 }
 
 void MainUiBottom::makePreviewHalves(double width, double top) {

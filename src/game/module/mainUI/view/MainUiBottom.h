@@ -81,6 +81,10 @@ public:
     // The band the chat preview takes above the bar where the bar leaves it no room (0 elsewhere);
     // the quest bar stands on it.
     double previewBandHeight() const;
+    // How far up from the stage's bottom the bar, its band and its quest bar reach: with the quest bar
+    // only while it shows, or always (what a column laid out once must leave free).
+    double coveredHeight() const;
+    double coveredHeightWithTask() const;
     const std::shared_ptr<JTips>& allianceTips() const { return _allianceTips; }
     const std::shared_ptr<JTips>& mailTips() const { return _mailTips; }
     const std::shared_ptr<JTips>& chatTips() const { return _chatTips; }
