@@ -1,36 +1,13 @@
 #pragma once
 
-#include "engine/display/ITabPage.h"
-#include "runtime/display/Sprite.h"
+#include "engine/display/BuiltOnceTabPage.h"
 
 namespace game {
 
-// A page of the opening-activity panel: built once, on its first showing,
-// taken off without disposal when another tab is chosen.
-class ActivityTabPage : public rt::Sprite, public engine::ITabPage {
+// A page of the opening-activity panel.
+class ActivityTabPage : public engine::BuiltOnceTabPage {
 public:
-    ActivityTabPage(double width, double height) : _width(width), _height(height) {}
-
-    bool isInited() const override { return _inited; }
-    void initView() override {
-        if (_inited) return;
-        _inited = true;
-        build();
-    }
-    rt::DisplayObjectPtr view() override { return shared_from_this(); }
-    void removeFromParent(bool dispose = false) override { rt::DisplayObject::removeFromParent(dispose); }
-
-    double pageWidth() const { return _width; }
-    double pageHeight() const { return _height; }
-
-protected:
-    virtual void build() = 0;
-
-    double _width;
-    double _height;
-
-private:
-    bool _inited = false;
+    using BuiltOnceTabPage::BuiltOnceTabPage;
 };
 
 }  // namespace game

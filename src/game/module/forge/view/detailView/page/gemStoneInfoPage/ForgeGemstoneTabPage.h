@@ -1,37 +1,15 @@
 #pragma once
 
-#include <memory>
-
-#include "engine/display/ITabPage.h"
-#include "runtime/display/Sprite.h"
+#include "engine/display/BuiltOnceTabPage.h"
 
 namespace game {
 
-// A tab page of the gem and material lists, of a size given at
-// construction and built on its first showing; the host tells it which tab
-// is shown with `updateItem`.
-class ForgeGemstoneTabPage : public rt::Sprite, public engine::ITabPage {
+// A tab page of the gem and material lists; the host tells it which tab is
+// shown with `updateItem`.
+class ForgeGemstoneTabPage : public engine::BuiltOnceTabPage {
 public:
-    ForgeGemstoneTabPage(double width, double height) : _width(width), _height(height) {}
-
-    bool isInited() const override { return _inited; }
-    void initView() override {
-        if (_inited) return;
-        _inited = true;
-        build();
-    }
-    rt::DisplayObjectPtr view() override { return shared_from_this(); }
-    void removeFromParent(bool dispose = false) override { rt::DisplayObject::removeFromParent(dispose); }
+    using BuiltOnceTabPage::BuiltOnceTabPage;
     virtual void updateItem(int tabIndex) = 0;
-
-protected:
-    virtual void build() = 0;
-
-    double _width;
-    double _height;
-
-private:
-    bool _inited = false;
 };
 
 }  // namespace game
