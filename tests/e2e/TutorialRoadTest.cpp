@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -274,12 +275,12 @@ const std::vector<Step> kMine = {{800, Step::Dialog, 801},
                                  {803, Step::Highlight, 804},
                                  {804, Step::Highlight, 805}};
 // The academy: its dialog, the building, the dialog of its categories, the
-// second category's row. The sample database has no research of that
-// category, so its tree is empty and step 204 has nothing to frame.
-const std::vector<Step> kAcademy = {{200, Step::Dialog, 201},
-                                    {201, Step::Highlight, 202},
-                                    {202, Step::Dialog, 203},
-                                    {203, Step::Highlight, 204}};
+// second category's row, the first research of its tree, the pop-up's
+// develop button and the research panel's study button.
+const std::vector<Step> kAcademy = {{200, Step::Dialog, 201},    {201, Step::Highlight, 202},
+                                    {202, Step::Dialog, 203},    {203, Step::Highlight, 204},
+                                    {204, Step::Highlight, 205}, {205, Step::Highlight, 206},
+                                    {206, Step::Highlight, 207}};
 
 // After the main sequences' saved end, in a city grown round the features.
 class WholeTutorialFeaturesRoadTest : public WholeTutorialRoadTest {
@@ -356,15 +357,24 @@ TEST_F(WholeTutorialFeaturesRoadTest, TheSecondMineMillPlaysItsSequence) {
     ASSERT_NO_FATAL_FAILURE(endCleanly());
 }
 
-TEST_F(WholeTutorialFeaturesRoadTest, TheAcademyStartsItsSequenceAndOpensItsSecondCategory) {
+TEST_F(WholeTutorialFeaturesRoadTest, TheAcademyPlaysItsSequenceToTheFirstResearchsEnd) {
+    tutorial->idleAcademy();
     ASSERT_NO_FATAL_FAILURE(signIn());
     size_t line = 0;
     ASSERT_NO_FATAL_FAILURE(start([&] { return tutorial->finishUpgrade(testpeer::PeerAcademy::ACADEMY); },
                                   200, {1, 1, 1, 0, 0, 0, 0}));
     ASSERT_NO_FATAL_FAILURE(play(kAcademy, line, {1, 1, 1}));
-    ASSERT_TRUE(shownSoon("btn_back")) << "the second category's tree";
-    shot("tutorial-step-203-tree");
-    EXPECT_EQ(playerState->records[TUTORIAL_RECORD], (std::vector<int32_t>{203, 1, 1, 1, 0, 0, 0, 0}));
+    // The study runs: step 207 without an alliance goes to 209, which has no text, and the
+    // tutorial rests until the research ends.
+    ASSERT_TRUE(served([&] { return !bodies(5094).empty(); })) << "the study was not sent";
+    EXPECT_EQ(bodies(5094).front(), Words().u16(1).u16(0).u32(10).bytes);
+    ASSERT_NO_FATAL_FAILURE(expectResting({206, 1, 1, 1, 0, 0, 0, 0}, line));
+    // The first research's end saves the tutorial's end.
+    const size_t saves = records().size();
+    ASSERT_TRUE(tutorial->finishResearch());
+    ASSERT_TRUE(served([&] { return records().size() == saves + 1; })) << "the end was not saved";
+    EXPECT_EQ(bodyOf(records()[saves]), saveOf(1000, {1, 1, 1}));
+    ASSERT_NO_FATAL_FAILURE(expectResting({999, 1, 1, 1, 0, 0, 0, 0}, line));
     ASSERT_NO_FATAL_FAILURE(endCleanly());
 }
 
@@ -413,6 +423,50 @@ TEST_F(WholeTutorialMapRoadTest, AFreeResourceTileStartsItsSequence) {
     ASSERT_NO_FATAL_FAILURE(expectResting({303, 1, 0, 1, 0, 1, 0, 0}, line));
     // The march has no general: the player marches on without one.
     ASSERT_TRUE(pressWhenShown("alertCancel"));
+    ASSERT_NO_FATAL_FAILURE(endCleanly());
+}
+
+// The monster: a tap on one by a member of an alliance opens its dialog and
+// starts the sequence, whose dialog tells what monsters give.
+const std::vector<Step> kMonster = {{400, Step::Dialog, 401}};
+
+// A member of the Wolves, with a monster beside the city.
+class WholeTutorialMonsterRoadTest : public WholeTutorialMapRoadTest {
+protected:
+    testpeer::PeerOptions peerOptions() const override {
+        testpeer::PeerOptions options = WholeTutorialMapRoadTest::peerOptions();
+        joinWolves(options);
+        return options;
+    }
+    void SetUp() override {
+        WholeTutorialMapRoadTest::SetUp();
+        tutorial->placeMonsterBesideCity();
+    }
+};
+
+TEST_F(WholeTutorialMonsterRoadTest, AMonsterStartsItsSequence) {
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_TRUE(pressWhenShown("button_country"));
+    const std::string monster = "mapObject" + std::to_string(testpeer::PeerTutorial::NEAR_MONSTER);
+    ASSERT_TRUE(shownSoon(monster)) << "the monster was not drawn";
+    ASSERT_TRUE(until([&] { return !command("find sceneCurtain"); })) << "the curtain stayed";
+    shot("tutorial-monster-beside-the-city");
+    size_t line = 0;
+    ASSERT_NO_FATAL_FAILURE(start([&] { return pressOnMap(monster); }, 400, {1, 0, 1, 0, 0, 1}));
+    // The monster's dialog asks for the monster's detail as it opens.
+    ASSERT_TRUE(served([&] {
+        const auto queries = bodies(5205);
+        return std::any_of(queries.begin(), queries.end(), [](const auto& b) { return bodyAction(b) == 4; });
+    })) << "the monster's dialog did not open";
+    ASSERT_NO_FATAL_FAILURE(play(kMonster, line, {1, 0, 1, 0, 0, 1}));
+    ASSERT_NO_FATAL_FAILURE(expectResting({400, 1, 0, 1, 0, 0, 1, 0}, line));
+    // The second tap opens the dialog again and starts nothing.
+    ASSERT_TRUE(pressWhenShown("closeButton"));
+    const size_t saves = records().size(), queries = bodies(5205).size();
+    ASSERT_TRUE(pressOnMap(monster));
+    ASSERT_TRUE(served([&] { return bodies(5205).size() > queries; })) << "the dialog did not open again";
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(settle());
+    EXPECT_EQ(records().size(), saves);
     ASSERT_NO_FATAL_FAILURE(endCleanly());
 }
 

@@ -36,7 +36,7 @@ std::vector<uint8_t> mapBuild(uint16_t action, const PeerMapObject& o) {
     FrameWriter w(MAP_BUILD);
     w.u16(action).u16(0).u32(o.modeType).u16(o.kingdom).u16(o.x).u16(o.y).u16(o.objType);
     w.u64(o.id).u64(o.march).u64(o.owner).u16(o.type).u16(o.lev).u16(o.state).u16(0);
-    w.u32(o.life).u32(o.fullLife).u32(0).u32(0).u32(o.allianceId).u32(0).u32(0);
+    w.u32(o.life).u32(o.fullLife).u32(0).u32(0).u32(o.allianceId).u32(0).u32(o.leaveTime);
     texts(w, {o.userName, o.allianceAbbr, o.allianceName});
     return w.bytes();
 }

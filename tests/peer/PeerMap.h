@@ -24,6 +24,8 @@ struct PeerMapObject {
     uint32_t modeType = 1, type = 0, lev = 1, state = 0;
     // A monster's life and full life.
     uint32_t life = 0, fullLife = 0;
+    // A monster: the server second it leaves the map (0: its time is up).
+    uint32_t leaveTime = 0;
     uint64_t owner = 0;
     uint32_t allianceId = 0;
     std::string userName{}, allianceAbbr{}, allianceName{};

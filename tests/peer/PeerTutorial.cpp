@@ -1,8 +1,10 @@
 #include "peer/PeerTutorial.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "peer/PeerAcademy.h"
+#include "peer/PeerConnection.h"
 #include "peer/PeerEquipment.h"
 #include "peer/PeerFrames.h"
 #include "peer/PeerMap.h"
@@ -58,6 +60,33 @@ void PeerTutorial::growCity(PeerOptions& options) {
     city.buildings.push_back({.id = 2021, .type = MINE_MILL, .level = 1, .index = LOW_MINE_SLOT});
     constexpr uint32_t RESOURCES = 100000;
     options.account.resources = std::max(options.account.resources, RESOURCES);
+}
+
+void PeerTutorial::placeMonsterBesideCity() {
+    const PeerCity& home = _world.peer.options().account.cities.front();
+    constexpr uint32_t MONSTER = 2, WOLF_MODEL = 400101, WOLVES = 12, LEVEL = 3, LIFE = 600, DAY = 24 * 3600;
+    _world.map.objects.push_back(
+        {.id = NEAR_MONSTER,
+         .x = uint32_t(home.posX) - 1,
+         .y = uint32_t(home.posY) + 1,
+         .objType = MONSTER,
+         .modeType = WOLF_MODEL,
+         .type = WOLVES,
+         .lev = LEVEL,
+         .life = LIFE,
+         .fullLife = LIFE,
+         .leaveTime = static_cast<uint32_t>(_world.peer.options().serverTimeMs / 1000) + DAY});
+}
+
+void PeerTutorial::idleAcademy() {
+    _world.economy.academy.techs.clear();
+}
+
+bool PeerTutorial::finishResearch() {
+    std::shared_ptr<PeerConnection> connection = _world.peer.latest(Role::Game);
+    if (!connection) return false;
+    _world.economy.academy.finishResearch(*connection);
+    return true;
 }
 
 }  // namespace testpeer

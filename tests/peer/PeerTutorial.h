@@ -41,6 +41,16 @@ public:
     // The resources given are enough to upgrade the low mill to the high one's level at once.
     static void growCity(PeerOptions& options);
 
+    // A monster on the cell beside the newcomer's city (the monster sequence's trigger is a tap on one).
+    void placeMonsterBesideCity();
+    static constexpr uint64_t NEAR_MONSTER = 2010;
+
+    // No research under way, so that the academy's sequence can start one.
+    void idleAcademy();
+    // The server ends the running research: its job and its state pushed to the latest game
+    // connection. False without a connection.
+    bool finishResearch();
+
 private:
     SampleWorld& _world;
 };
