@@ -18,6 +18,7 @@
 #include "GalleryTutorial.h"
 #include "engine/configs/StageConstants.h"
 #include "engine/core/Pools.h"
+#include "game/common/ResourceType.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/module/map/city/SampleCity.h"
 #include "game/module/map/country/logic/CountryBuildLogic.h"
@@ -61,7 +62,7 @@ protected:
     }
     // The steps the country map frames: the checkpoint beside the city, the free resource's pop-up.
     std::vector<Step> countryStepsOf() {
-        constexpr uint32_t CHECKPOINT = 7, FREE_WOOD = 3, WOOD = 3;
+        constexpr uint32_t CHECKPOINT = 7, FREE_FARM = 3;
         return {{503,
                  [this] {
                      buildCountry();
@@ -75,10 +76,12 @@ protected:
                 {301, [this] {
                      buildCountry();
                      placeSampleObjects();
-                     rt::Point cell = cellOf(FREE_WOOD);
-                     auto wood = object(FREE_WOOD, uint32_t(cell.x), uint32_t(cell.y), 1, 200101);
-                     wood->sType = WOOD;
-                     push(wood);
+                     // A farm of the first level: food, as the pop-up's picture shows it.
+                     rt::Point cell = cellOf(FREE_FARM);
+                     auto farm = object(FREE_FARM, uint32_t(cell.x), uint32_t(cell.y), 1, 200101);
+                     farm->sType = game::ResourceType::FOOD;
+                     farm->sLev = 1;
+                     push(farm);
                      settle();
                      // The first tap on a free resource opens its pop-up in the tutorial's form.
                      game::NoobData::resCmpl = false;
