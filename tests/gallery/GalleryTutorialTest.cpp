@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,8 +25,12 @@
 #include "game/module/mainUI/HudFixture.h"
 #include "game/module/noob/data/NoobData.h"
 #include "game/module/noob/view/NoobView.h"
+#include "game/module/noob/view/NoobZero.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/io/FileIo.h"
+#include "runtime/render/ImageCodec.h"
+#include "runtime/render/Texture.h"
+#include "support/TestPaths.h"
 
 namespace gallery {
 namespace {
@@ -53,6 +59,7 @@ protected:
     }
     void TearDown() override {
         game::NoobView::hideAll();
+        game::NoobZero::resetForTests();
         game::NoobView::resetForTests();
         game::NoobData::resetForTests();
         HudFixture::TearDown();
@@ -60,12 +67,13 @@ protected:
 
     // The step presented as the tutorial presents it, its dialog opened to the end.
     void present(uint32_t step) {
-        presentStep(step, [this] {
-            rt::FileIo::waitIdle();
-            rt::FileIo::poll();
-            juggler->advanceTime(0.05);
-            driver->frame();
-        });
+        presentStep(step, [this] { tick(); });
+    }
+    void tick() {
+        rt::FileIo::waitIdle();
+        rt::FileIo::poll();
+        juggler->advanceTime(0.05);
+        driver->frame();
     }
 
     // A running job of that sub-type for the building with that id, its slot in that status, shown on the
@@ -173,6 +181,43 @@ TEST_F(GalleryTutorialTest, EveryStepOnTheQueueStripPassesTheFourChecksAndFrames
         game::NoobView::hideAll();
     }
     addToPage(folder, "tutorial-queue", sizeLabels(), shots);
+}
+
+// The intro of a first sign-in, then the step-0 dialog that a finger's tap on it opens over it.
+TEST_F(GalleryTutorialTest, TheIntroAndItsDialogPassTheFourChecksAtEverySize) {
+    const std::string folder = SARNHOLT_GALLERY_DIR;
+    std::filesystem::create_directories(folder);
+    std::set<std::string, std::less<>> keys = keyPathsOf(languageXml());
+    keys.merge(keyPathsOf(sampleLocale("databasename.xml")));
+    std::ifstream file(testsupport::sampleAppDir() + "/assets/FirstBg.jpg", std::ios::binary);
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
+    auto background = rt::ImageCodec::decode(bytes);
+    ASSERT_TRUE(background) << "the sample app's FirstBg.jpg";
+    const auto texture = rt::Texture::fromPixels(std::move(*background));
+    std::vector<Shot> shots;
+    for (const Size& size : kSizes) {
+        build(size.aspect);
+        playerAndCity();
+        engine::Pools::assetsManager->addTexture(game::NoobZero::BACKGROUND, texture);
+        game::NoobZero::initLay(_layer);
+        const std::vector<std::shared_ptr<rt::DisplayObject>> layers = {hud, windows, alerts, _layer};
+        game::TypeTexts::clearMissingWords();
+        game::NoobData::zeroed = false;
+        present(0);
+        for (int i = 0; i < 70; ++i) tick();  // the text has scrolled up
+        reportFindings("tutorial-intro", size,
+                       shootStep(folder, {"tutorial-intro", &size, layers, describe(*_layer)}, keys, shots));
+        for (const auto& layer : layers) driver->stage()->addChild(layer);
+        game::TypeTexts::clearMissingWords();
+        ASSERT_TRUE(press(game::NoobZero::NAME));
+        for (int i = 0; i < 40; ++i) tick();
+        reportFindings("tutorial-step-0", size,
+                       shootStep(folder, {"tutorial-step-0", &size, layers, describe(*_layer)}, keys, shots));
+        for (const auto& layer : layers) driver->stage()->addChild(layer);
+        game::NoobView::hideAll();
+        game::NoobZero::resetForTests();
+    }
+    addToPage(folder, "tutorial-intro", sizeLabels(), shots);
 }
 
 }  // namespace
