@@ -182,6 +182,8 @@ const char* checkName(Check check) {
             return "closes";
         case Check::Overlap:
             return "overlap";
+        case Check::Framing:
+            return "framing";
     }
     return "?";
 }

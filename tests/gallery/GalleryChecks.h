@@ -17,8 +17,9 @@ class DisplayObject;
 
 namespace gallery {
 
-// The four checks of a picture, and whether the view closes by its own back or close button.
-enum class Check { Words, Stage, Contrast, Overlap, Closes };
+// The four checks of a picture, whether the view closes by its own back or close button, and whether the
+// tutorial's highlight frames a control a finger reaches.
+enum class Check { Words, Stage, Contrast, Overlap, Closes, Framing };
 const char* checkName(Check check);
 
 struct Finding {

@@ -1,34 +1,54 @@
 // The gallery's tutorial: every step of the sample's tutorial that the HUD
 // over the home city can present, as the tutorial presents it (the
 // adviser's dialog with the step's text, or the highlight around the HUD's
-// control), at every size of the gallery, kept on the gallery's page and put
-// through its four checks.
+// control, a row of its queue strip among them), at every size of the
+// gallery, kept on the gallery's page and put through its four checks and,
+// for a highlight, the check of its framing.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "GalleryChecks.h"
-#include "GalleryPage.h"
-#include "GallerySizes.h"
+#include "GalleryTutorial.h"
+#include "game/data/CityData.h"
+#include "game/data/TimeQueueType.h"
+#include "game/data/datas/TimeQueueData.h"
+#include "game/data/type/BuildType.h"
+#include "game/data/type/EventType.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/module/mainUI/HudFixture.h"
 #include "game/module/noob/data/NoobData.h"
-#include "game/module/noob/logic/NoobManager.h"
 #include "game/module/noob/view/NoobView.h"
+#include "game/module/noob/view/NoobZero.h"
 #include "runtime/display/Sprite.h"
+#include "runtime/io/FileIo.h"
 #include "runtime/render/ImageCodec.h"
+#include "runtime/render/Texture.h"
+#include "support/TestPaths.h"
 
 namespace gallery {
 namespace {
 
 // The dialogs of the sample's tutorial, and the steps the HUD serves: the
-// bag, the map switch, the task button, the buff button and the task bar.
-const std::vector<uint32_t> kSteps = {1,   2,   7,   12,  13,  14,  18,  19,  20,  21,  23,  25,
-                                      26,  27,  29,  30,  100, 102, 105, 107, 200, 202, 300, 400,
-                                      500, 501, 502, 504, 512, 600, 700, 800, 900, 515, 516};
+// bag, the map switch, the task button, the buff button and the task bar;
+// then the map switch's later steps in the city. The steps inside panels and
+// over the maps are in GalleryTutorialPanelsTest.cpp and
+// GalleryTutorialScenesTest.cpp.
+const std::vector<uint32_t> kSteps = {1,   2,   7,   12,  13,  14,  18,  19,  20,  21,  23,  25,  26,
+                                      27,  29,  30,  100, 102, 105, 107, 200, 202, 300, 400, 500, 501,
+                                      502, 504, 512, 600, 700, 800, 900, 515, 516, 24,  106};
+
+// The VIP button stands at the top of the stage, and the arrow above it points down from beyond the stage's
+// edge; its mend is under way.
+const std::vector<StepDefect> kKnownDefects = {
+    {"tutorial-step-516", "", Check::Framing, "its arrow lies off the stage"},
+};
 
 class GalleryTutorialTest : public hudtest::HudFixture {
 protected:
@@ -39,6 +59,7 @@ protected:
     }
     void TearDown() override {
         game::NoobView::hideAll();
+        game::NoobZero::resetForTests();
         game::NoobView::resetForTests();
         game::NoobData::resetForTests();
         HudFixture::TearDown();
@@ -46,17 +67,33 @@ protected:
 
     // The step presented as the tutorial presents it, its dialog opened to the end.
     void present(uint32_t step) {
-        game::NoobView::hideAll();
-        game::NoobData::index = step;
-        game::NoobData::isInNoob = true;
-        game::NoobData::initUIed = true;  // the HUD was revealed as it was built
-        game::NoobManager::getInstance().showStep();
-        for (int i = 0; i < 40; ++i) {
-            rt::FileIo::waitIdle();
-            rt::FileIo::poll();
-            juggler->advanceTime(0.05);
-            driver->frame();
-        }
+        presentStep(step, [this] { tick(); });
+    }
+    void tick() {
+        rt::FileIo::waitIdle();
+        rt::FileIo::poll();
+        juggler->advanceTime(0.05);
+        driver->frame();
+    }
+
+    // A running job of that sub-type for the building with that id, its slot in that status, shown on the
+    // queue strip; a building's job names the building and the level it goes to.
+    void running(uint32_t buildingId, uint32_t status, uint32_t subType, uint32_t type = 1) {
+        auto vo = job(buildingId, 600, 420, type);
+        vo->subType = subType;
+        for (auto& build : game::CityData::cityDataFull->buildData)
+            if (build.id == game::UInt64(buildingId, 0)) {
+                build.status = status;
+                if (type == 1) {
+                    vo->data1 = build.type;
+                    vo->data4 = build.level + (status == 2 ? 1 : 0);
+                }
+            }
+        engine::Pools::eventDispatcher->dispatchEventWith(game::EventType::MAIN_TIME_QUEUE_UPDATE);
+    }
+    void noJobs() {
+        game::TimeQueueData::getInstance().setTimeList({});
+        engine::Pools::eventDispatcher->dispatchEventWith(game::EventType::MAIN_TIME_QUEUE_UPDATE);
     }
 
     std::shared_ptr<rt::Sprite> _layer = std::make_shared<rt::Sprite>();
@@ -79,24 +116,108 @@ TEST_F(GalleryTutorialTest, EveryStepTheHudPresentsPassesTheFourChecksAtEverySiz
             game::TypeTexts::clearMissingWords();
             present(step);
             EXPECT_TRUE(game::NoobData::isInNoob) << view << " at " << size.label << " was not presented";
-            const int width = int(size.aspect.width), height = int(size.aspect.height);
             const std::vector<std::shared_ptr<rt::DisplayObject>> layers = {hud, windows, alerts, _layer};
-            Frames frames = drawFrames(layers, width, height, 0x101010);
+            reportFindings(view, size,
+                           shootStep(folder, {view, &size, layers, describe(*_layer)}, keys, shots),
+                           kKnownDefects);
             for (const auto& layer : layers) driver->stage()->addChild(layer);
-            const std::string file = view + "-" + fileLabel(size) + ".png";
-            rt::ImageCodec::savePng(frames.full, folder + "/" + file);
-            shots.push_back({view, size.label, describe(*_layer), file});
-            Picture picture{layers, width, height, std::move(frames.full), std::move(frames.behindTexts),
-                            keys,   {}};
-            for (const auto& key : game::TypeTexts::missingWords()) picture.missingKeys.insert(key);
-            for (const Finding& finding : allChecks(picture))
-                ADD_FAILURE() << view << " at " << size.label << ": " << checkName(finding.check) << ": "
-                              << finding.element << " " << finding.detail;
             closeEverything();
         }
         game::NoobView::hideAll();
     }
     addToPage(folder, "tutorial", sizeLabels(), shots);
+}
+
+// The queue strip's rows over the home city, and the map switch over the country map.
+TEST_F(GalleryTutorialTest, EveryStepOnTheQueueStripPassesTheFourChecksAndFramesItsButton) {
+    const std::string folder = SARNHOLT_GALLERY_DIR;
+    std::filesystem::create_directories(folder);
+    std::set<std::string, std::less<>> keys = keyPathsOf(languageXml());
+    keys.merge(keyPathsOf(sampleLocale("databasename.xml")));
+    constexpr uint32_t FARM = 1030, CITY_HALL = 1001, ACADEMY = 1009;
+    constexpr uint32_t BUILD = 11, UPGRADE = 12, STUDY = 21;  // the jobs' sub-types
+    const std::vector<std::pair<uint32_t, std::function<void()>>> steps = {
+        // The farm built on the empty plot, then the city hall's upgrade.
+        {6,
+         [this] {
+             game::BuildDataVo& farm = *slot(30);
+             farm.type = game::BuildType::FARM;
+             farm.id = game::UInt64(FARM, 0);
+             running(FARM, 1, BUILD);
+         }},
+        {11, [this] { running(CITY_HALL, 2, UPGRADE); }},
+        // The academy's research.
+        {208, [this] { running(ACADEMY, 0, STUDY, game::TimeQueueType::TECH); }},
+        {210, [this] { running(ACADEMY, 0, STUDY, game::TimeQueueType::TECH); }},
+        // The way home from the country map.
+        {513,
+         [this] {
+             mode(true);
+             // The map layer's answer: the switch now leads back to the city.
+             engine::Pools::eventDispatcher->dispatchEventWith(game::EventType::CHANGE_MAIN_BTN, false, true);
+         }},
+    };
+    std::vector<Shot> shots;
+    for (const Size& size : kSizes) {
+        game::NoobData::initUIed = false;  // so that the new HUD is revealed
+        build(size.aspect);
+        playerAndCity();
+        record(9, game::BuildType::STUDY_SCHOOL, 2, ACADEMY);
+        showColumns();
+        for (const auto& [step, prepare] : steps) {
+            const std::string view = "tutorial-step-" + std::to_string(step);
+            mode(false);
+            game::TypeTexts::clearMissingWords();
+            prepare();
+            for (int i = 0; i < 5; ++i) driver->frame();
+            present(step);
+            EXPECT_TRUE(highlightShown()) << view << " at " << size.label << " frames nothing";
+            const std::vector<std::shared_ptr<rt::DisplayObject>> layers = {hud, windows, alerts, _layer};
+            reportFindings(view, size, shootStep(folder, {view, &size, layers, describe(*hud)}, keys, shots));
+            for (const auto& layer : layers) driver->stage()->addChild(layer);
+            closeEverything();
+            noJobs();
+        }
+        game::NoobView::hideAll();
+    }
+    addToPage(folder, "tutorial-queue", sizeLabels(), shots);
+}
+
+// The intro of a first sign-in, then the step-0 dialog that a finger's tap on it opens over it.
+TEST_F(GalleryTutorialTest, TheIntroAndItsDialogPassTheFourChecksAtEverySize) {
+    const std::string folder = SARNHOLT_GALLERY_DIR;
+    std::filesystem::create_directories(folder);
+    std::set<std::string, std::less<>> keys = keyPathsOf(languageXml());
+    keys.merge(keyPathsOf(sampleLocale("databasename.xml")));
+    std::ifstream file(testsupport::sampleAppDir() + "/assets/FirstBg.jpg", std::ios::binary);
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
+    auto background = rt::ImageCodec::decode(bytes);
+    ASSERT_TRUE(background) << "the sample app's FirstBg.jpg";
+    const auto texture = rt::Texture::fromPixels(std::move(*background));
+    std::vector<Shot> shots;
+    for (const Size& size : kSizes) {
+        build(size.aspect);
+        playerAndCity();
+        engine::Pools::assetsManager->addTexture(game::NoobZero::BACKGROUND, texture);
+        game::NoobZero::initLay(_layer);
+        const std::vector<std::shared_ptr<rt::DisplayObject>> layers = {hud, windows, alerts, _layer};
+        game::TypeTexts::clearMissingWords();
+        game::NoobData::zeroed = false;
+        present(0);
+        for (int i = 0; i < 70; ++i) tick();  // the text has scrolled up
+        reportFindings("tutorial-intro", size,
+                       shootStep(folder, {"tutorial-intro", &size, layers, describe(*_layer)}, keys, shots));
+        for (const auto& layer : layers) driver->stage()->addChild(layer);
+        game::TypeTexts::clearMissingWords();
+        ASSERT_TRUE(press(game::NoobZero::NAME));
+        for (int i = 0; i < 40; ++i) tick();
+        reportFindings("tutorial-step-0", size,
+                       shootStep(folder, {"tutorial-step-0", &size, layers, describe(*_layer)}, keys, shots));
+        for (const auto& layer : layers) driver->stage()->addChild(layer);
+        game::NoobView::hideAll();
+        game::NoobZero::resetForTests();
+    }
+    addToPage(folder, "tutorial-intro", sizeLabels(), shots);
 }
 
 }  // namespace

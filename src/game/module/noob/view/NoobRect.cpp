@@ -29,6 +29,7 @@ void NoobRect::drawRect(const rt::Rectangle& frame) {
 }
 
 void NoobRect::drawBands(const rt::Rectangle& r) {
+    _hole = r;
     const double w = _viewWidth, h = _viewHeight;
     const double right = r.x + r.width, bottom = r.y + r.height;
     // Above, right, below, left: together the stage but for the frame.

@@ -34,6 +34,8 @@ public:
     void clearShapes();
 
     const std::array<std::shared_ptr<rt::Shape>, 4>& bands() const { return _bands; }
+    // The frame the bands leave open, as last drawn.
+    const rt::Rectangle& hole() const { return _hole; }
     const std::array<std::shared_ptr<CustomShape>, 4>& corners() const { return _corners; }
 
 private:
@@ -41,6 +43,7 @@ private:
 
     std::array<std::shared_ptr<rt::Shape>, 4> _bands;
     std::array<std::shared_ptr<CustomShape>, 4> _corners;
+    rt::Rectangle _hole;
 };
 
 }  // namespace game

@@ -1,0 +1,305 @@
+// The gallery's tutorial inside panels: every step of the sample's tutorial
+// whose highlight frames a control of a panel, a pop-over or a dialog, in
+// the panel the tutorial frames it in, as the road reaches it: the first
+// panel of a run of steps opens as the player opens it, each later one is
+// reached by a finger's tap in the middle of the step before's hole. Each
+// step is presented as the tutorial presents it, at every size of the
+// gallery, kept on the gallery's page and put through its four checks and
+// the check of the tutorial's framing.
+//
+// Left out: the academy's tree, its research pop-over and panel (204 to 207)
+// join once the sample holds research of the second category. The steps
+// that the home city's scene or the country map frames are in
+// GalleryTutorialScenesTest.cpp, those of the HUD (its queue strip among
+// them) in GalleryTutorialTest.cpp.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "../game/module/buy/ShopBagSamples.h"
+#include "GalleryTutorial.h"
+#include "engine/configs/StageConstants.h"
+#include "engine/core/GameConfig.h"
+#include "engine/display/JAlert.h"
+#include "engine/display/RenderParams.h"
+#include "engine/loading/MovieClipManager.h"
+#include "engine/loading/Resource.h"
+#include "engine/manager/PanelManager.h"
+#include "game/configs/AssetsPathConfig.h"
+#include "game/configs/database/vo/TechTreeTypeCfgVo.h"
+#include "game/configs/database/vo/VipCfgVo.h"
+#include "game/customUI/suspend/Suspend.h"
+#include "game/data/TimeQueueType.h"
+#include "game/data/datas/ItemInfoData.h"
+#include "game/data/datas/VIPData.h"
+#include "game/data/type/TypeTexts.h"
+#include "game/data/vo/ItemVo.h"
+#include "game/module/academy/view/AcademyMediator.h"
+#include "game/module/barback/view/BarbackMediator.h"
+#include "game/module/buy/view/ShopBagMediator.h"
+#include "game/module/centralCity/view/CentralCityMediator.h"
+#include "game/module/checkPoint/CheckPointFixture.h"
+#include "game/module/checkPoint/view/MapCheckPointAlertRender.h"
+#include "game/module/city/logic/CityLogic.h"
+#include "game/module/item/data/UseIdObj.h"
+#include "game/module/item/view/ItemPanels.h"
+#include "game/module/item/view/UseItemMediator.h"
+#include "game/module/noob/data/NoobData.h"
+#include "game/module/noob/view/NoobRect.h"
+#include "game/module/noob/view/NoobView.h"
+#include "game/module/resourceBuildings/view/ResourceBuildingMediator.h"
+#include "game/module/task/TaskSampleRows.h"
+#include "game/module/task/data/CustomTaskDate.h"
+#include "game/module/task/data/TaskVo.h"
+#include "game/module/task/view/TaskMediator.h"
+#include "game/module/vip/view/VIPMediator.h"
+#include "runtime/assets/AssetStore.h"
+#include "runtime/display/Sprite.h"
+#include "runtime/display/Stage.h"
+#include "runtime/io/FileIo.h"
+#include "support/TestPaths.h"
+#include "support/TouchDriver.h"
+
+namespace gallery {
+namespace {
+
+// A run of steps in panels: how its first panel opens, then its steps in order.
+struct PanelRun {
+    const char* name;
+    std::function<void()> open;
+    std::vector<uint32_t> steps;
+};
+
+// Findings of the panels' own layouts, left to be mended (none now).
+const std::vector<StepDefect> kKnownDefects = {};
+
+// The items the tutorial's use-item steps look for: a research speed-up and the VIP activation.
+constexpr uint32_t STARTER_SPEED_UP = 400003, VIP_CARD = 700003;
+
+// One test per size, so that the sizes are drawn side by side as processes of their own.
+class GalleryTutorialPanelsTest : public checkpointtest::CheckPointFixture,
+                                  public ::testing::WithParamInterface<size_t> {
+protected:
+    void SetUp() override {
+        CheckPointFixture::SetUp();
+        if (IsSkipped()) return;
+        // Pictures loaded by address come from the sample app's item folder, loaded as the frames tick.
+        engine::GameConfig::ITEM_ASSETS_PATH = testsupport::sampleAppDir() + "/assetsPath/";
+        engine::Pools::resource = std::make_shared<engine::Resource>(juggler);
+        engine::Pools::movieClipManager = std::make_shared<rt::AssetStore>();
+        game::AssetsPathConfig::MODE_PATH = testsupport::sampleAppDir() + "/assetsPath/mode/";
+        game::CityData::player->userAtts.set(game::UserAttrInfoType::MARCH_CAPACITY, 1000);
+        game::AcademyMediator::registerPanel();
+        game::CentralCityMediator::registerPanel();
+        game::BarbackMediator::registerPanel();
+        game::ItemPanels::registerPanels();
+        game::ResourceBuildingMediator::registerPanels();
+        stage(1001, 0);  // the campaign's first stage, not yet taken
+        newcomersCity();
+    }
+    void TearDown() override {
+        game::NoobView::hideAll();
+        game::NoobView::resetForTests();
+        game::CustomTaskDate::resetForTests();
+        engine::Pools::movieClipManager.reset();
+        engine::MovieClipManager::resetForTests();
+        game::AssetsPathConfig::MODE_PATH = "assetsPath/mode/";
+        _driver.reset();
+        CheckPointFixture::TearDown();
+    }
+
+    std::string languageXml() const override { return sampleLocale("text.xml"); }
+    std::string namesXml() const override {
+        return withElementsOf(withElementsOf(withElementsOf(sampleLocale("databasename.xml"),
+                                                            marchsetup::MarchSetUpFixture::namesXml()),
+                                             citypanel::CityPanelFixture::namesXml()),
+                              checkpointtest::CheckPointFixture::namesXml());
+    }
+
+    // The newcomer's city as the tutorial's runs find it: an academy with
+    // three categories, barracks that train, two mine mills (the lower one the tutorial's), a
+    // gift in the bag, a claimable main task, no VIP time, the tutorial's
+    // items held.
+    void newcomersCity() {
+        game::CityData::cityDataFull->buildData.reserve(64);
+        record(3, 3, 2, 1003);
+        record(37, 20, 1, 1037);
+        record(38, 20, 3, 1038);
+        // The barracks trains up to 50 at a time.
+        levelRow(4, 2).effecttype1 = 2054;
+        levelRow(4, 2).effectvalue1 = 50;
+        for (uint32_t id = 1; id <= 3; ++id) {
+            game::TechTreeTypeCfgVo type;
+            type.id = id;
+            type.catalog = "tech";
+            type.icon = id;
+            type.name = "techTypeName" + std::to_string(id);
+            store->techTreeType.add(id, type);
+        }
+        shopbagtest::fill(*store);
+        for (const tasktest::TaskRow& r :
+             {tasktest::TaskRow{1001, "3", 2, 1, 1, 3, 100, 300}, {1003, "task", 1, 1, 3, 4, 120, 500}})
+            tasktest::addTaskRow(*store, r);
+        auto& tasks = game::CustomTaskDate::Stance();
+        tasks.taskData.emplace();
+        for (auto [id, configId, status] : {std::tuple{1u, 1001u, 3u}, std::tuple{2u, 1003u, 2u}}) {
+            game::TaskVo task;
+            task.idTask = game::UInt64(id, 0);
+            task.idConfigTask = configId;
+            task.nStatus = status;
+            tasks.updateTaskData(task);
+        }
+        for (uint32_t level = 1; level <= 3; ++level) {
+            game::VipCfgVo row;
+            row.id = row.lev = level;
+            row.catalog = "vip";
+            row.icon = std::to_string(level);
+            row.exp = 100 * level;
+            row.addspeedbuild = row.buildQueue = level;
+            store->vip.add(level, row);
+        }
+        for (auto [id, sort] : {std::pair{STARTER_SPEED_UP, 201u}, std::pair{VIP_CARD, 501u}}) {
+            auto row = itemRow(id);
+            row.name = "itemName" + std::to_string(id);
+            row.sort = sort;
+            row.subType = 3;
+            row.usenow = row.allUse = 1;
+            addItem(row);
+            shopbagtest::addStack(id, id, 1);
+        }
+    }
+
+    // The runs of the sample's tutorial inside panels.
+    std::vector<PanelRun> runs() {
+        return {
+            {"the farm chosen for the empty plot and built",
+             [] { game::CityLogic::showBuildUi(101, 30); },
+             {4, 5}},
+            {"the city hall's panel and its upgrade", [] { game::CityLogic::showBuildUi(1, 1); }, {9, 10}},
+            {"the bag, its gifts and the first gift", [] { panel<game::ShopBagMediator>(); }, {15, 16, 17}},
+            {"the claim of the first main task", [] { panel<game::TaskMediator>(); }, {22}},
+            {"the barracks' first troop and its training",
+             [] { game::CityLogic::showBuildUi(4, 5); },
+             {103, 104}},
+            {"the academy's second category", [] { game::CityLogic::showBuildUi(3, 3); }, {203}},
+            {"the research's speed-up item",
+             [this] {
+                 auto research = job(1003, 600, 300, game::TimeQueueType::TECH);
+                 panel<game::UseItemMediator>(201u, 0u, game::UseIdObj(research->id));
+             },
+             {211}},
+            {"the lower mine mill, its one-key box and its upgrade",
+             [] { game::CityLogic::showBuildUi(20, 37); },
+             {802, 803, 804}},
+            {"the send-troops panel's choose-all and march", [this] { openSendTroops(); }, {302, 303}},
+            {"the campaign's first stage, its troops and general",
+             [] {
+                 engine::JAlert::showRender<game::MapCheckPointAlertRender>(
+                     engine::RenderParams{{"id", std::to_string(kObject)}});
+             },
+             {505, 506, 507, 508, 509, 510}},
+            {"the VIP window's activation and its item",
+             [] {
+                 game::VIPData::getInstance().dataDispose();  // no VIP time
+                 panel<game::VIPMediator>();
+             },
+             {517, 518}},
+        };
+    }
+
+    template <typename T, typename... Args>
+    static void panel(Args&&... args) {
+        engine::Pools::eventDispatcher->dispatchEventWith(
+            game::ViewManager::ADD_PANEL, false,
+            std::static_pointer_cast<engine::Mediator>(
+                engine::Mediator::create<T>(std::forward<Args>(args)...)));
+    }
+
+    // The stage of the size, with the windows, the dialogs and the tutorial's layer.
+    void stageOf(const Size& size) {
+        useAspect(size.aspect);
+        game::Suspend::initilize(alerts, size.aspect.width, size.aspect.height);
+        _driver = std::make_unique<testsupport::TouchDriver>(size.aspect.width, size.aspect.height);
+        for (const auto& layer : layers()) _driver->stage()->addChild(layer);
+        game::NoobView::resetForTests();
+        game::NoobView::initLay(_layer);
+    }
+    std::vector<std::shared_ptr<rt::DisplayObject>> layers() const { return {windows, alerts, _layer}; }
+    void tick() {
+        rt::FileIo::waitIdle();
+        rt::FileIo::poll();
+        rt::AssetStore::updateAll();
+        juggler->advanceTime(0.05);
+        _driver->frame();
+    }
+    // A finger's tap in the middle of the highlight's hole, as the player answers the step.
+    void tapHole() {
+        const rt::Rectangle hole = game::NoobView::current()->rect()->hole();
+        _driver->tap(hole.x + hole.width / 2, hole.y + hole.height / 2);
+        for (int i = 0; i < 10; ++i) tick();
+    }
+    // The class of the view on top: the newest dialog or pop-over, else the newest panel.
+    std::string topClass() const {
+        for (const auto& layer : {alerts, windows})
+            if (layer->numChildren() > 0) return describe(*layer->getChildAt(layer->numChildren() - 1));
+        return "(nothing)";
+    }
+    void closeAll() {
+        game::NoobView::hideAll();
+        engine::JAlert::closeAll();
+        game::Suspend::closeAll();
+        engine::PanelManager::instance().removeAllPanel();
+        tick();
+    }
+
+    std::shared_ptr<rt::Sprite> _layer = std::make_shared<rt::Sprite>();
+    std::unique_ptr<testsupport::TouchDriver> _driver;
+};
+
+TEST_P(GalleryTutorialPanelsTest, EveryStepInAPanelPassesTheFourChecksAndFramesItsControl) {
+    const Size& size = kSizes[GetParam()];
+    const std::string folder = SARNHOLT_GALLERY_DIR;
+    std::filesystem::create_directories(folder);
+    std::set<std::string, std::less<>> keys = keyPathsOf(languageXml());
+    keys.merge(keyPathsOf(namesXml()));
+    std::vector<Shot> shots;
+    stageOf(size);
+    for (const PanelRun& run : runs()) {
+        SCOPED_TRACE(run.name);
+        game::NoobData::index = game::NoobData::OVER;  // the panel opens as the player opens it
+        run.open();
+        for (int i = 0; i < 10; ++i) tick();
+        for (size_t at = 0; at < run.steps.size(); ++at) {
+            const uint32_t step = run.steps[at];
+            const std::string view = "tutorial-step-" + std::to_string(step);
+            if (at > 0) tapHole();
+            game::TypeTexts::clearMissingWords();
+            presentStep(
+                step, [this] { tick(); }, 20);
+            const bool framed = highlightShown();
+            EXPECT_TRUE(framed) << view << " at " << size.label << " frames nothing";
+            reportFindings(view, size, shootStep(folder, {view, &size, layers(), topClass()}, keys, shots),
+                           kKnownDefects);
+            for (const auto& layer : layers()) _driver->stage()->addChild(layer);
+            if (!framed) break;
+        }
+        closeAll();
+    }
+    addToPage(folder, "tutorial-panels-" + fileLabel(size), sizeLabels(), shots);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, GalleryTutorialPanelsTest, ::testing::Range(size_t{0}, kSizes.size()),
+                         [](const ::testing::TestParamInfo<size_t>& info) {
+                             std::string name = fileLabel(kSizes[info.param]);
+                             for (char& c : name)
+                                 if (c == '-') c = '_';
+                             return name;
+                         });
+
+}  // namespace
+}  // namespace gallery
