@@ -205,6 +205,14 @@ TEST_F(ResourcePopupsTest, AFreeWoodPointShowsItsDetailAndGatherOpensTheSendTroo
         engine::Mediator::classNameOf<game::ChooseArmyOutMediator>()));
 }
 
+TEST_F(ResourcePopupsTest, APointOfAnUnknownKindOpensWithTheDefaultIcon) {
+    // Kind 0 names no resource: its picture name would be the bare "_s".
+    std::shared_ptr<game::MapResourceNullRender> popup;
+    ASSERT_NO_THROW(popup = tapPoint<game::MapResourceNullRender>(0, 0));
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->resIconName(), "img_wood_s");
+}
+
 TEST_F(ResourcePopupsTest, InAnotherKingdomTheFreePointsButtonsStayLocked) {
     game::CountryData::getInstance().curServerGroup = 8;
     auto build = object(POINT, 100, 300, game::CountryBuildLogic::RESOURCE);

@@ -36,6 +36,7 @@
 #include "game/module/mapPanels/view/OperationButton.h"
 #include "game/utils/CommUtil.h"
 #include "runtime/app/Log.h"
+#include "runtime/assetpack/AssetPackRegistry.h"
 #include "runtime/controls/ControlEvents.h"
 #include "runtime/display/Image.h"
 
@@ -216,7 +217,10 @@ void MapResourceDataRender::showPoint() {
 }
 
 void MapResourceDataRender::showIcon(const std::string& icon) {
-    if (!engine::SkinAssets::image(icon)) return;
+    // The kind comes from the server: an unknown one keeps the default icon rather than asking the packs
+    // for a piece they lack (which throws).
+    const auto& pack = engine::Pools::swfAssetsManager;
+    if (!pack || !pack->hasElement(icon)) return;
     _iconName = icon;
     _resIconNum->changeIcon(icon);
 }
