@@ -7,8 +7,8 @@
 // gallery, kept on the gallery's page and put through its four checks and
 // the check of the tutorial's framing.
 //
-// Left out: the academy's tree, its research pop-over and panel (204 to 207)
-// join once the sample holds research of the second category. The steps
+// Step 207 is left out: it waits for the research's end and frames nothing
+// (without an alliance it goes on to 209, which has no text). The steps
 // that the home city's scene or the country map frames are in
 // GalleryTutorialScenesTest.cpp, those of the HUD (its queue strip among
 // them) in GalleryTutorialTest.cpp.
@@ -31,7 +31,9 @@
 #include "engine/loading/Resource.h"
 #include "engine/manager/PanelManager.h"
 #include "game/configs/AssetsPathConfig.h"
+#include "game/configs/database/vo/TechTreeCommCfgVo.h"
 #include "game/configs/database/vo/TechTreeTypeCfgVo.h"
+#include "game/configs/database/vo/TechTreeUplevCfgVo.h"
 #include "game/configs/database/vo/VipCfgVo.h"
 #include "game/customUI/suspend/Suspend.h"
 #include "game/data/TimeQueueType.h"
@@ -141,6 +143,27 @@ protected:
             type.name = "techTypeName" + std::to_string(id);
             store->techTreeType.add(id, type);
         }
+        // The military category's first research, the one steps 204 to 206 study.
+        game::TechTreeCommCfgVo military;
+        military.id = 10;
+        military.name = "techName10";
+        military.des = "techDes10";
+        military.techtype = 2;
+        military.row = 1;
+        military.col = 2;
+        military.catalog = "tech";
+        military.icon = "10";
+        military.maxlevel = 3;
+        military.showrate = 1;
+        store->techTreeComm.add(military.id, military);
+        game::TechTreeUplevCfgVo first;
+        first.id = 1001;
+        first.techId = 10;
+        first.level = 1;
+        first.effecttype = 2125;
+        first.effectvalue = 100;
+        first.usertime = 120;
+        store->techTreeUplev.add(first.id, first);
         shopbagtest::fill(*store);
         for (const tasktest::TaskRow& r :
              {tasktest::TaskRow{1001, "3", 2, 1, 1, 3, 100, 300}, {1003, "task", 1, 1, 3, 4, 120, 500}})
@@ -186,7 +209,9 @@ protected:
             {"the barracks' first troop and its training",
              [] { game::CityLogic::showBuildUi(4, 5); },
              {103, 104}},
-            {"the academy's second category", [] { game::CityLogic::showBuildUi(3, 3); }, {203}},
+            {"the academy's second category",
+             [] { game::CityLogic::showBuildUi(3, 3); },
+             {203, 204, 205, 206}},
             {"the research's speed-up item",
              [this] {
                  auto research = job(1003, 600, 300, game::TimeQueueType::TECH);

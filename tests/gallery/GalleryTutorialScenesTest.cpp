@@ -4,9 +4,10 @@
 // every size of the gallery, kept on the gallery's page and put through its four checks and the check of the
 // tutorial's framing.
 //
-// Left out, as no view can present them: 400, the monster's sequence (the
-// sample holds no monster model yet); 900, the harvest (no view creates its
-// trigger); 519, after the VIP item's use (neither a view nor a text).
+// The monster's step 400 frames nothing: its picture is its dialog, in
+// GalleryTutorialTest.cpp. Left out, as no view can present them: 900, the
+// harvest (no view creates its trigger); 519, after the VIP item's use
+// (neither a view nor a text).
 
 #include <gtest/gtest.h>
 
