@@ -35,6 +35,8 @@ struct Seen {
     bool pressable;                        // it and its ancestors take touches
     bool disabled;                         // inside a disabled button
     std::optional<rt::Rectangle> visible;  // the part of the stage its clipping containers show
+    // The part of the stage a finger reaches it in: its clipping and scrolling containers' views.
+    std::optional<rt::Rectangle> reachable;
 };
 
 rt::Rectangle globalRect(const rt::DisplayObject& object, const rt::Rectangle& local);
@@ -50,11 +52,11 @@ rt::Rectangle intersection(const rt::Rectangle& a, const std::optional<rt::Recta
 // Every object that shows, with its path, bottom first.
 void walk(const rt::DisplayObject& object, const rt::DisplayObject* view, const std::string& parentPath,
           bool clipped, bool pressable, bool disabled, std::optional<rt::Rectangle> visible,
-          std::vector<Seen>& out) {
+          std::optional<rt::Rectangle> reachable, std::vector<Seen>& out) {
     if (!object.hasVisibleArea()) return;
     const std::string path = parentPath.empty() ? describe(object) : parentPath + " / " + describe(object);
     pressable = pressable && object.touchable();
-    out.push_back({&object, view, path, clipped, pressable, disabled, visible});
+    out.push_back({&object, view, path, clipped, pressable, disabled, visible, reachable});
     if (auto* button = dynamic_cast<const rt::PackButton*>(&object))
         disabled = disabled || !button->enabled();
     auto* container = dynamic_cast<const rt::DisplayObjectContainer*>(&object);
@@ -62,14 +64,19 @@ void walk(const rt::DisplayObject& object, const rt::DisplayObject* view, const 
     const bool clips = clipped || container->clipRect().has_value() ||
                        dynamic_cast<const rt::ScrollContainer*>(&object) != nullptr;
     if (const auto& clip = container->clipRect()) visible = intersection(globalRect(object, *clip), visible);
+    reachable = visible ? intersection(*visible, reachable) : reachable;
+    // A scroll container takes no touch outside its view: what lies scrolled past it is out of reach.
+    if (auto* scroller = dynamic_cast<const rt::ScrollContainer*>(&object))
+        reachable = intersection(
+            globalRect(object, {0, 0, scroller->actualWidth(), scroller->actualHeight()}), reachable);
     for (const auto& child : container->children())
-        walk(*child, view ? view : child.get(), path, clips, pressable, disabled, visible, out);
+        walk(*child, view ? view : child.get(), path, clips, pressable, disabled, visible, reachable, out);
 }
 
 std::vector<Seen> everything(const Picture& picture) {
     std::vector<Seen> out;
     for (const auto& layer : picture.layers)
-        if (layer) walk(*layer, nullptr, "", false, true, false, std::nullopt, out);
+        if (layer) walk(*layer, nullptr, "", false, true, false, std::nullopt, std::nullopt, out);
     return out;
 }
 
@@ -320,7 +327,11 @@ std::vector<Finding> overlaps(const Picture& picture) {
     std::vector<Pressable> buttons;
     for (const Seen& seen : all) {
         auto* button = dynamic_cast<const rt::PackButton*>(seen.object);
-        if (button && button->enabled() && seen.pressable) buttons.push_back({&seen, faceOf(*button)});
+        if (button && button->enabled() && seen.pressable) {
+            // Only the part of the face a finger can reach.
+            const rt::Rectangle box = intersection(faceOf(*button), seen.reachable);
+            if (!box.isEmpty()) buttons.push_back({&seen, box});
+        }
     }
     for (size_t i = 0; i < buttons.size(); ++i)
         for (size_t j = i + 1; j < buttons.size(); ++j) {

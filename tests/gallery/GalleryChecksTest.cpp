@@ -9,6 +9,7 @@
 #include "GalleryChecks.h"
 #include "GallerySizes.h"
 #include "runtime/assetpack/PackButton.h"
+#include "runtime/controls/ScrollContainer.h"
 #include "runtime/display/Quad.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/text/TextField.h"
@@ -106,6 +107,38 @@ TEST(GalleryChecksTest, DisabledButtonsMayOverlapAndTheRatioSpansOneToTwentyOne)
     EXPECT_NEAR(contrastRatio(0xFFFFFF, 0x000000), 21.0, 0.01);
     EXPECT_NEAR(contrastRatio(0x777777, 0x777777), 1.0, 0.01);
     EXPECT_NEAR(contrastRatio(0x767676, 0xFFFFFF), 4.54, 0.02);
+}
+
+// A scroll container takes no touch outside its view: a button it has scrolled out of the view overlaps
+// nothing there, and only the part of a button inside the view counts.
+TEST(GalleryChecksTest, OnlyThePartOfAButtonInsideItsScrollViewCanOverlap) {
+    struct Case {
+        const char* name;
+        double listY, rowY;
+        size_t findings;
+    };
+    // The right button lies at y 120 to 160; the row is 40 high.
+    for (const Case& c : {Case{"scrolled out above the view", 170, -40, 0},
+                          Case{"its part in the view below the button", 170, -20, 0},
+                          Case{"its part in the view over the button", 140, 0, 1}}) {
+        SCOPED_TRACE(c.name);
+        View view;
+        auto list = std::make_shared<rt::ScrollContainer>();
+        list->setSize(300, 100);
+        list->setY(c.listY);
+        auto row = View::button();
+        row->setX(160);
+        row->setY(c.rowY);
+        list->addChild(row);
+        view.root->addChild(list);
+        list->validate();
+        const std::vector<Finding> found = view.check();
+        ASSERT_EQ(found.size(), c.findings)
+            << (found.empty() ? "" : found[0].element + " " + found[0].detail);
+        if (c.findings > 0) {
+            EXPECT_EQ(found[0].check, Check::Overlap);
+        }
+    }
 }
 
 // Two groups of one name: the reader takes one, and the words of the other are lost.

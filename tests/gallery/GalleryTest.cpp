@@ -365,10 +365,6 @@ const std::vector<KnownDefect> kKnownDefects = {
     // The join-alliance dialogs close only by their red button (the game's way), not by a close button.
     {"join-benefits", "", Check::Closes, "has no back or close button"},
     {"join-award-given", "", Check::Closes, "has no back or close button"},
-    // A board row half under the write strip (at 4:3): the check takes the row's whole buttons, not the part
-    // the list
-    // shows (the strip lies over the rest and takes its touches).
-    {"comment-board", "4:3", Check::Overlap, "commentWriteButton"},
     // The battle's troop pop-over closes by a tap outside it (the game's way), not by a button.
     {"mail-battle-detail", "", Check::Closes, "game::Suspend has no back or close button"},
     // The alliance shops' buy pop-over closes by a tap outside it (the game's way), not by a button.
@@ -376,16 +372,6 @@ const std::vector<KnownDefect> kKnownDefects = {
     // The side page slides the whole chat panel aside (the game's way): all of it but the side button's
     // corner lies off the stage while the page is out.
     {"chat-side-page", "", Check::Stage, "on a stage of"},
-    // On the upright phone, where full-screen panels take the stage's shape: not laid out for it yet. The
-    // chat's first row reaches under its tabs; three labels stand on a background of their own colour.
-    {"chat-alliance", "upright phone", Check::Overlap, "game::ChatItem"},
-    {"chat-room", "upright phone", Check::Overlap, "game::ChatItem"},
-    {"chat-private", "upright phone", Check::Overlap, "game::ChatItem"},
-    {"chat-line-popup", "upright phone", Check::Overlap, "game::ChatItem"},
-    {"chat-remove-friend", "upright phone", Check::Overlap, "game::ChatItem"},
-    {"city-hall", "upright phone", Check::Contrast, "game::CentralCityItem"},
-    {"walls-repair", "upright phone", Check::Contrast, "game::TitleIconText"},
-    {"mail-read-monster", "upright phone", Check::Contrast, "game::TitleTxtMailModel"},
 };
 
 // Whether the finding is a known defect; each known defect met is marked in `met`.

@@ -1,7 +1,6 @@
 #include "game/customUI/Skin/BuildingBaseSkin.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/core/Pools.h"
 #include "engine/display/JButton.h"
@@ -59,10 +58,9 @@ double BuildingBaseSkin::panelHeight() const {
 void BuildingBaseSkin::initialize() {
     PanelBaseSkin::initialize();
     const double width = containerViewWidth();
-    const double panelWidth = mShow->width();
     const double height = panelHeight();
     // The content column stands in the middle of wide screens.
-    _columnX = std::max(0.0, std::floor((panelWidth - width) / 2));
+    _columnX = centredColumnX();
 
     buildBg = engine::SkinAssets::s9("s9_bgSekuai", width, BAND_HEIGHT);
     buildBg->setX(_columnX);

@@ -1,6 +1,8 @@
 #include "game/customUI/Skin/PanelBaseSkin.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/configs/StageConstants.h"
@@ -29,6 +31,8 @@ constexpr double CASH_FONT_SIZE = 20;
 constexpr double CONTAINER_BOTTOM_GAP = 2;
 // On an upright stage, the frame is this much wider than its content column.
 constexpr double UPRIGHT_SIDE_ROOM = 50;
+// The layout's bands that span the frame from side to side and follow its width.
+constexpr std::array<const char*, 1> FRAME_BANDS = {"titleBar"};
 // The action button that replaces the gold button is this much narrower.
 constexpr double ACTION_BUTTON_NARROWING = 50;
 
@@ -97,19 +101,36 @@ void PanelBaseSkin::fitFrameToUprightStage() {
         engine::GameConfig::WIDTH_HEIGHT_RATIO == "43" ? WIDE_CONTAINER_WIDTH : CONTAINER_WIDTH;
     const double width = std::max(stageWidth, contentWidth + UPRIGHT_SIDE_ROOM);
     const double height = stageHeight * width / stageWidth;
-    // The children of the right half are anchored on the right edge; bands as wide as the frame
-    // follow its width.
+    // The bands follow the frame's width; the other children of the right half are anchored on its
+    // right edge.
     const double shift = width - layoutWidth;
     for (int i = 0; i < mShow->numChildren(); ++i) {
         const auto child = mShow->getChildAt(i);
         if (child == bg) continue;
-        if (child->x() == 0 && child->width() == layoutWidth)
+        const bool band =
+            std::find(FRAME_BANDS.begin(), FRAME_BANDS.end(), child->name()) != FRAME_BANDS.end();
+        if (band)
             child->setWidth(width);
         else if (child->x() > layoutWidth / 2)
             child->setX(child->x() + shift);
     }
     bg->setWidth(width);
     bg->setHeight(height);
+    _fittedUpright = true;
+}
+
+double PanelBaseSkin::frameWidth() const {
+    if (!mShow) return 0;
+    const auto bg = mShow->getChildByName("bg");
+    return bg ? bg->width() : mShow->width();
+}
+
+double PanelBaseSkin::centredColumnX() const {
+    return std::max(0.0, std::floor((frameWidth() - _containerViewWidth) / 2));
+}
+
+double PanelBaseSkin::roomBesideColumn() const {
+    return centredColumnX();
 }
 
 void PanelBaseSkin::setConnerUp() {
@@ -131,7 +152,7 @@ void PanelBaseSkin::updateResource() {
 }
 
 void PanelBaseSkin::centreContainer() {
-    if (_container && mShow) _container->setX(std::max(0.0, (mShow->width() - _containerViewWidth) / 2.0));
+    if (_container && mShow) _container->setX(centredColumnX());
 }
 
 void PanelBaseSkin::setTitle(const std::string& text) {

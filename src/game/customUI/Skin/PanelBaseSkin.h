@@ -39,8 +39,17 @@ public:
     // The cash text becomes the player's cash.
     void updateResource() override;
     void setTitle(const std::string& text);
-    // Stands the content column in the middle of a panel wider than it.
+    // Stands the content column in the middle of a frame wider than it.
     void centreContainer();
+    // The width of the frame ("bg"): the layout's, or the stage's shape where it was fitted upright. The
+    // corner ornaments may hang past it.
+    double frameWidth() const;
+    // Where a column as wide as the content column stands in the middle of the frame.
+    double centredColumnX() const;
+    // Whether the frame was fitted to an upright stage: it then leaves no stage margin beside itself.
+    bool fittedUpright() const { return _fittedUpright; }
+    // The frame's width on each side of the centred content column (0 where the frame is narrower).
+    double roomBesideColumn() const;
     // Replaces the gold button by a coloured action button ("Red", "Yellow",
     // "Purple", else green) at its place, 50 narrower; the caller wires it.
     std::shared_ptr<engine::JButton> changeGoldBtn(const std::string& label,
@@ -74,6 +83,7 @@ private:
 
     rt::DisplayObjectPtr _leftC;
     rt::DisplayObjectPtr _rightC;
+    bool _fittedUpright = false;
 };
 
 }  // namespace game

@@ -114,6 +114,16 @@ TEST_F(PanelBaseSkinTest, OnAnUprightStageTheFrameTakesTheStagesShape) {
             EXPECT_DOUBLE_EQ(skin->show()->getChildByName(name)->x(),
                              lying->show()->getChildByName(name)->x())
                 << name;
+        // The content column stands in the frame's middle, whatever the corner ornaments hang past it;
+        // the frame says it was fitted and how much room it leaves beside the column.
+        EXPECT_FALSE(lying->fittedUpright());
+        EXPECT_DOUBLE_EQ(lying->roomBesideColumn(), (stage.first - lying->containerViewWidth()) / 2);
+        EXPECT_TRUE(skin->fittedUpright());
+        EXPECT_DOUBLE_EQ(skin->frameWidth(), frameWidth);
+        skin->centreContainer();
+        const double column = skin->containerViewWidth();
+        EXPECT_NEAR(skin->container()->x() + column / 2, frameWidth / 2, 0.5);
+        EXPECT_NEAR(2 * skin->roomBesideColumn() + column, frameWidth, 1);
         lying->dispose();
         EXPECT_DOUBLE_EQ(skin->titleText()->width(), skin->btn_gold->x() - 80);
         skin->dispose();

@@ -340,6 +340,9 @@ TEST_F(BottomBarTest, OnTheUprightPhoneThePreviewHasABandAndAnOpenPanelCoversThe
     EXPECT_LE(preview.bottom(), bar.y() + 0.5) << "over the bar's buttons";
     EXPECT_LE(quest.bottom(), preview.y + 0.5) << "the quest bar over the preview";
     EXPECT_TRUE(bar.recommendTask()->visible());
+    // The alliance's gift mark keeps off the preview's lines.
+    ASSERT_TRUE(bar.giftMark());
+    EXPECT_GE(bar.giftMark()->getBounds(driver->stage().get()).y, bar.y() - 0.5) << "over the preview";
 
     for (const Control& control : controls()) {
         SCOPED_TRACE(control.name);

@@ -484,6 +484,19 @@ TEST_F(WallsPanelTest, WithoutTheRepairResearchTheRepairTabIsLockedAndItsButtonL
     EXPECT_FALSE(openPanel<game::WallsMediator>());
 }
 
+// In the tall room of an upright phone the lock leaves the fee header's banner on its own plates, as the
+// short room leaves its strip: the header's total does not stand dimmed under the cover.
+TEST_F(WallsPanelTest, OnAnUprightPhoneTheRepairLockCoversTheTabUnderItsFeeHeader) {
+    damaged(TRAP, 30);
+    useAspect(citypanel::kUprightPhone);
+    auto panel = open();
+    auto& repair = repairTab(view(panel));
+    ASSERT_TRUE(repair.curing());
+    const auto& total = repair.item()->tt1();
+    ASSERT_TRUE(total);
+    EXPECT_GE(repair.curing()->y() + 0.5, total->getBounds(&repair).bottom());
+}
+
 TEST_F(WallsPanelTest, TheRepairPlanSendsRepairAndARefusalLeavesAWorkingTab) {
     research(80);
     damaged(TRAP, 30);

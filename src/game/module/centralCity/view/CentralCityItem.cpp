@@ -20,7 +20,9 @@ namespace {
 constexpr double ICON_SIZE = 32;
 constexpr double PAD = 10;
 constexpr double BODY_FONT = 18;
+// Dark on the yellow band; light on the red band of the building tiles.
 constexpr uint32_t TITLE_COLOUR = 0x49200C;
+constexpr uint32_t TITLE_ON_RED_COLOUR = 0xFFF1D0;
 // Light on the panel's dark content background.
 constexpr uint32_t BODY_COLOUR = 0xF0E2C0;
 
@@ -41,7 +43,8 @@ CentralCityItem::CentralCityItem(double width, double height, bool left, std::st
         addChild(_icon);
         titleX += ICON_SIZE + PAD;
     }
-    _title = std::make_shared<engine::JTextField>(_width - titleX - PAD, BAND_HEIGHT, "", TITLE_COLOUR, true);
+    _title = std::make_shared<engine::JTextField>(_width - titleX - PAD, BAND_HEIGHT, "",
+                                                  _style == "Red" ? TITLE_ON_RED_COLOUR : TITLE_COLOUR, true);
     _title->setHAlign(rt::HAlign::Left);
     _title->setX(titleX);
     addChild(_title);

@@ -138,7 +138,7 @@ void ChatSkin::buildTopBar() {
     _closeButton->setY(y);
     mShow->addChild(_closeButton);
     _side = iconButton(std::make_shared<GreenButton>("", BAR_BUTTON, BAR_BUTTON), SIDE_BUTTON, "img_more");
-    _side->setX(mShow->width() - BAR_BUTTON - EDGE);
+    _side->setX(frameWidth() - BAR_BUTTON - EDGE);
     _side->setY(y);
     mShow->addChild(_side);
     _listeners.push_back(_closeButton->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) {

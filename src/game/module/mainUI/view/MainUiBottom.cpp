@@ -120,7 +120,10 @@ MainUiBottom::MainUiBottom() {
     if (_alliance) {
         _gift = engine::SkinAssets::image("img_gift");
         _gift->setX(_alliance->x() + (_alliance->width() - _gift->width()) / 2);
-        _gift->setY(_alliance->y() - 10 - _gift->height());
+        // Above the button; where the chat preview has its band above the bar, within the bar, off
+        // the preview's lines.
+        const double giftY = _alliance->y() - 10 - _gift->height();
+        _gift->setY(_previewBand ? std::max(giftY, 0.0) : giftY);
         _gift->setVisible(false);
         _gift->setTouchable(false);
         addChild(_gift);

@@ -238,10 +238,12 @@ void WallsHospitalPage::onTileTap(size_t index) {
 
 void WallsHospitalPage::cover(const std::string& text, bool withButton) {
     if (_curing) return;
-    // The lock covers the whole tab (compact: below the panel's tabs, which stay tappable); the
+    // The lock covers the tab under its fee header (compact: under the panel's tabs and the fee strip
+    // beside them, which stay tappable), so that the header keeps its plates as in either form; the
     // repairing cover only the list.
     const double listTop = _list ? _list->y() : 0;
-    const double top = withButton ? _compactTop : listTop;
+    const double headerBottom = compact() || !_item ? _compactTop : _item->y() + _item->getHeight();
+    const double top = withButton ? headerBottom : listTop;
     const double width = withButton ? _width : _listWidth;
     const double bottom = compact() || withButton ? _height : _buttonsY - LIST_GAP;
     _curing = std::make_shared<WallHospitalCuringPage>(width, std::max(1.0, bottom - top));

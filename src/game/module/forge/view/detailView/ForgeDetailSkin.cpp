@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/configs/StageConstants.h"
 #include "engine/display/SkinAssets.h"
 #include "game/data/datas/equip/EquipInfoData.h"
 #include "game/module/forge/logic/ForgeNetLogic.h"
@@ -68,12 +67,10 @@ void ForgeDetailSkin::initialize() {
 }
 
 double ForgeDetailSkin::bagTabRoom() const {
-    // Lying down the row overhangs into the stage's margin beside the frame; upright the frame is
-    // fitted to the stage and there is no margin, so the tabs end a side margin short of its edge.
-    if (engine::StageConstants::stageWidth >= engine::StageConstants::stageHeight) return 0;
-    const auto frame = mShow->getChildByName("bg");
-    const double right = frame ? frame->x() + frame->width() : mShow->width();
-    return right - _container->x() - 2 * BG_SIDE;
+    // Lying down the row overhangs into the stage's margin beside the frame; a frame fitted upright
+    // leaves no margin, so the tabs end a side margin short of its edge.
+    if (!fittedUpright()) return 0;
+    return containerViewWidth() + roomBesideColumn() - 2 * BG_SIDE;
 }
 
 void ForgeDetailSkin::dispose() {

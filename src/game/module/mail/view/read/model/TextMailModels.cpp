@@ -6,6 +6,7 @@
 #include "engine/display/JImage.h"
 #include "engine/display/JOpenList.h"
 #include "engine/display/JTextField.h"
+#include "engine/display/SkinAssets.h"
 #include "game/customUI/others/TitleRed.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/module/mail/view/read/model/MItem.h"
@@ -59,9 +60,25 @@ void TitleTxtMailModel::fill(const MailBlockData* data) {
         addChild(_warning);
     }
     textSteps(nullptr);
+    if (_text->visible()) putTextOnPlate();
     if (_warning) _warning->setY(_text->y() + INSET);
     // The block covers the strip.
     frame()->setHeight(std::max(frame()->height(), height()));
+}
+
+void TitleTxtMailModel::putTextOnPlate() {
+    // The text's own colours (a bright green among them) read on a dark plate, not on the paper.
+    if (!_plate) {
+        _plate = engine::SkinAssets::s9("s9_bgSekuai", 1, 1);
+        if (!_plate) return;
+        _plate->setTouchable(false);
+        addChildAt(_plate, getChildIndex(_text.get()));
+    }
+    _text->setColor(TEXT_ON_PLATE);
+    _plate->setX(_text->x() - PLATE_MARGIN);
+    _plate->setY(_text->y() - PLATE_MARGIN);
+    _plate->setWidth(_text->width() + 2 * PLATE_MARGIN);
+    _plate->setHeight(_text->height() + 2 * PLATE_MARGIN);
 }
 
 void SkillMailModel::fill(const MailBlockData* data) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -10,6 +11,10 @@ class JImage;
 class JOpenList;
 class JTextField;
 }  // namespace engine
+
+namespace rt {
+class Scale9Image;
+}  // namespace rt
 
 namespace game {
 
@@ -46,6 +51,12 @@ protected:
 
     std::shared_ptr<TitleRed> _ribbon;
     std::shared_ptr<MWarning> _warning;
+
+private:
+    static constexpr double PLATE_MARGIN = 8;
+    static constexpr uint32_t TEXT_ON_PLATE = 0xF0E2C0;
+    void putTextOnPlate();
+    std::shared_ptr<rt::Scale9Image> _plate;
 };
 
 // A titled list of effect lines.
