@@ -44,11 +44,8 @@ const std::vector<uint32_t> kSteps = {1,   2,   7,   12,  13,  14,  18,  19,  20
                                       27,  29,  30,  100, 102, 105, 107, 200, 202, 300, 400, 500, 501,
                                       502, 504, 512, 600, 700, 800, 900, 515, 516, 24,  106};
 
-// The VIP button stands at the top of the stage, and the arrow above it points down from beyond the stage's
-// edge; its mend is under way.
-const std::vector<StepDefect> kKnownDefects = {
-    {"tutorial-step-516", "", Check::Framing, "its arrow lies off the stage"},
-};
+// None: every step of the HUD frames its control on the stage.
+const std::vector<StepDefect> kKnownDefects = {};
 
 class GalleryTutorialTest : public hudtest::HudFixture {
 protected:
