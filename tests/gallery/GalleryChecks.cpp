@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <regex>
+#include <sstream>
 #include <typeinfo>
 
 #include "runtime/assetpack/PackButton.h"
@@ -228,6 +229,18 @@ void eachKeyPath(const std::string& xml, const std::function<void(const std::str
 }
 
 }  // namespace
+
+std::string withElementsOf(const std::string& table, const std::string& extra) {
+    pugi::xml_document into, from;
+    into.load_string(table.c_str());
+    from.load_string(extra.c_str());
+    pugi::xml_node root = into.document_element();
+    for (pugi::xml_node child : from.document_element().children())
+        if (child.type() == pugi::node_element && !root.child(child.name())) root.append_copy(child);
+    std::ostringstream out;
+    into.save(out, "", pugi::format_raw);
+    return out.str();
+}
 
 std::set<std::string, std::less<>> keyPathsOf(const std::string& xml) {
     std::set<std::string, std::less<>> keys;

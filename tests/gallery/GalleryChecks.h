@@ -58,6 +58,9 @@ Frames drawFrames(const std::vector<std::shared_ptr<rt::DisplayObject>>& layers,
 
 // The element paths of every key path of an XML language table ("a.b.c").
 std::set<std::string, std::less<>> keyPathsOf(const std::string& xml);
+
+// A language table with the elements of `extra`'s root that it lacks.
+std::string withElementsOf(const std::string& table, const std::string& extra);
 // The key paths of words or groups of words that stand more than once: a
 // reader finds one of them, and the other's words are lost. The entries of a
 // list (elements with attributes) may repeat.

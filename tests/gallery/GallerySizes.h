@@ -2,6 +2,8 @@
 // views read.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -34,6 +36,14 @@ inline std::string fileLabel(const Size& size) {
     for (char& c : label)
         if (c == ':' || c == ' ') c = '-';
     return label;
+}
+
+// A test's name for the size of a size-parameterised gallery test.
+inline std::string sizeTestName(const ::testing::TestParamInfo<size_t>& info) {
+    std::string name = fileLabel(kSizes[info.param]);
+    for (char& c : name)
+        if (c == '-') c = '_';
+    return name;
 }
 
 inline std::string readText(const std::string& path) {

@@ -387,19 +387,6 @@ bool known(const std::string& view, const std::string& size, const Finding& find
     return false;
 }
 
-// The elements of `extra`'s root that `table` lacks, added to `table`.
-std::string merged(const std::string& table, const std::string& extra) {
-    pugi::xml_document into, from;
-    into.load_string(table.c_str());
-    from.load_string(extra.c_str());
-    pugi::xml_node root = into.document_element();
-    for (pugi::xml_node child : from.document_element().children())
-        if (child.type() == pugi::node_element && !root.child(child.name())) root.append_copy(child);
-    std::ostringstream out;
-    into.save(out, "", pugi::format_raw);
-    return out.str();
-}
-
 // One test per size, so that the sizes are drawn side by side as processes of their own.
 class GalleryTest : public checkpointtest::CheckPointFixture, public ::testing::WithParamInterface<size_t> {
 protected:
@@ -411,8 +398,9 @@ protected:
     // The sample's words; the fixtures' own rows name things in the names table.
     std::string languageXml() const override { return sampleLocale("text.xml"); }
     std::string namesXml() const override {
-        return merged(merged(sampleLocale("databasename.xml"), marchsetup::MarchSetUpFixture::namesXml()),
-                      citypanel::CityPanelFixture::namesXml());
+        return withElementsOf(
+            withElementsOf(sampleLocale("databasename.xml"), marchsetup::MarchSetUpFixture::namesXml()),
+            citypanel::CityPanelFixture::namesXml());
     }
 
     // Every view the gallery opens, one line each.
@@ -2365,13 +2353,7 @@ TEST_P(GalleryTest, EveryViewPassesTheFourChecks) {
             << ") no longer shows: take it off the table";
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, GalleryTest, ::testing::Range(size_t{0}, kSizes.size()),
-                         [](const ::testing::TestParamInfo<size_t>& info) {
-                             std::string name = fileLabel(kSizes[info.param]);
-                             for (char& c : name)
-                                 if (c == '-') c = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Sizes, GalleryTest, ::testing::Range(size_t{0}, kSizes.size()), sizeTestName);
 
 }  // namespace
 }  // namespace gallery

@@ -3,11 +3,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include <pugixml.hpp>
-
 #include <algorithm>
 #include <cmath>
-#include <sstream>
 
 #include "game/data/type/TypeTexts.h"
 #include "game/module/noob/data/NoobData.h"
@@ -112,18 +109,6 @@ void reportFindings(const std::string& view, const Size& size, const std::vector
         if (!listed)
             ADD_FAILURE() << view << " at " << size.label << ": " << checkName(finding.check) << ": " << text;
     }
-}
-
-std::string withElementsOf(const std::string& table, const std::string& extra) {
-    pugi::xml_document into, from;
-    into.load_string(table.c_str());
-    from.load_string(extra.c_str());
-    pugi::xml_node root = into.document_element();
-    for (pugi::xml_node child : from.document_element().children())
-        if (child.type() == pugi::node_element && !root.child(child.name())) root.append_copy(child);
-    std::ostringstream out;
-    into.save(out, "", pugi::format_raw);
-    return out.str();
 }
 
 }  // namespace gallery

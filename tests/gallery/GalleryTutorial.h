@@ -60,7 +60,4 @@ struct StepDefect {
 void reportFindings(const std::string& view, const Size& size, const std::vector<Finding>& findings,
                     const std::vector<StepDefect>& known = {});
 
-// A language table with the elements of `extra`'s root that it lacks.
-std::string withElementsOf(const std::string& table, const std::string& extra);
-
 }  // namespace gallery

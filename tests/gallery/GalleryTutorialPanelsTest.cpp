@@ -319,12 +319,7 @@ TEST_P(GalleryTutorialPanelsTest, EveryStepInAPanelPassesTheFourChecksAndFramesI
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, GalleryTutorialPanelsTest, ::testing::Range(size_t{0}, kSizes.size()),
-                         [](const ::testing::TestParamInfo<size_t>& info) {
-                             std::string name = fileLabel(kSizes[info.param]);
-                             for (char& c : name)
-                                 if (c == '-') c = '_';
-                             return name;
-                         });
+                         sizeTestName);
 
 }  // namespace
 }  // namespace gallery

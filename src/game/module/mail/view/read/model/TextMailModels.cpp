@@ -60,7 +60,10 @@ void TitleTxtMailModel::fill(const MailBlockData* data) {
         addChild(_warning);
     }
     textSteps(nullptr);
-    if (_text->visible()) putTextOnPlate();
+    if (_text->visible())
+        putTextOnPlate();
+    else if (_plate)
+        _plate->setVisible(false);
     if (_warning) _warning->setY(_text->y() + INSET);
     // The block covers the strip.
     frame()->setHeight(std::max(frame()->height(), height()));
@@ -74,6 +77,7 @@ void TitleTxtMailModel::putTextOnPlate() {
         _plate->setTouchable(false);
         addChildAt(_plate, getChildIndex(_text.get()));
     }
+    _plate->setVisible(true);
     _text->setColor(TEXT_ON_PLATE);
     _plate->setX(_text->x() - PLATE_MARGIN);
     _plate->setY(_text->y() - PLATE_MARGIN);
