@@ -29,7 +29,7 @@ TEST_F(SharedBlocksTest, ObjectsOutliveTheMakerAndGoWithTheirLastHolder) {
     {
         game::SharedBlocks<Counted> blocks;
         // Past the first blocks' sizes and past the largest block.
-        for (int i = 0; i < 1000; ++i) held.push_back(blocks.makeShared());
+        for (int i = 0; i < 1000; ++i) held.push_back(blocks.make());
         blocks.close();
     }
     EXPECT_EQ(Counted::alive, 1000);
@@ -44,14 +44,18 @@ TEST_F(SharedBlocksTest, ObjectsOutliveTheMakerAndGoWithTheirLastHolder) {
     EXPECT_EQ(Counted::alive, 0);
 }
 
-TEST_F(SharedBlocksTest, ObjectsMadeButNotSharedGoWithTheMaker) {
+TEST_F(SharedBlocksTest, AnObjectLetGoStaysUntilItsBlockGoes) {
+    std::shared_ptr<Counted> kept;
     {
         game::SharedBlocks<Counted> blocks;
         for (int i = 0; i < 20; ++i) blocks.make();
-        std::shared_ptr<const Counted> one = blocks.share(static_cast<const Counted*>(blocks.make()));
-        EXPECT_EQ(one->number, 20);
-        EXPECT_EQ(Counted::alive, 21);
+        kept = blocks.make();
+        // The first block (eight objects, none held) went; the second stays whole.
+        EXPECT_EQ(Counted::alive, 13);
+        EXPECT_EQ(kept->number, 20);
     }
+    EXPECT_EQ(Counted::alive, 13);
+    kept.reset();
     EXPECT_EQ(Counted::alive, 0);
 }
 

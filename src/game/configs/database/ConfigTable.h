@@ -120,12 +120,13 @@ public:
         return fields;
     }
     // Rows read from a file are made in shared blocks: one allocation for many rows.
-    std::shared_ptr<DataBaseVo> makeRow() override { return _made.makeShared(); }
+    std::shared_ptr<DataBaseVo> makeRow() override { return _made.make(); }
     // Once a row of a file: the row and its entry are made here, without further calls.
     [[gnu::flatten]] DataBaseVo& addRow(int64_t key) override {
-        Row* made = _made.make();
-        _rows.push_back(Entry{key, _made.share(static_cast<const Row*>(made))});
-        return *made;
+        std::shared_ptr<Row> made = _made.make();
+        Row& row = *made;
+        _rows.push_back(Entry{key, std::move(made)});
+        return row;
     }
     void addFilled(int64_t key, std::shared_ptr<DataBaseVo> row) override {
         _rows.push_back(Entry{key, std::static_pointer_cast<const Row>(std::move(row))});

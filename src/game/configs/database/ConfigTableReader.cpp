@@ -160,7 +160,8 @@ rt::Value ConfigTableReader::readTable(bool keep) {
         const Traits& traits = readTraits(header);
         if (traits.externalizable || (traits.entry && traits.entry->factory)) throw Unusual{};
         size_t slot = reserveSlot();
-        std::shared_ptr<rt::ValueObject> object = keep ? emptyObject(traits) : nullptr;
+        std::shared_ptr<rt::ValueObject> object =
+            keep ? emptyObject(traits, std::make_shared<rt::ValueObject>()) : nullptr;
         auto member = [&](std::string_view name) {
             rt::Value* kept = object ? &keptMember(*object, name, input().end()) : nullptr;
             readMember(ConfigTableBase::parseKey(name), kept);
@@ -363,7 +364,11 @@ rt::Value ConfigTableReader::readRowKeeping(const RowLayout& layout, std::option
     const Traits& traits = *layout.traits;
     size_t slot = reserveSlot();
     std::shared_ptr<DataBaseVo> row = _table->makeRow();
-    std::shared_ptr<rt::ValueObject> object = emptyObject(traits);
+    // Rows' objects are made in shared blocks, one allocation for many. No
+    // row's object holds another (a reference to a row leaves the table to
+    // the generic decoding), so no block holds itself; the table's object,
+    // which holds them all, is made alone.
+    std::shared_ptr<rt::ValueObject> object = emptyObject(traits, _rowObjects.make());
     for (size_t i = 0; i < traits.sealed.size(); ++i)
         keepMember(*row, *object, traits.sealed[i], layout.plan[i]);
     if (traits.dynamic) {
@@ -380,10 +385,10 @@ rt::Value ConfigTableReader::readRowKeeping(const RowLayout& layout, std::option
     return rt::Value(std::move(object));
 }
 
-// The value of an object of `traits` before its members, as the generic
-// decoding makes it; made in shared blocks, one allocation for many.
-std::shared_ptr<rt::ValueObject> ConfigTableReader::emptyObject(const Traits& traits) {
-    std::shared_ptr<rt::ValueObject> object = _objects.makeShared();
+// `object`, new, made the value of an object of `traits` before its members,
+// as the generic decoding makes it.
+std::shared_ptr<rt::ValueObject> ConfigTableReader::emptyObject(const Traits& traits,
+                                                                std::shared_ptr<rt::ValueObject> object) {
     storeInputText(object->className, traits.className, input().end());
     object->sealedCount = traits.sealed.size();
     object->isDynamic = traits.dynamic;

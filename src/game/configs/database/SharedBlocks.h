@@ -9,23 +9,19 @@ namespace game {
 
 // Objects made one by one into shared blocks, for readers that make many of
 // them: one allocation for many objects, each held through a shared_ptr that
-// shares its block; a block goes with its last object. Blocks grow from a
-// few objects, so that few objects take little room.
+// shares its block; a block goes with the last holder of its objects. Blocks
+// grow from a few objects, so that few objects take little room. An object
+// must not hold another of the same blocks: its block would then hold itself.
 template <typename T>
 class SharedBlocks {
 public:
     // A new object at its defaults, in the current block.
-    T* make() {
+    std::shared_ptr<T> make() {
         if (!_block || _block->full())
-            _block = std::make_shared<Block>(_block ? std::min(_block->capacity() * 2, MAX_BLOCK) : FIRST_BLOCK);
-        return _block->add();
+            _block =
+                std::make_shared<Block>(_block ? std::min(_block->capacity() * 2, MAX_BLOCK) : FIRST_BLOCK);
+        return std::shared_ptr<T>(_block, _block->add());
     }
-    // `made`, the object made last, held with its block.
-    template <typename Shared>
-    std::shared_ptr<Shared> share(Shared* made) const {
-        return std::shared_ptr<Shared>(_block, made);
-    }
-    std::shared_ptr<T> makeShared() { return share(make()); }
     // No more objects: the blocks are left to the objects made.
     void close() { _block.reset(); }
 
@@ -35,7 +31,8 @@ private:
 
     class Block {
     public:
-        explicit Block(size_t capacity) : _objects(std::allocator<T>().allocate(capacity)), _capacity(capacity) {}
+        explicit Block(size_t capacity)
+            : _objects(std::allocator<T>().allocate(capacity)), _capacity(capacity) {}
         ~Block() {
             for (size_t i = 0; i < _count; ++i) _objects[i].~T();
             std::allocator<T>().deallocate(_objects, _capacity);
