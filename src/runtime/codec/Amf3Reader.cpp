@@ -77,10 +77,8 @@ std::string Amf3Reader::readString() {
     return std::string(readStringView());
 }
 
-std::string_view Amf3Reader::stringReference(uint32_t index) {
-    if (index >= _strings.size()) fail(fmt::format("string reference {} out of range", index));
-    charge(_strings[index].size());
-    return _strings[index];
+void Amf3Reader::failStringReference(uint32_t index) const {
+    fail(fmt::format("string reference {} out of range", index));
 }
 
 Value Amf3Reader::complete(size_t slot, Value value) {

@@ -112,7 +112,12 @@ protected:
         charge(text.size());
         _strings.push_back(text);
     }
-    std::string_view stringReference(uint32_t index);
+    // Inline: readers call it once a repeated text, in their tightest loops.
+    std::string_view stringReference(uint32_t index) {
+        if (index >= _strings.size()) failStringReference(index);
+        charge(_strings[index].size());
+        return _strings[index];
+    }
     // Object steps: after the header (a reference or) the traits, then the
     // body; the caller holds one Nesting from before the traits to the end.
     Value objectReference(uint32_t index);
@@ -148,6 +153,7 @@ private:
     Value readByteArray();
     Value complete(size_t slot, Value value);
     [[noreturn]] void failExpanded() const;
+    [[noreturn]] void failStringReference(uint32_t index) const;
     [[noreturn]] void failNesting();
 
     AmfInput& _in;

@@ -258,4 +258,20 @@ TEST_F(ConfigTableReaderTest, RefusesWhatTheDecodingRefuses) {
     }
 }
 
+// Texts are copied with a fixed room where the input holds it after them:
+// texts of every short length, at the end of the input and a row before it.
+TEST_F(ConfigTableReaderTest, TextsOfEveryLengthAnywhereInTheInput) {
+    for (size_t length = 0; length <= 20; ++length) {
+        SCOPED_TRACE(length);
+        std::string text(length, 'a');
+        for (size_t i = 0; i < length; ++i) text[i] = static_cast<char>('a' + i);
+        rt::Value value = table({{"1", walker(1, {{"act", text}})}, {"2", walker(2, {{"dir", text + "!"}})}});
+        Bytes bytes = rt::Amf3Writer::encode(value);
+        Outcome direct = typed(bytes);
+        EXPECT_FALSE(direct.viaValue);
+        EXPECT_EQ(direct, decoded(bytes));
+        EXPECT_EQ(kept(bytes), decodedValue(bytes));
+    }
+}
+
 }  // namespace

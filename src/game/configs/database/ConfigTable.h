@@ -4,7 +4,6 @@
 #include <any>
 #include <cstdint>
 #include <memory>
-#include <new>
 #include <optional>
 #include <string_view>
 #include <typeinfo>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "game/configs/database/DataBaseVo.h"
+#include "game/configs/database/SharedBlocks.h"
 #include "runtime/codec/Value.h"
 
 namespace game {
@@ -45,8 +45,8 @@ public:
     // new row is stored under `key` at once, and the caller fills it before
     // `finishFilling`.
     virtual DataBaseVo& addRow(int64_t key) = 0;
-    // What the decoded value's object of a row made by `makeRow` holds as its record.
-    virtual std::any recordOf(std::shared_ptr<DataBaseVo> row) const = 0;
+    // Gives the decoded value's object of a row made by `makeRow` that row as its record.
+    virtual void setRecord(rt::ValueObject& object, std::shared_ptr<DataBaseVo> row) const = 0;
     // A decoded member: a row when it is an object whose record is a row of
     // this type, otherwise counted in `dropped` (also without a key).
     virtual void addMember(std::optional<int64_t> key, const rt::Value& member, size_t& dropped) = 0;
@@ -119,23 +119,21 @@ public:
         static const FieldTable& fields = Row().fieldTable();
         return fields;
     }
-    // Rows read from a file are made in blocks, which their rows share: one
-    // allocation for many rows; a block goes with its last row. Blocks grow
-    // from a few rows, so that small tables stay small.
-    std::shared_ptr<DataBaseVo> makeRow() override {
-        Row* made = newRow();
-        return std::shared_ptr<DataBaseVo>(_block, made);
-    }
-    DataBaseVo& addRow(int64_t key) override {
-        Row* made = newRow();
-        _rows.push_back(Entry{key, std::shared_ptr<const Row>(_block, made)});
-        return *made;
+    // Rows read from a file are made in shared blocks: one allocation for many rows.
+    std::shared_ptr<DataBaseVo> makeRow() override { return _made.make(); }
+    // Once a row of a file: the row and its entry are made here, without further calls.
+    [[gnu::flatten]] DataBaseVo& addRow(int64_t key) override {
+        std::shared_ptr<Row> made = _made.make();
+        Row& row = *made;
+        _rows.push_back(Entry{key, std::move(made)});
+        return row;
     }
     void addFilled(int64_t key, std::shared_ptr<DataBaseVo> row) override {
         _rows.push_back(Entry{key, std::static_pointer_cast<const Row>(std::move(row))});
     }
-    std::any recordOf(std::shared_ptr<DataBaseVo> row) const override {
-        return std::any(std::static_pointer_cast<const Row>(std::move(row)));
+    void setRecord(rt::ValueObject& object, std::shared_ptr<DataBaseVo> row) const override {
+        object.record.emplace<std::shared_ptr<const Row>>(
+            std::static_pointer_cast<const Row>(std::move(row)));
     }
     void addMember(std::optional<int64_t> key, const rt::Value& member, size_t& dropped) override {
         const rt::ValueObject* object = member.asObject();
@@ -148,7 +146,7 @@ public:
     }
     // Of rows under one key the later in the file wins.
     void finishFilling() override {
-        _block.reset();
+        _made.close();
         auto byKey = [](const Entry& a, const Entry& b) { return a.key < b.key; };
         // Files list their rows in key order: then there is nothing to sort.
         if (std::adjacent_find(_rows.begin(), _rows.end(),
@@ -164,42 +162,8 @@ public:
     }
 
 private:
-    static constexpr size_t MAX_BLOCK_ROWS = 256;
-    // A row in the current block, which `_block` then holds.
-    Row* newRow() {
-        if (!_block || _block->full())
-            _block =
-                std::make_shared<RowBlock>(_block ? std::min(_block->capacity() * 2, MAX_BLOCK_ROWS) : 8);
-        return _block->add();
-    }
-    // Room for rows, made one by one as they are read.
-    class RowBlock {
-    public:
-        explicit RowBlock(size_t capacity)
-            : _rows(std::allocator<Row>().allocate(capacity)), _capacity(capacity) {}
-        ~RowBlock() {
-            for (size_t i = 0; i < _count; ++i) _rows[i].~Row();
-            std::allocator<Row>().deallocate(_rows, _capacity);
-        }
-        RowBlock(const RowBlock&) = delete;
-        RowBlock& operator=(const RowBlock&) = delete;
-
-        size_t capacity() const { return _capacity; }
-        bool full() const { return _count == _capacity; }
-        Row* add() {
-            Row* made = ::new (static_cast<void*>(_rows + _count)) Row;
-            ++_count;
-            return made;
-        }
-
-    private:
-        Row* _rows;
-        size_t _capacity;
-        size_t _count = 0;
-    };
-
     std::vector<Entry> _rows;
-    std::shared_ptr<RowBlock> _block;  // the block new rows go into
+    SharedBlocks<Row> _made;  // where rows read from a file are made
 };
 
 }  // namespace game

@@ -31,6 +31,8 @@ constexpr size_t kBytesPerRow = 32;
 
 // The longest text a string holds without an allocation of its own.
 const size_t SHORT_TEXT = std::string().capacity();
+// The room a short text is copied with, at once (below).
+constexpr size_t TEXT_ROOM = 15;
 
 // `to.assign(text)`. A text that fits the string's own room (nearly every
 // one) is made in place, which cannot throw and skips assign's general
@@ -42,6 +44,32 @@ inline void storeText(std::string& to, std::string_view text) {
     }
     std::destroy_at(&to);
     std::construct_at(&to, text.data(), text.size());
+}
+
+// storeText for a text of the input, which ends at `end`. Where the input
+// holds TEXT_ROOM bytes from the text's start, a short text is copied with
+// that fixed room, in a few moves in place of a call, and then cut to its
+// length. (The empty text may have no place in the input.)
+[[gnu::always_inline]] inline void storeInputText(std::string& to, std::string_view text,
+                                                  const uint8_t* end) {
+    if (text.empty() || text.size() > TEXT_ROOM ||
+        reinterpret_cast<const uint8_t*>(text.data()) + TEXT_ROOM > end) {
+        storeText(to, text);
+        return;
+    }
+    std::destroy_at(&to);
+    std::construct_at(&to, text.data(), TEXT_ROOM);
+    to.resize(text.size());
+}
+
+// A new member of `object` named `name` (a text of the input, which ends at
+// `end`), its value made from `args` in place.
+template <typename... Args>
+rt::Value& keptMember(rt::ValueObject& object, std::string_view name, const uint8_t* end, Args&&... args) {
+    auto& member = object.members.emplace_back(std::piecewise_construct, std::forward_as_tuple(),
+                                               std::forward_as_tuple(std::forward<Args>(args)...));
+    storeInputText(member.first, name, end);
+    return member.second;
 }
 
 }  // namespace
@@ -110,8 +138,7 @@ std::unique_ptr<ConfigTableBase> ConfigTableReader::read(std::span<const uint8_t
 // their checks.
 inline void ConfigTableReader::readMember(std::optional<int64_t> key, rt::Value* kept) {
     const uint8_t* p = input().here();
-    if (!kept && _rowLayout && _rowLayout->isRow && _rowHeader < 0x80 && input().remaining() >= 2 &&
-        p[0] == kObject && p[1] == _rowHeader) {
+    if (!kept && _rowOpening && input().remaining() >= 2 && (p[0] | p[1] << 8) == _rowOpening) {
         input().moveTo(p + 2);
         Nesting nesting(*this);
         charge(_rowLayout->traits->sealedBytes);
@@ -133,10 +160,10 @@ rt::Value ConfigTableReader::readTable(bool keep) {
         const Traits& traits = readTraits(header);
         if (traits.externalizable || (traits.entry && traits.entry->factory)) throw Unusual{};
         size_t slot = reserveSlot();
-        std::shared_ptr<rt::ValueObject> object = keep ? emptyObject(traits) : nullptr;
+        std::shared_ptr<rt::ValueObject> object =
+            keep ? emptyObject(traits, std::make_shared<rt::ValueObject>()) : nullptr;
         auto member = [&](std::string_view name) {
-            rt::Value* kept =
-                object ? &object->members.emplace_back(std::string(name), rt::Value()).second : nullptr;
+            rt::Value* kept = object ? &keptMember(*object, name, input().end()) : nullptr;
             readMember(ConfigTableBase::parseKey(name), kept);
         };
         for (std::string_view name : traits.sealed) member(name);
@@ -194,6 +221,7 @@ void ConfigTableReader::readOtherMember(std::optional<int64_t> key, rt::Value* k
         if (traitsReference) {
             _rowHeader = header;
             _rowLayout = layout;
+            _rowOpening = layout->isRow && header < 0x80 ? static_cast<uint16_t>(kObject | header << 8) : 0;
         }
     }
     if (!layout->isRow)
@@ -222,8 +250,9 @@ inline void ConfigTableReader::readField(DataBaseVo& row, const FieldSpec& spec)
 // The sealed members, walked on the bytes: integers and texts with a
 // one-byte header (nearly every field) are stored here, anything else goes
 // through readField. While five bytes are left, the longest integer and a
-// text's header fit: one check before each field.
-void ConfigTableReader::readSealed(DataBaseVo& row, std::span<const Slot> plan) {
+// text's header fit: one check before each field. Once a row, so kept inline.
+[[gnu::always_inline]] inline void ConfigTableReader::readSealed(DataBaseVo& row,
+                                                                 std::span<const Slot> plan) {
     char* const base = reinterpret_cast<char*>(&row);
     const uint8_t* p = input().here();
     const uint8_t* const end = input().end();
@@ -278,7 +307,7 @@ void ConfigTableReader::readSealed(DataBaseVo& row, std::span<const Slot> plan) 
                 continue;
             }
             if (slot.store == Store::Text)
-                storeText(*reinterpret_cast<std::string*>(base + slot.offset), text);
+                storeInputText(*reinterpret_cast<std::string*>(base + slot.offset), text, end);
             else if (slot.store != Store::Skip)
                 slot.spec->storeText(row, text);
             continue;
@@ -305,39 +334,17 @@ void ConfigTableReader::readRow(const RowLayout& layout, std::optional<int64_t> 
     if (!key) ++_dropped;
 }
 
-// A row read as the generic decoding reads it, member by member into its
-// value, each stored into the row as the row type's own record is filled.
-rt::Value ConfigTableReader::readRowKeeping(const RowLayout& layout, std::optional<int64_t> key) {
-    const Traits& traits = *layout.traits;
-    size_t slot = reserveSlot();
-    std::shared_ptr<DataBaseVo> row = _table->makeRow();
-    std::shared_ptr<rt::ValueObject> object = emptyObject(traits);
-    for (size_t i = 0; i < traits.sealed.size(); ++i)
-        keepMember(*row, *object, traits.sealed[i], layout.plan[i]);
-    if (traits.dynamic) {
-        size_t hint = 0;
-        for (std::string_view name = readStringView(); !name.empty(); name = readStringView())
-            keepMember(*row, *object, name, slotOf(_fields.findFrom(name, hint)));
-    }
-    completeOpaque(slot);
-    object->record = _table->recordOf(row);
-    if (key)
-        _table->addFilled(*key, std::move(row));
-    else
-        ++_dropped;
-    return rt::Value(std::move(object));
-}
-
 // One member of a kept row: its value made in its place among the object's
 // members and stored into the row. An integer, nearly every member, is made
-// and stored as it is read, without a value decoded first.
-void ConfigTableReader::keepMember(DataBaseVo& row, rt::ValueObject& object, std::string_view name,
-                                   const Slot& slot) {
+// and stored as it is read, without a value decoded first. Once a member, so
+// kept inline.
+[[gnu::always_inline]] inline void ConfigTableReader::keepMember(DataBaseVo& row, rt::ValueObject& object,
+                                                                 std::string_view name, const Slot& slot) {
     uint8_t marker = input().readU8();
     if (marker != kInteger) {
         rt::Value value = readValue(marker);
         slot.spec->storeValue(row, value);
-        object.members.emplace_back(std::string(name), std::move(value));
+        keptMember(object, name, input().end(), std::move(value));
         return;
     }
     int64_t whole = integerValue(input().readU29());
@@ -348,14 +355,41 @@ void ConfigTableReader::keepMember(DataBaseVo& row, rt::ValueObject& object, std
     } else {
         slot.spec->storeWhole(row, whole);
     }
-    object.members.emplace_back(std::piecewise_construct, std::forward_as_tuple(name),
-                                std::forward_as_tuple(whole));
+    keptMember(object, name, input().end(), whole);
 }
 
-// The value of an object of `traits` before its members, as the generic decoding makes it.
-std::shared_ptr<rt::ValueObject> ConfigTableReader::emptyObject(const Traits& traits) {
-    auto object = std::make_shared<rt::ValueObject>();
-    storeText(object->className, traits.className);
+// A row read as the generic decoding reads it, member by member into its
+// value, each stored into the row as the row type's own record is filled.
+rt::Value ConfigTableReader::readRowKeeping(const RowLayout& layout, std::optional<int64_t> key) {
+    const Traits& traits = *layout.traits;
+    size_t slot = reserveSlot();
+    std::shared_ptr<DataBaseVo> row = _table->makeRow();
+    // Rows' objects are made in shared blocks, one allocation for many. No
+    // row's object holds another (a reference to a row leaves the table to
+    // the generic decoding), so no block holds itself; the table's object,
+    // which holds them all, is made alone.
+    std::shared_ptr<rt::ValueObject> object = emptyObject(traits, _rowObjects.make());
+    for (size_t i = 0; i < traits.sealed.size(); ++i)
+        keepMember(*row, *object, traits.sealed[i], layout.plan[i]);
+    if (traits.dynamic) {
+        size_t hint = 0;
+        for (std::string_view name = readStringView(); !name.empty(); name = readStringView())
+            keepMember(*row, *object, name, slotOf(_fields.findFrom(name, hint)));
+    }
+    completeOpaque(slot);
+    _table->setRecord(*object, row);
+    if (key)
+        _table->addFilled(*key, std::move(row));
+    else
+        ++_dropped;
+    return rt::Value(std::move(object));
+}
+
+// `object`, new, made the value of an object of `traits` before its members,
+// as the generic decoding makes it.
+std::shared_ptr<rt::ValueObject> ConfigTableReader::emptyObject(const Traits& traits,
+                                                                std::shared_ptr<rt::ValueObject> object) {
+    storeInputText(object->className, traits.className, input().end());
     object->sealedCount = traits.sealed.size();
     object->isDynamic = traits.dynamic;
     object->members.reserve(traits.sealed.size());

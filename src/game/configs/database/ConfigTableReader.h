@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/configs/database/ConfigTable.h"
+#include "game/configs/database/SharedBlocks.h"
 #include "runtime/codec/Amf3Reader.h"
 
 namespace game {
@@ -60,7 +61,8 @@ private:
     void readRow(const RowLayout& layout, std::optional<int64_t> key);
     rt::Value readRowKeeping(const RowLayout& layout, std::optional<int64_t> key);
     void keepMember(DataBaseVo& row, rt::ValueObject& object, std::string_view name, const Slot& slot);
-    static std::shared_ptr<rt::ValueObject> emptyObject(const Traits& traits);
+    std::shared_ptr<rt::ValueObject> emptyObject(const Traits& traits,
+                                                 std::shared_ptr<rt::ValueObject> object);
     static Slot slotOf(const FieldSpec* spec);
     void readSealed(DataBaseVo& row, std::span<const Slot> plan);
     void readField(DataBaseVo& row, const FieldSpec& spec);
@@ -76,6 +78,10 @@ private:
     // Rows after the first name their traits by the same reference: its header and layout.
     uint32_t _rowHeader = 0;
     const RowLayout* _rowLayout = nullptr;
+    // The two bytes that open such a row when it is read fast (a row's
+    // object marker, a one-byte header), else 0.
+    uint16_t _rowOpening = 0;
+    SharedBlocks<rt::ValueObject> _rowObjects;  // the kept value's objects of rows
 };
 
 }  // namespace game
