@@ -110,8 +110,11 @@ protected:
     // Inline: readers call it once a text, in their tightest loops.
     [[gnu::always_inline]] void addString(std::string_view text) {
         charge(text.size());
-        _strings.push_back(text);
+        enterString(text);
     }
+    // addString for readers that charge many texts at once, before their
+    // next step beyond them.
+    [[gnu::always_inline]] void enterString(std::string_view text) { _strings.push_back(text); }
     // Inline: readers call it once a repeated text, in their tightest loops.
     std::string_view stringReference(uint32_t index) {
         if (index >= _strings.size()) failStringReference(index);

@@ -5,6 +5,9 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
 
 #include "game/configs/database/ConfigConvert.h"
 #include "game/configs/database/vo/BuildUplevCfgVo.h"
@@ -136,8 +139,32 @@ TEST(DataBaseVoTest, MissingMembersKeepTheirDefaults) {
 }
 
 TEST(FieldTableTest, RefusesAFieldDeclaredTwice) {
-    EXPECT_THROW((game::FieldTable{CFG_FIELD(game::ItemCfgVo, id), CFG_FIELD(game::ItemCfgVo, id)}),
-                 std::invalid_argument);
+    EXPECT_THROW(
+        (game::FieldTable{game::field<&game::ItemCfgVo::id>("id"), game::field<&game::ItemCfgVo::id>("id")}),
+        std::invalid_argument);
+}
+
+// A row type's compiled reader serves only rows that list its fields in
+// their order, and only a table of that row type.
+TEST(FieldTableTest, GivesItsRowReaderOnlyToItsFieldsInOrderAndItsRowType) {
+    const game::FieldTable& fields = game::ItemCfgVo().fieldTable();
+    std::vector<std::string_view> names;
+    for (const auto& spec : fields.fields()) names.push_back(spec.name);
+    ASSERT_GE(names.size(), 2u);
+    EXPECT_NE(fields.rowReader(names, typeid(game::ItemCfgVo)), nullptr);
+    EXPECT_EQ(fields.rowReader(names, typeid(game::CivilianCfgVo)), nullptr);
+
+    std::vector<std::string_view> swapped = names;
+    std::swap(swapped[0], swapped[1]);
+    std::vector<std::string_view> shorter(names.begin(), names.end() - 1);
+    std::vector<std::string_view> longer = names;
+    longer.push_back("more");
+    for (const auto& other : {swapped, shorter, longer})
+        EXPECT_EQ(fields.rowReader(other, typeid(game::ItemCfgVo)), nullptr);
+
+    game::FieldTable plain{game::field<&game::ItemCfgVo::id>("id")};
+    std::string_view id[] = {"id"};
+    EXPECT_EQ(plain.rowReader(id, typeid(game::ItemCfgVo)), nullptr);
 }
 
 TEST(ConfigRowGettersTest, WalkerParametersAndRoad) {

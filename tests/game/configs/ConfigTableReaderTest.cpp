@@ -9,6 +9,8 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "game/configs/ConfigAnalyse.h"
@@ -150,6 +152,48 @@ rt::Value walker(int id, std::initializer_list<std::pair<std::string, rt::Value>
     return value;
 }
 
+// A walker whose sealed members are its row type's fields in their order, as
+// the database writes rows: such rows are read by the row type's compiled
+// reader. `more` replaces fields by name; with `dynamic`, members beyond
+// the fields follow as dynamic ones.
+rt::Value walkerInOrder(int id, std::initializer_list<std::pair<std::string, rt::Value>> more = {},
+                        std::initializer_list<std::pair<std::string, rt::Value>> dynamic = {}) {
+    rt::Value value = rt::Value::object("civilian");
+    rt::ValueObject* object = value.asObject();
+    size_t index = 0;
+    for (const auto& spec : CivilianCfgVo().fieldTable().fields()) {
+        rt::Value member;
+        switch (spec.kind) {
+            case game::FieldKind::U32:
+            case game::FieldKind::I32:
+                member = rt::Value(static_cast<int64_t>(id * 100 + index));
+                break;
+            case game::FieldKind::Real:
+                member = rt::Value(0.5 + static_cast<double>(index));
+                break;
+            case game::FieldKind::Text:
+                member = rt::Value(std::string(spec.name) + "_" + std::to_string(id));
+                break;
+        }
+        for (const auto& [name, replaced] : more)
+            if (name == spec.name) member = replaced;
+        object->members.emplace_back(std::string(spec.name), member);
+        ++index;
+    }
+    object->sealedCount = object->members.size();
+    object->isDynamic = dynamic.size() > 0;
+    for (const auto& [name, member] : dynamic) object->members.emplace_back(name, member);
+    return value;
+}
+
+// The compiled reader reads a table's rows from the third on: the first row
+// names its class's traits, the second refers to them, which opens the rest.
+rt::Value afterTwoRows(rt::Value table) {
+    auto& members = table.asObject()->members;
+    members.insert(members.begin(), {{"1000", walkerInOrder(1000)}, {"1001", walkerInOrder(1001)}});
+    return table;
+}
+
 struct TableCase {
     const char* what;
     rt::Value value;
@@ -207,6 +251,55 @@ TEST_F(ConfigTableReaderTest, ReadsWhatTheDecodedValueBuilds) {
     }
 }
 
+TEST_F(ConfigTableReaderTest, RowsListingTheirFieldsInOrderReadAsTheDecodedValueBuilds) {
+    // The fixture's rows are what the compiled reader takes.
+    std::vector<std::string_view> names;
+    for (const auto& spec : CivilianCfgVo().fieldTable().fields()) names.push_back(spec.name);
+    ASSERT_NE(CivilianCfgVo().fieldTable().rowReader(names, typeid(CivilianCfgVo)), nullptr);
+
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    rt::Value nested = rt::Value::object();
+    nested.set("x", 1);
+    // Each table's rows follow two that open the compiled reading (afterTwoRows).
+    const TableCase cases[] = {
+        {"rows in order", table({{"1", walkerInOrder(1)}, {"2", walkerInOrder(2)}, {"3", walkerInOrder(3)}})},
+        {"every kind into every field",
+         table(
+             {{"1", walkerInOrder(1)},
+              {"2", walkerInOrder(2, {{"pivotX", -3}, {"pivotY", "-7"}, {"fps", "0x1F"}, {"speed", 2}})},
+              {"3",
+               walkerInOrder(3, {{"pivotX", 4294967301.0}, {"fps", 12.9}, {"speed", "1e3"}, {"act", 3}})},
+              {"4", walkerInOrder(4, {{"resName", 42}, {"dir", -0.5}, {"speed", nan}, {"roadLoop", "abc"}})},
+              {"5", walkerInOrder(5, {{"act", true}, {"dir", rt::Value::null()}, {"speed", rt::Value()}})},
+              {"6", walkerInOrder(6, {{"fps", (int64_t{1} << 28) - 1}, {"pivotX", -(int64_t{1} << 28)}})},
+              {"7", walkerInOrder(7, {{"params", nested}, {"paths", rt::Value::array({1, 2})}})},
+              {"8", walkerInOrder(8, {{"id", 127}, {"pivotX", 128}, {"pivotY", 16383}, {"fps", 16384}})}})},
+        {"texts repeated and empty",
+         table({{"1", walkerInOrder(1, {{"act", "idle"}, {"dir", ""}})},
+                {"2", walkerInOrder(2, {{"act", "idle"}, {"dir", "idle"}, {"resName", ""}})}})},
+        {"dynamic members after the fields",
+         table({{"1", walkerInOrder(1, {}, {{"fps", 9}, {"noSuchField", "x"}})},
+                {"2", walkerInOrder(2, {}, {{"act", "run"}})}})},
+        {"other rows and members among them", table({{"1", walkerInOrder(1)},
+                                                     {"2", walker(2, {{"act", "idle"}})},
+                                                     {"3", walkerInOrder(3)},
+                                                     {"x", walkerInOrder(4)},
+                                                     {"5", rt::Value(5)},
+                                                     {"6", row("gift", {{"id", 6}})},
+                                                     {"7", walkerInOrder(7)},
+                                                     {"7", walkerInOrder(70)}})},
+        {"an array of rows in order", rt::Value::array({walkerInOrder(0), walkerInOrder(1)})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Bytes bytes = rt::Amf3Writer::encode(c.value.isArray() ? c.value : afterTwoRows(c.value));
+        Outcome direct = typed(bytes);
+        EXPECT_FALSE(direct.viaValue);
+        EXPECT_EQ(direct, decoded(bytes));
+        EXPECT_EQ(kept(bytes), decodedValue(bytes));
+    }
+}
+
 TEST_F(ConfigTableReaderTest, ConvertsAsTheRowTypeDoes) {
     Bytes bytes = rt::Amf3Writer::encode(
         table({{"1", walker(1, {{"pivotX", -3}, {"fps", "0x1F"}, {"speed", "1e3"}, {"act", 3.0}})}}));
@@ -239,6 +332,11 @@ TEST_F(ConfigTableReaderTest, RefusesWhatTheDecodingRefuses) {
                {"2", sameTraits(2, 300, "idle")},
                {"3", sameTraits(3, 40000, "run")},
                {"4", sameTraits(4, (int64_t{1} << 28) - 1, "")}}),
+        // Read by the row type's compiled reader.
+        table({{"1", walkerInOrder(1, {{"act", "idle"}})},
+               {"2", walkerInOrder(2, {{"act", "idle"}, {"fps", 40000}, {"speed", 2.5}})},
+               {"3", walkerInOrder(3, {{"pivotX", -(int64_t{1} << 28)}}, {{"dir", "0"}})},
+               {"4", walkerInOrder(4, {{"resName", ""}})}}),
     };
     for (const rt::Value& value : values) {
         Bytes good = rt::Amf3Writer::encode(value);
@@ -265,12 +363,18 @@ TEST_F(ConfigTableReaderTest, TextsOfEveryLengthAnywhereInTheInput) {
         SCOPED_TRACE(length);
         std::string text(length, 'a');
         for (size_t i = 0; i < length; ++i) text[i] = static_cast<char>('a' + i);
-        rt::Value value = table({{"1", walker(1, {{"act", text}})}, {"2", walker(2, {{"dir", text + "!"}})}});
-        Bytes bytes = rt::Amf3Writer::encode(value);
-        Outcome direct = typed(bytes);
-        EXPECT_FALSE(direct.viaValue);
-        EXPECT_EQ(direct, decoded(bytes));
-        EXPECT_EQ(kept(bytes), decodedValue(bytes));
+        const rt::Value values[] = {
+            table({{"1", walker(1, {{"act", text}})}, {"2", walker(2, {{"dir", text + "!"}})}}),
+            afterTwoRows(table({{"1", walkerInOrder(1, {{"act", text}})},
+                                {"2", walkerInOrder(2, {{"roadLoop", text + "!"}})}})),
+        };
+        for (const rt::Value& value : values) {
+            Bytes bytes = rt::Amf3Writer::encode(value);
+            Outcome direct = typed(bytes);
+            EXPECT_FALSE(direct.viaValue);
+            EXPECT_EQ(direct, decoded(bytes));
+            EXPECT_EQ(kept(bytes), decodedValue(bytes));
+        }
     }
 }
 

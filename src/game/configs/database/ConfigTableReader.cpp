@@ -29,46 +29,13 @@ const FieldSpec& specOrIgnored(const FieldSpec* spec) {
 constexpr size_t kBytesPerString = 16;
 constexpr size_t kBytesPerRow = 32;
 
-// The longest text a string holds without an allocation of its own.
-const size_t SHORT_TEXT = std::string().capacity();
-// The room a short text is copied with, at once (below).
-constexpr size_t TEXT_ROOM = 15;
-
-// `to.assign(text)`. A text that fits the string's own room (nearly every
-// one) is made in place, which cannot throw and skips assign's general
-// replacing of a part.
-inline void storeText(std::string& to, std::string_view text) {
-    if (text.size() > SHORT_TEXT) {
-        to.assign(text);
-        return;
-    }
-    std::destroy_at(&to);
-    std::construct_at(&to, text.data(), text.size());
-}
-
-// storeText for a text of the input, which ends at `end`. Where the input
-// holds TEXT_ROOM bytes from the text's start, a short text is copied with
-// that fixed room, in a few moves in place of a call, and then cut to its
-// length. (The empty text may have no place in the input.)
-[[gnu::always_inline]] inline void storeInputText(std::string& to, std::string_view text,
-                                                  const uint8_t* end) {
-    if (text.empty() || text.size() > TEXT_ROOM ||
-        reinterpret_cast<const uint8_t*>(text.data()) + TEXT_ROOM > end) {
-        storeText(to, text);
-        return;
-    }
-    std::destroy_at(&to);
-    std::construct_at(&to, text.data(), TEXT_ROOM);
-    to.resize(text.size());
-}
-
 // A new member of `object` named `name` (a text of the input, which ends at
 // `end`), its value made from `args` in place.
 template <typename... Args>
 rt::Value& keptMember(rt::ValueObject& object, std::string_view name, const uint8_t* end, Args&&... args) {
     auto& member = object.members.emplace_back(std::piecewise_construct, std::forward_as_tuple(),
                                                std::forward_as_tuple(std::forward<Args>(args)...));
-    storeInputText(member.first, name, end);
+    input_text::storeFromInput(member.first, name, end);
     return member.second;
 }
 
@@ -118,21 +85,6 @@ std::unique_ptr<ConfigTableBase> ConfigTableReader::read(std::span<const uint8_t
     return std::move(reader._table);
 }
 
-// readStringView for the members' names: nearly every one a short text read
-// for the first time, whose one-byte header is taken here. Once a row, so
-// kept inline.
-[[gnu::always_inline]] inline std::string_view ConfigTableReader::readName() {
-    const uint8_t* p = input().here();
-    size_t left = input().remaining();
-    if (left >= 2 && p[0] > 1 && (p[0] & 0x81) == 1 && size_t{p[0]} >> 1 < left) {
-        std::string_view text(reinterpret_cast<const char*>(p + 1), p[0] >> 1);
-        input().moveTo(p + 1 + text.size());
-        addString(text);
-        return text;
-    }
-    return readStringView();
-}
-
 // Nearly every member is a row whose traits are the last object's, named by
 // a one-byte header: the steps of readOtherMember for that case, without
 // their checks.
@@ -168,11 +120,10 @@ rt::Value ConfigTableReader::readTable(bool keep) {
         };
         for (std::string_view name : traits.sealed) member(name);
         if (traits.dynamic) {
-            for (std::string_view name = readName(); !name.empty(); name = readName()) {
-                if (object)
-                    member(name);
-                else
-                    readMember(ConfigTableBase::parseKey(name), nullptr);
+            if (object) {
+                for (std::string_view name = readName(); !name.empty(); name = readName()) member(name);
+            } else {
+                readRows();
             }
         }
         completeOpaque(slot);
@@ -193,6 +144,18 @@ rt::Value ConfigTableReader::readTable(bool keep) {
     }
     _table->finishFilling();
     return table;
+}
+
+// The table's dynamic members, not kept. Once a row's traits open the rows
+// that follow and its row type has a compiled reader, that reader reads on.
+void ConfigTableReader::readRows() {
+    for (std::string_view name = readName(); !name.empty(); name = readName()) {
+        readMember(ConfigTableBase::parseKey(name), nullptr);
+        if (_rowOpening && _rowLayout->typed) {
+            _rowLayout->typed(*this);
+            return;
+        }
+    }
 }
 
 void ConfigTableReader::readOtherMember(std::optional<int64_t> key, rt::Value* kept) {
@@ -247,76 +210,35 @@ inline void ConfigTableReader::readField(DataBaseVo& row, const FieldSpec& spec)
     }
 }
 
-// The sealed members, walked on the bytes: integers and texts with a
-// one-byte header (nearly every field) are stored here, anything else goes
-// through readField. While five bytes are left, the longest integer and a
-// text's header fit: one check before each field. Once a row, so kept inline.
+// The sealed members by the layout's plan. Once a row, so kept inline.
 [[gnu::always_inline]] inline void ConfigTableReader::readSealed(DataBaseVo& row,
                                                                  std::span<const Slot> plan) {
     char* const base = reinterpret_cast<char*>(&row);
-    const uint8_t* p = input().here();
-    const uint8_t* const end = input().end();
-    // The last place where five bytes are left; short of that, one before
-    // the first field (the row's header lies there), which no field passes.
-    const uint8_t* const roomy = end - p >= 5 ? end - 5 : p - 1;
+    SealedCursor cursor(*this);
     for (const Slot& slot : plan) {
-        if (p <= roomy && p[0] == kInteger) {
-            uint32_t raw = p[1];
-            if (raw < 0x80) {
-                p += 2;
-            } else {
-                raw = (raw & 0x7F) << 7 | (p[2] & 0x7F);
-                if (p[2] < 0x80) {
-                    p += 3;
-                } else {
-                    raw = raw << 7 | (p[3] & 0x7F);
-                    if (p[3] < 0x80) {
-                        p += 4;
-                    } else {
-                        raw = raw << 8 | p[4];
-                        p += 5;
-                    }
-                }
-            }
+        int64_t whole = 0;
+        std::string_view text;
+        if (cursor.integer(whole)) {
             if (slot.store == Store::Word) {
                 // A u32 or an i32 keeps the low 32 bits of the whole number.
-                auto word = static_cast<uint32_t>(integerValue(raw));
+                auto word = static_cast<uint32_t>(whole);
                 std::memcpy(base + slot.offset, &word, sizeof word);
             } else if (slot.store != Store::Skip) {
-                slot.spec->storeWhole(row, integerValue(raw));
+                slot.spec->storeWhole(row, whole);
             }
-            continue;
-        }
-        if (p <= roomy && p[0] == kString && p[1] < 0x80) {
-            uint32_t header = p[1];
-            size_t length = header >> 1;
-            std::string_view text;
-            if (isReference(header)) {
-                input().moveTo(p + 2);
-                text = stringReference(static_cast<uint32_t>(length));
-                p += 2;
-            } else if (length <= static_cast<size_t>(end - p) - 2) {
-                text = std::string_view(reinterpret_cast<const char*>(p + 2), length);
-                input().moveTo(p + 2);
-                if (length) addString(text);
-                p += 2 + length;
-            } else {
-                input().moveTo(p);
-                readField(row, *slot.spec);
-                p = input().here();
-                continue;
-            }
+        } else if (cursor.text(text)) {
             if (slot.store == Store::Text)
-                storeInputText(*reinterpret_cast<std::string*>(base + slot.offset), text, end);
+                input_text::storeFromInput(*reinterpret_cast<std::string*>(base + slot.offset), text,
+                                           cursor.end());
             else if (slot.store != Store::Skip)
                 slot.spec->storeText(row, text);
-            continue;
+        } else {
+            cursor.leave();
+            readField(row, *slot.spec);
+            cursor.resume();
         }
-        input().moveTo(p);
-        readField(row, *slot.spec);
-        p = input().here();
     }
-    input().moveTo(p);
+    cursor.leave();
 }
 
 void ConfigTableReader::readRow(const RowLayout& layout, std::optional<int64_t> key) {
@@ -325,13 +247,19 @@ void ConfigTableReader::readRow(const RowLayout& layout, std::optional<int64_t> 
     std::shared_ptr<DataBaseVo> unkept = key ? nullptr : _table->makeRow();
     DataBaseVo& row = key ? _table->addRow(*key) : *unkept;
     readSealed(row, layout.plan);
-    if (layout.traits->dynamic) {
-        size_t hint = 0;
-        for (std::string_view name = readStringView(); !name.empty(); name = readStringView())
-            readField(row, specOrIgnored(_fields.findFrom(name, hint)));
-    }
+    if (layout.traits->dynamic) readDynamicFields(row);
     completeOpaque(slot);
     if (!key) ++_dropped;
+}
+
+void ConfigTableReader::readDynamicFields(DataBaseVo& row) {
+    size_t hint = 0;
+    for (std::string_view name = readStringView(); !name.empty(); name = readStringView())
+        readField(row, specOrIgnored(_fields.findFrom(name, hint)));
+}
+
+void ConfigTableReader::readFieldAt(DataBaseVo& row, size_t index) {
+    readField(row, _fields.fields()[index]);
 }
 
 // One member of a kept row: its value made in its place among the object's
@@ -389,7 +317,7 @@ rt::Value ConfigTableReader::readRowKeeping(const RowLayout& layout, std::option
 // as the generic decoding makes it.
 std::shared_ptr<rt::ValueObject> ConfigTableReader::emptyObject(const Traits& traits,
                                                                 std::shared_ptr<rt::ValueObject> object) {
-    storeInputText(object->className, traits.className, input().end());
+    input_text::storeFromInput(object->className, traits.className, input().end());
     object->sealedCount = traits.sealed.size();
     object->isDynamic = traits.dynamic;
     object->members.reserve(traits.sealed.size());
@@ -420,6 +348,7 @@ const ConfigTableReader::RowLayout& ConfigTableReader::layoutOf(const Traits& tr
     if (layout.isRow) {
         layout.plan.reserve(traits.sealed.size());
         for (std::string_view name : traits.sealed) layout.plan.push_back(slotOf(_fields.find(name)));
+        layout.typed = _fields.rowReader(traits.sealed, _like.rowType());
     }
     _layouts.push_back(std::move(layout));
     return _layouts.back();

@@ -1,14 +1,22 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "game/configs/database/ConfigTable.h"
+#include "game/configs/database/FieldTable.h"
+#include "game/configs/database/InputText.h"
 #include "game/configs/database/SharedBlocks.h"
 #include "runtime/codec/Amf3Reader.h"
 
@@ -34,7 +42,111 @@ public:
                                                  const ConfigVoAssets& assets, size_t& dropped,
                                                  rt::Value* value = nullptr);
 
+    // The FieldTable::RowReader of `Row`, whose fields are `Fields` in their
+    // order (RowFields.h): with each field's type and place known here, the
+    // fields are read and stored one after the other, without a plan to walk.
+    template <typename Row, typename... Fields>
+    static void readRowsOf(ConfigTableReader& reader) {
+        reader.readTypedRows<Row, Fields...>(std::index_sequence_for<Fields...>{});
+    }
+
 private:
+    // The sealed members' bytes, walked ahead of the input: integers and
+    // texts with a one-byte header (nearly every field) are taken here, and
+    // any other field is read between `leave` and `resume`. While five bytes
+    // are left, the longest integer and a text's header fit: one check
+    // before each field.
+    class SealedCursor {
+    public:
+        // `uncharged`: bytes the row's reading owes the budget already.
+        explicit SealedCursor(ConfigTableReader& reader, size_t uncharged = 0)
+            : _reader(reader),
+              _p(reader.input().here()),
+              _end(reader.input().end()),
+              // The last place where five bytes are left; short of that, one
+              // before the first field (the row's header lies there), which
+              // no field passes.
+              _roomy(_end - _p >= 5 ? _end - 5 : _p - 1),
+              _uncharged(uncharged) {}
+
+        const uint8_t* end() const { return _end; }
+        // Where the input is taken on: the texts taken so far are charged.
+        void leave() {
+            _reader.input().moveTo(_p);
+            if (_uncharged) {
+                _reader.charge(_uncharged);
+                _uncharged = 0;
+            }
+        }
+        void resume() { _p = _reader.input().here(); }
+
+        [[gnu::always_inline]] bool integer(int64_t& whole) {
+            if (_p > _roomy || _p[0] != kInteger) return false;
+            uint32_t raw = _p[1];
+            if (raw < 0x80) {
+                _p += 2;
+                whole = raw;
+                return true;
+            }
+            raw = (raw & 0x7F) << 7 | (_p[2] & 0x7F);
+            if (_p[2] < 0x80) {
+                _p += 3;
+                whole = raw;
+                return true;
+            }
+            raw = raw << 7 | (_p[3] & 0x7F);
+            if (_p[3] < 0x80) {
+                _p += 4;
+                whole = raw;
+                return true;
+            }
+            // Only the four-byte form reaches the sign bit.
+            whole = integerValue(raw << 8 | _p[4]);
+            _p += 5;
+            return true;
+        }
+
+        [[gnu::always_inline]] bool number(double& number) {
+            if (_end - _p < 9 || _p[0] != kDouble) return false;
+            uint64_t bits = 0;
+            std::memcpy(&bits, _p + 1, sizeof bits);
+            // Big-endian in the file.
+            if constexpr (std::endian::native == std::endian::little) bits = __builtin_bswap64(bits);
+            number = std::bit_cast<double>(bits);
+            _p += 9;
+            return true;
+        }
+
+        [[gnu::always_inline]] bool text(std::string_view& text) {
+            if (_p > _roomy || _p[0] != kString || _p[1] >= 0x80) return false;
+            uint32_t header = _p[1];
+            size_t length = header >> 1;
+            if (isReference(header)) {
+                _reader.input().moveTo(_p + 2);
+                text = _reader.stringReference(static_cast<uint32_t>(length));
+                _p += 2;
+                return true;
+            }
+            if (length > static_cast<size_t>(_end - _p) - 2) return false;
+            text = std::string_view(reinterpret_cast<const char*>(_p + 2), length);
+            // A new text is no more than its bytes of the input, so the
+            // charge can wait for `leave`; a repeated one (above) cannot.
+            if (length) {
+                _reader.enterString(text);
+                _uncharged += length;
+            }
+            _p += 2 + length;
+            return true;
+        }
+
+    private:
+        ConfigTableReader& _reader;
+        const uint8_t* _p;
+        const uint8_t* const _end;
+        const uint8_t* const _roomy;
+        size_t _uncharged;  // bytes taken since the last charge
+    };
+
     struct Unusual {};
     // How one sealed member is stored: the common kinds straight into the
     // row at the field's offset, the rest through its FieldSpec.
@@ -48,17 +160,140 @@ private:
     struct RowLayout {
         const Traits* traits = nullptr;
         bool isRow = false;
-        std::vector<Slot> plan;  // by sealed member
+        std::vector<Slot> plan;                 // by sealed member
+        FieldTable::RowReader typed = nullptr;  // for rows not kept, where the row type has one
     };
 
     ConfigTableReader(rt::AmfInput& input, const ConfigTableBase& like, const ConfigVoAssets& assets);
 
     rt::Value readTable(bool keep);
-    std::string_view readName();
+    // readStringView for the members' names: nearly every one a short text
+    // read for the first time, whose one-byte header is taken here. Once a
+    // row, so kept inline.
+    // With `uncharged`, a name read there is not charged but counted in it.
+    [[gnu::always_inline]] std::string_view readName(size_t* uncharged = nullptr) {
+        const uint8_t* p = input().here();
+        size_t left = input().remaining();
+        if (left >= 2 && p[0] > 1 && (p[0] & 0x81) == 1 && size_t{p[0]} >> 1 < left) {
+            std::string_view text(reinterpret_cast<const char*>(p + 1), p[0] >> 1);
+            input().moveTo(p + 1 + text.size());
+            if (uncharged) {
+                enterString(text);
+                *uncharged += text.size();
+            } else {
+                addString(text);
+            }
+            return text;
+        }
+        return readStringView();
+    }
+
+    // ConfigTableBase::parseKey for a name of the input: a key of one to
+    // eight digits with eight bytes of the input from its start is checked
+    // and read eight bytes at once.
+    [[gnu::always_inline]] std::optional<int64_t> keyOfName(std::string_view name) {
+        const auto* at = reinterpret_cast<const uint8_t*>(name.data());
+        size_t length = name.size();
+        if (length == 0 || length > 8 || input().end() - at < 8) return ConfigTableBase::parseKey(name);
+        uint64_t bytes = 0;
+        std::memcpy(&bytes, at, sizeof bytes);
+        if constexpr (std::endian::native != std::endian::little) bytes = __builtin_bswap64(bytes);
+        // The name's digits moved up to the last places of eight, '0's before them.
+        unsigned shift = static_cast<unsigned>(8 * (8 - length));
+        uint64_t digits = bytes << shift | (0x3030303030303030 & ((uint64_t{1} << shift) - 1));
+        bool allDigits = ((digits & 0xF0F0F0F0F0F0F0F0) |
+                          (((digits + 0x0606060606060606) & 0xF0F0F0F0F0F0F0F0) >> 4)) == 0x3333333333333333;
+        if (!allDigits) return ConfigTableBase::parseKey(name);
+        // Pairs, then fours, then all eight.
+        digits -= 0x3030303030303030;
+        digits = digits * 10 + (digits >> 8);
+        digits = ((digits & 0x000000FF000000FF) * (100 + (uint64_t{1000000} << 32)) +
+                  ((digits >> 16) & 0x000000FF000000FF) * (1 + (uint64_t{10000} << 32))) >>
+                 32;
+        return static_cast<int64_t>(static_cast<uint32_t>(digits));
+    }
     // `kept`, when given, receives the member's decoded value.
     void readMember(std::optional<int64_t> key, rt::Value* kept);
     void readOtherMember(std::optional<int64_t> key, rt::Value* kept);
     void readRow(const RowLayout& layout, std::optional<int64_t> key);
+    void readDynamicFields(DataBaseVo& row);
+    void readFieldAt(DataBaseVo& row, size_t index);
+    void readRows();
+
+    // The rows that the last row's traits open (`_rowOpening`), as readMember
+    // reads them; any other member through readMember.
+    template <typename Row, typename... Fields, size_t... Index>
+    void readTypedRows(std::index_sequence<Index...> fields) {
+        const RowLayout* const layout = _rowLayout;
+        const uint16_t opening = _rowOpening;
+        const bool dynamic = layout->traits->dynamic;
+        const size_t sealedBytes = layout->traits->sealedBytes;
+        // A row's name and its traits' names are charged with its texts, at its end.
+        size_t uncharged = 0;
+        for (std::string_view name = readName(&uncharged); !name.empty(); name = readName(&uncharged)) {
+            std::optional<int64_t> key = keyOfName(name);
+            const uint8_t* p = input().here();
+            if (_rowLayout == layout && input().remaining() >= 2 && (p[0] | p[1] << 8) == opening) {
+                input().moveTo(p + 2);
+                Nesting nesting(*this);
+                readTypedRow<Row, Fields...>(key, dynamic, fields, uncharged + sealedBytes);
+            } else {
+                charge(uncharged);
+                readOtherMember(key, nullptr);
+            }
+            uncharged = 0;
+        }
+        charge(uncharged);
+    }
+
+    template <typename Row, typename... Fields, size_t... Index>
+    [[gnu::always_inline]] void readTypedRow(std::optional<int64_t> key, bool dynamic,
+                                             std::index_sequence<Index...>, size_t uncharged) {
+        size_t slot = reserveSlot();
+        // rowReader gives this reader only to a table of its row type.
+        auto& table = static_cast<ConfigTable<Row>&>(*_table);
+        // A row without a key is read all the same, then dropped.
+        std::shared_ptr<DataBaseVo> unkept = key ? nullptr : table.makeRow();
+        // Not through the table's virtual addRow: its row type is known here.
+        Row& row = static_cast<Row&>(key ? table.ConfigTable<Row>::addRow(*key) : *unkept);
+        SealedCursor cursor(*this, uncharged);
+        (readTypedField<Fields::member>(cursor, row, Index), ...);
+        cursor.leave();
+        if (dynamic) readDynamicFields(row);
+        completeOpaque(slot);
+        if (!key) ++_dropped;
+    }
+
+    // Whole numbers into number fields, reals into real fields and texts into
+    // text fields, as the field's FieldSpec stores them; any other value
+    // through the FieldSpec.
+    template <auto Member, typename Row>
+    [[gnu::always_inline]] void readTypedField(SealedCursor& cursor, Row& row, size_t index) {
+        using T = typename detail::MemberOf<decltype(Member)>::Type;
+        if constexpr (std::is_same_v<T, std::string>) {
+            std::string_view text;
+            if (cursor.text(text)) {
+                input_text::storeFromInput(row.*Member, text, cursor.end());
+                return;
+            }
+        } else {
+            int64_t whole = 0;
+            if (cursor.integer(whole)) {
+                row.*Member = detail::fromWhole<T>(whole);
+                return;
+            }
+            if constexpr (std::is_same_v<T, double>) {
+                double number = 0;
+                if (cursor.number(number)) {
+                    row.*Member = number;
+                    return;
+                }
+            }
+        }
+        cursor.leave();
+        readFieldAt(row, index);
+        cursor.resume();
+    }
     rt::Value readRowKeeping(const RowLayout& layout, std::optional<int64_t> key);
     void keepMember(DataBaseVo& row, rt::ValueObject& object, std::string_view name, const Slot& slot);
     std::shared_ptr<rt::ValueObject> emptyObject(const Traits& traits,

@@ -16,6 +16,21 @@ FieldTable::FieldTable(std::initializer_list<FieldSpec> fields) : _fields(fields
     }
 }
 
+FieldTable::FieldTable(std::initializer_list<FieldSpec> fields, RowReader reader,
+                       const std::type_info& rowType)
+    : FieldTable(fields) {
+    _rowReader = reader;
+    _rowReaderType = &rowType;
+}
+
+FieldTable::RowReader FieldTable::rowReader(std::span<const std::string_view> names,
+                                            const std::type_info& rowType) const {
+    if (!_rowReader || *_rowReaderType != rowType || names.size() != _fields.size()) return nullptr;
+    for (size_t i = 0; i < names.size(); ++i)
+        if (names[i] != _fields[i].name) return nullptr;
+    return _rowReader;
+}
+
 const FieldSpec* FieldTable::find(std::string_view name) const {
     auto it =
         std::lower_bound(_byName.begin(), _byName.end(), name,

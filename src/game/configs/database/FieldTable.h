@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "game/configs/database/ConfigConvert.h"
@@ -14,6 +15,7 @@
 
 namespace game {
 
+class ConfigTableReader;
 class DataBaseVo;
 
 // The declared types of configuration row fields.
@@ -162,14 +164,41 @@ FieldSpec field(std::string_view name) {
     };
 }
 
-// A field whose file name is the member's own name.
-#define CFG_FIELD(Row, member) ::game::field<&Row::member>(#member)
+// A field's name in the file, as a template argument.
+template <size_t N>
+struct FieldName {
+    char text[N];
+    constexpr FieldName(const char (&name)[N]) {  // NOLINT: made from a literal on purpose
+        for (size_t i = 0; i < N; ++i) text[i] = name[i];
+    }
+    constexpr std::string_view view() const { return {text, N - 1}; }
+};
+
+// The field `Member` named `Name` in the file, known at compile time, for a
+// row type's field list (`rowFields`, RowFields.h).
+template <auto Member, FieldName Name>
+struct RowField {
+    static constexpr auto member = Member;
+    using Row = typename detail::MemberOf<decltype(Member)>::Row;
+    using Type = typename detail::MemberOf<decltype(Member)>::Type;
+    static FieldSpec spec() { return field<Member>(Name.view()); }
+};
+
+// A field whose file name is the member's own name, for `rowFields`.
+#define CFG_FIELD(Row, member) ::game::RowField<&Row::member, #member>
 
 // The fields of one row type, found by name.
 class FieldTable {
 public:
+    // Reads on the rows of a table of `rowType` whose sealed members are the
+    // fields in their order, each a dynamic member of the table, up to the
+    // end of the table's members.
+    using RowReader = void (*)(ConfigTableReader& reader);
+
     // Throws std::invalid_argument for two fields of one name.
     FieldTable(std::initializer_list<FieldSpec> fields);
+    // With a reader compiled for the fields of `rowType` in their order.
+    FieldTable(std::initializer_list<FieldSpec> fields, RowReader reader, const std::type_info& rowType);
 
     std::span<const FieldSpec> fields() const { return _fields; }
     const FieldSpec* find(std::string_view name) const;
@@ -179,9 +208,15 @@ public:
     // `find` for members that come in one order from row to row: the field
     // after the one found last (`hint`, updated) is tried first.
     const FieldSpec* findFrom(std::string_view name, size_t& hint) const;
+    // The compiled reader of rows whose sealed members are `names`, for a
+    // table of `rowType`; null where the names are not the fields in their
+    // order, or the reader was compiled for another row type.
+    RowReader rowReader(std::span<const std::string_view> names, const std::type_info& rowType) const;
 
 private:
     std::vector<FieldSpec> _fields;
+    RowReader _rowReader = nullptr;
+    const std::type_info* _rowReaderType = nullptr;
     std::vector<uint16_t> _byName;  // indexes of _fields in name order
 };
 

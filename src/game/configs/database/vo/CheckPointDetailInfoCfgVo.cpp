@@ -1,25 +1,19 @@
 #include "game/configs/database/vo/CheckPointDetailInfoCfgVo.h"
 
 #include "game/configs/database/ConfigTextList.h"
+#include "game/configs/database/RowFields.h"
 
 namespace game {
 
 const FieldTable& CheckPointDetailInfoCfgVo::fieldTable() const {
-    static const FieldTable table{
-        CFG_FIELD(CheckPointDetailInfoCfgVo, id),
-        CFG_FIELD(CheckPointDetailInfoCfgVo, name),
-        CFG_FIELD(CheckPointDetailInfoCfgVo, des),
-        CFG_FIELD(CheckPointDetailInfoCfgVo, catalog),
-        CFG_FIELD(CheckPointDetailInfoCfgVo, icon),
-        CFG_FIELD(CheckPointDetailInfoCfgVo, bossName),
-        CFG_FIELD(CheckPointDetailInfoCfgVo, maxArmyNum),
-        CFG_FIELD(CheckPointDetailInfoCfgVo, armyInfo),
-        CFG_FIELD(CheckPointDetailInfoCfgVo, armyProp),
-        CFG_FIELD(CheckPointDetailInfoCfgVo, awardInfo),
+    return rowFields<
+        CFG_FIELD(CheckPointDetailInfoCfgVo, id), CFG_FIELD(CheckPointDetailInfoCfgVo, name),
+        CFG_FIELD(CheckPointDetailInfoCfgVo, des), CFG_FIELD(CheckPointDetailInfoCfgVo, catalog),
+        CFG_FIELD(CheckPointDetailInfoCfgVo, icon), CFG_FIELD(CheckPointDetailInfoCfgVo, bossName),
+        CFG_FIELD(CheckPointDetailInfoCfgVo, maxArmyNum), CFG_FIELD(CheckPointDetailInfoCfgVo, armyInfo),
+        CFG_FIELD(CheckPointDetailInfoCfgVo, armyProp), CFG_FIELD(CheckPointDetailInfoCfgVo, awardInfo),
         CFG_FIELD(CheckPointDetailInfoCfgVo, ownerArmyInfo),
-        CFG_FIELD(CheckPointDetailInfoCfgVo, costEnergy),
-    };
-    return table;
+        CFG_FIELD(CheckPointDetailInfoCfgVo, costEnergy)>();
 }
 
 namespace {

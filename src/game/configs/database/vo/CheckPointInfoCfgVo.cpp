@@ -1,19 +1,17 @@
 #include "game/configs/database/vo/CheckPointInfoCfgVo.h"
 
 #include "game/configs/database/ConfigTextList.h"
+#include "game/configs/database/RowFields.h"
 
 namespace game {
 
 const FieldTable& CheckPointInfoCfgVo::fieldTable() const {
-    static const FieldTable table{
-        CFG_FIELD(CheckPointInfoCfgVo, id),        CFG_FIELD(CheckPointInfoCfgVo, typeId),
-        CFG_FIELD(CheckPointInfoCfgVo, name),      CFG_FIELD(CheckPointInfoCfgVo, des),
-        CFG_FIELD(CheckPointInfoCfgVo, catalog),   CFG_FIELD(CheckPointInfoCfgVo, icon),
-        CFG_FIELD(CheckPointInfoCfgVo, type),      CFG_FIELD(CheckPointInfoCfgVo, infotype),
-        CFG_FIELD(CheckPointInfoCfgVo, lev),       CFG_FIELD(CheckPointInfoCfgVo, pretypeId),
-        CFG_FIELD(CheckPointInfoCfgVo, awardItem), CFG_FIELD(CheckPointInfoCfgVo, maxAttact),
-    };
-    return table;
+    return rowFields<CFG_FIELD(CheckPointInfoCfgVo, id), CFG_FIELD(CheckPointInfoCfgVo, typeId),
+                     CFG_FIELD(CheckPointInfoCfgVo, name), CFG_FIELD(CheckPointInfoCfgVo, des),
+                     CFG_FIELD(CheckPointInfoCfgVo, catalog), CFG_FIELD(CheckPointInfoCfgVo, icon),
+                     CFG_FIELD(CheckPointInfoCfgVo, type), CFG_FIELD(CheckPointInfoCfgVo, infotype),
+                     CFG_FIELD(CheckPointInfoCfgVo, lev), CFG_FIELD(CheckPointInfoCfgVo, pretypeId),
+                     CFG_FIELD(CheckPointInfoCfgVo, awardItem), CFG_FIELD(CheckPointInfoCfgVo, maxAttact)>();
 }
 
 std::vector<CfgItemNum> CheckPointInfoCfgVo::awardItemArr() const {

@@ -1,21 +1,18 @@
 #include "game/configs/database/vo/CivilianCfgVo.h"
 
 #include <cmath>
+#include "game/configs/database/RowFields.h"
 
 #include "game/configs/database/ConfigTextList.h"
 
 namespace game {
 
 const FieldTable& CivilianCfgVo::fieldTable() const {
-    static const FieldTable table{
-        CFG_FIELD(CivilianCfgVo, resName),  CFG_FIELD(CivilianCfgVo, id),
-        CFG_FIELD(CivilianCfgVo, pivotX),   CFG_FIELD(CivilianCfgVo, pivotY),
-        CFG_FIELD(CivilianCfgVo, fps),      CFG_FIELD(CivilianCfgVo, act),
-        CFG_FIELD(CivilianCfgVo, dir),      CFG_FIELD(CivilianCfgVo, params),
-        CFG_FIELD(CivilianCfgVo, paths),    CFG_FIELD(CivilianCfgVo, speed),
-        CFG_FIELD(CivilianCfgVo, roadLoop),
-    };
-    return table;
+    return rowFields<
+        CFG_FIELD(CivilianCfgVo, resName), CFG_FIELD(CivilianCfgVo, id), CFG_FIELD(CivilianCfgVo, pivotX),
+        CFG_FIELD(CivilianCfgVo, pivotY), CFG_FIELD(CivilianCfgVo, fps), CFG_FIELD(CivilianCfgVo, act),
+        CFG_FIELD(CivilianCfgVo, dir), CFG_FIELD(CivilianCfgVo, params), CFG_FIELD(CivilianCfgVo, paths),
+        CFG_FIELD(CivilianCfgVo, speed), CFG_FIELD(CivilianCfgVo, roadLoop)>();
 }
 
 std::vector<std::string> CivilianCfgVo::getParams() const {

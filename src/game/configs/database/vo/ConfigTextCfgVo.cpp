@@ -1,13 +1,11 @@
 #include "game/configs/database/vo/ConfigTextCfgVo.h"
 
+#include "game/configs/database/RowFields.h"
+
 namespace game {
 
 const FieldTable& ConfigTextCfgVo::fieldTable() const {
-    static const FieldTable table{
-        CFG_FIELD(ConfigTextCfgVo, id),
-        CFG_FIELD(ConfigTextCfgVo, text),
-    };
-    return table;
+    return rowFields<CFG_FIELD(ConfigTextCfgVo, id), CFG_FIELD(ConfigTextCfgVo, text)>();
 }
 
 }  // namespace game

@@ -1,22 +1,16 @@
 #include "game/configs/database/vo/GameExplainCfgVo.h"
 
+#include "game/configs/database/RowFields.h"
+
 namespace game {
 
 const FieldTable& GameExplainCfgVo::fieldTable() const {
-    static const FieldTable table{
-        CFG_FIELD(GameExplainCfgVo, id),
-        CFG_FIELD(GameExplainCfgVo, name),
-        CFG_FIELD(GameExplainCfgVo, catalog),
-        CFG_FIELD(GameExplainCfgVo, icon),
-        CFG_FIELD(GameExplainCfgVo, des1),
-        CFG_FIELD(GameExplainCfgVo, des2),
-        CFG_FIELD(GameExplainCfgVo, des3),
-        CFG_FIELD(GameExplainCfgVo, des4),
-        CFG_FIELD(GameExplainCfgVo, des5),
-        CFG_FIELD(GameExplainCfgVo, color),
-        CFG_FIELD(GameExplainCfgVo, gameexplainchange),
-    };
-    return table;
+    return rowFields<CFG_FIELD(GameExplainCfgVo, id), CFG_FIELD(GameExplainCfgVo, name),
+                     CFG_FIELD(GameExplainCfgVo, catalog), CFG_FIELD(GameExplainCfgVo, icon),
+                     CFG_FIELD(GameExplainCfgVo, des1), CFG_FIELD(GameExplainCfgVo, des2),
+                     CFG_FIELD(GameExplainCfgVo, des3), CFG_FIELD(GameExplainCfgVo, des4),
+                     CFG_FIELD(GameExplainCfgVo, des5), CFG_FIELD(GameExplainCfgVo, color),
+                     CFG_FIELD(GameExplainCfgVo, gameexplainchange)>();
 }
 
 }  // namespace game

@@ -1,13 +1,12 @@
 #include "game/configs/database/vo/GiftCfgVo.h"
 
+#include "game/configs/database/RowFields.h"
+
 namespace game {
 
 const FieldTable& GiftCfgVo::fieldTable() const {
-    static const FieldTable table{
-        CFG_FIELD(GiftCfgVo, id),   CFG_FIELD(GiftCfgVo, name),     CFG_FIELD(GiftCfgVo, catalog),
-        CFG_FIELD(GiftCfgVo, icon), CFG_FIELD(GiftCfgVo, giftType),
-    };
-    return table;
+    return rowFields<CFG_FIELD(GiftCfgVo, id), CFG_FIELD(GiftCfgVo, name), CFG_FIELD(GiftCfgVo, catalog),
+                     CFG_FIELD(GiftCfgVo, icon), CFG_FIELD(GiftCfgVo, giftType)>();
 }
 
 }  // namespace game

@@ -1,14 +1,12 @@
 #include "game/configs/database/vo/HelpInfomationCfgVo.h"
 
+#include "game/configs/database/RowFields.h"
+
 namespace game {
 
 const FieldTable& HelpInfomationCfgVo::fieldTable() const {
-    static const FieldTable table{
-        CFG_FIELD(HelpInfomationCfgVo, typeId),
-        CFG_FIELD(HelpInfomationCfgVo, des),
-        CFG_FIELD(HelpInfomationCfgVo, title),
-    };
-    return table;
+    return rowFields<CFG_FIELD(HelpInfomationCfgVo, typeId), CFG_FIELD(HelpInfomationCfgVo, des),
+                     CFG_FIELD(HelpInfomationCfgVo, title)>();
 }
 
 }  // namespace game

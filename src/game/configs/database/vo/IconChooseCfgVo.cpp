@@ -1,14 +1,13 @@
 #include "game/configs/database/vo/IconChooseCfgVo.h"
 
+#include "game/configs/database/RowFields.h"
+
 namespace game {
 
 const FieldTable& IconChooseCfgVo::fieldTable() const {
-    static const FieldTable table{
-        CFG_FIELD(IconChooseCfgVo, id),      CFG_FIELD(IconChooseCfgVo, type),
-        CFG_FIELD(IconChooseCfgVo, catalog), CFG_FIELD(IconChooseCfgVo, icon),
-        CFG_FIELD(IconChooseCfgVo, prize),
-    };
-    return table;
+    return rowFields<CFG_FIELD(IconChooseCfgVo, id), CFG_FIELD(IconChooseCfgVo, type),
+                     CFG_FIELD(IconChooseCfgVo, catalog), CFG_FIELD(IconChooseCfgVo, icon),
+                     CFG_FIELD(IconChooseCfgVo, prize)>();
 }
 
 }  // namespace game

@@ -1,16 +1,15 @@
 #include "game/configs/database/vo/LivenessCfgVo.h"
 
+#include "game/configs/database/RowFields.h"
+
 namespace game {
 
 const FieldTable& LivenessCfgVo::fieldTable() const {
-    static const FieldTable table{
-        CFG_FIELD(LivenessCfgVo, id),         CFG_FIELD(LivenessCfgVo, index),
-        CFG_FIELD(LivenessCfgVo, type),       CFG_FIELD(LivenessCfgVo, des),
-        CFG_FIELD(LivenessCfgVo, max),        CFG_FIELD(LivenessCfgVo, point),
-        CFG_FIELD(LivenessCfgVo, configType), CFG_FIELD(LivenessCfgVo, catalog),
-        CFG_FIELD(LivenessCfgVo, pic),
-    };
-    return table;
+    return rowFields<CFG_FIELD(LivenessCfgVo, id), CFG_FIELD(LivenessCfgVo, index),
+                     CFG_FIELD(LivenessCfgVo, type), CFG_FIELD(LivenessCfgVo, des),
+                     CFG_FIELD(LivenessCfgVo, max), CFG_FIELD(LivenessCfgVo, point),
+                     CFG_FIELD(LivenessCfgVo, configType), CFG_FIELD(LivenessCfgVo, catalog),
+                     CFG_FIELD(LivenessCfgVo, pic)>();
 }
 
 uint32_t LivenessCfgVo::itemType() const {

@@ -1,14 +1,13 @@
 #include "game/configs/database/vo/MoreInfomationCfgVo.h"
 
+#include "game/configs/database/RowFields.h"
+
 namespace game {
 
 const FieldTable& MoreInfomationCfgVo::fieldTable() const {
-    static const FieldTable table{
-        CFG_FIELD(MoreInfomationCfgVo, id),      CFG_FIELD(MoreInfomationCfgVo, name),
-        CFG_FIELD(MoreInfomationCfgVo, catalog), CFG_FIELD(MoreInfomationCfgVo, icon),
-        CFG_FIELD(MoreInfomationCfgVo, des),     CFG_FIELD(MoreInfomationCfgVo, className),
-    };
-    return table;
+    return rowFields<CFG_FIELD(MoreInfomationCfgVo, id), CFG_FIELD(MoreInfomationCfgVo, name),
+                     CFG_FIELD(MoreInfomationCfgVo, catalog), CFG_FIELD(MoreInfomationCfgVo, icon),
+                     CFG_FIELD(MoreInfomationCfgVo, des), CFG_FIELD(MoreInfomationCfgVo, className)>();
 }
 
 }  // namespace game

@@ -1,15 +1,13 @@
 #include "game/configs/database/vo/SkilltreeCommCfgVo.h"
 
+#include "game/configs/database/RowFields.h"
+
 namespace game {
 
 const FieldTable& SkilltreeCommCfgVo::fieldTable() const {
-    static const FieldTable table{
-        CFG_FIELD(SkilltreeCommCfgVo, id),
-        CFG_FIELD(SkilltreeCommCfgVo, name),
-        field<&SkilltreeCommCfgVo::typeid_>("typeid"),
-        CFG_FIELD(SkilltreeCommCfgVo, value),
-    };
-    return table;
+    return rowFields<CFG_FIELD(SkilltreeCommCfgVo, id), CFG_FIELD(SkilltreeCommCfgVo, name),
+                     RowField<&SkilltreeCommCfgVo::typeid_, "typeid">,
+                     CFG_FIELD(SkilltreeCommCfgVo, value)>();
 }
 
 }  // namespace game

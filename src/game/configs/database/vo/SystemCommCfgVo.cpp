@@ -1,15 +1,12 @@
 #include "game/configs/database/vo/SystemCommCfgVo.h"
 
+#include "game/configs/database/RowFields.h"
+
 namespace game {
 
 const FieldTable& SystemCommCfgVo::fieldTable() const {
-    static const FieldTable table{
-        CFG_FIELD(SystemCommCfgVo, id),
-        CFG_FIELD(SystemCommCfgVo, type),
-        CFG_FIELD(SystemCommCfgVo, value),
-        CFG_FIELD(SystemCommCfgVo, param),
-    };
-    return table;
+    return rowFields<CFG_FIELD(SystemCommCfgVo, id), CFG_FIELD(SystemCommCfgVo, type),
+                     CFG_FIELD(SystemCommCfgVo, value), CFG_FIELD(SystemCommCfgVo, param)>();
 }
 
 }  // namespace game
