@@ -133,6 +133,9 @@ protected:
         return _slots.size() - 1;
     }
     void completeOpaque(size_t slot) { _slots[slot] = OPAQUE; }
+    // A slot reserved and marked read at once, for an object whose members
+    // hold no reference to it that the subclass would follow.
+    void addOpaqueSlot() { _slots.push_back(OPAQUE); }
     // Room in the string and object tables ahead, for readers that expect
     // many of either: the tables then grow without moving their entries.
     void reserveTables(size_t strings, size_t objects) {

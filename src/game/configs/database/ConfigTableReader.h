@@ -249,7 +249,8 @@ private:
     template <typename Row, typename... Fields, size_t... Index>
     [[gnu::always_inline]] void readTypedRow(std::optional<int64_t> key, bool dynamic,
                                              std::index_sequence<Index...>, size_t uncharged) {
-        size_t slot = reserveSlot();
+        // A reference to the row from within it goes to the generic decoding, which refuses it.
+        addOpaqueSlot();
         // rowReader gives this reader only to a table of its row type.
         auto& table = static_cast<ConfigTable<Row>&>(*_table);
         // A row without a key is read all the same, then dropped.
@@ -260,7 +261,6 @@ private:
         (readTypedField<Fields::member>(cursor, row, Index), ...);
         cursor.leave();
         if (dynamic) readDynamicFields(row);
-        completeOpaque(slot);
         if (!key) ++_dropped;
     }
 
