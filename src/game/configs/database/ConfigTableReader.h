@@ -221,7 +221,7 @@ private:
     void readRows();
 
     // The rows that the last row's traits open (`_rowOpening`), as readMember
-    // reads them; any other member through readMember.
+    // reads them; any other member through readOtherMember.
     template <typename Row, typename... Fields, size_t... Index>
     void readTypedRows(std::index_sequence<Index...> fields) {
         const RowLayout* const layout = _rowLayout;
@@ -243,7 +243,6 @@ private:
             }
             uncharged = 0;
         }
-        charge(uncharged);
     }
 
     template <typename Row, typename... Fields, size_t... Index>
