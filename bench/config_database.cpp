@@ -2,7 +2,8 @@
 // the size of a real one): time, the peak of resident memory while reading
 // against what the filled store keeps, and the anchor in the same run: the
 // LZMA decode of the same file alone, by liblzma in process
-// (`ratio_to_lzma`) and by `xz -d` (`ratio_to_xz`).
+// (`ratio_to_lzma`) and by `xz -d` (`ratio_to_xz`). Under callgrind, the
+// same decode as the read's, record by record, is counted too (below).
 #include <benchmark/benchmark.h>
 #include <lzma.h>
 #include <malloc.h>
@@ -20,7 +21,9 @@
 #include "Instructions.h"
 #include "game/configs/ConfigAnalyse.h"
 #include "game/configs/database/ConfigVoAssets.h"
+#include "game/configs/database/DatabaseStream.h"
 #include "game/data/MyStaticData.h"
+#include "runtime/codec/LzmaReader.h"
 
 namespace {
 
@@ -114,6 +117,22 @@ void lzmaDecode(const Database& db, std::vector<uint8_t>& out) {
     if (ret != LZMA_STREAM_END && !(ret == LZMA_OK && stream.avail_out == 0)) std::abort();
 }
 
+// The read's own decode, record by record into the stream's room, with
+// nothing read from the records: beside the read, the reading's cost alone.
+// liblzma copies each piece out of its dictionary; glibc makes pieces of a
+// record's size one `rep movsb`, which callgrind counts an instruction a
+// byte, where lzmaDecode's one whole piece is copied with vector moves.
+void decodeAsTheReadDoes(const Database& db) {
+    rt::LzmaReader lzma(db.file, game::ConfigAnalyse::MAX_DATABASE_BYTES);
+    game::DatabaseStream in(lzma);
+    in.take(in.takeU16());
+    while (in.more()) {
+        uint32_t size = in.takeU32();
+        in.take(in.takeU16());
+        in.take(size);
+    }
+}
+
 long residentPeakKiB() {
     std::ifstream status("/proc/self/status");
     std::string line;
@@ -192,6 +211,10 @@ void BM_AnalyseDatabase(benchmark::State& state) {
     {
         bench::InstructionPhase phase("lzma decode");
         lzmaDecode(db, plain);
+    }
+    {
+        bench::InstructionPhase phase("decode as read");
+        decodeAsTheReadDoes(db);
     }
     double rounds = double(state.iterations());
     double xz = xzSeconds(db);
