@@ -132,6 +132,20 @@ TEST_F(ConfigAnalyseTest, BytesAfterTheValueInsideTheRecordAreSkipped) {
     EXPECT_TRUE(store.pay.get(1));
 }
 
+TEST_F(ConfigAnalyseTest, ARecordBeyondTheRoomMadeForItAtOnceIsTakenWhole) {
+    // A size above 4 MiB is not trusted with its room at once: the room grows
+    // as the bytes come, and every byte of the record is kept across it.
+    std::string name(size_t{9} << 20, 'n');
+    for (size_t i = 0; i < name.size(); i += 4093) name[i] = static_cast<char>('a' + i % 26);
+    ConfigDatabaseBytes db;
+    db.record("gift", table({{"9", giftRow(9, name)}}));
+    db.record("pay", table({{"1", row("pay", {{"payId", 1}})}}));
+    ASSERT_TRUE(load(db));
+    ASSERT_TRUE(store.gift.get(9));
+    EXPECT_TRUE(store.gift.get(9)->name == name);
+    EXPECT_TRUE(store.pay.get(1));
+}
+
 TEST_F(ConfigAnalyseTest, AcceptsArrayTablesWithNamedAndDenseRows) {
     rt::Value array = rt::Value::array({giftRow(0, "zero"), giftRow(1, "one")});
     array.asArray()->associative.emplace_back("40", giftRow(40, "forty"));

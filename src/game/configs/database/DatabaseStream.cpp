@@ -11,7 +11,11 @@
 namespace game {
 namespace {
 
-// The room for a record's bytes starts at this and doubles as they arrive.
+// A record's size, read from the file, is trusted as far as this: its room
+// is made at once, which any real record fits. Beyond it, the room grows
+// only with the bytes that actually come.
+constexpr size_t kTrustedRoom = size_t{4} << 20;
+// The least room made, for the small takes between records.
 constexpr size_t kFirstRoom = size_t{64} << 10;
 
 [[noreturn]] void throwShort(size_t wanted, size_t left) {
@@ -60,15 +64,14 @@ uint32_t DatabaseStream::takeU32() {
 std::span<const uint8_t> DatabaseStream::takeDecoded(size_t count) {
     size_t have = 0;
     if (count > 0 && _next) {
-        reserve(1);
+        reserve(1, 0);
         _buffer[0] = *_next;
         _next.reset();
         have = 1;
     }
     while (have < count) {
-        // A size read from the file is trusted only as far as the bytes that actually come.
-        size_t room = std::min(count, std::max({kFirstRoom, _capacity, have * 2}));
-        reserve(room);
+        size_t room = std::min(count, std::max({kTrustedRoom, _capacity, have * 2}));
+        reserve(room, have);
         size_t got = _lzma->read({_buffer.get() + have, room - have});
         have += got;
         if (have < room) {
@@ -80,11 +83,13 @@ std::span<const uint8_t> DatabaseStream::takeDecoded(size_t count) {
     return {_buffer.get(), count};
 }
 
-void DatabaseStream::reserve(size_t size) {
+void DatabaseStream::reserve(size_t size, size_t kept) {
     if (size <= _capacity) return;
-    size_t capacity = std::max(size, _capacity * 2);
+    // A room made for a trusted size at once is made to measure; one that
+    // grows with the bytes that come doubles.
+    size_t capacity = std::max({size, kFirstRoom, kept ? _capacity * 2 : 0});
     std::unique_ptr<uint8_t[]> grown(new uint8_t[capacity]);
-    if (_capacity) std::memcpy(grown.get(), _buffer.get(), _capacity);
+    if (kept) std::memcpy(grown.get(), _buffer.get(), kept);
     _buffer = std::move(grown);
     _capacity = capacity;
 }

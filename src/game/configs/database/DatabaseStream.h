@@ -30,14 +30,16 @@ public:
     bool more();
     // The next `count` bytes, valid until the next call; rt::DecodeError
     // ("N bytes wanted but M left") when fewer are left. The room for them
-    // grows with the bytes that arrive, never from `count` alone.
+    // is made from `count` only up to a bound; beyond, it grows with the
+    // bytes that arrive.
     std::span<const uint8_t> take(size_t count);
     uint16_t takeU16();
     uint32_t takeU32();
 
 private:
     std::span<const uint8_t> takeDecoded(size_t count);
-    void reserve(size_t size);
+    // Room for `size` bytes, the first `kept` of the buffer kept.
+    void reserve(size_t size, size_t kept);
 
     std::span<const uint8_t> _plain;
     rt::LzmaReader* _lzma = nullptr;
