@@ -11,6 +11,7 @@
 #include "runtime/codec/AmfClassRegistry.h"
 #include "runtime/codec/AmfInput.h"
 #include "runtime/codec/AmfLimits.h"
+#include "runtime/codec/AppendTable.h"
 #include "runtime/codec/Value.h"
 
 namespace rt {
@@ -81,6 +82,18 @@ protected:
         ~Nesting() { --_depth; }
         Nesting(const Nesting&) = delete;
         Nesting& operator=(const Nesting&) = delete;
+
+    private:
+        size_t& _depth;
+    };
+    // Within a Nesting held across many values of one level (a table's rows),
+    // the level given back for as long as it lives, for a value beside them.
+    class Unnesting {
+    public:
+        explicit Unnesting(Amf3Reader& reader) : _depth(reader._depth) { --_depth; }
+        ~Unnesting() { ++_depth; }
+        Unnesting(const Unnesting&) = delete;
+        Unnesting& operator=(const Unnesting&) = delete;
 
     private:
         size_t& _depth;
@@ -165,7 +178,7 @@ private:
     AmfInput& _in;
     const AmfClassRegistry& _registry;
     AmfLimits _limits;
-    std::vector<std::string_view> _strings;  // views into the input
+    AppendTable<std::string_view> _strings;  // views into the input
     std::vector<uint32_t> _slots;            // the object table, by reference index
     std::deque<Value> _values;               // the complete objects' values
     std::deque<Traits> _traits;              // a deque keeps references valid as it grows

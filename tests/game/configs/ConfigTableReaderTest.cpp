@@ -18,6 +18,7 @@
 #include "game/data/MyStaticData.h"
 #include "runtime/codec/Amf3Reader.h"
 #include "runtime/codec/Amf3Writer.h"
+#include "runtime/codec/AmfLimits.h"
 #include "runtime/codec/DecodeError.h"
 
 namespace {
@@ -297,6 +298,29 @@ TEST_F(ConfigTableReaderTest, RowsListingTheirFieldsInOrderReadAsTheDecodedValue
         EXPECT_FALSE(direct.viaValue);
         EXPECT_EQ(direct, decoded(bytes));
         EXPECT_EQ(kept(bytes), decodedValue(bytes));
+    }
+}
+
+// The compiled reader holds the rows' level for all its rows and gives it
+// back for a member beside them: values nested to the depth limit and past
+// it, in a row's field or beside the rows, are read or refused alike.
+TEST_F(ConfigTableReaderTest, NestingAtTheDepthLimitIsReadOrRefusedAlike) {
+    auto nested = [](size_t depth) {
+        rt::Value value(1);
+        for (size_t i = 0; i < depth; ++i) value = rt::Value::array({value});
+        return value;
+    };
+    const size_t limit = rt::AmfLimits{}.maxDepth;
+    for (size_t depth = limit - 3; depth <= limit; ++depth) {
+        SCOPED_TRACE(depth);
+        const rt::Value tables[] = {
+            table({{"1", walkerInOrder(1, {{"params", nested(depth)}})}, {"2", walkerInOrder(2)}}),
+            table({{"1", walkerInOrder(1)}, {"x", nested(depth)}, {"2", walkerInOrder(2)}}),
+        };
+        for (const rt::Value& value : tables) {
+            Bytes bytes = rt::Amf3Writer::encode(afterTwoRows(value));
+            EXPECT_EQ(typed(bytes), decoded(bytes));
+        }
     }
 }
 

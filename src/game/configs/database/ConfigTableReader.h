@@ -69,6 +69,19 @@ private:
               _roomy(_end - _p >= 5 ? _end - 5 : _p - 1),
               _uncharged(uncharged) {}
 
+        // For the rows of one loop: `roomy` found once for them all (roomyOf).
+        SealedCursor(ConfigTableReader& reader, const uint8_t* roomy, size_t uncharged)
+            : _reader(reader),
+              _p(reader.input().here()),
+              _end(reader.input().end()),
+              _roomy(roomy),
+              _uncharged(uncharged) {}
+        // The last place where five bytes are left, for any field after `from`;
+        // short of that, `from`, which no field after it passes.
+        static const uint8_t* roomyOf(const uint8_t* from, const uint8_t* end) {
+            return end - from >= 5 ? end - 5 : from;
+        }
+
         const uint8_t* end() const { return _end; }
         // Where the input is taken on: the texts taken so far are charged.
         void leave() {
@@ -78,28 +91,37 @@ private:
                 _uncharged = 0;
             }
         }
+        // `leave` with the texts taken so far owed the budget: their bytes.
+        size_t leaveOwing() {
+            _reader.input().moveTo(_p);
+            return _uncharged;
+        }
         void resume() { _p = _reader.input().here(); }
 
         [[gnu::always_inline]] bool integer(int64_t& whole) {
             if (_p > _roomy || _p[0] != kInteger) return false;
-            uint32_t raw = _p[1];
-            if (raw < 0x80) {
+            uint32_t first = _p[1];
+            if (__builtin_expect(first < 0x80, 1)) {
                 _p += 2;
-                whole = raw;
+                whole = first;
                 return true;
             }
-            raw = (raw & 0x7F) << 7 | (_p[2] & 0x7F);
-            if (_p[2] < 0x80) {
+            // Each byte before the last has its high bit set: taken off in
+            // one subtraction rather than masked byte by byte.
+            uint32_t second = _p[2];
+            if (second < 0x80) {
                 _p += 3;
-                whole = raw;
+                whole = (first << 7) + second - (0x80 << 7);
                 return true;
             }
-            raw = raw << 7 | (_p[3] & 0x7F);
-            if (_p[3] < 0x80) {
+            uint32_t third = _p[3];
+            uint32_t raw = (first << 14) + (second << 7) + third - (0x80 << 14) - (0x80 << 7);
+            if (third < 0x80) {
                 _p += 4;
                 whole = raw;
                 return true;
             }
+            raw -= 0x80;
             // Only the four-byte form reaches the sign bit.
             whole = integerValue(raw << 8 | _p[4]);
             _p += 5;
@@ -147,6 +169,8 @@ private:
         size_t _uncharged;  // bytes taken since the last charge
     };
 
+    // How far the compiled readers let the budget's charges wait (readTypedRows).
+    static constexpr size_t kChargeStep = 4096;
     struct Unusual {};
     // How one sealed member is stored: the common kinds straight into the
     // row at the field's offset, the rest through its FieldSpec.
@@ -228,26 +252,41 @@ private:
         const uint16_t opening = _rowOpening;
         const bool dynamic = layout->traits->dynamic;
         const size_t sealedBytes = layout->traits->sealedBytes;
-        // A row's name and its traits' names are charged with its texts, at its end.
+        // The rows' level below the table, held for the loop: the row that
+        // opened it was read at that level already. Any other member is read
+        // at the table's own.
+        Nesting rows(*this);
+        // Every row of the loop lies after this place.
+        const uint8_t* const roomy = SealedCursor::roomyOf(input().here(), input().end());
+        // A row's name and its traits' names are charged with its texts, and
+        // the rows' charges in steps of kChargeStep bytes: what is owed at
+        // any time stays below a step and one row. Anything read the general
+        // way is charged with what is owed before it.
         size_t uncharged = 0;
         for (std::string_view name = readName(&uncharged); !name.empty(); name = readName(&uncharged)) {
             std::optional<int64_t> key = keyOfName(name);
             const uint8_t* p = input().here();
             if (_rowLayout == layout && input().remaining() >= 2 && (p[0] | p[1] << 8) == opening) {
                 input().moveTo(p + 2);
-                Nesting nesting(*this);
-                readTypedRow<Row, Fields...>(key, dynamic, fields, uncharged + sealedBytes);
+                uncharged =
+                    readTypedRow<Row, Fields...>(key, dynamic, fields, roomy, uncharged + sealedBytes);
+                if (uncharged < kChargeStep) continue;
+                charge(uncharged);
             } else {
                 charge(uncharged);
+                Unnesting member(*this);
                 readOtherMember(key, nullptr);
             }
             uncharged = 0;
         }
+        charge(uncharged);
     }
 
+    // What the row leaves owing the budget.
     template <typename Row, typename... Fields, size_t... Index>
-    [[gnu::always_inline]] void readTypedRow(std::optional<int64_t> key, bool dynamic,
-                                             std::index_sequence<Index...>, size_t uncharged) {
+    [[gnu::always_inline]] size_t readTypedRow(std::optional<int64_t> key, bool dynamic,
+                                               std::index_sequence<Index...>, const uint8_t* roomy,
+                                               size_t uncharged) {
         // A reference to the row from within it goes to the generic decoding, which refuses it.
         addOpaqueSlot();
         // rowReader gives this reader only to a table of its row type.
@@ -256,11 +295,13 @@ private:
         std::shared_ptr<DataBaseVo> unkept = key ? nullptr : table.makeRow();
         // Not through the table's virtual addRow: its row type is known here.
         Row& row = static_cast<Row&>(key ? table.ConfigTable<Row>::addRow(*key) : *unkept);
-        SealedCursor cursor(*this, uncharged);
+        SealedCursor cursor(*this, roomy, uncharged);
         (readTypedField<Fields::member>(cursor, row, Index), ...);
-        cursor.leave();
-        if (dynamic) readDynamicFields(row);
         if (!key) ++_dropped;
+        if (!dynamic) return cursor.leaveOwing();
+        cursor.leave();
+        readDynamicFields(row);
+        return 0;
     }
 
     // Whole numbers into number fields, reals into real fields and texts into
