@@ -92,7 +92,7 @@ report "database read" bench_config_database 'BM_AnalyseDatabase' "database read
 # The same decode as the read's, in its pieces: the reading's own cost, and
 # what decoding in those pieces is counted beside one whole piece.
 report "database read, own decode" bench_config_database 'BM_AnalyseDatabase' "database read" "decode as read"
-report "decode in the read's pieces" bench_config_database 'BM_AnalyseDatabase' "decode as read" "lzma decode"
+report "decode, the read's pieces" bench_config_database 'BM_AnalyseDatabase' "decode as read" "lzma decode"
 memory 1.3
 report "display tree, 2000 images" bench_display_frame 'imagesFrame/2000/' "display tree" "raw SDL"
 report "display tree, 10000 images" bench_display_frame 'imagesFrame/10000/' "display tree" "raw SDL"
