@@ -63,10 +63,7 @@ private:
             : _reader(reader),
               _p(reader.input().here()),
               _end(reader.input().end()),
-              // The last place where five bytes are left; short of that, one
-              // before the first field (the row's header lies there), which
-              // no field passes.
-              _roomy(_end - _p >= 5 ? _end - 5 : _p - 1),
+              _roomy(roomyOf(_p, _end)),
               _uncharged(uncharged) {}
 
         // For the rows of one loop: `roomy` found once for them all (roomyOf).
@@ -76,10 +73,11 @@ private:
               _end(reader.input().end()),
               _roomy(roomy),
               _uncharged(uncharged) {}
-        // The last place where five bytes are left, for any field after `from`;
-        // short of that, `from`, which no field after it passes.
+        // The last place where five bytes are left, for fields from `from` on;
+        // short of that, the byte before `from` (a row's header lies there),
+        // which no field passes.
         static const uint8_t* roomyOf(const uint8_t* from, const uint8_t* end) {
-            return end - from >= 5 ? end - 5 : from;
+            return end - from >= 5 ? end - 5 : from - 1;
         }
 
         const uint8_t* end() const { return _end; }
