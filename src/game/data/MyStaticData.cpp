@@ -7,6 +7,8 @@
 
 namespace game {
 
+MyStaticData::~MyStaticData() = default;
+
 MyStaticData::MyStaticData() {
     _tables = {
         {"effect", &_effectRows},

@@ -84,6 +84,8 @@ public:
     };
 
     MyStaticData();
+    // Out of line: the tables' destruction instantiates every row type's table, which is costly to compile.
+    ~MyStaticData() override;
     MyStaticData(const MyStaticData&) = delete;
     MyStaticData& operator=(const MyStaticData&) = delete;
 
