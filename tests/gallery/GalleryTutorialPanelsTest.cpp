@@ -213,7 +213,7 @@ protected:
              [] { game::CityLogic::showBuildUi(3, 3); },
              {203, 204, 205, 206}},
             {"the research's speed-up item",
-             [this] {
+             [] {
                  auto research = job(1003, 600, 300, game::TimeQueueType::TECH);
                  panel<game::UseItemMediator>(201u, 0u, game::UseIdObj(research->id));
              },
@@ -288,7 +288,7 @@ protected:
 
 TEST_P(GalleryTutorialPanelsTest, EveryStepInAPanelPassesTheFourChecksAndFramesItsControl) {
     const Size& size = kSizes[GetParam()];
-    const std::string folder = SARNHOLT_GALLERY_DIR;
+    const std::string folder = testsupport::galleryDir();
     std::filesystem::create_directories(folder);
     std::set<std::string, std::less<>> keys = keyPathsOf(languageXml());
     keys.merge(keyPathsOf(namesXml()));

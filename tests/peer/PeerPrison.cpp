@@ -56,7 +56,7 @@ void PeerPrison::prisonSampleCity(PeerCity& city) {
     for (auto [type, id, slot] : {std::tuple{PRISON, uint64_t{1013}, PRISON_SLOT},
                                   std::tuple{CEMETERY, uint64_t{1021}, CEMETERY_SLOT}})
         if (std::none_of(city.buildings.begin(), city.buildings.end(),
-                         [type](const PeerBuilding& b) { return b.type == type; }))
+                         [kind = type](const PeerBuilding& b) { return b.type == kind; }))
             city.buildings.push_back({.id = id, .type = type, .level = 1, .index = slot});
 }
 

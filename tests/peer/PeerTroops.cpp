@@ -19,8 +19,8 @@ constexpr uint16_t SELECT_CITY = 1002, ARMY_INFO = 5086, CURE_REPAIR_INFO = 5091
 // 5086 actions.
 constexpr uint16_t PUSH = 1, TRAIN = 2, TRAIN_NOW = 3, DISBAND = 5;
 // 5091 actions.
-constexpr uint16_t LIST = 1, TREAT = 2, TREAT_NOW = 3, DISBAND_WOUNDED = 4, REPAIR = 5, REPAIR_NOW = 6,
-                   DESTROY = 7;
+// (4, disbanding the wounded, is not served.)
+constexpr uint16_t LIST = 1, TREAT = 2, TREAT_NOW = 3, REPAIR = 5, REPAIR_NOW = 6, DESTROY = 7;
 
 // The player attribute of the troops one march takes.
 constexpr uint32_t MARCH_CAPACITY_ATTRIBUTE = 21;

@@ -173,7 +173,8 @@ TEST_F(PanelBaseSkinTest, TheGoldButtonGivesWayToAColouredButton) {
         const double x = gold->x(), y = gold->y(), w = gold->buttonWidth(), h = gold->buttonHeight();
         auto button = skin->changeGoldBtn("领取", c.colour);
         ASSERT_NE(button, nullptr);
-        EXPECT_EQ(typeid(*button), c.made);
+        const auto& made = *button;
+        EXPECT_EQ(typeid(made), c.made);
         EXPECT_EQ(button->text(), "领取");
         EXPECT_DOUBLE_EQ(button->x(), x);
         EXPECT_DOUBLE_EQ(button->y(), y);

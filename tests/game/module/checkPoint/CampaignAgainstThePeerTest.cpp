@@ -61,7 +61,7 @@ TEST_F(CampaignAgainstThePeerTest, TheSampleCampaignIsServedAndASweepIsPlayedToI
     game::NoobData::index = 503;
     game::CheckPointNetLogic::queryCheckPointPos();
     ASSERT_TRUE(pump([] { return game::NoobData::buildPos.has_value(); }));
-    EXPECT_EQ(*game::NoobData::buildPos, rt::Point(PeerCampaign::CHECKPOINT_X, PeerCampaign::CHECKPOINT_Y));
+    EXPECT_EQ(*game::NoobData::buildPos, (rt::Point{PeerCampaign::CHECKPOINT_X, PeerCampaign::CHECKPOINT_Y}));
     game::NoobData::index = game::NoobData::OVER;
 
     // A sweep of a passed stage: no troops, its runs in the second parameter.

@@ -68,7 +68,7 @@ TEST_F(CheckPointStageTest, AttackPreparesTheCheckpointMarchAndOpensTheChooser) 
     ASSERT_TRUE(march);
     EXPECT_EQ(march->marchType, 9u);
     EXPECT_EQ(march->param, 2005u);
-    EXPECT_EQ(march->pos, rt::Point(120, 400));
+    EXPECT_EQ(march->pos, (rt::Point{120, 400}));
     EXPECT_EQ(march->data, 0u);
     EXPECT_FALSE(march->data2);
     EXPECT_EQ(march->data3, 0u);

@@ -253,7 +253,7 @@ protected:
     // What "loginShowMessage" put on the loading screen.
     std::vector<std::string> shown;
     int cityInits = 0;
-    const testpeer::PeerVersions peerVersions;
+    const testpeer::PeerVersions peerVersions{};
     rt::ScopedListener loadingListener;
     rt::ScopedListener cityListener;
 };

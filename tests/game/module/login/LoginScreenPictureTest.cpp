@@ -13,6 +13,7 @@
 #include "runtime/display/Image.h"
 #include "runtime/render/ImageCodec.h"
 #include "support/RenderTestSupport.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ protected:
         SignInFixture::SetUp();
         if (IsSkipped()) return;
         // The loading screen's picture lies behind the login screen, as in the game.
-        std::ifstream file(std::string(SARNHOLT_SAMPLE_APP_DIR) + "/assets/LoginBg.jpg", std::ios::binary);
+        std::ifstream file(testsupport::sampleAppDir() + "/assets/LoginBg.jpg", std::ios::binary);
         const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
         auto pixels = rt::ImageCodec::decode(bytes);
         ASSERT_TRUE(pixels) << "the sample app's LoginBg.jpg";

@@ -305,7 +305,8 @@ TEST_F(OwnAccountFormsTest, TheRegistrationAnswerIsLoggedAndASuccessOffersTheNew
         const size_t calls = gatewayCalls("register");
         press(registration->buttons()->mainButton());
         ASSERT_TRUE(awaitCall("register", calls + 1));
-        ASSERT_TRUE(pump([&] { return log.contains(text); }));
+        const char* logged = text;  // clang 14 cannot capture a structured binding
+        ASSERT_TRUE(pump([&] { return log.contains(logged); }));
     }
     // The success remembers the account and shows the login form with it, ready for its password.
     EXPECT_FALSE(form->registerView());

@@ -337,7 +337,7 @@ TEST_F(WatchTowerDetailTest, StrikeBackPreparesTheMarchAndSwapsThePanels) {
     const auto& march = game::CountryData::getInstance().mMarch;
     ASSERT_TRUE(march);
     EXPECT_EQ(march->marchType, 4u);
-    EXPECT_EQ(march->pos, rt::Point(30, 40));
+    EXPECT_EQ(march->pos, (rt::Point{30, 40}));
     ASSERT_EQ(events.size(), 3u);
     EXPECT_EQ(events[0], "add_panel game::ChooseArmyOutMediator");
     EXPECT_EQ(events[1], "remove_panel game::WatchTowerMediator");

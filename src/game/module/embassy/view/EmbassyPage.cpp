@@ -99,7 +99,7 @@ void EmbassyPage::showFilled() {
     _back->setY(_height - BUTTON_HEIGHT - PAD);
     addChild(_back);
     _backListener = _back->addEventListener(rt::PackButton::TRIGGERED,
-                                            [this](rt::Event&) { CountryNetLogic::callBackAllEmbassy(); });
+                                            [](rt::Event&) { CountryNetLogic::callBackAllEmbassy(); });
 }
 
 void EmbassyPage::showEmpty() {

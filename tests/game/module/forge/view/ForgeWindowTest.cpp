@@ -50,7 +50,8 @@ TEST_F(ForgeWindowTest, EachTypeShowsItsPageAndThePagesNeedingTheListAskOnceBefo
         auto window = openPanel<game::ForgeDetailMediator>();
         ASSERT_TRUE(window);
         const auto& page = window->skin()->page();
-        EXPECT_EQ(page ? &typeid(*page) : nullptr, c.page);
+        const rt::DisplayObject* shown = page.get();
+        EXPECT_EQ(shown ? &typeid(*shown) : nullptr, c.page);
         size_t lists = 0;
         for (const auto& [protocol, action] : requests(server, c.listRequests))
             lists += protocol == 5032 && action == 1;

@@ -20,7 +20,6 @@ namespace {
 
 constexpr double HEADING_HEIGHT = 50;
 constexpr double SCROLL_TOP = 60;
-constexpr uint32_t FRIEND_SEARCH = 1, INVITATIONS = 2;
 
 size_t countOf(uint32_t relation) {
     return ChatData::getInstance().getFriendsListData(relation).size();

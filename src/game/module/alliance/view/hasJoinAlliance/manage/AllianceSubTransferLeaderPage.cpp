@@ -25,7 +25,7 @@ namespace game {
 
 namespace {
 
-constexpr double SIDE = 16, PORTRAIT = 90, RANK_ICON = 36, BUTTON_WIDTH = 150, BUTTON_HEIGHT = 56;
+constexpr double SIDE = 16, PORTRAIT = 90, BUTTON_WIDTH = 150, BUTTON_HEIGHT = 56;
 constexpr const char* LEADER_ENTRY = "alliance.hasJoinAlliance.allianceManage.allianceLeader";
 constexpr uint32_t HIGHEST_CANDIDATE = 4;
 

@@ -22,7 +22,7 @@ namespace game {
 
 namespace {
 
-constexpr double BUTTON_WIDTH = 260, BUTTON_HEIGHT = 56, BUTTON_GAP = 14;
+constexpr double BUTTON_GAP = 14;
 constexpr const char* WORDS = "alliance.hasJoinAlliance.allianceMemberList.";
 
 std::string word(const char* key) {

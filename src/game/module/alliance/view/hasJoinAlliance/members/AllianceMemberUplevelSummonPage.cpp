@@ -26,7 +26,6 @@ namespace game {
 namespace {
 
 constexpr double OPTION_SIZE = 110, OPTION_GAP = 10, ICON_SIZE = 48;
-constexpr double BUTTON_WIDTH = 180, BUTTON_HEIGHT = 56;
 constexpr uint32_t PALE = 0xFFF2CC;
 // The dialog's paper is pale: its text is dark.
 constexpr uint32_t INK = 0x4A2A10;
