@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "SampleApp.h"
 #include "engine/configs/StageConstants.h"
 #include "engine/core/GameConfig.h"
 #include "engine/core/Pools.h"
@@ -41,7 +42,7 @@ namespace bench {
 // folders of the maps and effects; false (and the benchmark skipped) without
 // the sample app folder.
 inline bool setUpSampleScene(benchmark::State& state, const std::shared_ptr<rt::Juggler>& juggler) {
-    const std::string app = SARNHOLT_SAMPLE_APP_DIR;
+    const std::string app = sampleAppDir().string();
     std::ifstream in(std::filesystem::path(app) / "assetsPath/data/database.cfg", std::ios::binary);
     if (!in) {
         state.SkipWithError("build the sample_app target first");
@@ -65,7 +66,7 @@ inline bool setUpSampleScene(benchmark::State& state, const std::shared_ptr<rt::
 
 // The sample app folder's UI pack, loaded as the frames tick; null without it.
 inline std::shared_ptr<rt::AssetPackRegistry> loadSampleUiPack() {
-    const std::filesystem::path folder = std::filesystem::path(SARNHOLT_SAMPLE_APP_DIR) / "assets/ui";
+    const std::filesystem::path folder = sampleAppDir() / "assets/ui";
     if (!std::filesystem::exists(folder / "pack.json")) return nullptr;
     auto registry = std::make_shared<rt::AssetPackRegistry>();
     bool done = false;

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "Instructions.h"
+#include "SampleApp.h"
 #include "engine/configs/StageConstants.h"
 #include "engine/core/Pools.h"
 #include "game/Game.h"
@@ -37,7 +38,7 @@ public:
     LoginScreen()
         : _documents(fs::temp_directory_path() / ("sarnholt_bench_idle_" + std::to_string(getpid()))) {
         rt::setConsoleLogging(false);
-        fs::path app = SARNHOLT_SAMPLE_APP_DIR;
+        fs::path app = bench::sampleAppDir();
         rt::AppFolders::getInstance().setAppFolder(app);
         rt::AppFolders::getInstance().setDocumentsFolder(_documents);
         game::GameData::loadSettings(app / game::GameData::SETTINGS_FILE);

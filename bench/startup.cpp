@@ -26,6 +26,7 @@
 
 #include <unistd.h>
 
+#include "SampleApp.h"
 #include "engine/configs/StageConstants.h"
 #include "engine/core/Pools.h"
 #include "game/Game.h"
@@ -85,7 +86,7 @@ void bareSdl() {
 bool startToLogin() {
     fs::path documents = fs::temp_directory_path() / ("sarnholt_bench_startup_" + std::to_string(getpid()));
     rt::setConsoleLogging(false);
-    fs::path app = SARNHOLT_SAMPLE_APP_DIR;
+    fs::path app = bench::sampleAppDir();
     rt::AppFolders::getInstance().setAppFolder(app);
     rt::AppFolders::getInstance().setDocumentsFolder(documents);
     game::GameData::loadSettings(app / game::GameData::SETTINGS_FILE);

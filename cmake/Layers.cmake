@@ -54,10 +54,14 @@ function(sarnholt_layer name)
   target_link_libraries(${name} PUBLIC sarnholt_options ${L_DEPS})
 endfunction()
 
-# One test executable per layer, discovered test by test so ctest runs them in parallel.
+include(cmake/SuiteTests.cmake)
+
+# One test executable per layer. Its tests are discovered suite by suite (a
+# ctest test runs one suite in one process, see SuiteTests.cmake), or with
+# EACH_TEST test by test, for programs whose every test is long.
 # TIMEOUT gives its tests a limit of their own in place of the preset's.
 function(sarnholt_test_exe name)
-  cmake_parse_arguments(T "" "TIMEOUT" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(T "EACH_TEST" "TIMEOUT" "DIRS;DEPS" ${ARGN})
   set(sources "")
   foreach(dir IN LISTS T_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${dir}/*.cpp")
@@ -78,5 +82,9 @@ function(sarnholt_test_exe name)
   if(T_TIMEOUT)
     list(APPEND properties TIMEOUT ${T_TIMEOUT})
   endif()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ${properties})
+  if(T_EACH_TEST)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ${properties})
+  else()
+    sarnholt_discover_suites(${name} PROPERTIES ${properties})
+  endif()
 endfunction()

@@ -3,6 +3,7 @@
 // What several fuzz targets share: seeds written into the working corpus at
 // start-up, and a scratch folder of the process's own for targets whose
 // reader works on files.
+#include <SDL.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -66,10 +68,12 @@ inline void emptyFolder(const std::filesystem::path& folder) {
 inline Seeds sampleAppSeeds(std::string_view folder, std::initializer_list<std::string_view> endings) {
     namespace fs = std::filesystem;
     Seeds seeds;
-#ifdef SARNHOLT_SAMPLE_APP_DIR
+    // The build makes the sample app folder beside the targets' folder (build/<preset>/sample-app).
+    std::unique_ptr<char, decltype(&SDL_free)> base(SDL_GetBasePath(), SDL_free);
+    if (!base) return seeds;
+    const fs::path app = fs::path(base.get()).parent_path().parent_path() / "sample-app";
     std::error_code ec;
-    for (fs::recursive_directory_iterator it(fs::path(SARNHOLT_SAMPLE_APP_DIR) / folder, ec), end;
-         !ec && it != end; it.increment(ec)) {
+    for (fs::recursive_directory_iterator it(app / folder, ec), end; !ec && it != end; it.increment(ec)) {
         if (!it->is_regular_file(ec)) continue;
         const std::string name = it->path().filename().string();
         bool wanted = false;
@@ -79,10 +83,6 @@ inline Seeds sampleAppSeeds(std::string_view folder, std::initializer_list<std::
         std::ifstream in(it->path(), std::ios::binary);
         seeds.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
-#else
-    (void)folder;
-    (void)endings;
-#endif
     return seeds;
 }
 

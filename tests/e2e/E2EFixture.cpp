@@ -84,7 +84,7 @@ void E2ETest::startClient(int width, int height, const std::string& gateway) {
         "--set",      "gatewayUrl=" + (gateway.empty() ? peer->gateway().url() : gateway),
         "--set",      "splash=false"};
     client = std::make_unique<ClientProcess>(
-        SARNHOLT_CLIENT_PROGRAM, args,
+        testsupport::clientProgram(), args,
         std::map<std::string, std::string>{{"XDG_DATA_HOME", (dir / "data").string()},
                                            {"SDL_AUDIODRIVER", "dummy"},
                                            {"SDL_VIDEODRIVER", "dummy"}});

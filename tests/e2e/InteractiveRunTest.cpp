@@ -13,6 +13,7 @@
 
 #include "ClientProcess.h"
 #include "support/RenderTestSupport.h"
+#include "support/TestPaths.h"
 
 namespace e2e {
 namespace {
@@ -24,8 +25,8 @@ class InteractiveRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
         run = std::make_unique<ClientProcess>(
-            SARNHOLT_SOURCE_DIR "/scripts/run-client",
-            std::vector<std::string>{SARNHOLT_CLIENT_PROGRAM, "--control"},
+            testsupport::sourceDir() + "/scripts/run-client",
+            std::vector<std::string>{testsupport::clientProgram(), "--control"},
             std::map<std::string, std::string>{{"SARNHOLT_RUN_DIR", logs.path()},
                                                {"DISPLAY", ""},
                                                {"WAYLAND_DISPLAY", ""},

@@ -15,6 +15,7 @@
 #include "game/module/map/city/CityScene.h"
 #include "game/module/map/city/SampleCity.h"
 #include "runtime/render/ImageCodec.h"
+#include "support/TestPaths.h"
 
 namespace gallery {
 namespace {
@@ -61,7 +62,7 @@ protected:
 
 TEST_F(GalleryHudTest, TheHudOverTheCityAtEverySizePassesTheFourChecks) {
     ASSERT_TRUE(citytest::loadSampleDatabase(*_sample));
-    const std::string folder = SARNHOLT_GALLERY_DIR;
+    const std::string folder = testsupport::galleryDir();
     std::filesystem::create_directories(folder);
     std::set<std::string, std::less<>> keys = keyPathsOf(languageXml());
     keys.merge(keyPathsOf(sampleLocale("databasename.xml")));

@@ -17,6 +17,7 @@
 #include "game/module/map/city/SampleCity.h"
 #include "game/module/map/country/view/CountryMapFixture.h"
 #include "runtime/render/ImageCodec.h"
+#include "support/TestPaths.h"
 
 namespace gallery {
 namespace {
@@ -61,7 +62,7 @@ protected:
 };
 
 TEST_F(GalleryScenesTest, EverySceneAtEverySizePassesTheFourChecks) {
-    const std::string folder = SARNHOLT_GALLERY_DIR;
+    const std::string folder = testsupport::galleryDir();
     std::filesystem::create_directories(folder);
     std::set<std::string, std::less<>> keys = keyPathsOf(languageXml());
     keys.merge(keyPathsOf(namesXml()));

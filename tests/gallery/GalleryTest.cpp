@@ -2295,7 +2295,7 @@ TEST_P(GalleryTest, EveryViewPassesTheFourChecks) {
     record(4, 7, 2, 1004);
     record(9, 9, 2, 1009);
 
-    const std::string folder = SARNHOLT_GALLERY_DIR;
+    const std::string folder = testsupport::galleryDir();
     std::filesystem::create_directories(folder);
     std::set<std::string, std::less<>> keys = keyPathsOf(languageXml());
     keys.merge(keyPathsOf(sampleLocale("databasename.xml")));

@@ -28,6 +28,7 @@
 #include "game/module/noob/data/NoobData.h"
 #include "game/module/noob/view/NoobView.h"
 #include "runtime/display/Sprite.h"
+#include "support/TestPaths.h"
 
 namespace gallery {
 namespace {
@@ -113,7 +114,7 @@ protected:
 };
 
 TEST_F(GalleryTutorialScenesTest, EveryStepOverAMapPassesTheFourChecksAndFramesItsObject) {
-    const std::string folder = SARNHOLT_GALLERY_DIR;
+    const std::string folder = testsupport::galleryDir();
     std::filesystem::create_directories(folder);
     std::set<std::string, std::less<>> keys = keyPathsOf(languageXml());
     keys.merge(keyPathsOf(namesXml()));

@@ -97,7 +97,7 @@ protected:
 };
 
 TEST_F(GalleryTutorialTest, EveryStepTheHudPresentsPassesTheFourChecksAtEverySize) {
-    const std::string folder = SARNHOLT_GALLERY_DIR;
+    const std::string folder = testsupport::galleryDir();
     std::filesystem::create_directories(folder);
     std::set<std::string, std::less<>> keys = keyPathsOf(languageXml());
     keys.merge(keyPathsOf(sampleLocale("databasename.xml")));
@@ -127,7 +127,7 @@ TEST_F(GalleryTutorialTest, EveryStepTheHudPresentsPassesTheFourChecksAtEverySiz
 
 // The queue strip's rows over the home city, and the map switch over the country map.
 TEST_F(GalleryTutorialTest, EveryStepOnTheQueueStripPassesTheFourChecksAndFramesItsButton) {
-    const std::string folder = SARNHOLT_GALLERY_DIR;
+    const std::string folder = testsupport::galleryDir();
     std::filesystem::create_directories(folder);
     std::set<std::string, std::less<>> keys = keyPathsOf(languageXml());
     keys.merge(keyPathsOf(sampleLocale("databasename.xml")));
@@ -182,7 +182,7 @@ TEST_F(GalleryTutorialTest, EveryStepOnTheQueueStripPassesTheFourChecksAndFrames
 
 // The intro of a first sign-in, then the step-0 dialog that a finger's tap on it opens over it.
 TEST_F(GalleryTutorialTest, TheIntroAndItsDialogPassTheFourChecksAtEverySize) {
-    const std::string folder = SARNHOLT_GALLERY_DIR;
+    const std::string folder = testsupport::galleryDir();
     std::filesystem::create_directories(folder);
     std::set<std::string, std::less<>> keys = keyPathsOf(languageXml());
     keys.merge(keyPathsOf(sampleLocale("databasename.xml")));

@@ -5,15 +5,31 @@
 
 namespace testsupport {
 
-// The source tree, for readable fixtures kept beside the tests.
-inline std::string sourceDir() {
-    return SARNHOLT_SOURCE_DIR;
+// The build's folders and programs, handed on by the test main in the
+// environment (the caller's values stay): empty when a variable is not set.
+inline std::string fromEnvironment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : std::string();
 }
 
-// The sample app folder built by tools/sample-content (set by the test main).
+// The source tree, for readable fixtures kept beside the tests.
+inline std::string sourceDir() {
+    return fromEnvironment("SARNHOLT_SOURCE_DIR");
+}
+
+// The sample app folder built by tools/sample-content.
 inline std::string sampleAppDir() {
-    const char* dir = std::getenv("SARNHOLT_SAMPLE_APP");
-    return dir ? dir : std::string();
+    return fromEnvironment("SARNHOLT_SAMPLE_APP");
+}
+
+// Where the gallery keeps its pictures and page (build/gallery of the source tree).
+inline std::string galleryDir() {
+    return fromEnvironment("SARNHOLT_GALLERY_DIR");
+}
+
+// The desktop client the end-to-end roads run.
+inline std::string clientProgram() {
+    return fromEnvironment("SARNHOLT_CLIENT_PROGRAM");
 }
 
 }  // namespace testsupport
