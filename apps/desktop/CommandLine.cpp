@@ -45,6 +45,9 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
             line.headless = true;
         } else if (arg == "--control") {
             line.control = true;
+        } else if (arg == "--clock-rate") {
+            if (!number(1, 60, n)) return std::nullopt;
+            line.clockRate = int(n);
         } else if (arg == "--width") {
             if (!number(16, 16384, n)) return std::nullopt;
             line.width = int(n);
@@ -104,6 +107,10 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
         error = "--control needs --headless";
         return std::nullopt;
     }
+    if (line.clockRate != 1 && !line.control) {
+        error = "--clock-rate needs --control";
+        return std::nullopt;
+    }
     if (!line.shots.empty() && !line.headless) {
         error = "--screenshot-at needs --headless";
         return std::nullopt;
@@ -130,6 +137,9 @@ std::string CommandLine::usage() {
            "                     tap X Y, press NAME, press-and-drag NAME DX DY,\n"
            "                     drag X1 Y1 X2 Y2 [MS], find NAME, names, wait [FRAMES],\n"
            "                     shot FILE, publisher-logout, quit (the end of the input quits)\n"
+           "  --clock-rate N     with --control, frames come N times as often (1 to 60;\n"
+           "                     default 1), each 1/60 s of game time: the game runs up to\n"
+           "                     N times as fast as the wall clock\n"
            "  --app-dir DIR      the app folder the client reads its files from\n"
            "  --settings FILE    the build settings (default: settings.json of the app folder)\n"
            "  --log-level LEVEL  error, warn, info (the default: what the player and the\n"

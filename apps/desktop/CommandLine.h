@@ -26,6 +26,11 @@ struct CommandLine {
     std::vector<std::string> sets;
     // Commands on standard input drive the client (see ControlInput).
     bool control = false;
+    // Frames of a driven run come this many times as often (each still 1/60 s
+    // of game time): the game runs that many times as fast as the wall clock
+    // while the frames keep up, so that a driver (the end-to-end roads) pays
+    // for the frames it needs, not for the wall time they would take.
+    int clockRate = 1;
     bool help = false;
 
     // Nothing (with the reason in `error`) for unknown options or bad values.

@@ -34,8 +34,9 @@ bool saveShot(rt::App& app, const std::string& file) {
 // --frames the run ends after the last picture, unless the control input
 // drives it (it ends with "quit" or the end of its input). A driven run waits
 // between frames as the paced loop does, so that its game time keeps to the
-// wall time the driver and the servers count in; only an undriven run steps
-// as fast as it can.
+// wall time the driver and the servers count in (times its clock rate, which
+// the servers of a test then count in too); only an undriven run steps as fast
+// as it can.
 int runHeadless(rt::App& app, const CommandLine& line, bool& shotsSaved) {
     if (line.shots.empty() && !line.control) return app.run(line.frames);
     int64_t last = line.frames;
@@ -43,7 +44,7 @@ int runHeadless(rt::App& app, const CommandLine& line, bool& shotsSaved) {
         for (const CommandLine::Shot& shot : line.shots) last = std::max(last, shot.frame);
     while ((last == 0 || app.frameCount() < last) && !app.exitRequested()) {
         if (line.control)
-            app.advancePacedFrame();
+            app.advancePacedFrame(1.0 / rt::App::FRAME_RATE, 1.0 / (rt::App::FRAME_RATE * line.clockRate));
         else
             app.advanceFrame(1.0 / rt::App::FRAME_RATE);
         for (const CommandLine::Shot& shot : line.shots)

@@ -40,6 +40,7 @@ void E2ETest::SetUp() {
     dir = pattern;
 
     testpeer::PeerOptions options = peerOptions();
+    options.clockRate = CLOCK_RATE;
     options.log = [this](const std::string& line) { peerLog.push_back(line); };
     peer = std::make_unique<testpeer::TestPeer>(options);
     peer->gateway().answer("getImeiResult", 1);
@@ -77,12 +78,13 @@ void E2ETest::TearDown() {
 void E2ETest::startClient(int width, int height, const std::string& gateway) {
     peer->newClient();
     const std::vector<std::string> args = {
-        "--headless", "--control",
-        "--width",    std::to_string(width),
-        "--height",   std::to_string(height),
-        "--app-dir",  testsupport::sampleAppDir(),
-        "--set",      "gatewayUrl=" + (gateway.empty() ? peer->gateway().url() : gateway),
-        "--set",      "splash=false"};
+        "--headless",   "--control",
+        "--width",      std::to_string(width),
+        "--height",     std::to_string(height),
+        "--app-dir",    testsupport::sampleAppDir(),
+        "--set",        "gatewayUrl=" + (gateway.empty() ? peer->gateway().url() : gateway),
+        "--set",        "splash=false",
+        "--clock-rate", std::to_string(CLOCK_RATE)};
     client = std::make_unique<ClientProcess>(
         testsupport::clientProgram(), args,
         std::map<std::string, std::string>{{"XDG_DATA_HOME", (dir / "data").string()},

@@ -62,6 +62,11 @@ class E2ETest : public ::testing::Test {
 protected:
     // Generous: the client runs under the sanitizers, on a loaded machine.
     static constexpr std::chrono::seconds LIMIT{240};
+    // The game runs up to this many times as fast as the wall clock: the client's frames come this
+    // many times as often (--clock-rate) and the peer's running clock runs as fast, so that a road
+    // costs the frames it needs, not the minutes they would take at 60 a second. A client that
+    // cannot keep up falls behind the peer's clock, never ahead of it.
+    static constexpr int CLOCK_RATE = 4;
 
     void SetUp() override;
     void TearDown() override;

@@ -103,6 +103,9 @@ struct PeerOptions {
     size_t buildingsPerPage = 2;
     // The server clock, milliseconds since 1970.
     uint64_t serverTimeMs = 1767225600000;
+    // Server milliseconds per machine millisecond once the clock runs (`TestPeer::runClock`): the
+    // clock rate of the client the peer serves (its --clock-rate), so that both count one time.
+    uint32_t clockRate = 1;
 
     CheckConstants check = defaultCheckConstants();
     // The counter the first client frame must carry; unset: whatever it carries.

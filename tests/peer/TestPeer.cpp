@@ -46,7 +46,8 @@ void TestPeer::tickClock() {
     if (!_clockOrigin) return;
     const auto gone = std::chrono::steady_clock::now() - _clockOrigin->first;
     _options.serverTimeMs =
-        _clockOrigin->second + uint64_t(std::chrono::duration_cast<std::chrono::milliseconds>(gone).count());
+        _clockOrigin->second +
+        uint64_t(std::chrono::duration_cast<std::chrono::milliseconds>(gone).count()) * _options.clockRate;
 }
 
 size_t TestPeer::poll() {

@@ -115,8 +115,9 @@ public:
         _dropped = false;
     }
 
-    // From now on the server clock runs on with the machine's: `options().serverTimeMs` moves on before every
-    // poll and every frame handled, and on `tickClock`. Off by default, so that tests keep a fixed clock.
+    // From now on the server clock runs on with the machine's, `options().clockRate` times as fast:
+    // `options().serverTimeMs` moves on before every poll and every frame handled, and on `tickClock`.
+    // Off by default, so that tests keep a fixed clock.
     void runClock();
     void tickClock();
 

@@ -220,11 +220,11 @@ bool App::exitRequested() const {
     return _exit || NativeApplication::getInstance().exitRequested();
 }
 
-void App::advancePacedFrame(double seconds) {
+void App::advancePacedFrame(double seconds, double wallSeconds) {
     const uint64_t start = SDL_GetPerformanceCounter();
     advanceFrame(seconds);
     // The rest of the frame's time is waited out, so that game time keeps to wall time.
-    const double step = 1.0 / FRAME_RATE;
+    const double step = wallSeconds;
     const double used = double(SDL_GetPerformanceCounter() - start) / double(SDL_GetPerformanceFrequency());
     if (used < step) SDL_Delay(uint32_t((step - used) * 1000));
 }

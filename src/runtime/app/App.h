@@ -62,8 +62,9 @@ public:
     // One frame with `seconds` of passed time (tests and headless runs).
     void advanceFrame(double seconds);
     // One frame as the paced loop runs it: `seconds` of passed time, then a
-    // wait for the rest of 1/FRAME_RATE of wall time.
-    void advancePacedFrame(double seconds = 1.0 / FRAME_RATE);
+    // wait for the rest of `wallSeconds` of wall time (a shorter wall time than
+    // game time runs the game faster than the clock on the wall).
+    void advancePacedFrame(double seconds = 1.0 / FRAME_RATE, double wallSeconds = 1.0 / FRAME_RATE);
     // Frames at FRAME_RATE until exit is asked or `maxFrames` (0: no limit)
     // frames have run; returns the exit code. Headless frames step
     // 1/FRAME_RATE each, and a headless run with a frame limit does not wait

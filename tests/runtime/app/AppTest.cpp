@@ -300,3 +300,14 @@ TEST_F(AppTest, PacedFramesKeepGameTimeToWallTime) {
     EXPECT_EQ(getTimer(), 200);            // twelve steps of 1/60 s
     EXPECT_GE(wall, 12 * 1000 / 60 - 12);  // each wait may round a millisecond down
 }
+
+TEST_F(AppTest, AShorterWallTimeThanGameTimeRunsTheGameFaster) {
+    // As a driven run with a clock rate of 4 paces its frames: each steps
+    // 1/60 s of game time and waits only for a quarter of that on the wall.
+    App app(headless);
+    const uint64_t start = SDL_GetTicks64();
+    for (int i = 0; i < 12; ++i) app.advancePacedFrame(1.0 / 60, 1.0 / 240);
+    const uint64_t wall = SDL_GetTicks64() - start;
+    EXPECT_EQ(getTimer(), 200);
+    EXPECT_GE(wall, 12 * 1000 / 240 - 12);
+}
