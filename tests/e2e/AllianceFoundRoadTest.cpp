@@ -21,7 +21,8 @@
 namespace e2e {
 namespace {
 
-constexpr uint16_t ALLIANCE_CREATE = 5100, ALLIANCE_MEMBER = 5101, REQUEST_LIST = 5111, PLAYER_SEARCH = 5084;
+constexpr uint16_t ALLIANCE_CREATE = 5100, ALLIANCE_MEMBER = 5101, ALLIANCE_MAIN = 5109, REQUEST_LIST = 5111,
+                   PLAYER_SEARCH = 5084;
 constexpr uint32_t WOLVES = testpeer::PeerAlliance::SAMPLE_WOLVES;
 constexpr uint32_t ANN = 70001;
 constexpr uint16_t ICON_SET = 2, SETTINGS_QUERY = 8;
@@ -96,8 +97,11 @@ TEST_F(AllianceFoundRoadTest,
     EXPECT_EQ(creation[12], 4u) << "the chosen emblem";
     EXPECT_EQ(textAt(creation, 16, 8), "\u72fc");
     EXPECT_EQ(textAt(creation, 24, 32), "\u72fc\u738b\u4e4b\u76df");
-    // The server reports the new alliance: the panel turns to its main page.
+    // The server reports the new alliance: the panel turns to its main page, and builds it again once
+    // the main information it asks for has come (a tap between the two lands on the page that goes).
     ASSERT_TRUE(shownSoon("alliance:applier")) << "the main page did not show";
+    ASSERT_TRUE(until([&] { return count(ALLIANCE_MAIN) >= 1; }));
+    ASSERT_TRUE(settle());
 
     // The applicants panel: a player found by name is invited and leaves the results.
     ASSERT_TRUE(until([&] { return pressable("alliance:applier") == true; }));
