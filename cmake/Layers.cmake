@@ -26,7 +26,10 @@ if(SARNHOLT_HAVE_LLD)
 endif()
 if(SARNHOLT_SANITIZE)
   target_compile_options(sarnholt_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
-  target_link_options(sarnholt_options INTERFACE -fsanitize=address,undefined)
+  # The sanitized programs start some nine hundred times a test run: linked at
+  # a fixed address, their millions of relocations are resolved once at link
+  # time instead of at every start (0.42 s -> 0.26 s for the game's tests).
+  target_link_options(sarnholt_options INTERFACE -fsanitize=address,undefined -no-pie)
 endif()
 if(SARNHOLT_FUZZ)
   # Undefined behaviour stops a fuzz run, as it stops a test.
@@ -59,9 +62,11 @@ include(cmake/SuiteTests.cmake)
 # One test executable per layer. Its tests are discovered suite by suite (a
 # ctest test runs one suite in one process, see SuiteTests.cmake), or with
 # EACH_TEST test by test, for programs whose every test is long.
-# TIMEOUT gives its tests a limit of their own in place of the preset's.
+# TIMEOUT gives its tests a limit of their own in place of the preset's; COST
+# (ctest's estimate, in seconds) starts long tests first where ctest has not
+# timed them yet (a fresh clone), so that none of them is left for the end.
 function(sarnholt_test_exe name)
-  cmake_parse_arguments(T "EACH_TEST" "TIMEOUT" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(T "EACH_TEST" "TIMEOUT;COST" "DIRS;DEPS" ${ARGN})
   set(sources "")
   foreach(dir IN LISTS T_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${dir}/*.cpp")
@@ -81,6 +86,9 @@ function(sarnholt_test_exe name)
   set(properties LABELS ${name})
   if(T_TIMEOUT)
     list(APPEND properties TIMEOUT ${T_TIMEOUT})
+  endif()
+  if(T_COST)
+    list(APPEND properties COST ${T_COST})
   endif()
   if(T_EACH_TEST)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ${properties})

@@ -143,15 +143,16 @@ protected:
         return command("tap " + std::to_string(x + width / 2) + " " + std::to_string(y + height / 2));
     }
 
-    // Plays the steps in order; each save is checked as it arrives.
+    // Plays the steps in order; each save is checked at its place in the order. A step that goes on by
+    // itself (the sign-in without a day to claim) saves right after the step before it, so two saves
+    // can arrive between two looks.
     void play(const std::vector<Step>& steps, size_t& line, const std::vector<uint32_t>& flags = {}) {
+        size_t saves = records().size();
         for (const Step& step : steps) {
             SCOPED_TRACE("step " + std::to_string(step.number));
-            const size_t saves = records().size();
             if (step.kind == Step::SignIn) {
                 // Nothing is highlighted: the daily sign-in opens when there is a day to claim.
-                ASSERT_TRUE(
-                    served([&] { return records().size() == saves + 1 || boundsOf("dayLogin:close"); }));
+                ASSERT_TRUE(served([&] { return records().size() > saves || boundsOf("dayLogin:close"); }));
                 if (records().size() == saves) {
                     shot("tutorial-step-" + std::to_string(step.number));
                     ASSERT_TRUE(pressWhenShown("dayLogin:close"));
@@ -165,8 +166,9 @@ protected:
                 ASSERT_TRUE(use(step, line)) << "not used";
             }
             if (step.saves) {
-                ASSERT_TRUE(served([&] { return records().size() == saves + 1; })) << "not saved";
+                ASSERT_TRUE(served([&] { return records().size() > saves; })) << "not saved";
                 EXPECT_EQ(bodyOf(records()[saves]), saveOf(step.saves, flags)) << "the save";
+                ++saves;
             } else {
                 ASSERT_TRUE(settle());
                 EXPECT_EQ(records().size(), saves) << "a step of the skip list saved";
