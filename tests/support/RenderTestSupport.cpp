@@ -31,14 +31,14 @@ rt::PixelData makePixels(int width, int height, const std::function<uint32_t(int
     p.width = width;
     p.height = height;
     p.rgba.resize(size_t(width) * size_t(height) * 4);
+    uint8_t* out = p.rgba.data();
     for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            uint32_t c = color(x, y);
-            size_t i = (size_t(y) * size_t(width) + size_t(x)) * 4;
-            p.rgba[i] = uint8_t(c >> 24);
-            p.rgba[i + 1] = uint8_t(c >> 16);
-            p.rgba[i + 2] = uint8_t(c >> 8);
-            p.rgba[i + 3] = uint8_t(c);
+        for (int x = 0; x < width; ++x, out += 4) {
+            const uint32_t c = color(x, y);
+            out[0] = uint8_t(c >> 24);
+            out[1] = uint8_t(c >> 16);
+            out[2] = uint8_t(c >> 8);
+            out[3] = uint8_t(c);
         }
     }
     return p;

@@ -7,7 +7,6 @@
 #include <cstring>
 #include <initializer_list>
 #include <iterator>
-#include <memory>
 #include <type_traits>
 #include <utility>
 
@@ -37,15 +36,18 @@ public:
     }
     PixelBytes(const PixelBytes& other) { assign(other.begin(), other.end()); }
     PixelBytes(PixelBytes&& other) noexcept
-        : _bytes(std::move(other._bytes)),
+        : _bytes(std::exchange(other._bytes, nullptr)),
           _size(std::exchange(other._size, 0)),
           _capacity(std::exchange(other._capacity, 0)) {}
+    ~PixelBytes() { delete[] _bytes; }
     PixelBytes& operator=(const PixelBytes& other) {
         if (this != &other) assign(other.begin(), other.end());
         return *this;
     }
     PixelBytes& operator=(PixelBytes&& other) noexcept {
-        _bytes = std::move(other._bytes);
+        if (this == &other) return *this;
+        delete[] _bytes;
+        _bytes = std::exchange(other._bytes, nullptr);
         _size = std::exchange(other._size, 0);
         _capacity = std::exchange(other._capacity, 0);
         return *this;
@@ -54,8 +56,8 @@ public:
     size_t size() const { return _size; }
     bool empty() const { return _size == 0; }
     size_t capacity() const { return _capacity; }
-    uint8_t* data() { return _bytes.get(); }
-    const uint8_t* data() const { return _bytes.get(); }
+    uint8_t* data() { return _bytes; }
+    const uint8_t* data() const { return _bytes; }
     iterator begin() { return data(); }
     iterator end() { return data() + _size; }
     const_iterator begin() const { return data(); }
@@ -66,9 +68,10 @@ public:
 
     void reserve(size_t count) {
         if (count <= _capacity) return;
-        std::unique_ptr<uint8_t[]> grown(new uint8_t[count]);  // not value-initialised
-        if (_size) std::memcpy(grown.get(), _bytes.get(), _size);
-        _bytes = std::move(grown);
+        uint8_t* grown = new uint8_t[count];  // not value-initialised
+        if (_size) std::memcpy(grown, _bytes, _size);
+        delete[] _bytes;
+        _bytes = grown;
         _capacity = count;
     }
     // New bytes are left as they are. Growing by steps doubles the room, as a
@@ -130,7 +133,9 @@ public:
     }
 
 private:
-    std::unique_ptr<uint8_t[]> _bytes;
+    // A plain owning pointer, not a unique_ptr: unoptimised, each byte read through a unique_ptr's
+    // operator[] passes five calls.
+    uint8_t* _bytes = nullptr;
     size_t _size = 0;
     size_t _capacity = 0;
 };

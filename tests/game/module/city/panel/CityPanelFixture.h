@@ -12,6 +12,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/configs/StageConstants.h"
@@ -220,18 +221,30 @@ protected:
     }
 
     // One picture per level in the map atlas, painted in the building's colour.
+    // The building pictures of every type and level, drawn once a process: each test gets textures of
+    // its own over copies of them, so that nothing a test does to its textures reaches the next.
+    static const std::vector<std::pair<std::string, rt::PixelData>>& buildingPictures() {
+        static const auto pictures = [] {
+            std::vector<std::pair<std::string, rt::PixelData>> drawn;
+            for (int type = 1; type <= 22; ++type)
+                for (int level = 1; level <= 5; ++level) {
+                    const uint32_t shade = 0x40 + uint32_t(type) * 8;
+                    drawn.emplace_back(
+                        "build_" + std::to_string(type) + "_" + std::to_string(level),
+                        testsupport::makePixels(120, 96 + level * 4, [shade](int x, int y) {
+                            const bool roof = y < 30 && std::abs(x - 60) < 60 - y * 2;
+                            return roof ? 0xB8423AFFu
+                                        : ((shade << 24) | (0x70u << 16) | (0x50u << 8) | 0xFFu);
+                        }));
+                }
+            return drawn;
+        }();
+        return pictures;
+    }
     void mapAtlas() {
         auto store = std::make_shared<rt::AssetStore>();
-        for (int type = 1; type <= 22; ++type)
-            for (int level = 1; level <= 5; ++level) {
-                const uint32_t shade = 0x40 + uint32_t(type) * 8;
-                auto pixels = testsupport::makePixels(120, 96 + level * 4, [shade](int x, int y) {
-                    const bool roof = y < 30 && std::abs(x - 60) < 60 - y * 2;
-                    return roof ? 0xB8423AFFu : ((shade << 24) | (0x70u << 16) | (0x50u << 8) | 0xFFu);
-                });
-                store->addTexture("build_" + std::to_string(type) + "_" + std::to_string(level),
-                                  rt::Texture::fromPixels(std::move(pixels)));
-            }
+        for (const auto& [name, pixels] : buildingPictures())
+            store->addTexture(name, rt::Texture::fromPixels(rt::PixelData(pixels)));
         engine::Pools::isoAssetsManager = store;
     }
 
