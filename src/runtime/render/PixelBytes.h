@@ -110,6 +110,14 @@ public:
         } else {
             const size_t count = size_t(std::distance(first, last));
             if (count == 0) return begin() + offset;
+            if constexpr (std::contiguous_iterator<Iterator>) {
+                // Bytes of this buffer itself: copied aside first, as growing may move them.
+                const uint8_t* from = std::to_address(first);
+                if (_bytes && from >= _bytes && from < _bytes + _capacity) {
+                    const PixelBytes aside(from, from + count);
+                    return insert(begin() + offset, aside.begin(), aside.end());
+                }
+            }
             if (_size + count > _capacity) reserve(std::max(_size + count, _capacity * 2));
             uint8_t* place = data() + offset;
             if (offset < _size) std::memmove(place + count, place, _size - offset);

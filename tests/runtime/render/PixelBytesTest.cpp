@@ -43,6 +43,12 @@ TEST(PixelBytesTest, InsertsKeepTheBytesAroundThemFromPointersIteratorsAndStream
     EXPECT_EQ(bytesOf(b), (std::vector<uint8_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
     b.insert(b.begin(), tail.begin(), tail.begin());  // nothing
     EXPECT_EQ(b.size(), 10u);
+    // Its own bytes, as a vector takes them: copied before the room grows.
+    PixelBytes own{1, 2, 3};
+    own.insert(own.end(), own.begin(), own.end());
+    EXPECT_EQ(bytesOf(own), (std::vector<uint8_t>{1, 2, 3, 1, 2, 3}));
+    own.assign(own.begin() + 3, own.end());
+    EXPECT_EQ(bytesOf(own), (std::vector<uint8_t>{1, 2, 3}));
 }
 
 TEST(PixelBytesTest, CopiesAreDeepMovesEmptyTheSourceAndOrderIsByBytesThenLength) {
