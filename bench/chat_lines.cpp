@@ -15,7 +15,7 @@
 #include "game/data/datas/ChatData.h"
 #include "game/data/vo/CityDataFull.h"
 #include "game/interfaceCore/InterFaceManager.h"
-#include "game/module/chat/interfaces/IChat.h"
+#include "game/interfaces/IChat.h"
 #include "game/module/chat/view/ChatList.h"
 #include "game/module/chat/view/ChatSkin.h"
 

@@ -15,6 +15,7 @@
 #include "game/core/CoolDownLogic.h"
 #include "game/core/CoreLogic.h"
 #include "game/core/NativeManager.h"
+#include "game/core/PanelClass.h"
 #include "game/core/ShowLoading.h"
 #include "game/core/SocketLogic.h"
 #include "game/core/ViewManager.h"
@@ -25,7 +26,11 @@
 #include "game/data/MyStaticData.h"
 #include "game/data/type/EventType.h"
 #include "game/module/academy/view/AcademyMediator.h"
+#include "game/module/alliance/logic/AllianceNetLogic.h"
+#include "game/module/alliance/view/AllianceSubManageMediator.h"
+#include "game/module/altar/view/AltarMediator.h"
 #include "game/module/barback/view/BarbackMediator.h"
+#include "game/module/buy/view/BuyMediator.h"
 #include "game/module/buy/view/gift/GiveGiftMediator.h"
 #include "game/module/cemetery/view/CemeteryMediator.h"
 #include "game/module/centralCity/view/CentralCityMediator.h"
@@ -40,6 +45,7 @@
 #include "game/module/information/view/InformationMediator.h"
 #include "game/module/item/view/ItemPanels.h"
 #include "game/module/login/LoginMain.h"
+#include "game/module/mail/view/WriteMailMediator.h"
 #include "game/module/mainUI/view/MainUiBottom.h"
 #include "game/module/mainUI/view/MainUiTop.h"
 #include "game/module/map/country/view/buildUI/ChooseArmyOutMediator.h"
@@ -49,6 +55,7 @@
 #include "game/module/resourceBuildings/view/ResourceBuildingMediator.h"
 #include "game/module/resourceBuildings/view/StoreHouseMediator.h"
 #include "game/module/skill/view/SkillMediator.h"
+#include "game/module/task/view/TaskMediator.h"
 #include "game/module/treasury/view/TreasuryMediator.h"
 #include "game/module/vip/view/VipPanels.h"
 #include "game/module/walls/view/WallsMediator.h"
@@ -224,6 +231,7 @@ void Game::uiLoaded() {
     _loaded = true;
     ViewManager::instance().initialize();
     CityPanels::registerPanels();
+    AltarMediator::registerPanel();
     AcademyMediator::registerPanel();
     CentralCityMediator::registerPanel();
     HospitalMediator::registerPanel();
@@ -257,8 +265,15 @@ void Game::uiLoaded() {
     WarRoomMediator::registerPanel();
     EmbassyMediator::registerPanel();
     MarketPlaceMediator::registerPanel();
-    // The more menu opens players' pages through a hook: the page uses its requests.
+    // What the features ask of those above them, through hooks and the switchboard (features stand in
+    // layers, none includes one above it): the player's page, the mail writer, the alliance's requests
+    // and rename page, the tasks for the city's queue overview, the shop for every panel's gold button.
     InformationMediator::registerOpener();
+    WriteMailMediator::registerOpener();
+    AllianceNetLogic::registerHooks();
+    AllianceSubManageMediator::registerOpener();
+    TaskMediator::registerHooks();
+    PanelClass::enroll<BuyMediator>();
     // The alliance member pop-up offers the shop's gift window for a member.
     GiveGiftMediator::registerOpener();
     // The map pop-ups open the bookmark dialog through a hook: the bookmarks build on the map.

@@ -11,10 +11,14 @@
 #include "engine/particle/ParticleBasePool.h"
 #include "engine/particle/PexPool.h"
 #include "game/com/update/Pusher.h"
+#include "game/common/AllianceHooks.h"
 #include "game/common/HeartBeat.h"
+#include "game/common/MailHooks.h"
+#include "game/common/TaskHooks.h"
 #include "game/core/CoreLogic.h"
 #include "game/core/ErrorAlert.h"
 #include "game/core/NativeManager.h"
+#include "game/core/PanelClass.h"
 #include "game/core/SocketLogic.h"
 #include "game/core/ViewManager.h"
 #include "game/customUI/hint/HintView.h"
@@ -68,6 +72,10 @@ void GameShutdown::releaseProcessState() {
     NoobZero::resetForTests();
     StepMovie::disposeAll();
     ViewManager::resetForTests();
+    PanelClass::resetForTests();
+    AllianceHooks::resetForTests();
+    MailHooks::resetForTests();
+    TaskHooks::resetForTests();
     engine::PanelManager::resetForTests();
     BuildingPanelOpeners::resetForTests();
     CityFloorPool::resetForTests();

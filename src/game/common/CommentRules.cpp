@@ -2,8 +2,8 @@
 
 #include "engine/utils/TimerUtils.h"
 #include "game/common/HeartBeat.h"
+#include "game/configs/HeroIconCfgLogic.h"
 #include "game/data/CityData.h"
-#include "game/module/hero/logic/HeroLogic.h"
 
 namespace game {
 
@@ -17,7 +17,7 @@ std::string CommentRules::age(uint32_t writtenSeconds) {
 }
 
 std::string CommentRules::portraitUrl(uint32_t lookface) {
-    return HeroLogic::getHeroUrl(lookface == 0 ? 1 : lookface);
+    return HeroIconCfgLogic::url(lookface == 0 ? 1 : lookface);
 }
 
 }  // namespace game

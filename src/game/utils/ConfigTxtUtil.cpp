@@ -7,10 +7,9 @@
 #include "game/common/ResourceType.h"
 #include "game/configs/database/ConfigConvert.h"
 #include "game/data/MyStaticData.h"
+#include "game/data/type/AllianceRankType.h"
 #include "game/data/type/MapMarchType.h"
 #include "game/data/type/TypeTexts.h"
-#include "game/module/alliance/logic/AllianceSubManagerAuthLogic.h"
-#include "game/module/city/logic/CityLogic.h"
 #include "game/utils/TimeUtils.h"
 
 namespace game {
@@ -140,7 +139,7 @@ std::string ConfigTxtUtil::operateEachType(int type, const std::string& arg) {
     switch (type) {
         case 102: {
             if (n < 1 || n > 5) return arg;
-            return AllianceSubManagerAuthLogic::autoName()[static_cast<size_t>(5 - n)];
+            return AllianceRankType::names()[static_cast<size_t>(5 - n)];
         }
         case 103:
             return store ? nameOr(store->item.get(n), &ItemCfgVo::name, arg) : arg;
@@ -157,7 +156,7 @@ std::string ConfigTxtUtil::operateEachType(int type, const std::string& arg) {
         case 108:
             return store ? nameOr(store->equipment.get(n), &EquipCfgVo::tpeyName, arg) : arg;
         case 109:
-            return CityLogic::getServerName(n);
+            return TypeTexts::serverName(n);
         case 110:
             return store ? nameOr(store->monster.get(n), &MonstorCfgVo::name, arg) : arg;
         case 111: {

@@ -26,7 +26,7 @@
 #include "game/data/type/EventType.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/interfaceCore/InterFaceManager.h"
-#include "game/module/chat/interfaces/IChat.h"
+#include "game/interfaces/IChat.h"
 #include "game/sound/SoundManager.h"
 #include "runtime/anim/DelayedCall.h"
 #include "runtime/anim/Juggler.h"

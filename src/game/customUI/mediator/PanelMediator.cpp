@@ -6,7 +6,6 @@
 #include "game/customUI/Skin/PanelBaseSkin.h"
 #include "game/customUI/hint/HintView.h"
 #include "game/data/type/EventType.h"
-#include "game/module/buy/view/BuyMediator.h"
 #include "game/pusher/PusherConfig.h"
 #include "runtime/codec/XmlTree.h"
 
@@ -15,6 +14,9 @@ namespace {
 
 // The toast shown by the gold button while top-up is switched off.
 constexpr const char* NO_CHARGE_HINT = "item.hint12";
+// The shop, which its feature enrolls with the switchboard (the panels of every feature have the gold
+// button).
+constexpr const char* SHOP_PANEL = "game::BuyMediator";
 
 }  // namespace
 
@@ -52,7 +54,7 @@ void PanelMediator::onTriggeredGoldHandler(rt::Event&) {
     }
     auto bus = engine::Pools::eventDispatcher;
     if (!bus) return;
-    bus->dispatchEventWith(ViewManager::ADD_PANEL, false, PanelClass::of<BuyMediator>());
+    bus->dispatchEventWith(ViewManager::ADD_PANEL, false, PanelClass::named(SHOP_PANEL));
     bus->dispatchEventWith(EventType::PAY_MONEY_FULL);
 }
 

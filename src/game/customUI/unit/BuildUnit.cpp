@@ -6,10 +6,10 @@
 #include "engine/core/Pools.h"
 #include "engine/display/SkinAssets.h"
 #include "engine/loading/MovieClipManager.h"
+#include "game/common/BuildEffectLogic.h"
 #include "game/configs/AssetsPathConfig.h"
 #include "game/data/MyStaticData.h"
 #include "game/data/type/EventType.h"
-#include "game/module/city/logic/CityLogic.h"
 #include "runtime/anim/Juggler.h"
 #include "runtime/assets/AssetStore.h"
 #include "runtime/display/Image.h"
@@ -50,7 +50,7 @@ void BuildUnit::showDefault() {
 void BuildUnit::changeIcon(uint32_t type, uint32_t level) {
     if (_disposed) return;
     showDefault();
-    auto row = CityLogic::getBuildLevelData(type, level);
+    auto row = BuildEffectLogic::getBuildLevelData(type, level);
     if (!row) return;
     rt::TexturePtr texture = mapPicture(row->icon);
     if (!texture) {

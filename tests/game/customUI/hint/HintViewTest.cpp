@@ -21,7 +21,7 @@
 #include "game/customUI/unit/ItemUnit.h"
 #include "game/data/type/EventType.h"
 #include "game/interfaceCore/InterFaceManager.h"
-#include "game/module/chat/interfaces/IChat.h"
+#include "game/interfaces/IChat.h"
 #include "runtime/codec/Value.h"
 #include "runtime/display/Image.h"
 #include "runtime/display/Scale9Image.h"

@@ -40,6 +40,7 @@ protected:
     void SetUp() override {
         Pools::swfAssetsManager = testsupport::sampleUiPack();
         if (!Pools::swfAssetsManager) GTEST_SKIP() << "no sample app folder";
+        game::PanelClass::enroll<game::BuyMediator>();  // as the client does at start-up
         engine::GameConfig::WIDTH_HEIGHT_RATIO = "1610";
         Pools::eventDispatcher = std::make_shared<rt::EventDispatcher>();
         Pools::language = std::make_shared<rt::XmlTree>(

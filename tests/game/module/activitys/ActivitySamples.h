@@ -11,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include "game/common/MiniItems.h"
 #include "game/configs/database/vo/Activity_taskVo.h"
 #include "game/configs/database/vo/ItemCfgVo.h"
 #include "game/configs/database/vo/PrizeVo.h"
@@ -19,7 +20,6 @@
 #include "game/data/datas/ActivityData.h"
 #include "game/data/vo/activity/ActivityRankVo.h"
 #include "game/module/activitys/logic/ActivityLogic.h"
-#include "game/module/more/net/MiniItems.h"
 
 namespace activitysamples {
 

@@ -9,13 +9,13 @@
 #include "../city/panel/CityPanelFixture.h"
 #include "../city/panel/KeyLanguage.h"
 #include "engine/display/JFlashText.h"
+#include "game/common/AltarLogic.h"
 #include "game/common/InformationLogic.h"
 #include "game/configs/database/vo/BuildDetailLevAddCfgVo.h"
 #include "game/configs/database/vo/BuildDetailsCfgVo.h"
 #include "game/configs/database/vo/SystemCommCfgVo.h"
 #include "game/customUI/others/TitleIconText.h"
 #include "game/customUI/progress/ProgressTime.h"
-#include "game/module/altar/logic/AltarLogic.h"
 #include "game/module/altar/view/AltarMediator.h"
 #include "game/module/altar/view/AltarSkin.h"
 #include "game/module/city/logic/CityLogic.h"
@@ -58,6 +58,7 @@ protected:
     void SetUp() override {
         CityPanelFixture::SetUp();
         if (IsSkipped()) return;
+        game::AltarMediator::registerPanel();
         AltarLogic::resetForTests();
         record(ALTAR_SLOT, 12, ALTAR_LEVEL, 1012);
         game::BuildDetailsCfgVo page;

@@ -14,6 +14,7 @@
 #include "game/data/datas/ShopInfoData.h"
 #include "game/data/datas/VIPData.h"
 #include "game/data/type/CdFlag.h"
+#include "game/module/alliance/logic/AllianceNetLogic.h"
 #include "game/module/item/logic/ItemNetLogic.h"
 #include "game/module/vip/logic/VIPNetLogic.h"
 #include "game/net/session/CityEconomyLoopback.h"
@@ -30,6 +31,7 @@ class ShopAndVipAgainstThePeerTest : public sessiontest::CityEconomyLoopback {
 protected:
     void SetUp() override {
         CityEconomyLoopback::SetUp();
+        game::AllianceNetLogic::registerHooks();  // an honor purchase asks the alliance for its sign list
         economy->shop.goods = {
             {1001, 700027, 0, 0, 1, 20}, {1001, 210001, 20, 0, 1, 35}, {1002, 700027, 0, 0, 5, 30},
             {1002, 700030, 0, 0, 1, 80}, {1002, 300002, 1, 0, 1, 10},  {1003, 700028, 0, 0, 1, 15, 3},

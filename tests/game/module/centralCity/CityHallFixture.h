@@ -14,6 +14,7 @@
 #include "game/common/LocalStore.h"
 #include "game/customUI/hint/HintView.h"
 #include "game/data/CityData.h"
+#include "game/module/alliance/view/AllianceSubManageMediator.h"
 #include "game/module/centralCity/view/CentralCityMediator.h"
 #include "game/module/centralCity/view/CentralCitySkin.h"
 #include "game/module/city/logic/CityLogic.h"
@@ -62,6 +63,8 @@ protected:
     void SetUp() override {
         CityPanelFixture::SetUp();
         if (IsSkipped()) return;
+        // The rename page is the alliance's, lent at start-up.
+        game::AllianceSubManageMediator::registerOpener();
         rt::AppFolders::getInstance().setDocumentsFolder(documents.path());
         game::LocalStore::resetForTests();
         game::NoobView::resetForTests();

@@ -7,12 +7,12 @@
 #include <memory>
 #include <vector>
 
+#include "game/common/AltarLogic.h"
 #include "game/data/CityData.h"
 #include "game/data/StoreTestSupport.h"
 #include "game/data/UserAttrInfoType.h"
 #include "game/data/type/BuildType.h"
 #include "game/data/type/MapMarchType.h"
-#include "game/module/altar/logic/AltarLogic.h"
 #include "game/module/city/logic/CityLogic.h"
 
 namespace {

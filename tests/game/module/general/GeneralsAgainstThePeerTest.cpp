@@ -17,8 +17,8 @@
 
 #include "game/data/datas/StationData.h"
 #include "game/data/type/CdFlag.h"
+#include "game/interfaces/IGeneralsList.h"
 #include "game/module/general/interfaces/IGeneralsInfo.h"
-#include "game/module/general/interfaces/IGeneralsList.h"
 #include "game/module/general/interfaces/IGymnons.h"
 #include "game/module/general/interfaces/IGymnons2.h"
 #include "game/module/general/logic/GeneralNetLogic.h"

@@ -7,6 +7,7 @@
 #include "InformationFixture.h"
 #include "engine/display/JImage.h"
 #include "engine/display/JTextField.h"
+#include "game/common/MiniItems.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/others/JSrocllText.h"
 #include "game/customUI/others/TitleIconText.h"
@@ -18,7 +19,6 @@
 #include "game/module/information/view/InformCommentSkin.h"
 #include "game/module/information/view/InformIncreMediator.h"
 #include "game/module/mail/view/WriteMailMediator.h"
-#include "game/module/more/net/MiniItems.h"
 #include "game/utils/WaitHint.h"
 
 namespace {

@@ -32,6 +32,7 @@
 #include "game/data/datas/PrisonInfoData.h"
 #include "game/data/datas/march/MarchOwnerData.h"
 #include "game/data/type/MapMarchType.h"
+#include "game/module/alliance/logic/AllianceNetLogic.h"
 #include "game/module/information/view/InformationMediator.h"
 #include "game/module/map/MapPanelsLoopback.h"
 #include "game/module/map/country/data/MapInfoData.h"
@@ -110,6 +111,8 @@ protected:
     }
     void SetUp() override {
         MapPanelsLoopback::SetUp();
+        game::AllianceNetLogic::registerHooks();
+        game::InformationMediator::registerOpener();
         // The allied city's pop-up opens the marketplace's resource sending window.
         game::MarketPlaceMediator::registerPanel();
         game::NoobData::resCmpl = game::NoobData::motCmpl = game::NoobData::outCmpl = true;

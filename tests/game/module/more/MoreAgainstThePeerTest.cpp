@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Pools.h"
+#include "game/common/PlayNetLogic.h"
 #include "game/core/PanelClass.h"
 #include "game/core/ViewManager.h"
 #include "game/data/MyStaticData.h"
@@ -18,7 +19,6 @@
 #include "game/data/datas/TavernData.h"
 #include "game/data/datas/TitleOperationInfoData.h"
 #include "game/module/alliance/logic/AllianceNetLogic.h"
-#include "game/module/city/logic/PlayNetLogic.h"
 #include "game/module/information/logic/InformationNetLogic.h"
 #include "game/module/more/data/RankTopListData.h"
 #include "game/module/more/logic/GodWeaponNetLogic.h"

@@ -33,6 +33,7 @@ protected:
     void SetUp() override {
         CityPanelFixture::SetUp();
         if (IsSkipped()) return;
+        game::PanelClass::enroll<game::BuyMediator>();  // as the client does at start-up
         engine::GameConfig::MONEY_FLAG = 1;
         rechargeRows(*store);
         game::PlatformManager::resetForTests(std::make_shared<game::Platform>());

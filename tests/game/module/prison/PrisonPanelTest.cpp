@@ -74,6 +74,7 @@ protected:
     void SetUp() override {
         CityPanelFixture::SetUp();
         if (IsSkipped()) return;
+        game::WriteMailMediator::registerOpener();
         game::PrisonInfoData::resetForTests();
         game::PrisonMediator::registerPanel();
         generaltest::addGeneral(*store, 201, 2);

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "engine/manager/ButtonCoolDownManager.h"
+#include "game/common/PlayNetLogic.h"
 #include "game/core/LoginOutManager.h"
 #include "game/data/MyStaticData.h"
 #include "game/data/TimeQueueType.h"
@@ -30,7 +31,6 @@
 #include "game/data/datas/equip/EquipInfoData.h"
 #include "game/data/datas/pay/PayGiftData.h"
 #include "game/module/activitys/logic/ActivityNetLogic.h"
-#include "game/module/city/logic/PlayNetLogic.h"
 #include "game/module/dayLogin/data/DayLoginData.h"
 #include "game/module/freeMoney/data/FreeGoldData.h"
 #include "game/module/freeMoney/logic/FreeNetLogic.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "game/customUI/mediator/BuildingMediator.h"
+#include "game/module/city/panel/BuildingMediator.h"
 
 namespace game {
 

@@ -3,6 +3,7 @@
 #include "engine/display/JIcon.h"
 #include "engine/display/JTextField.h"
 #include "engine/display/RenderParams.h"
+#include "game/common/MiniItems.h"
 #include "game/customUI/numbClip/NumbClip.h"
 #include "game/data/datas/ActivityData.h"
 #include "game/data/type/TypeTexts.h"
@@ -10,7 +11,6 @@
 #include "game/module/activitys/logic/ActivityLogic.h"
 #include "game/module/activitys/logic/ActivityNetLogic.h"
 #include "game/module/activitys/view/ActivityRowParts.h"
-#include "game/module/more/net/MiniItems.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/customUI/alert/AlertDefaultRender.h"
-#include "game/module/more/interfaces/IMiniItems.h"
+#include "game/interfaces/IMiniItems.h"
 
 namespace engine {
 class JTextField;

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "game/common/AllianceHooks.h"
 #include "game/data/datas/alliancedata/AllianceHelpData.h"
 #include "game/module/alliance/data/AllianceItemInfoData.h"
 #include "game/module/alliance/net/AllianceCreateInfo.h"
@@ -20,6 +21,12 @@
 #include "game/utils/Utf8Text.h"
 
 namespace game {
+
+void AllianceNetLogic::registerHooks() {
+    AllianceHooks::invite = &AllianceNetLogic::inviteAlliance;
+    AllianceHooks::apply = &AllianceNetLogic::requestAlliance;
+    AllianceHooks::honorGoodBought = &AllianceNetLogic::requestSingleGoodItemSignList;
+}
 
 namespace {
 

@@ -11,6 +11,10 @@ namespace game {
 // member and request lists, and the honour shop's wish list and records.
 class AllianceNetLogic {
 public:
+    // Lets the features below the alliance invite, apply and follow an honor
+    // purchase (`AllianceHooks`); at start-up.
+    static void registerHooks();
+
     // 5100 action 8 with the texts absent: the own alliance's settings.
     static void requstManagerDate();
     // 5109 with an all-zero record: the own alliance's main information.

@@ -1,6 +1,6 @@
 #include "game/module/alliance/logic/AllianceSubManagerAuthLogic.h"
 
-#include "game/data/type/TypeTexts.h"
+#include "game/data/type/AllianceRankType.h"
 
 namespace game {
 
@@ -17,11 +17,7 @@ AllianceSubManagerAuthLogic& AllianceSubManagerAuthLogic::getInstance() {
 }
 
 std::vector<std::string> AllianceSubManagerAuthLogic::autoName() {
-    static constexpr const char* kRanks[] = {"leader", "general", "partial", "centurion", "soldier"};
-    std::vector<std::string> names;
-    for (const char* rank : kRanks)
-        names.push_back(TypeTexts::word(std::string("alliance.hasJoinAlliance.allianceManage.auto.") + rank));
-    return names;
+    return AllianceRankType::names();
 }
 
 std::string AllianceSubManagerAuthLogic::autoNameStr(int32_t rank) const {

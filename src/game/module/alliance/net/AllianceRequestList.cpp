@@ -3,9 +3,9 @@
 #include <any>
 
 #include "game/interfaceCore/InterFaceManager.h"
+#include "game/interfaces/IAllianceRequest.h"
 #include "game/module/alliance/data/AllianceRequestListData.h"
 #include "game/module/alliance/interfaces/IAllianceApply.h"
-#include "game/module/alliance/interfaces/IAllianceRequest.h"
 #include "game/module/alliance/net/AllianceListFrames.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/core/Pools.h"
 #include "engine/display/SkinBase.h"
 #include "engine/display/ViewBaseSkin.h"
+#include "game/common/AllianceHooks.h"
+#include "game/core/ViewManager.h"
 #include "game/customUI/Skin/PanelBaseSkin.h"
 #include "game/data/CityData.h"
 #include "game/data/vo/PlayerVo.h"
@@ -28,6 +31,18 @@ uint32_t ownAlliance() {
 }
 
 }  // namespace
+
+void AllianceSubManageMediator::registerOpener() {
+    AllianceHooks::openRenamePage = [](const std::vector<std::string>& words, const std::string& panelTitle,
+                                       std::function<void(const std::string&)> takeName) {
+        AllianceSubManagerChangeNamePage::params =
+            AllianceSubManagerChangeNamePage::Params{words, std::move(takeName)};
+        auto panel = engine::Mediator::create<AllianceSubManageMediator>(CHANGE_NAME_PAGE, panelTitle);
+        if (auto bus = engine::Pools::eventDispatcher)
+            bus->dispatchEventWith(ViewManager::ADD_PANEL, false,
+                                   std::static_pointer_cast<engine::Mediator>(panel));
+    };
+}
 
 AllianceSubManageMediator::AllianceSubManageMediator(uint32_t pageType, std::string title,
                                                      uint32_t allianceId)

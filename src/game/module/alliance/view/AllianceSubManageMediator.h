@@ -36,6 +36,10 @@ public:
 
     explicit AllianceSubManageMediator(uint32_t pageType, std::string title = "", uint32_t allianceId = 0);
 
+    // Lends the rename page to the features below the alliance
+    // (`AllianceHooks::openRenamePage`); at start-up.
+    static void registerOpener();
+
     uint32_t pageType() const { return _pageType; }
     uint32_t allianceId() const { return _allianceId; }
     const std::string& title() const { return _title; }

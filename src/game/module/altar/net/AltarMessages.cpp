@@ -1,8 +1,8 @@
 #include "game/module/altar/net/AltarMessages.h"
 
+#include "game/common/AltarLogic.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/altar/interfaces/IAltar.h"
-#include "game/module/altar/logic/AltarLogic.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/manager/MessageRegistry.h"
 #include "game/net/playerstate/SmallAction.h"

@@ -2,8 +2,17 @@
 
 #include "engine/display/SkinBase.h"
 #include "game/module/altar/view/AltarSkin.h"
+#include "game/module/city/logic/BuildingPanels.h"
 
 namespace game {
+
+void AltarMediator::registerPanel() {
+    BuildingPanels::add("AltarMediator", [](uint32_t, BuildDataVo* record) {
+        auto panel = engine::Mediator::create<AltarMediator>();
+        panel->setBuildingData(record);
+        return std::static_pointer_cast<engine::Mediator>(panel);
+    });
+}
 
 AltarMediator::AltarMediator() : AltarMediator(engine::SkinBase::create<AltarSkin>()) {}
 

@@ -3,17 +3,19 @@
 #include <cstdint>
 #include <memory>
 
-#include "game/customUI/mediator/BuildingMediator.h"
+#include "game/module/city/panel/BuildingMediator.h"
 
 namespace game {
 
 class AltarSkin;
 
 // The altar's building panel over `AltarSkin`, which gets the building's
-// level and type. The city registers it with its slots' panels, since the
-// city's own rules read the altar.
+// level and type.
 class AltarMediator : public BuildingMediator {
 public:
+    // The panel of a tapped altar slot (`BuildingPanels`); at start-up.
+    static void registerPanel();
+
     AltarMediator();
     explicit AltarMediator(std::shared_ptr<AltarSkin> view);
 

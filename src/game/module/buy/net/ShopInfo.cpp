@@ -4,13 +4,13 @@
 #include <optional>
 
 #include "engine/manager/ButtonCoolDownManager.h"
+#include "game/common/AllianceHooks.h"
 #include "game/data/datas/ShopInfoData.h"
 #include "game/data/type/CdFlag.h"
 #include "game/data/type/ShopType.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/interfaces/IShopUpdate.h"
 #include "game/interfaces/ITimeQueue.h"
-#include "game/module/alliance/logic/AllianceNetLogic.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
 #include "game/net/shop/ShopNetLogic.h"
@@ -111,7 +111,8 @@ void ShopInfoReceive::purchaseFollowUp(const ShopInfoReceiveVo& vo) {
             break;
         case ShopType::SHOP_ENUM_HONOR:
             ShopNetLogic::requestGoodsListByShopType(ShopType::SHOP_ENUM_LOYALTY);
-            AllianceNetLogic::requestSingleGoodItemSignList(vo.nParam1, vo.nParam2, vo.nParam3, vo.nParam6);
+            if (AllianceHooks::honorGoodBought)
+                AllianceHooks::honorGoodBought(vo.nParam1, vo.nParam2, vo.nParam3, vo.nParam6);
             break;
         default:
             break;

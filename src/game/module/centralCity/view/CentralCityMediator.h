@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "game/customUI/mediator/BuildingMediator.h"
+#include "game/module/city/panel/BuildingMediator.h"
 #include "game/module/noob/interfaces/INoob.h"
 
 namespace game {

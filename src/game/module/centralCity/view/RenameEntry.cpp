@@ -1,15 +1,11 @@
 #include "game/module/centralCity/view/RenameEntry.h"
 
-#include "engine/core/Pools.h"
 #include "engine/display/JAlert.h"
-#include "engine/display/Mediator.h"
 #include "engine/display/RenderParams.h"
-#include "game/core/ViewManager.h"
+#include "game/common/AllianceHooks.h"
 #include "game/data/CityData.h"
 #include "game/data/datas/ItemInfoData.h"
 #include "game/data/type/TypeTexts.h"
-#include "game/module/alliance/view/AllianceSubManageMediator.h"
-#include "game/module/alliance/view/AllianceSubManagerChangeNamePage.h"
 #include "game/module/centralCity/logic/CentralCityNetLogic.h"
 #include "game/module/centralCity/view/ChangeNameView.h"
 #include "game/utils/WordUtils.h"
@@ -68,13 +64,9 @@ void RenameEntry::open() const {
 
 void RenameEntry::openPage() const {
     const RenameEntry self = *this;
-    AllianceSubManagerChangeNamePage::params = AllianceSubManagerChangeNamePage::Params{
-        words, [self](const std::string& name) { self.checkAndSend(name); }};
-    auto panel = engine::Mediator::create<AllianceSubManageMediator>(
-        AllianceSubManageMediator::CHANGE_NAME_PAGE, panelTitle);
-    if (auto bus = engine::Pools::eventDispatcher)
-        bus->dispatchEventWith(ViewManager::ADD_PANEL, false,
-                               std::static_pointer_cast<engine::Mediator>(panel));
+    if (AllianceHooks::openRenamePage)
+        AllianceHooks::openRenamePage(words, panelTitle,
+                                      [self](const std::string& name) { self.checkAndSend(name); });
 }
 
 void RenameEntry::checkAndSend(const std::string& name) const {

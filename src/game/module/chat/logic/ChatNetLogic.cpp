@@ -2,13 +2,11 @@
 
 #include "engine/core/GameConfig.h"
 #include "game/data/datas/ChatData.h"
-#include "game/data/datas/SearchPlayInfoData.h"
 #include "game/module/chat/net/Chat.h"
 #include "game/module/chat/net/ChatFriend.h"
 #include "game/module/chat/net/ChatRoom.h"
 #include "game/module/chat/net/ChatRoomList.h"
 #include "game/module/chat/net/ChatRoomOperate.h"
-#include "game/module/chat/net/SearchUser.h"
 #include "game/net/manager/SendActionManager.h"
 #include "runtime/app/Log.h"
 
@@ -155,14 +153,6 @@ void ChatNetLogic::kickRoom(uint32_t roomId, uint32_t playerId) {
 
 void ChatNetLogic::setIdentity(uint32_t roomId, uint32_t playerId, uint32_t role) {
     member(RoomMemberActionType::MSG_ROOM_MEMBER_ACTION_IDENTITY_SET, roomId, playerId, role);
-}
-
-void ChatNetLogic::searchUserName(const std::string& userName, uint32_t rang) {
-    SearchUserSendVo vo;
-    vo.szName = userName;
-    vo.rang = rang;
-    SendActionManager::getInstance().sendMsgVo(vo);
-    SearchPlayInfoData::getInstance().newSearch();
 }
 
 void ChatNetLogic::queryFriends() {

@@ -39,10 +39,6 @@ public:
     static void kickRoom(uint32_t roomId, uint32_t playerId);
     static void setIdentity(uint32_t roomId, uint32_t playerId, uint32_t role = 4);
 
-    // The player search by name (5084) that several screens share; empties
-    // the search store. Other features reach it as `PlayNetLogic::queryUserNameInfo`.
-    static void searchUserName(const std::string& userName, uint32_t rang = 0);
-
     static void queryFriends();
     // Each marks the reply's toast as awaited first.
     static void requestFriends(uint32_t playerId);

@@ -1,11 +1,11 @@
 #include "game/module/chat/net/ChatMessages.h"
 
+#include "game/common/SearchUser.h"
 #include "game/module/chat/net/Chat.h"
 #include "game/module/chat/net/ChatFriend.h"
 #include "game/module/chat/net/ChatRoom.h"
 #include "game/module/chat/net/ChatRoomList.h"
 #include "game/module/chat/net/ChatRoomOperate.h"
-#include "game/module/chat/net/SearchUser.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/manager/MessageRegistry.h"
 

@@ -5,7 +5,7 @@
 #include "game/customUI/hint/HintView.h"
 #include "game/data/datas/ChatData.h"
 #include "game/interfaceCore/InterFaceManager.h"
-#include "game/module/chat/interfaces/IChat.h"
+#include "game/interfaces/IChat.h"
 #include "game/module/chat/interfaces/IRoom.h"
 #include "game/net/core/LanguageText.h"
 #include "game/net/manager/ReplyView.h"

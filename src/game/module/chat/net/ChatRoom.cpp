@@ -7,7 +7,7 @@
 #include "game/data/type/EventType.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/interfaces/IChangeWelcome.h"
-#include "game/module/chat/interfaces/IChat.h"
+#include "game/interfaces/IChat.h"
 #include "game/module/chat/logic/ChatNetLogic.h"
 #include "game/module/chat/net/ChatReplies.h"
 #include "game/net/core/LanguageText.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "game/customUI/Skin/PanelBaseSkin.h"
+#include "game/interfaces/IChat.h"
 #include "game/interfaces/IGamesTips.h"
-#include "game/module/chat/interfaces/IChat.h"
 #include "game/module/chat/interfaces/IRoomList.h"
 #include "runtime/events/EventDispatcher.h"
 

@@ -1,5 +1,6 @@
 #include "game/module/city/logic/DestroyCheck.h"
 
+#include "game/common/AltarLogic.h"
 #include "game/common/PrisonLogic.h"
 #include "game/common/WarRoomLogic.h"
 #include "game/data/CityData.h"
@@ -10,7 +11,6 @@
 #include "game/data/datas/TreasuryData.h"
 #include "game/data/datas/march/MarchEmbassyData.h"
 #include "game/data/type/BuildType.h"
-#include "game/module/altar/logic/AltarLogic.h"
 #include "game/module/city/logic/CityLogic.h"
 
 namespace game {

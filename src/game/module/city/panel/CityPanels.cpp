@@ -3,24 +3,18 @@
 #include <string>
 
 #include "engine/display/Mediator.h"
-#include "game/customUI/mediator/BuildingMediator.h"
 #include "game/customUI/mediator/BuildingPanelOpeners.h"
 #include "game/data/type/BuildType.h"
 #include "game/data/vo/BuildDataVo.h"
-#include "game/module/altar/view/AltarMediator.h"
 #include "game/module/city/logic/BuildingPanels.h"
 #include "game/module/city/logic/CityLogic.h"
 #include "game/module/city/panel/BuildAndUplevMaditor.h"
 #include "game/module/city/panel/BuildBuildingMediator.h"
+#include "game/module/city/panel/BuildingMediator.h"
 
 namespace game {
 
 void CityPanels::registerPanels() {
-    BuildingPanels::add("AltarMediator", [](uint32_t, BuildDataVo* record) {
-        auto panel = engine::Mediator::create<AltarMediator>();
-        panel->setBuildingData(record);
-        return std::static_pointer_cast<engine::Mediator>(panel);
-    });
     BuildingPanels::add(BuildingPanels::PLOT_PANEL, [](uint32_t type, BuildDataVo*) {
         auto panel = engine::Mediator::create<BuildBuildingMediator>();
         panel->setBuildingType(type);

@@ -9,7 +9,7 @@
 #include "game/data/datas/GeneralsListData.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/interfaceCore/InterFaceManager.h"
-#include "game/module/general/interfaces/IGeneralsList.h"
+#include "game/interfaces/IGeneralsList.h"
 #include "game/module/general/view/GeneralLevUpAlertRender.h"
 #include "game/module/general/view/RecruitAlertPage.h"
 #include "game/net/core/LanguageText.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/customUI/alert/AlertRender.h"
-#include "game/module/general/interfaces/IGeneralsList.h"
+#include "game/interfaces/IGeneralsList.h"
 #include "runtime/events/EventDispatcher.h"
 
 namespace rt {

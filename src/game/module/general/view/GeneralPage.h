@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/display/ITabPage.h"
-#include "game/module/general/interfaces/IGeneralsList.h"
+#include "game/interfaces/IGeneralsList.h"
 #include "runtime/display/Sprite.h"
 
 namespace engine {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/customUI/alert/AlertDefaultRender.h"
-#include "game/module/general/interfaces/IGeneralsList.h"
+#include "game/interfaces/IGeneralsList.h"
 #include "game/module/general/interfaces/IStation.h"
 #include "runtime/events/EventDispatcher.h"
 

@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "game/common/EffectTotals.h"
+#include "game/configs/HeroIconCfgLogic.h"
 #include "game/configs/RowPicture.h"
 #include "game/data/CityData.h"
 #include "game/data/MyStaticData.h"
 #include "game/data/datas/SkillInfoData.h"
 #include "game/data/datas/equip/EquipInfoData.h"
 #include "game/data/type/TypeTexts.h"
-#include "runtime/app/Log.h"
 
 namespace game {
 
@@ -39,8 +39,7 @@ uint32_t HeroLogic::heroMaxLev() {
 }
 
 std::shared_ptr<const HeroIconCfgVo> HeroLogic::getHeroIcon(uint32_t id) {
-    auto data = MyStaticData::current();
-    return data ? data->heroIcon.get(id) : nullptr;
+    return HeroIconCfgLogic::icon(id);
 }
 
 std::vector<std::shared_ptr<const HeroIconCfgVo>> HeroLogic::getHeroIconList(uint32_t) {
@@ -52,12 +51,7 @@ std::vector<std::shared_ptr<const HeroIconCfgVo>> HeroLogic::getHeroIconList(uin
 
 std::string HeroLogic::getHeroUrl(uint32_t lookface, const std::string& suffix) {
     if (lookface == 0 && CityData::player) lookface = CityData::player->hero.lookface;
-    auto row = getHeroIcon(lookface);
-    if (!row) {
-        rt::traceError("ERROR HeroUrl:" + std::to_string(lookface));
-        return "";
-    }
-    return RowPicture::url(row->catalog, row->icon, suffix);
+    return HeroIconCfgLogic::url(lookface, suffix);
 }
 
 std::vector<std::shared_ptr<const IconChooseCfgVo>> HeroLogic::getIconList(uint32_t type) {

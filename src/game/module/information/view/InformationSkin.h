@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "game/customUI/Skin/PanelBaseSkin.h"
+#include "game/interfaces/IMiniItems.h"
 #include "game/module/alliance/interfaces/IAllianceDetail.h"
 #include "game/module/hero/interfaces/IHeroIconChange.h"
 #include "game/module/information/interfaces/IInformation.h"
 #include "game/module/information/net/UserProfileInfo.h"
-#include "game/module/more/interfaces/IMiniItems.h"
 #include "runtime/events/EventDispatcher.h"
 
 namespace engine {

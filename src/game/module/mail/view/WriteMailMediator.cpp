@@ -4,11 +4,22 @@
 #include "engine/display/JAlert.h"
 #include "engine/display/JAlertCloseEvent.h"
 #include "engine/display/JButton.h"
+#include "game/common/MailHooks.h"
 #include "game/core/ViewManager.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/module/mail/view/write/WriteMailSkin.h"
 
 namespace game {
+
+void WriteMailMediator::registerOpener() {
+    MailHooks::writeTo = [](const std::string& name, uint32_t playerId) {
+        auto writer = engine::Mediator::create<WriteMailMediator>();
+        writer->setNameAndId(name, playerId);
+        if (auto bus = engine::Pools::eventDispatcher)
+            bus->dispatchEventWith(ViewManager::ADD_PANEL, false,
+                                   std::static_pointer_cast<engine::Mediator>(writer));
+    };
+}
 
 WriteMailMediator::WriteMailMediator() : WriteMailMediator(engine::SkinBase::create<WriteMailSkin>()) {}
 

@@ -19,6 +19,9 @@ public:
     WriteMailMediator();
     explicit WriteMailMediator(std::shared_ptr<WriteMailSkin> skin);
 
+    // Lets the features below the mail open the writer to a player (`MailHooks`); at start-up.
+    static void registerOpener();
+
     // The receiver by name only: it is looked up.
     void setPlayerName(const std::string& name);
     // The receiver by name and id: it can be sent to before the look-up answers.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/customUI/button/MovieClipButton.h"
 #include "game/interfaces/IFreeMoney.h"
+#include "game/module/mainUI/view/MovieClipButton.h"
 
 namespace game {
 

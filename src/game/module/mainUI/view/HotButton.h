@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "game/customUI/button/MovieClipButton.h"
 #include "game/interfaces/IPayGift.h"
+#include "game/module/mainUI/view/MovieClipButton.h"
 #include "game/pusher/interfaces/IPusherCharge.h"
 
 namespace rt {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/customUI/button/MovieClipButton.h"
+#include "game/module/mainUI/view/MovieClipButton.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/display/BaseSprite.h"
-#include "game/module/general/interfaces/IGeneralsList.h"
+#include "game/interfaces/IGeneralsList.h"
 #include "runtime/events/EventDispatcher.h"
 
 namespace engine {

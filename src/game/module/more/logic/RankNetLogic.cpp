@@ -1,7 +1,7 @@
 #include "game/module/more/logic/RankNetLogic.h"
 
+#include "game/common/MiniItems.h"
 #include "game/data/CityData.h"
-#include "game/module/more/net/MiniItems.h"
 #include "game/module/more/net/NewPlayerCard.h"
 #include "game/module/more/net/RankTopList.h"
 #include "game/net/manager/SendActionManager.h"

@@ -1,6 +1,6 @@
 #include "game/module/more/net/MoreMessages.h"
 
-#include "game/module/more/net/MiniItems.h"
+#include "game/common/MiniItems.h"
 #include "game/module/more/net/NewPlayerCard.h"
 #include "game/module/more/net/RankTopList.h"
 #include "game/module/more/net/TopEffect.h"

@@ -5,6 +5,7 @@
 #include "engine/display/JFlashText.h"
 #include "engine/display/JTextField.h"
 #include "engine/display/SkinBase.h"
+#include "game/common/MailHooks.h"
 #include "game/configs/GeneralCfgLogic.h"
 #include "game/configs/database/vo/GeneralCfgVo.h"
 #include "game/core/PanelClass.h"
@@ -14,7 +15,6 @@
 #include "game/data/datas/PrisonInfoData.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/module/general/view/GeneralItem.h"
-#include "game/module/mail/view/WriteMailMediator.h"
 #include "game/module/prison/logic/PrisonEvents.h"
 #include "game/module/prison/logic/PrisonNetLogic.h"
 #include "game/module/prison/view/HeroFencePage.h"
@@ -88,11 +88,7 @@ void PrisonItemMediator::onMail() {
     const auto vo = prisoner();
     if (!vo) return;
     // To the owner of the captured general.
-    auto writer = engine::Mediator::create<WriteMailMediator>();
-    writer->setNameAndId(vo->szUserName, vo->idOwner);
-    if (auto bus = engine::Pools::eventDispatcher)
-        bus->dispatchEventWith(ViewManager::ADD_PANEL, false,
-                               std::static_pointer_cast<engine::Mediator>(writer));
+    if (MailHooks::writeTo) MailHooks::writeTo(vo->szUserName, vo->idOwner);
 }
 
 void PrisonItemMediator::onRelease() {

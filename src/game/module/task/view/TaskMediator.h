@@ -17,6 +17,10 @@ public:
 
     TaskMediator();
 
+    // Lets the city's queue overview, below the tasks, count their open tasks
+    // and open this window (`TaskHooks`); at start-up.
+    static void registerHooks();
+
     uint32_t subType() const { return _subType; }
     // Selects the tab at once when the window is built, else when it opens.
     void setSubType(uint32_t value);

@@ -2,8 +2,8 @@
 
 #include "engine/display/JButton.h"
 #include "game/customUI/Skin/BuildingBaseSkin.h"
-#include "game/customUI/mediator/BuildingMediator.h"
 #include "game/data/vo/BuildDataVo.h"
+#include "game/module/city/panel/BuildingMediator.h"
 
 namespace game {
 

@@ -21,6 +21,7 @@
 #include "game/module/alliance/interfaces/IAllianceProfile.h"
 #include "game/module/alliance/logic/AllianceLogic.h"
 #include "game/module/alliance/net/AllianceProfile.h"
+#include "game/module/alliance/view/AllianceSubManageMediator.h"
 #include "game/module/alliance/view/AllianceSubManagerChangeNamePage.h"
 #include "game/module/alliance/view/hasJoinAlliance/AllianceDetailPageContentMediator.h"
 #include "game/module/alliance/view/hasJoinAlliance/manage/AllianceSubManagerInfoPage.h"
@@ -50,6 +51,7 @@ protected:
     void SetUp() override {
         AllianceManagePagesFixture::SetUp();
         if (IsSkipped()) return;
+        game::AllianceSubManageMediator::registerOpener();
         game::AllianceLogic::allianceSend = false;
     }
     void TearDown() override {

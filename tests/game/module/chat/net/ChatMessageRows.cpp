@@ -4,12 +4,12 @@
 #include <typeinfo>
 #include <vector>
 
+#include "game/common/SearchUser.h"
 #include "game/module/chat/net/Chat.h"
 #include "game/module/chat/net/ChatFriend.h"
 #include "game/module/chat/net/ChatRoom.h"
 #include "game/module/chat/net/ChatRoomList.h"
 #include "game/module/chat/net/ChatRoomOperate.h"
-#include "game/module/chat/net/SearchUser.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/support/MessageRows.h"
 #include "game/net/support/WireBytes.h"

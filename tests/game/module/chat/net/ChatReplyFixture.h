@@ -17,7 +17,7 @@
 #include "game/data/vo/CityDataFull.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/interfaces/IChangeWelcome.h"
-#include "game/module/chat/interfaces/IChat.h"
+#include "game/interfaces/IChat.h"
 #include "game/module/chat/interfaces/IFreind.h"
 #include "game/module/chat/interfaces/IRoom.h"
 #include "game/module/chat/interfaces/IRoomList.h"

@@ -20,7 +20,7 @@
 #include "game/data/datas/ChatData.h"
 #include "game/data/vo/chat/ChatVo.h"
 #include "game/interfaceCore/InterFaceManager.h"
-#include "game/module/chat/interfaces/IChat.h"
+#include "game/interfaces/IChat.h"
 #include "game/module/chat/view/ChatMediator.h"
 #include "game/module/chat/view/ChatSkin.h"
 #include "game/utils/CoolDownUtil.h"

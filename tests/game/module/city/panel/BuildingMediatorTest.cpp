@@ -10,7 +10,6 @@
 #include "engine/display/LabelGauge.h"
 #include "game/customUI/Skin/BuildingBaseSkin.h"
 #include "game/customUI/hint/HintView.h"
-#include "game/customUI/mediator/BuildingMediator.h"
 #include "game/customUI/mediator/ViewDestroy.h"
 #include "game/customUI/others/MoneyText.h"
 #include "game/customUI/progress/ProgressTime.h"
@@ -19,6 +18,7 @@
 #include "game/data/vo/ItemVo.h"
 #include "game/module/city/logic/CityLogic.h"
 #include "game/module/city/panel/BuildAndUplevMaditor.h"
+#include "game/module/city/panel/BuildingMediator.h"
 
 namespace {
 

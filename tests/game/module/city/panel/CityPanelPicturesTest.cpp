@@ -21,11 +21,11 @@
 #include "game/configs/database/vo/BuildDetailLevAddCfgVo.h"
 #include "game/configs/database/vo/BuildDetailsCfgVo.h"
 #include "game/customUI/Skin/BuildingBaseSkin.h"
-#include "game/customUI/mediator/BuildingMediator.h"
 #include "game/module/city/logic/CityLogic.h"
 #include "game/module/city/panel/BuildAndUplevMaditor.h"
 #include "game/module/city/panel/BuildAndUplevSkin.h"
 #include "game/module/city/panel/BuildBuildingMediator.h"
+#include "game/module/city/panel/BuildingMediator.h"
 #include "game/module/city/panel/MainUiTimeQueue.h"
 #include "runtime/display/Stage.h"
 

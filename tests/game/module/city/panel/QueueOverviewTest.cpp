@@ -16,7 +16,6 @@
 #include "game/core/PanelClass.h"
 #include "game/customUI/Skin/PanelBaseSkin.h"
 #include "game/customUI/hint/HintView.h"
-#include "game/customUI/mediator/BuildingMediator.h"
 #include "game/customUI/numbClip/NumbClip.h"
 #include "game/customUI/others/JTips.h"
 #include "game/customUI/progress/ProgressTime.h"
@@ -27,6 +26,7 @@
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/interfaces/ICountryMarchOwnerAdd.h"
 #include "game/module/city/panel/BuildBuildingMediator.h"
+#include "game/module/city/panel/BuildingMediator.h"
 #include "game/module/city/panel/MainUiTimeQueueItem.h"
 #include "game/module/city/panel/TaskReceiveButton.h"
 #include "game/module/city/panel/time/LiveItem.h"
@@ -89,6 +89,7 @@ protected:
     void SetUp() override {
         CityPanelFixture::SetUp();
         if (IsSkipped()) return;
+        game::TaskMediator::registerHooks();
         // Awards at 20, 40 and 60 points, of the item 700050; two deeds.
         liveness(1, 1, 0, 2, 20, 0, "700050_1");
         liveness(2, 2, 0, 2, 40, 0, "700050_2");

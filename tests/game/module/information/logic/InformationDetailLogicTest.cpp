@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../../../data/StoreTestSupport.h"
+#include "game/common/AltarLogic.h"
 #include "game/common/InformationLogic.h"
 #include "game/configs/database/vo/HeroPropertyCfgVo.h"
 #include "game/configs/database/vo/TitleOperationCfgVo.h"
@@ -16,7 +17,6 @@
 #include "game/data/datas/TitleOperationInfoData.h"
 #include "game/data/vo/CityDataFull.h"
 #include "game/data/vo/titleOperation/TitleOperationInfoVo.h"
-#include "game/module/altar/logic/AltarLogic.h"
 #include "game/module/hero/view/HeroInfoDetailPage.h"
 #include "game/module/information/logic/InformationDetailLogic.h"
 

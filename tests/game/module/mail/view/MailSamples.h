@@ -10,9 +10,11 @@
 
 #include "engine/core/Pools.h"
 #include "engine/manager/PanelManager.h"
+#include "game/common/MiniItems.h"
 #include "game/core/PanelClass.h"
 #include "game/core/ViewManager.h"
 #include "game/interfaceCore/InterFaceManager.h"
+#include "game/interfaces/IMiniItems.h"
 #include "game/module/mail/data/MailData.h"
 #include "game/module/mail/interfaces/IMail.h"
 #include "game/module/mail/interfaces/IReadMail.h"
@@ -21,8 +23,6 @@
 #include "game/module/mail/view/MailMediator.h"
 #include "game/module/mail/view/MailSkin.h"
 #include "game/module/mail/view/read/ReadMailMediator.h"
-#include "game/module/more/interfaces/IMiniItems.h"
-#include "game/module/more/net/MiniItems.h"
 
 namespace mailsamples {
 

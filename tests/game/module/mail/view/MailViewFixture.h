@@ -13,7 +13,7 @@
 #include "engine/core/Pools.h"
 #include "game/data/vo/UserNameInfo.h"
 #include "game/interfaceCore/InterFaceManager.h"
-#include "game/module/chat/interfaces/ISearchName.h"
+#include "game/interfaces/ISearchName.h"
 #include "game/module/city/panel/CityPanelFixture.h"
 #include "game/module/mail/data/MailData.h"
 #include "game/module/mail/interfaces/IMail.h"

@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/display/JTextField.h"
+#include "game/common/MiniItems.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/button/RedButton.h"
 #include "game/data/CityData.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/data/vo/CityDataFull.h"
 #include "game/interfaceCore/InterFaceManager.h"
+#include "game/interfaces/IMiniItems.h"
 #include "game/module/mail/interfaces/IReadMail.h"
 #include "game/module/mail/net/MailReadWrite.h"
 #include "game/module/mail/view/MailOperation.h"
@@ -20,8 +22,6 @@
 #include "game/module/mail/view/read/MailReportLayouts.h"
 #include "game/module/mail/view/read/ReadMailSkin.h"
 #include "game/module/mail/view/read/model/ListMailModels.h"
-#include "game/module/more/interfaces/IMiniItems.h"
-#include "game/module/more/net/MiniItems.h"
 #include "runtime/app/LocalTime.h"
 
 namespace mailview {

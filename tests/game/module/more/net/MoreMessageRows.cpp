@@ -4,7 +4,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "game/module/more/net/MiniItems.h"
+#include "game/common/MiniItems.h"
 #include "game/module/more/net/NewPlayerCard.h"
 #include "game/module/more/net/RankTopList.h"
 #include "game/module/more/net/TopEffect.h"

@@ -3,6 +3,7 @@
 #include "engine/display/JList.h"
 #include "engine/display/JOpenList.h"
 #include "engine/display/JTextField.h"
+#include "game/common/PlayNetLogic.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/others/TitleBiaoTi.h"
 #include "game/customUI/others/TitleRed.h"
@@ -10,7 +11,6 @@
 #include "game/data/type/TypeTexts.h"
 #include "game/data/vo/chat/ChatFriendVo.h"
 #include "game/interfaceCore/InterFaceManager.h"
-#include "game/module/chat/logic/ChatNetLogic.h"
 #include "game/module/chat/view/friend/FriendSearchItem.h"
 #include "runtime/controls/ControlEvents.h"
 #include "runtime/controls/TextInput.h"
@@ -135,7 +135,7 @@ void FriendSearchPage::fillRequests() {
 
 void FriendSearchPage::onSearch() {
     if (!_input || _input->length() == 0) return;
-    ChatNetLogic::searchUserName(_input->text(), SEARCH_RANGE);
+    PlayNetLogic::queryUserNameInfo(_input->text(), SEARCH_RANGE);
 }
 
 void FriendSearchPage::update(const std::vector<std::shared_ptr<UserNameInfo>>& players) {

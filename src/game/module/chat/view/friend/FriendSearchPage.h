@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/display/ViewBaseSkin.h"
+#include "game/interfaces/ISearchName.h"
 #include "game/module/chat/interfaces/IFreind.h"
-#include "game/module/chat/interfaces/ISearchName.h"
 #include "game/module/chat/view/ChatPageParts.h"
 #include "runtime/events/EventDispatcher.h"
 

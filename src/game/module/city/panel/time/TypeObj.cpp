@@ -5,6 +5,7 @@
 #include "engine/core/Pools.h"
 #include "engine/display/Mediator.h"
 #include "game/common/HeartBeat.h"
+#include "game/common/TaskHooks.h"
 #include "game/common/VIPLogic.h"
 #include "game/core/ViewManager.h"
 #include "game/customUI/hint/HintView.h"
@@ -17,8 +18,6 @@
 #include "game/data/vo/TimeQueueVo.h"
 #include "game/module/city/logic/BuildingPanels.h"
 #include "game/module/city/logic/CityLogic.h"
-#include "game/module/task/data/CustomTaskDate.h"
-#include "game/module/task/view/TaskMediator.h"
 
 namespace game {
 namespace {
@@ -33,13 +32,12 @@ int64_t nowSeconds() {
     return HeartBeat::getInstance().systemDate() / 1000;
 }
 
-// The open tasks (status 1) of a task list (2 daily, 3 alliance, 4 VIP).
+// The open tasks of a task list (2 daily, 3 alliance, 4 VIP) and when it is refreshed next.
 size_t openTasks(uint32_t list) {
-    const CustomTaskDate& tasks = CustomTaskDate::Stance();
-    size_t open = 0;
-    for (const std::string& id : tasks.taskList(list))
-        if (auto task = tasks.getOneVo(id); task && task->nStatus == 1) ++open;
-    return open;
+    return TaskHooks::openTasks ? TaskHooks::openTasks(list) : 0;
+}
+uint32_t refreshTime(uint32_t list) {
+    return TaskHooks::refreshTime ? TaskHooks::refreshTime(list) : 0;
 }
 
 }  // namespace
@@ -89,11 +87,8 @@ void TypeObj::setTimeVo(int32_t kind, int64_t taskKind) {
                 vipOpenLev = 1;
             }
             if (subType != 3 || vipActive) {
-                const uint32_t refreshTime = subType == 1   ? CustomTaskDate::DayRefreshTime
-                                             : subType == 2 ? CustomTaskDate::AlliRefreshTime
-                                                            : CustomTaskDate::VipRefreshTime;
                 noTask = openTasks(kindIndex + 2) == 0;
-                noTaskTime = secondsUntil(refreshTime, nowSeconds());
+                noTaskTime = secondsUntil(refreshTime(subType == 1 ? 2 : subType == 2 ? 3 : 4), nowSeconds());
             }
             if (noTask) txt = TypeTexts::word("tempWord407");
             break;
@@ -179,9 +174,7 @@ void TypeObj::callBack() const {
             HintView::hint(TypeTexts::word("marketPlace.joinAlliance"));
             return;
         }
-        auto tasks = engine::Mediator::create<TaskMediator>();
-        tasks->setSubType(subType);  // the tab of the row's task list
-        panel = tasks;
+        if (TaskHooks::panel) panel = TaskHooks::panel(subType);  // at the tab of the row's task list
     } else {
         const uint32_t building = type == 2 ? ACADEMY : type == 4 ? BARRACKS : 0;
         BuildDataVo* record = building ? CityLogic::getBuildData(building) : nullptr;

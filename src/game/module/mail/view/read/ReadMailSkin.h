@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "game/customUI/Skin/PanelBaseSkin.h"
+#include "game/interfaces/IMiniItems.h"
 #include "game/module/mail/interfaces/IReadMail.h"
 #include "game/module/mail/view/read/MailReportLayouts.h"
-#include "game/module/more/interfaces/IMiniItems.h"
 #include "game/net/core/UInt64.h"
 #include "runtime/events/EventDispatcher.h"
 

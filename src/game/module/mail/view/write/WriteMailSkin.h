@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/customUI/Skin/PanelBaseSkin.h"
-#include "game/module/chat/interfaces/ISearchName.h"
+#include "game/interfaces/ISearchName.h"
 #include "game/module/mail/interfaces/IMailSent.h"
 #include "runtime/events/EventDispatcher.h"
 

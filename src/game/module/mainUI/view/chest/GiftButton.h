@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/customUI/button/MovieClipButton.h"
 #include "game/module/city/interfaces/IChestCreate.h"
+#include "game/module/mainUI/view/MovieClipButton.h"
 #include "runtime/events/EventDispatcher.h"
 
 namespace game {

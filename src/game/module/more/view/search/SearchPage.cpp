@@ -4,6 +4,7 @@
 
 #include "engine/display/JList.h"
 #include "engine/display/SkinAssets.h"
+#include "game/common/PlayNetLogic.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/others/Jline.h"
 #include "game/data/datas/SearchPlayInfoData.h"
@@ -11,7 +12,6 @@
 #include "game/data/type/TypeTexts.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/alliance/logic/AllianceNetLogic.h"
-#include "game/module/city/logic/PlayNetLogic.h"
 #include "game/module/more/view/search/SearchListItem.h"
 #include "runtime/controls/ControlEvents.h"
 #include "runtime/controls/TextInput.h"

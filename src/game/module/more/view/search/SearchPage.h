@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/display/ViewBaseSkin.h"
+#include "game/interfaces/ISearch.h"
 #include "game/module/alliance/interfaces/IAllianceSearch.h"
-#include "game/module/more/interfaces/ISearch.h"
 #include "runtime/events/EventDispatcher.h"
 
 namespace engine {

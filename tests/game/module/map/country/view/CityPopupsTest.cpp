@@ -18,6 +18,8 @@
 #include "game/data/type/TypeTexts.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/interfaces/IMarketExist.h"
+#include "game/module/alliance/logic/AllianceNetLogic.h"
+#include "game/module/information/view/InformationMediator.h"
 #include "game/module/map/country/logic/CountryBuildLogic.h"
 #include "game/module/map/country/view/buildUI/MapAllianceOtherCityRender.h"
 #include "game/module/map/country/view/buildUI/MapBuildAllianceRender.h"
@@ -44,6 +46,8 @@ protected:
     void SetUp() override {
         CountryMapFixture::SetUp();
         if (IsSkipped()) return;
+        game::AllianceNetLogic::registerHooks();
+        game::InformationMediator::registerOpener();
         // The pop-ups load portraits and item pictures by address.
         engine::Pools::resource = std::make_shared<engine::Resource>();
         // The send-troops panel picks its layout by the stage's aspect class.

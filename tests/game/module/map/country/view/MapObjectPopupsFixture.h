@@ -17,6 +17,7 @@
 #include "game/core/ViewManager.h"
 #include "game/customUI/hint/HintView.h"
 #include "game/data/type/EventType.h"
+#include "game/module/information/view/InformationMediator.h"
 #include "game/module/map/country/logic/CountryBuildLogic.h"
 #include "game/net/manager/ReceiveActionManger.h"
 
@@ -30,6 +31,7 @@ protected:
     void SetUp() override {
         CountryMapFixture::SetUp();
         if (IsSkipped()) return;
+        game::InformationMediator::registerOpener();  // a holder's row opens the player's page
         engine::Pools::resource = std::make_shared<engine::Resource>();
         engine::JAlert::NO = NO;
         engine::JAlert::CANNEL = CANNEL;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/display/ViewBaseSkin.h"
-#include "game/module/alliance/interfaces/IAllianceRequest.h"
+#include "game/interfaces/IAllianceRequest.h"
 #include "runtime/events/EventDispatcher.h"
 
 namespace rt {

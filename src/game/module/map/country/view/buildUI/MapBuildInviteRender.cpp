@@ -1,7 +1,7 @@
 #include "game/module/map/country/view/buildUI/MapBuildInviteRender.h"
 
+#include "game/common/AllianceHooks.h"
 #include "game/data/type/TypeTexts.h"
-#include "game/module/alliance/logic/AllianceNetLogic.h"
 #include "game/module/map/country/net/MapBuild.h"
 #include "game/module/map/country/net/MapBuildData.h"
 #include "game/module/mapPanels/view/OperationButton.h"
@@ -37,7 +37,7 @@ void MapBuildInviteRender::doLayout() {
 }
 
 void MapBuildInviteRender::onInvite() {
-    if (mMapVo()) AllianceNetLogic::inviteAlliance(mMapVo()->i64Owner.low);
+    if (mMapVo() && AllianceHooks::invite) AllianceHooks::invite(mMapVo()->i64Owner.low);
 }
 
 MapBuildApplyRender::MapBuildApplyRender() : MapBuildNullRender(540, 580) {}
@@ -62,7 +62,7 @@ void MapBuildApplyRender::onRespondHandler(const std::shared_ptr<MapBuildDataRec
 }
 
 void MapBuildApplyRender::onApply() {
-    if (mMapVo()) AllianceNetLogic::requestAlliance(mMapVo()->nParam5);
+    if (mMapVo() && AllianceHooks::apply) AllianceHooks::apply(mMapVo()->nParam5);
 }
 
 }  // namespace game

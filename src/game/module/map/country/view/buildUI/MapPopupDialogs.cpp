@@ -3,13 +3,13 @@
 #include "engine/core/Pools.h"
 #include "engine/display/JAlert.h"
 #include "engine/display/RenderParams.h"
+#include "game/common/PlayerPageHook.h"
 #include "game/core/PanelClass.h"
 #include "game/core/ViewManager.h"
 #include "game/customUI/suspend/ItemDefaultRender.h"
 #include "game/customUI/suspend/Suspend.h"
 #include "game/data/CountryData.h"
 #include "game/data/type/MapMarchType.h"
-#include "game/module/information/view/InformationMediator.h"
 #include "game/module/map/country/net/MapBuild.h"
 #include "game/module/map/country/view/buildUI/ChooseArmyOutMediator.h"
 #include "game/module/mapPanels/view/MapPanelRender.h"
@@ -78,9 +78,7 @@ void addPanel(std::any panel) {
 }  // namespace
 
 void MapPopupDialogs::openProfile(uint32_t playerId) {
-    auto panel = engine::Mediator::create<InformationMediator>();
-    panel->setPlayerId(playerId);
-    addPanel(std::static_pointer_cast<engine::Mediator>(panel));
+    if (PlayerPageHook::open) PlayerPageHook::open(playerId);
 }
 
 void MapPopupDialogs::openTitles(const std::string& playerId) {

@@ -1,4 +1,4 @@
-#include "game/module/more/net/MiniItems.h"
+#include "game/common/MiniItems.h"
 
 #include <charconv>
 #include <string_view>
@@ -10,8 +10,8 @@
 #include "game/data/CityData.h"
 #include "game/data/datas/OpenServiceKingData.h"
 #include "game/interfaceCore/InterFaceManager.h"
-#include "game/module/more/interfaces/IMiniItems.h"
-#include "game/module/more/interfaces/IOpenServiceKing.h"
+#include "game/interfaces/IMiniItems.h"
+#include "game/interfaces/IOpenServiceKing.h"
 #include "game/net/core/LanguageText.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/module/city/logic/PlayNetLogic.h"
+#include "game/common/PlayNetLogic.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/support/MessageRows.h"
 #include "game/net/support/WireBytes.h"

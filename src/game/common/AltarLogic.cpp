@@ -1,4 +1,4 @@
-#include "game/module/altar/logic/AltarLogic.h"
+#include "game/common/AltarLogic.h"
 
 #include "engine/utils/StringUtils.h"
 #include "game/common/HeartBeat.h"

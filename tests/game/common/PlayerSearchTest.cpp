@@ -9,14 +9,14 @@
 #include <utility>
 #include <vector>
 
+#include "game/common/PlayNetLogic.h"
 #include "game/data/datas/SearchPlayInfoData.h"
 #include "game/data/vo/SearchUserReciveVo.h"
 #include "game/data/vo/UserNameInfo.h"
 #include "game/interfaceCore/InterFaceManager.h"
-#include "game/module/alliance/interfaces/IAllianceRequest.h"
-#include "game/module/chat/interfaces/ISearchName.h"
-#include "game/module/city/logic/PlayNetLogic.h"
-#include "game/module/more/interfaces/ISearch.h"
+#include "game/interfaces/IAllianceRequest.h"
+#include "game/interfaces/ISearch.h"
+#include "game/interfaces/ISearchName.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/support/ReplyFrames.h"
 

@@ -1,4 +1,4 @@
-#include "game/customUI/mediator/BuildingMediator.h"
+#include "game/module/city/panel/BuildingMediator.h"
 
 #include <cmath>
 #include <string>

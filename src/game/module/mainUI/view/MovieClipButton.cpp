@@ -1,4 +1,4 @@
-#include "game/customUI/button/MovieClipButton.h"
+#include "game/module/mainUI/view/MovieClipButton.h"
 
 #include "engine/display/JTextField.h"
 #include "engine/display/SkinAssets.h"

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "game/common/MiniItems.h"
 #include "game/data/datas/OpenServiceKingData.h"
-#include "game/module/more/interfaces/IMiniItems.h"
-#include "game/module/more/interfaces/IOpenServiceKing.h"
-#include "game/module/more/net/MiniItems.h"
+#include "game/interfaces/IMiniItems.h"
+#include "game/interfaces/IOpenServiceKing.h"
 #include "game/module/support/FeatureReplyFixture.h"
 #include "game/net/core/Protocol.h"
 

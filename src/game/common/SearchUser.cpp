@@ -1,4 +1,4 @@
-#include "game/module/chat/net/SearchUser.h"
+#include "game/common/SearchUser.h"
 
 #include <any>
 #include <memory>
@@ -8,9 +8,9 @@
 #include "game/data/vo/SearchUserReciveVo.h"
 #include "game/data/vo/UserNameInfo.h"
 #include "game/interfaceCore/InterFaceManager.h"
-#include "game/module/alliance/interfaces/IAllianceRequest.h"
-#include "game/module/chat/interfaces/ISearchName.h"
-#include "game/module/more/interfaces/ISearch.h"
+#include "game/interfaces/IAllianceRequest.h"
+#include "game/interfaces/ISearch.h"
+#include "game/interfaces/ISearchName.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
 

@@ -1,0 +1,102 @@
+#!/usr/bin/env python3
+"""scripts/feature-deps on small trees of fixture folders, and on the checkout."""
+import os
+import subprocess
+import sys
+import tempfile
+import textwrap
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
+SCRIPT = os.path.join(ROOT, "scripts", "feature-deps")
+
+
+def run(root=None):
+    args = [sys.executable, SCRIPT] + (["--root", root] if root else [])
+    done = subprocess.run(args, capture_output=True, text=True, check=False)
+    return done.returncode, done.stdout
+
+
+class FixtureTree:
+    """A tree with src/game/<folder>/... files, each given by its include lines."""
+
+    def __init__(self, files):
+        self._dir = tempfile.TemporaryDirectory()
+        for path, includes in files.items():
+            full = os.path.join(self._dir.name, "src", "game", path)
+            os.makedirs(os.path.dirname(full), exist_ok=True)
+            with open(full, "w", encoding="utf-8") as f:
+                f.write(textwrap.dedent(includes))
+
+    def __enter__(self):
+        return self._dir.name
+
+    def __exit__(self, *exc):
+        self._dir.cleanup()
+
+
+# Three features in layers, the shared layers including none of them: the base of every case.
+LAYERED = {
+    "module/city/logic/CityLogic.h": '#include "game/common/HeartBeat.h"\n',
+    "module/item/logic/ItemLogic.cpp": '#include "game/module/city/logic/CityLogic.h"\n',
+    "module/shop/view/ShopSkin.cpp": '#include "game/module/item/logic/ItemLogic.h"\n'
+                                     '#include "game/common/HeartBeat.h"\n',
+    "module/mainUI/view/Bar.cpp": '#include "game/module/shop/view/ShopSkin.h"\n',
+    "common/HeartBeat.cpp": '#include "game/common/HeartBeat.h"\n#include "game/data/CityData.h"\n',
+    "core/CoreLogic.cpp": '#include "game/module/shop/view/ShopSkin.h"\n',
+}
+
+
+class FeatureDepsTest(unittest.TestCase):
+    def check(self, extra, expected_code, *expected_lines):
+        with FixtureTree({**LAYERED, **extra}) as root:
+            code, out = run(root)
+        self.assertEqual(code, expected_code, out)
+        for line in expected_lines:
+            self.assertIn(line, out)
+        return out
+
+    def test_layered_features_pass(self):
+        self.check({}, 0, "feature layers: no ring among features")
+
+    def test_faults_fail_naming_their_include_lines(self):
+        cases = [
+            ("a ring of three features",
+             {"module/city/logic/Rules.cpp": '#include "game/module/shop/view/ShopSkin.h"\n'},
+             ["features on an include ring (3): city, item, shop",
+              "shortest ring: city -> shop -> item -> city",
+              "city -> shop (1 line(s))",
+              'src/game/module/city/logic/Rules.cpp:1: #include "game/module/shop/view/ShopSkin.h"']),
+            ("a pair including each other",
+             {"module/city/logic/Rules.cpp": '\n  #  include "module/item/logic/ItemLogic.h"\n'},
+             ["features on an include ring (2): city, item",
+              'src/game/module/city/logic/Rules.cpp:2:']),
+            ("a feature including the HUD",
+             {"module/item/view/ItemSkin.cpp": '#include "game/module/mainUI/view/Bar.h"\n'},
+             ["feature includes the HUD: item -> mainUI",
+              'src/game/module/item/view/ItemSkin.cpp:1:']),
+        ] + [
+            (f"the shared layer {layer} including a feature",
+             {f"{layer}/Shared.cpp": '#include "game/module/item/logic/ItemLogic.h"\n'},
+             [f"shared layer includes a feature: {layer} -> module/item",
+              f'src/game/{layer}/Shared.cpp:1: #include "game/module/item/logic/ItemLogic.h"'])
+            for layer in ("customUI", "common", "utils", "data", "net", "platform")
+        ]
+        for name, extra, lines in cases:
+            with self.subTest(name):
+                self.check(extra, 1, "feature layers: FAILED", *lines)
+
+    def test_a_ring_and_its_lines_are_told_once_however_long(self):
+        chain = {f"module/f{i}/F{i}.cpp": f'#include "game/module/f{i + 1}/F{i + 1}.h"\n' for i in range(30)}
+        chain["module/f30/F30.cpp"] = '#include "game/module/f0/F0.h"\n'
+        out = self.check(chain, 1, "features on an include ring (31):", "feature layers: FAILED, 1 fault(s)")
+        self.assertEqual(out.count("shortest ring:"), 1)
+
+    def test_the_checkout_stands_in_layers(self):
+        code, out = run()
+        self.assertEqual(code, 0, out)
+
+
+if __name__ == "__main__":
+    unittest.main()
