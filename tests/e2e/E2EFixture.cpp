@@ -8,6 +8,8 @@
 #include <iterator>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "peer/PeerInitialBatch.h"
 #include "peer/Wire.h"
 #include "runtime/render/ImageCodec.h"
@@ -150,6 +152,23 @@ std::optional<Bounds> E2ETest::boundsOf(const std::string& name) {
     std::istringstream words(text.substr(text.find(done) + done.size()));
     if (!(words >> bounds.x >> bounds.y >> bounds.width >> bounds.height)) return std::nullopt;
     return bounds;
+}
+
+std::optional<std::vector<std::string>> E2ETest::textsOf(const std::string& name) {
+    const size_t from = client->lines().size();
+    const std::string line = name.empty() ? "texts" : "texts " + name;
+    if (!command(line)) return std::nullopt;
+    const std::string done = "control: done " + line + ": ";
+    const auto at = client->find(done, from);
+    if (!at) return std::nullopt;
+    const std::string& text = client->lines()[*at];
+    const auto list =
+        nlohmann::json::parse("[" + text.substr(text.find(done) + done.size()) + "]", nullptr, false);
+    if (!list.is_array()) return std::nullopt;
+    std::vector<std::string> texts;
+    for (const auto& t : list)
+        if (t.is_string()) texts.push_back(t.get<std::string>());
+    return texts;
 }
 
 std::optional<bool> E2ETest::pressable(const std::string& name) {

@@ -92,6 +92,9 @@ protected:
     bool shownSoon(const std::string& name);
     // Where a named object is shown now, or nothing when it is not.
     std::optional<Bounds> boundsOf(const std::string& name);
+    // The texts an eye reads now within the named object (the whole stage without a name), in
+    // drawing order; nothing when it is not shown.
+    std::optional<std::vector<std::string>> textsOf(const std::string& name = "");
     // Whether a finger reaches a shown object and it takes the press (a locked button does not);
     // nothing when it is not shown.
     std::optional<bool> pressable(const std::string& name);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <fmt/ranges.h>
+#include <nlohmann/json.hpp>
 
 #include "runtime/app/Clipboard.h"
 #include "runtime/app/Log.h"
@@ -23,6 +24,11 @@
 namespace rt {
 
 namespace {
+
+// A text as a JSON string; bytes that are not UTF-8 become U+FFFD rather than ending the answer.
+std::string jsonQuoted(const std::string& text) {
+    return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
 
 // The rest of the line after the command word, without its leading blanks.
 std::string restOf(std::istringstream& words) {
@@ -110,6 +116,8 @@ void ControlCommands::run(const std::string& line) {
         find(restOf(words), line);
     } else if (command == "names") {
         names(line);
+    } else if (command == "texts") {
+        texts(restOf(words), line);
     } else if (command == "wait") {
         wait(restOf(words), line);
     } else if (command == "publisher-logout") {
@@ -234,6 +242,21 @@ void ControlCommands::names(const std::string& line) {
         return;
     }
     tracef("control: done names: {}", fmt::join(Finger(_stage).reachableNames(), ", "));
+}
+
+void ControlCommands::texts(const std::string& name, const std::string& line) {
+    const DisplayObject* root = nullptr;
+    if (!name.empty()) {
+        const auto target = Finger(_stage).locate(name);
+        if (!target || target->hidden) {
+            refuseNotShown(name, target);
+            return;
+        }
+        root = target->object;
+    }
+    std::vector<std::string> quoted;
+    for (const std::string& text : Finger(_stage).shownTexts(root)) quoted.push_back(jsonQuoted(text));
+    tracef("control: done {}: {}", line, fmt::join(quoted, ", "));
 }
 
 void ControlCommands::refuseNotShown(const std::string& name, const std::optional<Finger::Target>& target) {

@@ -38,6 +38,10 @@ struct ControlHooks {
 //   find NAME       where such an object is shown and whether a finger reaches it
 //   names           the names a press can take now: of the shown objects a
 //                   finger reaches, top-most first, on one line after "names: "
+//   texts [NAME]    what an eye reads: the texts of the shown text fields on
+//                   the stage, within the top-most shown object of that name
+//                   when one is given, in drawing order, each in JSON quotes,
+//                   on one line after "texts: " (or "texts NAME: ")
 //   wait [FRAMES]   lets frames pass (1 unless told) without a touch
 //   type TEXT       types the text (UTF-8) into the text input that has the
 //                   focus, as a keyboard would: press the input first
@@ -90,6 +94,7 @@ private:
     void type(const std::string& text, const std::string& line);
     void find(const std::string& name, const std::string& line);
     void names(const std::string& line);
+    void texts(const std::string& name, const std::string& line);
     // The object a press of that name takes; nothing, with the refusal logged, when none can.
     std::optional<Finger::Target> pressable(const std::string& name);
     void refuseNotShown(const std::string& name, const std::optional<Finger::Target>& target);

@@ -13,6 +13,7 @@
 #include "runtime/controls/ScrollContainer.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Stage.h"
+#include "runtime/text/TextField.h"
 
 namespace rt {
 
@@ -104,6 +105,19 @@ const DisplayObject* clippingAncestor(const DisplayObject& object, const Point& 
 }
 
 }  // namespace
+
+std::vector<std::string> Finger::shownTexts(const DisplayObject* root) const {
+    std::vector<std::string> texts;
+    const Rectangle stage{0, 0, _stage.stageWidth(), _stage.stageHeight()};
+    visitTopMostFirst(root ? *root : _stage, false, [&](const DisplayObject& o) {
+        const auto* field = dynamic_cast<const TextField*>(&o);
+        if (field && !field->text().empty() && shown(o) && o.getBounds(nullptr).intersects(stage))
+            texts.push_back(field->text());
+        return true;
+    });
+    std::reverse(texts.begin(), texts.end());
+    return texts;
+}
 
 std::optional<Finger::Target> Finger::locate(const std::string& name) const {
     if (name.empty()) return std::nullopt;

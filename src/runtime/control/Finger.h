@@ -42,6 +42,9 @@ public:
     std::string refusalAt(const Point& point) const;
     // The distinct names of the shown objects a finger reaches, top-most first.
     std::vector<std::string> reachableNames() const;
+    // The texts of the shown, non-empty text fields in `root` (the stage
+    // when null) that lie on the stage, in drawing order: what an eye reads there.
+    std::vector<std::string> shownTexts(const DisplayObject* root = nullptr) const;
 
 private:
     Target targetOf(const DisplayObject& object) const;

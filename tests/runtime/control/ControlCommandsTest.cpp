@@ -17,6 +17,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/input/TouchEvent.h"
 #include "runtime/input/TouchProcessor.h"
+#include "runtime/text/TextField.h"
 
 using namespace rt;
 
@@ -269,6 +270,36 @@ TEST_F(ControlCommandsTest, NamesListsWhatAPressCanTakeTopMostFirst) {
     EXPECT_TRUE(log.contains("control: done names: guide, covered, plain, building, ground"));
     send("names all", 1);
     EXPECT_TRUE(log.contains("[ERROR] control: names takes nothing: names all"));
+    EXPECT_TRUE(tapped.empty());
+}
+
+TEST_F(ControlCommandsTest, TextsTellWhatIsShownInDrawingOrderWithinANamedObject) {
+    auto field = [](DisplayObjectContainer& parent, const std::string& text, double x, double y) {
+        auto f = std::make_shared<TextField>(60, 20, text);
+        f->setX(x);
+        f->setY(y);
+        parent.addChild(f);
+        return f;
+    };
+    field(*stage, "5.0\xe5\x8d\x83", 20, 40);  // "5.0千"
+    field(*stage, "off the stage", 500, 40);
+    field(*stage, "hidden", 20, 80)->setVisible(false);
+    field(*stage, "", 20, 120);
+    auto dialog = std::static_pointer_cast<DisplayObjectContainer>(stage->getChildByName("alertDialog"));
+    field(*dialog, "say \"yes\"", 10, 40);
+    field(*dialog, "bad \xff byte", 10, 60);
+    send("texts", 1);
+    // The dialog was put on the stage first, so the field added after it is drawn over it.
+    EXPECT_TRUE(log.contains(
+        "control: done texts: \"say \\\"yes\\\"\", \"bad \xef\xbf\xbd byte\", \"5.0\xe5\x8d\x83\""))
+        << log.lines().back();
+    log.clear();
+    send("texts alertDialog", 1);
+    EXPECT_TRUE(
+        log.contains("control: done texts alertDialog: \"say \\\"yes\\\"\", \"bad \xef\xbf\xbd byte\""))
+        << log.lines().back();
+    send("texts hidden", 1);
+    EXPECT_TRUE(log.contains("[ERROR] control: nothing named \"hidden\" is shown: it is hidden"));
     EXPECT_TRUE(tapped.empty());
 }
 
