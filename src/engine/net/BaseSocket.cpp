@@ -46,6 +46,10 @@ BaseSocket::BaseSocket() : _socket(std::make_shared<rt::TcpSocket>()) {
     listen(rt::TcpSocket::CONNECT, &BaseSocket::onConnect);
     listen(rt::TcpSocket::SOCKET_DATA, &BaseSocket::socketData);
     listen(rt::TcpSocket::IO_ERROR, &BaseSocket::ioError);
+    // What the connection still holds goes before its close is told.
+    _listeners.emplace_back(_socket->addEventListener(rt::TcpSocket::CLOSE, [this](rt::Event&) {
+        if (auto code = _code) code->drain();
+    }));
     listen(rt::TcpSocket::CLOSE, &BaseSocket::onClose);
     listen(rt::TcpSocket::SECURITY_ERROR, &BaseSocket::securityError);
 }

@@ -24,6 +24,9 @@ public:
     virtual void setSocket(std::shared_ptr<rt::TcpSocket> socket) = 0;
     // Consumes what the connection has buffered.
     virtual void decode() = 0;
+    // The connection has ended: hands over what it still holds, whatever a decode would leave
+    // for later.
+    virtual void drain() {}
     // Writes one data object.
     virtual void encode(const std::any& data) = 0;
     // The callback that receives each frame.

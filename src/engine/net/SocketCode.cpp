@@ -2,31 +2,63 @@
 
 #include "runtime/app/Log.h"
 #include "runtime/codec/ByteArray.h"
+#include "runtime/net/NetTicker.h"
+#include "runtime/net/Network.h"
 #include "runtime/net/TcpSocket.h"
 
 namespace engine {
 
 namespace {
 
+// `ended`: the connection has closed and what it still holds is read out.
 class TcpByteSource : public IByteSource {
 public:
-    explicit TcpByteSource(rt::TcpSocket& socket) : _socket(socket) {}
-    bool isOpen() const override { return _socket.connected(); }
+    explicit TcpByteSource(rt::TcpSocket& socket, bool ended = false) : _socket(socket), _ended(ended) {}
+    bool isOpen() const override { return _ended || _socket.connected(); }
     size_t bytesAvailable() const override { return _socket.bytesAvailable(); }
     void readBytes(uint8_t* out, size_t length) override { _socket.readBytes(out, length); }
 
 private:
     rt::TcpSocket& _socket;
+    bool _ended;
 };
 
 }  // namespace
+
+// Decodes again at the polls after one whose budget left frames waiting.
+class SocketCode::Resume : public rt::NetTicker {
+public:
+    explicit Resume(std::weak_ptr<SocketCode> code) : _code(std::move(code)) {}
+    bool tick(int64_t) override {
+        auto code = _code.lock();
+        if (!code) return false;
+        if (code->_deferred && code->_socket) code->decode();
+        if (code->_deferred) return true;
+        code->_resume.reset();  // the poll that ticks this holds it to the end of the tick
+        return false;
+    }
+
+private:
+    std::weak_ptr<SocketCode> _code;
+};
+
+void SocketCode::drain() {
+    auto self = weak_from_this().lock();
+    auto socket = _socket;
+    if (!socket) return;
+    TcpByteSource source(*socket, true);
+    split(source, false);
+    _deferred = false;
+}
 
 void SocketCode::decode() {
     auto self = weak_from_this().lock();
     auto socket = _socket;  // the callback may dispose the socket object that holds the connection
     if (!socket) return;
     TcpByteSource source(*socket);
-    if (decodeFrom(source) != Result::ProtocolError || !socket->connected()) return;
+    const Result result = split(source, true);
+    if (_deferred) resumeNextPoll();
+    if (result != Result::ProtocolError || !socket->connected()) return;
     rt::traceErrorf("socket: frame length field {} is below {}; closing the connection", _refusedLength,
                     MIN_FRAME_LENGTH);
     socket->close();
@@ -68,7 +100,30 @@ inline void SocketCode::handOver(IByteSource& source, bool inPlace, std::span<co
     read(frame);
 }
 
+void SocketCode::resumeNextPoll() {
+    if (_resume) return;
+    _resume = std::make_shared<Resume>(weak_from_this());
+    rt::Network::addTicker(_resume);
+}
+
+bool SocketCode::budgetSpent() {
+    const auto now = std::chrono::steady_clock::now();
+    if (const uint64_t poll = rt::Network::polls(); poll != _budgetPoll) {
+        _budgetPoll = poll;
+        _budgetEnd = now + _frameBudget;
+        return false;
+    }
+    return now >= _budgetEnd;
+}
+
 SocketCode::Result SocketCode::decodeFrom(IByteSource& source) {
+    return split(source, false);
+}
+
+SocketCode::Result SocketCode::split(IByteSource& source, bool budgeted) {
+    // Frames split from inside a callback are that frame's business, never deferred.
+    budgeted = budgeted && _reading == 0;
+    if (budgeted) _deferred = false;
     while (!_failed && source.isOpen()) {
         // Bytes held in one piece are read in place and skipped once taken;
         // the others are read out.
@@ -100,6 +155,11 @@ SocketCode::Result SocketCode::decodeFrom(IByteSource& source) {
                 return Result::Waiting;
             }
         } else if (available < _pendingLength) {
+            return Result::Waiting;
+        }
+        if (budgeted && budgetSpent()) {
+            if (field) source.skip(field);  // the body waits with the field consumed
+            _deferred = true;
             return Result::Waiting;
         }
         // One buffer serves every frame, but for a frame split from inside a

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -17,6 +18,12 @@ namespace engine {
 // over within that event, in arrival order; a frame whose body is incomplete
 // waits with its length already consumed.
 //
+// Over the connection (`decode`) the frames handed over in one app frame, one
+// `rt::Network::poll`, stop once `frameBudget` has gone into them, at least one
+// a poll: the rest wait, in order, and go on at the next poll by themselves,
+// so that a burst never holds the screen for more than a frame or two. When
+// the connection ends (`drain`) every complete frame it still holds goes.
+//
 // A length field below 4 cannot belong to any frame: the stream is out of step
 // and nothing after it can be trusted, so the splitter stops for good and the
 // connection is closed with an error line, followed by the close event that
@@ -26,24 +33,40 @@ namespace engine {
 class SocketCode : public ICode, public std::enable_shared_from_this<SocketCode> {
 public:
     static constexpr uint32_t MIN_FRAME_LENGTH = 4;
+    // Half of a 60-a-second frame: the rest is the frame's drawing.
+    static constexpr std::chrono::nanoseconds DEFAULT_FRAME_BUDGET = std::chrono::milliseconds(8);
 
     enum class Result { Waiting, ProtocolError };
 
     void setSocket(std::shared_ptr<rt::TcpSocket> socket) override { _socket = std::move(socket); }
     void setDecodePackageFun(DecodePackageFun callback) override;
     void decode() override;
+    void drain() override;
     // Requests do not pass through the codec.
     void encode(const std::any&) override {}
     uint64_t framesDecoded() const override { return _framesDecoded; }
 
-    // The splitter over any byte source; `decode` runs it over the connection.
+    // The splitter over any byte source, every complete frame at once; `decode` runs it over the
+    // connection within the frame budget.
     Result decodeFrom(IByteSource& source);
+
+    std::chrono::nanoseconds frameBudget() const { return _frameBudget; }
+    void setFrameBudget(std::chrono::nanoseconds budget) { _frameBudget = budget; }
+    // Complete frames wait for the next poll: this poll's budget is spent.
+    bool deferred() const { return _deferred; }
 
     // The body length awaited for the frame whose length field was read; 0: none.
     uint32_t pendingLength() const { return _pendingLength; }
     bool failed() const { return _failed; }
 
 private:
+    class Resume;
+
+    Result split(IByteSource& source, bool budgeted);
+    // Whether this poll's budget is spent; the first frame of a poll always goes.
+    bool budgetSpent();
+    void resumeNextPoll();
+
     // One frame: to the callback, or dropped when there is none.
     void read(rt::ByteArray& frame);
     [[gnu::always_inline]] void handOver(IByteSource& source, bool inPlace, std::span<const uint8_t> in,
@@ -62,6 +85,11 @@ private:
     uint32_t _refusedLength = 0;
     bool _failed = false;
     uint64_t _framesDecoded = 0;
+    std::chrono::nanoseconds _frameBudget = DEFAULT_FRAME_BUDGET;
+    uint64_t _budgetPoll = 0;
+    std::chrono::steady_clock::time_point _budgetEnd;
+    bool _deferred = false;
+    std::shared_ptr<Resume> _resume;  // ticking while frames wait
 };
 
 }  // namespace engine

@@ -15,6 +15,7 @@ struct NetworkState {
     asio::io_context io;
     CurlMulti curl;
     std::vector<std::weak_ptr<NetTicker>> tickers;
+    uint64_t polls = 0;
 };
 
 // Never destroyed: sockets and transfers released late in shutdown must still
@@ -42,6 +43,7 @@ void tickAll() {
 }  // namespace
 
 void Network::poll() {
+    ++state().polls;
     auto& io = state().io;
     io.restart();
     io.poll();
@@ -59,6 +61,10 @@ CurlMulti& Network::curl() {
 
 void Network::addTicker(std::weak_ptr<NetTicker> ticker) {
     state().tickers.push_back(std::move(ticker));
+}
+
+uint64_t Network::polls() {
+    return state().polls;
 }
 
 int64_t Network::nowMs() {

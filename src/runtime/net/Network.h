@@ -32,6 +32,10 @@ public:
     // The clock that time-outs are measured on: the app's virtual
     // millisecond clock, which tests drive.
     static int64_t nowMs();
+
+    // How many polls have begun: the frame a network event belongs to, for
+    // work that is shared out over frames.
+    static uint64_t polls();
 };
 
 }  // namespace rt

@@ -60,6 +60,10 @@ public:
             _in.clear();
             _inPos = 0;
         }
+        if (_paused && _state == State::Connected && available() < READ_AHEAD_LIMIT / 2) {
+            _paused = false;
+            readNext();
+        }
     }
 
     void queue(const uint8_t* data, size_t length) { _out.insert(_out.end(), data, data + length); }
@@ -115,6 +119,10 @@ private:
             if (!owner || _state != State::Connected) return;
         }
         if (ec) return lost();
+        if (available() >= READ_AHEAD_LIMIT) {
+            _paused = true;  // `take` reads on once the reader has caught up
+            return;
+        }
         readNext();
     }
 
@@ -168,6 +176,7 @@ private:
     std::array<uint8_t, 16384> _buffer{};
     std::vector<uint8_t> _in;
     size_t _inPos = 0;
+    bool _paused = false;  // not reading: READ_AHEAD_LIMIT unread bytes are held
     std::vector<uint8_t> _out;
     std::deque<std::vector<uint8_t>> _writes;
 };

@@ -42,6 +42,10 @@ public:
     void setTimeout(int64_t ms);
 
     // Bytes received and not yet read; they stay readable after a "close".
+    // Past READ_AHEAD_LIMIT unread bytes the connection is not read further
+    // until the reader has taken them below half of it: a sender faster than
+    // the reader is held back by the network, not by this process's memory.
+    static constexpr size_t READ_AHEAD_LIMIT = size_t{4} << 20;
     size_t bytesAvailable() const;
     // The memory the receive buffer holds: bytes already read are dropped as
     // it goes, so it stays within about twice the unread bytes and one read.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -33,21 +34,28 @@ class RecordingSocket : public engine::BaseSocket {
 public:
     int connects = 0, ioErrors = 0, closes = 0;
     std::vector<Bytes> frames;
+    // The poll each frame was handed over in, and the frames handed over when the close was told.
+    std::vector<uint64_t> framePolls;
+    size_t framesAtClose = 0;
     std::function<void()> onFrame;
+    std::shared_ptr<engine::SocketCode> splitter = std::make_shared<engine::SocketCode>();
 
     RecordingSocket() {
-        auto code = std::make_shared<engine::SocketCode>();
-        code->setDecodePackageFun([this](rt::ByteArray& f) {
+        splitter->setDecodePackageFun([this](rt::ByteArray& f) {
             frames.push_back(f.bytes());
+            framePolls.push_back(rt::Network::polls());
             if (onFrame) onFrame();
         });
-        setCode(code);
+        setCode(splitter);
     }
 
 protected:
     void onConnect(rt::Event&) override { ++connects; }
     void ioError(rt::Event&) override { ++ioErrors; }
-    void onClose(rt::Event&) override { ++closes; }
+    void onClose(rt::Event&) override {
+        ++closes;
+        framesAtClose = frames.size();
+    }
 };
 
 // Hook counts kept outside the socket object, for tests that destroy it.
@@ -116,6 +124,37 @@ INSTANTIATE_TEST_SUITE_P(Pieces, LoopbackFramesTest,
                          ::testing::Values(LoopbackCase{"OneByteAtATime", 1}, LoopbackCase{"ThreeBytes", 3},
                                            LoopbackCase{"Uneven", 517}, LoopbackCase{"AllAtOnce", 1u << 20}),
                          [](const auto& info) { return info.param.name; });
+
+// With no time to spare, a poll hands over one frame of a burst; the rest go on by themselves at
+// the next polls, in order, and what the connection holds when it ends goes before its close.
+TEST(BaseSocketTest, ABurstBeyondTheFrameBudgetGoesOnOverTheNextPollsAndBeforeTheClose) {
+    LoopbackTcpServer server;
+    RecordingSocket socket;
+    socket.splitter->setFrameBudget(std::chrono::nanoseconds(0));
+    auto peer = connect(socket, server, socket.connects);
+    ASSERT_TRUE(peer);
+    Bytes burst;
+    for (uint16_t p = 1; p <= 30; ++p) {
+        Bytes f = frame(p, p * 11);
+        burst.insert(burst.end(), f.begin(), f.end());
+    }
+    ASSERT_TRUE(peer->send(burst));
+    ASSERT_TRUE(pollUntil([&] { return socket.frames.size() == 30; }));
+    for (size_t i = 0; i < 30; ++i) {
+        const Bytes wire = frame(uint16_t(i + 1), (i + 1) * 11);
+        EXPECT_EQ(socket.frames[i], Bytes(wire.begin() + 2, wire.end())) << i;
+        if (i > 0)
+            EXPECT_GT(socket.framePolls[i], socket.framePolls[i - 1]) << "frames " << i - 1 << " and " << i;
+    }
+    EXPECT_FALSE(socket.splitter->deferred());
+
+    // A second burst, and the peer closes at once.
+    ASSERT_TRUE(peer->send(burst));
+    peer->close();
+    ASSERT_TRUE(pollUntil([&] { return socket.closes == 1; }));
+    EXPECT_EQ(socket.frames.size(), 60u);
+    EXPECT_EQ(socket.framesAtClose, 60u);
+}
 
 TEST(BaseSocketTest, ForwardsConnectCloseAndIoErrorToTheHooks) {
     LoopbackTcpServer server;

@@ -320,4 +320,32 @@ TEST_F(TcpSocketTest, ReceiveMemoryStaysBoundedOverALongMisalignedStream) {
     EXPECT_LE(mostHeld, size_t{64} << 10);
 }
 
+TEST_F(TcpSocketTest, ASenderFasterThanTheReaderIsHeldBackAtTheReadAheadLimit) {
+    LoopbackTcpServer server;
+    RecordingSocket client;
+    connectTo(client, server);
+    auto peer = server.connection(0);
+    constexpr size_t kLimit = rt::TcpSocket::READ_AHEAD_LIMIT, kTotal = kLimit * 8, kOneRead = 16384;
+    std::thread writer([&] { peer->send(std::string(kTotal, 'x')); });
+    // Nothing is read for a while: what the socket holds stops at the limit.
+    size_t most = 0;
+    pollUntil([&] { return (most = std::max(most, client.socket->bytesAvailable())) >= kLimit; }, 20000);
+    for (int i = 0; i < 100; ++i) {
+        rt::Network::poll();
+        most = std::max(most, client.socket->bytesAvailable());
+    }
+    EXPECT_GE(most, kLimit);
+    EXPECT_LE(most, kLimit + kOneRead);
+    // Reading lets the rest in: every byte arrives.
+    size_t got = 0;
+    const bool all = pollUntil(
+        [&] {
+            for (uint8_t b : client.socket->readBytes()) got += b == 'x';
+            return got == kTotal;
+        },
+        60000);
+    writer.join();
+    EXPECT_TRUE(all) << got << " of " << kTotal;
+}
+
 }  // namespace

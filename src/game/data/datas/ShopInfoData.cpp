@@ -37,8 +37,7 @@ ShopInfoData::ShopInfoData() {
 void ShopInfoData::addGoodsVo(const GoodsVo& vo) {
     auto it = _goodsDics.find(vo.sShopType);
     if (it == _goodsDics.end()) {
-        rt::traceError("shop offer " + vo.index + " of unknown shop " + std::to_string(vo.sShopType) +
-                       " dropped");
+        rt::traceErrorFoldedf("shop offer {} of unknown shop {} dropped", vo.index, vo.sShopType);
         return;
     }
     it->second[vo.index] = std::make_shared<GoodsVo>(vo);

@@ -31,15 +31,16 @@ ReceiveActionManger::ReceiveActionManger() {
 
 void ReceiveActionManger::receiveMsg(rt::ByteArray& frame) {
     if (frame.length() < 2) {
-        rt::traceErrorf("frame of {} bytes dropped: no protocol id", frame.length());
+        rt::traceErrorFoldedf("frame of {} bytes dropped: no protocol id", frame.length());
         return;
     }
     frame.setEndian(rt::Endian::Little);
     uint32_t protocol = frame.data()[0] | (uint32_t{frame.data()[1]} << 8);
     ReceiveAction* reader = action(protocol);
     if (!reader) {
-        // Refused input: an error line, which a flood of one id folds into a count.
-        rt::traceErrorf("{}{}", protocol, TypeTexts::word("tempWord286"));
+        // Refused input: an error line; a flood of unknown ids, whatever they are, folds into a count.
+        rt::traceOfKind("unknown protocol id",
+                        fmt::format("[ERROR] {}{}", protocol, TypeTexts::word("tempWord286")));
         return;
     }
     try {
@@ -51,7 +52,7 @@ void ReceiveActionManger::receiveMsg(rt::ByteArray& frame) {
             reader->processor(frame);
         }
     } catch (const rt::DecodeError& error) {
-        rt::traceErrorf("frame {} dropped: {}", protocol, error.what());
+        rt::traceErrorFoldedf("frame {} dropped: {}", protocol, error.what());
     }
 }
 

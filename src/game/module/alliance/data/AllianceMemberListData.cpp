@@ -15,7 +15,8 @@ void AllianceMemberListData::leaveRank(const AllianceMemberListVo& vo) {
 void AllianceMemberListData::update(const std::shared_ptr<AllianceMemberListVo>& vo) {
     if (!vo) return;
     if (!validRank(vo->nRank)) {
-        rt::traceErrorf("AllianceMemberListData: member {} with rank {} refused", vo->idUser, vo->nRank);
+        rt::traceErrorFoldedf("AllianceMemberListData: member {} with rank {} refused", vo->idUser,
+                              vo->nRank);
         return;
     }
     if (auto held = getOne(vo->idUser)) leaveRank(*held);

@@ -67,6 +67,7 @@ bool inAlliance() {
 }  // namespace
 
 ChatSkin::~ChatSkin() {
+    if (_redraw) _redraw->cancel();
     if (_registered) InterFaceManager::getInstance().remove(this);
 }
 
@@ -296,6 +297,43 @@ void ChatSkin::openFriend(const ChatFriendVo& vo) {
 void ChatSkin::update(uint32_t type, uint32_t id) {
     if (!_list || type != ChatData::getInstance().currentType) return;
     switch (type) {
+        case ChatType::ROM:
+            // A line of another room waits as unread; a room just made or joined opens.
+            if (_list->type() == ChatType::ROM && uint32_t(_list->roomId()) != id &&
+                _overlayKind != Overlay::CreateOrJoin)
+                countUnread(type, id);
+            else
+                redrawSoon(type, id);
+            break;
+        case ChatType::FRI:
+            if (_list->fId() != id)
+                countUnread(type, id);
+            else
+                redrawSoon(type, id);
+            break;
+        default:
+            redrawSoon(type, id);
+            break;
+    }
+}
+
+void ChatSkin::redrawSoon(uint32_t type, uint32_t id) {
+    _redrawType = type;
+    _redrawId = id;
+    if (_redraw) return;
+    auto juggler = engine::StageConstants::frameJuggler();
+    if (!juggler) return redraw(type, id);
+    _redraw = juggler->delayCall(
+        [this] {
+            _redraw.reset();
+            redraw(_redrawType, _redrawId);
+        },
+        0);
+}
+
+void ChatSkin::redraw(uint32_t type, uint32_t id) {
+    if (!_list || type != ChatData::getInstance().currentType) return;
+    switch (type) {
         case ChatType::WOD:
             showWorld();
             break;
@@ -303,18 +341,10 @@ void ChatSkin::update(uint32_t type, uint32_t id) {
             showAlliance();
             break;
         case ChatType::ROM:
-            // A line of another room waits as unread; a room just made or joined opens.
-            if (_list->type() == ChatType::ROM && uint32_t(_list->roomId()) != id &&
-                _overlayKind != Overlay::CreateOrJoin)
-                countUnread(type, id);
-            else
-                showRoom(id);
+            showRoom(id);
             break;
         case ChatType::FRI:
-            if (_list->fId() != id)
-                countUnread(type, id);
-            else
-                showFriend(id);
+            showFriend(id);
             break;
         default:
             break;
@@ -514,6 +544,8 @@ void ChatSkin::reselectTab(int tab) {
 void ChatSkin::dispose() {
     if (_firstTab) _firstTab->cancel();
     _firstTab.reset();
+    if (_redraw) _redraw->cancel();
+    _redraw.reset();
     if (_slide)
         if (auto juggler = engine::StageConstants::frameJuggler()) juggler->remove(_slide);
     _slide.reset();

@@ -152,8 +152,15 @@ private:
     bool _registered = false;
     uint32_t _chatLevel = 0;
     std::shared_ptr<rt::DelayedCall> _firstTab;
+    // The list on screen is drawn again once a frame at most, however many lines arrived: the
+    // kind and id of the last line that asks for it.
+    std::shared_ptr<rt::DelayedCall> _redraw;
+    uint32_t _redrawType = 0, _redrawId = 0;
     std::shared_ptr<rt::Tween> _slide;
     std::vector<rt::ScopedListener> _listeners;
+
+    void redrawSoon(uint32_t type, uint32_t id);
+    void redraw(uint32_t type, uint32_t id);
     // Held while the panel lives, for the dialogs it opens.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

@@ -203,6 +203,7 @@ TEST_F(ChatPanelPagesTest, TheRoomFormsBackButtonReturnsToTheChannelAndItsTab) {
     chat->openCreateOrJoin(1);
     ChatData::getInstance().currentType = 3;
     game::InterFaceManager::getInstance().update(&game::IChat::update, 3u, TAVERN);
+    frame(1.0 / 60);
     engine::Pools::eventDispatcher->dispatchEventWith(game::EventType::HIDE_CREATE_ROOM);
     EXPECT_EQ(chat->overlay(), Overlay::None);
     EXPECT_EQ(chat->list()->roomId(), int32_t(TAVERN));

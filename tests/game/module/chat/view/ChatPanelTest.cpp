@@ -126,6 +126,22 @@ TEST_F(ChatPanelTest, TheSendBoxCountsStopsAtTwoHundredAndKeepsARefusedText) {
     EXPECT_EQ(rows(*chat), 1u);
 }
 
+// A burst of lines is drawn once, in the frame after it: not once a line.
+TEST_F(ChatPanelTest, ABurstOfLinesIsDrawnOnceInTheFrameAfterIt) {
+    auto chat = openChat();
+    ASSERT_TRUE(chat);
+    arrive(line(OTHER, "Vesna", "first"));
+    ASSERT_EQ(rows(*chat), 1u);
+    for (int i = 0; i < 1000; ++i) {
+        auto vo = line(OTHER, "Vesna", "line " + std::to_string(i));
+        ChatData::getInstance().update(vo, true);
+        game::InterFaceManager::getInstance().update(&game::IChat::update, vo->type, vo->roomId);
+    }
+    EXPECT_EQ(rows(*chat), 1u) << "nothing is drawn while the lines arrive";
+    frame(1.0 / 60);
+    EXPECT_EQ(rows(*chat), size_t(ChatData::MAX));
+}
+
 TEST_F(ChatPanelTest, ALineOfAnotherRoomOrFriendSwitchesNothingAndWaitsAsUnread) {
     room(17, "Harbour");
     room(18, "Tavern");
@@ -155,6 +171,7 @@ TEST_F(ChatPanelTest, ALineOfAnotherRoomOrFriendSwitchesNothingAndWaitsAsUnread)
     room(19, "New");
     ChatData::getInstance().currentType = 3;
     game::InterFaceManager::getInstance().update(&game::IChat::update, 3u, 19u);
+    frame(1.0 / 60);
     EXPECT_EQ(chat->list()->roomId(), 19);
     EXPECT_EQ(chat->channelTitle()->text(), "New");
 }

@@ -108,10 +108,12 @@ protected:
         vo->nSendTime = uint32_t(citypanel::kNow);
         return vo;
     }
-    // A live line stored and told, as the 5130 reader does.
-    static void arrive(const std::shared_ptr<game::ChatVo>& vo) {
+    // A live line stored and told, as the 5130 reader does, and the frame in which the chat,
+    // which draws its list once a frame at most, shows it.
+    void arrive(const std::shared_ptr<game::ChatVo>& vo) {
         game::ChatData::getInstance().update(vo, true);
         game::InterFaceManager::getInstance().update(&game::IChat::update, vo->type, vo->roomId);
+        frame(1.0 / 60);
     }
     // The chat lines among the first `count` frames the client wrote.
     static std::vector<Written> written(const nettest::LoopbackGameConnection& server, size_t count) {
