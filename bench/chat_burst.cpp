@@ -75,7 +75,8 @@ public:
         at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         socklen_t size = sizeof at;
         if (_listener < 0 || ::bind(_listener, reinterpret_cast<sockaddr*>(&at), size) != 0 ||
-            ::listen(_listener, 1) != 0 || ::getsockname(_listener, reinterpret_cast<sockaddr*>(&at), &size) != 0)
+            ::listen(_listener, 1) != 0 ||
+            ::getsockname(_listener, reinterpret_cast<sockaddr*>(&at), &size) != 0)
             return;
         _port = ntohs(at.sin_port);
         _writer = std::thread([this] {
@@ -143,7 +144,8 @@ void burstIntoOpenChat(benchmark::State& state, bool budgeted) {
             rt::Network::poll();
             screen.frame();
             longestMs = std::max(
-                longestMs, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+                longestMs,
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
             ++frames;
         }
         read = connection.splitter->framesDecoded();

@@ -318,11 +318,21 @@ void ChatSkin::update(uint32_t type, uint32_t id) {
 }
 
 void ChatSkin::redrawSoon(uint32_t type, uint32_t id) {
+    // Another list to show (a room just made or joined) shows at once; more lines of the list on
+    // screen wait for the frame.
+    const bool onScreen = _list->type() == type && _overlayKind == Overlay::None &&
+                          (type == ChatType::ROM   ? uint32_t(_list->roomId()) == id
+                           : type == ChatType::FRI ? _list->fId() == id
+                                                   : true);
+    auto juggler = engine::StageConstants::frameJuggler();
+    if (!onScreen || !juggler) {
+        if (_redraw) _redraw->cancel();
+        _redraw.reset();
+        return redraw(type, id);
+    }
     _redrawType = type;
     _redrawId = id;
     if (_redraw) return;
-    auto juggler = engine::StageConstants::frameJuggler();
-    if (!juggler) return redraw(type, id);
     _redraw = juggler->delayCall(
         [this] {
             _redraw.reset();
