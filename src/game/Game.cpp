@@ -65,6 +65,7 @@
 #include "game/platform/AnalyticsManager.h"
 #include "game/platform/PlatformLogic.h"
 #include "game/platform/PlatformManager.h"
+#include "game/pusher/zip/InstallManifest.h"
 #include "runtime/anim/Juggler.h"
 #include "runtime/app/Log.h"
 #include "runtime/assetpack/AssetPackRegistry.h"
@@ -174,13 +175,15 @@ void Game::startLoad() {
 
 void Game::readDatabase() {
     rt::BytesPtr bytes = Pools::assetsManager->getByteArray(DATABASE_NAME);
+    const std::string path = engine::GameConfig::ASSETS_PATH + DATABASE;
     if (!bytes) {
         // The login road's update may still bring a good one; the start-up goes on.
-        rt::traceErrorf("the configuration database {} was not read",
-                        engine::GameConfig::ASSETS_PATH + DATABASE);
+        rt::traceErrorf("the configuration database {} was not read", path);
+        InstallManifest::suspect(path);
     } else {
         rt::ByteArray buffer(*bytes, rt::Endian::Big);
-        ConfigAnalyse::analyse(buffer);
+        // A refused database may be a damaged install: the login road checks it and unpacks it again.
+        if (!ConfigAnalyse::analyse(buffer)) InstallManifest::suspect(path);
     }
     Pools::assetsManager->removeByteArray(DATABASE_NAME);
 }

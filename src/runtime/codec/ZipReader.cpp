@@ -44,6 +44,7 @@ ZipReader::ZipReader(std::unique_ptr<Archive> archive) : _archive(std::move(arch
         if (st.valid & ZIP_STAT_NAME) entry.name = st.name;
         if (st.valid & ZIP_STAT_SIZE) entry.size = st.size;
         if (st.valid & ZIP_STAT_COMP_SIZE) entry.compressedSize = st.comp_size;
+        if (st.valid & ZIP_STAT_CRC) entry.crc = st.crc;
         _entries.push_back(std::move(entry));
     }
 }

@@ -16,6 +16,7 @@ struct ZipEntry {
     std::string name;  // as stored: may name folders ("a/"), and is not checked as a path
     uint64_t size = 0;
     uint64_t compressedSize = 0;
+    uint32_t crc = 0;  // the CRC-32 of the uncompressed bytes, as the archive records it
     bool isDirectory() const { return !name.empty() && name.back() == '/'; }
 };
 

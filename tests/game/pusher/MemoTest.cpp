@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+
 #include <filesystem>
 
 #include "engine/core/GameConfig.h"
@@ -59,6 +62,20 @@ TEST_F(MemoTest, SavingWritesTheMemoIndentedWithoutADeclaration) {
     memo.setUpdate(6);
     EXPECT_TRUE(memo.save());
     EXPECT_EQ(read(), "<root>\n  <Resource>3</Resource>\n  <Update>6</Update>\n</root>\n");
+}
+
+// A start with nothing new writes nothing: a full disk cannot stop it.
+TEST_F(MemoTest, AMemoThatHoldsTheNumbersAlreadyIsNotWrittenAgain) {
+    write("<root>\n  <Resource>3</Resource>\n  <Update>5</Update>\n</root>\n");
+    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24);
+    std::filesystem::last_write_time(file(), old);
+    Memo memo(file());
+    EXPECT_TRUE(memo.reboot());
+    EXPECT_EQ(std::filesystem::last_write_time(file()), old) << "the same numbers: not written";
+    memo.setUpdate(6);
+    EXPECT_TRUE(memo.save());
+    EXPECT_NE(std::filesystem::last_write_time(file()), old);
+    EXPECT_EQ(memo.update(), 6u);
 }
 
 TEST_F(MemoTest, AWriteTheDiskRefusesIsLoggedAndReported) {

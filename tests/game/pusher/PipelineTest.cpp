@@ -9,7 +9,10 @@
 #include "game/configs/AssetsPathConfig.h"
 #include "game/pusher/PusherConfig.h"
 #include "game/pusher/WaiterType.h"
+#include "game/pusher/serve/Environment.h"
+#include "game/pusher/zip/InstallManifest.h"
 #include "runtime/app/Log.h"
+#include "runtime/io/File.h"
 
 namespace {
 
@@ -296,6 +299,77 @@ TEST_F(PipelineTest, AnUnpackingCutShortLeavesNoMemoAndIsDoneAgainAtTheNextStart
     EXPECT_EQ(memo().resource(), 3u);
 }
 
+// A file of the install cut, emptied, overwritten (found once a read of it has
+// failed) or deleted since its unpacking makes the next start unpack the
+// carried package again, with a line naming it; the start after that finds
+// it whole and unpacks nothing.
+TEST_F(PipelineTest, AnInstallDamagedSinceItsUnpackingIsUnpackedAgainAtTheNextStart) {
+    const std::string file = "assetsPath/data/database.cfg", content = "8 bytes!";
+    struct Damage {
+        std::string name;
+        std::function<void(const std::filesystem::path&)> harm;
+        bool readFails;
+        std::string line;
+    };
+    const std::vector<Damage> damages = {
+        {"cut", [](const auto& p) { rt::File::writeText(p, "8 by"); }, false, file + ": 4 bytes, 8 expected"},
+        {"emptied", [](const auto& p) { rt::File::writeText(p, ""); }, false,
+         file + ": empty, 8 bytes expected"},
+        {"overwritten", [](const auto& p) { rt::File::writeText(p, "XXXXXXXX"); }, true,
+         file + ": overwritten (its checksum differs)"},
+        {"deleted", [](const auto& p) { rt::File::remove(p); }, false, file + ": missing"},
+    };
+    // A new start of the client: the steps begin again, the memo read from the disk.
+    auto restart = [this] {
+        game::PusherFecade::resetForTests();
+        game::PusherFecade::allComplete = [this] { completeListener(); };
+        game::PusherFecade::memo = std::make_shared<game::Memo>();
+        completions = 0;
+        shown.clear();
+        run();
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        freshInstall();
+        carry({{file, content}, {"assetsPath/other.txt", "untouched"}}, 3, 5, 4);
+        restart();
+        ASSERT_TRUE(pump([&] { return !shown.empty() && shown.back() == "Unpacking "; }));
+        advance(100);
+        ASSERT_TRUE(awaitCompletion());
+        ASSERT_EQ(rootFile(file), content);
+
+        damage.harm(root() / file);
+        // The start's read of the database refuses what it finds there.
+        if (damage.readFails) game::InstallManifest::suspect(root() / file);
+        rt::LogCapture log;
+        restart();
+        ASSERT_TRUE(pump([&] { return !shown.empty() && shown.back() == "Unpacking "; }))
+            << (log.lines().empty() ? "" : log.lines().back());
+        EXPECT_TRUE(log.contains("[ERROR] the installed file " + damage.line +
+                                 "; the carried package is unpacked again"))
+            << (log.lines().empty() ? "" : log.lines().back());
+        advance(100);
+        ASSERT_TRUE(awaitCompletion());
+        EXPECT_EQ(rootFile(file), content);
+        EXPECT_EQ(rootFile("assetsPath/other.txt"), "untouched");
+
+        // Whole again: the next start unpacks nothing.
+        restart();
+        ASSERT_TRUE(awaitCompletion());
+        EXPECT_EQ(std::count(shown.begin(), shown.end(), std::string("Unpacking ")), 0);
+        EXPECT_EQ(log.count("the carried package is unpacked again"), 1u);
+    }
+}
+
+// The storage dialog says how much the package needs and how much the disk has.
+TEST_F(PipelineTest, TheNoSpaceDialogSaysWhatThePackageNeedsAndWhatTheDiskHas) {
+    game::Environment().lackOfSpace(1536 * 1024);
+    ASSERT_TRUE(engine::JAlert::hasOne());
+    const std::string text = dialogTexts().back();
+    EXPECT_EQ(text.rfind("No space\nNeeds 1.5 MB, ", 0), 0u) << text;
+    EXPECT_EQ(text.substr(text.size() - 8), " MB free") << text;
+}
+
 // The unpacking runs on the file worker in one go, and its gauge still moves:
 // one step per entry as the worker writes them, each further than the last.
 TEST_F(PipelineTest, TheCarriedPackagesGaugeMovesEntryByEntryToItsEnd) {
@@ -332,7 +406,7 @@ TEST_F(PipelineTest, ADamagedCarriedPackageIsReportedAndWritesNothing) {
     ASSERT_TRUE(pump([&] { return !shown.empty() && shown.back() == "Unpacking "; }));
     advance(100);
     ASSERT_TRUE(pump([] { return engine::JAlert::hasOne(); }));
-    EXPECT_EQ(dialogTexts().back(), "Server unreachable: ");
+    EXPECT_EQ(dialogTexts().back(), "The package is damaged");
     EXPECT_EQ(rootFile("assetsPath/zzzzz/memo.xml"), "(none)");
     settle();
     EXPECT_TRUE(peer->packages().requests().empty());

@@ -9,6 +9,7 @@
 #include "game/pusher/PusherFecade.h"
 #include "game/pusher/serve/Environment.h"
 #include "game/pusher/version/ZzzzzMemo.h"
+#include "game/pusher/zip/InstallManifest.h"
 #include "game/pusher/zip/UnZip.h"
 #include "runtime/app/Log.h"
 #include "runtime/io/AppFolders.h"
@@ -48,11 +49,26 @@ bool WinRAR::current() const {
 void WinRAR::wake() {
     if (!PusherFecade::memo) PusherFecade::memo = std::make_shared<Memo>();
     const std::filesystem::path package = carriedPackage();
-    if (current() || package.empty() || !rt::File::exists(package)) return passOn();
+    if (package.empty() || !rt::File::exists(package)) return passOn();
+    if (current()) {
+        // The numbers say the install is there: its files are looked at too.
+        const auto damage = InstallManifest::damaged(engine::GameConfig::FILE_NAME);
+        if (!damage) return passOn();
+        if (_repaired) {
+            // Unpacked once this run and still not right: the disk keeps it so; going round again would not
+            // end.
+            rt::traceErrorf(
+                "the installed file {} after the carried package was unpacked again; the start goes on",
+                *damage);
+            return passOn();
+        }
+        rt::traceErrorf("the installed file {}; the carried package is unpacked again", *damage);
+        _repaired = true;
+    }
     showMessage(languageText("tempWord303"), 0);
     _delay.start(UNPACK_DELAY_MS, [this, package] {
         _delay.stop();
-        registerUnZip().decompress(package, engine::GameConfig::FILE_NAME);
+        registerUnZip().decompress(package, engine::GameConfig::FILE_NAME, true);
     });
 }
 

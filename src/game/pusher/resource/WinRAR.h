@@ -26,6 +26,7 @@ private:
     void onUnComplete() override;
 
     StepTimer _delay;
+    bool _repaired = false;  // a damaged install was unpacked again this run
     ConfigReload _reload;
 };
 

@@ -8,6 +8,7 @@
 #include "game/configs/AssetsPathConfig.h"
 #include "game/configs/ConfigAnalyse.h"
 #include "game/net/core/LanguageText.h"
+#include "game/pusher/zip/InstallManifest.h"
 #include "game/utils/WordUtils.h"
 #include "runtime/app/Log.h"
 #include "runtime/assets/AssetStore.h"
@@ -59,15 +60,17 @@ void ConfigReload::loaded(const std::function<void()>& done) {
     readTable(store, DATABASE_NAME, Pools::languageDataBaseName);
     readTable(store, WORD, Pools::languageWord);
     WordUtils::analysisWord();
+    const std::string database = AssetsPathConfig::getInstance().path() + "data/database.cfg";
     if (rt::BytesPtr bytes = store.getByteArray(CFG)) {
         rt::ByteArray buffer(*bytes, rt::Endian::Big);
         try {
-            ConfigAnalyse::analyse(buffer);
+            if (!ConfigAnalyse::analyse(buffer)) InstallManifest::suspect(database);
         } catch (const std::logic_error& e) {
             rt::traceErrorf("the configuration database was not reloaded: {}", e.what());
         }
     } else {
         rt::traceError("the configuration database was not reloaded");
+        InstallManifest::suspect(database);
     }
     store.removeByteArray(CFG);
     // Texts without this line of their own still say what happened, and leave no empty line.

@@ -110,7 +110,7 @@ void Waiter::onUnIOError(const std::string& error, engine::ZipEvent::Cause cause
     if (!PusherFecade::environment) PusherFecade::environment = std::make_shared<Environment>();
     switch (cause) {
         case engine::ZipEvent::Cause::NO_SPACE:
-            PusherFecade::environment->lackOfSpace();
+            PusherFecade::environment->lackOfSpace(mUnZip ? mUnZip->bytesNeeded() : 0);
             break;
         case engine::ZipEvent::Cause::NOT_WRITTEN:
             PusherFecade::environment->cannotWrite();
@@ -122,7 +122,8 @@ void Waiter::onUnIOError(const std::string& error, engine::ZipEvent::Cause cause
 }
 
 void Waiter::onUnDamaged() {
-    PusherAlert::showExit(languageText("tempWord316"));
+    if (!PusherFecade::environment) PusherFecade::environment = std::make_shared<Environment>();
+    PusherFecade::environment->damagedPackage();
 }
 
 void Waiter::dispose() {

@@ -53,6 +53,12 @@ bool Memo::save() {
     std::ostringstream text;
     _xml->save(text, "  ", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
     try {
+        // Written only when it changes: a full disk must not stop a start that has nothing to write.
+        if (rt::File::exists(_url) && rt::File::readText(_url, MAX_MEMO_BYTES) == text.str()) return true;
+    } catch (const std::exception&) {
+        // Unreadable: written again below.
+    }
+    try {
         rt::File::writeText(_url, text.str());
         return true;
     } catch (const std::exception& e) {

@@ -5,7 +5,10 @@
 #include "engine/zip/ZipEvent.h"
 #include "engine/zip/Ziplib.h"
 #include "game/pusher/version/Memo.h"
+#include "game/pusher/zip/InstallManifest.h"
 #include "game/pusher/zip/LoadZip.h"
+#include "runtime/app/Log.h"
+#include "runtime/codec/ZipReader.h"
 #include "runtime/io/File.h"
 
 namespace game {
@@ -20,6 +23,8 @@ UnZip::UnZip() : _zip(std::make_unique<engine::Ziplib>()) {
                              engine::ZipEvent::DECOMPRESS_IOERROR})
         _listeners.emplace_back(_zip->addEventListener(type, [this](rt::Event& event) {
             const auto* zipEvent = dynamic_cast<const engine::ZipEvent*>(&event);
+            // What the package put there is recorded before anyone hears it is there.
+            if (event.type() == engine::ZipEvent::DECOMPRESS_COMPLETE) recordManifest();
             engine::ZipEvent relayed(event.type(), false, false, event.data(),
                                      zipEvent ? zipEvent->cause() : engine::ZipEvent::Cause::NONE);
             dispatchEvent(relayed);
@@ -28,7 +33,7 @@ UnZip::UnZip() : _zip(std::make_unique<engine::Ziplib>()) {
 
 UnZip::~UnZip() = default;
 
-void UnZip::decompress(const std::filesystem::path& source, const std::filesystem::path& target) {
+void UnZip::decompress(const std::filesystem::path& source, const std::filesystem::path& target, bool whole) {
     if (!_zip) return;
     if (!rt::File::exists(source)) {
         engine::ZipEvent failed(engine::ZipEvent::DECOMPRESS_IOERROR, false, false,
@@ -47,7 +52,28 @@ void UnZip::decompress(const std::filesystem::path& source, const std::filesyste
         dispatchEvent(failed);
         return;
     }
+    _source = source;
+    _target = target;
+    _whole = whole;
     _zip->decompress(std::move(archive), "", target, true, 0);
+}
+
+uint64_t UnZip::bytesNeeded() const {
+    try {
+        uint64_t total = 0;
+        for (const auto& entry : rt::ZipReader::openFile(_source.string()).entries()) total += entry.size;
+        return total;
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+void UnZip::recordManifest() const {
+    try {
+        InstallManifest::record(_target, rt::ZipReader::openFile(_source.string()).entries(), _whole);
+    } catch (const std::exception& e) {
+        rt::traceErrorf("the install's manifest was not recorded: {}", e.what());
+    }
 }
 
 void UnZip::dispose() {

@@ -25,11 +25,20 @@ public:
 
     // A missing source, or one above LoadZip::maxPackageBytes, gives
     // "decompress_ioError" and writes nothing.
-    void decompress(const std::filesystem::path& source, const std::filesystem::path& target);
+    // `whole`: the package is the whole install (the carried one), and what earlier packages
+    // put there no longer counts in the install's manifest.
+    void decompress(const std::filesystem::path& source, const std::filesystem::path& target,
+                    bool whole = false);
     void dispose();
+    // The bytes the package being unpacked holds unpacked; 0 when it cannot be read.
+    uint64_t bytesNeeded() const;
 
 private:
+    void recordManifest() const;
+
     std::unique_ptr<engine::Ziplib> _zip;
+    std::filesystem::path _source, _target;
+    bool _whole = false;
     std::vector<rt::ScopedListener> _listeners;
 };
 
