@@ -8,6 +8,7 @@
 #include "runtime/app/Log.h"
 #include "runtime/audio/Sound.h"
 #include "runtime/audio/SoundChannel.h"
+#include "runtime/io/File.h"
 
 namespace game {
 namespace {
@@ -58,9 +59,12 @@ void SoundManager::stopTrack(std::unique_ptr<AudioEngine>& track) {
 
 void SoundManager::openSceneSound(const std::string& url) {
     if (!SettingLogic::getInstance().getOpen(SettingType::MUSICOPEN2)) return;
+    _sceneId = url;
     _sceneUrl = pathOf(url);
     stopTrack(_sceneSound);
     if (!SetupData::isBgSound) return;
+    // A fresh install has no music until its package is unpacked; it starts then (`restartRememberedMusic`).
+    if (!rt::File::exists(_sceneUrl)) return;
     _sceneSound = std::make_unique<AudioEngine>(_sceneUrl);
     // Scene music loops without a gap.
     _sceneSound->isDelayFlag = false;
@@ -73,7 +77,9 @@ void SoundManager::closeSceneSound() {
 
 void SoundManager::restartRememberedMusic() {
     stopTrack(_sceneSound);
-    if (_sceneUrl.empty()) return;
+    if (_sceneId.empty()) return;
+    // The assets may have moved since (an unpacked package).
+    _sceneUrl = pathOf(_sceneId);
     _sceneSound = std::make_unique<AudioEngine>(_sceneUrl);
     _sceneSound->play(0, _sceneSoundVolume);
 }

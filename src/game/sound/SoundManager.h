@@ -47,6 +47,8 @@ public:
 
     // The path of the last music asked for while music was on; "" before.
     const std::string& sceneUrl() const { return _sceneUrl; }
+    // The scene music asked for last, by its id.
+    const std::string& sceneId() const { return _sceneId; }
     AudioEngine* sceneSound() const { return _sceneSound.get(); }
     AudioEngine* runSound() const { return _runSound.get(); }
     // Effects loading or sounding.
@@ -75,6 +77,7 @@ private:
     bool _enanble = true;
     std::unique_ptr<AudioEngine> _sceneSound;
     std::string _sceneUrl;
+    std::string _sceneId;
     double _sceneSoundVolume = DEFAULT_VOLUME;
     double _skillSoundVolume = DEFAULT_VOLUME;
     bool _sceneSoundSwitch = true;

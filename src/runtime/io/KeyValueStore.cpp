@@ -2,7 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <fstream>
+#include <optional>
 #include <stdexcept>
+#include <string_view>
 
 #include "runtime/app/Log.h"
 #include "runtime/codec/Amf3Reader.h"
@@ -40,6 +43,19 @@ bool isDamage(int code) {
     return code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
 }
 
+// A file that is there but too short for the header every store opens with is a cut store, not an
+// empty one: SQLite would take it for a new, empty database and the cut would go unseen.
+bool cutShort(const std::filesystem::path& file) {
+    static constexpr std::string_view HEADER{"SQLite format 3\0", 16};
+    const std::optional<uint64_t> size = File::size(file);
+    if (!size || *size == 0) return false;
+    if (*size < 100) return true;  // the header alone is 100 bytes
+    std::ifstream in(file, std::ios::binary);
+    char start[HEADER.size()] = {};
+    if (!in.read(start, sizeof start)) return false;  // unreadable: the open says why
+    return std::string_view(start, sizeof start) != HEADER;
+}
+
 std::string checkedName(std::string_view name) {
     if (relativePathProblem(name) || name.find('/') != std::string_view::npos || name == ".")
         throw std::invalid_argument("key/value store name must be a plain file name: \"" + std::string(name) +
@@ -75,6 +91,7 @@ KeyValueStore::OpenResult KeyValueStore::open() {
         traceErrorf("key/value store {}: {}", _name, e.what());
         return OpenResult::Failed;
     }
+    if (cutShort(_file)) return OpenResult::Damaged;
     int rc = sqlite3_open_v2(_file.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
         logFailure("cannot open");

@@ -88,6 +88,12 @@ void TextField::setHAlign(HAlign value) {
     setRequiresLayout();
 }
 
+void TextField::setMarkupMaxSize(double value) {
+    if (value == _format.markupMaxSize) return;
+    _format.markupMaxSize = value;
+    setRequiresLayout();
+}
+
 void TextField::setVAlign(VAlign value) {
     if (value == _format.vAlign) return;
     _format.vAlign = value;

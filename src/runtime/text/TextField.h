@@ -38,6 +38,8 @@ public:
     void setBold(bool value);
     HAlign hAlign() const { return _format.hAlign; }
     void setHAlign(HAlign value);
+    // The largest font size the field's markup may ask for.
+    void setMarkupMaxSize(double value);
     VAlign vAlign() const { return _format.vAlign; }
     void setVAlign(VAlign value);
     bool kerning() const { return _format.kerning; }

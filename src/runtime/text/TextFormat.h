@@ -19,6 +19,9 @@ std::optional<HAlign> hAlignFromName(std::string_view name);
 std::optional<VAlign> vAlignFromName(std::string_view name);
 std::optional<AutoSize> autoSizeFromName(std::string_view name);
 
+// The largest font size markup may ask for anywhere.
+inline constexpr double MAX_MARKUP_SIZE = 512;
+
 // The look of one piece of text. `link` indexes the document's link targets.
 struct TextStyle {
     double size = 12;
@@ -35,6 +38,8 @@ struct TextFormat {
     HAlign hAlign = HAlign::Center;
     VAlign vAlign = VAlign::Center;
     bool kerning = true;
+    // The largest font size markup may ask for: server markup is not the field's to grow without end.
+    double markupMaxSize = MAX_MARKUP_SIZE;
     bool operator==(const TextFormat&) const = default;
 };
 

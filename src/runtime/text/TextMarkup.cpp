@@ -91,13 +91,13 @@ std::optional<uint32_t> parseColor(std::string_view text) {
 }
 
 // "n", "+n" or "-n" (relative to the current size).
-std::optional<double> parseSize(std::string_view text, double current) {
+std::optional<double> parseSize(std::string_view text, double current, double maxSize) {
     std::string s(text);
     char* end = nullptr;
     double v = std::strtod(s.c_str(), &end);
     if (end == s.c_str() || !std::isfinite(v)) return std::nullopt;
     if (!s.empty() && (s[0] == '+' || s[0] == '-')) v += current;
-    return std::clamp(v, 0.0, 512.0);
+    return std::clamp(v, 0.0, maxSize);
 }
 
 // Decodes an entity starting at `at` ('&'); 0 when it is none.
@@ -128,8 +128,11 @@ size_t decodeEntity(std::string_view s, size_t at, std::string& out) {
 
 class Builder {
 public:
-    explicit Builder(const TextStyle& base) : _base(base) { _doc.lines.emplace_back(); }
+    Builder(const TextStyle& base, double maxSize) : _base(base), _maxSize(maxSize) {
+        _doc.lines.emplace_back();
+    }
 
+    double maxSize() const { return _maxSize; }
     const TextStyle& style() const { return _stack.empty() ? _base : _stack.back().second; }
 
     void text(std::string_view s) {
@@ -197,6 +200,7 @@ private:
     }
 
     TextStyle _base;
+    double _maxSize;
     TextDocument _doc;
     std::vector<std::pair<std::string, TextStyle>> _stack;
     std::optional<HAlign> _align;
@@ -241,7 +245,7 @@ void applyTag(Builder& b, const Tag& tag) {
             if (const std::string* c = tag.attribute("color"))
                 if (auto color = parseColor(*c)) s.color = *color;
             if (const std::string* z = tag.attribute("size"))
-                if (auto size = parseSize(*z, s.size)) s.size = *size;
+                if (auto size = parseSize(*z, s.size, b.maxSize())) s.size = *size;
         }
         if (name == "a") {
             const std::string* href = tag.attribute("href");
@@ -254,8 +258,8 @@ void applyTag(Builder& b, const Tag& tag) {
 
 }  // namespace
 
-TextDocument TextMarkup::parse(std::string_view markup, const TextStyle& base) {
-    Builder b(base);
+TextDocument TextMarkup::parse(std::string_view markup, const TextStyle& base, double maxSize) {
+    Builder b(base, std::max(0.0, maxSize));
     std::string pending;
     auto flush = [&] {
         addText(b, pending);
@@ -298,7 +302,7 @@ TextDocument TextMarkup::parse(std::string_view markup, const TextStyle& base) {
 }
 
 TextDocument TextMarkup::plain(std::string_view text, const TextStyle& base) {
-    Builder b(base);
+    Builder b(base, MAX_MARKUP_SIZE);
     addText(b, text);
     return b.finish();
 }

@@ -34,7 +34,9 @@ struct TextDocument {
 // text; malformed markup is read as text, never refused.
 class TextMarkup {
 public:
-    static TextDocument parse(std::string_view markup, const TextStyle& base);
+    // Font sizes the markup asks for are kept within 0 and `maxSize`.
+    static TextDocument parse(std::string_view markup, const TextStyle& base,
+                              double maxSize = MAX_MARKUP_SIZE);
     // Plain text: only newlines are special.
     static TextDocument plain(std::string_view text, const TextStyle& base);
     // The text with markup characters escaped, for placing player text into markup.

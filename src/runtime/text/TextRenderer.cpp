@@ -108,8 +108,8 @@ void TextRenderer::layout() {
     _laidOut = true;
     _lines.clear();
     _links.clear();
-    TextDocument doc =
-        _html ? TextMarkup::parse(_text, _format.style) : TextMarkup::plain(_text, _format.style);
+    TextDocument doc = _html ? TextMarkup::parse(_text, _format.style, _format.markupMaxSize)
+                             : TextMarkup::plain(_text, _format.style);
     _linkTargets = std::move(doc.links);
     bool anyText = std::any_of(doc.lines.begin(), doc.lines.end(),
                                [](const TextHardLine& l) { return !l.spans.empty(); });

@@ -44,6 +44,20 @@ TEST_F(SoundManagerTest, SceneMusicPlaysFromTheStartAndLoopsWithoutAGap) {
     EXPECT_EQ(sound().sceneSound(), nullptr);
 }
 
+// A fresh install's music comes with its package: until then the scene is quiet, with no error line.
+TEST_F(SoundManagerTest, SceneMusicNotThereYetIsQuietAndStartsOnceItIs) {
+    rt::LogCapture log;
+    sound().openSceneSound("1009");
+    frame();
+    EXPECT_TRUE(device->plays().empty());
+    EXPECT_FALSE(log.contains("[ERROR]"));
+    EXPECT_EQ(sound().sceneId(), "1009");
+    sounds.write("1009.mp3", std::string("data"));
+    sound().openSceneSound(sound().sceneId());  // as the unpacking's end does
+    frame();
+    EXPECT_TRUE(sounding(file("1009")));
+}
+
 TEST_F(SoundManagerTest, MusicSwitchedOffInTheStoreNeitherPlaysNorRemembers) {
     sound().openSceneSound("1000");
     frame();

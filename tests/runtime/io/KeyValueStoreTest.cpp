@@ -151,14 +151,21 @@ TEST_F(KeyValueStoreTest, UnreadableValueReadsAsAbsent) {
 }
 
 TEST_F(KeyValueStoreTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
-    rt::File::writeText(dir / "LSODB.db", std::string(4096, 'x'));
-    rt::LogCapture log;
-    KeyValueStore store("LSODB", dir.path());
-    ASSERT_TRUE(store.isOpen());
-    EXPECT_TRUE(log.contains("is damaged; moved aside"));
-    EXPECT_TRUE(store.keys().empty());
-    EXPECT_TRUE(store.put("a", Value(1)));
-    EXPECT_EQ(rt::File::readText(dir / "LSODB.db.corrupt"), std::string(4096, 'x'));
+    // Garbage, a store cut to a byte and one cut inside its header: none is taken for an empty store.
+    for (const std::string& damaged :
+         {std::string(4096, 'x'), std::string("S"), std::string("SQLite format 3", 15)}) {
+        SCOPED_TRACE(damaged.size());
+        rt::File::remove(dir / "LSODB.db");
+        rt::File::remove(dir / "LSODB.db.corrupt");
+        rt::File::writeText(dir / "LSODB.db", damaged);
+        rt::LogCapture log;
+        KeyValueStore store("LSODB", dir.path());
+        ASSERT_TRUE(store.isOpen());
+        EXPECT_TRUE(log.contains("is damaged; moved aside"));
+        EXPECT_TRUE(store.keys().empty());
+        EXPECT_TRUE(store.put("a", Value(1)));
+        EXPECT_EQ(rt::File::readText(dir / "LSODB.db.corrupt"), damaged);
+    }
 }
 
 TEST_F(KeyValueStoreTest, StoreThatCannotOpenRefusesWritesAndReadsEmpty) {

@@ -77,6 +77,16 @@ TEST(TextMarkupTest, BadAttributeValuesKeepTheCurrentStyle) {
     EXPECT_EQ(spans[2].style.color, 0x0000ffu);
 }
 
+TEST(TextMarkupTest, AFieldsLimitKeepsMarkupSizesWithinIt) {
+    TextDocument doc = TextMarkup::parse(
+        "<font size='100000'>a</font><font size='+400'>b</font><font size='18'>c</font>", BASE, 30);
+    const auto& spans = doc.lines[0].spans;
+    ASSERT_EQ(spans.size(), 2u);  // "a" and "b" alike, at the limit
+    EXPECT_EQ(spans[0].text, "ab");
+    EXPECT_EQ(spans[0].style.size, 30);
+    EXPECT_EQ(spans[1].style.size, 18);
+}
+
 TEST(TextMarkupTest, LinksAndParagraphAlignment) {
     TextDocument doc = TextMarkup::parse(
         "<p align='right'>go <a href='event:open_city'>there</a></p><p>next <a href=\"event:x\">y</a> z</p>",

@@ -35,7 +35,8 @@ public:
     // Low half first, then high half.
     UInt64 u64Pair();
 
-    // FixedStr: `width` bytes; the text is the UTF-8 before the first zero byte.
+    // FixedStr: `width` bytes; the text is the UTF-8 before the first zero byte, without a last
+    // character cut short.
     std::string fixedStr(size_t width);
     // CountedText: exactly `length` bytes, no terminator.
     std::string countedText(size_t length);

@@ -11,6 +11,7 @@
 #include "game/pusher/version/ZzzzzMemo.h"
 #include "game/pusher/zip/InstallManifest.h"
 #include "game/pusher/zip/UnZip.h"
+#include "game/sound/SoundManager.h"
 #include "runtime/app/Log.h"
 #include "runtime/io/AppFolders.h"
 #include "runtime/io/File.h"
@@ -97,6 +98,9 @@ void WinRAR::onUnComplete() {
         }
     }
     AssetsPathConfig::getInstance().reAssetPath();
+    // The scene's music was not there before the unpacking.
+    SoundManager& sound = SoundManager::getInstance();
+    if (!sound.sceneId().empty() && !sound.sceneUrl().empty()) sound.openSceneSound(sound.sceneId());
     _reload.start([this] {
         if (current()) return wake();
         // The memo could not be written: going round again would unpack for ever.

@@ -51,8 +51,8 @@ std::map<std::string, InstallManifest::File> InstallManifest::load(const std::fi
             files[name] = {value[0].get<uint64_t>(), value[1].get<uint32_t>()};
         }
     } catch (const std::exception& e) {
-        rt::traceErrorf("the install's manifest {} is unreadable ({}); the files are not checked", path.string(),
-                        e.what());
+        rt::traceErrorf("the install's manifest {} is unreadable ({}); the files are not checked",
+                        path.string(), e.what());
         files.clear();
     }
     return files;

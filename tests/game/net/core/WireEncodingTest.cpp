@@ -73,6 +73,28 @@ TEST(FixedStrRead, AFullFieldReadsBackWhole) {
     EXPECT_EQ(in.fixedStr(32), k32);
 }
 
+// A name cut at the field's width in the middle of a character loses the half, not the whole.
+TEST(FixedStrRead, ALastCharacterCutShortIsDropped) {
+    const struct {
+        std::string field;
+        std::string text;
+    } cases[] = {
+        {std::string(29, 'a') + "\xe5\x8d\x83", std::string(29, 'a') + "\xe5\x8d\x83"},  // whole
+        {std::string(30, 'a') + "\xe5\x8d", std::string(30, 'a')},                       // 2 of 3
+        {std::string(31, 'a') + "\xe5", std::string(31, 'a')},                           // 1 of 3
+        {std::string(30, 'a') + "\xc3\xa9", std::string(30, 'a') + "\xc3\xa9"},          // whole 2
+        {std::string(29, 'a') + "\xf0\x9f\x98", std::string(29, 'a')},                   // 3 of 4
+        {"\xe5\x8d", ""},
+    };
+    for (const auto& c : cases) {
+        std::string field = c.field;
+        field.resize(32, '\0');
+        auto bytes = buffer(WireBytes().text(field, 32));
+        WireReader in(bytes);
+        EXPECT_EQ(in.fixedStr(32), c.text) << c.field.size();
+    }
+}
+
 TEST(FixedStrRead, ShortFieldIsRefused) {
     auto bytes = buffer(WireBytes().text("abc", 8));
     WireReader in(bytes);

@@ -27,6 +27,8 @@ constexpr double MIRRORED_INSET = 25;  // on the player's own lines
 constexpr uint32_t AGE_COLOUR = 0xff9a9a;
 constexpr const char* LINE_VIP_COLOUR = "#ff7a7a";
 constexpr double TEXT_TOP = 10;
+// The largest text a line's markup may ask for: half again the line's own 20.
+constexpr double MAX_LINE_FONT_SIZE = 30;
 constexpr double TEXT_NARROWER = 70;
 constexpr double GROW_AT = 20;  // the text's height plus this beyond the least height grows the bubble
 constexpr double GROWN_EXTRA = 25;
@@ -74,6 +76,8 @@ void ChatItem::initUI() {
     _text->setVAlign(rt::VAlign::Top);
     _text->setAutoSize(rt::AutoSize::Vertical);
     _text->setTouchable(false);
+    // A system notice's markup may not grow its text over the panel.
+    _text->setMarkupMaxSize(MAX_LINE_FONT_SIZE);
     _title->addChild(_text);
     _tap = _portraitButton->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onPortrait(); });
     layout(false, false, _minHeight);
