@@ -60,7 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Stores& s = stores();
     if (!s.write) return 0;
     sqlite3_reset(s.write);
-    sqlite3_bind_blob(s.write, 1, size ? data : reinterpret_cast<const uint8_t*>(""), int(size), SQLITE_TRANSIENT);
+    sqlite3_bind_blob(s.write, 1, size ? data : reinterpret_cast<const uint8_t*>(""), int(size),
+                      SQLITE_TRANSIENT);
     if (sqlite3_step(s.write) != SQLITE_DONE) return 0;
     (void)s.store.get("k");
     return 0;
