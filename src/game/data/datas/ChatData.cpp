@@ -18,7 +18,14 @@ auto findRoom(Rooms& rooms, uint32_t roomId) {
 }  // namespace
 
 ChatObject& ChatData::chatObject(uint32_t roomId, uint32_t type) {
-    return _lists[std::to_string(roomId) + "_" + std::to_string(type)];
+    return _lists[{roomId, type}];
+}
+
+ChatObject* ChatData::admitted(uint32_t roomId, uint32_t type) {
+    const Conversation key{roomId, type};
+    if (auto held = _lists.find(key); held != _lists.end()) return &held->second;
+    if (!_conversationLimit.admits(_lists.size())) return nullptr;
+    return &_lists[key];
 }
 
 std::vector<std::shared_ptr<ChatVo>>& ChatData::getListData(uint32_t roomId, uint32_t type) {
@@ -27,7 +34,9 @@ std::vector<std::shared_ptr<ChatVo>>& ChatData::getListData(uint32_t roomId, uin
 
 void ChatData::update(const std::shared_ptr<ChatVo>& vo, bool isPush, uint32_t page, uint32_t counts) {
     if (!vo || vo->nId == 0) return;
-    ChatObject& object = chatObject(vo->roomId, vo->type);
+    ChatObject* admittedObject = admitted(vo->roomId, vo->type);
+    if (!admittedObject) return;
+    ChatObject& object = *admittedObject;
     if (isPush) {
         if (object.list.size() >= MAX) object.list.erase(object.list.begin());
         object.list.push_back(vo);
@@ -68,7 +77,7 @@ std::string ChatData::getNearWords() {
 void ChatData::updateRoom(const std::shared_ptr<ChatRoomListVo>& listVo) {
     auto held = getRoom(listVo->idRoom);
     if (!held) {
-        _roomList.push_back(listVo);
+        if (_roomLimit.admits(_roomList.size())) _roomList.push_back(listVo);
         return;
     }
     held->idTalker = listVo->idTalker;
@@ -101,7 +110,7 @@ void ChatData::clearRoom() {
 }
 
 ChatData::Members ChatData::getRoomPlayerList(uint32_t roomId, uint32_t idy) {
-    const Members& all = members(roomId);
+    const Members all = members(roomId).records();
     if (idy == 0) return all;
     Members out;
     std::copy_if(all.begin(), all.end(), std::back_inserter(out),
@@ -110,16 +119,17 @@ ChatData::Members ChatData::getRoomPlayerList(uint32_t roomId, uint32_t idy) {
 }
 
 std::shared_ptr<ChatRoomOperateVo> ChatData::member(uint32_t roomId, uint32_t idMember) {
-    Members& list = members(roomId);
-    auto it =
-        std::find_if(list.begin(), list.end(), [&](const auto& vo) { return vo->idMember == idMember; });
-    return it == list.end() ? nullptr : *it;
+    auto room = _members.find(roomId);
+    return room == _members.end() ? nullptr : room->second.get(idMember);
 }
 
 void ChatData::updateRoomPlayer(const std::shared_ptr<ChatRoomOperateVo>& vo, uint32_t roomId) {
     auto held = member(roomId, vo->idMember);
     if (!held) {
-        members(roomId).push_back(vo);
+        // A room of a server's own making counts against the rooms' limit too.
+        if (!_members.count(roomId) && !_roomLimit.admits(_members.size())) return;
+        MemberList& list = members(roomId);
+        if (_memberLimit.admits(list.size())) list.put(vo->idMember, vo);
         return;
     }
     held->nData = vo->nData;
@@ -130,10 +140,7 @@ void ChatData::updateRoomPlayer(const std::shared_ptr<ChatRoomOperateVo>& vo, ui
 }
 
 void ChatData::kickRoomPlayer(uint32_t roomId, uint32_t idMember) {
-    Members& list = members(roomId);
-    auto it =
-        std::find_if(list.begin(), list.end(), [&](const auto& vo) { return vo->idMember == idMember; });
-    if (it != list.end()) list.erase(it);
+    if (auto room = _members.find(roomId); room != _members.end()) room->second.remove(idMember);
 }
 
 void ChatData::identityRoomPlayer(uint32_t roomId, uint32_t idMember, uint32_t idy) {

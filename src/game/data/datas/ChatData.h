@@ -8,6 +8,7 @@
 
 #include "game/data/datas/DataStore.h"
 #include "game/data/datas/KeyedList.h"
+#include "game/data/datas/StoreLimit.h"
 #include "game/data/vo/chat/ChatFriendVo.h"
 #include "game/data/vo/chat/ChatObject.h"
 #include "game/data/vo/chat/ChatRoomListVo.h"
@@ -16,15 +17,21 @@
 namespace game {
 
 // The chat: the messages, one capped list per conversation keyed by room and
-// channel ("0_1" world, "0_2" alliance, "17_3" room 17, "9_4" the private
-// chat with player 9; a list comes into being, empty, when first named), the
-// player's chat rooms with their members, and the friends.
+// channel (0 and 1 world, 0 and 2 alliance, 17 and 3 room 17, 9 and 4 the
+// private chat with player 9; a list comes into being, empty, when first
+// named), the player's chat rooms with their members, and the friends. What
+// a server can make grow has a limit (conversations, rooms, a room's members,
+// friends): beyond it a new one is refused, with one line a burst.
 class ChatData : public IDataDispose, public DataStore<ChatData> {
 public:
     using Members = std::vector<std::shared_ptr<ChatRoomOperateVo>>;
     using Friends = std::vector<std::shared_ptr<ChatFriendVo>>;
 
     static constexpr uint32_t MAX = 24;
+    static constexpr size_t MAX_CONVERSATIONS = 500;
+    static constexpr size_t MAX_ROOMS = 100;
+    static constexpr size_t MAX_ROOM_MEMBERS = StoreLimit::PAGE;
+    static constexpr size_t MAX_FRIENDS = StoreLimit::PAGE;
 
     // Messages.
 
@@ -44,7 +51,7 @@ public:
     void changeNoData(uint32_t roomId, uint32_t type) { chatObject(roomId, type).hasNoData = true; }
     uint32_t getUnreadNum(uint32_t type, uint32_t roomId = 0) { return chatObject(roomId, type).unRead; }
     void setUnreadNum(uint32_t type, uint32_t value, uint32_t roomId = 0) {
-        chatObject(roomId, type).unRead = value;
+        if (ChatObject* object = admitted(roomId, type)) object->unRead = value;
     }
     // The HUD ticker: the two newest of the newest world and alliance
     // messages, the older first, one line each; a newest message from the
@@ -74,7 +81,10 @@ public:
 
     // Friends.
 
-    void updateFriends(const std::shared_ptr<ChatFriendVo>& vo) { _friends.put(vo->idFriend, vo); }
+    void updateFriends(const std::shared_ptr<ChatFriendVo>& vo) {
+        if (_friends.contains(vo->idFriend) || _friendLimit.admits(_friends.size()))
+            _friends.put(vo->idFriend, vo);
+    }
     std::shared_ptr<ChatFriendVo> getFriends(uint32_t fid) const { return _friends.get(fid); }
     Friends getFriendsListData(uint32_t relation) const;
     void delFriends(uint32_t fid) { _friends.remove(fid); }
@@ -94,14 +104,23 @@ private:
     friend class DataStore<ChatData>;
     ChatData() = default;
 
+    using Conversation = std::pair<uint32_t, uint32_t>;  // room or player, channel
+    using MemberList = KeyedList<uint32_t, ChatRoomOperateVo>;
+
     ChatObject& chatObject(uint32_t roomId, uint32_t type);
-    Members& members(uint32_t roomId) { return _members[roomId]; }
+    // The conversation, made while there is room for another; null beyond the limit.
+    ChatObject* admitted(uint32_t roomId, uint32_t type);
+    MemberList& members(uint32_t roomId) { return _members[roomId]; }
     std::shared_ptr<ChatRoomOperateVo> member(uint32_t roomId, uint32_t idMember);
 
-    std::map<std::string, ChatObject> _lists;
+    std::map<Conversation, ChatObject> _lists;
     std::vector<std::shared_ptr<ChatRoomListVo>> _roomList;
-    std::map<uint32_t, Members> _members;
+    std::map<uint32_t, MemberList> _members;
     KeyedList<uint32_t, ChatFriendVo> _friends;
+    StoreLimit _conversationLimit{"chat conversations", MAX_CONVERSATIONS};
+    StoreLimit _roomLimit{"chat rooms", MAX_ROOMS};
+    StoreLimit _memberLimit{"chat room members", MAX_ROOM_MEMBERS};
+    StoreLimit _friendLimit{"chat friends", MAX_FRIENDS};
 };
 
 }  // namespace game

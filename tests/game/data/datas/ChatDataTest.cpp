@@ -2,12 +2,15 @@
 // notice, the HUD ticker and the message texts, rooms with their members, friends.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/data/StoreTestSupport.h"
 #include "game/data/datas/ChatData.h"
 #include "game/interfaces/IGamesTips.h"
+#include "runtime/app/Log.h"
 
 using game::ChatData;
 using game::ChatVo;
@@ -251,6 +254,62 @@ TEST_F(ChatDataTest, FriendsByRelationInListOrder) {
     chat().delFriends(30);
     EXPECT_EQ(chat().friendIds(), (std::vector<uint32_t>{1, 2, 4}));
     EXPECT_EQ(chat().getFriends(3), nullptr);
+}
+
+// A server can send lines to new rooms and players, rooms and members without end: each store
+// takes what its limit allows, refuses the rest with one line, and keeps what it holds.
+TEST_F(ChatDataTest, FloodsOfNewConversationsRoomsMembersAndFriendsStopAtTheirLimits) {
+    struct Flood {
+        const char* store;
+        size_t limit;
+        std::function<void(uint32_t n)> add;
+        std::function<size_t()> held;
+    };
+    const std::vector<Flood> floods = {
+        {"chat conversations", ChatData::MAX_CONVERSATIONS,
+         [](uint32_t n) { chat().update(message("hello", 3, 1000 + n), true); },
+         [] {
+             size_t rooms = 0;
+             for (uint32_t n = 0; n < 2 * ChatData::MAX_CONVERSATIONS; ++n)
+                 rooms += !chat().getListData(1000 + n, 3).empty();
+             return rooms;
+         }},
+        {"chat rooms", ChatData::MAX_ROOMS,
+         [](uint32_t n) {
+             auto room = std::make_shared<game::ChatRoomListVo>();
+             room->idRoom = 5000 + n;
+             chat().updateRoom(room);
+         },
+         [] { return chat().roomList().size(); }},
+        {"chat room members", ChatData::MAX_ROOM_MEMBERS,
+         [](uint32_t n) {
+             auto member = std::make_shared<game::ChatRoomOperateVo>();
+             member->idMember = 100 + n;
+             chat().updateRoomPlayer(member, 17);
+         },
+         [] { return chat().getRoomPlayerList(17).size(); }},
+        {"chat friends", ChatData::MAX_FRIENDS,
+         [](uint32_t n) {
+             auto vo = std::make_shared<game::ChatFriendVo>();
+             vo->idFriend = 100 + n;
+             chat().updateFriends(vo);
+         },
+         [] { return chat().friendIds().size(); }},
+    };
+    for (const Flood& flood : floods) {
+        SCOPED_TRACE(flood.store);
+        chat().dataDispose();
+        rt::LogCapture log;
+        for (uint32_t n = 0; n < 2 * flood.limit; ++n) flood.add(n);
+        EXPECT_EQ(flood.held(), flood.limit);
+        EXPECT_EQ(log.count(std::string("[ERROR] ") + flood.store + ": full at"), 1u);
+    }
+    // What a full store holds still takes its lines.
+    chat().dataDispose();
+    for (uint32_t n = 0; n < ChatData::MAX_CONVERSATIONS + 10; ++n)
+        chat().update(message("a", 3, 1000 + n), true);
+    chat().update(message("again", 3, 1000), true);
+    EXPECT_EQ(texts(1000, 3), "aagain");
 }
 
 TEST_F(ChatDataTest, LogoutEmptiesEverythingOfTheAccountButKeepsTheShownChannel) {
