@@ -54,7 +54,7 @@ TEST_F(TroopJobsAgainstThePeerTest, TrainingRunsAsTheBarracksJobsTwoAtATime) {
              ASSERT_EQ(jobs.size(), 1u);
              EXPECT_EQ(jobs[0]->data1, RIDERS);
              EXPECT_EQ(jobs[0]->data2, 5u);
-             EXPECT_EQ(jobs[0]->endTime - int32_t(jobs[0]->startTime), 150);  // 30 s a unit
+             EXPECT_EQ(jobs[0]->endTime - int32_t(jobs[0]->startTime), 75);  // configured: 15 s a unit
              EXPECT_EQ(held(RIDERS), 0);
          }},
         {"a second order runs beside it",

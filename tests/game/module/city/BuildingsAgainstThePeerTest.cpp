@@ -29,6 +29,8 @@ protected:
 
 TEST_F(BuildingsAgainstThePeerTest, AnUpgradeRunsAsAJobUntilAnItemFinishesIt) {
     items->bag = {{41, 210001, 2, 0, 20, 0}};  // speed-ups of 20 minutes
+    // A job longer than the free time: the hall's configured 2 minutes are within it.
+    buildings->secondsPerLevel = 300;
     loginAndSettle();
     city().cityBuildUpgrade(UInt64(1001, 0), 4);  // the city hall, level 3
     ASSERT_TRUE(pump([&] { return jobs().size() == 1; }));
