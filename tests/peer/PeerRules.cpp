@@ -66,7 +66,7 @@ PeerRules PeerRules::load(const std::string& dir) {
     for (size_t i = 0; i < levels["rows"].size(); ++i) {
         const rt::Value& row = levels["rows"][i];
         rules._buildings[{field(row, "type"), field(row, "lev")}] = {costOf(row, "spend", false),
-                                                                    field(row, "buildcosttime")};
+                                                                     field(row, "buildcosttime")};
     }
     const rt::Value troops = readTable(dir, "armyType");
     for (size_t i = 0; i < troops["rows"].size(); ++i) {
