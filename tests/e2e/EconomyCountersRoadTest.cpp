@@ -156,6 +156,10 @@ TEST_F(EconomyCountersRoadTest, TheHallsUpgradeTakesItsCostAndRunsTheTimeItsPane
     for (const char* cost : {"1600/5000", "800/5000"}) EXPECT_TRUE(stageShows(cost)) << cost;
     const int promised = promisedOnStage();
     EXPECT_EQ(promised, 120) << "the configured 2 minutes";
+    // Its instant price is the one the peer would take for that time.
+    const std::optional<uint64_t> instant = world->economy.shop.timePrice(PeerRules::sample(), 120);
+    ASSERT_TRUE(instant);
+    EXPECT_TRUE(stageShows(std::to_string(*instant))) << "the instant price " << *instant;
     ASSERT_TRUE(pressWhenShown("buildingRightButton")) << "the upgrade panel's upgrade button";
     ASSERT_TRUE(until([&] { return job(1) != nullptr; })) << "the upgrade's job";
     ASSERT_NO_FATAL_FAILURE(expectQueueCountsFrom(promised, "the hall's upgrade"));
@@ -232,7 +236,8 @@ TEST_F(EconomyCountersRoadTest, StoneBoughtInTheShopJoinsTheBagAndOneOfThreeWood
     // One of the three used: two stay, the wood counter grows by 500 and the fly-in names the wood.
     ASSERT_TRUE(pressWhenShown("bag:useOne:" + std::to_string(WOOD_STACK)));
     ASSERT_TRUE(until([&] { return stackAmount(WOOD_STACK) == 2; })) << "one of three used";
-    ASSERT_TRUE(until([&] { return !textsOf("hintToast").value_or(std::vector<std::string>{}).empty() || !settle(); }));
+    ASSERT_TRUE(until(
+        [&] { return !textsOf("hintToast").value_or(std::vector<std::string>{}).empty() || !settle(); }));
     shot("economy-bag-used");
     EXPECT_EQ(textsOf("hintToast").value_or(std::vector<std::string>{}),
               std::vector<std::string>{"木材" + std::to_string(RESOURCE_AMOUNT)})
@@ -246,6 +251,20 @@ TEST_F(EconomyCountersRoadTest, StoneBoughtInTheShopJoinsTheBagAndOneOfThreeWood
     EXPECT_EQ(held(PeerRules::WOOD), wood + RESOURCE_AMOUNT);
     EXPECT_EQ(counter("wood"), "5.5千");
     EXPECT_EQ(held(PeerRules::STONE), stone);
+    ASSERT_NO_FATAL_FAILURE(endCleanly());
+}
+
+TEST_F(EconomyCountersRoadTest, TheStoneCountersPageOffersTheStoneItem) {
+    ASSERT_NO_FATAL_FAILURE(signInToCity());
+    ASSERT_FALSE(stageShows("石料500")) << "before the tap";
+    const auto at = boundsOf("resourceCounter:stone");
+    ASSERT_TRUE(at) << "the counter";
+    ASSERT_TRUE(command(fmt::format("tap {} {}", int(at->x + at->width / 2), int(at->y + at->height / 2))));
+    // The page lists the stone item (the gold shop's offer of it), not its empty line.
+    EXPECT_TRUE(until([&] { return stageShows("石料500") || !settle(); }, std::chrono::seconds(30)))
+        << "the counter's page lists the stone item";
+    shot("economy-stone-counter-page");
+    EXPECT_FALSE(stageShows("暂无可用道具")) << "an empty page";
     ASSERT_NO_FATAL_FAILURE(endCleanly());
 }
 

@@ -4,6 +4,7 @@
 
 #include "peer/PeerItems.h"
 #include "peer/PeerPlayerState.h"
+#include "peer/PeerShop.h"
 #include "peer/TestPeer.h"
 #include "peer/Wire.h"
 
@@ -133,12 +134,18 @@ uint32_t PeerBuildings::jobSeconds(uint32_t configured, uint32_t level) const {
     return PeerRules::buildingSeconds(configured, speedAdd);
 }
 
-uint16_t PeerBuildings::pay(PeerConnection& c, const PeerRules::BuildingLevel& row, uint32_t gold) {
+uint64_t PeerBuildings::instantGold(uint32_t seconds, uint32_t level) const {
+    if (_priceShop)
+        if (std::optional<uint64_t> price = _priceShop->timePrice(*rules, seconds)) return *price;
+    return uint64_t{goldPerLevel} * level;
+}
+
+uint16_t PeerBuildings::pay(PeerConnection& c, const PeerRules::BuildingLevel& row, uint64_t gold) {
     for (const auto& [type, value] : row.cost)
         if (_state.amount(type) < value) return NO_RESOURCES;
     if (gold > _state.amount(PeerPlayerState::GOLD)) return NO_GOLD;
     _state.spend(c, row.cost, now());
-    _state.spend(c, PeerPlayerState::GOLD, gold, now());
+    _state.spend(c, PeerPlayerState::GOLD, static_cast<uint32_t>(gold), now());
     return 0;
 }
 
@@ -149,7 +156,8 @@ uint16_t PeerBuildings::build(PeerConnection& c, uint32_t type, uint32_t index, 
     if (!instant && buildingJobs() > 0) return BUSY;
     const PeerRules::BuildingLevel* row = rules->buildingLevel(type, 1);
     if (!row) return NO_LEVEL;
-    if (uint16_t refused = pay(c, *row, instant ? goldPerLevel : 0)) return refused;
+    if (uint16_t refused = pay(c, *row, instant ? instantGold(jobSeconds(row->seconds, 1), 1) : 0))
+        return refused;
     PeerBuilding b{_nextBuildingId++, type, 1, static_cast<uint16_t>(index), instant ? IDLE : BEING_BUILT};
     if (slot != list.end())
         *slot = b;
@@ -167,7 +175,8 @@ uint16_t PeerBuildings::upgrade(PeerConnection& c, uint64_t id, uint32_t level, 
     if (level != b->level + 1u) return WRONG_LEVEL;
     const PeerRules::BuildingLevel* row = rules->buildingLevel(b->type, level);
     if (!row) return NO_LEVEL;
-    if (uint16_t refused = pay(c, *row, instant ? goldPerLevel * level : 0)) return refused;
+    if (uint16_t refused = pay(c, *row, instant ? instantGold(jobSeconds(row->seconds, level), level) : 0))
+        return refused;
     if (instant) {
         b->level = static_cast<uint16_t>(level);
     } else {

@@ -15,6 +15,7 @@ namespace testpeer {
 class PeerConnection;
 class PeerItems;
 class PeerPlayerState;
+class PeerShop;
 class TestPeer;
 struct ReceivedFrame;
 
@@ -28,8 +29,10 @@ struct ReceivedFrame;
 // bonus `speedAdd` (told to the client after the city stream as its
 // attribute, so that the upgrade panel promises what the job takes): the
 // building is pushed with its new status (5081 action 8) and the job added
-// (5082 action 2). The instant forms take the resources too, and
-// `goldPerLevel` times that level in gold, and push the finished building.
+// (5082 action 2). The instant forms take the resources too, and the gold
+// the upgrade panel asks for the job's time (its price from the gold shop's
+// time speed-ups, see `priceFromTheGoldShop`; without that shop
+// `goldPerLevel` times the level), and push the finished building.
 // A demolition is a job of half the time of the building's level; its
 // instant form is free. Jobs end when a speed-up finishes them (free within
 // `freeSeconds` of the end, or with an item, whose data 1 is minutes, taken
@@ -74,6 +77,8 @@ public:
     std::optional<uint32_t> secondsPerLevel;
     uint32_t freeSeconds = 360;
     uint32_t goldPerLevel = 10;
+    // Instant forms cost what the panels ask: the job's time priced by that shop's speed-ups.
+    void priceFromTheGoldShop(const PeerShop& shop) { _priceShop = &shop; }
     std::vector<PeerFrames::Queue> queues;
 
     // The buildings of the city, as the city stream sends them.
@@ -114,7 +119,9 @@ private:
     // The seconds of a job toward that level of the type (configured, cut by the bonus).
     uint32_t jobSeconds(uint32_t configured, uint32_t level) const;
     // Takes the level's resources (and `gold`); the refusal code, or 0.
-    uint16_t pay(PeerConnection& c, const PeerRules::BuildingLevel& row, uint32_t gold);
+    uint16_t pay(PeerConnection& c, const PeerRules::BuildingLevel& row, uint64_t gold);
+    // The gold of an instant finish of a job of `seconds` toward `level`.
+    uint64_t instantGold(uint32_t seconds, uint32_t level) const;
     // Ends the job: removed, and its building finished (or, cancelled, back as it was).
     void endJob(PeerConnection& c, uint64_t queueId, bool finished);
     void removeBuilding(PeerConnection& c, uint64_t id);
@@ -128,6 +135,7 @@ private:
     uint64_t _nextBuildingId = 1000;
     uint64_t _nextQueueId = 5000;
     std::map<uint32_t, JobEnder> _enders;
+    const PeerShop* _priceShop = nullptr;
 };
 
 }  // namespace testpeer

@@ -76,6 +76,7 @@ PeerRules PeerRules::load(const std::string& dir) {
     const rt::Value items = readTable(dir, "item");
     for (size_t i = 0; i < items["rows"].size(); ++i) {
         const rt::Value& row = items["rows"][i];
+        rules._itemSorts[field(row, "id")] = field(row, "sort");
         const uint32_t resource = field(row, "effecttype");
         if (field(row, "sort") == RESOURCE_ITEM_SORT && resource >= COINS && resource <= MINERAL)
             rules._resourceItems[field(row, "id")] = resource;
@@ -97,6 +98,11 @@ std::optional<uint32_t> PeerRules::resourceOfItem(uint32_t itemType) const {
     auto found = _resourceItems.find(itemType);
     if (found == _resourceItems.end()) return std::nullopt;
     return found->second;
+}
+
+uint32_t PeerRules::itemSort(uint32_t itemType) const {
+    auto found = _itemSorts.find(itemType);
+    return found == _itemSorts.end() ? 0 : found->second;
 }
 
 uint32_t PeerRules::buildingSeconds(uint32_t seconds, uint32_t speedAdd) {

@@ -21,6 +21,8 @@ public:
     static constexpr uint32_t SPEED_BASE = 10000;
     // Items of this sort add a resource: the code in their effect type, data 1 the amount of one.
     static constexpr uint32_t RESOURCE_ITEM_SORT = 101;
+    // The sort of the time speed-ups the gold shop prices instant finishes by.
+    static constexpr uint32_t TIME_SPEED_UP_SORT = 201;
 
     // What something costs, by resource code (only the codes it takes).
     using Cost = std::vector<std::pair<uint32_t, uint32_t>>;
@@ -44,6 +46,8 @@ public:
     const Troop* troop(uint32_t type) const;
     // The resource code an item of that type adds, or none for other items.
     std::optional<uint32_t> resourceOfItem(uint32_t itemType) const;
+    // The configured sort of an item, 0 for an item the configuration has not.
+    uint32_t itemSort(uint32_t itemType) const;
 
     // A time cut by a speed bonus as the client's panels cut it.
     static uint32_t buildingSeconds(uint32_t seconds, uint32_t speedAdd);
@@ -53,6 +57,7 @@ private:
     std::map<std::pair<uint32_t, uint32_t>, BuildingLevel> _buildings;
     std::map<uint32_t, Troop> _troops;
     std::map<uint32_t, uint32_t> _resourceItems;
+    std::map<uint32_t, uint32_t> _itemSorts;
 };
 
 }  // namespace testpeer

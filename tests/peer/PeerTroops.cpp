@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <optional>
 
 #include "peer/PeerBuildings.h"
 #include "peer/PeerOptions.h"
 #include "peer/PeerPlayerState.h"
 #include "peer/PeerRequest.h"
+#include "peer/PeerShop.h"
 #include "peer/TestPeer.h"
 
 namespace testpeer {
@@ -187,7 +189,14 @@ void PeerTroops::answerArmy(PeerConnection& connection, const ReceivedFrame& fra
                 cost.emplace_back(code, static_cast<uint32_t>(std::min<uint64_t>(whole, UINT32_MAX)));
             }
         }
-        const uint64_t gold = action == TRAIN_NOW ? uint64_t{goldPerTroop} * units : 0;
+        uint64_t gold = 0;
+        if (action == TRAIN_NOW) {
+            std::optional<uint64_t> price;
+            if (_priceShop && row)
+                price = _priceShop->timePrice(*rules,
+                                              PeerRules::trainingSeconds(row->seconds, units, trainSpeedAdd));
+            gold = price.value_or(uint64_t{goldPerTroop} * units);
+        }
         if (!row)
             result = NO_TYPE;
         else if (lacking)

@@ -13,6 +13,7 @@ class PeerBuildings;
 class PeerConnection;
 struct PeerCity;
 class PeerPlayerState;
+class PeerShop;
 class TestPeer;
 struct ReceivedFrame;
 
@@ -22,7 +23,9 @@ struct ReceivedFrame;
 // capacity and the training speed bonus `trainSpeedAdd` (when not 0).
 // Training takes the resources of its units as `rules` configure them (the
 // sample database's troop types), and adds the troops at once (the instant
-// form also for `goldPerTroop` gold each); disbanding takes them away.
+// form also for the gold the training page asks for its time, priced by the
+// gold shop of `priceFromTheGoldShop`, else `goldPerTroop` gold each);
+// disbanding takes them away.
 // The hospital's wounded troops and damaged wall units (types from 40000
 // are wall units, as the sample rows have it) are listed on the query;
 // healing and repairing (rows at 0 are passed over, all at 0 is refused) put them into recovery, the instant
@@ -74,6 +77,8 @@ public:
     static void barracksSampleCity(PeerCity& city);
 
     uint32_t goldPerTroop = 2;
+    // Instant training costs what the page asks: its time priced by that shop's speed-ups.
+    void priceFromTheGoldShop(const PeerShop& shop) { _priceShop = &shop; }
     // The configured troop types, their costs and training times.
     const PeerRules* rules = &PeerRules::sample();
     // The training speed bonus in ten-thousandths (the client's attribute 30).
@@ -103,6 +108,7 @@ private:
     PeerPlayerState& _state;
     PeerBuildings* _jobs = nullptr;
     uint32_t _troopJobs = 0;
+    const PeerShop* _priceShop = nullptr;
 };
 
 }  // namespace testpeer

@@ -164,6 +164,9 @@ SampleWorld::SampleWorld(TestPeer& peer, PeerPlayerState& playerState)
     items.bag.push_back({.id = 71, .itemType = 500001, .amount = 1});
     items.bag.push_back({.id = 72, .itemType = 210001, .amount = 3, .data1 = 500});
     items.priceFromTheGoldShop(economy.shop);
+    // Instant builds and trainings cost what their panels ask: the time priced by the shop's speed-ups.
+    buildings.priceFromTheGoldShop(economy.shop);
+    economy.troops.priceFromTheGoldShop(economy.shop);
     // The gold shop's purchases go into the bag. The recharge window's offers: three tiers on the
     // standard ladder, a pack for a day and a half, a goal for a week and a permanent one; the gift
     // marks open the gifts to members, three of their ten thousand given. The dearest tier comes first.

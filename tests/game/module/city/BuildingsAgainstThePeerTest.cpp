@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 #include "game/data/CityData.h"
 #include "game/module/city/logic/CityNetLogic.h"
 #include "game/module/city/logic/TimeQueueNetLogic.h"
 #include "game/net/session/EconomyLoopback.h"
+#include "peer/PeerShop.h"
 
 namespace {
 
@@ -157,6 +159,26 @@ TEST_F(BuildingsAgainstThePeerTest, AnUpgradeWithoutItsResourcesIsRefusedAndTake
     EXPECT_EQ(state->amount(103), 1599u);
     EXPECT_EQ(state->amount(104), 1000000u);
     EXPECT_EQ(slot(HALL_SLOT)->status, 0u);
+}
+
+TEST_F(BuildingsAgainstThePeerTest, AnInstantUpgradeCostsTheGoldThePanelAsksForItsTime) {
+    // The gold shop's time speed-ups price the 120 s of the hall's level 4 as the panel does: the
+    // first whose data 1 covers the time (480, for 400 gold).
+    testpeer::PeerShop shop(*peer, *state);
+    shop.goods = {{1001, 400001, 5, 0, 1, 10}, {1001, 400001, 60, 0, 1, 80}, {1001, 400002, 480, 0, 1, 400}};
+    buildings->priceFromTheGoldShop(shop);
+    ASSERT_EQ(shop.timePrice(*buildings->rules, 120), std::optional<uint64_t>(400));
+    EXPECT_EQ(shop.timePrice(*buildings->rules, 1500), std::optional<uint64_t>(1600)) << "4 of the largest";
+    loginAndSettle();
+    city().cityUpgradeImmediately(UInt64(1001, 0), 4);
+    ASSERT_TRUE(pump([&] { return slot(HALL_SLOT)->level == 4; }));
+    ASSERT_TRUE(pump([&] { return gold() == 600; }));
+    EXPECT_EQ(state->amount(104), 1000000u - 1600) << "and the level's resources";
+    // The next level's 150 s cost 400 as well: with 399 gold it is refused.
+    state->amounts.front().value = 399;
+    city().cityUpgradeImmediately(UInt64(1001, 0), 5);
+    EXPECT_EQ(errorShown(), "Not enough gold");
+    EXPECT_EQ(slot(HALL_SLOT)->level, 4u);
 }
 
 }  // namespace
