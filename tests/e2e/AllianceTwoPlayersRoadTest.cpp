@@ -310,7 +310,9 @@ TEST_F(AllianceTwoPlayersRoadTest, FoundedAppliedAcceptedHelpedAidedBoughtTheLea
     ASSERT_TRUE(command("press freeMoneyComplete:sure"));
     ASSERT_NO_FATAL_FAILURE(backTo("citySlot1"));
 
-    // B upgrades its city hall and asks the alliance's help from the queue strip.
+    // B upgrades its city hall and asks the alliance's help from the queue strip: a job past the free
+    // time (the hall's configured 2 minutes would finish free).
+    world->buildings.secondsPerLevel = 300;
     ASSERT_TRUE(pressWhenShown("citySlot1")) << "B's city hall was not drawn";
     ASSERT_TRUE(awaitLine("the tutorial dialog is open")) << "the rename guide";
     ASSERT_TRUE(command("press noobView"));

@@ -42,6 +42,8 @@ protected:
         items = std::make_unique<testpeer::PeerItems>(*peer, *playerState);
         items->giveSampleAccount();
         buildings = std::make_unique<testpeer::PeerBuildings>(*peer, *playerState, *items);
+        // A job past the free time, for the speed-up rows: the hall's configured 2 minutes finish free.
+        buildings->secondsPerLevel = 300;
         // The gold shop's speed-ups, among the sample account's extras, bought as they are used.
         economy = std::make_unique<testpeer::PeerEconomy>(*peer, *playerState);
         economy->giveSampleAccount(static_cast<uint32_t>(peerOptions().serverTimeMs / 1000));

@@ -69,6 +69,8 @@ protected:
         world->giveEveryReport(uint32_t(peer->options().serverTimeMs / 1000));
         // The farm keeps the march until it is called back.
         world->map.gatherSeconds = 3600;
+        // A job past the free time, for the speed-up rows: the hall's configured 2 minutes finish free.
+        world->buildings.secondsPerLevel = 300;
     }
 
     const Screen& screen() const { return GetParam(); }

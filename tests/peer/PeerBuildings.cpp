@@ -4,6 +4,7 @@
 
 #include "peer/PeerItems.h"
 #include "peer/PeerPlayerState.h"
+#include "peer/PeerShop.h"
 #include "peer/TestPeer.h"
 #include "peer/Wire.h"
 
@@ -11,7 +12,9 @@ namespace testpeer {
 
 namespace {
 
-constexpr uint16_t GET_ALL_QUEUES = 1000;
+constexpr uint16_t GET_ALL_QUEUES = 1000, SELECT_CITY = 1002;
+// The player attribute of the build speed bonus.
+constexpr uint32_t BUILD_SPEED_ATTRIBUTE = 42;
 // 5081 actions.
 constexpr uint16_t BUILD = 2, UPGRADE = 3, DESTROY = 4, BUILD_NOW = 6, UPGRADE_NOW = 7, DESTROY_NOW = 9;
 // 5082 actions.
@@ -42,6 +45,14 @@ PeerBuildings::PeerBuildings(TestPeer& peer, PeerPlayerState& state, PeerItems& 
                     [this](PeerConnection& c, const ReceivedFrame& f) { answerBuild(c, f); });
     peer.setHandler(Role::Game, PeerFrames::TIME_QUEUE,
                     [this](PeerConnection& c, const ReceivedFrame& f) { answerQueue(c, f); });
+    // The bonus the jobs are cut by follows the city's stream, for the panels to promise the same.
+    peer.setHandler(Role::Game, SELECT_CITY,
+                    [this, streamCity = peer.handler(Role::Game, SELECT_CITY)](PeerConnection& c,
+                                                                               const ReceivedFrame& f) {
+                        if (streamCity) streamCity(c, f);
+                        if (c.loggedIn && speedAdd != 0)
+                            c.send(PeerFrames::userAttrs({{BUILD_SPEED_ATTRIBUTE, speedAdd}}));
+                    });
     // The system message keeps its answer; the job query is followed by the jobs.
     TestPeer::Handler system = peer.handler(Role::Game, PeerFrames::SYSTEM);
     peer.setHandler(Role::Game, PeerFrames::SYSTEM,
@@ -118,19 +129,42 @@ void PeerBuildings::answerBuild(PeerConnection& connection, const ReceivedFrame&
     connection.send(PeerFrames::cityBuildReply(action, result));
 }
 
+uint32_t PeerBuildings::jobSeconds(uint32_t configured, uint32_t level) const {
+    if (secondsPerLevel) return *secondsPerLevel * level;
+    return PeerRules::buildingSeconds(configured, speedAdd);
+}
+
+uint64_t PeerBuildings::instantGold(uint32_t seconds, uint32_t level) const {
+    if (_priceShop)
+        if (std::optional<uint64_t> price = _priceShop->timePrice(*rules, seconds)) return *price;
+    return uint64_t{goldPerLevel} * level;
+}
+
+uint16_t PeerBuildings::pay(PeerConnection& c, const PeerRules::BuildingLevel& row, uint64_t gold) {
+    for (const auto& [type, value] : row.cost)
+        if (_state.amount(type) < value) return NO_RESOURCES;
+    if (gold > _state.amount(PeerPlayerState::GOLD)) return NO_GOLD;
+    _state.spend(c, row.cost, now());
+    _state.spend(c, PeerPlayerState::GOLD, static_cast<uint32_t>(gold), now());
+    return 0;
+}
+
 uint16_t PeerBuildings::build(PeerConnection& c, uint32_t type, uint32_t index, bool instant) {
     auto& list = buildings();
     auto slot = std::find_if(list.begin(), list.end(), [&](const auto& b) { return b.index == index; });
     if (slot != list.end() && slot->id != 0) return SLOT_TAKEN;
     if (!instant && buildingJobs() > 0) return BUSY;
-    if (instant && !_state.spend(c, PeerPlayerState::GOLD, goldPerLevel, now())) return NO_GOLD;
+    const PeerRules::BuildingLevel* row = rules->buildingLevel(type, 1);
+    if (!row) return NO_LEVEL;
+    if (uint16_t refused = pay(c, *row, instant ? instantGold(jobSeconds(row->seconds, 1), 1) : 0))
+        return refused;
     PeerBuilding b{_nextBuildingId++, type, 1, static_cast<uint16_t>(index), instant ? IDLE : BEING_BUILT};
     if (slot != list.end())
         *slot = b;
     else
         list.push_back(b);
     c.send(PeerFrames::buildingUpdate({b}));
-    if (!instant) startJob(c, b, BUILDING_SUB, 1);
+    if (!instant) startJob(c, b, BUILDING_SUB, 1, jobSeconds(row->seconds, 1));
     return 0;
 }
 
@@ -139,14 +173,17 @@ uint16_t PeerBuildings::upgrade(PeerConnection& c, uint64_t id, uint32_t level, 
     if (!b) return NO_BUILDING;
     if (b->status != IDLE || (!instant && buildingJobs() > 0)) return BUSY;
     if (level != b->level + 1u) return WRONG_LEVEL;
+    const PeerRules::BuildingLevel* row = rules->buildingLevel(b->type, level);
+    if (!row) return NO_LEVEL;
+    if (uint16_t refused = pay(c, *row, instant ? instantGold(jobSeconds(row->seconds, level), level) : 0))
+        return refused;
     if (instant) {
-        if (!_state.spend(c, PeerPlayerState::GOLD, goldPerLevel * level, now())) return NO_GOLD;
         b->level = static_cast<uint16_t>(level);
     } else {
         b->status = BEING_UPGRADED;
     }
     c.send(PeerFrames::buildingUpdate({*b}));
-    if (!instant) startJob(c, *b, UPGRADE_SUB, level);
+    if (!instant) startJob(c, *b, UPGRADE_SUB, level, jobSeconds(row->seconds, level));
     return 0;
 }
 
@@ -158,20 +195,23 @@ uint16_t PeerBuildings::demolish(PeerConnection& c, uint64_t id, bool instant) {
         removeBuilding(c, id);
         return 0;
     }
+    // The demolish button's promise: half the time of the building's level.
+    const PeerRules::BuildingLevel* row = rules->buildingLevel(b->type, b->level);
     b->status = BEING_DEMOLISHED;
     c.send(PeerFrames::buildingUpdate({*b}));
-    startJob(c, *b, DESTROY_SUB, b->level);
+    startJob(c, *b, DESTROY_SUB, b->level, jobSeconds(row ? row->seconds / 2 : 0, b->level));
     return 0;
 }
 
-void PeerBuildings::startJob(PeerConnection& c, const PeerBuilding& b, uint32_t subType, uint32_t level) {
+void PeerBuildings::startJob(PeerConnection& c, const PeerBuilding& b, uint32_t subType, uint32_t level,
+                             uint32_t seconds) {
     PeerFrames::Queue q;
     q.targetId = b.id;
     q.type = BUILDING_JOB;
     q.subType = subType;
     q.data1 = b.type;
     q.data4 = level;
-    addJob(c, q, secondsPerLevel * level);
+    addJob(c, q, seconds);
 }
 
 const PeerFrames::Queue& PeerBuildings::addJob(PeerConnection& c, PeerFrames::Queue q, uint32_t seconds) {

@@ -8,12 +8,14 @@
 
 #include "peer/PeerFrames.h"
 #include "peer/PeerOptions.h"
+#include "peer/PeerRules.h"
 
 namespace testpeer {
 
 class PeerConnection;
 class PeerItems;
 class PeerPlayerState;
+class PeerShop;
 class TestPeer;
 struct ReceivedFrame;
 
@@ -21,20 +23,26 @@ struct ReceivedFrame;
 // as handlers of a peer, over the buildings of the account's first city
 // (which the city stream of a later login then shows as they stand).
 //
-// A build or upgrade starts a building job (one at a time) of
-// `secondsPerLevel` times the level built: the building is pushed with its
-// new status (5081 action 8) and the job added (5082 action 2). The instant
-// forms cost `goldPerLevel` times that level in gold and push the finished
-// building. A demolition is a job as well; its instant form is free. Jobs
-// end when a speed-up finishes them (free within `freeSeconds` of the end,
-// or with an item, whose data 1 is minutes, taken from the bag or bought),
-// when `finishDue` finds them due at the server time, or when they are
-// cancelled: the job is removed (5082 action 5) and the building pushed.
-// Asking the alliance for help needs an alliance and marks the job; the
-// allies' help then arrives with `allyHelps` (5082 action 9, or the job's
-// end when it covers the rest). The player cannot help a job of its own
-// (5082 action 8). The full job list answers the query of the initial batch
-// (5001 action 1000).
+// A build or upgrade takes the resources of the level built, as `rules`
+// configure it (the sample database's building levels), and starts a
+// building job (one at a time) of that level's time cut by the build speed
+// bonus `speedAdd` (told to the client after the city stream as its
+// attribute, so that the upgrade panel promises what the job takes): the
+// building is pushed with its new status (5081 action 8) and the job added
+// (5082 action 2). The instant forms take the resources too, and the gold
+// the upgrade panel asks for the job's time (its price from the gold shop's
+// time speed-ups, see `priceFromTheGoldShop`; without that shop
+// `goldPerLevel` times the level), and push the finished building.
+// A demolition is a job of half the time of the building's level; its
+// instant form is free. Jobs end when a speed-up finishes them (free within
+// `freeSeconds` of the end, or with an item, whose data 1 is minutes, taken
+// from the bag or bought), when `finishDue` finds them due at the server
+// time, or when they are cancelled: the job is removed (5082 action 5) and
+// the building pushed. Asking the alliance for help needs an alliance and
+// marks the job; the allies' help then arrives with `allyHelps` (5082
+// action 9, or the job's end when it covers the rest). The player cannot
+// help a job of its own (5082 action 8). The full job list answers the query
+// of the initial batch (5001 action 1000).
 // Refused requests are answered with their action and one of the result
 // codes below and change nothing; every request body is checked against its
 // layout.
@@ -53,14 +61,24 @@ public:
     static constexpr uint16_t HELP_ASKED = 10;     // help asked twice
     static constexpr uint16_t NOT_SUPPORTED = 11;  // an action the peer does not serve
     static constexpr uint16_t OWN_JOB = 12;        // help offered on a job of the player's own
+    static constexpr uint16_t NO_RESOURCES = 13;   // the level's resources are more than held
+    static constexpr uint16_t NO_LEVEL = 14;       // the configuration has no such level of the type
 
     PeerBuildings(TestPeer& peer, PeerPlayerState& state, PeerItems& items);
     PeerBuildings(const PeerBuildings&) = delete;
     PeerBuildings& operator=(const PeerBuildings&) = delete;
 
-    uint32_t secondsPerLevel = 300;
+    // The configured levels, their costs and times.
+    const PeerRules* rules = &PeerRules::sample();
+    // The build speed bonus in ten-thousandths (the client's attribute 42).
+    uint32_t speedAdd = 0;
+    // Set: every building job takes this many seconds a level instead of its configured time (a road
+    // that needs a job of a known length, whatever the level).
+    std::optional<uint32_t> secondsPerLevel;
     uint32_t freeSeconds = 360;
     uint32_t goldPerLevel = 10;
+    // Instant forms cost what the panels ask: the job's time priced by that shop's speed-ups.
+    void priceFromTheGoldShop(const PeerShop& shop) { _priceShop = &shop; }
     std::vector<PeerFrames::Queue> queues;
 
     // The buildings of the city, as the city stream sends them.
@@ -95,8 +113,15 @@ private:
                      uint32_t itemValue);
     uint16_t askHelp(PeerConnection& c, PeerFrames::Queue& job);
     uint16_t cancel(PeerConnection& c, const PeerFrames::Queue& job);
-    // Starts a building job on `b` toward `level`, of that sub-type.
-    void startJob(PeerConnection& c, const PeerBuilding& b, uint32_t subType, uint32_t level);
+    // Starts a building job on `b` toward `level`, of that sub-type, `seconds` long.
+    void startJob(PeerConnection& c, const PeerBuilding& b, uint32_t subType, uint32_t level,
+                  uint32_t seconds);
+    // The seconds of a job toward that level of the type (configured, cut by the bonus).
+    uint32_t jobSeconds(uint32_t configured, uint32_t level) const;
+    // Takes the level's resources (and `gold`); the refusal code, or 0.
+    uint16_t pay(PeerConnection& c, const PeerRules::BuildingLevel& row, uint64_t gold);
+    // The gold of an instant finish of a job of `seconds` toward `level`.
+    uint64_t instantGold(uint32_t seconds, uint32_t level) const;
     // Ends the job: removed, and its building finished (or, cancelled, back as it was).
     void endJob(PeerConnection& c, uint64_t queueId, bool finished);
     void removeBuilding(PeerConnection& c, uint64_t id);
@@ -110,6 +135,7 @@ private:
     uint64_t _nextBuildingId = 1000;
     uint64_t _nextQueueId = 5000;
     std::map<uint32_t, JobEnder> _enders;
+    const PeerShop* _priceShop = nullptr;
 };
 
 }  // namespace testpeer

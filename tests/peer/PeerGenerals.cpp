@@ -80,9 +80,9 @@ void PeerGenerals::giveEveryState() {
     roster.push_back({508, 108, 9, 3, EXECUTED, 0, {}});
     roster.push_back({509, 109, 2, 1, ON_CAPTURE_ROAD, 0, near});
     // Experience books of 50 each, and fragments of a held kind and of another.
-    _items.bag.push_back({61, 521001, 5, 0, expPerItem / 2, 0});
-    _items.bag.push_back({62, 520001, 12, 0, 0, 0});
-    _items.bag.push_back({63, 520004, 30, 0, 0, 0});
+    _items.bag.push_back({54, 521001, 5, 0, expPerItem / 2, 0});
+    _items.bag.push_back({55, 520001, 12, 0, 0, 0});
+    _items.bag.push_back({56, 520004, 30, 0, 0, 0});
 }
 
 void PeerGenerals::giveSampleAccount() {

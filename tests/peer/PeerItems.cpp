@@ -1,6 +1,8 @@
 #include "peer/PeerItems.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <optional>
 
 #include "peer/PeerPlayerState.h"
@@ -93,6 +95,8 @@ void PeerItems::answer(PeerConnection& connection, const ReceivedFrame& frame) {
             break;
         case BUY_USE:
             result = buy(connection, r.head.itemType, r.head.param1, r.head.count * r.head.configCount);
+            if (result == 0)
+                addResources(connection, r.head.itemType, r.head.param1, r.head.count * r.head.configCount);
             break;
         case BUY_GIFT:
             result = r.head.userId == 0
@@ -122,10 +126,19 @@ uint16_t PeerItems::use(PeerConnection& connection, uint64_t id, uint32_t count)
     PeerFrames::Item* stack = find(id);
     if (!stack) return NO_ITEM;
     if (count == 0 || stack->amount < count) return NOT_ENOUGH;
-    const uint32_t itemType = stack->itemType;
+    const uint32_t itemType = stack->itemType, data1 = stack->data1;
     take(connection, *stack, count);
+    addResources(connection, itemType, data1, count);
     if (onUse) onUse(connection, itemType, count);
     return 0;
+}
+
+void PeerItems::addResources(PeerConnection& connection, uint32_t itemType, uint32_t data1, uint32_t count) {
+    const std::optional<uint32_t> resource = rules ? rules->resourceOfItem(itemType) : std::nullopt;
+    if (!resource) return;
+    const uint64_t added = uint64_t{data1} * count;
+    const uint64_t room = UINT32_MAX - _state.amount(*resource);
+    _state.gain(connection, *resource, static_cast<uint32_t>(std::min(added, room)), now());
 }
 
 uint16_t PeerItems::buy(PeerConnection& connection, uint32_t itemType, uint32_t data1, uint32_t count) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "peer/PeerFrames.h"
+#include "peer/PeerRules.h"
 
 namespace testpeer {
 
@@ -24,8 +25,10 @@ struct ReceivedFrame;
 // goods' price in gold from the player state: its entry in `prices`, else
 // the gold shop's price for one (see `priceFromTheGoldShop`). A refused
 // request is answered with its action and one of the result codes below and
-// changes nothing. Sales and compounds are refused. Every request body is
-// checked against its layout.
+// changes nothing. A resource item (as `rules` configure the items: the
+// resource in its effect type) used or bought to use adds its data 1 times
+// the count of that resource, pushed as the player state's update. Sales and
+// compounds are refused. Every request body is checked against its layout.
 class PeerItems {
 public:
     // Result codes of refused requests.
@@ -41,6 +44,8 @@ public:
     PeerItems& operator=(const PeerItems&) = delete;
 
     std::vector<PeerFrames::Item> bag;
+    // The configured items: which add a resource.
+    const PeerRules* rules = &PeerRules::sample();
     size_t itemsPerPage = 2;
     // Gold per item of the goods named by item type and data 1.
     std::map<std::pair<uint32_t, uint32_t>, uint32_t> prices;
@@ -71,6 +76,8 @@ private:
     uint16_t use(PeerConnection& connection, uint64_t id, uint32_t count);
     uint16_t buy(PeerConnection& connection, uint32_t itemType, uint32_t data1, uint32_t count);
     void streamBag(PeerConnection& connection);
+    // What a used resource item adds, pushed; nothing for other items.
+    void addResources(PeerConnection& connection, uint32_t itemType, uint32_t data1, uint32_t count);
     uint32_t now() const;
 
     TestPeer& _peer;

@@ -53,6 +53,24 @@ bool PeerPlayerState::spend(PeerConnection& connection, uint32_t type, uint32_t 
     return true;
 }
 
+bool PeerPlayerState::spend(PeerConnection& connection,
+                            const std::vector<std::pair<uint32_t, uint32_t>>& costs, uint32_t now) {
+    for (const auto& [type, value] : costs)
+        if (amount(type) < value) return false;
+    std::vector<PeerFrames::Amount> changed;
+    for (const auto& [type, value] : costs) {
+        if (value == 0) continue;
+        const uint32_t code = type;
+        auto held =
+            std::find_if(amounts.begin(), amounts.end(), [code](const auto& a) { return a.type == code; });
+        held->value -= value;
+        held->time = now;
+        changed.push_back(*held);
+    }
+    if (!changed.empty()) connection.send(PeerFrames::resources(RESOURCE_UPDATE, changed));
+    return true;
+}
+
 void PeerPlayerState::gain(PeerConnection& connection, uint32_t type, uint32_t value, uint32_t now) {
     auto held = std::find_if(amounts.begin(), amounts.end(), [&](const auto& a) { return a.type == type; });
     if (held == amounts.end()) held = amounts.insert(amounts.end(), PeerFrames::Amount{type, 0, now});

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "peer/PeerFrames.h"
@@ -43,6 +44,10 @@ public:
     // Takes `value` of a resource and pushes its new amount (5004 action 1)
     // stamped `now`; false, and nothing taken, when the amount is short.
     bool spend(PeerConnection& connection, uint32_t type, uint32_t value, uint32_t now);
+    // Takes several resources (code, value) at once and pushes their new
+    // amounts in one update; false, and nothing taken, when any is short.
+    bool spend(PeerConnection& connection, const std::vector<std::pair<uint32_t, uint32_t>>& costs,
+               uint32_t now);
     // Adds `value` of a resource (an entry made when there is none) and pushes its new amount.
     void gain(PeerConnection& connection, uint32_t type, uint32_t value, uint32_t now);
 

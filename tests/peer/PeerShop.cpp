@@ -6,6 +6,7 @@
 #include "peer/PeerItems.h"
 #include "peer/PeerPlayerState.h"
 #include "peer/PeerRequest.h"
+#include "peer/PeerRules.h"
 #include "peer/TestPeer.h"
 
 namespace testpeer {
@@ -101,6 +102,23 @@ void PeerShop::deliver(PeerConnection& connection, const Goods& bought, uint32_t
     for (const PeerFrames::Item& item : stacks) id = std::max(id, item.id + 1);
     stacks.push_back({id, bought.itemType, count, 0, bought.data1, bought.data2});
     connection.send(PeerFrames::itemInfo(ITEM_ADD, 0, {stacks.back()}));
+}
+
+std::optional<uint64_t> PeerShop::timePrice(const PeerRules& rules, uint32_t seconds) const {
+    if (seconds == 0) return 0;
+    std::vector<const Goods*> offers;
+    for (const Goods& g : goods)
+        if (g.shopType == GOLD_SHOP && rules.itemSort(g.itemType) == PeerRules::TIME_SPEED_UP_SORT)
+            offers.push_back(&g);
+    if (offers.empty()) return std::nullopt;
+    std::stable_sort(offers.begin(), offers.end(), [](const Goods* a, const Goods* b) {
+        return a->data1 != b->data1 ? a->data1 < b->data1 : a->price < b->price;
+    });
+    for (const Goods* offer : offers)
+        if (offer->data1 >= seconds) return offer->price;
+    const Goods& largest = *offers.back();
+    if (largest.data1 == 0) return std::nullopt;
+    return (uint64_t{seconds} + largest.data1 - 1) / largest.data1 * largest.price;
 }
 
 const PeerShop::Goods* PeerShop::goldOffer(uint32_t itemType, uint32_t data1) const {

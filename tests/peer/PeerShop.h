@@ -12,6 +12,7 @@ namespace testpeer {
 class PeerConnection;
 class PeerItems;
 class PeerPlayerState;
+class PeerRules;
 class TestPeer;
 struct ReceivedFrame;
 
@@ -55,6 +56,12 @@ public:
 
     // Gold purchases go into this bag from now on.
     void deliverTo(PeerItems& bag) { _bag = &bag; }
+
+    // The gold an instant finish of `seconds` costs, as the client's panels price it from this shop:
+    // of the gold shop's time speed-ups (by `rules`) in ascending order of their data 1 (the seconds
+    // each covers), the price of the first that covers the time, else the largest's as often as
+    // needed; none without such goods.
+    std::optional<uint64_t> timePrice(const PeerRules& rules, uint32_t seconds) const;
 
     // The gold shop's offer of a single item of that type and data 1, or null.
     const Goods* goldOffer(uint32_t itemType, uint32_t data1) const;

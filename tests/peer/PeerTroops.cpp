@@ -4,11 +4,15 @@
 #include <vector>
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <optional>
 
 #include "peer/PeerBuildings.h"
 #include "peer/PeerOptions.h"
 #include "peer/PeerPlayerState.h"
 #include "peer/PeerRequest.h"
+#include "peer/PeerShop.h"
 #include "peer/TestPeer.h"
 
 namespace testpeer {
@@ -24,6 +28,8 @@ constexpr uint16_t LIST = 1, TREAT = 2, TREAT_NOW = 3, REPAIR = 5, REPAIR_NOW = 
 
 // The player attribute of the troops one march takes.
 constexpr uint32_t MARCH_CAPACITY_ATTRIBUTE = 21;
+// The player attribute of the training speed bonus.
+constexpr uint32_t TRAIN_SPEED_ATTRIBUTE = 30;
 
 // The recovery jobs, and the wall's training job.
 constexpr uint32_t RECOVERY_JOB = 7, HOSPITAL_SUB = 17, WALL_SUB = 18;
@@ -76,6 +82,8 @@ PeerTroops::PeerTroops(TestPeer& peer, PeerPlayerState& state) : _peer(peer), _s
                         if (!troops.empty()) pushTroops(c);
                         if (marchCapacity)
                             c.send(PeerFrames::userAttrs({{MARCH_CAPACITY_ATTRIBUTE, marchCapacity}}));
+                        if (trainSpeedAdd)
+                            c.send(PeerFrames::userAttrs({{TRAIN_SPEED_ATTRIBUTE, trainSpeedAdd}}));
                     });
 }
 
@@ -170,8 +178,33 @@ void PeerTroops::answerArmy(PeerConnection& connection, const ReceivedFrame& fra
     } else if (action == TRAIN && troopJobs && _troopJobs >= troopQueues) {
         result = BUSY;
     } else if (action == TRAIN || action == TRAIN_NOW) {
-        if (action == TRAIN_NOW && !_state.spend(connection, PeerPlayerState::GOLD,
-                                                 goldPerTroop * static_cast<uint32_t>(e.number), now()))
+        const uint32_t units = static_cast<uint32_t>(e.number);
+        const PeerRules::Troop* row = rules->troop(e.type);
+        PeerRules::Cost cost;
+        bool lacking = false;
+        if (row) {
+            for (const auto& [code, value] : row->cost) {
+                const uint64_t whole = uint64_t{value} * units;
+                lacking = lacking || whole > _state.amount(code);
+                cost.emplace_back(code, static_cast<uint32_t>(std::min<uint64_t>(whole, UINT32_MAX)));
+            }
+        }
+        uint64_t gold = 0;
+        if (action == TRAIN_NOW) {
+            std::optional<uint64_t> price;
+            if (_priceShop && row)
+                price = _priceShop->timePrice(*rules,
+                                              PeerRules::trainingSeconds(row->seconds, units, trainSpeedAdd));
+            gold = price.value_or(uint64_t{goldPerTroop} * units);
+        }
+        if (!row)
+            result = NO_TYPE;
+        else if (lacking)
+            result = NO_RESOURCES;
+        else if (gold > _state.amount(PeerPlayerState::GOLD))
+            result = NO_GOLD;
+        else if (!_state.spend(connection, cost, now()) ||
+                 !_state.spend(connection, PeerPlayerState::GOLD, static_cast<uint32_t>(gold), now()))
             result = NO_GOLD;
         else if (action == TRAIN && (wallJobs || troopJobs))
             timedSubType = wallJobs ? WALL_TRAINING_SUB : TROOP_TRAINING_SUB;
@@ -198,7 +231,9 @@ void PeerTroops::answerArmy(PeerConnection& connection, const ReceivedFrame& fra
         job.subType = timedSubType;
         job.data1 = e.type;
         job.data2 = static_cast<uint32_t>(e.number);
-        _jobs->addJob(connection, job, secondsPerUnit * static_cast<uint32_t>(e.number));
+        const PeerRules::Troop* row = rules->troop(e.type);
+        _jobs->addJob(connection, job,
+                      PeerRules::trainingSeconds(row ? row->seconds : 0, job.data2, trainSpeedAdd));
     }
 }
 

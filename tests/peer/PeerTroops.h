@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "peer/PeerFrames.h"
+#include "peer/PeerRules.h"
 
 namespace testpeer {
 
@@ -12,14 +13,19 @@ class PeerBuildings;
 class PeerConnection;
 struct PeerCity;
 class PeerPlayerState;
+class PeerShop;
 class TestPeer;
 struct ReceivedFrame;
 
 // The game server's troops (5086) and its hospital and walls (5091),
 // installed as handlers of a peer. The troops held are told after the
 // city's stream (5086 action 1), when there are any, with the march
-// capacity. Training adds the troops at once (the
-// instant form for `goldPerTroop` gold each); disbanding takes them away.
+// capacity and the training speed bonus `trainSpeedAdd` (when not 0).
+// Training takes the resources of its units as `rules` configure them (the
+// sample database's troop types), and adds the troops at once (the instant
+// form also for the gold the training page asks for its time, priced by the
+// gold shop of `priceFromTheGoldShop`, else `goldPerTroop` gold each);
+// disbanding takes them away.
 // The hospital's wounded troops and damaged wall units (types from 40000
 // are wall units, as the sample rows have it) are listed on the query;
 // healing and repairing (rows at 0 are passed over, all at 0 is refused) put them into recovery, the instant
@@ -31,8 +37,9 @@ struct ReceivedFrame;
 // each), one of each at a time: their end returns the units in recovery to
 // the troops, a cancel returns them to the wounded, and either pushes the
 // whole list (action 1). Training wall units (5086 action 2) then runs as
-// a job too (type 4, sub-type 8, data 1 the type, data 2 the number,
-// `secondsPerUnit` each), one at a time: a second order, timed or instant,
+// a job too (type 4, sub-type 8, data 1 the type, data 2 the number, the
+// configured time of a unit each, cut by the bonus as the training page
+// cuts it), one at a time: a second order, timed or instant,
 // is refused while it runs; its end adds the units and tells their count
 // (5086 action 2); a cancel adds nothing. Training troops then runs as jobs
 // as well (type 4, sub-type 7, the same data and time), up to `troopQueues`
@@ -46,6 +53,8 @@ public:
     static constexpr uint16_t WRONG_KIND = 4;     // a wall unit in the hospital, or a troop on the walls
     static constexpr uint16_t NOT_SUPPORTED = 5;  // an action the peer does not serve
     static constexpr uint16_t BUSY = 6;           // a treatment (or repair) runs already
+    static constexpr uint16_t NO_RESOURCES = 7;   // the training's resources are more than held
+    static constexpr uint16_t NO_TYPE = 8;        // a troop type the configuration has not
 
     static constexpr uint32_t FIRST_WALL_UNIT = 40000;
     // The trap kinds of the sample app folder, which follow its troop rows.
@@ -68,6 +77,13 @@ public:
     static void barracksSampleCity(PeerCity& city);
 
     uint32_t goldPerTroop = 2;
+    // Instant training costs what the page asks: its time priced by that shop's speed-ups.
+    void priceFromTheGoldShop(const PeerShop& shop) { _priceShop = &shop; }
+    // The configured troop types, their costs and training times.
+    const PeerRules* rules = &PeerRules::sample();
+    // The training speed bonus in ten-thousandths (the client's attribute 30).
+    uint32_t trainSpeedAdd = 0;
+    // Seconds a unit of healing or repair takes.
     uint32_t secondsPerUnit = 30;
     // Troop training jobs that may run at once.
     uint32_t troopQueues = 2;
@@ -92,6 +108,7 @@ private:
     PeerPlayerState& _state;
     PeerBuildings* _jobs = nullptr;
     uint32_t _troopJobs = 0;
+    const PeerShop* _priceShop = nullptr;
 };
 
 }  // namespace testpeer

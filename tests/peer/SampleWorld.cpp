@@ -150,19 +150,23 @@ SampleWorld::SampleWorld(TestPeer& peer, PeerPlayerState& playerState)
     items.bag.push_back({53, 700003, 1, 0, 0, 86400});
     const auto nowSeconds = static_cast<uint32_t>(peer.options().serverTimeMs / 1000);
     economy.vip.vip = {nowSeconds + 86400, 800, 4, 3, 20, 0};
-    // The shop and bag window's sample: an offer of every sub-type, box 600017 whose contents the
-    // common row 107 (100 + its data 1) names, and a gift box and a resource stack in the bag.
+    // The shop and bag window's sample: an offer of every sub-type (stone of 500 a piece among
+    // them), box 600017 whose contents the common row 107 (100 + its data 1) names, and a gift box
+    // and a stack of three wood items in the bag.
     for (const PeerShop::Goods& offer :
-         {PeerShop::Goods{.itemType = 30001, .price = 20},
+         {PeerShop::Goods{.itemType = 220001, .data1 = 500, .price = 20},
           PeerShop::Goods{.itemType = 210001, .data1 = 500, .price = 35},
           PeerShop::Goods{.itemType = 410001, .price = 80}, PeerShop::Goods{.itemType = 500001, .price = 120},
           PeerShop::Goods{.itemType = 600017, .data1 = 7, .price = 150}}) {
         economy.shop.goods.push_back(offer);
         economy.shop.goods.back().shopType = PeerShop::GOLD_SHOP;
     }
-    items.bag.push_back({.id = 61, .itemType = 500001, .amount = 1});
-    items.bag.push_back({.id = 62, .itemType = 210001, .amount = 3, .data1 = 500});
+    items.bag.push_back({.id = 71, .itemType = 500001, .amount = 1});
+    items.bag.push_back({.id = 72, .itemType = 210001, .amount = 3, .data1 = 500});
     items.priceFromTheGoldShop(economy.shop);
+    // Instant builds and trainings cost what their panels ask: the time priced by the shop's speed-ups.
+    buildings.priceFromTheGoldShop(economy.shop);
+    economy.troops.priceFromTheGoldShop(economy.shop);
     // The gold shop's purchases go into the bag. The recharge window's offers: three tiers on the
     // standard ladder, a pack for a day and a half, a goal for a week and a permanent one; the gift
     // marks open the gifts to members, three of their ten thousand given. The dearest tier comes first.

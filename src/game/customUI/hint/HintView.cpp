@@ -124,6 +124,7 @@ HintView::HintView(double width, double height) : engine::ViewBaseSkin(width, he
 
 void HintView::initilize() {
     setTouchable(false);
+    setName("hintToast");  // for the desktop's control input
     _bg = engine::ViewBaseSkin::create<HintBg>(_viewWidth, _viewHeight);
     addChild(_bg);
     _message = std::make_shared<engine::JTextField>(std::trunc(_viewWidth * 2 / 3), 22, " ", 0xFFE09C);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/data/CityData.h"
 #include "game/data/TimeQueueSubType.h"
 #include "game/data/TimeQueueType.h"
 #include "game/data/datas/ArmyInfoData.h"
@@ -54,7 +55,7 @@ TEST_F(TroopJobsAgainstThePeerTest, TrainingRunsAsTheBarracksJobsTwoAtATime) {
              ASSERT_EQ(jobs.size(), 1u);
              EXPECT_EQ(jobs[0]->data1, RIDERS);
              EXPECT_EQ(jobs[0]->data2, 5u);
-             EXPECT_EQ(jobs[0]->endTime - int32_t(jobs[0]->startTime), 150);  // 30 s a unit
+             EXPECT_EQ(jobs[0]->endTime - int32_t(jobs[0]->startTime), 75);  // configured: 15 s a unit
              EXPECT_EQ(held(RIDERS), 0);
          }},
         {"a second order runs beside it",
@@ -135,6 +136,30 @@ TEST_F(TroopJobsAgainstThePeerTest, TrainingAtOnceIsPaidInGoldAndRefusalsChangeN
          {},
          [] { EXPECT_EQ(held(SPEARMEN), 60); }},
     });
+}
+
+TEST_F(TroopJobsAgainstThePeerTest, TrainingTakesTheConfiguredCostAndTimeCutByTheToldBonus) {
+    // Spearmen: 10 stone, 10 wood, 20 food and 5 coins a unit, 15 s a unit; a bonus of 100 % halves it.
+    economy->troops.trainSpeedAdd = 10000;
+    loginAndSettle();
+    ASSERT_TRUE(pump([] { return game::CityData::player->trainArmyAdd == 10000; })) << "the page's bonus";
+    const auto& player = game::CityData::player;
+    const uint32_t stone = player->stone, wood = player->wood, food = player->food, coins = player->coins;
+    BarbackNetLogic::trainingArmy(SPEARMEN, 100);
+    ASSERT_TRUE(pump([] { return training().size() == 1; }));
+    EXPECT_EQ(training()[0]->endTime - int32_t(training()[0]->startTime), 750);
+    ASSERT_TRUE(pump([&] { return player->food == food - 2000; }));
+    EXPECT_EQ(player->stone, stone - 1000);
+    EXPECT_EQ(player->wood, wood - 1000);
+    EXPECT_EQ(player->coins, coins - 500);
+
+    // More than the food pays for is refused and takes nothing.
+    for (auto& a : state->amounts)
+        if (a.type == 105) a.value = 19;
+    BarbackNetLogic::trainingArmy(SPEARMEN, 1);
+    EXPECT_EQ(errorShown(), "Error (protocol 5086，result：7）");
+    EXPECT_EQ(training().size(), 1u);
+    EXPECT_EQ(state->amount(104), wood - 1000);
 }
 
 }  // namespace

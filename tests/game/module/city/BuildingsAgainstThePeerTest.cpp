@@ -1,14 +1,19 @@
 // Building, upgrading, finishing, speeding up and cancelling against the
 // local test peer: the server's answers and pushes reach the city's
 // buildings, the job store and the bag; refused requests show their error
-// texts and change nothing.
+// texts and change nothing. Costs and times are the configured ones of the
+// sample database, cut by the bonus the server tells.
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
 
 #include "game/data/CityData.h"
 #include "game/module/city/logic/CityNetLogic.h"
 #include "game/module/city/logic/TimeQueueNetLogic.h"
 #include "game/net/session/EconomyLoopback.h"
+#include "peer/PeerShop.h"
 
 namespace {
 
@@ -29,6 +34,8 @@ protected:
 
 TEST_F(BuildingsAgainstThePeerTest, AnUpgradeRunsAsAJobUntilAnItemFinishesIt) {
     items->bag = {{41, 210001, 2, 0, 20, 0}};  // speed-ups of 20 minutes
+    // A job longer than the free time: the hall's configured 2 minutes are within it.
+    buildings->secondsPerLevel = 300;
     loginAndSettle();
     city().cityBuildUpgrade(UInt64(1001, 0), 4);  // the city hall, level 3
     ASSERT_TRUE(pump([&] { return jobs().size() == 1; }));
@@ -104,6 +111,74 @@ TEST_F(BuildingsAgainstThePeerTest, AnInstantUpgradeCostsGoldAndAJobEndsWhenItIs
     state->amounts.front().value = 5;
     city().cityBuildImmediately(17, 30);
     EXPECT_EQ(errorShown(), "Not enough gold");
+}
+
+TEST_F(BuildingsAgainstThePeerTest, BuildsAndUpgradesTakeTheConfiguredCostAndTimeCutByTheToldBonus) {
+    struct Case {
+        const char* what;
+        uint32_t speedAdd;
+        std::function<void()> order;
+        // The configured cost (wood, stone, food) and the job's seconds.
+        uint32_t wood, stone, food, seconds;
+    };
+    const Case cases[] = {
+        {"the hall to level 4: W1600 S1600 F800, 2 minutes", 0,
+         [] { city().cityBuildUpgrade(UInt64(1001, 0), 4); }, 1600, 1600, 800, 120},
+        {"a new farm: W100 S100 F50, its level 1's 30 s", 0, [] { city().cityBuildBuilding(17, 30); }, 100,
+         100, 50, 30},
+        {"the hall with a bonus of 50 %: 120 / 1.5", 5000,
+         [] { city().cityBuildUpgrade(UInt64(1001, 0), 4); }, 1600, 1600, 800, 80},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        buildings->speedAdd = c.speedAdd;
+        loginAndSettle();
+        ASSERT_TRUE(pump([&] { return game::CityData::player->buildSpeedAdd == c.speedAdd; }))
+            << "the bonus the panels cut by";
+        const uint32_t wood = game::CityData::player->wood, stone = game::CityData::player->stone,
+                       food = game::CityData::player->food;
+        c.order();
+        ASSERT_TRUE(pump([&] { return jobs().size() == 1; }));
+        EXPECT_EQ(jobs().front()->remainingTime(serverSeconds()), int64_t(c.seconds));
+        ASSERT_TRUE(pump([&] { return game::CityData::player->wood == wood - c.wood; }));
+        EXPECT_EQ(game::CityData::player->stone, stone - c.stone);
+        EXPECT_EQ(game::CityData::player->food, food - c.food);
+        EXPECT_EQ(state->amount(104), 1000000 - c.wood) << "the peer's own amount";
+    }
+}
+
+TEST_F(BuildingsAgainstThePeerTest, AnUpgradeWithoutItsResourcesIsRefusedAndTakesNothing) {
+    for (auto& a : state->amounts)
+        if (a.type == 103) a.value = 1599;  // a stone short of the hall's level 4
+    loginAndSettle();
+    city().cityBuildUpgrade(UInt64(1001, 0), 4);
+    EXPECT_EQ(errorShown(), "Error (protocol 5081，result：13）");
+    EXPECT_TRUE(jobs().empty());
+    EXPECT_EQ(state->amount(103), 1599u);
+    EXPECT_EQ(state->amount(104), 1000000u);
+    EXPECT_EQ(slot(HALL_SLOT)->status, 0u);
+}
+
+TEST_F(BuildingsAgainstThePeerTest, AnInstantUpgradeCostsTheGoldThePanelAsksForItsTime) {
+    // The gold shop's time speed-ups price the 120 s of the hall's level 4 as the panel does: the
+    // first whose data 1 covers the time (480, for 400 gold).
+    testpeer::PeerShop shop(*peer, *state);
+    shop.goods = {{1001, 400001, 5, 0, 1, 10}, {1001, 400001, 60, 0, 1, 80}, {1001, 400002, 480, 0, 1, 400}};
+    buildings->priceFromTheGoldShop(shop);
+    ASSERT_EQ(shop.timePrice(*buildings->rules, 120), std::optional<uint64_t>(400));
+    EXPECT_EQ(shop.timePrice(*buildings->rules, 1500), std::optional<uint64_t>(1600)) << "4 of the largest";
+    loginAndSettle();
+    city().cityUpgradeImmediately(UInt64(1001, 0), 4);
+    ASSERT_TRUE(pump([&] { return slot(HALL_SLOT)->level == 4; }));
+    ASSERT_TRUE(pump([&] { return gold() == 600; }));
+    EXPECT_EQ(state->amount(104), 1000000u - 1600) << "and the level's resources";
+    // The next level's 150 s cost 400 as well: with 399 gold it is refused.
+    state->amounts.front().value = 399;
+    city().cityUpgradeImmediately(UInt64(1001, 0), 5);
+    EXPECT_EQ(errorShown(), "Not enough gold");
+    EXPECT_EQ(slot(HALL_SLOT)->level, 4u);
 }
 
 }  // namespace

@@ -198,7 +198,7 @@ TEST_F(CityRoadsAgainstThePeerTest, AShortJobIsFinishedFreeUnderTheSpeedUpLock) 
     button->setCoolDown(1);
     button->setCdFlag(game::CdFlag::TIME);
 
-    city().cityBuildBuilding(17, 30);  // a farm: 300 s
+    city().cityBuildBuilding(17, 30);  // a farm: its configured 30 s
     ASSERT_TRUE(pump([&] { return jobs().size() == 1; }));
     auto job = jobs().front();
     const uint32_t kind = TimeQueueLogic::getQueueSpeedupType(job->type, left(*job), job->isUseHelp() > 0);
@@ -210,7 +210,9 @@ TEST_F(CityRoadsAgainstThePeerTest, AShortJobIsFinishedFreeUnderTheSpeedUpLock) 
     EXPECT_EQ(lastKindSent(), SpeedupType::FREE);
     EXPECT_TRUE(button->enabled()) << "the removal released the lock";
 
-    // A free finish too early is refused, and the refusal releases the lock as well.
+    // A free finish too early is refused, and the refusal releases the lock as well: a job of 15
+    // minutes (the configured 90 s of level 3 are within the free time).
+    buildings->secondsPerLevel = 300;
     city().cityBuildUpgrade(slot(5)->id, 3);
     ASSERT_TRUE(pump([&] { return jobs().size() == 1; }));
     queues().speedUp(jobs().front()->id, SpeedupType::FREE);
@@ -259,6 +261,7 @@ TEST_F(CityRoadsAgainstThePeerTest, DemolitionsTimedAndImmediateLeaveTheSlotsLay
 
 TEST_F(CityRoadsAgainstThePeerTest, AJobCountsDownIsHelpedSpedUpAndCancelled) {
     items->bag = {{41, 210002, 3, 0, 5, 0}};  // speed-ups of 5 minutes
+    buildings->secondsPerLevel = 300;         // a job of 15 minutes, past the free time
     loginAndSettle();
     city().cityBuildUpgrade(slot(5)->id, 3);
     ASSERT_TRUE(pump([&] { return jobs().size() == 1; }));

@@ -362,7 +362,7 @@ TEST_F(GeneralsAgainstThePeerTest, EveryStateTheCaptorsTheHoldOnAndARiseInTwoFra
 
     // Experience books raise 102: the pop-up opens with the first frame, the roster is told after the last.
     const int rosters = observers.rosters;
-    GeneralNetLogic::addExpGeneral(UInt64(502, 0), UInt64(61, 0), 2);
+    GeneralNetLogic::addExpGeneral(UInt64(502, 0), UInt64(54, 0), 2);
     ASSERT_TRUE(pump([&] { return observers.rosters == rosters + 1; }));
     settle();
     EXPECT_EQ(observers.rosters, rosters + 1) << "one notice for the two frames";

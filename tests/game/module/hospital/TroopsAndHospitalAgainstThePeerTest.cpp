@@ -18,7 +18,8 @@ namespace {
 using game::BarbackNetLogic;
 using game::HospitalNetLogic;
 
-constexpr uint32_t SPEARMEN = 1001, ARCHERS = 1002, TRAPS = 40001;
+// Types the configuration has (the server trains no other), and a wall unit.
+constexpr uint32_t SPEARMEN = 1, ARCHERS = 2, NOT_HELD = 3, TRAPS = 40001;
 
 class TroopsAndHospitalAgainstThePeerTest : public sessiontest::CityEconomyLoopback {
 protected:
@@ -66,10 +67,10 @@ TEST_F(TroopsAndHospitalAgainstThePeerTest, TroopsAreTrainedAndDisbandedAsTheSer
          refusal(5086, testpeer::PeerTroops::NOT_ENOUGH),
          [] { EXPECT_EQ(troops(SPEARMEN), 40); }},
         {"a type not held is refused",
-         [] { BarbackNetLogic::disbandArmy(1003, 1); },
+         [] { BarbackNetLogic::disbandArmy(NOT_HELD, 1); },
          {},
          refusal(5086, testpeer::PeerTroops::NO_TROOPS),
-         [] { EXPECT_EQ(troops(1003), 0); }},
+         [] { EXPECT_EQ(troops(NOT_HELD), 0); }},
     });
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/manager/ButtonCoolDownManager.h"
+#include "game/data/CityData.h"
 #include "game/data/type/CdFlag.h"
 #include "game/data/vo/ItemVo.h"
 #include "game/module/item/ItemRequestBytes.h"
@@ -133,6 +134,23 @@ TEST_F(BagAgainstThePeerTest, PurchasesCostTheirPriceAndAreRefusedWithoutTheGold
     net().buyUseItem(600017, 0);
     EXPECT_EQ(errorShown(), "Not enough gold");
     EXPECT_EQ(state->amount(testpeer::PeerPlayerState::GOLD), 40u);
+}
+
+TEST_F(BagAgainstThePeerTest, AResourceItemUsedAddsItsAmountAndLeavesTheRestOfTheStack) {
+    // Wood items of 500 (the configured item 210001 adds wood, its data 1 a piece).
+    items->bag = {{72, 210001, 3, 0, 500, 0}};
+    loginAndSettle();
+    const uint32_t wood = game::CityData::player->wood;
+    game::ItemVo stack;
+    stack.id = game::UInt64(72, 0);
+    stack.itemType = 210001;
+    stack.amount = 1;
+    stack.nData1 = 500;
+    net().useItem(stack.id, 0, stack.itemType, 1, &stack);
+    ASSERT_TRUE(pump([&] { return game::CityData::player->wood == wood + 500; }));
+    ASSERT_TRUE(pump([] { return amount("72") == 2; }));
+    EXPECT_EQ(items->bag.front().amount, 2u);
+    EXPECT_EQ(state->amount(104), 1000000u + 500);
 }
 
 }  // namespace

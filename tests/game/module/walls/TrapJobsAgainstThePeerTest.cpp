@@ -20,7 +20,8 @@ namespace {
 
 using game::HospitalNetLogic;
 
-constexpr uint32_t SPIKES = 40001, OIL = 40002;
+// The configured trap kinds (the server trains no other).
+constexpr uint32_t SPIKES = 4, OIL = 5;
 
 class TrapJobsAgainstThePeerTest : public sessiontest::CityEconomyLoopback {
 protected:
@@ -57,7 +58,7 @@ TEST_F(TrapJobsAgainstThePeerTest, TrainingTrapsRunsAsTheWallsJobOneAtATime) {
              ASSERT_TRUE(running);
              EXPECT_EQ(running->data1, SPIKES);
              EXPECT_EQ(running->data2, 5u);
-             EXPECT_EQ(running->endTime - int32_t(running->startTime), 150);  // 30 s a unit
+             EXPECT_EQ(running->endTime - int32_t(running->startTime), 75);  // configured: 15 s a unit
              EXPECT_EQ(held(SPIKES), 20);
          }},
         {"a second order, timed or at once, is refused while it runs",

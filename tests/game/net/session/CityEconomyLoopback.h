@@ -73,6 +73,8 @@ protected:
         resetEconomyStores();
         EconomyLoopback::SetUp();
         engine::Pools::language = std::make_shared<rt::XmlTree>(rt::XmlTree::parse(kCityEconomyLanguage));
+        // The coins troops are trained for, beside the other resources.
+        state->amounts.push_back({102, 1000000, serverSeconds()});
         economy = std::make_unique<testpeer::PeerEconomy>(*peer, *state);
         items->priceFromTheGoldShop(economy->shop);  // speed-ups bought as they are used
         notes = std::make_unique<nettest::EconomyNotifications>();

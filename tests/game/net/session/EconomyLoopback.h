@@ -43,7 +43,10 @@ protected:
         SessionLoopback::SetUp();
         engine::Pools::language = std::make_shared<rt::XmlTree>(rt::XmlTree::parse(kEconomyLanguage));
         state = std::make_unique<testpeer::PeerPlayerState>(*peer);
+        // Gold, and stone, wood, food and ore enough for the configured costs of the buildings.
         state->amounts = {{testpeer::PeerPlayerState::GOLD, 1000, serverSeconds()}};
+        for (uint32_t code : {103u, 104u, 105u, 106u})
+            state->amounts.push_back({code, 1000000, serverSeconds()});
         items = std::make_unique<testpeer::PeerItems>(*peer, *state);
         buildings = std::make_unique<testpeer::PeerBuildings>(*peer, *state, *items);
     }

@@ -86,9 +86,10 @@ TEST_F(BuildPanelsAgainstThePeerTest, ANormalUpgradeRunsAsAJobThatTheBuildingsPa
         engine::PanelManager::instance().getPanel(engine::Mediator::classNameOf<game::BuildingMediator>()));
     ASSERT_TRUE(hall);
     EXPECT_TRUE(hall->buildingView()->timeBar->visible());
-    EXPECT_EQ(hall->buildingView()->timeBar->totalTime(), 1200u);
+    // The configured 2 minutes of level 4, which the upgrade panel promised; within the free time.
+    EXPECT_EQ(hall->buildingView()->timeBar->totalTime(), 120u);
     stage.juggler->advanceTime(0.1);
-    EXPECT_EQ(hall->oldType(), 2u);
+    EXPECT_EQ(hall->oldType(), 1u);
 }
 
 TEST_F(BuildPanelsAgainstThePeerTest, AnInstantUpgradeRaisesTheLevelAtOnce) {

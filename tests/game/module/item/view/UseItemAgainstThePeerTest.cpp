@@ -46,6 +46,9 @@ class UseItemAgainstThePeerTest : public sessiontest::CityEconomyLoopback {
 protected:
     void SetUp() override {
         CityEconomyLoopback::SetUp();
+        // Jobs longer than the free time (the hall's configured 2 minutes are within it), for speed-ups to
+        // take.
+        buildings->secondsPerLevel = 300;
         rt::AppFolders::getInstance().setDocumentsFolder(documents.path());
         game::LocalStore::resetForTests();
         engine::ButtonCoolDownManager::resetForTests();

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace testpeer {
+
+// The game's configuration as the server reads it: the building levels, the
+// troop types and the items of the sample database (the JSON tables under
+// tools/sample-content/database that the client's package is made from), so
+// that the peer charges, times and pays out what the client's panels promise.
+class PeerRules {
+public:
+    // The resource codes of the player state.
+    static constexpr uint32_t COINS = 102, STONE = 103, WOOD = 104, FOOD = 105, MINERAL = 106;
+    // Speed bonuses are in ten-thousandths.
+    static constexpr uint32_t SPEED_BASE = 10000;
+    // Items of this sort add a resource: the code in their effect type, data 1 the amount of one.
+    static constexpr uint32_t RESOURCE_ITEM_SORT = 101;
+    // The sort of the time speed-ups the gold shop prices instant finishes by.
+    static constexpr uint32_t TIME_SPEED_UP_SORT = 201;
+
+    // What something costs, by resource code (only the codes it takes).
+    using Cost = std::vector<std::pair<uint32_t, uint32_t>>;
+
+    struct BuildingLevel {
+        Cost cost;
+        uint32_t seconds = 0;  // to build (or upgrade) to this level, without a bonus
+    };
+    struct Troop {
+        Cost cost;             // of one unit
+        uint32_t seconds = 0;  // to train one unit, without a bonus
+    };
+
+    // The tables of the sample database, read once a process; a missing or
+    // malformed table is a std::runtime_error naming the file.
+    static const PeerRules& sample();
+    static PeerRules load(const std::string& databaseDir);
+
+    // The row of that building type and level (the level built to), or null.
+    const BuildingLevel* buildingLevel(uint32_t type, uint32_t level) const;
+    const Troop* troop(uint32_t type) const;
+    // The resource code an item of that type adds, or none for other items.
+    std::optional<uint32_t> resourceOfItem(uint32_t itemType) const;
+    // The configured sort of an item, 0 for an item the configuration has not.
+    uint32_t itemSort(uint32_t itemType) const;
+
+    // A time cut by a speed bonus as the client's panels cut it.
+    static uint32_t buildingSeconds(uint32_t seconds, uint32_t speedAdd);
+    static uint32_t trainingSeconds(uint32_t secondsPerUnit, uint32_t units, uint32_t speedAdd);
+
+private:
+    std::map<std::pair<uint32_t, uint32_t>, BuildingLevel> _buildings;
+    std::map<uint32_t, Troop> _troops;
+    std::map<uint32_t, uint32_t> _resourceItems;
+    std::map<uint32_t, uint32_t> _itemSorts;
+};
+
+}  // namespace testpeer
