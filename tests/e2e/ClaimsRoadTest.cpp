@@ -20,7 +20,9 @@
 namespace e2e {
 namespace {
 
-constexpr uint32_t GOLD = 998, COINS = 102, ORE = 106;
+constexpr uint32_t GOLD = 998, COINS = 102, STONE = 103, ORE = 106;
+// The bag's VIP time card (a day of VIP), by its stack.
+constexpr const char* VIP_CARD = "useItem:53";
 // The sample's main task "讨伐叛军" (config 1004), which gives 200 coins.
 constexpr uint64_t MAIN_TASK = 901;
 // The free-gold goal reached in the sample (one resource field held), worth 80 gold.
@@ -123,13 +125,15 @@ TEST_F(ClaimsRoadTest, FreeGoldsAwardAndAReachedGoalCreditTheirGoldAndTheHallsGo
     shot("claims-free-gold-goals");
     // The hall's goal counts the hall's level, not a level it has not reached.
     const auto& buildings = peer->options().account.cities.front().buildings;
-    const auto hall = std::find_if(buildings.begin(), buildings.end(), [](const auto& b) { return b.type == 1; });
+    const auto hall =
+        std::find_if(buildings.begin(), buildings.end(), [](const auto& b) { return b.type == 1; });
     ASSERT_NE(hall, buildings.end());
     EXPECT_TRUE(holds(goals, std::to_string(hall->level) + "/5")) << joined(goals);
     EXPECT_EQ(pressable("freeMoney:claim1"), std::optional<bool>(false)) << "the hall's goal is not reached";
 
     ASSERT_TRUE(command("press " + claim));
-    ASSERT_TRUE(until([&] { return held(GOLD) == gold + JOIN_GOLD + GOAL_GOLD; })) << "the goal's gold credited";
+    ASSERT_TRUE(until([&] { return held(GOLD) == gold + JOIN_GOLD + GOAL_GOLD; }))
+        << "the goal's gold credited";
     ASSERT_TRUE(showsSoon("", "已领取")) << joined(texts());
     EXPECT_TRUE(showsSoon("btn_gold", std::to_string(gold + JOIN_GOLD + GOAL_GOLD))) << goldShown();
     shot("claims-free-gold-claimed");
@@ -188,6 +192,54 @@ TEST_F(ClaimsRoadTest, TheSignInClaimGivesTheDaysOreAndBothButtonsThenSayClaimed
     ASSERT_TRUE(pressWhenShown("dayLogin:day1"));
     ASSERT_TRUE(showsSoon("dayItem:claim", "已领取"));
     EXPECT_EQ(pressable("dayItem:claim"), std::optional<bool>(false));
+    ASSERT_NO_FATAL_FAILURE(endCleanly());
+}
+
+TEST_F(ClaimsRoadTest, TheTimedChestOpensIntoTheStoneItShows) {
+    // The chest the first query makes is ready at once.
+    world->economy.city.chestSeconds = 0;
+    ASSERT_NO_FATAL_FAILURE(signInToCity());
+    const uint32_t stone = held(STONE);
+    ASSERT_TRUE(pressWhenShown("giftButton"));
+    ASSERT_TRUE(showsSoon("", "500 x 石料")) << joined(texts());
+    shot("claims-chest");
+    ASSERT_TRUE(pressWhenShown("giftChestButton"));
+    ASSERT_TRUE(until([&] { return held(STONE) == stone + 500; })) << "the chest's stone credited";
+    EXPECT_TRUE(showsSoon("resourceCounter:stone", "5.5千")) << joined(texts("resourceCounter:stone"));
+    ASSERT_NO_FATAL_FAILURE(endCleanly());
+}
+
+TEST_F(ClaimsRoadTest, TheVipCardsToastSaysWhatTheCardGave) {
+    ASSERT_NO_FATAL_FAILURE(signInToCity());
+    ASSERT_TRUE(pressWhenShown("vipBtn"));
+    ASSERT_TRUE(pressWhenShown("vipOpen"));
+    ASSERT_TRUE(pressWhenShown(VIP_CARD));
+    ASSERT_TRUE(served([&] {
+        const auto all = texts();
+        return std::any_of(all.begin(), all.end(),
+                           [](const std::string& t) { return t.starts_with("VIP时间延长："); }) ||
+               !settle();
+    })) << joined(texts());
+    shot("claims-vip-card-toast");
+    ASSERT_NO_FATAL_FAILURE(endCleanly());
+}
+
+TEST_F(ClaimsRoadTest, EveryActivityTheListCountsHasItsRowWithinADrag) {
+    ASSERT_NO_FATAL_FAILURE(signInToCity());
+    ASSERT_TRUE(pressWhenShown("activityButton"));
+    ASSERT_TRUE(shownSoon("activityItem1003"));
+    std::vector<uint32_t> unseen;
+    for (const auto& schedule : world->economy.activities.schedules) unseen.push_back(schedule.type);
+    const size_t listed = unseen.size();
+    for (int drag = 0; drag < 12 && !unseen.empty(); ++drag) {
+        unseen.erase(
+            std::remove_if(unseen.begin(), unseen.end(),
+                           [&](uint32_t id) { return command("find activityItem" + std::to_string(id)); }),
+            unseen.end());
+        ASSERT_TRUE(command("drag 568 480 568 330 400"));
+        settleFew();
+    }
+    EXPECT_TRUE(unseen.empty()) << unseen.size() << " of " << listed << " activities never shown";
     ASSERT_NO_FATAL_FAILURE(endCleanly());
 }
 

@@ -6,12 +6,18 @@ namespace testpeer {
 
 uint32_t PeerAwards::resourceOfItem(uint32_t itemType) {
     switch (itemType) {
-        case 30001: return 103;  // stone
-        case 30002: return 104;  // wood
-        case 30003: return 106;  // ore
-        case 30004: return 105;  // food
-        case 30005: return 102;  // coins
-        default: return 0;
+        case 30001:
+            return 103;  // stone
+        case 30002:
+            return 104;  // wood
+        case 30003:
+            return 106;  // ore
+        case 30004:
+            return 105;  // food
+        case 30005:
+            return 102;  // coins
+        default:
+            return 0;
     }
 }
 
