@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -116,6 +118,11 @@ TEST_F(ForgeRoadTest, ForgeForCoinsSpeedTheJobUpAndCancelASecond) {
     EXPECT_EQ(bodyWord(speedUp, 72), SPEED_UP_MINUTES);
     // The job ends with it: the forged weapon joins, the bar goes.
     ASSERT_TRUE(until([&] { return world->buildings.findJob(6) == nullptr; }));
+    // Its toast says so in words.
+    EXPECT_TRUE(served([&] {
+        const auto shown = textsOf().value_or(std::vector<std::string>{});
+        return std::find(shown.begin(), shown.end(), "获得新装备") != shown.end() || !settle();
+    })) << "the new piece's toast";
     for (int i = 0; i < 10; ++i) ASSERT_TRUE(settle());
     EXPECT_EQ(peer->frameCount(testpeer::Role::Game, TIME_QUEUE), before + 1) << "one request while locked";
     shot("sped-up");

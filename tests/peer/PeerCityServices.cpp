@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "peer/PeerAwards.h"
 #include "peer/PeerPlayerState.h"
 #include "peer/PeerRequest.h"
 #include "peer/TestPeer.h"
@@ -70,7 +71,8 @@ void PeerCityServices::answerChest(PeerConnection& connection, const ReceivedFra
             if (chest->endTime > now()) return refuse(CHEST_NOT_READY);
             const Chest opened = *chest;
             chest.reset();
-            return sendChest(connection, OPEN, 0, opened);
+            sendChest(connection, OPEN, 0, opened);
+            return credit(connection, opened);
         }
         case QUERY_ACTIVITY:
             if (activityChests.empty())
@@ -83,11 +85,20 @@ void PeerCityServices::answerChest(PeerConnection& connection, const ReceivedFra
             if (held == activityChests.end()) return refuse(NO_SUCH_CHEST);
             const Chest collected = *held;
             activityChests.erase(held);
-            return sendChest(connection, GET_ACTIVITY, 0, collected);
+            sendChest(connection, GET_ACTIVITY, 0, collected);
+            return credit(connection, collected);
         }
         default:
             return refuse(NOT_SUPPORTED);
     }
+}
+
+void PeerCityServices::credit(PeerConnection& connection, const Chest& opened) {
+    // The chest's resources reach the counters; other items are the bag's to give.
+    std::vector<PeerAwards::Amount> resources;
+    for (const ChestItem& item : opened.items)
+        resources.push_back({PeerAwards::resourceOfItem(item.itemType), item.amount});
+    PeerAwards::give(_state, connection, resources, now());
 }
 
 uint16_t PeerCityServices::bank(PeerConnection& connection, uint16_t action, uint32_t plan, int32_t amount) {

@@ -83,6 +83,7 @@ private:
     void answerRename(PeerConnection& connection, const ReceivedFrame& frame);
     void answerCollect(PeerConnection& connection, const ReceivedFrame& frame);
     void sendChest(PeerConnection& connection, uint16_t action, uint16_t result, const Chest& chest);
+    void credit(PeerConnection& connection, const Chest& opened);
     uint16_t bank(PeerConnection& connection, uint16_t action, uint32_t plan, int32_t amount);
     uint32_t now() const;
 

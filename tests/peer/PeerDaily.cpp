@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "peer/PeerPlayerState.h"
 #include "peer/PeerRequest.h"
 #include "peer/TestPeer.h"
 
@@ -33,6 +34,7 @@ void PeerDaily::answerSignIn(PeerConnection& connection, const ReceivedFrame& fr
     body.expectEnd();
     PeerRequest::requireLogin(connection);
     uint16_t result = 0;
+    const SignIn* claimed = nullptr;
     if (action == CLAIM) {
         // The cycle's entry is the one of its kind; a milestone's is named by its day.
         auto entry = std::find_if(signIns.begin(), signIns.end(), [&](const SignIn& s) {
@@ -46,6 +48,7 @@ void PeerDaily::answerSignIn(PeerConnection& connection, const ReceivedFrame& fr
             result = NOT_READY;
         else
             entry->state = SIGNED_CLAIMED;
+        if (result == 0) claimed = &*entry;
     } else if (action != QUERY) {
         result = NOT_SUPPORTED;
     }
@@ -58,6 +61,9 @@ void PeerDaily::answerSignIn(PeerConnection& connection, const ReceivedFrame& fr
     if (listed)
         for (const SignIn& s : signIns) reply.u16(s.type).u16(s.state).u32(s.dayCount).u32(0);
     connection.send(reply.bytes());
+    if (claimed && awardsTo && awardOf)
+        PeerAwards::give(*awardsTo, connection, awardOf(*claimed),
+                         static_cast<uint32_t>(_peer.options().serverTimeMs / 1000));
 }
 
 void PeerDaily::answerLiveness(PeerConnection& connection, const ReceivedFrame& frame) {

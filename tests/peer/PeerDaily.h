@@ -2,11 +2,15 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
+
+#include "peer/PeerAwards.h"
 
 namespace testpeer {
 
 class PeerConnection;
+class PeerPlayerState;
 class TestPeer;
 struct ReceivedFrame;
 
@@ -36,6 +40,9 @@ public:
 
     uint32_t totalDays = 0;
     std::vector<SignIn> signIns;
+    // What a claimed entry credits, and where; nothing is credited without both.
+    std::function<std::vector<PeerAwards::Amount>(const SignIn&)> awardOf;
+    PeerPlayerState* awardsTo = nullptr;
 
     uint32_t points = 0;
     uint32_t claimedRewards = 0;  // bit n-1 for reward n

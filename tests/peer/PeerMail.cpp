@@ -152,6 +152,7 @@ void PeerMail::answerAction(PeerConnection& connection, const ReceivedFrame& fra
     reply.u32(list).u32(count);
     for (uint64_t id : ids) reply.u64(id);
     connection.send(reply.bytes());
+    if (action != FAVOURITE && action != UNFAVOURITE && boxChanged) boxChanged(connection);
 }
 
 void PeerMail::answerReadWrite(PeerConnection& connection, const ReceivedFrame& frame) {
@@ -172,6 +173,7 @@ void PeerMail::answerReadWrite(PeerConnection& connection, const ReceivedFrame& 
     else if (action != OPEN && action != SEND && action != SEND_ALLIANCE)
         result = NOT_SUPPORTED;
     FrameWriter reply = PeerRequest::reply(MAIL_RW, action, result);
+    const bool wasUnread = result == 0 && opened && (opened->status & UNREAD);
     if (result == 0 && opened) {
         if (opened->status & UNREAD) opened->status += 1;
         reply.u64(opened->id).u32(opened->sender).u32(static_cast<uint32_t>(opened->content.size()));
@@ -182,6 +184,7 @@ void PeerMail::answerReadWrite(PeerConnection& connection, const ReceivedFrame& 
         sent.push_back(mail);
     }
     connection.send(reply.bytes());
+    if (wasUnread && boxChanged) boxChanged(connection);
     if (!opened) return;
     for (const auto& part : opened->report) connection.send(part);
     const auto attached = items.find(opened->id);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -58,6 +59,8 @@ public:
     // Items attached to mails by mail id, "type_data1_data2_amount" joined by
     // "&", sent (5009 action 1) after the mail is opened.
     std::map<uint64_t, std::string> items;
+    // Told after a request read or removed mails, for the server's badge counters to follow.
+    std::function<void(PeerConnection&)> boxChanged;
 
     // A scouting report of mail `id` in two parts: troops in the first, the
     // rest in the second, seen from a watch tower of that level (boosts from 10).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "peer/PeerAwards.h"
 #include "peer/PeerPlayerState.h"
 #include "peer/PeerRequest.h"
 #include "peer/PeerVip.h"
@@ -148,6 +149,9 @@ void PeerOffers::answerFreeGold(PeerConnection& connection, const ReceivedFrame&
     if (body.u16() != 0) throw WireError("the free-gold request carries no goals");
     body.expectEnd();
     PeerRequest::requireLogin(connection);
+    if (progressOf)
+        for (FreeGoal& g : freeGoals)
+            if (g.state != TAKEN) g.process = progressOf(g.type);
     std::vector<FreeGoal> answered;
     uint16_t result = 0;
     if (action == FREE_QUERY) {
@@ -181,6 +185,9 @@ void PeerOffers::answerFreeGold(PeerConnection& connection, const ReceivedFrame&
                 .u32(g.count);
     }
     connection.send(reply.bytes());
+    if (action == FREE_GET && result == 0 && awardsTo && answered.front().itemType == GOLD_REWARD)
+        PeerAwards::give(*awardsTo, connection, {{PeerPlayerState::GOLD, answered.front().count}},
+                         static_cast<uint32_t>(_peer.options().serverTimeMs / 1000));
 }
 
 }  // namespace testpeer

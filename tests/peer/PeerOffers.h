@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace testpeer {
@@ -40,10 +41,12 @@ public:
         uint32_t data1 = 0, data2 = 0, data3 = 0;
         std::vector<Item> items;
     };
+    // A free-gold goal; its reward of item type 998 is gold, credited when it is taken.
     struct FreeGoal {
         uint16_t type = 0, state = 0;  // state 2: taken
         uint32_t process = 0, goal = 0, itemType = 0, data1 = 0, data2 = 0, count = 0;
     };
+    static constexpr uint32_t GOLD_REWARD = 998;
 
     explicit PeerOffers(TestPeer& peer);
     PeerOffers(const PeerOffers&) = delete;
@@ -54,6 +57,11 @@ public:
     std::vector<Offer> packs;
     std::vector<Offer> goals;
     std::vector<FreeGoal> freeGoals;
+    // The progress of a goal type as the server measures it now (the hall's level for type 1);
+    // a type without an entry keeps its `process`.
+    std::function<uint32_t(uint16_t type)> progressOf;
+    // Where gold rewards are credited; none are without it.
+    PeerPlayerState* awardsTo = nullptr;
 
     // What the server pushes once the channel reports a payment of `cents`
     // for offer `id`: a tier counts one more purchase (5117 action 5), a pack

@@ -63,9 +63,11 @@ void PeerProfiles::answer(PeerConnection& connection, const ReceivedFrame& frame
     if (action == MAIL_INFO) {
         const auto level = fortressLevels.find(target);
         const auto more = details.find(target);
-        connection.send(profileFrame(target, player->second,
-                                     level == fortressLevels.end() ? 1 : level->second,
-                                     more == details.end() ? Details{} : more->second));
+        PeerHero::Hero hero = player->second;
+        uint32_t fortress = level == fortressLevels.end() ? 1 : level->second;
+        Details shown = more == details.end() ? Details{} : more->second;
+        if (current) current(target, hero, fortress, shown);
+        connection.send(profileFrame(target, hero, fortress, shown));
     }
     if (action == GRAVEYARD) _prison.sendGraves(connection, target, _prison.otherGraves[low]);
     if (action == HERO) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -51,6 +52,10 @@ public:
         uint64_t kills = 0, loyalty = 0;
     };
     std::map<uint64_t, Details> details;
+    // Called before a profile goes out, to bring in what the server holds of that player now
+    // (the own player's name, power, VIP, alliance and hall change as the player plays).
+    std::function<void(uint64_t player, PeerHero::Hero& hero, uint32_t& fortressLevel, Details& more)>
+        current;
 
     // Two other players: Vesna (id 42, city hall 20, a worn weapon with a
     // gem) and Orin (city hall 9), whose id needs 64 bits.

@@ -73,6 +73,16 @@ void PeerRankings::answerRanking(PeerConnection& connection, const ReceivedFrame
         connection.send(refusal.bytes());
         return;
     }
+    // The player's own line names the player as the account does now, and the power ranking
+    // holds the player's power: one server's data, whatever was filled in before.
+    const auto& cities = _peer.options().account.cities;
+    if (!cities.empty())
+        for (auto& [place, line] : lines)
+            if (line.target == cities.front().cityId) {
+                line.name = cities.front().cityName;
+                line.initials = cities.front().allianceInitials;
+                if (id == POWER || (id == USER_OVERVIEW && place == POWER)) line.value = cities.front().score;
+            }
     sendPages(connection, lines.size(), linesPerPage, [&](uint16_t result, size_t first, size_t last) {
         FrameWriter page = PeerRequest::reply(RANK_TOPLIST, id, result);
         page.u32(ownPlace).u16(0).u16(static_cast<uint32_t>(last - first)).u64(0);

@@ -27,6 +27,7 @@ public:
     static constexpr uint16_t NOT_SUPPORTED = 9;
 
     static constexpr uint32_t KING = 95;
+    static constexpr uint32_t POWER = 1;  // the players' power ranking
     static constexpr uint32_t USER_OVERVIEW = 888;
     static constexpr uint32_t ALLIANCE_OVERVIEW = 999;
 

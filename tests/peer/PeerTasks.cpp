@@ -5,6 +5,7 @@
 
 #include "peer/PeerBuildings.h"
 #include "peer/PeerFrames.h"
+#include "peer/PeerPlayerState.h"
 #include "peer/PeerRequest.h"
 #include "peer/TestPeer.h"
 
@@ -20,7 +21,7 @@ constexpr uint16_t READY = 1, RUNNING = 2, COMPLETE = 3, AWARD_TAKEN = 4;
 
 }  // namespace
 
-PeerTasks::PeerTasks(TestPeer& peer) {
+PeerTasks::PeerTasks(TestPeer& peer) : _peer(peer) {
     peer.setHandler(Role::Game, TASK,
                     [this](PeerConnection& c, const ReceivedFrame& f) { answerTasks(c, f); });
 }
@@ -66,6 +67,14 @@ void PeerTasks::answerTasks(PeerConnection& connection, const ReceivedFrame& fra
             sendTasks(connection, LIST_DATA, 0, {begin, end});
         }
         sendTasks(connection, LIST_END, 0, {});
+        // The completed tasks, which the client's recommendation skips.
+        std::vector<uint16_t> completed = completedBefore;
+        for (const Task& t : tasks)
+            if (t.status == COMPLETE || t.status == AWARD_TAKEN) completed.push_back(t.configId);
+        FrameWriter sync(SYN_COM_TASK);
+        sync.u16(static_cast<uint32_t>(completed.size())).u16(1);
+        for (uint16_t configId : completed) sync.u16(configId);
+        connection.send(sync.bytes());
         return;
     }
     Task* held = task(id);
@@ -92,7 +101,11 @@ void PeerTasks::answerTasks(PeerConnection& connection, const ReceivedFrame& fra
     Task taken = *held;
     taken.status = AWARD_TAKEN;
     tasks.erase(std::find_if(tasks.begin(), tasks.end(), [&](const Task& t) { return t.id == id; }));
+    completedBefore.push_back(taken.configId);
     sendTasks(connection, CHANGE, 0, {taken}, CHANGE_DELETE);
+    if (awardsTo)
+        PeerAwards::give(*awardsTo, connection, taken.award,
+                         static_cast<uint32_t>(_peer.options().serverTimeMs / 1000));
 }
 
 void PeerTasks::completeTask(PeerConnection& connection, uint64_t id) {
@@ -115,9 +128,17 @@ void PeerTasks::runJobs(PeerBuildings& jobs) {
 void PeerTasks::giveSampleAccount(uint32_t nowSeconds) {
     // Main tasks of the sample's table waiting to be claimed; daily tasks
     // ready, complete and ready again; an alliance and a VIP task ready.
-    tasks = {{901, 1004, COMPLETE, 0},    {902, 1006, COMPLETE, 0}, {911, 2001, READY, 600},
-             {912, 2002, COMPLETE, 1800}, {913, 2003, READY, 3600}, {921, 3001, READY, 3600},
-             {931, 4001, READY, 3600}};
+    // Their awards as the sample's table gives them: coins, food, wood, food and coins (102 to 106
+    // are coins, stone, wood, food and ore).
+    tasks = {{901, 1004, COMPLETE, 0, {{102, 200}}},
+             {902, 1006, COMPLETE, 0, {{105, 200}}},
+             {911, 2001, READY, 600},
+             {912, 2002, COMPLETE, 1800, {{104, 400}}},
+             {913, 2003, READY, 3600, {{105, 400}}},
+             {921, 3001, READY, 3600},
+             {931, 4001, READY, 3600, {{102, 100}}}};
+    // The academy stands: building it (main task 1001) was done long ago.
+    completedBefore = {1001};
     dayRefresh = nowSeconds + 6 * 3600;
     allianceRefresh = nowSeconds + 20 * 3600;
     vipRefresh = nowSeconds + 30 * 3600;

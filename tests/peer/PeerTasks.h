@@ -4,9 +4,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "peer/PeerAwards.h"
+
 namespace testpeer {
 
 class PeerBuildings;
+class PeerPlayerState;
 class PeerConnection;
 class TestPeer;
 struct ReceivedFrame;
@@ -31,6 +34,8 @@ public:
         uint64_t id = 0;
         uint16_t configId = 0, status = 0;  // 1 ready, 2 running, 3 complete, 4 award taken
         uint32_t totalTime = 0;
+        // What its award credits once taken.
+        std::vector<PeerAwards::Amount> award = {};
     };
 
     explicit PeerTasks(TestPeer& peer);
@@ -38,6 +43,11 @@ public:
     PeerTasks& operator=(const PeerTasks&) = delete;
 
     std::vector<Task> tasks;
+    // The configuration ids of the tasks completed before, their awards taken: pushed as
+    // completed (5229) after every list, with those of the listed tasks that are complete.
+    std::vector<uint16_t> completedBefore;
+    // Where awards are credited; none are without it.
+    PeerPlayerState* awardsTo = nullptr;
     size_t tasksPerPage = 2;
     uint32_t dayRefresh = 0, allianceRefresh = 0, vipRefresh = 0;
 
@@ -61,6 +71,7 @@ private:
                    uint32_t param3 = 0, uint32_t param4 = 0);
     Task* task(uint64_t id);
 
+    TestPeer& _peer;
     PeerBuildings* _jobs = nullptr;
 };
 

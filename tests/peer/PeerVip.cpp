@@ -33,11 +33,14 @@ void PeerVip::answerVip(PeerConnection& connection, const ReceivedFrame& frame) 
 
 bool PeerVip::pushPoints(uint32_t points) {
     vip[1] = points;
+    // The account's city keeps them too, for the next city list.
+    for (PeerCity& city : _peer.options().account.cities) city.vipExp = points;
     return _peer.sendTo(Role::Game, PeerFrames::userAttrs({{VIP_EXP, points}}));
 }
 
 bool PeerVip::pushEndTime(uint32_t endTime) {
     vip[0] = endTime;
+    for (PeerCity& city : _peer.options().account.cities) city.vipEndTime = endTime;
     return _peer.sendTo(Role::Game, PeerFrames::userAttrs({{VIP_END_TIME, endTime}}));
 }
 

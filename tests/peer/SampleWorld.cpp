@@ -11,6 +11,7 @@
 #include "peer/PeerAllianceRequests.h"
 #include "peer/PeerAllianceShops.h"
 #include "peer/PeerAllianceStatistics.h"
+#include "peer/PeerAwards.h"
 #include "peer/PeerCampaign.h"
 #include "peer/PeerChatRooms.h"
 #include "peer/PeerJoinAward.h"
@@ -19,8 +20,61 @@
 
 namespace testpeer {
 
+namespace {
+
+// The resources of the sample's sign-in rewards (its `signPrizeDay` rows; the items besides
+// them are not credited): the cycle's days 1 to 7, and the milestones of 7, 15 and 30 days.
+std::vector<PeerAwards::Amount> signInAward(const PeerDaily::SignIn& entry) {
+    constexpr uint32_t COINS = 102, STONE = 103, WOOD = 104, FOOD = 105, ORE = 106;
+    if (entry.type == 2) {
+        if (entry.dayCount == 7) return {{WOOD, 200}, {ORE, 50}};
+        if (entry.dayCount == 15) return {{FOOD, 500}};
+        if (entry.dayCount == 30) return {{COINS, 1000}};
+        return {};
+    }
+    switch (entry.dayCount) {
+        case 1:
+            return {{STONE, 100}};
+        case 2:
+            return {{WOOD, 500}};
+        case 3:
+            return {{ORE, 200}};
+        case 4:
+            return {{FOOD, 300}, {COINS, 300}};
+        case 6:
+            return {{STONE, 1000}, {WOOD, 100}};
+        case 7:
+            return {{ORE, 500}};
+        default:
+            return {};
+    }
+}
+
+// The small action that asks for the join award: its answer names the award (type, data, data, amount).
+constexpr uint16_t JOIN_AWARD_QUESTION = 10;
+
+// The badge counters of unread mail: player mails (3), reports (4) and notices (5).
+void countUnreadMail(const PeerMail& mail, PeerSmallItems& smallItems) {
+    constexpr uint16_t INBOX = 3, REPORTS = 4, NOTICES = 5;
+    for (uint16_t tip : {INBOX, REPORTS, NOTICES}) smallItems.tips[tip] = 0;
+    for (const PeerMail::Mail& m : mail.mails)
+        if (m.status & PeerMail::UNREAD)
+            ++smallItems.tips[m.kind > 100 ? NOTICES : m.kind > 50 ? REPORTS : INBOX];
+}
+
+}  // namespace
+
 void SampleWorld::prepare(PeerOptions& options) {
     if (options.account.cities.empty()) return;
+    // The player's identity, which the HUD, the information page, the rankings and the VIP
+    // window read from their own messages: its power, and 800 VIP points (VIP 3 by the sample's
+    // table) with a day of VIP left.
+    {
+        PeerCity& city = options.account.cities.front();
+        city.score = SAMPLE_POWER;
+        city.vipExp = SAMPLE_VIP_POINTS;
+        city.vipEndTime = static_cast<uint32_t>(options.serverTimeMs / 1000) + 86400;
+    }
     PeerMap::placeSampleCity(options.account.cities.front());
     PeerOptions::wallSampleCity(options.account.cities.front());
     PeerTroops::barracksSampleCity(options.account.cities.front());
@@ -102,13 +156,12 @@ SampleWorld::SampleWorld(TestPeer& peer, PeerPlayerState& playerState)
     prison.giveSampleAccount();
     prison.giveReviveCards();
     profiles.giveSampleAccount();
-    // The own profile, for the own information page: the hero's name and the city's hall.
+    // The own profile, for the own information page, as the server holds the player when asked.
     {
         const PeerCity& city = peer.options().account.cities.front();
-        PeerHero::Hero own = hero.hero;
-        own.name = city.heroName;
-        profiles.players[city.cityId] = own;
-        profiles.fortressLevels[city.cityId] = city.mainBuildLevel;
+        profiles.players[city.cityId] = hero.hero;
+        profiles.current = [this](uint64_t player, PeerHero::Hero& shown, uint32_t& fortress,
+                                  PeerProfiles::Details& more) { ownProfile(player, shown, fortress, more); };
         // Its statistics lines (type, value), which the page asks for beside the profile.
         economy.rankings.userStatistics[city.cityId] = {{6, 12345}, {7, 320}, {8, 41}};
     }
@@ -122,8 +175,15 @@ SampleWorld::SampleWorld(TestPeer& peer, PeerPlayerState& playerState)
             alliance.alliances[a.id] = a.recruit == 0;
         alliance.admitsOpen = true;
         // The first alliance joined brings the free-gold award.
-        alliance.admitted = [this](PeerConnection& connection) {
-            if (!joinAwardGiven(economy.smallItems)) giveJoinAward(connection, economy.smallItems);
+        // The award is what the join-award question (5008 action 10) names: gold, credited.
+        alliance.admitted = [this, &playerState](PeerConnection& connection) {
+            if (joinAwardGiven(economy.smallItems)) return;
+            giveJoinAward(connection, economy.smallItems);
+            const auto award = playerState.smallAnswers.find(JOIN_AWARD_QUESTION);
+            if (award != playerState.smallAnswers.end() && award->second.size() == 4 &&
+                award->second[0] == PeerPlayerState::GOLD)
+                PeerAwards::give(playerState, connection, {{PeerPlayerState::GOLD, award->second[3]}},
+                                 static_cast<uint32_t>(this->peer.options().serverTimeMs / 1000));
         };
     }
     // The contests of every phase, and the divine weapons of three rankings: two held, one not.
@@ -135,21 +195,44 @@ SampleWorld::SampleWorld(TestPeer& peer, PeerPlayerState& playerState)
     // The sign-in's three milestones, none reached yet, and the free-gold goals offered once the
     // join award is taken: one reached, one under way.
     for (uint32_t day : {7u, 15u, 30u}) economy.daily.signIns.push_back({2, 1, day});
-    economy.offers.freeGoals = {{1, 0, 5, 5, 0, 0, 0, 0}, {2, 0, 40, 100, 0, 0, 0, 0}};
+    // Gold rewards of 50, 100 and 80; the hall's goal follows the hall's level.
+    economy.offers.freeGoals = {{1, 0, 0, 5, PeerOffers::GOLD_REWARD, 0, 0, 50},
+                                {2, 0, 40, 100, PeerOffers::GOLD_REWARD, 0, 0, 100},
+                                {3, 0, 1, 1, PeerOffers::GOLD_REWARD, 0, 0, 80}};
+    economy.offers.progressOf = [this](uint16_t type) -> uint32_t {
+        const PeerCity& city = this->peer.options().account.cities.front();
+        if (type == 1) {
+            const auto hall = std::find_if(city.buildings.begin(), city.buildings.end(),
+                                           [](const PeerBuilding& b) { return b.type == 1; });
+            return hall == city.buildings.end() ? 0 : hall->level;
+        }
+        const auto& goals = economy.offers.freeGoals;
+        const auto goal =
+            std::find_if(goals.begin(), goals.end(), [type](const auto& g) { return g.type == type; });
+        return goal == goals.end() ? 0 : goal->process;
+    };
+    // Claims credit what they give: free gold, the sign-in days' resources and the tasks' awards.
+    economy.offers.awardsTo = &playerState;
+    economy.daily.awardsTo = &playerState;
+    economy.daily.awardOf = signInAward;
+    economy.tasks.awardsTo = &playerState;
     // The barracks' tactical cavalry (type 7) waits for research 102, which is under way.
     economy.academy.techs[102] = {0, 1};
     // The revive card in the gold shop, for a revival once the bag's two are spent.
     economy.shop.goods.push_back(
         {.shopType = PeerShop::GOLD_SHOP, .itemType = prison.reviveItem, .price = 50});
     // The VIP window's and buffs window's items: VIP time and points and a wood boost in the gold
-    // shop, a VIP time card in the bag; 800 VIP points (level 4) and a day of VIP left.
+    // shop, a VIP time card in the bag; the city's VIP points and time.
     economy.shop.goods.push_back({.shopType = PeerShop::GOLD_SHOP, .itemType = 700003, .price = 100});
     economy.shop.goods.push_back(
         {.shopType = PeerShop::GOLD_SHOP, .itemType = 700010, .data1 = 100, .price = 50});
     economy.shop.goods.push_back({.shopType = PeerShop::GOLD_SHOP, .itemType = 600020, .price = 30});
     items.bag.push_back({53, 700003, 1, 0, 0, 86400});
     const auto nowSeconds = static_cast<uint32_t>(peer.options().serverTimeMs / 1000);
-    economy.vip.vip = {nowSeconds + 86400, 800, 4, 3, 20, 0};
+    {
+        const PeerCity& city = peer.options().account.cities.front();
+        economy.vip.vip = {city.vipEndTime, city.vipExp, SAMPLE_VIP_LEVEL, 3, 20, 0};
+    }
     // The shop and bag window's sample: an offer of every sub-type (stone of 500 a piece among
     // them), box 600017 whose contents the common row 107 (100 + its data 1) names, and a gift box
     // and a stack of three wood items in the bag.
@@ -205,6 +288,12 @@ SampleWorld::SampleWorld(TestPeer& peer, PeerPlayerState& playerState)
     playerState.smallAnswers[13] = {nowSeconds - 600, nowSeconds + 7200, 12, nowSeconds - 600,
                                     nowSeconds + 3600};
     giveChatAndMail(nowSeconds);
+    // The mail badges count the box's unread mails, and follow them as mails are read.
+    countUnreadMail(mail, economy.smallItems);
+    mail.boxChanged = [this](PeerConnection& connection) {
+        countUnreadMail(mail, economy.smallItems);
+        economy.smallItems.pushTips(connection);
+    };
     giveSearchAndRankings();
     // The alliance gifts in every state, the loyalty and honor shops, wishes and records.
     PeerAllianceShops::giveSampleAccount(alliance, allianceLists, allianceServices, economy.shop, playerState,
@@ -224,6 +313,23 @@ SampleWorld::SampleWorld(TestPeer& peer, PeerPlayerState& playerState)
         for (uint32_t boost : {700044u, 700046u})
             economy.shop.goods.push_back({.shopType = PeerShop::GOLD_SHOP, .itemType = boost, .price = 40});
     }
+}
+
+void SampleWorld::ownProfile(uint64_t player, PeerHero::Hero& shown, uint32_t& fortress,
+                             PeerProfiles::Details& more) const {
+    const PeerCity& city = peer.options().account.cities.front();
+    if (player != city.cityId) return;
+    // The player's name is the city's, as in chat and the rankings.
+    shown.name = city.cityName;
+    shown.totalPower = static_cast<uint32_t>(city.score);
+    const auto hall = std::find_if(city.buildings.begin(), city.buildings.end(),
+                                   [](const PeerBuilding& b) { return b.type == 1; });
+    fortress = hall == city.buildings.end() ? city.mainBuildLevel : hall->level;
+    more.alliance = city.allianceId;
+    more.initials = city.allianceInitials;
+    if (city.signature) more.signature = *city.signature;
+    more.vipLevel = economy.vip.vip[2];
+    more.vipEnd = economy.vip.vip[0];
 }
 
 void SampleWorld::giveChatAndMail(uint32_t nowSeconds) {

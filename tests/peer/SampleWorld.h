@@ -38,6 +38,10 @@ struct SampleWorld {
     SampleWorld(const SampleWorld&) = delete;
     SampleWorld& operator=(const SampleWorld&) = delete;
 
+    // The sample player's power and VIP points, and the VIP level those points make.
+    static constexpr uint64_t SAMPLE_POWER = 9500;
+    static constexpr uint32_t SAMPLE_VIP_POINTS = 800, SAMPLE_VIP_LEVEL = 3;
+
     // Moves the peer's clock and ends the marches and the jobs that are due.
     void tick();
     // The sample rooms, friends and mail box.
@@ -48,6 +52,11 @@ struct SampleWorld {
     // Beside the box's scouting and battle reports, a report of every other kind, older than
     // those: a monster's battle, a gathering, a hunt, an empty target and a help.
     void giveEveryReport(uint32_t nowSeconds);
+
+    // The own player's profile as the server holds it now: the city's name, power, hall,
+    // alliance and signature, and the VIP state.
+    void ownProfile(uint64_t player, PeerHero::Hero& shown, uint32_t& fortress,
+                    PeerProfiles::Details& more) const;
 
     TestPeer& peer;
     // The bag (two boxes, sold at 50 gold, and held speed-ups), the buildings and their jobs;

@@ -181,6 +181,13 @@ int main(int argc, char** argv) {
         testpeer::PeerInitialBatch::answerSampleAccount(playerState, options);
         testpeer::PeerInitialBatch::install(peer);
         testpeer::SampleWorld world(peer, playerState);
+        // Whoever plays the sample player finds today's sign-in reward waiting, as a server
+        // always names the cycle's day (the roads' world leaves it out, so that neither the
+        // sign-in window nor the gift-pack offer opens over the HUD at their logins).
+        auto& signIns = world.economy.daily.signIns;
+        if (options.account.userName != testpeer::PeerOptions::NEWCOMER &&
+            std::none_of(signIns.begin(), signIns.end(), [](const auto& s) { return s.type == 1; }))
+            signIns.insert(signIns.begin(), {1, 2, world.economy.daily.totalDays});
         asio::steady_timer marchClock(peer.io());
         std::function<void()> moveMarches = [&] {
             world.tick();

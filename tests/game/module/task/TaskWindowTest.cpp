@@ -372,6 +372,32 @@ TEST_F(TaskWindowTest, TheRecommendSubTabShowsTheNextRecommendationAndUpToThreeC
     EXPECT_FALSE(openPanel<game::TaskDefailMediator>());
 }
 
+TEST_F(TaskWindowTest, AClaimedMainTasksRowShowsTheNextClaimableTaskNotTheClaimedOne) {
+    auto window = openWindow();
+    ASSERT_TRUE(window);
+    auto recommend = recommendPage(*window);
+    ASSERT_TRUE(recommend);
+    hold(11, MAIN_BUILD, 3);
+    hold(12, MAIN_MILITARY, 3);
+    changed();
+    auto first = listRow(*recommend->claimable()->list(), 0);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->type(), MAIN_BUILD);
+    // The server drops the claimed task: the list refills, and its first row is the other task.
+    game::TaskVo claimed;
+    claimed.idTask = game::UInt64(11, 0);
+    claimed.idConfigTask = MAIN_BUILD;
+    claimed.nStatus = 4;
+    game::CustomTaskDate::Stance().dellTask(claimed);
+    changed();
+    ASSERT_EQ(recommend->claimable()->list()->datas().size(), 1u);
+    first = listRow(*recommend->claimable()->list(), 0);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->type(), MAIN_MILITARY) << "the claimed task's row stayed";
+    EXPECT_EQ(first->taskId(), game::UInt64(12, 0));
+    EXPECT_TRUE(first->greedButton()->visible());
+}
+
 TEST_F(TaskWindowTest, ACategorySubTabListsItsOpenMainTasks) {
     auto window = openWindow();
     ASSERT_TRUE(window);

@@ -201,12 +201,14 @@ TEST_F(CityEconomyLogoutTest, LogoutEmptiesEveryStoreAndTheNextSignInRefillsThos
         EXPECT_TRUE(pump(store.held));
     }
     settle();
-    // What only a request of its own fills stays empty.
+    // What only a request of its own fills stays empty; the task completed before the logout is
+    // named again by the server after the new task list.
     for (const Store& store : stores()) {
-        if (store.fill) {
+        if (store.fill && store.name != std::string("completed tasks")) {
             EXPECT_FALSE(store.held()) << store.name << " is held without its request";
         }
     }
+    EXPECT_EQ(TaskCompleteData::getInstance().completeList(), std::vector<uint32_t>{101});
     EXPECT_EQ(CustomTaskDate::Stance().getOneVo("1")->nStatus, 3u);  // as the server left it
 }
 

@@ -65,6 +65,7 @@ void GiftSuspend::showRender(const std::any& data) {
     _line->setY(h - 120);
     addChild(_line);
     _button = std::make_shared<YellowButton>(HudSupport::word("chest.confirmChest"), 320, 60);
+    _button->setName("giftChestButton");  // for the desktop's control input
     _button->setX((w - 320) / 2);
     _button->setY(h - 80);
     addChild(_button);

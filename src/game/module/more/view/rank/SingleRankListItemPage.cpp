@@ -63,6 +63,7 @@ void SingleRankListItemPage::setData(const std::any& value) {
     _name->setText(shown ? RankText::rankingName(_rowIsUser, (*line)->nRank) : "");
     _leader->setText(shown ? RankText::leader((*line)->szAllianceInitials, (*line)->szName) : "");
     _value->setText(shown ? RankText::value((*line)->nRank, (*line)->i64Data) : "");
+    setName(shown ? "rankRow" + std::to_string((*line)->nRank) : "");  // for the desktop's control input
 }
 
 void SingleRankListItemPage::clear() {

@@ -81,10 +81,20 @@ void taskItem::initUI() {
 }
 
 void taskItem::setData(const std::any& value) {
+    // The row holds the value it is given, an empty one too: a list refilled after a claim
+    // fills every row it reuses anew, and a row of a task gone claims nothing.
+    engine::JOpenListItem::setData(value);
     const std::string id = TaskRowParts::idText(value);
     auto task = id.empty() ? nullptr : CustomTaskDate::Stance().getOneVo(id);
-    if (!task || !_greedButton) return;
-    engine::JOpenListItem::setData(value);
+    if (!_greedButton) return;
+    if (!task) {
+        _taskId = UInt64();
+        _type = 0;
+        _greedButton->setVisible(false);
+        _taskName->setText("");
+        _des->setText("");
+        return;
+    }
     _taskId = task->idTask;
     _type = task->idConfigTask;
     auto row = CustomTaskDate::getCfgTaskVo(_type);
@@ -122,7 +132,7 @@ void taskItem::placeBuilding() {
 }
 
 void taskItem::claim() {
-    if (CoolDownLogic::getInstance().doing(CoolDownType::TASK_AWARD)) return;
+    if (_type == 0 || CoolDownLogic::getInstance().doing(CoolDownType::TASK_AWARD)) return;
     TaskLogic::getTaskAward(_taskId);
     engine::ButtonCoolDownManager::getInstatnce().coolDown(CdFlag::TASK);
 }
