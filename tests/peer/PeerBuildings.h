@@ -26,7 +26,7 @@ struct ReceivedFrame;
 // new status (5081 action 8) and the job added (5082 action 2). The instant
 // forms cost `goldPerLevel` times that level in gold and push the finished
 // building. A demolition is a job as well; its instant form is free. Jobs
-// end when a speed-up finishes them (free within `freeSeconds` of the end,
+// end when a speed-up finishes them (free within `freeSeconds()` of the end,
 // or with an item, whose data 1 is minutes, taken from the bag or bought),
 // when `finishDue` finds them due at the server time, or when they are
 // cancelled: the job is removed (5082 action 5) and the building pushed.
@@ -59,7 +59,9 @@ public:
     PeerBuildings& operator=(const PeerBuildings&) = delete;
 
     uint32_t secondsPerLevel = 300;
-    uint32_t freeSeconds = 360;
+    // The free time, asked at each free speed-up: the client's six minutes, unless a rule that
+    // knows the player's VIP is set (the sample world sets PeerFreeFinish's).
+    std::function<uint32_t()> freeSeconds = [] { return uint32_t{360}; };
     uint32_t goldPerLevel = 10;
     std::vector<PeerFrames::Queue> queues;
 
