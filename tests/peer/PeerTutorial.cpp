@@ -26,7 +26,8 @@ void PeerTutorial::prepare(PeerOptions& options, bool vip) {
 PeerTutorial::PeerTutorial(SampleWorld& world, bool vip) : _world(world) {
     _world.buildings.secondsPerLevel = SECONDS_PER_LEVEL;
     if (!vip) _world.economy.vip.vip[0] = 0;
-    welcome(_world);
+    // A newcomer whose tutorial has not started meets its first day.
+    if (_world.peer.options().account.tutorialRecord.empty()) welcome(_world);
 }
 
 void PeerTutorial::welcome(SampleWorld& world) {

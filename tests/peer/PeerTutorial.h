@@ -23,7 +23,7 @@ public:
     static void prepare(PeerOptions& options, bool vip = true);
 
     // `vip` as given to `prepare`: the VIP record the sample world keeps agrees with the city's.
-    // Also `welcome`s the newcomer.
+    // Also `welcome`s a newcomer whose tutorial has not started.
     explicit PeerTutorial(SampleWorld& world, bool vip = true);
     // The newcomer's first day: its daily sign-in claimable, which the tutorial's sign-in step opens,
     // and no research done or under way.
