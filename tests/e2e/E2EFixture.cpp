@@ -43,6 +43,10 @@ void E2ETest::SetUp() {
 
     testpeer::PeerOptions options = peerOptions();
     options.clockRate = CLOCK_RATE;
+    // The configuration the client reads, for the rules both sides reckon alike.
+    if (options.configDatabase.empty())
+        options.configDatabase =
+            (std::filesystem::path(testsupport::sampleAppDir()) / "assetsPath/data/database.cfg").string();
     options.log = [this](const std::string& line) { peerLog.push_back(line); };
     peer = std::make_unique<testpeer::TestPeer>(options);
     peer->gateway().answer("getImeiResult", 1);

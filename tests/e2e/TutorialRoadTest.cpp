@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "SampleWorldRoad.h"
+#include "Screen.h"
 #include "peer/PeerAcademy.h"
 #include "peer/PeerEquipment.h"
 #include "peer/PeerMap.h"
@@ -154,15 +155,22 @@ protected:
                 // Nothing is highlighted: the daily sign-in opens when there is a day to claim.
                 ASSERT_TRUE(served([&] { return records().size() > saves || boundsOf("dayLogin:close"); }));
                 if (records().size() == saves) {
-                    shot("tutorial-step-" + std::to_string(step.number));
+                    shot("tutorial-step-" + std::to_string(step.number) + shotTag);
+                    // The day's reward taken, then the dialog closed, which goes on.
+                    if (pressable("dayLogin:claim").value_or(false)) {
+                        const size_t claims = bodies(5014).size();
+                        ASSERT_TRUE(command("press dayLogin:claim"));
+                        ASSERT_TRUE(served([&] { return bodies(5014).size() > claims; })) << "no claim sent";
+                        for (int i = 0; i < 5; ++i) ASSERT_TRUE(settle());
+                    }
                     ASSERT_TRUE(pressWhenShown("dayLogin:close"));
                 }
             } else {
                 if (!presented(step, line)) {
-                    shot("tutorial-step-" + std::to_string(step.number) + "-not-presented");
+                    shot("tutorial-step-" + std::to_string(step.number) + "-not-presented" + shotTag);
                     FAIL() << "not presented";
                 }
-                shot("tutorial-step-" + std::to_string(step.number));
+                shot("tutorial-step-" + std::to_string(step.number) + shotTag);
                 ASSERT_TRUE(use(step, line)) << "not used";
             }
             if (step.saves) {
@@ -177,6 +185,8 @@ protected:
     }
 
     std::unique_ptr<testpeer::PeerTutorial> tutorial;
+    // Ends the names of the steps' pictures (the window's name where a road runs at several).
+    std::string shotTag;
 };
 
 TEST_F(WholeTutorialRoadTest, TheOpeningSequenceRunsFromTheIntroToTheRecommendedTaskBar) {
@@ -471,6 +481,167 @@ TEST_F(WholeTutorialMonsterRoadTest, AMonsterStartsItsSequence) {
     EXPECT_EQ(records().size(), saves);
     ASSERT_NO_FATAL_FAILURE(endCleanly());
 }
+
+// The newcomer's whole road, as a player meets it at two window sizes: the
+// jobs longer than the free six minutes (the free finish as both sides
+// reckon it from the VIP table), the opening sequence to the quest bar, the
+// recommended quests followed from the bar to the first research, whose end
+// saves the tutorial's end.
+class NewcomerWholeRoadTest : public WholeTutorialRoadTest, public ::testing::WithParamInterface<Screen> {
+protected:
+    void SetUp() override {
+        WholeTutorialRoadTest::SetUp();
+        // Jobs of 300 s a level, longer than the client's six free minutes: at step 11 (the hall's
+        // level 2, 600 s) only the VIP's fifteen, as both sides reckon them, finish it free.
+        world->buildings.secondsPerLevel = 300;
+        shotTag = std::string("-") + screen().name;
+    }
+    const Screen& screen() const { return GetParam(); }
+    std::string shotName(const std::string& what) const { return "newcomer-" + what + "-" + screen().name; }
+
+    // The quest's pointer, from line `line` on: its plot is where a finger reaches. Gives its name.
+    std::string expectPointerInReach(size_t& line) {
+        const auto pointer = awaitLine("the city points at slot ", line);
+        EXPECT_TRUE(pointer) << "the quest bar pointed nowhere";
+        if (!pointer) return {};
+        line = *pointer;
+        const std::string& text = client->lines()[*pointer];
+        const size_t from = text.find(" slot ") + 6;
+        const std::string slot = "citySlot" + text.substr(from, text.find(" at ", from) - from);
+        for (int i = 0; i < 10; ++i) EXPECT_TRUE(settle());
+        EXPECT_EQ(pressable(slot), std::optional<bool>(true)) << slot << " is out of a finger's reach";
+        return slot;
+    }
+    // The city hall to level 3 through its panel, its job finished free, its awards taken.
+    void upgradeTheCityHall() {
+        ASSERT_TRUE(pressSlot("citySlot1")) << "the city hall";
+        ASSERT_TRUE(pressWhenShown("buildingRightButton")) << "the city hall panel's upgrade button";
+        ASSERT_TRUE(pressWhenShown("buildingRightButton")) << "the upgrade panel's button";
+        ASSERT_TRUE(served([&] { return world->buildings.findJob(BUILDING_JOB) != nullptr; })) << "no job";
+        for (int i = 0; i < 10; ++i) ASSERT_TRUE(settle());
+        ASSERT_TRUE(pressWhenShown("queueStripButton")) << "the city hall's job on the queue strip";
+        ASSERT_TRUE(served([&] {
+            for (const auto& building : world->buildings.buildings())
+                if (building.type == 1) return building.level == 3 && building.status == 0;
+            return false;
+        })) << "the city hall did not reach level 3";
+        ASSERT_TRUE(pressWhenShown("centralCityUpLev:claim")) << "the level's awards";
+        for (int i = 0; i < 10; ++i) ASSERT_TRUE(settle());
+        // Back, panel by panel, by the frame's back button at its top left corner.
+        for (int i = 0; i < 6 && !pressable("questBar").value_or(false); ++i) {
+            ASSERT_TRUE(command("tap 40 48"));
+            for (int f = 0; f < 5; ++f) ASSERT_TRUE(settle());
+        }
+        ASSERT_EQ(pressable("questBar"), std::optional<bool>(true)) << "no way back to the city";
+    }
+    static constexpr uint32_t BUILDING_JOB = 1;
+    static constexpr const char* HOUR_SPEED_UP = "useItem:1001&400001&60&0&1";
+};
+
+TEST_P(NewcomerWholeRoadTest, AFingerPlaysTheTutorialFromTheIntroToItsSavedEnd) {
+    startClient(screen().width, screen().height);
+    ASSERT_TRUE(awaitLine("the login screen is shown"));
+    ASSERT_TRUE(command("press startButton"));
+    ASSERT_TRUE(awaitLine("the tutorial intro is shown"));
+    shot(shotName("intro"));
+    ASSERT_TRUE(command("press noobZero"));
+    size_t line = 0;
+    ASSERT_NO_FATAL_FAILURE(play({{0, Step::Dialog, 1}}, line));
+    // Step 11's job is the level-2 city hall's whole length: within the free time of the VIP
+    // level, which the queue strip offers and the server grants alike. Step 28 opens the first
+    // day's sign-in, claimed and closed.
+    ASSERT_NO_FATAL_FAILURE(play(kOpening, line));
+
+    // The quest bar's tap points at the plot for the recommended quest, the academy, where a
+    // finger reaches it.
+    ASSERT_NO_FATAL_FAILURE(expectPointerInReach(line));
+    shot(shotName("quest-pointer"));
+    // The academy's studies want a city hall of level 3: the hall first, its job finished free.
+    ASSERT_NO_FATAL_FAILURE(upgradeTheCityHall());
+    shot(shotName("city-hall-3"));
+
+    // The quest bar again: its plot, the academy shining in the building list, its build button,
+    // its job finished free; the idle academy starts its sequence.
+    ASSERT_TRUE(pressWhenShown("questBar")) << "the quest bar";
+    const std::string slot = expectPointerInReach(line);
+    ASSERT_TRUE(command("press " + slot));
+    ASSERT_TRUE(pressWhenShown("buildChoice3")) << "the academy in the building list";
+    shot(shotName("academy-choice"));
+    ASSERT_TRUE(pressWhenShown("buildingRightButton")) << "the academy's build button";
+    ASSERT_TRUE(served([&] { return world->buildings.findJob(BUILDING_JOB) != nullptr; })) << "no job";
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(settle());
+    shot(shotName("academy-job"));
+    size_t saves = records().size();
+    ASSERT_TRUE(pressWhenShown("queueStripButton")) << "the academy's job on the queue strip";
+    ASSERT_TRUE(served([&] { return records().size() == saves + 1; }))
+        << "the academy sequence did not start";
+    EXPECT_EQ(bodyOf(records()[saves]), saveOf(200, {0, 1}));
+    ASSERT_NO_FATAL_FAILURE(play(kAcademy, line, {0, 1}));
+
+    // The study runs; without an alliance the tutorial rests until it ends. The finger speeds it up
+    // from the queue strip with the bag's hour, and its end saves the tutorial's end.
+    ASSERT_TRUE(served([&] { return !bodies(5094).empty(); })) << "the study was not sent";
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(settle());
+    shot(shotName("research"));
+    saves = records().size();
+    ASSERT_TRUE(pressWhenShown("queueStripButton")) << "the study on the queue strip";
+    ASSERT_TRUE(pressWhenShown(HOUR_SPEED_UP)) << "the bag's hour";
+    ASSERT_TRUE(served([&] { return records().size() == saves + 1; })) << "the end was not saved";
+    EXPECT_EQ(bodyOf(records()[saves]), saveOf(1000, {0, 1}));
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(settle());
+    shot(shotName("saved-end"));
+    EXPECT_EQ(playerState->records[TUTORIAL_RECORD], (std::vector<int32_t>{999, 0, 1, 0, 0, 0, 0, 0}));
+    EXPECT_FALSE(client->find("the tutorial highlights step", line + 1).has_value());
+    EXPECT_FALSE(client->find("the tutorial dialog is open", line + 1).has_value());
+    EXPECT_TRUE(peer->faults().empty()) << peer->faults().front();
+    if (auto error = client->find("[ERROR] frame")) ADD_FAILURE() << client->lines()[*error];
+    ASSERT_NO_FATAL_FAILURE(quitCleanly());
+}
+
+// The city hall panel's rename guide, the first time on a device: while its
+// entrance runs a press on it, or on the panel beneath, is refused with that
+// reason (a tap then would do nothing); the first press made closes it.
+class RenameGuideRoadTest : public SampleWorldRoadTest {};
+
+TEST_F(RenameGuideRoadTest, PressesDuringTheGuidesEntranceAreRefusedWithTheReasonAndNoTapIsSwallowed) {
+    startClient();
+    ASSERT_TRUE(awaitLine("the login screen is shown"));
+    ASSERT_TRUE(command("press startButton"));
+    ASSERT_TRUE(pressSlot("citySlot1")) << "the city hall";
+    ASSERT_TRUE(shownSoon("noobView")) << "the rename guide";
+    size_t refusals = 0;
+    bool pressed = false;
+    for (int i = 0; i < 120 && !pressed; ++i) {
+        for (const char* name : {"buildingRightButton", "noobView"}) {
+            const size_t from = client->lines().size();
+            const std::string press = std::string("press ") + name;
+            if (command(press)) {
+                ASSERT_EQ(std::string(name), "noobView") << "the panel was reached under the guide";
+                pressed = true;
+                break;
+            }
+            const auto refused = client->find("[ERROR] control: ", from);
+            ASSERT_TRUE(refused) << "no refusal for " << press;
+            const std::string& why = client->lines()[*refused];
+            EXPECT_EQ(why.find("covered by rt::Sprite"), std::string::npos) << why;
+            if (why.find("entrance runs") != std::string::npos) ++refusals;
+        }
+        if (!pressed) ASSERT_TRUE(settle());
+    }
+    ASSERT_TRUE(pressed) << "the guide never took a press";
+    shot("rename-guide-pressed");
+    // The press that was made closed the guide: nothing swallowed it.
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(settle());
+    EXPECT_FALSE(command("find noobView")) << "the guide stayed after its press";
+    ASSERT_TRUE(pressWhenShown("buildingRightButton")) << "the panel under the guide";
+    RecordProperty("entrance refusals", int(refusals));
+    ASSERT_NO_FATAL_FAILURE(endCleanly());
+}
+
+INSTANTIATE_TEST_SUITE_P(E2E, NewcomerWholeRoadTest,
+                         ::testing::Values(Screen{"PhoneLandscape", 1136, 640},
+                                           Screen{"PhonePortrait", 800, 1280, 1.25}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace e2e

@@ -320,7 +320,7 @@ uint16_t PeerBuildings::speedUp(PeerConnection& c, PeerFrames::Queue& job, uint3
     const uint64_t id = job.id;
     const int64_t left = int64_t{job.endTime} - job.speedUpTime - now();
     if (kind == FREE) {
-        if (left > int64_t{freeSeconds}) return NOT_FREE_YET;
+        if (left > int64_t{freeSeconds()}) return NOT_FREE_YET;
         endJob(c, id, true);
         return 0;
     }

@@ -35,7 +35,7 @@ struct ReceivedFrame;
 // `goldPerLevel` times the level), and push the finished building.
 // A demolition is a job of half the time of the building's level; its
 // instant form is free. Jobs end when a speed-up finishes them (free within
-// `freeSeconds` of the end, or with an item, whose data 1 is minutes, taken
+// `freeSeconds()` of the end, or with an item, whose data 1 is minutes, taken
 // from the bag or bought), when `finishDue` finds them due at the server
 // time, or when they are cancelled: the job is removed (5082 action 5) and
 // the building pushed. Asking the alliance for help needs an alliance and
@@ -75,7 +75,9 @@ public:
     // Set: every building job takes this many seconds a level instead of its configured time (a road
     // that needs a job of a known length, whatever the level).
     std::optional<uint32_t> secondsPerLevel;
-    uint32_t freeSeconds = 360;
+    // The free time, asked at each free speed-up: the client's six minutes, unless a rule that
+    // knows the player's VIP is set (the sample world sets PeerFreeFinish's).
+    std::function<uint32_t()> freeSeconds = [] { return uint32_t{360}; };
     uint32_t goldPerLevel = 10;
     // Instant forms cost what the panels ask: the job's time priced by that shop's speed-ups.
     void priceFromTheGoldShop(const PeerShop& shop) { _priceShop = &shop; }

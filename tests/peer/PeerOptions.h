@@ -106,6 +106,9 @@ struct PeerOptions {
     // Server milliseconds per machine millisecond once the clock runs (`TestPeer::runClock`): the
     // clock rate of the client the peer serves (its --clock-rate), so that both count one time.
     uint32_t clockRate = 1;
+    // The client's configuration database (database.cfg of the app folder), whose tables the
+    // peer's rules read where they must agree with the client's (the free finish); "" for none.
+    std::string configDatabase;
 
     CheckConstants check = defaultCheckConstants();
     // The counter the first client frame must carry; unset: whatever it carries.

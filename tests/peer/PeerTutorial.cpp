@@ -26,6 +26,20 @@ void PeerTutorial::prepare(PeerOptions& options, bool vip) {
 PeerTutorial::PeerTutorial(SampleWorld& world, bool vip) : _world(world) {
     _world.buildings.secondsPerLevel = SECONDS_PER_LEVEL;
     if (!vip) _world.economy.vip.vip[0] = 0;
+    // A newcomer whose tutorial has not started meets its first day.
+    if (_world.peer.options().account.tutorialRecord.empty()) welcome(_world);
+}
+
+void PeerTutorial::welcome(SampleWorld& world) {
+    PeerDaily& daily = world.economy.daily;
+    constexpr uint16_t CYCLE = 1, CLAIMABLE = 2;
+    daily.totalDays = 1;
+    daily.signIns.erase(std::remove_if(daily.signIns.begin(), daily.signIns.end(),
+                                       [](const PeerDaily::SignIn& s) { return s.type == CYCLE; }),
+                        daily.signIns.end());
+    daily.signIns.insert(daily.signIns.begin(), {CYCLE, CLAIMABLE, 1});
+    // Nothing studied yet: the academy's sequence starts the first research.
+    world.economy.academy.techs.clear();
 }
 
 bool PeerTutorial::finishBarracksUpgrade() {

@@ -23,7 +23,11 @@ public:
     static void prepare(PeerOptions& options, bool vip = true);
 
     // `vip` as given to `prepare`: the VIP record the sample world keeps agrees with the city's.
+    // Also `welcome`s a newcomer whose tutorial has not started.
     explicit PeerTutorial(SampleWorld& world, bool vip = true);
+    // The newcomer's first day: its daily sign-in claimable, which the tutorial's sign-in step opens,
+    // and no research done or under way.
+    static void welcome(SampleWorld& world);
     PeerTutorial(const PeerTutorial&) = delete;
     PeerTutorial& operator=(const PeerTutorial&) = delete;
 

@@ -123,6 +123,17 @@ SampleWorld::SampleWorld(TestPeer& peer, PeerPlayerState& playerState)
       mail(peer),
       market(peer, map, playerState),
       rallies(peer, map, items) {
+    {
+        std::string error;
+        freeFinish = PeerFreeFinish(PeerFreeFinish::readVipTable(peer.options().configDatabase, error));
+        if (!error.empty() && peer.options().log)
+            peer.options().log("free finish without VIP levels: " + error);
+        buildings.freeSeconds = [this] {
+            const auto& vip = economy.vip.vip;
+            return freeFinish.seconds(vip[0], vip[1],
+                                      static_cast<uint32_t>(this->peer.options().serverTimeMs / 1000));
+        };
+    }
     items.giveSampleAccount();
     alliance.giveSampleAccount();
     allianceServices.giveSampleAccount(static_cast<uint32_t>(peer.options().serverTimeMs / 1000));

@@ -8,6 +8,7 @@
 #include "peer/PeerComments.h"
 #include "peer/PeerEconomy.h"
 #include "peer/PeerEquipment.h"
+#include "peer/PeerFreeFinish.h"
 #include "peer/PeerGenerals.h"
 #include "peer/PeerHero.h"
 #include "peer/PeerItems.h"
@@ -84,6 +85,8 @@ struct SampleWorld {
     // Troops, academy, chests, bank, shops, offers, tasks, activities and rankings; the
     // chests, badges and sign-in days as the sample player sees them.
     PeerEconomy economy;
+    // The free finish of the buildings' jobs, from the client's VIP table and the VIP state above.
+    PeerFreeFinish freeFinish;
     // Chat rooms and friends (no lines, so that the HUD's ticker stays empty), and the mail
     // box with player mails, a notice, a scouting and a battle report.
     PeerChat chat;

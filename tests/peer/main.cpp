@@ -17,6 +17,7 @@
 
 #include "peer/PeerInitialBatch.h"
 #include "peer/PeerPlayerState.h"
+#include "peer/PeerTutorial.h"
 #include "peer/SampleWorld.h"
 #include "peer/TestPeer.h"
 #include "runtime/codec/Value.h"
@@ -41,6 +42,8 @@ const char* const USAGE =
     "  --city ID:NAME          a city of the account; repeat for more (default: one city)\n"
     "  --buildings-per-page N  building records per frame of the city stream (2)\n"
     "  --server-time MS        server clock, milliseconds since 1970\n"
+    "  --app-dir DIR           the client's app folder, whose configuration database the\n"
+    "                          peer's rules read where they must agree with the client's\n"
     "  --check-multiplier N, --check-addend N, --check-modulus N\n"
     "                          check-value constants (the build settings' defaults)\n"
     "  --quiet                 no log lines\n";
@@ -77,7 +80,8 @@ std::string parse(int argc, char** argv, testpeer::PeerOptions& options, bool& q
             "--host",        "--entrance-port",    "--gateway-port", "--package-port",
             "--game-port",   "--advertise-host",   "--line",         "--account",
             "--password",    "--player-id",        "--city",         "--buildings-per-page",
-            "--server-time", "--check-multiplier", "--check-addend", "--check-modulus"};
+            "--server-time", "--check-multiplier", "--check-addend", "--check-modulus",
+            "--app-dir"};
         if (std::find(std::begin(valued), std::end(valued), flag) == std::end(valued))
             return "unknown option " + std::string(flag);
         if (i + 1 >= argc) return "missing value after " + std::string(flag);
@@ -85,6 +89,8 @@ std::string parse(int argc, char** argv, testpeer::PeerOptions& options, bool& q
         auto bad = [&] { return "bad value for " + std::string(flag) + ": " + std::string(value); };
         if (flag == "--host") {
             options.host = value;
+        } else if (flag == "--app-dir") {
+            options.configDatabase = std::string(value) + "/assetsPath/data/database.cfg";
         } else if (flag == "--advertise-host") {
             if (value.size() > 16) return bad();
             options.advertisedGameHost = value;
@@ -170,7 +176,11 @@ int main(int argc, char** argv) {
     }
     if (!quiet) options.log = [](const std::string& line) { std::cerr << "peer: " << line << "\n"; };
     // The sample player's city can open the country map; the newcomer's tutorial builds its own.
-    if (options.account.userName != testpeer::PeerOptions::NEWCOMER) testpeer::SampleWorld::prepare(options);
+    const bool newcomer = options.account.userName == testpeer::PeerOptions::NEWCOMER;
+    if (!newcomer) testpeer::SampleWorld::prepare(options);
+    // The newcomer's city stands on the country map beside the campaign's checkpoint, for the tutorial's
+    // world-map steps.
+    if (newcomer) testpeer::PeerTutorial::prepare(options);
     try {
         testpeer::TestPeer peer(options);
         if (direct) peer.gateway().answer("getImeiResult", 1);
@@ -188,6 +198,7 @@ int main(int argc, char** argv) {
         if (options.account.userName != testpeer::PeerOptions::NEWCOMER &&
             std::none_of(signIns.begin(), signIns.end(), [](const auto& s) { return s.type == 1; }))
             signIns.insert(signIns.begin(), {1, 2, world.economy.daily.totalDays});
+        if (newcomer) testpeer::PeerTutorial::welcome(world);
         asio::steady_timer marchClock(peer.io());
         std::function<void()> moveMarches = [&] {
             world.tick();

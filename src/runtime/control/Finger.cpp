@@ -10,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include "runtime/control/HeldTouches.h"
 #include "runtime/controls/ScrollContainer.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Stage.h"
@@ -104,6 +105,16 @@ const DisplayObject* clippingAncestor(const DisplayObject& object, const Point& 
     return nullptr;
 }
 
+// The reason a view on the way up from the hit gives for doing nothing with touches now, with that
+// view; empty when none holds them.
+std::string heldAt(const DisplayObject* hit) {
+    for (const DisplayObject* o = hit; o; o = o->parent())
+        if (const auto* holder = dynamic_cast<const HeldTouches*>(o))
+            if (std::string why = holder->touchesHeld(); !why.empty())
+                return "held by " + describe(*o) + ": " + why;
+    return {};
+}
+
 }  // namespace
 
 std::vector<std::string> Finger::shownTexts(const DisplayObject* root) const {
@@ -143,6 +154,8 @@ Finger::Target Finger::targetOf(const DisplayObject& object) const {
         target.refusal = off;
     else if (const DisplayObject* clip = clippingAncestor(object, target.centre))
         target.refusal = "clipped by " + describe(*clip);
+    else if (std::string held = heldAt(_stage.hitTest(target.centre)); !held.empty())
+        target.refusal = held;
     else
         target.refusal = whyNotReached(object, target.centre);
     return target;

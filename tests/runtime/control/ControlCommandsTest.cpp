@@ -10,6 +10,7 @@
 #include "runtime/app/Clipboard.h"
 #include "runtime/app/Log.h"
 #include "runtime/assetpack/PackButton.h"
+#include "runtime/control/HeldTouches.h"
 #include "runtime/controls/ScrollContainer.h"
 #include "runtime/controls/TextInput.h"
 #include "runtime/display/Quad.h"
@@ -148,6 +149,41 @@ TEST_F(ControlCommandsTest, APressIsRefusedWhereAFingerCouldNotMakeIt) {
         {"press building", "control: done press building", {"ground"}},
     };
     for (const Case& c : cases) expectAnswer(c);
+}
+
+// A view that does nothing with touches for a while, on purpose, says why.
+class EnteringGuide : public Sprite, public HeldTouches {
+public:
+    std::string touchesHeld() const override { return entering ? "its entrance runs" : ""; }
+    bool entering = true;
+};
+
+// A press on such a view, or on a control under it, is refused with its reason while it holds
+// touches, rather than made and swallowed; once it acts on touches the press goes through.
+TEST_F(ControlCommandsTest, APressOnAViewThatHoldsTouchesIsRefusedWithItsReason) {
+    button("underHeld", 350, 150);
+    auto layer = std::make_shared<Sprite>();
+    auto guide = std::make_shared<EnteringGuide>();
+    guide->setName("heldGuide");
+    guide->addChild(std::make_shared<Quad>(50, 60));
+    guide->setX(345);
+    guide->setY(130);
+    layer->addChild(guide);
+    stage->addChild(layer);
+    buttons.emplace_back("heldGuide", guide);
+    expectAnswer({"press heldGuide",
+                  "[ERROR] control: cannot press \"heldGuide\": held by \"heldGuide\" (EnteringGuide): its "
+                  "entrance runs",
+                  {}});
+    expectAnswer({"press underHeld",
+                  "[ERROR] control: cannot press \"underHeld\": held by \"heldGuide\" (EnteringGuide): its "
+                  "entrance runs",
+                  {}});
+    guide->entering = false;
+    expectAnswer({"press heldGuide", "control: done press heldGuide", {"heldGuide"}});
+    expectAnswer({"press underHeld",
+                  "[ERROR] control: cannot press \"underHeld\": covered by \"heldGuide\" (EnteringGuide)",
+                  {}});
 }
 
 // A row drawn outside its list's clip or scroll window is not there for a

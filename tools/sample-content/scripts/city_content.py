@@ -30,7 +30,9 @@ def inside(x, y):
 
 
 def inner_plots():
-    plots = [(253, 420), (1573, 400), (700, 934)]
+    # The first inner plot in slot order, where the quest bar points first, stands where the camera
+    # can bring it clear of the HUD's side columns.
+    plots = [(910, 420), (1573, 400), (700, 934)]
     rows = [(249, [1000, 1150, 1300]), (330, [400, 850, 1050, 1250, 1430]),
             (420, [560, 700, 1120, 1300]), (520, [253, 420, 860, 1020, 1180]),
             (620, [560, 720, 900, 1060]), (720, [300, 460, 830]), (830, [420, 580, 900]),

@@ -66,6 +66,14 @@ uint32_t styleNumber(const std::optional<std::string>& style) {
 
 }  // namespace
 
+// The mask: the dimming under the dialog and the input blocker, which tells a finger why its
+// touches do nothing while the dialog enters or the blocker is up.
+class NoobMask : public rt::Quad, public rt::HeldTouches {
+public:
+    NoobMask() : rt::Quad(0, 0, 0x000000) {}
+    std::string touchesHeld() const override { return NoobView::maskTouchesHeld(); }
+};
+
 NoobView& NoobView::instance() {
     if (!_instance) _instance = std::make_shared<NoobView>();
     return *_instance;
@@ -109,7 +117,7 @@ NoobView::~NoobView() = default;
 
 const std::shared_ptr<rt::Quad>& NoobView::mask() {
     if (!_mask) {
-        _mask = std::make_shared<rt::Quad>(0, 0, 0x000000);
+        _mask = std::make_shared<NoobMask>();
         _mask->addEventListener(rt::TouchEvent::TOUCH, [](rt::Event& e) {
             if (_instance) _instance->onDialogTouch(e);
         });
@@ -219,6 +227,19 @@ void NoobView::opened() {
     }
     _tappable = true;
     rt::tracef("the tutorial dialog is open at step {}", NoobData::index);
+}
+
+std::string NoobView::touchesHeld() const {
+    if (!dialogShown() || _tappable) return {};
+    return "the tutorial dialog's entrance runs, and a tap does nothing until it has opened";
+}
+
+std::string NoobView::maskTouchesHeld() {
+    if (_instance && _instance->dialogShown()) {
+        if (!_instance->_tappable) return _instance->touchesHeld();
+        return "the tutorial dialog is open, and a tap anywhere goes to it (press noobView)";
+    }
+    return "the tutorial blocks input while it saves a step or moves the camera";
 }
 
 void NoobView::onDialogTouch(rt::Event& event) {

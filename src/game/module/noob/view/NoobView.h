@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/display/BaseSprite.h"
+#include "runtime/control/HeldTouches.h"
 #include "runtime/events/EventDispatcher.h"
 #include "runtime/geom/Rectangle.h"
 
@@ -32,7 +33,7 @@ class NoobRect;
 // transparent mask that blocks all input; all on the tutorial layer, the
 // topmost of the game layer, through statics over one instance made on
 // first use that lives for the process.
-class NoobView : public engine::BaseSprite {
+class NoobView : public engine::BaseSprite, public rt::HeldTouches {
 public:
     static constexpr const char* NAME = "noobView";
     static constexpr double VIEW_WIDTH = 600;
@@ -85,6 +86,11 @@ public:
     bool dialogShown() const;
     // The dialog has finished opening and takes its tap.
     bool tappable() const { return _tappable; }
+    // While its entrance runs, a touch on the dialog or its dimming does nothing, on purpose.
+    std::string touchesHeld() const override;
+    // Why a touch on the mask reaches nothing beneath: the dialog's entrance, the open dialog
+    // (which takes it), or the input blocker.
+    static std::string maskTouchesHeld();
     bool mirrored() const { return _mirrored; }
     bool highlightShown() const;
     const std::shared_ptr<engine::JImage>& portrait() const { return _portrait; }

@@ -456,6 +456,9 @@ void CityBuildLayer::pointEnded(CityBuild& sprite, PointerEnd end) {
                         bounds.height - 2 * ARROW_INSET_Y};
     NoobView::showArrow(arrow,
                         std::string(sprite.index == CITY_HALL_SLOT ? ARROW_CITY_HALL : ARROW_BUILDING));
+    // Where the pointer stands, so that a driver can follow it as a finger would.
+    rt::tracef("the city points at slot {} at {} {} {} {}", sprite.index, bounds.x, bounds.y, bounds.width,
+               bounds.height);
     watchNextTouch();
 }
 
