@@ -1,0 +1,161 @@
+// A long varied run in the sample world: twenty minutes of game time on a faster clock, round after
+// round through the city's buildings, the country map and its buttons, chat, mail and its reports,
+// the alliance, the bag and the hero. The client's log must name no missing picture and hold no
+// error line that the run's own control commands did not cause.
+
+#include <gtest/gtest.h>
+
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "SampleWorldRoad.h"
+
+namespace e2e {
+namespace {
+
+constexpr uint64_t GAME_MINUTES = 20;
+
+class LongRunRoadTest : public SampleWorldRoadTest {
+protected:
+    // Twenty game minutes in about a minute of the peer's clock; the client draws what it can.
+    int clockRate() const override { return 20; }
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(SampleWorldRoadTest::SetUp());
+        world->giveEveryReport(uint32_t(peer->options().serverTimeMs / 1000));
+    }
+
+    uint64_t gameMs() const { return peer->options().serverTimeMs; }
+    // Presses a control only when a finger reaches it: a control that is not there is no fault of
+    // the client's log.
+    bool pressIfThere(const std::string& name) {
+        for (int i = 0; i < 10; ++i) {
+            if (pressable(name).value_or(false)) return command("press " + name);
+            if (!settle()) return false;
+        }
+        return false;
+    }
+    void settleSome() {
+        for (int i = 0; i < 5; ++i) ASSERT_TRUE(settle());
+    }
+    // Back, window by window, until the HUD's bottom bar takes a finger.
+    void backToTheHud() {
+        for (int i = 0; i < 8; ++i) {
+            settleSome();
+            if (pressable("closeButton").value_or(false))
+                ASSERT_TRUE(command("press closeButton"));
+            else if (pressable("btn_back").value_or(false))
+                ASSERT_TRUE(command("press btn_back"));
+            else if (pressable("button_Backpack").value_or(false) && pressable("button_More").value_or(false))
+                return;
+            else
+                ASSERT_TRUE(command("tap 40 48"));
+        }
+        FAIL() << "no way back to the HUD";
+    }
+    // One panel from the bottom bar, looked at, then closed.
+    void visit(const std::string& button, const std::vector<std::string>& within = {}) {
+        if (!pressIfThere(button)) return;
+        settleSome();
+        for (const std::string& name : within)
+            if (pressIfThere(name)) settleSome();
+        ASSERT_NO_FATAL_FAILURE(backToTheHud());
+    }
+    void cityRound() {
+        for (const char* slot : {"citySlot1", "citySlot7", "citySlot5", "citySlot6", "citySlot8", "citySlot12"}) {
+            if (!pressSlot(slot)) continue;
+            settleSome();
+            if (pressIfThere("noobView")) settleSome();
+            ASSERT_NO_FATAL_FAILURE(backToTheHud());
+        }
+    }
+    void mapRound() {
+        if (!pressIfThere("button_country")) return;
+        for (int i = 0; i < 40 && !pressable("mainUi.mainButton.gohome").value_or(false); ++i)
+            ASSERT_TRUE(settle());
+        settleSome();
+        for (const char* button : {"mainUi.mainButton.collect", "mainUi.mainButton.search",
+                                   "mainUi.mainButton.gocenter", "mainUi.mainButton.world"}) {
+            if (!pressIfThere(button)) continue;
+            settleSome();
+            ASSERT_NO_FATAL_FAILURE(backToMap());
+        }
+        // The farm beside the city, its pop-up, then the map dragged about.
+        if (pressIfThere("mainUi.mainButton.gohome")) settleSome();
+        ASSERT_TRUE(command("tap 950 380"));
+        settleSome();
+        ASSERT_NO_FATAL_FAILURE(backToMap());
+        for (const char* drag : {"drag 800 300 300 350 400", "drag 300 300 800 250 400"}) {
+            ASSERT_TRUE(command(drag));
+            settleSome();
+        }
+        if (pressIfThere("button_country")) settleSome();
+        for (int i = 0; i < 40 && !pressable("citySlot1").has_value(); ++i) ASSERT_TRUE(settle());
+    }
+    // Closes the top-most dialog or panel the run opened: false when none is left to close.
+    bool closeTopMost() {
+        for (const char* name : {"MapSearchAlertRender.cancel", "closeButton", "btn_back"})
+            if (pressable(name).value_or(false)) return command(std::string("press ") + name);
+        return false;
+    }
+    // Back to the country map: no dialog or panel over it.
+    void backToMap() {
+        for (int i = 0; i < 4 && closeTopMost(); ++i) settleSome();
+    }
+    void mailRound() {
+        if (!pressIfThere("button_Mail")) return;
+        settleSome();
+        for (const char* tab : {"mailTab2", "mailTab4", "mailTab1"}) {
+            if (!pressIfThere(tab)) continue;
+            settleSome();
+            for (const char* row : {"mailRow5", "mailRow4", "mailRow3", "mailRow10", "mailRow2"}) {
+                if (!pressIfThere(row)) continue;
+                settleSome();
+                if (pressIfThere("btn_back")) settleSome();
+            }
+        }
+        ASSERT_NO_FATAL_FAILURE(backToTheHud());
+    }
+
+    // Every line of the client's output that names a missing picture or an error the run's own
+    // control commands (a refused press, a name not shown) did not cause.
+    std::vector<std::string> unexplained() const {
+        std::vector<std::string> out;
+        for (const std::string& line : client->lines()) {
+            const bool picture = line.find("no picture") != std::string::npos;
+            const bool error =
+                line.find("[ERROR]") != std::string::npos && line.find("[ERROR] control:") == std::string::npos;
+            if (picture || error) out.push_back(line);
+        }
+        return out;
+    }
+};
+
+TEST_F(LongRunRoadTest, TwentyGameMinutesLeaveNoMissingPictureAndNoUnexplainedError) {
+    ASSERT_NO_FATAL_FAILURE(signInToCity());
+    const uint64_t start = gameMs();
+    int rounds = 0;
+    while (gameMs() - start < GAME_MINUTES * 60 * 1000) {
+        ASSERT_NO_FATAL_FAILURE(cityRound());
+        ASSERT_NO_FATAL_FAILURE(mapRound());
+        ASSERT_NO_FATAL_FAILURE(visit("button_chat", {"chatTab2", "chatTab1"}));
+        ASSERT_NO_FATAL_FAILURE(mailRound());
+        ASSERT_NO_FATAL_FAILURE(visit("button_Alliance"));
+        ASSERT_NO_FATAL_FAILURE(visit("button_Backpack", {"bagTab2", "bagTab3", "bagTab1"}));
+        ASSERT_NO_FATAL_FAILURE(visit("btn_Generals"));
+        ASSERT_NO_FATAL_FAILURE(visit("heroHeadButton"));
+        ASSERT_NO_FATAL_FAILURE(visit("button_More"));
+        world->tick();
+        ++rounds;
+    }
+    EXPECT_GE(rounds, 1);
+    const std::vector<std::string> lines = unexplained();
+    std::string all;
+    for (const std::string& line : lines) all += line + "\n";
+    EXPECT_TRUE(lines.empty()) << lines.size() << " lines in " << rounds << " rounds:\n" << all;
+    ASSERT_NO_FATAL_FAILURE(endCleanly());
+}
+
+}  // namespace
+}  // namespace e2e
