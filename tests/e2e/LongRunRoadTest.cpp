@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
+#include <algorithm>
 
 #include <cstdint>
 #include <string>
@@ -43,14 +46,10 @@ protected:
     void backToTheHud() {
         for (int i = 0; i < 8; ++i) {
             settleSome();
-            if (pressable("closeButton").value_or(false))
-                ASSERT_TRUE(command("press closeButton"));
-            else if (pressable("btn_back").value_or(false))
-                ASSERT_TRUE(command("press btn_back"));
-            else if (pressable("button_Backpack").value_or(false) && pressable("button_More").value_or(false))
+            if (pressable("button_Backpack").value_or(false) && pressable("button_More").value_or(false))
                 return;
-            else
-                ASSERT_TRUE(command("tap 40 48"));
+            // A panel's back button stands at its top left corner.
+            if (!closeTopMost()) ASSERT_TRUE(command("tap 40 48"));
         }
         FAIL() << "no way back to the HUD";
     }
@@ -62,9 +61,26 @@ protected:
             if (pressIfThere(name)) settleSome();
         ASSERT_NO_FATAL_FAILURE(backToTheHud());
     }
+    // Drags the city until the slot lies in the middle of the screen, then presses it.
+    bool pressCitySlot(const std::string& slot) {
+        for (int i = 0; i < 3 && !pressable(slot).value_or(false); ++i) {
+            const auto at = boundsOf(slot);
+            if (!at) return false;
+            const int dx = std::clamp(int(568 - (at->x + at->width / 2)), -400, 400);
+            const int dy = std::clamp(int(300 - (at->y + at->height / 2)), -200, 200);
+            if (!command(fmt::format("drag {} {} {} {} 400", 568 - dx / 2, 300 - dy / 2, 568 + dx / 2,
+                                     300 + dy / 2)))
+                return false;
+            settleSome();
+        }
+        return pressIfThere(slot);
+    }
     void cityRound() {
-        for (const char* slot : {"citySlot1", "citySlot7", "citySlot5", "citySlot6", "citySlot8", "citySlot12"}) {
-            if (!pressSlot(slot)) continue;
+        // The hall, the barracks beside it, the quarry to the left, the mine to the right, the
+        // academy and the forge.
+        for (const char* slot :
+             {"citySlot1", "citySlot7", "citySlot5", "citySlot6", "citySlot8", "citySlot12"}) {
+            if (!pressCitySlot(slot)) continue;
             settleSome();
             if (pressIfThere("noobView")) settleSome();
             ASSERT_NO_FATAL_FAILURE(backToTheHud());
@@ -95,7 +111,8 @@ protected:
     }
     // Closes the top-most dialog or panel the run opened: false when none is left to close.
     bool closeTopMost() {
-        for (const char* name : {"MapSearchAlertRender.cancel", "closeButton", "btn_back"})
+        for (const char* name :
+             {"MapSearchAlertRender.cancel", "freeMoneyPrompt:close", "chatClose", "closeButton", "btn_back"})
             if (pressable(name).value_or(false)) return command(std::string("press ") + name);
         return false;
     }
@@ -122,10 +139,15 @@ protected:
     // control commands (a refused press, a name not shown) did not cause.
     std::vector<std::string> unexplained() const {
         std::vector<std::string> out;
+        bool unpacked = false;
         for (const std::string& line : client->lines()) {
+            // A fresh install's login music: sounds are read from the writable folder only, which the
+            // carried package fills once the start button is pressed.
+            unpacked = unpacked || line.find("the carried package is unpacked") != std::string::npos;
+            if (!unpacked && line.ends_with("assetsPath/sound/1000.mp3 load IO error")) continue;
             const bool picture = line.find("no picture") != std::string::npos;
-            const bool error =
-                line.find("[ERROR]") != std::string::npos && line.find("[ERROR] control:") == std::string::npos;
+            const bool error = line.find("[ERROR]") != std::string::npos &&
+                               line.find("[ERROR] control:") == std::string::npos;
             if (picture || error) out.push_back(line);
         }
         return out;
@@ -139,13 +161,15 @@ TEST_F(LongRunRoadTest, TwentyGameMinutesLeaveNoMissingPictureAndNoUnexplainedEr
     while (gameMs() - start < GAME_MINUTES * 60 * 1000) {
         ASSERT_NO_FATAL_FAILURE(cityRound());
         ASSERT_NO_FATAL_FAILURE(mapRound());
-        ASSERT_NO_FATAL_FAILURE(visit("button_chat", {"chatTab2", "chatTab1"}));
+        ASSERT_NO_FATAL_FAILURE(visit("button_chat", {"chatTab1", "chatTab0", "chatSideButton"}));
         ASSERT_NO_FATAL_FAILURE(mailRound());
-        ASSERT_NO_FATAL_FAILURE(visit("button_Alliance"));
-        ASSERT_NO_FATAL_FAILURE(visit("button_Backpack", {"bagTab2", "bagTab3", "bagTab1"}));
-        ASSERT_NO_FATAL_FAILURE(visit("btn_Generals"));
-        ASSERT_NO_FATAL_FAILURE(visit("heroHeadButton"));
-        ASSERT_NO_FATAL_FAILURE(visit("button_More"));
+        ASSERT_NO_FATAL_FAILURE(visit("button_Alliance", {"freeMoneyPrompt:close", "alliance:createTab"}));
+        ASSERT_NO_FATAL_FAILURE(
+            visit("button_Backpack", {"shop:subTab:1", "shop:subTab:2", "shop:subTab:3", "shopBag:tab:bag"}));
+        ASSERT_NO_FATAL_FAILURE(visit("btn_Generals", {"gItem_1"}));
+        ASSERT_NO_FATAL_FAILURE(visit("heroHeadButton", {"equip_0", "btn_back", "btn_skill", "tab_manster"}));
+        ASSERT_NO_FATAL_FAILURE(
+            visit("button_More", {"moreUnit_0", "btn_back", "moreUnit_1", "btn_back", "moreUnit_2"}));
         world->tick();
         ++rounds;
     }

@@ -8,12 +8,14 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -27,8 +29,8 @@
 #include "game/data/type/TechTreeType.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/module/mail/data/MailListInfoVo.h"
-#include "game/utils/ConfigTxtUtil.h"
 #include "game/module/map/city/CityScene.h"
+#include "game/utils/ConfigTxtUtil.h"
 #include "peer/PeerInitialBatch.h"
 #include "peer/PeerPlayerState.h"
 #include "peer/SampleWorld.h"
@@ -91,7 +93,8 @@ TEST_F(SampleWorldContentTest, EachBuildingHasItsOwnIdAndPlotAndTheNamedOnesStan
     ASSERT_TRUE(layout.load_file((content() / "map/City.xml").c_str()));
     std::map<uint32_t, std::pair<int, int>> plots;
     for (pugi::xml_node item : layout.child("root").child("build").children("item"))
-        plots[item.attribute("index").as_uint()] = {item.attribute("x").as_int(), item.attribute("y").as_int()};
+        plots[item.attribute("index").as_uint()] = {item.attribute("x").as_int(),
+                                                    item.attribute("y").as_int()};
 
     std::set<uint64_t> ids;
     std::set<uint32_t> slots;
@@ -141,7 +144,8 @@ TEST_F(SampleWorldContentTest, EveryEquipmentQualityAndBonusHasItsTextAndTheHero
     for (const auto& [id, row] : store->equipment)
         EXPECT_FALSE(game::EquipColorType::getEquipColor(row->color).empty()) << "quality of " << id;
     for (const auto& [id, row] : store->itemStarAttr)
-        for (uint32_t effect : {row->attr_type1, row->attr_type2, row->attr_type3, row->attr_type4, row->attr_type5})
+        for (uint32_t effect :
+             {row->attr_type1, row->attr_type2, row->attr_type3, row->attr_type4, row->attr_type5})
             if (effect != 0)
                 EXPECT_FALSE(game::BuildEffectType::getEffectTypeDes(effect, 0, false).empty())
                     << "effect " << effect << " of " << id;
@@ -202,6 +206,38 @@ TEST_F(SampleWorldContentTest, TheMapButtonsHaveIconsOfTheirOwn) {
         const std::string texture = elements.at(button).at("texture").get<std::string>();
         EXPECT_NE(texture, "hud_square") << button << " is a bare square";
         EXPECT_TRUE(textures.insert(texture).second) << button << " shares its icon";
+    }
+}
+
+// The pictures the client asks for by a fixed address, and those of the effects the tables name, are
+// in the carried package (the item folder of the writable folder, where the client looks).
+TEST_F(SampleWorldContentTest, EveryPictureTheClientNamesIsInTheSampleContent) {
+    const fs::path package = fs::path(testsupport::sampleAppDir()) / "assetsPath";
+    const std::regex address(R"re("([A-Za-z0-9_]+/[A-Za-z0-9_]+\.img)")re");
+    std::set<std::string> named;
+    for (const auto& entry :
+         fs::recursive_directory_iterator(fs::path(testsupport::sourceDir()) / "src/game")) {
+        if (!entry.is_regular_file()) continue;
+        const std::string text = readText(entry.path());
+        for (auto m = std::sregex_iterator(text.begin(), text.end(), address); m != std::sregex_iterator();
+             ++m)
+            named.insert((*m)[1]);
+    }
+    EXPECT_GT(named.size(), 100u);
+    for (const auto& entry : store->buildUplev)
+        for (uint32_t effect : {entry.row->effecttype1, entry.row->effecttype2, entry.row->effecttype3,
+                                entry.row->effecttype4, entry.row->effecttype5})
+            if (effect != 0) named.insert(game::BuildEffectType::getUrl(effect));
+    // The carried package brings whole folders into the writable folder.
+    const Json carried = Json::parse(readText(content() / "package/package.json")).at("files");
+    const auto inPackage = [&carried](const std::string& picture) {
+        const std::string folder = "assetsPath/" + picture.substr(0, picture.find('/') + 1);
+        return std::find(carried.begin(), carried.end(), folder) != carried.end() ||
+               std::find(carried.begin(), carried.end(), "assetsPath/" + picture) != carried.end();
+    };
+    for (const std::string& picture : named) {
+        EXPECT_TRUE(fs::exists(package / picture)) << picture;
+        EXPECT_TRUE(inPackage(picture)) << picture << " is not carried into the writable folder";
     }
 }
 
