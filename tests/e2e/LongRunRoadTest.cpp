@@ -22,8 +22,9 @@ constexpr uint64_t GAME_MINUTES = 20;
 
 class LongRunRoadTest : public SampleWorldRoadTest {
 protected:
-    // Twenty game minutes in about a minute of the peer's clock; the client draws what it can.
-    int clockRate() const override { return 20; }
+    // Twenty game minutes in 40 s of the peer's clock. The client's frames come up to 30 times as
+    // often; its game time is its frames, so it counts less where it cannot keep up.
+    int clockRate() const override { return 30; }
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(SampleWorldRoadTest::SetUp());
         world->giveEveryReport(uint32_t(peer->options().serverTimeMs / 1000));
@@ -61,6 +62,19 @@ protected:
             if (pressIfThere(name)) settleSome();
         ASSERT_NO_FATAL_FAILURE(backToTheHud());
     }
+    // The hero's page, its worn helmet, then its skills.
+    void heroRound() {
+        if (!pressIfThere("heroHeadButton")) return;
+        settleSome();
+        ASSERT_TRUE(pressIfThere("equip_0"));
+        settleSome();
+        ASSERT_NO_FATAL_FAILURE(checkWornHelmet());
+        ASSERT_TRUE(pressIfThere("btn_back"));
+        settleSome();
+        if (pressIfThere("btn_skill")) settleSome();
+        if (pressIfThere("tab_manster")) settleSome();
+        ASSERT_NO_FATAL_FAILURE(backToTheHud());
+    }
     // Drags the city until the slot lies in the middle of the screen, then presses it.
     bool pressCitySlot(const std::string& slot) {
         for (int i = 0; i < 3 && !pressable(slot).value_or(false); ++i) {
@@ -95,6 +109,7 @@ protected:
                                    "mainUi.mainButton.gocenter", "mainUi.mainButton.world"}) {
             if (!pressIfThere(button)) continue;
             settleSome();
+            if (std::string(button) == "mainUi.mainButton.world") ASSERT_NO_FATAL_FAILURE(checkKingdoms());
             ASSERT_NO_FATAL_FAILURE(backToMap());
         }
         // The farm beside the city, its pop-up, then the map dragged about.
@@ -108,6 +123,28 @@ protected:
         }
         if (pressIfThere("button_country")) settleSome();
         for (int i = 0; i < 40 && !pressable("citySlot1").has_value(); ++i) ASSERT_TRUE(settle());
+    }
+    // The kingdom list: the home kingdom's king with his alliance's tag, each kingdom's founding day.
+    void checkKingdoms() {
+        ASSERT_TRUE(shownSoon("kingdom1"));
+        const auto texts = textsOf();
+        ASSERT_TRUE(texts);
+        EXPECT_TRUE(holds(*texts, "国王：[NRD]Ana"));
+        EXPECT_TRUE(holds(*texts, "统治联盟：Northmen"));
+        EXPECT_FALSE(holds(*texts, "1970/1/1")) << "a kingdom founded at the epoch";
+        EXPECT_FALSE(holds(*texts, "[]"));
+    }
+    // The hero's helmet: its quality and both its bonuses by name.
+    void checkWornHelmet() {
+        const auto texts = textsOf("game::HeroEquipMediator");
+        ASSERT_TRUE(texts);
+        EXPECT_TRUE(holds(*texts, "品质：优良"));
+        EXPECT_TRUE(holds(*texts, "部队防御"));
+        EXPECT_TRUE(holds(*texts, "需要等级：5"));
+    }
+    static bool holds(const std::vector<std::string>& texts, const std::string& part) {
+        return std::any_of(texts.begin(), texts.end(),
+                           [&part](const std::string& t) { return t.find(part) != std::string::npos; });
     }
     // Closes the top-most dialog or panel the run opened: false when none is left to close.
     bool closeTopMost() {
@@ -167,7 +204,7 @@ TEST_F(LongRunRoadTest, TwentyGameMinutesLeaveNoMissingPictureAndNoUnexplainedEr
         ASSERT_NO_FATAL_FAILURE(
             visit("button_Backpack", {"shop:subTab:1", "shop:subTab:2", "shop:subTab:3", "shopBag:tab:bag"}));
         ASSERT_NO_FATAL_FAILURE(visit("btn_Generals", {"gItem_1"}));
-        ASSERT_NO_FATAL_FAILURE(visit("heroHeadButton", {"equip_0", "btn_back", "btn_skill", "tab_manster"}));
+        ASSERT_NO_FATAL_FAILURE(heroRound());
         ASSERT_NO_FATAL_FAILURE(
             visit("button_More", {"moreUnit_0", "btn_back", "moreUnit_1", "btn_back", "moreUnit_2"}));
         world->tick();
