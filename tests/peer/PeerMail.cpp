@@ -230,7 +230,8 @@ std::vector<std::vector<uint8_t>> PeerMail::foughtReport(uint64_t id, bool monst
                                 3, 2, 50, 12,  100, 10, 60, 30, 5, 2,  1,  2,  0};
     FightNumbers defender{0, 0, 0, 0,  0,  0,  0,  1,  1, 40, 41, 20, 102,
                           5, 4, 0, 30, 80, 20, 50, 10, 0, 0,  0,  0,  0};
-    if (monster) defender.back() = 8;
+    // A monster defender is led by no general: its warrior is the monster's row (3, the rebels).
+    if (monster) defender.back() = 8, defender[12] = 3;
     return {fightPart(id, 1, 3, 0, {"Harrowgate", "#*#", "#*#"}, attacker),
             fightPart(id, 1, 4, 1, {"#*#", "1_100", "1_60&2_20", "#*#"}, attacker),
             fightPart(id, 2, 7, 1, {"Ana", "NRD", "#*#", "#*#", "1_40", "#*#", "#*#"}, defender)};
