@@ -7,6 +7,7 @@
 // written and the board asked again, and the alliance's statistics.
 // Set SARNHOLT_TEST_SHOTS to a folder to keep the pictures.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -74,6 +75,11 @@ TEST_F(AllianceHubRoadTest, HelpFromTheHudThenTheMemberListAndARankChange) {
     EXPECT_EQ(bodyAction(one), 3u);
     EXPECT_EQ(bodyWord(one, 12), 9101u);
     ASSERT_TRUE(until([&] { return !pressable("alliance:help9101").has_value(); })) << "the helped row stays";
+    // Corwin's request, now in view, names the research it asks help with.
+    settleFew();
+    const auto rows = textsOf();
+    ASSERT_TRUE(rows);
+    EXPECT_THAT(*rows, ::testing::Contains("研究科技：农耕 Lv.3"));
     ASSERT_TRUE(until([&] { return pressable("alliance:helpAll") == std::optional<bool>(true); }))
         << "the lock did not end with the reply";
     ASSERT_TRUE(command("press alliance:helpAll"));

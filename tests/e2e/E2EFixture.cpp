@@ -42,7 +42,7 @@ void E2ETest::SetUp() {
     dir = pattern;
 
     testpeer::PeerOptions options = peerOptions();
-    options.clockRate = CLOCK_RATE;
+    options.clockRate = uint32_t(clockRate());
     // The configuration the client reads, for the rules both sides reckon alike.
     if (options.configDatabase.empty())
         options.configDatabase =
@@ -90,7 +90,7 @@ void E2ETest::startClient(int width, int height, const std::string& gateway) {
         "--app-dir",    testsupport::sampleAppDir(),
         "--set",        "gatewayUrl=" + (gateway.empty() ? peer->gateway().url() : gateway),
         "--set",        "splash=false",
-        "--clock-rate", std::to_string(CLOCK_RATE)};
+        "--clock-rate", std::to_string(clockRate())};
     client = std::make_unique<ClientProcess>(
         testsupport::clientProgram(), args,
         std::map<std::string, std::string>{{"XDG_DATA_HOME", (dir / "data").string()},

@@ -67,6 +67,8 @@ protected:
     // costs the frames it needs, not the minutes they would take at 60 a second. A client that
     // cannot keep up falls behind the peer's clock, never ahead of it.
     static constexpr int CLOCK_RATE = 4;
+    // The rate this road runs at: a long road may run faster than the others.
+    virtual int clockRate() const { return CLOCK_RATE; }
 
     void SetUp() override;
     void TearDown() override;

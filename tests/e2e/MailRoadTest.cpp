@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -21,6 +22,14 @@ constexpr uint16_t READ = 1;
 
 class MailRoadTest : public SampleWorldRoadTest {
 protected:
+    static bool has(const std::vector<std::string>& texts, const std::string& text) {
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    }
+    // Whether one of the texts holds `part`.
+    static bool holds(const std::vector<std::string>& texts, const std::string& part) {
+        return std::any_of(texts.begin(), texts.end(),
+                           [&part](const std::string& t) { return t.find(part) != std::string::npos; });
+    }
     // The mails the client asked to read, in order.
     std::vector<uint32_t> reads() const {
         std::vector<uint32_t> out;
@@ -55,6 +64,12 @@ TEST_F(MailRoadTest, TheHudOpensTheBoxAMailAndABattleReport) {
     for (int f = 0; f < 3; ++f) ASSERT_TRUE(settle());
     ASSERT_TRUE(pressWhenShown("mailTab2"));
     ASSERT_TRUE(shownSoon("mailRow5")) << "the battle report";
+    // The reports come from the report herald, titled in the sample language.
+    const auto box = textsOf("game::MailMediator");
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(has(*box, "战报官")) << "the system sender 5002 by its configured name";
+    EXPECT_TRUE(has(*box, "战斗报告\n")) << "the configured title";
+    EXPECT_FALSE(has(*box, "5002"));
     ASSERT_TRUE(pressWhenShown("mailRow5"));
     ASSERT_TRUE(served([&] { return reads() == std::vector<uint32_t>{1, 5}; }));
     ASSERT_TRUE(shownSoon("mailFightDetail")) << "the battle's detail button";
@@ -65,6 +80,14 @@ TEST_F(MailRoadTest, TheHudOpensTheBoxAMailAndABattleReport) {
         for (int f = 0; f < 5; ++f) ASSERT_TRUE(settle());
     }
     shot("mail-battle-scrolled");
+    // Both sides by name, alliance tag and place, each with its general.
+    const auto sides = textsOf("mailReadPage");
+    ASSERT_TRUE(sides);
+    EXPECT_TRUE(has(*sides, "Harrowgate"));
+    EXPECT_TRUE(has(*sides, "[NRD]Ana"));
+    EXPECT_TRUE(holds(*sides, "坐标:1 :80 :350")) << "the attacker's place";
+    EXPECT_TRUE(holds(*sides, "坐标:1 :84 :352")) << "the defender's place";
+    EXPECT_FALSE(holds(*sides, "坐标:0 :0 :0"));
     ASSERT_TRUE(pressWhenShown("mailFightDetail"));
     for (int f = 0; f < 3; ++f) ASSERT_TRUE(settle());
     shot("mail-battle-detail");

@@ -41,7 +41,7 @@ PeerAllianceServices::PeerAllianceServices(TestPeer& peer, PeerAlliance& world) 
 
 void PeerAllianceServices::giveSampleAccount(uint32_t nowSeconds) {
     helps = {{9101, 8002, 1, 1, 5, 5, 2, "Brenna"},
-             {9102, 8003, 2, 1001, 2, 4, 0, "Corwin"},
+             {9102, 8003, 2, 101, 2, 4, 0, "Corwin"},
              {9103, 8004, 3, 0, 0, 3, 1, "Dalla"},
              {9104, _world.ownCity(), 1, 2, 3, 5, 0, _world.ownName()}};
     contribution = 4;

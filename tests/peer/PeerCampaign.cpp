@@ -10,7 +10,8 @@ namespace testpeer {
 
 namespace {
 
-constexpr uint32_t CHECKPOINT_OBJECT = 7, CAMPAIGN_TYPE = 1;
+// The checkpoint's countryBuild row (its picture, its name).
+constexpr uint32_t CHECKPOINT_OBJECT = 7, CHECKPOINT_MODEL = 700100, CAMPAIGN_TYPE = 1;
 
 }  // namespace
 
@@ -19,6 +20,7 @@ void PeerCampaign::giveSampleAccount(TestPeer& peer, PeerMap& map, PeerPlayerSta
                            .x = CHECKPOINT_X,
                            .y = CHECKPOINT_Y,
                            .objType = CHECKPOINT_OBJECT,
+                           .modeType = CHECKPOINT_MODEL,
                            .type = CAMPAIGN_TYPE});
     // Chapter 1: four stages passed, the fifth fought and lost, the rest to come.
     map.stages = {{.id = 1001, .fights = 1, .passed = 1},

@@ -211,21 +211,33 @@ std::vector<std::vector<uint8_t>> PeerMail::scoutReport(uint64_t id, uint32_t le
     return parts;
 }
 
+namespace {
+
+// The sample battles: Harrowgate (kingdom 1 at 80:350, VIP 3, led by general 101) against Ana of the
+// Northmen (at 84:352, VIP 2, general 102): what each side lost, carried off and kept.
+const FightNumbers SAMPLE_ATTACKER{3, 0, 1200, 800, 0,   300, 0,  1,   1, 80, 350, 120, 101,
+                                   1, 5, 0,    40,  500, 10,  40, 450, 0, 0,  0,   0,   0};
+const FightNumbers SAMPLE_DEFENDER{2, 0, 0, 0,   0,   0,  0,   1,   1,  84, 352, 300, 102,
+                                   1, 3, 0, 180, 300, 20, 160, 120, 50, 0,  20,  30,  0};
+
+}  // namespace
+
 std::vector<std::vector<uint8_t>> PeerMail::battleReport(uint64_t id) {
-    return {fightPart(id, 1, 3, 0, {"Harrowgate", "#*#", "#*#"}),
-            fightPart(id, 1, 4, 1, {"#*#", "1_100", "#*#", "#*#"}),
-            fightPart(id, 2, 7, 1, {"Ann", "TAG", "#*#", "#*#", "#*#", "#*#", "#*#"})};
+    return {fightPart(id, 1, 3, 0, {"Harrowgate", "#*#", "#*#"}, SAMPLE_ATTACKER),
+            fightPart(id, 1, 4, 1, {"#*#", "1_100", "#*#", "#*#"}, SAMPLE_ATTACKER),
+            fightPart(id, 2, 7, 1, {"Ana", "NRD", "#*#", "#*#", "#*#", "#*#", "#*#"}, SAMPLE_DEFENDER)};
 }
 
 std::vector<std::vector<uint8_t>> PeerMail::foughtReport(uint64_t id, bool monster) {
-    const FightNumbers attacker{0, 0, 0,  120, 0,   0,  80, 1,  1, 10, 20, 35, 0,
+    const FightNumbers attacker{0, 0, 0,  120, 0,   0,  80, 1,  1, 10, 20, 35, 101,
                                 3, 2, 50, 12,  100, 10, 60, 30, 5, 2,  1,  2,  0};
-    FightNumbers defender{0, 0, 0, 0,  0,  0,  0,  1,  1, 40, 41, 20, 0,
+    FightNumbers defender{0, 0, 0, 0,  0,  0,  0,  1,  1, 40, 41, 20, 102,
                           5, 4, 0, 30, 80, 20, 50, 10, 0, 0,  0,  0,  0};
-    if (monster) defender.back() = 8;
+    // A monster defender is led by no general: its warrior is the monster's row (3, the rebels).
+    if (monster) defender.back() = 8, defender[12] = 3;
     return {fightPart(id, 1, 3, 0, {"Harrowgate", "#*#", "#*#"}, attacker),
             fightPart(id, 1, 4, 1, {"#*#", "1_100", "1_60&2_20", "#*#"}, attacker),
-            fightPart(id, 2, 7, 1, {"Ann", "TAG", "#*#", "#*#", "1_40", "#*#", "#*#"}, defender)};
+            fightPart(id, 2, 7, 1, {"Ana", "NRD", "#*#", "#*#", "1_40", "#*#", "#*#"}, defender)};
 }
 
 std::vector<std::vector<uint8_t>> PeerMail::collectReport(uint64_t id) {

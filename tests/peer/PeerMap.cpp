@@ -208,6 +208,23 @@ std::vector<uint8_t> PeerMap::rallyFrame(uint16_t action, uint16_t result, uint3
     return warMass(action, result, list, rallyId, entries);
 }
 
+uint32_t PeerMap::resourceKindOf(uint32_t modeType) {
+    // The sample's resource points (countryBuild 200101 to 200104: farm, lumber camp, quarry, iron
+    // mine) and the kinds the client names them by (4 food, 3 wood, 2 stone, 5 ore).
+    switch (modeType) {
+        case 200101:
+            return 4;
+        case 200102:
+            return 3;
+        case 200103:
+            return 2;
+        case 200104:
+            return 5;
+        default:
+            return 0;
+    }
+}
+
 uint64_t PeerMap::cityObject(const PeerCity& city) {
     return 1000000 + uint64_t{city.cityId};
 }
@@ -235,13 +252,28 @@ void PeerMap::giveSampleAccount(const PeerCity& home) {
                 .y = uint32_t(home.posY) + 1,
                 .objType = RESOURCE,
                 .modeType = 200101,
-                .type = 1,
+                .type = resourceKindOf(200101),
                 .amount = 5000},
-               {.id = 2002, .x = 86, .y = 355, .objType = MONSTER, .type = 3, .life = 800, .fullLife = 800},
+               {.id = 2002,
+                .x = 86,
+                .y = 355,
+                .objType = MONSTER,
+                .modeType = 400101,
+                .type = 3,
+                .life = 800,
+                .fullLife = 800},
                {.id = 2003, .x = 90, .y = 360, .objType = HOLY, .modeType = 600100}};
     // Around them a generated world, streamed as the client's camera moves.
     worldSeed = 1;
-    kingdoms = {{.number = 1, .king = "Ana"}, {.number = 2}};
+    // The home kingdom's king is Ana of the Northmen, crowned when the kingdom was founded 90 days
+    // ago; the second kingdom, a month younger, has none yet.
+    const uint32_t today = now();
+    kingdoms = {{.number = 1,
+                 .king = "Ana",
+                 .alliance = "Northmen",
+                 .created = today - 90 * 86400,
+                 .initials = "NRD"},
+                {.number = 2, .created = today - 60 * 86400}};
 }
 
 PeerMap::PeerMap(TestPeer& peer, uint64_t city) : playerCity(city), _peer(peer) {
@@ -309,8 +341,8 @@ std::optional<PeerMapObject> PeerMap::generated(uint32_t group, uint32_t x, uint
     o.lev = 1 + (h >> 8) % 5;
     if (pick < 11) {
         o.objType = 1;
-        o.type = 1 + pick % 4;
-        o.modeType = 200100 + o.type;
+        o.modeType = 200101 + pick % 4;
+        o.type = resourceKindOf(o.modeType);
         o.amount = 1000 * o.lev;
     } else if (pick < 16) {
         o.objType = 2;

@@ -145,6 +145,8 @@ public:
 
     // The map object of a city of the account.
     static uint64_t cityObject(const PeerCity& city);
+    // The resource kind a resource point of that countryBuild row holds (0 for no resource point).
+    static uint32_t resourceKindOf(uint32_t modeType);
     // The sample account's city ready for the map: a barracks (without one the map does not open) on slot 7,
     // and its cell (80, 350) in kingdom 1.
     static void placeSampleCity(PeerCity& city);

@@ -32,7 +32,7 @@ bool hasOwner(const std::vector<PeerMarch>& marches, uint64_t owner) {
 
 void PeerRallies::marchSideSampleCity(PeerCity& city) {
     const PeerBuilding buildings[] = {{.id = 1015, .type = WAR_ROOM, .level = 2, .index = 13},
-                                      {.id = 1016, .type = EMBASSY, .level = 2, .index = 18},
+                                      {.id = 1023, .type = EMBASSY, .level = 2, .index = 18},
                                       {.id = 1010, .type = MARKETPLACE, .level = 2, .index = 23}};
     for (const PeerBuilding& building : buildings)
         if (std::none_of(city.buildings.begin(), city.buildings.end(), [&building](const PeerBuilding& b) {

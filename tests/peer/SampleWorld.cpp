@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -85,15 +86,16 @@ void SampleWorld::prepare(PeerOptions& options) {
     PeerRallies::marchSideSampleCity(options.account.cities.front());
     // The economy buildings: the treasury on its own slot, the altar, the resource
     // buildings the sample lacks, the storehouse at its last level and a gold mine,
-    // on plots where they cover no other building.
+    // on plots where they cover no other building. Each building has an id of its own (the
+    // forge is 1012, the academy 1006).
     {
         PeerCity& city = options.account.cities.front();
         const PeerBuilding economy[] = {{.id = 1014, .type = 14, .level = 3, .index = 4},
-                                        {.id = 1012, .type = 12, .level = 2, .index = 22},
+                                        {.id = 1020, .type = 12, .level = 2, .index = 22},
                                         {.id = 1017, .type = 17, .level = 3, .index = 9},
                                         {.id = 1018, .type = 18, .level = 2, .index = 10},
                                         {.id = 1008, .type = 8, .level = 2, .index = 17},
-                                        {.id = 1006, .type = 6, .level = 21, .index = 19},
+                                        {.id = 1019, .type = 6, .level = 21, .index = 19},
                                         {.id = 1022, .type = 22, .level = 1, .index = 15}};
         for (const PeerBuilding& building : economy)
             if (std::none_of(city.buildings.begin(), city.buildings.end(),
@@ -363,45 +365,31 @@ void SampleWorld::giveChatAndMail(uint32_t nowSeconds) {
                             .loyalty = 120};
     economy.rankings.userStatistics[42] = {{6, 88}, {8, 2500}, {9, 14}};
     chat.players[42] = "Vesna";
+    // Players write in the sample's language; system mail comes from the configured senders (5002
+    // the report herald, 5003 the kingdom's notices) with configured titles (configText 320xx).
     mail.mails = {
-        {1,
-         PeerMail::UNREAD,
-         1,
-         nowSeconds - 7200,
-         70001,
-         "Ann",
-         "Harbour meeting",
-         "See you at the harbour at dusk.",
-         {}},
-        {2, 2, 1, nowSeconds - 3600, 70002, "Bob", "Thanks", "Thank you for the wood.", {}},
-        {3,
-         PeerMail::UNREAD,
-         101,
-         nowSeconds - 1800,
-         5002,
-         "",
-         "Maintenance",
-         "The server rests at midnight.",
-         {}},
-        {4, PeerMail::UNREAD, 60, nowSeconds - 600, 5002, "", "Scouting report", "",
-         PeerMail::scoutReport(4)},
-        {5, PeerMail::UNREAD, 61, nowSeconds - 300, 5002, "", "Battle report", "", PeerMail::battleReport(5)},
+        {1, PeerMail::UNREAD, 1, nowSeconds - 7200, 70001, "Ann", "港口集合", "黄昏时在港口见，别迟到。", {}},
+        {2, 2, 1, nowSeconds - 3600, 70002, "Bob", "多谢", "谢谢你送来的木材。", {}},
+        {3, PeerMail::UNREAD, 101, nowSeconds - 1800, 5003, "", "32026", "32027", {}},
+        {4, PeerMail::UNREAD, 60, nowSeconds - 600, 5002, "", "32021", "", PeerMail::scoutReport(4)},
+        {5, PeerMail::UNREAD, 61, nowSeconds - 300, 5002, "", "32020", "", PeerMail::battleReport(5)},
     };
 }
 
 void SampleWorld::giveEveryReport(uint32_t nowSeconds) {
-    const std::pair<uint64_t, std::vector<std::vector<uint8_t>>> reports[] = {
-        {6, PeerMail::foughtReport(6, true)},
-        {7, PeerMail::collectReport(7)},
-        {8, PeerMail::monsterReport(8)},
-        {9, PeerMail::emptyReport(9)},
-        {10, PeerMail::helpReport(10)}};
+    // Each with its configured title: a battle, a gathering, a hunt, an empty target, a help.
+    const std::tuple<uint64_t, const char*, std::vector<std::vector<uint8_t>>> reports[] = {
+        {6, "32020", PeerMail::foughtReport(6, true)},
+        {7, "32022", PeerMail::collectReport(7)},
+        {8, "32023", PeerMail::monsterReport(8)},
+        {9, "32024", PeerMail::emptyReport(9)},
+        {10, "32025", PeerMail::helpReport(10)}};
     // The box keeps its mails oldest first.
     uint32_t age = 900;
     std::vector<PeerMail::Mail> older;
-    for (const auto& [id, report] : reports) {
+    for (const auto& [id, title, report] : reports) {
         older.insert(older.begin(),
-                     {id, PeerMail::UNREAD, 60, nowSeconds - age, 5002, "", "Report", "", report});
+                     {id, PeerMail::UNREAD, 60, nowSeconds - age, 5002, "", title, "", report});
         age += 300;
     }
     mail.mails.insert(mail.mails.begin(), older.begin(), older.end());

@@ -160,7 +160,7 @@ TEST_F(MailAgainstThePeerTest, AScoutingAndABattleReportOpenWithTheirBodies) {
              EXPECT_EQ(sides[0].nRank, 3u);
              EXPECT_EQ(sides[0].szData.size(), 7u);
              EXPECT_EQ(sides[0].getFullName(), "Harrowgate");
-             EXPECT_EQ(sides[1].getFullName(), "[TAG]Ann");
+             EXPECT_EQ(sides[1].getFullName(), "[NRD]Ana");
          }},
     });
 }
