@@ -215,7 +215,9 @@ TEST_F(EconomyCountersRoadTest, StoneBoughtInTheShopJoinsTheBagAndOneOfThreeWood
     ASSERT_TRUE(pressWhenShown(STONE_GOODS));
     ASSERT_TRUE(shownSoon("chooser:buy")) << "the quantity chooser";
     ASSERT_TRUE(pressWhenShown("chooser:buy"));
-    if (shownSoon("alertYes")) ASSERT_TRUE(pressWhenShown("alertYes"));
+    if (shownSoon("alertYes")) {
+        ASSERT_TRUE(pressWhenShown("alertYes"));
+    }
     ASSERT_TRUE(until([&] { return held(GOLD) == gold - STONE_PRICE; })) << "the stone's price";
     settleFew();
     EXPECT_TRUE(stageShows(std::to_string(gold - STONE_PRICE))) << "the gold counter";

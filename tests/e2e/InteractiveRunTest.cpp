@@ -70,8 +70,9 @@ TEST_F(InteractiveRunTest, SignInPressTheCityHallAndQuit) {
     std::string found;
     for (int i = 0; i < 30 && !found.ends_with(" reachable"); ++i) {
         // The sample player's sign-in window opens over the city with today's reward: closed first.
-        if (answer("find dayLogin:close").ends_with(" reachable"))
+        if (answer("find dayLogin:close").ends_with(" reachable")) {
             ASSERT_EQ(answer("press dayLogin:close"), "control: done press dayLogin:close");
+        }
         found = answer("find citySlot1");
         if (!found.ends_with(" reachable")) {
             ASSERT_EQ(answer("wait 10"), "control: done wait 10");

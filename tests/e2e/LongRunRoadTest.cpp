@@ -50,7 +50,9 @@ protected:
             if (pressable("button_Backpack").value_or(false) && pressable("button_More").value_or(false))
                 return;
             // A panel's back button stands at its top left corner.
-            if (!closeTopMost()) ASSERT_TRUE(command("tap 40 48"));
+            if (!closeTopMost()) {
+                ASSERT_TRUE(command("tap 40 48"));
+            }
         }
         FAIL() << "no way back to the HUD";
     }
@@ -109,7 +111,9 @@ protected:
                                    "mainUi.mainButton.gocenter", "mainUi.mainButton.world"}) {
             if (!pressIfThere(button)) continue;
             settleSome();
-            if (std::string(button) == "mainUi.mainButton.world") ASSERT_NO_FATAL_FAILURE(checkKingdoms());
+            if (std::string(button) == "mainUi.mainButton.world") {
+                ASSERT_NO_FATAL_FAILURE(checkKingdoms());
+            }
             ASSERT_NO_FATAL_FAILURE(backToMap());
         }
         // The farm beside the city, its pop-up, then the map dragged about.

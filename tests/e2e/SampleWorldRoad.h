@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -104,11 +105,24 @@ protected:
     // bars cover it.
     bool pressSlot(const std::string& slot) {
         if (!shownSoon(slot)) return false;
-        if (pressable(slot) != std::optional<bool>(true)) {
+        // A finger drags the city from the stage's middle towards the plot until it reaches it, at
+        // most 250 a drag; the refusal of a plot off the stage names the stage's size.
+        for (int drags = 0; drags < 6 && pressable(slot) != std::optional<bool>(true); ++drags) {
             const auto at = boundsOf(slot);
             if (!at) return false;
-            const int dy = std::clamp(int(320 - (at->y + at->height / 2)), -250, 250);
-            if (!command("drag 568 320 568 " + std::to_string(320 + dy) + " 400")) return false;
+            int midX = 568, midY = 320;
+            if (const auto line = client->find("lies outside ", client->lines().size() - 1)) {
+                std::istringstream size(
+                    client->lines()[*line].substr(client->lines()[*line].find("lies outside ") + 13));
+                int w = 0, h = 0;
+                std::string by;
+                if (size >> w >> by >> h && by == "x") midX = w / 2, midY = h / 2;
+            }
+            const int dx = std::clamp(int(midX - (at->x + at->width / 2)), -250, 250);
+            const int dy = std::clamp(int(midY - (at->y + at->height / 2)), -250, 250);
+            if (!command("drag " + std::to_string(midX) + " " + std::to_string(midY) + " " +
+                         std::to_string(midX + dx) + " " + std::to_string(midY + dy) + " 400"))
+                return false;
             settleFew();
         }
         return command("press " + slot);

@@ -626,7 +626,9 @@ TEST_F(RenameGuideRoadTest, PressesDuringTheGuidesEntranceAreRefusedWithTheReaso
             EXPECT_EQ(why.find("covered by rt::Sprite"), std::string::npos) << why;
             if (why.find("entrance runs") != std::string::npos) ++refusals;
         }
-        if (!pressed) ASSERT_TRUE(settle());
+        if (!pressed) {
+            ASSERT_TRUE(settle());
+        }
     }
     ASSERT_TRUE(pressed) << "the guide never took a press";
     shot("rename-guide-pressed");

@@ -51,6 +51,9 @@ PeerAccount PeerOptions::newcomer() {
     // The city hall on its slot, the empty outer plots (type 101) the first steps build on.
     city.buildings = {{2001, 1, 1, 1, 0}, {0, 101, 1, 30, 0}, {0, 101, 1, 31, 0}};
     account.cities.push_back(city);
+    // What a new city holds of each resource: the tutorial's builds (the farm, the hall to level 3,
+    // the academy) take less, now that the server charges them.
+    account.resources = 5000;
     return account;
 }
 

@@ -40,6 +40,8 @@ void PeerTutorial::welcome(SampleWorld& world) {
     daily.signIns.insert(daily.signIns.begin(), {CYCLE, CLAIMABLE, 1});
     // Nothing studied yet: the academy's sequence starts the first research.
     world.economy.academy.techs.clear();
+    // Nor any main task done: the quest bar recommends the first, the academy.
+    world.economy.tasks.completedBefore.clear();
 }
 
 bool PeerTutorial::finishBarracksUpgrade() {

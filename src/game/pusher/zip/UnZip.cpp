@@ -61,7 +61,8 @@ void UnZip::decompress(const std::filesystem::path& source, const std::filesyste
 uint64_t UnZip::bytesNeeded() const {
     try {
         uint64_t total = 0;
-        for (const auto& entry : rt::ZipReader::openFile(_source.string()).entries()) total += entry.size;
+        const rt::ZipReader package = rt::ZipReader::openFile(_source.string());
+        for (const auto& entry : package.entries()) total += entry.size;
         return total;
     } catch (const std::exception&) {
         return 0;

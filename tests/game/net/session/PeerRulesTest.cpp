@@ -20,15 +20,16 @@ TEST(PeerRulesTest, TheSampleRowsTheClientsPanelsShow) {
     const PeerRules::BuildingLevel* hall = rules.buildingLevel(1, 4);
     ASSERT_TRUE(hall);
     EXPECT_EQ(hall->seconds, 120u);
-    EXPECT_EQ(hall->cost, (PeerRules::Cost{{PeerRules::STONE, 1600}, {PeerRules::WOOD, 1600}, {PeerRules::FOOD, 800}}));
+    EXPECT_EQ(hall->cost,
+              (PeerRules::Cost{{PeerRules::STONE, 1600}, {PeerRules::WOOD, 1600}, {PeerRules::FOOD, 800}}));
     EXPECT_FALSE(rules.buildingLevel(1, 99)) << "a level the table has not";
     const PeerRules::Troop* infantry = rules.troop(1);
     ASSERT_TRUE(infantry);
     EXPECT_EQ(infantry->seconds, 15u);
-    EXPECT_EQ(infantry->cost, (PeerRules::Cost{{PeerRules::STONE, 10},
-                                               {PeerRules::WOOD, 10},
-                                               {PeerRules::FOOD, 20},
-                                               {PeerRules::COINS, 5}}));
+    EXPECT_EQ(
+        infantry->cost,
+        (PeerRules::Cost{
+            {PeerRules::STONE, 10}, {PeerRules::WOOD, 10}, {PeerRules::FOOD, 20}, {PeerRules::COINS, 5}}));
     EXPECT_EQ(rules.resourceOfItem(210001), std::optional<uint32_t>(PeerRules::WOOD));
     EXPECT_EQ(rules.resourceOfItem(220001), std::optional<uint32_t>(PeerRules::STONE));
     EXPECT_EQ(rules.resourceOfItem(400001), std::nullopt) << "a speed-up adds no resource";
@@ -42,7 +43,8 @@ TEST(PeerRulesTest, SpeedBonusesCutTimesAsThePanelsDo) {
     // Building: trunc(t / (1 + bonus)); training: units x t x 10000 / (10000 + bonus), whole seconds.
     for (const Case& c : {Case{120, 100, 0, 120, 12000}, Case{120, 100, 5000, 80, 8000},
                           Case{15, 100, 10000, 7, 750}, Case{25, 3, 3333, 18, 56}}) {
-        EXPECT_EQ(PeerRules::buildingSeconds(c.seconds, c.speedAdd), c.building) << c.seconds << "/" << c.speedAdd;
+        EXPECT_EQ(PeerRules::buildingSeconds(c.seconds, c.speedAdd), c.building)
+            << c.seconds << "/" << c.speedAdd;
         EXPECT_EQ(PeerRules::trainingSeconds(c.seconds, c.units, c.speedAdd), c.training)
             << c.units << " x " << c.seconds << "/" << c.speedAdd;
     }
