@@ -51,24 +51,6 @@ protected:
         ASSERT_NO_FATAL_FAILURE(SampleWorldRoadTest::signInToCity());
         shot("city");
     }
-
-    // Drags the city, as a player would, until the named building stands in
-    // the middle of the stage, between the HUD's bars and columns.
-    void bringIntoView(const std::string& name) {
-        ASSERT_TRUE(until([&] { return !command("find sceneCurtain"); })) << "the curtain stayed";
-        for (int i = 0; i < 6; ++i) {
-            std::optional<Bounds> at = boundsOf(name);
-            ASSERT_TRUE(at) << name << " is not drawn";
-            const double y = at->y + at->height / 2, x = at->x + at->width / 2;
-            if (y >= 200 && y <= 420 && x >= 400 && x <= 900) return;
-            // At most 150 units a drag each way, from the middle of the city, clear of the HUD's columns.
-            const double dy = std::clamp(300 - y, -150.0, 150.0), dx = std::clamp(650 - x, -150.0, 150.0);
-            ASSERT_TRUE(command(
-                fmt::format("drag {} {} {} {} 600", 650 - dx / 2, 300 - dy / 2, 650 + dx / 2, 300 + dy / 2)));
-            ASSERT_TRUE(settle());
-        }
-        FAIL() << name << " did not come into view";
-    }
 };
 
 TEST_F(ArmiesAndHeroesRoadTest, TrainTroopsAtTheBarracksAndSeeThemJoin) {

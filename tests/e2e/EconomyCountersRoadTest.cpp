@@ -67,21 +67,6 @@ protected:
         }
     }
 
-    // Drags the city until the named building stands in the middle of the stage, clear of the HUD.
-    void bringIntoView(const std::string& name) {
-        ASSERT_TRUE(until([&] { return !command("find sceneCurtain"); })) << "the curtain stayed";
-        for (int i = 0; i < 6; ++i) {
-            std::optional<Bounds> at = boundsOf(name);
-            ASSERT_TRUE(at) << name << " is not drawn";
-            const double y = at->y + at->height / 2, x = at->x + at->width / 2;
-            if (y >= 200 && y <= 420 && x >= 400 && x <= 900) return;
-            const double dy = std::clamp(300 - y, -150.0, 150.0), dx = std::clamp(650 - x, -150.0, 150.0);
-            ASSERT_TRUE(command(
-                fmt::format("drag {} {} {} {} 600", 650 - dx / 2, 300 - dy / 2, 650 + dx / 2, 300 + dy / 2)));
-            ASSERT_TRUE(settle());
-        }
-        FAIL() << name << " did not come into view";
-    }
     // All texts of the stage now.
     std::vector<std::string> stage() { return textsOf().value_or(std::vector<std::string>{}); }
     // The seconds of every "hh:mm:ss" text of the stage (a queue's or a page's countdown).
