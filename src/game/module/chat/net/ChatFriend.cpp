@@ -49,7 +49,8 @@ void ChatFriendSendVo::fields(SendFields& out) const {
 }
 
 void ChatFriendReceive::body(uint16_t action, uint16_t result, WireReader& in) {
-    if (result != 0) {
+    // The result is signed on the wire: zero and the negative codes are successes.
+    if (static_cast<int16_t>(result) > 0) {
         showResultError(Protocol::CHAT_FRIEND, result, true);
         return;
     }

@@ -66,7 +66,7 @@ struct Friend {
 Bytes friendFrame(uint32_t action, uint32_t result, uint32_t other, const std::vector<Friend>& friends = {}) {
     WireBytes body;
     body.u16(action).u16(result);
-    if (result != 0) return body;
+    if (static_cast<int16_t>(result) > 0) return body;
     body.u32(other).u32(0).u32(static_cast<uint32_t>(friends.size()));
     for (const Friend& f : friends)
         body.u32(f.id).u16(4).u16(1).u32(f.relation).u32(0).text("", 8).text("Bo", 32);
@@ -238,6 +238,18 @@ TEST_F(ChatRoomsTest, FriendRepliesFileTheListAndToastOnlyThePlayersOwnOperation
         }
     }
     EXPECT_EQ(sent(frames).size(), 1u);
+}
+
+TEST_F(ChatRoomsTest, AFriendReplyWithANegativeResultIsAcceptedLikeZero) {
+    for (const uint32_t result : {0xFFFFu, 0x8000u}) {
+        SCOPED_TRACE(result);
+        game::ChatData::resetForTests();
+        chat().needHint = true;
+        reply(P::CHAT_FRIEND, friendFrame(1, result, 0, {{9, 1}}));
+        EXPECT_EQ(chat().friendIds(), std::vector<uint32_t>{9});
+        EXPECT_FALSE(chat().needHint);
+        EXPECT_EQ(dialog(), "");
+    }
 }
 
 TEST_F(ChatRoomsTest, AnAcceptOfAFriendNotHeldSetsNothing) {
