@@ -65,6 +65,7 @@
 #include "game/platform/AnalyticsManager.h"
 #include "game/platform/PlatformLogic.h"
 #include "game/platform/PlatformManager.h"
+#include "game/pusher/resource/WinRAR.h"
 #include "game/pusher/zip/InstallManifest.h"
 #include "runtime/anim/Juggler.h"
 #include "runtime/app/Log.h"
@@ -96,6 +97,7 @@ Game::Game() {
     fillPools();
     GameData::initialize();
     AssetsPathConfig::getInstance().initialize();
+    keepPictures();
     AnalyticsManager::getInstance().initialize();
     PlatformManager::getInstance().initialize();
     prefetchUi();
@@ -114,14 +116,20 @@ void Game::fillPools() {
     Pools::eventDispatcher = std::make_shared<rt::EventDispatcher>();
     Pools::isoAssetsManager = makeStore();
     Pools::assetsManager = makeStore();
-    // The loading screen's JPEG pictures are read back decoded on a later start.
-    auto pictures = std::make_shared<rt::PictureCache>(rt::AppFolders::getInstance().documentsFolder() /
-                                                       PICTURE_CACHE_FOLDER);
-    Pools::assetsManager->setPictureDecoder(
-        [pictures](const std::string& address, std::span<const uint8_t> bytes, std::string* error) {
-            return pictures->decode(address, bytes, error);
-        });
     Pools::movieClipManager = makeStore();
+}
+
+// Decoded pictures are read back on a later start. Until the carried package is unpacked the disk's
+// space is its own: a small disk filled by the cache would stop the install. The memo's place is
+// known once the asset paths are set.
+void Game::keepPictures() {
+    const bool storing = !WinRAR::unpackPending();
+    if (!storing) rt::trace("the carried package is not unpacked yet: no decoded picture is kept this start");
+    _pictures = std::make_shared<rt::PictureCache>(
+        rt::AppFolders::getInstance().documentsFolder() / PICTURE_CACHE_FOLDER, storing);
+    Pools::assetsManager->setPictureDecoder(
+        [pictures = _pictures](const std::string& address, std::span<const uint8_t> bytes,
+                               std::string* error) { return pictures->decode(address, bytes, error); });
 }
 
 void Game::initGame() {
@@ -193,8 +201,7 @@ void Game::readDatabase() {
 void Game::prefetchUi() {
     try {
         rt::AtlasPrefetch::start(UI_PACK, rt::AppFolders::getInstance().resolveApp(UI_PACK_FOLDER),
-                                 std::make_shared<rt::PictureCache>(
-                                     rt::AppFolders::getInstance().documentsFolder() / PICTURE_CACHE_FOLDER));
+                                 _pictures);
     } catch (const std::exception&) {
         // loadUi names the refused folder.
     }
@@ -210,8 +217,7 @@ void Game::loadUi() {
         return;
     }
     // Decoding the UI atlas is most of the start-up's work: a later start reads its pixels instead.
-    Pools::swfAssetsManager->setPictureCache(std::make_shared<rt::PictureCache>(
-        rt::AppFolders::getInstance().documentsFolder() / PICTURE_CACHE_FOLDER));
+    Pools::swfAssetsManager->setPictureCache(_pictures);
     std::weak_ptr<bool> alive = _alive;
     Pools::swfAssetsManager->loadPack(
         UI_PACK, folder,

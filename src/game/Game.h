@@ -8,6 +8,10 @@
 #include "engine/core/QvMainClass.h"
 #include "runtime/events/EventDispatcher.h"
 
+namespace rt {
+class PictureCache;
+}
+
 namespace game {
 
 class AlertLayer;
@@ -67,6 +71,7 @@ protected:
 
 private:
     void fillPools();
+    void keepPictures();
     void prefetchUi();
     void loadUi();
     void uiLoaded();
@@ -83,6 +88,7 @@ private:
     std::shared_ptr<GameLayer> _gameLayer;
     std::shared_ptr<LoginMain> _loginMain;
     std::shared_ptr<AlertLayer> _alertLayer;
+    std::shared_ptr<rt::PictureCache> _pictures;
     bool _loaded = false;
     bool _failed = false;
     int _loginShows = 0;

@@ -23,6 +23,13 @@ protected:
     std::filesystem::path memoFile() const {
         return dir / "data" / "sarnholt" / "kavrel1990jdk3305_sh" / "assetsPath" / "zzzzz" / "memo.xml";
     }
+    size_t keptPictures() const {
+        const std::filesystem::path folder = dir / "data" / "sarnholt" / "pictureCache";
+        if (!std::filesystem::exists(folder)) return 0;
+        size_t kept = 0;
+        for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++kept;
+        return kept;
+    }
     // The bounds "find" reports for a shown object: x, y, width, height.
     std::optional<std::array<double, 4>> boundsOf(const std::string& name) {
         const size_t from = client->lines().size();
@@ -56,6 +63,8 @@ protected:
 TEST_F(UpdateRoadTest, AFreshInstallUnpacksTheCarriedPackageAndTheNextStartFindsItCurrent) {
     ASSERT_FALSE(std::filesystem::exists(memoFile()));
     ASSERT_NO_FATAL_FAILURE(signInAndQuit());
+    // The disk is the unpack's first: the start that unpacks keeps no decoded picture.
+    EXPECT_EQ(keptPictures(), 0u);
     EXPECT_EQ(peer->gateway().callCount("getVersion"), 1u);
     EXPECT_TRUE(peer->packages().requests().empty()) << "the carried package is all the peer publishes";
     ASSERT_TRUE(std::filesystem::exists(memoFile()));
@@ -74,6 +83,7 @@ TEST_F(UpdateRoadTest, AFreshInstallUnpacksTheCarriedPackageAndTheNextStartFinds
     EXPECT_EQ(peer->gateway().callCount("getVersion"), 1u);
     EXPECT_FALSE(client->find("the carried package is unpacked").has_value());
     EXPECT_TRUE(peer->packages().requests().empty());
+    EXPECT_GT(keptPictures(), 0u) << "a start with its install in place keeps its decoded pictures";
 }
 
 // Configuration 5 moves the free-gold button's animation (its effect row's

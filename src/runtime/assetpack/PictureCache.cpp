@@ -26,7 +26,8 @@ void putLittle32(char* b, uint32_t v) {
 
 }  // namespace
 
-PictureCache::PictureCache(std::filesystem::path folder) : _folder(std::move(folder)) {}
+PictureCache::PictureCache(std::filesystem::path folder, bool storing)
+    : _folder(std::move(folder)), _storing(storing) {}
 
 std::filesystem::path PictureCache::entryPath(std::string_view name) const {
     // Named by a digest of the name: any name makes a plain file name under the folder.
@@ -69,6 +70,7 @@ std::optional<PixelData> PictureCache::load(std::string_view name, std::string_v
 }
 
 void PictureCache::store(std::string_view name, std::string_view digest, const PixelData& pixels) const {
+    if (!_storing) return;
     if (digest.size() != DIGEST_SIZE || pixels.width <= 0 || pixels.height <= 0 ||
         pixels.rgba.size() != size_t(pixels.width) * size_t(pixels.height) * 4)
         return;

@@ -18,7 +18,9 @@ namespace rt {
 // one is refused with an "[ERROR] " line and the picture is decoded again.
 class PictureCache {
 public:
-    explicit PictureCache(std::filesystem::path folder);
+    // A cache that does not store only reads back what an earlier start kept: a
+    // start whose install still has to be unpacked leaves the disk to it.
+    explicit PictureCache(std::filesystem::path folder, bool storing = true);
 
     const std::filesystem::path& folder() const { return _folder; }
 
@@ -39,6 +41,7 @@ public:
 
 private:
     std::filesystem::path _folder;
+    bool _storing;
 };
 
 }  // namespace rt

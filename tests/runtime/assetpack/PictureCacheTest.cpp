@@ -133,6 +133,19 @@ TEST(PictureCache, ThePackLoaderReadsItsAtlasFromTheCacheUntilThePictureChanges)
 
 namespace {
 
+// A cache that does not store still reads back what an earlier start kept.
+TEST(PictureCache, ACacheThatDoesNotStoreReadsBackWhatIsKeptAndWritesNothing) {
+    testsupport::TempDir dir;
+    const std::filesystem::path folder = std::filesystem::path(dir.path()) / "pictures";
+    rt::PictureCache(folder).store("ui/atlas.png", DIGEST, pixels(7, 3));
+    rt::PictureCache reading(folder, false);
+    ASSERT_TRUE(reading.load("ui/atlas.png", DIGEST));
+    reading.store("ui/atlas.png", OTHER_DIGEST, pixels(2, 2));
+    EXPECT_TRUE(reading.load("ui/atlas.png", DIGEST)) << "the kept entry was replaced";
+    ASSERT_TRUE(reading.decode("/assets/Bg.jpg", testsupport::encodeJpeg(pixels(9, 5))));
+    EXPECT_FALSE(std::filesystem::exists(reading.entryPath("/assets/Bg.jpg")));
+}
+
 // A JPEG is decoded once, then read back from its entry while the file stays
 // the same (a mark planted in the entry shows); other pictures are decoded
 // each time and keep no entry; bytes that do not decode give the reason.

@@ -39,12 +39,21 @@ std::string percent(double fraction) {
     return text;
 }
 
+bool holdsCarried(const Memo& memo) {
+    const ZzzzzMemo& carried = ZzzzzMemo::getInstance();
+    return memo.exists() && memo.resource() >= carried.resource() && memo.update() >= carried.update();
+}
+
 }  // namespace
 
 bool WinRAR::current() const {
-    const auto& memo = PusherFecade::memo;
-    const ZzzzzMemo& carried = ZzzzzMemo::getInstance();
-    return memo->exists() && memo->resource() >= carried.resource() && memo->update() >= carried.update();
+    return holdsCarried(*PusherFecade::memo);
+}
+
+bool WinRAR::unpackPending() {
+    const std::filesystem::path package = carriedPackage();
+    if (package.empty() || !rt::File::exists(package)) return false;
+    return !holdsCarried(Memo());
 }
 
 void WinRAR::wake() {

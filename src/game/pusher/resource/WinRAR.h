@@ -20,6 +20,10 @@ public:
     using Waiter::Waiter;
     void wake() override;
 
+    // The app carries a package that the writable root does not hold yet (a
+    // fresh install, or an app newer than its unpacked files).
+    static bool unpackPending();
+
 private:
     bool current() const;
     void onUnProgress(const engine::ZipEvent::Progress& progress) override;
