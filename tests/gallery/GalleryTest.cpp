@@ -221,6 +221,7 @@
 #include "../game/module/dayLogin/DailySamples.h"
 #include "../game/module/freeMoney/JoinAllianceSamples.h"
 #include "game/customUI/alert/NewBg.h"
+#include "game/pusher/serve/Environment.h"
 #include "game/module/dayLogin/view/DayItemAlert.h"
 #include "game/module/dayLogin/view/DayLoginAlertRender.h"
 #include "game/module/freeMoney/view/FreeMoneyAlert.h"
@@ -425,6 +426,8 @@ protected:
                      {"renderHeight", 920}, {"renderWidth", 600}, {"fun", pick}, {"generalsId", 101u}});
              }},
             {"scout-dialog", [] { JAlert::showRender<game::MapScoutAlertRender>(std::string("77")); }},
+            {"disk-full-dialog", [] { game::Environment().lackOfSpace(1536 * 1024); }},
+            {"damaged-package-dialog", [] { game::Environment().damagedPackage(); }},
             {"rally-dialog", [] { JAlert::showRender<game::MapRallyAlertRender>(std::string("77")); }},
             {"reinforce-dialog",
              [] {
