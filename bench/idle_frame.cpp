@@ -19,6 +19,7 @@
 #include "engine/core/Pools.h"
 #include "game/Game.h"
 #include "game/GameData.h"
+#include "game/GameShutdown.h"
 #include "game/SarnholtGame.h"
 #include "runtime/app/App.h"
 #include "runtime/app/Log.h"
@@ -56,6 +57,8 @@ public:
     ~LoginScreen() {
         _app->stage().removeChildren();
         _main.reset();
+        // A repetition starts the client again.
+        game::GameShutdown::releaseForNewStart();
         engine::StageConstants::resetForTests();
         engine::Pools::resetForTests();
         _app.reset();
@@ -113,7 +116,7 @@ void BM_LoginIdleFrame(benchmark::State& state) {
     state.counters["full_ms"] = full / frames * 1000;
     state.counters["ratio_to_full"] = idle / full;
 }
-// One run of a fixed count: the client starts once in a process.
+// A fixed count of frames a run; each repetition starts the client afresh.
 BENCHMARK(BM_LoginIdleFrame)->UseManualTime()->Iterations(600)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

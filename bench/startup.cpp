@@ -31,6 +31,7 @@
 #include "engine/core/Pools.h"
 #include "game/Game.h"
 #include "game/GameData.h"
+#include "game/GameShutdown.h"
 #include "game/SarnholtGame.h"
 #include "runtime/app/App.h"
 #include "runtime/app/Log.h"
@@ -104,6 +105,7 @@ bool startToLogin() {
         }
         client.stage().removeChildren();
         main.reset();
+        game::GameShutdown::releaseForNewStart();
         engine::StageConstants::resetForTests();
         engine::Pools::resetForTests();
     }

@@ -2,6 +2,7 @@
 
 #include "engine/configs/StageConstants.h"
 #include "engine/core/FPS.h"
+#include "engine/core/GameConfig.h"
 #include "engine/core/Pools.h"
 #include "engine/display/JAlert.h"
 #include "engine/isolib/IsoImagePool.h"
@@ -10,11 +11,13 @@
 #include "engine/manager/PanelManager.h"
 #include "engine/particle/ParticleBasePool.h"
 #include "engine/particle/PexPool.h"
+#include "game/GameData.h"
 #include "game/com/update/Pusher.h"
 #include "game/common/AllianceHooks.h"
 #include "game/common/HeartBeat.h"
 #include "game/common/MailHooks.h"
 #include "game/common/TaskHooks.h"
+#include "game/configs/AssetsPathConfig.h"
 #include "game/core/CoreLogic.h"
 #include "game/core/ErrorAlert.h"
 #include "game/core/NativeManager.h"
@@ -48,6 +51,7 @@
 #include "game/sound/SoundManager.h"
 #include "game/utils/StepMovie.h"
 #include "game/utils/WaitHint.h"
+#include "runtime/app/NativeApplication.h"
 #include "runtime/display/Stage.h"
 #include "runtime/ext/ExtensionRegistry.h"
 
@@ -56,6 +60,14 @@ namespace game {
 void GameShutdown::run(rt::Stage& stage) {
     stage.removeChildren(0, -1, true);
     releaseProcessState();
+}
+
+void GameShutdown::releaseForNewStart() {
+    releaseProcessState();
+    GameData::resetForTests();
+    AssetsPathConfig::resetForTests();
+    engine::GameConfig::resetForTests();
+    rt::NativeApplication::resetForTests();
 }
 
 void GameShutdown::releaseProcessState() {

@@ -221,7 +221,6 @@
 #include "../game/module/dayLogin/DailySamples.h"
 #include "../game/module/freeMoney/JoinAllianceSamples.h"
 #include "game/customUI/alert/NewBg.h"
-#include "game/pusher/serve/Environment.h"
 #include "game/module/dayLogin/view/DayItemAlert.h"
 #include "game/module/dayLogin/view/DayLoginAlertRender.h"
 #include "game/module/freeMoney/view/FreeMoneyAlert.h"
@@ -229,6 +228,7 @@
 #include "game/module/freeMoney/view/FreeMoneyComplete.h"
 #include "game/module/freeMoney/view/FreeMoneyPrompt.h"
 #include "game/module/mainUI/view/FreeCashButton.h"
+#include "game/pusher/serve/Environment.h"
 // The activity list and the divine weapons.
 #include "game/configs/database/vo/SystemCommCfgVo.h"
 #include "game/configs/database/vo/activitiesvo.h"

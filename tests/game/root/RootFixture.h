@@ -72,11 +72,7 @@ namespace fs = std::filesystem;
 // Every piece of process state the start-up writes, back to its start: what the
 // client's shutdown releases, and the settings.
 inline void resetProcessState() {
-    game::GameShutdown::releaseProcessState();
-    game::GameData::resetForTests();
-    game::AssetsPathConfig::resetForTests();
-    engine::GameConfig::resetForTests();
-    rt::NativeApplication::resetForTests();
+    game::GameShutdown::releaseForNewStart();
 }
 
 // The gauge of the loading scene, once it is built.
