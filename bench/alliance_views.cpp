@@ -1,6 +1,6 @@
 // The alliance's views on the software renderer at 1136 x 640 over the sample
 // UI pack, pressed by their control names through the touch queue as a
-// finger would: the hub's member list of 100 members, one rally's window from
+// finger would: the hub's member list of 100 and 10,000 members, one rally's window from
 // the war room, and a page turn of the join tab. One iteration is a tap to
 // drawn: the press's two frames, the server's answer handed on as its reader
 // hands it on, and the frames until a finger reaches the view's first row;
@@ -47,7 +47,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr uint32_t WOLVES = 41, LEADER = 8000, MEMBERS = 100, RALLY = 901;
+constexpr uint32_t WOLVES = 41, LEADER = 8000, RALLY = 901;
 constexpr uint32_t WAR_ROOM_SLOT = 19, WAR_ROOM_TYPE = 15;
 // Alliances on offer: enough pages that every turn asks for a page not yet seen.
 constexpr int32_t ALLIANCES = 10000;
@@ -174,10 +174,10 @@ std::string memberRow(uint32_t id) {
 }
 
 // The member list's answer: the leader, then members of every rank by falling power.
-void answerMembers() {
+void answerMembers(uint32_t members) {
     auto& store = game::AllianceMemberListData::getInstance();
     store.clear();
-    for (uint32_t i = 0; i < MEMBERS; ++i) {
+    for (uint32_t i = 0; i < members; ++i) {
         auto vo = std::make_shared<game::AllianceMemberListVo>();
         vo->idUser = LEADER + i;
         vo->nRank = i == 0 ? 5 : 1 + i % 4;
@@ -190,6 +190,7 @@ void answerMembers() {
 
 // The hub's menu on the Wolves' main page, then its members row pressed.
 void memberList(benchmark::State& state) {
+    const auto members = static_cast<uint32_t>(state.range(0));
     AllianceScreen screen;
     if (!screen.open(state, 5)) return;
     const std::string hubRow = "alliance:hub" + std::to_string(game::AllianceStaticType::ALLIANCE_MEMBER);
@@ -197,7 +198,7 @@ void memberList(benchmark::State& state) {
         screen.addPanel(game::PanelClass::of<game::AllianceMediator>());
         game::AllianceMainReceiveVo reply;
         reply.sRank = 5;
-        reply.sMemberCount = MEMBERS;
+        reply.sMemberCount = members;
         reply.sGiftLev = 2;
         reply.i64TotalFC = game::UInt64::fromValue(9876543210ull);
         reply.szLeaderName = "Aldric";
@@ -206,7 +207,8 @@ void memberList(benchmark::State& state) {
         game::InterFaceManager::getInstance().update(&game::IAllianceMain::update, &reply);
         TapToDrawn measured;
         if (screen.settleUntil(hubRow))
-            measured = tapToDrawn(screen, hubRow, answerMembers, memberRow(LEADER));
+            measured = tapToDrawn(
+                screen, hubRow, [members] { answerMembers(members); }, memberRow(LEADER));
         engine::PanelManager::instance().removeAllPanel();
         screen.frame();
         return measured;
@@ -305,6 +307,6 @@ void joinPageTurn(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(memberList)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(memberList)->Arg(100)->Arg(10000)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 BENCHMARK(rallyWindow)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 BENCHMARK(joinPageTurn)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);

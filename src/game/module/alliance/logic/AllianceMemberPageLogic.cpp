@@ -1,10 +1,9 @@
 #include "game/module/alliance/logic/AllianceMemberPageLogic.h"
 
 #include <algorithm>
-#include <string>
+#include <utility>
 
 #include "game/module/alliance/data/AllianceMemberListData.h"
-#include "game/utils/equal.h"
 
 namespace game {
 
@@ -25,15 +24,19 @@ std::vector<uint32_t> AllianceMemberPageLogic::getRankData(uint32_t rank) const 
 
 std::vector<uint32_t> AllianceMemberPageLogic::getRankFCJJSortData(uint32_t rank) const {
     AllianceMemberListData& store = AllianceMemberListData::getInstance();
+    std::vector<std::pair<uint64_t, uint32_t>> byPower;
     for (uint32_t r = std::min(rank, AllianceMemberListData::MaxRank); r >= 1; --r) {
         auto& held = store.getRankData(r);
-        // Powers are 64-bit: compared as decimal texts, as the server writes them.
-        auto power = [&](uint32_t id) {
+        // Each member's power is looked up once, not at every comparison.
+        byPower.clear();
+        byPower.reserve(held.size());
+        for (uint32_t id : held) {
             auto member = store.getOne(id);
-            return member ? member->i64FC.toString() : std::string("0");
-        };
-        std::stable_sort(held.begin(), held.end(),
-                         [&](uint32_t a, uint32_t b) { return equal(power(a), power(b)) > 0; });
+            byPower.emplace_back(member ? member->i64FC.value() : 0, id);
+        }
+        std::stable_sort(byPower.begin(), byPower.end(),
+                         [](const auto& a, const auto& b) { return a.first > b.first; });
+        for (size_t i = 0; i < held.size(); ++i) held[i] = byPower[i].second;
     }
     return getRankData(rank);
 }
