@@ -1,10 +1,9 @@
 // The forge's roads in the headless client against the sample world of the
 // local test peer, pressed as a finger would: forge a weapon for coins from
 // the forge's menu through the catalogue to the order screen, see its job on
-// the forge's bar, speed it up with an item and cancel a second one; compose
-// all of a stack of gems, and set a gem of a new family into a piece from
-// the equipment bag.
-// Set SARNHOLT_TEST_SHOTS to a folder to keep the pictures.
+// the forge's bar, come back to it from the city's queue strip, speed it up with an item and cancel a second
+// one; compose all of a stack of gems, and set a gem of a new family into a piece from the equipment bag. Set
+// SARNHOLT_TEST_SHOTS to a folder to keep the pictures.
 
 #include <gtest/gtest.h>
 
@@ -82,6 +81,16 @@ TEST_F(ForgeRoadTest, ForgeForCoinsSpeedTheJobUpAndCancelASecond) {
     ASSERT_NO_FATAL_FAILURE(signInToCity());
     shot("city");
     ASSERT_NO_FATAL_FAILURE(forgeForCoins("first"));
+
+    // Back in the city the job stands on the queue strip; a tap on it, beside its
+    // button, brings the forge back with its bar.
+    ASSERT_NO_FATAL_FAILURE(backTo("citySlot" + std::to_string(testpeer::PeerEquipment::FORGE_SLOT)));
+    ASSERT_TRUE(until([&] { return !command("find forgeSpeedUpButton"); })) << "the forge stayed open";
+    shot("forging-on-the-strip");
+    ASSERT_TRUE(pressWhenShown("queueStripLabel6")) << "no forging job on the queue strip";
+    ASSERT_TRUE(shownSoon("forgeSpeedUpButton")) << "the strip's job did not open the forge";
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(settle());
+    shot("forge-from-the-strip");
 
     // Speed-up: the item panel of speed-ups (sort 201), one 15-minute item on the 600 s job.
     ASSERT_TRUE(pressWhenShown("forgeSpeedUpButton"));

@@ -20,10 +20,9 @@ namespace game {
 
 namespace {
 
-constexpr double LIFE_HEIGHT = 22;
-
-rt::DisplayObjectPtr background() {
-    auto image = engine::SkinAssets::image("img_IconBg");
+// The background, or the pressed highlight stretched to the background's size.
+rt::DisplayObjectPtr tileSkin(const char* name) {
+    auto image = engine::SkinAssets::image(name);
     if (image) {
         image->setWidth(HeroEquipUnit::SIZE);
         image->setHeight(HeroEquipUnit::SIZE);
@@ -51,7 +50,7 @@ constexpr double STRIP_X = HeroEquipUnit::SIZE - HeroEquipUnit::SOCKET - 4;
 
 }  // namespace
 
-HeroEquipUnit::HeroEquipUnit() : EquipUnit(background()) {
+HeroEquipUnit::HeroEquipUnit(bool bo) : EquipUnit(tileSkin(BACKGROUND), bo ? tileSkin(PRESSED) : nullptr) {
     setArrowSkin(PLUS);
 }
 
@@ -154,15 +153,18 @@ void HeroEquipUnit::addTime(double seconds) {
         _lifeBox = std::make_shared<rt::Sprite>();
         _lifeBox->setTouchable(false);
         if (auto cover = engine::SkinAssets::image("img_zhuangbeicaozhezhao")) {
-            cover->setWidth(SIZE);
+            cover->setWidth(LIFE_WIDTH);
             cover->setHeight(LIFE_HEIGHT);
             _lifeBox->addChild(cover);
         }
-        _life = std::make_shared<engine::JTextField>(SIZE, LIFE_HEIGHT, "", 0xFFE27A);
+        _life = std::make_shared<engine::JTextField>(LIFE_WIDTH, LIFE_TEXT_HEIGHT, "", LIFE_COLOUR);
         _life->setFontSize(15);
         _life->setHAlign(rt::HAlign::Center);
         _life->setTouchable(false);
+        _life->setY(LIFE_HEIGHT - LIFE_TEXT_HEIGHT - LIFE_TEXT_BOTTOM);
         _lifeBox->addChild(_life);
+        // Centred on a tile without gem strip, else at its left edge.
+        _lifeBox->setX(_strip ? 0 : (SIZE - LIFE_WIDTH) / 2);
         _lifeBox->setY(SIZE - LIFE_HEIGHT);
         addChild(_lifeBox);
     }
@@ -232,7 +234,6 @@ void HeroEquipUnit::clear() {
     _frameName.clear();
     removeTime();
     setArrowSkin(PLUS);
-    setArrowBo(false);
 }
 
 void HeroEquipUnit::dispose() {

@@ -26,10 +26,17 @@ class EquipInfoVo;
 // up-arrow when a better piece is owned), the strip of four gem sockets
 // along the right edge (the fourth locked until opened) and, for an
 // artifact, its life along the bottom, counting down each second while the
-// piece is worn. Make it with `JUnit::create<HeroEquipUnit>()`.
+// piece is worn. Made with its pressed highlight, it shows that while a
+// finger is down; tiles that only show a piece are made without it. Make it
+// with `JUnit::create<HeroEquipUnit>(pressed)`.
 class HeroEquipUnit : public EquipUnit {
 public:
-    static constexpr double SIZE = 96;
+    static constexpr double SIZE = 100;
+    // The life box along the bottom and its text line, 5 px above its bottom.
+    static constexpr double LIFE_WIDTH = 100, LIFE_HEIGHT = 88, LIFE_TEXT_HEIGHT = 30, LIFE_TEXT_BOTTOM = 5;
+    static constexpr uint32_t LIFE_COLOUR = 0xFF0000;
+    static constexpr const char* BACKGROUND = "img_equipUint";
+    static constexpr const char* PRESSED = "img_choose";
     static constexpr double SOCKET = 18, SOCKET_MARGIN = 9, FRAME_LEFT = 9;
     static constexpr size_t SOCKETS = 4;
     static constexpr const char* PLUS = "img_add";
@@ -38,11 +45,12 @@ public:
     static constexpr const char* SOCKET_LOCKED = "img_gemlock";
     static constexpr const char* PAST = "00:00:00";
 
-    HeroEquipUnit();
+    explicit HeroEquipUnit(bool bo = true);
     ~HeroEquipUnit() override;
 
     // Picture, gem pictures, frame and life box removed; the arrow goes back
-    // to the plus. The strip stays, its fourth socket as it was.
+    // to the plus, shown or hidden as it was. The strip stays, its fourth
+    // socket as it was.
     void clear() override;
     void setArrowBo(bool value);
     bool arrowBo() const;
@@ -58,7 +66,7 @@ public:
     // The piece's gem pictures. The own piece's fourth socket opens with
     // `fourthOpen`; another player's when it holds a fourth gem.
     void upDateXiaoIcon(const EquipInfoVo& piece, bool fourthOpen = false, bool own = true);
-    const std::array<std::shared_ptr<engine::JIcon>, SOCKETS>& sockets() const { return _sockets; }
+    const std::array<std::shared_ptr<engine::JIcon>, SOCKETS>& iconVec() const { return _sockets; }
     bool socketOpen(size_t index) const;
     // Exchanges the drawing order of the gem strip and the picture.
     void swapChild();
@@ -76,6 +84,7 @@ public:
     // a full life away. Nothing for a piece without a life span.
     void showLife(uint32_t lifeSpan, double lifeBonus, const EquipInfoVo& piece);
     const std::shared_ptr<engine::JTextField>& lifeText() const { return _life; }
+    const std::shared_ptr<rt::Sprite>& lifeBox() const { return _lifeBox; }
 
     void dolayout() override;
     void dispose() override;

@@ -122,9 +122,9 @@ TEST_F(HeroSlotsTest, WornPiecesShowTheirFrameGemsArrowAndLifeAndEmptyKindsTheir
     EXPECT_EQ(weapon.url(), "equip/110001.img");
     EXPECT_TRUE(weapon.arrowBo()) << "a blue weapon is in the bag";
     EXPECT_EQ(weapon.arrowSkin(), game::HeroEquipUnit::UP);
-    EXPECT_EQ(weapon.sockets()[0]->url(), "gem/200001.img");
-    EXPECT_EQ(weapon.sockets()[0]->name(), "icon_0");
-    EXPECT_EQ(weapon.sockets()[1]->url(), "") << "an empty hole stays empty";
+    EXPECT_EQ(weapon.iconVec()[0]->url(), "gem/200001.img");
+    EXPECT_EQ(weapon.iconVec()[0]->name(), "icon_0");
+    EXPECT_EQ(weapon.iconVec()[1]->url(), "") << "an empty hole stays empty";
     EXPECT_FALSE(weapon.socketOpen(3)) << "the fourth socket's research is not done";
     EXPECT_FALSE(weapon.stripOnTop()) << "the loaded picture lies over the strip";
     ASSERT_TRUE(weapon.lifeText());
@@ -184,7 +184,7 @@ TEST_F(HeroSlotsTest, TheFourthSocketOpensWithItsKindsResearch) {
     ASSERT_TRUE(view);
     const auto& weapon = *view->slots()[WEAPON];
     EXPECT_TRUE(weapon.socketOpen(3));
-    EXPECT_EQ(weapon.sockets()[3]->url(), "gem/240001.img");
+    EXPECT_EQ(weapon.iconVec()[3]->url(), "gem/240001.img");
     EXPECT_FALSE(view->slots()[HELMET]->socketOpen(3)) << "the helmet's research is 147";
     research(147);
     game::InterFaceManager::getInstance().update(&game::IHeroEquip::update);

@@ -51,13 +51,16 @@ constexpr double BUTTON_HEIGHT = 44;
 constexpr uint32_t WAR_ROOM = 15;
 constexpr uint32_t MARCH_ITEM_SORT = 202;
 
-// The panel of the player's highest building of the type, as a tap on the building opens it.
-void openBuildingPanel(uint32_t type) {
+// The panel of the player's highest building of the type, as a tap on the
+// building opens it; `alone` closes every open panel first.
+void openBuildingPanel(uint32_t type, bool alone = false) {
     if (BuildDataVo* building = CityLogic::getBuildData(type))
         if (auto name = BuildType::getClass(type))
             if (auto panel = BuildingPanels::make(*name, type, building))
-                if (auto bus = engine::Pools::eventDispatcher)
+                if (auto bus = engine::Pools::eventDispatcher) {
+                    if (alone) bus->dispatchEventWith(ViewManager::REMOVE_ALL_PANEL);
                     bus->dispatchEventWith(ViewManager::ADD_PANEL, false, panel);
+                }
 }
 
 }  // namespace
@@ -139,6 +142,7 @@ void MainUiTimeQueueItem::setWords(const std::shared_ptr<TimeQueueVo>& vo) {
             if (!touch.isTouching(_button.get())) onRowTap();
         });
     _label->setText(labelOf(*vo));
+    _label->setName("queueStripLabel" + std::to_string(vo->type));  // for the desktop's control input
     const std::string url = TimeQueueSubType::imgUrl(vo->subType);
     if (url != _iconUrl) {
         _iconUrl = url;
@@ -233,9 +237,13 @@ void MainUiTimeQueueItem::onButton() {
 }
 
 void MainUiTimeQueueItem::onRowTap() {
-    // A troop-training job leads to its barracks.
-    if (_vo && _vo->type == TimeQueueType::ARMY && _vo->subType == TimeQueueSubType::ARMY_TRAINING)
+    if (!_vo) return;
+    // A troop-training job leads to its barracks; a forging job to the forge
+    // alone, where its bar offers the speed-up and the cancel.
+    if (_vo->type == TimeQueueType::ARMY && _vo->subType == TimeQueueSubType::ARMY_TRAINING)
         openBuildingPanel(BuildType::BARRACKS);
+    else if (_vo->type == TimeQueueType::EQUIP)
+        openBuildingPanel(BuildType::FORGE, true);
 }
 
 void MainUiTimeQueueItem::dispose() {

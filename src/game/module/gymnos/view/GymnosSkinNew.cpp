@@ -305,7 +305,6 @@ void GymnosSkinNew::pull(uint32_t count) {
             ? GymnosEntry::word("gymnos.alert2", {std::to_string(held)})
             : GymnosEntry::word("gymnos.alert",
                                 {std::to_string(count == 1 ? tavern.money1 : tavern.money10), currency});
-    if (engine::JAlert::YES == 0) return;
     // The dialog may outlive the panel: it then still decides whether the pull goes out.
     std::weak_ptr<bool> alive = _alive;
     engine::JAlert::show(TypeTexts::word("alert.title.hint"), text, engine::JAlert::YES | engine::JAlert::NO,

@@ -5,6 +5,7 @@
 
 #include "game/common/EffectTotals.h"
 #include "game/configs/HeroIconCfgLogic.h"
+#include "game/configs/HeroLevelCfgLogic.h"
 #include "game/configs/RowPicture.h"
 #include "game/data/CityData.h"
 #include "game/data/MyStaticData.h"
@@ -32,10 +33,7 @@ uint32_t HeroLogic::getHeroAddLevExp(uint32_t level, uint32_t effectType) {
 }
 
 uint32_t HeroLogic::heroMaxLev() {
-    uint32_t highest = 0;
-    if (auto data = MyStaticData::current())
-        for (const auto& entry : data->herolvup) highest = std::max(highest, entry.row->level);
-    return highest;
+    return HeroLevelCfgLogic::topLevel();
 }
 
 std::shared_ptr<const HeroIconCfgVo> HeroLogic::getHeroIcon(uint32_t id) {

@@ -1,15 +1,13 @@
 #include "game/module/item/logic/ItemVerifyLogic.h"
 
-#include <algorithm>
-
 #include "engine/display/JAlert.h"
 #include "engine/utils/TimerUtils.h"
 #include "game/common/VIPLogic.h"
+#include "game/configs/HeroLevelCfgLogic.h"
 #include "game/configs/ItemCfgLogic.h"
 #include "game/customUI/hint/HintView.h"
 #include "game/data/CityData.h"
 #include "game/data/CountryData.h"
-#include "game/data/MyStaticData.h"
 #include "game/data/datas/IncrementData.h"
 #include "game/data/datas/SkillInfoData.h"
 #include "game/data/datas/StationData.h"
@@ -36,15 +34,6 @@ std::string duration(uint32_t seconds) {
 
 void toast(const char* key) {
     HintView::hint(TypeTexts::word(key));
-}
-
-// The highest level of the hero level table. The hero feature's own answer
-// is out of reach here: its views include this feature.
-uint32_t heroTopLevel() {
-    uint32_t highest = 0;
-    if (auto data = MyStaticData::current())
-        for (const auto& entry : data->herolvup) highest = std::max(highest, entry.row->level);
-    return highest;
 }
 
 // A YES/NO question whose YES sends the caller's request.
@@ -106,7 +95,7 @@ bool ItemVerifyLogic::isItemNoUse(uint32_t itemType, uint32_t, uint32_t, uint32_
             }
             return false;
         case S::HERO_ADD_EXP:
-            if (player && player->hero.lev == heroTopLevel()) {
+            if (player && player->hero.lev == HeroLevelCfgLogic::topLevel()) {
                 if (isHint) toast("item.hint7");
                 return true;
             }

@@ -7,12 +7,15 @@
 #include "CityPanelFixture.h"
 #include "engine/display/JTextField.h"
 #include "engine/manager/ButtonCoolDownManager.h"
+#include "engine/manager/PanelManager.h"
 #include "game/configs/database/vo/EquipCfgVo.h"
+#include "game/core/ViewManager.h"
 #include "game/customUI/others/JTips.h"
 #include "game/data/TimeQueueSubType.h"
 #include "game/data/TimeQueueType.h"
 #include "game/data/type/BuildType.h"
 #include "game/module/city/logic/BuildingPanels.h"
+#include "game/module/city/panel/BuildingMediator.h"
 #include "game/module/city/panel/MainUiTimeQueue.h"
 #include "game/module/city/panel/MainUiTimeQueueItem.h"
 #include "game/module/city/panel/TaskReceiveButton.h"
@@ -180,33 +183,63 @@ TEST_F(QueueStripTest, TheQueueButtonRocksWithItsCountUntilStopped) {
 
 }  // namespace
 
-// A tap on a troop-training row, beside its button, opens the barracks with
-// its building; other rows and the button itself open nothing.
-TEST_F(QueueStripTest, ATrainingRowLeadsToTheBarracks) {
+// A tap on a row, beside its button, opens the building its job works in:
+// a troop-training job its barracks, a forging job the forge alone (every
+// other panel closed first); other rows and the button itself open nothing.
+TEST_F(QueueStripTest, ARowLeadsToTheBuildingOfItsJob) {
     std::vector<game::BuildDataVo*> opened;
     game::BuildingPanels::add("BarbackMediator", [&opened](uint32_t, game::BuildDataVo* building) {
         opened.push_back(building);
         return std::shared_ptr<engine::Mediator>();
     });
     game::BuildDataVo& barracks = record(7, game::BuildType::BARRACKS, 3, 1007);
+    game::BuildDataVo& forge = record(9, game::BuildType::FORGE, 2, 1009);
     auto building = job(1001, 1200, 700);
     auto training = job(1007, 600, 300, game::TimeQueueType::ARMY);
     training->subType = game::TimeQueueSubType::ARMY_TRAINING;
+    auto forging = job(1009, 600, 500, game::TimeQueueType::EQUIP);
+    forging->subType = 26;
     changed();
     frame();
-    ASSERT_EQ(strip->rows().size(), 2u);
+    ASSERT_EQ(strip->rows().size(), 2u) << "collapsed";
     testsupport::TouchDriver driver(1136, 640);
     driver.stage()->addChild(strip);
     auto tapOn = [&](const rt::DisplayObject& target) {
         const rt::Rectangle box = target.getBounds(*driver.stage());
         driver.tap(box.x + box.width / 2, box.y + box.height / 2);
     };
-    tapOn(*strip->rows()[0]->label());
+    auto rowOf = [&](uint32_t type) -> game::MainUiTimeQueueItem* {
+        for (const auto& row : strip->rows())
+            if (row->type == type) return row.get();
+        return nullptr;
+    };
+    ASSERT_NE(rowOf(game::TimeQueueType::BUILDING), nullptr);
+    tapOn(*rowOf(game::TimeQueueType::BUILDING)->label());
     EXPECT_TRUE(opened.empty()) << "a building job";
-    tapOn(*strip->rows()[1]->button());
+    ASSERT_NE(rowOf(game::TimeQueueType::ARMY), nullptr);
+    tapOn(*rowOf(game::TimeQueueType::ARMY)->button());
     EXPECT_TRUE(opened.empty()) << "the speed-up button";
-    tapOn(*strip->rows()[1]->label());
+    busEvents.clear();
+    tapOn(*rowOf(game::TimeQueueType::ARMY)->label());
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], &barracks);
+    EXPECT_TRUE(busEvents.empty()) << "the barracks opens over what is open";
+
+    // Another building's panel stands open when the forging row is tapped.
+    engine::Pools::eventDispatcher->dispatchEventWith(
+        game::ViewManager::ADD_PANEL, false,
+        game::BuildingPanels::make("CentralCityMediator", game::BuildType::FORTRESS, slot(1)));
+    ASSERT_EQ(engine::PanelManager::instance().openPanels().size(), 1u);
+    tapOn(*strip->arrow());
+    ASSERT_EQ(strip->rows().size(), 3u) << "expanded";
+    ASSERT_NE(rowOf(game::TimeQueueType::EQUIP), nullptr);
+    tapOn(*rowOf(game::TimeQueueType::EQUIP)->label());
+    EXPECT_EQ(busEvents, std::vector<std::string>{game::ViewManager::REMOVE_ALL_PANEL});
+    const auto& open = engine::PanelManager::instance().openPanels();
+    ASSERT_EQ(open.size(), 1u) << "the forge alone";
+    auto panel = std::dynamic_pointer_cast<game::BuildingMediator>(open.begin()->second);
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->buildingData(), &forge);
+    EXPECT_EQ(opened.size(), 1u) << "no other building";
     strip->removeFromParent();
 }

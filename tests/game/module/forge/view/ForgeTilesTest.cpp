@@ -7,6 +7,7 @@
 
 #include "ForgeViewFixture.h"
 #include "engine/display/JTextField.h"
+#include "engine/display/SkinAssets.h"
 #include "engine/utils/TimerUtils.h"
 #include "game/customUI/unit/HeroEquipUnit.h"
 #include "game/data/type/EquipColorType.h"
@@ -16,6 +17,7 @@
 #include "game/module/forge/view/ForgeFigures.h"
 #include "game/module/forge/view/ForgeUint.h"
 #include "game/net/core/LanguageText.h"
+#include "runtime/display/Image.h"
 
 namespace {
 
@@ -81,6 +83,79 @@ TEST_F(ForgeTilesTest, FramesAndTheFourthGemSlotLock) {
         piece.nGemType = {0, 0, 0, c.fourthGem};
         tile->upDateXiaoIcon(piece, c.fourthOpen, c.own);
         EXPECT_EQ(tile->socketOpen(3), c.fourthOpened);
+        tile->dispose();
+    }
+}
+
+// The equipment tile's background, its pressed highlight only when made with
+// it, both the tile's size; the life box along the bottom with its red line
+// 5 px above the box's bottom; and a clear that leaves the arrow as it was.
+TEST_F(ForgeTilesTest, TheEquipmentTilesSkinsLifeBoxAndClear) {
+    auto texture = [](const rt::DisplayObjectPtr& shown) {
+        auto image = std::dynamic_pointer_cast<rt::Image>(shown);
+        return image ? image->texture() : nullptr;
+    };
+    const auto background = engine::SkinAssets::image("img_equipUint");
+    const auto pressed = engine::SkinAssets::image("img_choose");
+    ASSERT_TRUE(background) << "the sample pack's tile background";
+    ASSERT_TRUE(pressed);
+    for (bool bo : {true, false}) {
+        SCOPED_TRACE(bo);
+        auto tile = engine::JUnit::create<game::HeroEquipUnit>(bo);
+        ASSERT_TRUE(tile->skin());
+        EXPECT_EQ(texture(tile->skin()), background->texture());
+        EXPECT_EQ(tile->skin()->width(), game::HeroEquipUnit::SIZE);
+        EXPECT_EQ(tile->skin()->height(), game::HeroEquipUnit::SIZE);
+        if (bo) {
+            ASSERT_TRUE(tile->selectSkin());
+            EXPECT_EQ(texture(tile->selectSkin()), pressed->texture());
+            EXPECT_EQ(tile->selectSkin()->width(), tile->skin()->width());
+            EXPECT_EQ(tile->selectSkin()->height(), tile->skin()->height());
+        } else {
+            EXPECT_FALSE(tile->selectSkin()) << "no pressed highlight";
+        }
+        tile->dispose();
+    }
+    EXPECT_TRUE(engine::JUnit::create<game::HeroEquipUnit>()->selectSkin()) << "made with it by default";
+
+    struct Case {
+        const char* what;
+        bool strip;
+        double boxX;
+    };
+    for (const Case& c : {Case{"without a gem strip: centred", false, (game::HeroEquipUnit::SIZE - 100) / 2},
+                          Case{"with a gem strip: at the left edge", true, 0}}) {
+        SCOPED_TRACE(c.what);
+        auto tile = engine::JUnit::create<game::HeroEquipUnit>();
+        if (c.strip) tile->addXiaoIcon();
+        tile->addTime(3600);
+        ASSERT_TRUE(tile->lifeBox());
+        const rt::Rectangle box = tile->lifeBox()->getBounds(tile.get());
+        EXPECT_EQ(box.width, 100);
+        EXPECT_EQ(box.height, 88);
+        EXPECT_EQ(box.x, c.boxX);
+        EXPECT_EQ(box.y + box.height, game::HeroEquipUnit::SIZE) << "along the bottom";
+        const auto& line = *tile->lifeText();
+        EXPECT_EQ(line.width(), 100);
+        EXPECT_EQ(line.height(), 30);
+        EXPECT_EQ(line.color(), 0xFF0000u);
+        EXPECT_EQ(line.getBounds(tile.get()).y + 30, box.y + box.height - 5) << "5 px above the bottom";
+        tile->dispose();
+    }
+
+    // A clear gives the arrow back its plus but neither hides nor shows it.
+    for (bool shown : {true, false}) {
+        SCOPED_TRACE(shown);
+        auto tile = engine::JUnit::create<game::HeroEquipUnit>();
+        tile->addXiaoIcon();
+        tile->setArrowSkin(game::HeroEquipUnit::UP);
+        tile->setArrowBo(shown);
+        tile->addTime(60);
+        tile->clear();
+        EXPECT_EQ(tile->arrowSkin(), game::HeroEquipUnit::PLUS);
+        EXPECT_EQ(tile->arrowBo(), shown);
+        EXPECT_FALSE(tile->lifeBox());
+        EXPECT_EQ(tile->iconVec().size(), 4u) << "the strip stays";
         tile->dispose();
     }
 }

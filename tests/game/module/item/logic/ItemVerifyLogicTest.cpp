@@ -1,5 +1,6 @@
-// The item rules: the use check, each way out with its toast or question,
-// the toast after a use, the box contents, the shared row-key lists and the
+// The item rules: the use check, each way out with its toast or question
+// (some toasts whatever the caller asks), only YES of a question sending the
+// caller's request, the toast after a use, the box contents, the shared row-key lists and the
 // bag count of a shop offer.
 #include <gtest/gtest.h>
 
@@ -25,6 +26,9 @@ using game::ItemVerifyLogic;
 
 constexpr uint32_t VIP_POINTS = 1, HERO_EXP = 2, HERO_POWER = 3, SKILL_RESET = 4, ENERGY = 5, SHIELD = 6,
                    SPEED = 7, GEM = 8, VIP_TIME = 9, RESOURCE = 10;
+// Two items of one buff's sort and effect; a sort whose use has no words.
+constexpr uint32_t RUNNING_BUFF = 12, SAME_BUFF = 13, WORDLESS = 14, UNNAMED_SPEED = 15,
+                   RESOURCE_UNNAMED = 16;
 
 class ItemVerifyLogicTest : public featuretest::FeatureReplyFixture {
 protected:
@@ -54,9 +58,18 @@ protected:
         auto resource = itemRow(RESOURCE, 101, 102);
         resource.name = "coinsName";
         addItem(resource);
+        auto unnamedResource = itemRow(RESOURCE_UNNAMED, 101, 102);
+        unnamedResource.name = "noSuchName";
+        addItem(unnamedResource);
         auto speed = itemRow(11, 301, 5);
         speed.name = "boostName";
         addItem(speed);
+        addItem(itemRow(RUNNING_BUFF, 302, 2101));
+        addItem(itemRow(SAME_BUFF, 302, 2101));
+        addItem(itemRow(WORDLESS, 499));
+        auto unnamed = itemRow(UNNAMED_SPEED, 201, 1);
+        unnamed.name = "noSuchName";
+        addItem(unnamed);
         game::VipCfgVo vip;
         vip.id = vip.lev = 1;
         vip.exp = 100;
@@ -145,6 +158,13 @@ TEST_F(ItemVerifyLogicTest, EachWayOutOfTheUseCheck) {
         {"VIP points at the top, quietly", VIP_POINTS, false, [&] { player.vipExp = 100; }, true, {}, ""},
         {"VIP points one below", VIP_POINTS, true, [&] { player.vipExp = 99; }, false, {}, ""},
         {"hero experience at the top level", HERO_EXP, true, [&] { player.hero.lev = 50; }, true, {"h7"}, ""},
+        {"hero experience at the top level, quietly",
+         HERO_EXP,
+         false,
+         [&] { player.hero.lev = 50; },
+         true,
+         {},
+         ""},
         {"hero experience below it", HERO_EXP, true, [&] { player.hero.lev = 49; }, false, {}, ""},
         {"hero power at full power, quietly",
          HERO_POWER,
@@ -154,6 +174,13 @@ TEST_F(ItemVerifyLogicTest, EachWayOutOfTheUseCheck) {
          {"h8"},
          ""},
         {"hero power below it", HERO_POWER, true, [&] { player.hero.totalPower = 8; }, false, {}, ""},
+        {"hero power below it, quietly",
+         HERO_POWER,
+         false,
+         [&] { player.hero.totalPower = 8; },
+         false,
+         {},
+         ""},
         {"a skill reset without the skill, quietly", SKILL_RESET, false, [] {}, true, {"h9"}, ""},
         {"energy full, quietly",
          ENERGY,
@@ -175,7 +202,15 @@ TEST_F(ItemVerifyLogicTest, EachWayOutOfTheUseCheck) {
          false,
          {},
          ""},
+        {"energy empty", ENERGY, true, [&] { player.userAtts.set(64, 10); }, false, {}, ""},
         {"a buff of the same sort and effect runs", SPEED, false, [] { buff(SPEED); }, true, {}, "h10"},
+        {"another item of a running buff's sort and effect",
+         SAME_BUFF,
+         false,
+         [] { buff(RUNNING_BUFF); },
+         true,
+         {},
+         "h10"},
         {"a shield with a general stationed",
          SHIELD,
          true,
@@ -216,18 +251,50 @@ TEST_F(ItemVerifyLogicTest, EachWayOutOfTheUseCheck) {
     }
 }
 
+// A question holds the use back; only its YES sends the caller's request with
+// its parameters, whether it was answered by a button or closed without one.
 TEST_F(ItemVerifyLogicTest, OnlyYesSendsTheRequestWithItsParameters) {
-    buff(SPEED);
-    std::vector<int> sent;
-    for (uint32_t flag : {JAlert::NO, 0u, JAlert::YES}) {
-        EXPECT_TRUE(ItemVerifyLogic::getInstance().isItemNoUse(
-            SPEED, 0, 0, 1, true, {}, [&](const std::any& parm) { sent.push_back(std::any_cast<int>(parm)); },
-            std::any(42)));
-        EXPECT_EQ(question(), "h10");
-        answer(flag);
-        EXPECT_TRUE(JAlert::openAlerts().empty());
+    struct Case {
+        const char* name;
+        uint32_t itemType;
+        std::function<void()> arrange;
+        const char* question;  // none: the use goes on
+    };
+    const Case cases[] = {
+        {"the running buff itself", SPEED, [] { buff(SPEED); }, "h10"},
+        {"a buff of the same kind", SAME_BUFF, [] { buff(RUNNING_BUFF); }, "h10"},
+        {"a shield with a general stationed", SHIELD, [] { game::StationData::setStation(1, 0, 0); }, "t396"},
+        {"a shield without a hold-on", SHIELD, [] {}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game::IncrementData::getInstance().dataDispose();
+        game::StationData::clearStation();
+        c.arrange();
+        for (uint32_t flag : {JAlert::NO, 0u, JAlert::YES}) {
+            std::vector<int> sent;
+            const bool stopped = ItemVerifyLogic::getInstance().isItemNoUse(
+                c.itemType, 0, 0, 1, false, {},
+                [&](const std::any& parm) { sent.push_back(std::any_cast<int>(parm)); }, std::any(42));
+            EXPECT_EQ(stopped, c.question != nullptr);
+            if (!c.question) {
+                EXPECT_TRUE(JAlert::openAlerts().empty());
+                break;
+            }
+            EXPECT_EQ(question(), c.question);
+            EXPECT_TRUE(sent.empty()) << "nothing before the answer";
+            if (flag == 0) {
+                answer(0);  // closed without a button
+            } else {
+                auto render = dialogs<engine::DefaultAlertRender>().back();
+                for (size_t i = 0; i < render->btnDatas().size(); ++i)
+                    if (render->btnDatas()[i].btnFlag == flag)
+                        render->btns()[i]->dispatchEventWith(rt::PackButton::TRIGGERED, true);
+            }
+            EXPECT_TRUE(JAlert::openAlerts().empty()) << flag;
+            EXPECT_EQ(sent, flag == JAlert::YES ? std::vector<int>{42} : std::vector<int>{}) << flag;
+        }
     }
-    EXPECT_EQ(sent, std::vector<int>{42});
 }
 
 TEST_F(ItemVerifyLogicTest, TheToastAfterAUse) {
@@ -238,12 +305,16 @@ TEST_F(ItemVerifyLogicTest, TheToastAfterAUse) {
     const Case cases[] = {
         {VIP_POINTS, 50, 0, 3, "+VIP 150"},
         {VIP_TIME, 0, 90061, 1, "VIP for 25:01:01"},
+        {VIP_TIME, 0, 90000, 1, "VIP for 25:00:00"},
         {HERO_EXP, 4000000000u, 0, 2, "+exp 8000000000"},
         {SHIELD, 0, 3725, 1, "Shield for 01:02:05"},
         {SHIELD, 0, 0, 1, "Shield for 00:00:00"},
         {RESOURCE, 1000, 0, 4, "Coins4000"},
+        {RESOURCE_UNNAMED, 1000, 0, 2, "2000"},  // a name missing from the names: the empty name
         {GEM, 1, 1, 1, ""},
         {11, 1, 1, 1, "Boost used"},
+        {UNNAMED_SPEED, 1, 1, 1, " used"},
+        {WORDLESS, 1, 1, 1, ""},
         {999, 1, 1, 1, ""},
     };
     for (const Case& c : cases)

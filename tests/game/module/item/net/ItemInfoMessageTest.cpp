@@ -18,7 +18,6 @@
 #include "game/module/item/interfaces/IItemUpdate.h"
 #include "game/module/item/logic/ItemNetLogic.h"
 #include "game/module/item/logic/ItemReplyHints.h"
-#include "game/module/item/logic/ItemVerifyLogic.h"
 #include "game/module/item/net/ItemInfo.h"
 #include "game/net/manager/ReceiveActionManger.h"
 #include "game/net/support/LoopbackGameConnection.h"
@@ -317,39 +316,6 @@ TEST_F(ItemInfoMessageTest, TheRequestsCarryTheirHeadAndTheirRecords) {
     Bytes gift = head(17, 4242, 0, 300002, 1, 5, 6, 10, 0);
     ASSERT_EQ(gift.size(), 40u);
     EXPECT_EQ(nettest::hex(frames[3]), nettest::hex(nettest::clientFrame(5031, gift, 3)));
-}
-
-TEST_F(ItemInfoMessageTest, TheUseToastWordsWhatTheItemDidByItsSort) {
-    auto row = [&](uint32_t id, uint32_t sort) {
-        game::ItemCfgVo r = itemRow(id, sort);
-        r.name = "name" + std::to_string(id);
-        addItem(r);
-    };
-    row(1, 502);
-    row(2, 501);
-    row(3, 503);
-    row(4, 304);
-    row(5, 101);
-    row(6, 405);
-    row(7, 499);
-    row(8, 201);
-    struct Case {
-        uint32_t type, data1, data2, num;
-        std::string text;
-    };
-    const Case cases[] = {
-        {1, 100, 0, 3, "VIP points +300"},
-        {2, 0, 90000, 1, "VIP for 25:00:00"},
-        {3, 4000000000u, 0, 2, "Experience +8000000000"},  // no wrapping
-        {4, 0, 3725, 1, "Shield for 01:02:05"},
-        {5, 1000, 0, 2, "2000"},  // the name key is missing from the names: the empty name
-        {6, 1, 1, 1, ""},
-        {7, 1, 1, 1, ""},
-        {8, 1, 1, 1, " used"},
-        {9, 1, 1, 1, ""},  // no row
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(game::ItemVerifyLogic::hintText(c.type, c.data1, c.data2, c.num), c.text) << c.type;
 }
 
 }  // namespace

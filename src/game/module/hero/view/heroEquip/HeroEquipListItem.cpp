@@ -25,7 +25,7 @@ void HeroEquipListItem::initUI() {
     auto ground = std::make_shared<rt::Quad>(WIDTH, HEIGHT, 0x000000);
     ground->setAlpha(0);
     _title->addChild(ground);
-    _tile = engine::JUnit::create<HeroEquipUnit>();
+    _tile = engine::JUnit::create<HeroEquipUnit>(false);
     _tile->setTouchable(false);
     _tile->setX(TILE_X);
     _tile->setY(TILE_Y);

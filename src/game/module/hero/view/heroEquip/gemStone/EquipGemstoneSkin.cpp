@@ -73,7 +73,7 @@ void EquipGemstoneSkin::addHeader(double width, double height) {
         frame->setTouchable(false);
         _container->addChild(frame);
     }
-    _tile = engine::JUnit::create<HeroEquipUnit>();
+    _tile = engine::JUnit::create<HeroEquipUnit>(false);
     _tile->setTouchable(false);
     _tile->changeSkin("skin", engine::SkinAssets::image("img_forgeEquipUint"));
     _tile->setX(EDGE);

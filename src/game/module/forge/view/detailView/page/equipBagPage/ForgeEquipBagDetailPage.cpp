@@ -81,7 +81,8 @@ void ForgeEquipBagDetailPage::rebuild() {
 }
 
 std::shared_ptr<HeroEquipUnit> ForgeEquipBagDetailPage::addCell(size_t index, bool holdsPiece) {
-    auto cell = engine::JUnit::create<HeroEquipUnit>();
+    // Only a cell that holds a piece is pressed.
+    auto cell = engine::JUnit::create<HeroEquipUnit>(holdsPiece);
     const double gap =
         std::max(0.0, (viewRect().width - double(PER_ROW) * HeroEquipUnit::SIZE) / (PER_ROW + 1));
     cell->setX(gap + (HeroEquipUnit::SIZE + gap) * double(index % PER_ROW));
