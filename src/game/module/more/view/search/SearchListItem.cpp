@@ -13,6 +13,7 @@
 #include "game/data/datas/SearchPlayInfoData.h"
 #include "game/data/datas/alliancedata/AllianceSearchInfoData.h"
 #include "game/data/type/TypeTexts.h"
+#include "game/module/alliance/logic/AllianceLogic.h"
 #include "game/module/alliance/view/AllianceSubManageMediator.h"
 #include "game/module/hero/logic/HeroLogic.h"
 #include "game/module/more/view/MoreRowParts.h"
@@ -158,6 +159,8 @@ void SearchListItem::onView() {
         if (PlayerPageHook::open) PlayerPageHook::open(_id);
         return;
     }
+    // Seen from outside, even when it is the player's own alliance: its member list offers mail only.
+    AllianceLogic::allianceSend = true;
     addPanel(engine::Mediator::create<AllianceSubManageMediator>(
         PROFILE_PAGE, TypeTexts::word("alliance.hasJoinAlliance.allianceManage.allianceZiliao"), _id));
 }
