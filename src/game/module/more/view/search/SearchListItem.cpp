@@ -150,7 +150,8 @@ void SearchListItem::onComment() {
     if (!player) return;
     // The board opens empty and fills from its own request.
     InformCommentData::getInstance().clear();
-    if (openComments) openComments(uint64_t{_id}, player->szName);
+    if (PlayerPageHook::openComments)
+        PlayerPageHook::openComments(uint64_t{_id}, player->szName, TypeTexts::word("more.search3"));
 }
 
 void SearchListItem::onView() {
