@@ -138,7 +138,8 @@ TEST_F(OwnAllianceSeenFromOutsideTest, ItsProfilesMemberListOffersMailOnEveryRow
         ASSERT_TRUE(members);
         ASSERT_EQ(members->list()->datas().size(), 2u);
         for (int i = 0; i < 2; ++i) {
-            auto row = std::dynamic_pointer_cast<game::AllianceMemberListItem>(members->list()->getItemByIndex(i));
+            auto row =
+                std::dynamic_pointer_cast<game::AllianceMemberListItem>(members->list()->getItemByIndex(i));
             ASSERT_TRUE(row);
             EXPECT_TRUE(row->mailShown()) << "row " << i;
         }
