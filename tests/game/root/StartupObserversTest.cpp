@@ -29,7 +29,8 @@ TEST_F(StartupObserversTest, EveryObserverThePanelsRelyOnListensFromStartUp) {
     const Observer observers[] = {
         {"the join award, which the alliance panel asks for the benefits prompt",
          [] {
-             return game::InterFaceManager::getInstance().update(&game::IAllianceJoinAward::allianceListRefused);
+             return game::InterFaceManager::getInstance().update(
+                 &game::IAllianceJoinAward::allianceListRefused);
          }},
     };
     for (const Observer& observer : observers) EXPECT_TRUE(observer.broadcast()) << observer.what;
