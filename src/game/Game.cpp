@@ -38,6 +38,7 @@
 #include "game/module/collect/view/PosCollectRender.h"
 #include "game/module/embassy/view/EmbassyMediator.h"
 #include "game/module/forge/view/ForgeMediator.h"
+#include "game/module/freeMoney/logic/freeLogic.h"
 #include "game/module/gymnos/view/GymnosMediator.h"
 #include "game/module/hero/view/heroArrest/GeneralPropArrestAlertRender.h"
 #include "game/module/hero/view/heroEquip/gemStone/EquipGemstoneMediator.h"
@@ -287,6 +288,9 @@ void Game::uiLoaded() {
     GiveGiftMediator::registerOpener();
     // The map pop-ups open the bookmark dialog through a hook: the bookmarks build on the map.
     PosCollectRender::registerDialog();
+    // Observers that the panels rely on listen from now on, not from their first use: the alliance
+    // panel's benefits prompt for a player without an alliance.
+    freeLogic::listen();
     // What the views under the HUD ask of it: the top bar's resource counters
     // and the bottom bar's way out to the country map.
     HudHooks::counterPoint = [](uint32_t code) { return MainUiTop::getPointByType(code); };

@@ -2,7 +2,8 @@
 // local test peer, pressed as a finger would: the HUD's alliance button opens
 // it on the join tab over the benefits prompt, the pages of the 25 alliances
 // turn, the Wolves (who take anyone) are joined, and the server's report of
-// the membership turns the panel to the alliance's main page.
+// the membership turns the panel to the alliance's main page. Against a server that
+// says nothing of the free gold, the benefits prompt shows at every opening.
 // Set SARNHOLT_TEST_SHOTS to a folder to keep the pictures.
 
 #include <gtest/gtest.h>
@@ -64,6 +65,25 @@ TEST_F(AllianceRoadTest, FromTheHudButtonThroughTheJoinTabToTheMainPage) {
     EXPECT_EQ(pressable("alliance:join41"), std::nullopt) << "the join tab stayed";
     for (int i = 0; i < 5; ++i) ASSERT_TRUE(settle());
     shot("alliance-main");
+    ASSERT_NO_FATAL_FAILURE(endCleanly());
+}
+
+TEST_F(AllianceRoadTest, WithoutAWordOfFreeGoldTheBenefitsPromptShowsAtEveryOpening) {
+    // No mark 1 and no answer about the award: nothing but the panel asks the award for its prompt.
+    world->sayNothingOfFreeGold(*playerState);
+    ASSERT_NO_FATAL_FAILURE(signInToCity());
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE(opening);
+        ASSERT_TRUE(command("press button_Alliance"));
+        ASSERT_TRUE(shownSoon("freeMoneyPrompt:close")) << "no benefits prompt over the panel";
+        if (opening == 1) shot("alliance-benefits-prompt");
+        ASSERT_TRUE(command("press freeMoneyPrompt:close"));
+        ASSERT_TRUE(shownSoon("alliance:join41"));
+        // The panel's back button, at its top left corner, and the HUD's button again.
+        ASSERT_TRUE(command("tap 40 48"));
+        ASSERT_TRUE(until([&] { return pressable("button_Alliance") == std::optional<bool>(true); }))
+            << "the alliance panel stayed";
+    }
     ASSERT_NO_FATAL_FAILURE(endCleanly());
 }
 

@@ -53,6 +53,8 @@ std::vector<PeerAwards::Amount> signInAward(const PeerDaily::SignIn& entry) {
 
 // The small action that asks for the join award: its answer names the award (type, data, data, amount).
 constexpr uint16_t JOIN_AWARD_QUESTION = 10;
+// The mark whose bit 0 tells that the free-gold award of a first alliance was taken.
+constexpr uint32_t FREE_GOLD_MARK = 1;
 
 // The badge counters of unread mail: player mails (3), reports (4) and notices (5).
 void countUnreadMail(const PeerMail& mail, PeerSmallItems& smallItems) {
@@ -393,6 +395,14 @@ void SampleWorld::giveEveryReport(uint32_t nowSeconds) {
         age += 300;
     }
     mail.mails.insert(mail.mails.begin(), older.begin(), older.end());
+}
+
+void SampleWorld::sayNothingOfFreeGold(PeerPlayerState& playerState) {
+    auto& marks = economy.smallItems.marks;
+    marks.erase(std::remove_if(marks.begin(), marks.end(),
+                               [](const PeerSmallItems::Mark& m) { return m.id == FREE_GOLD_MARK; }),
+                marks.end());
+    playerState.smallAnswers.erase(JOIN_AWARD_QUESTION);
 }
 
 void SampleWorld::giveSearchAndRankings() {

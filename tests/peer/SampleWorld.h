@@ -54,6 +54,10 @@ struct SampleWorld {
     // those: a monster's battle, a gathering, a hunt, an empty target and a help.
     void giveEveryReport(uint32_t nowSeconds);
 
+    // The server says nothing of the free gold: no mark 1 and no answer to the join-award question
+    // (5008 action 10), so that the alliance panel is the first to ask about the award.
+    void sayNothingOfFreeGold(PeerPlayerState& playerState);
+
     // The own player's profile as the server holds it now: the city's name, power, hall,
     // alliance and signature, and the VIP state.
     void ownProfile(uint64_t player, PeerHero::Hero& shown, uint32_t& fortress,

@@ -119,13 +119,14 @@ TEST_F(AllianceAgainstThePeerTest, APlayerAppliesThenCreatesRenamesAndDismissesA
              game::AllianceCreateInfoVo chosen;
              chosen.szInitials = "BRS";
              chosen.szName = "Bears";
+             chosen.sIcon = 1;  // what the create tab sends when no icon was chosen
              AllianceCreateNetLogic::createAlliance(chosen);
          },
          {"IAllianceCreate(1)"},
          {},
          [&] {
              EXPECT_EQ(peer->options().account.cities.front().allianceId, PeerAlliance::CREATED_ALLIANCE);
-             EXPECT_EQ(world->icon, 1u);  // none chosen
+             EXPECT_EQ(world->icon, 1u);
              EXPECT_EQ(game::AllianceCreateInfoData::getInstance().createVo()->szName, "Bears");
          }},
         {"a second creation is refused",

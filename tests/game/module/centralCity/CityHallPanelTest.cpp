@@ -213,7 +213,7 @@ TEST_F(CityHallPanelTest, TheFieldKeepsToEightDigitsBlanksAndIdeographsAndRefusa
     EXPECT_EQ(input.maxChars(), 8);
     input.insertText("ab1 长安Z城市名字太长");
     EXPECT_EQ(input.text(), "1 长安城市名字");
-    EXPECT_EQ(page.remainText()->text(), "alliance.hasJoinAlliance.allianceManage.name.remainChar0");
+    EXPECT_EQ(page.remainText()->text(), "0alliance.hasJoinAlliance.allianceManage.name.remainChar");
     input.setText("");
     EXPECT_FALSE(page.confirmButton()->enabled());
 

@@ -47,6 +47,7 @@ protected:
     }
     void TearDown() override {
         game::PlayerPageHook::open = nullptr;
+        game::PlayerPageHook::openComments = nullptr;
         game::RankTopListData::getInstance().dataDispose();
         CityPanelFixture::TearDown();
         game::LocalStore::resetForTests();

@@ -8,9 +8,12 @@
 #include "engine/display/JTextField.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/button/RedButton.h"
+#include "game/data/datas/InformCommentData.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/data/vo/SearchUserReciveVo.h"
 #include "game/module/alliance/view/AllianceSubManageMediator.h"
+#include "game/module/information/view/InformCommentMediator.h"
+#include "game/module/information/view/InformCommentSkin.h"
 #include "game/module/information/view/InformationMediator.h"
 #include "game/module/more/MorePanelFixture.h"
 #include "game/module/more/view/search/SearchListItem.h"
@@ -90,13 +93,20 @@ TEST_F(SearchPanelTest, PlayerRowsOfferCommentsAndTheirPageAllianceRowsTheirProf
     EXPECT_TRUE(first->commentButton()->visible());
     EXPECT_TRUE(first->viewButton()->visible());
     EXPECT_NE(row(page, 2)->powerText()->text().find("5000000000"), std::string::npos) << "every digit";
-    std::vector<std::pair<uint64_t, std::string>> boards;
-    SearchListItem::openComments = [&boards](uint64_t id, const std::string& name) {
-        boards.emplace_back(id, name);
-    };
+    // The comment button opens the player's board, emptied first, under the search's own title.
+    game::InformCommentData::getInstance().update(std::make_shared<game::UserCommentReadReceiveVo>());
     first->commentButton()->dispatchEventWith(rt::PackButton::TRIGGERED, true);
-    SearchListItem::openComments = nullptr;
-    EXPECT_EQ(boards, (std::vector<std::pair<uint64_t, std::string>>{{70004, "Ana"}}));
+    frame();
+    auto board = openPanel<game::InformCommentMediator>();
+    ASSERT_TRUE(board);
+    EXPECT_EQ(board->board()->userId(), game::UInt64(70004, 0));
+    EXPECT_EQ(board->panel()->titleText()->text(), game::TypeTexts::word("more.search3"));
+    EXPECT_FALSE(game::TypeTexts::word("more.search3").empty());
+    EXPECT_TRUE(game::InformCommentData::getInstance().list().empty()) << "the board store is cleared";
+    engine::Pools::eventDispatcher->dispatchEventWith(
+        game::ViewManager::REMOVE_PANEL, false,
+        game::PanelClass::named(engine::Mediator::classNameOf<game::InformCommentMediator>()));
+    frame();
     row(page, 1)->viewButton()->dispatchEventWith(rt::PackButton::TRIGGERED, true);
     auto information = openPanel<game::InformationMediator>();
     ASSERT_TRUE(information);

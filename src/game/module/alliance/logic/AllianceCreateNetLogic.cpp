@@ -14,8 +14,6 @@ namespace {
 
 using A = AllianceCreateActionType;
 
-constexpr uint32_t DEFAULT_ICON = 1;
-
 // Sends the action with the fields `fill` sets; the others stay 0 or empty.
 void send(uint32_t action, const std::function<void(AllianceCreateSendVo&)>& fill = nullptr) {
     AllianceCreateSendVo vo;
@@ -35,10 +33,16 @@ void sendText(uint32_t action, const std::string& text) {
 }  // namespace
 
 void AllianceCreateNetLogic::createAlliance(const AllianceCreateInfoVo& settings) {
+    // Every setting goes as the caller made it: the create tab already chose the default icon.
     send(A::MSG_ALLIANCE_OPT_ACTION_CREATE, [&](AllianceCreateSendVo& vo) {
+        vo.nData1 = settings.nData1;
+        vo.nData2 = settings.nData2;
         vo.szInitials = settings.szInitials;
         vo.szName = settings.szName;
-        vo.sIcon = settings.sIcon == 0 ? DEFAULT_ICON : settings.sIcon;
+        vo.szHeadline = settings.szHeadline;
+        vo.sIcon = settings.sIcon;
+        vo.sLen = settings.sLen;
+        vo.szAnnounce1 = settings.szAnnounce1;
     });
 }
 

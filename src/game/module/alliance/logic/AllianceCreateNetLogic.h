@@ -11,7 +11,7 @@ class AllianceCreateInfoVo;
 // welcome text. Fields a sender does not name go as 0 or empty.
 class AllianceCreateNetLogic {
 public:
-    // Creates an alliance of the settings' initials, name and icon (1 when none was chosen).
+    // Creates an alliance of the settings, each of their eight fields copied as it is.
     static void createAlliance(const AllianceCreateInfoVo& settings);
     static void setIconAlliance(uint32_t icon);
     static void setHeadlineAlliance(const std::string& text);

@@ -30,11 +30,11 @@ uint32_t AllianceShopLogic::buyMaximum(uint32_t held, uint32_t price, uint32_t l
 }
 
 AllianceShopLogic::BuyOutcome AllianceShopLogic::buy(const GoodsVo& goods, uint32_t count, uint64_t held,
-                                                     const std::string& poorTitle,
+                                                     Cover cover, const std::string& poorTitle,
                                                      const std::string& poorText) {
     if (CoolDownLogic::getInstance().doing(CoolDownType::ITEM_BUY)) return BuyOutcome::IGNORED;
-    // The whole purchase must be covered, not one unit of it.
-    if (uint64_t{goods.nPrice()} * count > held) {
+    const uint64_t needed = uint64_t{goods.nPrice()} * (cover == Cover::WHOLE_PURCHASE ? count : 1);
+    if (needed > held) {
         engine::JAlert::show(poorTitle, poorText, engine::JAlert::OK);
         return BuyOutcome::TOO_POOR;
     }

@@ -21,6 +21,9 @@ public:
 
     enum class Section { GENERAL, MARKET };
     enum class BuyOutcome { IGNORED, TOO_POOR, SENT };
+    // What the currency held must cover before a purchase is sent: the member's loyalty the whole
+    // purchase, the alliance's honor one unit (the server settles the rest).
+    enum class Cover { WHOLE_PURCHASE, ONE_UNIT };
 
     // The goods indexes of a loyalty-shop section: unlimited stock, or some stock left.
     static std::vector<std::string> loyaltyGoods(Section section);
@@ -30,10 +33,10 @@ public:
     // The most the player may buy: what the currency pays for (0 at a price of 0), within the stock left.
     static uint32_t buyMaximum(uint32_t held, uint32_t price, uint32_t left);
     // A purchase within a second of the last accepted one is ignored; one the
-    // currency does not cover shows `poorText` and sends nothing; any other is
-    // sent and locks every "buy" button until the bought items arrive.
-    static BuyOutcome buy(const GoodsVo& goods, uint32_t count, uint64_t held, const std::string& poorTitle,
-                          const std::string& poorText);
+    // currency does not cover as `cover` says shows `poorText` and sends nothing;
+    // any other is sent and locks every "buy" button until the bought items arrive.
+    static BuyOutcome buy(const GoodsVo& goods, uint32_t count, uint64_t held, Cover cover,
+                          const std::string& poorTitle, const std::string& poorText);
 
     static uint32_t loyalty();
     static uint32_t honor();

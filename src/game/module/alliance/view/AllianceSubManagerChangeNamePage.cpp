@@ -168,8 +168,9 @@ void AllianceSubManagerChangeNamePage::onChange(Field& field) {
     }
     const int left = field.countsBytes ? ALLIANCE_NAME_BYTES - int(text.size())
                                        : std::max(0, field.maxChars - field.input->length());
-    field.remain->setText(TypeTexts::word("alliance.hasJoinAlliance.allianceManage.name.remainChar") +
-                          std::to_string(left));
+    // The number first, then its word, as on the create tab.
+    field.remain->setText(std::to_string(left) +
+                          TypeTexts::word("alliance.hasJoinAlliance.allianceManage.name.remainChar"));
     showButton();
 }
 

@@ -28,6 +28,11 @@ freeLogic& freeLogic::getInstance() {
     return *instance;
 }
 
+void freeLogic::listen() {
+    // Also after the registry was emptied while the award lived on.
+    InterFaceManager::getInstance().add(&getInstance());
+}
+
 void freeLogic::resetForTests() {
     slot().reset();
 }

@@ -17,6 +17,9 @@ class freeLogic : public IDataDispose, public IAllianceJoinAward {
 public:
     static freeLogic& getInstance();
     static void resetForTests();
+    // Puts the award in the observer registry. Called at start-up: the alliance panel's first opening
+    // asks it for the benefits prompt before any free-gold message may have made it.
+    static void listen();
 
     // Keeps the name of the award's resource (value 0) and its amount (value 3).
     void setFreeMoneyData(const SmallActionReceiveVo& vo);

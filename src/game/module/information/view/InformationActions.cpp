@@ -13,6 +13,7 @@
 #include "game/data/type/BuildType.h"
 #include "game/data/type/EventType.h"
 #include "game/data/type/TypeTexts.h"
+#include "game/module/alliance/logic/AllianceLogic.h"
 #include "game/module/alliance/view/AllianceSubManageMediator.h"
 #include "game/module/cemetery/view/CemeteryMediator.h"
 #include "game/module/chat/logic/ChatNetLogic.h"
@@ -102,6 +103,8 @@ void InformationActions::alliance(const UserProfileInfoReceiveVo& info, bool own
         dispatch(EventType::SHOW_ALLIANCE);
         return;
     }
+    // Seen from outside, even when it is the player's own alliance: its member list offers mail only.
+    AllianceLogic::allianceSend = true;
     addPanel(engine::Mediator::create<AllianceSubManageMediator>(
         ALLIANCE_PROFILE_PAGE, TypeTexts::word("alliance.hasJoinAlliance.allianceManage.allianceZiliao"),
         info.idAlliance.low));

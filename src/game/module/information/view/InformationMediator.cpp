@@ -7,6 +7,7 @@
 #include "game/module/altar/logic/AltarNetLogic.h"
 #include "game/module/hero/logic/UserProfileNetLogic.h"
 #include "game/module/information/logic/InformationNetLogic.h"
+#include "game/module/information/view/InformCommentMediator.h"
 #include "game/module/information/view/InformationSkin.h"
 
 namespace game {
@@ -17,6 +18,11 @@ std::shared_ptr<InformationSkin> makePage() {
     return engine::SkinBase::create<InformationSkin>();
 }
 
+void addPanel(std::shared_ptr<engine::Mediator> panel) {
+    if (auto bus = engine::Pools::eventDispatcher)
+        bus->dispatchEventWith(ViewManager::ADD_PANEL, false, panel);
+}
+
 }  // namespace
 
 InformationMediator::InformationMediator() : InformationMediator(makePage()) {}
@@ -25,9 +31,12 @@ void InformationMediator::registerOpener() {
     PlayerPageHook::open = [](uint32_t playerId) {
         auto page = engine::Mediator::create<InformationMediator>();
         page->setPlayerId(playerId);
-        if (auto bus = engine::Pools::eventDispatcher)
-            bus->dispatchEventWith(ViewManager::ADD_PANEL, false,
-                                   std::static_pointer_cast<engine::Mediator>(page));
+        addPanel(page);
+    };
+    PlayerPageHook::openComments = [](uint64_t playerId, const std::string& name, const std::string& title) {
+        auto board = engine::Mediator::create<InformCommentMediator>(UInt64::fromValue(playerId), name);
+        board->setTitle(title);
+        addPanel(board);
     };
 }
 

@@ -24,7 +24,8 @@ public:
     static constexpr const char* GRAVEYARD_BUTTON = "informationGraveyardButton";
 
     InformationMediator();
-    // Lets the features that may not include this one open a player's page (`PlayerPageHook`).
+    // Lets the features that may not include this one open a player's page and comment board
+    // (`PlayerPageHook`).
     static void registerOpener();
 
     uint32_t playerId() const { return _playerId; }

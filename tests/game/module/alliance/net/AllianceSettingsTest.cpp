@@ -26,12 +26,12 @@ using P = game::Protocol;
 // three fixed texts and the announcement zero-filled to that size.
 Bytes settings(uint32_t action, uint32_t size, const std::string& announce = "", uint32_t icon = 0,
                int32_t data1 = 0, const std::string& initials = "", const std::string& name = "",
-               const std::string& headline = "") {
+               const std::string& headline = "", int32_t data2 = 0) {
     return WireBytes()
         .u16(action)
         .u16(0)
         .u32(static_cast<uint32_t>(data1))
-        .u32(0)
+        .u32(static_cast<uint32_t>(data2))
         .u16(icon)
         .u16(size)
         .text(initials, 8)
@@ -43,10 +43,17 @@ Bytes settings(uint32_t action, uint32_t size, const std::string& announce = "",
 class AllianceSettingsTest : public AllianceReplyTest {};
 
 TEST_F(AllianceSettingsTest, EverySettingsSenderWritesItsFieldsAndTheAnnouncementsAmfSize) {
+    // Creating copies all eight settings, each as it is.
     game::AllianceCreateInfoVo chosen;
+    chosen.nData1 = 1;
+    chosen.nData2 = 3;
     chosen.szInitials = "WLF";
     chosen.szName = "Wolves";
-    AllianceCreateNetLogic::createAlliance(chosen);  // no icon chosen: 1
+    chosen.szHeadline = "Howl";
+    chosen.sIcon = 4;
+    chosen.sLen = 2;
+    chosen.szAnnounce1 = "Up";
+    AllianceCreateNetLogic::createAlliance(chosen);
     AllianceCreateNetLogic::setIconAlliance(12);
     AllianceCreateNetLogic::setHeadlineAlliance("Hold");
     AllianceCreateNetLogic::setAnnounceAlliance("abc");
@@ -59,7 +66,7 @@ TEST_F(AllianceSettingsTest, EverySettingsSenderWritesItsFieldsAndTheAnnouncemen
     AllianceCreateNetLogic::setSalutatory("Hi");
     AllianceCreateNetLogic::querySalutatory();
     expectFrames({
-        {P::ALLIANCE_CREATE, settings(1, 2, "", 1, 0, "WLF", "Wolves")},
+        {P::ALLIANCE_CREATE, settings(1, 4, "Up", 4, 1, "WLF", "Wolves", "Howl", 3)},
         {P::ALLIANCE_CREATE, settings(2, 2, "", 12)},
         {P::ALLIANCE_CREATE, settings(3, 2, "", 0, 0, "", "", "Hold")},
         // "abc": marker, one length byte and three letters; the record's character count stays home.

@@ -230,6 +230,32 @@ TEST_F(AllianceMembersTest, TheChangeButtonPromotesOrDemotesAndTheSameRankSendsN
     }
 }
 
+TEST_F(AllianceMembersTest, ThePickersChoiceCannotBeClearedAndChangeSendsIt) {
+    auto shown = popUp(5, 3);
+    tap(shown->rankButton());
+    frame();
+    auto ranks = picker();
+    ASSERT_TRUE(ranks);
+    citypanel::PanelFinger finger(windows, alerts, [this] { frame(); });
+    finger.settle();
+    ASSERT_TRUE(finger.press(AllianceMemberUplevelSummonPage::OPTION_PREFIX + std::string("1")));
+    ASSERT_TRUE(finger.press(AllianceMemberUplevelSummonPage::OPTION_PREFIX + std::string("1")));
+    EXPECT_EQ(ranks->chosenRank(), 1u) << "a second tap keeps the option";
+    // Whatever clears the group's selection, the option chosen last stays selected.
+    ranks->options()->setSelectedIndex(-1);
+    EXPECT_EQ(ranks->options()->selectedIndex(), 0);
+    EXPECT_EQ(ranks->chosenRank(), 1u);
+    size_t selected = 0;
+    for (const auto& option : ranks->options()->buttons()) selected += option->isSelected();
+    EXPECT_EQ(selected, 1u);
+    tap(ranks->changeButton());
+    frame();
+    const auto requests = sent(1);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].second[0], 9u) << "the demotion to the rank chosen";
+    EXPECT_EQ(requests[0].second[8], 1u);
+}
+
 TEST_F(AllianceMembersTest, CancelInThePickerLeavesThePopUpAndExpelSendsAtOnce) {
     auto shown = popUp(5, 2);
     tap(shown->rankButton());

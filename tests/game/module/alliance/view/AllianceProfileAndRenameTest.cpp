@@ -197,8 +197,8 @@ TEST_F(AllianceProfileAndRenameTest, AllianceRenameCountsConfirmsThroughTheCardA
     ASSERT_TRUE(page->allianceMode());
     const std::string remain = "alliance.hasJoinAlliance.allianceManage.name.remainChar";
     EXPECT_EQ(page->titleText()->text(), "Wolves");
-    EXPECT_EQ(page->remainText()->text(), remain + "15");
-    EXPECT_EQ(page->initialsRemainText()->text(), remain + "2");
+    EXPECT_EQ(page->remainText()->text(), "15" + remain);
+    EXPECT_EQ(page->initialsRemainText()->text(), "2" + remain);
     EXPECT_FALSE(page->confirmButton()->enabled());
     EXPECT_TRUE(page->input()->text().empty()) << "the placeholder is no name";
     struct Counter {
@@ -211,8 +211,8 @@ TEST_F(AllianceProfileAndRenameTest, AllianceRenameCountsConfirmsThroughTheCardA
         SCOPED_TRACE(c.name + "/" + c.initials);
         type(page->input(), c.name);
         type(page->initialsInput(), c.initials);
-        EXPECT_EQ(page->remainText()->text(), remain + c.nameLeft);
-        EXPECT_EQ(page->initialsRemainText()->text(), remain + c.initialsLeft);
+        EXPECT_EQ(page->remainText()->text(), c.nameLeft + remain);
+        EXPECT_EQ(page->initialsRemainText()->text(), c.initialsLeft + remain);
         EXPECT_EQ(page->confirmButton()->enabled(), c.enabled);
     }
     // The card dialog's close button sends nothing.

@@ -13,6 +13,7 @@
 #include "game/data/datas/SearchPlayInfoData.h"
 #include "game/data/datas/alliancedata/AllianceSearchInfoData.h"
 #include "game/data/type/TypeTexts.h"
+#include "game/module/alliance/logic/AllianceLogic.h"
 #include "game/module/alliance/view/AllianceSubManageMediator.h"
 #include "game/module/hero/logic/HeroLogic.h"
 #include "game/module/more/view/MoreRowParts.h"
@@ -149,7 +150,8 @@ void SearchListItem::onComment() {
     if (!player) return;
     // The board opens empty and fills from its own request.
     InformCommentData::getInstance().clear();
-    if (openComments) openComments(uint64_t{_id}, player->szName);
+    if (PlayerPageHook::openComments)
+        PlayerPageHook::openComments(uint64_t{_id}, player->szName, TypeTexts::word("more.search3"));
 }
 
 void SearchListItem::onView() {
@@ -158,6 +160,8 @@ void SearchListItem::onView() {
         if (PlayerPageHook::open) PlayerPageHook::open(_id);
         return;
     }
+    // Seen from outside, even when it is the player's own alliance: its member list offers mail only.
+    AllianceLogic::allianceSend = true;
     addPanel(engine::Mediator::create<AllianceSubManageMediator>(
         PROFILE_PAGE, TypeTexts::word("alliance.hasJoinAlliance.allianceManage.allianceZiliao"), _id));
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -32,9 +31,6 @@ public:
     // The kind of the rows: 0 players, 1 alliances.
     static inline int _type = 0;
     static inline double _w = 600;
-    // Opens a player's comment board (id, name), set where the board's panel is known; until
-    // then the comment button only empties the board's store.
-    static inline std::function<void(uint64_t, const std::string&)> openComments;
 
     void initUI() override;
     void setData(const std::any& value) override;

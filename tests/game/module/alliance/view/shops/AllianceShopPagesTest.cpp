@@ -245,6 +245,50 @@ TEST_F(AllianceShopPagesTest, TheHonorButtonFollowsRankAndOwnWish) {
     }
 }
 
+TEST_F(AllianceShopPagesTest, AnHonorPurchaseIsRefusedOnlyWhenTheHonorPaysForNoUnit) {
+    goods(HONOR, PLAIN_ITEM, 70);
+    member(41, 4);
+    struct Case {
+        int32_t honorAtConfirm;
+        bool sent;
+    };
+    // Two units chosen while the honor paid for two; the honor may fall before the confirmation.
+    for (const Case& c : {Case{140, true}, Case{100, true}, Case{70, true}, Case{69, false}}) {
+        SCOPED_TRACE(c.honorAtConfirm);
+        rt::Clock::advanceMs(1001);
+        engine::ButtonCoolDownManager::getInstatnce().stopCoolDown(game::CdFlag::BUY);
+        game::CityData::player->allianceTotalHonor = 140;
+        auto page = keep(engine::ViewBaseSkin::create<game::AllianceShopShowPage>(600, 800));
+        page->setSubType(1);
+        ASSERT_EQ(page->list()->items().size(), 1u);
+        auto row = std::dynamic_pointer_cast<AllianceShopShowListItem>(page->list()->items()[0]);
+        ASSERT_TRUE(row);
+        ASSERT_EQ(row->mode(), Mode::BUY);
+        row->onButton();
+        auto render = popOver();
+        ASSERT_TRUE(render);
+        EXPECT_EQ(render->maxNum(), 2u);
+        tap(render->slider()->btn2);
+        tap(render->slider()->btn2);
+        ASSERT_EQ(render->count(), 2u);
+        game::CityData::player->allianceTotalHonor = c.honorAtConfirm;
+        tap(render->buyButton());
+        frame();
+        const auto requests = sent(c.sent ? 1 : 0);
+        if (c.sent) {
+            ASSERT_EQ(requests.size(), 1u);
+            EXPECT_EQ(requests[0].first, SHOP_INFO);
+            EXPECT_EQ(u32(requests[0].second, 4), HONOR);
+            EXPECT_EQ(u32(requests[0].second, 20), 2u) << "the count chosen";
+        } else {
+            EXPECT_TRUE(requests.empty());
+            EXPECT_EQ(dialogTitle(), std::string(SHOP_LIST) + "tips");
+            engine::JAlert::closeAll();
+            frame();
+        }
+    }
+}
+
 TEST_F(AllianceShopPagesTest, AnOwnWishFlipsItsRowAndBadgeAndTheWishersShowOneALine) {
     goods(HONOR, PLAIN_ITEM, 70);
     wish(PLAIN_ITEM, "Bera");

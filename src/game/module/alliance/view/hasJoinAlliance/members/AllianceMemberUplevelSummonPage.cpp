@@ -73,6 +73,7 @@ void AllianceMemberUplevelSummonPage::initDisplayContent() {
 
     const uint32_t highest = highestOffered(CityData::player ? CityData::player->sRank : 0);
     _group = std::make_shared<engine::JTabButtonGroup>(int(OPTION_GAP));
+    // The group selects nothing by itself: a rank not offered leaves every option unselected.
     _group->setIsSelectionRequired(false);
     for (uint32_t rank = 1; rank <= highest; ++rank) {
         auto option = std::make_shared<engine::JTabButton>(
@@ -97,10 +98,19 @@ void AllianceMemberUplevelSummonPage::initDisplayContent() {
     if (_memberRank >= 1 && _memberRank <= highest) {
         _group->setSelectedIndex(int(_memberRank - 1));
         _chosen = _memberRank;
+        _group->setIsSelectionRequired(true);
     }
     _groupListener = _group->addEventListener("change", [this](rt::Event&) {
-        const int index = _group ? _group->selectedIndex() : -1;
-        _chosen = index >= 0 ? uint32_t(index + 1) : 0;
+        if (!_group) return;
+        const int index = _group->selectedIndex();
+        if (index >= 0) {
+            _chosen = uint32_t(index + 1);
+            _group->setIsSelectionRequired(true);
+            return;
+        }
+        // Once an option is chosen one stays selected: a cleared selection returns to the last choice,
+        // so that "change" sends what the picker shows.
+        if (_chosen != 0) _group->setSelectedIndex(int(_chosen) - 1);
     });
     _group->setY(_text->height() + 10);
     _group->setX(std::max(0.0, (width - _group->widthNumber()) / 2));

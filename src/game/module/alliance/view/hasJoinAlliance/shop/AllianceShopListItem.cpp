@@ -104,6 +104,7 @@ void AllianceShopListItem::onBuy() {
 
 void AllianceShopListItem::buy(const GoodsVo& goods, uint32_t count) {
     AllianceShopLogic::buy(goods, count, AllianceShopLogic::loyalty(),
+                           AllianceShopLogic::Cover::WHOLE_PURCHASE,
                            languageText("alliance.hasJoinAlliance.allianceShopList.shopList.tips"),
                            languageText("alliance.hasJoinAlliance.allianceShopList.shopName.loyalNo"));
 }

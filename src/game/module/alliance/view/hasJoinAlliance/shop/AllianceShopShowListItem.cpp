@@ -160,7 +160,8 @@ void AllianceShopShowListItem::onButton() {
                 goods,
                 AllianceShopLogic::buyMaximum(AllianceShopLogic::honor(), goods.nPrice(), GoodsVo::UNLIMITED),
                 [goods](uint32_t count) {
-                    AllianceShopLogic::buy(goods, count, AllianceShopLogic::honor(), word("tips"),
+                    AllianceShopLogic::buy(goods, count, AllianceShopLogic::honor(),
+                                           AllianceShopLogic::Cover::ONE_UNIT, word("tips"),
                                            word("alliancePointNo"));
                 },
                 AllianceShopLogic::HONOR_ICON);
