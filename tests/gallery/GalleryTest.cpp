@@ -223,10 +223,10 @@
 #include "game/customUI/alert/NewBg.h"
 #include "game/module/dayLogin/view/DayItemAlert.h"
 #include "game/module/dayLogin/view/DayLoginAlertRender.h"
+#include "game/module/freeMoney/logic/freeLogic.h"
 #include "game/module/freeMoney/view/FreeMoneyAlert.h"
 #include "game/module/freeMoney/view/FreeMoneyAlert2.h"
 #include "game/module/freeMoney/view/FreeMoneyComplete.h"
-#include "game/module/freeMoney/view/FreeMoneyPrompt.h"
 #include "game/module/mainUI/view/FreeCashButton.h"
 #include "game/pusher/serve/Environment.h"
 // The activity list and the divine weapons.
@@ -363,8 +363,7 @@ const std::vector<KnownDefect> kKnownDefects = {
     {"general-fragment-card", "", Check::Contrast, "<font color='#f4d8aa'>"},
     // A pull's result closes by a tap on its dimmed ground (the game's way), not by a button.
     {"training-ground-result", "", Check::Closes, "GymnosShowGeneralsView"},
-    // The join-alliance dialogs close only by their red button (the game's way), not by a close button.
-    {"join-benefits", "", Check::Closes, "has no back or close button"},
+    // The join award's dialog closes only by its red button (the game's way), not by a close button.
     {"join-award-given", "", Check::Closes, "has no back or close button"},
     // The battle's troop pop-over closes by a tap outside it (the game's way), not by a button.
     {"mail-battle-detail", "", Check::Closes, "game::Suspend has no back or close button"},
@@ -784,11 +783,15 @@ protected:
                  JAlert::show(game::TypeTexts::word("freeMoney.freeTilte"), "", 0, {}, {}, goals);
                  goals->updateFreeGold();
              }},
+            // The alliance panel opened by a player without an alliance whose join award waits (no mark): its
+            // benefits first. The player's alliance is back once it is open.
             {"join-benefits",
              [] {
-                 JAlert::showRender<game::FreeMoneyPrompt>(RenderParams{
-                     {"renderHeight", game::FreeMoneyPrompt::MIN_HEIGHT},
-                     {"bgclass", engine::AlertBgFactory([] { return std::make_shared<game::NewBg>(); })}});
+                 auto& player = *game::CityData::player;
+                 const auto alliance = player.allianceId;
+                 player.allianceId = 0;
+                 panel<game::AllianceMediator>();
+                 player.allianceId = alliance;
              }},
             {"join-award-given",
              [] {
@@ -2231,8 +2234,9 @@ protected:
     static rt::PackButton* wayOut(rt::DisplayObject& object) {
         if (!object.visible()) return nullptr;
         auto* button = dynamic_cast<rt::PackButton*>(&object);
-        if (button && (dynamic_cast<game::CloseButton*>(button) || object.name() == "btn_back" ||
-                       labelled(*button, game::TypeTexts::word("cannel"))))
+        const std::string_view name = object.name();
+        if (button && (dynamic_cast<game::CloseButton*>(button) || name == "btn_back" ||
+                       name.ends_with(":close") || labelled(*button, game::TypeTexts::word("cannel"))))
             return button;
         if (auto* container = dynamic_cast<rt::DisplayObjectContainer*>(&object))
             for (const auto& child : container->children())
@@ -2292,6 +2296,8 @@ TEST_P(GalleryTest, EveryViewPassesTheFourChecks) {
     game::WatchTowerMediator::registerPanel();
     game::BarbackMediator::registerPanel();
     game::GymnosMediator::registerPanel();
+    // The observers the client registers at start-up.
+    game::freeLogic::listen();
     record(16, 11, 3, 1016);
     record(2, 2, 3, 1002);
     record(3, 3, 2, 1003);
