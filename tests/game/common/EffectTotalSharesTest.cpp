@@ -93,8 +93,9 @@ protected:
     static uint32_t skillOf(uint32_t effect) { return (effect - 2000) * 1000 + 1; }
     static uint32_t techOf(uint32_t effect) { return effect - 2000; }
     static uint32_t buildingOf(uint32_t effect) {
-        return effect == TRAIN_PERCENT ? BuildType::HOSPITAL : effect == FARM_OUTPUT ? BuildType::FARM
-                                                                                      : BuildType::WAR_HOUSE;
+        return effect == TRAIN_PERCENT ? BuildType::HOSPITAL
+               : effect == FARM_OUTPUT ? BuildType::FARM
+                                       : BuildType::WAR_HOUSE;
     }
     void grantRows(const Grant& grant) {
         switch (grant.source) {
