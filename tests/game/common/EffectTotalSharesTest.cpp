@@ -2,7 +2,8 @@
 // city's shares, filled as the client fills them: the skill, research and
 // building replies handed to the reply registry. The total reaches the
 // barracks' training capacity (2055), the farm's production bonus (2019)
-// and the monster attack's cost (2205).
+// and the monster attack's cost (2205), and the bonus breakdown shows the
+// same shares.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include "game/data/vo/CityDataFull.h"
 #include "game/data/vo/ResourceUpVo.h"
 #include "game/module/city/logic/CityNetLogic.h"
+#include "game/module/information/logic/InformationDetailLogic.h"
 #include "game/module/map/country/view/buildUI/HeroAttackMonsterRender.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/manager/ReceiveActionManger.h"
@@ -229,6 +231,14 @@ TEST_F(EffectTotalSharesTest, HeroResearchAndBuildingSharesReachCapacityProducti
         barracks.effectvalue1 = BASE_TROOPS;
         store->buildUplev.add(int64_t{BuildType::BARRACKS} * 100 + 1, barracks);
         std::vector<std::pair<uint32_t, uint32_t>> held = {{BuildType::BARRACKS, 1}};
+        // A breakdown group of each effect, its one line a percentage.
+        for (uint32_t effect : {TRAIN_PERCENT, FARM_OUTPUT, ATTACK_COST}) {
+            game::HeroPropertyCfgVo line;
+            line.id = effect;
+            line.typeId = effect;
+            line.effect = effect;
+            store->heroProperty.add(effect, line);
+        }
         for (const Grant& grant : c.grants) grantRows(grant);
         for (const Grant& grant : c.grants) grantState(grant, held);
         buildings(held);
@@ -237,6 +247,14 @@ TEST_F(EffectTotalSharesTest, HeroResearchAndBuildingSharesReachCapacityProducti
         EXPECT_DOUBLE_EQ(game::InformationLogic::getTotalEffevtValue(TRAIN_PERCENT), c.total2055);
         EXPECT_DOUBLE_EQ(game::InformationLogic::getTotalEffevtValue(FARM_OUTPUT), c.total2019);
         EXPECT_DOUBLE_EQ(game::InformationLogic::getTotalEffevtValue(ATTACK_COST), c.total2205);
+        // No title is held: each breakdown line is the total.
+        const std::pair<uint32_t, double> lines[] = {
+            {TRAIN_PERCENT, c.total2055}, {FARM_OUTPUT, c.total2019}, {ATTACK_COST, c.total2205}};
+        for (auto [effect, total] : lines) {
+            const auto group = game::InformationDetailLogic::getCityIncreData(effect);
+            ASSERT_EQ(group.lines.size(), 1u);
+            EXPECT_DOUBLE_EQ(group.lines[0].power, total) << effect;
+        }
         EXPECT_EQ(game::BuildEffectLogic::getTrainingArmyNum(), c.capacity);
         game::ResourceUpVo::calc(8);  // the farm's bit
         EXPECT_EQ(game::ResourceUpVo::bonusOf(BuildType::FARM).ua, c.farmBonus);
