@@ -53,6 +53,7 @@
 #include "game/module/marketplace/view/MarketPlaceMediator.h"
 #include "game/module/noob/data/NoobData.h"
 #include "game/module/prison/view/PrisonMediator.h"
+#include "game/module/resourceBuildings/view/GoldMineMediator.h"
 #include "game/module/resourceBuildings/view/ResourceBuildingMediator.h"
 #include "game/module/resourceBuildings/view/StoreHouseMediator.h"
 #include "game/module/skill/view/SkillMediator.h"
@@ -271,6 +272,7 @@ void Game::uiLoaded() {
     TreasuryMediator::registerPanel();
     ResourceBuildingMediator::registerPanels();
     StoreHouseMediator::registerPanel();
+    GoldMineMediator::registerPanel();
     // The march-side buildings: war room, embassy and marketplace.
     WarRoomMediator::registerPanel();
     EmbassyMediator::registerPanel();

@@ -245,6 +245,7 @@
 #include "game/data/datas/TreasuryData.h"
 #include "game/module/altar/interfaces/IAltar.h"
 #include "game/module/altar/view/AltarMediator.h"
+#include "game/module/resourceBuildings/view/GoldMineMediator.h"
 #include "game/module/resourceBuildings/view/OreMediator.h"
 #include "game/module/resourceBuildings/view/ResourceBuildingMediator.h"
 #include "game/module/resourceBuildings/view/ResourceKind.h"
@@ -915,7 +916,7 @@ protected:
             {"manor", [this] { resourcePanel(8, 17); }},
             {"storehouse",
              [this] { economyPanel(engine::Mediator::create<game::StoreHouseMediator>(), 18); }},
-            {"gold-mine", [this] { economyPanel(engine::Mediator::create<game::BuildingMediator>(), 35); }},
+            {"gold-mine", [this] { economyPanel(engine::Mediator::create<game::GoldMineMediator>(), 35); }},
             // The activity window: its detail with an alliance top three, its history tab, a winner's
             // prize, every rank band and the alliance ranking.
             {"activity-detail",

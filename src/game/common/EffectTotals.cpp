@@ -4,13 +4,17 @@
 #include <string>
 #include <utility>
 
+#include "game/common/AltarLogic.h"
+#include "game/common/BuildEffectLogic.h"
 #include "game/configs/GeneralCfgLogic.h"
 #include "game/configs/ItemCfgLogic.h"
 #include "game/configs/database/vo/GeneralUpLevCfgVo.h"
+#include "game/data/CityData.h"
 #include "game/data/MyStaticData.h"
 #include "game/data/datas/SkillInfoData.h"
 #include "game/data/datas/TechInfoData.h"
 #include "game/data/datas/equip/EquipInfoData.h"
+#include "game/data/type/BuildType.h"
 
 namespace game {
 
@@ -113,6 +117,20 @@ double EffectTotals::heroEquipment(uint32_t effect) {
 double EffectTotals::skillLevel(uint32_t skillId, uint32_t level) {
     auto data = MyStaticData::current();
     return data ? static_cast<double>(skillHundredths(*data, skillId, level)) / 100 : 0;
+}
+
+double EffectTotals::city(uint32_t effect) {
+    if (!CityData::cityDataFull) return 0;
+    const bool altarActive = AltarLogic::getInstance().isActityAltar();
+    uint64_t total = 0;
+    for (const BuildDataVo& build : CityData::cityDataFull->buildData) {
+        if (build.type == BuildType::ALTAR && !altarActive) continue;
+        auto row = BuildEffectLogic::getBuildLevelData(build.type, build.level);
+        if (!row) continue;
+        for (const auto& [type, value] : BuildEffectLogic::effectPairs(*row))
+            if (type == effect) total += value;
+    }
+    return static_cast<double>(total) / 100;
 }
 
 double EffectTotals::general(uint32_t effect, uint32_t generalType, uint32_t level) {

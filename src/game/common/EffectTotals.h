@@ -28,6 +28,10 @@ public:
     // / 100, so that every skill of the same thousands shares one curve; 0
     // without that row.
     static double skillLevel(uint32_t skillId, uint32_t level);
+    // Over the city's buildings, the effect values of each one's current
+    // level row ("buildUplev"), the altar's only while the altar is active;
+    // the total divided by 100.
+    static double city(uint32_t effect);
     // The value of the effect in the "generalUplev" row of that general type
     // and level (the last of its six slots that holds the effect), / 100; 0
     // without such a row or slot.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "game/common/EffectTotals.h"
 #include "game/common/VIPLogic.h"
 #include "game/data/datas/IncrementData.h"
 
@@ -18,7 +19,8 @@ InformationLogic::AwardSource& awardSource() {
 }  // namespace
 
 double InformationLogic::getTotalEffevtValue(uint32_t effect) {
-    double total = VIPLogic::getInstance().getTotalEffevtValue2(effect) +
+    double total = EffectTotals::hero(effect) + VIPLogic::getInstance().getTotalEffevtValue2(effect) +
+                   EffectTotals::research(effect) + EffectTotals::city(effect) +
                    IncrementData::getInstance().getTotalEffevtValue(effect);
     const bool awarded = std::find(std::begin(KILL_AWARD_EFFECTS), std::end(KILL_AWARD_EFFECTS), effect) !=
                          std::end(KILL_AWARD_EFFECTS);

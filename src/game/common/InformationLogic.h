@@ -5,7 +5,9 @@
 
 namespace game {
 
-// The player information rules in least form: the total of one bonus effect.
+// The total of one bonus effect: what the barracks' capacity, the resource
+// production and the monster attack's cost compute with, and what the bonus
+// breakdown adds the titles to.
 class InformationLogic {
 public:
     // The effects to which the altar's kill award adds.
@@ -14,10 +16,10 @@ public:
     // The award of an effect from the altar's kill award.
     using AwardSource = std::function<double(uint32_t effect)>;
 
-    // The player's total of an effect in percent, over the sources this
-    // client holds so far: the VIP level, the active item buffs and, for the
-    // kill award's effects, the altar's award. The hero, research and city
-    // shares join as their logic arrives.
+    // The player's total of an effect in percent: the hero (skills, worn
+    // equipment and its gems), the VIP level, the research, the city's
+    // buildings, the active item buffs and, for the kill award's effects,
+    // the altar's award. The titles held are not part of it.
     static double getTotalEffevtValue(uint32_t effect);
 
     // The altar sets its award here (it sits above this layer); none clears it.

@@ -119,6 +119,16 @@ TEST_F(SampleWorldContentTest, EachBuildingHasItsOwnIdAndPlotAndTheNamedOnesStan
     EXPECT_TRUE(slotOfType.count(2)) << "the wall";
 }
 
+TEST_F(SampleWorldContentTest, TheResourceAndStoragePanelsNameAndDescribeTheirBuilding) {
+    for (uint32_t type : {6u, 8u, 17u, 18u, 19u, 20u, 22u}) {
+        SCOPED_TRACE(type);
+        const auto row = store->buildCommon.get(type);
+        ASSERT_TRUE(row);
+        EXPECT_FALSE(game::TypeTexts::dbName(row->name).empty());
+        EXPECT_FALSE(game::TypeTexts::dbName(row->des).empty()) << "the panel's band would stand empty";
+    }
+}
+
 TEST_F(SampleWorldContentTest, SystemMailNamesItsSendersAndTitlesInTheSampleLanguage) {
     for (const testpeer::PeerMail::Mail& mail : world->mail.mails) {
         game::MailListInfoVo header;

@@ -11,7 +11,10 @@
 #include "game/GameLayer.h"
 #include "game/core/ShowLoading.h"
 #include "game/data/MyStaticData.h"
+#include "game/data/type/BuildType.h"
 #include "game/data/type/EventType.h"
+#include "game/module/city/logic/BuildingPanels.h"
+#include "game/module/resourceBuildings/view/GoldMineMediator.h"
 #include "game/net/core/LanguageText.h"
 #include "runtime/anim/Juggler.h"
 #include "runtime/app/Log.h"
@@ -134,6 +137,13 @@ TEST_F(StartupSequenceTest, SplashLayersGaugeAndLoginScreenInOrder) {
     EXPECT_EQ(engine::Pools::assetsManager->getByteArray(game::Game::DATABASE_NAME), nullptr);
     frames(120);
     EXPECT_EQ(root()->loginShows(), 1);
+
+    // The panels a tapped city slot opens are in place: the gold mine's is its own.
+    const auto goldMine = game::BuildType::getClass(game::BuildType::GOLD_MINE);
+    ASSERT_TRUE(goldMine);
+    const auto panel = game::BuildingPanels::make(*goldMine, game::BuildType::GOLD_MINE, nullptr);
+    EXPECT_TRUE(std::dynamic_pointer_cast<game::GoldMineMediator>(panel));
+    if (panel) panel->dipsose();
 }
 
 TEST_F(StartupSequenceTest, WithoutTheSplashTheGameStartsInItsConstructor) {

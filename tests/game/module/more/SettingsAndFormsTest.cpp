@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/display/JOpenList.h"
@@ -16,8 +17,9 @@
 #include "game/customUI/button/RedButton.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/interfaceCore/InterFaceManager.h"
+#include "game/interfaces/ISetting.h"
+#include "game/module/mainUI/view/MainUiBottom.h"
 #include "game/module/more/MorePanelFixture.h"
-#include "game/module/more/interfaces/ISetting.h"
 #include "game/module/more/view/changeCode/ChangeCodeMediator.h"
 #include "game/module/more/view/changeCode/ChangeCodeSkin.h"
 #include "game/module/more/view/errorReport/ErrorReportMediator.h"
@@ -39,6 +41,10 @@ namespace {
 using game::LocalStore;
 using game::SettingItem;
 using game::SettingType;
+
+// The switch a row tells is heard by the HUD's bottom bar through the one
+// interface both see: this file sees the panel's and the HUD's side at once.
+static_assert(std::is_base_of_v<game::ISetting, game::MainUiBottom>);
 
 struct SettingListener : game::ISetting {
     std::vector<std::string> heard;

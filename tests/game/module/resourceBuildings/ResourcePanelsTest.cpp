@@ -2,17 +2,22 @@
 // figures of the farm, the three mills and the manor from their level rows
 // and the player's attributes (refilled when the building changes while
 // open), the storehouse's rows by its level (kept while open), the gold
-// mine's base panel, the ore mill's tutorial step, and their pictures.
+// mine's own panel and its help, the ore mill's tutorial step, and their
+// pictures.
 
 #include <gtest/gtest.h>
 
 #include "../city/panel/CityPanelFixture.h"
 #include "../city/panel/KeyLanguage.h"
+#include "engine/display/JAlert.h"
 #include "engine/display/JImage.h"
 #include "engine/display/JTextField.h"
 #include "game/customUI/others/TitleIconText.h"
 #include "game/module/city/logic/CityLogic.h"
+#include "game/module/deatilInfopage/DeatilSuspender.h"
 #include "game/module/noob/data/NoobData.h"
+#include "game/module/resourceBuildings/view/GoldMineMediator.h"
+#include "game/module/resourceBuildings/view/GoldMineSkin.h"
 #include "game/module/resourceBuildings/view/OreMediator.h"
 #include "game/module/resourceBuildings/view/ResourceBuildingMediator.h"
 #include "game/module/resourceBuildings/view/ResourceBuildingSkin.h"
@@ -48,6 +53,7 @@ protected:
         if (IsSkipped()) return;
         game::ResourceBuildingMediator::registerPanels();
         game::StoreHouseMediator::registerPanel();
+        game::GoldMineMediator::registerPanel();
         for (uint32_t type : {8u, 17u, 18u, 19u, 20u})
             for (uint32_t level = 1; level <= 5; ++level)
                 levelRow(type, level).effectvalue2 = type * 10 + level;
@@ -172,10 +178,19 @@ TEST_F(ResourcePanelsTest, TheStorehouseShowsCoinsOnlyAtLevel21AndKeepsItsRowsWh
     EXPECT_EQ(panel->storeView()->rows().size(), 4u) << "built once per panel";
 }
 
-TEST_F(ResourcePanelsTest, TheGoldMineOpensTheCommonBuildingPanel) {
-    game::CityLogic::showBuildUi(22, 24);
-    frame();
-    EXPECT_TRUE(openPanel<game::BuildingMediator>());
+TEST_F(ResourcePanelsTest, ATappedGoldMineOpensItsOwnPanelWhoseHelpShowsTheMinesDetail) {
+    auto panel = open<game::GoldMineMediator>(22, 24);
+    ASSERT_TRUE(panel) << "the gold mine's own panel, not the common one";
+    const auto& view = panel->goldMineView();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(panel->buildingType(), 22u);
+    EXPECT_EQ(view->buildLevel(), 1u);
+    view->btn_help->dispatchEventWith(rt::PackButton::TRIGGERED, true);
+    ASSERT_EQ(engine::JAlert::openAlerts().size(), 1u);
+    EXPECT_TRUE(
+        std::dynamic_pointer_cast<game::DeatilSuspender>(engine::JAlert::openAlerts().front()->itemRender()))
+        << "the building detail pop-up";
+    engine::JAlert::closeAll();
 }
 
 TEST_F(ResourcePanelsTest, TheOreMillsUpgradeReportsItsTutorialStepWhichMovesOnlyWhenCurrent) {

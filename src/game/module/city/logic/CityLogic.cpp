@@ -6,7 +6,6 @@
 #include "engine/core/Pools.h"
 #include "engine/display/JAlert.h"
 #include "engine/display/Mediator.h"
-#include "game/common/AltarLogic.h"
 #include "game/common/BuildEffectLogic.h"
 #include "game/common/EffectTotals.h"
 #include "game/core/ViewManager.h"
@@ -142,18 +141,7 @@ std::string CityLogic::getServerName(int64_t k) {
 }
 
 double CityLogic::getTotalEffevtValue(uint32_t effect) {
-    auto* list = records();
-    if (!list) return 0;
-    const bool altarActive = AltarLogic::getInstance().isActityAltar();
-    uint64_t total = 0;
-    for (const BuildDataVo& build : *list) {
-        if (build.type == BuildType::ALTAR && !altarActive) continue;
-        auto row = getBuildLevelData(build.type, build.level);
-        if (!row) continue;
-        for (const auto& [type, value] : BuildEffectLogic::effectPairs(*row))
-            if (type == effect) total += value;
-    }
-    return static_cast<double>(total) / 100;
+    return EffectTotals::city(effect);
 }
 
 uint32_t CityLogic::getBuildTypeAddEffctNum(uint32_t buildType, uint32_t effectType, bool isAdd) {

@@ -11,8 +11,6 @@
 #include "game/data/datas/StatisticsInfoData.h"
 #include "game/data/datas/TitleOperationInfoData.h"
 #include "game/data/type/TypeTexts.h"
-#include "game/module/academy/logic/AcademyLogic.h"
-#include "game/module/city/logic/CityLogic.h"
 #include "game/module/hero/logic/HeroLogic.h"
 #include "runtime/codec/XmlTree.h"
 
@@ -95,9 +93,8 @@ std::vector<std::string> InformationDetailLogic::getBtnLabel(int n) {
 }
 
 double InformationDetailLogic::getIncreTotal(uint32_t effect) {
-    // The shared total already holds the VIP, the buffs and the altar's award.
-    return InformationLogic::getTotalEffevtValue(effect) + HeroLogic::getTotalEffevtValue(effect) +
-           AcademyLogic::getTotalEffevtValue(effect) + CityLogic::getTotalEffevtValue(effect) +
+    // The shared total and the titles, which only this breakdown counts.
+    return InformationLogic::getTotalEffevtValue(effect) +
            TitleOperationInfoData::getInstance().getTotalEffevtValue(effect);
 }
 

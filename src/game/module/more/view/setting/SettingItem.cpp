@@ -9,7 +9,7 @@
 #include "game/customUI/button/RedButton.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/interfaceCore/InterFaceManager.h"
-#include "game/module/more/interfaces/ISetting.h"
+#include "game/interfaces/ISetting.h"
 #include "game/module/more/view/MoreRowParts.h"
 #include "game/sound/SoundManager.h"
 #include "runtime/app/Log.h"
