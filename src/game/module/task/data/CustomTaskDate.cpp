@@ -99,8 +99,10 @@ void CustomTaskDate::RefrshState(const TaskVo& task) {
     auto row = getCfgTaskVo(task.idConfigTask);
     if (!row) return;
     const bool main = row->type == static_cast<int32_t>(TYPE_MAIN);
-    if (!main && row->type <= static_cast<int32_t>(TYPE_VIP) && task.nStatus == TaskVo::COMPLETE)
-        completionToast(task);
+    // Only the timed kinds (daily, alliance, VIP) are toasted here; a row of no kind is not.
+    const bool timed =
+        row->type > static_cast<int32_t>(TYPE_MAIN) && row->type <= static_cast<int32_t>(TYPE_VIP);
+    if (timed && task.nStatus == TaskVo::COMPLETE) completionToast(task);
     if (main && task.nStatus == TaskVo::AWARD_TAKEN) awardToast(task.idConfigTask);
 }
 
