@@ -81,7 +81,9 @@ public:
 
     // Friends.
 
-    void updateFriends(const std::shared_ptr<ChatFriendVo>& vo) { _friendLimit.put(_friends, vo->idFriend, vo); }
+    void updateFriends(const std::shared_ptr<ChatFriendVo>& vo) {
+        _friendLimit.put(_friends, vo->idFriend, vo);
+    }
     std::shared_ptr<ChatFriendVo> getFriends(uint32_t fid) const { return _friends.get(fid); }
     Friends getFriendsListData(uint32_t relation) const;
     void delFriends(uint32_t fid) { _friends.remove(fid); }

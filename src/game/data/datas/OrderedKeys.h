@@ -30,7 +30,8 @@ public:
     // Takes out every key `drop` names, the others keeping their order.
     template <typename Drop>
     void removeIf(Drop drop) {
-        auto kept = std::stable_partition(_keys.begin(), _keys.end(), [&](const Key& key) { return !drop(key); });
+        auto kept =
+            std::stable_partition(_keys.begin(), _keys.end(), [&](const Key& key) { return !drop(key); });
         for (auto it = kept; it != _keys.end(); ++it) _index.erase(*it);
         _keys.erase(kept, _keys.end());
     }
