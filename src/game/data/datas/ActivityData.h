@@ -6,6 +6,7 @@
 
 #include "game/data/datas/DataStore.h"
 #include "game/data/datas/KeyedList.h"
+#include "game/data/datas/StoreLimit.h"
 #include "game/data/vo/activity/ActivityInfoReceiveVo.h"
 #include "game/data/vo/activity/ActivityRankReceiveVo.h"
 #include "game/data/vo/activity/ActivityTimeVo.h"
@@ -24,6 +25,8 @@ public:
 
     // The types above it are server-opening activities.
     static constexpr uint32_t OPEN_SERVICE_ABOVE = 6000;
+    // The most places of the member ranking: a ranking's length, beyond which new places are refused.
+    static constexpr size_t MAX_RANK_PLACES = StoreLimit::PAGE;
 
     // The history walk's counter: -1 when no walk runs, else 1 to 3.
     int32_t HaveRequst = -1;
@@ -50,7 +53,9 @@ public:
     void clearActivityDefail() { _activityDefail.reset(); }
 
     // A place is listed once; its line is the latest.
-    void updateAllianceRank(const std::shared_ptr<ActivityRankVo>& vo) { _activityRank.put(vo->nRank, vo); }
+    void updateAllianceRank(const std::shared_ptr<ActivityRankVo>& vo) {
+        _rankLimit.put(_activityRank, vo->nRank, vo);
+    }
     const std::vector<uint32_t>& activityRank() const { return _activityRank.keys(); }
     std::shared_ptr<ActivityRankVo> getAllianceRankVo(uint32_t place) const {
         return _activityRank.get(place);
@@ -77,6 +82,7 @@ private:
     KeyedList<uint32_t, ActivityTimeVo> _timesOpenService;
     std::shared_ptr<ActivityInfoReceiveVo> _activityDefail;
     KeyedList<uint32_t, ActivityRankVo> _activityRank;
+    StoreLimit _rankLimit{"activity member ranking", MAX_RANK_PLACES};
     std::vector<Rank> _rankdataList;
     Rank _rankdata;
 };

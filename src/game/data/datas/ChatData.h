@@ -82,8 +82,7 @@ public:
     // Friends.
 
     void updateFriends(const std::shared_ptr<ChatFriendVo>& vo) {
-        if (_friends.contains(vo->idFriend) || _friendLimit.admits(_friends.size()))
-            _friends.put(vo->idFriend, vo);
+        _friendLimit.put(_friends, vo->idFriend, vo);
     }
     std::shared_ptr<ChatFriendVo> getFriends(uint32_t fid) const { return _friends.get(fid); }
     Friends getFriendsListData(uint32_t relation) const;

@@ -12,18 +12,6 @@ namespace game {
 
 namespace {
 
-bool contains(const ItemInfoData::Keys& list, const std::string& key) {
-    return std::find(list.begin(), list.end(), key) != list.end();
-}
-
-void appendOnce(ItemInfoData::Keys& list, const std::string& key) {
-    if (!contains(list, key)) list.push_back(key);
-}
-
-void erase(ItemInfoData::Keys& list, const std::string& key) {
-    list.erase(std::remove(list.begin(), list.end(), key), list.end());
-}
-
 // The gem kind of an item type from its star-attribute row; none without a row.
 std::optional<uint32_t> gemTypeOf(uint32_t itemType) {
     auto store = MyStaticData::current();
@@ -35,14 +23,15 @@ std::optional<uint32_t> gemTypeOf(uint32_t itemType) {
 
 void ItemInfoData::addItemVo(const ItemVo& vo) {
     const std::string key = vo.id.toString();
-    appendOnce(_ids, key);
+    if (!_ids.contains(key) && !_limit.admits(_ids.size())) return;
+    _ids.add(key);
     if (vo.header() == ItemHeaderType::ITEMTYPE_GEM) {
-        appendOnce(_gemList, key);
+        _gemList.add(key);
         // A gem without a star-attribute row is filed in no kind list.
         if (auto gemType = gemTypeOf(vo.itemType))
-            if (Keys* kind = gemKindList(*gemType)) appendOnce(*kind, key);
+            if (KeyList* kind = gemKindList(*gemType)) kind->add(key);
     }
-    if (vo.header() == ItemHeaderType::TEMTYPE_MATERIAL) appendOnce(_materialList, key);
+    if (vo.header() == ItemHeaderType::TEMTYPE_MATERIAL) _materialList.add(key);
     _itemDic[key] = std::make_shared<const ItemVo>(vo);
 }
 
@@ -53,10 +42,10 @@ void ItemInfoData::addItemVos(const std::vector<ItemVo>& vos) {
 void ItemInfoData::removeItemVo(const ItemVo* vo) {
     if (!vo) return;
     const std::string key = vo->id.toString();
-    if (!contains(_ids, key)) return;
-    for (Keys* list : {&_ids, &_gemList, &_armyGemList, &_attackGemList, &_resourceGemList, &_otherGemList,
-                       &_materialList})
-        erase(*list, key);
+    if (!_ids.contains(key)) return;
+    for (KeyList* list : {&_ids, &_gemList, &_armyGemList, &_attackGemList, &_resourceGemList, &_otherGemList,
+                          &_materialList})
+        list->remove(key);
     _itemDic.erase(key);
 }
 
@@ -78,7 +67,7 @@ uint32_t ItemInfoData::getItemNumByType(uint32_t type) const {
 
 std::shared_ptr<const ItemVo> ItemInfoData::getItemVoByType(uint32_t type, uint32_t data1,
                                                             uint32_t data2) const {
-    for (const auto& key : _ids) {
+    for (const auto& key : _ids.keys()) {
         auto vo = getItemVoById(key);
         if (vo && vo->itemType == type && vo->nData1 == data1 && (data2 == 0 || vo->nData2 == data2))
             return vo;
@@ -88,7 +77,7 @@ std::shared_ptr<const ItemVo> ItemInfoData::getItemVoByType(uint32_t type, uint3
 
 ItemInfoData::Keys ItemInfoData::getIdsBySubType(uint32_t subType) const {
     std::vector<std::shared_ptr<const ItemVo>> shown;
-    for (const auto& key : _ids) {
+    for (const auto& key : _ids.keys()) {
         auto vo = getItemVoById(key);
         auto row = vo ? ItemCfgLogic::getItemCfgVoByVimmoId(vo->itemType) : nullptr;
         if (row && row->subType == subType && row->showpackage != 0) shown.push_back(vo);
@@ -103,7 +92,7 @@ ItemInfoData::Keys ItemInfoData::getIdsBySubType(uint32_t subType) const {
 
 std::vector<int32_t> ItemInfoData::getTypeData(uint32_t itemType) const {
     std::vector<int32_t> data;
-    for (const auto& key : _ids) {
+    for (const auto& key : _ids.keys()) {
         auto vo = getItemVoById(key);
         if (vo && vo->itemType == itemType) data.push_back(static_cast<int32_t>(vo->nData1));
     }
@@ -114,29 +103,27 @@ void ItemInfoData::removeGemList(const std::vector<ItemVo>& vos) {
     for (const auto& vo : vos) {
         if (getItemNumByType(vo.itemType) != 0) continue;
         const std::string key = vo.id.toString();
-        for (Keys* list : {&_gemList, &_armyGemList, &_attackGemList, &_resourceGemList, &_otherGemList})
-            erase(*list, key);
+        for (KeyList* list : {&_gemList, &_armyGemList, &_attackGemList, &_resourceGemList, &_otherGemList})
+            list->remove(key);
     }
 }
 
 void ItemInfoData::dispose() {
-    for (Keys* list : {&_ids, &_gemList, &_armyGemList, &_attackGemList, &_resourceGemList, &_otherGemList,
-                       &_materialList})
+    for (KeyList* list : {&_ids, &_gemList, &_armyGemList, &_attackGemList, &_resourceGemList, &_otherGemList,
+                          &_materialList})
         list->clear();
     _itemDic.clear();
 }
 
-const ItemInfoData::Keys& ItemInfoData::sortedSideList(Keys& list) {
-    list.erase(std::remove_if(list.begin(), list.end(),
-                              [&](const std::string& key) { return !_itemDic.count(key); }),
-               list.end());
-    std::stable_sort(list.begin(), list.end(), [&](const std::string& a, const std::string& b) {
+const ItemInfoData::Keys& ItemInfoData::sortedSideList(KeyList& list) {
+    list.removeIf([&](const std::string& key) { return !_itemDic.count(key); });
+    list.sort([&](const std::string& a, const std::string& b) {
         return _itemDic.at(a)->itemType < _itemDic.at(b)->itemType;
     });
-    return list;
+    return list.keys();
 }
 
-ItemInfoData::Keys* ItemInfoData::gemKindList(uint32_t gemType) {
+ItemInfoData::KeyList* ItemInfoData::gemKindList(uint32_t gemType) {
     switch (gemType) {
         case GEM_ARMY:
             return &_armyGemList;

@@ -1,22 +1,28 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "game/data/datas/DataStore.h"
+#include "game/data/datas/OrderedKeys.h"
+#include "game/data/datas/StoreLimit.h"
 #include "game/data/vo/ItemVo.h"
 
 namespace game {
 
 // The player's bag: one stack per 64-bit id, keyed by the id's decimal text,
 // with side lists of the gem stacks (all and by gem kind) and the material
-// stacks for the forge. Filled by the item reply; views only read.
+// stacks for the forge. Filled by the item reply; views only read. A bag
+// holds at most `MAX_STACKS` stacks: new ones beyond are refused, one line a burst.
 class ItemInfoData : public IDataDispose, public DataStore<ItemInfoData> {
 public:
     using Keys = std::vector<std::string>;
+
+    // Far more stacks than the item kinds a bag page can show.
+    static constexpr size_t MAX_STACKS = 5 * StoreLimit::PAGE;
 
     // Adds a stack, or replaces the stored one of the same id in its place.
     void addItemVo(const ItemVo& vo);
@@ -40,7 +46,7 @@ public:
     std::vector<int32_t> getTypeData(uint32_t itemType) const;
 
     // The keys of all stacks in order of arrival.
-    const Keys& ids() const { return _ids; }
+    const Keys& ids() const { return _ids.keys(); }
 
     // Each side list, sorted in place by item type and returned itself;
     // keys without a stack are dropped first.
@@ -69,17 +75,20 @@ private:
     friend class DataStore<ItemInfoData>;
     ItemInfoData() = default;
 
-    const Keys& sortedSideList(Keys& list);
-    Keys* gemKindList(uint32_t gemType);
+    using KeyList = OrderedKeys<std::string>;
 
-    Keys _ids;
-    std::map<std::string, std::shared_ptr<const ItemVo>> _itemDic;
-    Keys _gemList;
-    Keys _armyGemList;
-    Keys _attackGemList;
-    Keys _resourceGemList;
-    Keys _otherGemList;
-    Keys _materialList;
+    const Keys& sortedSideList(KeyList& list);
+    KeyList* gemKindList(uint32_t gemType);
+
+    KeyList _ids;
+    std::unordered_map<std::string, std::shared_ptr<const ItemVo>> _itemDic;
+    KeyList _gemList;
+    KeyList _armyGemList;
+    KeyList _attackGemList;
+    KeyList _resourceGemList;
+    KeyList _otherGemList;
+    KeyList _materialList;
+    StoreLimit _limit{"bag", MAX_STACKS};
 };
 
 }  // namespace game

@@ -2,16 +2,16 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace game {
 
-// The shape most stores share: records under a key, the keys in order of
-// first arrival. Filing a record under a key already held replaces the record
-// and keeps the key's place. Records are shared, so that a reader that
-// refills a held record in place and a view that keeps one see the same object.
+// The shape most stores share: records under a key (a hash index, so that
+// filing costs no scan of the list), the keys in order of first arrival. Filing a record under a key already
+// held replaces the record and keeps the key's place. Records are shared, so that a reader that refills a
+// held record in place and a view that keeps one see the same object.
 template <typename Key, typename Vo>
 class KeyedList {
 public:
@@ -65,7 +65,7 @@ public:
 
 private:
     std::vector<Key> _keys;
-    std::map<Key, Ptr> _records;
+    std::unordered_map<Key, Ptr> _records;
 };
 
 }  // namespace game

@@ -40,7 +40,7 @@ void ShopInfoData::addGoodsVo(const GoodsVo& vo) {
         rt::traceErrorFoldedf("shop offer {} of unknown shop {} dropped", vo.index, vo.sShopType);
         return;
     }
-    it->second[vo.index] = std::make_shared<GoodsVo>(vo);
+    _limits.at(vo.sShopType).file(it->second, vo.index, std::make_shared<GoodsVo>(vo));
 }
 
 void ShopInfoData::addGoodsVos(const std::vector<GoodsVo>& vos) {
@@ -165,8 +165,10 @@ void ShopInfoData::clear(uint32_t shopType) {
 
 void ShopInfoData::dispose() {
     _goodsDics.clear();
-    for (uint32_t type : {ShopType::SHOP_ENUM_VAS, ShopType::SHOP_ENUM_HONOR, ShopType::SHOP_ENUM_LOYALTY})
+    for (uint32_t type : {ShopType::SHOP_ENUM_VAS, ShopType::SHOP_ENUM_HONOR, ShopType::SHOP_ENUM_LOYALTY}) {
         _goodsDics[type];
+        _limits.try_emplace(type, "shop " + std::to_string(type), MAX_OFFERS);
+    }
 }
 
 const ShopInfoData::Shop* ShopInfoData::shop(uint32_t shopType) const {

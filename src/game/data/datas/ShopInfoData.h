@@ -7,15 +7,20 @@
 #include <vector>
 
 #include "game/data/datas/DataStore.h"
+#include "game/data/datas/StoreLimit.h"
 #include "game/data/vo/GoodsVo.h"
 
 namespace game {
 
 // The offers of the gold, honour and loyalty shops, each shop keyed by goods
-// index. Filled by the shop reply; it always holds exactly the three shops.
+// index. Filled by the shop reply; it always holds exactly the three shops,
+// each of at most `MAX_OFFERS` offers: new ones beyond are refused, one line a burst.
 class ShopInfoData : public IDataDispose, public DataStore<ShopInfoData> {
 public:
     using Indexes = std::vector<std::string>;
+
+    // A shop's rows, as the server pages them.
+    static constexpr size_t MAX_OFFERS = StoreLimit::PAGE;
 
     // Stores the offer in its shop under its index, replacing the offer there.
     // An offer of another shop type is not stored.
@@ -66,6 +71,7 @@ private:
     Indexes sortedIndexes(uint32_t shopType, Keep keep) const;
 
     std::map<uint32_t, Shop> _goodsDics;
+    std::map<uint32_t, StoreLimit> _limits;
 };
 
 }  // namespace game

@@ -35,6 +35,19 @@ public:
         records.emplace(key, std::forward<Value>(value));
         return Filed::ADDED;
     }
+    // Puts `vo` under `key` of the keyed list `list` (`put(key, vo, first)`,
+    // `contains`, `size`): a key held takes the new record; a new key is put
+    // while there is room.
+    template <typename List, typename Key, typename Ptr>
+    Filed put(List& list, const Key& key, Ptr&& vo, bool first = false) {
+        if (list.contains(key)) {
+            list.put(key, std::forward<Ptr>(vo), first);
+            return Filed::REPLACED;
+        }
+        if (!admits(list.size())) return Filed::REFUSED;
+        list.put(key, std::forward<Ptr>(vo), first);
+        return Filed::ADDED;
+    }
     size_t limit() const { return _limit; }
     void setLimit(size_t limit) { _limit = limit; }
 

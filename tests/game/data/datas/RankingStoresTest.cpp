@@ -61,7 +61,7 @@ protected:
     TitleOperationInfoData& titles = TitleOperationInfoData::getInstance();
 };
 
-TEST_F(RankingStoresTest, ATargetIsListedOnceAndTheOverviewKeepsEveryLine) {
+TEST_F(RankingStoresTest, ATargetIsListedOnceAndTheOverviewKeepsOneLineARanking) {
     auto& ranks = RankTopListData::getInstance();
     ranks.update(line(7, 1));
     ranks.update(line(8, 2));
@@ -69,10 +69,15 @@ TEST_F(RankingStoresTest, ATargetIsListedOnceAndTheOverviewKeepsEveryLine) {
     ranks.update(later);
     EXPECT_EQ(ranks.list(), (Ids{7, 8}));
     EXPECT_EQ(ranks.getOne(7), later);
+    // An overview sent again replaces its lines in place: kept once.
     auto lead = line(1, 101);
+    auto other = line(2, 102);
     ranks.updatePage(lead);
+    ranks.updatePage(other);
     ranks.updatePage(lead);
-    EXPECT_EQ(ranks.pageList().size(), 2u);
+    auto newLead = line(3, 101);
+    ranks.updatePage(newLead);
+    EXPECT_EQ(ranks.pageList(), (std::vector<RankTopListData::Line>{newLead, other}));
     ranks.removeAll();
     EXPECT_TRUE(ranks.list().empty());
     EXPECT_EQ(ranks.getOne(8), nullptr);

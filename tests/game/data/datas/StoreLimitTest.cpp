@@ -6,9 +6,14 @@
 #include <memory>
 #include <string>
 
+#include "game/data/CityData.h"
 #include "game/data/FreshStores.h"
 #include "game/data/StoreTestSupport.h"
+#include "game/data/datas/ActivityData.h"
+#include "game/data/datas/ItemInfoData.h"
+#include "game/data/datas/ShopInfoData.h"
 #include "game/data/datas/StoreLimit.h"
+#include "game/data/datas/alliancedata/AllianceHelpData.h"
 #include "game/data/datas/checkPoint/CheckPointData.h"
 #include "game/data/datas/checkPoint/CheckPointWarData.h"
 #include "game/data/datas/march/MarchEmbassyData.h"
@@ -16,8 +21,13 @@
 #include "game/data/datas/march/MarchOwnerData.h"
 #include "game/data/datas/march/MarchTowerData.h"
 #include "game/data/datas/march/MarchWarRoomData.h"
+#include "game/module/alliance/data/AllianceMemberListData.h"
+#include "game/module/alliance/data/AllianceRequestListData.h"
+#include "game/module/mail/data/MailData.h"
 #include "game/module/map/country/data/MapInfoData.h"
 #include "game/module/map/world/net/ServerGroupScore.h"
+#include "game/module/more/data/RankTopListData.h"
+#include "game/module/task/data/CustomTaskDate.h"
 #include "runtime/app/Log.h"
 #include "runtime/codec/ByteArray.h"
 
@@ -46,8 +56,88 @@ void scoreFrame(uint32_t count) {
     game::ServerGroupScoreReceive().processor(bytes);
 }
 
+// The i-th record of its kind, as its reader would make it.
+game::TaskVo dailyTask(uint32_t i) {
+    game::TaskVo vo;
+    vo.idTask = UInt64(i, 0);
+    vo.idConfigTask = 10;  // a daily task's row
+    return vo;
+}
+game::ItemVo stack(uint32_t i) {
+    game::ItemVo vo;
+    vo.id = UInt64(i, 1);
+    vo.itemType = 30001;
+    vo.amount = 1;
+    return vo;
+}
+std::shared_ptr<game::AllianceRequestListVo> application(uint32_t i) {
+    auto vo = std::make_shared<game::AllianceRequestListVo>();
+    vo->idUser = i;
+    vo->sRequestType = game::AllianceRequestListVo::APPLICATION;
+    return vo;
+}
+std::shared_ptr<game::AllianceMemberListVo> member(uint32_t i) {
+    auto vo = std::make_shared<game::AllianceMemberListVo>();
+    vo->idUser = i;
+    vo->nRank = 1 + i % game::AllianceMemberListData::MaxRank;
+    return vo;
+}
+std::shared_ptr<game::MailListInfoVo> header(uint32_t i) {
+    auto vo = std::make_shared<game::MailListInfoVo>();
+    vo->idMail = UInt64(i, 2);
+    return vo;
+}
+game::AllianceHelpInfo helpRequest(uint32_t i) {
+    game::AllianceHelpInfo info;
+    info.i64HelpID = UInt64(i, 3);
+    info.idUser = 500 + i;
+    return info;
+}
+bool helpHeld(uint32_t i) {
+    const auto& help = game::AllianceHelpData::getInstance();
+    for (size_t at = 0; at < help.length(); ++at)
+        if (help.getOne(at)->i64HelpID == UInt64(i, 3)) return true;
+    return false;
+}
+std::shared_ptr<game::ActivityRankVo> place(uint32_t i) {
+    auto vo = std::make_shared<game::ActivityRankVo>();
+    vo->nRank = 1 + i;
+    return vo;
+}
+game::GoodsVo offer(uint32_t i) {
+    game::GoodsVo vo;
+    vo.sShopType = 1001;
+    vo.nItemType = 30000 + i;
+    vo.index = "1001&" + std::to_string(30000 + i) + "&0&0&1";
+    return vo;
+}
+std::shared_ptr<game::RankToplistInfoVo> rankLine(uint32_t i) {
+    auto vo = std::make_shared<game::RankToplistInfoVo>();
+    vo->idTarget = 7000 + i;
+    vo->nRank = 1 + i;
+    return vo;
+}
+bool overviewHolds(uint32_t i) {
+    for (const auto& line : game::RankTopListData::getInstance().pageList())
+        if (line->nRank == 1 + i) return true;
+    return false;
+}
+
 class StoreLimitTest : public storetest::StoreTest {
 protected:
+    void SetUp() override {
+        StoreTest::SetUp();
+        game::CustomTaskDate::resetForTests();
+        game::taskVo daily;
+        daily.id = 10;
+        daily.type = int32_t(game::CustomTaskDate::TYPE_DAY);
+        store->task.add(10, daily);
+        game::CustomTaskDate::Stance().taskData.emplace();
+    }
+    void TearDown() override {
+        game::CustomTaskDate::resetForTests();
+        StoreTest::TearDown();
+    }
     storetest::FreshStores<game::MapInfoData, game::MarchInfoData, game::MarchOwnerData, game::MarchTowerData,
                            game::MarchEmbassyData, game::MarchWarRoomData, game::CheckPointData,
                            game::CheckPointWarData>
@@ -104,6 +194,71 @@ TEST_F(StoreLimitTest, AFloodBeyondEachStoresLimitIsRefusedWithOneLine) {
              return game::CheckPointWarData::getInstance().updateWar(result);
          },
          [] { return game::CheckPointWarData::getInstance().warList().size(); }},
+        {"task store", game::CustomTaskDate::MAX_TASKS,
+         [](uint32_t i) {
+             game::CustomTaskDate::Stance().updateTaskData(dailyTask(i));
+             return game::CustomTaskDate::Stance().getOneVo(dailyTask(i).idTask.toString()) != nullptr;
+         },
+         [] { return game::CustomTaskDate::Stance().taskList(game::CustomTaskDate::TYPE_DAY).size(); }},
+        {"bag", game::ItemInfoData::MAX_STACKS,
+         [](uint32_t i) {
+             game::ItemInfoData::getInstance().addItemVo(stack(i));
+             return game::ItemInfoData::getInstance().getItemVoById(stack(i).id.toString()) != nullptr;
+         },
+         [] { return game::ItemInfoData::getInstance().ids().size(); }},
+        {"alliance applications", game::AllianceRequestListData::MAX_REQUESTS,
+         [](uint32_t i) {
+             game::AllianceRequestListData::getInstance().update(application(i));
+             return game::AllianceRequestListData::getInstance().getOne(i) != nullptr;
+         },
+         [] { return game::AllianceRequestListData::getInstance().list().size(); }},
+        {"mail box", game::MailData::MAX_HEADERS,
+         [](uint32_t i) {
+             game::MailData::getInstance().addReceiveInfo(header(i));
+             return game::MailData::getInstance().getReceiveInfo(header(i)->idMail) != nullptr;
+         },
+         [] { return game::MailData::getInstance().getCurrentList(game::MailData::TYPE_1)->size(); }},
+        {"alliance members", game::AllianceMemberListData::MAX_MEMBERS,
+         [](uint32_t i) {
+             game::AllianceMemberListData::getInstance().update(member(i));
+             return game::AllianceMemberListData::getInstance().getOne(i) != nullptr;
+         },
+         [] {
+             size_t held = 0;
+             for (uint32_t rank = 1; rank <= game::AllianceMemberListData::MaxRank; ++rank)
+                 held += game::AllianceMemberListData::getInstance().getRankData(rank).size();
+             return held;
+         }},
+        {"alliance help requests", game::AllianceHelpData::MAX_REQUESTS,
+         [](uint32_t i) {
+             game::AllianceHelpData::getInstance().pushOne(helpRequest(i));
+             return helpHeld(i);
+         },
+         [] { return game::AllianceHelpData::getInstance().length(); }},
+        {"activity member ranking", game::ActivityData::MAX_RANK_PLACES,
+         [](uint32_t i) {
+             game::ActivityData::getInstance().updateAllianceRank(place(i));
+             return game::ActivityData::getInstance().getAllianceRankVo(1 + i) != nullptr;
+         },
+         [] { return game::ActivityData::getInstance().activityRank().size(); }},
+        {"shop 1001", game::ShopInfoData::MAX_OFFERS,
+         [](uint32_t i) {
+             game::ShopInfoData::getInstance().addGoodsVo(offer(i));
+             return game::ShopInfoData::getInstance().getGoodsVoByIndex(offer(i).index) != nullptr;
+         },
+         [] { return game::ShopInfoData::getInstance().getIndexsByShopType(1001).size(); }},
+        {"ranking", game::RankTopListData::MAX_LINES,
+         [](uint32_t i) {
+             game::RankTopListData::getInstance().update(rankLine(i));
+             return game::RankTopListData::getInstance().getOne(7000 + i) != nullptr;
+         },
+         [] { return game::RankTopListData::getInstance().list().size(); }},
+        {"rankings overview", game::RankTopListData::MAX_LINES,
+         [](uint32_t i) {
+             game::RankTopListData::getInstance().updatePage(rankLine(i));
+             return overviewHolds(i);
+         },
+         [] { return game::RankTopListData::getInstance().pageList().size(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.store);
@@ -118,6 +273,22 @@ TEST_F(StoreLimitTest, AFloodBeyondEachStoresLimitIsRefusedWithOneLine) {
         EXPECT_TRUE(c.offer(0));
         EXPECT_EQ(log.lines().size(), 1u);
     }
+}
+
+// The alliance holds as many members as the player record's highest member limit says.
+TEST_F(StoreLimitTest, TheAlliancesMembersStopAtThePlayerRecordsHighestMemberLimit) {
+    game::CityData::player = std::make_shared<game::PlayerVo>();
+    game::CityData::player->allianceMemberMax = 60;
+    rt::LogCapture log;
+    for (uint32_t i = 0; i < 200; ++i) game::AllianceMemberListData::getInstance().update(member(i));
+    EXPECT_NE(game::AllianceMemberListData::getInstance().getOne(59), nullptr);
+    EXPECT_EQ(game::AllianceMemberListData::getInstance().getOne(60), nullptr);
+    EXPECT_EQ(log.count("[ERROR] alliance members: full at 60"), 1u);
+    // A member held changes rank within the limit.
+    auto moved = member(3);
+    moved->nRank = 5;
+    game::AllianceMemberListData::getInstance().update(moved);
+    EXPECT_EQ(game::AllianceMemberListData::getInstance().getOne(3)->nRank, 5u);
 }
 
 TEST_F(StoreLimitTest, AKingdomRankingThatNeverEndsStopsAtAPage) {

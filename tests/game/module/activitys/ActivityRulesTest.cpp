@@ -246,6 +246,22 @@ TEST_F(ActivityRulesTest, AHistoryChainOfARunThatDoesNotExistEndsAtOnceWithNothi
     EXPECT_TRUE(server.received().empty()) << "nothing more is asked";
 }
 
+TEST_F(ActivityRulesTest, AHistoryPeriodThatNoWalkAskedForIsKeptAndNeverAnswered) {
+    nettest::LoopbackGameConnection server;
+    for (uint32_t n = 0; n < 111; ++n) rank(1, 1003, 5000 + n, 6000 + n, 1, {1});
+    EXPECT_EQ(activities.HaveRequst, -1);
+    EXPECT_TRUE(activities.getAllRankList().empty());
+    EXPECT_EQ(activities.GetCurrentHistoryRankdate()->nBeginTime, 5110u);
+    // A walk the page starts still asks for the period before: that request is all the server got.
+    activities.HaveRequst = 1;
+    rank(1, 1003, 900, 1000, 1, {1});
+    const auto frames = server.frames(1);
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(server.received(), frames[0]) << "the unasked periods were answered";
+    EXPECT_EQ(activities.getAllRankList().size(), 1u);
+    EXPECT_EQ(activities.HaveRequst, 2);
+}
+
 TEST_F(ActivityRulesTest, AnAllianceRankingInThreeFramesIsToldOnceWithEveryLine) {
     rank(2, 1004, 0, 0, 0, {1, 2});
     rank(2, 1004, 0, 0, 0, {3});

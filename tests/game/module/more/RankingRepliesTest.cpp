@@ -73,6 +73,14 @@ TEST_F(RankingRepliesTest, AnOverviewInThreeFramesKeepsEveryLineInOrderAndIsTold
     }
 }
 
+TEST_F(RankingRepliesTest, AnOverviewSentAgainKeepsItsLinesOnceAndANewLeaderTakesItsRankingsPlace) {
+    const Bytes page = frame(888, 0, 0, {{7, 1, 900, "Ann"}, {8, 2, 800, "Bo"}});
+    for (int i = 0; i < 3; ++i) receive(game::Protocol::RANK_TOPLIST_INFO, page);
+    EXPECT_EQ(overviewNames(), (std::vector<std::string>{"Ann", "Bo"}));
+    receive(game::Protocol::RANK_TOPLIST_INFO, frame(888, 0, 0, {{9, 2, 950, "Cy"}}));
+    EXPECT_EQ(overviewNames(), (std::vector<std::string>{"Ann", "Cy"}));
+}
+
 TEST_F(RankingRepliesTest, ASingleRankingKeepsATargetOnceWithItsLaterLine) {
     receive(game::Protocol::RANK_TOPLIST_INFO, frame(5, 2, 3, {{7, 1, 900, "Ann"}, {8, 2, 800, "Bo"}}));
     receive(game::Protocol::RANK_TOPLIST_INFO, frame(5, 3, 3, {{7, 3, 700, "Ann"}}));

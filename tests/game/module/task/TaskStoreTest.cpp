@@ -26,9 +26,10 @@ namespace {
 using game::CustomTaskDate;
 using game::TaskVo;
 
-// Config ids: 1.. main (by category), 10.. daily, 30 alliance, 40 VIP, 99 a row of no kind.
+// Config ids: 1.. main (by category), 10.. daily, 30 alliance, 40 VIP, 99, 98 and 97 rows of no
+// kind (types 7, 0 and -1).
 constexpr uint32_t MAIN_A = 1, MAIN_B = 2, MAIN_C = 3, DAY_10 = 10, DAY_20 = 20, DAY_5 = 5, DAY_30 = 31,
-                   ALLI = 30, VIP = 40, NO_KIND = 99, NO_ROW = 77;
+                   ALLI = 30, VIP = 40, NO_KIND = 99, KIND_0 = 98, KIND_BELOW_0 = 97, NO_ROW = 77;
 
 class TaskStoreTest : public storetest::StoreTest {
 protected:
@@ -43,6 +44,8 @@ protected:
         row(ALLI, 3, 0, 0, "alli");
         row(VIP, 4, 0, 0, "vip");
         row(NO_KIND, 7, 0, 0, "odd");
+        row(KIND_0, 0, 0, 0, "day10");
+        row(KIND_BELOW_0, -1, 0, 0, "day20");
     }
     void TearDown() override {
         CustomTaskDate::resetForTests();
@@ -200,6 +203,17 @@ TEST_F(TaskStoreTest, EachOperationFilesForgetsAndToastsAsItsCaseSays) {
          {},
          {"Patrol done"},
          {}},
+        {"a task whose row is of no kind, above or below the kinds, refreshed to complete is not toasted",
+         [] { loaded(); },
+         [] {
+             tasks().RefrshState(task(1, NO_KIND, 3));
+             tasks().RefrshState(task(2, KIND_0, 3));
+             tasks().RefrshState(task(3, KIND_BELOW_0, 3));
+         },
+         {},
+         {},
+         {},
+         [] { EXPECT_EQ(tasks().getOneVo("2")->nStatus, 3u); }},
         {"a main task refreshed to complete is not toasted",
          [] { tasks().AddTask(task(1, MAIN_A, 1)); },
          [] { tasks().RefrshState(task(1, MAIN_A, 3)); },

@@ -9,7 +9,7 @@ namespace game {
 void AllianceHelpData::pushOne(const AllianceHelpInfo& info) {
     const auto& city = CityData::cityDataFull;
     const bool own = city && info.idUser == city->cityId;
-    _requests.put(info.i64HelpID.toString(), std::make_shared<AllianceHelpInfo>(info), own);
+    _limit.put(_requests, info.i64HelpID.toString(), std::make_shared<AllianceHelpInfo>(info), own);
 }
 
 std::vector<size_t> AllianceHelpData::list() const {

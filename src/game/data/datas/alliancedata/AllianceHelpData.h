@@ -8,15 +8,20 @@
 
 #include "game/data/datas/DataStore.h"
 #include "game/data/datas/KeyedList.h"
+#include "game/data/datas/StoreLimit.h"
 #include "game/data/vo/alliancevo/AllianceHelpInfo.h"
 
 namespace game {
 
 // The open help requests of the player's alliance, by the decimal text of
 // their id: the player's own requests first (the latest foremost), the
-// others in arrival order; with the player's help contribution.
+// others in arrival order; with the player's help contribution. New requests
+// beyond `MAX_REQUESTS` are refused, one line a burst.
 class AllianceHelpData : public IDataDispose, public DataStore<AllianceHelpData> {
 public:
+    // An alliance's members have a few queues each to ask help for: far fewer requests than this.
+    static constexpr size_t MAX_REQUESTS = StoreLimit::PAGE;
+
     uint32_t nContribution = 0;
     uint32_t nContributionUpperLimit = 0;
 
@@ -38,6 +43,7 @@ private:
     AllianceHelpData() = default;
 
     KeyedList<std::string, AllianceHelpInfo> _requests;
+    StoreLimit _limit{"alliance help requests", MAX_REQUESTS};
 };
 
 }  // namespace game

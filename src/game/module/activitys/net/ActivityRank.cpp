@@ -69,7 +69,10 @@ void ActivityRankReceive::body(uint16_t action, uint16_t result, WireReader& in)
             break;
         case A::QUERY_TOPLIST:
             store.CurrentHistoryRankdate(vo);
-            if (vo->nBeginTime == 0 || store.HaveRequst == WALK_LENGTH) {
+            // A period no walk asked for is kept as the last one and never
+            // answered: a server sending them unasked would be fed requests.
+            if (store.HaveRequst < 1) break;
+            if (vo->nBeginTime == 0 || store.HaveRequst >= WALK_LENGTH) {
                 store.HaveRequst = -1;
                 tellViews(A::REFRSH_HISTORY_LIST);
             } else {

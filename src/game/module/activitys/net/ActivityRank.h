@@ -53,7 +53,8 @@ using ActivityRankSend = FieldsSendOf<ActivityRankSendVo>;
 // ranking's type and end. The alliance members' ranking (2) is filed by
 // place and told on its last frame; the top three (3) and the prize (5)
 // are kept; a history period (1) is kept and the walk goes on to the period
-// before it, until three have been asked for or there is none.
+// before it, until three have been asked for or there is none; a period
+// that comes while no walk runs is kept and not answered.
 class ActivityRankReceive : public HeaderReceive {
 public:
     static constexpr size_t LINE_SIZE = 72;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/data/CityData.h"
 #include "runtime/app/Log.h"
 
 namespace game {
@@ -19,7 +20,13 @@ void AllianceMemberListData::update(const std::shared_ptr<AllianceMemberListVo>&
                               vo->nRank);
         return;
     }
-    if (auto held = getOne(vo->idUser)) leaveRank(*held);
+    if (auto held = getOne(vo->idUser)) {
+        leaveRank(*held);
+    } else {
+        const auto& player = CityData::player;
+        _limit.setLimit(player && player->allianceMemberMax > 0 ? player->allianceMemberMax : MAX_MEMBERS);
+        if (!_limit.admits(_members.size())) return;
+    }
     _ranks[vo->nRank - 1].push_back(vo->idUser);
     _members[vo->idUser] = vo;
 }

@@ -7,17 +7,22 @@
 #include <vector>
 
 #include "game/data/datas/DataStore.h"
+#include "game/data/datas/StoreLimit.h"
 #include "game/module/alliance/data/AllianceMemberListVo.h"
 
 namespace game {
 
 // The members of the player's alliance by user id, with one id list per
-// rank (1 soldier to 5 leader), each in arrival order.
+// rank (1 soldier to 5 leader), each in arrival order. An alliance holds
+// at most the highest member limit of the player record (`allianceMemberMax`),
+// or `MAX_MEMBERS` without one: new members beyond are refused, one line a burst.
 class AllianceMemberListData : public IDataDispose, public DataStore<AllianceMemberListData> {
 public:
     using Ids = std::vector<uint32_t>;
 
     static constexpr uint32_t MaxRank = 5;
+    // The highest member limit of an alliance when no player record gives it.
+    static constexpr size_t MAX_MEMBERS = 100;
 
     // Files the member under its rank, moving it out of the rank it held. A
     // rank outside 1 to 5 is refused with an error line.
@@ -46,6 +51,7 @@ private:
     std::array<Ids, MaxRank> _ranks;
     std::map<uint32_t, std::shared_ptr<AllianceMemberListVo>> _members;
     Ids _none;
+    StoreLimit _limit{"alliance members", MAX_MEMBERS};
 };
 
 }  // namespace game

@@ -1,7 +1,5 @@
 #include "game/module/alliance/data/AllianceRequestListData.h"
 
-#include <algorithm>
-
 namespace game {
 
 AllianceRequestListData::Request AllianceRequestListData::find(const Records& records, uint32_t id) {
@@ -9,24 +7,27 @@ AllianceRequestListData::Request AllianceRequestListData::find(const Records& re
     return it == records.end() ? nullptr : it->second;
 }
 
-void AllianceRequestListData::file(const Request& vo, Ids& applications, Ids& invitations) {
+void AllianceRequestListData::file(const Request& vo, List& applications, List& invitations) {
     if (!vo) return;
     const bool application = vo->sRequestType == AllianceRequestListVo::APPLICATION;
     if (!application && vo->sRequestType != AllianceRequestListVo::INVITATION) return;
-    Ids& ids = application ? applications : invitations;
-    if (std::find(ids.begin(), ids.end(), vo->idUser) != ids.end()) return;
-    ids.push_back(vo->idUser);
-    (application ? _applications : _invitations)[vo->idUser] = vo;
+    List& ids = application ? applications : invitations;
+    if (ids.contains(vo->idUser)) return;
+    // The dictionary serves both sides' lists, so each list stays within its limit.
+    Records& records = application ? _applications : _invitations;
+    StoreLimit& limit = application ? _applicationLimit : _invitationLimit;
+    if (limit.file(records, vo->idUser, vo) == StoreLimit::Filed::REFUSED) return;
+    ids.add(vo->idUser);
 }
 
-void AllianceRequestListData::drop(const Request& vo, Ids& ids, Records& records) {
+void AllianceRequestListData::drop(const Request& vo, List& ids, Records& records) {
     if (!vo) return;
-    ids.erase(std::remove(ids.begin(), ids.end(), vo->idUser), ids.end());
+    ids.remove(vo->idUser);
     records.erase(vo->idUser);
 }
 
-void AllianceRequestListData::dropAll(Ids& ids, Records& records) {
-    for (uint32_t id : ids) records.erase(id);
+void AllianceRequestListData::dropAll(List& ids, Records& records) {
+    for (uint32_t id : ids.keys()) records.erase(id);
     ids.clear();
 }
 
@@ -41,7 +42,7 @@ void AllianceRequestListData::clearUser() {
 }
 
 void AllianceRequestListData::dataDispose() {
-    for (Ids* ids : {&_list, &_alliancelist, &_userList, &_userInviteList}) ids->clear();
+    for (List* ids : {&_list, &_alliancelist, &_userList, &_userInviteList}) ids->clear();
     _applications.clear();
     _invitations.clear();
 }

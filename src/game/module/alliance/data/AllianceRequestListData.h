@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "game/data/datas/DataStore.h"
+#include "game/data/datas/OrderedKeys.h"
+#include "game/data/datas/StoreLimit.h"
 #include "game/module/alliance/data/AllianceRequestListVo.h"
 
 namespace game {
@@ -14,11 +16,15 @@ namespace game {
 // who manage it: `list` (players who applied) and `alliancelist` (players
 // invited). Player side, for a player without alliance: `userList` (the
 // alliances applied to) and `userInviteList` (the alliances that invited).
-// Applications of both sides share one dictionary, invitations another.
+// Applications of both sides share one dictionary, invitations another;
+// each holds at most `MAX_REQUESTS`, new ones beyond refused, one line a burst.
 class AllianceRequestListData : public IDataDispose, public DataStore<AllianceRequestListData> {
 public:
     using Ids = std::vector<uint32_t>;
     using Request = std::shared_ptr<AllianceRequestListVo>;
+
+    // Far more than an alliance's members or a player's pending applications.
+    static constexpr size_t MAX_REQUESTS = StoreLimit::PAGE;
 
     // An application or invitation not yet in the side's list is appended
     // and filed; one already listed changes nothing.
@@ -40,10 +46,10 @@ public:
     void clearAlliance();
     void clearUser();
 
-    const Ids& list() const { return _list; }
-    const Ids& alliancelist() const { return _alliancelist; }
-    const Ids& userList() const { return _userList; }
-    const Ids& userInviteList() const { return _userInviteList; }
+    const Ids& list() const { return _list.keys(); }
+    const Ids& alliancelist() const { return _alliancelist.keys(); }
+    const Ids& userList() const { return _userList.keys(); }
+    const Ids& userInviteList() const { return _userInviteList.keys(); }
 
     // The applicant page's tab (view state): its applications, or the
     // invitations sent; they choose which view an alliance-side reply tells.
@@ -58,18 +64,21 @@ private:
     AllianceRequestListData() = default;
 
     using Records = std::map<uint32_t, Request>;
+    using List = OrderedKeys<uint32_t>;
 
     static Request find(const Records& records, uint32_t id);
-    void file(const Request& vo, Ids& applications, Ids& invitations);
-    static void drop(const Request& vo, Ids& ids, Records& records);
-    static void dropAll(Ids& ids, Records& records);
+    void file(const Request& vo, List& applications, List& invitations);
+    static void drop(const Request& vo, List& ids, Records& records);
+    static void dropAll(List& ids, Records& records);
 
-    Ids _list;
-    Ids _alliancelist;
-    Ids _userList;
-    Ids _userInviteList;
+    List _list;
+    List _alliancelist;
+    List _userList;
+    List _userInviteList;
     Records _applications;
     Records _invitations;
+    StoreLimit _applicationLimit{"alliance applications", MAX_REQUESTS};
+    StoreLimit _invitationLimit{"alliance invitations", MAX_REQUESTS};
 };
 
 }  // namespace game

@@ -15,7 +15,7 @@ const MailData::MailList* MailData::list(uint32_t type) const {
 void MailData::add(uint32_t type, const Header& vo, bool bo) {
     MailList& mails = *list(type);
     const bool heldBefore = !mails.headers.empty();
-    if (!mails.headers.put(vo->idMail.toString(), vo, !bo)) return;
+    if (mails.limit.put(mails.headers, vo->idMail.toString(), vo, !bo) != StoreLimit::Filed::ADDED) return;
     ++mails.total;
     // A header put first into an empty list leaves it unfetched, so that its
     // tab still asks for the list.

@@ -8,6 +8,7 @@
 
 #include "game/data/datas/DataStore.h"
 #include "game/data/datas/KeyedList.h"
+#include "game/data/datas/StoreLimit.h"
 #include "game/module/mail/data/MailListInfoVo.h"
 
 namespace game {
@@ -17,7 +18,9 @@ namespace game {
 // by the decimal text of the mail id in display order, with the server's
 // total, and for the first four a flag whether the list has been fetched.
 // A mail may stand in its own list and in the saved list at once, as the
-// same header. The mail panel empties the store when it closes.
+// same header. The mail panel empties the store when it closes. Each list
+// holds at most `MAX_HEADERS` headers, the pages a mail box is read in; new
+// ones beyond are refused, one line a burst.
 class MailData : public IDataDispose, public DataStore<MailData> {
 public:
     using Ids = std::vector<std::string>;
@@ -28,6 +31,8 @@ public:
     static constexpr uint32_t TYPE_3 = 3;  // saved mail
     static constexpr uint32_t TYPE_4 = 4;  // notices
     static constexpr uint32_t TYPE_5 = 5;  // sender search results
+
+    static constexpr size_t MAX_HEADERS = StoreLimit::PAGE;
 
     // One family per list. add: a new id is appended (`bo`) or put first and
     // counted in the total; the header is filed in either case. remove: a held
@@ -110,6 +115,7 @@ private:
 
     struct MailList {
         KeyedList<std::string, MailListInfoVo> headers;
+        StoreLimit limit{"mail box", MAX_HEADERS};
         uint32_t total = 0;
         bool fetched = false;
     };

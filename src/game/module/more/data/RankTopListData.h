@@ -6,23 +6,30 @@
 
 #include "game/data/datas/DataStore.h"
 #include "game/data/datas/KeyedList.h"
+#include "game/data/datas/StoreLimit.h"
 #include "game/module/more/data/RankToplistInfoVo.h"
 
 namespace game {
 
 // The ranking on view, by target in order of first arrival, and the
-// rankings overview (the leader of each ranking), as the lines arrived.
+// rankings overview (the leader of each ranking), by the ranking it leads in
+// order of first arrival: an overview sent again replaces its lines in place.
+// Each holds at most `MAX_LINES`, a ranking's length; new lines beyond are
+// refused, one line a burst.
 class RankTopListData : public IDataDispose, public DataStore<RankTopListData> {
 public:
     using Line = std::shared_ptr<RankToplistInfoVo>;
 
-    void update(const Line& vo) { _list.put(vo->idTarget, vo); }
+    static constexpr size_t MAX_LINES = StoreLimit::PAGE;
+
+    void update(const Line& vo) { _limit.put(_list, vo->idTarget, vo); }
     Line getOne(uint32_t idTarget) const { return _list.get(idTarget); }
     const std::vector<uint32_t>& list() const { return _list.keys(); }
     void removeAll() { _list.clear(); }
 
-    void updatePage(const Line& vo) { _pageList.push_back(vo); }
-    const std::vector<Line>& pageList() const { return _pageList; }
+    // An overview line's `nRank` is the ranking it leads.
+    void updatePage(const Line& vo) { _pageLimit.put(_pageList, vo->nRank, vo); }
+    std::vector<Line> pageList() const { return _pageList.records(); }
     void removeAllPage() { _pageList.clear(); }
 
     void dataDispose() override {
@@ -35,7 +42,9 @@ private:
     RankTopListData() = default;
 
     KeyedList<uint32_t, RankToplistInfoVo> _list;
-    std::vector<Line> _pageList;
+    KeyedList<uint32_t, RankToplistInfoVo> _pageList;
+    StoreLimit _limit{"ranking", MAX_LINES};
+    StoreLimit _pageLimit{"rankings overview", MAX_LINES};
 };
 
 }  // namespace game

@@ -49,28 +49,32 @@ std::shared_ptr<const taskVo> CustomTaskDate::getCfgTaskVo(uint32_t configId) {
     return store ? store->task.get(configId) : nullptr;
 }
 
-std::vector<std::string>* CustomTaskDate::listOf(const TaskVo& task) {
+OrderedKeys<std::string>* CustomTaskDate::listOf(const TaskVo& task) {
     auto row = getCfgTaskVo(task.idConfigTask);
     if (!row || row->type < static_cast<int32_t>(TYPE_MAIN) || row->type > static_cast<int32_t>(TYPE_VIP))
         return nullptr;
     return &_lists[static_cast<uint32_t>(row->type)];
 }
 
+bool CustomTaskDate::store(const std::string& id, const TaskVo& task) {
+    return _limit.file(_dic, id, std::make_shared<TaskVo>(task)) != StoreLimit::Filed::REFUSED;
+}
+
 void CustomTaskDate::updateTaskData(const TaskVo& task) {
-    std::vector<std::string>* list = listOf(task);
+    OrderedKeys<std::string>* list = listOf(task);
     if (!list) return;
     const std::string id = task.idTask.toString();
-    if (std::find(list->begin(), list->end(), id) == list->end()) list->push_back(id);
-    _dic[id] = std::make_shared<TaskVo>(task);
+    if (store(id, task)) list->add(id);
 }
 
 void CustomTaskDate::AddTask(const TaskVo& task) {
     if (!taskData) taskData.emplace();
-    std::vector<std::string>* list = listOf(task);
+    OrderedKeys<std::string>* list = listOf(task);
     if (!list) return;
     const std::string id = task.idTask.toString();
-    if (std::find(list->begin(), list->end(), id) != list->end()) return;
+    if (list->contains(id)) return;
     updateTaskData(task);
+    if (!list->contains(id)) return;  // refused
     if (getCfgTaskVo(task.idConfigTask)->type == static_cast<int32_t>(TYPE_MAIN) &&
         task.nStatus == TaskVo::COMPLETE)
         completionToast(task);
@@ -83,7 +87,7 @@ void CustomTaskDate::dellTask(const TaskVo& task) {
     if (held == _dic.end()) return;
     const std::shared_ptr<TaskVo> removed = held->second;
     _dic.erase(held);
-    for (auto& [type, list] : _lists) list.erase(std::remove(list.begin(), list.end(), id), list.end());
+    for (auto& [type, list] : _lists) list.remove(id);
     if (removed->idConfigTask == 0) return;
     if (removed->nStatus == TaskVo::COMPLETE || task.nStatus == TaskVo::AWARD_TAKEN)
         awardToast(removed->idConfigTask);
@@ -91,18 +95,20 @@ void CustomTaskDate::dellTask(const TaskVo& task) {
 
 void CustomTaskDate::RefrshState(const TaskVo& task) {
     if (!taskData) return;
-    _dic[task.idTask.toString()] = std::make_shared<TaskVo>(task);
+    if (!store(task.idTask.toString(), task)) return;
     auto row = getCfgTaskVo(task.idConfigTask);
     if (!row) return;
     const bool main = row->type == static_cast<int32_t>(TYPE_MAIN);
-    if (!main && row->type <= static_cast<int32_t>(TYPE_VIP) && task.nStatus == TaskVo::COMPLETE)
-        completionToast(task);
+    // Only the timed kinds (daily, alliance, VIP) are toasted here; a row of no kind is not.
+    const bool timed =
+        row->type > static_cast<int32_t>(TYPE_MAIN) && row->type <= static_cast<int32_t>(TYPE_VIP);
+    if (timed && task.nStatus == TaskVo::COMPLETE) completionToast(task);
     if (main && task.nStatus == TaskVo::AWARD_TAKEN) awardToast(task.idConfigTask);
 }
 
 void CustomTaskDate::clearTask(uint32_t type) {
     if (type != TYPE_DAY && type != TYPE_ALLIANCE && type != TYPE_VIP) return;
-    for (const std::string& id : _lists[type]) _dic.erase(id);
+    for (const std::string& id : _lists[type].keys()) _dic.erase(id);
     _lists[type].clear();
 }
 
@@ -133,7 +139,7 @@ std::vector<std::shared_ptr<const TaskVo>> CustomTaskDate::getCanGetMainTask() c
 
 const std::vector<std::string>& CustomTaskDate::taskList(uint32_t type) const {
     auto list = _lists.find(type);
-    return list == _lists.end() ? kNoIds : list->second;
+    return list == _lists.end() ? kNoIds : list->second.keys();
 }
 
 void CustomTaskDate::completionToast(const TaskVo& task) const {

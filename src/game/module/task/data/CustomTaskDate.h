@@ -5,8 +5,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "game/data/datas/OrderedKeys.h"
+#include "game/data/datas/StoreLimit.h"
 #include "game/interfaces/IDataDispose.h"
 #include "game/module/task/data/TaskVo.h"
 
@@ -19,7 +22,8 @@ class taskVo;
 // and the current record of each id. Until the store is loaded (the first
 // full list, or the first task added) list records are dropped and
 // removals and state changes do nothing. A logout empties the lists and
-// records; the loaded mark and the refresh times stay.
+// records; the loaded mark and the refresh times stay. A player has a few
+// dozen tasks: records beyond `MAX_TASKS` are refused, one line a burst.
 class CustomTaskDate : public IDataDispose {
 public:
     static constexpr uint32_t TYPE_MAIN = 1;
@@ -28,6 +32,8 @@ public:
     static constexpr uint32_t TYPE_VIP = 4;
     // How many open main tasks a category lists.
     static constexpr size_t TaskLen = 5;
+    // The most task records held, of all kinds together.
+    static constexpr size_t MAX_TASKS = StoreLimit::PAGE;
 
     // One entry of a task's award: its text, amount and picture (`catalog`/`icon`.img).
     struct AwardEntry {
@@ -93,12 +99,16 @@ private:
     CustomTaskDate() = default;
 
     // The kind's list of a task with a row of type 1 to 4, else null.
-    std::vector<std::string>* listOf(const TaskVo& task);
+    OrderedKeys<std::string>* listOf(const TaskVo& task);
+    // Stores the record under its id: a held id is replaced, a new one taken while there is room.
+    bool store(const std::string& id, const TaskVo& task);
     void completionToast(const TaskVo& task) const;
     void awardToast(uint32_t configId) const;
 
-    std::map<uint32_t, std::vector<std::string>> _lists;
-    std::map<std::string, std::shared_ptr<TaskVo>> _dic;
+    // Every listed id has its record, so the lists stay within the records' limit.
+    std::map<uint32_t, OrderedKeys<std::string>> _lists;
+    std::unordered_map<std::string, std::shared_ptr<TaskVo>> _dic;
+    StoreLimit _limit{"task store", MAX_TASKS};
 };
 
 }  // namespace game
