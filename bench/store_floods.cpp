@@ -82,11 +82,15 @@ const Kind& kind(int index) {
         {[] { game::ChatData::resetForTests(); },
          [](uint32_t i) { game::ChatData::getInstance().updateRoomPlayer(roomMember(i), 17); },
          [] { return game::ChatData::getInstance().getRoomPlayerList(17).size(); },
-         [](std::vector<std::string>& out, uint32_t i) { out.push_back(std::to_string(roomMember(i)->idMember)); }},
+         [](std::vector<std::string>& out, uint32_t i) {
+             out.push_back(std::to_string(roomMember(i)->idMember));
+         }},
         {[] { game::AllianceRequestListData::resetForTests(); },
          [](uint32_t i) { game::AllianceRequestListData::getInstance().update(application(i)); },
          [] { return game::AllianceRequestListData::getInstance().list().size(); },
-         [](std::vector<std::string>& out, uint32_t i) { out.push_back(std::to_string(application(i)->idUser)); }},
+         [](std::vector<std::string>& out, uint32_t i) {
+             out.push_back(std::to_string(application(i)->idUser));
+         }},
     };
     return kinds[index];
 }

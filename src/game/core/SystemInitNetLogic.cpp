@@ -2,6 +2,7 @@
 
 #include "engine/net/BaseSocket.h"
 #include "game/data/CityData.h"
+#include "game/data/datas/ActivityData.h"
 #include "game/data/datas/ChatData.h"
 #include "game/data/datas/alliancedata/AllianceHelpData.h"
 #include "game/data/type/ShopType.h"
@@ -105,6 +106,8 @@ void SystemInitNetLogic::requsetAllianceHelp() {
 }
 
 void SystemInitNetLogic::requestActivity() {
+    // A new city start frees the history walk whose reply a dropped connection lost.
+    ActivityData::getInstance().HaveRequst = -1;
     ActivityNetLogic::requsetOnlineAllActivityTime();
 }
 

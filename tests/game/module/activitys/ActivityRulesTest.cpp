@@ -4,17 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "game/configs/database/vo/PrizeVo.h"
+#include "game/core/SystemInitNetLogic.h"
 #include "game/data/StoreTestSupport.h"
 #include "game/data/datas/ActivityData.h"
 #include "game/data/datas/ChatData.h"
 #include "game/data/type/ChatType.h"
 #include "game/data/type/TypeTexts.h"
+#include "game/data/vo/activity/ActivityInfoReceiveVo.h"
 #include "game/data/vo/activity/ActivityRankVo.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/activitys/interfaces/IactivityRank.h"
@@ -22,6 +25,7 @@
 #include "game/module/activitys/logic/ActivityLogic.h"
 #include "game/module/activitys/net/ActivityRank.h"
 #include "game/module/activitys/net/ActivityTime.h"
+#include "game/module/activitys/view/ActivityHistoryPage.h"
 #include "game/net/core/LanguageText.h"
 #include "game/net/support/LoopbackGameConnection.h"
 #include "game/net/support/WireBytes.h"
@@ -260,6 +264,42 @@ TEST_F(ActivityRulesTest, AHistoryPeriodThatNoWalkAskedForIsKeptAndNeverAnswered
     EXPECT_EQ(server.received(), frames[0]) << "the unasked periods were answered";
     EXPECT_EQ(activities.getAllRankList().size(), 1u);
     EXPECT_EQ(activities.HaveRequst, 2);
+}
+
+// A walk waits for its reply; a reply lost with its connection or cut short
+// must not keep the history page from starting the next walk.
+TEST_F(ActivityRulesTest, AWalkWhoseReplyIsCutOrLostLetsTheHistoryPageStartAnother) {
+    auto detail = std::make_shared<game::ActivityInfoReceiveVo>();
+    detail->nActivityType = 1003;
+    activities.addActivityDefail(detail);
+    auto page = std::make_shared<game::ActivityHistoryPage>(600, 400);
+    struct Case {
+        const char* name;
+        std::function<void()> lose;
+    };
+    const Case cases[] = {
+        {"a reply cut short",
+         [] {
+             // The read error goes to the reply registry, which logs and drops the frame.
+             game::ActivityRankReceive reader;
+             EXPECT_ANY_THROW(receive(reader, WireBytes().u16(1).u16(0).u32(1003)));
+         }},
+        {"the connection dropped and the city started again",
+         [] { game::SystemInitNetLogic::requestActivity(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        nettest::LoopbackGameConnection server;
+        page->RequsetDate();
+        ASSERT_EQ(server.frames(1).size(), 1u);
+        c.lose();
+        const size_t before = server.frames(0).size();
+        page->RequsetDate();
+        EXPECT_EQ(server.frames(before + 1).size(), before + 1) << "the page is locked out of the history";
+        EXPECT_EQ(activities.HaveRequst, 1);
+        activities.HaveRequst = -1;
+    }
+    page->dispose();
 }
 
 TEST_F(ActivityRulesTest, AnAllianceRankingInThreeFramesIsToldOnceWithEveryLine) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "game/data/datas/ActivityData.h"
 #include "game/data/vo/activity/ActivityRankReceiveVo.h"
@@ -32,6 +33,10 @@ void ActivityRankSendVo::fields(SendFields& out) const {
 }
 
 void ActivityRankReceive::body(uint16_t action, uint16_t result, WireReader& in) {
+    ActivityData& store = ActivityData::getInstance();
+    // The walk this period answers is released before the frame is read: a reply cut short ends in a
+    // read error, and must not leave the history page waiting for a walk that goes no further.
+    const int32_t walk = action == A::QUERY_TOPLIST ? std::exchange(store.HaveRequst, -1) : store.HaveRequst;
     auto vo = std::make_shared<ActivityRankReceiveVo>();
     vo->sAction = action;
     vo->sResult = result;
@@ -58,7 +63,6 @@ void ActivityRankReceive::body(uint16_t action, uint16_t result, WireReader& in)
         vo->vos.push_back(line);
     }
 
-    ActivityData& store = ActivityData::getInstance();
     switch (action) {
         case A::QUERY_ALLIANCE_MEM_LIST:
             for (const auto& line : vo->vos) store.updateAllianceRank(line);
@@ -71,13 +75,12 @@ void ActivityRankReceive::body(uint16_t action, uint16_t result, WireReader& in)
             store.CurrentHistoryRankdate(vo);
             // A period no walk asked for is kept as the last one and never
             // answered: a server sending them unasked would be fed requests.
-            if (store.HaveRequst < 1) break;
-            if (vo->nBeginTime == 0 || store.HaveRequst >= WALK_LENGTH) {
-                store.HaveRequst = -1;
+            if (walk < 1) break;
+            if (vo->nBeginTime == 0 || walk >= WALK_LENGTH) {
                 tellViews(A::REFRSH_HISTORY_LIST);
             } else {
                 // The period that ended when this one began.
-                ++store.HaveRequst;
+                store.HaveRequst = walk + 1;
                 ActivityNetLogic::queryActivityHistoryRank(vo->nActivityType, vo->nBeginTime);
                 store.addActivityRankdate(vo);
             }
