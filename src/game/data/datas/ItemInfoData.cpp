@@ -1,6 +1,7 @@
 #include "game/data/datas/ItemInfoData.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <tuple>
 
@@ -32,7 +33,10 @@ void ItemInfoData::addItemVo(const ItemVo& vo) {
             if (KeyList* kind = gemKindList(*gemType)) kind->add(key);
     }
     if (vo.header() == ItemHeaderType::TEMTYPE_MATERIAL) _materialList.add(key);
-    _itemDic[key] = std::make_shared<const ItemVo>(vo);
+    auto& held = _itemDic[key];
+    if (held) _amountByType[held->itemType] -= held->amount;
+    _amountByType[vo.itemType] += vo.amount;
+    held = std::make_shared<const ItemVo>(vo);
 }
 
 void ItemInfoData::addItemVos(const std::vector<ItemVo>& vos) {
@@ -46,7 +50,10 @@ void ItemInfoData::removeItemVo(const ItemVo* vo) {
     for (KeyList* list : {&_ids, &_gemList, &_armyGemList, &_attackGemList, &_resourceGemList, &_otherGemList,
                           &_materialList})
         list->remove(key);
-    _itemDic.erase(key);
+    if (auto held = _itemDic.find(key); held != _itemDic.end()) {
+        _amountByType[held->second->itemType] -= held->second->amount;
+        _itemDic.erase(held);
+    }
 }
 
 void ItemInfoData::removeItemVos(const std::vector<ItemVo>& vos) {
@@ -59,10 +66,9 @@ std::shared_ptr<const ItemVo> ItemInfoData::getItemVoById(const std::string& id)
 }
 
 uint32_t ItemInfoData::getItemNumByType(uint32_t type) const {
-    uint32_t total = 0;
-    for (const auto& [key, vo] : _itemDic)
-        if (vo->itemType == type) total += vo->amount;
-    return total;
+    auto it = _amountByType.find(type);
+    if (it == _amountByType.end()) return 0;
+    return static_cast<uint32_t>(std::min<uint64_t>(it->second, std::numeric_limits<uint32_t>::max()));
 }
 
 std::shared_ptr<const ItemVo> ItemInfoData::getItemVoByType(uint32_t type, uint32_t data1,
@@ -113,6 +119,7 @@ void ItemInfoData::dispose() {
                           &_materialList})
         list->clear();
     _itemDic.clear();
+    _amountByType.clear();
 }
 
 const ItemInfoData::Keys& ItemInfoData::sortedSideList(KeyList& list) {

@@ -82,6 +82,8 @@ private:
 
     KeyList _ids;
     std::unordered_map<std::string, std::shared_ptr<const ItemVo>> _itemDic;
+    // Each item type's total over its stacks, kept as stacks come and go: asked once per row by long lists.
+    std::unordered_map<uint32_t, uint64_t> _amountByType;
     KeyList _gemList;
     KeyList _armyGemList;
     KeyList _attackGemList;

@@ -4,6 +4,9 @@
 #include <cstdlib>
 #include <limits>
 #include <string>
+#include <tuple>
+#include <unordered_map>
+#include <utility>
 
 #include "game/common/EffectTotals.h"
 #include "game/configs/GeneralCfgLogic.h"
@@ -178,35 +181,56 @@ uint32_t GeneralLogic::currentStarTotalExp(uint32_t generalType, uint32_t star, 
 }
 
 GeneralLogic::Rows GeneralLogic::operationServiceData(std::vector<uint32_t>& typeIds) {
-    auto known = [](uint32_t type) { return recordOf(type) && getGeneralInfoByType(type); };
-    std::stable_sort(typeIds.begin(), typeIds.end(), [&](uint32_t a, uint32_t b) {
-        const bool knownA = known(a), knownB = known(b);
-        if (knownA != knownB) return knownA;
-        if (!knownA) return a < b;
-        const uint32_t stateA = rosterRank(recordOf(a)->sState), stateB = rosterRank(recordOf(b)->sState);
-        if (stateA != stateB) return stateA > stateB;
-        if (levelOf(a) != levelOf(b)) return levelOf(a) > levelOf(b);
-        if (rankOf(a) != rankOf(b)) return rankOf(a) > rankOf(b);
-        return a < b;
+    // Each general's keys are looked up once per refresh, not at every comparison.
+    std::unordered_map<uint32_t, std::shared_ptr<const GeneralCfgVo>> rowsByType;
+    if (auto data = MyStaticData::current())
+        for (const auto& entry : data->generals) rowsByType.emplace(entry.row->generalType, entry.row);
+    struct Keyed {
+        uint32_t type;
+        std::shared_ptr<const GeneralCfgVo> row;  // null: not known (no record or no row)
+        uint32_t state = 0, level = 0, rank = 0;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(typeIds.size());
+    for (uint32_t type : typeIds) {
+        Keyed k{type, nullptr};
+        auto found = rowsByType.find(type);
+        if (auto record = recordOf(type); record && found != rowsByType.end()) {
+            k.row = found->second;
+            k.state = rosterRank(record->sState);
+            k.level = record->sLev;
+            k.rank = k.row->rankLev;
+        }
+        keyed.push_back(std::move(k));
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        if (bool(a.row) != bool(b.row)) return bool(a.row);
+        if (!a.row) return a.type < b.type;
+        return std::tie(b.state, b.level, b.rank, a.type) < std::tie(a.state, a.level, a.rank, b.type);
     });
     std::vector<std::shared_ptr<const GeneralCfgVo>> rows;
-    for (uint32_t type : typeIds)
-        if (auto row = getGeneralInfoByType(type)) rows.push_back(row);
+    for (size_t i = 0; i < keyed.size(); ++i) {
+        typeIds[i] = keyed[i].type;
+        auto found = rowsByType.find(keyed[i].type);
+        if (found != rowsByType.end()) rows.push_back(found->second);
+    }
     return inRowsOf(rows);
 }
 
 GeneralLogic::Rows GeneralLogic::listData() {
-    std::vector<std::shared_ptr<const GeneralCfgVo>> rows;
-    if (auto data = MyStaticData::current())
-        for (const auto& entry : data->generals) rows.push_back(entry.row);
+    std::vector<std::pair<uint32_t, std::shared_ptr<const GeneralCfgVo>>> held;
     const ItemInfoData& bag = ItemInfoData::getInstance();
-    std::stable_sort(rows.begin(), rows.end(), [&](const auto& a, const auto& b) {
-        const uint32_t heldA = bag.getItemNumByType(a->fragmentType),
-                       heldB = bag.getItemNumByType(b->fragmentType);
-        if (heldA != heldB) return heldA > heldB;
-        if (a->rankLev != b->rankLev) return a->rankLev > b->rankLev;
-        return a->generalType < b->generalType;
+    if (auto data = MyStaticData::current())
+        for (const auto& entry : data->generals)
+            held.emplace_back(bag.getItemNumByType(entry.row->fragmentType), entry.row);
+    std::stable_sort(held.begin(), held.end(), [](const auto& a, const auto& b) {
+        if (a.first != b.first) return a.first > b.first;
+        if (a.second->rankLev != b.second->rankLev) return a.second->rankLev > b.second->rankLev;
+        return a.second->generalType < b.second->generalType;
     });
+    std::vector<std::shared_ptr<const GeneralCfgVo>> rows;
+    rows.reserve(held.size());
+    for (auto& [count, row] : held) rows.push_back(std::move(row));
     return inRowsOf(rows);
 }
 
