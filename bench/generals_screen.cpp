@@ -1,4 +1,4 @@
-// The generals screen with a few hundred generals: one refresh of both tabs,
+// The generals screen with 100 to 1,200 generals: one refresh of both tabs,
 // the roster (owned generals in roster order) and the fragments (every kind
 // by fragments held), as every roster change asks of them. Each refresh sorts
 // and fills the list; only the rows in view are built.
@@ -95,4 +95,4 @@ void refreshBothTabs(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(refreshBothTabs)->ArgNames({"generals"})->Arg(300)->Arg(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(refreshBothTabs)->ArgNames({"generals"})->Arg(100)->Arg(300)->Arg(600)->Arg(1200)->Unit(benchmark::kMillisecond);
