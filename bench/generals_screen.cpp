@@ -95,4 +95,10 @@ void refreshBothTabs(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(refreshBothTabs)->ArgNames({"generals"})->Arg(100)->Arg(300)->Arg(600)->Arg(1200)->Unit(benchmark::kMillisecond);
+BENCHMARK(refreshBothTabs)
+    ->ArgNames({"generals"})
+    ->Arg(100)
+    ->Arg(300)
+    ->Arg(600)
+    ->Arg(1200)
+    ->Unit(benchmark::kMillisecond);

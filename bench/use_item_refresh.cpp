@@ -67,4 +67,9 @@ void refreshKeys(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(refreshKeys)->ArgNames({"offers", "stacks"})->Args({100, 50})->Args({500, 200})->Args({2000, 500});
+BENCHMARK(refreshKeys)
+    ->ArgNames({"offers", "stacks"})
+    ->Args({100, 50})
+    ->Args({500, 200})
+    ->Args({2000, 500})
+    ->Args({8000, 2000});

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <tuple>
+#include <unordered_set>
 
 #include "game/configs/ItemCfgLogic.h"
 #include "game/data/datas/ItemInfoData.h"
@@ -132,12 +133,13 @@ ShopInfoData::Indexes ShopInfoData::getIndexsByShopTypeAndSubType(uint32_t shopT
 
 ShopInfoData::Indexes ShopInfoData::getIndexs(uint32_t itemSort, uint32_t effecttype, bool hasFree) const {
     std::vector<PickEntry> entries;
-    std::vector<std::string> offered;
+    // The bag's stacks are matched against the offers by key: a hash set, not a scan per stack.
+    std::unordered_set<std::string> offered;
     if (const Shop* gold = shop(ShopType::SHOP_ENUM_VAS)) {
         for (const auto& [index, vo] : *gold) {
             if (!rowMatches(vo->nItemType, itemSort, effecttype)) continue;
             entries.push_back({vo->nItemType, vo->nItemData1, vo->nItemData2, vo->sBuyAmount, index});
-            offered.push_back(index);
+            offered.insert(index);
         }
     }
     const auto& bag = ItemInfoData::getInstance();
@@ -145,7 +147,7 @@ ShopInfoData::Indexes ShopInfoData::getIndexs(uint32_t itemSort, uint32_t effect
         auto stack = bag.getItemVoById(key);
         if (!stack || !rowMatches(stack->itemType, itemSort, effecttype)) continue;
         const std::string singleOffer = std::to_string(ShopType::SHOP_ENUM_VAS) + "&" + stack->index();
-        if (std::find(offered.begin(), offered.end(), singleOffer) != offered.end()) continue;
+        if (offered.count(singleOffer)) continue;
         entries.push_back({stack->itemType, stack->nData1, stack->nData2, 1, key});
     }
     std::stable_sort(entries.begin(), entries.end(), [](const PickEntry& a, const PickEntry& b) {
