@@ -4,9 +4,10 @@
 // limit allows and refuses the rest; the cost of a record must not grow with
 // the store. Beside each: 100,000 records refiling the ones held (the hash
 // look-up of a replacement), and the anchor, the same records pushed into a
-// plain vector. Counters: records held after the flood, and the time per
-// record offered.
+// plain vector. Counters: records held after the flood, the time per record
+// offered, and the heap the run's records hold once it is over (MiB).
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <cstdint>
@@ -110,6 +111,7 @@ void BM_StoreFlood(benchmark::State& state) {
     const int mode = int(state.range(1));
     double seconds = 0;
     size_t held = 0;
+    double heldMiB = 0;
     for (auto _ : state) {
         state.PauseTiming();
         k.reset();
@@ -117,6 +119,7 @@ void BM_StoreFlood(benchmark::State& state) {
         if (mode == 1)
             for (uint32_t i = 0; i < RECORDS; ++i) k.offer(i);
         const size_t before = k.held();
+        const size_t heapBefore = mallinfo2().uordblks;
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
         if (mode == 2) {
@@ -128,11 +131,13 @@ void BM_StoreFlood(benchmark::State& state) {
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.PauseTiming();
         held = mode == 2 ? plain.size() : k.held();
+        heldMiB = (double(mallinfo2().uordblks) - double(heapBefore)) / (1024 * 1024);
         benchmark::DoNotOptimize(plain.data());
         state.ResumeTiming();
     }
     state.counters["held"] = double(held);
     state.counters["ns_per_record"] = seconds / double(state.iterations()) / RECORDS * 1e9;
+    state.counters["heap_MiB"] = heldMiB;
     k.reset();
     engine::Pools::resetForTests();
     rt::setConsoleLogging(true);
