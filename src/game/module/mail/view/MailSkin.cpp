@@ -83,6 +83,10 @@ void MailSkin::onTabChange() {
 }
 
 void MailSkin::update() {
+    _refresh.ask();
+}
+
+void MailSkin::refreshPage() {
     if (_page) _page->update();
 }
 
@@ -94,6 +98,7 @@ void MailSkin::updateGameTips() {
 }
 
 void MailSkin::dispose() {
+    _refresh.cancel();
     if (_registered) InterFaceManager::getInstance().remove(this);
     _registered = false;
     _change.reset();

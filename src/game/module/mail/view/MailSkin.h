@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/display/OnceAFrame.h"
 #include "game/customUI/Skin/PanelBaseSkin.h"
 #include "game/interfaces/IGamesTips.h"
 #include "game/module/mail/interfaces/IMail.h"
@@ -31,6 +32,7 @@ public:
 
     ~MailSkin() override;
 
+    // The mail store changed: the page is refreshed at most once a frame.
     void update() override;
     void updateGameTips() override;
     // The tab 1 to 4.
@@ -48,6 +50,7 @@ protected:
 
 private:
     void onTabChange();
+    void refreshPage();
 
     std::shared_ptr<HotSalePage> _banner;
     std::shared_ptr<engine::JTabButtonGroup> _tabGroup;
@@ -56,6 +59,7 @@ private:
     std::shared_ptr<MailPage> _page;
     rt::ScopedListener _change;
     bool _registered = false;
+    engine::OnceAFrame _refresh{[this] { refreshPage(); }};
 };
 
 }  // namespace game

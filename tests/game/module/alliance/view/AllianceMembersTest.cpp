@@ -97,6 +97,20 @@ protected:
     std::shared_ptr<game::AllianceMemberContentPage> page;
 };
 
+// Member frames decoded within one app frame refresh the list once, in the next frame.
+TEST_F(AllianceMembersTest, AMemberBurstRefreshesTheListOnceInTheNextFrame) {
+    add(8001, 5, 52000, "Aldric");
+    build();
+    ASSERT_EQ(page->list()->datas().size(), 1u);
+    for (uint32_t id = 8002; id < 8012; ++id) {
+        add(id, 1, 1000 + id, "Member");
+        game::InterFaceManager::getInstance().update(&game::IAllianceMemberList::updateMember);
+    }
+    EXPECT_EQ(page->list()->datas().size(), 1u) << "the list was refreshed within the burst's frame";
+    frame();
+    EXPECT_EQ(page->list()->datas().size(), 11u);
+}
+
 TEST_F(AllianceMembersTest, TheLeaderFirstThenEachRankByPowerAsWholeNumbers) {
     add(8005, 1, 4000, "Edric");
     add(8002, 4, 99999, "Brenna");

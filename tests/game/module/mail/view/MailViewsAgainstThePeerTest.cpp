@@ -202,6 +202,15 @@ protected:
         settle();
     }
 
+    // The client's frames go on while the network is polled, as in the running client: the mail box
+    // refreshes in the frame after a burst.
+    bool pump(const std::function<bool()>& done) {
+        return testsupport::pollUntil(*peer, done, [this] { stage.juggler->advanceTime(1.0 / 60); });
+    }
+    void settle() {
+        testsupport::pollAWhile(*peer, 30, [this] { stage.juggler->advanceTime(1.0 / 60); });
+    }
+
     featuretest::PanelStage stage;
     std::unique_ptr<PeerMail> box;
 };

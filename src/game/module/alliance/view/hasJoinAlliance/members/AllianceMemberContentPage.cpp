@@ -79,6 +79,10 @@ void AllianceMemberContentPage::initilize() {
 }
 
 void AllianceMemberContentPage::updateMember() {
+    _refresh.ask();
+}
+
+void AllianceMemberContentPage::refreshList() {
     if (!_list) return;
     std::vector<std::any> ids;
     for (uint32_t id : AllianceMemberPageLogic::getInstance().getRankFCJJSortData(LEADER))
@@ -101,6 +105,7 @@ void AllianceMemberContentPage::onHelp() {
 
 void AllianceMemberContentPage::dispose() {
     if (isDisposed()) return;
+    _refresh.cancel();
     if (_registered) InterFaceManager::getInstance().remove(this);
     _registered = false;
     AllianceLogic::allianceSend = false;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/display/OnceAFrame.h"
 #include "engine/display/ViewBaseSkin.h"
 #include "game/module/alliance/interfaces/IAllianceMemberList.h"
 #include "runtime/events/EventDispatcher.h"
@@ -23,7 +24,7 @@ public:
     AllianceMemberContentPage(double width, double height) : ViewBaseSkin(width, height) {}
     ~AllianceMemberContentPage() override;
 
-    // The member store changed (IAllianceMemberList).
+    // The member store changed (IAllianceMemberList): the list is refreshed at most once a frame.
     void updateMember() override;
     void onHelp();
 
@@ -36,8 +37,11 @@ protected:
     void initilize() override;
 
 private:
+    void refreshList();
+
     bool _registered = false;
     std::shared_ptr<engine::JList> _list;
+    engine::OnceAFrame _refresh{[this] { refreshList(); }};
     std::shared_ptr<engine::JButton> _help;
     rt::ScopedListener _helpListener;
 };
