@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "../tests/game/data/datas/FloodRecords.h"
 #include "engine/core/Pools.h"
 #include "game/configs/database/vo/taskVo.h"
 #include "game/data/MyStaticData.h"
@@ -28,35 +29,13 @@
 namespace {
 
 constexpr uint32_t RECORDS = 100000;
-constexpr uint32_t DAILY_ROW = 10;
+using floodrecords::DAILY_ROW;
 
 using game::UInt64;
-
-game::TaskVo task(uint32_t i) {
-    game::TaskVo vo;
-    vo.idTask = UInt64(i, 0);
-    vo.idConfigTask = DAILY_ROW;
-    return vo;
-}
-
-game::ItemVo stack(uint32_t i) {
-    game::ItemVo vo;
-    vo.id = UInt64(i, 1);
-    vo.itemType = 30001;
-    vo.amount = 1;
-    return vo;
-}
 
 std::shared_ptr<game::ChatRoomOperateVo> roomMember(uint32_t i) {
     auto vo = std::make_shared<game::ChatRoomOperateVo>();
     vo->idMember = i;
-    return vo;
-}
-
-std::shared_ptr<game::AllianceRequestListVo> application(uint32_t i) {
-    auto vo = std::make_shared<game::AllianceRequestListVo>();
-    vo->idUser = i;
-    vo->sRequestType = game::AllianceRequestListVo::APPLICATION;
     return vo;
 }
 
@@ -73,13 +52,17 @@ const Kind& kind(int index) {
              game::CustomTaskDate::resetForTests();
              game::CustomTaskDate::Stance().taskData.emplace();
          },
-         [](uint32_t i) { game::CustomTaskDate::Stance().updateTaskData(task(i)); },
+         [](uint32_t i) { game::CustomTaskDate::Stance().updateTaskData(floodrecords::dailyTask(i)); },
          [] { return game::CustomTaskDate::Stance().taskList(game::CustomTaskDate::TYPE_DAY).size(); },
-         [](std::vector<std::string>& out, uint32_t i) { out.push_back(task(i).idTask.toString()); }},
+         [](std::vector<std::string>& out, uint32_t i) {
+             out.push_back(floodrecords::dailyTask(i).idTask.toString());
+         }},
         {[] { game::ItemInfoData::resetForTests(); },
-         [](uint32_t i) { game::ItemInfoData::getInstance().addItemVo(stack(i)); },
+         [](uint32_t i) { game::ItemInfoData::getInstance().addItemVo(floodrecords::stack(i)); },
          [] { return game::ItemInfoData::getInstance().ids().size(); },
-         [](std::vector<std::string>& out, uint32_t i) { out.push_back(stack(i).id.toString()); }},
+         [](std::vector<std::string>& out, uint32_t i) {
+             out.push_back(floodrecords::stack(i).id.toString());
+         }},
         {[] { game::ChatData::resetForTests(); },
          [](uint32_t i) { game::ChatData::getInstance().updateRoomPlayer(roomMember(i), 17); },
          [] { return game::ChatData::getInstance().getRoomPlayerList(17).size(); },
@@ -87,10 +70,12 @@ const Kind& kind(int index) {
              out.push_back(std::to_string(roomMember(i)->idMember));
          }},
         {[] { game::AllianceRequestListData::resetForTests(); },
-         [](uint32_t i) { game::AllianceRequestListData::getInstance().update(application(i)); },
+         [](uint32_t i) {
+             game::AllianceRequestListData::getInstance().update(floodrecords::application(i));
+         },
          [] { return game::AllianceRequestListData::getInstance().list().size(); },
          [](std::vector<std::string>& out, uint32_t i) {
-             out.push_back(std::to_string(application(i)->idUser));
+             out.push_back(std::to_string(floodrecords::application(i)->idUser));
          }},
     };
     return kinds[index];

@@ -10,6 +10,7 @@
 #include "game/data/FreshStores.h"
 #include "game/data/StoreTestSupport.h"
 #include "game/data/datas/ActivityData.h"
+#include "game/data/datas/FloodRecords.h"
 #include "game/data/datas/ItemInfoData.h"
 #include "game/data/datas/ShopInfoData.h"
 #include "game/data/datas/StoreLimit.h"
@@ -32,6 +33,10 @@
 #include "runtime/codec/ByteArray.h"
 
 namespace {
+
+using floodrecords::application;
+using floodrecords::dailyTask;
+using floodrecords::stack;
 
 using game::UInt64;
 
@@ -57,25 +62,6 @@ void scoreFrame(uint32_t count) {
 }
 
 // The i-th record of its kind, as its reader would make it.
-game::TaskVo dailyTask(uint32_t i) {
-    game::TaskVo vo;
-    vo.idTask = UInt64(i, 0);
-    vo.idConfigTask = 10;  // a daily task's row
-    return vo;
-}
-game::ItemVo stack(uint32_t i) {
-    game::ItemVo vo;
-    vo.id = UInt64(i, 1);
-    vo.itemType = 30001;
-    vo.amount = 1;
-    return vo;
-}
-std::shared_ptr<game::AllianceRequestListVo> application(uint32_t i) {
-    auto vo = std::make_shared<game::AllianceRequestListVo>();
-    vo->idUser = i;
-    vo->sRequestType = game::AllianceRequestListVo::APPLICATION;
-    return vo;
-}
 std::shared_ptr<game::AllianceMemberListVo> member(uint32_t i) {
     auto vo = std::make_shared<game::AllianceMemberListVo>();
     vo->idUser = i;
