@@ -5,6 +5,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include "engine/display/ListRowTaps.h"
+
 namespace engine {
 
 namespace {
@@ -180,15 +182,7 @@ void JOpenList::updateList() {
 void JOpenList::attach(const std::shared_ptr<JOpenListItem>& row, int index) {
     row->construct();
     row->setIndex(index);
-    if (!row->tapGestures()) {
-        std::weak_ptr<JOpenListItem> weakRow = row;
-        std::weak_ptr<rt::DisplayObject> weakList = weak_from_this();
-        row->setTapGestures(
-            std::make_shared<rt::TapGesture>(row, [weakRow, weakList](const rt::Touch& touch) {
-                auto list = std::static_pointer_cast<JOpenList>(weakList.lock());
-                if (list && !list->isDisposed()) list->onRowTap(weakRow, touch);
-            }));
-    }
+    bindRowTaps(row, *this, &JOpenList::onRowTap);
     addChild(row);
     row->setDrawer(std::static_pointer_cast<rt::ScrollContainer>(shared_from_this()));
 }
