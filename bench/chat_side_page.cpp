@@ -14,6 +14,7 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <any>
 #include <memory>
 #include <string>
@@ -133,6 +134,7 @@ void refreshTheSidePage(benchmark::State& state) {
 
 // The page's friend rows in a list of their own, as long as the store
 // would never hold, scrolled in the page's frame.
+constexpr uint32_t STORE_FRIENDS = 1000;
 struct ListScreen : bench::SampleScreen {
     std::shared_ptr<engine::JOpenList> list;
     std::vector<std::any> values;
@@ -147,8 +149,14 @@ struct ListScreen : bench::SampleScreen {
         list->setSize(width, HEIGHT - 80);
         list->setY(60);
         stage->addChild(list);
+        // Past the store's 1,000 friends the entries repeat its friends, so
+        // that the peak memory tells the list's own cost per entry from the
+        // records' (which a longer store would hold anyway).
+        std::vector<std::shared_ptr<game::ChatFriendVo>> records;
+        for (uint32_t i = 0; i < std::min<uint32_t>(count, STORE_FRIENDS); ++i)
+            records.push_back(friendNumber(i));
         values.reserve(count);
-        for (uint32_t i = 0; i < count; ++i) values.emplace_back(friendNumber(i));
+        for (uint32_t i = 0; i < count; ++i) values.emplace_back(records[i % records.size()]);
         list->setDatas(values);
         list->validate();
         return true;
