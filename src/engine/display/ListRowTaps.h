@@ -17,10 +17,11 @@ void bindRowTaps(const std::shared_ptr<JOpenListItem>& row, List& list,
     if (!row || row->tapGestures()) return;
     std::weak_ptr<JOpenListItem> weakRow = row;
     std::weak_ptr<rt::DisplayObject> weakList = list.weak_from_this();
-    row->setTapGestures(std::make_shared<rt::TapGesture>(row, [weakRow, weakList, tap](const rt::Touch& touch) {
-        auto owner = std::static_pointer_cast<List>(weakList.lock());
-        if (owner && !owner->isDisposed()) ((*owner).*tap)(weakRow, touch);
-    }));
+    row->setTapGestures(
+        std::make_shared<rt::TapGesture>(row, [weakRow, weakList, tap](const rt::Touch& touch) {
+            auto owner = std::static_pointer_cast<List>(weakList.lock());
+            if (owner && !owner->isDisposed()) ((*owner).*tap)(weakRow, touch);
+        }));
 }
 
 }  // namespace engine
