@@ -131,6 +131,40 @@ country_memory() {
   }'
 }
 country_memory 1 || missing=1
+# The chat's side page at the store's longest lists (1,000 friends, 100
+# rooms) beside 100 each, and a list of its friend rows at 100,000 entries
+# beside 100: a scrolled frame and a one-row refresh cost what is seen (goal
+# 1.2); a refresh with new data for every entry is linear at most (the goal
+# is the lengths' ratio).
+report "side page scroll" bench_chat_side_page 'scrollTheSidePage/each:(100|1000)/step:12$' \
+  "side page scroll 1000" "side page scroll 100" 1.2
+report "side page refresh" bench_chat_side_page 'refreshTheSidePage/each:(100|1000)$' \
+  "side page refresh 1000" "side page refresh 100" 1.2
+report "friend rows scroll" bench_chat_side_page 'scrollTheFriendRows/entries:(100|100000)$' \
+  "rows scroll 100000" "rows scroll 100" 1.2
+report "friend rows refresh one" bench_chat_side_page 'refreshOneFriendRow/entries:(100|100000)$' \
+  "rows refresh one 100000" "rows refresh one 100" 1.2
+report "friend rows refresh all" bench_chat_side_page 'refreshEveryFriendRow/entries:(100|100000)$' \
+  "rows refresh all 100000" "rows refresh all 100" 1000
+# The peak of resident memory of the longest beside the shortest, each from a
+# process of its own outside valgrind (a peak only grows).
+peak_ratio() {
+  local label="$1" program="$2" small="$3" large="$4" goal="$5" peaks=()
+  for filter in "$small" "$large"; do
+    peaks+=("$("$dir/$program" --benchmark_min_time=0.01 --benchmark_filter="$filter" 2>/dev/null |
+      awk '{ for (i = 1; i <= NF; ++i) if ($i ~ /^peak_MiB=/) { sub(/^peak_MiB=/, "", $i); print $i } }')")
+  done
+  awk -v label="$label" -v small="${peaks[0]}" -v large="${peaks[1]}" -v goal="$goal" 'BEGIN {
+    if (small == "" || large == "") { printf "%-26s figures missing\n", label; exit 1 }
+    ratio = large / small
+    printf "%-26s %-15s %11.1f MiB  %-15s %11.1f MiB  ratio %7.3f  goal %6s  %s\n", label,
+      "peak longest", large, "peak shortest", small, ratio, "<=" goal, ratio <= goal + 0 ? "met" : "NOT MET"
+  }' || missing=1
+}
+peak_ratio "side page memory" bench_chat_side_page 'scrollTheSidePage/each:100/step:12$' \
+  'scrollTheSidePage/each:1000/step:12$' 1.2
+peak_ratio "friend rows memory" bench_chat_side_page 'scrollTheFriendRows/entries:100$' \
+  'scrollTheFriendRows/entries:100000$' 1.2
 # Whole processes: the client started headless without the splash, to its
 # login screen shown, on a fresh documents folder (the first start) and again
 # on the folder it left (a later start, which finds the decoded UI atlas),

@@ -53,11 +53,12 @@ protected:
         return bounds && bounds->y >= 0 && bounds->y + bounds->height <= HEIGHT &&
                pressable(name).value_or(false);
     }
-    // The row of that name, its list pushed up (a finger's drag at `x`) until it shows.
+    // The row of that name, its list pushed up (a finger's drag at `x`) until
+    // it shows: a list has rows only for what its page shows, so a row far
+    // below comes to be only as the list is pushed up.
     void pressRow(const std::string& row, int x) {
-        ASSERT_TRUE(shownSoon(row)) << row;
         settleFrames(8);
-        for (int drags = 0; drags < 4 && !wholeOnScreen(row); ++drags) {
+        for (int drags = 0; drags < 6 && !wholeOnScreen(row); ++drags) {
             ASSERT_TRUE(command("drag " + std::to_string(x) + " 560 " + std::to_string(x) + " 300"));
             settleFrames(5);
         }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/display/JTextField.h"
+#include "engine/display/ListRowTaps.h"
 
 namespace engine {
 
@@ -158,15 +159,7 @@ void JList::addItem(const std::shared_ptr<JOpenListItem>& row, int index) {
         throw std::out_of_range("JList.addItem: no slot " + std::to_string(index));
     if (_slots[size_t(index)] && _slots[size_t(index)] != row) removeItem(_slots[size_t(index)], false, true);
     row->construct();
-    if (!row->tapGestures()) {
-        std::weak_ptr<JOpenListItem> weakRow = row;
-        std::weak_ptr<rt::DisplayObject> weakList = weak_from_this();
-        row->setTapGestures(
-            std::make_shared<rt::TapGesture>(row, [weakRow, weakList](const rt::Touch& touch) {
-                auto list = std::static_pointer_cast<JList>(weakList.lock());
-                if (list && !list->isDisposed()) list->onRowTap(weakRow, touch);
-            }));
-    }
+    bindRowTaps(row, *this, &JList::onRowTap);
     row->setIndex(index);
     addChild(row);
     _slots[size_t(index)] = row;

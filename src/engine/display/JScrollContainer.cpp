@@ -46,9 +46,13 @@ void JScrollContainer::setHeight(double value) {
 }
 
 void JScrollContainer::updateShowItems() {
+    followScrollPositions();
+    invalidate();
+}
+
+void JScrollContainer::followScrollPositions() {
     _viewRect.x = horizontalScrollPosition();
     _viewRect.y = verticalScrollPosition();
-    invalidate();
 }
 
 void JScrollContainer::setBarVisible(bool value) {

@@ -22,7 +22,7 @@ public:
     ~JScrollContainer() override;
 
     // The container's own sizing, then the kept size and the view rectangle's size.
-    void setSize(double width, double height);
+    virtual void setSize(double width, double height);
     void setWidth(double value) override;
     void setHeight(double value) override;
 
@@ -44,6 +44,8 @@ public:
 
 protected:
     void setScrolling(bool value) { _scrolling = value; }
+    // The view rectangle's x and y take the scroll positions.
+    void followScrollPositions();
 
     rt::Rectangle _viewRect;
 

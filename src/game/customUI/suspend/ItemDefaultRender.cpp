@@ -171,7 +171,7 @@ void ItemDefaultRender::initDisplayContent() {
 
 void ItemDefaultRender::advanceJudgeSizeLayout() {
     AlertDefaultRender::advanceJudgeSizeLayout();
-    if (_list && _list->items().size() > 1) _renderHeight += MORE_ROWS_HEIGHT;
+    if (_list && _list->shownCount() > 1) _renderHeight += MORE_ROWS_HEIGHT;
     AlertRenderSteps::sizeBackground(_bg, _renderWidth, _renderHeight);
 }
 

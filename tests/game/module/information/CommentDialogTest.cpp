@@ -143,10 +143,12 @@ TEST_F(CommentDialogTest, ALongExchangeIsScrolledToItsLastLine) {
     for (uint32_t i = 0; i < 12; ++i)
         receive(5136,
                 commentFrame({.action = 2, .result = i < 11 ? 2u : 3u, .id = 9001 + i, .writer = OTHER}));
-    ASSERT_EQ(dialog->list()->items().size(), 12u);
+    ASSERT_EQ(dialog->list()->shownCount(), 12u);
     EXPECT_GT(dialog->list()->verticalScrollPosition(), 0);
-    EXPECT_TRUE(dialog->list()->items().back()->visible());
-    EXPECT_FALSE(dialog->list()->items().front()->visible());
+    ASSERT_TRUE(dialog->list()->itemAt(11));
+    EXPECT_TRUE(dialog->list()->itemAt(11)->visible());
+    auto first = dialog->list()->itemAt(0);
+    EXPECT_FALSE(first && first->visible()) << "the first line is out of view (its row may even be reused)";
 }
 
 TEST_F(CommentDialogTest, ClosingTheDialogEndsItsAppendingMode) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -52,9 +53,23 @@ protected:
             names.push_back(std::static_pointer_cast<game::ServerListItem>(row)->label()->text());
         return names;
     }
-    void tapRow(size_t index) {
+    // The name on the row of one server, the list scrolled to that server
+    // first when its row is out of view (rows exist only for the servers in view).
+    std::string rowName(int index) {
+        auto list = chooser().serverList();
+        if (!list->itemAt(index)) {
+            list->validate();
+            list->setVerticalScrollPosition(
+                std::min(double(list->itemTop(index)), list->maxVerticalScrollPosition()));
+        }
+        auto row = std::static_pointer_cast<game::ServerListItem>(list->itemAt(index));
+        return row ? row->label()->text() : "(no row)";
+    }
+    void tapRow(int index) {
         chooser().serverList()->validate();
-        tapOn(*chooser().serverList()->items().at(index));
+        auto row = chooser().serverList()->itemAt(index);
+        ASSERT_TRUE(row);
+        tapOn(*row);
     }
     // Scrolls the list to its end and pulls it further before letting go.
     void pullPastTheEnd() {
@@ -201,14 +216,15 @@ TEST_F(ServerChooserTest, MoreThanTenServersArriveInBatchesAsTheListIsPulledPast
     serveList(records);
     startToChooser();
     openList();
-    EXPECT_EQ(chooser().serverList()->items().size(), 10u);
-    EXPECT_EQ(rowNames().front(), "S1");
+    EXPECT_EQ(chooser().serverList()->shownCount(), 10u);
+    EXPECT_EQ(rowName(0), "S1");
     pullPastTheEnd();
-    EXPECT_EQ(chooser().serverList()->items().size(), 20u);
-    EXPECT_EQ(rowNames()[19], "S20");
+    EXPECT_EQ(chooser().serverList()->shownCount(), 20u);
+    EXPECT_EQ(rowName(19), "S20");
     pullPastTheEnd();
-    EXPECT_EQ(rowNames().size(), 25u);
-    EXPECT_EQ(rowNames().back(), "S25");
+    EXPECT_EQ(chooser().serverList()->shownCount(), 25u);
+    EXPECT_EQ(rowName(24), "S25");
+    EXPECT_EQ(rowName(12), "S13");
 }
 
 TEST_F(ServerChooserTest, TheToggleStaysReachableOverTheOpenListAndClosingWithItChangesNothing) {

@@ -125,8 +125,13 @@ void AcademySkin::onSpeedUp(size_t index) {
 }
 
 bool AcademySkin::startStep(const std::string& style) {
-    if (!_list || _list->items().size() <= 2) return false;
-    auto row = _list->items()[1];
+    if (!_list || _list->shownCount() <= 2) return false;
+    auto row = _list->itemAt(1);
+    if (!row) {
+        _list->setVerticalScrollPosition(0);  // the second row back into view
+        row = _list->itemAt(1);
+    }
+    if (!row) return false;
     if (const rt::DisplayObject* stage = row->stage()) {
         // A row cut off by the list's window is framed where it shows, so that a tap in the frame reaches it.
         const rt::Point corner = _list->localToGlobal({0, 0});

@@ -14,6 +14,8 @@ AcademyUplevList::AcademyUplevList(double rowWidth)
 
 void AcademyUplevList::setRows(const std::vector<int64_t>& codes, const TechTreeUplevCfgVo& row) {
     _codes = codes;
+    // Sized to its rows while filled, so that every row is in use for the costs below.
+    setVisibeRect(_rowWidth, 0);
     setDatas(std::vector<std::any>(codes.begin(), codes.end()));
     for (const auto& item : rows()) item->setStaticVo(row);
     setVisibeRect(_rowWidth, double(maxVisibleHeight()));

@@ -58,11 +58,18 @@ void ChatList::goBottom() {
     // A spring-back still running would carry the list back to the old end.
     stopScrolling();
     updateShowItems();
-    validate();
     // The container's own end (the rows without the gap after the last), so
-    // that nothing springs back; a short channel stays at the top.
-    setVerticalScrollPosition(std::max(0.0, maxVerticalScrollPosition()));
-    updateShowItems();
+    // that nothing springs back; a short channel stays at the top. Lines
+    // never shown are reckoned at the mean height until they come into view
+    // at the end and are measured, which moves the end: a few rounds settle it.
+    for (int round = 0; round < 8; ++round) {
+        validate();
+        const double end = std::max(0.0, maxVerticalScrollPosition());
+        if (round > 0 && end == verticalScrollPosition()) break;
+        setVerticalScrollPosition(end);
+        updateShowItems();
+        invalidate();
+    }
 }
 
 bool ChatList::labelShown() const {

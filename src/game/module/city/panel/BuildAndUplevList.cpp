@@ -32,6 +32,8 @@ void BuildAndUplevList::setStaticVo(const std::shared_ptr<const BuildUplevCfgVo>
     _staticVo = row;
     _keys = row ? keysOf(*row, _showType) : std::vector<uint32_t>{};
     std::vector<std::any> values(_keys.begin(), _keys.end());
+    // Sized to its rows while filled, so that every row is in use for the costs below.
+    setVisibeRect(_titleBgWidth, 0);
     setDatas(std::move(values));
     for (const auto& item : rows()) item->setStaticVo(row);
     setVisibeRect(_titleBgWidth, double(maxVisibleHeight()));

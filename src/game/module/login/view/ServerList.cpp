@@ -39,12 +39,10 @@ void ServerList::updateShowItems() {
     engine::JOpenList::updateShowItems();
     rt::Value& list = engine::GameConfig::SERVER_LIST;
     sortById(list);
-    double y = 0;
+    // The list places the rows; each row in use shows its own server.
     for (const auto& row : items()) {
         if (auto item = std::dynamic_pointer_cast<ServerListItem>(row))
             item->setText(ServerRecord::name(list[static_cast<size_t>(row->index())]));
-        row->setY(y);
-        y += row->getHeight() + gap();
     }
 }
 

@@ -118,12 +118,20 @@ protected:
         for (size_t i = from; i < from + count && i < world.size(); ++i) ids.push_back(world[i].id);
         return ids;
     }
+    // The row of an alliance shown, the list scrolled to it (rows exist only for those in view).
     std::shared_ptr<AllianceJoinListItem> row(uint32_t id) const {
-        for (const auto& item : tab->list()->items())
-            if (auto r = std::dynamic_pointer_cast<AllianceJoinListItem>(item);
-                r && uint32_t(r->allianceId()) == id)
-                return r;
-        return nullptr;
+        const auto& list = tab->list();
+        const auto ids = shownIds();
+        const auto found = std::find(ids.begin(), ids.end(), id);
+        if (found == ids.end() || size_t(found - ids.begin()) >= list->shownCount()) return nullptr;
+        const int index = int(found - ids.begin());
+        if (!list->itemAt(index)) {
+            list->validate();
+            list->setVerticalScrollPosition(
+                std::min(double(list->itemTop(index)), list->maxVerticalScrollPosition()));
+        }
+        auto r = std::dynamic_pointer_cast<AllianceJoinListItem>(list->itemAt(index));
+        return r && uint32_t(r->allianceId()) == id ? r : nullptr;
     }
     std::vector<bool> pageButtonsShown() const {
         std::vector<bool> shown;

@@ -194,7 +194,8 @@ TEST_F(ChatLineViewsTest, AfterARefreshWithOneMoreLineTheNewestRowStandsAtTheBot
         list->setLines(lines);
         list->goBottom();
         for (int i = 0; i < 20; ++i) list->advanceTime(0.1);
-        EXPECT_EQ(list->items().size(), lines.size());
+        EXPECT_EQ(list->shownCount(), lines.size());
+        EXPECT_EQ(list->items().back()->index(), int(lines.size()) - 1) << "the newest line has its row";
         expectNewestAtTheBottom(*list, HEIGHT);
         list->dispose();
         list->removeFromParent();

@@ -50,7 +50,8 @@ protected:
     static std::string counter(const ChatSkin& chat) {
         return chat.sendBox()->counter()->valueText()->text();
     }
-    static size_t rows(const ChatSkin& chat) { return chat.list()->items().size(); }
+    // The lines the list shows (rows exist only for those in view).
+    static size_t rows(const ChatSkin& chat) { return chat.list()->shownCount(); }
 };
 
 TEST_F(ChatPanelTest, TheAllianceTabNeedsAnAllianceAndClosingStoresTheTabOnScreen) {

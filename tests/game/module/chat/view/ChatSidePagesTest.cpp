@@ -25,9 +25,11 @@
 #include "game/module/chat/view/manage/MemberSuspendRender.h"
 #include "game/module/chat/view/room/ChatCreateRoomPage.h"
 #include "game/module/chat/view/side/FriendsItem.h"
+#include "game/module/chat/view/side/FriendsListItem.h"
 #include "game/module/chat/view/side/FriendsPage.h"
 #include "runtime/controls/ControlEvents.h"
 #include "runtime/controls/TextInput.h"
+#include "support/DisplayTestSupport.h"
 
 namespace {
 
@@ -123,6 +125,67 @@ TEST_F(ChatSidePagesTest, TapsGoBackToThePanelAndARoomTapClearsItsUnreadCount) {
     EXPECT_EQ(shown, std::vector<uint32_t>{17});
     EXPECT_EQ(chat().getUnreadNum(3, 17), 0u);
     EXPECT_FALSE(page->lowerRow(2)->badge()->visible());
+    page->dispose();
+}
+
+// With the store's longest lists, the page has rows only for the friends
+// and rooms it shows (the friend list shows its first page), each showing
+// its own entry wherever the page is scrolled; a refresh fills those rows
+// again and makes no others.
+TEST_F(ChatSidePagesTest, TheSidePageHasRowsOnlyForTheFriendsAndRoomsItShows) {
+    for (uint32_t i = 0; i < 1000; ++i) friendOf(80000 + i, 1, "Friend " + std::to_string(i));
+    for (uint32_t i = 0; i < 100; ++i) room(400 + i, "Room " + std::to_string(i), i % 4);
+    auto page = sidePage();
+    page->update();
+    page->upperList()->setCurrentIndex(0);
+    const auto friends = page->upperRow(0)->friendList();
+    const auto rooms = page->lowerList();
+    ASSERT_EQ(friends->datas().size(), 1000u);
+    ASSERT_EQ(friends->shownCount(), 10u) << "the friend list's first page";
+    ASSERT_EQ(rooms->datas().size(), 102u);
+    const auto scroll = page->scroll();
+    const double view = scroll->viewRect().height;
+    const size_t roomRows = size_t(view / game::FriendsItem::HEIGHT) + 3;
+    auto scrollTo = [&](double top) {
+        scroll->setVerticalScrollPosition(top);
+        testsupport::renderToRecording(*page);  // the lists follow the page's view as it is drawn
+    };
+    auto expectFriendsShown = [&] {
+        for (const auto& row : friends->items()) {
+            auto player =
+                std::any_cast<std::shared_ptr<game::ChatFriendVo>>(friends->datas()[size_t(row->index())]);
+            EXPECT_EQ(static_cast<game::FriendsListItem&>(*row).nameText()->text(), player->getFullName());
+        }
+    };
+    auto expectRoomsShown = [&] {
+        for (const auto& row : rooms->items()) {
+            if (row->index() < 2) continue;
+            auto& item = static_cast<game::FriendsItem&>(*row);
+            const auto& record = chat().roomList()[size_t(row->index() - 2)];
+            EXPECT_EQ(item.titleName()->text(), record->szRoomName);
+            EXPECT_EQ(item.unReadCount(), record->nUnReadCount);
+        }
+    };
+
+    scrollTo(0);
+    EXPECT_EQ(friends->items().size(), 10u);
+    EXPECT_LE(rooms->items().size(), 1u) << "the rooms stand below the page's view";
+    expectFriendsShown();
+
+    scrollTo(rooms->y() + 60 * game::FriendsItem::HEIGHT);
+    ASSERT_TRUE(page->lowerRow(62));
+    EXPECT_LE(rooms->items().size(), roomRows);
+    EXPECT_LE(friends->items().size(), 1u);
+    expectRoomsShown();
+
+    const auto rowsBefore = rooms->items();
+    const size_t spareBefore = rooms->numSpareRows();
+    chat().roomList()[61]->nUnReadCount = 9;
+    page->update();
+    EXPECT_EQ(rooms->items(), rowsBefore) << "the same rows, for the same rooms";
+    EXPECT_EQ(rooms->numSpareRows(), spareBefore);
+    EXPECT_EQ(page->lowerRow(63)->unReadCount(), 9u);
+    expectRoomsShown();
     page->dispose();
 }
 

@@ -130,6 +130,12 @@ bool ShopBagPage::shown() const {
     return _inited && parent() != nullptr;
 }
 
+std::shared_ptr<engine::JOpenListItem> ShopBagPage::firstGiftRow() const {
+    if (!_giftList || _giftList->shownCount() == 0) return nullptr;
+    if (!_giftList->itemAt(0)) _giftList->setVerticalScrollPosition(0);
+    return _giftList->itemAt(0);
+}
+
 bool ShopBagPage::startStep(const std::string& style) {
     if (!shown()) return false;
     if (NoobData::index <= GIFT_STEP_LAST) {
@@ -137,9 +143,7 @@ bool ShopBagPage::startStep(const std::string& style) {
         NoobView::showArrowRect(tab->getBounds(tab->stage()), style);
         return true;
     }
-    const auto& rows = _giftList->items();
-    if (rows.empty()) return true;
-    auto row = std::dynamic_pointer_cast<BagListItem>(rows.front());
+    auto row = std::dynamic_pointer_cast<BagListItem>(firstGiftRow());
     if (!row || !row->useBtn()) return true;
     NoobView::showArrowRect(row->useBtn()->getBounds(row->useBtn()->stage()), style);
     // The highlight goes as soon as the button is pressed.
@@ -154,9 +158,7 @@ void ShopBagPage::doStep() {
         selectSubTab(int(GIFT_SUB_TYPE) - 1);
         return;
     }
-    const auto& rows = _giftList->items();
-    if (rows.empty()) return;
-    if (auto row = std::dynamic_pointer_cast<BagListItem>(rows.front())) row->onUseOne();
+    if (auto row = std::dynamic_pointer_cast<BagListItem>(firstGiftRow())) row->onUseOne();
 }
 
 void ShopBagPage::removeFromParent(bool dispose) {

@@ -16,6 +16,7 @@
 namespace engine {
 class JList;
 class JOpenList;
+class JOpenListItem;
 class JTabButton;
 class JTabButtonGroup;
 }  // namespace engine
@@ -68,6 +69,8 @@ public:
     void dispose() override;
 
 private:
+    // The row of the first gift, the list scrolled back to it when it is out of view; null without gifts.
+    std::shared_ptr<engine::JOpenListItem> firstGiftRow() const;
     bool shown() const;
     void onSubTabChange();
 

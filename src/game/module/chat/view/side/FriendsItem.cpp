@@ -117,8 +117,11 @@ void FriendsItem::open() {
         if (auto tap = _onClickFunc) tap(uint32_t(index()));
         return;
     }
-    openFriends();
+    // The content part first: the friend list then stands in the page it is
+    // seen through, and makes rows only for what the page shows.
     engine::JOpenListItem::open();
+    openFriends();
+    reBoundViewRect();
 }
 
 void FriendsItem::openFriends() {
@@ -128,6 +131,7 @@ void FriendsItem::openFriends() {
             [width] { return engine::JOpenListItem::create<FriendsListItem>(width); });
         _friendList->setGap(0);
         _friendList->setIsScrollAbled(false);
+        _friendList->setFollowsEnclosingView(true);
         _content->addChild(_friendList);
     }
     std::vector<std::any> friends;

@@ -77,6 +77,8 @@ void FriendsPage::initilize() {
     });
     _lower->setIsScrollAbled(false);
     _lower->setShowItemNum(1000);
+    // Up to a thousand rooms: rows only for those the page shows.
+    _lower->setFollowsEnclosingView(true);
     _scroll->addChild(_lower);
     for (const auto& list : {_upper, _lower})
         _listeners.emplace_back(
@@ -91,20 +93,19 @@ void FriendsPage::initilize() {
 void FriendsPage::relayout() {
     if (!_upper || !_lower) return;
     _upper->setVisibeRect(_viewWidth, 0);
-    _lower->setVisibeRect(_viewWidth, 0);
     _roomHeading->setY(_upper->y() + _upper->maxVisibleHeight());
     _lower->setY(_roomHeading->y() + HEADING_HEIGHT);
+    // Placed first: the room list takes the rows the page shows from where it stands.
+    _lower->setVisibeRect(_viewWidth, 0);
     _scroll->updateShowItems();
 }
 
 FriendsItem* FriendsPage::upperRow(int index) const {
-    if (!_upper || index < 0 || size_t(index) >= _upper->items().size()) return nullptr;
-    return dynamic_cast<FriendsItem*>(_upper->items()[size_t(index)].get());
+    return _upper ? dynamic_cast<FriendsItem*>(_upper->itemAt(index).get()) : nullptr;
 }
 
 FriendsItem* FriendsPage::lowerRow(int index) const {
-    if (!_lower || index < 0 || size_t(index) >= _lower->items().size()) return nullptr;
-    return dynamic_cast<FriendsItem*>(_lower->items()[size_t(index)].get());
+    return _lower ? dynamic_cast<FriendsItem*>(_lower->itemAt(index).get()) : nullptr;
 }
 
 void FriendsPage::updateGameTips() {

@@ -47,6 +47,8 @@ public:
     const std::shared_ptr<engine::JOpenList>& upperList() const { return _upper; }
     const std::shared_ptr<engine::JOpenList>& lowerList() const { return _lower; }
     const std::shared_ptr<TitleBiaoTi>& roomHeading() const { return _roomHeading; }
+    // The row of an entry, or null while the page does not show it (the room
+    // list has rows only for the rooms in the page's view).
     FriendsItem* upperRow(int index) const;
     FriendsItem* lowerRow(int index) const;
 

@@ -329,7 +329,7 @@ TEST_F(AllianceShopPagesTest, ResourceGoodsAndBundlesAreNeverListedAndAListStart
     for (uint32_t i = 0; i < 45; ++i) goods(HONOR, PLAIN_ITEM, 10, game::GoodsVo::UNLIMITED, i + 1);
     wishesChanged();
     EXPECT_EQ(page->goods().size(), 45u);
-    EXPECT_EQ(page->list()->items().size(), 20u);
+    EXPECT_EQ(page->list()->shownCount(), 20u);
 }
 
 TEST_F(AllianceShopPagesTest, RecordsMergeByGoodShowDatesInTheZoneAndEachIsAskedOnce) {
