@@ -22,8 +22,7 @@
 #include <thread>
 #include <vector>
 
-#include "../tests/game/module/chat/view/ChatSamples.h"
-#include "SampleScene.h"
+#include "ChatScreen.h"
 #include "engine/net/BaseSocket.h"
 #include "engine/net/SocketCode.h"
 #include "game/data/CityData.h"
@@ -117,17 +116,8 @@ public:
 void burstIntoOpenChat(benchmark::State& state, bool budgeted) {
     bench::SampleScreen screen;
     if (!screen.open(state, true)) return;
-    if (!game::CityData::player) game::CityData::player = std::make_shared<game::PlayerVo>();
-    if (!game::CityData::cityDataFull) game::CityData::cityDataFull = std::make_shared<game::CityDataFull>();
-    game::CityData::cityDataFull->cityId = OWN;
-    chatsamples::fill(OWN, NOW);
-    auto chat = chatsamples::open(1, [&] {
-        for (int i = 0; i < 12; ++i) screen.frame();
-    });
-    if (!chat) {
-        state.SkipWithError("the chat panel did not open");
-        return;
-    }
+    auto chat = bench::openChat(screen, state, OWN, NOW);
+    if (!chat) return;
     std::vector<uint8_t> wire;
     wire.reserve(size_t(LINES) * 90);
     for (uint32_t n = 0; n < LINES; ++n) worldLine(wire, n);

@@ -9,8 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "../tests/game/module/chat/view/ChatSamples.h"
-#include "SampleScene.h"
+#include "ChatScreen.h"
 #include "game/data/CityData.h"
 #include "game/data/datas/ChatData.h"
 #include "game/data/vo/CityDataFull.h"
@@ -27,17 +26,9 @@ void pushToEveryChannel(benchmark::State& state) {
     bench::SampleScreen screen;
     if (!screen.open(state, true)) return;
     if (!game::CityData::player) game::CityData::player = std::make_shared<game::PlayerVo>();
-    if (!game::CityData::cityDataFull) game::CityData::cityDataFull = std::make_shared<game::CityDataFull>();
-    game::CityData::cityDataFull->cityId = OWN;
     game::CityData::player->allianceId = 41;
-    chatsamples::fill(OWN, NOW);
-    auto chat = chatsamples::open(1, [&] {
-        for (int i = 0; i < 12; ++i) screen.frame();
-    });
-    if (!chat) {
-        state.SkipWithError("the chat panel did not open");
-        return;
-    }
+    auto chat = bench::openChat(screen, state, OWN, NOW);
+    if (!chat) return;
     auto& store = game::ChatData::getInstance();
     auto& observers = game::InterFaceManager::getInstance();
     const struct {

@@ -169,96 +169,69 @@ struct ListScreen : bench::SampleScreen {
     }
 };
 
-// One data value replaced and its row filled again: one call where the list
-// has it, else the whole values again.
-template <typename List>
-void refreshOneValue(List& list, size_t index, std::any value) {
-    if constexpr (requires { list.setItemData(index, value); }) {
-        list.setItemData(index, std::move(value));
-    } else {
-        std::vector<std::any> values = list.datas();
-        values[index] = std::move(value);
-        list.setDatas(std::move(values));
+// The friend rows' benchmarks: range(0) entries; `step` is one iteration
+// (a change and its frame); `phases` of them are counted under "rows <what>".
+template <typename Step>
+void runFriendRows(benchmark::State& state, const char* what, int phases, Step step) {
+    for (auto _ : state) step();
+    {
+        const std::string name = std::string("rows ") + what + " " + std::to_string(state.range(0));
+        bench::InstructionPhase phase(name.c_str());
+        for (int i = 0; i < phases; ++i) step();
     }
+    state.counters["peak_MiB"] = peakMiB();
 }
 
-// Where an entry stands: asked of the list where it can tell, else by the
-// friend rows' one height.
-template <typename List>
-double topOfEntry(const List& list, int index) {
-    if constexpr (requires { list.itemTop(index); })
-        return double(list.itemTop(index));
-    else
-        return index * (game::FriendsListItem::HEIGHT + list.gap());
-}
-
-// range(0): entries. One iteration: the list scrolled by 12 px and its frame.
+// One iteration: the list scrolled by 12 px and its frame.
 void scrollTheFriendRows(benchmark::State& state) {
     ListScreen screen;
     if (!screen.open(state, uint32_t(state.range(0)))) return;
     const double largest = screen.list->maxVerticalScrollPosition();
     double position = 0;
-    auto frame = [&] {
+    screen.frame();
+    runFriendRows(state, "scroll", 30, [&] {
         position += 12;
         if (position > largest) position = 0;
         screen.list->setVerticalScrollPosition(position);
         screen.frame();
-    };
-    screen.frame();
-    for (auto _ : state) frame();
-    {
-        const std::string name = "rows scroll " + std::to_string(state.range(0));
-        bench::InstructionPhase phase(name.c_str());
-        for (int i = 0; i < 30; ++i) frame();
-    }
+    });
     state.counters["rows"] = double(screen.list->items().size());
-    state.counters["peak_MiB"] = peakMiB();
     screen.close();
 }
 
-// range(0): entries. One iteration: a friend in view goes on or off line,
-// its row is filled again, and the frame.
+// One iteration: a friend in view goes on or off line, its row is filled
+// again, and the frame.
 void refreshOneFriendRow(benchmark::State& state) {
     ListScreen screen;
     if (!screen.open(state, uint32_t(state.range(0)))) return;
-    screen.list->setVerticalScrollPosition(topOfEntry(*screen.list, int(state.range(0) / 2)));
+    screen.list->setVerticalScrollPosition(screen.list->itemTop(int(state.range(0) / 2)));
     screen.frame();
     const size_t index = size_t(state.range(0) / 2) + 1;
     uint32_t turn = 0;
-    auto refresh = [&] {
+    runFriendRows(state, "refresh one", 10, [&] {
         auto player = friendNumber(uint32_t(index));
         player->sStatus = ++turn % 2;
-        refreshOneValue(*screen.list, index, std::any(player));
+        screen.list->setItemData(index, std::any(player));
         screen.frame();
-    };
-    for (auto _ : state) refresh();
-    {
-        const std::string name = "rows refresh one " + std::to_string(state.range(0));
-        bench::InstructionPhase phase(name.c_str());
-        for (int i = 0; i < 10; ++i) refresh();
-    }
-    state.counters["peak_MiB"] = peakMiB();
+    });
     screen.close();
 }
 
-// range(0): entries. One iteration: new values for every entry (a copy of
-// the values made by the caller, as a reply would bring) and the frame.
+// One iteration: new values for every entry (a copy of the values made by
+// the caller, as a reply would bring) and the frame.
 void refreshEveryFriendRow(benchmark::State& state) {
     ListScreen screen;
     if (!screen.open(state, uint32_t(state.range(0)))) return;
     screen.frame();
-    auto refresh = [&] {
+    runFriendRows(state, "refresh all", 3, [&] {
         screen.list->setDatas(screen.values);
         screen.frame();
-    };
-    for (auto _ : state) refresh();
-    {
-        const std::string name = "rows refresh all " + std::to_string(state.range(0));
-        bench::InstructionPhase phase(name.c_str());
-        for (int i = 0; i < 3; ++i) refresh();
-    }
-    state.counters["peak_MiB"] = peakMiB();
+    });
     screen.close();
+}
+
+void fourLengths(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"entries"})->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 }
 
 }  // namespace
@@ -277,24 +250,6 @@ BENCHMARK(refreshTheSidePage)
     ->Arg(300)
     ->Arg(1000)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(scrollTheFriendRows)
-    ->ArgNames({"entries"})
-    ->Arg(100)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(refreshOneFriendRow)
-    ->ArgNames({"entries"})
-    ->Arg(100)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(refreshEveryFriendRow)
-    ->ArgNames({"entries"})
-    ->Arg(100)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(scrollTheFriendRows)->Apply(fourLengths);
+BENCHMARK(refreshOneFriendRow)->Apply(fourLengths);
+BENCHMARK(refreshEveryFriendRow)->Apply(fourLengths);

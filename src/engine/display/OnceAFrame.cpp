@@ -22,7 +22,18 @@ void OnceAFrame::ask() {
     runAndHold();
 }
 
+void OnceAFrame::askNextFrame() {
+    if (!StageConstants::frameJuggler()) return runAndHold();
+    _waiting = true;
+    if (!_frameEnd) holdThisFrame();
+}
+
 void OnceAFrame::runAndHold() {
+    holdThisFrame();
+    if (_run) _run();
+}
+
+void OnceAFrame::holdThisFrame() {
     if (auto juggler = StageConstants::frameJuggler())
         _frameEnd = juggler->delayCall(
             [this] {
@@ -32,7 +43,6 @@ void OnceAFrame::runAndHold() {
                 runAndHold();
             },
             0);
-    if (_run) _run();
 }
 
 void OnceAFrame::cancel() {

@@ -21,12 +21,15 @@ public:
     OnceAFrame& operator=(const OnceAFrame&) = delete;
 
     void ask();
+    // Always waits for the next frame (a list growing line by line while on screen).
+    void askNextFrame();
     void cancel();
     // A run waits for the next frame.
     bool waiting() const { return _waiting; }
 
 private:
     void runAndHold();
+    void holdThisFrame();
 
     std::function<void()> _run;
     std::shared_ptr<rt::DelayedCall> _frameEnd;  // set while this frame has had its run

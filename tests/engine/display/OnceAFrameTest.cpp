@@ -40,6 +40,18 @@ TEST_F(OnceAFrameTest, TheFirstAskOfAFrameRunsAtOnceAndTheRestMakeOneRunInTheNex
     EXPECT_EQ(runs, 4);
 }
 
+TEST_F(OnceAFrameTest, AnAskForTheNextFrameWaitsEvenWhenIdle) {
+    engine::OnceAFrame refresh([this] { ++runs; });
+    for (int i = 0; i < 100; ++i) refresh.askNextFrame();
+    EXPECT_EQ(runs, 0);
+    frames->advanceTime(FRAME);
+    EXPECT_EQ(runs, 1);
+    refresh.ask();
+    EXPECT_EQ(runs, 1) << "the frame has had its run";
+    frames->advanceTime(FRAME);
+    EXPECT_EQ(runs, 2);
+}
+
 TEST_F(OnceAFrameTest, ACancelledOrDestroyedRefreshRunsNoMore) {
     {
         engine::OnceAFrame refresh([this] { ++runs; });

@@ -67,7 +67,6 @@ bool inAlliance() {
 }  // namespace
 
 ChatSkin::~ChatSkin() {
-    if (_redraw) _redraw->cancel();
     if (_registered) InterFaceManager::getInstance().remove(this);
 }
 
@@ -324,21 +323,13 @@ void ChatSkin::redrawSoon(uint32_t type, uint32_t id) {
                           (type == ChatType::ROM   ? uint32_t(_list->roomId()) == id
                            : type == ChatType::FRI ? _list->fId() == id
                                                    : true);
-    auto juggler = engine::StageConstants::frameJuggler();
-    if (!onScreen || !juggler) {
-        if (_redraw) _redraw->cancel();
-        _redraw.reset();
+    if (!onScreen) {
+        _redraw.cancel();
         return redraw(type, id);
     }
     _redrawType = type;
     _redrawId = id;
-    if (_redraw) return;
-    _redraw = juggler->delayCall(
-        [this] {
-            _redraw.reset();
-            redraw(_redrawType, _redrawId);
-        },
-        0);
+    _redraw.askNextFrame();
 }
 
 void ChatSkin::redraw(uint32_t type, uint32_t id) {
@@ -554,8 +545,7 @@ void ChatSkin::reselectTab(int tab) {
 void ChatSkin::dispose() {
     if (_firstTab) _firstTab->cancel();
     _firstTab.reset();
-    if (_redraw) _redraw->cancel();
-    _redraw.reset();
+    _redraw.cancel();
     if (_slide)
         if (auto juggler = engine::StageConstants::frameJuggler()) juggler->remove(_slide);
     _slide.reset();

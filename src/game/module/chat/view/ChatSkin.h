@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/display/OnceAFrame.h"
 #include "game/customUI/Skin/PanelBaseSkin.h"
 #include "game/interfaces/IChat.h"
 #include "game/interfaces/IGamesTips.h"
@@ -154,8 +155,8 @@ private:
     std::shared_ptr<rt::DelayedCall> _firstTab;
     // The list on screen is drawn again once a frame at most, however many lines arrived: the
     // kind and id of the last line that asks for it.
-    std::shared_ptr<rt::DelayedCall> _redraw;
     uint32_t _redrawType = 0, _redrawId = 0;
+    engine::OnceAFrame _redraw{[this] { redraw(_redrawType, _redrawId); }};
     std::shared_ptr<rt::Tween> _slide;
     std::vector<rt::ScopedListener> _listeners;
 
