@@ -5,22 +5,17 @@
 
 #include "engine/core/GameConfig.h"
 #include "runtime/codec/Zlib.h"
+#include "runtime/text/Utf8.h"
 
 namespace engine {
 
 namespace {
 
-bool isContinuationByte(char c) {
-    return (static_cast<uint8_t>(c) & 0xC0) == 0x80;
-}
-
 // The longest prefix of at most `width` bytes that ends on a character
 // boundary. Text that is not UTF-8 is cut at the width.
 size_t cutAtCharacter(std::string_view text, size_t width) {
     if (text.size() <= width) return text.size();
-    size_t cut = width;
-    while (cut > 0 && width - cut < 3 && isContinuationByte(text[cut])) --cut;
-    return isContinuationByte(text[cut]) ? width : cut;
+    return rt::utf8::withoutCutEnd(text.substr(0, width));
 }
 
 }  // namespace

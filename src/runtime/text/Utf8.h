@@ -48,6 +48,19 @@ inline void append(std::string& out, char32_t cp) {
     }
 }
 
+// The length of `text` without a character cut off at its end (a lead byte
+// followed by fewer continuation bytes than it announces). Text that is not
+// UTF-8 keeps its length.
+inline size_t withoutCutEnd(std::string_view text) {
+    auto continuation = [&](size_t i) { return (static_cast<unsigned char>(text[i]) & 0xc0) == 0x80; };
+    size_t lead = text.size();
+    while (lead > 0 && text.size() - lead < 3 && continuation(lead - 1)) --lead;
+    if (lead == 0) return text.size();
+    const auto first = static_cast<unsigned char>(text[lead - 1]);
+    const size_t length = first >= 0xf0 ? 4 : first >= 0xe0 ? 3 : first >= 0xc0 ? 2 : 1;
+    return first >= 0xc0 && text.size() - (lead - 1) < length ? lead - 1 : text.size();
+}
+
 // Chinese, Japanese and Korean characters and their punctuation: a line may
 // break before and after each of them.
 inline bool isCjk(char32_t cp) {

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "runtime/codec/ByteArray.h"
+#include "runtime/text/Utf8.h"
 
 namespace game {
 
@@ -38,13 +39,7 @@ std::string WireReader::fixedStr(size_t width) {
     std::string text = _bytes.readUTFBytes(width);
     // A server that cut a name to the field's width may have cut its last character in two: the
     // half is dropped rather than shown as boxes.
-    size_t lead = text.size();
-    while (lead > 0 && lead + 4 > text.size() && (uint8_t(text[lead - 1]) & 0xC0) == 0x80) --lead;
-    if (lead > 0) {
-        const auto first = uint8_t(text[lead - 1]);
-        const size_t length = first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : first >= 0xC0 ? 2 : 1;
-        if (first >= 0xC0 && text.size() - (lead - 1) < length) text.resize(lead - 1);
-    }
+    text.resize(rt::utf8::withoutCutEnd(text));
     return text;
 }
 

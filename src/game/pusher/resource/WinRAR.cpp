@@ -53,6 +53,8 @@ bool WinRAR::current() const {
 bool WinRAR::unpackPending() {
     const std::filesystem::path package = carriedPackage();
     if (package.empty() || !rt::File::exists(package)) return false;
+    // The asset paths' set-up has read the memo already.
+    if (PusherFecade::memo) return !holdsCarried(*PusherFecade::memo);
     return !holdsCarried(Memo());
 }
 
