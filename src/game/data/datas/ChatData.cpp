@@ -110,11 +110,11 @@ void ChatData::clearRoom() {
 }
 
 ChatData::Members ChatData::getRoomPlayerList(uint32_t roomId, uint32_t idy) {
-    const Members all = members(roomId).records();
-    if (idy == 0) return all;
+    const MemberList& list = members(roomId);
+    if (idy == 0) return list.records();
     Members out;
-    std::copy_if(all.begin(), all.end(), std::back_inserter(out),
-                 [&](const auto& vo) { return vo->sIdentify == idy; });
+    for (uint32_t id : list.keys())
+        if (auto vo = list.get(id); vo && vo->sIdentify == idy) out.push_back(vo);
     return out;
 }
 
