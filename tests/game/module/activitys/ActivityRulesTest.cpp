@@ -276,6 +276,7 @@ TEST_F(ActivityRulesTest, AWalkWhoseReplyIsCutOrLostLetsTheHistoryPageStartAnoth
     struct Case {
         const char* name;
         std::function<void()> lose;
+        size_t framesItSends;  // counted, not sampled: the loopback may not have them all yet
     };
     const Case cases[] = {
         {"a reply cut short",
@@ -283,9 +284,11 @@ TEST_F(ActivityRulesTest, AWalkWhoseReplyIsCutOrLostLetsTheHistoryPageStartAnoth
              // The read error goes to the reply registry, which logs and drops the frame.
              game::ActivityRankReceive reader;
              EXPECT_ANY_THROW(receive(reader, WireBytes().u16(1).u16(0).u32(1003)));
-         }},
+         },
+         0},
         {"the connection dropped and the city started again",
-         [] { game::SystemInitNetLogic::requestActivity(); }},
+         [] { game::SystemInitNetLogic::requestActivity(); },
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -293,7 +296,8 @@ TEST_F(ActivityRulesTest, AWalkWhoseReplyIsCutOrLostLetsTheHistoryPageStartAnoth
         page->RequsetDate();
         ASSERT_EQ(server.frames(1).size(), 1u);
         c.lose();
-        const size_t before = server.frames(0).size();
+        const size_t before = 1 + c.framesItSends;
+        ASSERT_EQ(server.frames(before).size(), before);
         page->RequsetDate();
         EXPECT_EQ(server.frames(before + 1).size(), before + 1) << "the page is locked out of the history";
         EXPECT_EQ(activities.HaveRequst, 1);

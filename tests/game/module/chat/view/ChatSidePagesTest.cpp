@@ -215,6 +215,8 @@ TEST_F(ChatSidePagesTest, TheRoomFormChecksTheNameThenTheWelcomeStrictlyBeforeSe
         {"join of another case", 2, "harbour", "", {}, {{ROOM, 2}}},
     };
     room(17, "Harbour");
+    // Counted, not sampled: the loopback may not have the last case's frames yet.
+    size_t before = 0;
     for (const FormCase& c : cases) {
         SCOPED_TRACE(c.label);
         auto form = engine::ViewBaseSkin::create<game::ChatCreateRoomPage>(nullptr, 540, 900);
@@ -222,11 +224,11 @@ TEST_F(ChatSidePagesTest, TheRoomFormChecksTheNameThenTheWelcomeStrictlyBeforeSe
         type(*form->nameInput(), c.name);
         if (form->welcomeInput()) type(*form->welcomeInput(), c.welcome);
         ASSERT_TRUE(form->confirmButton()->enabled());
-        const size_t before = server.frames(0).size();
         form->onConfirm();
         EXPECT_EQ(toasts(), c.toasts);
         const auto frames = sent(before + c.requests.size());
         EXPECT_EQ(Requests(frames.begin() + long(before), frames.end()), c.requests);
+        before += c.requests.size();
         EXPECT_EQ(form->nameInput()->text(), c.name) << "the texts stay as typed";
         form->dispose();
     }
