@@ -1,8 +1,8 @@
 #pragma once
 
 // The alliance main page's hub menu, driven as a finger would: on the
-// default window it shows two of its rows and the edge of a third, so a road
-// drags the menu up, a row at a time, until the entry it wants stands at the top.
+// default window it shows three of its rows and the edge of a fourth, so a
+// road drags the menu up until the entry it wants stands near the top.
 
 #include <gtest/gtest.h>
 
@@ -17,8 +17,9 @@ class AllianceHubMenuRoadTest : public SampleWorldRoadTest {
 protected:
     static std::string hubRow(int entry) { return "alliance:hub" + std::to_string(entry); }
 
-    // Drags the menu until the row of `entry` stands at its top (or the menu
-    // goes no further), then presses that row.
+    // Drags the menu until the row of `entry` stands less than one drag below
+    // its top (or the menu goes no further), then presses that row: a further
+    // drag would push it out over the top.
     void pressHubEntry(int entry) {
         ASSERT_TRUE(
             until([&] { return pressable(hubRow(0)).has_value() || pressable(hubRow(entry)).has_value(); }));
@@ -31,7 +32,7 @@ protected:
         std::optional<double> before;
         for (int drags = 0; drags < 20; ++drags) {
             const auto target = boundsOf(hubRow(entry));
-            if (target && (target->y <= *_menuTop + 1 || (before && target->y >= *before))) break;
+            if (target && (target->y < *_menuTop + DRAG || (before && target->y >= *before))) break;
             if (target) before = target->y;
             // The finger goes on the row whose middle stands nearest below the menu's top: rows
             // lower down may reach under what follows the menu.
@@ -44,13 +45,15 @@ protected:
                     grip = hubRow(row), gripMiddle = middle;
             }
             ASSERT_FALSE(grip.empty()) << "no menu row is shown";
-            ASSERT_TRUE(command("press-and-drag " + grip + " 0 -60"));
+            ASSERT_TRUE(command("press-and-drag " + grip + " 0 -" + std::to_string(int(DRAG))));
             for (int i = 0; i < 3; ++i) ASSERT_TRUE(settle());
         }
         ASSERT_TRUE(command("press " + hubRow(entry)));
     }
 
 private:
+    // How far one drag moves the menu.
+    static constexpr double DRAG = 60;
     std::optional<double> _menuTop;
 };
 

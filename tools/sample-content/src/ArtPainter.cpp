@@ -64,13 +64,38 @@ rt::PixelData ArtPainter::paint(const Json& recipe) const {
     if (shapeKind != "rect" && shapeKind != "ellipse") throw std::runtime_error("'shape' is rect or ellipse");
     double radius = recipe.value("radius", 0.0);
     double w = width, h = height;
+    // The plate: the picture's box, stretched past its open sides.
+    double px = 0, py = 0, pw = w, ph = h;
+    if (auto open = recipe.find("open"); open != recipe.end()) {
+        if (shapeKind != "rect" || !open->is_array())
+            throw std::runtime_error("'open' is a list of the sides of a rect");
+        const double run = radius + recipe.value("borderWidth", 2.0) + 1;
+        for (const Json& side : *open) {
+            const std::string name = side.is_string() ? side.get<std::string>() : "";
+            if (name == "left") {
+                px -= run;
+                pw += run;
+            } else if (name == "right") {
+                pw += run;
+            } else if (name == "top") {
+                py -= run;
+                ph += run;
+            } else if (name == "bottom") {
+                ph += run;
+            } else {
+                throw std::runtime_error("an open side is left, right, top or bottom");
+            }
+        }
+    }
 
     auto root = std::make_shared<rt::Sprite>();
     if (recipe.contains("fill")) {
         uint32_t fill = color(recipe, "fill", 0);
         double alpha = recipe.value("fillAlpha", 1.0);
         if (shapeKind == "rect" && radius <= 0) {
-            auto quad = std::make_shared<rt::Quad>(w, h, fill);
+            auto quad = std::make_shared<rt::Quad>(pw, ph, fill);
+            quad->setX(px);
+            quad->setY(py);
             uint32_t bottom = color(recipe, "fillBottom", fill);
             quad->setVertexColor(2, bottom);
             quad->setVertexColor(3, bottom);
@@ -79,7 +104,7 @@ rt::PixelData ArtPainter::paint(const Json& recipe) const {
         } else {
             auto shape = std::make_shared<rt::Shape>();
             shape->beginFill(fill, alpha);
-            drawOutline(*shape, shapeKind, 0, 0, w, h, radius);
+            drawOutline(*shape, shapeKind, px, py, pw, ph, radius);
             shape->endFill();
             root->addChild(shape);
         }
@@ -90,7 +115,7 @@ rt::PixelData ArtPainter::paint(const Json& recipe) const {
         shape->lineStyle(thickness, color(recipe, "border", 0));
         // Lines are centred on their path: inset by half so the outline stays inside.
         double inset = thickness / 2;
-        drawOutline(*shape, shapeKind, inset, inset, w - thickness, h - thickness,
+        drawOutline(*shape, shapeKind, px + inset, py + inset, pw - thickness, ph - thickness,
                     std::max(0.0, radius - inset));
         root->addChild(shape);
     }
@@ -144,12 +169,21 @@ rt::PixelData ArtPainter::paint(const Json& recipe) const {
             lw = box->at(2).get<double>();
             lh = box->at(3).get<double>();
         }
-        auto text = std::make_shared<rt::TextField>(
-            lw, lh, label->value("text", std::string()), "Verdana", label->value("size", 20.0),
-            color(*label, "color", 0xffffff), label->value("bold", false));
-        text->setX(lx);
-        text->setY(ly);
-        root->addChild(text);
+        auto glyphs = [&](uint32_t colour, double dx, double dy) {
+            auto text = std::make_shared<rt::TextField>(lw, lh, label->value("text", std::string()),
+                                                        "Verdana", label->value("size", 20.0), colour,
+                                                        label->value("bold", false));
+            text->setX(lx + dx);
+            text->setY(ly + dy);
+            root->addChild(text);
+        };
+        if (label->contains("outline")) {
+            const uint32_t ring = color(*label, "outline", 0);
+            for (int dx = -2; dx <= 2; ++dx)
+                for (int dy = -2; dy <= 2; ++dy)
+                    if (dx != 0 || dy != 0) glyphs(ring, dx, dy);
+        }
+        glyphs(color(*label, "color", 0xffffff), 0, 0);
     }
     rt::PixelData drawn = _renderer->copyToBitmap(*root);
     root->dispose();

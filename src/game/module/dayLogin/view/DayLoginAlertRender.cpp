@@ -51,6 +51,8 @@ constexpr double CELLS_TOP = 40;
 constexpr double ROW_GAP = 25;
 constexpr double CELL_MARGIN = 20;
 constexpr int PER_ROW = 4;
+// The close button stands this far inside the top picture's corner, clear of its rim.
+constexpr double CLOSE_INSET = 18;
 constexpr double CLAIM_WIDTH = 210;
 constexpr double CLAIM_HEIGHT = 60;
 constexpr double BUTTON_BOTTOM = 80;
@@ -97,8 +99,8 @@ void DayLoginAlertRender::build() {
     }
     _close = std::make_shared<CloseButton>();
     _close->setName("dayLogin:close");
-    _close->setX(WIDTH - _close->width() - 6);
-    _close->setY(6);
+    _close->setX(WIDTH - _close->width() - CLOSE_INSET);
+    _close->setY(CLOSE_INSET);
     _listeners.push_back(
         _close->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { close(); }));
     addChild(_close);

@@ -74,7 +74,8 @@ protected:
     }
     void buildMenu(bool leader) {
         game::AllianceViewState::getInstance().leader = leader;
-        menu = engine::ViewBaseSkin::create<game::AllianceDetailSubPage>(600, 600);
+        // Lower than the rows of either menu, so that the list scrolls and reuses its rows.
+        menu = engine::ViewBaseSkin::create<game::AllianceDetailSubPage>(600, 400);
         windows->addChild(menu);
         menu->update();
         frame();

@@ -262,15 +262,15 @@ TEST_F(AllianceMainPageTest, OnlyTheFirstReplyAfterATransferRebuildsTheManagemen
 }
 
 // The content area of the alliance panel on the default window (and every other 640-high one), on a
-// 4:3 screen and a taller one: the hub menu shows two whole rows at the least, more where the page is
+// 4:3 screen and a taller one: the hub menu shows three whole rows at the least, more where the page is
 // taller, and stands clear of the headline, its buttons and the gift bar.
-TEST_F(AllianceMainPageTest, TheHubMenuShowsTwoWholeRowsAtTheLeastAndOverlapsNothing) {
+TEST_F(AllianceMainPageTest, TheHubMenuShowsThreeWholeRowsAtTheLeastAndOverlapsNothing) {
     struct Case {
         double width, height;
         double rows;
     };
     const double row = game::AllianceDetaiSubPageItem::HEIGHT;
-    for (const Case& c : {Case{638, 498, 2}, Case{766, 626, 3}, Case{638, 882, 6}}) {
+    for (const Case& c : {Case{638, 498, 3}, Case{766, 626, 5}, Case{638, 882, 9}}) {
         SCOPED_TRACE(c.height);
         if (page) page->dispose();
         page = engine::ViewBaseSkin::create<AllianceDetailPage>(c.width, c.height);

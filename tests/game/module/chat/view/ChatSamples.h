@@ -41,7 +41,8 @@ inline std::shared_ptr<game::ChatVo> line(uint32_t type, uint32_t room, uint32_t
 // Lines of one channel, oldest first; `own` is the player's city id.
 inline void fillChannel(uint32_t type, uint32_t room, uint32_t own, uint32_t now) {
     auto& store = game::ChatData::getInstance();
-    auto vip = line(type, room, 70001, "Ann", "Gate opens at dawn, bring the archers.", 7200, now);
+    // The VIP's line is the newest, so that a panel showing the latest lines shows the VIP tag.
+    auto vip = line(type, room, 70001, "Ann", "Gate opens at dawn, bring the archers.", 15, now);
     vip->vip = 3;
     vip->vipAct = true;
     vip->szAllinaceFlag = "WLF";
@@ -58,7 +59,7 @@ inline void fillChannel(uint32_t type, uint32_t room, uint32_t own, uint32_t now
              "The mine in the north is held by rebels; we need three marches to clear it before the "
              "night, and someone to watch the east wall while we are gone.",
              30, now);
-    for (const auto& vo : {vip, abroad, system, markup, mine, longer})
+    for (const auto& vo : {abroad, system, markup, mine, longer, vip})
         if (type == 1 || !vo->isSystem()) store.update(vo, true);
 }
 

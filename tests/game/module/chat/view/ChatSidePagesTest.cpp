@@ -77,6 +77,28 @@ TEST_F(ChatSidePagesTest, TheSidePageAsksRoomsThenFriendsAndShowsNoRoomRowsUntil
     page->dispose();
 }
 
+// Each heading's picture ends where the rows under it begin, with the friends entry closed and open.
+TEST_F(ChatSidePagesTest, TheHeadingsStandClearOfTheRowsUnderThem) {
+    friendOf(70001, 1, "Ann");
+    friendOf(70002, 1, "Bob");
+    auto page = sidePage();
+    room(17, "Harbour");
+    page->update();
+    for (const bool open : {false, true}) {
+        SCOPED_TRACE(open ? "friends shown" : "friends closed");
+        if (open) page->upperList()->setCurrentIndex(0);
+        const rt::Rectangle heading = page->heading()->getBounds(page.get());
+        const rt::Rectangle first = page->upperRow(0)->getBounds(page.get());
+        EXPECT_LE(heading.bottom(), first.y + 0.5);
+        const rt::Rectangle rooms = page->roomHeading()->getBounds(page.get());
+        const rt::Rectangle create = page->lowerRow(0)->getBounds(page.get());
+        EXPECT_LE(rooms.bottom(), create.y + 0.5);
+        const rt::Rectangle lastFriendsRow = page->upperRow(2)->getBounds(page.get());
+        EXPECT_LE(lastFriendsRow.bottom(), rooms.y + 0.5);
+    }
+    page->dispose();
+}
+
 TEST_F(ChatSidePagesTest, TheInvitationBadgesCountSentAndReceivedRequests) {
     auto page = sidePage();
     friendOf(1, 4, "A");

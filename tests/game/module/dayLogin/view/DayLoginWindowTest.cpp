@@ -299,4 +299,19 @@ TEST_F(DayLoginWindowTest, ClosingAtTheSignInStepFinishesIt) {
     EXPECT_EQ(requests(server, 1), (std::vector<std::pair<uint32_t, uint32_t>>{{5007, 3}}));
 }
 
+// The close button stands inside the top picture, clear of its rim and rounded corner (16 in the
+// sample), not astride the window's edge.
+TEST_F(DayLoginWindowTest, TheCloseButtonStandsInsideTheTopPictureClearOfItsCorner) {
+    auto window = open();
+    ASSERT_TRUE(window);
+    auto close = window->getChildByName("dayLogin:close");
+    ASSERT_TRUE(close);
+    const rt::Rectangle box = close->getBounds(window.get());
+    constexpr double TOP_HEIGHT = 128, CORNER = 16;
+    EXPECT_GE(box.y, CORNER);
+    EXPECT_LE(box.right(), DayLoginAlertRender::WIDTH - CORNER);
+    EXPECT_LE(box.bottom(), TOP_HEIGHT - CORNER);
+    engine::JAlert::closeAll();
+}
+
 }  // namespace

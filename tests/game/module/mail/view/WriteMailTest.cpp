@@ -3,6 +3,7 @@
 // button's question, and the close once the server took the mail.
 
 #include <gtest/gtest.h>
+#include <string>
 
 #include "engine/display/DefaultAlertRender.h"
 #include "engine/display/JAlert.h"
@@ -14,7 +15,9 @@
 #include "game/module/mail/view/MailViewFixture.h"
 #include "game/module/mail/view/WriteMailMediator.h"
 #include "game/module/mail/view/write/WriteMailSkin.h"
+#include "runtime/assetpack/PackButton.h"
 #include "runtime/controls/TextInput.h"
+#include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/text/TextField.h"
 
 namespace mailview {
@@ -234,6 +237,24 @@ TEST_F(WriteMailTest, TheFieldsKeepTheirTypingLimitsAndTheContentWraps) {
     EXPECT_EQ(skin.contentInput()->maxChars(), 150);
     EXPECT_TRUE(skin.contentInput()->multiline());
     EXPECT_FALSE(skin.subjectInput()->multiline());
+}
+
+// The button of that name in the subtree, or none.
+const rt::PackButton* buttonNamed(const rt::DisplayObject& object, const std::string& name) {
+    if (object.name() == name) return dynamic_cast<const rt::PackButton*>(&object);
+    if (const auto* container = dynamic_cast<const rt::DisplayObjectContainer*>(&object))
+        for (const auto& child : container->children())
+            if (const rt::PackButton* found = buttonNamed(*child, name)) return found;
+    return nullptr;
+}
+
+TEST_F(WriteMailTest, TheSendButtonsLabelKeepsTheSizeItWasMadeWithInItsDarkColour) {
+    ASSERT_TRUE(open());
+    const rt::PackButton* send = buttonNamed(*windows, "mailSend");
+    ASSERT_TRUE(send && send->textField());
+    EXPECT_EQ(send->textField()->text(), TypeTexts::word("mail.send"));
+    EXPECT_GE(send->textField()->fontSize(), 20) << "as large as the labels of the other buttons";
+    EXPECT_EQ(send->textField()->color(), 0x3A2610u);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ namespace game {
 namespace {
 
 constexpr double SIDE = 16;
-constexpr double ICON_SIZE = 60;
+constexpr double ICON_SIZE = 52;
 constexpr double ARROW_ROOM = 60;
 constexpr uint32_t PALE = 0xFFF2CC;
 

@@ -27,7 +27,7 @@ class JTips;
 // management settings (whose reply opens that page) or confirms leaving.
 class AllianceDetaiSubPageItem : public engine::JOpenListItem {
 public:
-    static constexpr double HEIGHT = 84;
+    static constexpr double HEIGHT = 64;
     static constexpr const char* NAME_PREFIX = "alliance:hub";
     // The row width, set by the menu.
     static inline double _w = 600;

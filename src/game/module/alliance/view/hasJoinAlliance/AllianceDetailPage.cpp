@@ -41,13 +41,17 @@ namespace {
 constexpr double SIDE = 20;
 constexpr double LINE = 34;
 constexpr double HEADLINE_Y = 112;
-constexpr double BUTTON_WIDTH = 240, BUTTON_HEIGHT = 56, GAP = 8;
+// Buttons a little lower than elsewhere, so that the hub menu keeps three whole rows on the
+// shortest window.
+constexpr double BUTTON_WIDTH = 240, BUTTON_HEIGHT = 48, GAP = 8;
 // The headline frame stands as high as the two buttons beside it.
 constexpr double HEADLINE_HEIGHT = 2 * BUTTON_HEIGHT + GAP;
 // The gift bar: two lines of small type beside the gift button.
-constexpr double GIFT_BAR_HEIGHT = BUTTON_HEIGHT, GIFT_BUTTON_WIDTH = 200;
+constexpr double GIFT_BAR_HEIGHT = 56, GIFT_BUTTON_WIDTH = 200;
 constexpr double DIALOG_WIDTH = 560, DIALOG_HEIGHT = 300;
-constexpr uint32_t DARK_RED = 0x8B1A1A;
+// The gift hint's red: a dark red reads on parchment, but the page stands on dark slate, where only
+// a light red is readable.
+constexpr uint32_t HINT_RED = 0xFF8A80;
 constexpr const char* WORDS = "alliance.hasJoinAlliance.";
 
 std::string word(const std::string& key) {
@@ -157,7 +161,7 @@ void AllianceDetailPage::initilize() {
     _giftText->setY(giftY);
     _giftText->setText(word("allianceGiftLevel") + std::to_string(own ? own->allianceGiftLevel : 0));
     addChild(_giftText);
-    _gift = std::make_shared<GreenButton>(word("allianceGetGiftBtn"), GIFT_BUTTON_WIDTH, BUTTON_HEIGHT);
+    _gift = std::make_shared<GreenButton>(word("allianceGetGiftBtn"), GIFT_BUTTON_WIDTH, GIFT_BAR_HEIGHT);
     _gift->setName(GIFT_BUTTON);
     _gift->setX(width - SIDE - GIFT_BUTTON_WIDTH);
     _gift->setY(giftY);
@@ -175,8 +179,8 @@ void AllianceDetailPage::initilize() {
         _giftImage->setY(_gift->y() - _giftImage->height() / 2);
         addChild(_giftImage);
     }
-    // The hub menu fills what the headline and the gift bar leave: two whole rows and the edge of
-    // a third on the default window, more on taller ones.
+    // The hub menu fills what the headline and the gift bar leave: three whole rows and the edge of
+    // a fourth on the default window, more on taller ones.
     const double menuY = HEADLINE_Y + HEADLINE_HEIGHT + GAP;
     _menu = engine::ViewBaseSkin::create<AllianceDetailSubPage>(width, std::max(1.0, giftY - GAP - menuY));
     _menu->setY(menuY);
@@ -205,7 +209,7 @@ void AllianceDetailPage::update(const AllianceMainReceiveVo* record) {
     }
     _giftText->setHtmlText(
         StringUtils::htmlColor(word("allianceGiftLevel") + std::to_string(record->sGiftLev), 0xFFF2CC) +
-        "\n" + StringUtils::htmlColor(word("allianceGiftLevelDes"), DARK_RED));
+        "\n" + StringUtils::htmlColor(word("allianceGiftLevelDes"), HINT_RED));
 }
 
 void AllianceDetailPage::applyRank(int32_t rank) {

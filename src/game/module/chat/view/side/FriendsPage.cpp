@@ -1,5 +1,6 @@
 #include "game/module/chat/view/side/FriendsPage.h"
 
+#include <algorithm>
 #include <any>
 
 #include "engine/display/JOpenList.h"
@@ -45,7 +46,8 @@ void FriendsPage::initilize() {
     _heading->setTouchable(false);
     addChild(_heading);
     _scroll = std::make_shared<engine::JScrollContainer>(_viewWidth, std::max(1.0, _viewHeight - 80));
-    _scroll->setY(SCROLL_TOP);
+    // Directly under the heading, however high its picture stands.
+    _scroll->setY(std::max(SCROLL_TOP, _heading->y() + _heading->height()));
     addChild(_scroll);
 
     const double width = _viewWidth;
@@ -94,7 +96,7 @@ void FriendsPage::relayout() {
     if (!_upper || !_lower) return;
     _upper->setVisibeRect(_viewWidth, 0);
     _roomHeading->setY(_upper->y() + _upper->maxVisibleHeight());
-    _lower->setY(_roomHeading->y() + HEADING_HEIGHT);
+    _lower->setY(_roomHeading->y() + std::max(HEADING_HEIGHT, _roomHeading->height()));
     // Placed first: the room list takes the rows the page shows from where it stands.
     _lower->setVisibeRect(_viewWidth, 0);
     _scroll->updateShowItems();

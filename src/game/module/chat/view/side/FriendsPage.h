@@ -46,6 +46,7 @@ public:
     const std::shared_ptr<engine::JScrollContainer>& scroll() const { return _scroll; }
     const std::shared_ptr<engine::JOpenList>& upperList() const { return _upper; }
     const std::shared_ptr<engine::JOpenList>& lowerList() const { return _lower; }
+    const std::shared_ptr<TitleBiaoTi>& heading() const { return _heading; }
     const std::shared_ptr<TitleBiaoTi>& roomHeading() const { return _roomHeading; }
     // The row of an entry, or null while the page does not show it (the room
     // list has rows only for the rooms in the page's view).

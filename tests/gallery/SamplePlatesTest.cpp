@@ -1,0 +1,127 @@
+// The sample pack's plates as the client puts them together: a plate made of
+// two halves (a left and a right piece, or one piece and its mirror image)
+// shows no line where the halves meet; the gold digits read on the
+// parchment tier card; and the mark of the day to claim rings its cell.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "GalleryChecks.h"
+#include "engine/core/Pools.h"
+#include "engine/display/SkinAssets.h"
+#include "game/customUI/alert/MirroredFrame.h"
+#include "game/customUI/numbClip/NumbClip.h"
+#include "game/customUI/others/TitleRed.h"
+#include "game/customUI/others/TitleYellow.h"
+#include "game/module/dayLogin/data/DayLoginData.h"
+#include "game/module/dayLogin/view/DayBg.h"
+#include "game/module/dayLogin/view/DayUint.h"
+#include "runtime/display/Scale9Image.h"
+#include "runtime/display/Sprite.h"
+#include "runtime/display/Stage.h"
+#include "support/RenderTestSupport.h"
+#include "support/UiPackSupport.h"
+
+namespace gallery {
+namespace {
+
+class SamplePlatesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Pools::swfAssetsManager = testsupport::sampleUiPack();
+        if (!engine::Pools::swfAssetsManager) GTEST_SKIP() << "no sample app folder";
+    }
+    void TearDown() override { engine::Pools::swfAssetsManager.reset(); }
+
+    // The object drawn alone at the stage's origin over black.
+    static testsupport::OffscreenRender draw(const std::shared_ptr<rt::DisplayObject>& object, int width,
+                                             int height) {
+        rt::Stage stage(width, height, 0x000000);
+        stage.addChild(object);
+        testsupport::OffscreenRender screen(width, height);
+        screen.render(stage);
+        object->removeFromParent();
+        return screen;
+    }
+};
+
+TEST_F(SamplePlatesTest, APlateOfTwoHalvesShowsNoLineWhereTheyMeet) {
+    struct Case {
+        const char* name;
+        std::function<std::shared_ptr<rt::DisplayObject>()> make;
+        int width, height;
+    };
+    const Case cases[] = {
+        {"the yellow title band", [] { return std::make_shared<game::TitleYellow>(400, 44); }, 400, 44},
+        {"the red title ribbon", [] { return std::make_shared<game::TitleRed>("", 400, 0); }, 400, 56},
+        {"a pop-up's mirrored frame",
+         [] {
+             auto frame = std::make_shared<rt::Sprite>();
+             game::addMirroredFrame(*frame, "s9_payGiftMore", 400, 300);
+             return frame;
+         },
+         400, 300},
+        {"the sign-in frame", [] { return std::make_shared<game::DayBg>(400); }, 604, 400},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto plate = c.make();
+        const auto screen = draw(plate, c.width, c.height);
+        // Rows across the plate's inside: every pixel of the middle half is the colour of the row's
+        // first pixel there (the plates shade downwards only).
+        for (int y : {c.height / 4, c.height / 2, 3 * c.height / 4}) {
+            const uint32_t first = screen.pixel(c.width / 4, y);
+            int line = -1;
+            for (int x = c.width / 4; x < 3 * c.width / 4 && line < 0; ++x)
+                if (!testsupport::colorNear(screen.pixel(x, y), first, 6)) line = x;
+            EXPECT_EQ(line, -1) << "a line of another colour in row " << y;
+        }
+        plate->dispose();
+    }
+}
+
+TEST_F(SamplePlatesTest, TheGoldDigitsReadOnTheParchmentTierCard) {
+    auto card = std::make_shared<rt::Sprite>();
+    auto parchment = engine::SkinAssets::s9("s9_payBg", 300, 120);
+    ASSERT_TRUE(parchment);
+    card->addChild(parchment);
+    auto digits = std::make_shared<game::NumbClip>();
+    digits->setMoneyBo(true);
+    digits->setNumb("6,800");
+    digits->setX(40);
+    digits->setY(40);
+    card->addChild(digits);
+    const auto screen = draw(card, 300, 120);
+    const uint32_t ground = screen.pixel(20, 100) >> 8;
+    // The strongest contrast any pixel of the digits makes with the parchment.
+    double best = 1;
+    const rt::Rectangle box = digits->getBounds(card.get());
+    ASSERT_GT(box.width, 0);
+    for (int y = int(box.y); y < int(box.bottom()); ++y)
+        for (int x = int(box.x); x < int(box.right()); ++x)
+            best = std::max(best, contrastRatio(screen.pixel(x, y) >> 8, ground));
+    EXPECT_GE(best, kMinContrast);
+    card->dispose();
+}
+
+TEST_F(SamplePlatesTest, TheDayToClaimIsRingedAndADayAheadIsNot) {
+    auto today = std::make_shared<game::DayUint>();
+    today->setState(game::DayLoginData::RECEIVE_STATE);
+    auto ahead = std::make_shared<game::DayUint>();
+    ahead->setState(game::DayLoginData::NO_RECEIVE_STATE);
+    const int cell = int(game::DayUint::CELL);
+    const auto ringed = draw(today, cell, cell);
+    const auto plain = draw(ahead, cell, cell);
+    // Halfway down the cell's left and right edges, and halfway along its top.
+    for (const auto& [x, y] : {std::pair{2, cell / 2}, std::pair{cell - 3, cell / 2}, std::pair{cell / 2, 2}})
+        EXPECT_FALSE(testsupport::colorNear(ringed.pixel(x, y), plain.pixel(x, y), 40)) << "at " << x << ", " << y;
+    today->dispose();
+    ahead->dispose();
+}
+
+}  // namespace
+}  // namespace gallery
