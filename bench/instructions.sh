@@ -64,7 +64,7 @@ report() {
     function line(label, phase, p, anchor, a, goal,   ratio, met) {
       ratio = p / a
       met = goal == "" ? "" : (ratio <= goal + 0 ? "met" : "NOT MET")
-      printf "%-26s %-15s %14d  %-15s %14d  ratio %7.3f  goal %6s  %s\n", label, phase, p, anchor, a, ratio,
+      printf "%-26s %-15s %14.0f  %-15s %14.0f  ratio %7.3f  goal %6s  %s\n", label, phase, p, anchor, a, ratio,
         goal == "" ? "-" : "<=" goal, met
     }' || missing=1
 }
@@ -165,6 +165,25 @@ peak_ratio "side page memory" bench_chat_side_page 'scrollTheSidePage/each:100/s
   'scrollTheSidePage/each:1000/step:12$' 1.2
 peak_ratio "friend rows memory" bench_chat_side_page 'scrollTheFriendRows/entries:100$' \
   'scrollTheFriendRows/entries:100000$' 1.2
+# The forge's equipment bag at the store's 5,000 pieces beside 100, and the
+# honor shop at its 1,000 offers beside 100: a scrolled frame and a refresh
+# that changes one cell or row cost what is seen (goal 1.2), and so does the
+# peak of memory; a refresh with new data (the capacity, the offers) is
+# linear at most (the goal is the lengths' ratio).
+report "bag scroll" bench_equipment_bag 'scrollTheBag/pieces:(100|5000)$' "bag scroll 5000" "bag scroll 100" 1.2
+report "bag refresh one" bench_equipment_bag 'refreshOneCell/pieces:(100|5000)$' \
+  "bag refresh one 5000" "bag refresh one 100" 1.2
+report "bag refresh all" bench_equipment_bag 'refreshEveryCell/pieces:(100|5000)$' \
+  "bag refresh all 5000" "bag refresh all 100" 50
+peak_ratio "bag memory" bench_equipment_bag 'scrollTheBag/pieces:100$' 'scrollTheBag/pieces:5000$' 1.2
+report "honor shop scroll" bench_honor_shop 'scrollTheHonorShop/goods:(100|1000)$' \
+  "honor scroll 1000" "honor scroll 100" 1.2
+report "honor shop refresh one" bench_honor_shop 'refreshOneHonorRow/goods:(100|1000)$' \
+  "honor refresh one 1000" "honor refresh one 100" 1.2
+report "honor shop refresh all" bench_honor_shop 'refreshEveryHonorRow/goods:(100|1000)$' \
+  "honor refresh all 1000" "honor refresh all 100" 10
+peak_ratio "honor shop memory" bench_honor_shop 'scrollTheHonorShop/goods:100$' \
+  'scrollTheHonorShop/goods:1000$' 1.2
 # Whole processes: the client started headless without the splash, to its
 # login screen shown, on a fresh documents folder (the first start) and again
 # on the folder it left (a later start, which finds the decoded UI atlas),

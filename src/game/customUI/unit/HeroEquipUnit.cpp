@@ -122,6 +122,13 @@ bool HeroEquipUnit::socketOpen(size_t index) const {
     return index < SOCKETS && _open[index];
 }
 
+void HeroEquipUnit::setFourthSocketOpen(bool open) {
+    const size_t last = SOCKETS - 1;
+    if (!_strip || _open[last] == open) return;
+    _open[last] = open;
+    _sockets[last]->changeSkin("skin", socketSkin(open));
+}
+
 void HeroEquipUnit::upDateXiaoIcon(const EquipInfoVo& piece, bool fourthOpen, bool own) {
     if (!_strip) return;
     auto store = MyStaticData::current();

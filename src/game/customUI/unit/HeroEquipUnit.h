@@ -68,6 +68,8 @@ public:
     void upDateXiaoIcon(const EquipInfoVo& piece, bool fourthOpen = false, bool own = true);
     const std::array<std::shared_ptr<engine::JIcon>, SOCKETS>& iconVec() const { return _sockets; }
     bool socketOpen(size_t index) const;
+    // Opens or locks the fourth socket again, for a tile that shows another piece.
+    void setFourthSocketOpen(bool open);
     // Exchanges the drawing order of the gem strip and the picture.
     void swapChild();
     bool stripOnTop() const { return _stripOnTop; }

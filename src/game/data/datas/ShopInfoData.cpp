@@ -41,6 +41,7 @@ void ShopInfoData::addGoodsVo(const GoodsVo& vo) {
         rt::traceErrorFoldedf("shop offer {} of unknown shop {} dropped", vo.index, vo.sShopType);
         return;
     }
+    ++_revision;
     _limits.at(vo.sShopType).file(it->second, vo.index, std::make_shared<GoodsVo>(vo));
 }
 
@@ -51,7 +52,7 @@ void ShopInfoData::addGoodsVos(const std::vector<GoodsVo>& vos) {
 void ShopInfoData::removeGoodsVo(const GoodsVo& vo) {
     const std::string index = getIndexByGoodsVo(vo);
     auto it = _goodsDics.find(vo.sShopType);
-    if (index != "-1" && it != _goodsDics.end()) it->second.erase(index);
+    if (index != "-1" && it != _goodsDics.end() && it->second.erase(index) != 0) ++_revision;
 }
 
 void ShopInfoData::removeGoodsVos(const std::vector<GoodsVo>& vos) {
@@ -163,9 +164,11 @@ ShopInfoData::Indexes ShopInfoData::getIndexs(uint32_t itemSort, uint32_t effect
 void ShopInfoData::clear(uint32_t shopType) {
     auto it = _goodsDics.find(shopType);
     if (it != _goodsDics.end()) it->second.clear();
+    ++_revision;
 }
 
 void ShopInfoData::dispose() {
+    ++_revision;
     _goodsDics.clear();
     for (uint32_t type : {ShopType::SHOP_ENUM_VAS, ShopType::SHOP_ENUM_HONOR, ShopType::SHOP_ENUM_LOYALTY}) {
         _goodsDics[type];

@@ -58,6 +58,9 @@ public:
     // Empties one of the three shops.
     void clear(uint32_t shopType);
     void dispose();
+    // Grows at every change of the offers, so that a view can tell whether
+    // the goods it listed still hold.
+    uint64_t revision() const { return _revision; }
     void dataDispose() override { dispose(); }
 
 private:
@@ -72,6 +75,7 @@ private:
 
     std::map<uint32_t, Shop> _goodsDics;
     std::map<uint32_t, StoreLimit> _limits;
+    uint64_t _revision = 0;
 };
 
 }  // namespace game

@@ -12,8 +12,11 @@ bool contains(const EquipInfoData::Keys& keys, const std::string& key) {
     return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 
-void appendOnce(EquipInfoData::Keys& keys, const std::string& key) {
-    if (!contains(keys, key)) keys.push_back(key);
+// Whether the key was added.
+bool appendOnce(EquipInfoData::Keys& keys, const std::string& key) {
+    if (contains(keys, key)) return false;
+    keys.push_back(key);
+    return true;
 }
 
 void erase(EquipInfoData::Keys& keys, const std::string& key) {
@@ -26,8 +29,9 @@ void EquipInfoData::upDateEquipInfo(Piece vo) {
     if (!vo) return;
     const std::string key = vo->i64ID.toString();
     const uint32_t slot = vo->slot();
-    appendOnce(_list, key);
-    if (Keys* keys = slotList(slot)) appendOnce(*keys, key);
+    bool added = appendOnce(_list, key);
+    if (Keys* keys = slotList(slot)) added = appendOnce(*keys, key) || added;
+    if (added) ++_keysRevision;
     if (vo->nState == EquipInfoVo::STATE_WORN && !contains(_hasEquipList, key)) {
         // The piece worn in that slot before comes off.
         std::erase_if(_hasEquipList, [&](const std::string& worn) {
@@ -43,6 +47,7 @@ void EquipInfoData::upDateEquipInfo(Piece vo) {
 
 void EquipInfoData::removeEquipInfoVo(const EquipInfoVo& vo) {
     const std::string key = vo.i64ID.toString();
+    ++_keysRevision;
     erase(_list, key);
     for (Keys& keys : _slotLists) erase(keys, key);
     erase(_hasEquipList, key);
@@ -55,6 +60,7 @@ void EquipInfoData::findAndRemoveEquipInfoVo(const std::string& id) {
 }
 
 void EquipInfoData::removeAllEquipInfoVo() {
+    ++_keysRevision;
     _list.clear();
     for (Keys& keys : _slotLists) keys.clear();
     _hasEquipList.clear();
@@ -148,7 +154,10 @@ EquipInfoData::Keys& EquipInfoData::getRankEquip(Keys& keys) const {
 }
 
 void EquipInfoData::rankSlotWornFirst(uint32_t slot) {
-    if (Keys* keys = slotList(slot)) getRankEquip(*keys);
+    if (Keys* keys = slotList(slot)) {
+        getRankEquip(*keys);
+        ++_keysRevision;
+    }
 }
 
 EquipInfoData::Keys* EquipInfoData::slotList(uint32_t slot) {

@@ -39,6 +39,9 @@ public:
     const Keys& ornamentList() const { return _slotLists[5]; }
     const Keys& hufutList() const { return _slotLists[6]; }
     const Keys& hasEquipList() const { return _hasEquipList; }
+    // Grows whenever a key list (`list` or a slot's) may have changed, so that
+    // a view can tell a change of pieces in place from a change of the lists.
+    uint64_t keysRevision() const { return _keysRevision; }
     // The key list of a hero slot (11 to 17); an empty list for any other slot.
     const Keys& slotKeys(uint32_t slot) const;
     // Moves each worn piece of `keys`, met from the front, to the front: one
@@ -82,6 +85,7 @@ private:
     Keys _otherEquipList;
     std::map<std::string, Piece> _dicOther;
     bool _otherListOpen = false;
+    uint64_t _keysRevision = 0;
 };
 
 }  // namespace game

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "game/data/datas/DataStore.h"
@@ -28,8 +30,8 @@ public:
 
     // A withdrawn wish removes its key; any other line is filed under it.
     void update(const Line& vo);
-    void removeOne(const AllianceItemSignVo& vo) { _wishes.remove(key(vo)); }
-    void remove(const std::string& wishKey) { _wishes.remove(wishKey); }
+    void removeOne(const AllianceItemSignVo& vo) { remove(key(vo)); }
+    void remove(const std::string& wishKey);
     // The player's own wish for the good is made, or withdrawn.
     void changeSign(uint32_t idData1, uint32_t nData1, uint32_t nData2, uint32_t nConfigCount);
     void changeCancelSign(uint32_t idData1, uint32_t nData1, uint32_t nData2, uint32_t nConfigCount);
@@ -38,7 +40,7 @@ public:
     SignSummary getSignItemLengthAndIsSign(uint32_t nItemType, uint32_t nItemData1, uint32_t nItemData2,
                                            uint32_t nConfigCount,
                                            const std::optional<std::string>& szName = std::nullopt) const;
-    void clear() { _wishes.clear(); }
+    void clear();
     const std::vector<std::string>& wishKeys() const { return _wishes.keys(); }
 
     void updateRecord(const Line& vo) { _usage.put(vo->idItemType, vo); }
@@ -59,11 +61,16 @@ private:
     friend class DataStore<AllianceItemInfoData>;
     AllianceItemInfoData() = default;
 
-    static bool sameGood(const AllianceItemSignVo& vo, uint32_t type, uint32_t data1, uint32_t data2,
-                         uint32_t configCount);
     static AllianceItemSignVo ownWish(uint32_t type, uint32_t data1, uint32_t data2, uint32_t configCount);
 
+    // A good's type, data, data and amount.
+    using Good = std::tuple<uint32_t, uint32_t, uint32_t, uint32_t>;
+    static Good goodOf(const AllianceItemSignVo& vo);
+
     KeyedList<std::string, AllianceItemSignVo> _wishes;
+    // The wish keys of each good, in the wishes' order: a good's summary
+    // reads its own wishes, not every wish of the alliance.
+    std::map<Good, std::vector<std::string>> _byGood;
     KeyedList<uint32_t, AllianceItemSignVo> _usage;
     std::vector<Line> _bought;
 };

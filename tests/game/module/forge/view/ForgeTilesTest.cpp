@@ -83,6 +83,11 @@ TEST_F(ForgeTilesTest, FramesAndTheFourthGemSlotLock) {
         piece.nGemType = {0, 0, 0, c.fourthGem};
         tile->upDateXiaoIcon(piece, c.fourthOpen, c.own);
         EXPECT_EQ(tile->socketOpen(3), c.fourthOpened);
+        // A tile reused for a piece of another kind opens or locks the socket again.
+        const auto skin = tile->iconVec()[3]->skin();
+        tile->setFourthSocketOpen(!c.fourthOpened);
+        EXPECT_EQ(tile->socketOpen(3), !c.fourthOpened);
+        EXPECT_NE(tile->iconVec()[3]->skin(), skin) << "the socket's picture changed with it";
         tile->dispose();
     }
 }

@@ -23,6 +23,7 @@
 #include "game/customUI/others/JTips.h"
 #include "game/customUI/others/TwoButtonSlider.h"
 #include "game/customUI/suspend/Suspend.h"
+#include "game/customUI/unit/ItemUnit.h"
 #include "game/data/type/CdFlag.h"
 #include "game/data/vo/PlayerVo.h"
 #include "game/interfaceCore/InterFaceManager.h"
@@ -330,6 +331,96 @@ TEST_F(AllianceShopPagesTest, ResourceGoodsAndBundlesAreNeverListedAndAListStart
     wishesChanged();
     EXPECT_EQ(page->goods().size(), 45u);
     EXPECT_EQ(page->list()->shownCount(), 20u);
+}
+
+// Goods with data 1 to `count`: good d has d % 3 wishes of others', and the own wish when d % 4 == 0.
+class LongHonorShopTest : public AllianceShopPagesTest {
+protected:
+    static constexpr uint32_t GOODS = 40;
+    void SetUp() override {
+        AllianceShopPagesTest::SetUp();
+        if (IsSkipped()) return;
+        for (uint32_t d = 1; d <= GOODS; ++d) {
+            goods(HONOR, PLAIN_ITEM, 10 + d, game::GoodsVo::UNLIMITED, d);
+            for (uint32_t w = 0; w < d % 3; ++w) wish(PLAIN_ITEM, "Member" + std::to_string(w), d);
+            if (d % 4 == 0) wish(PLAIN_ITEM, "Own", d);
+        }
+        page = keep(engine::ViewBaseSkin::create<game::AllianceShopShowPage>(600, 500));
+        page->setSubType(1);
+        frame();
+    }
+    static std::shared_ptr<AllianceShopShowListItem> rowOf(
+        const std::shared_ptr<engine::JOpenListItem>& row) {
+        return std::dynamic_pointer_cast<AllianceShopShowListItem>(row);
+    }
+    // Every row in use shows the good of its entry, its wish count and the own wish.
+    void expectRowsShowTheirGoods() {
+        ASSERT_FALSE(page->list()->items().empty());
+        for (const auto& held : page->list()->items()) {
+            auto row = rowOf(held);
+            ASSERT_TRUE(row);
+            SCOPED_TRACE("entry " + std::to_string(row->index()));
+            ASSERT_LT(size_t(row->index()), page->goods().size());
+            auto good =
+                game::ShopInfoData::getInstance().getGoodsVoByIndex(page->goods()[size_t(row->index())]);
+            ASSERT_TRUE(good && row->goods());
+            const uint32_t d = good->nItemData1;
+            EXPECT_EQ(row->goods()->nItemData1, d);
+            EXPECT_EQ(row->icon()->name(), std::string(AllianceShopShowListItem::ICON_PREFIX) +
+                                               std::to_string(PLAIN_ITEM) + "_" + std::to_string(d) + "_0");
+            EXPECT_EQ(row->badge()->txt()->text(), std::to_string(d % 3 + (d % 4 == 0)));
+            EXPECT_EQ(row->mode(), d % 4 == 0 ? Mode::WITHDRAW : Mode::WISH);
+        }
+    }
+    std::shared_ptr<game::AllianceShopShowPage> page;
+};
+
+TEST_F(LongHonorShopTest, AReusedRowShowsItsGoodsIconCountAndOwnWish) {
+    auto& list = *page->list();
+    ASSERT_LT(list.items().size(), size_t(list.shownCount())) << "rows for the entries in view alone";
+    for (int entry : {0, 9, 15, 4, 0}) {
+        SCOPED_TRACE("at entry " + std::to_string(entry));
+        list.setVerticalScrollPosition(list.itemTop(entry));
+        frame();
+        expectRowsShowTheirGoods();
+    }
+}
+
+TEST_F(LongHonorShopTest, AWishChangesItsRowAloneAndTheListStaysWhereItWas) {
+    auto& list = *page->list();
+    list.setVerticalScrollPosition(list.itemTop(8));
+    frame();
+    const double position = list.verticalScrollPosition();
+    const auto rows = list.items();
+    ASSERT_GT(rows.size(), 2u);
+    auto changed = rowOf(rows[1]);
+    ASSERT_TRUE(changed && changed->goods());
+    const uint32_t d = changed->goods()->nItemData1;
+    std::vector<std::string> badges;
+    for (const auto& row : rows) badges.push_back(rowOf(row)->badge()->txt()->text());
+
+    wish(PLAIN_ITEM, "Zed", d);
+    wishesChanged();
+    frame();
+    EXPECT_EQ(list.items(), rows) << "the same rows, not listed again";
+    EXPECT_DOUBLE_EQ(list.verticalScrollPosition(), position);
+    EXPECT_EQ(changed->badge()->txt()->text(), std::to_string(d % 3 + (d % 4 == 0) + 1));
+    EXPECT_EQ(changed->wishers().substr(changed->wishers().size() - 3), "Zed");
+    for (size_t k = 0; k < rows.size(); ++k)
+        if (k != 1) EXPECT_EQ(rowOf(rows[k])->badge()->txt()->text(), badges[k]) << "row " << k;
+
+    // The own wish withdrawn flips the button of its row.
+    game::AllianceItemInfoData::getInstance().changeSign(PLAIN_ITEM, d, 0, 1);
+    wishesChanged();
+    EXPECT_EQ(changed->mode(), Mode::WITHDRAW);
+    game::AllianceItemInfoData::getInstance().changeCancelSign(PLAIN_ITEM, d, 0, 1);
+    wishesChanged();
+    EXPECT_EQ(changed->mode(), Mode::WISH);
+
+    // A new offer lists the goods again.
+    goods(HONOR, PLAIN_ITEM, 99, game::GoodsVo::UNLIMITED, GOODS + 1);
+    wishesChanged();
+    EXPECT_EQ(page->goods().size(), size_t(GOODS) + 1);
 }
 
 TEST_F(AllianceShopPagesTest, RecordsMergeByGoodShowDatesInTheZoneAndEachIsAskedOnce) {

@@ -103,11 +103,25 @@ bool AllianceShopShowListItem::readWishes() {
     return summary.isSign;
 }
 
+void AllianceShopShowListItem::refreshWishes() {
+    if (!_goods || !_button) return;
+    const auto summary = AllianceItemInfoData::getInstance().getSignItemLengthAndIsSign(
+        _goods->nItemType, _goods->nItemData1, _goods->nItemData2, _goods->sBuyAmount, ownCityName());
+    _names = summary.names;
+    if (summary.length != _wishCount) setNumText(summary.length);
+    const int32_t rank = AllianceShopLogic::rank();
+    const uint32_t price = _goods->nPrice();
+    const Mode mode = modeOf(summary.isSign, rank);
+    if (mode != _mode || (mode == Mode::BUY && price != _shownPrice)) setBtnName(summary.isSign, rank, price);
+}
+
+AllianceShopShowListItem::Mode AllianceShopShowListItem::modeOf(bool ownWish, int32_t rank) {
+    return rank >= AllianceShopLogic::HONOR_BUY_RANK ? Mode::BUY : ownWish ? Mode::WITHDRAW : Mode::WISH;
+}
+
 void AllianceShopShowListItem::setBtnName(bool ownWish, int32_t rank, uint32_t price) {
     if (!_button) return;
-    const Mode mode = rank >= AllianceShopLogic::HONOR_BUY_RANK ? Mode::BUY
-                      : ownWish                                 ? Mode::WITHDRAW
-                                                                : Mode::WISH;
+    const Mode mode = modeOf(ownWish, rank);
     _mode = mode;
     if (mode == Mode::BUY) {
         _button->setText(word("buy") + "\n ");
@@ -119,6 +133,7 @@ void AllianceShopShowListItem::setBtnName(bool ownWish, int32_t rank, uint32_t p
             _button->content()->addChild(_price);
         }
         _price->setValue(price);
+        _shownPrice = price;
         return;
     }
     // The price line belongs to the buy form alone.

@@ -50,6 +50,9 @@ public:
     // A 5101 answer about this row's good: the wishes are read again; true
     // when the own wish changed, which sets the button again.
     bool updateInfo(const AllianceMemberReceiveVo& record);
+    // The good's wishes read again; the count and the button change only
+    // where they differ from what the row shows.
+    void refreshWishes();
     void setBtnName(bool ownWish, int32_t rank, uint32_t price);
     void setNumText(size_t count);
 
@@ -71,6 +74,7 @@ public:
 private:
     // Reads the good's wishes; true when the own one is among them.
     bool readWishes();
+    static Mode modeOf(bool ownWish, int32_t rank);
 
     double _width;
     double _height;
@@ -79,6 +83,8 @@ private:
     std::shared_ptr<GoodsVo> _goods;
     std::string _names;
     size_t _wishCount = 0;
+    // The price the buy form shows.
+    uint32_t _shownPrice = 0;
     std::shared_ptr<ItemUnit> _icon;
     std::shared_ptr<JTips> _badge;
     std::shared_ptr<engine::JTextField> _name;

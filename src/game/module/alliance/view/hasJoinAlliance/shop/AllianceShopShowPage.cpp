@@ -40,6 +40,16 @@ void AllianceShopShowPage::setSubType(uint32_t value) {
 
 void AllianceShopShowPage::update() {
     if (!_list) return;
+    const uint64_t revision = ShopInfoData::getInstance().revision();
+    if (_listed && _listedSubType == _subType && _listedRevision == revision) {
+        for (const auto& row : _list->items())
+            if (auto* good = dynamic_cast<AllianceShopShowListItem*>(row.get()); good && good->hasData())
+                good->refreshWishes();
+        return;
+    }
+    _listed = true;
+    _listedSubType = _subType;
+    _listedRevision = revision;
     *_goods = AllianceShopLogic::honorGoods(_subType);
     std::vector<std::any> positions;
     for (size_t i = 0; i < _goods->size(); ++i) positions.emplace_back(static_cast<int>(i));

@@ -15,7 +15,9 @@ class AllianceShopShowList;
 class GoodsVo;
 
 // The honor shop's goods of one item sub-type under the category tabs. It
-// lists at a sub-type change and at every change of the wishes.
+// lists at a sub-type change, and at a change of the wishes when the shop's
+// offers changed since; otherwise a change of the wishes reads again only
+// the wishes of the rows in use.
 class AllianceShopShowPage : public engine::ViewBaseSkin,
                              public IAllianceItemSign,
                              public IAllianceMemberInfo {
@@ -43,6 +45,10 @@ protected:
 private:
     bool _registered = false;
     uint32_t _subType = 0;
+    // The sub-type and the shop's revision the goods were listed for.
+    uint32_t _listedSubType = 0;
+    uint64_t _listedRevision = 0;
+    bool _listed = false;
     // Shared with the rows, which read their good by position.
     std::shared_ptr<std::vector<std::string>> _goods = std::make_shared<std::vector<std::string>>();
     std::shared_ptr<AllianceShopShowList> _list;

@@ -3,14 +3,13 @@
 #include <algorithm>
 
 #include "engine/display/JTextField.h"
+#include "engine/display/JUnit.h"
 #include "engine/display/SkinAssets.h"
-#include "game/configs/database/vo/EquipCfgVo.h"
-#include "game/customUI/unit/HeroEquipUnit.h"
 #include "game/data/CityData.h"
 #include "game/data/datas/equip/EquipInfoData.h"
 #include "game/interfaceCore/InterFaceManager.h"
-#include "game/module/forge/logic/ForgeLogic.h"
 #include "game/module/forge/view/ForgePanels.h"
+#include "game/module/forge/view/detailView/page/equipBagPage/EquipBagRow.h"
 #include "game/module/item/view/UseItemMediator.h"
 #include "game/net/core/LanguageText.h"
 #include "game/utils/TouchUtils.h"
@@ -27,10 +26,18 @@ constexpr size_t TABS = 1 + std::size(TAB_KINDS);
 // A grid beyond this many cells is refused: the capacity comes from the server.
 constexpr int32_t MOST_CELLS = 10000;
 
+size_t capacity() {
+    return CityData::player ? size_t(std::clamp(CityData::player->equipBagNum, 0, MOST_CELLS)) : 0;
+}
+
 }  // namespace
 
 ForgeEquipBagDetailPage::ForgeEquipBagDetailPage(double width, double height)
-    : engine::JScrollContainer(width, height) {
+    : engine::JList(
+          width, height,
+          [this, width] { return engine::JOpenListItem::create<EquipBagRow>(width, _cells, onPiece); }, 1),
+      _cells(std::make_shared<EquipBagCells>()) {
+    setGap(0);
     InterFaceManager::getInstance().add(this);
     _registered = true;
 }
@@ -42,70 +49,80 @@ ForgeEquipBagDetailPage::~ForgeEquipBagDetailPage() {
 void ForgeEquipBagDetailPage::setSubType(int value) {
     if (value == _subType || value < 0 || size_t(value) >= TABS) return;
     _subType = value;
-    rebuild();
+    relist();
 }
 
 void ForgeEquipBagDetailPage::update() {
-    rebuild();
+    refresh();
 }
 
 void ForgeEquipBagDetailPage::updateHeroEquipGem() {
-    rebuild();
+    refresh();
 }
 
-void ForgeEquipBagDetailPage::rebuild() {
-    release();
+const std::vector<std::string>& ForgeEquipBagDetailPage::ids() const {
+    return _cells->ids;
+}
+
+std::shared_ptr<EquipBagRow> ForgeEquipBagDetailPage::rowOf(size_t place) const {
+    if (place / PER_ROW > size_t(INT32_MAX)) return nullptr;
+    return std::dynamic_pointer_cast<EquipBagRow>(getItemByIndex(int(place / PER_ROW)));
+}
+
+std::vector<std::shared_ptr<HeroEquipUnit>> ForgeEquipBagDetailPage::cells() const {
+    std::vector<std::shared_ptr<HeroEquipUnit>> shown;
+    for (int i = range().first; i < range().end; ++i) {
+        auto row = std::dynamic_pointer_cast<EquipBagRow>(getItemByIndex(i));
+        if (!row) continue;
+        for (size_t column = 0; column < row->shownCount(); ++column) shown.push_back(row->cells()[column]);
+    }
+    return shown;
+}
+
+void ForgeEquipBagDetailPage::refresh() {
     if (_subType < 0) return;
-    const auto& store = EquipInfoData::getInstance();
-    if (_subType == 0) {
-        _ids = store.list();
-        const int32_t capacity =
-            CityData::player ? std::clamp(CityData::player->equipBagNum, 0, MOST_CELLS) : 0;
-        double bottom = 0;
-        for (size_t i = 0; i < size_t(capacity); ++i) {
-            auto cell = addCell(i, i < _ids.size());
-            bottom = cell->y() + HeroEquipUnit::SIZE + GAP_Y;
-        }
-        addUnlockBar(bottom + GAP_Y);
+    const size_t count = _subType == 0 ? capacity() : _listedCount;
+    if (_subType != _listedTab || EquipInfoData::getInstance().keysRevision() != _listedRevision ||
+        count != _listedCount) {
+        relist();
         return;
     }
-    _ids = store.slotKeys(TAB_KINDS[_subType - 1]);
-    if (_ids.empty()) {
+    for (int i = range().first; i < range().end; ++i)
+        if (auto row = std::dynamic_pointer_cast<EquipBagRow>(getItemByIndex(i))) row->refill();
+}
+
+void ForgeEquipBagDetailPage::relist() {
+    removeExtras();
+    if (_subType < 0) return;
+    const auto& store = EquipInfoData::getInstance();
+    _listedTab = _subType;
+    _listedRevision = store.keysRevision();
+    if (_subType == 0) {
+        _cells->ids = store.list();
+        _cells->count = capacity();
+    } else {
+        _cells->ids = store.slotKeys(TAB_KINDS[_subType - 1]);
+        _cells->count = _cells->ids.size();
+    }
+    _listedCount = _cells->count;
+    const size_t rows = (_cells->count + PER_ROW - 1) / PER_ROW;
+    std::vector<std::any> numbers;
+    numbers.reserve(rows);
+    for (size_t i = 0; i < rows; ++i) numbers.emplace_back(int(i));
+    setDatas(std::move(numbers));
+    if (_subType == 0) {
+        // The bar stands a gap below the last row's cells, or a gap below the top without cells.
+        addUnlockBar(0);
+        addLastChild(_unlock, rows > 0 ? 2 * GAP_Y : GAP_Y);
+        return;
+    }
+    addLastChild(nullptr, 0);
+    if (_cells->ids.empty()) {
         _empty = std::make_shared<engine::JTextField>(viewRect().width, EMPTY_HEIGHT,
                                                       languageText("forge.NoforgeEquip"), 0xFFFFFF);
         _empty->setTouchable(false);
         addChild(_empty);
-        return;
     }
-    for (size_t i = 0; i < _ids.size(); ++i) addCell(i, true);
-}
-
-std::shared_ptr<HeroEquipUnit> ForgeEquipBagDetailPage::addCell(size_t index, bool holdsPiece) {
-    // Only a cell that holds a piece is pressed.
-    auto cell = engine::JUnit::create<HeroEquipUnit>(holdsPiece);
-    const double gap =
-        std::max(0.0, (viewRect().width - double(PER_ROW) * HeroEquipUnit::SIZE) / (PER_ROW + 1));
-    cell->setX(gap + (HeroEquipUnit::SIZE + gap) * double(index % PER_ROW));
-    cell->setY(GAP_Y + (HeroEquipUnit::SIZE + GAP_Y) * double(index / PER_ROW));
-    cell->addXiaoIcon();
-    addChild(cell);
-    _cells.push_back(cell);
-    if (!holdsPiece) {
-        cell->setTouchable(false);
-        return cell;
-    }
-    cell->setName("equipBagPiece" + _ids[index]);
-    auto piece = EquipInfoData::getInstance().getEquipInfoVo(_ids[index]);
-    auto row = piece ? ForgeLogic::getEquipIdVo(piece->idEquipType) : nullptr;
-    if (piece && row) {
-        cell->setUrl(row->catalog + "/" + std::to_string(row->icon) + ".img");
-        cell->upEquipColor(row->color);
-        cell->upDateXiaoIcon(*piece, ForgeLogic::getEquipGemOpen(piece->idEquipType / 10000));
-        cell->showLife(row->life_span, ForgeLogic::getAfkContinueTimeAdd(), *piece);
-    }
-    _taps.emplace_back(
-        cell->addEventListener(engine::JUnit::TRIGGERED, [this, index](rt::Event&) { onPiece(index); }));
-    return cell;
 }
 
 void ForgeEquipBagDetailPage::addUnlockBar(double top) {
@@ -130,25 +147,18 @@ void ForgeEquipBagDetailPage::addUnlockBar(double top) {
     _unlock->addChild(words);
     _unlock->setX((viewRect().width - width) / 2);
     _unlock->setY(top);
-    addChild(_unlock);
     TouchUtils::addEventListener(
         engine::JUnit::TRIGGERED,
         [](rt::Event&) { openForgePanel(engine::Mediator::create<UseItemMediator>(ADD_EQUIP_SIZE, 0)); },
         _unlock);
 }
 
-void ForgeEquipBagDetailPage::onPiece(size_t index) const {
-    if (index >= _ids.size() || !EquipInfoData::getInstance().getEquipInfoVo(_ids[index])) return;
-    if (ForgeGemInlay::open) ForgeGemInlay::open(_ids[index]);
+void ForgeEquipBagDetailPage::onPiece(const std::string& id) {
+    if (!EquipInfoData::getInstance().getEquipInfoVo(id)) return;
+    if (ForgeGemInlay::open) ForgeGemInlay::open(id);
 }
 
-void ForgeEquipBagDetailPage::release() {
-    _taps.clear();
-    for (auto& cell : _cells) {
-        cell->removeFromParent();
-        cell->dispose();
-    }
-    _cells.clear();
+void ForgeEquipBagDetailPage::removeExtras() {
     if (_unlock) {
         TouchUtils::removeEventListener(engine::JUnit::TRIGGERED, {}, _unlock);
         _unlock->removeFromParent(true);
@@ -156,14 +166,13 @@ void ForgeEquipBagDetailPage::release() {
     _unlock.reset();
     if (_empty) _empty->removeFromParent(true);
     _empty.reset();
-    _ids.clear();
 }
 
 void ForgeEquipBagDetailPage::dispose() {
     if (_registered) InterFaceManager::getInstance().remove(this);
     _registered = false;
-    release();
-    engine::JScrollContainer::dispose();
+    removeExtras();
+    engine::JList::dispose();
 }
 
 }  // namespace game

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/display/JScrollContainer.h"
+#include "engine/display/JList.h"
 #include "game/module/forge/interfaces/IForgeEquip.h"
 #include "game/module/forge/interfaces/IHeroEquipGem.h"
 #include "runtime/events/EventDispatcher.h"
@@ -18,11 +18,17 @@ namespace game {
 
 class HeroEquipUnit;
 
+struct EquipBagCells;
+class EquipBagRow;
+
 // The bag's grid, four to a row: on tab 0 every piece in a grid of the
 // bag's capacity with the bar that enlarges it, on the kind tabs the pieces
-// of that kind. A tap on a piece opens its gem inlay. It is rebuilt when
-// the server reports the list or a piece's gems changed.
-class ForgeEquipBagDetailPage : public engine::JScrollContainer, public IForgeEquip, public IHeroEquipGem {
+// of that kind. A tap on a piece opens its gem inlay. The grid is a list of
+// rows: only the rows in view and one at each edge have cells. When the
+// server reports the list or a piece's gems changed, the grid lists its
+// rows again if the tab's pieces or the capacity changed, and otherwise
+// fills again only the cells in use whose piece looks otherwise.
+class ForgeEquipBagDetailPage : public engine::JList, public IForgeEquip, public IHeroEquipGem {
 public:
     static constexpr uint32_t ADD_EQUIP_SIZE = 517;
     static constexpr size_t PER_ROW = 4;
@@ -40,25 +46,31 @@ public:
     void update() override;
     void updateHeroEquipGem() override;
 
-    // The ids the grid was built from, its cells (pieces first) and what stands under or instead of it.
-    const std::vector<std::string>& ids() const { return _ids; }
-    const std::vector<std::shared_ptr<HeroEquipUnit>>& cells() const { return _cells; }
+    // The ids the grid was listed from; the cells in use, in order of their
+    // places from the first row in use; what stands under or instead of them.
+    const std::vector<std::string>& ids() const;
+    std::vector<std::shared_ptr<HeroEquipUnit>> cells() const;
+    // The row in use that holds a place, or null.
+    std::shared_ptr<EquipBagRow> rowOf(size_t place) const;
     const std::shared_ptr<rt::Sprite>& unlockBar() const { return _unlock; }
     const std::shared_ptr<engine::JTextField>& emptyText() const { return _empty; }
 
     void dispose() override;
 
 private:
-    void rebuild();
-    void release();
-    std::shared_ptr<HeroEquipUnit> addCell(size_t index, bool holdsPiece);
+    // Lists again when the tab's pieces or the capacity changed, else fills the rows in use again.
+    void refresh();
+    void relist();
+    void removeExtras();
     void addUnlockBar(double top);
-    void onPiece(size_t index) const;
+    static void onPiece(const std::string& id);
 
     int _subType = -1;
-    std::vector<std::string> _ids;
-    std::vector<std::shared_ptr<HeroEquipUnit>> _cells;
-    std::vector<rt::ScopedListener> _taps;
+    // The tab, key revision and capacity the rows were listed for.
+    int _listedTab = -1;
+    uint64_t _listedRevision = 0;
+    size_t _listedCount = 0;
+    std::shared_ptr<EquipBagCells> _cells;
     std::shared_ptr<rt::Sprite> _unlock;
     std::shared_ptr<engine::JTextField> _empty;
     bool _registered = false;
