@@ -17,8 +17,8 @@
 #include "game/data/datas/GameTipsInfoData.h"
 #include "game/data/type/ChatType.h"
 #include "game/data/type/EventType.h"
-#include "game/data/vo/tips/GameTipsVo.h"
 #include "game/data/vo/chat/ChatVo.h"
+#include "game/data/vo/tips/GameTipsVo.h"
 #include "game/interfaces/IGamesTips.h"
 #include "game/module/mainUI/view/ActivityButton.h"
 #include "game/module/mainUI/view/MainUiBottom.h"
@@ -76,7 +76,8 @@ protected:
             auto vo = std::make_shared<game::ChatVo>();
             vo->nId = 7 + type;
             vo->szName = "Ragnhild";
-            vo->szContents = "Who trades stone for wood before the siege of the northern keep begins tonight?";
+            vo->szContents =
+                "Who trades stone for wood before the siege of the northern keep begins tonight?";
             vo->type = type;
             vo->nSendTime = ++sent;
             game::ChatData::getInstance().update(vo, true);
@@ -107,7 +108,8 @@ private:
         const std::string here = path + "/" + (piece.name().empty() ? "?" : piece.name());
         if (!container || container->numChildren() == 0 || dynamic_cast<const game::JTips*>(&piece)) {
             // A text's field may be wider than what it draws: its drawn width counts.
-            if (const auto* text = dynamic_cast<const engine::JTextField*>(&piece); text && text->text().empty())
+            if (const auto* text = dynamic_cast<const engine::JTextField*>(&piece);
+                text && text->text().empty())
                 return;
             visit(piece, here);
             return;
@@ -162,7 +164,8 @@ TEST_P(HudEdgesTest, EveryBadgeAndButtonStaysOnTheStageAndClearOfItsNeighbours) 
     EXPECT_FALSE(overSign) << "the gift mark covers the alliance button's sign";
     EXPECT_GE(gift.y, quest.bottom() - 0.5) << "the gift mark over the quest bar";
     if (gift.x < box.right() && gift.right() > box.x)
-        EXPECT_TRUE(gift.y >= box.bottom() - 0.5 || gift.bottom() <= box.y + 0.5) << "the gift mark over the preview";
+        EXPECT_TRUE(gift.y >= box.bottom() - 0.5 || gift.bottom() <= box.y + 0.5)
+            << "the gift mark over the preview";
 }
 
 std::vector<citypanel::Aspect> gallerySizes() {
