@@ -13,6 +13,7 @@
 #include "engine/display/JTextField.h"
 #include "game/configs/database/vo/taskVo.h"
 #include "game/customUI/others/JTips.h"
+#include "game/data/datas/ActivityData.h"
 #include "game/data/datas/ChatData.h"
 #include "game/data/datas/GameTipsInfoData.h"
 #include "game/data/type/ChatType.h"
@@ -68,6 +69,13 @@ protected:
             game::CustomTaskDate::Stance().updateTaskData(task);
         }
         hud->bottom()->recommendTask()->update();
+    }
+    // The running activity ends in two days: its countdown shows the days, its widest form.
+    void aCountdownWithDays() {
+        auto time = game::ActivityData::getInstance().getActiviTime(ACTIVITY);
+        ASSERT_TRUE(time);
+        time->nEndTime = uint32_t(citypanel::kNow + 2 * 86400);
+        engine::Pools::eventDispatcher->dispatchEventWith(game::EventType::TIME_UP_ONE_SECOUND);
     }
     // A long line in each of the world and alliance rooms, as the preview shows them.
     void twoChatLines() {
@@ -127,6 +135,7 @@ TEST_P(HudEdgesTest, EveryBadgeAndButtonStaysOnTheStageAndClearOfItsNeighbours) 
     everyBadge();
     claimableQuests();
     twoChatLines();
+    aCountdownWithDays();
     picturesArrive();
     const game::MainUiBottom& bar = *hud->bottom();
     ASSERT_TRUE(bar.recommendTask()->claimTips()->visible());
@@ -134,6 +143,12 @@ TEST_P(HudEdgesTest, EveryBadgeAndButtonStaysOnTheStageAndClearOfItsNeighbours) 
     shoot(aspect, std::string("hud-edges-") + (aspect.height > aspect.width ? "upright" : "landscape"));
 
     for (const std::string& piece : pastTheEdges(aspect.width, aspect.height)) ADD_FAILURE() << piece;
+    // The activity's countdown, however wide, keeps a margin from the right edge.
+    const auto& activity = *hud->cityButton()->activityButton();
+    ASSERT_TRUE(activity.visible() && activity.countdownShown());
+    EXPECT_LE(activity.getBounds(driver->stage().get()).right(),
+              aspect.width - game::CityButton::EDGE_MARGIN + 0.5)
+        << "the countdown pill is cut at the right";
 
     // The preview draws its two lines within its box, which is cut at the box's edges and ends before
     // the chat button, under the quest bar.
