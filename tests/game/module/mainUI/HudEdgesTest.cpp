@@ -183,6 +183,23 @@ TEST_P(HudEdgesTest, EveryBadgeAndButtonStaysOnTheStageAndClearOfItsNeighbours) 
             << "the gift mark over the preview";
 }
 
+// The quest bar's background is stretched to the stage's width: its right end, with no claim to
+// show, looks like its middle (a frame drawn into the picture's sides would widen with it).
+TEST_P(HudEdgesTest, TheQuestBarIsEvenToItsRightEnd) {
+    const citypanel::Aspect& aspect = GetParam();
+    build(aspect);
+    mode(false);
+    const game::RecommendTask& quest = *hud->bottom()->recommendTask();
+    ASSERT_TRUE(quest.visible());
+    ASSERT_FALSE(quest.claimBtn()->visible());
+    const rt::Rectangle bar = quest.getBounds(driver->stage().get());
+    picturesArrive();
+    testsupport::OffscreenRender screen(int(aspect.width), int(aspect.height));
+    screen.render(*driver->stage());
+    const int y = int(bar.bottom() - quest.getHeight() + 8);  // under its top edge, above the text
+    EXPECT_EQ(screen.pixel(int(aspect.width) - 3, y), screen.pixel(int(aspect.width * 0.6), y));
+}
+
 std::vector<citypanel::Aspect> gallerySizes() {
     std::vector<citypanel::Aspect> sizes = citypanel::kAspects;
     sizes.push_back(citypanel::kUprightPhone);
