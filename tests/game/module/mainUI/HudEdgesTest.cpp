@@ -183,6 +183,20 @@ TEST_P(HudEdgesTest, EveryBadgeAndButtonStaysOnTheStageAndClearOfItsNeighbours) 
             << "the gift mark over the preview";
 }
 
+// Over the country map its own column's buttons and badges stay on the stage as well.
+TEST_P(HudEdgesTest, OverTheCountryMapEveryBadgeAndButtonStaysOnTheStage) {
+    const citypanel::Aspect& aspect = GetParam();
+    build(aspect);
+    playerAndCity();
+    showColumns();
+    mode(true);
+    everyBadge();
+    picturesArrive();
+    shoot(aspect,
+          std::string("hud-edges-country-") + (aspect.height > aspect.width ? "upright" : "landscape"));
+    for (const std::string& piece : pastTheEdges(aspect.width, aspect.height)) ADD_FAILURE() << piece;
+}
+
 // The quest bar's background is stretched to the stage's width: its right end, with no claim to
 // show, looks like its middle (a frame drawn into the picture's sides would widen with it).
 TEST_P(HudEdgesTest, TheQuestBarIsEvenToItsRightEnd) {
