@@ -106,7 +106,7 @@ TEST_P(HudPanelsTest, TheOpeningActivityPanelShowsTheSignInDaysThePeerAnswered) 
 }
 
 INSTANTIATE_TEST_SUITE_P(E2E, HudRoadTest,
-                         ::testing::Values(Screen{"PhoneLandscape", 1136, 640},
+                         ::testing::Values(Screen{"PhoneLandscape", 1136, 640}, Screen{"Phone3to2", 960, 640},
                                            Screen{"PhonePortrait", 800, 1280}, Screen{"Tablet", 2048, 1536}),
                          [](const auto& info) { return std::string(info.param.name); });
 INSTANTIATE_TEST_SUITE_P(E2E, HudPanelsTest,

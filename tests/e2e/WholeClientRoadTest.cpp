@@ -479,11 +479,15 @@ void WholeClientRoadTest::joinAnAllianceForFreeGoldAndSeeItsHub() {
 
 void WholeClientRoadTest::echoAnAllianceLineOnTheHud() {
     ASSERT_TRUE(shownSoon("chatPreviewAlliance"));
-    auto preview = boundsOf("chatPreviewAlliance");
-    ASSERT_TRUE(preview);
-    // In the picture's pixels.
+    const auto world = boundsOf("chatPreviewWorld");
+    const auto alliance = boundsOf("chatPreviewAlliance");
+    ASSERT_TRUE(world && alliance);
+    // The preview's lines start at its left edge and run over both halves' tap areas: the whole
+    // preview, in the picture's pixels.
     const double scale = screen().scale;
-    preview = Bounds{preview->x * scale, preview->y * scale, preview->width * scale, preview->height * scale};
+    const std::optional<Bounds> preview =
+        Bounds{world->x * scale, world->y * scale, (alliance->x + alliance->width - world->x) * scale,
+               world->height * scale};
     for (int i = 0; i < 5; ++i) ASSERT_TRUE(settle());
     const rt::PixelData before = shot(fmt::format("whole-preview-before-{}", screen().name));
     ASSERT_NO_FATAL_FAILURE(openChat());

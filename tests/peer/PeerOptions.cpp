@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/GameData.h"
+#include "peer/PeerRules.h"
 
 namespace testpeer {
 
@@ -50,6 +51,8 @@ PeerAccount PeerOptions::newcomer() {
     city.cash = 500;
     // The city hall on its slot, the empty outer plots (type 101) the first steps build on.
     city.buildings = {{2001, 1, 1, 1, 0}, {0, 101, 1, 30, 0}, {0, 101, 1, 31, 0}};
+    // Its power is what its buildings have been awarded, as a server counts it.
+    city.score = PeerRules::sample().powerOf(city.buildings);
     account.cities.push_back(city);
     // What a new city holds of each resource: the tutorial's builds (the farm, the hall to level 3,
     // the academy) take less, now that the server charges them.

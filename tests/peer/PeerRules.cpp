@@ -65,8 +65,8 @@ PeerRules PeerRules::load(const std::string& dir) {
     const rt::Value levels = readTable(dir, "buildUplev");
     for (size_t i = 0; i < levels["rows"].size(); ++i) {
         const rt::Value& row = levels["rows"][i];
-        rules._buildings[{field(row, "type"), field(row, "lev")}] = {costOf(row, "spend", false),
-                                                                     field(row, "buildcosttime")};
+        rules._buildings[{field(row, "type"), field(row, "lev")}] = {
+            costOf(row, "spend", false), field(row, "buildcosttime"), field(row, "awardscore")};
     }
     const rt::Value troops = readTable(dir, "armyType");
     for (size_t i = 0; i < troops["rows"].size(); ++i) {
@@ -87,6 +87,16 @@ PeerRules PeerRules::load(const std::string& dir) {
 const PeerRules::BuildingLevel* PeerRules::buildingLevel(uint32_t type, uint32_t level) const {
     auto found = _buildings.find({type, level});
     return found == _buildings.end() ? nullptr : &found->second;
+}
+
+uint64_t PeerRules::powerOf(const std::vector<PeerBuilding>& buildings) const {
+    uint64_t power = 0;
+    for (const PeerBuilding& building : buildings) {
+        if (building.id == 0) continue;
+        for (uint32_t level = 1; level <= building.level; ++level)
+            if (const BuildingLevel* row = buildingLevel(building.type, level)) power += row->score;
+    }
+    return power;
 }
 
 const PeerRules::Troop* PeerRules::troop(uint32_t type) const {

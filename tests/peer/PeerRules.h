@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "peer/PeerOptions.h"
+
 namespace testpeer {
 
 // The game's configuration as the server reads it: the building levels, the
@@ -30,6 +32,7 @@ public:
     struct BuildingLevel {
         Cost cost;
         uint32_t seconds = 0;  // to build (or upgrade) to this level, without a bonus
+        uint32_t score = 0;    // the power reaching this level awards
     };
     struct Troop {
         Cost cost;             // of one unit
@@ -44,6 +47,9 @@ public:
     // The row of that building type and level (the level built to), or null.
     const BuildingLevel* buildingLevel(uint32_t type, uint32_t level) const;
     const Troop* troop(uint32_t type) const;
+    // The power the built ones of these buildings have been awarded, every level reached counted
+    // (an empty plot counts nothing).
+    uint64_t powerOf(const std::vector<PeerBuilding>& buildings) const;
     // The resource code an item of that type adds, or none for other items.
     std::optional<uint32_t> resourceOfItem(uint32_t itemType) const;
     // The configured sort of an item, 0 for an item the configuration has not.

@@ -57,6 +57,9 @@ void PanelBaseSkin::initialize() {
             throw std::runtime_error(std::string("PanelBaseSkin: the layout has no button ") + name);
     _leftC = mShow->getChildByName("leftC");
     _rightC = mShow->getChildByName("rightC");
+    // Ornaments: a tap on one belongs to what lies under it, raised or not.
+    for (const auto& corner : {_leftC, _rightC})
+        if (corner) corner->setTouchable(false);
     fitFrameToUprightStage();
 
     _titleText = std::make_shared<engine::JTextField>(std::max(0.0, btn_gold->x() - TITLE_X), TITLE_HEIGHT,

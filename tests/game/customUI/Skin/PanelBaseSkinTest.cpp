@@ -18,6 +18,8 @@
 #include "game/data/CityData.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "runtime/assetpack/AssetPackRegistry.h"
+#include "runtime/display/Stage.h"
+#include "support/RenderTestSupport.h"
 #include "support/UiPackSupport.h"
 
 using engine::GameConfig;
@@ -212,6 +214,54 @@ TEST_F(PanelBaseSkinTest, CornersCanLieOverLaterContentOrHide) {
     skin->setConnerVisible(true);
     EXPECT_TRUE(right->visible());
     skin->dispose();
+}
+
+// The two corner ornaments, at every aspect code and whether or not a panel raises them: a tap on
+// one goes to what lies under it, and each is its corner's ornament, a bracket along the frame's
+// top and its own side, mirrored, not a disc.
+TEST_F(PanelBaseSkinTest, TheCornerOrnamentsTakeNoTapsAndHugTheirCorners) {
+    for (const auto& [code, size] : kStages) {
+        SCOPED_TRACE(code);
+        GameConfig::WIDTH_HEIGHT_RATIO = code;
+        engine::StageConstants::stageWidth = size.first;
+        engine::StageConstants::stageHeight = size.second;
+        auto skin = SkinBase::create<PanelBaseSkin>();
+        auto stage = std::make_shared<rt::Stage>(int(size.first), int(size.second), 0x000000);
+        stage->addChild(skin->show());
+        struct Corner {
+            const char* name;
+            bool left;
+        };
+        for (const Corner& corner : {Corner{"leftC", true}, Corner{"rightC", false}}) {
+            SCOPED_TRACE(corner.name);
+            auto ornament = skin->show()->getChildByName(corner.name);
+            ASSERT_NE(ornament, nullptr);
+            const rt::Rectangle at = ornament->getBounds(stage.get());
+            const rt::Point middle{at.x + at.width / 2, at.y + at.height / 2};
+            EXPECT_FALSE(ornament->touchable());
+            for (rt::DisplayObject* hit = stage->hitTest(middle); hit; hit = hit->parent())
+                EXPECT_NE(hit, ornament.get()) << "the ornament takes the tap";
+
+            // Where the frame drawn with the ornament differs from the frame drawn without it.
+            testsupport::OffscreenRender with(int(size.first), int(size.second));
+            testsupport::OffscreenRender without(int(size.first), int(size.second));
+            with.render(*stage);
+            ornament->setVisible(false);
+            without.render(*stage);
+            ornament->setVisible(true);
+            const auto opaque = [&](double dx, double dy) {
+                const int x = int(at.x + dx), y = int(at.y + dy);
+                return with.pixel(x, y) != without.pixel(x, y);
+            };
+            // Its outer corner and the arm along its own side are drawn; its inner corner shows
+            // what lies under it.
+            const double outer = corner.left ? 3 : at.width - 4, inner = corner.left ? at.width - 4 : 3;
+            EXPECT_TRUE(opaque(outer, 3)) << "the outer corner";
+            EXPECT_TRUE(opaque(outer, at.height - 14)) << "the arm down its side";
+            EXPECT_FALSE(opaque(inner, at.height - 4)) << "the inner corner";
+        }
+        skin->dispose();
+    }
 }
 
 TEST(PanelBaseSkinLayoutTest, ALayoutMissingAtTheCodeOrWithoutItsButtonsStopsTheFrame) {

@@ -131,7 +131,10 @@ TEST_P(TutorialViewsPictureTest, TheIntroAndTheFirstDialogOverIt) {
     // The dialog dims what lies under it to 40 %.
     const uint32_t under = intro.pixel(4, 4), dimmed = dialog.pixel(4, 4);
     EXPECT_NEAR(double((dimmed >> 24) & 0xff), ((under >> 24) & 0xff) * 0.4, 3);
-    EXPECT_EQ(NoobView::current()->y(), (screen.height - 260) / 2) << "the dialog stands in the middle";
+    // (On an upright phone it is shrunk to fit between the side margins.)
+    const double dialogHeight = 260 * NoobView::current()->scaleY();
+    EXPECT_NEAR(NoobView::current()->y() + dialogHeight / 2, screen.height / 2.0, 1)
+        << "the dialog stands in the middle";
 }
 
 TEST_P(TutorialViewsPictureTest, AStepsPointerOverTheCity) {
@@ -159,7 +162,8 @@ TEST_P(TutorialViewsPictureTest, AStepsPointerOverTheCity) {
 }
 
 // Both sides of the dialog, its own portrait's and the other's (step 501),
-// stand wholly on the stage, an upright phone's narrow one too.
+// stand wholly on the stage, a margin in from its edges, an upright phone's
+// narrow one too.
 TEST_P(TutorialViewsPictureTest, TheDialogOnEitherSideStandsOnTheStage) {
     const Screen& screen = GetParam();
     for (const std::string portrait : {"", "noobGuide/1.img"}) {
@@ -167,8 +171,8 @@ TEST_P(TutorialViewsPictureTest, TheDialogOnEitherSideStandsOnTheStage) {
         ASSERT_TRUE(NoobView::show("一二三四五六七八九十一二三四五六七八九十", portrait));
         for (int i = 0; i < 12; ++i) juggler->advanceTime(0.1);
         const rt::Rectangle dialog = NoobView::current()->getBounds(stage.get());
-        EXPECT_GE(dialog.x, 0);
-        EXPECT_LE(dialog.x + dialog.width, screen.width);
+        EXPECT_GE(dialog.x, NoobView::EDGE_MARGIN - 0.5);
+        EXPECT_LE(dialog.x + dialog.width, screen.width - NoobView::EDGE_MARGIN + 0.5);
         NoobView::hide();
     }
 }

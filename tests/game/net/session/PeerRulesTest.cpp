@@ -8,7 +8,9 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "peer/PeerOptions.h"
 #include "peer/PeerRules.h"
 
 namespace {
@@ -34,6 +36,29 @@ TEST(PeerRulesTest, TheSampleRowsTheClientsPanelsShow) {
     EXPECT_EQ(rules.resourceOfItem(220001), std::optional<uint32_t>(PeerRules::STONE));
     EXPECT_EQ(rules.resourceOfItem(400001), std::nullopt) << "a speed-up adds no resource";
     EXPECT_EQ(rules.itemSort(400001), PeerRules::TIME_SPEED_UP_SORT);
+}
+
+// A city's power is what its built buildings were awarded at every level they reached; the
+// newcomer starts with its hall's, not with none.
+TEST(PeerRulesTest, ACitysPowerCountsEveryLevelItsBuildingsReached) {
+    const PeerRules& rules = PeerRules::sample();
+    struct Case {
+        const char* name;
+        std::vector<testpeer::PeerBuilding> buildings;
+        uint64_t power;
+    };
+    const std::vector<Case> cases = {
+        {"nothing built", {}, 0},
+        {"the hall at level 1", {{.id = 1, .type = 1, .level = 1}}, 5},
+        {"the hall at level 3: levels 1, 2 and 3", {{.id = 1, .type = 1, .level = 3}}, 5 + 10 + 15},
+        {"an empty plot counts nothing", {{.id = 0, .type = 101, .level = 1}}, 0},
+        {"a level the table has not counts nothing", {{.id = 1, .type = 9999, .level = 2}}, 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(rules.powerOf(c.buildings), c.power) << c.name;
+
+    const testpeer::PeerCity newcomer = testpeer::PeerOptions::newcomer().cities.front();
+    EXPECT_EQ(newcomer.score, rules.powerOf(newcomer.buildings));
+    EXPECT_GT(newcomer.score, 0u) << "a newcomer's hall awards power";
 }
 
 TEST(PeerRulesTest, SpeedBonusesCutTimesAsThePanelsDo) {

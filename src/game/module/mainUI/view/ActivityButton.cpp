@@ -156,11 +156,28 @@ void ActivityButton::placeCountdown() {
     _timeBg->setWidth(_time->textWidth() + PLATE_PADDING);
     _timeBg->setX(_titleBg->x() + (_titleBg->width() - _timeBg->width()) / 2);
     _time->setX(_timeBg->x() + (_timeBg->width() - _time->width()) / 2);
+    keepInside();
+}
+
+void ActivityButton::keepLeftOf(double right) {
+    _placedX = x();
+    _rightLimit = right;
+    keepInside();
+}
+
+void ActivityButton::keepInside() {
+    if (!_rightLimit) return;
+    const auto& image = _icon->image();
+    double extent = image ? image->width() : 0;
+    for (const auto& plate : {_titleBg, _timeBg})
+        if (plate->visible()) extent = std::max(extent, plate->x() + plate->width());
+    setX(std::min(_placedX, *_rightLimit - extent));
 }
 
 void ActivityButton::setCountdownShown(bool shown) {
     _timeBg->setVisible(shown);
     _time->setVisible(shown);
+    keepInside();
 }
 
 bool ActivityButton::countdownShown() const {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,9 @@ public:
     void initialize() override;
     void updateActivityTime() override;
     void tick();
+    // Keeps the button's right edge, its countdown plate included, at or left of `right` (in its
+    // parent's coordinates): a wider countdown moves the button in from where it was put.
+    void keepLeftOf(double right);
     void onTap();
     void dispose() override;
 
@@ -72,6 +76,10 @@ private:
     int64_t _cycleTime = 0;
     bool _cycleBo = false;
     rt::ScopedListener _tick;
+    // Where the column put the button, and the right edge it keeps left of (none: no limit).
+    double _placedX = 0;
+    std::optional<double> _rightLimit;
+    void keepInside();
 };
 
 }  // namespace game

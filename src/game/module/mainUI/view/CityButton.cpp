@@ -103,6 +103,7 @@ void CityButton::initialize() {
     _compensate->initialize();
     _activity = std::make_shared<ActivityButton>();
     placeActivity();
+    _activity->keepLeftOf(stageWidth - EDGE_MARGIN);
     addChild(_activity);
     _activity->initialize();
     _taskReceive = std::make_shared<TaskReceiveButton>();

@@ -44,6 +44,9 @@ public:
         double scale;
     };
 
+    // What the column's buttons keep from the stage's right edge, wider parts included.
+    static constexpr double EDGE_MARGIN = 5;
+
     explicit CityButton(double height);
     static BuffIcon chooseBuffIcon();
 

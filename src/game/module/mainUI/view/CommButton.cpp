@@ -71,8 +71,7 @@ void CommButton::dataDispose() {
 
 void CommButton::updateGameTips() {
     _tips->setValue(GameTipsLogic::getInstance().getCurrentTips(HELP_TIPS));
-    _tips->setX(_help->x() + _help->width() - _tips->width() / 2);
-    _tips->setY(_help->y() - _tips->height() / 3);
+    HudSupport::placeBadge(*_tips, *_help);
     if (!_help->visible()) _tips->setVisible(false);
     // Beside the help button while it shows, else at the right edge.
     const double right = _help->visible() ? _help->x() - 20 : engine::StageConstants::stageWidth;

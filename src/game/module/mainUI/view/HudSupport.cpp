@@ -1,7 +1,9 @@
 #include "game/module/mainUI/view/HudSupport.h"
 
+#include <algorithm>
 #include <vector>
 
+#include "engine/configs/StageConstants.h"
 #include "engine/core/Pools.h"
 #include "engine/display/JTextField.h"
 #include "engine/utils/TimerUtils.h"
@@ -29,6 +31,12 @@ void HudSupport::dispatch(const std::string& type, std::any data) {
 void HudSupport::openPanel(const PanelClass& panel) {
     dispatch(ViewManager::REMOVE_ALL_PANEL, std::vector<PanelClass>{panel});
     dispatch(ViewManager::ADD_PANEL, panel);
+}
+
+void HudSupport::placeBadge(rt::DisplayObject& badge, const rt::DisplayObject& button) {
+    const double corner = button.x() + button.width() - badge.width() / 2;
+    badge.setX(std::min(corner, engine::StageConstants::stageWidth - badge.width()));
+    badge.setY(button.y() - badge.height() / 3);
 }
 
 std::optional<rt::Rectangle> HudSupport::stageBounds(const rt::DisplayObject& object) {

@@ -31,6 +31,9 @@ public:
     // Opens a full panel: first every other panel closes ("remove_all_panel"
     // keeping that class), then "add_panel" with it.
     static void openPanel(const PanelClass& panel);
+    // Puts a badge at the top right corner of its button (both children of one HUD piece, which
+    // stands at the stage's left edge), moved left as far as it takes to stay on the stage.
+    static void placeBadge(rt::DisplayObject& badge, const rt::DisplayObject& button);
     // The object's bounds on its stage; none while it is off the stage.
     static std::optional<rt::Rectangle> stageBounds(const rt::DisplayObject& object);
     // A white text of that size, taking no touches.

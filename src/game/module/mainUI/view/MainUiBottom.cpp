@@ -52,6 +52,7 @@
 #include "runtime/display/Image.h"
 #include "runtime/display/Quad.h"
 #include "runtime/display/Scale9Image.h"
+#include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
 #include "runtime/input/TouchEvent.h"
 
@@ -84,11 +85,6 @@ void openChat(std::optional<uint32_t> tab) {
     HudSupport::dispatch(ViewManager::ADD_PANEL, PanelClass::of<ChatMediator>());
 }
 
-void placeTips(JTips& tips, const rt::DisplayObject& button) {
-    tips.setX(button.x() + button.width() - tips.width() / 2);
-    tips.setY(button.y() - tips.height() / 3);
-}
-
 void makeSwitchNow() {
     LoadHint::showLoad([] { HudSupport::dispatch(EventType::CHANGE_SCREEN_2_COUNTRY); });
 }
@@ -101,7 +97,9 @@ MainUiBottom::MainUiBottom() {
     addChild(_skin->show());
     if (auto bg = _skin->show()->getChildByName("bg")) bg->setWidth(engine::StageConstants::stageWidth);
     auto chatInLayout = _skin->show()->getChildByName("button_chat");
-    _rightRow = std::make_unique<RightAnchor>(chatInLayout ? chatInLayout->x() : RightAnchor::layoutWidth());
+    // A row shrunk onto a narrow stage keeps the margin the preview keeps from the left edge.
+    _rightRow = std::make_unique<RightAnchor>(chatInLayout ? chatInLayout->x() : RightAnchor::layoutWidth(),
+                                              EDGE_MARGIN);
     _chat = button("button_chat", nullptr);
     // Upright phones leave the preview no room beside the buttons: it takes a band of the stage's
     // width right above the bar, under the quest bar.
@@ -110,20 +108,28 @@ MainUiBottom::MainUiBottom() {
     const double previewWidth = _previewBand ? engine::StageConstants::stageWidth - 10 : besideChat;
     const double top = _previewBand ? -PREVIEW_BAND_HEIGHT : 0;
     makePreviewHalves(previewWidth, top);
-    _preview = HudSupport::label(previewWidth, 60, "", 18);
-    _preview->setX(5);
-    _preview->setY(top + 2);
-    addChild(_preview);
+    // One message a line, from the top left; what is longer is cut at the preview's edge, short of
+    // the chat button and of the quest bar above.
+    _preview = HudSupport::label(previewWidth, PREVIEW_HEIGHT, "", 18);
+    _preview->setHAlign(rt::HAlign::Left);
+    _preview->setVAlign(rt::VAlign::Top);
+    _preview->setWordWrap(false);
+    auto previewClip = std::make_shared<rt::Sprite>();
+    previewClip->setTouchable(false);
+    previewClip->setX(EDGE_MARGIN);
+    previewClip->setY(top + 2);
+    previewClip->setClipRect(rt::Rectangle{0, 0, previewWidth, PREVIEW_HEIGHT});
+    previewClip->addChild(_preview);
+    addChild(previewClip);
     updateChat();
     makeSwitch();
     _alliance = button("button_Alliance", "mainUi.mainButton.alliance");
     if (_alliance) {
         _gift = engine::SkinAssets::image("img_gift");
-        _gift->setX(_alliance->x() + (_alliance->width() - _gift->width()) / 2);
-        // Above the button; where the chat preview has its band above the bar, within the bar, off
-        // the preview's lines.
-        const double giftY = _alliance->y() - 10 - _gift->height();
-        _gift->setY(_previewBand ? std::max(giftY, 0.0) : giftY);
+        // On the button's top left corner, its top 10 above the button's: the badge has the other
+        // corner, the sign between them stays readable and the quest bar above stays clear.
+        _gift->setX(_alliance->x() + _alliance->width() / 3 - _gift->width());
+        _gift->setY(std::max(_alliance->y() - 10, 0.0));
         _gift->setVisible(false);
         _gift->setTouchable(false);
         addChild(_gift);
@@ -234,8 +240,8 @@ void MainUiBottom::makePreviewHalves(double width, double top) {
         half->setY(top + 5);
         addChild(half);
     }
-    _previewWorld->setX(5);
-    _previewAlliance->setX(5 + width / 2);
+    _previewWorld->setX(EDGE_MARGIN);
+    _previewAlliance->setX(EDGE_MARGIN + width / 2);
     TouchUtils::addEventListener(
         TAP, [](rt::Event&) { openChat(ChatSkin::WORLD); }, _previewWorld);
     TouchUtils::addEventListener(
@@ -393,9 +399,9 @@ void MainUiBottom::updateGameTips() {
     _mailTips->setValue(tips.sumTips(3, 5));
     _chatTips->setValue(tips.getCurrentTips(8));
     if (_gift) _gift->setVisible(tips.getCurrentTips(101) > 0);
-    if (_alliance) placeTips(*_allianceTips, *_alliance);
-    if (_mail) placeTips(*_mailTips, *_mail);
-    if (_chat) placeTips(*_chatTips, *_chat);
+    if (_alliance) HudSupport::placeBadge(*_allianceTips, *_alliance);
+    if (_mail) HudSupport::placeBadge(*_mailTips, *_mail);
+    if (_chat) HudSupport::placeBadge(*_chatTips, *_chat);
     _task->updateGameTips();
 }
 

@@ -50,6 +50,8 @@ public:
     // Names of the chat preview's halves, for the desktop's control input.
     static constexpr const char* PREVIEW_WORLD = "chatPreviewWorld";
     static constexpr const char* PREVIEW_ALLIANCE = "chatPreviewAlliance";
+    // What the preview and the buttons keep from the stage's left edge.
+    static constexpr double EDGE_MARGIN = 5;
 
     void setIsCity(bool value);
     bool inCity() const { return _inCity; }
@@ -103,7 +105,7 @@ private:
     void makeSwitch();
     void makePreviewBand();
     void makePreviewHalves(double width, double top);
-    static constexpr double MIN_PREVIEW_WIDTH = 150, PREVIEW_BAND_HEIGHT = 64;
+    static constexpr double MIN_PREVIEW_WIDTH = 150, PREVIEW_BAND_HEIGHT = 64, PREVIEW_HEIGHT = 60;
     // The bar's own guidance for a quest outside the city.
     void guideToButton(const taskVo& row);
     void stopGuide();

@@ -37,11 +37,6 @@ namespace {
 constexpr uint32_t TASK_STEP = 20, BAR_STEP = 30;
 constexpr const char* TAP = "tap";
 
-void placeTips(JTips& tips, const rt::DisplayObject& button) {
-    tips.setX(button.x() + button.width() - tips.width() / 2);
-    tips.setY(button.y() - tips.height() / 3);
-}
-
 }  // namespace
 
 RecommendTask::RecommendTask() {
@@ -133,7 +128,7 @@ void RecommendTask::update() {
     _claimArmed = true;
     const size_t claimable = CustomTaskDate::Stance().getCanGetMainTask().size();
     _claimTips->setValue(uint32_t(claimable));
-    placeTips(*_claimTips, *_claimBtn);
+    HudSupport::placeBadge(*_claimTips, *_claimBtn);
     _claimBtn->setVisible(claimable > 0);
 }
 
@@ -143,7 +138,7 @@ void RecommendTask::updateTaskState() {
 
 void RecommendTask::updateGameTips() {
     _taskTips->setValue(GameTipsLogic::getInstance().getCurrentTips(2));
-    placeTips(*_taskTips, *_taskBtn);
+    HudSupport::placeBadge(*_taskTips, *_taskBtn);
 }
 
 void RecommendTask::claim() {

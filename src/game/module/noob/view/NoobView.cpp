@@ -177,14 +177,18 @@ void NoobView::place(bool mirrored) {
         setX(std::floor((stageWidth - VIEW_WIDTH) / 2) - MIRROR_OFFSET);
     }
     // On a narrow stage (an upright phone) the offsets would push the box past an edge: it moves back
-    // onto the stage, its left edge first when it is wider than the stage.
+    // onto the stage, a margin in from its edges, and shrinks where it is wider than the room left.
     const rt::Rectangle span = getBounds(this);
-    const double left = x() + span.x, right = left + span.width;
-    if (left < 0)
-        setX(x() - left);
-    else if (right > stageWidth)
-        setX(x() - std::min(right - stageWidth, left));
-    setY(std::floor((stageHeight - VIEW_HEIGHT) / 2));
+    const double room = stageWidth - 2 * EDGE_MARGIN;
+    const double scale = span.width > room && room > 0 ? room / span.width : 1;
+    setScaleX(scale);
+    setScaleY(scale);
+    const double left = x() + span.x * scale, right = left + span.width * scale;
+    if (left < EDGE_MARGIN)
+        setX(x() + EDGE_MARGIN - left);
+    else if (right > stageWidth - EDGE_MARGIN)
+        setX(x() - std::min(right - (stageWidth - EDGE_MARGIN), left - EDGE_MARGIN));
+    setY(std::floor((stageHeight - VIEW_HEIGHT * scale) / 2));
 }
 
 void NoobView::startOpening() {

@@ -38,6 +38,8 @@ public:
     static constexpr const char* NAME = "noobView";
     static constexpr double VIEW_WIDTH = 600;
     static constexpr double VIEW_HEIGHT = 260;
+    // What the dialog keeps from the stage's side edges.
+    static constexpr double EDGE_MARGIN = 5;
     static constexpr const char* DEFAULT_GUIDE = "noobGuide/0.img";
     static constexpr double DIM_ALPHA = 0.6;
 
