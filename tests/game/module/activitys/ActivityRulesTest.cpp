@@ -287,8 +287,7 @@ TEST_F(ActivityRulesTest, AWalkWhoseReplyIsCutOrLostLetsTheHistoryPageStartAnoth
          },
          0},
         {"the connection dropped and the city started again",
-         [] { game::SystemInitNetLogic::requestActivity(); },
-         1},
+         [] { game::SystemInitNetLogic::requestActivity(); }, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -342,6 +342,29 @@ TEST_F(CityHallPanelTest, TheOverviewTilesReadTheStoresAndFollowThemEverySecond)
     EXPECT_EQ(page.list2()[1]->dataText()->htmlText(), "");
 }
 
+TEST_F(CityHallPanelTest, AtEverySizeEachTileKeepsItsLinesAboveTheRowBelowAndThePageEndsAboveTheButtons) {
+    std::vector<citypanel::Aspect> aspects = citypanel::kAspects;
+    aspects.push_back(citypanel::kUprightPhone);
+    for (const auto& aspect : aspects) {
+        useAspect(aspect);
+        auto panel = open();
+        ASSERT_TRUE(panel) << aspect.code;
+        auto& skin = view(panel);
+        auto& page = *skin.page();
+        // The army tile's four lines: the first row must hold them all.
+        for (size_t i = 0; i + 2 < page.list1().size(); ++i) {
+            const auto& tile = *page.list1()[i];
+            const auto& text = *tile.dataText();
+            EXPECT_LE(tile.y() + text.y() + text.textHeight(), page.list1()[i + 2]->y())
+                << aspect.code << " " << aspect.width << "x" << aspect.height << ": tile " << i;
+        }
+        EXPECT_LE(page.localToGlobal({0, page.viewRect().height}).y, skin.upBg->localToGlobal({0, 0}).y)
+            << aspect.code << " " << aspect.width << "x" << aspect.height;
+        engine::PanelManager::instance().removeAllPanel();
+        frame();
+    }
+}
+
 TEST_F(CityHallPanelTest, ATileOpensItsDetailOnATapButNotOnADragNorASecondTimeWhileOpen) {
     testsupport::TouchDriver driver(1136, 640);
     driver.stage()->addChild(windows);
