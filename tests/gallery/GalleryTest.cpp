@@ -135,6 +135,8 @@
 #include "game/module/pay/view/HotBuyAlertRender.h"
 #include "game/module/pay/view/HotBuyItemAlert.h"
 #include "game/module/skill/view/SkillMediator.h"
+#include "game/module/skill/view/SkillPage.h"
+#include "game/module/skill/view/SkillTreePage.h"
 #include "game/module/task/view/TaskMediator.h"
 #include "runtime/controls/Check.h"
 #include "runtime/controls/ControlEvents.h"
@@ -587,6 +589,20 @@ protected:
              [this] {
                  herotest::addSampleSkillRows(*store);
                  panel<game::SkillMediator>();
+             }},
+            // A skill's pop-over over its tree, as a tap on the tree's first node opens it.
+            {"skill-detail",
+             [this] {
+                 herotest::addSampleSkillRows(*store);
+                 game::Suspend::initilize(alerts, engine::StageConstants::stageWidth,
+                                          engine::StageConstants::stageHeight);
+                 panel<game::SkillMediator>();
+                 frame();
+                 auto skills = openPanel<game::SkillMediator>();
+                 if (!skills || !skills->skillView()->page(0)) return;
+                 auto tree = skills->skillView()->page(0)->tree();
+                 if (!tree || tree->nodes().empty()) return;
+                 tree->onNode(*tree->nodes().front());
              }},
             // The least panels the HUD's alliance and activity buttons open.
             {"alliance", [] { panel<game::AllianceMediator>(); }},
