@@ -134,6 +134,7 @@
 #include "game/module/pay/RechargeSamples.h"
 #include "game/module/pay/view/HotBuyAlertRender.h"
 #include "game/module/pay/view/HotBuyItemAlert.h"
+#include "game/module/skill/view/SkillDetailItem.h"
 #include "game/module/skill/view/SkillMediator.h"
 #include "game/module/skill/view/SkillPage.h"
 #include "game/module/skill/view/SkillTreePage.h"
@@ -590,7 +591,8 @@ protected:
                  herotest::addSampleSkillRows(*store);
                  panel<game::SkillMediator>();
              }},
-            // A skill's pop-over over its tree, as a tap on the tree's first node opens it.
+            // A skill's pop-over over its tree, as a tap on a node of the third row (with a prerequisite)
+            // opens it.
             {"skill-detail",
              [this] {
                  herotest::addSampleSkillRows(*store);
@@ -601,8 +603,9 @@ protected:
                  auto skills = openPanel<game::SkillMediator>();
                  if (!skills || !skills->skillView()->page(0)) return;
                  auto tree = skills->skillView()->page(0)->tree();
-                 if (!tree || tree->nodes().empty()) return;
-                 tree->onNode(*tree->nodes().front());
+                 if (!tree) return;
+                 for (const auto& node : tree->nodes())
+                     if (node->id() == 3005) tree->onNode(*node);
              }},
             // The least panels the HUD's alliance and activity buttons open.
             {"alliance", [] { panel<game::AllianceMediator>(); }},
