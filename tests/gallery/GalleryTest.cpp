@@ -74,6 +74,7 @@
 #include "game/module/city/panel/BuildBuildingMediator.h"
 #include "game/module/city/panel/BuildingMediator.h"
 #include "game/module/city/panel/time/TimeQueueMediator.h"
+#include "game/module/city/panel/time/TimeQueueSkin.h"
 #include "game/module/collect/view/PosCollectMediator.h"
 #include "game/module/general/GeneralSamples.h"
 #include "game/module/general/view/ChooseMilitaryDetailInfoAlertRender.h"
@@ -373,6 +374,9 @@ const std::vector<KnownDefect> kKnownDefects = {
     {"mail-battle-detail", "", Check::Closes, "game::Suspend has no back or close button"},
     // The alliance shops' buy pop-over closes by a tap outside it (the game's way), not by a button.
     {"alliance-shop-buy", "", Check::Closes, "game::Suspend has no back or close button"},
+    // A VIP row without VIP lies under its lock's half-black layer (the game's way), which dims its state
+    // tag.
+    {"queue-overview-queues", "", Check::Contrast, "\"空闲\" at"},
     // The side page slides the whole chat panel aside (the game's way): all of it but the side button's
     // corner lies off the stage while the page is out.
     {"chat-side-page", "", Check::Stage, "on a stage of"},
@@ -474,6 +478,14 @@ protected:
             {"alliance-city", [] { panel<game::MapAllianceMyCityMediator>(); }},
             {"march-queue", [] { panel<game::ArmyMarchingMediator>(); }},
             {"queue-overview", [] { panel<game::TimeQueueMediator>(); }},
+            // Its second tab: a row for each timed job slot and the hero's two bars.
+            {"queue-overview-queues",
+             [this] {
+                 panel<game::TimeQueueMediator>();
+                 frame();
+                 if (auto open = openPanel<game::TimeQueueMediator>())
+                     open->skin()->tabs()->setSelectedIndex(1);
+             }},
             {"campaign-pass",
              [] {
                  JAlert::showRender<game::MapCheckPointPassAlertRender>(
