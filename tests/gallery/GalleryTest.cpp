@@ -64,6 +64,8 @@
 #include "game/module/buy/view/ShopBagMediator.h"
 #include "game/module/centralCity/view/CentralCityMediator.h"
 #include "game/module/centralCity/view/CentralDeatilFightMediator.h"
+#include "game/module/centralCity/view/ChangeNameView.h"
+#include "game/module/centralCity/view/RenameEntry.h"
 #include "game/module/chat/view/ChatMediator.h"
 #include "game/module/checkPoint/CheckPointFixture.h"
 #include "game/module/checkPoint/view/CheckpointAlertRender.h"
@@ -456,6 +458,19 @@ protected:
                      {"renderWidth", 560}, {"renderHeight", 410}, {"infoType", 2u}, {"type", kType}});
              }},
             {"city-hall", [] { game::CityLogic::showBuildUi(1, 1); }},
+            // The rename card's price over the city hall, as its rename button opens it without a card.
+            {"city-hall-rename-price",
+             [this] {
+                 // The card's row as the sample's item table has it.
+                 game::ItemCfgVo card;
+                 card.id = card.icon = game::ChangeNameView::PlayerChangeNameCardType;
+                 card.name = "itemName700045";
+                 card.catalog = "item";
+                 store->item.add(card.id, card);
+                 game::CityLogic::showBuildUi(1, 1);
+                 frame();
+                 game::RenameEntry::city().open();
+             }},
             {"barracks", [] { game::CityLogic::showBuildUi(4, 5); }},
             {"walls", [] { game::CityLogic::showBuildUi(2, 2); }},
             {"academy", [] { game::CityLogic::showBuildUi(3, 3); }},

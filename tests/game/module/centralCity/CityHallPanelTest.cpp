@@ -9,6 +9,7 @@
 #include "CityHallFixture.h"
 #include "engine/display/JAlert.h"
 #include "game/customUI/button/GreenButton.h"
+#include "game/customUI/unit/ItemUnit.h"
 #include "game/data/datas/ItemInfoData.h"
 #include "game/data/datas/ShopInfoData.h"
 #include "game/data/type/EventType.h"
@@ -198,9 +199,39 @@ TEST_F(CityHallPanelTest, WithoutGoodsThePricePopUpNamesTheCardAndGoesOnWithoutA
     ASSERT_TRUE(price);
     EXPECT_EQ(price->nameLabel()->text(), "ChangeNameView.itemName");
     EXPECT_FALSE(price->priceText());
+    // No price, so no second line that would push the label to the button's top.
+    EXPECT_EQ(price->confirmButton()->text(), "ChangeNameView.buttonDes");
     tap(price->confirmButton());
     frame();
     EXPECT_TRUE(renamePanel());
+}
+
+TEST_F(CityHallPanelTest, ThePricePopUpShowsTheCardsOwnPictureWithGoodsOrWithoutAndThePriceUnderTheLabel) {
+    game::ItemCfgVo row;
+    row.id = CARD;
+    row.name = "itemName700050";
+    row.catalog = "item";
+    row.icon = CARD;
+    store->item.add(row.id, row);
+    auto panel = open();
+    tap(view(panel).renameBtn());
+    frame();
+    auto price = priceView();
+    ASSERT_TRUE(price);
+    EXPECT_EQ(price->cell()->url(), "item/700045.img") << "without goods: the item table's picture";
+    engine::JAlert::closeAll();
+    engine::PanelManager::instance().removeAllPanel();
+    frame();
+
+    goldPrice(40);
+    panel = open();
+    tap(view(panel).renameBtn());
+    frame();
+    price = priceView();
+    ASSERT_TRUE(price);
+    EXPECT_EQ(price->cell()->url(), "item/700045.img");
+    EXPECT_EQ(price->confirmButton()->text(), "ChangeNameView.buttonDes\n ") << "a line for the price";
+    ASSERT_TRUE(price->priceText());
 }
 
 TEST_F(CityHallPanelTest, TheFieldKeepsToEightDigitsBlanksAndIdeographsAndRefusalsSendNothing) {
