@@ -47,9 +47,10 @@ const char* const FREE_ICON = "item/40001";
 std::string nameOf(const ItemCfgVo& row, uint32_t data1) {
     std::string name = TypeTexts::dbName(row.name);
     if (row.subType == RESOURCE_SUB_TYPE) name += std::to_string(data1);
-    // A speed-up's first datum is its minutes: offers of one speed-up item differ only by it.
+    // A speed-up's first datum is the time it removes, in seconds: offers of one speed-up item differ
+    // only by it.
     if ((row.sort == TIME_SPEED_UP_SORT || row.sort == MARCH_SPEED_UP_SORT) && data1 > 0)
-        name += " " + TimeUtils::convertStringToDate4(int64_t(data1) * 60);
+        name += " " + TimeUtils::convertStringToDate4(int64_t(data1));
     return name;
 }
 
