@@ -64,6 +64,8 @@
 #include "game/module/buy/view/ShopBagMediator.h"
 #include "game/module/centralCity/view/CentralCityMediator.h"
 #include "game/module/centralCity/view/CentralDeatilFightMediator.h"
+#include "game/module/centralCity/view/ChangeNameView.h"
+#include "game/module/centralCity/view/RenameEntry.h"
 #include "game/module/chat/view/ChatMediator.h"
 #include "game/module/checkPoint/CheckPointFixture.h"
 #include "game/module/checkPoint/view/CheckpointAlertRender.h"
@@ -74,6 +76,7 @@
 #include "game/module/city/panel/BuildBuildingMediator.h"
 #include "game/module/city/panel/BuildingMediator.h"
 #include "game/module/city/panel/time/TimeQueueMediator.h"
+#include "game/module/city/panel/time/TimeQueueSkin.h"
 #include "game/module/collect/view/PosCollectMediator.h"
 #include "game/module/general/GeneralSamples.h"
 #include "game/module/general/view/ChooseMilitaryDetailInfoAlertRender.h"
@@ -134,7 +137,10 @@
 #include "game/module/pay/RechargeSamples.h"
 #include "game/module/pay/view/HotBuyAlertRender.h"
 #include "game/module/pay/view/HotBuyItemAlert.h"
+#include "game/module/skill/view/SkillDetailItem.h"
 #include "game/module/skill/view/SkillMediator.h"
+#include "game/module/skill/view/SkillPage.h"
+#include "game/module/skill/view/SkillTreePage.h"
 #include "game/module/task/view/TaskMediator.h"
 #include "runtime/controls/Check.h"
 #include "runtime/controls/ControlEvents.h"
@@ -370,6 +376,9 @@ const std::vector<KnownDefect> kKnownDefects = {
     {"mail-battle-detail", "", Check::Closes, "game::Suspend has no back or close button"},
     // The alliance shops' buy pop-over closes by a tap outside it (the game's way), not by a button.
     {"alliance-shop-buy", "", Check::Closes, "game::Suspend has no back or close button"},
+    // A VIP row without VIP lies under its lock's half-black layer (the game's way), which dims its state
+    // tag.
+    {"queue-overview-queues", "", Check::Contrast, "\"空闲\" at"},
     // The side page slides the whole chat panel aside (the game's way): all of it but the side button's
     // corner lies off the stage while the page is out.
     {"chat-side-page", "", Check::Stage, "on a stage of"},
@@ -449,6 +458,19 @@ protected:
                      {"renderWidth", 560}, {"renderHeight", 410}, {"infoType", 2u}, {"type", kType}});
              }},
             {"city-hall", [] { game::CityLogic::showBuildUi(1, 1); }},
+            // The rename card's price over the city hall, as its rename button opens it without a card.
+            {"city-hall-rename-price",
+             [this] {
+                 // The card's row as the sample's item table has it.
+                 game::ItemCfgVo card;
+                 card.id = card.icon = game::ChangeNameView::PlayerChangeNameCardType;
+                 card.name = "itemName700045";
+                 card.catalog = "item";
+                 store->item.add(card.id, card);
+                 game::CityLogic::showBuildUi(1, 1);
+                 frame();
+                 game::RenameEntry::city().open();
+             }},
             {"barracks", [] { game::CityLogic::showBuildUi(4, 5); }},
             {"walls", [] { game::CityLogic::showBuildUi(2, 2); }},
             {"academy", [] { game::CityLogic::showBuildUi(3, 3); }},
@@ -471,6 +493,14 @@ protected:
             {"alliance-city", [] { panel<game::MapAllianceMyCityMediator>(); }},
             {"march-queue", [] { panel<game::ArmyMarchingMediator>(); }},
             {"queue-overview", [] { panel<game::TimeQueueMediator>(); }},
+            // Its second tab: a row for each timed job slot and the hero's two bars.
+            {"queue-overview-queues",
+             [this] {
+                 panel<game::TimeQueueMediator>();
+                 frame();
+                 if (auto open = openPanel<game::TimeQueueMediator>())
+                     open->skin()->tabs()->setSelectedIndex(1);
+             }},
             {"campaign-pass",
              [] {
                  JAlert::showRender<game::MapCheckPointPassAlertRender>(
@@ -587,6 +617,22 @@ protected:
              [this] {
                  herotest::addSampleSkillRows(*store);
                  panel<game::SkillMediator>();
+             }},
+            // A skill's pop-over over its tree, as a tap on a node of the third row (with a prerequisite)
+            // opens it.
+            {"skill-detail",
+             [this] {
+                 herotest::addSampleSkillRows(*store);
+                 game::Suspend::initilize(alerts, engine::StageConstants::stageWidth,
+                                          engine::StageConstants::stageHeight);
+                 panel<game::SkillMediator>();
+                 frame();
+                 auto skills = openPanel<game::SkillMediator>();
+                 if (!skills || !skills->skillView()->page(0)) return;
+                 auto tree = skills->skillView()->page(0)->tree();
+                 if (!tree) return;
+                 for (const auto& node : tree->nodes())
+                     if (node->id() == 3005) tree->onNode(*node);
              }},
             // The least panels the HUD's alliance and activity buttons open.
             {"alliance", [] { panel<game::AllianceMediator>(); }},

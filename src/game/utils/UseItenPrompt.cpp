@@ -6,6 +6,7 @@
 #include "engine/display/JButton.h"
 #include "engine/display/JTextField.h"
 #include "engine/display/RenderParams.h"
+#include "game/configs/ItemCfgLogic.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/others/Jline.h"
 #include "game/customUI/others/MoneyText.h"
@@ -83,7 +84,9 @@ void UseItenPrompt::showRender(const std::any& data) {
     _content2->addChild(_line);
 
     double buttonWidth = _renderWidth / 2;
-    std::string label = owned == 0 || buy ? TypeTexts::word("ChangeNameView.buttonDes") + "\n "
+    // The second line of the label is the room of the price; without goods there is none, and the label
+    // stands in the middle of the button.
+    std::string label = owned == 0 || buy ? TypeTexts::word("ChangeNameView.buttonDes") + (goods ? "\n " : "")
                                           : TypeTexts::word("shopBag.useItem");
     _button = std::make_shared<GreenButton>(label, buttonWidth, CONFIRM_HEIGHT);
     _button->setX((lineWidth - buttonWidth) / 2 - CONFIRM_SHIFT);
@@ -101,7 +104,9 @@ void UseItenPrompt::showRender(const std::any& data) {
     _buttonListener =
         _button->addEventListener(rt::ControlEvents::TRIGGERED, [this](rt::Event&) { onConfirm(); });
 
-    if (row) _cell->setUrl(row->catalog + "/" + std::to_string(row->icon) + ".img");
+    // The item's own picture, from its row of the item table when no goods name it.
+    std::shared_ptr<const ItemCfgVo> pictured = row ? row : ItemCfgLogic::getItemCfgVoByVimmoId(_type);
+    if (pictured) _cell->setUrl(pictured->catalog + "/" + std::to_string(pictured->icon) + ".img");
     advanceJudgeSizeLayout();
 }
 

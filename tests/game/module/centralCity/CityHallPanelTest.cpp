@@ -9,6 +9,7 @@
 #include "CityHallFixture.h"
 #include "engine/display/JAlert.h"
 #include "game/customUI/button/GreenButton.h"
+#include "game/customUI/unit/ItemUnit.h"
 #include "game/data/datas/ItemInfoData.h"
 #include "game/data/datas/ShopInfoData.h"
 #include "game/data/type/EventType.h"
@@ -198,9 +199,39 @@ TEST_F(CityHallPanelTest, WithoutGoodsThePricePopUpNamesTheCardAndGoesOnWithoutA
     ASSERT_TRUE(price);
     EXPECT_EQ(price->nameLabel()->text(), "ChangeNameView.itemName");
     EXPECT_FALSE(price->priceText());
+    // No price, so no second line that would push the label to the button's top.
+    EXPECT_EQ(price->confirmButton()->text(), "ChangeNameView.buttonDes");
     tap(price->confirmButton());
     frame();
     EXPECT_TRUE(renamePanel());
+}
+
+TEST_F(CityHallPanelTest, ThePricePopUpShowsTheCardsOwnPictureWithGoodsOrWithoutAndThePriceUnderTheLabel) {
+    game::ItemCfgVo row;
+    row.id = CARD;
+    row.name = "itemName700050";
+    row.catalog = "item";
+    row.icon = CARD;
+    store->item.add(row.id, row);
+    auto panel = open();
+    tap(view(panel).renameBtn());
+    frame();
+    auto price = priceView();
+    ASSERT_TRUE(price);
+    EXPECT_EQ(price->cell()->url(), "item/700045.img") << "without goods: the item table's picture";
+    engine::JAlert::closeAll();
+    engine::PanelManager::instance().removeAllPanel();
+    frame();
+
+    goldPrice(40);
+    panel = open();
+    tap(view(panel).renameBtn());
+    frame();
+    price = priceView();
+    ASSERT_TRUE(price);
+    EXPECT_EQ(price->cell()->url(), "item/700045.img");
+    EXPECT_EQ(price->confirmButton()->text(), "ChangeNameView.buttonDes\n ") << "a line for the price";
+    ASSERT_TRUE(price->priceText());
 }
 
 TEST_F(CityHallPanelTest, TheFieldKeepsToEightDigitsBlanksAndIdeographsAndRefusalsSendNothing) {
@@ -340,6 +371,29 @@ TEST_F(CityHallPanelTest, TheOverviewTilesReadTheStoresAndFollowThemEverySecond)
                list.end());
     page.update();
     EXPECT_EQ(page.list2()[1]->dataText()->htmlText(), "");
+}
+
+TEST_F(CityHallPanelTest, AtEverySizeEachTileKeepsItsLinesAboveTheRowBelowAndThePageEndsAboveTheButtons) {
+    std::vector<citypanel::Aspect> aspects = citypanel::kAspects;
+    aspects.push_back(citypanel::kUprightPhone);
+    for (const auto& aspect : aspects) {
+        useAspect(aspect);
+        auto panel = open();
+        ASSERT_TRUE(panel) << aspect.code;
+        auto& skin = view(panel);
+        auto& page = *skin.page();
+        // The army tile's four lines: the first row must hold them all.
+        for (size_t i = 0; i + 2 < page.list1().size(); ++i) {
+            const auto& tile = *page.list1()[i];
+            const auto& text = *tile.dataText();
+            EXPECT_LE(tile.y() + text.y() + text.textHeight(), page.list1()[i + 2]->y())
+                << aspect.code << " " << aspect.width << "x" << aspect.height << ": tile " << i;
+        }
+        EXPECT_LE(page.localToGlobal({0, page.viewRect().height}).y, skin.upBg->localToGlobal({0, 0}).y)
+            << aspect.code << " " << aspect.width << "x" << aspect.height;
+        engine::PanelManager::instance().removeAllPanel();
+        frame();
+    }
 }
 
 TEST_F(CityHallPanelTest, ATileOpensItsDetailOnATapButNotOnADragNorASecondTimeWhileOpen) {

@@ -11,6 +11,7 @@
 
 #include "../map/country/view/MarchSetUpFixture.h"
 #include "GeneralSamples.h"
+#include "engine/display/JFlashText.h"
 #include "engine/display/JList.h"
 #include "engine/display/JSlider.h"
 #include "engine/display/JTabButtonPage.h"
@@ -263,6 +264,9 @@ TEST_F(GeneralViewsTest, TheCardOpensOnceAsksForItsGeneralAndFillsFromItsOwnReco
 
     auto card = open<game::GeneralPropAlertRender>(game::GeneralPropAlertRender::RENDER_ID);
     ASSERT_TRUE(card);
+    // Before the record: an experience bar without a countdown's time, and no empty cost plate.
+    EXPECT_EQ(card->bar()->textField()->text(), "");
+    EXPECT_FALSE(card->countBox()->visible());
     auto other = generaltest::record(*owned, 1, 2);
     other.idWarrior = 104;
     card->updateGeneralsInfo(other);
@@ -279,6 +283,8 @@ TEST_F(GeneralViewsTest, TheCardOpensOnceAsksForItsGeneralAndFillsFromItsOwnReco
     EXPECT_EQ(std::any_cast<int32_t>(marks[1]), 0) << "the second row has no star condition";
     EXPECT_EQ(std::any_cast<int32_t>(marks[2]), 2);
     EXPECT_EQ(card->countText()->htmlText(), "<font color='#af130c'>12</font>/30") << "3 stars cost 30";
+    EXPECT_TRUE(card->countBox()->visible());
+    EXPECT_EQ(card->bar()->textField()->text(), "1200/3100");
     EXPECT_FALSE(card->btn1()->enabled()) << "too few fragments";
     generaltest::fragments(103, 30, 7103);
     card->updateGeneralsInfo(generaltest::record(*owned, 1200, 3100));

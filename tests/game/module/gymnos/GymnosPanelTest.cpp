@@ -369,6 +369,33 @@ TEST_F(GymnosPanelTest, TheOverlayLaysOutOneTileOrFourFourAndTwoThenTheAgainButt
     EXPECT_EQ(overlay->generalTypes()[8], GENERAL);
 }
 
+TEST_F(GymnosPanelTest, AtEverySizeTheResultsTitleStandsUnderThePanelsTitleBarAndOverTheTiles) {
+    std::vector<citypanel::Aspect> aspects = citypanel::kAspects;
+    aspects.push_back(citypanel::kUprightPhone);
+    for (const auto& aspect : aspects) {
+        SCOPED_TRACE(std::string(aspect.code) + " " + std::to_string(int(aspect.width)) + "x" +
+                     std::to_string(int(aspect.height)));
+        useAspect(aspect);
+        auto panel = open();
+        ASSERT_TRUE(panel);
+        reply(8);
+        reply(7, {}, {ITEM, ITEM, ITEM, ITEM, ITEM, ITEM, ITEM, ITEM, GENERAL_ITEM, ITEM});
+        settle();
+        auto skin = view(panel);
+        auto overlay = skin->overlay();
+        const auto& panelTitle = *skin->titleText();
+        const auto& title = *overlay->titleText();
+        const double titleTop = title.localToGlobal({0, 0}).y;
+        EXPECT_GE(titleTop, panelTitle.localToGlobal({0, panelTitle.height()}).y)
+            << "not over the panel's title";
+        // The first row of tiles starts under the title.
+        const rt::Rectangle first = overlay->tiles()[0]->getBounds(overlay.get());
+        EXPECT_GE(first.top() + 0.5, title.y() + title.height());
+        engine::PanelManager::instance().removeAllPanel();
+        frame();
+    }
+}
+
 TEST_F(GymnosPanelTest, AgainPullsTheSameCountAndADeclineOrARefusalFreesItsButton) {
     auto panel = open();
     reply(8);

@@ -34,6 +34,8 @@
 #include "runtime/audio/RecordingAudioDevice.h"
 #include "runtime/codec/XmlTree.h"
 #include "runtime/controls/TextInput.h"
+#include "runtime/display/Scale9Image.h"
+#include "runtime/display/Sprite.h"
 #include "runtime/io/FileIo.h"
 
 namespace {
@@ -123,6 +125,42 @@ TEST_F(SettingsAndFormsTest, ATapIsWrittenThroughToldOnceAndSurvivesARestart) {
     ASSERT_TRUE(open<game::SettingMediator>());
     EXPECT_TRUE(row(3)->onButton()->enabled());
     EXPECT_TRUE(row(0)->offButton()->enabled());
+}
+
+TEST_F(SettingsAndFormsTest, TheStateASwitchIsInReadsAsChosenAndTheFiveRowsFitTheShortestStage) {
+    const auto markOn = [](const SettingItem& item, const engine::JButton& button) {
+        rt::Rectangle mark = item.chosenMark()->getBounds(item.chosenMark()->parent());
+        rt::Rectangle box = button.getBounds(button.parent());
+        return item.chosenMark()->visible() && mark.x >= box.x && mark.right() <= box.right() &&
+               mark.y >= box.y && mark.bottom() <= box.bottom();
+    };
+    useAspect(citypanel::aspectOf("32"));
+    ASSERT_TRUE(open<game::SettingMediator>());
+    LocalStore::put("buyRemindOpen", 1);
+    closeAll();
+    ASSERT_TRUE(open<game::SettingMediator>());
+    auto settings = openPanel<game::SettingMediator>();
+    const auto& list = *settings->skin()->list();
+    // The five rows whole inside the list at 960 x 640.
+    EXPECT_LE(list.maxVisibleHeight(), list.viewRect().height);
+    for (size_t i = 0; i < SettingType::TypeArr.size(); ++i) {
+        SettingItem& item = *row(i);
+        const bool on = i != 3;
+        // The chosen button is the disabled one, drawn in its own colour, not in the grey of the unavailable.
+        const engine::JButton& chosen = on ? static_cast<const engine::JButton&>(*item.onButton())
+                                           : static_cast<const engine::JButton&>(*item.offButton());
+        const engine::JButton& other = on ? static_cast<const engine::JButton&>(*item.offButton())
+                                          : static_cast<const engine::JButton&>(*item.onButton());
+        EXPECT_FALSE(chosen.enabled()) << i;
+        EXPECT_TRUE(markOn(item, chosen)) << i;
+        EXPECT_FALSE(markOn(item, other)) << i;
+        auto* skin = dynamic_cast<rt::Scale9Image*>(chosen.disabledSkin().get());
+        auto* own = dynamic_cast<rt::Scale9Image*>(chosen.skin().get());
+        ASSERT_TRUE(skin && own) << i;
+        EXPECT_EQ(skin->texture(), own->texture()) << i;
+    }
+    row(3)->onButton()->dispatchEventWith(rt::PackButton::TRIGGERED, true);
+    EXPECT_TRUE(markOn(*row(3), *row(3)->onButton()));
 }
 
 TEST_F(SettingsAndFormsTest, MusicOffStopsTheSceneTrackAndOnStartsItAgain) {

@@ -133,11 +133,14 @@ void CentralCityPage::layout() {
     const double half = (_width - LINE) / 2;
     double y = 0;
     for (size_t row = 0; row * 2 < _list1.size(); ++row) {
-        const double height = TILE_HEIGHT;
+        // A row is as high as its taller tile, so that a tile of four lines keeps its last line out of the
+        // band of the row below.
+        double height = TILE_HEIGHT;
         for (size_t column = 0; column < 2 && row * 2 + column < _list1.size(); ++column) {
             auto& tile = _list1[row * 2 + column];
             tile->setX(column * (half + LINE));
             tile->setY(y);
+            height = std::max(height, tile->tileHeight());
         }
         addLine(half, y, LINE, height);
         y += height;

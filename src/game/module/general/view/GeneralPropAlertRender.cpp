@@ -109,6 +109,8 @@ void GeneralPropAlertRender::initDisplayContent() {
         content.addChild(ribbon);
     }
     _bar = std::make_shared<ProgressTime>(width - ADD_SIZE - PART_GAP, BAR_HEIGHT);
+    // An experience bar, not a countdown: no time text; the record writes its figures.
+    _bar->textField()->setText("");
     _bar->setY(y + (ADD_SIZE - BAR_HEIGHT) / 2);
     content.addChild(_bar);
     _addBtn = std::make_shared<GreenButton>("", ADD_SIZE, ADD_SIZE);
@@ -154,26 +156,31 @@ void GeneralPropAlertRender::initDisplayContent() {
         _btn1->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onBtn1(); }));
     _listeners.emplace_back(
         _btn2->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onBtn2(); }));
-    // A dark plate keeps the count readable on the button, enabled or greyed.
+    // A dark plate keeps the count readable on the button, enabled or greyed; until the record gives the
+    // count there is nothing to show on it.
+    _countBox = std::make_shared<rt::Sprite>();
+    _countBox->setTouchable(false);
+    _countBox->setVisible(false);
+    _btnRow->addChild(_countBox);
     const double plateX = _btn1->x() + (BUTTON_WIDTH - PLATE_WIDTH) / 2;
     if (auto plate = engine::SkinAssets::s9("s9_bgNongchangshuju", PLATE_WIDTH, COUNT_HEIGHT)) {
         plate->setX(plateX);
         plate->setY(BUTTON_HEIGHT / 2 + 2);
         plate->setTouchable(false);
-        _btnRow->addChild(plate);
+        _countBox->addChild(plate);
     }
     _countIcon = engine::JUnit::create<engine::JIcon>();
     if (_state != 4) _countIcon->setUrl("military/fragment.img");
     _countIcon->setTouchable(false);
     _countIcon->setX(plateX - 30);
     _countIcon->setY(BUTTON_HEIGHT / 2);
-    _btnRow->addChild(_countIcon);
+    _countBox->addChild(_countIcon);
     _countText = std::make_shared<engine::JTextField>(PLATE_WIDTH, COUNT_HEIGHT, "", 0xFFFFFF);
     _countText->setFontSize(18);
     _countText->setTouchable(false);
     _countText->setX(plateX);
     _countText->setY(BUTTON_HEIGHT / 2 + 2);
-    _btnRow->addChild(_countText);
+    _countBox->addChild(_countText);
 }
 
 void GeneralPropAlertRender::updateGeneralsInfo(const GeneralsInfoReceiveVo& vo) {
@@ -212,6 +219,7 @@ void GeneralPropAlertRender::updateGeneralsInfo(const GeneralsInfoReceiveVo& vo)
     const uint32_t have = ItemInfoData::getInstance().getItemNumByType(_row->fragmentType);
     _countText->setHtmlText(held(have, need));
     _countText->setHeight(COUNT_HEIGHT);
+    _countBox->setVisible(_showsCount);
     _btn1->setEnabled(have >= need);
 }
 

@@ -66,6 +66,8 @@ public:
     const std::shared_ptr<GreenButton>& btn1() const { return _btn1; }
     const std::shared_ptr<RedButton>& btn2() const { return _btn2; }
     const std::shared_ptr<engine::JTextField>& countText() const { return _countText; }
+    // The fragments' plate on the star-up button: shown once the record's level row gives the count.
+    const std::shared_ptr<rt::Sprite>& countBox() const { return _countBox; }
     const std::shared_ptr<engine::JList>& propList() const { return _propList; }
     const std::shared_ptr<engine::JList>& starList() const { return _starList; }
     const std::optional<GeneralsInfoReceiveVo>& record() const { return _info; }
@@ -87,6 +89,9 @@ protected:
     std::shared_ptr<rt::Sprite> _btnRow;
     std::shared_ptr<engine::JTextField> _countText;
     std::shared_ptr<engine::JIcon> _countIcon;
+    std::shared_ptr<rt::Sprite> _countBox;
+    // The captured card shows its ransom on the button instead of the fragments.
+    bool _showsCount = true;
 
 private:
     std::shared_ptr<GeneralItem> _tile;

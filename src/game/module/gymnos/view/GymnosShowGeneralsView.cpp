@@ -34,7 +34,8 @@ namespace {
 constexpr const char* BACKGROUND = "hero/HeroBg.img";
 constexpr double TALL_CLIP = 110;  // the background's bottom cut on 4:3 screens
 constexpr double TALL_RAISE = 60;  // the grid stands higher on 4:3 screens
-constexpr double TITLE_TOP = 16, TITLE_HEIGHT = 40;
+constexpr double TITLE_HEIGHT = 40;
+constexpr double HEADER_BOTTOM = 96;   // the foot of the panel's title bar
 constexpr double BUTTON_BOTTOM = 130;  // the again button's top above the background's bottom
 constexpr double PRICE_HEIGHT = 30, HINT_HEIGHT = 28;
 constexpr double PRICE_ICON_ROOM = 40;
@@ -128,7 +129,7 @@ void GymnosShowGeneralsView::setBgPos(double y, double width) {
     const double bottom = stageHeight() - (tall() ? TALL_CLIP : 0);
     _bg->setY(y);
     _bgClip->setClipRect(rt::Rectangle{(stageWidth() - width) / 2, y, width, std::max(0.0, bottom - y)});
-    _title->setY(TITLE_TOP);
+    _title->setY(HEADER_BOTTOM);
     const double buttonY = bottom - BUTTON_BOTTOM;
     _btn->setX((stageWidth() - BUTTON_WIDTH) / 2);
     _btn->setY(buttonY);
@@ -173,14 +174,20 @@ rt::Point GymnosShowGeneralsView::tilePlace(size_t index) const {
 void GymnosShowGeneralsView::placeGroup() {
     // The grid is centred on the stage, between the title and the price where the tiles would not fit.
     const double rows = _count == 1 ? 1 : 3;
-    const double top = TITLE_TOP + TITLE_HEIGHT;
+    // The title stands right over the grid, and both under the panel's own title bar.
+    const double top = HEADER_BOTTOM + TITLE_HEIGHT;
     const double bottom = _price->y();
     const double room = std::max(1.0, bottom - top);
     const double scale = _tileHeight > 0 ? std::min(1.0, room / (rows * _tileHeight)) : 1.0;
     _group->setScaleX(scale);
     _group->setScaleY(scale);
     _group->setX(stageWidth() / 2);
-    const double centre = scale < 1 ? (top + bottom) / 2 : stageHeight() / 2 - (tall() ? TALL_RAISE : 0);
+    // Where the whole grid fits, about the stage's middle, yet never over the title nor the price.
+    const double half = rows * _tileHeight / 2;
+    const double centre = scale < 1 ? (top + bottom) / 2
+                                    : std::clamp(stageHeight() / 2 - (tall() ? TALL_RAISE : 0), top + half,
+                                                 std::max(top + half, bottom - half));
+    _title->setY(centre - half * scale - TITLE_HEIGHT);
     _group->setY(centre);
 }
 

@@ -31,6 +31,8 @@ namespace {
 constexpr double BOX_HEIGHT = 50, BUTTON_WIDTH = 330, BUTTON_HEIGHT = 65, EFFECT_SECONDS = 0.5;
 constexpr uint32_t HERO_TREE = 1;
 constexpr uint32_t RED = 0xB02418;
+// Dark on the pop-over's light ground.
+constexpr uint32_t DES_COLOUR = 0x49200C;
 // Dark on the pop-over's light background.
 
 std::string number(double value) {
@@ -75,7 +77,8 @@ void HeroDeatialSuspend::showRender(const std::any& data) {
     addChild(title);
     auto line = std::make_shared<Jline>(vw);
     line->setX(vx);
-    line->setY(2 * vy);
+    // Under the title, never through it.
+    line->setY(std::max(2 * vy, title->y() + title->height() + 2));
     addChild(line);
 
     _node = engine::JUnit::create<SkillDetailItem>(params->text("catalog"),
@@ -91,7 +94,7 @@ void HeroDeatialSuspend::showRender(const std::any& data) {
     const double desX = _node->x() + _node->getWidth() + 10;
     auto des = std::make_shared<engine::JTextField>(
         std::max(1.0, vx + vw - 2 * _node->x() + vx - _node->getWidth() - 10), _node->getHeight(),
-        _row ? TypeTexts::dbName(_row->des) : "", 0xFFFFFF);
+        _row ? TypeTexts::dbName(_row->des) : "", DES_COLOUR);
     des->setFontSize(18);
     des->setX(desX);
     des->setY(_node->y());

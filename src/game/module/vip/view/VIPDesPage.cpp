@@ -111,6 +111,10 @@ void VIPDesPage::onTick() {
     }
 }
 
+double VIPDesPage::contentHeight() const {
+    return _description ? _description->y() + _description->height() : ROW_HEIGHT * double(_labels.size());
+}
+
 void VIPDesPage::dispose() {
     _tick.reset();
     _counting = false;

@@ -32,6 +32,8 @@ public:
     const std::vector<std::shared_ptr<engine::JTextField>>& values() const { return _values; }
     const std::shared_ptr<engine::JTextField>& description() const { return _description; }
     bool counting() const { return _counting; }
+    // To the foot of the description.
+    double contentHeight() const;
 
     void dispose() override;
 

@@ -57,16 +57,24 @@ void VIPSkin::initialize() {
     _page = std::make_shared<VIPPage>(width, room);
     _page->onTile = [this](int position) { onTile(position); };
     _container->addChild(_page);
-    // The upper page shows its whole content; the lower one scrolls in what is left.
-    const double upperHeight = std::min(_page->contentHeight(), std::max(room / 2, room - LOWER_ROOM));
-    _page->setSize(width, upperHeight);
     auto bar = engine::SkinAssets::s9("s9_commbg", width, BAR_HEIGHT);
     bar->setY(height - BAR_HEIGHT);
+    const double whole = _page->contentHeight();
+    if (whole + LOWER_ROOM <= room) {
+        // The upper page shows its whole content; the lower one scrolls in what is left.
+        _page->setSize(width, whole);
+        _desPage = std::make_shared<VIPDesPage>(width, room - whole);
+        _desPage->setY(whole);
+        _container->addChild(_desPage);
+    } else {
+        // A stage too short for both (960 x 640): the lower page follows the level grid inside the upper
+        // page, whole, and the two scroll as one, so that neither covers the other.
+        _desPage = std::make_shared<VIPDesPage>(width, 1);
+        _desPage->setSize(width, _desPage->contentHeight());
+        _desPage->setY(whole);
+        _page->addChild(_desPage);
+    }
     _container->addChild(bar);
-    const double desTop = upperHeight;
-    _desPage = std::make_shared<VIPDesPage>(width, std::max(1.0, height - BAR_HEIGHT - desTop));
-    _desPage->setY(desTop);
-    _container->addChild(_desPage);
     const double buttonY = bar->y() + (BAR_HEIGHT - BUTTON_HEIGHT) / 2;
     _addPoints = std::make_shared<RedButton>(TypeTexts::word("vip.addVipPoint"), BUTTON_WIDTH, BUTTON_HEIGHT);
     _addPoints->setName("vipAddPoint");
@@ -123,8 +131,12 @@ void VIPSkin::dispose() {
     NoobManager::getInstance().remove(this);
     _addListener.reset();
     _activateListener.reset();
+    // The lower page first, taken out: it may stand inside the upper one.
+    if (_desPage) {
+        _desPage->removeFromParent();
+        _desPage->dispose();
+    }
     if (_page) _page->dispose();
-    if (_desPage) _desPage->dispose();
     _page.reset();
     _desPage.reset();
     _addPoints.reset();

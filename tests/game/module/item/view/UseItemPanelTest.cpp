@@ -61,7 +61,7 @@ TEST_F(UseItemPanelTest, ABuildingJobListsTheFreeFinishFirstThenOffersAndHeldSta
     EXPECT_FALSE(free->useAllButton()->visible());
     auto bought = row(*panel, 1);
     EXPECT_EQ(bought->kind(), UseItemRender::Kind::OFFER);
-    EXPECT_EQ(bought->nameText()->text(), "Speed");
+    EXPECT_EQ(bought->nameText()->text(), "Speed 5s") << "its first datum: the seconds it removes";
     EXPECT_TRUE(bought->price()->visible());
     EXPECT_EQ(bought->price()->value(), 10u);
     EXPECT_EQ(bought->button()->text(), "buy\n  ");
@@ -72,6 +72,23 @@ TEST_F(UseItemPanelTest, ABuildingJobListsTheFreeFinishFirstThenOffersAndHeldSta
     EXPECT_EQ(held->countText()->text(), "own 2");
     EXPECT_TRUE(held->useAllButton()->visible());
     EXPECT_FALSE(held->price()->visible());
+}
+
+TEST_F(UseItemPanelTest, OffersOfOneSpeedUpItemEachNameTheirOwnDuration) {
+    // One speed-up item at several durations (seconds), offered and held.
+    offer(400001, 3600, 80);
+    stack(78, 400001, 5400, 1);
+    auto panel = speedUp(job(1001, 1000, 600));
+    ASSERT_TRUE(panel);
+    const struct {
+        int row;
+        const char* name;
+    } cases[] = {{1, "Speed 5s"}, {2, "Speed 1h"}, {3, "Speed 1h30m"}};
+    for (const auto& c : cases) {
+        auto shown = row(*panel, c.row);
+        ASSERT_TRUE(shown) << c.row;
+        EXPECT_EQ(shown->nameText()->text(), c.name) << c.row;
+    }
 }
 
 TEST_F(UseItemPanelTest, TheFreeRowOpensWithinTheFreeTimeAndStaysOpenThroughARefresh) {

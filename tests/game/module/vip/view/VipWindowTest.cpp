@@ -206,6 +206,43 @@ TEST_F(VipWindowTest, TheButtonsOpenTheItemPanelsAndActivateEndsStep517First) {
               game::TypeTexts::word("vip.vipItem.vipEndTime") + game::TimeUtils::convertStringToDate4(90));
 }
 
+TEST_F(VipWindowTest, AtEverySizeNoPageCoversTheGridAndTheScrollEndsAboveTheButtons) {
+    const auto bottom = [](const engine::JScrollContainer& scroll) {
+        return scroll.localToGlobal({0, scroll.viewRect().height}).y;
+    };
+    const auto inside = [](const rt::DisplayObject& child, const rt::DisplayObject& ancestor) {
+        for (const rt::DisplayObject* at = child.parent(); at; at = at->parent())
+            if (at == &ancestor) return true;
+        return false;
+    };
+    std::vector<citypanel::Aspect> aspects = citypanel::kAspects;
+    aspects.push_back(citypanel::kUprightPhone);
+    vipRecord(800, uint32_t(citypanel::kNow + 26 * 3600), 4, 50);
+    for (const auto& aspect : aspects) {
+        SCOPED_TRACE(std::string(aspect.code) + " " + std::to_string(int(aspect.width)) + "x" +
+                     std::to_string(int(aspect.height)));
+        useAspect(aspect);
+        auto window = openWindow();
+        ASSERT_TRUE(window);
+        const auto& page = upper(*window);
+        const auto& des = lower(*window);
+        const auto& button = *window->skinView()->addPointsButton();
+        const double barTop =
+            button.localToGlobal({0, 0}).y - (game::VIPSkin::BAR_HEIGHT - button.buttonHeight()) / 2;
+        // The lower page starts under the grid's last tile, so it covers none.
+        const auto& last = *page.tiles().back();
+        EXPECT_GE(des.localToGlobal({0, 0}).y, last.localToGlobal({0, last.height()}).y);
+        EXPECT_LE(bottom(page), barTop + 1);
+        // A lower page of its own ends above the bar and shows at least two whole rows.
+        if (!inside(des, page)) {
+            EXPECT_LE(bottom(des), barTop + 1);
+            EXPECT_GE(des.viewRect().height, 2 * game::VIPDesPage::ROW_HEIGHT);
+        }
+        engine::PanelManager::instance().removeAllPanel();
+        frame();
+    }
+}
+
 TEST_F(VipWindowTest, EveryTileOpensThePagerAtItsLevel) {
     vipRecord(150, 0);
     auto window = openWindow();

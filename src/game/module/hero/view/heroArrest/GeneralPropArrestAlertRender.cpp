@@ -55,8 +55,8 @@ void GeneralPropArrestAlertRender::showRender(const std::any& data) {
     _btnRow->addChild(_money);
     _btn2->setText(languageText("general.march"));
     _btn2->changeSkin("skin", engine::SkinAssets::s9(GreenButton::SKIN, BUTTON_WIDTH, BUTTON_HEIGHT));
-    if (_countText) _countText->setVisible(false);
-    if (_countIcon) _countIcon->setVisible(false);
+    _showsCount = false;
+    if (_countBox) _countBox->setVisible(false);
     advanceJudgeSizeLayout();
 }
 

@@ -13,7 +13,9 @@
 #include "game/module/more/view/MoreRowParts.h"
 #include "game/sound/SoundManager.h"
 #include "runtime/app/Log.h"
+#include "runtime/display/Image.h"
 #include "runtime/display/Scale9Image.h"
+#include "runtime/display/Sprite.h"
 
 namespace game {
 
@@ -38,11 +40,25 @@ void SettingItem::initUI() {
     const double pairX = (_w - 2 * BUTTON_WIDTH - 20) / 2 + 20;
     _on->setX(pairX);
     _off->setX(pairX + BUTTON_WIDTH + 20);
+    // The button of the state the switch is in is disabled (a tap on it would change nothing), but it keeps
+    // its colour and carries the mark, so that it reads as the chosen one rather than as unavailable.
+    _on->changeSkin("disabledSkin", engine::SkinAssets::s9(GreenButton::SKIN, BUTTON_WIDTH, BUTTON_HEIGHT));
+    _off->changeSkin("disabledSkin", engine::SkinAssets::s9(RedButton::SKIN, BUTTON_WIDTH, BUTTON_HEIGHT));
     for (const auto& button :
          {std::static_pointer_cast<engine::JButton>(_on), std::static_pointer_cast<engine::JButton>(_off)}) {
         button->setY(20);
         _title->addChild(button);
     }
+    _chosenMark = std::make_shared<rt::Sprite>();
+    _chosenMark->setTouchable(false);
+    for (const char* part : {"img_mailCheak2", "img_mailCheak1"}) {
+        auto image = engine::SkinAssets::image(part);
+        image->setWidth(MARK_SIZE);
+        image->setHeight(MARK_SIZE);
+        _chosenMark->addChild(image);
+    }
+    _chosenMark->setVisible(false);
+    _title->addChild(_chosenMark);
     _listeners.emplace_back(
         _on->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { turn(true); }));
     _listeners.emplace_back(
@@ -63,6 +79,10 @@ void SettingItem::setData(const std::any& value) {
 void SettingItem::showState(bool on) {
     _on->setEnabled(!on);
     _off->setEnabled(on);
+    const engine::JButton& chosen = on ? static_cast<const engine::JButton&>(*_on) : *_off;
+    _chosenMark->setX(chosen.x() + MARK_INSET);
+    _chosenMark->setY(chosen.y() + (BUTTON_HEIGHT - MARK_SIZE) / 2);
+    _chosenMark->setVisible(true);
 }
 
 void SettingItem::turn(bool on) {
@@ -78,6 +98,7 @@ void SettingItem::turn(bool on) {
 void SettingItem::dispose() {
     _listeners.clear();
     _caption.reset();
+    _chosenMark.reset();
     _on.reset();
     _off.reset();
     engine::JOpenListItem::dispose();
