@@ -35,6 +35,12 @@ void CurlMulti::remove(HttpTransfer& transfer) {
     _transfers.erase(it);
 }
 
+void CurlMulti::wait(int timeoutMs) {
+    if (_transfers.empty() || timeoutMs <= 0) return;
+    int ready = 0;
+    curl_multi_wait(static_cast<CURLM*>(_multi), nullptr, 0, timeoutMs, &ready);
+}
+
 void CurlMulti::perform() {
     if (_transfers.empty() && _finished.empty()) return;
     int running = 0;

@@ -25,6 +25,9 @@ public:
     void remove(HttpTransfer& transfer);
     // Runs the transfers, reports their progress, then completes the finished ones.
     void perform();
+    // Waits at most `timeoutMs` for one of the transfers' sockets (or one of
+    // libcurl's own time-outs) to need `perform`; at once with none under way.
+    void wait(int timeoutMs);
     size_t activeCount() const { return _transfers.size(); }
 
 private:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 
@@ -19,6 +20,12 @@ class Network {
 public:
     // Runs ready socket handlers, moves HTTP transfers on, then checks time-outs.
     static void poll();
+    // The rest of a paced frame: waits until `deadline` on the wall, and what
+    // the network hears meanwhile is handled as it comes (the same steps as
+    // `poll`, with their callbacks) instead of at the next frame's poll. A
+    // request and its answer then cost no frame each; with nothing under way
+    // it only sleeps.
+    static void waitUntil(std::chrono::steady_clock::time_point deadline);
 
     // The shared I/O context of every socket (polled, never run blocking).
     static asio::io_context& io();

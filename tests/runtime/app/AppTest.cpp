@@ -17,8 +17,11 @@
 #include "runtime/input/KeyCodes.h"
 #include "runtime/input/TouchEvent.h"
 #include "runtime/input/TouchProcessor.h"
+#include "runtime/net/HttpClient.h"
+#include "runtime/net/TcpSocket.h"
 #include "runtime/render/Renderer.h"
 #include "runtime/text/TextField.h"
+#include "support/LoopbackServers.h"
 #include "support/RenderTestSupport.h"
 
 using namespace rt;
@@ -299,6 +302,34 @@ TEST_F(AppTest, PacedFramesKeepGameTimeToWallTime) {
     const uint64_t wall = SDL_GetTicks64() - start;
     EXPECT_EQ(getTimer(), 200);            // twelve steps of 1/60 s
     EXPECT_GE(wall, 12 * 1000 / 60 - 12);  // each wait may round a millisecond down
+}
+
+TEST_F(AppTest, APacedFrameAnswersTheNetworkWhileItWaitsOutItsTime) {
+    // A request and its answer, or a connection, moved a step a frame (a
+    // gateway call took three frames); the rest of a paced frame now hears
+    // them as they come. The frame's wall time is long enough that a loaded
+    // machine's loopback answers within it.
+    constexpr double WALL = 0.25;
+    App app(headless);
+    testsupport::LoopbackHttpServer http;
+    http.handle("/version", [](const testsupport::LoopbackHttpRequest&,
+                               testsupport::LoopbackHttpResponse& r) { r.body = "3"; });
+    testsupport::LoopbackTcpServer tcp;
+    HttpClient client;
+    std::optional<HttpResponse> answer;
+    client.get(http.url("/version"), [&](const HttpResponse& r) { answer = r; });
+    TcpSocket socket;
+    bool connected = false;
+    socket.addEventListener(TcpSocket::CONNECT, [&](Event&) { connected = true; });
+    socket.connect("127.0.0.1", tcp.port());
+
+    app.advancePacedFrame(1.0 / 60, WALL);
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_TRUE(answer->ok()) << answer->errorText;
+    EXPECT_EQ(answer->bodyText(), "3");
+    EXPECT_TRUE(connected);
+
+    EXPECT_EQ(getTimer(), 16);  // the game's time is the frame's alone
 }
 
 TEST_F(AppTest, AShorterWallTimeThanGameTimeRunsTheGameFaster) {
