@@ -42,15 +42,20 @@ void tickAll() {
     tickers.swap(kept);
 }
 
-}  // namespace
-
-void Network::poll() {
+// One poll; between frames without progress reports, which keep to one a frame.
+void pollOnce(bool withProgress) {
     ++state().polls;
     auto& io = state().io;
     io.restart();
     io.poll();
-    state().curl.perform();
+    state().curl.perform(withProgress);
     tickAll();
+}
+
+}  // namespace
+
+void Network::poll() {
+    pollOnce(true);
 }
 
 void Network::waitUntil(std::chrono::steady_clock::time_point deadline) {
@@ -72,7 +77,7 @@ void Network::waitUntil(std::chrono::steady_clock::time_point deadline) {
                 return;
             }
         }
-        poll();
+        pollOnce(false);
     }
 }
 

@@ -24,7 +24,8 @@ public:
     // the network hears meanwhile is handled as it comes (the same steps as
     // `poll`, with their callbacks) instead of at the next frame's poll. A
     // request and its answer then cost no frame each; with nothing under way
-    // it only sleeps.
+    // it only sleeps. A download's progress is still told at the frames' own
+    // polls, at most once a frame.
     static void waitUntil(std::chrono::steady_clock::time_point deadline);
 
     // The shared I/O context of every socket (polled, never run blocking).
