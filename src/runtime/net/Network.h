@@ -41,8 +41,9 @@ public:
     // millisecond clock, which tests drive.
     static int64_t nowMs();
 
-    // How many polls have begun: the frame a network event belongs to, for
-    // work that is shared out over frames.
+    // How many polls have begun, the frames' and those of the waits between
+    // them: the poll a network event belongs to, for work that is shared out
+    // over polls (each has its own budget).
     static uint64_t polls();
 };
 
