@@ -18,10 +18,11 @@ namespace engine {
 // over within that event, in arrival order; a frame whose body is incomplete
 // waits with its length already consumed.
 //
-// Over the connection (`decode`) the frames handed over in one app frame, one
-// `rt::Network::poll`, stop once `frameBudget` has gone into them, at least one
-// a poll: the rest wait, in order, and go on at the next poll by themselves,
-// so that a burst never holds the screen for more than a frame or two. When
+// Over the connection (`decode`) the frames handed over in one network poll
+// (an app frame's, or one in the wait between frames), stop once
+// `frameBudget` has gone into them, at least one a poll: the rest wait, in
+// order, and go on at the next poll by themselves, so that a burst never
+// holds the screen for more than a frame or two. When
 // the connection ends (`drain`) every complete frame it still holds goes.
 //
 // A length field below 4 cannot belong to any frame: the stream is out of step

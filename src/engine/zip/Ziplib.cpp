@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 #include <system_error>
+#include <unordered_map>
 
 #include "engine/zip/ZipWriter.h"
 #include "runtime/app/Log.h"
@@ -25,18 +27,53 @@ std::string ownName(const fs::path& path) {
     return name.string();
 }
 
-// Whether `target`, with links and "." resolved as far as it exists, lies in `root`.
-bool staysUnder(const fs::path& root, const fs::path& target) {
-    std::error_code error;
-    fs::path base = fs::weakly_canonical(root, error);
-    if (error) return false;
-    // "dir/" ends in an empty element that no entry's path shares.
-    if (!base.has_filename()) base = base.parent_path();
-    fs::path resolved = fs::weakly_canonical(target, error);
-    if (error) return false;
-    auto [baseEnd, _] = std::mismatch(base.begin(), base.end(), resolved.begin(), resolved.end());
-    return baseEnd == base.end();
-}
+// Whether targets, with links and "." resolved as far as they exist, lie in
+// a root. Resolving a path costs a look at each of its folders: the root is
+// resolved once and each folder of the entries once, their names joined on
+// (a name that is a link itself is resolved whole).
+class Containment {
+public:
+    explicit Containment(const fs::path& root) {
+        std::error_code error;
+        _base = fs::weakly_canonical(root, error);
+        _usable = !error;
+        // "dir/" ends in an empty element that no entry's path shares.
+        if (!_base.has_filename()) _base = _base.parent_path();
+    }
+
+    bool holds(const fs::path& target) {
+        if (!_usable) return false;
+        std::optional<fs::path> resolved = resolve(target);
+        if (!resolved) return false;
+        auto [baseEnd, _] = std::mismatch(_base.begin(), _base.end(), resolved->begin(), resolved->end());
+        return baseEnd == _base.end();
+    }
+
+private:
+    std::optional<fs::path> resolve(const fs::path& target) {
+        std::error_code error;
+        const fs::path name = target.filename();
+        const bool plainName = !name.empty() && name != "." && name != ".." &&
+                               !fs::is_symlink(fs::symlink_status(target, error));
+        if (!plainName) {
+            fs::path whole = fs::weakly_canonical(target, error);
+            if (error) return std::nullopt;
+            return whole;
+        }
+        const std::string folder = target.parent_path().string();
+        auto known = _folders.find(folder);
+        if (known == _folders.end()) {
+            fs::path resolvedFolder = fs::weakly_canonical(target.parent_path(), error);
+            if (error) return std::nullopt;
+            known = _folders.emplace(folder, std::move(resolvedFolder)).first;
+        }
+        return known->second / name;
+    }
+
+    fs::path _base;
+    bool _usable = false;
+    std::unordered_map<std::string, fs::path> _folders;
+};
 
 // Whether a relative path has no named segment ("", "/", "./"): the folder itself.
 bool namesNothing(std::string_view relative) {
@@ -182,6 +219,7 @@ std::vector<Ziplib::Planned> Ziplib::plan(const std::string& fileName, const fs:
             fmt::format("zip: {} entries, more than the {} allowed", entries.size(), _limits.maxEntries));
     uint64_t total = 0;
     std::vector<Planned> planned;
+    Containment inTarget(nativePath);
     for (size_t i = 0; i < entries.size(); ++i) {
         const rt::ZipEntry& entry = entries[i];
         if (auto problem = rt::relativePathProblem(entry.name))
@@ -200,7 +238,7 @@ std::vector<Ziplib::Planned> Ziplib::plan(const std::string& fileName, const fs:
         std::string relative = fileName.empty() ? name : fileName + "/" + name;
         // A cut folder entry may name the target folder itself ("pkg/" -> "").
         fs::path target = namesNothing(relative) ? nativePath : rt::resolveUnder(nativePath, relative);
-        if (!staysUnder(nativePath, target))
+        if (!inTarget.holds(target))
             throw rt::PathError(fmt::format("zip: entry \"{}\" leads outside the target folder", entry.name));
         planned.push_back({i, std::move(name), std::move(target), entry.isDirectory()});
     }

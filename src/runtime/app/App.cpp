@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <stdexcept>
 
@@ -221,12 +222,13 @@ bool App::exitRequested() const {
 }
 
 void App::advancePacedFrame(double seconds, double wallSeconds) {
-    const uint64_t start = SDL_GetPerformanceCounter();
+    const auto start = std::chrono::steady_clock::now();
     advanceFrame(seconds);
-    // The rest of the frame's time is waited out, so that game time keeps to wall time.
-    const double step = wallSeconds;
-    const double used = double(SDL_GetPerformanceCounter() - start) / double(SDL_GetPerformanceFrequency());
-    if (used < step) SDL_Delay(uint32_t((step - used) * 1000));
+    // The rest of the frame's time is waited out, so that game time keeps to
+    // wall time; the network is answered while it waits.
+    const double step = std::isfinite(wallSeconds) && wallSeconds > 0 ? wallSeconds : 0.0;
+    Network::waitUntil(start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                   std::chrono::duration<double>(step)));
 }
 
 int App::run(int64_t maxFrames) {

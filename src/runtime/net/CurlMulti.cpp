@@ -35,7 +35,13 @@ void CurlMulti::remove(HttpTransfer& transfer) {
     _transfers.erase(it);
 }
 
-void CurlMulti::perform() {
+void CurlMulti::wait(int timeoutMs) {
+    if (_transfers.empty() || timeoutMs <= 0) return;
+    int ready = 0;
+    curl_multi_wait(static_cast<CURLM*>(_multi), nullptr, 0, timeoutMs, &ready);
+}
+
+void CurlMulti::perform(bool withProgress) {
     if (_transfers.empty() && _finished.empty()) return;
     int running = 0;
     curl_multi_perform(static_cast<CURLM*>(_multi), &running);
@@ -53,8 +59,10 @@ void CurlMulti::perform() {
         if (it != _transfers.end()) _finished.emplace_back(it->second, static_cast<int>(msg->data.result));
     }
 
-    for (auto& weak : all) {
-        if (auto transfer = weak.lock()) transfer->reportProgress();
+    if (withProgress) {
+        for (auto& weak : all) {
+            if (auto transfer = weak.lock()) transfer->reportProgress();
+        }
     }
     while (!_finished.empty()) {
         auto [weak, result] = std::move(_finished.front());

@@ -23,8 +23,12 @@ public:
     void add(const std::shared_ptr<HttpTransfer>& transfer);
     // Stops a transfer without completing it; unknown transfers are ignored.
     void remove(HttpTransfer& transfer);
-    // Runs the transfers, reports their progress, then completes the finished ones.
-    void perform();
+    // Runs the transfers, reports their progress (unless told not to: it
+    // stays for the next call that does), then completes the finished ones.
+    void perform(bool withProgress = true);
+    // Waits at most `timeoutMs` for one of the transfers' sockets (or one of
+    // libcurl's own time-outs) to need `perform`; at once with none under way.
+    void wait(int timeoutMs);
     size_t activeCount() const { return _transfers.size(); }
 
 private:

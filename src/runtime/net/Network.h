@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 
@@ -19,6 +20,13 @@ class Network {
 public:
     // Runs ready socket handlers, moves HTTP transfers on, then checks time-outs.
     static void poll();
+    // The rest of a paced frame: waits until `deadline` on the wall, and what
+    // the network hears meanwhile is handled as it comes (the same steps as
+    // `poll`, with their callbacks) instead of at the next frame's poll. A
+    // request and its answer then cost no frame each; with nothing under way
+    // it only sleeps. A download's progress is still told at the frames' own
+    // polls, at most once a frame.
+    static void waitUntil(std::chrono::steady_clock::time_point deadline);
 
     // The shared I/O context of every socket (polled, never run blocking).
     static asio::io_context& io();
@@ -33,8 +41,9 @@ public:
     // millisecond clock, which tests drive.
     static int64_t nowMs();
 
-    // How many polls have begun: the frame a network event belongs to, for
-    // work that is shared out over frames.
+    // How many polls have begun, the frames' and those of the waits between
+    // them: the poll a network event belongs to, for work that is shared out
+    // over polls (each has its own budget).
     static uint64_t polls();
 };
 

@@ -222,6 +222,9 @@ TEST_F(ZiplibTest, RefusesTheWholeArchiveForAnEntryThatCouldLeaveTheTarget) {
         {"x.txt", false, "../sibling"},
         {"link/escaped.txt", false, ""},
         {"pkg/link/escaped.txt", true, ""},
+        // The link itself named by an entry: resolved whole, not as a name in its folder.
+        {"link", false, ""},
+        {"link/", false, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

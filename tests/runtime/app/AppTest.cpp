@@ -3,6 +3,11 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <thread>
+
 #include "runtime/anim/Juggler.h"
 #include "runtime/app/Clock.h"
 #include "runtime/app/NativeApplication.h"
@@ -17,8 +22,11 @@
 #include "runtime/input/KeyCodes.h"
 #include "runtime/input/TouchEvent.h"
 #include "runtime/input/TouchProcessor.h"
+#include "runtime/net/HttpClient.h"
+#include "runtime/net/TcpSocket.h"
 #include "runtime/render/Renderer.h"
 #include "runtime/text/TextField.h"
+#include "support/LoopbackServers.h"
 #include "support/RenderTestSupport.h"
 
 using namespace rt;
@@ -299,6 +307,67 @@ TEST_F(AppTest, PacedFramesKeepGameTimeToWallTime) {
     const uint64_t wall = SDL_GetTicks64() - start;
     EXPECT_EQ(getTimer(), 200);            // twelve steps of 1/60 s
     EXPECT_GE(wall, 12 * 1000 / 60 - 12);  // each wait may round a millisecond down
+}
+
+TEST_F(AppTest, APacedFrameAnswersTheNetworkWhileItWaitsOutItsTime) {
+    // A request and its answer, or a connection, moved a step a frame (a
+    // gateway call took three frames); the rest of a paced frame now hears
+    // them as they come. The frame's wall time is long enough that a loaded
+    // machine's loopback answers within it.
+    constexpr double WALL = 0.25;
+    App app(headless);
+    testsupport::LoopbackHttpServer http;
+    http.handle("/version", [](const testsupport::LoopbackHttpRequest&,
+                               testsupport::LoopbackHttpResponse& r) { r.body = "3"; });
+    testsupport::LoopbackTcpServer tcp;
+    HttpClient client;
+    std::optional<HttpResponse> answer;
+    client.get(http.url("/version"), [&](const HttpResponse& r) { answer = r; });
+    TcpSocket socket;
+    bool connected = false;
+    socket.addEventListener(TcpSocket::CONNECT, [&](Event&) { connected = true; });
+    socket.connect("127.0.0.1", tcp.port());
+
+    app.advancePacedFrame(1.0 / 60, WALL);
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_TRUE(answer->ok()) << answer->errorText;
+    EXPECT_EQ(answer->bodyText(), "3");
+    EXPECT_TRUE(connected);
+
+    EXPECT_EQ(getTimer(), 16);  // the game's time is the frame's alone
+}
+
+TEST_F(AppTest, ADownloadHeardBetweenFramesReportsItsProgressAtMostOnceAFrame) {
+    // The answer comes in pieces while the frame waits: each is taken as it
+    // comes, but a download's progress (a loading gauge, a log line) is told
+    // at the frames' own polls, as before.
+    constexpr int PIECES = 8;
+    constexpr size_t PIECE = 4096;
+    testsupport::LoopbackTcpServer http(
+        nullptr, [](testsupport::LoopbackConnection& connection, std::string_view chunk) {
+            if (chunk.find("\r\n\r\n") == std::string_view::npos) return;
+            connection.send("HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(PIECES * PIECE) +
+                            "\r\nConnection: close\r\n\r\n");
+            for (int i = 0; i < PIECES; ++i) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                connection.send(std::string(PIECE, 'z'));
+            }
+        });
+    testsupport::TempDir dir;
+    App app(headless);
+    HttpClient client;
+    int reports = 0;
+    std::optional<HttpResponse> answer;
+    HttpRequest request;
+    request.url = "http://127.0.0.1:" + std::to_string(http.port()) + "/package.zip";
+    client.download(
+        request, dir.file("package.zip"), [&](uint64_t, uint64_t) { ++reports; },
+        [&](const HttpResponse& r) { answer = r; });
+
+    app.advancePacedFrame(1.0 / 60, 0.25);
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_TRUE(answer->ok()) << answer->errorText;
+    EXPECT_LE(reports, 1);
 }
 
 TEST_F(AppTest, AShorterWallTimeThanGameTimeRunsTheGameFaster) {
