@@ -7,8 +7,15 @@
 // the view closes again outside the timing. Every frame must stay within
 // 16.7 ms: the counters tell the longest frame, the frames to drawn and the
 // process's peak memory, beside its peak before the first tap.
+//
+// How the member page's cost follows the alliance's length, at 100 to 10,000
+// members (the store holds the player record's member limit, set to the
+// longest here): a scrolled frame, a refresh after one member in view was
+// sent again, and a refresh after every member's power changed (each entry
+// then names another member), each with the process's peak memory. Each
+// length runs in a process of its own for the memory (bench/instructions.sh),
+// as a peak only grows; the instruction counts are marked per length.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <any>
@@ -18,8 +25,11 @@
 #include <string>
 
 #include "../tests/game/module/warRoom/MarchSideSamples.h"
+#include "Instructions.h"
+#include "PeakMemory.h"
 #include "SampleScene.h"
 #include "engine/core/Pools.h"
+#include "engine/display/JList.h"
 #include "engine/display/Mediator.h"
 #include "engine/manager/PanelManager.h"
 #include "game/core/PanelClass.h"
@@ -36,11 +46,13 @@
 #include "game/module/alliance/interfaces/IAllianceJoinList.h"
 #include "game/module/alliance/interfaces/IAllianceMain.h"
 #include "game/module/alliance/interfaces/IAllianceMemberList.h"
+#include "game/module/alliance/logic/AllianceLogic.h"
 #include "game/module/alliance/logic/AllianceStaticType.h"
 #include "game/module/alliance/net/AllianceMain.h"
 #include "game/module/alliance/view/AllianceMediator.h"
 #include "game/module/alliance/view/AllianceSkin.h"
 #include "game/module/alliance/view/AllianceViewState.h"
+#include "game/module/alliance/view/hasJoinAlliance/members/AllianceMemberContentPage.h"
 #include "game/module/warRoom/view/WarRoomMediator.h"
 
 namespace {
@@ -52,12 +64,8 @@ constexpr uint32_t WAR_ROOM_SLOT = 19, WAR_ROOM_TYPE = 15;
 // Alliances on offer: enough pages that every turn asks for a page not yet seen.
 constexpr int32_t ALLIANCES = 10000;
 constexpr int FRAMES_TO_DRAWN = 120;
-
-double peakMiB() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) / 1024;
-}
+// The longest alliance the member benchmarks hold (the player record's member limit).
+constexpr uint32_t LONGEST_ALLIANCE = 10000;
 
 // The screen with the player's city, a member of the Wolves of `rank` (0: of no alliance).
 class AllianceScreen : public bench::SampleScreen {
@@ -72,6 +80,7 @@ public:
         player.sRank = rank;
         player.allianceName = rank ? "Wolves" : "";
         player.allianceInitials = rank ? "WLF" : "";
+        player.allianceMemberMax = LONGEST_ALLIANCE;
         game::BuildDataVo warRoom;
         warRoom.id = game::UInt64(1000 + WAR_ROOM_SLOT, 0);
         warRoom.index = WAR_ROOM_SLOT;
@@ -151,7 +160,7 @@ TapToDrawn tapToDrawn(AllianceScreen& screen, const std::string& control, const 
 template <typename Iteration>
 void measure(benchmark::State& state, Iteration iteration) {
     // What the process held before the first tap.
-    const double before = peakMiB();
+    const double before = bench::peakMiB();
     double longest = 0, frames = 0;
     for (auto _ : state) {
         const TapToDrawn measured = iteration();
@@ -165,7 +174,7 @@ void measure(benchmark::State& state, Iteration iteration) {
     }
     state.counters["longest_frame_ms"] = longest * 1000;
     state.counters["frames_to_drawn"] = frames / double(state.iterations());
-    state.counters["peak_MiB"] = peakMiB();
+    state.counters["peak_MiB"] = bench::peakMiB();
     state.counters["before_MiB"] = before;
 }
 
@@ -173,18 +182,25 @@ std::string memberRow(uint32_t id) {
     return std::string("alliance:member") + std::to_string(id);
 }
 
-// The member list's answer: the leader, then members of every rank by falling power.
-void answerMembers(uint32_t members) {
+// Member `i` of the answer: the leader, then members of every rank by falling power.
+std::shared_ptr<game::AllianceMemberListVo> memberNumber(uint32_t i) {
+    auto vo = std::make_shared<game::AllianceMemberListVo>();
+    vo->idUser = LEADER + i;
+    vo->nRank = i == 0 ? 5 : 1 + i % 4;
+    vo->i64FC = game::UInt64::fromValue(90000000 - uint64_t{i} * 7919);
+    vo->szName = "北境城主" + std::to_string(i + 1);
+    return vo;
+}
+
+// The member list's answer filed as its reader files it, without the notice.
+void fileMembers(uint32_t members) {
     auto& store = game::AllianceMemberListData::getInstance();
     store.clear();
-    for (uint32_t i = 0; i < members; ++i) {
-        auto vo = std::make_shared<game::AllianceMemberListVo>();
-        vo->idUser = LEADER + i;
-        vo->nRank = i == 0 ? 5 : 1 + i % 4;
-        vo->i64FC = game::UInt64::fromValue(900000 - uint64_t{i} * 7919);
-        vo->szName = "北境城主" + std::to_string(i + 1);
-        store.update(vo);
-    }
+    for (uint32_t i = 0; i < members; ++i) store.update(memberNumber(i));
+}
+
+void answerMembers(uint32_t members) {
+    fileMembers(members);
     game::InterFaceManager::getInstance().update(&game::IAllianceMemberList::updateMember);
 }
 
@@ -305,8 +321,154 @@ void joinPageTurn(benchmark::State& state) {
     screen.close();
 }
 
+// The member page alone as the hub shows it, over `members` members of the
+// player's alliance, drawn once.
+struct MemberPage : AllianceScreen {
+    static constexpr double PAGE_WIDTH = 640, PAGE_HEIGHT = 560;
+    std::shared_ptr<game::AllianceMemberContentPage> page;
+    uint32_t members = 0;
+
+    bool open(benchmark::State& state) {
+        members = static_cast<uint32_t>(state.range(0));
+        if (!AllianceScreen::open(state, 5)) return false;
+        game::AllianceLogic::allianceId = WOLVES;
+        game::AllianceLogic::allianceSend = false;
+        fileMembers(members);
+        page = engine::ViewBaseSkin::create<game::AllianceMemberContentPage>(PAGE_WIDTH, PAGE_HEIGHT);
+        page->setX((WIDTH - PAGE_WIDTH) / 2);
+        page->setY((HEIGHT - PAGE_HEIGHT) / 2);
+        stage->addChild(page);
+        game::InterFaceManager::getInstance().update(&game::IAllianceMemberList::updateMember);
+        frame();
+        if (list().datas().size() != members) {
+            state.SkipWithError("the member page does not hold every member");
+            return false;
+        }
+        return true;
+    }
+    engine::JList& list() const { return *page->list(); }
+    // The member page's refresh as the store's notice runs it (the first of a
+    // frame runs at once), then its frame: the refresh's seconds and the frame's.
+    std::pair<double, double> refreshAndFrame() {
+        const auto start = Clock::now();
+        game::InterFaceManager::getInstance().update(&game::IAllianceMemberList::updateMember);
+        const auto refreshed = Clock::now();
+        frame();
+        return {std::chrono::duration<double>(refreshed - start).count(),
+                std::chrono::duration<double>(Clock::now() - refreshed).count()};
+    }
+    void close() {
+        if (page) page->dispose();
+        page.reset();
+        game::AllianceLogic::allianceId = 0;
+        AllianceScreen::close();
+    }
+};
+
+// The member benchmarks: range(0) members; `step` is one iteration (a change
+// and its frame, giving the seconds of the page's refresh and of the frame),
+// timed from the change to drawn; `phases` of them are counted under
+// "members <what> <count>".
+template <typename Step>
+void runMembers(benchmark::State& state, const char* what, int phases, Step step) {
+    double refresh = 0, frames = 0;
+    for (auto _ : state) {
+        const auto [refreshed, framed] = step();
+        state.SetIterationTime(refreshed + framed);
+        refresh += refreshed;
+        frames += framed;
+    }
+    {
+        const std::string name = std::string("members ") + what + " " + std::to_string(state.range(0));
+        bench::InstructionPhase phase(name.c_str());
+        for (int i = 0; i < phases; ++i) step();
+    }
+    state.counters["refresh_ms"] = refresh * 1000 / double(state.iterations());
+    state.counters["frame_ms"] = frames * 1000 / double(state.iterations());
+    state.counters["peak_MiB"] = bench::peakMiB();
+}
+
+// One iteration: the page scrolled by 12 px and its frame (timed).
+void scrollMemberList(benchmark::State& state) {
+    MemberPage screen;
+    if (!screen.open(state)) return;
+    auto& list = screen.list();
+    double position = 0;
+    runMembers(state, "scroll", 30, [&] {
+        position += 12;
+        if (position > list.maxVerticalScrollPosition()) position = 0;
+        const auto start = Clock::now();
+        list.setVerticalScrollPosition(position);
+        screen.frame();
+        return std::pair{0.0, std::chrono::duration<double>(Clock::now() - start).count()};
+    });
+    state.counters["rows"] = double(list.range().end - list.range().first);
+    screen.close();
+}
+
+// One iteration: a member in view, halfway down the list, sent again with
+// another name as the reader files it; the page's refresh (timed) and its frame.
+void refreshOneMember(benchmark::State& state) {
+    MemberPage screen;
+    if (!screen.open(state)) return;
+    auto& list = screen.list();
+    const int middle = int(screen.members / 2);
+    list.setVerticalScrollPosition(middle * (double(list.rowHeight()) + list.gap()));
+    screen.frame();
+    const int shown = list.range().first + 1;
+    const uint32_t* id = std::any_cast<uint32_t>(&list.datas()[size_t(shown)]);
+    if (!id) {
+        state.SkipWithError("no member in view");
+        return;
+    }
+    auto record = game::AllianceMemberListData::getInstance().getOne(*id);
+    uint32_t turn = 0;
+    runMembers(state, "refresh one", 10, [&] {
+        auto again = std::make_shared<game::AllianceMemberListVo>(*record);
+        again->szName = "北境城主 " + std::to_string(++turn % 2);
+        game::AllianceMemberListData::getInstance().update(again);
+        return screen.refreshAndFrame();
+    });
+    screen.close();
+}
+
+// One iteration: the list answered again (the hub asks anew) with powers
+// that turn the order round (each entry then names another member), filed
+// as its reader files it; the page's refresh (timed) and its frame.
+void refreshEveryMember(benchmark::State& state) {
+    MemberPage screen;
+    if (!screen.open(state)) return;
+    uint32_t turn = 0;
+    runMembers(state, "refresh all", 3, [&] {
+        const bool reversed = ++turn % 2;
+        auto& store = game::AllianceMemberListData::getInstance();
+        store.clear();
+        for (uint32_t i = 0; i < screen.members; ++i) {
+            auto vo = memberNumber(i);
+            vo->i64FC = memberNumber(reversed ? screen.members - 1 - i : i)->i64FC;
+            store.update(vo);
+        }
+        return screen.refreshAndFrame();
+    });
+    screen.close();
+}
+
+void memberLengths(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"members"})
+        ->Arg(100)
+        ->Arg(1000)
+        ->Arg(3000)
+        ->Arg(LONGEST_ALLIANCE)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+}
+
 }  // namespace
 
 BENCHMARK(memberList)->Arg(100)->Arg(10000)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 BENCHMARK(rallyWindow)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 BENCHMARK(joinPageTurn)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(scrollMemberList)->Apply(memberLengths);
+BENCHMARK(refreshOneMember)->Apply(memberLengths);
+// The refill between iterations is untimed: a fixed count keeps the run short.
+BENCHMARK(refreshEveryMember)->Apply(memberLengths)->Iterations(20);

@@ -12,7 +12,6 @@
 // process of its own for the memory (bench/instructions.sh), as a peak only
 // grows; the instruction counts are marked per length.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <any>
@@ -21,6 +20,7 @@
 #include <vector>
 
 #include "Instructions.h"
+#include "PeakMemory.h"
 #include "SampleScene.h"
 #include "engine/display/JOpenList.h"
 #include "engine/display/JScrollContainer.h"
@@ -31,12 +31,6 @@
 #include "game/module/chat/view/side/FriendsPage.h"
 
 namespace {
-
-double peakMiB() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) / 1024;
-}
 
 std::shared_ptr<game::ChatFriendVo> friendNumber(uint32_t i) {
     auto player = std::make_shared<game::ChatFriendVo>();
@@ -106,7 +100,7 @@ void scrollTheSidePage(benchmark::State& state) {
         for (int i = 0; i < 30; ++i) frame();
     }
     state.counters["rooms"] = double(screen.page->lowerList()->datas().size());
-    state.counters["peak_MiB"] = peakMiB();
+    state.counters["peak_MiB"] = bench::peakMiB();
     screen.close();
 }
 
@@ -128,7 +122,7 @@ void refreshTheSidePage(benchmark::State& state) {
         bench::InstructionPhase phase(name.c_str());
         for (int i = 0; i < 10; ++i) refresh();
     }
-    state.counters["peak_MiB"] = peakMiB();
+    state.counters["peak_MiB"] = bench::peakMiB();
     screen.close();
 }
 
@@ -179,7 +173,7 @@ void runFriendRows(benchmark::State& state, const char* what, int phases, Step s
         bench::InstructionPhase phase(name.c_str());
         for (int i = 0; i < phases; ++i) step();
     }
-    state.counters["peak_MiB"] = peakMiB();
+    state.counters["peak_MiB"] = bench::peakMiB();
 }
 
 // One iteration: the list scrolled by 12 px and its frame.

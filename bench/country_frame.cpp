@@ -12,7 +12,6 @@
 // frame, the same copies drawn unscaled tell what the scaling costs; frames
 // of a pan, what objects coming into view and leaving it cost.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -26,6 +25,7 @@
 #include <vector>
 
 #include "Instructions.h"
+#include "PeakMemory.h"
 #include "SampleScene.h"
 #include "engine/configs/StageConstants.h"
 #include "engine/core/Pools.h"
@@ -127,12 +127,6 @@ std::shared_ptr<game::MapMarchDataReceiveVo> march(uint32_t n, uint32_t now) {
     return vo;
 }
 
-size_t peakMemoryKiB() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return size_t(usage.ru_maxrss);
-}
-
 void countryFrame(benchmark::State& state) {
     const double zoom = double(state.range(0)) / 100;
     const auto objects = uint32_t(state.range(1));
@@ -214,7 +208,7 @@ void countryFrame(benchmark::State& state) {
     state.counters["drawCalls"] = double(renderer->drawCallCount());
     state.counters["objectSprites"] = double(country->buildLayer()->numChildren());
     state.counters["armies"] = double(country->armyLayer()->numChildren());
-    state.counters["peakMiB"] = double(peakMemoryKiB()) / 1024;
+    state.counters["peakMiB"] = bench::peakMiB();
     {
         // Panning: the camera circles within the objects around it, alike
         // whatever the count, so that items enter and leave the view each frame.

@@ -184,6 +184,36 @@ report "honor shop refresh all" bench_honor_shop 'refreshEveryHonorRow/goods:(10
   "honor refresh all 1000" "honor refresh all 100" 10
 peak_ratio "honor shop memory" bench_honor_shop 'scrollTheHonorShop/goods:100$' \
   'scrollTheHonorShop/goods:1000$' 1.2
+# The alliance member page at 100 members beside 10,000 (the benchmark sets
+# the player record's member limit that the store holds to 10,000): a
+# scrolled frame and a refresh after one member in view was sent again cost
+# what is seen (goal 1.2); a refresh after the whole list was answered anew
+# is linear at most (the goal is the lengths' ratio); the peak memory of each
+# length from a process of its own.
+report "members scroll" bench_alliance_views 'scrollMemberList/members:(100|10000)/' \
+  "members scroll 10000" "members scroll 100" 1.2
+report "members refresh one" bench_alliance_views 'refreshOneMember/members:(100|10000)/' \
+  "members refresh one 10000" "members refresh one 100" 1.2
+report "members refresh all" bench_alliance_views 'refreshEveryMember/members:(100|10000)/' \
+  "members refresh all 10000" "members refresh all 100" 100
+peak_ratio "members memory" bench_alliance_views 'scrollMemberList/members:100/' \
+  'scrollMemberList/members:10000/' 1.2
+# The generals screen at 1,200 kinds beside 100: a refresh of both tabs (each
+# sorts its list) is linear at most (goal 12), a scrolled frame of the roster
+# costs what is seen (goal 1.2); the peak memory of each length.
+report "generals refresh" bench_generals_screen 'refreshBothTabs/generals:(100|1200)$' \
+  "generals refresh 1200" "generals refresh 100" 12
+report "generals scroll" bench_generals_screen 'scrollTheRoster/generals:(100|1200)$' \
+  "generals scroll 1200" "generals scroll 100" 1.2
+peak_ratio "generals memory" bench_generals_screen 'scrollTheRoster/generals:100$' \
+  'scrollTheRoster/generals:1200$' 1.2
+# The item-use panel's refresh at the store's limits (1,000 offers in the
+# shop, 5,000 stacks in the bag) beside 100 offers and 500 stacks: linear at
+# most (goal 10); the peak memory of each length.
+report "use-item refresh" bench_use_item_refresh 'refreshKeys/offers:(100|1000)/' \
+  "use-item refresh 1000" "use-item refresh 100" 10
+peak_ratio "use-item memory" bench_use_item_refresh 'refreshKeys/offers:100/' \
+  'refreshKeys/offers:1000/' 1.2
 # Whole processes: the client started headless without the splash, to its
 # login screen shown, on a fresh documents folder (the first start) and again
 # on the folder it left (a later start, which finds the decoded UI atlas),

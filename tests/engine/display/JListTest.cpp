@@ -164,6 +164,31 @@ TEST_F(JListTest, RefillingGivesEveryRowItsValueAgain) {
     EXPECT_EQ(list->rowHeight(), 80u) << "no values: the row height stays";
 }
 
+// One new value fills its own row only; a slot out of view keeps the value
+// for the row it gets when it scrolls in; a slot past the values is ignored.
+TEST_F(JListTest, OneNewValueFillsOnlyItsOwnRow) {
+    list->setDatas(numbers(1000));
+    list->setVerticalScrollPosition(83 * 300);
+    std::vector<int> before;
+    for (int slot : slotsWithRows())
+        before.push_back(static_cast<SizedRow&>(*list->getItemByIndex(slot)).dataSets);
+    list->setItemData(302, 7777);
+    const std::vector<int> slots = slotsWithRows();
+    ASSERT_EQ(slots.size(), before.size());
+    for (size_t k = 0; k < slots.size(); ++k)
+        EXPECT_EQ(static_cast<SizedRow&>(*list->getItemByIndex(slots[k])).dataSets,
+                  before[k] + (slots[k] == 302 ? 1 : 0))
+            << "slot " << slots[k];
+    EXPECT_EQ(valueAt(302), 7777);
+
+    list->setItemData(900, 9999);
+    EXPECT_EQ(list->getItemByIndex(900), nullptr);
+    list->setItemData(1000, 1);
+    EXPECT_EQ(list->datas().size(), 1000u);
+    list->setVerticalScrollPosition(83 * 900);
+    EXPECT_EQ(valueAt(900), 9999);
+}
+
 TEST_F(JListTest, AFooterFollowsTheLastRow) {
     list->setDatas(numbers(10));
     auto footer = std::make_shared<rt::Quad>(200, 20);

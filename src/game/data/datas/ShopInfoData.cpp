@@ -151,13 +151,27 @@ ShopInfoData::Indexes ShopInfoData::getIndexs(uint32_t itemSort, uint32_t effect
         if (offered.count(singleOffer)) continue;
         entries.push_back({stack->itemType, stack->nData1, stack->nData2, 1, key});
     }
-    std::stable_sort(entries.begin(), entries.end(), [](const PickEntry& a, const PickEntry& b) {
-        return std::tie(a.itemType, a.data1, a.data2, a.count) <
-               std::tie(b.itemType, b.data1, b.data2, b.count);
-    });
+    // Sorted as small keys (the four numbers in two words, then the place,
+    // which keeps ties in their order), not as the entries with their names.
+    struct Key {
+        uint64_t high, low;
+        uint32_t at;
+        bool operator<(const Key& other) const {
+            return std::tie(high, low, at) < std::tie(other.high, other.low, other.at);
+        }
+    };
+    std::vector<Key> order;
+    order.reserve(entries.size());
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const PickEntry& e = entries[i];
+        order.push_back(
+            {uint64_t{e.itemType} << 32 | e.data1, uint64_t{e.data2} << 32 | e.count, uint32_t(i)});
+    }
+    std::sort(order.begin(), order.end());
     Indexes result;
+    result.reserve(order.size() + 1);
     if (hasFree) result.push_back("-1");
-    for (auto& entry : entries) result.push_back(std::move(entry.name));
+    for (const Key& key : order) result.push_back(std::move(entries[key.at].name));
     return result;
 }
 

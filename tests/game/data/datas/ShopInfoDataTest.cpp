@@ -140,6 +140,23 @@ TEST_F(ShopInfoDataTest, ItemPickerMixesOffersAndStacksTheShopDoesNotSellSingly)
     EXPECT_EQ(shops.getGoodsVoByIndex("13"), nullptr) << "a stack key is no goods index";
 }
 
+// Entries of the same kind, data and count keep the bag's order, whichever
+// the stacks' keys would sort by.
+TEST_F(ShopInfoDataTest, ItemPickerKeepsStacksOfOneKindInTheBagsOrder) {
+    addItem(itemRow(400001, 40, 2500));
+    addItem(itemRow(400002, 40, 2500));
+    auto& bag = game::ItemInfoData::getInstance();
+    auto stack = [](uint32_t id, uint32_t type) {
+        game::ItemVo vo;
+        vo.id = game::UInt64(id, 0);
+        vo.itemType = type;
+        return vo;
+    };
+    bag.addItemVos(
+        {stack(31, 400002), stack(9, 400001), stack(20, 400001), stack(4, 400002), stack(15, 400001)});
+    EXPECT_EQ(shops.getIndexs(40, 2500), (Indexes{"9", "20", "15", "31", "4"}));
+}
+
 TEST_F(ShopInfoDataTest, ClearingOneShopAndLogout) {
     shops.addGoodsVos({offer(1001, 1), offer(1002, 1), offer(1003, 1)});
     shops.clear(1002);

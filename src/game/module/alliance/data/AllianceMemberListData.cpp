@@ -10,7 +10,11 @@ namespace game {
 void AllianceMemberListData::leaveRank(const AllianceMemberListVo& vo) {
     if (!validRank(vo.nRank)) return;
     Ids& ids = _ranks[vo.nRank - 1];
-    ids.erase(std::remove(ids.begin(), ids.end(), vo.idUser), ids.end());
+    size_t& settled = _settled[vo.nRank - 1];
+    const auto at = std::find(ids.begin(), ids.end(), vo.idUser);
+    if (at == ids.end()) return;
+    if (size_t(at - ids.begin()) < settled) --settled;
+    ids.erase(at);
 }
 
 void AllianceMemberListData::update(const std::shared_ptr<AllianceMemberListVo>& vo) {
@@ -50,6 +54,7 @@ void AllianceMemberListData::remove(const std::shared_ptr<AllianceMemberListVo>&
 
 void AllianceMemberListData::clear() {
     for (Ids& ids : _ranks) ids.clear();
+    _settled.fill(0);
     _members.clear();
 }
 
@@ -62,6 +67,14 @@ AllianceMemberListData::Ids& AllianceMemberListData::getRankData(uint32_t rank) 
     if (validRank(rank)) return _ranks[rank - 1];
     _none.clear();
     return _none;
+}
+
+size_t AllianceMemberListData::settledCount(uint32_t rank) const {
+    return validRank(rank) ? std::min(_settled[rank - 1], _ranks[rank - 1].size()) : 0;
+}
+
+void AllianceMemberListData::settle(uint32_t rank) {
+    if (validRank(rank)) _settled[rank - 1] = _ranks[rank - 1].size();
 }
 
 }  // namespace game

@@ -38,6 +38,11 @@ public:
     // The live id list of a rank, which a page may reorder in place; an
     // empty list for a rank outside 1 to 5.
     Ids& getRankData(uint32_t rank);
+    // How many ids at the head of a rank's list stand as the last `settle`
+    // left them: ids filed into the rank since then stand after them, and
+    // removals keep the order. A page that reorders a list in place settles it.
+    size_t settledCount(uint32_t rank) const;
+    void settle(uint32_t rank);
 
     void dataDispose() override { clear(); }
 
@@ -49,6 +54,7 @@ private:
     void leaveRank(const AllianceMemberListVo& vo);
 
     std::array<Ids, MaxRank> _ranks;
+    std::array<size_t, MaxRank> _settled{};
     std::map<uint32_t, std::shared_ptr<AllianceMemberListVo>> _members;
     Ids _none;
     StoreLimit _limit{"alliance members", MAX_MEMBERS};

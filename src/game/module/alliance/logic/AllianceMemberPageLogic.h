@@ -13,7 +13,8 @@ public:
     // The user ids of ranks `rank` down to 1, each rank in store order.
     std::vector<uint32_t> getRankData(uint32_t rank) const;
     // The same, each rank sorted by power, highest first; ties keep the store's
-    // order. The store keeps the sorted order.
+    // order. The store keeps the sorted order, and only the ids filed since
+    // the last sort are put in their places.
     std::vector<uint32_t> getRankFCJJSortData(uint32_t rank) const;
 
 private:

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "AlliancePanelFixture.h"
 #include "engine/display/JAlert.h"
 #include "engine/display/JButton.h"
+#include "engine/display/JImage.h"
 #include "engine/display/JList.h"
 #include "engine/display/JTabButton.h"
 #include "engine/display/JTabButtonGroup.h"
@@ -127,6 +129,125 @@ TEST_F(AllianceMembersTest, TheLeaderFirstThenEachRankByPowerAsWholeNumbers) {
     ASSERT_TRUE(row(0));
     EXPECT_EQ(row(0)->nameText()->text(), "Aldric");
     EXPECT_EQ(row(1)->powerText()->text(), "99999");
+}
+
+// After a sort, the members filed since are each put in their place, a few
+// one by one and many by sorting the rank whole: the order is the same as a
+// sort of the whole store, ties after the members already there.
+TEST_F(AllianceMembersTest, MembersFiledAfterASortStandWhereAWholeSortPutsThem) {
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        std::vector<uint32_t> order;
+    };
+    auto& store = game::AllianceMemberListData::getInstance();
+    std::vector<uint32_t> many;
+    for (uint32_t id = 9001; id <= 9017; ++id) many.push_back(id);
+    std::vector<uint32_t> manyOrder{8001, 8002, 8005, 8008};
+    manyOrder.insert(manyOrder.end(), many.begin(), many.end());
+    manyOrder.insert(manyOrder.end(), {8007, 8006});
+    const Case cases[] = {
+        {"a member sent again with more power",
+         [] { add(8008, 1, 5000, "Hale"); },
+         {8001, 8002, 8008, 8005, 8007, 8006}},
+        {"a member sent again with a tied power",
+         [] { add(8006, 1, 4000, "Fenwick"); },
+         {8001, 8002, 8005, 8008, 8006, 8007}},
+        {"a new member", [] { add(8009, 1, 1000, "Ivo"); }, {8001, 8002, 8005, 8008, 8007, 8009, 8006}},
+        {"a member promoted", [&] { store.changeRank(8007, 4); }, {8001, 8002, 8007, 8005, 8008, 8006}},
+        {"a member expelled, then a new one",
+         [&] {
+             store.remove(store.getOne(8005));
+             add(8009, 1, 1000, "Ivo");
+         },
+         {8001, 8002, 8008, 8007, 8009, 8006}},
+        {"many new members of one power",
+         [&] {
+             for (uint32_t id : many) add(id, 1, 1500, "New");
+         },
+         manyOrder},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        store.clear();
+        add(8005, 1, 4000, "Edric");
+        add(8002, 4, 99999, "Brenna");
+        add(8001, 5, 52000, "Aldric");
+        add(8006, 1, 999, "Fenwick");
+        add(8007, 1, 1000, "Gisla");
+        add(8008, 1, 4000, "Hale");
+        ASSERT_EQ(game::AllianceMemberPageLogic::getInstance().getRankFCJJSortData(5),
+                  (std::vector<uint32_t>{8001, 8002, 8005, 8008, 8007, 8006}));
+        c.apply();
+        EXPECT_EQ(game::AllianceMemberPageLogic::getInstance().getRankFCJJSortData(5), c.order);
+        EXPECT_EQ(game::AllianceMemberPageLogic::getInstance().getRankData(5), c.order)
+            << "the store keeps the sorted order";
+    }
+}
+
+// Rows are reused from refresh to refresh: whatever changed for the member
+// of a row that keeps its place (its rank, its record, the rows' mode) is
+// shown, while the rows of members unchanged are not filled again.
+TEST_F(AllianceMembersTest, AReusedRowShowsWhatChangedForItsMember) {
+    add(8001, 5, 52000, "Aldric");
+    add(8002, 4, 9000, "Brenna");
+    add(8003, 1, 700, "Cuthbert");
+    build();
+    frame();
+    ASSERT_TRUE(row(2));
+    auto& store = game::AllianceMemberListData::getInstance();
+    const auto notify = [this] {
+        game::InterFaceManager::getInstance().update(&game::IAllianceMemberList::updateMember);
+        frame();
+    };
+    // A text the page never writes tells a row that was not filled again.
+    row(0)->nameText()->setText("untouched");
+    store.changeRank(8002, 3);
+    notify();
+    EXPECT_EQ(row(1)->rankIcon()->url(), "alliance/rank3.img") << "demoted in its place";
+    EXPECT_EQ(row(0)->nameText()->text(), "untouched") << "an unchanged member's row was filled again";
+
+    add(8003, 1, 800, "Cynric");
+    notify();
+    EXPECT_EQ(row(2)->nameText()->text(), "Cynric");
+    EXPECT_EQ(row(2)->powerText()->text(), "800");
+    EXPECT_EQ(row(0)->nameText()->text(), "untouched");
+
+    game::AllianceLogic::allianceSend = true;
+    notify();
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(row(i)->mailShown()) << "row " << i;
+    EXPECT_EQ(row(0)->nameText()->text(), "Aldric");
+}
+
+// The hub clears the store before it asks for the list again: rows that
+// come into view while the answer is partly filed show what is there then;
+// the finished answer (here the same members as before) is shown in full.
+TEST_F(AllianceMembersTest, RowsThatCameIntoViewDuringAnAnswerShowTheFinishedAnswer) {
+    const auto answer = [](uint32_t count) {
+        for (uint32_t i = 0; i < count; ++i)
+            add(8001 + i, i == 0 ? 5 : 1, 90000 - i * 10, "Member " + std::to_string(i));
+    };
+    answer(40);
+    build();
+    frame();
+    auto& list = *page->list();
+    auto& store = game::AllianceMemberListData::getInstance();
+    store.clear();
+    answer(5);
+    list.setVerticalScrollPosition(20 * (double(list.rowHeight()) + list.gap()));
+    frame();
+    store.clear();
+    answer(40);
+    game::InterFaceManager::getInstance().update(&game::IAllianceMemberList::updateMember);
+    frame();
+    const auto range = list.range();
+    ASSERT_LT(range.first, range.end);
+    for (int i = range.first; i < range.end; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(row(i));
+        EXPECT_EQ(row(i)->memberId(), 8001u + uint32_t(i));
+        EXPECT_EQ(row(i)->nameText()->text(), "Member " + std::to_string(i));
+    }
 }
 
 TEST_F(AllianceMembersTest, OwnAllianceRowsOfferTheActionsAndNoneOnThePlayersOwnRow) {

@@ -84,10 +84,28 @@ void AllianceMemberContentPage::updateMember() {
 
 void AllianceMemberContentPage::refreshList() {
     if (!_list) return;
-    std::vector<std::any> ids;
-    for (uint32_t id : AllianceMemberPageLogic::getInstance().getRankFCJJSortData(LEADER))
-        ids.emplace_back(id);
-    _list->setDatas(std::move(ids));
+    const std::vector<uint32_t> order = AllianceMemberPageLogic::getInstance().getRankFCJJSortData(LEADER);
+    const std::vector<std::any>& held = _list->datas();
+    if (order.size() != held.size()) {
+        std::vector<std::any> ids;
+        ids.reserve(order.size());
+        for (uint32_t id : order) ids.emplace_back(id);
+        _list->setDatas(std::move(ids));
+        return;
+    }
+    // Rows are reused: an entry that names another member takes its id (and
+    // its row, when it has one, is filled); a row in view is filled again
+    // when it does not show its entry's member as the store now holds it.
+    for (size_t i = 0; i < order.size(); ++i) {
+        const uint32_t* id = std::any_cast<uint32_t>(&held[i]);
+        if (!id || *id != order[i]) _list->setItemData(i, std::any(order[i]));
+    }
+    const auto range = _list->range();
+    for (int i = range.first; i < range.end; ++i) {
+        auto row = std::dynamic_pointer_cast<AllianceMemberListItem>(_list->getItemByIndex(i));
+        if (row && !row->showsMember(order[size_t(i)]))
+            _list->setItemData(size_t(i), std::any(order[size_t(i)]));
+    }
 }
 
 void AllianceMemberContentPage::onHelp() {

@@ -15,7 +15,10 @@ class JList;
 namespace game {
 
 // Hub page 0: every member of the alliance shown, leader first, then each
-// lower rank by power; filled whenever the member store has changed.
+// lower rank by power; filled whenever the member store has changed. A
+// refresh with as many members fills again only the rows whose entry now
+// names another member and the rows in view whose record or mode changed;
+// one with another count fills the rows in view.
 class AllianceMemberContentPage : public engine::ViewBaseSkin, public IAllianceMemberList {
 public:
     static constexpr double ROW_HEIGHT = 100;

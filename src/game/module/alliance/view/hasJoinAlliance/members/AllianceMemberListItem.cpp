@@ -28,6 +28,10 @@ constexpr double SIDE = 10, BUTTON_HEIGHT = 50, RANK_SIZE = 48;
 constexpr uint32_t PALE = 0xFFF2CC, GOLD = 0xFFE27A;
 constexpr const char* MAIL_IMAGE = "img_mailRead";
 
+uint32_t ownCityId() {
+    return CityData::cityDataFull ? CityData::cityDataFull->cityId : 0;
+}
+
 }  // namespace
 
 bool AllianceMemberListItem::mailMode() {
@@ -89,13 +93,22 @@ void AllianceMemberListItem::setData(const std::any& value) {
     const auto member = id ? AllianceMemberListData::getInstance().getOne(*id) : nullptr;
     if (!member || !_name) return;
     _id = member->idUser;
+    _rankShown = member->nRank;
+    _powerShown = member->i64FC.value();
+    _nameShown = member->szName;
     _rank->setUrl("alliance/rank" + std::to_string(member->nRank) + ".img");
     setText1(member->szName);
     setText2(member->i64FC.toString());
     setMail(mailMode());
-    const uint32_t cityId = CityData::cityDataFull ? CityData::cityDataFull->cityId : 0;
-    _button->setVisible(member->idUser != cityId);
+    _button->setVisible(member->idUser != ownCityId());
     _button->setName(BUTTON_PREFIX + std::to_string(_id));  // for the desktop's control input
+}
+
+bool AllianceMemberListItem::showsMember(uint32_t id) const {
+    const auto member = AllianceMemberListData::getInstance().getOne(id);
+    if (!member || !_button || _id != id) return false;
+    return _rankShown == member->nRank && _powerShown == member->i64FC.value() &&
+           _nameShown == member->szName && _mail == mailMode() && _button->visible() == (_id != ownCityId());
 }
 
 void AllianceMemberListItem::setText1(const std::string& text) {

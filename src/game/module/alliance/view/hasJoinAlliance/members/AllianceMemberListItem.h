@@ -43,6 +43,8 @@ public:
     void onButton();
 
     uint32_t memberId() const { return _id; }
+    // Whether the row shows that member's record as the store holds it now, in the rows' mode.
+    bool showsMember(uint32_t id) const;
     bool mailShown() const { return _mail; }
     const std::shared_ptr<engine::JTextField>& nameText() const { return _name; }
     const std::shared_ptr<engine::JTextField>& powerText() const { return _power; }
@@ -57,6 +59,10 @@ private:
     double _width;
     double _columnsWidth;
     uint32_t _id = 0;
+    // What the row was filled from: the record's rank, power and name.
+    uint32_t _rankShown = 0;
+    uint64_t _powerShown = 0;
+    std::string _nameShown;
     bool _mail = false;
     std::shared_ptr<engine::JTextField> _name;
     std::shared_ptr<engine::JTextField> _power;
