@@ -68,6 +68,16 @@ void PackButton::setText(const std::string& value) {
     if (_textField) _textField->setText(value);
 }
 
+PackTextStyle PackButton::labelStyle() const {
+    PackTextStyle shown = _labelStyle;
+    if (!_textField) return shown;
+    shown.fontSize = _textField->fontSize();
+    shown.color = _textField->color();
+    shown.bold = _textField->bold();
+    shown.align = _textField->hAlign();
+    return shown;
+}
+
 void PackButton::setLabelStyle(const PackTextStyle& style) {
     _labelStyle = style;
     if (!_textField) return;

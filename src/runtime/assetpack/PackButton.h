@@ -58,7 +58,9 @@ public:
     const std::shared_ptr<TextField>& textField() const { return _textField; }
     // The label's font size, colour, weight and alignment (its text is ignored);
     // applied to the label now and when it is made.
-    const PackTextStyle& labelStyle() const { return _labelStyle; }
+    // The label's style as it shows: a caller may have sized or coloured the
+    // label itself, and a style read, changed and set back must keep that.
+    PackTextStyle labelStyle() const;
     void setLabelStyle(const PackTextStyle& style);
 
     bool enabled() const { return _enabled; }

@@ -228,6 +228,22 @@ TEST_F(PackButtonTest, LabelIsMadeOnceByTheOverridableStep) {
     EXPECT_TRUE(button->textField()->bold()) << "a new style reaches the label";
 }
 
+// Labels are often sized or coloured on the field itself; a style read, changed
+// in one field and set back keeps the rest as the label shows it.
+TEST_F(PackButtonTest, TheLabelStyleReadIsTheOneTheLabelShows) {
+    auto button = std::make_shared<PackButton>(normal);
+    button->setText("发送");
+    button->textField()->setFontSize(22);
+    button->textField()->setColor(0xFFFFFF);
+    rt::PackTextStyle style = button->labelStyle();
+    EXPECT_EQ(style.fontSize, 22);
+    EXPECT_EQ(style.color, 0xFFFFFFu);
+    style.color = 0x3A2610;
+    button->setLabelStyle(style);
+    EXPECT_EQ(button->textField()->fontSize(), 22) << "the size the label was made with";
+    EXPECT_EQ(button->textField()->color(), 0x3A2610u);
+}
+
 TEST_F(PackButtonTest, DisposeReleasesEverySkin) {
     auto button = std::make_shared<PackButton>(normal, down, disabled);
     button->setText("x");

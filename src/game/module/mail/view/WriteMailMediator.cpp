@@ -8,7 +8,6 @@
 #include "game/core/ViewManager.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/module/mail/view/write/WriteMailSkin.h"
-#include "runtime/text/TextField.h"
 
 namespace game {
 
@@ -35,11 +34,9 @@ void WriteMailMediator::initialize() {
     auto send = _skin->changeGoldBtn(TypeTexts::word("mail.send"), "Yellow");
     if (!send) return;
     send->setName("mailSend");
-    // Dark on the gold button, as the sale banner's buy button. The stored style still holds the
-    // pack's small default size, not the size the label was made with: keep the label's own.
+    // Dark on the gold button, as the sale banner's buy button.
     rt::PackTextStyle label = send->labelStyle();
     label.color = 0x3A2610;
-    if (const auto& field = send->textField()) label.fontSize = field->fontSize();
     send->setLabelStyle(label);
     std::weak_ptr<WriteMailSkin> skin = _skin;
     _sendListener = send->addEventListener(rt::PackButton::TRIGGERED, [skin](rt::Event&) {
