@@ -567,9 +567,9 @@ std::vector<Finding> blankButtons(const Picture& picture) {
 namespace {
 
 // The pictures of one plate: a scale-9 image, or two under one parent edge to edge (or overlapping by a
-// few pixels) that make one plate: a picture and its mirror (a frame of two halves), or a left and a right
-// picture side by side; as one box with the widest corner insets of its pieces. Rows of one picture
-// stacked are rows, not one plate.
+// few pixels) that make one plate: a left and a right part of one height side by side (a picture and
+// its mirror, or two pictures), or a picture over its own mirror; as one box with the widest corner
+// insets of its pieces. Rows of one picture stacked are rows, not one plate.
 struct Plate {
     const Seen* seen;
     rt::Rectangle box;
@@ -608,7 +608,6 @@ std::vector<Plate> platesOf(const std::vector<Seen>& all) {
             Plate& p = plates[i];
             if (owner[i]->parent() != image->parent()) continue;
             const bool same = samePicture(*owner[i]->texture(), *image->texture());
-            const bool mirroredX = (owner[i]->scaleX() < 0) != (image->scaleX() < 0);
             const bool mirroredY = (owner[i]->scaleY() < 0) != (image->scaleY() < 0);
             const bool sameRows =
                 std::abs(p.box.top() - box.top()) <= 1 && std::abs(p.box.bottom() - box.bottom()) <= 1;
@@ -618,9 +617,9 @@ std::vector<Plate> platesOf(const std::vector<Seen>& all) {
             auto meetAt = [](double end, double start) {
                 return start - end <= 1 && end - start <= SEAM_WIDTH;
             };
-            // Side by side: a picture and its mirror, or a left and a right picture.
-            const bool sideBySide = (mirroredX || !same) && sameRows &&
-                                    (meetAt(p.box.right(), box.left()) || meetAt(box.right(), p.box.left()));
+            // Side by side: a left and a right part (a picture and its mirror, or two pictures).
+            const bool sideBySide =
+                sameRows && (meetAt(p.box.right(), box.left()) || meetAt(box.right(), p.box.left()));
             const bool stacked = same && mirroredY && sameColumns &&
                                  (meetAt(p.box.bottom(), box.top()) || meetAt(box.bottom(), p.box.top()));
             if (!sideBySide && !stacked) continue;

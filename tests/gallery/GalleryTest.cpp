@@ -382,6 +382,14 @@ const std::vector<KnownDefect> kKnownDefects = {
     {"alliance-hub-member", "", Check::Contrast, "in 8b1a1a on 2a3345"},
     // The recharge tier's gold in pale money digits on the cream card.
     {"recharge-tiers", "", Check::Contrast, "game::NumbClip"},
+    // The daily task rows' yellow band: its left and right parts' borders meet in a line down its middle.
+    {"tasks", "", Check::Seam, "game::TitleYellow / rt::Scale9Image"},
+    {"task-daily", "", Check::Seam, "game::TitleYellow / rt::Scale9Image"},
+    {"task-alliance", "", Check::Seam, "game::TitleYellow / rt::Scale9Image"},
+    {"task-vip", "", Check::Seam, "game::TitleYellow / rt::Scale9Image"},
+    {"vip-window", "3:2|16:10|15:9|16:9", Check::Seam, "game::TitleYellow / rt::Scale9Image"},
+    {"city-hall-detail-army", "4:3|upright phone", Check::Seam, "game::TitleYellow / rt::Scale9Image"},
+    {"city-hall-detail-food", "4:3|upright phone", Check::Seam, "game::TitleYellow / rt::Scale9Image"},
     // ---- End of the block being mended.
 
     // ---- Found by the new checks, not mended yet (outside the views being mended).
@@ -403,6 +411,25 @@ const std::vector<KnownDefect> kKnownDefects = {
     {"activity-history", "", Check::Seam, "runs through the plate"},
     {"activity-rank-bands", "", Check::Seam, "runs through the plate"},
     {"activity-winner", "", Check::Seam, "runs through the plate"},
+    // The same two-part bands, yellow and red, in the other views: the line runs down their middle.
+    {"alliance-city", "", Check::Seam, "game::TitleYellow / rt::Scale9Image"},
+    {"gem-inlay", "", Check::Seam, "game::TitleYellow / rt::Scale9Image"},
+    {"activity-detail", "", Check::Seam, "game::TitleYellow / rt::Scale9Image"},
+    {"more-rankings", "", Check::Seam, "game::TitleYellow / rt::Scale9Image"},
+    {"more-rankings-alliances", "", Check::Seam, "game::TitleYellow / rt::Scale9Image"},
+    {"more-ranking-detail", "", Check::Seam, "game::TitleYellow / rt::Scale9Image"},
+    {"information-own", "", Check::Seam, "game::TitleYellow / rt::Scale9Image"},
+    {"information-other", "", Check::Seam, "game::TitleYellow / rt::Scale9Image"},
+    {"information-breakdown", "", Check::Seam, "game::TitleYellow / rt::Scale9Image"},
+    {"alliance-statistics", "", Check::Seam, "game::TitleYellow / rt::Scale9Image"},
+    {"mail-read-mail", "", Check::Seam, "game::TitleRed / rt::Scale9Image"},
+    {"mail-read-battle", "", Check::Seam, "game::TitleRed / rt::Scale9Image"},
+    {"mail-read-monster", "", Check::Seam, "game::TitleRed / rt::Scale9Image"},
+    {"mail-read-collect", "", Check::Seam, "game::TitleRed / rt::Scale9Image"},
+    {"mail-read-help", "", Check::Seam, "game::TitleRed / rt::Scale9Image"},
+    {"mail-battle-detail", "", Check::Seam, "game::TitleRed / rt::Scale9Image"},
+    {"mail-read-scout", "4:3|upright phone", Check::Seam, "game::TitleRed / rt::Scale9Image"},
+    {"mail-read-empty", "upright phone", Check::Seam, "game::TitleRed / rt::Scale9Image"},
     // The alliance shops' list reaches below the stage's foot: its last row's buy button is cut.
     {"alliance-shop-loyalty", "4:3|3:2|16:10|15:9|16:9", Check::Stage, "on a stage of"},
     {"alliance-shop-buy", "4:3|3:2|16:10|15:9|16:9", Check::Stage, "on a stage of"},
