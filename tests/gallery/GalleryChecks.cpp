@@ -40,9 +40,12 @@ constexpr double BLANK_RIM = 0.25;
 constexpr int BLANK_TOLERANCE = 12;
 constexpr double BLANK_MIN_SIZE = 12;
 // A seam: a line up to this many pixels wide across the inside of a plate, over at least this share of
-// its length, differing by more than this (per channel) from both sides, which match each other.
+// its length when the plate is drawn alone (and at least the second share of it as the picture shows it,
+// where rows and icons lie over parts of it), differing by more than this (per channel) from both sides,
+// which match each other.
 constexpr int SEAM_WIDTH = 4;
 constexpr double SEAM_SHARE = 0.9;
+constexpr double SEAM_SHARE_SHOWN = 0.5;
 constexpr int SEAM_THRESHOLD = 24;
 
 struct Seen {
@@ -652,11 +655,11 @@ int channelDistance(uint32_t a, uint32_t b) {
 
 // How much of a band of `width` lines at `at` across a plate, along `from` to `to`, differs from the
 // lines on both its sides while those two match each other.
-double seamShare(const rt::PixelData& frame, bool column, int at, int width, int from, int to) {
+double seamShare(const rt::PixelData& frame, bool column, int at, int width, int from, int to, double share) {
     if (at < 1 || at + width >= (column ? frame.width : frame.height)) return 0;
     if (to <= from) return 0;
     // Done once so many lines are not seam that the share cannot be reached.
-    const int mayMiss = int((1 - SEAM_SHARE) * (to - from));
+    const int mayMiss = int((1 - share) * (to - from));
     int seam = 0, missed = 0;
     for (int i = from; i < to && missed <= mayMiss; ++i) {
         auto px = [&](int across) { return column ? rgbAt(frame, across, i) : rgbAt(frame, i, across); };
@@ -694,10 +697,10 @@ rt::PixelData drawnAlone(const Plate& plate) {
     return screen.render(*stage);
 }
 
-// The first band at a joint of the plate that is a seam in `frame`, whose pixels lie `dx`, `dy` from the
-// picture's: a column (true) or a row, its first line and its width.
+// The first band at a joint of the plate that is a seam over `share` of it in `frame`, whose pixels lie
+// `dx`, `dy` from the picture's: a column (true) or a row, its first line and its width.
 std::optional<std::tuple<bool, int, int>> seamIn(const rt::PixelData& frame, const Plate& plate,
-                                                 const PixelBox& px, int dx, int dy) {
+                                                 const PixelBox& px, int dx, int dy, double share) {
     for (const auto& [column, cut] : plate.joints) {
         const int near = int(std::lround(cut));
         for (int at = near - SEAM_WIDTH; at <= near; ++at)
@@ -705,7 +708,7 @@ std::optional<std::tuple<bool, int, int>> seamIn(const rt::PixelData& frame, con
                 if (at + width < near) continue;  // the band holds the joint or touches it
                 const int shift = column ? dx : dy, along = column ? dy : dx;
                 if (seamShare(frame, column, at - shift, width, (column ? px.y0 : px.x0) - along,
-                              (column ? px.y1 : px.x1) - along) >= SEAM_SHARE)
+                              (column ? px.y1 : px.x1) - along, share) >= share)
                     return std::tuple{column, at, width};
             }
     }
@@ -728,11 +731,11 @@ std::vector<Finding> seams(const Picture& picture) {
         if (px.empty()) continue;
         // A seam shows where the pieces meet: at the cuts between a picture's cells and where two halves
         // join; one that the plate drawn alone shows too is the plate's own, not a line drawn over it.
-        const auto seen = seamIn(frame, plate, px, 0, 0);
+        const auto seen = seamIn(frame, plate, px, 0, 0, SEAM_SHARE_SHOWN);
         if (!seen) continue;
         const rt::PixelData alone = drawnAlone(plate);
-        const auto own =
-            seamIn(alone, plate, px, int(std::floor(plate.box.left())), int(std::floor(plate.box.top())));
+        const auto own = seamIn(alone, plate, px, int(std::floor(plate.box.left())),
+                                int(std::floor(plate.box.top())), SEAM_SHARE);
         if (!own) continue;
         const auto [column, at, width] = *own;
         const std::optional<std::string> found =

@@ -181,6 +181,21 @@ TEST(GalleryChecksTest, EachCheckFindsItsPlantedDefectAndTheCleanViewPasses) {
              }
          },
          "Scale9Image"},
+        {"two mirrored halves whose middle line an icon covers in part", Check::Seam,
+         [](View& v) {
+             for (bool mirrored : {false, true}) {
+                 auto half = plate(130, 60);
+                 half->setX(mirrored ? 280 : 20);
+                 if (mirrored) half->setScaleX(-1);
+                 half->setY(60);
+                 v.root->addChild(half);
+             }
+             auto icon = std::make_shared<rt::Quad>(30, 16, 0x3060A0);
+             icon->setX(135);
+             icon->setY(80);
+             v.root->addChild(icon);
+         },
+         "Scale9Image"},
         {"a band of a left and a right picture overlapping, their borders meeting in the middle", Check::Seam,
          [](View& v) {
              for (bool right : {false, true}) {

@@ -387,7 +387,8 @@ const std::vector<KnownDefect> kKnownDefects = {
     {"task-daily", "", Check::Seam, "game::TitleYellow / rt::Scale9Image"},
     {"task-alliance", "", Check::Seam, "game::TitleYellow / rt::Scale9Image"},
     {"task-vip", "", Check::Seam, "game::TitleYellow / rt::Scale9Image"},
-    {"vip-window", "3:2|16:10|15:9|16:9", Check::Seam, "game::TitleYellow / rt::Scale9Image"},
+    {"vip-window", "4:3|3:2|16:10|15:9|16:9", Check::Seam, "game::TitleYellow / rt::Scale9Image"},
+    {"vip", "4:3|3:2|16:10|15:9|16:9", Check::Seam, "game::TitleYellow / rt::Scale9Image"},
     {"city-hall-detail-army", "4:3|upright phone", Check::Seam, "game::TitleYellow / rt::Scale9Image"},
     {"city-hall-detail-food", "4:3|upright phone", Check::Seam, "game::TitleYellow / rt::Scale9Image"},
     // ---- End of the block being mended.
@@ -413,6 +414,9 @@ const std::vector<KnownDefect> kKnownDefects = {
     {"activity-winner", "", Check::Seam, "runs through the plate"},
     // The same two-part bands, yellow and red, in the other views: the line runs down their middle.
     {"alliance-city", "", Check::Seam, "game::TitleYellow / rt::Scale9Image"},
+    {"forge-panel", "4:3|3:2|16:10|15:9|16:9", Check::Seam, "game::TitleYellow / rt::Scale9Image"},
+    // The buffs list's rows: two parts whose borders meet down the middle, as in the bands.
+    {"buffs", "4:3|3:2|16:10|15:9|16:9", Check::Seam, "IncrementListItem"},
     {"gem-inlay", "", Check::Seam, "game::TitleYellow / rt::Scale9Image"},
     {"activity-detail", "", Check::Seam, "game::TitleYellow / rt::Scale9Image"},
     {"more-rankings", "", Check::Seam, "game::TitleYellow / rt::Scale9Image"},
