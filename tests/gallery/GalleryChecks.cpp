@@ -8,16 +8,19 @@
 #include <cstdlib>
 #include <functional>
 #include <optional>
-#include <regex>
 #include <sstream>
 #include <typeinfo>
 
+#include "engine/display/JTextField.h"
+#include "game/customUI/numbClip/NumbClip.h"
 #include "runtime/assetpack/PackButton.h"
 #include "runtime/codec/XmlTree.h"
 #include "runtime/controls/ScrollContainer.h"
 #include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/display/Scale9Image.h"
 #include "runtime/display/Stage.h"
 #include "runtime/text/TextField.h"
+#include "runtime/text/TextMarkup.h"
 #include "support/RenderTestSupport.h"
 
 namespace gallery {
@@ -27,11 +30,28 @@ namespace {
 constexpr double EDGE_TOLERANCE = 1;
 // Two buttons overlap when they share more than this in both directions.
 constexpr double OVERLAP_TOLERANCE = 2;
+// A label may reach this far past its button's face (rounding, a shadow's pixel), and draw up to this
+// many pixels beyond that (the smoothed edge of a tall glyph).
+constexpr double LABEL_TOLERANCE = 2;
+constexpr int LABEL_STRAY_PIXELS = 4;
+// A button's face is blank when the middle of it, this share of its size in from each side, is one colour
+// within this tolerance per channel; faces smaller than this are left alone.
+constexpr double BLANK_RIM = 0.25;
+constexpr int BLANK_TOLERANCE = 12;
+constexpr double BLANK_MIN_SIZE = 12;
+// A seam: a line up to this many pixels wide across the inside of a plate, over at least this share of
+// its length when the plate is drawn alone (and at least the second share of it as the picture shows it,
+// where rows and icons lie over parts of it), differing by more than this (per channel) from both sides,
+// which match each other.
+constexpr int SEAM_WIDTH = 4;
+constexpr double SEAM_SHARE = 0.9;
+constexpr double SEAM_SHARE_SHOWN = 0.5;
+constexpr int SEAM_THRESHOLD = 24;
 
 struct Seen {
     const rt::DisplayObject* object;
-    const rt::DisplayObject* view;  // the panel or dialog it belongs to: a child of a layer
-    std::string path;
+    const rt::DisplayObject* view;         // the panel or dialog it belongs to: a child of a layer
+    const rt::DisplayObject* layer;        // the layer it lies in
     bool clipped;                          // inside a scrolling or clipping container
     bool pressable;                        // it and its ancestors take touches
     bool disabled;                         // inside a disabled button
@@ -50,14 +70,13 @@ rt::Rectangle intersection(const rt::Rectangle& a, const std::optional<rt::Recta
     return {left, top, std::max(0.0, right - left), std::max(0.0, bottom - top)};
 }
 
-// Every object that shows, with its path, bottom first.
-void walk(const rt::DisplayObject& object, const rt::DisplayObject* view, const std::string& parentPath,
+// Every object that shows, bottom first.
+void walk(const rt::DisplayObject& object, const rt::DisplayObject* view, const rt::DisplayObject& layer,
           bool clipped, bool pressable, bool disabled, std::optional<rt::Rectangle> visible,
           std::optional<rt::Rectangle> reachable, std::vector<Seen>& out) {
     if (!object.hasVisibleArea()) return;
-    const std::string path = parentPath.empty() ? describe(object) : parentPath + " / " + describe(object);
     pressable = pressable && object.touchable();
-    out.push_back({&object, view, path, clipped, pressable, disabled, visible, reachable});
+    out.push_back({&object, view, &layer, clipped, pressable, disabled, visible, reachable});
     if (auto* button = dynamic_cast<const rt::PackButton*>(&object))
         disabled = disabled || !button->enabled();
     auto* container = dynamic_cast<const rt::DisplayObjectContainer*>(&object);
@@ -71,25 +90,25 @@ void walk(const rt::DisplayObject& object, const rt::DisplayObject* view, const 
         reachable = intersection(
             globalRect(object, {0, 0, scroller->actualWidth(), scroller->actualHeight()}), reachable);
     for (const auto& child : container->children())
-        walk(*child, view ? view : child.get(), path, clips, pressable, disabled, visible, reachable, out);
+        walk(*child, view ? view : child.get(), layer, clips, pressable, disabled, visible, reachable, out);
+}
+
+// The path of an object in the display tree from its layer down, named only for a finding: naming
+// every object of every picture would cost more than the checks.
+std::string pathOf(const Seen& seen) {
+    std::string path = describe(*seen.object);
+    for (const rt::DisplayObject* up = seen.object; up != seen.layer && up->parent();) {
+        up = up->parent();
+        path = describe(*up) + " / " + path;
+    }
+    return path;
 }
 
 std::vector<Seen> everything(const Picture& picture) {
     std::vector<Seen> out;
     for (const auto& layer : picture.layers)
-        if (layer) walk(*layer, nullptr, "", false, true, false, std::nullopt, std::nullopt, out);
+        if (layer) walk(*layer, nullptr, *layer, false, true, false, std::nullopt, std::nullopt, out);
     return out;
-}
-
-// The view drawn over all others: the newest child of the top-most layer that has one.
-const rt::DisplayObject* topView(const Picture& picture) {
-    for (auto layer = picture.layers.rbegin(); layer != picture.layers.rend(); ++layer) {
-        auto* container = dynamic_cast<const rt::DisplayObjectContainer*>(layer->get());
-        if (!container) continue;
-        for (int i = container->numChildren() - 1; i >= 0; --i)
-            if (container->getChildAt(i)->hasVisibleArea()) return container->getChildAt(i).get();
-    }
-    return nullptr;
 }
 
 // The last few steps of a path: enough to find the element, short enough to read.
@@ -103,6 +122,13 @@ std::string shortPath(const std::string& path) {
 const rt::TextField* shownText(const Seen& seen) {
     auto* text = dynamic_cast<const rt::TextField*>(seen.object);
     return text && text->text().find_first_not_of(" \n") != std::string::npos ? text : nullptr;
+}
+
+// The nearest button an object lies in, if any.
+const rt::PackButton* buttonOf(const rt::DisplayObject& object) {
+    for (const rt::DisplayObject* up = object.parent(); up; up = up->parent())
+        if (auto* button = dynamic_cast<const rt::PackButton*>(up)) return button;
+    return nullptr;
 }
 
 // The global bounds of a local rectangle of an object.
@@ -148,14 +174,20 @@ bool nearColour(uint32_t a, uint32_t b, int tolerance) {
     return true;
 }
 
-// The colours a text is drawn in: its own, and each of its markup's font colours.
+// The colours a text is drawn in: those of its runs that show a character, read the way the field reads
+// its text (as markup when it draws markup).
 std::vector<uint32_t> coloursOf(const rt::TextField& text) {
-    std::vector<uint32_t> colours{text.color() & 0xFFFFFF};
-    static const std::regex fontColour("color=['\"]#([0-9a-fA-F]{6})['\"]");
-    const std::string& words = text.text();
-    for (auto it = std::sregex_iterator(words.begin(), words.end(), fontColour); it != std::sregex_iterator();
-         ++it)
-        colours.push_back(uint32_t(std::stoul((*it)[1].str(), nullptr, 16)));
+    const rt::TextStyle base{text.fontSize(), text.color() & 0xFFFFFF, text.bold(), -1};
+    auto* field = dynamic_cast<const engine::JTextField*>(&text);
+    const rt::TextDocument document = field && field->rendersHtml()
+                                          ? rt::TextMarkup::parse(text.text(), base)
+                                          : rt::TextMarkup::plain(text.text(), base);
+    std::vector<uint32_t> colours;
+    for (const rt::TextHardLine& line : document.lines)
+        for (const rt::TextSpan& span : line.spans)
+            if (span.text.find_first_not_of(" \n\t") != std::string::npos &&
+                std::find(colours.begin(), colours.end(), span.style.color & 0xFFFFFF) == colours.end())
+                colours.push_back(span.style.color & 0xFFFFFF);
     return colours;
 }
 
@@ -192,6 +224,12 @@ const char* checkName(Check check) {
             return "overlap";
         case Check::Framing:
             return "framing";
+        case Check::Label:
+            return "label";
+        case Check::Blank:
+            return "blank";
+        case Check::Seam:
+            return "seam";
     }
     return "?";
 }
@@ -263,7 +301,8 @@ std::vector<Finding> words(const Picture& picture) {
     for (const Seen& seen : everything(picture))
         if (const rt::TextField* text = shownText(seen))
             if (picture.keys.contains(text->text()) || picture.missingKeys.contains(text->text()))
-                out.push_back({Check::Words, shortPath(seen.path), "draws the key \"" + text->text() + "\""});
+                out.push_back(
+                    {Check::Words, shortPath(pathOf(seen)), "draws the key \"" + text->text() + "\""});
     return out;
 }
 
@@ -272,59 +311,145 @@ std::vector<Finding> onStage(const Picture& picture) {
     const rt::Rectangle stage{-EDGE_TOLERANCE, -EDGE_TOLERANCE, picture.width + 2 * EDGE_TOLERANCE,
                               picture.height + 2 * EDGE_TOLERANCE};
     for (const Seen& seen : everything(picture)) {
-        if (seen.clipped) continue;
         rt::Rectangle box;
-        if (const rt::TextField* text = shownText(seen))
+        // A button's label goes with its button: the label check finds one that leaves its face.
+        if (const rt::TextField* text = shownText(seen); text && !buttonOf(*text))
             box = inkOf(*text);
         else if (auto* button = dynamic_cast<const rt::PackButton*>(seen.object))
             box = faceOf(*button);
         else
             continue;
         if (box.isEmpty()) continue;
-        if (box.left() < stage.left() || box.top() < stage.top() || box.right() > stage.right() ||
-            box.bottom() > stage.bottom())
-            out.push_back({Check::Stage, shortPath(seen.path),
-                           fmt::format("lies at {} on a stage of {} x {}", rectText(box), picture.width,
+        // In a scrolling or clipping container only the part its view shows counts: a row scrolled out
+        // of the view is not cut, a view that itself reaches past the stage's edge cuts what it shows.
+        const rt::Rectangle shown = intersection(box, seen.visible);
+        if (shown.isEmpty() || shown.width <= EDGE_TOLERANCE || shown.height <= EDGE_TOLERANCE) continue;
+        if (shown.left() < stage.left() || shown.top() < stage.top() || shown.right() > stage.right() ||
+            shown.bottom() > stage.bottom())
+            out.push_back({Check::Stage, shortPath(pathOf(seen)),
+                           fmt::format("lies at {} on a stage of {} x {}", rectText(shown), picture.width,
                                        picture.height)});
     }
     return out;
 }
 
+namespace {
+
+// The pixels of a box of the picture, kept within the picture.
+struct PixelBox {
+    int x0, y0, x1, y1;
+    bool empty() const { return x0 >= x1 || y0 >= y1; }
+};
+PixelBox pixelsOf(const rt::Rectangle& box, const rt::PixelData& frame) {
+    return {std::max(0, int(std::floor(box.left()))), std::max(0, int(std::floor(box.top()))),
+            std::min(frame.width, int(std::ceil(box.right()))),
+            std::min(frame.height, int(std::ceil(box.bottom())))};
+}
+// The same, only the pixels wholly inside the box.
+PixelBox innerPixelsOf(const rt::Rectangle& box, const rt::PixelData& frame) {
+    return {std::max(0, int(std::ceil(box.left()))), std::max(0, int(std::ceil(box.top()))),
+            std::min(frame.width, int(std::floor(box.right()))),
+            std::min(frame.height, int(std::floor(box.bottom())))};
+}
+
+uint32_t rgbAt(const rt::PixelData& frame, int x, int y) {
+    return frame.pixel(x, y) >> 8;
+}
+
+bool meets(const rt::Rectangle& a, const rt::Rectangle& b) {
+    return a.left() < b.right() && b.left() < a.right() && a.top() < b.bottom() && b.top() < a.bottom();
+}
+
+// The views in the order they are drawn (the children of the layers), each with its global bounds.
+std::vector<std::pair<const rt::DisplayObject*, rt::Rectangle>> viewsDrawn(const Picture& picture) {
+    std::vector<std::pair<const rt::DisplayObject*, rt::Rectangle>> views;
+    for (const auto& layer : picture.layers)
+        if (auto* container = dynamic_cast<const rt::DisplayObjectContainer*>(layer.get()))
+            for (const auto& child : container->children())
+                if (child->hasVisibleArea()) views.emplace_back(child.get(), child->getBounds(nullptr));
+    return views;
+}
+
+// Whether a view drawn after `view` reaches over `box`: what lies there is covered, or dimmed by it.
+bool coveredLater(const std::vector<std::pair<const rt::DisplayObject*, rt::Rectangle>>& views,
+                  const rt::DisplayObject* view, const rt::Rectangle& box) {
+    auto it = std::find_if(views.begin(), views.end(), [&](const auto& v) { return v.first == view; });
+    if (it == views.end()) return false;
+    return std::any_of(it + 1, views.end(), [&](const auto& later) { return meets(later.second, box); });
+}
+
+// The median of what lies behind the changed pixels of a box: the background of what changed them.
+std::optional<uint32_t> backgroundOfChanged(const PixelBox& px, const rt::PixelData& full,
+                                            const rt::PixelData& behind) {
+    std::vector<std::pair<double, uint32_t>> under;
+    for (int y = px.y0; y < px.y1; ++y)
+        for (int x = px.x0; x < px.x1; ++x) {
+            const uint32_t back = rgbAt(behind, x, y);
+            if (rgbAt(full, x, y) != back) under.emplace_back(luminance(back), back);
+        }
+    if (under.empty()) return std::nullopt;
+    std::nth_element(under.begin(), under.begin() + long(under.size() / 2), under.end());
+    return under[under.size() / 2].second;
+}
+
+Finding lowContrast(const Seen& seen, const std::string& words, const rt::Rectangle& box, uint32_t colour,
+                    uint32_t background, double ratio) {
+    return {Check::Contrast, shortPath(pathOf(seen)),
+            fmt::format("\"{}\" at {} in {:06x} on {:06x}: {:.2f} : 1", words, rectText(box), colour,
+                        background, ratio)};
+}
+
+// A number drawn in picture glyphs: its glyphs' pixels are what it changes in the picture; the
+// median of their ratios against what lies behind each says how readable it is.
+std::optional<Finding> digitsContrast(const Seen& seen, const game::NumbClip& clip,
+                                      const rt::Rectangle& shown, const rt::PixelData& full,
+                                      const rt::PixelData& behind) {
+    const PixelBox px = pixelsOf(shown, full);
+    std::vector<std::tuple<double, uint32_t, uint32_t>> glyph;  // ratio, colour, background
+    for (int y = px.y0; y < px.y1; ++y)
+        for (int x = px.x0; x < px.x1; ++x) {
+            const uint32_t drawn = rgbAt(full, x, y), back = rgbAt(behind, x, y);
+            if (drawn != back) glyph.emplace_back(contrastRatio(drawn, back), drawn, back);
+        }
+    if (glyph.empty()) return std::nullopt;
+    std::nth_element(glyph.begin(), glyph.begin() + long(glyph.size() / 2), glyph.end());
+    const auto [ratio, colour, background] = glyph[glyph.size() / 2];
+    if (ratio >= kMinContrast) return std::nullopt;
+    return lowContrast(seen, clip.numb(), shown, colour, background, ratio);
+}
+
+}  // namespace
+
 std::vector<Finding> contrast(const Picture& picture) {
     std::vector<Finding> out;
     const rt::PixelData& full = picture.frame;
     const rt::PixelData& behind = picture.behindTexts;
-    // Views below the top one are covered by it: their texts were checked in their own picture.
-    const rt::DisplayObject* top = topView(picture);
+    // A text under a later view is covered or dimmed by it: it was checked in its own picture. A text
+    // of a lower view that nothing later reaches over shows as it is.
+    const auto views = viewsDrawn(picture);
     for (const Seen& seen : everything(picture)) {
-        const rt::TextField* text = shownText(seen);
         // A disabled button's label may be faint, as its button is.
-        if (!text || seen.view != top || seen.disabled) continue;
+        if (seen.disabled) continue;
+        const rt::TextField* text = shownText(seen);
+        auto* digits = dynamic_cast<const game::NumbClip*>(seen.object);
+        if (!text && !(digits && digits->numChildren() > 0)) continue;
         // Only the part its scrolling or clipping containers show.
-        const rt::Rectangle ink = inkOf(*text), shown = intersection(ink, seen.visible);
-        if (shown.isEmpty()) continue;
-        const int x0 = std::max(0, int(std::floor(shown.left()))),
-                  y0 = std::max(0, int(std::floor(shown.top())));
-        const int x1 = std::min(full.width, int(std::ceil(shown.right())));
-        const int y1 = std::min(full.height, int(std::ceil(shown.bottom())));
+        const rt::Rectangle box = text ? inkOf(*text) : seen.object->getBounds(nullptr);
+        const rt::Rectangle shown = intersection(box, seen.visible);
+        if (shown.isEmpty() || coveredLater(views, seen.view, shown)) continue;
+        if (digits) {
+            if (auto found = digitsContrast(seen, *digits, shown, full, behind)) out.push_back(*found);
+            continue;
+        }
         // The glyphs are where the text changes the picture; the pixels behind them are its background.
-        std::vector<std::pair<double, uint32_t>> under;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) {
-                const uint32_t back = behind.pixel(x, y) >> 8;
-                if (!nearColour(full.pixel(x, y) >> 8, back, 0)) under.emplace_back(luminance(back), back);
-            }
-        // Nothing drawn: covered by something above it.
-        if (under.empty()) continue;
-        std::nth_element(under.begin(), under.begin() + long(under.size() / 2), under.end());
-        const uint32_t background = under[under.size() / 2].second;
-        // Every colour of the text: its own and those its markup gives parts of it.
+        // Nothing changed: covered by something above it.
+        const std::optional<uint32_t> background = backgroundOfChanged(pixelsOf(shown, full), full, behind);
+        if (!background) continue;
+        // Every colour of the text: those its markup gives parts of it, or its own.
         for (uint32_t colour : coloursOf(*text)) {
-            const double ratio = contrastRatio(colour, background);
+            const double ratio = contrastRatio(colour, *background);
             if (ratio < kMinContrast)
-                out.push_back({Check::Contrast, shortPath(seen.path),
-                               fmt::format("\"{}\" at {} in {:06x} on {:06x}: {:.2f} : 1", text->text(),
-                                           rectText(ink), colour, background, ratio)});
+                out.push_back(lowContrast(seen, text->text(), box, colour, *background, ratio));
         }
     }
     return out;
@@ -356,17 +481,276 @@ std::vector<Finding> overlaps(const Picture& picture) {
             const double w = std::min(a.box.right(), b.box.right()) - std::max(a.box.left(), b.box.left());
             const double h = std::min(a.box.bottom(), b.box.bottom()) - std::max(a.box.top(), b.box.top());
             if (w > OVERLAP_TOLERANCE && h > OVERLAP_TOLERANCE)
-                out.push_back({Check::Overlap, shortPath(a.seen->path),
+                out.push_back({Check::Overlap, shortPath(pathOf(*a.seen)),
                                fmt::format("at {} overlaps {} at {}", rectText(a.box),
-                                           shortPath(b.seen->path), rectText(b.box))});
+                                           shortPath(pathOf(*b.seen)), rectText(b.box))});
         }
+    return out;
+}
+
+std::vector<Finding> labelsInButtons(const Picture& picture) {
+    std::vector<Finding> out;
+    const rt::PixelData& full = picture.frame;
+    const rt::PixelData& behind = picture.behindTexts;
+    const auto views = viewsDrawn(picture);
+    for (const Seen& seen : everything(picture)) {
+        const rt::TextField* text = shownText(seen);
+        if (!text) continue;
+        // The nearest button it belongs to: its label lies on its face.
+        const rt::PackButton* button = buttonOf(*text);
+        if (!button) continue;
+        const rt::Rectangle face = faceOf(*button);
+        // Under a later view what shows of it is that view's edge, not its own.
+        if (coveredLater(views, seen.view, intersection(inkOf(*text), seen.visible))) continue;
+        const rt::Rectangle allowed{face.left() - LABEL_TOLERANCE, face.top() - LABEL_TOLERANCE,
+                                    face.width + 2 * LABEL_TOLERANCE, face.height + 2 * LABEL_TOLERANCE};
+        // The glyphs, not the line boxes: the pixels the text changes, in the part its containers show.
+        const rt::Rectangle ink = intersection(inkOf(*text), seen.visible);
+        const PixelBox px = pixelsOf(ink, full);
+        int outside = 0;
+        for (int y = px.y0; y < px.y1; ++y)
+            for (int x = px.x0; x < px.x1; ++x)
+                if ((x + 1 <= allowed.left() || x >= allowed.right() || y + 1 <= allowed.top() ||
+                     y >= allowed.bottom()) &&
+                    rgbAt(full, x, y) != rgbAt(behind, x, y))
+                    ++outside;
+        if (outside > LABEL_STRAY_PIXELS)
+            out.push_back({Check::Label, shortPath(pathOf(seen)),
+                           fmt::format("\"{}\" at {} draws {} pixels off its button's face at {}",
+                                       text->text(), rectText(ink), outside, rectText(face))});
+    }
+    return out;
+}
+
+namespace {
+
+bool hasShownText(const rt::DisplayObject& object) {
+    if (!object.hasVisibleArea()) return false;
+    if (auto* text = dynamic_cast<const rt::TextField*>(&object))
+        if (text->text().find_first_not_of(" \n") != std::string::npos) return true;
+    if (auto* container = dynamic_cast<const rt::DisplayObjectContainer*>(&object))
+        for (const auto& child : container->children())
+            if (hasShownText(*child)) return true;
+    return false;
+}
+
+}  // namespace
+
+std::vector<Finding> blankButtons(const Picture& picture) {
+    std::vector<Finding> out;
+    const rt::PixelData& full = picture.frame;
+    const auto views = viewsDrawn(picture);
+    for (const Seen& seen : everything(picture)) {
+        auto* button = dynamic_cast<const rt::PackButton*>(seen.object);
+        if (!button || hasShownText(*button)) continue;
+        // A skin that draws nothing is a touch area over something else, not a blank button.
+        if (!button->skin() || !button->skin()->hasVisibleArea()) continue;
+        const rt::Rectangle face = intersection(faceOf(*button), seen.visible);
+        // Under a later view its face shows what that view draws over it.
+        if (coveredLater(views, seen.view, face)) continue;
+        // The middle of the face, where a label or a symbol stands; its rim may hold a border and shading.
+        const double insetX = face.width * BLANK_RIM, insetY = face.height * BLANK_RIM;
+        const PixelBox px = innerPixelsOf(
+            {face.left() + insetX, face.top() + insetY, face.width - 2 * insetX, face.height - 2 * insetY},
+            full);
+        if (px.empty() || face.width < BLANK_MIN_SIZE || face.height < BLANK_MIN_SIZE) continue;
+        const uint32_t first = rgbAt(full, px.x0, px.y0);
+        bool plain = true;
+        for (int y = px.y0; y < px.y1 && plain; ++y)
+            for (int x = px.x0; x < px.x1 && plain; ++x)
+                plain = nearColour(rgbAt(full, x, y), first, BLANK_TOLERANCE);
+        if (plain)
+            out.push_back({Check::Blank, shortPath(pathOf(seen)),
+                           fmt::format("at {} shows neither a text nor a picture: its middle is plain {:06x}",
+                                       rectText(face), first)});
+    }
+    return out;
+}
+
+namespace {
+
+// The pictures of one plate: a scale-9 image, or two under one parent edge to edge (or overlapping by a
+// few pixels) that make one plate: a left and a right part of one height side by side (a picture and
+// its mirror, or two pictures), or a picture over its own mirror; as one box with the widest corner
+// insets of its pieces. Rows of one picture stacked are rows, not one plate.
+struct Plate {
+    const Seen* seen;
+    rt::Rectangle box;
+    double insetX, insetY;  // how far from the box's edges the border may reach
+    // Where its pieces meet, globally: a column (true) at an x or a row at a y.
+    std::vector<std::pair<bool, double>> joints;
+    std::vector<const rt::Scale9Image*> pieces;
+};
+
+// One picture: one region of one root texture (the kit hands each image a texture of its own).
+bool samePicture(const rt::Texture& a, const rt::Texture& b) {
+    const rt::Rectangle &ra = a.region(), &rb = b.region();
+    return a.root() == b.root() && ra.x == rb.x && ra.y == rb.y && ra.width == rb.width &&
+           ra.height == rb.height;
+}
+
+std::vector<Plate> platesOf(const std::vector<Seen>& all) {
+    std::vector<Plate> plates;
+    std::vector<const rt::Scale9Image*> owner;
+    for (const Seen& seen : all) {
+        auto* image = dynamic_cast<const rt::Scale9Image*>(seen.object);
+        if (!image || !image->texture()) continue;
+        const rt::Rectangle box =
+            intersection(globalRect(*image, {0, 0, image->imageWidth(), image->imageHeight()}), seen.visible);
+        if (box.isEmpty()) continue;
+        // Global corners: the grid's cuts as drawn (the corners keep their size, scaled with the image).
+        const auto v = image->vertexPositions();
+        const rt::Point a = image->localToGlobal(v[0]), b = image->localToGlobal(v[5]);
+        const rt::Point c = image->localToGlobal(v[10]), d = image->localToGlobal(v[15]);
+        const double insetX = std::max(std::abs(b.x - a.x), std::abs(d.x - c.x)) + 1;
+        const double insetY = std::max(std::abs(b.y - a.y), std::abs(d.y - c.y)) + 1;
+        // The cuts between the cells: the inner lines of the grid.
+        std::vector<std::pair<bool, double>> cuts = {{true, b.x}, {true, c.x}, {false, b.y}, {false, c.y}};
+        bool joined = false;
+        for (size_t i = 0; i < plates.size() && !joined; ++i) {
+            Plate& p = plates[i];
+            if (owner[i]->parent() != image->parent()) continue;
+            const bool same = samePicture(*owner[i]->texture(), *image->texture());
+            const bool mirroredY = (owner[i]->scaleY() < 0) != (image->scaleY() < 0);
+            const bool sameRows =
+                std::abs(p.box.top() - box.top()) <= 1 && std::abs(p.box.bottom() - box.bottom()) <= 1;
+            const bool sameColumns =
+                std::abs(p.box.left() - box.left()) <= 1 && std::abs(p.box.right() - box.right()) <= 1;
+            // Edge to edge, or overlapping by a few pixels.
+            auto meetAt = [](double end, double start) {
+                return start - end <= 1 && end - start <= SEAM_WIDTH;
+            };
+            // Side by side: a left and a right part (a picture and its mirror, or two pictures).
+            const bool sideBySide =
+                sameRows && (meetAt(p.box.right(), box.left()) || meetAt(box.right(), p.box.left()));
+            const bool stacked = same && mirroredY && sameColumns &&
+                                 (meetAt(p.box.bottom(), box.top()) || meetAt(box.bottom(), p.box.top()));
+            if (!sideBySide && !stacked) continue;
+            const double left = std::min(p.box.left(), box.left()), top = std::min(p.box.top(), box.top());
+            p.insetX = std::max(p.insetX, insetX);
+            p.insetY = std::max(p.insetY, insetY);
+            p.joints.insert(p.joints.end(), cuts.begin(), cuts.end());
+            p.pieces.push_back(image);
+            p.joints.emplace_back(
+                sideBySide, sideBySide ? (meetAt(p.box.right(), box.left()) ? box.left() : box.right())
+                                       : (meetAt(p.box.bottom(), box.top()) ? box.top() : box.bottom()));
+            p.box = {left, top, std::max(p.box.right(), box.right()) - left,
+                     std::max(p.box.bottom(), box.bottom()) - top};
+            joined = true;
+        }
+        if (!joined) {
+            plates.push_back({&seen, box, insetX, insetY, cuts, {image}});
+            owner.push_back(image);
+        }
+    }
+    return plates;
+}
+
+int channelDistance(uint32_t a, uint32_t b) {
+    int most = 0;
+    for (int shift : {0, 8, 16})
+        most = std::max(most, std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff)));
+    return most;
+}
+
+// How much of a band of `width` lines at `at` across a plate, along `from` to `to`, differs from the
+// lines on both its sides while those two match each other.
+double seamShare(const rt::PixelData& frame, bool column, int at, int width, int from, int to, double share) {
+    if (at < 1 || at + width >= (column ? frame.width : frame.height)) return 0;
+    if (to <= from) return 0;
+    // Done once so many lines are not seam that the share cannot be reached.
+    const int mayMiss = int((1 - share) * (to - from));
+    int seam = 0, missed = 0;
+    for (int i = from; i < to && missed <= mayMiss; ++i) {
+        auto px = [&](int across) { return column ? rgbAt(frame, across, i) : rgbAt(frame, i, across); };
+        const uint32_t before = px(at - 1), after = px(at + width);
+        bool differs = channelDistance(before, after) <= SEAM_THRESHOLD / 2;
+        for (int k = 0; k < width && differs; ++k)
+            differs = channelDistance(px(at + k), before) > SEAM_THRESHOLD &&
+                      channelDistance(px(at + k), after) > SEAM_THRESHOLD;
+        seam += differs;
+        missed += !differs;
+    }
+    return double(seam) / (to - from);
+}
+
+// The plate drawn alone, its box's top-left at the picture's origin: copies of its pieces where they
+// stand, without what the view draws over them.
+rt::PixelData drawnAlone(const Plate& plate) {
+    const int width = std::max(1, int(std::ceil(plate.box.width))),
+              height = std::max(1, int(std::ceil(plate.box.height)));
+    auto stage = std::make_shared<rt::Stage>(width, height, 0x000000);
+    for (const rt::Scale9Image* piece : plate.pieces) {
+        auto copy = std::make_shared<rt::Scale9Image>(piece->texture(), piece->scale9Grid());
+        copy->setSize(piece->imageWidth(), piece->imageHeight());
+        copy->setColor(piece->color());
+        copy->setSmoothing(piece->smoothing());
+        const rt::Point origin = piece->localToGlobal({0, 0});
+        const rt::Point unitX = piece->localToGlobal({1, 0}), unitY = piece->localToGlobal({0, 1});
+        copy->setX(origin.x - std::floor(plate.box.left()));
+        copy->setY(origin.y - std::floor(plate.box.top()));
+        copy->setScaleX(unitX.x - origin.x);
+        copy->setScaleY(unitY.y - origin.y);
+        stage->addChild(copy);
+    }
+    testsupport::OffscreenRender screen(width, height);
+    return screen.render(*stage);
+}
+
+// The first band at a joint of the plate that is a seam over `share` of it in `frame`, whose pixels lie
+// `dx`, `dy` from the picture's: a column (true) or a row, its first line and its width.
+std::optional<std::tuple<bool, int, int>> seamIn(const rt::PixelData& frame, const Plate& plate,
+                                                 const PixelBox& px, int dx, int dy, double share) {
+    for (const auto& [column, cut] : plate.joints) {
+        const int near = int(std::lround(cut));
+        for (int at = near - SEAM_WIDTH; at <= near; ++at)
+            for (int width = 1; width <= SEAM_WIDTH; ++width) {
+                if (at + width < near) continue;  // the band holds the joint or touches it
+                const int shift = column ? dx : dy, along = column ? dy : dx;
+                if (seamShare(frame, column, at - shift, width, (column ? px.y0 : px.x0) - along,
+                              (column ? px.y1 : px.x1) - along, share) >= share)
+                    return std::tuple{column, at, width};
+            }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<Finding> seams(const Picture& picture) {
+    std::vector<Finding> out;
+    // What lies behind the texts: a label over a plate does not break its lines.
+    const rt::PixelData& frame = picture.behindTexts;
+    const std::vector<Seen> all = everything(picture);
+    for (const Plate& plate : platesOf(all)) {
+        // Along the inside, past the corners, where only the plate's stretched middle shows.
+        const PixelBox px =
+            innerPixelsOf({plate.box.left() + plate.insetX, plate.box.top() + plate.insetY,
+                           plate.box.width - 2 * plate.insetX, plate.box.height - 2 * plate.insetY},
+                          frame);
+        if (px.empty()) continue;
+        // A seam shows where the pieces meet: at the cuts between a picture's cells and where two halves
+        // join; one that the plate drawn alone shows too is the plate's own, not a line drawn over it.
+        const auto seen = seamIn(frame, plate, px, 0, 0, SEAM_SHARE_SHOWN);
+        if (!seen) continue;
+        const rt::PixelData alone = drawnAlone(plate);
+        const auto own = seamIn(alone, plate, px, int(std::floor(plate.box.left())),
+                                int(std::floor(plate.box.top())), SEAM_SHARE);
+        if (!own) continue;
+        const auto [column, at, width] = *own;
+        const std::optional<std::string> found =
+            fmt::format("a {} of {} px at {} {} runs through the plate at {}", column ? "column" : "row",
+                        width, column ? "x" : "y", at, rectText(plate.box));
+        if (found) out.push_back({Check::Seam, shortPath(pathOf(*plate.seen)), *found});
+    }
     return out;
 }
 
 std::vector<Finding> allChecks(const Picture& picture) {
     std::vector<Finding> out;
-    for (auto* check : {&words, &onStage, &contrast, &overlaps}) {
+    for (auto* check : {&words, &onStage, &contrast, &overlaps, &labelsInButtons, &blankButtons, &seams}) {
         std::vector<Finding> found = check(picture);
+
         out.insert(out.end(), found.begin(), found.end());
     }
     return out;
@@ -379,19 +763,40 @@ Frames drawFrames(const std::vector<std::shared_ptr<rt::DisplayObject>>& layers,
     testsupport::OffscreenRender screen(width, height);
     Frames frames;
     frames.full = screen.render(*stage);
-    // Each text as blanks of its lines: its box and what it holds stay as they are.
-    std::vector<std::pair<rt::TextField*, std::string>> blanked;
+    // Each text as blanks of its lines: its box and what it holds stay as they are; a field that draws
+    // markup keeps drawing markup. Each number drawn in glyphs hidden.
+    struct Blanked {
+        rt::TextField* text;
+        std::string words;
+        bool markup;
+    };
+    std::vector<Blanked> blanked;
+    std::vector<rt::DisplayObject*> hidden;
     std::function<void(rt::DisplayObject&)> blank = [&](rt::DisplayObject& object) {
         if (auto* text = dynamic_cast<rt::TextField*>(&object); text && !text->text().empty()) {
-            blanked.emplace_back(text, text->text());
-            text->setText(blanks(text->text()));
+            auto* field = dynamic_cast<engine::JTextField*>(text);
+            const bool markup = field && field->rendersHtml();
+            blanked.push_back({text, text->text(), markup});
+            if (markup)
+                field->setHtmlText(blanks(text->text()));
+            else
+                text->setText(blanks(text->text()));
+        }
+        if (dynamic_cast<game::NumbClip*>(&object) && object.visible()) {
+            hidden.push_back(&object);
+            object.setVisible(false);
         }
         if (auto* container = dynamic_cast<rt::DisplayObjectContainer*>(&object))
             for (const auto& child : container->children()) blank(*child);
     };
     for (const auto& layer : layers) blank(*layer);
     frames.behindTexts = screen.render(*stage);
-    for (auto& [text, words] : blanked) text->setText(words);
+    for (const Blanked& b : blanked)
+        if (b.markup)
+            static_cast<engine::JTextField*>(b.text)->setHtmlText(b.words);
+        else
+            b.text->setText(b.words);
+    for (rt::DisplayObject* object : hidden) object->setVisible(true);
     for (const auto& layer : layers) layer->removeFromParent();
     return frames;
 }

@@ -1,6 +1,8 @@
-// The four checks a picture of the gallery passes: every text a resolved
-// word, every widget on the stage, every text readable against what is drawn
-// behind it, and no two enabled buttons over each other. Each finding names
+// The checks a picture of the gallery passes: every text a resolved word,
+// every widget wholly on the stage, every text (and number drawn in glyphs)
+// readable against what is drawn behind it, no two enabled buttons over each
+// other, every button's label on its face, no blank button, and no seam
+// through a plate. Each finding names
 // its check and the offending element by its path in the display tree.
 #pragma once
 
@@ -17,9 +19,9 @@ class DisplayObject;
 
 namespace gallery {
 
-// The four checks of a picture, whether the view closes by its own back or close button, and whether the
+// The checks of a picture, whether the view closes by its own back or close button, and whether the
 // tutorial's highlight frames a control a finger reaches.
-enum class Check { Words, Stage, Contrast, Overlap, Closes, Framing };
+enum class Check { Words, Stage, Contrast, Overlap, Closes, Framing, Label, Blank, Seam };
 const char* checkName(Check check);
 
 struct Finding {
@@ -33,7 +35,7 @@ struct Picture {
     std::vector<std::shared_ptr<rt::DisplayObject>> layers;  // bottom first, on a stage
     int width = 0, height = 0;
     rt::PixelData frame;                             // as drawn
-    rt::PixelData behindTexts;                       // drawn with every text blank
+    rt::PixelData behindTexts;                       // drawn with every text blank, every glyph number hidden
     std::set<std::string, std::less<>> keys;         // the key paths of the language tables
     std::set<std::string, std::less<>> missingKeys;  // asked for, absent from the table
 };
@@ -45,11 +47,18 @@ std::vector<Finding> words(const Picture& picture);
 std::vector<Finding> onStage(const Picture& picture);
 std::vector<Finding> contrast(const Picture& picture);
 std::vector<Finding> overlaps(const Picture& picture);
+// A button's label whose text reaches out of the button's face.
+std::vector<Finding> labelsInButtons(const Picture& picture);
+// A button that shows neither a text nor a picture: the middle of its face is one plain colour.
+std::vector<Finding> blankButtons(const Picture& picture);
+// A seam: a thin line of another colour across the inside of a plate (a scale-9 picture, or two of one
+// texture side by side), over nearly all its length, unlike the plate on both its sides.
+std::vector<Finding> seams(const Picture& picture);
 std::vector<Finding> allChecks(const Picture& picture);
 
 // Draws the layers on a stage of `width` x `height` over `background`: as
-// they are, then with every text blank (what lies behind the texts, for the
-// contrast check). The layers are taken off the stage again.
+// they are, then with every text blank and every number drawn in glyphs
+// hidden (what lies behind them, for the contrast and seam checks). The layers are taken off the stage again.
 struct Frames {
     rt::PixelData full, behindTexts;
 };

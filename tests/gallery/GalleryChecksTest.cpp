@@ -1,6 +1,6 @@
 // Each check of the gallery finds its defect planted in a small clean view
-// (a light panel with a dark label and two buttons side by side), and the
-// clean view passes all four.
+// (a light panel with a dark label and two labelled buttons side by side),
+// and the clean view passes them all.
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,12 @@
 
 #include "GalleryChecks.h"
 #include "GallerySizes.h"
+#include "engine/display/JTextField.h"
+#include "game/customUI/numbClip/NumbClip.h"
 #include "runtime/assetpack/PackButton.h"
 #include "runtime/controls/ScrollContainer.h"
 #include "runtime/display/Quad.h"
+#include "runtime/display/Scale9Image.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/text/TextField.h"
 
@@ -38,12 +41,16 @@ struct View {
         root->addChild(left);
         root->addChild(right);
     }
-    static std::shared_ptr<rt::PackButton> button() {
-        return std::make_shared<rt::PackButton>(std::make_shared<rt::Quad>(100, 40, 0x3060A0));
+    static std::shared_ptr<rt::PackButton> button(const std::string& label = "Go") {
+        auto made = std::make_shared<rt::PackButton>(std::make_shared<rt::Quad>(100, 40, 0x3060A0));
+        made->setLabelStyle({"", 16, 0xFFFFFF, false, rt::HAlign::Center});
+        if (!label.empty()) made->setText(label);
+        return made;
     }
     std::vector<Finding> check() const {
         auto layer = std::make_shared<rt::Sprite>();
         layer->addChild(root);
+        for (const auto& view : later) layer->addChild(view);
         Picture picture;
         picture.layers = {layer};
         picture.width = W;
@@ -56,11 +63,37 @@ struct View {
             "</type2></speedUp></language>");
         picture.missingKeys = missing;
         std::vector<Finding> found = allChecks(picture);
-        root->removeFromParent();
+        layer->removeChildren();
         return found;
     }
     std::set<std::string, std::less<>> missing;
+    // Views opened over the view, drawn after it.
+    std::vector<std::shared_ptr<rt::DisplayObject>> later;
 };
+
+// A gold plate with a two-pixel dark border, cut at its border: the picture at `region` (0 or 24) of a
+// sheet that holds two alike.
+std::shared_ptr<rt::Scale9Image> plate(double width, double height, double region = 0) {
+    static const rt::TexturePtr sheet = [] {
+        rt::PixelData pixels;
+        pixels.width = 48;
+        pixels.height = 24;
+        pixels.rgba.assign(48 * 24 * 4, 0xFF);
+        for (int y = 0; y < 24; ++y)
+            for (int x = 0; x < 48; ++x) {
+                const int cx = x % 24;
+                const bool border = cx < 2 || y < 2 || cx >= 22 || y >= 22;
+                const uint32_t rgb = border ? 0x5A3A10 : 0xC89632;
+                for (int c = 0; c < 3; ++c)
+                    pixels.rgba[(size_t(y) * 48 + size_t(x)) * 4 + size_t(c)] = uint8_t(rgb >> (16 - 8 * c));
+            }
+        return rt::Texture::fromPixels(std::move(pixels));
+    }();
+    auto image = std::make_shared<rt::Scale9Image>(rt::Texture::fromRegion(sheet, {region, 0, 24, 24}),
+                                                   rt::Rectangle{6, 6, 12, 12});
+    image->setSize(width, height);
+    return image;
+}
 
 struct Planted {
     const char* name;
@@ -84,6 +117,95 @@ TEST(GalleryChecksTest, EachCheckFindsItsPlantedDefectAndTheCleanViewPasses) {
          },
          "TextField"},
         {"two buttons over each other", Check::Overlap, [](View& v) { v.right->setX(90); }, "PackButton"},
+        {"markup whose colour is spaced out, dark red on dark", Check::Contrast,
+         [](View& v) {
+             v.panel->setColor(0x2A3345);
+             v.label->setText("");
+             auto hint = std::make_shared<engine::JTextField>(260, 30);
+             hint->setHtmlText(
+                 "<font color = '#fff2cc'>Level 2</font>\n<font color = '#8b1a1a'>Buy packs</font>");
+             hint->setY(60);
+             v.root->addChild(hint);
+         },
+         "JTextField"},
+        {"a lower view's text no later view reaches over", Check::Contrast,
+         [](View& v) {
+             v.label->setColor(0xD8D0C0);
+             auto popUp = std::make_shared<rt::Sprite>();
+             popUp->addChild(std::make_shared<rt::Quad>(60, 60, 0x202020));
+             popUp->setX(320);
+             popUp->setY(220);
+             v.later.push_back(popUp);
+         },
+         "TextField"},
+        {"pale digits drawn in glyphs on cream", Check::Contrast,
+         [](View& v) {
+             auto digits = std::make_shared<game::NumbClip>();
+             digits->addChild(std::make_shared<rt::Quad>(40, 24, 0xF4E08A));
+             digits->setX(240);
+             digits->setY(30);
+             v.root->addChild(digits);
+         },
+         "NumbClip"},
+        {"a button in a list that reaches past the stage's edge", Check::Stage,
+         [](View& v) {
+             auto list = std::make_shared<rt::ScrollContainer>();
+             list->setSize(200, 60);
+             list->setX(W - 120);
+             list->setY(230);
+             auto row = View::button();
+             row->setX(60);
+             list->addChild(row);
+             v.root->addChild(list);
+             list->validate();
+         },
+         "PackButton"},
+        {"a label drawn above its button's face", Check::Label,
+         [](View& v) {
+             // On a dark panel, so that the white label stays readable where it leaves the face.
+             v.panel->setColor(0x202830);
+             v.label->setColor(0xFFFFFF);
+             v.left->textField()->setY(-24);
+         },
+         "TextField"},
+        {"a button without text or picture", Check::Blank, [](View& v) { v.left->setText(""); },
+         "PackButton"},
+        {"a frame of two mirrored halves with their borders meeting in the middle", Check::Seam,
+         [](View& v) {
+             for (bool mirrored : {false, true}) {
+                 auto half = plate(130, 60);
+                 half->setX(mirrored ? 280 : 20);
+                 if (mirrored) half->setScaleX(-1);
+                 half->setY(60);
+                 v.root->addChild(half);
+             }
+         },
+         "Scale9Image"},
+        {"two mirrored halves whose middle line an icon covers in part", Check::Seam,
+         [](View& v) {
+             for (bool mirrored : {false, true}) {
+                 auto half = plate(130, 60);
+                 half->setX(mirrored ? 280 : 20);
+                 if (mirrored) half->setScaleX(-1);
+                 half->setY(60);
+                 v.root->addChild(half);
+             }
+             auto icon = std::make_shared<rt::Quad>(30, 16, 0x3060A0);
+             icon->setX(135);
+             icon->setY(80);
+             v.root->addChild(icon);
+         },
+         "Scale9Image"},
+        {"a band of a left and a right picture overlapping, their borders meeting in the middle", Check::Seam,
+         [](View& v) {
+             for (bool right : {false, true}) {
+                 auto part = plate(132, 60, right ? 24 : 0);
+                 part->setX(right ? 150 : 20);
+                 part->setY(60);
+                 v.root->addChild(part);
+             }
+         },
+         "Scale9Image"},
     };
     for (const Planted& p : planted) {
         SCOPED_TRACE(p.name);
@@ -139,6 +261,98 @@ TEST(GalleryChecksTest, OnlyThePartOfAButtonInsideItsScrollViewCanOverlap) {
             EXPECT_EQ(found[0].check, Check::Overlap);
         }
     }
+}
+
+// What the checks leave alone: a lower view's text under a later view (covered or dimmed), a row scrolled
+// out of a list's view past the stage's edge, a button showing a picture and no text, a button under a
+// later view, a plate's own border, a plate whose middle holds a label, a divider drawn over a plate
+// where the plate's cells meet, and rows of one plate stacked one under the other.
+TEST(GalleryChecksTest, LegitimateBordersCoveredTextsAndPicturedButtonsPass) {
+    struct Case {
+        const char* name;
+        std::function<void(View&)> plant;
+    };
+    const std::vector<Case> cases = {
+        {"a faint text of a view under a full dim",
+         [](View& v) {
+             v.label->setColor(0xD8D0C0);
+             auto dim = std::make_shared<rt::Quad>(W, H, 0x000000);
+             dim->setAlpha(0.5);
+             v.later.push_back(dim);
+         }},
+        {"a row scrolled out of the view of a list by the stage's foot",
+         [](View& v) {
+             auto list = std::make_shared<rt::ScrollContainer>();
+             list->setSize(300, 60);
+             list->setY(H - 70);
+             auto row = View::button();
+             row->setY(70);
+             list->addChild(row);
+             v.root->addChild(list);
+             list->validate();
+         }},
+        {"a button showing a picture and no text",
+         [](View& v) {
+             v.left->setText("");
+             auto icon = std::make_shared<rt::Quad>(20, 20, 0xF0C040);
+             icon->setX(40);
+             icon->setY(10);
+             v.left->addChild(icon);
+         }},
+        {"a plate with its border and a label on it",
+         [](View& v) {
+             auto one = plate(260, 60);
+             one->setX(20);
+             one->setY(60);
+             v.root->addChildAt(one, 1);
+         }},
+        {"a divider drawn over a plate along its cut",
+         [](View& v) {
+             auto one = plate(260, 60);
+             one->setX(20);
+             one->setY(60);
+             v.root->addChildAt(one, 1);
+             auto divider = std::make_shared<rt::Quad>(2, 60, 0x5A3A10);
+             divider->setX(26);
+             divider->setY(60);
+             v.root->addChildAt(divider, 2);
+         }},
+        {"a button without a label under a dialog opened over it",
+         [](View& v) {
+             v.left->setText("");
+             auto dialog = std::make_shared<rt::Quad>(200, 100, 0xE8E0D0);
+             dialog->setY(100);
+             v.later.push_back(dialog);
+         }},
+        {"rows of one plate stacked",
+         [](View& v) {
+             for (int row = 0; row < 2; ++row) {
+                 auto one = plate(260, 30);
+                 one->setX(20);
+                 one->setY(60 + 30 * row);
+                 v.root->addChildAt(one, 1);
+             }
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        View view;
+        c.plant(view);
+        const std::vector<Finding> found = view.check();
+        EXPECT_TRUE(found.empty()) << checkName(found[0].check) << ": " << found[0].element << " "
+                                   << found[0].detail;
+    }
+}
+
+// Drawing the frames leaves each text as it was: a field that draws markup draws it afterwards too.
+TEST(GalleryChecksTest, DrawingTheFramesKeepsMarkupMarkup) {
+    auto layer = std::make_shared<rt::Sprite>();
+    auto field = std::make_shared<engine::JTextField>(200, 30);
+    field->setHtmlText("<font color = '#8b1a1a'>Buy packs</font>");
+    layer->addChild(field);
+    drawFrames({layer}, W, H, 0x101010);
+    EXPECT_TRUE(field->rendersHtml());
+    EXPECT_EQ(field->text(), "<font color = '#8b1a1a'>Buy packs</font>");
 }
 
 // Two groups of one name: the reader takes one, and the words of the other are lost.

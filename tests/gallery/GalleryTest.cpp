@@ -355,8 +355,9 @@
 namespace gallery {
 namespace {
 
-// A defect the gallery shows that is not fixed yet: the view, the size ("" for
-// every size), the check, and a piece of the offending element's description.
+// A defect the gallery shows that is not fixed yet: the view, the sizes ("" for
+// every size, else labels joined by "|"), the check, and a piece of the offending
+// element's description.
 struct KnownDefect {
     const char* view;
     const char* size;
@@ -367,7 +368,6 @@ const std::vector<KnownDefect> kKnownDefects = {
     // Coloured counts in markup: the check takes the box of the whole markup text, which reaches past its
     // plate.
     {"general-card", "", Check::Contrast, "<font color='#af130c'>"},
-    {"general-fragment-card", "", Check::Contrast, "<font color='#f4d8aa'>"},
     // A pull's result closes by a tap on its dimmed ground (the game's way), not by a button.
     {"training-ground-result", "", Check::Closes, "GymnosShowGeneralsView"},
     // The join award's dialog closes only by its red button (the game's way), not by a close button.
@@ -382,13 +382,90 @@ const std::vector<KnownDefect> kKnownDefects = {
     // The side page slides the whole chat panel aside (the game's way): all of it but the side button's
     // corner lies off the stage while the page is out.
     {"chat-side-page", "", Check::Stage, "on a stage of"},
+
+    // ---- Being mended: findings of the mended and new checks in views that are being mended on other
+    // branches. The whole block goes once those mends are merged.
+    // The alliance main page's gift hint, dark red on the dark panel.
+    {"alliance-main", "", Check::Contrast, "in 8b1a1a on 2a3345"},
+    {"alliance-hub-leader", "", Check::Contrast, "in 8b1a1a on 2a3345"},
+    {"alliance-hub-member", "", Check::Contrast, "in 8b1a1a on 2a3345"},
+    // The recharge tier's gold in pale money digits on the cream card.
+    {"recharge-tiers", "", Check::Contrast, "game::NumbClip"},
+    // The daily task rows' yellow band: its left and right parts' borders meet in a line down its middle.
+    {"tasks", "", Check::Seam, "game::TitleYellow / rt::Scale9Image"},
+    {"task-daily", "", Check::Seam, "game::TitleYellow / rt::Scale9Image"},
+    {"task-alliance", "", Check::Seam, "game::TitleYellow / rt::Scale9Image"},
+    {"task-vip", "", Check::Seam, "game::TitleYellow / rt::Scale9Image"},
+    {"vip-window", "4:3|3:2|16:10|15:9|16:9", Check::Seam, "game::TitleYellow / rt::Scale9Image"},
+    {"vip", "4:3|3:2|16:10|15:9|16:9", Check::Seam, "game::TitleYellow / rt::Scale9Image"},
+    {"city-hall-detail-army", "4:3|upright phone", Check::Seam, "game::TitleYellow / rt::Scale9Image"},
+    {"city-hall-detail-food", "4:3|upright phone", Check::Seam, "game::TitleYellow / rt::Scale9Image"},
+    // ---- End of the block being mended.
+
+    // ---- Found by the new checks, not mended yet (outside the views being mended).
+    // The war room opens here without a building's record: its demolish and upgrade buttons stay unlabelled.
+    {"war-room", "", Check::Blank, "buildingLeftButton"},
+    {"war-room", "", Check::Blank, "buildingRightButton"},
+    // Portraits the sample app has no picture for show their plain frame.
+    {"player-information", "", Check::Blank, "informationPortraitButton"},
+    {"chat-alliance", "4:3|upright phone", Check::Blank, "chatPortrait"},
+    {"chat-private", "4:3|upright phone", Check::Blank, "chatPortrait"},
+    {"chat-room", "4:3|upright phone", Check::Blank, "chatPortrait"},
+    {"chat-world", "upright phone", Check::Blank, "chatPortrait"},
+    // The activity windows' reward counts in gold digits on green and gold plates.
+    {"activity-detail", "upright phone", Check::Contrast, "game::NumbClip"},
+    {"activity-detail-rewards", "", Check::Contrast, "game::NumbClip"},
+    {"activity-winner", "", Check::Contrast, "game::NumbClip"},
+    // The activity lists' rows are two mirrored halves whose borders meet in the middle.
+    {"activity-alliance-ranking", "", Check::Seam, "runs through the plate"},
+    {"activity-history", "", Check::Seam, "runs through the plate"},
+    {"activity-rank-bands", "", Check::Seam, "runs through the plate"},
+    {"activity-winner", "", Check::Seam, "runs through the plate"},
+    // The same two-part bands, yellow and red, in the other views: the line runs down their middle.
+    {"alliance-city", "", Check::Seam, "game::TitleYellow / rt::Scale9Image"},
+    {"forge-panel", "4:3|3:2|16:10|15:9|16:9", Check::Seam, "game::TitleYellow / rt::Scale9Image"},
+    // The buffs list's rows: two parts whose borders meet down the middle, as in the bands.
+    {"buffs", "4:3|3:2|16:10|15:9|16:9", Check::Seam, "IncrementListItem"},
+    {"gem-inlay", "", Check::Seam, "game::TitleYellow / rt::Scale9Image"},
+    {"activity-detail", "", Check::Seam, "game::TitleYellow / rt::Scale9Image"},
+    {"more-rankings", "", Check::Seam, "game::TitleYellow / rt::Scale9Image"},
+    {"more-rankings-alliances", "", Check::Seam, "game::TitleYellow / rt::Scale9Image"},
+    {"more-ranking-detail", "", Check::Seam, "game::TitleYellow / rt::Scale9Image"},
+    {"information-own", "", Check::Seam, "game::TitleYellow / rt::Scale9Image"},
+    {"information-other", "", Check::Seam, "game::TitleYellow / rt::Scale9Image"},
+    {"information-breakdown", "", Check::Seam, "game::TitleYellow / rt::Scale9Image"},
+    {"alliance-statistics", "", Check::Seam, "game::TitleYellow / rt::Scale9Image"},
+    {"mail-read-mail", "", Check::Seam, "game::TitleRed / rt::Scale9Image"},
+    {"mail-read-battle", "", Check::Seam, "game::TitleRed / rt::Scale9Image"},
+    {"mail-read-monster", "", Check::Seam, "game::TitleRed / rt::Scale9Image"},
+    {"mail-read-collect", "", Check::Seam, "game::TitleRed / rt::Scale9Image"},
+    {"mail-read-help", "", Check::Seam, "game::TitleRed / rt::Scale9Image"},
+    {"mail-battle-detail", "", Check::Seam, "game::TitleRed / rt::Scale9Image"},
+    {"mail-read-scout", "4:3|upright phone", Check::Seam, "game::TitleRed / rt::Scale9Image"},
+    {"mail-read-empty", "upright phone", Check::Seam, "game::TitleRed / rt::Scale9Image"},
+    // The alliance shops' list reaches below the stage's foot: its last row's buy button is cut.
+    {"alliance-shop-loyalty", "4:3|3:2|16:10|15:9|16:9", Check::Stage, "on a stage of"},
+    {"alliance-shop-buy", "4:3|3:2|16:10|15:9|16:9", Check::Stage, "on a stage of"},
+    // ---- End of the block not mended yet.
 };
+
+// Whether a known defect shows at a size.
+bool atSize(const KnownDefect& d, const std::string& size) {
+    if (!*d.size) return true;
+    std::string_view sizes = d.size;
+    for (size_t at = 0; at <= sizes.size();) {
+        const size_t end = std::min(sizes.find('|', at), sizes.size());
+        if (sizes.substr(at, end - at) == size) return true;
+        at = end + 1;
+    }
+    return false;
+}
 
 // Whether the finding is a known defect; each known defect met is marked in `met`.
 bool known(const std::string& view, const std::string& size, const Finding& finding, std::vector<bool>& met) {
     for (size_t i = 0; i < kKnownDefects.size(); ++i) {
         const KnownDefect& d = kKnownDefects[i];
-        if (view == d.view && (!*d.size || size == d.size) && finding.check == d.check &&
+        if (view == d.view && atSize(d, size) && finding.check == d.check &&
             (finding.element + " " + finding.detail).find(d.element) != std::string::npos) {
             met[i] = true;
             return true;
@@ -2404,7 +2481,7 @@ TEST_P(GalleryTest, EveryViewPassesTheFourChecks) {
     game::AssetsPathConfig::MODE_PATH = "assetsPath/mode/";
     // A defect fixed leaves the table with it.
     for (size_t i = 0; i < kKnownDefects.size(); ++i)
-        EXPECT_TRUE(met[i] || (*kKnownDefects[i].size && size.label != std::string(kKnownDefects[i].size)))
+        EXPECT_TRUE(met[i] || !atSize(kKnownDefects[i], size.label))
             << "the known defect of " << kKnownDefects[i].view << " (" << checkName(kKnownDefects[i].check)
             << ") no longer shows: take it off the table";
 }
