@@ -81,7 +81,7 @@ void ControlCommands::onFrame() {
             return;
         }
         _touching = false;
-        tracef("control: done {}", _touchCommand);
+        done("control: done " + _touchCommand);
     }
     while (!busy() && !_lines.empty()) {
         std::string line = std::move(_lines.front());
@@ -90,51 +90,95 @@ void ControlCommands::onFrame() {
     }
 }
 
+// A command's word, what follows it, and how it runs given the words after it.
+struct ControlCommands::Command {
+    std::string_view word;
+    std::string_view arguments;
+    void (*run)(ControlCommands& commands, std::istringstream& words, const std::string& line);
+};
+
+const std::vector<ControlCommands::Command>& ControlCommands::commands() {
+    using Words = std::istringstream;
+    static const std::vector<Command> list = {
+        {"names", "", [](ControlCommands& c, Words&, const std::string& line) { c.names(line); }},
+        {"texts", "[NAME]",
+         [](ControlCommands& c, Words& words, const std::string& line) { c.texts(restOf(words), line); }},
+        {"find", "NAME",
+         [](ControlCommands& c, Words& words, const std::string& line) { c.find(restOf(words), line); }},
+        {"press", "NAME",
+         [](ControlCommands& c, Words& words, const std::string& line) { c.press(restOf(words), line); }},
+        {"tap", "X Y",
+         [](ControlCommands& c, Words& words, const std::string& line) {
+             const auto n = numbersOf(words);
+             if (!n || n->size() != 2) {
+                 traceErrorf("control: tap takes X Y: {}", line);
+                 return;
+             }
+             c.tap({(*n)[0], (*n)[1]}, line);
+         }},
+        {"drag", "X1 Y1 X2 Y2 [MS]",
+         [](ControlCommands& c, Words& words, const std::string& line) {
+             const auto n = numbersOf(words);
+             if (!n || (n->size() != 4 && n->size() != 5)) {
+                 traceErrorf("control: drag takes X1 Y1 X2 Y2 [MS]: {}", line);
+                 return;
+             }
+             c.drag({(*n)[0], (*n)[1]}, {(*n)[2], (*n)[3]}, n->size() == 5 ? (*n)[4] : DEFAULT_DRAG_MS, line);
+         }},
+        {"press-and-drag", "NAME DX DY",
+         [](ControlCommands& c, Words& words, const std::string& line) {
+             c.pressAndDrag(restOf(words), line);
+         }},
+        {"wait", "[FRAMES]",
+         [](ControlCommands& c, Words& words, const std::string& line) { c.wait(restOf(words), line); }},
+        {"type", "TEXT",
+         [](ControlCommands& c, Words& words, const std::string& line) { c.type(restOf(words), line); }},
+        {"clipboard", "",
+         [](ControlCommands& c, Words&, const std::string&) {
+             c.done(fmt::format("control: done clipboard: {}", Clipboard::recorded()));
+         }},
+        {"shot", "FILE",
+         [](ControlCommands& c, Words& words, const std::string& line) { c.shot(restOf(words), line); }},
+        {"publisher-logout", "",
+         [](ControlCommands& c, Words&, const std::string& line) {
+             DesktopExtensions::publisherLogout();
+             c.done("control: done " + line);
+         }},
+        {"quit", "",
+         [](ControlCommands& c, Words&, const std::string& line) {
+             c.done("control: done " + line);
+             if (c._hooks.quit) c._hooks.quit();
+         }},
+    };
+    return list;
+}
+
+std::vector<std::string> ControlCommands::usages() {
+    std::vector<std::string> usages;
+    for (const Command& command : commands())
+        usages.push_back(command.arguments.empty() ? std::string(command.word)
+                                                   : fmt::format("{} {}", command.word, command.arguments));
+    return usages;
+}
+
 void ControlCommands::run(const std::string& line) {
     std::istringstream words(line);
-    std::string command;
-    words >> command;
-    if (command == "tap") {
-        const auto n = numbersOf(words);
-        if (!n || n->size() != 2) {
-            traceErrorf("control: tap takes X Y: {}", line);
-            return;
-        }
-        tap({(*n)[0], (*n)[1]}, line);
-    } else if (command == "drag") {
-        const auto n = numbersOf(words);
-        if (!n || (n->size() != 4 && n->size() != 5)) {
-            traceErrorf("control: drag takes X1 Y1 X2 Y2 [MS]: {}", line);
-            return;
-        }
-        drag({(*n)[0], (*n)[1]}, {(*n)[2], (*n)[3]}, n->size() == 5 ? (*n)[4] : DEFAULT_DRAG_MS, line);
-    } else if (command == "press-and-drag") {
-        pressAndDrag(restOf(words), line);
-    } else if (command == "press") {
-        press(restOf(words), line);
-    } else if (command == "find") {
-        find(restOf(words), line);
-    } else if (command == "names") {
-        names(line);
-    } else if (command == "texts") {
-        texts(restOf(words), line);
-    } else if (command == "wait") {
-        wait(restOf(words), line);
-    } else if (command == "publisher-logout") {
-        DesktopExtensions::publisherLogout();
-        tracef("control: done {}", line);
-    } else if (command == "type") {
-        type(restOf(words), line);
-    } else if (command == "clipboard") {
-        tracef("control: done clipboard: {}", Clipboard::recorded());
-    } else if (command == "shot") {
-        shot(restOf(words), line);
-    } else if (command == "quit") {
-        tracef("control: done {}", line);
-        if (_hooks.quit) _hooks.quit();
-    } else {
+    std::string word;
+    words >> word;
+    const auto& list = commands();
+    const auto command =
+        std::find_if(list.begin(), list.end(), [&](const Command& c) { return c.word == word; });
+    if (command == list.end()) {
         traceErrorf("control: unknown command: {}", line);
+        return;
     }
+    command->run(*this, words, line);
+}
+
+// Answers at debug level in the log: a driven run's log is about the game, not the driver's steps.
+void ControlCommands::done(const std::string& answer) {
+    traceDebug(answer);
+    if (_hooks.answer) _hooks.answer(answer);
 }
 
 void ControlCommands::tap(const Point& at, const std::string& line) {
@@ -221,7 +265,7 @@ void ControlCommands::type(const std::string& text, const std::string& line) {
         return;
     }
     TextInputMethod::commitText(text);
-    tracef("control: done {}", line);
+    done("control: done " + line);
 }
 
 void ControlCommands::find(const std::string& name, const std::string& line) {
@@ -230,9 +274,9 @@ void ControlCommands::find(const std::string& name, const std::string& line) {
         refuseNotShown(name, target);
     } else {
         const Rectangle& b = target->bounds;
-        tracef("control: done {} at {} {} {} {} {}{}", line, b.x, b.y, b.width, b.height,
-               target->reachable() ? "reachable" : "unreachable: " + target->refusal,
-               refusesPresses(*target->object) ? ", disabled" : "");
+        done(fmt::format("control: done {} at {} {} {} {} {}{}", line, b.x, b.y, b.width, b.height,
+                         target->reachable() ? "reachable" : "unreachable: " + target->refusal,
+                         refusesPresses(*target->object) ? ", disabled" : ""));
     }
 }
 
@@ -241,7 +285,7 @@ void ControlCommands::names(const std::string& line) {
         traceErrorf("control: names takes nothing: {}", line);
         return;
     }
-    tracef("control: done names: {}", fmt::join(Finger(_stage).reachableNames(), ", "));
+    done(fmt::format("control: done names: {}", fmt::join(Finger(_stage).reachableNames(), ", ")));
 }
 
 void ControlCommands::texts(const std::string& name, const std::string& line) {
@@ -256,7 +300,7 @@ void ControlCommands::texts(const std::string& name, const std::string& line) {
     }
     std::vector<std::string> quoted;
     for (const std::string& text : Finger(_stage).shownTexts(root)) quoted.push_back(jsonQuoted(text));
-    tracef("control: done {}: {}", line, fmt::join(quoted, ", "));
+    done(fmt::format("control: done {}: {}", line, fmt::join(quoted, ", ")));
 }
 
 void ControlCommands::refuseNotShown(const std::string& name, const std::optional<Finger::Target>& target) {
@@ -285,7 +329,7 @@ void ControlCommands::shot(const std::string& file, const std::string& line) {
     } else if (!ImageCodec::savePng(_hooks.snapshot(), file, &error)) {
         traceErrorf("control: cannot save {}: {}", file, error);
     } else {
-        tracef("control: done {}", line);
+        done("control: done " + line);
     }
 }
 

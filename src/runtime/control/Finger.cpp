@@ -77,10 +77,13 @@ std::string className(const DisplayObject& object) {
     return status == 0 && readable ? readable.get() : mangled;
 }
 
-// A name to tell a player's covering view by: its name and class, or its class.
+// A view as a driver tells it, by its name; an unnamed one by the nearest named view it is
+// part of (the panel it belongs to), and only in none by its kind.
 std::string describe(const DisplayObject& object) {
-    if (object.name().empty()) return className(object);
-    return fmt::format("\"{}\" ({})", object.name(), className(object));
+    if (!object.name().empty()) return fmt::format("\"{}\"", object.name());
+    for (const DisplayObject* o = object.parent(); o; o = o->parent())
+        if (!o->name().empty()) return fmt::format("a part of \"{}\"", o->name());
+    return "an unnamed " + className(object);
 }
 
 std::vector<const DisplayObject*> chainOf(const DisplayObject& object) {
