@@ -86,6 +86,20 @@ std::string describe(const DisplayObject& object) {
     return "an unnamed " + className(object);
 }
 
+// A covering view without a name of its own (a dialog's backdrop, a layer) is told by the
+// top-most named view shown within it, which is what a driver presses to be rid of it.
+std::string describeCover(const DisplayObject& cover) {
+    if (!cover.name().empty()) return describe(cover);
+    const DisplayObject* named = nullptr;
+    visitTopMostFirst(cover, false, [&](const DisplayObject& o) {
+        if (o.name().empty()) return true;
+        named = &o;
+        return false;
+    });
+    if (named) return fmt::format("the view with \"{}\"", named->name());
+    return describe(cover);
+}
+
 std::vector<const DisplayObject*> chainOf(const DisplayObject& object) {
     std::vector<const DisplayObject*> chain;
     for (const DisplayObject* o = &object; o; o = o->parent()) chain.push_back(o);
@@ -180,7 +194,7 @@ std::string Finger::whyNotReached(const DisplayObject& object, const Point& cent
     if (!hit || isWithin(hit, object) || isWithin(&object, *hit)) return {};
     const auto hitChain = chainOf(*hit);
     const auto objectChain = chainOf(object);
-    if (hitChain.front() != objectChain.front()) return "covered by " + describe(*hit);
+    if (hitChain.front() != objectChain.front()) return "covered by " + describeCover(*hit);
     size_t common = 0;
     while (hitChain[common + 1] == objectChain[common + 1]) ++common;
     // Below their common ancestor, the later child is drawn over the earlier.
@@ -192,7 +206,7 @@ std::string Finger::whyNotReached(const DisplayObject& object, const Point& cent
     // The covering view by the first name on the way down to the hit: layers are seldom named.
     for (size_t i = common + 1; i < hitChain.size(); ++i)
         if (!hitChain[i]->name().empty()) return "covered by " + describe(*hitChain[i]);
-    return "covered by " + describe(*cover);
+    return "covered by " + describeCover(*cover);
 }
 
 std::vector<std::string> Finger::reachableNames() const {

@@ -170,7 +170,19 @@ TEST_F(ControlCommandsTest, APressIsRefusedWhereAFingerCouldNotMakeIt) {
     auto mask = std::make_shared<Sprite>();
     mask->addChild(std::make_shared<Quad>(60, 40));
     hud->addChild(mask);
+    // An unnamed prompt whose backdrop covers a button: told by the prompt's own named button.
+    button("underPrompt", 20, 150);
+    auto prompt = std::make_shared<Sprite>();
+    prompt->addChild(std::make_shared<Quad>(80, 50));
+    auto close = std::make_shared<Quad>(20, 10);
+    close->setName("prompt:close");
+    prompt->addChild(close);
+    prompt->setY(140);
+    stage->addChild(prompt);
     const Case cases[] = {
+        {"press underPrompt",
+         "[ERROR] control: cannot press \"underPrompt\": covered by the view with \"prompt:close\"",
+         {}},
         {"press hudButton", "[ERROR] control: cannot press \"hudButton\": covered by a part of \"hud\"", {}},
         {"press plain", "control: done press plain", {"plain"}},
         {"press covered", "[ERROR] control: cannot press \"covered\": covered by \"alertDialog\"", {}},
