@@ -111,7 +111,7 @@ const std::vector<ControlCommands::Command>& ControlCommands::commands() {
          [](ControlCommands& c, Words& words, const std::string& line) {
              const auto n = numbersOf(words);
              if (!n || n->size() != 2) {
-                 traceErrorf("control: tap takes X Y: {}", line);
+                 c.refusef("control: tap takes X Y: {}", line);
                  return;
              }
              c.tap({(*n)[0], (*n)[1]}, line);
@@ -120,7 +120,7 @@ const std::vector<ControlCommands::Command>& ControlCommands::commands() {
          [](ControlCommands& c, Words& words, const std::string& line) {
              const auto n = numbersOf(words);
              if (!n || (n->size() != 4 && n->size() != 5)) {
-                 traceErrorf("control: drag takes X1 Y1 X2 Y2 [MS]: {}", line);
+                 c.refusef("control: drag takes X1 Y1 X2 Y2 [MS]: {}", line);
                  return;
              }
              c.drag({(*n)[0], (*n)[1]}, {(*n)[2], (*n)[3]}, n->size() == 5 ? (*n)[4] : DEFAULT_DRAG_MS, line);
@@ -169,7 +169,7 @@ void ControlCommands::run(const std::string& line) {
     const auto command =
         std::find_if(list.begin(), list.end(), [&](const Command& c) { return c.word == word; });
     if (command == list.end()) {
-        traceErrorf("control: unknown command: {}", line);
+        refusef("control: unknown command: {}", line);
         return;
     }
     command->run(*this, words, line);
@@ -181,9 +181,20 @@ void ControlCommands::done(const std::string& answer) {
     if (_hooks.answer) _hooks.answer(answer);
 }
 
+// A refusal is the driver's answer, one for each command (the log folds an error repeated in a
+// row), and kept at debug level as the other answers; without a driver to answer it is an error.
+void ControlCommands::refuse(const std::string& why) {
+    if (!_hooks.answer) {
+        traceError(why);
+        return;
+    }
+    traceDebug(why);
+    _hooks.answer("[ERROR] " + why);
+}
+
 void ControlCommands::tap(const Point& at, const std::string& line) {
     if (std::string refusal = Finger(_stage).refusalAt(at); !refusal.empty()) {
-        traceErrorf("control: cannot {}: {}", line, refusal);
+        refusef("control: cannot {}: {}", line, refusal);
         return;
     }
     start({{TouchPhase::BEGAN, at}, {TouchPhase::ENDED, at}}, line);
@@ -194,12 +205,12 @@ void ControlCommands::tap(const Point& at, const std::string& line) {
 // and lifts. A movement shorter than a tap's leeway is a tap.
 void ControlCommands::drag(const Point& from, const Point& to, double ms, const std::string& line) {
     if (!(ms >= 0 && ms <= MAX_DRAG_MS)) {
-        traceErrorf("control: a drag takes from 0 to {} ms: {}", MAX_DRAG_MS, line);
+        refusef("control: a drag takes from 0 to {} ms: {}", MAX_DRAG_MS, line);
         return;
     }
     for (const Point& end : {from, to})
         if (std::string refusal = Finger(_stage).refusalAt(end); !refusal.empty()) {
-            traceErrorf("control: cannot {}: {}", line, refusal);
+            refusef("control: cannot {}: {}", line, refusal);
             return;
         }
     const double dx = to.x - from.x, dy = to.y - from.y;
@@ -229,7 +240,7 @@ void ControlCommands::pressAndDrag(const std::string& rest, const std::string& l
         d = numbersOf(distances);
     }
     if (name.empty() || !d || d->size() != 2) {
-        traceErrorf("control: press-and-drag takes NAME DX DY: {}", line);
+        refusef("control: press-and-drag takes NAME DX DY: {}", line);
         return;
     }
     if (const auto target = pressable(name))
@@ -248,7 +259,7 @@ std::optional<Finger::Target> ControlCommands::pressable(const std::string& name
         return std::nullopt;
     }
     if (!target->reachable()) {
-        traceErrorf("control: cannot press \"{}\": {}", name, target->refusal);
+        refusef("control: cannot press \"{}\": {}", name, target->refusal);
         return std::nullopt;
     }
     return target;
@@ -257,11 +268,11 @@ std::optional<Finger::Target> ControlCommands::pressable(const std::string& name
 // Typed as the keyboard would: into the input a press has focused, through its limits and filters.
 void ControlCommands::type(const std::string& text, const std::string& line) {
     if (text.empty()) {
-        traceErrorf("control: type takes TEXT: {}", line);
+        refusef("control: type takes TEXT: {}", line);
         return;
     }
     if (!TextInputMethod::focusedInput()) {
-        traceErrorf("control: cannot {}: no text input has the focus", line);
+        refusef("control: cannot {}: no text input has the focus", line);
         return;
     }
     TextInputMethod::commitText(text);
@@ -282,7 +293,7 @@ void ControlCommands::find(const std::string& name, const std::string& line) {
 
 void ControlCommands::names(const std::string& line) {
     if (line != "names") {
-        traceErrorf("control: names takes nothing: {}", line);
+        refusef("control: names takes nothing: {}", line);
         return;
     }
     done(fmt::format("control: done names: {}", fmt::join(Finger(_stage).reachableNames(), ", ")));
@@ -304,7 +315,7 @@ void ControlCommands::texts(const std::string& name, const std::string& line) {
 }
 
 void ControlCommands::refuseNotShown(const std::string& name, const std::optional<Finger::Target>& target) {
-    traceErrorf("control: nothing named \"{}\" is shown{}", name, target ? ": it is hidden" : "");
+    refusef("control: nothing named \"{}\" is shown{}", name, target ? ": it is hidden" : "");
 }
 
 void ControlCommands::wait(const std::string& frames, const std::string& line) {
@@ -313,7 +324,7 @@ void ControlCommands::wait(const std::string& frames, const std::string& line) {
         const auto [end, error] = std::from_chars(frames.data(), frames.data() + frames.size(), count);
         if (error != std::errc{} || end != frames.data() + frames.size() || count < 1 ||
             count > MAX_WAIT_FRAMES) {
-            traceErrorf("control: wait takes a number of frames from 1 to {}: {}", MAX_WAIT_FRAMES, line);
+            refusef("control: wait takes a number of frames from 1 to {}: {}", MAX_WAIT_FRAMES, line);
             return;
         }
     }
@@ -323,11 +334,11 @@ void ControlCommands::wait(const std::string& frames, const std::string& line) {
 void ControlCommands::shot(const std::string& file, const std::string& line) {
     std::string error;
     if (file.empty()) {
-        traceError("control: shot takes a file");
+        refuse("control: shot takes a file");
     } else if (!_hooks.snapshot) {
-        traceError("control: this stage cannot be saved");
+        refuse("control: this stage cannot be saved");
     } else if (!ImageCodec::savePng(_hooks.snapshot(), file, &error)) {
-        traceErrorf("control: cannot save {}: {}", file, error);
+        refusef("control: cannot save {}: {}", file, error);
     } else {
         done("control: done " + line);
     }

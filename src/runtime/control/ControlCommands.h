@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "runtime/control/Finger.h"
 #include "runtime/events/EventDispatcher.h"
 #include "runtime/geom/Point.h"
@@ -23,8 +25,9 @@ struct ControlHooks {
     std::function<PixelData()> snapshot;
     // Ends the app.
     std::function<void()> quit;
-    // Hands a command's answer ("control: done ...") to its driver, whatever
-    // the log level: the log keeps answers at debug, refusals as errors.
+    // Hands a command's answer ("control: done ..." or "[ERROR] control: ...")
+    // to its driver, whatever the log level: the log keeps the answers at
+    // debug level. Without it a refusal is an error line of the log.
     std::function<void(const std::string&)> answer;
 };
 
@@ -59,7 +62,7 @@ struct ControlHooks {
 // another view. Each command is answered "control: done <command>" once
 // carried out (a touch once its release has been handled), through the
 // answer hook and in the log at debug level, or refused with an
-// "[ERROR] control: " log line saying why.
+// "[ERROR] control: " answer saying why.
 // One touch at a time: the commands after it wait until it is done.
 class ControlCommands {
 public:
@@ -98,6 +101,11 @@ private:
     void onFrame();
     void run(const std::string& line);
     void done(const std::string& answer);
+    void refuse(const std::string& why);
+    template <typename... Args>
+    void refusef(fmt::format_string<Args...> format, Args&&... args) {
+        refuse(fmt::format(format, std::forward<Args>(args)...));
+    }
     void tap(const Point& at, const std::string& line);
     void press(const std::string& name, const std::string& line);
     void drag(const Point& from, const Point& to, double ms, const std::string& line);

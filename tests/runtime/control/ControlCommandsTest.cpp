@@ -492,22 +492,30 @@ TEST_F(ControlCommandsTest, ClipboardTellsWhatWasLastCopied) {
     Clipboard::resetForTests();
 }
 
-// A driven run's log is about the game: the answers go to the driver, and to
-// the log only at debug level; a refusal stays an error line of the log.
+// A driven run's log is about the game: the answers, refusals too, go to the
+// driver, each command answered once, and to the log only at debug level.
 TEST_F(ControlCommandsTest, AnswersGoToTheDriverAndTheLogKeepsThemAtDebugLevel) {
     const LogLevel before = logLevel();
     setLogLevel(LogLevel::INFO);
     send("press plain");
-    send("press covered");
-    EXPECT_EQ(log.answers, std::vector<std::string>{"control: done press plain"});
-    EXPECT_FALSE(log.log.contains("control: done"));
-    EXPECT_EQ(log.log.count("[ERROR] control: cannot press \"covered\""), 1u);
+    for (int i = 0; i < 12; ++i) send("press covered", 1);
+    const std::string refusal = "[ERROR] control: cannot press \"covered\": covered by \"alertDialog\"";
+    std::vector<std::string> expected{"control: done press plain"};
+    expected.insert(expected.end(), 12, refusal);
+    EXPECT_EQ(log.answers, expected);
+    EXPECT_TRUE(log.log.lines().empty()) << log.log.lines().front();
     log.clear();
     setLogLevel(LogLevel::DEBUG);
     send("press plain");
     setLogLevel(before);
     EXPECT_EQ(log.answers, std::vector<std::string>{"control: done press plain"});
-    EXPECT_EQ(log.log.lines(), std::vector<std::string>{"control: done press plain"});
+    EXPECT_EQ(log.log.count("control: done press plain"), 1u);
+    // Without a driver to answer, a refusal is an error of the log.
+    ControlCommands unanswered{*stage, touches, {}};
+    log.clear();
+    unanswered.queue("press covered");
+    frames(2);
+    EXPECT_EQ(log.log.count(refusal), 1u);
 }
 
 // The README's table of commands is the list the control input takes (the one
