@@ -3,15 +3,32 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <string>
+
 #include "runtime/app/App.h"
 #include "runtime/app/Log.h"
 #include "runtime/display/EnterFrameEvent.h"
 #include "runtime/display/Stage.h"
 
+namespace {
+
+// The answers go to standard output, a line each, written at once: the log
+// (standard error) keeps them only at debug level.
+void writeAnswer(const std::string& answer) {
+    std::fwrite(answer.data(), 1, answer.size(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+}  // namespace
+
 ControlInput::ControlInput(rt::App& app)
     : _app(app),
       _commands(app.stage(), app.touchProcessor(),
-                {.snapshot = [&app] { return app.snapshot(); }, .quit = [&app] { app.requestExit(0); }}) {
+                {.snapshot = [&app] { return app.snapshot(); },
+                 .quit = [&app] { app.requestExit(0); },
+                 .answer = [](const std::string& answer) { writeAnswer(answer); }}) {
     _frameListener =
         _app.stage().addEventListener(rt::EnterFrameEvent::ENTER_FRAME, [this](rt::Event&) { onFrame(); });
 }

@@ -10,7 +10,8 @@ class App;
 }
 
 // The control commands (see rt::ControlCommands) read from standard input,
-// one a line, for driving the client from a test or a script. The end of the
+// one a line, for driving the client from a test or a script; each answer is
+// a line of standard output. The end of the
 // input ends the app once the commands read are done, so that a client whose
 // driver went away does not live on.
 class ControlInput {

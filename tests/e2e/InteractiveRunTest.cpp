@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -92,6 +93,15 @@ TEST_F(InteractiveRunTest, SignInPressTheCityHallAndQuit) {
     EXPECT_FALSE(exit->signalled);
     EXPECT_EQ(exit->code, 0);
     EXPECT_FALSE(run->find("run-client:").has_value()) << "the run reported a failure";
+    // The answers came apart from the log: client.log is about the game, not the driver's steps.
+    std::ifstream log(logs.path() + "/client.log");
+    ASSERT_TRUE(log) << "no client.log";
+    bool shown = false;
+    for (std::string line; std::getline(log, line);) {
+        shown = shown || line.find("the game layer is shown") != std::string::npos;
+        EXPECT_EQ(line.find("control: done"), std::string::npos) << line;
+    }
+    EXPECT_TRUE(shown) << "client.log lacks the sign-in";
 }
 
 }  // namespace e2e

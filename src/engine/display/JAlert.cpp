@@ -211,7 +211,7 @@ void JAlert::dispose() {
     auto it =
         std::find_if(items.begin(), items.end(), [this](const auto& alert) { return alert.get() == this; });
     if (it != items.end()) items.erase(it);
-    rt::trace("delete jAlert:" + (_itemRender ? _itemRender->renderId() : std::string()));
+    rt::traceDebug("dialog disposed: " + (_itemRender ? _itemRender->renderId() : std::string()));
     if (_backGround) {
         _backGround->removeFromParent();
         _backGround->dispose();

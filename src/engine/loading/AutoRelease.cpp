@@ -72,7 +72,7 @@ void AutoRelease::tick() {
         }
         std::string url = it->url;
         it = _deaths.erase(it);
-        rt::traceDebugf("销毁 = {}", url);
+        rt::traceDebugf("released: {}", url);
         if (Pools::resource) Pools::resource->gc(url);
     }
 }

@@ -117,7 +117,7 @@ void Ziplib::dispatchZipEvent(const char* type, std::any data, ZipEvent::Cause c
 
 void Ziplib::addFile(const fs::path& file) {
     if (_isCompressing) {
-        rt::trace("正在压缩文件中，不能添加文件");
+        rt::traceWarn("zip: a file cannot be added while compressing");
         return;
     }
     std::string key = file.string();
@@ -132,7 +132,7 @@ void Ziplib::addFile(const fs::path& file) {
 
 void Ziplib::removeFile(const fs::path& file) {
     if (_isCompressing) {
-        rt::trace("正在压缩文件中，不能移除文件");
+        rt::traceWarn("zip: a file cannot be removed while compressing");
         return;
     }
     std::erase_if(_packing, [key = file.string()](const auto& member) { return member.first == key; });
@@ -154,7 +154,7 @@ void Ziplib::packFolder(ZipWriter& writer, const std::string& name, const fs::pa
 
 void Ziplib::compress() {
     if (_isCompressing) {
-        rt::trace("正在压缩文件中，不能调用压缩");
+        rt::traceWarn("zip: already compressing, the call is refused");
         return;
     }
     {
@@ -178,11 +178,11 @@ void Ziplib::compress() {
 
 void Ziplib::clear() {
     if (_isCompressing) {
-        rt::trace("正在压缩文件中，不能清理压缩");
+        rt::traceWarn("zip: the compression cannot be cleared while it runs");
         return;
     }
     if (_isDecompressing) {
-        rt::trace("正在解压文件中，不能清理解压");
+        rt::traceWarn("zip: the decompression cannot be cleared while it runs");
         return;
     }
     reset();
@@ -251,7 +251,7 @@ std::vector<Ziplib::Planned> Ziplib::plan(const std::string& fileName, const fs:
 void Ziplib::decompress(std::vector<uint8_t> source, const std::string& fileName, const fs::path& nativePath,
                         bool isSplineHead, int spend) {
     if (_isDecompressing) {
-        rt::trace("正在解压文件中，不能调用解压");
+        rt::traceWarn("zip: already decompressing, the call is refused");
         return;
     }
     _isDecompressing = true;

@@ -16,7 +16,8 @@ std::string showError(uint32_t protocol, uint32_t result, bool show, std::option
     } else {
         shown = TypeTexts::word("errorCode.protocol" + p + ".result" + r);
         if (shown.empty()) shown = TypeTexts::word("tempWord6") + p + "，result：" + r + "）";
-        rt::traceError(shown + "\t\t\t(protocol:" + p + ",result:" + r + ")");
+        // The player sees the text in their language; the log names the refusal once, in English.
+        rt::traceError("the server refused a request (protocol:" + p + ",result:" + r + ")");
     }
     if (show) ErrorAlert::open(TypeTexts::word("alert.title.warning"), shown, std::move(onClose));
     return shown;

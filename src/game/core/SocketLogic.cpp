@@ -75,7 +75,8 @@ void SocketLogic::tryReconnet() {
     const LoginData& login = LoginData::getInstance();
     const bool moving = isMove(login.kickCode);
     if (login.kicking && !moving) {
-        rt::trace("SocketLogic: " + TypeTexts::word("tempWord1") + std::to_string(login.kickCode));
+        rt::trace("SocketLogic: no reconnection: the server ended the session (kick code " +
+                  std::to_string(login.kickCode) + ")");
         return;
     }
     if (running() && !moving) {
@@ -112,7 +113,7 @@ void SocketLogic::onTick() {
     }
     showLoading(TypeTexts::word("tempWord3"), 1);
     stopTimer();
-    rt::traceError("SocketLogic: " + TypeTexts::word("tempWord5"));
+    rt::traceError("SocketLogic: reconnection given up");
     showError(0, 0, true, TypeTexts::word("tempWord4"), [] { ExitManager::getInstance().exit(); });
 }
 

@@ -77,7 +77,7 @@ uint64_t TimeToMoney::calculateNeedItemToCost(uint32_t buildType, uint32_t numb,
         [](const GoodsVo& goods) { return uint64_t{goods.sBuyAmount}; });
     if (spe) return offers.empty() ? 0 : offers.front().price * numb;
     if (offers.empty()) {
-        rt::trace("timetomoney goods：" + std::to_string(buildType) + " no config");
+        rt::traceWarnf("no gold price is configured for the speed-ups of building type {}", buildType);
         return 0;
     }
     for (const Offer& offer : offers)

@@ -81,7 +81,7 @@ void ControlCommands::onFrame() {
             return;
         }
         _touching = false;
-        tracef("control: done {}", _touchCommand);
+        done("control: done " + _touchCommand);
     }
     while (!busy() && !_lines.empty()) {
         std::string line = std::move(_lines.front());
@@ -90,56 +90,111 @@ void ControlCommands::onFrame() {
     }
 }
 
+// A command's word, what follows it, and how it runs given the words after it.
+struct ControlCommands::Command {
+    std::string_view word;
+    std::string_view arguments;
+    void (*run)(ControlCommands& commands, std::istringstream& words, const std::string& line);
+};
+
+const std::vector<ControlCommands::Command>& ControlCommands::commands() {
+    using Words = std::istringstream;
+    static const std::vector<Command> list = {
+        {"names", "", [](ControlCommands& c, Words&, const std::string& line) { c.names(line); }},
+        {"texts", "[NAME]",
+         [](ControlCommands& c, Words& words, const std::string& line) { c.texts(restOf(words), line); }},
+        {"find", "NAME",
+         [](ControlCommands& c, Words& words, const std::string& line) { c.find(restOf(words), line); }},
+        {"press", "NAME",
+         [](ControlCommands& c, Words& words, const std::string& line) { c.press(restOf(words), line); }},
+        {"tap", "X Y",
+         [](ControlCommands& c, Words& words, const std::string& line) {
+             const auto n = numbersOf(words);
+             if (!n || n->size() != 2) {
+                 c.refusef("control: tap takes X Y: {}", line);
+                 return;
+             }
+             c.tap({(*n)[0], (*n)[1]}, line);
+         }},
+        {"drag", "X1 Y1 X2 Y2 [MS]",
+         [](ControlCommands& c, Words& words, const std::string& line) {
+             const auto n = numbersOf(words);
+             if (!n || (n->size() != 4 && n->size() != 5)) {
+                 c.refusef("control: drag takes X1 Y1 X2 Y2 [MS]: {}", line);
+                 return;
+             }
+             c.drag({(*n)[0], (*n)[1]}, {(*n)[2], (*n)[3]}, n->size() == 5 ? (*n)[4] : DEFAULT_DRAG_MS, line);
+         }},
+        {"press-and-drag", "NAME DX DY",
+         [](ControlCommands& c, Words& words, const std::string& line) {
+             c.pressAndDrag(restOf(words), line);
+         }},
+        {"wait", "[FRAMES]",
+         [](ControlCommands& c, Words& words, const std::string& line) { c.wait(restOf(words), line); }},
+        {"type", "TEXT",
+         [](ControlCommands& c, Words& words, const std::string& line) { c.type(restOf(words), line); }},
+        {"clipboard", "",
+         [](ControlCommands& c, Words&, const std::string&) {
+             c.done(fmt::format("control: done clipboard: {}", Clipboard::recorded()));
+         }},
+        {"shot", "FILE",
+         [](ControlCommands& c, Words& words, const std::string& line) { c.shot(restOf(words), line); }},
+        {"publisher-logout", "",
+         [](ControlCommands& c, Words&, const std::string& line) {
+             DesktopExtensions::publisherLogout();
+             c.done("control: done " + line);
+         }},
+        {"quit", "",
+         [](ControlCommands& c, Words&, const std::string& line) {
+             c.done("control: done " + line);
+             if (c._hooks.quit) c._hooks.quit();
+         }},
+    };
+    return list;
+}
+
+std::vector<std::string> ControlCommands::usages() {
+    std::vector<std::string> usages;
+    for (const Command& command : commands())
+        usages.push_back(command.arguments.empty() ? std::string(command.word)
+                                                   : fmt::format("{} {}", command.word, command.arguments));
+    return usages;
+}
+
 void ControlCommands::run(const std::string& line) {
     std::istringstream words(line);
-    std::string command;
-    words >> command;
-    if (command == "tap") {
-        const auto n = numbersOf(words);
-        if (!n || n->size() != 2) {
-            traceErrorf("control: tap takes X Y: {}", line);
-            return;
-        }
-        tap({(*n)[0], (*n)[1]}, line);
-    } else if (command == "drag") {
-        const auto n = numbersOf(words);
-        if (!n || (n->size() != 4 && n->size() != 5)) {
-            traceErrorf("control: drag takes X1 Y1 X2 Y2 [MS]: {}", line);
-            return;
-        }
-        drag({(*n)[0], (*n)[1]}, {(*n)[2], (*n)[3]}, n->size() == 5 ? (*n)[4] : DEFAULT_DRAG_MS, line);
-    } else if (command == "press-and-drag") {
-        pressAndDrag(restOf(words), line);
-    } else if (command == "press") {
-        press(restOf(words), line);
-    } else if (command == "find") {
-        find(restOf(words), line);
-    } else if (command == "names") {
-        names(line);
-    } else if (command == "texts") {
-        texts(restOf(words), line);
-    } else if (command == "wait") {
-        wait(restOf(words), line);
-    } else if (command == "publisher-logout") {
-        DesktopExtensions::publisherLogout();
-        tracef("control: done {}", line);
-    } else if (command == "type") {
-        type(restOf(words), line);
-    } else if (command == "clipboard") {
-        tracef("control: done clipboard: {}", Clipboard::recorded());
-    } else if (command == "shot") {
-        shot(restOf(words), line);
-    } else if (command == "quit") {
-        tracef("control: done {}", line);
-        if (_hooks.quit) _hooks.quit();
-    } else {
-        traceErrorf("control: unknown command: {}", line);
+    std::string word;
+    words >> word;
+    const auto& list = commands();
+    const auto command =
+        std::find_if(list.begin(), list.end(), [&](const Command& c) { return c.word == word; });
+    if (command == list.end()) {
+        refusef("control: unknown command: {}", line);
+        return;
     }
+    command->run(*this, words, line);
+}
+
+// Answers at debug level in the log: a driven run's log is about the game, not the driver's steps.
+void ControlCommands::done(const std::string& answer) {
+    traceDebug(answer);
+    if (_hooks.answer) _hooks.answer(answer);
+}
+
+// A refusal is the driver's answer, one for each command (the log folds an error repeated in a
+// row), and kept at debug level as the other answers; without a driver to answer it is an error.
+void ControlCommands::refuse(const std::string& why) {
+    if (!_hooks.answer) {
+        traceError(why);
+        return;
+    }
+    traceDebug(why);
+    _hooks.answer("[ERROR] " + why);
 }
 
 void ControlCommands::tap(const Point& at, const std::string& line) {
     if (std::string refusal = Finger(_stage).refusalAt(at); !refusal.empty()) {
-        traceErrorf("control: cannot {}: {}", line, refusal);
+        refusef("control: cannot {}: {}", line, refusal);
         return;
     }
     start({{TouchPhase::BEGAN, at}, {TouchPhase::ENDED, at}}, line);
@@ -150,12 +205,12 @@ void ControlCommands::tap(const Point& at, const std::string& line) {
 // and lifts. A movement shorter than a tap's leeway is a tap.
 void ControlCommands::drag(const Point& from, const Point& to, double ms, const std::string& line) {
     if (!(ms >= 0 && ms <= MAX_DRAG_MS)) {
-        traceErrorf("control: a drag takes from 0 to {} ms: {}", MAX_DRAG_MS, line);
+        refusef("control: a drag takes from 0 to {} ms: {}", MAX_DRAG_MS, line);
         return;
     }
     for (const Point& end : {from, to})
         if (std::string refusal = Finger(_stage).refusalAt(end); !refusal.empty()) {
-            traceErrorf("control: cannot {}: {}", line, refusal);
+            refusef("control: cannot {}: {}", line, refusal);
             return;
         }
     const double dx = to.x - from.x, dy = to.y - from.y;
@@ -185,7 +240,7 @@ void ControlCommands::pressAndDrag(const std::string& rest, const std::string& l
         d = numbersOf(distances);
     }
     if (name.empty() || !d || d->size() != 2) {
-        traceErrorf("control: press-and-drag takes NAME DX DY: {}", line);
+        refusef("control: press-and-drag takes NAME DX DY: {}", line);
         return;
     }
     if (const auto target = pressable(name))
@@ -204,7 +259,7 @@ std::optional<Finger::Target> ControlCommands::pressable(const std::string& name
         return std::nullopt;
     }
     if (!target->reachable()) {
-        traceErrorf("control: cannot press \"{}\": {}", name, target->refusal);
+        refusef("control: cannot press \"{}\": {}", name, target->refusal);
         return std::nullopt;
     }
     return target;
@@ -213,15 +268,15 @@ std::optional<Finger::Target> ControlCommands::pressable(const std::string& name
 // Typed as the keyboard would: into the input a press has focused, through its limits and filters.
 void ControlCommands::type(const std::string& text, const std::string& line) {
     if (text.empty()) {
-        traceErrorf("control: type takes TEXT: {}", line);
+        refusef("control: type takes TEXT: {}", line);
         return;
     }
     if (!TextInputMethod::focusedInput()) {
-        traceErrorf("control: cannot {}: no text input has the focus", line);
+        refusef("control: cannot {}: no text input has the focus", line);
         return;
     }
     TextInputMethod::commitText(text);
-    tracef("control: done {}", line);
+    done("control: done " + line);
 }
 
 void ControlCommands::find(const std::string& name, const std::string& line) {
@@ -230,18 +285,18 @@ void ControlCommands::find(const std::string& name, const std::string& line) {
         refuseNotShown(name, target);
     } else {
         const Rectangle& b = target->bounds;
-        tracef("control: done {} at {} {} {} {} {}{}", line, b.x, b.y, b.width, b.height,
-               target->reachable() ? "reachable" : "unreachable: " + target->refusal,
-               refusesPresses(*target->object) ? ", disabled" : "");
+        done(fmt::format("control: done {} at {} {} {} {} {}{}", line, b.x, b.y, b.width, b.height,
+                         target->reachable() ? "reachable" : "unreachable: " + target->refusal,
+                         refusesPresses(*target->object) ? ", disabled" : ""));
     }
 }
 
 void ControlCommands::names(const std::string& line) {
     if (line != "names") {
-        traceErrorf("control: names takes nothing: {}", line);
+        refusef("control: names takes nothing: {}", line);
         return;
     }
-    tracef("control: done names: {}", fmt::join(Finger(_stage).reachableNames(), ", "));
+    done(fmt::format("control: done names: {}", fmt::join(Finger(_stage).reachableNames(), ", ")));
 }
 
 void ControlCommands::texts(const std::string& name, const std::string& line) {
@@ -256,11 +311,11 @@ void ControlCommands::texts(const std::string& name, const std::string& line) {
     }
     std::vector<std::string> quoted;
     for (const std::string& text : Finger(_stage).shownTexts(root)) quoted.push_back(jsonQuoted(text));
-    tracef("control: done {}: {}", line, fmt::join(quoted, ", "));
+    done(fmt::format("control: done {}: {}", line, fmt::join(quoted, ", ")));
 }
 
 void ControlCommands::refuseNotShown(const std::string& name, const std::optional<Finger::Target>& target) {
-    traceErrorf("control: nothing named \"{}\" is shown{}", name, target ? ": it is hidden" : "");
+    refusef("control: nothing named \"{}\" is shown{}", name, target ? ": it is hidden" : "");
 }
 
 void ControlCommands::wait(const std::string& frames, const std::string& line) {
@@ -269,7 +324,7 @@ void ControlCommands::wait(const std::string& frames, const std::string& line) {
         const auto [end, error] = std::from_chars(frames.data(), frames.data() + frames.size(), count);
         if (error != std::errc{} || end != frames.data() + frames.size() || count < 1 ||
             count > MAX_WAIT_FRAMES) {
-            traceErrorf("control: wait takes a number of frames from 1 to {}: {}", MAX_WAIT_FRAMES, line);
+            refusef("control: wait takes a number of frames from 1 to {}: {}", MAX_WAIT_FRAMES, line);
             return;
         }
     }
@@ -279,13 +334,13 @@ void ControlCommands::wait(const std::string& frames, const std::string& line) {
 void ControlCommands::shot(const std::string& file, const std::string& line) {
     std::string error;
     if (file.empty()) {
-        traceError("control: shot takes a file");
+        refuse("control: shot takes a file");
     } else if (!_hooks.snapshot) {
-        traceError("control: this stage cannot be saved");
+        refuse("control: this stage cannot be saved");
     } else if (!ImageCodec::savePng(_hooks.snapshot(), file, &error)) {
-        traceErrorf("control: cannot save {}: {}", file, error);
+        refusef("control: cannot save {}: {}", file, error);
     } else {
-        tracef("control: done {}", line);
+        done("control: done " + line);
     }
 }
 

@@ -4,6 +4,9 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include <fmt/format.h>
 
 #include "runtime/control/Finger.h"
 #include "runtime/events/EventDispatcher.h"
@@ -22,6 +25,10 @@ struct ControlHooks {
     std::function<PixelData()> snapshot;
     // Ends the app.
     std::function<void()> quit;
+    // Hands a command's answer ("control: done ..." or "[ERROR] control: ...")
+    // to its driver, whatever the log level: the log keeps the answers at
+    // debug level. Without it a refusal is an error line of the log.
+    std::function<void(const std::string&)> answer;
 };
 
 // The commands that drive the client from a test or a script, one a line,
@@ -52,9 +59,10 @@ struct ControlHooks {
 //   quit
 // A press is refused when a finger could not make it (see `Finger`): the
 // object's centre off the stage, the object hidden, or covered there by
-// another view. Each command is acknowledged by a log line
-// "control: done <command>" once carried out (a touch once its release has
-// been handled), or refused with an "[ERROR] control: " line saying why.
+// another view. Each command is answered "control: done <command>" once
+// carried out (a touch once its release has been handled), through the
+// answer hook and in the log at debug level, or refused with an
+// "[ERROR] control: " answer saying why.
 // One touch at a time: the commands after it wait until it is done.
 class ControlCommands {
 public:
@@ -77,8 +85,13 @@ public:
     void queue(std::string line);
     // Nothing queued and no touch under way.
     bool idle() const { return _lines.empty() && !busy(); }
+    // Every command taken, as its word and what follows it ("drag X1 Y1 X2 Y2 [MS]").
+    static std::vector<std::string> usages();
 
 private:
+    struct Command;
+    static const std::vector<Command>& commands();
+
     // One frame of a touch: a change of the finger, or none (it rests).
     struct Step {
         std::optional<TouchPhase> phase;
@@ -87,6 +100,12 @@ private:
 
     void onFrame();
     void run(const std::string& line);
+    void done(const std::string& answer);
+    void refuse(const std::string& why);
+    template <typename... Args>
+    void refusef(fmt::format_string<Args...> format, Args&&... args) {
+        refuse(fmt::format(format, std::forward<Args>(args)...));
+    }
     void tap(const Point& at, const std::string& line);
     void press(const std::string& name, const std::string& line);
     void drag(const Point& from, const Point& to, double ms, const std::string& line);

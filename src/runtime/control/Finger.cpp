@@ -77,10 +77,27 @@ std::string className(const DisplayObject& object) {
     return status == 0 && readable ? readable.get() : mangled;
 }
 
-// A name to tell a player's covering view by: its name and class, or its class.
+// A view as a driver tells it, by its name; an unnamed one by the nearest named view it is
+// part of (the panel it belongs to), and only in none by its kind.
 std::string describe(const DisplayObject& object) {
-    if (object.name().empty()) return className(object);
-    return fmt::format("\"{}\" ({})", object.name(), className(object));
+    if (!object.name().empty()) return fmt::format("\"{}\"", object.name());
+    for (const DisplayObject* o = object.parent(); o; o = o->parent())
+        if (!o->name().empty()) return fmt::format("a part of \"{}\"", o->name());
+    return "an unnamed " + className(object);
+}
+
+// A covering view without a name of its own (a dialog's backdrop, a layer) is told by the
+// top-most named view shown within it, which is what a driver presses to be rid of it.
+std::string describeCover(const DisplayObject& cover) {
+    if (!cover.name().empty()) return describe(cover);
+    const DisplayObject* named = nullptr;
+    visitTopMostFirst(cover, false, [&](const DisplayObject& o) {
+        if (o.name().empty()) return true;
+        named = &o;
+        return false;
+    });
+    if (named) return fmt::format("the view with \"{}\"", named->name());
+    return describe(cover);
 }
 
 std::vector<const DisplayObject*> chainOf(const DisplayObject& object) {
@@ -177,7 +194,7 @@ std::string Finger::whyNotReached(const DisplayObject& object, const Point& cent
     if (!hit || isWithin(hit, object) || isWithin(&object, *hit)) return {};
     const auto hitChain = chainOf(*hit);
     const auto objectChain = chainOf(object);
-    if (hitChain.front() != objectChain.front()) return "covered by " + describe(*hit);
+    if (hitChain.front() != objectChain.front()) return "covered by " + describeCover(*hit);
     size_t common = 0;
     while (hitChain[common + 1] == objectChain[common + 1]) ++common;
     // Below their common ancestor, the later child is drawn over the earlier.
@@ -189,7 +206,7 @@ std::string Finger::whyNotReached(const DisplayObject& object, const Point& cent
     // The covering view by the first name on the way down to the hit: layers are seldom named.
     for (size_t i = common + 1; i < hitChain.size(); ++i)
         if (!hitChain[i]->name().empty()) return "covered by " + describe(*hitChain[i]);
-    return "covered by " + describe(*cover);
+    return "covered by " + describeCover(*cover);
 }
 
 std::vector<std::string> Finger::reachableNames() const {

@@ -201,13 +201,17 @@ TEST_F(JAlertTest, AHandlerThatOpensANewDialogLeavesIt) {
     std::shared_ptr<JAlert> next;
     auto alert = JAlert::show("T", "M", JAlert::OK, {},
                               [&](const JAlertCloseEvent&) { next = JAlert::show("Next", "M", JAlert::OK); });
+    // Bookkeeping: the dispose is told at debug level.
+    const rt::LogLevel level = rt::logLevel();
+    rt::setLogLevel(rt::LogLevel::DEBUG);
     rt::LogCapture log;
     tapOn(*standard(alert)->btns()[0]);
+    rt::setLogLevel(level);
     ASSERT_NE(next, nullptr);
     EXPECT_TRUE(alert->isDisposed());
     EXPECT_EQ(JAlert::openAlerts(), std::vector<std::shared_ptr<JAlert>>{next});
     EXPECT_EQ(next->parent(), warn.get());
-    EXPECT_EQ(log.count("delete jAlert:default"), 1u) << "the closing dialog goes once";
+    EXPECT_EQ(log.count("dialog disposed: default"), 1u) << "the closing dialog goes once";
 }
 
 TEST_F(JAlertTest, CustomRendersAreCentredOnTheirLayer) {

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "IsoViewFixture.h"
-#include "runtime/app/Log.h"
 #include "runtime/control/ControlCommands.h"
 
 using isotest::IsoViewFixture;
@@ -22,11 +22,13 @@ protected:
             touches.advanceTime(0.016);
             frame();
         }
-        EXPECT_TRUE(log.contains("control: done " + line)) << (log.lines().empty() ? "" : log.lines().back());
+        EXPECT_EQ(answers, std::vector<std::string>{"control: done " + line});
+        answers.clear();
     }
 
-    rt::ControlCommands commands{*stage, touches, {}};
-    rt::LogCapture log;
+    std::vector<std::string> answers;
+    rt::ControlCommands commands{
+        *stage, touches, {.answer = [this](const std::string& answer) { answers.push_back(answer); }}};
 };
 
 }  // namespace

@@ -89,7 +89,7 @@ TEST_F(AutoReleaseTest, UseStatesAndTheFreeingLine) {
     EXPECT_EQ(release->deaths().front().timeout, 15);
     rt::LogCapture log;
     EXPECT_EQ(ticksUntilFreed("a", 20), 15);
-    EXPECT_TRUE(log.contains("销毁 = a"));
+    EXPECT_TRUE(log.contains("released: a"));
     EXPECT_TRUE(release->deaths().empty());
 }
 

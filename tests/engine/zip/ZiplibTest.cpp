@@ -379,8 +379,8 @@ TEST_F(ZiplibTest, BusyWrapperRefusesAndFiresNothing) {
     zip.decompress(archive({{"a.txt", "a"}, {"b.txt", "b"}}), "", target);
     zip.decompress(archive({{"c.txt", "c"}}), "", target);
     zip.clear();
-    EXPECT_TRUE(log.contains("正在解压文件中，不能调用解压"));
-    EXPECT_TRUE(log.contains("正在解压文件中，不能清理解压"));
+    EXPECT_TRUE(log.contains("[WARN] zip: already decompressing, the call is refused"));
+    EXPECT_TRUE(log.contains("[WARN] zip: the decompression cannot be cleared while it runs"));
     drain();
     EXPECT_EQ(recorder.progressUrls(), (std::vector<std::string>{"a.txt", "b.txt"}));
     EXPECT_FALSE(rt::File::exists(target / "c.txt"));

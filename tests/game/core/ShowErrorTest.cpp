@@ -33,13 +33,13 @@ TEST_F(ShowErrorTest, TheTextComesFromTheLanguageOrNamesTheProtocolAndResult) {
         std::string logLine;  // "" : nothing logged
     };
     const std::vector<Case> cases = {
-        {5029, 2, std::nullopt, "Sold out", "[ERROR] Sold out\t\t\t(protocol:5029,result:2)"},
+        {5029, 2, std::nullopt, "Sold out", "[ERROR] the server refused a request (protocol:5029,result:2)"},
         {5029, 3, std::nullopt, "Error (protocol 5029，result：3）",
-         "[ERROR] Error (protocol 5029，result：3）\t\t\t(protocol:5029,result:3)"},
+         "[ERROR] the server refused a request (protocol:5029,result:3)"},
         {5005, 3, std::nullopt, "Error (protocol 5005，result：3）",
-         "[ERROR] Error (protocol 5005，result：3）\t\t\t(protocol:5005,result:3)"},
+         "[ERROR] the server refused a request (protocol:5005,result:3)"},
         {0, 0, std::nullopt, "Error (protocol 0，result：0）",
-         "[ERROR] Error (protocol 0，result：0）\t\t\t(protocol:0,result:0)"},
+         "[ERROR] the server refused a request (protocol:0,result:0)"},
         {5029, 2, "Try later", "Try later", ""},
     };
     for (const Case& c : cases) {
@@ -97,7 +97,7 @@ TEST_F(ShowErrorTest, ARefusedReplyShowsItsTextInTheDialog) {
     RefusedReply::refuse(5029, 2, true);
     ASSERT_EQ(engine::JAlert::openAlerts().size(), 1u);
     EXPECT_EQ(standard(engine::JAlert::openAlerts()[0])->content()->text(), "Sold out");
-    EXPECT_TRUE(log.contains("[ERROR] Sold out"));
+    EXPECT_TRUE(log.contains("[ERROR] the server refused a request (protocol:5029,result:2)"));
     RefusedReply::refuse(5029, 3, false);
     EXPECT_EQ(standard(engine::JAlert::openAlerts()[0])->content()->text(), "Sold out");
 }

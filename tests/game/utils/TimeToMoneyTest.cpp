@@ -81,7 +81,7 @@ TEST_F(TimeToMoneyTest, ResourcesArePricedByPacksOfTheAskedEffect) {
 TEST_F(TimeToMoneyTest, ItemsArePricedPerPackOrPerItem) {
     rt::LogCapture log;
     EXPECT_EQ(TimeToMoney::calculateNeedItemToCost(40001, 3), 0u);
-    EXPECT_TRUE(log.contains("timetomoney goods：40001 no config"));
+    EXPECT_TRUE(log.contains("[WARN] no gold price is configured for the speed-ups of building type 40001"));
     EXPECT_EQ(TimeToMoney::calculateNeedItemToCost(40001, 3, true), 0u);
 
     offer(40001, kBuildItem, 0, 0, 45, 5);

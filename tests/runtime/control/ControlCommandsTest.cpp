@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/app/Clipboard.h"
@@ -19,6 +21,7 @@
 #include "runtime/input/TouchEvent.h"
 #include "runtime/input/TouchProcessor.h"
 #include "runtime/text/TextField.h"
+#include "support/TestPaths.h"
 
 using namespace rt;
 
@@ -33,6 +36,27 @@ struct Case {
     std::string line;
     std::string answer;
     std::vector<std::string> tapped;
+};
+
+// What the commands said: their answers, and the log's lines (the refusals).
+struct Said {
+    bool contains(std::string_view fragment) const {
+        return log.contains(fragment) ||
+               std::any_of(answers.begin(), answers.end(),
+                           [&](const std::string& a) { return a.find(fragment) != std::string::npos; });
+    }
+    std::vector<std::string> lines() const {
+        std::vector<std::string> all = log.lines();
+        all.insert(all.end(), answers.begin(), answers.end());
+        return all;
+    }
+    void clear() {
+        log.clear();
+        answers.clear();
+    }
+
+    LogCapture log;
+    std::vector<std::string> answers;
 };
 
 class ControlCommandsTest : public ::testing::Test {
@@ -118,28 +142,55 @@ protected:
     std::shared_ptr<Stage> stage = std::make_shared<Stage>(400, 300);
     TouchProcessor touches{stage};
     int quits = 0;
-    ControlCommands commands{*stage, touches, {.snapshot = {}, .quit = [this] { ++quits; }}};
+    ControlCommands commands{*stage,
+                             touches,
+                             {.snapshot = {},
+                              .quit = [this] { ++quits; },
+                              .answer = [this](const std::string& a) { log.answers.push_back(a); }}};
     std::vector<std::pair<std::string, std::shared_ptr<DisplayObject>>> buttons;
     std::vector<ScopedListener> listeners;
     std::vector<std::string> tapped;
     // The finger's changes over the stage, as its touch events tell them.
     std::vector<std::pair<TouchPhase, Point>> fingerPath;
-    LogCapture log;
+    Said log;
 };
 
 }  // namespace
 
 TEST_F(ControlCommandsTest, APressIsRefusedWhereAFingerCouldNotMakeIt) {
+    // A bar of the HUD's with a button and an unnamed mask over it: the mask is told by the bar.
+    auto hud = std::make_shared<Sprite>();
+    hud->setName("hud");
+    hud->setX(300);
+    hud->setY(250);
+    stage->addChild(hud);
+    auto hudButton = std::make_shared<Quad>(40, 20);
+    hudButton->setName("hudButton");
+    hud->addChild(hudButton);
+    auto mask = std::make_shared<Sprite>();
+    mask->addChild(std::make_shared<Quad>(60, 40));
+    hud->addChild(mask);
+    // An unnamed prompt whose backdrop covers a button: told by the prompt's own named button.
+    button("underPrompt", 20, 150);
+    auto prompt = std::make_shared<Sprite>();
+    prompt->addChild(std::make_shared<Quad>(80, 50));
+    auto close = std::make_shared<Quad>(20, 10);
+    close->setName("prompt:close");
+    prompt->addChild(close);
+    prompt->setY(140);
+    stage->addChild(prompt);
     const Case cases[] = {
+        {"press underPrompt",
+         "[ERROR] control: cannot press \"underPrompt\": covered by the view with \"prompt:close\"",
+         {}},
+        {"press hudButton", "[ERROR] control: cannot press \"hudButton\": covered by a part of \"hud\"", {}},
         {"press plain", "control: done press plain", {"plain"}},
-        {"press covered",
-         "[ERROR] control: cannot press \"covered\": covered by \"alertDialog\" (rt::Sprite)",
+        {"press covered", "[ERROR] control: cannot press \"covered\": covered by \"alertDialog\"", {}},
+        {"press underMask",
+         "[ERROR] control: cannot press \"underMask\": covered by an unnamed rt::Sprite",
          {}},
-        {"press underMask", "[ERROR] control: cannot press \"underMask\": covered by rt::Sprite", {}},
         // The covering view is told by its name, not by the unnamed layer it is in.
-        {"press underGuide",
-         "[ERROR] control: cannot press \"underGuide\": covered by \"guide\" (rt::Sprite)",
-         {}},
+        {"press underGuide", "[ERROR] control: cannot press \"underGuide\": covered by \"guide\"", {}},
         {"press offStage",
          "[ERROR] control: cannot press \"offStage\": off the stage (470 30 lies outside 400 x 300)",
          {}},
@@ -172,18 +223,17 @@ TEST_F(ControlCommandsTest, APressOnAViewThatHoldsTouchesIsRefusedWithItsReason)
     stage->addChild(layer);
     buttons.emplace_back("heldGuide", guide);
     expectAnswer({"press heldGuide",
-                  "[ERROR] control: cannot press \"heldGuide\": held by \"heldGuide\" (EnteringGuide): its "
+                  "[ERROR] control: cannot press \"heldGuide\": held by \"heldGuide\": its "
                   "entrance runs",
                   {}});
     expectAnswer({"press underHeld",
-                  "[ERROR] control: cannot press \"underHeld\": held by \"heldGuide\" (EnteringGuide): its "
+                  "[ERROR] control: cannot press \"underHeld\": held by \"heldGuide\": its "
                   "entrance runs",
                   {}});
     guide->entering = false;
     expectAnswer({"press heldGuide", "control: done press heldGuide", {"heldGuide"}});
-    expectAnswer({"press underHeld",
-                  "[ERROR] control: cannot press \"underHeld\": covered by \"heldGuide\" (EnteringGuide)",
-                  {}});
+    expectAnswer(
+        {"press underHeld", "[ERROR] control: cannot press \"underHeld\": covered by \"heldGuide\"", {}});
 }
 
 // A row drawn outside its list's clip or scroll window is not there for a
@@ -218,13 +268,9 @@ TEST_F(ControlCommandsTest, APressIsRefusedWhereAClipOrAScrollWindowCutsTheCentr
     frames(1);
     const Case cases[] = {
         {"press menuRow0", "control: done press menuRow0", {"menuRow0"}},
-        {"press menuRow2",
-         "[ERROR] control: cannot press \"menuRow2\": clipped by \"menu\" (rt::Sprite)",
-         {}},
+        {"press menuRow2", "[ERROR] control: cannot press \"menuRow2\": clipped by \"menu\"", {}},
         {"press listRow0", "control: done press listRow0", {"listRow0"}},
-        {"press listRow3",
-         "[ERROR] control: cannot press \"listRow3\": clipped by \"list\" (rt::ScrollContainer)",
-         {}},
+        {"press listRow3", "[ERROR] control: cannot press \"listRow3\": clipped by \"list\"", {}},
         {"find menuRow2", "control: done find menuRow2 at 300 75 40 20 unreachable: clipped by \"menu\"", {}},
     };
     for (const Case& c : cases) expectAnswer(c);
@@ -444,4 +490,47 @@ TEST_F(ControlCommandsTest, ClipboardTellsWhatWasLastCopied) {
     send("clipboard", 1);
     EXPECT_TRUE(log.contains("control: done clipboard: two  words <b>"));
     Clipboard::resetForTests();
+}
+
+// A driven run's log is about the game: the answers, refusals too, go to the
+// driver, each command answered once, and to the log only at debug level.
+TEST_F(ControlCommandsTest, AnswersGoToTheDriverAndTheLogKeepsThemAtDebugLevel) {
+    const LogLevel before = logLevel();
+    setLogLevel(LogLevel::INFO);
+    send("press plain");
+    for (int i = 0; i < 12; ++i) send("press covered", 1);
+    const std::string refusal = "[ERROR] control: cannot press \"covered\": covered by \"alertDialog\"";
+    std::vector<std::string> expected{"control: done press plain"};
+    expected.insert(expected.end(), 12, refusal);
+    EXPECT_EQ(log.answers, expected);
+    EXPECT_TRUE(log.log.lines().empty()) << log.log.lines().front();
+    log.clear();
+    setLogLevel(LogLevel::DEBUG);
+    send("press plain");
+    setLogLevel(before);
+    EXPECT_EQ(log.answers, std::vector<std::string>{"control: done press plain"});
+    EXPECT_EQ(log.log.count("control: done press plain"), 1u);
+    // Without a driver to answer, a refusal is an error of the log.
+    ControlCommands unanswered{*stage, touches, {}};
+    log.clear();
+    unanswered.queue("press covered");
+    frames(2);
+    EXPECT_EQ(log.log.count(refusal), 1u);
+}
+
+// The README's table of commands is the list the control input takes (the one
+// it dispatches by), in its order: a command added or changed cannot go unlisted.
+TEST(ControlCommandsListTest, TheReadmeTableListsEveryCommandTaken) {
+    std::ifstream readme(testsupport::sourceDir() + "/README.md");
+    ASSERT_TRUE(readme) << "no README.md in " << testsupport::sourceDir();
+    std::vector<std::string> listed;
+    bool inSection = false;
+    for (std::string line; std::getline(readme, line);) {
+        if (line.starts_with("### ")) inSection = line == "### Driving the client from the terminal";
+        if (!inSection || !line.starts_with("| `")) continue;
+        const size_t end = line.find('`', 3);
+        ASSERT_NE(end, std::string::npos) << line;
+        listed.push_back(line.substr(3, end - 3));
+    }
+    EXPECT_EQ(listed, ControlCommands::usages());
 }

@@ -1,6 +1,5 @@
 #include "game/net/manager/SendActionManager.h"
 
-#include "game/data/type/TypeTexts.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/manager/MessageRegistry.h"
 #include "game/net/vo/SendVo.h"
@@ -30,7 +29,7 @@ SendActionManager::SendActionManager() {
 
 void SendActionManager::sendMsgVo(SendVo* vo) {
     if (!vo) return;
-    rt::traceDebugf("{}{} {}", TypeTexts::word("tempWord287"), vo->protocol, vo->toLogText());
+    rt::traceDebugf("request sent: {} {}", vo->protocol, vo->toLogText());
     if (SendAction* writer = action(vo->protocol)) writer->processor(vo->code());
 }
 

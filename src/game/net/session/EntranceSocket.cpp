@@ -2,6 +2,7 @@
 
 #include "game/net/session/LoginNetLogic.h"
 #include "game/net/session/SocketErrors.h"
+#include "runtime/app/Log.h"
 
 namespace game {
 
@@ -10,21 +11,20 @@ const std::string kName = "EntranceSocket";
 }
 
 void EntranceSocket::onConnect(rt::Event&) {
-    SocketErrors::trace(kName, "tempWord222", host() + ":" + std::to_string(port()));
+    SocketErrors::trace(kName, "connected", host() + ":" + std::to_string(port()));
     LoginNetLogic::getInstance().loginToEntranceServer();
 }
 
 void EntranceSocket::onClose(rt::Event&) {
-    SocketErrors::trace(kName, "tempWord223");
+    SocketErrors::trace(kName, "the connection is closed");
 }
 
 void EntranceSocket::ioError(rt::Event& event) {
-    SocketErrors::trace(kName, "tempWord224");
     SocketErrors::ioError(kName, "tempWord225", event);
 }
 
 void EntranceSocket::securityError(rt::Event&) {
-    SocketErrors::trace(kName, "tempWord226");
+    rt::traceWarn(kName + ": the connection was refused for security");
 }
 
 }  // namespace game

@@ -17,7 +17,7 @@ GameSocket::GameSocket() {
 }
 
 void GameSocket::onConnect(rt::Event&) {
-    SocketErrors::trace(kName, "tempWord227", host() + ":" + std::to_string(port()));
+    SocketErrors::trace(kName, "connected", host() + ":" + std::to_string(port()));
     LoginNetLogic::getInstance().loginToGameServer();
 }
 
@@ -29,11 +29,10 @@ void GameSocket::onClose(rt::Event&) {
 
 void GameSocket::ioError(rt::Event& event) {
     SocketErrors::ioError(kName, "tempWord228", event);
-    SocketErrors::trace(kName, "tempWord229");
 }
 
 void GameSocket::securityError(rt::Event&) {
-    SocketErrors::trace(kName, "tempWord230");
+    rt::traceWarn(kName + ": the connection was refused for security");
 }
 
 }  // namespace game

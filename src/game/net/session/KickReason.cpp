@@ -7,7 +7,6 @@
 #include "game/data/CountryData.h"
 #include "game/data/datas/map/ServerListData.h"
 #include "game/data/type/EventType.h"
-#include "game/data/type/TypeTexts.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/ServerAddress.h"
@@ -59,7 +58,7 @@ void KickReasonReceive::processor(rt::ByteArray& bytes) {
             moveToOtherServer(host, port);
             return;
         case KickReasonActionType::KICK_REASON_RECONNECT:
-            rt::trace("kick: " + TypeTexts::word("tempWord259"));
+            rt::trace("kick: the account signed in elsewhere; reconnecting");
             dropConnections();
             reconnectLater();
             return;

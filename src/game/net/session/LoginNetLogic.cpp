@@ -252,18 +252,18 @@ void LoginNetLogic::qvCheckRigsiter(const rt::Value& obj) {
 }
 
 void LoginNetLogic::onRegister(const rt::Value& answer) {
-    static const char* const kRefusals[] = {"tempWord158", "tempWord159", "tempWord160", "tempWord161",
-                                            "tempWord162"};
+    static const char* const kRefusals[] = {"account taken", "bad account name", "bad password",
+                                            "registration failed", "server busy"};
     const uint32_t code = answer.isNumber() || answer.isString() ? GatewayValues::toUnsigned(answer) : 99;
     if (code == 0) {
-        rt::trace(languageText("tempWord157"));
+        rt::trace("registration: the account is registered");
         rt::Value account = rt::Value::object();
         account.set("account", _registerAccount);
         dispatch(EventType::REGISTER_SUCCESS, account);
         return;
     }
     if (code <= std::size(kRefusals))
-        rt::trace(languageText(kRefusals[code - 1]));
+        rt::traceWarnf("registration refused: {}", kRefusals[code - 1]);
     else
         rt::traceErrorf("unknown registration answer {}", answer.toText());
 }

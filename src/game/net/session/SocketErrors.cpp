@@ -10,8 +10,8 @@
 
 namespace game {
 
-void SocketErrors::trace(const std::string& connection, const std::string& key, const std::string& detail) {
-    rt::trace(connection + ": " + TypeTexts::word(key) + (detail.empty() ? "" : " (" + detail + ")"));
+void SocketErrors::trace(const std::string& connection, const std::string& event, const std::string& detail) {
+    rt::trace(connection + ": " + event + (detail.empty() ? "" : " (" + detail + ")"));
 }
 
 void SocketErrors::ioError(const std::string& connection, const std::string& textKey,

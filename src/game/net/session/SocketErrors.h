@@ -15,8 +15,9 @@ public:
     // log line); otherwise the warning dialog with the language text under
     // `textKey` opens, and closing it quits the application.
     static void ioError(const std::string& connection, const std::string& textKey, const rt::Event& event);
-    // The log line of a connection event: the connection's name and the language text under `key`.
-    static void trace(const std::string& connection, const std::string& key, const std::string& detail = {});
+    // The log line of a connection event: the connection's name, what happened and its detail.
+    static void trace(const std::string& connection, const std::string& event,
+                      const std::string& detail = {});
 };
 
 }  // namespace game

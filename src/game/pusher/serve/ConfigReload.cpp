@@ -73,9 +73,7 @@ void ConfigReload::loaded(const std::function<void()>& done) {
         InstallManifest::suspect(database);
     }
     store.removeByteArray(CFG);
-    // Texts without this line of their own still say what happened, and leave no empty line.
-    const std::string reloaded = languageText("tempWord294");
-    rt::trace(reloaded.empty() ? std::string("the texts and the configuration are reloaded") : reloaded);
+    rt::trace("the texts and the configuration are reloaded");
     // A copy: the callback may start another reload.
     std::function<void()> then = done;
     then();

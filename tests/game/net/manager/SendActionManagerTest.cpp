@@ -5,7 +5,6 @@
 #include <string>
 #include <typeindex>
 
-#include "engine/core/Pools.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/manager/SendActionManager.h"
 #include "game/net/playerstate/SmallAction.h"
@@ -15,7 +14,6 @@
 #include "game/net/support/NetTest.h"
 #include "game/net/support/WireBytes.h"
 #include "runtime/app/Log.h"
-#include "runtime/codec/XmlTree.h"
 
 namespace {
 
@@ -92,8 +90,6 @@ protected:
 };
 
 TEST_F(SendActionManagerTest, LogLineShowsTheRecordWithCredentialsMasked) {
-    engine::Pools::language =
-        std::make_shared<rt::XmlTree>(rt::XmlTree::parse("<root><tempWord287>request:</tempWord287></root>"));
     nettest::LoopbackGameConnection connection;
     rt::LogCapture log;
     game::LoginGameServerSendVo login;
@@ -102,7 +98,6 @@ TEST_F(SendActionManagerTest, LogLineShowsTheRecordWithCredentialsMasked) {
     game::SendActionManager::getInstance().sendMsgVo(login);
     CodeRecord code;
     game::SendActionManager::getInstance().sendMsgVo(code);
-    engine::Pools::language.reset();
 
     auto frames = connection.frames(2);
     ASSERT_EQ(frames.size(), 2u);
@@ -112,8 +107,8 @@ TEST_F(SendActionManagerTest, LogLineShowsTheRecordWithCredentialsMasked) {
         for (const char* secret : {"Pa55-w0rd!", "account-name", "GIFT-CODE-1234"})
             EXPECT_EQ(line.find(secret), std::string::npos) << line;
     }
-    EXPECT_TRUE(log.contains("request:1001"));
-    EXPECT_TRUE(log.contains("request:5008"));
+    EXPECT_TRUE(log.contains("request sent: 1001"));
+    EXPECT_TRUE(log.contains("request sent: 5008"));
     EXPECT_TRUE(log.contains("visible-name"));
     EXPECT_TRUE(log.contains("sAction: 4"));
 }

@@ -17,8 +17,8 @@ namespace {
 
 constexpr double kSideMargin = 30;
 
-void note(const char* key) {
-    rt::trace(languageText(key));
+void note(const char* why) {
+    rt::tracef("registration: {}", why);
 }
 
 }  // namespace
@@ -61,20 +61,21 @@ RegisterView::~RegisterView() = default;
 void RegisterView::accountFocusOut() {
     if (_accountField->length() == 0) return;  // the prompt shows again
     if (!_accountField->longEnough()) {
-        note("tempWord168");
+        note("new account too short (6 characters at least)");
         return;
     }
     _account = _accountField->text();
 }
 
 void RegisterView::passwordFocusOut() {
-    if (_passwordField->length() != 0 && !_passwordField->longEnough()) note("tempWord167");
+    if (_passwordField->length() != 0 && !_passwordField->longEnough())
+        note("new password too short (6 characters at least)");
 }
 
 void RegisterView::confirmFocusOut() {
     if (_confirmField->length() == 0) return;
     if (_confirmField->text() != _passwordField->text()) {
-        note("tempWord166");
+        note("passwords differ");
         return;
     }
     _password = _confirmField->text();
@@ -82,16 +83,16 @@ void RegisterView::confirmFocusOut() {
 
 void RegisterView::onRegister() {
     if (_account.empty() || !_accountField->longEnough()) {
-        note("tempWord169");
+        note("no account of 6 characters or more");
         return;
     }
     if (!_passwordField->longEnough() || !_confirmField->longEnough()) {
-        note("tempWord170");
+        note("no password of 6 characters or more");
         return;
     }
     // Both fields as they are now: a password changed after its confirmation is not sent.
     if (_passwordField->text() != _confirmField->text()) {
-        note("tempWord166");
+        note("passwords differ");
         return;
     }
     _password = _confirmField->text();

@@ -123,7 +123,7 @@ void AllianceJoinListItem::setData(const std::any& value) {
         _headline->start();
     }
     const std::string emblem = HeroLogic::getAllianceUrl(alliance->icon);
-    if (emblem.empty()) rt::trace("联盟图标地址为空");
+    if (emblem.empty()) rt::traceDebugf("alliance {} has no emblem picture", alliance->id);
     // An emblem without its row shows none rather than the last alliance's.
     _icon->setUrl(emblem);
     _icon->setVisible(!emblem.empty());

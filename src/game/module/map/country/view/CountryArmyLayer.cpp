@@ -142,7 +142,7 @@ void CountryArmyLayer::updateMarch(const MapMarchDataReceiveVo& vo) {
     if (!onView(vo) || !map()) return;
     auto found = army(vo.i64MarchID.toString());
     if (!found) {
-        rt::traceFoldedf("army no exist,serverMessage error,should not be updateMarch");
+        rt::traceDebugf("march update for an army not drawn: {}", vo.i64MarchID.toString());
         return;
     }
     aim(*found, vo);
@@ -152,7 +152,7 @@ void CountryArmyLayer::reachMarch(const MapMarchDataReceiveVo& vo) {
     if (!onView(vo) || !map()) return;
     auto found = army(vo.i64MarchID.toString());
     if (!found) {
-        rt::traceFoldedf("army no exist,serverMessage error,should not be updateMarch");
+        rt::traceDebugf("march arrival for an army not drawn: {}", vo.i64MarchID.toString());
         return;
     }
     aim(*found, vo);

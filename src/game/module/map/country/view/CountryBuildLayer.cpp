@@ -133,9 +133,14 @@ void CountryBuildLayer::refreshBuild(const MapBuildReceiveVo& build) {
 void CountryBuildLayer::place(const MapBuildReceiveVo& build) {
     engine::IsoLayerData* record = layerDataAt(build.sPosX, build.sPosY);
     const std::string id = build.i64MapDataID.toString();
+    if (record && record->id64 == id) {
+        // The server sends an area's objects again when the map comes back to it.
+        rt::traceDebugf("country map: object {} at ({}, {}) is placed already", id, build.sPosX, build.sPosY);
+        return;
+    }
     if (!record || !record->id64.empty()) {
-        rt::traceFoldedf("country map: object {} not placed at ({}, {}): {}", id, build.sPosX, build.sPosY,
-                         record ? "the cell holds another" : "no such cell");
+        rt::traceFoldedf("[WARN] country map: object {} not placed at ({}, {}): {}", id, build.sPosX,
+                         build.sPosY, record ? "the cell holds object " + record->id64 : "no such cell");
         return;
     }
     if (record->displayObject) takeAway(*record);

@@ -70,7 +70,7 @@ void CountryMarchLayer::updateMarch(const MapMarchDataReceiveVo& vo) {
     const std::string id = vo.i64MarchID.toString();
     auto line = StepMovie::getStepMovieVoById(id);
     if (!line) {
-        rt::traceFoldedf("march update vo  no exist:{}", id);
+        rt::traceDebugf("march update for a march line not drawn: {}", id);
         return;
     }
     if (vo.cMarchState == STAYING) {

@@ -16,6 +16,7 @@
 #include "game/module/map/country/net/MapDisappare.h"
 #include "game/module/map/country/view/CountryFloorLayer.h"
 #include "game/module/mapPanels/view/MapPanelRender.h"
+#include "runtime/app/Log.h"
 
 namespace countrytest {
 namespace {
@@ -252,6 +253,27 @@ TEST_F(CountryMapTest, APushedCityStandsAtItsCellWithTheHubEvents) {
     push(enemy);
     EXPECT_EQ(layer().spriteAt(119, 399)->floor()->texture(),
               engine::Pools::isoAssetsManager->getTexture("city_1_enemy"));
+}
+
+// The server sends an area's objects again when the map returns to it: an object already in its
+// cell stays as it is, quietly; another object for a taken cell is refused with a warning.
+TEST_F(CountryMapTest, AnObjectSentAgainStaysAndAnotherForItsCellIsRefused) {
+    ASSERT_NO_FATAL_FAILURE(buildCountry());
+    push(object(5001, 121, 401, 3));
+    auto sprite = layer().spriteAt(121, 401);
+    ASSERT_TRUE(sprite);
+    events.clear();
+    rt::LogCapture log;
+    push(object(5001, 121, 401, 3));
+    EXPECT_EQ(layer().spriteAt(121, 401), sprite);
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(log.count("not placed"), 0u);
+    push(object(5009, 121, 401, 3));
+    EXPECT_EQ(layer().spriteAt(121, 401)->id64, "5001");
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(
+        log.count("[WARN] country map: object 5009 not placed at (121, 401): the cell holds object 5001"),
+        1u);
 }
 
 TEST_F(CountryMapTest, AFeatureComesBackAfterItsObjectGoesAndClearsKeepFeatures) {
