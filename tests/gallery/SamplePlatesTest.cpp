@@ -157,6 +157,8 @@ TEST_F(SamplePlatesTest, EachDigitSetReadsOnThePlatesItLiesOn) {
         auto digits = std::make_shared<game::NumbClip>();
         digits->setMoneyBo(c.money);
         digits->setNumb(c.numb);
+        // Every character has its glyph: none is skipped.
+        EXPECT_EQ(digits->images().size(), std::string(c.numb).size());
         digits->setScaleX(c.scale);
         digits->setScaleY(c.scale);
         digits->setX(20);
