@@ -1,7 +1,8 @@
 // The sample pack's plates as the client puts them together: a plate made of
 // two halves (a left and a right piece, or one piece and its mirror image)
 // shows no line where the halves meet; the gold digits read on the
-// parchment tier card; and the mark of the day to claim rings its cell.
+// parchment tier card, and each digit set on the plates its views lay it on;
+// and the mark of the day to claim rings its cell.
 
 #include <gtest/gtest.h>
 
