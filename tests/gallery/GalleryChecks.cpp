@@ -399,23 +399,74 @@ Finding lowContrast(const Seen& seen, const std::string& words, const rt::Rectan
                         background, ratio)};
 }
 
+// A pixel a glyph changes: its colour, what lies behind it, and the ratio of the two.
+struct GlyphPixel {
+    double luminance, ratio;
+    uint32_t colour, background;
+};
+
+// The median ratio of some of a glyph's pixels, with the colour and background of that pixel.
+GlyphPixel medianByRatio(std::vector<GlyphPixel> pixels) {
+    auto middle = pixels.begin() + long(pixels.size() / 2);
+    std::nth_element(pixels.begin(), middle, pixels.end(),
+                     [](const GlyphPixel& a, const GlyphPixel& b) { return a.ratio < b.ratio; });
+    return *middle;
+}
+
+// The place that parts pixels sorted by luminance into a darker and a lighter group most cleanly (the
+// largest variance between the groups): an outlined glyph's outline and its fill.
+size_t darkLightSplit(const std::vector<GlyphPixel>& sorted) {
+    const size_t n = sorted.size();
+    std::vector<double> sums(n + 1, 0);
+    for (size_t i = 0; i < n; ++i) sums[i + 1] = sums[i] + sorted[i].luminance;
+    size_t best = 0;
+    double bestBetween = -1;
+    for (size_t k = 1; k < n; ++k) {
+        const double dark = sums[k] / double(k), light = (sums[n] - sums[k]) / double(n - k);
+        const double between = double(k) * double(n - k) * (light - dark) * (light - dark);
+        if (between > bestBetween) bestBetween = between, best = k;
+    }
+    return best;
+}
+
+// The smallest share of a glyph's pixels its outline (or its fill) takes to count as one.
+constexpr double OUTLINE_SHARE = 0.1;
+
 // A number drawn in picture glyphs: its glyphs' pixels are what it changes in the picture; the
-// median of their ratios against what lies behind each says how readable it is.
+// median of their ratios against what lies behind each says how readable it is. An outlined glyph (a
+// fill ringed by a colour that contrasts with it) reads when its fill does or its outline does: each is
+// judged apart, never the two averaged into one colour that is neither.
 std::optional<Finding> digitsContrast(const Seen& seen, const game::NumbClip& clip,
                                       const rt::Rectangle& shown, const rt::PixelData& full,
                                       const rt::PixelData& behind) {
     const PixelBox px = pixelsOf(shown, full);
-    std::vector<std::tuple<double, uint32_t, uint32_t>> glyph;  // ratio, colour, background
+    std::vector<GlyphPixel> glyph;
     for (int y = px.y0; y < px.y1; ++y)
         for (int x = px.x0; x < px.x1; ++x) {
             const uint32_t drawn = rgbAt(full, x, y), back = rgbAt(behind, x, y);
-            if (drawn != back) glyph.emplace_back(contrastRatio(drawn, back), drawn, back);
+            if (drawn != back) glyph.push_back({luminance(drawn), contrastRatio(drawn, back), drawn, back});
         }
     if (glyph.empty()) return std::nullopt;
-    std::nth_element(glyph.begin(), glyph.begin() + long(glyph.size() / 2), glyph.end());
-    const auto [ratio, colour, background] = glyph[glyph.size() / 2];
-    if (ratio >= kMinContrast) return std::nullopt;
-    return lowContrast(seen, clip.numb(), shown, colour, background, ratio);
+    GlyphPixel judged = medianByRatio(glyph);
+    if (judged.ratio >= kMinContrast) return std::nullopt;
+
+    std::sort(glyph.begin(), glyph.end(),
+              [](const GlyphPixel& a, const GlyphPixel& b) { return a.luminance < b.luminance; });
+    const size_t split = darkLightSplit(glyph);
+    const size_t fewer = std::min(split, glyph.size() - split);
+    if (split > 0 && double(fewer) >= OUTLINE_SHARE * double(glyph.size())) {
+        const std::vector<GlyphPixel> dark(glyph.begin(), glyph.begin() + long(split));
+        const std::vector<GlyphPixel> light(glyph.begin() + long(split), glyph.end());
+        // The typical colour of each group: a ring, not the smoothed blend of fill and ground.
+        const uint32_t darkColour = dark[dark.size() / 2].colour,
+                       lightColour = light[light.size() / 2].colour;
+        if (contrastRatio(darkColour, lightColour) >= kMinContrast) {
+            const GlyphPixel darkJudged = medianByRatio(dark), lightJudged = medianByRatio(light);
+            judged = darkJudged.ratio >= lightJudged.ratio ? darkJudged : lightJudged;
+            if (judged.ratio >= kMinContrast) return std::nullopt;
+        }
+    }
+    return lowContrast(seen, clip.numb(), shown, judged.colour, judged.background, judged.ratio);
 }
 
 }  // namespace

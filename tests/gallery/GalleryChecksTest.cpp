@@ -231,6 +231,59 @@ TEST(GalleryChecksTest, DisabledButtonsMayOverlapAndTheRatioSpansOneToTwentyOne)
     EXPECT_NEAR(contrastRatio(0x767676, 0xFFFFFF), 4.54, 0.02);
 }
 
+// A digit drawn in glyphs on a plate of `ground`: a block of `fill`, ringed `ring` pixels wide by
+// `outline` (no ring when 0). The ring and the fill are sized so that the colour the old averaged
+// judgement would take is the one that does not read.
+std::vector<Finding> digitOn(uint32_t ground, uint32_t fill, uint32_t outline, int ring) {
+    View view;
+    auto plateOf = std::make_shared<rt::Quad>(120, 80, ground);
+    plateOf->setX(160);
+    plateOf->setY(20);
+    view.root->addChild(plateOf);
+    auto digits = std::make_shared<game::NumbClip>();
+    constexpr int FILL_W = 20, FILL_H = 28;
+    if (ring > 0) digits->addChild(std::make_shared<rt::Quad>(FILL_W + 2 * ring, FILL_H + 2 * ring, outline));
+    auto inner = std::make_shared<rt::Quad>(FILL_W, FILL_H, fill);
+    inner->setX(ring);
+    inner->setY(ring);
+    digits->addChild(inner);
+    digits->setX(180);
+    digits->setY(30);
+    view.root->addChild(digits);
+    return view.check();
+}
+
+// An outlined glyph reads when its fill contrasts with the ground or its outline does; a glyph of one
+// faint colour, or of a faint fill in a faint ring, does not.
+TEST(GalleryChecksTest, AnOutlinedDigitReadsOnDarkAndLightAndAFaintOneIsFound) {
+    struct Case {
+        const char* name;
+        uint32_t ground, fill, outline;
+        int ring;
+        bool found;
+    };
+    const std::vector<Case> cases = {
+        // The thick dark ring is most of the glyph: its light fill reads on the dark pop-up.
+        {"a light fill in a thick dark ring on a dark ground", 0x19212F, 0xFFE27A, 0x5A2E0A, 7, false},
+        // The thin ring is less than half of it: its dark outline reads on the cream card.
+        {"a light fill in a thin dark ring on a light ground", 0xF1E2BC, 0xFFE27A, 0x5A2E0A, 3, false},
+        {"a pale digit without a ring on cream", 0xF1E2BC, 0xF4E08A, 0, 0, true},
+        {"a pale fill in a pale ring on cream", 0xF1E2BC, 0xF4E08A, 0xD8C89A, 3, true},
+        {"a light fill in a dark ring, both faint on a middle grey", 0x8A8A8A, 0xC0C0C0, 0x5A5A5A, 3, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<Finding> found = digitOn(c.ground, c.fill, c.outline, c.ring);
+        if (!c.found) {
+            EXPECT_TRUE(found.empty()) << found[0].element << " " << found[0].detail;
+            continue;
+        }
+        ASSERT_EQ(found.size(), 1u);
+        EXPECT_EQ(found[0].check, Check::Contrast);
+        EXPECT_NE(found[0].element.find("NumbClip"), std::string::npos) << found[0].element;
+    }
+}
+
 // A scroll container takes no touch outside its view: a button it has scrolled out of the view overlaps
 // nothing there, and only the part of a button inside the view counts.
 TEST(GalleryChecksTest, OnlyThePartOfAButtonInsideItsScrollViewCanOverlap) {

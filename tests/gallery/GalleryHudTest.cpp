@@ -20,14 +20,6 @@
 namespace gallery {
 namespace {
 
-// ---- Being mended: findings in the HUD, which is being mended on another branch. The block goes once
-// that mend is merged.
-// The quest button's white label on its gold plate.
-bool beingMended(const Finding& finding) {
-    return finding.check == Check::Contrast && finding.element.find("questTaskButton") != std::string::npos &&
-           finding.detail.find("on d9a62e") != std::string::npos;
-}
-// ---- End of the block being mended.
 
 class GalleryHudTest : public hudtest::HudFixture {
 protected:
@@ -99,9 +91,8 @@ TEST_F(GalleryHudTest, TheHudOverTheCityAtEverySizePassesTheFourChecks) {
                         keys,   {}};
         for (const auto& key : game::TypeTexts::missingWords()) picture.missingKeys.insert(key);
         for (const Finding& finding : allChecks(picture))
-            if (!beingMended(finding))
-                ADD_FAILURE() << "hud-city at " << size.label << ": " << checkName(finding.check) << ": "
-                              << finding.element << " " << finding.detail;
+            ADD_FAILURE() << "hud-city at " << size.label << ": " << checkName(finding.check) << ": "
+                          << finding.element << " " << finding.detail;
         city->dispose();
         closeEverything();
     }

@@ -1,7 +1,8 @@
 // The sample pack's plates as the client puts them together: a plate made of
 // two halves (a left and a right piece, or one piece and its mirror image)
 // shows no line where the halves meet; the gold digits read on the
-// parchment tier card; and the mark of the day to claim rings its cell.
+// parchment tier card, and each digit set on the plates its views lay it on;
+// and the mark of the day to claim rings its cell.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@
 #include "game/module/dayLogin/data/DayLoginData.h"
 #include "game/module/dayLogin/view/DayBg.h"
 #include "game/module/dayLogin/view/DayUint.h"
+#include "runtime/display/Image.h"
 #include "runtime/display/Scale9Image.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
@@ -108,6 +110,75 @@ TEST_F(SamplePlatesTest, TheGoldDigitsReadOnTheParchmentTierCard) {
     card->dispose();
 }
 
+// Each digit set as the views draw it passes the gallery's contrast check on the plates it lies on: the
+// money digits on the cream tier card and the dark pack pop-up, the activity digits (a third smaller) on
+// the green reward row and the gold prize frame.
+TEST_F(SamplePlatesTest, EachDigitSetReadsOnThePlatesItLiesOn) {
+    struct Case {
+        const char* name;
+        std::function<std::shared_ptr<rt::DisplayObject>()> plate;
+        bool money;
+        const char* numb;
+        double scale;
+    };
+    const Case cases[] = {
+        {"money digits on the tier card", [] { return engine::SkinAssets::s9("s9_payBg", 300, 120); }, true,
+         "6,800", 1},
+        {"money digits on the pack pop-up",
+         [] {
+             auto frame = std::make_shared<rt::Sprite>();
+             game::addMirroredFrame(*frame, "s9_payGiftMore", 300, 120);
+             return frame;
+         },
+         true, "500", 1},
+        {"activity digits on the reward row",
+         [] {
+             // Stretched to the row's half, as the row lays it.
+             auto half = engine::SkinAssets::image("img_listBgGreen");
+             half->setWidth(300);
+             half->setHeight(76);
+             return half;
+         },
+         false, "x1000", 0.6},
+        {"activity digits on the prize frame",
+         [] {
+             auto frame = std::make_shared<rt::Sprite>();
+             game::addMirroredFrame(*frame, "s9_titleYellowLeft", 300, 120);
+             return frame;
+         },
+         false, "x10", 0.6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto layer = std::make_shared<rt::Sprite>();
+        auto card = std::make_shared<rt::Sprite>();
+        auto plate = c.plate();
+        ASSERT_TRUE(plate);
+        card->addChild(plate);
+        auto digits = std::make_shared<game::NumbClip>();
+        digits->setMoneyBo(c.money);
+        digits->setNumb(c.numb);
+        // Every character has its glyph: none is skipped.
+        EXPECT_EQ(digits->images().size(), std::string(c.numb).size());
+        digits->setScaleX(c.scale);
+        digits->setScaleY(c.scale);
+        digits->setX(20);
+        digits->setY(12);
+        card->addChild(digits);
+        layer->addChild(card);
+        Picture picture;
+        picture.layers = {layer};
+        picture.width = 300;
+        picture.height = 120;
+        Frames frames = drawFrames(picture.layers, picture.width, picture.height, 0x000000);
+        picture.frame = std::move(frames.full);
+        picture.behindTexts = std::move(frames.behindTexts);
+        const std::vector<Finding> found = contrast(picture);
+        EXPECT_TRUE(found.empty()) << found[0].element << " " << found[0].detail;
+        layer->dispose();
+    }
+}
+
 TEST_F(SamplePlatesTest, TheDayToClaimIsRingedAndADayAheadIsNot) {
     auto today = std::make_shared<game::DayUint>();
     today->setState(game::DayLoginData::RECEIVE_STATE);
@@ -118,7 +189,8 @@ TEST_F(SamplePlatesTest, TheDayToClaimIsRingedAndADayAheadIsNot) {
     const auto plain = draw(ahead, cell, cell);
     // Halfway down the cell's left and right edges, and halfway along its top.
     for (const auto& [x, y] : {std::pair{2, cell / 2}, std::pair{cell - 3, cell / 2}, std::pair{cell / 2, 2}})
-        EXPECT_FALSE(testsupport::colorNear(ringed.pixel(x, y), plain.pixel(x, y), 40)) << "at " << x << ", " << y;
+        EXPECT_FALSE(testsupport::colorNear(ringed.pixel(x, y), plain.pixel(x, y), 40))
+            << "at " << x << ", " << y;
     today->dispose();
     ahead->dispose();
 }

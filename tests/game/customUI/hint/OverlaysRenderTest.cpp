@@ -34,7 +34,7 @@ namespace {
 constexpr uint32_t STAGE_COLOR = 0x305070;
 constexpr uint32_t STAGE_RGBA = 0x305070ff;
 // Colours of the sample art.
-constexpr uint32_t ACTIVITY_GLYPH = 0xF2C230ff;
+constexpr uint32_t ACTIVITY_GLYPH = 0xFFE640ff;
 constexpr uint32_t PLAIN_GLYPH = 0xFFFFFFff;
 constexpr uint32_t MONEY_GLYPH = 0xFFE27Aff;
 constexpr uint32_t GOLD_LINE = 0xE0C070ff;
