@@ -207,13 +207,20 @@ report "generals scroll" bench_generals_screen 'scrollTheRoster/generals:(100|12
   "generals scroll 1200" "generals scroll 100" 1.2
 peak_ratio "generals memory" bench_generals_screen 'scrollTheRoster/generals:100$' \
   'scrollTheRoster/generals:1200$' 1.2
-# The item-use panel's refresh at the store's limits (1,000 offers in the
-# shop, 5,000 stacks in the bag) beside 100 offers and 500 stacks: linear at
-# most (goal 10); the peak memory of each length.
+# The item-use panel (a building job's speed-ups) at the stores' limits
+# (1,000 offers in the shop, 5,000 stacks in the bag) beside 100 offers and
+# 500 stacks, each step with its frame: a refresh after an offer changed,
+# and one after a stack's count changed (the panel lists every key again
+# on either), linear at most (goal 10); a scrolled frame costs what is seen
+# (goal 1.2), and so does the peak memory of each length.
 report "use-item refresh" bench_use_item_refresh 'refreshKeys/offers:(100|1000)/' \
   "use-item refresh 1000" "use-item refresh 100" 10
-peak_ratio "use-item memory" bench_use_item_refresh 'refreshKeys/offers:100/' \
-  'refreshKeys/offers:1000/' 1.2
+report "use-item refresh one" bench_use_item_refresh 'refreshOneStack/offers:(100|1000)/' \
+  "use-item refresh one 1000" "use-item refresh one 100" 10
+report "use-item scroll" bench_use_item_refresh 'scrollTheList/offers:(100|1000)/' \
+  "use-item scroll 1000" "use-item scroll 100" 1.2
+peak_ratio "use-item memory" bench_use_item_refresh 'scrollTheList/offers:100/' \
+  'scrollTheList/offers:1000/' 1.2
 # Whole processes: the client started headless without the splash, to its
 # login screen shown, on a fresh documents folder (the first start) and again
 # on the folder it left (a later start, which finds the decoded UI atlas),
