@@ -20,7 +20,6 @@
 namespace gallery {
 namespace {
 
-
 class GalleryHudTest : public hudtest::HudFixture {
 protected:
     // The city scene reads the sample's rows, the HUD the fixture's: each is
