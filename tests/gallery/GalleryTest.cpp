@@ -492,7 +492,12 @@ protected:
             {"shop", [] { panel<game::BuyMediator>(); }},
             {"use-item",
              [] { panel<game::UseItemMediator>(game::ItemSortType::ITEMTYPE_SORT_SPESIAL_ADD_ENERGY); }},
-            {"war-room", [] { panel<game::WarRoomMediator>(); }},
+            // Opened from its slot as the city does, so the panel has its building record.
+            {"war-room",
+             [] {
+                 if (!slot(19)) record(19, 15, 2, 1019);
+                 game::CityLogic::showBuildUi(15, 19);
+             }},
             {"alliance-manage",
              [] {
                  panel<game::AllianceSubManageMediator>(game::AllianceSubManageMediator::CHANGE_NAME_PAGE);
@@ -532,8 +537,9 @@ protected:
                  panel<game::VIPMediator>();
              }},
             {"player-information",
-             [] {
-                 // Another player's page once the profile arrived.
+             [this] {
+                 // Another player's page once the profile arrived, its portrait among the portrait rows.
+                 informationsamples::rows(*store);
                  auto page = engine::Mediator::create<game::InformationMediator>();
                  page->setPlayerId(42);
                  engine::Pools::eventDispatcher->dispatchEventWith(
@@ -544,6 +550,7 @@ protected:
                  profile.szAllianceInitials = "NRT";
                  profile.szName = "Vesna";
                  profile.nFortressLev = 20;
+                 profile.nLookface = 3;  // every profile the server sends names the player's portrait
                  page->page()->updateInformation(profile);
              }},
             {"saved-places", [] { panel<game::PosCollectMediator>(); }},

@@ -61,9 +61,15 @@ TEST_F(SamplePicturesTest, EveryPictureRowHasAPictureOfItsOwnInThePackage) {
         int smallestSide;  // figures are drawn large; a gem for a socket is small
         std::vector<std::string> addresses;
     };
-    std::vector<Table> tables = {
-        {"armyType", 64, {}},  {"generals", 64, {}},     {"heroIcon", 64, {}}, {"heroIcon bodies", 64, {}},
-        {"skilltype", 64, {}}, {"techTreeComm", 64, {}}, {"item", 32, {}},     {"equipment", 32, {}}};
+    std::vector<Table> tables = {{"armyType", 64, {}},
+                                 {"generals", 64, {}},
+                                 {"heroIcon", 64, {}},
+                                 {"heroIcon bodies", 64, {}},
+                                 {"skilltype", 64, {}},
+                                 {"techTreeComm", 64, {}},
+                                 {"item", 32, {}},
+                                 {"equipment", 32, {}},
+                                 {"heroIcon of another kingdom", 64, {}}};
     for (const auto& entry : _store->armyType)
         tables[0].addresses.push_back(game::ArmyTypeCfgLogic::getArmyUrl(*entry.row));
     for (const auto& entry : _store->generals)
@@ -71,6 +77,8 @@ TEST_F(SamplePicturesTest, EveryPictureRowHasAPictureOfItsOwnInThePackage) {
     for (const auto& entry : _store->heroIcon) {
         tables[2].addresses.push_back(game::HeroLogic::getHeroUrl(entry.row->id));
         tables[3].addresses.push_back(game::HeroLogic::getHeroUrl(entry.row->id, "_body"));
+        // The chat shows a player of another kingdom with the portrait's own form.
+        tables[8].addresses.push_back(game::HeroLogic::getHeroUrl(entry.row->id, "x"));
     }
     // The skill and research cells ask for catalog/icon.img.
     for (const auto& entry : _store->skilltype)

@@ -487,5 +487,29 @@ TEST_F(AllianceShopPagesTest, TheShopPageOpensOnTheLoyaltyTabAndBuildsTheOthersO
     EXPECT_TRUE(sent(0).empty()) << "the honor goods are asked once";
 }
 
+// A tab's page that reached below the shop page cut its last row's buy button at the panel's foot.
+TEST_F(AllianceShopPagesTest, EveryTabsPageEndsInsideTheShopPage) {
+    constexpr double kHeight = 900;
+    auto page = keep(engine::ViewBaseSkin::create<game::AllianceShopContentPage>(640, kHeight));
+    struct Tab {
+        int index;
+        std::shared_ptr<rt::DisplayObject> view;
+        double height;
+    };
+    const auto tabs = [&] {
+        return std::vector<Tab>{{0, page->loyaltyShop(), page->loyaltyShop()->explicitHeight()},
+                                {1, page->honorShop(), page->honorShop()->viewHeight()},
+                                {2, page->records(), page->records()->viewHeight()}};
+    };
+    for (const Tab& tab : tabs()) {
+        SCOPED_TRACE(tab.index);
+        page->selectTab(tab.index);
+        const double top = page->globalToLocal(tab.view->localToGlobal({0, 0})).y;
+        EXPECT_GE(top, game::AllianceShopContentPage::TAB_HEIGHT) << "below the tab strip";
+        EXPECT_LE(top + tab.height, kHeight) << "inside the page";
+        EXPECT_GE(top + tab.height, kHeight - 1) << "reaching its foot";
+    }
+}
+
 }  // namespace
 }  // namespace allianceshops

@@ -27,10 +27,13 @@ std::string caption(const std::string& path, const std::string& attribute) {
 void AllianceShopContentPage::initilize() {
     const double width = std::max(1.0, _viewWidth), height = std::max(1.0, _viewHeight);
     const double pageWidth = std::max(1.0, width - PAGE_NARROWER);
-    const double pageHeight = std::max(1.0, height - PAGE_SHORTER);
-    _loyalty = std::make_shared<AllianceShopContent>(pageWidth, pageHeight);
-    _honor = std::make_shared<AllianceShopShow>(pageWidth, pageHeight + AllianceShopContent::gapHeight());
-    _records = std::make_shared<AllianceShopRecord>(pageWidth, pageHeight + AllianceShopContent::gapHeight());
+    // Each page ends at this page's foot: the loyalty page stands the band's height lower than
+    // the others, below the tab strip, so it is that much shorter.
+    const double belowTabs = std::max(1.0, height - TAB_HEIGHT);
+    const double loyaltyHeight = std::max(1.0, belowTabs - AllianceShopContent::gapHeight());
+    _loyalty = std::make_shared<AllianceShopContent>(pageWidth, loyaltyHeight);
+    _honor = std::make_shared<AllianceShopShow>(pageWidth, belowTabs);
+    _records = std::make_shared<AllianceShopRecord>(pageWidth, belowTabs);
     auto tab = [&](int index, const std::string& path, const std::string& attribute) {
         auto button = std::make_shared<TabButton>("s9_tabBtn1Up", "s9_tabBtn1Down", (width + 6) / 3,
                                                   TAB_HEIGHT, caption(path, attribute));

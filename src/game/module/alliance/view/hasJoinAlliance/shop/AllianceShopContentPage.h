@@ -23,7 +23,6 @@ class AllianceShopContentPage : public engine::ViewBaseSkin {
 public:
     static constexpr double TAB_HEIGHT = 100;
     static constexpr double PAGE_NARROWER = 40;
-    static constexpr double PAGE_SHORTER = 180;
     static constexpr const char* TAB_PREFIX = "allianceShop:tab:";
 
     AllianceShopContentPage(double width, double height) : ViewBaseSkin(width, height) {}
