@@ -2385,8 +2385,14 @@ TEST_P(GalleryTest, EveryViewPassesTheFourChecks) {
         } catch (const std::exception& e) {
             ADD_FAILURE() << view.name << " at " << size.label << " does not open: " << e.what();
         }
-        // A few frames in which the pictures loaded by address arrive.
-        for (int i = 0; i < 4; ++i) {
+        // Frames in which the pictures loaded by address arrive: the loader starts one a frame, so a
+        // view of many waits until its queue is empty (within a bound, so a load that never ends shows).
+        constexpr int kSettleFrames = 4, kMostFrames = 200;
+        const auto loading = [] {
+            const auto& loader = engine::Pools::resource;
+            return loader && (loader->running() || loader->numQueued() > 0);
+        };
+        for (int i = 0; i < kMostFrames && (i < kSettleFrames || loading()); ++i) {
             rt::FileIo::waitIdle();
             rt::FileIo::poll();
             rt::AssetStore::updateAll();

@@ -57,8 +57,9 @@ void ForgeEquipListDetailListItem::setData(const std::any& value) {
     _type = *type;
     setName("forgeKind" + std::to_string(_type));
     const std::string label = languageText(ForgeCatalogue::label(_type));
+    // The condition in a light red: pure red is hard to read on the dark row (2.7 : 1).
     if (_locked)
-        _label->setHtmlText(label + "\n<font color='#ff0000'>" + languageText("forge.hufuOpenCondition") +
+        _label->setHtmlText(label + "\n<font color='#ff6b5b'>" + languageText("forge.hufuOpenCondition") +
                             "</font>");
     else
         _label->setText(label);
