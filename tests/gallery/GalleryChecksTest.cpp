@@ -95,6 +95,17 @@ std::shared_ptr<rt::Scale9Image> plate(double width, double height, double regio
     return image;
 }
 
+// A frame of two mirrored halves of the plate, side by side, their borders meeting in the middle.
+void mirroredHalves(View& v) {
+    for (bool mirrored : {false, true}) {
+        auto half = plate(130, 60);
+        half->setX(mirrored ? 280 : 20);
+        if (mirrored) half->setScaleX(-1);
+        half->setY(60);
+        v.root->addChild(half);
+    }
+}
+
 struct Planted {
     const char* name;
     Check check;
@@ -171,25 +182,10 @@ TEST(GalleryChecksTest, EachCheckFindsItsPlantedDefectAndTheCleanViewPasses) {
         {"a button without text or picture", Check::Blank, [](View& v) { v.left->setText(""); },
          "PackButton"},
         {"a frame of two mirrored halves with their borders meeting in the middle", Check::Seam,
-         [](View& v) {
-             for (bool mirrored : {false, true}) {
-                 auto half = plate(130, 60);
-                 half->setX(mirrored ? 280 : 20);
-                 if (mirrored) half->setScaleX(-1);
-                 half->setY(60);
-                 v.root->addChild(half);
-             }
-         },
-         "Scale9Image"},
+         [](View& v) { mirroredHalves(v); }, "Scale9Image"},
         {"two mirrored halves whose middle line an icon covers in part", Check::Seam,
          [](View& v) {
-             for (bool mirrored : {false, true}) {
-                 auto half = plate(130, 60);
-                 half->setX(mirrored ? 280 : 20);
-                 if (mirrored) half->setScaleX(-1);
-                 half->setY(60);
-                 v.root->addChild(half);
-             }
+             mirroredHalves(v);
              auto icon = std::make_shared<rt::Quad>(30, 16, 0x3060A0);
              icon->setX(135);
              icon->setY(80);

@@ -10,6 +10,14 @@ using game::GoodsVo;
 using game::ShopInfoData;
 using Indexes = std::vector<std::string>;
 
+// A bag stack of that id and item type.
+game::ItemVo stack(uint32_t id, uint32_t type) {
+    game::ItemVo vo;
+    vo.id = game::UInt64(id, 0);
+    vo.itemType = type;
+    return vo;
+}
+
 GoodsVo offer(uint32_t shopType, uint32_t itemType, uint32_t buyAmount = 1, uint32_t data1 = 0,
               uint32_t data2 = 0) {
     GoodsVo vo;
@@ -127,12 +135,6 @@ TEST_F(ShopInfoDataTest, ItemPickerMixesOffersAndStacksTheShopDoesNotSellSingly)
     shops.addGoodsVos(
         {offer(1001, 400001), offer(1001, 400002, 10), offer(1001, 400009), offer(1003, 400003)});
     auto& bag = game::ItemInfoData::getInstance();
-    auto stack = [](uint32_t id, uint32_t type) {
-        game::ItemVo vo;
-        vo.id = game::UInt64(id, 0);
-        vo.itemType = type;
-        return vo;
-    };
     bag.addItemVos({stack(11, 400003), stack(12, 400001), stack(13, 400002), stack(14, 500000)});
     EXPECT_EQ(shops.getIndexs(40, 2500), (Indexes{"1001&400001&0&0&1", "13", "1001&400002&0&0&10", "11"}));
     EXPECT_EQ(shops.getIndexs(40, 2500, true).front(), "-1");
@@ -146,12 +148,6 @@ TEST_F(ShopInfoDataTest, ItemPickerKeepsStacksOfOneKindInTheBagsOrder) {
     addItem(itemRow(400001, 40, 2500));
     addItem(itemRow(400002, 40, 2500));
     auto& bag = game::ItemInfoData::getInstance();
-    auto stack = [](uint32_t id, uint32_t type) {
-        game::ItemVo vo;
-        vo.id = game::UInt64(id, 0);
-        vo.itemType = type;
-        return vo;
-    };
     bag.addItemVos(
         {stack(31, 400002), stack(9, 400001), stack(20, 400001), stack(4, 400002), stack(15, 400001)});
     EXPECT_EQ(shops.getIndexs(40, 2500), (Indexes{"9", "20", "15", "31", "4"}));
