@@ -46,13 +46,17 @@ protected:
         vo.amount = amount;
         game::ItemInfoData::getInstance().addItemVo(vo);
     }
-    void goldPrice(uint32_t price) {
+    // The rename card's row in the item table.
+    void cardRow() {
         game::ItemCfgVo row;
         row.id = CARD;
         row.name = "itemName700050";
         row.catalog = "item";
         row.icon = CARD;
         store->item.add(row.id, row);
+    }
+    void goldPrice(uint32_t price) {
+        cardRow();
         game::GoodsVo vo;
         vo.nItemType = CARD;
         vo.sBuyAmount = 1;
@@ -207,12 +211,7 @@ TEST_F(CityHallPanelTest, WithoutGoodsThePricePopUpNamesTheCardAndGoesOnWithoutA
 }
 
 TEST_F(CityHallPanelTest, ThePricePopUpShowsTheCardsOwnPictureWithGoodsOrWithoutAndThePriceUnderTheLabel) {
-    game::ItemCfgVo row;
-    row.id = CARD;
-    row.name = "itemName700050";
-    row.catalog = "item";
-    row.icon = CARD;
-    store->item.add(row.id, row);
+    cardRow();
     auto panel = open();
     tap(view(panel).renameBtn());
     frame();
