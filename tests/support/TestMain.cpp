@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 #include "runtime/app/Log.h"
 
@@ -19,6 +20,13 @@ int main(int argc, char** argv) {
     setenv("SARNHOLT_SOURCE_DIR", SARNHOLT_SOURCE_DIR, 0);
     setenv("SARNHOLT_GALLERY_DIR", SARNHOLT_GALLERY_DIR, 0);
     setenv("SARNHOLT_CLIENT_PROGRAM", SARNHOLT_CLIENT_PROGRAM, 0);
+    // The client's writable folder (its settings store among it) is the process's own, so that no test
+    // reads what another program or an earlier run left in the user's folder (a sound switched off there
+    // silenced the sound tests).
+    char dataHome[] = "/tmp/sarnholt-test-data-XXXXXX";
+    const bool ownDataHome = mkdtemp(dataHome) != nullptr;
+    if (ownDataHome)
+        setenv("XDG_DATA_HOME", dataHome, 1);
     // Tests read the detail lines too (files unpacked, frames sent).
     rt::setLogLevel(rt::LogLevel::DEBUG);
     ::testing::InitGoogleMock(&argc, argv);
@@ -28,5 +36,9 @@ int main(int argc, char** argv) {
     const auto& run = *::testing::UnitTest::GetInstance();
     if (status == 0 && run.test_to_run_count() > 0 && run.skipped_test_count() == run.test_to_run_count())
         std::printf("every test that ran was skipped\n");
+    if (ownDataHome) {
+        std::error_code ignored;
+        std::filesystem::remove_all(dataHome, ignored);
+    }
     return status;
 }
