@@ -38,7 +38,9 @@ protected:
         return found;
     }
     // The clocks the activity button shows now; none when it is hidden.
-    std::vector<std::string> activityClocks() { return times(textsOf(ACTIVITY).value_or(std::vector<std::string>{})); }
+    std::vector<std::string> activityClocks() {
+        return times(textsOf(ACTIVITY).value_or(std::vector<std::string>{}));
+    }
 
     // The daily task page of the quest window, left open.
     void openDailyTasks() {
