@@ -48,10 +48,6 @@ protected:
         ASSERT_TRUE(pressWhenShown("task.daytask"));
         settleFew();
     }
-    void back() {
-        ASSERT_TRUE(command("press btn_back"));
-        settleFew();
-    }
 };
 
 TEST_F(LogoutRoadTest, TheSecondAccountsHudShowsNothingOfTheFirst) {

@@ -79,6 +79,12 @@ protected:
         for (int i = 0; i < 20; ++i) ASSERT_TRUE(settle());
     }
 
+    // The panel frame's back button.
+    void back() {
+        ASSERT_TRUE(command("press btn_back"));
+        settleFew();
+    }
+
     // The game connection accepted last.
     uint32_t latestConnection() const { return uint32_t(peer->connectionCount(testpeer::Role::Game) - 1); }
     // The requests of that protocol and action sent on one game connection.
