@@ -51,7 +51,8 @@ public:
     static inline uint32_t DayRefreshTime = 0;
     static inline uint32_t AlliRefreshTime = 0;
     static inline uint32_t VipRefreshTime = 0;
-    // A list head's refresh times: each positive one is stored, a 0 leaves the time held.
+    // A list head's refresh times: the first head after a logout brings back the times set aside
+    // when it comes to the same player; then each positive one is stored, a 0 leaves the time held.
     void setRefreshTimes(uint32_t day, uint32_t alliance, uint32_t vip);
 
     // The loaded mark: none until set; no operation puts records into it.
