@@ -36,7 +36,8 @@ protected:
     }
 
     // The peer now serves the second account: its city stream and initial batch,
-    // and empty mail, chat, tasks, badges, marches, rallies, bookmarks and help.
+    // and empty mail, chat, tasks, badges, marches, rallies, bookmarks and help; no
+    // activity running, activity chest, gift pack, free-gold mark or task renewal.
     void serveSecondAccount() {
         testpeer::PeerAccount second = testpeer::PeerOptions::newcomer();
         second.tutorialRecord = testpeer::PeerAccount{}.tutorialRecord;
@@ -59,7 +60,13 @@ protected:
         world->chat.rooms.clear();
         world->chat.friends.clear();
         world->economy.tasks.tasks.clear();
+        world->economy.tasks.dayRefresh = world->economy.tasks.allianceRefresh =
+            world->economy.tasks.vipRefresh = 0;
         world->economy.smallItems.tips.clear();
+        world->economy.smallItems.marks.clear();
+        world->economy.activities.schedules.clear();
+        world->economy.city.activityChests.clear();
+        world->economy.offers.packs.clear();
     }
 
     // The start button again, to the second account's city, its batch out on a connection of its own.
@@ -70,6 +77,12 @@ protected:
         secondConnection = latestConnection();
         ASSERT_TRUE(until([&] { return batchSent(secondConnection); })) << "the second account's batch";
         for (int i = 0; i < 20; ++i) ASSERT_TRUE(settle());
+    }
+
+    // The panel frame's back button.
+    void back() {
+        ASSERT_TRUE(command("press btn_back"));
+        settleFew();
     }
 
     // The game connection accepted last.

@@ -94,10 +94,6 @@ protected:
         ASSERT_TRUE(shownSoon("settingOn_musicopen2"));
         settleFew();
     }
-    void back() {
-        ASSERT_TRUE(command("press btn_back"));
-        settleFew();
-    }
     // The chat panel's side page of rooms and friends.
     void openSidePage() {
         ASSERT_TRUE(pressWhenShown("chatSideButton"));

@@ -13,7 +13,7 @@ namespace {
 
 constexpr uint16_t CD_CHEST = 5135, BANK_INFO = 5123, CHANGE_NAME = 5098, RESOURCE_COLLECT = 5234;
 // 5135 actions.
-constexpr uint16_t CREATE = 1, OPEN = 2, QUERY = 3, QUERY_ACTIVITY = 4, GET_ACTIVITY = 6;
+constexpr uint16_t CREATE = 1, OPEN = 2, QUERY = 3, QUERY_ACTIVITY = 4, SYN_ACTIVITY = 5, GET_ACTIVITY = 6;
 // 5123 actions.
 constexpr uint16_t BANK_QUERY = 1, DEPOSIT = 2, TAKE_OUT = 3, TAKE_OUT_CONFIRMED = 4;
 // 5234 actions.
@@ -37,13 +37,21 @@ uint32_t PeerCityServices::now() const {
     return static_cast<uint32_t>(_peer.options().serverTimeMs / 1000);
 }
 
-void PeerCityServices::sendChest(PeerConnection& connection, uint16_t action, uint16_t result,
-                                 const Chest& c) {
+std::vector<uint8_t> PeerCityServices::chestFrame(uint16_t action, uint16_t result, const Chest& c) {
     FrameWriter frame = PeerRequest::reply(CD_CHEST, action, result);
     frame.u32(c.startTime).u32(c.endTime).u32(c.id).u16(0).u16(static_cast<uint32_t>(c.items.size()));
     for (const ChestItem& item : c.items)
         frame.u32(item.itemType).u32(item.data1).u32(item.data2).u32(item.amount);
-    connection.send(frame.bytes());
+    return frame.bytes();
+}
+
+void PeerCityServices::sendChest(PeerConnection& connection, uint16_t action, uint16_t result,
+                                 const Chest& c) {
+    connection.send(chestFrame(action, result, c));
+}
+
+bool PeerCityServices::syncActivityChests() {
+    return _peer.sendTo(Role::Game, chestFrame(SYN_ACTIVITY, 0, Chest{}));
 }
 
 void PeerCityServices::answerChest(PeerConnection& connection, const ReceivedFrame& frame) {

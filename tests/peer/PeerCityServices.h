@@ -63,6 +63,11 @@ public:
     PeerCityServices(const PeerCityServices&) = delete;
     PeerCityServices& operator=(const PeerCityServices&) = delete;
 
+    // The server's word that the activity chests changed (5135 action 5), on the latest game
+    // connection: only then does the client show the chests its queries stored. False when no
+    // client is connected.
+    bool syncActivityChests();
+
     // The timed chest: made with `chestSeconds` of countdown and `chestContent`.
     std::optional<Chest> chest;
     uint32_t chestSeconds = 3600;
@@ -82,6 +87,7 @@ private:
     void answerBank(PeerConnection& connection, const ReceivedFrame& frame);
     void answerRename(PeerConnection& connection, const ReceivedFrame& frame);
     void answerCollect(PeerConnection& connection, const ReceivedFrame& frame);
+    static std::vector<uint8_t> chestFrame(uint16_t action, uint16_t result, const Chest& chest);
     void sendChest(PeerConnection& connection, uint16_t action, uint16_t result, const Chest& chest);
     void credit(PeerConnection& connection, const Chest& opened);
     uint16_t bank(PeerConnection& connection, uint16_t action, uint32_t plan, int32_t amount);

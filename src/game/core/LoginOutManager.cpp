@@ -9,10 +9,15 @@
 #include "game/data/type/EventType.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/interfaces/IDataDispose.h"
+#include "game/module/alliance/logic/AllianceLogic.h"
+#include "game/module/chat/view/ChatSkin.h"
 #include "game/module/city/logic/CityLogic.h"
 #include "game/module/dayLogin/logic/DayLoginLogic.h"
+#include "game/module/map/country/logic/CountryMapLogic.h"
+#include "game/module/map/country/view/buildUI/MapNullDataRender.h"
 #include "game/module/noob/logic/NoobManager.h"
 #include "game/module/noob/view/NoobZero.h"
+#include "game/module/warRoom/view/WarAllianceItem.h"
 #include "game/net/session/LoginNetLogic.h"
 #include "runtime/app/Log.h"
 #include "runtime/events/EventDispatcher.h"
@@ -44,9 +49,20 @@ void LoginOutManager::loginOut() {
     }
     CityLogic::clearCityData();
     CountryData::getInstance().loginOutReset();
+    forgetAccountStatics();
     // The replies that would release the locks went with the connection.
     engine::ButtonCoolDownManager::getInstatnce().releaseAll();
     InterFaceManager::getInstance().update(&IDataDispose::dataDispose);
+}
+
+void LoginOutManager::forgetAccountStatics() {
+    AllianceLogic::allianceId = 0;
+    AllianceLogic::allianceSend = false;
+    ChatSkin::TEMP_INDEX = ChatSkin::WORLD;
+    CountryMapLogic::getInstance().loginOutReset();
+    MapNullDataRender::loginOutReset();
+    WarAllianceItem::slotCount = 0;
+    WarAllianceItem::idRally = UInt64();
 }
 
 }  // namespace game

@@ -12,12 +12,17 @@ public:
     // and the passwords and channel login data forgotten; pop-overs, dialogs and panels
     // closed; the tutorial reset; the daily sign-in dialog re-armed; back to
     // the home city from the country map; the city's slots reset to the
-    // layout; every request lock released; every store cleared (IDataDispose,
-    // which also ends a reconnection and forgets a kick).
+    // layout; the account's choices the features keep in statics (the alliance
+    // whose pages show, the chat tab, a map cell to go to, the teleport tile,
+    // the rally window's slots) forgotten; every request lock released; every
+    // store cleared (IDataDispose, which also ends a reconnection and forgets a
+    // kick).
     void loginOut();
 
 private:
     LoginOutManager() = default;
+    // The account's state kept in statics, which no store's IDataDispose clears.
+    static void forgetAccountStatics();
 };
 
 }  // namespace game

@@ -1,8 +1,8 @@
 // Logout, then a sign-in as another account in the same process: the feature
-// stores are filled as the first account's replies would fill them, the
-// logout road runs, nothing of that account is left, and the second
-// account's replies leave the stores as a process that only ever saw the
-// second account would hold them.
+// stores, and the choices the features keep in statics, are filled as the
+// first account's replies and pages would fill them, the logout road runs,
+// nothing of that account is left, and the second account's replies leave
+// them as a process that only ever saw the second account would hold them.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,11 @@
 #include "game/core/LoginOutManager.h"
 #include "game/core/ShellFixture.h"
 #include "game/data/StoreTestSupport.h"
+#include "game/module/alliance/logic/AllianceLogic.h"
+#include "game/module/chat/view/ChatSkin.h"
+#include "game/module/map/country/logic/CountryMapLogic.h"
+#include "game/module/task/data/CustomTaskDate.h"
+#include "game/module/warRoom/view/WarAllianceItem.h"
 
 namespace {
 
@@ -173,6 +178,33 @@ void signIn(const Account& a) {
         make<TopEffectVo>([&](TopEffectVo& v) { v.nItemType = 7, v.nTopType = 1; }));
     GodWeaponData::getInstance().nOpenTime = id;
     GodWeaponData::getInstance().nState = 1;
+
+    // Its task list's refresh times, in the store the task reply makes, and what its pages and map
+    // leave in statics: an alliance profile reached from outside, the chat closed on the alliance
+    // tab, a map cell to go to at the map's next start, a rally window.
+    CityData::player->id = a.cityId;
+    CustomTaskDate::Stance();
+    CustomTaskDate::DayRefreshTime = id + 1;
+    CustomTaskDate::AlliRefreshTime = id + 2;
+    CustomTaskDate::VipRefreshTime = id + 3;
+    AllianceLogic::allianceId = id;
+    AllianceLogic::allianceSend = true;
+    ChatSkin::TEMP_INDEX = ChatSkin::ALLIANCE;
+    CountryMapLogic::getInstance().mRequesting = true;
+    CountryMapLogic::getInstance().mTargetPos = rt::Point{double(a.cityId), double(id)};
+    WarAllianceItem::slotCount = a.cityId;
+    WarAllianceItem::idRally = UInt64(id, 0);
+}
+
+// The account state the features keep in statics, as a process starts with it.
+void resetAccountStatics() {
+    CustomTaskDate::resetForTests();
+    AllianceLogic::allianceId = 0;
+    AllianceLogic::allianceSend = false;
+    ChatSkin::TEMP_INDEX = ChatSkin::WORLD;
+    CountryMapLogic::resetForTests();
+    WarAllianceItem::slotCount = 0;
+    WarAllianceItem::idRally = UInt64();
 }
 
 std::string ids(const std::vector<uint32_t>& list) {
@@ -230,6 +262,7 @@ std::vector<std::string> contents() {
     auto& activities = ActivityData::getInstance();
     auto& ranks = RankTopListData::getInstance();
     auto& weapons = GodWeaponData::getInstance();
+    const auto& map = CountryMapLogic::getInstance();
     const auto* page = join.getData(0);
     return {
         chatLine,
@@ -271,6 +304,14 @@ std::vector<std::string> contents() {
         ids(ranks.list()) + std::to_string(ranks.pageList().size()),
         ids(TitleOperationInfoData::getInstance().list()),
         ids(weapons.listData()) + std::to_string(weapons.nOpenTime) + std::to_string(weapons.nState),
+        ids(std::vector<uint32_t>{CustomTaskDate::DayRefreshTime, CustomTaskDate::AlliRefreshTime,
+                                  CustomTaskDate::VipRefreshTime}),
+        std::to_string(AllianceLogic::allianceId) + std::to_string(AllianceLogic::allianceSend),
+        std::to_string(ChatSkin::TEMP_INDEX),
+        std::to_string(map.mRequesting) +
+            (map.mTargetPos ? std::to_string(map.mTargetPos->x) + "," + std::to_string(map.mTargetPos->y)
+                            : "no cell"),
+        std::to_string(WarAllianceItem::slotCount) + WarAllianceItem::idRally.toString(),
     };
 }
 
@@ -292,14 +333,17 @@ protected:
         engine::Pools::staticData = config;
         CityData::cityDataFull = std::make_shared<CityDataFull>();
         CityData::player = std::make_shared<PlayerVo>();
+        resetAccountStatics();
     }
     void TearDown() override {
         storetest::resetFeatureStores();
+        resetAccountStatics();
         ShellFixture::TearDown();
     }
     // The stores of a process that never saw any account but `a`.
     static std::vector<std::string> freshProcessWith(const Account& a) {
         storetest::resetFeatureStores();
+        resetAccountStatics();
         signIn(a);
         return contents();
     }
@@ -311,6 +355,7 @@ TEST_F(AccountSwitchStoresTest, NothingOfTheFirstAccountIsLeftAndTheSecondStarts
     const std::vector<std::string> onlySecond = freshProcessWith(second);
 
     storetest::resetFeatureStores();
+    resetAccountStatics();
     signIn(first);
     const std::vector<std::string> ofFirst = contents();
     for (size_t i = 0; i < empty.size(); ++i)

@@ -7,6 +7,7 @@
 #include "game/data/CountryData.h"
 #include "game/data/type/EventType.h"
 #include "game/data/vo/BuildDataVo.h"
+#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/city/logic/CityLogic.h"
 #include "game/module/city/panel/MainUiTimeQueue.h"
 #include "game/module/mainUI/view/CityButton.h"
@@ -56,6 +57,7 @@ void MainUi::initialize() {
     _coordinate->setVisible(false);
     addChild(_coordinate);
     placeCoordinate();
+    InterFaceManager::getInstance().add(this);
 
     auto bus = engine::Pools::eventDispatcher;
     if (!bus) return;
@@ -76,6 +78,17 @@ void MainUi::initialize() {
     on(EventType::SHOW_INIT_NOOB_VIEW, [this](rt::Event&) {
         if (!NoobData::initUIed) setVisible(true);
     });
+}
+
+void MainUi::dataDispose() {
+    dropWeather();
+}
+
+void MainUi::dropWeather() {
+    if (!_weather) return;
+    _weather->removeFromParent();
+    _weather->dispose();
+    _weather.reset();
 }
 
 void MainUi::cityStarted() {
@@ -143,13 +156,13 @@ void MainUi::lookOtherServer(bool on) {
 }
 
 void MainUi::dispose() {
+    InterFaceManager::getInstance().remove(this);
     _listeners.clear();
     for (const auto& part : std::initializer_list<std::shared_ptr<engine::BaseSprite>>{
              _top, _bottom, _cityButton, _commButton, _countryButton})
         if (part) part->dispose();
     if (_coordinate) _coordinate->dispose();
-    if (_weather) _weather->dispose();
-    _weather.reset();
+    dropWeather();
     engine::BaseSprite::dispose();
 }
 

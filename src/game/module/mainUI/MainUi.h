@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/display/BaseSprite.h"
+#include "game/interfaces/IDataDispose.h"
 #include "runtime/events/EventDispatcher.h"
 
 namespace rt {
@@ -28,8 +29,9 @@ class Weather;
 // a step; it switches its parts when a map starts (and keeps `countrying` of
 // CountryData), collapses over the country map on "countryMapZoom", dims
 // the map while another kingdom is viewed and hides the bottom bar while
-// the recharge window is open.
-class MainUi : public engine::BaseSprite {
+// the recharge window is open. A logout drops the weather: the next
+// account's city hall decides it again.
+class MainUi : public engine::BaseSprite, public IDataDispose {
 public:
     // City halls from this level on have weather over the maps.
     static constexpr uint32_t WEATHER_FROM_LEVEL = 4;
@@ -37,6 +39,7 @@ public:
     static constexpr uint32_t COUNTRY_TUTORIAL_STEP = 513;
 
     void initialize() override;
+    void dataDispose() override;
     void dispose() override;
 
     const std::shared_ptr<Weather>& weather() const { return _weather; }
@@ -56,6 +59,7 @@ private:
     void noobChanged();
     void lookOtherServer(bool on);
     void placeCoordinate();
+    void dropWeather();
 
     std::vector<rt::ScopedListener> _listeners;
     std::shared_ptr<Weather> _weather;

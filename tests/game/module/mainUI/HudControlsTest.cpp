@@ -1,10 +1,14 @@
 // Every control of the top bar and the side columns, pressed by its name as
 // a player's finger presses it: what each tap opens or does, what the
-// tutorial's hold on panels leaves of it, and that an open panel covers them.
+// tutorial's hold on panels leaves of it, that an open panel covers them, and
+// that a logout leaves each as a HUD that never saw the account shows it.
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "HudFixture.h"
 #include "engine/display/JButton.h"
@@ -28,6 +32,7 @@
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/interfaces/ICheckPointResultData.h"
 #include "game/interfaces/ICountryMarchOwnerAdd.h"
+#include "game/interfaces/IDataDispose.h"
 #include "game/interfaces/IGeneralsList.h"
 #include "game/interfaces/IPayGift.h"
 #include "game/interfaces/IWatchTower.h"
@@ -66,6 +71,7 @@
 #include "game/module/pay/view/HotBuyAlertRender.h"
 #include "game/module/vip/view/VIPMediator.h"
 #include "game/net/support/LoopbackGameConnection.h"
+#include "runtime/display/DisplayObjectContainer.h"
 
 namespace hudtest {
 namespace {
@@ -145,6 +151,45 @@ protected:
         rows.insert(rows.end(), others.begin(), others.end());
         return rows;
     }
+    // Every named object of the HUD as an eye sees it now: shown or not, and the texts it shows.
+    std::vector<std::string> seen() const {
+        std::vector<std::string> out;
+        rt::Finger finger(*driver->stage());
+        std::function<void(const rt::DisplayObject&, bool)> walk = [&](const rt::DisplayObject& o,
+                                                                       bool shown) {
+            shown = shown && o.visible();
+            if (!o.name().empty()) {
+                std::string line = o.name() + (shown ? " shown" : " hidden");
+                if (shown)
+                    for (const std::string& text : finger.shownTexts(&o)) line += " \"" + text + "\"";
+                out.push_back(line);
+            }
+            if (const auto* box = dynamic_cast<const rt::DisplayObjectContainer*>(&o))
+                for (int i = 0; i < box->numChildren(); ++i) walk(*box->getChildAt(i), shown);
+        };
+        walk(*hud, true);
+        return out;
+    }
+    // The lines of `now` that `before` lacks: what changed, as it shows now.
+    static std::vector<std::string> unlike(const std::vector<std::string>& now,
+                                           const std::vector<std::string>& before) {
+        std::multiset<std::string> left(before.begin(), before.end());
+        std::vector<std::string> out;
+        for (const std::string& line : now)
+            if (auto it = left.find(line); it != left.end())
+                left.erase(it);
+            else
+                out.push_back(line);
+        return out;
+    }
+    // The HUD over one map after a second of the clock.
+    std::vector<std::string> seenOver(bool country) {
+        mode(country);
+        engine::Pools::eventDispatcher->dispatchEventWith(game::EventType::TIME_UP_ONE_SECOUND);
+        picturesArrive();
+        return seen();
+    }
+
     std::vector<std::string> counterNames = [] {
         std::vector<std::string> names;
         for (const auto& counter : game::MainUiTop::COUNTERS)
@@ -224,6 +269,22 @@ TEST_F(HudControlsTest, TheColumnsLayOutWithoutOverlapAtEveryAspectClass) {
                         << "," << shown[j].second.width << "," << shown[j].second.height
                         << (overCountry ? " over the country map" : " over the city");
         }
+    }
+}
+
+TEST_F(HudControlsTest, ALogoutLeavesEveryControlAsAHudThatNeverSawTheAccount) {
+    const std::vector<std::string> freshCity = seenOver(false), freshCountry = seenOver(true);
+    showColumns();
+    ASSERT_NE(unlike(seenOver(false), freshCity), std::vector<std::string>{}) << "the answers show nothing";
+    ASSERT_NE(unlike(seenOver(true), freshCountry), std::vector<std::string>{});
+
+    // The broadcast may reach the views before the stores, as on the client.
+    game::InterFaceManager::getInstance().update(&game::IDataDispose::dataDispose);
+    for (bool country : {false, true}) {
+        SCOPED_TRACE(country ? "over the country map" : "over the city");
+        const std::vector<std::string> now = seenOver(country), fresh = country ? freshCountry : freshCity;
+        EXPECT_EQ(unlike(now, fresh), std::vector<std::string>{}) << "left of the account";
+        EXPECT_EQ(unlike(fresh, now), std::vector<std::string>{}) << "as a fresh HUD shows it";
     }
 }
 

@@ -76,6 +76,7 @@
 #include "game/module/mainUI/view/report/WarButton.h"
 #include "game/module/mainUI/view/report/WarResultAlertListItem.h"
 #include "game/module/mainUI/view/report/WarResultAlertListPage.h"
+#include "game/module/map/city/view/Weather.h"
 #include "game/module/map/country/events/CountryBuildEvent.h"
 #include "game/module/noob/data/NoobData.h"
 #include "game/module/noob/logic/NoobManager.h"
@@ -554,6 +555,25 @@ TEST_F(MainUiTest, EachMapStartSwitchesTheHudParts) {
     EXPECT_TRUE(hud->top()->heroHead()->visible());
     EXPECT_FALSE(hud->top()->countryButtons().front()->visible());
     EXPECT_TRUE(hud->bottom()->recommendTask()->visible());
+}
+
+TEST_F(MainUiTest, TheWeatherOfACityHallFromLevelFourGoesWithTheAccount) {
+    game::BuildDataVo hall;
+    hall.index = 1;
+    hall.level = game::MainUi::WEATHER_FROM_LEVEL;
+    game::CityData::cityDataFull->buildData.push_back(hall);
+    engine::Pools::eventDispatcher->dispatchEventWith(game::EventType::CITY_LOAD_COMPLETE);
+    ASSERT_TRUE(hud->weather());
+    EXPECT_EQ(hud->weather()->parent(), hud.get());
+
+    game::InterFaceManager::getInstance().update(&game::IDataDispose::dataDispose);
+    EXPECT_FALSE(hud->weather());
+    // The next account's hall is at level 1.
+    game::CityData::cityDataFull->buildData.front().level = 1;
+    engine::Pools::eventDispatcher->dispatchEventWith(game::EventType::CITY_LOAD_COMPLETE);
+    EXPECT_FALSE(hud->weather()) << "rain over a city whose hall has none";
+    for (int i = 0; i < hud->numChildren(); ++i)
+        EXPECT_FALSE(std::dynamic_pointer_cast<game::Weather>(hud->getChildAt(i)));
 }
 
 TEST_F(MainUiTest, TheHudStaysHiddenUntilTheTutorialFirstPresentsAStep) {

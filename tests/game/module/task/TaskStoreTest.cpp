@@ -12,6 +12,7 @@
 #include "game/configs/database/vo/taskVo.h"
 #include "game/customUI/hint/HintView.h"
 #include "game/data/StoreTestSupport.h"
+#include "game/data/vo/PlayerVo.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/task/data/CustomTaskDate.h"
 #include "game/module/task/data/TaskCompleteData.h"
@@ -356,14 +357,40 @@ TEST_F(TaskStoreTest, AHeadSetsOnlyTheRefreshTimesAboveZero) {
     EXPECT_EQ(CustomTaskDate::VipRefreshTime, 300u);
 }
 
-TEST_F(TaskStoreTest, ALogoutEmptiesTheListsButKeepsTheLoadedMarkAndTheTimes) {
-    reply(6, 0, {100});
-    tasks().AddTask(task(1, DAY_10, 1));
-    storetest::logout();
-    EXPECT_TRUE(tasks().taskList(CustomTaskDate::TYPE_DAY).empty());
-    EXPECT_FALSE(tasks().getOneVo("1"));
-    EXPECT_TRUE(tasks().taskData);
-    EXPECT_EQ(CustomTaskDate::DayRefreshTime, 100u);
+TEST_F(TaskStoreTest, ALogoutEmptiesTheListsAndKeepsTheLoadedMarkAndTheTimesForTheSamePlayerOnly) {
+    struct Case {
+        const char* name;
+        uint32_t nextPlayer;
+        std::vector<uint32_t> nextHead;
+        std::vector<uint32_t> times;  // day, alliance, VIP after the next head
+    };
+    const std::vector<Case> cases = {
+        {"the same player, its head without times", 7, {0, 0, 0}, {100, 200, 300}},
+        {"the same player, a new daily time", 7, {150, 0, 0}, {150, 200, 300}},
+        {"another player, its head without times", 8, {0, 0, 0}, {0, 0, 0}},
+        {"another player with an alliance time of its own", 8, {0, 900, 0}, {0, 900, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CustomTaskDate::resetForTests();
+        game::CityData::player = std::make_shared<game::PlayerVo>();
+        game::CityData::player->id = 7;
+        reply(6, 0, {100, 200, 300});
+        tasks().AddTask(task(1, DAY_10, 1));
+        storetest::logout();
+        EXPECT_TRUE(tasks().taskList(CustomTaskDate::TYPE_DAY).empty());
+        EXPECT_FALSE(tasks().getOneVo("1"));
+        EXPECT_TRUE(tasks().taskData);
+        EXPECT_EQ(CustomTaskDate::DayRefreshTime, 0u) << "shown before the next account is known";
+
+        // The next sign-in's player record comes before its task list.
+        game::CityData::player = std::make_shared<game::PlayerVo>();
+        game::CityData::player->id = c.nextPlayer;
+        reply(6, 0, c.nextHead);
+        EXPECT_EQ((std::vector<uint32_t>{CustomTaskDate::DayRefreshTime, CustomTaskDate::AlliRefreshTime,
+                                         CustomTaskDate::VipRefreshTime}),
+                  c.times);
+    }
 }
 
 TEST_F(TaskStoreTest, TheRankedListPutsTheRunningTaskFirstThenClaimableDescendingThenTheRest) {

@@ -29,6 +29,7 @@ namespace game {
 
 namespace {
 constexpr const char* TAP = "activityButtonTap";
+constexpr const char* NO_TIME = "00:00:00";
 constexpr double PLATE_HEIGHT = 26;
 constexpr double PLATE_OVERLAP = 8;
 constexpr double PLATE_PADDING = 16;
@@ -50,7 +51,7 @@ ActivityButton::ActivityButton() {
     addChild(_timeBg);
     // Above the countdown plate, which overlaps the title's.
     addChild(_title);
-    _time = HudSupport::label(0, PLATE_HEIGHT, "00:00:00", 18);
+    _time = HudSupport::label(0, PLATE_HEIGHT, NO_TIME, 18);
     _time->setHAlign(rt::HAlign::Center);
     _time->setAutoSize(rt::AutoSize::Horizontal);
     addChild(_time);
@@ -72,6 +73,21 @@ void ActivityButton::updateActivityTime() {
             _newTimeVec.push_back(type);
     if (auto bus = engine::Pools::eventDispatcher)
         _tick = bus->addEventListener(EventType::TIME_UP_ONE_SECOUND, [this](rt::Event&) { tick(); });
+}
+
+void ActivityButton::dataDispose() {
+    // The activity store may clear after this view in the same broadcast: nothing is read from it.
+    _tick.reset();
+    _newTimeVec.clear();
+    _newVec.clear();
+    _index = 0;
+    _now = _cycleTime = 0;
+    _cycleBo = false;
+    _icon->clear();
+    _title->setText(HudSupport::word("activity.activityTime"));
+    _time->setText(NO_TIME);
+    setCountdownShown(false);
+    setVisible(false);
 }
 
 void ActivityButton::tick() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/display/BaseSprite.h"
+#include "game/interfaces/IDataDispose.h"
 #include "game/module/activitys/interfaces/IactivityTime.h"
 #include "runtime/events/EventDispatcher.h"
 
@@ -29,8 +30,8 @@ struct ActivityButtonType {
 // The city column's activity button: the icon of the running timed activity
 // with its time left, several running taking turns every 20 s in the order
 // they started; the idle icon and "over" title when none runs. A tap opens
-// the activities window. Hidden until its first tick.
-class ActivityButton : public engine::BaseSprite, public IactivityTime {
+// the activities window. Hidden until its first tick; a logout takes it back there.
+class ActivityButton : public engine::BaseSprite, public IactivityTime, public IDataDispose {
 public:
     static constexpr const char* NAME = "activityButton";
     static constexpr int64_t REPEAT_SECONDS = 20;
@@ -40,6 +41,8 @@ public:
     // Registers the tap and the notice; call once held by a shared pointer.
     void initialize() override;
     void updateActivityTime() override;
+    // As built: no type known or running, no tick, hidden until the next account's first notification.
+    void dataDispose() override;
     void tick();
     // Keeps the button's right edge, its countdown plate included, at or left of `right` (in its
     // parent's coordinates): a wider countdown moves the button in from where it was put.

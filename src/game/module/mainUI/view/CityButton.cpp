@@ -188,6 +188,16 @@ void CityButton::updateBuff() {
     _buff->setSize(80, 80);
 }
 
+void CityButton::dataDispose() {
+    // The buff and mark stores may clear after this view in the same broadcast: nothing is read from them.
+    _buff->setVisible(false);
+    _buffIcon->setUrl(BuffIcon::NONE);
+    _buffIcon->setScaleX(1);
+    _buffIcon->setScaleY(1);
+    _freeCash->setVisible(false);
+    layoutRow();
+}
+
 void CityButton::updateShake() {
     const uint32_t idle = TimeQueueData::getInstance().needShake();
     if (idle > 0)

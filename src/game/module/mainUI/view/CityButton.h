@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/display/BaseSprite.h"
+#include "game/interfaces/IDataDispose.h"
 #include "game/interfaces/IMarkInfoInterface.h"
 #include "game/interfaces/Itask.h"
 #include "game/module/dayLogin/interfaces/IDayLogin.h"
@@ -35,7 +36,8 @@ class CityButton : public engine::BaseSprite,
                    public IMarkInfoInterface,
                    public Itask,
                    public IDayLogin,
-                   public INoob {
+                   public INoob,
+                   public IDataDispose {
 public:
     // The buff button's icon by the buffs that run.
     struct BuffIcon {
@@ -75,6 +77,9 @@ public:
     // A task change rocks the queue button as a queue change does.
     void update() override { updateShake(); }
     void updateDayLogin() override {}
+    // The buttons whose showing the column decides, hidden as built: the buffs and the free
+    // gold it showed were the account's.
+    void dataDispose() override;
     // The buff button opens the buffs panel.
     void onBuff();
 

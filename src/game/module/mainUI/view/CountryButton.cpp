@@ -93,9 +93,11 @@ void CountryButton::updateMarchCount() {
 }
 
 void CountryButton::dataDispose() {
-    // The march store may clear after this view in the same broadcast: hide without reading it.
+    // The march and server list stores may clear after this view in the same broadcast: hide
+    // without reading them.
     _marchTips->setValue(0);
     _marchQueue->setVisible(false);
+    _serverWar->setVisible(false);
 }
 
 void CountryButton::dispose() {

@@ -24,7 +24,8 @@ class WarButton;
 // the server war button (while the cross-kingdom war is on), the march
 // queue button with its count (while the player has marches out), which
 // opens the march queue, and the campaign report button under it. The
-// march queue goes at logout: the next account's marches are its own.
+// march queue and the server war button go at logout: the next account's
+// marches and kingdom are its own.
 class CountryButton : public engine::BaseSprite,
                       public ICountryMarchOwnerAdd,
                       public ICountryMarchOwnerUpdate,

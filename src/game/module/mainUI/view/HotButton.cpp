@@ -54,6 +54,11 @@ void HotButton::updateGift() {
     play();
 }
 
+void HotButton::dataDispose() {
+    setVisible(false);
+    stop();
+}
+
 void HotButton::onTap() {
     if (NoobData::isInNoob) return;
     engine::JAlert::showRender<HotBuyAlertRender>();

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "game/interfaces/IDataDispose.h"
 #include "game/interfaces/IPayGift.h"
 #include "game/module/mainUI/view/MovieClipButton.h"
 #include "game/pusher/interfaces/IPusherCharge.h"
@@ -13,9 +14,9 @@ class Image;
 namespace game {
 
 // The city column's hot-sale button: hidden until a gift pack is listed
-// while charging is on, then shown until charging is switched off. A tap
-// outside the tutorial opens the hot-sale gift dialog.
-class HotButton : public MovieClipButton, public IPayGift, public IPusherCharge {
+// while charging is on, then shown until charging is switched off or the
+// account logs out. A tap outside the tutorial opens the hot-sale gift dialog.
+class HotButton : public MovieClipButton, public IPayGift, public IPusherCharge, public IDataDispose {
 public:
     static constexpr uint32_t EFFECT = 10008;
 
@@ -24,6 +25,8 @@ public:
     void initialize() override;
     void updateGift() override;
     void pusherCharge() override { updateGift(); }
+    // Hidden again: the packs it was shown for were the account's.
+    void dataDispose() override;
     void onTap();
     void dispose() override;
 

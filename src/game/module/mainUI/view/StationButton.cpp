@@ -63,6 +63,12 @@ void StationButton::updateGeneralsList() {
     if (url != _icon->url()) _icon->setUrl(url);
 }
 
+void StationButton::dataDispose() {
+    // The city and generals stores may clear after this view in the same broadcast: nothing is read.
+    setVisible(false);
+    _icon->setUrl(DEFAULT_ICON);
+}
+
 void StationButton::dispose() {
     InterFaceManager::getInstance().remove(this);
     _tap.reset();

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/display/BaseSprite.h"
+#include "game/interfaces/IDataDispose.h"
 #include "game/interfaces/IGeneralsList.h"
 #include "runtime/events/EventDispatcher.h"
 
@@ -17,7 +18,7 @@ namespace game {
 // The city's button of the stationed general, shown while the city has a
 // training ground, with the stationed general's portrait. The station state
 // it asks for is kept in `StationData`.
-class StationButton : public engine::BaseSprite, public IGeneralsList {
+class StationButton : public engine::BaseSprite, public IGeneralsList, public IDataDispose {
 public:
     static constexpr double SIZE = 82;
     static constexpr double ICON_SIZE = 64;
@@ -36,6 +37,9 @@ public:
     // The garrison dialog.
     static void onTap();
     void updateGeneralsList() override;
+    // Hidden with the default portrait until the next account's generals list: the city and the
+    // general it showed were the account's.
+    void dataDispose() override;
     const std::shared_ptr<engine::JImage>& icon() const { return _icon; }
 
     void dispose() override;

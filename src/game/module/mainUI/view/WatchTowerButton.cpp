@@ -60,6 +60,12 @@ void WatchTowerButton::updateTime(const MapMarchDataReceiveVo&) {
     _button->setSize(SIZE, SIZE);
 }
 
+void WatchTowerButton::dataDispose() {
+    // The march store may clear after this view in the same broadcast: nothing is read from it.
+    _icon->clear();
+    setVisible(false);
+}
+
 void WatchTowerButton::dispose() {
     _tapListener.reset();
     InterFaceManager::getInstance().remove(this);

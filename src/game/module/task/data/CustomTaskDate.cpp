@@ -4,6 +4,7 @@
 
 #include "game/configs/database/vo/taskVo.h"
 #include "game/customUI/hint/HintView.h"
+#include "game/data/CityData.h"
 #include "game/data/MyStaticData.h"
 #include "game/data/datas/ShopInfoData.h"
 #include "game/data/type/ShopType.h"
@@ -22,6 +23,10 @@ std::unique_ptr<CustomTaskDate>& slot() {
 }
 
 const std::vector<std::string> kNoIds;
+
+uint32_t signedInPlayer() {
+    return CityData::player ? CityData::player->id : 0;
+}
 
 bool completed(uint32_t configId) {
     const std::vector<uint32_t>& done = TaskCompleteData::getInstance().completeList();
@@ -235,14 +240,35 @@ std::vector<std::shared_ptr<const taskVo>> CustomTaskDate::getSomeTask(int32_t t
     return rows;
 }
 
+void CustomTaskDate::setRefreshTimes(uint32_t day, uint32_t alliance, uint32_t vip) {
+    // The first head after a logout: the times set aside come back only to their own player.
+    if (_kept && _kept->player == signedInPlayer()) {
+        DayRefreshTime = _kept->day;
+        AlliRefreshTime = _kept->alliance;
+        VipRefreshTime = _kept->vip;
+    }
+    _kept.reset();
+    if (day > 0) DayRefreshTime = day;
+    if (alliance > 0) AlliRefreshTime = alliance;
+    if (vip > 0) VipRefreshTime = vip;
+}
+
 void CustomTaskDate::startFullList() {
-    dataDispose();
+    clearRecords();
     taskData.emplace();
 }
 
-void CustomTaskDate::dataDispose() {
+void CustomTaskDate::clearRecords() {
     _lists.clear();
     _dic.clear();
+}
+
+void CustomTaskDate::dataDispose() {
+    clearRecords();
+    // Set aside, not shown meanwhile: the next account may be another player. A second
+    // broadcast before a list head keeps what the first set aside.
+    if (!_kept) _kept = KeptTimes{signedInPlayer(), DayRefreshTime, AlliRefreshTime, VipRefreshTime};
+    DayRefreshTime = AlliRefreshTime = VipRefreshTime = 0;
 }
 
 }  // namespace game

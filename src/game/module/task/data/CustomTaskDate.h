@@ -51,6 +51,9 @@ public:
     static inline uint32_t DayRefreshTime = 0;
     static inline uint32_t AlliRefreshTime = 0;
     static inline uint32_t VipRefreshTime = 0;
+    // A list head's refresh times: the first head after a logout brings back the times set aside
+    // when it comes to the same player; then each positive one is stored, a 0 leaves the time held.
+    void setRefreshTimes(uint32_t day, uint32_t alliance, uint32_t vip);
 
     // The loaded mark: none until set; no operation puts records into it.
     std::optional<std::vector<TaskVo>> taskData;
@@ -102,6 +105,7 @@ private:
     OrderedKeys<std::string>* listOf(const TaskVo& task);
     // Stores the record under its id: a held id is replaced, a new one taken while there is room.
     bool store(const std::string& id, const TaskVo& task);
+    void clearRecords();
     void completionToast(const TaskVo& task) const;
     void awardToast(uint32_t configId) const;
 
@@ -109,6 +113,11 @@ private:
     std::map<uint32_t, OrderedKeys<std::string>> _lists;
     std::unordered_map<std::string, std::shared_ptr<TaskVo>> _dic;
     StoreLimit _limit{"task store", MAX_TASKS};
+    // The refresh times a logout set aside, with the id of the player they belong to.
+    struct KeptTimes {
+        uint32_t player = 0, day = 0, alliance = 0, vip = 0;
+    };
+    std::optional<KeptTimes> _kept;
 };
 
 }  // namespace game

@@ -63,9 +63,7 @@ void TaskReceive::body(uint16_t action, uint16_t result, WireReader& in) {
     CustomTaskDate& store = CustomTaskDate::Stance();
     if (action == A::GET_AWARD) SoundManager::getInstance().playSound("2005");
     if (action == A::LIST_HEAD) {
-        if (vo.nParam1 > 0) CustomTaskDate::DayRefreshTime = vo.nParam1;
-        if (vo.nParam2 > 0) CustomTaskDate::AlliRefreshTime = vo.nParam2;
-        if (vo.nParam3 > 0) CustomTaskDate::VipRefreshTime = vo.nParam3;
+        store.setRefreshTimes(vo.nParam1, vo.nParam2, vo.nParam3);
         store.clearTask(vo.nParam4);
         if (vo.nParam4 == FULL_LIST) store.startFullList();
     }

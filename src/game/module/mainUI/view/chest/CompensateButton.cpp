@@ -60,6 +60,13 @@ void CompensateButton::update() {
     });
 }
 
+void CompensateButton::dataDispose() {
+    // The chest store may clear after this view in the same broadcast: nothing is read from it.
+    _tick.reset();
+    _endTime = 0;
+    show(false);
+}
+
 void CompensateButton::onTap() {
     engine::JAlert::showRender<CompensateSuspend>(
         engine::RenderParams{{"renderWidth", 600.0},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/interfaces/IDataDispose.h"
 #include "game/module/city/interfaces/IChestAct.h"
 #include "game/module/mainUI/view/MovieClipButton.h"
 #include "runtime/events/EventDispatcher.h"
@@ -7,8 +8,9 @@
 namespace game {
 
 // The activity chest's button: shown while the earliest-ending stored
-// activity chest is open; fires "change" whenever its visibility is set.
-class CompensateButton : public MovieClipButton, public IChestAct {
+// activity chest is open; fires "change" whenever its visibility is set. A
+// logout hides it: the chests it showed went with the account.
+class CompensateButton : public MovieClipButton, public IChestAct, public IDataDispose {
 public:
     static constexpr uint32_t EFFECT = 10004;
     static constexpr const char* CHANGE = "change";
@@ -17,6 +19,7 @@ public:
 
     void initialize() override;
     void update() override;
+    void dataDispose() override;
     void onTap();
     void dispose() override;
 

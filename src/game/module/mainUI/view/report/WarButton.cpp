@@ -45,6 +45,12 @@ void WarButton::updateCheckPointResultData() {
     setVisible(count > 0);
 }
 
+void WarButton::dataDispose() {
+    // The report store may clear after this view in the same broadcast: nothing is read from it.
+    _tips->setValue(0);
+    setVisible(false);
+}
+
 void WarButton::onTap() {
     // Asked 800 high, cut to what the stage leaves with the dialog look's margin.
     const double fits = engine::StageConstants::stageHeight - LIST_MARGIN - 2 * SCREEN_MARGIN;

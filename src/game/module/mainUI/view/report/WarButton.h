@@ -4,6 +4,7 @@
 
 #include "engine/display/BaseSprite.h"
 #include "game/interfaces/ICheckPointResultData.h"
+#include "game/interfaces/IDataDispose.h"
 
 namespace engine {
 class JButton;
@@ -15,7 +16,7 @@ class JTips;
 
 // The country map's button of campaign battle reports not yet looked at:
 // hidden until a report waits, with their count; a tap lists them.
-class WarButton : public engine::BaseSprite, public ICheckPointResultData {
+class WarButton : public engine::BaseSprite, public ICheckPointResultData, public IDataDispose {
 public:
     static constexpr double SIZE = 82;
 
@@ -23,6 +24,8 @@ public:
 
     void updateCheckPointResultData() override;
     void updateCheckPointTween() { updateCheckPointResultData(); }
+    // Hidden with no count: the reports were the account's.
+    void dataDispose() override;
     void onTap();
 
     const std::shared_ptr<JTips>& tips() const { return _tips; }

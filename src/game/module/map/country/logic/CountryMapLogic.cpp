@@ -63,6 +63,11 @@ void CountryMapLogic::tryWantToCountry(uint32_t posX, uint32_t posY) {
     dispatch(CountryMarchEvent::GOTO_ISO_POS, rt::Point{double(posX), double(posY)});
 }
 
+void CountryMapLogic::loginOutReset() {
+    mRequesting = false;
+    mTargetPos.reset();
+}
+
 bool CountryMapLogic::checkCountryKey(bool isAlert) {
     if (CityLogic::isHaveBuild(BARRACKS)) return true;
     if (isAlert && engine::JAlert::OK != 0)

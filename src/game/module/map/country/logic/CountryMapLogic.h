@@ -38,6 +38,9 @@ public:
     // which the map turns its gestures off. True when it did.
     static bool gotoNoobBuildPos();
 
+    // Logout: a cell remembered for the map's next start was the account's.
+    void loginOutReset();
+
     bool mRequesting = false;
     std::optional<rt::Point> mTargetPos;
 

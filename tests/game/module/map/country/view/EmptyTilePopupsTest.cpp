@@ -1,6 +1,6 @@
 // The empty tile's pop-over and the teleport: the dialog, the warning and
 // the request from an empty tile, the teleport zone's direct request, the
-// refusals, and the reply that moves the city.
+// refusals, the reply that moves the city, and the tile a logout forgets.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include "engine/display/JTextField.h"
 #include "engine/isolib/MapConfig.h"
 #include "game/configs/database/vo/MapTileCfgVo.h"
+#include "game/core/LoginOutManager.h"
 #include "game/customUI/others/TitleRed.h"
 #include "game/data/MyStaticData.h"
 #include "game/data/datas/march/MarchOwnerData.h"
@@ -83,6 +84,18 @@ TEST_F(EmptyTilePopupsTest, OKOnTheWarningSendsTheTeleportAndTheReplyMovesTheCit
     EXPECT_EQ(game::CityData::player->sPosY, 302);
     receive(nettest::WireBytes().u16(5008).u16(7).u16(25));
     EXPECT_EQ(game::CityData::player->sPosX, 101) << "a refusal leaves the city where it is";
+}
+
+TEST_F(EmptyTilePopupsTest, ALogoutForgetsTheTileOfferedForTheTeleport) {
+    tapCell(100, 300);
+    tap(popover<game::MapNullDataRender>()->transferBtn());
+    ASSERT_TRUE(dialog<game::TransPrompt>());
+    ASSERT_TRUE(game::MapNullDataRender::point());
+    ASSERT_EQ(*game::MapNullDataRender::point(), (rt::Point{100, 300}));
+
+    game::LoginOutManager::getInstance().loginOut();
+    EXPECT_FALSE(engine::JAlert::hasOne());
+    EXPECT_FALSE(game::MapNullDataRender::point().has_value()) << "the next account's warning would send it";
 }
 
 TEST_F(EmptyTilePopupsTest, WithAMarchOutTheTeleportOnlyToasts) {

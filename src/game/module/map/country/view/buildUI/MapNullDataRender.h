@@ -43,7 +43,9 @@ public:
     static void confirmTeleport();
     // The tile of the last teleport offered; it outlives the pop-over.
     static const std::optional<rt::Point>& point() { return _point; }
-    static void resetForTests() { _point.reset(); }
+    // Logout: the tile was the account's choice.
+    static void loginOutReset() { _point.reset(); }
+    static void resetForTests() { loginOutReset(); }
 
     const std::shared_ptr<TitleRed>& title() const { return _title; }
     const std::shared_ptr<engine::JTextField>& kingdomLine() const { return _kingdom; }
