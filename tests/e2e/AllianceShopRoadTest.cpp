@@ -164,7 +164,7 @@ TEST_F(AllianceShopRoadTest, GiftsOpenedAndClearedAWishMadeAndWithdrawnAGoodBoug
     EXPECT_EQ(bodyWord(buy, 24), 0u);
     EXPECT_EQ(bodyWord(buy, 28), 1u) << "the bundle size";
     ASSERT_TRUE(until([&] { return pressable(LIMITED_BUY) == std::optional<bool>(true); }))
-        << "the purchase's answer did not unlock the buy buttons";
+        << "the goods' arrival in the bag did not unlock the buy buttons";
     EXPECT_EQ(world->economy.shop.allianceMoney[testpeer::PeerAllianceShops::LOYALTY_SHOP], 50u);
 
     // The honor shop: asked on its first selection, then a wish and its withdrawal.

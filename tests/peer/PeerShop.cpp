@@ -83,7 +83,7 @@ void PeerShop::answerShop(PeerConnection& connection, const ReceivedFrame& frame
         writeHead(reply, answer, 0);
     }
     connection.send(reply.bytes());
-    if (result == 0 && shopType == GOLD_SHOP) deliver(connection, *bought, head[4]);
+    if (result == 0) deliver(connection, *bought, head[4]);
 }
 
 void PeerShop::deliver(PeerConnection& connection, const Goods& bought, uint32_t packs) {

@@ -20,9 +20,9 @@ struct ReceivedFrame;
 // the honour shop's wish-list query (5112) answered without wishes. A shop's query is answered by its goods
 // stream: begin, pages of `goodsPerPage`, end. A purchase costs its price per pack in gold (shop 1001) or in
 // the honour and loyalty held (1002, 1003) and takes from a limited stock; its answer names the goods and the
-// stock left. A gold purchase then puts the goods into the bag given by `deliverTo`, as the server does: a
-// stack of the same goods grows (5031 action 5), other goods come as a new stack (action 4). A refused
-// request is answered with its action and one of the result codes below and changes nothing.
+// stock left. A purchase in any shop then puts the goods into the bag given by `deliverTo`, as the server
+// does: a stack of the same goods grows (5031 action 5), other goods come as a new stack (action 4). A
+// refused request is answered with its action and one of the result codes below and changes nothing.
 class PeerShop {
 public:
     static constexpr uint16_t NO_SHOP = 1;        // a shop type the server has not
@@ -54,7 +54,7 @@ public:
     // Set: the next purchase is refused with this result code, whatever it asks.
     std::optional<uint16_t> refuseNextPurchase;
 
-    // Gold purchases go into this bag from now on.
+    // Purchases go into this bag from now on.
     void deliverTo(PeerItems& bag) { _bag = &bag; }
 
     // The gold an instant finish of `seconds` costs, as the client's panels price it from this shop:

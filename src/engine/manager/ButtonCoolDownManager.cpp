@@ -54,6 +54,13 @@ void ButtonCoolDownManager::coolDown(const std::string& flag) {
     forButtonsOf(flag, [](JButton& button) { button.startCoolDown(); });
 }
 
+void ButtonCoolDownManager::coolDown(JButton& button, const std::string& flag) {
+    if (flag.empty()) return;
+    if (button.coolDown() == 0) button.setCoolDown(JButton::LATE_COOL_DOWN);
+    button.setCdFlag(flag);
+    coolDown(flag);
+}
+
 void ButtonCoolDownManager::stopCoolDown(const std::string& flag) {
     if (flag.empty()) return;
     _flags.erase(std::remove(_flags.begin(), _flags.end(), flag), _flags.end());

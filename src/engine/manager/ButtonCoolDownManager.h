@@ -26,6 +26,10 @@ public:
     bool isCoolDown(const std::string& flag) const;
     // Locks the flag ("" does nothing) and every registered button that carries it.
     void coolDown(const std::string& flag);
+    // For a button that sends a request in only some of its states: from now on
+    // it takes part under the flag (its `coolDown` switched on, its `cdFlag`
+    // set), and the flag is locked.
+    void coolDown(JButton& button, const std::string& flag);
     // Releases the flag ("" does nothing) and every registered button that carries it.
     void stopCoolDown(const std::string& flag);
     // Releases every locked flag.

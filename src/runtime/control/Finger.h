@@ -38,6 +38,8 @@ public:
     // else the top-most shown one (with its refusal), else the top-most hidden
     // one (refused as hidden); nothing when no object on the stage has the name.
     std::optional<Target> locate(const std::string& name) const;
+    // Where a finger would press that object, and why it cannot, as `locate` finds it.
+    Target targetOf(const DisplayObject& object) const;
     // Why a touch at a point of the stage cannot be made; empty when it can.
     std::string refusalAt(const Point& point) const;
     // The distinct names of the shown objects a finger reaches, top-most first.
@@ -47,7 +49,6 @@ public:
     std::vector<std::string> shownTexts(const DisplayObject* root = nullptr) const;
 
 private:
-    Target targetOf(const DisplayObject& object) const;
     std::string whyNotReached(const DisplayObject& object, const Point& centre) const;
 
     Stage& _stage;

@@ -1,6 +1,6 @@
 // Shared set-up of the store tests: a fresh configuration store and language
 // tables, fresh stores (registered anew for the logout broadcast), an empty
-// toast queue and a clock that starts where the test puts it.
+// toast queue, no request lock and a clock that starts where the test puts it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/Pools.h"
+#include "engine/manager/ButtonCoolDownManager.h"
 #include "game/common/HeartBeat.h"
 #include "game/common/ResourceRecoverManager.h"
 #include "game/customUI/hint/HintView.h"
@@ -121,6 +122,8 @@ inline void resetStores() {
     game::ResourceRecoverManager::resetForTests();
     game::CityData::resetForTests();
     game::HeartBeat::resetForTests();
+    // A request lock left by one test would hold the next test's buttons.
+    engine::ButtonCoolDownManager::getInstatnce().releaseAll();
 }
 
 // The logout broadcast.

@@ -18,6 +18,17 @@ public:
     static inline const std::string RECRUIT = "recruit";
     static inline const std::string USE_QUICK = "use_quick";
     static inline const std::string FORGE = "forge";
+    // Requests of views that stay open until their reply: each is released
+    // by the reader of that reply, whatever its result.
+    static inline const std::string RENAME = "rename";
+    static inline const std::string ALLIANCE_SET = "alliance_set";
+    static inline const std::string MEMBER = "member";
+    static inline const std::string ROOM = "room";
+    static inline const std::string BANK = "bank";
+    static inline const std::string DAY_LOGIN = "day_login";
+    static inline const std::string TITLE = "title";
+    static inline const std::string PRISON = "prison";
+    static inline const std::string RECALL = "recall";
 };
 
 }  // namespace game

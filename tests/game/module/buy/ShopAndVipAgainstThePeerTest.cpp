@@ -1,7 +1,8 @@
 // The three shops and the VIP state against the local test peer: each goods
 // stream fills only its own shop and tells the shop views once, at its end;
 // purchases follow up by shop; the VIP record and the player's VIP values
-// follow the server; refusals show their errors and free the buttons.
+// follow the server; refusals show their errors and free the buttons, and the
+// buy buttons wait for the goods' arrival in the bag, not for the purchase's answer.
 
 #include <gtest/gtest.h>
 
@@ -129,7 +130,7 @@ TEST_F(ShopAndVipAgainstThePeerTest, PurchasesFollowUpByShop) {
          [] { ShopNetLogic::buyGoods(1001, 1, 0); },
          {},
          refusal(5029, PeerShop::NOT_FOR_SALE)},
-        {"four of the gold shop's speed-up cost four prices, and the reply frees the buy buttons",
+        {"four of the gold shop's speed-up cost four prices; the buy buttons wait for the goods",
          [&] {
              locks.coolDown(game::CdFlag::BUY);
              ShopNetLogic::buyGoods(1001, 700027, 0, 0, 1, 4);
@@ -138,19 +139,18 @@ TEST_F(ShopAndVipAgainstThePeerTest, PurchasesFollowUpByShop) {
          {},
          [&] {
              EXPECT_EQ(state->amount(testpeer::PeerPlayerState::GOLD), 885u);
-             EXPECT_FALSE(locks.isCoolDown(game::CdFlag::BUY));
+             EXPECT_TRUE(locks.isCoolDown(game::CdFlag::BUY)) << "the purchase's answer is not the goods";
          }},
-        {"a purchase the server refuses frees the buy buttons too",
+        {"a purchase the server refuses leaves the buy buttons waiting too",
          [&] {
              economy->shop.refuseNextPurchase = PeerShop::SOLD_OUT;
-             locks.coolDown(game::CdFlag::BUY);
              ShopNetLogic::buyGoods(1001, 700027, 0, 0, 1, 4);
          },
          {},
          refusal(5029, PeerShop::SOLD_OUT),
          [&] {
              EXPECT_EQ(state->amount(testpeer::PeerPlayerState::GOLD), 885u) << "a refusal costs nothing";
-             EXPECT_FALSE(locks.isCoolDown(game::CdFlag::BUY));
+             EXPECT_TRUE(locks.isCoolDown(game::CdFlag::BUY));
          }},
     });
 }
@@ -165,8 +165,11 @@ TEST_F(ShopAndVipAgainstThePeerTest, GoldPurchasesGoIntoTheBagAndAreUsedFromTher
         return nullptr;
     };
     ASSERT_FALSE(stackOf(700027)) << "none held before the purchase";
+    auto& locks = engine::ButtonCoolDownManager::getInstatnce();
+    locks.coolDown(game::CdFlag::BUY);
     ShopNetLogic::buyGoods(1001, 700027, 0, 0, 1, 4);
     ASSERT_TRUE(pump([&] { return stackOf(700027) != nullptr; })) << "four bought come as a new stack";
+    EXPECT_FALSE(locks.isCoolDown(game::CdFlag::BUY)) << "the goods' arrival frees the buy buttons";
     EXPECT_EQ(stackOf(700027)->amount, 4u);
     EXPECT_EQ(state->amount(testpeer::PeerPlayerState::GOLD), 1000u - 4 * 20);
     const std::string id = stackOf(700027)->id.toString();

@@ -262,7 +262,7 @@ TEST_F(ShopBagPanelTest, TheChooserKeepsItsCountFromOneToTenAndItsTotalIsPriceTi
     }
 }
 
-TEST_F(ShopBagPanelTest, BuyingFourThroughTheFingerSendsActionFiveAndHoldsBuyUntilTheReply) {
+TEST_F(ShopBagPanelTest, BuyingFourThroughTheFingerSendsActionFiveAndHoldsBuyUntilTheGoodsArrive) {
     nettest::LoopbackGameConnection server;
     auto panel = open();
     citypanel::PanelFinger finger(windows, alerts, [this] { frame(); });
@@ -283,11 +283,29 @@ TEST_F(ShopBagPanelTest, BuyingFourThroughTheFingerSendsActionFiveAndHoldsBuyUnt
               (std::vector<uint8_t>{0xA5, 0x13, 5, 0, 0, 0, 0xE9, 0x03, 0, 0, 0x31, 0x75, 0, 0, 0, 0, 0, 0,
                                     0,    0,    0, 0, 4, 0, 0,    0,    0, 0, 0,    0,    1, 0, 0, 0, 0, 0}));
     auto& locks = engine::ButtonCoolDownManager::getInstatnce();
-    EXPECT_TRUE(locks.isCoolDown(game::CdFlag::BUY)) << "held until the reply";
-    testpeer::FrameWriter refusal(5029);
-    refusal.u16(5).u16(7);
-    receive(refusal.bytes());
-    EXPECT_FALSE(locks.isCoolDown(game::CdFlag::BUY)) << "a refused purchase locks nothing";
+    // The row is looked up each time: a shop update may fill the list anew.
+    const auto buyEnabled = [&] {
+        for (const auto& row : rowsOf<game::ShopListItem>(panel->skin()->shopPage()->list()->items()))
+            if (row->goods() && row->goods()->index == key) return row->buyButton()->enabled();
+        ADD_FAILURE() << "no row of " << key;
+        return false;
+    };
+    EXPECT_TRUE(locks.isCoolDown(game::CdFlag::BUY)) << "held until the goods arrive";
+    // The purchase's answer, taken or refused, ends nothing: the goods come with the next item message.
+    testpeer::FrameWriter taken(5029);
+    taken.u16(5).u16(0).u32(1001).u32(SPECIAL).u32(0).u32(0).u32(4).u32(0).u32(1).u32(0);
+    testpeer::FrameWriter refused(5029);
+    refused.u16(5).u16(7);
+    for (const auto* answer : {&taken, &refused}) {
+        receive(answer->bytes());
+        EXPECT_TRUE(locks.isCoolDown(game::CdFlag::BUY));
+        EXPECT_FALSE(buyEnabled());
+    }
+    testpeer::FrameWriter items(5031);
+    items.u16(5).u16(2);
+    receive(items.bytes());
+    EXPECT_FALSE(locks.isCoolDown(game::CdFlag::BUY)) << "any item message ends it";
+    EXPECT_TRUE(buyEnabled());
 }
 
 TEST_F(ShopBagPanelTest, GoldEqualToTheTotalBuysAndOneShortShowsTheNotEnoughDialog) {

@@ -118,9 +118,9 @@ TEST_F(MailAgainstThePeerTest, AnInboxIsPagedSearchedMarkedOpenedAndWrittenFrom)
          }},
         {"a mail sent",
          [] { MailNetLogic::sendMail(70001, "Ann", "Hi", "How are you"); },
-         {"IMailSent(2)"},
+         {},
          [&] {
-             ASSERT_EQ(box->sent.size(), 1u);
+             ASSERT_TRUE(pump([&] { return box->sent.size() == 1; }));
              EXPECT_EQ(box->sent[0].content, "How are you");
          }},
         {"a mail to a stranger is refused and confirms nothing",

@@ -144,6 +144,10 @@ TEST_F(TitleOperationPanelTest, AFreeTitleIsGivenToThePlayerOnViewAndAHeldOneTak
     citypanel::PanelFinger finger(windows, alerts, [this] { frame(); });
     finger.settle();
     ASSERT_TRUE(finger.press("titleTake1"));
+    ASSERT_EQ(server.frames(2).size(), 2u);
+    EXPECT_FALSE(list[1]->giveButton()->enabled()) << "every title's button waits for the answer";
+    receive(3, 70001, {});
+    EXPECT_TRUE(list[1]->giveButton()->enabled());
     ASSERT_TRUE(finger.press("titleGive2"));
     const auto frames = server.frames(3);
     ASSERT_EQ(frames.size(), 3u);

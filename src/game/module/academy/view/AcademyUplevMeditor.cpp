@@ -6,6 +6,7 @@
 #include "engine/display/JAlert.h"
 #include "engine/display/JButton.h"
 #include "engine/display/SkinBase.h"
+#include "engine/manager/ButtonCoolDownManager.h"
 #include "game/configs/database/vo/TechTreeCommCfgVo.h"
 #include "game/configs/database/vo/TechTreeUplevCfgVo.h"
 #include "game/core/PanelClass.h"
@@ -14,6 +15,7 @@
 #include "game/customUI/progress/ProgressTime.h"
 #include "game/data/SpeedupType.h"
 #include "game/data/datas/TimeQueueData.h"
+#include "game/data/type/CdFlag.h"
 #include "game/data/type/EventType.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/data/vo/TimeQueueVo.h"
@@ -130,6 +132,9 @@ void AcademyUplevMeditor::onStudy() {
             case SpeedupType::FREE:
             case SpeedupType::HELP:
                 TimeQueueNetLogic::getInstance().speedUp(_queueId, _oldType);
+                // The panel stays open on its research: the time queue's answer releases the button.
+                if (view->upBtn)
+                    engine::ButtonCoolDownManager::getInstatnce().coolDown(*view->upBtn, CdFlag::TIME);
                 break;
             case SpeedupType::ITEM:
                 BuildingPanelOpeners::openSpeedUpItems(_queueId, SPEED_UP_ITEM_SORT);

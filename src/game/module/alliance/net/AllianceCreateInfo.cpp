@@ -3,10 +3,12 @@
 #include <stdexcept>
 
 #include "engine/core/Pools.h"
+#include "engine/manager/ButtonCoolDownManager.h"
 #include "game/core/PanelClass.h"
 #include "game/core/ViewManager.h"
 #include "game/customUI/hint/HintView.h"
 #include "game/data/CityData.h"
+#include "game/data/type/CdFlag.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/interfaces/IChangeWelcome.h"
 #include "game/module/alliance/data/AllianceCreateInfoData.h"
@@ -89,6 +91,10 @@ AllianceCreateReceiveVo AllianceCreateInfoReceive::decode(uint16_t action, uint1
 }
 
 void AllianceCreateInfoReceive::body(uint16_t action, uint16_t result, WireReader& in) {
+    // The creation, the icon and the name wait for their answer, whatever its result.
+    if (action == A::MSG_ALLIANCE_OPT_ACTION_CREATE || action == A::MSG_ALLIANCE_OPT_ACTION_ICON_SET ||
+        action == A::MSG_ALLIANCE_OPT_ACTION_NAME_INITIALS_SET)
+        engine::ButtonCoolDownManager::getInstatnce().stopCoolDown(CdFlag::ALLIANCE_SET);
     if (result != 0) {
         showResultError(Protocol::ALLIANCE_CREATE, result, true);
         return;

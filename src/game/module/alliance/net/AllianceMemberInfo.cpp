@@ -3,10 +3,12 @@
 #include <any>
 #include <string>
 
+#include "engine/manager/ButtonCoolDownManager.h"
 #include "game/customUI/hint/HintView.h"
 #include "game/data/CityData.h"
 #include "game/data/datas/SearchPlayInfoData.h"
 #include "game/data/datas/alliancedata/AllianceListRespondInfoData.h"
+#include "game/data/type/CdFlag.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/interfaces/IAllianceRequest.h"
 #include "game/interfaces/Itask.h"
@@ -41,6 +43,23 @@ void toast(const char* what, const std::string& words) {
     ReplyView::show(what, [words] { HintView::hint(words); });
 }
 
+// The requests of the join, invitation and applicant rows, whose buttons wait for the answer.
+bool isRowRequest(uint16_t action) {
+    switch (action) {
+        case A::MSG_ALLIANCE_MEMBER_OPT_ACTION_REQUEST:
+        case A::MSG_ALLIANCE_MEMBER_OPT_ACTION_INVITE:
+        case A::MSG_ALLIANCE_MEMBER_OPT_ACTION_INVITE_ACCEPT:
+        case A::MSG_ALLIANCE_MEMBER_OPT_ACTION_INVITE_REFUSE:
+        case A::MSG_ALLIANCE_MEMBER_OPT_ACTION_ACCEPT:
+        case A::MSG_ALLIANCE_MEMBER_OPT_ACTION_REFUSE:
+        case A::MSG_ALLIANCE_MEMBER_OPT_ACTION_CANCEL_REQUEST:
+        case A::MSG_ALLIANCE_MEMBER_OPT_ACTION_CANCEL_INVITE:
+            return true;
+        default:
+            return false;
+    }
+}
+
 bool isOwnCity(uint32_t id) {
     return CityData::cityDataFull && CityData::cityDataFull->cityId == id;
 }
@@ -64,6 +83,8 @@ void AllianceMemberSendVo::fields(SendFields& out) const {
 }
 
 void AllianceMemberInfoReceive::body(uint16_t action, uint16_t result, WireReader& in) {
+    // Released before the body is read: a reply cut short still answers the request.
+    if (isRowRequest(action)) engine::ButtonCoolDownManager::getInstatnce().stopCoolDown(CdFlag::MEMBER);
     AllianceMemberReceiveVo vo;
     vo.sAction = action;
     vo.sResult = result;

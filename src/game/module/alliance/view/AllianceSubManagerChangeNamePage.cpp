@@ -4,12 +4,15 @@
 #include <cstdlib>
 
 #include "engine/display/JAlert.h"
+#include "engine/display/JButton.h"
 #include "engine/display/JTextField.h"
 #include "engine/display/RenderParams.h"
 #include "engine/display/SkinAssets.h"
+#include "engine/manager/ButtonCoolDownManager.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/hint/HintView.h"
 #include "game/data/CityData.h"
+#include "game/data/type/CdFlag.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/data/vo/PlayerVo.h"
 #include "game/interfaceCore/InterFaceManager.h"
@@ -91,6 +94,9 @@ AllianceSubManagerChangeNamePage::AllianceSubManagerChangeNamePage(double width,
         ->setHAlign(rt::HAlign::Center);
     _confirm = std::make_shared<GreenButton>(word("confirmation"), BUTTON_WIDTH, BUTTON_HEIGHT);
     _confirm->setName(CONFIRM_NAME);
+    // Locked from the send until its reply: a rename is paid for.
+    _confirm->setCoolDown(engine::JButton::LATE_COOL_DOWN);
+    _confirm->setCdFlag(_allianceMode ? CdFlag::ALLIANCE_SET : CdFlag::RENAME);
     _confirm->setX((width - BUTTON_WIDTH) / 2);
     _confirm->setY(buttonY);
     addChild(_confirm);
@@ -217,6 +223,7 @@ void AllianceSubManagerChangeNamePage::sendAllianceName() {
     const std::string initials = _initials.input->text(), name = _name.input->text();
     if (!acceptable(initials) || !acceptable(name)) return;
     AllianceCreateNetLogic::setAllianceInitName(initials, name);
+    engine::ButtonCoolDownManager::getInstatnce().coolDown(CdFlag::ALLIANCE_SET);
 }
 
 void AllianceSubManagerChangeNamePage::update(const std::string& name) {

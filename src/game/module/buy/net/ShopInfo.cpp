@@ -68,10 +68,9 @@ ShopInfoReceiveVo ShopInfoReceive::decodeShop(uint16_t action, uint16_t result, 
 }
 
 void ShopInfoReceive::body(uint16_t action, uint16_t result, WireReader& in) {
-    // Released before the body is read: a reply cut short still answers the request.
+    // Released before the body is read: a reply cut short still answers the request. The buy
+    // buttons wait for the item message that brings the goods to the bag, not for this answer.
     engine::ButtonCoolDownManager::getInstatnce().stopCoolDown(CdFlag::USE_QUICK);
-    // A purchase's reply frees its buy buttons whatever its result, so a refusal locks nothing.
-    if (action == A::ReqBuyItem) engine::ButtonCoolDownManager::getInstatnce().stopCoolDown(CdFlag::BUY);
     // A refused reply is not read further: its head may be cut short.
     std::optional<ShopInfoReceiveVo> vo;
     if (result == 0) vo = decodeShop(action, result, in);

@@ -1,10 +1,12 @@
 #include "game/module/centralCity/net/CentralCity.h"
 
 #include "engine/core/Pools.h"
+#include "engine/manager/ButtonCoolDownManager.h"
 #include "game/core/PanelClass.h"
 #include "game/core/ViewManager.h"
 #include "game/customUI/hint/HintView.h"
 #include "game/data/CityData.h"
+#include "game/data/type/CdFlag.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/interfaces/IChangeName.h"
 #include "game/net/core/LanguageText.h"
@@ -24,6 +26,8 @@ void CentralCitySendVo::fields(SendFields& out) const {
 CentralCityReceiveVo::CentralCityReceiveVo() : ReceiveVo(Protocol::CentralCityChangeName) {}
 
 void CentralCityReceice::body(uint16_t action, uint16_t result, WireReader& in) {
+    // Released before the body is read: a reply cut short still answers the request.
+    engine::ButtonCoolDownManager::getInstatnce().stopCoolDown(CdFlag::RENAME);
     // A refusal may carry its result alone: it is read before the name.
     if (result != 0) {
         showResultError(Protocol::CentralCityChangeName, result, true);

@@ -2,9 +2,11 @@
 
 #include "engine/display/JAlert.h"
 #include "engine/display/RenderParams.h"
+#include "engine/manager/ButtonCoolDownManager.h"
 #include "game/common/AllianceHooks.h"
 #include "game/data/CityData.h"
 #include "game/data/datas/ItemInfoData.h"
+#include "game/data/type/CdFlag.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/module/centralCity/logic/CentralCityNetLogic.h"
 #include "game/module/centralCity/view/ChangeNameView.h"
@@ -76,6 +78,8 @@ void RenameEntry::checkAndSend(const std::string& name) const {
         errorDialog("error1");
     } else if (send) {
         send(name);
+        // The rename page's confirm waits for the answer.
+        engine::ButtonCoolDownManager::getInstatnce().coolDown(CdFlag::RENAME);
     }
 }
 

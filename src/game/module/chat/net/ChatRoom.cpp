@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "engine/core/Pools.h"
+#include "engine/manager/ButtonCoolDownManager.h"
 #include "game/data/datas/ChatData.h"
+#include "game/data/type/CdFlag.h"
 #include "game/data/type/EventType.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/interfaces/IChangeWelcome.h"
@@ -49,6 +51,9 @@ void ChatRoomSendVo::fields(SendFields& out) const {
 }
 
 void ChatRoomReceive::body(uint16_t action, uint16_t result, WireReader& in) {
+    // The room form waits for the answer to its create or join, whatever its result.
+    if (action == R::MSG_ROOM_ACTION_CREATE || action == R::MSG_ROOM_ACTION_JOIN)
+        engine::ButtonCoolDownManager::getInstatnce().stopCoolDown(CdFlag::ROOM);
     if (result != 0) {
         showResultError(Protocol::CHAT_ROOM, result, true);
         return;

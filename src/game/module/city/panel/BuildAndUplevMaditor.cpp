@@ -1,6 +1,7 @@
 #include "game/module/city/panel/BuildAndUplevMaditor.h"
 
 #include <cmath>
+#include <optional>
 
 #include "engine/core/Pools.h"
 #include "engine/display/JAlert.h"
@@ -108,8 +109,14 @@ void BuildAndUplevMaditor::onClickUpHandler() {
 
 void BuildAndUplevMaditor::onClickDispHandler() {
     if (!_skin) return;
-    // Without a shop price there is nothing to hold against the gold here.
-    if (TimeToMoney::cheakNowCashNotEnough(_skin->buildnowspend().value_or(0))) return;
+    // Without a shop price the gold cannot be checked: the completion is refused, not sent for free.
+    const std::optional<uint64_t> price = _skin->buildnowspend();
+    if (!price) {
+        engine::JAlert::show(TypeTexts::word("alert.title.hint"), TypeTexts::word("immediatelyNoPrice"),
+                             engine::JAlert::OK);
+        return;
+    }
+    if (TimeToMoney::cheakNowCashNotEnough(*price)) return;
     BuildDataVo* record = _buildingData;
     const uint32_t type = _buildingType;
     const uint32_t level = _skin->buildLevel();

@@ -10,6 +10,7 @@
 #include "engine/display/JButton.h"
 #include "engine/display/JTextField.h"
 #include "engine/display/LabelGauge.h"
+#include "engine/manager/ButtonCoolDownManager.h"
 #include "game/common/HeartBeat.h"
 #include "game/configs/database/vo/BuildCommonCfgVo.h"
 #include "game/configs/database/vo/BuildUplevCfgVo.h"
@@ -27,6 +28,7 @@
 #include "game/data/datas/ShopInfoData.h"
 #include "game/data/datas/TimeQueueData.h"
 #include "game/data/type/BuildType.h"
+#include "game/data/type/CdFlag.h"
 #include "game/data/type/EventType.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/data/vo/BuildDataVo.h"
@@ -196,6 +198,8 @@ void BuildingMediator::onClickUpHandler() {
         case SpeedupType::FREE:
         case SpeedupType::HELP:
             TimeQueueNetLogic::getInstance().speedUp(job->id, _oldType);
+            // The panel stays open on its job: the time queue's answer releases the button.
+            engine::ButtonCoolDownManager::getInstatnce().coolDown(*_buildingView->upBtn, CdFlag::TIME);
             break;
         case SpeedupType::ITEM:
             BuildingPanelOpeners::openSpeedUpItems(job->id, SPEED_UP_ITEM_SORT);
@@ -220,6 +224,8 @@ void BuildingMediator::onClickDispHandler() {
     if (!job) return;
     if (_buildingData->status == 3) {
         TimeQueueNetLogic::getInstance().requestRemoveQueue(job->id);
+        if (_buildingView->dispBtn)
+            engine::ButtonCoolDownManager::getInstatnce().coolDown(*_buildingView->dispBtn, CdFlag::TIME);
         return;
     }
     std::weak_ptr<engine::Mediator> self = weak_from_this();

@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/manager/ButtonCoolDownManager.h"
+#include "game/data/type/CdFlag.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/dayLogin/data/DayLoginData.h"
 #include "game/module/dayLogin/interfaces/IDayLogin.h"
@@ -33,6 +35,8 @@ void DayLoginSendVo::fields(SendFields& out) const {
 DayLoginReceveVo::DayLoginReceveVo() : ReceiveVo(Protocol::DAY_LOGIN) {}
 
 void DayLoginReceive::body(uint16_t action, uint16_t result, WireReader& in) {
+    if (action == DayLoginAcitonType::GET_AWARD)
+        engine::ButtonCoolDownManager::getInstatnce().stopCoolDown(CdFlag::DAY_LOGIN);
     // A refused answer changes nothing: a refused claim must not mark its entry claimed.
     if (result != 0 && result != 2 && result != 3) {
         showResultError(Protocol::DAY_LOGIN, result, true);

@@ -10,11 +10,13 @@
 #include "engine/display/JProgressBar.h"
 #include "engine/display/RenderParams.h"
 #include "engine/display/SkinAssets.h"
+#include "engine/manager/ButtonCoolDownManager.h"
 #include "game/configs/ItemCfgLogic.h"
 #include "game/customUI/alert/JInfoSuspender.h"
 #include "game/customUI/button/CloseButton.h"
 #include "game/customUI/button/YellowButton.h"
 #include "game/customUI/others/TitleRed.h"
+#include "game/data/type/CdFlag.h"
 #include "game/data/type/HelpInfomationType.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/interfaceCore/InterFaceManager.h"
@@ -156,6 +158,8 @@ void DayLoginAlertRender::build() {
         std::make_shared<YellowButton>(TypeTexts::word("dayLogin.receiveAward"), CLAIM_WIDTH, CLAIM_HEIGHT);
     DayClaimLook::styleLabel(*_claim);
     _claim->setName("dayLogin:claim");
+    _claim->setCoolDown(engine::JButton::LATE_COOL_DOWN);
+    _claim->setCdFlag(CdFlag::DAY_LOGIN);
     _claim->setX((WIDTH - CLAIM_WIDTH) / 2);
     _claim->setY(HEIGHT - BUTTON_BOTTOM - CLAIM_HEIGHT);
     _listeners.push_back(
@@ -237,6 +241,8 @@ void DayLoginAlertRender::onChest(size_t index) {
 void DayLoginAlertRender::onClaim() {
     if (!_dataVo7 || !_claim->enabled()) return;
     DayLoginNetLogic::getAward(_dataVo7->type, _dataVo7->dayCount);
+    // The window stays open: the answer marks the day claimed, or lets the player try again.
+    engine::ButtonCoolDownManager::getInstatnce().coolDown(CdFlag::DAY_LOGIN);
 }
 
 void DayLoginAlertRender::onHelp() {

@@ -4,7 +4,6 @@
 
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/mail/data/MailData.h"
-#include "game/module/mail/interfaces/IMailSent.h"
 #include "game/module/mail/interfaces/IReadMail.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
@@ -67,12 +66,10 @@ void MailReadWriteReceive::body(uint16_t action, uint16_t result, WireReader& in
     vo.szReceiver = in.fixedStr(RECEIVER_WIDTH);
     vo.szTitle = in.fixedStr(TITLE_WIDTH);
     vo.szContent = in.fixedStr(length);
-    auto& observers = InterFaceManager::getInstance();
+    // The answer to a mail sent changes nothing: the writer closed as it sent.
     if (action == RW::READ) {
         if (auto header = MailData::getInstance().getBriefById(vo.idData1)) vo.sSubType = header->sSubType;
-        observers.update(&IReadMail::update, &vo, std::any());
-    } else if (action == RW::SEND || action == RW::SEND_ALLIANCE) {
-        observers.update(&IMailSent::mailSent, static_cast<uint32_t>(action));
+        InterFaceManager::getInstance().update(&IReadMail::update, &vo, std::any());
     }
 }
 

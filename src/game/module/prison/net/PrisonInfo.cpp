@@ -4,9 +4,11 @@
 #include <string>
 
 #include "engine/core/Pools.h"
+#include "engine/manager/ButtonCoolDownManager.h"
 #include "game/core/PanelClass.h"
 #include "game/core/ViewManager.h"
 #include "game/data/datas/PrisonInfoData.h"
+#include "game/data/type/CdFlag.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/prison/interfaces/IPrison.h"
 #include "game/module/prison/logic/PrisonEvents.h"
@@ -66,6 +68,9 @@ PrisonInfoReceiveVo PrisonInfoReceive::decode(uint16_t action, uint16_t result, 
 }
 
 void PrisonInfoReceive::body(uint16_t action, uint16_t result, WireReader& in) {
+    // A release or an execution waits for its answer, whatever its result.
+    if (action == A::MSG_USER_PRISON_ACTION_EXECUTE || action == A::MSG_USER_PRISON_ACTION_RELEASE)
+        engine::ButtonCoolDownManager::getInstatnce().stopCoolDown(CdFlag::PRISON);
     if (!accepted(result)) {
         showResultError(Protocol::PRISON_INFO, result, true);
         return;

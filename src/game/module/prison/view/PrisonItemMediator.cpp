@@ -5,6 +5,7 @@
 #include "engine/display/JFlashText.h"
 #include "engine/display/JTextField.h"
 #include "engine/display/SkinBase.h"
+#include "engine/manager/ButtonCoolDownManager.h"
 #include "game/common/MailHooks.h"
 #include "game/configs/GeneralCfgLogic.h"
 #include "game/configs/database/vo/GeneralCfgVo.h"
@@ -13,6 +14,7 @@
 #include "game/customUI/progress/ProgressTime.h"
 #include "game/customUI/progress/ServerCountdown.h"
 #include "game/data/datas/PrisonInfoData.h"
+#include "game/data/type/CdFlag.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/module/general/view/GeneralItem.h"
 #include "game/module/prison/logic/PrisonEvents.h"
@@ -39,6 +41,12 @@ void PrisonItemMediator::initialize() {
     on(_skin->mailBtn(), &PrisonItemMediator::onMail);
     on(_skin->releaseBtn(), &PrisonItemMediator::onRelease);
     on(_skin->executeBtn(), &PrisonItemMediator::onExecute);
+    // The panel stays until the answer closes it: no second release or execution meanwhile.
+    for (const auto& button : {_skin->releaseBtn(), _skin->executeBtn()}) {
+        if (!button) continue;
+        button->setCoolDown(engine::JButton::LATE_COOL_DOWN);
+        button->setCdFlag(CdFlag::PRISON);
+    }
     _listeners.emplace_back(
         _skin->executeBar()->addEventListener(ProgressTime::OVER, [this](rt::Event&) { allowKill(); }));
     fill();
@@ -96,6 +104,7 @@ void PrisonItemMediator::onRelease() {
     if (!vo || !GeneralCfgLogic::getGeneralInfoByType(vo->idPrisonerType)) return;
     closeOnAnswer();
     PrisonNetLogic::DisposePrison(vo->i64PrisonerID);
+    engine::ButtonCoolDownManager::getInstatnce().coolDown(CdFlag::PRISON);
 }
 
 void PrisonItemMediator::onExecute() {
@@ -103,6 +112,7 @@ void PrisonItemMediator::onExecute() {
     if (!_canKill || !vo || !GeneralCfgLogic::getGeneralInfoByType(vo->idPrisonerType)) return;
     closeOnAnswer();
     PrisonNetLogic::KillPrison(vo->i64PrisonerID);
+    engine::ButtonCoolDownManager::getInstatnce().coolDown(CdFlag::PRISON);
 }
 
 void PrisonItemMediator::closeOnAnswer() {

@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "engine/manager/ButtonCoolDownManager.h"
 #include "game/customUI/hint/HintView.h"
 #include "game/data/CityData.h"
 #include "game/data/MyStaticData.h"
 #include "game/data/datas/TitleOperationInfoData.h"
+#include "game/data/type/CdFlag.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/titleOperation/interfaces/ITitleOperation.h"
@@ -63,6 +65,9 @@ WireLayout TitleOperationSendVo::entryLayout() {
 TitleOperationReceiveVo::TitleOperationReceiveVo() : ReceiveVo(Protocol::TITLE_OPERATION) {}
 
 void TitleOperationReceive::body(uint16_t action, uint16_t result, WireReader& in) {
+    // A title given or taken waits for its answer, whatever its result.
+    if (action == A::MSG_TITLE_ACTION_TYPE_GIVE || action == A::MSG_TITLE_ACTION_TYPE_DEPRIVE)
+        engine::ButtonCoolDownManager::getInstatnce().stopCoolDown(CdFlag::TITLE);
     if (result != 0 && result != 2 && result != 3) {
         showResultError(Protocol::TITLE_OPERATION, result, true);
         return;

@@ -5,11 +5,13 @@
 #include "engine/display/JIcon.h"
 #include "engine/display/JTextField.h"
 #include "engine/display/SkinAssets.h"
+#include "engine/manager/ButtonCoolDownManager.h"
 #include "game/configs/database/vo/TitleOperationCfgVo.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/button/RedButton.h"
 #include "game/customUI/others/RowParts.h"
 #include "game/data/datas/TitleOperationInfoData.h"
+#include "game/data/type/CdFlag.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/module/titleOperation/logic/TitleOperationLogic.h"
 #include "game/module/titleOperation/logic/TitleOperationNetLogic.h"
@@ -51,6 +53,8 @@ void TitleOperationPageItem::initUI() {
     for (const auto& button : buttons) {
         button->setX(_width - PAD - BUTTON_WIDTH);
         button->setY(PAD + 10);
+        button->setCoolDown(engine::JButton::LATE_COOL_DOWN);
+        button->setCdFlag(CdFlag::TITLE);
         _title->addChild(button);
         _listeners.emplace_back(
             button->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onButton(); }));
@@ -103,6 +107,7 @@ void TitleOperationPageItem::onButton() {
         TitleOperationNetLogic::depriveTitle(_holderId);
     else
         TitleOperationNetLogic::giveTitle(_playerId, _titleId);
+    engine::ButtonCoolDownManager::getInstatnce().coolDown(CdFlag::TITLE);
 }
 
 void TitleOperationPageItem::showNothing() {

@@ -1,9 +1,11 @@
 #include "game/module/treasury/net/Treasury.h"
 
 #include "engine/core/Pools.h"
+#include "engine/manager/ButtonCoolDownManager.h"
 #include "game/core/PanelClass.h"
 #include "game/core/ViewManager.h"
 #include "game/data/datas/TreasuryData.h"
+#include "game/data/type/CdFlag.h"
 #include "game/data/type/EventType.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/treasury/interfaces/Itreasury.h"
@@ -21,6 +23,9 @@ void TreasurySendVo::fields(SendFields& out) const {
 }
 
 void TreasuryReceive::body(uint16_t action, uint16_t result, WireReader& in) {
+    // A deposit or take-out waits for its answer, whatever its result.
+    if (action > TreasuryActionType::QUERY)
+        engine::ButtonCoolDownManager::getInstatnce().stopCoolDown(CdFlag::BANK);
     TreasuryReceiveVo vo;
     vo.sAction = static_cast<int16_t>(action);
     vo.sResult = static_cast<int16_t>(result);

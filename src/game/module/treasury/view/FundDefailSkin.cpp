@@ -9,6 +9,7 @@
 #include "engine/display/JScrollContainer.h"
 #include "engine/display/JSlider.h"
 #include "engine/display/JTextField.h"
+#include "engine/manager/ButtonCoolDownManager.h"
 #include "game/configs/database/vo/bankVo.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/button/RedButton.h"
@@ -20,6 +21,7 @@
 #include "game/customUI/progress/ServerCountdown.h"
 #include "game/data/CityData.h"
 #include "game/data/datas/TreasuryData.h"
+#include "game/data/type/CdFlag.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/module/deatilInfopage/DeatilSuspender.h"
 #include "game/module/treasury/logic/TreasuryNetLogic.h"
@@ -157,6 +159,8 @@ void FundDefailSkin::buildDeposit(double width) {
     _depositGroup->addChild(_otherBtn);
     _depositBtn = std::make_shared<GreenButton>(word("des12"), BUTTON_WIDTH, BUTTON_HEIGHT);
     _depositBtn->setName("depositButton");
+    _depositBtn->setCoolDown(engine::JButton::LATE_COOL_DOWN);
+    _depositBtn->setCdFlag(CdFlag::BANK);
     _depositBtn->setX(width / 2 + 20);
     _depositBtn->setY(buttonY);
     _depositGroup->addChild(_depositBtn);
@@ -175,6 +179,8 @@ void FundDefailSkin::buildButtons(double width) {
         button->setX((width - BUTTON_WIDTH) / 2);
         button->setY(y);
         button->setVisible(false);
+        button->setCoolDown(engine::JButton::LATE_COOL_DOWN);
+        button->setCdFlag(CdFlag::BANK);
         _content->addChild(button);
     }
     _listeners.emplace_back(
@@ -284,17 +290,22 @@ void FundDefailSkin::onDeposit() {
         return;
     }
     TreasuryNetLogic::push(_id, money);
+    // The detail stays until the answer closes it: no second deposit meanwhile.
+    engine::ButtonCoolDownManager::getInstatnce().coolDown(CdFlag::BANK);
 }
 
 void FundDefailSkin::onGetOut() {
     TreasuryNetLogic::getOutTypeOne(_id);
+    engine::ButtonCoolDownManager::getInstatnce().coolDown(CdFlag::BANK);
 }
 
 void FundDefailSkin::onGetOutEarly() {
     const uint32_t id = _id;
     engine::JAlert::show(word("des14"), word("des15"), engine::JAlert::OK | engine::JAlert::CANNEL, {},
                          [id](const engine::JAlertCloseEvent& e) {
-                             if (e.btnType() == engine::JAlert::OK) TreasuryNetLogic::getOutTypeTwo(id);
+                             if (e.btnType() != engine::JAlert::OK) return;
+                             TreasuryNetLogic::getOutTypeTwo(id);
+                             engine::ButtonCoolDownManager::getInstatnce().coolDown(CdFlag::BANK);
                          });
 }
 

@@ -1,7 +1,7 @@
 // The create tab of a player without an alliance: the city hall's gate, the
 // two counters, the create button open only with both texts typed, the name
-// and initials tested as one text and sent as typed, the emblem 1 unless
-// another was chosen, and the reply's toast.
+// and initials tested as one text and sent as typed, the button waiting for
+// the answer, the emblem 1 unless another was chosen, and the reply's toast.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,9 @@
 #include "game/module/alliance/view/noJoinAlliance/AllianceCreatTabPage.h"
 #include "game/module/hero/view/HeroIconPage.h"
 #include "game/module/hero/view/IconSuspend.h"
+#include "game/net/manager/ReceiveActionManger.h"
+#include "game/net/support/WireBytes.h"
+#include "runtime/codec/ByteArray.h"
 #include "runtime/controls/TextInput.h"
 #include "runtime/controls/TextInputMethod.h"
 
@@ -47,6 +50,15 @@ protected:
         std::vector<std::string> out;
         for (const auto& hint : game::HintView::saveArray()) out.push_back(hint.words);
         return out;
+    }
+    // The server refuses the creation: its error dialog is closed.
+    void refused() {
+        const nettest::Bytes answer =
+            nettest::serverFrame(ALLIANCE_CREATE, nettest::WireBytes().u16(1).u16(5).bytes());
+        rt::ByteArray bytes(answer, rt::Endian::Little);
+        game::ReceiveActionManger::getInstance().receiveMsg(bytes);
+        engine::JAlert::closeAll();
+        frame();
     }
     // The creation request's initials, name and emblem.
     struct Creation {
@@ -136,7 +148,9 @@ TEST_F(AllianceCreateTabTest, NameAndInitialsAreTestedJoinedAndSentAsTyped) {
         EXPECT_EQ(made.name, c.name);
         EXPECT_EQ(made.initials, c.initials);
         EXPECT_EQ(made.icon, 1u) << "no emblem chosen goes as 1";
-        EXPECT_TRUE(tab->createButton()->enabled()) << "pressing again sends again";
+        EXPECT_FALSE(tab->createButton()->enabled()) << "a second press waits for the answer";
+        refused();
+        EXPECT_TRUE(tab->createButton()->enabled()) << "a refusal lets the player try again";
     }
 }
 

@@ -18,11 +18,13 @@
 #include "engine/display/JOpenList.h"
 #include "engine/display/JTextField.h"
 #include "engine/loading/Resource.h"
+#include "engine/manager/ButtonCoolDownManager.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/others/JSrocllText.h"
 #include "game/data/MyStaticData.h"
 #include "game/data/datas/alliancedata/AllianceListRespondInfoData.h"
 #include "game/data/datas/alliancedata/AllianceSearchInfoData.h"
+#include "game/data/type/CdFlag.h"
 #include "game/module/alliance/net/AllianceList.h"
 #include "game/module/alliance/view/AllianceViewState.h"
 #include "game/module/alliance/view/noJoinAlliance/AllianceJoinListItem.h"
@@ -286,14 +288,16 @@ TEST_F(AllianceJoinTabAgainstThePeerTest, RowsShowMemberLimitsFullNumbersAndThei
     EXPECT_TRUE(row(41)->headline()->running());
     // An emblem without its picture row: none shown.
     EXPECT_FALSE(row(44)->emblem()->visible());
-    // The closed alliance's button turns off at the press; the open one stays until the answer.
+    // The closed alliance's button turns off at the press; the open one is locked until the answer.
     row(42)->onJoin();
     EXPECT_FALSE(row(42)->joinButton()->enabled());
     EXPECT_EQ(row(42)->joinButton()->text(), "alliance.noJoinAlliance.joinAlliance.applyCancel");
     ASSERT_TRUE(pump([&] { return peer->frameCount(testpeer::Role::Game, ALLIANCE_MEMBER) == 1; }));
     row(41)->onJoin();
-    EXPECT_TRUE(row(41)->joinButton()->enabled());
+    EXPECT_FALSE(row(41)->joinButton()->enabled());
     ASSERT_TRUE(pump([&] { return peer->frameCount(testpeer::Role::Game, ALLIANCE_MEMBER) == 2; }));
+    auto& locks = engine::ButtonCoolDownManager::getInstatnce();
+    EXPECT_TRUE(pump([&] { return !locks.isCoolDown(game::CdFlag::MEMBER); })) << "the answer ends the lock";
 }
 
 TEST_F(AllianceJoinTabAgainstThePeerTest, AReusedRowIsResetAndARefusedListFreesItsPage) {

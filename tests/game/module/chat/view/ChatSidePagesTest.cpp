@@ -27,6 +27,9 @@
 #include "game/module/chat/view/side/FriendsItem.h"
 #include "game/module/chat/view/side/FriendsListItem.h"
 #include "game/module/chat/view/side/FriendsPage.h"
+#include "game/net/manager/ReceiveActionManger.h"
+#include "game/net/support/WireBytes.h"
+#include "runtime/codec/ByteArray.h"
 #include "runtime/controls/ControlEvents.h"
 #include "runtime/controls/TextInput.h"
 #include "support/DisplayTestSupport.h"
@@ -49,6 +52,14 @@ protected:
         return engine::ViewBaseSkin::create<game::FriendsPage>(
             540, 900, [this](uint32_t kind) { forms.push_back(kind); },
             [this](uint32_t kind) { searches.push_back(kind); });
+    }
+    // The server refuses the form's create (1) or join (2): its error dialog is closed.
+    static void refused(uint16_t action) {
+        const nettest::Bytes answer =
+            nettest::serverFrame(ROOM, nettest::WireBytes().u16(action).u16(1).bytes());
+        rt::ByteArray bytes(answer, rt::Endian::Little);
+        game::ReceiveActionManger::getInstance().receiveMsg(bytes);
+        engine::JAlert::closeAll();
     }
     std::vector<uint32_t> forms, searches;
 };
@@ -252,6 +263,11 @@ TEST_F(ChatSidePagesTest, TheRoomFormChecksTheNameThenTheWelcomeStrictlyBeforeSe
         EXPECT_EQ(Requests(frames.begin() + long(before), frames.end()), c.requests);
         before += c.requests.size();
         EXPECT_EQ(form->nameInput()->text(), c.name) << "the texts stay as typed";
+        if (!c.requests.empty()) {
+            EXPECT_FALSE(form->confirmButton()->enabled()) << "a second press waits for the answer";
+            refused(uint16_t(c.mode));
+            EXPECT_TRUE(form->confirmButton()->enabled()) << "a refusal lets the player try again";
+        }
         form->dispose();
     }
 }

@@ -317,7 +317,21 @@ TEST_F(BuildAndUplevTest, TheInstantPriceSaysThereIsNoneWhereTheShopPricesNothin
     EXPECT_EQ(view(panel).price()->valueText()->text(), "50");
 }
 
+TEST_F(BuildAndUplevTest, WithoutAShopPriceTheInstantButtonRefusesInWordsAndSendsNothing) {
+    levelRow(17, 3).buildcosttime = 3600;
+    auto panel = upgrade(6);
+    ASSERT_EQ(view(panel).buildnowspend(), std::nullopt) << "no speed-up in the gold shop";
+    tap(view(panel).dispBtn);
+    ASSERT_TRUE(dialog());
+    EXPECT_EQ(dialog()->content()->text(), "immediatelyNoPrice");
+    ASSERT_EQ(dialog()->btnDatas().size(), 1u) << "nothing to confirm";
+    EXPECT_EQ(dialog()->btnDatas()[0].btnFlag, engine::JAlert::OK);
+    press(engine::JAlert::OK);
+    EXPECT_TRUE(openPanel<BuildAndUplevMaditor>()) << "the panel stays";
+}
+
 TEST_F(BuildAndUplevTest, TheInstantButtonAsksAndThenCompletesForGold) {
+    speedUpOffer(3600, 50, 300001);
     nettest::LoopbackGameConnection server;
     auto panel = build(18);
     tap(view(panel).dispBtn);

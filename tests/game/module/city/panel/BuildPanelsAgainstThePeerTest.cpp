@@ -1,6 +1,7 @@
 // The building panels against the local test peer: a normal upgrade from
 // the city hall's panel becomes a running job that the open panel counts
-// down, and an instant upgrade raises the level at once for gold.
+// down, and an instant upgrade raises the level at once for the gold its
+// panel showed.
 
 #include <gtest/gtest.h>
 
@@ -8,11 +9,14 @@
 #include "engine/display/JAlert.h"
 #include "engine/display/JButton.h"
 #include "engine/manager/PanelManager.h"
+#include "game/configs/database/vo/ItemCfgVo.h"
 #include "game/customUI/Skin/BuildingBaseSkin.h"
 #include "game/customUI/mediator/BuildingPanelOpeners.h"
 #include "game/customUI/progress/ProgressTime.h"
 #include "game/data/CityData.h"
 #include "game/data/MyStaticData.h"
+#include "game/data/datas/ShopInfoData.h"
+#include "game/data/type/ItemSortType.h"
 #include "game/module/city/logic/BuildingPanels.h"
 #include "game/module/city/logic/CityLogic.h"
 #include "game/module/city/panel/BuildAndUplevMaditor.h"
@@ -22,11 +26,13 @@
 #include "game/module/city/panel/CityPanels.h"
 #include "game/module/support/PanelStage.h"
 #include "game/net/session/EconomyLoopback.h"
+#include "peer/PeerShop.h"
 
 namespace {
 
 // The sample account's city hall stands on slot 1.
 constexpr uint32_t HALL_SLOT = 1;
+constexpr uint32_t SPEED_UP = 400001;
 
 class BuildPanelsAgainstThePeerTest : public sessiontest::EconomyLoopback {
 protected:
@@ -38,9 +44,18 @@ protected:
         game::CityPanels::registerPanels();
         auto data = std::make_shared<game::MyStaticData>();
         citypanel::addCityHallRows(*data);
+        // An hour's speed-up in the gold shop, which prices the instant upgrade on both sides.
+        game::ItemCfgVo speedUp;
+        speedUp.id = SPEED_UP;
+        speedUp.sort = game::ItemSortType::SPEED_QEUEUE_SECOND;
+        data->item.add(speedUp.id, speedUp);
         engine::Pools::staticData = data;
+        shop = std::make_unique<testpeer::PeerShop>(*peer, *state);
+        shop->goods = {{testpeer::PeerShop::GOLD_SHOP, SPEED_UP, 3600, 0, 1, 80}};
+        buildings->priceFromTheGoldShop(*shop);
     }
     void TearDown() override {
+        shop.reset();
         stage.close();
         game::BuildingPanels::resetForTests();
         game::BuildingPanelOpeners::resetForTests();
@@ -66,6 +81,7 @@ protected:
     }
 
     featuretest::PanelStage stage;
+    std::unique_ptr<testpeer::PeerShop> shop;
 };
 
 TEST_F(BuildPanelsAgainstThePeerTest, ANormalUpgradeRunsAsAJobThatTheBuildingsPanelCountsDown) {
@@ -94,8 +110,10 @@ TEST_F(BuildPanelsAgainstThePeerTest, ANormalUpgradeRunsAsAJobThatTheBuildingsPa
 
 TEST_F(BuildPanelsAgainstThePeerTest, AnInstantUpgradeRaisesTheLevelAtOnce) {
     loginAndSettle();
+    ASSERT_TRUE(pump([] { return !game::ShopInfoData::getInstance().getGoodsVosByShopType(1001).empty(); }));
     auto upgrade = openUpgrade();
     ASSERT_TRUE(upgrade);
+    ASSERT_EQ(upgrade->skinView()->buildnowspend(), 80u);
     upgrade->skinView()->dispBtn->dispatchEventWith(rt::PackButton::TRIGGERED, true);
     const auto& open = engine::JAlert::openAlerts();
     ASSERT_FALSE(open.empty());
@@ -107,7 +125,7 @@ TEST_F(BuildPanelsAgainstThePeerTest, AnInstantUpgradeRaisesTheLevelAtOnce) {
     EXPECT_FALSE(engine::PanelManager::instance().hasPanel());
     ASSERT_TRUE(pump([&] { return slot(HALL_SLOT)->level == 4; }));
     EXPECT_TRUE(jobs().empty());
-    ASSERT_TRUE(pump([&] { return gold() < 1000; }));
+    ASSERT_TRUE(pump([&] { return gold() == 1000 - 80; })) << "the price the panel showed";
 }
 
 }  // namespace

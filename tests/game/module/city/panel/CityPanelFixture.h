@@ -192,6 +192,7 @@ protected:
                                 "buildQueueFull",
                                 "leftTime",
                                 "immediatelyDes",
+                                "immediatelyNoPrice",
                                 "des"})
             xml += std::string("<") + key + ">" + key + "</" + key + ">";
         xml += "<diLevelName>{1} level {0}</diLevelName><cityLevelOpen>needs {1} {0}</cityLevelOpen>";

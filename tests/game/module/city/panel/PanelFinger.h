@@ -43,14 +43,24 @@ public:
         rt::Finger finger(*_driver.stage());
         auto target = finger.locate(name);
         if (!target) return ::testing::AssertionFailure() << "nothing is named " << name;
-        if (!target->reachable()) return ::testing::AssertionFailure() << name << ": " << target->refusal;
-        _driver.tap(target->centre.x, target->centre.y);
+        return press(*target, name);
+    }
+    // An object without a name of its own, pressed as a finger would.
+    ::testing::AssertionResult press(const rt::DisplayObject& object) {
+        if (object.stage() != _driver.stage().get())
+            return ::testing::AssertionFailure() << "not on the stage";
+        return press(rt::Finger(*_driver.stage()).targetOf(object), "the object");
+    }
+
+private:
+    ::testing::AssertionResult press(const rt::Finger::Target& target, const std::string& what) {
+        if (!target.reachable()) return ::testing::AssertionFailure() << what << ": " << target.refusal;
+        _driver.tap(target.centre.x, target.centre.y);
         _driver.frame();
         _frame();
         return ::testing::AssertionSuccess();
     }
 
-private:
     testsupport::TouchDriver _driver;
     std::shared_ptr<rt::Sprite> _windows;
     std::shared_ptr<rt::Sprite> _alerts;

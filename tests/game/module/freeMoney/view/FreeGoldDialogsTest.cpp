@@ -258,14 +258,14 @@ TEST_F(FreeGoldDialogsTest, ARowsButtonJoinsOrAppliesByTheRowsAllianceAndAnAppli
     hand.settle();
     // The applied-to alliance's button waits disabled: a press sends nothing.
     hand.press("alliance:join13");
-    ASSERT_TRUE(hand.press("alliance:join11"));
     ASSERT_TRUE(hand.press("alliance:join12"));
+    ASSERT_TRUE(hand.press("alliance:join11"));
     auto frames = server.frames(2);
     ASSERT_EQ(frames.size(), 2u);
     auto request = [](uint32_t id) { return WireBytes().u16(1).u16(0).u32(id).zeros(16); };
-    EXPECT_EQ(nettest::hex(frames[0]), nettest::hex(nettest::clientFrame(5101, request(11), 0)));
-    EXPECT_EQ(nettest::hex(frames[1]), nettest::hex(nettest::clientFrame(5101, request(12), 1)));
-    EXPECT_TRUE(allianceRow(*dialog, 0)->joinButton()->enabled()) << "a join waits for the panel's change";
+    EXPECT_EQ(nettest::hex(frames[0]), nettest::hex(nettest::clientFrame(5101, request(12), 0)));
+    EXPECT_EQ(nettest::hex(frames[1]), nettest::hex(nettest::clientFrame(5101, request(11), 1)));
+    EXPECT_FALSE(allianceRow(*dialog, 0)->joinButton()->enabled()) << "a join waits for its answer";
     auto applied = allianceRow(*dialog, 1);
     EXPECT_FALSE(applied->joinButton()->enabled());
     EXPECT_EQ(applied->joinButton()->text(), word("alliance.noJoinAlliance.joinAlliance.applyCancel"));

@@ -208,10 +208,11 @@ TEST_F(MailBoxTest, AnOpenedMailsTextsAreExpandedOnlyForSystemSendersReportsAndN
     EXPECT_EQ(notes->mail.szContent, "ab");
 }
 
-TEST_F(MailBoxTest, OnlyTheServersAcceptConfirmsASentMail) {
+TEST_F(MailBoxTest, TheAnswerToASentMailChangesNothingAndARefusalIsShown) {
     reply(P::MAIL_RW, readFrame(2, 0, 0, 0, "", ""));
     reply(P::MAIL_RW, readFrame(3, 0, 0, 0, "", ""));
-    EXPECT_EQ(notes->take(), (Calls{"IMailSent(2)", "IMailSent(3)"}));
+    EXPECT_EQ(notes->take(), Calls{});
+    EXPECT_EQ(dialog(), "");
     reply(P::MAIL_RW, readFrame(2, 6, 0, 0, "", ""));
     EXPECT_NE(dialog(), "");
     EXPECT_EQ(notes->take(), Calls{});

@@ -14,7 +14,6 @@
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/mail/data/MailData.h"
 #include "game/module/mail/interfaces/IMail.h"
-#include "game/module/mail/interfaces/IMailSent.h"
 #include "game/module/mail/interfaces/IReadMail.h"
 #include "game/module/mail/net/MailReadWrite.h"
 #include "game/net/support/ReplyFrames.h"
@@ -33,8 +32,8 @@ inline const char* const kMailLanguage = R"(<language>
 </language>)";
 
 // Records "IMail", "IReadMail(mail id)" for an opened mail, "IReadMail(body)"
-// for a report body and "IMailSent(action)", keeping the last mail and body.
-class MailNotifications : public game::IMail, public game::IReadMail, public game::IMailSent {
+// for a report body, keeping the last mail and body.
+class MailNotifications : public game::IMail, public game::IReadMail {
 public:
     MailNotifications() { game::InterFaceManager::getInstance().add(this); }
     ~MailNotifications() override { game::InterFaceManager::getInstance().remove(this); }
@@ -53,7 +52,6 @@ public:
             calls.push_back("IReadMail(body)");
         }
     }
-    void mailSent(uint32_t action) override { calls.push_back("IMailSent(" + std::to_string(action) + ")"); }
 
     Calls calls;
     game::MailReadWriteReceiveVo mail;

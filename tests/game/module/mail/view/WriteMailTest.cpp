@@ -1,6 +1,6 @@
 // The mail writer: its send checks in their order, masking, the receiver's
 // look-up and its colours, a send while a look-up is pending, the back
-// button's question, and the close once the server took the mail.
+// button's question, and the close as soon as the mail is sent.
 
 #include <gtest/gtest.h>
 #include <string>
@@ -8,10 +8,10 @@
 #include "engine/display/DefaultAlertRender.h"
 #include "engine/display/JAlert.h"
 #include "engine/display/STextField.h"
+#include "game/customUI/hint/HintView.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/city/panel/PanelFinger.h"
-#include "game/module/mail/interfaces/IMailSent.h"
 #include "game/module/mail/view/MailViewFixture.h"
 #include "game/module/mail/view/WriteMailMediator.h"
 #include "game/module/mail/view/write/WriteMailSkin.h"
@@ -179,20 +179,29 @@ TEST_F(WriteMailTest, AGivenIdSendsAtOnceButATypedOverNameWaitsForItsOwnAnswer) 
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[1].receiverId(), 8u);
     EXPECT_EQ(sent[1].title(), "Rep:Hello the w") << "a program's subject is taken whole";
+    frame();
+    EXPECT_FALSE(openPanel<WriteMailMediator>()) << "the writer closes as it sends";
+    ASSERT_FALSE(game::HintView::saveArray().empty());
+    EXPECT_EQ(game::HintView::saveArray().back().words, TypeTexts::word("mail.mail17"));
 
     // Typed over without leaving the field: the old id must not carry the mail.
-    skin.receiverInput()->setText("Bob");
-    skin.send();
-    sent = written(server, 3);
-    ASSERT_EQ(sent.size(), 3u);
-    EXPECT_EQ(sent[2].protocol, 5084u) << "only the look-up of the new name";
+    writer = open([](WriteMailMediator& w) { w.setNameAndId("Orin", 8); });
+    auto& again = *writer->skin();
+    ASSERT_EQ(written(server, 3).size(), 3u) << "the new writer looks the name up";
+    again.contentInput()->setText("Body");
+    again.receiverInput()->setText("Bob");
+    again.send();
+    sent = written(server, 4);
+    ASSERT_EQ(sent.size(), 4u);
+    EXPECT_EQ(sent[3].protocol, 5084u) << "only the look-up of the new name";
     EXPECT_EQ(dialogText(), TypeTexts::word("mail.mail15"));
+    EXPECT_TRUE(openPanel<WriteMailMediator>());
     // An answer without the given name takes the id away.
     found({{9, "Bobby"}});
-    EXPECT_EQ(skin.resultId(), 0u);
+    EXPECT_EQ(again.resultId(), 0u);
 }
 
-TEST_F(WriteMailTest, AllianceModeSendsToTheMembersAndClosesOnTheServersWord) {
+TEST_F(WriteMailTest, AllianceModeSendsToTheMembersAndClosesAtOnce) {
     nettest::LoopbackGameConnection server;
     auto writer = open([](WriteMailMediator& w) { w.setAlliance("Wolves"); });
     auto& skin = *writer->skin();
@@ -205,8 +214,6 @@ TEST_F(WriteMailTest, AllianceModeSendsToTheMembersAndClosesOnTheServersWord) {
     EXPECT_EQ(sent[1].action, 3u);
     EXPECT_EQ(sent[1].receiverId(), 0u);
     EXPECT_EQ(sent[1].receiver(), "");
-    EXPECT_TRUE(openPanel<WriteMailMediator>()) << "open until the server took it";
-    game::InterFaceManager::getInstance().update(&game::IMailSent::mailSent, uint32_t(3));
     frame();
     EXPECT_FALSE(openPanel<WriteMailMediator>());
     EXPECT_EQ(dialogText(), TypeTexts::word("mail.mail17"));

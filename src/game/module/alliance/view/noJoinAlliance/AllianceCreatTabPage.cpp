@@ -6,9 +6,11 @@
 #include "engine/display/JImage.h"
 #include "engine/display/JTextField.h"
 #include "engine/display/SkinAssets.h"
+#include "engine/manager/ButtonCoolDownManager.h"
 #include "engine/net/ByteUtils.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/hint/HintView.h"
+#include "game/data/type/CdFlag.h"
 #include "game/module/alliance/data/AllianceCreateInfoData.h"
 #include "game/module/alliance/logic/AllianceCreateNetLogic.h"
 #include "game/module/city/logic/CityLogic.h"
@@ -168,6 +170,8 @@ void AllianceCreatTabPage::initView() {
     y += BUTTON_HEIGHT + 20;
     _create = std::make_shared<GreenButton>(word("create"), BUTTON_WIDTH, BUTTON_HEIGHT);
     _create->setName(CREATE_NAME);
+    _create->setCoolDown(engine::JButton::LATE_COOL_DOWN);
+    _create->setCdFlag(CdFlag::ALLIANCE_SET);
     _create->setX(centre - BUTTON_WIDTH / 2);
     _create->setY(y);
     addChild(_create);
@@ -227,6 +231,7 @@ void AllianceCreatTabPage::onCreate() {
     settings.szName = name;
     settings.sIcon = _icon == 0 ? 1 : _icon;
     AllianceCreateNetLogic::createAlliance(settings);
+    engine::ButtonCoolDownManager::getInstatnce().coolDown(CdFlag::ALLIANCE_SET);
 }
 
 void AllianceCreatTabPage::dispose() {

@@ -6,9 +6,11 @@
 #include "engine/display/JImage.h"
 #include "engine/display/JTextField.h"
 #include "engine/display/SkinAssets.h"
+#include "engine/manager/ButtonCoolDownManager.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/button/RedButton.h"
 #include "game/customUI/others/RowParts.h"
+#include "game/data/type/CdFlag.h"
 #include "game/module/alliance/data/AllianceRequestListData.h"
 #include "game/module/alliance/logic/AllianceNetLogic.h"
 #include "game/module/hero/logic/HeroLogic.h"
@@ -61,6 +63,11 @@ void AllianceInviteListItem::initUI() {
     _withdraw->setVisible(false);
     _accept->setVisible(false);
     _refuse->setVisible(false);
+    for (engine::JButton* button :
+         std::array<engine::JButton*, 3>{_withdraw.get(), _accept.get(), _refuse.get()}) {
+        button->setCoolDown(engine::JButton::LATE_COOL_DOWN);
+        button->setCdFlag(CdFlag::MEMBER);
+    }
     _title->addChild(_withdraw);
     _title->addChild(_accept);
     _title->addChild(_refuse);
@@ -96,15 +103,22 @@ void AllianceInviteListItem::setData(const std::any& value) {
 }
 
 void AllianceInviteListItem::onWithdraw() {
-    if (_id != 0 && _typeValue == APPLICATIONS) AllianceNetLogic::allianceCancelRequest(_id);
+    send(APPLICATIONS, &AllianceNetLogic::allianceCancelRequest);
 }
 
 void AllianceInviteListItem::onAccept() {
-    if (_id != 0 && _typeValue == INVITATIONS) AllianceNetLogic::inviteAcceptAlliance(_id);
+    send(INVITATIONS, &AllianceNetLogic::inviteAcceptAlliance);
 }
 
 void AllianceInviteListItem::onRefuse() {
-    if (_id != 0 && _typeValue == INVITATIONS) AllianceNetLogic::inviteRefuseAlliance(_id);
+    send(INVITATIONS, &AllianceNetLogic::inviteRefuseAlliance);
+}
+
+void AllianceInviteListItem::send(uint32_t kind, void (*request)(uint32_t allianceId)) const {
+    if (_id == 0 || _typeValue != kind) return;
+    request(_id);
+    // The rows' buttons wait for the answer: a second tap would ask again.
+    engine::ButtonCoolDownManager::getInstatnce().coolDown(CdFlag::MEMBER);
 }
 
 void AllianceInviteListItem::dispose() {

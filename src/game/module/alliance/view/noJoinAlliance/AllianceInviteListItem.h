@@ -56,6 +56,10 @@ public:
     void dispose() override;
 
 private:
+    // Sends the request for the row's alliance when the row is of that kind, and
+    // locks the rows' buttons until its answer.
+    void send(uint32_t kind, void (*request)(uint32_t allianceId)) const;
+
     double _width;
     uint32_t _id = 0;
     std::shared_ptr<engine::JImage> _icon;

@@ -6,12 +6,14 @@
 #include "engine/display/JImage.h"
 #include "engine/display/JTextField.h"
 #include "engine/display/SkinAssets.h"
+#include "engine/manager/ButtonCoolDownManager.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/others/JSrocllText.h"
 #include "game/customUI/others/RowParts.h"
 #include "game/data/CityData.h"
 #include "game/data/datas/alliancedata/AllianceListRespondInfoData.h"
 #include "game/data/datas/alliancedata/AllianceSearchInfoData.h"
+#include "game/data/type/CdFlag.h"
 #include "game/module/alliance/logic/AllianceNetLogic.h"
 #include "game/module/alliance/view/AllianceViewState.h"
 #include "game/module/hero/logic/HeroLogic.h"
@@ -60,6 +62,8 @@ void AllianceJoinListItem::initUI() {
     _join = std::make_shared<GreenButton>("", BUTTON_WIDTH, BUTTON_HEIGHT);
     _join->setX(_width - SIDE - BUTTON_WIDTH);
     _join->setY((HEIGHT - BUTTON_HEIGHT) / 2);
+    _join->setCoolDown(engine::JButton::LATE_COOL_DOWN);
+    _join->setCdFlag(CdFlag::MEMBER);
     _joinListener = _join->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onJoin(); });
     _title->addChild(_join);
 }
@@ -151,7 +155,10 @@ void AllianceJoinListItem::onJoin() {
     if (!alliance->open) {
         _join->setEnabled(false);
         _join->setText(languageText(APPLY_WAITING));
+        return;
     }
+    // Joining an open alliance keeps the button until the answer: a second tap would ask again.
+    engine::ButtonCoolDownManager::getInstatnce().coolDown(CdFlag::MEMBER);
 }
 
 void AllianceJoinListItem::dispose() {

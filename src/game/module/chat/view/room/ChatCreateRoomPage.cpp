@@ -4,11 +4,13 @@
 
 #include "engine/display/JAlert.h"
 #include "engine/display/JTextField.h"
+#include "engine/manager/ButtonCoolDownManager.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/hint/HintView.h"
 #include "game/customUI/others/Jline.h"
 #include "game/customUI/others/TitleRed.h"
 #include "game/data/datas/ChatData.h"
+#include "game/data/type/CdFlag.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/module/chat/logic/ChatNetLogic.h"
 #include "game/utils/StringUtils.h"
@@ -99,6 +101,8 @@ void ChatCreateRoomPage::setType(uint32_t index) {
     }
     _confirm = std::make_shared<GreenButton>(TypeTexts::word("chat.comp"), BUTTON_WIDTH, BUTTON_HEIGHT);
     _confirm->setName(CONFIRM_BUTTON);
+    _confirm->setCoolDown(engine::JButton::LATE_COOL_DOWN);
+    _confirm->setCdFlag(CdFlag::ROOM);
     _confirm->setX((_viewWidth - BUTTON_WIDTH) / 2);
     _confirm->setY(y + 10);
     _confirm->setEnabled(false);
@@ -128,6 +132,7 @@ void ChatCreateRoomPage::onConfirm() {
             return;
         }
         ChatNetLogic::createRoom(name, welcome);
+        engine::ButtonCoolDownManager::getInstatnce().coolDown(CdFlag::ROOM);
         return;
     }
     if (ChatData::getInstance().isJoin(name)) {
@@ -136,6 +141,7 @@ void ChatCreateRoomPage::onConfirm() {
         return;
     }
     ChatNetLogic::joinRoom(name);
+    engine::ButtonCoolDownManager::getInstatnce().coolDown(CdFlag::ROOM);
 }
 
 void ChatCreateRoomPage::dispose() {

@@ -15,7 +15,6 @@
 #include "game/data/vo/UserNameInfo.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/mail/logic/MailNetLogic.h"
-#include "game/module/mail/net/MailReadWrite.h"
 #include "game/module/mail/view/WriteMailMediator.h"
 #include "game/utils/StringUtils.h"
 #include "game/utils/WordUtils.h"
@@ -200,7 +199,13 @@ void WriteMailSkin::send() {
     // The request's fields are fixed; a text that does not fit is refused rather than cut.
     if (title().size() > RECEIVER_BYTES || main().size() > SUBJECT_BYTES || content.size() > CONTENT_BYTES)
         return alert("alert.title.warning", "mail.textTooLong");
-    if (_isAlliance) return MailNetLogic::sendMailAll(main(), content);
+    if (_isAlliance) {
+        MailNetLogic::sendMailAll(main(), content);
+        // Closed at once, so that a second tap finds no writer to send again.
+        close();
+        alert("alert.title.hint", "mail.mail17");
+        return;
+    }
     // A receiver typed over since its last look-up is looked up now, and waits for its answer.
     lookUp();
     if (_resultId == 0) return alert("alert.title.hint", "mail.mail15");
@@ -216,14 +221,8 @@ void WriteMailSkin::send() {
 
 void WriteMailSkin::sendToPlayer() {
     MailNetLogic::sendMail(_resultId, title(), main(), contents());
-}
-
-void WriteMailSkin::mailSent(uint32_t action) {
     close();
-    if (action == MailReadWriteActionType::SEND_ALLIANCE)
-        alert("alert.title.hint", "mail.mail17");
-    else
-        HintView::hint(word("mail.mail17"));
+    HintView::hint(word("mail.mail17"));
 }
 
 void WriteMailSkin::close() {

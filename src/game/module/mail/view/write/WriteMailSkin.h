@@ -8,7 +8,6 @@
 
 #include "game/customUI/Skin/PanelBaseSkin.h"
 #include "game/interfaces/ISearchName.h"
-#include "game/module/mail/interfaces/IMailSent.h"
 #include "runtime/events/EventDispatcher.h"
 
 namespace rt {
@@ -19,9 +18,9 @@ namespace game {
 
 // The mail writer's view: receiver, subject and content, each behind its
 // icon and label. The receiver is a name that the player search turns into
-// an id; its colour tells whether the name was found. The writer closes
-// when the server has taken the mail, so that a refused mail keeps its text.
-class WriteMailSkin : public PanelBaseSkin, public ISearchName, public IMailSent {
+// an id; its colour tells whether the name was found. The writer closes as
+// soon as it has sent, without waiting for the server's answer.
+class WriteMailSkin : public PanelBaseSkin, public ISearchName {
 public:
     static constexpr int RECEIVER_CHARS = 10, SUBJECT_CHARS = 12, CONTENT_CHARS = 150;
     // The widths of the request's text fields, in bytes of UTF-8.
@@ -53,7 +52,6 @@ public:
     void focuseOut();
 
     void update(const std::vector<std::shared_ptr<UserNameInfo>>& players) override;
-    void mailSent(uint32_t action) override;
 
     const std::shared_ptr<rt::TextInput>& receiverInput() const { return _receiver; }
     const std::shared_ptr<rt::TextInput>& subjectInput() const { return _subject; }

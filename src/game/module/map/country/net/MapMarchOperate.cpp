@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/manager/ButtonCoolDownManager.h"
 #include "game/customUI/hint/HintView.h"
 #include "game/data/CountryData.h"
+#include "game/data/type/CdFlag.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/interfaces/IMarketExist.h"
 #include "game/module/map/country/interfaces/ICountryMarchOperateRespond.h"
@@ -45,6 +47,9 @@ void MapMarchOperateReceive::processor(rt::ByteArray& bytes) {
     WireReader in(bytes);
     MapMarchOperateReceiveVo vo;
     vo.sAction = in.u16();
+    // Released before the rest is read: a reply cut short still answers the recall.
+    if (vo.sAction == A::MAP_MARCH_ACTION_CALL_BACK)
+        engine::ButtonCoolDownManager::getInstatnce().stopCoolDown(CdFlag::RECALL);
     vo.cResult = in.u8();
     vo.cNum = in.u8();
     vo.sMarchType = in.u16();

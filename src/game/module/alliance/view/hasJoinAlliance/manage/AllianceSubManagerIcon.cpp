@@ -6,9 +6,11 @@
 #include "engine/display/JImage.h"
 #include "engine/display/JTextField.h"
 #include "engine/display/SkinAssets.h"
+#include "engine/manager/ButtonCoolDownManager.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/button/RedButton.h"
 #include "game/data/CityData.h"
+#include "game/data/type/CdFlag.h"
 #include "game/data/vo/PlayerVo.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/alliance/logic/AllianceCreateNetLogic.h"
@@ -80,6 +82,9 @@ void AllianceSubManagerIcon::initilize() {
     const double confirmY = std::max(buttonsY + BUTTON_HEIGHT + 40, height - BUTTON_HEIGHT - 80);
     _confirm = std::make_shared<GreenButton>(word("confirmChange"), BUTTON_WIDTH + 40, BUTTON_HEIGHT);
     _confirm->setName(CONFIRM_NAME);
+    // The change is paid for: locked until its answer.
+    _confirm->setCoolDown(engine::JButton::LATE_COOL_DOWN);
+    _confirm->setCdFlag(CdFlag::ALLIANCE_SET);
     _confirm->setX((width - BUTTON_WIDTH - 40) / 2);
     _confirm->setY(confirmY);
     _confirm->setEnabled(false);
@@ -148,7 +153,9 @@ void AllianceSubManagerIcon::onBrowse() {
 }
 
 void AllianceSubManagerIcon::onConfirm() {
-    if (_shown != 0) AllianceCreateNetLogic::setIconAlliance(_shown);
+    if (_shown == 0) return;
+    AllianceCreateNetLogic::setIconAlliance(_shown);
+    engine::ButtonCoolDownManager::getInstatnce().coolDown(CdFlag::ALLIANCE_SET);
 }
 
 void AllianceSubManagerIcon::dispose() {

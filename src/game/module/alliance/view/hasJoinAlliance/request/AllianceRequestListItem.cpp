@@ -7,10 +7,12 @@
 #include "engine/display/JImage.h"
 #include "engine/display/JTextField.h"
 #include "engine/display/SkinAssets.h"
+#include "engine/manager/ButtonCoolDownManager.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/button/RedButton.h"
 #include "game/customUI/others/RowParts.h"
 #include "game/data/datas/SearchPlayInfoData.h"
+#include "game/data/type/CdFlag.h"
 #include "game/module/alliance/data/AllianceRequestListData.h"
 #include "game/module/alliance/logic/AllianceNetLogic.h"
 #include "game/module/hero/logic/HeroLogic.h"
@@ -97,6 +99,11 @@ void AllianceRequestListItem::initUI() {
         button->setX(x);
         _title->addChild(button);
     }
+    for (engine::JButton* button :
+         std::array<engine::JButton*, 4>{_invite.get(), _accept.get(), _refuse.get(), _delete.get()}) {
+        button->setCoolDown(engine::JButton::LATE_COOL_DOWN);
+        button->setCdFlag(CdFlag::MEMBER);
+    }
     _taps[0] = _invite->addEventListener(rt::ControlEvents::TRIGGERED, [this](rt::Event&) { onInvite(); });
     _taps[1] = _accept->addEventListener(rt::ControlEvents::TRIGGERED, [this](rt::Event&) { onAccept(); });
     _taps[2] = _refuse->addEventListener(rt::ControlEvents::TRIGGERED, [this](rt::Event&) { onRefuse(); });
@@ -157,19 +164,26 @@ void AllianceRequestListItem::clear() {
 }
 
 void AllianceRequestListItem::onInvite() {
-    if (_id != 0) AllianceNetLogic::inviteAlliance(_id);
+    send(&AllianceNetLogic::inviteAlliance);
 }
 
 void AllianceRequestListItem::onAccept() {
-    if (_id != 0) AllianceNetLogic::acceptAlliance(_id);
+    send(&AllianceNetLogic::acceptAlliance);
 }
 
 void AllianceRequestListItem::onRefuse() {
-    if (_id != 0) AllianceNetLogic::refuseAlliance(_id);
+    send(&AllianceNetLogic::refuseAlliance);
 }
 
 void AllianceRequestListItem::onDelete() {
-    if (_id != 0) AllianceNetLogic::allianceCancelInvite(_id);
+    send(&AllianceNetLogic::allianceCancelInvite);
+}
+
+void AllianceRequestListItem::send(void (*request)(uint32_t playerId)) const {
+    if (_id == 0) return;
+    request(_id);
+    // The rows' buttons wait for the answer: a second tap would ask again.
+    engine::ButtonCoolDownManager::getInstatnce().coolDown(CdFlag::MEMBER);
 }
 
 void AllianceRequestListItem::dispose() {

@@ -63,6 +63,8 @@ public:
 
 private:
     void hideButtons();
+    // Sends the request for the row's player and locks the rows' buttons until its answer.
+    void send(void (*request)(uint32_t playerId)) const;
 
     double _width;
     uint32_t _id = 0;

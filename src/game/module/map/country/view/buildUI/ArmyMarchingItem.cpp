@@ -10,6 +10,7 @@
 #include "engine/display/JImage.h"
 #include "engine/display/JTextField.h"
 #include "engine/display/RenderParams.h"
+#include "engine/manager/ButtonCoolDownManager.h"
 #include "engine/utils/TimerUtils.h"
 #include "game/common/HeartBeat.h"
 #include "game/configs/database/vo/GeneralCfgVo.h"
@@ -21,6 +22,7 @@
 #include "game/data/CityData.h"
 #include "game/data/datas/TimeQueueData.h"
 #include "game/data/datas/march/MarchOwnerData.h"
+#include "game/data/type/CdFlag.h"
 #include "game/data/type/EventType.h"
 #include "game/data/type/MapMarchType.h"
 #include "game/data/vo/CityDataFull.h"
@@ -117,6 +119,9 @@ void ArmyMarchingItem::initUI() {
             rt::PackButton::TRIGGERED, [this, action = actions[i]](rt::Event&) { (this->*action)(); }));
         _buttons[i] = button;
     }
+    // A recall waits for its answer, which turns the march back.
+    _buttons[0]->setCoolDown(engine::JButton::LATE_COOL_DOWN);
+    _buttons[0]->setCdFlag(CdFlag::RECALL);
 }
 
 void ArmyMarchingItem::setData(const std::any& value) {
@@ -267,10 +272,12 @@ void ArmyMarchingItem::onRecall() {
     if (!march) return;
     if (march->sMarchType == T::MARCH_TYPE_RALLY && march->cMarchState == STAYING && march->nParam1 == 1) {
         if (cancleRally) cancleRally(march->i64MarchID);
-    } else if (march->cMarchState == STAYING)
+    } else if (march->cMarchState == STAYING) {
         CountryNetLogic::callBackMarch(march->i64MarchID);
-    else
+        engine::ButtonCoolDownManager::getInstatnce().coolDown(CdFlag::RECALL);
+    } else {
         MarchRecallPrompt::open(march->i64MarchID, "map.word10");
+    }
 }
 
 void ArmyMarchingItem::onTroops() {

@@ -1,0 +1,651 @@
+// Every control that sends a request and leaves its view open (or closes it),
+// pressed twice by a finger before the server answers: one request reaches
+// the server. Each row builds its control on its own feature's fixture, over
+// a server that records and never answers; a new sending control is one more
+// row of the table at the end.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/module/academy/AcademyFixture.h"
+#include "game/module/alliance/view/AllianceManagePagesFixture.h"
+#include "game/module/city/panel/CityPanelFixture.h"
+#include "game/module/city/panel/PanelFinger.h"
+#include "game/module/dayLogin/DailySamples.h"
+#include "game/module/freeMoney/JoinAllianceSamples.h"
+#include "game/module/general/GeneralSamples.h"
+#include "game/module/mail/view/MailViewFixture.h"
+#include "game/module/map/country/view/MarchSetUpFixture.h"
+
+#include "engine/display/DefaultAlertRender.h"
+#include "engine/display/JAlert.h"
+#include "engine/display/JButton.h"
+#include "engine/display/JOpenList.h"
+#include "engine/display/JTabButtonPage.h"
+#include "engine/display/ViewBaseSkin.h"
+#include "game/configs/database/vo/TitleOperationCfgVo.h"
+#include "game/configs/database/vo/bankVo.h"
+#include "game/core/PanelClass.h"
+#include "game/core/SystemInitNetLogic.h"
+#include "game/core/ViewManager.h"
+#include "game/customUI/Skin/BuildingBaseSkin.h"
+#include "game/customUI/button/GreenButton.h"
+#include "game/data/CityData.h"
+#include "game/data/datas/ItemInfoData.h"
+#include "game/data/datas/PrisonInfoData.h"
+#include "game/data/datas/SearchPlayInfoData.h"
+#include "game/data/datas/TechInfoData.h"
+#include "game/data/datas/TitleOperationInfoData.h"
+#include "game/data/datas/TreasuryData.h"
+#include "game/data/datas/march/MarchOwnerData.h"
+#include "game/data/vo/ItemVo.h"
+#include "game/data/vo/TreasuryItemVo.h"
+#include "game/data/vo/UserNameInfo.h"
+#include "game/data/vo/march/MapMarchDataReceiveVo.h"
+#include "game/data/vo/prison/PrisonerDataVo.h"
+#include "game/data/vo/titleOperation/TitleOperationInfoVo.h"
+#include "game/interfaceCore/InterFaceManager.h"
+#include "game/interfaces/IAllianceRequest.h"
+#include "game/module/academy/view/AcademyUplevMeditor.h"
+#include "game/module/academy/view/AcademyUplevSkin.h"
+#include "game/module/alliance/data/AllianceRequestListData.h"
+#include "game/module/alliance/data/AllianceRequestListVo.h"
+#include "game/module/alliance/interfaces/IAllianceApply.h"
+#include "game/module/alliance/interfaces/IAllianceJoinList.h"
+#include "game/module/alliance/view/AllianceSkin.h"
+#include "game/module/alliance/view/AllianceSubManageMediator.h"
+#include "game/module/alliance/view/AllianceSubManagerChangeNamePage.h"
+#include "game/module/alliance/view/hasJoinAlliance/AllianceRequestMediator.h"
+#include "game/module/alliance/view/hasJoinAlliance/manage/AllianceSubManagerIcon.h"
+#include "game/module/alliance/view/hasJoinAlliance/request/AllianceRequestListItem.h"
+#include "game/module/alliance/view/hasJoinAlliance/request/AllianceRequestSkin.h"
+#include "game/module/alliance/view/hasJoinAlliance/request/AllianceRequestTabs.h"
+#include "game/module/alliance/view/noJoinAlliance/AllianceCreatTabPage.h"
+#include "game/module/alliance/view/noJoinAlliance/AllianceInviteListItem.h"
+#include "game/module/alliance/view/noJoinAlliance/AllianceInviteTabPage.h"
+#include "game/module/alliance/view/noJoinAlliance/AllianceJoinListItem.h"
+#include "game/module/centralCity/view/ChangeNameView.h"
+#include "game/module/centralCity/view/RenameEntry.h"
+#include "game/module/chat/view/room/ChatCreateRoomPage.h"
+#include "game/module/city/logic/CityLogic.h"
+#include "game/module/city/panel/BuildingMediator.h"
+#include "game/module/dayLogin/logic/DayLoginLogic.h"
+#include "game/module/dayLogin/view/DayLoginAlertRender.h"
+#include "game/module/mail/view/WriteMailMediator.h"
+#include "game/module/mail/view/write/WriteMailSkin.h"
+#include "game/module/map/country/view/buildUI/ArmyMarchingItem.h"
+#include "game/module/map/country/view/buildUI/ArmyMarchingList.h"
+#include "game/module/map/country/view/buildUI/ArmyMarchingMediator.h"
+#include "game/module/map/country/view/buildUI/ArmyMarchingSkin.h"
+#include "game/module/map/country/view/buildUI/MapPopupDialogs.h"
+#include "game/module/prison/view/PrisonItemMediator.h"
+#include "game/module/treasury/view/FundDefailMediator.h"
+#include "game/module/treasury/view/TreasuryItem.h"
+#include "game/module/treasury/view/TreasuryMediator.h"
+#include "game/module/treasury/view/TreasurySkin.h"
+#include "game/net/support/LoopbackGameConnection.h"
+#include "game/net/support/WireBytes.h"
+#include "game/utils/ItemTypeStaticUsed.h"
+#include "game/utils/UseItenPrompt.h"
+#include "runtime/controls/ControlEvents.h"
+#include "runtime/controls/TextInput.h"
+#include "runtime/display/Sprite.h"
+#include "support/LoopbackServers.h"
+
+namespace {
+
+constexpr uint16_t HEART_BEAT = 5001;
+
+// One row's control, on its feature's fixture.
+class SendingControl {
+public:
+    virtual ~SendingControl() = default;
+    // False when the fixture skipped (no sample app folder).
+    virtual bool setUp() = 0;
+    virtual void tearDown() = 0;
+    // Shows the control and gives the player's gesture that sends its request.
+    virtual std::function<void()> open() = 0;
+    // The gesture once; `again` marks the second time, when a control may be gone.
+    virtual void perform(const std::function<void()>& gesture, bool again) = 0;
+    // Resets what the row set beyond its fixture's own reach.
+    virtual void cleanUp() {}
+};
+
+// The fixture's set-up and tear-down run as a test's would, around one row.
+template <class Fixture>
+class On : public Fixture, public SendingControl {
+public:
+    bool setUp() final {
+        Fixture::SetUp();
+        return !::testing::Test::IsSkipped();
+    }
+    void tearDown() final {
+        _finger.reset();
+        Fixture::TearDown();
+    }
+    void perform(const std::function<void()>& gesture, bool again) final {
+        _again = again;
+        gesture();
+    }
+
+protected:
+    // A finger's press where the object stands now; the first time, one that cannot reach it fails.
+    void press(const rt::DisplayObject* target) {
+        const auto pressed = target ? finger().press(*target) : ::testing::AssertionFailure() << "no control";
+        if (!_again) EXPECT_TRUE(pressed);
+    }
+    void press(const std::string& name) {
+        const auto pressed = finger().press(name);
+        if (!_again) EXPECT_TRUE(pressed);
+    }
+    // The button of that flag in the standard dialog on top, when one is open.
+    void pressDialog(uint32_t flag) {
+        const auto& open = engine::JAlert::openAlerts();
+        auto render = open.empty()
+                          ? nullptr
+                          : std::dynamic_pointer_cast<engine::DefaultAlertRender>(open.back()->itemRender());
+        if (!render) {
+            if (!_again) ADD_FAILURE() << "no dialog";
+            return;
+        }
+        for (size_t i = 0; i < render->btnDatas().size(); ++i)
+            if (render->btnDatas()[i].btnFlag == flag) return press(render->btns()[i].get());
+        ADD_FAILURE() << "no button " << flag;
+    }
+    template <typename T>
+    static std::shared_ptr<T> dialogOf() {
+        const auto& open = engine::JAlert::openAlerts();
+        return open.empty() ? nullptr : std::dynamic_pointer_cast<T>(open.back()->itemRender());
+    }
+    // Opens a panel made beforehand, as its opener does, and lets frames pass.
+    void add(const std::shared_ptr<engine::Mediator>& panel, double seconds = 0.1) {
+        engine::Pools::eventDispatcher->dispatchEventWith(game::ViewManager::ADD_PANEL, false, panel);
+        this->frame(seconds);
+    }
+    // Shows a page on the window layer, as its panel would.
+    template <typename Page>
+    std::shared_ptr<Page> shown(std::shared_ptr<Page> page) {
+        this->windows->addChild(page);
+        return page;
+    }
+
+private:
+    void TestBody() final {}
+    // Made at the first press: a row may set its stage up again before it opens.
+    citypanel::PanelFinger& finger() {
+        if (!_finger) {
+            _finger = std::make_unique<citypanel::PanelFinger>(this->windows, this->alerts,
+                                                               [this] { this->frame(); });
+            _finger->settle();
+        }
+        return *_finger;
+    }
+
+    std::unique_ptr<citypanel::PanelFinger> _finger;
+    bool _again = false;
+};
+
+uint16_t protocolOf(const nettest::Bytes& frame) {
+    return frame.size() >= 4 ? uint16_t(frame[2] | frame[3] << 8) : 0;
+}
+
+size_t countOf(const std::vector<nettest::Bytes>& frames, uint16_t protocol) {
+    size_t count = 0;
+    for (const auto& frame : frames) count += protocolOf(frame) == protocol;
+    return count;
+}
+
+// The requests of that protocol the server has received: a heart beat goes after everything written so
+// far and is waited for, and the connection keeps the order.
+size_t written(const nettest::LoopbackGameConnection& server, uint16_t protocol) {
+    std::vector<nettest::Bytes> frames = nettest::splitFrames(server.received());
+    const size_t beats = countOf(frames, HEART_BEAT) + 1;
+    game::SystemInitNetLogic::requestHeartBeat();
+    EXPECT_TRUE(testsupport::pollUntil([&] {
+        frames = nettest::splitFrames(server.received());
+        return countOf(frames, HEART_BEAT) >= beats;
+    }));
+    return countOf(frames, protocol);
+}
+
+// The mail writer, to a player found by id or to the own alliance.
+class MailWriter : public On<mailview::MailViewFixture> {
+public:
+    explicit MailWriter(bool alliance) : _alliance(alliance) {}
+    std::function<void()> open() override {
+        auto writer = engine::Mediator::create<game::WriteMailMediator>();
+        if (_alliance)
+            writer->setAlliance("Wolves");
+        else
+            writer->setNameAndId("Ann", 42);
+        add(writer);
+        writer->skin()->subjectInput()->setText("Hi");
+        writer->skin()->contentInput()->setText("Meet at the gate");
+        return [this] { press("mailSend"); };
+    }
+
+private:
+    bool _alliance;
+};
+
+// The rename page: the city's name, with a rename card in the bag, or the alliance's through its card dialog.
+class Rename : public On<alliancepanel::AllianceManagePagesFixture> {
+public:
+    explicit Rename(bool alliance) : _alliance(alliance) {}
+    std::function<void()> open() override {
+        game::AllianceSubManageMediator::registerOpener();
+        std::shared_ptr<game::AllianceSubManagerChangeNamePage> page;
+        if (_alliance) {
+            member(41, 5);
+            game::CityData::player->cash = 1000;
+            speedUpOffer(0, 200, game::ItemTypeStaticUsed::AllianceChangeNameCardType, 7);
+            page = host(game::AllianceSubManageMediator::NAME_PAGE)->changeNamePage();
+            type(page->initialsInput(), "\u738b");
+        } else {
+            member(0);
+            game::CityData::cityDataFull->cityName = "\u957f\u5b89";
+            game::ItemVo card;
+            card.id = game::UInt64(88, 0);
+            card.itemType = game::ChangeNameView::PlayerChangeNameCardType;
+            card.amount = 1;
+            game::ItemInfoData::getInstance().addItemVo(card);
+            game::RenameEntry::city().open();
+            frame();
+            page = openPanel<game::AllianceSubManageMediator>()->changeNamePage();
+        }
+        type(page->input(), "\u6d1b\u9633");
+        return [this, page] {
+            press(page->confirmButton().get());
+            frame();
+            // The alliance's rename is paid for in the card dialog.
+            if (auto prompt = dialogOf<game::UseItenPrompt>()) press(prompt->confirmButton().get());
+        };
+    }
+
+private:
+    bool _alliance;
+};
+
+class CreateAlliance : public On<alliancepanel::AllianceManagePagesFixture> {
+public:
+    std::function<void()> open() override {
+        slot(1)->level = 5;
+        member(0);
+        openAlliance();
+        skin()->tabPage()->setSelectedIndex(game::AllianceSkin::CREATE_TAB);
+        auto tab = skin()->createPage();
+        type(tab->nameInput(), "\u738b\u56fd");
+        type(tab->initialsInput(), "\u738b");
+        return [this, tab] { press(tab->createButton().get()); };
+    }
+};
+
+class AllianceEmblem : public On<alliancepanel::AllianceManagePagesFixture> {
+public:
+    std::function<void()> open() override {
+        member(41, 5);
+        game::CityData::player->allianceIcon = 2;
+        game::CityData::player->cash = 1000;
+        auto page = shown(engine::ViewBaseSkin::create<game::AllianceSubManagerIcon>(600, 560));
+        page->onChosen(3);
+        return [this, page] { press(page->confirmButton().get()); };
+    }
+};
+
+// A row of the own alliance's applicants panel: a found player, an applicant or an invited player.
+class AllianceRequestRow : public On<alliancepanel::AllianceManagePagesFixture> {
+public:
+    explicit AllianceRequestRow(std::string button) : _button(std::move(button)) {}
+    std::function<void()> open() override {
+        member(41, 4);
+        engine::Pools::eventDispatcher->dispatchEventWith(
+            game::ViewManager::ADD_PANEL, false, game::PanelClass::of<game::AllianceRequestMediator>());
+        frame();
+        auto tabs = openPanel<game::AllianceRequestMediator>()->skin()->tabs();
+        using Row = game::AllianceRequestListItem;
+        if (_button == Row::INVITE_PREFIX) {
+            auto found = std::make_shared<game::UserNameInfo>();
+            found->idUser = 70001;
+            found->szName = "Ann";
+            game::SearchPlayInfoData::getInstance().updateInfo(found);
+            game::InterFaceManager::getInstance().update(&game::IAllianceRequest::update,
+                                                         game::IAllianceRequest::PLAYER_SEARCH, std::any(1));
+            return pressing(std::string(Row::INVITE_PREFIX) + "70001");
+        }
+        const bool invited = _button == Row::DELETE_PREFIX;
+        tabs->select(invited ? 2 : 1);
+        auto vo = std::make_shared<game::AllianceRequestListVo>();
+        vo->idUser = 8010;
+        vo->sRequestType = invited ? 2 : 1;
+        vo->szName = "Fenna";
+        game::AllianceRequestListData::getInstance().update(vo);
+        game::InterFaceManager::getInstance().update(
+            &game::IAllianceRequest::update,
+            int32_t(invited ? game::IAllianceRequest::INVITATIONS : game::IAllianceRequest::APPLICATIONS),
+            std::any());
+        return pressing(_button + "8010");
+    }
+
+private:
+    std::function<void()> pressing(const std::string& name) {
+        frame();
+        return [this, name] { press(name); };
+    }
+    std::string _button;
+};
+
+// A row of the invitation tab of a player without an alliance: an application or an invitation.
+class AllianceInviteRow : public On<alliancepanel::AllianceManagePagesFixture> {
+public:
+    explicit AllianceInviteRow(std::string button) : _button(std::move(button)) {}
+    std::function<void()> open() override {
+        using Row = game::AllianceInviteListItem;
+        member(0);
+        openAlliance();
+        skin()->tabPage()->setSelectedIndex(game::AllianceSkin::APPLY_TAB);
+        const bool application = _button == Row::WITHDRAW_PREFIX;
+        if (application)
+            skin()->invitePage()->tabs()->setSelectedIndex(game::AllianceInviteTabPage::SEND_TAB);
+        auto vo = std::make_shared<game::AllianceRequestListVo>();
+        vo->idUser = 41;
+        vo->sRequestType = application ? 1 : 2;
+        vo->szAllianceName = "Wolves";
+        game::AllianceRequestListData::getInstance().updateUser(vo);
+        game::InterFaceManager::getInstance().update(&game::IAllianceApply::update);
+        frame();
+        return [this] { press(_button + "41"); };
+    }
+
+private:
+    std::string _button;
+};
+
+// The join tab's row of an alliance open to all, which is joined at once.
+class JoinAlliance : public On<alliancepanel::AllianceManagePagesFixture> {
+public:
+    std::function<void()> open() override {
+        member(0);
+        openAlliance();
+        joinsamples::recommend(joinsamples::sample());
+        game::InterFaceManager::getInstance().update(&game::IAllianceJoinList::update);
+        frame();
+        return [this] { press(std::string(game::AllianceJoinListItem::BUTTON_PREFIX) + "11"); };
+    }
+};
+
+// The chat's room form, creating a room or joining one.
+class RoomForm : public On<citypanel::CityPanelFixture> {
+public:
+    explicit RoomForm(uint32_t mode) : _mode(mode) {}
+    std::function<void()> open() override {
+        auto form = shown(engine::ViewBaseSkin::create<game::ChatCreateRoomPage>(nullptr, 640, 900));
+        form->setType(_mode);
+        form->nameInput()->setText("Den");
+        form->nameInput()->dispatchEventWith(rt::ControlEvents::CHANGE);
+        if (auto welcome = form->welcomeInput()) {
+            welcome->setText("Welcome_all");
+            welcome->dispatchEventWith(rt::ControlEvents::CHANGE);
+        }
+        return [this, form] { press(form->confirmButton().get()); };
+    }
+
+private:
+    uint32_t _mode;
+};
+
+// The treasury's detail of plan 1: a deposit, or the take-out of an investment at or before its term.
+class Treasury : public On<citypanel::CityPanelFixture> {
+public:
+    enum Action { DEPOSIT, TAKE_OUT, TAKE_OUT_EARLY };
+    explicit Treasury(Action action) : _action(action) {}
+    std::function<void()> open() override {
+        useAspect(citypanel::aspectOf("43"));  // the deposit group in view without scrolling
+        game::TreasuryData::resetForTests();
+        game::TreasuryMediator::registerPanel();
+        record(4, 14, 3, 1014);
+        levelRow(14, 3).effectvalue1 = 500000;
+        game::bankVo plan;
+        plan.id = 1;
+        plan.horizon = 7;
+        plan.base_tate = 300;
+        plan.catalog = "bank";
+        plan.icon = "1";
+        store->Bank.add(plan.id, plan);
+        game::CityData::player->cash = 20000;
+        if (_action != DEPOSIT) {
+            auto held = std::make_shared<game::TreasuryItemVo>();
+            held->idInvestment = 1;
+            held->nExpiredTime = int32_t(citypanel::kNow) + (_action == TAKE_OUT ? 0 : 600);
+            held->nTotalMoney = 10300;
+            game::TreasuryData::getInstance().Data(held);
+        }
+        game::CityLogic::showBuildUi(14, 4);
+        frame();
+        for (const auto& row : openPanel<game::TreasuryMediator>()->treasuryView()->rows())
+            if (row->id() == 1) row->onClick();
+        frame();
+        switch (_action) {
+            case DEPOSIT:
+                return [this] { press("depositButton"); };
+            case TAKE_OUT:
+                return [this] { press("getOutButton"); };
+            default:
+                return [this] {
+                    press("getOutEarlyButton");
+                    pressDialog(engine::JAlert::OK);
+                };
+        }
+    }
+    void cleanUp() override { game::TreasuryData::resetForTests(); }
+
+private:
+    Action _action;
+};
+
+// The sign-in window on day 3 of the cycle, which is to be claimed.
+class SignIn : public On<citypanel::CityPanelFixture> {
+public:
+    std::function<void()> open() override {
+        game::DayLoginLogic::resetForTests();
+        game::DayLoginData::getInstance().dataDispose();
+        dailysamples::signIn(*store);
+        engine::JAlert::showRender<game::DayLoginAlertRender>();
+        frame();
+        return [this] { press("dayLogin:claim"); };
+    }
+    void cleanUp() override {
+        game::DayLoginData::getInstance().dataDispose();
+        game::DayLoginLogic::resetForTests();
+    }
+};
+
+// The king's title panel for player 70002: title 1 free to give, title 2 held by Ann.
+class Title : public On<citypanel::CityPanelFixture> {
+public:
+    explicit Title(bool give) : _give(give) {}
+    std::function<void()> open() override {
+        game::TitleOperationInfoData::getInstance().clear();
+        for (uint32_t id : {95u, 1u, 2u}) {
+            game::TitleOperationCfgVo row;
+            row.id = id;
+            row.name = "t" + std::to_string(id);
+            row.catalog = "title";
+            row.icon = id;
+            store->titleoperation.add(id, row);
+        }
+        auto held = std::make_shared<game::TitleOperationInfoVo>();
+        held->idTitle = 2;
+        held->idOwner = 70001;
+        held->szOwnerName = "Ann";
+        game::TitleOperationInfoData::getInstance().update(held);
+        game::MapPopupDialogs::openTitles("70002");
+        frame();
+        return [this] { press(_give ? "titleGive1" : "titleTake2"); };
+    }
+
+private:
+    bool _give;
+};
+
+// The prisoner panel of a general whose owner's wait for his execution is over.
+class Prisoner : public On<citypanel::CityPanelFixture> {
+public:
+    explicit Prisoner(bool execute) : _execute(execute) {}
+    std::function<void()> open() override {
+        game::PrisonInfoData::resetForTests();
+        generaltest::addGeneral(*store, 201, 2);
+        auto vo = std::make_shared<game::PrisonerDataVo>();
+        vo->i64PrisonerID = game::UInt64(31, 0);
+        vo->idPrisonerType = 201;
+        vo->sState = 4;
+        vo->nStartRelease = uint32_t(citypanel::kNow) - 600;
+        vo->nReleaseTime = uint32_t(citypanel::kNow) + 3000;
+        vo->nStartExecute = uint32_t(citypanel::kNow) - 600;
+        vo->nExecuteTime = uint32_t(citypanel::kNow) - 1;
+        vo->szUserName = "Orin";
+        game::PrisonInfoData::getInstance().updateAddPrison(vo);
+        auto panel = engine::Mediator::create<game::PrisonItemMediator>();
+        panel->setData("31");
+        add(panel);
+        return [this] { press(_execute ? "prisonerExecuteButton" : "prisonerReleaseButton"); };
+    }
+
+private:
+    bool _execute;
+};
+
+// The march queue's row of a gathering march, recalled at once.
+class RecallMarch : public On<marchsetup::MarchSetUpFixture> {
+public:
+    std::function<void()> open() override {
+        game::MarchOwnerData::getInstance().clear();
+        auto march = std::make_shared<game::MapMarchDataReceiveVo>();
+        march->i64MarchID = game::UInt64(8, 0);
+        march->sMarchType = 3;
+        march->cMarchState = 3;
+        march->nStartTime = uint32_t(citypanel::kNow) - 10;
+        game::MarchOwnerData::getInstance().add(march);
+        engine::Pools::eventDispatcher->dispatchEventWith(game::ViewManager::ADD_PANEL, false,
+                                                          game::PanelClass::of<game::ArmyMarchingMediator>());
+        frame();
+        auto row = std::dynamic_pointer_cast<game::ArmyMarchingItem>(
+            openPanel<game::ArmyMarchingMediator>()->view()->list()->getItemByIndex(0));
+        return [this, row] { press(row->button(0).get()); };
+    }
+    void cleanUp() override { game::MarchOwnerData::getInstance().clear(); }
+};
+
+// A building's panel over its running job: the free finish within the free time, the alliance's help
+// beyond it, or the cancel of a demolition.
+class BuildingJob : public On<citypanel::CityPanelFixture> {
+public:
+    enum Action { FREE_FINISH, HELP, CANCEL_DEMOLITION };
+    explicit BuildingJob(Action action) : _action(action) {}
+    std::function<void()> open() override {
+        slot(6)->status = _action == CANCEL_DEMOLITION ? 3 : 2;
+        if (_action == HELP) game::CityData::player->allianceId = 9;
+        job(1006, 1000, _action == FREE_FINISH ? 100 : 600);
+        game::CityLogic::showBuildUi(slot(6)->type, 6);
+        frame();  // the first frame picks the speed-up's kind
+        auto view = openPanel<game::BuildingMediator>()->buildingView();
+        engine::JButton* button = (_action == CANCEL_DEMOLITION ? view->dispBtn : view->upBtn).get();
+        return [this, button] { press(button); };
+    }
+
+private:
+    Action _action;
+};
+
+// The academy's panel over a running research, for which the alliance's help is asked (a research has
+// no free finish).
+class ResearchHelp : public On<academytest::AcademyFixture> {
+public:
+    std::function<void()> open() override {
+        researched(101, 0, 1);
+        game::CityData::player->allianceId = 9;
+        research(101, 0, 500);
+        game::TechItemVo record = *game::TechInfoData::getInstance().getItem(101);
+        auto panel = engine::Mediator::create<game::AcademyUplevMeditor>();
+        panel->setTechItemData(record);
+        add(panel, 1.1);  // a frame picks the speed-up's kind
+        auto button = openPanel<game::AcademyUplevMeditor>()->researchView()->upBtn;
+        return [this, button] { press(button.get()); };
+    }
+};
+
+struct Row {
+    const char* name;
+    uint16_t protocol;
+    std::function<std::unique_ptr<SendingControl>()> make;
+};
+
+template <class Control, typename... Args>
+std::function<std::unique_ptr<SendingControl>()> on(Args... args) {
+    return [=] { return std::make_unique<Control>(args...); };
+}
+
+using RequestRow = game::AllianceRequestListItem;
+using InviteRow = game::AllianceInviteListItem;
+
+const std::vector<Row>& rows() {
+    static const std::vector<Row> table = {
+        {"the mail writer's send to a player", 5128, on<MailWriter>(false)},
+        {"the mail writer's send to the alliance", 5128, on<MailWriter>(true)},
+        {"the city's rename", 5098, on<Rename>(false)},
+        {"the alliance's rename through its card", 5100, on<Rename>(true)},
+        {"the create-alliance button", 5100, on<CreateAlliance>()},
+        {"the alliance emblem's change", 5100, on<AllianceEmblem>()},
+        {"an invitation of a found player", 5101,
+         on<AllianceRequestRow>(std::string(RequestRow::INVITE_PREFIX))},
+        {"an applicant accepted", 5101, on<AllianceRequestRow>(std::string(RequestRow::ACCEPT_PREFIX))},
+        {"an applicant refused", 5101, on<AllianceRequestRow>(std::string(RequestRow::REFUSE_PREFIX))},
+        {"an invitation withdrawn", 5101, on<AllianceRequestRow>(std::string(RequestRow::DELETE_PREFIX))},
+        {"an application withdrawn", 5101, on<AllianceInviteRow>(std::string(InviteRow::WITHDRAW_PREFIX))},
+        {"an invitation accepted", 5101, on<AllianceInviteRow>(std::string(InviteRow::ACCEPT_PREFIX))},
+        {"an invitation refused", 5101, on<AllianceInviteRow>(std::string(InviteRow::REFUSE_PREFIX))},
+        {"an open alliance joined", 5101, on<JoinAlliance>()},
+        {"the room form's create", 5131, on<RoomForm>(game::ChatCreateRoomPage::CREATE)},
+        {"the room form's join", 5131, on<RoomForm>(game::ChatCreateRoomPage::JOIN)},
+        {"the treasury's deposit", 5123, on<Treasury>(Treasury::DEPOSIT)},
+        {"the treasury's take-out at term", 5123, on<Treasury>(Treasury::TAKE_OUT)},
+        {"the treasury's early take-out", 5123, on<Treasury>(Treasury::TAKE_OUT_EARLY)},
+        {"the sign-in window's claim", 5014, on<SignIn>()},
+        {"a title given", 5129, on<Title>(true)},
+        {"a title taken", 5129, on<Title>(false)},
+        {"a prisoner released", 5120, on<Prisoner>(false)},
+        {"a prisoner executed", 5120, on<Prisoner>(true)},
+        {"a gathering march recalled", 5207, on<RecallMarch>()},
+        {"a building's free finish", 5082, on<BuildingJob>(BuildingJob::FREE_FINISH)},
+        {"a building's call for help", 5082, on<BuildingJob>(BuildingJob::HELP)},
+        {"a demolition cancelled", 5082, on<BuildingJob>(BuildingJob::CANCEL_DEMOLITION)},
+        {"a research's call for help", 5082, on<ResearchHelp>()},
+    };
+    return table;
+}
+
+TEST(SendingControlsTest, EachPressedTwiceBeforeItsAnswerSendsOneRequest) {
+    for (const Row& row : rows()) {
+        SCOPED_TRACE(row.name);
+        std::unique_ptr<SendingControl> control = row.make();
+        if (!control->setUp()) {
+            control->tearDown();
+            return;  // skipped: no sample app folder
+        }
+        {
+            nettest::LoopbackGameConnection server;  // records every request and answers none
+            const std::function<void()> gesture = control->open();
+            const size_t before = written(server, row.protocol);
+            control->perform(gesture, false);
+            control->perform(gesture, true);
+            EXPECT_EQ(written(server, row.protocol) - before, 1u);
+        }
+        control->cleanUp();
+        control->tearDown();
+    }
+}
+
+}  // namespace
