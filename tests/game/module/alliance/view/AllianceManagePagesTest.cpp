@@ -1,5 +1,5 @@
 // The management host's settings pages: the description editor (its byte
-// counter, the strict test, the byte limit, the clear button and action 4),
+// counter, the word test, the byte limit, the clear button and action 4),
 // the recruitment switch (its buttons mirroring the setting and the reply
 // to action 5), the rank list and each rank's rights, and the leader
 // transfer's question (cancel sends nothing, OK sends action 11 once and
@@ -67,7 +67,7 @@ protected:
     }
 };
 
-TEST_F(AllianceManagePagesTest, TheDescriptionCountsBytesAndSendsOnlyAStrictTextWithinTheLimit) {
+TEST_F(AllianceManagePagesTest, TheDescriptionCountsBytesAndSendsASentenceWithoutListedWordsWithinTheLimit) {
     member(41, 5);
     auto page = pageOf<game::AllianceSubManagerWriteDes>(AllianceSubManageMediator::DESCRIPTION_PAGE);
     ASSERT_TRUE(page);
@@ -81,12 +81,13 @@ TEST_F(AllianceManagePagesTest, TheDescriptionCountsBytesAndSendsOnlyAStrictText
         std::string counter;
         std::string toast;  // empty: sent
     };
-    for (const Case& c : {Case{"blanks only", "   ", "3/500", REFUSED},
-                          Case{"two words", "\u738b\u56fd \u738b\u56fd", "13/500", REFUSED},
-                          Case{"punctuation inside", "\u738b\u56fd\uff0c\u738b", "12/500", REFUSED},
-                          Case{"a listed word", "\u738bevil", "7/500", REFUSED},
-                          Case{"600 bytes", wide, "600/500", std::string(MANAGE) + "allianceMax"},
-                          Case{"one word", "\u738b\u56fd\u5927\u6cb3", "12/500", ""}}) {
+    for (const Case& c :
+         {Case{"blanks only", "   ", "3/500", REFUSED}, Case{"a listed word", "\u738bevil", "7/500", REFUSED},
+          Case{"a listed word in a sentence", "Keep out, EVIL ones", "19/500", REFUSED},
+          Case{"two words", "\u738b\u56fd \u738b\u56fd", "13/500", ""},
+          Case{"punctuation inside", "\u738b\u56fd\uff0c\u738b", "12/500", ""},
+          Case{"600 bytes", wide, "600/500", std::string(MANAGE) + "allianceMax"},
+          Case{"one word", "\u738b\u56fd\u5927\u6cb3", "12/500", ""}}) {
         SCOPED_TRACE(c.what);
         type(page->input(), c.text);
         EXPECT_EQ(page->counterText()->text(), c.counter);

@@ -221,7 +221,7 @@ struct FormCase {
     Requests requests;
 };
 
-TEST_F(ChatSidePagesTest, TheRoomFormChecksTheNameThenTheWelcomeStrictlyBeforeSending) {
+TEST_F(ChatSidePagesTest, TheRoomFormChecksTheNameStrictlyAndTheWelcomeAsASentenceBeforeSending) {
     const std::string refusedName = game::ChatCreateRoomPage::NAME_REFUSED;
     const std::string refusedWelcome = game::ChatCreateRoomPage::WELCOME_REFUSED;
     const std::vector<FormCase> cases = {
@@ -229,9 +229,10 @@ TEST_F(ChatSidePagesTest, TheRoomFormChecksTheNameThenTheWelcomeStrictlyBeforeSe
         {"a space inside", 1, "my room", "Hello", {refusedName}, {}},
         {"a digit first", 1, "1room", "Hello", {refusedName}, {}},
         {"Chinese name", 1, "港口", "Hello", {}, {{ROOM, 1}}},
-        {"welcome with a space", 1, "Den", "Hi there", {refusedWelcome}, {}},
-        {"welcome with a comma", 1, "Den", "Hi,all", {refusedWelcome}, {}},
-        {"welcome with !", 1, "Den", "Hi!", {refusedWelcome}, {}},
+        {"welcome of spaces only", 1, "Den", "   ", {refusedWelcome}, {}},
+        {"welcome with a space", 1, "Den", "Hi there", {}, {{ROOM, 1}}},
+        {"welcome with a comma", 1, "Den", "Hi,all", {}, {{ROOM, 1}}},
+        {"welcome with !", 1, "Den", "Hi!", {}, {{ROOM, 1}}},
         {"welcome of name characters", 1, "Den", "Be_kind.2-all", {}, {{ROOM, 1}}},
         {"join", 2, "Den", "", {}, {{ROOM, 2}}},
         {"join of another case", 2, "harbour", "", {}, {{ROOM, 2}}},
@@ -365,19 +366,19 @@ TEST_F(ChatSidePagesTest, TheWelcomeIsAskedShownAndSavedOnLeavingTheInputUnlessR
     page->update("Be_kind", false);
     EXPECT_EQ(page->welcomeInput()->text(), "Be_kind");
     EXPECT_TRUE(toasts().empty());
-    for (const char* refused : {"", " ", "Hi there", "Hi,all", "Hi!"}) {
+    for (const char* refused : {"", " "}) {
         SCOPED_TRACE(refused);
         type(*page->welcomeInput(), refused);
         page->welcomeInput()->dispatchEventWith(rt::ControlEvents::FOCUS_OUT);
         EXPECT_EQ(toasts(), std::vector<std::string>{game::ChatManagePage::WELCOME_REFUSED});
         EXPECT_EQ(page->welcomeInput()->text(), refused);
     }
-    type(*page->welcomeInput(), "Welcome_all");
+    type(*page->welcomeInput(), "Welcome, all");
     EXPECT_EQ(page->welcomeCounter()->text(),
-              TypeTexts::word("chat.left") + "239" + TypeTexts::word("chat.char"));
+              TypeTexts::word("chat.left") + "238" + TypeTexts::word("chat.char"));
     page->welcomeInput()->dispatchEventWith(rt::ControlEvents::FOCUS_OUT);
     EXPECT_EQ(sent(2), (Requests{{ROOM, 4}, {ROOM, 3}}));
-    page->update("Welcome_all", true);
+    page->update("Welcome, all", true);
     EXPECT_EQ(toasts(), std::vector<std::string>{TypeTexts::word("chat.setOk")});
     page->onBack();
     EXPECT_TRUE(page->tabs()->visible()) << "the back button leaves the sub-page first";
