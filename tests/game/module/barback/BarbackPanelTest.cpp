@@ -289,7 +289,7 @@ TEST_F(BarbackPanelTest, TheRecomputeKeepsEveryNeedWithinItsStockExactlyInIntege
         // Stone lowers 50 to 40, then food lowers 40 to 30.
         {"a second resource lowers again", 50, 400, 600, 10, 20, 0, 0, 30, 30, "00:15:00", "300", "600"},
         // 3000 units of 30 s: a day and an hour, the days before the clock.
-        {"a day or more", 3000, 0, 0, 0, 0, 0, 0, 30, 3000, "1" + engine::TimerUtils::D_Str + " 01:00:00",
+        {"a day or more", 3000, 0, 0, 0, 0, 0, 0, 30, 3000, "1" + engine::TimerUtils::D_Str() + " 01:00:00",
          "0", "0"},
         // Needs of a thousand and more are shown short, as the stocks are.
         {"needs in thousands", 200, 100000, 100000, 10, 20, 0, 0, 30, 200, "01:40:00",
