@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/display/IAlertRender.h"
 #include "engine/display/JAlert.h"
 #include "engine/display/JList.h"
@@ -15,6 +17,7 @@
 #include "game/customUI/button/RedButton.h"
 #include "game/customUI/others/TitleBiaoTi.h"
 #include "game/customUI/suspend/Suspend.h"
+#include "game/data/type/EventType.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/data/vo/UserNameInfo.h"
 #include "game/module/chat/view/ChatPagesFixture.h"
@@ -151,9 +154,8 @@ TEST_F(ChatSidePagesTest, TapsGoBackToThePanelAndARoomTapClearsItsUnreadCount) {
 }
 
 // With the store's longest lists, the page has rows only for the friends
-// and rooms it shows (the friend list shows its first page), each showing
-// its own entry wherever the page is scrolled; a refresh fills those rows
-// again and makes no others.
+// and rooms it shows, each showing its own entry wherever the page is
+// scrolled; a refresh fills those rows again and makes no others.
 TEST_F(ChatSidePagesTest, TheSidePageHasRowsOnlyForTheFriendsAndRoomsItShows) {
     for (uint32_t i = 0; i < 1000; ++i) friendOf(80000 + i, 1, "Friend " + std::to_string(i));
     for (uint32_t i = 0; i < 100; ++i) room(400 + i, "Room " + std::to_string(i), i % 4);
@@ -163,11 +165,12 @@ TEST_F(ChatSidePagesTest, TheSidePageHasRowsOnlyForTheFriendsAndRoomsItShows) {
     const auto friends = page->upperRow(0)->friendList();
     const auto rooms = page->lowerList();
     ASSERT_EQ(friends->datas().size(), 1000u);
-    ASSERT_EQ(friends->shownCount(), 10u) << "the friend list's first page";
+    ASSERT_EQ(friends->shownCount(), 1000u) << "every friend has a place on the page";
     ASSERT_EQ(rooms->datas().size(), 102u);
     const auto scroll = page->scroll();
     const double view = scroll->viewRect().height;
     const size_t roomRows = size_t(view / game::FriendsItem::HEIGHT) + 3;
+    const size_t friendRows = size_t(view / game::FriendsListItem::HEIGHT) + 3;
     auto scrollTo = [&](double top) {
         scroll->setVerticalScrollPosition(top);
         testsupport::renderToRecording(*page);  // the lists follow the page's view as it is drawn
@@ -190,11 +193,13 @@ TEST_F(ChatSidePagesTest, TheSidePageHasRowsOnlyForTheFriendsAndRoomsItShows) {
     };
 
     scrollTo(0);
-    EXPECT_EQ(friends->items().size(), 10u);
+    EXPECT_GT(friends->items().size(), 0u);
+    EXPECT_LE(friends->items().size(), friendRows);
     EXPECT_LE(rooms->items().size(), 1u) << "the rooms stand below the page's view";
     expectFriendsShown();
 
     scrollTo(rooms->y() + 60 * game::FriendsItem::HEIGHT);
+    ASSERT_GT(rooms->y(), 1000 * game::FriendsListItem::HEIGHT) << "every friend stands above the rooms";
     ASSERT_TRUE(page->lowerRow(62));
     EXPECT_LE(rooms->items().size(), roomRows);
     EXPECT_LE(friends->items().size(), 1u);
@@ -208,6 +213,40 @@ TEST_F(ChatSidePagesTest, TheSidePageHasRowsOnlyForTheFriendsAndRoomsItShows) {
     EXPECT_EQ(rooms->numSpareRows(), spareBefore);
     EXPECT_EQ(page->lowerRow(63)->unReadCount(), 9u);
     expectRoomsShown();
+    page->dispose();
+}
+
+// Whichever friend of the store, up to its limit, the player scrolls to is
+// shown and opens the private chat with that friend.
+TEST_F(ChatSidePagesTest, EveryFriendUpToTheStoresLimitIsReachedOnTheSidePageAndOpensItsChat) {
+    const size_t limit = game::ChatData::MAX_FRIENDS;
+    for (uint32_t i = 0; i < limit; ++i) friendOf(80000 + i, 1, "Friend " + std::to_string(i + 1));
+    std::vector<uint32_t> opened;
+    auto listener = engine::Pools::eventDispatcher->addEventListener(
+        game::EventType::CHAT_SHOW_PLAYERCHAT, [&opened](rt::Event& e) {
+            if (auto* player = std::any_cast<std::shared_ptr<game::ChatFriendVo>>(&e.data()))
+                opened.push_back((*player)->idFriend);
+        });
+    auto page = sidePage();
+    page->update();
+    page->upperList()->setCurrentIndex(0);
+    const auto friends = page->upperRow(0)->friendList();
+    const auto scroll = page->scroll();
+    for (size_t n : {size_t(11), size_t(12), limit / 2, limit}) {
+        SCOPED_TRACE("friend " + std::to_string(n));
+        // The friend's row at the top of the page's view, as far as the page scrolls.
+        const double top = friends->getBounds(scroll->viewPort().get()).y + friends->itemTop(int(n - 1));
+        scroll->setVerticalScrollPosition(std::min(top, scroll->maxVerticalScrollPosition()));
+        testsupport::renderToRecording(*page);
+        auto row = friends->itemAt(int(n - 1));
+        ASSERT_TRUE(row) << "the friend has a row where the page shows it";
+        EXPECT_TRUE(row->isInView());
+        EXPECT_EQ(static_cast<game::FriendsListItem&>(*row).nameText()->text(),
+                  "Friend " + std::to_string(n));
+        row->onClick();
+        ASSERT_FALSE(opened.empty());
+        EXPECT_EQ(opened.back(), 80000 + n - 1);
+    }
     page->dispose();
 }
 
