@@ -87,6 +87,16 @@ public:
         _disposers.emplace_back([page] { page->dispose(); });
         return page;
     }
+    // The management page's welcome of a room or of the alliance chat, asked
+    // for as it opens; it is saved as the player leaves the field.
+    std::function<void(const std::string&)> welcomeOf(uint32_t kind, uint32_t roomId) {
+        auto page = keep(engine::ViewBaseSkin::create<game::ChatManagePage>(nullptr, 640.0, 900.0));
+        page->setType(kind);
+        page->setRoomId(roomId);
+        page->showWelcome();
+        sentSinceLast(1);
+        return [page](const std::string& text) { type(*page->welcomeInput(), text); };
+    }
     using CityPanelFixture::openPanel;
     using CityPanelFixture::tap;
 
@@ -136,27 +146,11 @@ TEST_F(FreeTextsTest, EverySentenceAPlayerWritesIsSentWithSpacesAndCommasAndALis
          {game::Protocol::CHAT_ROOM, game::RoomActionType::MSG_ROOM_ACTION_CREATE},
          game::ChatCreateRoomPage::WELCOME_REFUSED},
         {"a room's welcome",
-         [](FreeTextsTest& t) -> std::function<void(const std::string&)> {
-             auto page = t.keep(engine::ViewBaseSkin::create<game::ChatManagePage>(nullptr, 640.0, 900.0));
-             page->setType(game::ChatManagePage::ROOM);
-             page->setRoomId(ROOM_ID);
-             page->showWelcome();
-             t.sentSinceLast(1);  // the welcome asked for
-             // Saved as the player leaves the field.
-             return [page](const std::string& text) { type(*page->welcomeInput(), text); };
-         },
+         [](FreeTextsTest& t) { return t.welcomeOf(game::ChatManagePage::ROOM, ROOM_ID); },
          {game::Protocol::CHAT_ROOM, game::RoomActionType::MSG_ROOM_ACTION_SALUTATORY_SET},
          game::ChatManagePage::WELCOME_REFUSED},
         {"the alliance chat's welcome",
-         [](FreeTextsTest& t) -> std::function<void(const std::string&)> {
-             auto page = t.keep(engine::ViewBaseSkin::create<game::ChatManagePage>(nullptr, 640.0, 900.0));
-             page->setType(game::ChatManagePage::ALLIANCE);
-             page->setRoomId(0);
-             page->showWelcome();
-             t.sentSinceLast(1);  // the welcome asked for
-             // Saved as the player leaves the field.
-             return [page](const std::string& text) { type(*page->welcomeInput(), text); };
-         },
+         [](FreeTextsTest& t) { return t.welcomeOf(game::ChatManagePage::ALLIANCE, 0); },
          {game::Protocol::ALLIANCE_CREATE, game::AllianceCreateInfoReceive::WELCOME_SET},
          game::ChatManagePage::WELCOME_REFUSED},
         {"an error report",

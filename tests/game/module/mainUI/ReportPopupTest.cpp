@@ -66,6 +66,23 @@ protected:
         return alert ? std::dynamic_pointer_cast<game::WarResultSuccessAlertRender>(alert->itemRender())
                      : nullptr;
     }
+    // Reports of the stages 200 on, stored as they arrive, and their list opened
+    // by the report button on the country map; null when it does not open.
+    std::shared_ptr<game::WarResultAlertListPage> reportList(uint32_t reports) {
+        for (uint32_t i = 0; i < reports; ++i) {
+            auto vo = std::make_shared<game::CheckPointWarReceiveVo>();
+            vo->nPassType = 200 + i;
+            vo->nFightTime = 5;
+            game::CheckPointWarData::getInstance().updateWar(vo);
+        }
+        game::InterFaceManager::getInstance().update(
+            &game::ICheckPointResultData::updateCheckPointResultData);
+        country();
+        driver->frame();
+        if (!press("warReportButton")) return nullptr;
+        auto alert = engine::JAlert::getAlertById(game::WarResultAlertListPage::ID);
+        return alert ? std::dynamic_pointer_cast<game::WarResultAlertListPage>(alert->itemRender()) : nullptr;
+    }
     static const rt::Texture* pictureOf(const char* image) {
         auto picture = engine::SkinAssets::image(image);
         return picture ? picture->texture().get() : nullptr;
@@ -158,19 +175,7 @@ TEST_F(ReportPopupTest, AWonReportFitsAStageSixHundredAndFortyTallWithItsButtonU
 
 TEST_F(ReportPopupTest, WithMoreReportsThanTheListShowsAFingerScrollsToTheNewestAndOpensIt) {
     constexpr uint32_t REPORTS = 12;
-    for (uint32_t i = 0; i < REPORTS; ++i) {
-        auto vo = std::make_shared<game::CheckPointWarReceiveVo>();
-        vo->nPassType = 200 + i;
-        vo->nFightTime = 5;
-        game::CheckPointWarData::getInstance().updateWar(vo);
-    }
-    game::InterFaceManager::getInstance().update(&game::ICheckPointResultData::updateCheckPointResultData);
-    country();
-    driver->frame();
-    ASSERT_TRUE(press("warReportButton"));
-    auto alert = engine::JAlert::getAlertById(game::WarResultAlertListPage::ID);
-    ASSERT_TRUE(alert);
-    auto page = std::dynamic_pointer_cast<game::WarResultAlertListPage>(alert->itemRender());
+    auto page = reportList(REPORTS);
     ASSERT_TRUE(page && page->list());
     const std::string newest =
         std::string(game::WarResultAlertListItem::NAME_PREFIX) + std::to_string(200 + REPORTS - 1) + "&5";
@@ -195,17 +200,7 @@ TEST_F(ReportPopupTest, WithMoreReportsThanTheListShowsAFingerScrollsToTheNewest
 }
 
 TEST_F(ReportPopupTest, TheReportListHasItsRibbonAndTwoLinesAroundTheListAndTheButtonUnderTheSecond) {
-    auto vo = std::make_shared<game::CheckPointWarReceiveVo>();
-    vo->nPassType = 200;
-    vo->nFightTime = 5;
-    game::CheckPointWarData::getInstance().updateWar(vo);
-    game::InterFaceManager::getInstance().update(&game::ICheckPointResultData::updateCheckPointResultData);
-    country();
-    driver->frame();
-    ASSERT_TRUE(press("warReportButton"));
-    auto alert = engine::JAlert::getAlertById(game::WarResultAlertListPage::ID);
-    ASSERT_TRUE(alert);
-    auto page = std::dynamic_pointer_cast<game::WarResultAlertListPage>(alert->itemRender());
+    auto page = reportList(1);
     ASSERT_TRUE(page);
     ASSERT_TRUE(page->title2());
     EXPECT_EQ(page->title2()->text(), game::TypeTexts::word("warResult.report"));
