@@ -107,9 +107,12 @@ private:
 // Makes a new row of one class: the "row class" the lists are given.
 using JOpenListItemFactory = std::function<std::shared_ptr<JOpenListItem>()>;
 
-template <typename Row>
-JOpenListItemFactory rowClass() {
-    return [] { return JOpenListItem::create<Row>(); };
+// The row class of a list whose rows are made with these constructor
+// arguments: how a list hands its rows their settings (a width, a kind), each
+// list its own, so that no page changes what another page's rows show.
+template <typename Row, typename... Args>
+JOpenListItemFactory rowClass(Args... args) {
+    return [args...] { return JOpenListItem::create<Row>(args...); };
 }
 
 }  // namespace engine

@@ -55,6 +55,11 @@ std::string languageText(std::string_view keyPath) {
 
 }  // namespace
 
+std::string TimerUtils::D_Str() {
+    std::string day = languageText("time.day");
+    return day.empty() ? "d" : day;
+}
+
 std::string TimerUtils::showTime(double time, std::string_view formatStr) {
     int64_t s = wholeSeconds(time);
     auto parts = splitParts(formatStr);
@@ -67,7 +72,7 @@ std::string TimerUtils::showTime(double time, std::string_view formatStr) {
     std::string text;
     if (withDays) {
         int64_t days = s / kSecondsPerDay;
-        if (days != 0) text = fmt::format("{}{} ", days, D_Str);
+        if (days != 0) text = fmt::format("{}{} ", days, D_Str());
         hours = (s % kSecondsPerDay) / 3600;
     }
     if (withHours) {

@@ -10,8 +10,10 @@ namespace engine {
 // `showTime`, instants since 1970 elsewhere; dates are in the local time zone.
 class TimerUtils {
 public:
-    // Suffix of the day count; the main HUD replaces it by its language text.
-    static inline std::string D_Str = "d";
+    // Suffix of the day count: the language text `time.day` of the table in
+    // use, read each time so that every view, built before the HUD or after a
+    // language reload, shows the same word; "d" while no table holds it.
+    static std::string D_Str();
 
     // The duration as text: "d" anywhere in the format shows the days (when
     // not 0) and reduces the hours to the day, "hh" anywhere the hours, an

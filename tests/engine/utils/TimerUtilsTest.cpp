@@ -40,11 +40,22 @@ INSTANTIATE_TEST_SUITE_P(
         DurationCase{-1, "mm:ss", "00:00"}, DurationCase{NAN, "d hh:mm:ss", "00:00:00"},
         DurationCase{INFINITY, "hh", "2400000000000"}));
 
-TEST(TimerUtilsTest, DaySuffixAndCountdown) {
-    TimerUtils::D_Str = "\xE5\xA4\xA9";  // the HUD's language text
+TEST(TimerUtilsTest, TheDaySuffixIsTheLanguageTablesWordWhereverTheTableIsSet) {
+    engine::Pools::language.reset();
+    EXPECT_EQ(TimerUtils::showTime(90061000), "1d 01:01:01") << "no table";
+    engine::Pools::language =
+        std::make_shared<rt::XmlTree>(rt::XmlTree::parse("<language><time/></language>"));
+    EXPECT_EQ(TimerUtils::showTime(90061000), "1d 01:01:01") << "a table without the word";
+    engine::Pools::language = std::make_shared<rt::XmlTree>(
+        rt::XmlTree::parse("<language><time><day>\xE5\xA4\xA9</day></time></language>"));
     EXPECT_EQ(TimerUtils::showTime(90061000), "1\xE5\xA4\xA9 01:01:01");
-    TimerUtils::D_Str = "d";
+    engine::Pools::language = std::make_shared<rt::XmlTree>(
+        rt::XmlTree::parse("<language><time><day>days</day></time></language>"));
+    EXPECT_EQ(TimerUtils::showTime(90061000), "1days 01:01:01") << "a table loaded again";
+    engine::Pools::language.reset();
+}
 
+TEST(TimerUtilsTest, Countdown) {
     EXPECT_EQ(TimerUtils::getDayAndTime(5000, 5000, "over"), "00:00:00");
     EXPECT_EQ(TimerUtils::getDayAndTime(5000, 4999, "over"), "over");
     EXPECT_EQ(TimerUtils::getDayAndTime(5000, 4999), "");

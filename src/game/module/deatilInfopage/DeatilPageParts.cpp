@@ -18,11 +18,9 @@ constexpr uint32_t ROWS_AT_A_TIME = 30;
 std::shared_ptr<engine::JOpenList> DeatilPageParts::table(double width, uint32_t level,
                                                           std::vector<BuildDetailLogic::Entry> entries,
                                                           uint32_t parts, bool centred) {
-    DeatilInfoListItem::isCenter = centred;
     const size_t count = entries.size();
-    auto list = std::make_shared<engine::JOpenList>([width, level, entries, parts] {
-        return engine::JOpenListItem::create<DeatilInfoListItem>(width, level, entries, parts);
-    });
+    auto list = std::make_shared<engine::JOpenList>(
+        engine::rowClass<DeatilInfoListItem>(width, level, entries, parts, centred));
     list->setShowItemNum(std::max<uint32_t>(ROWS_AT_A_TIME, uint32_t(count)));
     list->setDatas(std::vector<std::any>(count, std::any(0)));
     list->setVisibeRect(width, double(list->maxVisibleHeight()));

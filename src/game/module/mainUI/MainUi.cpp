@@ -2,7 +2,6 @@
 
 #include "engine/configs/StageConstants.h"
 #include "engine/core/Pools.h"
-#include "engine/utils/TimerUtils.h"
 #include "game/customUI/hint/CityHint.h"
 #include "game/data/CountryData.h"
 #include "game/data/type/EventType.h"
@@ -14,7 +13,6 @@
 #include "game/module/mainUI/view/CommButton.h"
 #include "game/module/mainUI/view/Coordinate.h"
 #include "game/module/mainUI/view/CountryButton.h"
-#include "game/module/mainUI/view/HudSupport.h"
 #include "game/module/mainUI/view/MainUiBottom.h"
 #include "game/module/mainUI/view/MainUiTop.h"
 #include "game/module/mainUI/view/RecommendTask.h"
@@ -28,7 +26,6 @@ namespace game {
 void MainUi::initialize() {
     if (_top) return;
     using engine::StageConstants;
-    engine::TimerUtils::D_Str = HudSupport::word("time.day");
     setVisible(false);
     _top = std::make_shared<MainUiTop>();
     addChild(_top);

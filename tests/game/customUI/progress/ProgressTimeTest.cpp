@@ -66,7 +66,7 @@ TEST_F(ProgressTimeTest, TheTimeTextIsCutToWholeSeconds) {
         std::string shown;
     };
     const double day = 86400;
-    const std::string days = "2" + engine::TimerUtils::D_Str + " ";
+    const std::string days = "2" + engine::TimerUtils::D_Str() + " ";
     const std::vector<Case> cases = {
         {"countdown of 60 s after one frame", 60, true, {1.0 / 60}, "00:00:59"},
         {"count-up during its first second", 60, false, {0.25, 0.25, 0.25, 0.2}, "00:00:00"},

@@ -16,6 +16,9 @@
 #include "engine/utils/TimerUtils.h"
 #include "game/configs/database/vo/ArmyRestrainCfgVo.h"
 #include "game/configs/database/vo/ArmyTypeCfgVo.h"
+#include "game/configs/database/vo/SkillCfgVo.h"
+#include "game/configs/database/vo/TechTreeCommCfgVo.h"
+#include "game/configs/database/vo/TechTreeUplevCfgVo.h"
 #include "game/configs/database/vo/VipCfgVo.h"
 #include "game/customUI/button/RedButton.h"
 #include "game/customUI/button/TabButton.h"
@@ -25,9 +28,11 @@
 #include "game/customUI/progress/ButtonProgress.h"
 #include "game/customUI/progress/ProgressTime.h"
 #include "game/data/datas/ArmyInfoData.h"
+#include "game/data/datas/SkillInfoData.h"
 #include "game/data/datas/TechInfoData.h"
 #include "game/data/datas/equip/EquipInfoData.h"
 #include "game/data/vo/ArmyInfoVo.h"
+#include "game/data/vo/SkillVo.h"
 #include "game/data/vo/TechItemVo.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/interfaces/IBarback.h"
@@ -91,6 +96,12 @@ protected:
             "<tempWord27>ranged</tempWord27><tempWord28>traps</tempWord28><tempWord347>tempWord347</"
             "tempWord347>";
         return xml + "</language>";
+    }
+    // The names of the bonus list's skill and research.
+    std::string namesXml() const override {
+        std::string xml = ArmyPanelFixture::namesXml();
+        return xml.insert(xml.rfind("</names>"),
+                          "<skillName3003>Shield Wall</skillName3003><tech11>Iron Drill</tech11>");
     }
     void SetUp() override {
         ArmyPanelFixture::SetUp();
@@ -289,7 +300,7 @@ TEST_F(BarbackPanelTest, TheRecomputeKeepsEveryNeedWithinItsStockExactlyInIntege
         // Stone lowers 50 to 40, then food lowers 40 to 30.
         {"a second resource lowers again", 50, 400, 600, 10, 20, 0, 0, 30, 30, "00:15:00", "300", "600"},
         // 3000 units of 30 s: a day and an hour, the days before the clock.
-        {"a day or more", 3000, 0, 0, 0, 0, 0, 0, 30, 3000, "1" + engine::TimerUtils::D_Str + " 01:00:00",
+        {"a day or more", 3000, 0, 0, 0, 0, 0, 0, 30, 3000, "1" + engine::TimerUtils::D_Str() + " 01:00:00",
          "0", "0"},
         // Needs of a thousand and more are shown short, as the stocks are.
         {"needs in thousands", 200, 100000, 100000, 10, 20, 0, 0, 30, 200, "01:40:00",
@@ -629,6 +640,41 @@ TEST_F(BarbackPanelTest, TheBonusListShowsVipWhileActiveAndBuildingsFromBarracks
         detail->dispose();
         list.pop_back();
     }
+}
+
+TEST_F(BarbackPanelTest, TheBonusListNamesTheSkillAndTheResearchByTheirNamesNotTheirKeys) {
+    // A learned skill and a finished research, each of one of the unit's bonus effects.
+    game::SkillCfgVo skill;
+    skill.id = 3003;
+    skill.effecttype = 200001;
+    skill.name = "skillName3003";
+    store->skilltype.add(skill.id, skill);
+    game::SkillVo learned;
+    learned.type = skill.id;
+    learned.level = 1;
+    game::SkillInfoData::getInstance().addSkillVo(learned);
+    game::TechTreeCommCfgVo tech;
+    tech.id = 11;
+    tech.name = "tech11";
+    store->techTreeComm.add(tech.id, tech);
+    game::TechTreeUplevCfgVo level;
+    level.id = 11 * 100 + 1;
+    level.techId = 11;
+    level.level = 1;
+    level.effecttype = 200002;
+    level.effectvalue = 50;
+    store->techTreeUplev.add(level.id, level);
+    research(11, 1);
+    game::EquipInfoData::getInstance().isGetListBo = true;
+    auto detail = std::make_shared<game::BarbackSummonAttDeatilPage>(500, 300, store->armyType.get(INFANTRY));
+    const std::vector<std::string> texts = detail->texts();
+    detail->dispose();
+    auto at = [&texts](const std::string& heading) {
+        const auto found = std::find(texts.begin(), texts.end(), heading);
+        return found != texts.end() && found + 1 != texts.end() ? *(found + 1) : std::string();
+    };
+    EXPECT_EQ(at("barBackSkin.heroAdd"), "Shield Wall");
+    EXPECT_EQ(at("barBackSkin.techAdd"), "Iron Drill");
 }
 
 TEST_F(BarbackPanelTest, TheBonusListFillsOnceWhenTheEquipmentListArrivesLater) {

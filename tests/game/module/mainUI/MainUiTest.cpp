@@ -15,7 +15,6 @@
 #include "engine/loading/AutoRelease.h"
 #include "engine/loading/MovieClipManager.h"
 #include "engine/loading/Resource.h"
-#include "engine/utils/TimerUtils.h"
 #include "game/configs/AssetsPathConfig.h"
 #include "game/core/PanelClass.h"
 #include "game/core/ViewManager.h"
@@ -821,7 +820,6 @@ TEST_F(ActivityButtonTest, AnActivityShowsFromItsStartSecondUntilItsEndSecond) {
 }
 
 TEST_F(ActivityButtonTest, TheTimeLeftShowsDaysFromOneDayUp) {
-    engine::TimerUtils::D_Str = "d";
     schedule(1003, NOW, NOW + 1 + 86400 + 3600 + 60 + 1);
     announce();
     seconds(1);

@@ -4,16 +4,24 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "HudFixture.h"
+#include "engine/display/JList.h"
 #include "engine/display/JScrollContainer.h"
 #include "engine/display/JTextField.h"
 #include "engine/display/RenderParams.h"
 #include "engine/display/SkinAssets.h"
+#include "game/customUI/button/GreenButton.h"
+#include "game/customUI/others/Jline.h"
+#include "game/customUI/others/TitleRed.h"
 #include "game/data/datas/checkPoint/CheckPointWarData.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/interfaces/ICheckPointResultData.h"
 #include "game/module/general/view/GeneralLevUpInfoUint.h"
+#include "game/module/mainUI/view/report/WarResultAlertListItem.h"
 #include "game/module/mainUI/view/report/WarResultAlertListPage.h"
 #include "game/module/mainUI/view/report/WarResultSuccessAlertRender.h"
 #include "runtime/display/Image.h"
@@ -57,6 +65,23 @@ protected:
         driver->frame();
         return alert ? std::dynamic_pointer_cast<game::WarResultSuccessAlertRender>(alert->itemRender())
                      : nullptr;
+    }
+    // Reports of the stages 200 on, stored as they arrive, and their list opened
+    // by the report button on the country map; null when it does not open.
+    std::shared_ptr<game::WarResultAlertListPage> reportList(uint32_t reports) {
+        for (uint32_t i = 0; i < reports; ++i) {
+            auto vo = std::make_shared<game::CheckPointWarReceiveVo>();
+            vo->nPassType = 200 + i;
+            vo->nFightTime = 5;
+            game::CheckPointWarData::getInstance().updateWar(vo);
+        }
+        game::InterFaceManager::getInstance().update(
+            &game::ICheckPointResultData::updateCheckPointResultData);
+        country();
+        driver->frame();
+        if (!press("warReportButton")) return nullptr;
+        auto alert = engine::JAlert::getAlertById(game::WarResultAlertListPage::ID);
+        return alert ? std::dynamic_pointer_cast<game::WarResultAlertListPage>(alert->itemRender()) : nullptr;
     }
     static const rt::Texture* pictureOf(const char* image) {
         auto picture = engine::SkinAssets::image(image);
@@ -146,6 +171,47 @@ TEST_F(ReportPopupTest, AWonReportFitsAStageSixHundredAndFortyTallWithItsButtonU
             engine::JAlert::closeAll();
         }
     }
+}
+
+TEST_F(ReportPopupTest, WithMoreReportsThanTheListShowsAFingerScrollsToTheNewestAndOpensIt) {
+    constexpr uint32_t REPORTS = 12;
+    auto page = reportList(REPORTS);
+    ASSERT_TRUE(page && page->list());
+    const std::string newest =
+        std::string(game::WarResultAlertListItem::NAME_PREFIX) + std::to_string(200 + REPORTS - 1) + "&5";
+    const auto reachable = [this](const std::string& name) {
+        auto target = rt::Finger(*driver->stage()).locate(name);
+        return target && target->reachable();
+    };
+    EXPECT_TRUE(reachable(std::string(game::WarResultAlertListItem::NAME_PREFIX) + "200&5"));
+    EXPECT_FALSE(reachable(newest)) << "below the list's window at first";
+    EXPECT_LE(page->list()->numChildren(), int(game::WarResultAlertListPage::ROWS) + 2)
+        << "rows are made for what shows, not for every report";
+    const rt::Rectangle area = page->list()->getBounds(driver->stage().get());
+    for (int drag = 0; drag < 20 && !reachable(newest); ++drag) {
+        driver->drag(area.x + area.width / 2, area.y + area.height - 20, area.y + 20);
+        driver->frames(30);
+    }
+    ASSERT_TRUE(press(newest));
+    EXPECT_TRUE(engine::JAlert::getAlertById("WarResultSuccessAlertRender")) << "the newest report opens";
+    const auto& left = game::CheckPointWarData::getInstance().warList();
+    EXPECT_EQ(left.size(), REPORTS - 1);
+    EXPECT_EQ(std::find(left.begin(), left.end(), std::to_string(200 + REPORTS - 1) + "&5"), left.end());
+}
+
+TEST_F(ReportPopupTest, TheReportListHasItsRibbonAndTwoLinesAroundTheListAndTheButtonUnderTheSecond) {
+    auto page = reportList(1);
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(page->title2());
+    EXPECT_EQ(page->title2()->text(), game::TypeTexts::word("warResult.report"));
+    EXPECT_FALSE(page->lineTop() && page->lineTop()->visible()) << "the ribbon's underline is hidden";
+    ASSERT_TRUE(page->listTop() && page->listBottom() && page->clearButton());
+    EXPECT_LE(page->listTop()->y(), page->list()->y());
+    EXPECT_GE(page->listBottom()->y(), page->list()->y() + page->list()->height());
+    EXPECT_GT(page->clearButton()->y(), page->listBottom()->y()) << "the green button under the second line";
+    EXPECT_LE(page->content2()->y() + page->clearButton()->y() + page->clearButton()->height(),
+              page->renderHeight());
+    EXPECT_EQ(page->rows().size(), 1u);
 }
 
 TEST_F(ReportPopupTest, TheReportListFitsTheStageAndKeepsItsHeightWhereItHasRoom) {

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/core/GameConfig.h"
-#include "engine/utils/TimerUtils.h"
 #include "game/configs/database/vo/InternationalMoneyCfgVo.h"
 #include "game/data/StoreTestSupport.h"
 #include "game/data/type/PayDirectStaticType.h"
@@ -194,7 +193,6 @@ TEST_F(RechargeRulesTest, AGoalsTextNamesWhatIsMissingAndTheEndOfATimedGoal) {
 
 TEST_F(RechargeRulesTest, APackCountsDownBetweenItsStartAndItsEnd) {
     const int64_t now = 1767225600;
-    engine::TimerUtils::D_Str = "d";
     struct Case {
         const char* what;
         uint32_t start, end;

@@ -15,7 +15,6 @@
 #include "engine/display/JTabButtonPage.h"
 #include "engine/display/JTextField.h"
 #include "engine/display/RenderParams.h"
-#include "engine/utils/TimerUtils.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/button/TabButton.h"
 #include "game/customUI/numbClip/NumbClip.h"
@@ -288,7 +287,6 @@ TEST_F(RechargeWindowTest, ABuyHandsOnePaymentToThePlatformAndChangesNothingUnti
 }
 
 TEST_F(RechargeWindowTest, PackCardsCountDownPreviewWhatFitsAndBuy) {
-    engine::TimerUtils::D_Str = "d";
     auto& packs = game::PayGiftData::getInstance();
     packs.initCheckGiftBo = true;
     auto timed = offer(21, 600, 500, uint32_t(kNow + 86400 + 3661), 9);
@@ -306,7 +304,7 @@ TEST_F(RechargeWindowTest, PackCardsCountDownPreviewWhatFitsAndBuy) {
     ASSERT_TRUE(first);
     EXPECT_EQ(std::any_cast<uint32_t>(first->data()), 21u) << "ordered by place";
     EXPECT_TRUE(first->listensToClock());
-    EXPECT_EQ(first->countdownText()->text(), "1d 01:01:01");
+    EXPECT_EQ(first->countdownText()->text(), "1" + TypeTexts::word("time.day") + " 01:01:01");
     EXPECT_EQ(first->priceText()->text(), "￥:6");
     EXPECT_EQ(first->nameText()->text(), "Starter pack");
     EXPECT_EQ(first->extraText()->text(), "Once only");

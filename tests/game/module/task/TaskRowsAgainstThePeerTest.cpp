@@ -59,7 +59,6 @@ protected:
         game::CoolDownUtil::getIntance().resetForTests();
         game::CoolDownLogic::getInstance().initialize();
         engine::ButtonCoolDownManager::resetForTests();
-        game::taskItem2::_type = 2;
     }
     void TearDown() override {
         for (auto& row : rows)

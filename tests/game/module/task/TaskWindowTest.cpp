@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+#include <string>
+
 #include "engine/display/JIcon.h"
 #include "engine/display/JList.h"
 #include "engine/display/JOpenList.h"
@@ -198,6 +202,46 @@ TEST_F(TaskWindowTest, ATimedRowsButtonFollowsStatusKindAndVip) {
         engine::PanelManager::instance().removeAllPanel();
         frame();
     }
+}
+
+TEST_F(TaskWindowTest, AfterABroadcastRowsScrolledIntoTheAlliancePageKeepItsKindAndOfferNoStartWhileOneRuns) {
+    nettest::LoopbackGameConnection server;
+    member(true);
+    vip(7);  // ready daily tasks complete at once, alliance ones not before VIP 8
+    hold(1, ALLI_A, 2, 600);
+    for (uint64_t id = 2; id <= 10; ++id) hold(id, ALLI_B, 1, 600);
+    hold(20, DAY_A, 1, 600);
+    auto window = openWindow(2);
+    ASSERT_TRUE(window);
+    auto page = timedPage(*window, 2);
+    ASSERT_TRUE(page);
+    // The broadcast refills every page, the daily page last.
+    changed();
+    citypanel::PanelFinger finger(windows, alerts, [this] { frame(); });
+    engine::JOpenList& list = *page->list();
+    finger.settle();
+    ASSERT_GT(list.maxVerticalScrollPosition(), 0) << "rows wait below the page";
+    std::set<std::string> seen;
+    size_t pressed = 0;
+    for (double top = 0;; top += game::taskItem2::TITLE_HEIGHT) {
+        list.setVerticalScrollPosition(std::min(top, list.maxVerticalScrollPosition()));
+        finger.settle();
+        for (const auto& item : list.inViewItem()) {
+            auto shown = std::dynamic_pointer_cast<game::taskItem2>(item);
+            if (!shown || shown->taskId().toString() == "1") continue;
+            const std::string id = shown->taskId().toString();
+            SCOPED_TRACE("task " + id);
+            seen.insert(id);
+            EXPECT_EQ(shown->button()->text(), TypeTexts::word("task.start"));
+            EXPECT_FALSE(shown->button()->enabled()) << "an alliance task runs";
+            // A finger taps it where the page shows it whole.
+            if (finger.press("taskButton:" + id)) ++pressed;
+        }
+        if (top >= list.maxVerticalScrollPosition()) break;
+    }
+    EXPECT_EQ(seen.size(), 9u);
+    EXPECT_GT(pressed, 0u);
+    EXPECT_TRUE(taskActions(server, 0).empty()) << "no start is sent";
 }
 
 TEST_F(TaskWindowTest, ADailyTaskIsStartedSpedUpAndClaimedByItsButton) {

@@ -15,6 +15,7 @@
 #include "engine/display/JProgressBar.h"
 #include "game/MainWindowsLayer.h"
 #include "game/data/datas/march/MarchTowerData.h"
+#include "game/data/type/TypeTexts.h"
 #include "game/module/city/logic/CityLogic.h"
 #include "game/module/watchTower/data/WatchTowerLevelData.h"
 #include "game/module/watchTower/logic/WatchTowerLogic.h"
@@ -215,7 +216,8 @@ TEST_F(WatchTowerPanelTest, FromLevelSevenARowCountsDownToTheArrival) {
     EXPECT_TRUE(shown[0]->timeLabel()->visible());
     EXPECT_EQ(shown[0]->gauge()->text(), "00:01:30");
     EXPECT_NEAR(shown[0]->gauge()->value(), 60.0 / 150, 1e-9);
-    EXPECT_EQ(shown[1]->gauge()->text(), "1d 06:00:00") << "a day count before the hours";
+    EXPECT_EQ(shown[1]->gauge()->text(), "1" + game::TypeTexts::word("time.day") + " 06:00:00")
+        << "a day count, in the language's word, before the hours";
     // No span between departure and arrival: a full gauge, no division by zero.
     EXPECT_TRUE(shown[2]->gauge()->visible());
     EXPECT_EQ(shown[2]->gauge()->value(), 1.0);

@@ -17,7 +17,7 @@ class AcademyLogic {
 public:
     // A bonus line of a unit: the research's name key and the summed effect in percent.
     struct ArmyUp {
-        std::string name;
+        std::string name;  // the research's key in the names table
         double value = 0;
     };
 

@@ -103,7 +103,7 @@ std::shared_ptr<TitleColor> coloured(const std::string& skin, double width, cons
 }  // namespace
 
 ActivityDefailItem::ActivityDefailItem(uint32_t width, uint32_t height, uint32_t type)
-    : JScrollContainer(width, height), _type(type), _width(_itemW) {
+    : JScrollContainer(width, height), _type(type), _width(width) {
     auto header = std::make_shared<CurtainsPage>(_width);
     _kind = ActivityRowParts::text(_width, std::max(40.0, header->height()), 24, ActivityRowParts::WHITE,
                                    rt::HAlign::Center);
@@ -195,8 +195,7 @@ void ActivityDefailItem::updateDefail() {
     if (row) _detail.push_back(paragraph(_width, TypeTexts::dbName(row->des2)));
     _detail.push_back(coloured("img_titleRed", _width, word("des13")));
     if (row) _detail.push_back(paragraph(_width, TypeTexts::dbName(row->des3)));
-    FirstActivityAwardPage::_w = _width;
-    _firstAward = std::make_shared<FirstActivityAwardPage>(detail->idPrizeBegin);
+    _firstAward = std::make_shared<FirstActivityAwardPage>(_width, detail->idPrizeBegin);
     _detail.push_back(_firstAward);
     if (auto bus = engine::Pools::eventDispatcher; bus && !_listening) {
         _listening = true;

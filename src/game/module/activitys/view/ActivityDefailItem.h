@@ -32,8 +32,6 @@ class ActivityDefailItem : public engine::JScrollContainer, public IactivityDefa
 public:
     static constexpr double GAP = 15;
     static constexpr const char* ALLIANCE_RANKING = "activityAllianceRanking";
-    // The content's width, set by the page before it makes the body.
-    static inline double _itemW = 600;
 
     ActivityDefailItem(uint32_t width, uint32_t height, uint32_t type);
     ~ActivityDefailItem() override;

@@ -59,6 +59,8 @@ void ActivityDefailListItem::setData(const std::any& value) {
         if (part) part->removeFromParent(true);
     _moneyValue = 0;
     const auto* index = std::any_cast<size_t>(&value);
+    const std::vector<ActivityAward>& awards = _stage->awards;
+    const uint32_t stagePoints = _stage->stagePoints;
     if (!index || *index >= awards.size()) return;
     const ActivityAward& award = awards[*index];
     _count = std::make_shared<NumbClip>();

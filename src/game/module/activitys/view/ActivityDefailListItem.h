@@ -29,12 +29,14 @@ public:
     static constexpr uint32_t GOLD_SHOP = 1001;
     static constexpr int32_t GOLD_ITEM = 300006;
 
-    // The block's award list and the stage's points, set by the block before its rows are made.
-    static inline std::vector<ActivityAward> awards;
-    static inline uint32_t stagePoints = 0;
+    // What a block tells its rows, each block its own: its award list and the stage's points.
+    struct Stage {
+        std::vector<ActivityAward> awards;
+        uint32_t stagePoints = 0;
+    };
 
-    ActivityDefailListItem(uint32_t w, uint32_t pointX, uint32_t stateX)
-        : _w(w), _pointX(pointX), _stateX(stateX) {}
+    ActivityDefailListItem(uint32_t w, uint32_t pointX, uint32_t stateX, std::shared_ptr<const Stage> stage)
+        : _w(w), _pointX(pointX), _stateX(stateX), _stage(std::move(stage)) {}
 
     // The gold value of an award: the shop's price times the amount, or the
     // data value of the gold item the shop does not sell; else 0.
@@ -57,6 +59,7 @@ public:
 
 private:
     uint32_t _w, _pointX, _stateX;
+    std::shared_ptr<const Stage> _stage;
     uint32_t _moneyValue = 0;
     std::string _stateName;
     std::shared_ptr<NumbClip> _count;

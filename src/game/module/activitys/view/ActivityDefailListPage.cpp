@@ -50,9 +50,8 @@ void ActivityDefailListPage::initilize() {
     reached->setX(width * 0.8 - 20);
     addChild(reached);
     const auto w = uint32_t(width), pointX = uint32_t(points->x()), stateX = uint32_t(reached->x() + 40);
-    _list = std::make_shared<engine::JOpenList>([w, pointX, stateX] {
-        return engine::JOpenListItem::create<ActivityDefailListItem>(w, pointX, stateX);
-    });
+    _list = std::make_shared<engine::JOpenList>(engine::rowClass<ActivityDefailListItem>(
+        w, pointX, stateX, std::shared_ptr<const ActivityDefailListItem::Stage>(_rowStage)));
     _list->setGap(0);
     _list->setY(HEAD_HEIGHT);
     _list->setVisibeRect(width, 1);
@@ -67,18 +66,17 @@ void ActivityDefailListPage::initilize() {
 void ActivityDefailListPage::updateData(int k, int num, int _point) {
     if (!_list) return;
     _stage->setText(word("des5") + std::to_string(k + 1));
-    ActivityDefailListItem::awards.clear();
-    if (auto awards = ActivityLogic::getAwardList(num)) ActivityDefailListItem::awards = *awards;
-    ActivityDefailListItem::stagePoints = uint32_t(std::max(0, _point));
+    _rowStage->awards.clear();
+    if (auto awards = ActivityLogic::getAwardList(num)) _rowStage->awards = *awards;
+    _rowStage->stagePoints = uint32_t(std::max(0, _point));
     std::vector<std::any> rows;
-    for (size_t i = 0; i < ActivityDefailListItem::awards.size(); ++i) rows.emplace_back(i);
+    for (size_t i = 0; i < _rowStage->awards.size(); ++i) rows.emplace_back(i);
     const double rowsHeight = double(rows.size()) * ActivityDefailListItem::HEIGHT;
     _list->setVisibeRect(viewWidth(), std::max(1.0, rowsHeight));
     _list->setDatas(std::move(rows));
     // Gold values are whole numbers; the sum stays exact.
     uint64_t total = 0;
-    for (const ActivityAward& award : ActivityDefailListItem::awards)
-        total += ActivityDefailListItem::goldValue(award);
+    for (const ActivityAward& award : _rowStage->awards) total += ActivityDefailListItem::goldValue(award);
     _total->setText(word("des4") + std::to_string(total));
     _total->setY(HEAD_HEIGHT + rowsHeight);
     _blockHeight = HEAD_HEIGHT + rowsHeight + TOTAL_HEIGHT;

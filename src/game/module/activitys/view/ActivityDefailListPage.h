@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/display/ViewBaseSkin.h"
+#include "game/module/activitys/view/ActivityDefailListItem.h"
 
 namespace rt {
 class Scale9Image;
@@ -40,6 +41,9 @@ protected:
 
 private:
     double _blockHeight = HEAD_HEIGHT + TOTAL_HEIGHT;
+    // What this block's rows read: its awards and the stage's points.
+    std::shared_ptr<ActivityDefailListItem::Stage> _rowStage =
+        std::make_shared<ActivityDefailListItem::Stage>();
     std::shared_ptr<rt::Scale9Image> _bg;
     std::shared_ptr<engine::JTextField> _stage;
     std::shared_ptr<engine::JTextField> _total;

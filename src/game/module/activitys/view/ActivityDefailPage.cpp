@@ -11,7 +11,6 @@ namespace game {
 void ActivityDefailPage::initilize() {
     const auto width = uint32_t(std::max(1.0, viewWidth())), height = uint32_t(std::max(1.0, viewHeight()));
     addChild(engine::SkinAssets::s9("s9_bgSekuai", width, height));
-    ActivityDefailItem::_itemW = width;
     _body = std::make_shared<ActivityDefailItem>(width, height, _type);
     addChild(_body);
 }

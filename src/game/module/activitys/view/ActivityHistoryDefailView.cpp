@@ -1,6 +1,7 @@
 #include "game/module/activitys/view/ActivityHistoryDefailView.h"
 
 #include "engine/display/JIcon.h"
+#include "engine/display/JScrollContainer.h"
 #include "engine/display/JTextField.h"
 #include "engine/display/RenderParams.h"
 #include "game/common/MiniItems.h"
@@ -50,8 +51,11 @@ void ActivityHistoryDefailView::initDisplayContent() {
     _items = std::make_shared<rt::Sprite>();
     _items->setY(TEXT_HEIGHT + STRIP_HEIGHT);
     ActivityRowParts::yellowFrame(*_items, width, ITEMS_HEIGHT);
+    _rows = std::make_shared<engine::JScrollContainer>(width, ITEMS_HEIGHT - 2 * ITEMS_INSET);
+    _rows->setY(ITEMS_INSET);
+    _items->addChild(_rows);
     _content2->addChild(_items);
-    _nextRowY = 10;
+    _nextRowY = 0;
     InterFaceManager::getInstance().add(this);
     _registered = true;
     // A winner no stored run holds has no prize to ask for.
@@ -59,29 +63,32 @@ void ActivityHistoryDefailView::initDisplayContent() {
 }
 
 void ActivityHistoryDefailView::updateMiniItems(const MiniItemsReceiveVo& data) {
-    if (!_items) return;
+    if (!_rows) return;
     const double width = _renderWidth - 80;
     for (const ItemVo& item : data.items) {
+        auto row = std::make_shared<rt::Sprite>();
+        row->setY(_nextRowY);
         auto count = std::make_shared<NumbClip>();
         count->setNumb("x" + std::to_string(item.amount));
         count->setScaleX(0.6);
         count->setScaleY(0.6);
         count->setX(20);
-        count->setY(_nextRowY + 20);
-        _items->addChild(count);
+        count->setY(20);
+        row->addChild(count);
         _itemCounts.push_back(count->numb());
         auto icon = ActivityRowParts::itemIcon(int32_t(item.itemType));
         icon->setX(120);
-        icon->setY(_nextRowY + 5);
-        _items->addChild(icon);
+        icon->setY(5);
+        row->addChild(icon);
         auto name = ActivityRowParts::text(
             width - 200, 30, 18, ActivityRowParts::DARK_BROWN, rt::HAlign::Left,
             ActivityLogic::awardItemName(int32_t(item.itemType), int32_t(item.nData1)));
         name->setX(190);
-        name->setY(_nextRowY + 15);
-        _items->addChild(name);
+        name->setY(15);
+        row->addChild(name);
         _itemNames.push_back(name);
-        ActivityRowParts::bottomLine(*_items, 10, width - 20, _nextRowY + 60);
+        ActivityRowParts::bottomLine(*row, 10, width - 20, 60);
+        _rows->addChild(row);
         _nextRowY += ROW_HEIGHT;
     }
 }
@@ -90,6 +97,7 @@ void ActivityHistoryDefailView::dispose() {
     if (isDisposed()) return;
     if (_registered) InterFaceManager::getInstance().remove(this);
     _registered = false;
+    _rows.reset();
     _items.reset();
     _winner.reset();
     _itemNames.clear();

@@ -76,7 +76,7 @@ uint32_t ActivityItem::targetOf(const ActivityTimeVo& window, Phase phase) {
     return phase == Phase::Running || phase == Phase::Ended ? window.nEndTime : window.nStartTime;
 }
 
-ActivityItem::ActivityItem() = default;
+ActivityItem::ActivityItem(double itemW) : _itemW(itemW) {}
 
 ActivityItem::~ActivityItem() {
     InterFaceManager::getInstance().remove(this);

@@ -48,10 +48,8 @@ public:
     // The second the phase counts down to.
     static uint32_t targetOf(const ActivityTimeVo& window, ActivityLogic::Phase phase);
 
-    // The row width, set by the list's skin before the list is made.
-    static inline double _itemW = 638;
-
-    ActivityItem();
+    // The row width, given by the list that makes the row.
+    explicit ActivityItem(double itemW = 638);
     ~ActivityItem() override;
 
     void initUI() override;
@@ -77,6 +75,7 @@ public:
 
 private:
     enum class Refresh { Received, Tick, Pushed };
+    double _itemW;
     void refresh(Refresh when);
     void setBadge(const char* name);
     void placeIcon();

@@ -44,9 +44,8 @@ void ActivitysSkin::initialize() {
 
     const double listY = DES_HEIGHT + GAP;
     const double legendY = std::max(listY, height - LEGEND_HEIGHT);
-    ActivityItem::_itemW = width;
     _list = std::make_shared<engine::JList>(width, std::max(1.0, legendY - GAP - listY),
-                                            engine::rowClass<ActivityItem>());
+                                            engine::rowClass<ActivityItem>(width));
     _list->setY(listY);
     _container->addChild(_list);
     std::vector<std::any> types;

@@ -18,8 +18,8 @@ constexpr const char* LABEL = "activity.firstActivityAwardPage.des1";
 
 }  // namespace
 
-FirstActivityAwardPage::FirstActivityAwardPage(uint32_t prizeId) {
-    const double width = _w - 30;
+FirstActivityAwardPage::FirstActivityAwardPage(double hostWidth, uint32_t prizeId) {
+    const double width = hostWidth - 30;
     _band = engine::ViewBaseSkin::create<ActivityRanKListItemPage>(width, 0.0);
     _band->update(prizeId);
     _band->changeBgHeight(80);

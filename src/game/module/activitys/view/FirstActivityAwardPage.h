@@ -18,10 +18,8 @@ class FirstActivityAwardPage : public engine::BaseSprite {
 public:
     static constexpr double BUTTON_WIDTH = 250, BUTTON_HEIGHT = 60;
     static constexpr const char* ALL_BANDS = "activityAllBands";
-    // The host's item width; set before a block is made.
-    static inline double _w = 600;
-
-    explicit FirstActivityAwardPage(uint32_t prizeId);
+    // The host's item width, and the prize whose first band is shown.
+    FirstActivityAwardPage(double hostWidth, uint32_t prizeId);
 
     // The all-bands dialog, as the button opens it.
     static void showAllBands();

@@ -128,12 +128,13 @@ void BarbackSummonAttDeatilPage::fill() {
     const auto skills = HeroLogic::getAllSkill(types);
     if (!skills.empty()) {
         heading("barBackSkin.heroAdd");
-        for (const auto& skill : skills) line(skill.name, percent(double(skill.value)));
+        for (const auto& skill : skills) line(TypeTexts::dbName(skill.name), percent(double(skill.value)));
     }
     const auto researches = AcademyLogic::getAllArmyUp(types);
     if (!researches.empty()) {
         heading("barBackSkin.techAdd");
-        for (const auto& research : researches) line(research.name, percent(research.value));
+        for (const auto& research : researches)
+            line(TypeTexts::dbName(research.name), percent(research.value));
     }
     if (VIPLogic::getInstance().isVip()) {
         heading("barBackSkin.vipAdd");

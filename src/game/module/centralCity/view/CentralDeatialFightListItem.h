@@ -14,13 +14,14 @@ class JTextField;
 namespace game {
 
 // A row of the city hall's detail lists: its first cell on the left, its
-// second on the right (cleared when the row has one cell). The page sets
-// the static width `w` before it builds its lists.
+// second on the right (cleared when the row has one cell), as wide as the
+// list that makes it says.
 class CentralDeatialFightListItem : public engine::JOpenListItem {
 public:
     static constexpr double HEIGHT = 26, FONT_SIZE = 14;
     static constexpr uint32_t TEXT = 0xFFFFFF, BANDED_TEXT = 0x3A1E08;
-    static inline double w = 0;
+
+    explicit CentralDeatialFightListItem(double width) : w(width) {}
 
     void initUI() override;
     // A list of one to three texts.
@@ -34,6 +35,7 @@ public:
 protected:
     static std::shared_ptr<engine::JTextField> text(double width);
 
+    double w;
     std::shared_ptr<engine::JTextField> _txt;
     std::shared_ptr<engine::JTextField> _valueTxt;
 };

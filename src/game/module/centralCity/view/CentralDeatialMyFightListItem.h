@@ -12,6 +12,8 @@ class TitleYellow;
 // from a third cell, and a yellow band behind the odd rows.
 class CentralDeatialMyFightListItem : public CentralDeatialFightListItem {
 public:
+    using CentralDeatialFightListItem::CentralDeatialFightListItem;
+
     void initUI() override;
     void setData(const std::any& value) override;
     void setIndex(int value) override;

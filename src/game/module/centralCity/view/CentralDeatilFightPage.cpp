@@ -77,7 +77,6 @@ void CentralDeatilFightPage::setType(uint32_t type) {
         y += line->height();
     }
     y += SECTION_GAP;
-    CentralDeatialFightListItem::w = _width;
     _summary = addList(_content.summary, false, y);
     _title2 = addRibbon(fightword(texts.section2), y);
     _section2 = addList(_content.section2, true, y);
@@ -89,8 +88,9 @@ void CentralDeatilFightPage::setType(uint32_t type) {
 
 std::shared_ptr<engine::JOpenList> CentralDeatilFightPage::addList(
     const std::vector<CentralDeatilFightLogic::Row>& rows, bool banded, double& y) {
-    auto list = std::make_shared<engine::JOpenList>(banded ? engine::rowClass<CentralDeatialMyFightListItem>()
-                                                           : engine::rowClass<CentralDeatialFightListItem>());
+    auto list =
+        std::make_shared<engine::JOpenList>(banded ? engine::rowClass<CentralDeatialMyFightListItem>(_width)
+                                                   : engine::rowClass<CentralDeatialFightListItem>(_width));
     // Every row at once: the page scrolls, the lists do not.
     list->setShowItemNum(uint32_t(std::max<size_t>(1, rows.size())));
     list->setDatas(std::vector<std::any>(rows.begin(), rows.end()));

@@ -14,7 +14,9 @@ namespace game {
 
 PosCollectShowPage::PosCollectShowPage(double width, double height) {
     _list = std::make_shared<engine::JList>(
-        width, height, [width] { return engine::JOpenListItem::create<PosCollectShowPageItem>(width); });
+        width, height,
+        engine::rowClass<PosCollectShowPageItem>(
+            width, std::shared_ptr<const PosCollectShowPageItem::Settings>(_rowSettings)));
     _list->setGap(0);
     addChild(_list);
     _empty = std::make_shared<engine::JTextField>(width, 60, PosCollectLogic::word("collectNo"), 0xFFFFFF);
@@ -40,7 +42,7 @@ void PosCollectShowPage::setSubType(size_t value) {
 
 void PosCollectShowPage::updatePos() {
     if (!_list) return;
-    PosCollectShowPageItem::_type = _subType;
+    _rowSettings->_type = _subType;
     const PosCollectData::Keys& keys = PosCollectLogic::keysOf(_subType);
     std::vector<std::any> rows(keys.begin(), keys.end());
     _list->setDatas(std::move(rows));

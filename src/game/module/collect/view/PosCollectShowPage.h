@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "game/interfaces/IPosCollect.h"
+#include "game/module/collect/view/PosCollectShowPageItem.h"
 #include "runtime/display/Sprite.h"
 
 namespace engine {
@@ -32,6 +33,9 @@ public:
 
 private:
     size_t _subType = 0;
+    // What this page's rows read: the tab shown.
+    std::shared_ptr<PosCollectShowPageItem::Settings> _rowSettings =
+        std::make_shared<PosCollectShowPageItem::Settings>();
     bool _registered = false;
     std::shared_ptr<engine::JList> _list;
     std::shared_ptr<engine::JTextField> _empty;

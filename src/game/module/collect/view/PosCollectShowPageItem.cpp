@@ -28,7 +28,8 @@ constexpr uint32_t ADDRESS_COLOUR = 0xFFFFFF;
 
 }  // namespace
 
-PosCollectShowPageItem::PosCollectShowPageItem(double width) : _width(width) {}
+PosCollectShowPageItem::PosCollectShowPageItem(double width, std::shared_ptr<const Settings> settings)
+    : _width(width), _settings(std::move(settings)) {}
 
 PosCollectShowPageItem::~PosCollectShowPageItem() = default;
 
@@ -76,7 +77,7 @@ void PosCollectShowPageItem::setData(const std::any& value) {
         showNothing();
         return;
     }
-    _icon->setUrl(PosCollectLogic::kind(_type).icon);
+    _icon->setUrl(PosCollectLogic::kind(_settings->_type).icon);
     _icon->setIconSize(ICON_SIZE, ICON_SIZE);
     // Named by the bookmark for the desktop's control input.
     const std::string key = shown->i64Key.toString();

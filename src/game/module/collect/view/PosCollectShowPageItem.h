@@ -27,10 +27,13 @@ public:
     static constexpr double ROW_HEIGHT = 190;
     static constexpr double ICON_SIZE = 90;
     static constexpr double BUTTON_WIDTH = 140, BUTTON_HEIGHT = 50;
-    // The tab index of the page that lists: it picks the icon.
-    static inline size_t _type = 0;
+    // What the page tells its rows: its tab index, which picks the icon and
+    // which the page's tabs change while the rows live.
+    struct Settings {
+        size_t _type = 0;
+    };
 
-    explicit PosCollectShowPageItem(double width);
+    PosCollectShowPageItem(double width, std::shared_ptr<const Settings> settings);
     ~PosCollectShowPageItem() override;
 
     void initUI() override;
@@ -54,6 +57,7 @@ private:
     void showNothing();
 
     double _width;
+    std::shared_ptr<const Settings> _settings;
     std::shared_ptr<engine::JIcon> _icon;
     std::shared_ptr<engine::JTextField> _name, _address;
     std::shared_ptr<RedButton> _delete;

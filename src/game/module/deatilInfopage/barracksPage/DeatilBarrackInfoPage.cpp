@@ -98,9 +98,7 @@ DeatilBarrackInfoPage::DeatilBarrackInfoPage(double width, double height, uint32
     Parts::heading(*this, at(columns, 0), 0, width * 2 / 5, y, true);
     Parts::heading(*this, at(columns, 1), width * 3 / 5, width * 2 / 5, y, true);
     y += Parts::HEADING_HEIGHT;
-    DeatilBarrackListItem::w = width;
-    _troopList = std::make_shared<engine::JOpenList>(
-        [] { return engine::JOpenListItem::create<DeatilBarrackListItem>(); });
+    _troopList = std::make_shared<engine::JOpenList>(engine::rowClass<DeatilBarrackListItem>(width));
     std::vector<std::any> types;
     for (uint32_t type : ArmyInfoData::getInstance().getEachArmyTypeData()) types.emplace_back(type);
     _troopList->setShowItemNum(std::max<uint32_t>(ROWS_AT_A_TIME, uint32_t(types.size())));

@@ -11,7 +11,7 @@
 
 namespace game {
 
-DeatilBarrackListItem::DeatilBarrackListItem() : _width(w) {}
+DeatilBarrackListItem::DeatilBarrackListItem(double width) : _width(width) {}
 
 void DeatilBarrackListItem::initUI() {
     engine::JOpenListItem::initUI();

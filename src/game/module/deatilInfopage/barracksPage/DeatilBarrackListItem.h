@@ -19,10 +19,8 @@ namespace game {
 class DeatilBarrackListItem : public engine::JOpenListItem {
 public:
     static constexpr double ROW_HEIGHT = 36;
-    // The width of the rows made next, set by the page before its list.
-    static inline double w = 400;
-
-    DeatilBarrackListItem();
+    // The row width, given by the list that makes the row.
+    explicit DeatilBarrackListItem(double width);
 
     void initUI() override;
     void setData(const std::any& value) override;

@@ -16,7 +16,8 @@ constexpr uint32_t GREEN = 0x2E7D45;
 }  // namespace
 
 DeatilInfoListItem::DeatilInfoListItem(double width, uint32_t currentLevel,
-                                       std::vector<BuildDetailLogic::Entry> entries, uint32_t parts)
+                                       std::vector<BuildDetailLogic::Entry> entries, uint32_t parts,
+                                       bool isCenter)
     : _width(width),
       _currentLevel(currentLevel),
       _entries(std::move(entries)),

@@ -22,11 +22,9 @@ namespace game {
 // four-part table; the others are shaded alternately.
 class DeatilInfoListItem : public engine::JOpenListItem {
 public:
-    // Whether the value cells of the tables made next are centred.
-    static inline bool isCenter = false;
-
+    // `isCenter`: whether the value cells are centred.
     DeatilInfoListItem(double width, uint32_t currentLevel, std::vector<BuildDetailLogic::Entry> entries,
-                       uint32_t parts = 4);
+                       uint32_t parts = 4, bool isCenter = false);
 
     void setIndex(int value) override;
     const std::vector<std::shared_ptr<engine::JTextField>>& cells() const { return _cells; }

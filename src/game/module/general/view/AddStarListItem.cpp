@@ -20,7 +20,8 @@ AddStarListItem::AddStarListItem(double width, double height, uint32_t nameColor
       _nameColor(nameColor),
       _valueColor(valueColor),
       _fontSize(fontSize),
-      _general(std::move(general)) {}
+      _general(std::move(general)),
+      _totalMax(_general ? _general->maxStar : 5) {}
 
 void AddStarListItem::initUI() {
     JOpenListItem::initUI();

@@ -15,14 +15,12 @@ class GeneralCfgVo;
 class GeneralStarGroup;
 
 // A row of one star of a general: the star count with the star word, that
-// many stars out of `_totalMax`, and, given the general's row, what the
+// many stars out of `_totalMax` (the general's most stars; 5 without the
+// general's row), and, given the general's row, what the
 // star adds per level ("+", starProp n / 100, "%"), grey from the row of
 // the general's starting level on. Its data is the star number from 1.
 class AddStarListItem : public engine::JOpenListItem {
 public:
-    // The star places every row shows.
-    static inline uint32_t _totalMax = 5;
-
     AddStarListItem(double width, double height = 24, uint32_t nameColor = 0x49200C,
                     uint32_t valueColor = 0x00531C, double fontSize = 0,
                     std::shared_ptr<const GeneralCfgVo> general = nullptr);
@@ -43,6 +41,7 @@ private:
     uint32_t _nameColor, _valueColor;
     double _fontSize;
     std::shared_ptr<const GeneralCfgVo> _general;
+    uint32_t _totalMax;
     std::shared_ptr<engine::JTextField> _label, _value;
     std::shared_ptr<GeneralStarGroup> _stars;
 };

@@ -39,7 +39,7 @@ void AddUpListItem::initUI() {
 
 void AddUpListItem::setIndex(int value) {
     AddListItem::setIndex(value);
-    if (_upText) _upText->setText(valueText(_up));
+    if (_upText) _upText->setText(valueText(_growth->_up));
 }
 
 }  // namespace game

@@ -70,9 +70,9 @@ void ChooseMilitaryDetailInfoAlertRender::showRender(const std::any& data) {
     const double listY = _separator->y() + 8;
     _chooseList = std::make_shared<engine::JList>(
         width, std::max(0.0, _renderHeight - listY - MARGIN),
-        [this, width, weak] {
+        [this, width, weak, mode = rowMode()] {
             return engine::JOpenListItem::create<ChooseMilitaryDetailInfoListItem>(
-                width, ChooseMilitaryDetailInfoListItem::ROW_HEIGHT, _preselected,
+                width, ChooseMilitaryDetailInfoListItem::ROW_HEIGHT, mode, _preselected,
                 [this, weak](uint32_t id, int at) {
                     if (!weak.expired()) closeCurrent(id, at);
                 });
@@ -107,8 +107,11 @@ GeneralLogic::Compare ChooseMilitaryDetailInfoAlertRender::sortOf(const std::str
     return at >= 2 && at <= 7 ? sorts[at - 2] : GeneralLogic::Compare{};
 }
 
+uint32_t ChooseMilitaryDetailInfoAlertRender::rowMode() const {
+    return ChooseMilitaryDetailInfoListItem::CHOOSE;
+}
+
 void ChooseMilitaryDetailInfoAlertRender::updateChoose(std::optional<std::vector<uint32_t>> list) {
-    ChooseMilitaryDetailInfoListItem::_type = ChooseMilitaryDetailInfoListItem::CHOOSE;
     const std::vector<uint32_t> ids = list ? *list : GeneralLogic::OkStateGeneralList();
     if (_chooseList) _chooseList->setDatas(std::vector<std::any>(ids.begin(), ids.end()));
 }

@@ -63,6 +63,8 @@ protected:
     static GeneralLogic::Compare sortOf(const std::string& key);
     // The list in a sort key's order: here the free generals.
     virtual std::vector<uint32_t> listSortedBy(const std::string& key) const;
+    // The mode of the list's rows: here choosing a free general.
+    virtual uint32_t rowMode() const;
 
     std::shared_ptr<engine::JList> _chooseList;
     std::function<void(uint32_t)> _fun;

@@ -31,9 +31,13 @@ constexpr uint32_t WHITE = 0x49200C, VALUE_GREEN = 0x1E7B1E;
 
 }  // namespace
 
-ChooseMilitaryDetailInfoListItem::ChooseMilitaryDetailInfoListItem(double width, double height,
+ChooseMilitaryDetailInfoListItem::ChooseMilitaryDetailInfoListItem(double width, double height, uint32_t type,
                                                                    uint32_t preselected, Callback callback)
-    : _width(width), _height(height), _preselected(preselected), _callback(std::move(callback)) {}
+    : _width(width),
+      _height(height),
+      _type(type),
+      _preselected(preselected),
+      _callback(std::move(callback)) {}
 
 ChooseMilitaryDetailInfoListItem::~ChooseMilitaryDetailInfoListItem() = default;
 

@@ -31,10 +31,9 @@ public:
     static constexpr uint32_t STATION = 1;
     static constexpr double ROW_HEIGHT = 190;
 
-    // The row mode of every row, set by the picker before it fills its list.
-    static inline uint32_t _type = CHOOSE;
-
-    ChooseMilitaryDetailInfoListItem(double width, double height, uint32_t preselected, Callback callback);
+    // `_type`: the row mode (CHOOSE or STATION) of the picker whose list makes the row.
+    ChooseMilitaryDetailInfoListItem(double width, double height, uint32_t type, uint32_t preselected,
+                                     Callback callback);
     ~ChooseMilitaryDetailInfoListItem() override;
 
     void initUI() override;
@@ -59,6 +58,7 @@ private:
     void choose();
 
     double _width, _height;
+    uint32_t _type;
     uint32_t _preselected;
     Callback _callback;
     uint32_t _typeId = 0;

@@ -34,9 +34,11 @@ std::vector<uint32_t> ChooseStationDetailInfoAlertRender::listSortedBy(const std
     return sort ? GeneralLogic::getStationListBySortFunc(sort) : GeneralLogic::stationGeneralList();
 }
 
+uint32_t ChooseStationDetailInfoAlertRender::rowMode() const {
+    return ChooseMilitaryDetailInfoListItem::STATION;
+}
+
 void ChooseStationDetailInfoAlertRender::updateChoose(std::optional<std::vector<uint32_t>> list) {
-    // Rows read their mode when filled, so it is set before every fill.
-    ChooseMilitaryDetailInfoListItem::_type = ChooseMilitaryDetailInfoListItem::STATION;
     const std::vector<uint32_t> ids = list ? *list : GeneralLogic::stationGeneralList();
     if (_chooseList) _chooseList->setDatas(std::vector<std::any>(ids.begin(), ids.end()));
 }

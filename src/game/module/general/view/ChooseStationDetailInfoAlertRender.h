@@ -29,6 +29,8 @@ public:
     void closeCurrent(uint32_t dataId, int index) override;
     // The station list in a sort key's order.
     std::vector<uint32_t> listSortedBy(const std::string& key) const override;
+    // Stationing a general.
+    uint32_t rowMode() const override;
     // Fills the list; none lists the station list by level.
     void updateChoose(std::optional<std::vector<uint32_t>> list = std::nullopt) override;
 };

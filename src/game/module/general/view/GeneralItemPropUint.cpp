@@ -16,13 +16,12 @@ GeneralItemPropUint::GeneralItemPropUint(double width, bool upBo) : _upBo(upBo) 
     const double tileWidth = _generalInfo->skin() ? _generalInfo->skin()->width() : 120;
     const double tileHeight = _generalInfo->skin() ? _generalInfo->skin()->height() : 140;
     const double listWidth = std::max(1.0, width - tileWidth - GAP);
-    engine::JOpenListItemFactory rows = [listWidth, upBo]() -> std::shared_ptr<engine::JOpenListItem> {
-        if (upBo)
-            return engine::JOpenListItem::create<AddUpListItem>(
-                listWidth, ROW_HEIGHT, AddListItem::NAME_COLOUR, AddListItem::VALUE_COLOUR, FONT_SIZE);
-        return engine::JOpenListItem::create<AddListItem>(listWidth, ROW_HEIGHT, AddListItem::NAME_COLOUR,
-                                                          AddListItem::VALUE_COLOUR, FONT_SIZE);
-    };
+    const std::shared_ptr<const AddUpListItem::Growth> growth = _growth;
+    engine::JOpenListItemFactory rows =
+        upBo ? engine::rowClass<AddUpListItem>(growth, listWidth, ROW_HEIGHT, AddListItem::NAME_COLOUR,
+                                               AddListItem::VALUE_COLOUR, FONT_SIZE)
+             : engine::rowClass<AddListItem>(listWidth, ROW_HEIGHT, AddListItem::NAME_COLOUR,
+                                             AddListItem::VALUE_COLOUR, FONT_SIZE);
     _list = std::make_shared<engine::JList>(listWidth, tileHeight, rows, GeneralLogic::MAXEFFECTLEN);
     _list->setX(tileWidth + GAP);
     _list->setY(LIST_TOP);
@@ -30,7 +29,7 @@ GeneralItemPropUint::GeneralItemPropUint(double width, bool upBo) : _upBo(upBo) 
 }
 
 void GeneralItemPropUint::updateGeneral(uint32_t generalType, uint32_t level, uint32_t star) {
-    if (_upBo) AddUpListItem::_up = GeneralLogic::getRatherTypes(generalType, level, star);
+    if (_upBo) _growth->_up = GeneralLogic::getRatherTypes(generalType, level, star);
     std::vector<std::any> rows;
     for (auto& group : GeneralLogic::getAddTypes(generalType, level, star))
         rows.emplace_back(std::move(group));

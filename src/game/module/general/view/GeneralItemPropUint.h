@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "game/module/general/view/AddUpListItem.h"
 #include "runtime/display/Sprite.h"
 
 namespace engine {
@@ -31,6 +32,8 @@ public:
 
 private:
     bool _upBo;
+    // What this unit's rows read: the growth their badges show.
+    std::shared_ptr<AddUpListItem::Growth> _growth = std::make_shared<AddUpListItem::Growth>();
     std::shared_ptr<GeneralItem> _generalInfo;
     std::shared_ptr<engine::JList> _list;
 };

@@ -143,7 +143,6 @@ void RecruitAlertPage::updateAdd() {
 }
 
 void RecruitAlertPage::updataStar() {
-    AddStarListItem::_totalMax = _mVo->maxStar;
     std::vector<std::any> rows;
     for (uint32_t star = 1; star <= std::min<uint32_t>(_mVo->maxStar, 10); ++star) rows.emplace_back(star);
     _addStarList->setDatas(std::move(rows));

@@ -43,7 +43,7 @@ public:
     };
     // A learned skill raising one of the asked effects, with its bonus truncated.
     struct SkillAdd {
-        std::string name;
+        std::string name;  // the skill's key in the names table
         int64_t value = 0;
     };
 

@@ -10,9 +10,9 @@
 #include "game/customUI/others/JInputText.h"
 #include "game/data/CityData.h"
 #include "game/data/type/TypeTexts.h"
-#include "game/module/marketplace/view/MarketPlaceDeatilSkin.h"
 #include "runtime/controls/ControlEvents.h"
 #include "runtime/display/Image.h"
+#include "runtime/display/Scale9Image.h"
 
 namespace game {
 
@@ -39,8 +39,8 @@ constexpr double FIELD_HEIGHT = 40;
 
 }  // namespace
 
-MarketPlaceDeatilListItem::MarketPlaceDeatilListItem(double width, double height)
-    : _width(width), _height(std::max(MIN_HEIGHT, height)) {}
+MarketPlaceDeatilListItem::MarketPlaceDeatilListItem(double width, double height, const Amounts& held)
+    : _width(width), _height(std::max(MIN_HEIGHT, height)), _held(held) {}
 
 MarketPlaceDeatilListItem::~MarketPlaceDeatilListItem() = default;
 
@@ -95,8 +95,7 @@ void MarketPlaceDeatilListItem::setIndex(int value) {
     _icon->setX(PAD);
     _icon->setY((_height - ICON_SIZE) / 2);
     _title->addChild(_icon);
-    const auto& amounts = MarketPlaceDeatilSkin::numTextArr;
-    slider->setMaximum(size_t(value) < amounts.size() ? double(amounts[size_t(value)]) : 0);
+    slider->setMaximum(double(_held[size_t(value)]));
     showValue(0);
 }
 

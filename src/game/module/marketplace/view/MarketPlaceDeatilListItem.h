@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -35,9 +36,11 @@ public:
     static constexpr const char* AMOUNT_NAME = "marketAmount";
 
     using ChangeCall = std::function<void(uint32_t value, size_t index)>;
+    // The amounts held at opening, by row index.
+    using Amounts = std::array<uint32_t, ROWS>;
 
     // Rows shrink down to MIN_HEIGHT so that the window fits a landscape stage.
-    explicit MarketPlaceDeatilListItem(double width, double height = HEIGHT);
+    MarketPlaceDeatilListItem(double width, double height, const Amounts& held);
     ~MarketPlaceDeatilListItem() override;
 
     // The resource code of row i: 104 wood, 103 stone, 106 ore, 105 food, 102 coins.
@@ -68,6 +71,7 @@ private:
 
     double _width;
     double _height;
+    Amounts _held;
     bool _quiet = false;
     std::shared_ptr<rt::Image> _icon;
     std::shared_ptr<engine::JTextField> _name;

@@ -88,7 +88,7 @@ void MarketPlaceDeatilSkin::initialize() {
                    MarketPlaceDeatilListItem::MIN_HEIGHT, MarketPlaceDeatilListItem::HEIGHT);
     double y = HEADER_HEIGHT;
     for (size_t i = 0; i < MarketAidFigures::ROWS; ++i) {
-        auto row = engine::JOpenListItem::create<MarketPlaceDeatilListItem>(rowWidth, rowHeight);
+        auto row = engine::JOpenListItem::create<MarketPlaceDeatilListItem>(rowWidth, rowHeight, numTextArr);
         row->setIndex(int(i));
         row->setY(y);
         row->onChange = [this](uint32_t value, size_t index) { update(value, index); };

@@ -27,9 +27,6 @@ class MarketPlaceDeatilSkin : public PanelBaseSkin, public ICountryMarchOperateR
 public:
     static constexpr const char* SEND_BUTTON = "marketSendButton";
 
-    // The amounts at opening: wood, stone, ore, food, coins.
-    static inline std::array<uint32_t, MarketAidFigures::ROWS> numTextArr{};
-
     MarketPlaceDeatilSkin();
     ~MarketPlaceDeatilSkin() override;
 
@@ -55,6 +52,8 @@ private:
     void onSend();
     void showFigures();
 
+    // The amounts at opening: wood, stone, ore, food, coins.
+    std::array<uint32_t, MarketAidFigures::ROWS> numTextArr{};
     MarketAidFigures _figures{0, 0};
     std::array<std::shared_ptr<engine::JTextField>, 2> _titles;
     std::array<std::shared_ptr<engine::JTextField>, 2> _values;

@@ -17,7 +17,6 @@
 #include "game/module/task/data/CustomTaskDate.h"
 #include "game/module/task/logic/TaskTime.h"
 #include "game/module/task/view/VipTaskShowPage.h"
-#include "game/module/task/view/mainTaskView/taskItem2.h"
 #include "runtime/display/Scale9Image.h"
 
 namespace game {
@@ -33,8 +32,9 @@ const TimedTaskPage::Kind TimedTaskPage::VIP{CustomTaskDate::TYPE_VIP, &CustomTa
 TimedTaskPage::TimedTaskPage(const Kind& kind, double width, double height)
     : TaskTabPage(width, height), _kind(kind) {
     const double listHeight = std::max(1.0, height - BAR_HEIGHT);
-    taskItem2::_itemW = width;
-    _itemList = std::make_shared<engine::JOpenList>(engine::rowClass<taskItem2>(), false, true);
+    _rowSettings = std::make_shared<taskItem2::Settings>(taskItem2::Settings{width, kind.type, 0});
+    _itemList = std::make_shared<engine::JOpenList>(
+        engine::rowClass<taskItem2>(std::shared_ptr<const taskItem2::Settings>(_rowSettings)), false, true);
     _itemList->setGap(0);
     _itemList->setVisibeRect(width, listHeight);
     addChild(_itemList);
@@ -110,9 +110,7 @@ void TimedTaskPage::update() {
     }
     engine::ButtonCoolDownManager::getInstatnce().stopCoolDown(CdFlag::TASK);
     const std::vector<std::string> ids = CustomTaskDate::Stance().getTypeTaskRankList(_kind.type);
-    taskItem2::_type = _kind.type;
-    taskItem2::lengh = ids.size();
-    taskItem2::_itemW = viewWidth();
+    _rowSettings->lengh = ids.size();
     _itemList->setDatas(std::vector<std::any>(ids.begin(), ids.end()));
     _desTx->setText(ChangeTimer());
     // An alliance page that serves nobody keeps its empty text hidden; a VIP

@@ -7,6 +7,7 @@
 #include "engine/display/ViewBaseSkin.h"
 #include "game/interfaces/Itask.h"
 #include "game/module/task/view/TaskTabPage.h"
+#include "game/module/task/view/mainTaskView/taskItem2.h"
 #include "runtime/events/EventDispatcher.h"
 
 namespace rt {
@@ -65,6 +66,8 @@ private:
     void onTick();
 
     Kind _kind;
+    // What this page's rows read, whenever they are filled.
+    std::shared_ptr<taskItem2::Settings> _rowSettings;
     std::shared_ptr<engine::JOpenList> _itemList;
     std::shared_ptr<rt::Scale9Image> _bg;
     std::shared_ptr<engine::JTextField> _desTx;

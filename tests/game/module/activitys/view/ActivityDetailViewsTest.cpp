@@ -10,8 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/display/JAlert.h"
 #include "engine/display/JOpenList.h"
 #include "engine/display/JTextField.h"
+#include "engine/display/RenderParams.h"
+#include "game/common/MiniItems.h"
 #include "game/configs/database/vo/Activity_taskVo.h"
 #include "game/configs/database/vo/ItemCfgVo.h"
 #include "game/configs/database/vo/PrizeVo.h"
@@ -19,8 +22,14 @@
 #include "game/data/datas/ActivityData.h"
 #include "game/data/datas/ShopInfoData.h"
 #include "game/data/vo/GoodsVo.h"
+#include "game/data/vo/ItemVo.h"
+#include "game/data/vo/activity/ActivityRankReceiveVo.h"
+#include "game/data/vo/activity/ActivityRankVo.h"
+#include "game/interfaceCore/InterFaceManager.h"
+#include "game/interfaces/IMiniItems.h"
 #include "game/module/activitys/view/ActivityDefailListItem.h"
 #include "game/module/activitys/view/ActivityDefailListPage.h"
+#include "game/module/activitys/view/ActivityHistoryDefailView.h"
 #include "game/module/activitys/view/ActivityPointItem.h"
 #include "game/module/activitys/view/ActivityRanKListItem.h"
 #include "game/module/activitys/view/ActivityRanKListItemPage.h"
@@ -29,6 +38,7 @@
 #include "game/module/activitys/view/ActivutyRankItem.h"
 #include "game/module/activitys/view/HistoryListItem.h"
 #include "game/module/support/PanelStage.h"
+#include "runtime/controls/ScrollContainer.h"
 
 namespace {
 
@@ -296,6 +306,69 @@ TEST_F(ActivityDetailViewsTest, TheFirstThreeWinnersHaveAMedalAndAHighlightTheFo
         EXPECT_EQ(row.rankText()->color(), game::ActivityRowParts::DARK_BROWN);
         EXPECT_EQ(row.nameText()->text(), c.name);
     }
+}
+
+// Each prize row of a past winner, wherever its window has scrolled: the part
+// of it that is drawn, in the frame's coordinates.
+TEST_F(ActivityDetailViewsTest, AWinnersTwelvePrizesStayInsideTheirFrameAndTheLastScrollsIntoIt) {
+    constexpr uint32_t BEGIN = 900, PRIZES = 12;
+    auto run = std::make_shared<game::ActivityRankReceiveVo>();
+    run->nBeginTime = BEGIN;
+    auto line = std::make_shared<game::ActivityRankVo>();
+    line->nRank = 1;
+    line->szName = "Ann";
+    run->vos.push_back(line);
+    game::ActivityData::getInstance().addActivityRankdate(run);
+    auto alert = engine::JAlert::showRender<game::ActivityHistoryDefailView>(
+        engine::RenderParams{{"title", std::string("winner")}, {"id", double(BEGIN)}, {"rank", 1.0}});
+    ASSERT_TRUE(alert);
+    auto view = std::dynamic_pointer_cast<game::ActivityHistoryDefailView>(alert->itemRender());
+    ASSERT_TRUE(view);
+    game::MiniItemsReceiveVo prize;
+    for (uint32_t i = 0; i < PRIZES; ++i) {
+        game::ItemVo item;
+        item.itemType = GEM;
+        item.amount = i + 1;
+        prize.items.push_back(item);
+    }
+    game::InterFaceManager::getInstance().update(&game::IMiniItems::updateMiniItems, prize);
+    ASSERT_EQ(view->itemNames().size(), PRIZES);
+    const auto& frame = view->itemFrame();
+    ASSERT_TRUE(frame);
+    // The window the name is drawn through: its scroll container's, in the frame's coordinates.
+    auto drawn = [&frame](const engine::JTextField& name) {
+        rt::Rectangle box = name.getBounds(frame.get());
+        for (const rt::DisplayObject* at = name.parent(); at && at != frame.get(); at = at->parent())
+            if (auto* window = dynamic_cast<const rt::ScrollContainer*>(at)) {
+                const rt::Rectangle clip = window->getBounds(frame.get());
+                const double top = std::max(box.y, clip.y);
+                const double bottom = std::min(box.y + box.height, clip.y + clip.height);
+                box.y = top;
+                box.height = std::max(0.0, bottom - top);
+            }
+        return box;
+    };
+    auto expectInside = [&] {
+        for (size_t i = 0; i < PRIZES; ++i) {
+            const rt::Rectangle box = drawn(*view->itemNames()[i]);
+            if (box.height <= 0) continue;
+            EXPECT_GE(box.y, 0) << i;
+            EXPECT_LE(box.y + box.height, game::ActivityHistoryDefailView::ITEMS_HEIGHT) << i;
+        }
+    };
+    expectInside();
+    rt::ScrollContainer* rows = nullptr;
+    for (rt::DisplayObject* at = view->itemNames().back()->parent(); at && at != frame.get() && !rows;
+         at = at->parent())
+        rows = dynamic_cast<rt::ScrollContainer*>(at);
+    ASSERT_TRUE(rows) << "the rows scroll in a window of their own";
+    rows->validate();
+    expectInside();
+    rows->setVerticalScrollPosition(rows->maxVerticalScrollPosition());
+    const rt::Rectangle last = drawn(*view->itemNames().back());
+    EXPECT_EQ(last.height, view->itemNames().back()->height()) << "the last prize shows whole";
+    expectInside();
+    engine::JAlert::closeAll();
 }
 
 }  // namespace

@@ -49,8 +49,9 @@ TEST_F(ActivityListTest, ARowShowsTheBadgeWordsCountdownAndColourOfItsPhase) {
     const std::vector<Case> cases = {
         {"running counts to its end", -200, -100, 3661, "img_activityStartBig", "des5", "des8", "01:01:01",
          0xAE5C12},
-        {"running for more than a day shows the days", -200, -100, 90061, "img_activityStartBig", "des5",
-         "des8", "1d 01:01:01", 0xAE5C12},
+        {"running for more than a day shows the days in the language's word", -200, -100, 90061,
+         "img_activityStartBig", "des5", "des8", "1" + game::TypeTexts::word("time.day") + " 01:01:01",
+         0xAE5C12},
         {"preparing counts to its start and keeps the colour", -10, 600, 7200, "img_activityRightNowBig",
          "des4", "des9", "00:10:00", unchanged},
         {"at its start second still preparing", -10, 0, 7200, "img_activityRightNowBig", "des4", "des9",

@@ -70,7 +70,6 @@ TEST_F(AllianceInviteTabTest, ItOpensOnTheInvitationsAndEachSwitchEmptiesAndAsks
     auto tab = openInviteTab();
     ASSERT_TRUE(tab && tab->isInited());
     EXPECT_EQ(tab->tabs()->selectedIndex(), AllianceInviteTabPage::RECEIVE_TAB);
-    EXPECT_EQ(AllianceInviteListItem::_typeValue, AllianceInviteListItem::INVITATIONS);
     // The sub tab's change and the panel's tab both ask.
     const auto asked = sent(2);
     ASSERT_EQ(asked.size(), 2u);

@@ -1,5 +1,5 @@
 // The management host's settings pages: the description editor (its byte
-// counter, the strict test, the byte limit, the clear button and action 4),
+// counter, the word test, the byte limit, the clear button and action 4),
 // the recruitment switch (its buttons mirroring the setting and the reply
 // to action 5), the rank list and each rank's rights, and the leader
 // transfer's question (cancel sends nothing, OK sends action 11 once and
@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +37,7 @@
 #include "game/net/manager/ReceiveActionManger.h"
 #include "game/net/support/WireBytes.h"
 #include "runtime/codec/ByteArray.h"
+#include "support/DisplayTestSupport.h"
 
 namespace alliancepanel {
 namespace {
@@ -67,7 +70,7 @@ protected:
     }
 };
 
-TEST_F(AllianceManagePagesTest, TheDescriptionCountsBytesAndSendsOnlyAStrictTextWithinTheLimit) {
+TEST_F(AllianceManagePagesTest, TheDescriptionCountsBytesAndSendsASentenceWithoutListedWordsWithinTheLimit) {
     member(41, 5);
     auto page = pageOf<game::AllianceSubManagerWriteDes>(AllianceSubManageMediator::DESCRIPTION_PAGE);
     ASSERT_TRUE(page);
@@ -81,12 +84,13 @@ TEST_F(AllianceManagePagesTest, TheDescriptionCountsBytesAndSendsOnlyAStrictText
         std::string counter;
         std::string toast;  // empty: sent
     };
-    for (const Case& c : {Case{"blanks only", "   ", "3/500", REFUSED},
-                          Case{"two words", "\u738b\u56fd \u738b\u56fd", "13/500", REFUSED},
-                          Case{"punctuation inside", "\u738b\u56fd\uff0c\u738b", "12/500", REFUSED},
-                          Case{"a listed word", "\u738bevil", "7/500", REFUSED},
-                          Case{"600 bytes", wide, "600/500", std::string(MANAGE) + "allianceMax"},
-                          Case{"one word", "\u738b\u56fd\u5927\u6cb3", "12/500", ""}}) {
+    for (const Case& c :
+         {Case{"blanks only", "   ", "3/500", REFUSED}, Case{"a listed word", "\u738bevil", "7/500", REFUSED},
+          Case{"a listed word in a sentence", "Keep out, EVIL ones", "19/500", REFUSED},
+          Case{"two words", "\u738b\u56fd \u738b\u56fd", "13/500", ""},
+          Case{"punctuation inside", "\u738b\u56fd\uff0c\u738b", "12/500", ""},
+          Case{"600 bytes", wide, "600/500", std::string(MANAGE) + "allianceMax"},
+          Case{"one word", "\u738b\u56fd\u5927\u6cb3", "12/500", ""}}) {
         SCOPED_TRACE(c.what);
         type(page->input(), c.text);
         EXPECT_EQ(page->counterText()->text(), c.counter);
@@ -212,6 +216,42 @@ TEST_F(AllianceManagePagesTest, FiveRanksForEveryMemberAndEachRanksRightsMarkedB
                                                           std::shared_ptr<engine::Mediator>(rights));
         frame();
         EXPECT_TRUE(openPanel<AllianceSubManageMediator>()) << "back to the rank list";
+    }
+}
+
+TEST_F(AllianceManagePagesTest, TwoRightsPagesOfDifferentRanksKeepTheirOwnMarksBuiltInEitherOrder) {
+    member(41, 5);
+    const std::string y = game::AllianceAuthListItem::YES, n = game::AllianceAuthListItem::NO;
+    const std::map<int32_t, std::vector<std::string>> expected = {{0, {y, y, y, y, y, y}},
+                                                                  {4, {y, n, n, n, n, n}}};
+    // Each right's mark as the page shows it, scrolled from its top to its end.
+    auto marksOf = [](game::AllianceLeaderAuthPage& page) {
+        std::map<int, std::string> byRight;
+        engine::JOpenList& list = *page.list();
+        for (double top = 0;; top += game::AllianceAuthListItem::HEIGHT) {
+            list.setVerticalScrollPosition(std::min(top, list.maxVerticalScrollPosition()));
+            testsupport::renderToRecording(page);  // the list follows its view as it is drawn
+            for (const auto& item : list.inViewItem())
+                if (auto right = std::dynamic_pointer_cast<game::AllianceAuthListItem>(item))
+                    byRight[right->index()] = right->mark();
+            if (top >= list.maxVerticalScrollPosition()) break;
+        }
+        std::vector<std::string> marks;
+        for (const auto& [index, mark] : byRight) marks.push_back(mark);
+        return marks;
+    };
+    for (const std::vector<int32_t>& order : {std::vector<int32_t>{0, 4}, std::vector<int32_t>{4, 0}}) {
+        SCOPED_TRACE("built first: position " + std::to_string(order[0]));
+        std::map<int32_t, std::shared_ptr<game::AllianceLeaderAuthPage>> pages;
+        // Two rights high: the others come into view as a page scrolls.
+        for (int32_t position : order)
+            pages[position] = engine::ViewBaseSkin::create<game::AllianceLeaderAuthPage>(
+                position, 500.0, 2 * game::AllianceAuthListItem::HEIGHT);
+        for (int32_t position : order) {
+            SCOPED_TRACE("position " + std::to_string(position));
+            EXPECT_EQ(marksOf(*pages[position]), expected.at(position));
+        }
+        for (auto& [position, page] : pages) page->dispose();
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/display/IAlertRender.h"
 #include "engine/display/JAlert.h"
 #include "engine/display/JList.h"
@@ -15,6 +17,7 @@
 #include "game/customUI/button/RedButton.h"
 #include "game/customUI/others/TitleBiaoTi.h"
 #include "game/customUI/suspend/Suspend.h"
+#include "game/data/type/EventType.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/data/vo/UserNameInfo.h"
 #include "game/module/chat/view/ChatPagesFixture.h"
@@ -162,9 +165,8 @@ TEST_F(ChatSidePagesTest, TapsGoBackToThePanelAndARoomTapClearsItsUnreadCount) {
 }
 
 // With the store's longest lists, the page has rows only for the friends
-// and rooms it shows (the friend list shows its first page), each showing
-// its own entry wherever the page is scrolled; a refresh fills those rows
-// again and makes no others.
+// and rooms it shows, each showing its own entry wherever the page is
+// scrolled; a refresh fills those rows again and makes no others.
 TEST_F(ChatSidePagesTest, TheSidePageHasRowsOnlyForTheFriendsAndRoomsItShows) {
     for (uint32_t i = 0; i < 1000; ++i) friendOf(80000 + i, 1, "Friend " + std::to_string(i));
     for (uint32_t i = 0; i < 100; ++i) room(400 + i, "Room " + std::to_string(i), i % 4);
@@ -174,11 +176,12 @@ TEST_F(ChatSidePagesTest, TheSidePageHasRowsOnlyForTheFriendsAndRoomsItShows) {
     const auto friends = page->upperRow(0)->friendList();
     const auto rooms = page->lowerList();
     ASSERT_EQ(friends->datas().size(), 1000u);
-    ASSERT_EQ(friends->shownCount(), 10u) << "the friend list's first page";
+    ASSERT_EQ(friends->shownCount(), 1000u) << "every friend has a place on the page";
     ASSERT_EQ(rooms->datas().size(), 102u);
     const auto scroll = page->scroll();
     const double view = scroll->viewRect().height;
     const size_t roomRows = size_t(view / game::FriendsItem::HEIGHT) + 3;
+    const size_t friendRows = size_t(view / game::FriendsListItem::HEIGHT) + 3;
     auto scrollTo = [&](double top) {
         scroll->setVerticalScrollPosition(top);
         testsupport::renderToRecording(*page);  // the lists follow the page's view as it is drawn
@@ -201,11 +204,13 @@ TEST_F(ChatSidePagesTest, TheSidePageHasRowsOnlyForTheFriendsAndRoomsItShows) {
     };
 
     scrollTo(0);
-    EXPECT_EQ(friends->items().size(), 10u);
+    EXPECT_GT(friends->items().size(), 0u);
+    EXPECT_LE(friends->items().size(), friendRows);
     EXPECT_LE(rooms->items().size(), 1u) << "the rooms stand below the page's view";
     expectFriendsShown();
 
     scrollTo(rooms->y() + 60 * game::FriendsItem::HEIGHT);
+    ASSERT_GT(rooms->y(), 1000 * game::FriendsListItem::HEIGHT) << "every friend stands above the rooms";
     ASSERT_TRUE(page->lowerRow(62));
     EXPECT_LE(rooms->items().size(), roomRows);
     EXPECT_LE(friends->items().size(), 1u);
@@ -222,6 +227,40 @@ TEST_F(ChatSidePagesTest, TheSidePageHasRowsOnlyForTheFriendsAndRoomsItShows) {
     page->dispose();
 }
 
+// Whichever friend of the store, up to its limit, the player scrolls to is
+// shown and opens the private chat with that friend.
+TEST_F(ChatSidePagesTest, EveryFriendUpToTheStoresLimitIsReachedOnTheSidePageAndOpensItsChat) {
+    const size_t limit = game::ChatData::MAX_FRIENDS;
+    for (uint32_t i = 0; i < limit; ++i) friendOf(80000 + i, 1, "Friend " + std::to_string(i + 1));
+    std::vector<uint32_t> opened;
+    auto listener = engine::Pools::eventDispatcher->addEventListener(
+        game::EventType::CHAT_SHOW_PLAYERCHAT, [&opened](rt::Event& e) {
+            if (auto* player = std::any_cast<std::shared_ptr<game::ChatFriendVo>>(&e.data()))
+                opened.push_back((*player)->idFriend);
+        });
+    auto page = sidePage();
+    page->update();
+    page->upperList()->setCurrentIndex(0);
+    const auto friends = page->upperRow(0)->friendList();
+    const auto scroll = page->scroll();
+    for (size_t n : {size_t(11), size_t(12), limit / 2, limit}) {
+        SCOPED_TRACE("friend " + std::to_string(n));
+        // The friend's row at the top of the page's view, as far as the page scrolls.
+        const double top = friends->getBounds(scroll->viewPort().get()).y + friends->itemTop(int(n - 1));
+        scroll->setVerticalScrollPosition(std::min(top, scroll->maxVerticalScrollPosition()));
+        testsupport::renderToRecording(*page);
+        auto row = friends->itemAt(int(n - 1));
+        ASSERT_TRUE(row) << "the friend has a row where the page shows it";
+        EXPECT_TRUE(row->isInView());
+        EXPECT_EQ(static_cast<game::FriendsListItem&>(*row).nameText()->text(),
+                  "Friend " + std::to_string(n));
+        row->onClick();
+        ASSERT_FALSE(opened.empty());
+        EXPECT_EQ(opened.back(), 80000 + n - 1);
+    }
+    page->dispose();
+}
+
 // The room form.
 
 struct FormCase {
@@ -232,7 +271,7 @@ struct FormCase {
     Requests requests;
 };
 
-TEST_F(ChatSidePagesTest, TheRoomFormChecksTheNameThenTheWelcomeStrictlyBeforeSending) {
+TEST_F(ChatSidePagesTest, TheRoomFormChecksTheNameStrictlyAndTheWelcomeAsASentenceBeforeSending) {
     const std::string refusedName = game::ChatCreateRoomPage::NAME_REFUSED;
     const std::string refusedWelcome = game::ChatCreateRoomPage::WELCOME_REFUSED;
     const std::vector<FormCase> cases = {
@@ -240,9 +279,10 @@ TEST_F(ChatSidePagesTest, TheRoomFormChecksTheNameThenTheWelcomeStrictlyBeforeSe
         {"a space inside", 1, "my room", "Hello", {refusedName}, {}},
         {"a digit first", 1, "1room", "Hello", {refusedName}, {}},
         {"Chinese name", 1, "港口", "Hello", {}, {{ROOM, 1}}},
-        {"welcome with a space", 1, "Den", "Hi there", {refusedWelcome}, {}},
-        {"welcome with a comma", 1, "Den", "Hi,all", {refusedWelcome}, {}},
-        {"welcome with !", 1, "Den", "Hi!", {refusedWelcome}, {}},
+        {"welcome of spaces only", 1, "Den", "   ", {refusedWelcome}, {}},
+        {"welcome with a space", 1, "Den", "Hi there", {}, {{ROOM, 1}}},
+        {"welcome with a comma", 1, "Den", "Hi,all", {}, {{ROOM, 1}}},
+        {"welcome with !", 1, "Den", "Hi!", {}, {{ROOM, 1}}},
         {"welcome of name characters", 1, "Den", "Be_kind.2-all", {}, {{ROOM, 1}}},
         {"join", 2, "Den", "", {}, {{ROOM, 2}}},
         {"join of another case", 2, "harbour", "", {}, {{ROOM, 2}}},
@@ -381,19 +421,19 @@ TEST_F(ChatSidePagesTest, TheWelcomeIsAskedShownAndSavedOnLeavingTheInputUnlessR
     page->update("Be_kind", false);
     EXPECT_EQ(page->welcomeInput()->text(), "Be_kind");
     EXPECT_TRUE(toasts().empty());
-    for (const char* refused : {"", " ", "Hi there", "Hi,all", "Hi!"}) {
+    for (const char* refused : {"", " "}) {
         SCOPED_TRACE(refused);
         type(*page->welcomeInput(), refused);
         page->welcomeInput()->dispatchEventWith(rt::ControlEvents::FOCUS_OUT);
         EXPECT_EQ(toasts(), std::vector<std::string>{game::ChatManagePage::WELCOME_REFUSED});
         EXPECT_EQ(page->welcomeInput()->text(), refused);
     }
-    type(*page->welcomeInput(), "Welcome_all");
+    type(*page->welcomeInput(), "Welcome, all");
     EXPECT_EQ(page->welcomeCounter()->text(),
-              TypeTexts::word("chat.left") + "239" + TypeTexts::word("chat.char"));
+              TypeTexts::word("chat.left") + "238" + TypeTexts::word("chat.char"));
     page->welcomeInput()->dispatchEventWith(rt::ControlEvents::FOCUS_OUT);
     EXPECT_EQ(sent(2), (Requests{{ROOM, 4}, {ROOM, 3}}));
-    page->update("Welcome_all", true);
+    page->update("Welcome, all", true);
     EXPECT_EQ(toasts(), std::vector<std::string>{TypeTexts::word("chat.setOk")});
     page->onBack();
     EXPECT_TRUE(page->tabs()->visible()) << "the back button leaves the sub-page first";

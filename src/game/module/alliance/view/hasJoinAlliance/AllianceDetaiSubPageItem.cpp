@@ -90,7 +90,8 @@ void AllianceDetaiSubPageItem::setData(const std::any& value) {
     _entry = *entry;
     setName(NAME_PREFIX + std::to_string(_entry));  // for the desktop's control input
     const size_t index = static_cast<size_t>(_entry);
-    _label->setText(index < _arr.size() ? _arr[index] : "");
+    const std::vector<std::string>& labels = _settings->_arr;
+    _label->setText(index < labels.size() ? labels[index] : "");
     const std::string url = AllianceDetailPageLogic::iconUrl(static_cast<uint32_t>(_entry));
     _icon->setUrl(url);
     _icon->setVisible(!url.empty());

@@ -29,10 +29,15 @@ class AllianceDetaiSubPageItem : public engine::JOpenListItem {
 public:
     static constexpr double HEIGHT = 64;
     static constexpr const char* NAME_PREFIX = "alliance:hub";
-    // The row width, set by the menu.
-    static inline double _w = 600;
-    // The labels of the current menu, set by each menu update.
-    static inline std::vector<std::string> _arr;
+    // What the menu tells its rows: their width, and the labels of the menu
+    // as its last update made them.
+    struct Settings {
+        double _w = 600;
+        std::vector<std::string> _arr;
+    };
+
+    explicit AllianceDetaiSubPageItem(std::shared_ptr<const Settings> settings)
+        : _settings(std::move(settings)), _w(_settings->_w) {}
 
     void initUI() override;
     void setData(const std::any& value) override;
@@ -54,6 +59,8 @@ public:
     void dispose() override;
 
 private:
+    std::shared_ptr<const Settings> _settings;
+    double _w;
     int32_t _entry = -1;
     std::shared_ptr<engine::JImage> _icon;
     std::shared_ptr<engine::JTextField> _label;

@@ -13,20 +13,21 @@ namespace game {
 
 void AllianceDetailSubPage::initilize() {
     const double width = std::max(1.0, _viewWidth), height = std::max(1.0, _viewHeight);
-    AllianceDetaiSubPageItem::_w = width;
+    _rowSettings->_w = width;
     _list = std::make_shared<engine::JList>(
-        width, height, [] { return engine::JOpenListItem::create<AllianceDetaiSubPageItem>(); }, MAX_ROWS);
+        width, height,
+        engine::rowClass<AllianceDetaiSubPageItem>(
+            std::shared_ptr<const AllianceDetaiSubPageItem::Settings>(_rowSettings)),
+        MAX_ROWS);
     addChild(_list);
 }
 
 void AllianceDetailSubPage::update() {
     if (!_list) return;
-    AllianceDetaiSubPageItem::_w = std::max(1.0, _viewWidth);
-    AllianceDetaiSubPageItem::_arr =
+    _rowSettings->_arr =
         AllianceDetailPageLogic::getInstance().alliancePageList(AllianceViewState::getInstance().leader);
     std::vector<std::any> entries;
-    for (size_t i = 0; i < AllianceDetaiSubPageItem::_arr.size(); ++i)
-        entries.emplace_back(static_cast<int32_t>(i));
+    for (size_t i = 0; i < _rowSettings->_arr.size(); ++i) entries.emplace_back(static_cast<int32_t>(i));
     _list->setDatas(std::move(entries));
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/display/ViewBaseSkin.h"
+#include "game/module/alliance/view/hasJoinAlliance/AllianceDetaiSubPageItem.h"
 
 namespace engine {
 class JList;
@@ -31,6 +32,9 @@ protected:
     void initilize() override;
 
 private:
+    // What this menu's rows read: their width and the labels of the last update.
+    std::shared_ptr<AllianceDetaiSubPageItem::Settings> _rowSettings =
+        std::make_shared<AllianceDetaiSubPageItem::Settings>();
     std::shared_ptr<engine::JList> _list;
 };
 

@@ -28,10 +28,9 @@ constexpr std::array<const char*, 4> LABELS = {
     "alliance.hasJoinAlliance.allianceLeader", "alliance.noJoinAlliance.inviteAlliance.powerNum",
     "alliance.noJoinAlliance.inviteAlliance.peopleNum", "alliance.noJoinAlliance.inviteAlliance.killNum"};
 
-AllianceRequestListData::Request recordOf(uint32_t id) {
+AllianceRequestListData::Request recordOf(uint32_t typeValue, uint32_t id) {
     auto& store = AllianceRequestListData::getInstance();
-    return AllianceInviteListItem::_typeValue == AllianceInviteListItem::INVITATIONS ? store.getNewOne(id)
-                                                                                     : store.getOne(id);
+    return typeValue == AllianceInviteListItem::INVITATIONS ? store.getNewOne(id) : store.getOne(id);
 }
 
 }  // namespace
@@ -80,7 +79,7 @@ void AllianceInviteListItem::initUI() {
 void AllianceInviteListItem::setData(const std::any& value) {
     engine::JOpenListItem::setData(value);
     const uint32_t* id = std::any_cast<uint32_t>(&value);
-    const auto record = id ? recordOf(*id) : nullptr;
+    const auto record = id ? recordOf(_typeValue, *id) : nullptr;
     // Without a record the row stays as it was.
     if (!record || !_name) return;
     _id = *id;

@@ -30,12 +30,9 @@ public:
     static constexpr const char* ACCEPT_PREFIX = "allianceInvite:accept";
     static constexpr const char* REFUSE_PREFIX = "allianceInvite:refuse";
 
-    // The row type of the sub tab selected last, shared by both lists.
-    static inline uint32_t _typeValue = APPLICATIONS;
-    // The row width, set by each sub page before it makes its list.
-    static inline double _w = 600;
-
-    AllianceInviteListItem() : _width(_w) {}
+    // The row width and type (APPLICATIONS or INVITATIONS), given by the sub
+    // page's list that makes the row: each list's rows keep their own type.
+    AllianceInviteListItem(double width, uint32_t typeValue) : _width(width), _typeValue(typeValue) {}
 
     void initUI() override;
     void setData(const std::any& value) override;
@@ -61,6 +58,7 @@ private:
     void send(uint32_t kind, void (*request)(uint32_t allianceId)) const;
 
     double _width;
+    uint32_t _typeValue;
     uint32_t _id = 0;
     std::shared_ptr<engine::JImage> _icon;
     std::shared_ptr<engine::JTextField> _name;

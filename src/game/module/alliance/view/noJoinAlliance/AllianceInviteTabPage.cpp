@@ -24,9 +24,9 @@ void AllianceInviteSubPage::initView() {
     if (_inited) return;
     _inited = true;
     const double width = std::max(1.0, _viewWidth), height = std::max(1.0, _viewHeight);
-    AllianceInviteListItem::_w = width;
-    _list = std::make_shared<engine::JOpenList>(
-        [] { return engine::JOpenListItem::create<AllianceInviteListItem>(); });
+    const uint32_t rows =
+        _invitations ? AllianceInviteListItem::INVITATIONS : AllianceInviteListItem::APPLICATIONS;
+    _list = std::make_shared<engine::JOpenList>(engine::rowClass<AllianceInviteListItem>(width, rows));
     _list->setGap(4);
     _list->setVisibeRect(width, height);
     addChild(_list);
@@ -66,7 +66,6 @@ void AllianceInviteTabPage::initView() {
     receive->setText(languageText("alliance.noJoinAlliance.inviteAlliance.receiveApply"));
     _send = engine::ViewBaseSkin::create<AllianceInviteSendTabPage>(width, pageHeight);
     _receive = engine::ViewBaseSkin::create<AllianceInviteReceiveTabPage>(width, pageHeight);
-    AllianceInviteListItem::_typeValue = AllianceInviteListItem::APPLICATIONS;
     _tabs = std::make_shared<engine::JTabButtonPage>(0);
     addChild(_tabs);
     _tabs->addButtonsAndPages({send, receive}, {_send, _receive});
@@ -88,7 +87,6 @@ void AllianceInviteTabPage::onSubTabChange() {
     if (!_tabs) return;
     AllianceRequestListData::getInstance().clearUser();
     AllianceNetLogic::queryAllianceRequestListUser();
-    AllianceInviteListItem::_typeValue = static_cast<uint32_t>(_tabs->selectedIndex() + 1);
     _send->update();
     _receive->update();
 }

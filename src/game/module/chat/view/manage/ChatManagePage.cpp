@@ -168,7 +168,8 @@ void ChatManagePage::showWelcome() {
 void ChatManagePage::saveWelcome() {
     if (!_welcome) return;
     const std::string text = _welcome->text();
-    if (StringUtils::trim(text).empty() || !WordUtils::isTextOK(text)) {
+    // A welcome is a sentence: only a listed word refuses it, not a space or a comma.
+    if (StringUtils::trim(text).empty() || !WordUtils::isTextOK(text, false)) {
         HintView::hint(WELCOME_REFUSED);
         return;
     }

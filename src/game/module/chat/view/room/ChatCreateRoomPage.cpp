@@ -28,9 +28,10 @@ constexpr double NAME_HEIGHT = 60, WELCOME_HEIGHT = 260, MIN_WELCOME_HEIGHT = 90
 constexpr double HEADING_SPACE = 30 + 4 + 6 + 30;
 constexpr double BUTTON_WIDTH = 200, BUTTON_HEIGHT = 60;
 
-// The form's strict check: empty after trimming, not a name, or a listed word.
-bool refused(const std::string& text) {
-    return StringUtils::trim(text).empty() || !WordUtils::isTextOK(text);
+// Empty after trimming, or a listed word; a name must also be a name, while
+// a welcome is a sentence that may hold spaces and commas.
+bool refused(const std::string& text, bool asName) {
+    return StringUtils::trim(text).empty() || !WordUtils::isTextOK(text, asName);
 }
 
 }  // namespace
@@ -121,13 +122,13 @@ void ChatCreateRoomPage::onChange() {
 void ChatCreateRoomPage::onConfirm() {
     if (!_name || !_confirm || !_confirm->enabled()) return;
     const std::string name = _name->text();
-    if (refused(name)) {
+    if (refused(name, true)) {
         HintView::hint(NAME_REFUSED);
         return;
     }
     if (_type == CREATE) {
         const std::string welcome = _welcome->text();
-        if (refused(welcome)) {
+        if (refused(welcome, false)) {
             HintView::hint(WELCOME_REFUSED);
             return;
         }

@@ -1,5 +1,7 @@
 #include "game/module/chat/view/side/FriendsItem.h"
 
+#include <algorithm>
+
 #include "engine/display/JIcon.h"
 #include "engine/display/JOpenList.h"
 #include "engine/display/JTextField.h"
@@ -138,6 +140,10 @@ void FriendsItem::openFriends() {
     for (const auto& player : ChatData::getInstance().getFriendsListData(ChatFriendVo::RELATION_FRIEND))
         friends.emplace_back(player);
     const bool none = friends.empty();
+    // Every friend the store holds is shown at once: the list does not scroll
+    // itself (the side page does), so it could never pull in a page more, and
+    // it makes rows only for the friends in the side page's view.
+    _friendList->setShowItemNum(uint32_t(std::max<size_t>(1, friends.size())));
     _friendList->setDatas(std::move(friends));
     _friendList->setVisibeRect(_w, 0);
     if (none && !_noFriend) {

@@ -11,15 +11,13 @@
 #include "game/data/datas/checkPoint/CheckPointWarData.h"
 #include "game/module/mainUI/view/HudSupport.h"
 #include "game/module/mainUI/view/report/WarResultSuccessAlertRender.h"
-#include "game/utils/TouchUtils.h"
 #include "runtime/display/Scale9Image.h"
 
 namespace game {
 
 namespace {
 
-constexpr const char* TAP = "warResultRowTap";
-constexpr double HEIGHT = 110;
+constexpr size_t LINES = 3;
 
 std::shared_ptr<const CheckPointInfoCfgVo> stageRow(const MyStaticData& data, uint32_t typeId) {
     for (const auto& entry : data.checkPointInfo)
@@ -35,22 +33,59 @@ std::shared_ptr<const GeneralCfgVo> generalRow(const MyStaticData& data, uint32_
 
 }  // namespace
 
-WarResultAlertListItem::WarResultAlertListItem(double width, std::string key)
-    : _width(width), _key(std::move(key)) {
-    addChild(engine::SkinAssets::s9("s9_mailListBg1", width, HEIGHT));
+WarResultAlertListItem::WarResultAlertListItem(double width) : _width(width) {}
+
+void WarResultAlertListItem::initUI() {
+    engine::JOpenListItem::initUI();
+    if (auto bg = engine::SkinAssets::s9("s9_mailListBg1", _width, HEIGHT)) _title->addChild(bg);
+    _icon = std::make_shared<engine::JImage>();
+    _icon->setX(10);
+    _icon->setY(10);
+    _icon->setTouchable(false);
+    _title->addChild(_icon);
+    for (size_t i = 0; i < LINES; ++i) {
+        auto line = HudSupport::label(_width - 250, 28, "", 18);
+        line->setX(110);
+        line->setY(8 + 30 * double(i));
+        _title->addChild(line);
+        _lineTexts.push_back(line);
+    }
+    _time = HudSupport::label(220, 24, "", 14);
+    _time->setHAlign(rt::HAlign::Right);
+    _time->setX(_width - 230);
+    _time->setY(HEIGHT - 28);
+    _title->addChild(_time);
+    blank();
 }
 
-void WarResultAlertListItem::initialize() {
+void WarResultAlertListItem::setData(const std::any& value) {
+    engine::JOpenListItem::setData(value);
+    blank();
+    const auto* key = std::any_cast<std::string>(&value);
+    _key = key ? *key : std::string();
+    setName(NAME_PREFIX + _key);
     fill();
-    TouchUtils::addEventListener(
-        TAP, [this](rt::Event&) { onTap(); },
-        std::static_pointer_cast<rt::DisplayObject>(shared_from_this()));
+}
+
+void WarResultAlertListItem::clear() {
+    blank();
+    _key.clear();
+    engine::JOpenListItem::clear();
+}
+
+void WarResultAlertListItem::blank() {
+    _lines.clear();
+    _timeText.clear();
+    if (!_icon) return;
+    _icon->setVisible(false);
+    for (const auto& line : _lineTexts) line->setText("");
+    _time->setText("");
 }
 
 void WarResultAlertListItem::fill() {
     auto vo = CheckPointWarData::getInstance().getOneVo(_key);
     auto data = MyStaticData::current();
-    if (!vo || !data) return;
+    if (!vo || !data || !_icon) return;
     auto stage = stageRow(*data, vo->nPassType);
     auto chapter = stage ? data->checkPointInfo.get(stage->type * 100 + stage->infotype) : nullptr;
     auto general =
@@ -62,43 +97,36 @@ void WarResultAlertListItem::fill() {
               HudSupport::word("warResult.generalLeader") + HudSupport::name(generalCfg->name)};
     const bool won = vo->sResult == CheckPointWarReceiveVo::RESULT_WON ||
                      vo->sResult == CheckPointWarReceiveVo::RESULT_SWEEP;
-    auto icon = std::make_shared<engine::JImage>();
-    icon->setUrl(won ? "checkpoint/warsuccess.img" : "checkpoint/warfail.img");
-    icon->setX(10);
-    icon->setY(10);
-    addChild(icon);
-    for (size_t i = 0; i < _lines.size(); ++i) {
-        auto line = HudSupport::label(_width - 250, 28, _lines[i], 18);
-        line->setX(110);
-        line->setY(8 + 30 * i);
-        addChild(line);
-    }
+    _icon->setUrl(won ? "checkpoint/warsuccess.img" : "checkpoint/warfail.img");
+    _icon->setVisible(true);
+    for (size_t i = 0; i < LINES; ++i) _lineTexts[i]->setText(_lines[i]);
     _timeText = engine::TimerUtils::getFullDateTime(vo->nFightTime * 1000.0);
-    auto time = HudSupport::label(220, 24, _timeText, 14);
-    time->setHAlign(rt::HAlign::Right);
-    time->setX(_width - 230);
-    time->setY(HEIGHT - 28);
-    addChild(time);
+    _time->setText(_timeText);
 }
 
 void WarResultAlertListItem::onTap() {
     auto vo = CheckPointWarData::getInstance().getOneVo(_key);
     if (!vo) return;
+    // A copy: dropping the report refills the list, this row among its rows.
+    const std::string key = _key;
     if (vo->sResult == CheckPointWarReceiveVo::RESULT_SWEEP) {
         engine::JAlert::showRender([] { return std::make_shared<WarResultSuccessAlertRender>(true); },
-                                   engine::RenderParams{{"data", _key}});
+                                   engine::RenderParams{{"data", key}});
     } else {
         const double height = vo->sResult == CheckPointWarReceiveVo::RESULT_WON ? 690 : 520;
         engine::JAlert::showRender<WarResultSuccessAlertRender>(
-            engine::RenderParams{{"data", _key}, {"renderWidth", 620.0}, {"renderHeight", height}});
+            engine::RenderParams{{"data", key}, {"renderWidth", 620.0}, {"renderHeight", height}});
     }
     // The pop-up has read the report: it counts no longer.
     CheckPointWarData::getInstance().removeOne(*vo);
 }
 
 void WarResultAlertListItem::dispose() {
-    TouchUtils::removeEventListener(TAP, {}, std::static_pointer_cast<rt::DisplayObject>(shared_from_this()));
-    engine::BaseSprite::dispose();
+    if (isDisposed()) return;
+    _icon.reset();
+    _lineTexts.clear();
+    _time.reset();
+    engine::JOpenListItem::dispose();
 }
 
 }  // namespace game

@@ -1,90 +1,109 @@
 #include "game/module/mainUI/view/report/WarResultAlertListPage.h"
 
-#include "engine/display/JButton.h"
+#include <algorithm>
+
+#include "engine/display/JList.h"
 #include "engine/display/JTextField.h"
-#include "engine/display/RenderParams.h"
-#include "engine/display/SkinAssets.h"
-#include "game/customUI/button/CloseButton.h"
 #include "game/customUI/button/GreenButton.h"
+#include "game/customUI/others/Jline.h"
+#include "game/customUI/others/TitleRed.h"
 #include "game/data/datas/checkPoint/CheckPointWarData.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/mainUI/view/HudSupport.h"
 #include "game/module/mainUI/view/report/WarResultAlertListItem.h"
-#include "runtime/display/Scale9Image.h"
-#include "runtime/display/Sprite.h"
 
 namespace game {
 
-WarResultAlertListPage::WarResultAlertListPage() : AlertRender(ID) {
+namespace {
+
+constexpr double SIDE = 20;
+constexpr double DES_HEIGHT = 26;
+constexpr double LINE_GAP = 6;
+
+}  // namespace
+
+WarResultAlertListPage::WarResultAlertListPage() {
     InterFaceManager::getInstance().add(this);
+    _registered = true;
 }
 
-void WarResultAlertListPage::showRender(const std::any& data) {
-    if (const engine::RenderParams* params = engine::RenderParams::from(data)) {
-        setRenderWidth(params->number("renderWidth", _renderWidth));
-        setRenderHeight(params->number("renderHeight", _renderHeight));
-    }
-    const double w = _renderWidth, h = _renderHeight;
-    addChild(engine::SkinAssets::s9("s9_panelBg", w, h));
-    auto title = HudSupport::label(w, 40, HudSupport::word("warResult.report"), 26);
-    title->setHAlign(rt::HAlign::Center);
-    title->setY(14);
-    addChild(title);
-    auto des = HudSupport::label(w - 40, 26, HudSupport::word("warResult.warResultDes"), 16);
-    des->setX(20);
-    des->setY(60);
-    addChild(des);
-    _list = std::make_shared<rt::Sprite>();
-    _list->setX(20);
-    _list->setY(96);
-    addChild(_list);
-    auto close = std::make_shared<CloseButton>();
-    close->setX(w - close->width() - 6);
-    close->setY(6);
-    addChild(close);
-    close->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { AlertRender::close(); });
-    auto green = std::make_shared<GreenButton>(HudSupport::word("warResult.close"), 200, 60);
-    green->setX((w - 200) / 2);
-    green->setY(h - 120 + 30);
-    addChild(green);
-    green->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { clearAll(); });
+WarResultAlertListPage::~WarResultAlertListPage() {
+    if (_registered) InterFaceManager::getInstance().remove(this);
+}
+
+void WarResultAlertListPage::initDisplayContent() {
+    initTitle(HudSupport::word("warResult.report"));
+    const double width = std::max(1.0, _renderWidth - 2 * SIDE);
+    // The content area takes what the requested height leaves under the ribbon,
+    // so that the dialog look adds only its margin.
+    const double ribbon = _title2 ? _title2->height() : 0;
+    const double content =
+        std::max(DES_HEIGHT + FOOT_HEIGHT + ROW_HEIGHT + 4 * LINE_GAP, _renderHeight - ribbon - 3 * GAP);
+    _des = HudSupport::label(width, DES_HEIGHT, HudSupport::word("warResult.warResultDes"), 16);
+    _content2->addChild(_des);
+    double y = DES_HEIGHT + LINE_GAP;
+    _listTop = std::make_shared<Jline>(width);
+    _listTop->setY(y);
+    _listTop->setTouchable(false);
+    _content2->addChild(_listTop);
+    y += LINE_GAP;
+    const double footY = content - FOOT_HEIGHT;
+    _list = std::make_shared<engine::JList>(width, std::max(1.0, footY - LINE_GAP - y),
+                                            engine::rowClass<WarResultAlertListItem>(width), ROWS);
+    _list->setGap(4);
+    _list->setY(y);
+    _content2->addChild(_list);
+    _listBottom = std::make_shared<Jline>(width);
+    _listBottom->setY(footY);
+    _listBottom->setTouchable(false);
+    _content2->addChild(_listBottom);
+    _clear = std::make_shared<GreenButton>(HudSupport::word("warResult.close"), BUTTON_WIDTH, BUTTON_HEIGHT);
+    _clear->setX((width - BUTTON_WIDTH) / 2);
+    _clear->setY(footY + (FOOT_HEIGHT - BUTTON_HEIGHT) / 2);
+    _content2->addChild(_clear);
+    _listeners.emplace_back(
+        _clear->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { clearAll(); }));
     updateCheckPointResultData();
+}
+
+void WarResultAlertListPage::advanceJudgeSizeLayout() {
+    AlertDefaultRender::advanceJudgeSizeLayout();
+    // The ribbon's own underline is not drawn: the list has its lines.
+    if (_lineTop) _lineTop->setVisible(false);
 }
 
 void WarResultAlertListPage::updateCheckPointResultData() {
     if (!_list) return;
-    // The tapped row may be the one asking: rows leave now and go at the next rebuild.
-    for (const auto& row : _retired) row->dispose();
-    _retired.clear();
-    for (const auto& row : _rows) row->removeFromParent();
-    _retired.swap(_rows);
-    const double rowsHeight = _renderHeight - 96 - 130;
-    double y = 0;
-    for (const std::string& key : CheckPointWarData::getInstance().warList()) {
-        auto row = std::make_shared<WarResultAlertListItem>(_renderWidth - 40, key);
-        row->initialize();
-        row->setY(y);
-        // Rows past the list's height wait for their turn.
-        row->setVisible(y + ROW_HEIGHT <= rowsHeight);
-        _list->addChild(row);
-        _rows.push_back(row);
-        y += ROW_HEIGHT + 4;
-    }
+    const auto& keys = CheckPointWarData::getInstance().warList();
+    _list->setDatas(std::vector<std::any>(keys.begin(), keys.end()));
+}
+
+std::vector<std::shared_ptr<WarResultAlertListItem>> WarResultAlertListPage::rows() const {
+    std::vector<std::shared_ptr<WarResultAlertListItem>> out;
+    if (!_list) return out;
+    for (const auto& row : _list->items())
+        if (auto report = std::dynamic_pointer_cast<WarResultAlertListItem>(row)) out.push_back(report);
+    return out;
 }
 
 void WarResultAlertListPage::clearAll() {
     CheckPointWarData::getInstance().dataDispose();
-    AlertRender::close();
+    close();
     InterFaceManager::getInstance().update(&ICheckPointResultData::updateCheckPointResultData);
 }
 
 void WarResultAlertListPage::dispose() {
-    InterFaceManager::getInstance().remove(this);
-    for (const auto& list : {&_rows, &_retired})
-        for (const auto& row : *list) row->dispose();
-    _rows.clear();
-    _retired.clear();
-    AlertRender::dispose();
+    if (isDisposed()) return;
+    if (_registered) InterFaceManager::getInstance().remove(this);
+    _registered = false;
+    _listeners.clear();
+    if (_list) _list->dispose();
+    _list.reset();
+    _des.reset();
+    _listTop.reset();
+    _listBottom.reset();
+    _clear.reset();
+    AlertDefaultRender::dispose();
 }
 
 }  // namespace game

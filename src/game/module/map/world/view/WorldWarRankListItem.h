@@ -16,8 +16,8 @@ namespace game {
 class WorldWarRankListItem : public engine::JOpenListItem {
 public:
     static constexpr double ROW_HEIGHT = 76;
-    // The row width, set by the ranking before it makes its list.
-    static inline double _w = 600;
+    // The row width, given by the list that makes the row.
+    explicit WorldWarRankListItem(double width) : _w(width) {}
 
     void initUI() override;
     void setData(const std::any& value) override;
@@ -32,6 +32,7 @@ public:
     bool banded() const { return _band != nullptr; }
 
 private:
+    double _w;
     // Takes off what the last kingdom's row added; the base's `clear` empties the data through `setData`.
     void dropParts();
     std::shared_ptr<engine::JTextField> _rank, _name, _score;

@@ -37,10 +37,10 @@ void WorldWarRankSkin::initialize() {
     _ribbon->setX((width - width * 2 / 3) / 2);
     _ribbon->setY(10);
     _container->addChild(_ribbon);
-    WorldWarRankListItem::_w = std::max(1.0, width - 30);
     const double listY = _ribbon->y() + _ribbon->height() + 10;
-    _list = std::make_shared<engine::JList>(width, std::max(1.0, height - listY),
-                                            engine::rowClass<WorldWarRankListItem>());
+    _list =
+        std::make_shared<engine::JList>(width, std::max(1.0, height - listY),
+                                        engine::rowClass<WorldWarRankListItem>(std::max(1.0, width - 30)));
     _list->setGap(0);
     _list->setLerning(15);
     _list->setY(listY);

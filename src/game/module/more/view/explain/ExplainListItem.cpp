@@ -24,7 +24,6 @@ constexpr double ICON_SIZE = 80;
 
 void ExplainListItem::initUI() {
     engine::JOpenListItem::initUI();
-    _rowKind = _kind;
     auto ground = engine::SkinAssets::image(engine::GameConfig::WIDTH_HEIGHT_RATIO == "43" ? "img_ItemBg43"
                                                                                            : "img_ItemBg");
     ground->setWidth(_w);
@@ -44,7 +43,7 @@ void ExplainListItem::setData(const std::any& value) {
     if (_icon) _icon->removeFromParent(true);
     _icon.reset();
     const auto* position = std::any_cast<uint32_t>(&value);
-    const auto row = position ? ExplainLogic::getInstance().explainCfgVo(*position, _rowKind) : nullptr;
+    const auto row = position ? ExplainLogic::getInstance().explainCfgVo(*position, _kind) : nullptr;
     _caption->setText(row ? TypeTexts::dbName(row->name) : "");
     if (!row || row->catalog.empty() || row->icon == 0) return;
     _icon = engine::JUnit::create<engine::JIcon>();
@@ -58,7 +57,7 @@ void ExplainListItem::setData(const std::any& value) {
 void ExplainListItem::onClick() {
     const auto* position = std::any_cast<uint32_t>(&data());
     if (!position) return;
-    auto detail = engine::Mediator::create<ExplainDesMediator>(*position, _rowKind);
+    auto detail = engine::Mediator::create<ExplainDesMediator>(*position, _kind);
     if (auto bus = engine::Pools::eventDispatcher)
         bus->dispatchEventWith(ViewManager::ADD_PANEL, false,
                                std::static_pointer_cast<engine::Mediator>(detail));

@@ -16,8 +16,8 @@ namespace game {
 // an arrow; a tap opens the page. Its data is the page's position in its kind.
 class ExplainListItem : public engine::JOpenListItem {
 public:
-    static inline double _w = 560;
-    static inline uint32_t _kind = 0;
+    // The row width and the kind of help pages listed, given by the list that makes the row.
+    ExplainListItem(double width, uint32_t kind) : _w(width), _kind(kind) {}
 
     void initUI() override;
     void setData(const std::any& value) override;
@@ -32,8 +32,9 @@ public:
     void dispose() override;
 
 private:
+    double _w;
+    uint32_t _kind;
     double _height = 100;
-    uint32_t _rowKind = 0;
     std::shared_ptr<engine::JIcon> _icon;
     std::shared_ptr<engine::JTextField> _caption;
 };

@@ -19,10 +19,8 @@ void ExplainSkin::initialize() {
     const double bgHeight = double(containerViewHeight()) + 25;
     _bg = ExplainFrame::place(*_container, width, double(containerViewHeight()), true);
     const double pageWidth = std::max(1.0, bgWidth - 40);
-    ExplainListItem::_w = pageWidth;
-    ExplainListItem::_kind = _kind;
     _list = std::make_shared<engine::JList>(pageWidth, std::max(1.0, bgHeight - 50),
-                                            engine::rowClass<ExplainListItem>());
+                                            engine::rowClass<ExplainListItem>(pageWidth, _kind));
     _list->setGap(0);
     _list->setX(_bg->x() + 20);
     _list->setY(_bg->y() + 25);

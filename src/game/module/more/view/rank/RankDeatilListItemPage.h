@@ -25,9 +25,9 @@ class RankDeatilListItemPage : public engine::JOpenListItem {
 public:
     static constexpr double HEIGHT = 76;
     static constexpr double PLACE_WIDTH = 70;
-    // The ranking on view (its id), for the rule of the rates.
-    static inline uint32_t _indexId = 0;
-    static inline double _w = 600;
+    // The row width and the ranking on view (its id, for the rule of the
+    // rates), given by the list that makes the row.
+    RankDeatilListItemPage(double width, uint32_t indexId) : _indexId(indexId), _w(width) {}
 
     void initUI() override;
     void setIndex(int value) override;
@@ -49,6 +49,8 @@ private:
     void decorate();
     void undecorate();
 
+    uint32_t _indexId;
+    double _w;
     std::shared_ptr<engine::JTextField> _place;
     std::shared_ptr<engine::JTextField> _name;
     std::shared_ptr<engine::JTextField> _value;

@@ -24,11 +24,10 @@ void RankDeatilSkin::initialize() {
     _ribbon = std::make_shared<TitleRed>(TypeTexts::word("more.norank"), width, std::min(360.0, width * 0.6));
     _ribbon->setTouchable(false);
     _container->addChild(_ribbon);
-    RankDeatilListItemPage::_w = width - 30;
     const double listY = RIBBON_HEIGHT + 10;
     _list =
         std::make_shared<engine::JList>(width, std::max(1.0, double(containerViewHeight()) - LIST_SHORTER),
-                                        engine::rowClass<RankDeatilListItemPage>());
+                                        engine::rowClass<RankDeatilListItemPage>(width - 30, _indexId));
     _list->setGap(0);
     _list->setLerning(15);
     _list->setY(listY);

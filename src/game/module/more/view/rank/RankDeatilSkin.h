@@ -21,6 +21,8 @@ public:
     static constexpr double RIBBON_HEIGHT = 50;
     static constexpr double LIST_SHORTER = 80;
 
+    // The ranking shown (its id), which its lines' values follow.
+    explicit RankDeatilSkin(uint32_t indexId) : _indexId(indexId) {}
     ~RankDeatilSkin() override;
 
     const std::shared_ptr<TitleRed>& ribbon() const { return _ribbon; }
@@ -34,6 +36,7 @@ protected:
     void initialize() override;
 
 private:
+    uint32_t _indexId;
     std::shared_ptr<TitleRed> _ribbon;
     std::shared_ptr<engine::JList> _list;
     bool _registered = false;

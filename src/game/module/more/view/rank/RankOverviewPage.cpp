@@ -20,9 +20,8 @@ RankOverviewPage::~RankOverviewPage() {
 
 void RankOverviewPage::initView() {
     if (_list) return;
-    SingleRankListItemPage::_w = _viewWidth - 40;
-    _list =
-        std::make_shared<engine::JList>(_viewWidth, _viewHeight, engine::rowClass<SingleRankListItemPage>());
+    _list = std::make_shared<engine::JList>(
+        _viewWidth, _viewHeight, engine::rowClass<SingleRankListItemPage>(_viewWidth - 40, _isUser));
     _list->setGap(0);
     _list->setLerning(int(LIST_X));
     addChild(_list);
@@ -40,7 +39,6 @@ void RankOverviewPage::updateAllianceRank(const RankTopListReceiveVo&) {
 
 void RankOverviewPage::showLines() {
     if (!_list || !parent()) return;
-    SingleRankListItemPage::isUser = _isUser;
     std::vector<std::any> lines;
     for (const auto& line : RankTopListData::getInstance().pageList()) {
         const bool ofKind =

@@ -8,7 +8,6 @@
 #include "game/module/more/data/RankTopListData.h"
 #include "game/module/more/logic/RankNetLogic.h"
 #include "game/module/more/view/rank/RankOverviewPage.h"
-#include "game/module/more/view/rank/SingleRankListItemPage.h"
 #include "runtime/text/TextField.h"
 
 namespace game {
@@ -45,7 +44,6 @@ void RankSkin::onTabChange() {
     if (selected < 0 || selected == _shownTab) return;
     _shownTab = selected;
     RankTopListData::getInstance().removeAllPage();
-    SingleRankListItemPage::isUser = selected == 0;
     if (selected == 0)
         RankNetLogic::queryUserAllTopList();
     else

@@ -57,7 +57,6 @@ bool SingleRankListItemPage::striped() const {
 
 void SingleRankListItemPage::setData(const std::any& value) {
     engine::JOpenListItem::setData(value);
-    _rowIsUser = isUser;
     const auto* line = std::any_cast<RankTopListData::Line>(&value);
     const bool shown = line && *line;
     _name->setText(shown ? RankText::rankingName(_rowIsUser, (*line)->nRank) : "");

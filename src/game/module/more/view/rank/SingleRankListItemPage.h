@@ -19,10 +19,8 @@ class TitleYellow;
 class SingleRankListItemPage : public engine::JOpenListItem {
 public:
     static constexpr double HEIGHT = 100;
-    // Whether the rows stand for player rankings; set by the page on view.
-    static inline bool isUser = true;
-    // The rows' width, set by the page that builds the list.
-    static inline double _w = 600;
+    // The row width and whether the rows stand for player rankings, given by the list that makes the row.
+    SingleRankListItemPage(double width, bool isUser) : _w(width), _rowIsUser(isUser) {}
 
     void initUI() override;
     void setIndex(int value) override;
@@ -47,7 +45,8 @@ private:
     std::shared_ptr<engine::JTextField> _leader;
     std::shared_ptr<engine::JTextField> _value;
     std::shared_ptr<TitleYellow> _band;
-    bool _rowIsUser = true;
+    double _w;
+    bool _rowIsUser;
 };
 
 }  // namespace game

@@ -89,8 +89,8 @@ void SearchListItem::setData(const std::any& value) {
     engine::JOpenListItem::setData(value);
     const auto* id = std::any_cast<uint32_t>(&value);
     if (!id || *id == 0) return;
-    _shownType = _type;
-    if (_type == 0)
+    _shownType = _settings->_type;
+    if (_shownType == 0)
         showPlayer(*id);
     else
         showAlliance(*id);

@@ -28,9 +28,15 @@ public:
     static constexpr double BUTTON_HEIGHT = 46;
     static constexpr const char* COMMENT_BUTTON = "searchCommentButton";
     static constexpr const char* VIEW_BUTTON = "searchViewButton";
-    // The kind of the rows: 0 players, 1 alliances.
-    static inline int _type = 0;
-    static inline double _w = 600;
+    // What the page tells its rows: their width, and their kind, 0 players or
+    // 1 alliances, which the page's tabs change while the rows live.
+    struct Settings {
+        double _w = 600;
+        int _type = 0;
+    };
+
+    explicit SearchListItem(std::shared_ptr<const Settings> settings)
+        : _settings(std::move(settings)), _w(_settings->_w) {}
 
     void initUI() override;
     void setData(const std::any& value) override;
@@ -56,6 +62,8 @@ private:
     void onComment();
     void onView();
 
+    std::shared_ptr<const Settings> _settings;
+    double _w;
     uint32_t _id = 0;
     int _shownType = 0;
     std::shared_ptr<engine::JIcon> _icon;

@@ -76,9 +76,10 @@ void SearchPage::initilize() {
     line->setTouchable(false);
     addChild(line);
     const double listY = barY + BAR_HEIGHT + 12;
-    SearchListItem::_w = _viewWidth - 2 * SIDE;
-    _list = std::make_shared<engine::JList>(_viewWidth, std::max(1.0, _viewHeight - listY),
-                                            engine::rowClass<SearchListItem>());
+    _rowSettings->_w = _viewWidth - 2 * SIDE;
+    _list = std::make_shared<engine::JList>(
+        _viewWidth, std::max(1.0, _viewHeight - listY),
+        engine::rowClass<SearchListItem>(std::shared_ptr<const SearchListItem::Settings>(_rowSettings)));
     _list->setGap(0);
     _list->setLerning(int(SIDE));
     _list->setY(listY);
@@ -90,7 +91,7 @@ void SearchPage::initilize() {
 void SearchPage::setSubType(int value) {
     if (value == _subType) return;
     _subType = value;
-    SearchListItem::_type = value;
+    _rowSettings->_type = value;
     if (_list) _list->setDatas({});
     if (_input) _input->setText("");
     _lastSearched.clear();

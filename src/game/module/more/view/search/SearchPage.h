@@ -7,6 +7,7 @@
 #include "engine/display/ViewBaseSkin.h"
 #include "game/interfaces/ISearch.h"
 #include "game/module/alliance/interfaces/IAllianceSearch.h"
+#include "game/module/more/view/search/SearchListItem.h"
 #include "runtime/events/EventDispatcher.h"
 
 namespace engine {
@@ -61,6 +62,8 @@ private:
     bool holdsPlaceholder() const;
 
     int _subType = -1;
+    // What this page's rows read: their width and the kind searched.
+    std::shared_ptr<SearchListItem::Settings> _rowSettings = std::make_shared<SearchListItem::Settings>();
     std::string _lastSearched;
     std::shared_ptr<rt::TextInput> _input;
     std::shared_ptr<GreenButton> _button;

@@ -33,7 +33,9 @@ public:
     static constexpr double MARK_SIZE = 28;
     static constexpr double MARK_INSET = 8;
     static constexpr double HEIGHT = BUTTON_HEIGHT + 40;
-    static inline double _w = 600;
+
+    // The row width, given by the list that makes the row.
+    explicit SettingItem(double width) : _w(width) {}
 
     void initUI() override;
     void setData(const std::any& value) override;
@@ -53,6 +55,7 @@ private:
     void turn(bool on);
     void showState(bool on);
 
+    double _w;
     std::string _key;
     std::shared_ptr<engine::JTextField> _caption;
     std::shared_ptr<GreenButton> _on;

@@ -17,8 +17,7 @@ void SettingSkin::initialize() {
     SettingLogic::getInstance().initSwitches();
     // The captions are read when the HUD is built; a panel opened without it reads them itself.
     if (SettingType::NameArr.empty()) SettingType::init();
-    SettingItem::_w = width - 40;
-    _list = std::make_shared<engine::JOpenList>(engine::rowClass<SettingItem>());
+    _list = std::make_shared<engine::JOpenList>(engine::rowClass<SettingItem>(width - 40));
     _list->setVisibeRect(width, std::max(1.0, double(containerViewHeight()) - 40));
     _list->setX(20);
     _container->addChild(_list);

@@ -11,8 +11,7 @@ namespace game {
 
 BaseTaskList::BaseTaskList(double width, double height, uint32_t type)
     : engine::ViewBaseSkin(width, height), _type(type) {
-    taskItem::_itemW = width;
-    auto rows = type == 1 ? engine::rowClass<taskItem>() : engine::rowClass<taskItem3>();
+    auto rows = type == 1 ? engine::rowClass<taskItem>(width) : engine::rowClass<taskItem3>(width);
     _itemList = std::make_shared<engine::JList>(width, std::max(1.0, height), rows);
     _itemList->setGap(0);
     addChild(_itemList);
@@ -26,8 +25,6 @@ BaseTaskList::BaseTaskList(double width, double height, uint32_t type)
 
 void BaseTaskList::setdata(const std::vector<std::any>& values) {
     if (!_itemList) return;
-    taskItem::lengh = values.size();
-    taskItem::_itemW = viewWidth();
     _itemList->setDatas(values);
     _empty->setVisible(values.empty());
 }

@@ -39,6 +39,8 @@ void openDetail(uint32_t configId) {
 
 }  // namespace
 
+taskItem::taskItem(double itemW) : _itemW(itemW) {}
+
 void taskItem::initUI() {
     engine::JOpenListItem::initUI();
     const double width = _itemW;

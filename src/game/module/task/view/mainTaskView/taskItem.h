@@ -31,9 +31,8 @@ public:
     static constexpr double HEIGHT = 120;
     static constexpr double PICTURE = 96;
 
-    // Set by the list that fills its rows: the row width and the row count.
-    static inline double _itemW = 600;
-    static inline size_t lengh = 0;
+    // The row width, given by the list that makes the row.
+    explicit taskItem(double itemW = 600);
 
     void initUI() override;
     // A task id (UInt64 or its decimal text); a task the store lacks leaves the row as it was.
@@ -58,6 +57,7 @@ protected:
     // Name, description and picture from the config row; the description back at its place.
     void showRow(const taskVo& row);
 
+    double _itemW;
     uint32_t _type = 0;
     UInt64 _taskId;
     std::shared_ptr<TitleYellow> _band;
@@ -80,6 +80,8 @@ private:
 // a tap does nothing.
 class taskItem3 : public taskItem {
 public:
+    using taskItem::taskItem;
+
     // A config id (uint32_t).
     void setData(const std::any& value) override;
     void onClick() override;

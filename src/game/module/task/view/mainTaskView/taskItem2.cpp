@@ -46,11 +46,11 @@ constexpr double ARROW_W = 40;
 
 }  // namespace
 
-taskItem2::taskItem2() = default;
+taskItem2::taskItem2(std::shared_ptr<const Settings> settings) : _settings(std::move(settings)) {}
 
 void taskItem2::initUI() {
     engine::JOpenListItem::initUI();
-    const double width = _itemW;
+    const double width = _settings->_itemW;
     _band = std::make_shared<TitleYellow>(width, TITLE_HEIGHT);
     _band->setTouchable(false);
     _title->addChild(_band);
@@ -132,7 +132,7 @@ void taskItem2::fill(const TaskVo& task) {
     _pb->setTotalTime(task.nTotalTime);
     _state = task.nStatus;
     setButtonByStatus(_kind);
-    _auto = autoCompletes(_state, _type);
+    _auto = autoCompletes(_state, _settings->_type);
     if (_auto) {
         _button->setText(TypeTexts::word("task.autoComplete"));
         _button->useSkin(GREEN);
@@ -226,7 +226,7 @@ void taskItem2::placeBanding() {
     _band->setVisible(!odd);
     // Dark on the gold band, gold on the page's ground.
     _taskName->setColor(odd ? TaskRowParts::ON_GROUND : TaskRowParts::ON_BAND);
-    _line->setVisible(odd && size_t(index()) + 1 == lengh);
+    _line->setVisible(odd && size_t(index()) + 1 == _settings->lengh);
 }
 
 void taskItem2::open() {

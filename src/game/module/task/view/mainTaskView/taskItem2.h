@@ -38,12 +38,15 @@ public:
     static constexpr uint32_t AUTO_DAY_VIP = 7;
     static constexpr uint32_t AUTO_ALLIANCE_VIP = 8;
 
-    // Set by the page that fills its list: the row width, the row count and its task kind.
-    static inline double _itemW = 600;
-    static inline size_t lengh = 0;
-    static inline uint32_t _type = 2;
+    // What the page that lists the rows tells them, each page its own: the row
+    // width, the page's task kind and the number of rows it lists.
+    struct Settings {
+        double _itemW = 600;
+        uint32_t _type = 2;
+        size_t lengh = 0;
+    };
 
-    taskItem2();
+    explicit taskItem2(std::shared_ptr<const Settings> settings = std::make_shared<Settings>());
 
     void initUI() override;
     // A task id (decimal text or UInt64).
@@ -87,6 +90,7 @@ private:
     std::shared_ptr<rt::Scale9Image> _awardBg;
     std::shared_ptr<rt::Scale9Image> _awardFrame;
     std::shared_ptr<engine::JTextField> _awardText;
+    std::shared_ptr<const Settings> _settings;
     UInt64 _taskID;
     uint32_t _state = 0;
     uint32_t _kind = 0;  // the config row's type of the task shown

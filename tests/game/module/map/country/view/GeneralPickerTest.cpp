@@ -37,7 +37,6 @@ protected:
     }
     void TearDown() override {
         game::StationData::clearStation();
-        ChooseMilitaryDetailInfoListItem::_type = ChooseMilitaryDetailInfoListItem::CHOOSE;
         MarchSetUpFixture::TearDown();
     }
     std::shared_ptr<ChooseMilitaryDetailInfoAlertRender> openPicker(uint32_t preselected) {
@@ -129,11 +128,11 @@ TEST_F(GeneralPickerTest, TheDropDownOpensItsEightLabelsAndHandsTheChosenKey) {
 }
 
 TEST_F(GeneralPickerTest, StationRowsAskFirstWhileAHoldOnRuns) {
-    ChooseMilitaryDetailInfoListItem::_type = ChooseMilitaryDetailInfoListItem::STATION;
     std::vector<std::pair<uint32_t, int>> calls;
     auto make = [&](uint32_t type, int index) {
         auto row = engine::JOpenListItem::create<ChooseMilitaryDetailInfoListItem>(
-            560, 190, 101, [&](uint32_t id, int at) { calls.emplace_back(id, at); });
+            560, 190, ChooseMilitaryDetailInfoListItem::STATION, 101,
+            [&](uint32_t id, int at) { calls.emplace_back(id, at); });
         row->setIndex(index);
         row->setData(type);
         return row;

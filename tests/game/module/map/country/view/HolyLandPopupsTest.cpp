@@ -212,7 +212,7 @@ TEST_F(HolyLandPopupsTest, TheTitlesPanelShowsTheKingsBlockAndEveryOtherTitle) {
 TEST_F(HolyLandPopupsTest, ATitleRowOpensItsHoldersPageAndAnUnheldRowDoesNothing) {
     ASSERT_FALSE(game::TitleOperationLogic::getList().empty());
     const uint32_t id = game::TitleOperationLogic::getList().front();
-    auto row = engine::JOpenListItem::create<game::HolyLandItem>();
+    auto row = engine::JOpenListItem::create<game::HolyLandItem>(600.0);
     row->setData(id);
     EXPECT_FALSE(row->holder());
     EXPECT_FALSE(row->titleLine()->visible());

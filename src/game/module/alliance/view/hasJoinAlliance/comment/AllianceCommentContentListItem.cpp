@@ -37,7 +37,7 @@ std::shared_ptr<engine::JTextField> text(double width, double height, double siz
 
 }  // namespace
 
-AllianceCommentContentListItem::AllianceCommentContentListItem() : _width(std::max(1.0, _w)) {}
+AllianceCommentContentListItem::AllianceCommentContentListItem(double width) : _width(std::max(1.0, width)) {}
 
 AllianceCommentContentListItem::~AllianceCommentContentListItem() = default;
 

@@ -24,10 +24,8 @@ class AllianceCommentContentListItem : public engine::JOpenListItem {
 public:
     static constexpr double ROW_HEIGHT = 130;
     static constexpr const char* ICON_NAME = "allianceCommentIcon";
-    // The row width, set by the board.
-    static inline double _w = 0;
-
-    AllianceCommentContentListItem();
+    // The row width, given by the list that makes the row.
+    explicit AllianceCommentContentListItem(double width);
     ~AllianceCommentContentListItem() override;
 
     void initUI() override;

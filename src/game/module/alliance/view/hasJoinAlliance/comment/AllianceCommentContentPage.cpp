@@ -31,9 +31,8 @@ AllianceCommentContentPage::~AllianceCommentContentPage() {
 
 void AllianceCommentContentPage::initilize() {
     const double width = std::max(1.0, _viewWidth), height = std::max(1.0, _viewHeight);
-    AllianceCommentContentListItem::_w = width;
     _list = std::make_shared<engine::JList>(std::max(1.0, width), std::max(1.0, height - BAR_HEIGHT),
-                                            engine::rowClass<AllianceCommentContentListItem>());
+                                            engine::rowClass<AllianceCommentContentListItem>(width));
     _list->setGap(0);
     addChild(_list);
     const double barY = std::max(0.0, height - BAR_HEIGHT);

@@ -24,10 +24,8 @@ AllianceHelpContentPage::~AllianceHelpContentPage() {
 
 void AllianceHelpContentPage::initilize() {
     const double width = std::max(1.0, _viewWidth);
-    AllianceHelpListItem::_w = width;
-    _list = std::make_shared<engine::JList>(
-        width, std::max(1.0, _viewHeight),
-        [] { return engine::JOpenListItem::create<AllianceHelpListItem>(); }, ROWS);
+    _list = std::make_shared<engine::JList>(width, std::max(1.0, _viewHeight),
+                                            engine::rowClass<AllianceHelpListItem>(width), ROWS);
     addChild(_list);
     update();
     InterFaceManager::getInstance().add(this);
@@ -41,7 +39,7 @@ void AllianceHelpContentPage::update(int32_t number) {
         std::vector<std::any> positions;
         for (size_t position : AllianceHelpData::getInstance().list()) positions.emplace_back(position);
         _list->setDatas(std::move(positions));
-        _list->setX(std::max(0.0, (_viewWidth - AllianceHelpListItem::_w) / 2));
+        _list->setX(std::max(0.0, (_viewWidth - double(_list->rowWidth())) / 2));
         if (header) header->update();
     } else if (number == 1 && header) {
         header->upAllianceHonor();

@@ -24,8 +24,8 @@ class AllianceHelpListItem : public engine::JOpenListItem {
 public:
     static constexpr double HEIGHT = 110;
     static constexpr const char* BUTTON_PREFIX = "alliance:help";
-    // The row width, set by the page before its list is built.
-    static inline double _w = 600;
+    // The row width, given by the list that makes the row.
+    explicit AllianceHelpListItem(double width) : _w(width) {}
 
     // The gauge's fill: the helps received of those it can take, 0 to 1; an empty
     // bar for a request that takes none.
@@ -48,6 +48,7 @@ public:
     void dispose() override;
 
 private:
+    double _w;
     bool _hasHelpId = false;
     UInt64 _helpId;
     std::shared_ptr<engine::JTextField> _name;

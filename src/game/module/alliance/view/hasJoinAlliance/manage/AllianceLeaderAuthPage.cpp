@@ -24,10 +24,8 @@ constexpr int32_t LEADER = 5;
 
 AllianceLeaderAuthPage::AllianceLeaderAuthPage(int32_t position, double width, double height)
     : ViewBaseSkin(width, height) {
-    AllianceAuthListItem::_type = LEADER - position;
-    AllianceAuthListItem::_w = std::max(1.0, width);
     _list = std::make_shared<engine::JOpenList>(
-        [] { return engine::JOpenListItem::create<AllianceAuthListItem>(); });
+        engine::rowClass<AllianceAuthListItem>(std::max(1.0, width), LEADER - position));
     _list->setGap(0);
     _list->setVisibeRect(std::max(1.0, width), std::max(1.0, height));
     addChild(_list);

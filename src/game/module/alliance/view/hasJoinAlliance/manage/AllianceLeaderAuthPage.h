@@ -35,12 +35,8 @@ public:
     static constexpr double HEIGHT = 70;
     static constexpr const char* YES = "img_Yes";
     static constexpr const char* NO = "img_No";
-    // The rank whose rights the list shows, set by the page.
-    static inline int32_t _type = 5;
-    // The row width, set by the page before it makes its list.
-    static inline double _w = 600;
-
-    AllianceAuthListItem() : _width(_w) {}
+    // The row width and the rank whose rights the list shows, given by the list that makes the row.
+    AllianceAuthListItem(double width, int32_t type) : _width(width), _type(type) {}
 
     void initUI() override;
     void setData(const std::any& value) override;
@@ -55,6 +51,7 @@ public:
 
 private:
     double _width;
+    int32_t _type;
     std::string _mark;
     std::shared_ptr<rt::DisplayObject> _stripe;
     std::shared_ptr<rt::DisplayObject> _markImage;

@@ -9,14 +9,14 @@
 #include "game/data/vo/PlayerVo.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/alliance/logic/AllianceManageLogic.h"
-#include "game/module/alliance/view/hasJoinAlliance/manage/AllianceManagePageItem.h"
 
 namespace game {
 
 AllianceManagePage::AllianceManagePage(double width, double height) : ViewBaseSkin(width, height) {
-    AllianceManagePageItem::_w = std::max(1.0, width);
-    _list = std::make_shared<engine::JOpenList>(
-        [] { return engine::JOpenListItem::create<AllianceManagePageItem>(); });
+    _rowSettings = std::make_shared<AllianceManagePageItem::Settings>();
+    _rowSettings->_w = std::max(1.0, width);
+    _list = std::make_shared<engine::JOpenList>(engine::rowClass<AllianceManagePageItem>(
+        std::shared_ptr<const AllianceManagePageItem::Settings>(_rowSettings)));
     _list->setGap(0);
     _list->setVisibeRect(std::max(1.0, width), std::max(1.0, height));
     addChild(_list);
@@ -31,8 +31,8 @@ AllianceManagePage::~AllianceManagePage() {
 
 void AllianceManagePage::update() {
     if (!_list) return;
-    rankLevel = CityData::player ? CityData::player->sRank : 0;
-    const size_t n = AllianceManageLogic::getInstance().getManagerList(rankLevel).size();
+    _rowSettings->rankLevel = CityData::player ? CityData::player->sRank : 0;
+    const size_t n = AllianceManageLogic::getInstance().getManagerList(_rowSettings->rankLevel).size();
     std::vector<std::any> positions;
     for (size_t i = 0; i < n; ++i) positions.emplace_back(static_cast<int32_t>(i));
     _list->setDatas(std::move(positions));

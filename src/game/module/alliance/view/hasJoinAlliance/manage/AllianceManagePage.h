@@ -5,6 +5,7 @@
 
 #include "engine/display/ViewBaseSkin.h"
 #include "game/module/alliance/interfaces/IAllianceManagePage.h"
+#include "game/module/alliance/view/hasJoinAlliance/manage/AllianceManagePageItem.h"
 
 namespace engine {
 class JOpenList;
@@ -16,9 +17,6 @@ namespace game {
 // when a leader transfer changes it (IAllianceManagePage).
 class AllianceManagePage : public engine::ViewBaseSkin, public IAllianceManagePage {
 public:
-    // The rank the menu was last built for; the rows read it.
-    static inline int32_t rankLevel = 0;
-
     AllianceManagePage(double width, double height);
     ~AllianceManagePage() override;
 
@@ -30,6 +28,8 @@ public:
 
 private:
     bool _registered = false;
+    // What this menu's rows read: their width and the rank it was last built for.
+    std::shared_ptr<AllianceManagePageItem::Settings> _rowSettings;
     std::shared_ptr<engine::JOpenList> _list;
 };
 

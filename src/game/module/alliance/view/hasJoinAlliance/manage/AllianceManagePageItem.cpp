@@ -14,7 +14,6 @@
 #include "game/module/alliance/logic/AllianceCreateNetLogic.h"
 #include "game/module/alliance/logic/AllianceManageLogic.h"
 #include "game/module/alliance/view/AllianceSubManageMediator.h"
-#include "game/module/alliance/view/hasJoinAlliance/manage/AllianceManagePage.h"
 #include "game/net/core/LanguageText.h"
 #include "runtime/display/Quad.h"
 
@@ -33,8 +32,8 @@ void AllianceManagePageItem::setData(const std::any& value) {
     const int32_t* position = std::any_cast<int32_t>(&value);
     if (!position || !_label) return;
     // Type, icon and label all of the rank the menu was built for.
-    const auto types = AllianceManageLogic::getInstance().getType(AllianceManagePage::rankLevel);
-    const auto labels = AllianceManageLogic::getInstance().getManagerList(AllianceManagePage::rankLevel);
+    const auto types = AllianceManageLogic::getInstance().getType(_settings->rankLevel);
+    const auto labels = AllianceManageLogic::getInstance().getManagerList(_settings->rankLevel);
     if (*position < 0 || size_t(*position) >= types.size()) return;
     _filled = true;
     _type = types[size_t(*position)];

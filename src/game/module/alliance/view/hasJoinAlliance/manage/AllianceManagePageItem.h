@@ -21,10 +21,15 @@ public:
     static constexpr double HEIGHT = 80;
     // Control name prefix, followed by the page type.
     static constexpr const char* NAME_PREFIX = "allianceManage:";
-    // The row width, set by the menu page before it makes its list.
-    static inline double _w = 600;
+    // What the menu page tells its rows: their width, and the rank the menu
+    // was last built for, which a leader transfer changes while the rows live.
+    struct Settings {
+        double _w = 600;
+        int32_t rankLevel = 0;
+    };
 
-    AllianceManagePageItem() : _width(_w) {}
+    explicit AllianceManagePageItem(std::shared_ptr<const Settings> settings)
+        : _settings(std::move(settings)), _width(_settings->_w) {}
 
     void initUI() override;
     void setData(const std::any& value) override;
@@ -41,6 +46,7 @@ public:
     void dispose() override;
 
 private:
+    std::shared_ptr<const Settings> _settings;
     double _width;
     uint32_t _type = 0;
     bool _filled = false;

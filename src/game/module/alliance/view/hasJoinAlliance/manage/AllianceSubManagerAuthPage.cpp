@@ -20,9 +20,8 @@ namespace game {
 
 AllianceSubManagerAuthPage::AllianceSubManagerAuthPage(double width, double height)
     : ViewBaseSkin(width, height) {
-    AllianceSubManagerAuthListItem::_w = std::max(1.0, width);
     _list = std::make_shared<engine::JOpenList>(
-        [] { return engine::JOpenListItem::create<AllianceSubManagerAuthListItem>(); });
+        engine::rowClass<AllianceSubManagerAuthListItem>(std::max(1.0, width)));
     _list->setGap(0);
     _list->setVisibeRect(std::max(1.0, width), std::max(1.0, height));
     addChild(_list);

@@ -36,10 +36,8 @@ public:
     static constexpr double HEIGHT = 80;
     // Control name prefix, followed by the rank.
     static constexpr const char* NAME_PREFIX = "allianceRank:";
-    // The row width, set by the page before it makes its list.
-    static inline double _w = 600;
-
-    AllianceSubManagerAuthListItem() : _width(_w) {}
+    // The row width, given by the list that makes the row.
+    explicit AllianceSubManagerAuthListItem(double width) : _width(width) {}
 
     void initUI() override;
     void setData(const std::any& value) override;

@@ -95,7 +95,8 @@ void AllianceSubManagerWriteDes::onClear() {
 void AllianceSubManagerWriteDes::onConfirm() {
     if (!_input) return;
     const std::string text = _input->text();
-    if (StringUtils::trim(text).empty() || !WordUtils::isTextOK(text)) {
+    // A description is a sentence: only a listed word refuses it, not a space or a comma.
+    if (StringUtils::trim(text).empty() || !WordUtils::isTextOK(text, false)) {
         HintView::hint(AllianceSubManagerChangeNamePage::REFUSED);
         return;
     }

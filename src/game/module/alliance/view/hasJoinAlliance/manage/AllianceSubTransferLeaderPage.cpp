@@ -41,9 +41,8 @@ AllianceSubTransferLeaderPage::AllianceSubTransferLeaderPage(double width, doubl
         frame->setTouchable(false);
         addChild(frame);
     }
-    AllianceSubTransferLeaderListItem::_w = std::max(1.0, w - 16);
     _list = std::make_shared<engine::JOpenList>(
-        [] { return engine::JOpenListItem::create<AllianceSubTransferLeaderListItem>(); });
+        engine::rowClass<AllianceSubTransferLeaderListItem>(std::max(1.0, w - 16)));
     _list->setGap(6);
     _list->setX(8);
     _list->setY(8);

@@ -47,10 +47,8 @@ public:
     static constexpr double HEIGHT = 120;
     // Control name prefix of the transfer button, followed by the user id.
     static constexpr const char* TRANSFER_PREFIX = "allianceTransfer:";
-    // The row width, set by the page before it makes its list.
-    static inline double _w = 600;
-
-    AllianceSubTransferLeaderListItem() : _width(_w) {}
+    // The row width, given by the list that makes the row.
+    explicit AllianceSubTransferLeaderListItem(double width) : _width(width) {}
     ~AllianceSubTransferLeaderListItem() override;
 
     void initUI() override;

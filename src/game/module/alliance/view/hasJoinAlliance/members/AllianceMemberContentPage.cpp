@@ -64,13 +64,9 @@ void AllianceMemberContentPage::initilize() {
         line->setY(HEADER_HEIGHT + 2);
         addChild(line);
     }
-    AllianceMemberListItem::h = ROW_HEIGHT;
     _list = std::make_shared<engine::JList>(
         width, std::max(1.0, height - HEADER_HEIGHT - 10),
-        [rowWidth, columns] {
-            return engine::JOpenListItem::create<AllianceMemberListItem>(rowWidth, columns);
-        },
-        ROWS);
+        engine::rowClass<AllianceMemberListItem>(rowWidth, columns, ROW_HEIGHT), ROWS);
     _list->setLerning(static_cast<int>(SIDE));
     _list->setY(HEADER_HEIGHT + 8);
     addChild(_list);

@@ -24,10 +24,9 @@ class AllianceMemberListItem : public engine::JOpenListItem {
 public:
     static constexpr const char* BUTTON_PREFIX = "alliance:member";
     static constexpr double BUTTON_WIDTH = 110;
-    // The row height, set by the page.
-    static inline double h = 100;
-
-    AllianceMemberListItem(double width, double columnsWidth) : _width(width), _columnsWidth(columnsWidth) {}
+    // The row's size and its columns' width, given by the list that makes the row.
+    AllianceMemberListItem(double width, double columnsWidth, double height)
+        : _width(width), _columnsWidth(columnsWidth), h(height) {}
 
     // Rows for the mail, not the member actions: another alliance's list, or one seen through a profile.
     static bool mailMode();
@@ -58,6 +57,7 @@ private:
 
     double _width;
     double _columnsWidth;
+    double h;
     uint32_t _id = 0;
     // What the row was filled from: the record's rank, power and name.
     uint32_t _rankShown = 0;

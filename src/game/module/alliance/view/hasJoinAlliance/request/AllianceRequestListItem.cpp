@@ -35,8 +35,8 @@ struct Shown {
     bool invited = false;
 };
 
-std::optional<Shown> recordOf(uint32_t id) {
-    if (AllianceRequestListItem::_type == AllianceRequestListItem::FOUND) {
+std::optional<Shown> recordOf(uint32_t kind, uint32_t id) {
+    if (kind == AllianceRequestListItem::FOUND) {
         const auto found = SearchPlayInfoData::getInstance().getVo(id);
         if (!found) return std::nullopt;
         return Shown{found->nLookFace,
@@ -47,9 +47,7 @@ std::optional<Shown> recordOf(uint32_t id) {
                      found->nData == AllianceRequestListItem::INVITED_ALREADY};
     }
     auto& store = AllianceRequestListData::getInstance();
-    const auto request = AllianceRequestListItem::_type == AllianceRequestListItem::INVITED
-                             ? store.getNewOne(id)
-                             : store.getOne(id);
+    const auto request = kind == AllianceRequestListItem::INVITED ? store.getNewOne(id) : store.getOne(id);
     if (!request) return std::nullopt;
     return Shown{request->sLookFace,
                  request->szName,
@@ -123,7 +121,7 @@ void AllianceRequestListItem::setData(const std::any& value) {
     engine::JOpenListItem::setData(value);
     const uint32_t* id = std::any_cast<uint32_t>(&value);
     if (!id || *id == 0 || !_name) return;
-    const auto shown = recordOf(*id);
+    const auto shown = recordOf(_settings->_type, *id);
     if (!shown) return;
     _id = *id;
     const std::string url = HeroLogic::getHeroUrl(shown->face);
@@ -135,7 +133,7 @@ void AllianceRequestListItem::setData(const std::any& value) {
     _kills->setText(languageAttribute(std::string(WORDS) + "apply", "kill") + shown->kills);
     hideButtons();
     const std::string suffix = std::to_string(_id);
-    switch (_type) {
+    switch (_settings->_type) {
         case FOUND:
             _invite->setVisible(true);
             _invite->setEnabled(!shown->invited);

@@ -33,12 +33,15 @@ public:
     static constexpr const char* REFUSE_PREFIX = "allianceRequest:refuse";
     static constexpr const char* DELETE_PREFIX = "allianceRequest:delete";
 
-    // The row kind, the page's sub type, shared by every row.
-    static inline uint32_t _type = FOUND;
-    // The row width, set by the page before it makes its list.
-    static inline double _w = 600;
+    // What the page tells its rows: their width, and their kind, the page's
+    // sub type, which its tabs change while the rows live.
+    struct Settings {
+        double _w = 600;
+        uint32_t _type = FOUND;
+    };
 
-    AllianceRequestListItem() : _width(_w) {}
+    explicit AllianceRequestListItem(std::shared_ptr<const Settings> settings)
+        : _settings(std::move(settings)), _width(_settings->_w) {}
 
     void initUI() override;
     void setData(const std::any& value) override;
@@ -66,6 +69,7 @@ private:
     // Sends the request for the row's player and locks the rows' buttons until its answer.
     void send(void (*request)(uint32_t playerId)) const;
 
+    std::shared_ptr<const Settings> _settings;
     double _width;
     uint32_t _id = 0;
     std::shared_ptr<engine::JImage> _portrait;

@@ -76,9 +76,9 @@ void AllianceRequestShowPage::initilize() {
                                                   [this](rt::Event&) { _input->setPrompt(_placeholder); }));
     _listeners.push_back(
         _search->addEventListener(rt::ControlEvents::TRIGGERED, [this](rt::Event&) { onSearch(); }));
-    AllianceRequestListItem::_w = std::max(1.0, width - 2 * SIDE);
-    _list = std::make_shared<engine::JOpenList>(
-        [] { return engine::JOpenListItem::create<AllianceRequestListItem>(); });
+    _rowSettings->_w = std::max(1.0, width - 2 * SIDE);
+    _list = std::make_shared<engine::JOpenList>(engine::rowClass<AllianceRequestListItem>(
+        std::shared_ptr<const AllianceRequestListItem::Settings>(_rowSettings)));
     _list->setGap(4);
     _list->setX(SIDE);
     addChild(_list);
@@ -102,7 +102,7 @@ void AllianceRequestShowPage::placeList(bool belowSearch) {
 void AllianceRequestShowPage::setSubType(uint32_t value) {
     if (value == _subType || !_list) return;
     _subType = value;
-    AllianceRequestListItem::_type = value;
+    _rowSettings->_type = value;
     requests().clearAlliance();
     update(static_cast<int32_t>(value), {});
     if (value == AllianceRequestListItem::FOUND) {

@@ -8,6 +8,7 @@
 
 #include "engine/display/ViewBaseSkin.h"
 #include "game/interfaces/IAllianceRequest.h"
+#include "game/module/alliance/view/hasJoinAlliance/request/AllianceRequestListItem.h"
 #include "runtime/events/EventDispatcher.h"
 
 namespace rt {
@@ -61,6 +62,9 @@ private:
 
     bool _registered = false;
     uint32_t _subType = 0;
+    // What this page's rows read: their width and the sub type shown.
+    std::shared_ptr<AllianceRequestListItem::Settings> _rowSettings =
+        std::make_shared<AllianceRequestListItem::Settings>();
     std::string _placeholder;
     std::string _searched;
     std::shared_ptr<rt::Sprite> _searchRow;

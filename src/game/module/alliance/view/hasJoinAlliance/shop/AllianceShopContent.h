@@ -38,8 +38,7 @@ public:
     static constexpr const char* HELP_BUTTON = "allianceShop:loyal:help";
 
     // The band the page host keeps above this tab for the loyalty line.
-    static void setGapHeight(double value) { _gapHeight = value; }
-    static double gapHeight() { return _gapHeight; }
+    static constexpr double gapHeight() { return _gapHeight; }
 
     AllianceShopContent(double width, double height);
     ~AllianceShopContent() override;
@@ -62,7 +61,7 @@ public:
     void dispose() override;
 
 private:
-    static inline double _gapHeight = 90;
+    static constexpr double _gapHeight = 90;
 
     // The market section 20 below the general one, the background behind both.
     void placeSections();

@@ -20,8 +20,8 @@ class ItemUnit;
 class HolyLandItem : public engine::JOpenListItem {
 public:
     static constexpr double ROW_HEIGHT = 150;
-    // The row width, set by the panel before it makes its list.
-    static inline double _w = 600;
+    // The row width, given by the list that makes the row.
+    explicit HolyLandItem(double width) : _w(width) {}
 
     void initUI() override;
     void setData(const std::any& value) override;
@@ -39,6 +39,7 @@ public:
     static std::string holderMarkup(const std::string& initials, const std::string& name);
 
 private:
+    double _w;
     std::shared_ptr<ItemUnit> _icon;
     std::shared_ptr<engine::JTextField> _name, _titleLine, _effects;
     rt::DisplayObjectPtr _arrow;

@@ -82,9 +82,8 @@ void HolyLandSkin::initialize() {
 
     _listHeading = heading(word("map.holyLandName"), KING_BLOCK + 4);
     const double listY = KING_BLOCK + 50;
-    HolyLandItem::_w = std::max(1.0, width - 2 * PAD);
     _list = std::make_shared<engine::JList>(width - 2 * PAD, std::max(1.0, height - listY - PAD),
-                                            engine::rowClass<HolyLandItem>());
+                                            engine::rowClass<HolyLandItem>(std::max(1.0, width - 2 * PAD)));
     _list->setGap(0);
     _list->setX(PAD);
     _list->setY(listY);
