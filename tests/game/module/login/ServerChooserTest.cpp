@@ -260,4 +260,51 @@ TEST_F(ServerChooserTest, TheLoginButtonClosesAnOpenListAndLogsInWithTheServerCh
     EXPECT_EQ(LocalStore::get("tester")["name"], Value("Two"));
 }
 
+// With no server on the line the login button asks for one: it logs in to no server that the line does
+// not show, neither the build's default nor the one an earlier account of the run picked.
+TEST_F(ServerChooserTest, TheLoginButtonWithoutAServerOnTheLineAsksForOne) {
+    struct Case {
+        const char* name;
+        bool earlierAccount;  // another account of the run picked server 3 and logged in first
+    };
+    const Case cases[] = {{"the first sign-in of the run", false}, {"another account of the run", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        serveList({server(1, "One"), server(3, "Three")});
+        if (c.earlierAccount) {
+            startToChooser();
+            openList();
+            tapRow(1);
+            driver.frame();
+            tapChooserLogin();
+            ASSERT_TRUE(awaitCall("login"));
+            ASSERT_TRUE(pump([&] { return LocalStore::has("tester"); }));
+            signInAgain();
+            signInAs(R"({"userName":"second"})");
+        }
+        const size_t loginsBefore = gatewayCalls("login");
+        startToChooser();
+        ASSERT_EQ(chooser().serverName()->text(), "");
+        game::HintView::resetForTests();
+        tapChooserLogin();
+        settle();
+        EXPECT_EQ(gatewayCalls("login"), loginsBefore);
+        EXPECT_EQ(toasts(), std::vector<std::string>{"Pick a server"});
+        EXPECT_TRUE(chooser().loginButton()->visible());
+        EXPECT_TRUE(chooser().loginButton()->enabled());
+        EXPECT_TRUE(chooser().serverLine()->visible());
+        EXPECT_FALSE(LocalStore::has("second"));
+
+        // A server picked from the list is the one logged into.
+        openList();
+        tapRow(0);
+        driver.frame();
+        tapChooserLogin();
+        ASSERT_TRUE(awaitCall("login", loginsBefore + 1));
+        EXPECT_EQ(peer->gateway().calls("login")[loginsBefore].args[1], Value("1"));
+    }
+}
+
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/common/LocalStore.h"
 #include "game/core/ShowLoading.h"
 #include "game/customUI/button/PurpleButton.h"
+#include "game/customUI/hint/HintView.h"
 #include "game/data/type/EventType.h"
 #include "game/module/login/view/ServerList.h"
 #include "game/net/core/CommonNet.h"
@@ -104,6 +105,8 @@ void Login::preselect() {
         record = LoginNetLogic::getInstance().suggestionLoginObj();
     if (!ServerRecord::isRecord(record)) {
         _lineText->setText("");
+        // Nothing is shown: a server an earlier account of the run picked is not this account's.
+        LoginNetLogic::getInstance().currentServerObj = rt::Value();
         return;
     }
     _lineText->setText(ServerRecord::name(record));
@@ -179,6 +182,11 @@ void Login::onServerPicked(const rt::Value& record) {
 }
 
 void Login::onLogin() {
+    // Without a server on the line there is no entrance to go to: the player picks one first.
+    if (!ServerRecord::isRecord(LoginNetLogic::getInstance().currentServerObj)) {
+        HintView::hint(languageText("requestServerInfoSuc"));
+        return;
+    }
     _loginButton->setVisible(false);
     _loginButton->setEnabled(false);
     if (_line) showLine(false);
