@@ -7,7 +7,7 @@
 namespace game {
 
 namespace {
-const std::string kName = "EntranceSocket";
+const std::string kName = EntranceSocket::NAME;
 }
 
 void EntranceSocket::onConnect(rt::Event&) {

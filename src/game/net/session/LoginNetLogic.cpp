@@ -9,6 +9,7 @@
 #include "game/data/type/EventType.h"
 #include "game/net/core/CommonNet.h"
 #include "game/net/core/LanguageText.h"
+#include "game/net/core/ServerAddress.h"
 #include "game/net/manager/HttpNetManager.h"
 #include "game/net/manager/ReceiveActionManger.h"
 #include "game/net/manager/SendActionManager.h"
@@ -21,6 +22,7 @@
 #include "game/net/session/LoginGameServer.h"
 #include "game/net/session/LoginSelectCity.h"
 #include "game/net/session/ServerRecord.h"
+#include "game/net/session/SocketErrors.h"
 #include "game/platform/PlatformManager.h"
 #include "game/pusher/PusherConfig.h"
 #include "game/pusher/PusherFecade.h"
@@ -30,6 +32,7 @@
 #include "runtime/codec/Json.h"
 #include "runtime/codec/Md5.h"
 #include "runtime/events/EventDispatcher.h"
+#include "runtime/net/TcpSocket.h"
 
 namespace game {
 
@@ -282,6 +285,17 @@ void LoginNetLogic::gotoOtherServer(const std::string& id, const std::string& ip
 
 void LoginNetLogic::connectionToEntranceServer() {
     disconnectEntranceServer();
+    const std::string& host = engine::GameConfig::SERVER_IP;
+    const uint32_t port = engine::GameConfig::SERVER_PORT;
+    // The gateway's record names the entrance: an address that cannot be a server fails as a refused
+    // connection does, where the socket would refuse the connect by throwing.
+    if (!ServerAddress::isPlausible(host, port)) {
+        rt::Event refused(
+            rt::TcpSocket::IO_ERROR, false,
+            std::string("no usable entrance address \"" + host + "\" port " + std::to_string(port)));
+        SocketErrors::ioError(EntranceSocket::NAME, "tempWord225", refused);
+        return;
+    }
     auto socket = std::make_shared<EntranceSocket>();
     attachCode(*socket);
     CommonNet::ENTRANCE_SOCKET = socket;

@@ -377,6 +377,41 @@ TEST_F(SignInRoadTest, AnAccountCheckWithoutValueKeepsTheRoadOfTheRunSoFar) {
     EXPECT_EQ(gatewayCalls("getServerList"), 0u);
 }
 
+// The gateway's record names the entrance: one that cannot be a server is the entrance's failure, a
+// logged error and its dialog, not a connect that stops the client.
+TEST_F(SignInRoadTest, AnEntranceAddressThatCannotBeAServerEndsInTheEntrancesDialog) {
+    struct Case {
+        const char* name;
+        Value ip, port;
+    };
+    const Case cases[] = {
+        {"port 0", "127.0.0.1", 0},
+        {"port past 65535", "127.0.0.1", 70000},
+        {"no address", "", 9000},
+        {"no port", "127.0.0.1", nullptr},
+        {"not an address", "10.0.0.300", 9000},
+        {"not a host name", "bad host!", 9000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        rt::LogCapture log;
+        directRoad();
+        serverState({{"entrance_ip", c.ip}, {"entrance_port", c.port}});
+        tapStart();
+        ASSERT_TRUE(awaitStatus("Entering the game"));
+        advance(1000);
+        ASSERT_TRUE(pump([] { return engine::JAlert::hasOne(); }));
+        EXPECT_EQ(dialogTexts(), std::vector<std::string>{"The entrance server cannot be reached"});
+        EXPECT_TRUE(log.contains("[ERROR] EntranceSocket: connection failed"));
+        EXPECT_EQ(peer->connectionCount(Role::Entrance), 0u);
+        EXPECT_FALSE(exited());
+        pressOk();
+        EXPECT_TRUE(exited());
+    }
+}
+
 TEST_F(SignInRoadTest, NoCredentialReachesTheLogOrTheLocalStore) {
     rt::LogCapture log;
     peer->options().account.userPass = "Gam3-Pa55";
