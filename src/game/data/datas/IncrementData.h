@@ -24,6 +24,8 @@ public:
     // Stores `vo` under its item type, replacing the buff stored there.
     void update(const ItemAddEffectVo& vo);
     void remove(const ItemAddEffectVo& vo);
+    // Forgets every buff: a full listing takes the place of what was held.
+    void clear() { _effects.clear(); }
     // The buff of that item type, or null.
     std::shared_ptr<const ItemAddEffectVo> getTopEffect(uint32_t itemType) const;
     // A buff whose item row has that class and effect type, or null.
@@ -38,7 +40,7 @@ public:
 
     size_t size() const { return _effects.size(); }
 
-    void dataDispose() override { _effects.clear(); }
+    void dataDispose() override { clear(); }
 
 private:
     friend class DataStore<IncrementData>;

@@ -55,6 +55,9 @@ void ItemAddEffectReceive::body(uint16_t action, uint16_t result, WireReader& in
     }
     const ItemAddEffectReceiveVo vo = decodeEffects(action, result, in);
     auto& store = IncrementData::getInstance();
+    // The list is all the buffs in force: one that ended while the client was away (a reconnection
+    // asks for the list again) is not in it and must not stay.
+    if (action == T::ITEM_EFFECT_ACTION_LIST_BEGIN) store.clear();
     for (const auto& effect : vo.stItem) {
         if (action == T::ITEM_EFFECT_ACTION_LIST_DATA || action == T::ITEM_EFFECT_ACTION_ADD)
             store.update(toEffect(effect));

@@ -84,7 +84,7 @@ protected:
 };
 
 TEST_F(ItemAddEffectTest, AListOverSeveralFramesIsStoredAndToldOnceAtItsEnd) {
-    store().update(game::ItemAddEffectVo{510009, 1, 0, 0, 0});  // the list's beginning empties nothing
+    store().update(game::ItemAddEffectVo{510009, 1, 0, 0, 0});  // the list's beginning forgets it
     receive(effects(1, {}));
     receive(effects(2, {{510001, 2000, 0, 100, 200}, {510002, 1000, 0, 100, 300}}));
     receive(effects(2, {{510003, 500, 1, 100, 400}}));
@@ -92,7 +92,8 @@ TEST_F(ItemAddEffectTest, AListOverSeveralFramesIsStoredAndToldOnceAtItsEnd) {
     EXPECT_TRUE(events.empty());
     receive(effects(3, {}));
 
-    EXPECT_EQ(store().size(), 4u);
+    EXPECT_EQ(store().size(), 3u);
+    EXPECT_FALSE(store().getTopEffect(510009));
     auto third = store().getTopEffect(510003);
     ASSERT_TRUE(third);
     EXPECT_EQ(third->nItemData1, 500u);

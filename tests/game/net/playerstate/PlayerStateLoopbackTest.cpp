@@ -130,6 +130,28 @@ TEST_F(PlayerStateLoopbackTest, TheEffectQueryIsAnsweredByTheListAndToldOnce) {
     EXPECT_EQ(notified.count("IIncrement"), 1u);
 }
 
+// A buff that ended while the client was away is missing from the list the server sends after the
+// reconnection, and so is gone from the client too: the list takes the place of the effects held.
+TEST_F(PlayerStateLoopbackTest, TheEffectListAfterAReconnectionTakesThePlaceOfTheEffectsHeld) {
+    state->effects = {{510001, 2000, 0, 1, 2}, {510002, 1000, 0, 1, 2}};
+    loginAndSettle();
+    ASSERT_EQ(game::IncrementData::getInstance().size(), 2u);
+
+    state->effects = {{510002, 1000, 0, 1, 3}};  // 510001 ended meanwhile
+    peer->latest(Role::Game)->close();
+    ASSERT_TRUE(pump([&] { return game::SocketLogic::getInstance().running(); }));
+    advance(5000);
+    ASSERT_TRUE(pump([&] { return notified.count("IIncrement") >= 1; }));
+    settle();
+
+    EXPECT_EQ(game::IncrementData::getInstance().size(), 1u);
+    EXPECT_FALSE(game::IncrementData::getInstance().getTopEffect(510001));
+    auto renewed = game::IncrementData::getInstance().getTopEffect(510002);
+    ASSERT_TRUE(renewed);
+    EXPECT_EQ(renewed->nEndTime, 3u);
+    EXPECT_EQ(notified.count("IIncrement"), 1u);
+}
+
 TEST_F(PlayerStateLoopbackTest, SmallActionRequestsAndTheirAnswers) {
     loginAndSettle();
     state->smallAnswers = {
