@@ -75,6 +75,8 @@ std::shared_ptr<ResourceUpVo> ResourceUpManager::getUpVo(const std::string& id) 
 void ResourceUpManager::dataDispose() {
     _collects.clear();
     _upVos.clear();
+    // The next account's first report computes its own bonuses.
+    ResourceUpVo::forgetBonuses();
 }
 
 }  // namespace game

@@ -46,6 +46,7 @@ void ResourceUpVo::calc(uint32_t mask) {
                 Bonus{totalOf(source.increaseEffect), totalOf(source.decreaseEffect)};
     _uat = totalOf(ALL_INCREASE_EFFECT);
     _udt = totalOf(ALL_DECREASE_EFFECT);
+    _computed = true;
 }
 
 ResourceUpVo::Bonus ResourceUpVo::bonusOf(uint32_t buildType) {
@@ -53,10 +54,11 @@ ResourceUpVo::Bonus ResourceUpVo::bonusOf(uint32_t buildType) {
     return it == _mHelpValue.end() ? Bonus{} : it->second;
 }
 
-void ResourceUpVo::resetBonusForTests() {
+void ResourceUpVo::forgetBonuses() {
     _mHelpValue.clear();
     _uat = 0;
     _udt = 0;
+    _computed = false;
 }
 
 bool ResourceUpVo::update(const ResourceCollectVo& report) {

@@ -32,7 +32,10 @@ public:
     // The shared increase ("uat") and decrease ("udt") of all output.
     static int64_t allIncrease() { return _uat; }
     static int64_t allDecrease() { return _udt; }
-    static void resetBonusForTests();
+    // Whether `calc` has run since the bonuses were last forgotten.
+    static bool bonusesComputed() { return _computed; }
+    // Drops every bonus: they are the player's, and a logout ends that player.
+    static void forgetBonuses();
 
     UInt64 id;
     uint32_t maxValue = 0;  // the most the building holds
@@ -62,6 +65,7 @@ private:
     static inline std::map<uint32_t, Bonus> _mHelpValue;
     static inline int64_t _uat = 0;
     static inline int64_t _udt = 0;
+    static inline bool _computed = false;
 
     uint32_t _currentValue = 0;
     uint32_t _upValue = 0;

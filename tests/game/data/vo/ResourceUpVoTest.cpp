@@ -3,9 +3,15 @@
 // second-by-second growth up to the building's capacity.
 #include <gtest/gtest.h>
 
+#include "game/common/ResourceUpManager.h"
 #include "game/data/StoreTestSupport.h"
 #include "game/data/vo/ResourceCollectVo.h"
 #include "game/data/vo/ResourceUpVo.h"
+#include "game/module/city/net/ResourceCollect.h"
+#include "game/net/core/Protocol.h"
+#include "game/net/manager/ReceiveActionManger.h"
+#include "game/net/support/WireBytes.h"
+#include "runtime/codec/ByteArray.h"
 
 namespace {
 
@@ -107,7 +113,7 @@ TEST_F(ResourceUpVoTest, BonusesScaleTheBaseOutputExactly) {
     };
     for (const auto& c : cases) {
         game::IncrementData::resetForTests();
-        ResourceUpVo::resetBonusForTests();
+        ResourceUpVo::forgetBonuses();
         if (c.effect) buff(510000 + c.effect, c.effect, c.hundredths);
         ResourceUpVo::calc(c.mask);
         ResourceUpVo up;
@@ -160,6 +166,39 @@ TEST_F(ResourceUpVoTest, AnHourOfSecondTicksYieldsExactlyTheHourlyOutput) {
         for (int tenth = 0; tenth < 18000; ++tenth) up.tick(0.1);
         EXPECT_EQ(up.currentValue(), perHour + perHour / 2) << perHour;
     }
+}
+
+// The bonuses are the player's: a second account of the run starts from its own effects, not
+// from those of the account that logged out before it.
+TEST_F(ResourceUpVoTest, TheBonusesOfAnAccountEndWithItsLogout) {
+    farmLevel(1000000, 1000);
+    auto receiveReport = [&] {
+        nettest::Bytes body =
+            nettest::WireBytes()
+                .u16(game::ResourceCollectActionType::MSG_RESOURCE_COLLECT_ACTION_SYN_RECOVER_INFO)
+                .u16(0)
+                .u32(0)
+                .u64(0, 0)
+                .u32(0)
+                .u16(1)
+                .u16(1)
+                .u64(FARM.low, FARM.high)
+                .u32(static_cast<uint32_t>(NOW))
+                .u32(static_cast<uint32_t>(NOW))
+                .u32(0);
+        rt::ByteArray frame(nettest::serverFrame(game::Protocol::RESOURCE_COLLECT, body), rt::Endian::Little);
+        game::ReceiveActionManger::getInstance().receiveMsg(frame);
+        return game::ResourceUpManager::getInstance().getUpVo(FARM.toString());
+    };
+    buff(512019, 2019, 2500);  // farm output +25 %
+    auto first = receiveReport();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->upValue(), 1250u);
+
+    storetest::logout();
+    auto second = receiveReport();
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->upValue(), 1000u);
 }
 
 }  // namespace

@@ -45,10 +45,7 @@ void ResourceCollectReceive::body(uint16_t action, uint16_t result, WireReader& 
         return;
     }
     ResourceCollectReceiveVo vo = decodeCollect(action, result, in);
-    if (!_bonusComputed) {
-        _bonusComputed = true;
-        ResourceUpVo::calc(ResourceUpVo::ALL);
-    }
+    if (!ResourceUpVo::bonusesComputed()) ResourceUpVo::calc(ResourceUpVo::ALL);
     if (!vo.hasReports) return;
     ResourceUpManager& output = ResourceUpManager::getInstance();
     uint32_t buildType = vo.nBuildType;

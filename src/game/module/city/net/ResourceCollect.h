@@ -60,8 +60,8 @@ public:
 };
 
 // Reply reader of 5234 (`RESOURCE_COLLECT`). A result other than 0 is only
-// traced and ends the reading. The first accepted reply of the process has
-// the production bonuses of all resource buildings computed. The body: u32
+// traced and ends the reading. The first accepted reply of a login has the
+// production bonuses of all resource buildings computed. The body: u32
 // building type, U64Pair building id, u32 amount collected; when bytes
 // remain, u16 end flag, u16 count and 20-byte reports (building id, last
 // collection, last update, stored amount), each handed to the building
@@ -76,10 +76,6 @@ public:
 
 protected:
     void body(uint16_t action, uint16_t result, WireReader& in) override;
-
-private:
-    // Set by the first accepted reply; the bonuses then follow the player's effects.
-    bool _bonusComputed = false;
 };
 
 }  // namespace game
