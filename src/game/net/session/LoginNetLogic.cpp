@@ -144,7 +144,9 @@ void LoginNetLogic::onServerList(const rt::Value& answer) {
     GameConfig::SERVER_LIST = *list;
     const std::vector<rt::Value>& records = list->asArray()->dense;
     if (!records.empty()) GameConfig::GAME_BELONG = ServerRecord::belongId(records.front());
-    // A list without a suggestion keeps the one of an earlier list.
+    // The suggestion is one of this list's servers: an earlier list (another account's, perhaps)
+    // may name a server this one does not hold.
+    _suggestionLoginObj = rt::Value();
     for (const rt::Value& record : records)
         if (ServerRecord::isSuggestion(record) && ServerRecord::isDisplay(record))
             _suggestionLoginObj = record;

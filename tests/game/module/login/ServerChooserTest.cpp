@@ -187,7 +187,9 @@ TEST_F(ServerChooserTest, ThePreselectionIsTheAccountsServerElseTheSuggestedOne)
     }
 }
 
-TEST_F(ServerChooserTest, ALaterListOfTheRunKeepsTheEarlierSuggestionAndEachAccountItsOwnServer) {
+// A later list of the run suggests only its own servers: the second account's list holds neither
+// the first list's suggestion nor a suggestion of its own, so nothing is preselected.
+TEST_F(ServerChooserTest, ALaterListOfTheRunSuggestsOnlyItsOwnServersAndEachAccountKeepsItsServer) {
     serveList({server(1, "One"), server(2, "Two", {kSuggested})});
     startToChooser();
     tapChooserLogin();
@@ -200,7 +202,8 @@ TEST_F(ServerChooserTest, ALaterListOfTheRunKeepsTheEarlierSuggestionAndEachAcco
     serveList({server(1, "One"), server(3, "Three")});
     startToChooser();
     EXPECT_EQ(GameConfig::PLATFORM_USERNAME, "second");
-    EXPECT_EQ(chooser().serverName()->text(), "Two");
+    EXPECT_EQ(chooser().serverName()->text(), "");
+    EXPECT_FALSE(game::LoginNetLogic::getInstance().suggestionLoginObj().isObject());
 
     // Back to the first account: its remembered server.
     LocalStore::put("tester", server(3, "Three"));
