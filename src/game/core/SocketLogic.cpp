@@ -77,6 +77,10 @@ void SocketLogic::tryReconnet() {
     if (login.kicking && !moving) {
         rt::trace("SocketLogic: no reconnection: the server ended the session (kick code " +
                   std::to_string(login.kickCode) + ")");
+        // The other kicks have shown their dialog and dropped the connections; this one left the
+        // session running, and with its connection closed nothing would tell the player.
+        if (login.kickCode == KickReasonActionType::KICK_REASON_DEFAULT)
+            showError(0, 0, true, TypeTexts::word("tempWord4"), [] { ExitManager::getInstance().exit(); });
         return;
     }
     if (running() && !moving) {

@@ -38,8 +38,9 @@ public:
     void initialize();
     // The game connection closed, or a kick moves the player to another
     // server (code 14): starts the cycle, or restarts it for a move. A kicked
-    // player is not reconnected (only a log line), and a close during a
-    // running cycle only fails the attempt under way.
+    // player is not reconnected: after a kick that left the session running
+    // (code 0) the lost connection's dialog says so and quits. A close
+    // during a running cycle only fails the attempt under way.
     void tryReconnet();
     // The attempt under way has failed; the next tick starts another.
     void attemptFailed();

@@ -185,7 +185,9 @@ TEST_F(LoginRoadTest, AWrongPasswordIsKickedWithTheTextOfProtocol5005AndNotRecon
     EXPECT_FALSE(game::SocketLogic::getInstance().running());
 }
 
-// After a kick that is not a move, the server's close starts no reconnection.
+// After a kick that is not a move, the server's close starts no reconnection. A kick that left the
+// session running (code 0) is told by the lost connection's dialog once the server closes, so the
+// player is not left before a game that answers nothing.
 class KickThenCloseTest : public LoginRoadTest {
 protected:
     void kickThenClose(uint32_t code) {
@@ -202,8 +204,13 @@ protected:
 };
 
 TEST_F(KickThenCloseTest, CodeZero) {
+    rt::NativeApplication::resetForTests();
     kickThenClose(0);
-    EXPECT_FALSE(game::ErrorAlert::isOpen());
+    ASSERT_TRUE(game::ErrorAlert::isOpen());
+    EXPECT_EQ(game::ErrorAlert::text(), "The connection is lost");
+    EXPECT_FALSE(rt::NativeApplication::getInstance().exitRequested());
+    game::ErrorAlert::pressOk();
+    EXPECT_TRUE(rt::NativeApplication::getInstance().exitRequested());
 }
 
 TEST_F(KickThenCloseTest, CodeEighteen) {
