@@ -6,12 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "game/core/LoginOutManager.h"
 #include "game/core/ShellFixture.h"
+#include "game/customUI/hint/HintView.h"
 #include "game/data/StoreTestSupport.h"
 #include "game/module/alliance/logic/AllianceLogic.h"
 #include "game/module/chat/view/ChatSkin.h"
@@ -194,6 +196,10 @@ void signIn(const Account& a) {
     CountryMapLogic::getInstance().mTargetPos = rt::Point{double(a.cityId), double(id)};
     WarAllianceItem::slotCount = a.cityId;
     WarAllianceItem::idRally = UInt64(id, 0);
+
+    // Toasts and an item flight still waiting for the stage.
+    HintView::hint(a.name);
+    HintView::hint(a.name, {HintView::HintIcon{a.name, id, std::nullopt}});
 }
 
 // The account state the features keep in statics, as a process starts with it.
@@ -205,6 +211,7 @@ void resetAccountStatics() {
     CountryMapLogic::resetForTests();
     WarAllianceItem::slotCount = 0;
     WarAllianceItem::idRally = UInt64();
+    HintView::resetForTests();
 }
 
 std::string ids(const std::vector<uint32_t>& list) {
@@ -229,6 +236,12 @@ std::string set(const std::shared_ptr<T>& vo) {
 
 // Everything of an account the stores hold, one line per store; empty
 // stores give empty lines.
+std::string waiting(const std::deque<HintView::HintRequest>& queue) {
+    std::string out;
+    for (const auto& request : queue) out += request.words + std::to_string(request.icons.size()) + ";";
+    return out;
+}
+
 std::vector<std::string> contents() {
     auto& chat = ChatData::getInstance();
     std::string chatLine;
@@ -312,6 +325,7 @@ std::vector<std::string> contents() {
             (map.mTargetPos ? std::to_string(map.mTargetPos->x) + "," + std::to_string(map.mTargetPos->y)
                             : "no cell"),
         std::to_string(WarAllianceItem::slotCount) + WarAllianceItem::idRally.toString(),
+        waiting(HintView::saveArray()) + waiting(HintView::saveItems()),
     };
 }
 
