@@ -56,6 +56,7 @@ public:
 
     void initUI() override;
     void setData(const std::any& value) override;
+    void clear() override;
     double getWidth() const override { return _itemW; }
     double getHeight() const override { return HEIGHT; }
     void onClick() override;
