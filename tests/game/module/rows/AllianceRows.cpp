@@ -103,7 +103,10 @@ std::vector<RowCase> allianceRows() {
     rows.push_back({
         .className = "AllianceDetaiSubPageItem",
         .make = [](Bench&) { return row<AllianceDetaiSubPageItem>(); },
-        .records = [](Bench&) { AllianceDetaiSubPageItem::_arr = {"Hall", "Members", "Shop"}; },
+        .records =
+            [](Bench&) {
+                AllianceDetaiSubPageItem::_arr = {"Hall", "Members", "Shop"};
+            },
         .shown = int32_t(1),
         .unshowable = {int32_t(-1)},
         .undo = [] { AllianceDetaiSubPageItem::_arr.clear(); },
@@ -222,7 +225,10 @@ std::vector<RowCase> allianceRows() {
     });
     rows.push_back({
         .className = "AllianceShopRecordListItem",
-        .make = [](Bench&) { return row<AllianceShopRecordListItem>(AllianceShopRecordListItem::CONTRIBUTION, WIDTH); },
+        .make =
+            [](Bench&) {
+                return row<AllianceShopRecordListItem>(AllianceShopRecordListItem::CONTRIBUTION, WIDTH);
+            },
         .records =
             [](Bench&) {
                 auto line = std::make_shared<AllianceItemSignVo>();
@@ -239,11 +245,12 @@ std::vector<RowCase> allianceRows() {
         .className = "AllianceShopShowListItem",
         .make =
             [](Bench&) {
-                return row<AllianceShopShowListItem>(WIDTH, 120.0, [](int position) -> std::shared_ptr<GoodsVo> {
-                    if (position < 0 || position > 1) return nullptr;
-                    return ShopInfoData::getInstance().getGoodsVoByIndex(GoodsVo::makeIndex(
-                        AllianceShopLogic::HONOR_SHOP, position == 0 ? 700100 : 700199, 0, 0, 1));
-                });
+                return row<AllianceShopShowListItem>(
+                    WIDTH, 120.0, [](int position) -> std::shared_ptr<GoodsVo> {
+                        if (position < 0 || position > 1) return nullptr;
+                        return ShopInfoData::getInstance().getGoodsVoByIndex(GoodsVo::makeIndex(
+                            AllianceShopLogic::HONOR_SHOP, position == 0 ? 700100 : 700199, 0, 0, 1));
+                    });
             },
         .records =
             [](Bench& bench) {

@@ -103,7 +103,8 @@ std::vector<RowCase> cityRows() {
         .records =
             [](Bench& bench) {
                 generaltest::addGeneral(bench.config(), 201, 2);
-                for (auto [id, type, owner] : {std::tuple{41u, 201u, "Orla"}, std::tuple{42u, 299u, "Brann"}}) {
+                for (auto [id, type, owner] :
+                     {std::tuple{41u, 201u, "Orla"}, std::tuple{42u, 299u, "Brann"}}) {
                     auto grave = std::make_shared<GraveyardDataVo>();
                     grave->i64WarriorID = UInt64(id, 0);
                     grave->idWarriorType = type;

@@ -39,9 +39,9 @@ constexpr double STAGE_WIDTH = 1136, STAGE_HEIGHT = 640;
 
 std::vector<RowCase> everyRow() {
     std::vector<RowCase> all;
-    for (auto part : {rowcontract::allianceRows, rowcontract::cityRows, rowcontract::generalRows,
-                      rowcontract::mapRows, rowcontract::shopRows, rowcontract::socialRows,
-                      rowcontract::otherRows})
+    for (auto part :
+         {rowcontract::allianceRows, rowcontract::cityRows, rowcontract::generalRows, rowcontract::mapRows,
+          rowcontract::shopRows, rowcontract::socialRows, rowcontract::otherRows})
         for (RowCase& row : part()) all.push_back(std::move(row));
     return all;
 }
@@ -107,7 +107,9 @@ protected:
     };
 
     Held hold(const RowCase& row) {
-        auto factory = [this, &row] { return std::dynamic_pointer_cast<engine::JOpenListItem>(row.make(*this)); };
+        auto factory = [this, &row] {
+            return std::dynamic_pointer_cast<engine::JOpenListItem>(row.make(*this));
+        };
         Held held;
         switch (row.holder) {
             case Holder::OpenList: {
@@ -216,8 +218,8 @@ TEST_P(EveryRowTest, AValueItCannotShowLeavesNothingOfTheRecordBefore) {
             if (place.x < 0 || place.y < 0 || place.x >= STAGE_WIDTH || place.y >= STAGE_HEIGHT) continue;
             driver.tap(place.x, place.y);
             frame();
-            ASSERT_EQ(acts(), before) << "a tap at (" << place.x << ", " << place.y << ") acted: " << describe(acts())
-                                      << " after " << describe(before);
+            ASSERT_EQ(acts(), before) << "a tap at (" << place.x << ", " << place.y
+                                      << ") acted: " << describe(acts()) << " after " << describe(before);
         }
     }
 }
@@ -273,8 +275,10 @@ std::map<std::string, Declared> declaredClasses(const std::filesystem::path& fol
                 std::string base = word;
                 if (base.front() == ':') base.erase(0, 1);
                 if (!base.empty() && base.back() == ',') base.pop_back();
-                if (const size_t colons = base.rfind("::"); colons != std::string::npos) base = base.substr(colons + 2);
-                if (const size_t angle = base.find('<'); angle != std::string::npos) base = base.substr(0, angle);
+                if (const size_t colons = base.rfind("::"); colons != std::string::npos)
+                    base = base.substr(colons + 2);
+                if (const size_t angle = base.find('<'); angle != std::string::npos)
+                    base = base.substr(0, angle);
                 if (!base.empty()) declared.bases.push_back(base);
             }
             declared.body = braced(source, end);

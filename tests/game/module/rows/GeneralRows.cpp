@@ -12,9 +12,9 @@
 #include "game/data/datas/equip/EquipInfoData.h"
 #include "game/data/vo/ItemVo.h"
 #include "game/data/vo/equip/EquipInfoVo.h"
-#include "game/module/forge/view/detailView/ForgeDetailStatic.h"
 #include "game/module/forge/logic/ForgeLogic.h"
 #include "game/module/forge/view/ForgeListItem.h"
+#include "game/module/forge/view/detailView/ForgeDetailStatic.h"
 #include "game/module/forge/view/detailView/page/compossPage/GemSelection.h"
 #include "game/module/forge/view/detailView/page/compossPage/GemstoneCompossListItem.h"
 #include "game/module/forge/view/detailView/page/equipBagPage/EquipBagRow.h"
@@ -114,7 +114,8 @@ std::vector<RowCase> generalRows() {
         .make =
             [](Bench& bench) {
                 ChooseMilitaryDetailInfoListItem::_type = ChooseMilitaryDetailInfoListItem::CHOOSE;
-                return row<ChooseMilitaryDetailInfoListItem>(WIDTH, 160.0, 0u, bench.callback<uint32_t, int>());
+                return row<ChooseMilitaryDetailInfoListItem>(WIDTH, 160.0, 0u,
+                                                             bench.callback<uint32_t, int>());
             },
         .records = ownedGenerals,
         .shown = uint32_t(201),
@@ -137,8 +138,9 @@ std::vector<RowCase> generalRows() {
         .ids =
             [](const rt::DisplayObject& card) {
                 const auto& slot = static_cast<const ChooseGeneralItem&>(card);
-                return std::vector<std::string>{slot.generalsId() ? slot.generalsId()->toString() : "",
-                                                slot.generalsTypeId() ? std::to_string(slot.generalsTypeId()) : ""};
+                return std::vector<std::string>{
+                    slot.generalsId() ? slot.generalsId()->toString() : "",
+                    slot.generalsTypeId() ? std::to_string(slot.generalsTypeId()) : ""};
             },
         // The empty slot's portrait opens the general picker.
         .blankActs = true,

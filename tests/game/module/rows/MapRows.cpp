@@ -8,12 +8,12 @@
 #include "game/configs/database/vo/ConfigPairs.h"
 #include "game/configs/database/vo/TitleOperationCfgVo.h"
 #include "game/data/datas/ArmyInfoData.h"
-#include "game/data/vo/ArmyInfoVo.h"
 #include "game/data/datas/march/MarchEmbassyData.h"
 #include "game/data/datas/march/MarchOwnerData.h"
 #include "game/data/datas/march/MarchTowerData.h"
 #include "game/data/datas/march/MarchWarRoomData.h"
 #include "game/data/datas/march/WarMassData.h"
+#include "game/data/vo/ArmyInfoVo.h"
 #include "game/data/vo/MapArmyVo.h"
 #include "game/data/vo/map/ServerListVo.h"
 #include "game/data/vo/march/MapMarchDataReceiveVo.h"
@@ -119,8 +119,8 @@ std::vector<RowCase> mapRows() {
         .className = "ChooseArmyListItem",
         .make =
             [](Bench& bench) {
-                return row<ChooseArmyListItem>(std::make_shared<std::vector<uint32_t>>(1, 0), bench.callback<>(),
-                                               5000u);
+                return row<ChooseArmyListItem>(std::make_shared<std::vector<uint32_t>>(1, 0),
+                                               bench.callback<>(), 5000u);
             },
         .records =
             [](Bench& bench) {
@@ -157,7 +157,8 @@ std::vector<RowCase> mapRows() {
     });
     rows.push_back({
         .className = "EmbassyListItem",
-        .make = [](Bench& bench) { return row<EmbassyListItem>(WIDTH, bench.callback<const std::string&>()); },
+        .make =
+            [](Bench& bench) { return row<EmbassyListItem>(WIDTH, bench.callback<const std::string&>()); },
         .records = [](Bench&) { MarchEmbassyData::getInstance().add(march(92, "Orla")); },
         .shown = std::string("92"),
         .unshowable = {std::string("93")},
@@ -209,13 +210,15 @@ std::vector<RowCase> mapRows() {
         // An empty slot of the embassy is one the player may fill: its button joins.
         .blankActs = true,
     });
-    for (const auto& [name, kind] : {std::pair{"WarRoomForceItem", 1u}, std::pair{"WarRoomDefenseItem", 2u}}) {
+    for (const auto& [name, kind] :
+         {std::pair{"WarRoomForceItem", 1u}, std::pair{"WarRoomDefenseItem", 2u}}) {
         const uint32_t type = kind;
         rows.push_back({
             .className = name,
             .make =
                 [type](Bench&) {
-                    return type == 1 ? row<WarRoomForceItem>(WIDTH, type) : row<WarRoomDefenseItem>(WIDTH, type);
+                    return type == 1 ? row<WarRoomForceItem>(WIDTH, type)
+                                     : row<WarRoomDefenseItem>(WIDTH, type);
                 },
             .records =
                 [](Bench&) {

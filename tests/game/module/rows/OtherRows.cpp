@@ -189,7 +189,8 @@ std::vector<RowCase> otherRows() {
             [](Bench&) {
                 engine::Pools::language = std::make_shared<rt::XmlTree>(rt::XmlTree::parse(
                     "<language><activityInfo><totalCharge><totalItemPage><totalList>"
-                    "<tier des='Charge 100 gold'><totalListItem name='Seal'>item/30001.img</totalListItem></tier>"
+                    "<tier des='Charge 100 gold'><totalListItem "
+                    "name='Seal'>item/30001.img</totalListItem></tier>"
                     "</totalList></totalItemPage></totalCharge></activityInfo></language>"));
             },
         .shown = size_t(0),

@@ -31,11 +31,13 @@ void collect(const rt::DisplayObject& object, std::set<std::string>& parts) {
     if (!object.name().empty()) parts.insert("name " + object.name());
     if (const auto* text = dynamic_cast<const rt::TextField*>(&object)) {
         if (!text->text().empty()) parts.insert("text " + text->text());
-        if (const auto* marked = dynamic_cast<const engine::JTextField*>(&object); marked && !marked->htmlText().empty())
+        if (const auto* marked = dynamic_cast<const engine::JTextField*>(&object);
+            marked && !marked->htmlText().empty())
             parts.insert("html " + marked->htmlText());
         return;  // its glyphs are its own
     }
-    if (const auto* picture = dynamic_cast<const engine::JImage*>(&object); picture && !picture->url().empty())
+    if (const auto* picture = dynamic_cast<const engine::JImage*>(&object);
+        picture && !picture->url().empty())
         parts.insert("url " + picture->url());
     if (const auto* image = dynamic_cast<const rt::Image*>(&object); image && image->texture())
         parts.insert("picture " + address(image->texture().get()));  // pack pictures share their texture

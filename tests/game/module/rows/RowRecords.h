@@ -44,7 +44,8 @@ inline void giftRow(game::MyStaticData& config, uint32_t id) {
 
 // An offer of the shop: `left` in stock (unlimited by default).
 inline std::shared_ptr<game::GoodsVo> goods(uint32_t shopType, uint32_t itemType, uint32_t price,
-                                            uint32_t left = game::GoodsVo::UNLIMITED, uint32_t buyAmount = 1) {
+                                            uint32_t left = game::GoodsVo::UNLIMITED,
+                                            uint32_t buyAmount = 1) {
     game::GoodsVo vo;
     vo.nItemType = itemType;
     vo.sBuyAmount = buyAmount;

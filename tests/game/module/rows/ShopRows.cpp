@@ -88,7 +88,8 @@ std::vector<RowCase> shopRows() {
         .shown = uint32_t(3),
         .unshowable = {uint32_t(4)},
     });
-    rows.push_back(shopBagRow("BagListItem", [](Bench&) { return row<BagListItem>(WIDTH); }, uint32_t(0), {uint32_t(1), uint32_t(5)}));
+    rows.push_back(shopBagRow("BagListItem", [](Bench&) { return row<BagListItem>(WIDTH); }, uint32_t(0),
+                              {uint32_t(1), uint32_t(5)}));
     rows.push_back({
         .className = "ChildItem",
         .make = [](Bench&) { return row<ChildItem>(WIDTH); },
@@ -117,7 +118,8 @@ std::vector<RowCase> shopRows() {
         .shown = uint32_t(2),
         .unshowable = {uint32_t(5)},
     });
-    rows.push_back(shopBagRow("GiveGiftListItem", [](Bench&) { return row<GiveGiftListItem>(WIDTH, 8101u); }, uint32_t(0), {uint32_t(1), uint32_t(5)}));
+    rows.push_back(shopBagRow("GiveGiftListItem", [](Bench&) { return row<GiveGiftListItem>(WIDTH, 8101u); },
+                              uint32_t(0), {uint32_t(1), uint32_t(5)}));
     rows.push_back({
         .className = "HotBuyAlertItem",
         .make = [](Bench&) { return row<HotBuyAlertItem>(WIDTH, 80.0); },
@@ -170,7 +172,8 @@ std::vector<RowCase> shopRows() {
         .shown = uint32_t(11),
         .unshowable = {uint32_t(12), uint32_t(13)},
     });
-    rows.push_back(shopBagRow("ShopListItem", [](Bench&) { return row<ShopListItem>(WIDTH); }, uint32_t(0), {uint32_t(1), uint32_t(5)}));
+    rows.push_back(shopBagRow("ShopListItem", [](Bench&) { return row<ShopListItem>(WIDTH); }, uint32_t(0),
+                              {uint32_t(1), uint32_t(5)}));
     rows.push_back(shopBagRow("UseItemRender", [](Bench&) { return row<UseItemRender>(); },
                               GoodsVo::makeIndex(1001, SPECIAL, 0, 0, 1), {std::string("1001_30098_0_0_1")}));
     return rows;

@@ -46,7 +46,8 @@ using namespace game;
 
 constexpr double WIDTH = 600;
 
-std::shared_ptr<UserCommentReadReceiveVo> comment(uint32_t id, const std::string& name, const std::string& text) {
+std::shared_ptr<UserCommentReadReceiveVo> comment(uint32_t id, const std::string& name,
+                                                  const std::string& text) {
     auto vo = std::make_shared<UserCommentReadReceiveVo>();
     vo->i64CommentID = UInt64(id, 0);
     vo->i64CommentorID = UInt64(8101, 0);
@@ -96,7 +97,8 @@ std::vector<RowCase> socialRows() {
     });
     rows.push_back({
         .className = "ChatManageListItem",
-        .make = [](Bench& bench) { return row<ChatManageListItem>(WIDTH, bench.callback<uint32_t, uint32_t>()); },
+        .make =
+            [](Bench& bench) { return row<ChatManageListItem>(WIDTH, bench.callback<uint32_t, uint32_t>()); },
         .shown =
             [] {
                 auto vo = std::make_shared<ChatRoomOperateVo>();
@@ -157,7 +159,8 @@ std::vector<RowCase> socialRows() {
     rows.push_back({
         .className = "InformCommentWriteListItem",
         .make = [](Bench&) { return row<InformCommentWriteListItem>(WIDTH); },
-        .records = [](Bench&) { InformCommentData::getInstance().updateDialog(comment(51, "Orla", "Well met")); },
+        .records =
+            [](Bench&) { InformCommentData::getInstance().updateDialog(comment(51, "Orla", "Well met")); },
         .shown = std::string("51"),
         .unshowable = {std::string("52")},
     });
