@@ -71,10 +71,9 @@ std::vector<RowCase> allianceRows() {
     std::vector<RowCase> rows;
     rows.push_back({
         .className = "AllianceAuthListItem",
-        .make = [](Bench&) { return row<AllianceAuthListItem>(); },
+        .make = [](Bench&) { return row<AllianceAuthListItem>(WIDTH, int32_t(5)); },  // the leader's page
         .records =
             [](Bench& bench) {
-                AllianceAuthListItem::_type = 5;  // the leader's page
                 AllianceAuthCfgVo right;
                 right.righttype = 7;
                 right.rank = 3;
@@ -83,11 +82,10 @@ std::vector<RowCase> allianceRows() {
             },
         .shown = int32_t(7),
         .unshowable = {int32_t(8)},
-        .undo = [] { AllianceAuthListItem::_type = 5; },
     });
     rows.push_back({
         .className = "AllianceCommentContentListItem",
-        .make = [](Bench&) { return row<AllianceCommentContentListItem>(); },
+        .make = [](Bench&) { return row<AllianceCommentContentListItem>(WIDTH); },
         .records =
             [](Bench&) {
                 auto vo = std::make_shared<AllianceQueryCommentReceiveVo>();
@@ -102,14 +100,15 @@ std::vector<RowCase> allianceRows() {
     });
     rows.push_back({
         .className = "AllianceDetaiSubPageItem",
-        .make = [](Bench&) { return row<AllianceDetaiSubPageItem>(); },
-        .records =
+        .make =
             [](Bench&) {
-                AllianceDetaiSubPageItem::_arr = {"Hall", "Members", "Shop"};
+                auto settings = std::make_shared<AllianceDetaiSubPageItem::Settings>();
+                settings->_arr = {"Hall", "Members", "Shop"};
+                return row<AllianceDetaiSubPageItem>(
+                    std::shared_ptr<const AllianceDetaiSubPageItem::Settings>(settings));
             },
         .shown = int32_t(1),
         .unshowable = {int32_t(-1)},
-        .undo = [] { AllianceDetaiSubPageItem::_arr.clear(); },
     });
     rows.push_back({
         .className = "AllianceGiftListItem",
@@ -130,7 +129,7 @@ std::vector<RowCase> allianceRows() {
     });
     rows.push_back({
         .className = "AllianceHelpListItem",
-        .make = [](Bench&) { return row<AllianceHelpListItem>(); },
+        .make = [](Bench&) { return row<AllianceHelpListItem>(WIDTH); },
         .records =
             [](Bench&) {
                 AllianceHelpInfo info;
@@ -147,15 +146,13 @@ std::vector<RowCase> allianceRows() {
     });
     rows.push_back({
         .className = "AllianceInviteListItem",
-        .make = [](Bench&) { return row<AllianceInviteListItem>(); },
-        .records =
+        .make =
             [](Bench&) {
-                AllianceInviteListItem::_typeValue = AllianceInviteListItem::APPLICATIONS;
-                request(8201, AllianceRequestListVo::APPLICATION, "Northmarch");
+                return row<AllianceInviteListItem>(WIDTH, uint32_t(AllianceInviteListItem::APPLICATIONS));
             },
+        .records = [](Bench&) { request(8201, AllianceRequestListVo::APPLICATION, "Northmarch"); },
         .shown = uint32_t(8201),
         .unshowable = {uint32_t(8202)},
-        .undo = [] { AllianceInviteListItem::_typeValue = AllianceInviteListItem::APPLICATIONS; },
     });
     rows.push_back({
         .className = "AllianceJoinListItem",
@@ -180,25 +177,34 @@ std::vector<RowCase> allianceRows() {
     });
     rows.push_back({
         .className = "AllianceManagePageItem",
-        .make = [](Bench&) { return row<AllianceManagePageItem>(); },
-        .records = [](Bench&) { AllianceManagePage::rankLevel = 5; },
+        .make =
+            [](Bench&) {
+                auto settings = std::make_shared<AllianceManagePageItem::Settings>();
+                settings->rankLevel = 5;
+                return row<AllianceManagePageItem>(
+                    std::shared_ptr<const AllianceManagePageItem::Settings>(settings));
+            },
         .shown = int32_t(1),
         .unshowable = {int32_t(-1), int32_t(40)},
-        .undo = [] { AllianceManagePage::rankLevel = 0; },
     });
     rows.push_back({
         .className = "AllianceMemberListItem",
-        .make = [](Bench&) { return row<AllianceMemberListItem>(WIDTH, 400.0); },
+        .make = [](Bench&) { return row<AllianceMemberListItem>(WIDTH, 400.0, 100.0); },
         .records = [](Bench&) { member(8101, "Orla", 3); },
         .shown = uint32_t(8101),
         .unshowable = {uint32_t(8102)},
     });
     rows.push_back({
         .className = "AllianceRequestListItem",
-        .make = [](Bench&) { return row<AllianceRequestListItem>(); },
+        .make =
+            [](Bench&) {
+                auto settings = std::make_shared<AllianceRequestListItem::Settings>();
+                settings->_type = AllianceRequestListItem::FOUND;
+                return row<AllianceRequestListItem>(
+                    std::shared_ptr<const AllianceRequestListItem::Settings>(settings));
+            },
         .records =
             [](Bench&) {
-                AllianceRequestListItem::_type = AllianceRequestListItem::FOUND;
                 auto vo = std::make_shared<UserNameInfo>();
                 vo->idUser = 70001;
                 vo->nLookFace = 2;
@@ -209,7 +215,6 @@ std::vector<RowCase> allianceRows() {
             },
         .shown = uint32_t(70001),
         .unshowable = {uint32_t(70002)},
-        .undo = [] { AllianceRequestListItem::_type = AllianceRequestListItem::FOUND; },
     });
     rows.push_back({
         .className = "AllianceShopListItem",
@@ -263,13 +268,13 @@ std::vector<RowCase> allianceRows() {
     });
     rows.push_back({
         .className = "AllianceSubManagerAuthListItem",
-        .make = [](Bench&) { return row<AllianceSubManagerAuthListItem>(); },
+        .make = [](Bench&) { return row<AllianceSubManagerAuthListItem>(WIDTH); },
         .shown = int32_t(1),
         .unshowable = {int32_t(-1), int32_t(9)},
     });
     rows.push_back({
         .className = "AllianceSubTransferLeaderListItem",
-        .make = [](Bench&) { return row<AllianceSubTransferLeaderListItem>(); },
+        .make = [](Bench&) { return row<AllianceSubTransferLeaderListItem>(WIDTH); },
         .records = [](Bench&) { member(8101, "Orla", 4); },
         .shown = uint32_t(8101),
         .unshowable = {uint32_t(8102)},

@@ -121,7 +121,7 @@ std::vector<RowCase> cityRows() {
     });
     rows.push_back({
         .className = "DeatilBarrackListItem",
-        .make = [](Bench&) { return row<DeatilBarrackListItem>(); },
+        .make = [](Bench&) { return row<DeatilBarrackListItem>(WIDTH); },
         .records =
             [](Bench& bench) {
                 ArmyTypeCfgVo army;
@@ -212,17 +212,20 @@ std::vector<RowCase> cityRows() {
     });
     rows.push_back({
         .className = "taskItem2",
-        .make = [](Bench&) { return row<taskItem2>(); },
+        .make =
+            [](Bench&) {
+                auto settings = std::make_shared<taskItem2::Settings>();
+                settings->_type = CustomTaskDate::TYPE_DAY;
+                return row<taskItem2>(std::shared_ptr<const taskItem2::Settings>(settings));
+            },
         .records =
             [](Bench& bench) {
-                taskItem2::_type = CustomTaskDate::TYPE_DAY;
                 task(bench, 201, 71, TaskVo::READY, int32_t(CustomTaskDate::TYPE_DAY));
                 task(bench, 202, 72, TaskVo::READY, int32_t(CustomTaskDate::TYPE_DAY));
                 keepTaskRow(bench, 201);
             },
         .shown = std::string("71"),
         .unshowable = {std::string("72"), std::string("73")},
-        .undo = [] { taskItem2::_type = CustomTaskDate::TYPE_DAY; },
     });
     rows.push_back({
         .className = "taskItem3",

@@ -105,7 +105,12 @@ std::vector<RowCase> generalRows() {
     });
     rows.push_back({
         .className = "AddUpListItem",
-        .make = [](Bench&) { return row<AddUpListItem>(WIDTH); },
+        .make =
+            [](Bench&) {
+                return row<AddUpListItem>(
+                    std::shared_ptr<const AddUpListItem::Growth>(std::make_shared<AddUpListItem::Growth>()),
+                    WIDTH, 24.0, AddListItem::NAME_COLOUR, AddListItem::VALUE_COLOUR, 0.0);
+            },
         .shown = bonus(2127, 300),
         .unshowable = {bonus(0, 300)},
     });
@@ -113,14 +118,13 @@ std::vector<RowCase> generalRows() {
         .className = "ChooseMilitaryDetailInfoListItem",
         .make =
             [](Bench& bench) {
-                ChooseMilitaryDetailInfoListItem::_type = ChooseMilitaryDetailInfoListItem::CHOOSE;
-                return row<ChooseMilitaryDetailInfoListItem>(WIDTH, 160.0, 0u,
-                                                             bench.callback<uint32_t, int>());
+                return row<ChooseMilitaryDetailInfoListItem>(
+                    WIDTH, 160.0, uint32_t(ChooseMilitaryDetailInfoListItem::CHOOSE), 0u,
+                    bench.callback<uint32_t, int>());
             },
         .records = ownedGenerals,
         .shown = uint32_t(201),
         .unshowable = {uint32_t(299), uint32_t(202)},
-        .undo = [] { ChooseMilitaryDetailInfoListItem::_type = ChooseMilitaryDetailInfoListItem::CHOOSE; },
     });
     rows.push_back({
         .className = "ChooseGeneralItem",

@@ -105,13 +105,13 @@ std::vector<RowCase> mapRows() {
     });
     rows.push_back({
         .className = "CentralDeatialFightListItem",
-        .make = [](Bench&) { return row<CentralDeatialFightListItem>(); },
+        .make = [](Bench&) { return row<CentralDeatialFightListItem>(WIDTH); },
         .shown = std::vector<std::string>{"Orla", "1500"},
         .unshowable = {std::vector<std::string>{}},
     });
     rows.push_back({
         .className = "CentralDeatialMyFightListItem",
-        .make = [](Bench&) { return row<CentralDeatialMyFightListItem>(); },
+        .make = [](Bench&) { return row<CentralDeatialMyFightListItem>(WIDTH); },
         .shown = std::vector<std::string>{"Orla", "1500", "wins"},
         .unshowable = {std::vector<std::string>{}},
     });
@@ -165,7 +165,7 @@ std::vector<RowCase> mapRows() {
     });
     rows.push_back({
         .className = "HolyLandItem",
-        .make = [](Bench&) { return row<HolyLandItem>(); },
+        .make = [](Bench&) { return row<HolyLandItem>(WIDTH); },
         .records =
             [](Bench& bench) {
                 TitleOperationCfgVo title;
@@ -260,7 +260,7 @@ std::vector<RowCase> mapRows() {
     });
     rows.push_back({
         .className = "WorldWarRankListItem",
-        .make = [](Bench&) { return row<WorldWarRankListItem>(); },
+        .make = [](Bench&) { return row<WorldWarRankListItem>(WIDTH); },
         .shown = ServerGroupScoreVo{3, 1500},
     });
     return rows;

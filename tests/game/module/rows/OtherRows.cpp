@@ -3,6 +3,7 @@
 // checkpoint book; and the row classes outside the table.
 
 #include "../dayLogin/DailySamples.h"
+#include "../general/GeneralSamples.h"
 #include "RowCase.h"
 #include "RowRecords.h"
 #include "engine/core/Pools.h"
@@ -13,6 +14,7 @@
 #include "game/configs/database/vo/activitiesvo.h"
 #include "game/data/datas/ActivityData.h"
 #include "game/data/datas/GodWeaponData.h"
+#include "game/data/datas/checkPoint/CheckPointWarData.h"
 #include "game/data/vo/activity/ActivityRankVo.h"
 #include "game/data/vo/topEffect/TopEffectVo.h"
 #include "game/module/activitys/logic/ActivityLogic.h"
@@ -25,6 +27,7 @@
 #include "game/module/godWeapon/view/GodWeaponItem.h"
 #include "game/module/mainUI/view/activityInfo/SignAwardListItem.h"
 #include "game/module/mainUI/view/activityInfo/TotalItemPageListItem.h"
+#include "game/module/mainUI/view/report/WarResultAlertListItem.h"
 #include "game/module/map/country/data/MapInfoData.h"
 #include "game/module/more/view/explain/ExplainListItem.h"
 #include "game/module/vip/view/VipTurnPage.h"
@@ -65,20 +68,17 @@ std::vector<RowCase> otherRows() {
     });
     rows.push_back({
         .className = "ActivityDefailListItem",
-        .make = [](Bench&) { return row<ActivityDefailListItem>(WIDTH, 300u, 500u); },
-        .records =
-            [](Bench& bench) {
-                item(bench.config(), 30001);
-                ActivityDefailListItem::awards = {award(30001, "x5")};
-                ActivityDefailListItem::stagePoints = 1000;
+        .make =
+            [](Bench&) {
+                auto stage = std::make_shared<ActivityDefailListItem::Stage>();
+                stage->awards = {award(30001, "x5")};
+                stage->stagePoints = 1000;
+                return row<ActivityDefailListItem>(
+                    uint32_t(WIDTH), 300u, 500u, std::shared_ptr<const ActivityDefailListItem::Stage>(stage));
             },
+        .records = [](Bench& bench) { item(bench.config(), 30001); },
         .shown = size_t(0),
         .unshowable = {size_t(3)},
-        .undo =
-            [] {
-                ActivityDefailListItem::awards.clear();
-                ActivityDefailListItem::stagePoints = 0;
-            },
     });
     rows.push_back({
         .className = "ActivityItem",
@@ -104,10 +104,9 @@ std::vector<RowCase> otherRows() {
     });
     rows.push_back({
         .className = "ExplainListItem",
-        .make = [](Bench&) { return row<ExplainListItem>(); },
+        .make = [](Bench&) { return row<ExplainListItem>(WIDTH, 0u); },
         .records =
             [](Bench& bench) {
-                ExplainListItem::_kind = 0;
                 GameExplainCfgVo explain;
                 explain.id = 1;
                 explain.name = NAME;
@@ -117,7 +116,6 @@ std::vector<RowCase> otherRows() {
             },
         .shown = uint32_t(0),
         .unshowable = {uint32_t(4)},
-        .undo = [] { ExplainListItem::_kind = 0; },
     });
     rows.push_back({
         .className = "GodWeaponItem",
@@ -169,6 +167,37 @@ std::vector<RowCase> otherRows() {
         .shown = int(1),
         .unshowable = {int(9)},
         .holder = Holder::RendererList,
+    });
+    rows.push_back({
+        .className = "WarResultAlertListItem",
+        .make = [](Bench&) { return row<WarResultAlertListItem>(WIDTH); },
+        .records =
+            [](Bench& bench) {
+                CheckPointInfoCfgVo chapter;
+                chapter.id = 101;
+                chapter.name = NAME;
+                bench.config().checkPointInfo.add(chapter.id, chapter);
+                CheckPointInfoCfgVo stage;
+                stage.typeId = 1001;
+                stage.id = 100000 + stage.typeId;
+                stage.name = NAME;
+                stage.type = 1;
+                stage.infotype = 1;
+                bench.config().checkPointInfo.add(stage.id, stage);
+                generaltest::addGeneral(bench.config(), 201, 2);
+                generaltest::own(201, 3001, 12, 2);
+                // A report led by the general shown, and one by a general the store lacks.
+                for (auto [warrior, time] : {std::pair{3001u, 5u}, std::pair{3099u, 6u}}) {
+                    auto report = std::make_shared<CheckPointWarReceiveVo>();
+                    report->nPassType = 1001;
+                    report->idWarrior = UInt64(warrior, 0);
+                    report->nFightTime = time;
+                    CheckPointWarData::getInstance().updateWar(report);
+                }
+            },
+        .shown = std::string("1001&5"),
+        .unshowable = {std::string("1001&6"), std::string("1002&7")},
+        .holder = Holder::VirtualList,
     });
     rows.push_back({
         .className = "SignAwardListItem",

@@ -193,10 +193,14 @@ std::vector<RowCase> socialRows() {
     });
     rows.push_back({
         .className = "PosCollectShowPageItem",
-        .make = [](Bench&) { return row<PosCollectShowPageItem>(WIDTH); },
+        .make =
+            [](Bench&) {
+                return row<PosCollectShowPageItem>(WIDTH,
+                                                   std::shared_ptr<const PosCollectShowPageItem::Settings>(
+                                                       std::make_shared<PosCollectShowPageItem::Settings>()));
+            },
         .records =
             [](Bench&) {
-                PosCollectShowPageItem::_type = 0;
                 auto vo = std::make_shared<PosCollectInfoVo>();
                 vo->i64Key = UInt64(81, 0);
                 vo->sPosX = 120;
@@ -207,26 +211,23 @@ std::vector<RowCase> socialRows() {
             },
         .shown = std::string("81"),
         .unshowable = {std::string("82")},
-        .undo = [] { PosCollectShowPageItem::_type = 0; },
     });
     rows.push_back({
         .className = "RankDeatilListItemPage",
-        .make = [](Bench&) { return row<RankDeatilListItemPage>(); },
-        .records =
-            [](Bench&) {
-                RankDeatilListItemPage::_indexId = 0;
-                RankTopListData::getInstance().update(rankLine(8101, 1, "Orla"));
-            },
+        .make = [](Bench&) { return row<RankDeatilListItemPage>(WIDTH, 0u); },
+        .records = [](Bench&) { RankTopListData::getInstance().update(rankLine(8101, 1, "Orla")); },
         .shown = uint32_t(8101),
         .unshowable = {uint32_t(8102)},
-        .undo = [] { RankDeatilListItemPage::_indexId = 0; },
     });
     rows.push_back({
         .className = "SearchListItem",
-        .make = [](Bench&) { return row<SearchListItem>(); },
+        .make =  // players
+        [](Bench&) {
+            return row<SearchListItem>(std::shared_ptr<const SearchListItem::Settings>(
+                std::make_shared<SearchListItem::Settings>()));
+        },
         .records =
             [](Bench&) {
-                SearchListItem::_type = 0;  // players
                 auto vo = std::make_shared<UserNameInfo>();
                 vo->idUser = 70001;
                 vo->nLookFace = 2;
@@ -236,11 +237,10 @@ std::vector<RowCase> socialRows() {
             },
         .shown = uint32_t(70001),
         .unshowable = {uint32_t(70002)},
-        .undo = [] { SearchListItem::_type = 0; },
     });
     rows.push_back({
         .className = "SettingItem",
-        .make = [](Bench&) { return row<SettingItem>(); },
+        .make = [](Bench&) { return row<SettingItem>(WIDTH); },
         // The switch is read from the device's store, which outlives the test: its value is put back.
         .records =
             [kept = settingKept](Bench&) {
@@ -261,11 +261,9 @@ std::vector<RowCase> socialRows() {
     });
     rows.push_back({
         .className = "SingleRankListItemPage",
-        .make = [](Bench&) { return row<SingleRankListItemPage>(); },
-        .records = [](Bench&) { SingleRankListItemPage::isUser = true; },
+        .make = [](Bench&) { return row<SingleRankListItemPage>(WIDTH, true); },
         .shown = rankLine(8101, 4, "Orla"),
         .unshowable = {RankTopListData::Line()},
-        .undo = [] { SingleRankListItemPage::isUser = true; },
     });
     rows.push_back({
         .className = "TitleOperationPageItem",
