@@ -196,9 +196,14 @@ std::vector<RowCase> otherRows() {
                 }
             },
         .shown = std::string("1001&5"),
-        .unshowable = {std::string("1001&6"), std::string("1002&7")},
+        .unshowable = {std::string("1002&7")},
         .holder = Holder::VirtualList,
     });
+    // A stored report whose general has gone is shown blank, and its tap still opens that report.
+    rows.push_back(rows.back());
+    rows.back().variant = "OfAGoneGeneral";
+    rows.back().unshowable = {std::string("1001&6")};
+    rows.back().blankActs = true;
     rows.push_back({
         .className = "SignAwardListItem",
         .make = [](Bench&) { return row<SignAwardListItem>(WIDTH); },

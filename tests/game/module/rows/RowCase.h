@@ -51,8 +51,9 @@ struct RowCase {
     std::function<std::vector<std::string>(const rt::DisplayObject&)> ids;
     // Puts back the page settings `records` set.
     std::function<void()> undo;
-    // A row without its record is a free slot the player may fill: its button
-    // acts, on the holder's own state (the taps are not checked).
+    // A row without its record is a free slot the player may fill, or a record
+    // it shows blank: its taps act on the holder's own state or on that record
+    // (they are not checked).
     bool blankActs = false;
 };
 

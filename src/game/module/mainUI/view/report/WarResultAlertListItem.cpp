@@ -63,10 +63,9 @@ void WarResultAlertListItem::setData(const std::any& value) {
     blank();
     const auto* key = std::any_cast<std::string>(&value);
     _key = key ? *key : std::string();
-    // A report it cannot show (gone, or of a stage or general unknown) leaves the row blank and its tap
-    // opens nothing.
-    if (!fill()) clear();
     setName(NAME_PREFIX + _key);
+    // A report of a stage or general unknown stays blank; its tap still opens that report, not another.
+    fill();
 }
 
 void WarResultAlertListItem::clear() {
