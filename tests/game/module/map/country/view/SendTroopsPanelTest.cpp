@@ -318,10 +318,15 @@ TEST_F(SendTroopsPanelTest, TheSlotOpensThePickerRemovesItsGeneralAndOnceCovered
     EXPECT_EQ(slot->nameText()->text(), "Zhao");
     EXPECT_EQ(slot->addList()->datas().size(), 2u);
     EXPECT_TRUE(slot->removeButton()->visible());
+    // A type without a general empties the slot: the march never takes the general before.
     slot->updateInfo(999);
-    EXPECT_EQ(changes, 1) << "a type without a general does nothing";
-    tap(std::static_pointer_cast<rt::PackButton>(slot->removeButton()));
     EXPECT_EQ(changes, 2);
+    EXPECT_FALSE(slot->generalsId());
+    EXPECT_EQ(slot->nameText()->text(), "");
+    EXPECT_FALSE(slot->removeButton()->visible());
+    slot->updateInfo(101);
+    tap(std::static_pointer_cast<rt::PackButton>(slot->removeButton()));
+    EXPECT_EQ(changes, 4);
     EXPECT_FALSE(slot->generalsId());
     EXPECT_EQ(slot->generalsTypeId(), 0u);
     EXPECT_TRUE(slot->addList()->datas().empty());
