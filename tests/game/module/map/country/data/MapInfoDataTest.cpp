@@ -138,6 +138,21 @@ TEST_F(MapInfoDataTest, TheLookupByCellMatchesKingdomAndCellAndSeesMarkedObjects
     EXPECT_EQ(store.getVoByPos(4, 10, 20), nullptr);
 }
 
+// A monster killed and another spawned on its cell: a tap finds the new one, whatever order the
+// two came in, while the dead one waits for its deletion.
+TEST_F(MapInfoDataTest, TheLookupByCellFindsTheObjectThatTookTheCellBeforeOneLeavingIt) {
+    for (bool leavingFirst : {true, false}) {
+        SCOPED_TRACE(leavingFirst ? "the leaving object came first" : "the new object came first");
+        const auto leaving = object(1, 2, 10, 20);
+        const auto arrived = object(2, 2, 10, 20);
+        store.add(leavingFirst ? leaving : arrived);
+        store.add(leavingFirst ? arrived : leaving);
+        store.remove(id64(1));
+        EXPECT_EQ(store.getVoByPos(2, 10, 20), arrived);
+        store.dataDispose();
+    }
+}
+
 TEST_F(MapInfoDataTest, LogoutOrADroppedLayerLeavesNoObjectAndNoPendingDeletion) {
     for (bool logout : {true, false}) {
         SCOPED_TRACE(logout ? "logout" : "the object layer drops its cells");
