@@ -13,6 +13,7 @@
 #include "game/module/alliance/logic/AllianceLogic.h"
 #include "game/module/chat/view/ChatSkin.h"
 #include "game/module/city/logic/CityLogic.h"
+#include "game/module/city/net/ResourceCollect.h"
 #include "game/module/dayLogin/logic/DayLoginLogic.h"
 #include "game/module/map/country/logic/CountryMapLogic.h"
 #include "game/module/map/country/view/buildUI/MapNullDataRender.h"
@@ -65,6 +66,7 @@ void LoginOutManager::forgetAccountStatics() {
     WarAllianceItem::slotCount = 0;
     WarAllianceItem::idRally = UInt64();
     HintView::dropWaiting();
+    ResourceCollectReceive::forgetAccount();
 }
 
 }  // namespace game

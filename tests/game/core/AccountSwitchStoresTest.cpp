@@ -15,11 +15,17 @@
 #include "game/core/ShellFixture.h"
 #include "game/customUI/hint/HintView.h"
 #include "game/data/StoreTestSupport.h"
+#include "game/data/vo/ResourceUpVo.h"
 #include "game/module/alliance/logic/AllianceLogic.h"
 #include "game/module/chat/view/ChatSkin.h"
+#include "game/module/city/net/ResourceCollect.h"
 #include "game/module/map/country/logic/CountryMapLogic.h"
 #include "game/module/task/data/CustomTaskDate.h"
 #include "game/module/warRoom/view/WarAllianceItem.h"
+#include "game/net/core/Protocol.h"
+#include "game/net/manager/ReceiveActionManger.h"
+#include "game/net/support/WireBytes.h"
+#include "runtime/codec/ByteArray.h"
 
 namespace {
 
@@ -32,6 +38,8 @@ struct Account {
 };
 const Account first{5, "Ann"};
 const Account second{6, "Bo"};
+// An item raising the farms' output.
+constexpr uint32_t FARM_BUFF = 512019;
 
 template <typename T, typename... Fields>
 std::shared_ptr<T> make(Fields&&... fill) {
@@ -197,6 +205,16 @@ void signIn(const Account& a) {
     WarAllianceItem::slotCount = a.cityId;
     WarAllianceItem::idRally = UInt64(id, 0);
 
+    // A farm bonus of its own, reckoned by its first collect reply.
+    ItemAddEffectVo buff;
+    buff.nItemType = FARM_BUFF;
+    buff.nItemData1 = a.cityId * 100;
+    IncrementData::getInstance().update(buff);
+    nettest::Bytes reply =
+        nettest::WireBytes().u16(Protocol::RESOURCE_COLLECT).u16(1).u16(0).u32(17).u64(1, 0).u32(0);
+    rt::ByteArray frame(reply, rt::Endian::Little);
+    ReceiveActionManger::getInstance().receiveMsg(frame);
+
     // Toasts and an item flight still waiting for the stage.
     HintView::hint(a.name);
     HintView::hint(a.name, {HintView::HintIcon{a.name, id, std::nullopt}});
@@ -212,6 +230,7 @@ void resetAccountStatics() {
     WarAllianceItem::slotCount = 0;
     WarAllianceItem::idRally = UInt64();
     HintView::resetForTests();
+    ResourceCollectReceive::forgetAccount();
 }
 
 std::string ids(const std::vector<uint32_t>& list) {
@@ -326,6 +345,7 @@ std::vector<std::string> contents() {
                             : "no cell"),
         std::to_string(WarAllianceItem::slotCount) + WarAllianceItem::idRally.toString(),
         waiting(HintView::saveArray()) + waiting(HintView::saveItems()),
+        std::to_string(ResourceUpVo::bonusOf(17).ua),
     };
 }
 
@@ -344,6 +364,10 @@ protected:
         order.id = GodWeaponData::RANK_ORDER_PARAM;
         order.param = "1";
         config->systemComm.add(order.id, order);
+        ItemCfgVo farmBuff;
+        farmBuff.id = FARM_BUFF;
+        farmBuff.effecttype = 2019;
+        config->item.add(farmBuff.id, farmBuff);
         engine::Pools::staticData = config;
         CityData::cityDataFull = std::make_shared<CityDataFull>();
         CityData::player = std::make_shared<PlayerVo>();

@@ -117,7 +117,7 @@ inline void resetStores() {
     game::VIPData::resetForTests();
     game::EquipInfoData::resetForTests();
     game::MarkInfoLogic::resetForTests();
-    game::ResourceUpVo::resetBonusForTests();
+    game::ResourceUpVo::forgetBonuses();
     game::HintView::resetForTests();
     game::ResourceRecoverManager::resetForTests();
     game::CityData::resetForTests();

@@ -53,7 +53,7 @@ ResourceUpVo::Bonus ResourceUpVo::bonusOf(uint32_t buildType) {
     return it == _mHelpValue.end() ? Bonus{} : it->second;
 }
 
-void ResourceUpVo::resetBonusForTests() {
+void ResourceUpVo::forgetBonuses() {
     _mHelpValue.clear();
     _uat = 0;
     _udt = 0;

@@ -32,7 +32,8 @@ public:
     // The shared increase ("uat") and decrease ("udt") of all output.
     static int64_t allIncrease() { return _uat; }
     static int64_t allDecrease() { return _udt; }
-    static void resetBonusForTests();
+    // Back to no bonus, as before the first reckoning.
+    static void forgetBonuses();
 
     UInt64 id;
     uint32_t maxValue = 0;  // the most the building holds

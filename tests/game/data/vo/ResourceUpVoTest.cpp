@@ -107,7 +107,7 @@ TEST_F(ResourceUpVoTest, BonusesScaleTheBaseOutputExactly) {
     };
     for (const auto& c : cases) {
         game::IncrementData::resetForTests();
-        ResourceUpVo::resetBonusForTests();
+        ResourceUpVo::forgetBonuses();
         if (c.effect) buff(510000 + c.effect, c.effect, c.hundredths);
         ResourceUpVo::calc(c.mask);
         ResourceUpVo up;

@@ -39,6 +39,11 @@ ResourceCollectReceiveVo ResourceCollectReceive::decodeCollect(uint16_t action, 
     return vo;
 }
 
+void ResourceCollectReceive::forgetAccount() {
+    _bonusComputed = false;
+    ResourceUpVo::forgetBonuses();
+}
+
 void ResourceCollectReceive::body(uint16_t action, uint16_t result, WireReader& in) {
     if (result != 0) {
         showResultError(Protocol::RESOURCE_COLLECT, result, false);

@@ -74,12 +74,16 @@ public:
 
     static ResourceCollectReceiveVo decodeCollect(uint16_t action, uint16_t result, WireReader& in);
 
+    // At logout: the bonuses were reckoned from that account's effects, so the next account's first reply
+    // reckons its own.
+    static void forgetAccount();
+
 protected:
     void body(uint16_t action, uint16_t result, WireReader& in) override;
 
 private:
-    // Set by the first accepted reply; the bonuses then follow the player's effects.
-    bool _bonusComputed = false;
+    // Set by the first accepted reply of an account; the bonuses then follow the player's effects.
+    static inline bool _bonusComputed = false;
 };
 
 }  // namespace game
