@@ -331,4 +331,13 @@ TEST_F(SampleWorldContentTest, EveryTextKeyTheClientNamesIsInTheSampleLanguage) 
         EXPECT_FALSE(engine::Pools::language->node(key).empty()) << key << " (named in " << file << ")";
 }
 
+// The reconnection gives up with its gauge full under the dialog of the lost connection: the gauge's
+// words say that it failed, as the dialog does, never that it connected.
+TEST_F(SampleWorldContentTest, TheGaugeOfAReconnectionGivenUpSaysItFailed) {
+    const std::string gauge = engine::Pools::language->get("tempWord3");
+    EXPECT_NE(gauge.find("失败"), std::string::npos) << gauge;
+    EXPECT_EQ(gauge.find("成功"), std::string::npos) << gauge;
+    EXPECT_NE(engine::Pools::language->get("tempWord4").find("断开"), std::string::npos);
+}
+
 }  // namespace
