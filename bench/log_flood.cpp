@@ -51,7 +51,9 @@ void roomMember(uint32_t id, uint32_t room) {
 // The n-th record of each kind.
 const std::vector<std::function<void(uint32_t n)>>& kinds() {
     static const std::vector<std::function<void(uint32_t)>> all = {
-        [](uint32_t n) { receive(6000 + n % 1000, {1, 2, 3, 4}); },
+        [](uint32_t n) {
+            receive(6000 + n % 1000, {1, 2, 3, 4});
+        },
         [](uint32_t) { receive(0x35, {}, 1); },
         [](uint32_t) { receive(game::Protocol::GAME_TIPS, {1}); },
         [](uint32_t n) {

@@ -59,11 +59,11 @@ std::vector<Damage> damages() {
     };
     for (const auto& [name, file] : files) {
         all.push_back({std::string(name) + "Cut", file, cut, " expected"});
-        all.push_back({std::string(name) + "Emptied", file, [](const fs::path& f) { rt::File::writeText(f, ""); },
-                       "empty"});
+        all.push_back({std::string(name) + "Emptied", file,
+                       [](const fs::path& f) { rt::File::writeText(f, ""); }, "empty"});
         all.push_back({std::string(name) + "Overwritten", file, overwrite, "overwritten"});
-        all.push_back({std::string(name) + "Deleted", file, [](const fs::path& f) { rt::File::remove(f); },
-                       "missing"});
+        all.push_back(
+            {std::string(name) + "Deleted", file, [](const fs::path& f) { rt::File::remove(f); }, "missing"});
     }
     return all;
 }
