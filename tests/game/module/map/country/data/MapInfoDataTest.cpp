@@ -198,11 +198,12 @@ TEST_F(MapInfoDataTest, ObjectsOffTheGridAreRefusedWithFoldedLines) {
     for (uint32_t i = 0; i < 300; ++i) EXPECT_FALSE(store.add(object(100 + i, 1, columns + i, 0)));
     EXPECT_FALSE(store.add(object(2, 1, 0, rows)));
     EXPECT_EQ(store.size(), 1u);
-    // Ten lines of the kind, then one count for the rest of the run.
+    // Ten lines of the kind, then one count for the rest of the flood, once its second has passed.
     EXPECT_EQ(log.count("lies off the 180 x 720 grid"), 10u);
-    EXPECT_EQ(log.count("(291 more lines like the line above)"), 0u) << "counted until another line comes";
-    rt::trace("another line");
-    EXPECT_EQ(log.count("(291 more lines like the line above)"), 1u);
+    EXPECT_EQ(log.count("(291 more lines like "), 0u) << "counted until the second has passed";
+    rt::Clock::advanceMs(1000);
+    rt::flushFoldedLines();
+    EXPECT_EQ(log.count("(291 more lines like "), 1u);
 }
 
 }  // namespace
