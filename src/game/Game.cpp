@@ -97,6 +97,8 @@ std::shared_ptr<rt::AssetStore> makeStore() {
 
 Game::Game() {
     fillPools();
+    // A file the client cannot read may be a damaged install: the next check compares its checksum.
+    InstallManifest::watchReads();
     GameData::initialize();
     AssetsPathConfig::getInstance().initialize();
     keepPictures();

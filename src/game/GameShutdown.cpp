@@ -48,6 +48,7 @@
 #include "game/pools/map/CountryPools.h"
 #include "game/pusher/PusherConfig.h"
 #include "game/pusher/PusherFecade.h"
+#include "game/pusher/zip/InstallManifest.h"
 #include "game/sound/SoundManager.h"
 #include "game/utils/StepMovie.h"
 #include "game/utils/WaitHint.h"
@@ -120,6 +121,7 @@ void GameShutdown::releaseProcessState() {
     PellamExtension::resetForTests();
     Pusher::resetForTests();
     PusherFecade::resetForTests();
+    InstallManifest::resetForTests();
     PusherConfig::resetForTests();
     rt::ExtensionRegistry::getInstance().resetForTests();
     // The stores and the observer registry.

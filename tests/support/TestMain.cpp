@@ -25,8 +25,7 @@ int main(int argc, char** argv) {
     // silenced the sound tests).
     char dataHome[] = "/tmp/sarnholt-test-data-XXXXXX";
     const bool ownDataHome = mkdtemp(dataHome) != nullptr;
-    if (ownDataHome)
-        setenv("XDG_DATA_HOME", dataHome, 1);
+    if (ownDataHome) setenv("XDG_DATA_HOME", dataHome, 1);
     // Tests read the detail lines too (files unpacked, frames sent).
     rt::setLogLevel(rt::LogLevel::DEBUG);
     ::testing::InitGoogleMock(&argc, argv);

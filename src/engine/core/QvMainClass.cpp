@@ -1,6 +1,7 @@
 #include "engine/core/QvMainClass.h"
 
 #include <stdexcept>
+#include <tuple>
 
 #include "engine/configs/StageConstants.h"
 #include "engine/core/FPS.h"
@@ -14,6 +15,7 @@
 #include "runtime/assetpack/AssetPackRegistry.h"
 #include "runtime/assets/AssetStore.h"
 #include "runtime/codec/XmlTree.h"
+#include "runtime/io/UnreadableFiles.h"
 
 namespace engine {
 namespace {
@@ -134,6 +136,7 @@ void QvMainClass::removeSplash() {
 
 void QvMainClass::initLanguage(const std::string& texts, const std::string& names, const std::string& words) {
     rt::AssetStore& store = imageStore();
+    _languageFiles = {texts, names, words};
     store.enqueueWithName(texts, LANGUAGE_TEXT);
     store.enqueueWithName(names, LANGUAGE_DATABASE_NAME);
     store.enqueueWithName(words, LANGUAGE_WORD);
@@ -145,20 +148,21 @@ void QvMainClass::initLanguage(const std::string& texts, const std::string& name
 
 void QvMainClass::languagesLoaded() {
     rt::AssetStore& store = imageStore();
-    const std::pair<const char*, std::shared_ptr<rt::XmlTree>*> tables[] = {
-        {LANGUAGE_TEXT, &Pools::language},
-        {LANGUAGE_DATABASE_NAME, &Pools::languageDataBaseName},
-        {LANGUAGE_WORD, &Pools::languageWord},
+    const std::tuple<const char*, std::shared_ptr<rt::XmlTree>*, const std::string&> tables[] = {
+        {LANGUAGE_TEXT, &Pools::language, _languageFiles[0]},
+        {LANGUAGE_DATABASE_NAME, &Pools::languageDataBaseName, _languageFiles[1]},
+        {LANGUAGE_WORD, &Pools::languageWord, _languageFiles[2]},
     };
-    for (const auto& [name, table] : tables) {
+    for (const auto& [name, table, file] : tables) {
         rt::BytesPtr bytes = store.getByteArray(name);
         try {
             if (!bytes) throw rt::DecodeError("the file was not read");
             rt::ByteArray buffer(*bytes, rt::Endian::Big);
             *table = std::make_shared<rt::XmlTree>(rt::XmlTree::parse(XmlUtil::decode(buffer)));
         } catch (const rt::DecodeError& e) {
-            // Every text then reads as "", which callers already handle.
+            // Every text then reads as "", which callers already handle; the file may be damaged.
             rt::traceErrorf("language table \"{}\" not read: {}", name, e.what());
+            if (auto path = store.pathOf(file)) rt::UnreadableFiles::report(*path);
             *table = std::make_shared<rt::XmlTree>(rt::XmlTree::parse("<language/>"));
         }
         store.removeByteArray(name);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <deque>
 #include <memory>
 #include <string>
@@ -61,6 +62,7 @@ private:
     void cancelSplashSteps();
     void languagesLoaded();
 
+    std::array<std::string, 3> _languageFiles;  // their addresses, as queued
     std::deque<rt::TexturePtr> _splashTextures;
     int _splashCount = 0;
     std::shared_ptr<rt::Image> _splashImage;

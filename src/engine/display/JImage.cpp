@@ -34,16 +34,17 @@ JImage::~JImage() {
 
 void JImage::setUrl(const std::string& value) {
     if (value == _url) return;
-    Resource& loader = resource();  // before anything changes
+    // Before anything changes; emptying the picture needs no loader (a row cleared after a logout).
+    Resource* loader = value.empty() ? nullptr : &resource();
     if (!_url.empty()) {
         giveBack();
         clearImage();
     }
     _url = value;
-    if (_url.empty()) return;
+    if (!loader) return;
     AutoRelease::getInstance().addCount(_url, RELEASE_SECONDS);
     std::string address = _url;
-    loader.addResListener(address, {address}, _completeHandler, _faultHandler);
+    loader->addResListener(address, {address}, _completeHandler, _faultHandler);
 }
 
 void JImage::giveBack() {

@@ -25,8 +25,9 @@ public:
 
     const std::string& url() const { return _url; }
     // A new address gives the old one back and asks for the new one ("" for
-    // none). A cached address shows before this returns. Throws
-    // std::logic_error when the registry has no resource loader.
+    // none). A cached address shows before this returns. Asking for an
+    // address throws std::logic_error when the registry has no resource
+    // loader; emptying the picture needs none.
     void setUrl(const std::string& value);
 
     void setCompleteFun(std::function<void()> fun) { _completeFun = std::move(fun); }

@@ -99,7 +99,10 @@ void JList::setItemData(size_t index, std::any value) {
     if (index >= _datas.size()) return;
     _datas[index] = std::move(value);
     // Every row has the one height, so nothing else moves.
-    if (index < _slots.size() && _slots[index]) _slots[index]->setData(_datas[index]);
+    if (index < _slots.size() && _slots[index]) {
+        _slots[index]->clear();
+        _slots[index]->setData(_datas[index]);
+    }
 }
 
 void JList::refrash() {

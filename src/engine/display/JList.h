@@ -83,7 +83,7 @@ public:
     // Keeps the values, fills and lays out; the scroll position stays.
     virtual void setDatas(std::vector<std::any> values);
     const std::vector<std::any>& datas() const { return _datas; }
-    // Replaces one data value; its row, when the slot has one, is filled again.
+    // Replaces one data value; its row, when the slot has one, is cleared and filled again.
     void setItemData(size_t index, std::any value);
     // One entry per slot: its row, or null for a slot out of view.
     std::vector<std::shared_ptr<JOpenListItem>> items() const;

@@ -153,6 +153,7 @@ void JOpenList::setItemData(size_t index, std::any value) {
     if (index >= _datas.size()) return;
     _datas[index] = std::move(value);
     if (std::shared_ptr<JOpenListItem> row = itemAt(int(index))) {
+        row->clear();
         row->setData(_datas[index]);
         measure(*row);
         updateShowItems();
@@ -171,6 +172,8 @@ void JOpenList::updateList() {
         const std::shared_ptr<JOpenListItem>& row = _rows[k];
         size_t i = _first + k;
         row->close();
+        // Nothing of the entry the row showed before outlives a value it cannot show.
+        row->clear();
         row->setData(_datas[i]);
         if (_open[i]) row->open();
         measure(*row);

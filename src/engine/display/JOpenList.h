@@ -49,7 +49,8 @@ public:
     void setVisibeRect(double width = 0, double height = 0);
     // A size of the caller's: the list stops following its rows.
     void setSize(double width, double height) override;
-    // Fills the rows in use from the data values (see the source).
+    // Fills the rows in use from the data values (see the source); each is
+    // cleared before its value.
     virtual void updateList();
     // Gives the entries in the window their rows and places them.
     void updateShowItems() override;
@@ -74,7 +75,7 @@ public:
     // only the rows in use are filled again.
     virtual void setDatas(std::vector<std::any> values);
     const std::vector<std::any>& datas() const { return _datas; }
-    // Replaces one data value; its row, when in use, is filled again and measured.
+    // Replaces one data value; its row, when in use, is cleared, filled again and measured.
     void setItemData(size_t index, std::any value);
 
     // The rows in use (the entries in or next to the window), in order of

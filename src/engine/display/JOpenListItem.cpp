@@ -46,7 +46,7 @@ void JOpenListItem::close() {
 }
 
 void JOpenListItem::clear() {
-    setData(std::any());
+    _data.reset();
 }
 
 void JOpenListItem::reBoundViewRect() {

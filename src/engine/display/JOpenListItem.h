@@ -53,7 +53,12 @@ public:
     virtual void open();
     // Takes the content part away and measures again.
     virtual void close();
-    // Drops the data (before the row is reused).
+    // Drops the data and shows nothing: no text, picture or id of the record
+    // shown before stays, and the row's buttons act on nothing. The lists call
+    // it before they give a row in use a new value; a row's `setData` calls it
+    // for a value it cannot show (none, a record gone from its store, a
+    // missing configuration row). A row empties its own parts here (or shows
+    // its own empty value); the base only drops the data, never calling `setData`.
     virtual void clear();
     // The view rectangle takes the size of the row's current bounds.
     virtual void reBoundViewRect();
@@ -69,6 +74,7 @@ public:
     virtual void setIndex(int value) { _index = value; }
     // The row's data value; an empty value means none.
     virtual const std::any& data() const { return _data; }
+    // Shows the value; one the row cannot show leaves it cleared (see `clear`).
     virtual void setData(const std::any& value) { _data = value; }
     bool hasData() const { return data().has_value(); }
     virtual bool isInView() const { return _isInView; }

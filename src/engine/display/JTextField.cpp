@@ -72,14 +72,15 @@ void JTextField::setText(const std::string& value) {
     setRequiresLayout();
 }
 
+// Plain text stays plain at any size: a player's name or line is never read as markup.
 void JTextField::setWidth(double value) {
     rt::TextField::setWidth(value);
-    if (!_htmlText.empty()) markHtml();
+    if (_asHtml) markHtml();
 }
 
 void JTextField::setHeight(double value) {
     rt::TextField::setHeight(value);
-    if (!_htmlText.empty()) markHtml();
+    if (_asHtml) markHtml();
 }
 
 void JTextField::markHtml() {

@@ -36,7 +36,7 @@ public:
     void setHtmlText(const std::string& value);
     // Plain text; it is kept as the html text too.
     void setText(const std::string& value) override;
-    // A new size draws a held html text as HTML.
+    // A new size lays the text out again: an html text as HTML, a plain text plainly.
     void setWidth(double value) override;
     void setHeight(double value) override;
     // Whether the text is drawn as HTML.

@@ -49,7 +49,8 @@ public:
     virtual void setEnabled(bool value);
     virtual void setTouchCallBackFun(std::function<void()> fun) { _touchCallBackFun = std::move(fun); }
 
-    // Hooks for derived cells: layout, and clearing for reuse. Empty here.
+    // Hooks for derived cells, empty here: layout, and clearing for reuse (a
+    // cleared cell shows no picture or text of what it showed before).
     virtual void dolayout() {}
     virtual void clear() {}
 

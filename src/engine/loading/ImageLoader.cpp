@@ -1,5 +1,6 @@
 #include "engine/loading/ImageLoader.h"
 
+#include "runtime/io/UnreadableFiles.h"
 #include "runtime/render/ImageCodec.h"
 
 namespace engine {
@@ -14,6 +15,7 @@ void ImageLoader::loadBytes(std::vector<uint8_t> bytes) {
     std::string error;
     std::optional<rt::PixelData> pixels = rt::ImageCodec::decode(bytes, &error);
     if (!pixels) {
+        if (auto path = resolvedPath()) rt::UnreadableFiles::report(*path);
         onErrorHandler(error.empty() ? url() + ": not a picture" : error);
         return;
     }

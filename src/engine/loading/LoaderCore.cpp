@@ -9,6 +9,7 @@
 #include "runtime/io/File.h"
 #include "runtime/io/FileIo.h"
 #include "runtime/io/SafePath.h"
+#include "runtime/io/UnreadableFiles.h"
 
 namespace engine {
 
@@ -71,6 +72,7 @@ void LoaderCore::readArrived(uint64_t loadId, std::vector<uint8_t> bytes, const 
     if (!stillCurrent(loadId)) return;
     removeListeners();
     if (!error.empty()) {
+        if (auto path = resolvedPath()) rt::UnreadableFiles::report(*path);
         onErrorHandler(error);
         return;
     }

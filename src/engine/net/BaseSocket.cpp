@@ -111,9 +111,11 @@ void BaseSocket::dispose() {
     if (_silenceWatch) _silenceWatch->release();
     _silenceWatch.reset();
     _listeners.clear();
-    _code.reset();
+    std::shared_ptr<ICode> code = std::move(_code);
     if (!_socket) return;
-    if (_life->hooksRunning > 0)
+    if (code && code->reading())
+        code->closeAfterReading();  // it still holds the connection while it reads
+    else if (_life->hooksRunning > 0)
         _life->closeWhenDone = std::move(_socket);
     else
         _socket->close();

@@ -20,10 +20,11 @@ namespace engine {
 // little-endian buffers to `socket()`.
 //
 // One object serves one connection. `dispose` (also run by the destructor)
-// unsubscribes the events, drops the codec and closes the connection; when it
-// is called from inside one of the hooks (a frame callback dropping its
-// socket), the close waits until that event is over, so that the codec still
-// hands over the frames already buffered in it.
+// unsubscribes the events, drops the codec and closes the connection. Called
+// from a frame callback (the entrance reply drops its socket), it leaves the
+// close to the codec, which first hands over every complete frame the
+// connection already holds; from inside another hook, the close waits until
+// that hook is over.
 //
 // A silence limit, when set, makes a stalled or out-of-step stream visible: a
 // connection on which no complete frame has arrived for that long since its

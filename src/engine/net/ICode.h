@@ -33,6 +33,12 @@ public:
     virtual void setDecodePackageFun(DecodePackageFun callback) = 0;
     // Complete frames cut from the stream so far (handed over or dropped).
     virtual uint64_t framesDecoded() const = 0;
+    // A frame callback is running.
+    virtual bool reading() const { return false; }
+    // The owner lets go of the codec from inside a frame callback: the codec
+    // hands over every complete frame the connection already holds, in this
+    // same poll, and then closes the connection.
+    virtual void closeAfterReading() {}
 };
 
 }  // namespace engine

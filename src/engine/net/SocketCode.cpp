@@ -49,6 +49,16 @@ void SocketCode::drain() {
     TcpByteSource source(*socket, true);
     split(source, false);
     _deferred = false;
+    closeIfLetGo(*socket);
+}
+
+bool SocketCode::closeIfLetGo(rt::TcpSocket& socket) {
+    if (!_closeAfterReading || _reading > 0) return false;
+    _closeAfterReading = false;
+    _deferred = false;
+    _socket.reset();
+    socket.close();
+    return true;
 }
 
 void SocketCode::decode() {
@@ -57,6 +67,7 @@ void SocketCode::decode() {
     if (!socket) return;
     TcpByteSource source(*socket);
     const Result result = split(source, true);
+    if (closeIfLetGo(*socket)) return;
     if (_deferred) resumeNextPoll();
     if (result != Result::ProtocolError || !socket->connected()) return;
     rt::traceErrorf("socket: frame length field {} is below {}; closing the connection", _refusedLength,
@@ -157,7 +168,7 @@ SocketCode::Result SocketCode::split(IByteSource& source, bool budgeted) {
         } else if (available < _pendingLength) {
             return Result::Waiting;
         }
-        if (budgeted && budgetSpent()) {
+        if (budgeted && !_closeAfterReading && budgetSpent()) {
             if (field) source.skip(field);  // the body waits with the field consumed
             _deferred = true;
             return Result::Waiting;

@@ -25,6 +25,11 @@ namespace engine {
 // holds the screen for more than a frame or two. When
 // the connection ends (`drain`) every complete frame it still holds goes.
 //
+// When its owner lets go of it from inside a frame callback
+// (`closeAfterReading`), nothing would resume a burst at the next poll: the
+// frames the connection already holds all go in this poll, whatever the
+// budget, and then the connection is closed.
+//
 // A length field below 4 cannot belong to any frame: the stream is out of step
 // and nothing after it can be trusted, so the splitter stops for good and the
 // connection is closed with an error line, followed by the close event that
@@ -46,6 +51,8 @@ public:
     // Requests do not pass through the codec.
     void encode(const std::any&) override {}
     uint64_t framesDecoded() const override { return _framesDecoded; }
+    bool reading() const override { return _reading > 0; }
+    void closeAfterReading() override { _closeAfterReading = true; }
 
     // The splitter over any byte source, every complete frame at once; `decode` runs it over the
     // connection within the frame budget.
@@ -67,6 +74,8 @@ private:
     // Whether this poll's budget is spent; the first frame of a poll always goes.
     bool budgetSpent();
     void resumeNextPoll();
+    // Once the frames are read out: closes the connection when the owner has let go.
+    bool closeIfLetGo(rt::TcpSocket& socket);
 
     // One frame: to the callback, or dropped when there is none.
     void read(rt::ByteArray& frame);
@@ -90,6 +99,7 @@ private:
     uint64_t _budgetPoll = 0;
     std::chrono::steady_clock::time_point _budgetEnd;
     bool _deferred = false;
+    bool _closeAfterReading = false;
     std::shared_ptr<Resume> _resume;  // ticking while frames wait
 };
 

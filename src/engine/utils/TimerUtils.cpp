@@ -98,8 +98,10 @@ std::string TimerUtils::getDayAndTime(double systemTime, double needTime, const 
 
 std::string TimerUtils::getCurrentCompare(double systemTime, double compareTime, bool isShowCompare) {
     double age = systemTime - compareTime;
-    if (!std::isfinite(age)) age = 0;
-    age = std::clamp(age, -2 * kMaxInstantMs, 2 * kMaxInstantMs);
+    // A time ahead of the clock (a server stamp of another clock) is as
+    // recent as can be, never a negative number of hours ago.
+    if (!std::isfinite(age) || age < 0) age = 0;
+    age = std::min(age, 2 * kMaxInstantMs);
     auto hours = static_cast<int64_t>(std::trunc(age / 3600000));
     auto minutes = static_cast<int64_t>(std::trunc(std::fmod(age, 3600000) / 60000));
 

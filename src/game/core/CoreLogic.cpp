@@ -76,6 +76,7 @@ void CoreLogic::getInitData() {
     SystemInitNetLogic::requestGameTips();
     if (!CityLogic::buildIsLock(BuildType::TREASURY)) TreasuryNetLogic::requestDate();
     GeneralNetLogic::queryGeneralList();
+    GeneralNetLogic::queryHoldOn();
     SystemInitNetLogic::chatRequest();
     BuyNetLogic::payGiftQuery();
     DayLoginNetLogic::query();

@@ -5,6 +5,7 @@
 #include "engine/manager/ButtonCoolDownManager.h"
 #include "game/common/HeartBeat.h"
 #include "game/core/UiLogic.h"
+#include "game/customUI/hint/HintView.h"
 #include "game/data/CountryData.h"
 #include "game/data/type/EventType.h"
 #include "game/interfaceCore/InterFaceManager.h"
@@ -63,6 +64,7 @@ void LoginOutManager::forgetAccountStatics() {
     MapNullDataRender::loginOutReset();
     WarAllianceItem::slotCount = 0;
     WarAllianceItem::idRally = UInt64();
+    HintView::dropWaiting();
 }
 
 }  // namespace game

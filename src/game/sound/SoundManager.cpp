@@ -62,7 +62,8 @@ void SoundManager::openSceneSound(const std::string& url) {
     _sceneId = url;
     _sceneUrl = pathOf(url);
     stopTrack(_sceneSound);
-    if (!SetupData::isBgSound) return;
+    // In the background the track is only remembered: the foreground starts it.
+    if (!SetupData::isBgSound || !_enanble) return;
     // A fresh install has no music until its package is unpacked; it starts then (`restartRememberedMusic`).
     if (!rt::File::exists(_sceneUrl)) return;
     _sceneSound = std::make_unique<AudioEngine>(_sceneUrl);

@@ -25,7 +25,8 @@ public:
     // Stops everything and returns to the defaults (tests).
     static void resetForTests();
 
-    // Makes the track the scene music, from its beginning, when music is on.
+    // Makes the track the scene music, from its beginning, when music is on;
+    // in the background it is remembered and starts with the foreground.
     void openSceneSound(const std::string& url);
     void closeSceneSound();
     // Plays an effect once; a negative pan sounds left, a positive one right.

@@ -74,6 +74,8 @@ App::App(AppOptions options) : _options(std::move(options)) {
 }
 
 App::~App() {
+    // The counts of floods folded in the last second are not lost with the run.
+    flushAllFoldedLines();
     g_current = nullptr;
     TextField::setContentScale(1.0);
     _touch.reset();
@@ -193,6 +195,7 @@ void App::advanceFrame(double seconds) {
     AssetStore::updateAll();
     draw();
     _stage->flushDeferred();
+    flushFoldedLines();
     ++_frames;
 }
 

@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <climits>
 #include <stdexcept>
+#include <unordered_map>
+
+#include "runtime/app/Clock.h"
 
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
@@ -13,17 +17,30 @@ namespace {
 
 std::mutex g_capturesMutex;
 std::vector<LogCapture*> g_captures;
-// A run of one error line (under g_capturesMutex): the first lines of it are
-// written, the rest only counted.
 constexpr std::string_view kErrorPrefix = "[ERROR] ";
+// Folding (under g_capturesMutex): a kind of line (an error or warning line
+// itself, a traced format, a kind named by the caller) writes its first ten
+// lines; after them its lines are only counted, and the count comes as one
+// line at most once a window. A kind quiet for a window starts afresh. The
+// kinds are folded apart, so that floods of several kinds interleaved cost
+// what each costs alone.
 constexpr size_t kWrittenPerRun = 10;
-constexpr size_t kRepeatsPerReport = 1000;
-// What tells a repeat: the line itself for an error line, "\x1f" and the kind
-// for a line of a kind, nothing for other lines (which never fold).
-std::string g_lastLine;
-bool g_lastIsKind = false;
-size_t g_run = 0;
-size_t g_repeats = 0;
+constexpr int64_t kFoldWindowMs = 1000;
+// Kinds tracked at once; beyond them (after the quiet ones are dropped) the
+// lines of new kinds fold as one kind, so that a flood of ever-new lines
+// cannot grow the table.
+constexpr size_t kMaxKinds = 512;
+constexpr std::string_view kOtherKind = "\x1e";
+struct Fold {
+    std::string lastWritten;  // the kind's last line written, which its count names
+    size_t written = 0;       // lines written in this run
+    size_t held = 0;          // lines counted since the last line written or count
+    int64_t lastSeen = 0;     // when the kind last came
+    int64_t reported = 0;     // when its last line or count was written
+};
+std::unordered_map<std::string, Fold> g_folds;
+size_t g_holding = 0;   // kinds with lines counted and not yet reported
+int64_t g_nextDue = 0;  // when the first of their counts is due
 std::atomic<size_t> g_captureCount{0};
 std::atomic<bool> g_console{true};
 std::atomic<LogLevel> g_level{LogLevel::INFO};
@@ -232,29 +249,86 @@ struct LogSink {
         if (console) consoleLogger().info("{}", line);
         for (LogCapture* capture : g_captures) capture->append(line);
     }
-    // Reports the repeats of the last line counted so far.
-    static void emitRepeats(bool console) {
-        if (g_repeats == 0) return;
-        emit(g_lastIsKind ? fmt::format("({} more lines like the line above)", g_repeats)
-                          : fmt::format("(the line above came {} more times)", g_repeats),
-             console);
-        g_repeats = 0;
+    static bool quiet(const Fold& fold, int64_t now) {
+        // The clock of a test may be set back: a kind from the future is quiet too.
+        return now < fold.lastSeen || now - fold.lastSeen >= kFoldWindowMs;
     }
-    // Writes the line unless it is one repeat too many of `key` ("" for a line that never folds).
-    static void fold(std::string_view key, bool isKind, const std::string& line, bool console) {
-        // A flood of one error (a server repeating one bad frame) becomes a count.
-        const bool repeat = !key.empty() && key == g_lastLine;
-        if (repeat && ++g_run > kWrittenPerRun) {
-            if (++g_repeats == kRepeatsPerReport) emitRepeats(console);
+    // Writes the count of the lines of that kind held back.
+    static void report(Fold& fold, int64_t now, bool console) {
+        if (fold.held == 0) return;
+        emit(fmt::format("({} more lines like \"{}\")", fold.held, fold.lastWritten), console);
+        fold.held = 0;
+        fold.reported = now;
+        --g_holding;
+    }
+    static bool due(const Fold& fold, int64_t now) {
+        return now < fold.reported || now - fold.reported >= kFoldWindowMs;
+    }
+    // Counts of kinds whose window has passed (`all`: every count held).
+    static void reportDue(bool all, bool console) {
+        if (g_holding == 0) return;
+        const int64_t now = Clock::millis();
+        if (!all && now < g_nextDue) return;
+        g_nextDue = INT64_MAX;
+        for (auto& [key, fold] : g_folds) {
+            if (fold.held == 0) continue;
+            if (all || due(fold, now))
+                report(fold, now, console);
+            else
+                g_nextDue = std::min(g_nextDue, fold.reported + kFoldWindowMs);
+        }
+    }
+    // Makes room for another kind: the quiet ones without a count go.
+    static void sweep(int64_t now) {
+        for (auto it = g_folds.begin(); it != g_folds.end();)
+            it = it->second.held == 0 && quiet(it->second, now) ? g_folds.erase(it) : std::next(it);
+    }
+    static Fold& foldOf(std::string_view key, int64_t now) {
+        auto it = g_folds.find(std::string(key));
+        if (it != g_folds.end()) return it->second;
+        if (g_folds.size() >= kMaxKinds) sweep(now);
+        if (g_folds.size() >= kMaxKinds) return g_folds[std::string(kOtherKind)];
+        return g_folds[std::string(key)];
+    }
+    // Whether a line of the kind `key` is written ("" for a line that never
+    // folds); a line held back is counted. `line` makes the line when it is written.
+    template <typename MakeLine>
+    static void fold(std::string_view key, const MakeLine& line, bool console) {
+        const int64_t now = Clock::millis();
+        reportDue(false, console);
+        if (key.empty()) {
+            emit(line(), console);
             return;
         }
-        if (!repeat) {
-            emitRepeats(console);
-            g_lastLine = std::string(key);
-            g_lastIsKind = isKind;
-            g_run = 1;
+        Fold& fold = foldOf(key, now);
+        if (fold.written > 0 && quiet(fold, now)) {
+            report(fold, now, console);
+            fold.written = 0;
         }
-        emit(line, console);
+        fold.lastSeen = now;
+        if (fold.written < kWrittenPerRun) {
+            ++fold.written;
+            fold.lastWritten = line();
+            fold.reported = now;
+            emit(fold.lastWritten, console);
+            return;
+        }
+        if (due(fold, now)) {
+            ++fold.held;
+            ++g_holding;
+            report(fold, now, console);
+            return;
+        }
+        if (fold.held++ == 0) {
+            ++g_holding;
+            g_nextDue = std::min(g_nextDue, fold.reported + kFoldWindowMs);
+        }
+    }
+    static void reset(bool console) {
+        reportDue(true, console);
+        g_folds.clear();
+        g_holding = 0;
+        g_nextDue = 0;
     }
 };
 
@@ -271,15 +345,24 @@ LogLevel levelOf(std::string_view line) {
     return LogLevel::INFO;
 }
 
-// Writes a line of that level; a repeated error or warning folds.
-void write(LogLevel level, std::string_view line) {
-    const bool console = g_console.load(std::memory_order_relaxed);
+bool nobodyReads() {
+    return !g_console.load(std::memory_order_relaxed) && g_captureCount.load(std::memory_order_relaxed) == 0;
+}
+
+// Writes a line of that level, folded with the lines of its kind ("" for none).
+void write(LogLevel level, std::string_view kind, std::string_view line) {
     // Nobody reads the line: skip the redaction and formatting work.
-    if (!logs(level) || (!console && g_captureCount.load(std::memory_order_relaxed) == 0)) return;
-    const std::string safe = redact(line);
+    if (!logs(level) || nobodyReads()) return;
+    const bool console = g_console.load(std::memory_order_relaxed);
     std::lock_guard lock(g_capturesMutex);
-    const bool folds = level == LogLevel::ERROR || level == LogLevel::WARN;
-    LogSink::fold(folds ? std::string_view(safe) : std::string_view(), false, safe, console);
+    // Only a line written is redacted: a flood held back costs a count.
+    LogSink::fold(
+        kind, [&] { return redact(line); }, console);
+}
+
+// An error or warning line folds with its repeats; other lines never fold.
+std::string_view repeatKind(LogLevel level, std::string_view line) {
+    return level == LogLevel::ERROR || level == LogLevel::WARN ? line : std::string_view();
 }
 
 }  // namespace
@@ -305,27 +388,36 @@ std::optional<LogLevel> logLevelNamed(std::string_view name) {
 }
 
 void trace(std::string_view line) {
-    write(levelOf(line), line);
+    const LogLevel level = levelOf(line);
+    write(level, repeatKind(level, line), line);
 }
 
 void traceWarn(std::string_view line) {
     std::string text(kWarnPrefix);
     text.append(line);
-    write(LogLevel::WARN, text);
+    write(LogLevel::WARN, text, text);
 }
 
 void traceDebug(std::string_view line) {
-    write(LogLevel::DEBUG, line);
+    write(LogLevel::DEBUG, {}, line);
 }
 
 void traceOfKind(std::string_view kind, std::string_view line) {
-    const bool console = g_console.load(std::memory_order_relaxed);
-    if (!logs(levelOf(line)) || (!console && g_captureCount.load(std::memory_order_relaxed) == 0)) return;
-    const std::string safe = redact(line);
+    // The key of a named kind cannot be mistaken for a line folded by its text.
     std::string key = "\x1f";
     key.append(kind);
+    write(levelOf(line), key, line);
+}
+
+void flushFoldedLines() {
+    if (nobodyReads()) return;
     std::lock_guard lock(g_capturesMutex);
-    LogSink::fold(key, true, safe, console);
+    LogSink::reportDue(false, g_console.load(std::memory_order_relaxed));
+}
+
+void flushAllFoldedLines() {
+    std::lock_guard lock(g_capturesMutex);
+    LogSink::reportDue(true, g_console.load(std::memory_order_relaxed));
 }
 
 void traceError(std::string_view line) {
@@ -340,10 +432,8 @@ void setConsoleLogging(bool on) {
 
 LogCapture::LogCapture() {
     std::lock_guard lock(g_capturesMutex);
-    // A new reader sees its first line whole, whatever came before it.
-    LogSink::emitRepeats(g_console.load(std::memory_order_relaxed));
-    g_lastLine.clear();
-    g_run = 0;
+    // A new reader sees its first lines whole, whatever came before it.
+    LogSink::reset(g_console.load(std::memory_order_relaxed));
     g_captures.push_back(this);
     g_captureCount.store(g_captures.size());
 }

@@ -14,9 +14,13 @@ namespace rt {
 
 // The trace log of the client. Errors carry the prefix "[ERROR] " so that
 // operators and tests can find refused input and failures by one marker. A
-// flood of one error line is folded: after ten lines in a row the same line
-// is only counted, and the count follows as "(the line above came N more
-// times)" before the next other line, and after every 1000 repeats.
+// flood is folded kind by kind, whatever else comes between its lines: the
+// first ten lines of a kind are written, the rest only counted, and the count
+// follows as "(N more lines like "<the kind's last line written>")" at most
+// once a second of the clock, when a line comes or a frame ends; a kind quiet
+// for a second starts afresh. A kind is an error or warning line itself, the
+// format of `traceErrorf` and `traceWarnf`, or a kind named by the caller
+// (`traceOfKind`); other lines never fold.
 // Lines come at four levels: errors ("[ERROR] "), warnings ("[WARN] "), what
 // the player and the client did (plain `trace`: sign-in steps, screens,
 // requests by name) and details (files unpacked, every frame sent). Lines
@@ -35,14 +39,40 @@ void traceDebug(std::string_view line);
 // Whether a line of that level is written: callers that build a costly line check first.
 bool logs(LogLevel level);
 
+// A line of one kind that a flood can bring once per object (an object the
+// map cannot place, a record refused), at the level its prefix says: the
+// kind's lines fold, the first ten written, the rest counted.
+void traceOfKind(std::string_view kind, std::string_view line);
+
 template <typename... Args>
 void tracef(fmt::format_string<Args...> format, Args&&... args) {
     trace(fmt::format(format, std::forward<Args>(args)...));
 }
 
+// A line whose format is its kind: the lines of one format fold together,
+// whatever they name.
+template <typename... Args>
+void traceFoldedf(fmt::format_string<Args...> format, Args&&... args) {
+    const fmt::string_view kind = format;
+    traceOfKind({kind.data(), kind.size()}, fmt::format(format, std::forward<Args>(args)...));
+}
+
+// Errors and warnings fold by their format.
+template <typename... Args>
+void traceErrorf(fmt::format_string<Args...> format, Args&&... args) {
+    const fmt::string_view kind = format;
+    traceOfKind({kind.data(), kind.size()}, "[ERROR] " + fmt::format(format, std::forward<Args>(args)...));
+}
+
+template <typename... Args>
+void traceErrorFoldedf(fmt::format_string<Args...> format, Args&&... args) {
+    traceErrorf(format, std::forward<Args>(args)...);
+}
+
 template <typename... Args>
 void traceWarnf(fmt::format_string<Args...> format, Args&&... args) {
-    traceWarn(fmt::format(format, std::forward<Args>(args)...));
+    const fmt::string_view kind = format;
+    traceOfKind({kind.data(), kind.size()}, "[WARN] " + fmt::format(format, std::forward<Args>(args)...));
 }
 
 template <typename... Args>
@@ -50,29 +80,10 @@ void traceDebugf(fmt::format_string<Args...> format, Args&&... args) {
     if (logs(LogLevel::DEBUG)) traceDebug(fmt::format(format, std::forward<Args>(args)...));
 }
 
-template <typename... Args>
-void traceErrorf(fmt::format_string<Args...> format, Args&&... args) {
-    traceError(fmt::format(format, std::forward<Args>(args)...));
-}
-
-// A line of one kind that a flood can bring once per object (an object the
-// map cannot place, a record refused): lines of one kind in a row fold as
-// one error line repeated does, the first ten written, the rest counted and
-// reported as "(N more lines like the line above)". The kind is the line's
-// format.
-void traceOfKind(std::string_view kind, std::string_view line);
-
-template <typename... Args>
-void traceFoldedf(fmt::format_string<Args...> format, Args&&... args) {
-    const fmt::string_view kind = format;
-    traceOfKind({kind.data(), kind.size()}, fmt::format(format, std::forward<Args>(args)...));
-}
-
-template <typename... Args>
-void traceErrorFoldedf(fmt::format_string<Args...> format, Args&&... args) {
-    const fmt::string_view kind = format;
-    traceOfKind({kind.data(), kind.size()}, "[ERROR] " + fmt::format(format, std::forward<Args>(args)...));
-}
+// Writes the counts of folded kinds whose second has passed (the app loop,
+// once a frame), or every count held (`flushAllFoldedLines`: at exit).
+void flushFoldedLines();
+void flushAllFoldedLines();
 
 // Switches console output on or off (the lines still reach captures).
 void setConsoleLogging(bool on);

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "runtime/app/Log.h"
+#include "runtime/io/UnreadableFiles.h"
 #include "runtime/render/ImageCodec.h"
 
 namespace rt {
@@ -133,6 +134,14 @@ void AssetStore::update() {
     if (done) done(1.0);
 }
 
+std::optional<std::string> AssetStore::pathOf(const std::string& address) const {
+    try {
+        return _resolver ? _resolver(address) : address;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 void AssetStore::loadItem(Batch& batch, const Item& item) {
     std::string path;
     try {
@@ -144,10 +153,12 @@ void AssetStore::loadItem(Batch& batch, const Item& item) {
     std::vector<uint8_t> bytes;
     if (!readFile(path, bytes)) {
         traceErrorf("AssetStore: cannot read '{}' ({})", item.address, path);
+        UnreadableFiles::report(path);
         return;
     }
     if (bytes.empty()) {
         traceErrorf("AssetStore: '{}' is empty", item.address);
+        UnreadableFiles::report(path);
         return;
     }
     if (ImageCodec::sniff(bytes) != ImageType::Unknown) {
@@ -156,6 +167,7 @@ void AssetStore::loadItem(Batch& batch, const Item& item) {
                                       : ImageCodec::decode(bytes, &error);
         if (!pixels) {
             traceErrorf("AssetStore: cannot decode '{}': {}", item.address, error);
+            UnreadableFiles::report(path);
             return;
         }
         addTexture(item.name, Texture::fromPixels(std::move(*pixels)));
@@ -173,6 +185,7 @@ void AssetStore::loadItem(Batch& batch, const Item& item) {
         }
         if (ext == "xml") {
             traceErrorf("AssetStore: unreadable XML '{}': {}", item.address, parsed.description());
+            UnreadableFiles::report(path);
             return;
         }
     }

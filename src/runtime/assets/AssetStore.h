@@ -48,6 +48,8 @@ public:
     // Turns an address into a file path; plain paths by default. A resolver
     // may throw to refuse an address: the file then fails like a missing one.
     void setResolver(Resolver resolver);
+    // The file an address names, as the resolver gives it; nothing when it refuses the address.
+    std::optional<std::string> pathOf(const std::string& address) const;
     // Decodes the pictures loaded (ImageCodec::decode by default), e.g.
     // through a picture cache.
     void setPictureDecoder(PictureDecoder decoder);

@@ -56,6 +56,22 @@ bool cutShort(const std::filesystem::path& file) {
     return std::string_view(start, sizeof start) != HEADER;
 }
 
+// A path as the path part of a SQLite file URI: the characters a URI gives a meaning to are escaped.
+std::string uriPath(const std::filesystem::path& file) {
+    std::string out;
+    for (unsigned char c : file.string()) {
+        if (c == '%' || c == '?' || c == '#' || c <= ' ' || c >= 0x7f) {
+            static constexpr char HEX[] = "0123456789ABCDEF";
+            out += '%';
+            out += HEX[c >> 4];
+            out += HEX[c & 15];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
 std::string checkedName(std::string_view name) {
     if (relativePathProblem(name) || name.find('/') != std::string_view::npos || name == ".")
         throw std::invalid_argument("key/value store name must be a plain file name: \"" + std::string(name) +
@@ -77,7 +93,14 @@ KeyValueStore::KeyValueStore(std::string_view name, const std::filesystem::path&
         moveAside();
         result = open();
     }
-    if (result != OpenResult::Ok) close();
+    if (result != OpenResult::Ok) {
+        close();
+        // A disk that takes no more bytes (full, or refusing writes) still holds the values: they
+        // are read for this run, and nothing more is stored until a later run.
+        if (File::exists(_file) && openReadOnly())
+            traceErrorf("key/value store {}: {} is read only this run; nothing is stored until the next",
+                        _name, _file.string());
+    }
 }
 
 KeyValueStore::~KeyValueStore() {
@@ -126,10 +149,31 @@ KeyValueStore::OpenResult KeyValueStore::open() {
     return _get && _put && _has && _del && _keys ? OpenResult::Ok : OpenResult::Failed;
 }
 
-sqlite3_stmt* KeyValueStore::prepare(const char* sql) {
+bool KeyValueStore::openReadOnly() {
+    // Read only first; then as a file that does not change, which needs no shared-memory or
+    // write-ahead file beside it (commits of a run killed before they reached the file are not seen).
+    for (const char* mode : {"mode=ro", "immutable=1"}) {
+        const std::string uri = "file:" + uriPath(_file) + "?" + mode;
+        if (sqlite3_open_v2(uri.c_str(), &_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) ==
+            SQLITE_OK) {
+            _get = prepare("SELECT value FROM entries WHERE key = ?1", false);
+            _has = prepare("SELECT 1 FROM entries WHERE key = ?1", false);
+            _keys = prepare("SELECT key FROM entries ORDER BY key", false);
+            if (_get && _has && _keys) {
+                _readOnly = true;
+                return true;
+            }
+        }
+        close();
+    }
+    return false;
+}
+
+sqlite3_stmt* KeyValueStore::prepare(const char* sql, bool logged) {
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v2(_db, sql, -1, &statement, nullptr) != SQLITE_OK) {
-        logFailure("cannot prepare a statement");
+        if (logged) logFailure("cannot prepare a statement");
+        sqlite3_finalize(statement);
         return nullptr;
     }
     return statement;
@@ -155,6 +199,16 @@ void KeyValueStore::moveAside() {
         if (ec)
             traceErrorf("key/value store {}: cannot move {} aside: {}", _name, from.string(), ec.message());
     }
+}
+
+bool KeyValueStore::writable() {
+    if (_db && !_readOnly) return true;
+    // Once a run: the open already said why; every write after it would say the same.
+    if (!_refusalLogged)
+        traceErrorf("key/value store {}: {}; what is stored this run is lost", _name,
+                    _db ? "read only" : "not open");
+    _refusalLogged = true;
+    return false;
 }
 
 void KeyValueStore::logFailure(std::string_view what) const {
@@ -183,10 +237,7 @@ Value KeyValueStore::get(std::string_view key) const {
 }
 
 bool KeyValueStore::put(std::string_view key, const Value& value) {
-    if (!_db) {
-        traceErrorf("key/value store {}: not open, \"{}\" not stored", _name, key);
-        return false;
-    }
+    if (!writable()) return false;
     std::vector<uint8_t> bytes;
     try {
         bytes = Amf3Writer::encode(value);
@@ -212,7 +263,7 @@ bool KeyValueStore::has(std::string_view key) const {
 }
 
 bool KeyValueStore::del(std::string_view key) {
-    if (!_db) return false;
+    if (!writable()) return false;
     Use use(_del);
     if (!bindKey(*use, key) || sqlite3_step(*use) != SQLITE_DONE) {
         logFailure("cannot delete from");

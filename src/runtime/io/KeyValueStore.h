@@ -20,8 +20,10 @@ namespace rt {
 //
 // Failures never throw: a damaged database file is moved aside to
 // "<name>.db.corrupt" and the store starts empty; a store that cannot be
-// opened reads as empty and refuses writes; a value that cannot be read
-// reads as absent. Each case leaves an "[ERROR] " line.
+// opened for writing (a full disk) is read only for the run, and one that
+// cannot be opened at all reads as empty; either refuses writes, with one
+// line for the run; a value that cannot be read reads as absent. Each case
+// leaves an "[ERROR] " line.
 class KeyValueStore {
 public:
     // Opens or creates the store `name` (a plain file name such as "LSODB")
@@ -46,13 +48,17 @@ public:
     const std::string& name() const { return _name; }
     const std::filesystem::path& file() const { return _file; }
     bool isOpen() const { return _db != nullptr; }
+    bool readOnly() const { return _readOnly; }
 
 private:
     enum class OpenResult { Ok, Damaged, Failed };
     OpenResult open();
+    bool openReadOnly();
+    // Whether writes are taken; logs the first refusal of the run.
+    bool writable();
     void close();
     void moveAside();
-    sqlite3_stmt* prepare(const char* sql);
+    sqlite3_stmt* prepare(const char* sql, bool logged = true);
     void logFailure(std::string_view what) const;
 
     std::string _name;
@@ -63,6 +69,8 @@ private:
     sqlite3_stmt* _has = nullptr;
     sqlite3_stmt* _del = nullptr;
     sqlite3_stmt* _keys = nullptr;
+    bool _readOnly = false;
+    bool _refusalLogged = false;
 };
 
 }  // namespace rt

@@ -59,6 +59,9 @@ public:
         if (_inPos == _in.size()) {
             _in.clear();
             _inPos = 0;
+            // A burst grew it up to twice the read-ahead limit: that memory is not kept for the connection's
+            // life.
+            if (_in.capacity() > TcpSocket::KEPT_RECEIVE_BUFFER) std::vector<uint8_t>().swap(_in);
         }
         if (_paused && _state == State::Connected && available() < READ_AHEAD_LIMIT / 2) {
             _paused = false;

@@ -46,9 +46,12 @@ public:
     // until the reader has taken them below half of it: a sender faster than
     // the reader is held back by the network, not by this process's memory.
     static constexpr size_t READ_AHEAD_LIMIT = size_t{4} << 20;
+    // Once read out, a receive buffer that a burst made bigger than this gives its memory back.
+    static constexpr size_t KEPT_RECEIVE_BUFFER = size_t{64} << 10;
     size_t bytesAvailable() const;
     // The memory the receive buffer holds: bytes already read are dropped as
-    // it goes, so it stays within about twice the unread bytes and one read.
+    // it goes, so it stays within about twice the unread bytes and one read,
+    // and within KEPT_RECEIVE_BUFFER once everything is read.
     size_t receiveBufferBytes() const;
     // Copies exactly `length` bytes out; throws rt::DecodeError when fewer are available.
     void readBytes(uint8_t* out, size_t length);

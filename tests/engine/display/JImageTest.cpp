@@ -202,6 +202,15 @@ TEST_F(JImageTest, DisposeAfterTheRegistryWasResetGivesItsUseBack) {
     EXPECT_TRUE(image->url().empty());
 }
 
+// A list row cleared after the registry was reset empties its pictures.
+TEST_F(JImageTest, EmptyingThePictureNeedsNoResourceLoader) {
+    auto image = watched();
+    image->setUrl("item/1.img");
+    Pools::resource.reset();
+    EXPECT_NO_THROW(image->setUrl(""));
+    EXPECT_TRUE(image->url().empty());
+}
+
 }  // namespace
 
 // The report button's box once grew past its slot: its icon was placed while

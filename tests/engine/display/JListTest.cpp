@@ -164,6 +164,24 @@ TEST_F(JListTest, RefillingGivesEveryRowItsValueAgain) {
     EXPECT_EQ(list->rowHeight(), 80u) << "no values: the row height stays";
 }
 
+// A row is cleared before every new value: on a refill (as it goes back to
+// the spare rows) and when its own value is replaced.
+TEST_F(JListTest, ARowIsClearedBeforeEveryNewValue) {
+    list->setDatas(numbers(3));
+    auto first = std::static_pointer_cast<SizedRow>(list->getItemByIndex(0));
+    first->calls.clear();
+    list->setItemData(0, 7777);
+    EXPECT_EQ(first->calls, (std::vector<std::string>{"clear", "set 7777"}));
+
+    list->setDatas(numbers(3, 10));
+    for (int slot : slotsWithRows()) {
+        auto& shown = static_cast<SizedRow&>(*list->getItemByIndex(slot));
+        ASSERT_GE(shown.calls.size(), 2u);
+        EXPECT_EQ(std::vector<std::string>(shown.calls.end() - 2, shown.calls.end()),
+                  (std::vector<std::string>{"clear", "set " + std::to_string(10 + slot)}));
+    }
+}
+
 // One new value fills its own row only; a slot out of view keeps the value
 // for the row it gets when it scrolls in; a slot past the values is ignored.
 TEST_F(JListTest, OneNewValueFillsOnlyItsOwnRow) {

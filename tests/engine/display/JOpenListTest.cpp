@@ -424,6 +424,28 @@ TEST_F(JOpenListTest, ARefreshFillsOnlyTheRowsInUse) {
     EXPECT_EQ(row(900).value(), 9999);
 }
 
+// A row in use is cleared before every new value, so that a value the row
+// cannot show leaves nothing of the entry it showed before; the base's clear
+// only drops the data.
+TEST_F(JOpenListTest, ARowInUseIsClearedBeforeEveryNewValue) {
+    makeList();
+    list->setDatas(numbers(3));
+    for (const auto& r : list->items()) static_cast<SizedRow&>(*r).calls.clear();
+
+    list->setDatas(numbers(3, 10));
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(row(i).calls, (std::vector<std::string>{"clear", "set " + std::to_string(10 + i)}));
+
+    row(1).calls.clear();
+    list->setItemData(1, 99);
+    EXPECT_EQ(row(1).calls, (std::vector<std::string>{"clear", "set 99"}));
+
+    const int sets = row(2).dataSets;
+    row(2).JOpenListItem::clear();
+    EXPECT_FALSE(row(2).hasData());
+    EXPECT_EQ(row(2).dataSets, sets);
+}
+
 // A list sized to its rows inside a scrolled page: with the page's view
 // followed, only the rows the page shows are in use, and they follow the
 // page's scroll when drawn; without, every row is in use as before.

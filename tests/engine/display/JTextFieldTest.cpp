@@ -24,13 +24,23 @@ TEST(JTextFieldTest, FontSizeFollowsTheHeight) {
     EXPECT_EQ(field.vAlign(), rt::VAlign::Center);
 }
 
-TEST(JTextFieldTest, PlainTextBecomesHtmlWhenTheSizeChanges) {
+// A player's name or line set as plain text is never read as markup, however
+// the field is sized afterwards.
+TEST(JTextFieldTest, PlainTextStaysPlainWhenTheSizeChanges) {
     JTextField field(300, 40, "<b>ab</b>");
     EXPECT_EQ(field.htmlText(), "<b>ab</b>");
     double literal = field.textWidth();  // the tags are shown as they are
     field.setWidth(310);
+    field.setHeight(44);
+    EXPECT_FALSE(field.rendersHtml());
+    EXPECT_DOUBLE_EQ(field.textWidth(), literal);
+
+    field.setHtmlText("<b>ab</b>x");
+    double html = field.textWidth();
+    EXPECT_LT(html, literal);
+    field.setWidth(320);  // an html text is laid out as HTML again
     EXPECT_TRUE(field.rendersHtml());
-    EXPECT_LT(field.textWidth(), literal * 0.6);
+    EXPECT_DOUBLE_EQ(field.textWidth(), html);
 }
 
 TEST(JTextFieldTest, HtmlTextStaysHtmlThroughLaterLayouts) {
@@ -59,9 +69,8 @@ TEST(JTextFieldTest, TheSamePlainTextAgainAsksForNoRedraw) {
     field->setText("loaded");
     EXPECT_TRUE(stage->requiresRedraw());
 
-    // Shown as HTML since its size changed: the same text again is plain once more.
-    field->setText("<b>ab</b>");
-    field->setWidth(310);
+    // Shown as HTML: the same text again, set plainly, is plain once more.
+    field->setHtmlText("<b>ab</b>");
     ASSERT_TRUE(field->rendersHtml());
     stage->markDrawn();
     field->setText("<b>ab</b>");

@@ -31,10 +31,16 @@ public:
     void setData(const std::any& value) override {
         engine::JOpenListItem::setData(value);
         ++dataSets;
+        const int* number = std::any_cast<int>(&value);
+        calls.push_back(number ? "set " + std::to_string(*number) : "set");
         if (const Height* height = std::any_cast<Height>(&value)) {
             _bar->readjustSize(200, height->value);
             reBoundViewRect();
         }
+    }
+    void clear() override {
+        calls.push_back("clear");
+        engine::JOpenListItem::clear();
     }
     void onClick() override {
         if (_log) _log->push_back("row " + std::to_string(index()));
@@ -45,6 +51,8 @@ public:
     }
 
     int dataSets = 0;
+    // "clear" and "set <value>" in the order the lists called them.
+    std::vector<std::string> calls;
 
 private:
     double _titleHeight;

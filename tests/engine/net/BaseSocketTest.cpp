@@ -210,35 +210,54 @@ TEST(BaseSocketTest, DisposeClosesTheConnectionAndStopsItsEvents) {
 }
 
 // The entrance reply drops its socket from inside the frame callback; the
-// frames already buffered in that data event are still handed over, and the
-// connection is closed once the event is over.
-TEST(BaseSocketTest, DestroyedFromItsFrameCallbackStillHandsOverTheBufferedFrames) {
+// frames the connection already holds are still handed over in that poll,
+// also those a spent frame budget would leave for the next, and the
+// connection is closed once they are.
+struct DestroyCase {
+    std::string name;
+    std::chrono::nanoseconds budget;
+    int destroyAt;  // the frame whose callback destroys the socket, from 1
+};
+
+class DestroyedFromItsFrameCallbackTest : public ::testing::TestWithParam<DestroyCase> {};
+
+TEST_P(DestroyedFromItsFrameCallbackTest, StillHandsOverTheBufferedFrames) {
+    constexpr int kFrames = 4;
     LoopbackTcpServer server;
     Counts counts;
     std::unique_ptr<CountingSocket> socket;
-    socket = std::make_unique<CountingSocket>(counts, [&] { socket.reset(); });
+    socket = std::make_unique<CountingSocket>(counts, [&] {
+        if (counts.frames == GetParam().destroyAt) socket.reset();
+    });
+    std::static_pointer_cast<engine::SocketCode>(socket->code())->setFrameBudget(GetParam().budget);
     auto raw = socket->socket();  // observed only to see the bytes buffered before the data event
     socket->connect("127.0.0.1", server.port());
     ASSERT_TRUE(pollUntil([&] { return raw->connected() && server.connection(0); }));
     auto peer = server.connection(0);
 
     Bytes stream;
-    for (uint16_t p = 1; p <= 3; ++p) {
+    for (uint16_t p = 1; p <= kFrames; ++p) {
         Bytes f = frame(p, 3);
         stream.insert(stream.end(), f.begin(), f.end());
     }
     ASSERT_TRUE(peer->send(stream));
-    ASSERT_TRUE(pollUntil([&] { return counts.frames > 0; }));
+    ASSERT_TRUE(pollUntil([&] { return !socket; }));
     raw.reset();
 
-    EXPECT_FALSE(socket);
-    EXPECT_EQ(counts.frames, 3);
+    EXPECT_EQ(counts.frames, kFrames);
     EXPECT_TRUE(pollUntil([&] { return peer->clientClosed(); }));
-    peer->send(frame(4, 0));
+    peer->send(frame(kFrames + 1, 0));
     rt::Network::poll();
-    EXPECT_EQ(counts.frames, 3);
+    EXPECT_EQ(counts.frames, kFrames);
     EXPECT_EQ(counts.closes, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Bursts, DestroyedFromItsFrameCallbackTest,
+    ::testing::Values(DestroyCase{"WithinTheBudget", engine::SocketCode::DEFAULT_FRAME_BUDGET, 1},
+                      DestroyCase{"BudgetSpentInTheDataEvent", std::chrono::nanoseconds(0), 1},
+                      DestroyCase{"BudgetSpentAtALaterPoll", std::chrono::nanoseconds(0), 2}),
+    [](const auto& info) { return info.param.name; });
 
 // --- silence: what a stalled or out-of-step stream looks like to the client
 

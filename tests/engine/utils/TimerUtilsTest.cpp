@@ -116,7 +116,10 @@ TEST_F(LocalTimeFormatTest, AgesInWordsOfTheLanguageTable) {
         {23 * hour + 59 * minute, false, "23 h"},
         {24 * hour, false, "1 d"},
         {49 * hour, false, "2 d"},
-        {-30 * minute, false, "now"},   // a little ahead of the server clock
+        {-30 * minute, false, "now"},  // a little ahead of the server clock
+        {-3 * hour, false, "now"},     // far ahead: no negative age
+        {-50 * hour, false, "now"},
+        {-3 * hour, true, "12:05:00"},  // the clock time of the compared instant
         {23 * hour, true, "10:05:00"},  // the clock time of the compared instant
         {24 * hour, true, "1 d"},
     };

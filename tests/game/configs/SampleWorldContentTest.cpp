@@ -9,16 +9,19 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/core/Pools.h"
 #include "game/common/ResourceType.h"
@@ -249,6 +252,92 @@ TEST_F(SampleWorldContentTest, EveryPictureTheClientNamesIsInTheSampleContent) {
         EXPECT_TRUE(fs::exists(package / picture)) << picture;
         EXPECT_TRUE(inPackage(picture)) << picture << " is not carried into the writable folder";
     }
+}
+
+// The text of a string literal that opens at `at` (a '"'), or nothing for one with escapes.
+std::optional<std::string> literalAt(const std::string& text, size_t at) {
+    if (at >= text.size() || text[at] != '"') return std::nullopt;
+    const size_t end = text.find('"', at + 1);
+    if (end == std::string::npos || text.find('\\', at + 1) < end) return std::nullopt;
+    return text.substr(at + 1, end - at - 1);
+}
+
+size_t skipSpaces(const std::string& text, size_t at) {
+    while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at]))) ++at;
+    return at;
+}
+
+// The keys of the calls `name("key")` in the text: a literal that is the whole argument, or the first
+// of several; a literal that a text is added to is a prefix, not a key.
+std::vector<std::string> keysOfCalls(const std::string& text, const std::string& name) {
+    std::vector<std::string> keys;
+    for (size_t at = text.find(name + "("); at != std::string::npos; at = text.find(name + "(", at + 1)) {
+        const char before = at > 0 ? text[at - 1] : ' ';
+        if (name.find(':') == std::string::npos && name.find('>') == std::string::npos &&
+            (std::isalnum(static_cast<unsigned char>(before)) || before == '_' || before == '.' ||
+             before == '>' || before == ':'))
+            continue;
+        const size_t open = skipSpaces(text, at + name.size() + 1);
+        const auto key = literalAt(text, open);
+        if (!key || key->empty()) continue;
+        const size_t after = skipSpaces(text, open + key->size() + 2);
+        if (after < text.size() && (text[after] == ')' || text[after] == ',')) keys.push_back(*key);
+    }
+    return keys;
+}
+
+// The text keys the client names in its code are in the sample language, where a key missing draws
+// as nothing: the keys handed to the language look-ups, those of a file's own look-up (one that puts
+// a prefix before its key, or hands it on), and the numbered words ("tempWord" and a number), which
+// are only ever keys.
+TEST_F(SampleWorldContentTest, EveryTextKeyTheClientNamesIsInTheSampleLanguage) {
+    const std::vector<std::string> lookUps = {"languageText", "TypeTexts::word", "languageAttribute",
+                                              "language->get"};
+    // std::string word(std::string_view key) { return TypeTexts::word(std::string("prefix.") + key); },
+    // read in the few lines before a look-up that is returned.
+    const std::regex helper(
+        R"re((\w+)\(\s*(?:const\s+)?std::string(?:_view)?\s*&?\s*(\w+)\s*\)\s*(?:const\s*)?\{\s*return\s+)re"
+        R"re((?:\w+::)*\w+(?:->get)?\(\s*(?:(?:std::string\(\s*)?"([^"]*)"\s*\)?\s*\+\s*)?\2\s*\)\s*;\s*\}\s*$)re");
+    std::map<std::string, std::string> named;  // key -> the file that names it
+    for (const char* folder : {"src/game", "src/engine"}) {
+        for (const auto& entry :
+             fs::recursive_directory_iterator(fs::path(testsupport::sourceDir()) / folder)) {
+            if (!entry.is_regular_file()) continue;
+            const std::string text = readText(entry.path());
+            const std::string file = entry.path().filename().string();
+            std::map<std::string, std::string> helpers;  // the file's own look-ups, with their prefixes
+            for (const std::string& lookUp : lookUps) {
+                for (const std::string& key : keysOfCalls(text, lookUp)) named.emplace(key, file);
+                for (size_t at = text.find("return " + lookUp + "("); at != std::string::npos;
+                     at = text.find("return " + lookUp + "(", at + 1)) {
+                    const size_t from = at > 160 ? at - 160 : 0, end = text.find('}', at);
+                    if (end == std::string::npos) continue;
+                    std::smatch m;
+                    const std::string around = text.substr(from, end + 1 - from);
+                    if (std::regex_search(around, m, helper)) helpers[m[1]] = m[3];
+                }
+            }
+            for (const auto& [name, prefix] : helpers)
+                for (const std::string& key : keysOfCalls(text, name)) named.emplace(prefix + key, file);
+            for (size_t at = text.find("\"tempWord"); at != std::string::npos;
+                 at = text.find("\"tempWord", at + 1))
+                if (const auto key = literalAt(text, at);
+                    key && key->size() > 8 && key->find_first_not_of("0123456789", 8) == std::string::npos)
+                    named.emplace(*key, file);
+        }
+    }
+    EXPECT_GT(named.size(), 800u);
+    for (const auto& [key, file] : named)
+        EXPECT_FALSE(engine::Pools::language->node(key).empty()) << key << " (named in " << file << ")";
+}
+
+// The reconnection gives up with its gauge full under the dialog of the lost connection: the gauge's
+// words say that it failed, as the dialog does, never that it connected.
+TEST_F(SampleWorldContentTest, TheGaugeOfAReconnectionGivenUpSaysItFailed) {
+    const std::string gauge = engine::Pools::language->get("tempWord3");
+    EXPECT_NE(gauge.find("失败"), std::string::npos) << gauge;
+    EXPECT_EQ(gauge.find("成功"), std::string::npos) << gauge;
+    EXPECT_NE(engine::Pools::language->get("tempWord4").find("断开"), std::string::npos);
 }
 
 }  // namespace

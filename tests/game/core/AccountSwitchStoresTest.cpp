@@ -6,18 +6,25 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "game/core/LoginOutManager.h"
 #include "game/core/ShellFixture.h"
+#include "game/customUI/hint/HintView.h"
 #include "game/data/StoreTestSupport.h"
+#include "game/data/vo/ResourceUpVo.h"
 #include "game/module/alliance/logic/AllianceLogic.h"
 #include "game/module/chat/view/ChatSkin.h"
 #include "game/module/map/country/logic/CountryMapLogic.h"
 #include "game/module/task/data/CustomTaskDate.h"
 #include "game/module/warRoom/view/WarAllianceItem.h"
+#include "game/net/core/Protocol.h"
+#include "game/net/manager/ReceiveActionManger.h"
+#include "game/net/support/WireBytes.h"
+#include "runtime/codec/ByteArray.h"
 
 namespace {
 
@@ -30,6 +37,8 @@ struct Account {
 };
 const Account first{5, "Ann"};
 const Account second{6, "Bo"};
+// An item raising the farms' output.
+constexpr uint32_t FARM_BUFF = 512019;
 
 template <typename T, typename... Fields>
 std::shared_ptr<T> make(Fields&&... fill) {
@@ -194,6 +203,20 @@ void signIn(const Account& a) {
     CountryMapLogic::getInstance().mTargetPos = rt::Point{double(a.cityId), double(id)};
     WarAllianceItem::slotCount = a.cityId;
     WarAllianceItem::idRally = UInt64(id, 0);
+
+    // A farm bonus of its own, reckoned by its first collect reply.
+    ItemAddEffectVo buff;
+    buff.nItemType = FARM_BUFF;
+    buff.nItemData1 = a.cityId * 100;
+    IncrementData::getInstance().update(buff);
+    nettest::Bytes reply =
+        nettest::WireBytes().u16(Protocol::RESOURCE_COLLECT).u16(1).u16(0).u32(17).u64(1, 0).u32(0);
+    rt::ByteArray frame(reply, rt::Endian::Little);
+    ReceiveActionManger::getInstance().receiveMsg(frame);
+
+    // Toasts and an item flight still waiting for the stage.
+    HintView::hint(a.name);
+    HintView::hint(a.name, {HintView::HintIcon{a.name, id, std::nullopt}});
 }
 
 // The account state the features keep in statics, as a process starts with it.
@@ -205,6 +228,8 @@ void resetAccountStatics() {
     CountryMapLogic::resetForTests();
     WarAllianceItem::slotCount = 0;
     WarAllianceItem::idRally = UInt64();
+    HintView::resetForTests();
+    ResourceUpVo::forgetBonuses();
 }
 
 std::string ids(const std::vector<uint32_t>& list) {
@@ -229,6 +254,12 @@ std::string set(const std::shared_ptr<T>& vo) {
 
 // Everything of an account the stores hold, one line per store; empty
 // stores give empty lines.
+std::string waiting(const std::deque<HintView::HintRequest>& queue) {
+    std::string out;
+    for (const auto& request : queue) out += request.words + std::to_string(request.icons.size()) + ";";
+    return out;
+}
+
 std::vector<std::string> contents() {
     auto& chat = ChatData::getInstance();
     std::string chatLine;
@@ -312,6 +343,8 @@ std::vector<std::string> contents() {
             (map.mTargetPos ? std::to_string(map.mTargetPos->x) + "," + std::to_string(map.mTargetPos->y)
                             : "no cell"),
         std::to_string(WarAllianceItem::slotCount) + WarAllianceItem::idRally.toString(),
+        waiting(HintView::saveArray()) + waiting(HintView::saveItems()),
+        std::to_string(ResourceUpVo::bonusOf(17).ua),
     };
 }
 
@@ -330,6 +363,10 @@ protected:
         order.id = GodWeaponData::RANK_ORDER_PARAM;
         order.param = "1";
         config->systemComm.add(order.id, order);
+        ItemCfgVo farmBuff;
+        farmBuff.id = FARM_BUFF;
+        farmBuff.effecttype = 2019;
+        config->item.add(farmBuff.id, farmBuff);
         engine::Pools::staticData = config;
         CityData::cityDataFull = std::make_shared<CityDataFull>();
         CityData::player = std::make_shared<PlayerVo>();

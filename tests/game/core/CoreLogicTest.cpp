@@ -27,7 +27,7 @@ using Requests = std::vector<std::string>;
 const Requests kBase = {"5001/1", "5001/2",  "5001/102",  "5095/0",  "5001/103", "5004/2", "5001/1000",
                         "5029/1", "5096/0",  "5001/1001", "5207/10", "5021/1",   "5135/3", "5135/4",
                         "5093/1", "5008/10", "5012/1",    "5032/1",  "5091/1",   "5013/3", "5125/1",
-                        "5123/1", "5139/1",  "5130/5",    "5118/1",  "5014/1",   "5028/1"};
+                        "5123/1", "5139/1",  "5008/15",   "5130/5",  "5118/1",   "5014/1", "5028/1"};
 
 // `base` with `request` put right after `after` (or removed when `after` is empty).
 Requests with(Requests base, const std::string& request, const std::string& after) {
@@ -216,6 +216,7 @@ TEST_F(CoreLogicTest, EveryRequestOfTheBatchCarriesItsFullBody) {
         {5125, WireBytes().u16(1).u16(0).u32(0)},
         {5123, WireBytes().u16(1).u16(0).zeros(12)},
         {5139, WireBytes().u16(1).u16(0).zeros(8)},
+        {5008, WireBytes().u16(15).u16(0).u32(0)},
         {5130, chat(5, 0)},
         {5130, chat(6, 1)},
         {5118, WireBytes().u16(1).u16(0).zeros(40)},

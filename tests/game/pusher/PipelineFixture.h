@@ -23,6 +23,7 @@
 #include "game/module/login/LoginFixture.h"
 #include "game/pusher/PusherFecade.h"
 #include "game/pusher/version/ZzzzzMemo.h"
+#include "game/pusher/zip/InstallManifest.h"
 #include "game/utils/WordUtils.h"
 #include "runtime/app/Device.h"
 #include "runtime/assets/AssetStore.h"
@@ -107,6 +108,7 @@ protected:
         game::Pusher::resetForTests();
         game::NativeManager::resetForTests();
         game::WordUtils::resetForTests();
+        game::InstallManifest::resetForTests();
         rt::Device::getInstance().resetForTests();
         LoginFixture::TearDown();
     }

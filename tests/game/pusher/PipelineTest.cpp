@@ -13,6 +13,7 @@
 #include "game/pusher/zip/InstallManifest.h"
 #include "runtime/app/Log.h"
 #include "runtime/io/File.h"
+#include "runtime/render/ImageCodec.h"
 
 namespace {
 
@@ -300,24 +301,35 @@ TEST_F(PipelineTest, AnUnpackingCutShortLeavesNoMemoAndIsDoneAgainAtTheNextStart
 }
 
 // A file of the install cut, emptied, overwritten (found once a read of it has
-// failed) or deleted since its unpacking makes the next start unpack the
-// carried package again, with a line naming it; the start after that finds
-// it whole and unpacks nothing.
+// failed) or deleted since its unpacking, or the record of what was unpacked
+// missing, empty or garbled (nothing can be checked without it), makes the
+// next start unpack the carried package again, with a line naming it; the
+// start after that finds it whole and unpacks nothing.
 TEST_F(PipelineTest, AnInstallDamagedSinceItsUnpackingIsUnpackedAgainAtTheNextStart) {
-    const std::string file = "assetsPath/data/database.cfg", content = "8 bytes!";
+    const std::string database = "assetsPath/data/database.cfg", content = "8 bytes!";
+    const std::string record = game::InstallManifest::FILE;
     struct Damage {
         std::string name;
+        std::string file;
         std::function<void(const std::filesystem::path&)> harm;
         bool readFails;
         std::string line;
     };
     const std::vector<Damage> damages = {
-        {"cut", [](const auto& p) { rt::File::writeText(p, "8 by"); }, false, file + ": 4 bytes, 8 expected"},
-        {"emptied", [](const auto& p) { rt::File::writeText(p, ""); }, false,
-         file + ": empty, 8 bytes expected"},
-        {"overwritten", [](const auto& p) { rt::File::writeText(p, "XXXXXXXX"); }, true,
-         file + ": overwritten (its checksum differs)"},
-        {"deleted", [](const auto& p) { rt::File::remove(p); }, false, file + ": missing"},
+        {"cut", database, [](const auto& p) { rt::File::writeText(p, "8 by"); }, false,
+         database + ": 4 bytes, 8 expected"},
+        {"emptied", database, [](const auto& p) { rt::File::writeText(p, ""); }, false,
+         database + ": empty, 8 bytes expected"},
+        {"overwritten", database, [](const auto& p) { rt::File::writeText(p, "XXXXXXXX"); }, true,
+         database + ": overwritten (its checksum differs)"},
+        {"deleted", database, [](const auto& p) { rt::File::remove(p); }, false, database + ": missing"},
+        {"record deleted", record, [](const auto& p) { rt::File::remove(p); }, false, record + ": missing"},
+        {"record emptied", record, [](const auto& p) { rt::File::writeText(p, " "); }, false,
+         record + ": empty"},
+        {"record garbled", record, [](const auto& p) { rt::File::writeText(p, "{\"assetsPath/data/"); },
+         false, record + ": unreadable ("},
+        {"record of no files", record, [](const auto& p) { rt::File::writeText(p, "[1, 2]"); }, false,
+         record + ": unreadable (not a record of files)"},
     };
     // A new start of the client: the steps begin again, the memo read from the disk.
     auto restart = [this] {
@@ -331,26 +343,27 @@ TEST_F(PipelineTest, AnInstallDamagedSinceItsUnpackingIsUnpackedAgainAtTheNextSt
     for (const Damage& damage : damages) {
         SCOPED_TRACE(damage.name);
         freshInstall();
-        carry({{file, content}, {"assetsPath/other.txt", "untouched"}}, 3, 5, 4);
+        carry({{database, content}, {"assetsPath/other.txt", "untouched"}}, 3, 5, 4);
         restart();
         ASSERT_TRUE(pump([&] { return !shown.empty() && shown.back() == "Unpacking "; }));
         advance(100);
         ASSERT_TRUE(awaitCompletion());
-        ASSERT_EQ(rootFile(file), content);
+        ASSERT_EQ(rootFile(database), content);
+        const std::string whole = rootFile(damage.file);
 
-        damage.harm(root() / file);
+        damage.harm(root() / damage.file);
         // The start's read of the database refuses what it finds there.
-        if (damage.readFails) game::InstallManifest::suspect(root() / file);
+        if (damage.readFails) game::InstallManifest::suspect(root() / damage.file);
         rt::LogCapture log;
         restart();
         ASSERT_TRUE(pump([&] { return !shown.empty() && shown.back() == "Unpacking "; }))
             << (log.lines().empty() ? "" : log.lines().back());
-        EXPECT_TRUE(log.contains("[ERROR] the installed file " + damage.line +
-                                 "; the carried package is unpacked again"))
+        EXPECT_EQ(log.count("[ERROR] the installed file " + damage.line), 1u)
             << (log.lines().empty() ? "" : log.lines().back());
+        EXPECT_EQ(log.count("; the carried package is unpacked again"), 1u);
         advance(100);
         ASSERT_TRUE(awaitCompletion());
-        EXPECT_EQ(rootFile(file), content);
+        EXPECT_EQ(rootFile(damage.file), whole);
         EXPECT_EQ(rootFile("assetsPath/other.txt"), "untouched");
 
         // Whole again: the next start unpacks nothing.
@@ -359,6 +372,56 @@ TEST_F(PipelineTest, AnInstallDamagedSinceItsUnpackingIsUnpackedAgainAtTheNextSt
         EXPECT_EQ(std::count(shown.begin(), shown.end(), std::string("Unpacking ")), 0);
         EXPECT_EQ(log.count("the carried package is unpacked again"), 1u);
     }
+}
+
+// A picture of the install read after the start's check, overwritten at its size: its failed read marks
+// it, and the next start (a new process, this run's suspects gone) compares its checksum and repairs it.
+TEST_F(PipelineTest, AFileThatFailsToReadAfterTheChecksIsCheckedAtTheNextStart) {
+    const std::string picture = "assetsPath/item/30005.img";
+    testsupport::TempDir scratch;
+    rt::PixelData pixels;
+    pixels.width = pixels.height = 4;
+    pixels.rgba.resize(4 * 4 * 4);
+    for (size_t i = 0; i < pixels.rgba.size(); ++i) pixels.rgba[i] = uint8_t(i * 7);
+    ASSERT_TRUE(rt::ImageCodec::savePng(pixels, scratch.path() + "/p.png"));
+    const std::vector<uint8_t> png = rt::File::readAll(scratch.path() + "/p.png");
+    auto restart = [this] {
+        game::PusherFecade::resetForTests();
+        game::InstallManifest::resetForTests();
+        game::InstallManifest::watchReads();
+        game::PusherFecade::allComplete = [this] { completeListener(); };
+        game::PusherFecade::memo = std::make_shared<game::Memo>();
+        completions = 0;
+        shown.clear();
+        run();
+    };
+    freshInstall();
+    carry({{picture, std::string(png.begin(), png.end())}}, 3, 5, 4);
+    restart();
+    ASSERT_TRUE(pump([&] { return !shown.empty() && shown.back() == "Unpacking "; }));
+    advance(100);
+    ASSERT_TRUE(awaitCompletion());
+
+    // Its head as a picture's, the rest spoilt: the loader that reads it during play refuses it.
+    std::vector<uint8_t> spoilt = png;
+    for (size_t i = 16; i < spoilt.size(); ++i) spoilt[i] = uint8_t(~spoilt[i]);
+    rt::File::writeAll(root() / picture, spoilt);
+    rt::LogCapture log;
+    engine::Pools::assetsManager->enqueue((root() / picture).string());
+    bool loaded = false;
+    engine::Pools::assetsManager->loadQueue([&](double ratio) { loaded = ratio >= 1; });
+    ASSERT_TRUE(pump([&] { return loaded; }));
+    ASSERT_TRUE(log.contains("AssetStore: cannot decode"));
+
+    restart();
+    ASSERT_TRUE(pump([&] { return !shown.empty() && shown.back() == "Unpacking "; }));
+    EXPECT_EQ(log.count("[ERROR] the installed file " + picture + ": overwritten"), 1u);
+    advance(100);
+    ASSERT_TRUE(awaitCompletion());
+    EXPECT_TRUE(rt::File::readAll(root() / picture) == png);
+    restart();
+    ASSERT_TRUE(awaitCompletion());
+    EXPECT_EQ(log.count("the carried package is unpacked again"), 1u);
 }
 
 // The storage dialog says how much the package needs and how much the disk has.

@@ -108,6 +108,25 @@ TEST_F(SoundManagerTest, DeactivateStopsMusicAndDropsEffectsActivateRestartsWith
     EXPECT_EQ(device->sounding().size(), 0u);
 }
 
+// A scene that starts while the app is in the background (a reconnection
+// that streams the city again) stays quiet; its music starts with the foreground.
+TEST_F(SoundManagerTest, SceneMusicAskedForInTheBackgroundWaitsForTheForeground) {
+    sound().openSceneSound("1001");
+    frame();
+    sound().setEnanble(false);
+    sound().openSceneSound("1002");
+    frame();
+    EXPECT_TRUE(device->sounding().empty());
+    EXPECT_EQ(playsOf(file("1002")), 0u);
+    EXPECT_EQ(sound().sceneUrl(), file("1002"));
+
+    sound().setEnanble(true);
+    frame();
+    EXPECT_EQ(playsOf(file("1002")), 1u);
+    EXPECT_TRUE(sounding(file("1002")));
+    EXPECT_FALSE(sounding(file("1001")));
+}
+
 TEST_F(SoundManagerTest, MusicSwitchRestartsTheLastTrackAskedForWhileOn) {
     // The player's switch is logged.
     rt::LogCapture log;

@@ -187,12 +187,13 @@ TEST_F(FreeTextsTest, EverySentenceAPlayerWritesIsSentWithSpacesAndCommasAndALis
         SCOPED_TRACE(text.what);
         const auto enter = text.open(*this);
         toasts();
-        enter("Hold the gate, friends");
-        EXPECT_TRUE(toasts().empty());
-        EXPECT_EQ(sentSinceLast(1), std::vector<Request>{text.sent}) << "a sentence is sent";
+        // The refusal first: a sent form locks until its answer, which no peer gives here.
         enter("Hold the gate, BAD friends");
         EXPECT_EQ(toasts(), std::vector<std::string>{text.refusal});
         EXPECT_TRUE(sentSinceLast(0).empty()) << "a listed word is refused";
+        enter("Hold the gate, friends");
+        EXPECT_TRUE(toasts().empty());
+        EXPECT_EQ(sentSinceLast(1), std::vector<Request>{text.sent}) << "a sentence is sent";
     }
 }
 

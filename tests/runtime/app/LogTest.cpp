@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "runtime/app/Clock.h"
 #include "runtime/app/Log.h"
 
 namespace {
@@ -70,21 +73,39 @@ TEST(LogRedaction, TraceLinesAreRedacted) {
     EXPECT_EQ(capture.count("S3cr3t"), 0u);
 }
 
-TEST(LogRepeats, AFloodOfOneErrorIsFoldedIntoACount) {
+// How many lines are that line itself (the counts name it too).
+size_t written(const rt::LogCapture& capture, const std::string& line) {
+    const auto lines = capture.lines();
+    return size_t(std::count(lines.begin(), lines.end(), line));
+}
+
+// Floods on the log's own clock: each case starts at 0 and leaves the clock there.
+class LogRepeats : public ::testing::Test {
+protected:
+    void SetUp() override { rt::Clock::resetForTests(); }
+    void TearDown() override { rt::Clock::resetForTests(); }
+};
+
+TEST_F(LogRepeats, AFloodOfOneErrorIsFoldedIntoACount) {
     rt::LogCapture capture;
-    // The first ten of a run are written; the rest are counted until another line comes.
+    // The first ten are written; the rest are counted until a second has passed.
     for (int i = 0; i < 15; ++i) rt::traceError("9999 unknown protocol");
     rt::trace("next");
     std::vector<std::string> expected(10, "[ERROR] 9999 unknown protocol");
-    expected.push_back("(the line above came 5 more times)");
     expected.push_back("next");
     EXPECT_EQ(capture.lines(), expected);
+    rt::Clock::advanceMs(1000);
+    rt::flushFoldedLines();
+    EXPECT_EQ(capture.lines().back(), "(5 more lines like \"[ERROR] 9999 unknown protocol\")");
 
-    // A flood that does not end still reports its count as it goes.
+    // A flood that does not end reports its count once a second as it goes.
     capture.clear();
-    for (int i = 0; i < 2510; ++i) rt::traceError("again");
-    EXPECT_EQ(capture.count("[ERROR] again"), 10u);
-    EXPECT_EQ(capture.count("(the line above came 1000 more times)"), 2u);
+    for (int ms = 0; ms < 3000; ++ms) {
+        rt::traceError("again");
+        rt::Clock::advanceMs(1);
+    }
+    EXPECT_EQ(written(capture, "[ERROR] again"), 10u);
+    EXPECT_EQ(capture.count("more lines like \"[ERROR] again\")"), 2u);
     EXPECT_EQ(capture.lines().size(), 12u);
 
     // Ordinary lines are written each time.
@@ -93,32 +114,118 @@ TEST(LogRepeats, AFloodOfOneErrorIsFoldedIntoACount) {
     EXPECT_EQ(capture.count("still waiting"), 20u);
 }
 
-TEST(LogRepeats, LinesOfOneKindFoldWhateverTheyName) {
+// Floods of several kinds at once, their lines interleaved, on a clock that
+// moves a millisecond every few records: each kind costs its first ten lines
+// and a count a second, however the kinds alternate.
+TEST_F(LogRepeats, InterleavedFloodsFoldKindByKind) {
+    struct Flood {
+        const char* name;
+        size_t kinds;
+        std::function<void(size_t record)> write;
+    };
+    const std::vector<Flood> floods = {
+        {"two errors alternating", 2,
+         [](size_t r) { rt::traceError(r % 2 ? "frame refused" : "member refused"); }},
+        {"five formats round in turn", 5,
+         [](size_t r) {
+             switch (r % 5) {
+                 case 0:
+                     rt::traceErrorf("frame {} dropped: {}", r, "cut short");
+                     break;
+                 case 1:
+                     rt::traceErrorFoldedf("member {} refused", r);
+                     break;
+                 case 2:
+                     rt::traceWarnf("no picture for object {}", r);
+                     break;
+                 case 3:
+                     rt::traceFoldedf("object {} not placed", r);
+                     break;
+                 default:
+                     rt::traceOfKind("unknown id", "[ERROR] id " + std::to_string(r));
+                     break;
+             }
+         }},
+        {"a refusal between the lines of another kind", 2,
+         [](size_t r) {
+             if (r % 3 == 0)
+                 rt::traceError("store full");
+             else
+                 rt::traceErrorf("offer {} of unknown shop dropped", r);
+         }},
+    };
+    constexpr size_t RECORDS = 100000, PER_MS = 20;  // five seconds of the clock
+    for (const Flood& flood : floods) {
+        SCOPED_TRACE(flood.name);
+        rt::Clock::resetForTests();
+        rt::LogCapture capture;
+        for (size_t r = 0; r < RECORDS; ++r) {
+            flood.write(r);
+            if (r % PER_MS == PER_MS - 1) rt::Clock::advanceMs(1);
+        }
+        rt::flushAllFoldedLines();
+        const size_t seconds = RECORDS / PER_MS / 1000;
+        EXPECT_LE(capture.lines().size(), flood.kinds * (10 + seconds + 1));
+        EXPECT_GE(capture.lines().size(), flood.kinds * 10);
+        // Every record is written or counted.
+        size_t counted = 0;
+        for (const std::string& line : capture.lines()) {
+            if (line.rfind("(", 0) == 0)
+                counted += std::stoul(line.substr(1));
+            else
+                ++counted;
+        }
+        EXPECT_EQ(counted, RECORDS);
+    }
+}
+
+TEST_F(LogRepeats, LinesOfOneKindFoldWhateverTheyName) {
     rt::LogCapture capture;
     // One line per object of a flood, each naming its object.
     for (int i = 0; i < 300; ++i) rt::traceFoldedf("object {} not placed at ({}, {})", i, i % 7, i % 11);
     rt::traceErrorFoldedf("object {} refused", 1);
     rt::traceErrorFoldedf("object {} refused", 2);
-    rt::trace("next");
+    rt::flushAllFoldedLines();
     const auto lines = capture.lines();
-    ASSERT_EQ(lines.size(), 14u);
+    ASSERT_EQ(lines.size(), 13u);
     EXPECT_EQ(lines[0], "object 0 not placed at (0, 0)");
     EXPECT_EQ(lines[9], "object 9 not placed at (2, 9)");
-    EXPECT_EQ(lines[10], "(290 more lines like the line above)");
-    // Another kind starts a run of its own.
-    EXPECT_EQ(lines[11], "[ERROR] object 1 refused");
-    EXPECT_EQ(lines[12], "[ERROR] object 2 refused");
-    EXPECT_EQ(lines[13], "next");
+    // Another kind has a run of its own.
+    EXPECT_EQ(lines[10], "[ERROR] object 1 refused");
+    EXPECT_EQ(lines[11], "[ERROR] object 2 refused");
+    EXPECT_EQ(lines[12], "(290 more lines like \"object 9 not placed at (2, 9)\")");
 }
 
-TEST(LogRepeats, ANewCaptureSeesItsFirstLineWhole) {
+TEST_F(LogRepeats, AKindQuietForASecondStartsAfresh) {
+    rt::LogCapture capture;
+    for (int i = 0; i < 12; ++i) rt::traceError("the same");
+    rt::Clock::advanceMs(999);
+    rt::traceError("the same");  // still the flood: counted
+    EXPECT_EQ(written(capture, "[ERROR] the same"), 10u);
+    rt::Clock::advanceMs(1000);
+    rt::traceError("the same");
+    EXPECT_EQ(capture.lines()[10], "(3 more lines like \"[ERROR] the same\")");
+    EXPECT_EQ(capture.lines()[11], "[ERROR] the same");
+}
+
+// Every line a new text, as a flood of distinct records may bring: the kinds
+// a second can hold are bounded, and so is the log.
+TEST_F(LogRepeats, AFloodOfEverNewLinesIsBounded) {
+    rt::LogCapture capture;
+    for (int i = 0; i < 20000; ++i) rt::traceError("refused record " + std::to_string(i));
+    rt::flushAllFoldedLines();
+    EXPECT_LT(capture.lines().size(), 600u);
+    EXPECT_EQ(capture.lines().front(), "[ERROR] refused record 0");
+}
+
+TEST_F(LogRepeats, ANewCaptureSeesItsFirstLineWhole) {
     rt::LogCapture outer;
     for (int i = 0; i < 12; ++i) rt::traceError("the same");
     rt::LogCapture inner;
     rt::traceError("the same");
     EXPECT_EQ(inner.lines(), (std::vector<std::string>{"[ERROR] the same"}));
-    EXPECT_EQ(outer.count("[ERROR] the same"), 11u);
-    EXPECT_TRUE(outer.contains("(the line above came 2 more times)"));
+    EXPECT_EQ(written(outer, "[ERROR] the same"), 11u);
+    EXPECT_TRUE(outer.contains("(2 more lines like \"[ERROR] the same\")"));
 }
 
 }  // namespace
@@ -169,7 +276,7 @@ TEST(LogLevels, ARepeatedWarningFoldsAsAnErrorDoes) {
     rt::setLogLevel(rt::LogLevel::INFO);
     rt::LogCapture log;
     for (int i = 0; i < 15; ++i) rt::traceWarn("no picture: a.img");
-    rt::trace("next");
-    EXPECT_EQ(log.count("[WARN] no picture: a.img"), 10u);
-    EXPECT_TRUE(log.contains("(the line above came 5 more times)"));
+    rt::flushAllFoldedLines();
+    EXPECT_EQ(written(log, "[WARN] no picture: a.img"), 10u);
+    EXPECT_TRUE(log.contains("(5 more lines like \"[WARN] no picture: a.img\")"));
 }

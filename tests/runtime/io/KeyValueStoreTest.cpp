@@ -2,6 +2,7 @@
 
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -179,6 +180,55 @@ TEST_F(KeyValueStoreTest, StoreThatCannotOpenRefusesWritesAndReadsEmpty) {
     EXPECT_TRUE(store.get("a").isUndefined());
     EXPECT_TRUE(store.keys().empty());
     EXPECT_TRUE(log.contains("[ERROR] key/value store LSODB"));
+}
+
+// The disk takes no byte more while the store is open (a process limit on file sizes of 0 makes
+// every growing write fail, as a full disk does); restored at the end of the scope.
+class FullDisk {
+public:
+    FullDisk() {
+        _signal = signal(SIGXFSZ, SIG_IGN);  // a refused write fails instead of ending the process
+        getrlimit(RLIMIT_FSIZE, &_saved);
+        rlimit none{0, _saved.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &_saved);
+        signal(SIGXFSZ, _signal);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    rlimit _saved{};
+    sighandler_t _signal;
+};
+
+// On a full disk the store still reads what it holds, and a run of writes costs one line.
+TEST_F(KeyValueStoreTest, OnAFullDiskTheStoreReadsItsValuesAndRefusesWritesWithOneLine) {
+    {
+        KeyValueStore store("LSODB", dir.path());
+        for (int i = 0; i < 5; ++i) ASSERT_TRUE(store.put("setting" + std::to_string(i), Value(i)));
+    }
+    {
+        FullDisk full;
+        rt::LogCapture log;
+        KeyValueStore store("LSODB", dir.path());
+        EXPECT_TRUE(store.readOnly());
+        EXPECT_EQ(store.get("setting3"), Value(3));
+        EXPECT_TRUE(store.has("setting0"));
+        EXPECT_EQ(store.keys().size(), 5u);
+        for (int i = 0; i < 17; ++i) EXPECT_FALSE(store.put("written" + std::to_string(i), Value(i)));
+        EXPECT_FALSE(store.del("setting0"));
+        EXPECT_EQ(store.get("setting0"), Value(0));
+        EXPECT_EQ(log.count("what is stored this run is lost"), 1u);
+        EXPECT_LE(log.lines().size(), 3u);
+    }
+    // Room again: the next run stores as before.
+    KeyValueStore store("LSODB", dir.path());
+    EXPECT_FALSE(store.readOnly());
+    EXPECT_TRUE(store.put("written0", Value(7)));
+    EXPECT_EQ(store.get("setting4"), Value(4));
 }
 
 TEST_F(KeyValueStoreTest, ValuesThatCannotBeEncodedAreRefused) {

@@ -320,7 +320,7 @@ TEST_F(TcpSocketTest, ReceiveMemoryStaysBoundedOverALongMisalignedStream) {
     EXPECT_LE(mostHeld, size_t{64} << 10);
 }
 
-TEST_F(TcpSocketTest, ASenderFasterThanTheReaderIsHeldBackAtTheReadAheadLimit) {
+TEST_F(TcpSocketTest, ASenderFasterThanTheReaderIsHeldBackAtTheReadAheadLimitAndItsMemoryGoesAfter) {
     LoopbackTcpServer server;
     RecordingSocket client;
     connectTo(client, server);
@@ -346,6 +346,8 @@ TEST_F(TcpSocketTest, ASenderFasterThanTheReaderIsHeldBackAtTheReadAheadLimit) {
         60000);
     writer.join();
     EXPECT_TRUE(all) << got << " of " << kTotal;
+    // Read out, the buffer lets go of what the flood made it take.
+    EXPECT_LE(client.socket->receiveBufferBytes(), rt::TcpSocket::KEPT_RECEIVE_BUFFER);
 }
 
 }  // namespace

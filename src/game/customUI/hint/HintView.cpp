@@ -173,6 +173,13 @@ const std::vector<std::shared_ptr<ItemHint>>& HintView::gridCells() {
     return state().cells;
 }
 
+void HintView::dropWaiting() {
+    State& s = state();
+    s.saveArray.clear();
+    s.saveItems.clear();
+    s.items.resize(std::min(s.items.size(), s.nextItem));
+}
+
 void HintView::initLay(Layer value, Layer value2) {
     State& s = state();
     s.lay = value;

@@ -127,6 +127,10 @@ public:
     static std::shared_ptr<engine::ParticleBase> gridEffect();
     static const std::vector<std::shared_ptr<ItemHint>>& gridCells();
 
+    // Drops the toasts and item flights still waiting (at logout: they were the
+    // last account's); what is on screen plays out.
+    static void dropWaiting();
+
     // Stops everything and forgets the layers, queues and views.
     static void resetForTests();
 

@@ -58,6 +58,18 @@ void ChooseArmyRowItem::showCount(uint32_t value) {
     _settling = false;
 }
 
+void ChooseArmyRowItem::clear() {
+    showCount(0);
+    if (_slider) _slider->setVisible(false);
+    if (_input) _input->setVisible(false);
+    engine::JOpenListItem::clear();
+}
+
+void ChooseArmyRowItem::showCountControls() {
+    if (_slider) _slider->setVisible(true);
+    if (_input) _input->setVisible(true);
+}
+
 void ChooseArmyRowItem::setValue(uint32_t value) {
     if (!_slider) return;
     _settling = true;

@@ -32,6 +32,9 @@ public:
     const std::shared_ptr<engine::JSlider>& slider() const { return _slider; }
     const std::shared_ptr<JInputText>& input() const { return _input; }
 
+    // Hides the slider and the box at 0: a row without its troops chooses none.
+    void clear() override;
+
     void dispose() override;
 
 protected:
@@ -46,6 +49,8 @@ protected:
     double addCountControls(double sliderWidth, double maximum);
     // Shows `value` on the slider and in the box without a row change.
     void showCount(uint32_t value);
+    // The slider and the box on display again after a clear.
+    void showCountControls();
 
     // The counts the row writes into, or null while there are none.
     virtual std::vector<uint32_t>* counts() = 0;

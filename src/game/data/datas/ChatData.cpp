@@ -110,7 +110,10 @@ void ChatData::clearRoom() {
 }
 
 ChatData::Members ChatData::getRoomPlayerList(uint32_t roomId, uint32_t idy) {
-    const MemberList& list = members(roomId);
+    // A look at a room makes no member list: only members do, within the limit.
+    auto room = _members.find(roomId);
+    if (room == _members.end()) return {};
+    const MemberList& list = room->second.list;
     if (idy == 0) return list.records();
     Members out;
     for (uint32_t id : list.keys())
@@ -120,16 +123,20 @@ ChatData::Members ChatData::getRoomPlayerList(uint32_t roomId, uint32_t idy) {
 
 std::shared_ptr<ChatRoomOperateVo> ChatData::member(uint32_t roomId, uint32_t idMember) {
     auto room = _members.find(roomId);
-    return room == _members.end() ? nullptr : room->second.get(idMember);
+    return room == _members.end() ? nullptr : room->second.list.get(idMember);
 }
 
 void ChatData::updateRoomPlayer(const std::shared_ptr<ChatRoomOperateVo>& vo, uint32_t roomId) {
     auto held = member(roomId, vo->idMember);
     if (!held) {
-        // A room of a server's own making counts against the rooms' limit too.
-        if (!_members.count(roomId) && !_roomLimit.admits(_members.size())) return;
-        MemberList& list = members(roomId);
-        if (_memberLimit.admits(list.size())) list.put(vo->idMember, vo);
+        auto room = _members.find(roomId);
+        if (room == _members.end()) {
+            // A room of a server's own making counts against the member lists' limit.
+            if (!_memberListLimit.admits(_members.size())) return;
+            room = _members.emplace(roomId, RoomMembers(roomId)).first;
+        }
+        RoomMembers& members = room->second;
+        if (members.limit.admits(members.list.size())) members.list.put(vo->idMember, vo);
         return;
     }
     held->nData = vo->nData;
@@ -140,7 +147,7 @@ void ChatData::updateRoomPlayer(const std::shared_ptr<ChatRoomOperateVo>& vo, ui
 }
 
 void ChatData::kickRoomPlayer(uint32_t roomId, uint32_t idMember) {
-    if (auto room = _members.find(roomId); room != _members.end()) room->second.remove(idMember);
+    if (auto room = _members.find(roomId); room != _members.end()) room->second.list.remove(idMember);
 }
 
 void ChatData::identityRoomPlayer(uint32_t roomId, uint32_t idMember, uint32_t idy) {

@@ -20,8 +20,9 @@ namespace game {
 // channel (0 and 1 world, 0 and 2 alliance, 17 and 3 room 17, 9 and 4 the
 // private chat with player 9; a list comes into being, empty, when first
 // named), the player's chat rooms with their members, and the friends. What
-// a server can make grow has a limit (conversations, rooms, a room's members,
-// friends): beyond it a new one is refused, with one line a burst.
+// a server can make grow has a limit of its own (conversations, rooms, the
+// rooms whose members are held, each room's members, friends): beyond it a
+// new one is refused, with one line a burst.
 class ChatData : public IDataDispose, public DataStore<ChatData> {
 public:
     using Members = std::vector<std::shared_ptr<ChatRoomOperateVo>>;
@@ -105,20 +106,27 @@ private:
 
     using Conversation = std::pair<uint32_t, uint32_t>;  // room or player, channel
     using MemberList = KeyedList<uint32_t, ChatRoomOperateVo>;
+    // A room's members with the limit of that room alone: a full room refuses
+    // without re-arming the line of another.
+    struct RoomMembers {
+        explicit RoomMembers(uint32_t roomId)
+            : limit("chat room " + std::to_string(roomId) + " members", MAX_ROOM_MEMBERS) {}
+        MemberList list;
+        StoreLimit limit;
+    };
 
     ChatObject& chatObject(uint32_t roomId, uint32_t type);
     // The conversation, made while there is room for another; null beyond the limit.
     ChatObject* admitted(uint32_t roomId, uint32_t type);
-    MemberList& members(uint32_t roomId) { return _members[roomId]; }
     std::shared_ptr<ChatRoomOperateVo> member(uint32_t roomId, uint32_t idMember);
 
     std::map<Conversation, ChatObject> _lists;
     std::vector<std::shared_ptr<ChatRoomListVo>> _roomList;
-    std::map<uint32_t, MemberList> _members;
+    std::map<uint32_t, RoomMembers> _members;
     KeyedList<uint32_t, ChatFriendVo> _friends;
     StoreLimit _conversationLimit{"chat conversations", MAX_CONVERSATIONS};
     StoreLimit _roomLimit{"chat rooms", MAX_ROOMS};
-    StoreLimit _memberLimit{"chat room members", MAX_ROOM_MEMBERS};
+    StoreLimit _memberListLimit{"chat room member lists", MAX_ROOMS};
     StoreLimit _friendLimit{"chat friends", MAX_FRIENDS};
 };
 

@@ -5,7 +5,9 @@
 namespace game {
 
 void SearchPlayInfoData::updateInfo(const Player& vo) {
-    if (std::find(_list.begin(), _list.end(), vo->idUser) != _list.end()) return;
+    // A player found again, invited or not, keeps his one row.
+    for (const Ids* ids : {&_list, &_hasList})
+        if (std::find(ids->begin(), ids->end(), vo->idUser) != ids->end()) return;
     (vo->nData == INVITED ? _hasList : _list).push_back(vo->idUser);
     _dic[vo->idUser] = vo;
 }

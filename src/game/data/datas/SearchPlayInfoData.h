@@ -24,7 +24,7 @@ public:
     // The player's `nData` that marks one already invited.
     static constexpr uint32_t INVITED = 2;
 
-    // A player without initials: nothing when `list` holds it; else into the
+    // A player without initials: nothing when `list` or the invited list holds it; else into the
     // invited list or `list`, and filed.
     void updateInfo(const Player& vo);
     // A player with initials.

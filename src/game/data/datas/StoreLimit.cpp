@@ -6,12 +6,13 @@ namespace game {
 
 bool StoreLimit::admits(size_t size) {
     if (size < _limit) {
-        _refusing = false;
+        if (size <= _limit / 2) _refusing = false;
         return true;
     }
+    // By its text, not its format: each store's line folds apart from the others'.
     if (!_refusing)
-        rt::traceErrorf("{}: full at {} records; what the server sends beyond them is refused", _store,
-                        _limit);
+        rt::traceError(fmt::format("{}: full at {} records; what the server sends beyond them is refused",
+                                   _store, _limit));
     _refusing = true;
     return false;
 }

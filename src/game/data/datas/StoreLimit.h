@@ -9,8 +9,10 @@ namespace game {
 // The most records a store that the server fills may hold, tied to what the
 // store models. A server that keeps sending (a list never ended, a flood of
 // objects) is refused beyond it: the record is dropped, and the first refusal
-// writes one error line naming the store. The line comes again only after
-// the store has had room again, so a flood costs one line and no memory.
+// writes one error line naming the store. The line comes again only once the
+// store has drained to half its limit (a list fetched anew, a box emptied):
+// a flood that takes one record for each one it frees costs one line, and no
+// memory.
 class StoreLimit {
 public:
     // A page: the most rows of one list the server accumulates over its frames.
@@ -18,7 +20,7 @@ public:
 
     StoreLimit(std::string store, size_t limit) : _store(std::move(store)), _limit(limit) {}
 
-    // Whether a store holding `size` records takes one more; logs the first refusal.
+    // Whether a store holding `size` records takes one more; logs the first refusal of a fill.
     bool admits(size_t size);
 
     enum class Filed { REPLACED, ADDED, REFUSED };

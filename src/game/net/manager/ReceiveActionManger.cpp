@@ -1,7 +1,6 @@
 #include "game/net/manager/ReceiveActionManger.h"
 
 #include "engine/net/ByteUtils.h"
-#include "game/data/type/TypeTexts.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/ZlibProtocol.h"
 #include "game/net/manager/MessageRegistry.h"
@@ -38,9 +37,9 @@ void ReceiveActionManger::receiveMsg(rt::ByteArray& frame) {
     uint32_t protocol = frame.data()[0] | (uint32_t{frame.data()[1]} << 8);
     ReceiveAction* reader = action(protocol);
     if (!reader) {
-        // Refused input: an error line; a flood of unknown ids, whatever they are, folds into a count.
-        rt::traceOfKind("unknown protocol id",
-                        fmt::format("[ERROR] {}{}", protocol, TypeTexts::word("tempWord286")));
+        // Refused input: an error line (in English, as every log line); a flood of unknown ids,
+        // whatever they are, folds into a count.
+        rt::traceErrorFoldedf("{}: no reader for this protocol id; the frame is dropped", protocol);
         return;
     }
     try {

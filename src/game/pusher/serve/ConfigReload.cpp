@@ -1,6 +1,8 @@
 #include "game/pusher/serve/ConfigReload.h"
 
+#include <iterator>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/GameConfig.h"
 #include "engine/core/Pools.h"
@@ -21,7 +23,19 @@ namespace {
 
 using engine::Pools;
 
-void readTable(rt::AssetStore& store, const char* name, std::shared_ptr<rt::XmlTree>& table) {
+// The language files below the asset root, with the names they are queued under.
+const std::pair<const char*, const char*> kLanguageFiles[] = {
+    {ConfigReload::LANGUAGE, "text.lag"},
+    {ConfigReload::DATABASE_NAME, "databasename.lag"},
+    {ConfigReload::WORD, "word.lag"},
+};
+
+std::string languageFile(const char* file) {
+    return AssetsPathConfig::getInstance().path() + engine::GameConfig::LANGUGAE_PATH + file;
+}
+
+void readTable(rt::AssetStore& store, const char* name, const char* file,
+               std::shared_ptr<rt::XmlTree>& table) {
     rt::BytesPtr bytes = store.getByteArray(name);
     try {
         if (!bytes) throw rt::DecodeError("the file was not read");
@@ -29,6 +43,8 @@ void readTable(rt::AssetStore& store, const char* name, std::shared_ptr<rt::XmlT
         table = std::make_shared<rt::XmlTree>(rt::XmlTree::parse(engine::XmlUtil::decode(buffer)));
     } catch (const rt::DecodeError& e) {
         rt::traceErrorf("language table \"{}\" not reloaded: {}", name, e.what());
+        // As the configuration database's: the next check compares its checksum.
+        InstallManifest::suspect(languageFile(file));
     }
     store.removeByteArray(name);
 }
@@ -42,12 +58,8 @@ void ConfigReload::start(std::function<void()> done) {
         done();
         return;
     }
-    const std::string assets = AssetsPathConfig::getInstance().path();
-    const std::string languages = assets + engine::GameConfig::LANGUGAE_PATH;
-    store->enqueueWithName(languages + "text.lag", LANGUAGE);
-    store->enqueueWithName(languages + "databasename.lag", DATABASE_NAME);
-    store->enqueueWithName(languages + "word.lag", WORD);
-    store->enqueueWithName(assets + "data/database.cfg", CFG);
+    for (const auto& [name, file] : kLanguageFiles) store->enqueueWithName(languageFile(file), name);
+    store->enqueueWithName(AssetsPathConfig::getInstance().path() + "data/database.cfg", CFG);
     std::weak_ptr<bool> alive = _alive;
     store->loadQueue([this, alive, done = std::move(done)](double ratio) {
         if (ratio >= 1 && !alive.expired()) loaded(done);
@@ -56,9 +68,10 @@ void ConfigReload::start(std::function<void()> done) {
 
 void ConfigReload::loaded(const std::function<void()>& done) {
     rt::AssetStore& store = *Pools::assetsManager;
-    readTable(store, LANGUAGE, Pools::language);
-    readTable(store, DATABASE_NAME, Pools::languageDataBaseName);
-    readTable(store, WORD, Pools::languageWord);
+    std::shared_ptr<rt::XmlTree>* tables[] = {&Pools::language, &Pools::languageDataBaseName,
+                                              &Pools::languageWord};
+    for (size_t i = 0; i < std::size(kLanguageFiles); ++i)
+        readTable(store, kLanguageFiles[i].first, kLanguageFiles[i].second, *tables[i]);
     WordUtils::analysisWord();
     const std::string database = AssetsPathConfig::getInstance().path() + "data/database.cfg";
     if (rt::BytesPtr bytes = store.getByteArray(CFG)) {

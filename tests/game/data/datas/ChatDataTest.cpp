@@ -281,7 +281,7 @@ TEST_F(ChatDataTest, FloodsOfNewConversationsRoomsMembersAndFriendsStopAtTheirLi
              chat().updateRoom(room);
          },
          [] { return chat().roomList().size(); }},
-        {"chat room members", ChatData::MAX_ROOM_MEMBERS,
+        {"chat room 17 members", ChatData::MAX_ROOM_MEMBERS,
          [](uint32_t n) {
              auto member = std::make_shared<game::ChatRoomOperateVo>();
              member->idMember = 100 + n;
@@ -310,6 +310,42 @@ TEST_F(ChatDataTest, FloodsOfNewConversationsRoomsMembersAndFriendsStopAtTheirLi
         chat().update(message("a", 3, 1000 + n), true);
     chat().update(message("again", 3, 1000), true);
     EXPECT_EQ(texts(1000, 3), "aagain");
+}
+
+// Each room's members have their own limit, and the rooms whose members are held theirs, apart
+// from the room list's: members offered to a full room and an open one in turn cost one line.
+TEST_F(ChatDataTest, EachRoomsMembersAndTheMemberListsHaveLimitsOfTheirOwn) {
+    auto member = [](uint32_t id, uint32_t roomId) {
+        auto vo = std::make_shared<game::ChatRoomOperateVo>();
+        vo->idMember = id;
+        chat().updateRoomPlayer(vo, roomId);
+    };
+    rt::LogCapture log;
+    for (uint32_t n = 0; n < ChatData::MAX_ROOM_MEMBERS; ++n) member(100 + n, 17);
+    for (uint32_t n = 0; n < 1000; ++n) {
+        member(5000 + n, 17);  // refused: room 17 is full
+        member(5000 + n, 18);  // room 18 has room
+    }
+    EXPECT_EQ(chat().getRoomPlayerList(17).size(), ChatData::MAX_ROOM_MEMBERS);
+    EXPECT_EQ(chat().getRoomPlayerList(18).size(), 1000u);
+    EXPECT_EQ(log.count("[ERROR] chat room 17 members: full at"), 1u);
+    EXPECT_EQ(log.count("full at"), 1u);
+
+    // Members of ever-new rooms fill the member lists' limit, while rooms listed still fit their own.
+    chat().dataDispose();
+    log.clear();
+    for (uint32_t n = 0; n < 2 * ChatData::MAX_ROOMS; ++n) {
+        member(1, 9000 + n);
+        auto room = std::make_shared<game::ChatRoomListVo>();
+        room->idRoom = 5000 + n;
+        chat().updateRoom(room);
+    }
+    EXPECT_EQ(chat().roomList().size(), ChatData::MAX_ROOMS);
+    EXPECT_EQ(log.count("[ERROR] chat room member lists: full at"), 1u);
+    EXPECT_EQ(log.count("[ERROR] chat rooms: full at"), 1u);
+    EXPECT_EQ(log.lines().size(), 2u);
+    // A look at a room unknown makes no member list.
+    EXPECT_TRUE(chat().getRoomPlayerList(77).empty());
 }
 
 TEST_F(ChatDataTest, LogoutEmptiesEverythingOfTheAccountButKeepsTheShownChannel) {

@@ -85,8 +85,10 @@ TEST_F(PrisonTavernSearchStoresTest, FoundPlayersWithInitialsStandBeforeThoseWit
     search.updateInfo(player(4));
     search.updateTemp(player(5, "CD"));
     search.updateInfo(player(1));
+    search.updateInfo(player(3, "", SearchPlayInfoData::INVITED));
     search.contactTotal();
-    EXPECT_EQ(search.listTotal(), (std::vector<uint32_t>{2, 5, 1, 4, 3}));
+    EXPECT_EQ(search.listTotal(), (std::vector<uint32_t>{2, 5, 1, 4, 3}))
+        << "a player found twice has one row";
     EXPECT_EQ(search.list(), (std::vector<uint32_t>{1, 4}));
     EXPECT_NE(search.getVo(3), nullptr);
     EXPECT_NE(search.getTempData(2), nullptr);

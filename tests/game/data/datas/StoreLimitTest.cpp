@@ -291,15 +291,21 @@ TEST_F(StoreLimitTest, AKingdomRankingThatNeverEndsStopsAtAPage) {
     EXPECT_EQ(game::ServerGroupScoreReceive::record()->stMsg.size(), 10u);
 }
 
-TEST_F(StoreLimitTest, TheRefusalIsLoggedAgainOnlyAfterTheStoreHadRoom) {
+// A store kept at its limit, one record freed and two offered again and again,
+// logs its refusal once; one drained to half its limit logs its next fill.
+TEST_F(StoreLimitTest, TheRefusalIsLoggedAgainOnlyAfterTheStoreDrainedToHalf) {
     rt::LogCapture log;
-    game::StoreLimit limit("a store", 2);
-    EXPECT_TRUE(limit.admits(0));
-    EXPECT_TRUE(limit.admits(1));
-    EXPECT_FALSE(limit.admits(2));
-    EXPECT_FALSE(limit.admits(2));
-    EXPECT_EQ(log.count("a store: full at 2"), 1u);
-    EXPECT_TRUE(limit.admits(1));  // a record left
-    EXPECT_FALSE(limit.admits(2));
-    EXPECT_EQ(log.count("a store: full at 2"), 2u);
+    game::StoreLimit limit("a store", 10);
+    for (size_t size = 0; size < 10; ++size) EXPECT_TRUE(limit.admits(size));
+    for (int round = 0; round < 1000; ++round) {
+        EXPECT_FALSE(limit.admits(10));
+        EXPECT_TRUE(limit.admits(9));  // a record left, another taken
+    }
+    EXPECT_EQ(log.count("a store: full at 10"), 1u);
+    EXPECT_TRUE(limit.admits(6));
+    EXPECT_FALSE(limit.admits(10));
+    EXPECT_EQ(log.count("a store: full at 10"), 1u);
+    EXPECT_TRUE(limit.admits(5));  // half: the store has had room again
+    EXPECT_FALSE(limit.admits(10));
+    EXPECT_EQ(log.count("a store: full at 10"), 2u);
 }

@@ -422,7 +422,7 @@ TEST_F(ShopBagPanelTest, TheTutorialLeadsToTheBagThenItsGiftsThenUsesTheFirstGif
     EXPECT_FALSE(bag->startStep("")) << "its tab is not selected";
 }
 
-TEST_F(ShopBagPanelTest, ARowGivenAnIndexPastItsKeysOrAKeyWithoutARecordStaysAsItWas) {
+TEST_F(ShopBagPanelTest, ARowGivenAnIndexPastItsKeysOrAKeyWithoutARecordShowsNothingAndActsOnNothing) {
     auto& keys = game::ItemAnalysisData::getInstance();
     keys.shops = {game::GoodsVo::makeIndex(1001, SPECIAL, 0, 0, 1), "1001&1&0&0&1", "no offer"};
     keys.items = {"11", "99", ""};
@@ -435,12 +435,17 @@ TEST_F(ShopBagPanelTest, ARowGivenAnIndexPastItsKeysOrAKeyWithoutARecordStaysAsI
     for (const std::any& value :
          {std::any(uint32_t(1)), std::any(uint32_t(2)), std::any(uint32_t(3)),
           std::any(uint32_t(4000000000u)), std::any(-1), std::any(std::string("0"))}) {
+        shopRow->setData(uint32_t(0));
+        bagRow->setData(uint32_t(0));
         shopRow->setData(value);
         bagRow->setData(value);
-        EXPECT_EQ(shopRow->nameText()->text(), "itemName30001");
-        EXPECT_EQ(shopRow->key(), keys.shops[0]);
-        EXPECT_EQ(bagRow->nameText()->text(), "itemName400001");
-        EXPECT_EQ(bagRow->key(), "11");
+        EXPECT_EQ(shopRow->nameText()->text(), "");
+        EXPECT_EQ(shopRow->key(), "");
+        EXPECT_FALSE(shopRow->goods());
+        EXPECT_FALSE(shopRow->buyButton()->visible());
+        EXPECT_EQ(bagRow->nameText()->text(), "");
+        EXPECT_EQ(bagRow->key(), "");
+        EXPECT_FALSE(bagRow->useBtn()->visible());
     }
     shopRow->dispose();
     bagRow->dispose();

@@ -258,6 +258,27 @@ TEST_F(CemeteryPanelTest, ARefusedReviveKeepsTheRowAndFreesTheButtons) {
     EXPECT_TRUE(rows(panel)[0]->reviveBtn()->enabled());
 }
 
+// A grave whose general type has no row shows an empty row in the row that
+// showed the grave before: no name, portrait, countdown or revive button of
+// that grave stays, and the row asks for no card.
+TEST_F(CemeteryPanelTest, AGraveWhoseGeneralHasNoRowShowsAnEmptyRowNotTheGraveBefore) {
+    auto panel = openOwn();
+    receive(graveFrame(1, 0, 0, {{.id = 41}}));
+    ASSERT_EQ(names(panel), (std::vector<std::string>{"Aldric"}));
+    const auto row = rows(panel).at(0);
+    ASSERT_TRUE(row->reviveBtn()->visible());
+
+    receive(graveFrame(1, 0, 0, {{.id = 45, .type = 299, .owner = "Vesna"}}));
+    ASSERT_EQ(rows(panel).size(), 1u);
+    EXPECT_EQ(rows(panel)[0], row) << "the list gives its row the new grave";
+    EXPECT_EQ(row->infoText()->text(), "");
+    EXPECT_FALSE(row->tile()->visible());
+    EXPECT_FALSE(row->timeBar()->visible());
+    EXPECT_FALSE(row->reviveBtn()->visible());
+    row->onRevive();
+    EXPECT_TRUE(engine::JAlert::openAlerts().empty()) << "no revive card asked for the grave before";
+}
+
 TEST_F(CemeteryPanelTest, AfterTheCountdownTheButtonStaysAndTheLineNamesTheTrainingGroundsKeep) {
     struct Case {
         const char* name;

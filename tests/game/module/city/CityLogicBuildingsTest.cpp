@@ -142,8 +142,8 @@ TEST_F(CityLogicBuildingsTest, BuildIsLockByThePrerequisitesOfTheFirstLevel) {
 }
 
 TEST_F(CityLogicBuildingsTest, AnEmptyPlotOffersTheBuildableTypesOfItsPosition) {
-    buildable(BuildType::WOOD_MILL, 2, false);  // single, still being built: offered
-    buildable(BuildType::FARM, 2, true);
+    buildable(BuildType::WOOD_MILL, 2, false);  // single, still being built: not offered again
+    buildable(BuildType::FARM, 2, true);        // several allowed, one being built: offered
     buildable(BuildType::STUDY_SCHOOL, 1, false);
     buildable(BuildType::FORTRESS, 1, false);  // single and held
     buildable(BuildType::BARRACKS, 1, true);
@@ -154,7 +154,7 @@ TEST_F(CityLogicBuildingsTest, AnEmptyPlotOffersTheBuildableTypesOfItsPosition) 
     store->buildCommon.add(BuildType::WALL, fixed);  // not buildable
 
     const std::vector<uint32_t> inner = {BuildType::STUDY_SCHOOL, BuildType::BARRACKS};
-    const std::vector<uint32_t> outer = {BuildType::FARM, BuildType::WOOD_MILL, BuildType::MINE_MILL};
+    const std::vector<uint32_t> outer = {BuildType::FARM, BuildType::MINE_MILL};
     EXPECT_EQ(CityLogic::getBuildingData(BuildType::CITY_INSIDE_BLANK), inner);
     EXPECT_EQ(CityLogic::getBuildingData(BuildType::CITY_OUTSIDE_BLANK), outer);
     EXPECT_EQ(CityLogic::getBuildingData(7), outer) << "any other value asks for the outer plots";

@@ -7,12 +7,14 @@
 #include <algorithm>
 #include <string>
 
+#include "../general/GeneralSamples.h"
 #include "HudFixture.h"
 #include "engine/display/JList.h"
 #include "engine/display/JScrollContainer.h"
 #include "engine/display/JTextField.h"
 #include "engine/display/RenderParams.h"
 #include "engine/display/SkinAssets.h"
+#include "game/configs/database/vo/CheckPointInfoCfgVo.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/others/Jline.h"
 #include "game/customUI/others/TitleRed.h"
@@ -66,13 +68,27 @@ protected:
         return alert ? std::dynamic_pointer_cast<game::WarResultSuccessAlertRender>(alert->itemRender())
                      : nullptr;
     }
-    // Reports of the stages 200 on, stored as they arrive, and their list opened
-    // by the report button on the country map; null when it does not open.
+    // Reports of the stages 200 on of chapter 102, led by an owned general, stored as they arrive, and
+    // their list opened by the report button on the country map; null when it does not open.
     std::shared_ptr<game::WarResultAlertListPage> reportList(uint32_t reports) {
+        game::CheckPointInfoCfgVo chapter;
+        chapter.id = 102;
+        chapter.name = "chapter2";
+        store->checkPointInfo.add(chapter.id, chapter);
+        generaltest::addGeneral(*store, 201, 2);
+        generaltest::own(201, 3001, 12, 2);
         for (uint32_t i = 0; i < reports; ++i) {
+            game::CheckPointInfoCfgVo stage;
+            stage.typeId = 200 + i;
+            stage.id = 100000 + stage.typeId;
+            stage.name = "stage" + std::to_string(stage.typeId);
+            stage.type = 1;
+            stage.infotype = 2;
+            store->checkPointInfo.add(stage.id, stage);
             auto vo = std::make_shared<game::CheckPointWarReceiveVo>();
-            vo->nPassType = 200 + i;
+            vo->nPassType = stage.typeId;
             vo->nFightTime = 5;
+            vo->idWarrior = game::UInt64(3001, 0);
             game::CheckPointWarData::getInstance().updateWar(vo);
         }
         game::InterFaceManager::getInstance().update(

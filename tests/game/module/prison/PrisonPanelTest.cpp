@@ -118,8 +118,7 @@ protected:
     static std::vector<std::shared_ptr<PrisonItem>> rows(const std::shared_ptr<game::PrisonMediator>& panel) {
         std::vector<std::shared_ptr<PrisonItem>> out;
         for (const auto& row : panel->prisonView()->page()->list()->items())
-            if (auto item = std::dynamic_pointer_cast<PrisonItem>(row); item && item->hasData())
-                out.push_back(item);
+            if (auto item = std::dynamic_pointer_cast<PrisonItem>(row)) out.push_back(item);
         return out;
     }
     std::shared_ptr<PrisonItemMediator> prisonerPanel(const std::string& id) {

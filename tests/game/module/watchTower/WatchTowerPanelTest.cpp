@@ -233,9 +233,12 @@ TEST_F(WatchTowerPanelTest, FromLevelSevenARowCountsDownToTheArrival) {
     EXPECT_FALSE(shown[0]->ticking());
     EXPECT_TRUE(shown[0]->lineText()->visible());
 
-    // A position the store no longer holds leaves the row as it was.
+    // A position the store no longer holds shows an empty row that opens nothing.
     shown[1]->setData(uint32_t(9));
-    EXPECT_TRUE(shown[1]->gauge()->visible());
+    EXPECT_FALSE(shown[1]->gauge()->visible());
+    EXPECT_FALSE(shown[1]->lineText()->visible());
+    EXPECT_FALSE(shown[1]->ticking());
+    EXPECT_FALSE(shown[1]->hasData());
     for (const auto& row : shown) row->dispose();
 }
 

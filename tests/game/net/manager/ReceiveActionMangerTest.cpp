@@ -71,9 +71,10 @@ TEST_F(ReceiveActionMangerTest, EveryReaderRefusesATruncatedBodyAndTheNextFrameS
     EXPECT_FALSE(log.contains("[ERROR]"));
 }
 
+// The line is the log's, in English, whatever the player's language says.
 TEST_F(ReceiveActionMangerTest, AFrameWithoutAReaderIsLoggedAndTheNextOneIsDispatched) {
     engine::Pools::language = std::make_shared<rt::XmlTree>(
-        rt::XmlTree::parse("<root><tempWord286> has no reader</tempWord286></root>"));
+        rt::XmlTree::parse("<root><tempWord286> 号消息没有读取者，已忽略</tempWord286></root>"));
     auto splitter = std::make_shared<engine::SocketCode>();
     splitter->setDecodePackageFun(
         [](rt::ByteArray& frame) { game::ReceiveActionManger::getInstance().receiveMsg(frame); });
@@ -87,7 +88,8 @@ TEST_F(ReceiveActionMangerTest, AFrameWithoutAReaderIsLoggedAndTheNextOneIsDispa
     rt::LogCapture log;
     splitter->decodeFrom(source);
     engine::Pools::language.reset();
-    EXPECT_TRUE(log.contains("5206 has no reader"));
+    EXPECT_TRUE(log.contains("[ERROR] 5206: no reader for this protocol id; the frame is dropped"));
+    EXPECT_FALSE(log.contains("号消息"));
     bool refused = false;
     for (const auto& line : log.lines())
         refused |= line.find("[ERROR]") == 0 && line.find("5125") != std::string::npos;

@@ -1,5 +1,5 @@
-// A flood of refused input, however its records differ, costs a few lines of
-// log: the first ten of a kind, then one count.
+// A flood of refused input, however its records differ and however its kinds
+// mix, costs a few lines of log: the first ten of each kind, then one count.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -34,8 +34,9 @@ struct Flood {
 
 class RefusalFloodsTest : public nettest::NetTest {};
 
-TEST_F(RefusalFloodsTest, AThousandRefusalsOfAKindWriteTenLinesAndACount) {
-    const std::vector<Flood> floods = {
+// Refused input of four kinds, each record naming what it refuses.
+std::vector<Flood> refusalFloods() {
+    return {
         {"frames of a thousand unknown ids", "[ERROR] 6000",
          [](uint32_t n) { receive(nettest::serverFrame(6000 + n, nettest::WireBytes().u32(n))); }},
         {"frames too short for an id", "[ERROR] frame of 1 bytes dropped", [](uint32_t) { receive({0x35}); }},
@@ -54,16 +55,35 @@ TEST_F(RefusalFloodsTest, AThousandRefusalsOfAKindWriteTenLinesAndACount) {
              game::ShopInfoData::getInstance().addGoodsVo(vo);
          }},
     };
+}
+
+TEST_F(RefusalFloodsTest, AThousandRefusalsOfAKindWriteTenLinesAndACount) {
+    const std::vector<Flood> floods = refusalFloods();
     for (const Flood& flood : floods) {
         SCOPED_TRACE(flood.name);
         rt::LogCapture log;
         for (uint32_t n = 0; n < 1000; ++n) flood.refuse(n);
-        rt::trace("after the flood");  // the count is written when another line comes
+        rt::flushAllFoldedLines();  // as the run's end does
         const auto& lines = log.lines();
-        ASSERT_EQ(lines.size(), 12u) << (lines.empty() ? "" : lines.back());
+        ASSERT_EQ(lines.size(), 11u) << (lines.empty() ? "" : lines.back());
         EXPECT_EQ(lines[0].find(flood.firstLine), 0u) << lines[0];
-        EXPECT_EQ(lines[10], "(990 more lines like the line above)");
+        EXPECT_EQ(lines[10], "(990 more lines like \"" + lines[9] + "\")");
     }
+}
+
+// The same floods at once, a record of each kind in turn, as a hostile server may mix them.
+TEST_F(RefusalFloodsTest, FloodsOfSeveralKindsInterleavedFoldKindByKind) {
+    const std::vector<Flood> floods = refusalFloods();
+    rt::LogCapture log;
+    for (uint32_t n = 0; n < 1000; ++n)
+        for (const Flood& flood : floods) flood.refuse(n);
+    rt::flushAllFoldedLines();
+    EXPECT_EQ(log.lines().size(), floods.size() * 11);
+    for (const Flood& flood : floods) {
+        SCOPED_TRACE(flood.name);
+        EXPECT_GE(log.count(flood.firstLine), 1u);
+    }
+    EXPECT_EQ(log.count("(990 more lines like "), floods.size());
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include "game/module/checkPoint/logic/CheckPointNetLogic.h"
 #include "game/module/freeMoney/logic/FreeNetLogic.h"
 #include "game/module/freeMoney/logic/freeLogic.h"
-#include "game/module/mainUI/view/StationButton.h"
+#include "game/module/general/logic/GeneralNetLogic.h"
 #include "game/module/noob/logic/NoobNetLogic.h"
 #include "game/net/playerstate/UserTmpData.h"
 #include "game/net/support/WireBytes.h"
@@ -156,7 +156,7 @@ TEST_F(PlayerStateLoopbackTest, SmallActionRequestsAndTheirAnswers) {
     loginAndSettle();
     state->smallAnswers = {
         {15, {1, 9000, 8000}}, {13, {100, 200, 30, 300, 400}}, {14, {5, 6}}, {10, {102, 0, 0, 500}}};
-    game::StationButton::queryStation();
+    game::GeneralNetLogic::queryHoldOn();
     game::AltarNetLogic::requstData();
     game::CheckPointNetLogic::queryCheckPointPos();
     game::FreeNetLogic::requstAward();

@@ -23,6 +23,7 @@
 #include "game/data/datas/OpenServiceKingData.h"
 #include "game/data/datas/SearchPlayInfoData.h"
 #include "game/data/datas/ShopInfoData.h"
+#include "game/data/datas/StationData.h"
 #include "game/data/datas/StatisticsInfoData.h"
 #include "game/data/datas/TechInfoData.h"
 #include "game/data/datas/TitleOperationInfoData.h"
@@ -78,6 +79,8 @@ protected:
         economy->shop.goods = {{1001, 700027, 0, 0, 1, 20}};
         economy->vip.vip = {2000000, 1500, 3, 4, 50, 0};
         economy->smallItems.marks = {{1, 41, 900, 3}};
+        // The stationed general holds on for ten minutes more.
+        state->smallAnswers[15] = {1, now + 600, now - 60};
         economy->smallItems.tips = {{3, 2}};
         economy->rankings.rankings = {{1, {4, {{7, 900, "", "Ann"}}}}};
         economy->rankings.titles = {{5, {7, 3, "", "Ann"}}};
@@ -137,6 +140,7 @@ protected:
             {"gold shop", nullptr,
              [] { return !ShopInfoData::getInstance().getIndexsByShopType(1001).empty(); }},
             {"VIP", nullptr, [] { return VIPData::getInstance().vip() != nullptr; }},
+            {"garrison hold-on", nullptr, [] { return StationData::state == 1 && StationData::endTime > 0; }},
             {"marks", nullptr, [] { return !MarkInfoLogic::getStance().listMark().empty(); }},
             {"badge counters", nullptr, [] { return !GameTipsInfoData::getInstance().list().empty(); }},
             {"opening king", [](Self& t) { t.push(testpeer::PeerSmallItems::miniItems(5, 0, 7, "Ann")); },

@@ -90,16 +90,20 @@ double AcdemyListItem::getHeight() const {
 }
 
 void AcdemyListItem::setData(const std::any& value) {
-    engine::JOpenListItem::setData(value);
     const auto* category = std::any_cast<uint32_t>(&value);
-    if (!category || !_bg) return;
+    auto data = MyStaticData::current();
+    auto row = category && data ? data->techTreeType.get(*category) : nullptr;
+    // A category without its row shows an empty row that opens nothing.
+    if (!row || !_bg) {
+        clear();
+        return;
+    }
+    engine::JOpenListItem::setData(value);
     _category = *category;
     // The name the desktop's control input presses it by.
     setName("academyCategory" + std::to_string(_category));
-    auto data = MyStaticData::current();
-    auto row = data ? data->techTreeType.get(_category) : nullptr;
-    _name->setText(row ? TypeTexts::dbName(row->name) : std::string());
-    if (row) _icon->setUrl(row->catalog + "/" + std::to_string(row->icon) + ".img");
+    _name->setText(TypeTexts::dbName(row->name));
+    _icon->setUrl(row->catalog + "/" + std::to_string(row->icon) + ".img");
     _closed = AcademyLogic::isTechTypeClosed(_category);
     _condition->setText(_closed
                             ? fillTemplate(TypeTexts::word("cityLevelOpen"),
@@ -118,7 +122,20 @@ void AcdemyListItem::openTree(uint32_t category, bool noOpen) {
                                std::static_pointer_cast<engine::Mediator>(panel));
 }
 
+void AcdemyListItem::clear() {
+    _category = 0;
+    _closed = false;
+    setName("");
+    if (_bg) {
+        _name->setText("");
+        _icon->setUrl("");
+        _condition->setText("");
+    }
+    engine::JOpenListItem::clear();
+}
+
 void AcdemyListItem::onClick() {
+    if (_category == 0) return;
     openTree(_category, AcademyLogic::isTechTypeClosed(_category));
 }
 

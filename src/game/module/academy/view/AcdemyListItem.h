@@ -28,6 +28,7 @@ public:
 
     void initUI() override;
     void setData(const std::any& value) override;
+    void clear() override;
     void onClick() override;
     // An odd row stands on two striped halves.
     void setIndex(int value) override;

@@ -53,15 +53,13 @@ void ActivityDefailListItem::initUI() {
 }
 
 void ActivityDefailListItem::setData(const std::any& value) {
-    engine::JOpenListItem::setData(value);
-    for (auto part :
-         {rt::DisplayObjectPtr(_count), rt::DisplayObjectPtr(_icon), rt::DisplayObjectPtr(_state)})
-        if (part) part->removeFromParent(true);
-    _moneyValue = 0;
+    // A reused row first takes off the last award's parts.
+    clear();
     const auto* index = std::any_cast<size_t>(&value);
     const std::vector<ActivityAward>& awards = _stage->awards;
     const uint32_t stagePoints = _stage->stagePoints;
-    if (!index || *index >= awards.size()) return;
+    if (!index || *index >= awards.size() || !_name) return;
+    engine::JOpenListItem::setData(value);
     const ActivityAward& award = awards[*index];
     _count = std::make_shared<NumbClip>();
     _count->setNumb(award.num);
@@ -85,6 +83,20 @@ void ActivityDefailListItem::setData(const std::any& value) {
     _state->setTouchable(false);
     _title->addChild(_state);
     _moneyValue = goldValue(award);
+}
+
+void ActivityDefailListItem::clear() {
+    for (auto part :
+         {rt::DisplayObjectPtr(_count), rt::DisplayObjectPtr(_icon), rt::DisplayObjectPtr(_state)})
+        if (part) part->removeFromParent(true);
+    _count.reset();
+    _icon.reset();
+    _state.reset();
+    _stateName.clear();
+    _moneyValue = 0;
+    if (_name) _name->setText("");
+    if (_point) _point->setText("");
+    engine::JOpenListItem::clear();
 }
 
 void ActivityDefailListItem::dispose() {

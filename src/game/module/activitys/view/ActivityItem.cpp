@@ -159,6 +159,11 @@ void ActivityItem::setData(const std::any& value) {
     refresh(Refresh::Received);
 }
 
+// The row's own empty value shows nothing.
+void ActivityItem::clear() {
+    setData(std::any());
+}
+
 void ActivityItem::refresh(Refresh when) {
     if (!_type || !_phase) return;
     auto window = ActivityData::getInstance().getActiviTime(*_type);

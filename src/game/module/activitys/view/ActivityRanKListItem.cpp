@@ -33,6 +33,11 @@ void ActivityRanKListItem::setData(const std::any& value) {
     _amount->setText(award ? award->num : "");
 }
 
+// The row's own empty value shows nothing.
+void ActivityRanKListItem::clear() {
+    setData(std::any());
+}
+
 void ActivityRanKListItem::dispose() {
     _icon.reset();
     _name.reset();

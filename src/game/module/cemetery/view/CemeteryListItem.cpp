@@ -129,10 +129,15 @@ void CemeteryListItem::initUI() {
 
 void CemeteryListItem::setData(const std::any& value) {
     const auto grave = graveOf(value);
-    if (!grave) return;
-    const auto row = GeneralCfgLogic::getGeneralInfoByType(grave->idWarriorType);
-    if (!row) return;
+    const auto row = grave ? GeneralCfgLogic::getGeneralInfoByType(grave->idWarriorType) : nullptr;
+    // A grave gone from the store, or one whose general has no row, shows an empty row.
+    if (!row) {
+        clear();
+        return;
+    }
     engine::JOpenListItem::setData(value);
+    _tile->setVisible(true);
+    _tile->setNameBgBo(false);  // the clear puts the name band back
     _tile->setGeneralData(*row);
     _tile->setNameTxtText("");
     _tile->setState(EXECUTED);
@@ -193,8 +198,16 @@ void CemeteryListItem::onRevive() {
 
 void CemeteryListItem::clear() {
     stopBar();
+    if (_tile) {
+        _tile->clear();
+        _tile->setVisible(false);
+    }
+    if (_info) _info->setText("");
     if (_revive) _revive->setVisible(false);
-    if (_expired) _expired->setVisible(false);
+    if (_expired) {
+        _expired->setText("");
+        _expired->setVisible(false);
+    }
     engine::JOpenListItem::clear();
 }
 

@@ -33,11 +33,22 @@ void CentralDeatialFightListItem::initUI() {
 }
 
 void CentralDeatialFightListItem::setData(const std::any& value) {
-    engine::JOpenListItem::setData(value);
     const auto* cells = std::any_cast<std::vector<std::string>>(&value);
-    if (!cells || cells->empty() || !_txt) return;
+    if (!cells || cells->empty() || !_txt) {
+        clear();
+        return;
+    }
+    engine::JOpenListItem::setData(value);
     _txt->setHtmlText((*cells)[0]);
     _valueTxt->setHtmlText(cells->size() > 1 ? (*cells)[1] : std::string());
+}
+
+void CentralDeatialFightListItem::clear() {
+    if (_txt) {
+        _txt->setText("");
+        _valueTxt->setText("");
+    }
+    engine::JOpenListItem::clear();
 }
 
 void CentralDeatialFightListItem::dispose() {

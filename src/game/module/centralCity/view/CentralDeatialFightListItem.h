@@ -26,6 +26,7 @@ public:
     void initUI() override;
     // A list of one to three texts.
     void setData(const std::any& value) override;
+    void clear() override;
 
     const std::shared_ptr<engine::JTextField>& txt() const { return _txt; }
     const std::shared_ptr<engine::JTextField>& valueTxt() const { return _valueTxt; }

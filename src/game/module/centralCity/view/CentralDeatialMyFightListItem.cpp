@@ -23,7 +23,13 @@ void CentralDeatialMyFightListItem::initUI() {
 void CentralDeatialMyFightListItem::setData(const std::any& value) {
     CentralDeatialFightListItem::setData(value);
     const auto* cells = std::any_cast<std::vector<std::string>>(&value);
-    if (cells && cells->size() == 3 && _midTxt) _midTxt->setHtmlText((*cells)[2]);
+    if (!cells || !hasData() || !_midTxt) return;
+    _midTxt->setHtmlText(cells->size() == 3 ? (*cells)[2] : std::string());
+}
+
+void CentralDeatialMyFightListItem::clear() {
+    if (_midTxt) _midTxt->setText("");
+    CentralDeatialFightListItem::clear();
 }
 
 void CentralDeatialMyFightListItem::setIndex(int value) {

@@ -16,6 +16,7 @@ public:
 
     void initUI() override;
     void setData(const std::any& value) override;
+    void clear() override;
     void setIndex(int value) override;
 
     const std::shared_ptr<engine::JTextField>& midTxt() const { return _midTxt; }

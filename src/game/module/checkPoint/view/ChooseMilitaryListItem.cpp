@@ -84,18 +84,33 @@ void ChooseMilitaryListItem::setLocked(bool value) {
 }
 
 void ChooseMilitaryListItem::setData(const std::any& value) {
-    JOpenListItem::setData(value);
     const int* at = std::any_cast<int>(&value);
-    if (!at || !_shared || *at < 0 || size_t(*at) >= _shared->ownerList.size() || !slider()) return;
+    const bool listed = at && _shared && *at >= 0 && size_t(*at) < _shared->ownerList.size();
+    auto row =
+        listed ? ArmyTypeCfgLogic::getArmyTypeCfgVoByType(_shared->ownerList[size_t(*at)].armyId) : nullptr;
+    // A type the table lacks shows nothing, and its troops are not chosen.
+    if (!row || !slider()) {
+        clear();
+        return;
+    }
+    JOpenListItem::setData(value);
     _armyId = _shared->ownerList[size_t(*at)].armyId;
     slider()->setMaximum(_shared->typeMax);
-    auto row = ArmyTypeCfgLogic::getArmyTypeCfgVoByType(_armyId);
-    // A type the table lacks shows nothing and is never locked.
-    _icon->setUrl(row ? row->catalog + "/" + std::to_string(row->icon) + ".img" : std::string());
-    _nameText->setText(row ? TypeTexts::dbName(row->name) : "");
-    setLocked(row && CountryCheckPointLogic::armyLocked(_armyId));
+    _icon->setUrl(row->catalog + "/" + std::to_string(row->icon) + ".img");
+    _nameText->setText(TypeTexts::dbName(row->name));
+    setLocked(CountryCheckPointLogic::armyLocked(_armyId));
     const uint32_t held = size_t(*at) < _shared->values.size() ? _shared->values[size_t(*at)] : 0;
     showCount(held);
+}
+
+void ChooseMilitaryListItem::clear() {
+    _armyId = 0;
+    if (_nameText) {
+        _icon->setUrl("");
+        _nameText->setText("");
+        setLocked(false);
+    }
+    ChooseArmyRowItem::clear();
 }
 
 uint32_t ChooseMilitaryListItem::ownLimit() const {

@@ -44,6 +44,7 @@ public:
 
     void initUI() override;
     void setData(const std::any& value) override;
+    void clear() override;
     uint32_t armyId() const { return _armyId; }
     bool locked() const { return _locked; }
 

@@ -128,14 +128,23 @@ void MapCheckPointPage::clearNodes() {
     }
 }
 
+void MapCheckPointPage::showBoard(bool value) {
+    for (const auto& node : _nodes) node->setVisible(value);
+    for (const auto& arrow : _arrows) arrow->setVisible(value);
+}
+
 void MapCheckPointPage::fill(uint32_t chapter) {
-    if (chapter == 0) return;
-    buildNodes();
     if (chapter != _chapter) clearNodes();
     _chapter = 0;
     _rankList.clear();
-    auto object = MapInfoData::getInstance().getVoById64(_mapId);
-    if (!object || !CountryCheckPointLogic::getInstance().getChapterRow(object->sType, chapter)) return;
+    auto object = chapter ? MapInfoData::getInstance().getVoById64(_mapId) : nullptr;
+    // No chapter, or one without its rows: the page shows no stage and nothing of the chapter before.
+    if (!object || !CountryCheckPointLogic::getInstance().getChapterRow(object->sType, chapter)) {
+        showBoard(false);
+        return;
+    }
+    buildNodes();
+    showBoard(true);
     _chapter = chapter;
     _type = object->sType;
     _rankList = CountryCheckPointLogic::getInstance().getModeCheckPointInfoCfgVo(_type, chapter);

@@ -59,6 +59,8 @@ public:
 private:
     void buildNodes();
     void clearNodes();
+    // The stages, the chest and the arrows between them, on display or not.
+    void showBoard(bool value);
     void listenTaps(size_t index);
 
     double _width, _height;

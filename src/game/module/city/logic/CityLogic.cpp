@@ -128,9 +128,11 @@ std::vector<uint32_t> CityLogic::getBuildingData(uint32_t type) {
     auto data = MyStaticData::current();
     if (!data) return types;
     const uint32_t position = type == BuildType::CITY_INSIDE_BLANK ? 1 : 2;
+    // A type the city may hold once is not offered while one stands or is still being built: a
+    // second plot could otherwise start a second of it.
     for (const auto& [key, row] : data->buildCommon)
         if (row->canbuild == 1 && row->postype == position &&
-            (row->canbuildmulti == 1 || !isHaveBuild(row->type)))
+            (row->canbuildmulti == 1 || getBuildingDataNum(row->type) == 0))
             types.push_back(static_cast<uint32_t>(key));
     std::sort(types.begin(), types.end());
     return types;

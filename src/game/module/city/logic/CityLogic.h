@@ -55,7 +55,7 @@ public:
     static bool buildIsLock(uint32_t type);
     // The types that may be put on an empty plot of that type (100 inner,
     // anything else outer), ascending: buildable at that position and either
-    // several allowed or none held yet.
+    // several allowed or none held or being built yet.
     static std::vector<uint32_t> getBuildingData(uint32_t type);
     // The name of kingdom (server) `k`: the language text "Kingdom" followed by the number.
     static std::string getServerName(int64_t k);

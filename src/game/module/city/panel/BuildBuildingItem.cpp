@@ -100,10 +100,16 @@ std::string BuildBuildingItem::conditionOf(uint32_t type) {
 }
 
 void BuildBuildingItem::setData(const std::any& value) {
-    engine::JOpenListItem::setData(value);
     const auto* type = std::any_cast<uint32_t>(&value);
-    if (!type || !_bg) return;
+    auto common = type ? CityLogic::getBuildStaticData(*type) : nullptr;
+    // A building type without its row shows an empty row that opens nothing.
+    if (!common || !_bg) {
+        clear();
+        return;
+    }
+    engine::JOpenListItem::setData(value);
     _type = *type;
+    _unit->setVisible(true);
     setName("buildChoice" + std::to_string(_type));  // for the desktop's control input
     auto row = CityLogic::getBuildLevelData(_type, 1);
     const auto& map = engine::Pools::isoAssetsManager;
@@ -116,10 +122,8 @@ void BuildBuildingItem::setData(const std::any& value) {
         }
     }
     _unit->setY(std::max(0.0, (getHeight() - _unit->getHeight() * _unit->scaleY()) / 2));
-    if (auto common = CityLogic::getBuildStaticData(_type)) {
-        _name->setText(TypeTexts::dbName(common->name));
-        _des->setText(TypeTexts::dbName(common->des));
-    }
+    _name->setText(TypeTexts::dbName(common->name));
+    _des->setText(TypeTexts::dbName(common->des));
     _condition->setText(conditionOf(_type));
     if (BuildBuildingMediator::SHINE != 0 && BuildBuildingMediator::SHINE == _type) {
         BuildBuildingMediator::SHINE = 0;
@@ -162,10 +166,16 @@ void BuildBuildingItem::clear() {
         _glowTween.reset();
     }
     setName("");
+    _type = 0;
+    if (_bg) {
+        _unit->setVisible(false);
+        for (const auto& text : {_name, _des, _condition}) text->setText("");
+    }
     engine::JOpenListItem::clear();
 }
 
 void BuildBuildingItem::onClick() {
+    if (_type == 0) return;
     auto panel = engine::Mediator::create<BuildAndUplevMaditor>();
     panel->setBuildingType(_type);
     panel->setBuildingLevel(1);

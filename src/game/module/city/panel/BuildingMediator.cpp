@@ -107,6 +107,9 @@ void BuildingMediator::setBuildingData(BuildDataVo* value) {
     BuildingBaseSkin& view = *_buildingView;
     view.progressShow(value->status != 0);
     view.dispBtn->setEnabled(true);
+    // The right button's text is set afresh below: the next frame shows the job's kind again, so
+    // that the button never names one speed-up while a tap sends another.
+    _oldType = 0;
     if (value->status == 0) {
         view.dispBtn->setText(TypeTexts::word("removal"));
         view.upBtn->setText(TypeTexts::word("buildUpgrade"));

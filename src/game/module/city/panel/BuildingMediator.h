@@ -45,7 +45,7 @@ public:
     uint32_t buildingLevel() const { return _buildingLevel; }
     virtual void setBuildingType(uint32_t value);
     uint32_t buildingType() const { return _buildingType; }
-    // The speed-up kind last shown on the right button (0 until the first frame).
+    // The speed-up kind last shown on the right button (0 until the first frame after a record).
     uint32_t oldType() const { return _oldType; }
 
     const std::shared_ptr<BuildingBaseSkin>& buildingView() const { return _buildingView; }

@@ -97,8 +97,8 @@ void PosCollectShowPageItem::showNothing() {
     if (_go) _go->setName("");
 }
 
-// The base drops the data through `setData`, which empties the row.
 void PosCollectShowPageItem::clear() {
+    showNothing();
     engine::JOpenListItem::clear();
 }
 

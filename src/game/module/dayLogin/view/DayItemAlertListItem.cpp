@@ -60,7 +60,13 @@ void DayItemAlertListItem::setData(const std::any& value) {
     }
     if (_name) _name->setText(name);
     if (_count) _count->setText(count);
-    if (_icon && !_iconUrl.empty() && engine::Pools::resource) _icon->setUrl(_iconUrl);
+    // No picture for a reward the tables lack, rather than the last one's.
+    if (_icon && (_iconUrl.empty() || engine::Pools::resource)) _icon->setUrl(_iconUrl);
+}
+
+// The row's own empty value shows nothing.
+void DayItemAlertListItem::clear() {
+    setData(std::any());
 }
 
 void DayItemAlertListItem::dispose() {

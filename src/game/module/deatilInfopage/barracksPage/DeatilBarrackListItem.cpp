@@ -29,15 +29,26 @@ void DeatilBarrackListItem::initUI() {
 }
 
 void DeatilBarrackListItem::setData(const std::any& value) {
-    engine::JOpenListItem::setData(value);
     const auto* type = std::any_cast<uint32_t>(&value);
-    if (!type || !_name) return;
+    auto row = type ? ArmyTypeCfgLogic::getArmyTypeCfgVoByType(*type) : nullptr;
+    if (!row || !_name) {
+        clear();
+        return;
+    }
+    engine::JOpenListItem::setData(value);
     const ArmyInfoData& army = ArmyInfoData::getInstance();
-    auto row = ArmyTypeCfgLogic::getArmyTypeCfgVoByType(*type);
     const int32_t count = army.getDataById(*type);
-    _name->setText((row ? TypeTexts::dbName(row->name) : std::string()) + "(" +
-                   NumbUtils::numbToThousand(std::to_string(count)) + ")");
+    _name->setText(TypeTexts::dbName(row->name) + "(" + NumbUtils::numbToThousand(std::to_string(count)) +
+                   ")");
     _fee->setText(NumbUtils::numbToThousand(std::to_string(army.getEachFee(*type))));
+}
+
+void DeatilBarrackListItem::clear() {
+    if (_name) {
+        _name->setText("");
+        _fee->setText("");
+    }
+    engine::JOpenListItem::clear();
 }
 
 void DeatilBarrackListItem::setIndex(int value) {

@@ -24,6 +24,7 @@ public:
 
     void initUI() override;
     void setData(const std::any& value) override;
+    void clear() override;
     void setIndex(int value) override;
     double getWidth() const override { return _width; }
     double getHeight() const override { return ROW_HEIGHT; }

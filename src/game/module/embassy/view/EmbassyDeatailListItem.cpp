@@ -47,4 +47,9 @@ void EmbassyDeatailListItem::setData(const std::any& value) {
     _num->setText(army ? std::to_string(army->num) : std::string());
 }
 
+// The row's own empty value shows nothing.
+void EmbassyDeatailListItem::clear() {
+    setData(std::any());
+}
+
 }  // namespace game

@@ -21,6 +21,7 @@ public:
     void initUI() override;
     void setIndex(int value) override;
     void setData(const std::any& value) override;
+    void clear() override;
     double getWidth() const override { return _width; }
     double getHeight() const override;
 

@@ -84,6 +84,11 @@ void EmbassyListItem::setData(const std::any& value) {
     _look->setVisible(true);
 }
 
+void EmbassyListItem::clear() {
+    blank();
+    engine::JOpenListItem::clear();
+}
+
 void EmbassyListItem::blank() {
     _id.clear();
     if (_icon) _icon->removeFromParent(true);

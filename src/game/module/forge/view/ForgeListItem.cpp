@@ -72,9 +72,12 @@ void ForgeListItem::initUI() {
 }
 
 void ForgeListItem::setData(const std::any& value) {
-    engine::JOpenListItem::setData(value);
     const auto* page = std::any_cast<uint32_t>(&value);
-    if (!page || !_tile) return;
+    if (!page || !_tile) {
+        clear();
+        return;
+    }
+    engine::JOpenListItem::setData(value);
     _page = int(*page);
     setName(ROW_NAME + std::to_string(*page));
     _tile->setUrl("equipment/" + std::to_string(*page) + ".img");
@@ -101,10 +104,13 @@ void ForgeListItem::onClick() {
     openForgePanel(engine::Mediator::create<ForgeDetailMediator>(uint32_t(_page)));
 }
 
+// The stripe follows the row's place (see setIndex), not its data.
 void ForgeListItem::clear() {
-    if (_stripe) {
-        _stripe->removeFromParent();
-        _stripe.reset();
+    _page = -1;
+    setName("");
+    if (_tile) {
+        _tile->setUrl("");
+        _label->setText("");
     }
     engine::JOpenListItem::clear();
 }

@@ -113,6 +113,11 @@ void FreeMoneyAlertItem::setData(const std::any& value) {
     _claim->setName("freeMoney:claim" + kind);  // for the desktop's control input
 }
 
+// The row's own empty value shows nothing.
+void FreeMoneyAlertItem::clear() {
+    setData(std::any());
+}
+
 void FreeMoneyAlertItem::onClaim() {
     if (!_claim || !_claim->enabled()) return;
     FreeNetLogic::requstAward4(_type);

@@ -31,6 +31,7 @@ public:
 
     void initUI() override;
     void setData(const std::any& value) override;
+    void clear() override;
     double getWidth() const override { return WIDTH; }
     double getHeight() const override { return HEIGHT; }
 

@@ -75,6 +75,12 @@ void GeneralNetLogic::addExpGeneral(const UInt64& generalId, const UInt64& itemI
     send(vo);
 }
 
+void GeneralNetLogic::queryHoldOn() {
+    SmallActionSendVo vo;
+    vo.sAction = SmallActionType::MSG_SMALL_ACTION_WARRIOR_HOLD_ON_QUERY;
+    SendActionManager::getInstance().sendMsgVo(vo);
+}
+
 void GeneralNetLogic::holdOn() {
     SmallActionSendVo vo;
     vo.sAction = SmallActionType::MSG_SMALL_ACTION_WARRIOR_HOLD_ON;

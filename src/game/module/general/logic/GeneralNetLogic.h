@@ -28,6 +28,9 @@ public:
     // Experience from `count` of the bag item `itemId` (action 7), reached
     // through the item-use panel, which locks its buttons under "use_quick".
     static void addExpGeneral(const UInt64& generalId, const UInt64& itemId, uint32_t count);
+    // The stationed general's hold-on state (5008 action 15, no values), asked by every sign-in's
+    // start-up batch: the state belongs to the account and is cleared at logout.
+    static void queryHoldOn();
     // Starts and ends the timed hold-on of the stationed general (5008 actions 16 and 17).
     static void holdOn();
     static void cancelHoldOn();

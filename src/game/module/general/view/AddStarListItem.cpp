@@ -42,9 +42,13 @@ void AddStarListItem::initUI() {
 }
 
 void AddStarListItem::setData(const std::any& value) {
-    JOpenListItem::setData(value);
     const auto* star = std::any_cast<uint32_t>(&value);
-    if (!star || !_stars) return;
+    if (!star || !_stars) {
+        clear();
+        return;
+    }
+    JOpenListItem::setData(value);
+    _stars->setVisible(true);
     _stars->setMaxStar(_totalMax);
     _stars->setStar(*star);
     _label->setText(std::to_string(*star) + languageText("gymons.star"));
@@ -54,6 +58,15 @@ void AddStarListItem::setData(const std::any& value) {
     const bool grey = index() >= 0 && static_cast<uint32_t>(index()) >= _general->level;
     _label->setColor(grey ? AddListItem::LOCKED_COLOUR : _nameColor);
     _value->setColor(grey ? AddListItem::LOCKED_COLOUR : _valueColor);
+}
+
+void AddStarListItem::clear() {
+    if (_stars) {
+        _stars->setVisible(false);
+        _label->setText("");
+        _value->setText("");
+    }
+    JOpenListItem::clear();
 }
 
 void AddStarListItem::setTxtColor(uint32_t value) {

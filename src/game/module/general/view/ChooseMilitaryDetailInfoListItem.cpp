@@ -81,13 +81,19 @@ void ChooseMilitaryDetailInfoListItem::initUI() {
 }
 
 void ChooseMilitaryDetailInfoListItem::setData(const std::any& value) {
-    JOpenListItem::setData(value);
     const uint32_t* type = std::any_cast<uint32_t>(&value);
-    if (!type) return;
-    auto record = GeneralsListData::getInstance().getListVo(*type);
-    if (!record) return;
+    auto record = type ? GeneralsListData::getInstance().getListVo(*type) : nullptr;
+    auto row = record ? GeneralLogic::getGeneralInfoByType(*type) : nullptr;
+    // A general gone from the store, or one without its row, shows an empty row that chooses nothing.
+    if (!row || !_button) {
+        clear();
+        return;
+    }
+    JOpenListItem::setData(value);
     _typeId = *type;
     _record = record;
+    _row = row;
+    _button->setVisible(true);
     _button->setName("generalChoice" + std::to_string(_typeId));  // for the desktop's control input
     const bool preselected = _typeId == _preselected;
     if (_type == STATION) {
@@ -101,8 +107,6 @@ void ChooseMilitaryDetailInfoListItem::setData(const std::any& value) {
             languageText(preselected ? "chooseMilitary.generalHasState" : "chooseMilitary.generalState"));
         _button->setEnabled(!preselected);
     }
-    _row = GeneralLogic::getGeneralInfoByType(_typeId);
-    if (!_row) return;
     _tile->setUrl(_row->calog + "/" + _row->icon + ".img");
     _nameText->setText(TypeTexts::dbName(_row->name) + " Lv." + std::to_string(record->sLev));
     std::string names, values;
@@ -126,6 +130,9 @@ void ChooseMilitaryDetailInfoListItem::clear() {
         _button->setName("");
         _button->setText(" ");
         _button->changeSkin("skin", engine::SkinAssets::s9(GreenButton::SKIN, BUTTON_WIDTH, BUTTON_HEIGHT));
+        _button->setVisible(false);
+        _tile->setUrl("");
+        for (const auto& text : {_nameText, _names, _values}) text->setText("");
     }
     _defenseBo = false;
     _record.reset();

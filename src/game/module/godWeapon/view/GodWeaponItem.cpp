@@ -148,6 +148,11 @@ void GodWeaponItem::setData(const std::any& value) {
     layoutTexts();
 }
 
+// The row's own empty value shows nothing.
+void GodWeaponItem::clear() {
+    setData(std::any());
+}
+
 void GodWeaponItem::loadEffect() {
     auto row = EffectClips::effectRow(EFFECT_ID);
     if (!row || !engine::Pools::movieClipManager) return;

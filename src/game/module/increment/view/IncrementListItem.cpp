@@ -116,40 +116,57 @@ bool IncrementListItem::hasBand() const {
 }
 
 void IncrementListItem::setData(const std::any& value) {
-    engine::JOpenListItem::setData(value);
     if (!_icon) return;
     _band->setVisible(index() % 2 == 0);
-    if (isTop()) {
-        showTop(value);
+    const auto* effect = isTop() ? std::any_cast<ItemAddEffectVo>(&value) : nullptr;
+    auto item = effect ? ItemCfgLogic::getItemCfgVoByVimmoId(effect->nItemType) : nullptr;
+    auto store = MyStaticData::current();
+    auto kind = !isTop() && store ? store->increment.get(idOf(value)) : nullptr;
+    // An effect whose item has no row, or a kind without its row, shows an empty row that opens nothing.
+    if (!item && !kind) {
+        clear();
         return;
     }
-    showKind(idOf(value));
+    engine::JOpenListItem::setData(value);
+    if (item)
+        showTop(*item);
+    else
+        showKind(idOf(value), *kind);
 }
 
-void IncrementListItem::showTop(const std::any& value) {
+void IncrementListItem::showTop(const ItemCfgVo& row) {
     _timeBar->stop();
     _timeBar->setVisible(false);
     _arrow->setVisible(false);
-    const auto* effect = std::any_cast<ItemAddEffectVo>(&value);
-    auto row = effect ? ItemCfgLogic::getItemCfgVoByVimmoId(effect->nItemType) : nullptr;
-    if (!row) return;
-    _icon->setUrl(ItemCfgLogic::iconUrl(*row));
-    _name->setText(TypeTexts::dbName(row->name));
-    _des->setText(TypeTexts::dbName(row->des));
+    _icon->setUrl(ItemCfgLogic::iconUrl(row));
+    _name->setText(TypeTexts::dbName(row.name));
+    _des->setText(TypeTexts::dbName(row.des));
 }
 
-void IncrementListItem::showKind(uint32_t id) {
-    auto store = MyStaticData::current();
-    if (auto row = store ? store->increment.get(id) : nullptr) {
-        _name->setText(TypeTexts::dbName(row->typeName));
-        _des->setText(TypeTexts::dbName(row->typeDes));
-        _icon->setUrl(row->catalog + "/" + std::to_string(row->icon) + ".img");
-        setName("incrementKind" + std::to_string(id));  // for the desktop's control input
-        _sort = row->sort;
-        _effecttype = row->effecttype;
-    }
+void IncrementListItem::showKind(uint32_t id, const IncrementCfgVo& row) {
+    _name->setText(TypeTexts::dbName(row.typeName));
+    _des->setText(TypeTexts::dbName(row.typeDes));
+    _icon->setUrl(row.catalog + "/" + std::to_string(row.icon) + ".img");
+    setName("incrementKind" + std::to_string(id));  // for the desktop's control input
+    _sort = row.sort;
+    _effecttype = row.effecttype;
     _arrow->setVisible(true);
     showBar();
+}
+
+void IncrementListItem::clear() {
+    _sort = 0;
+    _effecttype = 0;
+    setName("");
+    if (_icon) {
+        _icon->setUrl("");
+        _name->setText("");
+        _des->setText("");
+        _timeBar->stop();
+        _timeBar->setVisible(false);
+        _arrow->setVisible(false);
+    }
+    engine::JOpenListItem::clear();
 }
 
 void IncrementListItem::showBar() {

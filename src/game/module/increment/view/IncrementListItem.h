@@ -18,6 +18,8 @@ class JTextField;
 
 namespace game {
 
+class IncrementCfgVo;
+class ItemCfgVo;
 class ProgressTime;
 
 // A row of the buffs window. A featured row shows a running buff's item;
@@ -36,6 +38,7 @@ public:
     void initUI() override;
     // A featured row: an ItemAddEffectVo; a kind row: an `increment` id (uint32_t or int).
     void setData(const std::any& value) override;
+    void clear() override;
     double getWidth() const override { return _width; }
     double getHeight() const override { return ROW_HEIGHT; }
     void onClick() override;
@@ -57,8 +60,8 @@ public:
     void dispose() override;
 
 private:
-    void showTop(const std::any& value);
-    void showKind(uint32_t id);
+    void showTop(const ItemCfgVo& row);
+    void showKind(uint32_t id, const IncrementCfgVo& row);
     void showBar();
 
     double _width;

@@ -134,7 +134,10 @@ std::shared_ptr<UserCommentReadReceiveVo> InformCommentItem::comment() const {
 void InformCommentItem::setData(const std::any& value) {
     const auto* id = std::any_cast<std::string>(&value);
     const auto vo = id ? InformCommentData::getInstance().getVo(*id) : nullptr;
-    if (!vo) return;
+    if (!vo || !_name) {
+        clear();
+        return;
+    }
     engine::JOpenListItem::setData(value);
     std::string vipUrl;
     if (auto data = MyStaticData::current())
@@ -155,6 +158,18 @@ void InformCommentItem::setData(const std::any& value) {
     _delete->setEnabled(CommentRules::isViewer(vo->i64TargetID));
     _reply->setEnabled(!CommentRules::isViewer(vo->i64CommentorID));
     _view->setEnabled(true);
+}
+
+void InformCommentItem::clear() {
+    if (_name) {
+        for (const auto& picture : {_vip, _rank, _allianceIcon}) picture->setUrl("");
+        _portrait->setUrl("");
+        _name->setText("");
+        _comment->setText("");
+        _age->setText("");
+        for (const auto& button : {_delete, _reply, _view}) button->setEnabled(false);
+    }
+    engine::JOpenListItem::clear();
 }
 
 void InformCommentItem::onView() {

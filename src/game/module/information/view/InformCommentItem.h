@@ -36,6 +36,7 @@ public:
 
     void initUI() override;
     void setData(const std::any& value) override;
+    void clear() override;
 
     const std::shared_ptr<engine::JTextField>& nameText() const { return _name; }
     const std::shared_ptr<engine::JTextField>& commentText() const { return _comment; }

@@ -80,7 +80,10 @@ void InformCommentWriteListItem::layout(bool mirrored, double bubbleHeight) {
 void InformCommentWriteListItem::setData(const std::any& value) {
     const auto* id = std::any_cast<std::string>(&value);
     const auto vo = id ? InformCommentData::getInstance().getDialogVo(*id) : nullptr;
-    if (!vo) return;
+    if (!vo || !_text) {
+        clear();
+        return;
+    }
     engine::JOpenListItem::setData(value);
     _portrait->setUrl(CommentRules::portraitUrl(vo->sCommentorLookface));
     _text->setHtmlText(rt::TextMarkup::escape(vo->szComment));
@@ -92,6 +95,7 @@ void InformCommentWriteListItem::setData(const std::any& value) {
 
 void InformCommentWriteListItem::clear() {
     if (_text) {
+        _portrait->setUrl("");
         _text->setText("");
         _age->setText("");
         layout(false, _baseHeight);

@@ -140,11 +140,16 @@ uint32_t UseItemRender::itemType() const {
 }
 
 void UseItemRender::setData(const std::any& value) {
-    engine::JOpenListItem::setData(value);
     const auto* key = std::any_cast<std::string>(&value);
-    if (!key || !_bg) return;
+    if (!key || !_bg) {
+        clear();
+        return;
+    }
+    engine::JOpenListItem::setData(value);
     _key = *key;
     _button->setName("useItem:" + _key);  // for the desktop's control input
+    _button->setVisible(true);
+    // Each refill sets every part anew; the picture only when its address changed.
     _goods.reset();
     _item.reset();
     _owned = 0;
@@ -214,10 +219,7 @@ void UseItemRender::fillBag() {
     _kind = Kind::BAG;
     _item = ItemInfoData::getInstance().getItemVoById(_key);
     if (!_item) {
-        _kind = Kind::NONE;
-        _name->setText("");
-        _des->setText("");
-        _button->setEnabled(false);
+        clear();
         return;
     }
     _owned = _item->amount;
@@ -229,12 +231,32 @@ void UseItemRender::showItem(uint32_t itemType, uint32_t data1) {
     auto row = ItemCfgLogic::getItemCfgVoByVimmoId(itemType);
     _name->setText(row ? nameOf(*row, data1) : "");
     _des->setText(row ? TypeTexts::dbName(row->des) : "");
-    if (row) showIcon(ItemCfgLogic::iconUrl(*row));
+    showIcon(row ? ItemCfgLogic::iconUrl(*row) : std::string());
 }
 
 void UseItemRender::showIcon(const std::string& url) {
-    // Pictures by address need the loader, which headless tools may lack.
-    if (engine::Pools::resource) _cell->setUrl(url);
+    // Pictures by address need the loader, which headless tools may lack; emptying one needs none.
+    if (engine::Pools::resource || url.empty()) _cell->setUrl(url);
+}
+
+void UseItemRender::clear() {
+    _key.clear();
+    _goods.reset();
+    _item.reset();
+    _owned = 0;
+    _buyOnly = false;
+    _kind = Kind::NONE;
+    if (_bg) {
+        _name->setText("");
+        _des->setText("");
+        showIcon("");
+        _price->setVisible(false);
+        _count->setVisible(false);
+        _useAll->setVisible(false);
+        _button->setName("");
+        _button->setVisible(false);
+    }
+    engine::JOpenListItem::clear();
 }
 
 void UseItemRender::showCount() {

@@ -35,6 +35,7 @@ public:
 
     void initUI() override;
     void setData(const std::any& value) override;
+    void clear() override;
     double getWidth() const override;
     double getHeight() const override;
 

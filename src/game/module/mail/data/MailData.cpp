@@ -118,10 +118,13 @@ void MailData::removeAll(uint32_t type) {
     const Ids ids = mails->headers.keys();
     for (const std::string& key : ids) {
         const UInt64 id = UInt64::parse(key).value_or(UInt64());
-        if (type == TYPE_5)
+        if (type == TYPE_5) {
             removeSearchInfo(id);
-        else
-            remove(id);
+            continue;
+        }
+        remove(id);
+        // A favourite also held in its own list leaves the saved list only here: the list emptied ends empty.
+        if (type == TYPE_3) removeSaveInfo(id);
     }
     mails->total = 0;
 }

@@ -93,7 +93,8 @@ public:
     std::vector<UInt64> getSelectedList(uint32_t type) const;
     // Every unread header of the list is marked read.
     void readAll(uint32_t type);
-    // Takes each id of the list out (across lists for 1 to 4), then sets its total to 0.
+    // Takes each id of the list out (across lists for 1 to 4), so that the list ends empty, then sets
+    // its total to 0.
     void removeAll(uint32_t type);
     // The place of the id in `list`, or -1.
     static int32_t cheakListExcst(const Ids& list, const UInt64& id);

@@ -107,13 +107,18 @@ void MailListItem::showBackground(const std::string& name) {
 }
 
 void MailListItem::setData(const std::any& value) {
-    engine::JOpenListItem::setData(value);
     const auto* id = std::any_cast<UInt64>(&value);
-    _mailId = id ? *id : UInt64();
+    const auto vo = id ? MailData::getInstance().getBrief(_type, *id) : nullptr;
+    if (!vo || !_box) {
+        clear();
+        return;
+    }
+    engine::JOpenListItem::setData(value);
+    _mailId = *id;
     // Named by its mail, for the control input.
     setName("mailRow" + _mailId.toString());
-    const auto vo = id ? entry() : nullptr;
-    if (!vo || !_box) return;
+    _box->setVisible(true);
+    _star->setVisible(true);
     _box->setIsSelected(vo->isSelected);
     _star->setIsSelected((vo->sStatus & MailListInfoVo::STATUS_SAVED) != 0);
     showBackground(unread(*vo) ? UNREAD_BG : READ_BG);
@@ -121,6 +126,20 @@ void MailListItem::setData(const std::any& value) {
     _sender->setColor(unread(*vo) ? UNREAD_SENDER : READ_SENDER);
     _description->setText(MailTexts::description(vo->title(), vo->content()));
     _time->setText(MailTexts::sendTime(vo->nSendTime));
+}
+
+void MailListItem::clear() {
+    _mailId = UInt64();
+    setName("");
+    if (_box) {
+        for (const auto& check : {_box, _star}) {
+            check->setIsSelected(false);
+            check->setVisible(false);
+        }
+        for (const auto& text : {_sender, _description, _time}) text->setText("");
+        showBackground(READ_BG);
+    }
+    engine::JOpenListItem::clear();
 }
 
 void MailListItem::onBox() {

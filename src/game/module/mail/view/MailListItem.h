@@ -32,6 +32,7 @@ public:
 
     void setType(uint32_t type) { _type = type; }
     void setData(const std::any& value) override;
+    void clear() override;
     void onClick() override;
 
     const std::shared_ptr<rt::Check>& selectBox() const { return _box; }

@@ -10,8 +10,6 @@
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/city/logic/CityLogic.h"
 #include "game/module/general/view/GeneralStationAlertRender.h"
-#include "game/net/manager/SendActionManager.h"
-#include "game/net/playerstate/SmallAction.h"
 #include "runtime/assetpack/PackButton.h"
 #include "runtime/display/Image.h"
 
@@ -34,13 +32,6 @@ StationButton::StationButton() {
     addChild(_button);
     setVisible(false);
     InterFaceManager::getInstance().add(this);
-    queryStation();
-}
-
-void StationButton::queryStation() {
-    SmallActionSendVo vo;
-    vo.sAction = SmallActionType::MSG_SMALL_ACTION_WARRIOR_HOLD_ON_QUERY;
-    SendActionManager::getInstance().sendMsgVo(vo);
 }
 
 void StationButton::onTap() {

@@ -17,7 +17,7 @@ namespace game {
 
 // The city's button of the stationed general, shown while the city has a
 // training ground, with the stationed general's portrait. The station state
-// it asks for is kept in `StationData`.
+// it leads to is kept in `StationData`, asked by every sign-in's start-up batch.
 class StationButton : public engine::BaseSprite, public IGeneralsList, public IDataDispose {
 public:
     static constexpr double SIZE = 82;
@@ -28,12 +28,10 @@ public:
     static constexpr double DIALOG_WIDTH = 550;
     static constexpr double DIALOG_HEIGHT = 450;
 
-    // Builds the button (hidden) and asks for the station state (5008 action 15, no values).
+    // Builds the button (hidden).
     StationButton();
     ~StationButton() override;
 
-    // The station state query (5008 action 15, no values).
-    static void queryStation();
     // The garrison dialog.
     static void onTap();
     void updateGeneralsList() override;

@@ -101,6 +101,11 @@ void MarketPlaceListItem::setData(const std::any& value) {
     }
 }
 
+void MarketPlaceListItem::clear() {
+    blank();
+    engine::JOpenListItem::clear();
+}
+
 void MarketPlaceListItem::blank() {
     _id = 0;
     if (_icon) _icon->removeFromParent(true);

@@ -88,7 +88,7 @@ void MoneyBuyPageListItem::initUI() {
     _giftCount->setHAlign(rt::HAlign::Right);
     _giftCount->setX(countX);
     _giftCount->setY(_giftText->y());
-    _giftCount->setText("1");
+    _giftCount->setText(NO_GIFT_COUNT);
     addChild(_giftCount);
     auto divider = std::make_shared<rt::Quad>(std::max(1.0, frameWidth - 2 * PICTURE_X), 2, DIVIDER_COLOUR);
     divider->setX(left + PICTURE_X);
@@ -114,12 +114,15 @@ std::shared_ptr<PayDirectVo> MoneyBuyPageListItem::tier() const {
 }
 
 void MoneyBuyPageListItem::setData(const std::any& value) {
-    engine::JOpenListItem::setData(value);
     const auto* id = std::any_cast<uint32_t>(&value);
-    _hasTier = id != nullptr;
-    _tierId = id ? *id : 0;
-    auto vo = tier();
-    if (!vo) return;
+    auto vo = id ? PayDirectData::getInstance().getOnePayVo(*id) : nullptr;
+    if (!vo || !_picture) {
+        clear();
+        return;
+    }
+    engine::JOpenListItem::setData(value);
+    _hasTier = true;
+    _tierId = *id;
     _buy->setName("moneyBuyBuy" + std::to_string(vo->idPay));  // for the desktop's control input
     // Laid out at scale 1, then shown large.
     _gold->setScaleX(1);
@@ -134,12 +137,15 @@ void MoneyBuyPageListItem::setData(const std::any& value) {
     auto data = MyStaticData::current();
     // Without its gift row a tier shows neither the gift nor its own picture.
     auto gift = data ? data->gift.get(vo->nAllianceGiftType) : nullptr;
-    if (!gift) return;
+    if (!gift) {
+        showNoGift();
+        return;
+    }
     _giftPicture->setUrl(RowPicture::url(gift->catalog, gift->icon));
     _giftText->setText(TypeTexts::word("buy.moneyBuyPageListItem.des2") + TypeTexts::dbName(gift->name));
     _giftCount->setText(std::to_string(vo->nGiftCount));
     auto pay = data->pay.get(vo->idPay);
-    if (pay) _picture->setUrl(RowPicture::url(pay->catalog, pay->icon));
+    _picture->setUrl(pay ? RowPicture::url(pay->catalog, pay->icon) : std::string());
 }
 
 void MoneyBuyPageListItem::onBuy() {
@@ -150,10 +156,21 @@ void MoneyBuyPageListItem::onBuy() {
 void MoneyBuyPageListItem::clear() {
     engine::JOpenListItem::clear();
     _hasTier = false;
+    _tierId = 0;
     if (!_picture) return;
     _buy->setName("");
+    _gold->setNumb("");
+    _bonus->setText("");
+    _bonus->setVisible(false);
+    _price->setText("");
+    showNoGift();
+}
+
+void MoneyBuyPageListItem::showNoGift() {
     _picture->setUrl("");
     _giftPicture->setUrl("");
+    _giftText->setText("");
+    _giftCount->setText(NO_GIFT_COUNT);
 }
 
 void MoneyBuyPageListItem::dispose() {

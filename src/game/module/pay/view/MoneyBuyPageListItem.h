@@ -27,6 +27,8 @@ class NumbClip;
 // the price on the buy button.
 class MoneyBuyPageListItem : public engine::JOpenListItem {
 public:
+    // The gift count a card shows before a tier with a gift fills it.
+    static constexpr const char* NO_GIFT_COUNT = "1";
     static constexpr double HEIGHT = 430;
     static constexpr double FRAME_INSET = 40;
     static constexpr double FRAME_HEIGHT = 340;
@@ -56,6 +58,10 @@ public:
     void dispose() override;
 
 private:
+    // No gift and no picture of the tier (a tier without its gift row has
+    // neither): the gift's count shows as on a new card.
+    void showNoGift();
+
     double _width;
     double _height;
     uint32_t _tierId = 0;

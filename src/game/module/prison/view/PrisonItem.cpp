@@ -90,12 +90,16 @@ void PrisonItem::initUI() {
 }
 
 void PrisonItem::setData(const std::any& value) {
-    engine::JOpenListItem::setData(value);
-    stopBar();
     const std::string* id = idOf(value);
     const PrisonInfoData::Prisoner vo = id ? PrisonInfoData::getInstance().getPrisonVo(*id) : nullptr;
     const auto row = vo ? GeneralCfgLogic::getGeneralInfoByType(vo->idPrisonerType) : nullptr;
-    if (!row) return;
+    // A prisoner gone from the store, or one whose general has no row, shows an empty row.
+    if (!row || !_tile) {
+        clear();
+        return;
+    }
+    engine::JOpenListItem::setData(value);
+    stopBar();
     setName("prisoner" + *id);  // for the desktop's control input
     _tile->setGeneralData(*row);
     _tile->setState(CAPTURED);
@@ -134,6 +138,7 @@ void PrisonItem::onClick() {
 }
 
 void PrisonItem::clear() {
+    setName("");
     stopBar();
     if (_tile) _tile->setVisible(false);
     if (_info) _info->setText("");

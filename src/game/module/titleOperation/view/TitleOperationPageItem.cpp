@@ -1,5 +1,6 @@
 #include "game/module/titleOperation/view/TitleOperationPageItem.h"
 
+#include <array>
 #include <string>
 
 #include "engine/display/JIcon.h"
@@ -70,13 +71,16 @@ void TitleOperationPageItem::showHeld(bool value) {
 }
 
 void TitleOperationPageItem::setData(const std::any& value) {
-    engine::JOpenListItem::setData(value);
     const auto* id = std::any_cast<uint32_t>(&value);
     const auto row = id ? TitleOperationLogic::getCfgVo(*id) : nullptr;
-    if (!row) {
-        showNothing();
+    const bool held = row && TitleOperationLogic::isHasUser(row->id);
+    const auto holder = held ? TitleOperationInfoData::getInstance().getVo(row->id) : nullptr;
+    // A title without its row, or a held one without its holder's record, shows an empty row.
+    if (!row || (held && !holder) || !_icon) {
+        clear();
         return;
     }
+    engine::JOpenListItem::setData(value);
     _titleId = row->id;
     // Named by the title for the desktop's control input.
     _give->setName("titleGive" + std::to_string(_titleId));
@@ -84,14 +88,11 @@ void TitleOperationPageItem::setData(const std::any& value) {
     _icon->setUrl(row->catalog + "/" + std::to_string(row->icon) + ".img");
     _icon->setIconSize(ICON_SIZE, ICON_SIZE);
     const std::string titleName = TypeTexts::dbName(row->name);
-    if (!TitleOperationLogic::isHasUser(_titleId)) {
+    if (!held) {
         _holderId = 0;
         showHeld(false);
         _name->setText(titleName);
     } else {
-        const auto holder = TitleOperationInfoData::getInstance().getVo(_titleId);
-        // A held title without its holder's record keeps what the row showed.
-        if (!holder) return;
         _holderId = holder->idOwner;
         showHeld(true);
         _holder->setText(TypeTexts::word("titleOperation.titleOperation4") + titleName);
@@ -110,19 +111,18 @@ void TitleOperationPageItem::onButton() {
     engine::ButtonCoolDownManager::getInstatnce().coolDown(CdFlag::TITLE);
 }
 
-void TitleOperationPageItem::showNothing() {
+void TitleOperationPageItem::clear() {
     _titleId = 0;
     _holderId = 0;
     if (_icon) _icon->clear();
     for (const auto& text : {_name, _holder, _effect})
         if (text) text->setText("");
-    if (_give) _give->setName("");
-    if (_take) _take->setName("");
     showHeld(false);
-}
-
-// The base drops the data through `setData`, which empties the row.
-void TitleOperationPageItem::clear() {
+    for (const auto& button : std::array<rt::DisplayObjectPtr, 2>{_give, _take})
+        if (button) {
+            button->setName("");
+            button->setVisible(false);
+        }
     engine::JOpenListItem::clear();
 }
 

@@ -49,7 +49,6 @@ public:
 
 private:
     void showHeld(bool value);
-    void showNothing();
 
     double _width;
     uint32_t _playerId;

@@ -78,12 +78,16 @@ void TreasuryItem::initUI() {
 }
 
 void TreasuryItem::setData(const std::any& value) {
-    engine::JOpenListItem::setData(value);
     const auto* id = std::any_cast<uint32_t>(&value);
-    _id = id ? *id : 0;
+    const auto row = id ? TreasuryRules::plan(*id) : nullptr;
+    // A plan without its row shows an empty row.
+    if (!row) {
+        clear();
+        return;
+    }
+    engine::JOpenListItem::setData(value);
+    _id = *id;
     if (_restore) _restore(*this);
-    const auto row = TreasuryRules::plan(_id);
-    if (!row) return;
     setName("treasuryPlan" + std::to_string(_id));  // for the desktop's control input
     if (_icon) _icon->setUrl(row->catalog + "/" + row->icon + ".img");
     if (_term) _term->setText(std::to_string(row->horizon) + TypeTexts::word("Treasury.dayGetRata"));
@@ -94,6 +98,10 @@ void TreasuryItem::clear() {
     engine::JOpenListItem::clear();
     _id = 0;
     ShowState(SHOW_IDLE);
+    setName("");
+    if (_icon) _icon->setUrl("");
+    for (const auto& text : {_term, _rate})
+        if (text) text->setText("");
 }
 
 void TreasuryItem::ShowState(int type, BuildDataVo* buildData) {

@@ -8,6 +8,7 @@
 #include "engine/display/SkinAssets.h"
 #include "game/common/VIPLogic.h"
 #include "game/customUI/others/TitleRed.h"
+#include "game/data/MyStaticData.h"
 #include "runtime/display/Image.h"
 #include "runtime/display/Sprite.h"
 
@@ -40,10 +41,23 @@ VipTurnPage::~VipTurnPage() = default;
 void VipTurnPage::setData(const std::any& data) {
     engine::JTurnPageRender::setData(data);
     const uint32_t level = levelOf(data);
-    if (level == 0) return;
+    auto store = MyStaticData::current();
+    if (level == 0 || !store || !store->vip.get(level)) {
+        showNothing();
+        return;
+    }
     _level = level;
     setIndex(int(level));
     draw();
+}
+
+void VipTurnPage::showNothing() {
+    _level = 0;
+    if (_scroll) _scroll->removeFromParent(true);
+    _scroll.reset();
+    _lines.reset();
+    if (_panel) _panel->setVisible(false);
+    if (_ribbon) _ribbon->setVisible(false);
 }
 
 void VipTurnPage::draw() {
@@ -55,6 +69,8 @@ void VipTurnPage::draw() {
         _ribbon->setTouchable(false);
         addChild(_ribbon);
     }
+    _panel->setVisible(true);
+    _ribbon->setVisible(true);
     _ribbon->setText("VIP" + std::to_string(_level));
     if (_scroll) _scroll->removeFromParent(true);
     _lines = std::make_shared<rt::Sprite>();

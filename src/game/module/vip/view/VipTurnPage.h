@@ -28,7 +28,8 @@ public:
     VipTurnPage(double width, double height);
     ~VipTurnPage() override;
 
-    // A level (int or unsigned): draws that level's page; other data is kept only.
+    // A level (int or unsigned): draws that level's page; other data, or a
+    // level without its row, shows nothing.
     void setData(const std::any& data) override;
     // The level drawn, 0 before the first.
     uint32_t level() const { return _level; }
@@ -40,6 +41,7 @@ public:
 
 private:
     void draw();
+    void showNothing();
 
     double _width;
     double _height;

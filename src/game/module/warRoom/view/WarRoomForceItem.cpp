@@ -60,7 +60,11 @@ void WarRoomForceItem::initUI() {
 void WarRoomForceItem::setData(const std::any& value) {
     const auto* id = std::any_cast<std::string>(&value);
     auto rally = id ? WarMassData::getInstance().getVo(*id) : nullptr;
-    if (!rally) return;  // the store changed meanwhile: the row keeps what it shows
+    // A rally gone from the store shows an empty row that opens nothing.
+    if (!rally || !_caption) {
+        clear();
+        return;
+    }
     engine::JOpenListItem::setData(value);
     setName(ROW_NAME + *id);
     const char* caption = _typeId == 1                      ? "warRoom.warRoom18"
@@ -78,8 +82,13 @@ void WarRoomForceItem::setData(const std::any& value) {
 }
 
 void WarRoomForceItem::clear() {
-    if (_caption) _caption->setText("");
-    if (_bar) _bar->stop();
+    setName("");
+    for (const auto& text : {_caption, _titleLine, _count})
+        if (text) text->setText("");
+    if (_bar) {
+        _bar->stop();
+        _bar->setVisible(false);
+    }
     engine::JOpenListItem::clear();
 }
 

@@ -91,7 +91,11 @@ void WatchTowerPageListItem::initUI() {
 
 void WatchTowerPageListItem::setData(const std::any& value) {
     auto march = marchAt(value);
-    if (!march) return;  // the store changed meanwhile: the row keeps what it shows
+    // A march gone from the store shows an empty row that opens nothing.
+    if (!march || !_icon) {
+        clear();
+        return;
+    }
     engine::JOpenListItem::setData(value);
     const uint32_t level = WatchTowerSkin::watchTowerLev();
     const WatchTowerLogic& logic = WatchTowerLogic::getInstance();
@@ -155,7 +159,16 @@ void WatchTowerPageListItem::onClick() {
 }
 
 void WatchTowerPageListItem::clear() {
-    if (_icon) _icon->watchIconVisuble(false);
+    stopTicking();
+    if (_icon) {
+        _icon->watchIconVisuble(false);
+        _icon->setUrl("");
+        _line->setText("");
+        for (const rt::DisplayObjectPtr& part :
+             {rt::DisplayObjectPtr(_line), rt::DisplayObjectPtr(_arrow), rt::DisplayObjectPtr(_timeLabel),
+              rt::DisplayObjectPtr(_gauge)})
+            if (part) part->setVisible(false);
+    }
     engine::JOpenListItem::clear();
 }
 

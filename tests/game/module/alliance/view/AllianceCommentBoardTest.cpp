@@ -206,14 +206,15 @@ TEST_F(AllianceCommentBoardTest, AnAllianceIconOpensItsProfileAndAWritersIconThe
     EXPECT_EQ(profile->title(), "alliance.hasJoinAlliance.allianceManage.allianceZiliao");
 }
 
-TEST_F(AllianceCommentBoardTest, ARowWithoutItsCommentKeepsWhatItShowsAndOpensNothing) {
+TEST_F(AllianceCommentBoardTest, ARowWithoutItsCommentShowsNothingAndOpensNothing) {
     store({.initials = "", .name = "Ann"});
     build();
     arrived();
     auto row = rows().at(0);
     game::AllianceQueryCommentInfoData::getInstance().clear();
     row->setData(size_t(0));
-    EXPECT_EQ(row->nameText()->text(), "Ann");
+    EXPECT_EQ(row->nameText()->text(), "");
+    EXPECT_EQ(row->commentText()->text(), "");
     row->onIconTap();
     frame();
     EXPECT_TRUE(openedPlayers.empty());

@@ -314,9 +314,11 @@ TEST_F(AllianceJoinTabAgainstThePeerTest, AReusedRowIsResetAndARefusedListFreesI
     EXPECT_FALSE(noEmblem->emblem()->visible()) << "the Wolves' emblem stayed";
     noEmblem->setData(int32_t(42));
     EXPECT_FALSE(noEmblem->headline()->running());
-    // A record that is gone leaves the row as it was.
+    // A record that is gone shows an empty row whose button joins nothing.
     noEmblem->setData(int32_t(999));
-    EXPECT_EQ(noEmblem->nameText()->text(), "(RVN) Ravens");
+    EXPECT_EQ(noEmblem->nameText()->text(), "");
+    EXPECT_FALSE(noEmblem->joinButton()->visible());
+    EXPECT_EQ(noEmblem->allianceId(), 0);
 
     // A refusal of the next page's request: the page may be asked for again.
     auto& pages = game::AllianceListRespondInfoData::getInstance();

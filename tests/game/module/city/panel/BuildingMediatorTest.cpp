@@ -8,6 +8,7 @@
 #include "engine/display/Gauge.h"
 #include "engine/display/JTextField.h"
 #include "engine/display/LabelGauge.h"
+#include "engine/manager/ButtonCoolDownManager.h"
 #include "game/customUI/Skin/BuildingBaseSkin.h"
 #include "game/customUI/hint/HintView.h"
 #include "game/customUI/mediator/ViewDestroy.h"
@@ -15,6 +16,7 @@
 #include "game/customUI/progress/ProgressTime.h"
 #include "game/customUI/unit/BuildUnit.h"
 #include "game/data/datas/ItemInfoData.h"
+#include "game/data/type/CdFlag.h"
 #include "game/data/vo/ItemVo.h"
 #include "game/module/city/logic/CityLogic.h"
 #include "game/module/city/panel/BuildAndUplevMaditor.h"
@@ -119,6 +121,39 @@ TEST_F(BuildingMediatorTest, ARunningJobCountsDownAndOffersTheSpeedUpOfItsKind) 
     const auto sent = requests(server, 1);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0], std::make_pair(5082u, 3u));
+}
+
+TEST_F(BuildingMediatorTest, TheSpeedUpShownIsTheOneATapSendsAfterTheSlotIsAppliedAgain) {
+    struct Case {
+        const char* name;
+        uint32_t alliance;
+        int64_t left;
+        const char* text;
+        uint32_t action;
+    };
+    for (const Case& c : {Case{"free finish", 0, 300, "speedUp.type1", 3},
+                          Case{"alliance help", 3, 900, "speedUp.type3", 7}}) {
+        SCOPED_TRACE(c.name);
+        nettest::LoopbackGameConnection server;
+        game::CityData::player->allianceId = c.alliance;
+        slot(6)->status = 2;
+        game::TimeQueueData::getInstance().timeList()->clear();
+        job(1006, 1000, c.left);
+        auto panel = open(6);
+        BuildingBaseSkin& skin = view(panel);
+        frame();
+        ASSERT_EQ(skin.upBtn->text(), c.text);
+        // An update of the same slot while the job runs (its status unchanged) applies the record again.
+        updated(6);
+        frame();
+        EXPECT_EQ(skin.upBtn->text(), c.text) << "the button names the speed-up a tap sends";
+        tap(skin.upBtn);
+        const auto sent = requests(server, 1);
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0], std::make_pair(5082u, c.action));
+        engine::ButtonCoolDownManager::getInstatnce().stopCoolDown(game::CdFlag::TIME);
+        engine::PanelManager::instance().removeAllPanel();
+    }
 }
 
 TEST_F(BuildingMediatorTest, AJobThatEndsBeforeItStartsFillsAtOnce) {

@@ -120,14 +120,25 @@ TEST_F(MailDataTest, AFavouriteStandsInBothListsAndLeavesItsOwnFirst) {
     EXPECT_TRUE(ids(MailData::TYPE_3).empty()) << "then from the saved list";
 }
 
-TEST_F(MailDataTest, EmptyingTheSavedListKeepsMailsHeldInTheirOwnLists) {
+// A whole list deleted leaves that list empty, a favourite held in its own list too; a saved
+// copy of a mail deleted with its own list stays saved.
+TEST_F(MailDataTest, EmptyingAListLeavesItEmpty) {
     box.addReceiveInfo(mail(1));
     box.addSaveInfo(box.getReceiveInfo(UInt64(1, 0)));
     box.addSaveInfo(mail(2));
+    box.addReportInfo(mail(3, 60));
     box.removeAll(MailData::TYPE_3);
     EXPECT_TRUE(ids(MailData::TYPE_1).empty());
-    EXPECT_EQ(ids(MailData::TYPE_3), Ids{"1"});
+    EXPECT_TRUE(ids(MailData::TYPE_3).empty());
+    EXPECT_EQ(box.getBriefById(UInt64(1, 0)), nullptr);
     EXPECT_EQ(box.getTypeTotal(MailData::TYPE_3), 0u);
+    EXPECT_EQ(ids(MailData::TYPE_2), Ids{"3"}) << "another list is left alone";
+
+    box.addReceiveInfo(mail(4));
+    box.addSaveInfo(box.getReceiveInfo(UInt64(4, 0)));
+    box.removeAll(MailData::TYPE_1);
+    EXPECT_TRUE(ids(MailData::TYPE_1).empty());
+    EXPECT_EQ(ids(MailData::TYPE_3), Ids{"4"});
 
     box.addSearchInfo(mail(7));
     box.removeAll(MailData::TYPE_5);

@@ -110,6 +110,32 @@ TEST_F(ReportBlocksTest, EachRowKindShowsItsEntry) {
     }
 }
 
+// A row given its entry again, or another one, shows that entry alone: one
+// resource picture, no arrow or item picture of the entry before.
+TEST_F(ReportBlocksTest, ARefilledRowShowsItsNewEntryAlone) {
+    auto list = MItem::makeList(400, MItem::RESOURCE, MailRows{game::MailResourceRow{102, 1500}}, 10);
+    lists.push_back(list);
+    auto shown = row(list, 0);
+    ASSERT_TRUE(shown && shown->resourcePicture());
+    auto pictures = [&shown] {
+        int count = 0;
+        for (int i = 0; i < shown->title()->numChildren(); ++i)
+            if (std::dynamic_pointer_cast<rt::Image>(shown->title()->getChildAt(i))) ++count;
+        return count;
+    };
+    list->updateList();
+    list->updateList();
+    EXPECT_EQ(row(list, 0), shown);
+    EXPECT_EQ(pictures(), 1) << "one resource picture, not one per fill";
+
+    auto items = MItem::makeList(400, MItem::ITEM, MailRows{item(700050, 4, 3), item(123, 9)}, 10);
+    lists.push_back(items);
+    ASSERT_TRUE(row(items, 0));
+    items->setItemData(0, std::any(size_t(1)));
+    EXPECT_EQ(row(items, 0)->nameText()->text(), "AA") << "the placeholder, not the seal before";
+    EXPECT_EQ(row(items, 0)->icon()->url(), "") << "nor its picture";
+}
+
 TEST_F(ReportBlocksTest, TextRowsCentreOnAskAndShowTheArrowOnce) {
     auto plain = only(MItem::TEXT, game::MailEffectRow{"", false, false});
     EXPECT_EQ(plain->nameText()->text(), "") << "an entry without text is an empty line";

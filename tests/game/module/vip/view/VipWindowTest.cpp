@@ -288,8 +288,14 @@ TEST_F(VipWindowTest, ThePagerBuildsOnceAndItsPagesShowTheLevelsPrivileges) {
         EXPECT_EQ(page.ribbon()->text(), "VIP" + std::to_string(c.level));
         EXPECT_EQ(size_t(page.lines()->numChildren()), 3 * c.lines) << "a dot, a name and a value a line";
     }
-    page.setData(std::string("no level"));
-    EXPECT_EQ(page.level(), 3u) << "data without a level draws nothing new";
+    // Data without a level, or a level without its row, shows nothing of the level before.
+    for (const std::any& nothing : {std::any(std::string("no level")), std::any(0), std::any(99u)}) {
+        page.setData(5);
+        page.setData(nothing);
+        EXPECT_EQ(page.level(), 0u);
+        EXPECT_FALSE(page.ribbon()->visible());
+        EXPECT_FALSE(page.lines());
+    }
 }
 
 }  // namespace

@@ -84,9 +84,12 @@ uint32_t AllianceDetaiSubPageItem::badgeOf(int32_t entry) {
 }
 
 void AllianceDetaiSubPageItem::setData(const std::any& value) {
-    engine::JOpenListItem::setData(value);
     const int32_t* entry = std::any_cast<int32_t>(&value);
-    if (!entry || *entry < 0 || !_label) return;
+    if (!entry || *entry < 0 || !_label) {
+        clear();
+        return;
+    }
+    engine::JOpenListItem::setData(value);
     _entry = *entry;
     setName(NAME_PREFIX + std::to_string(_entry));  // for the desktop's control input
     const size_t index = static_cast<size_t>(_entry);
@@ -96,6 +99,18 @@ void AllianceDetaiSubPageItem::setData(const std::any& value) {
     _icon->setUrl(url);
     _icon->setVisible(!url.empty());
     _badge->setValue(badgeOf(_entry));
+}
+
+void AllianceDetaiSubPageItem::clear() {
+    _entry = -1;
+    setName("");
+    if (_label) {
+        _label->setText("");
+        _icon->setUrl("");
+        _icon->setVisible(false);
+        _badge->setValue(0);
+    }
+    engine::JOpenListItem::clear();
 }
 
 void AllianceDetaiSubPageItem::confirmQuit() {

@@ -77,11 +77,13 @@ void AllianceInviteListItem::initUI() {
 }
 
 void AllianceInviteListItem::setData(const std::any& value) {
-    engine::JOpenListItem::setData(value);
     const uint32_t* id = std::any_cast<uint32_t>(&value);
     const auto record = id ? recordOf(_typeValue, *id) : nullptr;
-    // Without a record the row stays as it was.
-    if (!record || !_name) return;
+    if (!record || !_name) {
+        clear();
+        return;
+    }
+    engine::JOpenListItem::setData(value);
     _id = *id;
     const std::string emblem = HeroLogic::getAllianceUrl(record->sLookFace);
     _icon->setUrl(emblem);
@@ -99,6 +101,21 @@ void AllianceInviteListItem::setData(const std::any& value) {
     _withdraw->setName(WITHDRAW_PREFIX + suffix);
     _accept->setName(ACCEPT_PREFIX + suffix);
     _refuse->setName(REFUSE_PREFIX + suffix);
+}
+
+void AllianceInviteListItem::clear() {
+    _id = 0;
+    if (_name) {
+        _icon->setUrl("");
+        _icon->setVisible(false);
+        _name->setText("");
+        for (const auto& text : _values) text->setText("");
+        for (const auto& button : std::array<rt::DisplayObjectPtr, 3>{_withdraw, _accept, _refuse}) {
+            button->setName("");
+            button->setVisible(false);
+        }
+    }
+    engine::JOpenListItem::clear();
 }
 
 void AllianceInviteListItem::onWithdraw() {

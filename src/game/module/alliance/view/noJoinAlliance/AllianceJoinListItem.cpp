@@ -112,13 +112,16 @@ std::optional<AllianceJoinListItem::Shown> AllianceJoinListItem::recordOf(int32_
 }
 
 void AllianceJoinListItem::setData(const std::any& value) {
-    engine::JOpenListItem::setData(value);
     const int32_t* id = std::any_cast<int32_t>(&value);
     const auto alliance = id ? recordOf(*id) : std::nullopt;
-    // Without a record the row stays as it was.
-    if (!alliance || !_name) return;
+    if (!alliance || !_name) {
+        clear();
+        return;
+    }
+    engine::JOpenListItem::setData(value);
     // Rows are reused: everything is set anew from this alliance.
     _id = alliance->id;
+    _join->setVisible(true);
     if (alliance->headline == NO_HEADLINE) {
         _headline->setText("");
         _headline->stop();
@@ -145,6 +148,20 @@ void AllianceJoinListItem::setData(const std::any& value) {
                                                   : "alliance.noJoinAlliance.joinAlliance.apply"));
     _join->setEnabled(!alliance->waiting);
     _join->setName(std::string(BUTTON_PREFIX) + std::to_string(_id));  // for the desktop's control input
+}
+
+void AllianceJoinListItem::clear() {
+    _id = 0;
+    if (_name) {
+        _headline->setText("");
+        _headline->stop();
+        _icon->setUrl("");
+        _icon->setVisible(false);
+        for (const auto& text : {_name, _leader, _kills, _giftLevel, _members, _power}) text->setText("");
+        _join->setName("");
+        _join->setVisible(false);
+    }
+    engine::JOpenListItem::clear();
 }
 
 void AllianceJoinListItem::onJoin() {

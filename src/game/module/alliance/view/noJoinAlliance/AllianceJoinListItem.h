@@ -34,6 +34,7 @@ public:
 
     void initUI() override;
     void setData(const std::any& value) override;
+    void clear() override;
     double getWidth() const override { return _width; }
     double getHeight() const override { return HEIGHT; }
 

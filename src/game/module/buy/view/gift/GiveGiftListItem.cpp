@@ -6,11 +6,9 @@
 #include "game/customUI/button/ButtonLabelFit.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/others/MoneyText.h"
-#include "game/data/datas/ShopInfoData.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/data/vo/GoodsVo.h"
 #include "game/module/buy/logic/GiveGiftLogic.h"
-#include "game/module/item/data/ItemAnalysisData.h"
 #include "game/module/item/logic/ItemNetLogic.h"
 
 namespace game {
@@ -40,24 +38,29 @@ void GiveGiftListItem::initUI() {
 }
 
 void GiveGiftListItem::setData(const std::any& value) {
-    // A cleared row drops its value, so that the list gives it the next one.
-    if (!value.has_value()) {
-        engine::JOpenListItem::setData(value);
+    const auto offer = shopOfferOf(value);
+    // A cleared row drops its value, so that the list gives it the next one; its confirm gives nothing.
+    if (!offer || !_gift) {
+        clear();
         return;
     }
-    const auto index = indexOf(value);
-    const auto& keys = ItemAnalysisData::getInstance().shops;
-    if (!index || *index >= keys.size() || !_gift) return;
-    auto goods = ShopInfoData::getInstance().getGoodsVoByIndex(keys[*index]);
-    auto row = goods ? goods->staticVo() : nullptr;
-    if (!row) return;
     engine::JOpenListItem::setData(value);
-    _goods = goods;
-    _gift->setName("giveGift:" + keys[*index]);  // for the desktop's control input
-    showItem(*row, goods->nItemData1);
-    _price->setValue(goods->nPrice());
+    _goods = offer->goods;
+    _gift->setVisible(true);
+    _gift->setName("giveGift:" + offer->key);  // for the desktop's control input
+    showItem(*offer->row, _goods->nItemData1);
+    _price->setValue(_goods->nPrice());
     ButtonLabelFit::fit(*_gift);
     _price->setX((_gift->buttonWidth() - _price->width()) / 2);
+}
+
+void GiveGiftListItem::clear() {
+    _goods.reset();
+    if (_gift) {
+        _gift->setName("");
+        _gift->setVisible(false);
+    }
+    ShopBagRow::clear();
 }
 
 void GiveGiftListItem::onGift() {

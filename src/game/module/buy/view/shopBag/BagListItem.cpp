@@ -33,18 +33,16 @@ void BagListItem::initUI() {
 }
 
 void BagListItem::setData(const std::any& value) {
-    // A cleared row drops its value, so that the list gives it the next one.
-    if (!value.has_value()) {
-        engine::JOpenListItem::setData(value);
-        return;
-    }
     const auto index = indexOf(value);
     const auto& keys = ItemAnalysisData::getInstance().items;
-    if (!index || *index >= keys.size() || !_useOne) return;
-    auto item = ItemInfoData::getInstance().getItemVoById(keys[*index]);
-    if (!item) return;
-    auto row = ItemCfgLogic::getItemCfgVoByVimmoId(item->itemType);
-    if (!row) return;
+    auto item =
+        index && *index < keys.size() ? ItemInfoData::getInstance().getItemVoById(keys[*index]) : nullptr;
+    auto row = item ? ItemCfgLogic::getItemCfgVoByVimmoId(item->itemType) : nullptr;
+    // A cleared row drops its value, so that the list gives it the next one.
+    if (!row || !_useOne) {
+        clear();
+        return;
+    }
     engine::JOpenListItem::setData(value);
     _key = keys[*index];
     _item = item;
@@ -58,6 +56,17 @@ void BagListItem::setData(const std::any& value) {
     showCount(item->amount);
     _useOne->setVisible(row->usenow == 1);
     _useAll->setVisible(row->allUse == 1 && item->amount > 1);
+}
+
+void BagListItem::clear() {
+    _key.clear();
+    _item.reset();
+    for (const auto& button : {_useOne, _useAll}) {
+        if (!button) continue;
+        button->setName("");
+        button->setVisible(false);
+    }
+    ShopBagRow::clear();
 }
 
 void BagListItem::onUseOne() {

@@ -19,6 +19,7 @@ public:
 
     void initUI() override;
     void setData(const std::any& value) override;
+    void clear() override;
 
     void onUseOne();
     void onUseAll();

@@ -32,21 +32,25 @@ void ChildItem::initUI() {
 }
 
 void ChildItem::setData(const std::any& value) {
-    engine::JOpenListItem::setData(value);
     const auto* entry = std::any_cast<std::vector<std::string>>(&value);
-    if (!_text) return;
-    if (!entry || entry->empty()) {
-        _text->setText("");
-        return;
-    }
-    auto itemType = engine::StringUtils::wholeNumber<uint32_t>((*entry)[0]);
+    auto itemType =
+        entry && !entry->empty() ? engine::StringUtils::wholeNumber<uint32_t>((*entry)[0]) : std::nullopt;
     auto row = itemType ? ItemCfgLogic::getItemCfgVoByVimmoId(*itemType) : nullptr;
-    if (!row) {
-        _text->setText("");
+    if (!row || !_text) {
+        clear();
         return;
     }
+    engine::JOpenListItem::setData(value);
     if (engine::Pools::resource) _cell->setUrl(ItemCfgLogic::iconUrl(*row));
     _text->setText(ItemTexts::contentLine(*entry));
+}
+
+void ChildItem::clear() {
+    if (_text) {
+        _text->setText("");
+        _cell->setUrl("");
+    }
+    engine::JOpenListItem::clear();
 }
 
 void ChildItem::dispose() {

@@ -11,9 +11,12 @@
 #include "game/customUI/button/ButtonLabelFit.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/unit/ItemUnit.h"
+#include "game/data/datas/ShopInfoData.h"
 #include "game/data/type/TypeTexts.h"
+#include "game/data/vo/GoodsVo.h"
 #include "game/module/buy/view/BuyTextField.h"
 #include "game/module/buy/view/shopBag/ChildItem.h"
+#include "game/module/item/data/ItemAnalysisData.h"
 #include "runtime/display/Scale9Image.h"
 
 namespace game {
@@ -69,6 +72,16 @@ std::optional<uint32_t> ShopBagRow::indexOf(const std::any& value) {
     return std::nullopt;
 }
 
+std::optional<ShopBagRow::Offer> ShopBagRow::shopOfferOf(const std::any& value) {
+    const auto index = indexOf(value);
+    const auto& keys = ItemAnalysisData::getInstance().shops;
+    if (!index || *index >= keys.size()) return std::nullopt;
+    auto goods = ShopInfoData::getInstance().getGoodsVoByIndex(keys[*index]);
+    auto row = goods ? goods->staticVo() : nullptr;
+    if (!row) return std::nullopt;
+    return Offer{keys[*index], std::move(goods), std::move(row)};
+}
+
 void ShopBagRow::showItem(const ItemCfgVo& row, uint32_t data1) {
     _name->setText(ItemTexts::displayName(row, data1));
     _des->setText(TypeTexts::dbName(row.des));
@@ -93,6 +106,17 @@ void ShopBagRow::showContents(std::vector<std::vector<std::string>> entries) {
     _height = lines > 0 ? std::max(HEIGHT, CONTENTS_Y + listHeight + BELOW_CONTENTS) : HEIGHT;
     _bg->setHeight(_height);
     reBoundViewRect();
+}
+
+void ShopBagRow::clear() {
+    if (_name) {
+        _name->setText("");
+        _des->setText("");
+        _count->setText("");
+        _cell->setUrl("");
+        showContents({});
+    }
+    engine::JOpenListItem::clear();
 }
 
 std::shared_ptr<GreenButton> ShopBagRow::addButton(const std::string& label, double y, double height) {

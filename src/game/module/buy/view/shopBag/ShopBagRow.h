@@ -19,6 +19,7 @@ class Scale9Image;
 
 namespace game {
 
+class GoodsVo;
 class GreenButton;
 class ItemCfgVo;
 class ItemUnit;
@@ -34,6 +35,8 @@ public:
     explicit ShopBagRow(double width);
 
     void initUI() override;
+    // Empties the shared parts; the rows empty their own and call this.
+    void clear() override;
     double getWidth() const override { return _width; }
     double getHeight() const override { return _height; }
 
@@ -47,6 +50,14 @@ public:
 protected:
     // The row index of the data value, or none.
     static std::optional<uint32_t> indexOf(const std::any& value);
+    // The shop offer at the row index the value names, with its key and its item row; an index
+    // past the shop's keys, a key without its offer or an offer without its row gives none.
+    struct Offer {
+        std::string key;
+        std::shared_ptr<GoodsVo> goods;
+        std::shared_ptr<const ItemCfgVo> row;
+    };
+    static std::optional<Offer> shopOfferOf(const std::any& value);
     void showItem(const ItemCfgVo& row, uint32_t data1);
     void showCount(uint32_t amount);
     // No entries: the standard height.

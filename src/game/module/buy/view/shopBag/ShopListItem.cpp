@@ -5,7 +5,6 @@
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/others/MoneyText.h"
 #include "game/data/datas/ItemInfoData.h"
-#include "game/data/datas/ShopInfoData.h"
 #include "game/data/type/CdFlag.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/data/vo/GoodsVo.h"
@@ -41,21 +40,18 @@ void ShopListItem::initUI() {
 }
 
 void ShopListItem::setData(const std::any& value) {
+    const auto offer = shopOfferOf(value);
     // A cleared row drops its value, so that the list gives it the next one.
-    if (!value.has_value()) {
-        engine::JOpenListItem::setData(value);
+    if (!offer || !_buy) {
+        clear();
         return;
     }
-    const auto index = indexOf(value);
-    const auto& keys = ItemAnalysisData::getInstance().shops;
-    if (!index || *index >= keys.size() || !_buy) return;
-    auto goods = ShopInfoData::getInstance().getGoodsVoByIndex(keys[*index]);
-    if (!goods) return;
-    auto row = goods->staticVo();
-    if (!row) return;
     engine::JOpenListItem::setData(value);
-    _key = keys[*index];
-    _goods = goods;
+    _buy->setVisible(true);
+    _key = offer->key;
+    _goods = offer->goods;
+    const auto& goods = offer->goods;
+    const auto& row = offer->row;
     _owned = ItemAnalysisData::getGoodsInBagNum(*goods);
     _buy->setName("shop:buy:" + _key);  // for the desktop's control input
     _use->setName("shop:use:" + _key);
@@ -76,6 +72,18 @@ void ShopListItem::setData(const std::any& value) {
     showCount(_owned);
     _use->setVisible(row->usenow == 1);
     _use->setEnabled(_owned != 0);
+}
+
+void ShopListItem::clear() {
+    _key.clear();
+    _goods.reset();
+    _owned = 0;
+    for (const auto& button : {_buy, _use}) {
+        if (!button) continue;
+        button->setName("");
+        button->setVisible(false);
+    }
+    ShopBagRow::clear();
 }
 
 void ShopListItem::onBuy() {

@@ -24,6 +24,7 @@ public:
 
     void initUI() override;
     void setData(const std::any& value) override;
+    void clear() override;
 
     void onBuy();
     void onUse();

@@ -91,6 +91,11 @@ void FriendSearchItem::setData(const std::any& value) {
     _name->setText(name);
 }
 
+// The row's own empty value shows nothing.
+void FriendSearchItem::clear() {
+    setData(std::any());
+}
+
 void FriendSearchItem::dispose() {
     _listeners.clear();
     _green.reset();

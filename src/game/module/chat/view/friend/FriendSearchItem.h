@@ -28,6 +28,7 @@ public:
 
     void initUI() override;
     void setData(const std::any& value) override;
+    void clear() override;
     void dispose() override;
 
     uint32_t kind() const { return _kind; }

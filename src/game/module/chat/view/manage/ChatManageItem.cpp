@@ -51,13 +51,22 @@ const ChatManageRow* ChatManageItem::row() const {
 }
 
 void ChatManageItem::setData(const std::any& value) {
+    const ChatManageRow* shown = std::any_cast<ChatManageRow>(&value);
+    if (!shown || !_titleText) {
+        clear();
+        return;
+    }
     engine::JOpenListItem::setData(value);
-    const ChatManageRow* shown = row();
-    if (!shown || !_titleText) return;
     _title->setName(shown->name);
     _titleText->setText(shown->title);
     // Actions read from the left, group titles stand in the middle.
     _titleText->setHAlign(shown->action ? rt::HAlign::Left : rt::HAlign::Center);
+}
+
+void ChatManageItem::clear() {
+    if (_title) _title->setName("");
+    if (_titleText) _titleText->setText("");
+    engine::JOpenListItem::clear();
 }
 
 void ChatManageItem::open() {
@@ -118,9 +127,12 @@ void ChatManageListItem::initUI() {
 }
 
 void ChatManageListItem::setData(const std::any& value) {
-    engine::JOpenListItem::setData(value);
     auto member = memberOf(value);
-    if (!member || !_name) return;
+    if (!member || !_name) {
+        clear();
+        return;
+    }
+    engine::JOpenListItem::setData(value);
     _title->setName("chatMember" + std::to_string(member->idMember));
     _name->setText(member->szName);
     if (_portrait) _portrait->removeFromParent(true);
@@ -133,6 +145,14 @@ void ChatManageListItem::setData(const std::any& value) {
     portrait->setTouchable(false);
     _title->addChild(portrait);
     _portrait = portrait;
+}
+
+void ChatManageListItem::clear() {
+    if (_title) _title->setName("");
+    if (_name) _name->setText("");
+    if (_portrait) _portrait->removeFromParent(true);
+    _portrait.reset();
+    engine::JOpenListItem::clear();
 }
 
 void ChatManageListItem::onClick() {

@@ -41,6 +41,7 @@ public:
 
     void initUI() override;
     void setData(const std::any& value) override;
+    void clear() override;
     void open() override;
     void dispose() override;
     // The title, and while open the members or `chat.noPlayer`.
@@ -70,6 +71,7 @@ public:
 
     void initUI() override;
     void setData(const std::any& value) override;
+    void clear() override;
     void onClick() override;
     void dispose() override;
 

@@ -80,12 +80,18 @@ void FriendsItem::setUnReadCount(uint32_t value) {
 }
 
 void FriendsItem::setData(const std::any& value) {
+    const auto* room = std::any_cast<std::shared_ptr<ChatRoomListVo>>(&value);
+    const auto* entry = std::any_cast<FriendsEntry>(&value);
+    if ((!room || !*room) && !entry) {
+        clear();
+        return;
+    }
     engine::JOpenListItem::setData(value);
     if (!_titleName) return;
-    if (const auto* room = std::any_cast<std::shared_ptr<ChatRoomListVo>>(&value); room && *room)
-        showRoom(**room);
-    else if (const auto* entry = std::any_cast<FriendsEntry>(&value))
+    if (entry)
         showEntry(*entry);
+    else
+        showRoom(**room);
 }
 
 void FriendsItem::showRoom(const ChatRoomListVo& room) {
@@ -181,6 +187,15 @@ void FriendsItem::onClick() {
 void FriendsItem::clear() {
     _onClickFunc = nullptr;
     _roomId = 0;
+    if (_titleName) {
+        setUnReadCount(0);
+        _title->setName("");
+        _titleName->setText("");
+        _des->setText("");
+        _icon->setUrl("");
+        _icon->setVisible(false);
+        if (_arrow) _arrow->setVisible(false);
+    }
     engine::JOpenListItem::clear();
 }
 

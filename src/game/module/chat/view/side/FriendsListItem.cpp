@@ -38,11 +38,10 @@ void FriendsListItem::initUI() {
 }
 
 void FriendsListItem::setData(const std::any& value) {
-    engine::JOpenListItem::setData(value);
+    clear();
     auto player = friendOf(value);
-    if (_dot) _dot->removeFromParent(true);
-    _dot.reset();
     if (!player || !_name) return;
+    engine::JOpenListItem::setData(value);
     _title->setName("chatFriend" + std::to_string(player->idFriend));
     _name->setText(player->getFullName());
     _dot = engine::SkinAssets::image(player->sStatus == ONLINE ? "img_tipsGreen" : "img_tipsRed");
@@ -52,6 +51,14 @@ void FriendsListItem::setData(const std::any& value) {
         _dot->setTouchable(false);
         _title->addChild(_dot);
     }
+}
+
+void FriendsListItem::clear() {
+    if (_dot) _dot->removeFromParent(true);
+    _dot.reset();
+    if (_title) _title->setName("");
+    if (_name) _name->setText("");
+    engine::JOpenListItem::clear();
 }
 
 void FriendsListItem::onClick() {

@@ -26,6 +26,7 @@ public:
 
     void initUI() override;
     void setData(const std::any& value) override;
+    void clear() override;
     void onClick() override;
 
     const std::shared_ptr<rt::Image>& dot() const { return _dot; }

@@ -78,6 +78,9 @@ void TimeQueueItem::initUI() {
 }
 
 void TimeQueueItem::setShowType(int32_t showType) {
+    // A cleared row hides its frame and tag, which every row shows.
+    if (_frame) _frame->setVisible(true);
+    if (_tagBg) _tagBg->setVisible(true);
     if (showType == _shownType) return;
     _shownType = showType;
     if (_frame) _frame->removeFromParent();
@@ -96,10 +99,10 @@ void TimeQueueItem::setShowType(int32_t showType) {
 }
 
 void TimeQueueItem::setData(const std::any& value) {
-    engine::JOpenListItem::setData(value);
     clear();
     const auto* row = std::any_cast<TypeObj>(&value);
     if (!row) return;
+    engine::JOpenListItem::setData(value);
     _row = *row;
     _titleText->setText(_row.total > 0
                             ? _row.title + "  " + std::to_string(_row.used) + "/" + std::to_string(_row.total)
@@ -235,7 +238,15 @@ void TimeQueueItem::clear() {
         _go->removeFromParent();
         _go->setVisible(false);
     }
-    if (_des) _des->setVisible(true);
+    if (_des) {
+        _des->setVisible(true);
+        for (const auto& text : {_titleText, _des, _tag}) text->setText("");
+        _icon->setUrl("");
+    }
+    if (_frame) _frame->setVisible(false);
+    if (_tagBg) _tagBg->setVisible(false);
+    _row = TypeObj();
+    engine::JOpenListItem::clear();
 }
 
 void TimeQueueItem::dispose() {

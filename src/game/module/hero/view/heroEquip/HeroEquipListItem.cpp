@@ -44,14 +44,15 @@ void HeroEquipListItem::initUI() {
 }
 
 void HeroEquipListItem::setData(const std::any& value) {
-    engine::JOpenListItem::setData(value);
-    setName("heroEquipRow" + std::to_string(index()));
-    show(_showIndex && *_showIndex == index());
     const auto* id = std::any_cast<std::string>(&value);
     auto piece = id ? EquipInfoData::getInstance().getEquipInfoVo(*id) : nullptr;
     auto row = piece ? ForgeLogic::getEquipIdVo(piece->idEquipType) : nullptr;
-    if (!piece || !row || !_tile) return;
-    _tile->clear();
+    // A piece gone from the store, or one without its row, shows an empty row that picks nothing.
+    clear();
+    if (!row || !_tile) return;
+    engine::JOpenListItem::setData(value);
+    setName("heroEquipRow" + std::to_string(index()));
+    show(_showIndex && *_showIndex == index());
     const uint32_t kind = piece->idEquipType / 10000;
     _tile->upDateXiaoIcon(*piece, ForgeLogic::getEquipGemOpen(kind));
     _tile->setUrl("equipment/" + std::to_string(row->icon) + ".img");
@@ -71,6 +72,7 @@ void HeroEquipListItem::setData(const std::any& value) {
 }
 
 void HeroEquipListItem::clear() {
+    setName("");
     if (_tile) _tile->clear();
     show(false);
     if (_tick) _tick->removeFromParent(true);

@@ -103,6 +103,11 @@ void SignAwardListItem::setData(const std::any& value) {
     if (_glowPlace >= 0) requestGlow();
 }
 
+void SignAwardListItem::clear() {
+    clearRow();
+    engine::JOpenListItem::clear();
+}
+
 void SignAwardListItem::requestGlow() {
     if (!engine::Pools::movieClipManager) return;
     std::weak_ptr<uint32_t> fill = _fill;

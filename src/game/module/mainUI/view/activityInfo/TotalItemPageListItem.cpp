@@ -63,6 +63,11 @@ void TotalItemPageListItem::setData(const std::any& value) {
     }
 }
 
+void TotalItemPageListItem::clear() {
+    clearRow();
+    engine::JOpenListItem::clear();
+}
+
 void TotalItemPageListItem::clearRow() {
     if (_des) _des->setText("");
     for (const auto& cell : _cells) cell->removeFromParent(true);

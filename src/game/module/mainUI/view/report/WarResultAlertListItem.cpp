@@ -64,6 +64,7 @@ void WarResultAlertListItem::setData(const std::any& value) {
     const auto* key = std::any_cast<std::string>(&value);
     _key = key ? *key : std::string();
     setName(NAME_PREFIX + _key);
+    // A report of a stage or general unknown stays blank; its tap still opens that report, not another.
     fill();
 }
 
@@ -82,16 +83,16 @@ void WarResultAlertListItem::blank() {
     _time->setText("");
 }
 
-void WarResultAlertListItem::fill() {
+bool WarResultAlertListItem::fill() {
     auto vo = CheckPointWarData::getInstance().getOneVo(_key);
     auto data = MyStaticData::current();
-    if (!vo || !data || !_icon) return;
+    if (!vo || !data || !_icon) return false;
     auto stage = stageRow(*data, vo->nPassType);
     auto chapter = stage ? data->checkPointInfo.get(stage->type * 100 + stage->infotype) : nullptr;
     auto general =
         chapter ? GeneralsListData::getInstance().getIdWarriorVo(vo->idWarrior.toString()) : nullptr;
     auto generalCfg = general ? generalRow(*data, general->idWarrior) : nullptr;
-    if (!generalCfg) return;
+    if (!generalCfg) return false;
     _lines = {HudSupport::word("warResult.largeCheckPoint") + HudSupport::name(chapter->name),
               HudSupport::word("warResult.smallCheckPoint") + HudSupport::name(stage->name),
               HudSupport::word("warResult.generalLeader") + HudSupport::name(generalCfg->name)};
@@ -102,6 +103,7 @@ void WarResultAlertListItem::fill() {
     for (size_t i = 0; i < LINES; ++i) _lineTexts[i]->setText(_lines[i]);
     _timeText = engine::TimerUtils::getFullDateTime(vo->nFightTime * 1000.0);
     _time->setText(_timeText);
+    return true;
 }
 
 void WarResultAlertListItem::onTap() {

@@ -43,7 +43,8 @@ public:
 
 private:
     void blank();
-    void fill();
+    // Shows the report of `_key`; false when it cannot.
+    bool fill();
 
     double _width;
     std::string _key;

@@ -112,12 +112,15 @@ MapInfoData::Build MapInfoData::getVoById64(const std::string& id) const {
 }
 
 MapInfoData::Build MapInfoData::getVoByPos(uint32_t serverGroup, uint32_t x, uint32_t y) const {
+    // An object gone from a cell waits there for its deletion: one that has taken the cell since wins.
+    Build leaving;
     for (const auto& [id, held] : _mapDics) {
         const Build& build = held.build;
-        if (build && build->sServerGroup == serverGroup && build->sPosX == x && build->sPosY == y)
-            return build;
+        if (!build || build->sServerGroup != serverGroup || build->sPosX != x || build->sPosY != y) continue;
+        if (!build->isReqGC) return build;
+        if (!leaving) leaving = build;
     }
-    return nullptr;
+    return leaving;
 }
 
 void MapInfoData::dispose() {

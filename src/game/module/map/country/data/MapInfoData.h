@@ -46,8 +46,8 @@ public:
 
     // The record of that id, or null; one awaiting deletion is returned.
     Build getVoById64(const std::string& id) const;
-    // The first record, in no defined order, of that kingdom and cell,
-    // those awaiting deletion included; null when none.
+    // A record of that kingdom and cell, one not awaiting deletion before one that is;
+    // null when none.
     Build getVoByPos(uint32_t serverGroup, uint32_t x, uint32_t y) const;
 
     // True while a deletion is pending and the store is on the frame clock.

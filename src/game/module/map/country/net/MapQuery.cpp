@@ -18,6 +18,8 @@ void MapQuerySendVo::fields(SendFields& out) const {
 void MapQueryReceive::body(uint16_t, uint16_t result, WireReader& in) {
     if (result != 0) {
         showResultError(Protocol::MAP_QUERY, result, true);
+        // The curtain closed for this query: left shut, its mask would take every touch for good.
+        ReplyView::show("map curtain", [] { LoadHint::hideLoad(); });
         return;
     }
     // nParam1, nParam2, nServerGroup and the object id, echoed and not used.

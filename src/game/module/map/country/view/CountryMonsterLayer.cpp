@@ -120,6 +120,8 @@ void CountryMonsterLayer::show(const CountryBuildEventData& at, const std::strin
     if (auto juggler = engine::StageConstants::frameJuggler(); juggler && !map()) juggler->add(model);
     _models[key] = model;
     if (_noobWaiting) pointTutorial();
+    // Fought or freed while this model loaded: show the monster as it now stands.
+    if (atlasPath(*build) != path) change(at, *build);
 }
 
 void CountryMonsterLayer::change(const CountryBuildEventData& at, const MapBuildReceiveVo& build) {
@@ -127,7 +129,7 @@ void CountryMonsterLayer::change(const CountryBuildEventData& at, const MapBuild
     const std::string key = cellKey(at.isoPos);
     const std::string path = atlasPath(build);
     auto noted = _paths.find(key);
-    // The first action's model shows until it has loaded.
+    // While the first model loads, its arrival catches up with the change.
     if (noted == _paths.end() || noted->second == path || !_models.count(key)) return;
     remove(key);
     add(at, build);

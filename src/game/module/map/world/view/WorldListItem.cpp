@@ -71,10 +71,14 @@ void WorldListItem::initUI() {
 }
 
 void WorldListItem::setData(const std::any& value) {
+    const auto* kingdom = std::any_cast<ServerListVo>(&value);
+    if (!kingdom || !_name) {
+        clear();
+        return;
+    }
     dropParts();
     engine::JOpenListItem::setData(value);
-    const auto* kingdom = std::any_cast<ServerListVo>(&value);
-    if (!kingdom) return;
+    _button->setVisible(true);
     _kingdom = *kingdom;
     _hasKingdom = true;
     const PlayerVo* player = CityData::player.get();
@@ -112,6 +116,16 @@ void WorldListItem::dropParts() {
     if (_button && _shown.red)
         _button->changeSkin("skin", engine::SkinAssets::s9(GreenButton::SKIN, BUTTON_WIDTH, BUTTON_HEIGHT));
     _shown = {};
+}
+
+void WorldListItem::clear() {
+    dropParts();
+    if (_name) {
+        _name->setText("");
+        _info->setText("");
+        _button->setVisible(false);
+    }
+    engine::JOpenListItem::clear();
 }
 
 void WorldListItem::onButton() {

@@ -41,6 +41,7 @@ public:
 
     void initUI() override;
     void setData(const std::any& value) override;
+    void clear() override;
     double getWidth() const override { return _width; }
     double getHeight() const override { return ROW_HEIGHT; }
 
@@ -53,7 +54,7 @@ public:
     void dispose() override;
 
 private:
-    // Takes off what the last kingdom's row added; the base's `clear` empties the data through `setData`.
+    // Takes off what the last kingdom's row added, before the next one is shown.
     void dropParts();
     void onButton();
 

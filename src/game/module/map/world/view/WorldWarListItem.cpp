@@ -57,10 +57,14 @@ void WorldWarListItem::initUI() {
 }
 
 void WorldWarListItem::setData(const std::any& value) {
+    const auto* kingdom = std::any_cast<ServerListVo>(&value);
+    if (!kingdom || !_info) {
+        clear();
+        return;
+    }
     dropParts();
     engine::JOpenListItem::setData(value);
-    const auto* kingdom = std::any_cast<ServerListVo>(&value);
-    if (!kingdom) return;
+    _cell->setVisible(true);
     _kingdom = *kingdom;
     _hasKingdom = true;
     const PlayerVo* player = CityData::player.get();
@@ -120,6 +124,16 @@ void WorldWarListItem::dropParts() {
                                 engine::SkinAssets::s9(GreenButton::SKIN, BUTTON_WIDTH, BUTTON_HEIGHT));
     }
     _red = false;
+}
+
+void WorldWarListItem::clear() {
+    dropParts();
+    if (_info) {
+        _info->setText("");
+        _cell->setVisible(false);
+        _button->setVisible(false);
+    }
+    engine::JOpenListItem::clear();
 }
 
 void WorldWarListItem::dispose() {

@@ -34,6 +34,7 @@ public:
 
     void initUI() override;
     void setData(const std::any& value) override;
+    void clear() override;
     double getWidth() const override { return _width; }
     double getHeight() const override { return ROW_HEIGHT; }
 
@@ -47,7 +48,7 @@ public:
     void dispose() override;
 
 private:
-    // Takes off what the last kingdom's row added; the base's `clear` empties the data through `setData`.
+    // Takes off what the last kingdom's row added, before the next one is shown.
     void dropParts();
     double _width;
     ServerListVo _kingdom;

@@ -44,10 +44,13 @@ void WorldWarRankListItem::initUI() {
 }
 
 void WorldWarRankListItem::setData(const std::any& value) {
+    const auto* entry = std::any_cast<ServerGroupScoreVo>(&value);
+    if (!entry || !_rank) {
+        clear();
+        return;
+    }
     dropParts();
     engine::JOpenListItem::setData(value);
-    const auto* entry = std::any_cast<ServerGroupScoreVo>(&value);
-    if (!entry) return;
     const int i = index();
     if (i % 2 == 1) {
         auto band = std::make_shared<TitleYellow>(_w, ROW_HEIGHT);
@@ -77,6 +80,13 @@ void WorldWarRankListItem::setData(const std::any& value) {
     _rank->setText(std::to_string(i + 1));
     _name->setText(CityLogic::getServerName(entry->nServerGroup));
     _score->setText(std::to_string(entry->nScore));
+}
+
+void WorldWarRankListItem::clear() {
+    dropParts();
+    for (const auto& text : {_rank, _name, _score})
+        if (text) text->setText("");
+    engine::JOpenListItem::clear();
 }
 
 void WorldWarRankListItem::dropParts() {

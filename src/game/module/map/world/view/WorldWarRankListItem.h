@@ -21,6 +21,7 @@ public:
 
     void initUI() override;
     void setData(const std::any& value) override;
+    void clear() override;
     double getWidth() const override { return _w; }
     double getHeight() const override { return ROW_HEIGHT; }
 
@@ -33,7 +34,7 @@ public:
 
 private:
     double _w;
-    // Takes off what the last kingdom's row added; the base's `clear` empties the data through `setData`.
+    // Takes off what the last kingdom's row added, before the next one is shown.
     void dropParts();
     std::shared_ptr<engine::JTextField> _rank, _name, _score;
     std::vector<rt::DisplayObjectPtr> _decor;

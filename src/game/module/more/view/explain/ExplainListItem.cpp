@@ -39,19 +39,27 @@ void ExplainListItem::initUI() {
 }
 
 void ExplainListItem::setData(const std::any& value) {
-    engine::JOpenListItem::setData(value);
-    if (_icon) _icon->removeFromParent(true);
-    _icon.reset();
     const auto* position = std::any_cast<uint32_t>(&value);
     const auto row = position ? ExplainLogic::getInstance().explainCfgVo(*position, _kind) : nullptr;
-    _caption->setText(row ? TypeTexts::dbName(row->name) : "");
-    if (!row || row->catalog.empty() || row->icon == 0) return;
+    // The row is filled anew; one without its explanation opens none.
+    clear();
+    if (!row) return;
+    engine::JOpenListItem::setData(value);
+    _caption->setText(TypeTexts::dbName(row->name));
+    if (row->catalog.empty() || row->icon == 0) return;
     _icon = engine::JUnit::create<engine::JIcon>();
     _icon->setTouchable(false);
     _icon->setX(30);
     _icon->setY((_height - ICON_SIZE) / 2);
     _icon->setUrl(row->catalog + "/" + std::to_string(row->icon) + ".img");
     _title->addChild(_icon);
+}
+
+void ExplainListItem::clear() {
+    if (_icon) _icon->removeFromParent(true);
+    _icon.reset();
+    if (_caption) _caption->setText("");
+    engine::JOpenListItem::clear();
 }
 
 void ExplainListItem::onClick() {

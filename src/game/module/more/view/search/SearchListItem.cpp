@@ -96,6 +96,11 @@ void SearchListItem::setData(const std::any& value) {
         showAlliance(*id);
 }
 
+void SearchListItem::clear() {
+    blank();
+    engine::JOpenListItem::clear();
+}
+
 void SearchListItem::showPlayer(uint32_t id) {
     const auto player = playerOf(id);
     if (!player) return;

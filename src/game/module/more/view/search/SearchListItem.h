@@ -40,6 +40,7 @@ public:
 
     void initUI() override;
     void setData(const std::any& value) override;
+    void clear() override;
     double getWidth() const override { return _w; }
     double getHeight() const override { return HEIGHT; }
 

@@ -1,5 +1,7 @@
 #include "game/module/more/view/setting/SettingItem.h"
 
+#include <array>
+
 #include "engine/display/JTextField.h"
 #include "engine/display/SkinAssets.h"
 #include "game/common/LocalStore.h"
@@ -66,14 +68,33 @@ void SettingItem::initUI() {
 }
 
 void SettingItem::setData(const std::any& value) {
-    engine::JOpenListItem::setData(value);
     const auto* row = std::any_cast<size_t>(&value);
-    _key = row && *row < SettingType::TypeArr.size() ? SettingType::TypeArr[*row] : "";
-    if (_key.empty() || !LocalStore::has(_key)) return;
+    const std::string key = row && *row < SettingType::TypeArr.size() ? SettingType::TypeArr[*row] : "";
+    if (key.empty() || !LocalStore::has(key) || !_on) {
+        clear();
+        return;
+    }
+    engine::JOpenListItem::setData(value);
+    _key = key;
+    _on->setVisible(true);
+    _off->setVisible(true);
     _on->setName("settingOn_" + _key);
     _off->setName("settingOff_" + _key);
     _caption->setText(*row < SettingType::NameArr.size() ? SettingType::NameArr[*row] : "");
     showState(SettingLogic::getInstance().getOpen(_key));
+}
+
+void SettingItem::clear() {
+    _key.clear();
+    if (_on) {
+        _caption->setText("");
+        _chosenMark->setVisible(false);
+        for (const auto& button : std::array<rt::DisplayObjectPtr, 2>{_on, _off}) {
+            button->setName("");
+            button->setVisible(false);
+        }
+    }
+    engine::JOpenListItem::clear();
 }
 
 void SettingItem::showState(bool on) {

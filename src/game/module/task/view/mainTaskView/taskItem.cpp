@@ -83,25 +83,34 @@ void taskItem::initUI() {
 }
 
 void taskItem::setData(const std::any& value) {
-    // The row holds the value it is given, an empty one too: a list refilled after a claim
-    // fills every row it reuses anew, and a row of a task gone claims nothing.
-    engine::JOpenListItem::setData(value);
+    // A list refilled after a claim fills every row it reuses anew: a row of a task gone, or of
+    // one without its "task" row, shows nothing and claims nothing.
     const std::string id = TaskRowParts::idText(value);
     auto task = id.empty() ? nullptr : CustomTaskDate::Stance().getOneVo(id);
-    if (!_greedButton) return;
-    if (!task) {
-        _taskId = UInt64();
-        _type = 0;
+    auto row = task ? CustomTaskDate::getCfgTaskVo(task->idConfigTask) : nullptr;
+    if (!row || !_greedButton) {
+        clear();
+        return;
+    }
+    engine::JOpenListItem::setData(value);
+    _taskId = task->idTask;
+    _type = task->idConfigTask;
+    showRow(*row);
+    _greedButton->setVisible(task->nStatus == TaskVo::COMPLETE);
+}
+
+void taskItem::clear() {
+    _taskId = UInt64();
+    _type = 0;
+    if (_greedButton) {
         _greedButton->setVisible(false);
         _taskName->setText("");
         _des->setText("");
-        return;
+        _icon->setUrl("");
+        _buildUnit->setVisible(false);
+        _arrow->setVisible(false);
     }
-    _taskId = task->idTask;
-    _type = task->idConfigTask;
-    auto row = CustomTaskDate::getCfgTaskVo(_type);
-    if (row) showRow(*row);
-    _greedButton->setVisible(task->nStatus == TaskVo::COMPLETE);
+    engine::JOpenListItem::clear();
 }
 
 void taskItem::showRow(const taskVo& row) {

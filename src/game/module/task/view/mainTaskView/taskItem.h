@@ -37,6 +37,7 @@ public:
     void initUI() override;
     // A task id (UInt64 or its decimal text); a task the store lacks leaves the row as it was.
     void setData(const std::any& value) override;
+    void clear() override;
     void onClick() override;
     void dispose() override;
 

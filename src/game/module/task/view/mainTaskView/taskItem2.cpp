@@ -104,10 +104,14 @@ void taskItem2::initUI() {
 }
 
 void taskItem2::setData(const std::any& value) {
-    engine::JOpenListItem::setData(value);
     const std::string id = TaskRowParts::idText(value);
     auto task = id.empty() ? nullptr : CustomTaskDate::Stance().getOneVo(id);
-    if (!task || !_button) return;
+    // A task gone from the store, or one without its "task" row, shows an empty row that does nothing.
+    if (!task || !CustomTaskDate::getCfgTaskVo(task->idConfigTask) || !_button) {
+        clear();
+        return;
+    }
+    engine::JOpenListItem::setData(value);
     fill(*task);
 }
 
@@ -122,11 +126,12 @@ bool taskItem2::autoCompletes(uint32_t status, uint32_t kind) {
 }
 
 void taskItem2::fill(const TaskVo& task) {
+    auto row = CustomTaskDate::getCfgTaskVo(task.idConfigTask);
+    if (!row) return;
     _taskID = task.idTask;
     // Named by its task for the desktop's control input: every row has such a button.
     _button->setName("taskButton:" + _taskID.toString());
-    auto row = CustomTaskDate::getCfgTaskVo(task.idConfigTask);
-    if (!row) return;
+    _button->setVisible(true);
     _kind = uint32_t(row->type);
     _icon->setUrl(row->catalog + "/" + std::to_string(row->icon) + ".img");
     _pb->setTotalTime(task.nTotalTime);
@@ -240,7 +245,20 @@ void taskItem2::close() {
 }
 
 void taskItem2::clear() {
-    if (_button) _button->useSkin(GREEN);
+    _taskID = UInt64();
+    _state = 0;
+    _kind = 0;
+    _auto = false;
+    if (_button) {
+        _button->useSkin(GREEN);
+        _button->setName("");
+        _button->setVisible(false);
+        _icon->setUrl("");
+        _taskName->setText("");
+        _awardText->setText("");
+        _pb->stop();
+        _pb->setVisible(false);
+    }
     engine::JOpenListItem::clear();
 }
 

@@ -138,6 +138,21 @@ TEST_F(MapInfoDataTest, TheLookupByCellMatchesKingdomAndCellAndSeesMarkedObjects
     EXPECT_EQ(store.getVoByPos(4, 10, 20), nullptr);
 }
 
+// A monster killed and another spawned on its cell: a tap finds the new one, whatever order the
+// two came in, while the dead one waits for its deletion.
+TEST_F(MapInfoDataTest, TheLookupByCellFindsTheObjectThatTookTheCellBeforeOneLeavingIt) {
+    for (bool leavingFirst : {true, false}) {
+        SCOPED_TRACE(leavingFirst ? "the leaving object came first" : "the new object came first");
+        const auto leaving = object(1, 2, 10, 20);
+        const auto arrived = object(2, 2, 10, 20);
+        store.add(leavingFirst ? leaving : arrived);
+        store.add(leavingFirst ? arrived : leaving);
+        store.remove(id64(1));
+        EXPECT_EQ(store.getVoByPos(2, 10, 20), arrived);
+        store.dataDispose();
+    }
+}
+
 TEST_F(MapInfoDataTest, LogoutOrADroppedLayerLeavesNoObjectAndNoPendingDeletion) {
     for (bool logout : {true, false}) {
         SCOPED_TRACE(logout ? "logout" : "the object layer drops its cells");
@@ -183,11 +198,12 @@ TEST_F(MapInfoDataTest, ObjectsOffTheGridAreRefusedWithFoldedLines) {
     for (uint32_t i = 0; i < 300; ++i) EXPECT_FALSE(store.add(object(100 + i, 1, columns + i, 0)));
     EXPECT_FALSE(store.add(object(2, 1, 0, rows)));
     EXPECT_EQ(store.size(), 1u);
-    // Ten lines of the kind, then one count for the rest of the run.
+    // Ten lines of the kind, then one count for the rest of the flood, once its second has passed.
     EXPECT_EQ(log.count("lies off the 180 x 720 grid"), 10u);
-    EXPECT_EQ(log.count("(291 more lines like the line above)"), 0u) << "counted until another line comes";
-    rt::trace("another line");
-    EXPECT_EQ(log.count("(291 more lines like the line above)"), 1u);
+    EXPECT_EQ(log.count("(291 more lines like "), 0u) << "counted until the second has passed";
+    rt::Clock::advanceMs(1000);
+    rt::flushFoldedLines();
+    EXPECT_EQ(log.count("(291 more lines like "), 1u);
 }
 
 }  // namespace

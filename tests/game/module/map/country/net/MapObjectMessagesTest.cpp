@@ -2,6 +2,8 @@
 // replies: what reaches the map store, in which order the views hear of it,
 // and the records the open pop-ups get.
 
+#include "engine/configs/StageConstants.h"
+#include "game/customUI/loading/LoadHint.h"
 #include "game/module/map/country/net/MapBuild.h"
 #include "game/module/map/country/net/MapBuildData.h"
 #include "game/module/map/country/net/MapDisappare.h"
@@ -9,6 +11,9 @@
 #include "game/module/map/country/net/MapMessagesFixture.h"
 #include "game/module/map/country/net/MapMonsterData.h"
 #include "game/module/map/country/net/MapResourceData.h"
+#include "runtime/anim/Juggler.h"
+#include "runtime/display/Sprite.h"
+#include "support/SizedPack.h"
 
 namespace {
 
@@ -102,6 +107,27 @@ TEST_F(MapObjectMessagesTest, ARefusedObjectPushIsShownAndNothingMoreIsRead) {
     receive(5205, header(1, 9));
     EXPECT_NE(errorShown(), "");
     EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(MapObjectMessagesTest, TheAreaQueryOpensTheCurtainItWasSentUnderAnswerOrRefusal) {
+    using game::LoadHint;
+    testsupport::SizedPack pack({{"img_cloud", 600, 640}});
+    engine::Pools::swfAssetsManager = pack.load();
+    auto juggler = std::make_shared<rt::Juggler>();
+    engine::StageConstants::juggler = juggler;
+    LoadHint::initParent(std::make_shared<rt::Sprite>());
+    for (uint32_t result : {0u, 9u}) {
+        SCOPED_TRACE(result);
+        LoadHint::showLoad([] {});
+        for (int i = 0; i < 10; ++i) juggler->advanceTime(0.1);
+        ASSERT_EQ(LoadHint::state(), LoadHint::CLOSED);
+        receive(5205, join(header(1, result), WireBytes().u32(90).u32(360).u32(1).u64(0, 0)));
+        EXPECT_EQ(LoadHint::state(), LoadHint::OPENING);
+        for (int i = 0; i < 30; ++i) juggler->advanceTime(0.1);
+        errorShown();
+    }
+    LoadHint::resetForTests();
+    engine::StageConstants::resetForTests();
 }
 
 TEST_F(MapObjectMessagesTest, ARemovalIsToldBeforeTheStoreMarksTheObject) {

@@ -93,27 +93,31 @@ TEST_F(CountryMonstersTest, ModelsIdleWhileUnownedAndAttackOnceOwned) {
     }
 }
 
-TEST_F(CountryMonstersTest, AnOwnerSwitchesTheModelOnlyOnceTheFirstHasLoaded) {
+TEST_F(CountryMonstersTest, AnOwnerSwitchesTheModelOnceTheFirstHasLoaded) {
     ASSERT_NO_FATAL_FAILURE(buildCountry());
     auto build = monster(1);
     add(build);
     add(copy(build));  // a second add for the cell
-    // Fought while the idle model still loads: the update is ignored.
+    // Fought while the idle model still loads: once it has loaded, the
+    // monster shows the attack, as it now stands, with no further update.
     auto fought = copy(build);
     fought->i64Owner = game::UInt64::fromValue(5);
     change(fought);
-    settle(3);
+    settle(6);
     EXPECT_EQ(models().numModels(), 1u);
     EXPECT_EQ(plates().numPlates(), 1u);
-    EXPECT_EQ(models().pathAt(key(build)), modePath("idel"));
-
-    // Now the model is there: the next update loads the attack.
-    change(copy(fought));
-    settle(3);
     EXPECT_EQ(models().pathAt(key(build)), modePath("attack"));
     ASSERT_TRUE(models().modelAt(key(build)));
     EXPECT_EQ(uses("4001_idel_1"), 0);
     EXPECT_EQ(uses("4001_attack_1"), 1);
+
+    // Freed again with the model there: the update loads the idle model at once.
+    change(copy(build));
+    settle(3);
+    EXPECT_EQ(models().pathAt(key(build)), modePath("idel"));
+    ASSERT_TRUE(models().modelAt(key(build)));
+    EXPECT_EQ(uses("4001_idel_1"), 1);
+    EXPECT_EQ(uses("4001_attack_1"), 0);
 }
 
 TEST_F(CountryMonstersTest, ARemovalWhileLoadingCancelsTheLoad) {

@@ -46,7 +46,7 @@ TEST_F(MarchSetUpPicturesTest, TheSendTroopsPanelAtThreeAspectClasses) {
         skin->generalItem()->updateInfo(101);
         drag(*skin, 0, 30);
         drag(*skin, 1, 45);
-        operateReply(6, 3725);
+        operateReply(6, 3725, 0, 120, 400);
         frame();
         shoot(aspect(code), "send-troops");
         engine::PanelManager::instance().removeAllPanel();

@@ -65,7 +65,9 @@ TEST_F(SendTroopsPanelTest, TwoChosenTypesAskTheTimeOnceAndGoSendsThemWithTheGen
     ASSERT_EQ(bodies.size(), 1u);
     EXPECT_EQ(bodies[0].size(), 2u + 44 + 16);
     EXPECT_EQ(nettest::hex(bodies[0]), nettest::hex(request(6, 4, 120, 400, UInt64(), {{2, 50}, {3, 50}})));
-    operateReply(6, 65);
+    operateReply(6, 30, 0, 121, 400);
+    EXPECT_EQ(skin->timeText()->text(), "00:00") << "another cell's answer is another view's query";
+    operateReply(6, 65, 0, 120, 400);
     EXPECT_EQ(skin->timeText()->text(), "00:01:05");
     operateReply(1, 999);
     EXPECT_EQ(skin->timeText()->text(), "00:01:05") << "another action leaves the time";
@@ -318,10 +320,15 @@ TEST_F(SendTroopsPanelTest, TheSlotOpensThePickerRemovesItsGeneralAndOnceCovered
     EXPECT_EQ(slot->nameText()->text(), "Zhao");
     EXPECT_EQ(slot->addList()->datas().size(), 2u);
     EXPECT_TRUE(slot->removeButton()->visible());
+    // A type without a general empties the slot: the march never takes the general before.
     slot->updateInfo(999);
-    EXPECT_EQ(changes, 1) << "a type without a general does nothing";
-    tap(std::static_pointer_cast<rt::PackButton>(slot->removeButton()));
     EXPECT_EQ(changes, 2);
+    EXPECT_FALSE(slot->generalsId());
+    EXPECT_EQ(slot->nameText()->text(), "");
+    EXPECT_FALSE(slot->removeButton()->visible());
+    slot->updateInfo(101);
+    tap(std::static_pointer_cast<rt::PackButton>(slot->removeButton()));
+    EXPECT_EQ(changes, 4);
     EXPECT_FALSE(slot->generalsId());
     EXPECT_EQ(slot->generalsTypeId(), 0u);
     EXPECT_TRUE(slot->addList()->datas().empty());

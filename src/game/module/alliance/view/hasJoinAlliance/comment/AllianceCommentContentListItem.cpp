@@ -80,7 +80,10 @@ std::shared_ptr<AllianceQueryCommentReceiveVo> AllianceCommentContentListItem::c
 void AllianceCommentContentListItem::setData(const std::any& value) {
     const auto* position = std::any_cast<size_t>(&value);
     const auto* list = AllianceQueryCommentInfoData::getInstance().list();
-    if (!position || !list || *position >= list->size()) return;
+    if (!position || !list || *position >= list->size() || !(*list)[*position] || !_name) {
+        clear();
+        return;
+    }
     const auto& vo = (*list)[*position];
     engine::JOpenListItem::setData(value);
     const bool ofAlliance = !vo->szInitails.empty();
@@ -92,6 +95,14 @@ void AllianceCommentContentListItem::setData(const std::any& value) {
     // Masked on display too: a comment may predate a word's listing.
     _comment->setText(WordUtils::returnMaskText(vo->szComment));
     _age->setText(CommentRules::age(vo->nTime));
+}
+
+void AllianceCommentContentListItem::clear() {
+    if (_name) {
+        _icon->setUrl("");
+        for (const auto& text : {_name, _comment, _age}) text->setText("");
+    }
+    engine::JOpenListItem::clear();
 }
 
 void AllianceCommentContentListItem::onIconTap() {

@@ -30,6 +30,7 @@ public:
 
     void initUI() override;
     void setData(const std::any& value) override;
+    void clear() override;
 
     const std::shared_ptr<CommentUint>& icon() const { return _icon; }
     const std::shared_ptr<engine::JTextField>& nameText() const { return _name; }

@@ -164,6 +164,7 @@ void AllianceGiftListItem::resetShown() {
     if (_button) {
         _button->changeSkin("skin", engine::SkinAssets::s9(GreenButton::SKIN, BUTTON_WIDTH, BUTTON_HEIGHT));
         _button->setEnabled(true);
+        _button->setName("");
     }
     if (_icon) _icon->setUrl("");
     // A reused row must not act on the gift it showed before.

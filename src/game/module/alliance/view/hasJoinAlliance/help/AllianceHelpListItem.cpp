@@ -73,11 +73,13 @@ void AllianceHelpListItem::initUI() {
 }
 
 void AllianceHelpListItem::setData(const std::any& value) {
-    engine::JOpenListItem::setData(value);
     const size_t* position = std::any_cast<size_t>(&value);
     const auto request = position ? AllianceHelpData::getInstance().getOne(*position) : nullptr;
-    // Without a request the row keeps what it showed.
-    if (!request || !_name) return;
+    if (!request || !_name) {
+        clear();
+        return;
+    }
+    engine::JOpenListItem::setData(value);
     _name->setText(request->szUserName);
     _word->setText(AllianceHelpLogic::getHelpWord(*request));
     _gauge->setHtmlRatio(fillOf(*request),
@@ -88,6 +90,20 @@ void AllianceHelpListItem::setData(const std::any& value) {
     const uint32_t cityId = CityData::cityDataFull ? CityData::cityDataFull->cityId : 0;
     _help->setVisible(request->idUser != cityId);
     _help->setName(BUTTON_PREFIX + _helpId.toString());  // for the desktop's control input
+}
+
+void AllianceHelpListItem::clear() {
+    _hasHelpId = false;
+    _helpId = UInt64();
+    if (_name) {
+        _name->setText("");
+        _word->setText("");
+        _gauge->setRatio(0);
+        _gauge->label()->setText("");
+        _help->setName("");
+        _help->setVisible(false);
+    }
+    engine::JOpenListItem::clear();
 }
 
 void AllianceHelpListItem::onHelp() {

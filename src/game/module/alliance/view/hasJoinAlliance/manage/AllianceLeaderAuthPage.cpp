@@ -75,6 +75,11 @@ void AllianceAuthListItem::setData(const std::any& value) {
     _stripe->setAlpha(index() % 2 == 0 ? 1 : 0.01);
 }
 
+// The row's own empty value shows nothing.
+void AllianceAuthListItem::clear() {
+    setData(std::any());
+}
+
 void AllianceAuthListItem::dispose() {
     if (isDisposed()) return;
     _stripe.reset();

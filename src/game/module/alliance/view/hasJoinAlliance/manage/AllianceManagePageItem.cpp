@@ -28,19 +28,32 @@ void AllianceManagePageItem::initUI() {
 }
 
 void AllianceManagePageItem::setData(const std::any& value) {
-    engine::JOpenListItem::setData(value);
     const int32_t* position = std::any_cast<int32_t>(&value);
-    if (!position || !_label) return;
     // Type, icon and label all of the rank the menu was built for.
     const auto types = AllianceManageLogic::getInstance().getType(_settings->rankLevel);
     const auto labels = AllianceManageLogic::getInstance().getManagerList(_settings->rankLevel);
-    if (*position < 0 || size_t(*position) >= types.size()) return;
+    if (!position || *position < 0 || size_t(*position) >= types.size() || !_label) {
+        clear();
+        return;
+    }
+    engine::JOpenListItem::setData(value);
     _filled = true;
     _type = types[size_t(*position)];
     _label->setText(labels[size_t(*position)]);
     _icon->setUrl(AllianceManageLogic::iconUrl(_type));
     _stripe->setAlpha(*position % 2 == 0 ? 1 : 0.01);
     _title->setName(NAME_PREFIX + std::to_string(_type));
+}
+
+void AllianceManagePageItem::clear() {
+    _filled = false;
+    _type = 0;
+    if (_label) {
+        _label->setText("");
+        _icon->setUrl("");
+        _title->setName("");
+    }
+    engine::JOpenListItem::clear();
 }
 
 void AllianceManagePageItem::onClick() {

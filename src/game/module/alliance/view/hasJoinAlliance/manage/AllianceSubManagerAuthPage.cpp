@@ -46,9 +46,12 @@ void AllianceSubManagerAuthListItem::initUI() {
 }
 
 void AllianceSubManagerAuthListItem::setData(const std::any& value) {
-    engine::JOpenListItem::setData(value);
     const int32_t* position = std::any_cast<int32_t>(&value);
-    if (!position || !_name || *position < 0 || *position >= AllianceSubManagerAuthPage::RANKS) return;
+    if (!position || !_name || *position < 0 || *position >= AllianceSubManagerAuthPage::RANKS) {
+        clear();
+        return;
+    }
+    engine::JOpenListItem::setData(value);
     _position = *position;
     const int32_t rank = AllianceSubManagerAuthPage::RANKS - _position;
     const auto names = AllianceSubManagerAuthLogic::autoName();
@@ -56,6 +59,16 @@ void AllianceSubManagerAuthListItem::setData(const std::any& value) {
     _icon->setUrl("alliance/rank" + std::to_string(rank) + ".img");
     _stripe->setAlpha(_position % 2 == 0 ? 1 : 0.01);
     _title->setName(NAME_PREFIX + std::to_string(rank));
+}
+
+void AllianceSubManagerAuthListItem::clear() {
+    _position = -1;
+    if (_name) {
+        _name->setText("");
+        _icon->setUrl("");
+        _title->setName("");
+    }
+    engine::JOpenListItem::clear();
 }
 
 void AllianceSubManagerAuthListItem::onClick() {

@@ -130,6 +130,11 @@ void AllianceSubTransferLeaderListItem::setData(const std::any& value) {
     _transfer->setVisible(true);
 }
 
+// The row's own empty value shows nothing.
+void AllianceSubTransferLeaderListItem::clear() {
+    setData(std::any());
+}
+
 void AllianceSubTransferLeaderListItem::onTransfer() {
     if (_userId == 0) return;
     const uint32_t userId = _userId;

@@ -88,10 +88,13 @@ void AllianceMemberListItem::setMail(bool mail) {
 }
 
 void AllianceMemberListItem::setData(const std::any& value) {
-    engine::JOpenListItem::setData(value);
     const uint32_t* id = std::any_cast<uint32_t>(&value);
     const auto member = id ? AllianceMemberListData::getInstance().getOne(*id) : nullptr;
-    if (!member || !_name) return;
+    if (!member || !_name) {
+        clear();
+        return;
+    }
+    engine::JOpenListItem::setData(value);
     _id = member->idUser;
     _rankShown = member->nRank;
     _powerShown = member->i64FC.value();
@@ -102,6 +105,21 @@ void AllianceMemberListItem::setData(const std::any& value) {
     setMail(mailMode());
     _button->setVisible(member->idUser != ownCityId());
     _button->setName(BUTTON_PREFIX + std::to_string(_id));  // for the desktop's control input
+}
+
+void AllianceMemberListItem::clear() {
+    _id = 0;
+    _rankShown = 0;
+    _powerShown = 0;
+    _nameShown.clear();
+    if (_rank) _rank->setUrl("");
+    setText1("");
+    setText2("");
+    if (_button) {
+        _button->setName("");
+        _button->setVisible(false);
+    }
+    engine::JOpenListItem::clear();
 }
 
 bool AllianceMemberListItem::showsMember(uint32_t id) const {

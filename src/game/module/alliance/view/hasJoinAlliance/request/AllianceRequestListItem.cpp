@@ -118,11 +118,13 @@ void AllianceRequestListItem::hideButtons() {
 }
 
 void AllianceRequestListItem::setData(const std::any& value) {
-    engine::JOpenListItem::setData(value);
     const uint32_t* id = std::any_cast<uint32_t>(&value);
-    if (!id || *id == 0 || !_name) return;
-    const auto shown = recordOf(_settings->_type, *id);
-    if (!shown) return;
+    const auto shown = id && *id != 0 ? recordOf(_settings->_type, *id) : std::nullopt;
+    if (!shown || !_name) {
+        clear();
+        return;
+    }
+    engine::JOpenListItem::setData(value);
     _id = *id;
     const std::string url = HeroLogic::getHeroUrl(shown->face);
     _portrait->setUrl(url);
@@ -158,6 +160,13 @@ void AllianceRequestListItem::setData(const std::any& value) {
 void AllianceRequestListItem::clear() {
     _id = 0;
     hideButtons();
+    if (_name) {
+        _portrait->setUrl("");
+        _portrait->setVisible(false);
+        for (const auto& text : {_name, _signature, _power, _kills}) text->setText("");
+        for (const auto& button : std::array<rt::DisplayObjectPtr, 4>{_invite, _accept, _refuse, _delete})
+            button->setName("");
+    }
     engine::JOpenListItem::clear();
 }
 

@@ -61,16 +61,19 @@ void AllianceShopListItem::initUI() {
 }
 
 void AllianceShopListItem::setData(const std::any& value) {
-    engine::JOpenListItem::setData(value);
     const int* position = std::any_cast<int>(&value);
-    if (!position || *position < 0 || !_buy) return;
     const auto keys = AllianceShopLogic::loyaltyGoods(_section);
-    if (size_t(*position) >= keys.size()) return;
-    auto goods = ShopInfoData::getInstance().getGoodsVoByIndex(keys[size_t(*position)]);
+    const bool listed = position && *position >= 0 && size_t(*position) < keys.size();
+    auto goods = listed ? ShopInfoData::getInstance().getGoodsVoByIndex(keys[size_t(*position)]) : nullptr;
     auto row = goods ? goods->staticVo() : nullptr;
-    if (!row) return;
+    if (!row || !_buy) {
+        clear();
+        return;
+    }
+    engine::JOpenListItem::setData(value);
     _key = keys[size_t(*position)];
     _goods = goods;
+    _buy->setVisible(true);
     _buy->setName(BUTTON_PREFIX + _key);  // for the desktop's control input
     if (engine::Pools::resource) _icon->setUrl(ItemCfgLogic::iconUrl(*row));
     _name->setText(ItemTexts::displayName(*row, goods->nItemData1));
@@ -90,6 +93,10 @@ void AllianceShopListItem::clear() {
     if (_des) _des->setText("");
     if (_stock) _stock->setText("");
     if (_icon) _icon->setUrl("");
+    if (_buy) {
+        _buy->setName("");
+        _buy->setVisible(false);
+    }
 }
 
 void AllianceShopListItem::onBuy() {

@@ -29,8 +29,6 @@ void AllianceShopRecordListItem::initUI() {
 }
 
 void AllianceShopRecordListItem::setData(const std::any& value) {
-    engine::JOpenListItem::setData(value);
-    if (!_columns[0]) return;
     const auto& store = AllianceItemInfoData::getInstance();
     AllianceItemInfoData::Line line;
     if (_kind == CONTRIBUTION) {
@@ -39,7 +37,11 @@ void AllianceShopRecordListItem::setData(const std::any& value) {
         const auto& bought = store.listBoughtRecord();
         if (*position >= 0 && size_t(*position) < bought.size()) line = bought[size_t(*position)];
     }
-    if (!line) return;
+    if (!line || !_columns[0]) {
+        clear();
+        return;
+    }
+    engine::JOpenListItem::setData(value);
     _columns[0]->setText(line->szSignerName);
     if (_kind == CONTRIBUTION) {
         _columns[1]->setText(std::to_string(line->nItemData2));

@@ -76,13 +76,16 @@ void AllianceShopShowListItem::initUI() {
 }
 
 void AllianceShopShowListItem::setData(const std::any& value) {
-    engine::JOpenListItem::setData(value);
     const int* position = std::any_cast<int>(&value);
-    if (!position || !_button || !_goodsAt) return;
-    auto goods = _goodsAt(*position);
+    auto goods = position && _goodsAt ? _goodsAt(*position) : nullptr;
     auto row = goods ? goods->staticVo() : nullptr;
-    if (!row) return;
+    if (!row || !_button) {
+        clear();
+        return;
+    }
+    engine::JOpenListItem::setData(value);
     _goods = goods;
+    _button->setVisible(true);
     const std::string key = std::to_string(goods->nItemType) + "_" + std::to_string(goods->nItemData1) + "_" +
                             std::to_string(goods->nItemData2);
     _button->setName(BUTTON_PREFIX + key);  // for the desktop's control input
@@ -206,7 +209,15 @@ void AllianceShopShowListItem::clear() {
     _wishCount = 0;
     if (_name) _name->setText("");
     if (_des) _des->setText("");
-    if (_icon) _icon->setUrl("");
+    if (_icon) {
+        _icon->setUrl("");
+        _icon->setName("");
+    }
+    if (_badge) _badge->setShow(false);
+    if (_button) {
+        _button->setName("");
+        _button->setVisible(false);
+    }
 }
 
 void AllianceShopShowListItem::dispose() {

@@ -70,9 +70,11 @@ void EquipGemstoneListItem::initUI() {
 }
 
 void EquipGemstoneListItem::setData(const std::any& value) {
-    engine::JOpenListItem::setData(value);
+    // A reused row first takes off the last slot's parts.
+    clear();
     const auto* slot = std::any_cast<uint32_t>(&value);
     if (!slot || *slot >= SLOTS || !_tile) return;
+    engine::JOpenListItem::setData(value);
     _slot = *slot;
     if (_button) _button->setName(buttonName(_slot));
     if (_slot % 2 == 1) {
@@ -202,7 +204,10 @@ void EquipGemstoneListItem::clear() {
     _attributes.clear();
     if (_band) _band->removeFromParent(true);
     _band.reset();
-    if (_button) _button->setEnabled(true);
+    if (_button) {
+        _button->setEnabled(true);
+        _button->setName("");
+    }
     _gemType = 0;
     _action = Action::NONE;
     engine::JOpenListItem::clear();

@@ -48,7 +48,7 @@ MItem::MItem(double w, uint32_t type, std::shared_ptr<const MailRows> listData)
 
 void MItem::initUI() {
     engine::JOpenListItem::initUI();
-    _name = std::make_shared<engine::JTextField>(10, 10, "AA");
+    _name = std::make_shared<engine::JTextField>(10, 10, NO_NAME);
     _name->setFontSize(NAME_SIZE);
     _name->setAutoSize(rt::AutoSize::Both);
     _name->setWordWrap(false);
@@ -88,9 +88,11 @@ std::shared_ptr<engine::JOpenList> MItem::makeList(double w, uint32_t type, cons
 }
 
 void MItem::setData(const std::any& value) {
-    engine::JOpenListItem::setData(value);
+    // Every kind of entry fills the row anew: nothing of the last entry stays.
+    clear();
     const auto* index = std::any_cast<size_t>(&value);
     if (!index || !_listData || *index >= _listData->size() || !_name) return;
+    engine::JOpenListItem::setData(value);
     const MailRowEntry& entry = (*_listData)[*index];
     if (const auto* text = std::get_if<MailEffectRow>(&entry)) {
         showText(*text);
@@ -113,6 +115,16 @@ void MItem::setData(const std::any& value) {
         layOut();
     }
     reBoundViewRect();
+}
+
+void MItem::clear() {
+    if (_resource) _resource->removeFromParent(true);
+    _resource.reset();
+    if (_arrow) _arrow->setVisible(false);
+    if (_name) _name->setText(NO_NAME);
+    if (_value) _value->setText("");
+    if (_icon) _icon->clear();
+    engine::JOpenListItem::clear();
 }
 
 void MItem::showText(const MailEffectRow& row) {

@@ -29,11 +29,14 @@ class MItem : public engine::JOpenListItem {
 public:
     static constexpr uint32_t TEXT = 0, ITEM = 1, TROOP = 2, RESOURCE = 3;
     static constexpr uint32_t NEGATIVE_COLOR = 0xFF0000, VALUE_COLOR = 0x49200C;
+    // What the name shows before any entry names something (an item without its row).
+    static constexpr const char* NO_NAME = "AA";
 
     MItem(double w, uint32_t type, std::shared_ptr<const MailRows> listData);
 
     void initUI() override;
     void setData(const std::any& value) override;
+    void clear() override;
 
     uint32_t type() const { return _type; }
     const std::shared_ptr<engine::JTextField>& nameText() const { return _name; }

@@ -60,4 +60,9 @@ void ArmyDetailListItem::setData(const std::any& value) {
     _num->setText(entry ? std::to_string(entry->armyNum) : "");
 }
 
+// The row's own empty value shows nothing.
+void ArmyDetailListItem::clear() {
+    setData(std::any());
+}
+
 }  // namespace game

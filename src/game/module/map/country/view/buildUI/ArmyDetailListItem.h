@@ -26,6 +26,7 @@ public:
     explicit ArmyDetailListItem(double width);
     void initUI() override;
     void setData(const std::any& value) override;
+    void clear() override;
     double getWidth() const override { return _width; }
     double getHeight() const override { return ROW_HEIGHT; }
     const std::shared_ptr<engine::JTextField>& nameText() const { return _name; }

@@ -125,19 +125,15 @@ void ArmyMarchingItem::initUI() {
 }
 
 void ArmyMarchingItem::setData(const std::any& value) {
-    engine::JOpenListItem::setData(value);
-    _buttons[3]->setText(languageText("map.word9"));
-    _isRally = false;
     // A reused row keeps nothing of its previous march, least of all a bar still counting for it.
-    _id64March.reset();
-    _vo.reset();
-    clearBar();
-    for (const auto& button : _buttons) button->setName("");
+    clear();
     const auto* position = std::any_cast<uint32_t>(&value);
     const auto& ids = MarchOwnerData::getInstance().ids();
-    if (!position || *position >= ids.size()) return;
-    auto march = MarchOwnerData::getInstance().getVobyI64March(ids[*position]);
+    auto march = position && *position < ids.size()
+                     ? MarchOwnerData::getInstance().getVobyI64March(ids[*position])
+                     : nullptr;
     if (!march) return;
+    engine::JOpenListItem::setData(value);
     _id64March = march->i64MarchID;
     _vo = march;
     // For the desktop's control input: the recall and the go-to of this march.
@@ -212,6 +208,26 @@ void ArmyMarchingItem::setData(const std::any& value) {
     const double textX = PAD + ICON_SIZE + 5 + (general ? ICON_SIZE + 5 : 0);
     _info->setX(textX);
     _info->setWidth(std::max(1.0, _width - textX - PAD));
+}
+
+void ArmyMarchingItem::clear() {
+    _isRally = false;
+    _id64March.reset();
+    _vo.reset();
+    if (_bar) {
+        clearBar();
+        _buttons[3]->setText(languageText("map.word9"));
+        for (const auto& button : _buttons) {
+            button->setName("");
+            button->setVisible(false);
+        }
+        _typeIcon->setUrl("");
+        _portrait->setUrl("");
+        _portrait->setVisible(false);
+        _info->setText("");
+        _troops->setText("");
+    }
+    engine::JOpenListItem::clear();
 }
 
 void ArmyMarchingItem::clearBar() {

@@ -77,15 +77,29 @@ uint32_t ChooseArmyListItem::owned() const {
 }
 
 void ChooseArmyListItem::setData(const std::any& value) {
-    JOpenListItem::setData(value);
     const uint32_t* type = std::any_cast<uint32_t>(&value);
-    if (!type) return;
-    _armyType = *type;
-    if (slider()) slider()->setMaximum(owned());
-    if (auto row = ArmyTypeCfgLogic::getArmyTypeCfgVoByType(_armyType)) {
-        if (_icon) _icon->setUrl(row->catalog + "/" + std::to_string(row->icon) + ".img");
-        if (_nameText) _nameText->setText(TypeTexts::dbName(row->name));
+    auto row = type ? ArmyTypeCfgLogic::getArmyTypeCfgVoByType(*type) : nullptr;
+    // A troop type without its row cannot be shown, nor chosen.
+    if (!row || !_icon) {
+        clear();
+        return;
     }
+    JOpenListItem::setData(value);
+    _armyType = *type;
+    showCountControls();
+    slider()->setMaximum(owned());
+    _icon->setUrl(row->catalog + "/" + std::to_string(row->icon) + ".img");
+    _nameText->setText(TypeTexts::dbName(row->name));
+}
+
+void ChooseArmyListItem::clear() {
+    _armyType = 0;
+    if (_icon) {
+        _icon->setUrl("");
+        _nameText->setText("");
+        slider()->setMaximum(0);
+    }
+    ChooseArmyRowItem::clear();
 }
 
 void ChooseArmyListItem::showKept(uint32_t kept, uint32_t limit) {

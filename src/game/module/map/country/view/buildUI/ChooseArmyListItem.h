@@ -32,6 +32,7 @@ public:
 
     void initUI() override;
     void setData(const std::any& value) override;
+    void clear() override;
     void setMaxTotal(uint32_t cap) { _maxTotal = cap; }
     uint32_t maxTotal() const { return _maxTotal; }
     uint32_t armyType() const { return _armyType; }

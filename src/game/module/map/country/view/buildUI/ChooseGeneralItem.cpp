@@ -148,9 +148,12 @@ void ChooseGeneralItem::onTj() {
 
 void ChooseGeneralItem::updateInfo(uint32_t typeId) {
     auto record = GeneralsListData::getInstance().getListVo(typeId);
-    if (!record) return;
-    auto row = GeneralLogic::getGeneralInfoByType(record->idWarrior);
-    if (!row) return;
+    auto row = record ? GeneralLogic::getGeneralInfoByType(record->idWarrior) : nullptr;
+    // A choice the stores cannot show empties the slot: the march never takes the general before.
+    if (!row) {
+        onRemove();
+        return;
+    }
     _generalsId = record->i64WarriorID;
     _generalsTypeId = record->idWarrior;
     _lev = record->sLev;

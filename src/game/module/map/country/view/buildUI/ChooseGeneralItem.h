@@ -48,7 +48,8 @@ public:
 
     // Opens the picker, or tells that no general is free.
     void onTj();
-    // The picker's choice: the general of that type takes the slot.
+    // The picker's choice: the general of that type takes the slot (none
+    // without its record or its "generals" row).
     void updateInfo(uint32_t typeId);
     void onRemove();
     void updateInfomation();

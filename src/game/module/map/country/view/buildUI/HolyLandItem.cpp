@@ -89,6 +89,11 @@ void HolyLandItem::setData(const std::any& value) {
                          : std::string());
 }
 
+// The row's own empty value shows nothing.
+void HolyLandItem::clear() {
+    setData(std::any());
+}
+
 void HolyLandItem::onClick() {
     if (_holder) MapPopupDialogs::openProfile(*_holder);
 }

@@ -25,6 +25,7 @@ public:
 
     void initUI() override;
     void setData(const std::any& value) override;
+    void clear() override;
     void onClick() override;
     double getWidth() const override { return _w; }
     double getHeight() const override { return ROW_HEIGHT; }

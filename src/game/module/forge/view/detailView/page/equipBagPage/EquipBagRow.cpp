@@ -37,8 +37,8 @@ void EquipBagRow::initUI() {
 
 void EquipBagRow::setData(const std::any& value) {
     engine::JOpenListItem::setData(value);
-    // An empty value (the row taken out of use) leaves the cells as they are.
-    if (value.has_value()) refill();
+    // Only the cells whose look changed are drawn again; a value the row cannot show hides them all.
+    refill();
 }
 
 void EquipBagRow::refill() {

@@ -26,7 +26,8 @@ struct EquipBagCells {
 // One row of the bag's grid (data: the row's number): four cells, each
 // showing the piece of its place, an empty cell or nothing past the last.
 // A row reused for another number, or filled again, changes only the cells
-// whose piece or its look differs from what they show.
+// whose piece or its look differs from what they show; no number hides them
+// all. Cleared for reuse it keeps its cells, which its next number redraws.
 class EquipBagRow : public engine::JOpenListItem {
 public:
     static constexpr size_t PER_ROW = 4;

@@ -51,9 +51,12 @@ void ForgeEquipListDetailListItem::setIndex(int value) {
 }
 
 void ForgeEquipListDetailListItem::setData(const std::any& value) {
-    engine::JOpenListItem::setData(value);
     const auto* type = std::any_cast<uint32_t>(&value);
-    if (!type || !_label) return;
+    if (!type || *type >= ForgeCatalogue::TYPES || !_label) {
+        clear();
+        return;
+    }
+    engine::JOpenListItem::setData(value);
     _type = *type;
     setName("forgeKind" + std::to_string(_type));
     const std::string label = languageText(ForgeCatalogue::label(_type));
@@ -88,8 +91,18 @@ void ForgeEquipListDetailListItem::onPicture() {
     }
 }
 
+void ForgeEquipListDetailListItem::clear() {
+    _type = 0;
+    setName("");
+    if (_label) {
+        _label->setText("");
+        _picture->setUrl("");
+    }
+    engine::JOpenListItem::clear();
+}
+
 void ForgeEquipListDetailListItem::onClick() {
-    if (_locked) return;
+    if (_locked || !hasData()) return;
     openForgePanel(engine::Mediator::create<ForgeEquipListDetailSubMediator>(_type, _line));
 }
 

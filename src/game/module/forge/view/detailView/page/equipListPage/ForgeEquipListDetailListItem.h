@@ -30,6 +30,7 @@ public:
     void initUI() override;
     void setIndex(int value) override;
     void setData(const std::any& value) override;
+    void clear() override;
     void onClick() override;
 
     bool locked() const { return _locked; }

@@ -22,10 +22,10 @@ constexpr double HEADER_X = 30, HEADER_HEIGHT = 30, LINE_GAP = 10, CAPTION_HEIGH
 }  // namespace
 
 void ForgeEquipListDetailSubListItem::setData(const std::any& value) {
-    engine::JOpenListItem::setData(value);
-    dropTiles();
+    clear();
     const auto* index = std::any_cast<uint32_t>(&value);
     if (!index || !_bands || *index >= _bands->size() || !_title) return;
+    engine::JOpenListItem::setData(value);
     const uint32_t band = *index;
     const auto& ids = (*_bands)[band];
     const auto& logic = ForgeLogic::getInstance();
@@ -88,6 +88,12 @@ void ForgeEquipListDetailSubListItem::dropTiles() {
     _tiles.clear();
     if (_rule) _rule->removeFromParent();
     _rule.reset();
+}
+
+void ForgeEquipListDetailSubListItem::clear() {
+    dropTiles();
+    if (_header) _header->setText("");
+    engine::JOpenListItem::clear();
 }
 
 void ForgeEquipListDetailSubListItem::dispose() {

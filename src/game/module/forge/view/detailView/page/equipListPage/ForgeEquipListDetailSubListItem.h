@@ -32,6 +32,7 @@ public:
         : _width(width), _line(line), _bands(std::move(bands)) {}
 
     void setData(const std::any& value) override;
+    void clear() override;
     const std::vector<std::shared_ptr<ForgeUint>>& tiles() const { return _tiles; }
     const std::shared_ptr<engine::JTextField>& header() const { return _header; }
     double getWidth() const override { return _width; }
