@@ -193,6 +193,7 @@ protected:
                                 "leftTime",
                                 "immediatelyDes",
                                 "immediatelyNoPrice",
+                                "shopNoPrice",
                                 "des"})
             xml += std::string("<") + key + ">" + key + "</" + key + ">";
         xml += "<diLevelName>{1} level {0}</diLevelName><cityLevelOpen>needs {1} {0}</cityLevelOpen>";
