@@ -17,6 +17,7 @@
 #include "game/customUI/suspend/Suspend.h"
 #include "runtime/assetpack/PackButton.h"
 #include "runtime/control/Finger.h"
+#include "runtime/controls/ScrollContainer.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Stage.h"
 
@@ -82,7 +83,22 @@ std::string refusalOnLayers(const rt::DisplayObject& control, rt::DisplayObject&
     const rt::DisplayObject* hit = root.hitTest(centre);
     if (!hit) return "no touch reaches its centre (clipped by a list's window or a parent's clip)";
     if (isWithin(hit, control) || isWithin(&control, *hit)) return {};
-    return "covered by " + describe(*hit);
+    // Below their common ancestor the later child is drawn over the earlier: a hit on an earlier one
+    // means the touch passed the control by.
+    const rt::DisplayObject* below = hit;
+    const rt::DisplayObject* mine = &control;
+    for (const rt::DisplayObject* o = hit; o; o = o->parent())
+        if (isWithin(&control, *o))
+            break;
+        else
+            below = o;
+    while (mine->parent() && mine->parent() != below->parent()) mine = mine->parent();
+    if (const auto* parent = below->parent();
+        parent && mine->parent() == parent && parent->getChildIndex(below) < parent->getChildIndex(mine))
+        return "no touch reaches its centre (clipped by a list's window or a parent's clip, or it takes "
+               "none there): it goes to " +
+               describe(*hit) + " beneath";
+    return "covered by " + describe(*hit) + " (in " + describe(*below) + ")";
 }
 
 }  // namespace
@@ -107,11 +123,29 @@ std::string whyAPlayerCannotPress(const rt::DisplayObject& control) {
     return refusalOnLayers(control, *root, layers);
 }
 
+void scrollIntoView(const rt::DisplayObjectPtr& control) {
+    if (!control) return;
+    for (rt::DisplayObject* o = control->parent(); o; o = o->parent()) {
+        auto* scroller = dynamic_cast<rt::ScrollContainer*>(o);
+        if (!scroller) continue;
+        scroller->invalidate();  // its limits as its content stands now
+        scroller->validate();
+        const rt::Rectangle bounds = control->getBounds(scroller);
+        const double centre = bounds.y + bounds.height / 2;
+        if (centre >= 0 && centre <= scroller->actualHeight()) continue;
+        const double wanted = scroller->verticalScrollPosition() + centre - scroller->actualHeight() / 2;
+        scroller->setVerticalScrollPosition(
+            std::clamp(wanted, scroller->minVerticalScrollPosition(), scroller->maxVerticalScrollPosition()));
+        scroller->validate();
+    }
+}
+
 void tap(const rt::DisplayObjectPtr& control) {
     if (!control) {
         ADD_FAILURE() << "tap: no control to press";
         return;
     }
+    scrollIntoView(control);
     if (const std::string why = whyAPlayerCannotPress(*control); !why.empty()) {
         ADD_FAILURE() << "tap: a player cannot press " << describe(*control) << ": " << why;
         return;

@@ -20,7 +20,14 @@ namespace featuretest {
 // Why a finger could not press `control` now; empty when it can.
 std::string whyAPlayerCannotPress(const rt::DisplayObject& control);
 
-// The press; a control a player could not press fails the test and is left alone.
+// The swipe a player makes to bring a control of a scrolled list into its
+// window: each scrolling view that holds it, the innermost first, whose
+// window its centre lies outside moves (within its limits) until the centre
+// stands in the middle of the window, or as near as the view goes.
+void scrollIntoView(const rt::DisplayObjectPtr& control);
+
+// The press, after the swipe that brings the control into its list's window;
+// a control a player could not press fails the test and is left alone.
 void tap(const rt::DisplayObjectPtr& control);
 
 // The control's trigger fired by the test itself, for what no finger does:

@@ -19,6 +19,7 @@
 #include "game/module/map/country/data/RebelArmyData.h"
 #include "game/module/map/country/events/CountryBuildEvent.h"
 #include "runtime/display/Stage.h"
+#include "engine/configs/StageConstants.h"
 
 namespace {
 
@@ -354,7 +355,8 @@ TEST_F(SendTroopsPanelTest, ItServesTheTutorialsTroopAndGoSteps) {
     pending(game::MapMarchType::MARCH_TYPE_OCCUPY, 120, 400);
     auto skin = openSendTroops();
     ASSERT_TRUE(skin);
-    auto stage = std::make_shared<rt::Stage>(1136, 640);
+    // The stage the panel was laid out for.
+    auto stage = std::make_shared<rt::Stage>(engine::StageConstants::stageWidth, engine::StageConstants::stageHeight);
     stage->addChild(windows);
     EXPECT_TRUE(game::NoobManager::getInstance().has(skin.get()));
     const std::pair<uint32_t, const char*> names[] = {{1, "step_302"},   {302, "step_302"}, {303, "step_303"},
