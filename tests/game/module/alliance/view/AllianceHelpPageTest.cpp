@@ -163,7 +163,8 @@ TEST_F(AllianceHelpPageTest, AHelpLocksEveryHelpButtonUntilTheReplyStopsTheLock)
     EXPECT_EQ(requests[0].second[12], 1u) << "the helped request's id";
     for (const auto& button : {first->helpButton(), second->helpButton()}) EXPECT_FALSE(button->enabled());
     EXPECT_FALSE(helpAll->enabled());
-    EXPECT_THAT(featuretest::whyAPlayerCannotPress(*second->helpButton()), ::testing::HasSubstr("request lock"));
+    EXPECT_THAT(featuretest::whyAPlayerCannotPress(*second->helpButton()),
+                ::testing::HasSubstr("request lock"));
     frame();
     EXPECT_TRUE(sent(0).empty());
     // The reply (or an error reply) ends the lock.

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "MarchSetUpFixture.h"
+#include "engine/configs/StageConstants.h"
 #include "engine/display/JButton.h"
 #include "engine/display/JSlider.h"
 #include "engine/display/JTextField.h"
@@ -19,7 +20,6 @@
 #include "game/module/map/country/data/RebelArmyData.h"
 #include "game/module/map/country/events/CountryBuildEvent.h"
 #include "runtime/display/Stage.h"
-#include "engine/configs/StageConstants.h"
 
 namespace {
 
@@ -356,7 +356,8 @@ TEST_F(SendTroopsPanelTest, ItServesTheTutorialsTroopAndGoSteps) {
     auto skin = openSendTroops();
     ASSERT_TRUE(skin);
     // The stage the panel was laid out for.
-    auto stage = std::make_shared<rt::Stage>(engine::StageConstants::stageWidth, engine::StageConstants::stageHeight);
+    auto stage =
+        std::make_shared<rt::Stage>(engine::StageConstants::stageWidth, engine::StageConstants::stageHeight);
     stage->addChild(windows);
     EXPECT_TRUE(game::NoobManager::getInstance().has(skin.get()));
     const std::pair<uint32_t, const char*> names[] = {{1, "step_302"},   {302, "step_302"}, {303, "step_303"},
