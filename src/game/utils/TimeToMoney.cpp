@@ -69,17 +69,18 @@ std::optional<uint64_t> TimeToMoney::calculateNeedToCost(uint32_t reType, uint32
     return cover(offers, numb);
 }
 
-uint64_t TimeToMoney::calculateNeedItemToCost(uint32_t buildType, uint32_t numb, bool spe) {
+std::optional<uint64_t> TimeToMoney::calculateNeedItemToCost(uint32_t buildType, uint32_t numb, bool spe) {
     auto offers = goldOffers(
         [buildType](const ItemCfgVo& row) {
             return row.sort == ItemSortType::BUILD_BUILDING && row.id == buildType;
         },
         [](const GoodsVo& goods) { return uint64_t{goods.sBuyAmount}; });
-    if (spe) return offers.empty() ? 0 : offers.front().price * numb;
     if (offers.empty()) {
-        rt::traceWarnf("no gold price is configured for the speed-ups of building type {}", buildType);
-        return 0;
+        if (!spe)
+            rt::traceWarnf("no gold price is configured for the speed-ups of building type {}", buildType);
+        return std::nullopt;
     }
+    if (spe) return offers.front().price * numb;
     for (const Offer& offer : offers)
         if (offer.size >= numb) return offer.price;
     return offers.back().price;
@@ -93,6 +94,22 @@ bool TimeToMoney::cheakNowCashNotEnough(uint64_t value, bool isTips) {
         engine::JAlert::show(TypeTexts::word("alert.title.hint"), TypeTexts::word("tempWord347"),
                              engine::JAlert::OK);
     return notEnough;
+}
+
+std::optional<uint64_t> TimeToMoney::plus(const std::optional<uint64_t>& a,
+                                          const std::optional<uint64_t>& b) {
+    if (!a || !b) return std::nullopt;
+    return *a + *b;
+}
+
+bool TimeToMoney::refuseWithoutPrice(const std::optional<uint64_t>& price, const char* textKey) {
+    if (price) return false;
+    engine::JAlert::show(TypeTexts::word("alert.title.hint"), TypeTexts::word(textKey), engine::JAlert::OK);
+    return true;
+}
+
+bool TimeToMoney::cannotPay(const std::optional<uint64_t>& price, const char* textKey) {
+    return refuseWithoutPrice(price, textKey) || cheakNowCashNotEnough(*price);
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "engine/display/DefaultAlertRender.h"
@@ -80,9 +81,10 @@ TEST_F(TimeToMoneyTest, ResourcesArePricedByPacksOfTheAskedEffect) {
 
 TEST_F(TimeToMoneyTest, ItemsArePricedPerPackOrPerItem) {
     rt::LogCapture log;
-    EXPECT_EQ(TimeToMoney::calculateNeedItemToCost(40001, 3), 0u);
+    // No packs: no price, not free.
+    EXPECT_EQ(TimeToMoney::calculateNeedItemToCost(40001, 3), std::nullopt);
     EXPECT_TRUE(log.contains("[WARN] no gold price is configured for the speed-ups of building type 40001"));
-    EXPECT_EQ(TimeToMoney::calculateNeedItemToCost(40001, 3, true), 0u);
+    EXPECT_EQ(TimeToMoney::calculateNeedItemToCost(40001, 3, true), std::nullopt);
 
     offer(40001, kBuildItem, 0, 0, 45, 5);
     offer(40001, kBuildItem, 0, 1, 10, 1);
@@ -118,9 +120,10 @@ class CashCheckTest : public utilstest::LanguageFixture {
 protected:
     void SetUp() override {
         LanguageFixture::SetUp();
-        engine::Pools::language = std::make_shared<rt::XmlTree>(
-            rt::XmlTree::parse("<t><alert><title><hint>Hint</hint></title></alert><tempWord347>Not enough "
-                               "gold</tempWord347></t>"));
+        engine::Pools::language = std::make_shared<rt::XmlTree>(rt::XmlTree::parse(
+            "<t><alert><title><hint>Hint</hint></title></alert><tempWord347>Not enough "
+            "gold</tempWord347><immediatelyNoPrice>No speed-up on sale</immediatelyNoPrice>"
+            "<shopNoPrice>Not on sale</shopNoPrice></t>"));
         auto button = [](const std::string& label, double w, double h) {
             return std::make_shared<engine::JButton>(std::make_shared<rt::Quad>(w, h), label);
         };
@@ -160,6 +163,38 @@ TEST_F(CashCheckTest, MoreThanThePlayersGoldIsNotEnoughAndSaysSo) {
     EXPECT_EQ(render->btnDatas()[0].btnFlag, JAlert::OK);
     // Beyond any 32-bit amount.
     EXPECT_TRUE(TimeToMoney::cheakNowCashNotEnough(uint64_t{1} << 40, false));
+}
+
+TEST_F(CashCheckTest, APurchaseWithoutAPriceIsRefusedInWordsAndOneAboveTheGoldByTheGoldDialog) {
+    struct Case {
+        const char* name;
+        std::optional<uint64_t> price;
+        const char* textKey;
+        bool refused;
+        const char* text;  // of the dialog; none when null
+    };
+    const Case cases[] = {
+        {"no price for time", std::nullopt, TimeToMoney::NO_SPEED_UP_PRICE, true, "No speed-up on sale"},
+        {"no price for goods", std::nullopt, TimeToMoney::NO_GOODS_PRICE, true, "Not on sale"},
+        {"free", 0, TimeToMoney::NO_SPEED_UP_PRICE, false, nullptr},
+        {"all the gold", 100, TimeToMoney::NO_SPEED_UP_PRICE, false, nullptr},
+        {"one more", 101, TimeToMoney::NO_SPEED_UP_PRICE, true, "Not enough gold"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(TimeToMoney::cannotPay(c.price, c.textKey), c.refused);
+        if (!c.text) {
+            EXPECT_FALSE(JAlert::hasOne());
+            continue;
+        }
+        ASSERT_EQ(JAlert::openAlerts().size(), 1u);
+        auto render =
+            std::dynamic_pointer_cast<engine::DefaultAlertRender>(JAlert::openAlerts()[0]->itemRender());
+        ASSERT_NE(render, nullptr);
+        EXPECT_EQ(render->title()->text(), "Hint");
+        EXPECT_EQ(render->content()->text(), c.text);
+        JAlert::closeAll();
+    }
 }
 
 }  // namespace

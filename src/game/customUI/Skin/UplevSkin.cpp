@@ -86,10 +86,7 @@ void UplevSkin::placeInstantOnly() {
 
 void UplevSkin::showPrice() {
     if (!_price || !dispBtn) return;
-    if (const auto price = instantPrice())
-        _price->setValue(double(*price));
-    else
-        _price->valueText()->setText(TypeTexts::word("no"));
+    _price->setPrice(instantPrice());
     _price->setX((dispBtn->buttonWidth() - _price->width()) / 2);
     _price->setY(dispBtn->buttonHeight() / 2);
 }

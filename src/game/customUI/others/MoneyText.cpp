@@ -2,6 +2,7 @@
 
 #include "engine/display/JTextField.h"
 #include "engine/display/SkinAssets.h"
+#include "game/data/type/TypeTexts.h"
 #include "runtime/display/Image.h"
 
 namespace game {
@@ -19,6 +20,15 @@ MoneyText::MoneyText(double width, const std::string& img, bool noChange)
     initialize();
     _valueText->setFontSize(_valueText->fontSize() + 4);
     _valueText->setColor(0xFFFFFF);
+}
+
+void MoneyText::setPrice(const std::optional<uint64_t>& price) {
+    if (price) {
+        setValue(double(*price));
+        return;
+    }
+    _value = 0;
+    if (_valueText) _valueText->setText(TypeTexts::word("no"));
 }
 
 }  // namespace game

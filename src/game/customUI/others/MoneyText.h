@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "game/customUI/others/TitleIconText.h"
@@ -15,6 +17,8 @@ public:
 
     explicit MoneyText(double width, const std::string& img = "img_Money", bool noChange = false);
 
+    // A price, or the word "no" without one: 0 would read as free.
+    void setPrice(const std::optional<uint64_t>& price);
     // A loaded picture keeps its own size.
     void setScBo(bool value) { _scBo = value; }
 };

@@ -11,11 +11,14 @@
 #include "game/core/PanelClass.h"
 #include "game/core/ViewManager.h"
 #include "game/customUI/Skin/PanelBaseSkin.h"
+#include "game/customUI/button/CloseButton.h"
 #include "game/customUI/hint/HintView.h"
 #include "game/customUI/mediator/PanelMediator.h"
 #include "game/data/CityData.h"
 #include "game/data/type/EventType.h"
 #include "game/module/buy/view/BuyMediator.h"
+#include "game/module/pay/view/BuySkin.h"
+#include "game/module/support/PlayerTap.h"
 #include "game/pusher/PusherConfig.h"
 #include "runtime/codec/XmlTree.h"
 #include "runtime/display/Sprite.h"
@@ -74,9 +77,8 @@ protected:
         return std::dynamic_pointer_cast<ShopPanel>(
             ViewManager::instance().getPanel(PanelClass::of<ShopPanel>()));
     }
-    static void tap(const std::shared_ptr<rt::PackButton>& button) {
-        button->dispatchEventWith(rt::PackButton::TRIGGERED, true);
-    }
+    // As a player presses it: a control no finger can press fails the test.
+    static void tap(const std::shared_ptr<rt::PackButton>& button) { featuretest::tap(button); }
 
     std::shared_ptr<rt::Sprite> layer = std::make_shared<rt::Sprite>();
     std::vector<std::string> events;
@@ -107,9 +109,10 @@ TEST_F(PanelMediatorTest, TheGoldButtonOpensTheRechargeWindowWhileTopUpIsOffered
     EXPECT_TRUE(ViewManager::instance().isPop(PanelClass::of<ShopPanel>())) << "the shop stays beneath";
     EXPECT_TRUE(game::HintView::saveArray().empty());
 
-    // The recharge window's own back button closes it, and the main screen hears it.
+    // The recharge window's own close button (its frame's back button is hidden) closes it, and the main
+    // screen hears it.
     events.clear();
-    tap(std::static_pointer_cast<game::PanelMediator>(buy)->panel()->btn_back);
+    tap(std::static_pointer_cast<game::BuyMediator>(buy)->skin()->closeButton());
     EXPECT_EQ(events, (std::vector<std::string>{ViewManager::REMOVE_PANEL, game::EventType::PAY_MONEY_BACK}));
     EXPECT_FALSE(ViewManager::instance().isPop(PanelClass::of<game::BuyMediator>()));
 }
@@ -130,12 +133,13 @@ TEST_F(PanelMediatorTest, AReplacedGoldButtonAndADisposedMediatorHearNothing) {
     auto skin = shop->panel();
     auto gold = skin->btn_gold;
     auto action = skin->changeGoldBtn("领取", "Red");
-    tap(gold);
+    // No finger reaches either button any more: their old listeners are what is tested.
+    featuretest::triggerWithoutAFinger(gold);
     EXPECT_TRUE(events.empty()) << "the gold road is gone with its button";
 
     auto back = skin->btn_back;
     shop->dipsose();
-    tap(back);
+    featuretest::triggerWithoutAFinger(back);
     EXPECT_TRUE(events.empty());
     EXPECT_TRUE(game::HintView::saveArray().empty());
 }

@@ -85,10 +85,17 @@ protected:
         game::LocalStore::resetForTests();
         CityPanelFixture::TearDown();
     }
-    std::shared_ptr<game::CentralCityMediator> open() {
+    // The panel as it opens: its content takes no touches until the opening's pause is over.
+    std::shared_ptr<game::CentralCityMediator> opening() {
         game::CityLogic::showBuildUi(1, 1);
         frame();
         return openPanel<game::CentralCityMediator>();
+    }
+    // The panel as a player finds it, once the opening's pause is over.
+    std::shared_ptr<game::CentralCityMediator> open() {
+        auto panel = opening();
+        frame(game::CentralCitySkin::GUIDE_DELAY);
+        return panel;
     }
     static game::CentralCitySkin& view(const std::shared_ptr<game::CentralCityMediator>& panel) {
         return *panel->cityView();

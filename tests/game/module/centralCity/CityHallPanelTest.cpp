@@ -276,7 +276,7 @@ TEST_F(CityHallPanelTest, TheFieldKeepsToEightDigitsBlanksAndIdeographsAndRefusa
 TEST_F(CityHallPanelTest, TheRenameGuideOpensOnceADeviceFromLevelThree) {
     for (uint32_t level : {1u, 2u}) {
         slot(1)->level = level;
-        auto panel = open();
+        auto panel = opening();
         frame(0.35);
         EXPECT_FALSE(game::NoobView::current() && game::NoobView::current()->dialogShown()) << level;
         EXPECT_FALSE(game::LocalStore::has(CentralCitySkin::GUIDE_KEY));
@@ -284,7 +284,7 @@ TEST_F(CityHallPanelTest, TheRenameGuideOpensOnceADeviceFromLevelThree) {
         frame();
     }
     slot(1)->level = 3;
-    auto panel = open();
+    auto panel = opening();
     auto& skin = view(panel);
     EXPECT_FALSE(skin.container()->touchable()) << "no touches for the first 300 ms";
     frame(0.15);  // 0.25 s since the panel opened

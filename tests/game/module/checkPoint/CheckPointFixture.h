@@ -21,6 +21,7 @@
 #include "game/data/datas/checkPoint/CheckPointData.h"
 #include "game/module/map/country/view/MarchSetUpFixture.h"
 #include "game/module/noob/data/NoobData.h"
+#include "game/module/support/PlayerTap.h"
 
 namespace checkpointtest {
 
@@ -213,10 +214,10 @@ protected:
             }
         FAIL() << "no button " << flag;
     }
+    // As a player presses it: a control no finger can press fails the test.
     template <typename T>
     static void tap(const std::shared_ptr<T>& button) {
-        ASSERT_TRUE(button);
-        button->dispatchEventWith(rt::PackButton::TRIGGERED, true);
+        featuretest::tap(button);
     }
     static std::vector<std::string> toasts() {
         std::vector<std::string> out;

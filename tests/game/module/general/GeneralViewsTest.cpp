@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/module/support/PlayerTap.h"
+
 #include <fstream>
 #include <sstream>
 
@@ -64,6 +66,14 @@ using game::GeneralItem;
 
 class GeneralViewsTest : public marchsetup::MarchSetUpFixture {
 protected:
+    // The hold-on dialog once its opening's pause is over and the player has closed the guide of its
+    // first opening, when it showed.
+    void openedAsAPlayerSeesIt() {
+        frame(game::GeneralStationAlertRender::OPEN_DELAY);
+        auto guide = dialog();
+        if (guide && guide->content() && guide->content()->text() == word("changeNameGuide2"))
+            press(engine::JAlert::OK);
+    }
     std::string languageXml() const override { return citypanel::sampleTextXml(); }
     void SetUp() override {
         MarchSetUpFixture::SetUp();
@@ -334,7 +344,13 @@ TEST_F(GeneralViewsTest, DecomposeAlertsByStateAndAnIdleGeneralAsksFirst) {
         auto card = showCard(103);
         sentFrames(1);
         card->updateGeneralsInfo(generaltest::record(*owned, 1, 10));
-        tap(card->btn2());
+        // In states 4 and 5 the card offers no decompose to press; its step still refuses.
+        if (state == 4 || state == 5) {
+            EXPECT_NE(featuretest::whyAPlayerCannotPress(*card->btn2()), "");
+            featuretest::triggerWithoutAFinger(card->btn2());
+        } else {
+            tap(card->btn2());
+        }
         EXPECT_EQ(dialogTitle(), word(title));
     }
     JAlert::closeAll();
@@ -565,6 +581,7 @@ TEST_F(GeneralViewsTest, TheHoldOnAsksBeforeItStartsAndEndsAtOnce) {
         RenderParams{{"renderWidth", 550.0}, {"renderHeight", 450.0}});
     auto station = open<game::GeneralStationAlertRender>(game::GeneralStationAlertRender::RENDER_ID);
     ASSERT_TRUE(station);
+    openedAsAPlayerSeesIt();
     EXPECT_EQ(station->shownGeneral(), 105u);
     EXPECT_EQ(station->holdButton()->text(), word("station.s1"));
     EXPECT_FALSE(station->bar()->visible());
@@ -599,6 +616,7 @@ TEST_F(GeneralViewsTest, WithdrawingAsksByTheHoldOnStateAndNothingShowsWithoutAG
             RenderParams{{"renderWidth", 550.0}, {"renderHeight", 450.0}});
         auto station = open<game::GeneralStationAlertRender>(game::GeneralStationAlertRender::RENDER_ID);
         ASSERT_TRUE(station);
+        openedAsAPlayerSeesIt();
         sentFrames(0);
         tap(station->removeButton());
         if (text) {
@@ -659,6 +677,7 @@ TEST_F(GeneralViewsTest, TheTileOpensTheStationPickerWhoseRowsStationOrWithdraw)
             RenderParams{{"renderWidth", 550.0}, {"renderHeight", 450.0}});
         auto station = open<game::GeneralStationAlertRender>(game::GeneralStationAlertRender::RENDER_ID);
         ASSERT_TRUE(station);
+        openedAsAPlayerSeesIt();
         station->block()->generalInfo()->dispatchEventWith(engine::JUnit::TRIGGERED, true);
         EXPECT_FALSE(open<game::GeneralStationAlertRender>(game::GeneralStationAlertRender::RENDER_ID))
             << "the pop-up gives way to the picker";

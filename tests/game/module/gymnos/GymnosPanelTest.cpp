@@ -284,6 +284,8 @@ TEST_F(GymnosPanelTest, TheFirstPaidPullOfEachKindConfirmsOnceARun) {
     EXPECT_FALSE(dialog());
     EXPECT_EQ(requests(again, 1).at(0), std::make_pair(5137u, 5u));
     reply(5, {}, {ITEM});
+    settle();
+    dragGround(0, 0);  // the result covers the panel until a tap closes it
     tap(view(panel)->tenButton());
     ASSERT_TRUE(dialog());
     EXPECT_EQ(dialog()->content()->text(), "pay 900 money102");
@@ -317,13 +319,14 @@ TEST_F(GymnosPanelTest, TokensPayASinglePullAndFailedMoneyChecksSendNothing) {
     press(engine::JAlert::YES);
     EXPECT_EQ(requests(server, 1).at(0), std::make_pair(5137u, 5u)) << "tokens need no coins";
     reply(5, {.price1 = 5000, .price10 = 5000}, {ITEM});
+    settle();
+    dragGround(0, 0);  // the result covers the panel until a tap closes it
     // The ten pull still checks its price: 5000 coins are more than 1000.
     tap(view(panel)->tenButton());
     press(engine::JAlert::YES);
     EXPECT_EQ(server.frames(1).size(), 1u) << "nothing more was sent";
     EXPECT_FALSE(engine::ButtonCoolDownManager::getInstatnce().isCoolDown("recruit"));
     EXPECT_TRUE(view(panel)->tenButton()->enabled());
-    EXPECT_FALSE(view(panel)->overlay()->parent()) << "the refusal closes the overlay";
 }
 
 TEST_F(GymnosPanelTest, TheOverlayLaysOutOneTileOrFourFourAndTwoThenTheAgainButton) {

@@ -37,6 +37,7 @@
 #include "game/module/skill/view/SkillTreePage.h"
 #include "game/module/support/HeroLoopback.h"
 #include "game/module/support/PanelStage.h"
+#include "game/module/support/PlayerTap.h"
 #include "game/utils/UseItenPrompt.h"
 
 namespace {
@@ -79,10 +80,10 @@ protected:
         engine::Pools::resource.reset();
         HeroLoopback::TearDown();
     }
+    // As a player presses it: a control no finger can press fails the test.
     template <typename T>
     static void tap(const std::shared_ptr<T>& control) {
-        ASSERT_TRUE(control);
-        control->dispatchEventWith(rt::PackButton::TRIGGERED, true);
+        featuretest::tap(control);
     }
     static const game::HeroVo& own() { return game::CityData::player->hero; }
     template <typename T>

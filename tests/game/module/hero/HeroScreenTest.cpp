@@ -324,6 +324,7 @@ TEST_F(HeroScreenTest, FullBarsAndAnUnlearnedTreeAnswerWithAToastAndOpenNothing)
     player.userAtts.set(63, 10);
     player.userAtts.set(64, 10);
     auto bars = engine::ViewBaseSkin::create<game::HeroProgress>(600, 130, true);
+    windows->addChild(bars);  // on screen, where a finger reaches its buttons
     EXPECT_FALSE(bars->energyTicking());
     const struct {
         std::function<void()> press;

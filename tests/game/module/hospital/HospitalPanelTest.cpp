@@ -230,6 +230,7 @@ TEST_F(HospitalPanelTest, TreatNowSendsActionThreeAndResetsTimeAndGold) {
     auto panel = open();
     auto& skin = view(panel);
     tap(skin.totalQueueBtn());
+    speedUpOffer(3600, 20);  // the gold shop prices the time
     nettest::LoopbackGameConnection server;
     tap(skin.immediatelyBtn());
     const auto sent = requests(server, 1);

@@ -141,6 +141,8 @@ TEST_F(CommentBoardTest, ARowsViewReplacesTheOpenPageAndWriteAndReplyOpenTheDial
     EXPECT_EQ(
         std::count(names.begin(), names.end(), engine::Mediator::classNameOf<game::InformationMediator>()),
         1);
+    // The page covers the board until its back button closes it.
+    closeByBack(replaced);
 
     tap(rows(*board).at(0)->replyButton());
     frame();

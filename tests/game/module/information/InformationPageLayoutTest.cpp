@@ -196,6 +196,7 @@ TEST_F(InformationPageLayoutTest, TheButtonsOfTheOwnPageOpenHeroBreakdownAndBoar
     auto breakdown = openPanel<game::InformIncreMediator>();
     ASSERT_TRUE(breakdown);
     EXPECT_EQ(breakdown->panel()->titleText()->text(), "Bonus");
+    closeByBack(breakdown);
     game::InformCommentData::getInstance().update(std::make_shared<game::UserCommentReadReceiveVo>());
     tap(buttons[2]);
     frame();
@@ -213,18 +214,24 @@ TEST_F(InformationPageLayoutTest, TheButtonsOfAnotherPlayersPageOpenHeroMailBoar
     const auto buttons = panel->page()->actionButtons();
     tap(buttons[0]);
     frame();
-    EXPECT_TRUE(openPanel<game::HeroMediator>());
+    auto hero = openPanel<game::HeroMediator>();
+    ASSERT_TRUE(hero);
     EXPECT_TRUE(events.empty());
+    closeByBack(hero);
     tap(buttons[1]);
     frame();
     auto mail = openPanel<game::WriteMailMediator>();
     ASSERT_TRUE(mail);
     EXPECT_EQ(mail->playerName(), "Vesna");
+    closeByBack(mail);
+    press(engine::JAlert::YES);  // the writer asks before it drops what it holds
+    frame();
     tap(buttons[2]);
     frame();
     auto board = openPanel<game::InformCommentMediator>();
     ASSERT_TRUE(board);
     EXPECT_EQ(board->board()->userId(), game::UInt64(OTHER, 0));
+    closeByBack(board);
     tap(buttons[3]);
     ASSERT_TRUE(dialog());
     EXPECT_EQ(dialog()->content()->text(), "information.alert");

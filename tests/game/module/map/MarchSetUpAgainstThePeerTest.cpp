@@ -39,6 +39,7 @@
 #include "game/module/map/country/view/buildUI/ChooseArmyOutSkin.h"
 #include "game/module/map/country/view/buildUI/MapReinforceAlertRender.h"
 #include "game/module/map/country/view/buildUI/MapScoutAlertRender.h"
+#include "game/module/support/PlayerTap.h"
 #include "peer/PeerMap.h"
 #include "runtime/display/Sprite.h"
 
@@ -106,9 +107,8 @@ protected:
                    engine::Mediator::classNameOf<game::ChooseArmyOutMediator>()) != nullptr;
     }
     static size_t ownMarches() { return game::MarchOwnerData::getInstance().ids().size(); }
-    static void tap(const std::shared_ptr<rt::PackButton>& button) {
-        button->dispatchEventWith(rt::PackButton::TRIGGERED, true);
-    }
+    // As a player presses it: a control no finger can press fails the test.
+    static void tap(const std::shared_ptr<rt::PackButton>& button) { featuretest::tap(button); }
 
     maptest::MapStores mapStores;
 };

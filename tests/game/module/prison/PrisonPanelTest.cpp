@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/module/support/PlayerTap.h"
+
 #include <fstream>
 #include <sstream>
 
@@ -207,8 +209,9 @@ TEST_F(PrisonPanelTest, TheExecuteButtonWaitsForTheExecutionCountdown) {
         frame();
         EXPECT_EQ(skin.executeBtn()->enabled(), c.executeTime != 0) << "the countdown's end allows it";
         nettest::LoopbackGameConnection server;
-        tap(skin.executeBtn());
+        if (c.executeTime == 0) EXPECT_EQ(featuretest::whyAPlayerCannotPress(*skin.executeBtn()), "disabled");
         if (c.executeTime != 0) {
+            tap(skin.executeBtn());
             const auto frames = server.frames(1);
             ASSERT_EQ(frames.size(), 1u);
             EXPECT_EQ(std::vector<uint8_t>(frames[0].begin() + 2, frames[0].begin() + 16),

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/manager/ButtonCoolDownManager.h"
@@ -131,10 +132,14 @@ protected:
             row.id = id;
             store->heroIcon.add(id, row);
         }
-        for (auto [id, tree] : {std::pair{3005u, 1u}, {3017u, 1u}, {4001u, 2u}, {4002u, 2u}}) {
+        // Side by side in the first row of their tree, where the tree page shows them.
+        for (auto [id, tree, col] :
+             {std::tuple{3005u, 1u, 1u}, {3017u, 1u, 2u}, {4001u, 2u, 1u}, {4002u, 2u, 2u}}) {
             game::SkillCfgVo row;
             row.id = id;
             row.skilltype = tree;
+            row.row = 1;
+            row.col = col;
             store->skilltype.add(id, row);
         }
         for (uint32_t type : {102u, 104u, 105u, 106u}) {

@@ -318,6 +318,7 @@ TEST_F(WallsPanelTest, TheTrainingPopUpNamesWhatTheTrapCountersAndWhatCountersIt
 
 TEST_F(WallsPanelTest, TrainNowSendsActionThreeWithTheGoldShown) {
     levelRow(2, WALL_LEVEL).effectvalue1 = 10;
+    speedUpOffer(3600, 20);  // the gold shop prices the time
     auto panel = open();
     view(panel).onTrapTap(TRAP);
     auto page = summon();

@@ -475,6 +475,7 @@ TEST_F(MarchSideViewsTest, AReinforcementWithoutRoomEndsInADialogAndStartsAFresh
     game::CountryData::getInstance().mMarch = earlier;
     member(201);
     auto page = engine::ViewBaseSkin::create<game::AllianceReinforceContentPage>(600.0, 500.0);
+    windows->addChild(page);  // on screen, where a finger reaches its rows
     page->update();
     auto row =
         std::dynamic_pointer_cast<game::MarketPlaceListItem>(page->members()->list()->getItemByIndex(0));

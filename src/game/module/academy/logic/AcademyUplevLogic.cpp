@@ -68,9 +68,9 @@ uint64_t AcademyUplevLogic::reducedTime(uint32_t usertime) {
     return uint64_t(usertime) * SPEED_BASE / (SPEED_BASE + bonus);
 }
 
-uint64_t AcademyUplevLogic::timeGold(uint32_t usertime) {
+std::optional<uint64_t> AcademyUplevLogic::timeGold(uint32_t usertime) {
     const uint64_t seconds = std::min<uint64_t>(reducedTime(usertime), UINT32_MAX);
-    return TimeToMoney::calculateTimeToCost(uint32_t(seconds)).value_or(0);
+    return TimeToMoney::calculateTimeToCost(uint32_t(seconds));
 }
 
 AcademyUplevLogic::Evaluation AcademyUplevLogic::evaluate(const TechTreeUplevCfgVo& row, bool researching) {
@@ -91,8 +91,8 @@ AcademyUplevLogic::Evaluation AcademyUplevLogic::evaluate(const TechTreeUplevCfg
         const uint32_t held = stock(resource);
         if (held >= need) continue;
         if (result.conditionsMet) result.resourcesOk = false;
-        result.resourceGold +=
-            TimeToMoney::calculateNeedToCost(uint32_t(resource.code), need - held).value_or(0);
+        result.resourceGold = TimeToMoney::plus(
+            result.resourceGold, TimeToMoney::calculateNeedToCost(uint32_t(resource.code), need - held));
     }
     if (researching)
         result.showType = SHOW_RUNNING;

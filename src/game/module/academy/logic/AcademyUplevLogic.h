@@ -39,7 +39,8 @@ public:
         std::vector<int64_t> rows;
         bool queueFull = false;
         bool resourcesOk = false;
-        uint64_t resourceGold = 0;
+        // None when the shop prices a missing resource not at all.
+        std::optional<uint64_t> resourceGold = 0;
         uint32_t showType = SHOW_CONDITION_NO;
     };
 
@@ -52,7 +53,8 @@ public:
     static bool queueFull();
     // Whole seconds: usertime ÷ (1 + STUDY_SPEED_ADD ÷ 10000), cut.
     static uint64_t reducedTime(uint32_t usertime);
-    static uint64_t timeGold(uint32_t usertime);
+    // None when the shop prices the time not at all.
+    static std::optional<uint64_t> timeGold(uint32_t usertime);
     static Evaluation evaluate(const TechTreeUplevCfgVo& row, bool researching);
 };
 

@@ -162,7 +162,8 @@ void AcademyUplevMeditor::onStudyNow() {
                              });
         return;
     }
-    if (TimeToMoney::cheakNowCashNotEnough(_researchView->buildnowspend())) return;
+    // Without a shop price the gold cannot be checked: the study is refused, not sent for free.
+    if (TimeToMoney::cannotPay(_researchView->buildnowspend())) return;
     AcademyNetLogic::studyImmediately(_techId);
     dispatch(ViewManager::REMOVE_ALL_PANEL, std::vector<PanelClass>{PanelClass::of<AcdemyDeatilMediator>()});
 }

@@ -68,7 +68,7 @@ void AcademyUplevSkin::setStaticVo(const std::shared_ptr<const TechTreeUplevCfgV
     if (_page) _page->setStaticVo(row);
 }
 
-void AcademyUplevSkin::setBuildnowspend(uint64_t value) {
+void AcademyUplevSkin::setBuildnowspend(std::optional<uint64_t> value) {
     _timeGold = value;
     showPrice();
 }

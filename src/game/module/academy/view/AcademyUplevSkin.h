@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "game/customUI/Skin/UplevSkin.h"
 #include "game/module/academy/logic/AcademyUplevLogic.h"
 #include "game/module/noob/interfaces/INoob.h"
+#include "game/utils/TimeToMoney.h"
 
 namespace engine {
 class JImage;
@@ -31,9 +33,10 @@ public:
     void setPicture(const std::string& url);
     void setStaticVo(const std::shared_ptr<const TechTreeUplevCfgVo>& row);
     const std::shared_ptr<const TechTreeUplevCfgVo>& staticVo() const { return _staticVo; }
-    // The gold for time; the price adds the gold for missing resources.
-    void setBuildnowspend(uint64_t value);
-    uint64_t buildnowspend() const { return _timeGold + _resourceGold; }
+    // The gold for time; the price adds the gold for missing resources (none
+    // when the shop prices either not at all).
+    void setBuildnowspend(std::optional<uint64_t> value);
+    std::optional<uint64_t> buildnowspend() const { return TimeToMoney::plus(_timeGold, _resourceGold); }
     void setIsThisUpData(bool value);
     bool isThisUpData() const { return _isThisUpData; }
     // The page's answer: show type, enabled buttons and price.
@@ -64,8 +67,8 @@ private:
     bool _isConOk = false;
     bool _isThisUpData = false;
     bool _noobArmed = false;
-    uint64_t _timeGold = 0;
-    uint64_t _resourceGold = 0;
+    std::optional<uint64_t> _timeGold = 0;
+    std::optional<uint64_t> _resourceGold = 0;
     std::shared_ptr<const TechTreeUplevCfgVo> _staticVo;
     std::shared_ptr<AcademyUplevPage> _page;
     std::shared_ptr<engine::JImage> _image;

@@ -319,7 +319,8 @@ void BarbackSummonPage::onTrainHandler() {
 
 void BarbackSummonPage::onTrainImmediatelyHandler() {
     if (_isTreat || _locked || _count == 0) return;
-    if (TimeToMoney::cheakNowCashNotEnough(_gold)) return;
+    // Without a shop price the gold cannot be checked: the training is refused, not sent for free.
+    if (TimeToMoney::cannotPay(_gold)) return;
     BarbackNetLogic::trainingArmyImmediately(_armyId, int32_t(std::min<uint32_t>(_count, INT32_MAX)));
     close();
 }
@@ -428,9 +429,8 @@ void BarbackSummonPage::redraw() {
     }
     for (size_t r = 0; r < _costTexts.size(); ++r) _costTexts[r]->setText(amountText(need(r, _count)));
     if (_isTreat) return;
-    _gold = TimeToMoney::calculateTimeToCost(uint32_t(std::min<uint64_t>(timeOf(_count), UINT32_MAX)))
-                .value_or(0);
-    if (_goldText) _goldText->setValue(double(_gold));
+    _gold = TimeToMoney::calculateTimeToCost(uint32_t(std::min<uint64_t>(timeOf(_count), UINT32_MAX)));
+    if (_goldText) _goldText->setPrice(_gold);
     if (upBtn) upBtn->setEnabled(_count != 0);
     if (dispBtn) dispBtn->setEnabled(_count != 0);
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "game/customUI/suspend/SuspendRender.h"
@@ -71,8 +72,9 @@ public:
 
     // Ends the pop-up.
     void close();
-    // The gold that train now shows for the count (training form).
-    uint64_t gold() const { return _gold; }
+    // The gold that train now shows for the count (training form); none when
+    // the shop prices the time not at all.
+    std::optional<uint64_t> gold() const { return _gold; }
     // The research lock's button (training form).
     std::shared_ptr<engine::JButton> goBtn;
 
@@ -161,7 +163,7 @@ private:
     std::shared_ptr<engine::JTextField> _upkeepText;
     std::shared_ptr<engine::JTextField> _lockNameText;
     std::shared_ptr<MoneyText> _goldText;
-    uint64_t _gold = 0;
+    std::optional<uint64_t> _gold = 0;
     std::vector<std::shared_ptr<engine::JTextField>> _stockTexts;
     std::vector<std::shared_ptr<engine::JTextField>> _costTexts;
     std::vector<rt::ScopedListener> _listeners;

@@ -1,7 +1,6 @@
 #include "game/module/city/panel/BuildAndUplevMaditor.h"
 
 #include <cmath>
-#include <optional>
 
 #include "engine/core/Pools.h"
 #include "engine/display/JAlert.h"
@@ -110,13 +109,7 @@ void BuildAndUplevMaditor::onClickUpHandler() {
 void BuildAndUplevMaditor::onClickDispHandler() {
     if (!_skin) return;
     // Without a shop price the gold cannot be checked: the completion is refused, not sent for free.
-    const std::optional<uint64_t> price = _skin->buildnowspend();
-    if (!price) {
-        engine::JAlert::show(TypeTexts::word("alert.title.hint"), TypeTexts::word("immediatelyNoPrice"),
-                             engine::JAlert::OK);
-        return;
-    }
-    if (TimeToMoney::cheakNowCashNotEnough(*price)) return;
+    if (TimeToMoney::cannotPay(_skin->buildnowspend())) return;
     BuildDataVo* record = _buildingData;
     const uint32_t type = _buildingType;
     const uint32_t level = _skin->buildLevel();

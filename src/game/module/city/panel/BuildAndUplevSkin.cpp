@@ -29,12 +29,6 @@ namespace {
 constexpr double CAPTION_HEIGHT = 30;
 constexpr double SPEED_UNIT = 10000;
 
-// The sum of two prices; none when either is none.
-std::optional<uint64_t> plus(const std::optional<uint64_t>& a, const std::optional<uint64_t>& b) {
-    if (!a || !b) return std::nullopt;
-    return *a + *b;
-}
-
 }  // namespace
 
 BuildAndUplevSkin::BuildAndUplevSkin() = default;
@@ -65,7 +59,7 @@ void BuildAndUplevSkin::setBuildnowspend(std::optional<uint64_t> value) {
 }
 
 std::optional<uint64_t> BuildAndUplevSkin::buildnowspend() const {
-    return plus(_buildnowspend, _resMoney);
+    return TimeToMoney::plus(_buildnowspend, _resMoney);
 }
 
 void BuildAndUplevSkin::onCheck(bool queueFree, bool prerequisitesMet, bool costsCovered) {
@@ -85,7 +79,7 @@ void BuildAndUplevSkin::onCheck(bool queueFree, bool prerequisitesMet, bool cost
         if (row.itemtype > 0) {
             const uint32_t owned = ItemInfoData::getInstance().getItemNumByType(row.itemtype);
             if (row.itemcount > owned)
-                missing = plus(
+                missing = TimeToMoney::plus(
                     missing, TimeToMoney::calculateNeedItemToCost(row.itemtype, row.itemcount - owned, true));
         }
         if (const PlayerVo* player = CityData::player.get()) {
@@ -94,7 +88,8 @@ void BuildAndUplevSkin::onCheck(bool queueFree, bool prerequisitesMet, bool cost
                                                                       {103, row.spendstone, player->stone},
                                                                       {104, row.spendwood, player->wood}};
             for (const auto& [code, cost, held] : costs)
-                if (cost > held) missing = plus(missing, TimeToMoney::calculateNeedToCost(code, cost - held));
+                if (cost > held)
+                    missing = TimeToMoney::plus(missing, TimeToMoney::calculateNeedToCost(code, cost - held));
         }
     }
     if (missing != _resMoney) {

@@ -1,6 +1,7 @@
 #include "game/module/city/panel/BuildingMediator.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "engine/configs/StageConstants.h"
@@ -37,6 +38,7 @@
 #include "game/module/city/logic/CityNetLogic.h"
 #include "game/module/city/logic/TimeQueueLogic.h"
 #include "game/module/city/logic/TimeQueueNetLogic.h"
+#include "game/utils/TimeToMoney.h"
 #include "game/utils/TimeUtils.h"
 #include "runtime/assets/AssetStore.h"
 
@@ -250,12 +252,17 @@ void BuildingMediator::showDestroyAlert() {
     auto content = std::make_shared<ViewDestroy>(width, DESTROY_CONTENT_HEIGHT, count);
     std::weak_ptr<engine::Mediator> self = weak_from_this();
     const UInt64 id = _buildingData->id;
+    std::optional<uint64_t> price;
+    if (auto goods = ShopInfoData::getInstance().getGoodsVoByData(DESTROY_SHOP, BUILDING_DESTROY_ITEM))
+        price = goods->nPrice();
     auto alert = engine::JAlert::show(
         TypeTexts::word("removal"), "", engine::JAlert::OK | engine::JAlert::CANNEL, count,
-        [self, id](const engine::JAlertCloseEvent& e) {
-            if (e.btnType() == engine::JAlert::CANNEL)
+        [self, id, count, price](const engine::JAlertCloseEvent& e) {
+            if (e.btnType() == engine::JAlert::CANNEL) {
+                // The server prices it; with no item and no goods on sale it is not sent as if free.
+                if (count == 0 && TimeToMoney::refuseWithoutPrice(price, TimeToMoney::NO_GOODS_PRICE)) return;
                 CityNetLogic::getInstance().cityBuildDestroyImmediately(id);
-            else if (e.btnType() == engine::JAlert::OK)
+            } else if (e.btnType() == engine::JAlert::OK)
                 CityNetLogic::getInstance().cityBuildDestroy(id);
             else
                 return;
@@ -276,15 +283,15 @@ void BuildingMediator::showDestroyAlert() {
         now.setText(TypeTexts::word("tempWord12"));
     } else {
         now.setText(TypeTexts::word("ChangeNameView.buttonDes") + "\n ");
-        auto price = std::make_shared<MoneyText>(buttonWidth * 2 / 3);
-        if (auto goods = ShopInfoData::getInstance().getGoodsVoByData(DESTROY_SHOP, BUILDING_DESTROY_ITEM))
-            price->setValue(goods->nPrice());
+        auto money = std::make_shared<MoneyText>(buttonWidth * 2 / 3);
+        if (price)
+            money->setValue(double(*price));
         else
-            price->valueText()->setText("");
-        price->setX((buttonWidth - price->width()) / 2);
-        price->setY(buttonHeight / 2);
-        price->setTouchable(false);
-        now.content()->addChild(price);
+            money->valueText()->setText("");
+        money->setX((buttonWidth - money->width()) / 2);
+        money->setY(buttonHeight / 2);
+        money->setTouchable(false);
+        now.content()->addChild(money);
     }
     timed.setText(TypeTexts::word("tempWord13") + "\n ");
     timed.setSize(buttonWidth, buttonHeight);

@@ -81,10 +81,15 @@ void CureButtons::reopen() const {
 
 void CureButtons::showTimeAndGold(uint64_t timeMs, uint64_t goldSeconds) const {
     if (timeText) timeText->setText(engine::TimerUtils::showTime(double(timeMs), "hh:mm:ss"));
-    if (goldText)
-        goldText->setValue(
-            double(TimeToMoney::calculateTimeToCost(uint32_t(std::min<uint64_t>(goldSeconds, UINT32_MAX)))
-                       .value_or(0)));
+    if (goldText) goldText->setPrice(goldOf(goldSeconds));
+}
+
+std::optional<uint64_t> CureButtons::goldOf(uint64_t goldSeconds) {
+    return TimeToMoney::calculateTimeToCost(uint32_t(std::min<uint64_t>(goldSeconds, UINT32_MAX)));
+}
+
+bool CureButtons::refuseGoldWithoutPrice(uint64_t goldSeconds) {
+    return TimeToMoney::refuseWithoutPrice(goldOf(goldSeconds));
 }
 
 void CureButtons::reset() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -49,6 +50,11 @@ struct CureButtons {
     // After a job: choose all only, no time and no gold.
     void reopen() const;
     void showTimeAndGold(uint64_t timeMs, uint64_t goldSeconds) const;
+    // The gold of `goldSeconds` that the gold button shows; none when the shop prices the time not at all.
+    static std::optional<uint64_t> goldOf(uint64_t goldSeconds);
+    // Whether the job paid in gold is refused for want of a price, which a dialog then says: the
+    // server prices it, but one the shop cannot price is not sent as if it were free.
+    static bool refuseGoldWithoutPrice(uint64_t goldSeconds);
     void reset();
 };
 

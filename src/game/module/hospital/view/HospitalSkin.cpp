@@ -169,6 +169,7 @@ void HospitalSkin::onTotalQueue() {
 
 void HospitalSkin::onTreat(bool immediately) {
     if (!_page || _isBuilding) return;
+    if (immediately && CureButtons::refuseGoldWithoutPrice(_page->plan().goldSecondsTotal())) return;
     _buttons.disableAll();
     _feeBlock->changeTTlist();
     const CurePlanSteps::Request request = CurePlanSteps::requestOf(_page->plan());

@@ -49,7 +49,7 @@ void WallSummonPage::onTrainHandler() {
 
 void WallSummonPage::onTrainImmediatelyHandler() {
     if (count() == 0 || refuseWhileTraining()) return;
-    if (TimeToMoney::cheakNowCashNotEnough(gold())) return;
+    if (TimeToMoney::cannotPay(gold())) return;
     BarbackNetLogic::trainingArmyImmediately(armyId(), int32_t(count()));
     close();
 }

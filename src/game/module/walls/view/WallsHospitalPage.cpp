@@ -214,6 +214,7 @@ void WallsHospitalPage::onTotalQueue() {
 
 void WallsHospitalPage::onRepair(bool immediately) {
     if (!_list || !_open || _progress) return;
+    if (immediately && CureButtons::refuseGoldWithoutPrice(_list->plan().goldSecondsTotal())) return;
     _pending = true;
     _buttons.disableAll();
     if (_item) _item->changeTTlist();

@@ -101,7 +101,9 @@ protected:
         board.upDate(vo);
     }
     static void arrived() { game::InterFaceManager::getInstance().update(&game::IAllianceComment::update); }
-    void build(double height = 900) {
+    // As tall as the hub's content on the 640-high stage, so that its write button stands where a
+    // finger reaches it.
+    void build(double height = 540) {
         page = engine::ViewBaseSkin::create<game::AllianceCommentContentPage>(638, height);
         windows->addChild(page);
     }

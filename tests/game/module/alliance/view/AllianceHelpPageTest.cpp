@@ -3,6 +3,7 @@
 // the gauge of a request that takes no helps or more than it needs; a help
 // locks every "help" button until the reply; the refresh arguments.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -162,9 +163,10 @@ TEST_F(AllianceHelpPageTest, AHelpLocksEveryHelpButtonUntilTheReplyStopsTheLock)
     EXPECT_EQ(requests[0].second[12], 1u) << "the helped request's id";
     for (const auto& button : {first->helpButton(), second->helpButton()}) EXPECT_FALSE(button->enabled());
     EXPECT_FALSE(helpAll->enabled());
-    tap(second->helpButton());
+    EXPECT_THAT(featuretest::whyAPlayerCannotPress(*second->helpButton()),
+                ::testing::HasSubstr("request lock"));
     frame();
-    EXPECT_TRUE(sent(0).empty()) << "a locked button sent";
+    EXPECT_TRUE(sent(0).empty());
     // The reply (or an error reply) ends the lock.
     engine::ButtonCoolDownManager::getInstatnce().stopCoolDown(game::CdFlag::HELP);
     EXPECT_TRUE(first->helpButton()->enabled());

@@ -36,7 +36,8 @@ protected:
         member(41, 5);
         game::CityData::player->allianceIcon = current;
         game::CityData::player->cash = gold;
-        auto page = engine::ViewBaseSkin::create<AllianceSubManagerIcon>(600, 800);
+        // Within the 640-high stage, so that its confirm button stands where a finger reaches it.
+        auto page = engine::ViewBaseSkin::create<AllianceSubManagerIcon>(600, 560);
         windows->addChild(page);
         return page;
     }

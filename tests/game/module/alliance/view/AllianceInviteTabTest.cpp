@@ -90,6 +90,8 @@ TEST_F(AllianceInviteTabTest, ItOpensOnTheInvitationsAndEachSwitchEmptiesAndAsks
     shown[0]->onWithdraw();
     EXPECT_TRUE(sent(0).empty());
     tap(shown[0]->refuseButton());
+    // The rows wait for its answer; a refusal keeps the invitation, which is then accepted.
+    rowRequestRefused(5);
     tap(shown[0]->acceptButton());
     const auto answers = sent(2);
     ASSERT_EQ(answers.size(), 2u);
@@ -97,6 +99,7 @@ TEST_F(AllianceInviteTabTest, ItOpensOnTheInvitationsAndEachSwitchEmptiesAndAsks
     EXPECT_EQ(answers[0].second[0], 5u);
     EXPECT_EQ(answers[1].second[0], 4u);
     EXPECT_EQ(answers[1].second[4], 41u) << "the alliance's id";
+    rowRequestRefused(4);  // its answer ends the rows' wait
 
     // The applications: the store empties at once and is asked again.
     tab->tabs()->setSelectedIndex(AllianceInviteTabPage::SEND_TAB);

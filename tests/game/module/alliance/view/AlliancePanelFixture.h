@@ -26,7 +26,10 @@
 #include "game/module/alliance/view/AllianceMediator.h"
 #include "game/module/alliance/view/AllianceSkin.h"
 #include "game/module/alliance/view/AllianceViewState.h"
+#include "game/net/manager/ReceiveActionManger.h"
 #include "game/net/support/LoopbackGameConnection.h"
+#include "game/net/support/WireBytes.h"
+#include "runtime/codec/ByteArray.h"
 
 namespace alliancepanel {
 
@@ -132,6 +135,15 @@ protected:
         player.allianceName = allianceId ? "Wolves" : "";
         player.allianceInitials = allianceId ? "WLF" : "";
         player.allianceGiftLevel = allianceId ? 2 : 0;
+    }
+    // The server refuses a row's request (invite, accept, refuse, withdraw: its action), which ends the
+    // request lock on every row's buttons; its error dialog is closed.
+    static void rowRequestRefused(uint16_t action) {
+        const nettest::Bytes frame =
+            nettest::serverFrame(5101, nettest::WireBytes().u16(action).u16(1).u32(0).bytes());
+        rt::ByteArray bytes(frame, rt::Endian::Little);
+        game::ReceiveActionManger::getInstance().receiveMsg(bytes);
+        engine::JAlert::closeAll();
     }
     static void tips(uint32_t type, uint32_t count) {
         auto vo = std::make_shared<game::GameTipsVo>();

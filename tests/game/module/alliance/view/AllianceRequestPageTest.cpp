@@ -173,7 +173,10 @@ TEST_F(AllianceRequestPageTest, EachSwitchEmptiesBothListsAndAsksAgain) {
         EXPECT_TRUE(fenna->acceptButton()->visible() && fenna->refuseButton()->visible());
         EXPECT_FALSE(fenna->inviteButton()->visible() || fenna->deleteButton()->visible());
         tap(fenna->acceptButton());
+        // The rows wait for its answer; a refusal keeps the applicant, who is then refused.
+        rowRequestRefused(6);
         tap(fenna->refuseButton());
+        rowRequestRefused(7);
         const auto answered = sent(2);
         ASSERT_EQ(answered.size(), 2u);
         EXPECT_EQ(answered[0].second[0], 6u);
@@ -193,6 +196,7 @@ TEST_F(AllianceRequestPageTest, EachSwitchEmptiesBothListsAndAsksAgain) {
         const auto withdrawn = sent(1);
         ASSERT_EQ(withdrawn.size(), 1u);
         EXPECT_EQ(withdrawn[0].second[0], 15u);
+        rowRequestRefused(15);
     }
 }
 

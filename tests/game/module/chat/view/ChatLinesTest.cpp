@@ -132,9 +132,11 @@ TEST_F(ChatLineViewsTest, EachSenderKindHasItsNameBubblePortraitAndSide) {
         if (k.mirrored) {
             EXPECT_GT(item->portraitButton()->x(), item->lineText()->x());
         }
+        windows->addChild(item);  // on screen, where a finger reaches its portrait
         tap(item->portraitButton());
         EXPECT_EQ(tapped.size(), k.tapOpens ? 1u : 0u);
         EXPECT_FALSE(item->ageText()->text().empty());
+        item->removeFromParent(true);
     }
 }
 

@@ -251,6 +251,14 @@ TEST_F(BuildingMediatorTest, TheDemolitionDialogOffersTheImmediateAndTheTimedCho
 }
 
 TEST_F(BuildingMediatorTest, TheDialogsChoicesSendTheirDemolitionAndClose) {
+    // The demolition item on sale, which prices the demolition at once without one in the bag.
+    game::GoodsVo goods;
+    goods.nItemType = BuildingMediator::BUILDING_DESTROY_ITEM;
+    goods.sBuyAmount = 1;
+    goods.sShopType = BuildingMediator::DESTROY_SHOP;
+    goods.index = game::GoodsVo::makeIndex(BuildingMediator::DESTROY_SHOP, goods.nItemType, 0, 0, 1);
+    goods.setPrice(30);
+    game::ShopInfoData::getInstance().addGoodsVo(goods);
     nettest::LoopbackGameConnection server;
     for (uint32_t flag : {engine::JAlert::CANNEL, engine::JAlert::OK}) {
         auto panel = open(6);

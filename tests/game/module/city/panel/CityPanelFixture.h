@@ -50,6 +50,7 @@
 #include "game/module/city/panel/CityPanels.h"
 #include "game/module/noob/data/NoobData.h"
 #include "game/module/noob/logic/NoobManager.h"
+#include "game/module/support/PlayerTap.h"
 #include "game/net/manager/SendActionManager.h"
 #include "game/net/support/LoopbackGameConnection.h"
 #include "runtime/anim/Juggler.h"
@@ -193,6 +194,7 @@ protected:
                                 "leftTime",
                                 "immediatelyDes",
                                 "immediatelyNoPrice",
+                                "shopNoPrice",
                                 "des"})
             xml += std::string("<") + key + ">" + key + "</" + key + ">";
         xml += "<diLevelName>{1} level {0}</diLevelName><cityLevelOpen>needs {1} {0}</cityLevelOpen>";
@@ -364,8 +366,13 @@ protected:
             frame();
         }
     }
-    static void tap(const std::shared_ptr<rt::PackButton>& button) {
-        button->dispatchEventWith(rt::PackButton::TRIGGERED, true);
+    // As a player presses it: a control no finger can press fails the test.
+    static void tap(const std::shared_ptr<rt::PackButton>& button) { featuretest::tap(button); }
+    // A panel closed as a player closes it, by the back button of its frame.
+    template <class Panel>
+    void closeByBack(const std::shared_ptr<Panel>& panel) {
+        tap(panel->panel()->btn_back);
+        frame();
     }
     static void updated(uint32_t index) {
         engine::Pools::eventDispatcher->dispatchEventWith(game::EventType::CITY_BUILD_UPDATE_INFO, false,

@@ -189,9 +189,13 @@ TEST_F(CityPanelPicturesTest, TheQueueOverviewTabsAtEveryAspectCode) {
     for (const citypanel::Aspect& aspect : citypanel::kAspects) {
         SCOPED_TRACE(aspect.code);
         useAspect(aspect);
+        // The HUD's button, on screen under the panels.
         auto button = std::make_shared<game::TaskReceiveButton>();
+        windows->addChild(button);
+        button->setX(100);  // inside the stage, as the HUD places it
+        button->setY(100);
         tap(button);
-        button->dispose();
+        button->removeFromParent(true);
         frame();
         auto panel = openPanel<game::TimeQueueMediator>();
         ASSERT_TRUE(panel);

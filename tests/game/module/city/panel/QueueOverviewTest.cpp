@@ -122,9 +122,13 @@ protected:
                           "<buildCommonname025>Tasks</buildCommonname025>");
     }
     std::shared_ptr<game::TimeQueueMediator> openOverview() {
+        // The HUD's button, on screen under the panels.
         auto button = std::make_shared<game::TaskReceiveButton>();
+        windows->addChild(button);
+        button->setX(100);  // inside the stage, as the HUD places it
+        button->setY(100);
         tap(button);
-        button->dispose();
+        button->removeFromParent(true);
         frame();
         return openPanel<game::TimeQueueMediator>();
     }
@@ -303,7 +307,7 @@ TEST_F(QueueOverviewTest, AChestOpensItsClaimPopUpWhichClaimsAReachedAwardByItsN
         EXPECT_EQ(popUp->receiveBtn()->enabled(), c.enabled);
         EXPECT_EQ(popUp->contents()->datas().size(), page->chests()[c.chest]->data->itemTypeVec().size());
         if (c.enabled) break;
-        tap(popUp->receiveBtn());  // a disabled button's press sends nothing
+        EXPECT_EQ(featuretest::whyAPlayerCannotPress(*popUp->receiveBtn()), "disabled");
         popUp->close();
         frame();
         EXPECT_FALSE(claimPopUp());

@@ -126,6 +126,7 @@ TEST_F(QueueStripTest, EachRowOffersTheSpeedUpOfItsJob) {
 
     // A free finish is sent and every row's button waits for the answer.
     nettest::LoopbackGameConnection server;
+    windows->addChild(strip);  // the HUD's strip on screen
     tap(strip->rows()[0]->button());
     const auto sent = requests(server, 1);
     ASSERT_EQ(sent.size(), 1u);

@@ -36,6 +36,7 @@
 #include "game/module/item/view/UseItemMediator.h"
 #include "game/module/item/view/UseItemRender.h"
 #include "game/module/support/PanelStage.h"
+#include "game/module/support/PlayerTap.h"
 #include "game/net/session/CityEconomyLoopback.h"
 #include "runtime/io/AppFolders.h"
 #include "support/RenderTestSupport.h"
@@ -87,9 +88,8 @@ protected:
         return std::dynamic_pointer_cast<T>(
             engine::PanelManager::instance().getPanel(engine::Mediator::classNameOf<T>()));
     }
-    static void tap(const std::shared_ptr<rt::PackButton>& button) {
-        button->dispatchEventWith(rt::PackButton::TRIGGERED, true);
-    }
+    // As a player presses it: a control no finger can press fails the test.
+    static void tap(const std::shared_ptr<rt::PackButton>& button) { featuretest::tap(button); }
     static void pressYes() {
         const auto& open = engine::JAlert::openAlerts();
         ASSERT_FALSE(open.empty());

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/manager/ButtonCoolDownManager.h"
+
 #include "UseItemPanelFixture.h"
 #include "engine/display/JButton.h"
 #include "engine/display/JTextField.h"
@@ -235,6 +237,8 @@ TEST_F(UseItemPanelTest, ItemModeUsesHeldStacksBuysPacksOrHandsTheItemToTheCalle
         given = {type, data1, data2, count, noUse ? 1u : 0u};
     };
     engine::PanelManager::instance().removeAllPanel();
+    // The answers end the request lock on every row's button.
+    engine::ButtonCoolDownManager::getInstatnce().stopCoolDown(game::CdFlag::USE_QUICK);
     auto custom = open(engine::Mediator::create<UseItemMediator>(101, 104u, std::nullopt, own));
     ASSERT_TRUE(custom);
     tap(row(*custom, 1)->button());

@@ -46,6 +46,7 @@
 #include "game/module/mail/view/read/model/VersusMailModels.h"
 #include "game/module/mail/view/write/WriteMailSkin.h"
 #include "game/module/support/PanelStage.h"
+#include "game/module/support/PlayerTap.h"
 #include "game/net/session/CityEconomyLoopback.h"
 #include "game/utils/NumbUtils.h"
 #include "peer/PeerMail.h"
@@ -151,9 +152,8 @@ protected:
         const auto rows = page.list()->items();
         return index < rows.size() ? std::dynamic_pointer_cast<game::MailListItem>(rows[index]) : nullptr;
     }
-    static void tap(const std::shared_ptr<rt::PackButton>& button) {
-        button->dispatchEventWith(rt::PackButton::TRIGGERED, true);
-    }
+    // As a player presses it: a control no finger can press fails the test.
+    static void tap(const std::shared_ptr<rt::PackButton>& button) { featuretest::tap(button); }
     static void tick(const std::shared_ptr<rt::Check>& box) {
         box->setIsSelected(!box->isSelected());
         box->dispatchEventWith(rt::ControlEvents::TRIGGERED, true);
@@ -265,6 +265,8 @@ TEST_F(MailViewsAgainstThePeerTest, TheTwentyFirstMailSelectedLeavesTheFirstTwen
     auto& data = MailData::getInstance();
     // Twenty chosen in the store, the last row's box ticked by the player.
     for (size_t i = 5; i < 25; ++i) data.getBrief(1, *game::UInt64::parse(ids(1)[i]))->isSelected = true;
+    page.list()->goTop();  // the player swipes back up from the load button to the first row
+    settle();
     auto first = row(page, 0);
     ASSERT_TRUE(first);
     tick(first->selectBox());

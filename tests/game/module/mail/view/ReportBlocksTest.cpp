@@ -282,6 +282,7 @@ TEST_F(ReportBlocksTest, APlayerMailWithoutALookKeepsTheNpcPortraitAndShowsPlain
 
 TEST_F(ReportBlocksTest, TheButtonBlockRunsItsStepOnEachTap) {
     auto shown = block<game::ButtonMailModel>();
+    windows->addChild(shown);  // on screen, where a finger reaches its button
     int taps = 0;
     MailBlockData data;
     data.call = [&taps] { ++taps; };
@@ -291,6 +292,8 @@ TEST_F(ReportBlocksTest, TheButtonBlockRunsItsStepOnEachTap) {
     EXPECT_EQ(taps, 2);
     auto idle = block<game::ButtonMailModel>();
     idle->update(nullptr);
+    shown->removeFromParent();
+    windows->addChild(idle);
     tap(idle->button());  // without a step a tap does nothing
 }
 

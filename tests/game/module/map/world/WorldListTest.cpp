@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/module/support/PlayerTap.h"
+
 #include <algorithm>
 
 #include "engine/display/JButton.h"
@@ -283,12 +285,10 @@ TEST_F(WorldListTest, ARowButtonSwitchesTheKingdomInOrderAndTheSwitchesRecordThe
     EXPECT_EQ(country.curServerGroup, 12u);
     EXPECT_EQ(country.curLoginIP, "10.0.0.12");
 
-    // A maintenance kingdom's button does nothing.
+    // A maintenance kingdom's button cannot be pressed.
     skin = openList();
     answer(1, {{.number = 3, .state = 0}});
-    busEvents.clear();
-    tap(row(*skin, 0)->button());
-    EXPECT_TRUE(busEvents.empty());
+    EXPECT_EQ(featuretest::whyAPlayerCannotPress(*row(*skin, 0)->button()), "disabled");
 }
 
 TEST_F(WorldListTest, GoingBackClearsOnlyFromAForeignKingdomAndForgetsTheAddress) {

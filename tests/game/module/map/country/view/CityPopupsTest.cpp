@@ -31,6 +31,7 @@
 #include "game/module/map/country/view/buildUI/MapGarrisonSelfRender.h"
 #include "game/module/map/country/view/buildUI/MapHeroPrisonSuspend.h"
 #include "game/module/mapPanels/view/OperationButton.h"
+#include "game/module/support/PlayerTap.h"
 #include "game/net/manager/ReceiveActionManger.h"
 #include "runtime/text/TextMarkup.h"
 
@@ -136,9 +137,8 @@ protected:
         rt::ByteArray bytes(frame, rt::Endian::Little);
         game::ReceiveActionManger::getInstance().receiveMsg(bytes);
     }
-    static void tap(const std::shared_ptr<rt::PackButton>& button) {
-        button->dispatchEventWith(rt::PackButton::TRIGGERED, true);
-    }
+    // As a player presses it: a control no finger can press fails the test.
+    static void tap(const std::shared_ptr<rt::PackButton>& button) { featuretest::tap(button); }
     static std::shared_ptr<engine::DefaultAlertRender> dialog() {
         const auto& open = engine::JAlert::openAlerts();
         return open.empty()

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "game/data/vo/GoodsVo.h"
+
+#include "game/data/datas/ShopInfoData.h"
+
 #include "MapObjectPopupsFixture.h"
 #include "engine/display/JTextField.h"
 #include "engine/isolib/MapConfig.h"
@@ -27,7 +31,19 @@ using game::TypeTexts;
 
 class EmptyTilePopupsTest : public MapObjectPopupsFixture {
 protected:
+    void SetUp() override {
+        MapObjectPopupsFixture::SetUp();
+        if (IsSkipped()) return;
+        // The teleport item on sale, which prices a teleport without one held.
+        _teleportGoods.nItemType = TELEPORT_ITEM;
+        _teleportGoods.sBuyAmount = 1;
+        _teleportGoods.sShopType = GOLD_SHOP;
+        _teleportGoods.index = game::GoodsVo::makeIndex(GOLD_SHOP, TELEPORT_ITEM, 0, 0, 1);
+        _teleportGoods.setPrice(50);
+        game::ShopInfoData::getInstance().addGoodsVo(_teleportGoods);
+    }
     void TearDown() override {
+        game::ShopInfoData::getInstance().removeGoodsVo(_teleportGoods);
         game::MarchOwnerData::resetForTests();
         game::MapNullDataRender::resetForTests();
         MapObjectPopupsFixture::TearDown();
@@ -35,6 +51,8 @@ protected:
     static Bytes teleport(uint32_t x, uint32_t y, uint32_t kingdom) {
         return nettest::WireBytes().u16(7).u16(0).u32(3).u32(x).u32(y).u32(kingdom);
     }
+    static constexpr uint32_t GOLD_SHOP = 1001, TELEPORT_ITEM = 700034;
+    game::GoodsVo _teleportGoods;
     static void marchOut() {
         auto march = std::make_shared<game::MapMarchDataReceiveVo>();
         march->i64MarchID = game::UInt64(9000, 0);

@@ -110,6 +110,7 @@ TEST_F(GeneralPickerTest, TheDropDownOpensItsEightLabelsAndHandsTheChosenKey) {
     std::vector<std::string> keys;
     auto list = std::make_shared<game::ChooseMilitaryDetailInfoAlertRenderList>(
         500, 60, [&](const std::string& key) { keys.push_back(key); });
+    windows->addChild(list);  // on screen, where a finger reaches it
     EXPECT_EQ(list->button()->text(), "general.rank.rank");
     tap(list->button());
     ASSERT_TRUE(list->isOpen());

@@ -19,6 +19,7 @@
 #include "game/data/type/EventType.h"
 #include "game/module/information/view/InformationMediator.h"
 #include "game/module/map/country/logic/CountryBuildLogic.h"
+#include "game/module/support/PlayerTap.h"
 #include "game/net/manager/ReceiveActionManger.h"
 
 namespace countrytest {
@@ -91,9 +92,8 @@ protected:
             }
         return false;
     }
-    static void tap(const std::shared_ptr<rt::PackButton>& button) {
-        button->dispatchEventWith(rt::PackButton::TRIGGERED, true);
-    }
+    // As a player presses it: a control no finger can press fails the test.
+    static void tap(const std::shared_ptr<rt::PackButton>& button) { featuretest::tap(button); }
     static void tick() {
         engine::Pools::eventDispatcher->dispatchEventWith(game::EventType::TIME_UP_ONE_SECOUND);
     }

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "game/data/type/CdFlag.h"
+
+#include "engine/manager/ButtonCoolDownManager.h"
+
 #include "MarchSetUpFixture.h"
 #include "engine/display/JButton.h"
 #include "engine/display/JFlashText.h"
@@ -354,6 +358,8 @@ TEST_F(MarchQueueTest, TheButtonsRecallCancelShowTroopsGoAndSpeedUp) {
     EXPECT_TRUE(engine::JAlert::getAlertById(game::UseItenPrompt::RENDER_ID));
     engine::JAlert::resetForTests();
     tap(row(*skin, 1)->button(0));  // a staying march: recalled at once
+    // Its answer ends the request lock on the rows' buttons.
+    engine::ButtonCoolDownManager::getInstatnce().stopCoolDown(game::CdFlag::RECALL);
     tap(row(*skin, 2)->button(0));  // the own rally: cancelled
     tap(row(*skin, 1)->button(1));  // the troops of a gathering march
     auto bodies = sent();
@@ -362,6 +368,7 @@ TEST_F(MarchQueueTest, TheButtonsRecallCancelShowTroopsGoAndSpeedUp) {
     EXPECT_EQ(bodies[1][0] | bodies[1][1] << 8, 5214);
     EXPECT_EQ(bodies[1][2] | bodies[1][3] << 8, 12);
     EXPECT_EQ(countOperate({bodies[2]}, 5), 1u);
+    game::Suspend::closeAll();  // the troops pop-over covers the list until a touch outside closes it
 
     tap(row(*skin, 1)->button(2));  // go to a staying march's target, back in the own kingdom
     EXPECT_EQ(game::CountryData::getInstance().curServerGroup, 12u);
@@ -372,7 +379,9 @@ TEST_F(MarchQueueTest, TheButtonsRecallCancelShowTroopsGoAndSpeedUp) {
 
     skin = openQueue();
     tap(row(*skin, 0)->button(3));  // a moving march: the speed-up items
-    EXPECT_TRUE(openPanel<game::UseItemMediator>());
+    auto items = openPanel<game::UseItemMediator>();
+    ASSERT_TRUE(items);
+    closeByBack(items);
     skin = openQueue();
     ASSERT_TRUE(skin);
     tap(row(*skin, 2)->button(3));  // the own rally: the war room

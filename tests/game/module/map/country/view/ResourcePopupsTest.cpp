@@ -23,6 +23,7 @@
 #include "game/module/map/country/view/buildUI/MapResourceOtherRender.h"
 #include "game/module/map/country/view/buildUI/MapResourceSelfRender.h"
 #include "game/module/mapPanels/view/OperationButton.h"
+#include "game/module/support/PlayerTap.h"
 #include "game/net/manager/ReceiveActionManger.h"
 
 namespace countrytest {
@@ -165,9 +166,8 @@ protected:
         rt::ByteArray bytes(frame, rt::Endian::Little);
         game::ReceiveActionManger::getInstance().receiveMsg(bytes);
     }
-    static void tap(const std::shared_ptr<rt::PackButton>& button) {
-        button->dispatchEventWith(rt::PackButton::TRIGGERED, true);
-    }
+    // As a player presses it: a control no finger can press fails the test.
+    static void tap(const std::shared_ptr<rt::PackButton>& button) { featuretest::tap(button); }
     static void tick() {
         engine::Pools::eventDispatcher->dispatchEventWith(game::EventType::TIME_UP_ONE_SECOUND);
     }

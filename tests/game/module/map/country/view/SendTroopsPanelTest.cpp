@@ -6,6 +6,7 @@
 #include <map>
 
 #include "MarchSetUpFixture.h"
+#include "engine/configs/StageConstants.h"
 #include "engine/display/JButton.h"
 #include "engine/display/JSlider.h"
 #include "engine/display/JTextField.h"
@@ -361,7 +362,9 @@ TEST_F(SendTroopsPanelTest, ItServesTheTutorialsTroopAndGoSteps) {
     pending(game::MapMarchType::MARCH_TYPE_OCCUPY, 120, 400);
     auto skin = openSendTroops();
     ASSERT_TRUE(skin);
-    auto stage = std::make_shared<rt::Stage>(1136, 640);
+    // The stage the panel was laid out for.
+    auto stage =
+        std::make_shared<rt::Stage>(engine::StageConstants::stageWidth, engine::StageConstants::stageHeight);
     stage->addChild(windows);
     EXPECT_TRUE(game::NoobManager::getInstance().has(skin.get()));
     const std::pair<uint32_t, const char*> names[] = {{1, "step_302"},   {302, "step_302"}, {303, "step_303"},

@@ -21,6 +21,7 @@
 #include "game/data/vo/GoodsVo.h"
 #include "game/module/map/country/view/buildUI/MapAlertFrame.h"
 #include "game/module/map/country/view/buildUI/MonsterDrops.h"
+#include "game/utils/TimeToMoney.h"
 #include "runtime/display/Image.h"
 
 namespace game {
@@ -105,10 +106,13 @@ void TransPrompt::showRender(const std::any& data) {
     bottom->setX(PAD);
     bottom->setY(buttonY - 16);
     addChild(bottom);
-    // Without the goods in the shop the price reads 0; the server still decides.
+    // Without the goods in the shop there is no price to show (0 would read as free), and the button
+    // refuses: the server decides what the item or the gold pays, but not for a price the player never saw.
+    if (held == 0 && goods) _price = goods->nPrice();
     const std::string label =
         held > 0 ? word("useItem.useItem")
-                 : word("ChangeNameView.buttonDes") + "\n" + std::to_string(goods ? goods->nPrice() : 0);
+                 : word("ChangeNameView.buttonDes") + "\n" + (_price ? std::to_string(*_price) : word("no"));
+    _needsPrice = held == 0;
     _button = std::make_shared<GreenButton>(label, WIDTH / 2, BUTTON_HEIGHT);
     if (held == 0)
         if (auto gold = engine::SkinAssets::image("img_gold_s")) {
@@ -128,6 +132,7 @@ void TransPrompt::showRender(const std::any& data) {
 }
 
 void TransPrompt::onButton() {
+    if (_needsPrice && TimeToMoney::refuseWithoutPrice(_price, TimeToMoney::NO_GOODS_PRICE)) return;
     std::function<void()> action = std::move(_action);
     _action = {};
     if (action) action();

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,7 +25,8 @@ class ItemUnit;
 // held, and one button that reads "use" while one is held and shows the
 // shop's price otherwise. The button runs the caller's `closeFunc` (with
 // `closeParams` when given) and closes; the close button only closes. The
-// server decides whether the item or gold pays.
+// server decides whether the item or gold pays; with none held and no goods
+// on sale the button says there is no price and runs nothing.
 class TransPrompt : public AlertRender {
 public:
     static constexpr const char* RENDER_ID = "TransPrompt";
@@ -46,6 +49,9 @@ private:
     std::shared_ptr<engine::JButton> _button;
     std::shared_ptr<ItemUnit> _cell;
     std::function<void()> _action;
+    // The goods' price, when none is held and the shop lists them.
+    std::optional<uint64_t> _price;
+    bool _needsPrice = false;
     rt::ScopedListener _closeListener;
     std::vector<rt::ScopedListener> _listeners;
 };
