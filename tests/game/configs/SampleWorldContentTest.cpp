@@ -19,15 +19,20 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "engine/core/Pools.h"
 #include "game/common/ResourceType.h"
+#include "game/configs/database/vo/TechTreeCommCfgVo.h"
+#include "game/configs/database/vo/TechTreeUplevCfgVo.h"
 #include "game/data/MyStaticData.h"
 #include "game/data/type/BuildEffectType.h"
 #include "game/data/type/BuildType.h"
 #include "game/data/type/EquipColorType.h"
 #include "game/data/type/TechTreeType.h"
 #include "game/data/type/TypeTexts.h"
+#include "game/module/academy/logic/AcademyLogic.h"
 #include "game/module/mail/data/MailListInfoVo.h"
 #include "game/module/map/city/CityScene.h"
 #include "game/utils/ConfigTxtUtil.h"
@@ -127,6 +132,37 @@ TEST_F(SampleWorldContentTest, TheResourceAndStoragePanelsNameAndDescribeTheirBu
         EXPECT_FALSE(game::TypeTexts::dbName(row->name).empty());
         EXPECT_FALSE(game::TypeTexts::dbName(row->des).empty()) << "the panel's band would stand empty";
     }
+}
+
+// The newcomer's tutorial leads into the academy's second category and studies its first research
+// (the one whose end the tutorial waits for); the category must be open with the city hall the
+// opening leaves (one level above the newcomer's), or the highlighted node lies under the closed
+// category's cover with nothing to tap.
+TEST_F(SampleWorldContentTest, TheTutorialsResearchIsOpenWithTheCityHallTheOpeningLeaves) {
+    const testpeer::PeerAccount newcomer = testpeer::PeerOptions::newcomer();
+    uint32_t hall = 0;
+    for (const testpeer::PeerBuilding& b : newcomer.cities.front().buildings)
+        if (b.type == game::BuildType::FORTRESS) hall = b.level;
+    ASSERT_GT(hall, 0u);
+    const uint32_t afterTheOpening = hall + 1;
+    std::vector<uint32_t> categories;
+    for (const auto& entry : store->techTreeType) categories.push_back(uint32_t(entry.key));
+    std::sort(categories.begin(), categories.end());
+    ASSERT_GE(categories.size(), 3u) << "the tutorial points at the second of at least three rows";
+    const uint32_t category = categories[1];
+    std::shared_ptr<const game::TechTreeCommCfgVo> first;
+    for (const auto& entry : store->techTreeComm)
+        if (entry.row->techtype == category &&
+            (!first || std::tie(entry.row->row, entry.row->col, entry.row->id) <
+                           std::tie(first->row, first->col, first->id)))
+            first = entry.row;
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->id, 10u) << "the research the tutorial's end waits for";
+    EXPECT_LE(game::AcademyLogic::getTechTypePreCityLev(category), afterTheOpening);
+    const auto level = game::AcademyLogic::getTechLevelData(first->id, 1);
+    ASSERT_TRUE(level);
+    EXPECT_EQ(level->pretype1 + level->pretype2 + level->pretype3, 0u) << "no research before it";
+    EXPECT_LE(level->reqschoollevel, 1u) << "the academy just built";
 }
 
 TEST_F(SampleWorldContentTest, SystemMailNamesItsSendersAndTitlesInTheSampleLanguage) {
