@@ -53,6 +53,7 @@
 #include "game/platform/Platform.h"
 #include "game/platform/PlatformManager.h"
 #include "game/pusher/PusherConfig.h"
+#include "game/utils/TimeUtils.h"
 #include "peer/Wire.h"
 
 namespace {
@@ -207,6 +208,21 @@ TEST_F(ShopBagPanelTest, EachSubTabListsItsOffersAndStacksInItemOrder) {
         EXPECT_EQ(shop->giftList()->visible(), c.subTab == 4);
         EXPECT_EQ(shop->list()->visible(), c.subTab != 4);
     }
+}
+
+// Offers of one speed-up item differ by the seconds they take off (their data 1) alone: each row
+// names its time after the item's name; an offer without a time keeps the bare name.
+TEST_F(ShopBagPanelTest, SpeedUpOffersOfOneItemAreToldApartByTheirTime) {
+    const_cast<game::ItemCfgVo&>(*store->item.get(SPEED)).sort = 201;
+    addOffer(SPEED, 3600, 80);
+    auto panel = open();
+    ASSERT_TRUE(panel);
+    auto shop = panel->skin()->shopPage();
+    shop->selectSubTab(2);
+    EXPECT_EQ(names(shop),
+              (std::vector<std::string>{"itemName400001",
+                                        "itemName400001 " + game::TimeUtils::convertStringToDate4(3600)}));
+    EXPECT_NE(game::TimeUtils::convertStringToDate4(3600), "0");
 }
 
 TEST_F(ShopBagPanelTest, GiftRowsListBoxContentsFromTheItemRowOrTheCommonRow) {
