@@ -24,7 +24,7 @@ constexpr uint16_t TIME_QUEUE = 5082;
 // The sample's first-level weapon, which the level-5 sample hero may forge (two iron, 2,000 coins).
 constexpr uint32_t WEAPON = 110002;
 // The sample bag's 15-minute speed-ups (stack 2, data 1 the minutes).
-constexpr uint32_t SPEED_UP_STACK = 2, SPEED_UP_ITEM = 400003, SPEED_UP_MINUTES = 15;
+constexpr uint32_t SPEED_UP_STACK = 2, SPEED_UP_ITEM = 400003, SPEED_UP_SECONDS = 900;
 // The stack of eight level-2 attack gems, and the army gem of another family.
 constexpr uint32_t EIGHT_GEMS = 64, LEVEL_THREE = 200103;
 constexpr uint32_t ARMY_GEM_STACK = 68, ARMY_GEM = 200201;
@@ -124,7 +124,7 @@ TEST_F(ForgeRoadTest, ForgeForCoinsSpeedTheJobUpAndCancelASecond) {
     EXPECT_EQ(bodyAction(speedUp), 3) << "a speed-up";
     EXPECT_EQ(bodyWord(speedUp, 64), 2u) << "with an item";
     EXPECT_EQ(bodyWord(speedUp, 68), SPEED_UP_ITEM);
-    EXPECT_EQ(bodyWord(speedUp, 72), SPEED_UP_MINUTES);
+    EXPECT_EQ(bodyWord(speedUp, 72), SPEED_UP_SECONDS);
     // The job ends with it: the forged weapon joins, the bar goes.
     ASSERT_TRUE(until([&] { return world->buildings.findJob(6) == nullptr; }));
     // Its toast says so in words.

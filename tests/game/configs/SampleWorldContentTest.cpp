@@ -165,6 +165,27 @@ TEST_F(SampleWorldContentTest, TheTutorialsResearchIsOpenWithTheCityHallTheOpeni
     EXPECT_LE(level->reqschoollevel, 1u) << "the academy just built";
 }
 
+// A player any list shows (the search, the players' rankings, chat, mail, the alliance's members)
+// opens a page: the server knows its profile and answers its statistics.
+TEST_F(SampleWorldContentTest, EveryListedPlayerCanBeLookedAt) {
+    std::vector<std::pair<uint64_t, std::string>> listed;
+    for (const auto& p : world->economy.rankings.players) listed.emplace_back(p.id, p.name);
+    for (const auto& [type, ranking] : world->economy.rankings.rankings)
+        if (type < 100)
+            for (const auto& line : ranking.lines) listed.emplace_back(line.target, line.name);
+    for (const auto& [id, name] : world->chat.players) listed.emplace_back(id, name);
+    for (const auto& [id, name] : world->mail.players) listed.emplace_back(id, name);
+    for (const auto& member : world->alliance.members) listed.emplace_back(member.id, member.name);
+    ASSERT_FALSE(listed.empty());
+    for (const auto& [id, name] : listed) {
+        SCOPED_TRACE(name);
+        const auto profile = world->profiles.players.find(id);
+        ASSERT_NE(profile, world->profiles.players.end()) << "no profile";
+        if (id != city().cityId) EXPECT_EQ(profile->second.name, name);
+        EXPECT_TRUE(world->economy.rankings.userStatistics.count(uint32_t(id))) << "no statistics";
+    }
+}
+
 TEST_F(SampleWorldContentTest, SystemMailNamesItsSendersAndTitlesInTheSampleLanguage) {
     for (const testpeer::PeerMail::Mail& mail : world->mail.mails) {
         game::MailListInfoVo header;
