@@ -56,6 +56,9 @@ private:
     void noobChanged();
     void lookOtherServer(bool on);
     void placeCoordinate();
+    // The queue strip stands under the top bar beside the hero's portrait in the city, and under
+    // the row of the map's buttons on the country map, covering neither.
+    void placeTimeQueue(bool inCity);
 
     std::vector<rt::ScopedListener> _listeners;
     std::shared_ptr<Weather> _weather;
