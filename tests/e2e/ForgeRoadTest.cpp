@@ -33,6 +33,11 @@ constexpr uint64_t BARE_PIECE = 9002;
 
 class ForgeRoadTest : public SampleWorldRoadTest {
 protected:
+    void SetUp() override {
+        SampleWorldRoadTest::SetUp();
+        // The coins are counted to the unit.
+        world->production.pause();
+    }
     void signInToCity() {
         ASSERT_NO_FATAL_FAILURE(SampleWorldRoadTest::signInToCity());
         ASSERT_TRUE(until([&] { return !command("find sceneCurtain"); })) << "the curtain stayed";
@@ -62,12 +67,21 @@ protected:
         for (int i = 0; i < 5; ++i) ASSERT_TRUE(settle());
         shot(step + "-order");
         const size_t before = peer->frameCount(testpeer::Role::Game, EQUIP_INFO);
+        const uint32_t coins = playerState->amount(testpeer::PeerRules::COINS);
+        const testpeer::PeerRules::Forging* recipe = testpeer::PeerRules::sample().forging(WEAPON);
+        ASSERT_TRUE(recipe);
         ASSERT_TRUE(pressWhenShown("forgeCoinsButton"));
         ASSERT_TRUE(until([&] { return peer->frameCount(testpeer::Role::Game, EQUIP_INFO) > before; }));
         EXPECT_EQ(bodies(EQUIP_INFO).back(),
                   Words().u16(7).u16(0).u32(0).u32(WEAPON).u32(0).u16(0).u16(0).bytes)
             << "a forge order (7) for coins (0)";
         ASSERT_TRUE(until([&] { return world->buildings.findJob(6) != nullptr; })) << "no forging job";
+        // The recipe's coins, as the order screen asked them, and the piece's making time.
+        EXPECT_TRUE(until([&] {
+            return playerState->amount(testpeer::PeerRules::COINS) == coins - recipe->coins;
+        })) << playerState->amount(testpeer::PeerRules::COINS);
+        const auto* job = world->buildings.findJob(6);
+        EXPECT_EQ(job->endTime - job->startTime, recipe->seconds);
         // Every panel but the forge's closes; its bar shows the job.
         ASSERT_TRUE(shownSoon("forgeSpeedUpButton")) << "the forge's bar";
         for (int i = 0; i < 5; ++i) ASSERT_TRUE(settle());

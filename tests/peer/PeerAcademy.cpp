@@ -136,8 +136,10 @@ void PeerAcademy::giveSampleStudy(PeerBuildings& jobs, uint32_t nowSeconds) {
     study.data1 = SAMPLE_STUDY;
     study.data2 = 0;
     study.playerId = static_cast<uint32_t>(_peer.options().account.playerId);
+    // Its configured time, begun ten minutes ago.
+    const PeerRules::ResearchLevel* row = rules->researchLevel(SAMPLE_STUDY, 1);
     study.startTime = nowSeconds - 600;
-    study.endTime = nowSeconds + 7200;
+    study.endTime = study.startTime + (row ? PeerRules::researchSeconds(row->seconds, speedAdd) : 7200);
     jobs.queues.push_back(study);
 }
 

@@ -53,9 +53,16 @@ uint32_t PeerProduction::now() const {
     return static_cast<uint32_t>(_peer.options().serverTimeMs / 1000);
 }
 
+void PeerProduction::pause() {
+    accrue();
+    _paused = true;
+    _incomes = incomes();
+}
+
 std::map<uint32_t, uint32_t> PeerProduction::incomes() const {
     std::map<uint32_t, uint32_t> made;
     for (const Resource& r : RESOURCES) made[r.code] = 0;
+    if (_paused) return made;
     for (const PeerBuilding& b : _buildings.buildings()) {
         if (b.id == 0 || b.status == BEING_BUILT) continue;
         const PeerRules::BuildingLevel* row = _buildings.rules->buildingLevel(b.type, b.level);

@@ -28,6 +28,9 @@ public:
 
     // What each resource (by code) may hold.
     uint32_t capacity = 200000;
+    // Set before the sign-in: the buildings make nothing (a road that counts resources to the unit
+    // while minutes pass); the client is told incomes of 0.
+    void pause();
 
     // The production an hour by resource code, as the buildings stand.
     std::map<uint32_t, uint32_t> incomes() const;
@@ -47,6 +50,7 @@ private:
     std::map<uint32_t, uint32_t> _incomes;
     std::map<uint32_t, uint64_t> _partial;
     uint32_t _since = 0;
+    bool _paused = false;
 };
 
 }  // namespace testpeer

@@ -328,6 +328,12 @@ void SampleWorld::ownProfile(uint64_t player, PeerHero::Hero& shown, uint32_t& f
     fortress = hall == city.buildings.end() ? city.mainBuildLevel : hall->level;
     more.alliance = city.allianceId;
     more.initials = city.allianceInitials;
+    // An alliance joined while playing is known by the alliances' list, which names its initials.
+    for (const PeerAlliances::Alliance& a : economy.alliances.alliances)
+        if (city.allianceId != 0 && a.id == city.allianceId) more.initials = a.initials;
+    if (city.allianceId == 0) more.initials.clear();
+    // The portrait the hero wears now.
+    shown.portrait = hero.hero.portrait;
     if (city.signature) more.signature = *city.signature;
     more.vipLevel = economy.vip.vip[2];
     more.vipEnd = economy.vip.vip[0];

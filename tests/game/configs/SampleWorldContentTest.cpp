@@ -165,6 +165,26 @@ TEST_F(SampleWorldContentTest, TheTutorialsResearchIsOpenWithTheCityHallTheOpeni
     EXPECT_LE(level->reqschoollevel, 1u) << "the academy just built";
 }
 
+// The VIP record the server keeps (the information page's level) is the level the client's own
+// table gives the points (the HUD's): VIP 3 for the sample player's 800, VIP 1 for the newcomer's none.
+TEST_F(SampleWorldContentTest, TheVipRecordsLevelIsTheOneTheClientsTableGivesThePoints) {
+    struct Case {
+        const char* account;
+        uint32_t level;
+    };
+    for (const Case& c : {Case{"player", 3}, Case{"newcomer", 1}}) {
+        SCOPED_TRACE(c.account);
+        testpeer::PeerOptions options = testpeer::PeerOptions::standard();
+        options.account = *testpeer::PeerOptions::sampleAccount(c.account);
+        if (std::string(c.account) == "player") testpeer::SampleWorld::prepare(options);
+        options.configDatabase = testsupport::sampleAppDir() + "/assetsPath/data/database.cfg";
+        testpeer::TestPeer other(options);
+        testpeer::PeerPlayerState state(other);
+        testpeer::SampleWorld sample(other, state);
+        EXPECT_EQ(sample.economy.vip.vip[2], c.level);
+    }
+}
+
 // A player any list shows (the search, the players' rankings, chat, mail, the alliance's members)
 // opens a page: the server knows its profile and answers its statistics.
 TEST_F(SampleWorldContentTest, EveryListedPlayerCanBeLookedAt) {
