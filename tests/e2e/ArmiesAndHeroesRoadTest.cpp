@@ -97,7 +97,7 @@ TEST_F(ArmiesAndHeroesRoadTest, TrainTroopsAtTheBarracksAndSeeThemJoin) {
 
 TEST_F(ArmiesAndHeroesRoadTest, StudyATechnologyAtTheAcademyAndSeeItReached) {
     testpeer::PeerAcademy& academy = world->economy.academy;
-    // The sample's running research would keep the only queue busy; a short job ends on the clock.
+    // Nothing studied yet; a short job ends on the clock.
     academy.clear(world->buildings);
     academy.secondsPerLevel = 2;
     ASSERT_NO_FATAL_FAILURE(signInToCity());

@@ -1,7 +1,7 @@
 // The sample world's economy as the screen shows it, in the headless client
 // against the local test peer, pressed as a finger would: the HUD's resource
 // counters after the city hall's upgrade, a training at the barracks, a
-// study at the academy (the one under way cancelled first), a healing at the
+// study at the academy (and its cancel), a healing at the
 // hospital, stone bought in the shop, a wood item used from the bag and a box
 // opened; the time each panel promises against the time the queue then
 // counts; a speed-up item's time on its row and on the job; and what the
@@ -112,14 +112,16 @@ protected:
         const auto texts = stage();
         return std::find(texts.begin(), texts.end(), text) != texts.end();
     }
-    // The queue's countdown of a job just begun: the promise, less the seconds since it began (the
-    // client's clock may stand a second ahead of the peer's).
-    void expectQueueCountsFrom(int promised, const std::string& what) {
+    // The queue's countdown of a job: `promised` at the peer's second `since` (now without one), less
+    // the seconds since (the client's clock may stand a second or two apart from the peer's).
+    void expectQueueCountsFrom(int promised, const std::string& what, std::optional<int64_t> since = {}) {
+        const int64_t begun = since.value_or(int64_t(world->peer.options().serverTimeMs / 1000));
         std::vector<int> clocks;
         const bool counted = until([&] {
             clocks = clocksOnStage();
+            const int64_t passed = int64_t(world->peer.options().serverTimeMs / 1000) - begun;
             return std::any_of(clocks.begin(), clocks.end(),
-                               [&](int c) { return c <= promised + 1 && c >= promised - 10; }) ||
+                               [&](int c) { return c <= promised + 2 && c >= promised - passed - 10; }) ||
                    !settle();
         });
         EXPECT_TRUE(counted) << what << ": no countdown near the promised " << promised << " s on the stage";
@@ -159,7 +161,7 @@ TEST_F(EconomyCountersRoadTest, TheHallsUpgradeTakesItsCostAndRunsTheTimeItsPane
     EXPECT_TRUE(stageShows(std::to_string(*instant))) << "the instant price " << *instant;
     ASSERT_TRUE(pressWhenShown("buildingRightButton")) << "the upgrade panel's upgrade button";
     ASSERT_TRUE(until([&] { return job(1) != nullptr; })) << "the upgrade's job";
-    ASSERT_NO_FATAL_FAILURE(expectQueueCountsFrom(promised, "the hall's upgrade"));
+    ASSERT_NO_FATAL_FAILURE(expectQueueCountsFrom(promised, "the hall's upgrade", job(1)->startTime));
     shot("economy-hall-upgrading");
     ASSERT_NO_FATAL_FAILURE(expectCountersAsHeld("after the upgrade"));
     EXPECT_EQ(held(PeerRules::WOOD), wood - 1600);
@@ -185,14 +187,13 @@ TEST_F(EconomyCountersRoadTest, TrainingTakesItsCostAndRunsTheTimeThePagePromise
     shot("economy-training-page");
     // The page offers 100 infantry, whose 15 s each it promises.
     EXPECT_TRUE(stageShows("100"));
-    // (The strip beside counts the sample's study down.)
     const std::vector<int> promises = clocksOnStage();
     ASSERT_NE(std::find(promises.begin(), promises.end(), 1500), promises.end())
         << "the configured 25 minutes";
     ASSERT_TRUE(pressWhenShown("trainButton"));
     ASSERT_TRUE(until([&] { return job(4) != nullptr; })) << "the training's job";
     ASSERT_EQ(job(4)->data2, 100u);
-    ASSERT_NO_FATAL_FAILURE(expectQueueCountsFrom(1500, "the training"));
+    ASSERT_NO_FATAL_FAILURE(expectQueueCountsFrom(1500, "the training", job(4)->startTime));
     shot("economy-training");
     ASSERT_NO_FATAL_FAILURE(expectCountersAsHeld("after the training"));
     EXPECT_EQ(held(PeerRules::WOOD), wood - 1000);
@@ -276,29 +277,14 @@ std::map<uint32_t, uint32_t> amountsOf(const PeerRules::Cost& cost, const testpe
     return held;
 }
 
-TEST_F(EconomyCountersRoadTest, TheStudyUnderWayCancelsForHalfItsCostsAndANewStudyTakesWhatItsPanelPromises) {
+TEST_F(EconomyCountersRoadTest, AStudyTakesWhatItsPanelPromisesAndItsCancelGivesHalfItsCostsBack) {
     ASSERT_NO_FATAL_FAILURE(signInToCity());
     const std::string academy = "citySlot" + std::to_string(testpeer::PeerAcademy::ACADEMY_SLOT);
     ASSERT_NO_FATAL_FAILURE(bringIntoView(academy));
     ASSERT_TRUE(pressWhenShown(academy)) << "the academy";
-    // The sample's study under way shows on the academy's bar, as its job runs.
-    ASSERT_TRUE(shownSoon("jobCancel")) << "the academy's bar";
+    // No study is under way: no bar.
     settleFew();
-    shot("economy-academy-studying");
-    const PeerRules::ResearchLevel* running =
-        PeerRules::sample().researchLevel(testpeer::PeerAcademy::SAMPLE_STUDY, 1);
-    ASSERT_TRUE(running);
-    std::map<uint32_t, uint32_t> before = amountsOf(running->cost, *playerState);
-    ASSERT_TRUE(pressWhenShown("jobCancel"));
-    ASSERT_TRUE(pressWhenShown("alertYes")) << "the cancel's question";
-    ASSERT_TRUE(until([&] { return job(2) == nullptr; })) << "the study's job stayed";
-    for (const auto& entry : running->cost) {
-        const uint32_t code = entry.first, value = entry.second;
-        EXPECT_TRUE(until([&] { return held(code) == before[code] + value / 2; }))
-            << "half of " << value << " of resource " << code << " back: " << held(code);
-    }
-    ASSERT_NO_FATAL_FAILURE(expectCountersAsHeld("after the cancel"));
-
+    EXPECT_FALSE(command("find jobCancel")) << "a study shows under way";
     // The military category's first research: its panel promises its two minutes and its costs.
     // The category list shows a row and a half: a finger drags it up by a row to reach the second.
     for (int i = 0; i < 3 && pressable("academyCategory2") != std::optional<bool>(true); ++i) {
@@ -318,7 +304,7 @@ TEST_F(EconomyCountersRoadTest, TheStudyUnderWayCancelsForHalfItsCostsAndANewStu
     EXPECT_EQ(promised, 120) << "the configured 2 minutes";
     const PeerRules::ResearchLevel* level = PeerRules::sample().researchLevel(FIRST_MILITARY, 1);
     ASSERT_TRUE(level);
-    before = amountsOf(level->cost, *playerState);
+    std::map<uint32_t, uint32_t> before = amountsOf(level->cost, *playerState);
     ASSERT_TRUE(pressWhenShown("buildingRightButton")) << "the study button";
     ASSERT_TRUE(until([&] { return job(2) != nullptr; })) << "the study's job";
     EXPECT_EQ(job(2)->data1, FIRST_MILITARY);
@@ -328,9 +314,26 @@ TEST_F(EconomyCountersRoadTest, TheStudyUnderWayCancelsForHalfItsCostsAndANewStu
         EXPECT_TRUE(until([&] { return held(code) == before[code] - value; }))
             << value << " of resource " << code << " taken: " << held(code);
     }
-    ASSERT_NO_FATAL_FAILURE(expectQueueCountsFrom(promised, "the study"));
+    ASSERT_NO_FATAL_FAILURE(expectQueueCountsFrom(promised, "the study", job(2)->startTime));
     shot("economy-studying");
     ASSERT_NO_FATAL_FAILURE(expectCountersAsHeld("after the study"));
+
+    // The study shows on the academy's bar; its cancel gives half of each cost back.
+    ASSERT_NO_FATAL_FAILURE(bringIntoView(academy));
+    ASSERT_TRUE(pressWhenShown(academy)) << "the academy";
+    ASSERT_TRUE(shownSoon("jobCancel")) << "the academy's bar";
+    settleFew();
+    shot("economy-academy-studying");
+    before = amountsOf(level->cost, *playerState);
+    ASSERT_TRUE(pressWhenShown("jobCancel"));
+    ASSERT_TRUE(pressWhenShown("alertYes")) << "the cancel's question";
+    ASSERT_TRUE(until([&] { return job(2) == nullptr; })) << "the study's job stayed";
+    for (const auto& entry : level->cost) {
+        const uint32_t code = entry.first, value = entry.second;
+        EXPECT_TRUE(until([&] { return held(code) == before[code] + value / 2; }))
+            << "half of " << value << " of resource " << code << " back: " << held(code);
+    }
+    ASSERT_NO_FATAL_FAILURE(expectCountersAsHeld("after the cancel"));
     ASSERT_NO_FATAL_FAILURE(endCleanly());
 }
 
@@ -365,10 +368,8 @@ TEST_F(EconomyCountersRoadTest, TheBagsBoxOpensIntoTheStoneAndWoodItsRowShows) {
 }
 
 TEST_F(EconomyCountersRoadTest, ASpeedUpsRowNamesItsTimeAndTheJobLosesJustThat) {
-    // The hall's level 4 takes four hours: past the free time, its strip opens the speed-ups. The
-    // strip shows it alone: the sample's study is not under way.
+    // The hall's level 4 takes four hours: past the free time, its strip opens the speed-ups.
     world->buildings.secondsPerLevel = 3600;
-    world->economy.academy.clear(world->buildings);
     ASSERT_NO_FATAL_FAILURE(signInToCity());
     ASSERT_TRUE(pressSlot("citySlot" + std::to_string(CITY_HALL_SLOT))) << "the city hall";
     ASSERT_TRUE(awaitLine("the tutorial dialog is open")) << "the rename guide";
@@ -385,11 +386,12 @@ TEST_F(EconomyCountersRoadTest, ASpeedUpsRowNamesItsTimeAndTheJobLosesJustThat) 
     shot("economy-speed-ups");
     // Each row names the time it takes off: the shop's five minutes and the hour.
     for (const char* row : {"加速 5分", "加速 1小时"}) EXPECT_TRUE(stageShows(row)) << row;
-    const int left = int(job(1)->endTime) - int(world->peer.options().serverTimeMs / 1000);
+    const int64_t at = int64_t(world->peer.options().serverTimeMs / 1000);
+    const int left = int(job(1)->endTime - at);
     ASSERT_TRUE(pressWhenShown(hour)) << "the bag's hour";
     ASSERT_TRUE(until([&] { return job(1) && job(1)->speedUpTime == 3600; })) << "the hour taken off";
     EXPECT_EQ(stackAmount(3), 0u) << "the bag's hour used";
-    ASSERT_NO_FATAL_FAILURE(expectQueueCountsFrom(left - 3600, "the job sped up by an hour"));
+    ASSERT_NO_FATAL_FAILURE(expectQueueCountsFrom(left - 3600, "the job sped up by an hour", at));
     shot("economy-sped-up");
     ASSERT_NO_FATAL_FAILURE(endCleanly());
 }
@@ -433,7 +435,7 @@ TEST_F(EconomyHospitalRoadTest, AHealingTakesTheCostsAndRunsTheTimeItsPlanPromis
         EXPECT_TRUE(until([&] { return held(code) == before[code] - WOUNDED * value; }))
             << WOUNDED * value << " of resource " << code << " taken: " << held(code);
     }
-    ASSERT_NO_FATAL_FAILURE(expectQueueCountsFrom(promised, "the healing"));
+    ASSERT_NO_FATAL_FAILURE(expectQueueCountsFrom(promised, "the healing", job(7)->startTime));
     shot("economy-healing");
     ASSERT_NO_FATAL_FAILURE(expectCountersAsHeld("after the healing"));
     ASSERT_NO_FATAL_FAILURE(endCleanly());

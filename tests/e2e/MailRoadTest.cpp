@@ -89,8 +89,8 @@ TEST_F(MailRoadTest, TheHudOpensTheBoxAMailAndABattleReport) {
     EXPECT_TRUE(holds(*sides, "坐标:1 :84 :352")) << "the defender's place";
     EXPECT_FALSE(holds(*sides, "坐标:0 :0 :0"));
     // The totals the page shows: 500 of the attacker's, 300 troops and 50 traps of the defender's.
-    EXPECT_TRUE(has(*sides, "500"));
-    EXPECT_TRUE(has(*sides, "350"));
+    EXPECT_TRUE(holds(*sides, "500"));
+    EXPECT_TRUE(holds(*sides, "350"));
     ASSERT_TRUE(pressWhenShown("mailFightDetail"));
     for (int f = 0; f < 3; ++f) ASSERT_TRUE(settle());
     shot("mail-battle-detail");

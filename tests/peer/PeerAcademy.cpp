@@ -126,23 +126,6 @@ void PeerAcademy::answerOperate(PeerConnection& connection, const ReceivedFrame&
     }
 }
 
-void PeerAcademy::giveSampleStudy(PeerBuildings& jobs, uint32_t nowSeconds) {
-    techs[SAMPLE_STUDY] = {0, 1};
-    PeerFrames::Queue study;
-    study.id = 4901;  // below the ids the job list hands out
-    study.type = RESEARCH_JOB;
-    study.subType = STUDY_SUB;
-    study.targetId = SAMPLE_STUDY;
-    study.data1 = SAMPLE_STUDY;
-    study.data2 = 0;
-    study.playerId = static_cast<uint32_t>(_peer.options().account.playerId);
-    // Its configured time, begun ten minutes ago.
-    const PeerRules::ResearchLevel* row = rules->researchLevel(SAMPLE_STUDY, 1);
-    study.startTime = nowSeconds - 600;
-    study.endTime = study.startTime + (row ? PeerRules::researchSeconds(row->seconds, speedAdd) : 7200);
-    jobs.queues.push_back(study);
-}
-
 void PeerAcademy::clear(PeerBuildings& jobs) {
     techs.clear();
     std::erase_if(jobs.queues, [](const PeerFrames::Queue& q) { return q.type == RESEARCH_JOB; });

@@ -65,10 +65,6 @@ public:
 
     // Ends the running research and pushes it (the server's end of a research job).
     void finishResearch(PeerConnection& connection);
-    // The sample's study under way: research 102's first level (its configured two hours), begun
-    // ten minutes ago, as a job of `jobs` (the academy's bar and the queue strip show it).
-    static constexpr uint32_t SAMPLE_STUDY = 102;
-    void giveSampleStudy(PeerBuildings& jobs, uint32_t nowSeconds);
     // Nothing studied nor under way: the states gone, and the research jobs of `jobs`.
     void clear(PeerBuildings& jobs);
 

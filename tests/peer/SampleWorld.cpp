@@ -211,9 +211,8 @@ SampleWorld::SampleWorld(TestPeer& peer, PeerPlayerState& playerState)
     economy.daily.bag = &items;
     economy.tasks.awardsTo = &playerState;
     economy.tasks.bag = &items;
-    // The barracks' tactical cavalry (type 7) waits for research 102, which is under way, as its job
-    // shows.
-    economy.academy.giveSampleStudy(buildings, static_cast<uint32_t>(peer.options().serverTimeMs / 1000));
+    // The barracks' tactical cavalry (type 7) waits for research 102, not studied yet (no study is
+    // under way: one the server does not run would refuse every study).
     // The revive card in the gold shop, for a revival once the bag's two are spent.
     economy.shop.goods.push_back(
         {.shopType = PeerShop::GOLD_SHOP, .itemType = prison.reviveItem, .price = 50});
