@@ -219,6 +219,9 @@ SampleWorld::SampleWorld(TestPeer& peer, PeerPlayerState& playerState)
     // The VIP window's and buffs window's items: VIP time and points and a wood boost in the gold
     // shop, a VIP time card in the bag; the city's VIP points and time.
     economy.shop.goods.push_back({.shopType = PeerShop::GOLD_SHOP, .itemType = 700003, .price = 100});
+    // The teleport an empty tile's pop-up offers to buy and use, and the recall a marching army's.
+    economy.shop.goods.push_back({.shopType = PeerShop::GOLD_SHOP, .itemType = 700034, .price = 200});
+    economy.shop.goods.push_back({.shopType = PeerShop::GOLD_SHOP, .itemType = 700035, .price = 50});
     economy.shop.goods.push_back(
         {.shopType = PeerShop::GOLD_SHOP, .itemType = 700010, .data1 = 100, .price = 50});
     economy.shop.goods.push_back({.shopType = PeerShop::GOLD_SHOP, .itemType = 600020, .price = 30});
@@ -287,6 +290,12 @@ SampleWorld::SampleWorld(TestPeer& peer, PeerPlayerState& playerState)
     playerState.smallAnswers[13] = {nowSeconds - 600, nowSeconds + 7200, 12, nowSeconds - 600,
                                     nowSeconds + 3600};
     giveChatAndMail(nowSeconds);
+    // A renamed city goes by its new name on the country map too.
+    economy.city.renamed = [this](const std::string& name) {
+        const uint64_t own = PeerMap::cityObject(this->peer.options().account.cities.front());
+        for (PeerMapObject& object : map.objects)
+            if (object.id == own) object.userName = name;
+    };
     // The mail badges count the box's unread mails, and follow them as mails are read.
     countUnreadMail(mail, economy.smallItems);
     mail.boxChanged = [this](PeerConnection& connection) {

@@ -165,6 +165,63 @@ TEST_F(SampleWorldContentTest, TheTutorialsResearchIsOpenWithTheCityHallTheOpeni
     EXPECT_LE(level->reqschoollevel, 1u) << "the academy just built";
 }
 
+// The label drawn on each building's picture is its name in the sample language, as the UI around
+// it reads.
+TEST_F(SampleWorldContentTest, EveryBuildingsPictureIsLabelledWithItsNameInTheSampleLanguage) {
+    const Json art = Json::parse(readText(content() / "map/CityBuild.art.json"));
+    const std::regex building(R"(build_(\d+)_\d+)");
+    size_t labelled = 0;
+    for (const auto& [key, recipe] : art.items()) {
+        std::smatch m;
+        if (!std::regex_match(key, m, building) || !recipe.contains("label")) continue;
+        SCOPED_TRACE(key);
+        const auto common = store->buildCommon.get(std::stoi(m[1]));
+        ASSERT_TRUE(common);
+        EXPECT_EQ(recipe["label"]["text"].get<std::string>(), game::TypeTexts::dbName(common->name));
+        ++labelled;
+    }
+    EXPECT_GT(labelled, 20u);
+}
+
+// A renamed city goes by its new name on the country map as well as in the city.
+TEST_F(SampleWorldContentTest, ARenamedCityGoesByItsNewNameOnTheCountryMap) {
+    ASSERT_TRUE(world->economy.city.renamed) << "the map is not told of a rename";
+    world->economy.city.renamed("Brightwater");
+    const uint64_t own = testpeer::PeerMap::cityObject(city());
+    const auto& objects = world->map.objects;
+    const auto found = std::find_if(objects.begin(), objects.end(), [own](const auto& o) { return o.id == own; });
+    ASSERT_NE(found, objects.end()) << "the city stands on the map";
+    EXPECT_EQ(found->userName, "Brightwater");
+}
+
+// A tap on an empty tile of the map: its pop-up is titled by the tile's kind and names its kingdom
+// and its two actions, and the teleport it offers has its title, its item (name, picture and the gold
+// shop's price) and the question before the move; a marching army's recall offers its item alike.
+TEST_F(SampleWorldContentTest, TheEmptyTilesPopUpItsTeleportAndTheRecallHaveTheirTextsItemsAndPrices) {
+    for (const auto& entry : store->mapTile) {
+        SCOPED_TRACE("tile " + std::to_string(entry.key));
+        EXPECT_FALSE(game::TypeTexts::dbName(entry.row->name).empty()) << "the pop-up's title";
+    }
+    for (const char* key : {"map.country.mapNullDataRender.king", "map.country.mapNullDataRender.transfer",
+                            "map.country.mapNullDataRender.occupy", "map.word92", "map.word93", "map.word94",
+                            "map.word95", "map.word112", "ChangeNameView.buttonDes"})
+        EXPECT_FALSE(game::TypeTexts::word(key).empty()) << key;
+    // The teleport, and the recall a marching army's pop-up offers the same way.
+    for (uint32_t type : {700034u, 700035u}) {
+        SCOPED_TRACE(type);
+        const auto item = store->item.get(type);
+        ASSERT_TRUE(item) << "its item row";
+        EXPECT_FALSE(game::TypeTexts::dbName(item->name).empty());
+        EXPECT_FALSE(game::TypeTexts::dbName(item->des).empty());
+        const Json images = Json::parse(readText(content() / "startup/images.json"));
+        EXPECT_TRUE(images.contains("assetsPath/item/" + std::to_string(type) + ".img")) << "its picture";
+        const auto& goods = world->economy.shop.goods;
+        EXPECT_TRUE(std::any_of(goods.begin(), goods.end(), [type](const auto& g) {
+            return g.shopType == testpeer::PeerShop::GOLD_SHOP && g.itemType == type && g.price > 0;
+        })) << "the gold shop sells it";
+    }
+}
+
 // The VIP record the server keeps (the information page's level) is the level the client's own
 // table gives the points (the HUD's): VIP 3 for the sample player's 800, VIP 1 for the newcomer's none.
 TEST_F(SampleWorldContentTest, TheVipRecordsLevelIsTheOneTheClientsTableGivesThePoints) {
