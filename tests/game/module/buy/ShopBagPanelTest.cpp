@@ -38,6 +38,7 @@
 #include "game/module/buy/view/hot/HotOnlyMediator.h"
 #include "game/module/buy/view/hot/HotOnlyPage.h"
 #include "game/module/buy/view/hot/HotOnlySkin.h"
+#include "game/customUI/unit/ItemUnit.h"
 #include "game/module/buy/view/hot/HotSalePage.h"
 #include "game/module/buy/view/shopBag/BagListItem.h"
 #include "game/module/buy/view/shopBag/ChildItem.h"
@@ -549,6 +550,35 @@ TEST_F(ShopBagPanelTest, TheBannerGoesFromNoPackToThePackAndToItsEnd) {
     EXPECT_FALSE(empty.buyButton()->visible());
     EXPECT_FALSE(empty.ticking());
     empty.dispose();
+}
+
+// At the banner's widths (the wide stages' and the 4:3 one's): the pack's box stands under the
+// ribbon and above the tab bar (which covers the banner's last 12), its multiple beside it, and no
+// text lies over the box, the multiple or the ribbon's word, nor under the buy button.
+TEST_F(ShopBagPanelTest, AtEveryWidthTheBannersRibbonBoxMultipleAndTextsStandApart) {
+    shopbagtest::addPack(*store, 8, NOW - 10, NOW + 100, 1);
+    for (double width : {638.0, 766.0}) {
+        SCOPED_TRACE(width);
+        constexpr double HEIGHT = 120, TAB_BAR = 12;
+        game::HotSalePage banner(width, HEIGHT);
+        ASSERT_EQ(banner.state(), game::HotSalePage::State::PACK);
+        const auto at = [&](const rt::DisplayObject& part) { return part.getBounds(&banner); };
+        const rt::Rectangle ribbon = at(*banner.ribbon()), box = at(*banner.box()),
+                            multiple = at(*banner.multipleText()), hot = at(*banner.hotText());
+        EXPECT_FALSE(box.intersects(ribbon)) << "the box over the ribbon";
+        EXPECT_LE(box.bottom(), HEIGHT - TAB_BAR + 0.5) << "the box under the tab bar";
+        EXPECT_FALSE(multiple.intersects(box)) << "the multiple over the box";
+        for (const auto& text : {banner.prizeText(), banner.addInfoText(), banner.countdownText(),
+                                 banner.bonusText()}) {
+            SCOPED_TRACE(text->text());
+            const rt::Rectangle line = at(*text);
+            EXPECT_FALSE(line.intersects(box));
+            EXPECT_FALSE(line.intersects(multiple));
+            EXPECT_FALSE(line.intersects(hot)) << "over the ribbon's word";
+            EXPECT_LE(line.right(), at(*banner.buyButton()).left() + 0.5) << "under the buy button";
+        }
+        banner.dispose();
+    }
 }
 
 TEST_F(ShopBagPanelTest, TheBannersBuyPaysForItsPackAndItsTapOpensThePackWindowWhileChargingIsOn) {
