@@ -140,7 +140,8 @@ uint32_t groundColour(const OffscreenRender& screen, const rt::Rectangle& box) {
     for (int y = std::max(0, int(box.y)); y < bottom; ++y)
         for (int x = std::max(0, int(box.x)); x < right; ++x) ++counts[screen.pixel(x, y) >> 8];
     if (counts.empty()) return 0;
-    return std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })
+    return std::max_element(counts.begin(), counts.end(),
+                            [](auto& a, auto& b) { return a.second < b.second; })
         ->first;
 }
 

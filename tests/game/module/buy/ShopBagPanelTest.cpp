@@ -22,6 +22,7 @@
 #include "game/core/ViewManager.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/others/TwoButtonSlider.h"
+#include "game/customUI/unit/ItemUnit.h"
 #include "game/data/CityData.h"
 #include "game/data/datas/MarkInfoLogic.h"
 #include "game/data/type/CdFlag.h"
@@ -38,7 +39,6 @@
 #include "game/module/buy/view/hot/HotOnlyMediator.h"
 #include "game/module/buy/view/hot/HotOnlyPage.h"
 #include "game/module/buy/view/hot/HotOnlySkin.h"
-#include "game/customUI/unit/ItemUnit.h"
 #include "game/module/buy/view/hot/HotSalePage.h"
 #include "game/module/buy/view/shopBag/BagListItem.h"
 #include "game/module/buy/view/shopBag/ChildItem.h"
@@ -568,8 +568,8 @@ TEST_F(ShopBagPanelTest, AtEveryWidthTheBannersRibbonBoxMultipleAndTextsStandApa
         EXPECT_FALSE(box.intersects(ribbon)) << "the box over the ribbon";
         EXPECT_LE(box.bottom(), HEIGHT - TAB_BAR + 0.5) << "the box under the tab bar";
         EXPECT_FALSE(multiple.intersects(box)) << "the multiple over the box";
-        for (const auto& text : {banner.prizeText(), banner.addInfoText(), banner.countdownText(),
-                                 banner.bonusText()}) {
+        for (const auto& text :
+             {banner.prizeText(), banner.addInfoText(), banner.countdownText(), banner.bonusText()}) {
             SCOPED_TRACE(text->text());
             const rt::Rectangle line = at(*text);
             EXPECT_FALSE(line.intersects(box));

@@ -214,8 +214,9 @@ TEST_F(HeroScreenTest, TheHeroViewsDrawAtTheWideTheTabletAndTheUprightAspects) {
     auto hints = std::make_shared<rt::Sprite>();
     // Over the panels and dialogs, the pop-overs of the hint layer.
     const auto draw = [&](const citypanel::Aspect& aspect, const std::string& name) {
-        return testsupport::drawLayers({windows, alerts, hints}, int(aspect.width), int(aspect.height),
-                                       0x101010, name + "-" + std::to_string(int(aspect.width)) + "x" + std::to_string(int(aspect.height)));
+        return testsupport::drawLayers(
+            {windows, alerts, hints}, int(aspect.width), int(aspect.height), 0x101010,
+            name + "-" + std::to_string(int(aspect.width)) + "x" + std::to_string(int(aspect.height)));
     };
     for (const citypanel::Aspect& aspect : {aspectOf("169"), aspectOf("43"), citypanel::kUprightPhone}) {
         SCOPED_TRACE(std::to_string(int(aspect.width)) + "x" + std::to_string(int(aspect.height)));

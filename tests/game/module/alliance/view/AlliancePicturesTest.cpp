@@ -84,7 +84,8 @@ TEST_F(AlliancePicturesTest, TheGiftTextsColoursReadOnThePageBehindThem) {
         for (auto it = std::sregex_iterator(markup.begin(), markup.end(), colour);
              it != std::sregex_iterator(); ++it, ++parts) {
             const uint32_t rgb = uint32_t(std::stoul((*it)[1].str(), nullptr, 16));
-            EXPECT_GE(testsupport::contrastRatio(rgb, ground), 3.0) << (*it)[0].str() << " on #" << std::hex << ground;
+            EXPECT_GE(testsupport::contrastRatio(rgb, ground), 3.0)
+                << (*it)[0].str() << " on #" << std::hex << ground;
         }
         EXPECT_EQ(parts, 2) << "the level and the hint";
         engine::PanelManager::instance().removeAllPanel();

@@ -191,15 +191,18 @@ TEST_F(ForgeCatalogueTest, BandsLeaveOutEmptyOnesAndNamesShowLevelAndMakeableCou
         if (p.count.empty()) {
             EXPECT_EQ(caption.find(makeable), std::string::npos) << caption;
         } else {
-            EXPECT_NE(caption.find("<font color='" + makeable + "'>" + p.count + "</font>"), std::string::npos)
+            EXPECT_NE(caption.find("<font color='" + makeable + "'>" + p.count + "</font>"),
+                      std::string::npos)
                 << caption;
             // The count reads on what the caption stands on.
             testsupport::OffscreenRender screen{int(engine::StageConstants::stageWidth),
                                                 int(engine::StageConstants::stageHeight)};
             screen.render(finger->stage());
-            const uint32_t ground = testsupport::groundColour(screen, tile->txt()->getBounds(&finger->stage()));
-            EXPECT_GE(testsupport::contrastRatio(uint32_t(std::stoul(makeable.substr(1), nullptr, 16)), ground),
-                      3.0)
+            const uint32_t ground =
+                testsupport::groundColour(screen, tile->txt()->getBounds(&finger->stage()));
+            EXPECT_GE(
+                testsupport::contrastRatio(uint32_t(std::stoul(makeable.substr(1), nullptr, 16)), ground),
+                3.0)
                 << makeable << " on #" << std::hex << ground;
         }
         ASSERT_TRUE(finger->press("forgePiece" + std::to_string(p.id)));

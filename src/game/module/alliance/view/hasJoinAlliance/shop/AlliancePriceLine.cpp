@@ -15,7 +15,8 @@ AlliancePriceLine::AlliancePriceLine(const std::string& iconUrl, double iconSize
     // own size it covered the amount).
     _icon->setCompleteFun([icon = std::weak_ptr<engine::JImage>(_icon), iconSize] {
         auto shown = icon.lock();
-        if (!shown || !shown->image() || shown->image()->width() <= 0 || shown->image()->height() <= 0) return;
+        if (!shown || !shown->image() || shown->image()->width() <= 0 || shown->image()->height() <= 0)
+            return;
         shown->setScaleX(iconSize / shown->image()->width());
         shown->setScaleY(iconSize / shown->image()->height());
     });
