@@ -33,6 +33,7 @@
 #include "game/data/type/TechTreeType.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/module/academy/logic/AcademyLogic.h"
+#include "game/module/dayLogin/view/DayJT.h"
 #include "game/module/mail/data/MailListInfoVo.h"
 #include "game/module/map/city/CityScene.h"
 #include "game/utils/ConfigTxtUtil.h"
@@ -189,7 +190,8 @@ TEST_F(SampleWorldContentTest, ARenamedCityGoesByItsNewNameOnTheCountryMap) {
     world->economy.city.renamed("Brightwater");
     const uint64_t own = testpeer::PeerMap::cityObject(city());
     const auto& objects = world->map.objects;
-    const auto found = std::find_if(objects.begin(), objects.end(), [own](const auto& o) { return o.id == own; });
+    const auto found =
+        std::find_if(objects.begin(), objects.end(), [own](const auto& o) { return o.id == own; });
     ASSERT_NE(found, objects.end()) << "the city stands on the map";
     EXPECT_EQ(found->userName, "Brightwater");
 }
@@ -219,6 +221,20 @@ TEST_F(SampleWorldContentTest, TheEmptyTilesPopUpItsTeleportAndTheRecallHaveThei
         EXPECT_TRUE(std::any_of(goods.begin(), goods.end(), [type](const auto& g) {
             return g.shopType == testpeer::PeerShop::GOLD_SHOP && g.itemType == type && g.price > 0;
         })) << "the gold shop sells it";
+    }
+}
+
+// The daily sign-in's chest glow is drawn centred on its chest: its pivot is its frames' centre (at
+// 12, 12 of frames of 120 the rings stood off the chests).
+TEST_F(SampleWorldContentTest, TheSignInsChestGlowTurnsAboutTheCentreOfItsFrames) {
+    const auto row = store->effectTable().get(game::DayJT::GLOW_EFFECT);
+    ASSERT_TRUE(row);
+    const Json art = Json::parse(
+        readText(content() / ("effect/" + std::to_string(game::DayJT::GLOW_EFFECT) + ".art.json")));
+    ASSERT_FALSE(art["frames"].empty());
+    for (const auto& frame : art["frames"]) {
+        EXPECT_DOUBLE_EQ(row->pivotX, frame["width"].get<double>() / 2);
+        EXPECT_DOUBLE_EQ(row->pivotY, frame["height"].get<double>() / 2);
     }
 }
 
