@@ -138,7 +138,7 @@ tap noobView
 tap buildingRightButton
 tap buildingRightButton
 tap queueStripButton
-tap "useItem:1001&400001&60&0&1"
+tap "useItem:1001&400001&3600&0&1"
 hud
 
 begin "march to the farm and back"
@@ -173,7 +173,7 @@ hud
 begin "shop and bag"
 tap button_Backpack
 tap shop:subTab:2
-tap "shop:buy:1001&400001&5&0&1"
+tap "shop:buy:1001&400001&300&0&1"
 tap chooser:buy
 tap alertYes
 tap shopBag:tab:bag

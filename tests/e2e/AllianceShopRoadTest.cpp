@@ -27,7 +27,7 @@ constexpr uint16_t GIFT_QUERY = 1, GIFT_OPEN = 2, GIFT_CLEAR = 4;
 constexpr uint16_t SHOP_QUERY = 1, SHOP_BUY = 5, WISH = 12, WITHDRAW = 13;
 constexpr uint16_t WISH_LIST = 1, COST_RECORD = 2, BOUGHT_RECORD = 3;
 // The limited good of the loyalty shop: price 100, 20 left; the player holds 250 loyalty.
-constexpr const char* LIMITED_BUY = "allianceShop:loyal:buy:1003&400001&0&0&1";
+constexpr const char* LIMITED_BUY = "allianceShop:loyal:buy:1003&400001&3600&0&1";
 constexpr const char* UNLIMITED_BUY = "allianceShop:loyal:buy:1003&30001&0&0&1";
 constexpr const char* RESOURCE_BUY = "allianceShop:loyal:buy:1003&210001&30&0&1";
 // How far left of a row's buy button a finger drags the row.
@@ -158,7 +158,7 @@ TEST_F(AllianceShopRoadTest, GiftsOpenedAndClearedAWishMadeAndWithdrawnAGoodBoug
     EXPECT_EQ(bodyAction(buy), SHOP_BUY);
     EXPECT_EQ(bodyWord(buy, 4), testpeer::PeerAllianceShops::LOYALTY_SHOP);
     EXPECT_EQ(bodyWord(buy, 8), 400001u);
-    EXPECT_EQ(bodyWord(buy, 12), 0u);
+    EXPECT_EQ(bodyWord(buy, 12), 3600u) << "the hour's speed-up";
     EXPECT_EQ(bodyWord(buy, 16), 0u);
     EXPECT_EQ(bodyWord(buy, 20), 2u) << "the count chosen";
     EXPECT_EQ(bodyWord(buy, 24), 0u);

@@ -86,6 +86,9 @@ protected:
         AllianceHubMenuRoadTest::SetUp();
         if (HasFatalFailure()) return;
         _driving = B;
+        // The resources sent between the two are counted to the unit: neither city produces meanwhile.
+        _aside.world->production.pause();
+        world->production.pause();
         shared = std::make_unique<PeerSharedAlliance>(
             PeerSharedAlliance::Side{*_aside.peer, *_aside.world, *_aside.playerState},
             PeerSharedAlliance::Side{*peer, *world, *playerState});

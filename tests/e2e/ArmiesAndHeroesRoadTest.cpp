@@ -97,8 +97,8 @@ TEST_F(ArmiesAndHeroesRoadTest, TrainTroopsAtTheBarracksAndSeeThemJoin) {
 
 TEST_F(ArmiesAndHeroesRoadTest, StudyATechnologyAtTheAcademyAndSeeItReached) {
     testpeer::PeerAcademy& academy = world->economy.academy;
-    // The sample's running research would keep the only queue busy; a short job ends on the clock.
-    academy.techs.erase(102);
+    // Nothing studied yet; a short job ends on the clock.
+    academy.clear(world->buildings);
     academy.secondsPerLevel = 2;
     ASSERT_NO_FATAL_FAILURE(signInToCity());
 

@@ -26,8 +26,8 @@ namespace {
 constexpr uint64_t CITY_HALL_ID = 1001;
 constexpr int CITY_HALL_SLOT = 1;
 // The speed-up panel's row of the hour's speed-up.
-constexpr const char* HOUR_SPEED_UP = "useItem:1001&400001&60&0&1";
-constexpr uint32_t SPEED_UP_ITEM = 400001, HOUR = 60;
+constexpr const char* HOUR_SPEED_UP = "useItem:1001&400001&3600&0&1";
+constexpr uint32_t SPEED_UP_ITEM = 400001, HOUR = 3600;
 
 class CityRoadTest : public E2ETest {
 protected:

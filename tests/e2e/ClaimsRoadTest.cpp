@@ -1,9 +1,9 @@
 // What the panels say and what the claims give, in the headless client against the sample
 // world of the local test peer, read off the screen: the player's name, power and VIP agree on
 // the HUD, the information page and the power ranking; free gold, a main task, the daily
-// sign-in and a chest give what they say and say that they gave it; the mail badges follow a
-// mail read; and a refusal shows its words in the warning dialog.
-// Set SARNHOLT_TEST_SHOTS to a folder to keep the pictures.
+// sign-in (its items into the bag) and a chest give what they say and say that they gave it; the mail badges
+// follow a mail read; and a refusal shows its words in the warning dialog. Set SARNHOLT_TEST_SHOTS to a
+// folder to keep the pictures.
 
 #include <gtest/gtest.h>
 
@@ -28,6 +28,8 @@ constexpr uint64_t MAIN_TASK = 901;
 // The free-gold goal reached in the sample (one resource field held), worth 80 gold.
 constexpr uint16_t REACHED_GOAL = 3;
 constexpr uint32_t GOAL_GOLD = 80, JOIN_GOLD = 200;
+// What the sample's third sign-in day gives beside its ore (its `signPrizeDay` row).
+constexpr uint32_t DAY_THREE_ITEM = 730001;
 
 bool holds(const std::vector<std::string>& texts, const std::string& text) {
     return std::find(texts.begin(), texts.end(), text) != texts.end();
@@ -40,6 +42,11 @@ std::string joined(const std::vector<std::string>& texts) {
 
 class ClaimsRoadTest : public SampleWorldRoadTest {
 protected:
+    void SetUp() override {
+        SampleWorldRoadTest::SetUp();
+        // What a claim credits is counted to the unit.
+        world->production.pause();
+    }
     std::vector<std::string> texts(const std::string& name = "") {
         return textsOf(name).value_or(std::vector<std::string>{});
     }
@@ -180,6 +187,12 @@ TEST_F(ClaimsRoadTest, TheSignInClaimGivesTheDaysOreAndBothButtonsThenSayClaimed
     ASSERT_TRUE(command("press dayLogin:claim"));
     ASSERT_TRUE(until([&] { return world->economy.daily.signIns.front().state == 3; }));
     ASSERT_TRUE(until([&] { return held(ORE) == ore + 200; })) << "day 3's ore credited";
+    // And its item goes into the bag.
+    EXPECT_TRUE(until([&] {
+        return std::any_of(world->items.bag.begin(), world->items.bag.end(), [](const auto& stack) {
+            return stack.itemType == DAY_THREE_ITEM && stack.amount == 1;
+        });
+    })) << "day 3's item";
     ASSERT_TRUE(showsSoon("dayLogin:claim", "已领取"));
     EXPECT_EQ(pressable("dayLogin:claim"), std::optional<bool>(false));
     shot("claims-sign-in-claimed");

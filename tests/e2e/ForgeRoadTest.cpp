@@ -24,7 +24,7 @@ constexpr uint16_t TIME_QUEUE = 5082;
 // The sample's first-level weapon, which the level-5 sample hero may forge (two iron, 2,000 coins).
 constexpr uint32_t WEAPON = 110002;
 // The sample bag's 15-minute speed-ups (stack 2, data 1 the minutes).
-constexpr uint32_t SPEED_UP_STACK = 2, SPEED_UP_ITEM = 400003, SPEED_UP_MINUTES = 15;
+constexpr uint32_t SPEED_UP_STACK = 2, SPEED_UP_ITEM = 400003, SPEED_UP_SECONDS = 900;
 // The stack of eight level-2 attack gems, and the army gem of another family.
 constexpr uint32_t EIGHT_GEMS = 64, LEVEL_THREE = 200103;
 constexpr uint32_t ARMY_GEM_STACK = 68, ARMY_GEM = 200201;
@@ -33,6 +33,11 @@ constexpr uint64_t BARE_PIECE = 9002;
 
 class ForgeRoadTest : public SampleWorldRoadTest {
 protected:
+    void SetUp() override {
+        SampleWorldRoadTest::SetUp();
+        // The coins are counted to the unit.
+        world->production.pause();
+    }
     void signInToCity() {
         ASSERT_NO_FATAL_FAILURE(SampleWorldRoadTest::signInToCity());
         ASSERT_TRUE(until([&] { return !command("find sceneCurtain"); })) << "the curtain stayed";
@@ -62,12 +67,21 @@ protected:
         for (int i = 0; i < 5; ++i) ASSERT_TRUE(settle());
         shot(step + "-order");
         const size_t before = peer->frameCount(testpeer::Role::Game, EQUIP_INFO);
+        const uint32_t coins = playerState->amount(testpeer::PeerRules::COINS);
+        const testpeer::PeerRules::Forging* recipe = testpeer::PeerRules::sample().forging(WEAPON);
+        ASSERT_TRUE(recipe);
         ASSERT_TRUE(pressWhenShown("forgeCoinsButton"));
         ASSERT_TRUE(until([&] { return peer->frameCount(testpeer::Role::Game, EQUIP_INFO) > before; }));
         EXPECT_EQ(bodies(EQUIP_INFO).back(),
                   Words().u16(7).u16(0).u32(0).u32(WEAPON).u32(0).u16(0).u16(0).bytes)
             << "a forge order (7) for coins (0)";
         ASSERT_TRUE(until([&] { return world->buildings.findJob(6) != nullptr; })) << "no forging job";
+        // The recipe's coins, as the order screen asked them, and the piece's making time.
+        EXPECT_TRUE(until([&] {
+            return playerState->amount(testpeer::PeerRules::COINS) == coins - recipe->coins;
+        })) << playerState->amount(testpeer::PeerRules::COINS);
+        const auto* job = world->buildings.findJob(6);
+        EXPECT_EQ(job->endTime - job->startTime, recipe->seconds);
         // Every panel but the forge's closes; its bar shows the job.
         ASSERT_TRUE(shownSoon("forgeSpeedUpButton")) << "the forge's bar";
         for (int i = 0; i < 5; ++i) ASSERT_TRUE(settle());
@@ -124,7 +138,7 @@ TEST_F(ForgeRoadTest, ForgeForCoinsSpeedTheJobUpAndCancelASecond) {
     EXPECT_EQ(bodyAction(speedUp), 3) << "a speed-up";
     EXPECT_EQ(bodyWord(speedUp, 64), 2u) << "with an item";
     EXPECT_EQ(bodyWord(speedUp, 68), SPEED_UP_ITEM);
-    EXPECT_EQ(bodyWord(speedUp, 72), SPEED_UP_MINUTES);
+    EXPECT_EQ(bodyWord(speedUp, 72), SPEED_UP_SECONDS);
     // The job ends with it: the forged weapon joins, the bar goes.
     ASSERT_TRUE(until([&] { return world->buildings.findJob(6) == nullptr; }));
     // Its toast says so in words.

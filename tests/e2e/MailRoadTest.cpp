@@ -88,9 +88,17 @@ TEST_F(MailRoadTest, TheHudOpensTheBoxAMailAndABattleReport) {
     EXPECT_TRUE(holds(*sides, "坐标:1 :80 :350")) << "the attacker's place";
     EXPECT_TRUE(holds(*sides, "坐标:1 :84 :352")) << "the defender's place";
     EXPECT_FALSE(holds(*sides, "坐标:0 :0 :0"));
+    // The totals the page shows: 500 of the attacker's, 300 troops and 50 traps of the defender's.
+    EXPECT_TRUE(holds(*sides, "500"));
+    EXPECT_TRUE(holds(*sides, "350"));
     ASSERT_TRUE(pressWhenShown("mailFightDetail"));
     for (int f = 0; f < 3; ++f) ASSERT_TRUE(settle());
     shot("mail-battle-detail");
+    // The detail lists what made those totals up.
+    const auto troops = textsOf();
+    ASSERT_TRUE(troops);
+    for (const char* row : {"步兵x500", "骑兵x200", "弓兵x100", "车兵x50"})
+        EXPECT_TRUE(has(*troops, row)) << row;
     endCleanly();
 }
 

@@ -22,7 +22,7 @@ constexpr uint16_t SYSTEM = 5001, VIP_INFO = 5021, SHOP_INFO = 5029, ITEM_INFO =
 constexpr uint16_t PAY_DIRECT = 5117, PAY_GIFT = 5118;
 constexpr uint16_t GET_ITEM_LIST = 103;
 // The gold shop's five-minute speed-up and the sample's dearest tier.
-constexpr uint32_t SPEED_UP = 400001, SPEED_UP_MINUTES = 5;
+constexpr uint32_t SPEED_UP = 400001, SPEED_UP_SECONDS = 300;
 constexpr uint32_t TIER = 3, TIER_CENTS = 6800;
 
 class ShopAndRechargeRoadTest : public SampleWorldRoadTest {
@@ -46,7 +46,7 @@ protected:
     }
     const testpeer::PeerFrames::Item* boughtStack() const {
         for (const auto& item : world->items.bag)
-            if (item.itemType == SPEED_UP && item.data1 == SPEED_UP_MINUTES) return &item;
+            if (item.itemType == SPEED_UP && item.data1 == SPEED_UP_SECONDS) return &item;
         return nullptr;
     }
 };
@@ -80,7 +80,7 @@ TEST_F(ShopAndRechargeRoadTest, BuyFourSpeedUpsInTheShopThenUseThemAllFromTheBag
     ASSERT_TRUE(pressWhenShown("shop:subTab:2")) << "the speed-ups";
     ASSERT_TRUE(settle());
     shot("shop-speedups");
-    ASSERT_TRUE(pressWhenShown("shop:buy:1001&400001&5&0&1"));
+    ASSERT_TRUE(pressWhenShown("shop:buy:1001&400001&300&0&1"));
     ASSERT_TRUE(shownSoon("chooser:plus")) << "the quantity chooser";
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(pressWhenShown("chooser:plus"));
     ASSERT_TRUE(settle());
@@ -97,7 +97,7 @@ TEST_F(ShopAndRechargeRoadTest, BuyFourSpeedUpsInTheShopThenUseThemAllFromTheBag
                                             .u16(0)
                                             .u32(1001)
                                             .u32(SPEED_UP)
-                                            .u32(SPEED_UP_MINUTES)
+                                            .u32(SPEED_UP_SECONDS)
                                             .u32(0)
                                             .u32(4)
                                             .u32(0)
@@ -136,7 +136,7 @@ TEST_F(ShopAndRechargeRoadTest, BuyFourSpeedUpsInTheShopThenUseThemAllFromTheBag
                                             .u32(SPEED_UP)
                                             .u32(4)
                                             .u32(0)
-                                            .u32(SPEED_UP_MINUTES)
+                                            .u32(SPEED_UP_SECONDS)
                                             .u32(0)
                                             .bytes);
     ASSERT_TRUE(until([&] { return boughtStack() == nullptr; })) << "the stack used up";

@@ -482,11 +482,15 @@ TEST_F(WholeTutorialMonsterRoadTest, AMonsterStartsItsSequence) {
     ASSERT_NO_FATAL_FAILURE(endCleanly());
 }
 
-// The newcomer's whole road, as a player meets it at two window sizes: the
-// jobs longer than the free six minutes (the free finish as both sides
-// reckon it from the VIP table), the opening sequence to the quest bar, the
-// recommended quests followed from the bar to the first research, whose end
-// saves the tutorial's end.
+// The newcomer's whole road, as a player meets it at two window sizes, by
+// what the game points at alone: the tutorial's dialogs and highlights, then
+// the quest bar's pointers (its arrow at the recommended quest's plot, the
+// shining row of the building list, whose build panel the player builds
+// from), and jobs left to run out. The jobs are longer than the free six
+// minutes (the free finish as both sides reckon it from the VIP table). The
+// opening sequence leads to the quest bar, the quest to the academy, the
+// academy's sequence to the first research, whose end saves the tutorial's
+// end. Nothing else is pressed.
 class NewcomerWholeRoadTest : public WholeTutorialRoadTest, public ::testing::WithParamInterface<Screen> {
 protected:
     void SetUp() override {
@@ -499,8 +503,9 @@ protected:
     const Screen& screen() const { return GetParam(); }
     std::string shotName(const std::string& what) const { return "newcomer-" + what + "-" + screen().name; }
 
-    // The quest's pointer, from line `line` on: its plot is where a finger reaches. Gives its name.
-    std::string expectPointerInReach(size_t& line) {
+    // The quest's pointer, from line `line` on: the plot its arrow points at, where a finger reaches
+    // it. Gives its name.
+    std::string pointedPlot(size_t& line) {
         const auto pointer = awaitLine("the city points at slot ", line);
         EXPECT_TRUE(pointer) << "the quest bar pointed nowhere";
         if (!pointer) return {};
@@ -512,33 +517,25 @@ protected:
         EXPECT_EQ(pressable(slot), std::optional<bool>(true)) << slot << " is out of a finger's reach";
         return slot;
     }
-    // The city hall to level 3 through its panel, its job finished free, its awards taken.
-    void upgradeTheCityHall() {
-        ASSERT_TRUE(pressSlot("citySlot1")) << "the city hall";
-        ASSERT_TRUE(pressWhenShown("buildingRightButton")) << "the city hall panel's upgrade button";
-        ASSERT_TRUE(pressWhenShown("buildingRightButton")) << "the upgrade panel's button";
-        ASSERT_TRUE(served([&] { return world->buildings.findJob(BUILDING_JOB) != nullptr; })) << "no job";
-        for (int i = 0; i < 10; ++i) ASSERT_TRUE(settle());
-        ASSERT_TRUE(pressWhenShown("queueStripButton")) << "the city hall's job on the queue strip";
-        ASSERT_TRUE(served([&] {
-            for (const auto& building : world->buildings.buildings())
-                if (building.type == 1) return building.level == 3 && building.status == 0;
-            return false;
-        })) << "the city hall did not reach level 3";
-        ASSERT_TRUE(pressWhenShown("centralCityUpLev:claim")) << "the level's awards";
-        for (int i = 0; i < 10; ++i) ASSERT_TRUE(settle());
-        // Back, panel by panel, by the frame's back button at its top left corner.
-        for (int i = 0; i < 6 && !pressable("questBar").value_or(false); ++i) {
-            ASSERT_TRUE(command("tap 40 48"));
-            for (int f = 0; f < 5; ++f) ASSERT_TRUE(settle());
-        }
-        ASSERT_EQ(pressable("questBar"), std::optional<bool>(true)) << "no way back to the city";
+    // The row the building list shines, from line `line` on. Gives its name.
+    std::string shiningRow(size_t line) {
+        const std::string shines = "the building list shines ";
+        const auto shown = awaitLine(shines, line);
+        EXPECT_TRUE(shown) << "no row of the building list shines";
+        if (!shown) return {};
+        const std::string& text = client->lines()[*shown];
+        return text.substr(text.find(shines) + shines.size());
     }
-    static constexpr uint32_t BUILDING_JOB = 1;
-    static constexpr const char* HOUR_SPEED_UP = "useItem:1001&400001&60&0&1";
+    // The buildings of a type the server keeps, as (level, status).
+    std::optional<std::pair<uint32_t, uint32_t>> building(uint32_t type) const {
+        for (const auto& b : world->buildings.buildings())
+            if (b.type == type) return std::pair<uint32_t, uint32_t>{b.level, b.status};
+        return std::nullopt;
+    }
+    static constexpr uint32_t ACADEMY = 3, FIRST_TECH = 10, BUILDING_JOB = 1;
 };
 
-TEST_P(NewcomerWholeRoadTest, AFingerPlaysTheTutorialFromTheIntroToItsSavedEnd) {
+TEST_P(NewcomerWholeRoadTest, AFingerPlaysTheTutorialFromTheIntroToItsSavedEndByItsPointersAlone) {
     startClient(screen().width, screen().height);
     ASSERT_TRUE(awaitLine("the login screen is shown"));
     ASSERT_TRUE(command("press startButton"));
@@ -552,42 +549,43 @@ TEST_P(NewcomerWholeRoadTest, AFingerPlaysTheTutorialFromTheIntroToItsSavedEnd) 
     // day's sign-in, claimed and closed.
     ASSERT_NO_FATAL_FAILURE(play(kOpening, line));
 
-    // The quest bar's tap points at the plot for the recommended quest, the academy, where a
-    // finger reaches it.
-    ASSERT_NO_FATAL_FAILURE(expectPointerInReach(line));
+    // Step 30's tap on the quest bar points at the plot for the recommended quest, the academy.
+    const std::string plot = pointedPlot(line);
+    ASSERT_FALSE(plot.empty());
     shot(shotName("quest-pointer"));
-    // The academy's studies want a city hall of level 3: the hall first, its job finished free.
-    ASSERT_NO_FATAL_FAILURE(upgradeTheCityHall());
-    shot(shotName("city-hall-3"));
-
-    // The quest bar again: its plot, the academy shining in the building list, its build button,
-    // its job finished free; the idle academy starts its sequence.
-    ASSERT_TRUE(pressWhenShown("questBar")) << "the quest bar";
-    const std::string slot = expectPointerInReach(line);
-    ASSERT_TRUE(command("press " + slot));
-    ASSERT_TRUE(pressWhenShown("buildChoice3")) << "the academy in the building list";
+    ASSERT_TRUE(command("press " + plot)) << "the pointed plot";
+    // Its building list shines the academy's row; the row opens the academy's build panel, whose
+    // build button is the one thing the player came for.
+    const std::string row = shiningRow(line);
+    ASSERT_EQ(row, "buildChoice" + std::to_string(ACADEMY));
+    ASSERT_TRUE(pressWhenShown(row)) << "the shining row";
     shot(shotName("academy-choice"));
     ASSERT_TRUE(pressWhenShown("buildingRightButton")) << "the academy's build button";
     ASSERT_TRUE(served([&] { return world->buildings.findJob(BUILDING_JOB) != nullptr; })) << "no job";
     for (int i = 0; i < 10; ++i) ASSERT_TRUE(settle());
     shot(shotName("academy-job"));
+    // Nothing points at the queue strip: the job runs out, and the idle academy starts its sequence.
     size_t saves = records().size();
-    ASSERT_TRUE(pressWhenShown("queueStripButton")) << "the academy's job on the queue strip";
+    ASSERT_TRUE(served([&] {
+        return building(ACADEMY) == std::pair<uint32_t, uint32_t>{1, 0};
+    })) << "the academy's job did not end";
     ASSERT_TRUE(served([&] { return records().size() == saves + 1; }))
         << "the academy sequence did not start";
     EXPECT_EQ(bodyOf(records()[saves]), saveOf(200, {0, 1}));
+    // The second category (the military one), open with the hall the opening left at level 2, and
+    // its first research, studied.
     ASSERT_NO_FATAL_FAILURE(play(kAcademy, line, {0, 1}));
 
-    // The study runs; without an alliance the tutorial rests until it ends. The finger speeds it up
-    // from the queue strip with the bag's hour, and its end saves the tutorial's end.
+    // The study runs; without an alliance the tutorial rests until it ends, at the research
+    // panel's promised time, and its end saves the tutorial's end.
     ASSERT_TRUE(served([&] { return !bodies(5094).empty(); })) << "the study was not sent";
+    EXPECT_EQ(bodies(5094).front(), Words().u16(1).u16(0).u32(FIRST_TECH).bytes);
     for (int i = 0; i < 10; ++i) ASSERT_TRUE(settle());
     shot(shotName("research"));
     saves = records().size();
-    ASSERT_TRUE(pressWhenShown("queueStripButton")) << "the study on the queue strip";
-    ASSERT_TRUE(pressWhenShown(HOUR_SPEED_UP)) << "the bag's hour";
     ASSERT_TRUE(served([&] { return records().size() == saves + 1; })) << "the end was not saved";
     EXPECT_EQ(bodyOf(records()[saves]), saveOf(1000, {0, 1}));
+    EXPECT_EQ(world->economy.academy.techs[FIRST_TECH].level, 1u);
     for (int i = 0; i < 10; ++i) ASSERT_TRUE(settle());
     shot(shotName("saved-end"));
     EXPECT_EQ(playerState->records[TUTORIAL_RECORD], (std::vector<int32_t>{999, 0, 1, 0, 0, 0, 0, 0}));

@@ -38,14 +38,14 @@ constexpr uint16_t TASK = 5012, ALLIANCE_LIST = 5107, ALLIANCE_MEMBER = 5101, ME
 constexpr uint16_t CHAT = 5130, MAIL_RW = 5128, USER_SEARCH = 5084, USER_PROFILE = 5114, RANKING = 5124;
 // The sample city hall (building 1001 at level 3 on slot 1) and the bag's hour speed-up.
 constexpr uint64_t CITY_HALL = 1001;
-constexpr const char* HOUR_SPEED_UP = "useItem:1001&400001&60&0&1";
+constexpr const char* HOUR_SPEED_UP = "useItem:1001&400001&3600&0&1";
 // The march: one cell from home to the free farm, with the first free general.
 constexpr uint32_t KINGDOM = 1, HOME_X = 80, HOME_Y = 350, FARM_X = 81, FARM_Y = 351, GATHER = 3;
 constexpr uint64_t FIRST_MARCH = 9000, GENERAL = 501;
 constexpr uint32_t GENERAL_TYPE = 101;
 constexpr uint32_t SKILL = 3005;
 // The gold shop's five-minute speed-up.
-constexpr uint32_t SPEED_UP = 400001, SPEED_UP_MINUTES = 5;
+constexpr uint32_t SPEED_UP = 400001, SPEED_UP_SECONDS = 300;
 // The ready daily task and the bag's 15-minute speed-ups (stack 2).
 constexpr uint64_t DAILY_TASK = 911;
 constexpr uint16_t TASK_CLAIM = 2, TASK_START = 3;
@@ -337,7 +337,7 @@ void WholeClientRoadTest::learnASkill() {
 void WholeClientRoadTest::buyAndUseASpeedUp() {
     const auto held = [&]() -> const testpeer::PeerFrames::Item* {
         for (const auto& item : world->items.bag)
-            if (item.itemType == SPEED_UP && item.data1 == SPEED_UP_MINUTES) return &item;
+            if (item.itemType == SPEED_UP && item.data1 == SPEED_UP_SECONDS) return &item;
         return nullptr;
     };
     ASSERT_FALSE(held()) << "none held before";
@@ -345,7 +345,7 @@ void WholeClientRoadTest::buyAndUseASpeedUp() {
     const size_t shops = sent(SHOP_INFO);
     ASSERT_TRUE(pressWhenShown("button_Backpack")) << "the HUD's bag button";
     ASSERT_TRUE(pressWhenShown("shop:subTab:2")) << "the shop's speed-ups";
-    ASSERT_TRUE(pressWhenShown("shop:buy:1001&400001&5&0&1"));
+    ASSERT_TRUE(pressWhenShown("shop:buy:1001&400001&300&0&1"));
     ASSERT_TRUE(pressWhenShown("chooser:buy")) << "the quantity chooser";
     ASSERT_TRUE(pressWhenShown("alertYes")) << "the purchase's reminder";
     ASSERT_TRUE(until([&] { return held() != nullptr; })) << "the peer's bag";
@@ -357,7 +357,7 @@ void WholeClientRoadTest::buyAndUseASpeedUp() {
                                    .u16(0)
                                    .u32(1001)
                                    .u32(SPEED_UP)
-                                   .u32(SPEED_UP_MINUTES)
+                                   .u32(SPEED_UP_SECONDS)
                                    .u32(0)
                                    .u32(1)
                                    .u32(0)
@@ -390,7 +390,7 @@ void WholeClientRoadTest::buyAndUseASpeedUp() {
                                            .u32(SPEED_UP)
                                            .u32(1)
                                            .u32(0)
-                                           .u32(SPEED_UP_MINUTES)
+                                           .u32(SPEED_UP_SECONDS)
                                            .u32(0)
                                            .bytes);
     ASSERT_TRUE(until([&] { return held() == nullptr; })) << "the stack used up";

@@ -26,6 +26,10 @@ PeerAcademy::PeerAcademy(TestPeer& peer, PeerPlayerState& state) : _peer(peer), 
                     [this](PeerConnection& c, const ReceivedFrame& f) { answerOperate(c, f); });
 }
 
+uint32_t PeerAcademy::now() const {
+    return static_cast<uint32_t>(_peer.options().serverTimeMs / 1000);
+}
+
 void PeerAcademy::academySampleCity(PeerCity& city) {
     if (std::none_of(city.buildings.begin(), city.buildings.end(),
                      [](const PeerBuilding& b) { return b.type == ACADEMY; }))
@@ -37,7 +41,14 @@ void PeerAcademy::runJobs(PeerBuildings& jobs) {
     jobs.setJobEnder(RESEARCH_JOB, [this](PeerConnection& c, const PeerFrames::Queue& job, bool finished) {
         Tech& tech = techs[job.data1];
         tech.status = 0;
-        if (!finished) tech.level = job.data2;
+        if (!finished) {
+            tech.level = job.data2;
+            if (const PeerRules::ResearchLevel* row = rules->researchLevel(job.data1, job.data2 + 1)) {
+                PeerRules::Cost half;
+                for (const auto& [type, value] : row->cost) half.emplace_back(type, value / 2);
+                _state.gain(c, half, now());
+            }
+        }
         push(c, INFO_UPDATE, 0, {{job.data1, tech}});
     });
 }
@@ -72,17 +83,22 @@ void PeerAcademy::answerOperate(PeerConnection& connection, const ReceivedFrame&
     const Tech current = held == techs.end() ? Tech{} : held->second;
     Tech next = current;
     next.level += 1;
+    const PeerRules::ResearchLevel* row = rules->researchLevel(id, next.level);
     uint16_t result = 0;
     if (action == STUDY) {
-        if (running) result = BUSY;
+        if (running)
+            result = BUSY;
+        else if (!row)
+            result = NO_LEVEL;
+        else if (!_state.spend(connection, row->cost, now()))
+            result = NO_RESOURCES;
         next.status = 1;
     } else if (action == STUDY_NOW) {
-        const uint32_t now = static_cast<uint32_t>(_peer.options().serverTimeMs / 1000);
         if (running && current.status == 0)
             result = BUSY;
         else if (current.status != 0)
             next = Tech{current.level, 0};  // the running level, finished
-        if (result == 0 && !_state.spend(connection, PeerPlayerState::GOLD, goldPerLevel * next.level, now))
+        if (result == 0 && !_state.spend(connection, PeerPlayerState::GOLD, goldPerLevel * next.level, now()))
             result = NO_GOLD;
         next.status = 0;
     } else {
@@ -104,8 +120,15 @@ void PeerAcademy::answerOperate(PeerConnection& connection, const ReceivedFrame&
         study.targetId = id;
         study.data1 = id;
         study.data2 = current.level;
-        _jobs->addJob(connection, study, secondsPerLevel * next.level);
+        const uint32_t seconds = secondsPerLevel ? *secondsPerLevel * next.level
+                                                 : PeerRules::researchSeconds(row->seconds, speedAdd);
+        _jobs->addJob(connection, study, seconds);
     }
+}
+
+void PeerAcademy::clear(PeerBuildings& jobs) {
+    techs.clear();
+    std::erase_if(jobs.queues, [](const PeerFrames::Queue& q) { return q.type == RESEARCH_JOB; });
 }
 
 void PeerAcademy::finishResearch(PeerConnection& connection) {

@@ -20,9 +20,9 @@ void PeerAllianceShops::giveSampleAccount(PeerAlliance& alliance, PeerAllianceLi
     using G = PeerShop::Goods;
     const uint32_t U = PeerShop::UNLIMITED;
     for (const G& g : {G{LOYALTY_SHOP, 30001, 0, 0, 1, 100, U}, G{LOYALTY_SHOP, 210001, 30, 0, 1, 40, U},
-                       G{LOYALTY_SHOP, 400001, 0, 0, 1, 100, 20}, G{LOYALTY_SHOP, 410001, 0, 0, 1, 60, 0},
+                       G{LOYALTY_SHOP, 400001, 3600, 0, 1, 100, 20}, G{LOYALTY_SHOP, 410001, 0, 0, 1, 60, 0},
                        G{LOYALTY_SHOP, 500001, 0, 0, 5, 120, 3}, G{HONOR_SHOP, 30002, 0, 0, 1, 70, U},
-                       G{HONOR_SHOP, 400002, 0, 0, 1, 90, U}, G{HONOR_SHOP, 600101, 0, 0, 1, 300, U},
+                       G{HONOR_SHOP, 400002, 28800, 0, 1, 90, U}, G{HONOR_SHOP, 600101, 0, 0, 1, 300, U},
                        G{HONOR_SHOP, 600017, 0, 0, 1, 500, U}, G{HONOR_SHOP, 210001, 50, 0, 1, 20, U},
                        G{HONOR_SHOP, 30003, 0, 0, 5, 200, U}})
         shop.goods.push_back(g);
@@ -39,7 +39,7 @@ void PeerAllianceShops::giveSampleAccount(PeerAlliance& alliance, PeerAllianceLi
     alliance.wishes.push_back({600101, 0, 0, 1, "Dalla"});
     alliance.costRecord.push_back({8003, 90, 30, 1, 0, "Corwin"});
     alliance.boughtRecord.push_back({30001, 0, 0, 1, nowSeconds - 3600, "Corwin"});
-    alliance.boughtRecord.push_back({400001, 0, 0, 1, nowSeconds - 60, "Dalla"});
+    alliance.boughtRecord.push_back({400001, 3600, 0, 1, nowSeconds - 60, "Dalla"});
     // The shop's own stand-in for 5112 was installed after the alliance lists: they answer it again.
     lists.answerItemSigns();
 }

@@ -164,6 +164,8 @@ uint16_t PeerBuildings::build(PeerConnection& c, uint32_t type, uint32_t index, 
     else
         list.push_back(b);
     c.send(PeerFrames::buildingUpdate({b}));
+    if (instant) addPower(c, row->score);
+    if (changed) changed(c);
     if (!instant) startJob(c, b, BUILDING_SUB, 1, jobSeconds(row->seconds, 1));
     return 0;
 }
@@ -183,6 +185,10 @@ uint16_t PeerBuildings::upgrade(PeerConnection& c, uint64_t id, uint32_t level, 
         b->status = BEING_UPGRADED;
     }
     c.send(PeerFrames::buildingUpdate({*b}));
+    if (instant) {
+        addPower(c, row->score);
+        if (changed) changed(c);
+    }
     if (!instant) startJob(c, *b, UPGRADE_SUB, level, jobSeconds(row->seconds, level));
     return 0;
 }
@@ -243,8 +249,21 @@ void PeerBuildings::finishJob(PeerConnection& c, uint64_t queueId) {
 void PeerBuildings::removeBuilding(PeerConnection& c, uint64_t id) {
     PeerBuilding* b = building(id);
     if (!b) return;
+    // A building never finished awarded nothing yet.
+    const uint64_t awarded = b->status == BEING_BUILT ? 0 : rules->powerOf({*b});
     *b = PeerBuilding{0, 0, 1, b->index, IDLE};  // an empty plot
     c.send(PeerFrames::buildingDestroyed(id));
+    if (awarded) addPower(c, -int64_t(awarded));
+    if (changed) changed(c);
+}
+
+void PeerBuildings::addPower(PeerConnection& c, int64_t score) {
+    auto& cities = _peer.options().account.cities;
+    if (cities.empty() || score == 0) return;
+    uint64_t& power = cities.front().score;
+    power = score < 0 && uint64_t(-score) > power ? 0 : uint64_t(int64_t(power) + score);
+    constexpr uint16_t SCORE = 2;
+    c.send(PeerFrames::userAttrExt(SCORE, 0, {power}));
 }
 
 void PeerBuildings::endJob(PeerConnection& c, uint64_t queueId, bool finished) {
@@ -261,6 +280,13 @@ void PeerBuildings::endJob(PeerConnection& c, uint64_t queueId, bool finished) {
     }
     PeerBuilding* b = building(ended.targetId);
     if (!b) return;
+    // A cancelled build or upgrade gives back half the level's resources (the cancel dialog's "part").
+    if (!finished && (ended.subType == BUILDING_SUB || ended.subType == UPGRADE_SUB))
+        if (const PeerRules::BuildingLevel* row = rules->buildingLevel(b->type, ended.data4)) {
+            PeerRules::Cost half;
+            for (const auto& [type, value] : row->cost) half.emplace_back(type, value / 2);
+            _state.gain(c, half, now());
+        }
     const bool gone =
         (ended.subType == BUILDING_SUB && !finished) || (ended.subType == DESTROY_SUB && finished);
     if (gone) {
@@ -270,6 +296,10 @@ void PeerBuildings::endJob(PeerConnection& c, uint64_t queueId, bool finished) {
     if (ended.subType == UPGRADE_SUB && finished) b->level = static_cast<uint16_t>(ended.data4);
     b->status = IDLE;
     c.send(PeerFrames::buildingUpdate({*b}));
+    if (finished && (ended.subType == UPGRADE_SUB || ended.subType == BUILDING_SUB))
+        if (const PeerRules::BuildingLevel* row = rules->buildingLevel(b->type, b->level))
+            addPower(c, row->score);
+    if (changed) changed(c);
 }
 
 void PeerBuildings::finishDue() {
@@ -326,8 +356,8 @@ uint16_t PeerBuildings::speedUp(PeerConnection& c, PeerFrames::Queue& job, uint3
     }
     if (kind != WITH_ITEM) return NOT_SUPPORTED;
     if (!_items.spendOrBuy(c, itemType, itemValue)) return NO_ITEM;
-    job.speedUpTime += itemValue * 60;  // data 1 of a speed-up item is its minutes
-    if (left - int64_t{itemValue} * 60 <= 0)
+    job.speedUpTime += itemValue;  // data 1 of a speed-up item is the seconds it takes off
+    if (left - int64_t{itemValue} <= 0)
         endJob(c, id, true);
     else
         c.send(PeerFrames::timeQueues(UPDATE_QUEUE, {job}));

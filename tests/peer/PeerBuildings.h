@@ -35,17 +35,16 @@ struct ReceivedFrame;
 // `goldPerLevel` times the level), and push the finished building.
 // A demolition is a job of half the time of the building's level; its
 // instant form is free. Jobs end when a speed-up finishes them (free within
-// `freeSeconds()` of the end, or with an item, whose data 1 is minutes, taken
+// `freeSeconds()` of the end, or with an item, whose data 1 is seconds, taken
 // from the bag or bought), when `finishDue` finds them due at the server
 // time, or when they are cancelled: the job is removed (5082 action 5) and
-// the building pushed. Asking the alliance for help needs an alliance and
-// marks the job; the allies' help then arrives with `allyHelps` (5082
-// action 9, or the job's end when it covers the rest). The player cannot
-// help a job of its own (5082 action 8). The full job list answers the query
-// of the initial batch (5001 action 1000).
-// Refused requests are answered with their action and one of the result
-// codes below and change nothing; every request body is checked against its
-// layout.
+// the building pushed; a cancelled build or upgrade gives half the level's
+// resources back. A finished level adds the power it awards to the city's
+// (a removed building takes its levels' away), told by 5099 action 2. Asking the alliance for help needs an
+// alliance and marks the job; the allies' help then arrives with `allyHelps` (5082 action 9, or the job's end
+// when it covers the rest). The player cannot help a job of its own (5082 action 8). The full job list
+// answers the query of the initial batch (5001 action 1000). Refused requests are answered with their action
+// and one of the result codes below and change nothing; every request body is checked against its layout.
 class PeerBuildings {
 public:
     // Result codes of refused requests.
@@ -82,6 +81,8 @@ public:
     // Instant forms cost what the panels ask: the job's time priced by that shop's speed-ups.
     void priceFromTheGoldShop(const PeerShop& shop) { _priceShop = &shop; }
     std::vector<PeerFrames::Queue> queues;
+    // Called after a building was built, upgraded, finished or removed, with the connection told.
+    std::function<void(PeerConnection&)> changed;
 
     // The buildings of the city, as the city stream sends them.
     std::vector<PeerBuilding>& buildings();
@@ -124,6 +125,9 @@ private:
     uint16_t pay(PeerConnection& c, const PeerRules::BuildingLevel& row, uint64_t gold);
     // The gold of an instant finish of a job of `seconds` toward `level`.
     uint64_t instantGold(uint32_t seconds, uint32_t level) const;
+    // The city's power grows by what each level reached awards (and loses a removed building's
+    // levels); the new power is told (5099 action 2).
+    void addPower(PeerConnection& c, int64_t score);
     // Ends the job: removed, and its building finished (or, cancelled, back as it was).
     void endJob(PeerConnection& c, uint64_t queueId, bool finished);
     void removeBuilding(PeerConnection& c, uint64_t id);

@@ -177,6 +177,7 @@ void PeerCityServices::answerRename(PeerConnection& connection, const ReceivedFr
         result = NAME_TAKEN;
     else if (!cities.empty())
         cities.front().cityName = cities.front().heroName = name;
+    if (result == 0 && renamed) renamed(name);
     FrameWriter reply = PeerRequest::reply(CHANGE_NAME, action, result);
     reply.fixedStr(result == 0 ? name : "", NAME_WIDTH);
     connection.send(reply.bytes());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -79,6 +80,8 @@ public:
 
     // Names other cities hold.
     std::set<std::string> takenNames;
+    // Told of every accepted rename (the map's city takes the new name too).
+    std::function<void(const std::string& name)> renamed;
 
     std::vector<Output> outputs;
 

@@ -62,7 +62,7 @@ void PeerDaily::answerSignIn(PeerConnection& connection, const ReceivedFrame& fr
         for (const SignIn& s : signIns) reply.u16(s.type).u16(s.state).u32(s.dayCount).u32(0);
     connection.send(reply.bytes());
     if (claimed && awardsTo && awardOf)
-        PeerAwards::give(*awardsTo, connection, awardOf(*claimed),
+        PeerAwards::give(*awardsTo, bag, connection, awardOf(*claimed),
                          static_cast<uint32_t>(_peer.options().serverTimeMs / 1000));
 }
 

@@ -10,6 +10,7 @@
 namespace testpeer {
 
 class PeerConnection;
+class PeerItems;
 class PeerPlayerState;
 class TestPeer;
 struct ReceivedFrame;
@@ -40,9 +41,10 @@ public:
 
     uint32_t totalDays = 0;
     std::vector<SignIn> signIns;
-    // What a claimed entry credits, and where; nothing is credited without both.
-    std::function<std::vector<PeerAwards::Amount>(const SignIn&)> awardOf;
+    // What a claimed entry credits, and where (items into `bag`); nothing is credited without both.
+    std::function<std::vector<PeerAwards::Item>(const SignIn&)> awardOf;
     PeerPlayerState* awardsTo = nullptr;
+    PeerItems* bag = nullptr;
 
     uint32_t points = 0;
     uint32_t claimedRewards = 0;  // bit n-1 for reward n

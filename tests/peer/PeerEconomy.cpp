@@ -15,8 +15,10 @@ void PeerEconomy::giveSampleAccount(uint32_t nowSeconds) {
     // reward waiting) or the gift-pack offer (none waiting) would open over the HUD at every login.
     daily.totalDays = 3;
     daily.signIns = {};
-    // The gold shop's speed-ups (data 1: their minutes); a bag priced from the shop buys them too.
-    shop.goods = {{1001, 400001, 5, 0, 1, 10}, {1001, 400001, 60, 0, 1, 80}, {1001, 400002, 480, 0, 1, 400}};
+    // The gold shop's speed-ups (data 1: the seconds they take off, five minutes, an hour and eight
+    // hours); a bag priced from the shop buys them too.
+    shop.goods = {
+        {1001, 400001, 300, 0, 1, 10}, {1001, 400001, 3600, 0, 1, 80}, {1001, 400002, 28800, 0, 1, 400}};
     // Mark 1 with no free-gold award taken yet, and the alliances the join dialog offers.
     smallItems.marks = {{0, 1, 0, 0}};
     alliances.alliances = {{701, 18, 2, 0, "NRD", "Nordwacht", "Ana", "Wir halten den Pass"},

@@ -179,18 +179,21 @@ uint16_t PeerEquipment::gemSlot(PeerConnection& c, Piece& piece, uint16_t action
 }
 
 uint16_t PeerEquipment::queueForge(PeerConnection& c, uint32_t type) {
-    if (forgeCoins > _state.amount(COINS) || !_state.spend(c, COINS, forgeCoins, now())) return NO_COINS;
+    const PeerRules::Forging* row = rules->forging(type);
+    const uint32_t coins = row ? row->coins : forgeCoins;
+    const uint32_t seconds = forgeSeconds.value_or(row ? row->seconds : defaultForgeSeconds);
+    if (coins > _state.amount(COINS) || !_state.spend(c, COINS, coins, now())) return NO_COINS;
     PeerFrames::Queue job;
     job.type = FORGE_QUEUE_TYPE;
     job.data1 = type;
     if (_jobs) {
-        _jobs->addJob(c, job, forgeSeconds);
+        _jobs->addJob(c, job, seconds);
         return 0;
     }
     job.id = _nextQueueId++;
     job.playerId = cityId();
     job.startTime = now();
-    job.endTime = now() + forgeSeconds;
+    job.endTime = now() + seconds;
     c.send(PeerFrames::timeQueues(QUEUE_ADDED, {job}));
     return 0;
 }

@@ -4,7 +4,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <vector>
+
+#include "peer/PeerRules.h"
 
 namespace testpeer {
 
@@ -24,9 +27,11 @@ struct ReceivedFrame;
 // gem set is spent from the bag (or bought) and one taken out goes back to
 // the bag as a new stack. A break-down answers with the piece and is
 // followed by its removal. A forge order paid in gold (`forgePrice`) adds a
-// piece of that type, pushed as an addition; a queued order costs
-// `forgeCoins` coins and is pushed as a forging job (5082 action 2, type 6,
-// data 1 the type). With `runJobs` the job joins the building jobs, so that
+// piece of that type, pushed as an addition; a queued order costs the coins of
+// the type's recipe and takes the piece's making time, as `rules` configure
+// them and the order screen promises them (`forgeCoins` and
+// `defaultForgeSeconds` for a type without rows), and is pushed as a forging
+// job (5082 action 2, type 6, data 1 the type). With `runJobs` the job joins the building jobs, so that
 // a speed-up or a cancel (5082 actions 3 and 6) ends it; a finished one adds
 // the piece. Without it the peer does not finish the job. A gem composition makes
 // each gem of the next level from `gemsPerCompose` of the level below, taken
@@ -65,8 +70,13 @@ public:
     uint32_t bagSize = 20;
     size_t piecesPerPage = 2;
     uint32_t forgePrice = 100;
+    // The recipes' prices and the pieces' making times.
+    const PeerRules* rules = &PeerRules::sample();
+    // Set: every queued order takes this long (a road that needs a job of a known length).
+    std::optional<uint32_t> forgeSeconds;
+    // The coins and seconds of a type without rows.
     uint32_t forgeCoins = 200;
-    uint32_t forgeSeconds = 600;
+    uint32_t defaultForgeSeconds = 600;
     uint32_t gemsPerCompose = 4;
     // Using this item widens the bag by `bagWidening` cells, told with action 13 and the new size.
     uint32_t bagWideningItem = 700050;

@@ -4,7 +4,9 @@
 #include <climits>
 #include <cstdint>
 #include <optional>
+#include <string>
 
+#include "peer/PeerAwards.h"
 #include "peer/PeerPlayerState.h"
 #include "peer/PeerShop.h"
 #include "peer/TestPeer.h"
@@ -75,7 +77,7 @@ uint32_t PeerItems::now() const {
 }
 
 void PeerItems::giveSampleAccount() {
-    bag = {{1, 600017, 2, 0, 0, 0}, {2, 400003, 3, 0, 15, 0}, {3, 400001, 1, 0, 60, 0}};
+    bag = {{1, 600017, 2, 0, 0, 0}, {2, 400003, 3, 0, 900, 0}, {3, 400001, 1, 0, 3600, 0}};
     prices = {{{600017, 0}, 50}};
 }
 
@@ -129,6 +131,11 @@ uint16_t PeerItems::use(PeerConnection& connection, uint64_t id, uint32_t count)
     const uint32_t itemType = stack->itemType, data1 = stack->data1;
     take(connection, *stack, count);
     addResources(connection, itemType, data1, count);
+    // A box gives what its row names, once for each box opened.
+    if (rules)
+        if (const std::string contents = rules->boxContents(itemType, data1); !contents.empty())
+            for (uint32_t opened = 0; opened < count; ++opened)
+                PeerAwards::give(_state, this, connection, PeerAwards::parse(contents), now());
     if (onUse) onUse(connection, itemType, count);
     return 0;
 }
@@ -152,6 +159,25 @@ uint16_t PeerItems::buy(PeerConnection& connection, uint32_t itemType, uint32_t 
     if (cost > _state.amount(GOLD) || !_state.spend(connection, GOLD, static_cast<uint32_t>(cost), now()))
         return NO_GOLD;
     return 0;
+}
+
+void PeerItems::give(PeerConnection& connection, uint32_t itemType, uint32_t data1, uint32_t count,
+                     uint32_t data2) {
+    constexpr uint16_t ITEM_ADD = 4, ITEM_UPDATE = 5;
+    // Stacks made here are numbered from 9000, clear of the sample bag's ids.
+    constexpr uint64_t FIRST_GIVEN_ID = 9000;
+    auto held = std::find_if(bag.begin(), bag.end(), [&](const PeerFrames::Item& item) {
+        return item.itemType == itemType && item.data1 == data1 && item.data2 == data2;
+    });
+    if (held != bag.end()) {
+        held->amount += count;
+        connection.send(PeerFrames::itemInfo(ITEM_UPDATE, 0, {*held}));
+        return;
+    }
+    uint64_t id = FIRST_GIVEN_ID;
+    for (const PeerFrames::Item& item : bag) id = std::max(id, item.id + 1);
+    bag.push_back({id, itemType, count, 0, data1, data2});
+    connection.send(PeerFrames::itemInfo(ITEM_ADD, 0, {bag.back()}));
 }
 
 bool PeerItems::spendOrBuy(PeerConnection& connection, uint32_t itemType, uint32_t data1) {

@@ -68,6 +68,10 @@ public:
     // Spends one item of the type and data 1: from a stack of the bag, else
     // bought at its price. False, and nothing spent, when neither can be done.
     bool spendOrBuy(PeerConnection& connection, uint32_t itemType, uint32_t data1);
+    // Puts `count` items of that type and data into the bag, on the stack of the same type and
+    // data or on a new one, and tells the change (5031 action 5 or 4).
+    void give(PeerConnection& connection, uint32_t itemType, uint32_t data1, uint32_t count,
+              uint32_t data2 = 0);
     // Takes `count` from a stack and tells the client (an update, or a removal of an emptied stack).
     void take(PeerConnection& connection, PeerFrames::Item& stack, uint32_t count);
 

@@ -223,9 +223,12 @@ const FightNumbers SAMPLE_DEFENDER{2, 0, 0, 0,   0,   0,  0,   1,   1,  84, 352,
 }  // namespace
 
 std::vector<std::vector<uint8_t>> PeerMail::battleReport(uint64_t id) {
-    return {fightPart(id, 1, 3, 0, {"Harrowgate", "#*#", "#*#"}, SAMPLE_ATTACKER),
-            fightPart(id, 1, 4, 1, {"#*#", "1_100", "#*#", "#*#"}, SAMPLE_ATTACKER),
-            fightPart(id, 2, 7, 1, {"Ana", "NRD", "#*#", "#*#", "#*#", "#*#", "#*#"}, SAMPLE_DEFENDER)};
+    // The troops each side lists add up to its totals: 500 infantry for the attacker, 300 troops
+    // and 50 traps for the defender.
+    return {
+        fightPart(id, 1, 3, 0, {"Harrowgate", "#*#", "#*#"}, SAMPLE_ATTACKER),
+        fightPart(id, 1, 4, 1, {"#*#", "1_500", "#*#", "#*#"}, SAMPLE_ATTACKER),
+        fightPart(id, 2, 7, 1, {"Ana", "NRD", "#*#", "#*#", "2_200&3_100", "4_50", "#*#"}, SAMPLE_DEFENDER)};
 }
 
 std::vector<std::vector<uint8_t>> PeerMail::foughtReport(uint64_t id, bool monster) {

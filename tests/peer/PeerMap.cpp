@@ -542,7 +542,7 @@ void PeerMap::fight(PeerConnection& c, PeerMarch& m) {
     for (uint32_t lost : {m.troops / 10, 100u})
         for (uint32_t i = 0; i < 4; ++i)
             w.u32(i == 0 ? 1001 : 0).u32(i == 0 ? m.troops : 0).u32(i == 0 ? lost : 0);
-    w.u32(1).u32(400001).u32(0).u32(0).u32(2);
+    w.u32(1).u32(400001).u32(3600).u32(0).u32(2);  // two hours' speed-ups
     c.send(w.bytes());
     c.send(checkPoint(2, 0, {*stage}));
 }

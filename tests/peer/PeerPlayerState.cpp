@@ -38,6 +38,7 @@ PeerPlayerState::PeerPlayerState(TestPeer& peer) {
 }
 
 uint32_t PeerPlayerState::amount(uint32_t type) const {
+    if (beforeUse) beforeUse();
     for (const auto& a : amounts)
         if (a.type == type) return a.value;
     return 0;
@@ -45,6 +46,7 @@ uint32_t PeerPlayerState::amount(uint32_t type) const {
 
 bool PeerPlayerState::spend(PeerConnection& connection, uint32_t type, uint32_t value, uint32_t now) {
     if (value == 0) return true;
+    if (beforeUse) beforeUse();
     auto held = std::find_if(amounts.begin(), amounts.end(), [&](const auto& a) { return a.type == type; });
     if (held == amounts.end() || held->value < value) return false;
     held->value -= value;
@@ -55,6 +57,7 @@ bool PeerPlayerState::spend(PeerConnection& connection, uint32_t type, uint32_t 
 
 bool PeerPlayerState::spend(PeerConnection& connection,
                             const std::vector<std::pair<uint32_t, uint32_t>>& costs, uint32_t now) {
+    if (beforeUse) beforeUse();
     for (const auto& [type, value] : costs)
         if (amount(type) < value) return false;
     std::vector<PeerFrames::Amount> changed;
@@ -72,11 +75,29 @@ bool PeerPlayerState::spend(PeerConnection& connection,
 }
 
 void PeerPlayerState::gain(PeerConnection& connection, uint32_t type, uint32_t value, uint32_t now) {
+    if (beforeUse) beforeUse();
     auto held = std::find_if(amounts.begin(), amounts.end(), [&](const auto& a) { return a.type == type; });
     if (held == amounts.end()) held = amounts.insert(amounts.end(), PeerFrames::Amount{type, 0, now});
     held->value += value;
     held->time = now;
     connection.send(PeerFrames::resources(RESOURCE_UPDATE, {*held}));
+}
+
+void PeerPlayerState::gain(PeerConnection& connection,
+                           const std::vector<std::pair<uint32_t, uint32_t>>& gains, uint32_t now) {
+    if (beforeUse) beforeUse();
+    std::vector<PeerFrames::Amount> changed;
+    for (const auto& [type, value] : gains) {
+        if (value == 0) continue;
+        const uint32_t code = type;
+        auto held =
+            std::find_if(amounts.begin(), amounts.end(), [code](const auto& a) { return a.type == code; });
+        if (held == amounts.end()) held = amounts.insert(amounts.end(), PeerFrames::Amount{code, 0, now});
+        held->value += value;
+        held->time = now;
+        changed.push_back(*held);
+    }
+    if (!changed.empty()) connection.send(PeerFrames::resources(RESOURCE_UPDATE, changed));
 }
 
 void PeerPlayerState::answerResources(PeerConnection& connection, const ReceivedFrame& frame) {
@@ -86,6 +107,7 @@ void PeerPlayerState::answerResources(PeerConnection& connection, const Received
     body.expectEnd();
     if (result != 0) throw WireError("the result word must be 0");
     requireLogin(connection);
+    if (beforeUse) beforeUse();
     if (action == QUERY_RESOURCES) connection.send(PeerFrames::resources(action, amounts));
 }
 

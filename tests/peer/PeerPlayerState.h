@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <utility>
 #include <vector>
@@ -36,6 +37,8 @@ public:
     std::vector<PeerFrames::Effect> effects;
     size_t effectsPerPage = 2;
     uint32_t userId = 1;
+    // Run before the amounts are used or told (the server's production reckoned up to now).
+    std::function<void()> beforeUse;
     // The values answered to a 5008 request, by its action; no answer without an entry.
     std::map<uint16_t, std::vector<uint32_t>> smallAnswers;
 
@@ -50,6 +53,9 @@ public:
                uint32_t now);
     // Adds `value` of a resource (an entry made when there is none) and pushes its new amount.
     void gain(PeerConnection& connection, uint32_t type, uint32_t value, uint32_t now);
+    // Adds several resources (code, value) at once and pushes their new amounts in one update.
+    void gain(PeerConnection& connection, const std::vector<std::pair<uint32_t, uint32_t>>& gains,
+              uint32_t now);
 
 private:
     void answerResources(PeerConnection& connection, const ReceivedFrame& frame);

@@ -16,9 +16,6 @@ namespace {
 constexpr uint16_t SHOP_INFO = 5029, ALLIANCE_ITEM_SIGN = 5112;
 constexpr uint16_t QUERY = 1, BEGIN = 2, DATA = 3, END = 4, BUY = 5;
 constexpr uint32_t LOYALTY_SHOP = 1003;
-constexpr uint16_t ITEM_ADD = 4, ITEM_UPDATE = 5;
-// Stacks made by purchases are numbered from here, clear of the sample bag's ids.
-constexpr uint64_t FIRST_BOUGHT_ID = 9000;
 
 // The 36-byte head behind the action and result: shop type, six parameters, count.
 void writeHead(FrameWriter& frame, const std::array<uint32_t, 7>& head, uint32_t count) {
@@ -87,21 +84,7 @@ void PeerShop::answerShop(PeerConnection& connection, const ReceivedFrame& frame
 }
 
 void PeerShop::deliver(PeerConnection& connection, const Goods& bought, uint32_t packs) {
-    if (!_bag) return;
-    const uint32_t count = packs * bought.packSize;
-    auto& stacks = _bag->bag;
-    auto held = std::find_if(stacks.begin(), stacks.end(), [&](const PeerFrames::Item& item) {
-        return item.itemType == bought.itemType && item.data1 == bought.data1 && item.data2 == bought.data2;
-    });
-    if (held != stacks.end()) {
-        held->amount += count;
-        connection.send(PeerFrames::itemInfo(ITEM_UPDATE, 0, {*held}));
-        return;
-    }
-    uint64_t id = FIRST_BOUGHT_ID;
-    for (const PeerFrames::Item& item : stacks) id = std::max(id, item.id + 1);
-    stacks.push_back({id, bought.itemType, count, 0, bought.data1, bought.data2});
-    connection.send(PeerFrames::itemInfo(ITEM_ADD, 0, {stacks.back()}));
+    if (_bag) _bag->give(connection, bought.itemType, bought.data1, packs * bought.packSize, bought.data2);
 }
 
 std::optional<uint64_t> PeerShop::timePrice(const PeerRules& rules, uint32_t seconds) const {

@@ -103,9 +103,20 @@ void PeerTasks::answerTasks(PeerConnection& connection, const ReceivedFrame& fra
     tasks.erase(std::find_if(tasks.begin(), tasks.end(), [&](const Task& t) { return t.id == id; }));
     completedBefore.push_back(taken.configId);
     sendTasks(connection, CHANGE, 0, {taken}, CHANGE_DELETE);
-    if (awardsTo)
-        PeerAwards::give(*awardsTo, connection, taken.award,
-                         static_cast<uint32_t>(_peer.options().serverTimeMs / 1000));
+    if (!awardsTo) return;
+    const auto now = static_cast<uint32_t>(_peer.options().serverTimeMs / 1000);
+    PeerRules::Cost resources;
+    std::vector<std::pair<uint32_t, std::pair<uint32_t, uint32_t>>> items;
+    if (!rules || !rules->taskAward(taken.configId, resources, items)) {
+        PeerAwards::give(*awardsTo, connection, taken.award, now);
+        return;
+    }
+    std::vector<PeerAwards::Amount> amounts;
+    for (const auto& [code, value] : resources) amounts.push_back({code, value});
+    PeerAwards::give(*awardsTo, connection, amounts, now);
+    std::vector<PeerAwards::Item> given;
+    for (const auto& [type, entry] : items) given.push_back({type, entry.first, entry.second});
+    PeerAwards::give(*awardsTo, bag, connection, given, now);
 }
 
 void PeerTasks::completeTask(PeerConnection& connection, uint64_t id) {

@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "peer/PeerAwards.h"
+#include "peer/PeerRules.h"
 
 namespace testpeer {
 
 class PeerBuildings;
+class PeerItems;
 class PeerPlayerState;
 class PeerConnection;
 class TestPeer;
@@ -46,8 +48,11 @@ public:
     // The configuration ids of the tasks completed before, their awards taken: pushed as
     // completed (5229) after every list, with those of the listed tasks that are complete.
     std::vector<uint16_t> completedBefore;
-    // Where awards are credited; none are without it.
+    // Where awards are credited (items into `bag`); none are without it. A task of the
+    // configuration's table gives what its row names; another one its `award`.
     PeerPlayerState* awardsTo = nullptr;
+    PeerItems* bag = nullptr;
+    const PeerRules* rules = &PeerRules::sample();
     size_t tasksPerPage = 2;
     uint32_t dayRefresh = 0, allianceRefresh = 0, vipRefresh = 0;
 

@@ -245,6 +245,7 @@ void PeerTroops::answerHospital(PeerConnection& connection, const ReceivedFrame&
     const bool walls = action == REPAIR || action == REPAIR_NOW || action == DESTROY;
     uint16_t result = 0;
     int32_t recoveryAsked = 0;
+    uint32_t recoverySeconds = 0;
     if (action == LIST) {
         if (!entries.empty()) throw WireError("the hospital query carries no entries");
     } else if (action < TREAT || action > DESTROY) {
@@ -252,6 +253,9 @@ void PeerTroops::answerHospital(PeerConnection& connection, const ReceivedFrame&
     } else {
         uint32_t cost = 0;
         int32_t asked = 0;
+        // A timed heal or repair takes the rows' resources, as the plan promises them.
+        PeerRules::Cost resources;
+        uint64_t seconds = 0;
         for (const Entry& e : entries) {
             auto held = wounded.find(e.type);
             // The client lists every row of its plan, a row left at 0 too.
@@ -267,6 +271,21 @@ void PeerTroops::answerHospital(PeerConnection& connection, const ReceivedFrame&
             if (result != 0) break;
             asked += e.number;
             cost += goldPerTroop * static_cast<uint32_t>(e.number);
+            const uint32_t units = static_cast<uint32_t>(e.number);
+            if (const PeerRules::Troop* row = rules->troop(e.type)) {
+                for (const auto& [code, value] : row->treatCost) {
+                    const uint64_t whole = uint64_t{value} * units;
+                    auto same = std::find_if(resources.begin(), resources.end(),
+                                             [code = code](const auto& r) { return r.first == code; });
+                    if (same == resources.end()) same = resources.insert(resources.end(), {code, 0});
+                    same->second =
+                        static_cast<uint32_t>(std::min<uint64_t>(same->second + whole, UINT32_MAX));
+                }
+                seconds +=
+                    PeerRules::treatSeconds(row->treatSeconds, units, walls ? repairSpeedAdd : treatSpeedAdd);
+            } else {
+                seconds += uint64_t{secondsPerUnit} * units;
+            }
         }
         if (result == 0 && asked == 0) result = NOT_ENOUGH;
         const bool instant = action == TREAT_NOW || action == REPAIR_NOW;
@@ -274,8 +293,10 @@ void PeerTroops::answerHospital(PeerConnection& connection, const ReceivedFrame&
         if (result == 0 && timed && _jobs && _jobs->findJob(RECOVERY_JOB, walls ? WALL_SUB : HOSPITAL_SUB))
             result = BUSY;
         recoveryAsked = timed ? asked : 0;
+        recoverySeconds = static_cast<uint32_t>(std::min<uint64_t>(seconds, UINT32_MAX));
         if (result == 0 && instant && !_state.spend(connection, PeerPlayerState::GOLD, cost, now()))
             result = NO_GOLD;
+        if (result == 0 && timed && !_state.spend(connection, resources, now())) result = NO_RESOURCES;
     }
     if (result != 0) {
         connection.send(PeerRequest::reply(CURE_REPAIR_INFO, action, result).bytes());
@@ -304,7 +325,7 @@ void PeerTroops::answerHospital(PeerConnection& connection, const ReceivedFrame&
         job.type = RECOVERY_JOB;
         job.subType = walls ? WALL_SUB : HOSPITAL_SUB;
         job.data1 = static_cast<uint32_t>(recoveryAsked);
-        _jobs->addJob(connection, job, secondsPerUnit * static_cast<uint32_t>(recoveryAsked));
+        _jobs->addJob(connection, job, recoverySeconds);
     }
     for (auto it = wounded.begin(); it != wounded.end();)
         it = it->second == 0 && recovering[it->first] == 0 ? wounded.erase(it) : std::next(it);

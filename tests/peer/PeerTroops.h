@@ -33,8 +33,10 @@ struct ReceivedFrame;
 // answered with its action and one of the result codes below and changes nothing; every body is checked
 // against its layout.
 // With `runJobs`, healing and repairing run as jobs (type 7, sub-type 17 for
-// the hospital and 18 for the walls, data 1 the units sent, `secondsPerUnit`
-// each), one of each at a time: their end returns the units in recovery to
+// the hospital and 18 for the walls, data 1 the units sent), one of each at a
+// time, taking the rows' resources and time as `rules` configure them (a
+// unit's treat costs and treat time, cut by the bonus as the plan cuts it;
+// `secondsPerUnit` a unit of a type without a row): their end returns the units in recovery to
 // the troops, a cancel returns them to the wounded, and either pushes the
 // whole list (action 1). Training wall units (5086 action 2) then runs as
 // a job too (type 4, sub-type 8, data 1 the type, data 2 the number, the
@@ -83,8 +85,11 @@ public:
     const PeerRules* rules = &PeerRules::sample();
     // The training speed bonus in ten-thousandths (the client's attribute 30).
     uint32_t trainSpeedAdd = 0;
-    // Seconds a unit of healing or repair takes.
+    // Seconds a unit of healing or repair takes when the configuration has no row of its type.
     uint32_t secondsPerUnit = 30;
+    // The hospital's and the walls' recovery speed bonuses in ten-thousandths (attributes 32 and 33).
+    uint32_t treatSpeedAdd = 0;
+    uint32_t repairSpeedAdd = 0;
     // Troop training jobs that may run at once.
     uint32_t troopQueues = 2;
     std::map<uint32_t, int32_t> troops;

@@ -39,7 +39,7 @@ void PeerTutorial::welcome(SampleWorld& world) {
                         daily.signIns.end());
     daily.signIns.insert(daily.signIns.begin(), {CYCLE, CLAIMABLE, 1});
     // Nothing studied yet: the academy's sequence starts the first research.
-    world.economy.academy.techs.clear();
+    world.economy.academy.clear(world.buildings);
     // Nor any main task done: the quest bar recommends the first, the academy.
     world.economy.tasks.completedBefore.clear();
 }
@@ -56,7 +56,10 @@ bool PeerTutorial::finishUpgrade(uint32_t type) {
     if (lowest == buildings.end()) return false;
     ++lowest->level;
     lowest->status = 0;
-    return _world.peer.sendTo(Role::Game, PeerFrames::buildingUpdate({*lowest}));
+    std::shared_ptr<PeerConnection> connection = _world.peer.latest(Role::Game);
+    if (!connection || !_world.peer.sendTo(Role::Game, PeerFrames::buildingUpdate({*lowest}))) return false;
+    if (_world.buildings.changed) _world.buildings.changed(*connection);
+    return true;
 }
 
 void PeerTutorial::growCity(PeerOptions& options) {
@@ -95,7 +98,7 @@ void PeerTutorial::placeMonsterBesideCity() {
 }
 
 void PeerTutorial::idleAcademy() {
-    _world.economy.academy.techs.clear();
+    _world.economy.academy.clear(_world.buildings);
 }
 
 bool PeerTutorial::finishResearch() {

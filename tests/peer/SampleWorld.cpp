@@ -23,34 +23,6 @@ namespace testpeer {
 
 namespace {
 
-// The resources of the sample's sign-in rewards (its `signPrizeDay` rows; the items besides
-// them are not credited): the cycle's days 1 to 7, and the milestones of 7, 15 and 30 days.
-std::vector<PeerAwards::Amount> signInAward(const PeerDaily::SignIn& entry) {
-    constexpr uint32_t COINS = 102, STONE = 103, WOOD = 104, FOOD = 105, ORE = 106;
-    if (entry.type == 2) {
-        if (entry.dayCount == 7) return {{WOOD, 200}, {ORE, 50}};
-        if (entry.dayCount == 15) return {{FOOD, 500}};
-        if (entry.dayCount == 30) return {{COINS, 1000}};
-        return {};
-    }
-    switch (entry.dayCount) {
-        case 1:
-            return {{STONE, 100}};
-        case 2:
-            return {{WOOD, 500}};
-        case 3:
-            return {{ORE, 200}};
-        case 4:
-            return {{FOOD, 300}, {COINS, 300}};
-        case 6:
-            return {{STONE, 1000}, {WOOD, 100}};
-        case 7:
-            return {{ORE, 500}};
-        default:
-            return {};
-    }
-}
-
 // The small action that asks for the join award: its answer names the award (type, data, data, amount).
 constexpr uint16_t JOIN_AWARD_QUESTION = 10;
 // The mark whose bit 0 tells that the free-gold award of a first alliance was taken.
@@ -110,6 +82,7 @@ SampleWorld::SampleWorld(TestPeer& peer, PeerPlayerState& playerState)
     : peer(peer),
       items(peer, playerState),
       buildings(peer, playerState, items),
+      production(peer, playerState, buildings),
       map(peer, PeerMap::cityObject(peer.options().account.cities.front())),
       teleport(peer, map),
       hero(peer, items),
@@ -127,9 +100,11 @@ SampleWorld::SampleWorld(TestPeer& peer, PeerPlayerState& playerState)
       mail(peer),
       market(peer, map, playerState),
       rallies(peer, map, items) {
+    bool vipTable = false;
     {
         std::string error;
         freeFinish = PeerFreeFinish(PeerFreeFinish::readVipTable(peer.options().configDatabase, error));
+        vipTable = error.empty();
         if (!error.empty() && peer.options().log)
             peer.options().log("free finish without VIP levels: " + error);
         buildings.freeSeconds = [this] {
@@ -226,19 +201,27 @@ SampleWorld::SampleWorld(TestPeer& peer, PeerPlayerState& playerState)
             std::find_if(goals.begin(), goals.end(), [type](const auto& g) { return g.type == type; });
         return goal == goals.end() ? 0 : goal->process;
     };
-    // Claims credit what they give: free gold, the sign-in days' resources and the tasks' awards.
+    // Claims credit what they give: free gold, the sign-in days' and the tasks' awards.
     economy.offers.awardsTo = &playerState;
     economy.daily.awardsTo = &playerState;
-    economy.daily.awardOf = signInAward;
+    // The sign-in days give what the sample's `signPrizeDay` rows name, their items into the bag.
+    economy.daily.awardOf = [](const PeerDaily::SignIn& entry) {
+        return PeerAwards::parse(PeerRules::sample().signInPrize(entry.type, entry.dayCount));
+    };
+    economy.daily.bag = &items;
     economy.tasks.awardsTo = &playerState;
-    // The barracks' tactical cavalry (type 7) waits for research 102, which is under way.
-    economy.academy.techs[102] = {0, 1};
+    economy.tasks.bag = &items;
+    // The barracks' tactical cavalry (type 7) waits for research 102, not studied yet (no study is
+    // under way: one the server does not run would refuse every study).
     // The revive card in the gold shop, for a revival once the bag's two are spent.
     economy.shop.goods.push_back(
         {.shopType = PeerShop::GOLD_SHOP, .itemType = prison.reviveItem, .price = 50});
     // The VIP window's and buffs window's items: VIP time and points and a wood boost in the gold
     // shop, a VIP time card in the bag; the city's VIP points and time.
     economy.shop.goods.push_back({.shopType = PeerShop::GOLD_SHOP, .itemType = 700003, .price = 100});
+    // The teleport an empty tile's pop-up offers to buy and use, and the recall a marching army's.
+    economy.shop.goods.push_back({.shopType = PeerShop::GOLD_SHOP, .itemType = 700034, .price = 200});
+    economy.shop.goods.push_back({.shopType = PeerShop::GOLD_SHOP, .itemType = 700035, .price = 50});
     economy.shop.goods.push_back(
         {.shopType = PeerShop::GOLD_SHOP, .itemType = 700010, .data1 = 100, .price = 50});
     economy.shop.goods.push_back({.shopType = PeerShop::GOLD_SHOP, .itemType = 600020, .price = 30});
@@ -246,7 +229,11 @@ SampleWorld::SampleWorld(TestPeer& peer, PeerPlayerState& playerState)
     const auto nowSeconds = static_cast<uint32_t>(peer.options().serverTimeMs / 1000);
     {
         const PeerCity& city = peer.options().account.cities.front();
-        economy.vip.vip = {city.vipEndTime, city.vipExp, SAMPLE_VIP_LEVEL, 3, 20, 0};
+        // The level the points reach by the client's table (the HUD's), the sample's without it.
+        const uint32_t level = vipTable                           ? freeFinish.level(city.vipExp)
+                               : city.vipExp >= SAMPLE_VIP_POINTS ? SAMPLE_VIP_LEVEL
+                                                                  : 1;
+        economy.vip.vip = {city.vipEndTime, city.vipExp, level, 3, 20, 0};
     }
     // The shop and bag window's sample: an offer of every sub-type (stone of 500 a piece among
     // them), box 600017 whose contents the common row 107 (100 + its data 1) names, and a gift box
@@ -279,14 +266,14 @@ SampleWorld::SampleWorld(TestPeer& peer, PeerPlayerState& playerState)
                              .data1 = 600,
                              .data2 = 500,
                              .data3 = 1,
-                             .items = {{400001, 60, 0, 2}, {600017, 7, 0, 1}, {30001, 0, 0, 5000}}}};
+                             .items = {{400001, 3600, 0, 2}, {600017, 7, 0, 1}, {30001, 0, 0, 5000}}}};
     economy.offers.goals = {{.id = 31,
                              .maxGetCount = 1,
                              .startTime = nowSeconds - 60,
                              .endTime = nowSeconds + 7 * 86400,
                              .data1 = 0,
                              .data2 = 3000,
-                             .items = {{400001, 60, 0, 3}}},
+                             .items = {{400001, 3600, 0, 3}}},
                             {.id = 32,
                              .maxGetCount = 1,
                              .startTime = nowSeconds - 60,
@@ -303,6 +290,12 @@ SampleWorld::SampleWorld(TestPeer& peer, PeerPlayerState& playerState)
     playerState.smallAnswers[13] = {nowSeconds - 600, nowSeconds + 7200, 12, nowSeconds - 600,
                                     nowSeconds + 3600};
     giveChatAndMail(nowSeconds);
+    // A renamed city goes by its new name on the country map too.
+    economy.city.renamed = [this](const std::string& name) {
+        const uint64_t own = PeerMap::cityObject(this->peer.options().account.cities.front());
+        for (PeerMapObject& object : map.objects)
+            if (object.id == own) object.userName = name;
+    };
     // The mail badges count the box's unread mails, and follow them as mails are read.
     countUnreadMail(mail, economy.smallItems);
     mail.boxChanged = [this](PeerConnection& connection) {
@@ -310,6 +303,7 @@ SampleWorld::SampleWorld(TestPeer& peer, PeerPlayerState& playerState)
         economy.smallItems.pushTips(connection);
     };
     giveSearchAndRankings();
+    knowListedPlayers();
     // The alliance gifts in every state, the loyalty and honor shops, wishes and records.
     PeerAllianceShops::giveSampleAccount(alliance, allianceLists, allianceServices, economy.shop, playerState,
                                          static_cast<uint32_t>(peer.options().serverTimeMs / 1000));
@@ -342,6 +336,12 @@ void SampleWorld::ownProfile(uint64_t player, PeerHero::Hero& shown, uint32_t& f
     fortress = hall == city.buildings.end() ? city.mainBuildLevel : hall->level;
     more.alliance = city.allianceId;
     more.initials = city.allianceInitials;
+    // An alliance joined while playing is known by the alliances' list, which names its initials.
+    for (const PeerAlliances::Alliance& a : economy.alliances.alliances)
+        if (city.allianceId != 0 && a.id == city.allianceId) more.initials = a.initials;
+    if (city.allianceId == 0) more.initials.clear();
+    // The portrait the hero wears now.
+    shown.portrait = hero.hero.portrait;
     if (city.signature) more.signature = *city.signature;
     more.vipLevel = economy.vip.vip[2];
     more.vipEnd = economy.vip.vip[0];
@@ -431,8 +431,39 @@ void SampleWorld::giveSearchAndRankings() {
     PeerAllianceManage::serveSettings(peer, alliance);
 }
 
+void SampleWorld::knowListedPlayers() {
+    const uint64_t own = peer.options().account.cities.front().cityId;
+    // What a list shows of a player seeds the profile the server keeps; known players stay as they are.
+    auto know = [&](uint64_t id, const std::string& name, uint64_t power, uint32_t portrait) {
+        if (id == own || id == 0 || name.empty()) return;
+        if (profiles.players
+                .emplace(id, PeerHero::Hero{.portrait = portrait ? portrait : 1,
+                                            .totalPower = static_cast<uint32_t>(power),
+                                            .name = name})
+                .second)
+            profiles.fortressLevels.emplace(id, 1 + static_cast<uint32_t>(power / 1000));
+        // Their statistics page has its lines, or none, but is never refused.
+        economy.rankings.userStatistics.emplace(static_cast<uint32_t>(id),
+                                                std::vector<std::pair<uint32_t, uint64_t>>{});
+    };
+    for (const PeerRankings::Player& p : economy.rankings.players) {
+        know(p.id, p.name, p.power, p.lookFace);
+        PeerProfiles::Details& more = profiles.details[p.id];
+        if (more.initials.empty()) more.initials = p.initials;
+        if (more.signature.empty()) more.signature = p.signature;
+        if (more.kills == 0) more.kills = p.kills;
+    }
+    for (const auto& [type, ranking] : economy.rankings.rankings)
+        if (type < 100)  // the players' rankings; the others list alliances
+            for (const PeerRankings::Line& line : ranking.lines) know(line.target, line.name, line.value, 0);
+    for (const auto& [id, name] : chat.players) know(id, name, 0, 0);
+    for (const auto& [id, name] : mail.players) know(id, name, 0, 0);
+    for (const PeerAlliance::Member& member : alliance.members) know(member.id, member.name, member.power, 0);
+}
+
 void SampleWorld::tick() {
     peer.tickClock();
+    production.accrue();
     map.finishDue();
     buildings.finishDue();
     rallies.tick();

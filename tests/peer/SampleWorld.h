@@ -18,6 +18,7 @@
 #include "peer/PeerOptions.h"
 #include "peer/PeerPlayerState.h"
 #include "peer/PeerPrison.h"
+#include "peer/PeerProduction.h"
 #include "peer/PeerProfiles.h"
 #include "peer/PeerRallies.h"
 #include "peer/PeerTavern.h"
@@ -58,6 +59,9 @@ struct SampleWorld {
     // (5008 action 10), so that the alliance panel is the first to ask about the award.
     void sayNothingOfFreeGold(PeerPlayerState& playerState);
 
+    // Every player a list shows (the search, the players' rankings, chat, mail, the alliance's
+    // members) can be looked at: a profile and statistics (maybe without lines) for each.
+    void knowListedPlayers();
     // The own player's profile as the server holds it now: the city's name, power, hall,
     // alliance and signature, and the VIP state.
     void ownProfile(uint64_t player, PeerHero::Hero& shown, uint32_t& fortress,
@@ -68,6 +72,9 @@ struct SampleWorld {
     // the speed-ups bought as they are used cost what the gold shop asks.
     PeerItems items;
     PeerBuildings buildings;
+    // What the buildings produce an hour and the city stores, told to the client and added to
+    // the amounts as the clock runs.
+    PeerProduction production;
     // The country map around the player's city, its marches moving on the running clock.
     PeerMap map;
     // Teleports move the player's city; the holy land's state can be pushed.

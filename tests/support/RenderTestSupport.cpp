@@ -4,10 +4,13 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <stdexcept>
 
@@ -115,6 +118,31 @@ size_t OffscreenRender::sampledColours(int step) const {
     for (int y = 0; y < _pixels.height; y += step)
         for (int x = 0; x < _pixels.width; x += step) colours.insert(_pixels.pixel(x, y));
     return colours.size();
+}
+
+double contrastRatio(uint32_t rgbA, uint32_t rgbB) {
+    auto luminance = [](uint32_t rgb) {
+        auto channel = [](uint32_t value) {
+            const double c = value / 255.0;
+            return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(rgb >> 16 & 0xFF) + 0.7152 * channel(rgb >> 8 & 0xFF) +
+               0.0722 * channel(rgb & 0xFF);
+    };
+    const double la = luminance(rgbA), lb = luminance(rgbB);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+uint32_t groundColour(const OffscreenRender& screen, const rt::Rectangle& box) {
+    std::map<uint32_t, int> counts;
+    const int right = std::min(int(box.right()), screen.pixels().width),
+              bottom = std::min(int(box.bottom()), screen.pixels().height);
+    for (int y = std::max(0, int(box.y)); y < bottom; ++y)
+        for (int x = std::max(0, int(box.x)); x < right; ++x) ++counts[screen.pixel(x, y) >> 8];
+    if (counts.empty()) return 0;
+    return std::max_element(counts.begin(), counts.end(),
+                            [](auto& a, auto& b) { return a.second < b.second; })
+        ->first;
 }
 
 size_t drawLayers(const std::vector<std::shared_ptr<rt::DisplayObject>>& layers, int width, int height,

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/geom/Rectangle.h"
 #include "runtime/render/Renderer.h"
 #include "runtime/render/Texture.h"
 
@@ -61,6 +62,11 @@ private:
     std::unique_ptr<rt::Renderer> _renderer;
     rt::PixelData _pixels;
 };
+
+// The luminance ratio of two 0xRRGGBB colours (1 to 21): 3 is the least a text may have.
+double contrastRatio(uint32_t rgbA, uint32_t rgbB);
+// The most common 0xRRGGBB colour of the last frame within `box` (what a text there stands on).
+uint32_t groundColour(const OffscreenRender& screen, const rt::Rectangle& box);
 
 // Draws the layers, bottom first, on a stage of their own over `background`, keeps the picture under
 // `name` when SARNHOLT_TEST_SHOTS asks, takes the layers off that stage again and returns the picture's

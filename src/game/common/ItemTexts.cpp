@@ -3,12 +3,15 @@
 #include "engine/utils/StringUtils.h"
 #include "game/configs/ItemCfgLogic.h"
 #include "game/data/type/TypeTexts.h"
+#include "game/utils/TimeUtils.h"
 
 namespace game {
 
 std::string ItemTexts::displayName(const ItemCfgVo& row, uint32_t data1) {
     std::string name = TypeTexts::dbName(row.name);
     if (row.subType == RESOURCE_SUB_TYPE) name += std::to_string(data1);
+    if ((row.sort == TIME_SPEED_UP_SORT || row.sort == MARCH_SPEED_UP_SORT) && data1 > 0)
+        name += " " + TimeUtils::convertStringToDate4(int64_t(data1));
     return name;
 }
 

@@ -21,16 +21,21 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Pools.h"
 #include "game/common/ResourceType.h"
+#include "game/configs/database/vo/TechTreeCommCfgVo.h"
+#include "game/configs/database/vo/TechTreeUplevCfgVo.h"
 #include "game/data/MyStaticData.h"
 #include "game/data/type/BuildEffectType.h"
 #include "game/data/type/BuildType.h"
 #include "game/data/type/EquipColorType.h"
 #include "game/data/type/TechTreeType.h"
 #include "game/data/type/TypeTexts.h"
+#include "game/module/academy/logic/AcademyLogic.h"
+#include "game/module/dayLogin/view/DayJT.h"
 #include "game/module/mail/data/MailListInfoVo.h"
 #include "game/module/map/city/CityScene.h"
 #include "game/utils/ConfigTxtUtil.h"
@@ -129,6 +134,150 @@ TEST_F(SampleWorldContentTest, TheResourceAndStoragePanelsNameAndDescribeTheirBu
         ASSERT_TRUE(row);
         EXPECT_FALSE(game::TypeTexts::dbName(row->name).empty());
         EXPECT_FALSE(game::TypeTexts::dbName(row->des).empty()) << "the panel's band would stand empty";
+    }
+}
+
+// The newcomer's tutorial leads into the academy's second category and studies its first research
+// (the one whose end the tutorial waits for); the category must be open with the city hall the
+// opening leaves (one level above the newcomer's), or the highlighted node lies under the closed
+// category's cover with nothing to tap.
+TEST_F(SampleWorldContentTest, TheTutorialsResearchIsOpenWithTheCityHallTheOpeningLeaves) {
+    const testpeer::PeerAccount newcomer = testpeer::PeerOptions::newcomer();
+    uint32_t hall = 0;
+    for (const testpeer::PeerBuilding& b : newcomer.cities.front().buildings)
+        if (b.type == game::BuildType::FORTRESS) hall = b.level;
+    ASSERT_GT(hall, 0u);
+    const uint32_t afterTheOpening = hall + 1;
+    std::vector<uint32_t> categories;
+    for (const auto& entry : store->techTreeType) categories.push_back(uint32_t(entry.key));
+    std::sort(categories.begin(), categories.end());
+    ASSERT_GE(categories.size(), 3u) << "the tutorial points at the second of at least three rows";
+    const uint32_t category = categories[1];
+    std::shared_ptr<const game::TechTreeCommCfgVo> first;
+    for (const auto& entry : store->techTreeComm)
+        if (entry.row->techtype == category &&
+            (!first || std::tie(entry.row->row, entry.row->col, entry.row->id) <
+                           std::tie(first->row, first->col, first->id)))
+            first = entry.row;
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->id, 10u) << "the research the tutorial's end waits for";
+    EXPECT_LE(game::AcademyLogic::getTechTypePreCityLev(category), afterTheOpening);
+    const auto level = game::AcademyLogic::getTechLevelData(first->id, 1);
+    ASSERT_TRUE(level);
+    EXPECT_EQ(level->pretype1 + level->pretype2 + level->pretype3, 0u) << "no research before it";
+    EXPECT_LE(level->reqschoollevel, 1u) << "the academy just built";
+}
+
+// The label drawn on each building's picture is its name in the sample language, as the UI around
+// it reads.
+TEST_F(SampleWorldContentTest, EveryBuildingsPictureIsLabelledWithItsNameInTheSampleLanguage) {
+    const Json art = Json::parse(readText(content() / "map/CityBuild.art.json"));
+    const std::regex building(R"(build_(\d+)_\d+)");
+    size_t labelled = 0;
+    for (const auto& [key, recipe] : art.items()) {
+        std::smatch m;
+        if (!std::regex_match(key, m, building) || !recipe.contains("label")) continue;
+        SCOPED_TRACE(key);
+        const auto common = store->buildCommon.get(std::stoi(m[1]));
+        ASSERT_TRUE(common);
+        EXPECT_EQ(recipe["label"]["text"].get<std::string>(), game::TypeTexts::dbName(common->name));
+        ++labelled;
+    }
+    EXPECT_GT(labelled, 20u);
+}
+
+// A renamed city goes by its new name on the country map as well as in the city.
+TEST_F(SampleWorldContentTest, ARenamedCityGoesByItsNewNameOnTheCountryMap) {
+    ASSERT_TRUE(world->economy.city.renamed) << "the map is not told of a rename";
+    world->economy.city.renamed("Brightwater");
+    const uint64_t own = testpeer::PeerMap::cityObject(city());
+    const auto& objects = world->map.objects;
+    const auto found =
+        std::find_if(objects.begin(), objects.end(), [own](const auto& o) { return o.id == own; });
+    ASSERT_NE(found, objects.end()) << "the city stands on the map";
+    EXPECT_EQ(found->userName, "Brightwater");
+}
+
+// A tap on an empty tile of the map: its pop-up is titled by the tile's kind and names its kingdom
+// and its two actions, and the teleport it offers has its title, its item (name, picture and the gold
+// shop's price) and the question before the move; a marching army's recall offers its item alike.
+TEST_F(SampleWorldContentTest, TheEmptyTilesPopUpItsTeleportAndTheRecallHaveTheirTextsItemsAndPrices) {
+    for (const auto& entry : store->mapTile) {
+        SCOPED_TRACE("tile " + std::to_string(entry.key));
+        EXPECT_FALSE(game::TypeTexts::dbName(entry.row->name).empty()) << "the pop-up's title";
+    }
+    for (const char* key : {"map.country.mapNullDataRender.king", "map.country.mapNullDataRender.transfer",
+                            "map.country.mapNullDataRender.occupy", "map.word92", "map.word93", "map.word94",
+                            "map.word95", "map.word112", "ChangeNameView.buttonDes"})
+        EXPECT_FALSE(game::TypeTexts::word(key).empty()) << key;
+    // The teleport, and the recall a marching army's pop-up offers the same way.
+    for (uint32_t type : {700034u, 700035u}) {
+        SCOPED_TRACE(type);
+        const auto item = store->item.get(type);
+        ASSERT_TRUE(item) << "its item row";
+        EXPECT_FALSE(game::TypeTexts::dbName(item->name).empty());
+        EXPECT_FALSE(game::TypeTexts::dbName(item->des).empty());
+        const Json images = Json::parse(readText(content() / "startup/images.json"));
+        EXPECT_TRUE(images.contains("assetsPath/item/" + std::to_string(type) + ".img")) << "its picture";
+        const auto& goods = world->economy.shop.goods;
+        EXPECT_TRUE(std::any_of(goods.begin(), goods.end(), [type](const auto& g) {
+            return g.shopType == testpeer::PeerShop::GOLD_SHOP && g.itemType == type && g.price > 0;
+        })) << "the gold shop sells it";
+    }
+}
+
+// The daily sign-in's chest glow is drawn centred on its chest: its pivot is its frames' centre (at
+// 12, 12 of frames of 120 the rings stood off the chests).
+TEST_F(SampleWorldContentTest, TheSignInsChestGlowTurnsAboutTheCentreOfItsFrames) {
+    const auto row = store->effectTable().get(game::DayJT::GLOW_EFFECT);
+    ASSERT_TRUE(row);
+    const Json art = Json::parse(
+        readText(content() / ("effect/" + std::to_string(game::DayJT::GLOW_EFFECT) + ".art.json")));
+    ASSERT_FALSE(art["frames"].empty());
+    for (const auto& frame : art["frames"]) {
+        EXPECT_DOUBLE_EQ(row->pivotX, frame["width"].get<double>() / 2);
+        EXPECT_DOUBLE_EQ(row->pivotY, frame["height"].get<double>() / 2);
+    }
+}
+
+// The VIP record the server keeps (the information page's level) is the level the client's own
+// table gives the points (the HUD's): VIP 3 for the sample player's 800, VIP 1 for the newcomer's none.
+TEST_F(SampleWorldContentTest, TheVipRecordsLevelIsTheOneTheClientsTableGivesThePoints) {
+    struct Case {
+        const char* account;
+        uint32_t level;
+    };
+    for (const Case& c : {Case{"player", 3}, Case{"newcomer", 1}}) {
+        SCOPED_TRACE(c.account);
+        testpeer::PeerOptions options = testpeer::PeerOptions::standard();
+        options.account = *testpeer::PeerOptions::sampleAccount(c.account);
+        if (std::string(c.account) == "player") testpeer::SampleWorld::prepare(options);
+        options.configDatabase = testsupport::sampleAppDir() + "/assetsPath/data/database.cfg";
+        testpeer::TestPeer other(options);
+        testpeer::PeerPlayerState state(other);
+        testpeer::SampleWorld sample(other, state);
+        EXPECT_EQ(sample.economy.vip.vip[2], c.level);
+    }
+}
+
+// A player any list shows (the search, the players' rankings, chat, mail, the alliance's members)
+// opens a page: the server knows its profile and answers its statistics.
+TEST_F(SampleWorldContentTest, EveryListedPlayerCanBeLookedAt) {
+    std::vector<std::pair<uint64_t, std::string>> listed;
+    for (const auto& p : world->economy.rankings.players) listed.emplace_back(p.id, p.name);
+    for (const auto& [type, ranking] : world->economy.rankings.rankings)
+        if (type < 100)
+            for (const auto& line : ranking.lines) listed.emplace_back(line.target, line.name);
+    for (const auto& [id, name] : world->chat.players) listed.emplace_back(id, name);
+    for (const auto& [id, name] : world->mail.players) listed.emplace_back(id, name);
+    for (const auto& member : world->alliance.members) listed.emplace_back(member.id, member.name);
+    ASSERT_FALSE(listed.empty());
+    for (const auto& [id, name] : listed) {
+        SCOPED_TRACE(name);
+        const auto profile = world->profiles.players.find(id);
+        ASSERT_NE(profile, world->profiles.players.end()) << "no profile";
+        if (id != city().cityId) EXPECT_EQ(profile->second.name, name);
+        EXPECT_TRUE(world->economy.rankings.userStatistics.count(uint32_t(id))) << "no statistics";
     }
 }
 

@@ -46,7 +46,7 @@ struct Refusal {
 // The peer's refusals by protocol; "not supported" answers only a client fault and is left out.
 const std::vector<Refusal>& refusals() {
     static const std::vector<Refusal> all = {
-        {5094, {PeerAcademy::BUSY, PeerAcademy::NO_GOLD}},
+        {5094, {PeerAcademy::BUSY, PeerAcademy::NO_GOLD, PeerAcademy::NO_RESOURCES, PeerAcademy::NO_LEVEL}},
         {PeerAlliance::ALLIANCE_MEMBER,
          {PeerAlliance::NO_SUCH, PeerAlliance::IN_ALLIANCE, PeerAlliance::ALREADY, PeerAlliance::NO_RIGHT}},
         {PeerFrames::TIME_QUEUE,
@@ -90,6 +90,7 @@ const std::vector<Refusal>& refusals() {
         {PeerProfiles::USER_PROFILE, {PeerProfiles::NO_PLAYER}},
         {5129, {PeerRankings::UNKNOWN, PeerRankings::NOT_KING, PeerRankings::TITLE_HELD}},
         {5084, {PeerRankings::UNKNOWN}},
+        {5083, {PeerRankings::UNKNOWN}},
         {5029, {PeerShop::NO_SHOP, PeerShop::NOT_FOR_SALE, PeerShop::SOLD_OUT, PeerShop::NO_MONEY}},
         {PeerTasks::TASK, {PeerTasks::NO_SUCH, PeerTasks::NOT_READY}},
         {5137,
@@ -98,7 +99,7 @@ const std::vector<Refusal>& refusals() {
         {5086, {PeerTroops::NO_TROOPS, PeerTroops::NOT_ENOUGH, PeerTroops::NO_GOLD, PeerTroops::WRONG_KIND}},
         {5091,
          {PeerTroops::NO_TROOPS, PeerTroops::NOT_ENOUGH, PeerTroops::NO_GOLD, PeerTroops::WRONG_KIND,
-          PeerTroops::BUSY}},
+          PeerTroops::BUSY, PeerTroops::NO_RESOURCES}},
     };
     return all;
 }

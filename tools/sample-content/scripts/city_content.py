@@ -148,30 +148,31 @@ def floor_art():
     return bg1, bg2
 
 
-# Building styles: (picture width, height, roof kind, wall colour, roof colour, label).
+# Building styles: (picture width, height, roof kind, wall colour, roof colour, label: the
+# building's name in the sample language, as the UI around it reads).
 STYLES = {
-    1: (240, 230, "keep", "#d9c7a0", "#b23a3a", "Hall"),
+    1: (240, 230, "keep", "#d9c7a0", "#b23a3a", "城主府"),
     2: (64, 80, "wall", "#a9a39a", "#8a847a", ""),
-    3: (160, 150, "dome", "#e0d6f0", "#6b4fb3", "Academy"),
-    4: (170, 140, "tent", "#b98a5a", "#7a2e2e", "Barracks"),
-    5: (150, 140, "chimney", "#7b7068", "#3d3a38", "Forge"),
-    6: (160, 130, "flat", "#c7a878", "#8d6a3a", "Storage"),
-    7: (110, 210, "tower", "#b5ab9b", "#355e9e", "Watch"),
-    8: (150, 130, "pyramid", "#e8d9b0", "#c9a227", "Manor"),
-    9: (160, 140, "flat", "#f2f2f2", "#d63a3a", "Hospital"),
-    10: (160, 130, "tent", "#e2c08a", "#2e8b57", "Market"),
-    11: (170, 120, "flat", "#a6c27a", "#5b7d2e", "Camp"),
-    12: (140, 150, "dome", "#e9e1c8", "#d4a017", "Altar"),
-    13: (150, 140, "flat", "#6f6a66", "#2f2b29", "Prison"),
-    14: (150, 150, "dome", "#e6cf7a", "#b8860b", "Treasury"),
-    15: (170, 150, "keep", "#8c7b6b", "#4a3b2f", "WarRoom"),
-    16: (160, 150, "pyramid", "#d7e3f0", "#3a6fb0", "Embassy"),
-    17: (150, 110, "field", "#d8b64a", "#8aa63a", "Farm"),
-    18: (150, 120, "pyramid", "#9a6b3f", "#5a3d22", "Lumber"),
-    19: (150, 120, "flat", "#a8a8a8", "#6e6e6e", "Quarry"),
-    20: (150, 120, "chimney", "#8a7f9e", "#4b3f66", "Mine"),
-    21: (150, 120, "field", "#7f8f7f", "#556655", "Cemetery"),
-    22: (150, 130, "dome", "#e8c95a", "#a07d10", "GoldMine"),
+    3: (160, 150, "dome", "#e0d6f0", "#6b4fb3", "学院"),
+    4: (170, 140, "tent", "#b98a5a", "#7a2e2e", "兵营"),
+    5: (150, 140, "chimney", "#7b7068", "#3d3a38", "铁匠铺"),
+    6: (160, 130, "flat", "#c7a878", "#8d6a3a", "仓库"),
+    7: (110, 210, "tower", "#b5ab9b", "#355e9e", "瞭望塔"),
+    8: (150, 130, "pyramid", "#e8d9b0", "#c9a227", "民居"),
+    9: (160, 140, "flat", "#f2f2f2", "#d63a3a", "医院"),
+    10: (160, 130, "tent", "#e2c08a", "#2e8b57", "市场"),
+    11: (170, 120, "flat", "#a6c27a", "#5b7d2e", "校场"),
+    12: (140, 150, "dome", "#e9e1c8", "#d4a017", "祭坛"),
+    13: (150, 140, "flat", "#6f6a66", "#2f2b29", "监狱"),
+    14: (150, 150, "dome", "#e6cf7a", "#b8860b", "金库"),
+    15: (170, 150, "keep", "#8c7b6b", "#4a3b2f", "战争大厅"),
+    16: (160, 150, "pyramid", "#d7e3f0", "#3a6fb0", "大使馆"),
+    17: (150, 110, "field", "#d8b64a", "#8aa63a", "农田"),
+    18: (150, 120, "pyramid", "#9a6b3f", "#5a3d22", "伐木场"),
+    19: (150, 120, "flat", "#a8a8a8", "#6e6e6e", "采石场"),
+    20: (150, 120, "chimney", "#8a7f9e", "#4b3f66", "矿场"),
+    21: (150, 120, "field", "#7f8f7f", "#556655", "墓地"),
+    22: (150, 130, "dome", "#e8c95a", "#a07d10", "金矿"),
 }
 TIERS = {1: (1, 3), 2: (4, 7), 3: (8, 10)}
 MAX_LEVEL = 10
@@ -460,8 +461,8 @@ def main():
         f.write(floor_csv())
     bg1, bg2 = floor_art()
     for name, art in (("CityBg1", bg1), ("CityBg2", bg2), ("CityBuild", city_build_art())):
-        with open(os.path.join(ROOT, "map", name + ".art.json"), "w") as f:
-            json.dump(art, f, indent=None, separators=(",", ":"))
+        with open(os.path.join(ROOT, "map", name + ".art.json"), "w", encoding="utf-8") as f:
+            json.dump(art, f, indent=None, separators=(",", ":"), ensure_ascii=False)
             f.write("\n")
     os.makedirs(os.path.join(ROOT, "effect"), exist_ok=True)
     for name, frames in effect_frames().items():

@@ -53,10 +53,12 @@ void ButtonProgress::initUI(int iconPading) {
     _built = true;
 
     _cannelBtn = iconButton<RedButton>(CANCEL_ICON, iconPading);
+    _cannelBtn->setName("jobCancel");  // for the desktop's control input
     _cannelListener = callOnTrigger(*_cannelBtn, cannelHandler);
     container->addChild(_cannelBtn);
 
     _addBtn = iconButton<GreenButton>(SPEED_UP_ICON, iconPading);
+    _addBtn->setName("jobSpeedUp");
     _addListener = callOnTrigger(*_addBtn, addHandler);
     container->addChild(_addBtn);
 

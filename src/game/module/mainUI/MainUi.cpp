@@ -1,5 +1,7 @@
 #include "game/module/mainUI/MainUi.h"
 
+#include <algorithm>
+
 #include "engine/configs/StageConstants.h"
 #include "engine/core/Pools.h"
 #include "game/customUI/hint/CityHint.h"
@@ -14,6 +16,7 @@
 #include "game/module/mainUI/view/Coordinate.h"
 #include "game/module/mainUI/view/CountryButton.h"
 #include "game/module/mainUI/view/MainUiBottom.h"
+#include "game/module/mainUI/view/MainUiHeroHead.h"
 #include "game/module/mainUI/view/MainUiTop.h"
 #include "game/module/mainUI/view/RecommendTask.h"
 #include "game/module/map/city/view/Weather.h"
@@ -33,7 +36,7 @@ void MainUi::initialize() {
     const double topHeight = _top->layout()->height();
     _timeQueue = std::make_shared<MainUiTimeQueue>();
     _timeQueue->initialize();
-    _timeQueue->setY(topHeight);
+    placeTimeQueue(true);
     _bottom = std::make_shared<MainUiBottom>();
     addChild(_bottom);
     _bottom->setY(StageConstants::stageHeight - _bottom->getHeight());
@@ -94,6 +97,7 @@ void MainUi::cityStarted() {
     _countryButton->setVisible(false);
     _top->setIsInCity(true);
     _bottom->setIsCity(true);
+    placeTimeQueue(true);
     _coordinate->setShown(false);
     _coordinate->setVisible(false);
     if (auto hint = CityHint::getInstace()) hint->hide();
@@ -113,6 +117,7 @@ void MainUi::countryStarted() {
     _countryButton->setVisible(true);
     _top->setIsInCity(false);
     _bottom->setIsCity(false);
+    placeTimeQueue(false);
     _coordinate->setShown(true);
     _coordinate->setVisible(true);
     CountryData::getInstance().countrying = true;
@@ -122,6 +127,22 @@ void MainUi::zoom(bool restore) {
     _bottom->setVisible(restore);
     _timeQueue->setVisible(restore);
     placeCoordinate();
+}
+
+void MainUi::placeTimeQueue(bool inCity) {
+    // Clear of the portrait's glow, which reaches 8 beyond it.
+    constexpr double GAP = 10;
+    const double topHeight = _top->layout()->height();
+    if (inCity) {
+        const auto& head = _top->heroHead();
+        _timeQueue->setX(head ? head->x() + head->width() + GAP : 0);
+        _timeQueue->setY(topHeight);
+        return;
+    }
+    double below = topHeight;
+    for (const auto& button : _top->countryButtons()) below = std::max(below, button->y() + button->height());
+    _timeQueue->setX(0);
+    _timeQueue->setY(below + GAP);
 }
 
 void MainUi::placeCoordinate() {

@@ -60,6 +60,9 @@ private:
     void lookOtherServer(bool on);
     void placeCoordinate();
     void dropWeather();
+    // The queue strip stands under the top bar beside the hero's portrait in the city, and under
+    // the row of the map's buttons on the country map, covering neither.
+    void placeTimeQueue(bool inCity);
 
     std::vector<rt::ScopedListener> _listeners;
     std::shared_ptr<Weather> _weather;

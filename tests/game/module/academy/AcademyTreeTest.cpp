@@ -2,7 +2,7 @@
 // every shape as the segments and dots they draw, their lit flags, the drop
 // of category 4, pieces that name no cell, the first drawing against a
 // redraw, a research reply that redraws, the node's pop-up with its boxes
-// and buttons, and the tutorial's steps 204 and 205.
+// and buttons, and the tutorial's steps 204 and 205 (and 204 under a closed category's cover).
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 
 #include "AcademyFixture.h"
 #include "engine/display/JTextField.h"
+#include "game/customUI/hint/HintView.h"
 #include "game/module/academy/logic/AcademyLogic.h"
 #include "game/module/academy/view/AcademyUplevMeditor.h"
 #include "game/module/academy/view/AcdemyDeatialSuspend.h"
@@ -18,11 +19,14 @@
 #include "game/module/academy/view/AcdemyDeatilPage.h"
 #include "game/module/academy/view/AcdemyDeatilSkin.h"
 #include "game/module/deatilInfopage/DeatilSuspender.h"
+#include "game/module/noob/data/NoobData.h"
 #include "game/module/noob/logic/NoobManager.h"
+#include "game/module/noob/view/NoobView.h"
 #include "game/net/manager/ReceiveActionManger.h"
 #include "game/net/support/WireBytes.h"
 #include "runtime/codec/ByteArray.h"
 #include "runtime/control/Finger.h"
+#include "runtime/display/Sprite.h"
 #include "support/TouchDriver.h"
 
 namespace {
@@ -351,6 +355,47 @@ TEST_F(AcademyTreeTest, TutorialStepsPointAtTheFirstNodeAndThenAtTheResearchButt
     EXPECT_FALSE(noob.has(render.get())) << "disposed with the pop-over";
     engine::PanelManager::instance().removeAllPanel();
     EXPECT_FALSE(tree(2)->treeView()->page()->startStep("")) << "an empty tree has no node to point at";
+}
+
+// The tutorial's step on the first node, presented by the engine: over an open tree the node is
+// highlighted; over the cover of a closed category no node takes a tap, so the tutorial lets go of
+// the player (no highlight, the HUD's controls back) and says what opens the category.
+TEST_F(AcademyTreeTest, TheFirstNodeStepLetsGoWithTheOpeningConditionUnderAClosedCategorysCover) {
+    testsupport::TouchDriver driver(engine::StageConstants::stageWidth, engine::StageConstants::stageHeight);
+    auto layer = std::make_shared<rt::Sprite>();
+    driver.stage()->addChild(layer);
+    game::NoobView::initLay(layer);
+    struct Case {
+        const char* name;
+        uint32_t category;
+        bool closed;
+        bool highlighted;
+        std::vector<std::string> hints;
+    };
+    for (const Case& c : {Case{"an open category", 1, false, true, {}},
+                          Case{"a closed category under its cover", 3, true, false, {"needs Name1 9"}}}) {
+        SCOPED_TRACE(c.name);
+        game::HintView::saveArray().clear();
+        auto panel = tree(c.category, c.closed);
+        driver.stage()->addChildAt(panel->treeView()->show(), 0);
+        game::NoobData::index = 204;
+        game::NoobData::isInNoob = true;
+        game::NoobManager::getInstance().showStep();
+        const auto& view = game::NoobView::current();
+        EXPECT_EQ(view && view->highlightShown(), c.highlighted);
+        EXPECT_EQ(game::NoobData::isInNoob, c.highlighted);
+        EXPECT_EQ(game::NoobData::index, c.highlighted ? 204u : game::NoobData::OVER)
+            << "resting until the next login";
+        EXPECT_FALSE(game::NoobView::maskShown());
+        std::vector<std::string> hints;
+        for (const auto& request : game::HintView::saveArray()) hints.push_back(request.words);
+        EXPECT_EQ(hints, c.hints);
+        game::NoobView::hideAll();
+        panel->treeView()->show()->removeFromParent();
+    }
+    game::HintView::saveArray().clear();
+    game::NoobView::resetForTests();
+    game::NoobView::initLay(nullptr);
 }
 
 // The road a player's finger takes, pressing the controls by the names the

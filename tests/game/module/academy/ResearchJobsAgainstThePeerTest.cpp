@@ -65,13 +65,14 @@ TEST_F(ResearchJobsAgainstThePeerTest, HelpIsAskedOnceTheAlliesShortenItAndACanc
          refusal(5082, testpeer::PeerBuildings::HELP_ASKED),
          [] { EXPECT_EQ(job()->isUseHelp(), 1u); }},
         {"the allies' help comes off its time",
-         [&] { ASSERT_TRUE(buildings->allyHelps(job()->id.value(), 600)); },
+         [&] { ASSERT_TRUE(buildings->allyHelps(job()->id.value(), 100)); },
          {"ITimeQueue"},
          {},
          [&] {
              EXPECT_EQ(job()->endTime, endBefore);
-             EXPECT_EQ(job()->speedUpTime, 600u);
-             EXPECT_EQ(job()->remainingTime(game::TimeQueueVo::now()), 1800 - 600);
+             EXPECT_EQ(job()->speedUpTime, 100u);
+             // The third level's configured 360 seconds.
+             EXPECT_EQ(job()->remainingTime(game::TimeQueueVo::now()), 360 - 100);
          }},
         {"a cancel brings the level before back",
          [] { queues().requestRemoveQueue(job()->id); },

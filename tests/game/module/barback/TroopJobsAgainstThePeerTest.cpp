@@ -28,7 +28,7 @@ protected:
         useTroopTypes({{SPEARMEN, 1}, {RIDERS, 2}, {ARCHERS, 3}});
         economy->runJobs(*buildings);
         economy->troops.troops = {{SPEARMEN, 100}};
-        items->bag = {{41, 210001, 2, 0, 20, 0}};  // speed-ups of 20 minutes
+        items->bag = {{41, 210001, 2, 0, 1200, 0}};  // speed-ups of 20 minutes (data 1: seconds)
     }
     static game::TimeQueueData::List training() {
         return game::TimeQueueData::getInstance().getQueueByTypes(game::TimeQueueType::ARMY,
@@ -81,7 +81,7 @@ TEST_F(TroopJobsAgainstThePeerTest, TrainingRunsAsTheBarracksJobsTwoAtATime) {
              EXPECT_EQ(held(ARCHERS), 2);
          }},
         {"an item ends the other job",
-         [] { game::TimeQueueNetLogic::getInstance().speedUp(training()[0]->id, 2, 210001, 20); },
+         [] { game::TimeQueueNetLogic::getInstance().speedUp(training()[0]->id, 2, 210001, 1200); },
          {"ITimeQueue", "ITimeQueue", "IBarback", "IWallCureBuildArmy"},
          {},
          {},

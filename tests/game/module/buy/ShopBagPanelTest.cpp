@@ -22,6 +22,7 @@
 #include "game/core/ViewManager.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/others/TwoButtonSlider.h"
+#include "game/customUI/unit/ItemUnit.h"
 #include "game/data/CityData.h"
 #include "game/data/datas/MarkInfoLogic.h"
 #include "game/data/type/CdFlag.h"
@@ -53,6 +54,7 @@
 #include "game/platform/Platform.h"
 #include "game/platform/PlatformManager.h"
 #include "game/pusher/PusherConfig.h"
+#include "game/utils/TimeUtils.h"
 #include "peer/Wire.h"
 
 namespace {
@@ -207,6 +209,21 @@ TEST_F(ShopBagPanelTest, EachSubTabListsItsOffersAndStacksInItemOrder) {
         EXPECT_EQ(shop->giftList()->visible(), c.subTab == 4);
         EXPECT_EQ(shop->list()->visible(), c.subTab != 4);
     }
+}
+
+// Offers of one speed-up item differ by the seconds they take off (their data 1) alone: each row
+// names its time after the item's name; an offer without a time keeps the bare name.
+TEST_F(ShopBagPanelTest, SpeedUpOffersOfOneItemAreToldApartByTheirTime) {
+    const_cast<game::ItemCfgVo&>(*store->item.get(SPEED)).sort = 201;
+    addOffer(SPEED, 3600, 80);
+    auto panel = open();
+    ASSERT_TRUE(panel);
+    auto shop = panel->skin()->shopPage();
+    shop->selectSubTab(2);
+    EXPECT_EQ(names(shop),
+              (std::vector<std::string>{"itemName400001",
+                                        "itemName400001 " + game::TimeUtils::convertStringToDate4(3600)}));
+    EXPECT_NE(game::TimeUtils::convertStringToDate4(3600), "0");
 }
 
 TEST_F(ShopBagPanelTest, GiftRowsListBoxContentsFromTheItemRowOrTheCommonRow) {
@@ -556,6 +573,35 @@ TEST_F(ShopBagPanelTest, TheBannerGoesFromNoPackToThePackAndToItsEnd) {
     EXPECT_FALSE(empty.buyButton()->visible());
     EXPECT_FALSE(empty.ticking());
     empty.dispose();
+}
+
+// At the banner's widths (the wide stages' and the 4:3 one's): the pack's box stands under the
+// ribbon and above the tab bar (which covers the banner's last 12), its multiple beside it, and no
+// text lies over the box, the multiple or the ribbon's word, nor under the buy button.
+TEST_F(ShopBagPanelTest, AtEveryWidthTheBannersRibbonBoxMultipleAndTextsStandApart) {
+    shopbagtest::addPack(*store, 8, NOW - 10, NOW + 100, 1);
+    for (double width : {638.0, 766.0}) {
+        SCOPED_TRACE(width);
+        constexpr double HEIGHT = 120, TAB_BAR = 12;
+        game::HotSalePage banner(width, HEIGHT);
+        ASSERT_EQ(banner.state(), game::HotSalePage::State::PACK);
+        const auto at = [&](const rt::DisplayObject& part) { return part.getBounds(&banner); };
+        const rt::Rectangle ribbon = at(*banner.ribbon()), box = at(*banner.box()),
+                            multiple = at(*banner.multipleText()), hot = at(*banner.hotText());
+        EXPECT_FALSE(box.intersects(ribbon)) << "the box over the ribbon";
+        EXPECT_LE(box.bottom(), HEIGHT - TAB_BAR + 0.5) << "the box under the tab bar";
+        EXPECT_FALSE(multiple.intersects(box)) << "the multiple over the box";
+        for (const auto& text :
+             {banner.prizeText(), banner.addInfoText(), banner.countdownText(), banner.bonusText()}) {
+            SCOPED_TRACE(text->text());
+            const rt::Rectangle line = at(*text);
+            EXPECT_FALSE(line.intersects(box));
+            EXPECT_FALSE(line.intersects(multiple));
+            EXPECT_FALSE(line.intersects(hot)) << "over the ribbon's word";
+            EXPECT_LE(line.right(), at(*banner.buyButton()).left() + 0.5) << "under the buy button";
+        }
+        banner.dispose();
+    }
 }
 
 TEST_F(ShopBagPanelTest, TheBannersBuyPaysForItsPackAndItsTapOpensThePackWindowWhileChargingIsOn) {

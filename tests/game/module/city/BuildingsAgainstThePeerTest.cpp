@@ -33,7 +33,7 @@ protected:
 };
 
 TEST_F(BuildingsAgainstThePeerTest, AnUpgradeRunsAsAJobUntilAnItemFinishesIt) {
-    items->bag = {{41, 210001, 2, 0, 20, 0}};  // speed-ups of 20 minutes
+    items->bag = {{41, 210001, 2, 0, 1200, 0}};  // speed-ups of 20 minutes (data 1: seconds)
     // A job longer than the free time: the hall's configured 2 minutes are within it.
     buildings->secondsPerLevel = 300;
     loginAndSettle();
@@ -53,7 +53,7 @@ TEST_F(BuildingsAgainstThePeerTest, AnUpgradeRunsAsAJobUntilAnItemFinishesIt) {
     EXPECT_EQ(slot(5)->status, 0u);
 
     // One item takes the 20 minutes off: the job ends and the hall stands at level 4.
-    queues().speedUp(job->id, 2, 210001, 20);
+    queues().speedUp(job->id, 2, 210001, 1200);
     ASSERT_TRUE(pump([&] { return jobs().empty() && slot(HALL_SLOT)->level == 4; }));
     EXPECT_EQ(slot(HALL_SLOT)->status, 0u);
     EXPECT_EQ(slot(HALL_SLOT)->oldStatus, 2u);
@@ -162,20 +162,22 @@ TEST_F(BuildingsAgainstThePeerTest, AnUpgradeWithoutItsResourcesIsRefusedAndTake
 }
 
 TEST_F(BuildingsAgainstThePeerTest, AnInstantUpgradeCostsTheGoldThePanelAsksForItsTime) {
-    // The gold shop's time speed-ups price the 120 s of the hall's level 4 as the panel does: the
-    // first whose data 1 covers the time (480, for 400 gold).
+    // The gold shop's time speed-ups (data 1: the seconds they take off) price the 120 s of the hall's
+    // level 4 as the panel does: the first whose data 1 covers the time (300, for 10 gold).
     testpeer::PeerShop shop(*peer, *state);
-    shop.goods = {{1001, 400001, 5, 0, 1, 10}, {1001, 400001, 60, 0, 1, 80}, {1001, 400002, 480, 0, 1, 400}};
+    shop.goods = {
+        {1001, 400001, 300, 0, 1, 10}, {1001, 400001, 3600, 0, 1, 80}, {1001, 400002, 28800, 0, 1, 400}};
     buildings->priceFromTheGoldShop(shop);
-    ASSERT_EQ(shop.timePrice(*buildings->rules, 120), std::optional<uint64_t>(400));
-    EXPECT_EQ(shop.timePrice(*buildings->rules, 1500), std::optional<uint64_t>(1600)) << "4 of the largest";
+    ASSERT_EQ(shop.timePrice(*buildings->rules, 120), std::optional<uint64_t>(10));
+    EXPECT_EQ(shop.timePrice(*buildings->rules, 1500), std::optional<uint64_t>(80)) << "the hour covers it";
+    EXPECT_EQ(shop.timePrice(*buildings->rules, 30000), std::optional<uint64_t>(800)) << "2 of the largest";
     loginAndSettle();
     city().cityUpgradeImmediately(UInt64(1001, 0), 4);
     ASSERT_TRUE(pump([&] { return slot(HALL_SLOT)->level == 4; }));
-    ASSERT_TRUE(pump([&] { return gold() == 600; }));
+    ASSERT_TRUE(pump([&] { return gold() == 990; }));
     EXPECT_EQ(state->amount(104), 1000000u - 1600) << "and the level's resources";
-    // The next level's 150 s cost 400 as well: with 399 gold it is refused.
-    state->amounts.front().value = 399;
+    // The next level's 150 s cost 10 as well: with 9 gold it is refused.
+    state->amounts.front().value = 9;
     city().cityUpgradeImmediately(UInt64(1001, 0), 5);
     EXPECT_EQ(errorShown(), "Not enough gold");
     EXPECT_EQ(slot(HALL_SLOT)->level, 4u);

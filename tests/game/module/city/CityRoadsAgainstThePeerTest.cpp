@@ -17,6 +17,7 @@
 #include "game/core/SystemInitNetLogic.h"
 #include "game/core/ViewManager.h"
 #include "game/customUI/hint/ParticleHint.h"
+#include "game/data/CityData.h"
 #include "game/data/SpeedupType.h"
 #include "game/data/TimeQueueType.h"
 #include "game/data/type/CdFlag.h"
@@ -27,6 +28,7 @@
 #include "game/module/city/logic/TimeQueueNetLogic.h"
 #include "game/module/map/city/data/CityTempData.h"
 #include "game/net/session/EconomyLoopback.h"
+#include "peer/PeerProduction.h"
 #include "runtime/app/Log.h"
 #include "runtime/display/Quad.h"
 #include "runtime/display/Sprite.h"
@@ -174,6 +176,7 @@ TEST_F(CityRoadsAgainstThePeerTest, AnUpgradeRunsFromTheRequestToTheCityHallsAwa
     EXPECT_TRUE(CityLogic::isHaveBuild(1, 2)) << "an upgrading city hall still stands at its level";
 
     // 450 s for level 3; within six minutes of the end it finishes free.
+    const uint64_t power = game::CityData::player->score.value();
     const auto job = jobs().front();
     EXPECT_EQ(left(*job), 450);
     passSeconds(90);
@@ -183,6 +186,9 @@ TEST_F(CityRoadsAgainstThePeerTest, AnUpgradeRunsFromTheRequestToTheCityHallsAwa
     ASSERT_TRUE(pump([&] { return jobs().empty() && slot(HALL_SLOT)->status == 0; }));
     EXPECT_EQ(slot(HALL_SLOT)->level, 3u);
     EXPECT_EQ(slot(HALL_SLOT)->oldStatus, 2u);
+    // The power the level promised ("战力 +15" on the panel) is the city's now.
+    EXPECT_TRUE(pump([&] { return game::CityData::player->score.value() == power + 15; }))
+        << game::CityData::player->score.value();
     EXPECT_TRUE(log.contains("/2002.mp3"));
     std::vector<std::string> toasts;
     for (const auto& request : game::HintView::saveArray()) toasts.push_back(request.words);
@@ -260,8 +266,8 @@ TEST_F(CityRoadsAgainstThePeerTest, DemolitionsTimedAndImmediateLeaveTheSlotsLay
 }
 
 TEST_F(CityRoadsAgainstThePeerTest, AJobCountsDownIsHelpedSpedUpAndCancelled) {
-    items->bag = {{41, 210002, 3, 0, 5, 0}};  // speed-ups of 5 minutes
-    buildings->secondsPerLevel = 300;         // a job of 15 minutes, past the free time
+    items->bag = {{41, 210002, 3, 0, 300, 0}};  // speed-ups of 5 minutes (data 1: seconds)
+    buildings->secondsPerLevel = 300;           // a job of 15 minutes, past the free time
     loginAndSettle();
     city().cityBuildUpgrade(slot(5)->id, 3);
     ASSERT_TRUE(pump([&] { return jobs().size() == 1; }));
@@ -291,7 +297,7 @@ TEST_F(CityRoadsAgainstThePeerTest, AJobCountsDownIsHelpedSpedUpAndCancelled) {
     EXPECT_NE(std::find(toasts.begin(), toasts.end(), "Your allies helped|Help"), toasts.end());
 
     // An item takes five minutes off.
-    queues().speedUp(job->id, SpeedupType::ITEM, 210002, 5);
+    queues().speedUp(job->id, SpeedupType::ITEM, 210002, 300);
     ASSERT_TRUE(pump([&] { return job->speedUpTime == 420; }));
     EXPECT_EQ(left(*job), 380);
     // Helping one's own job is refused.
@@ -299,10 +305,46 @@ TEST_F(CityRoadsAgainstThePeerTest, AJobCountsDownIsHelpedSpedUpAndCancelled) {
     EXPECT_EQ(errorShown(), "Not your own");
 
     take();
+    const uint32_t stone = state->amount(103);
     queues().requestRemoveQueue(job->id);
     ASSERT_TRUE(pump([&] { return jobs().empty() && slot(5)->status == 0; }));
     EXPECT_EQ(slot(5)->level, 2u) << "a cancelled upgrade leaves the level";
+    // And gives back half the level's stone (900), as the cancel dialog's "part of the resources".
+    EXPECT_EQ(state->amount(103), stone + 450);
+    EXPECT_TRUE(pump([&] { return game::CityData::player->stone == stone + 450; }))
+        << game::CityData::player->stone;
     EXPECT_EQ(take(), (std::vector<std::string>{"main_time_queue_update", "cityBuildUpdateInfo(5)"}));
+}
+
+// The server's production as the client is told it: the quarry's level makes stone an hour, the
+// mine being built nothing yet, every resource is stored up to the capacity, and the stone the
+// server holds grows with the clock at the rate told (the counter the client predicts from it is the
+// newcomer's road's); a finished level tells the new rate.
+TEST_F(CityRoadsAgainstThePeerTest, TheCityIsToldItsProductionAndStorageAndItsStoneGrowsWithTheClock) {
+    testpeer::PeerProduction production(*peer, *state, *buildings);
+    production.capacity = 2000000;
+    buildings->secondsPerLevel = 10;
+    loginAndSettle();
+    const auto attribute = [](uint32_t index) { return game::CityData::player->userAtts[index]; };
+    ASSERT_TRUE(pump([&] { return attribute(10) == 200; })) << "the quarry's level 2 makes 200 stone an hour";
+    EXPECT_EQ(attribute(11), 0u) << "the mine being built makes nothing yet";
+    EXPECT_EQ(attribute(4), 2000000u) << "what the stone store holds";
+    const uint32_t stone = state->amount(103);
+    passSeconds(360);
+    EXPECT_EQ(state->amount(103), stone + 20) << "a tenth of an hour's 200";
+    // The quarry's level 3 makes 300 an hour from its end on.
+    city().cityBuildUpgrade(slot(5)->id, 3);
+    ASSERT_TRUE(pump([&] { return jobs().size() == 1; }));
+    passSeconds(30);  // its 10 s a level
+    buildings->finishDue();
+    ASSERT_TRUE(pump([&] { return attribute(10) == 300; }));
+    const uint32_t after = state->amount(103);
+    passSeconds(360);
+    EXPECT_EQ(state->amount(103), after + 30);
+    // The store is full at its capacity.
+    production.capacity = after + 40;
+    passSeconds(3600);
+    EXPECT_EQ(state->amount(103), after + 40);
 }
 
 }  // namespace

@@ -267,7 +267,7 @@ TEST_F(EquipmentAgainstThePeerTest, ABagWideningItemWidensTheBagByTheAnswerOfAct
     ASSERT_TRUE(pump([] { return game::CityData::player->equipBagNum == 24; })) << "20 and 4 more cells";
     EXPECT_EQ(equipment->bagSize, 24u);
     // Another item's use leaves the bag as it is.
-    items->bag.push_back({72, 400003, 1, 0, 15, 0});
+    items->bag.push_back({72, 400003, 1, 0, 900, 0});
     game::ItemNetLogic::getInstance().useItem(game::UInt64(72, 0), 0, 400003, 1);
     ASSERT_TRUE(pump([this] { return items->find(72) == nullptr || items->find(72)->amount == 0; }));
     settle();

@@ -63,8 +63,10 @@ protected:
         recipe.spend_itemnum1 = 3;
         recipe.spend_itemtype2 = 710002;
         recipe.spend_itemnum2 = 1;
-        recipe.cost_price = 500;
+        recipe.cost_price = 5000;  // the sample's price, which the peer takes
         store->peifangType.add(recipe.id, recipe);
+        for (auto& amount : state->amounts)
+            if (amount.type == testpeer::PeerTavern::COINS) amount.value = 20000;  // two orders' worth
         for (uint32_t type : {710001u, 710002u, 200201u, 200101u, 200102u, 200103u, 200104u, 200106u}) {
             game::ItemCfgVo item;
             item.id = type;
@@ -195,8 +197,8 @@ TEST_F(ForgeScreensAgainstThePeerTest, AComposeIsRedrawnByTheItemUpdates) {
 TEST_F(ForgeScreensAgainstThePeerTest, TheForgingJobShowsOnTheForgeAndIsSpedUpAndCancelledAmongTheJobs) {
     testpeer::PeerBuildings buildings(*peer, *state, *items);
     equipment->runJobs(buildings);
-    equipment->forgeSeconds = 3600;                   // longer than a speed-up
-    items->bag.push_back({70, 400003, 2, 0, 15, 0});  // two 15-minute speed-ups
+    equipment->forgeSeconds = 3600;                    // longer than a speed-up
+    items->bag.push_back({70, 400003, 2, 0, 900, 0});  // two 15-minute speed-ups (data 1: seconds)
     loginAndSettleAll();
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round == 0 ? "sped up" : "cancelled");
@@ -211,7 +213,7 @@ TEST_F(ForgeScreensAgainstThePeerTest, TheForgingJobShowsOnTheForgeAndIsSpedUpAn
         EXPECT_TRUE(forge->forgeView()->barShown()) << "the forge panel shows the job";
         const game::UInt64 id = game::TimeQueueData::getInstance().getQueueByType(6)->id;
         if (round == 0) {
-            game::TimeQueueNetLogic::getInstance().speedUp(id, 2, 400003, 15);
+            game::TimeQueueNetLogic::getInstance().speedUp(id, 2, 400003, 900);
             ASSERT_TRUE(pump([] {
                 auto job = game::TimeQueueData::getInstance().getQueueByType(6);
                 return job && job->speedUpTime == 900;

@@ -202,7 +202,7 @@ TEST_F(HeroScreenTest, TheSkillPanelBuildsItsSecondTabOnlyWhenChosen) {
     EXPECT_FALSE(openPanel<game::SkillMediator>());
 }
 
-TEST_F(HeroScreenTest, TheHeroViewsDrawAtTheWideAndTheTabletAspects) {
+TEST_F(HeroScreenTest, TheHeroViewsDrawAtTheWideTheTabletAndTheUprightAspects) {
     useSampleTexts();
     {
         std::ifstream file(testsupport::sourceDir() + "/tools/sample-content/locale/zh-CN/databasename.xml");
@@ -214,12 +214,12 @@ TEST_F(HeroScreenTest, TheHeroViewsDrawAtTheWideAndTheTabletAspects) {
     auto hints = std::make_shared<rt::Sprite>();
     // Over the panels and dialogs, the pop-overs of the hint layer.
     const auto draw = [&](const citypanel::Aspect& aspect, const std::string& name) {
-        return testsupport::drawLayers({windows, alerts, hints}, int(aspect.width), int(aspect.height),
-                                       0x101010, name + "-" + aspect.code);
+        return testsupport::drawLayers(
+            {windows, alerts, hints}, int(aspect.width), int(aspect.height), 0x101010,
+            name + "-" + std::to_string(int(aspect.width)) + "x" + std::to_string(int(aspect.height)));
     };
-    for (const char* code : {"169", "43"}) {
-        SCOPED_TRACE(code);
-        const auto& aspect = aspectOf(code);
+    for (const citypanel::Aspect& aspect : {aspectOf("169"), aspectOf("43"), citypanel::kUprightPhone}) {
+        SCOPED_TRACE(std::to_string(int(aspect.width)) + "x" + std::to_string(int(aspect.height)));
         useAspect(aspect);
         game::Suspend::initilize(hints, aspect.width, aspect.height);
         open(engine::Mediator::create<game::HeroMediator>());
@@ -259,6 +259,43 @@ TEST_F(HeroScreenTest, TheHeroViewsDrawAtTheWideAndTheTabletAspects) {
         settle();
         EXPECT_GT(draw(aspect, "hero-level-up"), 3u);
         game::Suspend::closeAll();
+        frame();
+    }
+}
+
+// At every size, the upright phone's too: the seven slots stand no higher than the background's top,
+// between the level bar and the power bars, and the name stands inside its plate.
+TEST_F(HeroScreenTest, AtEverySizeTheSlotsStandOnTheBackgroundAndTheNameInsideItsPlate) {
+    std::vector<citypanel::Aspect> aspects = citypanel::kAspects;
+    aspects.push_back(citypanel::kUprightPhone);
+    for (const auto& aspect : aspects) {
+        SCOPED_TRACE(std::to_string(int(aspect.width)) + "x" + std::to_string(int(aspect.height)));
+        useAspect(aspect);
+        open(engine::Mediator::create<game::HeroMediator>());
+        settle();
+        auto panel = openPanel<game::HeroMediator>();
+        ASSERT_TRUE(panel);
+        const auto& skin = *panel->heroView();
+        const auto* container = skin.container().get();
+        const auto& page = *skin.bgPage();
+        ASSERT_GT(page.bgH(), 0);
+        const double bgTop = std::max(page.y(), -game::HeroSkin::BG_ABOVE_TOP);
+        const rt::Rectangle level = skin.levelBar()->getBounds(container);
+        const double powerTop = skin.powerBar()->y();
+        for (const auto& slot : skin.slotView()->slots()) {
+            SCOPED_TRACE(slot->name());
+            const rt::Rectangle at = slot->getBounds(container);
+            EXPECT_GE(at.top() + 0.5, bgTop) << "above the background";
+            EXPECT_GE(at.top() + 0.5, level.bottom()) << "over the level bar";
+            EXPECT_LE(at.bottom(), powerTop + 0.5) << "over the power bars";
+        }
+        ASSERT_TRUE(skin.namePlate());
+        const rt::Rectangle plate = skin.namePlate()->getBounds(container);
+        const auto& name = *skin.nameText();
+        const double line = name.y() + name.height() / 2;
+        EXPECT_NEAR(plate.top() + plate.height / 2, line, 1) << "the plate round the name's line";
+        EXPECT_GE(plate.height + 0.5, name.textHeight()) << "the name is taller than its plate";
+        engine::PanelManager::instance().removeAllPanel();
         frame();
     }
 }

@@ -1,11 +1,12 @@
 // Treatment and research as the server's timed jobs, against the local test
 // peer: a treat or a study adds its job (7/17, or type 2 naming the tech and
 // the level before), a second one is refused while it runs, and the job's
-// end, a cancel or finishing at once bring the stores back as the server
-// tells them.
+// end, a cancel (with half a study's costs back) or finishing at once bring the stores back as
+// the server tells them.
 
 #include <gtest/gtest.h>
 
+#include "game/data/CityData.h"
 #include "game/data/TimeQueueSubType.h"
 #include "game/data/datas/ArmyInfoData.h"
 #include "game/data/datas/CureRepairData.h"
@@ -44,6 +45,7 @@ protected:
         auto held = game::TechInfoData::getInstance().getItem(id);
         return held ? std::pair{held->level, held->status} : std::pair{0u, 99u};
     }
+    static uint32_t stoneHeld() { return game::CityData::player ? game::CityData::player->stone : 0; }
     // Moves the server's clock on and ends the jobs then due.
     void serverTimePasses(uint32_t seconds) {
         peer->options().serverTimeMs += uint64_t(seconds) * 1000;
@@ -107,18 +109,21 @@ TEST_F(TreatmentAndResearchJobsAgainstThePeerTest, AStudyRunsAsAResearchJobThatF
     loginAndSettle();
     // An added job of any kind tells the hospital and the walls as well.
     const std::vector<std::string> added = {"ICureRepair(1)", "IWallCureRepair(1)", "ITimeQueue"};
+    const uint32_t stone = stoneHeld();
     run({
-        {"a study adds the research job, naming the tech and the level before",
+        {"a study adds the research job, naming the tech and the level before, and takes its costs",
          [] { game::AcademyNetLogic::study(11); },
          added,
          {},
-         [] {
+         [&] {
              EXPECT_EQ(tech(11), (std::pair{3u, 1u}));
              auto running = job(RESEARCH_JOB);
              ASSERT_TRUE(running);
              EXPECT_EQ(running->data1, 11u);
              EXPECT_EQ(running->data2, 2u);
-             EXPECT_EQ(running->endTime - int32_t(running->startTime), 1800);  // 600 s a level
+             // The third level's configured time and stone, as the research panel promises them.
+             EXPECT_EQ(running->endTime - int32_t(running->startTime), 360);
+             EXPECT_TRUE(pump([&] { return stoneHeld() == stone - 750; })) << stoneHeld();
          }},
         {"a second study is refused while one runs, and leaves no record of a new tech",
          [] { game::AcademyNetLogic::study(13); },
@@ -138,13 +143,14 @@ TEST_F(TreatmentAndResearchJobsAgainstThePeerTest, AStudyRunsAsAResearchJobThatF
              EXPECT_EQ(state->amount(testpeer::PeerPlayerState::GOLD), 970u);  // 10 gold a level
          }},
         {"the next study runs", [] { game::AcademyNetLogic::study(10); }, added},
-        {"a cancel brings the level before back",
+        {"a cancel brings the level before back and half its stone",
          [] { game::TimeQueueNetLogic::getInstance().requestRemoveQueue(job(RESEARCH_JOB)->id); },
          {"ITimeQueue"},
          {},
          [&] {
              EXPECT_TRUE(pump([] { return tech(10) == std::pair{0u, 0u}; }));
              EXPECT_FALSE(job(RESEARCH_JOB));
+             EXPECT_TRUE(pump([&] { return stoneHeld() == stone - 750 - 250 + 125; })) << stoneHeld();
          }},
         {"a study whose time has passed ends as researched",
          [&] {

@@ -94,8 +94,10 @@ TEST_F(InformationPageLayoutTest, ThePageWaitsBehindTheSpinnerForItsOwnPlayersPr
     EXPECT_EQ(page.values()[3]->valueText()->text(), "9");
     EXPECT_EQ(page.values()[0]->titleText()->text(), "Power");
     for (const auto& button : page.actionButtons()) EXPECT_TRUE(button->enabled());
-    // The portrait is the profile's.
+    // The portrait is the profile's; a player who chose none wears the first.
     EXPECT_EQ(page.portrait()->url(), "hero/2.img");
+    profile({.player = OTHER, .lookface = 0});
+    EXPECT_EQ(page.portrait()->url(), "hero/1.img");
 }
 
 TEST_F(InformationPageLayoutTest, VipCountsUntilTheEndOfItsEndSecond) {

@@ -29,6 +29,7 @@
 #include "game/data/datas/GeneralsListData.h"
 #include "game/data/datas/IncrementData.h"
 #include "game/data/datas/MarkInfoLogic.h"
+#include "game/data/datas/TimeQueueData.h"
 #include "game/data/datas/alliancedata/AllianceHelpData.h"
 #include "game/data/datas/alliancedata/AllianceListRespondInfoData.h"
 #include "game/data/datas/checkPoint/CheckPointWarData.h"
@@ -38,6 +39,7 @@
 #include "game/data/datas/pay/PayGiftData.h"
 #include "game/data/type/EventType.h"
 #include "game/data/vo/BuildDataVo.h"
+#include "game/data/vo/TimeQueueVo.h"
 #include "game/data/vo/chest/ChestCDInfoReceiveVo.h"
 #include "game/data/vo/tips/GameTipsVo.h"
 #include "game/interfaceCore/InterFaceManager.h"
@@ -50,6 +52,7 @@
 #include "game/module/alliance/net/AllianceListRespond.h"
 #include "game/module/checkPoint/net/CheckPointWar.h"
 #include "game/module/city/interfaces/IChestAct.h"
+#include "game/module/city/panel/MainUiTimeQueue.h"
 #include "game/module/dayLogin/data/DayLoginData.h"
 #include "game/module/freeMoney/logic/freeLogic.h"
 #include "game/module/freeMoney/view/FreeMoneyAlert.h"
@@ -530,6 +533,58 @@ TEST_F(MainUiTest, BothBarsFitTheStageOfEveryAspectClassEitherWayUp) {
             upStage->dispose();
         }
     }
+}
+
+// With a job on the queue strip, at every size lying and upright: in the city the strip leaves the
+// hero's portrait free, on the country map the row of the map's buttons (home, bookmarks,
+// search...).
+TEST_F(MainUiTest, AtEverySizeTheQueueStripCoversNeitherThePortraitNorTheMapsButtons) {
+    auto job = std::make_shared<game::TimeQueueVo>();
+    job->id = game::UInt64(7, 0);
+    job->type = 1;
+    job->subType = 12;
+    job->startTime = 1000;
+    job->endTime = 5000;
+    game::TimeQueueData::getInstance().setTimeList({job});
+    const auto overlap = [](const rt::Rectangle& a, const rt::Rectangle& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    struct Size {
+        const char* code;
+        double width, height;
+    };
+    std::vector<Size> sizes;
+    for (const Size& lying : {Size{"43", 1024, 768}, Size{"32", 960, 640}, Size{"1610", 1024, 640},
+                              Size{"159", 1066, 640}, Size{"169", 1136, 640}}) {
+        sizes.push_back(lying);
+        sizes.push_back({lying.code, lying.height, lying.width});
+    }
+    for (const Size& size : sizes) {
+        SCOPED_TRACE(std::string(size.code) + " " + std::to_string(int(size.width)) + "x" +
+                     std::to_string(int(size.height)));
+        engine::GameConfig::WIDTH_HEIGHT_RATIO = size.code;
+        engine::StageConstants::stageWidth = size.width;
+        engine::StageConstants::stageHeight = size.height;
+        auto upStage = std::make_shared<rt::Stage>(size.width, size.height, 0x000000);
+        auto upHud = std::make_shared<game::MainUi>();
+        upStage->addChild(upHud);
+        upHud->initialize();
+        engine::Pools::eventDispatcher->dispatchEventWith(game::EventType::MAIN_TIME_QUEUE_UPDATE);
+        const auto& strip = *upHud->timeQueue();
+        engine::Pools::eventDispatcher->dispatchEventWith(game::EventType::CITY_LOAD_COMPLETE);
+        const rt::Rectangle inCity = strip.getBounds(upStage.get());
+        ASSERT_GT(inCity.width * inCity.height, 0) << "the strip shows the job";
+        EXPECT_FALSE(overlap(inCity, upHud->top()->heroHead()->getBounds(upStage.get())))
+            << "over the portrait";
+        engine::Pools::eventDispatcher->dispatchEventWith(game::EventType::COUNTRY_LOAD_COMPLETE);
+        const rt::Rectangle onMap = strip.getBounds(upStage.get());
+        for (const auto& button : upHud->top()->countryButtons())
+            EXPECT_FALSE(overlap(onMap, button->getBounds(upStage.get()))) << "over " << button->name();
+        EXPECT_LE(onMap.y + onMap.height, size.height);
+        upHud->dispose();
+        upStage->dispose();
+    }
+    game::TimeQueueData::getInstance().dataDispose();
 }
 
 TEST_F(MainUiTest, EachMapStartSwitchesTheHudParts) {

@@ -100,7 +100,7 @@ protected:
         economy->activities.schedules = {{1003, now - 100, now - 50, now + 3600}};
         economy->activities.details = {{1003, {}}};
         economy->activities.members = {{1003, {{7, 1, 1, 0, 90, "", "Ann"}}}};
-        items->bag = {{61, 400001, 3, 0, 5, 0}};
+        items->bag = {{61, 400001, 3, 0, 300, 0}};
         equipment = std::make_unique<testpeer::PeerEquipment>(*peer, *state, *items);
         equipment->giveSampleAccount();
         testpeer::PeerFrames::Queue forging;

@@ -9,10 +9,12 @@
 #include "game/data/MyStaticData.h"
 #include "game/data/datas/TechInfoData.h"
 #include "game/data/type/BuildType.h"
+#include "game/data/type/TypeTexts.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/interfaces/ITechUpdate.h"
 #include "game/module/academy/logic/AcademyNetLogic.h"
 #include "game/module/city/logic/CityLogic.h"
+#include "game/module/city/panel/PanelTexts.h"
 #include "game/utils/TimeUtils.h"
 
 namespace game {
@@ -73,6 +75,12 @@ uint32_t AcademyLogic::getTechTypePreCityLev(uint32_t category) {
 bool AcademyLogic::isTechTypeClosed(uint32_t category) {
     const uint32_t level = getTechTypePreCityLev(category);
     return level != 0 && !CityLogic::isHaveBuild(BuildType::FORTRESS, level);
+}
+
+std::string AcademyLogic::techTypeCondition(uint32_t category) {
+    if (!isTechTypeClosed(category)) return {};
+    return fillTemplate(TypeTexts::word("cityLevelOpen"), {std::to_string(getTechTypePreCityLev(category)),
+                                                           BuildType::getName(BuildType::FORTRESS)});
 }
 
 bool AcademyLogic::isConOk(uint32_t techId, uint32_t level) {

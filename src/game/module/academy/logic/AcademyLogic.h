@@ -30,6 +30,9 @@ public:
     static uint32_t getTechTypePreCityLev(uint32_t category);
     // Closed while its opening level is not 0 and no city hall of that level stands.
     static bool isTechTypeClosed(uint32_t category);
+    // What opens a closed category ("cityLevelOpen" with the level and the city hall's name); empty
+    // while it is open.
+    static std::string techTypeCondition(uint32_t category);
     // The research is stored at that level or above (whatever its status).
     static bool isConOk(uint32_t techId, uint32_t level);
     // Every prerequisite of the research's first level is stored at its level;

@@ -6,6 +6,7 @@
 #include "engine/display/RenderParams.h"
 #include "engine/display/SkinAssets.h"
 #include "game/configs/database/vo/TechTreeCommCfgVo.h"
+#include "game/customUI/hint/HintView.h"
 #include "game/customUI/suspend/Suspend.h"
 #include "game/data/MyStaticData.h"
 #include "game/module/academy/logic/AcademyLogic.h"
@@ -207,6 +208,12 @@ void AcdemyDeatilPage::openNode(AcdemyDeatilItem& node) {
 
 bool AcdemyDeatilPage::startStep(const std::string& style) {
     if (_nodes.empty()) return false;
+    if (_shaded) {
+        // A highlight over the cover would leave nothing to tap: the player is told what opens the
+        // category and the tutorial lets go.
+        HintView::hint(AcademyLogic::techTypeCondition(_category));
+        return false;
+    }
     const auto& first = _nodes.front();
     if (first->stage()) NoobView::showArrowRect(first->getBounds(first->stage()), style);
     setVerticalScrollPolicy(rt::ScrollPolicy::OFF);

@@ -49,6 +49,9 @@ public:
     ~AcdemyDeatilPage() override;
 
     void initUI();
+    // The tree stands under the panel's cover of a closed category: no node takes a tap, so the
+    // tutorial's step on its first node is not offered. Set before `initUI`.
+    void setShaded(bool value) { _shaded = value; }
     // Levels, locks, links and dots drawn again from the stored states.
     void updateAll();
 
@@ -90,6 +93,7 @@ private:
     double _leftMargin = 0;
     bool _lit = false;
     bool _noobArmed = false;
+    bool _shaded = false;
     size_t _idlePieces = 0;
     std::vector<std::shared_ptr<const TechTreeCommCfgVo>> _rows;
     std::vector<std::shared_ptr<AcdemyDeatilItem>> _nodes;

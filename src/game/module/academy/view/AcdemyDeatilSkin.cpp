@@ -36,6 +36,7 @@ void AcdemyDeatilSkin::setType(uint32_t category) {
                                                category);
     _page->setX(PAGE_X);
     _page->setY(FRAME_INSET);
+    _page->setShaded(_noOpen);
     _container->addChild(_page);
     _page->initUI();
     setConnerUp();

@@ -10,11 +10,9 @@
 #include "game/configs/database/vo/TechTreeTypeCfgVo.h"
 #include "game/core/ViewManager.h"
 #include "game/data/MyStaticData.h"
-#include "game/data/type/BuildType.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/module/academy/logic/AcademyLogic.h"
 #include "game/module/academy/view/AcdemyDeatilMediator.h"
-#include "game/module/city/panel/PanelTexts.h"
 #include "runtime/display/Image.h"
 #include "runtime/display/Scale9Image.h"
 
@@ -105,11 +103,7 @@ void AcdemyListItem::setData(const std::any& value) {
     _name->setText(TypeTexts::dbName(row->name));
     _icon->setUrl(row->catalog + "/" + std::to_string(row->icon) + ".img");
     _closed = AcademyLogic::isTechTypeClosed(_category);
-    _condition->setText(_closed
-                            ? fillTemplate(TypeTexts::word("cityLevelOpen"),
-                                           {std::to_string(AcademyLogic::getTechTypePreCityLev(_category)),
-                                            BuildType::getName(BuildType::FORTRESS)})
-                            : std::string());
+    _condition->setText(AcademyLogic::techTypeCondition(_category));
 }
 
 void AcdemyListItem::openTree(uint32_t category, bool noOpen) {

@@ -22,6 +22,7 @@
 #include "game/module/noob/logic/NoobManager.h"
 #include "runtime/anim/Juggler.h"
 #include "runtime/anim/Tween.h"
+#include "runtime/app/Log.h"
 #include "runtime/assets/AssetStore.h"
 #include "runtime/display/Image.h"
 #include "runtime/display/Scale9Image.h"
@@ -148,6 +149,8 @@ void BuildBuildingItem::start() {
     if (!_glowTween) return;
     _glow->setVisible(true);
     if (auto juggler = engine::StageConstants::frameJuggler()) juggler->add(_glowTween);
+    // Which row the list points the player at, so that a driver can follow it as a finger would.
+    rt::tracef("the building list shines {}", name());
 }
 
 void BuildBuildingItem::stop() {

@@ -63,20 +63,10 @@ void showPiece(HeroEquipUnit& slot, const EquipCfgVo& row, const EquipInfoVo& pi
 HeroNormalView::~HeroNormalView() = default;
 
 void HeroNormalView::initilize() {
-    const double rows = (SLOTS + 1) / 2;
-    const double block = rows * HeroEquipUnit::SIZE + (rows - 1) * ROW_GAP;
-    // Short screens shrink the slots so that the four rows fit between the bars.
-    const double scale = block > _viewHeight && _viewHeight > 0 ? _viewHeight / block : 1;
-    const double size = HeroEquipUnit::SIZE * scale;
-    const double top = (_viewHeight - block * scale) / 2;
     _tallyLocked = !CityLogic::isHaveBuild(FORGE_TYPE, TALLY_FORGE_LEVEL);
     for (uint32_t i = 0; i < SLOTS; ++i) {
         auto slot = engine::JUnit::create<HeroEquipUnit>();
         slot->setName("equip_" + std::to_string(i));
-        slot->setScaleX(scale);
-        slot->setScaleY(scale);
-        slot->setX(i % 2 == 0 ? 0 : _viewWidth - size);
-        slot->setY(top + (i / 2) * (size + ROW_GAP * scale));
         addChild(slot);
         _slots.push_back(slot);
         // A loaded picture lies over the gem strip.
@@ -93,24 +83,50 @@ void HeroNormalView::initilize() {
         const auto& tally = _slots[TALLY_SLOT];
         tally->setEnabled(false);
         if (_own) {
-            _cover = std::make_shared<rt::Quad>(size, size, 0x000000);
+            _cover = std::make_shared<rt::Quad>(HeroEquipUnit::SIZE, HeroEquipUnit::SIZE, 0x000000);
             _cover->setAlpha(0.05);
-            _cover->setX(tally->x());
-            _cover->setY(tally->y());
             addChild(_cover);
             if (auto picture = engine::SkinAssets::image("img_lock")) {
                 _lock = std::make_shared<engine::JButton>(picture);
                 _lock->setName("btn_lock");
-                _lock->setX(tally->x() + (size - _lock->width()) / 2);
-                _lock->setY(tally->y() + (size - _lock->height()) / 2);
                 addChild(_lock);
                 _taps.push_back(
                     _lock->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onLock(); }));
             }
         }
     }
+    placeSlots(_viewHeight);
     InterFaceManager::getInstance().add(this);
     if (_own && EquipInfoData::getInstance().isGetListBo) update();
+}
+
+void HeroNormalView::placeSlots(double height) {
+    _viewHeight = height;
+    const double rows = (SLOTS + 1) / 2;
+    const double block = rows * HeroEquipUnit::SIZE + (rows - 1) * ROW_GAP;
+    // Short screens shrink the slots so that the four rows fit between the bars.
+    const double scale = block > height && height > 0 ? height / block : 1;
+    const double size = HeroEquipUnit::SIZE * scale;
+    const double top = (height - block * scale) / 2;
+    for (uint32_t i = 0; i < _slots.size(); ++i) {
+        auto& slot = *_slots[i];
+        slot.setScaleX(scale);
+        slot.setScaleY(scale);
+        slot.setX(i % 2 == 0 ? 0 : _viewWidth - size);
+        slot.setY(top + (i / 2) * (size + ROW_GAP * scale));
+    }
+    if (_slots.size() <= TALLY_SLOT) return;
+    const auto& tally = _slots[TALLY_SLOT];
+    if (_cover) {
+        _cover->setWidth(size);
+        _cover->setHeight(size);
+        _cover->setX(tally->x());
+        _cover->setY(tally->y());
+    }
+    if (_lock) {
+        _lock->setX(tally->x() + (size - _lock->width()) / 2);
+        _lock->setY(tally->y() + (size - _lock->height()) / 2);
+    }
 }
 
 void HeroNormalView::update() {

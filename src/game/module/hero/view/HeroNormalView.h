@@ -42,6 +42,8 @@ public:
     void updateOtherHeroEquip() override;
     void onSlot(uint32_t index);
     void onLock();
+    // Lays the two columns out again in `height` (centred; the slots shrink to fit).
+    void placeSlots(double height);
 
     const std::vector<std::shared_ptr<HeroEquipUnit>>& slots() const { return _slots; }
     bool tallyLocked() const { return _tallyLocked; }

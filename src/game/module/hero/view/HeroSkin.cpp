@@ -34,21 +34,30 @@ void HeroSkin::initialize() {
 
     _bgPage = std::make_shared<HeroBgPage>(own(), width, height);
     _container->addChild(_bgPage);
-    _bgChange = _bgPage->addEventListener(HeroBgPage::CHANGE, [this](rt::Event&) { placeBg(); });
+    _bgChange = _bgPage->addEventListener(HeroBgPage::CHANGE, [this](rt::Event&) {
+        placeBg();
+        placeSlots();
+    });
     placeBg();
     if (own() && CityData::player) _bgPage->createHero(CityData::player->hero.lookface);
 
     _namePlate = engine::SkinAssets::image("img_heroNameBg");
     const double plateWidth = _namePlate ? _namePlate->width() : width / 2;
+    // The name is written inside its plate, which stands in the middle of the rename button's line
+    // (a line of the button's height at the plate's top ran the name out of the plate below).
+    const double plateHeight = _namePlate ? std::min(NAME_HEIGHT, _namePlate->height()) : NAME_HEIGHT;
+    const double plateY = (NAME_HEIGHT - plateHeight) / 2;
     if (_namePlate) {
         _namePlate->setX((width - plateWidth) / 2);
+        _namePlate->setY(plateY);
         _container->addChild(_namePlate);
     }
     _name = std::make_shared<engine::JTextField>(
-        plateWidth, NAME_HEIGHT, CityData::cityDataFull ? CityData::cityDataFull->cityName : "", 0xFFE9BC);
+        plateWidth, plateHeight, CityData::cityDataFull ? CityData::cityDataFull->cityName : "", 0xFFE9BC);
     _name->setHAlign(rt::HAlign::Center);
     _name->setTouchable(false);
     _name->setX((width - plateWidth) / 2);
+    _name->setY(plateY);
     _container->addChild(_name);
     if (own()) {
         // The hero's name is changed through the rename page, with a hero rename card or its price.
@@ -78,6 +87,7 @@ void HeroSkin::initialize() {
     _slots->setX(SIDE);
     _slots->setY(slotsTop);
     _container->addChild(_slots);
+    placeSlots();
 
     InterFaceManager::getInstance().add(this);
 }
@@ -94,6 +104,17 @@ void HeroSkin::placeBg() {
     else
         _bgPage->setClipRect(std::nullopt);
     _bgPage->setVisibleTop(hidden);
+}
+
+void HeroSkin::placeSlots() {
+    if (!_slots || !_power) return;
+    // On a tall stage the background ends well below the level bar: the slots stand on it, not
+    // above its top.
+    const double levelBottom = _level ? _level->getBounds(_container.get()).bottom() : 0;
+    const double top =
+        std::max({NAME_HEIGHT + LEVEL_HEIGHT + 5, levelBottom, _bgPage->y() + SLOTS_BELOW_BG_TOP});
+    _slots->setY(top);
+    _slots->placeSlots(std::max(1.0, _power->y() - top));
 }
 
 void HeroSkin::update(const std::string& name) {

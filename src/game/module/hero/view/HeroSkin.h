@@ -35,7 +35,7 @@ class HeroProgress;
 class HeroSkin : public PanelBaseSkin, public IChangeName, public IOtherHero, public IHeroIconChange {
 public:
     static constexpr double NAME_HEIGHT = 40, LEVEL_HEIGHT = 60, SIDE = 20, BG_ABOVE_TOP = 40;
-    static constexpr double RENAME_WIDTH = 110;
+    static constexpr double RENAME_WIDTH = 110, SLOTS_BELOW_BG_TOP = 15;
     static constexpr const char* RENAME_NAME = "hero:rename";
 
     explicit HeroSkin(std::optional<UInt64> playerId = std::nullopt);
@@ -48,6 +48,7 @@ public:
     bool own() const { return !_playerId; }
     const std::shared_ptr<HeroBgPage>& bgPage() const { return _bgPage; }
     const std::shared_ptr<engine::JTextField>& nameText() const { return _name; }
+    const std::shared_ptr<rt::Image>& namePlate() const { return _namePlate; }
     const std::shared_ptr<HeroLevProgree>& levelBar() const { return _level; }
     // The own hero's rename button; null on another player's screen.
     const std::shared_ptr<GreenButton>& renameButton() const { return _rename; }
@@ -61,6 +62,8 @@ protected:
 
 private:
     void placeBg();
+    // The slots between the level bar (or the background's top, when lower) and the power bars.
+    void placeSlots();
 
     std::optional<UInt64> _playerId;
     std::shared_ptr<HeroBgPage> _bgPage;

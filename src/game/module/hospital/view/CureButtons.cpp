@@ -26,6 +26,8 @@ CureButtons CureButtons::build(rt::DisplayObjectContainer& parent, const std::st
         rt::PackTextStyle style = button->labelStyle();
         style.fontSize = small ? 17 : 20;
         button->setLabelStyle(style);
+        // The names the desktop's control input presses them by.
+        button->setName(role == TOTAL_QUEUE ? "cure:chooseAll" : role == TIMED ? "cure:timed" : "cure:gold");
         const auto [x, y] = place(role);
         button->setX(x);
         button->setY(y);

@@ -32,6 +32,8 @@ namespace game {
 
 namespace {
 
+constexpr uint32_t DEFAULT_PORTRAIT = 1;
+
 constexpr double EDGE = 15;
 constexpr double PORTRAIT_SCALE = 0.8;
 constexpr double VIP_SCALE = 0.5;
@@ -254,8 +256,10 @@ void InformationSkin::updateInformation(const UserProfileInfoReceiveVo& info) {
         _vip->setUrl("vip/v" + std::to_string(info.nVipLev) + ".img");
     }
     placeName();
-    if (auto row = HeroLogic::getHeroIcon(info.nLookface))
-        _portrait->setUrl(row->catalog + "/" + std::to_string(row->icon) + ".img");
+    // A player who chose no portrait (0) wears the first, as the hero's own record does.
+    auto row = HeroLogic::getHeroIcon(info.nLookface);
+    if (!row) row = HeroLogic::getHeroIcon(DEFAULT_PORTRAIT);
+    if (row) _portrait->setUrl(row->catalog + "/" + std::to_string(row->icon) + ".img");
     const bool own = info.idTarget == UInt64(ownCityId(), 0);
     _signature->setText(own && CityData::player ? CityData::player->szSignature : info.szSignature);
     _signature->start();

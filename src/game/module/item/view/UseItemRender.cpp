@@ -9,6 +9,7 @@
 #include "engine/display/JButton.h"
 #include "engine/display/JTextField.h"
 #include "engine/display/SkinAssets.h"
+#include "game/common/ItemTexts.h"
 #include "game/common/SettingLogic.h"
 #include "game/configs/ItemCfgLogic.h"
 #include "game/customUI/button/ButtonLabelFit.h"
@@ -23,7 +24,6 @@
 #include "game/data/vo/ItemVo.h"
 #include "game/module/city/panel/PanelTexts.h"
 #include "game/module/item/view/UseItemList.h"
-#include "game/utils/TimeUtils.h"
 #include "runtime/display/Image.h"
 
 namespace game {
@@ -39,20 +39,8 @@ constexpr double NAME_SIZE = 22;
 constexpr double DES_SIZE = 16;
 constexpr double COUNT_SIZE = 16;
 constexpr double LABEL_SIZE = 20;
-constexpr uint32_t RESOURCE_SUB_TYPE = 2;
-constexpr uint32_t TIME_SPEED_UP_SORT = 201, MARCH_SPEED_UP_SORT = 202;
 constexpr uint32_t BUY_ONLY = 2;  // `usenow` of goods that go into the bag unused
 const char* const FREE_ICON = "item/40001";
-
-std::string nameOf(const ItemCfgVo& row, uint32_t data1) {
-    std::string name = TypeTexts::dbName(row.name);
-    if (row.subType == RESOURCE_SUB_TYPE) name += std::to_string(data1);
-    // A speed-up's first datum is the time it removes, in seconds: offers of one speed-up item differ
-    // only by it.
-    if ((row.sort == TIME_SPEED_UP_SORT || row.sort == MARCH_SPEED_UP_SORT) && data1 > 0)
-        name += " " + TimeUtils::convertStringToDate4(int64_t(data1));
-    return name;
-}
 
 void setLabelSize(engine::JButton& button, double size) {
     rt::PackTextStyle style = button.labelStyle();
@@ -229,7 +217,7 @@ void UseItemRender::fillBag() {
 
 void UseItemRender::showItem(uint32_t itemType, uint32_t data1) {
     auto row = ItemCfgLogic::getItemCfgVoByVimmoId(itemType);
-    _name->setText(row ? nameOf(*row, data1) : "");
+    _name->setText(row ? ItemTexts::displayName(*row, data1) : "");
     _des->setText(row ? TypeTexts::dbName(row->des) : "");
     showIcon(row ? ItemCfgLogic::iconUrl(*row) : std::string());
 }

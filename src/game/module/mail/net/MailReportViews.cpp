@@ -140,10 +140,11 @@ std::vector<MailEffectRow> MailFightReceiveVo::getArmyArr(const std::string& h1,
     const std::string* headings[] = {&h1, &h2, &h3};
     for (size_t i = 0; i < 3; ++i) {
         rows.push_back({"<font color='#ff0000'>" + *headings[i] + ":</font>", false, true});
+        // The troops stand under their centred heading.
         const std::vector<Item> troops = items(entry(szData, 4 + i));
-        if (troops.empty()) rows.push_back({TypeTexts::word("no")});
+        if (troops.empty()) rows.push_back({TypeTexts::word("no"), false, true});
         for (const Item& troop : troops)
-            rows.push_back({ArmyType::getArmyNameByType(troop.type) + "x" + troop.valueText});
+            rows.push_back({ArmyType::getArmyNameByType(troop.type) + "x" + troop.valueText, false, true});
     }
     return rows;
 }

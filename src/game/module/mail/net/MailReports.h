@@ -74,7 +74,7 @@ struct MailFightReceiveVo {
     std::string getGeneralName() const;
     std::string getLookface() const;
     // Each heading (red, with a colon, `mid`) followed by the troops of
-    // entries 4, 5 and 6, one row each; an empty entry gives the row "no".
+    // entries 4, 5 and 6, one row each, centred under it; an empty entry gives the row "no".
     std::vector<MailEffectRow> getArmyArr(const std::string& h1, const std::string& h2,
                                           const std::string& h3) const;
 };

@@ -6,9 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <fstream>
-#include <map>
 #include <regex>
 #include <sstream>
 
@@ -60,20 +58,6 @@ protected:
     }
 };
 
-// The luminance ratio of two 0xRRGGBB colours (1 to 21): 3 is the least a text may have.
-double contrast(uint32_t a, uint32_t b) {
-    auto luminance = [](uint32_t rgb) {
-        auto channel = [](uint32_t value) {
-            const double c = value / 255.0;
-            return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * channel(rgb >> 16 & 0xFF) + 0.7152 * channel(rgb >> 8 & 0xFF) +
-               0.0722 * channel(rgb & 0xFF);
-    };
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 // Each coloured part of the gift text stands out from the page behind it (its most common colour
 // in the text's box), on every aspect class.
 TEST_F(AlliancePicturesTest, TheGiftTextsColoursReadOnThePageBehindThem) {
@@ -93,20 +77,15 @@ TEST_F(AlliancePicturesTest, TheGiftTextsColoursReadOnThePageBehindThem) {
         screen.render(*stage);
         const rt::Rectangle box = text->getBounds(stage.get());
         windows->removeFromParent();
-        std::map<uint32_t, int> counts;
-        for (int y = int(box.y); y < int(box.bottom()); ++y)
-            for (int x = int(box.x); x < int(box.right()); ++x) ++counts[screen.pixel(x, y) >> 8];
-        ASSERT_FALSE(counts.empty());
-        const uint32_t ground = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) {
-                                    return a.second < b.second;
-                                })->first;
+        const uint32_t ground = testsupport::groundColour(screen, box);
         const std::string markup = text->htmlText();
         const std::regex colour("color *= *'#([0-9a-fA-F]{6})'");
         int parts = 0;
         for (auto it = std::sregex_iterator(markup.begin(), markup.end(), colour);
              it != std::sregex_iterator(); ++it, ++parts) {
             const uint32_t rgb = uint32_t(std::stoul((*it)[1].str(), nullptr, 16));
-            EXPECT_GE(contrast(rgb, ground), 3.0) << (*it)[0].str() << " on #" << std::hex << ground;
+            EXPECT_GE(testsupport::contrastRatio(rgb, ground), 3.0)
+                << (*it)[0].str() << " on #" << std::hex << ground;
         }
         EXPECT_EQ(parts, 2) << "the level and the hint";
         engine::PanelManager::instance().removeAllPanel();

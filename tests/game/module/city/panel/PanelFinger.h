@@ -38,6 +38,7 @@ public:
 
     // Lays the stage out, so that what was opened since can be found.
     void settle() { _driver.frame(); }
+    rt::Stage& stage() { return *_driver.stage(); }
 
     ::testing::AssertionResult press(const std::string& name) {
         rt::Finger finger(*_driver.stage());

@@ -8,6 +8,7 @@
 
 #include "../../city/panel/PanelFinger.h"
 #include "ForgeViewFixture.h"
+#include "engine/configs/StageConstants.h"
 #include "engine/display/JList.h"
 #include "engine/display/JOpenList.h"
 #include "engine/display/JTextField.h"
@@ -21,6 +22,7 @@
 #include "game/module/forge/view/detailView/page/equipListPage/ForgeEquipListDetailSubMediator.h"
 #include "game/module/forge/view/detailView/page/equipListPage/ForgeEquipListPage.h"
 #include "game/net/core/LanguageText.h"
+#include "support/RenderTestSupport.h"
 
 namespace {
 
@@ -185,11 +187,24 @@ TEST_F(ForgeCatalogueTest, BandsLeaveOutEmptyOnesAndNamesShowLevelAndMakeableCou
         ASSERT_TRUE(tile);
         const std::string caption = tile->txt()->htmlText();
         EXPECT_EQ(tile->txt()->color() == game::ForgeEquipListDetailSubListItem::NAME_RED, p.red) << caption;
-        if (p.count.empty())
-            EXPECT_EQ(caption.find("#168241"), std::string::npos) << caption;
-        else
-            EXPECT_NE(caption.find("<font color='#168241'>" + p.count + "</font>"), std::string::npos)
+        const std::string makeable = game::ForgeEquipListDetailSubListItem::MAKEABLE_COLOUR;
+        if (p.count.empty()) {
+            EXPECT_EQ(caption.find(makeable), std::string::npos) << caption;
+        } else {
+            EXPECT_NE(caption.find("<font color='" + makeable + "'>" + p.count + "</font>"),
+                      std::string::npos)
                 << caption;
+            // The count reads on what the caption stands on.
+            testsupport::OffscreenRender screen{int(engine::StageConstants::stageWidth),
+                                                int(engine::StageConstants::stageHeight)};
+            screen.render(finger->stage());
+            const uint32_t ground =
+                testsupport::groundColour(screen, tile->txt()->getBounds(&finger->stage()));
+            EXPECT_GE(
+                testsupport::contrastRatio(uint32_t(std::stoul(makeable.substr(1), nullptr, 16)), ground),
+                3.0)
+                << makeable << " on #" << std::hex << ground;
+        }
         ASSERT_TRUE(finger->press("forgePiece" + std::to_string(p.id)));
         auto orderScreen = openPanel<game::ForgeEquipListDetailSubInfoMediator>();
         ASSERT_TRUE(orderScreen);

@@ -67,8 +67,8 @@ protected:
         speedUp.subType = 3;
         data->item.add(speedUp.id, speedUp);
         engine::Pools::staticData = data;
-        // An hour's speed-up for 80 gold, and the five minutes' for 10.
-        economy->shop.goods = {{1001, 400001, 5, 0, 1, 10}, {1001, 400001, 60, 0, 1, 80}};
+        // An hour's speed-up for 80 gold, and the five minutes' for 10 (data 1: their seconds).
+        economy->shop.goods = {{1001, 400001, 300, 0, 1, 10}, {1001, 400001, 3600, 0, 1, 80}};
     }
     void TearDown() override {
         stage.close();
@@ -130,7 +130,7 @@ TEST_F(UseItemAgainstThePeerTest, AGoldBoughtSpeedUpEndsTheUpgradeAndTakesTheGol
     auto speedUps = panel<game::UseItemMediator>();
     ASSERT_TRUE(speedUps);
     EXPECT_EQ(speedUps->skinView()->keys(),
-              (std::vector<std::string>{"-1", "1001&400001&5&0&1", "1001&400001&60&0&1"}));
+              (std::vector<std::string>{"-1", "1001&400001&300&0&1", "1001&400001&3600&0&1"}));
 
     // The hour's offer, bought and used in one step after the price question.
     auto hour =

@@ -179,11 +179,13 @@ TEST_F(MailReportsTest, TheTroopsOfABattleSideAndOfAScoutingReport) {
     EXPECT_EQ(rows[0].text, "<font color='#ff0000'>Att:</font>");
     EXPECT_TRUE(rows[0].mid);
     EXPECT_EQ(rows[1].text, "None");
+    for (const auto& row : rows) EXPECT_TRUE(row.mid) << row.text << ": under its heading";
     EXPECT_EQ(rows[4].text, "<font color='#ff0000'>Trap:</font>");
     EXPECT_TRUE(side.skillArr().empty());
     EXPECT_TRUE(side.techArr().empty());
     side.szData[4] = "0_10";
     EXPECT_EQ(side.getArmyArr("Att", "Def", "Trap")[1].text, "[0]x10");
+    EXPECT_TRUE(side.getArmyArr("Att", "Def", "Trap")[1].mid);
 
     MailDetectReceiveVo scout;
     scout.szInfo = {"", "", "", "1_50&2_30", "", "", ""};

@@ -31,7 +31,7 @@ namespace game {
 
 namespace {
 
-constexpr double BUY_WIDTH = 150, BUY_HEIGHT = 70;
+constexpr double BUY_WIDTH = 150, BUY_HEIGHT = 70, MULTIPLE_WIDTH = 48;
 // Texts on the gold ribbon and the yellow button.
 constexpr uint32_t DARK_ON_GOLD = 0x3A1A00;
 // What the window's tab bar covers of the banner's bottom.
@@ -66,21 +66,29 @@ void HotSalePage::build() {
     _hot->setText(TypeTexts::word("buy.ads.hot"));
     _hot->setY(6);
     addChild(_hot);
+    // The box stands under the ribbon (over it, it hid the ribbon's word), shrunk to the room left
+    // above the tab bar; its multiple stands beside it, and the texts beside that.
     _box = engine::JUnit::create<ItemUnit>();
     _box->hideBg();
     _box->setTouchable(false);
+    const double boxTop = _ribbon->height() + 2;
+    const double room = std::max(1.0, _height - TAB_OVERLAP - boxTop - 2);
+    const double boxScale = _box->height() > room ? room / _box->height() : 1;
+    const double boxRight = 16 + _box->width() * boxScale;
+    _box->setScaleX(boxScale);
+    _box->setScaleY(boxScale);
     _box->setX(16);
-    _box->setY(std::max(0.0, (_height - _box->height()) / 2));
+    _box->setY(boxTop);
     if (engine::Pools::resource) _box->setUrl("sale/money.img");
     addChild(_box);
-    const double textX = 16 + _box->width() + 12;
-    const double buyX = _width - BUY_WIDTH - 16;
-    const double textWidth = buyX - textX - 10;
-    _multiple = buyTextField(120, 40, 32, 0xFFD200);
+    _multiple = buyTextField(MULTIPLE_WIDTH, 40, 32, 0xFFD200);
     _multiple->setText("4x");
-    _multiple->setX(16);
+    _multiple->setX(boxRight + 4);
     _multiple->setY(_height - TAB_OVERLAP - 42);
     addChild(_multiple);
+    const double textX = boxRight + 4 + MULTIPLE_WIDTH + 8;
+    const double buyX = _width - BUY_WIDTH - 16;
+    const double textWidth = std::max(1.0, buyX - textX - 10);
     _prize = buyTextField(textWidth, 28, 20, 0xFFE27A);
     _prize->setX(textX);
     _prize->setY(36);

@@ -49,6 +49,9 @@ public:
     const std::shared_ptr<engine::JTextField>& bonusText() const { return _bonus; }
     const std::shared_ptr<engine::JTextField>& addInfoText() const { return _addInfo; }
     const std::shared_ptr<engine::JTextField>& multipleText() const { return _multiple; }
+    const std::shared_ptr<rt::Image>& ribbon() const { return _ribbon; }
+    const std::shared_ptr<engine::JTextField>& hotText() const { return _hot; }
+    const std::shared_ptr<ItemUnit>& box() const { return _box; }
     const std::shared_ptr<engine::JTextField>& priceText() const { return _price; }
     const std::shared_ptr<engine::JButton>& buyButton() const { return _buy; }
     bool ticking() const { return _ticking; }

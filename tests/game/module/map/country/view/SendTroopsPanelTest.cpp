@@ -358,6 +358,35 @@ TEST_F(SendTroopsPanelTest, TheSlotOpensThePickerRemovesItsGeneralAndOnceCovered
     EXPECT_FALSE(engine::JAlert::getAlertById(game::ChooseMilitaryDetailInfoAlertRender::RENDER_ID));
 }
 
+// At every size, the upright phone's too, the slot's portrait opens the picker at its own size (not
+// shrunk, so its texts keep their sizes) and whole on the stage.
+TEST_F(SendTroopsPanelTest, AtEverySizeThePickerOpensUnshrunkAndWholeOnTheStage) {
+    std::vector<citypanel::Aspect> aspects = citypanel::kAspects;
+    aspects.push_back(citypanel::kUprightPhone);
+    for (const auto& aspect : aspects) {
+        SCOPED_TRACE(std::to_string(int(aspect.width)) + "x" + std::to_string(int(aspect.height)));
+        useAspect(aspect);
+        pending(game::MapMarchType::MARCH_TYPE_OCCUPY, 120, 400);
+        auto skin = openSendTroops();
+        ASSERT_TRUE(skin);
+        skin->generalItem()->icon()->dispatchEventWith(engine::JUnit::TRIGGERED);
+        frame();
+        auto alert = engine::JAlert::getAlertById(game::ChooseMilitaryDetailInfoAlertRender::RENDER_ID);
+        ASSERT_TRUE(alert);
+        auto render = std::dynamic_pointer_cast<rt::DisplayObject>(alert->itemRender());
+        ASSERT_TRUE(render);
+        const rt::Point origin = render->localToGlobal({0, 0}), unit = render->localToGlobal({1, 1});
+        EXPECT_NEAR(unit.x - origin.x, 1, 1e-6) << "shrunk";
+        EXPECT_NEAR(unit.y - origin.y, 1, 1e-6) << "shrunk";
+        const rt::Rectangle at = render->getBounds(alerts.get());
+        EXPECT_GE(at.top(), -0.5);
+        EXPECT_LE(at.bottom(), aspect.height + 0.5);
+        engine::JAlert::closeAll();
+        engine::PanelManager::instance().removeAllPanel();
+        frame();
+    }
+}
+
 TEST_F(SendTroopsPanelTest, ItServesTheTutorialsTroopAndGoSteps) {
     pending(game::MapMarchType::MARCH_TYPE_OCCUPY, 120, 400);
     auto skin = openSendTroops();

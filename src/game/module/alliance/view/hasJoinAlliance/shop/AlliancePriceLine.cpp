@@ -11,10 +11,17 @@ namespace game {
 AlliancePriceLine::AlliancePriceLine(const std::string& iconUrl, double iconSize, double width) {
     setTouchable(false);
     _icon = std::make_shared<engine::JImage>();
-    if (!iconUrl.empty() && engine::Pools::resource) _icon->setUrl(iconUrl);
-    _icon->setWidth(iconSize);
-    _icon->setHeight(iconSize);
+    // An empty image has no size to set: the picture is scaled to the line once it arrives (at its
+    // own size it covered the amount).
+    _icon->setCompleteFun([icon = std::weak_ptr<engine::JImage>(_icon), iconSize] {
+        auto shown = icon.lock();
+        if (!shown || !shown->image() || shown->image()->width() <= 0 || shown->image()->height() <= 0)
+            return;
+        shown->setScaleX(iconSize / shown->image()->width());
+        shown->setScaleY(iconSize / shown->image()->height());
+    });
     addChild(_icon);
+    if (!iconUrl.empty() && engine::Pools::resource) _icon->setUrl(iconUrl);
     _value = engine::JTextField::line(std::max(1.0, width - iconSize - 4), iconSize, 18, 0xFFFFFF);
     _value->setHAlign(rt::HAlign::Left);
     _value->setX(iconSize + 4);

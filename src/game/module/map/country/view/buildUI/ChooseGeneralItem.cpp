@@ -1,9 +1,11 @@
 #include "game/module/map/country/view/buildUI/ChooseGeneralItem.h"
 
+#include <algorithm>
 #include <numbers>
 #include <optional>
 #include <string>
 
+#include "engine/configs/StageConstants.h"
 #include "engine/core/GameConfig.h"
 #include "engine/display/JAlert.h"
 #include "engine/display/JList.h"
@@ -34,6 +36,8 @@ constexpr double LIST_WIDTH = 270, LIST_HEIGHT = 180, LINE_HEIGHT = 28;
 constexpr double REMOVE_WIDTH = 130, REMOVE_HEIGHT = 60, PAD = 10;
 constexpr uint32_t WHITE = 0xFFFFFF, VALUE_GREEN = 0x7CFC00;
 constexpr uint32_t PICKER_WIDTH = 600, PICKER_HEIGHT = 920;
+// Room above and below the picker for its corner's close button and the stage's margin.
+constexpr double PICKER_MARGIN = 60;
 constexpr uint32_t PORTRAIT_STEP = 507;
 constexpr double PORTRAIT_X = 30;
 
@@ -136,8 +140,13 @@ void ChooseGeneralItem::onTj() {
     std::function<void(uint32_t)> fun = [weak](uint32_t typeId) {
         if (auto self = weak.lock()) self->updateInfo(typeId);
     };
+    // On a stage lower than the picker it is made as high as the stage allows: shrunk to fit, its
+    // texts were too small to read; its list scrolls instead.
+    const double stage = engine::StageConstants::stageHeight;
+    const double height = stage > PICKER_MARGIN ? std::min(double(PICKER_HEIGHT), stage - PICKER_MARGIN)
+                                                : double(PICKER_HEIGHT);
     engine::JAlert::showRender<ChooseMilitaryDetailInfoAlertRender>(engine::RenderParams{
-        {"renderHeight", PICKER_HEIGHT},
+        {"renderHeight", height},
         {"renderWidth", PICKER_WIDTH},
         {"fun", fun},
         {"generalsId", _generalsTypeId},

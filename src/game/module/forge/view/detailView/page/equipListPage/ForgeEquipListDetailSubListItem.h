@@ -25,7 +25,8 @@ class ForgeEquipListDetailSubListItem : public engine::JOpenListItem {
 public:
     static constexpr uint32_t PER_LINE = 4;
     static constexpr uint32_t NAME_RED = 0xFF0000;
-    static constexpr const char* MAKEABLE_COLOUR = "#168241";
+    // A light green: the count stands on the catalogue's dark blue (the dark green did not read there).
+    static constexpr const char* MAKEABLE_COLOUR = "#8CE68C";
 
     ForgeEquipListDetailSubListItem(double width, uint32_t line,
                                     std::shared_ptr<const ForgeLogic::BandList> bands)
