@@ -136,7 +136,8 @@ void IsoLayer::checkSpriteVisibilites() {
             if (value == 0) continue;
             const rt::Point p = cellPoint(uint32_t(x), uint32_t(y));
             bool inside = left < p.x && p.x < right && top < p.y && p.y < bottom;
-            IsoLayerData* r = inside ? &record(uint32_t(x), uint32_t(y)) : findRecord(uint32_t(x), uint32_t(y));
+            IsoLayerData* r =
+                inside ? &record(uint32_t(x), uint32_t(y)) : findRecord(uint32_t(x), uint32_t(y));
             if (!r) continue;
             cullCell(*r, value, inside, false);
             dropIfEmpty(recordIndex(uint32_t(x), uint32_t(y)));

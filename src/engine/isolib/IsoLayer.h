@@ -61,7 +61,9 @@ protected:
     const IsoLayerData* findRecord(uint32_t x, uint32_t y) const;
     // Drops the record under the key when it holds nothing any more.
     void dropIfEmpty(size_t key);
-    static bool holdsNothing(const IsoLayerData& r) { return !r.isData && !r.displayObject && r.id64.empty(); }
+    static bool holdsNothing(const IsoLayerData& r) {
+        return !r.isData && !r.displayObject && r.id64.empty();
+    }
     // Whether the data came and the layer is on a map.
     bool hasCells() const { return _hasCells; }
 

@@ -42,7 +42,8 @@ void IsoLayer2::checkSpriteVisibilites() {
             uint32_t value = cellValue(uint32_t(x), uint32_t(y));
             if (value == 0) continue;
             const bool inside = window->contains(cellPoint(uint32_t(x), uint32_t(y)));
-            IsoLayerData* r = inside ? &record(uint32_t(x), uint32_t(y)) : findRecord(uint32_t(x), uint32_t(y));
+            IsoLayerData* r =
+                inside ? &record(uint32_t(x), uint32_t(y)) : findRecord(uint32_t(x), uint32_t(y));
             if (!r) continue;
             cullCell(*r, value, inside, true);
             dropIfEmpty(recordIndex(uint32_t(x), uint32_t(y)));

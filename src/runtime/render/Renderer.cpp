@@ -38,7 +38,8 @@ struct GpuTexture : Texture::PixelKeeper {
     bool withPixels(Read read) const {
         void* pixels = nullptr;
         int pitch = 0;
-        if (!texture || token.expired() || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+        if (!texture || token.expired() || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0)
+            return false;
         read(static_cast<const uint8_t*>(pixels), size_t(pitch));
         SDL_UnlockTexture(texture);
         return true;

@@ -42,7 +42,8 @@ TTF_Font* FontFace::use(int pixelSize, int style, bool kerning) {
     return _font;
 }
 
-SDL_Surface* FontFace::render(const std::string& text, int pixelSize, int style, bool kerning, uint32_t color) {
+SDL_Surface* FontFace::render(const std::string& text, int pixelSize, int style, bool kerning,
+                              uint32_t color) {
     if (text.empty()) return nullptr;
     RunKey key{text, pixelSize, style, kerning, color & 0xffffff};
     if (auto kept = _runs.find(key); kept != _runs.end()) {

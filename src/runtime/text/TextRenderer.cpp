@@ -3,9 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cstring>
 #include <climits>
 #include <cmath>
+#include <cstring>
 
 #include "runtime/text/FontManager.h"
 #include "runtime/text/Utf8.h"

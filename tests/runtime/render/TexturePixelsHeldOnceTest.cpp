@@ -72,11 +72,13 @@ TEST(TexturePixelsHeldOnceTest, PixelsChangedAfterTheHandOverAreDrawn) {
     // New pixels of the same size, then a bleed of the picture's edges: each is drawn.
     scene.texture->setPixels(rt::Texture::solid(16, 8, 0x00ff00ff)->readPixels());
     EXPECT_EQ(screen.render(*scene.stage).pixel(5, 4), 0x00ff00ffu);
-    scene.texture->setPixels(testsupport::makePixels(16, 8, [](int x, int) { return x == 0 ? 0xff0000ffu : 0u; }));
+    scene.texture->setPixels(
+        testsupport::makePixels(16, 8, [](int x, int) { return x == 0 ? 0xff0000ffu : 0u; }));
     screen.render(*scene.stage);
     ASSERT_EQ(scene.texture->ownPixels(), nullptr);
     scene.texture->bleedEdges();
-    EXPECT_EQ(scene.texture->readPixels().pixel(1, 0), 0xff000000u) << "the pixel beside the edge took its colour";
+    EXPECT_EQ(scene.texture->readPixels().pixel(1, 0), 0xff000000u)
+        << "the pixel beside the edge took its colour";
     screen.render(*scene.stage);
     EXPECT_EQ(scene.texture->ownPixels(), nullptr) << "taken over again";
     EXPECT_EQ(scene.texture->readPixels().pixel(1, 0), 0xff000000u);

@@ -141,17 +141,22 @@ TEST_F(UseItemPanelTest, EveryReplyShowsTheGoodsAsTheyStandNow) {
              ASSERT_TRUE(row(p, 2));
              EXPECT_EQ(row(p, 2)->price()->value(), 700u);
          }},
-        {"a new stack", [] { stack(78, 400003, 30, 1); },
-         {"-1", "1001&400001&5&0&1", "1001&400002&480&0&1", "77", "78"}, [](const UseItemMediator&) {}},
-        {"a stack now of an item offered singly", [] { stack(77, 400001, 5, 2); },
-         {"-1", "1001&400001&5&0&1", "1001&400002&480&0&1"}, [](const UseItemMediator&) {}},
+        {"a new stack",
+         [] { stack(78, 400003, 30, 1); },
+         {"-1", "1001&400001&5&0&1", "1001&400002&480&0&1", "77", "78"},
+         [](const UseItemMediator&) {}},
+        {"a stack now of an item offered singly",
+         [] { stack(77, 400001, 5, 2); },
+         {"-1", "1001&400001&5&0&1", "1001&400002&480&0&1"},
+         [](const UseItemMediator&) {}},
         {"a stack used up",
          [] {
              game::ItemVo gone;
              gone.id = game::UInt64(77, 0);
              game::ItemInfoData::getInstance().removeItemVo(&gone);
          },
-         {"-1", "1001&400001&5&0&1", "1001&400002&480&0&1"}, [](const UseItemMediator&) {}},
+         {"-1", "1001&400001&5&0&1", "1001&400002&480&0&1"},
+         [](const UseItemMediator&) {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

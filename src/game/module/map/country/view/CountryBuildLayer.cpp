@@ -320,7 +320,8 @@ void CountryBuildLayer::checkSpriteVisibilites() {
     // The placed objects that have left the window give their sprites back.
     std::vector<size_t> leaving;
     for (const size_t index : _shown)
-        if (!inWindow(*window, int64_t(index / _numCols), int64_t(index % _numCols))) leaving.push_back(index);
+        if (!inWindow(*window, int64_t(index / _numCols), int64_t(index % _numCols)))
+            leaving.push_back(index);
     for (const size_t index : leaving) {
         auto held = _layerDatas.find(index);
         if (held == _layerDatas.end()) continue;
