@@ -2,7 +2,11 @@
 
 // Instruction counts of a benchmark's phases, for bench/instructions.sh: run
 // under callgrind, each phase's instructions are dumped apart under its name;
-// run alone, a phase does nothing.
+// run alone, a phase does nothing but name itself on standard error when
+// SARNHOLT_PHASES is set (the script's short run checks its phases so).
+
+#include <cstdio>
+#include <cstdlib>
 
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
@@ -24,12 +28,13 @@ public:
 #ifdef SARNHOLT_CALLGRIND
         CALLGRIND_DUMP_STATS_AT(_name);
 #endif
+        if (std::getenv("SARNHOLT_PHASES")) std::fprintf(stderr, "instruction phase: %s\n", _name);
     }
     InstructionPhase(const InstructionPhase&) = delete;
     InstructionPhase& operator=(const InstructionPhase&) = delete;
 
 private:
-    [[maybe_unused]] const char* _name;
+    const char* _name;
 };
 
 // Whether the program runs under valgrind, where timed loops are cut short.

@@ -3,13 +3,16 @@
 // (world, alliance, a room, a private chat) as the line reader hands it on,
 // the world list is rebuilt with its 24 lines and the frame is drawn. The
 // other channels' lines wait as unread and raise the badges. Each frame must
-// stay within 16.7 ms.
+// stay within 16.7 ms. bench/instructions.sh counts such frames ("chat lines
+// frame") and frames of the panel as it stands ("chat frame") beside what
+// they cost before text fields were drawn as their glyphs.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
 
 #include "ChatScreen.h"
+#include "Instructions.h"
 #include "game/data/CityData.h"
 #include "game/data/datas/ChatData.h"
 #include "game/data/vo/CityDataFull.h"
@@ -35,7 +38,7 @@ void pushToEveryChannel(benchmark::State& state) {
         uint32_t type, id;
     } channels[] = {{1, 0}, {2, 0}, {3, chatsamples::ROOM}, {4, chatsamples::FRIEND}};
     uint32_t n = 0;
-    for (auto _ : state) {
+    auto step = [&] {
         for (const auto& c : channels) {
             auto vo = chatsamples::line(c.type, c.id, 70000 + n % 5, "Ann",
                                         "Line " + std::to_string(n) + " of the evening's talk", 0, NOW);
@@ -46,6 +49,15 @@ void pushToEveryChannel(benchmark::State& state) {
             ++n;
         }
         screen.frame();
+    };
+    for (auto _ : state) step();
+    {
+        bench::InstructionPhase phase("chat lines frame");
+        for (int i = 0; i < 3; ++i) step();
+    }
+    {
+        bench::InstructionPhase phase("chat frame");
+        for (int i = 0; i < 3; ++i) screen.frame();
     }
     state.counters["rows"] = double(chat->list()->items().size());
     state.counters["unread"] = double(store.getUnreadNum(2));

@@ -2,7 +2,10 @@
 // 1136 x 640: many images from one atlas, and many text fields. The images
 // frame carries its anchor: raw SDL drawing the same quads from the same
 // atlas, with the same scale and colour settings, on the same kind of
-// renderer; `ratio_to_sdl` is the tree's time over SDL's.
+// renderer; `ratio_to_sdl` is the tree's time over SDL's. A text field's cost
+// follows its glyphs, not its box: 40 fields reading "Lv.12" in boxes 550 px
+// wide beside the same in boxes 60 px wide, a frame of them standing and a
+// frame in which each is written anew (bench/instructions.sh compares them).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -215,7 +218,51 @@ void textFieldsFrame(benchmark::State& state) {
     stage->dispose();
 }
 
+// range(0): the boxes' width. One frame as the fields stand, and one frame
+// in which every field's text changes and changes back (laid out and drawn
+// again, as a level or a timer does).
+void textBoxesFrame(benchmark::State& state) {
+    const double boxWidth = double(state.range(0));
+    auto renderer = rt::Renderer::createOffscreen(WIDTH, HEIGHT);
+    auto stage = std::make_shared<rt::Stage>(WIDTH, HEIGHT, STAGE_COLOR);
+    std::vector<std::shared_ptr<rt::TextField>> fields;
+    for (int i = 0; i < 40; ++i) {
+        auto field =
+            stage->addChild(std::make_shared<rt::TextField>(boxWidth, 30, "Lv.12", "ui", 18, 0xffffff));
+        field->setX((i % 2) * (WIDTH / 2));
+        field->setY((i / 2) * 31);
+        fields.push_back(field);
+    }
+    renderer->renderStage(*stage);  // first layout outside the timing
+    auto frame = [&] {
+        stage->advanceTime(1.0 / 60);
+        renderer->renderStage(*stage);
+        renderer->present();
+    };
+    bool written = false;
+    auto rewrite = [&] {
+        written = !written;
+        for (auto& f : fields) f->setText(written ? "Lv.13" : "Lv.12");
+        frame();
+    };
+    for (auto _ : state) frame();
+    const std::string width = std::to_string(state.range(0));
+    {
+        const std::string name = "text frame " + width;
+        bench::InstructionPhase phase(name.c_str());
+        for (int i = 0; i < 3; ++i) frame();
+    }
+    {
+        const std::string name = "text written " + width;
+        bench::InstructionPhase phase(name.c_str());
+        for (int i = 0; i < 4; ++i) rewrite();
+    }
+    state.counters["drawCalls"] = renderer->drawCallCount();
+    stage->dispose();
+}
+
 }  // namespace
 
+BENCHMARK(textBoxesFrame)->ArgName("box")->Arg(60)->Arg(550)->Unit(benchmark::kMillisecond);
 BENCHMARK(imagesFrame)->Arg(2000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(textFieldsFrame)->ArgName("changing")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -8,10 +8,11 @@
 #     generals screen;
 #   - the recruit overlay: the longest frame while ten tiles fly in (goal:
 #     every frame within 16.7 ms);
-#   - the client's peak memory (VmHWM) over the whole road.
+#   - the client's peak memory (VmHWM) over the whole road (goal: 160 MiB).
 # The frames' times come from the client's own log stamps (milliseconds), so
 # the script's polling does not add to them; a drawn time is at most one
-# frame late. The generals screen with a few hundred generals is measured in
+# frame late. The daily sign-in window that opens over the city is closed
+# first, as a player would. The generals screen with a few hundred generals is measured in
 # process by bench_generals_screen.
 #   bench/e2e_armies.sh [build folder]        (default build/run, as scripts/dev run builds it)
 set -euo pipefail
@@ -34,26 +35,12 @@ export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy XDG_DATA_HOME="$work/data"
 start_peer "$work"
 log="$work/client.log"
 mkfifo "$work/control"
-"$bin" --headless --control --app-dir "$app" --set splash=false --set "gatewayUrl=$url" \
+# At the debug level the log stamps the control answers (see `stamps`).
+"$bin" --headless --control --app-dir "$app" --set splash=false --set "gatewayUrl=$url" --log-level debug \
   <"$work/control" >"$log" 2>&1 &
 client_pid=$!
 exec 3>"$work/control"
 trap '' PIPE
-
-# Milliseconds of the day of a log line's stamp ("hh:mm:ss.mmm ...").
-stamp() { awk -F '[:. ]' '{ print (($1 * 60 + $2) * 60 + $3) * 1000 + $4; exit }'; }
-
-# Sends $1 and waits for its answer, its "done" line or a refusal; prints that line.
-ask() {
-  local from end=$(( SECONDS + limit ))
-  from=$(lines)
-  echo "$1" >&3
-  until since "$from" | grep -q -F -e "control: done $1" -e "[ERROR] control:"; do
-    [ "$SECONDS" -lt "$end" ] || { echo "no answer to \"$1\" within $limit s" >&2; return 1; }
-    sleep 0.02
-  done
-  since "$from" | grep -m 1 -F -e "control: done $1" -e "[ERROR] control:"
-}
 
 # Drags the city until the object named $1 stands in the middle of the stage.
 bring_into_view() {
@@ -76,18 +63,20 @@ bring_into_view() {
 # Presses $2 and prints "$1: drawn N ms, pressable M ms": from the press to the
 # first frame that draws $3, and to the first in which a finger reaches it.
 tap_to_drawn() {
-  local from pressed found drawn=""
+  local from asked pressed found drawn=""
   from=$(lines)
   press "$2"
-  pressed=$(since "$from" | grep -m 1 -F "control: done press $2" | stamp)
+  pressed=$(stamps "control: done press $2" "$from" | head -n 1)
   for _ in $(seq 2000); do
+    asked=$(lines)
     found="$(ask "find $3")"
     case "$found" in
-      *"control: done find"*) [ -n "$drawn" ] || drawn=$(( $(echo "$found" | stamp) - pressed )) ;;
+      *"control: done find"*) [ -n "$drawn" ] || drawn=$(( $(stamps "control: done find $3" "$asked" | head -n 1) - pressed )) ;;
     esac
     case "$found" in
-      *reachable*)
-        printf '%-28s drawn %4d ms, pressable %4d ms\n' "$1:" "$drawn" $(( $(echo "$found" | stamp) - pressed ))
+      *"control: done find $3 at "*" reachable"*)
+        printf '%-28s drawn %4d ms, pressable %4d ms\n' "$1:" "$drawn" \
+          $(( $(stamps "control: done find $3" "$asked" | head -n 1) - pressed ))
         return 0 ;;
     esac
   done
@@ -100,7 +89,7 @@ leave() {
   local name
   for _ in 1 2 3 4; do
     for name in closeButton btn_back; do
-      if ask "find $name" | grep -q reachable; then press "$name"; ask "wait 5" >/dev/null; fi
+      if pressable "$name"; then press "$name"; ask "wait 5" >/dev/null; fi
     done
   done
 }
@@ -109,7 +98,8 @@ await "the login screen is shown"
 press startButton
 await "the game layer is shown"
 for _ in $(seq 10); do ask "wait 2" >/dev/null; done
-until ! ask "find sceneCurtain" | grep -q reachable; do ask "wait 2" >/dev/null; done
+until ! pressable sceneCurtain; do ask "wait 2" >/dev/null; done
+close_sign_in_window
 
 echo "army and hero screens, tap to drawn (headless, software renderer, 1136 x 640):"
 bring_into_view citySlot7
@@ -134,16 +124,11 @@ leave
 bring_into_view citySlot16
 press citySlot16
 press gymnosTenButton
-if ask "find alertYes" | grep -q reachable; then press alertYes; fi
-from=$(lines)
-for _ in $(seq 90); do echo "wait 1" >&3; done
-await "control: done wait 1" "$from"
-until [ "$(since "$from" | grep -c -F "control: done wait 1")" -ge 90 ]; do sleep 0.05; done
-since "$from" | grep -F "control: done wait 1" |
-  awk -F '[:. ]' '{ t = (($1 * 60 + $2) * 60 + $3) * 1000 + $4; if (NR > 1 && t - p > max) max = t - p; if (NR > 1) sum += t - p; p = t }
-    END { printf "%-28s longest %d ms, mean %.1f ms over %d frames (goal: each within 16.7 ms)\n", "recruit overlay, ten tiles:", max, sum / (NR - 1), NR - 1 }'
-peak=$(awk '/^VmHWM:/ { print $2 }' "/proc/$client_pid/status")
-printf '%-28s %d MiB\n' "client peak memory:" $(( peak / 1024 ))
+if pressable alertYes; then press alertYes; fi
+frame_lengths 90 |
+  awk '{ if ($1 > max) max = $1; sum += $1 }
+    END { printf "%-28s longest %d ms, mean %.1f ms over %d frames (goal: each within 16.7 ms)\n", "recruit overlay, ten tiles:", max, sum / NR, NR }'
+printf '%-28s %d MiB (goal: 160 MiB)\n' "client peak memory:" $(( $(peak_kib) / 1024 ))
 
 echo quit >&3 2>/dev/null || true
 exec 3>&-

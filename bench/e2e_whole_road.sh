@@ -41,37 +41,18 @@ start_peer "$work"
 log="$work/client.log"
 mkfifo "$work/control"
 started=$(now_ms)
+# At the debug level the log stamps the control answers (see `stamps`).
 "$bin" --headless --control --width 1136 --height 640 --app-dir "$app" --set splash=false \
-  --set "gatewayUrl=$url" <"$work/control" >"$log" 2>&1 &
+  --set "gatewayUrl=$url" --log-level debug <"$work/control" >"$log" 2>&1 &
 client_pid=$!
 exec 3>"$work/control"
 trap '' PIPE
 
-# Sends $1 and waits for its answer, its "done" line or a refusal; prints that line.
-ask() {
-  local from end=$(( SECONDS + limit ))
-  from=$(lines)
-  echo "$1" >&3
-  until since "$from" | grep -q -F -e "control: done $1" -e "[ERROR] control:"; do
-    [ "$SECONDS" -lt "$end" ] || { echo "no answer to \"$1\" within $limit s" >&2; return 1; }
-    sleep 0.02
-  done
-  since "$from" | grep -m 1 -F -e "control: done $1" -e "[ERROR] control:"
-}
-reachable() { ask "find $1" | grep -q -F "control: done find $1 at " && ! ask "find $1" | grep -q -e unreachable -e ", disabled"; }
 settle() { for _ in 1 2 3; do ask "wait 2" >/dev/null; done; }
 
 segment=0
 # The next $frames frames' lengths, added to the segment's file.
-sample() {
-  local from
-  from=$(lines)
-  for _ in $(seq "$frames"); do echo "wait 1" >&3; done
-  until [ "$(since "$from" | grep -c -F "control: done wait 1")" -ge "$frames" ]; do sleep 0.05; done
-  since "$from" | grep -F "control: done wait 1" |
-    awk -F '[:. ]' '{ t = (($1 * 60 + $2) * 60 + $3) * 1000 + $4; if (NR > 1) print t - p; p = t }' \
-      >>"$work/frames.$segment"
-}
+sample() { frame_lengths "$frames" >>"$work/frames.$segment"; }
 # Presses $1 once it is shown, then samples the frames that follow.
 tap() {
   press "$1"
@@ -95,9 +76,9 @@ shown() {
 hud() {
   for _ in 1 2 3 4 5 6 7 8; do
     settle
-    if reachable closeButton; then ask "press closeButton" >/dev/null
-    elif reachable btn_back; then ask "press btn_back" >/dev/null
-    elif reachable button_Backpack && reachable button_More; then return 0
+    if pressable closeButton; then ask "press closeButton" >/dev/null
+    elif pressable btn_back; then ask "press btn_back" >/dev/null
+    elif pressable button_Backpack && pressable button_More; then return 0
     else ask "tap 40 48" >/dev/null
     fi
   done
@@ -128,6 +109,7 @@ await "the game layer is shown"
 drawn=$(( $(now_ms) - started ))
 for _ in $(seq 10); do ask "wait 2" >/dev/null; done
 until ! ask "find sceneCurtain" | grep -q "control: done find"; do ask "wait 2" >/dev/null; done
+close_sign_in_window
 sample
 
 begin "city hall upgraded, sped up"

@@ -3,12 +3,20 @@
 # anchor from the same run, under callgrind: counts stay put where wall times
 # swing with the machine's load. Each benchmark marks its phases (see
 # bench/Instructions.h); this prints them and the ratio of each to its anchor.
-#   bench/instructions.sh [build folder]        (default build/release)
+#   bench/instructions.sh [--short] [build folder]        (default build/release)
+# --short (CI's run, so that no line rots unseen): the programs run without
+# callgrind and each line checks only that its phases are there; the lines
+# of memory, which run without callgrind anyway, print their figures.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+short=0
+if [ "${1:-}" = --short ]; then
+  short=1
+  shift
+fi
 dir="${1:-$root/build/release}/bench"
-command -v valgrind >/dev/null || { echo "valgrind is needed (scripts/dev setup)" >&2; exit 2; }
+[ "$short" = 1 ] || command -v valgrind >/dev/null || { echo "valgrind is needed (scripts/dev setup)" >&2; exit 2; }
 
 work="$(mktemp -d)"
 # A line whose figures are missing does not stop the others; the run fails at its end.
@@ -29,6 +37,12 @@ program_run() {
   local program="$1" filter="$2"
   rm -f "$work"/callgrind.out*
   [ -x "$dir/$program" ] || { echo "no $dir/$program (scripts/dev build release)" >&2; exit 2; }
+  if [ "$short" = 1 ]; then
+    # Each phase as it names itself, counted as one.
+    SARNHOLT_PHASES=1 "$dir/$program" --benchmark_filter="$filter" --benchmark_min_time=0.01 2>&1 >/dev/null |
+      awk '/^instruction phase: / { sub(/^instruction phase: /, ""); print $0 "\t1" }'
+    return
+  fi
   valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.out.%p" \
     "$dir/$program" --benchmark_filter="$filter" --benchmark_min_time=0.01 >/dev/null 2>&1
   awk '/^desc: Trigger: Client Request: / { sub(/^desc: Trigger: Client Request: /, ""); name = $0 }
@@ -45,6 +59,10 @@ phases() {
 upto() {
   local function="$1"
   shift
+  if [ "$short" = 1 ]; then
+    "$@" >/dev/null 2>&1 && echo 1
+    return
+  fi
   rm -f "$work"/callgrind.out*
   valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.out.%p" --dump-after="$function" \
     "$@" >/dev/null 2>&1 || true
@@ -55,10 +73,11 @@ upto() {
 # ratio has a goal, the goal and whether it is met.
 report() {
   local label="$1" program="$2" filter="$3" phase="$4" anchor="$5" goal="${6:-}"
-  phases "$program" "$filter" | awk -F'\t' -v label="$label" -v phase="$phase" -v anchor="$anchor" -v goal="$goal" '
+  phases "$program" "$filter" | awk -F'\t' -v label="$label" -v phase="$phase" -v anchor="$anchor" -v goal="$goal" -v short="$short" '
     $1 == phase { p = $2 } $1 == anchor { a = $2 }
     END {
       if (!p || !a) { printf "%-26s phases missing\n", label; exit 1 }
+      if (short) { printf "%-26s %-15s %14s  %-15s %14s  (a short run counts nothing)\n", label, phase, "there", anchor, "there"; exit }
       line(label, phase, p, anchor, a, goal)
     }
     function line(label, phase, p, anchor, a, goal,   ratio, met) {
@@ -88,7 +107,7 @@ memory() {
     }' || missing=1
 }
 
-report "database read" bench_config_database 'BM_AnalyseDatabase' "database read" "lzma decode" 1.25
+report "database read" bench_config_database 'BM_AnalyseDatabase' "database read" "lzma decode" 1.2
 # The same decode as the read's, in its pieces: the reading's own cost, and
 # what decoding in those pieces is counted beside one whole piece.
 report "database read, own decode" bench_config_database 'BM_AnalyseDatabase' "database read" "decode as read"
@@ -161,6 +180,47 @@ peak_ratio() {
       "peak longest", large, "peak shortest", small, ratio, "<=" goal, ratio <= goal + 0 ? "met" : "NOT MET"
   }' || missing=1
 }
+# One line: a phase beside the count the same phase had before a change
+# (written here), with its goal.
+report_before() {
+  local label="$1" program="$2" filter="$3" phase="$4" before="$5" goal="$6"
+  phases "$program" "$filter" | awk -F'\t' -v label="$label" -v phase="$phase" -v before="$before" -v goal="$goal" -v short="$short" '
+    $1 == phase { p = $2 }
+    END {
+      if (!p) { printf "%-26s phases missing\n", label; exit 1 }
+      if (short) { printf "%-26s %-15s %14s  (a short run counts nothing)\n", label, phase, "there"; exit }
+      ratio = p / before
+      printf "%-26s %-15s %14.0f  %-15s %14.0f  ratio %7.3f  goal %6s  %s\n", label, phase, p, "before", before,
+        ratio, "<=" goal, ratio <= goal + 0 ? "met" : "NOT MET"
+    }' || missing=1
+}
+
+# One line: a counter of one benchmark run beside a counter of another (or
+# the same), each run in a process of its own outside valgrind.
+figures_ratio() {
+  local label="$1" program="$2" filter="$3" counter="$4" anchorFilter="$5" anchorCounter="$6"
+  local name="$7" anchorName="$8" unit="$9" goal="${10}" figure anchor
+  figure="$(counter_of "$program" "$filter" "$counter")"
+  anchor="$(counter_of "$program" "$anchorFilter" "$anchorCounter")"
+  awk -v label="$label" -v f="$figure" -v a="$anchor" -v name="$name" -v an="$anchorName" -v unit="$unit" \
+    -v goal="$goal" 'BEGIN {
+    if (f == "" || a == "" || a + 0 == 0) { printf "%-26s figures missing\n", label; exit 1 }
+    ratio = f / a
+    printf "%-26s %-15s %11.1f %s  %-15s %11.1f %s  ratio %7.3f  goal %6s  %s\n", label, name, f, unit, an, a, unit,
+      ratio, "<=" goal, ratio <= goal + 0 ? "met" : "NOT MET"
+  }' || missing=1
+}
+
+# The value of one counter of a benchmark run (a "k" or "M" suffix multiplied out).
+counter_of() {
+  local program="$1" filter="$2" counter="$3"
+  "$dir/$program" --benchmark_min_time=0.01 --benchmark_filter="$filter" 2>/dev/null |
+    awk -v c="$counter" '{ for (i = 1; i <= NF; ++i) if (index($i, c "=") == 1) {
+      v = substr($i, length(c) + 2); m = 1
+      if (v ~ /k$/) { m = 1e3; sub(/k$/, "", v) } else if (v ~ /M$/) { m = 1e6; sub(/M$/, "", v) }
+      print v * m; exit } }'
+}
+
 peak_ratio "side page memory" bench_chat_side_page 'scrollTheSidePage/each:100/step:12$' \
   'scrollTheSidePage/each:1000/step:12$' 1.2
 peak_ratio "friend rows memory" bench_chat_side_page 'scrollTheFriendRows/entries:100$' \
@@ -209,18 +269,40 @@ peak_ratio "generals memory" bench_generals_screen 'scrollTheRoster/generals:100
   'scrollTheRoster/generals:1200$' 1.2
 # The item-use panel (a building job's speed-ups) at the stores' limits
 # (1,000 offers in the shop, 5,000 stacks in the bag) beside 100 offers and
-# 500 stacks, each step with its frame: a refresh after an offer changed,
-# and one after a stack's count changed (the panel lists every key again
-# on either), linear at most (goal 10); a scrolled frame costs what is seen
-# (goal 1.2), and so does the peak memory of each length.
+# 500 stacks, each step with its frame: a refresh after an offer changed
+# (the offers listed again) is linear at most (goal 10); a refresh after a
+# stack's count changed (the rows in view read again), a scrolled frame and
+# the peak memory of each length cost what is seen (goal 1.2).
 report "use-item refresh" bench_use_item_refresh 'refreshKeys/offers:(100|1000)/' \
   "use-item refresh 1000" "use-item refresh 100" 10
 report "use-item refresh one" bench_use_item_refresh 'refreshOneStack/offers:(100|1000)/' \
-  "use-item refresh one 1000" "use-item refresh one 100" 10
+  "use-item refresh one 1000" "use-item refresh one 100" 1.2
 report "use-item scroll" bench_use_item_refresh 'scrollTheList/offers:(100|1000)/' \
   "use-item scroll 1000" "use-item scroll 100" 1.2
 peak_ratio "use-item memory" bench_use_item_refresh 'scrollTheList/offers:100/' \
   'scrollTheList/offers:1000/' 1.2
+# Text fields cost what their glyphs cover, not their boxes: 40 fields
+# reading "Lv.12" in boxes 550 px wide beside the same in boxes 60 px wide,
+# a frame of them standing and a frame in which each is written anew.
+report "text in wide boxes" bench_display_frame 'textBoxesFrame' "text frame 550" "text frame 60" 1.2
+report "text written, wide boxes" bench_display_frame 'textBoxesFrame' "text written 550" "text written 60" 1.2
+# The chat panel on world chat: its frames as it stands, and frames in which
+# a line arrives in every channel, beside what the same frames counted
+# before text fields were drawn as their glyphs and opaque pieces scaled
+# were copied rather than blended (goal 0.6).
+report_before "chat frame" bench_chat_lines 'pushToEveryChannel' "chat frame" 53287174 0.6
+report_before "chat lines frame" bench_chat_lines 'pushToEveryChannel' "chat lines frame" 64352003 0.6
+# Memory held once, each length in a process of its own outside valgrind:
+# the sample UI pack's pictures, all drawn, beside their pixels; the UI
+# font's faces after fields at twelve sizes beside one size; the country
+# map's two grid layers (beyond their cells' values) for the kingdom of
+# 180 x 720 cells beside a map of the block of cells a layer visits.
+figures_ratio "pictures held" bench_memory_held 'picturesHeld' heap_MiB 'picturesHeld' pixels_MiB \
+  "heap" "pixels" MiB 1.1
+figures_ratio "font faces, 12 sizes" bench_memory_held 'fontsHeld/sizes:12/' faces_MiB 'fontsHeld/sizes:1/' \
+  faces_MiB "12 sizes" "1 size" MiB 1.1
+figures_ratio "map layers, kingdom" bench_iso_frame 'layerMemory/rows:180/' layers_KiB 'layerMemory/rows:60/' \
+  layers_KiB "kingdom" "view" KiB 1.2
 # Whole processes: the client started headless without the splash, to its
 # login screen shown, on a fresh documents folder (the first start) and again
 # on the folder it left (a later start, which finds the decoded UI atlas),

@@ -2,7 +2,14 @@
 // at 1136 x 640: the camera moves, the map updates (the floor layer culls to
 // its window, taking and giving back pooled floor sprites), the object layer
 // of N images is sorted by depth, and the stage is drawn.
+//
+// What the map's two grid layers hold beyond their cells' values, as the
+// camera stands in the kingdom's middle, for the kingdom and for a map no
+// larger than the block of cells a layer visits around its view
+// (`layers_KiB`): the layers cost what the view needs, not the kingdom
+// (bench/instructions.sh compares them).
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <cmath>
 #include <memory>
@@ -154,6 +161,69 @@ void countryMapFrame(benchmark::State& state) {
     engine::Pools::resetForTests();
 }
 
+// Bytes the heap holds now.
+size_t heapBytes() {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+// range(0) rows, range(1) columns.
+void layerMemory(benchmark::State& state) {
+    const auto rows = uint32_t(state.range(0)), cols = uint32_t(state.range(1));
+    engine::IsoImagePool::resetForTests();
+    auto stage = std::make_shared<rt::Stage>(WIDTH, HEIGHT, 0x102010);
+    auto camera = std::make_shared<engine::IsoCamera>(WIDTH, HEIGHT);
+    camera->reset();
+    auto view = stage->addChild(std::make_shared<rt::Sprite>());
+    view->setX(WIDTH / 2);
+    view->setY(HEIGHT / 2);
+    view->addChild(camera->container());
+    rt::TexturePtr tile = rt::Texture::solid(int(2 * TILE_H), int(TILE_H), 0x40a040ff);
+    auto config = std::make_shared<engine::MapConfig>();
+    config->numRows = rows;
+    config->numCols = cols;
+    config->tileWidth = 2 * TILE_H;
+    config->tileHeight = TILE_H;
+    engine::Pools::isoAssetsManager = std::make_shared<rt::AssetStore>();
+    engine::Pools::isoAssetsManager->addTexture("tile1", tile);
+    config->tileData.push_back({1, "tile1", 0});
+    // The ground everywhere, and features on one cell in seven.
+    config->layerData.emplace_back(size_t(rows) * cols, 1);
+    config->layerData.emplace_back(size_t(rows) * cols, 0);
+    for (size_t i = 0; i < config->layerData[1].size(); i += 7) config->layerData[1][i] = 1;
+    auto map = std::make_shared<engine::IsoMap>(camera, config);
+    map->createTextures();
+    camera->container()->addChild(map);
+    // The camera on the kingdom's middle cell.
+    const double middleX = double(rows) * TILE_H, middleY = double(cols) * TILE_H / 4;
+    camera->setCameraPosition(middleX, middleY);
+
+    const size_t before = heapBytes();
+    auto floor = std::make_shared<FloorLayer>(map);
+    map->addLayer(floor);
+    auto features = std::make_shared<FloorLayer>(map);
+    map->addLayer(features);
+    for (auto _ : state) {
+        map->update();
+        stage->advanceTime(1.0 / 60);
+    }
+    // The cells' values, which each layer keeps, are the map's; the rest is the layers'.
+    const size_t values = 2 * size_t(rows) * cols * sizeof(uint32_t);
+    const size_t held = heapBytes() - before;
+    state.counters["layers_KiB"] = double(held > values ? held - values : 0) / 1024;
+    state.counters["shown"] = double(floor->numShown() + features->numShown());
+    map->dispose();
+    camera->dispose();
+    stage->dispose();
+    engine::IsoImagePool::resetForTests();
+    engine::Pools::resetForTests();
+}
+
 }  // namespace
 
+BENCHMARK(layerMemory)
+    ->ArgNames({"rows", "cols"})
+    ->Args({2 * engine::IsoLayer2::SCAN_HALF, 2 * engine::IsoLayer2::SCAN_HALF})
+    ->Args({ROWS, COLS})
+    ->Iterations(3);
 BENCHMARK(countryMapFrame)->ArgName("objects")->Arg(0)->Arg(2000)->Unit(benchmark::kMillisecond);

@@ -41,6 +41,9 @@ start_peer() {
 # that a step done before does not count again.
 lines() { wc -l <"$log"; }
 since() { tail -n +"$(( $1 + 1 ))" "$log"; }
+# The control answers among lines: those the client writes to standard output
+# (the debug log's stamped copies of them are left out, see `stamps`).
+answers() { grep -E '^(control: |\[ERROR\] control: )' || true; }
 
 # Waits for a line holding $1 after line $2 (default: the whole log).
 await() {
@@ -57,13 +60,74 @@ press() {
   while [ "$SECONDS" -lt "$end" ]; do
     from=$(lines)
     echo "press $1" >&3
-    until since "$from" | grep -q -F -e "control: done press $1" -e "nothing named \"$1\"" -e "cannot press \"$1\""; do
+    until since "$from" | answers | grep -q -F -e "control: done press $1" -e "nothing named \"$1\"" -e "cannot press \"$1\""; do
       kill -0 "$client_pid" 2>/dev/null || { echo "the client ended before pressing $1" >&2; return 1; }
       sleep 0.05
     done
-    since "$from" | grep -q -F "control: done press $1" && return 0
+    since "$from" | answers | grep -q -F "control: done press $1" && return 0
     sleep 0.5
   done
   echo "$1 was not shown within $limit s" >&2
   return 1
+}
+
+# Sends $1 and waits for its answer, its "done" line or a refusal; prints that line.
+ask() {
+  local from end=$(( SECONDS + limit ))
+  from=$(lines)
+  echo "$1" >&3
+  until since "$from" | answers | grep -q -F -e "control: done $1" -e "[ERROR] control:"; do
+    kill -0 "$client_pid" 2>/dev/null || { echo "the client ended before answering \"$1\"" >&2; return 1; }
+    [ "$SECONDS" -lt "$end" ] || { echo "no answer to \"$1\" within $limit s" >&2; return 1; }
+    sleep 0.02
+  done
+  since "$from" | answers | grep -m 1 -F -e "control: done $1" -e "[ERROR] control:"
+}
+
+# Whether a finger reaches the object named $1 now (shown, not covered, not disabled).
+pressable() {
+  local found
+  found="$(ask "find $1")" || return 1
+  case "$found" in *"control: done find $1 at "*" reachable"*) ;; *) return 1 ;; esac
+  case "$found" in *", disabled"*) return 1 ;; esac
+}
+
+# The client's own stamps, for times that the script's polling must not
+# lengthen: its log (standard error) stamps each line "hh:mm:ss.mmm ...", and
+# at the debug level (--log-level debug) it logs each control answer there
+# too, while the answers on standard output carry no stamp. The log's lines
+# after line $2 that hold $1 and carry a stamp, as milliseconds of the day,
+# once at least $3 of them (default 1) are there.
+stamps() {
+  local text="$1" from="$2" count="${3:-1}" end=$(( SECONDS + limit ))
+  until [ "$(since "$from" | grep -E '^[0-9]{2}:[0-9]{2}:[0-9]{2}\.[0-9]{3} ' | grep -c -F "$text")" -ge "$count" ]; do
+    kill -0 "$client_pid" 2>/dev/null || { echo "the client ended before logging \"$text\"" >&2; return 1; }
+    [ "$SECONDS" -lt "$end" ] || { echo "no stamped \"$text\" within $limit s" >&2; return 1; }
+    sleep 0.02
+  done
+  since "$from" | grep -E '^[0-9]{2}:[0-9]{2}:[0-9]{2}\.[0-9]{3} ' | grep -F "$text" |
+    awk -F '[:. ]' '{ print (($1 * 60 + $2) * 60 + $3) * 1000 + $4 }'
+}
+
+# The lengths of the next $1 frames, one a line, in milliseconds: from the stamps of as many "wait 1" answers.
+frame_lengths() {
+  local frames="$1" from
+  from=$(lines)
+  for _ in $(seq "$frames"); do echo "wait 1" >&3; done
+  stamps "control: done wait 1" "$from" "$frames" | awk 'NR > 1 { print $1 - p } { p = $1 }'
+}
+
+# The client's peak of resident memory so far (VmHWM), in KiB.
+peak_kib() { awk '/^VmHWM:/ { print $2 }' "/proc/$client_pid/status"; }
+
+# Closes the daily sign-in window that the sample player's first sign-in of the day opens over the city.
+close_sign_in_window() {
+  local _
+  for _ in 1 2 3 4 5; do
+    if pressable dayLogin:close; then
+      press dayLogin:close
+      return 0
+    fi
+    ask "wait 10" >/dev/null
+  done
 }

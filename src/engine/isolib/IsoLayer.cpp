@@ -17,6 +17,7 @@ IsoLayer::IsoLayer(const std::shared_ptr<IsoMap>& map) : _map(map) {
     if (map) {
         _numRows = map->numRow();
         _numCols = map->numCols();
+        _tileHeight = map->tileHeight();
     }
 }
 
@@ -26,28 +27,54 @@ void IsoLayer::setData(const std::vector<uint32_t>& data) {
 }
 
 void IsoLayer::initData() {
-    auto map = _map.lock();
-    if (!map) return;
-    const uint32_t u = map->tileHeight();
-    _layerDatas.assign(size_t(_numRows) * _numCols, {});
-    for (uint32_t y = 0; y < _numCols; ++y) {
-        for (uint32_t x = 0; x < _numRows; ++x) {
-            rt::Point p = IsoUtils::isoToScreen({double(x) * u, double(y) * u});
-            IsoLayerData& record = _layerDatas[recordIndex(x, y)];
-            record.x = IsoUtils::toInt(p.x);
-            record.y = IsoUtils::toInt(p.y);
-        }
-    }
+    _layerDatas.clear();
+    _hasCells = !_map.expired() && _numRows > 0 && _numCols > 0;
 }
 
-IsoLayerData* IsoLayer::layerDataAt(uint32_t x, uint32_t y) {
-    if (x >= _numRows || y >= _numCols || _layerDatas.empty()) return nullptr;
-    return &_layerDatas[recordIndex(x, y)];
+rt::Point IsoLayer::cellPoint(uint32_t x, uint32_t y) const {
+    const uint32_t u = _tileHeight;
+    rt::Point p = IsoUtils::isoToScreen({double(x) * u, double(y) * u});
+    return {double(IsoUtils::toInt(p.x)), double(IsoUtils::toInt(p.y))};
+}
+
+IsoLayerData& IsoLayer::record(uint32_t x, uint32_t y) {
+    auto [it, made] = _layerDatas.try_emplace(recordIndex(x, y));
+    if (made) {
+        const rt::Point p = cellPoint(x, y);
+        it->second.x = int32_t(p.x);
+        it->second.y = int32_t(p.y);
+    }
+    return it->second;
+}
+
+IsoLayerData* IsoLayer::findRecord(uint32_t x, uint32_t y) {
+    if (x >= _numRows || y >= _numCols) return nullptr;
+    auto it = _layerDatas.find(recordIndex(x, y));
+    return it == _layerDatas.end() ? nullptr : &it->second;
+}
+
+const IsoLayerData* IsoLayer::findRecord(uint32_t x, uint32_t y) const {
+    return const_cast<IsoLayer*>(this)->findRecord(x, y);
+}
+
+void IsoLayer::dropIfEmpty(size_t key) {
+    auto it = _layerDatas.find(key);
+    if (it != _layerDatas.end() && holdsNothing(it->second)) _layerDatas.erase(it);
+}
+
+std::optional<IsoLayerData> IsoLayer::layerDataAt(uint32_t x, uint32_t y) const {
+    if (x >= _numRows || y >= _numCols || !_hasCells) return std::nullopt;
+    if (const IsoLayerData* held = findRecord(x, y)) return *held;
+    IsoLayerData empty;
+    const rt::Point p = cellPoint(x, y);
+    empty.x = int32_t(p.x);
+    empty.y = int32_t(p.y);
+    return empty;
 }
 
 size_t IsoLayer::numShown() const {
-    return size_t(
-        std::count_if(_layerDatas.begin(), _layerDatas.end(), [](const auto& r) { return r.isData; }));
+    return size_t(std::count_if(_layerDatas.begin(), _layerDatas.end(),
+                                [](const auto& entry) { return entry.second.isData; }));
 }
 
 uint32_t IsoLayer::cellValue(uint32_t x, uint32_t y) const {
@@ -87,7 +114,7 @@ void IsoLayer::cullCell(IsoLayerData& record, uint32_t value, bool inside, bool 
 
 void IsoLayer::checkSpriteVisibilites() {
     auto map = _map.lock();
-    if (!map || _layerDatas.empty()) return;
+    if (!map || !_hasCells) return;
     const IsoCamera& camera = *map->camera();
     const double w = camera.width(), h = camera.height();
     const uint32_t u = map->tileHeight();
@@ -107,9 +134,13 @@ void IsoLayer::checkSpriteVisibilites() {
         for (int64_t x = x0; x < x1; ++x) {
             uint32_t value = cellValue(uint32_t(x), uint32_t(y));
             if (value == 0) continue;
-            IsoLayerData& r = _layerDatas[recordIndex(uint32_t(x), uint32_t(y))];
-            bool inside = left < r.x && r.x < right && top < r.y && r.y < bottom;
-            cullCell(r, value, inside, false);
+            const rt::Point p = cellPoint(uint32_t(x), uint32_t(y));
+            bool inside = left < p.x && p.x < right && top < p.y && p.y < bottom;
+            IsoLayerData* r =
+                inside ? &record(uint32_t(x), uint32_t(y)) : findRecord(uint32_t(x), uint32_t(y));
+            if (!r) continue;
+            cullCell(*r, value, inside, false);
+            dropIfEmpty(recordIndex(uint32_t(x), uint32_t(y)));
         }
     }
 }
@@ -132,6 +163,7 @@ void IsoLayer::dispose() {
     _map.reset();
     _data.clear();
     _layerDatas.clear();
+    _hasCells = false;
 }
 
 }  // namespace engine

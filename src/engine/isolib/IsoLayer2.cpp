@@ -7,24 +7,14 @@
 
 namespace engine {
 
-void IsoLayer2::initData() {
-    auto map = _map.lock();
-    if (!map) return;
-    const uint32_t h = map->tileHeight();
-    _layerDatas.assign(size_t(_numRows) * _numCols, {});
-    for (uint32_t x = 0; x < _numRows; ++x) {
-        for (uint32_t y = 0; y < _numCols; ++y) {
-            rt::Point p = IsoUtils::isoToScreen2({double(x), double(y)}, h);
-            IsoLayerData& record = _layerDatas[recordIndex(x, y)];
-            record.x = IsoUtils::toInt(p.x);
-            record.y = IsoUtils::toInt(p.y);
-        }
-    }
+rt::Point IsoLayer2::cellPoint(uint32_t x, uint32_t y) const {
+    rt::Point p = IsoUtils::isoToScreen2({double(x), double(y)}, _tileHeight);
+    return {double(IsoUtils::toInt(p.x)), double(IsoUtils::toInt(p.y))};
 }
 
 std::optional<IsoLayer2::Window> IsoLayer2::cullWindow() const {
     auto map = _map.lock();
-    if (!map || _layerDatas.empty() || map->tileHeight() == 0) return std::nullopt;
+    if (!map || !hasCells() || map->tileHeight() == 0) return std::nullopt;
     const uint32_t tileHeight = map->tileHeight();
     // Two tiles' height of margin keeps tall pictures of cells just outside the view.
     const rt::Rectangle area = map->shownArea(2.0 * tileHeight * 2);
@@ -51,8 +41,12 @@ void IsoLayer2::checkSpriteVisibilites() {
         for (int64_t y = window->y0; y < window->y1; ++y) {
             uint32_t value = cellValue(uint32_t(x), uint32_t(y));
             if (value == 0) continue;
-            IsoLayerData& r = _layerDatas[recordIndex(uint32_t(x), uint32_t(y))];
-            cullCell(r, value, window->contains(r), true);
+            const bool inside = window->contains(cellPoint(uint32_t(x), uint32_t(y)));
+            IsoLayerData* r =
+                inside ? &record(uint32_t(x), uint32_t(y)) : findRecord(uint32_t(x), uint32_t(y));
+            if (!r) continue;
+            cullCell(*r, value, inside, true);
+            dropIfEmpty(recordIndex(uint32_t(x), uint32_t(y)));
         }
     }
 }

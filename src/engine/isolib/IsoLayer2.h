@@ -6,7 +6,7 @@
 
 namespace engine {
 
-// A grid layer of a staggered map. Its records are indexed by column, then
+// A grid layer of a staggered map. Its records are keyed by column, then
 // row; a cell's object gets its stage hooks as it enters and leaves the
 // culling window.
 class IsoLayer2 : public IsoLayer {
@@ -24,15 +24,15 @@ protected:
     struct Window {
         double left, top, right, bottom;
         int64_t x0, x1, y0, y1;  // columns [x0, x1), rows [y0, y1)
-        bool contains(const IsoLayerData& r) const {
-            return left < r.x && r.x < right && top < r.y && r.y < bottom;
+        bool contains(const rt::Point& p) const {
+            return left < p.x && p.x < right && top < p.y && p.y < bottom;
         }
     };
     std::optional<Window> cullWindow() const;
 
-    void initData() override;
     void checkSpriteVisibilites() override;
     size_t recordIndex(uint32_t x, uint32_t y) const override { return size_t(x) * _numCols + y; }
+    rt::Point cellPoint(uint32_t x, uint32_t y) const override;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <lzma.h>
 
+#include <algorithm>
 #include <new>
 #include <stdexcept>
 
@@ -16,6 +17,11 @@ namespace {
 // up to 9 need 64 MiB.
 constexpr uint64_t kDecoderMemoryLimit = uint64_t{128} << 20;
 constexpr uint64_t kUnknownSize = UINT64_MAX;
+// The decoder copies what it decodes out of its dictionary: in steps this
+// long each copy is made from the first-level cache, while the decoded
+// bytes are still there, with vector moves (a copy of megabytes goes
+// through memory, and a string instruction does it byte by byte).
+constexpr size_t kStep = 2048;
 
 const char* describe(lzma_ret ret) {
     switch (ret) {
@@ -71,7 +77,7 @@ size_t LzmaReader::read(std::span<uint8_t> out) {
         bool atLimit = _produced == _maxLength;
         lzma_stream& s = _stream->s;
         s.next_out = atLimit ? &probe : out.data() + filled;
-        s.avail_out = atLimit ? 1 : std::min(out.size() - filled, _maxLength - _produced);
+        s.avail_out = atLimit ? 1 : std::min({out.size() - filled, _maxLength - _produced, kStep});
         size_t room = s.avail_out;
         lzma_ret ret = lzma_code(&s, LZMA_FINISH);
         size_t made = room - s.avail_out;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 #include <utility>
 
@@ -18,14 +19,57 @@ namespace rt {
 namespace {
 
 // A renderer's copy of a root texture. SDL frees every texture of a renderer
-// when the renderer goes, so a copy that outlives its renderer must not.
+// when the renderer goes, so a copy that outlives its renderer must not. A
+// software renderer's copy holds the root's pixels in its stead: it reads
+// them back while its renderer lives, and keeps them once it has gone.
 template <typename TokenT>
-struct GpuTexture {
+struct GpuTexture : Texture::PixelKeeper {
     SDL_Texture* texture = nullptr;
     std::weak_ptr<TokenT> token;
     bool opaque = false;  // every pixel's alpha is 255
-    ~GpuTexture() {
+    int width = 0, height = 0;
+    // Read back as the renderer went, when the root had handed its pixels over.
+    PixelData rescued;
+    ~GpuTexture() override {
         if (texture && !token.expired()) SDL_DestroyTexture(texture);
+    }
+    // Locks the renderer's copy (a streaming texture: on a software renderer, its own memory) for `read`.
+    template <typename Read>
+    bool withPixels(Read read) const {
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (!texture || token.expired() || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0)
+            return false;
+        read(static_cast<const uint8_t*>(pixels), size_t(pitch));
+        SDL_UnlockTexture(texture);
+        return true;
+    }
+    PixelData copyPixels() const override {
+        if (token.expired()) return rescued;
+        PixelData out;
+        withPixels([&](const uint8_t* pixels, size_t pitch) {
+            out.width = width;
+            out.height = height;
+            const size_t row = size_t(width) * 4;
+            out.rgba.resize(row * size_t(height));
+            for (size_t y = 0; y < size_t(height); ++y)
+                std::memcpy(out.rgba.data() + y * row, pixels + y * pitch, row);
+        });
+        return out;
+    }
+    uint32_t pixel(int x, int y) const override {
+        if (x < 0 || y < 0 || x >= width || y >= height) return 0;
+        if (token.expired()) return rescued.pixel(x, y);
+        uint32_t rgba = 0;
+        withPixels([&](const uint8_t* pixels, size_t pitch) {
+            const uint8_t* p = pixels + size_t(y) * pitch + size_t(x) * 4;
+            rgba = (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
+        });
+        return rgba;
+    }
+    // Before the renderer goes: its textures go with it.
+    void rescue() {
+        if (!token.expired()) rescued = copyPixels();
     }
 };
 
@@ -100,6 +144,9 @@ Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* surface, double scale)
 }
 
 Renderer::~Renderer() {
+    // The pictures this renderer holds for their textures are read back before SDL frees them.
+    for (const std::weak_ptr<void>& kept : _keepers)
+        if (auto gpu = std::static_pointer_cast<GpuTexture<Token>>(kept.lock())) gpu->rescue();
     _token.reset();         // GPU copies still held by textures now know their renderer is gone
     _scaledCopies.reset();  // before the renderer, which would free its textures
     SDL_DestroyRenderer(_renderer);
@@ -158,9 +205,8 @@ std::shared_ptr<void> Renderer::gpuTexture(const Texture& texture, SDL_Texture*&
     using Gpu = GpuTexture<Token>;
     out = nullptr;
     // The cache lives on the root texture; only renderers touch it.
-    Texture::GpuCache& cache = const_cast<Texture&>(texture).gpuCache();
-    const PixelData& p = texture.pixels();
-    bool hasPixels = p.width > 0 && p.height > 0 && p.rgba.size() == size_t(p.width) * size_t(p.height) * 4;
+    Texture& root = *const_cast<Texture&>(texture).root();
+    Texture::GpuCache& cache = root.gpuCache();
     auto* held = cache.owner == _token.get() ? static_cast<Gpu*>(cache.handle.get()) : nullptr;
     if (held && !held->token.expired()) {
         if (cache.version == texture.version()) {
@@ -168,37 +214,69 @@ std::shared_ptr<void> Renderer::gpuTexture(const Texture& texture, SDL_Texture*&
             return cache.handle;
         }
         // New pixels of the same size go into the same GPU texture.
-        int w = 0, h = 0;
-        SDL_QueryTexture(held->texture, nullptr, nullptr, &w, &h);
-        if (hasPixels && w == p.width && h == p.height) {
+        const PixelData* p = root.ownPixels();
+        if (p && p->width == held->width && p->height == held->height && hasPixels(*p)) {
             if (_batchOpen && _batchTexture == held->texture) flush();
-            SDL_UpdateTexture(held->texture, nullptr, p.rgba.data(), p.width * 4);
-            held->opaque = allOpaque(p);
+            SDL_UpdateTexture(held->texture, nullptr, p->rgba.data(), p->width * 4);
+            held->opaque = allOpaque(*p);
             cache.version = texture.version();
+            keep(root, cache, false);
             out = held->texture;
             return cache.handle;
         }
     }
-    if (!hasPixels) return nullptr;
-    SDL_Texture* t =
-        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, p.width, p.height);
+    // The root's own pixels, or those another renderer holds for it.
+    PixelData readBack;
+    const PixelData* p = root.ownPixels();
+    if (!p) {
+        readBack = root.readPixels();
+        p = &readBack;
+    }
+    if (!hasPixels(*p)) return nullptr;
+    // Streaming, so that the pixels can be read back from it.
+    SDL_Texture* t = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32,
+                                       _software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+                                       p->width, p->height);
     if (!t) {
-        traceErrorf("Renderer: cannot upload a {}x{} texture: {}", p.width, p.height, SDL_GetError());
+        traceErrorf("Renderer: cannot upload a {}x{} texture: {}", p->width, p->height, SDL_GetError());
+        if (cache.keeper) return nullptr;  // the pixels stay where they are held
         cache = {};
         return nullptr;
     }
-    SDL_UpdateTexture(t, nullptr, p.rgba.data(), p.width * 4);
+    SDL_UpdateTexture(t, nullptr, p->rgba.data(), p->width * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     auto gpu = std::make_shared<Gpu>();
     gpu->texture = t;
     gpu->token = _token;
-    gpu->opaque = allOpaque(p);
+    gpu->opaque = allOpaque(*p);
+    gpu->width = p->width;
+    gpu->height = p->height;
     cache.owner = _token.get();
     cache.version = texture.version();
+    cache.keeper = nullptr;
     cache.handle = std::move(gpu);
+    keep(root, cache, true);
     out = t;
     return cache.handle;
+}
+
+bool Renderer::hasPixels(const PixelData& p) {
+    return p.width > 0 && p.height > 0 && p.rgba.size() == size_t(p.width) * size_t(p.height) * 4;
+}
+
+void Renderer::keep(Texture& root, const Texture::GpuCache& cache, bool made) {
+    // A GPU's copy cannot be read back: the root keeps its own.
+    if (!_software) return;
+    auto* gpu = static_cast<GpuTexture<Token>*>(cache.handle.get());
+    root.handOverPixels(*gpu);
+    if (!made) return;  // listed when it was made
+    // Forgotten copies are dropped from the list as it doubles.
+    if (_keepers.size() >= _keepersPruned * 2) {
+        std::erase_if(_keepers, [](const std::weak_ptr<void>& k) { return k.expired(); });
+        _keepersPruned = std::max<size_t>(64, _keepers.size());
+    }
+    _keepers.push_back(cache.handle);
 }
 
 bool Renderer::useBatchFor(const Texture* texture) {
@@ -482,7 +560,7 @@ SDL_Texture* Renderer::scaledCopy(const Piece& piece) {
     if (!_scaledCopies || (w == piece.src[2] && h == piece.src[3])) return nullptr;
     const SDL_Rect src{piece.src[0], piece.src[1], piece.src[2], piece.src[3]};
     const uint64_t version = _batchTexture ? _batchPixelsVersion : 0;
-    return _scaledCopies->get(_batchTexture, _batchHandle, version, src, w, h);
+    return _scaledCopies->get(_batchTexture, _batchHandle, version, src, w, h, piece.color == 0xffffffff);
 }
 
 void Renderer::pushClipRect(const Rectangle& globalRect) {

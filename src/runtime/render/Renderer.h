@@ -81,6 +81,9 @@ private:
 
     // The renderer's copy of a texture's root (uploaded or updated as needed) and its keep-alive handle.
     std::shared_ptr<void> gpuTexture(const Texture& texture, SDL_Texture*& out);
+    static bool hasPixels(const PixelData& pixels);
+    // A software renderer's copy holds the root's pixels from now on; `made`: the copy is new.
+    void keep(Texture& root, const Texture::GpuCache& cache, bool made);
     // Makes the batch the one of `texture` (null: flat colour), drawing the
     // batch before when it is another; false when the texture draws nothing.
     bool useBatchFor(const Texture* texture);
@@ -90,6 +93,9 @@ private:
     SDL_Renderer* _renderer = nullptr;
     SDL_Surface* _surface = nullptr;  // offscreen target, owned
     std::shared_ptr<Token> _token = std::make_shared<Token>();
+    // The copies that hold their roots' pixels, read back before the renderer goes.
+    std::vector<std::weak_ptr<void>> _keepers;
+    size_t _keepersPruned = 64;
     double _scale = 1.0;
     bool _software = false;
     // Software renderers only: the pieces drawn scaled, kept scaled.

@@ -27,7 +27,7 @@ void ScaledCopies::drop(Copy& copy) {
 }
 
 SDL_Texture* ScaledCopies::get(SDL_Texture* source, const std::shared_ptr<void>& owner, uint64_t version,
-                               const SDL_Rect& src, int w, int h) {
+                               const SDL_Rect& src, int w, int h, bool untinted) {
     if (!source || !owner || w <= 0 || h <= 0 || w > MAX_SIDE || h > MAX_SIDE) return nullptr;
     const Key key{owner.get(), src.x, src.y, src.w, src.h, w, h};
     auto found = _copies.find(key);
@@ -40,7 +40,7 @@ SDL_Texture* ScaledCopies::get(SDL_Texture* source, const std::shared_ptr<void>&
                 copy.frame = _frame;
                 _bytesThisFrame += copy.bytes;
             }
-            return copy.texture;
+            return drawnAs(copy, untinted);
         }
         drop(copy);
         _copies.erase(found);
@@ -56,9 +56,42 @@ SDL_Texture* ScaledCopies::get(SDL_Texture* source, const std::shared_ptr<void>&
     copy.version = version;
     copy.frame = _frame;
     copy.bytes = bytes;
+    copy.opaque = opaquePiece(source, src);
     _bytes += bytes;
     _bytesThisFrame += bytes;
-    return made;
+    return drawnAs(copy, untinted);
+}
+
+SDL_Texture* ScaledCopies::drawnAs(Copy& copy, bool untinted) {
+    const bool copied = copy.opaque && untinted;
+    if (copied != copy.copied) {
+        SDL_SetTextureBlendMode(copy.texture, copied ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        copy.copied = copied;
+    }
+    return copy.texture;
+}
+
+bool ScaledCopies::opaquePiece(SDL_Texture* source, const SDL_Rect& src) {
+    Uint32 format = 0;
+    int access = 0, tw = 0, th = 0;
+    if (SDL_QueryTexture(source, &format, &access, &tw, &th) != 0 || format != SDL_PIXELFORMAT_RGBA32 ||
+        access != SDL_TEXTUREACCESS_STREAMING || src.x < 0 || src.y < 0 || src.x + src.w > tw ||
+        src.y + src.h > th)
+        return false;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(source, &src, &pixels, &pitch) != 0) return false;
+    bool opaque = true;
+    for (int y = 0; y < src.h && opaque; ++y) {
+        const uint8_t* alpha = static_cast<const uint8_t*>(pixels) + size_t(y) * size_t(pitch) + 3;
+        for (int x = 0; x < src.w; ++x, alpha += 4)
+            if (*alpha != 255) {
+                opaque = false;
+                break;
+            }
+    }
+    SDL_UnlockTexture(source);
+    return opaque;
 }
 
 SDL_Texture* ScaledCopies::make(SDL_Texture* source, const SDL_Rect& src, int w, int h) {

@@ -30,9 +30,11 @@ public:
     // be kept (the caller then copies as before). `owner` is the handle that
     // keeps `source` alive and `version` the version of its pixels: a copy
     // made from other pixels is never given. The renderer's target and clip
-    // stay as they were.
+    // stay as they were. A piece without a transparent pixel, drawn
+    // `untinted`, is set to be copied rather than blended, which gives the
+    // same pixels at a fraction of the work.
     SDL_Texture* get(SDL_Texture* source, const std::shared_ptr<void>& owner, uint64_t version,
-                     const SDL_Rect& src, int w, int h);
+                     const SDL_Rect& src, int w, int h, bool untinted);
     // Ends a frame: the pieces drawn from now on count against the budget anew.
     void endFrame();
 
@@ -54,9 +56,14 @@ private:
         uint64_t version = 0;
         uint64_t frame = 0;  // the frame that last drew it
         size_t bytes = 0;
+        bool opaque = false;  // no pixel of the piece lets anything behind it show through
+        bool copied = false;  // its blend mode is "none" now
     };
 
     SDL_Texture* make(SDL_Texture* source, const SDL_Rect& src, int w, int h);
+    // Whether every pixel of the piece is opaque; false when its pixels cannot be read.
+    static bool opaquePiece(SDL_Texture* source, const SDL_Rect& src);
+    static SDL_Texture* drawnAs(Copy& copy, bool untinted);
     void trim();
     void drop(Copy& copy);
 

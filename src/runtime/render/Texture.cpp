@@ -86,8 +86,8 @@ void Texture::rootUv(double fx, double fy, double& u, double& v) const {
         rx = cx;
         ry = cy;
     }
-    const PixelData& p = pixels();
-    double rw = p.width > 0 ? p.width : 1, rh = p.height > 0 ? p.height : 1;
+    const int pw = pixelWidth(), ph = pixelHeight();
+    double rw = pw > 0 ? pw : 1, rh = ph > 0 ? ph : 1;
     u = (_region.x + rx * _region.width) / rw;
     v = (_region.y + ry * _region.height) / rh;
 }
@@ -102,7 +102,46 @@ uint8_t Texture::alphaAt(double x, double y) const {
     if (cx < 0 || cy < 0 || cx >= cw || cy >= ch) return 0;
     double rx = _rotated ? (_region.width - 1 - cy) : cx;
     double ry = _rotated ? cx : cy;
-    return pixels().alpha(int(std::floor(_region.x + rx)), int(std::floor(_region.y + ry)));
+    const int px = int(std::floor(_region.x + rx)), py = int(std::floor(_region.y + ry));
+    const Texture& owner = *root();
+    if (!owner._handedOver) return owner._pixels.alpha(px, py);
+    if (px < 0 || py < 0 || px >= owner._pixels.width || py >= owner._pixels.height) return 0;
+    return owner._gpu.keeper ? uint8_t(owner._gpu.keeper->pixel(px, py) & 0xff) : 0;
+}
+
+PixelData Texture::readPixels() const {
+    const Texture& owner = *root();
+    if (!owner._handedOver) return owner._pixels;
+    return owner._gpu.keeper ? owner._gpu.keeper->copyPixels() : PixelData{};
+}
+
+const PixelData* Texture::ownPixels() const {
+    const Texture& owner = *root();
+    return owner._handedOver ? nullptr : &owner._pixels;
+}
+
+void Texture::handOverPixels(const PixelKeeper& keeper) {
+    Texture& owner = *root();
+    if (owner._gpu.handle.get() != dynamic_cast<const void*>(&keeper))
+        throw std::logic_error("Texture::handOverPixels: the keeper is not the texture's GPU copy");
+    owner._gpu.keeper = &keeper;
+    owner._handedOver = true;
+    owner._pixels.rgba = PixelBytes{};
+}
+
+PixelData& Texture::takeBackPixels() {
+    Texture& owner = *root();
+    if (owner._handedOver) {
+        PixelData back = readPixels();
+        owner._handedOver = false;
+        // The renderer's next use takes them over again.
+        ++owner._version;
+        if (back.width == owner._pixels.width && back.height == owner._pixels.height)
+            owner._pixels = std::move(back);
+        else
+            owner._pixels = PixelData{};  // lost with their renderer: nothing to draw
+    }
+    return owner._pixels;
 }
 
 namespace {
@@ -120,6 +159,7 @@ void Texture::dispose() {
     if (!r->_disposed) g_pixelChanges.fetch_add(1, std::memory_order_relaxed);
     r->_disposed = true;
     r->_pixels = PixelData{};
+    r->_handedOver = false;
     r->_gpu = GpuCache{};
 }
 
@@ -127,6 +167,7 @@ void Texture::setPixels(PixelData pixels) {
     if (_parent) throw std::logic_error("Texture::setPixels: only a root texture owns pixels");
     _region = {0, 0, double(pixels.width), double(pixels.height)};
     _pixels = std::move(pixels);
+    _handedOver = false;
     _disposed = false;
     _bled = false;
     ++_version;
@@ -135,7 +176,8 @@ void Texture::setPixels(PixelData pixels) {
 
 void Texture::bleedEdges() {
     Texture& owner = *root();
-    PixelData& p = owner._pixels;
+    if (owner._bled) return;
+    PixelData& p = owner.takeBackPixels();
     const size_t w = size_t(std::max(p.width, 0)), h = size_t(std::max(p.height, 0));
     if (owner._bled || p.rgba.size() < w * h * 4) return;
     owner._bled = true;

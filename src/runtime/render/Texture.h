@@ -27,6 +27,9 @@ struct PixelData {
 // A texture is a region of a root texture's pixels. Root textures own the
 // pixels on the CPU side; a renderer uploads them on first use and keeps its
 // GPU copy in `gpuCache` (so textures exist without any renderer, as in tests).
+// A software renderer's copy is in main memory and can be read back: the
+// root then hands its pixels over to it and keeps their size alone, so that
+// a picture is held once.
 // Sub-textures (atlas regions) may carry a trim frame: `frame` is the frame
 // rectangle in the region's own coordinates (x, y are zero or negative), so
 // the texture reports the untrimmed size.
@@ -48,7 +51,13 @@ public:
 
     Texture* root() { return _parent ? _parent->root() : this; }
     const Texture* root() const { return _parent ? _parent->root() : this; }
-    const PixelData& pixels() const { return root()->_pixels; }
+    // The root's size in pixels.
+    int pixelWidth() const { return root()->_pixels.width; }
+    int pixelHeight() const { return root()->_pixels.height; }
+    // A copy of the root's pixels, wherever they are held; empty once disposed.
+    PixelData readPixels() const;
+    // The root's own pixels, or null while a renderer holds them.
+    const PixelData* ownPixels() const;
 
     // Maps a point given as fractions (0..1) of the region's shown, untrimmed
     // area into root texture coordinates (0..1).
@@ -74,19 +83,39 @@ public:
     // to tile (the map's ground) need it, as they meet edge to edge.
     void bleedEdges();
 
+    // What holds a root's pixels in its stead (a software renderer's copy),
+    // and gives them back.
+    class PixelKeeper {
+    public:
+        virtual ~PixelKeeper() = default;
+        // The pixels, straight alpha; empty when they are lost.
+        virtual PixelData copyPixels() const = 0;
+        // 0xRRGGBBAA of one pixel inside the root; 0 when lost.
+        virtual uint32_t pixel(int x, int y) const = 0;
+    };
+
     // A renderer's GPU copy of a root texture. Only renderers touch these.
     struct GpuCache {
         const void* owner = nullptr;
         uint64_t version = 0;
         std::shared_ptr<void> handle;
+        // The handle's object, when the root's pixels are held there.
+        const PixelKeeper* keeper = nullptr;
     };
     GpuCache& gpuCache() { return root()->_gpu; }
+    // The renderer whose copy `gpuCache` holds takes the root's pixels over
+    // from `keeper` (the cache's handle): the root frees its own.
+    void handOverPixels(const PixelKeeper& keeper);
 
 private:
     Texture() = default;
+    // The root's pixels back in its own hands (from the renderer that held them).
+    PixelData& takeBackPixels();
 
     std::shared_ptr<Texture> _parent;
+    // A root's pixels: its own, or only their size while `_gpu.keeper` holds them.
     PixelData _pixels;
+    bool _handedOver = false;
     Rectangle _region;
     std::optional<Rectangle> _frame;
     bool _rotated = false;

@@ -4,16 +4,19 @@
 #include <string>
 #include <unordered_map>
 
-typedef struct _TTF_Font TTF_Font;
 struct SDL_Surface;
 
 namespace rt {
 
-// One opened face at one pixel size. Fonts are shared through FontManager;
-// their lifetime is the manager's.
+class FontFace;
+
+// A face at one pixel size and weight. Fonts are shared through FontManager;
+// their lifetime is the manager's, and every size of a face draws with the
+// face's one opening.
 class Font {
 public:
-    Font(TTF_Font* font, int pixelSize);
+    // `style`: TTF_STYLE_* to draw with (a synthetic bold).
+    Font(FontFace& face, int pixelSize, int style);
     ~Font();
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
@@ -32,13 +35,11 @@ public:
     std::string familyName() const;
 
 private:
-    void setKerning(bool kerning) const;
-
-    TTF_Font* _font;
+    FontFace& _face;
     int _pixelSize;
-    int _ascent;
-    int _descent;
-    mutable int _kerning = -1;
+    int _style;
+    int _ascent = 0;
+    int _descent = 0;
     // Widths measured lately, without and with kerning: a text shrunk to fit
     // its box is laid out again at a size it was tried at, the same runs.
     mutable std::unordered_map<std::string, int> _measured[2];

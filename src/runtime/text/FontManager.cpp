@@ -64,6 +64,12 @@ Font* FontManager::font(const std::string& name, int pixelSize, bool bold) {
     return font;
 }
 
+size_t FontManager::runBytes() const {
+    size_t bytes = 0;
+    for (const auto& [key, face] : _openFaces) bytes += face->runBytes();
+    return bytes;
+}
+
 FontManager::~FontManager() {
     for (auto& [path, probed] : _probed) TTF_CloseFont(probed.second);
 }
@@ -103,16 +109,23 @@ long FontManager::faceIndex(const std::string& path, const std::string& family) 
     return found;
 }
 
-TTF_Font* FontManager::openFace(const std::string& path, long index, int pixelSize) {
+FontFace* FontManager::openFace(const std::string& path, long index, int pixelSize) {
+    const auto key = std::make_pair(path, index);
+    if (auto open = _openFaces.find(key); open != _openFaces.end()) return open->second.get();
+    TTF_Font* f = nullptr;
     auto probed = _probed.find(path);
     if (probed != _probed.end() && probed->second.first == index) {
-        TTF_Font* f = probed->second.second;
+        f = probed->second.second;
         _probed.erase(probed);
         // What opening at this size does after reading the face.
-        if (TTF_SetFontSize(f, pixelSize) == 0) return f;
-        TTF_CloseFont(f);
+        if (TTF_SetFontSize(f, pixelSize) != 0) {
+            TTF_CloseFont(f);
+            f = nullptr;
+        }
     }
-    return TTF_OpenFontIndex(path.c_str(), pixelSize, index);
+    if (!f) f = TTF_OpenFontIndex(path.c_str(), pixelSize, index);
+    if (!f) return nullptr;
+    return _openFaces.emplace(key, std::make_unique<FontFace>(f, pixelSize)).first->second.get();
 }
 
 Font* FontManager::open(const Face& face, int pixelSize, bool bold) {
@@ -121,29 +134,27 @@ Font* FontManager::open(const Face& face, int pixelSize, bool bold) {
         _reported["ttf"] = true;
         return nullptr;
     }
-    auto tryOpen = [&](const std::string& path) -> TTF_Font* {
+    auto tryOpen = [&](const std::string& path) -> FontFace* {
         if (path.empty()) return nullptr;
         long index = faceIndex(path, face.family);
         if (index < 0) return nullptr;
         return openFace(path, index, pixelSize);
     };
-    TTF_Font* f = nullptr;
+    FontFace* f = nullptr;
     bool synthetic = false;
     if (bold) f = tryOpen(face.boldPath);
     if (!f) {
         f = tryOpen(face.path);
         synthetic = bold;
     }
-    if (!f) {
+    if (!f || !f->use(pixelSize, synthetic ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL, false)) {
         if (!_reported[face.path])
             traceErrorf("FontManager: cannot open font '{}' ({}): {}", face.path, face.family,
                         TTF_GetError());
         _reported[face.path] = true;
         return nullptr;
     }
-    if (synthetic) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
-    TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
-    return new Font(f, pixelSize);
+    return new Font(*f, pixelSize, synthetic ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
 }
 
 }  // namespace rt

@@ -6,13 +6,14 @@
 #include <tuple>
 
 #include "runtime/text/Font.h"
+#include "runtime/text/FontFace.h"
 
 namespace rt {
 
 // Opens and caches the fonts text fields draw with. Every name draws in a
 // registered face; unknown names draw in the UI font, so a view asking for a
-// system font still shows its text. Each face is opened once per size and
-// weight, whatever names draw in it.
+// system font still shows its text. Each face of a file is opened once,
+// whatever sizes, weights and names draw in it.
 class FontManager {
 public:
     static constexpr const char* DEFAULT_FONT_PATH = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
@@ -46,6 +47,9 @@ public:
     // the size is not positive; a face that cannot be opened is not tried
     // again for that name until the faces change.
     Font* font(const std::string& name, int pixelSize, bool bold);
+    // How many faces are open now, and the bytes of the runs of text they keep.
+    size_t openFaces() const { return _openFaces.size(); }
+    size_t runBytes() const;
 
 private:
     using OpenedKey = std::tuple<std::string, std::string, std::string, int, bool>;
@@ -53,12 +57,14 @@ private:
     FontManager();
     Font* open(const Face& face, int pixelSize, bool bold);
     long faceIndex(const std::string& path, const std::string& family);
-    TTF_Font* openFace(const std::string& path, long index, int pixelSize);
+    FontFace* openFace(const std::string& path, long index, int pixelSize);
 
     Face _default;
     std::map<std::string, Face> _faces;
     // What each name draws in, by (size, bold); null: its face did not open.
     std::map<std::string, std::map<std::pair<int, bool>, Font*>, std::less<>> _byName;
+    // Every face opened, by file and index; before the fonts, which draw with them.
+    std::map<std::pair<std::string, long>, std::unique_ptr<FontFace>> _openFaces;
     // Every font opened, by (path, family, bold path, size, bold); kept for
     // the manager's lifetime, since text layouts hold them.
     std::map<OpenedKey, std::unique_ptr<Font>> _opened;

@@ -195,7 +195,10 @@ DisplayObject* TextField::hitTest(const Point& localPoint) {
 
 void TextField::rasterize() {
     _rasterDirty = false;
-    _texture->setPixels(_renderer.rasterize());
+    TextPixels text = _renderer.rasterize();
+    _inkX = text.x;
+    _inkY = text.y;
+    _texture->setPixels(std::move(text.pixels));
 }
 
 void TextField::render(RenderSupport& support, const RenderState& state) {
@@ -203,17 +206,18 @@ void TextField::render(RenderSupport& support, const RenderState& state) {
     redraw();
     if (_rasterDirty) rasterize();
     DisplayObjectContainer::render(support, state);
-    const PixelData& p = _texture->pixels();
-    if (p.width <= 0 || p.height <= 0 || state.alpha <= 0) return;
+    const int pw = _texture->pixelWidth(), ph = _texture->pixelHeight();
+    if (pw <= 0 || ph <= 0 || state.alpha <= 0) return;
     // The texture is whole pixels: draw it at its own size so one texel is one pixel.
-    double w = p.width / _laidOutScale, h = p.height / _laidOutScale;
+    const double x0 = _inkX / _laidOutScale, y0 = _inkY / _laidOutScale;
+    const double x1 = (_inkX + pw) / _laidOutScale, y1 = (_inkY + ph) / _laidOutScale;
     uint32_t color = 0xffffff00 | uint32_t(std::lround(std::clamp(state.alpha, 0.0, 1.0) * 255));
     auto corner = [&](double x, double y, float u, float v) {
         Point g = state.matrix.transform(x, y);
         return RenderVertex{float(g.x), float(g.y), u, v, color};
     };
-    std::array<RenderVertex, 4> vertices = {corner(0, 0, 0, 0), corner(w, 0, 1, 0), corner(0, h, 0, 1),
-                                            corner(w, h, 1, 1)};
+    std::array<RenderVertex, 4> vertices = {corner(x0, y0, 0, 0), corner(x1, y0, 1, 0), corner(x0, y1, 0, 1),
+                                            corner(x1, y1, 1, 1)};
     static constexpr std::array<int, 6> indices = {0, 1, 2, 1, 3, 2};
     support.drawTriangles(_texture.get(), vertices, indices);
 }

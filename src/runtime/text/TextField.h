@@ -94,7 +94,9 @@ private:
     mutable bool _layoutDirty = true;
     mutable bool _rasterDirty = true;
     mutable double _laidOutScale = 0;
+    // The text's inked pixels, and where they stand in the box (pixels).
     TexturePtr _texture;
+    int _inkX = 0, _inkY = 0;
 };
 
 }  // namespace rt

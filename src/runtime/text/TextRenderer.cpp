@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
 
 #include "runtime/text/FontManager.h"
 #include "runtime/text/Utf8.h"
@@ -354,25 +355,86 @@ void blendOver(PixelData& dst, SDL_Surface* src, int ox, int oy) {
     if (converted) SDL_FreeSurface(argb);
 }
 
+// The part of the pixels that is not wholly transparent, and where it stands in them.
+struct Inked {
+    int x = 0, y = 0;
+    PixelData pixels;
+};
+
+Inked inkedPart(PixelData& all) {
+    const size_t w = size_t(all.width), h = size_t(all.height);
+    auto alphaAt = [&](size_t x, size_t y) { return all.rgba[(y * w + x) * 4 + 3]; };
+    size_t top = 0, bottom = h, left = w, right = 0;
+    auto rowInked = [&](size_t y) {
+        for (size_t x = 0; x < w; ++x)
+            if (alphaAt(x, y) != 0) return true;
+        return false;
+    };
+    while (top < h && !rowInked(top)) ++top;
+    if (top == h) return {};
+    while (bottom > top && !rowInked(bottom - 1)) --bottom;
+    for (size_t y = top; y < bottom; ++y)
+        for (size_t x = 0; x < w; ++x)
+            if (alphaAt(x, y) != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x + 1);
+            }
+    Inked out;
+    out.x = int(left);
+    out.y = int(top);
+    if (left == 0 && top == 0 && right == w && bottom == h) {
+        out.pixels = std::move(all);
+        return out;
+    }
+    out.pixels.width = int(right - left);
+    out.pixels.height = int(bottom - top);
+    const size_t row = (right - left) * 4;
+    out.pixels.rgba.resize(row * (bottom - top));
+    for (size_t y = top; y < bottom; ++y)
+        std::memcpy(out.pixels.rgba.data() + (y - top) * row, all.rgba.data() + (y * w + left) * 4, row);
+    return out;
+}
+
 }  // namespace
 
-PixelData TextRenderer::rasterize() {
+TextPixels TextRenderer::rasterize() {
     layout();
-    PixelData out;
-    out.width = std::min(MAX_TEXTURE_SIDE, int(std::ceil(_width * _scale)));
-    out.height = std::min(MAX_TEXTURE_SIDE, int(std::ceil(_height * _scale)));
-    if (out.width <= 0 || out.height <= 0) return PixelData{};
-    out.rgba.assign(size_t(out.width) * size_t(out.height) * 4, 0);
+    TextPixels out;
+    out.boxWidth = std::min(MAX_TEXTURE_SIDE, int(std::ceil(_width * _scale)));
+    out.boxHeight = std::min(MAX_TEXTURE_SIDE, int(std::ceil(_height * _scale)));
+    if (out.boxWidth <= 0 || out.boxHeight <= 0) return TextPixels{};
+    // The runs' pictures where they stand in the box, and the part of the box they cover.
+    struct Placed {
+        SDL_Surface* surface;
+        int x, y;
+    };
+    std::vector<Placed> placed;
+    int left = out.boxWidth, top = out.boxHeight, right = 0, bottom = 0;
     for (const Line& l : _lines) {
         for (const Run& r : l.runs) {
             if (!r.font) continue;
             SDL_Surface* s = r.font->render(r.text, r.style.color, _format.kerning);
             if (!s) continue;
-            int top = int(l.y) + l.ascent - r.font->ascent();
-            blendOver(out, s, int(l.x) + r.x, top);
-            SDL_FreeSurface(s);
+            const int x = int(l.x) + r.x, y = int(l.y) + l.ascent - r.font->ascent();
+            placed.push_back({s, x, y});
+            left = std::min(left, std::max(0, x));
+            top = std::min(top, std::max(0, y));
+            right = std::max(right, std::min(out.boxWidth, x + s->w));
+            bottom = std::max(bottom, std::min(out.boxHeight, y + s->h));
         }
     }
+    if (left < right && top < bottom) {
+        PixelData covered;
+        covered.width = right - left;
+        covered.height = bottom - top;
+        covered.rgba.assign(size_t(covered.width) * size_t(covered.height) * 4, 0);
+        for (const Placed& p : placed) blendOver(covered, p.surface, p.x - left, p.y - top);
+        Inked inked = inkedPart(covered);
+        out.x = left + inked.x;
+        out.y = top + inked.y;
+        out.pixels = std::move(inked.pixels);
+    }
+    for (const Placed& p : placed) SDL_FreeSurface(p.surface);
     return out;
 }
 

@@ -19,6 +19,18 @@ struct LinkArea {
     std::string target;
 };
 
+// A text's pixels: the part of its box that its glyphs ink, standing at
+// (x, y) of the box; sizes in pixels. A field blends what its text inks,
+// however large its box.
+struct TextPixels {
+    int boxWidth = 0, boxHeight = 0;
+    int x = 0, y = 0;
+    PixelData pixels;
+    // 0xRRGGBBAA of a pixel of the box; 0 where nothing is inked.
+    uint32_t pixel(int boxX, int boxY) const { return pixels.pixel(boxX - x, boxY - y); }
+    uint8_t alpha(int boxX, int boxY) const { return pixels.alpha(boxX - x, boxY - y); }
+};
+
 // Lays out one field's text in the real font and draws it into pixels. A
 // text field owns one and hands it to its formatting step, where a subclass
 // may set markup and read the laid-out size. Sizes are logical units; the
@@ -50,9 +62,9 @@ public:
     double height();
     const std::vector<LinkArea>& linkAreas();
 
-    // The box's pixels (ceil(width * scale) by ceil(height * scale), clipped
-    // to MAX_TEXTURE_SIDE); empty when the box is empty.
-    PixelData rasterize();
+    // The text's pixels in its box (ceil(width * scale) by ceil(height *
+    // scale), clipped to MAX_TEXTURE_SIDE); all empty when the box is.
+    TextPixels rasterize();
 
 private:
     struct Run {

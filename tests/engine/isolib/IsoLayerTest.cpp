@@ -66,7 +66,8 @@ struct Scene {
         EXPECT_EQ(size_t(layer->numChildren()), layer->numShown());
         EXPECT_EQ(layer->handedOut - layer->takenBack, int(layer->numShown()));
         for (const auto& [x, y] : shown()) {
-            IsoLayerData* r = layer->layerDataAt(x, y);
+            const std::optional<IsoLayerData> r = layer->layerDataAt(x, y);
+            ASSERT_TRUE(r);
             ASSERT_NE(r->displayObject, nullptr);
             EXPECT_EQ(r->displayObject->getView()->parent(), layer.get());
             EXPECT_EQ(r->displayObject->getView()->x(), r->x);
@@ -150,7 +151,7 @@ TEST_F(StaggeredCullingTest, WindowIsCentredAndItsEdgesCountAsOutside) {
     const uint32_t row = 50;
     size_t shown = 0;
     for (uint32_t column = 10; column < 30; ++column) {
-        const engine::IsoLayerData* record = scene.layer->layerDataAt(column, row);
+        const std::optional<IsoLayerData> record = scene.layer->layerDataAt(column, row);
         const bool inside = cells[size_t(row) * 180 + column] != 0 && 3984 < record->x && record->x < 6144;
         EXPECT_EQ(record->isData, inside) << "column " << column;
         shown += record->isData;
@@ -189,6 +190,15 @@ TEST_F(StaggeredCullingTest, CellsEnterAndLeaveOnceWithTheirHooks) {
     scene.expectConsistent();
 }
 
+TEST_F(StaggeredCullingTest, OnlyTheCellsShownHoldARecord) {
+    EXPECT_EQ(scene.layer->numRecords(), 0u) << "no cell is shown before the first frame";
+    for (const double x : {5000.0, 7200.0, 5000.0}) {
+        scene.frame(x, 3000);
+        EXPECT_GT(scene.layer->numShown(), 0u);
+        EXPECT_EQ(scene.layer->numRecords(), scene.layer->numShown()) << "camera at " << x;
+    }
+}
+
 TEST_F(StaggeredCullingTest, AJumpBeyondTheScanBlockLeavesOldObjectsUntilTheBlockReturns) {
     scene.frame(5000, 3000);
     Cells old = scene.shown();
@@ -207,7 +217,8 @@ TEST_F(StaggeredCullingTest, DisposeGivesEveryShownObjectBack) {
     const int shown = int(scene.layer->numShown());
     scene.layer->dispose();
     EXPECT_EQ(scene.layer->takenBack, shown);
-    EXPECT_EQ(scene.layer->layerDataAt(0, 0), nullptr);
+    EXPECT_FALSE(scene.layer->layerDataAt(0, 0));
+    EXPECT_EQ(scene.layer->numRecords(), 0u);
     scene.layer->update();  // a disposed layer does nothing
 }
 
@@ -221,8 +232,8 @@ TEST(StaggeredLayerTest, RecordsHoldEveryCellsPointAndShortDataHasNoCellsBeyondI
             EXPECT_EQ(scene.layer->layerDataAt(x, y)->y, p.y);
         }
     }
-    EXPECT_EQ(scene.layer->layerDataAt(3, 0), nullptr);
-    EXPECT_EQ(scene.layer->layerDataAt(0, 4), nullptr);
+    EXPECT_FALSE(scene.layer->layerDataAt(3, 0));
+    EXPECT_FALSE(scene.layer->layerDataAt(0, 4));
     scene.frame(200, 100);
     EXPECT_EQ(scene.layer->numShown(), 7u);
     EXPECT_FALSE(scene.layer->layerDataAt(1, 2)->isData);  // index 7

@@ -35,7 +35,7 @@ uint32_t redOf(const packtest::PackFolder& folder, std::shared_ptr<const rt::Pic
     while (!loader.step()) {
     }
     EXPECT_TRUE(loader.pack()) << loader.error();
-    return loader.pack() ? loader.pack()->getTexture("red")->pixels().pixel(1, 1) : 0;
+    return loader.pack() ? loader.pack()->getTexture("red")->readPixels().pixel(1, 1) : 0;
 }
 
 // Sets the green byte of the red region's pixel in a cached entry, so that reading it shows.

@@ -113,7 +113,7 @@ TEST(PictureCache, ThePackLoaderReadsItsAtlasFromTheCacheUntilThePictureChanges)
         }
         EXPECT_TRUE(loader.pack()) << what << ": " << loader.error();
         if (!loader.pack()) return 0;
-        return loader.pack()->getTexture("red")->pixels().pixel(1, 1);
+        return loader.pack()->getTexture("red")->readPixels().pixel(1, 1);
     };
     EXPECT_EQ(redAt("decoded"), 0xff0000ffu);
     std::filesystem::path entry = cache->entryPath("UiAssets/atlas.png");

@@ -97,7 +97,7 @@ TEST_F(AssetStoreTest, APictureAndItsDescriptionBecomeOneAtlas) {
     EXPECT_EQ(store.getTextures("walk_").size(), 3u);
     EXPECT_EQ(store.getTextures("walk_")[1], atlas->getTexture("walk_01"));
     EXPECT_EQ(store.getTexture("walk_02"), atlas->getTexture("walk_02"));
-    EXPECT_EQ(store.getTexture("walk_02")->pixels().pixel(20, 4), 0x0000ffffu);
+    EXPECT_EQ(store.getTexture("walk_02")->readPixels().pixel(20, 4), 0x0000ffffu);
 }
 
 TEST_F(AssetStoreTest, ADescriptionWithoutItsPictureStaysXml) {

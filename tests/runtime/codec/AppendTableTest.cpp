@@ -14,9 +14,10 @@ TEST(AppendTableTest, KeepsEveryItemInOrderAcrossItsGrowth) {
         SCOPED_TRACE(reserved);
         rt::AppendTable<size_t> table;
         table.reserve(reserved);
-        for (size_t i = 0; i < 3000; ++i) table.push_back(i * 7);
-        ASSERT_EQ(table.size(), 3000u);
-        for (size_t i = 0; i < 3000; ++i) ASSERT_EQ(table[i], i * 7) << i;
+        // Past two of its blocks of 4096 items.
+        for (size_t i = 0; i < 10000; ++i) table.push_back(i * 7);
+        ASSERT_EQ(table.size(), 10000u);
+        for (size_t i = 0; i < 10000; ++i) ASSERT_EQ(table[i], i * 7) << i;
     }
 }
 

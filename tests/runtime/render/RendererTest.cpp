@@ -81,7 +81,7 @@ TEST(RendererTest, ReuploadsChangedPixelsAndSkipsDisposedTextures) {
     drawQuad(*r, texture.get(), 0, 0, 10, 10);
     EXPECT_TRUE(colorNear(r->readPixels().pixel(5, 5), 0xff0000ff));
 
-    texture->setPixels(Texture::solid(2, 2, 0x0000ffff)->pixels());
+    texture->setPixels(Texture::solid(2, 2, 0x0000ffff)->readPixels());
     drawQuad(*r, texture.get(), 0, 0, 10, 10);
     EXPECT_TRUE(colorNear(r->readPixels().pixel(5, 5), 0x0000ffff));
 

@@ -62,6 +62,19 @@ TEST(ScaledCopiesTest, AFrameDrawnFromKeptCopiesLooksAsOneScaledAsItIsDrawn) {
     EXPECT_EQ(kept->scaledCopies()->count(), 3u);  // three scaled sizes, each kept once
 }
 
+TEST(ScaledCopiesTest, OpaquePiecesKeptAreCopiedAsBlendingThemWouldDraw) {
+    // Without a transparent pixel, kept copies drawn untinted are copied, not
+    // blended; tinted or half transparent (as in the scene) they still blend.
+    auto texture = Texture::fromPixels(makePixels(24, 16, [](int x, int y) {
+        return (uint32_t(x * 10) << 24) | (uint32_t(y * 15) << 16) | (uint32_t((x ^ y) * 8) << 8) | 0xff;
+    }));
+    auto kept = Renderer::createOffscreen(100, 50);
+    auto plain = Renderer::createOffscreen(100, 50);
+    plain->keepScaledCopies(false);
+    EXPECT_LE(largestDifference(drawScene(*kept, *texture), drawScene(*plain, *texture)), 2);
+    EXPECT_EQ(kept->scaledCopies()->count(), 3u);
+}
+
 TEST(ScaledCopiesTest, AClipCutsAKeptCopyWithoutShiftingItsPixels) {
     // SDL scales a cut piece from a cut source, which shifts its texels as
     // the clip moves; a kept copy is the whole piece, cut as it is blitted.
@@ -87,7 +100,7 @@ TEST(ScaledCopiesTest, NewPixelsOfATextureAreScaledAnew) {
     drawQuad(*r, texture.get(), 0, 0, 10, 10);
     r->flush();
     EXPECT_EQ(r->readPixels().pixel(5, 5), 0xff0000ffu);
-    texture->setPixels(Texture::solid(4, 4, 0x0000ffff)->pixels());
+    texture->setPixels(Texture::solid(4, 4, 0x0000ffff)->readPixels());
     drawQuad(*r, texture.get(), 0, 0, 10, 10);
     r->flush();
     EXPECT_EQ(r->readPixels().pixel(5, 5), 0x0000ffffu);
@@ -104,19 +117,19 @@ TEST(ScaledCopiesTest, KeepsWithinItsBudget) {
         // Room for two 16 x 16 copies (1 KiB each).
         ScaledCopies copies(renderer, 2048);
         const SDL_Rect whole{0, 0, 8, 8};
-        EXPECT_NE(copies.get(source, owner, 1, whole, 16, 16), nullptr);
-        EXPECT_NE(copies.get(source, owner, 1, whole, 16, 15), nullptr);
+        EXPECT_NE(copies.get(source, owner, 1, whole, 16, 16, true), nullptr);
+        EXPECT_NE(copies.get(source, owner, 1, whole, 16, 15, true), nullptr);
         // A third in the same frame goes over: drawn as before, nothing dropped.
-        EXPECT_EQ(copies.get(source, owner, 1, whole, 15, 16), nullptr);
+        EXPECT_EQ(copies.get(source, owner, 1, whole, 15, 16, true), nullptr);
         EXPECT_EQ(copies.count(), 2u);
         copies.endFrame();
         // The next frame keeps what it draws and lets the rest go.
-        EXPECT_NE(copies.get(source, owner, 1, whole, 16, 16), nullptr);
-        EXPECT_NE(copies.get(source, owner, 1, whole, 15, 16), nullptr);
+        EXPECT_NE(copies.get(source, owner, 1, whole, 16, 16, true), nullptr);
+        EXPECT_NE(copies.get(source, owner, 1, whole, 15, 16, true), nullptr);
         EXPECT_EQ(copies.count(), 2u);
         EXPECT_EQ(copies.bytes(), size_t(16 * 16 * 4 + 15 * 16 * 4));
-        EXPECT_EQ(copies.get(nullptr, owner, 1, whole, 16, 16), nullptr);
-        EXPECT_EQ(copies.get(source, owner, 1, whole, ScaledCopies::MAX_SIDE + 1, 4), nullptr);
+        EXPECT_EQ(copies.get(nullptr, owner, 1, whole, 16, 16, true), nullptr);
+        EXPECT_EQ(copies.get(source, owner, 1, whole, ScaledCopies::MAX_SIDE + 1, 4, true), nullptr);
         SDL_DestroyTexture(source);
     }
     SDL_DestroyRenderer(renderer);

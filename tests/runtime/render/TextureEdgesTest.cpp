@@ -19,8 +19,7 @@ rt::PixelData row(std::vector<uint32_t> pixels) {
 }
 
 uint32_t pixel(const rt::Texture& t, int x) {
-    const uint8_t* q = &t.pixels().rgba[size_t(x) * 4];
-    return uint32_t(q[0]) << 24 | uint32_t(q[1]) << 16 | uint32_t(q[2]) << 8 | q[3];
+    return t.readPixels().pixel(x, 0);
 }
 
 TEST(TextureEdgesTest, TransparentPixelsBesideAPictureTakeItsColourOnceAndKeepTheirAlpha) {
@@ -45,7 +44,7 @@ TEST(TextureEdgesTest, TransparentPixelsBesideAPictureTakeItsColourOnceAndKeepTh
 TEST(TextureEdgesTest, PicturesWithoutPixelsOrWithoutTransparencyAreLeftAsTheyAre) {
     auto empty = rt::Texture::fromPixels(rt::PixelData{});
     empty->bleedEdges();
-    EXPECT_TRUE(empty->pixels().rgba.empty());
+    EXPECT_TRUE(empty->readPixels().rgba.empty());
     auto solid = rt::Texture::solid(3, 2, 0x11223344);
     const uint64_t before = solid->version();
     solid->bleedEdges();

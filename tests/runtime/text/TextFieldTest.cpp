@@ -166,3 +166,27 @@ TEST_F(TextFieldTest, DisposedFieldsDrawNothingAndBadSizesAreHarmless) {
     EXPECT_TRUE(testsupport::colorNear(target.pixel(50, 15), 0x000000ff));
     EXPECT_THROW(TextField::setContentScale(0), std::invalid_argument);
 }
+
+TEST_F(TextFieldTest, ATextDrawsWhereItStandsInItsBoxWhateverTheBoxsSize) {
+    // The same text, right-aligned in a wide box and left-aligned in a box
+    // that ends where the wide one does: the same pixels on the stage.
+    auto measuring = std::make_shared<TextField>(100, 30, "Lv.12", "ui", 18, 0xffffff);
+    const double width = measuring->textWidth() + 2 * TextRenderer::GUTTER;
+    for (const double wide : {60.0, 380.0}) {
+        SCOPED_TRACE(wide);
+        auto right = stage->addChild(std::make_shared<TextField>(wide, 30, "Lv.12", "ui", 18, 0xffffff));
+        right->setHAlign(HAlign::Right);
+        right->setX(10);
+        right->setY(20);
+        draw();
+        const PixelData inWide = target.pixels();
+        right->removeFromParent();
+        auto tight = stage->addChild(std::make_shared<TextField>(width, 30, "Lv.12", "ui", 18, 0xffffff));
+        tight->setX(10 + wide - width);
+        tight->setY(20);
+        draw();
+        tight->removeFromParent();
+        EXPECT_EQ(inWide.rgba, target.pixels().rgba);
+        EXPECT_GT(target.sampledColours(1), 1u) << "the text was drawn";
+    }
+}

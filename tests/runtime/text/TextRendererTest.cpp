@@ -152,9 +152,9 @@ TEST_F(TextRendererTest, LinksCoverTheirTextOnEveryLine) {
 
 TEST_F(TextRendererTest, DrawsColoursOfTheMarkup) {
     text.setHtmlText("<font color='#ff0000' size='40'>■</font><font color='#0000ff' size='40'>■</font>");
-    PixelData p = text.rasterize();
-    ASSERT_EQ(p.width, 400);
-    ASSERT_EQ(p.height, 200);
+    TextPixels p = text.rasterize();
+    ASSERT_EQ(p.boxWidth, 400);
+    ASSERT_EQ(p.boxHeight, 200);
     double square = measure("■", 40);
     int midY = 2 + FontManager::getInstance().font("ui", 40, false)->ascent() - 12;
     EXPECT_TRUE(testsupport::colorNear(p.pixel(int(2 + square / 2), midY), 0xff0000ff, 2));
@@ -165,12 +165,39 @@ TEST_F(TextRendererTest, DrawsColoursOfTheMarkup) {
 TEST_F(TextRendererTest, ScaleDrawsSharperWithTheSameLayout) {
     text.setText("hello");
     double w1 = text.textWidth();
-    PixelData p1 = text.rasterize();
+    TextPixels p1 = text.rasterize();
     text.setScale(2);
     EXPECT_NEAR(text.textWidth(), w1, 1.0);
-    PixelData p2 = text.rasterize();
-    EXPECT_EQ(p2.width, 2 * p1.width);
-    EXPECT_EQ(p2.height, 2 * p1.height);
+    TextPixels p2 = text.rasterize();
+    EXPECT_EQ(p2.boxWidth, 2 * p1.boxWidth);
+    EXPECT_EQ(p2.boxHeight, 2 * p1.boxHeight);
+}
+
+TEST_F(TextRendererTest, ATextsPixelsAreWhatItsGlyphsInkWhateverItsBox) {
+    text.setText("Lv.12");
+    for (const HAlign align : {HAlign::Left, HAlign::Right}) {
+        setAlign(align, VAlign::Top);
+        text.setBox(60, 30);
+        const TextPixels tight = text.rasterize();
+        ASSERT_FALSE(tight.pixels.rgba.empty());
+        EXPECT_LE(tight.pixels.width, int(text.textWidth()) + 1);
+        EXPECT_LE(tight.pixels.height, int(lineHeight()));
+        for (const double box : {550.0, 5000.0}) {
+            SCOPED_TRACE(::testing::Message() << box << (align == HAlign::Left ? " left" : " right"));
+            text.setBox(box, 30);
+            const TextPixels p = text.rasterize();
+            EXPECT_EQ(p.boxWidth, int(box));
+            EXPECT_EQ(p.pixels.width, tight.pixels.width);
+            EXPECT_EQ(p.pixels.height, tight.pixels.height);
+            EXPECT_EQ(p.pixels.rgba, tight.pixels.rgba);
+            // Right-aligned, the text moves with the box's right edge.
+            EXPECT_EQ(p.x, tight.x + (align == HAlign::Left ? 0 : int(box) - 60));
+            EXPECT_EQ(p.y, tight.y);
+        }
+    }
+    setAlign(HAlign::Left, VAlign::Top);
+    text.setText("   ");
+    EXPECT_TRUE(text.rasterize().pixels.rgba.empty()) << "spaces ink nothing";
 }
 
 TEST_F(TextRendererTest, EmptyTextTinyFontsAndHugeBoxesAreHarmless) {
@@ -187,12 +214,13 @@ TEST_F(TextRendererTest, EmptyTextTinyFontsAndHugeBoxesAreHarmless) {
     EXPECT_EQ(text.rasterize().alpha(10, 10), 0);
 
     text.setBox(100000, 100000);
-    PixelData p = text.rasterize();
-    EXPECT_EQ(p.width, TextRenderer::MAX_TEXTURE_SIDE);
-    EXPECT_EQ(p.height, TextRenderer::MAX_TEXTURE_SIDE);
+    TextPixels p = text.rasterize();
+    EXPECT_EQ(p.boxWidth, TextRenderer::MAX_TEXTURE_SIDE);
+    EXPECT_EQ(p.boxHeight, TextRenderer::MAX_TEXTURE_SIDE);
+    EXPECT_TRUE(p.pixels.rgba.empty()) << "nothing is inked";
 
     text.setBox(-5, std::nan(""));
-    EXPECT_EQ(text.rasterize().width, 0);
+    EXPECT_EQ(text.rasterize().boxWidth, 0);
 }
 
 TEST_F(TextRendererTest, AMissingFontIsReportedOnceAndDrawsNothing) {

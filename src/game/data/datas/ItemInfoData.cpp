@@ -34,6 +34,8 @@ void ItemInfoData::addItemVo(const ItemVo& vo) {
     }
     if (vo.header() == ItemHeaderType::TEMTYPE_MATERIAL) _materialList.add(key);
     auto& held = _itemDic[key];
+    if (!held || held->itemType != vo.itemType || held->nData1 != vo.nData1 || held->nData2 != vo.nData2)
+        ++_keysRevision;
     if (held) _amountByType[held->itemType] -= held->amount;
     _amountByType[vo.itemType] += vo.amount;
     held = std::make_shared<const ItemVo>(vo);
@@ -47,6 +49,7 @@ void ItemInfoData::removeItemVo(const ItemVo* vo) {
     if (!vo) return;
     const std::string key = vo->id.toString();
     if (!_ids.contains(key)) return;
+    ++_keysRevision;
     for (KeyList* list : {&_ids, &_gemList, &_armyGemList, &_attackGemList, &_resourceGemList, &_otherGemList,
                           &_materialList})
         list->remove(key);
@@ -120,6 +123,8 @@ void ItemInfoData::dispose() {
         list->clear();
     _itemDic.clear();
     _amountByType.clear();
+    // Counted on, not reset: a list read before the clear must not match the bag after it.
+    ++_keysRevision;
 }
 
 const ItemInfoData::Keys& ItemInfoData::sortedSideList(KeyList& list) {

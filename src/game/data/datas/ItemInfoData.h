@@ -47,6 +47,10 @@ public:
 
     // The keys of all stacks in order of arrival.
     const Keys& ids() const { return _ids.keys(); }
+    // Changes whenever a stack comes or goes, or changes its item (type or
+    // data); a count's change leaves it, so that a list of the stacks' keys
+    // is read again only when they may have changed.
+    uint64_t keysRevision() const { return _keysRevision; }
 
     // Each side list, sorted in place by item type and returned itself;
     // keys without a stack are dropped first.
@@ -91,6 +95,7 @@ private:
     KeyList _otherGemList;
     KeyList _materialList;
     StoreLimit _limit{"bag", MAX_STACKS};
+    uint64_t _keysRevision = 0;
 };
 
 }  // namespace game

@@ -27,6 +27,11 @@ void UseItemList::setKeys(const std::vector<std::string>& keys) {
     setDatas(std::move(values));
 }
 
+void UseItemList::refillShownRows() {
+    for (const auto& row : items())
+        if (auto render = std::dynamic_pointer_cast<UseItemRender>(row)) render->refill();
+}
+
 void UseItemList::dispose() {
     _report = {};
     engine::JList::dispose();

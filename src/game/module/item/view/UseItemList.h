@@ -40,6 +40,8 @@ public:
     bool isFree() const { return _isFree; }
     void setIsFree();
     void setKeys(const std::vector<std::string>& keys);
+    // The rows in view read their goods again (a count, a price), the keys as they stand.
+    void refillShownRows();
 
     void setReport(Report report) { _report = std::move(report); }
     void report(const UseItemReport& what) const {

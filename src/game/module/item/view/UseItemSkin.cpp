@@ -118,10 +118,19 @@ void UseItemSkin::refresh() {
     } else {
         _netCall = _useFunc ? _useFunc : UseFunc(&UseItemModel::use);
     }
-    _keys = ShopInfoData::getInstance().getIndexs(_itemSort, _effecttype, _isHasFree);
+    const ShopInfoData& shop = ShopInfoData::getInstance();
+    const KeysRead read{shop.revision(), ItemInfoData::getInstance().keysRevision(), _itemSort, _effecttype,
+                        _isHasFree};
     _list->setItemSort(_itemSort);
     _list->setCdFlag(isSpeedUp() ? CdFlag::TIME : CdFlag::USE_QUICK);
-    _list->setKeys(_keys);
+    if (read != _keysRead) {
+        _keys = shop.getIndexs(_itemSort, _effecttype, _isHasFree);
+        _keysRead = read;
+        _list->setKeys(_keys);
+    } else {
+        // The same goods in the same order: a count changed at most.
+        _list->refillShownRows();
+    }
     const bool ownEmptyText = _header && _header->type == UseItemHeader::EMPTY_TEXT;
     _emptyText->setText(ownEmptyText ? _header->param : TypeTexts::word("useItem.noGood"));
     _emptyText->setVisible(_keys.empty());

@@ -93,6 +93,16 @@ private:
     std::shared_ptr<TimeQueueVo> _queue;
     uint32_t _oldType = 0;
     std::vector<std::string> _keys;
+    // What `_keys` were read from: the shop's and the bag's listings and the
+    // panel's own choices. While they stand, a refresh reads only the counts
+    // of the rows in view again.
+    struct KeysRead {
+        uint64_t shop = 0, bag = 0;
+        uint32_t itemSort = 0, effecttype = 0;
+        bool hasFree = false;
+        bool operator==(const KeysRead&) const = default;
+    };
+    std::optional<KeysRead> _keysRead;
 
     std::shared_ptr<UseItemList> _list;
     std::shared_ptr<ProgressTime> _timeBar;

@@ -5,10 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/manager/ButtonCoolDownManager.h"
+#include <functional>
 
 #include "UseItemPanelFixture.h"
 #include "engine/display/JButton.h"
+#include "engine/manager/ButtonCoolDownManager.h"
 #include "engine/display/JTextField.h"
 #include "game/configs/database/vo/VipCfgVo.h"
 #include "game/customUI/mediator/BuildingPanelOpeners.h"
@@ -118,6 +119,61 @@ TEST_F(UseItemPanelTest, TheFreeRowOpensWithinTheFreeTimeAndStaysOpenThroughARef
         EXPECT_TRUE(panel->skinView()->list()->isFree());
         panel->skinView()->updateTimeQueue();
         EXPECT_TRUE(row(*panel, 0)->button()->enabled()) << "a refresh keeps it open";
+        engine::PanelManager::instance().removeAllPanel();
+    }
+}
+
+TEST_F(UseItemPanelTest, EveryReplyShowsTheGoodsAsTheyStandNow) {
+    const std::vector<std::string> opened = {"-1", "1001&400001&5&0&1", "1001&400002&480&0&1", "77"};
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        std::vector<std::string> keys;
+        std::function<void(const UseItemMediator&)> expect;
+    };
+    const Case cases[] = {
+        {"a stack's count", [] { stack(77, 400003, 15, 5); }, opened,
+         [](const UseItemMediator& p) {
+             ASSERT_TRUE(row(p, 3));
+             EXPECT_EQ(row(p, 3)->countText()->text(), "own 5");
+         }},
+        {"an offer's price", [] { offer(400002, 480, 700); }, opened,
+         [](const UseItemMediator& p) {
+             ASSERT_TRUE(row(p, 2));
+             EXPECT_EQ(row(p, 2)->price()->value(), 700u);
+         }},
+        {"a new stack",
+         [] { stack(78, 400003, 30, 1); },
+         {"-1", "1001&400001&5&0&1", "1001&400002&480&0&1", "77", "78"},
+         [](const UseItemMediator&) {}},
+        {"a stack now of an item offered singly",
+         [] { stack(77, 400001, 5, 2); },
+         {"-1", "1001&400001&5&0&1", "1001&400002&480&0&1"},
+         [](const UseItemMediator&) {}},
+        {"a stack used up",
+         [] {
+             game::ItemVo gone;
+             gone.id = game::UInt64(77, 0);
+             game::ItemInfoData::getInstance().removeItemVo(&gone);
+         },
+         {"-1", "1001&400001&5&0&1", "1001&400002&480&0&1"},
+         [](const UseItemMediator&) {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game::TimeQueueData::getInstance().setTimeList({});
+        game::ItemInfoData::getInstance().dispose();
+        game::ShopInfoData::getInstance().dispose();
+        offer(400001, 5, 10);
+        offer(400002, 480, 900);
+        stack(77, 400003, 15, 2);
+        auto panel = speedUp(job(1001, 1000, 600));
+        ASSERT_TRUE(panel);
+        ASSERT_EQ(panel->skinView()->keys(), opened);
+        c.change();
+        queueUpdate();
+        EXPECT_EQ(panel->skinView()->keys(), c.keys);
+        c.expect(*panel);
         engine::PanelManager::instance().removeAllPanel();
     }
 }

@@ -18,11 +18,11 @@ void CityFloorLayer::initData() {
         for (uint32_t y = 0; y < _numCols; ++y) {
             const uint32_t id = cellValue(x, y);
             if (id == 0) continue;
-            engine::IsoLayerData* record = layerDataAt(x, y);
+            const rt::Point at = cellPoint(x, y);
             std::shared_ptr<CityFloor> tile = CityFloorPool::getDisplay();
             tile->setFloorTexture(map->getTexture(id));
-            tile->setX(record->x);
-            tile->setY(record->y);
+            tile->setX(at.x);
+            tile->setY(at.y);
             addChild(tile);
         }
     }

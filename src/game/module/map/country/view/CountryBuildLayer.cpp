@@ -50,7 +50,7 @@ void CountryBuildLayer::pointTutorial() {
     _noobWaiting = false;
     if (!NoobData::buildPos || NoobData::index != TUTORIAL_CELL_STEP) return;
     const auto x = uint32_t(NoobData::buildPos->x), y = uint32_t(NoobData::buildPos->y);
-    engine::IsoLayerData* record = layerDataAt(x, y);
+    const engine::IsoLayerData* record = findRecord(x, y);
     if (record && !record->id64.empty())
         if (MapInfoData::Build build = MapInfoData::getInstnace().getVoById64(record->id64);
             build && CountryMonsterLayer::serves(build->sObjType))
@@ -73,7 +73,7 @@ CountryBuildLayer::~CountryBuildLayer() {
 }
 
 std::shared_ptr<CountryBuild> CountryBuildLayer::spriteAt(uint32_t x, uint32_t y) {
-    engine::IsoLayerData* record = layerDataAt(x, y);
+    const engine::IsoLayerData* record = findRecord(x, y);
     return record ? std::dynamic_pointer_cast<CountryBuild>(record->displayObject) : nullptr;
 }
 
@@ -131,27 +131,30 @@ void CountryBuildLayer::refreshBuild(const MapBuildReceiveVo& build) {
 }
 
 void CountryBuildLayer::place(const MapBuildReceiveVo& build) {
-    engine::IsoLayerData* record = layerDataAt(build.sPosX, build.sPosY);
+    const uint32_t x = build.sPosX, y = build.sPosY;
+    const bool onMap = hasCells() && x < _numRows && y < _numCols;
+    const engine::IsoLayerData* held = onMap ? findRecord(x, y) : nullptr;
     const std::string id = build.i64MapDataID.toString();
-    if (record && record->id64 == id) {
+    if (held && held->id64 == id) {
         // The server sends an area's objects again when the map comes back to it.
-        rt::traceDebugf("country map: object {} at ({}, {}) is placed already", id, build.sPosX, build.sPosY);
+        rt::traceDebugf("country map: object {} at ({}, {}) is placed already", id, x, y);
         return;
     }
-    if (!record || !record->id64.empty()) {
-        rt::traceFoldedf("[WARN] country map: object {} not placed at ({}, {}): {}", id, build.sPosX,
-                         build.sPosY, record ? "the cell holds object " + record->id64 : "no such cell");
+    if (!onMap || (held && !held->id64.empty())) {
+        rt::traceFoldedf("[WARN] country map: object {} not placed at ({}, {}): {}", id, x, y,
+                         onMap ? "the cell holds object " + held->id64 : "no such cell");
         return;
     }
-    if (record->displayObject) takeAway(*record);
-    record->isData = true;
-    record->id64 = id;
-    if (inView(build.sPosX, build.sPosY)) realise(*record, build.sPosX, build.sPosY, &build);
-    fire(CountryBuildEvent::ADD_MAP_BUILD, *record, build.sPosX, build.sPosY, id);
+    engine::IsoLayerData& record = this->record(x, y);
+    if (record.displayObject) takeAway(record, recordIndex(x, y));
+    record.isData = true;
+    record.id64 = id;
+    if (inView(x, y)) realise(record, x, y, &build);
+    fire(CountryBuildEvent::ADD_MAP_BUILD, record, x, y, id);
 }
 
 void CountryBuildLayer::change(const MapBuildReceiveVo& build) {
-    engine::IsoLayerData* record = layerDataAt(build.sPosX, build.sPosY);
+    engine::IsoLayerData* record = findRecord(build.sPosX, build.sPosY);
     const std::string id = build.i64MapDataID.toString();
     if (!record || record->id64.empty()) {
         rt::traceFoldedf("country map: update of {} at ({}, {}) finds no object there", id, build.sPosX,
@@ -171,8 +174,7 @@ void CountryBuildLayer::change(const MapBuildReceiveVo& build) {
 
 void CountryBuildLayer::arrive(const MapBuildReceiveVo& build) {
     // Placed once the teleport effect has played and notifies the add.
-    engine::IsoLayerData* record = layerDataAt(build.sPosX, build.sPosY);
-    if (record)
+    if (std::optional<engine::IsoLayerData> record = layerDataAt(build.sPosX, build.sPosY))
         fire(CountryBuildEvent::TRANS_TO_MAP_BUILD, *record, build.sPosX, build.sPosY,
              build.i64MapDataID.toString());
 }
@@ -182,18 +184,21 @@ void CountryBuildLayer::disappareBuild(const MapDisappareReceiveVo& gone) {
     MapInfoData::Build stored = MapInfoData::getInstnace().getVoById64(id);
     if (!stored || stored->sServerGroup != CountryData::getInstance().curServerGroup) return;
     // The stored cell, not the one the removal names.
-    engine::IsoLayerData* record = layerDataAt(stored->sPosX, stored->sPosY);
-    if (!record) return;
-    const engine::IsoLayerData at = *record;
-    takeAway(*record);
-    fire(CountryBuildEvent::REMOVE_MAP_BUILD, at, stored->sPosX, stored->sPosY, id);
+    const uint32_t x = stored->sPosX, y = stored->sPosY;
+    const std::optional<engine::IsoLayerData> at = layerDataAt(x, y);
+    if (!at) return;
+    if (engine::IsoLayerData* record = findRecord(x, y)) {
+        takeAway(*record, recordIndex(x, y));
+        dropIfEmpty(recordIndex(x, y));
+    }
+    fire(CountryBuildEvent::REMOVE_MAP_BUILD, *at, x, y, id);
     if (gone.sAction == MapBuildDisappareActionType::MAP_OBJ_DISAPPARE_ACTION_TRANSAWAY)
-        fire(CountryBuildEvent::TRANS_AWAY_MAP_BUILD, at, stored->sPosX, stored->sPosY, id);
+        fire(CountryBuildEvent::TRANS_AWAY_MAP_BUILD, *at, x, y, id);
 }
 
-void CountryBuildLayer::takeAway(engine::IsoLayerData& record) {
+void CountryBuildLayer::takeAway(engine::IsoLayerData& record, size_t key) {
     record.isData = false;
-    release(record);
+    release(record, key);
     record.id64.clear();
 }
 
@@ -212,15 +217,14 @@ void CountryBuildLayer::realise(engine::IsoLayerData& record, uint32_t x, uint32
     sprite->setY(record.y);
     record.displayObject = sprite;
     addChild(sprite);
-    _shown.push_back(size_t(&record - _layerDatas.data()));
+    _shown.push_back(recordIndex(x, y));
 }
 
-void CountryBuildLayer::release(engine::IsoLayerData& record) {
+void CountryBuildLayer::release(engine::IsoLayerData& record, size_t key) {
     auto sprite = std::dynamic_pointer_cast<CountryBuild>(record.displayObject);
     record.displayObject.reset();
     if (!sprite) return;
-    if (auto at = std::find(_shown.begin(), _shown.end(), size_t(&record - _layerDatas.data()));
-        at != _shown.end()) {
+    if (auto at = std::find(_shown.begin(), _shown.end(), key); at != _shown.end()) {
         *at = _shown.back();
         _shown.pop_back();
     }
@@ -234,37 +238,47 @@ void CountryBuildLayer::release(engine::IsoLayerData& record) {
 bool CountryBuildLayer::inWindow(const Window& window, int64_t x, int64_t y) const {
     if (x < window.x0 || x >= window.x1 || y < window.y0 || y >= window.y1) return false;
     // Closed on the left and top, as a rectangle holds its points.
-    const engine::IsoLayerData& record = _layerDatas[recordIndex(uint32_t(x), uint32_t(y))];
-    return record.x >= window.left && record.x < window.right && record.y >= window.top &&
-           record.y < window.bottom;
+    const rt::Point p = cellPoint(uint32_t(x), uint32_t(y));
+    return p.x >= window.left && p.x < window.right && p.y >= window.top && p.y < window.bottom;
 }
 
 bool CountryBuildLayer::inView(uint32_t x, uint32_t y) const {
-    if (x >= _numRows || y >= _numCols || _layerDatas.empty()) return false;
+    if (x >= _numRows || y >= _numCols || !hasCells()) return false;
     return !_window || inWindow(*_window, x, y);
 }
 
+std::vector<size_t> CountryBuildLayer::placedKeys() const {
+    std::vector<size_t> keys;
+    for (const auto& [key, record] : _layerDatas)
+        if (!record.id64.empty()) keys.push_back(key);
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
 void CountryBuildLayer::clearLayData() {
-    for (uint32_t x = 0; x < _numRows; ++x) {
-        for (uint32_t y = 0; y < _numCols; ++y) {
-            engine::IsoLayerData& record = _layerDatas[recordIndex(x, y)];
-            if (record.id64.empty()) continue;
-            // First the event, so that its listeners still find the object in the store.
-            fire(CountryBuildEvent::REMOVE_MAP_BUILD, record, x, y, record.id64);
-            takeAway(record);
-        }
+    for (const size_t key : placedKeys()) {
+        const auto x = uint32_t(key / _numCols), y = uint32_t(key % _numCols);
+        auto held = _layerDatas.find(key);
+        if (held == _layerDatas.end() || held->second.id64.empty()) continue;
+        // First the event, so that its listeners still find the object in the store.
+        const std::string id = held->second.id64;
+        fire(CountryBuildEvent::REMOVE_MAP_BUILD, held->second, x, y, id);
+        held = _layerDatas.find(key);
+        if (held == _layerDatas.end()) continue;
+        takeAway(held->second, key);
+        dropIfEmpty(key);
     }
     MapInfoData::getInstnace().dispose();
 }
 
 std::vector<CountryBuildEventData> CountryBuildLayer::placedEvents() const {
     std::vector<CountryBuildEventData> placed;
-    for (uint32_t x = 0; x < _numRows; ++x)
-        for (uint32_t y = 0; y < _numCols; ++y) {
-            const engine::IsoLayerData& record = _layerDatas[recordIndex(x, y)];
-            if (!record.id64.empty())
-                placed.push_back({{double(record.x), double(record.y)}, {double(x), double(y)}, record.id64});
-        }
+    for (const size_t key : placedKeys()) {
+        const engine::IsoLayerData& record = _layerDatas.at(key);
+        placed.push_back({{double(record.x), double(record.y)},
+                          {double(key / _numCols), double(key % _numCols)},
+                          record.id64});
+    }
     return placed;
 }
 
@@ -275,19 +289,21 @@ void CountryBuildLayer::checkSpriteVisibilites() {
     _window = window;
     for (int64_t x = window->x0; x < window->x1; ++x) {
         for (int64_t y = window->y0; y < window->y1; ++y) {
-            engine::IsoLayerData& record = _layerDatas[recordIndex(uint32_t(x), uint32_t(y))];
-            if (!record.id64.empty()) {
-                if (!record.displayObject && inWindow(*window, x, y)) {
-                    realise(record, uint32_t(x), uint32_t(y), nullptr);
-                    tellView(OBJECT_INTO_VIEW, record, uint32_t(x), uint32_t(y));
+            const auto cx = uint32_t(x), cy = uint32_t(y);
+            engine::IsoLayerData* held = findRecord(cx, cy);
+            if (held && !held->id64.empty()) {
+                if (!held->displayObject && inWindow(*window, x, y)) {
+                    realise(*held, cx, cy, nullptr);
+                    tellView(OBJECT_INTO_VIEW, *held, cx, cy);
                     if (_noobWaiting) pointTutorial();
                 }
                 continue;
             }
-            const uint32_t value = cellValue(uint32_t(x), uint32_t(y));
+            const uint32_t value = cellValue(cx, cy);
             if (value == 0) continue;
-            const bool inside = window->contains(record);
-            if (inside && !record.isData) {
+            const bool inside = window->contains(cellPoint(cx, cy));
+            if (inside && !(held && held->isData)) {
+                engine::IsoLayerData& record = this->record(cx, cy);
                 std::shared_ptr<CountryBuild> feature = CountryBuildPool::getDisplay();
                 feature->setFloorTexture(map->getTexture(value));
                 feature->setX(record.x);
@@ -295,8 +311,9 @@ void CountryBuildLayer::checkSpriteVisibilites() {
                 record.isData = true;
                 record.displayObject = feature;
                 addChild(feature);
-            } else if (!inside) {
-                takeAway(record);
+            } else if (!inside && held) {
+                takeAway(*held, recordIndex(cx, cy));
+                dropIfEmpty(recordIndex(cx, cy));
             }
         }
     }
@@ -306,9 +323,10 @@ void CountryBuildLayer::checkSpriteVisibilites() {
         if (!inWindow(*window, int64_t(index / _numCols), int64_t(index % _numCols)))
             leaving.push_back(index);
     for (const size_t index : leaving) {
-        engine::IsoLayerData& record = _layerDatas[index];
-        release(record);
-        tellView(OBJECT_OUT_OF_VIEW, record, uint32_t(index / _numCols), uint32_t(index % _numCols));
+        auto held = _layerDatas.find(index);
+        if (held == _layerDatas.end()) continue;
+        release(held->second, index);
+        tellView(OBJECT_OUT_OF_VIEW, held->second, uint32_t(index / _numCols), uint32_t(index % _numCols));
     }
 }
 

@@ -72,11 +72,14 @@ private:
     void change(const MapBuildReceiveVo& build);
     void arrive(const MapBuildReceiveVo& build);
     void clearLayData();
-    // Takes the cell's sprite off and back to the pool, and empties the record.
-    void takeAway(engine::IsoLayerData& record);
+    // Takes the sprite of the cell under `key` off and back to the pool, and
+    // empties the record (which the caller drops once it is done with it).
+    void takeAway(engine::IsoLayerData& record, size_t key);
     // A placed object's sprite, made from the store's record, or given back.
     void realise(engine::IsoLayerData& record, uint32_t x, uint32_t y, const MapBuildReceiveVo* pushed);
-    void release(engine::IsoLayerData& record);
+    void release(engine::IsoLayerData& record, size_t key);
+    // The keys of the records of the placed objects, in the order of their cells.
+    std::vector<size_t> placedKeys() const;
     bool inWindow(const Window& window, int64_t x, int64_t y) const;
     void giveModel(CountryBuild& sprite, const MapBuildReceiveVo& build) const;
     // On the hub.
@@ -94,7 +97,7 @@ private:
     bool _noobWaiting = false;
     // The last frame's window; none before the first.
     std::optional<Window> _window;
-    // The records of the placed objects that have their sprite now.
+    // The keys of the placed objects' records that have their sprite now.
     std::vector<size_t> _shown;
 };
 
