@@ -37,6 +37,9 @@ public:
     // then 3) thus empties it on its first frame only; a frame with result 0
     // or 3 sets the mark again.
     bool needClear = true;
+    // Complete answers to the other city's query: a view waiting for its own query's answer is not
+    // built by a notice of the own prison from the list an earlier query left.
+    uint64_t queriedAnswers = 0;
 
     void dataDispose() override {
         removePrisonList();

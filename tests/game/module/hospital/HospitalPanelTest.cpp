@@ -260,6 +260,10 @@ TEST_F(HospitalPanelTest, ARunningTreatmentCoversTheListUntilItsBarRunsOut) {
     wall->subType = 18;
     game::InterFaceManager::getInstance().update(&game::ICureRepair::update, 1);
     EXPECT_TRUE(skin.isBuilding());
+    // A refusal of another request (a disband at the barracks) does not open the buttons mid-treatment.
+    game::InterFaceManager::getInstance().update(&game::ICureRepairError::updateCureError);
+    for (const auto& button : {skin.totalQueueBtn(), skin.immediatelyBtn(), skin.treatBtn()})
+        EXPECT_FALSE(button->enabled());
     frame(31);
     frame(1);
     EXPECT_EQ(completions.size(), 1u);

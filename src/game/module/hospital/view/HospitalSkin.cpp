@@ -158,6 +158,8 @@ void HospitalSkin::applyButtonRule() {
 }
 
 void HospitalSkin::updateCureError() {
+    // A refusal of another request (a disband) must not open the buttons over a running treatment.
+    if (_isBuilding) return;
     applyButtonRule();
 }
 

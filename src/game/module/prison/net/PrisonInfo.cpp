@@ -105,7 +105,10 @@ void PrisonInfoReceive::body(uint16_t action, uint16_t result, WireReader& in) {
             prison.updateQueryPrison(held);
     }
     if (result == 0 || result == 3) {
-        if (action != A::MSG_USER_PRISON_ACTION_QUERY_LIST) fire(PrisonEvents::OWNER_POSEPRISON);
+        if (action != A::MSG_USER_PRISON_ACTION_QUERY_LIST)
+            fire(PrisonEvents::OWNER_POSEPRISON);
+        else
+            ++prison.queriedAnswers;
         observers.update(&IPrison::update);
         prison.needClear = true;
     }

@@ -512,8 +512,17 @@ TEST_F(CityPopupsTest, TheCaptivesListAsksForTheCityAndClosesFromTheStart) {
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_EQ(nettest::hex(frames[0]),
               body(5120, nettest::WireBytes().u16(5).u16(0).u64(99, 0).u32(0), uint32_t(framesBefore + 1)));
-    // A notification builds the list once.
-    list->update();
+    const auto prisonAnswer = [](uint16_t action) {
+        Bytes frame = nettest::WireBytes().u16(5120).u16(action).u16(0).u64(0, 0).u32(0);
+        rt::ByteArray bytes(frame, rt::Endian::Little);
+        game::ReceiveActionManger::getInstance().receiveMsg(bytes);
+    };
+    // A notice of the own prison before the answer leaves the list unbuilt: the store still holds
+    // the captives of the city asked about before.
+    prisonAnswer(1);
+    EXPECT_FALSE(list->inited());
+    // The answer to its own query builds the list once.
+    prisonAnswer(5);
     EXPECT_TRUE(list->inited());
     EXPECT_EQ(list->faithText()->text(), TypeTexts::word("map.prisonHero.toFaith") + "Ann" +
                                              TypeTexts::word("map.prisonHero.toFaithTitle"));

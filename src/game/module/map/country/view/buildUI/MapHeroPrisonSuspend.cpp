@@ -80,6 +80,7 @@ void MapHeroPrisonSuspend::showRender(const std::any& data) {
     if (const auto* vo = params ? params->as<std::shared_ptr<MapBuildDataReceiveVo>>("vo") : nullptr)
         _vo = *vo;
     if (!_vo) return;
+    _answersBefore = PrisonInfoData::getInstance().queriedAnswers;
     PrisonNetLogic::updatePlayerPrison(_vo->idUser);
     InterFaceManager::getInstance().add(this);
     _registered = true;
@@ -99,6 +100,8 @@ std::vector<MapHeroPrisonSuspend::Row> MapHeroPrisonSuspend::collectRows() {
 }
 
 void MapHeroPrisonSuspend::update() {
+    // Until its own query is answered the store holds the list of the city asked about before.
+    if (PrisonInfoData::getInstance().queriedAnswers == _answersBefore) return;
     showRender(engine::RenderParams{
         {"init", true}, {"herolist", PrisonInfoData::getInstance().list()}, {"hero", collectRows()}});
 }

@@ -55,6 +55,8 @@ private:
     std::shared_ptr<MapBuildDataReceiveVo> _vo;
     bool _inited = false;
     bool _registered = false;
+    // The store's count of answers when this list sent its query.
+    uint64_t _answersBefore = 0;
     size_t _rowCount = 0;
     std::shared_ptr<engine::JButton> _closeBtn;
     std::shared_ptr<engine::JTextField> _faith;
