@@ -483,10 +483,11 @@ TEST_F(BarbackPanelTest, ABarsCancelAsksFirstAndItsSpeedUpOpensTheItemsForThatJo
     ASSERT_TRUE(dialog());
     EXPECT_EQ(dialogTitle(), "alert.title.warning");
     EXPECT_EQ(dialog()->content()->text(), "barBackSkin.cannel");
-    press(engine::JAlert::NO);
+    // The warning's buttons are OK and cancel; only OK sends.
+    press(engine::JAlert::CANNEL);
     EXPECT_TRUE(server.frames(0).empty());
     tap(skin.bars()[0]->cannelBtn());
-    press(engine::JAlert::YES);
+    press(engine::JAlert::OK);
     const auto sent = requests(server, 1);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].first, 5082u);

@@ -204,9 +204,9 @@ void BarbackSkin::onCancel(size_t bar) {
     if (bar >= MAX_BARS || !_bars[bar] || !_bars[bar]->timeVo()) return;
     const UInt64 id = _bars[bar]->timeVo()->id;
     engine::JAlert::show(TypeTexts::word("alert.title.warning"), TypeTexts::word("barBackSkin.cannel"),
-                         engine::JAlert::YES | engine::JAlert::NO, {},
+                         engine::JAlert::OK | engine::JAlert::CANNEL, {},
                          [id](const engine::JAlertCloseEvent& e) {
-                             if (e.btnType() == engine::JAlert::YES)
+                             if (e.btnType() == engine::JAlert::OK)
                                  TimeQueueNetLogic::getInstance().requestRemoveQueue(id);
                          });
 }
