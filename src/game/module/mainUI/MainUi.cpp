@@ -4,6 +4,7 @@
 
 #include "engine/configs/StageConstants.h"
 #include "engine/core/Pools.h"
+#include "engine/display/JButton.h"
 #include "game/customUI/hint/CityHint.h"
 #include "game/data/CountryData.h"
 #include "game/data/type/EventType.h"
