@@ -111,8 +111,13 @@ void BaseSocket::dispose() {
     if (_silenceWatch) _silenceWatch->release();
     _silenceWatch.reset();
     _listeners.clear();
-    _code.reset();
+    const std::shared_ptr<ICode> code = std::move(_code);
     if (!_socket) return;
+    // Disposed from a frame's callback, the codec hands over the frames after it and then closes.
+    if (code && code->release()) {
+        _socket.reset();
+        return;
+    }
     if (_life->hooksRunning > 0)
         _life->closeWhenDone = std::move(_socket);
     else

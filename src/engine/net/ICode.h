@@ -33,6 +33,12 @@ public:
     virtual void setDecodePackageFun(DecodePackageFun callback) = 0;
     // Complete frames cut from the stream so far (handed over or dropped).
     virtual uint64_t framesDecoded() const = 0;
+    // The owning socket lets go of the codec and its connection (it is being
+    // disposed). True when the codec is handing over a frame just then (the
+    // frame's callback disposes the socket): it then hands over every complete
+    // frame the connection still holds, whatever a decode would leave for
+    // later, and closes the connection itself once done.
+    virtual bool release() { return false; }
 };
 
 }  // namespace engine

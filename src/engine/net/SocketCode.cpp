@@ -49,6 +49,7 @@ void SocketCode::drain() {
     TcpByteSource source(*socket, true);
     split(source, false);
     _deferred = false;
+    if (_released && _reading == 0) closeReleased();
 }
 
 void SocketCode::decode() {
@@ -57,6 +58,7 @@ void SocketCode::decode() {
     if (!socket) return;
     TcpByteSource source(*socket);
     const Result result = split(source, true);
+    if (_released && _reading == 0) return closeReleased();
     if (_deferred) resumeNextPoll();
     if (result != Result::ProtocolError || !socket->connected()) return;
     rt::traceErrorf("socket: frame length field {} is below {}; closing the connection", _refusedLength,
@@ -98,6 +100,17 @@ inline void SocketCode::handOver(IByteSource& source, bool inPlace, std::span<co
         ~Reading() { --depth; }
     } reading(_reading);
     read(frame);
+}
+
+bool SocketCode::release() {
+    if (_reading == 0) return false;
+    _released = true;
+    return true;
+}
+
+void SocketCode::closeReleased() {
+    _deferred = false;
+    if (auto socket = std::move(_socket)) socket->close();
 }
 
 void SocketCode::resumeNextPoll() {
@@ -157,7 +170,8 @@ SocketCode::Result SocketCode::split(IByteSource& source, bool budgeted) {
         } else if (available < _pendingLength) {
             return Result::Waiting;
         }
-        if (budgeted && budgetSpent()) {
+        // A released codec has no later poll: what the connection holds goes now.
+        if (budgeted && !_released && budgetSpent()) {
             if (field) source.skip(field);  // the body waits with the field consumed
             _deferred = true;
             return Result::Waiting;

@@ -23,7 +23,8 @@ namespace engine {
 // `frameBudget` has gone into them, at least one a poll: the rest wait, in
 // order, and go on at the next poll by themselves, so that a burst never
 // holds the screen for more than a frame or two. When
-// the connection ends (`drain`) every complete frame it still holds goes.
+// the connection ends (`drain`) every complete frame it still holds goes, and
+// so do they when a frame's callback disposes the socket (`release`).
 //
 // A length field below 4 cannot belong to any frame: the stream is out of step
 // and nothing after it can be trusted, so the splitter stops for good and the
@@ -46,6 +47,7 @@ public:
     // Requests do not pass through the codec.
     void encode(const std::any&) override {}
     uint64_t framesDecoded() const override { return _framesDecoded; }
+    bool release() override;
 
     // The splitter over any byte source, every complete frame at once; `decode` runs it over the
     // connection within the frame budget.
@@ -67,6 +69,8 @@ private:
     // Whether this poll's budget is spent; the first frame of a poll always goes.
     bool budgetSpent();
     void resumeNextPoll();
+    // After a split that handed over the frames of a released codec: the connection closes.
+    void closeReleased();
 
     // One frame: to the callback, or dropped when there is none.
     void read(rt::ByteArray& frame);
@@ -90,6 +94,7 @@ private:
     uint64_t _budgetPoll = 0;
     std::chrono::steady_clock::time_point _budgetEnd;
     bool _deferred = false;
+    bool _released = false;           // the socket let go while a frame was being handed over
     std::shared_ptr<Resume> _resume;  // ticking while frames wait
 };
 

@@ -61,14 +61,19 @@ protected:
 // Hook counts kept outside the socket object, for tests that destroy it.
 struct Counts {
     int frames = 0, closes = 0;
+    std::vector<uint16_t> protocols;  // of the frames handed over, in order
 };
 
 class CountingSocket : public engine::BaseSocket {
 public:
-    CountingSocket(Counts& counts, std::function<void()> onFrame) : _counts(counts) {
+    CountingSocket(Counts& counts, std::function<void()> onFrame,
+                   std::chrono::nanoseconds budget = engine::SocketCode::DEFAULT_FRAME_BUDGET)
+        : _counts(counts) {
         auto code = std::make_shared<engine::SocketCode>();
-        code->setDecodePackageFun([&counts, onFrame](rt::ByteArray&) {
+        code->setFrameBudget(budget);
+        code->setDecodePackageFun([&counts, onFrame](rt::ByteArray& frame) {
             ++counts.frames;
+            counts.protocols.push_back(uint16_t(frame.bytes().at(0) | frame.bytes().at(1) << 8));
             onFrame();
         });
         setCode(code);
@@ -210,34 +215,51 @@ TEST(BaseSocketTest, DisposeClosesTheConnectionAndStopsItsEvents) {
 }
 
 // The entrance reply drops its socket from inside the frame callback; the
-// frames already buffered in that data event are still handed over, and the
-// connection is closed once the event is over.
+// frames already buffered are still handed over, in order, and the connection
+// is closed once they are: in the data event, and also when the frame budget
+// had left frames waiting for a later poll, or the callback runs in that poll.
 TEST(BaseSocketTest, DestroyedFromItsFrameCallbackStillHandsOverTheBufferedFrames) {
-    LoopbackTcpServer server;
-    Counts counts;
-    std::unique_ptr<CountingSocket> socket;
-    socket = std::make_unique<CountingSocket>(counts, [&] { socket.reset(); });
-    auto raw = socket->socket();  // observed only to see the bytes buffered before the data event
-    socket->connect("127.0.0.1", server.port());
-    ASSERT_TRUE(pollUntil([&] { return raw->connected() && server.connection(0); }));
-    auto peer = server.connection(0);
+    struct Case {
+        const char* name;
+        std::chrono::nanoseconds budget;
+        int destroyingFrame;  // the frame whose callback destroys the socket (from 1)
+    };
+    const Case cases[] = {
+        {"within the budget", engine::SocketCode::DEFAULT_FRAME_BUDGET, 1},
+        {"the budget spent after the callback", std::chrono::nanoseconds(0), 1},
+        {"in a later poll's frame", std::chrono::nanoseconds(0), 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoopbackTcpServer server;
+        Counts counts;
+        std::unique_ptr<CountingSocket> socket;
+        socket = std::make_unique<CountingSocket>(
+            counts,
+            [&] {
+                if (counts.frames == c.destroyingFrame) socket.reset();
+            },
+            c.budget);
+        auto raw = socket->socket();  // observed only to see the connection open
+        socket->connect("127.0.0.1", server.port());
+        ASSERT_TRUE(pollUntil([&] { return raw->connected() && server.connection(0); }));
+        raw.reset();
+        auto peer = server.connection(0);
 
-    Bytes stream;
-    for (uint16_t p = 1; p <= 3; ++p) {
-        Bytes f = frame(p, 3);
-        stream.insert(stream.end(), f.begin(), f.end());
+        Bytes stream;
+        for (uint16_t p = 1; p <= 5; ++p) {
+            Bytes f = frame(p, 3);
+            stream.insert(stream.end(), f.begin(), f.end());
+        }
+        ASSERT_TRUE(peer->send(stream));
+        ASSERT_TRUE(pollUntil([&] { return !socket; }));
+        EXPECT_EQ(counts.protocols, (std::vector<uint16_t>{1, 2, 3, 4, 5}));
+        EXPECT_TRUE(pollUntil([&] { return peer->clientClosed(); }));
+        peer->send(frame(6, 0));
+        rt::Network::poll();
+        EXPECT_EQ(counts.frames, 5);
+        EXPECT_EQ(counts.closes, 0);
     }
-    ASSERT_TRUE(peer->send(stream));
-    ASSERT_TRUE(pollUntil([&] { return counts.frames > 0; }));
-    raw.reset();
-
-    EXPECT_FALSE(socket);
-    EXPECT_EQ(counts.frames, 3);
-    EXPECT_TRUE(pollUntil([&] { return peer->clientClosed(); }));
-    peer->send(frame(4, 0));
-    rt::Network::poll();
-    EXPECT_EQ(counts.frames, 3);
-    EXPECT_EQ(counts.closes, 0);
 }
 
 // --- silence: what a stalled or out-of-step stream looks like to the client
