@@ -12,6 +12,8 @@ class TimerUtils {
 public:
     // Suffix of the day count; the main HUD replaces it by its language text.
     static inline std::string D_Str = "d";
+    // The suffix as a fresh process has it.
+    static void resetForTests() { D_Str = "d"; }
 
     // The duration as text: "d" anywhere in the format shows the days (when
     // not 0) and reduces the hours to the day, "hh" anywhere the hours, an
