@@ -408,7 +408,9 @@ TEST_F(SignInRoadTest, TheAccountCheckNamesThePlatformUserOfTheLoginText) {
         ASSERT_TRUE(awaitCall("getImeiResult"));
         EXPECT_EQ(peer->gateway().calls("getImeiResult")[0].args, std::vector<Value>{c.user});
         EXPECT_EQ(GameConfig::PLATFORM_USERNAME, c.user);
-        if (!c.publisher) EXPECT_EQ(GameConfig::PLATFORM_LOGIN_DATA, c.login) << "passed on unchanged";
+        if (!c.publisher) {
+            EXPECT_EQ(GameConfig::PLATFORM_LOGIN_DATA, c.login) << "passed on unchanged";
+        }
         EXPECT_TRUE(LoginData::getInstance().isSdking);
     }
 }
