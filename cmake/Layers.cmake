@@ -77,6 +77,12 @@ function(sarnholt_test_exe name)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${T_DEPS} sarnholt_test_support GTest::gmock GTest::gtest)
+  # The same sources compiled apart and never linked (SARNHOLT_TESTS_CHECK): the optimised build
+  # compiles them with its compiler too, so that no test source warns with either compiler.
+  if(SARNHOLT_TESTS_CHECK)
+    add_library(${name}_sources OBJECT EXCLUDE_FROM_ALL ${sources})
+    target_link_libraries(${name}_sources PRIVATE ${T_DEPS} sarnholt_test_support GTest::gmock GTest::gtest)
+  endif()
   # Tests read the sample app folder; building a test program brings it up to date.
   if(TARGET sample_app)
     add_dependencies(${name} sample_app)

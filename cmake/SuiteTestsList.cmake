@@ -1,5 +1,8 @@
 # Run by ctest as it starts (see SuiteTests.cmake): lists the program's suites
-# when the program is newer than the list, then adds one test a suite.
+# when the program is newer than the list, then adds one test a suite. A suite
+# runs its tests in a shuffled order, a new one each run (the program prints
+# its seed; --gtest_random_seed=N repeats it), so that no test leans on what
+# ran before it.
 # The test main prints this when every test that ran was skipped: such a suite is skipped, not passed.
 set(SKIPPED_MARK "every test that ran was skipped")
 if(NOT EXISTS "${SUITE_PROGRAM}")
@@ -26,7 +29,7 @@ if(NOT EXISTS "${SUITE_LIST}" OR NOT "${SUITE_LIST}" IS_NEWER_THAN "${SUITE_PROG
     string(STRIP "${line}" line)
     string(REGEX REPLACE "\\.( +#.*)?$" "" suite "${line}")
     string(APPEND tests
-      "add_test([==[${suite}]==] [==[${SUITE_PROGRAM}]==] [==[--gtest_filter=${suite}.*]==])\n"
+      "add_test([==[${suite}]==] [==[${SUITE_PROGRAM}]==] [==[--gtest_filter=${suite}.*]==] --gtest_shuffle)\n"
       "set_tests_properties([==[${suite}]==] PROPERTIES SKIP_REGULAR_EXPRESSION [==[${SKIPPED_MARK}]==] ${SUITE_PROPERTIES})\n")
   endforeach()
   file(WRITE "${SUITE_LIST}" "${tests}")

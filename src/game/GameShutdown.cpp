@@ -11,10 +11,12 @@
 #include "engine/manager/PanelManager.h"
 #include "engine/particle/ParticleBasePool.h"
 #include "engine/particle/PexPool.h"
+#include "engine/utils/TimerUtils.h"
 #include "game/GameData.h"
 #include "game/com/update/Pusher.h"
 #include "game/common/AllianceHooks.h"
 #include "game/common/HeartBeat.h"
+#include "game/common/LocalStore.h"
 #include "game/common/MailHooks.h"
 #include "game/common/TaskHooks.h"
 #include "game/configs/AssetsPathConfig.h"
@@ -31,9 +33,11 @@
 #include "game/customUI/suspend/Suspend.h"
 #include "game/data/CityData.h"
 #include "game/data/CountryData.h"
+#include "game/data/datas/DataStores.h"
 #include "game/data/datas/march/MarchTowerData.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/noob/data/NoobData.h"
+#include "game/module/noob/logic/NoobManager.h"
 #include "game/module/noob/view/NoobView.h"
 #include "game/module/noob/view/NoobZero.h"
 #include "game/net/core/CommonNet.h"
@@ -50,11 +54,14 @@
 #include "game/pusher/PusherFecade.h"
 #include "game/pusher/zip/InstallManifest.h"
 #include "game/sound/SoundManager.h"
+#include "game/utils/CoolDownUtil.h"
 #include "game/utils/StepMovie.h"
 #include "game/utils/WaitHint.h"
+#include "runtime/app/Device.h"
 #include "runtime/app/NativeApplication.h"
 #include "runtime/display/Stage.h"
 #include "runtime/ext/ExtensionRegistry.h"
+#include "runtime/io/AppFolders.h"
 
 namespace game {
 
@@ -69,6 +76,8 @@ void GameShutdown::releaseForNewStart() {
     AssetsPathConfig::resetForTests();
     engine::GameConfig::resetForTests();
     rt::NativeApplication::resetForTests();
+    rt::Device::getInstance().resetForTests();
+    rt::AppFolders::getInstance().resetForTests();
 }
 
 void GameShutdown::releaseProcessState() {
@@ -83,6 +92,7 @@ void GameShutdown::releaseProcessState() {
     WaitHint::resetForTests();
     NoobView::resetForTests();
     NoobZero::resetForTests();
+    NoobManager::resetForTests();  // its targets are views
     StepMovie::disposeAll();
     ViewManager::resetForTests();
     PanelClass::resetForTests();
@@ -103,6 +113,7 @@ void GameShutdown::releaseProcessState() {
     engine::PexPool::resetForTests();
     engine::FPS::resetForTests();
     engine::ButtonCoolDownManager::resetForTests();
+    CoolDownUtil::getIntance().resetForTests();  // waits on a clock that starts again
     // Sockets, timers and services.
     CommonNet::ENTRANCE_SOCKET.reset();
     CommonNet::GAME_SOCKET.reset();
@@ -129,7 +140,9 @@ void GameShutdown::releaseProcessState() {
     CountryData::resetForTests();
     CityData::resetForTests();
     MarchTowerData::resetForTests();
+    DataStores::resetAll();
     InterFaceManager::getInstance().resetForTests();
+    LocalStore::resetForTests();  // the device store's file is closed
     // Last, what everything above gave its resources back to.
     engine::AutoRelease::resetForTests();
     engine::StageConstants::resetForTests();

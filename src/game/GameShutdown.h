@@ -18,7 +18,8 @@ public:
     // The holders and services alone, back to their state before the start-up
     // (between tests too); the caches and pools go last.
     static void releaseProcessState();
-    // `releaseProcessState`, then the settings and paths the start-up read: a
+    // `releaseProcessState`, then the settings and paths the start-up read (the
+    // app and documents folders among them): a
     // process may start the client again (the tests, the benchmarks' repetitions).
     static void releaseForNewStart();
 };

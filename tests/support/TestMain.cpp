@@ -6,8 +6,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <system_error>
 
 #include "runtime/app/Log.h"
+#include "support/TestPaths.h"
 
 int main(int argc, char** argv) {
     // No real audio or video device in tests; keep what the caller chose.
@@ -20,16 +22,23 @@ int main(int argc, char** argv) {
     setenv("SARNHOLT_SOURCE_DIR", SARNHOLT_SOURCE_DIR, 0);
     setenv("SARNHOLT_GALLERY_DIR", SARNHOLT_GALLERY_DIR, 0);
     setenv("SARNHOLT_CLIENT_PROGRAM", SARNHOLT_CLIENT_PROGRAM, 0);
-    // The client's writable folder (its settings store among it) is the process's own, so that no test
-    // reads what another program or an earlier run left in the user's folder (a sound switched off there
-    // silenced the sound tests).
-    char dataHome[] = "/tmp/sarnholt-test-data-XXXXXX";
+    // A data folder of the process's own, removed at its end: no test reads or writes the user's
+    // documents (the game's device store and settings among them: a sound switched off there silenced
+    // the sound tests), and no two test processes share one.
+    char dataHome[] = "/tmp/sarnholt-data-XXXXXX";
     const bool ownDataHome = mkdtemp(dataHome) != nullptr;
-    if (ownDataHome) setenv("XDG_DATA_HOME", dataHome, 1);
+    if (ownDataHome) {
+        setenv("XDG_DATA_HOME", dataHome, 1);
+        setenv(testsupport::TEST_DATA_HOME, dataHome, 1);
+    }
     // Tests read the detail lines too (files unpacked, frames sent).
     rt::setLogLevel(rt::LogLevel::DEBUG);
     ::testing::InitGoogleMock(&argc, argv);
     const int status = RUN_ALL_TESTS();
+    if (ownDataHome) {
+        std::error_code ignored;
+        std::filesystem::remove_all(dataHome, ignored);
+    }
     // A process runs a whole suite (cmake/SuiteTests.cmake): one whose every
     // test skipped itself is reported skipped, by this line.
     const auto& run = *::testing::UnitTest::GetInstance();

@@ -27,6 +27,15 @@ inline std::string galleryDir() {
     return fromEnvironment("SARNHOLT_GALLERY_DIR");
 }
 
+// The variable naming the data folder the test main made for its process
+// (also XDG_DATA_HOME there, so the user's documents folder lies in it).
+inline constexpr const char* TEST_DATA_HOME = "SARNHOLT_TEST_DATA_HOME";
+
+// That folder; empty when the main could not make one.
+inline std::string testDataHome() {
+    return fromEnvironment(TEST_DATA_HOME);
+}
+
 // The desktop client the end-to-end roads run.
 inline std::string clientProgram() {
     return fromEnvironment("SARNHOLT_CLIENT_PROGRAM");

@@ -67,13 +67,26 @@ void JTurnPage::initialize() {
     _listeners.emplace_back(
         _list->addEventListener(rt::ControlEvents::SCROLL, [this](rt::Event&) { onListScroll(); }));
 
-    if (_data) _list->setDataProvider(*_data);
+    if (_data) {
+        _list->setDataProvider(*_data);
+        countPages();
+    }
     if (_selectedIndex != -1) gotoPage(_selectedIndex);
 }
 
 void JTurnPage::setData(Data data) {
     _data = std::move(data);
-    if (_list) _list->setDataProvider(_data ? *_data : std::vector<std::any>{});
+    if (!_list) return;
+    _list->setDataProvider(_data ? *_data : std::vector<std::any>{});
+    countPages();
+}
+
+void JTurnPage::countPages() {
+    // A dot for every page from the start: the list tells its pages once laid out, and a list
+    // opened at its first page reports no scroll that would tell them.
+    _list->validate();
+    if (isDisposed() || !_list || !_pageIndicator) return;
+    _pageIndicator->setPageCount(_list->horizontalPageCount());
 }
 
 void JTurnPage::gotoPage(int pageIndex) {

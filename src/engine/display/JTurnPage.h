@@ -52,6 +52,8 @@ protected:
 
 private:
     static std::shared_ptr<rt::TiledRowsLayout> defaultLayout();
+    // The indicator's page count, from the list's pages once laid out.
+    void countPages();
     void onListScroll();
     void onIndicatorChange();
 

@@ -117,6 +117,9 @@ bool NativeApplication::loadApplicationDescriptor(const std::filesystem::path& a
 void NativeApplication::navigateToURL(const std::string& url) {
     tracef("open in the browser: {}", url);
     _openedUrls.push_back(url);
+    // The system's browser needs the video subsystem, which headless runs and tests never start.
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
+    if (SDL_OpenURL(url.c_str()) != 0) traceErrorf("the browser did not open {}: {}", url, SDL_GetError());
 }
 
 void NativeApplication::exit(int code) {

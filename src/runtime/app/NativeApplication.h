@@ -72,8 +72,10 @@ public:
     // the descriptor stays as it was. True when the file was taken.
     bool loadApplicationDescriptor(const std::filesystem::path& appFolder);
 
-    // Opens an address in the system browser or store. The desktop build
-    // has neither: it writes the address to the log and keeps it.
+    // Opens an address in the system browser or store. On the desktop with a
+    // window the system's browser opens it; every address asked for is also
+    // logged and kept, so that a headless run (which opens nothing) and its
+    // driver can read what the client asked for.
     void navigateToURL(const std::string& url);
     const std::vector<std::string>& openedUrls() const { return _openedUrls; }
 

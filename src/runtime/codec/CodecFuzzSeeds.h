@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -60,8 +61,10 @@ public:
         std::string text = "<root><alert><title><hint>text</hint></title></alert></root>";
         std::vector<uint8_t> plain(text.begin(), text.end());
         std::vector<uint8_t> known = Lzma::compress(plain);
+        // The header's size field unknown (all ones), as streaming encoders write it.
         std::vector<uint8_t> unknown = known;
-        for (size_t i = 5; i < Lzma::kHeaderSize; ++i) unknown[i] = 0xFF;
+        if (unknown.size() >= Lzma::kHeaderSize)
+            std::fill(unknown.begin() + 5, unknown.begin() + Lzma::kHeaderSize, 0xFF);
         return {known, unknown, Lzma::compress({}), Zlib::compress(plain)};
     }
 

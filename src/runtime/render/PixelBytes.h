@@ -66,7 +66,9 @@ public:
     const uint8_t& operator[](size_t i) const { return _bytes[i]; }
     uint8_t& back() { return _bytes[_size - 1]; }
 
-    void reserve(size_t count) {
+    // Out of line: growing is rare, and inlined into a caller whose sizes it
+    // knows, GCC 12 takes the copies after it for writes past the old room.
+    [[gnu::noinline]] void reserve(size_t count) {
         if (count <= _capacity) return;
         uint8_t* grown = new uint8_t[count];  // not value-initialised
         if (_size) std::memcpy(grown, _bytes, _size);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <memory>
 #include <vector>
@@ -67,10 +68,45 @@ TEST_F(JTurnPageTest, DataAndPageGivenBeforeTheFirstValidationOpenOnThatPage) {
     EXPECT_DOUBLE_EQ(pages->pageIndicator()->y(), pages->list()->y() + pages->list()->actualHeight());
 }
 
+// A dot for every page from the start, before any page has been turned: data given before the
+// first validation or after it, a pager opened at its first page (no scroll tells the pages) or
+// at another, and data replaced by a shorter list.
+TEST_F(JTurnPageTest, TheIndicatorHasADotForEveryPageBeforeAnyScroll) {
+    struct Case {
+        const char* name;
+        bool dataFirst;  // the data comes before the first validation
+        int page;        // opened at; -1: not asked
+        int count;
+    };
+    const Case cases[] = {
+        {"data, then validated", true, -1, 10},
+        {"validated, then data", false, -1, 10},
+        {"opened at its first page", true, 0, 10},
+        {"opened at a later page", false, 3, 10},
+        {"a single page", true, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto pager = std::make_shared<JTurnPage>(PAGE_W, PAGE_H);
+        pager->tileListItemRendererFactory = [] { return std::make_shared<FullPage>(); };
+        if (c.dataFirst) pager->setData(levels(c.count));
+        pager->validate();
+        if (!c.dataFirst) pager->setData(levels(c.count));
+        if (c.page >= 0) pager->gotoPage(c.page);
+        EXPECT_EQ(pager->pageIndicator()->pageCount(), c.count);
+        EXPECT_EQ(pager->pageIndicator()->selectedIndex(), std::max(0, c.page));
+        pager->dispose();
+    }
+    // New data of fewer pages takes the dots it no longer has away.
+    pages->setData(levels(6));
+    pages->validate();
+    pages->setData(levels(2));
+    EXPECT_EQ(pages->pageIndicator()->pageCount(), 2);
+}
+
 TEST_F(JTurnPageTest, TheIndicatorFollowsTheListOnceItScrolls) {
     pages->validate();
     pages->setData(levels(5));
-    EXPECT_EQ(pages->pageIndicator()->pageCount(), 1);
     EXPECT_DOUBLE_EQ(pages->pageIndicator()->gap(), 4);
     EXPECT_DOUBLE_EQ(pages->pageIndicator()->paddingLeft(), 6);
     pages->gotoPage(2);

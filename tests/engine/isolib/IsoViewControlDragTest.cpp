@@ -28,7 +28,9 @@ protected:
 
     std::vector<std::string> answers;
     rt::ControlCommands commands{
-        *stage, touches, {.answer = [this](const std::string& answer) { answers.push_back(answer); }}};
+        *stage, touches, {.snapshot = nullptr, .quit = nullptr, .answer = [this](const std::string& answer) {
+                              answers.push_back(answer);
+                          }}};
 };
 
 }  // namespace

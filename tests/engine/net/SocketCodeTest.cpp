@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 #include <string>
 #include <utility>
@@ -20,8 +21,10 @@ using engine::SocketCode;
 // (protocol id first), which is what the callback must receive.
 Bytes onWire(const Bytes& content) {
     size_t length = content.size() + 2;
-    Bytes out{static_cast<uint8_t>(length & 0xFF), static_cast<uint8_t>(length >> 8)};
-    out.insert(out.end(), content.begin(), content.end());
+    Bytes out(length);
+    out[0] = static_cast<uint8_t>(length & 0xFF);
+    out[1] = static_cast<uint8_t>(length >> 8);
+    std::copy(content.begin(), content.end(), out.begin() + 2);
     return out;
 }
 

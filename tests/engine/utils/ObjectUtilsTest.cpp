@@ -25,7 +25,7 @@ TEST(ObjectUtilsTest, CopySharesNothingWithTheSource) {
     EXPECT_NE(copy["bytes"].asBytes(), source["bytes"].asBytes());
 
     rt::Value copiedList = copy["list"];  // shares the array of the copy
-    copiedList.asArray()->dense.push_back(rt::Value(3));
+    copiedList.asArray()->dense.emplace_back(3);
     EXPECT_EQ(copy["list"].size(), 3u);
     EXPECT_EQ(source["list"].size(), 2u);
 }

@@ -298,8 +298,9 @@ TEST_F(SampleWorldContentTest, SystemMailNamesItsSendersAndTitlesInTheSampleLang
     world->giveEveryReport(1000000);
     for (const testpeer::PeerMail::Mail& mail : world->mail.mails)
         if (mail.sender >= game::MailListInfoVo::FIRST_SYSTEM_SENDER &&
-            mail.sender <= game::MailListInfoVo::LAST_SYSTEM_SENDER)
+            mail.sender <= game::MailListInfoVo::LAST_SYSTEM_SENDER) {
             EXPECT_NE(game::ConfigTxtUtil::operateStringToConfigTxt(mail.title), mail.title) << mail.id;
+        }
 }
 
 TEST_F(SampleWorldContentTest, EveryEquipmentQualityAndBonusHasItsTextAndTheHeroCanWearWhatItWears) {
@@ -308,9 +309,10 @@ TEST_F(SampleWorldContentTest, EveryEquipmentQualityAndBonusHasItsTextAndTheHero
     for (const auto& [id, row] : store->itemStarAttr)
         for (uint32_t effect :
              {row->attr_type1, row->attr_type2, row->attr_type3, row->attr_type4, row->attr_type5})
-            if (effect != 0)
+            if (effect != 0) {
                 EXPECT_FALSE(game::BuildEffectType::getEffectTypeDes(effect, 0, false).empty())
                     << "effect " << effect << " of " << id;
+            }
     for (const auto& piece : world->equipment.pieces) {
         if (piece.state == 0) continue;
         auto row = store->equipment.get(piece.type);
@@ -322,8 +324,12 @@ TEST_F(SampleWorldContentTest, EveryEquipmentQualityAndBonusHasItsTextAndTheHero
 TEST_F(SampleWorldContentTest, HelpRequestsNameWhatTheyAskHelpWith) {
     for (const auto& help : world->allianceServices.helps) {
         SCOPED_TRACE(help.name);
-        if (help.type == 1) EXPECT_FALSE(game::BuildType::getName(help.data1).empty());
-        if (help.type == 2) EXPECT_FALSE(game::TechTreeType::getName(help.data1).empty());
+        if (help.type == 1) {
+            EXPECT_FALSE(game::BuildType::getName(help.data1).empty());
+        }
+        if (help.type == 2) {
+            EXPECT_FALSE(game::TechTreeType::getName(help.data1).empty());
+        }
     }
 }
 

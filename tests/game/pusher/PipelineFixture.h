@@ -53,7 +53,8 @@ inline const char* const kTexts = R"(<language>
   <tempWord330>Update</tempWord330><tempWord332>Browser</tempWord332><tempWord333>New version </tempWord333>
   <tempWord334>Downloading </tempWord334><tempWord335>Download error</tempWord335>
   <getImeiInfo>Checking the account</getImeiInfo>
-  <pusher><spaceNeeded>Needs {0} MB, {1} MB free</spaceNeeded><packageDamaged>The package is damaged</packageDamaged></pusher>
+  <pusher><spaceNeeded>Needs {0} MB, {1} MB free</spaceNeeded><packageDamaged>The package is damaged</packageDamaged>
+    <addressNotSecure>Not a secure address: </addressNotSecure></pusher>
 </language>)";
 
 // A language file as the app carries it: the UTF-8 text, LZMA-compressed.

@@ -129,16 +129,6 @@ TEST_F(PipelineStepsTest, TheForcedUpdateDemandsANewerBuild) {
          {std::string(store) + "Game_qv_1.1.0_7.apk"},
          true},
         {"the close button quits", 1, "1.1.0", store, "win", 0, true, "Notes", {}, true},
-        {"an address that is not https is not opened",
-         1,
-         "1.1.0",
-         "http://store.example/",
-         "ios",
-         2,
-         true,
-         "Notes",
-         {},
-         true},
         {"no address: the fixed text, and closing quits",
          1,
          "2.0",
@@ -194,6 +184,36 @@ TEST_F(PipelineStepsTest, OnADesktopTheForcedUpdateOpensTheAddressAndEndsInTheDi
     press(2);
     EXPECT_TRUE(exited());
     EXPECT_EQ(completions, 0) << "the chain stops";
+}
+
+// A build fetched over a plain connection could be replaced on the way: whatever button would open
+// such an address, nothing opens, and a dialog that quits says why.
+TEST_F(PipelineStepsTest, AnAddressThatIsNotHttpsOpensNothingAndTheDialogSaysWhy) {
+    struct Case {
+        const char* os;
+        uint32_t button;
+    };
+    const Case cases[] = {{"ios", 2}, {"win", 2}, {"ios", 1}, {"android", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.os) + " button " + std::to_string(c.button));
+        TearDown();
+        SetUp();
+        GameConfig::OS = c.os;
+        peer->options().versions.enforceUpdate = 1;
+        peer->options().versions.clientVersion = "1.1.0";
+        peer->options().versions.clientUrl = "http://store.example/";
+        peer->options().versions.inputLog = "Notes";
+        run();
+        ASSERT_TRUE(pump([] { return engine::JAlert::hasOne(); }));
+        press(c.button);
+        EXPECT_TRUE(openedUrls().empty());
+        EXPECT_FALSE(exited()) << "not before the player has read why";
+        ASSERT_TRUE(engine::JAlert::hasOne());
+        EXPECT_EQ(dialogTexts().back(), "Not a secure address: 1.1.0");
+        press(2);
+        EXPECT_TRUE(exited());
+        EXPECT_EQ(completions, 0) << "the chain stops";
+    }
 }
 
 TEST_F(PipelineStepsTest, OnAndroidTheUpdateExtensionFetchesTheNewBuild) {

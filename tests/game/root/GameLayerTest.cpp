@@ -47,6 +47,7 @@ class GameLayerTest : public RootFixture {
 protected:
     void SetUp() override {
         RootFixture::SetUp();
+        if (HasFatalFailure()) return;  // no sample app folder: no app to drive
         peer = std::make_unique<testpeer::TestPeer>();
         app->setPollStep([this] {
             rt::Network::poll();

@@ -98,7 +98,12 @@ protected:
     }
 
     void TearDown() override {
-        if (main) main->removeFromParent();
+        // As the client's shutdown ends it: taken off and disposed, so that every view leaves the
+        // services it joined.
+        if (main) {
+            main->removeFromParent();
+            main->dispose();
+        }
         main.reset();
         resetProcessState();
         app.reset();

@@ -83,11 +83,9 @@ TEST(AmfClassRegistry, RegisteredExternalizableReadsItsOwnBody) {
     // A collection that externalizes as the one array it wraps.
     registry.registerExternalizable("flex.messaging.io.ArrayCollection",
                                     [](Amf3Reader& reader) { return reader.readValue(); });
-    std::vector<uint8_t> bytes = {0x0A, 0x07, 0x43};
     std::string name = "flex.messaging.io.ArrayCollection";
-    bytes.insert(bytes.end(), name.begin(), name.end());
-    for (int b : {0x09, 0x05, 0x01, 0x04, 0x05, 0x06, 0x03, int('z')})
-        bytes.push_back(static_cast<uint8_t>(b));
+    const std::string wire = "\x0A\x07\x43" + name + "\x09\x05\x01\x04\x05\x06\x03z";
+    const std::vector<uint8_t> bytes(wire.begin(), wire.end());
     EXPECT_EQ(Amf3Reader::decode(bytes, registry), Value::array({5, "z"}));
     registry.unregister(name);
     EXPECT_THROW(Amf3Reader::decode(bytes, registry), rt::DecodeError);

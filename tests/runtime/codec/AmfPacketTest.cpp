@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,10 @@ using rt::Value;
 using Bytes = std::vector<uint8_t>;
 
 Bytes text16(const std::string& s) {
-    Bytes out = {static_cast<uint8_t>(s.size() >> 8), static_cast<uint8_t>(s.size())};
-    out.insert(out.end(), s.begin(), s.end());
+    Bytes out(s.size() + 2);
+    out[0] = static_cast<uint8_t>(s.size() >> 8);
+    out[1] = static_cast<uint8_t>(s.size());
+    std::copy(s.begin(), s.end(), out.begin() + 2);
     return out;
 }
 

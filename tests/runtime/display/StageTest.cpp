@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -137,6 +138,38 @@ TEST_F(StageTest, OverlaysAreDrawnAboveTheTreeInOrderAndTakeNoTouches) {
 
     stage->removeOverlay(version.get());
     EXPECT_EQ(testsupport::renderToRecording(*stage).draws().size(), 2u);
+}
+
+// A frame without any change need not be drawn: a change anywhere in the tree or in an overlay,
+// down to a child inside an overlay, asks for the next one; an overlay taken away asks no more.
+TEST_F(StageTest, AChangeInTheTreeOrInAnOverlayAsksForARedraw) {
+    auto inTree = addQuad(*stage, "inTree");
+    auto overlay = std::make_shared<Sprite>();
+    auto insideOverlay = addQuad(*overlay, "insideOverlay");
+    stage->addOverlay(overlay);
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        bool redraw;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, false},
+        {"a child of the stage moves", [&] { inTree->setX(inTree->x() + 1); }, true},
+        {"an overlay moves", [&] { overlay->setX(overlay->x() + 1); }, true},
+        {"a child inside an overlay moves", [&] { insideOverlay->setX(insideOverlay->x() + 1); }, true},
+        {"a child inside an overlay changes colour", [&] { insideOverlay->setColor(0x445566); }, true},
+        {"a child is added inside an overlay", [&] { addQuad(*overlay, "added"); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        stage->markDrawn();
+        c.change();
+        EXPECT_EQ(stage->requiresRedraw(), c.redraw);
+    }
+    stage->removeOverlay(overlay.get());
+    stage->markDrawn();
+    insideOverlay->setX(0);
+    EXPECT_FALSE(stage->requiresRedraw()) << "no longer the stage's";
 }
 
 TEST_F(StageTest, DeferredDisposeLetsAnObjectCloseItselfFromItsOwnListener) {

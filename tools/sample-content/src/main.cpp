@@ -1,8 +1,14 @@
 // Builds the sample app folder from the readable sources beside this tool:
 //   sample_content <sources folder> <app folder>
-// The app folder is emptied first; ".complete" is written last.
+// The folder is built beside the app folder, ".complete" last, and then takes
+// the app folder's place in one step: tests that read the app folder while a
+// build runs see the whole old folder or the whole new one, never a half.
 
+#include <fcntl.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <stdexcept>
@@ -29,12 +35,26 @@ namespace fs = std::filesystem;
 // Written first, so that the tool only ever empties a folder it made itself.
 constexpr const char* OWNER_MARK = ".sample-app";
 
-void prepare(const fs::path& out) {
-    if (fs::exists(out) && !fs::is_empty(out) && !fs::exists(out / OWNER_MARK))
-        throw std::runtime_error(out.string() + " is not a sample app folder; not emptying it");
-    fs::remove_all(out);
-    fs::create_directories(out);
-    sample::ContentFiles::writeText(out / OWNER_MARK, "");
+void requireOwnFolder(const fs::path& folder) {
+    if (fs::exists(folder) && !fs::is_empty(folder) && !fs::exists(folder / OWNER_MARK))
+        throw std::runtime_error(folder.string() + " is not a sample app folder; not replacing it");
+}
+
+void prepare(const fs::path& staged) {
+    requireOwnFolder(staged);
+    fs::remove_all(staged);
+    fs::create_directories(staged);
+    sample::ContentFiles::writeText(staged / OWNER_MARK, "");
+}
+
+// The built folder takes the app folder's place; the old one goes after the swap.
+void publish(const fs::path& staged, const fs::path& out) {
+    requireOwnFolder(out);
+    if (!fs::exists(out)) return fs::rename(staged, out);
+    if (renameat2(AT_FDCWD, staged.c_str(), AT_FDCWD, out.c_str(), RENAME_EXCHANGE) != 0)
+        throw std::runtime_error("cannot put " + staged.string() + " in the place of " + out.string() + ": " +
+                                 std::strerror(errno));
+    fs::remove_all(staged);
 }
 
 // The effect configurations are copied as they are: the particle reader takes them as written.
@@ -76,11 +96,15 @@ int main(int argc, char** argv) {
     try {
         // The runtime's readers report bad input as error lines; any of them is a broken source.
         rt::LogCapture log;
-        prepare(out);
-        build(sources, out);
+        out = fs::absolute(out).lexically_normal();
+        if (out.filename().empty()) out = out.parent_path();  // "folder/" names the folder
+        const fs::path staged = out.string() + ".building";
+        prepare(staged);
+        build(sources, staged);
         for (const std::string& line : log.lines())
             if (line.find("[ERROR] ") != std::string::npos) throw std::runtime_error(line);
-        sample::ContentFiles::writeText(out / ".complete", "");
+        sample::ContentFiles::writeText(staged / ".complete", "");
+        publish(staged, out);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "sample_content: %s\n", e.what());
         return 1;

@@ -1,6 +1,5 @@
 #include "game/data/vo/GoodsVo.h"
 
-#include <algorithm>
 #include <cstdint>
 
 #include <fmt/format.h>
@@ -12,12 +11,13 @@ namespace game {
 
 uint32_t GoodsVo::nPrice() const {
     if (nFormulaType != FORMULA_RISING) return _nPrice;
-    // Exact: base * (10000 + buys * rise) / 10000, then the fraction dropped.
-    const uint64_t base = _nPrice;
-    const uint64_t rise = uint64_t{buyTime()} * nParam1;                    // below 2^64
-    if (base != 0 && rise > (UINT64_MAX - 10000) / base) return nMaxPrice;  // far above any cap
-    const uint64_t price = base * (10000 + rise) / 10000;
-    return static_cast<uint32_t>(std::min<uint64_t>(price, nMaxPrice));
+    // The server reckons the price in binary floating point, in this order, and checks the
+    // player's gold against that: 100 raised three times by 5 % is 114 there (100 x 1.15 lies
+    // just below 115), so the client shows and checks 114 too.
+    const double buys = buyTime();
+    const double price = double(_nPrice) * (1 + buys * nParam1 / 10000);
+    if (!(price < double(nMaxPrice))) return nMaxPrice;  // the cap, or far above it
+    return static_cast<uint32_t>(price);
 }
 
 uint32_t GoodsVo::buyTime() const {

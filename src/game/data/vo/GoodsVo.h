@@ -38,8 +38,8 @@ public:
     uint32_t basePrice() const { return _nPrice; }
     void setPrice(uint32_t base) { _nPrice = base; }
     // The current price: with formula 1 the base price raised by `nParam1`
-    // ten-thousandths per purchase, fraction dropped, at most `nMaxPrice`;
-    // else the base price.
+    // ten-thousandths per purchase, reckoned as the server does (in binary
+    // floating point), fraction dropped, at most `nMaxPrice`; else the base price.
     uint32_t nPrice() const;
     // Purchases so far: the low word of the offer's server mark, 0 without one.
     uint32_t buyTime() const;

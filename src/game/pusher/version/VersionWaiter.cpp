@@ -66,19 +66,16 @@ void VersionWaiter::onClosed(uint32_t button) {
     const std::string& url = PusherConfig::HTTP_CLIENT_URL;
     if (button == engine::JAlert::OK) {
         if (GameConfig::OS == "ios") {
-            openAddress(url);
-            quit();
+            if (openAddress(url)) quit();
         } else if (GameConfig::OS == "android") {
             startAndroidDownload();
-        } else {
+        } else if (openAddress(url)) {
             // Nothing installs a build on a desktop: the address opens, and the dialog that quits ends the
             // run.
-            openAddress(url);
             PusherAlert::showExit(NO_ADDRESS_TEXT + PusherConfig::VERSION_NO);
         }
     } else if (button == engine::JAlert::CANNEL) {
-        openAddress(url + packageFileName());
-        quit();
+        if (openAddress(url + packageFileName())) quit();
     } else {
         quit();
     }
@@ -105,12 +102,16 @@ void VersionWaiter::startAndroidDownload() {
     sdk.updater->update(request);
 }
 
-void VersionWaiter::openAddress(const std::string& url) {
+bool VersionWaiter::openAddress(const std::string& url) {
     if (url.rfind("https://", 0) != 0) {
+        // A build fetched over a plain connection could be replaced on the way: the player is told
+        // why nothing opens, and the dialog quits.
         rt::traceErrorf("the address of the new build is not opened: only https addresses are ({})", url);
-        return;
+        PusherAlert::showExit(languageText(NOT_SECURE_KEY) + PusherConfig::VERSION_NO);
+        return false;
     }
     rt::NativeApplication::getInstance().navigateToURL(url);
+    return true;
 }
 
 }  // namespace game

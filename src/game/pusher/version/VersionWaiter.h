@@ -12,12 +12,16 @@ namespace game {
 // build than the running one, stops the chain and has the player install the
 // new build (the Android package through the update extension, the store
 // page on iOS; on a desktop the address opens and the dialog that quits
-// follows); otherwise passes on.
+// follows); otherwise passes on. An address that is not https opens nothing:
+// a dialog that quits says why.
 class VersionWaiter : public Waiter {
 public:
     static constexpr const char* LOCAL_APK = "Game.apk";
     // Shown when the server names no place for the new build.
     static constexpr const char* NO_ADDRESS_TEXT = "有新版本可以更新，请更新到最新版本";
+    // The language text of the dialog that refuses an address that is not
+    // https, followed by the new version.
+    static constexpr const char* NOT_SECURE_KEY = "pusher.addressNotSecure";
 
     using Waiter::Waiter;
     void wake() override;
@@ -31,8 +35,9 @@ public:
 private:
     void onClosed(uint32_t button);
     void startAndroidDownload();
-    // Server-given addresses are opened only over https.
-    static void openAddress(const std::string& url);
+    // Server-given addresses are opened only over https; another is refused
+    // in the dialog that quits, which says why. True when it opened.
+    static bool openAddress(const std::string& url);
 
     uint32_t _nowVersion = 0;
     uint32_t _newVersion = 0;

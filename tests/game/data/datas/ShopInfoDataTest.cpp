@@ -41,13 +41,17 @@ protected:
     ShopInfoData& shops = ShopInfoData::getInstance();
 };
 
-TEST_F(ShopInfoDataTest, PriceRisesExactlyWithPurchasesUpToTheCap) {
+// The server reckons a rising price in binary floating point; the client shows and checks the same.
+TEST_F(ShopInfoDataTest, PriceRisesWithPurchasesAsTheServerReckonsItUpToTheCap) {
     struct Case {
         uint32_t formula, base, purchases, rise, cap, price;
         bool marked;
     };
     const Case cases[] = {
-        {1, 100, 3, 500, 1000, 115, true},  // 100 x 1.15 exactly, not one less
+        {1, 100, 3, 500, 1000, 114, true},  // 100 x 1.15 lies just below 115: the fraction goes
+        {1, 100, 1, 1500, 1000, 114, true},
+        {1, 200, 3, 500, 1000, 229, true},
+        {1, 1000, 3, 500, 5000, 1150, true},  // here the product is 1150 itself
         {1, 1000, 1, 700, 5000, 1070, true},
         {1, 999, 1, 1, 5000, 999, true},  // 999.0999 cut to 999
         {1, 100, 3, 500, 110, 110, true},

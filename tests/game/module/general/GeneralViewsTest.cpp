@@ -111,6 +111,11 @@ protected:
         for (size_t i = 0; i < 8; ++i) v |= uint64_t(body.at(at + i)) << (8 * i);
         return v;
     }
+    static uint32_t u32At(const nettest::Bytes& body, size_t at) {
+        uint32_t v = 0;
+        for (size_t i = 0; i < 4; ++i) v |= uint32_t(body.at(at + i)) << (8 * i);
+        return v;
+    }
     static uint32_t u16At(const nettest::Bytes& body, size_t at) {
         return body.at(at) | body.at(at + 1) << 8;
     }
@@ -395,6 +400,50 @@ TEST_F(GeneralViewsTest, TheExperienceHandlerWorksOnceTheCardIsGone) {
     EXPECT_EQ(u64At(sent[0].second, 44), 8801u) << "the bag item";
     use(521001, 5000, 0, 1, false);
     EXPECT_EQ(dialogTitle(), word("general.tips2")) << "more than the room asks first";
+}
+
+// A shop row of the experience panel, or an item the bag does not hold, is bought from the gold
+// shop: the item's type, its two data values in their order, one a pack, and the count.
+TEST_F(GeneralViewsTest, TheExperiencePanelBuysAShopRowOrAnItemTheBagLacks) {
+    struct Case {
+        const char* name;
+        uint32_t type, data1, data2, count;
+        bool buyOnly;
+    };
+    const Case cases[] = {
+        {"a shop row, though the bag holds the item", 521001, 50, 7, 3, true},
+        {"an item the bag lacks", 521003, 40, 9, 2, false},
+    };
+    auto owned = generaltest::own(103, 603, 17, 1);
+    game::ItemVo item;
+    item.id = game::UInt64(8801, 0);
+    item.itemType = 521001;
+    item.nData1 = 50;
+    item.nData2 = 7;
+    item.amount = 4;
+    game::ItemInfoData::getInstance().addItemVo(item);
+    auto card = showCard(103);
+    sentFrames(1);
+    card->updateGeneralsInfo(generaltest::record(*owned, 100, 1700));
+    tap(std::static_pointer_cast<rt::PackButton>(card->addButton()));
+    frame();
+    auto panelOpen = openPanel<game::UseItemMediator>();
+    ASSERT_TRUE(panelOpen);
+    const auto use = panelOpen->skinView()->netCall();
+    ASSERT_TRUE(use);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        use(c.type, c.data1, c.data2, c.count, c.buyOnly);
+        const auto sent = sentFrames(1);
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].first, 5029u);
+        const nettest::Bytes& body = sent[0].second;
+        EXPECT_EQ(u16At(body, 0), 5u) << "a purchase";
+        const std::vector<uint32_t> head{u32At(body, 4),  u32At(body, 8),  u32At(body, 12),
+                                         u32At(body, 16), u32At(body, 20), u32At(body, 28)};
+        EXPECT_EQ(head, (std::vector<uint32_t>{1001, c.type, c.data1, c.data2, c.count, 1}))
+            << "shop, item type, data 1, data 2, count, pack size";
+    }
 }
 
 TEST_F(GeneralViewsTest, TheItemRulesMayAskBeforeAnExperienceItemIsUsed) {

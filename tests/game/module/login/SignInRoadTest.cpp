@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "SignInFixture.h"
+#include "game/platform/Platform.h"
 #include "runtime/app/Log.h"
 #include "runtime/io/KeyValueStore.h"
 #include "runtime/text/TextField.h"
@@ -366,6 +367,52 @@ TEST_F(SignInRoadTest, AFailedGatewayLoginOnTheDirectRoadOffersTheStartButtonAga
     ASSERT_TRUE(awaitStatus("Entering the game"));
     advance(1000);
     ASSERT_TRUE(awaitCity());
+}
+
+// The account check names the platform user of the SDK's login text: "userName", else
+// "username", else "0.0"; the text itself goes on unchanged.
+TEST_F(SignInRoadTest, TheAccountCheckNamesThePlatformUserOfTheLoginText) {
+    struct Case {
+        const char* name;
+        bool publisher;  // through the publisher's adapter, which passes its six fields on
+        std::string login, user;
+    };
+    const Case cases[] = {
+        {"the publisher's user", true, R"({"userName":"tester","uid":"10001"})", "tester"},
+        {"the publisher's answer without one", true, R"({"uid":"10001","token":"T0k3n"})", "0.0"},
+        {"the publisher passes no lower-case name", true, R"({"username":"lower","uid":"1"})", "0.0"},
+        {"both names: the first", false, R"({"userName":"upper","username":"lower"})", "upper"},
+        {"the lower-case name", false, R"({"username":"lower"})", "lower"},
+        {"no name", false, R"({"uid":"10001"})", "0.0"},
+        {"a name that is no text", false, R"({"userName":{"first":"x"}})", "0.0"},
+        {"no JSON object", false, "not json", "0.0"},
+    };
+    // A channel adapter hands its SDK's login text on as each adapter does.
+    struct ChannelSdk : game::Platform {
+        std::string login;
+        void sdkLogin() override { stepLogin(login); }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        if (c.publisher) {
+            signInAs(c.login);
+            tapStart();
+        } else {
+            auto channel = std::make_shared<ChannelSdk>();
+            channel->login = c.login;
+            game::PlatformManager::resetForTests(channel);
+            game::PlatformManager::getInstance().sdkLogin();
+        }
+        ASSERT_TRUE(awaitCall("getImeiResult"));
+        EXPECT_EQ(peer->gateway().calls("getImeiResult")[0].args, std::vector<Value>{c.user});
+        EXPECT_EQ(GameConfig::PLATFORM_USERNAME, c.user);
+        if (!c.publisher) {
+            EXPECT_EQ(GameConfig::PLATFORM_LOGIN_DATA, c.login) << "passed on unchanged";
+        }
+        EXPECT_TRUE(LoginData::getInstance().isSdking);
+    }
 }
 
 TEST_F(SignInRoadTest, AnAccountCheckWithoutValueKeepsTheRoadOfTheRunSoFar) {

@@ -159,7 +159,9 @@ TEST_P(HudEdgesTest, EveryBadgeAndButtonStaysOnTheStageAndClearOfItsNeighbours) 
     const rt::Rectangle box = preview.getBounds(driver->stage().get());
     const rt::Rectangle quest = bar.recommendTask()->getBounds(driver->stage().get());
     EXPECT_GE(chatAt.x, game::MainUiBottom::EDGE_MARGIN - 0.5) << "聊 is cut at the left edge";
-    if (box.bottom() > chatAt.y) EXPECT_LE(box.right(), chatAt.x + 0.5) << "the preview runs into 聊";
+    if (box.bottom() > chatAt.y) {
+        EXPECT_LE(box.right(), chatAt.x + 0.5) << "the preview runs into 聊";
+    }
     EXPECT_GE(box.y, quest.bottom() - 0.5) << "the preview runs into the quest bar";
     const rt::Rectangle lines = preview.textBounds();
     EXPECT_GE(lines.y, 0) << "a line above the preview's box";
@@ -178,9 +180,10 @@ TEST_P(HudEdgesTest, EveryBadgeAndButtonStaysOnTheStageAndClearOfItsNeighbours) 
                           gift.y < face.bottom() && gift.bottom() > face.y;
     EXPECT_FALSE(overSign) << "the gift mark covers the alliance button's sign";
     EXPECT_GE(gift.y, quest.bottom() - 0.5) << "the gift mark over the quest bar";
-    if (gift.x < box.right() && gift.right() > box.x)
+    if (gift.x < box.right() && gift.right() > box.x) {
         EXPECT_TRUE(gift.y >= box.bottom() - 0.5 || gift.bottom() <= box.y + 0.5)
             << "the gift mark over the preview";
+    }
 }
 
 // Over the country map its own column's buttons and badges stay on the stage as well.

@@ -151,6 +151,7 @@ protected:
         engine::StageConstants::resetForTests();
         game::AssetsPathConfig::resetForTests();
         game::NoobData::resetForTests();
+        game::CheckPointWarData::getInstance().dataDispose();  // the campaign reports a test kept
         StoreTest::TearDown();
     }
     std::string languageXml() const override {

@@ -44,9 +44,6 @@ void MapCheckPointTurnPage::initUI() {
             if (_pages) _pages->stopListScroll();
         }));
     _pages->validate();
-    // One dot per chapter from the start, before any page has been turned.
-    if (const auto& dots = _pages->pageIndicator())
-        dots->setPageCount(std::max<int>(1, int(chapters->size())));
     _shown = 0;
     dispatchEventWith(CHANGE, false, 0);
 }

@@ -24,6 +24,7 @@
 #include "game/module/alliance/net/AllianceReplyFixture.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/support/MessageRows.h"
+#include "game/sound/SoundManager.h"
 #include "runtime/app/Device.h"
 #include "runtime/app/NativeApplication.h"
 #include "runtime/ext/ExtensionRegistry.h"
@@ -447,6 +448,7 @@ TEST_F(AllianceServicesTest, ANewGiftIsANoticeInTheBackgroundAndAToastAndIsNotFi
     wood.icon = 3;
     store->gift.add(7, wood);
     auto pusher = rt::ExtensionRegistry::getInstance().standIn("drevAppPusher");
+    pusher->clearCalls();  // the pushes of the tests before
     game::Pusher::resetForTests();
     rt::Device::getInstance().setProcessorFamily(rt::Device::ARM);
     game::NativeManager::getInstance().setup();
@@ -474,6 +476,9 @@ TEST_F(AllianceServicesTest, ANewGiftIsANoticeInTheBackgroundAndAToastAndIsNotFi
     reply(P::ALLIANCE_GIFT, giftFrame(5, 0, 0, {10}, 0, 8));
     EXPECT_TRUE(game::HintView::saveItems().empty());
     EXPECT_EQ(pushes(), (std::vector<std::vector<rt::Value>>{{"Alliance", "A gift has come"}}));
+    // The background turned the sound off: the app comes back as it was.
+    rt::NativeApplication::resetForTests();
+    game::SoundManager::resetForTests();
     game::NativeManager::resetForTests();
     game::Pusher::resetForTests();
 }

@@ -99,6 +99,7 @@ protected:
         StoreTest::SetUp();
         engine::Pools::swfAssetsManager = testsupport::sampleUiPack();
         if (!engine::Pools::swfAssetsManager) GTEST_SKIP() << "no sample app folder";
+        _setUp = true;
         setNow(kNow);
         useAspect(kAspects.back());
         engine::Pools::eventDispatcher = std::make_shared<rt::EventDispatcher>();
@@ -124,6 +125,8 @@ protected:
                 type, [this, type](rt::Event&) { busEvents.push_back(type); }));
     }
     void TearDown() override {
+        // A test skipped for want of the sample app folder set nothing up beyond the stores.
+        if (!_setUp) return StoreTest::TearDown();
         _listeners.clear();
         engine::PanelManager::instance().removeAllPanel();
         engine::JAlert::resetForTests();
@@ -427,6 +430,7 @@ protected:
 
 private:
     std::vector<rt::ScopedListener> _listeners;
+    bool _setUp = false;  // past the check for the sample app folder
 };
 
 }  // namespace citypanel

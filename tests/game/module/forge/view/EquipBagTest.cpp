@@ -241,7 +241,9 @@ TEST_F(LongEquipBagTest, AChangedPieceChangesItsCellAloneAndANewPieceListsAgain)
     EXPECT_EQ(cells[1]->iconVec()[1]->url(), "gem/200401.img");
     EXPECT_EQ(cells[1]->iconVec()[0]->url(), "");
     for (size_t k = 0; k < cells.size(); ++k)
-        if (k != 1) EXPECT_EQ(cells[k]->colourFrame(), frames[k]) << "cell " << k << " was not drawn again";
+        if (k != 1) {
+            EXPECT_EQ(cells[k]->colourFrame(), frames[k]) << "cell " << k << " was not drawn again";
+        }
     EXPECT_NE(cells[1]->colourFrame(), frames[1]);
 
     // A piece removed shifts every later place: the grid lists again.

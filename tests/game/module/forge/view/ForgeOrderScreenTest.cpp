@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
 
 #include "../../city/panel/PanelFinger.h"
 #include "ForgeViewFixture.h"
+#include "engine/display/DefaultAlertRender.h"
 #include "engine/display/JButton.h"
 #include "engine/display/JTextField.h"
 #include "engine/utils/TimerUtils.h"
@@ -274,17 +276,28 @@ namespace {
 
 class ForgeOrderDialogsTest : public forgetest::ForgeViewFixture {};
 
+// Each dialog names its two buttons for what they do; its Yes opens the way on, once.
 TEST_F(ForgeOrderDialogsTest, TheDialogsYesOpensTheItemPanelOrTheForgeResearchOnce) {
     struct Case {
         const char* what;
         uint32_t type, band, line, heroLevel;
         bool (*opened)();
+        const char* yesLabel;
     };
     const Case cases[] = {
         {"hero too low: the hero experience items", 3, 2, 0, 24,
-         [] { return bool(openPanel<game::UseItemMediator>()); }},
+         [] { return bool(openPanel<game::UseItemMediator>()); }, "forge.buy"},
         {"artifact not researched: the forge's research tree", 1, 1, 1, 30,
-         [] { return bool(openPanel<game::AcdemyDeatilMediator>()); }},
+         [] { return bool(openPanel<game::AcdemyDeatilMediator>()); }, "forge.gotoBtn"},
+    };
+    // The dialog's button labels by button name.
+    auto labels = [] {
+        std::map<std::string, std::string> out;
+        auto render = std::dynamic_pointer_cast<engine::DefaultAlertRender>(
+            engine::JAlert::openAlerts().back()->itemRender());
+        if (render)
+            for (const auto& button : render->btns()) out[button->name()] = button->text();
+        return out;
     };
     held(1, IRON, 3);
     piece(9002, WEAPON);
@@ -298,6 +311,9 @@ TEST_F(ForgeOrderDialogsTest, TheDialogsYesOpensTheItemPanelOrTheForgeResearchOn
         for (int press = 0; press < 2; ++press) {
             panel->skin()->onClick(game::ForgeEquipListDetailSubInfoSkin::COINS);
             ASSERT_EQ(engine::JAlert::openAlerts().size(), 1u);
+            EXPECT_EQ(labels(),
+                      (std::map<std::string, std::string>{{"alertYes", languageText(c.yesLabel)},
+                                                          {"alertNo", languageText("forge.cannel")}}));
             this->press(engine::JAlert::YES);
             frame();
             EXPECT_TRUE(c.opened());

@@ -255,7 +255,11 @@ TEST_F(VipWindowTest, EveryTileOpensThePagerAtItsLevel) {
         auto pager = openPanel<game::VipTurnpageMediator>();
         ASSERT_TRUE(pager);
         EXPECT_EQ(pager->skinView()->titleText()->text(), "VIP");
-        EXPECT_EQ(pager->skinView()->pager()->selectedIndex(), tile - 1);
+        const auto& turner = pager->skinView()->pager();
+        EXPECT_EQ(turner->selectedIndex(), tile - 1);
+        // A dot a level, and the one of the page in view marked, before any page is turned.
+        EXPECT_EQ(turner->pageIndicator()->pageCount(), 10);
+        EXPECT_EQ(turner->pageIndicator()->selectedIndex(), tile - 1);
         ASSERT_TRUE(hand.press("btn_back"));
         EXPECT_FALSE(openPanel<game::VipTurnpageMediator>());
     }

@@ -107,7 +107,6 @@ Container dialog(std::any data) {
 }
 
 void plainDialog(const std::string& title, const std::string& text) {
-    if (engine::JAlert::OK == 0) return;
     engine::JAlert::show(TypeTexts::word(title), TypeTexts::word(text), engine::JAlert::OK);
 }
 
@@ -301,7 +300,6 @@ void CountryBuildLogic::offerTeleport(const rt::Point& cell) {
         HintView::hint(TypeTexts::word("errorCode.protocol5008.result25"));
         return;
     }
-    if (JAlert::OK == 0 || JAlert::YES == 0) return;
     const rt::Point at = cell;
     std::shared_ptr<JAlert> alert = JAlert::show(
         TypeTexts::word("map.title"), TypeTexts::word("map.alert1"), JAlert::OK | JAlert::YES, {},

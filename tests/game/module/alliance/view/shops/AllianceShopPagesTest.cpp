@@ -407,7 +407,9 @@ TEST_F(LongHonorShopTest, AWishChangesItsRowAloneAndTheListStaysWhereItWas) {
     EXPECT_EQ(changed->badge()->txt()->text(), std::to_string(d % 3 + (d % 4 == 0) + 1));
     EXPECT_EQ(changed->wishers().substr(changed->wishers().size() - 3), "Zed");
     for (size_t k = 0; k < rows.size(); ++k)
-        if (k != 1) EXPECT_EQ(rowOf(rows[k])->badge()->txt()->text(), badges[k]) << "row " << k;
+        if (k != 1) {
+            EXPECT_EQ(rowOf(rows[k])->badge()->txt()->text(), badges[k]) << "row " << k;
+        }
 
     // The own wish withdrawn flips the button of its row.
     game::AllianceItemInfoData::getInstance().changeSign(PLAIN_ITEM, d, 0, 1);

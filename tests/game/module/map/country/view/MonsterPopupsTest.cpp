@@ -183,7 +183,10 @@ TEST_F(MonsterPopupsTest, ACorpseTakesOnlyItsOwnDetailAndShowsEachHolderState) {
     EXPECT_EQ(popup->actionBtn()->text(), TypeTexts::word("map.word110"));
     EXPECT_TRUE(popup->attackBtn()->visible());
     EXPECT_TRUE(popup->profileBtn()->visible());
-    EXPECT_DOUBLE_EQ(popup->height(), height + MonsterDeathRender::STATE_ROW);
+    EXPECT_DOUBLE_EQ(popup->height(), height + 60) << "another player's march adds a row of 60";
+    // The second row stands clear of the first.
+    EXPECT_LE(popup->actionBtn()->y() + popup->actionBtn()->height(), popup->attackBtn()->y());
+    EXPECT_LE(popup->infoBtn()->y() + popup->infoBtn()->height(), popup->profileBtn()->y());
     EXPECT_TRUE(popup->actionBtn()->enabled());
     expectInsideTheFrame(*popup);
 

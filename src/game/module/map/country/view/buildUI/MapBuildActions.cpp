@@ -26,7 +26,6 @@ namespace {
 using engine::JAlert;
 
 void hintDialog(const char* key) {
-    if (JAlert::OK == 0) return;
     JAlert::show(TypeTexts::word("alert.title.hint"), TypeTexts::word(key), JAlert::OK);
 }
 
@@ -46,7 +45,6 @@ void MapBuildActions::shieldFirst(std::function<void()> go) {
         go();
         return;
     }
-    if (JAlert::YES == 0) return;
     JAlert::show(TypeTexts::word("alert.title.hint"), TypeTexts::word("tempWord383"),
                  JAlert::YES | JAlert::NO, {}, [go = std::move(go)](const engine::JAlertCloseEvent& e) {
                      if (e.btnType() == JAlert::YES) go();
@@ -88,7 +86,7 @@ void MapBuildActions::occupy(const std::shared_ptr<MapBuildReceiveVo>& target) {
 
 void MapBuildActions::attack(const std::shared_ptr<MapBuildReceiveVo>& target) {
     auto go = [target] { occupy(target); };
-    if (!target || uint64_t(target->sLev) + ATTACK_WARN_GAP > cityHallLevel() || JAlert::OK == 0) {
+    if (!target || uint64_t(target->sLev) + ATTACK_WARN_GAP > cityHallLevel()) {
         go();
         return;
     }

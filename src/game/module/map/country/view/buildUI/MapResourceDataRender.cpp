@@ -48,7 +48,6 @@ constexpr double PAD = 20;
 constexpr double TOP_LINE_Y = 70;
 constexpr double LINE_HEIGHT = 30;
 constexpr double LABEL_WIDTH = 140;
-constexpr double BUTTON_HEIGHT = 64;
 constexpr double GAP = 10;
 constexpr uint32_t BAR_TEXT = 0xFFFFFF;
 
@@ -89,17 +88,14 @@ double MapResourceDataRender::buttonWidth() const {
     return (_frameWidth - 2 * PAD) / 2 - 40;
 }
 
-double MapResourceDataRender::buttonHeight() const {
-    return BUTTON_HEIGHT;
-}
-
 double MapResourceDataRender::bottomRowY() const {
     return height() - BUTTON_HEIGHT - PAD;
 }
 
 std::shared_ptr<OperationButton> MapResourceDataRender::addOperation(const std::string& labelKey,
-                                                                     std::function<void()> onTap) {
-    auto button = std::make_shared<OperationButton>(word(labelKey), buttonWidth(), BUTTON_HEIGHT);
+                                                                     std::function<void()> onTap,
+                                                                     double height) {
+    auto button = std::make_shared<OperationButton>(word(labelKey), buttonWidth(), height);
     button->setName(labelKey);  // for the desktop's control input
     addChild(button);
     wire(button, std::move(onTap));

@@ -36,6 +36,8 @@ public:
     static constexpr double EXTRA_HEIGHT = 110;
     static constexpr double DROP_ROW_HEIGHT = 50;
     static constexpr size_t DROP_CELLS = 3;
+    // The action buttons' height.
+    static constexpr double BUTTON_HEIGHT = 64;
 
     explicit MapResourceDataRender(double width = 540, double height = 420);
     ~MapResourceDataRender() override;
@@ -88,7 +90,9 @@ protected:
     void setLeft(int64_t value);
     // Stores the detail as the one last accepted.
     void keep(const std::shared_ptr<MapResourceDataReceiveVo>& detail) { _vo = detail; }
-    std::shared_ptr<OperationButton> addOperation(const std::string& labelKey, std::function<void()> onTap);
+    // An action button of the pop-up's width for two, `height` high.
+    std::shared_ptr<OperationButton> addOperation(const std::string& labelKey, std::function<void()> onTap,
+                                                  double height = BUTTON_HEIGHT);
     void wire(const rt::DisplayObjectPtr& button, std::function<void()> onTap);
     // Opens the info dialog of the point's kind.
     void openInfo() const;
@@ -97,7 +101,6 @@ protected:
     void close();
     double frameWidth() const { return _frameWidth; }
     double buttonWidth() const;
-    double buttonHeight() const;
     // The y of the bottom row of buttons.
     double bottomRowY() const;
     const std::shared_ptr<engine::JTextField>& mDes() const { return _des; }

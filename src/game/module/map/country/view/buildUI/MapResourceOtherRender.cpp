@@ -17,7 +17,6 @@ namespace game {
 namespace {
 
 constexpr double PAD = 20;
-constexpr double BUTTON_HEIGHT = 64;
 constexpr double ROW_GAP = 10;
 
 }  // namespace

@@ -20,7 +20,6 @@ namespace {
 constexpr double PAD = 20;
 constexpr uint32_t BAR_TEXT = 0xFFFFFF;
 constexpr double GAP = 5;
-constexpr double BUTTON_HEIGHT = 64;
 
 int64_t nowSeconds() {
     return HeartBeat::getInstance().systemDate() / 1000;

@@ -70,12 +70,15 @@ void MonsterDeathRender::initRender() {
     _bar->setVisible(false);
     addChild(_bar);
 
-    _infoBtn = std::make_shared<GreenButton>(word("map.word36"), buttonWidth(), buttonHeight());
+    _infoBtn = std::make_shared<GreenButton>(word("map.word36"), buttonWidth(), ROW_BUTTON_HEIGHT);
     addChild(_infoBtn);
     wire(_infoBtn, [this] { onInfo(); });
-    _actionBtn = addOperation("map.word104", [this] { onAction(); });
-    _attackBtn = addOperation("map.word65", [this] { onAttack(); });
-    _profileBtn = addOperation("map.word51", [this] { onProfile(); });
+    _actionBtn = addOperation(
+        "map.word104", [this] { onAction(); }, ROW_BUTTON_HEIGHT);
+    _attackBtn = addOperation(
+        "map.word65", [this] { onAttack(); }, ROW_BUTTON_HEIGHT);
+    _profileBtn = addOperation(
+        "map.word51", [this] { onProfile(); }, ROW_BUTTON_HEIGHT);
     _attackBtn->setVisible(false);
     _profileBtn->setVisible(false);
     layout();
@@ -108,7 +111,7 @@ void MonsterDeathRender::layout() {
     _attackBtn->setY(secondY);
     // The buttons stand above the background's bottom piece.
     const double foot = alertBg() && alertBg()->bot() ? alertBg()->bot()->height() : 0;
-    setHeight(secondY + buttonHeight() + GAP + foot);
+    setHeight(secondY + ROW_BUTTON_HEIGHT + GAP + foot);
     MapPopupDialogs::refit(ID);
 }
 

@@ -23,8 +23,10 @@ class MonsterDeathRender : public MapResourceDataRender {
 public:
     static constexpr const char* ID = "MonsterDeathRender";
     static constexpr double WIDTH = 540;
-    // The height another player's march adds: a second row of buttons.
-    static constexpr double STATE_ROW = 74;
+    // The height another player's march adds: a second row of buttons, a
+    // button and the gap under it.
+    static constexpr double STATE_ROW = 60;
+    static constexpr double ROW_BUTTON_HEIGHT = 50;
     // Holder states.
     static constexpr uint32_t UNKNOWN = 0, FREE = 1, OTHER = 2, OWN = 3;
 
@@ -49,6 +51,7 @@ public:
     const std::vector<uint32_t>& drops() const { return _drops; }
     const std::vector<std::shared_ptr<ItemUnit>>& dropCells() const { return _dropCells; }
     const std::shared_ptr<ProgressTime>& bar() const { return _bar; }
+    const std::shared_ptr<engine::JButton>& infoBtn() const { return _infoBtn; }
     const std::shared_ptr<OperationButton>& actionBtn() const { return _actionBtn; }
     const std::shared_ptr<OperationButton>& attackBtn() const { return _attackBtn; }
     const std::shared_ptr<OperationButton>& profileBtn() const { return _profileBtn; }
