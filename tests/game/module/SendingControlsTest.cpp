@@ -19,6 +19,7 @@
 #include "game/module/freeMoney/JoinAllianceSamples.h"
 #include "game/module/general/GeneralSamples.h"
 #include "game/module/mail/view/MailViewFixture.h"
+#include "game/module/mainUI/HudFixture.h"
 #include "game/module/map/country/view/MarchSetUpFixture.h"
 
 #include "engine/display/DefaultAlertRender.h"
@@ -27,6 +28,8 @@
 #include "engine/display/JOpenList.h"
 #include "engine/display/JTabButtonPage.h"
 #include "engine/display/ViewBaseSkin.h"
+#include "game/configs/database/vo/ItemCfgVo.h"
+#include "game/configs/database/vo/LivenessCfgVo.h"
 #include "game/configs/database/vo/TitleOperationCfgVo.h"
 #include "game/configs/database/vo/bankVo.h"
 #include "game/core/PanelClass.h"
@@ -73,6 +76,12 @@
 #include "game/module/chat/view/room/ChatCreateRoomPage.h"
 #include "game/module/city/logic/CityLogic.h"
 #include "game/module/city/panel/BuildingMediator.h"
+#include "game/module/city/panel/TaskReceiveButton.h"
+#include "game/module/city/panel/time/LiveJT.h"
+#include "game/module/city/panel/time/LivenessItemAlertRender.h"
+#include "game/module/city/panel/time/LivenessPage.h"
+#include "game/module/city/panel/time/TimeQueueMediator.h"
+#include "game/module/city/panel/time/TimeQueueSkin.h"
 #include "game/module/dayLogin/logic/DayLoginLogic.h"
 #include "game/module/dayLogin/view/DayLoginAlertRender.h"
 #include "game/module/mail/view/WriteMailMediator.h"
@@ -87,10 +96,14 @@
 #include "game/module/treasury/view/TreasuryItem.h"
 #include "game/module/treasury/view/TreasuryMediator.h"
 #include "game/module/treasury/view/TreasurySkin.h"
+#include "game/module/warRoom/view/WarRoomMediator.h"
+#include "game/net/core/Protocol.h"
+#include "game/net/manager/ReceiveActionManger.h"
 #include "game/net/support/LoopbackGameConnection.h"
 #include "game/net/support/WireBytes.h"
 #include "game/utils/ItemTypeStaticUsed.h"
 #include "game/utils/UseItenPrompt.h"
+#include "runtime/codec/ByteArray.h"
 #include "runtime/controls/ControlEvents.h"
 #include "runtime/controls/TextInput.h"
 #include "runtime/display/Sprite.h"
@@ -463,6 +476,60 @@ public:
     }
 };
 
+// The daily points' chest of 20 points, reached: its pop-up claims it and closes.
+class LivenessClaim : public On<citypanel::CityPanelFixture> {
+public:
+    std::function<void()> open() override {
+        game::LivenessCfgVo award;
+        award.id = 1;
+        award.index = 1;
+        award.configType = 2;
+        award.point = 20;
+        award.des = "700050_1";
+        award.catalog = "task";
+        award.pic = "1";
+        store->liveness.add(award.id, award);
+        game::ItemCfgVo item;  // what the chest holds, for its picture
+        item.id = 700050;
+        item.catalog = "item";
+        item.icon = 1;
+        store->item.add(item.id, item);
+        auto opener = std::make_shared<game::TaskReceiveButton>();
+        tap(opener);
+        opener->dispose();
+        frame();
+        auto page = openPanel<game::TimeQueueMediator>()->skin()->livenessPage();
+        // The day's points: 45, nothing claimed.
+        nettest::WireBytes body;
+        body.u16(1).u16(0).u32(45).u32(0).u32(uint32_t(citypanel::kNow + 3600)).u32(0).u16(0).u16(0);
+        rt::ByteArray bytes(nettest::serverFrame(game::Protocol::LIVENESS, body), rt::Endian::Little);
+        game::ReceiveActionManger::getInstance().receiveMsg(bytes);
+        frame();
+        return [this, page] {
+            press(page->chests().empty() ? nullptr : page->chests()[0].get());
+            frame();
+            auto popUp = dialogOf<game::LivenessItemAlertRender>();
+            press(popUp ? popUp->receiveBtn().get() : nullptr);
+        };
+    }
+};
+
+// The HUD's timed chest, ready: its pop-up opens it and closes.
+class TimedChest : public On<hudtest::HudFixture> {
+public:
+    std::function<void()> open() override {
+        game::CityData::player->chestCDEndTime = double(citypanel::kNow - 10);
+        city();
+        loadAtlases();
+        return [this] {
+            EXPECT_TRUE(HudFixture::press("giftButton"));
+            driver->frame();
+            EXPECT_TRUE(HudFixture::press("giftChestButton"));
+            driver->frame();
+        };
+    }
+};
+
 // The king's title panel for player 70002: title 1 free to give, title 2 held by Ann.
 class Title : public On<citypanel::CityPanelFixture> {
 public:
@@ -518,15 +585,18 @@ private:
     bool _execute;
 };
 
-// The march queue's row of a gathering march, recalled at once.
+// The march queue's row of a gathering march, recalled at once, or of the player's own rally, cancelled.
 class RecallMarch : public On<marchsetup::MarchSetUpFixture> {
 public:
+    explicit RecallMarch(bool rally) : _rally(rally) {}
     std::function<void()> open() override {
         game::MarchOwnerData::getInstance().clear();
+        game::WarRoomMediator::registerPanel();  // the row cancels a rally through the war room
         auto march = std::make_shared<game::MapMarchDataReceiveVo>();
         march->i64MarchID = game::UInt64(8, 0);
-        march->sMarchType = 3;
+        march->sMarchType = _rally ? 7 : 3;
         march->cMarchState = 3;
+        march->nParam1 = _rally ? 1 : 0;
         march->nStartTime = uint32_t(citypanel::kNow) - 10;
         game::MarchOwnerData::getInstance().add(march);
         engine::Pools::eventDispatcher->dispatchEventWith(game::ViewManager::ADD_PANEL, false,
@@ -537,6 +607,9 @@ public:
         return [this, row] { press(row->button(0).get()); };
     }
     void cleanUp() override { game::MarchOwnerData::getInstance().clear(); }
+
+private:
+    bool _rally;
 };
 
 // A building's panel over its running job: the free finish within the free time, the alliance's help
@@ -614,11 +687,14 @@ const std::vector<Row>& rows() {
         {"the treasury's take-out at term", 5123, on<Treasury>(Treasury::TAKE_OUT)},
         {"the treasury's early take-out", 5123, on<Treasury>(Treasury::TAKE_OUT_EARLY)},
         {"the sign-in window's claim", 5014, on<SignIn>()},
+        {"the daily points chest's claim", 5028, on<LivenessClaim>()},
+        {"the timed chest's open", 5135, on<TimedChest>()},
         {"a title given", 5129, on<Title>(true)},
         {"a title taken", 5129, on<Title>(false)},
         {"a prisoner released", 5120, on<Prisoner>(false)},
         {"a prisoner executed", 5120, on<Prisoner>(true)},
-        {"a gathering march recalled", 5207, on<RecallMarch>()},
+        {"a gathering march recalled", 5207, on<RecallMarch>(false)},
+        {"an own rally cancelled", 5214, on<RecallMarch>(true)},
         {"a building's free finish", 5082, on<BuildingJob>(BuildingJob::FREE_FINISH)},
         {"a building's call for help", 5082, on<BuildingJob>(BuildingJob::HELP)},
         {"a demolition cancelled", 5082, on<BuildingJob>(BuildingJob::CANCEL_DEMOLITION)},

@@ -28,7 +28,11 @@ public:
     static inline const std::string DAY_LOGIN = "day_login";
     static inline const std::string TITLE = "title";
     static inline const std::string PRISON = "prison";
+    // The march list's first button: a recall, or the cancel of an own rally.
     static inline const std::string RECALL = "recall";
+    static inline const std::string LIVENESS = "liveness";
+    // The timed chest's open: its pop-up keeps its button, the only way out, and sends nothing.
+    static inline const std::string CHEST = "chest";
 };
 
 }  // namespace game

@@ -117,7 +117,7 @@ TEST_F(CheckPointChooserTest, AGeneralAndTroopsAskTheTimeAndFillGivesTheLastOpen
     EXPECT_EQ(nettest::hex(last), nettest::hex(expected)) << "nParam2 0, the rows with troops, the general";
     EXPECT_TRUE(chooser->startButton()->enabled());
     EXPECT_TRUE(chooser->glowing());
-    operateReply(6, 330);
+    operateReply(6, 330, 0, 120, 400);
     EXPECT_EQ(chooser->timeText()->text(), "00:05:30");
 }
 
@@ -246,7 +246,7 @@ TEST_F(CheckPointChooserTest, ASweepGoesWithoutTroopsAndCarriesItsRuns) {
     EXPECT_TRUE(sweep->startButton()->enabled());
     auto bodies = sent();
     ASSERT_EQ(countOperate(bodies, 6), 1u);
-    operateReply(6, 75);
+    operateReply(6, 75, 0, 120, 400);
     EXPECT_EQ(sweep->timeText()->text(), "00:01:15");
     tap(sweep->slider()->btn);
     EXPECT_EQ(sweep->timeText()->text(), "00:01:15") << "a count change asks nothing";

@@ -64,7 +64,7 @@ TEST_F(CheckPointPicturesTest, TheCampaignViewsAtTwoAspectClasses) {
         chooser->takeGeneral(101);
         chooser->row(0)->slider()->setValue(400);
         chooser->maxArmy();
-        operateReply(6, 330);
+        operateReply(6, 330, 0, 120, 400);
         shoot(aspect(code), "checkpoint-chooser");
 
         stage(2005, 1, 0, 3);
@@ -73,7 +73,7 @@ TEST_F(CheckPointPicturesTest, TheCampaignViewsAtTwoAspectClasses) {
         engine::JAlert::showRender<game::MapCheckPointSweepAlertRender>(
             engine::RenderParams{{"checkPointId", 2005u}});
         dialog<game::MapCheckPointSweepAlertRender>()->takeGeneral(102);
-        operateReply(6, 75);
+        operateReply(6, 75, 0, 120, 400);
         shoot(aspect(code), "checkpoint-sweep");
 
         engine::JAlert::showRender<game::MapCheckPointPassAwardAlertRender>(engine::RenderParams{

@@ -7,6 +7,7 @@
 #include "game/common/HeartBeat.h"
 #include "game/data/datas/TreasuryData.h"
 #include "game/data/type/BuildType.h"
+#include "game/module/city/logic/CityLogic.h"
 #include "game/module/map/city/view/CityBuildFlagIconLayer.h"
 #include "game/module/map/city/view/CitySceneAssets.h"
 #include "game/net/manager/ReceiveActionManger.h"
@@ -47,6 +48,19 @@ TEST_F(TreasuryFlagTest, TheFlagNamesTheInvestmentsStateAfterEachAnswer) {
         ASSERT_NE(flag, nullptr);
         EXPECT_EQ(flag->texture(), game::CitySceneAssets::texture(picture));
     }
+}
+
+TEST_F(TreasuryFlagTest, ALockedTreasuryLosesTheFlagDrawnBeforeIt) {
+    // The next account's city: its treasury's fortress is below what unlocks it.
+    ASSERT_NO_FATAL_FAILURE(
+        buildCity({record(1, BuildType::FORTRESS, 5), record(4, BuildType::TREASURY, 1)}));
+    answer(game::HeartBeat::getInstance().systemDate() / 1000 + 60);
+    ASSERT_NE(city->flagLayer()->treasuryFlag(), nullptr);
+    for (game::BuildDataVo& build : *game::CitySceneAssets::records())
+        if (build.type == BuildType::FORTRESS) build.level = 1;
+    ASSERT_TRUE(game::CityLogic::buildIsLock(BuildType::TREASURY));
+    answer(std::nullopt);
+    EXPECT_EQ(city->flagLayer()->treasuryFlag(), nullptr);
 }
 
 }  // namespace

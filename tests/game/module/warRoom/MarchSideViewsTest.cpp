@@ -516,7 +516,7 @@ TEST_F(MarchSideViewsTest, TheWindowSendsTheLoadByResourceCode) {
     EXPECT_EQ(requests(server, 1), (Requests{{5207, 6}}));
     EXPECT_FALSE(skin.sendButton()->enabled()) << "nothing loaded";
     EXPECT_EQ(skin.upRateText()->text(), "market.upRate:+0%");
-    receive(WireBytes().u16(5207).u16(6).u8(0).u8(0).zeros(8).u32(3725).zeros(28));
+    receive(WireBytes().u16(5207).u16(6).u8(0).u8(0).zeros(8).u32(3725).u32(0).u32(300).u32(301).zeros(16));
     EXPECT_EQ(skin.timeText()->text(), "market.time" + engine::TimerUtils::showTime(3725 * 1000.0));
 
     // 300 wood and 200 ore: the march carries them by resource code, and the window closes at once.

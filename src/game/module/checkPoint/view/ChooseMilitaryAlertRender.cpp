@@ -200,7 +200,7 @@ void ChooseMilitaryAlertRender::takeGeneral(uint32_t typeId) {
 }
 
 void ChooseMilitaryAlertRender::respondMarchOperate(const MapMarchOperateReceiveVo& reply) {
-    if (reply.sAction != 6) return;
+    if (!CountryNetLogic::answersPendingMatchTime(reply)) return;
     _time->setText(engine::TimerUtils::showTime(double(reply.nParam) * 1000));
 }
 

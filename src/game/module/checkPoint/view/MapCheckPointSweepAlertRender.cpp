@@ -153,7 +153,7 @@ void MapCheckPointSweepAlertRender::onGeneralChange() {
 }
 
 void MapCheckPointSweepAlertRender::respondMarchOperate(const MapMarchOperateReceiveVo& reply) {
-    if (reply.sAction != 6) return;
+    if (!CountryNetLogic::answersPendingMatchTime(reply)) return;
     _time->setText(engine::TimerUtils::showTime(double(reply.nParam) * 1000));
 }
 

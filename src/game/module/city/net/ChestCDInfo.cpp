@@ -2,8 +2,10 @@
 
 #include <memory>
 
+#include "engine/manager/ButtonCoolDownManager.h"
 #include "game/data/CityData.h"
 #include "game/data/datas/ChestCDData.h"
+#include "game/data/type/CdFlag.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/city/interfaces/IChestAct.h"
 #include "game/module/city/interfaces/IChestCreate.h"
@@ -77,6 +79,8 @@ ChestCDInfoReceiveVo ChestCDInfoReceive::decodeChest(uint16_t action, uint16_t r
 }
 
 void ChestCDInfoReceive::body(uint16_t action, uint16_t result, WireReader& in) {
+    if (action == A::MSG_CD_CHEST_ACTION_OPEN)
+        engine::ButtonCoolDownManager::getInstatnce().stopCoolDown(CdFlag::CHEST);
     if (action == A::MSG_CD_CHEST_ACTION_QUERY && result == NO_CHEST) {
         ChestCDNetLogic::createChest();
         return;

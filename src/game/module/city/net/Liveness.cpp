@@ -1,6 +1,8 @@
 #include "game/module/city/net/Liveness.h"
 
+#include "engine/manager/ButtonCoolDownManager.h"
 #include "game/data/datas/LivenessData.h"
+#include "game/data/type/CdFlag.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/city/interfaces/ILiveness.h"
 #include "game/net/core/Protocol.h"
@@ -39,6 +41,8 @@ LivenessReceiveVo LivenessReceive::decodeLiveness(uint16_t action, uint16_t resu
 }
 
 void LivenessReceive::body(uint16_t action, uint16_t result, WireReader& in) {
+    if (action == LivenessActionType::MSG_LIVENESS_ACTION_GET_AWARD)
+        engine::ButtonCoolDownManager::getInstatnce().stopCoolDown(CdFlag::LIVENESS);
     if (result != 0) {
         showResultError(Protocol::LIVENESS, result, true);
         return;

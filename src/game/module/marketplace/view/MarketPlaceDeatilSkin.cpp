@@ -34,8 +34,6 @@ constexpr double LINE_HEIGHT = 28;
 constexpr double BUTTON_HEIGHT = 70;
 constexpr uint32_t WHITE = 0xFFFFFF;
 constexpr uint32_t RED = 0xFF3030;
-// The march time reply.
-constexpr uint32_t TIME_ACTION = 6;
 constexpr const char* HEADER_ICONS[] = {"img_wood_s", "img_stone_s", "img_ore_s", "img_food_s", "img_coin_s"};
 
 std::shared_ptr<engine::JTextField> text(double w, double h, const std::string& value, uint32_t colour,
@@ -168,7 +166,7 @@ void MarketPlaceDeatilSkin::showFigures() {
 }
 
 void MarketPlaceDeatilSkin::respondMarchOperate(const MapMarchOperateReceiveVo& reply) {
-    if (reply.sAction != TIME_ACTION || !_time) return;
+    if (!_time || !CountryNetLogic::answersPendingMatchTime(reply)) return;
     _time->setText(TypeTexts::word("market.time") +
                    engine::TimerUtils::showTime(double(reply.nParam) * 1000));
 }

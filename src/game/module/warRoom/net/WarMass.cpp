@@ -1,7 +1,9 @@
 #include "game/module/warRoom/net/WarMass.h"
 
+#include "engine/manager/ButtonCoolDownManager.h"
 #include "game/customUI/hint/HintView.h"
 #include "game/data/datas/march/WarMassData.h"
+#include "game/data/type/CdFlag.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/interfaces/IWarRoom.h"
 #include "game/module/warRoom/logic/WarRoomNetLogic.h"
@@ -58,6 +60,9 @@ void WarMassReceive::processor(rt::ByteArray& bytes) {
     WarMassReceiveVo vo;
     vo.sAction = in.u16();
     if (vo.sAction == A::MSG_CLIENT_RALLY_ACTION_RALLY_DATA_BEGIN) return;
+    // The march list's cancel waits for this answer, a refusal or a reply cut short too.
+    if (vo.sAction == A::MSG_CLIENT_RALLY_ACTION_CANCEI_RALLY)
+        engine::ButtonCoolDownManager::getInstatnce().stopCoolDown(CdFlag::RECALL);
     vo.cResult = in.u8();
     if (vo.cResult != 0) {
         showResultError(Protocol::WAR_MASS, vo.cResult, true);

@@ -10,9 +10,11 @@
 #include "engine/display/JTextField.h"
 #include "engine/display/RenderParams.h"
 #include "engine/display/SkinAssets.h"
+#include "engine/manager/ButtonCoolDownManager.h"
 #include "game/customUI/button/CloseButton.h"
 #include "game/customUI/button/YellowButton.h"
 #include "game/data/datas/LivenessData.h"
+#include "game/data/type/CdFlag.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/module/city/logic/LivenessNetLogic.h"
 #include "game/module/dayLogin/view/DayItemAlertListItem.h"
@@ -85,14 +87,20 @@ void LivenessItemAlertRender::showRender(const std::any& data) {
     _receive->setX((WIDTH - BUTTON_WIDTH) / 2);
     _receive->setY(HEIGHT - BUTTON_HEIGHT - 24);
     _receive->setEnabled(!claimed && reached && _award);
+    // A pop-up opened again before the claim's answer shows the claim locked.
+    _receive->setCoolDown(engine::JButton::LATE_COOL_DOWN);
+    _receive->setCdFlag(CdFlag::LIVENESS);
     _receive->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onReceive(); });
     addChild(_receive);
 }
 
 void LivenessItemAlertRender::onReceive() {
     if (!_receive || !_receive->enabled()) return;
-    // The chest changes when the reply has updated the store.
-    if (_awardIndex > 0) LivenessNetLogic::getAward(_awardIndex);
+    // The chest changes when the reply has updated the store; the claim's lock ends with that reply.
+    if (_awardIndex > 0 && LivenessData::getInstance().getState(int32_t(_awardIndex)) == 0) {
+        LivenessNetLogic::getAward(_awardIndex);
+        engine::ButtonCoolDownManager::getInstatnce().coolDown(CdFlag::LIVENESS);
+    }
     close();
 }
 

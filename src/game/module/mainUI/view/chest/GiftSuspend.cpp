@@ -5,12 +5,14 @@
 #include "engine/display/JTextField.h"
 #include "engine/display/RenderParams.h"
 #include "engine/display/SkinAssets.h"
+#include "engine/manager/ButtonCoolDownManager.h"
 #include "game/configs/ItemCfgLogic.h"
 #include "game/customUI/alert/JAlertBg.h"
 #include "game/customUI/button/YellowButton.h"
 #include "game/customUI/others/TitleRed.h"
 #include "game/data/CityData.h"
 #include "game/data/datas/ChestCDData.h"
+#include "game/data/type/CdFlag.h"
 #include "game/data/type/EventType.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/city/logic/ChestCDNetLogic.h"
@@ -116,7 +118,13 @@ void GiftSuspend::updateOpen() {
 }
 
 void GiftSuspend::onButton() {
-    if (_ready) ChestCDNetLogic::openChest();
+    // The chest stays ready until a new window comes, so a pop-up opened again before the open's
+    // answer sends nothing; its button still closes it, being the pop-up's only way out.
+    auto& locks = engine::ButtonCoolDownManager::getInstatnce();
+    if (_ready && !locks.isCoolDown(CdFlag::CHEST)) {
+        ChestCDNetLogic::openChest();
+        locks.coolDown(CdFlag::CHEST);
+    }
     dispatchClose();
 }
 

@@ -85,8 +85,9 @@ void CityBuildFlagIconLayer::prison() {
 }
 
 void CityBuildFlagIconLayer::treasury() {
-    if (CityLogic::buildIsLock(BuildType::TREASURY)) return;
+    // A locked treasury has no flag, even one drawn for the account before a logout.
     remove(_treasury);
+    if (CityLogic::buildIsLock(BuildType::TREASURY)) return;
     drawOverFirst(_treasury, BuildType::TREASURY,
                   "TreasuryIcon" + std::to_string(TreasuryData::getInstance().state()));
 }

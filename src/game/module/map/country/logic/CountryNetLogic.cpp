@@ -188,6 +188,16 @@ void CountryNetLogic::queryMatchTime(uint32_t sMarchType, uint32_t sWithHero, co
     sendOperate(vo);
 }
 
+bool CountryNetLogic::answersMatchTime(const MapMarchOperateReceiveVo& reply, const rt::Point& targetPos) {
+    return reply.sAction == A::MAP_MARCH_ACTION_QUERY_MARCH_TIME && reply.nPosX == cell(targetPos.x) &&
+           reply.nPosY == cell(targetPos.y);
+}
+
+bool CountryNetLogic::answersPendingMatchTime(const MapMarchOperateReceiveVo& reply) {
+    const auto& pending = CountryData::getInstance().mMarch;
+    return pending && answersMatchTime(reply, pending->pos);
+}
+
 void CountryNetLogic::queryEmbassyMarch(uint32_t idUser) {
     MapMarchOperateSendVo vo;
     vo.sAction = A::MSG_MARCH_ACTION_QUERY_EMBASSY_MARCH;

@@ -46,6 +46,11 @@ public:
                                const std::vector<MapArmyVo>& vos, uint32_t param = 0,
                                std::optional<UInt64> data2 = std::nullopt,
                                std::optional<UInt64> data4 = std::nullopt, uint32_t nParam2 = 0);
+    // Whether the reply answers a time query asked for that cell. The answer names the cell asked
+    // for: another cell's answer is another open view's query, not this one's time.
+    static bool answersMatchTime(const MapMarchOperateReceiveVo& reply, const rt::Point& targetPos);
+    // The same for the pending march's cell; false without a pending march.
+    static bool answersPendingMatchTime(const MapMarchOperateReceiveVo& reply);
     static void queryEmbassyMarch(uint32_t idUser = 0);
     static void queryWarRoomMarch(const UInt64& idMarch);
     static void queryWatchTowerMarch();

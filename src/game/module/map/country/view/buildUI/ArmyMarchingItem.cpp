@@ -119,7 +119,7 @@ void ArmyMarchingItem::initUI() {
             rt::PackButton::TRIGGERED, [this, action = actions[i]](rt::Event&) { (this->*action)(); }));
         _buttons[i] = button;
     }
-    // A recall waits for its answer, which turns the march back.
+    // A recall or a rally's cancel waits for its answer, which turns the march back.
     _buttons[0]->setCoolDown(engine::JButton::LATE_COOL_DOWN);
     _buttons[0]->setCdFlag(CdFlag::RECALL);
 }
@@ -287,7 +287,9 @@ void ArmyMarchingItem::onRecall() {
     auto march = current();
     if (!march) return;
     if (march->sMarchType == T::MARCH_TYPE_RALLY && march->cMarchState == STAYING && march->nParam1 == 1) {
-        if (cancleRally) cancleRally(march->i64MarchID);
+        if (!cancleRally) return;
+        cancleRally(march->i64MarchID);
+        engine::ButtonCoolDownManager::getInstatnce().coolDown(CdFlag::RECALL);
     } else if (march->cMarchState == STAYING) {
         CountryNetLogic::callBackMarch(march->i64MarchID);
         engine::ButtonCoolDownManager::getInstatnce().coolDown(CdFlag::RECALL);

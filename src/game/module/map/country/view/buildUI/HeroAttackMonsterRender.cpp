@@ -408,7 +408,7 @@ void HeroAttackMonsterRender::onSecond() {
 }
 
 void HeroAttackMonsterRender::respondMarchOperate(const MapMarchOperateReceiveVo& reply) {
-    if (reply.sAction != 6) return;
+    if (!CountryNetLogic::answersMatchTime(reply, {_targetX, _targetY})) return;
     const std::string value = word("map.word44") + engine::TimerUtils::showTime(double(reply.nParam) * 1000);
     if (_onceTime) _onceTime->setText(value);
     if (_allTime) _allTime->setText(value);

@@ -129,9 +129,9 @@ void MapScoutAlertRender::showRender(const std::any& data) {
 }
 
 void MapScoutAlertRender::respondMarchOperate(const MapMarchOperateReceiveVo& reply) {
-    if (reply.sAction != 6) return;
     auto target = MapInfoData::getInstance().getVoById64(_id);
-    if (!target || reply.nPosX != target->sPosX || reply.nPosY != target->sPosY) return;
+    if (!target || !CountryNetLogic::answersMatchTime(reply, {double(target->sPosX), double(target->sPosY)}))
+        return;
     _time->setText(engine::TimerUtils::showTime(double(reply.nParam) * 1000));
     _cost->setText(NumbUtils::numbToString(reply.nParam2));
 }

@@ -1,0 +1,61 @@
+// The readers that end a request lock: any answer to the locked request
+// releases it, an accepted, a refused or a cut-short one alike, and an
+// answer to another request of the same message does not.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/manager/ButtonCoolDownManager.h"
+#include "game/data/type/CdFlag.h"
+#include "game/module/support/FeatureReplyFixture.h"
+#include "game/net/core/Protocol.h"
+
+namespace {
+
+using featuretest::Bytes;
+using featuretest::WireBytes;
+using P = game::Protocol;
+
+class RequestLockReleaseTest : public featuretest::FeatureReplyFixture {};
+
+TEST_F(RequestLockReleaseTest, AnyAnswerToTheLockedRequestReleasesItAndNoOtherDoes) {
+    struct Case {
+        const char* what;
+        std::string flag;
+        uint32_t protocol;
+        Bytes answer;
+        bool released;
+    };
+    const Bytes rallyTail = WireBytes().u8(0).u32(0).u32(0).u32(0).u32(0).u64(0, 0);
+    const Bytes livenessTail = WireBytes().u32(45).u32(0b10).u32(0).u32(0).u16(0).u16(0);
+    const Bytes chestTail = WireBytes().u32(0).u32(0).u32(0).u16(0).u16(0);
+    const Case cases[] = {
+        {"a rally's cancel accepted", game::CdFlag::RECALL, P::WAR_MASS, join(WireBytes().u16(12).u8(0), rallyTail),
+         true},
+        {"a rally's cancel refused", game::CdFlag::RECALL, P::WAR_MASS, WireBytes().u16(12).u8(5), true},
+        {"a rally's cancel cut short", game::CdFlag::RECALL, P::WAR_MASS, WireBytes().u16(12).u8(0), true},
+        {"another rally's answer", game::CdFlag::RECALL, P::WAR_MASS, join(WireBytes().u16(11).u8(0), rallyTail),
+         false},
+        {"a point chest's claim accepted", game::CdFlag::LIVENESS, P::LIVENESS, join(header(2), livenessTail),
+         true},
+        {"a point chest's claim refused", game::CdFlag::LIVENESS, P::LIVENESS, header(2, 5), true},
+        {"a point chest's claim cut short", game::CdFlag::LIVENESS, P::LIVENESS, header(2), true},
+        {"a points update", game::CdFlag::LIVENESS, P::LIVENESS, join(header(3), livenessTail), false},
+        {"the timed chest's open accepted", game::CdFlag::CHEST, P::CD_CHEST, join(header(2), chestTail), true},
+        {"the timed chest's open refused", game::CdFlag::CHEST, P::CD_CHEST, header(2, 5), true},
+        {"the timed chest's open cut short", game::CdFlag::CHEST, P::CD_CHEST, header(2), true},
+        {"a new timed chest", game::CdFlag::CHEST, P::CD_CHEST, join(header(1), chestTail), false},
+    };
+    auto& locks = engine::ButtonCoolDownManager::getInstatnce();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        locks.coolDown(c.flag);
+        receive(c.protocol, c.answer);
+        EXPECT_EQ(locked(c.flag), !c.released);
+        locks.releaseAll();
+        errorShown();
+    }
+}
+
+}  // namespace
