@@ -22,6 +22,8 @@
 #include "game/data/vo/tips/GameTipsVo.h"
 #include "game/interfaces/IGamesTips.h"
 #include "game/module/mainUI/view/ActivityButton.h"
+#include "game/module/mainUI/view/CityButton.h"
+#include "game/module/mainUI/view/HotButton.h"
 #include "game/module/mainUI/view/MainUiBottom.h"
 #include "game/module/mainUI/view/RecommendTask.h"
 #include "game/module/task/data/CustomTaskDate.h"
@@ -107,6 +109,15 @@ protected:
         return out;
     }
 
+    // The bounds of what of `piece` is drawn, on the stage.
+    rt::Rectangle drawnBounds(const rt::DisplayObject& piece) {
+        rt::Rectangle out;
+        walk(piece, [&](const rt::DisplayObject& leaf, const std::string&) {
+            out = out.united(leaf.getBounds(driver->stage().get()));
+        });
+        return out;
+    }
+
 private:
     // Visits what is drawn: visible leaves, and badges as a whole.
     template <typename Visit>
@@ -184,6 +195,32 @@ TEST_P(HudEdgesTest, EveryBadgeAndButtonStaysOnTheStageAndClearOfItsNeighbours) 
         EXPECT_TRUE(gift.y >= box.bottom() - 0.5 || gift.bottom() <= box.y + 0.5)
             << "the gift mark over the preview";
     }
+}
+
+// The hot-sale button keeps to the right edge's column with the buffs and the garrison, above them and
+// under the top bar, so that it stands over no building or label of the city between the columns.
+TEST_P(HudEdgesTest, AtEverySizeTheHotSaleStandsInTheRightColumnAboveTheBuffs) {
+    const citypanel::Aspect& aspect = GetParam();
+    build(aspect);
+    playerAndCity();
+    showColumns();
+    mode(false);
+    picturesArrive();
+    const game::CityButton& column = *hud->cityButton();
+    const game::HotButton& hot = *column.hotButton();
+    ASSERT_TRUE(hot.visible() && hot.mc()) << "the hot sale is not drawn";
+    const rt::Rectangle drawn = drawnBounds(hot);
+    const rt::Rectangle buff = column.buffButton()->getBounds(driver->stage().get());
+    const rt::Rectangle garrison = column.stationButton()->getBounds(driver->stage().get());
+    const double centre = drawn.x + drawn.width / 2;
+    EXPECT_TRUE(centre >= buff.x && centre <= buff.right())
+        << "the hot sale stands left of the column: " << drawn.x << ".." << drawn.right() << " beside "
+        << buff.x << ".." << buff.right();
+    EXPECT_LE(drawn.right(), aspect.width - game::CityButton::EDGE_MARGIN + 0.5) << "cut at the right";
+    EXPECT_LE(drawn.bottom(), buff.y + 0.5) << "over the buffs";
+    EXPECT_FALSE(drawn.intersects(garrison)) << "over the garrison";
+    // The column stands directly under the top bar.
+    EXPECT_GE(drawn.y, column.y() - 0.5) << "over the top bar";
 }
 
 // Over the country map its own column's buttons and badges stay on the stage as well.

@@ -72,10 +72,11 @@ void CityButton::initialize() {
     addChild(_station);
     _station->updateGeneralsList();
 
-    // Beside the buff button's upper half.
+    // In the right edge's column with the buffs, just above them: beside them it would stand over the
+    // city's buildings and their labels.
     _hot = std::make_shared<HotButton>();
-    _hot->setX(stageWidth - 80 - MovieClipButton::CAPTION_WIDTH / 2);
-    _hot->setY(_buff->y() + 20);
+    _hot->setX(stageWidth - EDGE_MARGIN - _hot->width() / 2);
+    _hot->setY(_buff->y() - GAP);
     addChild(_hot);
     _hot->initialize();
     _hot->updateGift();
@@ -130,8 +131,8 @@ void CityButton::placeActivity() {
         _activity->setY(below);
         return;
     }
-    // A column too short for it under the garrison button: left of the hot-sale place, level with the buffs.
-    _activity->setX(_hot->x() - MovieClipButton::CAPTION_WIDTH / 2 - GAP - ACTIVITY_ICON - ACTIVITY_MARGIN);
+    // A column too short for it under the garrison button: left of the buffs, level with them.
+    _activity->setX(_buff->x() - GAP - ACTIVITY_ICON - ACTIVITY_MARGIN);
     _activity->setY(_buff->y());
 }
 

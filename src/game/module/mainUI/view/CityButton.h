@@ -67,7 +67,7 @@ public:
     const std::shared_ptr<TaskReceiveButton>& taskReceiveButton() const { return _taskReceive; }
     // The queue button rocks while queue places of building, research and training stand idle.
     void updateShake();
-    // Right of the column 170 above its bottom, or beside the hot sale when that would cover the garrison.
+    // Right of the column 170 above its bottom, or left of the buffs when that would cover the garrison.
     void placeActivity();
     // On every buff change: shown from then on, with the icon the buffs choose.
     void updateBuff();

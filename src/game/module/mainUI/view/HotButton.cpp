@@ -20,7 +20,9 @@ constexpr const char* TAP = "hotButtonTap";
 
 HotButton::HotButton() : MovieClipButton(EFFECT) {
     setName("hotButton");  // for the desktop's control input
+    // Hidden, and taking no room: the column lays the button out by what it draws.
     caption()->setVisible(false);
+    caption()->removeFromParent();
     // The plate stands where the caption would, its text 2 below its top.
     _plate = engine::SkinAssets::image("img_hotSaleBg");
     _plate->setTouchable(false);
