@@ -378,12 +378,7 @@ void ChooseArmyOutSkin::closeSelf(bool all) {
 }
 
 void ChooseArmyOutSkin::respondMarchOperate(const MapMarchOperateReceiveVo& reply) {
-    if (reply.sAction != 6 || !_timeText) return;
-    // The answer names the cell it was asked for: another cell's answer is
-    // another view's query (a scout dialog's, a hero's attack), not this march's time.
-    const auto pending = CountryData::getInstance().mMarch;
-    if (!pending || reply.nPosX != uint32_t(pending->pos.x) || reply.nPosY != uint32_t(pending->pos.y))
-        return;
+    if (!_timeText || !CountryNetLogic::answersPendingMatchTime(reply)) return;
     _timeText->setText(engine::TimerUtils::showTime(double(reply.nParam) * 1000));
 }
 
