@@ -30,7 +30,7 @@ void rankingScroll(benchmark::State& state) {
         line->szName = "北境城主" + std::to_string(i + 1);
         store.update(line);
     }
-    auto skin = engine::SkinBase::create<game::RankDeatilSkin>();
+    auto skin = engine::SkinBase::create<game::RankDeatilSkin>(1u);  // the first ranking
     screen.stage->addChild(skin->show());
     skin->updateRankDeatil(7);
     const auto& list = skin->list();
