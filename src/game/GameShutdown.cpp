@@ -18,6 +18,7 @@
 #include "game/common/HeartBeat.h"
 #include "game/common/LocalStore.h"
 #include "game/common/MailHooks.h"
+#include "game/common/ResourceUpManager.h"
 #include "game/common/TaskHooks.h"
 #include "game/configs/AssetsPathConfig.h"
 #include "game/core/CoreLogic.h"
@@ -35,6 +36,7 @@
 #include "game/data/CountryData.h"
 #include "game/data/datas/DataStores.h"
 #include "game/data/datas/march/MarchTowerData.h"
+#include "game/data/vo/ResourceUpVo.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/noob/data/NoobData.h"
 #include "game/module/noob/logic/NoobManager.h"
@@ -140,6 +142,8 @@ void GameShutdown::releaseProcessState() {
     CountryData::resetForTests();
     CityData::resetForTests();
     MarchTowerData::resetForTests();
+    ResourceUpManager::resetForTests();  // registered with the observer registry below
+    ResourceUpVo::forgetBonuses();
     DataStores::resetAll();
     InterFaceManager::getInstance().resetForTests();
     LocalStore::resetForTests();  // the device store's file is closed

@@ -359,10 +359,9 @@ TEST_F(RewardsRoadTest, AClosedGameConnectionReconnectsAsksTheBatchAgainAndLists
     auto& tasks = world->economy.tasks.tasks;
     tasks.erase(std::find_if(tasks.begin(), tasks.end(), [](const auto& t) { return t.id == DROPPED_TASK; }));
     ASSERT_TRUE(until([&] { return batchSent(1); })) << "no second city after the reconnection";
-    // The same batch again, but for the technologies, which the client holds already.
-    std::vector<Request> again = batchOf(0);
-    again.erase(std::find(again.begin(), again.end(), Request{5093, 1}));
-    EXPECT_EQ(batchOf(1), again);
+    // The same batch again, the technologies too: the sample account has studied none, so the client
+    // holds none to keep.
+    EXPECT_EQ(batchOf(1), batchOf(0));
     // This time the sign-in reply comes first: today's reward, unclaimed, opens the window over the
     // task window, which stayed.
     ASSERT_TRUE(shownSoon("dayLogin:close"));

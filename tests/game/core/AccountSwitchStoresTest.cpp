@@ -399,10 +399,14 @@ TEST_F(AccountSwitchStoresTest, NothingOfTheFirstAccountIsLeftAndTheSecondStarts
         EXPECT_NE(ofFirst[i], empty[i]) << "the fixture fills store line " << i;
 
     LoginOutManager::getInstance().loginOut();
-    EXPECT_EQ(contents(), empty);
+    const std::vector<std::string> afterLogout = contents();
+    for (size_t i = 0; i < empty.size(); ++i)
+        EXPECT_EQ(afterLogout[i], empty[i]) << "store line " << i << " after the logout";
 
     signIn(second);
-    EXPECT_EQ(contents(), onlySecond);
+    const std::vector<std::string> ofSecond = contents();
+    for (size_t i = 0; i < onlySecond.size(); ++i)
+        EXPECT_EQ(ofSecond[i], onlySecond[i]) << "store line " << i << " of the second account";
 }
 
 TEST_F(AccountSwitchStoresTest, WhatBelongsToNoAccountStaysOverTheLogout) {

@@ -48,20 +48,25 @@ TEST_F(MarchTimeAnswersTest, EachViewShowsOnlyTheAnswerForItsOwnCell) {
         return dialog ? dialog->timeText() : nullptr;
     };
     const View views[] = {
-        {"the stage's troop chooser", {120, 400},
+        {"the stage's troop chooser",
+         {120, 400},
          [&] { return stageDialog(static_cast<game::ChooseMilitaryAlertRender*>(nullptr)); }},
-        {"the stage's sweep", {120, 400},
+        {"the stage's sweep",
+         {120, 400},
          [&] { return stageDialog(static_cast<game::MapCheckPointSweepAlertRender*>(nullptr)); }},
-        {"the marketplace's sending window", {300, 301},
+        {"the marketplace's sending window",
+         {300, 301},
          [this]() -> Text {
              pending(2, 300, 301);
              engine::Pools::eventDispatcher->dispatchEventWith(
-                 game::ViewManager::ADD_PANEL, false, game::PanelClass::of<game::MarketPlaceDeatilMediator>());
+                 game::ViewManager::ADD_PANEL, false,
+                 game::PanelClass::of<game::MarketPlaceDeatilMediator>());
              frame();
              auto panel = openPanel<game::MarketPlaceDeatilMediator>();
              return panel ? panel->view()->timeText() : nullptr;
          }},
-        {"a monster's attack dialog", {100, 300},
+        {"a monster's attack dialog",
+         {100, 300},
          []() -> Text {
              game::CityData::player->hero.state = game::HeroAttackMonsterRender::HERO_STATE_NORMAL;
              auto monster = std::make_shared<game::MapBuildReceiveVo>();

@@ -45,9 +45,11 @@ void ResourceCollectReceive::body(uint16_t action, uint16_t result, WireReader& 
         return;
     }
     ResourceCollectReceiveVo vo = decodeCollect(action, result, in);
+    // The output store forgets the bonuses at logout, so it stands before they are reckoned, even for a
+    // reply without reports.
+    ResourceUpManager& output = ResourceUpManager::getInstance();
     if (!ResourceUpVo::bonusesComputed()) ResourceUpVo::calc(ResourceUpVo::ALL);
     if (!vo.hasReports) return;
-    ResourceUpManager& output = ResourceUpManager::getInstance();
     uint32_t buildType = vo.nBuildType;
     for (const ResourceCollectVo& report : vo.stMsg) {
         output.updateData(report.idBuild, report);

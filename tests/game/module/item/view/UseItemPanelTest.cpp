@@ -9,8 +9,8 @@
 
 #include "UseItemPanelFixture.h"
 #include "engine/display/JButton.h"
-#include "engine/manager/ButtonCoolDownManager.h"
 #include "engine/display/JTextField.h"
+#include "engine/manager/ButtonCoolDownManager.h"
 #include "game/configs/database/vo/VipCfgVo.h"
 #include "game/customUI/mediator/BuildingPanelOpeners.h"
 #include "game/customUI/others/MoneyText.h"
