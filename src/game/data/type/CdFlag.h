@@ -29,6 +29,7 @@ public:
     static inline const std::string TITLE = "title";
     static inline const std::string PRISON = "prison";
     static inline const std::string RECALL = "recall";
+    static inline const std::string STATION = "station";
 };
 
 }  // namespace game
