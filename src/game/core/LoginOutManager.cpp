@@ -14,6 +14,7 @@
 #include "game/module/chat/view/ChatSkin.h"
 #include "game/module/city/logic/CityLogic.h"
 #include "game/module/dayLogin/logic/DayLoginLogic.h"
+#include "game/module/gymnos/view/GymnosSkinNew.h"
 #include "game/module/map/country/logic/CountryMapLogic.h"
 #include "game/module/map/country/view/buildUI/MapNullDataRender.h"
 #include "game/module/noob/logic/NoobManager.h"
@@ -64,6 +65,7 @@ void LoginOutManager::forgetAccountStatics() {
     MapNullDataRender::loginOutReset();
     WarAllianceItem::slotCount = 0;
     WarAllianceItem::idRally = UInt64();
+    GymnosSkinNew::loginOutReset();
     HintView::dropWaiting();
 }
 

@@ -18,6 +18,7 @@
 #include "game/data/vo/ResourceUpVo.h"
 #include "game/module/alliance/logic/AllianceLogic.h"
 #include "game/module/chat/view/ChatSkin.h"
+#include "game/module/gymnos/view/GymnosSkinNew.h"
 #include "game/module/map/country/logic/CountryMapLogic.h"
 #include "game/module/task/data/CustomTaskDate.h"
 #include "game/module/warRoom/view/WarAllianceItem.h"
@@ -203,6 +204,8 @@ void signIn(const Account& a) {
     CountryMapLogic::getInstance().mTargetPos = rt::Point{double(a.cityId), double(id)};
     WarAllianceItem::slotCount = a.cityId;
     WarAllianceItem::idRally = UInt64(id, 0);
+    // It agreed to pay for both kinds of pull, and is no longer asked.
+    GymnosSkinNew::confirmOne = GymnosSkinNew::confirmTen = false;
 
     // A farm bonus of its own, reckoned by its first collect reply.
     ItemAddEffectVo buff;
@@ -228,6 +231,7 @@ void resetAccountStatics() {
     CountryMapLogic::resetForTests();
     WarAllianceItem::slotCount = 0;
     WarAllianceItem::idRally = UInt64();
+    GymnosSkinNew::resetForTests();
     HintView::resetForTests();
     ResourceUpVo::forgetBonuses();
 }
@@ -343,6 +347,7 @@ std::vector<std::string> contents() {
             (map.mTargetPos ? std::to_string(map.mTargetPos->x) + "," + std::to_string(map.mTargetPos->y)
                             : "no cell"),
         std::to_string(WarAllianceItem::slotCount) + WarAllianceItem::idRally.toString(),
+        std::to_string(GymnosSkinNew::confirmOne) + std::to_string(GymnosSkinNew::confirmTen),
         waiting(HintView::saveArray()) + waiting(HintView::saveItems()),
         std::to_string(ResourceUpVo::bonusOf(17).ua),
     };

@@ -27,7 +27,9 @@
 #include "engine/display/JButton.h"
 #include "engine/display/JOpenList.h"
 #include "engine/display/JTabButtonPage.h"
+#include "engine/display/RenderParams.h"
 #include "engine/display/ViewBaseSkin.h"
+#include "game/common/LocalStore.h"
 #include "game/configs/database/vo/ItemCfgVo.h"
 #include "game/configs/database/vo/LivenessCfgVo.h"
 #include "game/configs/database/vo/TitleOperationCfgVo.h"
@@ -41,6 +43,7 @@
 #include "game/data/datas/ItemInfoData.h"
 #include "game/data/datas/PrisonInfoData.h"
 #include "game/data/datas/SearchPlayInfoData.h"
+#include "game/data/datas/StationData.h"
 #include "game/data/datas/TechInfoData.h"
 #include "game/data/datas/TitleOperationInfoData.h"
 #include "game/data/datas/TreasuryData.h"
@@ -84,6 +87,7 @@
 #include "game/module/city/panel/time/TimeQueueSkin.h"
 #include "game/module/dayLogin/logic/DayLoginLogic.h"
 #include "game/module/dayLogin/view/DayLoginAlertRender.h"
+#include "game/module/general/view/GeneralStationAlertRender.h"
 #include "game/module/mail/view/WriteMailMediator.h"
 #include "game/module/mail/view/write/WriteMailSkin.h"
 #include "game/module/map/country/view/buildUI/ArmyMarchingItem.h"
@@ -612,6 +616,35 @@ private:
     bool _rally;
 };
 
+// The general's station pop-up over a stationed general: the hold-on, asked first, or its cancel.
+class StationHold : public On<marchsetup::MarchSetUpFixture> {
+public:
+    explicit StationHold(bool running) : _running(running) {}
+    std::function<void()> open() override {
+        generaltest::addGeneral(*store, 105, 3);
+        generaltest::own(105, 605, 20, 2, 3);
+        if (_running)
+            game::StationData::setStation(1, uint32_t(citypanel::kNow + 100), uint32_t(citypanel::kNow));
+        game::LocalStore::put(game::GeneralStationAlertRender::GUIDE_KEY,
+                              rt::Value(1));  // the guide was seen
+        engine::JAlert::showRender<game::GeneralStationAlertRender>(
+            engine::RenderParams{{"renderWidth", 550.0}, {"renderHeight", 450.0}});
+        frame(0.5);  // the pop-up takes touches once it has opened
+        return [this] {
+            press("holdOnButton");
+            // The confirmation, when one covers the pop-up.
+            if (!_running && !dialogOf<game::GeneralStationAlertRender>()) pressDialog(engine::JAlert::YES);
+        };
+    }
+    void cleanUp() override {
+        game::StationData::clearStation();
+        game::LocalStore::del(game::GeneralStationAlertRender::GUIDE_KEY);
+    }
+
+private:
+    bool _running;
+};
+
 // A building's panel over its running job: the free finish within the free time, the alliance's help
 // beyond it, or the cancel of a demolition.
 class BuildingJob : public On<citypanel::CityPanelFixture> {
@@ -695,6 +728,8 @@ const std::vector<Row>& rows() {
         {"a prisoner executed", 5120, on<Prisoner>(true)},
         {"a gathering march recalled", 5207, on<RecallMarch>(false)},
         {"an own rally cancelled", 5214, on<RecallMarch>(true)},
+        {"the station's hold-on", 5008, on<StationHold>(false)},
+        {"the station's hold-on cancelled", 5008, on<StationHold>(true)},
         {"a building's free finish", 5082, on<BuildingJob>(BuildingJob::FREE_FINISH)},
         {"a building's call for help", 5082, on<BuildingJob>(BuildingJob::HELP)},
         {"a demolition cancelled", 5082, on<BuildingJob>(BuildingJob::CANCEL_DEMOLITION)},

@@ -33,6 +33,7 @@ public:
     static inline const std::string LIVENESS = "liveness";
     // The timed chest's open: its pop-up keeps its button, the only way out, and sends nothing.
     static inline const std::string CHEST = "chest";
+    static inline const std::string STATION = "station";
 };
 
 }  // namespace game

@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "engine/manager/ButtonCoolDownManager.h"
 #include "game/customUI/hint/HintView.h"
 #include "game/data/CityData.h"
+#include "game/data/type/CdFlag.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/interfaces/IAllianceHelp.h"
 #include "game/interfaces/IAllianceHonor.h"
@@ -73,6 +75,9 @@ size_t SmallActionReceive::paramsNeeded(uint32_t action) {
 }
 
 void SmallActionReceive::body(uint16_t action, uint16_t result, WireReader& in) {
+    // The station's hold-on and its cancel wait for their answer, whatever its result.
+    if (action == T::MSG_SMALL_ACTION_WARRIOR_HOLD_ON || action == T::MSG_SMALL_ACTION_WARRIOR_HOLD_ON_CANCEL)
+        engine::ButtonCoolDownManager::getInstatnce().stopCoolDown(CdFlag::STATION);
     if (result != 0) {
         showResultError(Protocol::SMALL_ACTION, result, true);
         return;

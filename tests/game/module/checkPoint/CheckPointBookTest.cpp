@@ -71,6 +71,67 @@ TEST_F(CheckPointBookTest, BeforeTheStatesArriveTheBookAsksAndTurnsOnceWhenTheLi
     EXPECT_EQ(countOf(sent(), 5231), 0u);
 }
 
+TEST_F(CheckPointBookTest, AChapterWithoutANameShowsNoTitleOfThePageBefore) {
+    for (const char* name : {"", "0"}) {
+        SCOPED_TRACE(std::string("name \"") + name + "\"");
+        auto row = game::CountryCheckPointLogic::getInstance().getChapterRow(kType, 2);
+        ASSERT_TRUE(row);
+        game::CheckPointInfoCfgVo unnamed = *row;
+        unnamed.name = name;
+        store->checkPointInfo.add(unnamed.id, unnamed);
+        auto book = openBook();
+        ASSERT_TRUE(book);
+        EXPECT_EQ(book->titleText()->text(), "Chapter 1");
+        book->turnPage()->setPageIndex(1);
+        EXPECT_EQ(book->titleText()->text(), "");
+        engine::JAlert::closeAll();
+    }
+}
+
+TEST_F(CheckPointBookTest, AReusedPageShowsNoCostLockOrStateOfTheChapterBefore) {
+    // Chapter 5 names its stages but has none of their details; chapter 6 has one stage.
+    for (uint32_t c : {5u, 6u}) {
+        game::CheckPointInfoCfgVo row;
+        row.id = kType * 100 + c;
+        row.name = "chapter" + std::to_string(c);
+        store->checkPointInfo.add(row.id, row);
+        for (uint32_t n = 1; n <= (c == 5 ? 8u : 1u); ++n) {
+            game::CheckPointInfoCfgVo stage;
+            stage.typeId = c * 1000 + n;
+            stage.id = kType * 100000 + stage.typeId;
+            stage.name = "stage" + std::to_string(stage.typeId);
+            stage.type = kType;
+            stage.infotype = c;
+            store->checkPointInfo.add(stage.id, stage);
+        }
+    }
+    stage(1001, 1);
+    game::CheckPointData::getInstance().initQuest = true;
+    auto book = openBook();
+    ASSERT_TRUE(book);
+    auto* shown = page(*book, 0);
+    ASSERT_TRUE(shown);
+    ASSERT_EQ(shown->node(2)->state(), MapCheckPointItem::LOCK);
+    ASSERT_EQ(shown->node(2)->energyValue(), 5u);
+    ASSERT_TRUE(shown->node(0)->passVisible());
+
+    shown->setData(int(5));
+    for (size_t i : {2u, 7u}) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(shown->node(i)->energyValue(), 0u);
+        EXPECT_TRUE(shown->node(i)->lockBo());
+        EXPECT_FALSE(shown->node(i)->lockIcon()->visible());
+        EXPECT_EQ(shown->node(i)->state(), i == 7 ? MapCheckPointItem::BOSS : MapCheckPointItem::NO_LOCK);
+    }
+
+    // A chapter of fewer stages shows none where it has none.
+    shown->setData(int(1));
+    shown->setData(int(6));
+    EXPECT_FALSE(shown->node(2)->passVisible());
+    EXPECT_EQ(shown->node(2)->energyValue(), 0u);
+    EXPECT_EQ(shown->node(2)->state(), MapCheckPointItem::NO_LOCK);
+}
+
 TEST_F(CheckPointBookTest, KnownStatesTurnTheBookAtOnceAndAskNothing) {
     stage(1008, 1, 0);
     stage(1003, 1, 0);

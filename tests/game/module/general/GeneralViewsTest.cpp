@@ -55,6 +55,8 @@
 #include "game/module/hero/view/heroReward/HeroRewardSuspend.h"
 #include "game/module/item/view/UseItemMediator.h"
 #include "game/module/item/view/UseItemSkin.h"
+#include "game/net/manager/ReceiveActionManger.h"
+#include "game/net/support/WireBytes.h"
 #include "runtime/display/Image.h"
 #include "support/TestPaths.h"
 
@@ -644,8 +646,15 @@ TEST_F(GeneralViewsTest, TheHoldOnAsksBeforeItStartsAndEndsAtOnce) {
     EXPECT_EQ(nettest::Bytes(sent[0].second.begin(), sent[0].second.begin() + 8),
               (nettest::Bytes{0x10, 0, 0, 0, 0, 0, 0, 0}));
     // The reply's notice shows the bar; a second tap ends the hold-on at once.
-    game::StationData::setStation(1, uint32_t(citypanel::kNow + 100), uint32_t(citypanel::kNow));
-    station->updateState();
+    nettest::Bytes reply = nettest::WireBytes()
+                               .u16(5008)
+                               .u16(16)
+                               .u16(0)
+                               .u32(2)
+                               .u32(uint32_t(citypanel::kNow + 100))
+                               .u32(uint32_t(citypanel::kNow));
+    rt::ByteArray bytes(reply, rt::Endian::Little);
+    game::ReceiveActionManger::getInstance().receiveMsg(bytes);
     EXPECT_TRUE(station->bar()->visible());
     EXPECT_EQ(station->holdButton()->text(), word("station.s2"));
     tap(station->holdButton());

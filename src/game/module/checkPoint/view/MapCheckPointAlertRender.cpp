@@ -82,7 +82,9 @@ void MapCheckPointAlertRender::updateCheckPointData() {
 
 void MapCheckPointAlertRender::onChange(int page) {
     auto row = CountryCheckPointLogic::getInstance().getChapterRow(_type, uint32_t(page + 1));
-    if (row && !row->name.empty() && row->name != "0") _title->setText(TypeTexts::dbName(row->name));
+    // A chapter without a name of its own shows none, not the title of the page before.
+    const bool named = row && !row->name.empty() && row->name != "0";
+    _title->setText(named ? TypeTexts::dbName(row->name) : std::string());
 }
 
 void MapCheckPointAlertRender::dispose() {

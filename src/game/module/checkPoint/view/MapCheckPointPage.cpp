@@ -121,11 +121,21 @@ void MapCheckPointPage::listenTaps(size_t index) {
         _nodes[index], [this, index](const rt::Touch&) { onTap(index); }, most));
 }
 
-void MapCheckPointPage::clearNodes() {
-    for (size_t i = 0; i < CHEST && i < _nodes.size(); ++i) {
+void MapCheckPointPage::clearNodes(size_t from) {
+    for (size_t i = from; i < CHEST && i < _nodes.size(); ++i) {
         _nodes[i]->setItemName("");
         _nodes[i]->setPassVisible(false);
+        clearStage(i);
     }
+}
+
+void MapCheckPointPage::clearStage(size_t index) {
+    // As the node was built: a stage without its detail shows no cost, lock or state of the chapter before.
+    auto& item = *_nodes[index];
+    item.setEnergyValue(0);
+    item.setLockBo(true);
+    const uint32_t built = index == 7 ? MapCheckPointItem::BOSS : MapCheckPointItem::NO_LOCK;
+    if (item.state() != built) item.setState(built);
 }
 
 void MapCheckPointPage::showBoard(bool value) {
@@ -161,13 +171,17 @@ void MapCheckPointPage::updateCheckPointData() {
     if (_chapter == 0 || _nodes.empty()) return;
     const CheckPointData& store = CheckPointData::getInstance();
     auto& rules = CountryCheckPointLogic::getInstance();
+    clearNodes(_rankList.size());  // the stages the chapter lacks
     for (size_t i = 0; i < CHEST && i < _rankList.size(); ++i) {
         const auto& row = _rankList[i];
         auto& item = *_nodes[i];
         item.setPassVisible(store.judgeCheckPointBo(row->typeId));
         item.setItemName(TypeTexts::dbName(row->name));
         auto detail = rules.getCheckPointDetailCfgVo(row->typeId);
-        if (!detail) continue;
+        if (!detail) {
+            clearStage(i);
+            continue;
+        }
         item.setEnergyValue(detail->costEnergy);
         if (_chapter == 1 && i == 0) continue;
         const bool open = store.judgeCheckPointBo(row->pretypeId);

@@ -58,7 +58,9 @@ public:
 
 private:
     void buildNodes();
-    void clearNodes();
+    // The stage nodes from `from` on show no stage.
+    void clearNodes(size_t from = 0);
+    void clearStage(size_t index);
     // The stages, the chest and the arrows between them, on display or not.
     void showBoard(bool value);
     void listenTaps(size_t index);

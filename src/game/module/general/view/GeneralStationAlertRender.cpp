@@ -10,6 +10,7 @@
 #include "engine/display/JTextField.h"
 #include "engine/display/RenderParams.h"
 #include "engine/display/SkinAssets.h"
+#include "engine/manager/ButtonCoolDownManager.h"
 #include "game/common/HeartBeat.h"
 #include "game/common/LocalStore.h"
 #include "game/configs/database/vo/GeneralCfgVo.h"
@@ -19,6 +20,7 @@
 #include "game/customUI/progress/ProgressTime.h"
 #include "game/data/datas/GeneralsListData.h"
 #include "game/data/datas/StationData.h"
+#include "game/data/type/CdFlag.h"
 #include "game/data/vo/GeneralsListVo.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/general/logic/GeneralLogic.h"
@@ -121,6 +123,9 @@ void GeneralStationAlertRender::initDisplayContent() {
     _holdBtn = std::make_shared<GreenButton>(languageText("station.s1"), BUTTON_WIDTH, BUTTON_HEIGHT);
     _holdBtn->setName("holdOnButton");
     _holdBtn->setX(width / 4 - BUTTON_WIDTH / 2);
+    // The pop-up stays open over the request: the button waits for its answer.
+    _holdBtn->setCoolDown(engine::JButton::LATE_COOL_DOWN);
+    _holdBtn->setCdFlag(CdFlag::STATION);
     content.addChild(_holdBtn);
     _removeBtn =
         std::make_shared<RedButton>(languageText("general.removeGeneral"), BUTTON_WIDTH, BUTTON_HEIGHT);
@@ -185,11 +190,20 @@ void GeneralStationAlertRender::updateGeneralsList() {
 }
 
 void GeneralStationAlertRender::onHold() {
+    auto& locks = engine::ButtonCoolDownManager::getInstatnce();
+    if (locks.isCoolDown(CdFlag::STATION)) return;
     if (StationData::state != 0) {
         GeneralNetLogic::cancelHoldOn();
+        locks.coolDown(CdFlag::STATION);
         return;
     }
-    ask("tempWord386", [] { GeneralNetLogic::holdOn(); });
+    ask("tempWord386", [] {
+        // A second confirmation raised before this one was answered asks nothing more.
+        auto& locks = engine::ButtonCoolDownManager::getInstatnce();
+        if (locks.isCoolDown(CdFlag::STATION)) return;
+        GeneralNetLogic::holdOn();
+        locks.coolDown(CdFlag::STATION);
+    });
 }
 
 void GeneralStationAlertRender::onRemove() {

@@ -45,10 +45,6 @@ constexpr double ICON_SIZE = 28;
 constexpr uint32_t TEXT_COLOUR = 0xFFFFFF;
 constexpr uint32_t HEADLINE_COLOUR = 0xFFE27A;
 
-// Each kind of paid pull asks once per run.
-bool confirmOne = true;
-bool confirmTen = true;
-
 std::shared_ptr<engine::JTextField> line(double width, const std::string& text, double size = 0,
                                          uint32_t colour = TEXT_COLOUR) {
     auto field = std::make_shared<engine::JTextField>(std::max(1.0, width), LINE_HEIGHT, text, colour);
@@ -77,7 +73,7 @@ GymnosSkinNew::GymnosSkinNew() {
 
 GymnosSkinNew::~GymnosSkinNew() = default;
 
-void GymnosSkinNew::resetForTests() {
+void GymnosSkinNew::loginOutReset() {
     confirmOne = confirmTen = true;
 }
 

@@ -59,8 +59,12 @@ public:
     const std::shared_ptr<GymnosShowGeneralsView>& overlay() const { return _overlay; }
     bool ready() const { return _ready; }
 
-    // Both confirmations ask again, as at the start of a run.
-    static void resetForTests();
+    // Each kind of paid pull asks once per account: false once the player has agreed to pay.
+    static inline bool confirmOne = true;
+    static inline bool confirmTen = true;
+    // Both confirmations ask again, as at the start of a run; at logout, the next account is asked anew.
+    static void loginOutReset();
+    static void resetForTests() { loginOutReset(); }
 
     void dispose() override;
 

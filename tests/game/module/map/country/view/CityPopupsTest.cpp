@@ -10,6 +10,7 @@
 #include "engine/display/SkinBase.h"
 #include "engine/loading/Resource.h"
 #include "game/common/HeartBeat.h"
+#include "game/core/SystemInitNetLogic.h"
 #include "game/customUI/hint/HintView.h"
 #include "game/customUI/others/TitleRed.h"
 #include "game/data/datas/StationData.h"
@@ -33,7 +34,10 @@
 #include "game/module/mapPanels/view/OperationButton.h"
 #include "game/module/support/PlayerTap.h"
 #include "game/net/manager/ReceiveActionManger.h"
+#include "runtime/control/Finger.h"
 #include "runtime/text/TextMarkup.h"
+#include "support/LoopbackServers.h"
+#include "support/TouchDriver.h"
 
 namespace countrytest {
 namespace {
@@ -424,6 +428,69 @@ TEST_F(CityPopupsTest, InviteAndApplySendTheirAllianceRequestsAndTheRepliesToast
     for (const auto& request : game::HintView::saveArray()) toasts.push_back(request.words);
     EXPECT_EQ(toasts,
               (std::vector<std::string>{TypeTexts::word("tempWord234"), TypeTexts::word("tempWord235")}));
+}
+
+// Requests of that protocol written so far: a heart beat follows them, and the connection keeps the order.
+size_t written(const nettest::LoopbackGameConnection& server, uint16_t protocol) {
+    const auto count = [&](uint16_t wanted) {
+        size_t n = 0;
+        for (const auto& frame : nettest::splitFrames(server.received()))
+            n += frame.size() >= 4 && uint16_t(frame[2] | frame[3] << 8) == wanted;
+        return n;
+    };
+    const size_t beats = count(5001) + 1;
+    game::SystemInitNetLogic::requestHeartBeat();
+    EXPECT_TRUE(testsupport::pollUntil([&] { return count(5001) >= beats; }));
+    return count(protocol);
+}
+
+TEST_F(CityPopupsTest, InviteAndApplyWaitForTheAlliancesAnswerBeforeAskingAgain) {
+    struct Case {
+        const char* name;
+        uint32_t ownAlliance, theirAlliance;
+        uint16_t action;
+    };
+    for (const Case& c : {Case{"invite", 5, 0, 3}, Case{"apply", 0, 4, 1}}) {
+        SCOPED_TRACE(c.name);
+        game::CityData::player->allianceId = c.ownAlliance;
+        game::CityData::player->sRank = 4;
+        std::shared_ptr<game::OperationButton> button;
+        if (c.ownAlliance != 0) {
+            auto popup = tapCity<game::MapBuildInviteRender>(c.theirAlliance);
+            ASSERT_TRUE(popup);
+            button = popup->inviteBtn();
+        } else {
+            auto popup = tapCity<game::MapBuildApplyRender>(c.theirAlliance);
+            ASSERT_TRUE(popup);
+            button = popup->applyBtn();
+        }
+        testsupport::TouchDriver driver(stageWidth, stageHeight);
+        driver.stage()->addChild(hints);
+        driver.frame();
+        const auto fingerPress = [&] {
+            const auto target = rt::Finger(*driver.stage()).targetOf(*button);
+            if (target.reachable()) driver.tap(target.centre.x, target.centre.y);
+        };
+        ASSERT_TRUE(rt::Finger(*driver.stage()).targetOf(*button).reachable());
+        const size_t before = written(*server, 5101);
+        fingerPress();
+        fingerPress();
+        EXPECT_EQ(written(*server, 5101) - before, 1u) << "the pop-up stays open: a second tap waits";
+
+        // The answer, a refusal too, lets the player ask again.
+        const auto refuse = [&] {
+            Bytes frame = nettest::WireBytes().u16(5101).u16(c.action).u16(3).u32(99);
+            rt::ByteArray bytes(frame, rt::Endian::Little);
+            game::ReceiveActionManger::getInstance().receiveMsg(bytes);
+        };
+        refuse();
+        fingerPress();
+        EXPECT_EQ(written(*server, 5101) - before, 2u);
+        refuse();
+        hints->removeFromParent();
+        game::Suspend::closeAll();
+        engine::JAlert::closeAll();
+    }
 }
 
 TEST_F(CityPopupsTest, AnAllysCityReinforcesByItsEmbassyAndHelpsAfterTheMarketCheck) {

@@ -1,6 +1,8 @@
 #include "game/module/map/country/view/buildUI/MapBuildInviteRender.h"
 
+#include "engine/manager/ButtonCoolDownManager.h"
 #include "game/common/AllianceHooks.h"
+#include "game/data/type/CdFlag.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/module/map/country/net/MapBuild.h"
 #include "game/module/map/country/net/MapBuildData.h"
@@ -19,6 +21,18 @@ void placeAbove(OperationButton& button, double frameWidth, double buttonsTop) {
     button.setY(buttonsTop - MapBuildNullRender::BUTTON_HEIGHT - BUTTON_GAP);
 }
 
+// The pop-up stays open after the request: its button waits for the alliance's answer, as the
+// alliance's own rows do, so a second tap cannot ask again.
+void sendAndWait(OperationButton& button, const std::function<void(uint32_t)>& request, uint32_t id) {
+    request(id);
+    engine::ButtonCoolDownManager::getInstatnce().coolDown(button, CdFlag::MEMBER);
+}
+
+void waitsForTheAlliance(OperationButton& button) {
+    button.setCoolDown(engine::JButton::LATE_COOL_DOWN);
+    button.setCdFlag(CdFlag::MEMBER);
+}
+
 }  // namespace
 
 MapBuildInviteRender::MapBuildInviteRender() : MapBuildNullRender(540, 580) {}
@@ -28,6 +42,7 @@ MapBuildInviteRender::~MapBuildInviteRender() = default;
 void MapBuildInviteRender::initRender() {
     MapBuildNullRender::initRender();
     _inviteBtn = addOperation("map.word62", WIDE, [this] { onInvite(); });
+    waitsForTheAlliance(*_inviteBtn);
     doLayout();
 }
 
@@ -37,7 +52,8 @@ void MapBuildInviteRender::doLayout() {
 }
 
 void MapBuildInviteRender::onInvite() {
-    if (mMapVo() && AllianceHooks::invite) AllianceHooks::invite(mMapVo()->i64Owner.low);
+    if (mMapVo() && AllianceHooks::invite && _inviteBtn)
+        sendAndWait(*_inviteBtn, AllianceHooks::invite, mMapVo()->i64Owner.low);
 }
 
 MapBuildApplyRender::MapBuildApplyRender() : MapBuildNullRender(540, 580) {}
@@ -47,6 +63,7 @@ MapBuildApplyRender::~MapBuildApplyRender() = default;
 void MapBuildApplyRender::initRender() {
     MapBuildNullRender::initRender();
     _applyBtn = addOperation("map.word54", WIDE, [this] { onApply(); });
+    waitsForTheAlliance(*_applyBtn);
     doLayout();
 }
 
@@ -62,7 +79,8 @@ void MapBuildApplyRender::onRespondHandler(const std::shared_ptr<MapBuildDataRec
 }
 
 void MapBuildApplyRender::onApply() {
-    if (mMapVo() && AllianceHooks::apply) AllianceHooks::apply(mMapVo()->nParam5);
+    if (mMapVo() && AllianceHooks::apply && _applyBtn)
+        sendAndWait(*_applyBtn, AllianceHooks::apply, mMapVo()->nParam5);
 }
 
 }  // namespace game
