@@ -498,7 +498,9 @@ public:
         item.catalog = "item";
         item.icon = 1;
         store->item.add(item.id, item);
-        auto opener = std::make_shared<game::TaskReceiveButton>();
+        auto opener = shown(std::make_shared<game::TaskReceiveButton>());
+        opener->setX(100);  // inside the stage, as the HUD places it
+        opener->setY(100);
         tap(opener);
         opener->dispose();
         frame();

@@ -84,13 +84,16 @@ public:
     // A page made for the test, disposed at its end.
     template <typename Page>
     std::shared_ptr<Page> keep(std::shared_ptr<Page> page) {
+        // On the window layer, as its panel shows it, in place of the form before it.
+        windows->removeChildren();
+        windows->addChild(page);
         _disposers.emplace_back([page] { page->dispose(); });
         return page;
     }
     // The management page's welcome of a room or of the alliance chat, asked
     // for as it opens; it is saved as the player leaves the field.
     std::function<void(const std::string&)> welcomeOf(uint32_t kind, uint32_t roomId) {
-        auto page = keep(engine::ViewBaseSkin::create<game::ChatManagePage>(nullptr, 640.0, 900.0));
+        auto page = keep(engine::ViewBaseSkin::create<game::ChatManagePage>(nullptr, 640.0, 620.0));
         page->setType(kind);
         page->setRoomId(roomId);
         page->showWelcome();
@@ -123,7 +126,7 @@ TEST_F(FreeTextsTest, EverySentenceAPlayerWritesIsSentWithSpacesAndCommasAndALis
     const std::vector<FreeText> texts = {
         {"the alliance description",
          [](FreeTextsTest& t) -> std::function<void(const std::string&)> {
-             auto page = t.keep(engine::ViewBaseSkin::create<game::AllianceSubManagerWriteDes>(600.0, 700.0));
+             auto page = t.keep(engine::ViewBaseSkin::create<game::AllianceSubManagerWriteDes>(600.0, 600.0));
              return [page](const std::string& text) {
                  type(*page->input(), text);
                  tap(page->confirmButton());
@@ -135,7 +138,7 @@ TEST_F(FreeTextsTest, EverySentenceAPlayerWritesIsSentWithSpacesAndCommasAndALis
         {"a new room's welcome",
          [](FreeTextsTest& t) -> std::function<void(const std::string&)> {
              auto form =
-                 t.keep(engine::ViewBaseSkin::create<game::ChatCreateRoomPage>(nullptr, 540.0, 900.0));
+                 t.keep(engine::ViewBaseSkin::create<game::ChatCreateRoomPage>(nullptr, 540.0, 620.0));
              form->setType(game::ChatCreateRoomPage::CREATE);
              return [form](const std::string& text) {
                  type(*form->nameInput(), "Harbour");
