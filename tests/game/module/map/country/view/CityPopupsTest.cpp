@@ -395,6 +395,13 @@ TEST_F(CityPopupsTest, ScoutOpensItsDialogForTheTarget) {
 }
 
 TEST_F(CityPopupsTest, InviteAndApplySendTheirAllianceRequestsAndTheRepliesToast) {
+    // The whole reply of an action: the id and the four values follow the header.
+    const auto reply = [](uint32_t action) {
+        Bytes frame = nettest::WireBytes().u16(5101).u16(action).u16(0).u32(4).zeros(16);
+        rt::ByteArray bytes(frame, rt::Endian::Little);
+        game::ReceiveActionManger::getInstance().receiveMsg(bytes);
+    };
+    game::HintView::resetForTests();
     game::CityData::player->allianceId = 5;
     game::CityData::player->sRank = 4;
     auto invite = tapCity<game::MapBuildInviteRender>(0);
@@ -406,6 +413,7 @@ TEST_F(CityPopupsTest, InviteAndApplySendTheirAllianceRequestsAndTheRepliesToast
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_EQ(nettest::hex(frames[0]),
               body(5101, nettest::WireBytes().u16(3).u16(0).u32(99).zeros(16), uint32_t(framesBefore + 1)));
+    reply(3);  // which lets the alliance requests go again
     game::Suspend::closeAll();
 
     game::CityData::player->allianceId = 0;
@@ -416,18 +424,12 @@ TEST_F(CityPopupsTest, InviteAndApplySendTheirAllianceRequestsAndTheRepliesToast
     ASSERT_EQ(frames.size(), 3u);
     EXPECT_EQ(nettest::hex(frames[2]),
               body(5101, nettest::WireBytes().u16(1).u16(0).u32(4).zeros(16), uint32_t(framesBefore + 3)));
+    reply(1);
 
-    game::HintView::resetForTests();
-    for (uint32_t action : {1u, 3u}) {
-        // The whole reply: the id and the four values follow the header.
-        Bytes frame = nettest::WireBytes().u16(5101).u16(action).u16(0).u32(4).zeros(16);
-        rt::ByteArray bytes(frame, rt::Endian::Little);
-        game::ReceiveActionManger::getInstance().receiveMsg(bytes);
-    }
     std::vector<std::string> toasts;
     for (const auto& request : game::HintView::saveArray()) toasts.push_back(request.words);
     EXPECT_EQ(toasts,
-              (std::vector<std::string>{TypeTexts::word("tempWord234"), TypeTexts::word("tempWord235")}));
+              (std::vector<std::string>{TypeTexts::word("tempWord235"), TypeTexts::word("tempWord234")}));
 }
 
 // Requests of that protocol written so far: a heart beat follows them, and the connection keeps the order.
