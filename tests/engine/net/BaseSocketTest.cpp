@@ -143,8 +143,9 @@ TEST(BaseSocketTest, ABurstBeyondTheFrameBudgetGoesOnOverTheNextPollsAndBeforeTh
     for (size_t i = 0; i < 30; ++i) {
         const Bytes wire = frame(uint16_t(i + 1), (i + 1) * 11);
         EXPECT_EQ(socket.frames[i], Bytes(wire.begin() + 2, wire.end())) << i;
-        if (i > 0)
+        if (i > 0) {
             EXPECT_GT(socket.framePolls[i], socket.framePolls[i - 1]) << "frames " << i - 1 << " and " << i;
+        }
     }
     EXPECT_FALSE(socket.splitter->deferred());
 

@@ -276,7 +276,9 @@ TEST_F(SampleWorldContentTest, EveryListedPlayerCanBeLookedAt) {
         SCOPED_TRACE(name);
         const auto profile = world->profiles.players.find(id);
         ASSERT_NE(profile, world->profiles.players.end()) << "no profile";
-        if (id != city().cityId) EXPECT_EQ(profile->second.name, name);
+        if (id != city().cityId) {
+            EXPECT_EQ(profile->second.name, name);
+        }
         EXPECT_TRUE(world->economy.rankings.userStatistics.count(uint32_t(id))) << "no statistics";
     }
 }

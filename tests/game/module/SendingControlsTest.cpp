@@ -153,11 +153,15 @@ protected:
     // A finger's press where the object stands now; the first time, one that cannot reach it fails.
     void press(const rt::DisplayObject* target) {
         const auto pressed = target ? finger().press(*target) : ::testing::AssertionFailure() << "no control";
-        if (!_again) EXPECT_TRUE(pressed);
+        if (!_again) {
+            EXPECT_TRUE(pressed);
+        }
     }
     void press(const std::string& name) {
         const auto pressed = finger().press(name);
-        if (!_again) EXPECT_TRUE(pressed);
+        if (!_again) {
+            EXPECT_TRUE(pressed);
+        }
     }
     // The button of that flag in the standard dialog on top, when one is open.
     void pressDialog(uint32_t flag) {

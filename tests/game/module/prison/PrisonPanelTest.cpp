@@ -209,7 +209,9 @@ TEST_F(PrisonPanelTest, TheExecuteButtonWaitsForTheExecutionCountdown) {
         frame();
         EXPECT_EQ(skin.executeBtn()->enabled(), c.executeTime != 0) << "the countdown's end allows it";
         nettest::LoopbackGameConnection server;
-        if (c.executeTime == 0) EXPECT_EQ(featuretest::whyAPlayerCannotPress(*skin.executeBtn()), "disabled");
+        if (c.executeTime == 0) {
+            EXPECT_EQ(featuretest::whyAPlayerCannotPress(*skin.executeBtn()), "disabled");
+        }
         if (c.executeTime != 0) {
             tap(skin.executeBtn());
             const auto frames = server.frames(1);
