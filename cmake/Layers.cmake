@@ -66,7 +66,7 @@ include(cmake/SuiteTests.cmake)
 # (ctest's estimate, in seconds) starts long tests first where ctest has not
 # timed them yet (a fresh clone), so that none of them is left for the end.
 function(sarnholt_test_exe name)
-  cmake_parse_arguments(T "EACH_TEST" "TIMEOUT;COST" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(T "EACH_TEST" "TIMEOUT;COST;MIXED" "DIRS;DEPS" ${ARGN})
   set(sources "")
   foreach(dir IN LISTS T_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${dir}/*.cpp")
@@ -100,5 +100,16 @@ function(sarnholt_test_exe name)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ${properties})
   else()
     sarnholt_discover_suites(${name} PROPERTIES ${properties})
+  endif()
+  # Each suite runs in a process of its own; these runs (MIXED n of them, each a share of every test,
+  # shuffled anew each time) put suites after one another in one process, so that a test leaning on
+  # what another suite left behind fails too. The program prints its seed to repeat an order.
+  if(T_MIXED)
+    math(EXPR last "${T_MIXED} - 1")
+    foreach(index RANGE ${last})
+      add_test(NAME ${name}_mixed_${index} COMMAND ${name} --gtest_shuffle)
+      set_tests_properties(${name}_mixed_${index} PROPERTIES ${properties}
+        ENVIRONMENT "GTEST_TOTAL_SHARDS=${T_MIXED};GTEST_SHARD_INDEX=${index}")
+    endforeach()
   endif()
 endfunction()

@@ -15,8 +15,8 @@ void SettingSkin::initialize() {
     const double width = containerViewWidth();
     centreContainer();
     SettingLogic::getInstance().initSwitches();
-    // The captions are read when the HUD is built; a panel opened without it reads them itself.
-    if (SettingType::NameArr.empty()) SettingType::init();
+    // The captions are read from the language as it stands now, not as it stood when the HUD was built.
+    SettingType::init();
     _list = std::make_shared<engine::JOpenList>(engine::rowClass<SettingItem>(width - 40));
     _list->setVisibeRect(width, std::max(1.0, double(containerViewHeight()) - 40));
     _list->setX(20);
