@@ -63,7 +63,9 @@ void ActivityHistoryDefailView::initDisplayContent() {
 }
 
 void ActivityHistoryDefailView::updateMiniItems(const MiniItemsReceiveVo& data) {
-    if (!_rows) return;
+    // The same message carries a mail's items, a signature and the first king's name: only a
+    // ranking's prizes are this winner's.
+    if (!_rows || data.sAction != MiniItemsActionType::ACTION_TOP_LIST_PRIZE) return;
     const double width = _renderWidth - 80;
     for (const ItemVo& item : data.items) {
         auto row = std::make_shared<rt::Sprite>();

@@ -102,7 +102,8 @@ void AllianceCreateInfoReceive::body(uint16_t action, uint16_t result, WireReade
     const AllianceCreateReceiveVo vo = decode(action, result, in);
     auto& observers = InterFaceManager::getInstance();
     if (action == WELCOME_SET || action == WELCOME_QUERY) {
-        toastChanged();
+        // Only a welcome set was changed; the query answers the page that opened.
+        if (action == WELCOME_SET) toastChanged();
         observers.update(&IChangeWelcome::update, vo.szAnnounce1, action == WELCOME_SET);
         return;
     }

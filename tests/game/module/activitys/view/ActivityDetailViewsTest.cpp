@@ -325,6 +325,7 @@ TEST_F(ActivityDetailViewsTest, AWinnersTwelvePrizesStayInsideTheirFrameAndTheLa
     auto view = std::dynamic_pointer_cast<game::ActivityHistoryDefailView>(alert->itemRender());
     ASSERT_TRUE(view);
     game::MiniItemsReceiveVo prize;
+    prize.sAction = game::MiniItemsActionType::ACTION_TOP_LIST_PRIZE;
     for (uint32_t i = 0; i < PRIZES; ++i) {
         game::ItemVo item;
         item.itemType = GEM;
@@ -368,6 +369,46 @@ TEST_F(ActivityDetailViewsTest, AWinnersTwelvePrizesStayInsideTheirFrameAndTheLa
     const rt::Rectangle last = drawn(*view->itemNames().back());
     EXPECT_EQ(last.height, view->itemNames().back()->height()) << "the last prize shows whole";
     expectInside();
+    engine::JAlert::closeAll();
+}
+
+// The small-item message also carries a mail's items, a signature, a report's answer and the first
+// king: while a past winner's dialog waits for the prize, none of them is listed as that prize.
+TEST_F(ActivityDetailViewsTest, AWinnersDialogListsOnlyARankingsPrizeOfTheSmallItemMessages) {
+    constexpr uint32_t BEGIN = 900;
+    auto run = std::make_shared<game::ActivityRankReceiveVo>();
+    run->nBeginTime = BEGIN;
+    auto line = std::make_shared<game::ActivityRankVo>();
+    line->nRank = 1;
+    run->vos.push_back(line);
+    game::ActivityData::getInstance().addActivityRankdate(run);
+    auto alert = engine::JAlert::showRender<game::ActivityHistoryDefailView>(
+        engine::RenderParams{{"title", std::string("winner")}, {"id", double(BEGIN)}, {"rank", 1.0}});
+    ASSERT_TRUE(alert);
+    auto view = std::dynamic_pointer_cast<game::ActivityHistoryDefailView>(alert->itemRender());
+    ASSERT_TRUE(view);
+    using A = game::MiniItemsActionType;
+    struct Case {
+        uint32_t action;
+        const char* content;
+        size_t rows;
+    };
+    const Case cases[] = {
+        {A::ACTION_MAIL_ITEM, "200001_0_0_5", 0},
+        {A::ACTION_REPORT_WRITE, "", 0},
+        {A::ACTION_SIGNATURE_SET, "Hold the gate", 0},
+        {A::ACTION_FIRST_KING, "Orin", 0},
+        {A::ACTION_TOP_LIST_PRIZE, "200001_0_0_5&200002_3_0_1", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        game::MiniItemsReceiveVo vo;
+        vo.sAction = c.action;
+        vo.szContent = c.content;
+        vo.stringToItems();
+        game::InterFaceManager::getInstance().update(&game::IMiniItems::updateMiniItems, vo);
+        EXPECT_EQ(view->itemNames().size(), c.rows);
+    }
     engine::JAlert::closeAll();
 }
 

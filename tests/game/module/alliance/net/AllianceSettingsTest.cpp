@@ -134,7 +134,8 @@ TEST_F(AllianceSettingsTest, EachSettingsReplyKeepsClosesAndTellsByItsAction) {
         {9, {"IAllianceCreate(9)"}, {}, true, false, false},
         {10, {"IAllianceCreate(10)"}, {"Changed"}, true, true, false},
         {11, {"IChangeWelcome(Read me,set)"}, {"Changed"}, false, false, false},
-        {12, {"IChangeWelcome(Read me,query)"}, {"Changed"}, false, false, false},
+        // Reading the welcome changes nothing: no "changed" toast.
+        {12, {"IChangeWelcome(Read me,query)"}, {}, false, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.action);
