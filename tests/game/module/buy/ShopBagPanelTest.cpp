@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "../city/panel/CityPanelFixture.h"
 #include "../city/panel/KeyLanguage.h"
 #include "../city/panel/PanelFinger.h"
@@ -573,6 +576,37 @@ TEST_F(ShopBagPanelTest, TheBannerGoesFromNoPackToThePackAndToItsEnd) {
     EXPECT_FALSE(empty.buyButton()->visible());
     EXPECT_FALSE(empty.ticking());
     empty.dispose();
+}
+
+// A pack the server takes back (removed, or its sale window moved away) leaves the banner bare:
+// it no longer counts down nor offers a button for a pack that is not on sale.
+TEST_F(ShopBagPanelTest, ThePackTakenBackLeavesTheBannerWithoutPack) {
+    struct Case {
+        const char* name;
+        std::function<void()> takeBack;
+    };
+    const std::vector<Case> cases = {
+        {"removed", [] { game::PayGiftData::getInstance().dataDispose(); }},
+        {"its window moved ahead", [this] { shopbagtest::addPack(*store, 8, NOW + 50, NOW + 100, 1); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game::PayGiftData::getInstance().dataDispose();
+        shopbagtest::addPack(*store, 8, NOW - 10, NOW + 100, 1);
+        game::HotSalePage banner(600, 120);
+        ASSERT_EQ(banner.state(), game::HotSalePage::State::PACK);
+        ASSERT_TRUE(banner.ticking());
+        c.takeBack();
+        banner.updateGift();
+        EXPECT_EQ(banner.state(), game::HotSalePage::State::NO_PACK);
+        EXPECT_EQ(banner.giftId(), 0u);
+        EXPECT_FALSE(banner.buyButton()->visible());
+        EXPECT_FALSE(banner.countdownText()->visible());
+        EXPECT_FALSE(banner.prizeText()->visible());
+        EXPECT_FALSE(banner.bonusText()->visible());
+        EXPECT_FALSE(banner.ticking()) << "no countdown for a pack not on sale";
+        banner.dispose();
+    }
 }
 
 // At the banner's widths (the wide stages' and the 4:3 one's): the pack's box stands under the

@@ -379,6 +379,22 @@ TEST_F(RechargeWindowTest, AReusedPackCardIsLaidOutAsAFreshOne) {
     reused->dispose();
 }
 
+// A pack the configuration has no row for still sells: its card shows the price its buy pays.
+TEST_F(RechargeWindowTest, APackWithoutItsRowShowsThePriceItsBuyPays) {
+    constexpr uint32_t UNDESCRIBED = 40;  // no pay row in the samples
+    ASSERT_FALSE(store->pay.get(UNDESCRIBED));
+    game::PayGiftData::getInstance().updateGift(offer(UNDESCRIBED, 600, 500, NO_END, 2));
+    auto card = engine::JOpenListItem::create<game::HotBuyListPageItem>(600, 900);
+    card->setData(UNDESCRIBED);
+    EXPECT_EQ(card->nameText()->text(), "") << "nothing the row would have named";
+    EXPECT_EQ(card->priceText()->text(), "￥:6");
+    card->onBuy();
+    ASSERT_EQ(game::PaymentRecorder::payments().size(), 1u);
+    EXPECT_EQ(game::PaymentRecorder::payments()[0].id, UNDESCRIBED);
+    EXPECT_EQ(game::PaymentRecorder::payments()[0].unitPriceCents, 600u) << "the price shown";
+    card->dispose();
+}
+
 TEST_F(RechargeWindowTest, PackChangesInTheBackgroundWaitForTheActivation) {
     auto& packs = game::PayGiftData::getInstance();
     packs.initCheckGiftBo = true;

@@ -164,6 +164,8 @@ void HotBuyListPageItem::setData(const std::any& value) {
     const size_t count = offer->stItem.size();
     _shown = previewCount(_height, HotBuyItem::rowHeight(), count, _more->height());
     layoutBand(_shown, count);
+    // The buy button pays this price, so it is shown even when the pack's row is missing.
+    _price->setText(InternationalMoneyUtils::priceText(offer->nData1));
     auto row = payRow(offer->idData);
     if (!row) return;
     _picture->setUrl(RowPicture::url(row->catalog, row->icon));
@@ -181,7 +183,6 @@ void HotBuyListPageItem::setData(const std::any& value) {
             _ticking = true;
         }
     }
-    _price->setText(InternationalMoneyUtils::priceText(offer->nData1));
     if (_picture->image()) layoutHeader();
 }
 

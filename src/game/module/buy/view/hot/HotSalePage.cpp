@@ -139,7 +139,11 @@ void HotSalePage::updateGift() {
     const uint32_t id = BuyGiftLogic::getInstance().currentSaleGiftId();
     auto pack = id ? PayGiftData::getInstance().getGiftVo(id) : nullptr;
     auto row = pack ? BuyGiftLogic::getInstance().getPayCfgVo(id) : nullptr;
-    if (!row) return;  // keeps what it shows, but holds no pack
+    if (!row) {
+        // A pack the server took back is not advertised on: no countdown, no price, no button.
+        if (_state == State::PACK) showNoPack();
+        return;
+    }
     _giftId = id;
     _endTime = pack->nEndTime;
     refreshCountdown();
@@ -158,6 +162,13 @@ void HotSalePage::updateGift() {
     }
     _state = State::PACK;
     showPackParts(true);
+}
+
+void HotSalePage::showNoPack() {
+    showPackParts(false);
+    _tick.reset();
+    _ticking = false;
+    _state = State::NO_PACK;
 }
 
 void HotSalePage::refreshCountdown() {

@@ -61,6 +61,7 @@ public:
 private:
     void build();
     void showPackParts(bool value);
+    void showNoPack();
     void refreshCountdown();
 
     double _width, _height;
