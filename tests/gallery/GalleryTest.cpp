@@ -34,6 +34,7 @@
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/suspend/Suspend.h"
 #include "game/data/datas/StationData.h"
+#include "game/data/datas/checkPoint/CheckPointWarData.h"
 #include "game/data/type/ItemSortType.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/data/vo/TechItemVo.h"
@@ -103,6 +104,7 @@
 #include "game/module/mail/view/read/ReadMailSkin.h"
 #include "game/module/mail/view/read/model/PlayerMailModels.h"
 #include "game/module/mail/view/write/WriteMailSkin.h"
+#include "game/module/mainUI/view/report/WarButton.h"
 #include "game/module/mainUI/view/report/WarResultSuccessAlertRender.h"
 #include "game/module/map/country/view/buildUI/ArmyMarchingMediator.h"
 #include "game/module/map/country/view/buildUI/HolyLandMediator.h"
@@ -563,6 +565,23 @@ protected:
              [] {
                  JAlert::showRender<game::WarResultSuccessAlertRender>(RenderParams{
                      {"data", std::string("none")}, {"renderWidth", 620.0}, {"renderHeight", 690.0}});
+             }},
+            // The campaign's report list, opened by the HUD's report button, over the first chapter's
+            // stages fought by the sample generals: won, lost and swept.
+            {"campaign-reports",
+             [this] {
+                 sampleGenerals();
+                 game::CheckPointWarData::getInstance().dataDispose();
+                 for (uint32_t n = 1; n <= 6; ++n) {
+                     auto vo = std::make_shared<game::CheckPointWarReceiveVo>();
+                     vo->nPassType = 1000 + n;
+                     vo->sResult = n % 3 == 0 ? 1 : 0;
+                     vo->nFightTime = 5 + n;
+                     vo->idWarrior = game::UInt64(603 + n % 3, 0);
+                     vo->stItemInfo.push_back({30001u, 0, 0, 2});
+                     game::CheckPointWarData::getInstance().updateWar(vo);
+                 }
+                 game::WarButton().onTap();
              }},
             // The barracks' tactical tab, its training pop-up and the attribute pop-up over it.
             {"barracks-tactical", [this] { barracks()->tabs()->setSelectedIndex(1); }},
