@@ -596,6 +596,60 @@ TEST_F(MarchSideViewsTest, TypedAmountsAreCutToTheStockAndTheLoadLimit) {
     }
 }
 
+// The 5207 answer listing a march's troops; a march id of 0 stands for a
+// server that does not name the march in its answer.
+Bytes troopsAnswer(uint32_t marchId, const std::vector<game::MapArmyVo>& troops) {
+    WireBytes body;
+    body.u16(5207).u16(5).u8(0).u8(uint32_t(troops.size())).zeros(24).u64(marchId, 0).u64(0, 0);
+    for (const auto& troop : troops) body.u32(troop.type).u32(troop.num);
+    return body;
+}
+
+std::vector<game::MapArmyVo> shownTroops(const game::EmbassyDeatailPage& page) {
+    std::vector<game::MapArmyVo> shown;
+    for (const std::any& value : page.list()->datas()) shown.push_back(std::any_cast<game::MapArmyVo>(value));
+    return shown;
+}
+
+TEST_F(MarchSideViewsTest, TheTroopsShownAreTheLookedAtReinforcementsOwn) {
+    using Troops = std::vector<game::MapArmyVo>;
+    nettest::LoopbackGameConnection server;
+    auto panel = openBuilding<game::EmbassyMediator>(16, EMBASSY_SLOT);
+    ASSERT_TRUE(panel);
+    marchList(6, {{20, 60}, {21, 61}});
+    auto& skin = *panel->embassyView();
+    auto& detail = *skin.detailPage();
+    skin.onClickDeatailHandler("20");
+    receive(troopsAnswer(20, {{1001, 60}}));
+    ASSERT_EQ(shownTroops(detail), (Troops{{1001, 60}}));
+    tap(skin.btn_back);
+    frame();
+
+    skin.onClickDeatailHandler("21");
+    EXPECT_EQ(requests(server, 3), (Requests{{5207, 7}, {5207, 5}, {5207, 5}}));
+    EXPECT_TRUE(shownTroops(detail).empty()) << "the first reinforcement's troops until the second's answer";
+    receive(troopsAnswer(33, {{1002, 5}}));
+    EXPECT_TRUE(shownTroops(detail).empty()) << "another view's answer about another march";
+    receive(troopsAnswer(21, {{1003, 61}}));
+    EXPECT_EQ(shownTroops(detail), (Troops{{1003, 61}}));
+    receive(troopsAnswer(0, {{1004, 1}}));
+    EXPECT_EQ(shownTroops(detail), (Troops{{1003, 61}})) << "answered already: nothing was asked";
+    tap(skin.btn_back);
+    frame();
+
+    skin.onClickDeatailHandler("22");
+    EXPECT_TRUE(shownTroops(detail).empty()) << "a march gone from the store shows no other's troops";
+    receive(troopsAnswer(0, {{1005, 2}}));
+    EXPECT_TRUE(shownTroops(detail).empty()) << "nothing was asked for it";
+    tap(skin.btn_back);
+    frame();
+
+    // A server that names no march in its answer: the answer to the page's own question.
+    skin.onClickDeatailHandler("20");
+    receive(troopsAnswer(0, {{1001, 60}}));
+    EXPECT_EQ(shownTroops(detail), (Troops{{1001, 60}}));
+}
+
 TEST_F(MarchSideViewsTest, BackOnTheTroopsReturnsToTheListThenCloses) {
     nettest::LoopbackGameConnection server;
     auto panel = openBuilding<game::EmbassyMediator>(16, EMBASSY_SLOT);

@@ -75,7 +75,7 @@ void AllianceSubManageMediator::buildPage(double width, double height) {
             _page = engine::ViewBaseSkin::create<AllianceSubManagerAuthPage>(width, height);
             return;
         case INFO_PAGE:
-            _page = engine::ViewBaseSkin::create<AllianceSubManagerInfoPage>(width, height);
+            _page = engine::ViewBaseSkin::create<AllianceSubManagerInfoPage>(width, height, _allianceId);
             return;
         case ICON_PAGE:
             _page = engine::ViewBaseSkin::create<AllianceSubManagerIcon>(width, height);

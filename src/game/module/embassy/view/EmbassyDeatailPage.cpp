@@ -52,12 +52,19 @@ EmbassyDeatailPage::~EmbassyDeatailPage() {
 }
 
 void EmbassyDeatailPage::setAramyId(const std::string& marchId) {
-    if (auto march = MarchEmbassyData::getInstance().getVobyI64March(marchId))
-        CountryNetLogic::queryMarchArmyData(march->i64MarchID);
+    _waitingFor.reset();
+    if (_list) _list->setDatas({});
+    auto march = MarchEmbassyData::getInstance().getVobyI64March(marchId);
+    if (!march) return;
+    _waitingFor = march->i64MarchID;
+    CountryNetLogic::queryMarchArmyData(march->i64MarchID);
 }
 
 void EmbassyDeatailPage::respondMarchOperate(const MapMarchOperateReceiveVo& reply) {
-    if (reply.sAction != MARCH_ARMY || !_list) return;
+    if (reply.sAction != MARCH_ARMY || !_list || !_waitingFor) return;
+    // Other views ask about other marches' troops; an answer naming another march is theirs.
+    if (reply.idMarch != UInt64() && reply.idMarch != *_waitingFor) return;
+    _waitingFor.reset();
     _list->setDatas(std::vector<std::any>(reply.vos.begin(), reply.vos.end()));
 }
 

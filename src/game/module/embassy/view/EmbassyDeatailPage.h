@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "game/module/map/country/interfaces/ICountryMarchOperateRespond.h"
+#include "game/net/core/UInt64.h"
 #include "runtime/display/Sprite.h"
 
 namespace engine {
@@ -14,7 +16,9 @@ class JList;
 namespace game {
 
 // The troops of one stationed reinforcement: army type and count, one row
-// each, as the server's last answer about a march's troops lists them.
+// each, as the server's answer about that march's troops lists them. Given
+// another march it shows nothing until that march's answer, so no
+// reinforcement is shown with another's troops.
 class EmbassyDeatailPage : public rt::Sprite, public ICountryMarchOperateRespond {
 public:
     static constexpr double HEAD_HEIGHT = 44;
@@ -23,7 +27,8 @@ public:
     EmbassyDeatailPage(double width, double height);
     ~EmbassyDeatailPage() override;
 
-    // Asks for the troops of that march when the embassy store holds it.
+    // Empties the list, then asks for the troops of that march when the
+    // embassy store holds it.
     void setAramyId(const std::string& marchId);
     void respondMarchOperate(const MapMarchOperateReceiveVo& reply) override;
 
@@ -34,6 +39,8 @@ public:
 private:
     double _width;
     std::shared_ptr<engine::JList> _list;
+    // The march whose troops were asked for and are not answered yet.
+    std::optional<UInt64> _waitingFor;
 };
 
 }  // namespace game

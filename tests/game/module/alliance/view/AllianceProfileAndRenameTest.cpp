@@ -101,7 +101,7 @@ protected:
 
 TEST_F(AllianceProfileAndRenameTest, TheOwnValuesAtOnceTheRepliesAfterAndTheDescriptionShownOrMasked) {
     wolvesOnRecord();
-    auto page = profile(42);
+    auto page = profile(0);
     ASSERT_TRUE(page);
     EXPECT_EQ(page->leaderText()->text(), "Aldric");
     EXPECT_EQ(page->powerText()->text(), "52000");
@@ -131,6 +131,42 @@ TEST_F(AllianceProfileAndRenameTest, TheOwnValuesAtOnceTheRepliesAfterAndTheDesc
     EXPECT_EQ(page->killText()->text(), std::string(INFO) + "killNum95");
     EXPECT_EQ(page->emblem()->url(), "alliance/3.img");
     EXPECT_EQ(page->shownAlliance(), 42u);
+}
+
+TEST_F(AllianceProfileAndRenameTest, AnotherAlliancesProfileShowsNothingOfTheOwnUntilItsReply) {
+    // Until the reply, and for good when it is refused, the card of the
+    // alliance asked about may not show the own alliance's values.
+    struct Case {
+        const char* what;
+        uint32_t ownAlliance;
+    };
+    for (const Case& c :
+         {Case{"a member looking at another alliance", 41}, Case{"a player without one", 0}}) {
+        SCOPED_TRACE(c.what);
+        wolvesOnRecord();
+        member(c.ownAlliance, 3);
+        auto page = profile(42);
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->shownAlliance(), 42u);
+        for (const auto& field : {page->leaderText(), page->powerText(), page->memberText(), page->nameText(),
+                                  page->initialsText(), page->descriptionText()})
+            EXPECT_EQ(field->text(), "");
+        EXPECT_EQ(page->giftText()->text(), std::string(INFO) + "giftLevel");
+        EXPECT_EQ(page->killText()->text(), std::string(INFO) + "killNum");
+        EXPECT_FALSE(page->emblem()->visible());
+        EXPECT_EQ(page->emblem()->url(), "");
+
+        reply(ravens(""));
+        EXPECT_EQ(page->nameText()->text(), "Ravens");
+        EXPECT_EQ(page->leaderText()->text(), "Mirela");
+        EXPECT_EQ(page->giftText()->text(), std::string(INFO) + "giftLevel4");
+        EXPECT_TRUE(page->emblem()->visible());
+        EXPECT_EQ(page->emblem()->url(), "alliance/3.img");
+        engine::Pools::eventDispatcher->dispatchEventWith(
+            game::ViewManager::REMOVE_PANEL, false,
+            std::shared_ptr<engine::Mediator>(openPanel<AllianceSubManageMediator>()));
+        frame();
+    }
 }
 
 TEST_F(AllianceProfileAndRenameTest, ButtonsWaitForTheRecordThenReplaceAnOpenHubPageAndMailTheLeader) {

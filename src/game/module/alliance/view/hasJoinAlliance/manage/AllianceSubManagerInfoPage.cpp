@@ -48,8 +48,8 @@ void openHubPage(uint32_t hubPage, uint32_t allianceId) {
 
 }  // namespace
 
-AllianceSubManagerInfoPage::AllianceSubManagerInfoPage(double width, double height)
-    : ViewBaseSkin(width, height) {
+AllianceSubManagerInfoPage::AllianceSubManagerInfoPage(double width, double height, uint32_t allianceId)
+    : ViewBaseSkin(width, height), _shown(allianceId) {
     const double w = std::max(1.0, width);
     auto line = [this](double x, double y, double lineWidth, double size, uint32_t colour) {
         auto field = engine::JTextField::line(std::max(1.0, lineWidth), 34, size, colour);
@@ -126,9 +126,10 @@ AllianceSubManagerInfoPage::AllianceSubManagerInfoPage(double width, double heig
     _description->setTouchable(false);
     addChild(_description);
 
-    // The own alliance's values until the reply replaces them.
-    if (const auto& player = CityData::player) {
-        _shown = player->allianceId;
+    // The player record knows only the own alliance: another's card stays
+    // empty until its reply, and empty if it is refused.
+    const auto& player = CityData::player;
+    if (player && allianceId != 0 && player->allianceId == allianceId) {
         _leader->setText(player->allianceLeaderName);
         _power->setText(player->alliancePower.toString());
         _members->setText(std::to_string(player->allianceMember));
@@ -136,6 +137,9 @@ AllianceSubManagerInfoPage::AllianceSubManagerInfoPage(double width, double heig
         _name->setText(player->allianceName);
         _initials->setText(player->allianceInitials);
         _gift->setText(word("giftLevel") + std::to_string(player->allianceGiftLevel));
+    } else {
+        _emblem->setVisible(false);
+        _gift->setText(word("giftLevel"));
     }
     _kills->setText(word("killNum"));
     InterFaceManager::getInstance().add(this);

@@ -20,25 +20,26 @@ namespace game {
 
 class GreenButton;
 
-// Management page 2, an alliance's profile: the own alliance's values from
-// the player record at once, then those of the 5113 reply; buttons to the
-// alliance's comment board, member list and statistics, and a mail to its
-// leader. The buttons act only once a record names an alliance, so that no
-// hub page is asked for alliance 0 or for the own alliance while another's
-// profile is on its way.
+// Management page 2, an alliance's profile: for the own alliance its values
+// from the player record at once, for another one empty values, then those
+// of the 5113 reply; buttons to the alliance's comment board, member list
+// and statistics, and a mail to its leader. The buttons act only once a
+// record names an alliance, so that no hub page is asked for alliance 0 or
+// for the own alliance while another's profile is on its way.
 class AllianceSubManagerInfoPage : public engine::ViewBaseSkin, public IAllianceProfile {
 public:
     enum Button : size_t { COMMENTS, MEMBERS, STATISTICS, MAIL };
     static constexpr const char* BUTTON_NAMES[4] = {"allianceInfo:comments", "allianceInfo:members",
                                                     "allianceInfo:statistics", "allianceInfo:mail"};
 
-    AllianceSubManagerInfoPage(double width, double height);
+    // `allianceId`: the alliance whose profile the host asked for.
+    AllianceSubManagerInfoPage(double width, double height, uint32_t allianceId);
     ~AllianceSubManagerInfoPage() override;
 
     void updateProfile(const AllianceProfileReceiveVo& record) override;
     void onButton(Button button);
 
-    // The alliance the page shows: the own one until a record arrives.
+    // The alliance the page shows: the one asked for until a record arrives.
     uint32_t shownAlliance() const { return _shown; }
     bool hasRecord() const { return _record.has_value(); }
     const std::shared_ptr<engine::JTextField>& leaderText() const { return _leader; }
