@@ -571,12 +571,20 @@ protected:
             {"campaign-reports",
              [this] {
                  sampleGenerals();
+                 // The chapter and its stages under the sample world's names.
+                 const auto named = [this](uint32_t id, const std::string& name) {
+                     game::CheckPointInfoCfgVo row = *store->checkPointInfo.get(id);
+                     row.name = name;
+                     store->checkPointInfo.add(id, row);
+                 };
+                 named(kType * 100 + 1, "chapterName11");
                  game::CheckPointWarData::getInstance().dataDispose();
                  for (uint32_t n = 1; n <= 6; ++n) {
+                     named(kType * 100000 + 1000 + n, "stageName" + std::to_string(1000 + n));
                      auto vo = std::make_shared<game::CheckPointWarReceiveVo>();
                      vo->nPassType = 1000 + n;
                      vo->sResult = n % 3 == 0 ? 1 : 0;
-                     vo->nFightTime = 5 + n;
+                     vo->nFightTime = uint32_t(citypanel::kNow - 3600 * (7 - n));
                      vo->idWarrior = game::UInt64(603 + n % 3, 0);
                      vo->stItemInfo.push_back({30001u, 0, 0, 2});
                      game::CheckPointWarData::getInstance().updateWar(vo);

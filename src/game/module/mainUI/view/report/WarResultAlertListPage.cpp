@@ -18,6 +18,8 @@ namespace {
 
 constexpr double SIDE = 20;
 constexpr double DES_HEIGHT = 26;
+// Dark ink: the line stands on the dialog's parchment, not on a dark band.
+constexpr uint32_t DES_COLOR = 0x805946;
 constexpr double LINE_GAP = 6;
 
 }  // namespace
@@ -39,7 +41,7 @@ void WarResultAlertListPage::initDisplayContent() {
     const double ribbon = _title2 ? _title2->height() : 0;
     const double content =
         std::max(DES_HEIGHT + FOOT_HEIGHT + ROW_HEIGHT + 4 * LINE_GAP, _renderHeight - ribbon - 3 * GAP);
-    _des = HudSupport::label(width, DES_HEIGHT, HudSupport::word("warResult.warResultDes"), 16);
+    _des = HudSupport::label(width, DES_HEIGHT, HudSupport::word("warResult.warResultDes"), 16, DES_COLOR);
     _content2->addChild(_des);
     double y = DES_HEIGHT + LINE_GAP;
     _listTop = std::make_shared<Jline>(width);
