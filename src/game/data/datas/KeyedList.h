@@ -25,6 +25,18 @@ public:
         if (added) _keys.insert(first ? _keys.begin() : _keys.end(), key);
         return added;
     }
+    // Files `vo` under `key`; a new key goes to that place of the key list (the end beyond it).
+    // True when the key was new.
+    bool putAt(const Key& key, Ptr vo, size_t position) {
+        auto [it, added] = _records.insert_or_assign(key, std::move(vo));
+        (void)it;
+        if (added) _keys.insert(_keys.begin() + std::ptrdiff_t(std::min(position, _keys.size())), key);
+        return added;
+    }
+    // The place of `key` in the key list, or the list's size when it is not held.
+    size_t indexOf(const Key& key) const {
+        return size_t(std::find(_keys.begin(), _keys.end(), key) - _keys.begin());
+    }
     // The record under `key`, or null.
     Ptr get(const Key& key) const {
         auto it = _records.find(key);

@@ -166,7 +166,10 @@ std::vector<RowCase> socialRows() {
     });
     rows.push_back({
         .className = "MailListItem",
-        .make = [](Bench& bench) { return row<MailListItem>(WIDTH, MailData::TYPE_1, bench.callback<>()); },
+        .make =
+            [](Bench& bench) {
+                return row<MailListItem>(WIDTH, MailData::TYPE_1, bench.callback<MailListInfoVo&>());
+            },
         .records =
             [](Bench&) {
                 auto vo = std::make_shared<MailListInfoVo>();

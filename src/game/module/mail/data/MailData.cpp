@@ -1,5 +1,7 @@
 #include "game/module/mail/data/MailData.h"
 
+#include <optional>
+
 #include <algorithm>
 
 namespace game {
@@ -20,6 +22,34 @@ void MailData::add(uint32_t type, const Header& vo, bool bo) {
     // A header put first into an empty list leaves it unfetched, so that its
     // tab still asks for the list.
     if (type != TYPE_5 && (bo || heldBefore)) mails.fetched = true;
+}
+
+void MailData::filePage(uint32_t type, const std::vector<Header>& page) {
+    MailList* mails = list(type);
+    if (!mails) return;
+    auto& headers = mails->headers;
+    std::optional<std::string> before;  // the key placed last from this page
+    for (size_t i = 0; i < page.size(); ++i) {
+        if (!page[i]) continue;
+        const std::string key = page[i]->idMail.toString();
+        if (type != TYPE_5) mails->fetched = true;
+        if (headers.contains(key)) {
+            headers.put(key, page[i]);
+            before = key;
+            continue;
+        }
+        if (!mails->limit.admits(headers.size())) continue;
+        size_t place = headers.size();
+        if (before) {
+            place = headers.indexOf(*before) + 1;
+        } else {
+            for (size_t j = i + 1; j < page.size() && place == headers.size(); ++j)
+                if (page[j]) place = headers.indexOf(page[j]->idMail.toString());
+        }
+        headers.putAt(key, page[i], place);
+        ++mails->total;
+        before = key;
+    }
 }
 
 bool MailData::remove(uint32_t type, const UInt64& id) {

@@ -70,6 +70,13 @@ public:
     void upDateSearch(const Header& vo) { refresh(TYPE_5, vo); }
     void clearSearchSelected(bool selected = false, size_t len = 0) { select(TYPE_5, selected, len); }
 
+    // Files one page of list `type` as the server sent it, newest first: a held header is replaced
+    // in its place; a new one goes right after the header sent before it, or, first of the page,
+    // before the first header of the page the list holds (appended when there is none). So a page
+    // asked again keeps the list in the server's order, and a mail new since stands on top. The
+    // total grows by the headers added; lists 1 to 4 count as fetched.
+    void filePage(uint32_t type, const std::vector<Header>& page);
+
     // Files a header into its own list by its sub-type (notices, reports or
     // received mail), never into the saved or search lists.
     void add(const Header& vo, bool bo);

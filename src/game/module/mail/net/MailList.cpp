@@ -40,31 +40,22 @@ MailListInfoVo readHeader(WireReader& in) {
     return h;
 }
 
-// Files one header by the list the reply answers; false for another action.
-bool file(uint32_t action, const std::shared_ptr<MailListInfoVo>& header, uint32_t total) {
-    MailData& mail = MailData::getInstance();
+// The list a page reply fills, or 0 for an action without one.
+uint32_t listOf(uint32_t action) {
     switch (action) {
         case L::MSG_MAIL_LIST_ACTION_QUERY_INBOX_LIST:
-            mail.updataReceiveInfo(header);
-            break;
+            return MailData::TYPE_1;
         case L::MSG_MAIL_LIST_ACTION_QUERY_REPORT_LIST:
-            mail.updataReportInfo(header);
-            break;
+            return MailData::TYPE_2;
         case L::MSG_MAIL_LIST_ACTION_QUERY_FAVORITES_LIST:
-            mail.updataSaveInfo(header);
-            break;
+            return MailData::TYPE_3;
         case L::MSG_MAIL_LIST_ACTION_QUERY_NOTICE_LIST:
-            mail.updataNotifyInfo(header);
-            break;
+            return MailData::TYPE_4;
         case L::MSG_MAIL_LIST_ACTION_SEARCH:
-            // The search list counts its own total.
-            mail.upDateSearch(header);
-            return true;
+            return MailData::TYPE_5;
         default:
-            return false;
+            return 0;
     }
-    mail.setTypeTotal(action, total);
-    return true;
 }
 
 }  // namespace
@@ -98,8 +89,12 @@ void MailListReceive::body(uint16_t action, uint16_t result, WireReader& in) {
     in.requireRecords(static_cast<uint64_t>(count), HEADER_SIZE);
     std::vector<std::shared_ptr<MailListInfoVo>> headers(static_cast<size_t>(count));
     for (auto& header : headers) header = std::make_shared<MailListInfoVo>(readHeader(in));
-    for (const auto& header : headers)
-        if (!file(action, header, total)) break;
+    if (const uint32_t type = listOf(action)) {
+        MailData& mail = MailData::getInstance();
+        mail.filePage(type, headers);
+        // The search list counts its own total.
+        if (type != MailData::TYPE_5 && !headers.empty()) mail.setTypeTotal(type, total);
+    }
     if (result != 2) InterFaceManager::getInstance().update(&IMail::update);
 }
 

@@ -41,7 +41,7 @@ std::shared_ptr<engine::JTextField> text(double width, double height, double siz
 
 }  // namespace
 
-MailListItem::MailListItem(double width, uint32_t type, std::function<void()> operationFunc)
+MailListItem::MailListItem(double width, uint32_t type, std::function<void(MailListInfoVo&)> operationFunc)
     : _width(std::max(1.0, width)), _type(type), _operationFunc(std::move(operationFunc)) {}
 
 void MailListItem::initUI() {
@@ -146,8 +146,11 @@ void MailListItem::onBox() {
     const auto vo = entry();
     if (!vo || !_box) return;
     vo->isSelected = _box->isSelected();
+    if (_operationFunc) _operationFunc(*vo);
+    // The page may have refused the tick (the selection is full).
+    if (!_box) return;
+    _box->setIsSelected(vo->isSelected);
     showBackground(vo->isSelected ? SELECTED_BG : unread(*vo) ? UNREAD_BG : READ_BG);
-    if (_operationFunc) _operationFunc();
 }
 
 void MailListItem::onStar() {

@@ -28,7 +28,8 @@ class MailListItem : public engine::JOpenListItem {
 public:
     static constexpr double HEIGHT = 120;
 
-    MailListItem(double width, uint32_t type, std::function<void()> operationFunc);
+    // `operationFunc` is told of every tick or untick of the row's box; it may take a tick back.
+    MailListItem(double width, uint32_t type, std::function<void(MailListInfoVo&)> operationFunc);
 
     void setType(uint32_t type) { _type = type; }
     void setData(const std::any& value) override;
@@ -55,7 +56,7 @@ private:
 
     double _width;
     uint32_t _type;
-    std::function<void()> _operationFunc;
+    std::function<void(MailListInfoVo&)> _operationFunc;
     UInt64 _mailId;
     std::shared_ptr<rt::Scale9Image> _bg;
     std::string _bgName;

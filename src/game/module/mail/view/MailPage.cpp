@@ -60,9 +60,11 @@ void MailPage::initilize() {
     std::weak_ptr<MailPage> weak = std::static_pointer_cast<MailPage>(shared_from_this());
     auto makeRow = [weak, listWidth]() -> std::shared_ptr<engine::JOpenListItem> {
         auto self = weak.lock();
-        return engine::JOpenListItem::create<MailListItem>(listWidth, self ? self->_type : 1, [weak] {
-            if (auto page = weak.lock()) page->onRowSelected();
-        });
+        return engine::JOpenListItem::create<MailListItem>(listWidth, self ? self->_type : 1,
+                                                           [weak](MailListInfoVo& ticked) {
+                                                               if (auto page = weak.lock())
+                                                                   page->onRowSelected(ticked);
+                                                           });
     };
     _list = std::make_shared<engine::JList>(listWidth, 1, makeRow);
     _list->setName("mailList");
@@ -188,7 +190,7 @@ void MailPage::loadMore() {
     MailNetLogic::queryMailList(_type, next);
 }
 
-void MailPage::onRowSelected() {
+void MailPage::onRowSelected(MailListInfoVo& ticked) {
     const uint32_t selected = store().getTypeState(_type, true);
     if (selected == 0) return hideOperation();
     if (selected > Max_Selected) {
@@ -196,10 +198,8 @@ void MailPage::onRowSelected() {
             TypeTexts::word("alert.title.hint"),
             TypeTexts::word("mail.mail5") + std::to_string(Max_Selected) + TypeTexts::word("vip.ge"),
             engine::JAlert::OK);
-        // The first mails of the list stay selected, whichever were ticked.
-        store().selectedAll(_type, false);
-        store().selectedAll(_type, true, Max_Selected);
-        redraw();
+        // The mails the player chose stay selected: the bar's delete must never take one not ticked.
+        ticked.isSelected = false;
     }
     showOperation();
 }

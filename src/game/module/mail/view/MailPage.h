@@ -21,6 +21,7 @@ class JTextField;
 namespace game {
 
 class GreenButton;
+class MailListInfoVo;
 class MailOperation;
 
 // The one page the four tabs of the mail box share: the sender search (on
@@ -61,7 +62,7 @@ protected:
 
 private:
     // After a row's box changed.
-    void onRowSelected();
+    void onRowSelected(MailListInfoVo& ticked);
     void onSelectAll();
     void onDelete();
     void onRead();

@@ -99,10 +99,36 @@ TEST_F(MailBoxTest, APageInTwoFramesIsToldOnceAndTakesTheLastTotal) {
     // A frame without headers leaves the total.
     reply(P::MAIL_LIST, listFrame(1, 0, 20, {}));
     EXPECT_EQ(box().getTypeTotal(1), 8u);
-    // A known mail received again goes to the end, its total unchanged.
+    // A known mail received again keeps its place, its total unchanged.
     reply(P::MAIL_LIST, listFrame(1, 0, 8, {{1}}));
-    EXPECT_EQ(ids(1), (Ids{"2", "3", "1"}));
+    EXPECT_EQ(ids(1), (Ids{"1", "2", "3"}));
     EXPECT_EQ(box().getTypeTotal(1), 8u);
+}
+
+// The box asks its first page again on every badge change: the lists keep the server's order.
+TEST_F(MailBoxTest, AFirstPageAskedAgainKeepsTheListInTheServersOrder) {
+    struct Case {
+        const char* name;
+        std::vector<Header> again;  // the first page as the server now sends it
+        Ids after;
+    };
+    const Case cases[] = {
+        {"the same page after three", {{6}, {5}}, {"6", "5", "4", "3", "2", "1"}},
+        {"a new mail on top", {{7}, {6}}, {"7", "6", "5", "4", "3", "2", "1"}},
+        {"two new, one among them", {{8}, {6}, {7}}, {"8", "6", "7", "5", "4", "3", "2", "1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (uint32_t action : {1u, 6u}) {
+            MailData::resetForTests();
+            for (const auto& page : {std::vector<Header>{{6}, {5}}, {{4}, {3}}, {{2}, {1}}})
+                reply(P::MAIL_LIST, listFrame(action, 0, 6, page));
+            reply(P::MAIL_LIST, listFrame(action, 0, 6, c.again));
+            const uint32_t type = action == 6 ? 5 : action;
+            EXPECT_EQ(ids(type), c.after) << "list " << type;
+            if (type == 5) EXPECT_EQ(box().getTypeTotal(type), c.after.size()) << "one per distinct mail";
+        }
+    }
 }
 
 TEST_F(MailBoxTest, RefusedOrCutRepliesShowTheirErrorAndChangeNothing) {

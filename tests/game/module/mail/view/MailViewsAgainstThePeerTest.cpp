@@ -253,7 +253,7 @@ TEST_F(MailViewsAgainstThePeerTest, ATabLoadsMoreByItsOwnPagesAndAnEmptyBoxSaysS
     EXPECT_FALSE(mail->skin()->badges()[2]->visible()) << "the saved tab has no badge";
 }
 
-TEST_F(MailViewsAgainstThePeerTest, TheTwentyFirstMailSelectedLeavesTheFirstTwentyAndSelectAllDeletesTheTab) {
+TEST_F(MailViewsAgainstThePeerTest, TheTwentyFirstMailTickedIsRefusedAndSelectAllDeletesTheTab) {
     loginAndSettle();
     auto mail = openBox();
     auto& page = *mail->skin()->page();
@@ -269,25 +269,34 @@ TEST_F(MailViewsAgainstThePeerTest, TheTwentyFirstMailSelectedLeavesTheFirstTwen
     settle();
     auto first = row(page, 0);
     ASSERT_TRUE(first);
+    const std::string firstId = ids(1)[0];
     tick(first->selectBox());
     EXPECT_EQ(dialogText(), TypeTexts::word("mail.mail5") + "20" + TypeTexts::word("vip.ge"));
-    const auto selected = data.getSelectedList(1);
-    ASSERT_EQ(selected.size(), 20u);
-    EXPECT_EQ(selected.front().toString(), ids(1)[0]);
-    EXPECT_EQ(selected.back().toString(), ids(1)[19]);
+    // The twenty the player chose stay, and only they: the first mails were never ticked.
+    std::vector<std::string> selected;
+    for (const auto& id : data.getSelectedList(1)) selected.push_back(id.toString());
+    const auto loaded = ids(1);
+    EXPECT_EQ(selected, std::vector<std::string>(loaded.begin() + 5, loaded.end()));
+    EXPECT_FALSE(first->selectBox()->isSelected()) << "the refused tick is taken back";
+    EXPECT_NE(first->background(), "s9_mailListBg2");
     EXPECT_TRUE(page.operation()->visible());
     EXPECT_EQ(page.operation()->count(), 20u);
     engine::JAlert::closeAll();
+    tap(page.operation()->deleteButton());
+    ASSERT_TRUE(pump([] { return ids(1).size() == 5; })) << "the bar deletes the twenty chosen";
+    settle();
+    EXPECT_EQ(ids(1).front(), firstId) << "the refused mail is not deleted";
 
     // The bar's close clears; select-all counts the tab's total and keeps it ticked.
+    tick(row(page, 1)->selectBox());
     tap(std::static_pointer_cast<rt::PackButton>(page.operation()->closeButton()));
     EXPECT_FALSE(page.operation()->visible());
     EXPECT_TRUE(data.getSelectedList(1).empty());
     tick(row(page, 1)->selectBox());
     tick(page.operation()->allBox());
-    EXPECT_EQ(page.operation()->count(), RECEIVED);
+    EXPECT_EQ(page.operation()->count(), RECEIVED - 20);
     EXPECT_TRUE(page.operation()->isAll());
-    EXPECT_EQ(page.operation()->deleteButton()->text(), "(25)" + TypeTexts::word("mail.delMail"));
+    EXPECT_EQ(page.operation()->deleteButton()->text(), "(5)" + TypeTexts::word("mail.delMail"));
     tap(page.operation()->deleteButton());
     ASSERT_TRUE(pump([] { return ids(1).empty(); }));
     settle();

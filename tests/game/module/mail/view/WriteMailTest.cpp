@@ -8,6 +8,7 @@
 #include "engine/display/DefaultAlertRender.h"
 #include "engine/display/JAlert.h"
 #include "engine/display/STextField.h"
+#include "game/core/SystemInitNetLogic.h"
 #include "game/customUI/hint/HintView.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/interfaceCore/InterFaceManager.h"
@@ -128,6 +129,27 @@ TEST_F(WriteMailTest, TheSubjectQuestionSendsOnYesOnly) {
         engine::PanelManager::instance().removeAllPanel();
         frame();
     }
+}
+
+TEST_F(WriteMailTest, AnAnswerThatLosesTheReceiverDuringTheSubjectQuestionStopsTheMail) {
+    nettest::LoopbackGameConnection server;
+    auto writer = open([](WriteMailMediator& w) { w.setNameAndId("Orin", 8); });
+    auto& skin = *writer->skin();
+    ASSERT_EQ(written(server, 1).size(), 1u) << "the given name is looked up";
+    skin.contentInput()->setText("Body");
+    skin.send();
+    ASSERT_EQ(dialogText(), TypeTexts::word("mail.mail16"));
+    // The look-up's answer comes while the question is open, without the given name.
+    found({{9, "Bobby"}});
+    press(engine::JAlert::YES);
+    frame();
+    // A heart beat goes after whatever the YES wrote, and the connection keeps the order.
+    game::SystemInitNetLogic::requestHeartBeat();
+    const auto sent = written(server, 2);
+    ASSERT_GE(sent.size(), 2u);
+    for (const auto& request : sent) EXPECT_NE(request.protocol, 5128u) << "no mail without a receiver";
+    EXPECT_EQ(dialogText(), TypeTexts::word("mail.mail15"));
+    EXPECT_TRUE(openPanel<WriteMailMediator>()) << "the writer keeps the mail";
 }
 
 TEST_F(WriteMailTest, SubjectAndContentAreTrimmedAndMaskedTheReceiverGoesAsTyped) {

@@ -220,6 +220,8 @@ void WriteMailSkin::send() {
 }
 
 void WriteMailSkin::sendToPlayer() {
+    // A look-up answered while the subject question was open may have lost the receiver.
+    if (_resultId == 0) return alert("alert.title.hint", "mail.mail15");
     MailNetLogic::sendMail(_resultId, title(), main(), contents());
     close();
     HintView::hint(word("mail.mail17"));
