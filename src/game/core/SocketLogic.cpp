@@ -74,7 +74,8 @@ bool SocketLogic::attemptUnderWay() const {
 void SocketLogic::tryReconnet() {
     const LoginData& login = LoginData::getInstance();
     const bool moving = isMove(login.kickCode);
-    if (login.kicking && !moving) {
+    // Once the login a kick 15 asked for is under way, its connection is lost as any other.
+    if (login.kicking && !moving && !login.kickLoginStarted) {
         rt::trace("SocketLogic: no reconnection: the server ended the session (kick code " +
                   std::to_string(login.kickCode) + ")");
         // The other kicks have shown their dialog and dropped the connections; this one left the
@@ -187,6 +188,7 @@ void SocketLogic::onCityInitComplete() {
     }
     login.kicking = false;
     login.kickCode = 0;
+    login.kickLoginStarted = false;
     showLoading("", 1, false);
     endCycle();
 }
@@ -196,6 +198,7 @@ void SocketLogic::dataDispose() {
     LoginData& login = LoginData::getInstance();
     login.kicking = false;
     login.kickCode = 0;
+    login.kickLoginStarted = false;
 }
 
 void SocketLogic::endCycle() {

@@ -50,6 +50,7 @@ void KickReasonReceive::processor(rt::ByteArray& bytes) {
     LoginData& login = LoginData::getInstance();
     login.kicking = true;
     login.kickCode = code;
+    login.kickLoginStarted = false;
 
     switch (code) {
         case KickReasonActionType::KICK_REASON_DEFAULT:
@@ -95,8 +96,10 @@ void KickReasonReceive::reconnectLater() {
     // A second kick 15 within the delay replaces the pending attempt.
     if (_reconnectTimer) _reconnectTimer->stop();
     _reconnectTimer = std::make_unique<rt::Timer>(RECONNECT_DELAY_MS, 1);
-    _reconnectListener = _reconnectTimer->addEventListener(
-        rt::Timer::TIMER, [](rt::Event&) { LoginNetLogic::getInstance().connectionToEntranceServer(); });
+    _reconnectListener = _reconnectTimer->addEventListener(rt::Timer::TIMER, [](rt::Event&) {
+        LoginData::getInstance().kickLoginStarted = true;
+        LoginNetLogic::getInstance().connectionToEntranceServer();
+    });
     _reconnectTimer->start();
 }
 

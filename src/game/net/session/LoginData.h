@@ -25,6 +25,8 @@ public:
     bool kicking = false;
     // Code of the last kick (14 move to another server, 15 reconnect).
     uint32_t kickCode = 0;
+    // The login a kick 15 asked for has left for the entrance: a close on it is a lost connection.
+    bool kickLoginStarted = false;
 
 private:
     LoginData() = default;

@@ -33,24 +33,25 @@ public:
 // through its own call, `give`).
 enum class Holder { OpenList, VirtualList, RendererList, Alone };
 
+// A case states only what it needs: every member it leaves out has its default.
 struct RowCase {
     std::string className;
     // Told apart in the test's name when a class has more than one case.
-    std::string variant;
+    std::string variant{};
     std::function<rt::DisplayObjectPtr(Bench&)> make;
     // Puts the records the values name, and their configuration rows, in the stores.
-    std::function<void(Bench&)> records;
-    std::any shown;
+    std::function<void(Bench&)> records{};
+    std::any shown{};
     // Values naming a record the stores lack, or one whose configuration row is missing.
-    std::vector<std::any> unshowable;
+    std::vector<std::any> unshowable{};
     Holder holder = Holder::OpenList;
-    std::function<void(rt::DisplayObject&, const std::any&)> give;
+    std::function<void(rt::DisplayObject&, const std::any&)> give{};
     // No value at all is one it cannot show (a card filled only by its own call may have none).
     bool noValue = true;
     // The ids the row would act on that it keeps off display ("" for none).
-    std::function<std::vector<std::string>(const rt::DisplayObject&)> ids;
+    std::function<std::vector<std::string>(const rt::DisplayObject&)> ids{};
     // Puts back the page settings `records` set.
-    std::function<void()> undo;
+    std::function<void()> undo{};
     // A row without its record is a free slot the player may fill, or a record
     // it shows blank: its taps act on the holder's own state or on that record
     // (they are not checked).

@@ -7,10 +7,9 @@
 
 #include "engine/display/JOpenListItem.h"
 #include "game/configs/database/vo/GiftCfgVo.h"
-#include "game/configs/database/vo/ItemCfgVo.h"
 #include "game/data/MyStaticData.h"
-#include "game/data/datas/ShopInfoData.h"
 #include "game/data/vo/GoodsVo.h"
+#include "game/module/support/ShopRecords.h"
 
 namespace rowcontract {
 
@@ -18,18 +17,11 @@ namespace rowcontract {
 inline constexpr const char* NAME = "rowName";
 inline constexpr const char* ABOUT = "rowDes";
 
-// A row of the "item" table with the bench's name and about.
+// A row of the "item" table with the bench's name and about, usable at once.
 inline game::ItemCfgVo& item(game::MyStaticData& config, uint32_t id, uint32_t subType = 0) {
-    game::ItemCfgVo row;
-    row.id = id;
-    row.name = NAME;
-    row.des = ABOUT;
-    row.catalog = "item";
-    row.icon = id;
-    row.subType = subType;
+    game::ItemCfgVo& row = featuretest::itemRow(config, id, NAME, ABOUT, subType);
     row.usenow = 1;
-    config.item.add(row.id, row);
-    return const_cast<game::ItemCfgVo&>(*config.item.get(row.id));
+    return row;
 }
 
 // A row of the "gift" table with the bench's name.
@@ -46,15 +38,7 @@ inline void giftRow(game::MyStaticData& config, uint32_t id) {
 inline std::shared_ptr<game::GoodsVo> goods(uint32_t shopType, uint32_t itemType, uint32_t price,
                                             uint32_t left = game::GoodsVo::UNLIMITED,
                                             uint32_t buyAmount = 1) {
-    game::GoodsVo vo;
-    vo.nItemType = itemType;
-    vo.sBuyAmount = buyAmount;
-    vo.sShopType = shopType;
-    vo.nLeftAmount = left;
-    vo.index = game::GoodsVo::makeIndex(shopType, itemType, 0, 0, buyAmount);
-    vo.setPrice(price);
-    game::ShopInfoData::getInstance().addGoodsVo(vo);
-    return game::ShopInfoData::getInstance().getGoodsVoByIndex(vo.index);
+    return featuretest::offer(shopType, itemType, price, left, 0, buyAmount);
 }
 
 // A row of class `Row` made by the list's own step.

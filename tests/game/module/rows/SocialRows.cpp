@@ -93,7 +93,11 @@ std::vector<RowCase> socialRows() {
     rows.push_back({
         .className = "ChatManageItem",
         .make = [](Bench&) { return row<ChatManageItem>(WIDTH); },
-        .shown = ChatManageRow{.title = "Members of the room", .name = "chatManage:members"},
+        .shown = ChatManageRow{.title = "Members of the room",
+                               .action = nullptr,
+                               .members = {},
+                               .onMember = nullptr,
+                               .name = "chatManage:members"},
     });
     rows.push_back({
         .className = "ChatManageListItem",

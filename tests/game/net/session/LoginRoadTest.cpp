@@ -385,4 +385,30 @@ TEST_F(LoginRoadTest, AKickFifteenLogsInAgainFromTheEntranceThreeSecondsLater) {
     EXPECT_FALSE(game::ErrorAlert::isOpen());
 }
 
+// The login a kick 15 asked for is a connection like any other once it has left: lost before the city
+// arrives, it is won back by the reconnection cycle, not left before a game that answers nothing.
+TEST_F(LoginRoadTest, AKickFifteensLoginLostBeforeTheCityStartsTheReconnectionCycle) {
+    loginToCity();
+    peer->silence(Role::Game, PeerFrames::GAME_LOGIN);
+    peer->sendTo(Role::Game, PeerFrames::kick(PeerFrames::KICK, 15));
+    ASSERT_TRUE(pump([&] { return !game::CommonNet::GAME_SOCKET; }));
+    EXPECT_FALSE(game::SocketLogic::getInstance().running()) << "the kick's own drop is no lost connection";
+    advance(3000);
+    ASSERT_TRUE(pump([&] { return framesOf(Role::Game, PeerFrames::GAME_LOGIN) == 2; }));
+    bus->loading.clear();
+    peer->latest(Role::Game)->close();
+    ASSERT_TRUE(pump([&] { return game::SocketLogic::getInstance().running(); }));
+    EXPECT_TRUE(game::CommonNet::isReconnection);
+    ASSERT_FALSE(bus->loading.empty());
+    EXPECT_EQ(bus->loading.back().message, "Reconnecting");
+
+    peer->setHandler(Role::Game, PeerFrames::GAME_LOGIN,
+                     peer->defaultHandler(Role::Game, PeerFrames::GAME_LOGIN));
+    advance(5000);
+    ASSERT_TRUE(pump([&] { return bus->count(game::EventType::CITY_INIT_COMPLETE) == 2; }));
+    EXPECT_FALSE(game::SocketLogic::getInstance().running());
+    EXPECT_FALSE(game::LoginData::getInstance().kicking);
+    EXPECT_FALSE(game::ErrorAlert::isOpen());
+}
+
 }  // namespace

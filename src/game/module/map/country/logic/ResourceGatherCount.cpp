@@ -41,7 +41,10 @@ void ResourceGatherCount::tick() {
             add(units);
         }
     } else if (int64_t(_count) < int64_t(_total)) {
-        add(_speed / UNIT);
+        // The part of a unit carries over, so that the count follows the real speed, a slow one too.
+        _help += _speed;
+        add(_help / UNIT);
+        _help %= UNIT;
     }
 }
 

@@ -8,7 +8,8 @@ class MapResourceDataReceiveVo;
 
 // The live count of a gathering: the amount gathered since the start, from
 // the server's figures and then once a second. Speeds are in ten-thousandths
-// of a unit per second; gold points count the fraction of the next unit.
+// of a unit per second; the fraction of the next unit carries over (a gold
+// point shows it, and takes a unit only above one).
 class ResourceGatherCount {
 public:
     static constexpr uint32_t UNIT = 10000;

@@ -15,6 +15,7 @@
 #include "game/data/vo/GoodsVo.h"
 #include "game/module/alliance/data/AllianceGiftInfoData.h"
 #include "game/module/alliance/data/AllianceItemInfoData.h"
+#include "game/module/support/ShopRecords.h"
 
 namespace allianceshops {
 
@@ -98,14 +99,7 @@ protected:
     }
 
     void item(uint32_t id, const std::string& name, uint32_t subType) {
-        game::ItemCfgVo row;
-        row.id = id;
-        row.name = name;
-        row.des = name;
-        row.catalog = "item";
-        row.icon = id;
-        row.subType = subType;
-        store->item.add(row.id, row);
+        featuretest::itemRow(*store, id, name, name, subType);
     }
     static std::shared_ptr<game::AllianceGiftInfoVo> gift(int32_t id, uint32_t state, uint32_t expires,
                                                           uint32_t row = 1) {
@@ -117,19 +111,9 @@ protected:
         game::AllianceGiftInfoData::getInstance().updateInfo(vo);
         return vo;
     }
-    static game::GoodsVo goods(uint32_t shop, uint32_t itemType, uint32_t price,
-                               uint32_t left = game::GoodsVo::UNLIMITED, uint32_t data1 = 0,
-                               uint32_t bundle = 1) {
-        game::GoodsVo vo;
-        vo.sShopType = shop;
-        vo.nItemType = itemType;
-        vo.nItemData1 = data1;
-        vo.sBuyAmount = bundle;
-        vo.nLeftAmount = left;
-        vo.index = game::GoodsVo::makeIndex(shop, itemType, data1, 0, bundle);
-        vo.setPrice(price);
-        game::ShopInfoData::getInstance().addGoodsVo(vo);
-        return vo;
+    static void goods(uint32_t shop, uint32_t itemType, uint32_t price,
+                      uint32_t left = game::GoodsVo::UNLIMITED, uint32_t data1 = 0, uint32_t bundle = 1) {
+        featuretest::offer(shop, itemType, price, left, data1, bundle);
     }
     static void wish(uint32_t itemType, const std::string& signer, uint32_t data1 = 0) {
         auto line = std::make_shared<game::AllianceItemSignVo>();

@@ -48,9 +48,11 @@ TEST(MonsterRulesTest, GatheredAmountsStayBetweenNothingAndTheTotal) {
         uint32_t start, speed, total;
         int64_t gathered;
     };
-    for (const Case& c : std::vector<Case>{{110, 100, 5, 1000, 50},  // 55000 a second is 5 whole units
-                                           {90, 100, 5, 1000, 0},    // started after the clock
-                                           {400, 100, 5, 1000, 1000},
+    // Speeds in ten-thousandths of a unit a second.
+    for (const Case& c : std::vector<Case>{{110, 100, 55000, 1000, 55},  // 5.5 a second
+                                           {110, 100, 5000, 1000, 5},    // half a unit a second
+                                           {90, 100, 55000, 1000, 0},    // started after the clock
+                                           {400, 100, 55000, 1000, 1000},
                                            {4'000'000'000, 0, 4'000'000'000u, 70, 70}})
         EXPECT_EQ(MonsterDeathRender::gathered(c.now, c.start, c.speed, c.total), c.gathered) << c.now;
 }
@@ -190,19 +192,19 @@ TEST_F(MonsterPopupsTest, ACorpseTakesOnlyItsOwnDetailAndShowsEachHolderState) {
     EXPECT_TRUE(popup->actionBtn()->enabled());
     expectInsideTheFrame(*popup);
 
-    // The player's own gathering: 10 seconds at 5 whole units a second.
+    // The player's own gathering: 10 seconds at 5.5 units a second.
     corpseDetail(CORPSE, 77, 1000, "Me");
     EXPECT_EQ(popup->state(), MonsterDeathRender::OWN);
     EXPECT_TRUE(popup->bar()->visible());
     EXPECT_FALSE(popup->attackBtn()->visible());
     expectInsideTheFrame(*popup);
     const std::string kind = "(" + TypeTexts::word("money104") + ")" + TypeTexts::word("map.word106");
-    EXPECT_EQ(popup->resIconNum()->valueText()->text(), kind + "950");
-    EXPECT_EQ(popup->bar()->textField()->text(), TypeTexts::word("map.word107") + "50/400");
+    EXPECT_EQ(popup->resIconNum()->valueText()->text(), kind + "945");
+    EXPECT_EQ(popup->bar()->textField()->text(), TypeTexts::word("map.word107") + "55/400");
     game::HeartBeat::getInstance().setSeverTime((NOW + 2) * 1000);
-    EXPECT_EQ(popup->resIconNum()->valueText()->text(), kind + "950") << "not a second yet";
+    EXPECT_EQ(popup->resIconNum()->valueText()->text(), kind + "945") << "not a second yet";
     tick();
-    EXPECT_EQ(popup->resIconNum()->valueText()->text(), kind + "940");
+    EXPECT_EQ(popup->resIconNum()->valueText()->text(), kind + "934");
     game::HeartBeat::getInstance().setSeverTime((NOW + 500) * 1000);
     tick();
     EXPECT_EQ(popup->resIconNum()->valueText()->text(), kind + "600") << "no more than the march takes";

@@ -68,13 +68,22 @@ TEST(ResourceGatherCountTest, AboveAUnitASecondEveryWholeUnitIsTakenPerTick) {
     EXPECT_DOUBLE_EQ(count.helpValue(), 1.0);
 }
 
-TEST(ResourceGatherCountTest, WholeUnitsFromTheAnswerThenTheWholeSpeedPerTick) {
+TEST(ResourceGatherCountTest, AnOrdinaryPointCountsAtItsSpeedPartsOfAUnitIncluded) {
     ResourceGatherCount count;
     count.start(gathering(15000, 1000, 990), 1000, false, true);
     EXPECT_EQ(count.count(), 15);
     for (int i = 0; i < 4; ++i) count.tick();
-    EXPECT_EQ(count.count(), 19);
-    EXPECT_EQ(count.left(), 5000 - 19);
+    EXPECT_EQ(count.count(), 21) << "1.5 a second";
+    EXPECT_EQ(count.left(), 5000 - 21);
+    // Half a unit a second moves the count every second tick; what the answer left over counts.
+    count.start(gathering(5000, 1000, 997), 1000, false, true);
+    EXPECT_EQ(count.count(), 1);
+    std::vector<int32_t> counts;
+    for (int i = 0; i < 4; ++i) {
+        count.tick();
+        counts.push_back(count.count());
+    }
+    EXPECT_EQ(counts, (std::vector<int32_t>{2, 2, 3, 3}));
     // A start after the clock counts as no time; a start of 0 does not run.
     count.start(gathering(15000, 1000, 2000), 1000, false, true);
     EXPECT_EQ(count.count(), 0);

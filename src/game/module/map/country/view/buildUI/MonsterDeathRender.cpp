@@ -1,6 +1,7 @@
 #include "game/module/map/country/view/buildUI/MonsterDeathRender.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/display/JAlert.h"
 #include "engine/display/JFlashText.h"
@@ -172,16 +173,15 @@ void MonsterDeathRender::onRespondHandler(const std::shared_ptr<MapResourceDataR
         _bar->setVisible(true);
     }
     layout();
-    _speed = _buildVo->nParam3 / 10000;
+    _speed = _buildVo->nParam3;
     count();
 }
 
-int64_t MonsterDeathRender::gathered(int64_t nowSeconds, uint32_t start, uint32_t wholeSpeed,
-                                     uint32_t total) {
+int64_t MonsterDeathRender::gathered(int64_t nowSeconds, uint32_t start, uint32_t speed, uint32_t total) {
     const int64_t elapsed = std::max<int64_t>(0, nowSeconds - int64_t(start));
-    // Past the total the product is no longer needed: the total caps it.
-    if (wholeSpeed > 0 && elapsed > int64_t(total) / int64_t(wholeSpeed)) return total;
-    return std::min<int64_t>(elapsed * wholeSpeed, total);
+    // Both factors are below 2^32, so their product fits 64 unsigned bits.
+    const uint64_t units = std::min<uint64_t>(uint64_t(elapsed), UINT32_MAX) * speed / SPEED_UNIT;
+    return int64_t(std::min<uint64_t>(units, total));
 }
 
 void MonsterDeathRender::onTimeUpHandler() {

@@ -42,9 +42,11 @@ public:
     void onInfo();
     void onCollect() override;
 
-    // Whole units gathered at a server second: the speed in whole units a
-    // second over the time since the start, never below 0 nor above the total.
-    static int64_t gathered(int64_t nowSeconds, uint32_t start, uint32_t wholeSpeed, uint32_t total);
+    // Whole units gathered at a server second: the speed, in ten-thousandths
+    // of a unit a second, over the time since the start, never below 0 nor
+    // above the total.
+    static int64_t gathered(int64_t nowSeconds, uint32_t start, uint32_t speed, uint32_t total);
+    static constexpr uint64_t SPEED_UNIT = 10000;
 
     uint32_t state() const { return _isCheak; }
     const std::string& mapDataId() const { return _mapDataId; }
@@ -68,6 +70,7 @@ private:
     std::string _mapDataId;
     std::shared_ptr<MapBuildReceiveVo> _buildVo;
     uint32_t _isCheak = UNKNOWN;
+    // In ten-thousandths of a unit a second.
     uint32_t _speed = 0;
     std::string _rts;
     std::vector<uint32_t> _drops;
