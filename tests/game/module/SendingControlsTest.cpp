@@ -21,6 +21,7 @@
 #include "game/module/mail/view/MailViewFixture.h"
 #include "game/module/mainUI/HudFixture.h"
 #include "game/module/map/country/view/MarchSetUpFixture.h"
+#include "game/module/task/TaskFixture.h"
 
 #include "engine/display/DefaultAlertRender.h"
 #include "engine/display/JAlert.h"
@@ -484,6 +485,24 @@ public:
     }
 };
 
+// The daily page with two ready tasks, the first started; the second press on it or on the other row.
+class TaskStart : public On<tasktest::TaskFixture> {
+public:
+    explicit TaskStart(bool otherRow) : _otherRow(otherRow) {}
+    std::function<void()> open() override {
+        hold(1, tasktest::DAY_A, 1, 600);
+        hold(2, tasktest::DAY_B, 1, 1800);
+        openWindow(1);
+        return [this, presses = std::make_shared<int>(0)] {
+            const bool other = _otherRow && (*presses)++ > 0;
+            press(std::string("taskButton:") + (other ? "2" : "1"));
+        };
+    }
+
+private:
+    bool _otherRow;
+};
+
 // The daily points' chest of 20 points, reached: its pop-up claims it and closes.
 class LivenessClaim : public On<citypanel::CityPanelFixture> {
 public:
@@ -726,6 +745,8 @@ const std::vector<Row>& rows() {
         {"the treasury's take-out at term", 5123, on<Treasury>(Treasury::TAKE_OUT)},
         {"the treasury's early take-out", 5123, on<Treasury>(Treasury::TAKE_OUT_EARLY)},
         {"the sign-in window's claim", 5014, on<SignIn>()},
+        {"a timed task's start", 5012, on<TaskStart>(false)},
+        {"a timed task's start, then another ready row's", 5012, on<TaskStart>(true)},
         {"the daily points chest's claim", 5028, on<LivenessClaim>()},
         {"the timed chest's open", 5135, on<TimedChest>()},
         {"a title given", 5129, on<Title>(true)},
