@@ -485,6 +485,24 @@ public:
     }
 };
 
+// Day 3 claimed from its reward dialog, which closes; the second time through the dialog opened again,
+// or through the window's own claim.
+class SignInDayDialog : public SignIn {
+public:
+    explicit SignInDayDialog(bool windowAfter) : _windowAfter(windowAfter) {}
+    std::function<void()> open() override {
+        SignIn::open();
+        return [this, presses = std::make_shared<int>(0)] {
+            if (_windowAfter && (*presses)++ > 0) return press("dayLogin:claim");
+            press("dayLogin:day3");
+            press("dayItem:claim");
+        };
+    }
+
+private:
+    bool _windowAfter;
+};
+
 // The daily page with two ready tasks, the first started; the second press on it or on the other row.
 class TaskStart : public On<tasktest::TaskFixture> {
 public:
@@ -745,6 +763,8 @@ const std::vector<Row>& rows() {
         {"the treasury's take-out at term", 5123, on<Treasury>(Treasury::TAKE_OUT)},
         {"the treasury's early take-out", 5123, on<Treasury>(Treasury::TAKE_OUT_EARLY)},
         {"the sign-in window's claim", 5014, on<SignIn>()},
+        {"a sign-in day's claim from its dialog, opened again", 5014, on<SignInDayDialog>(false)},
+        {"a sign-in day's claim from its dialog, then the window's", 5014, on<SignInDayDialog>(true)},
         {"a timed task's start", 5012, on<TaskStart>(false)},
         {"a timed task's start, then another ready row's", 5012, on<TaskStart>(true)},
         {"the daily points chest's claim", 5028, on<LivenessClaim>()},
