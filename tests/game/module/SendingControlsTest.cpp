@@ -41,6 +41,7 @@
 #include "game/customUI/Skin/BuildingBaseSkin.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/data/CityData.h"
+#include "game/data/datas/ChestCDData.h"
 #include "game/data/datas/ItemInfoData.h"
 #include "game/data/datas/PrisonInfoData.h"
 #include "game/data/datas/SearchPlayInfoData.h"
@@ -52,6 +53,7 @@
 #include "game/data/vo/ItemVo.h"
 #include "game/data/vo/TreasuryItemVo.h"
 #include "game/data/vo/UserNameInfo.h"
+#include "game/data/vo/chest/ChestCDInfoReceiveVo.h"
 #include "game/data/vo/march/MapMarchDataReceiveVo.h"
 #include "game/data/vo/prison/PrisonerDataVo.h"
 #include "game/data/vo/titleOperation/TitleOperationInfoVo.h"
@@ -78,6 +80,7 @@
 #include "game/module/centralCity/view/ChangeNameView.h"
 #include "game/module/centralCity/view/RenameEntry.h"
 #include "game/module/chat/view/room/ChatCreateRoomPage.h"
+#include "game/module/city/interfaces/IChestAct.h"
 #include "game/module/city/logic/CityLogic.h"
 #include "game/module/city/panel/BuildingMediator.h"
 #include "game/module/city/panel/TaskReceiveButton.h"
@@ -91,6 +94,7 @@
 #include "game/module/general/view/GeneralStationAlertRender.h"
 #include "game/module/mail/view/WriteMailMediator.h"
 #include "game/module/mail/view/write/WriteMailSkin.h"
+#include "game/module/mainUI/view/chest/CompensateSuspend.h"
 #include "game/module/map/country/view/buildUI/ArmyMarchingItem.h"
 #include "game/module/map/country/view/buildUI/ArmyMarchingList.h"
 #include "game/module/map/country/view/buildUI/ArmyMarchingMediator.h"
@@ -577,6 +581,29 @@ public:
     }
 };
 
+// The HUD's activity chest, open: its pop-up claims it and closes.
+class ActivityChest : public On<hudtest::HudFixture> {
+public:
+    std::function<void()> open() override {
+        auto chest = std::make_shared<game::ChestCDInfoReceiveVo>();
+        chest->nData = 4;
+        chest->nStartTime = uint32_t(citypanel::kNow - 100);
+        chest->nEndTime = uint32_t(citypanel::kNow + 3600);
+        game::ChestCDData::getInstance().updateActChest(chest);
+        game::InterFaceManager::getInstance().update(&game::IChestAct::update);
+        city();
+        loadAtlases();
+        return [this] {
+            EXPECT_TRUE(HudFixture::press("compensateButton"));
+            driver->frame();
+            auto popUp = dialogOf<game::CompensateSuspend>();
+            press(popUp ? popUp->claimButton().get() : nullptr);
+            driver->frame();
+        };
+    }
+    void cleanUp() override { game::ChestCDData::getInstance().removeAct(); }
+};
+
 // The king's title panel for player 70002: title 1 free to give, title 2 held by Ann.
 class Title : public On<citypanel::CityPanelFixture> {
 public:
@@ -769,6 +796,7 @@ const std::vector<Row>& rows() {
         {"a timed task's start, then another ready row's", 5012, on<TaskStart>(true)},
         {"the daily points chest's claim", 5028, on<LivenessClaim>()},
         {"the timed chest's open", 5135, on<TimedChest>()},
+        {"the activity chest's claim", 5135, on<ActivityChest>()},
         {"a title given", 5129, on<Title>(true)},
         {"a title taken", 5129, on<Title>(false)},
         {"a prisoner released", 5120, on<Prisoner>(false)},
