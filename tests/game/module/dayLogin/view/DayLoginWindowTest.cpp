@@ -303,6 +303,7 @@ TEST_F(DayLoginWindowTest, AClaimFromTheRewardDialogHoldsEveryClaimUntilItsAnswe
     EXPECT_FALSE(window->claimButton()->cooling());
     EXPECT_EQ(marks(*window)[2], CLAIMED);
     EXPECT_EQ(window->claimButton()->text(), "dayLogin.receiveHasAward");
+    EXPECT_FALSE(window->claimButton()->enabled());
 }
 
 TEST_F(DayLoginWindowTest, ADialogOfAnEntryItCannotClaimStaysDisabledPastAClaimsAnswer) {
